@@ -1,0 +1,435 @@
+#include "Base.h"
+
+#include "Erreurs.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace {
+
+QString Quote(const QString& identifiant)
+{
+    QString q = identifiant;
+    q.replace('"', QStringLiteral("\"\""));
+    return '"' + q + '"';
+}
+
+QString MessageSqlite(sqlite3* db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+class Instruction {
+public:
+    Instruction(sqlite3* db, const QString& sql) : db(db)
+    {
+        const QByteArray u = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, u.constData(), u.size(), &st, nullptr) != SQLITE_OK)
+            throw ErreurExecution(QStringLiteral("Database error: %1").arg(MessageSqlite(db)));
+    }
+    ~Instruction() { sqlite3_finalize(st); }
+    void Lie(int i, const QVariant& v)
+    {
+        int rc = SQLITE_OK;
+        if (!v.isValid() || v.isNull())
+            rc = sqlite3_bind_null(st, i);
+        else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+            rc = sqlite3_bind_double(st, i, v.toDouble());
+        else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
+                 || v.typeId() == QMetaType::Bool || v.typeId() == QMetaType::Short
+                 || v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::ULongLong)
+            rc = sqlite3_bind_int64(st, i, v.toLongLong());
+        else {
+            const QByteArray u = v.toString().toUtf8();
+            rc = sqlite3_bind_text(st, i, u.constData(), u.size(), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK)
+            throw ErreurExecution(QStringLiteral("Database error: %1").arg(MessageSqlite(db)));
+    }
+    bool Pas()
+    {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        throw ErreurExecution(QStringLiteral("Database error: %1").arg(MessageSqlite(db)));
+    }
+    QVariant Colonne(int i) const
+    {
+        switch (sqlite3_column_type(st, i)) {
+        case SQLITE_INTEGER:
+            return QVariant::fromValue<qlonglong>(sqlite3_column_int64(st, i));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(st, i);
+        case SQLITE_NULL:
+            return QVariant();
+        default:
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                     sqlite3_column_bytes(st, i));
+        }
+    }
+    int NbColonnes() const { return sqlite3_column_count(st); }
+    QString NomColonne(int i) const { return QString::fromUtf8(sqlite3_column_name(st, i)); }
+
+private:
+    sqlite3* db;
+    sqlite3_stmt* st = nullptr;
+};
+
+// Text order of Jet indexes: case-insensitive; numbers by value.
+bool Avant(const QVariant& a, const QVariant& b)
+{
+    const bool na = a.typeId() == QMetaType::LongLong || a.typeId() == QMetaType::Double;
+    const bool nb = b.typeId() == QMetaType::LongLong || b.typeId() == QMetaType::Double;
+    if (na && nb)
+        return a.toDouble() < b.toDouble();
+    if (!a.isValid() || a.isNull())
+        return b.isValid() && !b.isNull();
+    if (!b.isValid() || b.isNull())
+        return false;
+    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive) < 0;
+}
+
+bool Egal(const QVariant& a, const QVariant& b)
+{
+    return !Avant(a, b) && !Avant(b, a) && a.isNull() == b.isNull();
+}
+
+} // namespace
+
+std::unique_ptr<Base> Base::Ouvre(const QString& chemin)
+{
+    if (!QFileInfo::exists(chemin))
+        throw ErreurExecution(QStringLiteral("The database \"%1\" was not found.").arg(chemin));
+    sqlite3* db = nullptr;
+    const QByteArray u = chemin.toUtf8();
+    if (sqlite3_open_v2(u.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        const QString m = db ? MessageSqlite(db) : QStringLiteral("out of memory");
+        sqlite3_close(db);
+        throw ErreurExecution(QStringLiteral("The database \"%1\" cannot be opened: %2").arg(chemin, m));
+    }
+    // Exclusive locking: the lock taken by the first write is kept until the file is
+    // closed, so a second program sees the database as in use.
+    char* err = nullptr;
+    int rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+        sqlite3_close(db);
+        throw ErreurExecution(
+            QStringLiteral("The database \"%1\" is in use by another program (Tornavel or Zezarododod). "
+                           "Close it and start again.")
+                .arg(chemin));
+    }
+    if (rc != SQLITE_OK) {
+        const QString m = MessageSqlite(db);
+        sqlite3_close(db);
+        throw ErreurExecution(QStringLiteral("The database \"%1\" cannot be opened: %2").arg(chemin, m));
+    }
+    // A file that is not a database fails on its first read.
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) {
+        const QString m = MessageSqlite(db);
+        sqlite3_close(db);
+        throw ErreurExecution(QStringLiteral("The database \"%1\" cannot be read: %2").arg(chemin, m));
+    }
+    return std::unique_ptr<Base>(new Base(db, chemin));
+}
+
+Base::Base(sqlite3* db, QString chemin) : db(db), chemin(std::move(chemin)) {}
+
+Base::~Base()
+{
+    recordsets.clear();
+    sqlite3_close(db);
+}
+
+QStringList Base::Tables() const
+{
+    QStringList tables;
+    Instruction st(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"));
+    while (st.Pas())
+        tables << st.Colonne(0).toString();
+    return tables;
+}
+
+QString Base::TableVerifiee(const QString& table) const
+{
+    for (const QString& t : Tables())
+        if (t == table)
+            return t;
+    throw ErreurExecution(QStringLiteral("The table \"%1\" is not in the database.").arg(table));
+}
+
+QStringList Base::Colonnes(const QString& table) const
+{
+    const QString t = TableVerifiee(table);
+    QStringList colonnes;
+    Instruction st(db, QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid"));
+    st.Lie(1, t);
+    while (st.Pas())
+        colonnes << st.Colonne(0).toString();
+    return colonnes;
+}
+
+Recordset* Base::OuvreTable(const QString& table)
+{
+    for (auto& r : recordsets)
+        if (r->Table() == table)
+            return r.get();
+    recordsets.push_back(std::make_unique<Recordset>(this, TableVerifiee(table)));
+    return recordsets.back().get();
+}
+
+void Base::FermeTable(Recordset* recordset)
+{
+    recordsets.erase(std::remove_if(recordsets.begin(), recordsets.end(),
+                                    [&](const auto& r) { return r.get() == recordset; }),
+                     recordsets.end());
+}
+
+void Base::AjouteColonneTexte(const QString& table, const QString& colonne)
+{
+    const QString t = TableVerifiee(table);
+    Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(Quote(t), Quote(colonne)));
+    for (auto& r : recordsets)
+        if (r->Table() == t)
+            r->Relit();
+}
+
+void Base::SupprimeColonne(const QString& table, const QString& colonne)
+{
+    const QString t = TableVerifiee(table);
+    if (!Colonnes(t).contains(colonne))
+        throw ErreurExecution(QStringLiteral("The column \"%1\" is not in table \"%2\".").arg(colonne, t));
+    Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(Quote(t), Quote(colonne)));
+    for (auto& r : recordsets)
+        if (r->Table() == t)
+            r->Relit();
+}
+
+void Base::DebutTransaction() { Execute(QStringLiteral("BEGIN")); }
+void Base::ValideTransaction() { Execute(QStringLiteral("COMMIT")); }
+void Base::AnnuleTransaction()
+{
+    if (!sqlite3_get_autocommit(db))
+        Execute(QStringLiteral("ROLLBACK"));
+    for (auto& r : recordsets)
+        r->Relit();
+}
+
+void Base::Execute(const QString& sql, const std::vector<QVariant>& valeurs)
+{
+    Instruction st(db, sql);
+    for (size_t i = 0; i < valeurs.size(); ++i)
+        st.Lie(static_cast<int>(i) + 1, valeurs[i]);
+    while (st.Pas()) {
+    }
+}
+
+Recordset::Recordset(Base* base, QString table) : base(base), table(std::move(table))
+{
+    Relit();
+}
+
+void Recordset::Relit()
+{
+    colonnes = base->Colonnes(table);
+    lignes.clear();
+    QString sql = QStringLiteral("SELECT rowid");
+    for (const QString& c : colonnes)
+        sql += ", " + Quote(c);
+    sql += " FROM " + Quote(table) + " ORDER BY rowid";
+    Instruction st(base->db, sql);
+    while (st.Pas()) {
+        Ligne l;
+        l.rowid = st.Colonne(0).toLongLong();
+        for (int i = 0; i < colonnes.size(); ++i)
+            l.valeurs.push_back(st.Colonne(i + 1));
+        lignes.push_back(std::move(l));
+    }
+    if (colonneIndex >= colonnes.size())
+        colonneIndex = -1;
+    Trie();
+    courant = 0;
+    mode = Mode::Aucun;
+}
+
+void Recordset::Trie()
+{
+    if (colonneIndex < 0) {
+        std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) { return a.rowid < b.rowid; });
+        return;
+    }
+    const int c = colonneIndex;
+    std::stable_sort(lignes.begin(), lignes.end(),
+                     [c](const Ligne& a, const Ligne& b) { return Avant(a.valeurs[c], b.valeurs[c]); });
+}
+
+void Recordset::SetIndex(const QString& index)
+{
+    int c = colonnes.indexOf(index);
+    if (c < 0 && index == QStringLiteral("PrimaryKey"))
+        c = colonnes.isEmpty() ? -1 : 0;
+    if (c < 0)
+        throw ErreurExecution(QStringLiteral("The index \"%1\" is not in table \"%2\".").arg(index, table));
+    colonneIndex = c;
+    Trie();
+    courant = 0;
+}
+
+void Recordset::Seek(const QString& comparaison, const QVariant& valeur)
+{
+    if (colonneIndex < 0 || comparaison != QStringLiteral("="))
+        throw ErreurExecution(QStringLiteral("Seek needs an index on table \"%1\".").arg(table));
+    QVariant cherche = valeur;
+    const QVariant& exemple = lignes.empty() ? valeur : lignes.front().valeurs[colonneIndex];
+    if ((exemple.typeId() == QMetaType::LongLong || exemple.typeId() == QMetaType::Double)
+        && valeur.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const double v = valeur.toString().toDouble(&ok);
+        if (ok)
+            cherche = v;
+    }
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        if (Egal(lignes[i].valeurs[colonneIndex], cherche)) {
+            courant = static_cast<int>(i);
+            noMatch = false;
+            return;
+        }
+    }
+    noMatch = true;
+    courant = static_cast<int>(lignes.size());
+}
+
+void Recordset::MoveFirst() { courant = 0; }
+void Recordset::MoveLast() { courant = lignes.empty() ? 0 : static_cast<int>(lignes.size()) - 1; }
+void Recordset::MoveNext()
+{
+    if (courant < static_cast<int>(lignes.size()))
+        ++courant;
+}
+void Recordset::MovePrevious()
+{
+    if (courant >= 0)
+        --courant;
+}
+bool Recordset::Eof() const { return courant >= static_cast<int>(lignes.size()); }
+bool Recordset::Bof() const { return courant < 0 || lignes.empty(); }
+
+QString Recordset::NomChamp(int index) const
+{
+    if (index < 0 || index >= colonnes.size())
+        throw ErreurExecution(QStringLiteral("Field %1 is not in table \"%2\".").arg(index).arg(table));
+    return colonnes.at(index);
+}
+
+int Recordset::IndexChamp(const QString& nom) const
+{
+    return colonnes.indexOf(nom);
+}
+
+const std::vector<QVariant>& Recordset::LigneCourante() const
+{
+    if (courant < 0 || courant >= static_cast<int>(lignes.size()))
+        throw ErreurExecution(QStringLiteral("No current record in table \"%1\".").arg(table));
+    return lignes[courant].valeurs;
+}
+
+QVariant Recordset::Champ(const QString& nom) const
+{
+    const int i = colonnes.indexOf(nom);
+    if (i < 0)
+        throw ErreurExecution(QStringLiteral("The field \"%1\" is not in table \"%2\".").arg(nom, table));
+    return Champ(i);
+}
+
+QVariant Recordset::Champ(int index) const
+{
+    if (mode != Mode::Aucun && index >= 0 && index < static_cast<int>(tampon.size()))
+        return tampon[index];
+    const auto& l = LigneCourante();
+    if (index < 0 || index >= static_cast<int>(l.size()))
+        throw ErreurExecution(QStringLiteral("Field %1 is not in table \"%2\".").arg(index).arg(table));
+    return l[index];
+}
+
+void Recordset::AddNew()
+{
+    mode = Mode::Ajout;
+    tampon.assign(colonnes.size(), QVariant());
+}
+
+void Recordset::Edit()
+{
+    tampon = LigneCourante();
+    mode = Mode::Edition;
+}
+
+void Recordset::SetChamp(const QString& nom, const QVariant& valeur)
+{
+    const int i = colonnes.indexOf(nom);
+    if (i < 0)
+        throw ErreurExecution(QStringLiteral("The field \"%1\" is not in table \"%2\".").arg(nom, table));
+    SetChamp(i, valeur);
+}
+
+void Recordset::SetChamp(int index, const QVariant& valeur)
+{
+    if (mode == Mode::Aucun)
+        throw ErreurExecution(QStringLiteral("Update without AddNew or Edit on table \"%1\".").arg(table));
+    if (index < 0 || index >= static_cast<int>(tampon.size()))
+        throw ErreurExecution(QStringLiteral("Field %1 is not in table \"%2\".").arg(index).arg(table));
+    tampon[index] = valeur;
+}
+
+void Recordset::Update()
+{
+    if (mode == Mode::Aucun)
+        throw ErreurExecution(QStringLiteral("Update without AddNew or Edit on table \"%1\".").arg(table));
+    if (mode == Mode::Ajout) {
+        QString noms, marques;
+        for (int i = 0; i < colonnes.size(); ++i) {
+            noms += (i ? ", " : "") + Quote(colonnes[i]);
+            marques += (i ? ", ?" : "?") + QString::number(i + 1);
+        }
+        base->Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Quote(table), noms, marques), tampon);
+        Ligne l;
+        l.rowid = sqlite3_last_insert_rowid(base->db);
+        l.valeurs = tampon;
+        lignes.push_back(std::move(l));
+        Trie();
+    } else {
+        QString affectations;
+        for (int i = 0; i < colonnes.size(); ++i)
+            affectations += (i ? ", " : "") + Quote(colonnes[i]) + " = ?" + QString::number(i + 1);
+        std::vector<QVariant> valeurs = tampon;
+        valeurs.push_back(QVariant::fromValue<qlonglong>(lignes[courant].rowid));
+        base->Execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                          .arg(Quote(table), affectations)
+                          .arg(colonnes.size() + 1),
+                      valeurs);
+        lignes[courant].valeurs = tampon;
+    }
+    mode = Mode::Aucun;
+    tampon.clear();
+}
+
+void Recordset::CancelUpdate()
+{
+    mode = Mode::Aucun;
+    tampon.clear();
+}
+
+void Recordset::Delete()
+{
+    LigneCourante();
+    base->Execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(Quote(table)),
+                  {QVariant::fromValue<qlonglong>(lignes[courant].rowid)});
+    lignes.erase(lignes.begin() + courant);
+}

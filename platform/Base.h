@@ -1,0 +1,115 @@
+// The shared database: one SQLite file opened for the exclusive use of one program,
+// read through table recordsets kept in memory (the tables are small) and written
+// back row by row with bound parameters. Table and column names come from the
+// database's own schema and are always quoted.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <map>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+class Recordset;
+
+class Base {
+public:
+    // Opens an existing database file for exclusive use. A missing file, a file in use
+    // by another program or a damaged file raises ErreurExecution with a clear text.
+    static std::unique_ptr<Base> Ouvre(const QString& chemin);
+    ~Base();
+    Base(const Base&) = delete;
+    Base& operator=(const Base&) = delete;
+
+    QString Chemin() const { return chemin; }
+    QStringList Tables() const;
+    QStringList Colonnes(const QString& table) const;
+
+    // The recordset of a table, created on first use and owned by the database.
+    Recordset* OuvreTable(const QString& table);
+    // Forgets a recordset; the pointer is no longer valid.
+    void FermeTable(Recordset* recordset);
+
+    // Text columns added or deleted by the language editor.
+    void AjouteColonneTexte(const QString& table, const QString& colonne);
+    void SupprimeColonne(const QString& table, const QString& colonne);
+
+    void DebutTransaction();
+    void ValideTransaction();
+    void AnnuleTransaction();
+
+    // Runs one statement with bound values; raises ErreurExecution on failure.
+    void Execute(const QString& sql, const std::vector<QVariant>& valeurs = {});
+
+    sqlite3* Handle() const { return db; }
+
+private:
+    explicit Base(sqlite3* db, QString chemin);
+    QString TableVerifiee(const QString& table) const;
+
+    sqlite3* db = nullptr;
+    QString chemin;
+    std::vector<std::unique_ptr<Recordset>> recordsets;
+    friend class Recordset;
+};
+
+class Recordset {
+public:
+    Recordset(Base* base, QString table);
+
+    QString Table() const { return table; }
+
+    // Sets the index by a column name ("Numero", "NomLoi"...) or "PrimaryKey";
+    // the records then run in the order of that column.
+    void SetIndex(const QString& index);
+    // Seek "=": moves to the first record, in index order, whose index column equals the value.
+    void Seek(const QString& comparaison, const QVariant& valeur);
+    bool NoMatch() const { return noMatch; }
+
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    bool Eof() const;
+    bool Bof() const;
+    int RecordCount() const { return static_cast<int>(lignes.size()); }
+    int Position() const { return courant; }
+
+    int NbChamps() const { return static_cast<int>(colonnes.size()); }
+    QString NomChamp(int index) const;
+    int IndexChamp(const QString& nom) const; // -1 when absent
+    QVariant Champ(const QString& nom) const;
+    QVariant Champ(int index) const;
+
+    // Editing: AddNew or Edit, set fields, Update writes the row.
+    void AddNew();
+    void Edit();
+    void SetChamp(const QString& nom, const QVariant& valeur);
+    void SetChamp(int index, const QVariant& valeur);
+    void Update();
+    void CancelUpdate();
+    void Delete();
+
+    // Reads the table again (after a change of its columns).
+    void Relit();
+
+private:
+    void Trie();
+    const std::vector<QVariant>& LigneCourante() const;
+
+    Base* base;
+    QString table;
+    QStringList colonnes;
+    struct Ligne {
+        qint64 rowid = 0;
+        std::vector<QVariant> valeurs;
+    };
+    std::vector<Ligne> lignes;
+    int colonneIndex = -1;
+    int courant = 0;
+    bool noMatch = false;
+    enum class Mode { Aucun, Ajout, Edition } mode = Mode::Aucun;
+    std::vector<QVariant> tampon;
+};

@@ -1,0 +1,169 @@
+#include "Dialogues.h"
+
+#include "Erreurs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QUrl>
+#include <deque>
+#include <exception>
+
+namespace {
+struct Script {
+    bool actif = false;
+    std::deque<Reponse> reponses;
+    std::deque<std::optional<QString>> saisies;
+    std::deque<QString> fichiers;
+    std::vector<DialoguesScriptes::Message> messages;
+    std::vector<QString> ouvertures;
+};
+Script& S()
+{
+    static Script s;
+    return s;
+}
+QPointer<QWidget>& Parent()
+{
+    static QPointer<QWidget> p;
+    return p;
+}
+QString TitreParDefaut()
+{
+    const QString nom = QCoreApplication::applicationName();
+    return nom.isEmpty() ? QStringLiteral("Tornavel") : nom;
+}
+} // namespace
+
+void DefinitParentDialogues(QWidget* parent) { Parent() = parent; }
+QWidget* ParentDialogues() { return Parent(); }
+
+Reponse MsgBox(const QString& texte, Icone icone, Boutons boutons, const QString& titre)
+{
+    const QString t = titre.isEmpty() ? TitreParDefaut() : titre;
+    if (S().actif) {
+        S().messages.push_back({texte, icone, t});
+        if (!S().reponses.empty()) {
+            const Reponse r = S().reponses.front();
+            S().reponses.pop_front();
+            return r;
+        }
+        return boutons == Boutons::OuiNon || boutons == Boutons::OuiNonAnnuler ? Reponse::Oui : Reponse::Ok;
+    }
+    QMessageBox::Icon ic = QMessageBox::NoIcon;
+    switch (icone) {
+    case Icone::Information: ic = QMessageBox::Information; break;
+    case Icone::Exclamation: ic = QMessageBox::Warning; break;
+    case Icone::Critique: ic = QMessageBox::Critical; break;
+    case Icone::Question: ic = QMessageBox::Question; break;
+    default: break;
+    }
+    QMessageBox::StandardButtons b = QMessageBox::Ok;
+    switch (boutons) {
+    case Boutons::OkAnnuler: b = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case Boutons::OuiNon: b = QMessageBox::Yes | QMessageBox::No; break;
+    case Boutons::OuiNonAnnuler: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    default: break;
+    }
+    QMessageBox box(ic, t, texte, b, Parent());
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return Reponse::Annuler;
+    case QMessageBox::Yes: return Reponse::Oui;
+    case QMessageBox::No: return Reponse::Non;
+    default: return Reponse::Ok;
+    }
+}
+
+std::optional<QString> InputBox(const QString& invite, const QString& titre, const QString& defaut)
+{
+    const QString t = titre.isEmpty() ? TitreParDefaut() : titre;
+    if (S().actif) {
+        S().messages.push_back({invite, Icone::Question, t});
+        if (!S().saisies.empty()) {
+            auto s = S().saisies.front();
+            S().saisies.pop_front();
+            return s;
+        }
+        return std::nullopt;
+    }
+    bool ok = false;
+    const QString r = QInputDialog::getText(Parent(), t, invite, QLineEdit::Normal, defaut, &ok);
+    if (!ok)
+        return std::nullopt;
+    return r;
+}
+
+namespace {
+QString FichierScripte()
+{
+    if (S().fichiers.empty())
+        return QString();
+    const QString f = S().fichiers.front();
+    S().fichiers.pop_front();
+    return f;
+}
+} // namespace
+
+QString DialogueOuvrir(const QString& titre, const QString& dossier, const QString& filtre)
+{
+    if (S().actif)
+        return FichierScripte();
+    return QFileDialog::getOpenFileName(Parent(), titre, dossier, filtre);
+}
+
+QString DialogueEnregistrer(const QString& titre, const QString& dossier, const QString& filtre,
+                            const QString& nomPropose)
+{
+    if (S().actif)
+        return FichierScripte();
+    const QString depart = nomPropose.isEmpty() ? dossier : dossier + '/' + nomPropose;
+    // QFileDialog asks before overwriting an existing file.
+    return QFileDialog::getSaveFileName(Parent(), titre, depart, filtre);
+}
+
+bool OuvreAvecBureau(const QString& fichierOuAdresse)
+{
+    if (S().actif) {
+        S().ouvertures.push_back(fichierOuAdresse);
+        return true;
+    }
+    const QUrl url = fichierOuAdresse.contains(QStringLiteral("://")) ? QUrl(fichierOuAdresse)
+                                                                       : QUrl::fromLocalFile(fichierOuAdresse);
+    return QDesktopServices::openUrl(url);
+}
+
+bool ExecuteCommande(const std::function<void()>& commande)
+{
+    try {
+        commande();
+        return true;
+    } catch (const ErreurExecution& e) {
+        MsgBox(e.Message(), Icone::Critique);
+    } catch (const std::bad_alloc&) {
+        MsgBox(QStringLiteral("Not enough memory to end this command."), Icone::Critique);
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromLocal8Bit(e.what()), Icone::Critique);
+    }
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    return false;
+}
+
+namespace DialoguesScriptes {
+void Active() { S() = Script{}; S().actif = true; }
+void Desactive() { S() = Script{}; }
+bool EstActif() { return S().actif; }
+void AjouteReponse(Reponse reponse) { S().reponses.push_back(reponse); }
+void AjouteSaisie(std::optional<QString> saisie) { S().saisies.push_back(std::move(saisie)); }
+void AjouteFichier(const QString& chemin) { S().fichiers.push_back(chemin); }
+const std::vector<Message>& Messages() { return S().messages; }
+const std::vector<QString>& Ouvertures() { return S().ouvertures; }
+void Efface()
+{
+    S().messages.clear();
+    S().ouvertures.clear();
+}
+} // namespace DialoguesScriptes

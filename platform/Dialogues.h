@@ -1,0 +1,58 @@
+// Every modal question the program asks goes through here: message boxes, input
+// boxes, file dialogs, the desktop opener. Tests switch on the scripted mode, queue
+// the answers, and read back what was shown; no modal dialog ever blocks them.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+enum class Icone { Aucune, Information, Exclamation, Critique, Question };
+enum class Boutons { Ok, OkAnnuler, OuiNon, OuiNonAnnuler };
+enum class Reponse { Ok, Annuler, Oui, Non };
+
+// A message box with the program's name as title unless one is given.
+Reponse MsgBox(const QString& texte, Icone icone = Icone::Information, Boutons boutons = Boutons::Ok,
+               const QString& titre = QString());
+
+// An input box; no value when cancelled.
+std::optional<QString> InputBox(const QString& invite, const QString& titre = QString(),
+                                const QString& defaut = QString());
+
+// File dialogs; an empty name when cancelled. The save dialog asks before overwriting.
+QString DialogueOuvrir(const QString& titre, const QString& dossier, const QString& filtre);
+QString DialogueEnregistrer(const QString& titre, const QString& dossier, const QString& filtre,
+                            const QString& nomPropose = QString());
+
+// Opens a file or an address with the desktop's default program; false when none could.
+bool OuvreAvecBureau(const QString& fichierOuAdresse);
+
+// Runs one user command; a run-time error inside it is shown and ends only that command.
+// Returns false when the command ended on an error.
+bool ExecuteCommande(const std::function<void()>& commande);
+
+// Parent of the dialogs (the main window), so they open centred on it.
+void DefinitParentDialogues(QWidget* parent);
+QWidget* ParentDialogues();
+
+namespace DialoguesScriptes {
+struct Message {
+    QString texte;
+    Icone icone;
+    QString titre;
+};
+// Scripted mode on: nothing is shown; answers come from the queues below, and when a
+// queue is empty: Ok/Oui for message boxes, a cancelled input box or file dialog.
+void Active();
+void Desactive();
+bool EstActif();
+void AjouteReponse(Reponse reponse);
+void AjouteSaisie(std::optional<QString> saisie);
+void AjouteFichier(const QString& chemin); // empty = cancelled
+const std::vector<Message>& Messages();
+const std::vector<QString>& Ouvertures(); // what OuvreAvecBureau was asked to open
+void Efface();
+} // namespace DialoguesScriptes

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the build, the programs and the tests need,
+# only those that are missing.
+set -euo pipefail
+paquets=(cmake g++ make qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev googletest
+         libbenchmark-dev fp-utils fonts-liberation xvfb xauth poppler-utils)
+manquants=()
+for p in "${paquets[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
+done
+if ((${#manquants[@]})); then
+  sudo_=""
+  [ "$(id -u)" -eq 0 ] || sudo_="sudo"
+  $sudo_ apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq "${manquants[@]}"
+fi

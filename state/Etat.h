@@ -1,0 +1,195 @@
+// Program-wide state shared by every window and calculation module.
+// One object, `Etat`, that a test can put back to its start values with ReinitialiseEtat().
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class Base;
+class Recordset;
+
+// One segment of the motion of a cam.
+struct SegmentLoi {
+    double AngleDebut = 0;    // degrees, arm angle at segment start
+    double AngleFin = 0;      // degrees (law windows: stroke)
+    double Duree = 0;         // degrees of cam rotation; point intervals while a calculation runs
+    double Temps = 0;         // seconds = Duree / VitesseCame / 6
+    double PositionDebut = 0; // mm
+    double PositionFin = 0;   // mm
+    QString NomLoi;
+    double CoefS = 0;         // symmetry coefficient C, 0.5 symmetric
+    bool SegmentValide = false;
+};
+
+// One motion law of the law table.
+struct DefinitionLoi {
+    QString NomLoi;
+    double Ca = 0, Cv = 0;
+    double CoefA = 0, CoefB = 0, CoefC = 0, CoefD = 0;             // zone widths as loaded
+    double LargeurA = 0, LargeurB = 0, LargeurC = 0, LargeurD = 0; // working widths
+    double K1 = 0, K2 = 0, K3 = 0, K4 = 0, K5 = 0, K6 = 0, K7 = 0;
+    double CoefS = 0;
+    int CodeMan = 0;
+};
+
+// A value with its first two derivatives.
+struct PointCinematique {
+    double Position = 0;
+    double Vitesse = 0;
+    double Acceleration = 0;
+};
+
+// Kinematics and loads of one computed point.
+struct PointLoi {
+    double AngleCame = 0;        // degrees
+    double AngleBras = 0;        // degrees
+    double AngleBrasGuide = 0;   // degrees
+    double AngleBrasSuiveur = 0; // degrees
+    double Position = 0;         // mm
+    double RayonGuide = 0;       // mm
+    double RayonSuiveur = 0;     // mm
+    double Vitesse = 0;          // m/s
+    double Acceleration = 0;     // m/s²
+    double PositionLoi = 0;
+    double VitesseLoi = 0;
+    double AccelerationLoi = 0;
+    double VitesseGalet = 0;     // rpm, whole number
+    double Force = 0;            // N
+    double Couple = 0;           // N·m
+};
+
+// Profile geometry of one computed point (mm, radians).
+struct PointProfil {
+    double AnglePression = 0;
+    double AnglePressionGuide = 0;
+    double DPosition = 0, D2Position = 0;
+    double RayonCourbure = 0;
+    double XInterieur = 0, DXInterieur = 0, D2XInterieur = 0;
+    double YInterieur = 0, DYInterieur = 0, D2YInterieur = 0;
+    double RayonCourbureInterieur = 0;
+    double XExterieur = 0, DXExterieur = 0, D2XExterieur = 0;
+    double YExterieur = 0, DYExterieur = 0, D2YExterieur = 0;
+    double RayonCourbureExterieur = 0;
+    double XGuide = 0, YGuide = 0;
+    double XSuiveur = 0, YSuiveur = 0;
+};
+
+struct EtatProgramme {
+    // Database handles (owned by the start-up; tables read through recordsets kept open).
+    Base* BaseDonnees = nullptr;
+    Recordset* RecordsetIdiomas = nullptr;
+    Recordset* RecordsetLois = nullptr;
+    Recordset* RecordsetMecanismesGlobique = nullptr;
+    Recordset* RecordsetMecanismesCylindriques = nullptr;
+    Recordset* RecordsetGalets = nullptr;
+    Recordset* RecordsetLoisIndexeur = nullptr;
+
+    // Constants and folders.
+    double Pi = 0;
+    double DegresParRadian = 0;
+    double MmParPouce = 0;
+    QString CheminAppli; // program folder with a trailing separator
+
+    // Language.
+    QString LangueTravail;
+    QStringList Textes; // element n = text number n of the working language
+    int NbTextes = 0;
+
+    // Study identity, routing and flags.
+    QString TypeCame;
+    QString NomFichier;
+    bool DonneesASauver = false;
+    bool ResultatsPrets = false;
+    QString FenetreLoi;
+    QString NomLoiChoisie;
+    bool CalculMouvFait = false, CalculLiqFait = false, CalculHesFait = false,
+         CalculSpeFait = false, CalculMSHDisFait = false;
+    bool CalculGlobiqueIndexeurFait = false, CalculGlobiqueOscillateurFait = false;
+    bool CalculCylindriqueIndexeurFait = false;
+    bool FichierConjuguesCharge = false;
+    bool SauvePoints = false, SauveScripts = false;
+    bool Erreur = false;
+    bool AnimationEnCours = false;
+
+    // Calculation grid and segments.
+    int PointsParDegre = 0;
+    int NbSegments = 0;
+    std::vector<SegmentLoi> Segments;          // 0..NbSegments
+    std::vector<SegmentLoi> SegmentsConjugues; // 0..NbSegments
+    int SegmentCourant = 0;
+    int NbPoints = 0;
+    std::vector<PointLoi> PointsLoi;                        // 0..NbPoints
+    std::vector<PointProfil> PointsProfil;                  // 0..NbPoints
+    std::vector<PointCinematique> PointsAngulaires;         // 0..NbPoints
+    std::vector<PointCinematique> PointsAngulairesConjugues;// 0..NbPoints
+
+    // Law engine.
+    int NbLois = 0;
+    std::vector<DefinitionLoi> TableLois; // 0..NbLois, row 0 the working row
+    std::vector<DefinitionLoi> LoiEdition;
+    double IndiceLoi = 0;
+    double Dissymetrie = 0;
+    double ComplementDissymetrie = 0;
+    std::vector<PointCinematique> PointsNormalises;
+
+    // Cam parameters.
+    double PivotX = 0, PivotY = 0;
+    double LongueurBrasA = 0, LongueurBras = 0;
+    double LongueurBrasGuide = 0, LongueurBrasSuiveur = 0;
+    double AnglePO1A = 0;
+    double AngleBrasConjugues = 0;
+    double RayonGalet = 0;
+    double RayonGaletGuide = 0, RayonGaletSuiveur = 0;
+    double VitesseCame = 0;
+    double AngleMontage = 0;
+    double MasseBrasA = 0, MasseBras = 0;
+    double DiametreCylindre = 0;
+    double MasseExterieure = 0;
+    double ForceExterieureX = 0, ForceExterieureY = 0;
+    double EpaisseurCame = 0;
+    double InertieO1 = 0;
+    double CoupleO1 = 0;
+
+    // Results of a calculation.
+    double VitesseMaxi = 0, AccelerationMaxi = 0;
+    int PositionVitesseMaxi = 0, PositionAccelerationMaxi = 0;
+    double RayonMaxi = 0, RayonMini = 0;
+    double RayonMaxiGuide = 0, RayonMaxiSuiveuse = 0, RayonMiniGuide = 0, RayonMiniSuiveuse = 0;
+    double RayonCourbureMini = 0;
+    double VitesseGaletMaxi = 0, VitesseGaletMoyenne = 0;
+    double VitesseGaletGuideMaxi = 0, VitesseGaletSuiveurMaxi = 0;
+    double VitesseGaletGuideMoyenne = 0, VitesseGaletSuiveurMoyenne = 0;
+    double DeplacementAngulaireMaxi = 0, DeplacementAngulaireMini = 0;
+    double VitesseAngulaireMaxi = 0, AccelerationAngulaireMaxi = 0;
+    int PositionVitesseAngulaireMaxi = 0, PositionAccelerationAngulaireMaxi = 0;
+    double ForceMaxi = 0, CoupleMaxi = 0;
+    int PositionForceMaxi = 0, PositionCoupleMaxi = 0;
+    double AnglePressionMaxi = 0, AnglePressionMaxiGuide = 0, AnglePressionMaxiSuiveuse = 0;
+    double MasseCame = 0, InertieCame = 0, InertieBras = 0;
+    double CoupleMiseEnVitesse = 0, AngleMiseEnVitesse = 0;
+    double RotationProfil = 0, RotationGuide = 0, RotationSuiveuse = 0;
+
+    // Law-window parameters.
+    double DemiAngleIndexage = 0, AngleIndexageTotal = 0, AngleIndexageAvanceRapide = 0;
+    double AngleIndexageZone1 = 0, AngleIndexageZone2 = 0;
+    double AngleSortie = 0, AngleSortieAvanceRapide = 0, VitesseEntree = 0;
+
+    // Indexer and inertia state.
+    double Precontrainte = 0;
+    int TypeObjet = 0;
+
+    // Printing counters.
+    int LigneImpression = 0;
+    int PageImpression = 0;
+    int NbPagesImpression = 0;
+    int TableauImpression = 0;
+};
+
+inline EtatProgramme Etat;
+
+// Back to the process-start values; the database handles are kept by the caller.
+void ReinitialiseEtat();
+
+// Text number n of the working language; empty when n is out of range.
+QString Texte(int n);

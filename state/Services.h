@@ -1,0 +1,59 @@
+// What one window or module offers the others. Each module fills its entries when the
+// program starts (its Enregistre... function, called from main), so modules need not
+// link one another; an entry still empty means that window is not part of this build,
+// and the caller says so (AppelleService).
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+using Commande = std::function<void()>;
+
+struct ServicesProgramme {
+    // Cam design (chooser and data windows).
+    Commande AfficheCameType;            // File > Nouveau: the cam type chooser, modal
+    std::function<void(const QString& choix)> ChoixCameType; // "Angulaire", "Lineaire", "Cylindrique", "Oscillation", "ConjuguesOscillation", "GlobiqueIndexeur", "GlobiqueOscillateur", "CylindriqueIndexeur"
+    Commande AfficheDatoCama;            // the disc-cam data window again, fields as left
+
+    // Results and save dialog.
+    Commande AfficheResultat;            // Resultat.Show after a computed single cam
+    std::function<void(const QString& titre)> TitreResultat; // sets the results window's caption (loads it)
+    Commande AfficheSeleSauv;            // the save dialog, modal
+
+    // Cam printing: one entry per printed item.
+    Commande ImprimeDonneesAngulaire, ImprimeDonneesLineaire, ImprimeDonneesCylindrique,
+        ImprimeDonneesOscillation, ImprimeDonneesConjuguees, ImprimePointsRemarquables, ImprimeProfil,
+        ImprimeProfilDeveloppe, DessinConjuguees, ImprimeGraphMouvement, ImprimeGraphAngulaire,
+        ImprimeGraphForces, ImprimePointsLoi, ImprimePointsLoiConjuguees, ImprimePointsForces;
+
+    // Law windows and choosers.
+    std::function<void(bool modal)> AfficheQuelLoi;
+    Commande AfficheQuelLoiSpe;
+    std::function<void(const QString& cle)> ChoixQuelLoi;    // a toolbar entry key of the standard-law menu
+    std::function<void(const QString& cle)> ChoixQuelLoiSpe; // a toolbar entry key of the special-law menu
+    Commande EnregistreLoiMouv, EnregistreLoiHes, EnregistreLoisLiq, EnregistreLoiSpe, EnregistreLoiMSHDis;
+    Commande ImprimeLoiMouv, ImprimeLoiHes, ImprimeLoisLiq, ImprimeLoiSpe, ImprimeLoiMSHDis;
+
+    // Indexers, globoidal mechanisms, inertia.
+    Commande ImprimeGlobiqueIndexeur, ImprimeGlobiqueOscillateur, ImprimeCylindriqueIndexeur;
+    Commande SauvegardeCylindriqueIndexeur;
+    Commande AfficheInerties;
+
+    // Language text editor.
+    Commande AffichePersona;
+
+    // The conjugate-cam window (filled by the cam-file reader).
+    Commande AfficheCamesConjuguees;
+
+    // Closing: every study window registers how it closes itself (FermeFenetres runs them all).
+    std::vector<Commande> FermeturesFenetres;
+    // Brings the window of the running animation forward (animation guard).
+    std::vector<std::function<bool()>> MontreAnimationEnCours;
+};
+
+inline ServicesProgramme Services;
+
+// Runs a service; when the window behind it is not part of this build, says so and
+// sets Erreur so that the caller's sequence stops.
+void AppelleService(const Commande& service);

@@ -1,0 +1,74 @@
+#include "platform/Erreurs.h"
+#include "platform/Nombres.h"
+
+#include <gtest/gtest.h>
+
+struct CasVal {
+    const char* texte;
+    double attendu;
+};
+
+TEST(Val, LitLeNombreDeTeteAvecLePointDecimal)
+{
+    const CasVal cas[] = {
+        {"", 0},         {"   ", 0},        {"12", 12},       {" 12.5", 12.5},  {"12,5", 12},
+        {"-3.25", -3.25}, {"+4", 4},         {".5", 0.5},      {"5.", 5},        {"12abc", 12},
+        {"abc", 0},      {"1e3", 1000},     {"1e", 1},        {"2.5E-1", 0.25}, {"-", 0},
+        {"0.1.2", 0.1},  {"  -.75mm", -0.75},
+    };
+    for (const auto& c : cas)
+        EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
+}
+
+struct CasFormat {
+    double valeur;
+    const char* masque;
+    const char* attendu;
+};
+
+TEST(Format, MasquesFixes)
+{
+    const CasFormat cas[] = {
+        {30, "###.##", "30."},       {0, "###.##", "."},           {0.25, "###.##", ".25"},
+        {12.345, "###.##", "12.35"}, {-3.5, "###.##", "-3.5"},     {1234.5, "###.##", "1234.5"},
+        {100, "####.##", "100."},    {0.004, "###.##", "."},       {2.5, "###.###", "2.5"},
+        {0.1234, "###.###", ".123"}, {3, "0.00", "3.00"},          {0.5, "0.00", "0.50"},
+        {-0.001, "###.##", "."},     {7, "##", "7"},               {0, "0.00", "0.00"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Format(c.valeur, QString::fromUtf8(c.masque)), QString::fromUtf8(c.attendu))
+            << c.valeur << " " << c.masque;
+}
+
+TEST(CInt, ArrondiAuPairEtDepassement)
+{
+    EXPECT_EQ(CInt(0.5), 0);
+    EXPECT_EQ(CInt(1.5), 2);
+    EXPECT_EQ(CInt(2.5), 2);
+    EXPECT_EQ(CInt(-2.5), -2);
+    EXPECT_EQ(CInt(2.6), 3);
+    EXPECT_EQ(CInt(32767.4), 32767);
+    EXPECT_EQ(CInt(-32768), -32768);
+    EXPECT_THROW(CInt(32767.5), ErreurExecution);
+    EXPECT_THROW(CInt(-32769), ErreurExecution);
+    EXPECT_THROW(CInt(1e300 * 1e300), ErreurExecution);
+}
+
+TEST(Str, BlancDevantLesPositifs)
+{
+    EXPECT_EQ(Str(25), " 25");
+    EXPECT_EQ(Str(12.5), " 12.5");
+    EXPECT_EQ(Str(-0.5), "-.5");
+    EXPECT_EQ(Str(0.25), " .25");
+    EXPECT_EQ(Int(-0.5), -1);
+    EXPECT_EQ(Int(2.9), 2);
+}
+
+TEST(Dates, FormesFichierEtImprimee)
+{
+    const QDate d(2026, 3, 7);
+    EXPECT_EQ(DateFichier(d), "07 03 2026");
+    EXPECT_EQ(DateLongue(d, QStringLiteral("English")), "07 March 2026");
+    EXPECT_EQ(DateLongue(d, QStringLiteral("Français")), "07 mars 2026");
+    EXPECT_EQ(DateLongue(d, QStringLiteral("Español")), "07 marzo 2026");
+}

@@ -1,0 +1,74 @@
+#include "Support.h"
+
+#include "platform/Base.h"
+#include "platform/Dialogues.h"
+#include "state/Etat.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <stdexcept>
+
+DossierProgramme::DossierProgramme(bool avecBase)
+{
+    ReinitialiseEtat();
+    Etat.Pi = 4 * std::atan(1.0);
+    Etat.DegresParRadian = 180 / Etat.Pi;
+    Etat.CheminAppli = Chemin();
+    QDir(dossier.path()).mkpath(QStringLiteral("Profils"));
+    if (avecBase && !QFile::copy(QStringLiteral(TORNAVEL_BASE_CONSTRUITE), Fichier(QStringLiteral("BaseDatos.Mdb"))))
+        throw std::runtime_error("the built database could not be copied");
+    DialoguesScriptes::Active();
+}
+
+DossierProgramme::~DossierProgramme()
+{
+    FermeBase();
+    DialoguesScriptes::Desactive();
+    ReinitialiseEtat();
+}
+
+QString DossierProgramme::Chemin() const { return dossier.path() + '/'; }
+QString DossierProgramme::Fichier(const QString& nom) const { return Chemin() + nom; }
+
+Base* DossierProgramme::OuvreBase()
+{
+    base = Base::Ouvre(Fichier(QStringLiteral("BaseDatos.Mdb")));
+    Etat.BaseDonnees = base.get();
+    return base.get();
+}
+
+void DossierProgramme::FermeBase()
+{
+    if (Etat.BaseDonnees == base.get()) {
+        Etat.BaseDonnees = nullptr;
+        Etat.RecordsetIdiomas = nullptr;
+        Etat.RecordsetLois = nullptr;
+        Etat.RecordsetGalets = nullptr;
+        Etat.RecordsetLoisIndexeur = nullptr;
+        Etat.RecordsetMecanismesCylindriques = nullptr;
+        Etat.RecordsetMecanismesGlobique = nullptr;
+    }
+    base.reset();
+}
+
+QString FichierTest(const QString& relatif)
+{
+    return QStringLiteral(TORNAVEL_SOURCES) + QStringLiteral("/tests/") + relatif;
+}
+
+QByteArray LitFichier(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+void EcritFichier(const QString& chemin, const QByteArray& contenu)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write test file");
+    f.write(contenu);
+}

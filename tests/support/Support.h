@@ -1,0 +1,32 @@
+// What the tests share: a temporary program folder with a fresh copy of the built
+// database, and the state put back to its start values.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+class Base;
+
+// A program folder of its own for one test: "BaseDatos.Mdb" copied from the build,
+// "Profils" created. The state is reset and CheminAppli points at the folder.
+class DossierProgramme {
+public:
+    explicit DossierProgramme(bool avecBase = true);
+    ~DossierProgramme();
+    QString Chemin() const;                      // with a trailing '/'
+    QString Fichier(const QString& nom) const;   // path of a file in the folder
+    // Opens the database for the test and puts it in the state.
+    Base* OuvreBase();
+    void FermeBase();
+
+private:
+    QTemporaryDir dossier;
+    std::unique_ptr<Base> base;
+};
+
+// Path of a file kept with the tests (fixtures): tests/<relatif>.
+QString FichierTest(const QString& relatif);
+// Whole contents of a file as bytes.
+QByteArray LitFichier(const QString& chemin);
+void EcritFichier(const QString& chemin, const QByteArray& contenu);
