@@ -43,6 +43,7 @@ endfunction()
 # tornavel_bench(file libs...): one benchmark program.
 function(tornavel_bench fichier)
   get_filename_component(nom ${fichier} NAME_WE)
+  string(REGEX REPLACE "^bench_" "" nom ${nom})
   add_executable(bench_${nom} ${fichier})
   set_target_properties(bench_${nom} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(bench_${nom} PRIVATE benchmark::benchmark ${ARGN})

@@ -1,0 +1,71 @@
+// CalculeSegment over a whole turn at 10 points per degree (3,600 intervals, 3,601
+// points), for a few kinds of law; the "temps/point" counter is the time per point.
+#include "laws/Lois.h"
+#include "state/Etat.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void PrepareTable()
+{
+    struct Ligne {
+        const char* nom;
+        double a, b, c, d;
+    };
+    const Ligne lignes[] = {{"CYC", 0.5, 0, 0.5, 0},
+                            {"SHM", 0, 0, 1, 0},
+                            {"MT", 0.25, 0.5, 0.25, 0},
+                            {"MS", 0.25, 0, 0.75, 0},
+                            {"MSC50", 0.125, 0, 0.375, 0.5}};
+    Etat.NbLois = static_cast<int>(std::size(lignes));
+    Etat.TableLois.assign(static_cast<size_t>(Etat.NbLois) + 1, DefinitionLoi{});
+    for (int k = 1; k <= Etat.NbLois; ++k) {
+        const Ligne& l = lignes[k - 1];
+        DefinitionLoi& d = Etat.TableLois[static_cast<size_t>(k)];
+        d.NomLoi = l.nom;
+        d.CoefA = l.a;
+        d.CoefB = l.b;
+        d.CoefC = l.c;
+        d.CoefD = l.d;
+        d.CoefS = 0.5;
+    }
+}
+
+void Segment(benchmark::State& state, const char* nom, double s)
+{
+    PrepareTable();
+    Etat.Segments.assign(2, SegmentLoi{});
+    Etat.Segments[1].NomLoi = nom;
+    Etat.Segments[1].Duree = 360 * 10;
+    Etat.Segments[1].CoefS = s;
+    for (auto _ : state) {
+        CalculeSegment(1);
+        benchmark::DoNotOptimize(Etat.PointsNormalises.data());
+        benchmark::ClobberMemory();
+    }
+    if (Etat.Erreur || Etat.PointsNormalises.size() != 3601)
+        state.SkipWithError("the segment was not evaluated");
+    const double points = static_cast<double>(Etat.PointsNormalises.size());
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points));
+    state.counters["temps/point"] =
+        benchmark::Counter(points, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_CalculeSegment_MS(benchmark::State& state) { Segment(state, "MS", 0.5); }
+void BM_CalculeSegment_MS_Dissymetrique(benchmark::State& state) { Segment(state, "MS", 0.3); }
+void BM_CalculeSegment_CYC(benchmark::State& state) { Segment(state, "CYC", 0.5); }
+void BM_CalculeSegment_MT(benchmark::State& state) { Segment(state, "MT", 0.5); }
+void BM_CalculeSegment_Speciale(benchmark::State& state) { Segment(state, "MS_Spe_ 25", 0.5); }
+void BM_CalculeSegment_DerniereLigne(benchmark::State& state) { Segment(state, "MSC50", 0.6); }
+
+} // namespace
+
+BENCHMARK(BM_CalculeSegment_MS);
+BENCHMARK(BM_CalculeSegment_MS_Dissymetrique);
+BENCHMARK(BM_CalculeSegment_CYC);
+BENCHMARK(BM_CalculeSegment_MT);
+BENCHMARK(BM_CalculeSegment_Speciale);
+BENCHMARK(BM_CalculeSegment_DerniereLigne);
+
+BENCHMARK_MAIN();

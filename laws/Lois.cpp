@@ -1,0 +1,332 @@
+#include "Lois.h"
+
+#include "platform/Base.h"
+#include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+// A value of the table converted to a number; an empty or unreadable one stops the load.
+double ChampNumerique(const Recordset* rs, const QString& champ)
+{
+    const QVariant v = rs->Champ(champ);
+    bool ok = false;
+    const double d = v.isNull() ? 0 : v.toDouble(&ok);
+    if (v.isNull() || !ok || !std::isfinite(d))
+        throw ErreurExecution(QStringLiteral("Table \"Lois\": the field \"%1\" of record %2 is empty or not a number.")
+                                  .arg(champ)
+                                  .arg(rs->Position() + 1));
+    return d;
+}
+
+const DefinitionLoi& LoiCourante()
+{
+    const double k = Etat.IndiceLoi;
+    if (!(k >= 0 && k < static_cast<double>(Etat.TableLois.size())))
+        throw ErreurExecution(QStringLiteral("Motion law %1 does not exist.").arg(k));
+    return Etat.TableLois[static_cast<size_t>(k)];
+}
+
+// A segment that cannot be evaluated: the caller's sequence stops on Erreur, and the
+// points it may still read are zero rather than those of an earlier law.
+void RefuseSegment(int lignes, const QString& message, Icone icone, const QString& titre = QString())
+{
+    Etat.PointsNormalises.assign(static_cast<size_t>(lignes), PointCinematique{});
+    Etat.Erreur = true;
+    MsgBox(message, icone, Boutons::Ok, titre);
+}
+
+// Zone evaluations on the constants of one law, shared by the public zone routines.
+inline void Zone1(const DefinitionLoi& l, double x)
+{
+    const double s = std::sin(PI * x / l.LargeurA);
+    PosLoi = l.Ca * (l.K1 * x - l.K1 * l.K1 * s);
+    VitLoi = l.Ca * l.K1 * (1 - std::cos(PI * x / l.LargeurA));
+    AccLoi = l.Ca * s;
+}
+
+inline void Zone2(const DefinitionLoi& l, double x)
+{
+    PosLoi = l.Ca * (x * x / 2 + l.K2 * x + l.K5);
+    VitLoi = l.Ca * (x + l.K2);
+    AccLoi = l.Ca;
+}
+
+inline void Zone3(const DefinitionLoi& l, double x)
+{
+    // A zone of no width is met only at its start point: the limit there is t = 0.
+    const double t = l.LargeurC == 0 ? 0 : (x - (l.LargeurA + l.LargeurB) / 2) * PI / l.LargeurC;
+    const double r = l.LargeurC / PI;
+    PosLoi = l.Ca * (l.K3 * x + l.K6 - r * r * std::cos(t));
+    VitLoi = l.Ca * (l.K3 + r * std::sin(t));
+    AccLoi = l.Ca * std::cos(t);
+}
+
+inline void Zone4(const DefinitionLoi& l, double x)
+{
+    PosLoi = l.Ca * (l.K4 * x + l.K7);
+    VitLoi = l.Ca * l.K4;
+    AccLoi = 0;
+}
+
+inline void EvalueLoi(const DefinitionLoi& l, double x)
+{
+    const double wA = l.LargeurA, wB = l.LargeurB, wD = l.LargeurD;
+    if (x < wA / 2)
+        Zone1(l, x);
+    else if (x < (wA + wB) / 2)
+        Zone2(l, x);
+    else if (x <= (1 - wD) / 2)
+        Zone3(l, x);
+    else if (x < (1 + wD) / 2)
+        Zone4(l, x);
+    else {
+        const double xm = 1 - x;
+        if (xm < wA / 2)
+            Zone1(l, xm);
+        else if (xm < (wA + wB) / 2)
+            Zone2(l, xm);
+        else if (xm < (1 - wD) / 2)
+            Zone3(l, xm);
+        else
+            Zone4(l, xm);
+        PosLoi = 1 - PosLoi;
+        AccLoi = -AccLoi;
+    }
+}
+
+inline void PointDissymetrique(const DefinitionLoi& l, double x)
+{
+    const double d = Etat.Dissymetrie;
+    const double c = Etat.ComplementDissymetrie;
+    if (d == 0.5) {
+        EvalueLoi(l, x);
+    } else if (x <= d) {
+        EvalueLoi(l, x / 2 / d);
+        PosLoi = PosLoi * 2 * d;
+        AccLoi = AccLoi / 2 / d;
+    } else {
+        // Rounding may carry the last point just past the end of the law, where a law
+        // without a first zone would divide by its zero width.
+        EvalueLoi(l, std::min((x + c - d) / 2 / c, 1.0));
+        PosLoi = PosLoi * 2 * c - c + d;
+        AccLoi = AccLoi / 2 / c;
+    }
+}
+
+} // namespace
+
+void ChargeLois()
+{
+    if (!Etat.BaseDonnees)
+        throw ErreurExecution(QStringLiteral("The database is not open: the motion laws cannot be read."));
+    Recordset* rs = Etat.BaseDonnees->OuvreTable(QStringLiteral("Lois"));
+    Etat.RecordsetLois = rs;
+    if (rs->RecordCount() == 0)
+        throw ErreurExecution(QStringLiteral("The table \"Lois\" holds no motion law."));
+    rs->MoveLast();
+    rs->MoveFirst();
+    const int nb = CInt(rs->RecordCount());
+
+    std::vector<DefinitionLoi> table(static_cast<size_t>(nb) + 1);
+    int n = 0;
+    while (!rs->Eof()) {
+        ++n;
+        DefinitionLoi& l = table[static_cast<size_t>(n)];
+        const QVariant nom = rs->Champ(QStringLiteral("NomLoi"));
+        if (nom.isNull() || nom.toString().isEmpty())
+            throw ErreurExecution(QStringLiteral("Table \"Lois\": the field \"NomLoi\" of record %1 is empty.").arg(n));
+        l.NomLoi = nom.toString();
+        l.Ca = ChampNumerique(rs, QStringLiteral("Ca"));
+        l.Cv = ChampNumerique(rs, QStringLiteral("Cv"));
+        l.CoefA = ChampNumerique(rs, QStringLiteral("CoefA"));
+        l.CoefB = ChampNumerique(rs, QStringLiteral("CoefB"));
+        l.CoefC = ChampNumerique(rs, QStringLiteral("CoefC"));
+        l.CoefD = ChampNumerique(rs, QStringLiteral("CoefD"));
+        l.CoefS = ChampNumerique(rs, QStringLiteral("CoefS"));
+        rs->MoveNext();
+    }
+    // The state changes only once the whole table has been read.
+    Etat.NbLois = nb;
+    Etat.TableLois = std::move(table);
+}
+
+LargeursLoi LargeursSpeciales(double c)
+{
+    LargeursLoi w;
+    w.A = (100 - c) / 400;
+    w.B = 0;
+    w.C = 3 * w.A;
+    w.D = c / 100;
+    return w;
+}
+
+bool LitParametreSpecial(const QString& nom, double& c)
+{
+    const int p = nom.indexOf(QStringLiteral("Spe_"));
+    if (p < 0)
+        return false;
+    c = Val(nom.mid(p + 4));
+    return c > 0 && c < 100;
+}
+
+void CalculeSegment(int iSeg)
+{
+    if (iSeg < 0 || iSeg >= static_cast<int>(Etat.Segments.size()))
+        throw ErreurExecution(QStringLiteral("Law segment %1 does not exist.").arg(iSeg));
+    const SegmentLoi& segment = Etat.Segments[static_cast<size_t>(iSeg)];
+    const QString nom = segment.NomLoi;
+    const double duree = segment.Duree;
+    const double d = segment.CoefS;
+
+    if (!(duree > 0) || !std::isfinite(duree)) {
+        RefuseSegment(1, Texte(69), Icone::Information);
+        return;
+    }
+    const int n = CInt(duree);
+    if (!(d > 0 && d < 1)) {
+        RefuseSegment(n + 1, QString(16, QLatin1Char(' ')) + QStringLiteral("0 <= C <=1"), Icone::Aucune, Texte(522));
+        return;
+    }
+
+    const int p0 = nom.indexOf(QStringLiteral("Spe")) + 1;
+    if (p0 <= 1) {
+        Etat.Erreur = false;
+        const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
+        int k = 1;
+        while (k <= dernier && Etat.TableLois[static_cast<size_t>(k)].NomLoi != nom)
+            ++k;
+        if (k > dernier) {
+            RefuseSegment(n + 1, Texte(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Texte(521),
+                          Icone::Critique);
+            return;
+        }
+        if (nom.contains(QStringLiteral("MSH"))) {
+            // The rise-and-return evaluation needs the table's coefficient of this row:
+            // the rise is built in the working row instead.
+            const DefinitionLoi& source = Etat.TableLois[static_cast<size_t>(k)];
+            DefinitionLoi& travail = Etat.TableLois[0];
+            travail.CoefA = source.CoefA;
+            travail.CoefB = source.CoefB;
+            travail.CoefC = source.CoefC;
+            travail.CoefD = source.CoefD;
+            k = 0;
+        }
+        Etat.IndiceLoi = k;
+    } else {
+        double c = 0;
+        if (!LitParametreSpecial(nom, c)) {
+            RefuseSegment(n + 1, Texte(416), Icone::Information);
+            return;
+        }
+        if (Etat.TableLois.empty())
+            Etat.TableLois.resize(1);
+        const LargeursLoi w = LargeursSpeciales(c);
+        DefinitionLoi& travail = Etat.TableLois[0];
+        travail.CoefA = w.A;
+        travail.CoefB = w.B;
+        travail.CoefC = w.C;
+        travail.CoefD = w.D;
+        Etat.IndiceLoi = 0;
+    }
+
+    Etat.Dissymetrie = d;
+    Etat.ComplementDissymetrie = 1 - d;
+    Etat.PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
+    PrepareLoi(static_cast<int>(Etat.IndiceLoi));
+
+    const DefinitionLoi& loi = LoiCourante();
+    PointCinematique* points = Etat.PointsNormalises.data();
+    for (int i = 0; i <= duree; ++i) {
+        PointDissymetrique(loi, i / duree);
+        points[i] = {PosLoi, VitLoi, AccLoi};
+    }
+}
+
+void PrepareLoi(int ligne)
+{
+    if (ligne < 0 || ligne >= static_cast<int>(Etat.TableLois.size()))
+        throw ErreurExecution(QStringLiteral("Motion law %1 does not exist.").arg(ligne));
+    DefinitionLoi& l = Etat.TableLois[static_cast<size_t>(ligne)];
+    l.LargeurA = l.CoefA;
+    l.LargeurB = l.CoefB;
+    l.LargeurC = l.CoefC;
+    l.LargeurD = l.CoefD;
+    const double wA = l.LargeurA, wB = l.LargeurB, wC = l.LargeurC;
+    l.K1 = wA / PI;
+    l.K2 = wA / PI - wA / 2;
+    l.K3 = wA / PI + wB / 2;
+    l.K4 = wA / PI + wB / 2 + wC / PI;
+    l.K5 = wA * wA / 8 - wA * wA / (PI * PI);
+    l.K6 = wA * wA / 8 + (wC * wC - wA * wA) / (PI * PI) - (wA + wB) * (wA + wB) / 8;
+    l.K7 = l.K6 - (wA + wB + wC) * wC / (2 * PI);
+    const double diviseur = 2 * l.K7 + l.K4;
+    if (diviseur == 0 || !std::isfinite(diviseur))
+        throw ErreurExecution(
+            QStringLiteral("The motion law \"%1\" has no zone widths and cannot be evaluated.").arg(l.NomLoi));
+    l.Ca = 1 / diviseur;
+    l.Cv = l.K4 * l.Ca;
+}
+
+void CalculePointDissymetrique(double x) { PointDissymetrique(LoiCourante(), x); }
+void CalculePointLoi(double x) { EvalueLoi(LoiCourante(), x); }
+void CalculeZone1(double x) { Zone1(LoiCourante(), x); }
+void CalculeZone2(double x) { Zone2(LoiCourante(), x); }
+void CalculeZone3(double x) { Zone3(LoiCourante(), x); }
+void CalculeZone4(double x) { Zone4(LoiCourante(), x); }
+
+void CalculeLoiEdition()
+{
+    const int nbPoints = Etat.NbPoints;
+    if (nbPoints < 1)
+        throw ErreurExecution(QStringLiteral("The law has no point to compute."));
+    if (Etat.LoiEdition.empty())
+        throw ErreurExecution(QStringLiteral("No law is being edited."));
+    const DefinitionLoi& loi = Etat.LoiEdition[0];
+    const double a = loi.CoefA, b = loi.CoefB, c = loi.CoefC, A = loi.Ca;
+
+    Etat.PointsNormalises.assign(static_cast<size_t>(nbPoints) + 1, PointCinematique{});
+    auto& points = Etat.PointsNormalises;
+
+    const double h1 = a / 2;
+    const double h2 = (a + b) / 2;
+    const double h3 = (a + b + c) / 2;
+    const double e = 2 - (a + b + c);
+
+    for (int i = 0; i <= nbPoints / 2; ++i) {
+        const double x = 2.0 * i / nbPoints;
+        PointCinematique& p = points[static_cast<size_t>(i)];
+        if (x <= h1 && a != 0) {
+            const double s = std::sin(PI * x / a);
+            p.Position = A * (a / PI) * (x - (a / PI) * s);
+            p.Vitesse = A * (a / PI) * (1 - std::cos(PI * x / a));
+            p.Acceleration = A * s;
+        }
+        if (x > h1 && x <= h2 && b != 0) {
+            const double u = (x - a / 2) * PI / b;
+            p.Position = (A / PI) * (a * x - a * a / PI + (b * b / PI) * (1 - std::cos(u)));
+            p.Vitesse = (A / PI) * (a + b * std::sin(u));
+            p.Acceleration = A * std::cos(u);
+        }
+        if (x > h2 && x <= h3 && c != 0) {
+            p.Position = (A / PI) * ((a + b) * x - (a + b) * b / 2 - (a * a - b * b) / PI);
+            p.Vitesse = A * (a + b) / PI;
+            p.Acceleration = 0;
+        }
+        if (x > h3 && x <= 1) {
+            const double v = (x - h3) * PI / e;
+            p.Position = 1 - A * (e / PI) * (e / PI) * (1 - std::sin(v));
+            p.Vitesse = (A * e / PI) * std::cos(v);
+            p.Acceleration = -A * std::sin(v);
+        }
+        PointCinematique& miroir = points[static_cast<size_t>(nbPoints - i)];
+        const PointCinematique montee = p;
+        miroir = {montee.Position, -montee.Vitesse, montee.Acceleration};
+    }
+}

@@ -1,0 +1,50 @@
+// Motion-law engine: the law table of the database, the evaluation of one law segment
+// into Etat.PointsNormalises, and the modified sine-harmonic rise and return.
+// Works on the program state only; no window.
+#pragma once
+
+#include <QString>
+
+// Position, velocity and acceleration of the last point evaluated.
+inline double PosLoi = 0;
+inline double VitLoi = 0;
+inline double AccLoi = 0;
+
+// Loads table "Lois" of Etat.BaseDonnees into Etat.TableLois (rows 1 to Etat.NbLois,
+// row 0 left empty) and keeps the recordset in Etat.RecordsetLois. A missing or empty
+// table, an empty or unreadable value raises ErreurExecution.
+void ChargeLois();
+
+// Fills Etat.PointsNormalises, rows 0 to Duree rounded, for Etat.Segments[iSeg].
+// An unknown law name, a bad special-law parameter, a symmetry coefficient outside
+// 0 < C < 1 or a span that is not positive sets Etat.Erreur, is reported, and leaves
+// the points at zero.
+void CalculeSegment(int iSeg);
+
+// Working widths, zone constants, Ca and Cv of one row of Etat.TableLois.
+void PrepareLoi(int ligne);
+
+// The law of row Etat.IndiceLoi at x, into PosLoi, VitLoi, AccLoi: with the segment's
+// dissymmetry (Etat.Dissymetrie), or symmetric.
+void CalculePointDissymetrique(double x);
+void CalculePointLoi(double x);
+
+// One zone formula of row Etat.IndiceLoi at x.
+void CalculeZone1(double x);
+void CalculeZone2(double x);
+void CalculeZone3(double x);
+void CalculeZone4(double x);
+
+// The modified sine-harmonic rise and return of Etat.LoiEdition[0] over Etat.NbPoints
+// intervals, into Etat.PointsNormalises.
+void CalculeLoiEdition();
+
+// Widths of the special law with a constant-velocity share of c percent.
+struct LargeursLoi {
+    double A = 0, B = 0, C = 0, D = 0;
+};
+LargeursLoi LargeursSpeciales(double c);
+
+// The share c of a special law name ("MS_Spe_ 25", "MS_Spe_12.5"): the whole text after
+// "Spe_". False when the name carries no "Spe_" or c is not strictly between 0 and 100.
+bool LitParametreSpecial(const QString& nom, double& c);

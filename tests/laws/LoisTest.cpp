@@ -1,0 +1,697 @@
+#include "laws/Lois.h"
+#include "platform/Base.h"
+#include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
+#include "state/Etat.h"
+#include "support/Support.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const double PI = 4 * std::atan(1.0);
+
+// Every numbered text reads "T<n>", so a test can tell which text was shown.
+void TextesNumerotes()
+{
+    Etat.Textes.clear();
+    for (int n = 0; n <= 700; ++n)
+        Etat.Textes << QStringLiteral("T%1").arg(n);
+    Etat.NbTextes = 700;
+}
+
+int Ligne(const QString& nom)
+{
+    for (int k = 1; k <= Etat.NbLois; ++k)
+        if (Etat.TableLois[k].NomLoi == nom)
+            return k;
+    return -1;
+}
+
+void Segment(int i, const QString& nom, double duree, double s = 0.5)
+{
+    if (static_cast<int>(Etat.Segments.size()) <= i)
+        Etat.Segments.resize(i + 1);
+    Etat.Segments[i].NomLoi = nom;
+    Etat.Segments[i].Duree = duree;
+    Etat.Segments[i].CoefS = s;
+}
+
+bool MemesValeurs(const DefinitionLoi& a, const DefinitionLoi& b)
+{
+    return a.NomLoi == b.NomLoi && a.Ca == b.Ca && a.Cv == b.Cv && a.CoefA == b.CoefA && a.CoefB == b.CoefB
+        && a.CoefC == b.CoefC && a.CoefD == b.CoefD && a.CoefS == b.CoefS && a.LargeurA == b.LargeurA
+        && a.LargeurD == b.LargeurD && a.K4 == b.K4 && a.K7 == b.K7;
+}
+
+// A law built in a row of its own, outside the database.
+void LoiSeule(double a, double b, double c, double d)
+{
+    Etat.NbLois = 1;
+    Etat.TableLois.assign(2, DefinitionLoi{});
+    Etat.TableLois[1].NomLoi = QStringLiteral("Essai");
+    Etat.TableLois[1].CoefA = a;
+    Etat.TableLois[1].CoefB = b;
+    Etat.TableLois[1].CoefC = c;
+    Etat.TableLois[1].CoefD = d;
+    PrepareLoi(1);
+    Etat.IndiceLoi = 1;
+}
+
+struct Point {
+    double p, v, a;
+};
+Point Evalue(double x)
+{
+    CalculePointLoi(x);
+    return {PosLoi, VitLoi, AccLoi};
+}
+
+// Position, velocity and acceleration on both sides of every zone boundary, the
+// mirrored ones included, and the values that every rise law must have.
+void VerifieLoiSymetrique(const QString& quoi)
+{
+    SCOPED_TRACE(quoi.toStdString());
+    const DefinitionLoi& l = Etat.TableLois[static_cast<size_t>(Etat.IndiceLoi)];
+    const double wA = l.LargeurA, wB = l.LargeurB, wD = l.LargeurD;
+    const double h = 1e-9;
+    double largeurMini = 1;
+    for (double w : {wA, l.LargeurC})
+        if (w > 0)
+            largeurMini = std::min(largeurMini, w);
+    const double tolP = 2 * l.Cv * h + 1e-12;
+    const double tolV = 2 * l.Ca * h + 1e-12;
+    const double tolA = 2 * l.Ca * PI / largeurMini * h + 1e-9 * l.Ca;
+    for (double b : {wA / 2, (wA + wB) / 2, (1 - wD) / 2, (1 + wD) / 2}) {
+        for (double x : {b, 1 - b}) {
+            if (x - h < 0 || x + h > 1)
+                continue;
+            const Point g = Evalue(x - h), d = Evalue(x + h), m = Evalue(x);
+            EXPECT_NEAR(g.p, d.p, tolP) << "position at " << x;
+            EXPECT_NEAR(g.v, d.v, tolV) << "velocity at " << x;
+            EXPECT_NEAR(g.a, d.a, tolA) << "acceleration at " << x;
+            EXPECT_NEAR(m.p, d.p, tolP) << "position on " << x;
+            EXPECT_NEAR(m.v, d.v, tolV) << "velocity on " << x;
+            EXPECT_NEAR(m.a, d.a, tolA) << "acceleration on " << x;
+        }
+    }
+    const Point debut = Evalue(0), milieu = Evalue(0.5), fin = Evalue(1);
+    EXPECT_NEAR(debut.p, 0, 1e-15);
+    EXPECT_NEAR(debut.v, 0, 1e-15);
+    EXPECT_NEAR(debut.a, wA > 0 ? 0 : l.Ca, 1e-12);
+    EXPECT_NEAR(milieu.p, 0.5, 1e-12);
+    EXPECT_NEAR(milieu.v, l.Cv, 1e-12);
+    EXPECT_NEAR(milieu.a, 0, 1e-12);
+    EXPECT_NEAR(fin.p, 1, 1e-12);
+    EXPECT_NEAR(fin.v, 0, 1e-12);
+    EXPECT_NEAR(fin.a, -debut.a, 1e-12);
+    // Ca and Cv are the largest acceleration and velocity of the law.
+    double aMax = 0, vMax = 0;
+    std::vector<double> xs = {wA / 2, (wA + wB) / 2, 1 - wA / 2, 1 - (wA + wB) / 2};
+    for (int i = 0; i <= 20000; ++i)
+        xs.push_back(i / 20000.0);
+    for (double x : xs) {
+        const Point q = Evalue(x);
+        aMax = std::max(aMax, std::fabs(q.a));
+        vMax = std::max(vMax, q.v);
+    }
+    EXPECT_NEAR(aMax, l.Ca, 1e-9 * l.Ca);
+    EXPECT_NEAR(vMax, l.Cv, 1e-9);
+}
+
+class Lois : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        base = dossier.OuvreBase();
+        TextesNumerotes();
+        ChargeLois();
+        DialoguesScriptes::Efface();
+    }
+    DossierProgramme dossier;
+    Base* base = nullptr;
+};
+
+} // namespace
+
+// ---- The law table ----
+
+TEST_F(Lois, ChargeTouteLaTableDansLOrdre)
+{
+    const QStringList noms = {"CYC", "SHM", "MT", "MTC50", "MS", "MSC15", "MSC20", "MSC25", "MSC33",
+                              "MSC50", "MSC66", "MSC80", "MS_Spe", "MSH", "MSHC20", "MSHC33", "MSHC50"};
+    ASSERT_EQ(Etat.NbLois, noms.size());
+    ASSERT_EQ(Etat.TableLois.size(), static_cast<size_t>(Etat.NbLois) + 1);
+    EXPECT_EQ(Etat.RecordsetLois, base->OuvreTable("Lois"));
+    EXPECT_TRUE(Etat.RecordsetLois->Eof());
+    EXPECT_TRUE(MemesValeurs(Etat.TableLois[0], DefinitionLoi{}));
+    for (int k = 1; k <= Etat.NbLois; ++k) {
+        const DefinitionLoi& l = Etat.TableLois[k];
+        SCOPED_TRACE(l.NomLoi.toStdString());
+        EXPECT_EQ(l.NomLoi, noms[k - 1]);
+        EXPECT_NEAR(l.CoefA + l.CoefB + l.CoefC + l.CoefD, 1, 1e-15);
+        EXPECT_EQ(l.CoefS, 0.5);
+        EXPECT_EQ(l.K4, 0); // not prepared yet
+    }
+}
+
+// The acceleration and velocity coefficients of each law: the textbook values, the
+// chooser's captions, and those the engine computes from the row's widths.
+TEST_F(Lois, CoefficientsDesLoisDeLaTable)
+{
+    struct Attendu {
+        const char* nom;
+        double ca, cv;         // exact values
+        const char *legendeCa, *legendeCv; // chooser's captions ("" when it shows none)
+    };
+    const Attendu attendus[] = {
+        {"CYC", 2 * PI, 2, "6.283", "2"},
+        {"SHM", PI * PI / 2, PI / 2, "4.935", "1.571"},
+        {"MT", 4.8881238, 2, "4.888", "2"},
+        {"MTC50", 6.5174984, 4.0 / 3, "6.517", "1.333"},
+        {"MS", 5.5279571, 1.7596034, "5.528", "1.76"},
+        {"MSC15", 5.8382641, 1.5796206, "5.837", "1.5796"},
+        {"MSC20", 5.9986304, 1.5275387, "5.999", "1.528"},
+        {"MSC25", 6.1943056, 1.4787815, "6.194", "1.479"},
+        {"MSC33", 6.6166040, 1.4040870, "6.616", "1.404"},
+        {"MSC50", 8.01268, 1.27526, "8.013", "1.275"},
+        {"MSC66", 11.0089262, 1.1680833, "11.009", "1.168"},
+        {"MSC80", 17.1923136, 1.0944967, "17.192", "1.094"},
+        {"MS_Spe", 8.01268, 1.27526, "", ""},
+    };
+    for (const Attendu& a : attendus) {
+        SCOPED_TRACE(a.nom);
+        const int k = Ligne(a.nom);
+        ASSERT_GT(k, 0);
+        const double caTable = Etat.TableLois[k].Ca, cvTable = Etat.TableLois[k].Cv;
+        EXPECT_NEAR(caTable, a.ca, 1e-5);
+        EXPECT_NEAR(cvTable, a.cv, 1e-5);
+        if (*a.legendeCa) {
+            // A caption rounds the value to its last decimal (one of them is one unit off).
+            EXPECT_NEAR(caTable, QString(a.legendeCa).toDouble(), 1.5e-3);
+            EXPECT_NEAR(cvTable, QString(a.legendeCv).toDouble(), 1e-3);
+        }
+        PrepareLoi(k);
+        EXPECT_NEAR(Etat.TableLois[k].Ca, caTable, 1e-9);
+        EXPECT_NEAR(Etat.TableLois[k].Cv, cvTable, 1e-9);
+        Etat.IndiceLoi = k;
+        VerifieLoiSymetrique(a.nom);
+    }
+}
+
+// The constant-velocity rows are the special law at their share.
+TEST_F(Lois, LesLignesMSCSontLaLoiSpecialeASaPart)
+{
+    const std::pair<const char*, double> parts[] = {{"MSC15", 15}, {"MSC20", 20},       {"MSC25", 25},
+                                                    {"MSC33", 100.0 / 3}, {"MSC50", 50}, {"MSC66", 200.0 / 3},
+                                                    {"MSC80", 80}, {"MS_Spe", 50}};
+    for (auto [nom, c] : parts) {
+        SCOPED_TRACE(nom);
+        const DefinitionLoi& l = Etat.TableLois[Ligne(nom)];
+        const LargeursLoi w = LargeursSpeciales(c);
+        EXPECT_NEAR(l.CoefA, w.A, 1e-15);
+        EXPECT_EQ(l.CoefB, 0);
+        EXPECT_NEAR(l.CoefC, w.C, 1e-15);
+        EXPECT_NEAR(l.CoefD, w.D, 1e-15);
+    }
+}
+
+// The globoidal oscillator takes codes 0 to 12, and 9 to 12 as the sine-harmonic family.
+TEST_F(Lois, CodesDesFamillesDeLois)
+{
+    Recordset* rs = base->OuvreTable("Lois");
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+        const QString nom = rs->Champ("NomLoi").toString();
+        const int code = rs->Champ("CodeMan").toInt();
+        SCOPED_TRACE(nom.toStdString());
+        if (nom.startsWith("MSH"))
+            EXPECT_TRUE(code >= 9 && code <= 12);
+        else
+            EXPECT_TRUE(code >= 0 && code <= 8);
+    }
+}
+
+TEST_F(Lois, UneTableVideOuIllisibleArreteLeChargement)
+{
+    base->Execute("UPDATE \"Lois\" SET \"Cv\" = 'deux' WHERE \"NomLoi\" = 'MT'");
+    Etat.RecordsetLois->Relit();
+    EXPECT_THROW(ChargeLois(), ErreurExecution);
+    EXPECT_EQ(Etat.NbLois, 17); // what was loaded before stays
+
+    base->Execute("DELETE FROM \"Lois\"");
+    Etat.RecordsetLois->Relit();
+    EXPECT_THROW(ChargeLois(), ErreurExecution);
+
+    base->FermeTable(Etat.RecordsetLois);
+    base->Execute("DROP TABLE \"Lois\"");
+    EXPECT_THROW(ChargeLois(), ErreurExecution);
+}
+
+TEST_F(Lois, LaPremiereLigneDUnNomEnDoubleGagne)
+{
+    base->Execute("INSERT INTO \"Lois\" VALUES ('MT', 1, 1, 0.5, 0, 0.5, 0, 0.3, 3)");
+    Etat.RecordsetLois->Relit();
+    ChargeLois();
+    ASSERT_EQ(Etat.NbLois, 18);
+    Segment(1, "MT", 100);
+    CalculeSegment(1);
+    EXPECT_EQ(Etat.IndiceLoi, Ligne("MT"));
+    EXPECT_EQ(Etat.TableLois[static_cast<int>(Etat.IndiceLoi)].CoefB, 0.5);
+}
+
+// ---- Segment evaluation ----
+
+TEST_F(Lois, LoisAuxLargeursRemarquables)
+{
+    struct Cas {
+        double a, b, c, d, ca, cv;
+    };
+    const Cas cas[] = {
+        {0.5, 0, 0.5, 0, 6.2831853, 2},
+        {0, 0, 1, 0, 4.9348022, PI / 2},
+        {0.25, 0.5, 0.25, 0, 4.8881238, 2},
+        {0.125, 0.25, 0.125, 0.5, 6.5174984, 4.0 / 3},
+        {0.25, 0, 0.75, 0, 5.5279571, 1.7596034},
+        {0.1875, 0, 0.5625, 0.25, 6.1943056, 1.4787815},
+        {0.25, 0.75, 0, 0, 4.8184104, 2.1903408}, // no falling zone: constant acceleration up to the middle
+    };
+    for (const Cas& c : cas) {
+        LoiSeule(c.a, c.b, c.c, c.d);
+        const QString quoi = QString("%1 %2 %3 %4").arg(c.a).arg(c.b).arg(c.c).arg(c.d);
+        EXPECT_NEAR(Etat.TableLois[1].Ca, c.ca, 1e-7) << quoi.toStdString();
+        EXPECT_NEAR(Etat.TableLois[1].Cv, c.cv, 1e-7) << quoi.toStdString();
+        if (c.c > 0)
+            VerifieLoiSymetrique(quoi);
+        // Preparing twice changes nothing.
+        const DefinitionLoi avant = Etat.TableLois[1];
+        PrepareLoi(1);
+        EXPECT_TRUE(MemesValeurs(avant, Etat.TableLois[1]));
+    }
+}
+
+TEST_F(Lois, LimiteDeLaZone3EtSonMiroir)
+{
+    LoiSeule(0.125, 0.25, 0.125, 0.5); // zone 4 from 0.25 to 0.75
+    CalculePointLoi(0.25);
+    const Point z3 = {PosLoi, VitLoi, AccLoi};
+    CalculeZone3(0.25);
+    EXPECT_EQ(PosLoi, z3.p);
+    EXPECT_EQ(AccLoi, z3.a);
+    CalculePointLoi(0.75);
+    const Point z4 = {PosLoi, VitLoi, AccLoi};
+    CalculeZone4(0.25);
+    EXPECT_EQ(1 - PosLoi, z4.p);
+    EXPECT_NEAR(z3.p + z4.p, 1, 1e-12);
+    EXPECT_NEAR(z3.v, z4.v, 1e-12);
+    CalculeZone3(0.25);
+    const Point bord = {PosLoi, VitLoi, AccLoi};
+    CalculeZone4(0.25);
+    EXPECT_NEAR(PosLoi, bord.p, 1e-12);
+    EXPECT_NEAR(VitLoi, bord.v, 1e-12);
+
+    // A falling zone of no width, met exactly on a point, gives the limit values.
+    LoiSeule(0.25, 0.75, 0, 0);
+    Segment(1, "Essai", 100);
+    CalculeSegment(1);
+    const PointCinematique& m = Etat.PointsNormalises[50];
+    EXPECT_NEAR(m.Position, 0.5, 1e-12);
+    EXPECT_NEAR(m.Vitesse, Etat.TableLois[1].Cv, 1e-12);
+    EXPECT_EQ(m.Acceleration, Etat.TableLois[1].Ca);
+    for (const auto& p : Etat.PointsNormalises)
+        EXPECT_TRUE(std::isfinite(p.Position) && std::isfinite(p.Vitesse) && std::isfinite(p.Acceleration));
+}
+
+TEST_F(Lois, SegmentSymetriqueEtDissymetrique)
+{
+    for (const char* nom : {"CYC", "SHM", "MT", "MS"}) {
+        SCOPED_TRACE(nom);
+        Segment(1, nom, 360);
+        CalculeSegment(1);
+        EXPECT_FALSE(Etat.Erreur);
+        const std::vector<PointCinematique> symetrique = Etat.PointsNormalises;
+        ASSERT_EQ(symetrique.size(), 361u);
+        const double a0 = symetrique.front().Acceleration;
+
+        // One unit in the last place away from 0.5 goes through the stretching formulas.
+        Segment(1, nom, 360, std::nextafter(0.5, 1.0));
+        CalculeSegment(1);
+        for (size_t i = 0; i < symetrique.size(); ++i) {
+            EXPECT_NEAR(Etat.PointsNormalises[i].Position, symetrique[i].Position, 1e-12);
+            EXPECT_NEAR(Etat.PointsNormalises[i].Vitesse, symetrique[i].Vitesse, 1e-12);
+            EXPECT_NEAR(Etat.PointsNormalises[i].Acceleration, symetrique[i].Acceleration, 1e-9);
+        }
+
+        Segment(1, nom, 10, 0.3);
+        CalculeSegment(1);
+        const double cv = Etat.TableLois[static_cast<int>(Etat.IndiceLoi)].Cv;
+        const auto& p = Etat.PointsNormalises;
+        EXPECT_DOUBLE_EQ(p[3].Position, 0.3);
+        EXPECT_NEAR(p[3].Vitesse, cv, 1e-12);
+        EXPECT_NEAR(p[10].Position, 1, 1e-12);
+        EXPECT_NEAR(p[0].Acceleration, a0 / 0.6, 1e-12);
+        EXPECT_NEAR(p[10].Acceleration, -a0 / 1.4, 1e-12);
+        EXPECT_EQ(Etat.Dissymetrie, 0.3);
+        EXPECT_EQ(Etat.ComplementDissymetrie, 0.7);
+    }
+}
+
+// A stretched law stays continuous where its two halves meet.
+TEST_F(Lois, LesDeuxMoitiesDissymetriquesSeRejoignent)
+{
+    LoiSeule(0.25, 0, 0.75, 0);
+    Etat.Dissymetrie = 0.3;
+    Etat.ComplementDissymetrie = 0.7;
+    const double h = 1e-9;
+    CalculePointDissymetrique(0.3 - h);
+    const Point g = {PosLoi, VitLoi, AccLoi};
+    CalculePointDissymetrique(0.3 + h);
+    EXPECT_NEAR(PosLoi, g.p, 1e-8);
+    EXPECT_NEAR(VitLoi, g.v, 1e-8);
+    EXPECT_NEAR(AccLoi, g.a, 1e-6);
+}
+
+TEST_F(Lois, ArrondiDeLaDuree)
+{
+    struct Cas {
+        double duree;
+        size_t lignes;
+        int dernierEvalue;
+    };
+    for (const Cas& c : {Cas{120, 121, 120}, Cas{90.5, 91, 90}, Cas{91.5, 93, 91}}) {
+        SCOPED_TRACE(c.duree);
+        Segment(1, "CYC", c.duree);
+        CalculeSegment(1);
+        ASSERT_EQ(Etat.PointsNormalises.size(), c.lignes);
+        for (int i = 1; i <= c.dernierEvalue; ++i)
+            EXPECT_GT(Etat.PointsNormalises[i].Position, 0);
+        CalculePointLoi(c.dernierEvalue / c.duree);
+        EXPECT_EQ(Etat.PointsNormalises[c.dernierEvalue].Position, PosLoi);
+        for (size_t i = c.dernierEvalue + 1; i < c.lignes; ++i) {
+            EXPECT_EQ(Etat.PointsNormalises[i].Position, 0);
+            EXPECT_EQ(Etat.PointsNormalises[i].Vitesse, 0);
+        }
+    }
+}
+
+TEST_F(Lois, LoiSpecialeLueApresSpe)
+{
+    struct Cas {
+        const char* nom;
+        double c;
+    };
+    const std::vector<DefinitionLoi> table = Etat.TableLois;
+    for (const Cas& c : {Cas{"MS_Spe_ 25", 25}, Cas{"MS_Spe_25", 25}, Cas{"MS_Spe_12.5", 12.5},
+                         Cas{"MS_Spe_5", 5}, Cas{"MS_Spe_ 99.5", 99.5}, Cas{"XSpe_ 50", 50}}) {
+        SCOPED_TRACE(c.nom);
+        Etat.Erreur = true; // a special law leaves the flag as it was
+        Segment(2, c.nom, 720);
+        CalculeSegment(2);
+        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_EQ(Etat.IndiceLoi, 0);
+        const DefinitionLoi& l = Etat.TableLois[0];
+        const LargeursLoi w = LargeursSpeciales(c.c);
+        EXPECT_TRUE(l.NomLoi.isEmpty());
+        EXPECT_EQ(l.CoefA, w.A);
+        EXPECT_EQ(l.CoefB, 0);
+        EXPECT_EQ(l.CoefC, w.C);
+        EXPECT_EQ(l.CoefD, w.D);
+        EXPECT_NEAR(Etat.PointsNormalises.back().Position, 1, 1e-12);
+        VerifieLoiSymetrique(c.nom);
+        for (int k = 1; k <= Etat.NbLois; ++k)
+            EXPECT_TRUE(MemesValeurs(table[k], Etat.TableLois[k]));
+    }
+    Segment(2, "MS_Spe_ 25", 720);
+    CalculeSegment(2);
+    EXPECT_NEAR(Etat.TableLois[0].Ca, 6.1943056, 1e-7);
+    EXPECT_NEAR(Etat.TableLois[0].Cv, 1.4787815, 1e-7);
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+}
+
+TEST_F(Lois, UneLoiSpecialeEntreDeuxSegmentsNeChangeRien)
+{
+    Segment(1, "MSC25", 200, 0.4);
+    Segment(2, "MS_Spe_ 70", 150);
+    Segment(3, "MSC25", 200, 0.4);
+    CalculeSegment(1);
+    const auto premier = Etat.PointsNormalises;
+    CalculeSegment(2);
+    CalculeSegment(3);
+    ASSERT_EQ(Etat.PointsNormalises.size(), premier.size());
+    for (size_t i = 0; i < premier.size(); ++i) {
+        EXPECT_EQ(Etat.PointsNormalises[i].Position, premier[i].Position);
+        EXPECT_EQ(Etat.PointsNormalises[i].Acceleration, premier[i].Acceleration);
+    }
+}
+
+TEST_F(Lois, LesCoefficientsCalculesRemplacentCeuxDeLaTableSaufLesLargeurs)
+{
+    const std::vector<DefinitionLoi> table = Etat.TableLois;
+    base->Execute("UPDATE \"Lois\" SET \"Ca\" = 99, \"Cv\" = 98 WHERE \"NomLoi\" = 'MT'");
+    Etat.RecordsetLois->Relit();
+    ChargeLois();
+    const int mt = Ligne("MT");
+    EXPECT_EQ(Etat.TableLois[mt].Ca, 99);
+    for (int fois = 0; fois < 3; ++fois)
+        for (const char* nom : {"MT", "CYC", "MS_Spe_ 40", "SHM"}) {
+            Segment(1, nom, 90, 0.45);
+            CalculeSegment(1);
+        }
+    EXPECT_NEAR(Etat.TableLois[mt].Ca, 4.8881238, 1e-7);
+    EXPECT_NEAR(Etat.TableLois[mt].Cv, 2, 1e-12);
+    for (int k = 1; k <= Etat.NbLois; ++k) {
+        EXPECT_EQ(Etat.TableLois[k].CoefA, table[k].CoefA);
+        EXPECT_EQ(Etat.TableLois[k].CoefB, table[k].CoefB);
+        EXPECT_EQ(Etat.TableLois[k].CoefC, table[k].CoefC);
+        EXPECT_EQ(Etat.TableLois[k].CoefD, table[k].CoefD);
+        EXPECT_EQ(Etat.TableLois[k].CoefS, table[k].CoefS);
+    }
+}
+
+// ---- Refusals ----
+
+TEST_F(Lois, NomInconnuRefuseSansLireAuDelaDeLaTable)
+{
+    for (const char* nom : {"cyc", "CYC ", "Fichier", "Sinus", "Spe_ 50", ""}) {
+        SCOPED_TRACE(nom);
+        DialoguesScriptes::Efface();
+        Etat.Erreur = false;
+        Etat.PointsNormalises.assign(5, PointCinematique{1, 1, 1});
+        Segment(1, nom, 90);
+        CalculeSegment(1);
+        EXPECT_TRUE(Etat.Erreur);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        const auto& m = DialoguesScriptes::Messages().front();
+        EXPECT_EQ(m.texte, Texte(103) + " ' " + nom + " ' " + Texte(521));
+        EXPECT_EQ(m.icone, Icone::Critique);
+        ASSERT_EQ(Etat.PointsNormalises.size(), 91u);
+        for (const auto& p : Etat.PointsNormalises)
+            EXPECT_TRUE(p.Position == 0 && p.Vitesse == 0 && p.Acceleration == 0);
+    }
+    // A table law clears the flag again.
+    Segment(1, "CYC", 90);
+    CalculeSegment(1);
+    EXPECT_FALSE(Etat.Erreur);
+}
+
+TEST_F(Lois, ParametreSpecialHorsDesBornesRefuse)
+{
+    const std::vector<DefinitionLoi> table = Etat.TableLois;
+    Segment(1, "MS_Spe_ 25", 90);
+    CalculeSegment(1);
+    const DefinitionLoi ligne0 = Etat.TableLois[0];
+    for (const char* nom : {"MS_Spe_ 0", "MS_Spe_ 100", "MS_Spe_150", "MS_Spe_-5", "MS_Spe", "MS_Spe_", "MS_Spe_abc"}) {
+        SCOPED_TRACE(nom);
+        DialoguesScriptes::Efface();
+        Etat.Erreur = false;
+        Segment(1, nom, 90);
+        CalculeSegment(1);
+        EXPECT_TRUE(Etat.Erreur);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages().front().texte, Texte(416));
+        ASSERT_EQ(Etat.PointsNormalises.size(), 91u);
+        EXPECT_EQ(Etat.PointsNormalises[90].Position, 0);
+        EXPECT_TRUE(MemesValeurs(Etat.TableLois[0], ligne0));
+        for (int k = 1; k <= Etat.NbLois; ++k)
+            EXPECT_TRUE(MemesValeurs(table[k], Etat.TableLois[k]));
+    }
+    double c = 0;
+    EXPECT_TRUE(LitParametreSpecial("MS_Spe_ 0.5", c));
+    EXPECT_EQ(c, 0.5);
+}
+
+TEST_F(Lois, CoefficientDeSymetrieEtDureeRefuses)
+{
+    for (double s : {0.0, 1.0, -0.2, 1.5, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(s);
+        DialoguesScriptes::Efface();
+        Etat.Erreur = false;
+        Segment(1, "MS", 40, s);
+        CalculeSegment(1);
+        EXPECT_TRUE(Etat.Erreur);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages().front().titre, Texte(522));
+        EXPECT_TRUE(DialoguesScriptes::Messages().front().texte.endsWith("0 <= C <=1"));
+        EXPECT_EQ(Etat.PointsNormalises.size(), 41u);
+    }
+    for (double duree : {0.0, -30.0}) {
+        SCOPED_TRACE(duree);
+        DialoguesScriptes::Efface();
+        Etat.Erreur = false;
+        Segment(1, "MS", duree);
+        CalculeSegment(1);
+        EXPECT_TRUE(Etat.Erreur);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages().front().texte, Texte(69));
+        for (const auto& p : Etat.PointsNormalises)
+            EXPECT_EQ(p.Position, 0);
+    }
+    Segment(1, "MS", 40000); // more points than a 16-bit count holds
+    EXPECT_THROW(CalculeSegment(1), ErreurExecution);
+    EXPECT_THROW(CalculeSegment(7), ErreurExecution);
+}
+
+// A row with no widths (a law point file's row) has no rise to evaluate.
+TEST_F(Lois, UneLigneSansLargeursNEstPasEvaluee)
+{
+    Etat.NbLois = 1;
+    Etat.TableLois.assign(2, DefinitionLoi{});
+    Etat.TableLois[1].NomLoi = "Fichier";
+    Segment(1, "Fichier", 90);
+    EXPECT_THROW(CalculeSegment(1), ErreurExecution);
+    EXPECT_THROW(PrepareLoi(1), ErreurExecution);
+    EXPECT_THROW(PrepareLoi(2), ErreurExecution);
+    Etat.IndiceLoi = 2;
+    EXPECT_THROW(CalculePointLoi(0.5), ErreurExecution);
+}
+
+// ---- Modified sine-harmonic rise and return ----
+
+namespace {
+void LoiEdition(double a, double b, double c, double ca, int nbPoints)
+{
+    Etat.LoiEdition.assign(1, DefinitionLoi{});
+    Etat.LoiEdition[0].CoefA = a;
+    Etat.LoiEdition[0].CoefB = b;
+    Etat.LoiEdition[0].CoefC = c;
+    Etat.LoiEdition[0].Ca = ca;
+    Etat.NbPoints = nbPoints;
+}
+
+// As the standard-law window prepares a row of the table.
+void LoiEditionDeLaTable(int k, int nbPoints)
+{
+    const DefinitionLoi& l = Etat.TableLois[k];
+    LoiEdition(l.CoefA, l.CoefC, 2 * l.CoefD, l.Ca, nbPoints);
+}
+} // namespace
+
+TEST_F(Lois, MonteeEtRetourSinusHarmonique)
+{
+    LoiEdition(0.25, 0.75, 0, 5.2145661, 8);
+    Etat.IndiceLoi = 3;
+    PosLoi = 7;
+    CalculeLoiEdition();
+    EXPECT_EQ(Etat.IndiceLoi, 3);
+    EXPECT_EQ(PosLoi, 7);
+    const double attendus[5][3] = {{0, 0, 0},
+                                   {0.110535, 1.037405, 4.515947},
+                                   {0.471654, 1.659848, 0},
+                                   {0.845251, 1.173690, -3.687255},
+                                   {1, 0, -5.214566}};
+    const auto& p = Etat.PointsNormalises;
+    ASSERT_EQ(p.size(), 9u);
+    for (int i = 0; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(p[i].Position, attendus[i][0], 1e-6);
+        EXPECT_NEAR(p[i].Vitesse, attendus[i][1], 1e-6);
+        EXPECT_NEAR(p[i].Acceleration, attendus[i][2], 1e-6);
+        if (i < 4) {
+            EXPECT_EQ(p[8 - i].Position, p[i].Position);
+            EXPECT_EQ(p[8 - i].Vitesse, -p[i].Vitesse);
+            EXPECT_EQ(p[8 - i].Acceleration, p[i].Acceleration);
+        }
+    }
+    // The top row is its own mirror: its velocity is stored negated.
+    const double v = (5.2145661 * 1 / PI) * std::cos(PI / 2);
+    EXPECT_EQ(p[4].Vitesse, -v);
+
+    // Odd count: x = 0, 0.4, 0.8 mirrored, the top not sampled.
+    LoiEdition(0.25, 0.75, 0, 5.2145661, 5);
+    CalculeLoiEdition();
+    ASSERT_EQ(p.size(), 6u);
+    EXPECT_EQ(p[2].Position, p[3].Position);
+    EXPECT_EQ(p[2].Vitesse, -p[3].Vitesse);
+    EXPECT_EQ(p[1].Position, p[4].Position);
+    EXPECT_GT(p[2].Position, p[1].Position);
+    EXPECT_LT(p[2].Position, 1);
+    EXPECT_GT(p[2].Vitesse, 0);
+
+    // Without a first zone the start point meets no zone and stays at zero.
+    LoiEdition(0, 1, 0, 4, 8);
+    CalculeLoiEdition();
+    EXPECT_EQ(p[0].Acceleration, 0);
+    EXPECT_GT(p[1].Acceleration, 0);
+
+    Etat.NbPoints = 0;
+    EXPECT_THROW(CalculeLoiEdition(), ErreurExecution);
+}
+
+// The sine-harmonic rows carry the coefficient that makes their rise continuous.
+TEST_F(Lois, LesLignesMSHSontContinues)
+{
+    for (const char* nom : {"MSH", "MSHC20", "MSHC33", "MSHC50"}) {
+        SCOPED_TRACE(nom);
+        const int k = Ligne(nom);
+        ASSERT_GT(k, 0);
+        const DefinitionLoi& l = Etat.TableLois[k];
+        EXPECT_EQ(l.CoefB, 0);
+        const int n = 7200;
+        LoiEditionDeLaTable(k, n);
+        CalculeLoiEdition();
+        const auto& p = Etat.PointsNormalises;
+        const double h = 2.0 / n; // step of the rise's abscissa
+        double vMax = 0, aMax = 0;
+        for (int i = 1; i <= n / 2; ++i) {
+            EXPECT_LE(std::fabs(p[i].Position - p[i - 1].Position), l.Cv * h * 1.0001) << i;
+            EXPECT_LE(std::fabs(p[i].Vitesse - p[i - 1].Vitesse), l.Ca * h * 1.0001) << i;
+            EXPECT_LE(std::fabs(p[i].Acceleration - p[i - 1].Acceleration), l.Ca * PI / l.CoefA * h) << i;
+            vMax = std::max(vMax, p[i].Vitesse);
+            aMax = std::max(aMax, std::fabs(p[i].Acceleration));
+        }
+        EXPECT_NEAR(p[n / 2].Position, 1, 1e-12);
+        EXPECT_NEAR(p[n / 2].Acceleration, -l.Ca, 1e-12);
+        EXPECT_NEAR(vMax, l.Cv, 1e-9);
+        EXPECT_NEAR(aMax, l.Ca, 1e-9);
+        // The velocity of the constant part meets the decelerating quarter sine: the
+        // position there is continuous only with the row's coefficient.
+        LoiEditionDeLaTable(k, n);
+        Etat.LoiEdition[0].Ca *= 1.001;
+        CalculeLoiEdition();
+        double saut = 0;
+        for (int i = 1; i <= n / 2; ++i)
+            saut = std::max(saut, std::fabs(p[i].Position - p[i - 1].Position));
+        EXPECT_GT(saut, l.Cv * h * 1.01);
+    }
+}
+
+// A cam segment that names a sine-harmonic law is a plain rise; the row keeps the
+// coefficient that the rise-and-return evaluation reads.
+TEST_F(Lois, UnSegmentMSHGardeLeCoefficientDeLaTable)
+{
+    const int k = Ligne("MSH");
+    const DefinitionLoi avant = Etat.TableLois[k];
+    Segment(1, "MSH", 360);
+    CalculeSegment(1);
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Etat.IndiceLoi, 0);
+    EXPECT_NEAR(Etat.TableLois[0].Ca, 5.5279571, 1e-7);
+    EXPECT_NEAR(Etat.PointsNormalises.back().Position, 1, 1e-12);
+    EXPECT_TRUE(MemesValeurs(avant, Etat.TableLois[k]));
+
+    LoiEditionDeLaTable(k, 8);
+    CalculeLoiEdition();
+    EXPECT_NEAR(Etat.PointsNormalises[1].Position, 0.110535, 1e-6);
+    EXPECT_NEAR(Etat.PointsNormalises[4].Acceleration, -5.214566, 1e-6);
+}
