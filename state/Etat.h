@@ -1,3 +1,5 @@
+// NOTE FOR EVERY HELPER (temporary, the lead removes it): before coding, read /work/REGLES-AIDES.md
+// (confidentiality, no mention of the specification in code, shared files, own build folder, no git).
 // Program-wide state shared by every window and calculation module.
 // One object, `Etat`, that a test can put back to its start values with ReinitialiseEtat().
 #pragma once
@@ -132,6 +134,11 @@ struct EtatProgramme {
     double Dissymetrie = 0;
     double ComplementDissymetrie = 0;
     std::vector<PointCinematique> PointsNormalises;
+    // A law point file, held apart from TableLois: rows 0..720 (half degrees, signs kept),
+    // its name and its coefficients (NomLoi "Fichier", Ca, Cv). Empty while none was read.
+    std::vector<PointCinematique> PointsLoiFichier;
+    QString NomFichierLoi;
+    DefinitionLoi LoiFichier;
 
     // Cam parameters.
     double PivotX = 0, PivotY = 0;

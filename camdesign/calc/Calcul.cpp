@@ -1,0 +1,903 @@
+#include "Calcul.h"
+
+#include "FichierLoi.h"
+#include "Geometrie.h"
+#include "laws/Lois.h"
+#include "platform/Dialogues.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace {
+
+const QString FinLigne = QStringLiteral("\r\n");
+
+bool Refuse(const QString& message, Icone icone = Icone::Exclamation, const QString& titre = QString())
+{
+    MsgBox(message, icone, Boutons::Ok, titre);
+    Etat.Erreur = true;
+    return false;
+}
+
+// x^1.5 of the radius-of-curvature formulas.
+double Puissance15(double x) { return x * std::sqrt(x); }
+
+bool Positif(double valeur) { return std::isfinite(valeur) && valeur > 0; }
+
+bool EstOscillant(const QString& typeCame)
+{
+    return typeCame == QLatin1String("Angulaire") || typeCame == QLatin1String("ConjuguesOscillation");
+}
+
+// Nearest whole number, halves to the even neighbour, without the 16-bit limit.
+double ArrondiPair(double valeur) { return std::nearbyint(valeur); }
+
+void DimensionnePoints(bool angulaires)
+{
+    const size_t n = static_cast<size_t>(Etat.NbPoints) + 1;
+    Etat.PointsLoi.assign(n, PointLoi{});
+    Etat.PointsProfil.assign(n, PointProfil{});
+    if (angulaires)
+        Etat.PointsAngulaires.assign(n, PointCinematique{});
+}
+
+// The normalised law of segment k into PointsNormalises: the file law, or the law engine.
+bool LoiDuSegment(int k)
+{
+    const SegmentLoi& segment = Etat.Segments[static_cast<size_t>(k)];
+    if (segment.NomLoi == QLatin1String("Fichier")) {
+        if (!PointsSegmentFichier(k))
+            return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
+    } else {
+        Etat.Erreur = false;
+        CalculeSegment(k);
+        if (Etat.Erreur)
+            return false;
+    }
+    if (Etat.PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
+        return Refuse(Texte(75));
+    return true;
+}
+
+// Point index of row i of a segment starting at offset n (a fraction only when the spans
+// were not made whole); -1 beyond the arrays.
+int IndicePoint(double n, int i)
+{
+    const double j = ArrondiPair(n + i);
+    return j <= Etat.NbPoints ? static_cast<int>(j) : -1;
+}
+
+void RemetExtremesCinematique()
+{
+    Etat.RayonMaxi = 0;
+    Etat.RayonMini = 1E+18;
+    Etat.VitesseMaxi = 0;
+    Etat.AccelerationMaxi = 0;
+    Etat.VitesseGaletMaxi = 0;
+    Etat.PositionVitesseMaxi = 0;
+    Etat.PositionAccelerationMaxi = 0;
+}
+
+void RemetExtremesAngulaires()
+{
+    Etat.DeplacementAngulaireMaxi = 0;
+    Etat.DeplacementAngulaireMini = 0;
+    Etat.VitesseAngulaireMaxi = 0;
+    Etat.AccelerationAngulaireMaxi = 0;
+    Etat.PositionVitesseAngulaireMaxi = 0;
+    Etat.PositionAccelerationAngulaireMaxi = 0;
+}
+
+void Eleve(double valeur, double& maxi, int& position, double angleCame)
+{
+    if (std::fabs(valeur) > maxi) {
+        maxi = std::fabs(valeur);
+        position = CInt(angleCame);
+    }
+}
+
+// Mean of the roller speeds of points premier..NbPoints, over the number of values summed.
+void MoyenneGalet(int premier)
+{
+    double somme = 0;
+    int nombre = 0;
+    for (int j = premier; j <= Etat.NbPoints; ++j, ++nombre)
+        somme += Etat.PointsLoi[static_cast<size_t>(j)].VitesseGalet;
+    Etat.VitesseGaletMoyenne = nombre > 0 ? Int(somme / nombre) : 0;
+}
+
+// Points where the roller centre comes closer to the cam centre than the roller diameter.
+struct PetitsRayons {
+    QString liste;
+    bool trouve = false;
+    void Controle(double rayon, int j)
+    {
+        if (2 * Etat.RayonGalet > rayon) {
+            trouve = true;
+            liste += QStringLiteral(" ; ") + Format(j, QStringLiteral("##0"));
+        }
+    }
+    void Signale() const
+    {
+        if (trouve)
+            MsgBox(Texte(432) + liste + FinLigne + FinLigne + Texte(433) + FinLigne + FinLigne + Texte(434),
+                   Icone::Information);
+    }
+};
+
+// Gravity term cos(g) - sin(g), g = mounting angle - 90 degrees.
+double Gravite()
+{
+    const double g = (Etat.AngleMontage - 90) * Etat.Pi / 180;
+    return std::cos(g) - std::sin(g);
+}
+
+void RemetExtremesForces()
+{
+    Etat.ForceMaxi = 0;
+    Etat.CoupleMaxi = 0;
+    Etat.PositionForceMaxi = 0;
+    Etat.PositionCoupleMaxi = 0;
+}
+
+void EleveForces(const PointLoi& point)
+{
+    Eleve(point.Force, Etat.ForceMaxi, Etat.PositionForceMaxi, point.AngleCame);
+    Eleve(point.Couple, Etat.CoupleMaxi, Etat.PositionCoupleMaxi, point.AngleCame);
+}
+
+// Forward differences per radian of cam rotation, stored as point minus next (the sign of
+// minus the derivative); the last point takes those of point 0.
+void DeriveDisque(const std::vector<double>& v, std::vector<double>& d, double k)
+{
+    const size_t n = v.size() - 1;
+    d.resize(v.size());
+    for (size_t i = 0; i < n; ++i)
+        d[i] = (v[i] - v[i + 1]) * k;
+    d[n] = d[0];
+}
+
+// Forward differences along the developed cylinder (next minus point).
+void DeriveCylindre(const std::vector<double>& v, std::vector<double>& d, double pas)
+{
+    const size_t n = v.size() - 1;
+    d.resize(v.size());
+    for (size_t i = 0; i < n; ++i)
+        d[i] = (v[i + 1] - v[i]) / pas;
+    d[n] = d[0];
+}
+
+// Fills the derivative fields of PointsProfil from position and the four profile coordinates.
+template <typename Derive>
+void Derivees(Derive derive, double facteur)
+{
+    const size_t n = Etat.PointsProfil.size();
+    std::vector<double> valeurs[5], d1[5], d2[5];
+    for (auto& v : valeurs)
+        v.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const PointProfil& p = Etat.PointsProfil[i];
+        valeurs[0][i] = Etat.PointsLoi[i].Position;
+        valeurs[1][i] = p.XExterieur;
+        valeurs[2][i] = p.YExterieur;
+        valeurs[3][i] = p.XInterieur;
+        valeurs[4][i] = p.YInterieur;
+    }
+    for (int c = 0; c < 5; ++c) {
+        derive(valeurs[c], d1[c], facteur);
+        derive(d1[c], d2[c], facteur);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        PointProfil& p = Etat.PointsProfil[i];
+        p.DPosition = d1[0][i];
+        p.DXExterieur = d1[1][i];
+        p.DYExterieur = d1[2][i];
+        p.DXInterieur = d1[3][i];
+        p.DYInterieur = d1[4][i];
+        p.D2Position = d2[0][i];
+        p.D2XExterieur = d2[1][i];
+        p.D2YExterieur = d2[2][i];
+        p.D2XInterieur = d2[3][i];
+        p.D2YInterieur = d2[4][i];
+    }
+}
+
+double RayonProfil(double dx, double dy, double d2x, double d2y, double& rayon)
+{
+    const double d = d2y * dx - d2x * dy;
+    if (d != 0)
+        rayon = Puissance15(dx * dx + dy * dy) / d;
+    return d;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Study checks and durations
+
+bool ControleEtude(const QString& typeCame)
+{
+    const int p = Etat.PointsParDegre;
+    if (p != 1 && p != 2 && p != 4 && p != 5 && p != 8 && p != 10)
+        return Refuse(Texte(519) + FinLigne + Texte(520));
+    if (Etat.NbSegments < 1 || Etat.Segments.size() < static_cast<size_t>(Etat.NbSegments) + 1)
+        return Refuse(Texte(69));
+    if (!Positif(Etat.VitesseCame))
+        return Refuse(Texte(69));
+    for (int k = 1; k <= Etat.NbSegments; ++k) {
+        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        if (!Positif(s.Duree) || !Positif(s.Temps))
+            return Refuse(Texte(69));
+        if (s.NomLoi == QLatin1String("Fichier")
+            && Etat.PointsLoiFichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)
+            return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
+    }
+    if (typeCame == QLatin1String("ConjuguesOscillation")) {
+        if (!Positif(Etat.LongueurBrasGuide) || !Positif(Etat.LongueurBrasSuiveur)
+            || !Positif(Etat.RayonGaletGuide) || !Positif(Etat.RayonGaletSuiveur))
+            return Refuse(Texte(69));
+    } else if (!Positif(Etat.RayonGalet)) {
+        return Refuse(Texte(69));
+    }
+    if (typeCame == QLatin1String("Angulaire") && !Positif(Etat.LongueurBras))
+        return Refuse(Texte(69));
+    if (EstOscillant(typeCame) && Etat.PivotX == 0 && Etat.PivotY == 0)
+        return Refuse(Texte(657), Icone::Information);
+    if ((typeCame == QLatin1String("Cylindrique") || typeCame == QLatin1String("Oscillation"))
+        && !Positif(Etat.DiametreCylindre))
+        return Refuse(Texte(69));
+    if (typeCame == QLatin1String("Oscillation") && !Positif(Etat.LongueurBras))
+        return Refuse(Texte(69));
+    if (typeCame == QLatin1String("Lineaire")) {
+        for (int k = 1; k <= Etat.NbSegments; ++k) {
+            const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+            if (!Positif(s.PositionDebut) || !Positif(s.PositionFin))
+                return Refuse(Texte(75));
+        }
+    }
+    return true;
+}
+
+DureesEnPoints::DureesEnPoints()
+{
+    const int p = Etat.PointsParDegre;
+    const int nb = Etat.NbSegments;
+    if (p < 1 || nb < 1 || Etat.Segments.size() < static_cast<size_t>(nb) + 1) {
+        Refuse(Texte(69));
+        return;
+    }
+    std::vector<double> points(static_cast<size_t>(nb) + 1);
+    double total = 0;
+    for (int k = 1; k <= nb; ++k) {
+        const double n = ArrondiPair(Etat.Segments[static_cast<size_t>(k)].Duree * p);
+        if (!(n >= 1)) {
+            Refuse(Texte(69));
+            return;
+        }
+        points[static_cast<size_t>(k)] = n;
+        total += n;
+        if (!(total <= 32767)) {
+            Refuse(Texte(75));
+            return;
+        }
+    }
+    durees.resize(static_cast<size_t>(nb) + 1);
+    temps.resize(static_cast<size_t>(nb) + 1);
+    for (int k = 1; k <= nb; ++k) {
+        SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        durees[static_cast<size_t>(k)] = s.Duree;
+        temps[static_cast<size_t>(k)] = s.Temps;
+        // A span that is not a whole number of points is computed over the nearest whole
+        // number, its time scaled with it so the cam keeps its speed.
+        const double n = points[static_cast<size_t>(k)];
+        if (n != s.Duree * p)
+            s.Temps = s.Temps * n / (s.Duree * p);
+        s.Duree = n;
+    }
+    Etat.NbPoints = static_cast<int>(total);
+    valide = true;
+}
+
+DureesEnPoints::~DureesEnPoints()
+{
+    if (!valide)
+        return;
+    const size_t nb = std::min(durees.size(), Etat.Segments.size());
+    for (size_t k = 1; k < nb; ++k) {
+        Etat.Segments[k].Duree = durees[k];
+        Etat.Segments[k].Temps = temps[k];
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Kinematics
+
+void CinematiqueAngulaire()
+{
+    RemetExtremesCinematique();
+    RemetExtremesAngulaires();
+    PetitsRayons petits;
+    const double p = Etat.PointsParDegre;
+    const double x = Etat.PivotX / 1000, y = Etat.PivotY / 1000, L = Etat.LongueurBras / 1000;
+    double n = 0;
+    for (int k = 1; k <= Etat.NbSegments; ++k) {
+        if (!LoiDuSegment(k))
+            return;
+        if (k == 1)
+            Etat.Segments[0].AngleFin = Etat.Segments[1].AngleDebut;
+        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        const double ecart = EcartJonction(s.AngleDebut, s.AngleFin);
+        const double debut = Etat.Segments[static_cast<size_t>(k) - 1].AngleFin;
+        const double T = s.Temps;
+        for (int i = 0; i <= s.Duree; ++i) {
+            const int j = IndicePoint(n, i);
+            if (j < 0)
+                break;
+            const PointCinematique& u = Etat.PointsNormalises[static_cast<size_t>(i)];
+            PointLoi& point = Etat.PointsLoi[static_cast<size_t>(j)];
+            PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(j)];
+            point.AngleCame = (i + n) / p;
+            const double theta = debut + ecart * u.Position;
+            const double omega = Etat.Pi * ecart / 180 * u.Vitesse / T;
+            const double alpha = Etat.Pi * ecart / 180 * u.Acceleration / (T * T);
+            bras = {theta, omega, alpha};
+            if (std::fabs(theta) > Etat.DeplacementAngulaireMaxi)
+                Etat.DeplacementAngulaireMaxi = std::fabs(theta);
+            Eleve(omega, Etat.VitesseAngulaireMaxi, Etat.PositionVitesseAngulaireMaxi, point.AngleCame);
+            Eleve(alpha, Etat.AccelerationAngulaireMaxi, Etat.PositionAccelerationAngulaireMaxi, point.AngleCame);
+
+            point.AngleBras = theta;
+            const double R = RayonBras(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, theta, Etat.AnglePO1A);
+            if (Etat.Erreur || !(R > 0)) {
+                // The roller centre cannot be placed (or falls on the cam centre): no profile.
+                Refuse(Texte(75));
+                return;
+            }
+            point.Position = R;
+            petits.Controle(R, j);
+            Etat.RayonMaxi = std::max(Etat.RayonMaxi, R);
+            Etat.RayonMini = std::min(Etat.RayonMini, R);
+
+            const double r = R / 1000;
+            const double t = (Etat.AnglePO1A + theta) * Etat.Pi / 180;
+            const double C = std::cos(t), S = std::sin(t);
+            const double V = -(L / r) * (y * C - x * S) * omega;
+            point.Vitesse = V;
+            Eleve(V, Etat.VitesseMaxi, Etat.PositionVitesseMaxi, point.AngleCame);
+            point.Acceleration =
+                -V * V / r + (L / r) * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
+            Eleve(point.Acceleration, Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi, point.AngleCame);
+            point.VitesseGalet = Int((R - Etat.RayonGalet) * Etat.VitesseCame / Etat.RayonGalet);
+            Etat.VitesseGaletMaxi = std::max(Etat.VitesseGaletMaxi, point.VitesseGalet);
+        }
+        n += s.Duree;
+    }
+    MoyenneGalet(0);
+    petits.Signale();
+    Etat.Erreur = false;
+}
+
+void CinematiqueLineaire()
+{
+    RemetExtremesCinematique();
+    PetitsRayons petits;
+    const double p = Etat.PointsParDegre;
+    double n = 0;
+    for (int k = 1; k <= Etat.NbSegments; ++k) {
+        if (!LoiDuSegment(k))
+            return;
+        if (k == 1)
+            Etat.Segments[0].PositionFin = Etat.Segments[1].PositionDebut;
+        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        const double c = s.PositionFin - s.PositionDebut;
+        const double debut = Etat.Segments[static_cast<size_t>(k) - 1].PositionFin;
+        const double T = s.Temps;
+        for (int i = 0; i <= s.Duree; ++i) {
+            const int j = IndicePoint(n, i);
+            if (j < 0)
+                break;
+            const PointCinematique& u = Etat.PointsNormalises[static_cast<size_t>(i)];
+            PointLoi& point = Etat.PointsLoi[static_cast<size_t>(j)];
+            point.AngleCame = (i + n) / p;
+            const double P = debut + c * u.Position;
+            point.Position = P;
+            petits.Controle(P, j);
+            Etat.RayonMaxi = std::max(Etat.RayonMaxi, P);
+            Etat.RayonMini = std::min(Etat.RayonMini, P);
+            point.Vitesse = c / 1000 * u.Vitesse / T;
+            Eleve(point.Vitesse, Etat.VitesseMaxi, Etat.PositionVitesseMaxi, point.AngleCame);
+            point.Acceleration = c / 1000 * u.Acceleration / (T * T);
+            Eleve(point.Acceleration, Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi, point.AngleCame);
+            point.VitesseGalet = Int((P - Etat.RayonGalet) * Etat.VitesseCame / Etat.RayonGalet);
+            Etat.VitesseGaletMaxi = std::max(Etat.VitesseGaletMaxi, point.VitesseGalet);
+        }
+        n += s.Duree;
+    }
+    MoyenneGalet(0);
+    petits.Signale();
+}
+
+namespace {
+
+double VitessePeripherique() { return 2 * Etat.VitesseCame * Etat.Pi / 60 * Etat.DiametreCylindre / 2 / 1000; }
+
+double VitesseGaletCylindre(double Vt, double V)
+{
+    return Int(60 / (2 * Etat.Pi) * std::sqrt(Vt * Vt + V * V) / (Etat.RayonGalet / 1000));
+}
+
+} // namespace
+
+void CinematiqueCylindrique()
+{
+    RemetExtremesCinematique();
+    const double p = Etat.PointsParDegre;
+    const double Vt = VitessePeripherique();
+    double n = 0;
+    for (int k = 1; k <= Etat.NbSegments; ++k) {
+        if (!LoiDuSegment(k))
+            return;
+        if (k == 1)
+            Etat.Segments[0].PositionFin = Etat.Segments[1].PositionDebut;
+        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        const double c = s.PositionFin - s.PositionDebut;
+        const double v0 = c / 1000 / s.Temps;
+        const double a0 = v0 / s.Temps;
+        const double debut = Etat.Segments[static_cast<size_t>(k) - 1].PositionFin;
+        for (int i = 0; i <= s.Duree; ++i) {
+            const int j = IndicePoint(n, i);
+            if (j < 0)
+                break;
+            const PointCinematique& u = Etat.PointsNormalises[static_cast<size_t>(i)];
+            PointLoi& point = Etat.PointsLoi[static_cast<size_t>(j)];
+            point.AngleCame = (i + n) / p;
+            const double P = debut + c * u.Position;
+            point.Position = P;
+            Etat.RayonMaxi = std::max(Etat.RayonMaxi, P);
+            Etat.RayonMini = std::min(Etat.RayonMini, P);
+            point.Vitesse = u.Vitesse * v0;
+            Eleve(point.Vitesse, Etat.VitesseMaxi, Etat.PositionVitesseMaxi, point.AngleCame);
+            point.Acceleration = u.Acceleration * a0;
+            Eleve(point.Acceleration, Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi, point.AngleCame);
+            point.VitesseGalet = VitesseGaletCylindre(Vt, point.Vitesse);
+            Etat.VitesseGaletMaxi = std::max(Etat.VitesseGaletMaxi, point.VitesseGalet);
+        }
+        n += s.Duree;
+    }
+    MoyenneGalet(1);
+    Etat.Erreur = false;
+}
+
+void CinematiqueOscillation()
+{
+    RemetExtremesCinematique();
+    RemetExtremesAngulaires();
+    const double p = Etat.PointsParDegre;
+    const double Vt = VitessePeripherique();
+    const double L = Etat.LongueurBras;
+    double n = 0;
+    for (int k = 1; k <= Etat.NbSegments; ++k) {
+        if (!LoiDuSegment(k))
+            return;
+        if (k == 1)
+            Etat.Segments[0].AngleFin = Etat.Segments[1].AngleDebut;
+        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        const double ecart = s.AngleFin - s.AngleDebut;
+        const double w0 = Etat.Pi * ecart / 180 / s.Temps;
+        const double a0 = w0 / s.Temps;
+        const double debut = Etat.Segments[static_cast<size_t>(k) - 1].AngleFin;
+        for (int i = 0; i <= s.Duree; ++i) {
+            const int j = IndicePoint(n, i);
+            if (j < 0)
+                break;
+            const PointCinematique& u = Etat.PointsNormalises[static_cast<size_t>(i)];
+            PointLoi& point = Etat.PointsLoi[static_cast<size_t>(j)];
+            PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(j)];
+            point.AngleCame = (i + n) / p;
+            bras.Position = debut + ecart * u.Position;
+            bras.Vitesse = u.Vitesse * w0;
+            Eleve(bras.Vitesse, Etat.VitesseAngulaireMaxi, Etat.PositionVitesseAngulaireMaxi, point.AngleCame);
+            bras.Acceleration = u.Acceleration * a0;
+            Eleve(bras.Acceleration, Etat.AccelerationAngulaireMaxi, Etat.PositionAccelerationAngulaireMaxi,
+                  point.AngleCame);
+            point.AngleBras = bras.Position;
+            point.Position = L * std::sin(bras.Position * Etat.Pi / 180);
+            point.Vitesse = L * bras.Vitesse / 1000;
+            Eleve(point.Vitesse, Etat.VitesseMaxi, Etat.PositionVitesseMaxi, point.AngleCame);
+            point.Acceleration = L * bras.Acceleration / 1000;
+            Eleve(point.Acceleration, Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi, point.AngleCame);
+            point.VitesseGalet = VitesseGaletCylindre(Vt, point.Vitesse);
+            Etat.VitesseGaletMaxi = std::max(Etat.VitesseGaletMaxi, point.VitesseGalet);
+        }
+        n += s.Duree;
+    }
+    MoyenneGalet(1);
+    // The swing counts from the arm at 0 and through the segment end angles.
+    for (int k = 1; k <= Etat.NbSegments; ++k) {
+        const double a = Etat.Segments[static_cast<size_t>(k)].AngleFin;
+        Etat.DeplacementAngulaireMaxi = std::max(Etat.DeplacementAngulaireMaxi, a);
+        Etat.DeplacementAngulaireMini = std::min(Etat.DeplacementAngulaireMini, a);
+    }
+    // Axial length: the roller centre runs from L sin(mini) to L sin(maxi), plus the roller
+    // and a margin.
+    const double course = L * (std::sin(Etat.DeplacementAngulaireMaxi * Etat.Pi / 180)
+                               - std::sin(Etat.DeplacementAngulaireMini * Etat.Pi / 180));
+    Etat.EpaisseurCame = Val(Format(course + 2 * Etat.RayonGalet + 10, QStringLiteral("####.##")));
+    Etat.RayonMaxi = Etat.EpaisseurCame;
+    Etat.Erreur = false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Profiles
+
+void ProfilPlan()
+{
+    const int n = Etat.NbPoints;
+    const double Rg = Etat.RayonGalet;
+    const double k = 180.0 * Etat.PointsParDegre / Etat.Pi;
+    const bool oscillant = EstOscillant(Etat.TypeCame);
+
+    // Polar angle of each roller centre on the cam: the cam angle, plus for a swinging arm
+    // the turn of the roller centre about the cam centre since point 0.
+    std::vector<double> angle(static_cast<size_t>(n) + 1);
+    double phi0 = 0, phi = 0, precedent = 0;
+    for (int i = 0; i <= n; ++i) {
+        const PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
+        if (!(point.Position > 0))
+            return void(Refuse(Texte(75)));
+        double decalage = 0;
+        if (oscillant) {
+            const double direction =
+                DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, point.AngleBras + Etat.AnglePO1A);
+            if (i == 0) {
+                phi0 = phi = direction;
+            } else {
+                phi += std::remainder(direction - precedent, 2 * Etat.Pi);
+            }
+            precedent = direction;
+            decalage = phi - phi0;
+        }
+        angle[static_cast<size_t>(i)] = Etat.Pi * point.AngleCame / 180 + decalage;
+    }
+
+    for (int i = 0; i <= n; ++i) {
+        const double r = Etat.PointsLoi[static_cast<size_t>(i)].Position;
+        double A = Etat.Pi / 2;
+        if (i < n) {
+            const double dr = Etat.PointsLoi[static_cast<size_t>(i) + 1].Position - r;
+            const double dt = angle[static_cast<size_t>(i) + 1] - angle[static_cast<size_t>(i)];
+            A = std::atan2(r * dt, dr);
+        }
+        Etat.PointsProfil[static_cast<size_t>(i)].AnglePression = A;
+    }
+    // The pressure angle that matters is the one farthest from the radius-normal case
+    // (AnglePression - pi/2), on a rise as on a return.
+    Etat.AnglePressionMaxi = Etat.PointsProfil[0].AnglePression;
+    for (int i = 1; i <= n; ++i) {
+        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
+        if (std::fabs(A - Etat.Pi / 2) > std::fabs(Etat.AnglePressionMaxi - Etat.Pi / 2))
+            Etat.AnglePressionMaxi = A;
+    }
+
+    for (int i = 0; i <= n; ++i) {
+        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        const double r = Etat.PointsLoi[static_cast<size_t>(i)].Position;
+        const double t = angle[static_cast<size_t>(i)];
+        const double u = t + pp.AnglePression;
+        const double xc = r * std::cos(t), yc = r * std::sin(t);
+        pp.XInterieur = xc - Rg * std::sin(u);
+        pp.YInterieur = yc + Rg * std::cos(u);
+        pp.XExterieur = xc + Rg * std::sin(u);
+        pp.YExterieur = yc - Rg * std::cos(u);
+    }
+    Derivees(DeriveDisque, k);
+}
+
+void ProfilCylindrique()
+{
+    const int n = Etat.NbPoints;
+    const double s = (Etat.Pi / 180) * (Etat.DiametreCylindre / 2) / Etat.PointsParDegre;
+    const double Rg = Etat.RayonGalet;
+    Etat.AnglePressionMaxi = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double y = Etat.PointsLoi[static_cast<size_t>(i)].Position;
+        // The last point has no successor: the slope arriving at it.
+        const double pente = i < n ? Etat.PointsLoi[static_cast<size_t>(i) + 1].Position - y
+                                   : y - Etat.PointsLoi[static_cast<size_t>(i) - 1].Position;
+        const double A = std::atan(pente / s);
+        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        pp.AnglePression = A;
+        if (std::fabs(A) > Etat.AnglePressionMaxi)
+            Etat.AnglePressionMaxi = std::fabs(A);
+        pp.XInterieur = i * s + Rg * std::sin(A);
+        pp.YInterieur = y - Rg * std::cos(A);
+        pp.XExterieur = i * s - Rg * std::sin(A);
+        pp.YExterieur = y + Rg * std::cos(A);
+    }
+    Derivees(DeriveCylindre, s);
+}
+
+// ---------------------------------------------------------------------------------------
+// Checks
+
+void ControleBras()
+{
+    // Direction of the line through the pivot and the cam centre; vertical when the pivot
+    // lies straight above or below the centre.
+    const double limite =
+        Etat.PivotX == 0 ? 90 : std::atan(Etat.PivotY / Etat.PivotX) * 180 / Etat.Pi;
+    const double depart = Etat.AnglePO1A + Etat.PointsLoi[0].AngleBras;
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        const double a = Etat.AnglePO1A + Etat.PointsLoi[static_cast<size_t>(i)].AngleBras;
+        if ((depart > limite && a < limite) || (depart < limite && a > limite))
+            Etat.Erreur = true;
+    }
+    if (Etat.Erreur)
+        MsgBox(Texte(427), Icone::Critique);
+}
+
+void ControleCourbure()
+{
+    const int n = Etat.NbPoints;
+    const int pas = std::max(1, Etat.PointsParDegre);
+    const QString& type = Etat.TypeCame;
+    const bool cylindre = type == QLatin1String("Cylindrique") || type == QLatin1String("Oscillation");
+    const bool oscillant = EstOscillant(type);
+    const bool conjugues = type == QLatin1String("ConjuguesOscillation");
+    Etat.RayonCourbureMini = 1E+99;
+
+    for (int i = 0; i <= n - 1; i += pas) {
+        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        double N, D;
+        if (cylindre) {
+            N = Puissance15(1 + pp.DPosition * pp.DPosition);
+            D = pp.D2Position;
+        } else if (oscillant) {
+            // The roller-centre curve is not polar in the cam angle here: its curvature from
+            // its coordinates, the middle of the two profiles.
+            const double dx = (pp.DXInterieur + pp.DXExterieur) / 2, dy = (pp.DYInterieur + pp.DYExterieur) / 2;
+            const double d2x = (pp.D2XInterieur + pp.D2XExterieur) / 2,
+                         d2y = (pp.D2YInterieur + pp.D2YExterieur) / 2;
+            N = Puissance15(dx * dx + dy * dy);
+            D = dy * d2x - dx * d2y;
+        } else {
+            const double r = Etat.PointsLoi[static_cast<size_t>(i)].Position;
+            const double d1 = pp.DPosition, d2 = pp.D2Position;
+            N = Puissance15(r * r + d1 * d1);
+            D = r * r + 2 * d1 * d1 - r * d2;
+        }
+        if (D != 0) {
+            pp.RayonCourbure = N / D;
+            if (std::fabs(pp.RayonCourbure) < Etat.RayonCourbureMini)
+                Etat.RayonCourbureMini = std::fabs(pp.RayonCourbure);
+        }
+    }
+    if (!conjugues) {
+        for (int i = 0; i <= n; i += pas) {
+            PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+            RayonProfil(pp.DXExterieur, pp.DYExterieur, pp.D2XExterieur, pp.D2YExterieur, pp.RayonCourbureExterieur);
+        }
+    }
+    for (int i = 0; i <= n; ++i) {
+        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        RayonProfil(pp.DXInterieur, pp.DYInterieur, pp.D2XInterieur, pp.D2YInterieur, pp.RayonCourbureInterieur);
+    }
+
+    int nombre = 0;
+    QString liste;
+    const auto ajoute = [&](int i, int texte) {
+        ++nombre;
+        liste += Texte(439) + QStringLiteral(" : ") + Str(i) + QStringLiteral(" => ") + Texte(texte) + FinLigne;
+    };
+    const double Rg = Etat.RayonGalet;
+    for (int i = 0; i <= n; i += pas) {
+        const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        if (pp.RayonCourbure > 0) {
+            if (std::fabs(pp.RayonCourbure) < Rg)
+                ajoute(i, 631);
+        } else if (pp.RayonCourbure < 0) {
+            if (std::fabs(pp.RayonCourbureInterieur) < Rg)
+                ajoute(i, 632);
+            if (!conjugues && std::fabs(pp.RayonCourbureExterieur) < Rg)
+                ajoute(i, 633);
+        }
+    }
+    if (nombre > 0)
+        MsgBox(Texte(428) + QStringLiteral(" ") + Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne
+                   + Texte(429) + FinLigne + liste,
+               Icone::Critique);
+}
+
+void ControleRainure()
+{
+    Etat.Erreur = false;
+    const int tour = 360 * Etat.PointsParDegre;
+    const int n = Etat.NbPoints;
+    int nombre = 0;
+    // Every point against the same place of each later turn; the last point closes the
+    // groove on point 0 and is not another turn.
+    for (int i = 0; i + tour <= n - 1; ++i) {
+        const double y = Etat.PointsLoi[static_cast<size_t>(i)].Position;
+        for (int j = i + tour; j <= n - 1; j += tour) {
+            const double ecart = std::fabs(Etat.PointsLoi[static_cast<size_t>(j)].Position - y) - 2 * Etat.RayonGalet;
+            if (ecart <= 0)
+                ++nombre;
+        }
+    }
+    if (nombre > 0) {
+        MsgBox(Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne + Texte(430) + FinLigne + Texte(431),
+               Icone::Critique);
+        Etat.Erreur = true;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Forces and torques
+
+void ForcesAngulaire()
+{
+    RemetExtremesForces();
+    const double LA = Etat.LongueurBrasA / 1000, L = Etat.LongueurBras / 1000;
+    Etat.InertieO1 = LA * LA * Etat.MasseExterieure;
+    Etat.InertieBras = LA * LA * Etat.MasseBrasA / 3 + L * L * Etat.MasseBras / 3;
+    const double J = Etat.InertieBras + Etat.InertieO1;
+    const double diametre = 2 * Etat.RayonGalet + Etat.RayonMaxi;
+    Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * Etat.Pi * std::pow(diametre / 100, 2);
+    Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(diametre / 1000, 2);
+    const double gravite = Gravite();
+    const double po1a = Etat.AnglePO1A * Etat.Pi / 180;
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
+        const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
+        const double a = bras.Position * Etat.Pi / 180;
+        const double G = (Etat.MasseBrasA / 2 + Etat.MasseExterieure) * LA * std::cos(a)
+                         + Etat.MasseBras * L * std::cos(po1a + a);
+        point.Force = (1.4 * J * bras.Acceleration - 9.81 * gravite * G) / L;
+        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
+        point.Couple = (point.Position / 1000) * point.Force * std::tan(A - Etat.Pi / 2)
+                       + LA * Etat.ForceExterieureX * std::sin(a) + LA * Etat.ForceExterieureY * std::cos(a);
+        EleveForces(point);
+    }
+}
+
+void ForcesLineaire()
+{
+    RemetExtremesForces();
+    const double diametre = 2 * Etat.RayonGalet + Etat.RayonMaxi;
+    Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * Etat.Pi * std::pow(diametre / 100, 2);
+    Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(diametre / 1000, 2);
+    const double gravite = Gravite();
+    const double M = Etat.MasseExterieure;
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
+        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
+        point.Force = (M * (9.81 * gravite + 1.4 * point.Acceleration) + Etat.ForceExterieureY) / std::cos(A - Etat.Pi / 2);
+        point.Couple = (point.Position / 1000) * point.Force * std::tan(A - Etat.Pi / 2);
+        EleveForces(point);
+    }
+}
+
+void ForcesCylindrique()
+{
+    RemetExtremesForces();
+    const double rayon = Etat.DiametreCylindre / 2;
+    Etat.MasseCame = 7.8 * ((Etat.RayonMaxi - Etat.RayonMini) / 100) * Etat.Pi * std::pow(rayon / 100, 2);
+    Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(rayon / 1000, 2);
+    const double gravite = Gravite();
+    const double M = Etat.MasseExterieure;
+    for (int i = 1; i <= Etat.NbPoints; ++i) {
+        PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
+        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
+        point.Force = (M * (-9.81 * gravite + 1.4 * point.Acceleration) - Etat.ForceExterieureY) / std::cos(A);
+        point.Couple = std::sin(A) * point.Force * rayon / 1000;
+        EleveForces(point);
+    }
+    const double omega = Etat.VitesseCame * 2 * Etat.Pi / 60;
+    Etat.CoupleMiseEnVitesse = Etat.InertieCame * omega / 0.25;
+    Etat.AngleMiseEnVitesse = 0.5 * omega * 0.25 * 180 / Etat.Pi;
+}
+
+void ForcesOscillation()
+{
+    RemetExtremesForces();
+    const double rayon = Etat.DiametreCylindre / 2;
+    Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * Etat.Pi * std::pow(rayon / 100, 2);
+    Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(rayon / 1000, 2);
+    const double L = Etat.LongueurBras / 1000;
+    for (int i = 1; i <= Etat.NbPoints; ++i) {
+        PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
+        const double alpha = Etat.PointsAngulaires[static_cast<size_t>(i)].Acceleration;
+        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
+        point.Force = ((1.4 * Etat.InertieO1 * alpha - Etat.CoupleO1) / std::cos(A)) / L;
+        point.Couple = std::sin(A) * point.Force * rayon / 1000;
+        EleveForces(point);
+    }
+}
+
+void ForcesConjuguees(int i)
+{
+    PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
+    const PointCinematique& bras = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
+    const double L = Etat.LongueurBrasGuide / 1000;
+    const double a = bras.Position * Etat.Pi / 180;
+    point.Force = L != 0 ? 1.4 * Etat.InertieO1 * bras.Acceleration / L : 0;
+    point.Couple = (point.Position / 1000) * point.Force
+                       * std::tan(Etat.PointsProfil[static_cast<size_t>(i)].AnglePressionGuide - Etat.Pi / 2)
+                   + Etat.CoupleO1 + L * Etat.ForceExterieureX * std::sin(a) + L * Etat.ForceExterieureY * std::cos(a);
+    EleveForces(point);
+}
+
+// ---------------------------------------------------------------------------------------
+// Entries
+
+namespace {
+
+// Runs one cam type: checks, durations in points for the run, arrays, then the steps in
+// order while none fails.
+template <typename Etapes>
+void CalculeCame(const QString& type, bool angulaires, Etapes etapes)
+{
+    Etat.TypeCame = type;
+    Etat.Erreur = false;
+    if (!ControleEtude(type))
+        return;
+    DureesEnPoints durees;
+    if (!durees.Valide())
+        return;
+    DimensionnePoints(angulaires);
+    etapes();
+}
+
+#define ETAPE(appel)        \
+    do {                    \
+        Etat.Erreur = false; \
+        appel;              \
+        if (Etat.Erreur)    \
+            return;         \
+    } while (false)
+
+} // namespace
+
+void CalculeCameAngulaire()
+{
+    CalculeCame(QStringLiteral("Angulaire"), true, [] {
+        ETAPE(CinematiqueAngulaire());
+        ETAPE(ProfilPlan());
+        ETAPE(ControleBras());
+        ETAPE(ControleCourbure());
+        ForcesAngulaire();
+    });
+}
+
+void CalculeCameLineaire()
+{
+    CalculeCame(QStringLiteral("Lineaire"), false, [] {
+        ETAPE(CinematiqueLineaire());
+        ETAPE(ProfilPlan());
+        ETAPE(ControleCourbure());
+        ForcesLineaire();
+    });
+}
+
+void CalculeCameCylindrique()
+{
+    CalculeCame(QStringLiteral("Cylindrique"), false, [] {
+        ETAPE(CinematiqueCylindrique());
+        ETAPE(ProfilCylindrique());
+        ETAPE(ControleCourbure());
+        ETAPE(ControleRainure());
+        ForcesCylindrique();
+    });
+}
+
+void CalculeCameOscillation()
+{
+    CalculeCame(QStringLiteral("Oscillation"), true, [] {
+        ETAPE(CinematiqueOscillation());
+        ETAPE(ProfilCylindrique());
+        ETAPE(ControleCourbure());
+        ForcesOscillation();
+    });
+}

@@ -1,0 +1,66 @@
+// The calculation of a single cam on the program state: follower kinematics, profile,
+// checks, forces. No window: results go to Etat, a refusal or a failed check shows its
+// numbered message and leaves Etat.Erreur true. The caller shows the results when
+// Etat.Erreur is false afterwards.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// Whole calculation of one cam type ("Angulaire", "Lineaire", "Cylindrique", "Oscillation").
+// Segments 1..NbSegments hold their spans in degrees before and after the call, on every exit.
+void CalculeCameAngulaire();
+void CalculeCameLineaire();
+void CalculeCameCylindrique();
+void CalculeCameOscillation();
+
+// Checks the study before anything is sized: step, segment count, spans, times, a law
+// point file when a segment uses one, and the values the type divides by
+// ("Angulaire", "Lineaire", "Cylindrique", "Oscillation", "ConjuguesOscillation").
+// A refusal shows its message, sets Etat.Erreur and returns false.
+bool ControleEtude(const QString& typeCame);
+
+// While it lives, Segments 1..NbSegments hold their spans in points (degrees times
+// PointsParDegre, rounded to whole points) and NbPoints their sum; the degrees and times
+// come back exactly when it ends, whatever the exit. Valide() is false (message shown,
+// Erreur set) when a span rounds to no point or the sum passes a 16-bit count; nothing
+// was changed then.
+class DureesEnPoints {
+public:
+    DureesEnPoints();
+    ~DureesEnPoints();
+    DureesEnPoints(const DureesEnPoints&) = delete;
+    DureesEnPoints& operator=(const DureesEnPoints&) = delete;
+    bool Valide() const { return valide; }
+
+private:
+    bool valide = false;
+    std::vector<double> durees, temps;
+};
+
+// Steps. The durations must be in points and the point arrays sized 0..NbPoints.
+// The kinematics stop with a message and Erreur on a law that cannot be evaluated or a
+// roller position that cannot be reached.
+void CinematiqueAngulaire();
+void CinematiqueLineaire();
+void CinematiqueCylindrique();
+void CinematiqueOscillation();
+
+// Disc-cam profile from PointsLoi. For an oscillating arm (TypeCame "Angulaire" or
+// "ConjuguesOscillation") the roller centre of point i lies at the polar angle
+// cam angle + phi(i) - phi(0), phi being its direction seen from the cam centre: the cam
+// turns uniformly and the arm follows the law. Refuses a roller centre on the cam centre.
+void ProfilPlan();
+// Developed groove of a cylindrical cam.
+void ProfilCylindrique();
+
+void ControleBras();
+void ControleCourbure();
+void ControleRainure();
+
+void ForcesAngulaire();
+void ForcesLineaire();
+void ForcesCylindrique();
+void ForcesOscillation();
+// One point of the guide cam of a conjugate pair; the extremes are not reset.
+void ForcesConjuguees(int i);

@@ -1,0 +1,43 @@
+// A pair of conjugate disc cams on one rocker. The guide cam moves arm R1 (roller G1)
+// through the law the user gave; the follower cam moves arm R2 (roller G2), fixed
+// AngleBrasConjugues degrees behind R1, through the same motion. Each cam goes through the
+// disc-cam pipeline of an oscillating arm in turn, and what each pass leaves is kept in
+// the conjugate fields of the program state. No window: refusals and failed checks show
+// their numbered message.
+#pragma once
+
+#include <QString>
+
+// What the two passes left.
+struct CalculConjugue {
+    int Cames = 0;       // cams whose results are in the conjugate fields: 0, 1 (guide) or 2
+    bool Reussi = false; // both cams passed every check
+};
+
+// The whole calculation from the program state: SegmentsConjugues 1..NbSegments (the law of
+// arm R1, spans in degrees), the mechanism and PointsParDegre. A conjugate study has no
+// external force: ForceExterieureX and ForceExterieureY are set to 0 first. Afterwards
+// Segments holds the follower's law (angles less AngleBrasConjugues), SegmentsConjugues the
+// law as given, both with their spans in degrees. DonneesASauver and ResultatsPrets are
+// true only when Reussi.
+CalculConjugue CalculeCamesConjuguees();
+
+// The results of pass `came` (1 guide, 2 follower) into the conjugate fields, the guide's
+// forces, then the curvature check of that cam: a profile that the roller cannot follow
+// shows text 655 (guide) or 656 (follower) after the check's own list and leaves Erreur.
+void CalculGeometrie(int came);
+
+// True when the profile just examined by ControleCourbure has a point that the roller
+// (RayonGalet) cannot follow: the points that check lists for a conjugate cam.
+bool ProfilEnContreDepouille();
+
+// The step text of the window: a non-zero value found inside "1,2,4,5,8,10".
+bool PasConjugueAdmis(const QString& pas);
+
+// Direction (radians) of the roller centre of a cam seen from the cam centre at point i.
+double DirectionGaletConjugue(int came, int i);
+
+// The turn given to a cam's profile when it is drawn at cam angle 0: minus the direction
+// of its roller at point 0. At cam angle p degrees the profile is turned by
+// p * Pi / 180 + that value, so the drawn cam turns uniformly with the cam.
+double RotationDepart(int came);

@@ -1,0 +1,15 @@
+// Geometry of the oscillating follower arm, shared by every cam with a swinging roller.
+#pragma once
+
+// Distance from the cam centre (origin) to the roller centre of an arm of length L
+// pivoted at (x, y), the arm pointing at a + b degrees. Clears Etat.Erreur, then sets
+// it and returns 0 when no such position exists (an arm of length 0 or an unreachable point).
+double RayonBras(double x, double y, double L, double a, double b);
+
+// Signed change from a start value to an end value: fin - debut.
+double EcartJonction(double debut, double fin);
+
+// Direction (radians) of the roller centre seen from the cam centre, in the frame where
+// the pivot lies at (-pivotX, -pivotY) and the roller centre at pivot + L (cos t, sin t),
+// t = angle degrees. Result in (-pi, pi].
+double DirectionGalet(double pivotX, double pivotY, double L, double angle);

@@ -1,0 +1,680 @@
+// The cam calculation as plain calls on the program state: mechanisms with hand-checked
+// extremes, the refusals, the checks, the law point file and the true profile of the
+// oscillating follower.
+#include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/FichierLoi.h"
+#include "camdesign/calc/Geometrie.h"
+#include "laws/Lois.h"
+#include "platform/Dialogues.h"
+#include "state/Etat.h"
+#include "support/Support.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const double Pi = 4 * std::atan(1.0);
+
+class Came : public ::testing::Test {
+protected:
+    DossierProgramme dossier;
+
+    void SetUp() override
+    {
+        dossier.OuvreBase();
+        ChargeLois();
+        // Each text is its own number, so a test sees which text was shown.
+        for (int n = 0; n <= 700; ++n)
+            Etat.Textes << QStringLiteral("<%1>").arg(n);
+        Etat.NbTextes = 700;
+        Etat.VitesseCame = 60;
+        Etat.PointsParDegre = 1;
+    }
+
+    static SegmentLoi Segment(double debut, double fin, double duree, const QString& loi, double c = 0.5)
+    {
+        SegmentLoi s;
+        s.AngleDebut = s.PositionDebut = debut;
+        s.AngleFin = s.PositionFin = fin;
+        s.Duree = duree;
+        s.Temps = duree / Etat.VitesseCame / 6;
+        s.NomLoi = loi;
+        s.CoefS = c;
+        s.SegmentValide = true;
+        return s;
+    }
+
+    static void Segments(std::vector<SegmentLoi> liste)
+    {
+        liste.insert(liste.begin(), SegmentLoi{});
+        Etat.Segments = liste;
+        Etat.NbSegments = static_cast<int>(liste.size()) - 1;
+    }
+
+    // Arm pivoted at (120, 0), roller arm 80 mm, rise 20 to 50 degrees (cycloidal, 100
+    // degrees), dwell, return (modified sine, 100 degrees), dwell.
+    static void MecanismeAngulaire()
+    {
+        Etat.PivotX = 120;
+        Etat.PivotY = 0;
+        Etat.LongueurBras = 80;
+        Etat.LongueurBrasA = 100;
+        Etat.AnglePO1A = 0;
+        Etat.RayonGalet = 10;
+        Etat.AngleMontage = 270;
+        Segments({Segment(20, 50, 100, "CYC"), Segment(50, 50, 80, "CYC"), Segment(50, 20, 100, "MS"),
+                  Segment(20, 20, 80, "CYC")});
+    }
+
+    static double RayonAttendu(double angle)
+    {
+        const double t = angle * Pi / 180;
+        return std::sqrt(120.0 * 120 + 80 * 80 - 2 * 120 * 80 * std::cos(t));
+    }
+
+    static std::vector<double> Durees()
+    {
+        std::vector<double> d;
+        for (const SegmentLoi& s : Etat.Segments)
+            d.push_back(s.Duree);
+        return d;
+    }
+
+    static bool MessageMontre(int texte)
+    {
+        for (const auto& m : DialoguesScriptes::Messages())
+            if (m.texte.contains(Texte(texte)))
+                return true;
+        return false;
+    }
+};
+
+// --- Arm geometry -----------------------------------------------------------------------
+
+TEST_F(Came, RayonBrasDistanceEtPositionInaccessible)
+{
+    EXPECT_NEAR(RayonBras(0, 100, 80, 90, 0), 20, 1e-12);
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_NEAR(RayonBras(100, 0, 100, 0, 0), 0, 1e-12);
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_EQ(RayonBras(100, 0, -50, 0, 0), 0);
+    EXPECT_TRUE(Etat.Erreur);
+    // An arm of length 0 is reported like an unreachable point, never divided by.
+    EXPECT_EQ(RayonBras(100, 0, 0, 0, 0), 0);
+    EXPECT_TRUE(Etat.Erreur);
+    RayonBras(0, 100, 80, 90, 0);
+    EXPECT_FALSE(Etat.Erreur);
+}
+
+TEST_F(Came, EcartJonctionDonneFinMoinsDebut)
+{
+    const double cas[][3] = {{30, 10, -20}, {-10, 20, 30}, {-20, -5, 15}, {0, 7, 7}, {7, 0, -7}, {12, 12, 0}, {-5, -20, -15}};
+    for (const auto& c : cas)
+        EXPECT_EQ(EcartJonction(c[0], c[1]), c[2]) << c[0] << " -> " << c[1];
+}
+
+// --- Disc cam, oscillating follower ------------------------------------------------------
+
+TEST_F(Came, AngulaireExtremesVerifiesALaMain)
+{
+    MecanismeAngulaire();
+    Etat.MasseBras = 1;
+    Etat.MasseExterieure = 2;
+    const auto avant = Durees();
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Durees(), avant);
+    EXPECT_EQ(Etat.NbPoints, 360);
+    ASSERT_EQ(Etat.PointsLoi.size(), 361u);
+
+    EXPECT_NEAR(Etat.RayonMini, RayonAttendu(20), 1e-9);
+    EXPECT_NEAR(Etat.RayonMaxi, RayonAttendu(50), 1e-9);
+    EXPECT_DOUBLE_EQ(Etat.DeplacementAngulaireMaxi, 50);
+    // Cycloidal rise: 30 degrees in 100/360 s, Cv 2, Ca 2 pi.
+    const double T = 100.0 / 360;
+    EXPECT_NEAR(Etat.VitesseAngulaireMaxi, Pi * 30 / 180 * 2 / T, 1e-9);
+    EXPECT_EQ(Etat.PositionVitesseAngulaireMaxi, 50);
+    EXPECT_NEAR(Etat.AccelerationAngulaireMaxi, Pi * 30 / 180 * 2 * Pi / (T * T), 1e-6);
+    EXPECT_EQ(Etat.PositionAccelerationAngulaireMaxi, 25);
+    EXPECT_EQ(Etat.VitesseGaletMaxi, std::floor((RayonAttendu(50) - 10) * 60 / 10));
+    for (int j : {0, 50, 100, 180, 230, 280, 360})
+        EXPECT_NEAR(Etat.PointsLoi[j].Position, RayonAttendu(Etat.PointsLoi[j].AngleBras), 1e-9) << j;
+    EXPECT_NEAR(Etat.PointsAngulaires[50].Position, 35, 1e-12);
+    EXPECT_NEAR(Etat.PointsAngulaires[230].Position, 35, 1e-12);
+    // Forces computed: the dwell at 20 degrees carries the roller arm's weight only.
+    EXPECT_GT(Etat.ForceMaxi, 0);
+}
+
+TEST_F(Came, AngulaireDeuxCalculsDonnentLeMemeResultat)
+{
+    MecanismeAngulaire();
+    Etat.PointsParDegre = 5;
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    const double force = Etat.ForceMaxi, vitesse = Etat.VitesseMaxi;
+    EXPECT_EQ(Etat.NbPoints, 1800);
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Etat.NbPoints, 1800);
+    EXPECT_EQ(Etat.ForceMaxi, force);
+    EXPECT_EQ(Etat.VitesseMaxi, vitesse);
+    EXPECT_EQ(Etat.Segments[1].Duree, 100);
+}
+
+// The cam turns uniformly by its angle and the arm follows the law: turned back by
+// psi = cam angle - phi(0), each roller centre falls where the arm puts it.
+TEST_F(Came, AngulaireProfilVraiSuitLeBras)
+{
+    MecanismeAngulaire();
+    Etat.PivotY = 40;
+    Etat.RayonGalet = 8;
+    Etat.PointsParDegre = 2;
+    Segments({Segment(20, 45, 150, "CYC"), Segment(45, 45, 30, "CYC"), Segment(45, 20, 150, "MS"),
+              Segment(20, 20, 30, "CYC")});
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(DialoguesScriptes::Messages().empty()); // no undercut: the offsets are clean
+    const double phi0 = DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, Etat.PointsLoi[0].AngleBras);
+    double ecartMaxiNaif = 0;
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        const PointProfil& p = Etat.PointsProfil[i];
+        const double xc = (p.XInterieur + p.XExterieur) / 2, yc = (p.YInterieur + p.YExterieur) / 2;
+        const double psi = Etat.PointsLoi[i].AngleCame * Pi / 180 - phi0;
+        const double x = xc * std::cos(psi) + yc * std::sin(psi);
+        const double y = -xc * std::sin(psi) + yc * std::cos(psi);
+        EXPECT_NEAR(std::hypot(x + Etat.PivotX, y + Etat.PivotY), Etat.LongueurBras, 1e-9) << i;
+        const double phi = DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, Etat.PointsLoi[i].AngleBras);
+        EXPECT_NEAR(std::remainder(std::atan2(y, x) - phi, 2 * Pi), 0, 1e-9) << i;
+        EXPECT_NEAR(std::hypot(p.XInterieur - xc, p.YInterieur - yc), Etat.RayonGalet, 1e-9);
+        // The old placement (polar angle = cam angle) is not what is built.
+        const double naif = std::remainder(std::atan2(yc, xc) - Etat.PointsLoi[i].AngleCame * Pi / 180, 2 * Pi);
+        ecartMaxiNaif = std::max(ecartMaxiNaif, std::fabs(naif));
+    }
+    EXPECT_GT(ecartMaxiNaif, 0.1);
+
+    // Each profile lies at the roller radius from the roller-centre curve, not only from
+    // its own centre point.
+    std::vector<std::pair<double, double>> centres;
+    for (const PointProfil& p : Etat.PointsProfil)
+        centres.push_back({(p.XInterieur + p.XExterieur) / 2, (p.YInterieur + p.YExterieur) / 2});
+    for (int i = 0; i < Etat.NbPoints; i += 7) {
+        for (bool interieur : {true, false}) {
+            const double px = interieur ? Etat.PointsProfil[i].XInterieur : Etat.PointsProfil[i].XExterieur;
+            const double py = interieur ? Etat.PointsProfil[i].YInterieur : Etat.PointsProfil[i].YExterieur;
+            double mini = 1e9;
+            for (size_t k = 0; k + 1 < centres.size(); ++k) {
+                const double ax = centres[k].first, ay = centres[k].second;
+                const double bx = centres[k + 1].first, by = centres[k + 1].second;
+                const double l2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+                double t = l2 > 0 ? ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / l2 : 0;
+                t = std::clamp(t, 0.0, 1.0);
+                mini = std::min(mini, std::hypot(px - ax - t * (bx - ax), py - ay - t * (by - ay)));
+            }
+            EXPECT_NEAR(mini, Etat.RayonGalet, 0.01) << i << (interieur ? " inner" : " outer");
+        }
+    }
+}
+
+TEST_F(Came, AngulaireBaseCirculaire)
+{
+    MecanismeAngulaire();
+    Segments({Segment(20, 20, 360, "CYC")});
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    const double r = RayonAttendu(20);
+    EXPECT_NEAR(Etat.RayonCourbureMini, r, r * 1e-4);
+    EXPECT_DOUBLE_EQ(Etat.AnglePressionMaxi, Pi / 2);
+    for (int i : {0, 90, 359})
+        EXPECT_NEAR(std::hypot(Etat.PointsProfil[i].XInterieur, Etat.PointsProfil[i].YInterieur), r - 10, 1e-9);
+    // Arm at rest: gravity on the roller arm only (mounting 270: cos - sin = -1).
+    Etat.MasseBras = 1;
+    CalculeCameAngulaire();
+    EXPECT_NEAR(Etat.ForceMaxi, 9.81 * std::cos(20 * Pi / 180), 1e-9);
+}
+
+TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
+{
+    MecanismeAngulaire();
+    Segments({Segment(10, -10, 180, "CYC"), Segment(-10, 10, 180, "CYC")});
+    Etat.ForceMaxi = 123;
+    CalculeCameAngulaire();
+    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_TRUE(MessageMontre(427));
+    EXPECT_EQ(Etat.ForceMaxi, 123); // stopped before the forces
+    EXPECT_EQ(Etat.Segments[1].Duree, 180);
+
+    DialoguesScriptes::Efface();
+    Segments({Segment(0, 20, 180, "CYC"), Segment(20, 0, 180, "CYC")});
+    CalculeCameAngulaire();
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_FALSE(MessageMontre(427));
+}
+
+TEST_F(Came, AngulairePetitRayonSignaleEtContinue)
+{
+    MecanismeAngulaire();
+    Etat.RayonGalet = 30;
+    Segments({Segment(20, 20, 360, "CYC")});
+    CalculeCameAngulaire();
+    EXPECT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(MessageMontre(432));
+    EXPECT_TRUE(DialoguesScriptes::Messages().front().texte.startsWith(Texte(432) + " ; 0 ; 1 ; 2"));
+}
+
+// --- Disc cam, translating follower ------------------------------------------------------
+
+struct CasLineaire {
+    const char* nom;
+    int pointsParDegre;
+    std::vector<SegmentLoi> segments;
+    double vitesseMaxi;
+    int positionVitesse;
+    double accelerationMaxi;
+    int positionAcceleration;
+};
+
+TEST_F(Came, LineaireTableDeMecanismes)
+{
+    Etat.RayonGalet = 10;
+    const auto S = [](double a, double b, double d, const char* loi, double c = 0.5) {
+        return Segment(a, b, d, loi, c);
+    };
+    const double T120 = 1.0 / 3, T100 = 100.0 / 360;
+    const std::vector<CasLineaire> cas = {
+        {"rise dwell return dwell, table law", 1,
+         {S(50, 70, 120, "CYC"), S(70, 70, 60, "CYC"), S(70, 50, 120, "CYC"), S(50, 50, 60, "CYC")},
+         0.02 * 2 / T120, 60, 0.02 * 2 * Pi / (T120 * T120), 30},
+        {"special law, C = 25", 8, {S(50, 70, 120, "MS_Spe_ 25"), S(70, 50, 240, "CYC")},
+         0.02 * 1.4787815 / T120, 45, 0.02 * 6.1943056 / (T120 * T120), 11},
+        {"dissymmetric segment, C = 0.3", 1, {S(50, 70, 100, "CYC", 0.3), S(70, 50, 260, "SHM")},
+         0.02 * 2 / T100, 30, 0.02 * (2 * Pi / 0.6) / (T100 * T100), 15},
+    };
+    for (const CasLineaire& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Etat.PointsParDegre = c.pointsParDegre;
+        Segments(c.segments);
+        CalculeCameLineaire();
+        ASSERT_FALSE(Etat.Erreur);
+        EXPECT_NEAR(Etat.VitesseMaxi, c.vitesseMaxi, 1e-6);
+        EXPECT_EQ(Etat.PositionVitesseMaxi, c.positionVitesse);
+        EXPECT_NEAR(Etat.AccelerationMaxi, c.accelerationMaxi, 1e-5);
+        EXPECT_EQ(Etat.PositionAccelerationMaxi, c.positionAcceleration);
+        EXPECT_DOUBLE_EQ(Etat.RayonMini, 50);
+        EXPECT_DOUBLE_EQ(Etat.RayonMaxi, 70);
+        EXPECT_DOUBLE_EQ(Etat.PointsLoi[Etat.NbPoints].Position, 50);
+    }
+    // The dissymmetric segment is at its own abscissa C when the cam has turned C of it.
+    EXPECT_NEAR(Etat.PointsLoi[30].Position, 56, 1e-9);
+}
+
+TEST_F(Came, LineaireAnglePressionDuCoteLePlusRaide)
+{
+    Etat.RayonGalet = 10;
+    // Steep rise, gentle return: the largest pressure angle is on the rise.
+    Segments({Segment(50, 70, 60, "CYC"), Segment(70, 50, 300, "CYC")});
+    Etat.PointsParDegre = 10;
+    CalculeCameLineaire();
+    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_LT(Etat.AnglePressionMaxi, Pi / 2);
+    EXPECT_NEAR(Etat.AnglePressionMaxi, Pi / 2 - std::atan(20 * 2 / (Pi / 3) / 60), 0.01);
+}
+
+TEST_F(Came, MoyenneEtPositionsDesExtremes)
+{
+    Etat.RayonGalet = 10;
+    Etat.VitesseCame = 600;
+    Segments({Segment(50, 70, 120, "CYC"), Segment(70, 50, 240, "CYC")});
+    CalculeCameLineaire();
+    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_NE(Etat.PositionVitesseMaxi, 0);
+    // Base circle: every point turns the roller at the same speed, and so does the mean.
+    Segments({Segment(50, 50, 360, "CYC")});
+    CalculeCameLineaire();
+    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Etat.VitesseGaletMaxi, 2400);
+    EXPECT_EQ(Etat.VitesseGaletMoyenne, 2400);
+    EXPECT_EQ(Etat.PositionVitesseMaxi, 0);
+    EXPECT_EQ(Etat.PositionAccelerationMaxi, 0);
+}
+
+TEST_F(Came, GraviteSelonLAngleDeMontage)
+{
+    Etat.RayonGalet = 10;
+    Etat.MasseExterieure = 1;
+    Segments({Segment(50, 50, 360, "CYC")});
+    const double cas[][2] = {{0, 1}, {90, 1}, {180, -1}, {270, -1}, {45, std::sqrt(2.0)}};
+    for (const auto& c : cas) {
+        Etat.AngleMontage = c[0];
+        CalculeCameLineaire();
+        ASSERT_FALSE(Etat.Erreur);
+        EXPECT_NEAR(Etat.PointsLoi[100].Force, 9.81 * c[1], 1e-9) << c[0];
+        EXPECT_NEAR(Etat.PointsLoi[100].Couple, 0, 1e-12);
+    }
+}
+
+// --- Durations ----------------------------------------------------------------------------
+
+TEST_F(Came, DureesFractionnairesCalculeesEnPointsEntiers)
+{
+    Etat.RayonGalet = 10;
+    Etat.PointsParDegre = 2;
+    Segments({Segment(50, 70, 45.25, "CYC"), Segment(70, 50, 45.75, "CYC"), Segment(50, 50, 269, "CYC")});
+    const auto avant = Durees();
+    std::vector<double> temps;
+    for (const auto& s : Etat.Segments)
+        temps.push_back(s.Temps);
+    CalculeCameLineaire();
+    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Etat.NbPoints, 90 + 92 + 538);
+    for (int j = 0; j <= Etat.NbPoints; ++j) {
+        ASSERT_GT(Etat.PointsLoi[j].Position, 0) << j;
+        ASSERT_DOUBLE_EQ(Etat.PointsLoi[j].AngleCame, j / 2.0) << j;
+    }
+    EXPECT_EQ(Durees(), avant);
+    for (size_t k = 0; k < temps.size(); ++k)
+        EXPECT_EQ(Etat.Segments[k].Temps, temps[k]);
+    // The time of a rounded span follows its points: the velocity keeps the cam's speed.
+    EXPECT_NEAR(Etat.VitesseMaxi, 0.02 * 2 / (90.0 / 2 / 360), 1e-9);
+}
+
+TEST_F(Came, DureesRemisesMemeSurUneErreurDExecution)
+{
+    Segments({Segment(50, 70, 45.5, "CYC"), Segment(70, 50, 314.5, "CYC")});
+    Etat.PointsParDegre = 10;
+    try {
+        DureesEnPoints durees;
+        ASSERT_TRUE(durees.Valide());
+        EXPECT_EQ(Etat.Segments[1].Duree, 455);
+        EXPECT_EQ(Etat.NbPoints, 3600);
+        throw std::runtime_error("interrupted");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(Etat.Segments[1].Duree, 45.5);
+    EXPECT_EQ(Etat.Segments[2].Duree, 314.5);
+}
+
+// --- Refusals -------------------------------------------------------------------------------
+
+struct Refus {
+    const char* nom;
+    std::function<void()> modifie;
+    void (*entree)();
+    int texte;
+};
+
+TEST_F(Came, RefusAvantToutCalcul)
+{
+    const std::vector<Refus> cas = {
+        {"speed 0", [] { Etat.VitesseCame = 0; }, CalculeCameAngulaire, 69},
+        {"arm 0", [] { Etat.LongueurBras = 0; }, CalculeCameAngulaire, 69},
+        {"roller 0", [] { Etat.RayonGalet = 0; }, CalculeCameAngulaire, 69},
+        {"pivot on the cam centre", [] { Etat.PivotX = Etat.PivotY = 0; }, CalculeCameAngulaire, 657},
+        {"step 3", [] { Etat.PointsParDegre = 3; }, CalculeCameAngulaire, 519},
+        {"no segment", [] { Etat.NbSegments = 0; }, CalculeCameAngulaire, 69},
+        {"segment of no time", [] { Etat.Segments[2].Temps = 0; }, CalculeCameAngulaire, 69},
+        {"segment of 0 degrees", [] { Etat.Segments[2].Duree = 0; }, CalculeCameAngulaire, 69},
+        {"span below half a point", [] { Etat.Segments[2].Duree = 0.4; }, CalculeCameAngulaire, 69},
+        {"beyond a 16-bit count",
+         [] {
+             Etat.PointsParDegre = 10;
+             for (auto& s : Etat.Segments)
+                 s.Duree *= 10, s.Temps *= 10;
+         },
+         CalculeCameAngulaire, 75},
+        {"roller centre on the cam centre",
+         [] {
+             Etat.PivotX = 80;
+             Segments({Segment(30, 0, 180, "CYC"), Segment(0, 30, 180, "CYC")});
+         },
+         CalculeCameAngulaire, 75},
+        {"file law without a file", [] { Etat.Segments[4].NomLoi = "Fichier"; }, CalculeCameAngulaire, 521},
+        {"unknown law", [] { Etat.Segments[3].NomLoi = "XYZ"; }, CalculeCameAngulaire, 521},
+        {"translating follower at radius 0", [] { Etat.Segments[4].PositionFin = 0; }, CalculeCameLineaire, 75},
+        {"cylinder of diameter 0", [] { Etat.DiametreCylindre = 0; }, CalculeCameCylindrique, 69},
+        {"oscillating arm 0 on a cylinder", [] { Etat.LongueurBras = 0; }, CalculeCameOscillation, 69},
+        {"speed 0 on a cylinder", [] { Etat.VitesseCame = 0; }, CalculeCameOscillation, 69},
+    };
+    for (const Refus& c : cas) {
+        SCOPED_TRACE(c.nom);
+        MecanismeAngulaire();
+        Etat.PointsParDegre = 1;
+        Etat.VitesseCame = 60;
+        Etat.DiametreCylindre = 100;
+        c.modifie();
+        const auto avant = Durees();
+        DialoguesScriptes::Efface();
+        c.entree();
+        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_TRUE(MessageMontre(c.texte));
+        EXPECT_EQ(Durees(), avant);
+    }
+}
+
+// --- Cylindrical cams ------------------------------------------------------------------------
+
+TEST_F(Came, CylindriqueVitessesEtGalet)
+{
+    Etat.DiametreCylindre = 100;
+    Etat.RayonGalet = 7;
+    Segments({Segment(0, 50, 180, "CYC"), Segment(50, 0, 180, "CYC")});
+    CalculeCameCylindrique();
+    ASSERT_FALSE(Etat.Erreur);
+    // 50 mm in 0.5 s: v0 = 0.1 m/s, Cv 2.
+    EXPECT_NEAR(Etat.VitesseMaxi, 0.2, 1e-12);
+    EXPECT_EQ(Etat.PositionVitesseMaxi, 90);
+    // At rest on a cylinder of 100 mm at 60 rpm a roller of 7 mm turns at 428 rpm.
+    EXPECT_EQ(Etat.PointsLoi[180].VitesseGalet, 428);
+    Segments({Segment(20, 20, 360, "CYC")});
+    CalculeCameCylindrique();
+    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Etat.VitesseGaletMaxi, 428);
+    EXPECT_EQ(Etat.VitesseGaletMoyenne, 428);
+    EXPECT_EQ(Etat.AnglePressionMaxi, 0);
+    EXPECT_EQ(Etat.RayonCourbureMini, 1E+99);
+    EXPECT_EQ(Etat.PointsLoi[0].Force, 0);
+}
+
+TEST_F(Came, CylindriqueAnglePressionDuDernierPoint)
+{
+    Etat.DiametreCylindre = 100;
+    Etat.RayonGalet = 7;
+    Segments({Segment(0, 0, 180, "CYC"), Segment(0, 50, 180, "SHM")});
+    CalculeCameCylindrique();
+    ASSERT_FALSE(Etat.Erreur);
+    const double s = (Pi / 180) * 50;
+    // The harmonic rise ends with zero slope; just before, the groove still climbs.
+    EXPECT_GT(Etat.PointsProfil[359].AnglePression, 0);
+    EXPECT_NEAR(Etat.PointsProfil[360].AnglePression,
+                std::atan((Etat.PointsLoi[360].Position - Etat.PointsLoi[359].Position) / s), 1e-12);
+    EXPECT_GE(Etat.PointsProfil[360].AnglePression, 0);
+}
+
+TEST_F(Came, OscillationLongueurDuCylindre)
+{
+    Etat.DiametreCylindre = 100;
+    Etat.LongueurBras = 100;
+    Etat.RayonGalet = 10;
+    Etat.InertieO1 = 0.01;
+    const struct {
+        std::vector<SegmentLoi> segments;
+        double maxi, mini, epaisseur;
+    } cas[] = {
+        {{Segment(0, 30, 180, "CYC"), Segment(30, 0, 180, "CYC")}, 30, 0, 80},
+        {{Segment(0, 20, 120, "CYC"), Segment(20, -15, 120, "CYC"), Segment(-15, 0, 120, "CYC")}, 20, -15,
+         std::round((100 * (std::sin(20 * Pi / 180) + std::sin(15 * Pi / 180)) + 30) * 100) / 100},
+        {{Segment(10, 40, 180, "CYC"), Segment(40, 10, 180, "CYC")}, 40, 0,
+         std::round((100 * std::sin(40 * Pi / 180) + 30) * 100) / 100},
+    };
+    for (const auto& c : cas) {
+        Segments(c.segments);
+        CalculeCameOscillation();
+        ASSERT_FALSE(Etat.Erreur);
+        EXPECT_DOUBLE_EQ(Etat.DeplacementAngulaireMaxi, c.maxi);
+        EXPECT_DOUBLE_EQ(Etat.DeplacementAngulaireMini, c.mini);
+        EXPECT_DOUBLE_EQ(Etat.EpaisseurCame, c.epaisseur);
+        EXPECT_DOUBLE_EQ(Etat.RayonMaxi, c.epaisseur);
+    }
+    // Arm angular velocity: 30 degrees in 0.5 s with Cv 2.
+    Segments(cas[0].segments);
+    CalculeCameOscillation();
+    EXPECT_NEAR(Etat.VitesseAngulaireMaxi, Pi * 30 / 180 * 2 / 0.5, 1e-12);
+    EXPECT_NEAR(Etat.VitesseMaxi, 100 * Etat.VitesseAngulaireMaxi / 1000, 1e-12);
+    EXPECT_GT(Etat.ForceMaxi, 0);
+}
+
+struct CasRainure {
+    const char* nom;
+    std::vector<double> positions; // segment end positions, one turn each
+    double rayonGalet;
+    bool refusee;
+};
+
+TEST_F(Came, ControleRainureDeuxTours)
+{
+    Etat.DiametreCylindre = 100;
+    const std::vector<CasRainure> cas = {
+        {"rising spiral with room", {0, 30, 60}, 10, false},
+        {"rising spiral, roller too large", {0, 30, 60}, 16, true},
+        {"falling spiral with room", {60, 30, 0}, 10, false},
+        {"one turn", {0, 30}, 100, false},
+    };
+    for (const CasRainure& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Etat.RayonGalet = c.rayonGalet;
+        std::vector<SegmentLoi> segments;
+        for (size_t k = 1; k < c.positions.size(); ++k)
+            segments.push_back(Segment(c.positions[k - 1], c.positions[k], 360, "CYC"));
+        Segments(segments);
+        DialoguesScriptes::Efface();
+        Etat.ForceMaxi = -1;
+        CalculeCameCylindrique();
+        EXPECT_EQ(Etat.Erreur, c.refusee);
+        EXPECT_EQ(MessageMontre(430), c.refusee);
+        EXPECT_EQ(Etat.ForceMaxi == -1, c.refusee); // no forces after a refusal
+    }
+}
+
+// --- Curvature check ---------------------------------------------------------------------------
+
+TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
+{
+    Etat.TypeCame = "Cylindrique";
+    Etat.PointsParDegre = 1;
+    Etat.NbPoints = 4;
+    Etat.RayonGalet = 5;
+    for (int points : {1, 2}) {
+        Etat.PointsLoi.assign(5, PointLoi{});
+        Etat.PointsProfil.assign(5, PointProfil{});
+        for (int k = 0; k < points; ++k)
+            Etat.PointsProfil[1 + k].D2Position = 1; // radius 1 < roller 5
+        DialoguesScriptes::Efface();
+        Etat.Erreur = false;
+        ControleCourbure();
+        EXPECT_FALSE(Etat.Erreur);
+        EXPECT_DOUBLE_EQ(Etat.RayonCourbureMini, 1);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << points;
+        const QString texte = DialoguesScriptes::Messages().front().texte;
+        EXPECT_TRUE(texte.startsWith(Texte(428) + "  " + QString::number(points) + " " + Texte(126))) << texte.toStdString();
+        EXPECT_EQ(texte.count(Texte(631)), points);
+    }
+}
+
+// --- Law point file ----------------------------------------------------------------------------
+
+TEST_F(Came, FichierLoiLuSansToucherLaTableDesLois)
+{
+    const int nbLois = Etat.NbLois;
+    const auto taille = Etat.TableLois.size();
+    EXPECT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
+    EXPECT_EQ(Etat.NbLois, nbLois);
+    EXPECT_EQ(Etat.TableLois.size(), taille);
+    ASSERT_EQ(Etat.PointsLoiFichier.size(), 721u);
+    EXPECT_EQ(Etat.LoiFichier.NomLoi, "Fichier");
+    EXPECT_NEAR(Etat.LoiFichier.Ca, 2 * Pi, 1e-12);
+    EXPECT_NEAR(Etat.LoiFichier.Cv, 2, 1e-12);
+    // A deceleration stays negative.
+    EXPECT_NEAR(Etat.PointsLoiFichier[540].Acceleration, -2 * Pi, 1e-12);
+    EXPECT_NEAR(Etat.PointsLoiFichier[360].Position, 0.5, 1e-12);
+}
+
+TEST_F(Came, FichierLoiEnEchecNeChangeRien)
+{
+    ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
+    const auto tenu = Etat.PointsLoiFichier;
+    const QString nom = Etat.NomFichierLoi;
+    const QByteArray complet = LitFichier(FichierTest("camdesign/calc/Cycloide.Lmi"));
+    const QList<QByteArray> lignes = complet.split('\n');
+
+    const QString court = dossier.Fichier("Court.Lmi");
+    EcritFichier(court, lignes.mid(0, 720).join('\n') + '\n');
+    const QString mauvais = dossier.Fichier("Mauvais.Lmi");
+    QList<QByteArray> abimees = lignes;
+    abimees[100] = "0.1;0.2\r";
+    EcritFichier(mauvais, abimees.join('\n'));
+
+    for (const QString& fichier : {court, mauvais, dossier.Fichier("Absent.Lmi")}) {
+        const QString raison = ChargeFichierLoi(fichier);
+        EXPECT_FALSE(raison.isEmpty()) << fichier.toStdString();
+        EXPECT_EQ(Etat.NomFichierLoi, nom);
+        ASSERT_EQ(Etat.PointsLoiFichier.size(), tenu.size());
+        EXPECT_EQ(Etat.PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
+    }
+    EXPECT_TRUE(ChargeFichierLoi(dossier.Fichier("Absent.Lmi")).endsWith("Fichier introuvable"));
+
+    // Longer files give their first 721 rows.
+    const QString long_ = dossier.Fichier("Long.Lmi");
+    EcritFichier(long_, complet + "7;7;7\r\n");
+    EXPECT_EQ(ChargeFichierLoi(long_), QString());
+    EXPECT_NEAR(Etat.PointsLoiFichier[720].Position, 1, 1e-12);
+}
+
+TEST_F(Came, FichierLoiQuelQueSoitLePas)
+{
+    ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
+    Etat.DiametreCylindre = 100;
+    Etat.RayonGalet = 7;
+    SegmentLoi modele = Segment(0, 50, 0, "CYC");
+    EtudeFichierLoi(modele);
+    Etat.Segments[1].Temps = 360 / Etat.VitesseCame / 6;
+    ASSERT_EQ(Etat.NbSegments, 1);
+    for (int pas : {1, 2, 5, 10}) {
+        SCOPED_TRACE(pas);
+        Etat.PointsParDegre = pas;
+        CalculeCameCylindrique();
+        ASSERT_FALSE(Etat.Erreur);
+        EXPECT_EQ(Etat.NbPoints, 360 * pas);
+        EXPECT_EQ(Etat.Segments[1].Duree, 360);
+        // 50 mm in one second with Cv 2; the whole turn is read, whatever the step.
+        EXPECT_NEAR(Etat.VitesseMaxi, 0.1, 1e-4);
+        EXPECT_NEAR(Etat.PointsLoi[90 * pas].Position, 50 * (0.25 - 1 / (2 * Pi)), 1e-9);
+        EXPECT_NEAR(Etat.PointsLoi[Etat.NbPoints].Position, 50, 1e-9);
+        EXPECT_LT(Etat.PointsLoi[270 * pas].Acceleration, 0);
+    }
+}
+
+// --- Conjugate pair entry --------------------------------------------------------------------
+
+TEST_F(Came, ForcesConjugueesNeRemettentPasLesExtremes)
+{
+    Etat.NbPoints = 1;
+    Etat.PointsLoi.assign(2, PointLoi{});
+    Etat.PointsProfil.assign(2, PointProfil{});
+    Etat.PointsAngulairesConjugues.assign(2, PointCinematique{});
+    Etat.LongueurBrasGuide = 100;
+    Etat.InertieO1 = 0.5;
+    Etat.PointsLoi[1].AngleCame = 1;
+    Etat.PointsProfil[0].AnglePressionGuide = Etat.PointsProfil[1].AnglePressionGuide = Pi / 2;
+    Etat.PointsAngulairesConjugues[1].Acceleration = 2;
+    Etat.ForceMaxi = Etat.CoupleMaxi = 0.1;
+    ForcesConjuguees(0);
+    EXPECT_EQ(Etat.ForceMaxi, 0.1);
+    ForcesConjuguees(1);
+    EXPECT_NEAR(Etat.PointsLoi[1].Force, 1.4 * 0.5 * 2 / 0.1, 1e-12);
+    EXPECT_NEAR(Etat.ForceMaxi, 14, 1e-12);
+    EXPECT_EQ(Etat.PositionForceMaxi, 1);
+}
+
+} // namespace
