@@ -1,0 +1,446 @@
+#include "Persona.h"
+
+#include "Traducteur.h"
+#include "platform/Base.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+const QString TableIdiomas = QStringLiteral("Idiomas");
+const QString ColonneNumero = QStringLiteral("Numero");
+const QString ColonneLongueur = QStringLiteral("Longueur");
+// The language columns start after Numero and Longueur.
+constexpr int PremiereColonneLangue = 2;
+// No limit on the edit field when a row's Longueur is 0.
+constexpr int SansLimite = 32767;
+
+QPointer<Persona> instance;
+
+QString TexteChamp(const QVariant& valeur)
+{
+    return valeur.isNull() ? QString() : valeur.toString();
+}
+
+} // namespace
+
+bool LangueModifiable(const QString& langue)
+{
+    for (const QString& integree : LanguesIntegrees)
+        if (langue.compare(integree, Qt::CaseInsensitive) == 0)
+            return false;
+    return langue.compare(Etat.LangueTravail, Qt::CaseInsensitive) != 0;
+}
+
+int RefusNomLangue(const QString& nom, const QStringList& colonnes)
+{
+    if (nom.isEmpty() || nom.size() > LongueurNomLangueMaxi || nom.trimmed() != nom)
+        return TexteNomLangueRefuse;
+    bool lettreOuChiffre = false;
+    for (const QChar c : nom) {
+        if (c.isLetterOrNumber())
+            lettreOuChiffre = true;
+        else if (c != QLatin1Char(' ') && c != QLatin1Char('-'))
+            return TexteNomLangueRefuse;
+    }
+    if (!lettreOuChiffre)
+        return TexteNomLangueRefuse;
+    QStringList reserves = colonnes;
+    reserves << ColonneNumero << ColonneLongueur;
+    for (const QString& c : reserves)
+        if (nom.compare(c, Qt::CaseInsensitive) == 0)
+            return TexteNomLangueExistant;
+    return 0;
+}
+
+Persona::Persona(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Persona"));
+    setModal(false);
+    setWindowTitle(QStringLiteral("Traduction"));
+
+    List2 = new QListWidget(this);
+    List2->setObjectName(QStringLiteral("List2"));
+    SupprimeLangue = new QPushButton(QStringLiteral("Supprimer"), this);
+    SupprimeLangue->setObjectName(QStringLiteral("SupprimeLangue"));
+    SupprimeLangue->setAutoDefault(false);
+    SupprimeLangue->hide();
+    Text3 = new QLineEdit(this);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->setMaxLength(LongueurNomLangueMaxi);
+    Text4 = new QLineEdit(this);
+    Text4->setObjectName(QStringLiteral("Text4"));
+    Label7 = new QLabel(this);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setEnabled(false);
+    HScroll1->setRange(1, 1);
+    Sauver = new QPushButton(QStringLiteral("+"), this);
+    Sauver->setObjectName(QStringLiteral("Sauver"));
+    Sauver->setAutoDefault(false);
+    Retour = new QPushButton(QStringLiteral("<< Retour"), this);
+    Retour->setObjectName(QStringLiteral("Retour"));
+    Retour->setAutoDefault(false);
+
+    auto* grille = new QGridLayout(this);
+    grille->addWidget(List2, 0, 0, NbLanguesMaxi + 1, 1);
+    grille->addWidget(SupprimeLangue, NbLanguesMaxi + 1, 0);
+    // Row 0 lies just above the edit row, each further language one row higher.
+    for (int j = 0; j < NbLanguesMaxi; ++j) {
+        Label5[j] = new QLabel(this);
+        Label5[j]->setObjectName(QStringLiteral("Label5_%1").arg(j));
+        Label6[j] = new QLabel(this);
+        Label6[j]->setObjectName(QStringLiteral("Label6_%1").arg(j));
+        Label6[j]->setTextFormat(Qt::PlainText);
+        Label6[j]->setFrameShape(QFrame::Panel);
+        Label6[j]->setFrameShadow(QFrame::Sunken);
+        Label6[j]->setMinimumWidth(420);
+        const int ligne = NbLanguesMaxi - 1 - j;
+        grille->addWidget(Label5[j], ligne, 1);
+        grille->addWidget(Label6[j], ligne, 2);
+        Label5[j]->hide();
+        Label6[j]->hide();
+    }
+    grille->addWidget(Text3, NbLanguesMaxi, 1);
+    grille->addWidget(Text4, NbLanguesMaxi, 2);
+    grille->addWidget(Label7, NbLanguesMaxi + 1, 1);
+    grille->addWidget(HScroll1, NbLanguesMaxi + 1, 2);
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(Sauver);
+    boutons->addWidget(Retour);
+    grille->addLayout(boutons, NbLanguesMaxi + 2, 0, 1, 3);
+
+    ColoreAuFocus(Text3, Text4);
+    EntreeVers(Text3, Text4);
+    EntreeVers(Text4, Sauver);
+    SurEvenement(Text3, QEvent::FocusOut, [this] { ExecuteCommande([this] { Text3_LostFocus(); }); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] {
+        if (!chargement)
+            ExecuteCommande([this] { HScroll1_Change(); });
+    });
+    connect(List2, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        if (!chargement && ligne >= 0)
+            ExecuteCommande([this] { List2_Click(); });
+    });
+    connect(Sauver, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Sauver_Click(); }); });
+    connect(SupprimeLangue, &QPushButton::clicked, this,
+            [this] { ExecuteCommande([this] { SupprimeLangue_Click(); }); });
+    connect(Retour, &QPushButton::clicked, this, [this] { Retour_Click(); });
+
+    Form_Load();
+}
+
+Recordset* Persona::Table() const
+{
+    if (!Etat.BaseDonnees)
+        throw ErreurExecution(QStringLiteral("The database is not open: the language texts cannot be edited."));
+    if (!Etat.RecordsetIdiomas)
+        Etat.RecordsetIdiomas = Etat.BaseDonnees->OuvreTable(TableIdiomas);
+    return Etat.RecordsetIdiomas;
+}
+
+int Persona::NombreTextes() const
+{
+    // The rows are numbered 1 to N; N as counted by the last load, or the table's own count.
+    return Etat.NbTextes > 0 ? Etat.NbTextes : Table()->RecordCount();
+}
+
+void Persona::Form_Load()
+{
+    if (!Etat.LangueTravail.isEmpty())
+        TraduitPersona(this);
+    Recordset* rs = Table();
+    rs->MoveLast();
+    rs->MoveFirst();
+
+    chargement = true;
+    HScroll1->setRange(1, std::max(1, NombreTextes()));
+    Label7->setText(QStringLiteral("%1/%2").arg(HScroll1->value()).arg(HScroll1->maximum()));
+    for (int j = 0; j < NbLanguesMaxi; ++j) {
+        Label5[j]->hide();
+        Label6[j]->hide();
+    }
+    List2->clear();
+    int j = 0;
+    for (int c = PremiereColonneLangue; c < rs->NbChamps(); ++c) {
+        const QString nom = rs->NomChamp(c);
+        List2->addItem(nom);
+        if (j < NbLanguesMaxi) {
+            Label5[j]->setText(nom);
+            Label5[j]->show();
+            Label6[j]->show();
+        }
+        ++j;
+    }
+    // Keep the edited language chosen in the list across a reload.
+    const auto trouves = List2->findItems(langueEditee, Qt::MatchExactly);
+    if (!langueEditee.isEmpty() && !trouves.isEmpty())
+        List2->setCurrentItem(trouves.first());
+    chargement = false;
+
+    Sauver->setEnabled(false);
+    if (List2->count() >= NbLanguesMaxi)
+        Text3->setEnabled(false);
+    if (QWidget* parent = parentWidget())
+        move(parent->geometry().center() - rect().center());
+    HScroll1_Change();
+}
+
+void Persona::AppliqueRegle()
+{
+    const bool modifiable = !langueEditee.isEmpty() && LangueModifiable(langueEditee);
+    Sauver->setEnabled(modifiable);
+    Text4->setEnabled(modifiable);
+    SupprimeLangue->setVisible(modifiable);
+}
+
+void Persona::RelitTexte()
+{
+    Recordset* rs = Table();
+    rs->SetIndex(ColonneNumero);
+    rs->Seek(QStringLiteral("="), HScroll1->value());
+    if (rs->NoMatch()) {
+        Text4->setMaxLength(SansLimite);
+        Text4->clear();
+        for (int j = 0; j < NbLanguesMaxi; ++j)
+            Label6[j]->clear();
+        return;
+    }
+    const int longueur = rs->Champ(ColonneLongueur).toString().toInt();
+    Text4->setMaxLength(longueur > 0 ? longueur : SansLimite);
+    QString texteEdite;
+    int j = 0;
+    for (int c = PremiereColonneLangue; c < rs->NbChamps(); ++c, ++j) {
+        const QString texte = TexteChamp(rs->Champ(c));
+        if (j < NbLanguesMaxi)
+            Label6[j]->setText(texte);
+        if (rs->NomChamp(c) == langueEditee)
+            texteEdite = texte;
+    }
+    // Always the edited language's own text, so that Save never carries another one over.
+    Text4->setText(texteEdite);
+}
+
+void Persona::HScroll1_Change()
+{
+    AppliqueRegle();
+    Label7->setText(QStringLiteral("%1/%2").arg(HScroll1->value()).arg(NombreTextes()));
+    RelitTexte();
+}
+
+void Persona::ChoisitLangue(const QString& langue)
+{
+    langueEditee = langue;
+    Text3->setText(langue);
+    Text3->setEnabled(false);
+    HScroll1->setEnabled(true);
+    AppliqueRegle();
+    RelitTexte();
+}
+
+void Persona::List2_Click()
+{
+    QListWidgetItem* element = List2->currentItem();
+    if (!element)
+        return;
+    ChoisitLangue(element->text());
+}
+
+void Persona::Refuse(int texte, const QString& detail)
+{
+    QString message = Texte(texte);
+    if (!detail.isEmpty())
+        message += (texte == TexteTropLong ? QStringLiteral(" ") : QStringLiteral("\n")) + detail;
+    MsgBox(message, Icone::Exclamation);
+}
+
+void Persona::Text3_LostFocus()
+{
+    if (!Text3->isEnabled())
+        return;
+    const QString nom = Text3->text();
+    if (nom.isEmpty())
+        return;
+
+    const auto trouves = List2->findItems(nom, Qt::MatchExactly);
+    if (!trouves.isEmpty()) {
+        chargement = true;
+        List2->setCurrentItem(trouves.first());
+        chargement = false;
+        ChoisitLangue(nom);
+        if (!LangueModifiable(nom))
+            Refuse(TexteLangueProtegee);
+        return;
+    }
+
+    Recordset* rs = Table();
+    QStringList colonnes;
+    for (int c = 0; c < rs->NbChamps(); ++c)
+        colonnes << rs->NomChamp(c);
+    int refus = RefusNomLangue(nom, colonnes);
+    if (refus == 0 && !LangueModifiable(nom))
+        refus = TexteLangueProtegee;
+    if (refus == 0 && List2->count() >= NbLanguesMaxi)
+        refus = TexteNomLangueRefuse;
+    if (refus != 0) {
+        Refuse(refus);
+        Text3->clear();
+        Text3->setFocus();
+        return;
+    }
+
+    if (MsgBox(nom + QStringLiteral("\n") + Texte(68), Icone::Question, Boutons::OuiNon) != Reponse::Oui) {
+        Text3->clear();
+        Text3->setFocus();
+        return;
+    }
+
+    Base* base = Etat.BaseDonnees;
+    try {
+        base->DebutTransaction();
+        base->AjouteColonneTexte(TableIdiomas, nom);
+        base->ValideTransaction();
+    } catch (const ErreurExecution& e) {
+        base->AnnuleTransaction();
+        Refuse(TexteBaseRefuse, e.Message());
+        Text3->clear();
+        Text3->setFocus();
+        return;
+    }
+    Etat.RecordsetIdiomas = base->OuvreTable(TableIdiomas);
+    Etat.RecordsetIdiomas->Relit();
+    langueEditee = nom;
+    Form_Load();
+    ChoisitLangue(nom);
+}
+
+void Persona::Sauver_Click()
+{
+    if (Text4->text().isEmpty()) {
+        if (Text4->isEnabled())
+            Text4->setFocus();
+        return;
+    }
+    if (langueEditee.isEmpty() || !LangueModifiable(langueEditee)) {
+        Refuse(TexteLangueProtegee);
+        return;
+    }
+    Recordset* rs = Table();
+    const int colonne = rs->IndexChamp(langueEditee);
+    if (colonne < PremiereColonneLangue)
+        return;
+    const int n = HScroll1->value();
+    rs->SetIndex(ColonneNumero);
+    rs->Seek(QStringLiteral("="), n);
+    if (rs->NoMatch())
+        return;
+    const QString texte = Text4->text();
+    const int longueur = rs->Champ(ColonneLongueur).toString().toInt();
+    if (longueur > 0 && texte.size() > longueur) {
+        Refuse(TexteTropLong, QString::number(longueur));
+        Text4->setFocus();
+        return;
+    }
+    try {
+        rs->Edit();
+        rs->SetChamp(colonne, texte);
+        rs->Update();
+    } catch (const ErreurExecution& e) {
+        rs->CancelUpdate();
+        Refuse(TexteBaseRefuse, e.Message());
+        return;
+    }
+    if (n + 1 <= HScroll1->maximum()) {
+        HScroll1->setValue(n + 1);
+        Text4->setFocus();
+    }
+}
+
+void Persona::SupprimeLangue_Click()
+{
+    QListWidgetItem* element = List2->currentItem();
+    const QString nom = element ? element->text() : langueEditee;
+    if (nom.isEmpty())
+        return;
+    if (!LangueModifiable(nom)) {
+        Refuse(TexteLangueProtegee);
+        return;
+    }
+    if (MsgBox(Texte(66) + QStringLiteral("\n") + nom + QStringLiteral("\n"), Icone::Question, Boutons::OuiNon)
+        != Reponse::Oui)
+        return;
+
+    Base* base = Etat.BaseDonnees;
+    try {
+        base->DebutTransaction();
+        base->SupprimeColonne(TableIdiomas, nom);
+        base->ValideTransaction();
+    } catch (const ErreurExecution& e) {
+        base->AnnuleTransaction();
+        Refuse(TexteBaseRefuse, e.Message());
+        return;
+    }
+    Etat.RecordsetIdiomas = base->OuvreTable(TableIdiomas);
+    Etat.RecordsetIdiomas->Relit();
+    langueEditee.clear();
+    Text3->clear();
+    Text3->setEnabled(true);
+    Text4->clear();
+    SupprimeLangue->hide();
+    Form_Load();
+}
+
+void Persona::Retour_Click()
+{
+    close();
+}
+
+void TraduitPersona(QWidget* persona)
+{
+    Traducteur(persona)
+        .Legende(QStringLiteral("Retour"), QStringLiteral("<< ") + Texte(308))
+        .Legende(QStringLiteral("SupprimeLangue"), Texte(1))
+        .Titre(Texte(15));
+}
+
+Persona* FenetrePersona()
+{
+    if (!instance) {
+        instance = new Persona(ParentDialogues());
+        instance->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return instance;
+}
+
+void AffichePersona()
+{
+    Persona* fenetre = FenetrePersona();
+    fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
+}
+
+void EnregistrePersona()
+{
+    Services.AffichePersona = [] { AffichePersona(); };
+    Services.FermeturesFenetres.push_back([] {
+        if (instance)
+            instance->close();
+    });
+}

@@ -1,0 +1,360 @@
+// The language text editor against a copy of the shipped database: adding, translating,
+// saving and deleting a language, and the refusals that keep the table whole.
+#include "support/Support.h"
+
+#include "localisation/Persona.h"
+#include "localisation/Textes.h"
+#include "platform/Base.h"
+#include "platform/Dialogues.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A column name read straight from the database file, not from the editor's recordset.
+QStringList ColonnesEnBase(Base* base) { return base->Colonnes(QStringLiteral("Idiomas")); }
+
+QVariant TexteEnBase(Base* base, const QString& langue, int n)
+{
+    Recordset* rs = base->OuvreTable(QStringLiteral("Idiomas"));
+    rs->Relit();
+    rs->SetIndex(QStringLiteral("Numero"));
+    rs->Seek(QStringLiteral("="), n);
+    if (rs->NoMatch() || rs->IndexChamp(langue) < 0)
+        return QVariant();
+    return rs->Champ(langue);
+}
+
+class EditeurLangues : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        base = dossier.OuvreBase();
+        Etat.LangueTravail = QStringLiteral("English");
+        ChargeTextes();
+        DialoguesScriptes::Efface();
+        fenetre = std::make_unique<Persona>();
+    }
+    void TearDown() override { fenetre.reset(); }
+
+    // Types a name in the name field and leaves it, answering the question with `reponse`.
+    void NommeLangue(const QString& nom, Reponse reponse = Reponse::Oui)
+    {
+        DialoguesScriptes::AjouteReponse(reponse);
+        fenetre->Text3->setText(nom);
+        fenetre->Text3_LostFocus();
+    }
+    void Choisit(const QString& langue)
+    {
+        const auto trouves = fenetre->List2->findItems(langue, Qt::MatchExactly);
+        ASSERT_EQ(trouves.size(), 1) << langue.toStdString();
+        fenetre->List2->setCurrentItem(trouves.first());
+    }
+    size_t NbMessages() const { return DialoguesScriptes::Messages().size(); }
+
+    DossierProgramme dossier;
+    Base* base = nullptr;
+    std::unique_ptr<Persona> fenetre;
+};
+
+TEST_F(EditeurLangues, OuvertureSansLangueEditee)
+{
+    EXPECT_EQ(fenetre->windowTitle(), Texte(15));
+    EXPECT_EQ(fenetre->Retour->text(), QStringLiteral("<< ") + Texte(308));
+    EXPECT_EQ(fenetre->Sauver->text(), QStringLiteral("+"));
+    EXPECT_FALSE(fenetre->HScroll1->isEnabled());
+    EXPECT_FALSE(fenetre->Sauver->isEnabled());
+    EXPECT_TRUE(fenetre->SupprimeLangue->isHidden());
+    EXPECT_TRUE(fenetre->Text3->isEnabled());
+    EXPECT_EQ(fenetre->List2->count(), 3);
+    EXPECT_EQ(fenetre->HScroll1->maximum(), Etat.NbTextes);
+    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("1/%1").arg(Etat.NbTextes));
+    // Every language's text of number 1 is shown beside its name.
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(fenetre->Label6[j]->text(), TexteEnBase(base, fenetre->Label5[j]->text(), 1).toString());
+}
+
+TEST_F(EditeurLangues, AjouteTraduitEnregistreEtSupprime)
+{
+    NommeLangue(QStringLiteral("Deutsch"));
+    ASSERT_TRUE(ColonnesEnBase(base).contains(QStringLiteral("Deutsch")));
+    EXPECT_EQ(fenetre->LangueEditee(), QStringLiteral("Deutsch"));
+    EXPECT_FALSE(fenetre->Text3->isEnabled());
+    EXPECT_TRUE(fenetre->HScroll1->isEnabled());
+    EXPECT_TRUE(fenetre->Sauver->isEnabled());
+    EXPECT_TRUE(fenetre->Text4->isEnabled());
+    EXPECT_EQ(fenetre->List2->count(), 4);
+    // The new column starts empty.
+    EXPECT_TRUE(TexteEnBase(base, QStringLiteral("Deutsch"), 1).isNull());
+
+    fenetre->Text4->setText(QStringLiteral("Sprache löschen"));
+    fenetre->Sauver_Click();
+    EXPECT_EQ(TexteEnBase(base, QStringLiteral("Deutsch"), 1).toString(), QStringLiteral("Sprache löschen"));
+    EXPECT_EQ(fenetre->HScroll1->value(), 2);
+    EXPECT_TRUE(fenetre->Text4->text().isEmpty());
+
+    // Back at number 1 the saved text is shown for editing, and an edit replaces it.
+    fenetre->HScroll1->setValue(1);
+    EXPECT_EQ(fenetre->Text4->text(), QStringLiteral("Sprache löschen"));
+    fenetre->Text4->setText(QStringLiteral("Sprache entfernen"));
+    fenetre->Sauver_Click();
+    EXPECT_EQ(TexteEnBase(base, QStringLiteral("Deutsch"), 1).toString(), QStringLiteral("Sprache entfernen"));
+
+    // Only the edited language changed.
+    EXPECT_EQ(TexteEnBase(base, QStringLiteral("English"), 1).toString(), Texte(1));
+
+    Choisit(QStringLiteral("Deutsch"));
+    EXPECT_FALSE(fenetre->SupprimeLangue->isHidden());
+    DialoguesScriptes::AjouteReponse(Reponse::Oui);
+    fenetre->SupprimeLangue_Click();
+    EXPECT_FALSE(ColonnesEnBase(base).contains(QStringLiteral("Deutsch")));
+    EXPECT_TRUE(fenetre->List2->findItems(QStringLiteral("Deutsch"), Qt::MatchExactly).isEmpty());
+    EXPECT_TRUE(fenetre->Text3->isEnabled());
+    EXPECT_TRUE(fenetre->Text3->text().isEmpty());
+    EXPECT_FALSE(fenetre->Sauver->isEnabled());
+}
+
+TEST_F(EditeurLangues, EnregistrerAuDernierNumeroResteSurPlace)
+{
+    NommeLangue(QStringLiteral("Italiano"));
+    fenetre->HScroll1->setValue(fenetre->HScroll1->maximum());
+    fenetre->Text4->setText(QStringLiteral("Stampare anche la tabella?"));
+    fenetre->Sauver_Click();
+    EXPECT_EQ(fenetre->HScroll1->value(), Etat.NbTextes);
+    EXPECT_EQ(TexteEnBase(base, QStringLiteral("Italiano"), Etat.NbTextes).toString(),
+              QStringLiteral("Stampare anche la tabella?"));
+}
+
+TEST_F(EditeurLangues, RefusDeSupprimerLaisseLaLangue)
+{
+    NommeLangue(QStringLiteral("Italiano"));
+    DialoguesScriptes::AjouteReponse(Reponse::Non);
+    fenetre->SupprimeLangue_Click();
+    EXPECT_TRUE(ColonnesEnBase(base).contains(QStringLiteral("Italiano")));
+}
+
+// Choosing another language shows that language's own text, so a save cannot carry
+// the previous one over.
+TEST_F(EditeurLangues, ChangerDeLangueRelitLeTexte)
+{
+    NommeLangue(QStringLiteral("Deutsch"));
+    fenetre->Text4->setText(QStringLiteral("Sprache löschen"));
+    fenetre->Sauver_Click();
+    fenetre->HScroll1->setValue(1);
+    // A second language needs the name field again: only a deletion frees it, so add
+    // it through a second window.
+    fenetre.reset();
+    fenetre = std::make_unique<Persona>();
+    NommeLangue(QStringLiteral("Italiano"));
+    fenetre->HScroll1->setValue(1);
+    Choisit(QStringLiteral("Deutsch"));
+    EXPECT_EQ(fenetre->Text4->text(), QStringLiteral("Sprache löschen"));
+    Choisit(QStringLiteral("Italiano"));
+    EXPECT_TRUE(fenetre->Text4->text().isEmpty());
+    fenetre->Sauver_Click();
+    EXPECT_TRUE(TexteEnBase(base, QStringLiteral("Italiano"), 1).isNull());
+
+    // Choosing a protected language shows its text, read-only.
+    Choisit(QStringLiteral("Français"));
+    EXPECT_EQ(fenetre->Text4->text(), TexteEnBase(base, QStringLiteral("Français"), 1).toString());
+    EXPECT_FALSE(fenetre->Text4->isEnabled());
+    EXPECT_FALSE(fenetre->Sauver->isEnabled());
+    EXPECT_TRUE(fenetre->SupprimeLangue->isHidden());
+}
+
+// Names typed in the name field that must not add a column.
+struct CasNom {
+    const char* nom;
+    Reponse reponse;       // answer to the question, when one is asked
+    int message;           // text number of the refusal shown, 0 for none
+    bool editable;         // the name ends up as an editable language
+};
+
+class NomsRefuses : public EditeurLangues, public ::testing::WithParamInterface<CasNom> {};
+
+TEST_P(NomsRefuses, AucuneColonneAjoutee)
+{
+    const CasNom cas = GetParam();
+    const QStringList avant = ColonnesEnBase(base);
+    const size_t messagesAvant = NbMessages();
+    NommeLangue(QString::fromUtf8(cas.nom), cas.reponse);
+    EXPECT_EQ(ColonnesEnBase(base), avant);
+    EXPECT_EQ(fenetre->Sauver->isEnabled(), cas.editable);
+    EXPECT_EQ(fenetre->Text4->isEnabled(), cas.editable);
+    if (cas.message) {
+        ASSERT_GT(NbMessages(), messagesAvant);
+        EXPECT_TRUE(DialoguesScriptes::Messages().back().texte.startsWith(Texte(cas.message)));
+    }
+    // Saving now writes into no protected language.
+    fenetre->Text4->setText(QStringLiteral("overwritten"));
+    fenetre->Sauver_Click();
+    for (const QString& langue : LanguesIntegrees)
+        EXPECT_NE(TexteEnBase(base, langue, 1).toString(), QStringLiteral("overwritten")) << langue.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editeur, NomsRefuses,
+    ::testing::Values(
+        // existing built-in and working languages: chosen, read-only
+        CasNom{"English", Reponse::Oui, TexteLangueProtegee, false},
+        CasNom{"Français", Reponse::Oui, TexteLangueProtegee, false},
+        // another case of an existing column or of the fixed columns
+        CasNom{"english", Reponse::Oui, TexteNomLangueExistant, false},
+        CasNom{"ESPAÑOL", Reponse::Oui, TexteNomLangueExistant, false},
+        CasNom{"Numero", Reponse::Oui, TexteNomLangueExistant, false},
+        CasNom{"longueur", Reponse::Oui, TexteNomLangueExistant, false},
+        // characters a column name may not carry
+        CasNom{"Deutsch\"; DROP", Reponse::Oui, TexteNomLangueRefuse, false},
+        CasNom{"a;b", Reponse::Oui, TexteNomLangueRefuse, false},
+        CasNom{"[x]", Reponse::Oui, TexteNomLangueRefuse, false},
+        CasNom{"- -", Reponse::Oui, TexteNomLangueRefuse, false},
+        // the user says No
+        CasNom{"Deutsch", Reponse::Non, 0, false}));
+
+TEST(RefusNomLangue, Regles)
+{
+    const QStringList colonnes = {"Numero", "Longueur", "Français", "English", "Español"};
+    struct {
+        const char* nom;
+        int refus;
+    } cas[] = {
+        {"Deutsch", 0},
+        {"Português-BR", 0},
+        {"Norsk 2", 0},
+        {"ABCDEFGHIJKLMNO", 0},
+        {"ABCDEFGHIJKLMNOP", TexteNomLangueRefuse},
+        {"", TexteNomLangueRefuse},
+        {" Deutsch", TexteNomLangueRefuse},
+        {"Deutsch ", TexteNomLangueRefuse},
+        {"De_utsch", TexteNomLangueRefuse},
+        {"Deutsch'", TexteNomLangueRefuse},
+        {"english", TexteNomLangueExistant},
+        {"NUMERO", TexteNomLangueExistant},
+        {"Longueur", TexteNomLangueExistant},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(RefusNomLangue(QString::fromUtf8(c.nom), colonnes), c.refus) << c.nom;
+}
+
+TEST(LangueModifiable, IntegreesEtTravailProtegees)
+{
+    Etat.LangueTravail = QStringLiteral("Deutsch");
+    EXPECT_FALSE(LangueModifiable(QStringLiteral("Français")));
+    EXPECT_FALSE(LangueModifiable(QStringLiteral("español")));
+    EXPECT_FALSE(LangueModifiable(QStringLiteral("English")));
+    EXPECT_FALSE(LangueModifiable(QStringLiteral("Deutsch")));
+    EXPECT_TRUE(LangueModifiable(QStringLiteral("Italiano")));
+    Etat.LangueTravail.clear();
+}
+
+TEST_F(EditeurLangues, LangueDeTravailAjouteeProtegee)
+{
+    NommeLangue(QStringLiteral("Deutsch"));
+    fenetre.reset();
+    Etat.LangueTravail = QStringLiteral("Deutsch");
+    fenetre = std::make_unique<Persona>();
+    Choisit(QStringLiteral("Deutsch"));
+    EXPECT_FALSE(fenetre->Sauver->isEnabled());
+    EXPECT_TRUE(fenetre->SupprimeLangue->isHidden());
+    fenetre->SupprimeLangue_Click();
+    EXPECT_TRUE(ColonnesEnBase(base).contains(QStringLiteral("Deutsch")));
+}
+
+TEST_F(EditeurLangues, TexteTropLongRefuse)
+{
+    NommeLangue(QStringLiteral("Deutsch"));
+    Recordset* rs = base->OuvreTable(QStringLiteral("Idiomas"));
+    rs->SetIndex(QStringLiteral("Numero"));
+    rs->Seek(QStringLiteral("="), 1);
+    const int longueur = rs->Champ(QStringLiteral("Longueur")).toInt();
+    ASSERT_GT(longueur, 0);
+    EXPECT_EQ(fenetre->Text4->maxLength(), longueur);
+    // A text that got past the field's limit (pasted by a program, say) is still refused.
+    fenetre->Text4->setMaxLength(1000);
+    fenetre->Text4->setText(QString(longueur + 1, QLatin1Char('x')));
+    const size_t avant = NbMessages();
+    fenetre->Sauver_Click();
+    ASSERT_EQ(NbMessages(), avant + 1);
+    EXPECT_TRUE(DialoguesScriptes::Messages().back().texte.startsWith(Texte(TexteTropLong)));
+    EXPECT_TRUE(TexteEnBase(base, QStringLiteral("Deutsch"), 1).isNull());
+    EXPECT_EQ(fenetre->HScroll1->value(), 1);
+}
+
+TEST_F(EditeurLangues, LongueurNulleSansLimite)
+{
+    base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Longueur\" = 0 WHERE \"Numero\" = 1"));
+    base->OuvreTable(QStringLiteral("Idiomas"))->Relit();
+    NommeLangue(QStringLiteral("Deutsch"));
+    fenetre->HScroll1->setValue(2);
+    fenetre->HScroll1->setValue(1);
+    const QString long_(200, QLatin1Char('y'));
+    fenetre->Text4->setText(long_);
+    EXPECT_EQ(fenetre->Text4->text(), long_);
+    fenetre->Sauver_Click();
+    EXPECT_EQ(TexteEnBase(base, QStringLiteral("Deutsch"), 1).toString(), long_);
+}
+
+// The database refuses every write: each change shows the reason and leaves the table as it was.
+TEST_F(EditeurLangues, BaseQuiRefuseRienAMoitie)
+{
+    NommeLangue(QStringLiteral("Deutsch"));
+    const QStringList avant = ColonnesEnBase(base);
+    base->Execute(QStringLiteral("PRAGMA query_only = ON"));
+
+    size_t n = NbMessages();
+    fenetre->Text4->setText(QStringLiteral("Sprache"));
+    fenetre->Sauver_Click();
+    ASSERT_EQ(NbMessages(), n + 1);
+    EXPECT_TRUE(DialoguesScriptes::Messages().back().texte.startsWith(Texte(TexteBaseRefuse)));
+    EXPECT_EQ(fenetre->HScroll1->value(), 1);
+
+    n = NbMessages();
+    DialoguesScriptes::AjouteReponse(Reponse::Oui);
+    fenetre->SupprimeLangue_Click();
+    ASSERT_EQ(NbMessages(), n + 2); // the question, then the refusal
+    EXPECT_TRUE(DialoguesScriptes::Messages().back().texte.startsWith(Texte(TexteBaseRefuse)));
+    EXPECT_EQ(ColonnesEnBase(base), avant);
+    EXPECT_FALSE(fenetre->List2->findItems(QStringLiteral("Deutsch"), Qt::MatchExactly).isEmpty());
+
+    // A new window, so that the name field is free; the addition is refused too.
+    fenetre.reset();
+    fenetre = std::make_unique<Persona>();
+    n = NbMessages();
+    NommeLangue(QStringLiteral("Italiano"));
+    ASSERT_EQ(NbMessages(), n + 2);
+    EXPECT_TRUE(DialoguesScriptes::Messages().back().texte.startsWith(Texte(TexteBaseRefuse)));
+    EXPECT_EQ(ColonnesEnBase(base), avant);
+    EXPECT_TRUE(fenetre->Text3->text().isEmpty());
+    EXPECT_TRUE(fenetre->Text3->isEnabled());
+
+    base->Execute(QStringLiteral("PRAGMA query_only = OFF"));
+    EXPECT_TRUE(TexteEnBase(base, QStringLiteral("Deutsch"), 1).isNull());
+}
+
+TEST_F(EditeurLangues, DixLanguesFermentLeNom)
+{
+    for (int i = 0; i < 7; ++i)
+        base->AjouteColonneTexte(QStringLiteral("Idiomas"), QStringLiteral("Langue %1").arg(QChar('A' + i)));
+    fenetre.reset();
+    fenetre = std::make_unique<Persona>();
+    EXPECT_EQ(fenetre->List2->count(), 10);
+    EXPECT_FALSE(fenetre->Text3->isEnabled());
+}
+
+TEST(EnregistrePersona, RemplitLeService)
+{
+    Services.AffichePersona = nullptr;
+    const size_t fermetures = Services.FermeturesFenetres.size();
+    EnregistrePersona();
+    EXPECT_TRUE(static_cast<bool>(Services.AffichePersona));
+    EXPECT_EQ(Services.FermeturesFenetres.size(), fermetures + 1);
+}
+
+} // namespace
