@@ -1,0 +1,4 @@
+// Puts the cam printouts into the program's services (called once from main).
+#pragma once
+
+void EnregistreImpressionCame();

@@ -1,0 +1,263 @@
+#include "ImpressionCames.h"
+#include "TextesImpression.h"
+
+#include "platform/Imprimante.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <vector>
+
+namespace {
+
+const QString Marge = QStringLiteral("               ");
+
+void Vide(int n = 1)
+{
+    for (int i = 0; i < n; ++i)
+        ImprimeLigneListe(QString());
+}
+
+void Section(int n, bool gras = true)
+{
+    ImprimeLigneListe(Marge + Texte(n), gras);
+}
+
+// Label cut or filled to its field, unit literal (with the colon), value text.
+void Valeur(const QString& libelle, int k, int w, const QString& unite, const QString& valeur, bool gras = false)
+{
+    ImprimeLigneListe(Marge + Coupe(QString(), libelle, k, w) + unite + valeur, gras);
+}
+
+void Valeur(int texte, int k, int w, const QString& unite, double valeur)
+{
+    Valeur(Texte(texte), k, w, unite, Str(valeur));
+}
+
+// Label, blanks and the unit text share 24 columns; a pair of texts longer than
+// that gets no blank rather than a negative count.
+void Angle(int texte, double valeur)
+{
+    const int p = 24 - Texte(texte).size() - Texte(173).size();
+    ImprimeLigneListe(Marge + Texte(texte).left(18) + Blancs(p) + QStringLiteral("(") + Texte(173)
+                      + QStringLiteral(") : ") + Str(valeur));
+}
+
+void Vitesse()
+{
+    const int p = 24 - Texte(74).size() - Texte(401).size();
+    ImprimeLigneListe(Marge + Texte(74) + Blancs(p) + QStringLiteral("(") + Texte(401) + QStringLiteral(") : ")
+                      + Str(Etat.VitesseCame));
+}
+
+const QString Mm = QStringLiteral("(mm) : ");
+const QString Kg = QStringLiteral("(Kg) : ");
+const QString Kgm2 = QStringLiteral("(Kgm²) : ");
+const QString N = QStringLiteral("(N) : ");
+
+QString Inertie(double v)
+{
+    return Masque(v, QStringLiteral("##.#####"));
+}
+
+struct Colonne {
+    int texte;
+    int largeur;
+};
+
+struct Cellule {
+    QString texte;
+    int largeur;
+    int blancs = 10;
+};
+
+enum class Table { Angulaire, Lineaire, Cylindrique, Oscillation, Conjuguees };
+
+void TableSegments(Table table)
+{
+    Section(455);
+    Vide();
+    std::vector<Colonne> colonnes;
+    QString fin;
+    switch (table) {
+    case Table::Angulaire:
+        colonnes = {{403, 6}, {457, 8}, {458, 5}, {459, 10}, {460, 10}, {197, 11}, {103, 8}};
+        fin = Blancs(3) + QStringLiteral(" S.");
+        break;
+    case Table::Lineaire: colonnes = {{403, 6}, {459, 10}, {460, 10}, {197, 11}, {103, 8}}; break;
+    case Table::Cylindrique: colonnes = {{403, 6}, {459, 10}, {461, 10}, {462, 11}, {103, 18}}; break;
+    case Table::Oscillation: colonnes = {{403, 6}, {459, 10}, {457, 10}, {458, 11}, {103, 18}}; break;
+    case Table::Conjuguees: colonnes = {{403, 6}, {457, 8}, {458, 5}, {459, 10}, {103, 10}}; break;
+    }
+    if (fin.isEmpty())
+        fin = QStringLiteral(" S.");
+    QString entete = Marge;
+    for (const Colonne& c : colonnes)
+        entete += (Texte(c.texte) + Blancs(c.largeur)).left(c.largeur);
+    ImprimeLigneListe(entete + fin, true);
+
+    const std::vector<SegmentLoi>& segments = table == Table::Conjuguees ? Etat.SegmentsConjugues : Etat.Segments;
+    const QString m = QStringLiteral("###.##");
+    for (int i = 1; i <= Etat.NbSegments && i < static_cast<int>(segments.size()); ++i) {
+        const SegmentLoi& s = segments[i];
+        const QString numero = QStringLiteral(" ") + Str(i);
+        std::vector<Cellule> cellules;
+        switch (table) {
+        case Table::Angulaire:
+            cellules = {{numero, 6}, {Str(s.AngleDebut), 7}, {Str(s.AngleFin), 7}, {Str(s.Duree), 9},
+                        {Masque(s.PositionDebut, m), 9}, {Masque(s.PositionFin, m), 12}, {s.NomLoi, 10, 15}};
+            break;
+        case Table::Lineaire:
+            cellules = {{numero, 6}, {Str(s.Duree), 13}, {Masque(s.PositionDebut, m), 9},
+                        {Masque(s.PositionFin, m), 8}, {s.NomLoi, 10, 15}};
+            break;
+        case Table::Cylindrique:
+            cellules = {{numero, 6}, {Str(s.Duree), 13}, {Masque(s.PositionDebut, m), 9},
+                        {Masque(s.PositionFin, m), 8}, {s.NomLoi, 20, 25}};
+            break;
+        case Table::Oscillation:
+            cellules = {{numero, 6}, {Str(s.Duree), 13}, {Masque(s.AngleDebut, m), 9},
+                        {Masque(s.AngleFin, m), 8}, {s.NomLoi, 20, 25}};
+            break;
+        case Table::Conjuguees:
+            cellules = {{numero, 6}, {Str(s.AngleDebut), 7}, {Str(s.AngleFin), 7}, {Str(s.Duree), 9},
+                        {s.NomLoi, 10, 15}};
+            break;
+        }
+        QString ligne = Marge;
+        for (const Cellule& c : cellules)
+            ligne += (c.texte + Blancs(c.blancs)).left(c.largeur);
+        ImprimeLigneListe(ligne + Str(s.CoefS));
+    }
+}
+
+void Debut()
+{
+    CommenceImpressionSansTableau();
+    EntetePage(Texte(384));
+    Vide();
+    Section(202);
+}
+
+// The sketch goes on a page of its own, its lines counted from the top of it.
+void PageCroquis(void (*croquis)())
+{
+    Vide(4);
+    Section(456, false);
+    Printer().NewPage();
+    Etat.LigneImpression = 0;
+    croquis();
+    Printer().EndDoc();
+}
+
+} // namespace
+
+void ImprimeDonneesAngulaire()
+{
+    Debut();
+    Valeur(203, 22, 22, Mm, Etat.PivotX);
+    Valeur(204, 22, 22, Mm, Etat.PivotY);
+    Valeur(205, 22, 22, Mm, Etat.LongueurBrasA);
+    Valeur(206, 22, 22, Mm, Etat.LongueurBras);
+    Angle(207, Etat.AnglePO1A);
+    Valeur(199, 22, 22, Mm, Etat.RayonGalet);
+    Vitesse();
+    Vide();
+    Section(209);
+    Vide();
+    Valeur(299, 20, 22, Kg, Etat.MasseBrasA);
+    Valeur(300, 20, 22, Kg, Etat.MasseBras);
+    Valeur(110, 20, 22, Mm, Etat.EpaisseurCame);
+    Valeur(Texte(234), 20, 20, Kgm2, Inertie(Etat.InertieCame));
+    Vide();
+    Section(451);
+    Vide();
+    Valeur(452, 20, 22, Kg, Etat.MasseExterieure);
+    Valeur(453, 20, 23, N, Etat.ForceExterieureX);
+    Valeur(454, 20, 23, N, Etat.ForceExterieureY);
+    Vide(4);
+    TableSegments(Table::Angulaire);
+    PageCroquis(DessinAngulaire);
+}
+
+void ImprimeDonneesLineaire()
+{
+    Debut();
+    Valeur(199, 30, 22, Mm, Etat.RayonGalet);
+    Vitesse();
+    Vide();
+    Section(209);
+    Vide();
+    Valeur(110, 30, 22, Mm, Etat.EpaisseurCame);
+    Valeur(Texte(234), 30, 20, Kgm2, Inertie(Etat.InertieCame));
+    Vide();
+    Section(239);
+    Vide();
+    Valeur(452, 30, 22, Kg, Etat.MasseExterieure);
+    Valeur(454, 23, 23, N, Etat.ForceExterieureY);
+    Vide(4);
+    TableSegments(Table::Lineaire);
+    Printer().EndDoc();
+}
+
+void ImprimeDonneesCylindrique()
+{
+    Debut();
+    Valeur(219, 20, 22, Mm, Etat.DiametreCylindre);
+    Valeur(Texte(234), 20, 20, Kgm2, Inertie(Etat.InertieCame));
+    Valeur(199, 20, 22, Mm, Etat.RayonGalet);
+    Vitesse();
+    Vide();
+    Section(239);
+    Vide();
+    Valeur(452, 20, 22, Kg, Etat.MasseExterieure);
+    Valeur(454, 22, 23, N, Etat.ForceExterieureY);
+    Vide(4);
+    TableSegments(Table::Cylindrique);
+    Printer().EndDoc();
+}
+
+void ImprimeDonneesOscillation()
+{
+    Debut();
+    Valeur(203, 22, 22, Mm, Etat.PivotX);
+    Valeur(206, 22, 22, Mm, Etat.LongueurBras);
+    Valeur(219, 20, 22, Mm, Etat.DiametreCylindre);
+    Valeur(110, 20, 22, Mm, Etat.EpaisseurCame);
+    Valeur(199, 22, 22, Mm, Etat.RayonGalet);
+    Vitesse();
+    Vide(4);
+    Section(209);
+    Vide();
+    Valeur(523, 20, 23, QStringLiteral("(Kgm²): "), Etat.InertieO1);
+    Valeur(524, 20, 23, QStringLiteral("(Nm)  : "), Etat.CoupleO1);
+    Vide(4);
+    TableSegments(Table::Oscillation);
+    PageCroquis(DessinOscillation);
+}
+
+void ImprimeDonneesConjuguees()
+{
+    Debut();
+    Vide();
+    Valeur(643, 22, 22, Mm, Etat.PivotX);
+    Valeur(649, 22, 22, Mm, Etat.PivotY);
+    Angle(646, Etat.AngleBrasConjugues);
+    Vide();
+    Vitesse();
+    Vide();
+    Valeur(QStringLiteral("Came guide"), 22, 22, QString(), QString(), true);
+    Valeur(644, 22, 22, Mm, Etat.LongueurBrasGuide);
+    Valeur(Texte(199) + QStringLiteral(" G1 "), 22, 22, Mm, Str(Etat.RayonGaletGuide));
+    Vide();
+    Valeur(QStringLiteral("Came suiveuse"), 22, 22, QString(), QString(), true);
+    Valeur(645, 22, 22, Mm, Etat.LongueurBrasSuiveur);
+    Valeur(Texte(199) + QStringLiteral(" G2 "), 22, 22, Mm, Str(Etat.RayonGaletSuiveur));
+    Vide(2);
+    Section(209);
+    Vide();
+    Valeur(Texte(234), 20, 20, Kgm2, Inertie(Etat.InertieO1));
+    Vide(4);
+    TableSegments(Table::Conjuguees);
+    // DessinConjuguees ends the document itself; the end that follows finds none open.
+    PageCroquis(DessinConjuguees);
+}

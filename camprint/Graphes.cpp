@@ -1,0 +1,112 @@
+#include "ImpressionCames.h"
+#include "TextesImpression.h"
+
+#include "platform/Imprimante.h"
+#include "state/Etat.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr double L = 20, W = 160, H = 60, M = 2.5, T1 = 40, G = 20;
+
+struct Cadre {
+    QString libelle; // label text, extreme and unit already joined
+    double extreme;
+    std::function<double(int)> valeur;
+    int couleur;
+};
+
+void PageGraphe(const QString& titre, const std::vector<Cadre>& cadres)
+{
+    CommenceImpressionSansTableau();
+    Imprimante& P = Printer();
+    EntetePage(Texte(134));
+    ImprimeLigneListe(QString());
+    ImprimeLigneListe(Blancs(25) + titre);
+    P.ScaleMode(EchelleImpression::Millimetres);
+    const double A = H / 2 - 2 * M;
+    const double X0 = L + M;
+    const double Wp = W - 2 * M;
+    const int n = std::max(0, Etat.NbPoints);
+    for (size_t k = 0; k < cadres.size(); ++k) {
+        const Cadre& c = cadres[k];
+        const double Tk = T1 + k * (H + G);
+        const double Yk = Tk + H / 2;
+        P.PSet(L, Tk - 5);
+        P.Print(c.libelle);
+        P.DrawWidth(4);
+        P.Rectangle(L, Tk, L + W, Tk + H);
+        P.DrawWidth(1);
+        if (k == 0)
+            P.Line(X0, Tk + M, X0, Yk + A);
+        else
+            P.Line(X0, Yk + A, X0, Yk - A);
+        P.Line(X0, Yk, L + W - 2 * M, Yk);
+        // A curve whose extreme is 0 is the zero line itself.
+        const double e = std::fabs(c.extreme);
+        const double echelle = e > 0 && std::isfinite(e) ? A / e : 0;
+        P.CurrentX(X0);
+        P.CurrentY(Yk - c.valeur(0) * echelle);
+        for (int i = 1; i <= n; ++i)
+            P.LineTo(X0 + i * Wp / n, Yk - c.valeur(i) * echelle, Imprimante::Couleur(c.couleur));
+    }
+    P.EndDoc();
+}
+
+QString Libelle(int texte, double extreme, const QString& masque, const QString& unite)
+{
+    return Texte(texte) + Blancs(10) + Texte(442) + QStringLiteral(" ") + Masque(extreme, masque) + unite;
+}
+
+double Loi(int i, double PointLoi::*champ)
+{
+    return i >= 0 && i < static_cast<int>(Etat.PointsLoi.size()) ? Etat.PointsLoi[i].*champ : 0;
+}
+
+double Angulaire(const std::vector<PointCinematique>& points, int i, double PointCinematique::*champ)
+{
+    return i >= 0 && i < static_cast<int>(points.size()) ? points[i].*champ : 0;
+}
+
+} // namespace
+
+void ImprimeGraphMouvement()
+{
+    const bool cylindre = Etat.TypeCame == QLatin1String("Cylindrique") || Etat.TypeCame == QLatin1String("Oscillation");
+    const QString m = QStringLiteral("###.##");
+    // Each label gives the extreme that scales its own curve.
+    PageGraphe(Texte(cylindre ? 447 : 448),
+               {{Libelle(441, Etat.RayonMaxi, m, QStringLiteral(" mm")), Etat.RayonMaxi,
+                 [](int i) { return Loi(i, &PointLoi::Position); }, 0},
+                {Libelle(443, Etat.VitesseMaxi, m, QStringLiteral(" m/sec")), Etat.VitesseMaxi,
+                 [](int i) { return Loi(i, &PointLoi::Vitesse); }, 9},
+                {Libelle(444, Etat.AccelerationMaxi, m, QStringLiteral(" m/sec²")), Etat.AccelerationMaxi,
+                 [](int i) { return Loi(i, &PointLoi::Acceleration); }, 4}});
+}
+
+void ImprimeGraphAngulaire()
+{
+    const bool conjugues = Etat.TypeCame == QLatin1String("ConjuguesOscillation");
+    const std::vector<PointCinematique>& angles = conjugues ? Etat.PointsAngulairesConjugues : Etat.PointsAngulaires;
+    const QString m = QStringLiteral("###.##");
+    PageGraphe(Texte(440),
+               {{Libelle(441, Etat.DeplacementAngulaireMaxi, QStringLiteral("###"), QStringLiteral(" ") + Texte(173)),
+                 Etat.DeplacementAngulaireMaxi,
+                 [&angles](int i) { return Angulaire(angles, i, &PointCinematique::Position); }, 0},
+                {Libelle(443, Etat.VitesseAngulaireMaxi, m, QStringLiteral(" rad/sec")), Etat.VitesseAngulaireMaxi,
+                 [](int i) { return Angulaire(Etat.PointsAngulaires, i, &PointCinematique::Vitesse); }, 9},
+                {Libelle(444, Etat.AccelerationAngulaireMaxi, m, QStringLiteral(" rad/sec²")),
+                 Etat.AccelerationAngulaireMaxi,
+                 [](int i) { return Angulaire(Etat.PointsAngulaires, i, &PointCinematique::Acceleration); }, 4}});
+}
+
+void ImprimeGraphForces()
+{
+    const QString m = QStringLiteral("###.##");
+    PageGraphe(Texte(445), {{Libelle(446, Etat.ForceMaxi, m, QStringLiteral(" N")), Etat.ForceMaxi,
+                             [](int i) { return Loi(i, &PointLoi::Force); }, 0},
+                            {Libelle(78, Etat.CoupleMaxi, m, QStringLiteral(" Nm")), Etat.CoupleMaxi,
+                             [](int i) { return Loi(i, &PointLoi::Couple); }, 4}});
+}

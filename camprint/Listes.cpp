@@ -1,0 +1,280 @@
+#include "ImpressionCames.h"
+#include "TextesImpression.h"
+
+#include "platform/Imprimante.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <QDate>
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+constexpr int LignesParPage = 64; // the counter breaks when it passes this
+constexpr int LignesEnteteTableau = 3;
+
+QString PiedDePage(int page, int total)
+{
+    QString pied = Blancs(40) + Texte(413) + NombreImprime(page);
+    // Printouts other than the tables do not know their total.
+    if (total > 0)
+        pied += QStringLiteral(" / ") + NombreImprime(total);
+    return pied;
+}
+
+// A field chain: each item appends its text and blanks, then cuts the line.
+struct Champ {
+    QString texte;
+    int blancs = -1; // -1: last item, appended whole
+    int coupe = 0;
+};
+
+QString Chaine(std::initializer_list<Champ> champs)
+{
+    QString ligne;
+    for (const Champ& c : champs)
+        ligne = c.blancs < 0 ? ligne + c.texte : Coupe(ligne, c.texte, c.blancs, c.coupe);
+    return ligne;
+}
+
+bool TableauAEntete()
+{
+    const QString& t = Etat.TypeCame;
+    return t == QLatin1String("Angulaire") || t == QLatin1String("Lineaire") || t == QLatin1String("Cylindrique")
+        || t == QLatin1String("Oscillation") || t == QLatin1String("ConjuguesOscillation");
+}
+
+const PointCinematique& PointAngulaire(const std::vector<PointCinematique>& points, int i)
+{
+    static const PointCinematique vide;
+    return i >= 0 && i < static_cast<int>(points.size()) ? points[i] : vide;
+}
+
+const PointLoi& PointDeLoi(int i)
+{
+    static const PointLoi vide;
+    return i >= 0 && i < static_cast<int>(Etat.PointsLoi.size()) ? Etat.PointsLoi[i] : vide;
+}
+
+void FinTableau()
+{
+    Printer().Print();
+    Printer().Print(PiedDePage(Etat.PageImpression + 1, Etat.NbPagesImpression));
+    Printer().EndDoc();
+}
+
+// Steps shared by the three tables up to the first row.
+void CommenceTableau(int tableau, int titre)
+{
+    Etat.TableauImpression = tableau;
+    Etat.LigneImpression = 0;
+    EntetePage(Texte(titre));
+    ImprimeLigneListe(QString());
+    ImprimeLigneListe(QString());
+    Etat.PageImpression = 0;
+    if (tableau == 1)
+        EnteteTableauLoi();
+    else
+        EnteteTableauForces();
+    ImprimeLigneListe(QString());
+    // The total is counted from the page breaks the rows will really make.
+    const int entete = tableau == 1 && !TableauAEntete() ? 0 : LignesEnteteTableau;
+    Etat.NbPagesImpression = PagesTableau(Etat.LigneImpression, std::max(0, Etat.NbPoints), entete);
+}
+
+} // namespace
+
+QString Blancs(int n)
+{
+    return n > 0 ? QString(n, QLatin1Char(' ')) : QString();
+}
+
+QString Coupe(const QString& ligne, const QString& texte, int p, int n)
+{
+    return (ligne + texte + Blancs(p)).left(n);
+}
+
+QString Masque(double valeur, const QString& masque)
+{
+    QString t = Format(valeur, masque);
+    const QString point = QLocale().decimalPoint();
+    if (point != QLatin1String("."))
+        t.replace(QLatin1Char('.'), point);
+    return t;
+}
+
+QString Cellule(double valeur, const QString& masque, int w)
+{
+    return (Blancs(7) + Masque(valeur, masque)).right(w);
+}
+
+void CommenceImpressionSansTableau()
+{
+    Etat.TableauImpression = 0;
+    Etat.PageImpression = 0;
+    Etat.NbPagesImpression = 0;
+}
+
+double DirectionQuadrant(double x, double y)
+{
+    if (x > 0)
+        return std::atan(y / x);
+    if (x < 0)
+        return M_PI + std::atan(y / x);
+    if (y > 0)
+        return M_PI / 2;
+    if (y < 0)
+        return -M_PI / 2;
+    return 0;
+}
+
+int PagesTableau(int ligneDepart, int lignes, int lignesEntete)
+{
+    // The row that makes the counter pass the page ends it; each following page
+    // starts after its repeated header.
+    const int premiere = std::max(1, LignesParPage + 1 - ligneDepart);
+    const int suivantes = std::max(1, LignesParPage + 1 - lignesEntete);
+    const int sauts = lignes < premiere ? 0 : 1 + (lignes - premiere) / suivantes;
+    return 1 + sauts;
+}
+
+void ImprimeLigneListe(const QString& Ligne, bool Gras)
+{
+    Imprimante& P = Printer();
+    P.FontBold(false);
+    if (Gras)
+        P.FontBold(true);
+    P.Print(Ligne);
+    P.FontBold(false);
+    Etat.LigneImpression += 1;
+    if (Etat.LigneImpression > LignesParPage) {
+        Etat.PageImpression += 1;
+        Etat.LigneImpression = 0;
+        P.Print();
+        P.Print(PiedDePage(Etat.NbPagesImpression > 0 ? Etat.PageImpression : P.Page(), Etat.NbPagesImpression));
+        P.NewPage();
+        if (Etat.TableauImpression == 1)
+            EnteteTableauLoi();
+        else if (Etat.TableauImpression == 2)
+            EnteteTableauForces();
+    }
+}
+
+void EntetePage(const QString& TitreSection)
+{
+    Imprimante& P = Printer();
+    ImprimeLigneListe(QString());
+    P.FontSize(12);
+    P.FontBold(true);
+    P.PrintSuite(Blancs(30));
+    P.FontUnderline(true);
+    P.PrintSuite(Etat.NomFichier);
+    P.FontBold(false);
+    P.FontUnderline(false);
+    P.PrintSuite(Blancs(5));
+    P.Print(Texte(383) + QStringLiteral("  ") + DateLongue(QDate::currentDate(), Etat.LangueTravail));
+    Etat.LigneImpression += 1;
+    ImprimeLigneListe(QString());
+    ImprimeLigneListe(Blancs(20) + TitreSection, true);
+    P.FontSize(11);
+}
+
+void EnteteTableauLoi()
+{
+    const QString& t = Etat.TypeCame;
+    QString l1, l2, l3;
+    if (t == QLatin1String("Angulaire")) {
+        l1 = (Blancs(16) + Texte(289) + Blancs(50)).left(50) + Texte(438);
+        l2 = Chaine({{Texte(439), 20, 10}, {Texte(76), 10, 16}, {Texte(157), 10, 24}, {Texte(241), 10, 41},
+                     {Texte(246), 20, 48}, {Texte(157), 10, 57}, {Texte(241)}});
+        l3 = (QStringLiteral("           mm    m/sec   m/sec²         ") + Texte(173) + Blancs(30)).left(48)
+            + QStringLiteral("rad/sec  rad/sec²");
+    } else if (t == QLatin1String("Lineaire")) {
+        l1 = Blancs(16) + Texte(289);
+        l2 = Chaine({{Texte(439), 20, 10}, {Texte(76), 10, 18}, {Texte(157), 10, 28}, {Texte(241)}});
+        l3 = QStringLiteral("           mm      m/sec     m/sec²");
+    } else if (t == QLatin1String("Cylindrique")) {
+        l1 = Blancs(16) + Texte(289);
+        l2 = Chaine({{Texte(439), 20, 10}, {Texte(244), 10, 16}, {Texte(157), 10, 24}, {Texte(241)}});
+        l3 = QStringLiteral("           mm    m/sec   m/sec²");
+    } else if (t == QLatin1String("Oscillation")) {
+        l1 = Blancs(16) + Texte(438);
+        l2 = Chaine({{Texte(439), 20, 10}, {Texte(246), 10, 19}, {Texte(157), 10, 27}, {Texte(241)}});
+        l3 = Blancs(9) + (Texte(173) + Blancs(20)).left(10) + QStringLiteral("rad/sec  rad/sec²");
+    } else if (t == QLatin1String("ConjuguesOscillation")) {
+        l1 = (Blancs(18) + Texte(438) + Blancs(50)).left(50) + Texte(147);
+        l2 = Chaine({{Texte(439), 20, 7}, {Texte(246), 10, 16}, {Texte(157), 10, 26}, {Texte(241), 10, 43},
+                     {QStringLiteral("O1 - G1"), 20, 53}, {QStringLiteral("O1 - G2")}});
+        l3 = Blancs(6) + (Texte(173) + Blancs(20)).left(10)
+            + QStringLiteral("rad/sec     rad/sec²         mm        mm");
+    } else {
+        return;
+    }
+    ImprimeLigneListe(Blancs(10) + l1);
+    ImprimeLigneListe(Blancs(10) + l2);
+    ImprimeLigneListe(Blancs(10) + l3);
+}
+
+void EnteteTableauForces()
+{
+    ImprimeLigneListe(Blancs(10));
+    ImprimeLigneListe(Blancs(10) + Chaine({{Texte(439), 15, 13}, {Texte(77), 20, 24}, {Texte(242)}}));
+    ImprimeLigneListe(Blancs(10) + QStringLiteral("               N         Nm"));
+}
+
+void ImprimePointsLoi()
+{
+    CommenceTableau(1, 466);
+    const bool angulaire = Etat.TypeCame == QLatin1String("Angulaire");
+    // The oscillating drum cam lists its arm's angular law under its angular header.
+    const bool oscillation = Etat.TypeCame == QLatin1String("Oscillation");
+    const QString m = QStringLiteral("###.00");
+    for (int i = 1; i <= Etat.NbPoints; ++i) {
+        const PointLoi& p = PointDeLoi(i);
+        QString ligne = Blancs(7) + Cellule(p.AngleCame, m, 8);
+        if (oscillation) {
+            const PointCinematique& a = PointAngulaire(Etat.PointsAngulaires, i);
+            ligne += Cellule(a.Position, m, 10) + Cellule(a.Vitesse, m, 8) + Cellule(a.Acceleration, m, 8);
+        } else {
+            ligne += Cellule(p.Position, m, 10) + Cellule(p.Vitesse, m, 8) + Cellule(p.Acceleration, m, 8);
+        }
+        if (angulaire) {
+            const PointCinematique& a = PointAngulaire(Etat.PointsAngulaires, i);
+            ligne += Cellule(a.Position, m, 15) + Cellule(a.Vitesse, m, 9) + Cellule(a.Acceleration, m, 10);
+        }
+        ImprimeLigneListe(ligne);
+    }
+    FinTableau();
+}
+
+void ImprimePointsForces()
+{
+    CommenceTableau(2, 465);
+    for (int i = 1; i <= Etat.NbPoints; ++i) {
+        const PointLoi& p = PointDeLoi(i);
+        ImprimeLigneListe(Blancs(7) + Cellule(p.AngleCame, QStringLiteral("###.00"), 8)
+                          + Cellule(p.Force, QStringLiteral("#####.00"), 15)
+                          + Cellule(p.Couple, QStringLiteral("####.00"), 8));
+    }
+    FinTableau();
+}
+
+void ImprimePointsLoiConjuguees()
+{
+    CommenceTableau(1, 466);
+    const QString m = QStringLiteral("###.000");
+    for (int i = 1; i <= Etat.NbPoints; ++i) {
+        const PointCinematique& a = PointAngulaire(Etat.PointsAngulairesConjugues, i);
+        const PointLoi& p = PointDeLoi(i);
+        QString ligne = (QString::number(i) + Blancs(20)).left(7);
+        ligne = Coupe(ligne, Masque(a.Position, m), 10, 16);
+        ligne = Coupe(ligne, Masque(a.Vitesse, m), 10, 26);
+        ligne = Coupe(ligne, Masque(a.Acceleration, m), 40, 43);
+        ligne = Blancs(10) + ligne;
+        ligne = Coupe(ligne, Masque(p.RayonGuide, m), 50, 63);
+        ligne += Masque(p.RayonSuiveur, m);
+        ImprimeLigneListe(ligne);
+    }
+    FinTableau();
+}

@@ -1,0 +1,137 @@
+#include "ImpressionCames.h"
+#include "TextesImpression.h"
+
+#include "platform/Imprimante.h"
+#include "state/Etat.h"
+
+namespace {
+
+const QString Marge = QStringLiteral("               ");
+
+void Titre(int n)
+{
+    ImprimeLigneListe(Marge + Texte(n), true);
+}
+
+void Valeur(const QString& libelle, int p, int n, const QString& unite, double valeur, const QString& masque)
+{
+    ImprimeLigneListe(Marge + Coupe(QString(), libelle, p, n) + unite + Masque(valeur, masque));
+}
+
+void Position(int valeur)
+{
+    ImprimeLigneListe(Marge + Coupe(QString(), Texte(478), 40, 40) + QStringLiteral(" : ")
+                      + Masque(valeur, QStringLiteral("###")));
+}
+
+// Label, blanks up to a width shared with the unit, then the unit in brackets; a pair
+// of texts longer than the width gets no blank rather than a negative count.
+void Degres(const QString& libelle, int w, double valeur, const QString& masque)
+{
+    const int b = w - libelle.trimmed().size() - Texte(173).trimmed().size();
+    ImprimeLigneListe(Marge + libelle + Blancs(b) + QStringLiteral("(") + Texte(173) + QStringLiteral(") : ")
+                      + Masque(valeur, masque));
+}
+
+void Vide(int n = 1)
+{
+    for (int i = 0; i < n; ++i)
+        ImprimeLigneListe(QString());
+}
+
+void Galet(double maxi, double moyenne)
+{
+    const QString unite = QStringLiteral("(") + Texte(401) + QStringLiteral(") : ");
+    Valeur(Texte(222), 30, 18, unite, maxi, QStringLiteral("###.##"));
+    Valeur(Texte(469), 30, 18, unite, moyenne, QStringLiteral("###.##"));
+}
+
+void Rayons(double maxi, double mini)
+{
+    Valeur(Texte(471), 30, 28, QStringLiteral("(mm) : "), maxi, QStringLiteral("###.###"));
+    Valeur(Texte(472), 30, 28, QStringLiteral("(mm) : "), mini, QStringLiteral("###.###"));
+}
+
+} // namespace
+
+void ImprimePointsRemarquables()
+{
+    CommenceImpressionSansTableau();
+    const QString& t = Etat.TypeCame;
+    const bool ang = t == QLatin1String("Angulaire"), lin = t == QLatin1String("Lineaire"),
+               cyl = t == QLatin1String("Cylindrique"), osc = t == QLatin1String("Oscillation"),
+               cjg = t == QLatin1String("ConjuguesOscillation");
+    const double degres = 180 / M_PI;
+
+    EntetePage(Texte(467));
+    Vide();
+    Titre(468);
+    Vide();
+    if (cjg) {
+        Titre(647);
+        Galet(Etat.VitesseGaletGuideMaxi, Etat.VitesseGaletGuideMoyenne);
+        Titre(648);
+        Galet(Etat.VitesseGaletSuiveurMaxi, Etat.VitesseGaletSuiveurMoyenne);
+    } else {
+        Galet(Etat.VitesseGaletMaxi, Etat.VitesseGaletMoyenne);
+    }
+    Vide(2);
+    Titre(470);
+    Vide();
+    if (ang || lin) {
+        Rayons(Etat.RayonMaxi, Etat.RayonMini);
+    } else if (cyl) {
+        Valeur(Texte(473), 30, 28, QStringLiteral("(mm) : "), Etat.RayonMaxi, QStringLiteral("###.###"));
+        Valeur(Texte(474), 30, 28, QStringLiteral("(mm) : "), Etat.RayonMini, QStringLiteral("###.###"));
+    } else if (cjg) {
+        Titre(647);
+        Rayons(Etat.RayonMaxiGuide, Etat.RayonMiniGuide);
+        Titre(648);
+        Rayons(Etat.RayonMaxiSuiveuse, Etat.RayonMiniSuiveuse);
+    }
+    if (!cjg)
+        Valeur(Texte(475), 30, 28, QStringLiteral("(mm) : "), Etat.RayonCourbureMini, QStringLiteral("##.##"));
+    if (ang || lin) {
+        Degres(Texte(358), 30, Etat.AnglePressionMaxi * degres - 90, QStringLiteral("##.##"));
+    } else if (cyl || osc) {
+        Degres(Texte(358), 30, Etat.AnglePressionMaxi * degres, QStringLiteral("##.##"));
+    } else if (cjg) {
+        Titre(647);
+        Degres(Texte(358), 30, Etat.AnglePressionMaxiGuide * degres, QStringLiteral("##.##"));
+        Titre(648);
+        Degres(Texte(358), 30, Etat.AnglePressionMaxiSuiveuse * degres, QStringLiteral("##.##"));
+    }
+    Vide(2);
+    Titre(476);
+    Vide();
+    if (!cjg) {
+        const int vitesse = ang || lin ? 477 : 480;
+        const int acceleration = ang || lin ? 479 : 481;
+        Valeur(Texte(vitesse), 33, 33, QStringLiteral("(m/sec) : "), Etat.VitesseMaxi, QStringLiteral("##.##"));
+        Position(Etat.PositionVitesseMaxi);
+        Valeur(Texte(acceleration), 33, 32, QStringLiteral("(m/sec²) : "), Etat.AccelerationMaxi,
+               QStringLiteral("##.##"));
+        Position(Etat.PositionAccelerationMaxi);
+    }
+    Vide();
+    if (ang || osc || cjg) {
+        Valeur(Texte(482), 40, 31, QStringLiteral("(rad/sec) : "), Etat.VitesseAngulaireMaxi, QStringLiteral("##.##"));
+        Position(Etat.PositionVitesseAngulaireMaxi);
+        Valeur(Texte(483), 40, 31, QStringLiteral("(rad/sec²): "), Etat.AccelerationAngulaireMaxi,
+               QStringLiteral("##.##"));
+        Position(Etat.PositionAccelerationAngulaireMaxi);
+        Vide();
+    }
+    Valeur(Texte(ang || osc || cjg ? 484 : 486), 40, 37, QStringLiteral("(N) : "), Etat.ForceMaxi,
+           QStringLiteral("####.##"));
+    Position(Etat.PositionForceMaxi);
+    Valeur(Texte(485), 40, 36, QStringLiteral("(Nm) : "), Etat.CoupleMaxi, QStringLiteral("###.##"));
+    Position(Etat.PositionCoupleMaxi);
+    if (cyl) {
+        Vide(2);
+        Valeur(Texte(487) + QStringLiteral(" 0.25 sec"), 38, 38, QStringLiteral(" (Nm) : "), Etat.CoupleMiseEnVitesse,
+               QStringLiteral("###.##"));
+        Degres(Texte(394), 41, Etat.AngleMiseEnVitesse, QStringLiteral("###.##"));
+    }
+    Printer().EndDoc();
+}

@@ -1,0 +1,104 @@
+// Printouts of cams computed by the calculation itself.
+#include "Outils.h"
+
+#include "camdesign/calc/Calcul.h"
+#include "camprint/ImpressionCames.h"
+#include "laws/Lois.h"
+#include "support/Support.h"
+
+namespace {
+
+class CamesCalculees : public ImpressionTest {
+protected:
+    DossierProgramme dossier;
+
+    void SetUp() override
+    {
+        ImpressionTest::SetUp();
+        Etat.CheminAppli = dossier.Chemin();
+        dossier.OuvreBase();
+        ChargeLois();
+        Etat.VitesseCame = 60;
+        Etat.PivotX = 120;
+        Etat.PivotY = 40;
+        Etat.LongueurBras = 80;
+        Etat.LongueurBrasA = 100;
+        Etat.RayonGalet = 8;
+        Etat.AngleMontage = 270;
+        Etat.MasseBras = 1;
+        Etat.PointsParDegre = 2;
+        Etat.NbSegments = 4;
+        Etat.Segments.assign(5, SegmentLoi{});
+        const double segments[4][3] = {{20, 45, 150}, {45, 45, 30}, {45, 20, 150}, {20, 20, 30}};
+        for (int i = 1; i <= 4; ++i) {
+            SegmentLoi& s = Etat.Segments[i];
+            s.AngleDebut = s.PositionDebut = segments[i - 1][0];
+            s.AngleFin = s.PositionFin = segments[i - 1][1];
+            s.Duree = segments[i - 1][2];
+            s.Temps = s.Duree / Etat.VitesseCame / 6;
+            s.NomLoi = i == 3 ? QStringLiteral("MS") : QStringLiteral("CYC");
+            s.CoefS = 0.5;
+            s.SegmentValide = true;
+        }
+    }
+    void TearDown() override
+    {
+        ImpressionTest::TearDown();
+        dossier.FermeBase();
+    }
+};
+
+// The printed profile and sketch turn the cam as the results window shows it at angle
+// 0, so the roller drawn at point 0 rests on the profile's point 0.
+TEST_F(CamesCalculees, OscillatingArmRollerRestsOnTheProfilePrinted)
+{
+    Etat.TypeCame = QStringLiteral("Angulaire");
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    ImprimeProfil();
+    Etat.LigneImpression = 0;
+    DessinAngulaire();
+    Printer().EndDoc();
+    ASSERT_EQ(Documents().size(), 2u);
+    const double somme = Etat.RayonGalet + Etat.RayonMaxi + 10;
+    const double echelles[] = {158 / somme / 2, 158 / somme / 2 / 1.5};
+    const int couleurProfil[] = {9, 1};
+    for (int d = 0; d < 2; ++d) {
+        const PageImprimee& p = Documents()[d].pages[0];
+        QPointF galet;
+        std::vector<QPointF> profils;
+        for (const OperationImprimee& op : p.operations) {
+            if (op.genre == OperationImprimee::Ellipse && op.couleur == Imprimante::Couleur(4))
+                galet = op.a;
+            if (op.genre == OperationImprimee::Trait && op.couleur == Imprimante::Couleur(couleurProfil[d])
+                && op.a == op.b)
+                profils.push_back(op.a); // the zero-length stroke of point 0
+        }
+        ASSERT_EQ(profils.size(), 2u) << d;
+        for (const QPointF& debut : profils)
+            EXPECT_NEAR(std::hypot(debut.x() - galet.x(), debut.y() - galet.y()), echelles[d] * Etat.RayonGalet,
+                        1e-6)
+                << "document " << d;
+    }
+}
+
+TEST_F(CamesCalculees, TablesOfAComputedCamListEveryPoint)
+{
+    Etat.TypeCame = QStringLiteral("Angulaire");
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_EQ(Etat.NbPoints, 720);
+    ImprimePointsLoi();
+    Etat.LigneImpression = 0;
+    ImprimePointsForces();
+    ASSERT_EQ(Documents().size(), 2u);
+    for (const DocumentImprime& d : Documents()) {
+        EXPECT_EQ(d.pages.size(), 12u);
+        int rangees = 0;
+        for (const PageImprimee& p : d.pages)
+            rangees += Rangees(Lignes(p));
+        EXPECT_EQ(rangees, 720);
+    }
+}
+
+} // namespace

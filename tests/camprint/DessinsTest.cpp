@@ -1,0 +1,272 @@
+#include "Outils.h"
+
+#include "camprint/ImpressionCames.h"
+
+#include <cmath>
+
+namespace {
+
+class Dessins : public ImpressionTest {
+protected:
+    // A disc cam whose roller dwells on a circle of radius R: the arm does not move,
+    // so every roller centre lies at its cam angle, R from the centre.
+    static void CameCercle(const QString& type, double R, double Rg, int ppd = 1)
+    {
+        Etat.TypeCame = type;
+        Etat.PointsParDegre = ppd;
+        Etat.NbPoints = 360 * ppd;
+        Etat.RayonGalet = Rg;
+        Etat.RayonMaxi = R;
+        Etat.PivotX = 60;
+        Etat.PivotY = 40;
+        Etat.LongueurBras = 90;
+        Etat.LongueurBrasA = 50;
+        Etat.AnglePO1A = 0;
+        Etat.PointsLoi.assign(Etat.NbPoints + 1, PointLoi{});
+        Etat.PointsProfil.assign(Etat.NbPoints + 1, PointProfil{});
+        Etat.PointsAngulaires.assign(Etat.NbPoints + 1, PointCinematique{});
+        // The arm angle that puts the roller centre R from the cam centre.
+        double angle = 0;
+        for (double a = 0; a < 180; a += 0.0001) {
+            const double x = 90 * std::cos(a * M_PI / 180) - 60, y = 90 * std::sin(a * M_PI / 180) - 40;
+            if (std::hypot(x, y) >= R) {
+                angle = a;
+                break;
+            }
+        }
+        for (int i = 0; i <= Etat.NbPoints; ++i) {
+            const double t = i * M_PI / 180 / ppd;
+            PointLoi& p = Etat.PointsLoi[i];
+            p.AngleCame = static_cast<double>(i) / ppd;
+            p.Position = R;
+            p.AngleBras = angle;
+            PointProfil& q = Etat.PointsProfil[i];
+            q.XInterieur = (R - Rg) * std::cos(t);
+            q.YInterieur = (R - Rg) * std::sin(t);
+            q.XExterieur = (R + Rg) * std::cos(t);
+            q.YExterieur = (R + Rg) * std::sin(t);
+        }
+    }
+    static std::vector<OperationImprimee> Couleur(const PageImprimee& p, OperationImprimee::Genre g, int n)
+    {
+        std::vector<OperationImprimee> r;
+        for (const OperationImprimee& op : Operations(p, g))
+            if (op.couleur == Imprimante::Couleur(n))
+                r.push_back(op);
+        return r;
+    }
+};
+
+TEST_F(Dessins, DiscProfileMeetsItsRollerAtPointZero)
+{
+    for (const QString type : {QStringLiteral("Angulaire"), QStringLiteral("Lineaire")}) {
+        ImprimanteScriptee::Efface();
+        CameCercle(type, 69, 10);
+        Etat.LigneImpression = 0;
+        ImprimeProfil();
+        ASSERT_EQ(Documents().size(), 1u);
+        const PageImprimee& p = Documents()[0].pages[0];
+        const double k = 79.0 / 89;
+        const auto galets = Couleur(p, OperationImprimee::Ellipse, 4);
+        ASSERT_EQ(galets.size(), 1u);
+        EXPECT_NEAR(galets[0].b.x(), k * 10, 1e-9);
+        // The first stroke of each profile is point 0: it touches the roller.
+        const auto profils = Couleur(p, OperationImprimee::Trait, 9);
+        ASSERT_EQ(profils.size(), 2u * 361);
+        for (const OperationImprimee* debut : {&profils[0], &profils[361]}) {
+            const QPointF d = debut->b - galets[0].a;
+            EXPECT_NEAR(std::hypot(d.x(), d.y()), k * 10, 1e-6) << type.toStdString();
+        }
+        if (type == "Lineaire")
+            EXPECT_NEAR(galets[0].a.y(), 120 - k * 69, 1e-9);
+        const QStringList l = Lignes(p);
+        EXPECT_EQ(l.last(), "T488 : 0.89");
+    }
+}
+
+TEST_F(Dessins, AngularSketchTurnsTheCamOntoItsRollerAndDimensionsThePivot)
+{
+    CameCercle(QStringLiteral("Angulaire"), 60, 8);
+    Etat.LigneImpression = 0;
+    DessinAngulaire();
+    Printer().EndDoc();
+    const PageImprimee& p = Documents()[0].pages[0];
+    const double k = 158.0 / 78 / 2 / 1.5;
+    const auto rouges = Couleur(p, OperationImprimee::Ellipse, 4);
+    ASSERT_EQ(rouges.size(), 1u);
+    const QPointF P = rouges[0].a;
+    EXPECT_NEAR(std::hypot(P.x() - 100, P.y() - 120), k * 60, 1e-6);
+    const auto profils = Couleur(p, OperationImprimee::Trait, 1);
+    ASSERT_EQ(profils.size(), 2u * 361);
+    const QPointF d = profils[0].b - P;
+    EXPECT_NEAR(std::hypot(d.x(), d.y()), k * 8, 1e-6);
+    // Dimension a: the line at mid height between O1 and O with its two arrows.
+    const QPointF O1(100 - k * 60, 120 + k * 40);
+    const double h = (O1.y() - 120) / 2;
+    bool cote = false;
+    for (const OperationImprimee& op : Operations(p, OperationImprimee::Trait))
+        cote |= std::abs(op.a.x() - O1.x()) < 1e-9 && std::abs(op.a.y() - (O1.y() - h)) < 1e-9
+            && std::abs(op.b.x() - 100) < 1e-9 && std::abs(op.b.y() - (120 + h)) < 1e-9;
+    EXPECT_TRUE(cote);
+    const QStringList l = Lignes(p);
+    EXPECT_TRUE(l.contains("a") && l.contains("b") && l.contains("P") && l.contains("A") && l.contains("01"));
+}
+
+TEST_F(Dessins, ArrowHeadsAreTwoStrokesOfTwoMillimetres)
+{
+    Printer().ScaleMode(EchelleImpression::Millimetres);
+    TraceFleche(50, 100, 90);
+    Printer().EndDoc();
+    const auto traits = Operations(Documents()[0].pages[0], OperationImprimee::Trait);
+    ASSERT_EQ(traits.size(), 2u);
+    EXPECT_NEAR(traits[0].b.x(), 51.93, 0.005);
+    EXPECT_NEAR(traits[0].b.y(), 100.52, 0.005);
+    EXPECT_NEAR(traits[1].b.x(), 51.93, 0.005);
+    EXPECT_NEAR(traits[1].b.y(), 99.48, 0.005);
+}
+
+TEST_F(Dessins, ConjugateSketchStoresTheTurnOfEachCam)
+{
+    Etat.TypeCame = QStringLiteral("ConjuguesOscillation");
+    Etat.NbPoints = 4;
+    Etat.PointsLoi.assign(5, PointLoi{});
+    Etat.PointsProfil.assign(5, PointProfil{});
+    Etat.PivotX = 0;
+    Etat.PivotY = -100; // pivot straight above the cam centre
+    Etat.LongueurBrasGuide = 40;
+    Etat.LongueurBrasSuiveur = 100;
+    Etat.RayonMaxiGuide = 50;
+    Etat.RayonMaxiSuiveuse = 80;
+    Etat.RayonGaletGuide = 10;
+    Etat.RayonGaletSuiveur = 10;
+    Etat.PointsLoi[0].AngleBrasGuide = -90;  // guide roller 40 below the pivot: straight above C
+    Etat.PointsLoi[0].AngleBrasSuiveur = 180; // follower roller to the left
+    Etat.PointsLoi[0].RayonGuide = 60;
+    Etat.PointsLoi[0].RayonSuiveur = std::hypot(100, 100);
+    DessinConjuguees();
+    EXPECT_NEAR(Etat.RotationGuide, -M_PI / 2, 1e-12);
+    EXPECT_NEAR(Etat.RotationSuiveuse, -(M_PI - M_PI / 4), 1e-12);
+    ASSERT_EQ(Documents().size(), 1u);
+    const QStringList l = Lignes(Documents()[0].pages[0]);
+    EXPECT_TRUE(l.contains(B(25) + "T488 : 0.79")); // (160 - 2) / (80 + 10 + 10) / 2
+    // The guide cam's profile is drawn thick, the follower's thin.
+    const auto guide = Couleur(Documents()[0].pages[0], OperationImprimee::Trait, 9);
+    const auto suiveuse = Couleur(Documents()[0].pages[0], OperationImprimee::Trait, 4);
+    EXPECT_EQ(guide.front().largeur, 4);
+    EXPECT_EQ(suiveuse.front().largeur, 1);
+}
+
+TEST_F(Dessins, DevelopedProfileDrawsARollerEveryTwoDegreesTurnAfterTurn)
+{
+    struct Cas {
+        int ppd, degres, cercles, reperes;
+    };
+    for (const Cas c : {Cas{1, 360, 181, 0}, Cas{10, 360, 181, 0}, Cas{2, 540, 181 + 91, 2}}) {
+        ImprimanteScriptee::Efface();
+        Etat.TypeCame = QStringLiteral("Cylindrique");
+        Etat.PointsParDegre = c.ppd;
+        Etat.NbPoints = c.degres * c.ppd;
+        Etat.RayonGalet = 8;
+        Etat.RayonMaxi = 40;
+        Etat.PointsLoi.assign(Etat.NbPoints + 1, PointLoi{});
+        for (int i = 0; i <= Etat.NbPoints; ++i)
+            Etat.PointsLoi[i].Position = 20 + 10 * std::sin(i * M_PI / 180 / c.ppd);
+        ImprimeProfilDeveloppe();
+        const PageImprimee& p = Documents()[0].pages[0];
+        EXPECT_EQ(Couleur(p, OperationImprimee::Ellipse, 3).size(), static_cast<size_t>(c.cercles)) << c.degres;
+        int reperes = 0;
+        for (const QString& l : Lignes(p))
+            reperes += l.startsWith("T489");
+        EXPECT_EQ(reperes, c.reperes);
+        if (c.degres == 360) { // one turn: the frame fits the cam
+            const auto cadre = Operations(p, OperationImprimee::Trait);
+            EXPECT_NEAR(cadre[1].b.y(), 60 + 2 * 8 + 40 + 20, 1e-9);
+        }
+    }
+}
+
+TEST_F(Dessins, GraphsScaleTheirCurvesByTheExtremeAndDrawAZeroExtremeFlat)
+{
+    Etat.TypeCame = QStringLiteral("Lineaire");
+    Etat.NbPoints = 360;
+    Etat.PointsLoi.assign(361, PointLoi{});
+    for (int i = 0; i <= 360; ++i)
+        Etat.PointsLoi[i].Position = 40 + 20 * std::sin(i * M_PI / 180);
+    Etat.RayonMaxi = 60;
+    Etat.VitesseMaxi = 0;
+    Etat.AccelerationMaxi = 0;
+    ImprimeGraphMouvement();
+    const PageImprimee& p = Documents()[0].pages[0];
+    const auto position = Couleur(p, OperationImprimee::Trait, 0);
+    const auto vitesse = Couleur(p, OperationImprimee::Trait, 9);
+    ASSERT_EQ(vitesse.size(), 360u);
+    for (const OperationImprimee& op : vitesse) {
+        EXPECT_EQ(op.b.y(), 150);
+        EXPECT_TRUE(std::isfinite(op.b.x()));
+    }
+    EXPECT_NEAR(vitesse.back().b.x(), 177.5, 1e-9);
+    // The largest position, 60 at 90 degrees, lies 25 mm above the zero line.
+    bool sommet = false;
+    for (const OperationImprimee& op : position)
+        sommet |= std::abs(op.b.x() - (22.5 + 90 * 155.0 / 360)) < 1e-9 && std::abs(op.b.y() - 45) < 1e-9;
+    EXPECT_TRUE(sommet);
+    const QStringList l = Lignes(p);
+    EXPECT_TRUE(l.contains("T441" + B(10) + "T442 60. mm"));
+    EXPECT_TRUE(l.contains(B(25) + "T448"));
+}
+
+TEST_F(Dessins, ForceGraphHasTwoFrames)
+{
+    Etat.TypeCame = QStringLiteral("Cylindrique");
+    Etat.NbPoints = 10;
+    Etat.PointsLoi.assign(11, PointLoi{});
+    Etat.ForceMaxi = 100;
+    Etat.CoupleMaxi = 5;
+    Etat.PointsLoi[5].Couple = -5;
+    ImprimeGraphForces();
+    const PageImprimee& p = Documents()[0].pages[0];
+    int cadres = 0;
+    for (const OperationImprimee& op : Operations(p, OperationImprimee::Trait))
+        cadres += op.largeur == 4;
+    EXPECT_EQ(cadres, 2 * 4);
+    bool bas = false;
+    for (const OperationImprimee& op : Couleur(p, OperationImprimee::Trait, 4))
+        bas |= std::abs(op.b.y() - 175) < 1e-9;
+    EXPECT_TRUE(bas); // -CoupleMaxi lies 25 mm below the zero line of frame 2
+}
+
+} // namespace
+
+namespace {
+
+// The groove of the oscillating drum cam follows cam angles whatever the points per degree.
+TEST_F(Dessins, OscillatingDrumSketchTakesTheGrooveEveryFiveDegreesOfCam)
+{
+    for (int ppd : {1, 10}) {
+        ImprimanteScriptee::Efface();
+        Etat.TypeCame = QStringLiteral("Oscillation");
+        Etat.PointsParDegre = ppd;
+        Etat.NbPoints = 360 * ppd;
+        Etat.PointsLoi.assign(Etat.NbPoints + 1, PointLoi{});
+        for (int i = 0; i <= Etat.NbPoints; ++i)
+            Etat.PointsLoi[i].Position = static_cast<double>(i) / ppd / 10; // degrees / 10
+        Etat.PointsAngulaires.assign(Etat.NbPoints + 1, PointCinematique{});
+        Etat.DiametreCylindre = 100;
+        Etat.PivotX = 80;
+        Etat.RayonGalet = 10;
+        Etat.LongueurBras = 120;
+        Etat.EpaisseurCame = 60;
+        DessinOscillation();
+        Printer().EndDoc();
+        const auto cercles = Couleur(Documents()[0].pages[0], OperationImprimee::Ellipse, 3);
+        ASSERT_EQ(cercles.size(), 37u);
+        const double k = 150.0 / (50 + 80 + 10);
+        EXPECT_NEAR(cercles.front().a.x(), 100 + k * 27, 1e-9) << ppd; // cam angle 270
+        EXPECT_NEAR(cercles.back().a.x(), 100 + k * 9, 1e-9) << ppd;   // cam angle 90
+        EXPECT_NEAR(cercles.front().a.y(), 45 + k * 130, 1e-9);           // lower edge
+        EXPECT_NEAR(cercles.back().a.y(), 45 + k * 30, 1e-9);             // upper edge
+        EXPECT_EQ(Printer().DrawStyle(), StyleTrait::Plein);
+    }
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+#include "platform/Dialogues.h"
+#include "platform/Imprimante.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double Ligne11 = 11 * 25.4 / 72; // mm of a line at size 11
+
+class ImprimanteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DialoguesScriptes::Active();
+        ImprimanteScriptee::Enregistre();
+        Imprimante& P = Printer();
+        P.AbandonneDocument();
+        P.FontName(QStringLiteral("Courier New"));
+        P.FontSize(11);
+        P.FontBold(false);
+        P.FontUnderline(false);
+        P.ScaleMode(EchelleImpression::Millimetres);
+        P.DrawWidth(1);
+        P.DrawStyle(StyleTrait::Plein);
+        P.Orientation(OrientationPage::Portrait);
+    }
+    void TearDown() override
+    {
+        Printer().AbandonneDocument();
+        ImprimanteScriptee::Desactive();
+        DialoguesScriptes::Desactive();
+    }
+    static const std::vector<DocumentImprime>& Documents() { return ImprimanteScriptee::Documents(); }
+};
+
+int PagesPdf(const QString& fichier)
+{
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (!pdfinfo.isEmpty()) {
+        QProcess p;
+        p.start(pdfinfo, {fichier});
+        p.waitForFinished(30000);
+        if (p.exitCode() != 0)
+            return -1;
+        const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromLatin1(p.readAllStandardOutput()));
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    }
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QString contenu = QString::fromLatin1(f.readAll());
+    if (!contenu.startsWith(QStringLiteral("%PDF-")) || !contenu.contains(QStringLiteral("%%EOF")))
+        return -1;
+    return static_cast<int>(contenu.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+TEST_F(ImprimanteTest, CourierNewIsPrintedWithAFixedPitchFace)
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    Printer().PrintSuite(QStringLiteral("x")); // installs the substitutions
+    Printer().AbandonneDocument();
+    EXPECT_TRUE(QFontInfo(f).fixedPitch()) << QFontInfo(f).family().toStdString();
+    const double colonne = Printer().TextWidth(QStringLiteral("0"));
+    EXPECT_NEAR(colonne, 11 * 0.6 * 25.4 / 72, 0.01); // 0.6 em per character
+    EXPECT_NEAR(Printer().TextWidth(QStringLiteral("iW m.")), 5 * colonne, 1e-6);
+}
+
+TEST_F(ImprimanteTest, TextMovesTheCurrentPositionInTheChosenScale)
+{
+    Imprimante& P = Printer();
+    P.ScaleMode(EchelleImpression::Twips);
+    P.PrintSuite(QStringLiteral("abc"));
+    EXPECT_NEAR(P.CurrentX(), P.TextWidth(QStringLiteral("abc")), 1e-9);
+    P.Print(QStringLiteral("de"));
+    EXPECT_EQ(P.CurrentX(), 0);
+    EXPECT_NEAR(P.CurrentY(), 220, 1e-9); // 11 points
+    P.ScaleMode(EchelleImpression::Millimetres);
+    EXPECT_NEAR(P.CurrentY(), Ligne11, 1e-9);
+    P.CurrentX(50);
+    P.CurrentY(100);
+    P.FontBold(true);
+    P.FontUnderline(true);
+    P.Print(QStringLiteral("X"));
+    P.EndDoc();
+    ASSERT_EQ(Documents().size(), 1u);
+    const auto& ops = Documents()[0].pages[0].operations;
+    ASSERT_EQ(ops.size(), 3u);
+    EXPECT_EQ(ops[1].a.x(), ops[0].a.x() + P.TextWidth(QStringLiteral("abc")));
+    EXPECT_EQ(ops[2].a, QPointF(50, 100));
+    EXPECT_TRUE(ops[2].gras && ops[2].souligne);
+    EXPECT_EQ(ops[2].police, "Courier New");
+    const auto lignes = Documents()[0].pages[0].Lignes();
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0].texte, "abcde");
+}
+
+TEST_F(ImprimanteTest, StrokesKeepTheirPenAndMoveThePosition)
+{
+    Imprimante& P = Printer();
+    P.DrawWidth(4);
+    P.DrawStyle(StyleTrait::TiretPoint);
+    P.Line(10, 20, 30, 40, Imprimante::Couleur(4));
+    EXPECT_EQ(P.CurrentX(), 30);
+    EXPECT_EQ(P.CurrentY(), 40);
+    P.DrawStyle(StyleTrait::Plein);
+    P.LineTo(35, 45);
+    P.Rectangle(20, 40, 180, 200);
+    P.Circle(100, 120, 10, Imprimante::Couleur(9), 0.0, M_PI / 2);
+    P.Circle(100, 120, 10, std::nullopt, std::nullopt, std::nullopt, 0.5);
+    P.PSet(60, 210);
+    EXPECT_EQ(P.CurrentX(), 60);
+    EXPECT_EQ(P.CurrentY(), 210);
+    P.EndDoc();
+    const auto& ops = Documents()[0].pages[0].operations;
+    ASSERT_EQ(ops.size(), 9u);
+    EXPECT_EQ(ops[0].couleur, QColor(128, 0, 0));
+    EXPECT_EQ(ops[0].largeur, 4);
+    EXPECT_EQ(ops[0].style, StyleTrait::TiretPoint);
+    EXPECT_EQ(ops[1].a, QPointF(30, 40));
+    EXPECT_EQ(ops[1].couleur, QColor(Qt::black));
+    EXPECT_EQ(ops[1].style, StyleTrait::Plein);
+    EXPECT_EQ(ops[2].a, QPointF(20, 40)); // four sides of the rectangle
+    EXPECT_EQ(ops[5].b, QPointF(20, 40));
+    EXPECT_TRUE(ops[6].arc);
+    EXPECT_NEAR(ops[6].fin, M_PI / 2, 1e-12);
+    EXPECT_EQ(ops[7].b, QPointF(10, 5)); // aspect 0.5
+    EXPECT_EQ(ops[8].genre, OperationImprimee::Point);
+}
+
+TEST_F(ImprimanteTest, NewPageWithNothingAfterItAddsNoBlankPage)
+{
+    Imprimante& P = Printer();
+    P.Print(QStringLiteral("un"));
+    P.NewPage();
+    EXPECT_EQ(P.Page(), 2);
+    EXPECT_EQ(P.CurrentY(), 0);
+    P.EndDoc();
+    P.Print(QStringLiteral("deux"));
+    P.NewPage();
+    P.Line(0, 0, 10, 10);
+    P.EndDoc();
+    ASSERT_EQ(Documents().size(), 2u);
+    EXPECT_EQ(Documents()[0].pages.size(), 1u);
+    EXPECT_EQ(Documents()[1].pages.size(), 2u);
+    EXPECT_EQ(P.Page(), 1);
+}
+
+TEST_F(ImprimanteTest, ALineThatDoesNotFitGoesToANewPage)
+{
+    Imprimante& P = Printer();
+    const int parPage = static_cast<int>(P.ScaleHeight() / Ligne11);
+    for (int i = 0; i < parPage + 1; ++i)
+        P.Print(QStringLiteral("ligne %1").arg(i));
+    EXPECT_EQ(P.Page(), 2);
+    P.EndDoc();
+    ASSERT_EQ(Documents()[0].pages.size(), 2u);
+    EXPECT_EQ(Documents()[0].pages[0].Lignes().size(), static_cast<size_t>(parPage));
+    EXPECT_EQ(Documents()[0].pages[1].Lignes()[0].y, 0);
+}
+
+TEST_F(ImprimanteTest, PrintZonesAreFourteenColumnsApart)
+{
+    Imprimante& P = Printer();
+    const double colonne = P.TextWidth(QStringLiteral("0"));
+    P.PrintSuite(QStringLiteral("abc"));
+    P.ZoneSuivante();
+    EXPECT_NEAR(P.CurrentX(), 14 * colonne, 1e-9);
+    P.PrintSuite(QString(14, 'x'));
+    P.ZoneSuivante();
+    EXPECT_NEAR(P.CurrentX(), 42 * colonne, 1e-9);
+}
+
+TEST_F(ImprimanteTest, PageSizeFollowsTheScaleAndOrientation)
+{
+    Imprimante& P = Printer();
+    const double largeur = P.ScaleWidth(), hauteur = P.ScaleHeight();
+    EXPECT_GE(largeur, 190);
+    EXPECT_GE(hauteur, 270);
+    P.ScaleMode(EchelleImpression::Centimetres);
+    EXPECT_NEAR(P.ScaleWidth(), largeur / 10, 1e-9);
+    P.ScaleMode(EchelleImpression::Millimetres);
+    P.Orientation(OrientationPage::Paysage);
+    EXPECT_GT(P.ScaleWidth(), P.ScaleHeight());
+    EXPECT_NEAR(P.ScaleWidth(), hauteur, 5); // the same margins on the turned page
+    P.Print(QStringLiteral("paysage"));
+    P.EndDoc();
+    EXPECT_EQ(Documents()[0].pages[0].orientation, OrientationPage::Paysage);
+}
+
+TEST_F(ImprimanteTest, NumbersArePrintedWithTheirSignPlaceAndATrailingBlank)
+{
+    EXPECT_EQ(NombreImprime(2), " 2 ");
+    EXPECT_EQ(NombreImprime(-3.5), "-3.5 ");
+    EXPECT_EQ(NombreImprime(0.5), " .5 ");
+}
+
+TEST_F(ImprimanteTest, CancelledDialogAbandonsTheDocumentSilently)
+{
+    ImprimanteScriptee::AnnuleProchain();
+    Imprimante& P = Printer();
+    P.Print(QStringLiteral("perdu"));
+    P.Line(0, 0, 10, 10);
+    P.NewPage();
+    P.EndDoc();
+    EXPECT_TRUE(Documents().empty());
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    P.Print(QStringLiteral("suivant"));
+    P.EndDoc();
+    EXPECT_EQ(Documents().size(), 1u);
+}
+
+TEST_F(ImprimanteTest, UnwritableFileIsReportedAndAbandoned)
+{
+    ImprimanteScriptee::VersPdf(QStringLiteral("/nonexistent/folder"));
+    Imprimante& P = Printer();
+    P.Print(QStringLiteral("perdu"));
+    P.Print(QStringLiteral("encore"));
+    P.EndDoc();
+    EXPECT_TRUE(Documents().empty());
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Critique);
+    EXPECT_FALSE(P.DocumentEnCours());
+}
+
+TEST_F(ImprimanteTest, PdfDocumentsAreValidWithTheirPages)
+{
+    QTemporaryDir dossier;
+    ImprimanteScriptee::VersPdf(dossier.path());
+    Imprimante& P = Printer();
+    for (int page = 1; page <= 3; ++page) {
+        P.Print(QStringLiteral("Page %1").arg(page));
+        P.Circle(100, 120, 20, Imprimante::Couleur(9));
+        if (page < 3)
+            P.NewPage();
+    }
+    P.EndDoc();
+    P.Print(QStringLiteral("seconde"));
+    P.EndDoc();
+    const QStringList fichiers = ImprimanteScriptee::FichiersPdf();
+    ASSERT_EQ(fichiers.size(), 2);
+    EXPECT_NE(fichiers[0], fichiers[1]);
+    EXPECT_EQ(PagesPdf(fichiers[0]), 3);
+    EXPECT_EQ(PagesPdf(fichiers[1]), 1);
+}
+
+} // namespace
