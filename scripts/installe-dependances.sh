@@ -3,7 +3,8 @@
 # only those that are missing.
 set -euo pipefail
 paquets=(cmake g++ make qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev googletest
-         libbenchmark-dev fp-utils fonts-liberation xvfb xauth poppler-utils)
+         libbenchmark-dev fp-utils fonts-liberation xvfb xauth poppler-utils
+         clang libclang-rt-14-dev)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

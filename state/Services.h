@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class QWidget;
+
 using Commande = std::function<void()>;
 
 struct ServicesProgramme {
@@ -15,6 +17,7 @@ struct ServicesProgramme {
     Commande AfficheCameType;            // File > Nouveau: the cam type chooser, modal
     std::function<void(const QString& choix)> ChoixCameType; // "Angulaire", "Lineaire", "Cylindrique", "Oscillation", "ConjuguesOscillation", "GlobiqueIndexeur", "GlobiqueOscillateur", "CylindriqueIndexeur"
     Commande AfficheDatoCama;            // the disc-cam data window again, fields as left
+    Commande AfficheDoProfil, AfficheDoCyl, AfficheDoCylOsc; // the other data windows again, fields as left
 
     // Results and save dialog.
     Commande AfficheResultat;            // Resultat.Show after a computed single cam
@@ -37,6 +40,8 @@ struct ServicesProgramme {
 
     // Indexers, globoidal mechanisms, inertia.
     Commande ImprimeGlobiqueIndexeur, ImprimeGlobiqueOscillateur, ImprimeCylindriqueIndexeur;
+    // The windows the cam type chooser opens for the indexer studies (modeless, TypeCame kept).
+    Commande AfficheGlobiqueIndexeur, AfficheGlobiqueOscillateur, AfficheCylindriqueIndexeur;
     Commande SauvegardeCylindriqueIndexeur;
     Commande AfficheInerties;
 
@@ -45,6 +50,15 @@ struct ServicesProgramme {
 
     // The conjugate-cam window (filled by the cam-file reader).
     Commande AfficheCamesConjuguees;
+
+    // Cam-file opening: File > Ouvrir (any cam type) and the "Ouvre" drop-down entries
+    // (key "ProfilPlatAngulaire", "ProfilPlatLineaire", "ProfilCylindrique",
+    // "ProfilCylindriqueOsc", "ProfilConjugueesOsc").
+    Commande OuvreFichierCame;
+    std::function<void(const QString& cle)> OuvreProfil;
+
+    // The main window: shows a study window as its child, modeless (filled by the frame).
+    std::function<void(QWidget* fenetre)> AfficheFenetreEtude;
 
     // Closing: every study window registers how it closes itself (FermeFenetres runs them all).
     std::vector<Commande> FermeturesFenetres;

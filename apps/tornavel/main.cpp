@@ -1,0 +1,34 @@
+// Tornavel: the cam design program.
+#include "camdesign/CamesConjuguees.h"
+#include "camdesign/Enregistrement.h"
+#include "camprint/Enregistrement.h"
+#include "frame/Demarrage.h"
+#include "frame/OuvertureCame.h"
+#include "localisation/Persona.h"
+#include "results/Resultat.h"
+#include "results/SeleSauv.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tornavel"));
+    if (!Demarrage())
+        return 1;
+
+    // Each module offers its windows and commands to the others.
+    EnregistreFrame();
+    EnregistrePersona();
+    EnregistreCamDesign();
+    EnregistreCamesConjuguees();
+    EnregistreImpressionCame();
+    EnregistreResultat();
+    EnregistreFichiersCame();
+    EnregistreOuvertureCame();
+
+    FinDemarrage();
+    const int fin = app.exec();
+    ArreteProgramme();
+    return fin;
+}

@@ -1,0 +1,32 @@
+// "CameAng.cfg": the seven print options and the working language, eight lines ended by
+// CR LF; the options as "#TRUE#" / "#FALSE#", then the language name as it stands.
+#pragma once
+
+#include <QString>
+
+// The print options, by menu item.
+struct OptionsImpression {
+    bool Profil = true;         // FicImprimerProfil
+    bool Donnees = true;        // FicImprimerDonnees
+    bool GraphForces = true;    // FicImprimerFicImprimerGraph
+    bool GraphMouvement = true; // FicImprimerGraphMouvement
+    bool PointForces = true;    // FicImprimerPointForces
+    bool PointLoi = true;       // FicImprimerPointLoi
+    bool PointsRemarq = true;   // FicImprimerPointsRemarq
+    bool operator==(const OptionsImpression&) const = default;
+};
+
+// What a reading of the file gives: an option whose line is missing or unreadable is
+// false; the language is empty when its line is missing.
+struct Configuration {
+    OptionsImpression Options{false, false, false, false, false, false, false};
+    QString Langue;
+};
+
+inline QString FichierConfiguration() { return QStringLiteral("CameAng.cfg"); }
+
+// Reads the file; a missing or unreadable file gives every option false and no language.
+Configuration LitConfiguration(const QString& chemin);
+// Writes the file whole (a temporary file renamed over the old one); ErreurExecution
+// naming the file when it cannot be written, the old file left as it was.
+void EcritConfiguration(const QString& chemin, const OptionsImpression& options, const QString& langue);

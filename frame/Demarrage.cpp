@@ -1,0 +1,143 @@
+#include "Demarrage.h"
+
+#include "Configuration.h"
+#include "Divers.h"
+#include "MdiCamA.h"
+#include "laws/Lois.h"
+#include "localisation/Textes.h"
+#include "localisation/TraduitCadre.h"
+#include "platform/Base.h"
+#include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <cmath>
+#include <exception>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<Base>& BaseProgramme()
+{
+    static std::unique_ptr<Base> base;
+    return base;
+}
+
+QPointer<MdiCamA>& Fenetre()
+{
+    static QPointer<MdiCamA> fenetre;
+    return fenetre;
+}
+
+void FermeBase()
+{
+    if (!BaseProgramme())
+        return;
+    if (Etat.BaseDonnees == BaseProgramme().get()) {
+        Etat.BaseDonnees = nullptr;
+        Etat.RecordsetIdiomas = nullptr;
+        Etat.RecordsetLois = nullptr;
+        Etat.RecordsetGalets = nullptr;
+        Etat.RecordsetLoisIndexeur = nullptr;
+        Etat.RecordsetMecanismesCylindriques = nullptr;
+        Etat.RecordsetMecanismesGlobique = nullptr;
+    }
+    BaseProgramme().reset();
+}
+
+// A start-up failure: the user is told why, and the program ends before any window.
+bool ArretDemarrage(const QString& message)
+{
+    MsgBox(message, Icone::Critique);
+    FermeBase();
+    return false;
+}
+
+// From the configuration file on, a failing step is skipped and start-up goes on.
+template <class F>
+void SansErreur(F&& etape)
+{
+    try {
+        etape();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+bool Demarrage(const QString& dossier)
+{
+    ArreteProgramme();
+    Etat.Pi = 4 * std::atan(1.0);
+    Etat.DegresParRadian = 180 / Etat.Pi;
+    QString chemin = dossier.isEmpty() ? QCoreApplication::applicationDirPath() : dossier;
+    chemin = QDir::fromNativeSeparators(chemin);
+    if (!chemin.endsWith('/'))
+        chemin += '/';
+    Etat.CheminAppli = chemin;
+
+    try {
+        BaseProgramme() = Base::Ouvre(Etat.CheminAppli + QStringLiteral("BaseDatos.Mdb"));
+        Etat.BaseDonnees = BaseProgramme().get();
+    } catch (const ErreurExecution& e) {
+        return ArretDemarrage(e.Message());
+    }
+    try {
+        ChargeLois();
+    } catch (const ErreurExecution& e) {
+        return ArretDemarrage(e.Message());
+    } catch (const std::exception& e) {
+        return ArretDemarrage(QString::fromLocal8Bit(e.what()));
+    }
+
+    Fenetre() = new MdiCamA;
+    MdiCamA* fenetre = Fenetre();
+    SansErreur([fenetre] {
+        const Configuration c = LitConfiguration(Etat.CheminAppli + FichierConfiguration());
+        fenetre->DecocheOptions(c.Options);
+        Etat.LangueTravail = c.Langue;
+    });
+    Etat.DonneesASauver = false;
+    Etat.ResultatsPrets = false;
+    SansErreur(ChargeTextes);
+    SansErreur([fenetre] { RemplitMenuLangues(fenetre->ElementsLangues()); });
+    SansErreur([fenetre] { TraduitMdiCamA(fenetre); });
+    SansErreur(ChoisitAide);
+    return true;
+}
+
+void FinDemarrage()
+{
+    if (MdiCamA* fenetre = Fenetre()) {
+        DefinitParentDialogues(fenetre);
+        fenetre->show();
+    }
+}
+
+MdiCamA* FenetrePrincipale() { return Fenetre(); }
+
+void EnregistreFrame()
+{
+    Services.FermeturesFenetres.push_back(EffaceDrapeauxFenetres);
+    Services.AfficheFenetreEtude = [](QWidget* fenetre) {
+        if (MdiCamA* principale = Fenetre())
+            principale->AfficheFenetreEtude(fenetre);
+        else if (fenetre)
+            fenetre->show();
+    };
+}
+
+void ArreteProgramme()
+{
+    if (MdiCamA* fenetre = Fenetre()) {
+        if (ParentDialogues() == fenetre)
+            DefinitParentDialogues(nullptr);
+        delete fenetre;
+    }
+    Fenetre() = nullptr;
+    FermeBase();
+}

@@ -1,0 +1,53 @@
+// The about box: a small animation, the version, the about page of the program folder
+// and a link to the project's web page.
+#pragma once
+
+#include "platform/BandeImages.h"
+
+#include <QDialog>
+#include <QLabel>
+
+class Minuterie;
+class QTextBrowser;
+
+// The project's home page, opened by the link of the about box.
+inline constexpr const char* AdressePageProjet = "https://github.com/tornavel/tornavel";
+
+// A label that acts on a click.
+class LabelLien : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clique();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class Propos : public QDialog {
+    Q_OBJECT
+public:
+    explicit Propos(QWidget* parent = nullptr);
+
+    // Number of the cell shown (0 to 5) and the animation switch (1 = animate).
+    int Cellule() const { return cellule; }
+    int Animation() const { return animation; }
+    void Timer1_Timer();
+    void Label4_Click();
+    void Ok_Click();
+
+    QLabel* Picture1 = nullptr;
+    BandeImages PicClip1;
+    Minuterie* Timer1 = nullptr;
+    QLabel* Label2 = nullptr;
+    LabelLien* Label4 = nullptr;
+    QTextBrowser* WebBrowser1 = nullptr;
+
+private:
+    void AnimeImage();
+    void MontreCellule(int numero);
+
+    int cellule = 0;
+    int animation = 0;
+};

@@ -1,0 +1,251 @@
+#include "Routage.h"
+
+#include "Divers.h"
+#include "platform/Dialogues.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace {
+
+// A command whose window is not part of this build says so and changes nothing.
+template <class F>
+bool Disponible(const F& service)
+{
+    if (service)
+        return true;
+    const bool erreur = Etat.Erreur;
+    AppelleService(Commande());
+    Etat.Erreur = erreur;
+    return false;
+}
+
+class Sablier {
+public:
+    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sablier() { QApplication::restoreOverrideCursor(); }
+    Sablier(const Sablier&) = delete;
+    Sablier& operator=(const Sablier&) = delete;
+};
+
+void ImprimeCame(const OptionsImpression& o)
+{
+    while (Etat.NomFichier.isEmpty()) {
+        const auto titre = InputBox(Texte(175), QString(), QStringLiteral("Titre"));
+        if (!titre || titre->isEmpty())
+            return;
+        Etat.NomFichier = *titre;
+    }
+    const QString& type = Etat.TypeCame;
+    const bool angulaire = type == QLatin1String("Angulaire");
+    const bool lineaire = type == QLatin1String("Lineaire");
+    const bool cylindrique = type == QLatin1String("Cylindrique");
+    const bool oscillation = type == QLatin1String("Oscillation");
+    const bool conjuguees = type == QLatin1String("ConjuguesOscillation");
+
+    // Each option gives its printed items, in this order.
+    std::vector<std::vector<Commande*>> articles;
+    auto& S = Services;
+    {
+        std::vector<Commande*> a;
+        if (o.Donnees) {
+            if (angulaire) a.push_back(&S.ImprimeDonneesAngulaire);
+            if (lineaire) a.push_back(&S.ImprimeDonneesLineaire);
+            if (cylindrique) a.push_back(&S.ImprimeDonneesCylindrique);
+            if (oscillation) a.push_back(&S.ImprimeDonneesOscillation);
+            if (conjuguees) a.push_back(&S.ImprimeDonneesConjuguees);
+        }
+        articles.push_back(a);
+    }
+    articles.push_back(o.PointsRemarq ? std::vector<Commande*>{&S.ImprimePointsRemarquables} : std::vector<Commande*>{});
+    {
+        std::vector<Commande*> a;
+        if (o.Profil) {
+            if (angulaire || lineaire) a.push_back(&S.ImprimeProfil);
+            if (cylindrique || oscillation) a.push_back(&S.ImprimeProfilDeveloppe);
+            if (conjuguees) a.push_back(&S.DessinConjuguees);
+        }
+        articles.push_back(a);
+    }
+    {
+        std::vector<Commande*> a;
+        if (o.GraphMouvement) {
+            if (!conjuguees) a.push_back(&S.ImprimeGraphMouvement);
+            if (angulaire || oscillation || conjuguees) a.push_back(&S.ImprimeGraphAngulaire);
+        }
+        articles.push_back(a);
+    }
+    articles.push_back(o.GraphForces ? std::vector<Commande*>{&S.ImprimeGraphForces} : std::vector<Commande*>{});
+    articles.push_back(o.PointLoi ? std::vector<Commande*>{conjuguees ? &S.ImprimePointsLoiConjuguees : &S.ImprimePointsLoi}
+                                  : std::vector<Commande*>{});
+    articles.push_back(o.PointForces ? std::vector<Commande*>{&S.ImprimePointsForces} : std::vector<Commande*>{});
+
+    Sablier sablier;
+    Etat.Erreur = false;
+    for (const auto& option : articles) {
+        Etat.LigneImpression = 0;
+        for (Commande* imprime : option) {
+            Etat.LigneImpression = 0;
+            AppelleService(*imprime);
+            if (Etat.Erreur)
+                return; // a refused or failed item ends the printout
+        }
+    }
+}
+
+} // namespace
+
+void RouteSauvegarde()
+{
+    if (!Etat.DonneesASauver) {
+        MsgBox(Texte(23), Icone::Information);
+        return;
+    }
+    const QString& f = Etat.FenetreLoi;
+    if (f == QLatin1String("LoiMouv"))
+        AppelleService(Services.EnregistreLoiMouv);
+    else if (f == QLatin1String("LoiHesser"))
+        AppelleService(Services.EnregistreLoiHes);
+    else if (f == QLatin1String("LoiLiquide"))
+        AppelleService(Services.EnregistreLoisLiq);
+    else if (f == QLatin1String("LoiSpecial"))
+        AppelleService(Services.EnregistreLoiSpe);
+    else if (f == QLatin1String("LoiMSHDis"))
+        AppelleService(Services.EnregistreLoiMSHDis);
+    else
+        AppelleService(Services.AfficheSeleSauv);
+}
+
+void RouteImpression(const OptionsImpression& options)
+{
+    if (!Etat.ResultatsPrets) {
+        MsgBox(Texte(24), Icone::Information);
+        return;
+    }
+    if (Etat.CalculGlobiqueIndexeurFait)
+        AppelleService(Services.ImprimeGlobiqueIndexeur);
+    else if (Etat.CalculGlobiqueOscillateurFait)
+        AppelleService(Services.ImprimeGlobiqueOscillateur);
+    else if (Etat.CalculCylindriqueIndexeurFait)
+        AppelleService(Services.ImprimeCylindriqueIndexeur);
+    else if (Etat.CalculMouvFait)
+        AppelleService(Services.ImprimeLoiMouv);
+    else if (Etat.CalculLiqFait)
+        AppelleService(Services.ImprimeLoisLiq);
+    else if (Etat.CalculSpeFait)
+        AppelleService(Services.ImprimeLoiSpe);
+    else if (Etat.CalculMSHDisFait)
+        AppelleService(Services.ImprimeLoiMSHDis);
+    else if (Etat.CalculHesFait)
+        AppelleService(Services.ImprimeLoiHes);
+    else
+        ImprimeCame(options);
+}
+
+void RouteOuvrir()
+{
+    ControleAnimation();
+    if (Etat.Erreur) {
+        Etat.Erreur = false;
+        return;
+    }
+    if (!Disponible(Services.OuvreFichierCame))
+        return;
+    FermeFenetres();
+    try {
+        Services.OuvreFichierCame();
+    } catch (...) {
+        Etat.ResultatsPrets = false;
+        Etat.DonneesASauver = false;
+        Etat.Erreur = false;
+        throw;
+    }
+    // A study read from a file can be printed, not saved until it is computed again.
+    Etat.ResultatsPrets = !Etat.Erreur;
+    Etat.DonneesASauver = false;
+    Etat.Erreur = false;
+}
+
+void RouteElementMenu(const QString& cle)
+{
+    static const std::pair<const char*, const char*> types[] = {
+        {"NouveauAngulaire", "Angulaire"},       {"NouveauLineaire", "Lineaire"},
+        {"NouveauConjug", "ConjuguesOscillation"}, {"NouveauCylindre", "Cylindrique"},
+        {"NouveauOscillation", "Oscillation"},   {"NouveauGlobiqueIndexeur", "GlobiqueIndexeur"},
+        {"NouveauGlobiqueOscillateur", "GlobiqueOscillateur"},
+    };
+    for (const auto& [c, type] : types) {
+        if (cle == QLatin1String(c)) {
+            if (Disponible(Services.ChoixCameType))
+                Services.ChoixCameType(QString::fromLatin1(type));
+            return;
+        }
+    }
+    static const char* ouvertures[] = {"ProfilPlatAngulaire", "ProfilPlatLineaire", "ProfilCylindrique",
+                                       "ProfilCylindriqueOsc", "ProfilConjugueesOsc"};
+    for (const char* c : ouvertures) {
+        if (cle == QLatin1String(c)) {
+            if (Disponible(Services.OuvreProfil))
+                Services.OuvreProfil(cle);
+            return;
+        }
+    }
+    static const char* loisStandard[] = {"MS",    "MSC15",   "MSC20",      "MSC25",    "MSC33", "MSC50", "MSC66",
+                                         "MSC80", "MSPerso", "Harmonique", "Cycloide", "MT",    "MTC50"};
+    for (const char* c : loisStandard) {
+        if (cle == QLatin1String(c)) {
+            if (Disponible(Services.ChoixQuelLoi))
+                Services.ChoixQuelLoi(cle);
+            return;
+        }
+    }
+    static const char* loisSpeciales[] = {"MSH",        "MSHC20",   "MSHC33",       "MSHC50",
+                                          "MSHDissyme", "Liquides", "AvanceRapide", "Hesser"};
+    for (const char* c : loisSpeciales) {
+        if (cle == QLatin1String(c)) {
+            if (Disponible(Services.ChoixQuelLoiSpe))
+                Services.ChoixQuelLoiSpe(cle);
+            return;
+        }
+    }
+}
+
+void RouteNouveau()
+{
+    if (Disponible(Services.AfficheCameType))
+        Services.AfficheCameType();
+}
+
+void RouteLoisStandard(bool modal)
+{
+    if (!Disponible(Services.AfficheQuelLoi))
+        return;
+    FermeFenetres();
+    Services.AfficheQuelLoi(modal);
+}
+
+void RouteLoisSpeciales()
+{
+    if (!Disponible(Services.AfficheQuelLoiSpe))
+        return;
+    FermeFenetres();
+    Services.AfficheQuelLoiSpe();
+}
+
+void RouteInerties()
+{
+    if (!Disponible(Services.AfficheInerties))
+        return;
+    FermeFenetres();
+    Services.AfficheInerties();
+}
+
+void RoutePersona()
+{
+    if (!Disponible(Services.AffichePersona))
+        return;
+    FermeFenetres();
+    Services.AffichePersona();
+}

@@ -1,0 +1,110 @@
+#include "Textes.h"
+
+#include "platform/Base.h"
+#include "platform/Erreurs.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <QAction>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+Recordset* TableIdiomas()
+{
+    if (!Etat.BaseDonnees)
+        throw ErreurExecution(QStringLiteral("The database is not open: the language texts cannot be read."));
+    const bool dejaOuverte = Etat.RecordsetIdiomas != nullptr;
+    Recordset* rs = Etat.BaseDonnees->OuvreTable(QStringLiteral("Idiomas"));
+    // A fresh read, so that columns added or deleted since the last load are seen.
+    if (dejaOuverte)
+        rs->Relit();
+    Etat.RecordsetIdiomas = rs;
+    return rs;
+}
+
+bool TextePresent(const QVariant& valeur)
+{
+    return valeur.isValid() && !valeur.isNull() && !valeur.toString().isEmpty();
+}
+
+} // namespace
+
+void ChargeTextes()
+{
+    Recordset* rs = TableIdiomas();
+    rs->MoveLast();
+    rs->MoveFirst();
+    Etat.NbTextes = CInt(rs->RecordCount());
+    Etat.Textes = QStringList();
+    Etat.Textes.reserve(Etat.NbTextes + 1);
+    for (int n = 0; n <= Etat.NbTextes; ++n)
+        Etat.Textes.append(QString());
+
+    // Only language columns: "Numero" or "Longueur" named as a language are not texts.
+    int colonne = -1;
+    for (int i = 2; i < rs->NbChamps(); ++i) {
+        if (rs->NomChamp(i) == Etat.LangueTravail) {
+            colonne = i;
+            break;
+        }
+    }
+    if (colonne < 0) {
+        colonne = ColonneLangueSecours;
+        Etat.LangueTravail = rs->NomChamp(colonne);
+    }
+    Etat.Erreur = false;
+
+    rs->SetIndex(QStringLiteral("Numero"));
+    for (int n = 1; n <= Etat.NbTextes; ++n) {
+        rs->Seek(QStringLiteral("="), n);
+        if (rs->NoMatch())
+            continue; // a missing number leaves its text empty; the others still load
+        const QVariant v = rs->Champ(colonne);
+        if (TextePresent(v))
+            Etat.Textes[n] = v.toString();
+    }
+}
+
+QStringList LanguesCompletes()
+{
+    Recordset* rs = Etat.RecordsetIdiomas ? Etat.RecordsetIdiomas : TableIdiomas();
+    const int nbColonnes = rs->NbChamps();
+    std::vector<bool> complete(nbColonnes, true);
+    // The texts are numbered 1 to N, each once: a number out of that range, or a row
+    // count short of the highest number, leaves a text missing in every language.
+    const int n = rs->RecordCount();
+    std::vector<bool> numeros(n + 1, false);
+    const int colNumero = rs->IndexChamp(QStringLiteral("Numero"));
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+        const qlonglong numero = rs->Champ(colNumero).toLongLong();
+        if (numero >= 1 && numero <= n)
+            numeros[numero] = true;
+        for (int c = 2; c < nbColonnes; ++c)
+            if (complete[c] && !TextePresent(rs->Champ(c)))
+                complete[c] = false;
+    }
+    const bool numerotationComplete = std::all_of(numeros.begin() + 1, numeros.end(), [](bool b) { return b; });
+    rs->MoveFirst();
+    QStringList langues;
+    Etat.Erreur = false;
+    for (int c = 2; c < nbColonnes; ++c) {
+        Etat.Erreur = !(complete[c] && numerotationComplete);
+        if (!Etat.Erreur)
+            langues << rs->NomChamp(c);
+    }
+    return langues;
+}
+
+void RemplitMenuLangues(const QList<QAction*>& elements)
+{
+    const QStringList langues = LanguesCompletes();
+    const bool erreur = Etat.Erreur;
+    for (int k = 0; k < langues.size() && k < elements.size() && k < NbElementsMenuLangues; ++k) {
+        elements[k]->setText(langues[k]);
+        elements[k]->setData(langues[k]); // the name itself, whatever the style does to captions
+        elements[k]->setVisible(true);
+    }
+    Etat.Erreur = erreur;
+}

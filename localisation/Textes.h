@@ -1,0 +1,27 @@
+// The numbered texts of table "Idiomas": loading the working language and listing the
+// complete languages in a language menu.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+
+// Column of the fallback language, taken when no column bears the working language's name.
+constexpr int ColonneLangueSecours = 3;
+// The language menus have ten items.
+constexpr int NbElementsMenuLangues = 10;
+
+// Loads Textes and NbTextes for LangueTravail; when no language column bears that name
+// (exact comparison), the fallback column becomes the working language. A text missing in the
+// table or left empty in the column reads as an empty string. Leaves Erreur false.
+void ChargeTextes();
+
+// Names of the language columns in which every text is present, in column order.
+QStringList LanguesCompletes();
+
+// Shows one item per complete language column (at most the ten items given, item 1 of
+// the menu first), captioned with the column name; the other items keep their state.
+// Leaves Erreur true when the last language column has a missing text.
+void RemplitMenuLangues(const QList<QAction*>& elements);

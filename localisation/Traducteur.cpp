@@ -1,0 +1,113 @@
+#include "Traducteur.h"
+
+#include "platform/Erreurs.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QWidget>
+
+namespace {
+
+QAction* ActionParCle(const QList<QAction*>& actions, const QString& cle)
+{
+    for (QAction* a : actions)
+        if (a->objectName() == cle)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+Traducteur::Traducteur(QWidget* fenetre) : fenetre(fenetre)
+{
+    if (!fenetre)
+        throw ErreurExecution(QStringLiteral("A text loader was called without its window."));
+}
+
+QObject* Traducteur::Controle(const QString& nom) const
+{
+    if (QObject* o = fenetre->findChild<QObject*>(nom))
+        return o;
+    // Menu items and toolbar actions need not be children of the window.
+    for (QWidget* w : fenetre->findChildren<QWidget*>())
+        if (QAction* a = ActionParCle(w->actions(), nom))
+            return a;
+    throw ErreurExecution(QStringLiteral("The window \"%1\" has no control \"%2\".").arg(fenetre->objectName(), nom));
+}
+
+Traducteur& Traducteur::Titre(const QString& valeur)
+{
+    fenetre->setWindowTitle(valeur);
+    return *this;
+}
+
+Traducteur& Traducteur::Legende(const QString& controle, const QString& valeur)
+{
+    QObject* o = Controle(controle);
+    if (auto* menu = qobject_cast<QMenu*>(o))
+        menu->setTitle(valeur);
+    else if (auto* action = qobject_cast<QAction*>(o))
+        action->setText(valeur);
+    else if (auto* bouton = qobject_cast<QAbstractButton*>(o))
+        bouton->setText(valeur);
+    else if (auto* label = qobject_cast<QLabel*>(o))
+        label->setText(valeur);
+    else if (auto* cadre = qobject_cast<QGroupBox*>(o))
+        cadre->setTitle(valeur);
+    else if (auto* w = qobject_cast<QWidget*>(o))
+        w->setWindowTitle(valeur);
+    return *this;
+}
+
+Traducteur& Traducteur::Bulle(const QString& controle, const QString& valeur)
+{
+    QObject* o = Controle(controle);
+    if (auto* action = qobject_cast<QAction*>(o))
+        action->setToolTip(valeur);
+    else if (auto* w = qobject_cast<QWidget*>(o))
+        w->setToolTip(valeur);
+    return *this;
+}
+
+namespace {
+QAction* BoutonBarre(const Traducteur& t, const QString& barre, const QString& cle)
+{
+    auto* b = qobject_cast<QToolBar*>(t.Controle(barre));
+    QAction* a = b ? ActionParCle(b->actions(), cle) : nullptr;
+    if (!a)
+        throw ErreurExecution(QStringLiteral("The toolbar \"%1\" has no button \"%2\".").arg(barre, cle));
+    return a;
+}
+} // namespace
+
+Traducteur& Traducteur::BulleBouton(const QString& barre, const QString& cle, const QString& valeur)
+{
+    BoutonBarre(*this, barre, cle)->setToolTip(valeur);
+    return *this;
+}
+
+Traducteur& Traducteur::TexteElement(const QString& barre, const QString& cleBouton, const QString& cleElement,
+                                     const QString& valeur)
+{
+    QAction* bouton = BoutonBarre(*this, barre, cleBouton);
+    QAction* element = bouton->menu() ? ActionParCle(bouton->menu()->actions(), cleElement) : nullptr;
+    if (!element)
+        throw ErreurExecution(
+            QStringLiteral("The button \"%1\" has no menu item \"%2\".").arg(cleBouton, cleElement));
+    element->setText(valeur);
+    return *this;
+}
+
+Traducteur& Traducteur::Onglet(const QString& controle, int index, const QString& valeur)
+{
+    auto* onglets = qobject_cast<QTabWidget*>(Controle(controle));
+    if (!onglets || index < 0 || index >= onglets->count())
+        throw ErreurExecution(QStringLiteral("The tabbed panel \"%1\" has no tab %2.").arg(controle).arg(index));
+    onglets->setTabText(index, valeur);
+    return *this;
+}

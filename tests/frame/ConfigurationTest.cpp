@@ -1,0 +1,73 @@
+// "CameAng.cfg": the writer reproduces the reference file byte for byte and the reader
+// loads it back.
+#include "frame/Configuration.h"
+#include "platform/Erreurs.h"
+#include "support/Support.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const OptionsImpression Reference{false, true, true, false, false, true, true};
+
+TEST(Configuration, TheWriterReproducesTheReferenceFile)
+{
+    DossierProgramme dossier(false);
+    const QString chemin = dossier.Fichier(QStringLiteral("CameAng.cfg"));
+    EcritConfiguration(chemin, Reference, QStringLiteral("Español"));
+    EXPECT_EQ(LitFichier(chemin), LitFichier(FichierTest(QStringLiteral("frame/CameAng.cfg"))));
+}
+
+TEST(Configuration, TheReaderLoadsTheReferenceFile)
+{
+    const Configuration c = LitConfiguration(FichierTest(QStringLiteral("frame/CameAng.cfg")));
+    EXPECT_EQ(c.Options, Reference);
+    EXPECT_EQ(c.Langue, QStringLiteral("Español"));
+}
+
+TEST(Configuration, RoundTripOfEveryOptionAlone)
+{
+    DossierProgramme dossier(false);
+    const QString chemin = dossier.Fichier(QStringLiteral("CameAng.cfg"));
+    for (int i = 0; i < 7; ++i) {
+        OptionsImpression o{false, false, false, false, false, false, false};
+        bool* champs[] = {&o.Profil, &o.Donnees, &o.GraphForces, &o.GraphMouvement, &o.PointForces, &o.PointLoi,
+                          &o.PointsRemarq};
+        *champs[i] = true;
+        EcritConfiguration(chemin, o, QStringLiteral("Breton, Léon"));
+        const Configuration c = LitConfiguration(chemin);
+        EXPECT_EQ(c.Options, o) << "option " << i;
+        EXPECT_EQ(c.Langue, QStringLiteral("Breton, Léon"));
+    }
+}
+
+TEST(Configuration, MissingOrShortFilesReadAsUncheckedOptions)
+{
+    DossierProgramme dossier(false);
+    const QString chemin = dossier.Fichier(QStringLiteral("CameAng.cfg"));
+    const Configuration absente = LitConfiguration(chemin);
+    EXPECT_EQ(absente.Options, (OptionsImpression{false, false, false, false, false, false, false}));
+    EXPECT_TRUE(absente.Langue.isEmpty());
+    // Unix line ends and a field followed by a comma read as well.
+    EcritFichier(chemin, "#TRUE#,x\n#TRUE#\n");
+    const Configuration courte = LitConfiguration(chemin);
+    EXPECT_EQ(courte.Options, (OptionsImpression{true, true, false, false, false, false, false}));
+    EXPECT_TRUE(courte.Langue.isEmpty());
+}
+
+TEST(Configuration, AFolderThatCannotBeWrittenKeepsTheOldFile)
+{
+    DossierProgramme dossier(false);
+    const QString chemin = dossier.Fichier(QStringLiteral("CameAng.cfg"));
+    EcritConfiguration(chemin, Reference, QStringLiteral("English"));
+    const QByteArray avant = LitFichier(chemin);
+    // A folder in place of the file cannot be replaced.
+    const QString bloque = dossier.Fichier(QStringLiteral("Bloque.cfg"));
+    QDir().mkpath(bloque);
+    EXPECT_THROW(EcritConfiguration(bloque, Reference, QStringLiteral("English")), ErreurExecution);
+    EXPECT_EQ(LitFichier(chemin), avant);
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+// Start-up on a program folder of its own: the database, the law table, the
+// configuration file, the texts, the help file and the main window.
+#include "frame/Configuration.h"
+#include "frame/Demarrage.h"
+#include "frame/Divers.h"
+#include "frame/MdiCamA.h"
+#include "platform/Base.h"
+#include "platform/Dialogues.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+#include "support/Support.h"
+
+#include <QAction>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class DemarrageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Services = ServicesProgramme{};
+        dossier = std::make_unique<DossierProgramme>();
+    }
+    void TearDown() override
+    {
+        ArreteProgramme();
+        dossier.reset();
+        Services = ServicesProgramme{};
+    }
+    void Configuration(const QByteArray& contenu) { EcritFichier(dossier->Fichier(QStringLiteral("CameAng.cfg")), contenu); }
+    bool Demarre() { return Demarrage(dossier->Chemin()); }
+    OptionsImpression Options() { return FenetrePrincipale()->Options(); }
+    std::unique_ptr<DossierProgramme> dossier;
+};
+
+bool MessageCritique()
+{
+    const auto& m = DialoguesScriptes::Messages();
+    return m.size() == 1 && m.front().icone == Icone::Critique && !m.front().texte.isEmpty();
+}
+
+TEST_F(DemarrageTest, WithoutConfigurationEveryOptionIsUncheckedAndTheFallbackLanguageLoads)
+{
+    ASSERT_TRUE(Demarre());
+    ASSERT_NE(FenetrePrincipale(), nullptr);
+    EXPECT_FALSE(FenetrePrincipale()->isVisible()); // shown only by FinDemarrage
+    EXPECT_EQ(Options(), (OptionsImpression{false, false, false, false, false, false, false}));
+    EXPECT_EQ(Etat.LangueTravail, QStringLiteral("English"));
+    EXPECT_EQ(FenetrePrincipale()->windowTitle(), Texte(82));
+    EXPECT_FALSE(Texte(82).isEmpty());
+    EXPECT_EQ(FichierAide(), dossier->Fichier(QStringLiteral("CamesUk.chm")));
+    EXPECT_EQ(Etat.PointsParDegre, 1);
+    EXPECT_GT(Etat.NbLois, 0);
+    EXPECT_NEAR(Etat.DegresParRadian * Etat.Pi, 180.0, 1e-12);
+    EXPECT_EQ(Etat.CheminAppli, dossier->Chemin());
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+}
+
+TEST_F(DemarrageTest, TheConfigurationSetsOptionsLanguageAndHelpFile)
+{
+    Configuration("#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\nEspa\xc3\xb1ol\r\n");
+    Etat.DonneesASauver = true;
+    Etat.ResultatsPrets = true;
+    ASSERT_TRUE(Demarre());
+    EXPECT_EQ(Options(), (OptionsImpression{true, false, true, false, true, false, true}));
+    EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Español"));
+    EXPECT_EQ(FichierAide(), dossier->Fichier(QStringLiteral("CamesEs.chm")));
+    EXPECT_FALSE(Etat.DonneesASauver);
+    EXPECT_FALSE(Etat.ResultatsPrets);
+}
+
+TEST_F(DemarrageTest, AFileCutShortUnchecksTheOptionsItLacks)
+{
+    Configuration("#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n");
+    ASSERT_TRUE(Demarre());
+    EXPECT_EQ(Options(), (OptionsImpression{true, false, true, false, false, false, false}));
+    EXPECT_EQ(Etat.LangueTravail, QStringLiteral("English"));
+}
+
+TEST_F(DemarrageTest, AnUnreadableLineUnchecksOnlyItsOwnOption)
+{
+    Configuration("#TRUE#\r\nvrai\r\n#TRUE#\r\n#TRUE#\r\n\r\n#TRUE#\r\n  #TRUE#\r\nFran\xc3\xa7" "ais\r\n");
+    ASSERT_TRUE(Demarre());
+    EXPECT_EQ(Options(), (OptionsImpression{true, false, true, true, false, true, true}));
+    EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Français"));
+}
+
+TEST_F(DemarrageTest, ALanguageNameWithACommaIsReadWhole)
+{
+    {
+        std::unique_ptr<Base> base = Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")));
+        base->AjouteColonneTexte(QStringLiteral("Idiomas"), QStringLiteral("Breton, Léon"));
+        base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Breton, Léon\" = \"English\""));
+    }
+    Configuration("#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\nBreton, L\xc3\xa9on\r\n");
+    DialoguesScriptes::AjouteSaisie(QStringLiteral("U"));
+    ASSERT_TRUE(Demarre());
+    EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Breton, Léon"));
+    // A language without its own help file: asked before the main window shows.
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_TRUE(DialoguesScriptes::Messages().front().texte.startsWith(QStringLiteral("Breton, Léon : ")));
+    EXPECT_EQ(FichierAide(), dossier->Fichier(QStringLiteral("CamesUk.chm")));
+    // The language menu lists it by its whole name.
+    QStringList langues;
+    for (QAction* a : FenetrePrincipale()->ElementsLangues())
+        if (a->isVisible())
+            langues << a->text();
+    EXPECT_TRUE(langues.contains(QStringLiteral("Breton, Léon")));
+}
+
+TEST_F(DemarrageTest, AMissingDatabaseStopsBeforeAnyWindow)
+{
+    QFile::remove(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")));
+    EXPECT_FALSE(Demarre());
+    EXPECT_EQ(FenetrePrincipale(), nullptr);
+    EXPECT_EQ(Etat.BaseDonnees, nullptr);
+    EXPECT_TRUE(MessageCritique());
+}
+
+TEST_F(DemarrageTest, ADatabaseInUseByAnotherProgramStopsBeforeAnyWindow)
+{
+    std::unique_ptr<Base> autre = Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")));
+    EXPECT_FALSE(Demarre());
+    EXPECT_EQ(FenetrePrincipale(), nullptr);
+    EXPECT_TRUE(MessageCritique());
+    // Once the other program has ended, the start succeeds.
+    autre.reset();
+    DialoguesScriptes::Efface();
+    EXPECT_TRUE(Demarre());
+}
+
+TEST_F(DemarrageTest, ADamagedDatabaseStopsBeforeAnyWindow)
+{
+    EcritFichier(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")), QByteArray(4096, 'x'));
+    EXPECT_FALSE(Demarre());
+    EXPECT_EQ(FenetrePrincipale(), nullptr);
+    EXPECT_TRUE(MessageCritique());
+}
+
+TEST_F(DemarrageTest, AMissingLawTableStopsAndReleasesTheDatabase)
+{
+    {
+        std::unique_ptr<Base> base = Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")));
+        base->Execute(QStringLiteral("DROP TABLE \"Lois\""));
+    }
+    EXPECT_FALSE(Demarre());
+    EXPECT_EQ(FenetrePrincipale(), nullptr);
+    EXPECT_TRUE(MessageCritique());
+    EXPECT_EQ(Etat.BaseDonnees, nullptr);
+    // The database is not left locked by the failed start.
+    EXPECT_NO_THROW(Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb"))));
+}
+
+TEST_F(DemarrageTest, ThePrintOptionsSurviveARestart)
+{
+    ASSERT_TRUE(Demarre());
+    MdiCamA* f = FenetrePrincipale();
+    for (const char* nom : {"FicImprimerDonnees", "FicImprimerPointLoi", "FicImprimerProfil"})
+        f->findChild<QAction*>(QString::fromLatin1(nom))->trigger();
+    // Toggling changes the options in memory only.
+    EXPECT_FALSE(QFile::exists(dossier->Fichier(QStringLiteral("CameAng.cfg"))));
+    f->findChild<QAction*>(QStringLiteral("FicImprimerSauveImpre"))->trigger();
+    const OptionsImpression sauvees = f->Options();
+    EXPECT_EQ(sauvees, (OptionsImpression{true, true, false, false, false, true, false}));
+    ASSERT_TRUE(Demarre());
+    EXPECT_EQ(FenetrePrincipale()->Options(), sauvees);
+    EXPECT_EQ(Etat.LangueTravail, QStringLiteral("English"));
+}
+
+} // namespace

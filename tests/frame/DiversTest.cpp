@@ -1,0 +1,139 @@
+// Closing the study windows, the animation guard and the help file.
+#include "frame/Demarrage.h"
+#include "frame/Divers.h"
+#include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+#include "support/Support.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+class DiversTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Services = ServicesProgramme{};
+        EnregistreFrame();
+    }
+    void TearDown() override { Services = ServicesProgramme{}; }
+    DossierProgramme dossier{false};
+};
+
+TEST_F(DiversTest, TheHelpFileFollowsTheWorkingLanguage)
+{
+    const struct {
+        const char* langue;
+        std::optional<std::optional<QString>> reponse; // none: no question expected
+        const char* fichier;
+    } cas[] = {
+        {"Français", std::nullopt, "CamesFr.chm"},
+        {"Español", std::nullopt, "CamesEs.chm"},
+        {"English", std::nullopt, "CamesUk.chm"},
+        {"Deutsch", std::optional<QString>(QStringLiteral("U")), "CamesUk.chm"},
+        {"Deutsch", std::optional<QString>(QStringLiteral("E")), "CamesEs.chm"},
+        {"Deutsch", std::optional<QString>(QStringLiteral("F")), "CamesFr.chm"},
+        {"Deutsch", std::optional<QString>(QStringLiteral("u")), "CamesFr.chm"},
+        {"Deutsch", std::optional<QString>(QStringLiteral("")), "CamesFr.chm"},
+        {"english", std::optional<QString>(), "CamesFr.chm"}, // cancelled
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.langue) + " " + (c.reponse && *c.reponse ? c.reponse->value().toStdString() : ""));
+        DialoguesScriptes::Efface();
+        Etat.LangueTravail = QString::fromUtf8(c.langue);
+        if (c.reponse)
+            DialoguesScriptes::AjouteSaisie(*c.reponse);
+        ChoisitAide();
+        EXPECT_EQ(FichierAide(), dossier.Fichier(QString::fromLatin1(c.fichier)));
+        const auto& m = DialoguesScriptes::Messages();
+        if (!c.reponse) {
+            EXPECT_TRUE(m.empty());
+        } else {
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_TRUE(m[0].texte.startsWith(QString::fromUtf8(c.langue) + QStringLiteral(" : ")));
+            for (const char* ligne : {"E para tener ayuda en Español", "F pour avoir l'aide en Français",
+                                      "U for help on English"})
+                EXPECT_TRUE(m[0].texte.contains(QString::fromUtf8(ligne)));
+        }
+    }
+}
+
+TEST_F(DiversTest, TheHelpKeyOpensTheChosenFileOrNamesTheMissingOne)
+{
+    Etat.LangueTravail = QStringLiteral("Español");
+    ChoisitAide();
+    AfficheAide();
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Exclamation);
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(FichierAide()));
+    EXPECT_TRUE(DialoguesScriptes::Ouvertures().empty());
+
+    DialoguesScriptes::Efface();
+    EcritFichier(FichierAide(), "ITSF");
+    AfficheAide();
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    EXPECT_EQ(DialoguesScriptes::Ouvertures(), std::vector<QString>{FichierAide()});
+}
+
+TEST_F(DiversTest, TheBuiltHelpFilesAreCompiledHelp)
+{
+    for (const char* nom : {"CamesFr.chm", "CamesEs.chm", "CamesUk.chm"}) {
+        SCOPED_TRACE(nom);
+        const QByteArray chm = LitFichier(QStringLiteral(TORNAVEL_DOSSIER_PROGRAMME "/") + QString::fromLatin1(nom));
+        EXPECT_TRUE(chm.startsWith("ITSF"));
+        EXPECT_GT(chm.size(), 4000);
+    }
+}
+
+TEST_F(DiversTest, ClosingRunsEveryCloserAndClearsTheFlagsOfClosedWindows)
+{
+    std::vector<int> fermes;
+    const std::vector<Commande> fermetures = {
+        [&] { fermes.push_back(1); },
+        [&] { throw ErreurExecution(QStringLiteral("cannot close")); },
+        [&] { throw std::runtime_error("neither"); },
+        nullptr,
+        [&] { fermes.push_back(5); },
+    };
+    // The windows' closers registered after the frame's, as the program does.
+    Services.FermeturesFenetres.insert(Services.FermeturesFenetres.end(), fermetures.begin(), fermetures.end());
+    Etat.CalculGlobiqueIndexeurFait = Etat.CalculGlobiqueOscillateurFait = Etat.CalculCylindriqueIndexeurFait = true;
+    Etat.CalculMouvFait = Etat.CalculLiqFait = Etat.CalculHesFait = Etat.CalculSpeFait = Etat.CalculMSHDisFait = true;
+    Etat.FenetreLoi = QStringLiteral("LoiMouv");
+    Etat.ResultatsPrets = Etat.DonneesASauver = true;
+    FermeFenetres();
+    EXPECT_EQ(fermes, (std::vector<int>{1, 5}));
+    for (bool drapeau : {Etat.CalculGlobiqueIndexeurFait, Etat.CalculGlobiqueOscillateurFait,
+                         Etat.CalculCylindriqueIndexeurFait, Etat.CalculMouvFait, Etat.CalculLiqFait,
+                         Etat.CalculHesFait, Etat.CalculSpeFait, Etat.CalculMSHDisFait})
+        EXPECT_FALSE(drapeau);
+    EXPECT_TRUE(Etat.FenetreLoi.isEmpty());
+    // The study itself is the caller's business.
+    EXPECT_TRUE(Etat.ResultatsPrets);
+    EXPECT_TRUE(Etat.DonneesASauver);
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+}
+
+TEST_F(DiversTest, TheAnimationGuardLetsCommandsThroughWhenNothingRuns)
+{
+    bool montre = false;
+    Services.MontreAnimationEnCours = {[&] { montre = true; return true; }};
+    Etat.Erreur = true;
+    ControleAnimation();
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_FALSE(montre);
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+
+    Etat.AnimationEnCours = true;
+    ControleAnimation();
+    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_TRUE(montre);
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Information);
+}
+
+} // namespace

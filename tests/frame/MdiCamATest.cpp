@@ -1,0 +1,225 @@
+// The main window and the about box, offscreen, on the delivered database.
+#include "frame/Configuration.h"
+#include "frame/Demarrage.h"
+#include "frame/Divers.h"
+#include "frame/MdiCamA.h"
+#include "frame/Propos.h"
+#include "platform/Dialogues.h"
+#include "platform/Minuterie.h"
+#include "platform/ReglageImprimante.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+#include "support/Support.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class MdiCamATest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Services = ServicesProgramme{};
+        dossier = std::make_unique<DossierProgramme>();
+        QFile::copy(QStringLiteral(TORNAVEL_DOSSIER_PROGRAMME "/propos.htm"), dossier->Fichier(QStringLiteral("propos.htm")));
+        ASSERT_TRUE(Demarrage(dossier->Chemin()));
+        EnregistreFrame();
+        f = FenetrePrincipale();
+    }
+    void TearDown() override
+    {
+        ArreteProgramme();
+        dossier.reset();
+        Services = ServicesProgramme{};
+    }
+    QAction* Bouton(const QString& cle)
+    {
+        for (QAction* a : f->Toolbar1()->actions())
+            if (a->objectName() == cle)
+                return a;
+        return nullptr;
+    }
+    std::unique_ptr<DossierProgramme> dossier;
+    MdiCamA* f = nullptr;
+};
+
+TEST_F(MdiCamATest, TheToolbarCarriesItsButtonsPicturesAndDropDowns)
+{
+    QStringList cles;
+    for (QAction* a : f->Toolbar1()->actions())
+        if (!a->isSeparator() && !a->objectName().isEmpty())
+            cles << a->objectName();
+    EXPECT_EQ(cles, (QStringList{"Nouveau", "Ouvre", "LoisMouvement", "LoisMouvementSpe", "Inerties", "Sauve",
+                                 "Imprime", "Propos", "Quitter"}));
+    const struct {
+        const char* cle;
+        int entrees;
+        int tooltip;
+    } boutons[] = {{"Nouveau", 9, 49}, {"Ouvre", 7, 48}, {"LoisMouvement", 16, 61}, {"LoisMouvementSpe", 10, 603},
+                   {"Inerties", 0, 53}, {"Sauve", 0, 50}, {"Imprime", 0, 64}, {"Propos", 0, 63}, {"Quitter", 0, 16}};
+    for (const auto& b : boutons) {
+        SCOPED_TRACE(b.cle);
+        QAction* a = Bouton(QString::fromLatin1(b.cle));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->toolTip(), Texte(b.tooltip));
+        // A real picture: several colours, not a blank square.
+        const QImage image = a->icon().pixmap(32, 32).toImage();
+        ASSERT_FALSE(image.isNull());
+        QSet<QRgb> couleurs;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                couleurs.insert(image.pixel(x, y));
+        EXPECT_GT(couleurs.size(), 8);
+        if (b.entrees) {
+            ASSERT_NE(a->menu(), nullptr);
+            EXPECT_EQ(a->menu()->actions().size(), b.entrees);
+            auto* bouton = qobject_cast<QToolButton*>(f->Toolbar1()->widgetForAction(a));
+            ASSERT_NE(bouton, nullptr);
+            EXPECT_EQ(bouton->popupMode(), QToolButton::MenuButtonPopup);
+        }
+    }
+    // Drop-down items in the working language; "Hesser" keeps its own name.
+    QAction* liquides = Bouton(QStringLiteral("LoisMouvementSpe"))->menu()->findChild<QAction*>(QStringLiteral("Liquides"));
+    ASSERT_NE(liquides, nullptr);
+    EXPECT_EQ(liquides->text(), Texte(611));
+    EXPECT_EQ(Bouton(QStringLiteral("LoisMouvementSpe"))->menu()->actions().last()->text(), QStringLiteral("Hesser"));
+}
+
+TEST_F(MdiCamATest, ToolbarButtonsAndEntriesRunTheirCommands)
+{
+    QStringList journal;
+    Services.AfficheCameType = [&] { journal << "CameType"; };
+    Services.AfficheQuelLoi = [&](bool modal) { journal << (modal ? "QuelLoi modal" : "QuelLoi"); };
+    Services.ChoixQuelLoiSpe = [&](const QString& c) { journal << "QuelLoiSpe " + c; };
+    Services.AfficheSeleSauv = [&] { journal << "SeleSauv"; };
+    Bouton(QStringLiteral("Nouveau"))->trigger();
+    Bouton(QStringLiteral("LoisMouvement"))->trigger();
+    f->findChild<QAction*>(QStringLiteral("FichierClasiquesLoisStad"))->trigger();
+    Bouton(QStringLiteral("LoisMouvementSpe"))->menu()->findChild<QAction*>(QStringLiteral("Liquides"))->trigger();
+    Etat.DonneesASauver = true;
+    Bouton(QStringLiteral("Sauve"))->trigger();
+    EXPECT_EQ(journal, (QStringList{"CameType", "QuelLoi modal", "QuelLoi", "QuelLoiSpe Liquides", "SeleSauv"}));
+    // The plain first button and unknown keys do nothing.
+    DialoguesScriptes::Efface();
+    f->Toolbar1_ButtonClick(QString());
+    f->Toolbar1_ButtonMenuClick(QStringLiteral("-"));
+    EXPECT_EQ(journal.size(), 5);
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+}
+
+TEST_F(MdiCamATest, PrinterSetUpShowsTheRealDialogThroughItsSeam)
+{
+    int appels = 0;
+    DefinitDialogueReglage([&](QPrinter&) {
+        ++appels;
+        return true;
+    });
+    f->findChild<QAction*>(QStringLiteral("FichierConfigImpresora"))->trigger();
+    DefinitDialogueReglage(nullptr);
+    EXPECT_EQ(appels, 1);
+}
+
+TEST_F(MdiCamATest, TheLanguageSwitchReloadsSavesClosesAndTranslates)
+{
+    int fermetures = 0;
+    Services.FermeturesFenetres.push_back([&] { ++fermetures; });
+    const QString titreAnglais = f->windowTitle();
+    QAction* espagnol = nullptr;
+    int index = 0;
+    for (int i = 0; i < f->ElementsLangues().size(); ++i)
+        if (f->ElementsLangues()[i]->isVisible() && f->ElementsLangues()[i]->text() == QStringLiteral("Español")) {
+            espagnol = f->ElementsLangues()[i];
+            index = i + 1;
+        }
+    ASSERT_NE(espagnol, nullptr);
+    espagnol->trigger();
+    EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Español"));
+    EXPECT_EQ(f->windowTitle(), Texte(82));
+    EXPECT_NE(f->windowTitle(), titreAnglais);
+    EXPECT_EQ(f->findChild<QMenu*>(QStringLiteral("Fichier"))->title(), Texte(3));
+    EXPECT_EQ(Bouton(QStringLiteral("Quitter"))->toolTip(), Texte(16));
+    EXPECT_EQ(fermetures, 1);
+    EXPECT_EQ(FichierAide(), dossier->Fichier(QStringLiteral("CamesEs.chm")));
+    const Configuration c = LitConfiguration(dossier->Fichier(QStringLiteral("CameAng.cfg")));
+    EXPECT_EQ(c.Langue, QStringLiteral("Español"));
+    EXPECT_EQ(c.Options, f->Options());
+    // The language items keep the language names.
+    EXPECT_EQ(f->ElementsLangues()[index - 1]->text(), QStringLiteral("Español"));
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+}
+
+TEST_F(MdiCamATest, StudyWindowsOpenInsideTheMainWindow)
+{
+    FinDemarrage();
+    auto* etude = new QLabel(QStringLiteral("study"));
+    Services.AfficheFenetreEtude(etude);
+    ASSERT_EQ(f->Zone()->subWindowList().size(), 1);
+    QMdiSubWindow* cadre = f->Zone()->subWindowList().first();
+    EXPECT_EQ(cadre->widget(), etude);
+    EXPECT_TRUE(cadre->isVisible());
+    // A window that closes itself takes its frame along.
+    etude->close();
+    EXPECT_TRUE(cadre->isHidden());
+    Services.AfficheFenetreEtude(etude);
+    EXPECT_TRUE(cadre->isVisible());
+    EXPECT_EQ(f->Zone()->subWindowList().size(), 1);
+    // Destroying the window removes its frame.
+    delete etude;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f->Zone()->subWindowList().isEmpty());
+}
+
+TEST_F(MdiCamATest, TheAboutBoxAnimatesShowsItsVersionPageAndLink)
+{
+    Propos p(f);
+    EXPECT_EQ(p.windowTitle(), Texte(63));
+    EXPECT_EQ(p.findChild<QLabel*>(QStringLiteral("Label10"))->text(), Texte(424));
+    EXPECT_EQ(p.findChild<QLabel*>(QStringLiteral("Label12"))->text(), Texte(422));
+    EXPECT_EQ(p.Label4->text(), Texte(423));
+    EXPECT_EQ(p.Label4->toolTip(), QStringLiteral("Click here to launch your default web browser"));
+    EXPECT_EQ(p.Label2->text(), Texte(153) + QStringLiteral("   1.0.0"));
+    EXPECT_TRUE(p.WebBrowser1->toPlainText().contains(QStringLiteral("Tornavel")));
+
+    EXPECT_EQ(p.PicClip1.NbCellules(), 7);
+    EXPECT_EQ(p.Timer1->Intervalle(), 50);
+    EXPECT_TRUE(p.Timer1->EstActive());
+    EXPECT_EQ(p.Cellule(), 1);
+    EXPECT_EQ(p.Animation(), 1);
+    std::vector<int> vues;
+    for (int i = 0; i < 8; ++i) {
+        p.Timer1_Timer();
+        vues.push_back(p.Cellule());
+    }
+    EXPECT_EQ(vues, (std::vector<int>{2, 3, 4, 5, 0, 1, 2, 3}));
+    // The cells differ from one another: the cam turns.
+    EXPECT_NE(p.PicClip1.Cellule(0).toImage(), p.PicClip1.Cellule(2).toImage());
+    EXPECT_EQ(p.Picture1->pixmap().toImage(), p.PicClip1.Cellule(3).toImage());
+
+    p.Label4_Click();
+    ASSERT_EQ(DialoguesScriptes::Ouvertures().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Ouvertures()[0], QString::fromLatin1(AdressePageProjet));
+    p.Ok_Click();
+    EXPECT_FALSE(p.Timer1->EstActive());
+    EXPECT_EQ(p.result(), QDialog::Accepted);
+}
+
+TEST_F(MdiCamATest, AnAboutBoxWithoutItsPageSaysWhichFileIsMissing)
+{
+    QFile::remove(dossier->Fichier(QStringLiteral("propos.htm")));
+    Propos p(f);
+    EXPECT_TRUE(p.WebBrowser1->toPlainText().contains(QStringLiteral("propos.htm")));
+}
+
+} // namespace

@@ -1,0 +1,375 @@
+// Save and Print go to whichever study is open: one table of flag states and the
+// services that must run, in order.
+#include "frame/Demarrage.h"
+#include "frame/Divers.h"
+#include "frame/Routage.h"
+#include "platform/Dialogues.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+#include "support/Support.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every slot records its name when it runs, with the line counter it found; a printed
+// item leaves the counter changed, so a missing reset shows.
+struct Journal {
+    std::vector<std::string> appels;
+    std::vector<int> lignes;
+    std::vector<bool> sablier;
+};
+
+Journal* journal = nullptr;
+
+Commande Note(const char* nom)
+{
+    return [nom] {
+        journal->appels.push_back(nom);
+        journal->lignes.push_back(Etat.LigneImpression);
+        journal->sablier.push_back(QApplication::overrideCursor() != nullptr);
+        Etat.LigneImpression = 57;
+    };
+}
+
+void RemplitServices()
+{
+    auto& S = Services;
+    S = ServicesProgramme{};
+#define NOTE(x) S.x = Note(#x)
+    NOTE(AfficheSeleSauv);
+    NOTE(ImprimeDonneesAngulaire); NOTE(ImprimeDonneesLineaire); NOTE(ImprimeDonneesCylindrique);
+    NOTE(ImprimeDonneesOscillation); NOTE(ImprimeDonneesConjuguees); NOTE(ImprimePointsRemarquables);
+    NOTE(ImprimeProfil); NOTE(ImprimeProfilDeveloppe); NOTE(DessinConjuguees); NOTE(ImprimeGraphMouvement);
+    NOTE(ImprimeGraphAngulaire); NOTE(ImprimeGraphForces); NOTE(ImprimePointsLoi);
+    NOTE(ImprimePointsLoiConjuguees); NOTE(ImprimePointsForces);
+    NOTE(EnregistreLoiMouv); NOTE(EnregistreLoiHes); NOTE(EnregistreLoisLiq); NOTE(EnregistreLoiSpe);
+    NOTE(EnregistreLoiMSHDis);
+    NOTE(ImprimeLoiMouv); NOTE(ImprimeLoiHes); NOTE(ImprimeLoisLiq); NOTE(ImprimeLoiSpe); NOTE(ImprimeLoiMSHDis);
+    NOTE(ImprimeGlobiqueIndexeur); NOTE(ImprimeGlobiqueOscillateur); NOTE(ImprimeCylindriqueIndexeur);
+#undef NOTE
+}
+
+class RoutageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        journal = &j;
+        RemplitServices();
+        EnregistreFrame();
+        // Texts only matter by number here: each text is its own number.
+        Etat.Textes.clear();
+        for (int n = 0; n <= 700; ++n)
+            Etat.Textes << QStringLiteral("<%1>").arg(n);
+    }
+    void TearDown() override
+    {
+        Services = ServicesProgramme{};
+        journal = nullptr;
+    }
+    DossierProgramme dossier{false};
+    Journal j;
+};
+
+using Appels = std::vector<std::string>;
+const OptionsImpression Toutes{true, true, true, true, true, true, true};
+
+struct Cas {
+    const char* nom;
+    std::function<void()> etat;
+    Appels attendus;
+};
+
+void Cam(const char* type)
+{
+    Etat.ResultatsPrets = true;
+    Etat.TypeCame = QString::fromLatin1(type);
+    Etat.NomFichier = QStringLiteral("Etude.Ang");
+}
+
+TEST_F(RoutageTest, PrintGoesToTheFirstWindowWithResultsThenToTheCam)
+{
+    const Cas cas[] = {
+        {"every window flag: the globoidal indexer first", [] {
+             Cam("Angulaire");
+             Etat.CalculGlobiqueIndexeurFait = Etat.CalculGlobiqueOscillateurFait = Etat.CalculCylindriqueIndexeurFait =
+                 Etat.CalculMouvFait = Etat.CalculLiqFait = Etat.CalculSpeFait = Etat.CalculMSHDisFait =
+                     Etat.CalculHesFait = true;
+         }, {"ImprimeGlobiqueIndexeur"}},
+        {"globoidal oscillator before the drum-cam indexer", [] {
+             Cam("Angulaire");
+             Etat.CalculGlobiqueOscillateurFait = Etat.CalculCylindriqueIndexeurFait = true;
+         }, {"ImprimeGlobiqueOscillateur"}},
+        {"drum-cam indexer before the law windows", [] {
+             Cam("Angulaire");
+             Etat.CalculCylindriqueIndexeurFait = Etat.CalculMouvFait = true;
+         }, {"ImprimeCylindriqueIndexeur"}},
+        {"standard law before liquid", [] { Cam("Angulaire"); Etat.CalculMouvFait = Etat.CalculLiqFait = true; },
+         {"ImprimeLoiMouv"}},
+        {"liquid before special", [] { Cam("Angulaire"); Etat.CalculLiqFait = Etat.CalculSpeFait = true; },
+         {"ImprimeLoisLiq"}},
+        {"special before dissymmetric", [] { Cam("Angulaire"); Etat.CalculSpeFait = Etat.CalculMSHDisFait = true; },
+         {"ImprimeLoiSpe"}},
+        {"dissymmetric before Hesser", [] { Cam("Angulaire"); Etat.CalculMSHDisFait = Etat.CalculHesFait = true; },
+         {"ImprimeLoiMSHDis"}},
+        {"Hesser", [] { Cam("Angulaire"); Etat.CalculHesFait = true; }, {"ImprimeLoiHes"}},
+        {"Angulaire", [] { Cam("Angulaire"); },
+         {"ImprimeDonneesAngulaire", "ImprimePointsRemarquables", "ImprimeProfil", "ImprimeGraphMouvement",
+          "ImprimeGraphAngulaire", "ImprimeGraphForces", "ImprimePointsLoi", "ImprimePointsForces"}},
+        {"Lineaire", [] { Cam("Lineaire"); },
+         {"ImprimeDonneesLineaire", "ImprimePointsRemarquables", "ImprimeProfil", "ImprimeGraphMouvement",
+          "ImprimeGraphForces", "ImprimePointsLoi", "ImprimePointsForces"}},
+        {"Cylindrique", [] { Cam("Cylindrique"); },
+         {"ImprimeDonneesCylindrique", "ImprimePointsRemarquables", "ImprimeProfilDeveloppe", "ImprimeGraphMouvement",
+          "ImprimeGraphForces", "ImprimePointsLoi", "ImprimePointsForces"}},
+        {"Oscillation", [] { Cam("Oscillation"); },
+         {"ImprimeDonneesOscillation", "ImprimePointsRemarquables", "ImprimeProfilDeveloppe", "ImprimeGraphMouvement",
+          "ImprimeGraphAngulaire", "ImprimeGraphForces", "ImprimePointsLoi", "ImprimePointsForces"}},
+        {"ConjuguesOscillation", [] { Cam("ConjuguesOscillation"); },
+         {"ImprimeDonneesConjuguees", "ImprimePointsRemarquables", "DessinConjuguees", "ImprimeGraphAngulaire",
+          "ImprimeGraphForces", "ImprimePointsLoiConjuguees", "ImprimePointsForces"}},
+        {"an indexer closed by FermeFenetres no longer takes the print", [] {
+             Cam("Angulaire");
+             Etat.CalculGlobiqueIndexeurFait = Etat.CalculCylindriqueIndexeurFait = Etat.CalculHesFait = true;
+             FermeFenetres();
+         },
+         {"ImprimeDonneesAngulaire", "ImprimePointsRemarquables", "ImprimeProfil", "ImprimeGraphMouvement",
+          "ImprimeGraphAngulaire", "ImprimeGraphForces", "ImprimePointsLoi", "ImprimePointsForces"}},
+        {"nothing ready: nothing printed", [] {
+             Etat.TypeCame = QStringLiteral("Angulaire");
+             Etat.CalculMouvFait = true;
+         }, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ReinitialiseEtat();
+        SetUp();
+        j = Journal{};
+        DialoguesScriptes::Efface();
+        c.etat();
+        Etat.LigneImpression = 33;
+        RouteImpression(Toutes);
+        EXPECT_EQ(j.appels, c.attendus);
+        if (c.attendus.size() > 1) {
+            for (size_t i = 0; i < j.lignes.size(); ++i) {
+                EXPECT_EQ(j.lignes[i], 0) << j.appels[i];
+                EXPECT_TRUE(j.sablier[i]) << j.appels[i];
+            }
+        }
+        if (c.attendus.empty()) {
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(24));
+            EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Information);
+        }
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(RoutageTest, EachPrintOptionSelectsItsOwnItems)
+{
+    struct CasOption {
+        const char* nom;
+        OptionsImpression options;
+        const char* type;
+        Appels attendus;
+    };
+    const OptionsImpression aucune{false, false, false, false, false, false, false};
+    auto seule = [&](bool OptionsImpression::*champ) {
+        OptionsImpression o = aucune;
+        o.*champ = true;
+        return o;
+    };
+    const CasOption cas[] = {
+        {"none", aucune, "Angulaire", {}},
+        {"data", seule(&OptionsImpression::Donnees), "Oscillation", {"ImprimeDonneesOscillation"}},
+        {"remarkable points", seule(&OptionsImpression::PointsRemarq), "Lineaire", {"ImprimePointsRemarquables"}},
+        {"profile", seule(&OptionsImpression::Profil), "ConjuguesOscillation", {"DessinConjuguees"}},
+        {"motion graphs", seule(&OptionsImpression::GraphMouvement), "ConjuguesOscillation", {"ImprimeGraphAngulaire"}},
+        {"motion graphs", seule(&OptionsImpression::GraphMouvement), "Cylindrique", {"ImprimeGraphMouvement"}},
+        {"force graph", seule(&OptionsImpression::GraphForces), "Cylindrique", {"ImprimeGraphForces"}},
+        {"law points", seule(&OptionsImpression::PointLoi), "ConjuguesOscillation", {"ImprimePointsLoiConjuguees"}},
+        {"force points", seule(&OptionsImpression::PointForces), "Angulaire", {"ImprimePointsForces"}},
+    };
+    for (const CasOption& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + " " + c.type);
+        j = Journal{};
+        Cam(c.type);
+        RouteImpression(c.options);
+        EXPECT_EQ(j.appels, c.attendus);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(RoutageTest, APrintWithoutTitleAsksForOneOnce)
+{
+    const OptionsImpression donnees{false, true, false, false, false, false, false};
+    Cam("Angulaire");
+    Etat.NomFichier.clear();
+    DialoguesScriptes::AjouteSaisie(QStringLiteral("Came d'essai"));
+    RouteImpression(donnees);
+    EXPECT_EQ(j.appels, Appels{"ImprimeDonneesAngulaire"});
+    EXPECT_EQ(Etat.NomFichier, QStringLiteral("Came d'essai"));
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(175));
+    // The title is kept: the next print does not ask.
+    RouteImpression(donnees);
+    EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(j.appels.size(), 2u);
+}
+
+TEST_F(RoutageTest, AnEmptyOrCancelledTitlePrintsNothing)
+{
+    for (const std::optional<QString>& reponse : {std::optional<QString>(QString()), std::optional<QString>()}) {
+        j = Journal{};
+        Cam("Angulaire");
+        Etat.NomFichier.clear();
+        DialoguesScriptes::AjouteSaisie(reponse);
+        RouteImpression(Toutes);
+        EXPECT_TRUE(j.appels.empty());
+        EXPECT_TRUE(Etat.NomFichier.isEmpty());
+    }
+}
+
+TEST_F(RoutageTest, AnItemWhosePrintoutIsNotBuiltStopsThePrintWithOneMessage)
+{
+    Services.ImprimeProfil = nullptr;
+    Cam("Angulaire");
+    RouteImpression(Toutes);
+    EXPECT_EQ(j.appels, (Appels{"ImprimeDonneesAngulaire", "ImprimePointsRemarquables"}));
+    EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+}
+
+TEST_F(RoutageTest, SaveGoesToTheOpenLawWindowOrTheSaveDialog)
+{
+    const struct {
+        const char* fenetre;
+        bool aSauver;
+        Appels attendus;
+    } cas[] = {
+        {"LoiMouv", true, {"EnregistreLoiMouv"}},     {"LoiHesser", true, {"EnregistreLoiHes"}},
+        {"LoiLiquide", true, {"EnregistreLoisLiq"}},  {"LoiSpecial", true, {"EnregistreLoiSpe"}},
+        {"LoiMSHDis", true, {"EnregistreLoiMSHDis"}}, {"", true, {"AfficheSeleSauv"}},
+        {"LoiMouv", false, {}},                       {"", false, {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fenetre);
+        j = Journal{};
+        DialoguesScriptes::Efface();
+        Etat.FenetreLoi = QString::fromLatin1(c.fenetre);
+        Etat.DonneesASauver = c.aSauver;
+        // The print flags play no part in saving.
+        Etat.CalculGlobiqueIndexeurFait = true;
+        RouteSauvegarde();
+        EXPECT_EQ(j.appels, c.attendus);
+        if (!c.aSauver) {
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(23));
+        }
+    }
+}
+
+TEST_F(RoutageTest, ToolbarEntriesReachTheirChoosersChoice)
+{
+    std::vector<std::pair<std::string, QString>> choix;
+    Services.ChoixCameType = [&](const QString& c) { choix.push_back({"CameType", c}); };
+    Services.ChoixQuelLoi = [&](const QString& c) { choix.push_back({"QuelLoi", c}); };
+    Services.ChoixQuelLoiSpe = [&](const QString& c) { choix.push_back({"QuelLoiSpe", c}); };
+    Services.OuvreProfil = [&](const QString& c) { choix.push_back({"Ouvre", c}); };
+    const struct {
+        const char* cle;
+        const char* cible;
+        const char* valeur;
+    } cas[] = {
+        {"NouveauAngulaire", "CameType", "Angulaire"},
+        {"NouveauLineaire", "CameType", "Lineaire"},
+        {"NouveauConjug", "CameType", "ConjuguesOscillation"},
+        {"NouveauCylindre", "CameType", "Cylindrique"},
+        {"NouveauOscillation", "CameType", "Oscillation"},
+        {"NouveauGlobiqueIndexeur", "CameType", "GlobiqueIndexeur"},
+        {"NouveauGlobiqueOscillateur", "CameType", "GlobiqueOscillateur"},
+        {"ProfilCylindriqueOsc", "Ouvre", "ProfilCylindriqueOsc"},
+        {"MSPerso", "QuelLoi", "MSPerso"},
+        {"Cycloide", "QuelLoi", "Cycloide"},
+        {"MSHC20", "QuelLoiSpe", "MSHC20"},
+        {"Liquides", "QuelLoiSpe", "Liquides"},
+        {"Hesser", "QuelLoiSpe", "Hesser"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cle);
+        choix.clear();
+        RouteElementMenu(QString::fromLatin1(c.cle));
+        ASSERT_EQ(choix.size(), 1u);
+        EXPECT_EQ(choix[0].first, c.cible);
+        EXPECT_EQ(choix[0].second, QString::fromLatin1(c.valeur));
+    }
+    choix.clear();
+    for (const char* autre : {"", "-", "Nouveau", "msh", "Inconnu"})
+        RouteElementMenu(QString::fromLatin1(autre));
+    EXPECT_TRUE(choix.empty());
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+}
+
+TEST_F(RoutageTest, ACommandWhoseWindowIsNotBuiltSaysSoAndClosesNothing)
+{
+    int fermetures = 0;
+    Services.FermeturesFenetres.push_back([&] { ++fermetures; });
+    Etat.ResultatsPrets = true;
+    Etat.CalculMouvFait = true;
+    for (const auto& commande : std::vector<std::function<void()>>{
+             [] { RouteNouveau(); }, [] { RouteOuvrir(); }, [] { RouteLoisStandard(true); },
+             [] { RouteLoisSpeciales(); }, [] { RouteInerties(); }, [] { RoutePersona(); },
+             [] { RouteElementMenu(QStringLiteral("NouveauAngulaire")); },
+             [] { RouteElementMenu(QStringLiteral("MS")); }}) {
+        DialoguesScriptes::Efface();
+        commande();
+        EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    }
+    EXPECT_EQ(fermetures, 0);
+    EXPECT_TRUE(Etat.ResultatsPrets);
+    EXPECT_TRUE(Etat.CalculMouvFait);
+    EXPECT_FALSE(Etat.Erreur);
+}
+
+TEST_F(RoutageTest, OpeningAFileClosesTheStudyAndLeavesItReadyToPrintOnly)
+{
+    int fermetures = 0;
+    Services.FermeturesFenetres.push_back([&] { ++fermetures; });
+    bool echec = false;
+    Services.OuvreFichierCame = [&] { Etat.Erreur = echec; };
+    for (bool e : {false, true}) {
+        echec = e;
+        Etat.DonneesASauver = true;
+        Etat.ResultatsPrets = !e;
+        RouteOuvrir();
+        EXPECT_EQ(Etat.ResultatsPrets, !e);
+        EXPECT_FALSE(Etat.DonneesASauver);
+        EXPECT_FALSE(Etat.Erreur);
+    }
+    EXPECT_EQ(fermetures, 2);
+}
+
+TEST_F(RoutageTest, OpeningAFileDuringAnAnimationIsRefused)
+{
+    bool ouvert = false;
+    Services.OuvreFichierCame = [&] { ouvert = true; };
+    std::vector<std::string> montres;
+    Services.MontreAnimationEnCours = {
+        [&] { montres.push_back("resultat"); return false; },
+        [&] { montres.push_back("conjuguees"); return true; },
+        [&] { montres.push_back("autre"); return true; },
+    };
+    Etat.AnimationEnCours = true;
+    Etat.ResultatsPrets = true;
+    RouteOuvrir();
+    EXPECT_FALSE(ouvert);
+    EXPECT_TRUE(Etat.ResultatsPrets);
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_EQ(montres, (std::vector<std::string>{"resultat", "conjuguees"}));
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(435));
+}
+
+} // namespace

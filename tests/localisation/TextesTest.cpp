@@ -1,0 +1,161 @@
+// Loading the texts of the working language and listing the complete languages.
+#include "localisation/Textes.h"
+#include "platform/Base.h"
+#include "state/Etat.h"
+#include "support/Support.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A language table of our own: rows 1 to 3 in the three built-in languages.
+class TextesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dossier = std::make_unique<DossierProgramme>();
+        base = dossier->OuvreBase();
+        base->Execute(QStringLiteral("DELETE FROM \"Idiomas\""));
+        Ligne(1, "Fichier", "File", "Fichero");
+        Ligne(2, "Nouveau", "New", "Nuevo");
+        Ligne(3, "Ouvrir", "Open", "Abrir");
+    }
+    void Ligne(int n, const char* fr, const char* en, const char* es)
+    {
+        base->Execute(QStringLiteral("INSERT INTO \"Idiomas\" VALUES (?1, 20, ?2, ?3, ?4)"),
+                      {n, fr ? QVariant(QString::fromUtf8(fr)) : QVariant(),
+                       en ? QVariant(QString::fromUtf8(en)) : QVariant(),
+                       es ? QVariant(QString::fromUtf8(es)) : QVariant()});
+    }
+    void Langue(const QString& nom, const QString& texte = QStringLiteral("x"))
+    {
+        base->AjouteColonneTexte(QStringLiteral("Idiomas"), nom);
+        base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"%1\" = ?1").arg(nom), {texte});
+    }
+    std::unique_ptr<DossierProgramme> dossier;
+    Base* base = nullptr;
+};
+
+TEST_F(TextesTest, LoadsTheWorkingLanguageWithAnEmptyElementZero)
+{
+    Etat.LangueTravail = QStringLiteral("Español");
+    ChargeTextes();
+    EXPECT_EQ(Etat.NbTextes, 3);
+    ASSERT_EQ(Etat.Textes.size(), 4);
+    EXPECT_EQ(Etat.Textes[0], QString());
+    EXPECT_EQ(Etat.Textes[1], QStringLiteral("Fichero"));
+    EXPECT_EQ(Etat.Textes[3], QStringLiteral("Abrir"));
+    EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Español"));
+    EXPECT_FALSE(Etat.Erreur);
+}
+
+TEST_F(TextesTest, UnknownLanguagesFallBackToTheFourthColumn)
+{
+    // Exact comparison: case counts; an empty name (no configuration) and the two
+    // columns that are not languages fall back too.
+    for (const char* nom : {"english", "", "Deutsch", "Numero", "Longueur", "Español "}) {
+        SCOPED_TRACE(nom);
+        Etat.LangueTravail = QString::fromUtf8(nom);
+        ChargeTextes();
+        EXPECT_EQ(Etat.LangueTravail, QStringLiteral("English"));
+        EXPECT_EQ(Etat.Textes[2], QStringLiteral("New"));
+        EXPECT_FALSE(Etat.Erreur);
+    }
+}
+
+TEST_F(TextesTest, AMissingTextLeavesOnlyItsOwnElementEmpty)
+{
+    base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Français\" = NULL WHERE \"Numero\" = 2"));
+    Etat.LangueTravail = QStringLiteral("Français");
+    ChargeTextes();
+    EXPECT_EQ(Etat.Textes[1], QStringLiteral("Fichier"));
+    EXPECT_EQ(Etat.Textes[2], QString());
+    EXPECT_EQ(Etat.Textes[3], QStringLiteral("Ouvrir"));
+}
+
+TEST_F(TextesTest, ANumberMissingFromTheTableLeavesItsElementEmpty)
+{
+    base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Numero\" = 7 WHERE \"Numero\" = 3"));
+    Etat.LangueTravail = QStringLiteral("English");
+    ChargeTextes();
+    ASSERT_EQ(Etat.NbTextes, 3);
+    EXPECT_EQ(Etat.Textes[3], QString());
+    EXPECT_EQ(Etat.Textes[2], QStringLiteral("New"));
+}
+
+TEST_F(TextesTest, AReloadSeesAColumnAddedSinceTheLastLoad)
+{
+    Etat.LangueTravail = QStringLiteral("English");
+    ChargeTextes();
+    Recordset* avant = Etat.RecordsetIdiomas;
+    Langue(QStringLiteral("Deutsch"), QStringLiteral("Datei"));
+    Etat.LangueTravail = QStringLiteral("Deutsch");
+    ChargeTextes();
+    EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Deutsch"));
+    EXPECT_EQ(Etat.Textes[1], QStringLiteral("Datei"));
+    EXPECT_EQ(Etat.RecordsetIdiomas, avant);
+}
+
+struct MenuLangues {
+    MenuLangues()
+    {
+        for (int i = 1; i <= NbElementsMenuLangues; ++i) {
+            auto* a = new QAction(i == 1 ? QStringLiteral("Langue1") : QString(), &parent);
+            a->setVisible(i == 1);
+            elements.append(a);
+        }
+    }
+    QStringList Visibles() const
+    {
+        QStringList v;
+        for (QAction* a : elements)
+            if (a->isVisible())
+                v << a->text();
+        return v;
+    }
+    QObject parent;
+    QList<QAction*> elements;
+};
+
+TEST_F(TextesTest, TheMenuListsOnlyCompleteLanguagesInColumnOrder)
+{
+    Langue(QStringLiteral("Deutsch"));
+    base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Deutsch\" = NULL WHERE \"Numero\" = 3"));
+    Langue(QStringLiteral("Italiano"));
+    base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"English\" = '' WHERE \"Numero\" = 1"));
+    ChargeTextes();
+    MenuLangues menu;
+    RemplitMenuLangues(menu.elements);
+    EXPECT_EQ(menu.Visibles(), (QStringList{QStringLiteral("Français"), QStringLiteral("Español"),
+                                            QStringLiteral("Italiano")}));
+    EXPECT_EQ(menu.elements[0]->data().toString(), QStringLiteral("Français"));
+    EXPECT_FALSE(Etat.Erreur); // the last column is complete
+}
+
+TEST_F(TextesTest, TheMenuHoldsTenLanguagesAtMost)
+{
+    for (int i = 1; i <= 8; ++i)
+        Langue(QStringLiteral("Langue %1").arg(i));
+    ChargeTextes();
+    MenuLangues menu;
+    RemplitMenuLangues(menu.elements);
+    const QStringList v = menu.Visibles();
+    ASSERT_EQ(v.size(), 10);
+    EXPECT_EQ(v.first(), QStringLiteral("Français"));
+    EXPECT_EQ(v.last(), QStringLiteral("Langue 7"));
+}
+
+TEST_F(TextesTest, WithNoCompleteLanguageTheMenuKeepsItsLayout)
+{
+    base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Français\" = NULL, \"English\" = NULL, "
+                                 "\"Español\" = NULL WHERE \"Numero\" = 2"));
+    ChargeTextes();
+    MenuLangues menu;
+    RemplitMenuLangues(menu.elements);
+    EXPECT_EQ(menu.Visibles(), QStringList{QStringLiteral("Langue1")});
+    EXPECT_TRUE(Etat.Erreur); // the last column has a missing text
+}
+
+} // namespace
