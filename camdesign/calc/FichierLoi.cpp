@@ -54,8 +54,10 @@ QString ChargeFichierLoi(const QString& chemin)
 
 void EtudeFichierLoi(const SegmentLoi& segment)
 {
+    // The segment may be an element of Segments itself: copy it before the array is remade.
+    const SegmentLoi copie = segment;
     Etat.Segments.assign(2, SegmentLoi{});
-    Etat.Segments[1] = segment;
+    Etat.Segments[1] = copie;
     Etat.Segments[1].Duree = 360;
     Etat.Segments[1].NomLoi = QStringLiteral("Fichier");
     Etat.NbSegments = 1;

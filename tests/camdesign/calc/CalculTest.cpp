@@ -655,6 +655,19 @@ TEST_F(Came, FichierLoiQuelQueSoitLePas)
     }
 }
 
+TEST_F(Came, EtudeFichierLoiDepuisSonPropreSegment)
+{
+    Etat.Segments.assign(3, SegmentLoi{});
+    Etat.Segments[1] = Segment(12, 62, 0, "CYC");
+    Etat.Segments[1].CoefS = 0.4;
+    EtudeFichierLoi(Etat.Segments[1]);
+    ASSERT_EQ(Etat.Segments.size(), 2u);
+    EXPECT_EQ(Etat.Segments[1].PositionDebut, 12);
+    EXPECT_EQ(Etat.Segments[1].PositionFin, 62);
+    EXPECT_EQ(Etat.Segments[1].CoefS, 0.4);
+    EXPECT_EQ(Etat.Segments[1].NomLoi, "Fichier");
+}
+
 // --- Conjugate pair entry --------------------------------------------------------------------
 
 TEST_F(Came, ForcesConjugueesNeRemettentPasLesExtremes)

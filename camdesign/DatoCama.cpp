@@ -1,0 +1,254 @@
+#include "DatoCama.h"
+
+#include "Fenetres.h"
+#include "TraduitCamDesign.h"
+#include "calc/Calcul.h"
+#include "calc/Geometrie.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<DatoCama>& Unique()
+{
+    static QPointer<DatoCama> f;
+    return f;
+}
+
+// A titled panel of fields: one row per field with its label and unit.
+struct LigneChamp {
+    QLineEdit* champ;
+    const char* etiquette;
+    const char* unite;
+    const char* texteUnite;
+};
+} // namespace
+
+DatoCama* DatoCama::Instance()
+{
+    if (!Unique())
+        Unique() = new DatoCama;
+    return Unique();
+}
+
+DatoCama* DatoCama::Chargee() { return Unique(); }
+
+void DatoCama::Decharge()
+{
+    if (DatoCama* f = Unique()) {
+        Unique() = nullptr;
+        FermeFenetreEtude(f);
+    }
+}
+
+DatoCama::DatoCama(QWidget* parent) : FenetreDonnees(parent)
+{
+    setObjectName(QStringLiteral("DatoCama"));
+    Text1 = NouveauChamp(QStringLiteral("Text1"));
+    Text2 = NouveauChamp(QStringLiteral("Text2"));
+    Text3 = NouveauChamp(QStringLiteral("Text3"));
+    Text4 = NouveauChamp(QStringLiteral("Text4"));
+    Text5 = NouveauChamp(QStringLiteral("Text5"));
+    Text6 = NouveauChamp(QStringLiteral("Text6"));
+    Text18 = NouveauChamp(QStringLiteral("Text18"));
+    Text7 = NouveauChamp(QStringLiteral("Text7"));
+    Text8 = NouveauChamp(QStringLiteral("Text8"));
+    Text9 = NouveauChamp(QStringLiteral("Text9"));
+    Text10 = NouveauChamp(QStringLiteral("Text10"));
+    Text11 = NouveauChamp(QStringLiteral("Text11"));
+    Text12 = NouveauChamp(QStringLiteral("Text12"));
+
+    auto panneau = [this](const char* nom, const char* titre, std::initializer_list<LigneChamp> lignes) {
+        auto* p = new QWidget(this);
+        p->setObjectName(QString::fromLatin1(nom));
+        auto* g = new QGridLayout(p);
+        QLabel* t = NouvelleEtiquette(QString::fromLatin1(titre));
+        QFont f = t->font();
+        f.setBold(true);
+        t->setFont(f);
+        g->addWidget(t, 0, 0, 1, 3);
+        int r = 1;
+        for (const LigneChamp& l : lignes) {
+            if (l.etiquette)
+                g->addWidget(NouvelleEtiquette(QString::fromLatin1(l.etiquette)), r, 0);
+            g->addWidget(l.champ, r, 1);
+            if (l.unite)
+                g->addWidget(NouvelleEtiquette(QString::fromLatin1(l.unite), QString::fromUtf8(l.texteUnite)), r, 2);
+            ++r;
+        }
+        return p;
+    };
+    Picture2 = panneau("Picture2", "Label1",
+                       {{Text1, "Label3", "Label5", " mm"},
+                        {Text2, "Label4", "Label6", " mm"},
+                        {Text3, "Label7", "Label9", " mm"},
+                        {Text4, "Label8", "Label10", " mm"},
+                        {Text5, "Label2", "Label11", ""},
+                        {Text6, "Label12", "Label13", " mm"},
+                        {Text18, "Label42", "Label26", ""}});
+    Picture3 = panneau("Picture3", "Label14",
+                       {{Text7, "Label15", "Label18", "Kg"},
+                        {Text8, "Label16", "Label19", "Kg"},
+                        {Text9, "Label17", "Label20", "mm"}});
+    Picture4 = panneau("Picture4", "Label21",
+                       {{Text10, "Label24", "Label25", "Kg"},
+                        {Text11, "Label27", "Label30", "N"},
+                        {Text12, "Label28", "Label31", "N"}});
+    // The forces sub-title sits above the two force fields.
+    static_cast<QGridLayout*>(Picture4->layout())->addWidget(NouvelleEtiquette(QStringLiteral("Label29")), 4, 0, 1, 3);
+    Picture7 = new Croquis(DessineCameAngulaire, this);
+    Picture7->setObjectName(QStringLiteral("Picture7"));
+
+    DispositionSegments d;
+    d.nomNb = QStringLiteral("Text13");
+    d.nomDebut = QStringLiteral("Text14");
+    d.nomFin = QStringLiteral("Text15");
+    d.nomDuree = QStringLiteral("Text16");
+    d.nomC = QStringLiteral("Text19");
+    d.titre = {QStringLiteral("Label32"), {}};
+    d.nb = {QStringLiteral("Label33"), {}};
+    d.pasAvant = {QStringLiteral("Label47"), {}};
+    d.pasApres = {QStringLiteral("Label48"), {}};
+    d.debut = {QStringLiteral("Label34"), {}};
+    d.uniteDebut = {QStringLiteral("Label36"), {}};
+    d.fin = {QStringLiteral("Label35"), {}};
+    d.uniteFin = {QStringLiteral("Label37"), {}};
+    d.duree = {QStringLiteral("Label40"), {}};
+    d.uniteDuree = {QStringLiteral("Label41"), {}};
+    d.loi = {QStringLiteral("Label38"), {}};
+    d.c = {QStringLiteral("Label49"), {}};
+    d.intervalleC = {QStringLiteral("Label50"), QStringLiteral("0 <= C <= 1")};
+    d.titreGrille = {QStringLiteral("Label39"), {}};
+    d.formatGrille = QStringLiteral("Dép|Fin   |Rot C.|R Dep|R Fin|Loi                         | S. ");
+    d.offreFichier = true;
+    d.numeroPremierePage = QStringLiteral(" 1");
+    QWidget* segments = ConstruitPanneauSegments(d);
+    Text13 = champNb;
+    Text14 = champDebut;
+    Text15 = champFin;
+    Text16 = champDuree;
+    Text19 = champC;
+    QWidget* gravite = ConstruitGravite(QStringLiteral("Text17"));
+    Text17 = champGravite;
+    QWidget* boutons = ConstruitBoutons();
+
+    auto* gauche = new QVBoxLayout;
+    gauche->addWidget(Picture2);
+    gauche->addWidget(Picture3);
+    gauche->addWidget(Picture4);
+    gauche->addStretch();
+    auto* droite = new QVBoxLayout;
+    droite->addWidget(Picture7, 1);
+    droite->addWidget(gravite);
+    auto* haut = new QHBoxLayout;
+    haut->addLayout(gauche);
+    haut->addWidget(segments, 1);
+    haut->addLayout(droite);
+    auto* tout = new QVBoxLayout(this);
+    tout->addLayout(haut, 1);
+    tout->addWidget(boutons);
+
+    BrancheSegments();
+    ColoreAuFocus(Text1, Text2, Text3, Text4, Text5, Text6, Text18, Text7, Text8, Text9, Text10, Text11, Text12);
+    ChaineEntree({Text1, Text2, Text3, Text4, Text5, Text6, Text18, Text7, Text8, Text9, Text10, Text11, Text12},
+                 [this] {
+                     if (Picture5->isEnabled())
+                         Text13->setFocus(Qt::OtherFocusReason);
+                     else
+                         Text1->setFocus(Qt::OtherFocusReason);
+                 });
+    for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text18})
+        SurEvenement(c, QEvent::KeyRelease, [this] { Commande([this] { LitDonneesMecanisme(); }); });
+
+    Frame1->setTitle(Texte(187) + QStringLiteral(" 1"));
+    RemplitListes();
+    TraduitDatoCama(*this);
+}
+
+void DatoCama::LitDonneesMecanisme()
+{
+    Etat.PivotX = Val(Text1->text());
+    Etat.PivotY = Val(Text2->text());
+    Etat.LongueurBrasA = Val(Text3->text());
+    Etat.LongueurBras = Val(Text4->text());
+    Etat.AnglePO1A = Val(Text5->text());
+    Etat.VitesseCame = Val(Text18->text());
+    bool complet = true;
+    for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text6, Text18})
+        complet = complet && !c->text().isEmpty();
+    RelanceSaisie(complet);
+}
+
+void DatoCama::EcritSegment(SegmentLoi& s, int n)
+{
+    s.AngleDebut = n == 1 ? Val(Text14->text()) : Etat.Segments[static_cast<size_t>(n) - 1].AngleFin;
+    s.AngleFin = Val(Text15->text());
+}
+
+bool DatoCama::CompleteSegment(int n)
+{
+    SegmentLoi& s = Etat.Segments[static_cast<size_t>(n)];
+    // The radius of the arm divides by its length.
+    if (Etat.LongueurBras == 0) {
+        MsgBox(Texte(69), Icone::Exclamation);
+        Text4->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (n > 1) {
+        s.PositionDebut = Etat.Segments[static_cast<size_t>(n) - 1].PositionFin;
+    } else {
+        s.PositionDebut = RayonBras(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, s.AngleDebut, Etat.AnglePO1A);
+        if (Etat.Erreur) {
+            MsgBox(Texte(75), Icone::Exclamation);
+            return false;
+        }
+    }
+    s.PositionFin = RayonBras(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, s.AngleFin, Etat.AnglePO1A);
+    if (Etat.Erreur) {
+        MsgBox(Texte(75), Icone::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+double DatoCama::FinSegment(const SegmentLoi& s) const { return s.AngleFin; }
+
+void DatoCama::LigneGrille(int n)
+{
+    const SegmentLoi& s = Etat.Segments[static_cast<size_t>(n)];
+    Grille->setTextMatrix(n, 0, FormeRegionale(s.AngleDebut));
+    Grille->setTextMatrix(n, 1, FormeRegionale(s.AngleFin));
+    Grille->setTextMatrix(n, 2, FormeRegionale(s.Duree));
+    Grille->setTextMatrix(n, 3, Format(s.PositionDebut, QStringLiteral("###.#")));
+    Grille->setTextMatrix(n, 4, Format(s.PositionFin, QStringLiteral("###.#")));
+    Grille->setTextMatrix(n, 5, s.NomLoi);
+    Grille->setTextMatrix(n, 6, FormeRegionale(s.CoefS));
+}
+
+void DatoCama::CopieChamps()
+{
+    Etat.RayonGalet = Val(Text6->text());
+    Etat.MasseBrasA = Val(Text7->text());
+    Etat.MasseBras = Val(Text8->text());
+    Etat.EpaisseurCame = Val(Text9->text());
+    Etat.MasseExterieure = Val(Text10->text());
+    Etat.ForceExterieureX = Val(Text11->text());
+    Etat.ForceExterieureY = Val(Text12->text());
+    Etat.NbSegments = CInt(Val(Text13->text()));
+    Etat.AngleMontage = Val(Text17->text());
+}
+
+void DatoCama::Calcule()
+{
+    Etat.TypeCame = QStringLiteral("Angulaire");
+    CalculeCameAngulaire();
+}

@@ -1,0 +1,19 @@
+// Data window of the cylindrical cam with a translating follower ("Cylindrique").
+#pragma once
+
+#include "FenetreTranslation.h"
+
+class DoCyl : public FenetreTranslation {
+    Q_OBJECT
+public:
+    explicit DoCyl();
+    static DoCyl* Instance();
+    static DoCyl* Chargee();
+    static void Decharge();
+
+protected:
+    void SeDecharge() override { Decharge(); }
+    void CopieTaille() override;
+    bool AvantCalcul() override;
+    void Calcule() override;
+};

@@ -1,0 +1,209 @@
+#include "DoCylOsc.h"
+
+#include "Fenetres.h"
+#include "TraduitCamDesign.h"
+#include "calc/Calcul.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+QPointer<DoCylOsc>& Unique()
+{
+    static QPointer<DoCylOsc> f;
+    return f;
+}
+
+FenetreDonnees::DispositionSegments Disposition()
+{
+    FenetreDonnees::DispositionSegments d;
+    d.nomNb = QStringLiteral("Text8");
+    d.nomDebut = QStringLiteral("Text9");
+    d.nomFin = QStringLiteral("Text10");
+    d.nomDuree = QStringLiteral("Text11");
+    d.nomC = QStringLiteral("Text12");
+    d.titre = {QStringLiteral("Label32"), {}};
+    d.nb = {QStringLiteral("Label33"), {}};
+    d.pasAvant = {QStringLiteral("Label47"), {}};
+    d.pasApres = {QStringLiteral("Label48"), {}};
+    d.debut = {QStringLiteral("Label34"), {}};
+    d.uniteDebut = {QStringLiteral("Label36"), {}};
+    d.fin = {QStringLiteral("Label35"), {}};
+    d.uniteFin = {QStringLiteral("Label37"), {}};
+    d.duree = {QStringLiteral("Label40"), {}};
+    d.uniteDuree = {QStringLiteral("Label41"), {}};
+    d.loi = {QStringLiteral("Label38"), {}};
+    d.c = {QStringLiteral("Label49"), {}};
+    d.intervalleC = {QStringLiteral("Label50"), QStringLiteral("0 <= C <= 1")};
+    d.titreGrille = {QStringLiteral("Label39"), {}};
+    d.formatGrille = QStringLiteral("Dép   |Fin      |Rot C.   |Loi                           | S. ");
+    d.numeroPremierePage = QStringLiteral(" 1");
+    d.videCAuDepart = true;
+    return d;
+}
+} // namespace
+
+DoCylOsc* DoCylOsc::Instance()
+{
+    if (!Unique())
+        Unique() = new DoCylOsc;
+    return Unique();
+}
+DoCylOsc* DoCylOsc::Chargee() { return Unique(); }
+void DoCylOsc::Decharge()
+{
+    if (DoCylOsc* f = Unique()) {
+        Unique() = nullptr;
+        FermeFenetreEtude(f);
+    }
+}
+
+DoCylOsc::DoCylOsc()
+{
+    setObjectName(QStringLiteral("DoCylOsc"));
+    Text1 = NouveauChamp(QStringLiteral("Text1"));
+    Text2 = NouveauChamp(QStringLiteral("Text2"));
+    Text3 = NouveauChamp(QStringLiteral("Text3"));
+    Text4 = NouveauChamp(QStringLiteral("Text4"));
+    Text5 = NouveauChamp(QStringLiteral("Text5"));
+    Text6 = NouveauChamp(QStringLiteral("Text6"));
+    Text7 = NouveauChamp(QStringLiteral("Text7"));
+
+    Picture3 = new QWidget(this);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    auto* g = new QGridLayout(Picture3);
+    auto titre = [this](const QString& nom) {
+        QLabel* l = NouvelleEtiquette(nom);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        return l;
+    };
+    struct Ligne {
+        QLineEdit* champ;
+        const char* etiquette;
+        const char* unite;
+        const char* texteUnite;
+    };
+    int r = 0;
+    g->addWidget(titre(QStringLiteral("Label1")), r++, 0, 1, 3);
+    auto ajoute = [&](const Ligne& l) {
+        g->addWidget(NouvelleEtiquette(QString::fromLatin1(l.etiquette)), r, 0);
+        g->addWidget(l.champ, r, 1);
+        g->addWidget(NouvelleEtiquette(QString::fromLatin1(l.unite), QString::fromUtf8(l.texteUnite)), r, 2);
+        ++r;
+    };
+    ajoute({Text1, "Label3", "Label5", " mm"});
+    ajoute({Text2, "Label8", "Label6", " mm"});
+    ajoute({Text3, "Label17", "Label20", "mm"});
+    ajoute({Text4, "Label42", "Label26", ""});
+    ajoute({Text5, "Label12", "Label10", " mm"});
+    g->addWidget(titre(QStringLiteral("Label14")), r++, 0, 1, 3);
+    ajoute({Text6, "Label15", "Label18", "Kgm²"});
+    ajoute({Text7, "Label16", "Label19", "Nm"});
+
+    Picture7 = new Croquis(DessineCameCylindriqueOscillante, this);
+    Picture7->setObjectName(QStringLiteral("Picture7"));
+
+    QWidget* segments = ConstruitPanneauSegments(Disposition());
+    Text8 = champNb;
+    Text9 = champDebut;
+    Text10 = champFin;
+    Text11 = champDuree;
+    Text12 = champC;
+    QWidget* boutons = ConstruitBoutons();
+
+    auto* gauche = new QVBoxLayout;
+    gauche->addWidget(Picture3);
+    gauche->addWidget(Picture7, 1);
+    auto* haut = new QHBoxLayout;
+    haut->addLayout(gauche);
+    haut->addWidget(segments, 1);
+    auto* tout = new QVBoxLayout(this);
+    tout->addLayout(haut, 1);
+    tout->addWidget(boutons);
+
+    BrancheSegments();
+    ColoreAuFocus(Text1, Text2, Text3, Text4, Text5, Text6, Text7);
+    ChaineEntree({Text1, Text2, Text3, Text4, Text5, Text6, Text7}, [this] {
+        if (Picture5->isEnabled())
+            Text8->setFocus(Qt::OtherFocusReason);
+        else
+            Text1->setFocus(Qt::OtherFocusReason);
+    });
+    for (QLineEdit* c : {Text4, Text5})
+        SurEvenement(c, QEvent::FocusOut, [this] {
+            if (isVisible())
+                Commande([this] { LitDonneesMecanisme(); });
+        });
+
+    Frame1->setTitle(Texte(187) + QStringLiteral(" 1"));
+    RemplitListes();
+    TraduitDoCylOsc(*this);
+}
+
+void DoCylOsc::LitDonneesMecanisme()
+{
+    Etat.VitesseCame = Val(Text4->text());
+    Etat.RayonGalet = Val(Text5->text());
+    RelanceSaisie(Val(Text3->text()) * Val(Text4->text()) * Val(Text5->text()) != 0);
+}
+
+void DoCylOsc::EcritSegment(SegmentLoi& s, int n)
+{
+    s.AngleDebut = n == 1 ? Val(Text9->text()) : Etat.Segments[static_cast<size_t>(n) - 1].AngleFin;
+    s.AngleFin = Val(Text10->text());
+}
+
+double DoCylOsc::FinSegment(const SegmentLoi& s) const { return s.AngleFin; }
+
+void DoCylOsc::CopieChamps()
+{
+    Etat.PivotX = Val(Text1->text());
+    Etat.LongueurBras = Val(Text2->text());
+    Etat.DiametreCylindre = Val(Text3->text());
+    Etat.InertieO1 = Val(Text6->text());
+    Etat.CoupleO1 = Val(Text7->text());
+}
+
+void DoCylOsc::ProposeCoteA()
+{
+    double theta = 0;
+    for (int k = 1; k <= Etat.NbSegments && k < static_cast<int>(Etat.Segments.size()); ++k) {
+        const double fin = Etat.Segments[static_cast<size_t>(k)].AngleFin;
+        if (fin > 0 && fin > theta)
+            theta = fin;
+    }
+    const double a = Etat.LongueurBras * (1 + std::cos(theta * Etat.Pi / 180)) / 2;
+    const QString p = Format(a, QStringLiteral("###.##"));
+    const QString question = Texte(528) + QStringLiteral(" 'a' ") + Texte(529) + QStringLiteral("\r\n\r\na = ") + p +
+                             QStringLiteral("\r\n\r\n") + Texte(530) + QStringLiteral(" : ") + Str(Etat.PivotX) +
+                             QLatin1Char(' ') + Texte(531) + QLatin1Char(' ') +
+                             Format(Val(p), QStringLiteral("#####.##"));
+    if (MsgBox(question, Icone::Question, Boutons::OuiNon) == Reponse::Oui) {
+        Etat.PivotX = Val(p);
+        Text1->setText(FormeChamp(Etat.PivotX));
+    }
+}
+
+bool DoCylOsc::AvantCalcul()
+{
+    ProposeCoteA();
+    return true;
+}
+
+void DoCylOsc::Calcule()
+{
+    Etat.TypeCame = QStringLiteral("Oscillation");
+    CalculeCameOscillation();
+}

@@ -1,0 +1,18 @@
+// Data window of the disc cam with a translating follower ("Lineaire").
+#pragma once
+
+#include "FenetreTranslation.h"
+
+class DoProfil : public FenetreTranslation {
+    Q_OBJECT
+public:
+    explicit DoProfil();
+    static DoProfil* Instance();
+    static DoProfil* Chargee();
+    static void Decharge();
+
+protected:
+    void SeDecharge() override { Decharge(); }
+    void CopieTaille() override;
+    void Calcule() override;
+};

@@ -1,0 +1,514 @@
+#include "FenetreDonnees.h"
+
+#include "Fenetres.h"
+#include "calc/FichierLoi.h"
+#include "platform/Base.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+const QString LoiFichier = QStringLiteral("Fichier");
+const QString PasAdmis = QStringLiteral("1,2,4,5,8,10");
+} // namespace
+
+QString FormeChamp(double valeur) { return TexteNombre(valeur); }
+QString FormeRegionale(double valeur) { return QLocale().toString(valeur, 'g', 15); }
+
+FenetreDonnees::FenetreDonnees(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void FenetreDonnees::Commande(const std::function<void()>& action) { ExecuteCommande(action); }
+
+QLabel* FenetreDonnees::NouvelleEtiquette(const QString& nom, const QString& texte)
+{
+    auto* l = new QLabel(texte, this);
+    l->setObjectName(nom);
+    return l;
+}
+
+QLabel* FenetreDonnees::NouvelleEtiquette(const Etiquette& e) { return NouvelleEtiquette(e.nom, e.texte); }
+
+QLineEdit* FenetreDonnees::NouveauChamp(const QString& nom, const QString& texte)
+{
+    auto* c = new QLineEdit(texte, this);
+    c->setObjectName(nom);
+    c->setMaximumWidth(110);
+    return c;
+}
+
+QWidget* FenetreDonnees::ConstruitPanneauSegments(const DispositionSegments& d)
+{
+    disposition = d;
+    Picture5 = new QWidget(this);
+    Picture5->setObjectName(QStringLiteral("Picture5"));
+    auto* v = new QVBoxLayout(Picture5);
+    QLabel* titre = NouvelleEtiquette(d.titre);
+    QFont gras = titre->font();
+    gras.setBold(true);
+    titre->setFont(gras);
+    v->addWidget(titre);
+
+    auto* haut = new QGridLayout;
+    champNb = NouveauChamp(d.nomNb);
+    haut->addWidget(NouvelleEtiquette(d.nb), 0, 0);
+    haut->addWidget(champNb, 0, 1);
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setEditable(true);
+    Combo2->setInsertPolicy(QComboBox::NoInsert);
+    auto* pas = new QHBoxLayout;
+    pas->addWidget(NouvelleEtiquette(d.pasAvant));
+    pas->addWidget(Combo2);
+    pas->addWidget(NouvelleEtiquette(d.pasApres));
+    pas->addStretch();
+    haut->addLayout(pas, 1, 0, 1, 2);
+    v->addLayout(haut);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* page = new QGridLayout(Frame1);
+    champDebut = NouveauChamp(d.nomDebut);
+    champFin = NouveauChamp(d.nomFin);
+    champDuree = NouveauChamp(d.nomDuree);
+    champC = NouveauChamp(d.nomC, d.cDepart);
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setMinimumContentsLength(14);
+    int ligne = 0;
+    auto ajoute = [&](const Etiquette& e, QWidget* champ, const Etiquette* unite) {
+        page->addWidget(NouvelleEtiquette(e), ligne, 0);
+        page->addWidget(champ, ligne, 1);
+        if (unite)
+            page->addWidget(NouvelleEtiquette(*unite), ligne, 2);
+        ++ligne;
+    };
+    ajoute(d.debut, champDebut, &d.uniteDebut);
+    ajoute(d.fin, champFin, &d.uniteFin);
+    ajoute(d.duree, champDuree, &d.uniteDuree);
+    ajoute(d.loi, Combo1, nullptr);
+    ajoute(d.c, champC, &d.intervalleC);
+    v->addWidget(Frame1);
+
+    Suivante = new QPushButton(this);
+    Suivante->setObjectName(QStringLiteral("Suivante"));
+    auto* ligneSuivante = new QHBoxLayout;
+    ligneSuivante->addStretch();
+    ligneSuivante->addWidget(Suivante);
+    v->addLayout(ligneSuivante);
+
+    v->addWidget(NouvelleEtiquette(d.titreGrille));
+    Grille = new ::Grille(this);
+    Grille->setObjectName(QStringLiteral("Grille"));
+    Grille->setFixedCols(0);
+    Grille->setFormatString(d.formatGrille);
+    Grille->setRows(2);
+    Grille->setMinimumHeight(110);
+    v->addWidget(Grille, 1);
+
+    Picture5->setEnabled(false);
+    return Picture5;
+}
+
+QWidget* FenetreDonnees::ConstruitGravite(const QString& nomChamp)
+{
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    auto* g = new QGridLayout(Picture1);
+    g->addWidget(NouvelleEtiquette(QStringLiteral("Label22")), 0, 0, 1, 3);
+    g->addWidget(NouvelleEtiquette(QStringLiteral("Label44"), QStringLiteral(" 90")), 1, 1, Qt::AlignHCenter);
+    g->addWidget(NouvelleEtiquette(QStringLiteral("Label45"), QStringLiteral("180")), 2, 0, Qt::AlignRight);
+    Picture6 = new CadranGravite(this);
+    Picture6->setObjectName(QStringLiteral("Picture6"));
+    g->addWidget(Picture6, 2, 1);
+    g->addWidget(NouvelleEtiquette(QStringLiteral("Label43"), QStringLiteral("  0")), 2, 2, Qt::AlignLeft);
+    g->addWidget(NouvelleEtiquette(QStringLiteral("Label46"), QStringLiteral(" 270")), 3, 1, Qt::AlignHCenter);
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setRange(0, 360);
+    g->addWidget(HScroll1, 4, 0, 1, 3);
+    auto* l = new QHBoxLayout;
+    l->addWidget(NouvelleEtiquette(QStringLiteral("Label23")));
+    champGravite = NouveauChamp(nomChamp);
+    l->addWidget(champGravite);
+    g->addLayout(l, 5, 0, 1, 3);
+
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { Commande([&] { HScroll1_Change(v); }); });
+    connect(Picture6, &CadranGravite::Pointe, this, [this](double a) { Commande([&] { Picture6_MouseMove(a); }); });
+    SurEvenement(champGravite, QEvent::KeyRelease, [this] {
+        Commande([this] {
+            double v = Val(champGravite->text());
+            if (v <= 0) {
+                champGravite->setText(QStringLiteral("0"));
+                v = 0;
+            }
+            if (v <= 359) {
+                HScroll1->setValue(CInt(v));
+            } else {
+                QString t = champGravite->text();
+                t.chop(1);
+                champGravite->setText(t);
+            }
+        });
+    });
+    // The dial starts on gravity pointing down the window.
+    HScroll1->setValue(270);
+    return Picture1;
+}
+
+QWidget* FenetreDonnees::ConstruitBoutons()
+{
+    auto* boutons = new QWidget(this);
+    auto* h = new QHBoxLayout(boutons);
+    Retour = new QPushButton(this);
+    Retour->setObjectName(QStringLiteral("Retour"));
+    Calculer = new QPushButton(this);
+    Calculer->setObjectName(QStringLiteral("Calculer"));
+    h->addWidget(Retour);
+    h->addStretch();
+    h->addWidget(Calculer);
+    return boutons;
+}
+
+void FenetreDonnees::RemplitListes()
+{
+    // The law list: the law table in table order, without the sine-harmonic laws,
+    // which the window accepts when typed but does not offer.
+    const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
+    for (int i = 1; i <= dernier; ++i) {
+        const QString& nom = Etat.TableLois[static_cast<size_t>(i)].NomLoi;
+        if (!nom.contains(QStringLiteral("MSH")))
+            Combo1->addItem(nom);
+    }
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QString());
+    for (const char* p : {"1", "2", "4", "5", "8", "10"})
+        Combo2->addItem(QString::fromLatin1(p));
+    Combo2->setEditText(QStringLiteral("1"));
+}
+
+void FenetreDonnees::BrancheSegments()
+{
+    Suivante->setEnabled(false);
+    Calculer->setEnabled(false);
+    ColoreAuFocus(champNb, champDebut, champFin, champDuree, champC);
+
+    // The count: accepted on leaving the field, or on Enter (which then moves on without
+    // accepting it a second time).
+    // Leaving a field counts only while the window is on screen (not as it closes).
+    SurEvenement(champNb, QEvent::FocusOut, [this] {
+        if (!accepteParEntree && isVisible())
+            Commande([this] { AccepteNbSegments(); });
+    });
+    EntreeLance(champNb, [this] {
+        accepteParEntree = true;
+        Commande([this] { AccepteNbSegments(); });
+        accepteParEntree = false;
+    });
+
+    connect(Combo2, &QComboBox::activated, this, [this] { Commande([this] { Combo2_Click(); }); });
+    EntreeLance(Combo2, [this] { Commande([this] { Combo2_Click(); }); });
+
+    ChaineEntree({champDebut, champFin, champDuree, Combo1});
+    SurEvenement(Combo1, QEvent::FocusIn, [this] { Commande([this] { Combo1_GotFocus(); }); });
+    SurEvenement(Combo1, QEvent::FocusOut, [this] {
+        if (isVisible())
+            Commande([this] { Combo1_LostFocus(); });
+    });
+    EntreeLance(Combo1, [this] { Combo1_KeyPress(Qt::Key_Return); });
+    connect(Combo1, &QComboBox::activated, this, [this] {
+        if (champC->isEnabled())
+            champC->setFocus(Qt::OtherFocusReason);
+    });
+    EntreeVers(champC, Suivante);
+
+    connect(Suivante, &QPushButton::clicked, this, [this] { Commande([this] { Suivante_Click(); }); });
+    connect(Calculer, &QPushButton::clicked, this, [this] { Commande([this] { Calculer_Click(); }); });
+    connect(Retour, &QPushButton::clicked, this, [this] { Commande([this] { Retour_Click(); }); });
+}
+
+void FenetreDonnees::RelanceSaisie(bool complet)
+{
+    if (Etat.VitesseCame == 0)
+        return;
+    InitialiseSegments();
+    Picture5->setEnabled(complet);
+    Suivante->setEnabled(complet);
+}
+
+void FenetreDonnees::InitialiseSegments()
+{
+    Etat.SegmentCourant = 1;
+    Frame1->setEnabled(true);
+    Frame1->setTitle(Texte(187) + disposition.numeroPremierePage);
+    champDebut->setEnabled(true);
+    champDebut->clear();
+    champFin->clear();
+    champDuree->clear();
+    Combo1->setEditText(QString());
+    if (disposition.videCAuDepart)
+        champC->clear();
+    Combo2->setEditText(QStringLiteral("1"));
+    Suivante->setEnabled(true);
+    Calculer->setEnabled(false);
+    Grille->setRows(2);
+    for (int c = 0; c < Grille->Cols(); ++c)
+        Grille->setTextMatrix(1, c, QString());
+    Grille->setRows(std::max(2, Etat.NbSegments + 1));
+}
+
+void FenetreDonnees::AccepteNbSegments()
+{
+    const int n = CInt(Val(champNb->text()));
+    Etat.NbSegments = n;
+    if (n < 1) {
+        MsgBox(Texte(72), Icone::Information);
+        champNb->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (disposition.offreFichier) {
+        // "Fichier" stands for a whole turn, so only a one-segment study offers it, once.
+        const int i = Combo1->findText(LoiFichier, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (n == 1 && i < 0)
+            Combo1->addItem(LoiFichier);
+        for (int j = Combo1->count() - 1; n != 1 && j >= 0; --j)
+            if (Combo1->itemText(j) == LoiFichier)
+                Combo1->removeItem(j);
+        if (n != 1)
+            Combo1->setEditText(QString());
+    }
+    Etat.Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
+    InitialiseSegments();
+    Combo2->setFocus(Qt::OtherFocusReason);
+}
+
+void FenetreDonnees::Combo1_GotFocus() { Combo1->setEditText(Combo1->itemText(1)); }
+
+void FenetreDonnees::Combo1_KeyPress(int touche)
+{
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter)
+        champC->setFocus(Qt::OtherFocusReason);
+}
+
+void FenetreDonnees::Combo1_LostFocus()
+{
+    const QString nom = Combo1->currentText();
+    if (disposition.offreFichier && nom == LoiFichier && Combo1->findText(LoiFichier) >= 0) {
+        champC->setText(QStringLiteral("0.5"));
+        return;
+    }
+    Recordset* lois = Etat.RecordsetLois;
+    if (!lois)
+        return;
+    lois->SetIndex(QStringLiteral("NomLoi"));
+    lois->Seek(QStringLiteral("="), nom);
+    if (lois->NoMatch()) {
+        MsgBox(Texte(103) + QLatin1Char(' ') + Texte(521), Icone::Information);
+        Combo1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    champC->setText(FormeChamp(lois->Champ(QStringLiteral("CoefS")).toDouble()));
+}
+
+void FenetreDonnees::Combo2_Click()
+{
+    if (champDebut->isEnabled() && Picture5->isEnabled())
+        champDebut->setFocus(Qt::OtherFocusReason);
+}
+
+void FenetreDonnees::Suivante_Click()
+{
+    int n = Etat.SegmentCourant;
+    if (n == 0)
+        return;
+    const double c = Val(champC->text());
+    if (c <= 0 || c >= 1) {
+        MsgBox(QString(16, QLatin1Char(' ')) + QStringLiteral("0 <= C <=1"), Icone::Aucune, Boutons::Ok, Texte(522));
+        champC->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (Val(champDuree->text()) == 0) {
+        champDuree->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (Combo1->currentText().isEmpty()) {
+        Combo1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (n > Etat.NbSegments)
+        return;
+    // The segment time divides by the speed, which may have been set to 0 after the
+    // panel was enabled.
+    if (Etat.VitesseCame == 0) {
+        MsgBox(Texte(69), Icone::Exclamation);
+        ChampVitesse()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (Etat.Segments.size() < static_cast<size_t>(Etat.NbSegments) + 1)
+        Etat.Segments.resize(static_cast<size_t>(Etat.NbSegments) + 1);
+
+    SegmentLoi& s = Etat.Segments[static_cast<size_t>(n)];
+    EcritSegment(s, n);
+    s.Duree = Val(champDuree->text());
+    s.NomLoi = Combo1->currentText();
+    s.CoefS = c;
+
+    const QString nom = s.NomLoi;
+    if (disposition.offreFichier && nom == LoiFichier && Etat.NbSegments == 1) {
+        Etat.Erreur = true;
+        ChercheFichier();
+        if (Etat.Erreur) {
+            Combo1->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        Etat.SegmentCourant = n = 1;
+    } else if (nom.indexOf(QStringLiteral("Spe")) >= 1) {
+        const std::optional<QString> reponse = InputBox(Texte(309), Texte(73), QStringLiteral("50"));
+        const double v = reponse ? Val(*reponse) : 0;
+        if (!reponse || v < 1 || v > 99) {
+            MsgBox(Texte(416), Icone::Information);
+            Combo1->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        Etat.Segments[static_cast<size_t>(n)].NomLoi = nom + QLatin1Char('_') + Str(v);
+    } else {
+        // Every law of the table counts, the hidden ones too; a law point file is not a
+        // law of the table, so a study of several segments cannot take it.
+        Etat.Erreur = true;
+        const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
+        for (int i = 1; i <= dernier; ++i)
+            if (Etat.TableLois[static_cast<size_t>(i)].NomLoi == nom)
+                Etat.Erreur = false;
+        if (Etat.Erreur) {
+            MsgBox(Texte(511), Icone::Information);
+            Combo1->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+
+    if (!CompleteSegment(n))
+        return;
+    SegmentLoi& t = Etat.Segments[static_cast<size_t>(n)];
+    t.Temps = t.Duree / Etat.VitesseCame / 6;
+    t.SegmentValide = true;
+    LigneGrille(n);
+
+    if (n + 1 <= Etat.NbSegments) {
+        Etat.SegmentCourant = n + 1;
+        Frame1->setTitle(Texte(187) + QLatin1Char(' ') + Format(n + 1, QStringLiteral("###")));
+        champDebut->setEnabled(false);
+        champDebut->setText(FormeChamp(FinSegment(t)));
+        champFin->clear();
+        champDuree->clear();
+        Combo1->setEditText(QString());
+        champFin->setFocus(Qt::OtherFocusReason);
+    } else {
+        Frame1->setEnabled(false);
+        Suivante->setEnabled(false);
+        Calculer->setEnabled(true);
+        Calculer->setFocus(Qt::OtherFocusReason);
+        Etat.SegmentCourant = n;
+    }
+}
+
+bool FenetreDonnees::CompleteSegment(int) { return true; }
+
+void FenetreDonnees::LigneGrille(int n)
+{
+    const SegmentLoi& s = Etat.Segments[static_cast<size_t>(n)];
+    Grille->setTextMatrix(n, 0, FormeRegionale(s.PositionDebut));
+    Grille->setTextMatrix(n, 1, FormeRegionale(s.PositionFin));
+    Grille->setTextMatrix(n, 2, FormeRegionale(s.Duree));
+    Grille->setTextMatrix(n, 3, s.NomLoi);
+    Grille->setTextMatrix(n, 4, FormeRegionale(s.CoefS));
+}
+
+void FenetreDonnees::ChercheFichier()
+{
+    const QString chemin =
+        DialogueOuvrir(Texte(125), Etat.CheminAppli + QStringLiteral("Profils"), Texte(279) + QStringLiteral(" (*.Lmi)"));
+    if (chemin.isEmpty())
+        return;
+    // The law is read apart from the law table; a failed read changes nothing.
+    const QString raison = ChargeFichierLoi(chemin);
+    if (!raison.isEmpty()) {
+        MsgBox(raison, Icone::Exclamation);
+        return;
+    }
+    const SegmentLoi page = Etat.Segments[1]; // a copy: the study is rebuilt from it
+    EtudeFichierLoi(page);
+    champNb->setText(QStringLiteral("1"));
+    champDuree->setText(QStringLiteral("360"));
+    Combo2->setEditText(QStringLiteral("2"));
+    Frame1->setTitle(Texte(187) + QStringLiteral(" 1"));
+    Etat.Erreur = false;
+}
+
+void FenetreDonnees::Calculer_Click()
+{
+    const QString pas = Combo2->currentText();
+    if (Val(pas) == 0 || !PasAdmis.contains(pas)) {
+        MsgBox(Texte(519) + QStringLiteral("\r\n") + Texte(520), Icone::Exclamation);
+        Combo2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    CopieChamps();
+    Etat.PointsParDegre = CInt(Val(pas));
+    // The calculation reads segments 1..NbSegments: a count typed but never accepted
+    // must not send it past the array.
+    if (Etat.NbSegments >= 0 && Etat.Segments.size() < static_cast<size_t>(Etat.NbSegments) + 1)
+        Etat.Segments.resize(static_cast<size_t>(Etat.NbSegments) + 1);
+    if (!AvantCalcul())
+        return;
+    Calcule();
+    if (Etat.Erreur)
+        return;
+    Etat.DonneesASauver = true;
+    Etat.ResultatsPrets = true;
+    if (Services.AfficheResultat) {
+        CacheFenetreEtude(this);
+        Services.AfficheResultat();
+    } else {
+        // No results window in this build: the study stays on screen.
+        AppelleService(Services.AfficheResultat);
+    }
+}
+
+void FenetreDonnees::Retour_Click()
+{
+    Etat.SegmentCourant = 0;
+    Etat.DonneesASauver = false;
+    Etat.ResultatsPrets = false;
+    SeDecharge();
+}
+
+void FenetreDonnees::HScroll1_Change(int valeur)
+{
+    if (valeur >= 360) {
+        HScroll1->setValue(0); // runs this again through the change signal
+        return;
+    }
+    champGravite->setText(QString::number(valeur));
+    Picture6->DessineSchema(valeur);
+}
+
+void FenetreDonnees::Picture6_MouseMove(double angle) { HScroll1->setValue(CInt(angle)); }

@@ -1,0 +1,128 @@
+// What the single-cam data windows have in common: the segment entry panel (count,
+// step, one page per segment, summary grid), the law list and its checks, the law point
+// file, the step check before the calculation, the gravity dial, and the calculation
+// hand-over. Each window builds its own mechanism panels, names its controls as its
+// layout has them, and says through a few hooks what a segment holds for it.
+#pragma once
+
+#include "Dessins.h"
+#include "platform/Grille.h"
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+struct SegmentLoi;
+
+class FenetreDonnees : public QWidget {
+    Q_OBJECT
+public:
+    // Handlers shared by every data window (each runs as one user command).
+    void Suivante_Click();
+    void Calculer_Click();
+    void Retour_Click();
+    void Combo1_GotFocus();
+    void Combo1_LostFocus();
+    void Combo1_KeyPress(int touche); // Enter: on to the coefficient C
+    void Combo2_Click();
+    void HScroll1_Change(int valeur);
+    void Picture6_MouseMove(double angle);
+    void ChercheFichier(); // the law point file of a one-segment study
+    void InitialiseSegments();
+
+    // The shared controls, named as in every data window.
+    QWidget* Picture5 = nullptr;   // segment entry panel
+    QGroupBox* Frame1 = nullptr;   // the page of the current segment
+    QComboBox* Combo1 = nullptr;   // law
+    QComboBox* Combo2 = nullptr;   // points per degree
+    ::Grille* Grille = nullptr;    // one row per accepted segment
+    QPushButton* Suivante = nullptr;
+    QPushButton* Calculer = nullptr;
+    QPushButton* Retour = nullptr;
+    QWidget* Picture1 = nullptr;   // gravity panel, when the window has one
+    CadranGravite* Picture6 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+
+    // The window's own count, page and gravity fields (Text13, Text14... in DatoCama).
+    QLineEdit* ChampNbSegments() const { return champNb; }
+    QLineEdit* ChampDebut() const { return champDebut; }
+    QLineEdit* ChampFin() const { return champFin; }
+    QLineEdit* ChampDuree() const { return champDuree; }
+    QLineEdit* ChampC() const { return champC; }
+    QLineEdit* ChampGravite() const { return champGravite; }
+
+    struct Etiquette {
+        QString nom;
+        QString texte; // design caption; empty when the window's text loader sets it
+    };
+    struct DispositionSegments {
+        QString nomNb, nomDebut, nomFin, nomDuree, nomC;
+        Etiquette titre, nb, pasAvant, pasApres, debut, uniteDebut, fin, uniteFin, duree, uniteDuree, loi, c,
+            intervalleC, titreGrille;
+        QString formatGrille;
+        bool offreFichier = false;     // one-segment studies may take a law point file
+        QString numeroPremierePage;    // what follows text 187 on page 1
+        QString cDepart;               // C field when the window opens
+        bool videCAuDepart = false;    // a restart also empties C
+    };
+
+protected:
+    explicit FenetreDonnees(QWidget* parent = nullptr);
+
+    QLabel* NouvelleEtiquette(const Etiquette& e);
+    QLabel* NouvelleEtiquette(const QString& nom, const QString& texte = QString());
+    QLineEdit* NouveauChamp(const QString& nom, const QString& texte = QString());
+    QWidget* ConstruitPanneauSegments(const DispositionSegments& d);
+    QWidget* ConstruitGravite(const QString& nomChamp);
+    QWidget* ConstruitBoutons();
+    // Fills the law list and the step list as the window loads.
+    void RemplitListes();
+    // After the layout: colours, Enter chain of the page, events of the shared controls.
+    void BrancheSegments();
+
+    // Copies the mechanism fields; a non-zero speed restarts the entry and enables the
+    // segment panel when `complet`.
+    void RelanceSaisie(bool complet);
+
+    // What one accepted page stores beyond duration, law and C (angles or positions).
+    virtual void EcritSegment(SegmentLoi& segment, int n) = 0;
+    // After the law: radii of an oscillating arm; false refuses the page (message shown).
+    virtual bool CompleteSegment(int n);
+    // The start value of the next page (the end of segment n).
+    virtual double FinSegment(const SegmentLoi& segment) const = 0;
+    virtual void LigneGrille(int n);
+    // The fields the calculation reads, copied when Calculer is pressed.
+    virtual void CopieChamps() = 0;
+    // A last check or question before the calculation; false stops.
+    virtual bool AvantCalcul() { return true; }
+    virtual void Calcule() = 0;
+    virtual QLineEdit* ChampVitesse() const = 0;
+    // Unloads the window's single instance (this one).
+    virtual void SeDecharge() = 0;
+
+    // Runs a handler as one user command.
+    void Commande(const std::function<void()>& action);
+    void AccepteNbSegments();
+
+    QLineEdit* champNb = nullptr;
+    QLineEdit* champDebut = nullptr;
+    QLineEdit* champFin = nullptr;
+    QLineEdit* champDuree = nullptr;
+    QLineEdit* champC = nullptr;
+    QLineEdit* champGravite = nullptr;
+    DispositionSegments disposition;
+
+private:
+    bool accepteParEntree = false;
+};
+
+// The text a window writes into a field it reads back later: "." decimal point, no blank.
+QString FormeChamp(double valeur);
+// A number shown in a grid cell only: the user's regional form.
+QString FormeRegionale(double valeur);

@@ -1,0 +1,88 @@
+#include "Fenetres.h"
+
+#include "platform/Dialogues.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+
+#include <QMdiSubWindow>
+#include <QWidget>
+#include <exception>
+
+namespace {
+// The frame of a window shown inside the main window's work area, or the window itself.
+QWidget* Cadre(QWidget* fenetre)
+{
+    if (auto* sous = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget()))
+        return sous;
+    return fenetre;
+}
+} // namespace
+
+void MontreFenetreEtude(QWidget* fenetre)
+{
+    if (!fenetre)
+        return;
+    if (fenetre->parentWidget() == nullptr && Services.AfficheFenetreEtude) {
+        Services.AfficheFenetreEtude(fenetre);
+    } else {
+        fenetre->show();
+        Cadre(fenetre)->show();
+    }
+    Cadre(fenetre)->raise();
+    fenetre->activateWindow();
+}
+
+void CacheFenetreEtude(QWidget* fenetre)
+{
+    if (fenetre)
+        Cadre(fenetre)->hide();
+}
+
+void FermeFenetreEtude(QWidget* fenetre)
+{
+    if (!fenetre)
+        return;
+    QWidget* cadre = Cadre(fenetre);
+    cadre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    cadre->close();
+    if (cadre != fenetre)
+        fenetre->close();
+}
+
+bool FenetreEtudeVisible(const QWidget* fenetre)
+{
+    if (!fenetre)
+        return false;
+    auto* sous = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget());
+    return fenetre->isVisible() && (!sous || sous->isVisible());
+}
+
+void FermeFenetres()
+{
+    // Copied first: a closer may register or remove windows while it runs.
+    const std::vector<Commande> fermetures = Services.FermeturesFenetres;
+    for (const Commande& ferme : fermetures) {
+        try {
+            if (ferme)
+                ferme();
+        } catch (...) {
+        }
+    }
+}
+
+void ControleAnimation()
+{
+    Etat.Erreur = false;
+    if (!Etat.AnimationEnCours)
+        return;
+    MsgBox(Texte(435), Icone::Information);
+    for (const auto& montre : Services.MontreAnimationEnCours) {
+        try {
+            if (montre && montre())
+                break;
+        } catch (const std::exception&) {
+        }
+    }
+    Etat.Erreur = true;
+}

@@ -1,0 +1,103 @@
+#include "TraduitCamDesign.h"
+
+#include "CameType.h"
+#include "DatoCama.h"
+#include "DoCyl.h"
+#include "DoCylOsc.h"
+#include "DoProfil.h"
+#include "localisation/Traducteur.h"
+#include "platform/Grille.h"
+#include "state/Etat.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+using Legendes = std::initializer_list<std::pair<const char*, int>>;
+
+void Etiquettes(Traducteur& t, Legendes legendes)
+{
+    for (const auto& [nom, texte] : legendes)
+        t.Legende(QString::fromLatin1(nom), Texte(texte));
+}
+
+// Only the law column's header cell follows the language; the grid's current cell is
+// left on it.
+void EnteteLoi(FenetreDonnees& f, int colonne)
+{
+    f.Grille->setRow(0);
+    f.Grille->setCol(colonne);
+    f.Grille->setText(Texte(103));
+}
+
+// The rows every data window starts with: title, page frame and the three buttons.
+void Commun(Traducteur& t)
+{
+    t.Titre(Texte(198))
+        .Legende(QStringLiteral("Frame1"), Texte(187))
+        .Legende(QStringLiteral("Suivante"), Texte(307) + QStringLiteral(" >>"))
+        .Legende(QStringLiteral("Retour"), QStringLiteral("<< ") + Texte(308))
+        .Legende(QStringLiteral("Calculer"), Texte(174));
+}
+} // namespace
+
+void TraduitCameType(CameType& f)
+{
+    Traducteur t(&f);
+    t.Titre(Texte(79))
+        .Legende(QStringLiteral("Quitter"), Texte(14))
+        .Onglet(QStringLiteral("SSTab1"), 0, Texte(525))
+        .Onglet(QStringLiteral("SSTab1"), 1, Texte(526))
+        .Onglet(QStringLiteral("SSTab1"), 2, Texte(572))
+        .Legende(QStringLiteral("Label4"), Texte(571))
+        .Legende(QStringLiteral("Label5"), Texte(526));
+}
+
+void TraduitDatoCama(DatoCama& f)
+{
+    Traducteur t(&f);
+    Commun(t);
+    EnteteLoi(f, 5);
+    Etiquettes(t, {{"Label1", 202},  {"Label2", 207},  {"Label3", 203},  {"Label4", 204},  {"Label7", 205},
+                   {"Label8", 206},  {"Label11", 208}, {"Label12", 199}, {"Label14", 209}, {"Label15", 299},
+                   {"Label16", 300}, {"Label17", 110}, {"Label21", 296}, {"Label22", 201}, {"Label23", 246},
+                   {"Label24", 192}, {"Label26", 401}, {"Label27", 297}, {"Label28", 298}, {"Label29", 227},
+                   {"Label32", 301}, {"Label33", 184}, {"Label34", 303}, {"Label35", 304}, {"Label36", 208},
+                   {"Label37", 208}, {"Label38", 103}, {"Label39", 302}, {"Label40", 305}, {"Label41", 208},
+                   {"Label42", 74},  {"Label47", 507}, {"Label48", 508}, {"Label49", 522}});
+}
+
+void TraduitDoProfil(DoProfil& f)
+{
+    Traducteur t(&f);
+    Commun(t);
+    EnteteLoi(f, 3);
+    Etiquettes(t, {{"Label1", 202},  {"Label3", 522},  {"Label12", 199}, {"Label17", 110}, {"Label21", 418},
+                   {"Label22", 201}, {"Label23", 246}, {"Label24", 192}, {"Label26", 401}, {"Label28", 298},
+                   {"Label29", 227}, {"Label33", 184}, {"Label34", 190}, {"Label35", 191}, {"Label38", 103},
+                   {"Label39", 302}, {"Label40", 305}, {"Label42", 74},  {"Label48", 508}});
+}
+
+void TraduitDoCyl(DoCyl& f)
+{
+    Traducteur t(&f);
+    Commun(t);
+    EnteteLoi(f, 3);
+    Etiquettes(t, {{"Label1", 202},  {"Label2", 508},  {"Label3", 507},  {"Label12", 199}, {"Label17", 104},
+                   {"Label21", 418}, {"Label22", 201}, {"Label23", 246}, {"Label24", 192}, {"Label26", 401},
+                   {"Label28", 298}, {"Label29", 227}, {"Label32", 301}, {"Label33", 184}, {"Label34", 404},
+                   {"Label35", 405}, {"Label38", 103}, {"Label39", 302}, {"Label40", 305}, {"Label42", 74},
+                   {"Label49", 522}});
+}
+
+void TraduitDoCylOsc(DoCylOsc& f)
+{
+    Traducteur t(&f);
+    Commun(t);
+    EnteteLoi(f, 3);
+    Etiquettes(t, {{"Label1", 202},  {"Label3", 203},  {"Label8", 206},  {"Label12", 199}, {"Label14", 209},
+                   {"Label15", 523}, {"Label16", 524}, {"Label17", 104}, {"Label26", 401}, {"Label32", 301},
+                   {"Label33", 184}, {"Label34", 188}, {"Label35", 189}, {"Label36", 208}, {"Label37", 208},
+                   {"Label38", 103}, {"Label39", 302}, {"Label40", 305}, {"Label41", 208}, {"Label42", 74},
+                   {"Label47", 507}, {"Label48", 508}, {"Label49", 522}});
+}

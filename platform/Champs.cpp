@@ -1,0 +1,107 @@
+#include "Champs.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPalette>
+
+namespace {
+const QColor Cyan(0, 255, 255);
+const QColor Blanc(255, 255, 255);
+
+void Peins(QWidget* champ, const QColor& couleur)
+{
+    QPalette p = champ->palette();
+    p.setColor(QPalette::Base, couleur);
+    champ->setPalette(p);
+}
+} // namespace
+
+bool FocusHorsSaisie(const QEvent* evenement)
+{
+    if (evenement->type() != QEvent::FocusIn && evenement->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason r = static_cast<const QFocusEvent*>(evenement)->reason();
+    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+}
+
+bool FiltreCouleurFocus::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (FocusHorsSaisie(evenement))
+        return false;
+    if (auto* champ = qobject_cast<QWidget*>(objet)) {
+        if (evenement->type() == QEvent::FocusIn)
+            Peins(champ, Cyan);
+        else if (evenement->type() == QEvent::FocusOut)
+            Peins(champ, Blanc);
+    }
+    return false;
+}
+
+FiltreEntree::FiltreEntree(QObject* parent, std::function<void()> a) : QObject(parent), action(std::move(a)) {}
+
+bool FiltreEntree::eventFilter(QObject*, QEvent* evenement)
+{
+    if (evenement->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            if (action)
+                action();
+            return true;
+        }
+    }
+    return false;
+}
+
+void ColoreAuFocus(QWidget* champ)
+{
+    if (!champ)
+        return;
+    champ->installEventFilter(new FiltreCouleurFocus(champ));
+    Peins(champ, champ->hasFocus() ? Cyan : Blanc);
+}
+
+QColor CouleurChamp(const QWidget* champ) { return champ->palette().color(QPalette::Base); }
+
+void EntreeLance(QWidget* champ, std::function<void()> action)
+{
+    if (champ)
+        champ->installEventFilter(new FiltreEntree(champ, std::move(action)));
+}
+
+void EntreeVers(QWidget* champ, QWidget* suivant)
+{
+    QPointer<QWidget> cible(suivant);
+    EntreeLance(champ, [cible] {
+        if (cible && cible->isEnabled())
+            cible->setFocus(Qt::TabFocusReason);
+    });
+}
+
+void ChaineEntree(const std::vector<QWidget*>& chaine, std::function<void()> fin)
+{
+    for (size_t i = 0; i < chaine.size(); ++i) {
+        if (i + 1 < chaine.size())
+            EntreeVers(chaine[i], chaine[i + 1]);
+        else if (fin)
+            EntreeLance(chaine[i], fin);
+    }
+}
+
+FiltreEvenement::FiltreEvenement(QObject* parent, QEvent::Type t, std::function<void()> a)
+    : QObject(parent), type(t), action(std::move(a))
+{
+}
+
+bool FiltreEvenement::eventFilter(QObject*, QEvent* evenement)
+{
+    if (evenement->type() == type && !FocusHorsSaisie(evenement) && action)
+        action();
+    return false;
+}
+
+void SurEvenement(QWidget* controle, QEvent::Type type, std::function<void()> action)
+{
+    if (controle)
+        controle->installEventFilter(new FiltreEvenement(controle, type, std::move(action)));
+}

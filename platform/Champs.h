@@ -1,0 +1,70 @@
+// Manners of the input fields: a field is cyan (0,255,255) while it has the focus and
+// white after, and Enter in a field moves on along a chain of widgets or runs the
+// field's own handler. Both are event filters, so a window keeps plain QLineEdits.
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QLineEdit;
+
+// Installs the focus colours on a field (and paints it white at once).
+void ColoreAuFocus(QWidget* champ);
+template <typename... T>
+void ColoreAuFocus(QWidget* premier, T*... autres)
+{
+    ColoreAuFocus(premier);
+    (ColoreAuFocus(autres), ...);
+}
+
+// The background colour a field shows now (what the focus colours set).
+QColor CouleurChamp(const QWidget* champ);
+
+// Enter (Return or the keypad's Enter) in `champ` gives the focus to `suivant`.
+void EntreeVers(QWidget* champ, QWidget* suivant);
+// Enter in `champ` runs `action` (for a field whose Enter validates something).
+void EntreeLance(QWidget* champ, std::function<void()> action);
+// Enter in each widget of the list moves the focus to the next one; the last one
+// runs `fin` when given.
+void ChaineEntree(const std::vector<QWidget*>& chaine, std::function<void()> fin = {});
+
+// Runs `action` on one kind of event of a widget (FocusIn, FocusOut, KeyRelease...),
+// as the old per-control event handlers did. Focus changes caused by another window
+// taking the activation (a message box) or by a popup (a combo's list) are not the
+// user moving between fields, so they run nothing.
+void SurEvenement(QWidget* controle, QEvent::Type type, std::function<void()> action);
+
+class FiltreCouleurFocus : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+};
+
+class FiltreEntree : public QObject {
+    Q_OBJECT
+public:
+    FiltreEntree(QObject* parent, std::function<void()> action);
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    std::function<void()> action;
+};
+
+class FiltreEvenement : public QObject {
+    Q_OBJECT
+public:
+    FiltreEvenement(QObject* parent, QEvent::Type type, std::function<void()> action);
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    QEvent::Type type;
+    std::function<void()> action;
+};
+
+// True for a focus event that only follows a change of active window or a popup.
+bool FocusHorsSaisie(const QEvent* evenement);

@@ -1,0 +1,288 @@
+#include "Outils.h"
+
+#include "camdesign/Fenetres.h"
+#include "platform/Grille.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+struct Page {
+    const char* debut;
+    const char* fin;
+    const char* duree;
+    const char* loi;
+    const char* c;
+};
+
+void TapePage(FenetreDonnees* f, const Page& p)
+{
+    if (f->ChampDebut()->isEnabled())
+        f->ChampDebut()->setText(QString::fromLatin1(p.debut));
+    f->ChampFin()->setText(QString::fromLatin1(p.fin));
+    f->ChampDuree()->setText(QString::fromLatin1(p.duree));
+    f->Combo1->setEditText(QString::fromLatin1(p.loi));
+    f->ChampC()->setText(QString::fromLatin1(p.c));
+    f->Suivante_Click();
+}
+
+template <typename F>
+F* Ouvre()
+{
+    F* f = F::Instance();
+    MontreFenetreEtude(f);
+    return f;
+}
+
+DoProfil* DoProfilPret(int n)
+{
+    auto* f = Ouvre<DoProfil>();
+    Tape(f->Text1, QStringLiteral("60"));
+    Tape(f->Text2, QStringLiteral("10"));
+    f->Text10->setText(QStringLiteral("20"));
+    f->Text4->setText(QStringLiteral("1"));
+    f->Text6->setText(QString::number(n));
+    f->Text6_LostFocus();
+    return f;
+}
+
+DoCyl* DoCylPret(int n)
+{
+    auto* f = Ouvre<DoCyl>();
+    Tape(f->Text1, QStringLiteral("60"));
+    Tape(f->Text2, QStringLiteral("7"));
+    f->Text10->setText(QStringLiteral("100"));
+    f->Text4->setText(QStringLiteral("1"));
+    f->Text6->setText(QString::number(n));
+    f->Text6_LostFocus();
+    return f;
+}
+
+DoCylOsc* DoCylOscPret(int n)
+{
+    auto* f = Ouvre<DoCylOsc>();
+    f->Text1->setText(QStringLiteral("50"));
+    f->Text2->setText(QStringLiteral("100"));
+    f->Text3->setText(QStringLiteral("100"));
+    f->Text4->setText(QStringLiteral("60"));
+    f->Text5->setText(QStringLiteral("10"));
+    f->Text6->setText(QStringLiteral("0.1"));
+    f->Text7->setText(QStringLiteral("0"));
+    f->LitDonneesMecanisme();
+    f->Text8->setText(QString::number(n));
+    f->Text8_LostFocus();
+    return f;
+}
+
+} // namespace
+
+TEST_F(FenetresCame, DoProfilUneEtudeSeCalcule)
+{
+    DoProfil* f = DoProfilPret(2);
+    EXPECT_TRUE(f->Picture5->isEnabled());
+    EXPECT_EQ(f->Frame1->title(), T(187) + "  1");
+    EXPECT_EQ(f->Text11->text(), QString());
+    EXPECT_EQ(f->Combo1->findText(QStringLiteral("Fichier")), -1);
+    TapePage(f, {"40", "60", "180", "MS", "0.5"});
+    EXPECT_EQ(f->Frame1->title(), T(187) + " 2");
+    EXPECT_EQ(f->Text7->text(), QStringLiteral("60"));
+    EXPECT_FALSE(f->Text7->isEnabled());
+    TapePage(f, {"", "40", "180", "MSC33", "0.5"});
+    EXPECT_TRUE(f->Calculer->isEnabled());
+    EXPECT_DOUBLE_EQ(Etat.Segments[2].PositionDebut, 60);
+    EXPECT_EQ(f->Grille->TextMatrix(2, 3), QStringLiteral("MSC33"));
+
+    f->Calculer_Click();
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(resultatsAffiches);
+    EXPECT_TRUE(Etat.DonneesASauver && Etat.ResultatsPrets);
+    EXPECT_EQ(Etat.TypeCame, QStringLiteral("Lineaire"));
+    EXPECT_DOUBLE_EQ(Etat.EpaisseurCame, 20);
+    EXPECT_EQ(Etat.NbPoints, 360);
+    EXPECT_NEAR(Etat.RayonMaxi, 60, 1e-9);
+    EXPECT_NEAR(Etat.RayonMini, 40, 1e-9);
+    EXPECT_FALSE(FenetreEtudeVisible(f));
+}
+
+TEST_F(FenetresCame, DoProfilNOffrePasDeFichier)
+{
+    DoProfil* f = DoProfilPret(1);
+    EXPECT_EQ(f->Combo1->findText(QStringLiteral("Fichier")), -1);
+    TapePage(f, {"40", "60", "360", "Fichier", "0.5"});
+    EXPECT_EQ(Messages(), std::vector<QString>{T(511)});
+    f->Combo1->setEditText(QStringLiteral("Fichier"));
+    f->Combo1_LostFocus();
+    EXPECT_EQ(Messages(), std::vector<QString>{T(103) + ' ' + T(521)});
+}
+
+TEST_F(FenetresCame, DoCylUneEtudeSeCalcule)
+{
+    DoCyl* f = DoCylPret(2);
+    EXPECT_EQ(f->Text11->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("270"));
+    TapePage(f, {"0", "30", "180", "MS", "0.5"});
+    TapePage(f, {"", "0", "180", "MS", "0.5"});
+    f->Calculer_Click();
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(resultatsAffiches);
+    EXPECT_EQ(Etat.TypeCame, QStringLiteral("Cylindrique"));
+    EXPECT_DOUBLE_EQ(Etat.DiametreCylindre, 100);
+    EXPECT_DOUBLE_EQ(Etat.RayonGalet, 7);
+    EXPECT_NEAR(Etat.PointsLoi[180].Position, 30, 1e-9);
+    EXPECT_GE(Etat.VitesseGaletMaxi, 428); // rolling on 100 mm at 60 rpm alone turns a 7 mm roller at 428 rpm
+}
+
+TEST_F(FenetresCame, DoCylRefuseUnDiametreNul)
+{
+    DoCyl* f = DoCylPret(1);
+    TapePage(f, {"0", "30", "360", "MS", "0.5"});
+    f->Text10->setText(QStringLiteral("0"));
+    f->Calculer_Click();
+    EXPECT_EQ(Messages(), std::vector<QString>{T(419)});
+    EXPECT_FALSE(resultatsAffiches);
+    EXPECT_FALSE(Etat.ResultatsPrets);
+}
+
+// The law point file of DoCyl goes the same sound way as DatoCama's.
+TEST_F(FenetresCame, DoCylFichierDeLoi)
+{
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/montee.Lmi"));
+    EcritFichier(chemin, FichierLoiMontee(721));
+    const auto table = Etat.TableLois.size();
+    DoCyl* f = DoCylPret(1);
+    EXPECT_GE(f->Combo1->findText(QStringLiteral("Fichier")), 0);
+
+    EcritFichier(dossier->Fichier(QStringLiteral("Profils/mauvais.Lmi")), "0;1\r\n");
+    DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/mauvais.Lmi")));
+    TapePage(f, {"0", "30", "90", "Fichier", "0.5"});
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Etat.PointsLoiFichier.empty());
+    EXPECT_FALSE(Etat.Segments[1].SegmentValide);
+
+    DialoguesScriptes::AjouteFichier(chemin);
+    TapePage(f, {"0", "30", "90", "Fichier", "0.5"});
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Etat.TableLois.size(), table);
+    EXPECT_EQ(Etat.PointsLoiFichier.size(), 721u);
+    EXPECT_EQ(f->Text9->text(), QStringLiteral("360"));
+    EXPECT_EQ(f->Grille->TextMatrix(1, 3), QStringLiteral("Fichier"));
+    f->Combo2->setEditText(QStringLiteral("1"));
+    f->Calculer_Click();
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Etat.NbPoints, 360);
+    EXPECT_NEAR(Etat.PointsLoi[180].Position, 30, 1e-6);
+    EXPECT_NEAR(Etat.PointsLoi[360].Position, 0, 1e-6);
+}
+
+TEST_F(FenetresCame, DoCylOscProposeLaCoteA)
+{
+    struct Cas {
+        Reponse reponse;
+        double pivotX;
+        const char* texte;
+    };
+    for (const Cas c : {Cas{Reponse::Oui, 93.3, "93.3"}, Cas{Reponse::Non, 50, "50"}}) {
+        DoCylOsc* f = DoCylOscPret(2);
+        EXPECT_TRUE(f->Picture5->isEnabled());
+        TapePage(f, {"0", "30", "180", "MS", "0.5"});
+        EXPECT_EQ(f->Text9->text(), QStringLiteral("30"));
+        TapePage(f, {"", "0", "180", "MS", "0.5"});
+        Messages();
+        DialoguesScriptes::AjouteReponse(c.reponse);
+        f->Calculer_Click();
+        const auto m = Messages();
+        ASSERT_FALSE(m.empty());
+        EXPECT_TRUE(m[0].startsWith(T(528) + " 'a' " + T(529) + "\r\n\r\na = 93.3\r\n\r\n" + T(530) + " :  50 " +
+                                    T(531)))
+            << m[0].toStdString();
+        EXPECT_DOUBLE_EQ(Etat.PivotX, c.pivotX);
+        EXPECT_EQ(f->Text1->text(), QString::fromLatin1(c.texte));
+        EXPECT_FALSE(Etat.Erreur);
+        EXPECT_EQ(Etat.TypeCame, QStringLiteral("Oscillation"));
+        EXPECT_DOUBLE_EQ(Etat.InertieO1, 0.1);
+        EXPECT_TRUE(Etat.ResultatsPrets);
+        DoCylOsc::Decharge();
+    }
+}
+
+TEST_F(FenetresCame, DoCylOscSansDiametrePasDeSegments)
+{
+    auto* f = Ouvre<DoCylOsc>();
+    f->Text4->setText(QStringLiteral("60"));
+    f->Text5->setText(QStringLiteral("10"));
+    f->LitDonneesMecanisme();
+    EXPECT_FALSE(f->Picture5->isEnabled());
+    f->Text3->setText(QStringLiteral("100"));
+    f->LitDonneesMecanisme();
+    EXPECT_TRUE(f->Picture5->isEnabled());
+}
+
+// A speed set to 0 once the pages are open is refused on every window, never divided by.
+TEST_F(FenetresCame, VitesseRemiseAZeroRefusee)
+{
+    struct Cas {
+        const char* fenetre;
+        std::function<FenetreDonnees*()> ouvre;
+    };
+    const Cas cas[] = {
+        {"DoProfil",
+         [] {
+             DoProfil* f = DoProfilPret(2);
+             Tape(f->Text1, QStringLiteral("0"));
+             return static_cast<FenetreDonnees*>(f);
+         }},
+        {"DoCyl",
+         [] {
+             DoCyl* f = DoCylPret(2);
+             Tape(f->Text1, QStringLiteral("0"));
+             return static_cast<FenetreDonnees*>(f);
+         }},
+        {"DoCylOsc",
+         [] {
+             DoCylOsc* f = DoCylOscPret(2);
+             f->Text4->setText(QStringLiteral("0"));
+             f->LitDonneesMecanisme();
+             return static_cast<FenetreDonnees*>(f);
+         }},
+    };
+    for (const Cas& c : cas) {
+        FenetreDonnees* f = c.ouvre();
+        EXPECT_TRUE(f->Picture5->isEnabled()) << c.fenetre;
+        Messages();
+        TapePage(f, {"0", "30", "180", "MS", "0.5"});
+        EXPECT_EQ(Messages(), std::vector<QString>{T(69)}) << c.fenetre;
+        EXPECT_FALSE(Etat.Segments[1].SegmentValide) << c.fenetre;
+        EXPECT_EQ(Etat.SegmentCourant, 1) << c.fenetre;
+    }
+}
+
+TEST_F(FenetresCame, TextesDesFenetres)
+{
+    struct Cas {
+        const char* nom;
+        std::function<FenetreDonnees*()> ouvre;
+        const char* enteteColonne0;
+        const char* etiquette;
+        int texte;
+    };
+    const Cas cas[] = {
+        {"DoProfil", [] { return static_cast<FenetreDonnees*>(Ouvre<DoProfil>()); }, "R Dép", "Label34", 190},
+        {"DoCyl", [] { return static_cast<FenetreDonnees*>(Ouvre<DoCyl>()); }, "H Dép", "Label34", 404},
+        {"DoCylOsc", [] { return static_cast<FenetreDonnees*>(Ouvre<DoCylOsc>()); }, "Dép   ", "Label34", 188},
+    };
+    for (const Cas& c : cas) {
+        FenetreDonnees* f = c.ouvre();
+        EXPECT_EQ(f->windowTitle(), T(198)) << c.nom;
+        EXPECT_EQ(f->Frame1->title(), T(187)) << c.nom;
+        EXPECT_EQ(f->Calculer->text(), T(174)) << c.nom;
+        EXPECT_EQ(f->Grille->TextMatrix(0, 3), T(103)) << c.nom;
+        EXPECT_EQ(f->Grille->TextMatrix(0, 0), QString::fromUtf8(c.enteteColonne0)) << c.nom;
+        EXPECT_EQ(f->findChild<QLabel*>(QString::fromLatin1(c.etiquette))->text(), T(c.texte)) << c.nom;
+    }
+    auto* profil = DoProfil::Instance();
+    EXPECT_EQ(profil->findChild<QLabel*>(QStringLiteral("Label32"))->text(),
+              QStringLiteral("Données pour le tracé du profil de la came"));
+}

@@ -1,0 +1,413 @@
+#include "Outils.h"
+
+#include "camdesign/Dessins.h"
+#include "camdesign/Fenetres.h"
+#include "platform/Grille.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include "platform/Nombres.h"
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+
+QByteArray FichierLoiMontee(int lignes)
+{
+    QByteArray texte;
+    const double pi = 4 * std::atan(1.0);
+    for (int i = 0; i < lignes; ++i) {
+        const double t = i / 720.0;
+        texte += QByteArray::number((1 - std::cos(2 * pi * t)) / 2, 'g', 12) + ';' +
+                 QByteArray::number(pi * std::sin(2 * pi * t), 'g', 12) + ';' +
+                 QByteArray::number(2 * pi * pi * std::cos(2 * pi * t), 'g', 12) + "\r\n";
+    }
+    return texte;
+}
+
+namespace {
+
+struct Page {
+    const char* debut; // only page 1 types it
+    const char* fin;
+    const char* duree;
+    const char* loi;
+    const char* c;
+};
+
+// The mechanism of a disc cam whose arm swings between 30 and 45 degrees: pivot 100 mm
+// from the cam centre, arm 80 mm, roller 10 mm, 60 rpm.
+void TapeMecanisme(DatoCama* f)
+{
+    Tape(f->Text1, QStringLiteral("100"));
+    Tape(f->Text2, QStringLiteral("0"));
+    Tape(f->Text3, QStringLiteral("60"));
+    Tape(f->Text4, QStringLiteral("80"));
+    Tape(f->Text5, QStringLiteral("0"));
+    Tape(f->Text6, QStringLiteral("10"));
+    Tape(f->Text18, QStringLiteral("60"));
+    Tape(f->Text7, QStringLiteral("2"));
+    Tape(f->Text8, QStringLiteral("1"));
+    Tape(f->Text9, QStringLiteral("20"));
+    Tape(f->Text10, QStringLiteral("1"));
+    Tape(f->Text11, QStringLiteral("0"));
+    Tape(f->Text12, QStringLiteral("0"));
+}
+
+void TapePage(DatoCama* f, const Page& p)
+{
+    if (f->Text14->isEnabled())
+        f->Text14->setText(QString::fromLatin1(p.debut));
+    f->Text15->setText(QString::fromLatin1(p.fin));
+    f->Text16->setText(QString::fromLatin1(p.duree));
+    f->Combo1->setEditText(QString::fromLatin1(p.loi));
+    f->Text19->setText(QString::fromLatin1(p.c));
+    f->Suivante_Click();
+}
+
+DatoCama* Ouvre()
+{
+    DatoCama* f = DatoCama::Instance();
+    MontreFenetreEtude(f);
+    return f;
+}
+
+// The window at page 1 of a study of `n` segments.
+DatoCama* PagePremiere(int n)
+{
+    DatoCama* f = Ouvre();
+    TapeMecanisme(f);
+    f->Text13->setText(QString::number(n));
+    f->Text13_LostFocus();
+    return f;
+}
+
+} // namespace
+
+TEST_F(FenetresCame, DatoCamaUneEtudeTapeeSeCalcule)
+{
+    Etat.TypeCame = QStringLiteral("Angulaire");
+    DatoCama* f = Ouvre();
+    EXPECT_FALSE(f->Picture5->isEnabled());
+    EXPECT_FALSE(f->Calculer->isEnabled());
+    EXPECT_EQ(f->Text17->text(), QStringLiteral("270"));
+
+    TapeMecanisme(f);
+    EXPECT_TRUE(f->Picture5->isEnabled());
+    EXPECT_DOUBLE_EQ(Etat.PivotX, 100);
+    EXPECT_DOUBLE_EQ(Etat.LongueurBras, 80);
+    EXPECT_DOUBLE_EQ(Etat.VitesseCame, 60);
+
+    f->Text13->setText(QStringLiteral("4"));
+    f->Text13_LostFocus();
+    ASSERT_EQ(Etat.Segments.size(), 5u);
+    EXPECT_EQ(f->Grille->Rows(), 5);
+    const Page pages[] = {{"30", "45", "120", "MS", "0.5"},
+                          {"", "45", "60", "CYC", "0.5"},
+                          {"", "30", "120", "MSC20", "0.5"},
+                          {"", "30", "60", "SHM", "0.5"}};
+    for (int k = 0; k < 4; ++k) {
+        TapePage(f, pages[k]);
+        EXPECT_TRUE(Etat.Segments[static_cast<size_t>(k) + 1].SegmentValide) << k;
+    }
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(f->Suivante->isEnabled());
+    EXPECT_TRUE(f->Calculer->isEnabled());
+    // Each page starts where the previous one ended.
+    EXPECT_DOUBLE_EQ(Etat.Segments[3].AngleDebut, 45);
+    EXPECT_DOUBLE_EQ(Etat.Segments[2].PositionDebut, Etat.Segments[1].PositionFin);
+    EXPECT_NEAR(Etat.Segments[1].PositionDebut, std::sqrt(16400 - 16000 * std::cos(30 * Etat.Pi / 180)), 1e-9);
+    EXPECT_DOUBLE_EQ(Etat.Segments[1].Temps, 120.0 / 60 / 6);
+    EXPECT_EQ(f->Grille->TextMatrix(3, 5), QStringLiteral("MSC20"));
+    EXPECT_EQ(f->Grille->TextMatrix(1, 3), QStringLiteral("50.4"));
+
+    f->Combo2->setEditText(QStringLiteral("2"));
+    f->Calculer_Click();
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(Etat.DonneesASauver);
+    EXPECT_TRUE(Etat.ResultatsPrets);
+    EXPECT_TRUE(resultatsAffiches);
+    EXPECT_FALSE(FenetreEtudeVisible(f)); // hidden, not unloaded
+    EXPECT_EQ(DatoCama::Chargee(), f);
+    EXPECT_EQ(Etat.PointsParDegre, 2);
+    EXPECT_EQ(Etat.NbPoints, 720);
+    EXPECT_DOUBLE_EQ(Etat.Segments[1].Duree, 120); // degrees again after the calculation
+    EXPECT_DOUBLE_EQ(Etat.RayonGalet, 10);
+    EXPECT_DOUBLE_EQ(Etat.MasseBrasA, 2);
+    EXPECT_DOUBLE_EQ(Etat.EpaisseurCame, 20);
+    EXPECT_DOUBLE_EQ(Etat.AngleMontage, 270);
+    EXPECT_NEAR(Etat.PointsAngulaires[240].Position, 45, 1e-6); // end of the rise
+    EXPECT_NEAR(Etat.RayonMaxi, std::sqrt(16400 - 16000 * std::cos(45 * Etat.Pi / 180)), 1e-6);
+
+    // Back from the results: the same fields compute again.
+    MontreFenetreEtude(f);
+    resultatsAffiches = false;
+    f->Calculer_Click();
+    EXPECT_TRUE(resultatsAffiches);
+    EXPECT_DOUBLE_EQ(Etat.Segments[1].Duree, 120);
+}
+
+TEST_F(FenetresCame, DatoCamaUneToucheDansLeMecanismeRelanceLaSaisie)
+{
+    DatoCama* f = PagePremiere(1);
+    TapePage(f, {"30", "45", "360", "MS", "0.5"});
+    ASSERT_TRUE(f->Calculer->isEnabled());
+    Tape(f->Text1, QStringLiteral("101"));
+    EXPECT_FALSE(f->Calculer->isEnabled());
+    EXPECT_EQ(Etat.SegmentCourant, 1);
+    EXPECT_TRUE(f->Text14->isEnabled());
+    EXPECT_EQ(f->Grille->TextMatrix(1, 5), QString());
+}
+
+// Every refusal of a page: which text it shows (none for some), and the page stays.
+TEST_F(FenetresCame, DatoCamaRefusDUnePage)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(DatoCama*)> prepare;
+        Page page;
+        QString message; // empty: no message
+        std::optional<QString> saisie = std::nullopt;
+    };
+    const Cas cas[] = {
+        {"C nul", {}, {"30", "45", "180", "MS", "0"}, QString(16, ' ') + "0 <= C <=1"},
+        {"C un", {}, {"30", "45", "180", "MS", "1"}, QString(16, ' ') + "0 <= C <=1"},
+        {"C au-dela", {}, {"30", "45", "180", "MS", "1.5"}, QString(16, ' ') + "0 <= C <=1"},
+        {"C a virgule", {}, {"30", "45", "180", "MS", "0,5"}, QString(16, ' ') + "0 <= C <=1"},
+        {"rotation nulle", {}, {"30", "45", "0", "MS", "0.5"}, {}},
+        {"sans loi", {}, {"30", "45", "180", "", "0.5"}, {}},
+        {"loi inconnue", {}, {"30", "45", "180", "XYZ", "0.5"}, T(511)},
+        {"Spe en tete", {}, {"30", "45", "180", "Spe", "0.5"}, T(511)},
+        {"parametre trop grand", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), QStringLiteral("99.5")},
+        {"parametre nul", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), QStringLiteral("0")},
+        {"parametre annule", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), std::nullopt},
+        {"fichier a plusieurs segments", {}, {"30", "45", "180", "Fichier", "0.5"}, T(511)},
+        {"vitesse remise a zero", [](DatoCama* f) { Tape(f->Text18, QStringLiteral("0")); },
+         {"30", "45", "180", "MS", "0.5"}, T(69)},
+        {"bras nul", [](DatoCama* f) { Tape(f->Text4, QStringLiteral("0")); }, {"30", "45", "180", "MS", "0.5"},
+         T(69)},
+        {"galet hors d'atteinte", [](DatoCama* f) { Tape(f->Text4, QStringLiteral("-80")); },
+         {"30", "45", "180", "MS", "0.5"}, T(75)},
+    };
+    for (const Cas& c : cas) {
+        DatoCama* f = PagePremiere(2);
+        if (c.prepare)
+            c.prepare(f);
+        Messages();
+        if (std::string(c.page.loi) == "MS_Spe")
+            DialoguesScriptes::AjouteSaisie(c.saisie);
+        TapePage(f, c.page);
+        const auto m = Messages();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(m.empty()) << c.nom;
+        } else {
+            ASSERT_EQ(m.size(), 1u) << c.nom;
+            EXPECT_EQ(m[0], c.message) << c.nom;
+        }
+        EXPECT_EQ(Etat.SegmentCourant, 1) << c.nom;
+        EXPECT_FALSE(Etat.Segments[1].SegmentValide) << c.nom;
+        EXPECT_EQ(Etat.Segments.size(), 3u) << c.nom; // nothing dropped
+        DatoCama::Decharge();
+    }
+}
+
+TEST_F(FenetresCame, DatoCamaLoisSpecialesEtCachees)
+{
+    DatoCama* f = PagePremiere(2);
+    DialoguesScriptes::AjouteSaisie(QStringLiteral("50"));
+    TapePage(f, {"30", "45", "180", "MS_Spe", "0.5"});
+    EXPECT_EQ(Etat.Segments[1].NomLoi, QStringLiteral("MS_Spe_ 50"));
+    // A sine-harmonic law is not offered but is accepted when typed.
+    EXPECT_EQ(f->Combo1->findText(QStringLiteral("MSH")), -1);
+    EXPECT_GE(f->Combo1->findText(QStringLiteral("MS")), 0);
+    TapePage(f, {"", "30", "180", "MSH", "0.5"});
+    EXPECT_TRUE(Etat.Segments[2].SegmentValide);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(FenetresCame, DatoCamaNombreDeSegments)
+{
+    DatoCama* f = Ouvre();
+    TapeMecanisme(f);
+    f->Text13->setText(QStringLiteral("0"));
+    f->Text13_LostFocus();
+    EXPECT_EQ(Messages(), std::vector<QString>{T(72)});
+    EXPECT_TRUE(Etat.Segments.empty());
+
+    // "Fichier" is offered once for a one-segment study, and never for more.
+    auto fichiers = [f] {
+        int n = 0;
+        for (int i = 0; i < f->Combo1->count(); ++i)
+            n += f->Combo1->itemText(i) == QStringLiteral("Fichier");
+        return n;
+    };
+    f->Text13->setText(QStringLiteral("1"));
+    f->Text13_LostFocus();
+    f->Text13_LostFocus();
+    EXPECT_EQ(fichiers(), 1);
+    f->Text13->setText(QStringLiteral("2"));
+    f->Text13_LostFocus();
+    EXPECT_EQ(fichiers(), 0);
+    EXPECT_EQ(Etat.Segments.size(), 3u);
+
+    // Beyond a 16-bit count: a run-time error of that command only, nothing changed.
+    f->Text13->setText(QStringLiteral("40000"));
+    EXPECT_FALSE(ExecuteCommande([f] { f->Text13_LostFocus(); }));
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Etat.NbSegments, 2);
+    EXPECT_EQ(Etat.Segments.size(), 3u);
+}
+
+TEST_F(FenetresCame, DatoCamaLeChampLoiProposeLeCDeLaLoi)
+{
+    DatoCama* f = PagePremiere(1);
+    f->Combo1_GotFocus();
+    EXPECT_EQ(f->Combo1->currentText(), f->Combo1->itemText(1));
+    f->Combo1->setEditText(QStringLiteral("MSC20"));
+    f->Text19->clear();
+    f->Combo1_LostFocus();
+    EXPECT_EQ(f->Text19->text(), QStringLiteral(".5")); // the law's C, in the form read back
+    f->Combo1->setEditText(QStringLiteral("Fichier"));
+    f->Combo1_LostFocus();
+    EXPECT_EQ(f->Text19->text(), QStringLiteral("0.5"));
+    f->Combo1->setEditText(QStringLiteral("Inconnue"));
+    f->Combo1_LostFocus();
+    EXPECT_EQ(Messages(), std::vector<QString>{T(103) + ' ' + T(521)});
+}
+
+TEST_F(FenetresCame, DatoCamaPasDeCalcul)
+{
+    struct Cas {
+        const char* pas;
+        int attendu; // 0: refused
+    };
+    const Cas cas[] = {{"1", 1}, {"2", 2}, {"4", 4}, {"5", 5}, {"8", 8}, {"10", 10}, {"2,4", 2},
+                       {"1,", 1}, {"3", 0}, {"0", 0}, {",4", 0}, {"", 0}, {"20", 0}};
+    DatoCama* f = PagePremiere(1);
+    TapePage(f, {"30", "45", "360", "MS", "0.5"});
+    for (const Cas& c : cas) {
+        Etat.PointsParDegre = -1;
+        MontreFenetreEtude(f);
+        f->Combo2->setEditText(QString::fromLatin1(c.pas));
+        f->Calculer_Click();
+        const auto m = Messages();
+        if (c.attendu == 0) {
+            EXPECT_EQ(m, std::vector<QString>{T(519) + "\r\n" + T(520)}) << c.pas;
+            EXPECT_EQ(Etat.PointsParDegre, -1) << c.pas;
+        } else {
+            EXPECT_EQ(Etat.PointsParDegre, c.attendu) << c.pas;
+            EXPECT_FALSE(Etat.Erreur) << c.pas;
+        }
+    }
+}
+
+TEST_F(FenetresCame, DatoCamaFichierDeLoi)
+{
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/montee.Lmi"));
+    EcritFichier(chemin, FichierLoiMontee(721));
+    const QString court = dossier->Fichier(QStringLiteral("Profils/court.Lmi"));
+    EcritFichier(court, FichierLoiMontee(720));
+    const int nbLois = Etat.NbLois;
+    const auto tailleTable = Etat.TableLois.size();
+
+    DatoCama* f = PagePremiere(1);
+    // Cancelled: nothing read, the page is not accepted, no message.
+    DialoguesScriptes::AjouteFichier(QString());
+    TapePage(f, {"30", "45", "90", "Fichier", "0.5"});
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Etat.SegmentCourant, 1);
+    EXPECT_TRUE(Etat.PointsLoiFichier.empty());
+
+    // A short file: said why, nothing changed.
+    DialoguesScriptes::AjouteFichier(court);
+    TapePage(f, {"30", "45", "90", "Fichier", "0.5"});
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Etat.PointsLoiFichier.empty());
+    EXPECT_FALSE(Etat.Segments[1].SegmentValide);
+
+    // A missing file names itself.
+    DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/absent.Lmi")));
+    TapePage(f, {"30", "45", "90", "Fichier", "0.5"});
+    const auto m = Messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_TRUE(m[0].endsWith(QStringLiteral("Fichier introuvable")));
+
+    DialoguesScriptes::AjouteFichier(chemin);
+    TapePage(f, {"30", "45", "90", "Fichier", "0.5"});
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Etat.PointsLoiFichier.size(), 721u);
+    EXPECT_EQ(Etat.NbLois, nbLois); // the law table stays whole
+    EXPECT_EQ(Etat.TableLois.size(), tailleTable);
+    EXPECT_EQ(Etat.NbSegments, 1);
+    EXPECT_EQ(Etat.Segments[1].NomLoi, QStringLiteral("Fichier"));
+    EXPECT_DOUBLE_EQ(Etat.Segments[1].Duree, 360);
+    EXPECT_TRUE(Etat.Segments[1].SegmentValide);
+    EXPECT_EQ(f->Text16->text(), QStringLiteral("360"));
+    EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("2"));
+    EXPECT_TRUE(f->Calculer->isEnabled());
+
+    // Any accepted step reads the whole file.
+    f->Combo2->setEditText(QStringLiteral("4"));
+    f->Calculer_Click();
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Etat.NbPoints, 1440);
+    EXPECT_NEAR(Etat.PointsAngulaires[720].Position, 45, 1e-6);
+    EXPECT_NEAR(Etat.PointsAngulaires[1440].Position, 30, 1e-6);
+}
+
+TEST_F(FenetresCame, CadranDeGravite)
+{
+    struct Cas {
+        QPointF pointeur;
+        double angle;
+    };
+    const double m = LargeurCadran / 2;
+    const Cas cas[] = {{{m + 5, m}, 0},   {{m, m - 5}, 90},  {{m - 5, m}, 180}, {{m, m + 5}, 270},
+                       {{m, m}, 0},       {{m + 5, m - 5}, 45}, {{m + 5, m + 5}, 315}};
+    for (const Cas& c : cas)
+        EXPECT_NEAR(AngleCadran(c.pointeur), c.angle, 1e-9) << c.pointeur.x() << "," << c.pointeur.y();
+
+    DatoCama* f = Ouvre();
+    struct Frappe {
+        const char* tape;
+        const char* texte;
+        int barre;
+    };
+    const Frappe frappes[] = {{"-", "0", 0}, {"-5", "5", 5}, {"400", "40", 40}, {"90", "90", 90}, {"359", "359", 359}};
+    for (const Frappe& fr : frappes) {
+        Tape(f->Text17, QString::fromLatin1(fr.tape));
+        EXPECT_EQ(f->Text17->text(), QString::fromLatin1(fr.texte)) << fr.tape;
+        EXPECT_EQ(f->HScroll1->value(), fr.barre) << fr.tape;
+    }
+    f->HScroll1->setValue(360);
+    EXPECT_EQ(f->HScroll1->value(), 0);
+    EXPECT_EQ(f->Text17->text(), QStringLiteral("0"));
+    f->Picture6_MouseMove(AngleCadran({m, m - 5}));
+    EXPECT_EQ(f->Text17->text(), QStringLiteral("90"));
+    EXPECT_DOUBLE_EQ(f->Picture6->Angle(), 90);
+    f->Picture6_MouseMove(359.6);
+    EXPECT_EQ(f->Text17->text(), QStringLiteral("0"));
+}
+
+TEST_F(FenetresCame, DatoCamaRetourOublieLEtude)
+{
+    Etat.DonneesASauver = Etat.ResultatsPrets = true;
+    DatoCama* f = PagePremiere(1);
+    f->Retour_Click();
+    EXPECT_EQ(Etat.SegmentCourant, 0);
+    EXPECT_FALSE(Etat.DonneesASauver);
+    EXPECT_FALSE(Etat.ResultatsPrets);
+    EXPECT_EQ(DatoCama::Chargee(), nullptr);
+}
+
+TEST_F(FenetresCame, DatoCamaTextesDeLaFenetre)
+{
+    DatoCama* f = Ouvre();
+    EXPECT_EQ(f->windowTitle(), T(198));
+    EXPECT_EQ(f->Frame1->title(), T(187));
+    EXPECT_EQ(f->Suivante->text(), T(307) + " >>");
+    EXPECT_EQ(f->Retour->text(), "<< " + T(308));
+    EXPECT_EQ(f->Grille->TextMatrix(0, 5), T(103));
+    EXPECT_EQ(f->Grille->TextMatrix(0, 0), QStringLiteral("Dép"));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label50"))->text(), QStringLiteral("0 <= C <= 1"));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label42"))->text(), T(74));
+}
