@@ -6,7 +6,6 @@
 
 #include <QMdiSubWindow>
 #include <QWidget>
-#include <exception>
 
 namespace {
 // The frame of a window shown inside the main window's work area, or the window itself.
@@ -56,33 +55,4 @@ bool FenetreEtudeVisible(const QWidget* fenetre)
         return false;
     auto* sous = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget());
     return fenetre->isVisible() && (!sous || sous->isVisible());
-}
-
-void FermeFenetres()
-{
-    // Copied first: a closer may register or remove windows while it runs.
-    const std::vector<Commande> fermetures = Services.FermeturesFenetres;
-    for (const Commande& ferme : fermetures) {
-        try {
-            if (ferme)
-                ferme();
-        } catch (...) {
-        }
-    }
-}
-
-void ControleAnimation()
-{
-    Etat.Erreur = false;
-    if (!Etat.AnimationEnCours)
-        return;
-    MsgBox(Texte(435), Icone::Information);
-    for (const auto& montre : Services.MontreAnimationEnCours) {
-        try {
-            if (montre && montre())
-                break;
-        } catch (const std::exception&) {
-        }
-    }
-    Etat.Erreur = true;
 }

@@ -2,17 +2,9 @@
 // the guard against a new study while an animation runs, and the help file.
 #pragma once
 
+#include "state/Services.h" // FermeFenetres, ControleAnimation
+
 #include <QString>
-
-// Closes every study window through the closers the window modules registered, each
-// under its own guard (a closer that fails is skipped). Defined with the study windows,
-// whose choosers call it without the frame.
-void FermeFenetres();
-
-// Erreur false when no animation runs; otherwise text 435, the animated window brought
-// forward, and Erreur true so that the caller does not start its command. Defined with
-// the study windows too.
-void ControleAnimation();
 
 // Clears the flags that only an open study window may hold, so that Save and Print never
 // reach a closed window: the indexers keep theirs when they are closed from outside, and

@@ -3,6 +3,8 @@
 #include "Etat.h"
 #include "platform/Dialogues.h"
 
+#include <exception>
+
 void AppelleService(const Commande& service)
 {
     if (service) {
@@ -11,4 +13,33 @@ void AppelleService(const Commande& service)
     }
     Etat.Erreur = true;
     MsgBox(QStringLiteral("This window is not available in this version of the program."), Icone::Information);
+}
+
+void FermeFenetres()
+{
+    // Copied first: a closer may register or remove windows while it runs.
+    const std::vector<Commande> fermetures = Services.FermeturesFenetres;
+    for (const Commande& ferme : fermetures) {
+        try {
+            if (ferme)
+                ferme();
+        } catch (...) {
+        }
+    }
+}
+
+void ControleAnimation()
+{
+    Etat.Erreur = false;
+    if (!Etat.AnimationEnCours)
+        return;
+    MsgBox(Texte(435), Icone::Information);
+    for (const auto& montre : Services.MontreAnimationEnCours) {
+        try {
+            if (montre && montre())
+                break;
+        } catch (const std::exception&) {
+        }
+    }
+    Etat.Erreur = true;
 }

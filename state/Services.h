@@ -71,3 +71,11 @@ inline ServicesProgramme Services;
 // Runs a service; when the window behind it is not part of this build, says so and
 // sets Erreur so that the caller's sequence stops.
 void AppelleService(const Commande& service);
+
+// Closes every study window through the registered closers; a closer that fails is
+// skipped. The frame registers one that clears the flags of the law and indexer windows.
+void FermeFenetres();
+
+// Erreur false when no animation runs; otherwise text 435, the window whose animation
+// runs brought forward, and Erreur true.
+void ControleAnimation();

@@ -2,6 +2,7 @@
 #include "camdesign/CamesConjuguees.h"
 #include "camdesign/Enregistrement.h"
 #include "camprint/Enregistrement.h"
+#include "laweditors/Enregistrement.h"
 #include "frame/Demarrage.h"
 #include "frame/OuvertureCame.h"
 #include "localisation/Persona.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     EnregistreResultat();
     EnregistreFichiersCame();
     EnregistreOuvertureCame();
+    EnregistreEditeursLois();
 
     FinDemarrage();
     const int fin = app.exec();

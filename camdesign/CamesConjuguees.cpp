@@ -1,0 +1,1074 @@
+#include "CamesConjuguees.h"
+
+#include "CamesConjugeesDessin.h"
+#include "Dessins.h"
+#include "FenetreDonnees.h"
+#include "Fenetres.h"
+#include "calc/Conjuguees.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
+#include "platform/Grille.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace Conjuguees;
+
+namespace {
+
+CamesConjugeesOscillation* instance = nullptr;
+
+// Picture scales: the cam drawing in millimetres, the curves in units of their own.
+constexpr double LargeurProfil = 160, HauteurProfil = 160;
+constexpr double LargeurCourbes = 600, HauteurCourbes = 250;
+
+double Arrondi(double valeur, int decimales)
+{
+    const double k = std::pow(10.0, decimales);
+    return std::nearbyint(valeur * k) / k;
+}
+
+QString Regional(double valeur, int decimales) { return FormeRegionale(Arrondi(valeur, decimales)); }
+
+QLabel* Legende(const QString& nom, const QString& texte, const QColor& couleur, QWidget* parent)
+{
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(nom);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, couleur);
+    l->setPalette(p);
+    return l;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Loading, layout
+
+CamesConjugeesOscillation& CamesConjugeesOscillation::Charge()
+{
+    if (!instance) {
+        instance = new CamesConjugeesOscillation();
+        instance->Form_Load();
+    }
+    return *instance;
+}
+
+CamesConjugeesOscillation* CamesConjugeesOscillation::Instance() { return instance; }
+
+CamesConjugeesOscillation::CamesConjugeesOscillation(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CamesConjugeesOscillation"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Construit();
+    Branche();
+}
+
+CamesConjugeesOscillation::~CamesConjugeesOscillation()
+{
+    if (animationLancee)
+        Etat.AnimationEnCours = false;
+    if (instance == this) {
+        instance = nullptr;
+        Etat.FichierConjuguesCharge = false;
+    }
+}
+
+QLabel* CamesConjugeesOscillation::Label(int n) const
+{
+    const auto i = etiquettes.find(n);
+    return i == etiquettes.end() ? nullptr : i->second;
+}
+
+QLabel* CamesConjugeesOscillation::NouvelleEtiquette(int n, const QString& texte)
+{
+    auto* l = new QLabel(texte, this);
+    l->setObjectName(QStringLiteral("Label%1").arg(n));
+    etiquettes[n] = l;
+    return l;
+}
+
+QLineEdit* CamesConjugeesOscillation::NouveauChamp(const QString& nom)
+{
+    auto* c = new QLineEdit(this);
+    c->setObjectName(nom);
+    c->setMaximumWidth(110);
+    return c;
+}
+
+void CamesConjugeesOscillation::Construit()
+{
+    auto* v = new QVBoxLayout(this);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(ConstruitDonnees(), QString());
+    SSTab1->addTab(ConstruitResultats(), QString());
+    SSTab1->addTab(ConstruitCourbes(), QString());
+    SSTab1->addTab(ConstruitProfil(), QString());
+    v->addWidget(SSTab1, 1);
+
+    auto* boutons = new QHBoxLayout;
+    Quitter = new QPushButton(this);
+    Quitter->setObjectName(QStringLiteral("Quitter"));
+    Calculer = new QPushButton(this);
+    Calculer->setObjectName(QStringLiteral("Calculer"));
+    Calculer->setEnabled(false);
+    boutons->addWidget(Quitter);
+    boutons->addStretch();
+    boutons->addWidget(Calculer);
+    v->addLayout(boutons);
+}
+
+QWidget* CamesConjugeesOscillation::ConstruitDonnees()
+{
+    auto* onglet = new QWidget(this);
+    auto* h = new QHBoxLayout(onglet);
+
+    // Mechanism.
+    auto* gauche = new QVBoxLayout;
+    auto* meca = new QGridLayout;
+    const struct {
+        int etiquette;
+        QLineEdit** champ;
+        const char* nom;
+        int unite;
+        const char* texteUnite;
+    } lignes[] = {
+        {1, &Text1, "Text1", 2, "mm"},       {87, &Text15, "Text15", 88, "mm"},  {3, &Text2, "Text2", 4, "mm"},
+        {5, &Text3, "Text3", 8, "mm"},       {7, &Text4, "Text4", 6, "mm"},      {9, &Text5, "Text5", 10, "mm"},
+        {11, &Text6, "Text6", 12, ""},       {19, &Text7, "Text7", 18, ""},      {13, &Text13, "Text13", 14, "Kgm²"},
+        {89, &Text16, "Text16", 90, "Nm"},
+    };
+    int r = 0;
+    for (const auto& l : lignes) {
+        *l.champ = NouveauChamp(QString::fromLatin1(l.nom));
+        meca->addWidget(NouvelleEtiquette(l.etiquette), r, 0);
+        meca->addWidget(*l.champ, r, 1);
+        meca->addWidget(NouvelleEtiquette(l.unite, QString::fromUtf8(l.texteUnite)), r, 2);
+        ++r;
+    }
+    gauche->addLayout(meca);
+    auto* notes = new QVBoxLayout;
+    notes->addWidget(NouvelleEtiquette(17));
+    auto* note2 = new QHBoxLayout;
+    note2->addWidget(NouvelleEtiquette(20));
+    note2->addWidget(NouvelleEtiquette(22, QStringLiteral(" =>")));
+    note2->addWidget(NouvelleEtiquette(21));
+    note2->addStretch();
+    notes->addLayout(note2);
+    for (int n : {17, 20, 21})
+        Label(n)->setWordWrap(true);
+    gauche->addLayout(notes);
+    auto* croquis = new Croquis(DessineCamesConjuguees, this);
+    croquis->setObjectName(QStringLiteral("Image1"));
+    croquis->setMinimumSize(200, 160);
+    gauche->addWidget(croquis, 1);
+    h->addLayout(gauche);
+
+    // Profile data: count, step, segment page, summary grid.
+    Picture5 = new QWidget(this);
+    Picture5->setObjectName(QStringLiteral("Picture5"));
+    auto* p5 = new QVBoxLayout(Picture5);
+    QLabel* titre = NouvelleEtiquette(32);
+    QFont gras = titre->font();
+    gras.setBold(true);
+    titre->setFont(gras);
+    p5->addWidget(titre);
+    auto* haut = new QGridLayout;
+    Text8 = NouveauChamp(QStringLiteral("Text8"));
+    haut->addWidget(NouvelleEtiquette(33), 0, 0);
+    haut->addWidget(Text8, 0, 1);
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setEditable(true);
+    Combo2->setInsertPolicy(QComboBox::NoInsert);
+    auto* pas = new QHBoxLayout;
+    pas->addWidget(NouvelleEtiquette(47));
+    pas->addWidget(Combo2);
+    pas->addWidget(NouvelleEtiquette(48));
+    pas->addStretch();
+    haut->addLayout(pas, 1, 0, 1, 2);
+    haut->setColumnStretch(2, 1);
+    p5->addLayout(haut);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* page = new QGridLayout(Frame1);
+    Text9 = NouveauChamp(QStringLiteral("Text9"));
+    Text10 = NouveauChamp(QStringLiteral("Text10"));
+    Text11 = NouveauChamp(QStringLiteral("Text11"));
+    Text12 = NouveauChamp(QStringLiteral("Text12"));
+    Text12->setText(QStringLiteral("0.5"));
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setMinimumContentsLength(14);
+    page->addWidget(NouvelleEtiquette(34), 0, 0);
+    page->addWidget(Text9, 0, 1);
+    page->addWidget(NouvelleEtiquette(36), 0, 2);
+    page->addWidget(NouvelleEtiquette(35), 1, 0);
+    page->addWidget(Text10, 1, 1);
+    page->addWidget(NouvelleEtiquette(37), 1, 2);
+    page->addWidget(NouvelleEtiquette(40), 2, 0);
+    page->addWidget(Text11, 2, 1);
+    page->addWidget(NouvelleEtiquette(41), 2, 2);
+    page->addWidget(NouvelleEtiquette(38), 3, 0);
+    page->addWidget(Combo1, 3, 1, 1, 2);
+    page->addWidget(NouvelleEtiquette(15), 4, 0);
+    page->addWidget(Text12, 4, 1);
+    page->addWidget(NouvelleEtiquette(16, QStringLiteral("0 <= C <= 1")), 4, 2);
+    Suivante = new QPushButton(this);
+    Suivante->setObjectName(QStringLiteral("Suivante"));
+    Suivante->setEnabled(false);
+    page->addWidget(Suivante, 5, 2);
+    page->setColumnStretch(3, 1);
+    Frame1->setEnabled(false);
+    p5->addWidget(Frame1);
+
+    p5->addWidget(NouvelleEtiquette(39));
+    Grille = new ::Grille(this);
+    Grille->setObjectName(QStringLiteral("Grille"));
+    Grille->setFixedCols(0);
+    Grille->setFormatString(QStringLiteral("A Dép|A Fin   |Rot C.|Loi                         | S. "));
+    Grille->setRows(2);
+    Grille->setFixedRows(1);
+    Grille->setMinimumHeight(110);
+    p5->addWidget(Grille, 1);
+    Picture5->setEnabled(false);
+    h->addWidget(Picture5, 1);
+    return onglet;
+}
+
+QWidget* CamesConjugeesOscillation::ConstruitResultats()
+{
+    auto* onglet = new QWidget(this);
+    auto* h = new QHBoxLayout(onglet);
+    Grille1 = new ::Grille(this);
+    Grille1->setObjectName(QStringLiteral("Grille1"));
+    Grille1->setCols(6);
+    Grille1->setRows(2);
+    Grille1->setFixedRows(1);
+    Grille1->setFixedCols(0);
+    h->addWidget(Grille1, 3);
+    Grille3 = new ::Grille(this);
+    Grille3->setObjectName(QStringLiteral("Grille3"));
+    // Point, distances from the cam centre to G1 and G2, angle of arm R1.
+    Grille3->setFormatString(QStringLiteral("  i   |  R G1 (mm)  |  R G2 (mm)  |  R1 (°)  "));
+    Grille3->setRows(2);
+    Grille3->setFixedRows(1);
+    Grille3->setFixedCols(0);
+    h->addWidget(Grille3, 2);
+
+    // The result labels: caption, value, unit, and the cam angle where it occurs.
+    auto* g = new QGridLayout;
+    int r = 0;
+    auto ligne = [&](int legende, int valeur, int unite, const QString& texteUnite, int apres = 0, int position = 0) {
+        g->addWidget(NouvelleEtiquette(legende), r, 0);
+        g->addWidget(NouvelleEtiquette(valeur), r, 1, Qt::AlignRight);
+        if (unite)
+            g->addWidget(NouvelleEtiquette(unite, texteUnite), r, 2);
+        if (apres)
+            g->addWidget(NouvelleEtiquette(apres), r, 3);
+        if (position)
+            g->addWidget(NouvelleEtiquette(position), r, 4, Qt::AlignRight);
+        ++r;
+    };
+    auto titre = [&](int n) {
+        QLabel* l = NouvelleEtiquette(n);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        g->addWidget(l, r++, 0, 1, 5);
+    };
+    ligne(30, 31, 42, QString());
+    titre(57);
+    ligne(66, 63, 61, QStringLiteral("rad/sec"), 60, 59);
+    g->addWidget(NouvelleEtiquette(65), r, 0);
+    g->addWidget(NouvelleEtiquette(64), r, 1, Qt::AlignRight);
+    g->addWidget(NouvelleEtiquette(62, QStringLiteral("rad/sec²")), r, 2);
+    g->addWidget(NouvelleEtiquette(58), r, 4, Qt::AlignRight);
+    ++r;
+    ligne(67, 68, 69, QStringLiteral("Nm"), 108, 109);
+    ligne(93, 92, 91, QStringLiteral("N"), 94, 95);
+    titre(70);
+    ligne(75, 77, 76, QStringLiteral("mm"));
+    ligne(78, 80, 79, QStringLiteral("mm"));
+    ligne(107, 105, 106, QString());
+    ligne(45, 46, 44, QString());
+    ligne(43, 49, 50, QString());
+    titre(71);
+    ligne(81, 83, 82, QStringLiteral("mm"));
+    ligne(84, 86, 85, QStringLiteral("mm"));
+    ligne(72, 74, 73, QString());
+    ligne(55, 54, 51, QString());
+    ligne(56, 52, 53, QString());
+    g->setRowStretch(r, 1);
+    h->addLayout(g, 2);
+    return onglet;
+}
+
+QWidget* CamesConjugeesOscillation::ConstruitCourbes()
+{
+    auto* onglet = new QWidget(this);
+    auto* v = new QVBoxLayout(onglet);
+    Picture1 = new ImageTrace(LargeurCourbes, HauteurCourbes, this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture2 = new ImageTrace(LargeurCourbes, HauteurCourbes, this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    // Each curve's name in its colour, as the value grid heads its column.
+    auto* l1 = new QHBoxLayout;
+    l1->addWidget(Legende(QStringLiteral("LegendeAngle"), QString(), CouleurPalette(0), this));
+    l1->addWidget(Legende(QStringLiteral("LegendeVitesse"), QString(), CouleurPalette(10).darker(130), this));
+    l1->addWidget(Legende(QStringLiteral("LegendeAcceleration"), QString(), CouleurPalette(4), this));
+    l1->addStretch();
+    auto* l2 = new QHBoxLayout;
+    l2->addWidget(Legende(QStringLiteral("LegendeCouple"), QString(), CouleurPalette(0), this));
+    l2->addWidget(Legende(QStringLiteral("LegendeForce"), QString(), CouleurPalette(10).darker(130), this));
+    l2->addStretch();
+    v->addLayout(l1);
+    v->addWidget(Picture1, 1);
+    v->addLayout(l2);
+    v->addWidget(Picture2, 1);
+    return onglet;
+}
+
+QWidget* CamesConjugeesOscillation::ConstruitProfil()
+{
+    auto* onglet = new QWidget(this);
+    auto* h = new QHBoxLayout(onglet);
+    auto* gauche = new QVBoxLayout;
+    Picture3 = new ImageTrace(LargeurProfil, HauteurProfil, this);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3->setMinimumSize(320, 240);
+    gauche->addWidget(Picture3, 1);
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setRange(0, 0);
+    HScroll1->setSingleStep(10);
+    gauche->addWidget(HScroll1);
+    h->addLayout(gauche, 1);
+
+    auto* droite = new QGridLayout;
+    int r = 0;
+    droite->addWidget(NouvelleEtiquette(25), r++, 0, 1, 2);
+    const std::pair<int, int> legendes[] = {{26, 9}, {27, 4}, {28, 0}};
+    for (const auto& [n, couleur] : legendes) {
+        QLabel* l = NouvelleEtiquette(n);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, CouleurPalette(couleur));
+        l->setPalette(p);
+        droite->addWidget(l, r++, 0, 1, 2);
+    }
+    droite->addWidget(NouvelleEtiquette(23), r, 0);
+    droite->addWidget(NouvelleEtiquette(24), r++, 1);
+    droite->addWidget(NouvelleEtiquette(29), r, 0);
+    Text14 = NouveauChamp(QStringLiteral("Text14"));
+    droite->addWidget(Text14, r++, 1);
+    Tourner = new QPushButton(this);
+    Tourner->setObjectName(QStringLiteral("Tourner"));
+    Tourner->setEnabled(false);
+    Arret = new QPushButton(this);
+    Arret->setObjectName(QStringLiteral("Arret"));
+    Arret->hide();
+    droite->addWidget(Tourner, r, 0);
+    droite->addWidget(Arret, r++, 1);
+    droite->addWidget(NouvelleEtiquette(126), r++, 0, 1, 2);
+    Slider1 = new QSlider(Qt::Horizontal, this);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setRange(0, 10);
+    Slider1->setPageStep(1);
+    Slider1->setTickPosition(QSlider::TicksBelow);
+    droite->addWidget(Slider1, r++, 0, 1, 2);
+    Picture9 = new QWidget(this);
+    Picture9->setObjectName(QStringLiteral("Picture9"));
+    auto* p9 = new QHBoxLayout(Picture9);
+    p9->addWidget(NouvelleEtiquette(124));
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->addAction(QStringLiteral("↺"))->setObjectName(QStringLiteral("SensTrigo"));
+    Toolbar1->addAction(QStringLiteral("↻"))->setObjectName(QStringLiteral("SensHorloge"));
+    p9->addWidget(Toolbar1);
+    droite->addWidget(Picture9, r++, 0, 1, 2);
+    droite->setRowStretch(r, 1);
+    Label(126)->hide();
+    Slider1->hide();
+    Picture9->hide();
+    h->addLayout(droite);
+
+    minuterie = new QTimer(this);
+    minuterie->setSingleShot(true);
+    return onglet;
+}
+
+void CamesConjugeesOscillation::Commande(const std::function<void()>& action) { ExecuteCommande(action); }
+
+void CamesConjugeesOscillation::Branche()
+{
+    ColoreAuFocus(Text1, Text15, Text2, Text3, Text4, Text5, Text6, Text7, Text13, Text16);
+    ColoreAuFocus(Text8, Text9, Text10, Text11, Text12);
+
+    ChaineEntree({Text1, Text15, Text2, Text3, Text4, Text5, Text6, Text7, Text13, Text16});
+    for (QLineEdit* champ : {Text15, Text2, Text3, Text4, Text5, Text6, Text7, Text13})
+        SurEvenement(champ, QEvent::FocusOut, [this] { Commande([this] { Control2(); }); });
+
+    // A field whose Enter runs its leaving steps must not run them again as the focus moves on.
+    const auto surSortie = [this](QWidget* champ, std::function<void()> etapes) {
+        SurEvenement(champ, QEvent::FocusOut, [this, etapes] {
+            if (!parEntree)
+                Commande(etapes);
+        });
+        EntreeLance(champ, [this, etapes] {
+            parEntree = true;
+            Commande(etapes);
+            parEntree = false;
+        });
+    };
+    surSortie(Text16, [this] { Text16_LostFocus(); });
+    surSortie(Text8, [this] { Text8_LostFocus(); });
+    surSortie(Combo2, [this] { Combo2_LostFocus(); });
+    SurEvenement(Text8, QEvent::FocusIn, [this] { Commande([this] { Text8_GotFocus(); }); });
+
+    ChaineEntree({Text9, Text10, Text11, Combo1, Text12});
+    EntreeVers(Text12, Suivante);
+
+    connect(Suivante, &QPushButton::clicked, this, [this] { Commande([this] { Suivante_Click(); }); });
+    connect(Calculer, &QPushButton::clicked, this, [this] { Commande([this] { Calculer_Click(); }); });
+    connect(Quitter, &QPushButton::clicked, this, [this] { Commande([this] { Quitter_Click(); }); });
+    connect(Tourner, &QPushButton::clicked, this, [this] { Commande([this] { Tourner_Click(); }); });
+    connect(Arret, &QPushButton::clicked, this, [this] { Commande([this] { Arret_Click(); }); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { Commande([this] { HScroll1_Change(); }); });
+    connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Scroll(); });
+    connect(Toolbar1, &QToolBar::actionTriggered, this,
+            [this](QAction* a) { Commande([this, a] { Toolbar1_ButtonClick(a->objectName()); }); });
+    connect(minuterie, &QTimer::timeout, this, [this] { Commande([this] { PasAnimation(); }); });
+    // A scale typed by the user applies at once.
+    connect(Text14, &QLineEdit::editingFinished, this, [this] {
+        if (camesCalculees > 0)
+            Commande([this] { DessineCames(HScroll1->value()); });
+    });
+}
+
+void CamesConjugeesOscillation::Form_Load()
+{
+    const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
+    for (int i = 1; i <= dernier; ++i) {
+        const QString& nom = Etat.TableLois[static_cast<size_t>(i)].NomLoi;
+        if (!nom.contains(QStringLiteral("MSH")))
+            Combo1->addItem(nom);
+    }
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QString());
+    for (const char* p : {"1", "2", "4", "5", "8", "10"})
+        Combo2->addItem(QString::fromLatin1(p));
+    Combo2->setEditText(QStringLiteral("1"));
+
+    SensTrigonometrique = true;
+    {
+        QSignalBlocker b(Slider1);
+        Slider1->setValue(Slider1->maximum());
+    }
+    DelaiPas = (Slider1->maximum() - Slider1->value()) / 10.0;
+
+    // The curve legends take the value grid's column captions.
+    findChild<QLabel*>(QStringLiteral("LegendeAngle"))->setText(Texte(155));
+    findChild<QLabel*>(QStringLiteral("LegendeVitesse"))->setText(Texte(157));
+    findChild<QLabel*>(QStringLiteral("LegendeAcceleration"))->setText(Texte(158));
+    findChild<QLabel*>(QStringLiteral("LegendeCouple"))->setText(Texte(242));
+    findChild<QLabel*>(QStringLiteral("LegendeForce"))->setText(Texte(77));
+    Picture3->Affiche(DessinCames(0, 0, LargeurProfil, HauteurProfil, 0));
+    Picture1->Affiche(CourbesBras(LargeurCourbes, HauteurCourbes));
+    Picture2->Affiche(CourbesForces(LargeurCourbes, HauteurCourbes));
+
+    TraduitCamesConjugeesOscillation();
+}
+
+// ---------------------------------------------------------------------------------------
+// Texts
+
+void TraduitCamesConjugeesOscillation()
+{
+    CamesConjugeesOscillation& f = CamesConjugeesOscillation::Charge();
+    f.setWindowTitle(Texte(642));
+    f.SSTab1->setTabText(0, Texte(198));
+    f.SSTab1->setTabText(1, Texte(310));
+    f.SSTab1->setTabText(2, Texte(658));
+    f.SSTab1->setTabText(3, Texte(292));
+    f.Frame1->setTitle(Texte(187));
+
+    // Column captions of the value grid: the first cut to 7 characters, the others made
+    // exactly 10 wide, each after a blank.
+    const auto dix = [](int n) { return Texte(n).left(10).leftJustified(10, QLatin1Char(' ')); };
+    f.Grille1->setFormatString(Texte(155).left(7) + QStringLiteral("| ") + dix(240) + QStringLiteral("| ") + dix(157)
+                               + QStringLiteral("| ") + dix(158) + QStringLiteral("| ") + dix(242)
+                               + QStringLiteral("| ") + dix(77));
+
+    f.Suivante->setText(Texte(193) + QStringLiteral(" >>"));
+    f.Quitter->setText(QStringLiteral("<< ") + Texte(308));
+    f.Calculer->setText(Texte(174));
+    f.Tourner->setText(Texte(411));
+    f.Arret->setText(Texte(410));
+
+    static const std::pair<int, int> labels[] = {
+        {1, 643},   {3, 644},   {7, 645},   {11, 646},  {12, 173},  {13, 650},  {15, 522},  {17, 660},
+        {18, 401},  {19, 172},  {20, 661},  {21, 662},  {23, 243},  {25, 663},  {26, 652},  {27, 653},
+        {28, 654},  {29, 488},  {32, 301},  {33, 184},  {36, 208},  {37, 208},  {38, 103},  {39, 302},
+        {40, 270},  {41, 208},  {42, 401},  {43, 286},  {44, 401},  {45, 285},  {47, 507},  {48, 508},
+        {50, 401},  {51, 401},  {53, 401},  {55, 285},  {56, 286},  {57, 438},  {60, 226},  {65, 223},
+        {66, 222},  {67, 485},  {70, 647},  {71, 648},  {72, 358},  {73, 173},  {75, 221},  {78, 220},
+        {81, 221},  {84, 220},  {87, 649},  {89, 651},  {93, 486},  {94, 226},  {106, 173}, {107, 358},
+        {108, 226}, {124, 533}, {126, 157}};
+    for (const auto& [label, texte] : labels)
+        f.Label(label)->setText(Texte(texte));
+    f.Label(5)->setText(Texte(123) + QStringLiteral(" G1"));
+    f.Label(9)->setText(Texte(123) + QStringLiteral(" G2"));
+    f.Label(30)->setText(Texte(172) + QStringLiteral(" ") + Texte(147));
+    f.Label(34)->setText(Texte(188) + QStringLiteral(" (Ø)"));
+    f.Label(35)->setText(Texte(189) + QStringLiteral(" (Ø)"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Data entry
+
+void CamesConjugeesOscillation::Control2()
+{
+    Etat.PivotX = Val(Text1->text());
+    Etat.PivotY = Val(Text15->text());
+    Etat.LongueurBrasGuide = Val(Text2->text());
+    Etat.RayonGaletGuide = Val(Text3->text());
+    Etat.LongueurBrasSuiveur = Val(Text4->text());
+    Etat.RayonGaletSuiveur = Val(Text5->text());
+    Etat.AngleBrasConjugues = Val(Text6->text());
+    Etat.VitesseCame = Val(Text7->text());
+    Etat.InertieO1 = Val(Text13->text());
+    Etat.CoupleO1 = Val(Text16->text());
+    if (Etat.PivotX == 0 && Etat.PivotY == 0) {
+        MsgBox(Texte(657), Icone::Information);
+        Text1->setFocus(Qt::OtherFocusReason);
+        Picture5->setEnabled(false);
+        return;
+    }
+    const double produit = Etat.RayonGaletGuide * Etat.LongueurBrasGuide * Etat.LongueurBrasSuiveur
+                           * Etat.RayonGaletSuiveur * Etat.VitesseCame;
+    Picture5->setEnabled(produit > 0);
+    Etat.AnglePO1A = 0;
+}
+
+void CamesConjugeesOscillation::Control1()
+{
+    if (Val(Combo2->currentText()) * Val(Text8->text()) != 0)
+        Frame1->setEnabled(true);
+}
+
+void CamesConjugeesOscillation::Text8_GotFocus()
+{
+    for (QLineEdit* champ : {Text9, Text10, Text11, Text12})
+        champ->clear();
+    Frame1->setEnabled(false);
+}
+
+void CamesConjugeesOscillation::Text8_LostFocus()
+{
+    Control1();
+    const int n = CInt(Val(Text8->text()));
+    Etat.NbSegments = n;
+    if (n < 1) {
+        MsgBox(Texte(72), Icone::Information);
+        Text8->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Etat.Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
+    Etat.SegmentsConjugues.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
+    PrepareDatos();
+    Combo2->setFocus(Qt::OtherFocusReason);
+}
+
+void CamesConjugeesOscillation::PrepareDatos()
+{
+    Etat.SegmentCourant = 1;
+    Frame1->setEnabled(true);
+    Frame1->setTitle(Texte(187) + QStringLiteral(" 1"));
+    Combo1->setEditText(QString());
+    Combo2->setEditText(QStringLiteral("1"));
+    Text9->setEnabled(true);
+    Text9->clear();
+    Text10->clear();
+    Text11->clear();
+    Text12->setText(QStringLiteral("0.5"));
+    Suivante->setEnabled(true);
+    Calculer->setEnabled(false);
+    Grille->setRows(2);
+    for (int c = 0; c <= 4; ++c)
+        Grille->setTextMatrix(1, c, QString());
+    Grille->setRows(std::max(2, Etat.NbSegments + 1));
+}
+
+void CamesConjugeesOscillation::Combo2_LostFocus()
+{
+    Control1();
+    if (Frame1->isEnabled() && Text9->isEnabled())
+        Text9->setFocus(Qt::OtherFocusReason);
+}
+
+void CamesConjugeesOscillation::Text16_LostFocus()
+{
+    Control2();
+    // After a file was loaded the study is complete: on to the calculation, as long as
+    // the entry was not restarted since.
+    if (Etat.FichierConjuguesCharge && Calculer->isEnabled())
+        Calculer->setFocus(Qt::OtherFocusReason);
+    else if (Picture5->isEnabled())
+        Text8->setFocus(Qt::OtherFocusReason);
+}
+
+void CamesConjugeesOscillation::Suivante_Click()
+{
+    const int n = Etat.SegmentCourant;
+    if (n == 0)
+        return;
+    const double c = Val(Text12->text());
+    if (c <= 0 || c >= 1) {
+        MsgBox(QString(16, QLatin1Char(' ')) + QStringLiteral("0 <= C <=1"), Icone::Aucune, Boutons::Ok, Texte(522));
+        Text12->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (Val(Text11->text()) == 0) {
+        Text11->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (Combo1->currentText().isEmpty()) {
+        Combo1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (n > Etat.NbSegments)
+        return;
+    const size_t taille = static_cast<size_t>(Etat.NbSegments) + 1;
+    if (Etat.Segments.size() < taille)
+        Etat.Segments.resize(taille);
+    if (Etat.SegmentsConjugues.size() < taille)
+        Etat.SegmentsConjugues.resize(taille);
+
+    SegmentLoi& s = Etat.Segments[static_cast<size_t>(n)];
+    s.AngleDebut = Val(Text9->text());
+    s.AngleFin = Val(Text10->text());
+    s.Duree = Val(Text11->text());
+    s.NomLoi = Combo1->currentText();
+    s.CoefS = c;
+
+    const QString nom = s.NomLoi;
+    if (nom.indexOf(QStringLiteral("Spe")) >= 1) {
+        const std::optional<QString> reponse = InputBox(Texte(309), Texte(73), QStringLiteral("50"));
+        const double v = reponse ? Val(*reponse) : 0;
+        if (!reponse || v < 1 || v > 99) {
+            MsgBox(Texte(416), Icone::Information);
+            Combo1->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        s.NomLoi = nom + QLatin1Char('_') + Str(v);
+    } else {
+        Etat.Erreur = true;
+        const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
+        for (int i = 1; i <= dernier; ++i)
+            if (Etat.TableLois[static_cast<size_t>(i)].NomLoi == nom)
+                Etat.Erreur = false;
+        if (Etat.Erreur) {
+            MsgBox(Texte(511), Icone::Information);
+            Combo1->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+
+    SegmentLoi& g = Etat.SegmentsConjugues[static_cast<size_t>(n)];
+    g.AngleDebut = s.AngleDebut;
+    g.AngleFin = s.AngleFin;
+    g.Duree = s.Duree;
+    g.NomLoi = s.NomLoi;
+    g.CoefS = s.CoefS;
+    // A speed of 0 is refused by the calculation; the time is worked out again there.
+    s.Temps = Etat.VitesseCame != 0 ? s.Duree / Etat.VitesseCame / 6 : 0;
+    s.SegmentValide = true;
+
+    Grille->setTextMatrix(n, 0, FormeRegionale(s.AngleDebut));
+    Grille->setTextMatrix(n, 1, FormeRegionale(s.AngleFin));
+    Grille->setTextMatrix(n, 2, FormeRegionale(s.Duree));
+    Grille->setTextMatrix(n, 3, s.NomLoi);
+    Grille->setTextMatrix(n, 4, FormeRegionale(s.CoefS));
+
+    if (n + 1 <= Etat.NbSegments) {
+        Etat.SegmentCourant = n + 1;
+        Frame1->setTitle(Texte(187) + QLatin1Char(' ') + Format(n + 1, QStringLiteral("###")));
+        Text9->setEnabled(false);
+        Text9->setText(FormeChamp(s.AngleFin));
+        Text10->clear();
+        Text11->clear();
+        Combo1->setEditText(QString());
+        Text10->setFocus(Qt::OtherFocusReason);
+    } else {
+        Frame1->setEnabled(false);
+        Suivante->setEnabled(false);
+        Calculer->setEnabled(true);
+        Calculer->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CamesConjugeesOscillation::RemplitDepuisEtat()
+{
+    const std::pair<QLineEdit*, double> champs[] = {
+        {Text1, Etat.PivotX},           {Text15, Etat.PivotY},           {Text2, Etat.LongueurBrasGuide},
+        {Text3, Etat.RayonGaletGuide},  {Text4, Etat.LongueurBrasSuiveur}, {Text5, Etat.RayonGaletSuiveur},
+        {Text6, Etat.AngleBrasConjugues}, {Text7, Etat.VitesseCame},     {Text13, Etat.InertieO1},
+        {Text16, Etat.CoupleO1},        {Text8, Etat.NbSegments}};
+    for (const auto& [champ, valeur] : champs)
+        champ->setText(FormeChamp(valeur));
+    Combo2->setEditText(FormeChamp(Etat.PointsParDegre));
+    Control1();
+    Control2();
+    Grille->setRows(std::max(2, Etat.NbSegments + 1));
+    const int nb = std::min(Etat.NbSegments, static_cast<int>(Etat.SegmentsConjugues.size()) - 1);
+    for (int i = 1; i <= nb; ++i) {
+        const SegmentLoi& s = Etat.SegmentsConjugues[static_cast<size_t>(i)];
+        Grille->setTextMatrix(i, 0, FormeRegionale(s.AngleDebut));
+        Grille->setTextMatrix(i, 1, FormeRegionale(s.AngleFin));
+        Grille->setTextMatrix(i, 2, FormeRegionale(s.Duree));
+        Grille->setTextMatrix(i, 3, s.NomLoi);
+        Grille->setTextMatrix(i, 4, FormeRegionale(s.CoefS));
+    }
+    MontreFenetreEtude(this);
+    Calculer->setEnabled(true);
+    Calculer_Click();
+    Etat.FichierConjuguesCharge = true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Calculation and results
+
+void CamesConjugeesOscillation::Calculer_Click()
+{
+    const QString pas = Combo2->currentText();
+    if (!PasConjugueAdmis(pas)) {
+        MsgBox(Texte(519) + QStringLiteral("\r\n") + Texte(520), Icone::Exclamation);
+        Combo2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Etat.PointsParDegre = CInt(Val(pas));
+    // The mechanism as the fields show it now: a field left without the focus moving on
+    // (the pivot distance a in particular) has not been read yet.
+    Etat.PivotX = Val(Text1->text());
+    Etat.PivotY = Val(Text15->text());
+    Etat.LongueurBrasGuide = Val(Text2->text());
+    Etat.RayonGaletGuide = Val(Text3->text());
+    Etat.LongueurBrasSuiveur = Val(Text4->text());
+    Etat.RayonGaletSuiveur = Val(Text5->text());
+    Etat.AngleBrasConjugues = Val(Text6->text());
+    Etat.VitesseCame = Val(Text7->text());
+    Etat.InertieO1 = Val(Text13->text());
+    Etat.CoupleO1 = Val(Text16->text());
+
+    const CalculConjugue issue = CalculeCamesConjuguees();
+    camesCalculees = issue.Cames;
+    if (camesCalculees == 0) {
+        // Nothing computed: no results of an earlier calculation may stay on show.
+        if (animationLancee)
+            Arret_Click();
+        Grille1->setRows(2);
+        Grille3->setRows(2);
+        for (int c = 0; c < Grille1->Cols(); ++c)
+            Grille1->setTextMatrix(1, c, QString());
+        for (int c = 0; c < Grille3->Cols(); ++c)
+            Grille3->setTextMatrix(1, c, QString());
+        for (int n : {24, 31, 46, 49, 52, 54, 58, 59, 63, 64, 68, 74, 77, 80, 83, 86, 92, 95, 105, 109})
+            Label(n)->clear();
+        {
+            QSignalBlocker b(HScroll1);
+            HScroll1->setRange(0, 0);
+        }
+        Tourner->setEnabled(false);
+        Picture1->Affiche(CourbesBras(LargeurCourbes, HauteurCourbes));
+        Picture2->Affiche(CourbesForces(LargeurCourbes, HauteurCourbes));
+        Picture3->Affiche(DessinCames(0, 0, LargeurProfil, HauteurProfil, 0));
+        return;
+    }
+
+    double R = Etat.RayonMaxiGuide;
+    if (camesCalculees >= 2 && Etat.RayonMaxiSuiveuse > R)
+        R = Etat.RayonMaxiSuiveuse;
+    const double echelle = Picture3->ScaleWidth() / (R + Etat.RayonGaletGuide + 10) / 2;
+    Text14->setText(Format(echelle, QStringLiteral("0.00")));
+
+    const bool erreur = Etat.Erreur;
+    RemplitGrille1();
+    RemplitGrille3();
+    BrasCinematique();
+    BrasDynamique();
+    RemplitResultats();
+    Etat.Erreur = erreur;
+}
+
+void CamesConjugeesOscillation::RemplitGrille1()
+{
+    const int n = Etat.NbPoints;
+    Grille1->setRows(n + 2);
+    for (int i = 0; i <= n; ++i) {
+        const PointCinematique& a = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
+        const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
+        Grille1->setTextMatrix(i + 1, 0, QString::number(i));
+        Grille1->setTextMatrix(i + 1, 1, Regional(a.Position, 3));
+        Grille1->setTextMatrix(i + 1, 2, Regional(a.Vitesse, 3));
+        Grille1->setTextMatrix(i + 1, 3, Regional(a.Acceleration, 3));
+        Grille1->setTextMatrix(i + 1, 4, Regional(p.Couple, 2));
+        Grille1->setTextMatrix(i + 1, 5, Regional(p.Force, 2));
+    }
+}
+
+void CamesConjugeesOscillation::RemplitGrille3()
+{
+    const int n = Etat.NbPoints;
+    Grille3->setRows(2);
+    Grille3->setRows(n + 2);
+    for (int i = 0; i <= n; ++i) {
+        const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
+        Grille3->setTextMatrix(i + 1, 0, QString::number(i));
+        Grille3->setTextMatrix(i + 1, 1, Regional(p.RayonGuide, 3));
+        // The follower's column stays empty when its cam was not computed.
+        Grille3->setTextMatrix(i + 1, 2, camesCalculees >= 2 ? Regional(p.RayonSuiveur, 3) : QString());
+        Grille3->setTextMatrix(i + 1, 3,
+                               Regional(Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position, 3));
+    }
+}
+
+void CamesConjugeesOscillation::BrasCinematique()
+{
+    Picture1->Affiche(CourbesBras(Picture1->ScaleWidth(), Picture1->ScaleHeight()));
+}
+
+void CamesConjugeesOscillation::BrasDynamique()
+{
+    Picture2->Affiche(CourbesForces(Picture2->ScaleWidth(), Picture2->ScaleHeight()));
+}
+
+void CamesConjugeesOscillation::RemplitResultats()
+{
+    // The pressure angles are kept as the profile angle; shown as the angle from the
+    // radius, in degrees like their unit.
+    const auto pression = [](double a) { return Regional((a - Etat.Pi / 2) * 180 / Etat.Pi, 3); };
+    Label(31)->setText(FormeRegionale(Etat.VitesseCame));
+    Label(63)->setText(Regional(Etat.VitesseAngulaireMaxi, 3));
+    Label(59)->setText(Regional(Etat.PositionVitesseAngulaireMaxi, 3));
+    Label(64)->setText(Regional(Etat.AccelerationAngulaireMaxi, 3));
+    Label(58)->setText(Regional(Etat.PositionAccelerationAngulaireMaxi, 3));
+    Label(105)->setText(pression(Etat.AnglePressionMaxiGuide));
+    Label(77)->setText(Regional(Etat.RayonMaxiGuide, 3));
+    Label(80)->setText(Regional(Etat.RayonMiniGuide, 3));
+    Label(46)->setText(Regional(Etat.VitesseGaletGuideMoyenne, 3));
+    Label(49)->setText(Regional(Etat.VitesseGaletGuideMaxi, 3));
+    const bool suiveuse = camesCalculees >= 2;
+    Label(74)->setText(suiveuse ? pression(Etat.AnglePressionMaxiSuiveuse) : QString());
+    Label(83)->setText(suiveuse ? Regional(Etat.RayonMaxiSuiveuse, 3) : QString());
+    Label(86)->setText(suiveuse ? Regional(Etat.RayonMiniSuiveuse, 3) : QString());
+    Label(54)->setText(suiveuse ? Regional(Etat.VitesseGaletSuiveurMoyenne, 3) : QString());
+    Label(52)->setText(suiveuse ? Regional(Etat.VitesseGaletSuiveurMaxi, 3) : QString());
+    Label(68)->setText(Regional(Etat.CoupleMaxi, 2));
+    Label(109)->setText(FormeRegionale(Etat.PositionCoupleMaxi));
+    Label(92)->setText(Regional(Etat.ForceMaxi, 2));
+    Label(95)->setText(Regional(Etat.PositionForceMaxi, 2));
+    Label(24)->setText(QStringLiteral("0"));
+
+    // The scroll bar covers the cam angles computed, in whole degrees.
+    const int maxi = CInt(static_cast<double>(Etat.NbPoints) / std::max(1, Etat.PointsParDegre));
+    {
+        QSignalBlocker b(HScroll1);
+        HScroll1->setRange(0, maxi);
+        HScroll1->setSingleStep(10);
+        HScroll1->setValue(0);
+    }
+    Tourner->setEnabled(maxi >= 1);
+    DessineCames(0);
+    SSTab1->setCurrentIndex(3);
+}
+
+// ---------------------------------------------------------------------------------------
+// Drawing and animation
+
+void CamesConjugeesOscillation::DessineCames(int p)
+{
+    const double E = Text14->text().isEmpty() ? 0 : Val(Text14->text());
+    Picture3->Affiche(DessinCames(p, E, Picture3->ScaleWidth(), Picture3->ScaleHeight(), camesCalculees));
+    if (p == 0 && camesCalculees >= 1 && !Etat.PointsLoi.empty()) {
+        Etat.RotationGuide = RotationDepart(1);
+        if (camesCalculees >= 2)
+            Etat.RotationSuiveuse = RotationDepart(2);
+    }
+}
+
+void CamesConjugeesOscillation::HScroll1_Change()
+{
+    Label(24)->setText(QString::number(HScroll1->value()));
+    DessineCames(HScroll1->value());
+}
+
+void CamesConjugeesOscillation::Tourner_Click()
+{
+    // Nothing to turn before a calculation has drawn the cams.
+    if (animationLancee || camesCalculees == 0 || HScroll1->maximum() < 1)
+        return;
+    HScroll1->hide();
+    Slider1->show();
+    Label(126)->show();
+    Picture9->show();
+    Arret->show();
+    Tourner->hide();
+    Etat.AnimationEnCours = true;
+    animationLancee = true;
+    // A full turn, or the last angle of a cam that turns less.
+    const int depart = std::min(360, HScroll1->maximum());
+    if (HScroll1->value() == depart)
+        HScroll1_Change();
+    else
+        HScroll1->setValue(depart);
+    horlogePas.start();
+    ArmeMinuterie();
+}
+
+void CamesConjugeesOscillation::ArmeMinuterie()
+{
+    // The wait runs on a monotonic clock, from the start of the previous step; the event
+    // loop turns meanwhile, so the stop, the speed and the sense act between two steps.
+    const qint64 attente = std::max<qint64>(0, std::llround(DelaiPas * 1000) - horlogePas.elapsed());
+    minuterie->start(static_cast<int>(attente));
+}
+
+void CamesConjugeesOscillation::PasAnimation()
+{
+    if (!animationLancee)
+        return;
+    if (!Etat.AnimationEnCours) {
+        Arret_Click();
+        return;
+    }
+    horlogePas.restart();
+    const int pas = 10;
+    if (SensTrigonometrique) {
+        if (HScroll1->value() + pas > HScroll1->maximum())
+            HScroll1->setValue(0);
+        HScroll1->setValue(HScroll1->value() + pas);
+    } else {
+        if (HScroll1->value() - pas < HScroll1->minimum())
+            HScroll1->setValue(HScroll1->maximum());
+        HScroll1->setValue(HScroll1->value() - pas);
+    }
+    if (animationLancee)
+        ArmeMinuterie();
+}
+
+void CamesConjugeesOscillation::Arret_Click()
+{
+    HScroll1->show();
+    Slider1->hide();
+    Label(126)->hide();
+    Picture9->hide();
+    Arret->hide();
+    Tourner->show();
+    minuterie->stop();
+    if (animationLancee) {
+        animationLancee = false;
+        Etat.AnimationEnCours = false;
+    }
+}
+
+void CamesConjugeesOscillation::Slider1_Scroll() { DelaiPas = (Slider1->maximum() - Slider1->value()) / 10.0; }
+
+void CamesConjugeesOscillation::Toolbar1_ButtonClick(const QString& cle)
+{
+    if (cle == QLatin1String("SensTrigo"))
+        SensTrigonometrique = true;
+    else if (cle == QLatin1String("SensHorloge"))
+        SensTrigonometrique = false;
+}
+
+void CamesConjugeesOscillation::Quitter_Click()
+{
+    if (Etat.AnimationEnCours) {
+        MsgBox(Texte(435), Icone::Information);
+        SSTab1->setCurrentIndex(3);
+        return;
+    }
+    Etat.DonneesASauver = false;
+    Etat.ResultatsPrets = false;
+    Decharge();
+}
+
+void CamesConjugeesOscillation::Decharge()
+{
+    if (animationLancee)
+        Arret_Click();
+    Etat.FichierConjuguesCharge = false;
+    if (instance == this)
+        instance = nullptr;
+    fermetureAdmise = true;
+    FermeFenetreEtude(this);
+}
+
+void CamesConjugeesOscillation::closeEvent(QCloseEvent* evenement)
+{
+    if (fermetureAdmise) {
+        evenement->accept();
+        return;
+    }
+    // The window's own close box acts as Quitter.
+    bool ferme = false;
+    ExecuteCommande([&] {
+        Quitter_Click();
+        ferme = fermetureAdmise;
+    });
+    if (ferme)
+        evenement->accept();
+    else
+        evenement->ignore();
+}
+
+// ---------------------------------------------------------------------------------------
+// Services
+
+void EnregistreCamesConjuguees()
+{
+    Services.AfficheCamesConjuguees = [] {
+        // The cam-file reader has put a whole study in the state (and named its file);
+        // the cam type chooser opens an empty window.
+        const bool etudeLue = (Etat.FichierConjuguesCharge || !Etat.NomFichier.isEmpty()) && Etat.NbSegments >= 1
+                              && Etat.SegmentsConjugues.size() > static_cast<size_t>(Etat.NbSegments);
+        CamesConjugeesOscillation& f = CamesConjugeesOscillation::Charge();
+        if (etudeLue)
+            f.RemplitDepuisEtat();
+        else
+            MontreFenetreEtude(&f);
+    };
+    Services.FermeturesFenetres.push_back([] {
+        if (CamesConjugeesOscillation* f = CamesConjugeesOscillation::Instance())
+            f->Decharge();
+    });
+    Services.MontreAnimationEnCours.push_back([] {
+        CamesConjugeesOscillation* f = CamesConjugeesOscillation::Instance();
+        if (!f || !f->AnimationLancee())
+            return false;
+        MontreFenetreEtude(f);
+        f->SSTab1->setCurrentIndex(3);
+        return true;
+    });
+}

@@ -1,0 +1,123 @@
+// The window of a pair of conjugate disc cams on one rocker ("ConjuguesOscillation"):
+// data entry (mechanism, step, segment pages and their summary grid), the two-pass
+// calculation with its grids, curves and result labels, and the drawing of both cams with
+// their arms and rollers at any cam angle, animated on request. One instance at a time.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+class Grille;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QSlider;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+
+namespace Conjuguees {
+class ImageTrace;
+}
+
+// Offers the window to the others: Services.AfficheCamesConjuguees (the cam type chooser,
+// and the cam-file reader once it has filled the program state), its closer and its
+// animation guard.
+void EnregistreCamesConjuguees();
+
+// Captions of the window in the working language.
+void TraduitCamesConjugeesOscillation();
+
+class CamesConjugeesOscillation : public QWidget {
+    Q_OBJECT
+public:
+    // The window, loaded on first use (Form_Load), and the open one or none.
+    static CamesConjugeesOscillation& Charge();
+    static CamesConjugeesOscillation* Instance();
+    ~CamesConjugeesOscillation() override;
+
+    // Public procedures.
+    void Control1();
+    void Control2();
+    void Text8_LostFocus();
+    void PrepareDatos();
+    void Calculer_Click();
+    void BrasCinematique();
+    void BrasDynamique();
+    void RemplitGrille1();
+    void RemplitGrille3();
+    void RemplitResultats();
+    void DessineCames(int p);
+    // The fields, the grid and the results of a study the cam-file reader put in the state.
+    void RemplitDepuisEtat();
+
+    // Handlers.
+    void Text8_GotFocus();
+    void Text16_LostFocus();
+    void Combo2_LostFocus();
+    void Suivante_Click();
+    void HScroll1_Change();
+    void Tourner_Click();
+    void Arret_Click();
+    void Slider1_Scroll();
+    void Toolbar1_ButtonClick(const QString& cle);
+    void Quitter_Click();
+    // Unloads the window without question (the study windows are being closed).
+    void Decharge();
+
+    bool AnimationLancee() const { return animationLancee; }
+    int CamesCalculees() const { return camesCalculees; }
+    QLabel* Label(int n) const;
+
+    QTabWidget* SSTab1 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
+              *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr, *Text9 = nullptr, *Text10 = nullptr,
+              *Text11 = nullptr, *Text12 = nullptr, *Text13 = nullptr, *Text14 = nullptr, *Text15 = nullptr,
+              *Text16 = nullptr;
+    QWidget* Picture5 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QComboBox* Combo1 = nullptr; // law
+    QComboBox* Combo2 = nullptr; // points per degree
+    ::Grille* Grille = nullptr;
+    ::Grille* Grille1 = nullptr;
+    ::Grille* Grille3 = nullptr;
+    QPushButton *Suivante = nullptr, *Calculer = nullptr, *Quitter = nullptr, *Tourner = nullptr, *Arret = nullptr;
+    Conjuguees::ImageTrace *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QSlider* Slider1 = nullptr;
+    QWidget* Picture9 = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+
+    bool SensTrigonometrique = true;
+    double DelaiPas = 0; // seconds between two animation steps
+
+private:
+    explicit CamesConjugeesOscillation(QWidget* parent = nullptr);
+    void Form_Load();
+    void Construit();
+    QWidget* ConstruitDonnees();
+    QWidget* ConstruitResultats();
+    QWidget* ConstruitCourbes();
+    QWidget* ConstruitProfil();
+    void Branche();
+    QLabel* NouvelleEtiquette(int n, const QString& texte = QString());
+    QLineEdit* NouveauChamp(const QString& nom);
+    void Commande(const std::function<void()>& action);
+    void PasAnimation();
+    void ArmeMinuterie();
+    void closeEvent(QCloseEvent* evenement) override;
+
+    std::map<int, QLabel*> etiquettes;
+    QTimer* minuterie = nullptr;
+    QElapsedTimer horlogePas;
+    bool animationLancee = false;
+    bool parEntree = false;       // a field's Enter already ran its leaving steps
+    bool fermetureAdmise = false; // the window is being unloaded by the program
+    int camesCalculees = 0;
+};

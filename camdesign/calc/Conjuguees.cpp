@@ -1,0 +1,198 @@
+#include "Conjuguees.h"
+
+#include "Calcul.h"
+#include "Geometrie.h"
+#include "platform/Dialogues.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString Type = QStringLiteral("ConjuguesOscillation");
+
+// Segments k of the pass: the law of arm R1 as given, turned back by `decalage` degrees.
+void AnglesDuPassage(double decalage)
+{
+    for (int k = 1; k <= Etat.NbSegments; ++k) {
+        const SegmentLoi& loi = Etat.SegmentsConjugues[static_cast<size_t>(k)];
+        SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        s.AngleDebut = loi.AngleDebut - decalage;
+        s.AngleFin = loi.AngleFin - decalage;
+    }
+}
+
+// The working segments rebuilt from the law as given; the time follows the speed as it
+// stands now, which may have been edited after the segments were entered.
+void SegmentsDeTravail()
+{
+    const size_t nb = static_cast<size_t>(Etat.NbSegments) + 1;
+    if (Etat.Segments.size() < nb)
+        Etat.Segments.resize(nb);
+    for (size_t k = 1; k < nb; ++k) {
+        const SegmentLoi& loi = Etat.SegmentsConjugues[k];
+        SegmentLoi& s = Etat.Segments[k];
+        s.AngleDebut = loi.AngleDebut;
+        s.AngleFin = loi.AngleFin;
+        s.Duree = loi.Duree;
+        s.NomLoi = loi.NomLoi;
+        s.CoefS = loi.CoefS;
+        s.Temps = Etat.VitesseCame > 0 ? loi.Duree / Etat.VitesseCame / 6 : 0;
+    }
+}
+
+void ArmeDuPassage(int came)
+{
+    Etat.LongueurBras = came == 1 ? Etat.LongueurBrasGuide : Etat.LongueurBrasSuiveur;
+    Etat.RayonGalet = came == 1 ? Etat.RayonGaletGuide : Etat.RayonGaletSuiveur;
+}
+
+void GardeExtremes(int came)
+{
+    if (came == 1) {
+        Etat.RayonMaxiGuide = Etat.RayonMaxi;
+        Etat.RayonMiniGuide = Etat.RayonMini;
+        Etat.AnglePressionMaxiGuide = Etat.AnglePressionMaxi;
+        Etat.VitesseGaletGuideMaxi = Etat.VitesseGaletMaxi;
+        Etat.VitesseGaletGuideMoyenne = Etat.VitesseGaletMoyenne;
+    } else {
+        Etat.RayonMaxiSuiveuse = Etat.RayonMaxi;
+        Etat.RayonMiniSuiveuse = Etat.RayonMini;
+        Etat.AnglePressionMaxiSuiveuse = Etat.AnglePressionMaxi;
+        Etat.VitesseGaletSuiveurMaxi = Etat.VitesseGaletMaxi;
+        Etat.VitesseGaletSuiveurMoyenne = Etat.VitesseGaletMoyenne;
+    }
+}
+
+} // namespace
+
+bool PasConjugueAdmis(const QString& pas)
+{
+    return Val(pas) != 0 && QStringLiteral("1,2,4,5,8,10").contains(pas);
+}
+
+CalculConjugue CalculeCamesConjuguees()
+{
+    CalculConjugue issue;
+    Etat.DonneesASauver = false;
+    Etat.ResultatsPrets = false;
+    Etat.TypeCame = Type;
+    Etat.AnglePO1A = 0;
+    // Nothing of a conjugate study sets them: an earlier study's forces must not count.
+    Etat.ForceExterieureX = 0;
+    Etat.ForceExterieureY = 0;
+    Etat.Erreur = false;
+
+    if (Etat.NbSegments < 1 || Etat.SegmentsConjugues.size() < static_cast<size_t>(Etat.NbSegments) + 1) {
+        MsgBox(Texte(69), Icone::Exclamation);
+        Etat.Erreur = true;
+        return issue;
+    }
+    SegmentsDeTravail();
+    if (!ControleEtude(Type))
+        return issue;
+
+    // Spans in points for the two passes; degrees and times come back on every exit.
+    DureesEnPoints durees;
+    if (!durees.Valide())
+        return issue;
+    const size_t n = static_cast<size_t>(Etat.NbPoints) + 1;
+    Etat.PointsLoi.assign(n, PointLoi{});
+    Etat.PointsAngulaires.assign(n, PointCinematique{});
+    Etat.PointsAngulairesConjugues.assign(n, PointCinematique{});
+    Etat.PointsProfil.assign(n, PointProfil{});
+    // The forces are the guide's; they start above 0 so that a curve never divides by 0.
+    Etat.ForceMaxi = 0.1;
+    Etat.CoupleMaxi = 0.1;
+    Etat.PositionForceMaxi = 0;
+    Etat.PositionCoupleMaxi = 0;
+
+    for (int came = 1; came <= 2; ++came) {
+        ArmeDuPassage(came);
+        AnglesDuPassage(came == 1 ? 0 : Etat.AngleBrasConjugues);
+        Etat.Erreur = false;
+        CinematiqueAngulaire();
+        if (Etat.Erreur) {
+            issue.Cames = 0;
+            return issue;
+        }
+        Etat.Erreur = false;
+        ProfilPlan();
+        if (Etat.Erreur) {
+            issue.Cames = 0;
+            return issue;
+        }
+        GardeExtremes(came);
+        Etat.Erreur = false;
+        CalculGeometrie(came);
+        issue.Cames = came;
+        if (Etat.Erreur)
+            return issue;
+    }
+    issue.Reussi = true;
+    Etat.DonneesASauver = true;
+    Etat.ResultatsPrets = true;
+    return issue;
+}
+
+void CalculGeometrie(int came)
+{
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        const size_t j = static_cast<size_t>(i);
+        PointLoi& point = Etat.PointsLoi[j];
+        PointProfil& profil = Etat.PointsProfil[j];
+        if (came == 1) {
+            Etat.PointsAngulairesConjugues[j] = Etat.PointsAngulaires[j];
+            point.AngleBrasGuide = point.AngleBras;
+            point.RayonGuide = point.Position;
+            profil.AnglePressionGuide = profil.AnglePression;
+            profil.XGuide = profil.XInterieur;
+            profil.YGuide = profil.YInterieur;
+            ForcesConjuguees(i);
+        } else {
+            point.AngleBrasSuiveur = point.AngleBras;
+            point.RayonSuiveur = point.Position;
+            profil.XSuiveur = profil.XInterieur;
+            profil.YSuiveur = profil.YInterieur;
+        }
+    }
+    Etat.Erreur = false;
+    ControleCourbure();
+    // The check itself only informs; for a conjugate pair a profile the roller cannot
+    // follow stops the pair.
+    if (ProfilEnContreDepouille())
+        Etat.Erreur = true;
+    if (Etat.Erreur)
+        MsgBox(Texte(came == 1 ? 655 : 656), Icone::Information);
+}
+
+bool ProfilEnContreDepouille()
+{
+    const int pas = std::max(1, Etat.PointsParDegre);
+    const double Rg = Etat.RayonGalet;
+    const int n = std::min(Etat.NbPoints, static_cast<int>(Etat.PointsProfil.size()) - 1);
+    for (int i = 0; i <= n; i += pas) {
+        const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        if (pp.RayonCourbure > 0 && std::fabs(pp.RayonCourbure) < Rg)
+            return true;
+        if (pp.RayonCourbure < 0 && std::fabs(pp.RayonCourbureInterieur) < Rg)
+            return true;
+    }
+    return false;
+}
+
+double DirectionGaletConjugue(int came, int i)
+{
+    const PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
+    return came == 1 ? DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBrasGuide, point.AngleBrasGuide)
+                     : DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBrasSuiveur, point.AngleBrasSuiveur);
+}
+
+double RotationDepart(int came)
+{
+    if (Etat.PointsLoi.empty())
+        return 0;
+    return -DirectionGaletConjugue(came, 0);
+}

@@ -1,0 +1,539 @@
+// The conjugate-cam window: a study typed, computed, drawn and animated offscreen; the
+// refusals of the entry; a study filled in by the cam-file reader; and the drawings, where
+// each roller must touch its own cam at every angle.
+#include "Outils.h"
+
+#include "camdesign/CamesConjuguees.h"
+#include "camdesign/CamesConjugeesDessin.h"
+#include "camdesign/Fenetres.h"
+#include "camdesign/calc/Conjuguees.h"
+#include "camdesign/calc/Geometrie.h"
+#include "platform/Grille.h"
+
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <cmath>
+#include <functional>
+#include <set>
+
+namespace {
+
+const double Pi = 4 * std::atan(1.0);
+
+class FenetreConjuguee : public FenetresCame {
+protected:
+    void SetUp() override
+    {
+        FenetresCame::SetUp();
+        EnregistreCamesConjuguees();
+    }
+    void TearDown() override
+    {
+        if (auto* f = CamesConjugeesOscillation::Instance())
+            f->Decharge();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FenetresCame::TearDown();
+    }
+
+    // The chooser's road: an empty window.
+    static CamesConjugeesOscillation* Ouvre()
+    {
+        Etat.NomFichier.clear();
+        Etat.TypeCame = "ConjuguesOscillation";
+        Services.AfficheCamesConjuguees();
+        return CamesConjugeesOscillation::Instance();
+    }
+
+    // Pivot 120 mm left of the cam centre, both arms 90 mm with 10 mm rollers, 70 degrees
+    // apart, 60 rpm, 0.2 kgm², 3 Nm.
+    static void TapeMecanisme(CamesConjugeesOscillation* f)
+    {
+        const std::pair<QLineEdit*, const char*> champs[] = {
+            {f->Text1, "120"}, {f->Text15, "0"}, {f->Text2, "90"}, {f->Text3, "10"}, {f->Text4, "90"},
+            {f->Text5, "10"},  {f->Text6, "70"}, {f->Text7, "60"}, {f->Text13, "0.2"}, {f->Text16, "3"}};
+        for (const auto& [champ, texte] : champs)
+            Tape(champ, QString::fromLatin1(texte));
+        f->Control2();
+    }
+
+    static void TapePage(CamesConjugeesOscillation* f, const char* fin, const char* loi = "CYC", const char* c = "0.5")
+    {
+        f->Text10->setText(QString::fromLatin1(fin));
+        f->Text11->setText(QStringLiteral("180"));
+        f->Combo1->setEditText(QString::fromLatin1(loi));
+        f->Text12->setText(QString::fromLatin1(c));
+        f->Suivante->click();
+    }
+
+    // The whole study: R1 swings 20 -> 50 -> 20 degrees, 180 degrees of cam each way.
+    static void TapeEtude(CamesConjugeesOscillation* f)
+    {
+        TapeMecanisme(f);
+        f->Text8->setText(QStringLiteral("2"));
+        f->Text8_LostFocus();
+        f->Text9->setText(QStringLiteral("20"));
+        TapePage(f, "50");
+        TapePage(f, "20");
+    }
+
+    static bool Visible(QWidget* w) { return w->isVisibleTo(w->window()); }
+
+    static void Attends(int ms, const std::function<bool()>& fini = {})
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms && !(fini && fini()))
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+};
+
+TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
+{
+    CamesConjugeesOscillation* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->Picture5->isEnabled());
+    EXPECT_FALSE(f->Calculer->isEnabled());
+    EXPECT_EQ(f->windowTitle(), T(642));
+    EXPECT_EQ(f->Suivante->text(), T(193) + " >>");
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 1), " " + T(240) + QString(10 - T(240).size(), ' '));
+
+    TapeMecanisme(f);
+    EXPECT_TRUE(f->Picture5->isEnabled());
+    EXPECT_EQ(Etat.LongueurBrasSuiveur, 90);
+    EXPECT_EQ(Etat.CoupleO1, 3);
+
+    f->Text8->setText(QStringLiteral("2"));
+    f->Text8_LostFocus();
+    EXPECT_EQ(Etat.NbSegments, 2);
+    EXPECT_EQ(f->Frame1->title(), T(187) + " 1");
+    EXPECT_EQ(f->Grille->Rows(), 3);
+    f->Text9->setText(QStringLiteral("20"));
+    TapePage(f, "50");
+    EXPECT_EQ(Etat.SegmentCourant, 2);
+    EXPECT_FALSE(f->Text9->isEnabled());
+    EXPECT_EQ(f->Text9->text(), "50");
+    EXPECT_EQ(f->Frame1->title(), T(187) + " 2");
+    EXPECT_EQ(f->Grille->TextMatrix(1, 3), "CYC");
+    EXPECT_EQ(Etat.SegmentsConjugues[1].AngleFin, 50);
+    TapePage(f, "20");
+    EXPECT_TRUE(f->Calculer->isEnabled());
+    EXPECT_FALSE(f->Frame1->isEnabled());
+    EXPECT_TRUE(Messages().empty());
+
+    f->Calculer->click();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(f->CamesCalculees(), 2);
+    EXPECT_TRUE(Etat.DonneesASauver);
+    EXPECT_TRUE(Etat.ResultatsPrets);
+    EXPECT_EQ(f->SSTab1->currentIndex(), 3);
+    EXPECT_EQ(f->Grille1->Rows(), 362);
+    EXPECT_EQ(f->Grille1->TextMatrix(91, 0), "90");
+    EXPECT_EQ(f->Grille1->TextMatrix(91, 1), "35");
+    EXPECT_EQ(f->Grille3->Rows(), 362);
+    EXPECT_EQ(f->HScroll1->maximum(), 360);
+    // Scale: 160 mm of picture over (largest radius 92.821 + roller 10 + 10) · 2.
+    EXPECT_EQ(f->Text14->text(), "0.71");
+    EXPECT_EQ(f->Label(24)->text(), "0");
+    EXPECT_NEAR(Etat.RotationGuide, -std::atan2(90 * std::sin(Pi / 9), 90 * std::cos(Pi / 9) - 120), 1e-12);
+    EXPECT_NEAR(Etat.RotationSuiveuse,
+                -std::atan2(90 * std::sin(-50 * Pi / 180), 90 * std::cos(-50 * Pi / 180) - 120), 1e-12);
+    // The follower's law is the guide's turned back by the angle between the arms.
+    EXPECT_EQ(Etat.Segments[1].AngleDebut, -50);
+    EXPECT_EQ(Etat.Segments[1].Duree, 180);
+
+    // Only the angle 0 stores the rotations.
+    Etat.RotationGuide = 7;
+    f->HScroll1->setValue(40);
+    EXPECT_EQ(f->Label(24)->text(), "40");
+    EXPECT_EQ(Etat.RotationGuide, 7);
+    f->HScroll1->setValue(0);
+    EXPECT_NE(Etat.RotationGuide, 7);
+
+    // The animation starts at a full turn and steps by 10 degrees while the event loop turns.
+    f->Tourner->click();
+    EXPECT_TRUE(Etat.AnimationEnCours);
+    EXPECT_TRUE(f->AnimationLancee());
+    EXPECT_TRUE(Visible(f->Arret));
+    EXPECT_FALSE(Visible(f->Tourner));
+    EXPECT_FALSE(Visible(f->HScroll1));
+    EXPECT_TRUE(Visible(f->Slider1));
+    EXPECT_EQ(f->HScroll1->value(), 360);
+    std::set<int> vus;
+    QObject::connect(f->HScroll1, &QScrollBar::valueChanged, f, [&vus](int v) { vus.insert(v); });
+    Attends(2000, [&] { return vus.size() >= 4; });
+    ASSERT_GE(vus.size(), 4u);
+    for (int v : vus)
+        EXPECT_TRUE(v >= 0 && v <= 360 && v % 10 == 0) << v;
+    EXPECT_TRUE(vus.count(0) && vus.count(10)) << "a full turn wraps to 0";
+
+    // Another study or Quitter is refused while it runs; the guard brings this window forward.
+    ControleAnimation();
+    EXPECT_TRUE(Etat.Erreur);
+    f->SSTab1->setCurrentIndex(0);
+    f->Quitter->click();
+    EXPECT_EQ(CamesConjugeesOscillation::Instance(), f);
+    EXPECT_EQ(f->SSTab1->currentIndex(), 3);
+    const auto messages = Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), T(435));
+
+    f->Arret->click();
+    EXPECT_FALSE(Etat.AnimationEnCours);
+    EXPECT_TRUE(Visible(f->Tourner));
+    EXPECT_TRUE(Visible(f->HScroll1));
+    const int arret = f->HScroll1->value();
+    Attends(50);
+    EXPECT_EQ(f->HScroll1->value(), arret);
+
+    f->Quitter->click();
+    EXPECT_EQ(CamesConjugeesOscillation::Instance(), nullptr);
+    EXPECT_FALSE(Etat.DonneesASauver);
+    EXPECT_FALSE(Etat.ResultatsPrets);
+}
+
+TEST_F(FenetreConjuguee, SensHoraireEtDepartBorne)
+{
+    CamesConjugeesOscillation* f = Ouvre();
+    TapeMecanisme(f);
+    f->Text8->setText(QStringLiteral("2"));
+    f->Text8_LostFocus();
+    f->Text9->setText(QStringLiteral("20"));
+    // A cam that turns 300 degrees only: the animation starts at its last angle.
+    f->Text10->setText("50");
+    f->Text11->setText("150");
+    f->Combo1->setEditText("CYC");
+    f->Suivante->click();
+    f->Text10->setText("20");
+    f->Text11->setText("150");
+    f->Combo1->setEditText("CYC");
+    f->Suivante->click();
+    f->Calculer->click();
+    ASSERT_EQ(f->HScroll1->maximum(), 300);
+    f->Toolbar1_ButtonClick("SensHorloge");
+    f->Slider1->setValue(f->Slider1->maximum());
+    std::vector<int> suite;
+    QObject::connect(f->HScroll1, &QScrollBar::valueChanged, f, [&suite](int v) { suite.push_back(v); });
+    f->Tourner->click();
+    Attends(2000, [&] { return suite.size() >= 3; });
+    f->Arret->click();
+    ASSERT_GE(suite.size(), 3u);
+    EXPECT_EQ(suite[0], 300);
+    EXPECT_EQ(suite[1], 290);
+    EXPECT_EQ(suite[2], 280);
+}
+
+struct Refus {
+    const char* cas;
+    std::function<void(CamesConjugeesOscillation*)> action;
+    int texte; // the message shown, 0 for none
+    std::function<bool(CamesConjugeesOscillation*)> ensuite;
+};
+
+TEST_F(FenetreConjuguee, RefusDeLaSaisie)
+{
+    const Refus refus[] = {
+        {"distances a and b both 0",
+         [](auto* f) {
+             TapeMecanisme(f);
+             f->Text1->setText("0");
+             f->Control2();
+         },
+         657, [](auto* f) { return !f->Picture5->isEnabled(); }},
+        {"distance a alone may be 0",
+         [](auto* f) {
+             TapeMecanisme(f);
+             f->Text1->setText("0");
+             f->Text15->setText("50");
+             f->Control2();
+         },
+         0, [](auto* f) { return f->Picture5->isEnabled(); }},
+        {"a negative roller radius",
+         [](auto* f) {
+             TapeMecanisme(f);
+             f->Text3->setText("-10");
+             f->Control2();
+         },
+         0, [](auto* f) { return !f->Picture5->isEnabled(); }},
+        {"two negative factors",
+         [](auto* f) {
+             TapeMecanisme(f);
+             f->Text3->setText("-10");
+             f->Text5->setText("-10");
+             f->Control2();
+         },
+         0, [](auto* f) { return f->Picture5->isEnabled(); }},
+        {"no segment",
+         [](auto* f) {
+             TapeMecanisme(f);
+             f->Text8->setText("0");
+             f->Text8_LostFocus();
+         },
+         72, [](auto* f) { return !f->Suivante->isEnabled(); }},
+        {"a law the table lacks",
+         [](auto* f) {
+             TapeEtude(f);
+             f->Text8_LostFocus();
+             f->Text9->setText("20");
+             TapePage(f, "50", "Inconnue");
+         },
+         511, [](auto*) { return Etat.Erreur && Etat.SegmentCourant == 1; }},
+        {"a special law with its share out of range",
+         [](auto* f) {
+             TapeEtude(f);
+             f->Text8_LostFocus();
+             f->Text9->setText("20");
+             DialoguesScriptes::AjouteSaisie(QStringLiteral("150"));
+             TapePage(f, "50", "MS_Spe");
+         },
+         416, [](auto*) { return Etat.SegmentCourant == 1; }},
+        {"step 3",
+         [](auto* f) {
+             TapeEtude(f);
+             f->Combo2->setEditText("3");
+             f->Calculer->click();
+         },
+         519, [](auto* f) { return f->CamesCalculees() == 0 && !Etat.ResultatsPrets; }},
+        {"nothing computed yet: no animation",
+         [](auto* f) {
+             TapeEtude(f);
+             f->Tourner_Click();
+         },
+         0, [](auto* f) { return !Etat.AnimationEnCours && !f->AnimationLancee(); }},
+        {"a curvature failure of the guide cam",
+         [](auto* f) {
+             TapeEtude(f);
+             f->Text3->setText("60");
+             f->Calculer->click();
+         },
+         655, [](auto* f) {
+             return f->CamesCalculees() == 1 && !Etat.ResultatsPrets && !Etat.DonneesASauver
+                    && f->Grille1->Rows() == 362 && f->Grille3->TextMatrix(2, 2).isEmpty();
+         }},
+    };
+    for (const Refus& r : refus) {
+        CamesConjugeesOscillation* f = Ouvre();
+        Messages();
+        r.action(f);
+        const auto m = Messages();
+        if (r.texte > 0) {
+            bool vu = false;
+            for (const QString& t : m)
+                vu = vu || t.contains(T(r.texte));
+            EXPECT_TRUE(vu) << r.cas;
+        } else {
+            EXPECT_TRUE(m.empty()) << r.cas;
+        }
+        EXPECT_TRUE(r.ensuite(f)) << r.cas;
+        f->Decharge();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(FenetreConjuguee, CoefficientRefuseAvecSonTitre)
+{
+    CamesConjugeesOscillation* f = Ouvre();
+    TapeMecanisme(f);
+    f->Text8->setText("1");
+    f->Text8_LostFocus();
+    f->Text9->setText("20");
+    DialoguesScriptes::Efface();
+    // 0 and 1 are refused although the caption reads "0 <= C <= 1".
+    for (const char* c : {"0", "1", "1.5"}) {
+        DialoguesScriptes::Efface();
+        TapePage(f, "50", "CYC", c);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << c;
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].titre, T(522)) << c;
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Aucune) << c;
+        EXPECT_EQ(Etat.SegmentCourant, 1) << c;
+        EXPECT_FALSE(f->Calculer->isEnabled()) << c;
+    }
+    // A special law keeps its share in both lists.
+    DialoguesScriptes::AjouteSaisie(QStringLiteral("50"));
+    TapePage(f, "50", "MS_Spe", "0.5");
+    EXPECT_EQ(Etat.Segments[1].NomLoi, "MS_Spe_ 50");
+    EXPECT_EQ(Etat.SegmentsConjugues[1].NomLoi, "MS_Spe_ 50");
+    EXPECT_TRUE(f->Calculer->isEnabled());
+}
+
+TEST_F(FenetreConjuguee, EtudeLueDansUnFichier)
+{
+    // What the cam-file reader leaves in the state before it calls the window.
+    Etat.TypeCame = "ConjuguesOscillation";
+    Etat.NomFichier = "Essai.Cjg";
+    Etat.PivotX = 120;
+    Etat.PivotY = 0;
+    Etat.LongueurBrasGuide = 90;
+    Etat.RayonGaletGuide = 10;
+    Etat.LongueurBrasSuiveur = 90;
+    Etat.RayonGaletSuiveur = 10;
+    Etat.AngleBrasConjugues = 70;
+    Etat.VitesseCame = 60;
+    Etat.InertieO1 = 0.2;
+    Etat.CoupleO1 = 3;
+    Etat.NbSegments = 2;
+    Etat.PointsParDegre = 2;
+    SegmentLoi a;
+    a.AngleDebut = 20;
+    a.AngleFin = 50;
+    a.Duree = 180;
+    a.NomLoi = "CYC";
+    a.CoefS = 0.5;
+    SegmentLoi b = a;
+    b.AngleDebut = 50;
+    b.AngleFin = 20;
+    Etat.Segments = {SegmentLoi{}, a, b};
+    Etat.SegmentsConjugues = Etat.Segments;
+
+    Services.AfficheCamesConjuguees();
+    CamesConjugeesOscillation* f = CamesConjugeesOscillation::Instance();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Text1->text(), "120");
+    EXPECT_EQ(f->Text13->text(), ".2"); // field form: no zero before the point
+    EXPECT_EQ(f->Text8->text(), "2");
+    EXPECT_EQ(f->Combo2->currentText(), "2");
+    EXPECT_EQ(f->Grille->Rows(), 3);
+    EXPECT_EQ(f->Grille->TextMatrix(2, 0), "50");
+    EXPECT_EQ(f->Grille->TextMatrix(2, 3), "CYC");
+    EXPECT_TRUE(f->Calculer->isEnabled());
+    EXPECT_TRUE(f->Picture5->isEnabled());
+    EXPECT_FALSE(f->Suivante->isEnabled());
+    EXPECT_EQ(f->CamesCalculees(), 2);
+    EXPECT_EQ(Etat.NbPoints, 720);
+    EXPECT_EQ(f->HScroll1->maximum(), 360);
+    EXPECT_TRUE(Etat.FichierConjuguesCharge);
+    EXPECT_FALSE(Etat.Erreur);
+
+    // Closing the study windows unloads it and forgets the file.
+    FermeFenetres();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CamesConjugeesOscillation::Instance(), nullptr);
+    EXPECT_FALSE(Etat.FichierConjuguesCharge);
+    // The chooser's new study opens empty.
+    CamesConjugeesOscillation* g = Ouvre();
+    EXPECT_TRUE(g->Text1->text().isEmpty());
+    EXPECT_FALSE(g->Calculer->isEnabled());
+}
+
+// --- Drawings ----------------------------------------------------------------------------------
+
+class DessinsConjugues : public FenetreConjuguee {
+protected:
+    void SetUp() override
+    {
+        FenetreConjuguee::SetUp();
+        Etat.PivotX = 120;
+        Etat.PivotY = 30;
+        Etat.LongueurBrasGuide = 90;
+        Etat.RayonGaletGuide = 10;
+        Etat.LongueurBrasSuiveur = 100;
+        Etat.RayonGaletSuiveur = 12;
+        Etat.AngleBrasConjugues = 70;
+        Etat.VitesseCame = 60;
+        Etat.InertieO1 = 0.2;
+        Etat.CoupleO1 = 3;
+        Etat.PointsParDegre = 2;
+        SegmentLoi a;
+        a.AngleDebut = 20;
+        a.AngleFin = 50;
+        a.Duree = 120;
+        a.NomLoi = "CYC";
+        a.CoefS = 0.5;
+        SegmentLoi pause = a;
+        pause.AngleDebut = pause.AngleFin = 50;
+        pause.Duree = 60;
+        SegmentLoi retour = a;
+        retour.AngleDebut = 50;
+        retour.AngleFin = 20;
+        retour.Duree = 180;
+        Etat.SegmentsConjugues = {SegmentLoi{}, a, pause, retour};
+        Etat.Segments = Etat.SegmentsConjugues;
+        Etat.NbSegments = 3;
+    }
+
+    // Smallest distance from a point to the vertices of a polyline.
+    static double Distance(const QPointF& c, const QPolygonF& ligne)
+    {
+        double d = 1e99;
+        for (const QPointF& p : ligne)
+            d = std::min(d, std::hypot(p.x() - c.x(), p.y() - c.y()));
+        return d;
+    }
+};
+
+TEST_F(DessinsConjugues, ChaqueGaletToucheSaCameAChaqueAngle)
+{
+    ASSERT_TRUE(CalculeCamesConjuguees().Reussi);
+    const double E = 1.5;
+    for (int p = 0; p <= 360; p += 5) {
+        const Conjuguees::Trace t = Conjuguees::DessinCames(p, E, 160, 120, 2);
+        // Profiles first (guide, follower), each followed by its arm; rollers then pivot and centre.
+        ASSERT_EQ(t.traits.size(), 6u);
+        ASSERT_EQ(t.cercles.size(), 4u);
+        const QPolygonF& guide = t.traits[0].points;
+        const QPolygonF& suiveuse = t.traits[2].points;
+        EXPECT_EQ(t.traits[0].couleur, Conjuguees::CouleurPalette(9));
+        EXPECT_EQ(t.traits[2].couleur, Conjuguees::CouleurPalette(4));
+        // The roller centre at the arm's end lies one roller radius from its own profile.
+        const QPointF g1 = t.traits[1].points.back(), g2 = t.traits[3].points.back();
+        ASSERT_NEAR(Distance(g1, guide), E * 10, E * 0.2) << p;
+        ASSERT_NEAR(Distance(g2, suiveuse), E * 12, E * 0.2) << p;
+        EXPECT_NEAR(t.cercles[0].rayon, E * 9.5, 1e-12);
+        EXPECT_NEAR(t.cercles[1].rayon, E * 11.5, 1e-12);
+        // The arm end is where the arm angle puts it, from the pivot at (-PivotX, -PivotY).
+        const double a = Etat.PointsLoi[static_cast<size_t>(2 * p)].AngleBrasGuide * Pi / 180;
+        EXPECT_NEAR(g1.x(), 80 + E * (-120 + 90 * std::cos(a)), 1e-9);
+        EXPECT_NEAR(g1.y(), 60 - E * (-30 + 90 * std::sin(a)), 1e-9);
+    }
+}
+
+TEST_F(DessinsConjugues, EchelleNulleEtAngleHorsDesPoints)
+{
+    ASSERT_TRUE(CalculeCamesConjuguees().Reussi);
+    // An empty scale collapses the drawing onto the centre.
+    for (const auto& trait : Conjuguees::DessinCames(90, 0, 160, 120, 2).traits)
+        for (const QPointF& p : trait.points)
+            if (trait.points.size() > 2)
+                ASSERT_EQ(p, QPointF(80, 60));
+    // An angle past the computed points draws the centre and the pivot only.
+    const auto t = Conjuguees::DessinCames(400, 1, 160, 120, 2);
+    EXPECT_EQ(t.cercles.size(), 2u);
+    EXPECT_EQ(t.traits.size(), 2u);
+}
+
+TEST_F(DessinsConjugues, ChaqueCourbeASonPropreMaximum)
+{
+    // The follower's angles reach 80 degrees, the guide's only 50: the guide's curve still
+    // fills its share of the picture.
+    Etat.AngleBrasConjugues = 130;
+    Etat.InertieO1 = 0; // no force: that curve lies on the axis
+    ASSERT_TRUE(CalculeCamesConjuguees().Reussi) << DialoguesScriptes::Messages().back().texte.toStdString();
+    ASSERT_GT(Etat.DeplacementAngulaireMaxi, 50);
+    const double W = 600, H = 250, ymid = H / 2;
+    const auto ecartMaxi = [&](const QPolygonF& c) {
+        double e = 0;
+        for (const QPointF& p : c)
+            e = std::max(e, std::fabs(p.y() - ymid));
+        return e;
+    };
+    const Conjuguees::Trace bras = Conjuguees::CourbesBras(W, H);
+    ASSERT_EQ(bras.traits.size(), 5u); // two axes, three curves
+    EXPECT_NEAR(ecartMaxi(bras.traits[2].points), ymid / 1.2, 1e-9);
+    EXPECT_NEAR(ecartMaxi(bras.traits[3].points), ymid / 1.5, 1e-9);
+    EXPECT_NEAR(ecartMaxi(bras.traits[4].points), ymid / 1.8, 1e-9);
+    EXPECT_EQ(bras.traits[2].points.size(), Etat.NbPoints);
+    EXPECT_NEAR(bras.traits[2].points.back().x(), W - 2.5, 1e-9);
+
+    const Conjuguees::Trace forces = Conjuguees::CourbesForces(W, H);
+    ASSERT_EQ(forces.traits.size(), 4u);
+    EXPECT_NEAR(ecartMaxi(forces.traits[2].points), ymid / 1.2, 1e-9); // torque: the constant torque
+    for (const QPointF& p : forces.traits[3].points)
+        ASSERT_EQ(p.y(), ymid);
+}
+
+} // namespace

@@ -1,0 +1,280 @@
+// The conjugate pair computed on the program state: a small mechanism with hand-checked
+// values, the follower law derived from the guide law, forces and torques, the refusals
+// and the failed checks, and the profile turn used by the drawing.
+#include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/Conjuguees.h"
+#include "camdesign/calc/Geometrie.h"
+#include "laws/Lois.h"
+#include "platform/Dialogues.h"
+#include "state/Etat.h"
+#include "support/Support.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const double Pi = 4 * std::atan(1.0);
+
+class Conjuguees : public ::testing::Test {
+protected:
+    DossierProgramme dossier;
+
+    void SetUp() override
+    {
+        dossier.OuvreBase();
+        ChargeLois();
+        for (int n = 0; n <= 700; ++n)
+            Etat.Textes << QStringLiteral("<%1>").arg(n);
+        Etat.NbTextes = 700;
+        Mecanisme();
+    }
+
+    static SegmentLoi Segment(double debut, double fin, double duree, const QString& loi = "CYC")
+    {
+        SegmentLoi s;
+        s.AngleDebut = debut;
+        s.AngleFin = fin;
+        s.Duree = duree;
+        s.NomLoi = loi;
+        s.CoefS = 0.5;
+        return s;
+    }
+
+    // The law as the window or the file reader leaves it: in both lists.
+    static void Loi(std::vector<SegmentLoi> liste)
+    {
+        liste.insert(liste.begin(), SegmentLoi{});
+        for (SegmentLoi& s : liste)
+            s.Temps = s.Duree / Etat.VitesseCame / 6;
+        Etat.Segments = liste;
+        Etat.SegmentsConjugues = liste;
+        Etat.NbSegments = static_cast<int>(liste.size()) - 1;
+    }
+
+    // Pivot O1 120 mm left of the cam centre; arm R1 90 mm swinging 20 -> 50 -> 20 degrees
+    // (cycloidal, 180 degrees each way); arm R2 90 mm, 70 degrees behind R1; 60 rpm.
+    static void Mecanisme()
+    {
+        Etat.TypeCame = "ConjuguesOscillation";
+        Etat.PivotX = 120;
+        Etat.PivotY = 0;
+        Etat.LongueurBrasGuide = 90;
+        Etat.RayonGaletGuide = 10;
+        Etat.LongueurBrasSuiveur = 90;
+        Etat.RayonGaletSuiveur = 10;
+        Etat.AngleBrasConjugues = 70;
+        Etat.VitesseCame = 60;
+        Etat.InertieO1 = 0.2;
+        Etat.CoupleO1 = 3;
+        Etat.PointsParDegre = 1;
+        Loi({Segment(20, 50, 180), Segment(50, 20, 180)});
+    }
+
+    static bool Montre(int texte)
+    {
+        for (const auto& m : DialoguesScriptes::Messages())
+            if (m.texte.contains(Texte(texte)))
+                return true;
+        return false;
+    }
+
+    static const PointLoi& P(int i) { return Etat.PointsLoi[static_cast<size_t>(i)]; }
+};
+
+TEST_F(Conjuguees, MecanismeVerifieALaMain)
+{
+    const CalculConjugue issue = CalculeCamesConjuguees();
+    ASSERT_TRUE(issue.Reussi) << (DialoguesScriptes::Messages().empty()
+                                      ? std::string()
+                                      : DialoguesScriptes::Messages().back().texte.toStdString());
+    EXPECT_EQ(issue.Cames, 2);
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(Etat.DonneesASauver);
+    EXPECT_TRUE(Etat.ResultatsPrets);
+    ASSERT_EQ(Etat.NbPoints, 360);
+
+    // Start: R1 at 20 degrees, R2 at -50: distances from the cam centre by the cosine rule.
+    EXPECT_NEAR(P(0).AngleBrasGuide, 20, 1e-12);
+    EXPECT_NEAR(P(0).AngleBrasSuiveur, -50, 1e-12);
+    EXPECT_NEAR(P(0).RayonGuide, 46.933, 1e-3);   // sqrt(120² + 90² - 2·120·90·cos 20°)
+    EXPECT_NEAR(P(0).RayonSuiveur, 92.821, 1e-3); // the same with cos 50°
+    // Mid-rise (cam angle 90): 35 degrees, peak velocity of the cycloid 2 · (30° in rad) / 0.5 s.
+    EXPECT_NEAR(P(90).AngleBrasGuide, 35, 1e-9);
+    EXPECT_NEAR(Etat.PointsAngulairesConjugues[90].Vitesse, 2 * (Pi / 6) / 0.5, 1e-9);
+    EXPECT_NEAR(Etat.VitesseAngulaireMaxi, 2.0944, 1e-4);
+    // A quarter of the rise: peak acceleration 2π · (π/6) / 0.5², and the force on G1
+    // 1.4 · 0.2 kgm² · α / 0.09 m.
+    const double alpha = 2 * Pi * (Pi / 6) / 0.25;
+    EXPECT_NEAR(Etat.PointsAngulairesConjugues[45].Acceleration, alpha, 1e-9);
+    EXPECT_NEAR(P(45).Force, 1.4 * 0.2 * alpha / 0.09, 1e-9);
+    EXPECT_NEAR(P(45).Force, 40.94, 0.01);
+    EXPECT_NEAR(Etat.ForceMaxi, 40.94, 0.01);
+    EXPECT_TRUE(Etat.PositionForceMaxi == 45 || Etat.PositionForceMaxi == 315) << Etat.PositionForceMaxi;
+    // At rest the torque is the constant torque alone.
+    EXPECT_NEAR(P(0).Couple, 3, 1e-9);
+    EXPECT_NEAR(P(180).Couple, 3, 1e-9);
+
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        const PointLoi& p = P(i);
+        const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        ASSERT_NEAR(p.AngleBrasSuiveur, p.AngleBrasGuide - 70, 1e-9) << i;
+        ASSERT_NEAR(Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position, p.AngleBrasGuide, 1e-12) << i;
+        ASSERT_NEAR(p.RayonGuide, RayonBras(120, 0, 90, p.AngleBrasGuide, 0), 1e-9) << i;
+        ASSERT_NEAR(p.RayonSuiveur, RayonBras(120, 0, 90, p.AngleBrasSuiveur, 0), 1e-9) << i;
+        ASSERT_NEAR(p.Couple, p.RayonGuide / 1000 * p.Force * std::tan(pp.AnglePressionGuide - Pi / 2) + 3, 1e-9) << i;
+        // Each profile lies one roller radius inside its roller-centre curve.
+        ASSERT_NEAR(std::hypot(pp.XGuide, pp.YGuide), p.RayonGuide - 10, 2.5) << i;
+        ASSERT_NEAR(std::hypot(pp.XSuiveur, pp.YSuiveur), p.RayonSuiveur - 10, 2.5) << i;
+    }
+    // Each cam keeps its own extremes.
+    EXPECT_NEAR(Etat.RayonMiniGuide, 46.933, 1e-3);
+    EXPECT_NEAR(Etat.RayonMaxiGuide, RayonBras(120, 0, 90, 50, 0), 1e-9);
+    EXPECT_NEAR(Etat.RayonMiniSuiveuse, RayonBras(120, 0, 90, -20, 0), 1e-9);
+    EXPECT_NEAR(Etat.RayonMaxiSuiveuse, 92.821, 1e-3);
+    // Roller speeds at the largest radius, whole rpm: (92.821 - 10) · 60 / 10.
+    EXPECT_EQ(Etat.VitesseGaletGuideMaxi, 496);
+    EXPECT_EQ(Etat.VitesseGaletSuiveurMaxi, 496);
+}
+
+TEST_F(Conjuguees, LoiSuiveuseDecaleeEtDureesRendues)
+{
+    Etat.AngleBrasConjugues = 30;
+    Etat.PointsParDegre = 2;
+    Loi({Segment(20, 40, 180), Segment(40, 20, 180)});
+    Etat.Segments[1].Temps = 99; // a time left from an earlier speed is not used
+    ASSERT_TRUE(CalculeCamesConjuguees().Reussi);
+    EXPECT_EQ(Etat.NbPoints, 720);
+    const std::vector<PointLoi> premier = Etat.PointsLoi;
+    for (int k = 1; k <= 2; ++k) {
+        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        const SegmentLoi& g = Etat.SegmentsConjugues[static_cast<size_t>(k)];
+        EXPECT_EQ(s.AngleDebut, g.AngleDebut - 30) << k;
+        EXPECT_EQ(s.AngleFin, g.AngleFin - 30) << k;
+        EXPECT_EQ(s.Duree, 180) << k;
+        EXPECT_EQ(g.Duree, 180) << k;
+        EXPECT_NEAR(s.Temps, 0.5, 1e-12) << k;
+    }
+    EXPECT_EQ(Etat.SegmentsConjugues[1].AngleDebut, 20);
+    EXPECT_NEAR(Etat.PointsLoi[360].AngleCame, 180, 1e-12);
+    EXPECT_NEAR(Etat.PointsAngulairesConjugues[360].Vitesse, 0, 1e-9);
+    EXPECT_NEAR(Etat.PointsLoi[360].AngleBrasSuiveur, 10, 1e-9);
+
+    // A second calculation from what the first left gives the same points.
+    ASSERT_TRUE(CalculeCamesConjuguees().Reussi);
+    for (size_t i = 0; i < premier.size(); ++i) {
+        ASSERT_EQ(Etat.PointsLoi[i].RayonGuide, premier[i].RayonGuide) << i;
+        ASSERT_EQ(Etat.PointsLoi[i].RayonSuiveur, premier[i].RayonSuiveur) << i;
+        ASSERT_EQ(Etat.PointsLoi[i].Couple, premier[i].Couple) << i;
+    }
+}
+
+TEST_F(Conjuguees, ForcesExterieuresDUneEtudePrecedenteSansEffet)
+{
+    ASSERT_TRUE(CalculeCamesConjuguees().Reussi);
+    const std::vector<PointLoi> sans = Etat.PointsLoi;
+    // An earlier study of another type left external forces.
+    Etat.ForceExterieureX = 1000;
+    Etat.ForceExterieureY = -500;
+    ASSERT_TRUE(CalculeCamesConjuguees().Reussi);
+    EXPECT_EQ(Etat.ForceExterieureX, 0);
+    EXPECT_EQ(Etat.ForceExterieureY, 0);
+    for (size_t i = 0; i < sans.size(); ++i)
+        ASSERT_EQ(Etat.PointsLoi[i].Couple, sans[i].Couple) << i;
+    EXPECT_NEAR(Etat.PointsLoi[0].Couple, 3, 1e-9);
+}
+
+TEST_F(Conjuguees, ForcesSousLeSeuilGardentLeDepart)
+{
+    Etat.InertieO1 = 0;
+    Etat.CoupleO1 = 0.05;
+    Etat.PositionForceMaxi = 123; // left by an earlier study
+    ASSERT_TRUE(CalculeCamesConjuguees().Reussi);
+    EXPECT_EQ(Etat.ForceMaxi, 0.1);
+    EXPECT_EQ(Etat.CoupleMaxi, 0.1);
+    EXPECT_EQ(Etat.PositionForceMaxi, 0);
+}
+
+struct Refus {
+    const char* cas;
+    std::function<void()> prepare;
+    int texte;     // message expected (0: none of its own)
+    int cames;     // cams whose results stand
+};
+
+TEST_F(Conjuguees, RefusEtEchecs)
+{
+    const Refus refus[] = {
+        {"pivot on the cam centre", [] { Etat.PivotX = Etat.PivotY = 0; }, 657, 0},
+        {"no follower arm", [] { Etat.LongueurBrasSuiveur = 0; }, 69, 0},
+        {"no guide roller", [] { Etat.RayonGaletGuide = 0; }, 69, 0},
+        {"no speed", [] { Etat.VitesseCame = 0; }, 69, 0},
+        {"no segment", [] { Etat.NbSegments = 0; }, 69, 0},
+        {"law list shorter than the count", [] { Etat.NbSegments = 3; }, 69, 0},
+        {"a span below one point", [] { Etat.SegmentsConjugues[2].Duree = 0.2; }, 69, 0},
+        // An arm as long as the pivot distance puts its roller on the cam centre at 0 degrees.
+        {"guide roller on the cam centre",
+         [] {
+             Etat.LongueurBrasGuide = 120;
+             Etat.SegmentsConjugues[1].AngleDebut = Etat.SegmentsConjugues[2].AngleFin = 0;
+         },
+         75, 0},
+        {"follower roller on the cam centre",
+         [] {
+             Etat.LongueurBrasSuiveur = 120;
+             Etat.AngleBrasConjugues = 20;
+         },
+         75, 0},
+        {"guide roller too large for its profile", [] { Etat.RayonGaletGuide = 60; }, 655, 1},
+        {"follower roller too large for its profile", [] { Etat.RayonGaletSuiveur = 120; }, 656, 2},
+    };
+    for (const Refus& r : refus) {
+        Mecanisme();
+        r.prepare();
+        DialoguesScriptes::Efface();
+        Etat.DonneesASauver = Etat.ResultatsPrets = true;
+        const CalculConjugue issue = CalculeCamesConjuguees();
+        EXPECT_FALSE(issue.Reussi) << r.cas;
+        EXPECT_TRUE(Etat.Erreur) << r.cas;
+        EXPECT_EQ(issue.Cames, r.cames) << r.cas;
+        EXPECT_FALSE(Etat.DonneesASauver) << r.cas;
+        EXPECT_FALSE(Etat.ResultatsPrets) << r.cas;
+        EXPECT_TRUE(Montre(r.texte)) << r.cas;
+        if (r.texte == 655)
+            EXPECT_FALSE(Montre(656)) << r.cas;
+        // Whatever the outcome, the spans read degrees again.
+        for (int k = 1; k <= std::min<int>(Etat.NbSegments, static_cast<int>(Etat.Segments.size()) - 1); ++k)
+            EXPECT_EQ(Etat.Segments[static_cast<size_t>(k)].Duree, Etat.SegmentsConjugues[static_cast<size_t>(k)].Duree)
+                << r.cas;
+    }
+}
+
+TEST_F(Conjuguees, PasAdmis)
+{
+    const struct {
+        const char* pas;
+        bool admis;
+    } cas[] = {{"1", true}, {"2", true}, {"4", true}, {"5", true}, {"8", true}, {"10", true},
+               {"2,4", true}, {"3", false}, {"0", false}, {"", false}, {",4", false}, {"20", false}};
+    for (const auto& c : cas)
+        EXPECT_EQ(PasConjugueAdmis(c.pas), c.admis) << c.pas;
+}
+
+TEST_F(Conjuguees, RotationDeDepartSelonLaDirectionDuGalet)
+{
+    // Roller straight above the cam centre: pivot at (0, -100), a 150 mm arm pointing up.
+    Etat.PointsLoi.assign(1, PointLoi{});
+    Etat.PivotX = 0;
+    Etat.PivotY = 100;
+    Etat.LongueurBrasGuide = 150;
+    Etat.PointsLoi[0].AngleBrasGuide = 90;
+    EXPECT_NEAR(RotationDepart(1), -Pi / 2, 1e-12);
+    Etat.PivotX = 120;
+    Etat.PivotY = 0;
+    Etat.LongueurBrasSuiveur = 90;
+    Etat.PointsLoi[0].AngleBrasSuiveur = 0; // roller at (-30, 0): straight left
+    EXPECT_NEAR(std::fabs(RotationDepart(2)), Pi, 1e-12);
+}
+
+} // namespace
