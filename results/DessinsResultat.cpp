@@ -1,0 +1,313 @@
+#include "DessinsResultat.h"
+
+#include "state/Etat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Resultats {
+
+namespace {
+
+constexpr int Noir = 0, Bleu = 1, Cyan = 3, Rouge = 4, BleuClair = 9, VertClair = 10;
+
+Trait Ligne(double x1, double y1, double x2, double y2, int couleur = -1, double largeur = 1)
+{
+    Trait t;
+    t.genre = Trait::Ligne;
+    t.couleur = couleur;
+    t.largeur = largeur;
+    t.points = {QPointF(x1, y1), QPointF(x2, y2)};
+    return t;
+}
+
+Trait Cercle(double x, double y, double rayon, int couleur = -1, double largeur = 1)
+{
+    Trait t;
+    t.genre = Trait::Cercle;
+    t.couleur = couleur;
+    t.largeur = largeur;
+    t.points = {QPointF(x, y)};
+    t.rayon = std::fabs(rayon);
+    return t;
+}
+
+Trait Rectangle(double x1, double y1, double x2, double y2, int couleur = -1)
+{
+    Trait t;
+    t.genre = Trait::Rectangle;
+    t.couleur = couleur;
+    t.points = {QPointF(x1, y1), QPointF(x2, y2)};
+    return t;
+}
+
+bool PointsPresents(size_t tailleTableau)
+{
+    return Etat.NbPoints >= 1 && Etat.PointsParDegre >= 1 && tailleTableau > static_cast<size_t>(Etat.NbPoints);
+}
+
+// Scale of a series: the largest magnitude lands at ym / d; a series whose maximum is
+// 0 holds only zeros and lies on the zero line.
+double EchelleSerie(double ym, double maximum)
+{
+    return maximum == 0 ? 0 : ym / maximum;
+}
+
+template <typename Valeur>
+Trait Serie(int n, double x0, double dx, double ym, double k, double d, int couleur, Valeur valeur)
+{
+    Trait t;
+    t.genre = Trait::Polyligne;
+    t.couleur = couleur;
+    t.points.reserve(static_cast<size_t>(n));
+    for (int i = 1; i <= n; ++i)
+        t.points.emplace_back(x0 + dx * i, ym - valeur(i) * k / d);
+    return t;
+}
+
+// Axes and three series of the curve model shared by the follower and arm curves.
+template <typename Point>
+Dessin TroisCourbes(double largeur, double hauteur, const std::vector<Point>& points, double maxPosition,
+                    double maxVitesse, double maxAcceleration)
+{
+    Dessin d;
+    d.largeur = largeur;
+    d.hauteur = hauteur;
+    const double ym = hauteur / 2, x0 = 2.5;
+    d.traits.push_back(Ligne(x0, ym, largeur, ym));
+    d.traits.push_back(Ligne(x0, 1, x0, ym));
+    if (!PointsPresents(points.size()))
+        return d;
+    const int n = Etat.NbPoints;
+    const double dx = (largeur - 5) / n;
+    d.traits.push_back(Serie(n, x0, dx, ym, EchelleSerie(ym, maxPosition), 1.2, Noir,
+                             [&](int i) { return points[i].Position; }));
+    d.traits.push_back(Serie(n, x0, dx, ym, EchelleSerie(ym, maxVitesse), 1.5, VertClair,
+                             [&](int i) { return points[i].Vitesse; }));
+    d.traits.push_back(Serie(n, x0, dx, ym, EchelleSerie(ym, maxAcceleration), 1.8, Rouge,
+                             [&](int i) { return points[i].Acceleration; }));
+    return d;
+}
+
+double Radians(double degres) { return degres * Etat.Pi / 180; }
+
+// Roller-centre curve index i as the cam turned by -psi shows it.
+QPointF Tourne(double cx, double cy, double e, double x, double y, double cosPsi, double sinPsi)
+{
+    return QPointF(cx + e * (x * cosPsi + y * sinPsi), cy - e * (-x * sinPsi + y * cosPsi));
+}
+
+} // namespace
+
+QColor CouleurPalette(int n)
+{
+    static const QColor palette[16] = {
+        QColor(0, 0, 0),       QColor(0, 0, 128),     QColor(0, 128, 0),     QColor(0, 128, 128),
+        QColor(128, 0, 0),     QColor(128, 0, 128),   QColor(128, 128, 0),   QColor(192, 192, 192),
+        QColor(128, 128, 128), QColor(0, 0, 255),     QColor(0, 255, 0),     QColor(0, 255, 255),
+        QColor(255, 0, 0),     QColor(255, 0, 255),   QColor(255, 255, 0),   QColor(255, 255, 255)};
+    return n >= 0 && n < 16 ? palette[n] : QColor(0, 0, 0);
+}
+
+int IndicePointAngle(int angle)
+{
+    const long long j = static_cast<long long>(angle) * Etat.PointsParDegre;
+    return static_cast<int>(std::clamp<long long>(j, 0, std::max(0, Etat.NbPoints)));
+}
+
+double DirectionGalet(int j)
+{
+    if (j < 0 || static_cast<size_t>(j) >= Etat.PointsLoi.size())
+        return 0;
+    const double theta = Radians(Etat.PointsLoi[j].AngleBras);
+    const double alpha = Radians(Etat.AnglePO1A);
+    // The direction alone matters: dividing by the radius first would fail at radius 0.
+    const double s = Etat.LongueurBras * std::sin(theta + alpha) - Etat.PivotY;
+    const double c = Etat.LongueurBras * std::cos(theta + alpha) - Etat.PivotX;
+    if (s == 0 && c == 0)
+        return 0;
+    double phi = std::atan2(s, c);
+    if (phi < -Etat.Pi / 2)
+        phi += 2 * Etat.Pi;
+    return phi;
+}
+
+Dessin CourbesLoi(double largeur, double hauteur)
+{
+    return TroisCourbes(largeur, hauteur, Etat.PointsLoi, Etat.RayonMaxi, Etat.VitesseMaxi, Etat.AccelerationMaxi);
+}
+
+Dessin CourbesAngulaires(double largeur, double hauteur)
+{
+    return TroisCourbes(largeur, hauteur, Etat.PointsAngulaires, Etat.DeplacementAngulaireMaxi,
+                        Etat.VitesseAngulaireMaxi, Etat.AccelerationAngulaireMaxi);
+}
+
+DessinsForces CourbesForces(double largeur, double hauteur)
+{
+    DessinsForces d;
+    const double ym = hauteur / 2, x0 = 2.5;
+    for (Dessin* p : {&d.couple, &d.force}) {
+        p->largeur = largeur;
+        p->hauteur = hauteur;
+        p->traits.push_back(Ligne(x0, ym, largeur, ym));
+        p->traits.push_back(Ligne(x0, 1, x0, 2 * ym - 1));
+    }
+    if (!PointsPresents(Etat.PointsLoi.size()))
+        return d;
+    const int n = Etat.NbPoints;
+    const double dx = (largeur - 5) / n;
+    auto echelle = [ym](double maximum) {
+        if (maximum == 0)
+            return ym;
+        return maximum + 10 == 0 ? 0.0 : ym / (maximum + 10);
+    };
+    d.force.traits.push_back(Serie(n, x0, dx, ym, echelle(Etat.ForceMaxi), 2, Rouge,
+                                   [](int i) { return Etat.PointsLoi[i].Force; }));
+    d.couple.traits.push_back(Serie(n, x0, dx, ym, echelle(Etat.CoupleMaxi), 1, Bleu,
+                                    [](int i) { return Etat.PointsLoi[i].Couple; }));
+    return d;
+}
+
+Dessin DessinCame(int angle, double cote, double echelle)
+{
+    Dessin d;
+    d.largeur = d.hauteur = cote;
+    const double e = echelle, cx = cote / 2, cy = cote / 2;
+    const bool angulaire = Etat.TypeCame == QLatin1String("Angulaire");
+    const double o1x = cx - e * Etat.PivotX, o1y = cy + e * Etat.PivotY;
+    const bool avecPoints = PointsPresents(Etat.PointsLoi.size()) && PointsPresents(Etat.PointsProfil.size());
+
+    if (avecPoints) {
+        const int j = IndicePointAngle(angle);
+        const double r = Etat.PointsLoi[j].Position;
+        const double theta = Radians(Etat.PointsLoi[j].AngleBras);
+        const double phi = DirectionGalet(j);
+        double psi;
+        if (angulaire) {
+            // The profile holds the true roller-centre curve, point 0 on the x axis: the
+            // cam turns uniformly and its point j comes under the roller at direction phi.
+            const double phi0 = DirectionGalet(0);
+            psi = Radians(angle) - phi0;
+            const double r0 = Etat.PointsLoi[0].Position;
+            d.traits.push_back(Cercle(cx + e * r0 * std::cos(-psi), cy - e * r0 * std::sin(-psi),
+                                      e * Etat.RayonGalet, BleuClair));
+            if (angle == 0)
+                Etat.RotationProfil = -phi0;
+        } else {
+            psi = Radians(angle) - Etat.Pi / 2;
+            d.traits.push_back(Cercle(cx, cy - e * r, e * Etat.RayonGalet, BleuClair));
+            Etat.RotationProfil = -Etat.Pi / 2;
+        }
+
+        const double cosPsi = std::cos(psi), sinPsi = std::sin(psi);
+        Trait interieur, exterieur;
+        interieur.genre = exterieur.genre = Trait::Polyligne;
+        interieur.couleur = exterieur.couleur = BleuClair;
+        interieur.points.reserve(static_cast<size_t>(Etat.NbPoints) + 1);
+        exterieur.points.reserve(static_cast<size_t>(Etat.NbPoints) + 1);
+        for (int i = 0; i <= Etat.NbPoints; ++i) {
+            const PointProfil& p = Etat.PointsProfil[i];
+            interieur.points.push_back(Tourne(cx, cy, e, p.XInterieur, p.YInterieur, cosPsi, sinPsi));
+            exterieur.points.push_back(Tourne(cx, cy, e, p.XExterieur, p.YExterieur, cosPsi, sinPsi));
+        }
+        d.traits.push_back(std::move(interieur));
+        d.traits.push_back(std::move(exterieur));
+        d.traits.push_back(Cercle(cx, cy, e * (Etat.RayonMaxi + 1.5 * Etat.RayonGalet), BleuClair));
+
+        if (angulaire)
+            d.traits.push_back(Cercle(o1x, o1y, 0.6));
+        d.traits.push_back(Cercle(cx, cy, 0.6));
+        d.traits.push_back(Ligne(cx, cy - 1.5, cx, cy + 1.5));
+        d.traits.push_back(Ligne(cx - 1.5, cy, cx + 1.5, cy));
+        if (angulaire) {
+            const double px = cx + e * r * std::cos(phi), py = cy - e * r * std::sin(phi);
+            d.traits.push_back(Ligne(o1x, o1y, o1x + e * Etat.LongueurBrasA * std::cos(theta),
+                                     o1y - e * Etat.LongueurBrasA * std::sin(theta), Rouge, 2));
+            d.traits.push_back(Ligne(o1x, o1y, px, py, Rouge, 2));
+            if (Etat.RayonGalet - 0.5 > 0)
+                d.traits.push_back(Cercle(px, py, e * (Etat.RayonGalet - 0.5), Rouge, 2));
+        }
+    } else {
+        // No computed points: the cam centre alone.
+        d.traits.push_back(Cercle(cx, cy, 0.6));
+        d.traits.push_back(Ligne(cx, cy - 1.5, cx, cy + 1.5));
+        d.traits.push_back(Ligne(cx - 1.5, cy, cx + 1.5, cy));
+    }
+    return d;
+}
+
+Dessin DessinCameOscillante(int angle, double cote, double echelle)
+{
+    Dessin d;
+    d.largeur = d.hauteur = cote;
+    const double e = echelle, cx = cote / 2;
+    d.traits.push_back(Rectangle(0.5, 0.5, cote - 0.5, cote - 0.5));
+
+    const double ya = 5.5 + e * Etat.PivotX;
+    for (Trait t : {Ligne(cx - 5, 5, cx + 5, 5), Ligne(cx, 0, cx, 10), Ligne(0.5, ya, cote - 0.5, ya)}) {
+        t.tiretPoint = true;
+        d.traits.push_back(t);
+    }
+    const double dmin = std::fabs(Etat.LongueurBras * std::sin(Radians(Etat.DeplacementAngulaireMini)) -
+                                  Etat.RayonGalet - 5);
+    const double dmax = std::fabs(Etat.LongueurBras * std::sin(Radians(Etat.DeplacementAngulaireMaxi)) +
+                                  Etat.RayonGalet + 5);
+    d.traits.push_back(Rectangle(cx - e * dmin, ya - e * Etat.DiametreCylindre / 2, cx + e * dmax,
+                                 ya + e * Etat.DiametreCylindre / 2));
+    if (!PointsPresents(Etat.PointsLoi.size()))
+        return d;
+
+    // Half a turn on each side, wrapped into one turn; a cam shorter than a turn has no
+    // point for part of it, and nothing is drawn there.
+    for (int sens : {-1, 1}) {
+        for (int pas = 0; pas <= 90; ++pas) {
+            const int k = angle + sens * 2 * pas;
+            int kp = k;
+            if (k < 0)
+                kp = k + 360;
+            else if (k > 360)
+                kp = k - 360;
+            const long long j = static_cast<long long>(kp) * Etat.PointsParDegre;
+            if (j < 0 || j > Etat.NbPoints)
+                continue;
+            const double x = cx + e * Etat.PointsLoi[static_cast<size_t>(j)].Position;
+            const double y = ya - sens * e * std::abs(k - angle);
+            d.traits.push_back(Cercle(x, y, e * Etat.RayonGalet, Cyan));
+        }
+    }
+    const double xg = cx + e * Etat.PointsLoi[IndicePointAngle(angle > 360 ? angle - 360 : angle)].Position;
+    d.traits.push_back(Ligne(cx, 5, xg, ya, Rouge, 5));
+    d.traits.push_back(Cercle(xg, ya, e * Etat.RayonGalet, Rouge, 2));
+    return d;
+}
+
+Dessin DessinProfilCyl(int position, double cote, double echelle)
+{
+    Dessin d;
+    d.largeur = d.hauteur = cote;
+    const double e = echelle;
+    Etat.RotationProfil = 0;
+    d.traits.push_back(Rectangle(0.5, 0.5, cote - 0.5, cote - 0.5));
+    const double y0 = cote - e * Etat.RayonGalet;
+    double y = y0;
+    if (PointsPresents(Etat.PointsLoi.size())) {
+        const int ppd = Etat.PointsParDegre;
+        const double r0 = Etat.PointsLoi[IndicePointAngle(position)].Position;
+        int c = position > 360 ? position % 360 : position;
+        for (int j = position; static_cast<long long>(j) * ppd <= Etat.NbPoints; ++j) {
+            y = y0 - e * (Etat.PointsLoi[static_cast<size_t>(j) * ppd].Position - r0);
+            if (j % (3 * ppd) == 0)
+                d.traits.push_back(Cercle(0.5 + e * c, y, e * Etat.RayonGalet, BleuClair));
+            ++c;
+            if (c > 360) {
+                c -= 360;
+                d.traits.push_back(Ligne(0.5, y, cote + 0.5, y));
+            }
+        }
+    }
+    d.traits.push_back(Ligne(0.5, y, cote + 0.5, y));
+    return d;
+}
+
+} // namespace Resultats

@@ -1,0 +1,59 @@
+// Curves and cam drawings of the results window, computed from the program state as
+// lists of strokes in picture millimetres (origin top left, y downwards), so that they
+// can be checked without painting; SurfaceDessin paints such a list with QPainter.
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <vector>
+
+namespace Resultats {
+
+// One stroke of a picture.
+struct Trait {
+    enum Genre { Ligne, Polyligne, Cercle, Rectangle };
+    Genre genre = Ligne;
+    int couleur = -1;         // entry of the 16-colour palette; -1 = the picture's drawing colour
+    double largeur = 1;       // device pixels
+    bool tiretPoint = false;  // dash-dot line style
+    std::vector<QPointF> points; // Ligne: 2 ends; Polyligne: the points; Cercle: the centre; Rectangle: 2 corners
+    double rayon = 0;         // Cercle
+};
+
+struct Dessin {
+    double largeur = 0, hauteur = 0; // picture size, millimetres
+    std::vector<Trait> traits;
+};
+
+// Colour number n of the 16-colour palette.
+QColor CouleurPalette(int n);
+
+// The roller-centre direction (radians, in [-pi/2, 3pi/2)) of point j of a disc cam
+// with oscillating arm, seen from the cam centre.
+double DirectionGalet(int j);
+
+// Index of the point drawn at a whole cam angle, kept inside the computed points.
+int IndicePointAngle(int angle);
+
+// The three follower curves (position, velocity, acceleration) on a picture W x H mm.
+Dessin CourbesLoi(double largeur, double hauteur);
+// The three arm curves (angle, angular velocity, angular acceleration).
+Dessin CourbesAngulaires(double largeur, double hauteur);
+// The roller force and the cam torque, on two pictures of the same size.
+struct DessinsForces {
+    Dessin force, couple;
+};
+DessinsForces CourbesForces(double largeur, double hauteur);
+
+// The disc cam ("Angulaire", "Lineaire") turned to cam angle `angle` (degrees), with
+// its roller and, for the oscillating arm, the arms; scale read from `echelle`
+// (drawing mm per cam mm). Sets Etat.RotationProfil as the drawing scripts expect.
+Dessin DessinCame(int angle, double cote, double echelle);
+// The cylindrical cam with oscillating follower at cam angle `angle`: the roller track
+// within half a turn on each side of the current roller.
+Dessin DessinCameOscillante(int angle, double cote, double echelle);
+// The developed profile of a cylindrical cam from the position `position` (degrees)
+// to its end; sets Etat.RotationProfil to 0.
+Dessin DessinProfilCyl(int position, double cote, double echelle);
+
+} // namespace Resultats

@@ -1,0 +1,1166 @@
+#include "Resultat.h"
+
+#include "DessinsResultat.h"
+#include "SurfaceDessin.h"
+#include "camdesign/Dessins.h"
+#include "camdesign/calc/Calcul.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
+#include "platform/Grille.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+using namespace Resultats;
+
+namespace {
+
+QPointer<Resultat> instanceResultat;
+
+// The results drawing is a square of 4815 twips.
+constexpr double CoteDessinMm = 4815.0 / 1440.0 * 25.4;
+constexpr double LargeurCourbesMm = 150, HauteurCourbesMm = 55;
+
+// Labels and grid cells are shown in the user's regional form; fields read back keep ".".
+QString Regional(QString texte)
+{
+    const QString point = QLocale().decimalPoint();
+    if (point != QLatin1String("."))
+        texte.replace(QLatin1Char('.'), point);
+    return texte;
+}
+QString Simple(double v) { return Regional(QString::number(v, 'g', 15)); }
+QString Masque(double v, const QString& masque) { return Regional(Format(v, masque)); }
+
+bool Type(const char* type) { return Etat.TypeCame == QLatin1String(type); }
+bool CameDisque() { return Type("Angulaire") || Type("Lineaire"); }
+
+// Pressure angle shown, degrees: disc cams store it a quarter turn up.
+double AnglePressionAffiche(double anglePression)
+{
+    const double d = anglePression * 180 / Etat.Pi;
+    return CameDisque() ? d - 90 : d;
+}
+
+bool PointsCalcules()
+{
+    return Etat.NbPoints >= 1 && Etat.PointsParDegre >= 1 &&
+           Etat.PointsLoi.size() > static_cast<size_t>(Etat.NbPoints) &&
+           Etat.PointsProfil.size() > static_cast<size_t>(Etat.NbPoints);
+}
+
+class Sablier {
+public:
+    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sablier() { QApplication::restoreOverrideCursor(); }
+};
+
+void CalculeType()
+{
+    if (Type("Angulaire"))
+        CalculeCameAngulaire();
+    else if (Type("Lineaire"))
+        CalculeCameLineaire();
+    else if (Type("Cylindrique"))
+        CalculeCameCylindrique();
+    else if (Type("Oscillation"))
+        CalculeCameOscillation();
+}
+
+// Fills the cells of a grid in one go: one repaint instead of one per cell.
+class RemplissageGrille {
+public:
+    explicit RemplissageGrille(Grille* g) : grille(g), bloqueur(g->Modele()) {}
+    ~RemplissageGrille()
+    {
+        bloqueur.unblock();
+        ModeleGrille* m = grille->Modele();
+        if (m->Lignes() > 0 && m->Colonnes() > 0)
+            emit m->dataChanged(m->index(0, 0), m->index(m->Lignes() - 1, m->Colonnes() - 1), {Qt::DisplayRole});
+    }
+    void Cellule(int r, int c, const QString& texte) { grille->Modele()->DefinitCellule(r, c, texte); }
+
+private:
+    Grille* grille;
+    QSignalBlocker bloqueur;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Window and layout
+
+Resultat* Resultat::Instance() { return instanceResultat.data(); }
+
+Resultat& Resultat::Charge()
+{
+    if (!instanceResultat) {
+        instanceResultat = new Resultat();
+        instanceResultat->Form_Load();
+    }
+    return *instanceResultat;
+}
+
+Resultat::Resultat(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Resultat"));
+    Construit();
+}
+
+Resultat::~Resultat()
+{
+    if (animationLancee)
+        Etat.AnimationEnCours = false;
+}
+
+QLabel* Resultat::L(int n, const QString& texteDessin)
+{
+    auto* l = new QLabel(texteDessin);
+    l->setObjectName(QStringLiteral("Label%1").arg(n));
+    etiquettes[n] = l;
+    return l;
+}
+
+QLineEdit* Resultat::T(int n)
+{
+    auto* t = new QLineEdit();
+    t->setObjectName(QStringLiteral("Text%1").arg(n));
+    t->setMaximumWidth(90);
+    champs[n] = t;
+    return t;
+}
+
+QLabel* Resultat::Etiquette(int n) const
+{
+    auto it = etiquettes.find(n);
+    return it == etiquettes.end() ? nullptr : it->second;
+}
+
+QLineEdit* Resultat::Champ(int n) const
+{
+    auto it = champs.find(n);
+    return it == champs.end() ? nullptr : it->second;
+}
+
+Grille* Resultat::GrilleNommee(const QString& nom) const
+{
+    for (Grille* g : {grille, grille1, grille2, grille3, grille5})
+        if (g->objectName() == nom)
+            return g;
+    return nullptr;
+}
+
+SurfaceDessin* Resultat::Image(int n) const
+{
+    switch (n) {
+    case 1: return Picture1;
+    case 2: return Picture2;
+    case 4: return Picture4;
+    case 5: return Picture5;
+    case 6: return Picture6;
+    default: return nullptr;
+    }
+}
+
+namespace {
+// A row of a value table: caption, value, unit.
+void Ligne(QGridLayout* g, int ligne, QLabel* legende, QLabel* valeur, QLabel* unite = nullptr)
+{
+    g->addWidget(legende, ligne, 0);
+    if (valeur) {
+        valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        valeur->setMinimumWidth(70);
+        valeur->setFrameShape(QFrame::Panel);
+        valeur->setFrameShadow(QFrame::Sunken);
+        valeur->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        g->addWidget(valeur, ligne, 1);
+    }
+    if (unite)
+        g->addWidget(unite, ligne, 2);
+}
+
+QGroupBox* Cadre(const char* nom)
+{
+    auto* c = new QGroupBox();
+    c->setObjectName(QLatin1String(nom));
+    return c;
+}
+
+Grille* NouvelleGrille(const char* nom, const QString& format)
+{
+    auto* g = new Grille();
+    g->setObjectName(QLatin1String(nom));
+    g->setFormatString(format);
+    return g;
+}
+} // namespace
+
+void Resultat::Construit()
+{
+    auto* racine = new QVBoxLayout(this);
+    SSTab1 = new QTabWidget();
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    racine->addWidget(SSTab1);
+    SSTab1->addTab(ConstruitDonnees(), QString());
+    SSTab1->addTab(ConstruitExtremes(), QString());
+    SSTab1->addTab(ConstruitCourbes(), QString());
+    SSTab1->addTab(ConstruitForces(), QString());
+    SSTab1->addTab(ConstruitDessin(), QString());
+
+    minuterie = new QTimer(this);
+    minuterie->setSingleShot(true);
+    minuterie->setTimerType(Qt::PreciseTimer);
+    connect(minuterie, &QTimer::timeout, this, [this] { ExecuteCommande([this] { PasAnimation(); }); });
+}
+
+QWidget* Resultat::ConstruitDonnees()
+{
+    auto* page = new QWidget();
+    auto* g = new QGridLayout(page);
+
+    Image1 = new QLabel();
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setFixedSize(220, 180);
+    Image1->setAlignment(Qt::AlignCenter);
+    g->addWidget(Image1, 0, 0, Qt::AlignTop | Qt::AlignLeft);
+
+    auto* segments = new QVBoxLayout();
+    segments->addWidget(L(1));
+    grille = NouvelleGrille("Grille", QStringLiteral("Zone|Dép|Fin   |Rot C.|R Dep|R Fin|Loi                    |  S. "));
+    grille->setMinimumHeight(160);
+    segments->addWidget(grille);
+    g->addLayout(segments, 0, 1, 1, 2);
+
+    // Mechanism of the oscillating arm.
+    Frame3 = Cadre("Frame3");
+    {
+        auto* f = new QGridLayout(Frame3);
+        Ligne(f, 0, L(69), L(16), L(62, QStringLiteral(" mm")));
+        Ligne(f, 1, L(68), L(70), L(63, QStringLiteral(" mm")));
+        Ligne(f, 2, L(65), L(85), L(66, QStringLiteral(" mm")));
+        Ligne(f, 3, L(64), L(86), L(67, QStringLiteral(" mm")));
+        Ligne(f, 4, L(57), L(87), L(56));
+    }
+    Frame4 = Cadre("Frame4");
+    {
+        auto* f = new QGridLayout(Frame4);
+        Ligne(f, 0, L(76), L(89), L(73, QStringLiteral("Kg")));
+        Ligne(f, 1, L(75), L(90), L(82, QStringLiteral("Kg")));
+    }
+    Frame6 = Cadre("Frame6");
+    {
+        auto* f = new QGridLayout(Frame6);
+        Ligne(f, 0, L(114), L(115), L(113, QStringLiteral(" mm")));
+        Ligne(f, 1, L(88), L(116), L(117, QStringLiteral(" mm")));
+        Ligne(f, 2, L(118, QStringLiteral("Ø")), L(119), new QLabel(QStringLiteral(" mm")));
+    }
+    auto* mecanisme = new QHBoxLayout();
+    mecanisme->addWidget(Frame3);
+    mecanisme->addWidget(Frame4);
+    mecanisme->addWidget(Frame6);
+    mecanisme->addStretch();
+    g->addLayout(mecanisme, 1, 0, 1, 3);
+
+    // Gravity dial: fixed lines and the four directions.
+    Picture3 = new QWidget();
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    {
+        auto* f = new QGridLayout(Picture3);
+        f->setSpacing(0);
+        auto* cadran = new SurfaceDessin(14, 14);
+        Resultats::Dessin d;
+        d.largeur = d.hauteur = 14;
+        Trait cercle;
+        cercle.genre = Trait::Cercle;
+        cercle.points = {QPointF(7, 7)};
+        cercle.rayon = 6;
+        Trait h, v;
+        h.points = {QPointF(0.5, 7), QPointF(13.5, 7)};
+        v.points = {QPointF(7, 0.5), QPointF(7, 13.5)};
+        d.traits = {cercle, h, v};
+        cadran->Affiche(d);
+        f->addWidget(L(97, QStringLiteral("  g")), 0, 0);
+        f->addWidget(L(101, QStringLiteral("90")), 0, 1, Qt::AlignHCenter);
+        f->addWidget(L(99, QStringLiteral("180")), 1, 0, Qt::AlignRight);
+        f->addWidget(cadran, 1, 1);
+        f->addWidget(L(98, QStringLiteral("  0")), 1, 2);
+        f->addWidget(L(100, QStringLiteral("270")), 2, 1, Qt::AlignHCenter);
+    }
+    auto* cameVal = new QGridLayout();
+    Ligne(cameVal, 0, L(74), L(91), L(71, QStringLiteral("Kgm²")));
+    Ligne(cameVal, 1, L(92), L(93), L(94));
+    auto* bas = new QHBoxLayout();
+    bas->addWidget(Picture3);
+    bas->addLayout(cameVal);
+
+    // Editable loads: mass and forces, or for "Oscillation" inertia and torque at O1.
+    masseForces = new QWidget();
+    {
+        auto* f = new QGridLayout(masseForces);
+        f->setContentsMargins(0, 0, 0, 0);
+        f->addWidget(L(84), 0, 0, 1, 3);
+        f->addWidget(L(83), 1, 0);
+        f->addWidget(T(2), 1, 1);
+        f->addWidget(L(72, QStringLiteral("Kg")), 1, 2);
+        f->addWidget(L(79), 2, 0, 1, 3);
+        f->addWidget(L(81), 3, 0);
+        f->addWidget(T(3), 3, 1);
+        f->addWidget(L(78, QStringLiteral("N")), 3, 2);
+        f->addWidget(L(80), 4, 0);
+        f->addWidget(T(4), 4, 1);
+        f->addWidget(L(77, QStringLiteral("N")), 4, 2);
+    }
+    Picture8 = new QWidget();
+    Picture8->setObjectName(QStringLiteral("Picture8"));
+    {
+        auto* f = new QGridLayout(Picture8);
+        f->setContentsMargins(0, 0, 0, 0);
+        f->addWidget(L(123), 0, 0);
+        f->addWidget(T(7), 0, 1);
+        f->addWidget(L(121, QStringLiteral("Kgm²")), 0, 2);
+        f->addWidget(L(122), 1, 0);
+        f->addWidget(T(8), 1, 1);
+        f->addWidget(L(120, QStringLiteral("Nm")), 1, 2);
+    }
+    auto* galet = new QGridLayout();
+    galet->addWidget(L(55), 0, 0);
+    galet->addWidget(T(5), 0, 1);
+    galet->addWidget(L(53, QStringLiteral(" mm")), 0, 2);
+    galet->addWidget(L(9), 1, 0);
+    galet->addWidget(T(6), 1, 1);
+    galet->addWidget(L(51), 1, 2);
+
+    Recalcul = new QPushButton();
+    Recalcul->setObjectName(QStringLiteral("Recalcul"));
+    Quitter = new QPushButton();
+    Quitter->setObjectName(QStringLiteral("Quitter"));
+    auto* boutons = new QVBoxLayout();
+    boutons->addStretch();
+    boutons->addWidget(Recalcul);
+    boutons->addWidget(Quitter);
+
+    auto* parametres = new QHBoxLayout();
+    parametres->addLayout(bas);
+    parametres->addWidget(masseForces);
+    parametres->addWidget(Picture8);
+    parametres->addLayout(galet);
+    parametres->addStretch();
+    parametres->addLayout(boutons);
+    g->addLayout(parametres, 2, 0, 1, 3);
+    g->setRowStretch(3, 1);
+
+    Picture8->hide();
+    Frame6->hide();
+    ColoreAuFocus(champs[2], champs[3], champs[4]);
+    connect(Recalcul, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Recalcul_Click(); }); });
+    connect(Quitter, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Quitter_Click(); }); });
+    return page;
+}
+
+QWidget* Resultat::ConstruitExtremes()
+{
+    auto* page = new QWidget();
+    auto* g = new QGridLayout(page);
+
+    Frame1 = Cadre("Frame1");
+    {
+        auto* f = new QGridLayout(Frame1);
+        f->addWidget(L(2), 0, 0, 1, 3);
+        f->addWidget(L(33), 0, 3);
+        Ligne(f, 1, L(10), L(14), L(12, QStringLiteral("m/sec")));
+        f->addWidget(L(34), 1, 3);
+        Ligne(f, 2, L(11), L(15), L(13, QStringLiteral("m/sec²")));
+        f->addWidget(L(36), 2, 3);
+    }
+    Frame2 = Cadre("Frame2");
+    {
+        auto* f = new QGridLayout(Frame2);
+        f->addWidget(L(4), 0, 0, 1, 3);
+        f->addWidget(L(37), 0, 3);
+        auto* vitesse = new QLabel();
+        vitesse->setObjectName(QStringLiteral("LegendeVitesseAngulaire"));
+        auto* acceleration = new QLabel();
+        acceleration->setObjectName(QStringLiteral("LegendeAccelerationAngulaire"));
+        Ligne(f, 1, vitesse, L(60), L(58, QStringLiteral("rad/sec")));
+        f->addWidget(L(35), 1, 3);
+        Ligne(f, 2, acceleration, L(61), L(59, QStringLiteral("rad/sec²")));
+        f->addWidget(L(17), 2, 3);
+    }
+    for (int n : {34, 36, 35, 17}) {
+        etiquettes[n]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        etiquettes[n]->setFrameShape(QFrame::Panel);
+        etiquettes[n]->setFrameShadow(QFrame::Sunken);
+    }
+    g->addWidget(Frame1, 0, 0);
+    g->addWidget(Frame2, 0, 1);
+
+    auto* valeurs = new QGridLayout();
+    Ligne(valeurs, 0, L(3), L(8), L(18));
+    Ligne(valeurs, 1, L(45), L(46), L(47));
+    Ligne(valeurs, 2, L(48), L(49), L(50));
+    Ligne(valeurs, 3, L(19), L(21), L(23, QStringLiteral("N")));
+    Ligne(valeurs, 4, L(96), L(38));
+    Ligne(valeurs, 5, L(20), L(22), L(24, QStringLiteral("Nm")));
+    Ligne(valeurs, 6, L(108), L(109));
+    g->addLayout(valeurs, 1, 0, Qt::AlignTop);
+
+    auto* profil = new QVBoxLayout();
+    Picture7 = new QWidget();
+    Picture7->setObjectName(QStringLiteral("RayonsCame"));
+    {
+        auto* f = new QGridLayout(Picture7);
+        f->setContentsMargins(0, 0, 0, 0);
+        Ligne(f, 0, L(27), L(31), L(29, QStringLiteral("mm")));
+        Ligne(f, 1, L(28), L(32), L(30, QStringLiteral("mm")));
+    }
+    profil->addWidget(Picture7);
+    auto* courbure = new QGridLayout();
+    Ligne(courbure, 0, L(102), L(104), L(103, QStringLiteral("mm")));
+    Ligne(courbure, 1, L(107), L(105), L(106));
+    profil->addLayout(courbure);
+    Frame5 = Cadre("Frame5");
+    {
+        auto* f = new QGridLayout(Frame5);
+        Ligne(f, 0, L(5), L(95), L(54, QStringLiteral("Nm")));
+        Ligne(f, 1, L(110), L(112), L(111));
+    }
+    profil->addWidget(Frame5);
+    profil->addStretch();
+    g->addLayout(profil, 1, 1);
+    g->setRowStretch(2, 1);
+    Frame5->hide();
+    return page;
+}
+
+QWidget* Resultat::ConstruitCourbes()
+{
+    auto* page = new QWidget();
+    auto* g = new QGridLayout(page);
+    Picture1 = new SurfaceDessin(LargeurCourbesMm, HauteurCourbesMm);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture5 = new SurfaceDessin(LargeurCourbesMm, HauteurCourbesMm);
+    Picture5->setObjectName(QStringLiteral("Picture5"));
+    grille1 = NouvelleGrille("Grille1", QStringLiteral("E        |Rayon  |Vitesse |Accélér"));
+    grille2 = NouvelleGrille("Grille2", QStringLiteral("E        | Angle  |Vitesse |Accélér"));
+    g->addWidget(L(44), 0, 0);
+    g->addWidget(Picture1, 1, 0);
+    g->addWidget(grille1, 1, 1);
+    g->addWidget(L(43), 2, 0);
+    g->addWidget(Picture5, 3, 0);
+    g->addWidget(grille2, 3, 1);
+    g->setColumnStretch(1, 1);
+    return page;
+}
+
+QWidget* Resultat::ConstruitForces()
+{
+    auto* page = new QWidget();
+    auto* g = new QGridLayout(page);
+    Picture4 = new SurfaceDessin(LargeurCourbesMm, HauteurCourbesMm);
+    Picture4->setObjectName(QStringLiteral("Picture4"));
+    Picture2 = new SurfaceDessin(LargeurCourbesMm, HauteurCourbesMm);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    grille5 = NouvelleGrille("Grille5", QStringLiteral(" E        | Force     | Couple   "));
+    g->addWidget(L(26), 0, 0);
+    g->addWidget(Picture4, 1, 0);
+    g->addWidget(L(25), 2, 0);
+    g->addWidget(Picture2, 3, 0);
+    g->addWidget(grille5, 0, 1, 4, 1);
+    g->setColumnStretch(1, 1);
+    return page;
+}
+
+QWidget* Resultat::ConstruitDessin()
+{
+    auto* page = new QWidget();
+    auto* g = new QGridLayout(page);
+    Picture6 = new SurfaceDessin(CoteDessinMm, CoteDessinMm);
+    Picture6->setObjectName(QStringLiteral("Picture6"));
+    HScroll1 = new QScrollBar(Qt::Horizontal);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setRange(0, 0);
+    auto* gauche = new QVBoxLayout();
+    gauche->addWidget(Picture6);
+    gauche->addWidget(HScroll1);
+    gauche->addStretch();
+    g->addLayout(gauche, 0, 0);
+
+    auto* droite = new QGridLayout();
+    droite->addWidget(L(7), 0, 0);
+    droite->addWidget(L(39), 0, 1);
+    droite->addWidget(L(52), 1, 0);
+    droite->addWidget(L(42), 1, 1);
+    droite->addWidget(L(6, QStringLiteral(" deg")), 1, 2);
+    droite->addWidget(L(41), 2, 0);
+    droite->addWidget(T(1), 2, 1);
+    for (int n : {39, 42}) {
+        etiquettes[n]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        etiquettes[n]->setFrameShape(QFrame::Panel);
+        etiquettes[n]->setFrameShadow(QFrame::Sunken);
+    }
+
+    Tourner = new QPushButton();
+    Tourner->setObjectName(QStringLiteral("Tourner"));
+    Arret = new QPushButton();
+    Arret->setObjectName(QStringLiteral("Arret"));
+    droite->addWidget(Tourner, 3, 0, 1, 2);
+    droite->addWidget(Arret, 3, 0, 1, 2);
+
+    Slider1 = new QSlider(Qt::Horizontal);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setRange(0, 10);
+    Slider1->setPageStep(1);
+    Slider1->setTickPosition(QSlider::TicksBelow);
+    droite->addWidget(L(126), 4, 0);
+    droite->addWidget(Slider1, 4, 1, 1, 2);
+
+    Picture9 = new QWidget();
+    Picture9->setObjectName(QStringLiteral("Picture9"));
+    {
+        auto* f = new QHBoxLayout(Picture9);
+        f->setContentsMargins(0, 0, 0, 0);
+        f->addWidget(L(124));
+        Toolbar1 = new QToolBar();
+        Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+        QAction* trigo = Toolbar1->addAction(QStringLiteral("↺"));
+        trigo->setObjectName(QStringLiteral("SensTrigo"));
+        QAction* horloge = Toolbar1->addAction(QStringLiteral("↻"));
+        horloge->setObjectName(QStringLiteral("SensHorloge"));
+        connect(Toolbar1, &QToolBar::actionTriggered, this,
+                [this](QAction* a) { ExecuteCommande([this, a] { Toolbar1_ButtonClick(a->objectName()); }); });
+        f->addWidget(Toolbar1);
+        f->addStretch();
+    }
+    droite->addWidget(Picture9, 5, 0, 1, 3);
+
+    droite->addWidget(L(40), 6, 0, 1, 3);
+    grille3 = NouvelleGrille("Grille3", QStringLiteral(" E         |Angle    "));
+    droite->addWidget(grille3, 7, 0, 1, 3);
+    droite->setRowStretch(7, 1);
+    g->addLayout(droite, 0, 1);
+    g->setColumnStretch(1, 1);
+
+    Arret->hide();
+    Slider1->hide();
+    etiquettes[126]->hide();
+    Picture9->hide();
+
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { ExecuteCommande([this] { HScroll1_Change(); }); });
+    connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Scroll(); });
+    connect(Tourner, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Tourner_Click(); }); });
+    connect(Arret, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Arret_Click(); }); });
+    QLineEdit* text1 = champs[1];
+    EntreeLance(text1, [this] { Text1_KeyPress(13); });
+    text1->installEventFilter(this);
+    return page;
+}
+
+// ---------------------------------------------------------------------------------------
+// Loading
+
+void Resultat::AfficheCroquis()
+{
+    void (*croquis)(QPainter&, const QRectF&) = nullptr;
+    if (Type("Angulaire"))
+        croquis = DessineCameAngulaire;
+    else if (Type("Lineaire"))
+        croquis = DessineCameLineaire;
+    else if (Type("Cylindrique"))
+        croquis = DessineCameCylindrique;
+    else if (Type("Oscillation"))
+        croquis = DessineCameCylindriqueOscillante;
+    if (!croquis) {
+        Image1->clear();
+        return;
+    }
+    QPixmap image(Image1->size() * Image1->devicePixelRatioF());
+    image.setDevicePixelRatio(Image1->devicePixelRatioF());
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        croquis(p, QRectF(QPointF(0, 0), QSizeF(Image1->size())));
+    }
+    Image1->setPixmap(image);
+}
+
+void Resultat::Place()
+{
+    QWidget* cadre = parentWidget();
+    if (auto* sous = qobject_cast<QMdiSubWindow*>(cadre)) {
+        if (QWidget* zone = sous->parentWidget()) {
+            const QSize taille = sous->sizeHint().expandedTo(sous->size());
+            sous->move(std::max(0, (zone->width() - taille.width()) / 2),
+                       std::max(0, (zone->height() - taille.height()) / 2));
+        }
+        return;
+    }
+    if (!isWindow())
+        return;
+    if (QWidget* principale = ParentDialogues()) {
+        const QSize taille = sizeHint().expandedTo(size());
+        const QRect zone = principale->geometry();
+        move(zone.x() + std::max(0, (zone.width() - taille.width()) / 2),
+             zone.y() + std::max(0, (zone.height() - taille.height()) / 2));
+    }
+}
+
+void Resultat::Form_Load()
+{
+    Place();
+    Sablier sablier;
+    TraduitResultat();
+
+    sensTrigonometrique = true;
+    {
+        QSignalBlocker b(Slider1);
+        Slider1->setValue(Slider1->maximum());
+    }
+    delaiPas = (Slider1->maximum() - Slider1->value()) / 10.0;
+
+    const double w = Picture6->LargeurMm();
+    double echelle = 0;
+    if (Type("Oscillation")) {
+        const double c = std::max(Etat.DiametreCylindre / 2 + Etat.PivotX,
+                                  2 * (Etat.LongueurBras * std::sin(Etat.DeplacementAngulaireMaxi * Etat.Pi / 180) +
+                                       Etat.RayonGalet + 5));
+        echelle = c == 0 ? 0 : (w - 10) / c;
+    } else {
+        const double r = Etat.RayonMaxi + Etat.RayonGalet + 10;
+        echelle = r == 0 ? 0 : (w - 2) / r / 2;
+    }
+    champs[1]->setText(Format(echelle, QStringLiteral("0.00")));
+
+    RemplitChamps();
+
+    // The scroll bar covers the cam in whole degrees.
+    const int maxi = Etat.PointsParDegre >= 1 ? CInt(static_cast<double>(Etat.NbPoints) / Etat.PointsParDegre) : 0;
+    HScroll1->setMaximum(std::max(0, maxi));
+    HScroll1->setSingleStep(1);
+    HScroll1->setPageStep(10);
+
+    Picture1->Affiche(CourbesLoi(Picture1->LargeurMm(), Picture1->HauteurMm()));
+    DessinsForces forces = CourbesForces(Picture4->LargeurMm(), Picture4->HauteurMm());
+    Picture2->Affiche(std::move(forces.couple));
+    Picture4->Affiche(std::move(forces.force));
+    RemplitGrilles();
+
+    const bool angulaire = Type("Angulaire"), lineaire = Type("Lineaire"), cylindrique = Type("Cylindrique"),
+               oscillation = Type("Oscillation");
+    const bool bras = angulaire || oscillation;
+    Frame2->setVisible(bras);
+    Frame3->setVisible(angulaire);
+    Frame4->setVisible(angulaire);
+    Frame5->setVisible(cylindrique);
+    Frame6->setVisible(oscillation);
+    etiquettes[43]->setVisible(bras);
+    Picture5->setVisible(bras);
+    grille2->setVisible(bras);
+    etiquettes[78]->setVisible(angulaire);
+    etiquettes[81]->setVisible(angulaire);
+    champs[3]->setVisible(angulaire);
+    Picture3->setVisible(!oscillation);
+    Picture7->setVisible(!oscillation);
+    masseForces->setVisible(!oscillation);
+    Picture8->setVisible(oscillation);
+    AfficheCroquis();
+
+    if (angulaire) {
+        DessineCame(0);
+        Picture5->Affiche(CourbesAngulaires(Picture5->LargeurMm(), Picture5->HauteurMm()));
+    } else if (lineaire) {
+        DessineCame(0);
+    } else if (cylindrique) {
+        etiquettes[27]->setText(Texte(65));
+        etiquettes[28]->setText(Texte(6));
+        etiquettes[95]->setText(Masque(Etat.CoupleMiseEnVitesse, QStringLiteral("###.##")));
+        etiquettes[112]->setText(Masque(Etat.AngleMiseEnVitesse, QStringLiteral("###.##")));
+        grille->setTextMatrix(0, 4, QStringLiteral("H Dep"));
+        grille->setTextMatrix(0, 5, QStringLiteral("H Fin"));
+        grille1->setTextMatrix(0, 1, Texte(244));
+        champs[1]->setText(Format(std::min(w / 360, 1.0), QStringLiteral("0.000")));
+        DessineCame(HScroll1->value());
+    } else if (oscillation) {
+        Picture1->Affiche(CourbesLoi(Picture1->LargeurMm(), Picture1->HauteurMm()));
+        Picture5->Affiche(CourbesAngulaires(Picture5->LargeurMm(), Picture5->HauteurMm()));
+        etiquettes[92]->setText(Texte(110));
+        etiquettes[93]->setText(Simple(Etat.EpaisseurCame));
+        etiquettes[94]->setText(QStringLiteral("mm"));
+        DessineCame(0);
+    }
+
+    // A cylindrical cam of one turn or less has nothing to turn or scroll.
+    const bool tourne = !(cylindrique && Etat.PointsParDegre >= 1 &&
+                          static_cast<double>(Etat.NbPoints) / Etat.PointsParDegre <= 360);
+    if (!tourne) {
+        Arret->hide();
+        Tourner->hide();
+        HScroll1->hide();
+    } else if (!animationLancee) {
+        Tourner->show();
+        HScroll1->show();
+    }
+}
+
+void Resultat::RemplitChamps()
+{
+    auto e = [this](int n) { return etiquettes.at(n); };
+    auto champ = [](double v) { return TexteNombre(v); };
+    const bool oscillation = Type("Oscillation");
+
+    e(16)->setText(Simple(Etat.PivotX));
+    e(70)->setText(Simple(Etat.PivotY));
+    e(85)->setText(Simple(Etat.LongueurBrasA));
+    e(86)->setText(Simple(Etat.LongueurBras));
+    e(87)->setText(Simple(Etat.AnglePO1A));
+    e(89)->setText(Simple(Etat.MasseBrasA));
+    e(90)->setText(Simple(Etat.MasseBras));
+    e(115)->setText(Simple(Etat.PivotX));
+    e(116)->setText(Simple(Etat.LongueurBras));
+    e(119)->setText(Simple(Etat.DiametreCylindre));
+    e(91)->setText(Masque(Etat.InertieCame, QStringLiteral("##.##")));
+    e(93)->setText(Simple(oscillation ? Etat.EpaisseurCame : Etat.AngleMontage));
+    champs[2]->setText(champ(Etat.MasseExterieure));
+    champs[3]->setText(champ(Etat.ForceExterieureX));
+    champs[4]->setText(champ(Etat.ForceExterieureY));
+    champs[5]->setText(champ(Etat.RayonGalet));
+    champs[6]->setText(champ(Etat.VitesseCame));
+    champs[7]->setText(champ(Etat.InertieO1));
+    champs[8]->setText(champ(Etat.CoupleO1));
+
+    const int i = PointsCalcules() ? IndicePointAngle(HScroll1->value()) : -1;
+    e(42)->setText(i >= 0 ? Masque(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), QStringLiteral("00.00"))
+                          : QString());
+    e(105)->setText(Masque(AnglePressionAffiche(Etat.AnglePressionMaxi), QStringLiteral("##.##")));
+
+    e(8)->setText(Simple(Etat.VitesseCame));
+    e(46)->setText(Masque(Etat.VitesseGaletMoyenne, QStringLiteral("###.##")));
+    e(49)->setText(Masque(Etat.VitesseGaletMaxi, QStringLiteral("###.##")));
+    e(14)->setText(Masque(Etat.VitesseMaxi, QStringLiteral("##.##")));
+    e(34)->setText(Simple(Etat.PositionVitesseMaxi));
+    e(15)->setText(Masque(Etat.AccelerationMaxi, QStringLiteral("##.##")));
+    e(36)->setText(Simple(Etat.PositionAccelerationMaxi));
+    e(60)->setText(Masque(Etat.VitesseAngulaireMaxi, QStringLiteral("##.##")));
+    e(35)->setText(Simple(Etat.PositionVitesseAngulaireMaxi));
+    e(61)->setText(Masque(Etat.AccelerationAngulaireMaxi, QStringLiteral("##.##")));
+    e(17)->setText(Simple(Etat.PositionAccelerationAngulaireMaxi));
+    e(21)->setText(Masque(Etat.ForceMaxi, QStringLiteral("####.##")));
+    e(38)->setText(Masque(Etat.PositionForceMaxi, QStringLiteral("###")));
+    e(22)->setText(Masque(Etat.CoupleMaxi, QStringLiteral("###.##")));
+    e(109)->setText(Simple(Etat.PositionCoupleMaxi));
+    e(31)->setText(Masque(Etat.RayonMini, QStringLiteral("###.###")));
+    e(32)->setText(Masque(Etat.RayonMaxi, QStringLiteral("###.###")));
+    e(104)->setText(Masque(Etat.RayonCourbureMini, QStringLiteral("##.##")));
+    e(39)->setText(QStringLiteral("0"));
+}
+
+void Resultat::RemplitGrilles()
+{
+    const int n = Etat.NbSegments;
+    const bool angulaire = Type("Angulaire"), oscillation = Type("Oscillation");
+    const bool translation = Type("Lineaire") || Type("Cylindrique");
+
+    grille->setRows(std::max(1, n + 1));
+    if (translation) {
+        grille->setColWidth(1, 0);
+        grille->setColWidth(2, 0);
+    } else if (oscillation) {
+        grille->setColWidth(4, 0);
+        grille->setColWidth(5, 0);
+    }
+    {
+        RemplissageGrille g(grille);
+        for (int i = 1; i <= n && static_cast<size_t>(i) < Etat.Segments.size(); ++i) {
+            const SegmentLoi& s = Etat.Segments[i];
+            g.Cellule(i, 0, QString::number(i));
+            g.Cellule(i, 1, Simple(s.AngleDebut));
+            g.Cellule(i, 2, Simple(s.AngleFin));
+            g.Cellule(i, 3, Simple(s.Duree));
+            g.Cellule(i, 4, Masque(s.PositionDebut, QStringLiteral("###.##")));
+            g.Cellule(i, 5, Masque(s.PositionFin, QStringLiteral("###.##")));
+            g.Cellule(i, 6, s.NomLoi);
+            g.Cellule(i, 7, Simple(s.CoefS));
+        }
+    }
+
+    // Point grids: one row per computed point under the header.
+    const int np = PointsCalcules() ? Etat.NbPoints : -1;
+    const QString m2 = QStringLiteral("###.##"), m3 = QStringLiteral("###.###"), m23 = QStringLiteral("##.###");
+    grille1->setRows(np + 2);
+    {
+        RemplissageGrille g(grille1);
+        for (int i = 0; i <= np; ++i) {
+            const PointLoi& p = Etat.PointsLoi[i];
+            g.Cellule(i + 1, 0, Simple(p.AngleCame));
+            g.Cellule(i + 1, 1, Masque(p.Position, m23));
+            g.Cellule(i + 1, 2, Masque(p.Vitesse, m3));
+            g.Cellule(i + 1, 3, Masque(p.Acceleration, m3));
+        }
+    }
+    if ((angulaire || oscillation)) {
+        const int na = Etat.PointsAngulaires.size() > static_cast<size_t>(std::max(np, 0)) ? np : -1;
+        grille2->setRows(na + 2);
+        RemplissageGrille g(grille2);
+        for (int i = 0; i <= na; ++i) {
+            const PointCinematique& a = Etat.PointsAngulaires[i];
+            g.Cellule(i + 1, 0, Simple(Etat.PointsLoi[i].AngleCame));
+            g.Cellule(i + 1, 1, Masque(a.Position, m2));
+            g.Cellule(i + 1, 2, Masque(a.Vitesse, m3));
+            g.Cellule(i + 1, 3, Masque(a.Acceleration, m3));
+        }
+    }
+    grille3->setRows(np + 2);
+    {
+        RemplissageGrille g(grille3);
+        for (int i = 0; i <= np; ++i) {
+            g.Cellule(i + 1, 0, Simple(Etat.PointsLoi[i].AngleCame));
+            g.Cellule(i + 1, 1, Masque(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), m3));
+        }
+    }
+    grille5->setRows(np + 2);
+    {
+        RemplissageGrille g(grille5);
+        for (int i = 0; i <= np; ++i) {
+            const PointLoi& p = Etat.PointsLoi[i];
+            g.Cellule(i + 1, 0, Simple(p.AngleCame));
+            g.Cellule(i + 1, 1, Masque(p.Force, m2));
+            g.Cellule(i + 1, 2, Masque(p.Couple, m2));
+        }
+    }
+}
+
+void Resultat::DessineCame(int angle)
+{
+    const double cote = Picture6->LargeurMm();
+    const double e = Echelle();
+    if (Type("Angulaire") || Type("Lineaire"))
+        Picture6->Affiche(DessinCame(angle, cote, e));
+    else if (Type("Cylindrique"))
+        Picture6->Affiche(DessinProfilCyl(HScroll1->value(), cote, e));
+    else if (Type("Oscillation"))
+        Picture6->Affiche(DessinCameOscillante(angle, cote, e));
+}
+
+double Resultat::Echelle() const { return Val(champs.at(1)->text()); }
+
+// ---------------------------------------------------------------------------------------
+// Point scroll bar, scale field
+
+void Resultat::HScroll1_Change()
+{
+    const int position = HScroll1->value();
+    etiquettes[39]->setText(QString::number(position));
+    if (PointsCalcules()) {
+        const int i = IndicePointAngle(position);
+        etiquettes[42]->setText(
+            Masque(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), QStringLiteral("0.00")));
+    }
+    DessineCame(position);
+}
+
+void Resultat::Text1_KeyPress(int touche)
+{
+    if (touche == 13 && !HScroll1->isHidden())
+        HScroll1->setFocus();
+}
+
+void Resultat::Text1_LostFocus()
+{
+    QLineEdit* text1 = champs[1];
+    if (text1->text().isEmpty())
+        text1->setText(QStringLiteral("0"));
+    if (Val(text1->text()) != 0) {
+        if (CameDisque())
+            DessineCame(0);
+        else
+            DessineCame(HScroll1->value());
+    } else {
+        QTimer::singleShot(0, text1, [text1] { text1->setFocus(); });
+    }
+}
+
+bool Resultat::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == champs[1] && evenement->type() == QEvent::FocusOut) {
+        const auto raison = static_cast<QFocusEvent*>(evenement)->reason();
+        if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+            ExecuteCommande([this] { Text1_LostFocus(); });
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
+
+// ---------------------------------------------------------------------------------------
+// Closing
+
+bool Resultat::ControleAnimationResultat()
+{
+    Etat.Erreur = false;
+    if (!Etat.AnimationEnCours)
+        return true;
+    MsgBox(Texte(435), Icone::Information);
+    for (const auto& montre : Services.MontreAnimationEnCours)
+        if (montre && montre())
+            break;
+    Etat.Erreur = true;
+    return false;
+}
+
+void Resultat::Quitter_Click()
+{
+    if (!ControleAnimationResultat()) {
+        Etat.Erreur = false;
+        return;
+    }
+    const QString k = windowTitle().right(3).toUpper();
+    const Commande* retour = nullptr;
+    if (Type("Angulaire") && k != QLatin1String("ANG"))
+        retour = &Services.AfficheDatoCama;
+    else if (Type("Lineaire") && k != QLatin1String("LIN"))
+        retour = &Services.AfficheDoProfil;
+    else if (Type("Cylindrique") && k != QLatin1String("CYL"))
+        retour = &Services.AfficheDoCyl;
+    else if (Type("Oscillation") && k != QLatin1String("OSC"))
+        retour = &Services.AfficheDoCylOsc;
+    if (retour && *retour)
+        (*retour)();
+    Etat.DonneesASauver = false;
+    Etat.ResultatsPrets = false;
+    Ferme();
+}
+
+void Resultat::Decharge() { Ferme(); }
+
+void Resultat::Ferme()
+{
+    if (enFermeture)
+        return;
+    enFermeture = true;
+    minuterie->stop();
+    if (animationLancee) {
+        animationLancee = false;
+        Etat.AnimationEnCours = false;
+    }
+    if (instanceResultat == this)
+        instanceResultat = nullptr;
+    hide();
+    if (auto* sous = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sous->hide();
+        sous->deleteLater();
+    } else {
+        deleteLater();
+    }
+}
+
+void Resultat::closeEvent(QCloseEvent* evenement)
+{
+    if (enFermeture) {
+        evenement->accept();
+        return;
+    }
+    // The title bar's close button closes as Quitter does, animation guard included.
+    ExecuteCommande([this] { Quitter_Click(); });
+    if (enFermeture)
+        evenement->accept();
+    else
+        evenement->ignore();
+}
+
+// ---------------------------------------------------------------------------------------
+// Animation
+
+void Resultat::Tourner_Click()
+{
+    if (animationLancee || !PointsCalcules() || HScroll1->maximum() < 1)
+        return;
+    HScroll1->hide();
+    Slider1->show();
+    etiquettes[126]->show();
+    Picture9->show();
+    Arret->show();
+    Tourner->hide();
+    Etat.AnimationEnCours = true;
+    animationLancee = true;
+    // Start from a full turn, or from the end of a shorter cam.
+    const int depart = std::min(360, HScroll1->maximum());
+    if (HScroll1->value() == depart)
+        HScroll1_Change();
+    else
+        HScroll1->setValue(depart);
+    horlogePas.start();
+    ArmeMinuterie();
+}
+
+void Resultat::ArmeMinuterie()
+{
+    const qint64 attente = std::max<qint64>(0, std::llround(delaiPas * 1000) - horlogePas.elapsed());
+    minuterie->start(static_cast<int>(attente));
+}
+
+void Resultat::PasAnimation()
+{
+    if (!animationLancee)
+        return;
+    if (!Etat.AnimationEnCours) {
+        Arret_Click();
+        return;
+    }
+    horlogePas.restart();
+    const int pas = 10;
+    if (!sensTrigonometrique) {
+        if (HScroll1->value() - pas < HScroll1->minimum())
+            HScroll1->setValue(HScroll1->maximum());
+        HScroll1->setValue(HScroll1->value() - pas);
+    } else {
+        if (HScroll1->value() + pas > HScroll1->maximum())
+            HScroll1->setValue(0);
+        HScroll1->setValue(HScroll1->value() + pas);
+    }
+    if (animationLancee)
+        ArmeMinuterie();
+}
+
+void Resultat::Arret_Click()
+{
+    HScroll1->show();
+    Slider1->hide();
+    etiquettes[126]->hide();
+    Picture9->hide();
+    Arret->hide();
+    Tourner->show();
+    minuterie->stop();
+    if (animationLancee) {
+        animationLancee = false;
+        Etat.AnimationEnCours = false;
+    }
+}
+
+void Resultat::Slider1_Scroll() { delaiPas = (Slider1->maximum() - Slider1->value()) / 10.0; }
+
+void Resultat::Toolbar1_ButtonClick(const QString& cle)
+{
+    if (cle == QLatin1String("SensTrigo"))
+        sensTrigonometrique = true;
+    else if (cle == QLatin1String("SensHorloge"))
+        sensTrigonometrique = false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Recalculation
+
+void Resultat::Recalcul_Click()
+{
+    // Everything a calculation rewrites comes back as it was when the new values fail.
+    const EtatProgramme avant = Etat;
+    const double masse = Etat.MasseExterieure, forceX = Etat.ForceExterieureX, forceY = Etat.ForceExterieureY,
+                 vitesse = Etat.VitesseCame, galet = Etat.RayonGalet, inertie = Etat.InertieO1,
+                 couple = Etat.CoupleO1;
+    Etat.MasseExterieure = Val(champs[2]->text());
+    Etat.ForceExterieureX = Val(champs[3]->text());
+    Etat.ForceExterieureY = Val(champs[4]->text());
+    Etat.RayonGalet = Val(champs[5]->text());
+    Etat.VitesseCame = Val(champs[6]->text());
+    Etat.InertieO1 = Val(champs[7]->text());
+    Etat.CoupleO1 = Val(champs[8]->text());
+    if (Etat.RayonGalet * Etat.VitesseCame == 0) {
+        Etat.MasseExterieure = masse;
+        Etat.ForceExterieureX = forceX;
+        Etat.ForceExterieureY = forceY;
+        Etat.VitesseCame = vitesse;
+        Etat.RayonGalet = galet;
+        Etat.InertieO1 = inertie;
+        Etat.CoupleO1 = couple;
+        return;
+    }
+    for (int i = 1; i <= Etat.NbSegments && static_cast<size_t>(i) < Etat.Segments.size(); ++i)
+        Etat.Segments[i].Temps = Etat.Segments[i].Duree / Etat.VitesseCame / 6;
+
+    Sablier sablier;
+    const QString titre = windowTitle();
+    auto recharge = [this, &titre] {
+        Form_Load();
+        setWindowTitle(titre);
+    };
+    Etat.Erreur = false;
+    dansRecalcul = true;
+    try {
+        CalculeType();
+    } catch (...) {
+        dansRecalcul = false;
+        Etat = avant;
+        Etat.Erreur = false;
+        recharge();
+        throw;
+    }
+    dansRecalcul = false;
+    if (Etat.Erreur) {
+        MsgBox(Texte(75) + QLatin1Char('\n') + Texte(509) + QLatin1Char('\n'), Icone::Information);
+        Etat = avant;
+        Etat.Erreur = false;
+    }
+    recharge();
+    Etat.DonneesASauver = true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Services
+
+void EnregistreResultat()
+{
+    Services.AfficheResultat = [] {
+        Resultat* f = Resultat::Instance();
+        const bool nouvelle = !f;
+        if (nouvelle)
+            f = &Resultat::Charge();
+        else if (!f->dansRecalcul)
+            f->Form_Load();
+        // A child of the main window's work area when the main window offers one.
+        if (f->parentWidget() == nullptr && Services.AfficheFenetreEtude)
+            Services.AfficheFenetreEtude(f);
+        else
+            f->show();
+        QWidget* cadre = qobject_cast<QMdiSubWindow*>(f->parentWidget()) ? f->parentWidget() : f;
+        cadre->show();
+        if (nouvelle)
+            f->Place();
+        cadre->raise();
+        f->activateWindow();
+    };
+    Services.TitreResultat = [](const QString& titre) { Resultat::Charge().setWindowTitle(titre); };
+    Services.FermeturesFenetres.push_back([] {
+        if (Resultat* f = Resultat::Instance())
+            f->Decharge();
+    });
+    Services.MontreAnimationEnCours.push_back([] {
+        Resultat* f = Resultat::Instance();
+        if (!f || !f->AnimationLancee())
+            return false;
+        f->Onglets()->setCurrentIndex(4);
+        QWidget* cadre = qobject_cast<QMdiSubWindow*>(f->parentWidget()) ? f->parentWidget() : f;
+        cadre->show();
+        cadre->raise();
+        f->activateWindow();
+        return true;
+    });
+}

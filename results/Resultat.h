@@ -1,0 +1,141 @@
+// The results window of a computed single cam ("Angulaire", "Lineaire", "Cylindrique",
+// "Oscillation"): result values, curves, the cam drawing with its animation, the value
+// grids, and the recalculation with changed roller, speed and load values.
+// Controls carry the names of the window's layout (objectName), as the text loader and
+// the tests reach them.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+
+class Grille;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QSlider;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+
+namespace Resultats {
+class SurfaceDessin;
+}
+
+// Fills the services of the results window: show after a calculation, caption, closing,
+// and the animation guard.
+void EnregistreResultat();
+
+// Puts the window captions in the working language (called by Form_Load).
+void TraduitResultat();
+
+class Resultat : public QWidget {
+    Q_OBJECT
+public:
+    // The loaded window, or null.
+    static Resultat* Instance();
+    // The window, loaded (Form_Load) when it was not.
+    static Resultat& Charge();
+
+    // Placement, captions, values, curves, grids and drawing, all from the program state.
+    void Form_Load();
+    void HScroll1_Change();
+    void Text1_KeyPress(int touche);
+    void Text1_LostFocus();
+    void Quitter_Click();
+    void Tourner_Click();
+    void Arret_Click();
+    void Slider1_Scroll();
+    void Toolbar1_ButtonClick(const QString& cle);
+    void Recalcul_Click();
+    // One step of the running animation (the timer calls it).
+    void PasAnimation();
+
+    // Closes the window without going back to a data window (another study starts).
+    void Decharge();
+    // This window's animation runs.
+    bool AnimationLancee() const { return animationLancee; }
+    double DelaiPas() const { return delaiPas; }
+    bool SensTrigonometrique() const { return sensTrigonometrique; }
+    // The scale field read as a number.
+    double Echelle() const;
+
+    QTabWidget* Onglets() const { return SSTab1; }
+    Grille* GrilleNommee(const QString& nom) const;
+    QLabel* Etiquette(int n) const;
+    QLineEdit* Champ(int n) const; // Text1..Text8
+    Resultats::SurfaceDessin* Image(int n) const; // Picture1, 2, 4, 5, 6
+    QScrollBar* Defilement() const { return HScroll1; }
+    QSlider* Vitesse() const { return Slider1; }
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    explicit Resultat(QWidget* parent = nullptr);
+    ~Resultat() override;
+
+    void Construit();
+    QWidget* ConstruitDonnees();
+    QWidget* ConstruitExtremes();
+    QWidget* ConstruitCourbes();
+    QWidget* ConstruitForces();
+    QWidget* ConstruitDessin();
+    QLabel* L(int n, const QString& texteDessin = QString());
+    QLineEdit* T(int n);
+    void Place();
+    void AfficheCroquis();
+    void RemplitChamps();
+    void RemplitGrilles();
+    void DessineCame(int angle);
+    void ArmeMinuterie();
+    bool ControleAnimationResultat();
+    void Ferme();
+
+    std::map<int, QLabel*> etiquettes;
+    std::map<int, QLineEdit*> champs;
+    QTabWidget* SSTab1 = nullptr;
+    Grille* grille = nullptr;
+    Grille* grille1 = nullptr;
+    Grille* grille2 = nullptr;
+    Grille* grille3 = nullptr;
+    Grille* grille5 = nullptr;
+    Resultats::SurfaceDessin* Picture1 = nullptr;
+    Resultats::SurfaceDessin* Picture2 = nullptr;
+    Resultats::SurfaceDessin* Picture4 = nullptr;
+    Resultats::SurfaceDessin* Picture5 = nullptr;
+    Resultats::SurfaceDessin* Picture6 = nullptr;
+    QWidget* Picture3 = nullptr;
+    QWidget* Picture7 = nullptr; // the cam radius rows ("Oscillation" covers them)
+    QWidget* Picture8 = nullptr;
+    QWidget* Picture9 = nullptr;
+    QWidget* masseForces = nullptr; // mass and force fields ("Oscillation" covers them)
+    QLabel* Image1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QGroupBox* Frame6 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QSlider* Slider1 = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QPushButton* Tourner = nullptr;
+    QPushButton* Arret = nullptr;
+    QPushButton* Recalcul = nullptr;
+    QPushButton* Quitter = nullptr;
+    QTimer* minuterie = nullptr;
+    QElapsedTimer horlogePas;
+
+    double delaiPas = 0;             // seconds between two animation steps
+    bool sensTrigonometrique = true; // the cam angle grows at each step
+    bool animationLancee = false;
+    bool dansRecalcul = false;
+    bool enFermeture = false;
+
+    friend void EnregistreResultat();
+};

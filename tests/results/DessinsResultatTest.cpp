@@ -1,0 +1,330 @@
+#include "CamesSynthetiques.h"
+#include "results/DessinsResultat.h"
+#include "state/Etat.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+using namespace Resultats;
+
+namespace {
+
+class Dessins : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ReinitialiseEtat();
+        Etat.Pi = 4 * std::atan(1.0);
+    }
+    void TearDown() override { ReinitialiseEtat(); }
+};
+
+std::vector<const Trait*> Genre(const Dessin& d, Trait::Genre g, int couleur = -2)
+{
+    std::vector<const Trait*> r;
+    for (const Trait& t : d.traits)
+        if (t.genre == g && (couleur == -2 || t.couleur == couleur))
+            r.push_back(&t);
+    return r;
+}
+
+bool ToutFini(const Dessin& d)
+{
+    for (const Trait& t : d.traits) {
+        if (!std::isfinite(t.rayon))
+            return false;
+        for (const QPointF& p : t.points)
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+                return false;
+    }
+    return true;
+}
+
+double DistanceMini(const QPointF& c, const std::vector<QPointF>& points, size_t* indice = nullptr)
+{
+    double mini = 1e300;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const double d = std::hypot(points[i].x() - c.x(), points[i].y() - c.y());
+        if (d < mini) {
+            mini = d;
+            if (indice)
+                *indice = i;
+        }
+    }
+    return mini;
+}
+
+} // namespace
+
+TEST_F(Dessins, CourbesLoiPlaceChaqueSerieSurSonMaximum)
+{
+    CamesSynthetiques::Lineaire(2);
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        Etat.PointsLoi[i].Vitesse = 0.8 * std::sin(i * 0.01);
+        Etat.PointsLoi[i].Acceleration = -3 * std::cos(i * 0.01);
+    }
+    Etat.VitesseMaxi = 0.8;
+    Etat.AccelerationMaxi = 3;
+    const double w = 150, h = 55, ym = h / 2;
+    const Dessin d = CourbesLoi(w, h);
+    const auto series = Genre(d, Trait::Polyligne);
+    ASSERT_EQ(series.size(), 3u);
+    struct Cas {
+        int couleur;
+        double diviseur;
+        double maximum;
+    } cas[] = {{0, 1.2, Etat.RayonMaxi}, {10, 1.5, 0.8}, {4, 1.8, 3}};
+    for (size_t s = 0; s < 3; ++s) {
+        SCOPED_TRACE(s);
+        const Trait& t = *series[s];
+        EXPECT_EQ(t.couleur, cas[s].couleur);
+        // Point 0 is not plotted; point 1 is at x0 + dx, the last at W - 2.5.
+        ASSERT_EQ(t.points.size(), static_cast<size_t>(Etat.NbPoints));
+        EXPECT_NEAR(t.points.front().x(), 2.5 + (w - 5) / Etat.NbPoints, 1e-9);
+        EXPECT_NEAR(t.points.back().x(), w - 2.5, 1e-9);
+        double ecart = 0;
+        for (const QPointF& p : t.points)
+            ecart = std::max(ecart, std::fabs(ym - p.y()));
+        EXPECT_LE(ecart, ym / cas[s].diviseur + 1e-9);
+        EXPECT_GT(ecart, ym / cas[s].diviseur * 0.99);
+    }
+}
+
+TEST_F(Dessins, SerieDeMaximumNulSurLaLigneZero)
+{
+    CamesSynthetiques::Lineaire(1);
+    Etat.VitesseMaxi = 0;
+    Etat.AccelerationMaxi = 0;
+    Etat.DeplacementAngulaireMaxi = 0;
+    Etat.VitesseAngulaireMaxi = 0;
+    Etat.AccelerationAngulaireMaxi = 0;
+    const double ym = 55 / 2.0;
+    for (const Dessin& d : {CourbesLoi(150, 55), CourbesAngulaires(150, 55)}) {
+        EXPECT_TRUE(ToutFini(d));
+        const auto series = Genre(d, Trait::Polyligne);
+        ASSERT_EQ(series.size(), 3u);
+        for (size_t s = 1; s < 3; ++s)
+            for (const QPointF& p : series[s]->points)
+                EXPECT_DOUBLE_EQ(p.y(), ym);
+    }
+    // Even a radius maximum of 0 leaves the position on the zero line, not at infinity.
+    Etat.RayonMaxi = 0;
+    const Dessin d = CourbesLoi(150, 55);
+    EXPECT_TRUE(ToutFini(d));
+    for (const QPointF& p : Genre(d, Trait::Polyligne)[0]->points)
+        EXPECT_DOUBLE_EQ(p.y(), ym);
+}
+
+TEST_F(Dessins, CourbesForcesEchelleEtAxes)
+{
+    CamesSynthetiques::Lineaire(1);
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        Etat.PointsLoi[i].Force = 90 * std::sin(i * Etat.Pi / 180);
+        Etat.PointsLoi[i].Couple = 0;
+    }
+    Etat.ForceMaxi = 90;
+    Etat.CoupleMaxi = 0;
+    const double w = 150, h = 55, ym = h / 2;
+    const DessinsForces d = CourbesForces(w, h);
+    const auto force = Genre(d.force, Trait::Polyligne);
+    ASSERT_EQ(force.size(), 1u);
+    EXPECT_EQ(force[0]->couleur, 4);
+    double ecart = 0;
+    for (const QPointF& p : force[0]->points)
+        ecart = std::max(ecart, std::fabs(ym - p.y()));
+    EXPECT_NEAR(ecart, ym * 90 / 100 / 2, 1e-9);
+    // A torque maximum of 0 draws the torque on the zero line.
+    const auto couple = Genre(d.couple, Trait::Polyligne);
+    ASSERT_EQ(couple.size(), 1u);
+    EXPECT_EQ(couple[0]->couleur, 1);
+    for (const QPointF& p : couple[0]->points)
+        EXPECT_DOUBLE_EQ(p.y(), ym);
+    // Vertical axes over the full height less 1 mm at each end, on both pictures.
+    for (const Dessin* p : {&d.force, &d.couple}) {
+        const auto lignes = Genre(*p, Trait::Ligne);
+        ASSERT_EQ(lignes.size(), 2u);
+        EXPECT_EQ(lignes[1]->points[0], QPointF(2.5, 1));
+        EXPECT_EQ(lignes[1]->points[1], QPointF(2.5, h - 1));
+    }
+}
+
+TEST_F(Dessins, SansPointsCalculesSeulsLesAxes)
+{
+    Etat.TypeCame = QStringLiteral("Lineaire");
+    for (const Dessin& d : {CourbesLoi(150, 55), CourbesAngulaires(150, 55), CourbesForces(150, 55).force,
+                            DessinCame(0, 85, 1), DessinCameOscillante(0, 85, 1), DessinProfilCyl(0, 85, 1)}) {
+        EXPECT_TRUE(Genre(d, Trait::Polyligne).empty());
+        EXPECT_TRUE(ToutFini(d));
+    }
+}
+
+TEST_F(Dessins, DirectionGaletSelonLesQuadrants)
+{
+    Etat.PointsLoi.assign(1, PointLoi{});
+    Etat.LongueurBras = 10;
+    Etat.AnglePO1A = 0;
+    const double pi = Etat.Pi;
+    // Pivot placed so that the roller-centre vector is (c, s) with the arm at 0 degrees.
+    struct Cas {
+        double c, s, attendu;
+    } cas[] = {{1, 0, 0},        {-1, 0, pi},          {0, 1, pi / 2},         {0, -1, -pi / 2},
+               {1, 1, pi / 4},   {-1, 1, 3 * pi / 4},  {-1, -1, 5 * pi / 4},   {1, -1, -pi / 4},
+               {0, 0, 0}};
+    for (const Cas& c : cas) {
+        Etat.PivotX = 10 - c.c;
+        Etat.PivotY = -c.s;
+        EXPECT_NEAR(DirectionGalet(0), c.attendu, 1e-12) << c.c << ", " << c.s;
+    }
+}
+
+TEST_F(Dessins, CameLineaireGaletAuDessusDuCentre)
+{
+    CamesSynthetiques::Lineaire(2);
+    const double cote = 85, e = 0.59, cx = cote / 2, cy = cote / 2;
+    const Dessin d = DessinCame(90, cote, e);
+    EXPECT_DOUBLE_EQ(Etat.RotationProfil, -Etat.Pi / 2);
+    const auto galets = Genre(d, Trait::Cercle, 9);
+    ASSERT_FALSE(galets.empty());
+    EXPECT_NEAR(galets[0]->points[0].x(), cx, 1e-9);
+    EXPECT_NEAR(galets[0]->points[0].y(), cy - e * Etat.PointsLoi[180].Position, 1e-9);
+    EXPECT_NEAR(galets[0]->rayon, e * Etat.RayonGalet, 1e-12);
+    // At 90 degrees the profile is not turned.
+    const auto profils = Genre(d, Trait::Polyligne, 9);
+    ASSERT_EQ(profils.size(), 2u);
+    ASSERT_EQ(profils[0]->points.size(), static_cast<size_t>(Etat.NbPoints) + 1);
+    for (int i : {0, 77, 300, 720}) {
+        EXPECT_NEAR(profils[0]->points[i].x(), cx + e * Etat.PointsProfil[i].XInterieur, 1e-9);
+        EXPECT_NEAR(profils[0]->points[i].y(), cy - e * Etat.PointsProfil[i].YInterieur, 1e-9);
+        EXPECT_NEAR(profils[1]->points[i].x(), cx + e * Etat.PointsProfil[i].XExterieur, 1e-9);
+    }
+    // The outer circle encloses the cam with its roller.
+    EXPECT_NEAR(galets.back()->rayon, e * (Etat.RayonMaxi + 1.5 * Etat.RayonGalet), 1e-12);
+}
+
+TEST_F(Dessins, CameAngulaireGaletToucheLeProfilATousLesAngles)
+{
+    CamesSynthetiques::Angulaire(2);
+    const double cote = 85, e = 0.5;
+    for (int angle = 0; angle <= 360; angle += 15) {
+        SCOPED_TRACE(angle);
+        const Dessin d = DessinCame(angle, cote, e);
+        const auto rouges = Genre(d, Trait::Cercle, 4);
+        ASSERT_EQ(rouges.size(), 1u);
+        const QPointF p = rouges[0]->points[0];
+        const auto profils = Genre(d, Trait::Polyligne, 9);
+        ASSERT_EQ(profils.size(), 2u);
+        // The inner profile lies one roller radius from the roller centre, touching it at
+        // the point of the current angle and nowhere inside it.
+        size_t plusProche = 0;
+        const double mini = DistanceMini(p, profils[0]->points, &plusProche);
+        EXPECT_NEAR(mini, e * Etat.RayonGalet, e * 0.05);
+        EXPECT_LE(std::abs(static_cast<int>(plusProche) - angle * 2), 2);
+        // The roller arm ends on the roller centre.
+        const auto rougesLignes = Genre(d, Trait::Ligne, 4);
+        ASSERT_EQ(rougesLignes.size(), 2u);
+        EXPECT_NEAR(rougesLignes[1]->points[1].x(), p.x(), 1e-9);
+        EXPECT_NEAR(std::hypot(p.x() - rougesLignes[1]->points[0].x(), p.y() - rougesLignes[1]->points[0].y()),
+                    e * Etat.LongueurBras, 1e-9);
+    }
+}
+
+TEST_F(Dessins, CameAngulaireAZeroMarqueConcentriqueEtRotationProfil)
+{
+    CamesSynthetiques::Angulaire(1);
+    const double e = 0.5;
+    Etat.RotationProfil = 99;
+    const Dessin d = DessinCame(0, 85, e);
+    EXPECT_NEAR(Etat.RotationProfil, -DirectionGalet(0), 1e-12);
+    const auto marque = Genre(d, Trait::Cercle, 9);
+    const auto galet = Genre(d, Trait::Cercle, 4);
+    ASSERT_FALSE(marque.empty());
+    ASSERT_EQ(galet.size(), 1u);
+    EXPECT_NEAR(marque[0]->points[0].x(), galet[0]->points[0].x(), 1e-9);
+    EXPECT_NEAR(marque[0]->points[0].y(), galet[0]->points[0].y(), 1e-9);
+    EXPECT_NEAR(marque[0]->rayon, e * Etat.RayonGalet, 1e-12);
+    EXPECT_NEAR(galet[0]->rayon, e * (Etat.RayonGalet - 0.5), 1e-12);
+    // Other angles keep the rotation of angle 0 for the drawing scripts.
+    DessinCame(120, 85, e);
+    EXPECT_NEAR(Etat.RotationProfil, -DirectionGalet(0), 1e-12);
+}
+
+TEST_F(Dessins, CameAuRayonNulOuEchelleNulleSansValeurInfinie)
+{
+    CamesSynthetiques::Angulaire(1);
+    // A roller centre on the arm pivot's circle through the cam centre: radius 0.
+    Etat.PivotX = 0;
+    Etat.PivotY = 0;
+    for (auto& p : Etat.PointsLoi)
+        p.Position = 0;
+    EXPECT_TRUE(ToutFini(DessinCame(30, 85, 0.5)));
+    CamesSynthetiques::Angulaire(1);
+    const Dessin d = DessinCame(30, 85, 0);
+    EXPECT_TRUE(ToutFini(d));
+    for (const QPointF& p : Genre(d, Trait::Polyligne)[0]->points)
+        EXPECT_EQ(p, QPointF(42.5, 42.5));
+}
+
+TEST_F(Dessins, CameOscillanteEnrouleLesAnglesSurUnTour)
+{
+    CamesSynthetiques::Cylindrique("Oscillation", 2, 360);
+    const double cote = 85, e = 0.4, cx = cote / 2, ya = 5.5 + e * Etat.PivotX;
+    const Dessin d = DessinCameOscillante(10, cote, e);
+    const auto piste = Genre(d, Trait::Cercle, 3);
+    ASSERT_EQ(piste.size(), 182u);
+    // First run, k = -10: point of 350 degrees, 20 degrees below the current roller.
+    const Trait& k10 = *piste[10];
+    EXPECT_NEAR(k10.points[0].x(), cx + e * Etat.PointsLoi[700].Position, 1e-9);
+    EXPECT_NEAR(k10.points[0].y(), ya + e * 20, 1e-9);
+    // At 350 the second run wraps k = 362 to 2 degrees.
+    const Dessin d2 = DessinCameOscillante(350, cote, e);
+    const auto piste2 = Genre(d2, Trait::Cercle, 3);
+    const Trait& k362 = *piste2[91 + 6];
+    EXPECT_NEAR(k362.points[0].x(), cx + e * Etat.PointsLoi[4].Position, 1e-9);
+    EXPECT_NEAR(k362.points[0].y(), ya - e * 12, 1e-9);
+    // The current roller and the arm from the pivot.
+    const auto galet = Genre(d, Trait::Cercle, 4);
+    ASSERT_EQ(galet.size(), 1u);
+    EXPECT_NEAR(galet[0]->points[0].x(), cx + e * Etat.PointsLoi[20].Position, 1e-9);
+    EXPECT_NEAR(galet[0]->points[0].y(), ya, 1e-9);
+    const auto bras = Genre(d, Trait::Ligne, 4);
+    ASSERT_EQ(bras.size(), 1u);
+    EXPECT_EQ(bras[0]->largeur, 5);
+    EXPECT_EQ(bras[0]->points[0], QPointF(cx, 5));
+}
+
+TEST_F(Dessins, CameOscillanteCourteSauteLesPointsAbsents)
+{
+    // 180 degrees at 1 point per degree: exactly points 0..180 exist.
+    CamesSynthetiques::Cylindrique("Oscillation", 1, 180);
+    Etat.PointsLoi.shrink_to_fit();
+    const Dessin d = DessinCameOscillante(10, 85, 0.4);
+    EXPECT_TRUE(ToutFini(d));
+    // First run 10, 8, .., 0 (then 358 .. 190 are missing); second run 10 .. 180.
+    EXPECT_EQ(Genre(d, Trait::Cercle, 3).size(), 6u + 86u);
+    const Dessin fin = DessinCameOscillante(180, 85, 0.4);
+    EXPECT_EQ(Genre(fin, Trait::Cercle, 4).size(), 1u);
+}
+
+TEST_F(Dessins, ProfilDeveloppeDeDeuxTours)
+{
+    CamesSynthetiques::Cylindrique("Cylindrique", 1, 720);
+    const double cote = 85, e = cote / 360;
+    Etat.RotationProfil = 1;
+    const Dessin d = DessinProfilCyl(0, cote, e);
+    EXPECT_EQ(Etat.RotationProfil, 0);
+    const auto galets = Genre(d, Trait::Cercle, 9);
+    // One roller every 3 degrees from 0 to 720.
+    ASSERT_EQ(galets.size(), 241u);
+    EXPECT_NEAR(galets[0]->points[0].x(), 0.5, 1e-9);
+    EXPECT_NEAR(galets[0]->points[0].y(), cote - e * Etat.RayonGalet, 1e-9);
+    EXPECT_NEAR(galets[120]->points[0].x(), 0.5 + e * 360, 1e-9); // j = 360, column 360
+    EXPECT_NEAR(galets[121]->points[0].x(), 0.5 + e * 3, 1e-9);   // j = 363, column 3 of the second turn
+    // A turn line each time the column passes 360 (after 360 and after 720), and the
+    // closing line.
+    EXPECT_EQ(Genre(d, Trait::Ligne).size(), 3u);
+    // From position 400 the first column is 40.
+    const Dessin d400 = DessinProfilCyl(400, cote, e);
+    const auto g400 = Genre(d400, Trait::Cercle, 9);
+    ASSERT_FALSE(g400.empty());
+    EXPECT_NEAR(g400[0]->points[0].x(), 0.5 + e * 42, 1e-9); // j = 402, the first multiple of 3
+}

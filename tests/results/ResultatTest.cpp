@@ -1,0 +1,637 @@
+// The results window opened on cams computed by the calculation entries, checked
+// against the program state: labels, fields, grids, drawings, the point scroll bar,
+// the animation and the recalculation.
+#include "camdesign/calc/Calcul.h"
+#include "laws/Lois.h"
+#include "platform/Dialogues.h"
+#include "platform/Grille.h"
+#include "platform/Nombres.h"
+#include "results/DessinsResultat.h"
+#include "results/Resultat.h"
+#include "results/SurfaceDessin.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+#include "support/Support.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
+
+using namespace Resultats;
+
+namespace {
+
+SegmentLoi Segment(double debut, double fin, double duree, const QString& loi)
+{
+    SegmentLoi s;
+    s.AngleDebut = s.PositionDebut = debut;
+    s.AngleFin = s.PositionFin = fin;
+    s.Duree = duree;
+    s.Temps = duree / Etat.VitesseCame / 6;
+    s.NomLoi = loi;
+    s.CoefS = 0.5;
+    s.SegmentValide = true;
+    return s;
+}
+
+void Segments(std::vector<SegmentLoi> liste)
+{
+    liste.insert(liste.begin(), SegmentLoi{});
+    Etat.Segments = liste;
+    Etat.NbSegments = static_cast<int>(liste.size()) - 1;
+}
+
+// One study of each type, as its data window would leave the state.
+void EtudeAngulaire()
+{
+    Etat.PivotX = 120;
+    Etat.PivotY = 0;
+    Etat.LongueurBras = 80;
+    Etat.LongueurBrasA = 100;
+    Etat.AnglePO1A = 0;
+    Etat.RayonGalet = 10;
+    Etat.AngleMontage = 270;
+    Etat.MasseBras = 1.5;
+    Etat.MasseBrasA = 0.5;
+    Etat.EpaisseurCame = 12;
+    Etat.MasseExterieure = 2;
+    Etat.ForceExterieureX = 5;
+    Etat.ForceExterieureY = -3;
+    Segments({Segment(20, 50, 100, "CYC"), Segment(50, 50, 80, "CYC"), Segment(50, 20, 100, "MS"),
+              Segment(20, 20, 80, "CYC")});
+}
+
+void EtudeLineaire()
+{
+    Etat.RayonGalet = 10;
+    Etat.AngleMontage = 270;
+    Etat.EpaisseurCame = 10;
+    Etat.MasseExterieure = 1.25;
+    Etat.ForceExterieureY = 10;
+    Segments({Segment(50, 70, 120, "CYC"), Segment(70, 50, 240, "CYC")});
+}
+
+// One turn up and down, or a rising spiral of two turns.
+void EtudeCylindrique(int tours = 1)
+{
+    Etat.DiametreCylindre = 100;
+    Etat.RayonGalet = 7;
+    Etat.AngleMontage = 270;
+    Etat.MasseExterieure = 1;
+    if (tours == 1)
+        Segments({Segment(0, 50, 180, "CYC"), Segment(50, 0, 180, "CYC")});
+    else
+        Segments({Segment(0, 30, 360, "CYC"), Segment(30, 60, 360, "CYC")});
+}
+
+void EtudeOscillation(double degres = 360)
+{
+    Etat.DiametreCylindre = 100;
+    Etat.LongueurBras = 100;
+    Etat.PivotX = 60;
+    Etat.RayonGalet = 10;
+    Etat.InertieO1 = 0.01;
+    Etat.CoupleO1 = 0.5;
+    Segments({Segment(0, 30, degres / 2, "CYC"), Segment(30, 0, degres / 2, "CYC")});
+}
+
+struct TypeEtude {
+    const char* type;
+    std::function<void()> etude;
+    std::function<void()> calcule;
+};
+
+const TypeEtude Types[] = {
+    {"Angulaire", EtudeAngulaire, CalculeCameAngulaire},
+    {"Lineaire", EtudeLineaire, CalculeCameLineaire},
+    {"Cylindrique", [] { EtudeCylindrique(); }, CalculeCameCylindrique},
+    {"Oscillation", [] { EtudeOscillation(); }, CalculeCameOscillation},
+};
+
+bool MessageMontre(int texte)
+{
+    for (const auto& m : DialoguesScriptes::Messages())
+        if (m.texte.contains(Texte(texte)))
+            return true;
+    return false;
+}
+
+void Attends(int ms, const std::function<bool()>& fini = {})
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms && !(fini && fini())) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+class FenetreResultat : public ::testing::Test {
+protected:
+    DossierProgramme dossier;
+    ServicesProgramme servicesAvant;
+
+    void SetUp() override
+    {
+        servicesAvant = Services;
+        Services.FermeturesFenetres.clear();
+        Services.MontreAnimationEnCours.clear();
+        EnregistreResultat();
+        dossier.OuvreBase();
+        ChargeLois();
+        // Each text is its own number, so a test sees which text was placed.
+        for (int n = 0; n <= 700; ++n)
+            Etat.Textes << QStringLiteral("<%1>").arg(n);
+        Etat.NbTextes = 700;
+        Etat.VitesseCame = 60;
+        Etat.PointsParDegre = 1;
+    }
+
+    void TearDown() override
+    {
+        if (Resultat* f = Resultat::Instance())
+            f->Decharge();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Services = servicesAvant;
+    }
+
+    // Computes the study and shows the window as a data window would.
+    Resultat& Ouvre(const TypeEtude& t, int ppd = 1)
+    {
+        t.etude();
+        Etat.PointsParDegre = ppd;
+        t.calcule();
+        EXPECT_FALSE(Etat.Erreur) << t.type;
+        Services.AfficheResultat();
+        Resultat* f = Resultat::Instance();
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+
+    static QString L(Resultat& f, int n) { return f.Etiquette(n)->text(); }
+    static QString Cellule(Resultat& f, const char* grille, int r, int c)
+    {
+        return f.GrilleNommee(QLatin1String(grille))->TextMatrix(r, c);
+    }
+    static double AnglePressionAffiche(int i)
+    {
+        const double d = Etat.PointsProfil[i].AnglePression * 180 / Etat.Pi;
+        return Etat.TypeCame == "Angulaire" || Etat.TypeCame == "Lineaire" ? d - 90 : d;
+    }
+};
+
+} // namespace
+
+TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
+{
+    for (const TypeEtude& t : Types) {
+        SCOPED_TRACE(t.type);
+        Resultat& f = Ouvre(t);
+        EXPECT_EQ(f.windowTitle(), Texte(215));
+        EXPECT_EQ(f.Onglets()->tabText(4), Texte(292));
+        EXPECT_EQ(L(f, 14), Format(Etat.VitesseMaxi, "##.##"));
+        EXPECT_EQ(L(f, 15), Format(Etat.AccelerationMaxi, "##.##"));
+        EXPECT_EQ(L(f, 34), QString::number(Etat.PositionVitesseMaxi));
+        EXPECT_EQ(L(f, 21), Format(Etat.ForceMaxi, "####.##"));
+        EXPECT_EQ(L(f, 38), Format(Etat.PositionForceMaxi, "###"));
+        EXPECT_EQ(L(f, 22), Format(Etat.CoupleMaxi, "###.##"));
+        EXPECT_EQ(L(f, 46), Format(Etat.VitesseGaletMoyenne, "###.##"));
+        EXPECT_EQ(L(f, 49), Format(Etat.VitesseGaletMaxi, "###.##"));
+        EXPECT_EQ(L(f, 104), Format(Etat.RayonCourbureMini, "##.##"));
+        EXPECT_EQ(L(f, 91), Format(Etat.InertieCame, "##.##"));
+        EXPECT_EQ(L(f, 39), "0");
+        const bool disque = Etat.TypeCame == "Angulaire" || Etat.TypeCame == "Lineaire";
+        const double pression = Etat.AnglePressionMaxi * 180 / Etat.Pi - (disque ? 90 : 0);
+        EXPECT_EQ(L(f, 105), Format(pression, "##.##"));
+        EXPECT_EQ(L(f, 42), Format(AnglePressionAffiche(0), "00.00"));
+        // The fields read back exactly the values of the state.
+        EXPECT_EQ(Val(f.Champ(5)->text()), Etat.RayonGalet);
+        EXPECT_EQ(Val(f.Champ(6)->text()), Etat.VitesseCame);
+        EXPECT_EQ(Val(f.Champ(2)->text()), Etat.MasseExterieure);
+        EXPECT_EQ(Val(f.Champ(4)->text()), Etat.ForceExterieureY);
+        // 15 significant digits, as the fields are written.
+        EXPECT_NEAR(Val(f.Champ(7)->text()), Etat.InertieO1, std::fabs(Etat.InertieO1) * 1e-14);
+        EXPECT_NEAR(Val(f.Champ(8)->text()), Etat.CoupleO1, std::fabs(Etat.CoupleO1) * 1e-14);
+
+        const bool ang = t.type == QLatin1String("Angulaire"), osc = t.type == QLatin1String("Oscillation"),
+                   cyl = t.type == QLatin1String("Cylindrique");
+        EXPECT_EQ(!f.findChild<QWidget*>("Frame3")->isHidden(), ang);
+        EXPECT_EQ(!f.findChild<QWidget*>("Frame2")->isHidden(), ang || osc);
+        EXPECT_EQ(!f.findChild<QWidget*>("Frame5")->isHidden(), cyl);
+        EXPECT_EQ(!f.findChild<QWidget*>("Frame6")->isHidden(), osc);
+        EXPECT_EQ(!f.findChild<QWidget*>("Picture8")->isHidden(), osc);
+        EXPECT_EQ(!f.Champ(3)->isHidden(), ang);
+        if (ang) {
+            EXPECT_EQ(L(f, 16), "120");
+            EXPECT_EQ(L(f, 86), "80");
+            EXPECT_EQ(L(f, 90), "1.5");
+            EXPECT_EQ(L(f, 93), "270");
+            EXPECT_EQ(Val(f.Champ(3)->text()), Etat.ForceExterieureX);
+            EXPECT_EQ(L(f, 60), Format(Etat.VitesseAngulaireMaxi, "##.##"));
+        }
+        if (cyl) {
+            EXPECT_EQ(L(f, 27), Texte(65));
+            EXPECT_EQ(L(f, 28), Texte(6));
+            EXPECT_EQ(L(f, 95), Format(Etat.CoupleMiseEnVitesse, "###.##"));
+            EXPECT_EQ(L(f, 112), Format(Etat.AngleMiseEnVitesse, "###.##"));
+            EXPECT_EQ(f.Champ(1)->text(), Format(std::min(f.Image(6)->LargeurMm() / 360, 1.0), "0.000"));
+        } else {
+            EXPECT_EQ(L(f, 27), Texte(294));
+        }
+        if (osc) {
+            EXPECT_EQ(L(f, 92), Texte(110));
+            EXPECT_EQ(L(f, 93), TexteNombre(Etat.EpaisseurCame));
+            EXPECT_EQ(L(f, 94), "mm");
+        } else {
+            EXPECT_EQ(L(f, 31), Format(Etat.RayonMini, "###.###"));
+            EXPECT_EQ(L(f, 32), Format(Etat.RayonMaxi, "###.###"));
+        }
+        if (disque) {
+            const double w = f.Image(6)->LargeurMm();
+            EXPECT_EQ(f.Champ(1)->text(), Format((w - 2) / (Etat.RayonMaxi + Etat.RayonGalet + 10) / 2, "0.00"));
+        }
+        f.Decharge();
+    }
+}
+
+TEST_F(FenetreResultat, GrillesSelonLEtat)
+{
+    for (const TypeEtude& t : Types) {
+        SCOPED_TRACE(t.type);
+        Resultat& f = Ouvre(t, 2);
+        const bool ang = t.type == QLatin1String("Angulaire"), osc = t.type == QLatin1String("Oscillation");
+        Grille* segments = f.GrilleNommee("Grille");
+        ASSERT_EQ(segments->Rows(), Etat.NbSegments + 1);
+        EXPECT_EQ(segments->TextMatrix(0, 0), Texte(403));
+        EXPECT_EQ(segments->TextMatrix(0, 6), Texte(103));
+        for (int i = 1; i <= Etat.NbSegments; ++i) {
+            EXPECT_EQ(segments->TextMatrix(i, 0), QString::number(i));
+            EXPECT_EQ(segments->TextMatrix(i, 3), QString::number(Etat.Segments[i].Duree));
+            EXPECT_EQ(segments->TextMatrix(i, 4), Format(Etat.Segments[i].PositionDebut, "###.##"));
+            EXPECT_EQ(segments->TextMatrix(i, 6), Etat.Segments[i].NomLoi);
+            EXPECT_EQ(segments->TextMatrix(i, 7), "0.5");
+        }
+        EXPECT_EQ(segments->ColWidth(1) == 0, !ang && !osc);
+        EXPECT_EQ(segments->ColWidth(4) == 0, osc);
+        EXPECT_GT(segments->ColWidth(6), 0);
+
+        for (const char* nom : {"Grille1", "Grille3", "Grille5"})
+            ASSERT_EQ(f.GrilleNommee(nom)->Rows(), Etat.NbPoints + 2) << nom;
+        for (int i : {0, 1, 137, Etat.NbPoints / 2, Etat.NbPoints}) {
+            const PointLoi& p = Etat.PointsLoi[i];
+            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 0), QString::number(p.AngleCame, 'g', 15));
+            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 1), Format(p.Position, "##.###"));
+            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 2), Format(p.Vitesse, "###.###"));
+            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 3), Format(p.Acceleration, "###.###"));
+            EXPECT_EQ(Cellule(f, "Grille3", i + 1, 1), Format(AnglePressionAffiche(i), "###.###"));
+            EXPECT_EQ(Cellule(f, "Grille5", i + 1, 1), Format(p.Force, "###.##"));
+            EXPECT_EQ(Cellule(f, "Grille5", i + 1, 2), Format(p.Couple, "###.##"));
+        }
+        // Cam angles, not point numbers, at 2 points per degree.
+        EXPECT_EQ(Cellule(f, "Grille1", 2, 0), "0.5");
+        Grille* bras = f.GrilleNommee("Grille2");
+        EXPECT_EQ(bras->TextMatrix(0, 1), Texte(osc ? 246 : 76));
+        if (ang || osc) {
+            ASSERT_EQ(bras->Rows(), Etat.NbPoints + 2);
+            EXPECT_EQ(bras->TextMatrix(101, 1), Format(Etat.PointsAngulaires[100].Position, "###.##"));
+            EXPECT_EQ(bras->TextMatrix(101, 3), Format(Etat.PointsAngulaires[100].Acceleration, "###.###"));
+        } else {
+            EXPECT_EQ(bras->Rows(), 2); // untouched
+        }
+        f.Decharge();
+    }
+}
+
+TEST_F(FenetreResultat, DefilementMontreLePointDeLAngle)
+{
+    Resultat& f = Ouvre(Types[1], 2);
+    EXPECT_EQ(f.Defilement()->maximum(), 360);
+    f.Defilement()->setValue(90);
+    EXPECT_EQ(L(f, 39), "90");
+    EXPECT_EQ(L(f, 42), Format(AnglePressionAffiche(180), "0.00"));
+    // The drawing shows the roller of point 180 above the cam centre.
+    const Dessin& d = f.Image(6)->Contenu();
+    const double e = f.Echelle(), c = f.Image(6)->LargeurMm() / 2;
+    ASSERT_FALSE(d.traits.empty());
+    EXPECT_NEAR(d.traits[0].points[0].y(), c - e * Etat.PointsLoi[180].Position, 1e-9);
+    EXPECT_DOUBLE_EQ(Etat.RotationProfil, -Etat.Pi / 2);
+}
+
+TEST_F(FenetreResultat, GaletAngulaireSurLeProfilCalcule)
+{
+    Resultat& f = Ouvre(Types[0], 2);
+    EXPECT_NEAR(Etat.RotationProfil, -DirectionGalet(0), 1e-12);
+    const double e = f.Echelle();
+    for (int angle : {0, 40, 100, 150, 200, 275, 330}) {
+        SCOPED_TRACE(angle);
+        f.Defilement()->setValue(angle);
+        const Dessin& d = f.Image(6)->Contenu();
+        QPointF galet;
+        const std::vector<QPointF>* interieur = nullptr;
+        for (const Trait& t : d.traits) {
+            if (t.genre == Trait::Cercle && t.couleur == 4)
+                galet = t.points[0];
+            if (t.genre == Trait::Polyligne && !interieur)
+                interieur = &t.points;
+        }
+        ASSERT_NE(interieur, nullptr);
+        double mini = 1e300;
+        for (const QPointF& p : *interieur)
+            mini = std::min(mini, std::hypot(p.x() - galet.x(), p.y() - galet.y()));
+        EXPECT_NEAR(mini, e * Etat.RayonGalet, e * 0.05);
+    }
+}
+
+TEST_F(FenetreResultat, EchelleVideRevientAZeroEtNeRedessinePas)
+{
+    Resultat& f = Ouvre(Types[1]);
+    f.Defilement()->setValue(120);
+    f.Champ(1)->setText("0.5");
+    f.Text1_LostFocus();
+    // Redrawn at angle 0 with the new scale; the angle label keeps the scroll position.
+    EXPECT_EQ(L(f, 39), "120");
+    const Dessin& d = f.Image(6)->Contenu();
+    EXPECT_NEAR(d.traits[0].points[0].y(), f.Image(6)->LargeurMm() / 2 - 0.5 * Etat.PointsLoi[0].Position, 1e-9);
+    const size_t avant = d.traits.size();
+    f.Champ(1)->setText("");
+    f.Text1_LostFocus();
+    EXPECT_EQ(f.Champ(1)->text(), "0");
+    EXPECT_EQ(f.Image(6)->Contenu().traits.size(), avant);
+    EXPECT_NEAR(f.Image(6)->Contenu().traits[0].points[0].y(),
+                f.Image(6)->LargeurMm() / 2 - 0.5 * Etat.PointsLoi[0].Position, 1e-9);
+}
+
+TEST_F(FenetreResultat, CylindriqueDUnTourSansAnimation)
+{
+    const struct {
+        int tours;
+        bool tourne;
+    } cas[] = {{1, false}, {2, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.tours);
+        Resultat& f = Ouvre({"Cylindrique", [&] { EtudeCylindrique(c.tours); }, CalculeCameCylindrique});
+        EXPECT_EQ(!f.findChild<QWidget*>("Tourner")->isHidden(), c.tourne);
+        EXPECT_EQ(!f.Defilement()->isHidden(), c.tourne);
+        EXPECT_TRUE(f.findChild<QWidget*>("Arret")->isHidden());
+        EXPECT_EQ(Etat.RotationProfil, 0);
+        f.Decharge();
+    }
+}
+
+TEST_F(FenetreResultat, AnimationTourneEtSArrete)
+{
+    Resultat& f = Ouvre(Types[1]);
+    f.Defilement()->setValue(40);
+    f.Tourner_Click();
+    EXPECT_TRUE(Etat.AnimationEnCours);
+    EXPECT_TRUE(f.AnimationLancee());
+    EXPECT_EQ(f.Defilement()->value(), 360);
+    EXPECT_EQ(L(f, 39), "360");
+    EXPECT_TRUE(f.Defilement()->isHidden());
+    EXPECT_FALSE(f.Vitesse()->isHidden());
+    EXPECT_FALSE(f.findChild<QWidget*>("Arret")->isHidden());
+    EXPECT_TRUE(f.findChild<QWidget*>("Tourner")->isHidden());
+    EXPECT_EQ(f.DelaiPas(), 0);
+
+    // A tenth of a second between steps, so that each one is seen.
+    f.Vitesse()->setValue(9);
+    EXPECT_DOUBLE_EQ(f.DelaiPas(), 0.1);
+    // Trigonometric: 360, then 0 and 10 in one step, then 20.
+    Attends(2000, [&] { return f.Defilement()->value() != 360; });
+    EXPECT_EQ(f.Defilement()->value(), 10);
+    Attends(2000, [&] { return f.Defilement()->value() != 10; });
+    EXPECT_EQ(f.Defilement()->value(), 20);
+
+    // Slider at its left end: one second between steps.
+    f.Vitesse()->setValue(0);
+    EXPECT_DOUBLE_EQ(f.DelaiPas(), 1.0);
+    const int position = f.Defilement()->value();
+    Attends(300);
+    const int apres = f.Defilement()->value();
+    EXPECT_LE(std::abs(apres - position), 10);
+    f.Vitesse()->setValue(10);
+    EXPECT_DOUBLE_EQ(f.DelaiPas(), 0);
+    f.Vitesse()->setValue(9);
+
+    // Clockwise from the next step on.
+    f.Toolbar1_ButtonClick("SensHorloge");
+    EXPECT_FALSE(f.SensTrigonometrique());
+    const int v = f.Defilement()->value();
+    Attends(3000, [&] { return f.Defilement()->value() != v && f.Defilement()->value() != v + 10; });
+    EXPECT_EQ(f.Defilement()->value(), v - 10);
+
+    f.Arret_Click();
+    EXPECT_FALSE(Etat.AnimationEnCours);
+    EXPECT_FALSE(f.AnimationLancee());
+    EXPECT_FALSE(f.Defilement()->isHidden());
+    EXPECT_TRUE(f.Vitesse()->isHidden());
+    EXPECT_TRUE(f.findChild<QWidget*>("Arret")->isHidden());
+    const int arretee = f.Defilement()->value();
+    Attends(100);
+    EXPECT_EQ(f.Defilement()->value(), arretee);
+}
+
+TEST_F(FenetreResultat, PasDAnimationDansLesDeuxSens)
+{
+    Resultat& f = Ouvre(Types[1]);
+    f.Tourner_Click();
+    f.Toolbar1_ButtonClick("SensHorloge");
+    f.Defilement()->setValue(0);
+    f.PasAnimation();
+    EXPECT_EQ(f.Defilement()->value(), 350); // the maximum, then 10 less
+    f.PasAnimation();
+    EXPECT_EQ(f.Defilement()->value(), 340);
+    f.Toolbar1_ButtonClick("SensTrigo");
+    f.Defilement()->setValue(355);
+    f.PasAnimation();
+    EXPECT_EQ(f.Defilement()->value(), 10);
+    f.Toolbar1_ButtonClick("Autre");
+    EXPECT_TRUE(f.SensTrigonometrique());
+    f.Arret_Click();
+}
+
+TEST_F(FenetreResultat, AnimationDUneCameCourteEtSansResultats)
+{
+    Resultat& f = Ouvre({"Oscillation", [] { EtudeOscillation(270); }, CalculeCameOscillation});
+    EXPECT_EQ(f.Defilement()->maximum(), 270);
+    f.Tourner_Click();
+    EXPECT_EQ(f.Defilement()->value(), 270);
+    f.PasAnimation();
+    EXPECT_EQ(f.Defilement()->value(), 10);
+    f.Arret_Click();
+    f.Decharge();
+
+    // A window loaded without computed points: nothing to turn.
+    ReinitialiseEtat();
+    Etat.Pi = 4 * std::atan(1.0);
+    Etat.TypeCame = "Lineaire";
+    Services.TitreResultat("x");
+    Resultat* vide = Resultat::Instance();
+    ASSERT_NE(vide, nullptr);
+    EXPECT_EQ(vide->GrilleNommee("Grille1")->Rows(), 1);
+    vide->Tourner_Click();
+    EXPECT_FALSE(Etat.AnimationEnCours);
+    EXPECT_FALSE(vide->AnimationLancee());
+}
+
+TEST_F(FenetreResultat, QuitterRetourneALaFenetreDeDonnees)
+{
+    int montree = 0;
+    Services.AfficheDatoCama = [&] { ++montree; };
+    Resultat* f = &Ouvre(Types[0]);
+    Etat.DonneesASauver = Etat.ResultatsPrets = true;
+    f->Quitter_Click();
+    EXPECT_EQ(montree, 1);
+    EXPECT_EQ(Resultat::Instance(), nullptr);
+    EXPECT_FALSE(Etat.DonneesASauver);
+    EXPECT_FALSE(Etat.ResultatsPrets);
+
+    // Opened from a cam data file of its own type: back to the bare main window, also
+    // after a recalculation.
+    f = &Ouvre(Types[0]);
+    Services.TitreResultat(Texte(118) + " came.aNg");
+    f->Recalcul_Click();
+    EXPECT_EQ(f->windowTitle(), Texte(118) + " came.aNg");
+    f->Quitter_Click();
+    EXPECT_EQ(montree, 1);
+    EXPECT_EQ(Resultat::Instance(), nullptr);
+}
+
+TEST_F(FenetreResultat, QuitterRefusePendantLAnimation)
+{
+    Resultat& f = Ouvre(Types[1]);
+    f.Tourner_Click();
+    f.Onglets()->setCurrentIndex(0);
+    DialoguesScriptes::Efface();
+    f.Quitter_Click();
+    EXPECT_EQ(Resultat::Instance(), &f);
+    EXPECT_TRUE(MessageMontre(435));
+    EXPECT_EQ(f.Onglets()->currentIndex(), 4);
+    EXPECT_FALSE(Etat.Erreur);
+    // Closing for another study ends the animation with the window.
+    for (const auto& ferme : Services.FermeturesFenetres)
+        ferme();
+    EXPECT_EQ(Resultat::Instance(), nullptr);
+    EXPECT_FALSE(Etat.AnimationEnCours);
+}
+
+TEST_F(FenetreResultat, RecalculAccepteLesNouvellesValeurs)
+{
+    Resultat& f = Ouvre(Types[1]);
+    const double rayonAvant = Etat.RayonMini;
+    f.Champ(5)->setText("8");
+    f.Champ(6)->setText("120");
+    f.Champ(2)->setText("3.5");
+    f.Recalcul_Click();
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Etat.RayonGalet, 8);
+    EXPECT_EQ(Etat.VitesseCame, 120);
+    EXPECT_EQ(Etat.MasseExterieure, 3.5);
+    EXPECT_DOUBLE_EQ(Etat.Segments[1].Temps, 120.0 / 120 / 6);
+    EXPECT_TRUE(Etat.DonneesASauver);
+    EXPECT_EQ(L(f, 8), "120");
+    EXPECT_EQ(L(f, 14), Format(Etat.VitesseMaxi, "##.##"));
+    EXPECT_EQ(L(f, 31), Format(rayonAvant, "###.###"));
+    EXPECT_EQ(f.windowTitle(), Texte(215));
+}
+
+TEST_F(FenetreResultat, RecalculRefuseGardeLesResultatsPrecedents)
+{
+    const struct {
+        const char* nom;
+        TypeEtude type;
+        const char* rayonGalet;
+        int message; // the refusal's own message
+    } cas[] = {
+        {"negative roller", Types[1], "-5", -1},
+        {"roller too large for the groove", {"Cylindrique", [] { EtudeCylindrique(2); }, CalculeCameCylindrique}, "16",
+         430},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Resultat& f = Ouvre(c.type, 2);
+        const EtatProgramme avant = Etat;
+        const QString vitesseMaxi = L(f, 14);
+        const QString rangee = Cellule(f, "Grille1", 200, 1);
+        f.Champ(5)->setText(c.rayonGalet);
+        f.Champ(2)->setText("9");
+        DialoguesScriptes::Efface();
+        f.Recalcul_Click();
+        if (c.message > 0)
+            EXPECT_TRUE(MessageMontre(c.message));
+        EXPECT_TRUE(MessageMontre(75));
+        EXPECT_TRUE(MessageMontre(509));
+        EXPECT_FALSE(Etat.Erreur);
+        EXPECT_TRUE(Etat.DonneesASauver);
+        EXPECT_EQ(Etat.RayonGalet, avant.RayonGalet);
+        EXPECT_EQ(Etat.MasseExterieure, avant.MasseExterieure);
+        EXPECT_EQ(Etat.NbPoints, avant.NbPoints);
+        ASSERT_EQ(Etat.PointsLoi.size(), avant.PointsLoi.size());
+        for (size_t i = 0; i < Etat.PointsLoi.size(); i += 37) {
+            EXPECT_EQ(Etat.PointsLoi[i].Position, avant.PointsLoi[i].Position);
+            EXPECT_EQ(Etat.PointsLoi[i].Force, avant.PointsLoi[i].Force);
+            EXPECT_EQ(Etat.PointsProfil[i].XInterieur, avant.PointsProfil[i].XInterieur);
+        }
+        EXPECT_EQ(Etat.ForceMaxi, avant.ForceMaxi);
+        EXPECT_EQ(Etat.Segments[1].Duree, avant.Segments[1].Duree);
+        EXPECT_EQ(Etat.Segments[1].Temps, avant.Segments[1].Temps);
+        // The window shows the previous values again.
+        EXPECT_EQ(Val(f.Champ(5)->text()), avant.RayonGalet);
+        EXPECT_EQ(Val(f.Champ(2)->text()), avant.MasseExterieure);
+        EXPECT_EQ(L(f, 14), vitesseMaxi);
+        EXPECT_EQ(Cellule(f, "Grille1", 200, 1), rangee);
+        f.Decharge();
+    }
+}
+
+TEST_F(FenetreResultat, RecalculSansVitesseNeFaitRien)
+{
+    Resultat& f = Ouvre(Types[3]);
+    const double vitesse = Etat.VitesseCame, inertie = Etat.InertieO1;
+    const double forceMaxi = Etat.ForceMaxi;
+    Etat.DonneesASauver = false;
+    f.Champ(6)->setText("");
+    f.Champ(7)->setText("5");
+    DialoguesScriptes::Efface();
+    f.Recalcul_Click();
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    EXPECT_EQ(Etat.VitesseCame, vitesse);
+    EXPECT_EQ(Etat.InertieO1, inertie);
+    EXPECT_EQ(Etat.ForceMaxi, forceMaxi);
+    EXPECT_FALSE(Etat.DonneesASauver);
+    EXPECT_EQ(f.Champ(6)->text(), ""); // the field keeps what was typed
+}
+
+TEST_F(FenetreResultat, FenetreFilleDeLaZoneDEtudes)
+{
+    QMdiArea zone;
+    zone.resize(1400, 1000);
+    zone.show();
+    Services.AfficheFenetreEtude = [&zone](QWidget* w) { zone.addSubWindow(w)->show(); };
+    Resultat& f = Ouvre(Types[1]);
+    QPointer<QMdiSubWindow> cadre = qobject_cast<QMdiSubWindow*>(f.parentWidget());
+    ASSERT_FALSE(cadre.isNull());
+    EXPECT_EQ(zone.subWindowList().size(), 1);
+    // A second calculation reloads the same window in the same frame.
+    Services.AfficheResultat();
+    EXPECT_EQ(zone.subWindowList().size(), 1);
+    EXPECT_EQ(Resultat::Instance(), &f);
+    // The frame's close button closes as Quitter does.
+    int montree = 0;
+    Services.AfficheDoProfil = [&] { ++montree; };
+    cadre->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(montree, 1);
+    EXPECT_EQ(Resultat::Instance(), nullptr);
+    EXPECT_TRUE(cadre.isNull());
+    EXPECT_TRUE(zone.subWindowList().isEmpty());
+}
