@@ -914,22 +914,10 @@ bool Resultat::eventFilter(QObject* objet, QEvent* evenement)
 // ---------------------------------------------------------------------------------------
 // Closing
 
-bool Resultat::ControleAnimationResultat()
-{
-    Etat.Erreur = false;
-    if (!Etat.AnimationEnCours)
-        return true;
-    MsgBox(Texte(435), Icone::Information);
-    for (const auto& montre : Services.MontreAnimationEnCours)
-        if (montre && montre())
-            break;
-    Etat.Erreur = true;
-    return false;
-}
-
 void Resultat::Quitter_Click()
 {
-    if (!ControleAnimationResultat()) {
+    ControleAnimation();
+    if (Etat.Erreur) {
         Etat.Erreur = false;
         return;
     }

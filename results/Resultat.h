@@ -93,7 +93,6 @@ private:
     void RemplitGrilles();
     void DessineCame(int angle);
     void ArmeMinuterie();
-    bool ControleAnimationResultat();
     void Ferme();
 
     std::map<int, QLabel*> etiquettes;
