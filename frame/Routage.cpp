@@ -153,18 +153,15 @@ void RouteOuvrir()
     }
     if (!Disponible(Services.OuvreFichierCame))
         return;
-    FermeFenetres();
+    // The reader closes the earlier study only once the new file is sound, and sets the
+    // flags itself (a study read from a file can be printed, not saved until computed
+    // again); a cancelled or refused file leaves the open study as it was.
     try {
         Services.OuvreFichierCame();
     } catch (...) {
-        Etat.ResultatsPrets = false;
-        Etat.DonneesASauver = false;
         Etat.Erreur = false;
         throw;
     }
-    // A study read from a file can be printed, not saved until it is computed again.
-    Etat.ResultatsPrets = !Etat.Erreur;
-    Etat.DonneesASauver = false;
     Etat.Erreur = false;
 }
 

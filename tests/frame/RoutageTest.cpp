@@ -333,22 +333,29 @@ TEST_F(RoutageTest, ACommandWhoseWindowIsNotBuiltSaysSoAndClosesNothing)
     EXPECT_FALSE(Etat.Erreur);
 }
 
-TEST_F(RoutageTest, OpeningAFileClosesTheStudyAndLeavesItReadyToPrintOnly)
+TEST_F(RoutageTest, ARefusedFileLeavesTheOpenStudyAsItWas)
 {
     int fermetures = 0;
     Services.FermeturesFenetres.push_back([&] { ++fermetures; });
-    bool echec = false;
-    Services.OuvreFichierCame = [&] { Etat.Erreur = echec; };
-    for (bool e : {false, true}) {
-        echec = e;
-        Etat.DonneesASauver = true;
-        Etat.ResultatsPrets = !e;
-        RouteOuvrir();
-        EXPECT_EQ(Etat.ResultatsPrets, !e);
-        EXPECT_FALSE(Etat.DonneesASauver);
-        EXPECT_FALSE(Etat.Erreur);
-    }
-    EXPECT_EQ(fermetures, 2);
+    // The reader refuses the file: nothing closed, the flags of the open study kept.
+    Services.OuvreFichierCame = [] { Etat.Erreur = true; };
+    Etat.DonneesASauver = true;
+    Etat.ResultatsPrets = true;
+    RouteOuvrir();
+    EXPECT_EQ(fermetures, 0);
+    EXPECT_TRUE(Etat.DonneesASauver);
+    EXPECT_TRUE(Etat.ResultatsPrets);
+    EXPECT_FALSE(Etat.Erreur);
+
+    // A sound file: what the reader decided stands, and Erreur is cleared for the next command.
+    Services.OuvreFichierCame = [] {
+        Etat.ResultatsPrets = true;
+        Etat.DonneesASauver = false;
+    };
+    RouteOuvrir();
+    EXPECT_TRUE(Etat.ResultatsPrets);
+    EXPECT_FALSE(Etat.DonneesASauver);
+    EXPECT_FALSE(Etat.Erreur);
 }
 
 TEST_F(RoutageTest, OpeningAFileDuringAnAnimationIsRefused)

@@ -1,0 +1,245 @@
+#include "OuvertureCame.h"
+
+#include "Divers.h"
+#include "OuvertureCameLecture.h"
+#include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/Geometrie.h"
+#include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <exception>
+
+namespace {
+
+// Far above any study the windows can enter (999 segments take some 200 kB).
+constexpr qint64 TailleMaxiFichier = 1 << 20;
+
+struct TypeOuverture {
+    const char* cle;       // key of the "Ouvre" drop-down entry
+    const char* type;
+    int texteType;         // name of the type in the filter
+    int texteTitre;        // added to the dialog title
+    const char* extension;
+};
+
+const TypeOuverture Types[] = {
+    {"ProfilPlatAngulaire", "Angulaire", 85, 143, "Ang"},
+    {"ProfilPlatLineaire", "Lineaire", 86, 248, "Lin"},
+    {"ProfilCylindrique", "Cylindrique", 87, 80, "Cyl"},
+    {"ProfilCylindriqueOsc", "Oscillation", 527, 532, "Osc"},
+    {"ProfilConjugueesOsc", "ConjuguesOscillation", 642, 143, "Cjg"},
+};
+
+// The dialog filter of one type; the patterns list the usual spellings of the
+// extension, since file names are case-sensitive here.
+QString Filtre(const TypeOuverture& t)
+{
+    const QString e = QString::fromLatin1(t.extension);
+    return Texte(t.texteType) + QStringLiteral(" (*.%1 *.%2 *.%3)").arg(e, e.toLower(), e.toUpper());
+}
+
+QString DossierProfils() { return Etat.CheminAppli + QStringLiteral("Profils"); }
+
+void Refuse(const QString& chemin, const QString& motif)
+{
+    MsgBox(chemin + QStringLiteral("\r\n") + motif + QStringLiteral("\r\n") + Texte(509), Icone::Critique);
+    Etat.Erreur = true;
+}
+
+// The follower radii at the segment ends of an "Angulaire" study, as its data window
+// computes them; an end the arm cannot reach refuses the file.
+bool PositionsAngulaires(DonneesFichierCame& d)
+{
+    const double x = d.Valeur(&EtatProgramme::PivotX), y = d.Valeur(&EtatProgramme::PivotY);
+    const double l = d.Valeur(&EtatProgramme::LongueurBras), b = d.Valeur(&EtatProgramme::AnglePO1A);
+    const bool erreur = Etat.Erreur;
+    bool atteint = true;
+    for (int k = 1; k <= d.NbSegments && atteint; ++k) {
+        SegmentLoi& s = d.Segments[static_cast<size_t>(k)];
+        if (k == 1) {
+            s.PositionDebut = RayonBras(x, y, l, s.AngleDebut, b);
+            atteint = !Etat.Erreur;
+        } else {
+            s.PositionDebut = d.Segments[static_cast<size_t>(k - 1)].PositionFin;
+        }
+        if (atteint) {
+            s.PositionFin = RayonBras(x, y, l, s.AngleFin, b);
+            atteint = !Etat.Erreur;
+        }
+    }
+    Etat.Erreur = erreur;
+    return atteint;
+}
+
+bool Lit(const QString& chemin, const QString& type, DonneesFichierCame& d)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Refuse(chemin, f.errorString());
+        return false;
+    }
+    if (f.size() > TailleMaxiFichier) {
+        Refuse(chemin, QStringLiteral("This file is far too large for a cam data file."));
+        return false;
+    }
+    const QByteArray contenu = f.read(TailleMaxiFichier + 1);
+    if (contenu.size() > TailleMaxiFichier) {
+        Refuse(chemin, QStringLiteral("This file is far too large for a cam data file."));
+        return false;
+    }
+    QString motif;
+    if (!LitFichierCame(contenu, type, d, motif)) {
+        Refuse(chemin, motif);
+        return false;
+    }
+    if (type == QLatin1String("Angulaire") && !PositionsAngulaires(d)) {
+        Refuse(chemin, Texte(75));
+        return false;
+    }
+    return true;
+}
+
+void Applique(const DonneesFichierCame& d)
+{
+    for (const auto& [champ, valeur] : d.Valeurs)
+        Etat.*champ = valeur;
+    Etat.NbSegments = d.NbSegments;
+    Etat.Segments = d.Segments;
+    if (d.TypeCame == QLatin1String("ConjuguesOscillation")) {
+        Etat.SegmentsConjugues = d.Segments;
+        for (SegmentLoi& s : Etat.SegmentsConjugues)
+            s.Temps = 0; // the guide law keeps no time of its own
+    }
+    Etat.PointsParDegre = d.PointsParDegre;
+    Etat.TypeCame = d.TypeCame;
+}
+
+void Calcule(const QString& type)
+{
+    Etat.Erreur = false;
+    try {
+        if (type == QLatin1String("Angulaire"))
+            CalculeCameAngulaire();
+        else if (type == QLatin1String("Lineaire"))
+            CalculeCameLineaire();
+        else if (type == QLatin1String("Cylindrique"))
+            CalculeCameCylindrique();
+        else
+            CalculeCameOscillation();
+    } catch (const ErreurExecution& e) {
+        MsgBox(e.Message() + QStringLiteral("\n\r") + Texte(509), Icone::Critique);
+        Etat.Erreur = true;
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromLocal8Bit(e.what()) + QStringLiteral("\n\r") + Texte(509), Icone::Critique);
+        Etat.Erreur = true;
+    }
+}
+
+void OuvreCameDeType(const QString& chemin, const QString& type)
+{
+    Etat.Erreur = false;
+    DonneesFichierCame d;
+    if (!Lit(chemin, type, d))
+        return;
+    // The windows of the earlier study close only once the new one is sound.
+    FermeFenetres();
+    Applique(d);
+    Etat.NomFichier = QFileInfo(chemin).fileName();
+
+    if (type == QLatin1String("ConjuguesOscillation")) {
+        // The conjugate-cam window takes the study from the state and computes it.
+        if (!Services.AfficheCamesConjuguees) {
+            AppelleService(Services.AfficheCamesConjuguees);
+            return;
+        }
+        Etat.FichierConjuguesCharge = true;
+        Etat.Erreur = false;
+        Services.AfficheCamesConjuguees();
+        return;
+    }
+
+    Calcule(type);
+    if (Etat.Erreur) {
+        Etat.ResultatsPrets = false;
+        Etat.DonneesASauver = false;
+        return;
+    }
+    if (Services.AfficheResultat)
+        Services.AfficheResultat();
+    if (Services.TitreResultat)
+        Services.TitreResultat(Texte(118) + ' ' + Etat.NomFichier);
+    Etat.ResultatsPrets = true;
+    Etat.DonneesASauver = false;
+}
+
+void OuvreProfil(const TypeOuverture& t)
+{
+    const QString chemin =
+        DialogueOuvrir(Texte(125) + ' ' + Texte(t.texteTitre), DossierProfils(), Filtre(t));
+    if (chemin.isEmpty())
+        return;
+    OuvreCame(chemin);
+}
+
+} // namespace
+
+void OuvreCame(const QString& chemin)
+{
+    const QString type = TypeCameParExtension(chemin);
+    if (type.isEmpty()) {
+        Refuse(chemin, QStringLiteral("Not a cam data file: the name must end with .Ang, .Lin, .Cyl, .Osc or .Cjg."));
+        return;
+    }
+    OuvreCameDeType(chemin, type);
+}
+
+void OuvreFichierCame()
+{
+    QStringList filtres;
+    for (const TypeOuverture& t : Types)
+        filtres << Filtre(t);
+    const QString chemin = DialogueOuvrir(Texte(125), DossierProfils(), filtres.join(QStringLiteral(";;")));
+    if (chemin.isEmpty()) {
+        Etat.Erreur = true;
+        return;
+    }
+    OuvreCame(chemin);
+}
+
+void OuvreProfilPlatAngulaire() { OuvreProfil(Types[0]); }
+void OuvreProfilPlatLineaire() { OuvreProfil(Types[1]); }
+void OuvreProfilCylindrique() { OuvreProfil(Types[2]); }
+void OuvreProfilCylindriqueOsc() { OuvreProfil(Types[3]); }
+void OuvreProfilConjugueesOsc() { OuvreProfil(Types[4]); }
+
+namespace {
+// A reader by type refuses a path whose extension names another type.
+void OuvreCameVerifiee(const QString& chemin, const char* type)
+{
+    if (TypeCameParExtension(chemin) != QLatin1String(type)) {
+        Refuse(chemin, QStringLiteral("Not a cam data file of this type."));
+        return;
+    }
+    OuvreCameDeType(chemin, QString::fromLatin1(type));
+}
+} // namespace
+
+void OuvreCameAngulaire(const QString& chemin) { OuvreCameVerifiee(chemin, "Angulaire"); }
+void OuvreCameLineaire(const QString& chemin) { OuvreCameVerifiee(chemin, "Lineaire"); }
+void OuvreCameCylindrique(const QString& chemin) { OuvreCameVerifiee(chemin, "Cylindrique"); }
+void OuvreCameOscillation(const QString& chemin) { OuvreCameVerifiee(chemin, "Oscillation"); }
+void OuvreCameConjuguee(const QString& chemin) { OuvreCameVerifiee(chemin, "ConjuguesOscillation"); }
+
+void EnregistreOuvertureCame()
+{
+    Services.OuvreFichierCame = OuvreFichierCame;
+    Services.OuvreProfil = [](const QString& cle) {
+        for (const TypeOuverture& t : Types)
+            if (cle == QLatin1String(t.cle))
+                OuvreProfil(t);
+    };
+}

@@ -1,0 +1,239 @@
+#include "OuvertureCameLecture.h"
+
+#include "platform/Erreurs.h"
+#include "platform/Nombres.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+struct Disposition {
+    const char* type;
+    const char* extension;
+    std::vector<double EtatProgramme::*> entete; // NbSegments follows
+    bool angles;                                 // segment values: arm angles, or positions
+};
+
+const std::vector<Disposition>& Dispositions()
+{
+    using E = EtatProgramme;
+    static const std::vector<Disposition> d = {
+        {"Angulaire", "ANG",
+         {&E::PivotX, &E::PivotY, &E::LongueurBrasA, &E::LongueurBras, &E::AnglePO1A, &E::RayonGalet, &E::VitesseCame,
+          &E::AngleMontage, &E::MasseBrasA, &E::MasseBras, &E::EpaisseurCame, &E::MasseExterieure,
+          &E::ForceExterieureX, &E::ForceExterieureY},
+         true},
+        {"Lineaire", "LIN",
+         {&E::RayonGalet, &E::VitesseCame, &E::AngleMontage, &E::EpaisseurCame, &E::MasseExterieure,
+          &E::ForceExterieureY},
+         false},
+        {"Cylindrique", "CYL",
+         {&E::RayonGalet, &E::VitesseCame, &E::AngleMontage, &E::DiametreCylindre, &E::MasseExterieure,
+          &E::ForceExterieureY},
+         false},
+        {"Oscillation", "OSC",
+         {&E::RayonGalet, &E::VitesseCame, &E::DiametreCylindre, &E::PivotX, &E::LongueurBras, &E::InertieO1,
+          &E::CoupleO1},
+         true},
+        {"ConjuguesOscillation", "CJG",
+         {&E::PivotX, &E::PivotY, &E::LongueurBrasGuide, &E::RayonGaletGuide, &E::LongueurBrasSuiveur,
+          &E::RayonGaletSuiveur, &E::AngleBrasConjugues, &E::VitesseCame, &E::InertieO1, &E::CoupleO1},
+         true},
+    };
+    return d;
+}
+
+const Disposition* DispositionDe(const QString& typeCame)
+{
+    for (const auto& d : Dispositions())
+        if (typeCame == QLatin1String(d.type))
+            return &d;
+    return nullptr;
+}
+
+QString Ligne(int numero) { return QStringLiteral("Line %1: ").arg(numero); }
+
+// Whole-number lines (segment count, points per degree); false when out of 16 bits.
+bool Entier(const QString& ligne, int& valeur)
+{
+    try {
+        valeur = CInt(Val(ligne));
+        return true;
+    } catch (const ErreurExecution&) {
+        return false;
+    }
+}
+
+bool LoiExiste(const QString& nom)
+{
+    const int derniere = std::min<int>(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
+    for (int i = 1; i <= derniere; ++i)
+        if (Etat.TableLois[static_cast<size_t>(i)].NomLoi == nom)
+            return true;
+    // A law point file is held apart from the table while one was read.
+    return nom == QLatin1String("Fichier") && !Etat.PointsLoiFichier.empty();
+}
+
+QString MotifLoi(const QString& nom)
+{
+    const int p = nom.indexOf(QLatin1String("Spe"));
+    if (p >= 1) {
+        // A special law carries its parameter after "Spe_", 1 to 99 as the windows accept it.
+        const int q = nom.indexOf(QLatin1String("Spe_"));
+        const double v = q < 0 ? 0 : Val(nom.mid(q + 4));
+        return v >= 1 && v <= 99 ? QString() : Texte(416);
+    }
+    if (!LoiExiste(nom))
+        return Texte(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Texte(521);
+    return QString();
+}
+
+} // namespace
+
+double DonneesFichierCame::Valeur(double EtatProgramme::*champ) const
+{
+    for (const auto& [c, v] : Valeurs)
+        if (c == champ)
+            return v;
+    return 0;
+}
+
+QString TypeCameParExtension(const QString& chemin)
+{
+    const QString extension = QFileInfo(chemin).suffix().toUpper();
+    for (const auto& d : Dispositions())
+        if (extension == QLatin1String(d.extension))
+            return QString::fromLatin1(d.type);
+    return QString();
+}
+
+bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesFichierCame& donnees, QString& motif)
+{
+    donnees = DonneesFichierCame{};
+    const Disposition* d = DispositionDe(typeCame);
+    if (!d) {
+        motif = QStringLiteral("Unknown cam type \"%1\".").arg(typeCame);
+        return false;
+    }
+    donnees.TypeCame = typeCame;
+
+    QStringList lignes = QString::fromLatin1(contenu).split('\n');
+    if (!lignes.isEmpty() && lignes.last().isEmpty())
+        lignes.removeLast(); // the line end of the last line
+    for (QString& l : lignes)
+        if (l.endsWith('\r'))
+            l.chop(1);
+    const int nbLignes = static_cast<int>(lignes.size());
+
+    const int h = static_cast<int>(d->entete.size());
+    const int ligneNbSegments = 2 + h + 1; // lines counted from 1
+    if (nbLignes < ligneNbSegments) {
+        motif = QStringLiteral("The file ends after line %1; the study needs line %2 and more.")
+                    .arg(nbLignes)
+                    .arg(ligneNbSegments);
+        return false;
+    }
+    for (int i = 0; i < h; ++i)
+        donnees.Valeurs.emplace_back(d->entete[static_cast<size_t>(i)], Val(lignes[2 + i]));
+
+    if (!Entier(lignes[ligneNbSegments - 1], donnees.NbSegments) || donnees.NbSegments < 1) {
+        motif = Ligne(ligneNbSegments) + Texte(72);
+        return false;
+    }
+    if (donnees.NbSegments > NbSegmentsMaxiFichier) {
+        motif = Ligne(ligneNbSegments)
+                + QStringLiteral("more than %1 segments.").arg(NbSegmentsMaxiFichier);
+        return false;
+    }
+    const int n = donnees.NbSegments;
+    const int ligneParDegre = ligneNbSegments + 6 * n + 1;
+    // A study saved before the step was kept ends just before it: 1 point per degree.
+    if (nbLignes < ligneParDegre - 1) {
+        motif = QStringLiteral("The file ends after line %1; %2 segments need %3 lines.")
+                    .arg(nbLignes)
+                    .arg(n)
+                    .arg(ligneParDegre);
+        return false;
+    }
+    for (int i = ligneParDegre; i < nbLignes; ++i) {
+        if (!lignes[i].trimmed().isEmpty()) {
+            motif = Ligne(i + 1) + QStringLiteral("more lines than %1 segments hold.").arg(n);
+            return false;
+        }
+    }
+
+    const double vitesse = donnees.Valeur(&EtatProgramme::VitesseCame);
+    if (vitesse == 0) {
+        motif = QStringLiteral("The cam speed is 0.");
+        return false;
+    }
+    if ((typeCame == QLatin1String("Cylindrique") || typeCame == QLatin1String("Oscillation"))
+        && donnees.Valeur(&EtatProgramme::DiametreCylindre) <= 0) {
+        motif = Texte(419);
+        return false;
+    }
+    if (typeCame == QLatin1String("ConjuguesOscillation") && donnees.Valeur(&EtatProgramme::PivotX) == 0
+        && donnees.Valeur(&EtatProgramme::PivotY) == 0) {
+        motif = Texte(657);
+        return false;
+    }
+
+    if (nbLignes >= ligneParDegre) {
+        const QString pas = lignes[ligneParDegre - 1];
+        int ppd = 0;
+        if (!Entier(pas, ppd) || !(ppd == 1 || ppd == 2 || ppd == 4 || ppd == 5 || ppd == 8 || ppd == 10)) {
+            motif = Ligne(ligneParDegre) + Texte(519) + QStringLiteral("\r\n") + Texte(520);
+            return false;
+        }
+        donnees.PointsParDegre = ppd;
+    }
+
+    donnees.Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
+    double totalPoints = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int debut = ligneNbSegments + 6 * (k - 1); // index of the heading line
+        SegmentLoi& s = donnees.Segments[static_cast<size_t>(k)];
+        const double v1 = Val(lignes[debut + 1]), v2 = Val(lignes[debut + 2]);
+        if (d->angles) {
+            s.AngleDebut = v1;
+            s.AngleFin = v2;
+        } else {
+            s.PositionDebut = v1;
+            s.PositionFin = v2;
+        }
+        s.Duree = Val(lignes[debut + 3]);
+        s.NomLoi = lignes[debut + 4];
+        s.CoefS = Val(lignes[debut + 5]);
+        const QString segment = Texte(187) + QStringLiteral(" %1: ").arg(k);
+        if (!(s.Duree > 0)) {
+            motif = Ligne(debut + 4) + segment + QStringLiteral("the cam rotation of the segment must be above 0.");
+            return false;
+        }
+        if (!(s.CoefS > 0 && s.CoefS < 1)) {
+            motif = Ligne(debut + 6) + segment + Texte(522) + QStringLiteral(" : 0 <= C <=1");
+            return false;
+        }
+        const QString loi = MotifLoi(s.NomLoi);
+        if (!loi.isEmpty()) {
+            motif = Ligne(debut + 5) + segment + loi;
+            return false;
+        }
+        // The points of the calculation are counted as it counts them, on the running sum.
+        totalPoints = std::nearbyint(totalPoints + s.Duree * donnees.PointsParDegre);
+        if (!(totalPoints <= 32767)) {
+            motif = Ligne(debut + 4) + segment
+                    + QStringLiteral("the cam needs more than 32767 points at %1 points per degree.")
+                          .arg(donnees.PointsParDegre);
+            return false;
+        }
+        s.Temps = s.Duree / vitesse / 6;
+        s.SegmentValide = true;
+    }
+    if (totalPoints < 1) {
+        motif = QStringLiteral("The segments give no point to compute.");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,34 @@
+// Reading a cam data file into values apart from the program state: nothing of the
+// open study changes until a file has been read whole and found sound. Needs only the
+// law table of Etat (read, never written), so it runs alone under a fuzzer.
+#pragma once
+
+#include "state/Etat.h"
+
+#include <QByteArray>
+#include <QString>
+#include <utility>
+#include <vector>
+
+inline constexpr int NbSegmentsMaxiFichier = 999;
+
+struct DonneesFichierCame {
+    QString TypeCame;
+    // The header values of the type, in file order, with the state variable each sets.
+    std::vector<std::pair<double EtatProgramme::*, double>> Valeurs;
+    int NbSegments = 0;
+    std::vector<SegmentLoi> Segments; // 0..NbSegments, Temps computed
+    int PointsParDegre = 1;
+
+    double Valeur(double EtatProgramme::*champ) const;
+};
+
+// Cam type of a file from its extension, any case ("x.ang" is "Angulaire"); empty for
+// any other extension.
+QString TypeCameParExtension(const QString& chemin);
+
+// Reads the bytes of a cam data file of the given type. On a refusal returns false and
+// the reason, worded for the user (the caller adds the file name); the data are then
+// partly filled and must not be used.
+bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesFichierCame& donnees,
+                    QString& motif);

@@ -1,0 +1,344 @@
+#include "FichiersCame.h"
+
+#include "camdesign/calc/Geometrie.h"
+#include "platform/Erreurs.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <QSaveFile>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// One header value of the cam data file and the mask it is written with.
+struct ValeurEntete {
+    double EtatProgramme::*champ;
+    const char* masque;
+};
+
+struct DispositionCame {
+    const char* type;
+    int texteType;
+    const char* litteral;
+    std::vector<ValeurEntete> entete; // NbSegments follows with masqueSegments
+    const char* masqueSegments;
+    bool angles; // segment values: arm angles, or follower positions
+};
+
+const std::vector<DispositionCame>& Dispositions()
+{
+    using E = EtatProgramme;
+    static const std::vector<DispositionCame> d = {
+        {"Angulaire", 85, " : Ang",
+         {{&E::PivotX, "###.##"}, {&E::PivotY, "###.##"}, {&E::LongueurBrasA, "###.##"},
+          {&E::LongueurBras, "###.##"}, {&E::AnglePO1A, "###.##"}, {&E::RayonGalet, "###.##"},
+          {&E::VitesseCame, "###.##"}, {&E::AngleMontage, "###.##"}, {&E::MasseBrasA, "###.##"},
+          {&E::MasseBras, "###.##"}, {&E::EpaisseurCame, "###.##"}, {&E::MasseExterieure, "###.##"},
+          {&E::ForceExterieureX, "####.##"}, {&E::ForceExterieureY, "####.##"}},
+         "####.##", true},
+        {"Lineaire", 86, " : Lin ",
+         {{&E::RayonGalet, "###.##"}, {&E::VitesseCame, "###.##"}, {&E::AngleMontage, "###.##"},
+          {&E::EpaisseurCame, "###.##"}, {&E::MasseExterieure, "###.##"}, {&E::ForceExterieureY, "####.##"}},
+         "####.##", false},
+        {"Cylindrique", 87, " : Cyl",
+         {{&E::RayonGalet, "###.##"}, {&E::VitesseCame, "###.##"}, {&E::AngleMontage, "###.##"},
+          {&E::DiametreCylindre, "###.##"}, {&E::MasseExterieure, "###.##"},
+          {&E::ForceExterieureY, "####.##"}},
+         "####.##", false},
+        {"Oscillation", 527, " : Osc",
+         {{&E::RayonGalet, "###.##"}, {&E::VitesseCame, "###.##"}, {&E::DiametreCylindre, "###.##"},
+          {&E::PivotX, "###.##"}, {&E::LongueurBras, "###.##"}, {&E::InertieO1, "###.##"},
+          {&E::CoupleO1, "###.##"}},
+         "####.##", true},
+        {"ConjuguesOscillation", 642, " : Cjg",
+         {{&E::PivotX, "###.###"}, {&E::PivotY, "###.###"}, {&E::LongueurBrasGuide, "###.###"},
+          {&E::RayonGaletGuide, "###.###"}, {&E::LongueurBrasSuiveur, "###.###"},
+          {&E::RayonGaletSuiveur, "###.###"}, {&E::AngleBrasConjugues, "###.###"},
+          {&E::VitesseCame, "###.###"}, {&E::InertieO1, "###.###"}, {&E::CoupleO1, "####.###"}},
+         "####.###", true},
+    };
+    return d;
+}
+
+const DispositionCame& Disposition(const QString& typeCame)
+{
+    for (const auto& d : Dispositions())
+        if (typeCame == QLatin1String(d.type))
+            return d;
+    throw ErreurExecution(QStringLiteral("Unknown cam type: \"%1\"").arg(typeCame));
+}
+
+// Up to 15 significant digits, no trailing zeros, "." as decimal point, never an exponent.
+QString Chiffres(double v)
+{
+    if (v == 0 || !std::isfinite(v))
+        return QStringLiteral("0");
+    QString t = QString::number(v, 'g', 15);
+    if (t.contains('e')) {
+        const int ordre = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+        t = QString::number(v, 'f', std::clamp(14 - ordre, 0, 330));
+        if (t.contains('.')) {
+            while (t.endsWith('0'))
+                t.chop(1);
+            if (t.endsWith('.'))
+                t.chop(1);
+        }
+    }
+    return t;
+}
+
+// The general form, with all 17 digits where 15 would not read back the same value.
+QString ChiffresFideles(double v)
+{
+    const QString t = Chiffres(v);
+    return Val(t) == v ? t : QString::number(v, 'g', 17);
+}
+
+QString FormeImpression(double v)
+{
+    return (v < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + Chiffres(std::fabs(v)) + ' ';
+}
+
+// Turning a point leaves rounding noise (6e-15 for an exact 0); far below a micron, it
+// would only write long digit strings into the script.
+double SansBruit(double v) { return std::fabs(v) < 1e-9 ? 0 : v; }
+
+QString Point(double x, double y) { return Chiffres(SansBruit(x)) + ',' + Chiffres(SansBruit(y)); }
+
+QString PointTourne(double x, double y, double r)
+{
+    return Point(x * std::cos(r) + y * std::sin(r), -x * std::sin(r) + y * std::cos(r));
+}
+
+QByteArray Octets(const QStringList& lignes)
+{
+    QByteArray o;
+    for (const QString& l : lignes) {
+        o += l.toLatin1();
+        o += "\r\n";
+    }
+    return o;
+}
+
+double PiEtat() { return Etat.Pi != 0 ? Etat.Pi : 4 * std::atan(1.0); }
+
+// Cam angle plus the turn of the roller centre since point 0, within half a turn.
+double AnglePolaireBras(int i, double PointLoi::*angleBras, double longueurBras)
+{
+    const auto& p = Etat.PointsLoi;
+    const double pi = PiEtat();
+    const auto direction = [&](const PointLoi& q) {
+        return DirectionGalet(Etat.PivotX, Etat.PivotY, longueurBras, q.*angleBras + Etat.AnglePO1A);
+    };
+    double d = direction(p[i]) - direction(p[0]);
+    while (d > pi)
+        d -= 2 * pi;
+    while (d <= -pi)
+        d += 2 * pi;
+    return p[i].AngleCame + d * 180 / pi;
+}
+
+void VerifiePoints()
+{
+    const auto n = static_cast<size_t>(std::max(Etat.NbPoints, 0)) + 1;
+    if (Etat.NbPoints < 0 || Etat.PointsLoi.size() < n || Etat.PointsProfil.size() < n)
+        throw ErreurExecution(QStringLiteral("No computed cam to write."));
+}
+
+QStringList CroixCentre()
+{
+    return {QStringLiteral("LIGNE -5,0 5,0"), QString(), QStringLiteral("LIGNE 0,-5 0,5"), QString()};
+}
+
+QStringList CroixPivot(double px, double py)
+{
+    return {QStringLiteral("LIGNE ") + Point(px - 5, py), Point(px + 5, py), QString(),
+            QStringLiteral("LIGNE ") + Point(px, py - 5), Point(px, py + 5), QString()};
+}
+
+QString Cercle(double x, double y, double diametre)
+{
+    return QStringLiteral("CERCLE ") + Point(x, y) + QStringLiteral(" d ") + Chiffres(diametre);
+}
+
+// Arm and roller of an "Angulaire" cam at the start of its law, not turned.
+QStringList TraceBras()
+{
+    const double px = -Etat.PivotX, py = -Etat.PivotY;
+    const double a0 = Etat.Segments.size() > 1 ? Etat.Segments[1].AngleDebut : 0;
+    const double a = (a0 + Etat.AnglePO1A) * PiEtat() / 180;
+    const double ax = px + Etat.LongueurBras * std::cos(a), ay = py + Etat.LongueurBras * std::sin(a);
+    QStringList l = CroixPivot(px, py);
+    l << QStringLiteral("LIGNE ") + Point(px, py) << Point(ax, ay) << QString()
+      << Cercle(ax, ay, 2 * Etat.RayonGalet);
+    return l;
+}
+
+double RotationScripts() { return Etat.TypeCame == QLatin1String("Oscillation") ? 0 : Etat.RotationProfil; }
+
+} // namespace
+
+QString FormatFidele(double valeur, const QString& masque)
+{
+    QString t = Format(valeur, masque);
+    if (Val(t) == valeur)
+        return t;
+    const int point = masque.indexOf('.');
+    const QString entier = point < 0 ? masque : masque.left(point);
+    const int decimales = point < 0 ? 0 : static_cast<int>(masque.size()) - point - 1;
+    for (int d = decimales + 1; d <= 20; ++d) {
+        t = Format(valeur, entier + '.' + QString(d, '#'));
+        if (Val(t) == valeur)
+            return t;
+    }
+    return Chiffres(valeur);
+}
+
+QString ExtensionFichierCame(const QString& typeCame)
+{
+    for (const auto& d : Dispositions())
+        if (typeCame == QLatin1String(d.type))
+            return QString::fromLatin1(d.litteral).trimmed().mid(2);
+    return QString();
+}
+
+QByteArray ContenuFichierCame(const QDate& date)
+{
+    const DispositionCame& d = Disposition(Etat.TypeCame);
+    const bool conjugues = Etat.TypeCame == QLatin1String("ConjuguesOscillation");
+    const auto& segments = conjugues ? Etat.SegmentsConjugues : Etat.Segments;
+    if (Etat.NbSegments < 1 || segments.size() < static_cast<size_t>(Etat.NbSegments) + 1)
+        throw ErreurExecution(QStringLiteral("No cam segments to write."));
+
+    QStringList l;
+    l << Texte(d.texteType) + QLatin1String(d.litteral);
+    l << Texte(387) + QStringLiteral(" : ") + DateFichier(date);
+    for (const auto& v : d.entete)
+        l << FormatFidele(Etat.*(v.champ), QLatin1String(v.masque));
+    l << FormatFidele(Etat.NbSegments, QLatin1String(d.masqueSegments));
+    for (int i = 1; i <= Etat.NbSegments; ++i) {
+        const SegmentLoi& s = segments[i];
+        l << Texte(187) + QStringLiteral(" : ") + Format(i, QStringLiteral("##"));
+        l << FormatFidele(d.angles ? s.AngleDebut : s.PositionDebut, QStringLiteral("###.##"));
+        l << FormatFidele(d.angles ? s.AngleFin : s.PositionFin, QStringLiteral("###.##"));
+        l << FormatFidele(s.Duree, QStringLiteral("###.##"));
+        l << s.NomLoi;
+        l << ChiffresFideles(s.CoefS);
+    }
+    l << QString::number(Etat.PointsParDegre);
+    return Octets(l);
+}
+
+double AnglePolairePoint(int i)
+{
+    if (Etat.TypeCame == QLatin1String("Angulaire"))
+        return AnglePolaireBras(i, &PointLoi::AngleBras, Etat.LongueurBras);
+    return Etat.PointsLoi[i].AngleCame;
+}
+
+double AnglePolaireGuide(int i) { return AnglePolaireBras(i, &PointLoi::AngleBrasGuide, Etat.LongueurBrasGuide); }
+
+double AnglePolaireSuiveur(int i)
+{
+    return AnglePolaireBras(i, &PointLoi::AngleBrasSuiveur, Etat.LongueurBrasSuiveur);
+}
+
+QByteArray ContenuFichierPoints()
+{
+    VerifiePoints();
+    const QString masque = QStringLiteral("###.######");
+    QStringList l;
+    if (Etat.TypeCame == QLatin1String("ConjuguesOscillation")) {
+        l << QStringLiteral("Rayon du galet guide ,") + FormeImpression(Etat.RayonGaletGuide)
+          << QStringLiteral("Point à point came guide") << QStringLiteral(" ");
+        for (int i = 0; i <= Etat.NbPoints; ++i)
+            l << Chiffres(AnglePolaireGuide(i)) + ',' + Format(Etat.PointsLoi[i].RayonGuide, masque);
+        l << QStringLiteral(" ") << QStringLiteral("Rayon du galet suiveur ,") + FormeImpression(Etat.RayonGaletSuiveur)
+          << QStringLiteral("Point à point came suiveuse") << QStringLiteral(" ");
+        for (int i = 0; i <= Etat.NbPoints; ++i)
+            l << Chiffres(AnglePolaireSuiveur(i)) + ',' + Format(Etat.PointsLoi[i].RayonSuiveur, masque);
+    } else {
+        l << QStringLiteral("Rayon du galet ,") + FormeImpression(Etat.RayonGalet);
+        for (int i = 0; i <= Etat.NbPoints; ++i)
+            l << Chiffres(AnglePolairePoint(i)) + ',' + Format(Etat.PointsLoi[i].Position, masque);
+    }
+    return Octets(l);
+}
+
+QByteArray ContenuScriptExterieur()
+{
+    VerifiePoints();
+    const double r = RotationScripts();
+    const auto& p = Etat.PointsProfil;
+    QStringList l = CroixCentre();
+    l << QStringLiteral("LIGNE 0,0 ") + PointTourne(p[0].XExterieur, p[0].YExterieur, r) << QString()
+      << QStringLiteral("_pline");
+    for (int i = 0; i <= Etat.NbPoints; ++i)
+        l << PointTourne(p[i].XExterieur, p[i].YExterieur, r);
+    return Octets(l);
+}
+
+QByteArray ContenuScriptInterieur()
+{
+    VerifiePoints();
+    const double r = RotationScripts();
+    const auto& p = Etat.PointsProfil;
+    QStringList l = CroixCentre();
+    if (Etat.TypeCame == QLatin1String("Angulaire"))
+        l << TraceBras();
+    l << QStringLiteral("_pline");
+    for (int i = 0; i <= Etat.NbPoints; ++i)
+        l << PointTourne(p[i].XInterieur, p[i].YInterieur, r);
+    return Octets(l);
+}
+
+std::array<QByteArray, 3> ContenuScriptsConjugues()
+{
+    VerifiePoints();
+    const auto& p = Etat.PointsProfil;
+    const double pi = PiEtat();
+    const double px = -Etat.PivotX, py = -Etat.PivotY;
+    const double a1deg = Etat.SegmentsConjugues.size() > 1 ? Etat.SegmentsConjugues[1].AngleDebut : 0;
+    const double a1 = a1deg * pi / 180, a2 = (a1deg - Etat.AngleBrasConjugues) * pi / 180;
+    const double gx = px + Etat.LongueurBrasGuide * std::cos(a1), gy = py + Etat.LongueurBrasGuide * std::sin(a1);
+    const double sx = px + Etat.LongueurBrasSuiveur * std::cos(a2), sy = py + Etat.LongueurBrasSuiveur * std::sin(a2);
+
+    QStringList mecanisme = CroixCentre();
+    mecanisme << CroixPivot(px, py);
+    mecanisme << QStringLiteral("LIGNE ") + Point(px, py) << Point(gx, gy) << QString();
+    mecanisme << QStringLiteral("LIGNE ") + Point(px, py) << Point(sx, sy) << QString();
+    mecanisme << Cercle(gx, gy, 2 * Etat.RayonGaletGuide) << Cercle(sx, sy, 2 * Etat.RayonGaletSuiveur);
+    mecanisme << QStringLiteral("LIGNE 0,0 ") + PointTourne(p[0].XGuide, p[0].YGuide, Etat.RotationGuide);
+
+    QStringList guide{QStringLiteral("_pline")}, suiveuse{QStringLiteral("_pline")};
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        guide << PointTourne(p[i].XGuide, p[i].YGuide, Etat.RotationGuide);
+        suiveuse << PointTourne(p[i].XSuiveur, p[i].YSuiveur, Etat.RotationSuiveuse);
+    }
+    return {Octets(mecanisme), Octets(guide), Octets(suiveuse)};
+}
+
+void EcritFichierTexte(const QString& chemin, const QByteArray& contenu)
+{
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size() || !f.commit()) {
+        const QString raison = f.errorString();
+        f.cancelWriting();
+        throw ErreurExecution(chemin + QStringLiteral("\r\n") + raison);
+    }
+}
+
+void EcritFichierCame(const QString& chemin, const QDate& date) { EcritFichierTexte(chemin, ContenuFichierCame(date)); }
+void EcritFichierPoints(const QString& chemin) { EcritFichierTexte(chemin, ContenuFichierPoints()); }
+void EcritScriptExterieur(const QString& chemin) { EcritFichierTexte(chemin, ContenuScriptExterieur()); }
+void EcritScriptInterieur(const QString& chemin) { EcritFichierTexte(chemin, ContenuScriptInterieur()); }
+
+void EcritScriptConjugue(int quel, const QString& chemin)
+{
+    if (quel < 0 || quel > 2)
+        throw ErreurExecution(QStringLiteral("Unknown conjugate-cam script."));
+    EcritFichierTexte(chemin, ContenuScriptsConjugues()[static_cast<size_t>(quel)]);
+}

@@ -1,0 +1,283 @@
+#include "SeleSauv.h"
+
+#include "FichiersCame.h"
+#include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+// Twips of the layout to pixels at 96 dpi.
+int Px(int twips) { return twips / 15; }
+
+// The title of the first Save As dialog of a save stays for the following ones.
+QString& TitreSauvegarde()
+{
+    static QString titre;
+    return titre;
+}
+
+QString DossierProfils() { return Etat.CheminAppli + QStringLiteral("Profils"); }
+
+// Offers one file; empty when cancelled. A name typed without extension gets the
+// filter's, so the cam-file readers recognise the file later.
+QString DemandeFichier(const QString& nomPropose, const QString& description, const QString& extension)
+{
+    const QString filtre = description + QStringLiteral(" (*.") + extension + ')';
+    QString chemin = DialogueEnregistrer(TitreSauvegarde(), DossierProfils(), filtre, nomPropose);
+    if (!chemin.isEmpty() && QFileInfo(chemin).suffix().isEmpty())
+        chemin += '.' + extension;
+    return chemin;
+}
+
+// A failed write names the file; the next files of the save are still offered.
+void Ecrit(const std::function<void()>& ecriture)
+{
+    try {
+        ecriture();
+    } catch (const ErreurExecution& e) {
+        MsgBox(e.Message(), Icone::Critique);
+    }
+}
+
+} // namespace
+
+SeleSauv::SeleSauv(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Sauvegarde"));
+    setModal(true);
+    setMouseTracking(true);
+    setFixedWidth(Px(6120));
+    // The layout is measured for a small dialog font; wider controls where the row has
+    // room, so that the captions of every language stay whole.
+    QFont police = font();
+    police.setPointSizeF(8);
+    setFont(police);
+
+    Label1 = new QLabel(this);
+    Label1->setGeometry(Px(1320), Px(120), Px(3372), Px(252));
+    Label1->setAlignment(Qt::AlignCenter);
+    Check1 = new QCheckBox(this);
+    Check1->setGeometry(Px(600), Px(600), Px(1780), Px(300));
+    Check1->setChecked(true);
+    Check2 = new QCheckBox(this);
+    Check2->setGeometry(Px(2400), Px(600), Px(1660), Px(300));
+    Check3 = new QCheckBox(this);
+    Check3->setGeometry(Px(4080), Px(600), Px(2020), Px(300));
+    Label5 = new QLabel(this);
+    Label5->setGeometry(Px(840), Px(1080), Px(1900), Px(288));
+    Text1 = new QLineEdit(this);
+    Text1->setGeometry(Px(2760), Px(1080), Px(1932), Px(288));
+    Quitter = new QPushButton(this);
+    Quitter->setGeometry(Px(720), Px(1560), Px(2600), Px(372));
+    Sauvegarde = new QPushButton(this);
+    Sauvegarde->setGeometry(Px(3960), Px(1560), Px(1800), Px(372));
+    Sauvegarde->setDefault(true);
+
+    Picture1 = new QFrame(this);
+    Picture1->setFrameShape(QFrame::Panel);
+    Picture1->setFrameShadow(QFrame::Sunken);
+    Picture1->setGeometry(Px(240), Px(2280), Px(5412), Px(972));
+    Label2 = new QLabel(QStringLiteral("Label2"), Picture1);
+    Label2->setGeometry(Px(1560), Px(120), Px(3700), Px(240));
+    Label3 = new QLabel(QStringLiteral("Label3"), Picture1);
+    Label3->setGeometry(Px(120), Px(360), Px(5200), Px(240));
+    Label4 = new QLabel(QStringLiteral("Label4"), Picture1);
+    Label4->setGeometry(Px(120), Px(600), Px(5200), Px(240));
+    QFont aide = police;
+    aide.setPointSizeF(7);
+    Label3->setFont(aide);
+    Label4->setFont(aide);
+
+    for (QWidget* w : {static_cast<QWidget*>(Check1), static_cast<QWidget*>(Check2), static_cast<QWidget*>(Check3)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    Text1->installEventFilter(this);
+
+    setTabOrder(Text1, Sauvegarde);
+    setTabOrder(Sauvegarde, Quitter);
+    setTabOrder(Quitter, Check1);
+    setTabOrder(Check1, Check2);
+    setTabOrder(Check2, Check3);
+
+    connect(Sauvegarde, &QPushButton::clicked, this, [this] { Sauvegarde_Click(); });
+    connect(Quitter, &QPushButton::clicked, this, [this] { Quitter_Click(); });
+
+    // Form_Load
+    setFixedHeight(HauteurCourte);
+    TraduitSeleSauv(*this);
+    Text1->setFocus();
+}
+
+void TraduitSeleSauv(SeleSauv& f)
+{
+    f.Label1->setText(Texte(511));
+    f.Check1->setText(Texte(512));
+    f.Check2->setText(Texte(216));
+    f.Check3->setText(Texte(513));
+    f.Label5->setText(Texte(514));
+    f.Quitter->setText(QStringLiteral("<< ") + Texte(515));
+    f.Sauvegarde->setText(Texte(516));
+}
+
+void SeleSauv::Aide(const QString& titre, const QString& ligne1, const QString& ligne2)
+{
+    Label2->setText(titre);
+    Label3->setText(ligne1);
+    Label4->setText(ligne2);
+    setFixedHeight(HauteurHaute);
+}
+
+void SeleSauv::Check1_MouseMove()
+{
+    Aide(QStringLiteral("Fichier de données"),
+         QStringLiteral("Sauvegarde les données ayant permis les calculs de la came"), QString());
+}
+
+void SeleSauv::Check2_MouseMove()
+{
+    Aide(QStringLiteral("Fichier point à point"),
+         QStringLiteral("Sauvegarde le point à point du profil de la came (angle et rayon)"),
+         QStringLiteral("pour récuperation ulterieure (fichier texte)"));
+}
+
+void SeleSauv::Check3_MouseMove()
+{
+    Aide(QStringLiteral("Fichiers Script"),
+         QStringLiteral("Sauvegarde 2 fichiers SCR pour récuperation ulterieure sur Autocad"),
+         QStringLiteral("1 fichier pour le profil exterieur et 1 fichier pour le profil l'interieur"));
+}
+
+void SeleSauv::Form_MouseMove() { setFixedHeight(HauteurCourte); }
+
+bool SeleSauv::eventFilter(QObject* objet, QEvent* evenement)
+{
+    const QEvent::Type t = evenement->type();
+    if (t == QEvent::Enter || t == QEvent::MouseMove) {
+        if (objet == Check1)
+            Check1_MouseMove();
+        else if (objet == Check2)
+            Check2_MouseMove();
+        else if (objet == Check3)
+            Check3_MouseMove();
+    } else if (objet == Text1 && (t == QEvent::FocusIn || t == QEvent::FocusOut)) {
+        QPalette p = Text1->palette();
+        p.setColor(QPalette::Base, t == QEvent::FocusIn ? QColor(0, 255, 255) : QColor(Qt::white));
+        Text1->setPalette(p);
+    }
+    return QDialog::eventFilter(objet, evenement);
+}
+
+void SeleSauv::mouseMoveEvent(QMouseEvent* evenement)
+{
+    Form_MouseMove();
+    QDialog::mouseMoveEvent(evenement);
+}
+
+void SeleSauv::Quitter_Click() { reject(); }
+
+void SeleSauv::Sauvegarde_Click()
+{
+    Etat.NomFichier = Text1->text();
+    if (Etat.NomFichier.isEmpty()) {
+        MsgBox(Texte(518), Icone::Information);
+        Text1->setFocus();
+        return;
+    }
+    if (!Check1->isChecked()) {
+        MsgBox(Texte(517), Icone::Information);
+        Check1->setFocus();
+        return;
+    }
+    // The boxes as they stand now decide, whatever an earlier save chose.
+    Etat.SauvePoints = Check2->isChecked();
+    Etat.SauveScripts = Check3->isChecked();
+    if (Etat.CalculCylindriqueIndexeurFait)
+        AppelleService(Services.SauvegardeCylindriqueIndexeur);
+    else
+        EcritFichiers(Text1->text());
+    accept();
+}
+
+void EcritFichiers(const QString& nomEtude)
+{
+    DonneesDepart(nomEtude);
+    FichiersPoints(nomEtude);
+    FichiersScripts(nomEtude);
+}
+
+void DonneesDepart(const QString& nomEtude)
+{
+    struct Choix {
+        const char* type;
+        int texteFiltre;
+        int texteTitre;
+    };
+    static const Choix choix[] = {{"Angulaire", 119, 121},   {"Lineaire", 123, 122},
+                                  {"Cylindrique", 87, 80},   {"Oscillation", 527, 532},
+                                  {"ConjuguesOscillation", 527, 642}};
+    for (const Choix& c : choix) {
+        if (Etat.TypeCame != QLatin1String(c.type))
+            continue;
+        TitreSauvegarde() = Texte(120) + ' ' + Texte(c.texteTitre);
+        const QString chemin = DemandeFichier(nomEtude, Texte(c.texteFiltre), ExtensionFichierCame(Etat.TypeCame));
+        if (!chemin.isEmpty())
+            Ecrit([&] { EcritFichierCame(chemin); });
+        return;
+    }
+}
+
+void FichiersPoints(const QString& nomEtude)
+{
+    if (!Etat.SauvePoints)
+        return;
+    const QString chemin = DemandeFichier(nomEtude, Texte(124), QStringLiteral("Pnt"));
+    if (!chemin.isEmpty())
+        Ecrit([&] { EcritFichierPoints(chemin); });
+}
+
+void FichiersScripts(const QString& nomEtude)
+{
+    if (!Etat.SauveScripts)
+        return;
+    if (Etat.TypeCame == QLatin1String("ConjuguesOscillation")) {
+        CamesConjugueesScr(nomEtude);
+        return;
+    }
+    QString chemin = DemandeFichier(nomEtude + QStringLiteral("_Ext"), Texte(116), QStringLiteral("Scr"));
+    if (!chemin.isEmpty())
+        Ecrit([&] { EcritScriptExterieur(chemin); });
+    chemin = DemandeFichier(nomEtude + QStringLiteral("_Int"), Texte(117), QStringLiteral("Scr"));
+    if (!chemin.isEmpty())
+        Ecrit([&] { EcritScriptInterieur(chemin); });
+}
+
+void CamesConjugueesScr(const QString& nomEtude)
+{
+    const int textes[] = {563, 647, 648};
+    for (int quel = 0; quel < 3; ++quel) {
+        const QString chemin =
+            DemandeFichier(nomEtude + '_' + Texte(textes[quel]), Texte(116), QStringLiteral("Scr"));
+        if (!chemin.isEmpty())
+            Ecrit([&] { EcritScriptConjugue(quel, chemin); });
+    }
+}
+
+void EnregistreFichiersCame()
+{
+    Services.AfficheSeleSauv = [] {
+        SeleSauv dialogue(ParentDialogues());
+        dialogue.exec();
+    };
+}

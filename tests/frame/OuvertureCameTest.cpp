@@ -1,0 +1,373 @@
+#include "results/FichiersCameEtudes.h"
+
+#include "camdesign/CamesConjuguees.h"
+#include "camdesign/calc/Geometrie.h"
+#include "frame/Divers.h"
+#include "frame/OuvertureCame.h"
+#include "frame/OuvertureCameLecture.h"
+#include "laws/Lois.h"
+#include "platform/Dialogues.h"
+#include "platform/Nombres.h"
+#include "results/FichiersCame.h"
+#include "state/Services.h"
+#include "support/Support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Golden(const char* nom) { return FichierTest(QStringLiteral("results/golden/") + QLatin1String(nom)); }
+
+QStringList LignesDe(const QByteArray& octets)
+{
+    QStringList l = QString::fromLatin1(octets).split(QStringLiteral("\r\n"));
+    l.removeLast();
+    return l;
+}
+
+QByteArray OctetsDe(const QStringList& lignes)
+{
+    QByteArray o;
+    for (const QString& l : lignes)
+        o += l.toLatin1() + "\r\n";
+    return o;
+}
+
+class OuvertureCame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dossier.OuvreBase();
+        ChargeLois();
+        ChargeTextesEtudes();
+        Services.AfficheResultat = [this] { ++resultatsAffiches; };
+        Services.TitreResultat = [this](const QString& t) { titres << t; };
+        Services.AfficheCamesConjuguees = [this] { ++conjuguesAffiches; };
+    }
+    void TearDown() override { Services = ServicesProgramme{}; }
+
+    QString Profil(const QString& nom) const { return dossier.Fichier(QStringLiteral("Profils/") + nom); }
+
+    // An earlier study, computed and ready, that a refused file must leave as it is.
+    void EtudePrecedente()
+    {
+        ChargeEtude(EtudesCame()[1]);
+        Etat.RayonGalet = 33;
+        Etat.DiametreCylindre = 44;
+        Etat.PivotX = 55;
+        Etat.NomFichier = QStringLiteral("avant.Lin");
+        Etat.ResultatsPrets = true;
+        Etat.DonneesASauver = true;
+        Etat.Erreur = false;
+    }
+    void VerifieEtudePrecedente()
+    {
+        EXPECT_EQ(Etat.TypeCame, QStringLiteral("Lineaire"));
+        EXPECT_EQ(Etat.NomFichier, QStringLiteral("avant.Lin"));
+        EXPECT_EQ(Etat.RayonGalet, 33);
+        EXPECT_EQ(Etat.DiametreCylindre, 44);
+        EXPECT_EQ(Etat.PivotX, 55);
+        EXPECT_EQ(Etat.NbSegments, 4);
+        EXPECT_EQ(Etat.Segments.size(), 5u);
+        EXPECT_EQ(Etat.Segments[3].NomLoi, QStringLiteral("MSC25"));
+        EXPECT_EQ(Etat.PointsParDegre, 1);
+        EXPECT_TRUE(Etat.ResultatsPrets);
+        EXPECT_TRUE(Etat.DonneesASauver);
+        EXPECT_EQ(resultatsAffiches, 0);
+        EXPECT_TRUE(titres.isEmpty());
+        EXPECT_EQ(conjuguesAffiches, 0);
+    }
+
+    DossierProgramme dossier;
+    int resultatsAffiches = 0;
+    int conjuguesAffiches = 0;
+    QStringList titres;
+};
+
+// After the conjugate window has computed, Segments holds the follower cam's law and
+// the study read stays in SegmentsConjugues (which keeps no time).
+void VerifieEtude(const EtudeCame& e, bool segmentsConjugues = false)
+{
+    const auto& segments = segmentsConjugues ? Etat.SegmentsConjugues : Etat.Segments;
+    EXPECT_EQ(Etat.TypeCame, QString::fromLatin1(e.type));
+    for (const auto& [champ, valeur] : e.valeurs)
+        EXPECT_EQ(Etat.*champ, valeur);
+    ASSERT_EQ(Etat.NbSegments, static_cast<int>(e.segments.size()));
+    ASSERT_EQ(segments.size(), e.segments.size() + 1);
+    for (size_t k = 1; k <= e.segments.size(); ++k) {
+        const SegmentEtude& s = e.segments[k - 1];
+        const SegmentLoi& g = segments[k];
+        EXPECT_EQ(AnglesEtude(e) ? g.AngleDebut : g.PositionDebut, s.debut);
+        EXPECT_EQ(AnglesEtude(e) ? g.AngleFin : g.PositionFin, s.fin);
+        EXPECT_EQ(g.Duree, s.duree); // degrees again after the calculation
+        EXPECT_EQ(g.NomLoi, QString::fromLatin1(s.loi));
+        EXPECT_EQ(g.CoefS, s.c);
+        if (!segmentsConjugues)
+            EXPECT_DOUBLE_EQ(g.Temps, s.duree / Etat.VitesseCame / 6);
+    }
+    EXPECT_EQ(Etat.PointsParDegre, e.pointsParDegre);
+}
+
+TEST_F(OuvertureCame, ChaqueFichierDeReferenceSeRouvreEtSeResauveALIdentique)
+{
+    for (const EtudeCame& e : EtudesCame()) {
+        SCOPED_TRACE(e.type);
+        const QString type = QString::fromLatin1(e.type);
+        const QString chemin = Profil(QString::fromLatin1(e.fichier));
+        QFile::remove(chemin);
+        ASSERT_TRUE(QFile::copy(Golden(e.fichier), chemin));
+        EtudePrecedente();
+        resultatsAffiches = conjuguesAffiches = 0;
+        titres.clear();
+
+        OuvreCame(chemin);
+        ASSERT_FALSE(Etat.Erreur);
+        VerifieEtude(e);
+        EXPECT_EQ(Etat.NomFichier, QString::fromLatin1(e.fichier));
+        if (type == QLatin1String("ConjuguesOscillation")) {
+            EXPECT_EQ(conjuguesAffiches, 1);
+            EXPECT_TRUE(Etat.FichierConjuguesCharge);
+            ASSERT_EQ(Etat.SegmentsConjugues.size(), Etat.Segments.size());
+            for (size_t k = 1; k < Etat.Segments.size(); ++k) {
+                EXPECT_EQ(Etat.SegmentsConjugues[k].AngleFin, Etat.Segments[k].AngleFin);
+                EXPECT_EQ(Etat.SegmentsConjugues[k].NomLoi, Etat.Segments[k].NomLoi);
+            }
+            EXPECT_TRUE(titres.isEmpty());
+        } else {
+            EXPECT_EQ(resultatsAffiches, 1);
+            EXPECT_EQ(titres, QStringList{Texte(118) + ' ' + QString::fromLatin1(e.fichier)});
+            EXPECT_TRUE(Etat.ResultatsPrets);
+            EXPECT_FALSE(Etat.DonneesASauver);
+            EXPECT_GT(Etat.NbPoints, 0);
+        }
+        if (type == QLatin1String("Angulaire")) {
+            // The follower radii of the segment ends, as the data window computes them.
+            for (int k = 1; k <= Etat.NbSegments; ++k) {
+                const SegmentLoi& s = Etat.Segments[k];
+                EXPECT_DOUBLE_EQ(s.PositionFin, RayonBras(100, 0, 80, s.AngleFin, 0));
+                EXPECT_GT(s.PositionFin, 0);
+            }
+        }
+        // Saved again, the study gives the same file.
+        EXPECT_EQ(ContenuFichierCame(DateEtudes), LitFichier(Golden(e.fichier)));
+    }
+}
+
+TEST_F(OuvertureCame, UnFichierAncienOuAvecVirgulesSOuvre)
+{
+    const QString ancien = Profil(QStringLiteral("ancien.Lin"));
+    ASSERT_TRUE(QFile::copy(FichierTest(QStringLiteral("frame/fichiers/ancien.Lin")), ancien));
+    OuvreCame(ancien);
+    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Etat.PointsParDegre, 1);
+    EXPECT_EQ(Etat.NbSegments, 2);
+    EXPECT_EQ(Etat.ForceExterieureY, -50);
+
+    const QString virgule = Profil(QStringLiteral("virgule.lin"));
+    ASSERT_TRUE(QFile::copy(FichierTest(QStringLiteral("frame/fichiers/virgule.lin")), virgule));
+    titres.clear();
+    OuvreCame(virgule);
+    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Etat.TypeCame, QStringLiteral("Lineaire"));
+    EXPECT_EQ(Etat.RayonGalet, 10);
+    EXPECT_EQ(Etat.EpaisseurCame, 20);
+    EXPECT_EQ(Etat.Segments[1].PositionDebut, 50);
+    EXPECT_EQ(Etat.PointsParDegre, 2);
+    EXPECT_EQ(titres, QStringList{Texte(118) + QStringLiteral(" virgule.lin")});
+}
+
+// Each damaged file is refused with a critical message naming it, and the study
+// that was open stays as it was.
+TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
+{
+    struct Cas {
+        const char* nom;
+        const char* reference;
+        std::function<void(QStringList&)> abime;
+        QString raison; // part of the message that tells why
+    };
+    const auto remplace = [](int ligne, const char* texte) {
+        return [=](QStringList& l) { l[ligne] = QString::fromLatin1(texte); };
+    };
+    const auto garde = [](int n) { return [=](QStringList& l) { l = l.mid(0, n); }; };
+    // etude.Lin: 0 title, 1 date, 2-7 header, 8 segment count, 9-14 segment 1 (9 heading,
+    // 10 start, 11 end, 12 rotation, 13 law, 14 C), ..., 33 points per degree.
+    const Cas cas[] = {
+        {"entete_coupee.Lin", "etude.Lin", garde(6), QStringLiteral("ends after line 6")},
+        {"segments_coupes.Lin", "etude.Lin", garde(20), QStringLiteral("ends after line 20")},
+        {"vide.Lin", "etude.Lin", garde(0), QStringLiteral("ends after line 0")},
+        {"zero_segment.Lin", "etude.Lin", remplace(8, "0."), Texte(72)},
+        {"segments_negatifs.Lin", "etude.Lin", remplace(8, "-2."), Texte(72)},
+        {"segments_debordants.Lin", "etude.Lin", remplace(8, "99999999."), Texte(72)},
+        {"trop_de_segments.Lin", "etude.Lin", remplace(8, "1000."), QStringLiteral("999")},
+        {"vitesse_nulle.Lin", "etude.Lin", remplace(3, "."), QStringLiteral("speed")},
+        {"pas_3.Lin", "etude.Lin", remplace(33, "3"), Texte(519)},
+        {"pas_0.Lin", "etude.Lin", remplace(33, "0"), Texte(520)},
+        {"rotation_nulle.Lin", "etude.Lin", remplace(12, "."), QStringLiteral("rotation")},
+        {"rotation_negative.Lin", "etude.Lin", remplace(12, "-120."), QStringLiteral("rotation")},
+        {"c_nul.Lin", "etude.Lin", remplace(14, "0"), QStringLiteral("0 <= C <=1")},
+        {"c_un.Lin", "etude.Lin", remplace(14, "1"), QStringLiteral("0 <= C <=1")},
+        {"c_grand.Lin", "etude.Lin", remplace(14, "1.5"), QStringLiteral("0 <= C <=1")},
+        {"loi_inconnue.Lin", "etude.Lin", remplace(13, "XYZ"), QStringLiteral(" ' XYZ ' ") + Texte(521)},
+        {"loi_vide.Lin", "etude.Lin", remplace(13, ""), Texte(521)},
+        {"spe_minuscule.Lin", "etude.Lin", remplace(13, "MS_spe_ 50"), QStringLiteral(" ' MS_spe_ 50 ' ")},
+        {"spe_en_tete.Lin", "etude.Lin", remplace(13, "Spe_ 50"), QStringLiteral(" ' Spe_ 50 ' ")},
+        {"spe_sans_parametre.Lin", "etude.Lin", remplace(13, "MS_Spe"), Texte(416)},
+        {"spe_parametre_0.Lin", "etude.Lin", remplace(13, "MS_Spe_ 0"), Texte(416)},
+        {"spe_parametre_100.Lin", "etude.Lin", remplace(13, "MS_Spe_ 100"), Texte(416)},
+        {"fichier_sans_loi.Lin", "etude.Lin", remplace(13, "Fichier"), QStringLiteral(" ' Fichier ' ")},
+        {"lignes_en_trop.Lin", "etude.Lin", [](QStringList& l) { l << QStringLiteral("12."); }, QStringLiteral("Line 35")},
+        {"points_debordants.Cyl", "etude.Cyl", remplace(12, "9000."), QStringLiteral("32767")},
+        {"diametre_nul.Cyl", "etude.Cyl", remplace(5, "."), Texte(419)},
+        {"diametre_negatif.Osc", "etude.Osc", remplace(4, "-120."), Texte(419)},
+        {"pivot_nul.Cjg", "etude.Cjg", [](QStringList& l) { l[2] = l[3] = QStringLiteral("."); }, Texte(657)},
+        {"bras_nul.Ang", "etude.Ang", remplace(5, "."), Texte(75)},
+        {"type_melange.Ang", "etude.Lin", [](QStringList&) {}, QStringLiteral("70 segments")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QStringList lignes = LignesDe(LitFichier(Golden(c.reference)));
+        c.abime(lignes);
+        const QString chemin = Profil(QString::fromLatin1(c.nom));
+        EcritFichier(chemin, OctetsDe(lignes));
+
+        EtudePrecedente();
+        DialoguesScriptes::Efface();
+        OuvreCame(chemin);
+        EXPECT_TRUE(Etat.Erreur);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Critique);
+        EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(chemin));
+        EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(c.raison))
+            << DialoguesScriptes::Messages()[0].texte.toStdString();
+        VerifieEtudePrecedente();
+    }
+}
+
+TEST_F(OuvertureCame, ExtensionInconnueEtFichierAbsent)
+{
+    const QString texte = Profil(QStringLiteral("etude.txt"));
+    ASSERT_TRUE(QFile::copy(Golden("etude.Lin"), texte));
+    for (const QString& chemin : {texte, Profil(QStringLiteral("absent.Lin"))}) {
+        SCOPED_TRACE(chemin.toStdString());
+        EtudePrecedente();
+        DialoguesScriptes::Efface();
+        OuvreCame(chemin);
+        EXPECT_TRUE(Etat.Erreur);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(chemin));
+        VerifieEtudePrecedente();
+    }
+}
+
+TEST_F(OuvertureCame, LeFichierChoisiEstRouvertParSonCheminComplet)
+{
+    // A file of the same name in the current folder must not be read instead.
+    const QString ici = QDir::currentPath();
+    QTemporaryDir autre;
+    QDir::setCurrent(autre.path());
+    EcritFichier(autre.filePath(QStringLiteral("etude.Cyl")), "leurre");
+    const QString chemin = Profil(QStringLiteral("etude.Cyl"));
+    ASSERT_TRUE(QFile::copy(Golden("etude.Cyl"), chemin));
+
+    DialoguesScriptes::AjouteFichier(chemin);
+    OuvreFichierCame();
+    QDir::setCurrent(ici);
+    ASSERT_FALSE(Etat.Erreur);
+    VerifieEtude(EtudesCame()[2]);
+    EXPECT_EQ(Etat.NomFichier, QStringLiteral("etude.Cyl"));
+}
+
+TEST_F(OuvertureCame, DialoguesAnnules)
+{
+    EtudePrecedente();
+    OuvreFichierCame();
+    EXPECT_TRUE(Etat.Erreur);
+    Etat.Erreur = false;
+    OuvreProfilPlatLineaire();
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    Etat.Erreur = false;
+    VerifieEtudePrecedente();
+}
+
+TEST_F(OuvertureCame, LesEntreesDuMenuOuvreSontBranchees)
+{
+    EnregistreOuvertureCame();
+    ASSERT_TRUE(Services.OuvreFichierCame);
+    const QString chemin = Profil(QStringLiteral("etude.Osc"));
+    ASSERT_TRUE(QFile::copy(Golden("etude.Osc"), chemin));
+    DialoguesScriptes::AjouteFichier(chemin);
+    Services.OuvreProfil(QStringLiteral("ProfilCylindriqueOsc"));
+    ASSERT_FALSE(Etat.Erreur);
+    VerifieEtude(EtudesCame()[3]);
+}
+
+TEST_F(OuvertureCame, UneLoiFichierNEstAccepteeQuAvecSesPoints)
+{
+    QStringList lignes = LignesDe(LitFichier(Golden("etude.Cyl")));
+    lignes[13] = QStringLiteral("Fichier");
+    const QByteArray contenu = OctetsDe(lignes);
+    DonneesFichierCame d;
+    QString motif;
+    EXPECT_FALSE(LitFichierCame(contenu, QStringLiteral("Cylindrique"), d, motif));
+    EXPECT_TRUE(motif.contains(QStringLiteral("Fichier")));
+    Etat.PointsLoiFichier.assign(721, PointCinematique{});
+    EXPECT_TRUE(LitFichierCame(contenu, QStringLiteral("Cylindrique"), d, motif)) << motif.toStdString();
+    EXPECT_EQ(d.Segments[1].NomLoi, QStringLiteral("Fichier"));
+}
+
+// The real conjugate-cam window computes the pair read from the file; the point file
+// then pairs each radius with the polar angle of the computed profile: every pair lies
+// at the roller radius from the profile point of its cam.
+TEST_F(OuvertureCame, UnePaireConjugueeSOuvreDansSaFenetre)
+{
+    EnregistreCamesConjuguees();
+    const QString chemin = Profil(QStringLiteral("etude.Cjg"));
+    ASSERT_TRUE(QFile::copy(Golden("etude.Cjg"), chemin));
+    OuvreCame(chemin);
+    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(Etat.FichierConjuguesCharge);
+    ASSERT_NE(CamesConjugeesOscillation::Instance(), nullptr);
+    ASSERT_GT(Etat.NbPoints, 0);
+    VerifieEtude(EtudesCame()[4], true);
+
+    const QList<QByteArray> lignes = ContenuFichierPoints().split('\n');
+    const int n = Etat.NbPoints;
+    ASSERT_EQ(lignes.size(), 2 * (n + 1) + 8); // and the end of the last line
+    double ecartMaxi = 0;
+    for (int cam = 0; cam < 2; ++cam) {
+        const int premiere = cam == 0 ? 3 : n + 8;
+        const double rayon = cam == 0 ? Etat.RayonGaletGuide : Etat.RayonGaletSuiveur;
+        for (int i = 0; i <= n; ++i) {
+            const QList<QByteArray> paire = lignes[premiere + i].trimmed().split(',');
+            ASSERT_EQ(paire.size(), 2);
+            const double angle = Val(QString::fromLatin1(paire[0]));
+            const double a = angle * Etat.Pi / 180, r = Val(QString::fromLatin1(paire[1]));
+            const PointProfil& p = Etat.PointsProfil[i];
+            const double x = cam == 0 ? p.XGuide : p.XSuiveur, y = cam == 0 ? p.YGuide : p.YSuiveur;
+            EXPECT_NEAR(std::hypot(r * std::cos(a) - x, r * std::sin(a) - y), rayon, 1e-4) << cam << " " << i;
+            ecartMaxi = std::max(ecartMaxi, std::fabs(angle - Etat.PointsLoi[i].AngleCame));
+        }
+    }
+    EXPECT_GT(ecartMaxi, 1);
+    FermeFenetres();
+}
+
+TEST_F(OuvertureCame, TypeParExtension)
+{
+    const std::pair<const char*, const char*> cas[] = {
+        {"a/b.Ang", "Angulaire"}, {"b.ang", "Angulaire"},          {"b.LIN", "Lineaire"},
+        {"b.Cyl", "Cylindrique"}, {"b.osc", "Oscillation"},        {"c:/x/b.cjg", "ConjuguesOscillation"},
+        {"b.Pnt", ""},            {"b", ""},                       {"b.Ang.txt", ""},
+    };
+    for (const auto& [chemin, type] : cas)
+        EXPECT_EQ(TypeCameParExtension(QString::fromLatin1(chemin)), QString::fromLatin1(type)) << chemin;
+}
+
+} // namespace

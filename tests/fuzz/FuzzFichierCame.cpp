@@ -1,0 +1,90 @@
+// Fuzz target of the cam data file reader: any bytes, read as each of the five cam
+// types, must be refused or read into sound values (no crash, no hang, no unbounded
+// allocation); a file that is read, once written back, reads to the same values.
+#include "frame/OuvertureCameLecture.h"
+#include "results/FichiersCame.h"
+#include "state/Etat.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+const char* const Types[] = {"Angulaire", "Lineaire", "Cylindrique", "Oscillation", "ConjuguesOscillation"};
+
+void Exige(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void Applique(const DonneesFichierCame& d)
+{
+    for (const auto& [champ, valeur] : d.Valeurs)
+        Etat.*champ = valeur;
+    Etat.TypeCame = d.TypeCame;
+    Etat.NbSegments = d.NbSegments;
+    Etat.Segments = d.Segments;
+    Etat.SegmentsConjugues = d.Segments;
+    Etat.PointsParDegre = d.PointsParDegre;
+}
+
+bool Memes(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Etat.Pi = 4 * std::atan(1.0);
+    Etat.NbLois = 3;
+    Etat.TableLois.resize(4);
+    Etat.TableLois[1].NomLoi = QStringLiteral("MS");
+    Etat.TableLois[2].NomLoi = QStringLiteral("CYC");
+    Etat.TableLois[3].NomLoi = QStringLiteral("MS_Spe");
+    for (int i = 0; i <= 700; ++i)
+        Etat.Textes << QStringLiteral("T%1").arg(i);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray contenu(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    for (const char* type : Types) {
+        DonneesFichierCame d;
+        QString motif;
+        if (!LitFichierCame(contenu, QString::fromLatin1(type), d, motif)) {
+            Exige(!motif.isEmpty());
+            continue;
+        }
+        Exige(d.NbSegments >= 1 && d.NbSegments <= NbSegmentsMaxiFichier);
+        Exige(d.Segments.size() == static_cast<size_t>(d.NbSegments) + 1);
+        const int p = d.PointsParDegre;
+        Exige(p == 1 || p == 2 || p == 4 || p == 5 || p == 8 || p == 10);
+        double points = 0;
+        for (int k = 1; k <= d.NbSegments; ++k) {
+            const SegmentLoi& s = d.Segments[static_cast<size_t>(k)];
+            Exige(s.Duree > 0 && s.CoefS > 0 && s.CoefS < 1 && std::isfinite(s.Temps));
+            points += s.Duree * p;
+        }
+        Exige(points < 32768 + d.NbSegments);
+
+        Applique(d);
+        const QByteArray reecrit = ContenuFichierCame(QDate(2011, 6, 20));
+        DonneesFichierCame relu;
+        Exige(LitFichierCame(reecrit, QString::fromLatin1(type), relu, motif));
+        Exige(relu.Valeurs.size() == d.Valeurs.size() && relu.NbSegments == d.NbSegments
+              && relu.PointsParDegre == d.PointsParDegre);
+        for (size_t i = 0; i < d.Valeurs.size(); ++i)
+            Exige(Memes(relu.Valeurs[i].second, d.Valeurs[i].second));
+        for (size_t k = 1; k < d.Segments.size(); ++k) {
+            const SegmentLoi &a = d.Segments[k], &b = relu.Segments[k];
+            Exige(Memes(a.AngleDebut, b.AngleDebut) && Memes(a.AngleFin, b.AngleFin)
+                  && Memes(a.PositionDebut, b.PositionDebut) && Memes(a.PositionFin, b.PositionFin)
+                  && a.Duree == b.Duree && a.NomLoi == b.NomLoi && a.CoefS == b.CoefS);
+        }
+    }
+    return 0;
+}

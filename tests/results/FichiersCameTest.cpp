@@ -1,0 +1,369 @@
+#include "FichiersCameEtudes.h"
+
+#include "camdesign/calc/Calcul.h"
+#include "laws/Lois.h"
+#include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
+#include "platform/Nombres.h"
+#include "results/FichiersCame.h"
+#include "results/SeleSauv.h"
+#include "state/Services.h"
+#include "support/Support.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Golden(const QString& nom) { return FichierTest(QStringLiteral("results/golden/") + nom); }
+
+class FichiersCame : public ::testing::Test {
+protected:
+    void SetUp() override { ChargeTextesEtudes(); }
+    void TearDown() override
+    {
+        Services = ServicesProgramme{};
+        QLocale::setDefault(QLocale::c());
+    }
+    DossierProgramme dossier;
+};
+
+// A single cam with four hand-set points: the point file and the scripts are then
+// fixed by the layout alone.
+void ChargePointsLineaire()
+{
+    Etat.TypeCame = QStringLiteral("Lineaire");
+    Etat.RayonGalet = 10;
+    Etat.RotationProfil = -Etat.Pi / 2;
+    Etat.NbPoints = 3;
+    Etat.PointsLoi.assign(4, PointLoi{});
+    Etat.PointsProfil.assign(4, PointProfil{});
+    const double positions[] = {50, 50.5, 51.25, 52.1234567};
+    const double ext[][2] = {{60, 0}, {0, 60.5}, {-61.25, 0}, {0, -62.5}};
+    const double inte[][2] = {{40, 0}, {0, 40.5}, {-41.25, 0}, {0, -42.5}};
+    for (int i = 0; i < 4; ++i) {
+        Etat.PointsLoi[i].AngleCame = i;
+        Etat.PointsLoi[i].Position = positions[i];
+        Etat.PointsProfil[i].XExterieur = ext[i][0];
+        Etat.PointsProfil[i].YExterieur = ext[i][1];
+        Etat.PointsProfil[i].XInterieur = inte[i][0];
+        Etat.PointsProfil[i].YInterieur = inte[i][1];
+    }
+}
+
+void ChargePointsConjugues()
+{
+    Etat.TypeCame = QStringLiteral("ConjuguesOscillation");
+    Etat.PivotX = 80;
+    Etat.PivotY = 40;
+    Etat.LongueurBrasGuide = 60;
+    Etat.LongueurBrasSuiveur = 60;
+    Etat.AngleBrasConjugues = 90;
+    Etat.RayonGaletGuide = 10;
+    Etat.RayonGaletSuiveur = 12;
+    Etat.RotationGuide = 0;
+    Etat.RotationSuiveuse = Etat.Pi;
+    Etat.NbSegments = 1;
+    Etat.SegmentsConjugues.assign(2, SegmentLoi{});
+    Etat.NbPoints = 1;
+    Etat.PointsLoi.assign(2, PointLoi{});
+    Etat.PointsProfil.assign(2, PointProfil{});
+    for (int i = 0; i < 2; ++i) {
+        Etat.PointsLoi[i].AngleCame = i;
+        Etat.PointsLoi[i].RayonGuide = 50 + i;
+        Etat.PointsLoi[i].RayonSuiveur = 60 + i;
+        Etat.PointsLoi[i].AngleBrasGuide = 10;
+        Etat.PointsLoi[i].AngleBrasSuiveur = -80;
+    }
+    Etat.PointsProfil[0].XGuide = 30;
+    Etat.PointsProfil[1].YGuide = 31;
+    Etat.PointsProfil[0].XSuiveur = 35;
+    Etat.PointsProfil[1].YSuiveur = 36;
+}
+
+TEST_F(FichiersCame, ChaqueEtudeReproduitSonFichierDeReference)
+{
+    for (const EtudeCame& e : EtudesCame()) {
+        SCOPED_TRACE(e.type);
+        ChargeEtude(e);
+        EXPECT_EQ(ContenuFichierCame(DateEtudes), LitFichier(Golden(QString::fromLatin1(e.fichier))));
+    }
+}
+
+TEST_F(FichiersCame, LaVirguleDuSystemeNeChangeRien)
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    ChargeEtude(EtudesCame()[1]);
+    EXPECT_EQ(ContenuFichierCame(DateEtudes), LitFichier(Golden(QStringLiteral("etude.Lin"))));
+    ChargePointsLineaire();
+    EXPECT_EQ(ContenuFichierPoints(), LitFichier(Golden(QStringLiteral("lineaire.Pnt"))));
+}
+
+TEST_F(FichiersCame, LesMasquesGardentLaValeurSaisie)
+{
+    struct Cas {
+        double valeur;
+        const char* masque;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {12.5, "###.##", "12.5"},      {30, "###.##", "30."},         {0.25, "###.##", ".25"},
+        {0, "###.##", "."},            {1500, "###.##", "1500."},     {-3.5, "###.##", "-3.5"},
+        {12.35, "###.##", "12.35"},    {0.004, "###.##", ".004"},     {12.345678, "###.##", "12.345678"},
+        {0.0125, "###.###", ".0125"},  {-50.125, "####.##", "-50.125"}, {2, "####.###", "2."},
+        {1e-7, "###.##", ".0000001"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.attendu);
+        const QString t = FormatFidele(c.valeur, QLatin1String(c.masque));
+        EXPECT_EQ(t, QLatin1String(c.attendu));
+        EXPECT_EQ(Val(t), c.valeur);
+    }
+}
+
+TEST_F(FichiersCame, FichierPointsEtScriptsDUneCameSimple)
+{
+    ChargePointsLineaire();
+    EXPECT_EQ(ContenuFichierPoints(), LitFichier(Golden(QStringLiteral("lineaire.Pnt"))));
+    EXPECT_EQ(ContenuScriptExterieur(), LitFichier(Golden(QStringLiteral("lineaire_Ext.Scr"))));
+    EXPECT_EQ(ContenuScriptInterieur(), LitFichier(Golden(QStringLiteral("lineaire_Int.Scr"))));
+}
+
+TEST_F(FichiersCame, ScriptInterieurAngulaireAvecLeBras)
+{
+    Etat.TypeCame = QStringLiteral("Angulaire");
+    Etat.PivotX = 100;
+    Etat.PivotY = 0;
+    Etat.LongueurBras = 80;
+    Etat.AnglePO1A = 0;
+    Etat.RayonGalet = 10;
+    Etat.RotationProfil = 0;
+    Etat.NbSegments = 1;
+    Etat.Segments.assign(2, SegmentLoi{});
+    Etat.Segments[1].AngleDebut = 90;
+    Etat.NbPoints = 1;
+    Etat.PointsLoi.assign(2, PointLoi{});
+    Etat.PointsProfil.assign(2, PointProfil{});
+    Etat.PointsProfil[0].XInterieur = 30;
+    Etat.PointsProfil[1].YInterieur = 31;
+    EXPECT_EQ(ContenuScriptInterieur(), LitFichier(Golden(QStringLiteral("angulaire_Int.Scr"))));
+}
+
+TEST_F(FichiersCame, ScriptsEtPointsDesCamesConjuguees)
+{
+    ChargePointsConjugues();
+    const auto scripts = ContenuScriptsConjugues();
+    EXPECT_EQ(scripts[0], LitFichier(Golden(QStringLiteral("conjuguees_mecanisme.Scr"))));
+    EXPECT_EQ(scripts[1], LitFichier(Golden(QStringLiteral("conjuguees_guide.Scr"))));
+    EXPECT_EQ(scripts[2], LitFichier(Golden(QStringLiteral("conjuguees_suiveuse.Scr"))));
+    EXPECT_EQ(ContenuFichierPoints(), LitFichier(Golden(QStringLiteral("conjuguees.Pnt"))));
+}
+
+TEST_F(FichiersCame, LesScriptsDUneCameOscillanteNeSontPasTournes)
+{
+    ChargePointsLineaire();
+    Etat.TypeCame = QStringLiteral("Oscillation");
+    Etat.RotationProfil = 1.0; // left by an earlier study
+    const QList<QByteArray> lignes = ContenuScriptExterieur().split('\n');
+    EXPECT_EQ(lignes[4], QByteArray("LIGNE 0,0 60,0\r"));
+    EXPECT_EQ(lignes[8], QByteArray("0,60.5\r"));
+}
+
+// The computed profile of an oscillating arm: each (angle, radius) pair of the point
+// file, as polar coordinates, is the roller centre midway between the two profiles.
+void VerifiePairesSurLaCourbeDuGalet(bool angleDeCameSeul)
+{
+    const QList<QByteArray> lignes = ContenuFichierPoints().split('\n');
+    ASSERT_EQ(lignes.size(), Etat.NbPoints + 3); // heading, points, the end of the last line
+    double ecartAngleMaxi = 0;
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        const QList<QByteArray> paire = lignes[i + 1].trimmed().split(',');
+        ASSERT_EQ(paire.size(), 2);
+        const double a = Val(QString::fromLatin1(paire[0])) * Etat.Pi / 180;
+        const double r = Val(QString::fromLatin1(paire[1]));
+        const PointProfil& p = Etat.PointsProfil[i];
+        EXPECT_NEAR(r * std::cos(a), (p.XInterieur + p.XExterieur) / 2, 2e-5) << "point " << i;
+        EXPECT_NEAR(r * std::sin(a), (p.YInterieur + p.YExterieur) / 2, 2e-5) << "point " << i;
+        ecartAngleMaxi = std::max(ecartAngleMaxi, std::fabs(Val(QString::fromLatin1(paire[0])) - Etat.PointsLoi[i].AngleCame));
+    }
+    if (angleDeCameSeul)
+        EXPECT_EQ(ecartAngleMaxi, 0);
+    else
+        EXPECT_GT(ecartAngleMaxi, 1); // the arm's swing turns the roller centre
+}
+
+TEST_F(FichiersCame, PointsDUneCameABrasOscillantSurLeProfilCalcule)
+{
+    dossier.OuvreBase();
+    ChargeLois();
+    ChargeEtude(EtudesCame()[0]);
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    VerifiePairesSurLaCourbeDuGalet(false);
+}
+
+TEST_F(FichiersCame, PointsDUneCameAGaletTranslateALAngleDeCame)
+{
+    dossier.OuvreBase();
+    ChargeLois();
+    ChargeEtude(EtudesCame()[1]);
+    CalculeCameLineaire();
+    ASSERT_FALSE(Etat.Erreur);
+    VerifiePairesSurLaCourbeDuGalet(true);
+}
+
+TEST_F(FichiersCame, UneEcritureRateeNommeLeFichierEtGardeLAncien)
+{
+    QTemporaryDir d;
+    const QString cible = d.filePath(QStringLiteral("etude.Lin"));
+    EcritFichier(cible, "ancien");
+
+    ChargeEtude(EtudesCame()[1]);
+    Etat.NbSegments = 0; // nothing sound to write
+    EXPECT_THROW(EcritFichierCame(cible), ErreurExecution);
+    EXPECT_EQ(LitFichier(cible), QByteArray("ancien"));
+
+    const QString ailleurs = d.filePath(QStringLiteral("absent/etude.Lin"));
+    ChargeEtude(EtudesCame()[1]);
+    try {
+        EcritFichierCame(ailleurs);
+        ADD_FAILURE() << "written into a missing folder";
+    } catch (const ErreurExecution& e) {
+        EXPECT_TRUE(e.Message().contains(ailleurs));
+    }
+
+    EcritFichierCame(cible, DateEtudes);
+    EXPECT_EQ(LitFichier(cible), LitFichier(Golden(QStringLiteral("etude.Lin"))));
+}
+
+// The save dialog, driven as a user would with scripted file dialogs.
+class DialogueSauvegarde : public FichiersCame {
+protected:
+    QString Chemin(const QString& nom) const { return dossier.Fichier(QStringLiteral("Profils/") + nom); }
+};
+
+TEST_F(DialogueSauvegarde, TextesEtAide)
+{
+    SeleSauv d;
+    EXPECT_EQ(d.Label1->text(), Texte(511));
+    EXPECT_EQ(d.Check2->text(), Texte(216));
+    EXPECT_EQ(d.Quitter->text(), QStringLiteral("<< ") + Texte(515));
+    EXPECT_TRUE(d.Check1->isChecked());
+    EXPECT_FALSE(d.Check2->isChecked());
+    EXPECT_FALSE(d.Check3->isChecked());
+    EXPECT_EQ(d.height(), SeleSauv::HauteurCourte);
+    d.Check2_MouseMove();
+    EXPECT_EQ(d.Label2->text(), QStringLiteral("Fichier point à point"));
+    EXPECT_EQ(d.Label4->text(), QStringLiteral("pour récuperation ulterieure (fichier texte)"));
+    EXPECT_EQ(d.height(), SeleSauv::HauteurHaute);
+    d.Form_MouseMove();
+    EXPECT_EQ(d.height(), SeleSauv::HauteurCourte);
+}
+
+TEST_F(DialogueSauvegarde, RefusDuNomVideEtDeLaCaseDonneesDecochee)
+{
+    ChargeEtude(EtudesCame()[1]);
+    SeleSauv d;
+    d.Sauvegarde->click();
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(518));
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+
+    d.Text1->setText(QStringLiteral("came"));
+    d.Check1->setChecked(false);
+    d.Sauvegarde->click();
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 2u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[1].texte, Texte(517));
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_EQ(Etat.NomFichier, QStringLiteral("came"));
+}
+
+TEST_F(DialogueSauvegarde, LesCasesDeChaqueSauvegardeDecident)
+{
+    ChargeEtude(EtudesCame()[1]);
+    ChargePointsLineaire();
+    {
+        SeleSauv d;
+        d.Text1->setText(QStringLiteral("came"));
+        d.Check2->setChecked(true);
+        d.Check3->setChecked(true);
+        // Names typed without extension get the extension of their file type.
+        for (const char* nom : {"came", "came", "came_Ext", "came_Int"})
+            DialoguesScriptes::AjouteFichier(Chemin(QString::fromLatin1(nom)));
+        d.Sauvegarde->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(QFile::exists(Chemin(QStringLiteral("came.Lin"))));
+    EXPECT_EQ(LitFichier(Chemin(QStringLiteral("came.Pnt"))), ContenuFichierPoints());
+    EXPECT_EQ(LitFichier(Chemin(QStringLiteral("came_Ext.Scr"))), ContenuScriptExterieur());
+    EXPECT_EQ(LitFichier(Chemin(QStringLiteral("came_Int.Scr"))), ContenuScriptInterieur());
+
+    // The next save without the point-file box offers no point file.
+    SeleSauv d;
+    d.Text1->setText(QStringLiteral("seconde"));
+    DialoguesScriptes::AjouteFichier(Chemin(QStringLiteral("seconde.Lin")));
+    DialoguesScriptes::AjouteFichier(Chemin(QStringLiteral("seconde.Pnt")));
+    d.Sauvegarde->click();
+    EXPECT_FALSE(Etat.SauvePoints);
+    EXPECT_FALSE(Etat.SauveScripts);
+    EXPECT_TRUE(QFile::exists(Chemin(QStringLiteral("seconde.Lin"))));
+    EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("seconde.Pnt"))));
+}
+
+TEST_F(DialogueSauvegarde, UnDialogueAnnuleSauteSeulementSonFichier)
+{
+    ChargeEtude(EtudesCame()[1]);
+    ChargePointsLineaire();
+    Etat.SauvePoints = true;
+    Etat.SauveScripts = true;
+    DialoguesScriptes::AjouteFichier(QString());                          // data file cancelled
+    DialoguesScriptes::AjouteFichier(Chemin(QStringLiteral("b.Pnt")));
+    DialoguesScriptes::AjouteFichier(QString());                          // outer script cancelled
+    DialoguesScriptes::AjouteFichier(Chemin(QStringLiteral("b_Int.Scr")));
+    EcritFichiers(QStringLiteral("b"));
+    EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("b.Lin"))));
+    EXPECT_TRUE(QFile::exists(Chemin(QStringLiteral("b.Pnt"))));
+    EXPECT_TRUE(QFile::exists(Chemin(QStringLiteral("b_Int.Scr"))));
+}
+
+TEST_F(DialogueSauvegarde, TroisScriptsPourLesCamesConjuguees)
+{
+    ChargeEtude(EtudesCame()[4]);
+    ChargePointsConjugues();
+    Etat.SauveScripts = true;
+    DialoguesScriptes::AjouteFichier(Chemin(QStringLiteral("c.Cjg")));
+    for (const char* nom : {"c_1.Scr", "c_2.Scr", "c_3.Scr"})
+        DialoguesScriptes::AjouteFichier(Chemin(QString::fromLatin1(nom)));
+    EcritFichiers(QStringLiteral("c"));
+    const auto scripts = ContenuScriptsConjugues();
+    EXPECT_EQ(LitFichier(Chemin(QStringLiteral("c_1.Scr"))), scripts[0]);
+    EXPECT_EQ(LitFichier(Chemin(QStringLiteral("c_2.Scr"))), scripts[1]);
+    EXPECT_EQ(LitFichier(Chemin(QStringLiteral("c_3.Scr"))), scripts[2]);
+}
+
+TEST_F(DialogueSauvegarde, LIndexeurACamesSauveALaPlace)
+{
+    ChargeEtude(EtudesCame()[1]);
+    Etat.CalculCylindriqueIndexeurFait = true;
+    bool sauve = false;
+    Services.SauvegardeCylindriqueIndexeur = [&] { sauve = true; };
+    SeleSauv d;
+    d.Text1->setText(QStringLiteral("tambour"));
+    d.Check3->setChecked(true);
+    DialoguesScriptes::AjouteFichier(Chemin(QStringLiteral("tambour.Lin")));
+    d.Sauvegarde->click();
+    EXPECT_TRUE(sauve);
+    EXPECT_TRUE(Etat.SauveScripts);
+    EXPECT_FALSE(Etat.SauvePoints);
+    EXPECT_EQ(Etat.NomFichier, QStringLiteral("tambour"));
+    EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("tambour.Lin"))));
+}
+
+} // namespace
