@@ -39,7 +39,7 @@ void Vide(int n = 1)
         ImprimeLigneListe(QString());
 }
 
-void Galet(double maxi, double moyenne)
+void LignesVitesseGalet(double maxi, double moyenne)
 {
     const QString unite = QStringLiteral("(") + Texte(401) + QStringLiteral(") : ");
     Valeur(Texte(222), 30, 18, unite, maxi, QStringLiteral("###.##"));
@@ -69,11 +69,11 @@ void ImprimePointsRemarquables()
     Vide();
     if (cjg) {
         Titre(647);
-        Galet(Etat.VitesseGaletGuideMaxi, Etat.VitesseGaletGuideMoyenne);
+        LignesVitesseGalet(Etat.VitesseGaletGuideMaxi, Etat.VitesseGaletGuideMoyenne);
         Titre(648);
-        Galet(Etat.VitesseGaletSuiveurMaxi, Etat.VitesseGaletSuiveurMoyenne);
+        LignesVitesseGalet(Etat.VitesseGaletSuiveurMaxi, Etat.VitesseGaletSuiveurMoyenne);
     } else {
-        Galet(Etat.VitesseGaletMaxi, Etat.VitesseGaletMoyenne);
+        LignesVitesseGalet(Etat.VitesseGaletMaxi, Etat.VitesseGaletMoyenne);
     }
     Vide(2);
     Titre(470);
