@@ -269,7 +269,7 @@ QIcon IconeProgramme()
     return icone;
 }
 
-QPixmap BandeAnimation(int facteur)
+QPixmap BandeAnimationPropos(int facteur)
 {
     const int cellules = 7;
     const int largeur = 232 * facteur, hauteur = 35 * facteur;

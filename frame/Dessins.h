@@ -16,7 +16,7 @@ QIcon IconeBarre(const QString& cle);
 QIcon IconeProgramme();
 // The about box's animation: a strip of 232 x 35 pixels times `facteur`, seven cells of
 // a cam turning under its follower, a sixth of a turn from one cell to the next.
-QPixmap BandeAnimation(int facteur = 1);
+QPixmap BandeAnimationPropos(int facteur = 1);
 // The about box's two still pictures: the cam and follower, and a motion law diagram.
 QPixmap ImageCame(int cote);
 QPixmap ImageLoi(int largeur, int hauteur);

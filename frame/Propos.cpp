@@ -130,7 +130,7 @@ Propos::Propos(QWidget* parent) : QDialog(parent)
     Timer1->Tick = [this] { Timer1_Timer(); };
 
     // Form_Load.
-    PicClip1.DefinitImage(BandeAnimation(Agrandissement));
+    PicClip1.DefinitImage(BandeAnimationPropos(Agrandissement));
     PicClip1.Decoupe(7);
     MontreCellule(0);
     cellule = 1;
