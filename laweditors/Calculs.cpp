@@ -1,0 +1,716 @@
+#include "Calculs.h"
+
+#include "laws/Lois.h"
+#include "platform/Nombres.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+double Pi() { return Etat.Pi > 0 ? Etat.Pi : 4 * std::atan(1.0); }
+
+Refus RefusTexte(int texte, const QString& champ) { return Refus{Texte(texte), Icone::Information, QString(), champ}; }
+
+// The tables are sized 0..NbPoints: a law needs at least one interval.
+std::optional<Refus> NombrePoints(double angle, int ppd, int& nb, const QString& champ)
+{
+    const double produit = angle * ppd;
+    if (!std::isfinite(produit) || produit < 0.5)
+        return RefusTexte(69, champ);
+    nb = CInt(produit); // beyond 16 bits: run-time error, the command ends
+    if (nb < 1)
+        return RefusTexte(69, champ);
+    return std::nullopt;
+}
+
+void Dimensionne(LoiCalculee& loi)
+{
+    loi.Normalises.assign(static_cast<size_t>(loi.NbPoints) + 1, PointCinematique{});
+    loi.Points.assign(static_cast<size_t>(loi.NbPoints) + 1, PointLoi{});
+}
+
+// S: the stroke in radians or metres.
+double Course(double angle, bool degres) { return degres ? angle * Pi() / 180 : angle / 1000; }
+
+SegmentLoi& Segment0()
+{
+    if (Etat.Segments.empty())
+        Etat.Segments.resize(1);
+    return Etat.Segments[0];
+}
+} // namespace
+
+double Arrondi(double valeur, int decimales)
+{
+    if (!std::isfinite(valeur))
+        return valeur;
+    const double f = std::pow(10.0, decimales);
+    const double r = std::nearbyint(valeur * f) / f;
+    return r == 0 ? 0.0 : r;
+}
+
+QString TexteRegional(double valeur)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(valeur == 0 ? 0.0 : valeur, 'g', 15);
+}
+
+QString TexteInvariant(double valeur)
+{
+    QString t = TexteNombre(valeur == 0 ? 0.0 : valeur);
+    t.replace(QLatin1Char('e'), QLatin1Char('E'));
+    return t;
+}
+
+int PointsParDegreChoisi(const QString& texteCombo)
+{
+    const int p = CInt(Val(texteCombo));
+    return p < 1 ? 1 : p;
+}
+
+void InstalleLoi(const LoiCalculee& loi)
+{
+    Etat.PointsParDegre = loi.PointsParDegre;
+    Etat.NbPoints = loi.NbPoints;
+    Etat.PointsNormalises = loi.Normalises;
+    Etat.PointsLoi = loi.Points;
+}
+
+// ---- Hesser ---------------------------------------------------------------------------
+namespace {
+double DHesser()
+{
+    const double pi = Pi();
+    return 58.21875 * pi * pi + 40 * pi + 83.125;
+}
+} // namespace
+
+double CoefAccelerationHesser()
+{
+    const double pi = Pi();
+    return 400 * pi * pi / DHesser();
+}
+
+double CoefVitesseHesser()
+{
+    const double pi = Pi();
+    return (112.5 * pi * pi + 40 * pi) / DHesser();
+}
+
+PointCinematique PointHesser(double x)
+{
+    const double pi = Pi(), pi2 = pi * pi;
+    const double A = CoefAccelerationHesser();
+    PointCinematique r;
+    if (x <= 0.05) {
+        const double t = 10 * pi * x;
+        r.Acceleration = A * std::sin(t);
+        r.Vitesse = A / (10 * pi) * (1 - std::cos(t));
+        r.Position = A / (100 * pi2) * (t - std::sin(t));
+    } else if (x <= 0.1625) {
+        r.Acceleration = A;
+        r.Vitesse = A / (20 * pi) * (20 * pi * x - pi + 2);
+        r.Position = A / (800 * pi2) * (400 * pi2 * x * x - 40 * pi * (pi - 2) * x + pi2 - 8);
+    } else if (x <= 0.5) {
+        const double t = pi / 0.3375 * (x + 0.00625);
+        r.Acceleration = A / 2 * (std::sin(t) + 1);
+        r.Vitesse = A / (20 * pi) * (10 * pi * x + 0.625 * pi + 2 - 3.375 * std::cos(t));
+        r.Position = A / (800 * pi2)
+            * (200 * pi2 * x * x + 5 * pi * (5 * pi + 16) * x + 37.5625 - 4.28125 * pi2 - 45.5625 * std::sin(t));
+    } else if (x <= 0.8375) {
+        const double t = pi / 0.3375 * (x - 0.33125);
+        r.Acceleration = A / 2 * (std::sin(t) - 1);
+        r.Vitesse = A / (20 * pi) * (10.625 * pi + 2 - 10 * pi * x - 3.375 * std::cos(t));
+        r.Position = A / (800 * pi2)
+            * (-200 * pi2 * x * x + 5 * pi * (85 * pi + 16) * x + 128.6875 - 104.28125 * pi2 - 45.5625 * std::sin(t));
+    } else if (x <= 0.95) {
+        r.Acceleration = -A;
+        r.Vitesse = A / (20 * pi) * (19 * pi + 2 - 20 * pi * x);
+        r.Position = A / (800 * pi2) * (-400 * pi2 * x * x + (760 * pi2 + 80 * pi) * x + 174.25 - 244.5625 * pi2);
+    } else {
+        const double t = 10 * pi * x;
+        r.Acceleration = A * std::sin(t);
+        r.Vitesse = A / (10 * pi) * (1 - std::cos(t));
+        r.Position = A / (800 * pi2) * (80 * pi * x - 8 * std::sin(t) + 116.4375 * pi2 + 166.25);
+    }
+    return r;
+}
+
+std::optional<Refus> CalculeHesser(const SaisieHesser& s, LoiCalculee& loi)
+{
+    SegmentLoi& seg = Segment0();
+    seg.Duree = Val(s.Text1);
+    seg.AngleFin = Val(s.Text2);
+    Etat.VitesseCame = Val(s.Text4);
+    const double duree = seg.Duree, angleFin = seg.AngleFin, vitesse = Etat.VitesseCame;
+    if (angleFin * duree * vitesse == 0)
+        return RefusTexte(69, QStringLiteral("Text1"));
+
+    loi = LoiCalculee{};
+    loi.PointsParDegre = PointsParDegreChoisi(s.Combo);
+    if (auto refus = NombrePoints(duree, loi.PointsParDegre, loi.NbPoints, QStringLiteral("Text1")))
+        return refus;
+    Dimensionne(loi);
+
+    const int n = loi.NbPoints;
+    for (int i = 0; i <= n; ++i)
+        loi.Normalises[i] = PointHesser(static_cast<double>(i) / n);
+
+    loi.PositionLoiMaxi = angleFin;
+    const double T = duree / 6 / vitesse;
+    const double S = Course(angleFin, s.SortieEnDegres);
+    for (int i = 0; i <= n; ++i) {
+        const PointCinematique& p = loi.Normalises[i];
+        PointLoi& d = loi.Points[i];
+        d.PositionLoi = p.Position * angleFin;
+        d.VitesseLoi = p.Vitesse * S / T;
+        d.AccelerationLoi = p.Acceleration * S / (T * T);
+        if (std::abs(d.VitesseLoi) > loi.VitesseLoiMaxi)
+            loi.VitesseLoiMaxi = std::abs(d.VitesseLoi);
+        if (std::abs(d.AccelerationLoi) > loi.AccelerationLoiMaxi)
+            loi.AccelerationLoiMaxi = std::abs(d.AccelerationLoi);
+    }
+    loi.CoefVitesseMaxi = CoefVitesseHesser();
+    loi.CoefAccelerationMaxi = CoefAccelerationHesser();
+    return std::nullopt;
+}
+
+// ---- Liquid ---------------------------------------------------------------------------
+LoiLiquide PrepareLiquide(double e)
+{
+    const double pi = Pi();
+    LoiLiquide l;
+    l.w1 = e / 2;
+    l.w2 = 3 * l.w1;
+    l.w3 = 1 - (l.w1 + l.w2) / 2;
+    l.w4 = l.w3;
+    l.b1 = l.w1 / 2;
+    l.b2 = l.b1 + l.w2 / 2;
+    l.b3 = l.b2 + l.w3 / 2;
+    const double w1 = l.w1, w2 = l.w2, w3 = l.w3, w4 = l.w4;
+    l.A1 = 2 * pi * pi * (w3 + w4)
+        / ((w3 + w4) * (2 * (w2 * w2 - w1 * w1) - pi * w2 * (w1 + w2))
+           + (w1 + w2) * (2 * (w3 * w3 - w4 * w4) + pi * w3 * (w1 + w2) + 2 * pi * w4));
+    l.A2 = l.A1 * (w1 + w2) / (w3 + w4);
+    l.V = l.A1 * (w1 + w2) / pi;
+    l.G = ((w1 + w2) * l.A1 - w3 * l.A2) / pi;
+    l.H = (l.A1 / pi) * ((w2 * w2 - w1 * w1) / pi - w2 * (w1 + w2) / 2);
+    l.K3 = l.H + l.A2 * w3 * (w1 + w2) / (2 * pi);
+    l.K4 = l.H + (l.A2 / pi) * ((w3 * w3 - w4 * w4) / pi + w3 * (w1 + w2) / 2);
+    return l;
+}
+
+PointCinematique PointLiquide(const LoiLiquide& l, double x)
+{
+    const double pi = Pi();
+    const double w1 = l.w1, w2 = l.w2, w3 = l.w3, w4 = l.w4, A1 = l.A1, A2 = l.A2;
+    PointCinematique r;
+    if (x <= l.b1) {
+        const double t = pi / w1 * x;
+        r.Acceleration = A1 * std::sin(t);
+        r.Vitesse = A1 * (w1 / pi) * (1 - std::cos(t));
+        r.Position = A1 * (w1 / pi) * (x - (w1 / pi) * std::sin(t));
+    } else if (x <= l.b2) {
+        const double t = pi / w2 * (x - w1 / 2);
+        r.Acceleration = A1 * std::cos(t);
+        r.Vitesse = (A1 / pi) * (w1 + w2 * std::sin(t));
+        r.Position = (A1 / pi) * ((w2 * w2 - w1 * w1) / pi + w1 * x - (w2 * w2 / pi) * std::cos(t));
+    } else if (x <= l.b3) {
+        const double t = pi / w3 * (x - (w1 + w2) / 2);
+        r.Acceleration = -A2 * std::sin(t);
+        r.Vitesse = l.G + A2 * w3 * std::cos(t) / pi;
+        r.Position = l.K3 + l.G * x + A2 * (w3 / pi) * (w3 / pi) * std::sin(t);
+    } else {
+        const double t = pi / w4 * (x - (w1 + w2 + w3) / 2);
+        r.Acceleration = -A2 * std::cos(t);
+        r.Vitesse = l.G - A2 * w4 * std::sin(t) / pi;
+        r.Position = l.K4 + l.G * x + A2 * (w4 / pi) * (w4 / pi) * std::cos(t);
+    }
+    return r;
+}
+
+std::optional<Refus> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, ResultatLiquide& res)
+{
+    const double e = Val(s.Text3);
+    Etat.DemiAngleIndexage = e / 2;
+    SegmentLoi& seg = Segment0();
+    seg.Duree = Val(s.Text1);
+    seg.AngleFin = Val(s.Text2);
+    Etat.VitesseCame = Val(s.Text4);
+    const double duree = seg.Duree, angleFin = seg.AngleFin, vitesse = Etat.VitesseCame;
+    if (angleFin * duree * vitesse == 0)
+        return RefusTexte(69, QStringLiteral("Text1"));
+    if (e > 0.8 || e < 0.2)
+        return RefusTexte(613, QStringLiteral("Text3"));
+
+    loi = LoiCalculee{};
+    loi.PointsParDegre = PointsParDegreChoisi(s.Combo);
+    if (auto refus = NombrePoints(duree, loi.PointsParDegre, loi.NbPoints, QStringLiteral("Text1")))
+        return refus;
+    Dimensionne(loi);
+
+    const LoiLiquide l = PrepareLiquide(Etat.DemiAngleIndexage * 2);
+    const int n = loi.NbPoints;
+    for (int i = 0; i <= n; ++i)
+        loi.Normalises[i] = PointLiquide(l, static_cast<double>(i) / n);
+
+    const double T = duree / 6 / vitesse;
+    const double S = Course(angleFin, s.SortieEnDegres);
+    for (int i = 0; i <= n; ++i) {
+        const PointCinematique& p = loi.Normalises[i];
+        PointLoi& d = loi.Points[i];
+        d.PositionLoi = p.Position * angleFin;
+        if (std::abs(d.PositionLoi) > loi.PositionLoiMaxi)
+            loi.PositionLoiMaxi = std::abs(d.PositionLoi);
+        d.VitesseLoi = p.Vitesse * S / T;
+        d.AccelerationLoi = p.Acceleration * S / (T * T);
+    }
+    loi.VitesseLoiMaxi = l.V * S / T;
+    const double P1 = l.A1 * S / (T * T), P2 = l.A2 * S / (T * T);
+    loi.AccelerationLoiMaxi = P2 > P1 ? P2 : P1;
+    loi.CoefAccelerationMaxi = l.A2 > l.A1 ? l.A2 : l.A1;
+    loi.CoefVitesseMaxi = l.V;
+    res.CoefVitesse = loi.CoefVitesseMaxi;
+    res.CoefAcceleration = loi.CoefAccelerationMaxi;
+    res.Vitesse = loi.VitesseLoiMaxi;
+    res.Acceleration1 = P1;
+    res.Acceleration2 = -P2;
+    return std::nullopt;
+}
+
+// ---- Dissymmetric MSH -------------------------------------------------------------------
+bool NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<PointCinematique>& pts, double& ca,
+                     double& cv)
+{
+    const double pi = Pi();
+    pts.assign(static_cast<size_t>(std::max(nbPoints, 0)) + 1, PointCinematique{});
+    auto ecrit = [&](long long ligne, double p, double v, double a) {
+        if (ligne >= 0 && ligne <= nbPoints)
+            pts[static_cast<size_t>(ligne)] = {p, v, a};
+    };
+
+    const double w1 = 0.25, w3 = 0.75, w2 = 0, w4 = 2 - (w1 + w3 + w2);
+    const double k = z2 / z1;
+    const double b1 = w1 / 2, b2 = (w1 + w3) / 2, b3 = (w1 + w3 + w2) / 2, b4 = 1;
+    const double Ca = 2 * pi * pi / (pi * (w1 + w3) * (w1 + w2) + 2 * ((w4 * w4 - w1 * w1) + w3 * w3));
+    ca = Ca;
+    cv = Ca * (w1 + w3) / pi;
+
+    const double finAller = ppd * z1;
+    for (long long i = 0; i <= finAller; ++i) {
+        const double x = (static_cast<double>(i) / z1) / ppd;
+        if (w1 != 0 && x <= b1) {
+            const double t = pi * x / w1;
+            ecrit(i, Ca * (w1 / pi) * (x - (w1 / pi) * std::sin(t)), Ca * (w1 / pi) * (1 - std::cos(t)),
+                  Ca * std::sin(t));
+        }
+        if (b1 < x && x <= b2) {
+            const double t = (pi / w3) * (x - w1 / 2);
+            ecrit(i, (Ca / pi) * ((w1 * x - w1 * w1 / pi) + (w3 * w3 / pi) * (1 - std::cos(t))),
+                  (Ca / pi) * (w1 + w3 * std::sin(t)), Ca * std::cos(t));
+        }
+        if (w2 != 0 && b2 < x && x <= b3)
+            ecrit(i, (Ca / pi) * (((w1 + w3) * x - w3 * (w1 + w3) / 2) - (w1 * w1 - w3 * w3) / pi),
+                  Ca * (w1 + w3) / pi, 0);
+        if (b3 < x && x <= b4) {
+            const double t = (pi / w4) * (x - (w1 + w3 + w2) / 2);
+            ecrit(i, 1 - Ca * (w4 / pi) * (w4 / pi) * (1 - std::sin(t)), (Ca * w4 / pi) * std::cos(t),
+                  -Ca * std::sin(t));
+        }
+    }
+
+    const double C = Ca * k * k;
+    const double n = 3;
+    const double qa = (n + 1) * (pi * (1 + 2 * n) - 4 * n);
+    const double qb = -2 * pi * (n + 1);
+    const double qc = 2 * pi * pi / C;
+    const double disc = qb * qb - 4 * qa * qc;
+    if (!(disc >= 0))
+        return false;
+    const double w = ((-qb - std::sqrt(disc)) / 2) / qa;
+    const double W3 = n * w, W1 = W3 + w, W2 = 2 - (W1 + W3 + w);
+    const double d1 = W1 / 2, d2 = (W1 + W2) / 2, d3 = (W1 + W2 + W3) / 2, d4 = 1;
+    const double G = C, Gv = C / k, Ga = C / (k * k);
+
+    const long long premiere = Int(finAller);
+    const double finRetour = ppd * z2;
+    for (long long j = 0; j <= finRetour; ++j) {
+        const double x = (static_cast<double>(j) / z2) / ppd;
+        const long long ligne = premiere + j;
+        const double c = std::cos(pi * x / W1), s = std::sin(pi * x / W1);
+        if (x <= d1)
+            ecrit(ligne, 1 - G * (W1 / pi) * (W1 / pi) * (1 - c), (-Gv * W1 / pi) * s, -Ga * c);
+        if (d1 < x && x <= d2)
+            ecrit(ligne, 1 - G * (W1 / pi) * (x - W1 * (pi - 2) / (2 * pi)), -Gv * W1 / pi, 0);
+        if (d2 < x && x <= d3) {
+            const double t = (x - (W1 + W2) / 2) * pi / W3;
+            ecrit(ligne,
+                  1 - (G / (2 * pi * pi)) * (pi * W3 * (W1 + W2) - W1 * W1 * (pi - 2))
+                      + (G / pi) * ((W3 - W1) * x - (W3 * W3 / pi) * std::sin(t)),
+                  (Gv / pi) * ((W3 - W1) - W3 * std::cos(t)), Ga * std::sin(t));
+        }
+        if (d3 < x && x <= d4) {
+            const double t = (x - (W1 + W2 + W3) / 2) * pi / w;
+            ecrit(ligne,
+                  1 - (G / (2 * pi * pi)) * (2 * ((W1 * W1 + W3 * W3) - w * w) + pi * W1 * (W3 - W1) + pi * W2 * W3)
+                      + (G / pi) * ((W3 - W1) * x - (w * w / pi) * std::cos(t)),
+                  (Gv / pi) * ((W3 - W1) + w * std::sin(t)), Ga * std::cos(t));
+        }
+    }
+    return true;
+}
+
+std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, ResultatMSHDis& res)
+{
+    Etat.AngleIndexageZone1 = Val(s.Text1);
+    Etat.AngleIndexageZone2 = Val(s.Text2);
+    Etat.AngleSortie = Val(s.Text3);
+    Etat.VitesseEntree = Val(s.Text4);
+    double& z1 = Etat.AngleIndexageZone1;
+    double& z2 = Etat.AngleIndexageZone2;
+    if (z2 * z1 * Etat.AngleSortie * Etat.VitesseEntree == 0)
+        return RefusTexte(69, QStringLiteral("Text1"));
+    // A negative zone angle would put the return before the start of the tables.
+    if (z1 < 0 || z2 < 0)
+        return RefusTexte(623, QStringLiteral("Text1"));
+    if (z1 == z2)
+        return Refus{Texte(629) + QStringLiteral(" !!!!"), Icone::Information, QString(), QStringLiteral("Text1")};
+    res = ResultatMSHDis{};
+    if (z1 > z2) {
+        std::swap(z1, z2);
+        res.Echange = true;
+    }
+    res.Zone1 = z1;
+    res.Zone2 = z2;
+
+    LoiCalculee l;
+    l.PointsParDegre = PointsParDegreChoisi(s.Combo);
+    if (auto refus = NombrePoints(z1 + z2, l.PointsParDegre, l.NbPoints, QStringLiteral("Text1")))
+        return refus;
+    Dimensionne(l);
+    double ca = 0, cv = 0;
+    if (!NormaliseMSHDis(z1, z2, l.PointsParDegre, l.NbPoints, l.Normalises, ca, cv))
+        return Refus{QStringLiteral("Configuration incompatible"), Icone::Information, QString(), QString()};
+    l.CoefAccelerationMaxi = ca;
+    l.CoefVitesseMaxi = cv;
+
+    const double T = ((z2 + z1) / 6) / Etat.VitesseEntree;
+    const double S = Course(Etat.AngleSortie, s.SortieEnDegres);
+    for (int i = 0; i <= l.NbPoints; ++i) {
+        const PointCinematique& p = l.Normalises[i];
+        PointLoi& d = l.Points[i];
+        d.PositionLoi = Etat.AngleSortie * p.Position;
+        d.VitesseLoi = S * p.Vitesse / T;
+        d.AccelerationLoi = S * p.Acceleration / (T * T);
+        l.PositionLoiMaxi = std::max(l.PositionLoiMaxi, std::abs(d.PositionLoi));
+        l.VitesseLoiMaxi = std::max(l.VitesseLoiMaxi, std::abs(d.VitesseLoi));
+        l.AccelerationLoiMaxi = std::max(l.AccelerationLoiMaxi, std::abs(d.AccelerationLoi));
+    }
+    loi = std::move(l);
+    return std::nullopt;
+}
+
+// ---- Fast advance ---------------------------------------------------------------------
+LoiAvanceRapide PrepareAvanceRapide(double q, double r)
+{
+    const double pi = Pi();
+    LoiAvanceRapide l;
+    l.q = q;
+    l.r = r;
+    l.w = q / 2;
+    l.h = l.w / 2;
+    l.z = 2 - 4 * l.w - 2 * l.h;
+    const double w = l.w, h = l.h, z = l.z;
+    if (!(r != 0) || z < (2 * w * (1 + r) - 2 * r) / r)
+        return l;
+    l.x1 = w / 2;
+    l.x2 = l.x1 + w / 2;
+    l.x3 = l.x2 + w / 2;
+    l.x4 = l.x3 + w / 2;
+    l.x5 = l.x4 + z / 2;
+    l.x6 = l.x5 + h / 2;
+    const double N = 2 * w * pi * (1 + 3 * r) - r * pi * (2 + 4 * w + z);
+    const double D = 2 * w * (8 * w * w - w * (2 + 4 * w + z));
+    l.A1 = N / D;
+    l.A2 = 3 * l.A1 - r * pi / (w * w);
+    l.A3 = (w / h) * (r * pi / (w * w) - 2 * l.A1);
+    l.V1 = 2 * w * l.A1 / pi;
+    l.V2 = 2 * w * (l.A1 - l.A2) / pi;
+    l.P5 = (w * w / pi) * (3 * l.A2 - l.A1);
+    l.K = l.P5 + (h / pi) * l.x5 * l.A3;
+    // D = 0 (q = 8/9) leaves the law undefined: the configuration is refused like the others.
+    l.Compatible = std::isfinite(l.A1) && std::isfinite(l.A2) && std::isfinite(l.A3) && std::isfinite(l.K);
+    return l;
+}
+
+PointCinematique PointAvanceRapide(const LoiAvanceRapide& l, double x)
+{
+    const double pi = Pi();
+    const double w = l.w, h = l.h, A1 = l.A1, A2 = l.A2, A3 = l.A3, V2 = l.V2;
+    PointCinematique r;
+    if (0 <= x && x < l.x1) {
+        const double t = pi * x / w;
+        r = {w * A1 * (x - w * std::sin(t) / pi) / pi, w * A1 * (1 - std::cos(t)) / pi, A1 * std::sin(t)};
+    }
+    if (l.x1 <= x && x < l.x2) {
+        const double t = (pi / w) * (x - w / 2);
+        r = {(w * A1 / pi) * (x - w * std::cos(t) / pi), w * A1 * (1 + std::sin(t)) / pi, A1 * std::cos(t)};
+    }
+    auto zone34 = [&] {
+        const double t = (pi / w) * (x - w);
+        return PointCinematique{(w * w / pi) * (A2 - A1) + (w / pi) * (2 * A1 - A2) * x
+                                    + (w / pi) * (w / pi) * A2 * std::sin(t),
+                                (w / pi) * (2 * A1 - A2) + w * A2 * std::cos(t) / pi, -A2 * std::sin(t)};
+    };
+    if (l.x2 <= x && x < l.x3)
+        r = zone34();
+    if (l.x3 <= x && x < l.x4)
+        r = zone34();
+    if (l.x4 <= x && x < l.x5)
+        r = {l.P5 + V2 * x, V2, 0};
+    const double v0 = V2 - h * A3 / pi;
+    if (l.x5 <= x && x < l.x6) {
+        const double t = (pi / h) * (x - l.x5);
+        r = {l.P5 + (h / pi) * A3 * l.x5 + v0 * x + (h / pi) * (h / pi) * A3 * std::sin(t),
+             v0 + h * A3 * std::cos(t) / pi, -A3 * std::sin(t)};
+    }
+    if (l.x6 <= x && x <= 1) {
+        const double t = (pi / h) * (x - l.x6);
+        r = {l.K + v0 * x + (h / pi) * (h / pi) * A3 * std::cos(t), v0 - (h / pi) * A3 * std::sin(t),
+             -A3 * std::cos(t)};
+    }
+    return r;
+}
+
+std::optional<Refus> CalculeAvanceRapide(const SaisieAvanceRapide& s, LoiCalculee& loi, ResultatAvanceRapide& res)
+{
+    Etat.AngleIndexageTotal = Val(s.Text1);
+    Etat.AngleIndexageAvanceRapide = Val(s.Text2);
+    Etat.AngleSortie = Val(s.Text3);
+    Etat.AngleSortieAvanceRapide = Val(s.Text4);
+    Etat.VitesseEntree = Val(s.Text5);
+    const double total = Etat.AngleIndexageTotal, avance = Etat.AngleIndexageAvanceRapide;
+    const double sortie = Etat.AngleSortie, sortieAvance = Etat.AngleSortieAvanceRapide;
+    const double vitesse = Etat.VitesseEntree;
+    if (!(avance < total && sortieAvance < sortie))
+        return RefusTexte(623, QStringLiteral("Text1"));
+    if (avance * total * sortie * sortieAvance * vitesse == 0)
+        return RefusTexte(69, QStringLiteral("Text1"));
+    // Negative indexing angles give no point count and no law.
+    if (total < 0 || avance < 0)
+        return RefusTexte(623, QStringLiteral("Text1"));
+
+    LoiCalculee l;
+    l.PointsParDegre = PointsParDegreChoisi(s.Combo);
+    if (auto refus = NombrePoints(total, l.PointsParDegre, l.NbPoints, QStringLiteral("Text1")))
+        return refus;
+    const LoiAvanceRapide a = PrepareAvanceRapide(avance / total, sortieAvance / sortie);
+    if (!a.Compatible)
+        return Refus{Texte(622) + QLatin1Char('\n'), Icone::Information, QString(), QString()};
+    Dimensionne(l);
+    const int n = l.NbPoints;
+    for (int i = 0; i <= n; ++i)
+        l.Normalises[i] = PointAvanceRapide(a, static_cast<double>(i) / n);
+
+    const double T = (total / 6) / vitesse;
+    const double S = Course(sortie, s.SortieEnDegres);
+    for (int i = 0; i <= n; ++i) {
+        const PointCinematique& p = l.Normalises[i];
+        PointLoi& d = l.Points[i];
+        d.PositionLoi = p.Position * sortie;
+        d.VitesseLoi = p.Vitesse * S / T;
+        d.AccelerationLoi = p.Acceleration * S / (T * T);
+        l.PositionLoiMaxi = std::max(l.PositionLoiMaxi, std::abs(d.PositionLoi));
+    }
+    res.VitesseMaxiAvance = a.V1 * S / T;
+    res.VitesseApproche = a.V2 * S / T;
+    res.AccelerationAvance1 = a.A1 * S / (T * T);
+    res.AccelerationAvance2 = a.A2 * S / (T * T);
+    res.AccelerationApproche = a.A3 * S / (T * T);
+    l.VitesseLoiMaxi = res.VitesseApproche > res.VitesseMaxiAvance ? res.VitesseApproche : res.VitesseMaxiAvance;
+    l.AccelerationLoiMaxi = res.AccelerationAvance1;
+    if (res.AccelerationAvance2 > l.AccelerationLoiMaxi)
+        l.AccelerationLoiMaxi = res.AccelerationAvance2;
+    if (res.AccelerationApproche > l.AccelerationLoiMaxi)
+        l.AccelerationLoiMaxi = res.AccelerationApproche;
+    l.CoefAccelerationMaxi = std::max({a.A1, a.A2, a.A3});
+    l.CoefVitesseMaxi = std::max(a.V1, a.V2);
+    loi = std::move(l);
+    return std::nullopt;
+}
+
+// ---- Standard laws ------------------------------------------------------------------------
+CoefsLoi CoefsDepuisLargeurs(double a, double b, double c)
+{
+    const double pi = Pi();
+    CoefsLoi k{a, b, c, 0, 0};
+    k.Ca = 4 * pi * pi
+        / (4 * pi * (a + c) * (1 - c) + 8 * (c * c - a * a) + b * (pi * pi * (2 - 2 * a - b) - 4 * pi * c));
+    k.Cv = k.Ca * (b / 2 + (a + c) / pi);
+    return k;
+}
+
+CoefsLoi CoefsVitesseConstante(double p)
+{
+    const double a = (100 - p) / 400;
+    return CoefsDepuisLargeurs(a, 0, 3 * a);
+}
+
+int IndiceLoiNommee(const QString& nom)
+{
+    int indice = 0;
+    if (nom == QLatin1String("MS_Spe"))
+        return 0;
+    const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
+    for (int i = 1; i <= dernier; ++i)
+        if (Etat.TableLois[static_cast<size_t>(i)].NomLoi == nom)
+            indice = i;
+    return indice;
+}
+
+namespace {
+bool FamilleMSH(const QString& nom) { return nom.left(3) == QLatin1String("MSH"); }
+
+// The table's law into LoiEdition(0); the sine-harmonic family is read as its own widths.
+void CopieLoiTable(int indice)
+{
+    if (Etat.LoiEdition.empty())
+        Etat.LoiEdition.resize(1);
+    const DefinitionLoi& t = Etat.TableLois[static_cast<size_t>(indice)];
+    DefinitionLoi& e = Etat.LoiEdition[0];
+    e.NomLoi = t.NomLoi;
+    e.Ca = t.Ca;
+    e.Cv = t.Cv;
+    e.CoefA = t.CoefA;
+    e.CoefB = t.CoefB;
+    e.CoefC = t.CoefC;
+    e.CoefD = t.CoefD;
+    e.CoefS = t.CoefS;
+    if (FamilleMSH(t.NomLoi)) {
+        e.CoefS = 0.5;
+        e.CoefB = t.CoefC;
+        e.CoefC = 2 * t.CoefD;
+    }
+}
+} // namespace
+
+void PrepareLoiEdition(const QString& nomChoisi, int indice)
+{
+    if (Etat.LoiEdition.empty())
+        Etat.LoiEdition.resize(1);
+    if (nomChoisi == QLatin1String("MS_Spe")) {
+        Etat.LoiEdition[0].CoefS = 0.5;
+        return;
+    }
+    if (indice > 0 && indice < static_cast<int>(Etat.TableLois.size()))
+        CopieLoiTable(indice);
+}
+
+void CalculeCoefs(const QString& nomChoisi, const QString& texte5)
+{
+    if (Etat.LoiEdition.empty())
+        Etat.LoiEdition.resize(1);
+    DefinitionLoi& e = Etat.LoiEdition[0];
+    e.NomLoi = (nomChoisi + QLatin1Char('_') + texte5).trimmed();
+    const CoefsLoi k = CoefsVitesseConstante(Val(texte5));
+    e.CoefA = k.A;
+    e.CoefB = k.B;
+    e.CoefC = k.C;
+    e.Ca = k.Ca;
+    e.Cv = k.Cv;
+}
+
+std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, ResultatLoiMouv& res)
+{
+    Etat.Erreur = false;
+    const double C = Val(s.Text0);
+    if (C <= 0 || C >= 1)
+        return Refus{QString(16, QLatin1Char(' ')) + QStringLiteral("0 <= C <=1"), Icone::Aucune, Texte(522),
+                     QStringLiteral("Text0")};
+    const int k = s.Indice;
+    if (k < 0 || k >= static_cast<int>(Etat.Segments.size()))
+        Etat.Segments.resize(static_cast<size_t>(std::max(k, 0)) + 1);
+    // A law the table does not hold cannot be evaluated.
+    if (k == 0 && s.NomChoisi != QLatin1String("MS_Spe"))
+        return Refus{Texte(103) + QStringLiteral(" ' ") + s.NomChoisi + QStringLiteral(" ' ") + Texte(521),
+                     Icone::Critique, QString(), QString()};
+    SegmentLoi& seg = Etat.Segments[static_cast<size_t>(k)];
+    seg.CoefS = C;
+    const double debut = Val(s.Text2), fin = Val(s.Text3);
+    if (debut <= 0 && fin <= 0)
+        return Refus{Texte(101) + QLatin1Char('\n') + Texte(102), Icone::Information, QString(),
+                     QStringLiteral("Text2")};
+    const double angle = Val(s.Text1), vitesse = Val(s.Text4), part = Val(s.Text5);
+    const bool faux = s.Text5Visible ? (angle * vitesse * part <= 0 || part >= 100) : angle * vitesse <= 0;
+    if (faux) {
+        Etat.Erreur = true;
+        return RefusTexte(69, QStringLiteral("Text1"));
+    }
+    LoiCalculee l;
+    l.PointsParDegre = PointsParDegreChoisi(s.Combo);
+    // Both negative pass the product check but give no point count.
+    if (auto refus = NombrePoints(angle, l.PointsParDegre, l.NbPoints, QStringLiteral("Text1")))
+        return refus;
+    if (s.Text5Visible)
+        CalculeCoefs(s.NomChoisi, s.Text5);
+
+    const double S = fin - debut;
+    if (Etat.LoiEdition.empty())
+        Etat.LoiEdition.resize(1);
+    seg.Duree = l.NbPoints;
+    seg.NomLoi = Etat.LoiEdition[0].NomLoi;
+    seg.Temps = static_cast<double>(l.NbPoints) / l.PointsParDegre / 6 / vitesse;
+
+    // The engine writes the program's normalised points; they are given back on a failure.
+    std::vector<PointCinematique> anciens = Etat.PointsNormalises;
+    const int ancienNb = Etat.NbPoints;
+    const QString nomTable = k < static_cast<int>(Etat.TableLois.size()) ? Etat.TableLois[static_cast<size_t>(k)].NomLoi
+                                                                       : QString();
+    if (k > 0 && FamilleMSH(nomTable)) {
+        CopieLoiTable(k);
+        Etat.NbPoints = l.NbPoints;
+        try {
+            CalculeLoiEdition();
+        } catch (...) {
+            Etat.NbPoints = ancienNb;
+            Etat.PointsNormalises = std::move(anciens);
+            throw;
+        }
+        Etat.NbPoints = ancienNb;
+    } else {
+        CalculeSegment(k);
+    }
+    if (Etat.Erreur || static_cast<int>(Etat.PointsNormalises.size()) != l.NbPoints + 1) {
+        Etat.PointsNormalises = std::move(anciens);
+        Etat.Erreur = false;
+        return Refus{}; // the engine has shown why
+    }
+    l.Normalises = std::move(Etat.PointsNormalises);
+    Etat.PointsNormalises = std::move(anciens);
+    l.Points.assign(static_cast<size_t>(l.NbPoints) + 1, PointLoi{});
+
+    const double K = s.Millimetres ? 1000 : 180 / Pi();
+    const double T = seg.Temps;
+    res = ResultatLoiMouv{};
+    for (int j = 0; j <= l.NbPoints; ++j) {
+        const PointCinematique& p = l.Normalises[j];
+        PointLoi& d = l.Points[j];
+        d.PositionLoi = debut + S * p.Position;
+        if (d.PositionLoi > res.RayonMaxi)
+            res.RayonMaxi = d.PositionLoi;
+        d.VitesseLoi = (S / K) * p.Vitesse / T;
+        if (std::abs(d.VitesseLoi) > res.VitesseMaxi)
+            res.VitesseMaxi = std::abs(d.VitesseLoi);
+        d.AccelerationLoi = (S / K) * p.Acceleration / (T * T);
+        if (std::abs(d.AccelerationLoi) > res.AccelerationMaxi)
+            res.AccelerationMaxi = std::abs(d.AccelerationLoi);
+    }
+    res.AccelerationAffichee = Arrondi(res.AccelerationMaxi, 3);
+    res.VitesseAffichee = Arrondi(res.VitesseMaxi, 3);
+    if (res.VitesseMaxi == 0)
+        res.VitesseMaxi = 1;
+    loi = std::move(l);
+    return std::nullopt;
+}

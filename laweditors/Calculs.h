@@ -1,0 +1,149 @@
+// The computations of the law windows, apart from any widget: each window reads its
+// fields, hands the texts to one of these, and shows what comes back. A refused input
+// comes back as a Refus and leaves the computed law of the program as it was; an
+// accepted one comes back as a LoiCalculee that InstalleLoi makes the program's law.
+#pragma once
+
+#include "platform/Dialogues.h"
+#include "state/Etat.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+// A refused input: the message box to show and the field that gets the focus (its
+// object name; empty when the focus stays where it is).
+struct Refus {
+    QString message;
+    Icone icone = Icone::Information;
+    QString titre;
+    QString champ;
+};
+
+// Rounding to n decimals, halves to the even neighbour.
+double Arrondi(double valeur, int decimales);
+// A number as the system shows it: its decimal separator, a 0 before it, up to 15
+// significant digits, no group separator.
+QString TexteRegional(double valeur);
+// A number as the law files hold it: "." as decimal point, no 0 before it, "-" for a
+// negative value, up to 15 significant digits, exponent as "E-16".
+QString TexteInvariant(double valeur);
+// Points per degree from the step list's text: rounded, halves to even; below 1 gives 1.
+int PointsParDegreChoisi(const QString& texteCombo);
+
+// A law computed by one window, not yet the program's.
+struct LoiCalculee {
+    int PointsParDegre = 1;
+    int NbPoints = 0;
+    std::vector<PointCinematique> Normalises; // 0..NbPoints
+    std::vector<PointLoi> Points;             // 0..NbPoints
+    // Curve scales of the four special windows.
+    double PositionLoiMaxi = 0, VitesseLoiMaxi = 0, AccelerationLoiMaxi = 0;
+    double CoefVitesseMaxi = 0, CoefAccelerationMaxi = 0;
+};
+
+// Makes the law the program's: NbPoints, PointsParDegre, PointsNormalises, PointsLoi.
+void InstalleLoi(const LoiCalculee& loi);
+
+// ---- Hesser law -------------------------------------------------------------------
+double CoefAccelerationHesser(); // 400π² / D, about 5.0394673
+double CoefVitesseHesser();      // about 1.5777614
+PointCinematique PointHesser(double x);
+
+struct SaisieHesser {
+    QString Text1, Text2, Text4, Combo;
+    bool SortieEnDegres = true;
+};
+// Stores the indexing angle and the output angle in Segments(0) and the speed in
+// VitesseCame, checks them and computes the law.
+std::optional<Refus> CalculeHesser(const SaisieHesser& saisie, LoiCalculee& loi);
+
+// ---- Liquid law -------------------------------------------------------------------
+struct LoiLiquide {
+    double w1 = 0, w2 = 0, w3 = 0, w4 = 0, b1 = 0, b2 = 0, b3 = 0;
+    double A1 = 0, A2 = 0, V = 0;
+    double G = 0, H = 0, K3 = 0, K4 = 0;
+};
+// Zone widths and peaks for an eccentricity e (w1 = e / 2).
+LoiLiquide PrepareLiquide(double e);
+PointCinematique PointLiquide(const LoiLiquide& loi, double x);
+
+struct SaisieLiquide {
+    QString Text1, Text2, Text3, Text4, Combo;
+    bool SortieEnDegres = true;
+};
+struct ResultatLiquide {
+    double CoefVitesse = 0, CoefAcceleration = 0, Vitesse = 0, Acceleration1 = 0, Acceleration2 = 0;
+};
+std::optional<Refus> CalculeLiquide(const SaisieLiquide& saisie, LoiCalculee& loi, ResultatLiquide& resultat);
+
+// ---- Dissymmetric modified sine-harmonic out-and-back law ------------------------------
+struct SaisieMSHDis {
+    QString Text1, Text2, Text3, Text4, Combo;
+    bool SortieEnDegres = true;
+};
+// Zone 1 larger than zone 2: the values were exchanged (message text 630 shown, the
+// fields to be rewritten with them).
+struct ResultatMSHDis {
+    bool Echange = false;
+    double Zone1 = 0, Zone2 = 0;
+};
+// Rows 0..nbPoints of the normalised law for zone angles z1 < z2 at ppd points per
+// degree; false when the return cannot be built. Rows no zone claims stay zero; no row
+// outside 0..nbPoints is written.
+bool NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<PointCinematique>& points,
+                     double& ca, double& cv);
+std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& saisie, LoiCalculee& loi, ResultatMSHDis& resultat);
+
+// ---- Fast advance, slow approach ---------------------------------------------------------
+struct LoiAvanceRapide {
+    double q = 0, r = 0, w = 0, h = 0, z = 0;
+    double x1 = 0, x2 = 0, x3 = 0, x4 = 0, x5 = 0, x6 = 0;
+    double A1 = 0, A2 = 0, A3 = 0, V1 = 0, V2 = 0, P5 = 0, K = 0;
+    bool Compatible = false;
+};
+// q: share of the indexing angle, r: share of the stroke covered by the fast advance.
+LoiAvanceRapide PrepareAvanceRapide(double q, double r);
+PointCinematique PointAvanceRapide(const LoiAvanceRapide& loi, double x);
+
+struct SaisieAvanceRapide {
+    QString Text1, Text2, Text3, Text4, Text5, Combo;
+    bool SortieEnDegres = true;
+};
+struct ResultatAvanceRapide {
+    double VitesseMaxiAvance = 0, VitesseApproche = 0;
+    double AccelerationAvance1 = 0, AccelerationAvance2 = 0, AccelerationApproche = 0;
+};
+std::optional<Refus> CalculeAvanceRapide(const SaisieAvanceRapide& saisie, LoiCalculee& loi,
+                                         ResultatAvanceRapide& resultat);
+
+// ---- Standard laws of the law table ------------------------------------------------------
+struct CoefsLoi {
+    double A = 0, B = 0, C = 0, Ca = 0, Cv = 0;
+};
+// The modified sine law with a constant-velocity share of p percent.
+CoefsLoi CoefsVitesseConstante(double p);
+// Ca and Cv of a law of the modified sine family from its widths.
+CoefsLoi CoefsDepuisLargeurs(double a, double b, double c);
+
+// Index of the chosen law in TableLois (every row compared, the last match kept); 0 for
+// "MS_Spe" and for a name the table does not hold.
+int IndiceLoiNommee(const QString& nom);
+// Puts the chosen law into LoiEdition(0) as the window opens it.
+void PrepareLoiEdition(const QString& nomChoisi, int indice);
+// For "MS_Spe": the name "MS_Spe_" + share and the widths and coefficients of the share.
+void CalculeCoefs(const QString& nomChoisi, const QString& texte5);
+
+struct SaisieLoiMouv {
+    QString Text0, Text1, Text2, Text3, Text4, Text5, Combo;
+    bool Text5Visible = false;
+    bool Millimetres = true;
+    QString NomChoisi;
+    int Indice = 0;
+};
+// The program's extremes (RayonMaxi, VitesseMaxi, AccelerationMaxi) are set with the law.
+struct ResultatLoiMouv {
+    double RayonMaxi = 0, VitesseMaxi = 0, AccelerationMaxi = 0;
+    double VitesseAffichee = 0, AccelerationAffichee = 0; // rounded to 3 decimals
+};
+std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& saisie, LoiCalculee& loi, ResultatLoiMouv& resultat);

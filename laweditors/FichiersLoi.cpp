@@ -1,0 +1,61 @@
+#include "FichiersLoi.h"
+
+#include "Calculs.h"
+#include "platform/Erreurs.h"
+
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+// Never past the arrays: a count larger than the points held writes the points held.
+int Dernier(int nbPoints, size_t taille) { return std::min(nbPoints, static_cast<int>(taille) - 1); }
+
+void Ecrit(const QString& chemin, const QByteArray& contenu)
+{
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size() || !f.commit())
+        throw ErreurExecution(QStringLiteral("The file \"%1\" could not be written: %2").arg(chemin, f.errorString()));
+}
+} // namespace
+
+QByteArray ContenuFichierLoi(const std::vector<PointCinematique>& points, int nbPoints)
+{
+    QByteArray b;
+    const int dernier = Dernier(nbPoints, points.size());
+    for (int i = 0; i <= dernier; ++i) {
+        const PointCinematique& p = points[static_cast<size_t>(i)];
+        b += (TexteInvariant(p.Position) + QLatin1Char(';') + TexteInvariant(p.Vitesse) + QLatin1Char(';')
+              + TexteInvariant(p.Acceleration))
+                 .toLatin1();
+        b += "\r\n";
+    }
+    for (int i = std::max(dernier + 1, 0); i <= DerniereLigneLmi; ++i)
+        b += "1;0;0\r\n";
+    return b;
+}
+
+QByteArray ContenuTableauLoi(const std::vector<PointLoi>& points, int nbPoints, int pointsParDegre)
+{
+    QByteArray b;
+    const int dernier = Dernier(nbPoints, points.size());
+    const double ppd = pointsParDegre > 0 ? pointsParDegre : 1;
+    for (int i = 0; i <= dernier; ++i) {
+        const PointLoi& p = points[static_cast<size_t>(i)];
+        b += (TexteInvariant(i / ppd) + QLatin1Char(';') + TexteInvariant(Arrondi(p.PositionLoi, 3))
+              + QLatin1Char(';') + TexteInvariant(Arrondi(p.VitesseLoi, 5)) + QLatin1Char(';')
+              + TexteInvariant(Arrondi(p.AccelerationLoi, 5)))
+                 .toLatin1();
+        b += "\r\n";
+    }
+    return b;
+}
+
+void EcritFichierLoi(const QString& chemin, const std::vector<PointCinematique>& points, int nbPoints)
+{
+    Ecrit(chemin, ContenuFichierLoi(points, nbPoints));
+}
+
+void EcritTableauLoi(const QString& chemin, const std::vector<PointLoi>& points, int nbPoints, int pointsParDegre)
+{
+    Ecrit(chemin, ContenuTableauLoi(points, nbPoints, pointsParDegre));
+}

@@ -1,0 +1,27 @@
+// The standard law window: one law of the law table, or the modified sine law with a
+// constant-velocity share the user types ("MS_Spe"), named by the chooser that opens it.
+#pragma once
+
+#include "LoisSpeciales.h"
+
+class LoiMouv : public ModeleFenetreLoi, public FenetreUnique<LoiMouv> {
+    Q_OBJECT
+public:
+    LoiMouv();
+    void MiseJourUnites();
+    void CalculeCoefs();
+    void Combo1_Click();
+    void Calculer_Click() override;
+
+    QLineEdit *Text0, *Text1, *Text2, *Text3, *Text4, *Text5;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11,
+        *Label14, *Label15, *Label18, *Label19, *Label20, *Label21, *Label22, *Label23, *Label24;
+    QLabel *Label12, *Label13, *Label16, *Label17;
+    int IndiceLoiChoisie = 0;
+
+protected:
+    DocumentLoi Document() const override;
+
+private:
+    bool Text5Visible() const;
+};

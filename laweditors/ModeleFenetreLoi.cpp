@@ -1,0 +1,452 @@
+#include "ModeleFenetreLoi.h"
+
+#include "Apercus.h"
+#include "FichiersLoi.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
+#include "platform/Grille.h"
+#include "platform/Imprimante.h"
+#include "platform/Minuterie.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+Sablier::Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Sablier::~Sablier() { QApplication::restoreOverrideCursor(); }
+
+// ---- Curve picture ------------------------------------------------------------------------
+SurfaceCourbes::SurfaceCourbes(QWidget* parent) : QWidget(parent)
+{
+    setMinimumSize(520, 220);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+}
+
+void SurfaceCourbes::Efface()
+{
+    generateur = nullptr;
+    update();
+}
+
+void SurfaceCourbes::Trace(Generateur g)
+{
+    generateur = std::move(g);
+    update();
+}
+
+double SurfaceCourbes::LargeurMm() const { return width() * 25.4 / logicalDpiX(); }
+double SurfaceCourbes::HauteurMm() const { return height() * 25.4 / logicalDpiY(); }
+
+std::vector<TraitCourbe> SurfaceCourbes::Traits() const
+{
+    return generateur ? generateur(LargeurMm(), HauteurMm()) : std::vector<TraitCourbe>{};
+}
+
+void SurfaceCourbes::paintEvent(QPaintEvent*)
+{
+    if (!generateur)
+        return;
+    QPainter p(this);
+    const double kx = logicalDpiX() / 25.4, ky = logicalDpiY() / 25.4;
+    p.scale(kx, ky);
+    for (const TraitCourbe& t : Traits()) {
+        const QColor c = t.couleur < 0 ? palette().color(QPalette::WindowText) : Imprimante::Couleur(t.couleur);
+        p.setPen(QPen(c, t.point ? 1.5 / kx : 1 / kx));
+        if (t.point)
+            p.drawPoint(t.a);
+        else
+            p.drawLine(t.a, t.b);
+    }
+}
+
+// ---- Window template --------------------------------------------------------------------
+ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre, bool* drapeauCalcul, bool std,
+                                   const QString& nomEtiquetteUnites)
+    : QWidget(nullptr), drapeau(drapeauCalcul), cle(cleFenetre), standard(std)
+{
+    setObjectName(nom);
+    setAttribute(Qt::WA_DeleteOnClose);
+    Etat.FenetreLoi = cle;
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    PanneauDonnees = new QWidget;
+    PanneauDonnees->setObjectName(standard ? QStringLiteral("SSPanel2") : QStringLiteral("Picture2"));
+    auto* pageCourbes = new QWidget;
+    SSTab1->addTab(PanneauDonnees, QString());
+    SSTab1->addTab(pageCourbes, QString());
+
+    Picture1 = new SurfaceCourbes(pageCourbes);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Grille1 = new Grille(pageCourbes);
+    Grille1->setObjectName(QStringLiteral("Grille"));
+    Grille1->setRows(4);
+    Grille1->setCols(2);
+    Grille1->setFixedRows(0);
+    Grille1->setFixedCols(1);
+    Grille1->setMaximumHeight(140);
+    auto* vCourbes = new QVBoxLayout(pageCourbes);
+    vCourbes->addWidget(Picture1, 1);
+    vCourbes->addWidget(Grille1);
+
+    // Data page: the window's fields on the left, the shared settings on the right.
+    disposition = new QGridLayout;
+    auto* droite = new QVBoxLayout;
+    ImageAnimee = new QLabel(PanneauDonnees);
+    ImageAnimee->setObjectName(standard ? QStringLiteral("Picture2") : QStringLiteral("Picture3"));
+    ImageAnimee->setFixedSize(34, 34);
+    ImageAnimee->setFrameShape(QFrame::Box);
+    droite->addWidget(ImageAnimee, 0, Qt::AlignRight);
+
+    auto* unites = NouvelleEtiquette(nomEtiquetteUnites);
+    auto* boiteUnites = new QWidget(PanneauDonnees);
+    Option1 = new QRadioButton(QStringLiteral("mm"), boiteUnites);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option2 = new QRadioButton(boiteUnites);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    auto* hUnites = new QHBoxLayout(boiteUnites);
+    hUnites->setContentsMargins(0, 0, 0, 0);
+    hUnites->addWidget(Option1);
+    hUnites->addWidget(Option2);
+    droite->addWidget(unites);
+    droite->addWidget(boiteUnites);
+
+    auto* pas = new QHBoxLayout;
+    Combo1 = new QComboBox(PanneauDonnees);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    pas->addWidget(NouvelleEtiquette(QStringLiteral("Label47")));
+    pas->addWidget(Combo1);
+    pas->addWidget(NouvelleEtiquette(QStringLiteral("Label48")));
+    droite->addLayout(pas);
+
+    Frame1 = new QGroupBox(PanneauDonnees);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Option3 = new QRadioButton(Frame1);
+    Option3->setObjectName(QStringLiteral("Option3"));
+    Option4 = new QRadioButton(Frame1);
+    Option4->setObjectName(QStringLiteral("Option4"));
+    Option4->setChecked(true);
+    auto* vCadre = new QVBoxLayout(Frame1);
+    vCadre->addWidget(Option3);
+    vCadre->addWidget(Option4);
+    Frame1->setEnabled(false);
+    droite->addWidget(Frame1);
+    droite->addStretch();
+
+    auto* hDonnees = new QHBoxLayout(PanneauDonnees);
+    hDonnees->addLayout(disposition, 1);
+    hDonnees->addLayout(droite);
+
+    Calculer = new QPushButton(this);
+    Calculer->setObjectName(QStringLiteral("Calculer"));
+    Retour = new QPushButton(this);
+    Retour->setObjectName(standard ? QStringLiteral("Quitter") : QStringLiteral("Retour"));
+    Enregistrer = new QPushButton(QStringLiteral("&Enregistrer"), this);
+    Enregistrer->setObjectName(QStringLiteral("Enregistrer"));
+    Imprimer = new QPushButton(QStringLiteral("&Imprimer"), this);
+    Imprimer->setObjectName(QStringLiteral("Imprimer"));
+    Enregistrer->hide();
+    Imprimer->hide();
+    Imprimer->setEnabled(false);
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(Retour);
+    bas->addStretch();
+    bas->addWidget(Calculer);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(SSTab1, 1);
+    v->addLayout(bas);
+
+    // The grid's label column.
+    Grille1->setCol(0);
+    Grille1->setRow(0);
+    Grille1->setColWidth(0, 1200);
+    if (!standard) {
+        const int libelles[] = {155, 240, 157, 241};
+        for (int r = 0; r < 4; ++r)
+            Grille1->setTextMatrix(r, 0, Texte(libelles[r]));
+    }
+
+    // Animation: cell 1 at once, then one cell every 50 ms.
+    PicClip1.DefinitImage(BandeAnimationLoi(32));
+    PicClip1.Decoupe(7, 1);
+    AnimationLancee = 0;
+    ImageAnimee->setPixmap(PicClip1.Cellule(1));
+    ImageAnimee->repaint();
+    CelluleAnimation = 1;
+    AnimationLancee = 1;
+    Timer1 = new Minuterie(this, 50);
+    Timer1->Tick = [this] { Timer1_Timer(); };
+    Timer1->Active(true);
+
+    connect(Calculer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Calculer_Click(); }); });
+    connect(Retour, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Ferme(); }); });
+    connect(Enregistrer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Enregistrer_Click(); }); });
+    connect(Imprimer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Imprimer_Click(); }); });
+}
+
+ModeleFenetreLoi::~ModeleFenetreLoi() { Form_Unload(); }
+
+QLineEdit* ModeleFenetreLoi::NouveauChamp(const QString& nom)
+{
+    auto* c = new QLineEdit(PanneauDonnees);
+    c->setObjectName(nom);
+    c->setMaximumWidth(110);
+    ColoreAuFocus(c);
+    return c;
+}
+
+QLabel* ModeleFenetreLoi::NouvelleEtiquette(const QString& nom, const QString& texte)
+{
+    auto* l = new QLabel(texte, PanneauDonnees);
+    l->setObjectName(nom);
+    return l;
+}
+
+void ModeleFenetreLoi::LigneSaisie(int ligne, QLabel* libelle, QWidget* champ, QLabel* unite)
+{
+    if (libelle)
+        disposition->addWidget(libelle, ligne, 0);
+    if (champ)
+        disposition->addWidget(champ, ligne, 1);
+    if (unite)
+        disposition->addWidget(unite, ligne, 2);
+}
+
+void ModeleFenetreLoi::RemplitCombo1()
+{
+    Combo1->clear();
+    for (const char* t : {"1", "2", "4", "5", "10"})
+        Combo1->addItem(QString::fromLatin1(t));
+}
+
+void ModeleFenetreLoi::InitialiseSpeciale()
+{
+    SortieEnDegres = true;
+    Option2->setChecked(true);
+    RemplitCombo1();
+    Combo1->setCurrentIndex(0);
+    Etat.Segments.assign(static_cast<size_t>(std::max(Etat.NbLois, 0)) + 1, SegmentLoi{});
+}
+
+void ModeleFenetreLoi::Affiche(QLabel* label, double valeur)
+{
+    label->setText(TexteRegional(valeur));
+    label->setProperty("valeur", valeur);
+}
+
+void ModeleFenetreLoi::Efface(QLabel* label)
+{
+    label->clear();
+    label->setProperty("valeur", QVariant());
+}
+
+QString ModeleFenetreLoi::ValeurMasque(const QLabel* label, const QString& masque)
+{
+    const QVariant v = label->property("valeur");
+    return v.isValid() ? Format(v.toDouble(), masque) : label->text();
+}
+
+void ModeleFenetreLoi::Timer1_Timer()
+{
+    if (AnimationLancee == 1)
+        AnimeImage();
+}
+
+void ModeleFenetreLoi::AnimeImage()
+{
+    CelluleAnimation = CelluleAnimation + 1;
+    if (CelluleAnimation == 7)
+        CelluleAnimation = 0;
+    ImageAnimee->setPixmap(PicClip1.Cellule(CelluleAnimation));
+}
+
+void ModeleFenetreLoi::MontreRefus(const Refus& refus)
+{
+    if (!refus.message.isEmpty())
+        MsgBox(refus.message, refus.icone, Boutons::Ok, refus.titre);
+    if (!refus.champ.isEmpty())
+        if (auto* w = findChild<QWidget*>(refus.champ))
+            if (w->isEnabled() && w->isVisible())
+                w->setFocus(Qt::OtherFocusReason);
+}
+
+void ModeleFenetreLoi::TermineCalcul(const LoiCalculee& loi)
+{
+    InstalleLoi(loi);
+    if (!standard) {
+        PositionLoiMaxi = loi.PositionLoiMaxi;
+        VitesseLoiMaxi = loi.VitesseLoiMaxi;
+        AccelerationLoiMaxi = loi.AccelerationLoiMaxi;
+    }
+    DessineCourbes();
+    RemplitGrille();
+    Etat.DonneesASauver = true;
+    Etat.ResultatsPrets = true;
+    *drapeau = true;
+    Frame1->setEnabled(true);
+}
+
+void ModeleFenetreLoi::VideGrille()
+{
+    Grille1->setCols(2);
+    for (int r = 0; r < 4; ++r)
+        Grille1->setTextMatrix(r, 1, QString());
+}
+
+void ModeleFenetreLoi::RemplitGrille()
+{
+    const int nb = std::min(Etat.NbPoints, static_cast<int>(Etat.PointsLoi.size()) - 1);
+    if (nb < 0)
+        return;
+    const double ppd = Etat.PointsParDegre > 0 ? Etat.PointsParDegre : 1;
+    auto remplit = [&](int colonne, int i) {
+        const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
+        Grille1->setTextMatrix(0, colonne, TexteRegional(i / ppd));
+        Grille1->setTextMatrix(1, colonne, TexteRegional(Arrondi(p.PositionLoi, 3)));
+        Grille1->setTextMatrix(2, colonne, TexteRegional(Arrondi(p.VitesseLoi, 5)));
+        Grille1->setTextMatrix(3, colonne, TexteRegional(Arrondi(p.AccelerationLoi, 5)));
+    };
+    if (standard) {
+        Grille1->setCols(std::max(nb + 1, 2));
+        for (int i = 1; i <= nb; ++i) {
+            Grille1->setColWidth(i, 1000);
+            remplit(i, i);
+        }
+    } else {
+        VideGrille();
+        Grille1->setCols(nb + 2);
+        for (int i = 0; i <= nb; ++i)
+            remplit(i + 1, i);
+    }
+}
+
+void ModeleFenetreLoi::DessineCourbes()
+{
+    const std::vector<PointLoi> points = Etat.PointsLoi;
+    const int nb = Etat.NbPoints;
+    if (standard) {
+        const double r = Etat.RayonMaxi, v = Etat.VitesseMaxi, a = Etat.AccelerationMaxi;
+        Picture1->Trace([points, nb, r, v, a](double l, double h) {
+            return TraceCourbesStandard(points, nb, l, h, r, v, a);
+        });
+    } else {
+        const double sp = PositionLoiMaxi, sv = VitesseLoiMaxi, sa = AccelerationLoiMaxi;
+        const bool hesser = cle == QLatin1String("LoiHesser");
+        Picture1->Trace([points, nb, sp, sv, sa, hesser](double l, double h) {
+            return TraceCourbesSpeciales(points, nb, l, h, sp, sv, sa, hesser);
+        });
+    }
+}
+
+void ModeleFenetreLoi::Enregistrer_Click()
+{
+    // Only the law this window computed is saved, never what another study left.
+    if (!*drapeau) {
+        MsgBox(Texte(23), Icone::Information);
+        return;
+    }
+    const QString dossier = Etat.CheminAppli + QStringLiteral("Profils");
+    if (Option3->isChecked()) {
+        if (Val(Combo1->currentText()) != 2) {
+            MsgBox(Texte(638) + QStringLiteral(", ") + Texte(637) + QStringLiteral(" 2 ") + Texte(508),
+                   Icone::Information, Boutons::Ok, QString());
+            Combo1->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        const QString f = DialogueEnregistrer(Texte(636), dossier, Texte(279) + QStringLiteral(" (*.Lmi)"), dernierNom);
+        if (f.isEmpty())
+            return;
+        dernierNom = QFileInfo(f).fileName();
+        EcritFichierLoi(f, Etat.PointsNormalises, Etat.NbPoints);
+    } else {
+        const QString f = DialogueEnregistrer(Texte(636), dossier, Texte(279) + QStringLiteral(" (*.Txt)"), dernierNom);
+        if (f.isEmpty())
+            return;
+        dernierNom = QFileInfo(f).fileName();
+        EcritTableauLoi(f, Etat.PointsLoi, Etat.NbPoints, Etat.PointsParDegre);
+    }
+}
+
+void ModeleFenetreLoi::Imprimer_Click()
+{
+    if (!*drapeau || Etat.NbPoints < 1 || static_cast<int>(Etat.PointsLoi.size()) <= Etat.NbPoints) {
+        MsgBox(Texte(24), Icone::Information);
+        return;
+    }
+    DocumentLoi d = Document();
+    d.millimetres = Option1->isChecked();
+    d.depuisPointZero = cle == QLatin1String("LoiHesser");
+    if (standard) {
+        d.Mp = Etat.RayonMaxi;
+        d.Mv = Etat.VitesseMaxi;
+        d.Ma = Etat.AccelerationMaxi;
+    } else {
+        d.Mp = PositionLoiMaxi;
+        d.Mv = VitesseLoiMaxi;
+        d.Ma = AccelerationLoiMaxi;
+    }
+    ImprimeLoi(d);
+}
+
+void ModeleFenetreLoi::Form_Unload()
+{
+    if (decharge)
+        return;
+    decharge = true;
+    Timer1->Active(false);
+    if (Etat.FenetreLoi == cle)
+        Etat.FenetreLoi.clear();
+    Etat.DonneesASauver = false;
+    Etat.ResultatsPrets = false;
+    *drapeau = false;
+    Frame1->setEnabled(false);
+}
+
+void ModeleFenetreLoi::closeEvent(QCloseEvent* e)
+{
+    Form_Unload();
+    e->accept();
+}
+
+void ModeleFenetreLoi::Ferme()
+{
+    Form_Unload();
+    auto* cadre = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (cadre) {
+        cadre->setAttribute(Qt::WA_DeleteOnClose);
+        cadre->close();
+    }
+    close();
+}
+
+void MontreFenetreLoi(QWidget* fenetre)
+{
+    if (!fenetre)
+        return;
+    if (fenetre->parentWidget() == nullptr && Services.AfficheFenetreEtude) {
+        Services.AfficheFenetreEtude(fenetre);
+    } else {
+        fenetre->show();
+    }
+    fenetre->raise();
+    fenetre->activateWindow();
+}
+

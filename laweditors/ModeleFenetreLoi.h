@@ -1,0 +1,139 @@
+// What the five law windows share: the data page and the page of curves and grid, the
+// unit options, the points-per-degree list, the save-format frame, the small animated
+// cam, the opening and closing with the program flags, the grid and the curves, the save
+// and the printout. Each window adds its fields, its checks and its law.
+#pragma once
+
+#include "Calculs.h"
+#include "ImpressionLoi.h"
+#include "Trace.h"
+#include "platform/BandeImages.h"
+
+#include <QWidget>
+#include <functional>
+
+class Grille;
+class Minuterie;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+// The hourglass pointer while a calculation runs.
+class Sablier {
+public:
+    Sablier();
+    ~Sablier();
+    Sablier(const Sablier&) = delete;
+    Sablier& operator=(const Sablier&) = delete;
+};
+
+// The curve picture: keeps what the last calculation drew and draws it again at its
+// current size, in millimetres.
+class SurfaceCourbes : public QWidget {
+    Q_OBJECT
+public:
+    using Generateur = std::function<std::vector<TraitCourbe>(double largeurMm, double hauteurMm)>;
+    explicit SurfaceCourbes(QWidget* parent = nullptr);
+    void Efface();
+    void Trace(Generateur generateur);
+    bool Vide() const { return !generateur; }
+    double LargeurMm() const;
+    double HauteurMm() const;
+    // What the picture shows at its present size.
+    std::vector<TraitCourbe> Traits() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Generateur generateur;
+};
+
+class ModeleFenetreLoi : public QWidget {
+    Q_OBJECT
+public:
+    ~ModeleFenetreLoi() override;
+
+    // The window's save and print, called by the main window's Save and Print commands.
+    void Enregistrer_Click();
+    void Imprimer_Click();
+    // Closes the window (its frame too), running its closing steps.
+    void Ferme();
+
+    void Timer1_Timer();
+    void AnimeImage();
+
+    QTabWidget* SSTab1;
+    QWidget* PanneauDonnees; // Picture2 (SSPanel2 in the standard window)
+    SurfaceCourbes* Picture1;
+    Grille* Grille1;         // object name "Grille"
+    QComboBox* Combo1;
+    QRadioButton *Option1, *Option2, *Option3, *Option4;
+    QGroupBox* Frame1;
+    QPushButton *Calculer, *Retour, *Enregistrer, *Imprimer;
+    QLabel* ImageAnimee;     // Picture3 (Picture2 in the standard window)
+    BandeImages PicClip1;
+    Minuterie* Timer1;
+
+    int CelluleAnimation = 0;
+    int AnimationLancee = 0;
+    bool SortieEnDegres = true;
+    double PositionLoiMaxi = 0, VitesseLoiMaxi = 0, AccelerationLoiMaxi = 0;
+
+    // The window's calculation flag in the program state.
+    bool& DrapeauCalcul() const { return *drapeau; }
+    QString Cle() const { return cle; }
+
+protected:
+    // nom: the window's object name; cle: its key in FenetreLoi; standard: the
+    // standard-law window's variant of the controls, the grid and the curves.
+    ModeleFenetreLoi(const QString& nom, const QString& cle, bool* drapeau, bool standard,
+                     const QString& nomEtiquetteUnites);
+
+    // The steps of the calculation button, run inside a command.
+    virtual void Calculer_Click() = 0;
+    // The title and the parameter block of the printout.
+    virtual DocumentLoi Document() const = 0;
+
+    // Layout helpers of the data page: a field, a label, a row of label, field and unit.
+    QLineEdit* NouveauChamp(const QString& nom);
+    QLabel* NouvelleEtiquette(const QString& nom, const QString& texte = QString());
+    void LigneSaisie(int ligne, QLabel* libelle, QWidget* champ, QLabel* unite);
+    QGridLayout* Disposition() const { return disposition; }
+    // Shows a refused input: its message and the focus on its field.
+    void MontreRefus(const Refus& refus);
+    // The law becomes the program's; the curves, the grid, the flags and the save frame follow.
+    void TermineCalcul(const LoiCalculee& loi);
+    void RemplitGrille();
+    void DessineCourbes();
+    // The opening steps of the four special windows: degrees, the step list at "1", the
+    // segments emptied.
+    void InitialiseSpeciale();
+    // A result label: shown in the system's format, kept as a number for the printout.
+    void Affiche(QLabel* label, double valeur);
+    void Efface(QLabel* label);
+    static QString ValeurMasque(const QLabel* label, const QString& masque);
+    // The step list's five choices.
+    void RemplitCombo1();
+    void VideGrille();
+    void Form_Unload();
+    void closeEvent(QCloseEvent* evenement) override;
+
+    QString titreDocument;
+
+private:
+    bool* drapeau;
+    QString cle;
+    bool standard;
+    bool decharge = false;
+    QString dernierNom;
+    QGridLayout* disposition;
+};
+
+// Shows a law window as a child of the main window (top-level without one).
+void MontreFenetreLoi(QWidget* fenetre);

@@ -1,0 +1,453 @@
+// The laws of the law windows against values worked out by hand from their zone formulas.
+#include "Outils.h"
+#include "laweditors/Calculs.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+constexpr double PI = 3.14159265358979323846;
+
+class Calculs : public ::testing::Test {
+protected:
+    DossierProgramme dossier{false};
+    void SetUp() override
+    {
+        ChargeTextesNumerotes();
+        Etat.Segments.assign(1, SegmentLoi{});
+    }
+};
+
+struct Attendu {
+    double x, p, v, a;
+};
+
+void ComparePoint(const PointCinematique& r, const Attendu& e, double tol = 5e-7)
+{
+    EXPECT_NEAR(r.Position, e.p, tol) << "x = " << e.x;
+    EXPECT_NEAR(r.Vitesse, e.v, tol) << "x = " << e.x;
+    EXPECT_NEAR(r.Acceleration, e.a, tol) << "x = " << e.x;
+}
+} // namespace
+
+TEST_F(Calculs, NombresArrondisEtEcrits)
+{
+    EXPECT_EQ(Arrondi(2.5, 0), 2);
+    EXPECT_EQ(Arrondi(3.5, 0), 4);
+    EXPECT_DOUBLE_EQ(Arrondi(12.34567, 3), 12.346);
+    EXPECT_DOUBLE_EQ(Arrondi(-0.1234567, 5), -0.12346);
+    const struct {
+        double v;
+        const char* t;
+    } cas[] = {{0.5, ".5"}, {-0.25, "-.25"}, {1, "1"}, {0, "0"}, {-0.0, "0"}, {1.5, "1.5"},
+               {1.2246063538223773e-16, "1.22460635382238E-16"}, {-1234.5, "-1234.5"}};
+    for (const auto& c : cas)
+        EXPECT_EQ(TexteInvariant(c.v), QString::fromLatin1(c.t)) << c.v;
+    EXPECT_EQ(PointsParDegreChoisi(QString()), 1);
+    EXPECT_EQ(PointsParDegreChoisi(QStringLiteral("0")), 1);
+    EXPECT_EQ(PointsParDegreChoisi(QStringLiteral("10")), 10);
+}
+
+TEST_F(Calculs, HesserNormalisee)
+{
+    const Attendu cas[] = {{0, 0, 0, 0},
+                           {0.05, 0.002915, 0.160411, 5.039467},
+                           {0.1625, 0.052851, 0.727351, 5.039467},
+                           {0.25, 0.135265, 1.144724, 4.248880},
+                           {0.5, 0.5, 1.577761, 0},
+                           {0.75, 0.864735, 1.144724, -4.248880},
+                           {0.95, 0.997085, 0.160411, -5.039467},
+                           {1, 1, 0, 0}};
+    for (const Attendu& c : cas)
+        ComparePoint(PointHesser(c.x), c, 6e-7);
+    EXPECT_NEAR(CoefAccelerationHesser(), 5.0394673, 1e-7);
+    EXPECT_NEAR(CoefVitesseHesser(), 1.5777614, 1e-7);
+    // The zones join: the same value from either side of every bound.
+    for (double b : {0.05, 0.1625, 0.5, 0.8375, 0.95}) {
+        const PointCinematique g = PointHesser(b - 1e-9), d = PointHesser(b + 1e-9);
+        EXPECT_NEAR(g.Position, d.Position, 1e-7) << b;
+        EXPECT_NEAR(g.Vitesse, d.Vitesse, 1e-6) << b;
+        EXPECT_NEAR(g.Acceleration, d.Acceleration, 1e-6) << b;
+    }
+    // Antisymmetric about the middle.
+    for (double x : {0.03, 0.1, 0.3, 0.45})
+        EXPECT_NEAR(PointHesser(1 - x).Position, 1 - PointHesser(x).Position, 1e-12);
+}
+
+TEST_F(Calculs, HesserDimensionnee)
+{
+    const struct {
+        bool degres;
+        double vitesse, acceleration;
+    } cas[] = {{true, 7.43503, 71.24379}, {false, 0.426, 4.08197}};
+    for (const auto& c : cas) {
+        LoiCalculee loi;
+        ASSERT_FALSE(CalculeHesser({"120", "90", "60", "1", c.degres}, loi));
+        EXPECT_EQ(loi.NbPoints, 120);
+        EXPECT_EQ(loi.PointsParDegre, 1);
+        ASSERT_EQ(loi.Points.size(), 121u);
+        EXPECT_NEAR(loi.Points[60].PositionLoi, 45, 1e-9);
+        EXPECT_DOUBLE_EQ(Arrondi(loi.VitesseLoiMaxi, 5), c.vitesse);
+        EXPECT_DOUBLE_EQ(Arrondi(loi.AccelerationLoiMaxi, 5), c.acceleration);
+        EXPECT_EQ(loi.PositionLoiMaxi, 90);
+    }
+    EXPECT_EQ(Etat.Segments[0].Duree, 120);
+    EXPECT_EQ(Etat.VitesseCame, 60);
+
+    const struct {
+        const char* angle;
+        int nb;
+    } arrondis[] = {{"90.5", 90}, {"91.5", 92}};
+    for (const auto& a : arrondis) {
+        LoiCalculee loi;
+        ASSERT_FALSE(CalculeHesser({a.angle, "90", "60", "", true}, loi));
+        EXPECT_EQ(loi.NbPoints, a.nb) << a.angle;
+    }
+}
+
+TEST_F(Calculs, HesserRefus)
+{
+    const struct {
+        const char *t1, *t2, *t4;
+        int texte;
+    } cas[] = {{"0", "90", "60", 69}, {"120", "", "60", 69}, {"120", "90", "0", 69},
+               // Fewer than one interval: nothing to size the tables with.
+               {"0.4", "90", "60", 69}, {"-120", "90", "60", 69}};
+    for (const auto& c : cas) {
+        LoiCalculee loi;
+        const auto refus = CalculeHesser({c.t1, c.t2, c.t4, "1", true}, loi);
+        ASSERT_TRUE(refus) << c.t1 << " " << c.t2 << " " << c.t4;
+        EXPECT_EQ(refus->message, Texte(c.texte));
+        EXPECT_EQ(refus->champ, QStringLiteral("Text1"));
+    }
+}
+
+TEST_F(Calculs, LiquideCoefficients)
+{
+    const struct {
+        double e, A1, A2, V;
+    } cas[] = {{0.5, 5.881426, 5.881426, 1.872116}, {0.2, 15.290175, 3.822544, 1.946806},
+               {0.8, 3.540075, 14.160302, 1.802946}};
+    for (const auto& c : cas) {
+        const LoiLiquide l = PrepareLiquide(c.e);
+        EXPECT_NEAR(l.A1, c.A1, 5e-7) << c.e;
+        EXPECT_NEAR(l.A2, c.A2, 5e-7) << c.e;
+        EXPECT_NEAR(l.V, c.V, 5e-7) << c.e;
+        // The closed form of A1 for these widths.
+        EXPECT_NEAR(l.A1, PI * PI / (l.w1 * (2 * PI + (8 - 2 * PI) * l.w1)), 1e-9);
+        EXPECT_NEAR(l.b2, c.e, 1e-12);
+    }
+    const LoiLiquide l = PrepareLiquide(0.2);
+    ComparePoint(PointLiquide(l, 0.2), {0.2, 0.221278, 1.946806, 0});
+    const PointCinematique q = PointLiquide(l, 0.6);
+    EXPECT_NEAR(q.Position, 0.858514, 5e-7);
+    EXPECT_NEAR(q.Vitesse, 0.973403, 5e-7);
+    EXPECT_NEAR(PointLiquide(PrepareLiquide(0.8), 0.8).Position, 0.819705, 5e-7);
+    // x = 1 ends the law in zone 4 for every accepted eccentricity.
+    for (double e : {0.2, 0.3, 0.32, 0.34, 0.5, 0.65, 0.8}) {
+        const PointCinematique f = PointLiquide(PrepareLiquide(e), 1);
+        EXPECT_NEAR(f.Position, 1, 1e-12) << e;
+        EXPECT_NEAR(f.Vitesse, 0, 1e-12) << e;
+        EXPECT_NEAR(f.Acceleration, 0, 1e-9) << e;
+    }
+}
+
+TEST_F(Calculs, LiquideDimensionnee)
+{
+    const struct {
+        bool degres;
+        double v, a1, a2;
+    } cas[] = {{true, 8.82214, 83.1467, -83.1467}, {false, 0.50547, 4.76395, -4.76395}};
+    for (const auto& c : cas) {
+        LoiCalculee loi;
+        ResultatLiquide r;
+        ASSERT_FALSE(CalculeLiquide({"120", "90", "0.5", "60", "1", c.degres}, loi, r));
+        EXPECT_EQ(loi.NbPoints, 120);
+        EXPECT_DOUBLE_EQ(Arrondi(r.CoefVitesse, 5), 1.87212);
+        EXPECT_DOUBLE_EQ(Arrondi(r.CoefAcceleration, 5), 5.88143);
+        EXPECT_DOUBLE_EQ(Arrondi(r.Vitesse, 5), c.v);
+        EXPECT_NEAR(Arrondi(r.Acceleration1, 5), c.a1, 1e-4);
+        EXPECT_NEAR(Arrondi(r.Acceleration2, 5), c.a2, 1e-4);
+    }
+    EXPECT_DOUBLE_EQ(Etat.DemiAngleIndexage, 0.25);
+}
+
+TEST_F(Calculs, LiquideRefus)
+{
+    const struct {
+        const char *t1, *t3;
+        int texte;
+        const char* champ;
+    } cas[] = {{"120", "0.2", 0, ""},    {"120", "0.8", 0, ""},      {"120", "0.19", 613, "Text3"},
+               {"120", "0.81", 613, "Text3"}, {"120", "", 613, "Text3"}, {"0", "0.9", 69, "Text1"}};
+    for (const auto& c : cas) {
+        LoiCalculee loi;
+        ResultatLiquide r;
+        const auto refus = CalculeLiquide({c.t1, "90", c.t3, "60", "1", true}, loi, r);
+        if (c.texte == 0) {
+            EXPECT_FALSE(refus) << c.t3;
+            continue;
+        }
+        ASSERT_TRUE(refus) << c.t3;
+        EXPECT_EQ(refus->message, Texte(c.texte));
+        EXPECT_EQ(refus->champ, QString::fromLatin1(c.champ));
+    }
+}
+
+TEST_F(Calculs, MSHDissymetrique)
+{
+    for (bool degres : {true, false}) {
+        LoiCalculee loi;
+        ResultatMSHDis r;
+        ASSERT_FALSE(CalculeMSHDis({"60", "120", "30", "50", "1", degres}, loi, r));
+        EXPECT_FALSE(r.Echange);
+        EXPECT_EQ(loi.NbPoints, 180);
+        EXPECT_DOUBLE_EQ(Arrondi(loi.CoefVitesseMaxi, 5), 1.65985);
+        EXPECT_DOUBLE_EQ(Arrondi(loi.CoefAccelerationMaxi, 5), 5.21457);
+        EXPECT_DOUBLE_EQ(Arrondi(loi.VitesseLoiMaxi, 5), degres ? 1.44849 : 0.08299);
+        EXPECT_DOUBLE_EQ(Arrondi(loi.AccelerationLoiMaxi, 5), degres ? 7.58428 : 0.43455);
+        const Attendu lignes[] = {{0, 0, 0, 0},
+                                  {30, 0.471654, 1.659848, 0},
+                                  {60, 1, 0, -5.214566},
+                                  {61, 0.999277, -0.086527, -5.145700},
+                                  {100, 0.675121, -0.534169, 0},
+                                  {180, 0, 0, 0}};
+        for (const Attendu& l : lignes)
+            ComparePoint(loi.Normalises[static_cast<size_t>(l.x)], l, 6e-7);
+    }
+    // Zone 1 larger: exchanged, the same law.
+    LoiCalculee a, b;
+    ResultatMSHDis ra, rb;
+    ASSERT_FALSE(CalculeMSHDis({"60", "120", "30", "50", "1", true}, a, ra));
+    ASSERT_FALSE(CalculeMSHDis({"120", "60", "30", "50", "1", true}, b, rb));
+    EXPECT_TRUE(rb.Echange);
+    EXPECT_EQ(rb.Zone1, 60);
+    EXPECT_EQ(rb.Zone2, 120);
+    EXPECT_EQ(Etat.AngleIndexageZone1, 60);
+    ASSERT_EQ(a.Normalises.size(), b.Normalises.size());
+    for (size_t i = 0; i < a.Normalises.size(); ++i)
+        EXPECT_EQ(a.Normalises[i].Position, b.Normalises[i].Position);
+}
+
+TEST_F(Calculs, MSHDissymetriqueRefus)
+{
+    const struct {
+        const char *t1, *t2, *t3;
+        QString message;
+    } cas[] = {{"60", "60", "30", Texte(629) + " !!!!"},
+               {"0", "60", "30", Texte(69)},
+               {"60", "120", "0", Texte(69)},
+               // The return rows would fall before row 0.
+               {"-60", "120", "30", Texte(623)},
+               {"120", "-60", "30", Texte(623)}};
+    for (const auto& c : cas) {
+        LoiCalculee loi;
+        ResultatMSHDis r;
+        const auto refus = CalculeMSHDis({c.t1, c.t2, c.t3, "50", "1", true}, loi, r);
+        ASSERT_TRUE(refus) << c.t1 << " " << c.t2;
+        EXPECT_EQ(refus->message, c.message);
+        EXPECT_EQ(refus->champ, QStringLiteral("Text1"));
+    }
+    // Angles whose product with the step is not whole: no row past the tables, the last stays zero.
+    std::vector<PointCinematique> pts;
+    double ca = 0, cv = 0;
+    ASSERT_TRUE(NormaliseMSHDis(60.4, 120.4, 1, 181, pts, ca, cv));
+    EXPECT_EQ(pts.size(), 182u);
+    EXPECT_EQ(pts[181].Position, 0);
+}
+
+TEST_F(Calculs, AvanceRapide)
+{
+    LoiCalculee loi;
+    ResultatAvanceRapide r;
+    ASSERT_FALSE(CalculeAvanceRapide({"120", "60", "45", "40.5", "100", "1", true}, loi, r));
+    EXPECT_EQ(loi.NbPoints, 120);
+    const LoiAvanceRapide a = PrepareAvanceRapide(0.5, 0.9);
+    EXPECT_NEAR(a.A1, 21.901389, 5e-7);
+    EXPECT_NEAR(a.A2, 20.465232, 5e-7);
+    EXPECT_NEAR(a.A3, 2.872313, 5e-7);
+    EXPECT_NEAR(a.V1, 122.0 / 35, 1e-12);
+    EXPECT_NEAR(a.V2, 8.0 / 35, 1e-12);
+    ComparePoint(loi.Normalises[30], {30, 0.435714, 122.0 / 35, 0});
+    EXPECT_NEAR(loi.Normalises[60].Position, 0.9, 1e-12);
+    EXPECT_NEAR(loi.Points[60].PositionLoi, 40.5, 1e-9);
+    EXPECT_NEAR(loi.Points[60].VitesseLoi, 0.89760, 5e-6);
+    EXPECT_NEAR(loi.Normalises[120].Position, 1, 1e-12);
+    EXPECT_NEAR(loi.Normalises[120].Vitesse, 0, 1e-12);
+    EXPECT_DOUBLE_EQ(Arrondi(loi.CoefVitesseMaxi, 5), 3.48571);
+    EXPECT_DOUBLE_EQ(Arrondi(loi.CoefAccelerationMaxi, 5), 21.90139);
+    EXPECT_DOUBLE_EQ(Arrondi(r.VitesseMaxiAvance, 5), 13.68837);
+    EXPECT_DOUBLE_EQ(Arrondi(std::max(r.AccelerationAvance1, r.AccelerationAvance2), 5), 430.03276);
+    EXPECT_DOUBLE_EQ(Arrondi(r.VitesseApproche, 5), 0.8976);
+    EXPECT_DOUBLE_EQ(Arrondi(r.AccelerationApproche, 5), 56.39774);
+    // The zones join.
+    for (double b : {a.x1, a.x2, a.x3, a.x4, a.x5, a.x6}) {
+        const PointCinematique g = PointAvanceRapide(a, b - 1e-9), d = PointAvanceRapide(a, b);
+        EXPECT_NEAR(g.Position, d.Position, 1e-7) << b;
+        EXPECT_NEAR(g.Vitesse, d.Vitesse, 1e-6) << b;
+    }
+    EXPECT_NEAR(PrepareAvanceRapide(0.5, 0.3).A1, 2.513274, 5e-7);
+}
+
+TEST_F(Calculs, AvanceRapideRefus)
+{
+    const struct {
+        const char *t1, *t2, *t3, *t4, *t5;
+        QString message;
+    } cas[] = {{"120", "60", "45", "9", "100", Texte(622) + "\n"},  // r = 0.2: would start backwards
+               {"120", "120", "45", "40.5", "100", Texte(623)},    // equal angles
+               {"0", "0", "0", "0", "0", Texte(623)},
+               {"120", "60", "45", "40.5", "0", Texte(69)},
+               {"120", "-60", "45", "40.5", "100", Texte(623)},
+               // q = 8/9 with r < 0 passes the compatibility test but has no law.
+               {"90", "80", "45", "-10", "100", Texte(622) + "\n"}};
+    for (const auto& c : cas) {
+        LoiCalculee loi;
+        ResultatAvanceRapide r;
+        const auto refus = CalculeAvanceRapide({c.t1, c.t2, c.t3, c.t4, c.t5, "1", true}, loi, r);
+        ASSERT_TRUE(refus) << c.t1 << " " << c.t2 << " " << c.t4;
+        EXPECT_EQ(refus->message, c.message) << c.t1 << " " << c.t2 << " " << c.t4;
+    }
+}
+
+TEST_F(Calculs, CoefficientsDesLargeurs)
+{
+    const struct {
+        double a, b, c, Ca, Cv, tol;
+    } cas[] = {{0.25, 0, 0.75, 5.528, 1.7596, 5e-4}, {0.5, 0, 0.5, 2 * PI, 2, 1e-9}, {0.25, 0.5, 0.25, 4.888, 2, 5e-4}};
+    for (const auto& c : cas) {
+        const CoefsLoi k = CoefsDepuisLargeurs(c.a, c.b, c.c);
+        EXPECT_NEAR(k.Ca, c.Ca, c.tol);
+        EXPECT_NEAR(k.Cv, c.Cv, c.tol);
+    }
+    const CoefsLoi k = CoefsVitesseConstante(50);
+    EXPECT_NEAR(k.Ca, 8.01268, 5e-6);
+    EXPECT_NEAR(k.Cv, 1.27526, 5e-6);
+    EXPECT_DOUBLE_EQ(k.A, 0.125);
+    EXPECT_DOUBLE_EQ(k.C, 0.375);
+}
+
+// ---- Standard laws, with the law table of the database ----------------------------------------
+namespace {
+SaisieLoiMouv Saisie(const char* nom, const char* c, const char* angle, const char* debut, const char* fin,
+                     const char* vitesse, const char* part = "", const char* pas = "1", bool mm = true)
+{
+    SaisieLoiMouv s;
+    s.NomChoisi = QString::fromLatin1(nom);
+    s.Indice = IndiceLoiNommee(s.NomChoisi);
+    s.Text0 = c;
+    s.Text1 = angle;
+    s.Text2 = debut;
+    s.Text3 = fin;
+    s.Text4 = vitesse;
+    s.Text5 = part;
+    s.Text5Visible = s.NomChoisi == QLatin1String("MS_Spe");
+    s.Combo = pas;
+    s.Millimetres = mm;
+    return s;
+}
+
+struct LoisTable : ::testing::Test {
+    ProgrammeLois programme;
+    void Ouvre(const char* nom)
+    {
+        Etat.NomLoiChoisie = nom;
+        Etat.LoiEdition.assign(1, DefinitionLoi{});
+        Etat.Segments.assign(static_cast<size_t>(Etat.NbLois) + 1, SegmentLoi{});
+        PrepareLoiEdition(Etat.NomLoiChoisie, IndiceLoiNommee(Etat.NomLoiChoisie));
+    }
+};
+} // namespace
+
+TEST_F(LoisTable, VitesseConstantePersonnalisee)
+{
+    Ouvre("MS_Spe");
+    LoiCalculee loi;
+    ResultatLoiMouv r;
+    ASSERT_FALSE(CalculeLoiMouv(Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "50"), loi, r));
+    EXPECT_EQ(loi.NbPoints, 90);
+    EXPECT_DOUBLE_EQ(Etat.Segments[0].Temps, 0.25);
+    EXPECT_EQ(Etat.LoiEdition[0].NomLoi, QStringLiteral("MS_Spe_50"));
+    EXPECT_NEAR(Etat.LoiEdition[0].Ca, 8.01268, 5e-6);
+    // The peak velocity is Cv × S / T, the middle of the constant-velocity part.
+    EXPECT_NEAR(loi.Points[45].VitesseLoi, 1.27526 * 0.03 / 0.25, 5e-6);
+    EXPECT_NEAR(loi.Points[90].PositionLoi, 30, 1e-9);
+
+    // A share typed with decimals reaches the evaluation as typed.
+    LoiCalculee l125;
+    ASSERT_FALSE(CalculeLoiMouv(Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "12.5"), l125, r));
+    EXPECT_NEAR(r.VitesseMaxi, CoefsVitesseConstante(12.5).Cv * 0.03 / 0.25, 1e-4);
+}
+
+TEST_F(LoisTable, LoiDeLaTable)
+{
+    Ouvre("MS");
+    ASSERT_GT(IndiceLoiNommee("MS"), 0);
+    for (bool mm : {true, false}) {
+        LoiCalculee loi;
+        ResultatLoiMouv r;
+        ASSERT_FALSE(CalculeLoiMouv(Saisie("MS", "0.5", "90", "10", "40", "60", "", "2", mm), loi, r));
+        EXPECT_EQ(loi.NbPoints, 180);
+        EXPECT_EQ(loi.PointsParDegre, 2);
+        EXPECT_DOUBLE_EQ(loi.Points[0].PositionLoi, 10);
+        EXPECT_NEAR(loi.Points[180].PositionLoi, 40, 1e-9);
+        EXPECT_NEAR(r.RayonMaxi, 40, 1e-9);
+        const double S = mm ? 30.0 / 1000 : 30 * PI / 180;
+        EXPECT_NEAR(r.VitesseMaxi, 1.7596 * S / 0.25, 1e-3 * S / 0.25);
+        EXPECT_DOUBLE_EQ(r.VitesseAffichee, Arrondi(r.VitesseMaxi, 3));
+    }
+    // A return stroke: negative velocities, the largest position is the start.
+    LoiCalculee loi;
+    ResultatLoiMouv r;
+    ASSERT_FALSE(CalculeLoiMouv(Saisie("MS", "0.5", "90", "10", "0", "60"), loi, r));
+    EXPECT_EQ(r.RayonMaxi, 10);
+    EXPECT_LT(loi.Points[45].VitesseLoi, 0);
+}
+
+TEST_F(LoisTable, FamilleSinusHarmonique)
+{
+    Ouvre("MSHC20");
+    const int k = IndiceLoiNommee("MSHC20");
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(Etat.LoiEdition[0].CoefS, 0.5);
+    EXPECT_EQ(Etat.LoiEdition[0].CoefB, Etat.TableLois[k].CoefC);
+    EXPECT_EQ(Etat.LoiEdition[0].CoefC, 2 * Etat.TableLois[k].CoefD);
+    LoiCalculee loi;
+    ResultatLoiMouv r;
+    ASSERT_FALSE(CalculeLoiMouv(Saisie("MSHC20", "0.5", "120", "0", "20", "30"), loi, r));
+    EXPECT_EQ(loi.NbPoints, 120);
+    EXPECT_EQ(loi.Normalises.size(), 121u);
+    EXPECT_NEAR(loi.Normalises[0].Position, 0, 1e-9);
+}
+
+TEST_F(LoisTable, Refus)
+{
+    Ouvre("MS");
+    const struct {
+        SaisieLoiMouv s;
+        QString message;
+        const char* champ;
+    } cas[] = {
+        {Saisie("MS", "0", "90", "0", "30", "60"), QString(16, ' ') + "0 <= C <=1", "Text0"},
+        {Saisie("MS", "1", "90", "0", "30", "60"), QString(16, ' ') + "0 <= C <=1", "Text0"},
+        {Saisie("MS", "0.5", "90", "0", "0", "60"), Texte(101) + "\n" + Texte(102), "Text2"},
+        {Saisie("MS", "0.5", "90", "0", "30", "0"), Texte(69), "Text1"},
+        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "100"), Texte(69), "Text1"},
+        // Both negative pass the product check and give no point count.
+        {Saisie("MS", "0.5", "-90", "0", "30", "-60"), Texte(69), "Text1"},
+        {Saisie("XYZ", "0.5", "90", "0", "30", "60"), Texte(103) + " ' XYZ ' " + Texte(521), ""},
+    };
+    for (const auto& c : cas) {
+        LoiCalculee loi;
+        ResultatLoiMouv r;
+        const auto refus = CalculeLoiMouv(c.s, loi, r);
+        ASSERT_TRUE(refus) << c.s.Text0.toStdString() << c.s.Text1.toStdString();
+        EXPECT_EQ(refus->message, c.message);
+        EXPECT_EQ(refus->champ, QString::fromLatin1(c.champ));
+    }
+    for (const char* c : {"0.01", "0.99"}) {
+        LoiCalculee loi;
+        ResultatLoiMouv r;
+        EXPECT_FALSE(CalculeLoiMouv(Saisie("MS", c, "90", "0", "30", "60"), loi, r)) << c;
+    }
+}

@@ -1,0 +1,345 @@
+// Each law window opened from its menu, computed, saved and printed, offscreen.
+#include "Outils.h"
+#include "laweditors/Choix.h"
+#include "laweditors/Enregistrement.h"
+#include "laweditors/LoiMouv.h"
+#include "laweditors/LoisSpeciales.h"
+#include "platform/Grille.h"
+#include "platform/Imprimante.h"
+#include "platform/Minuterie.h"
+#include "state/Services.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+class Fenetres : public ::testing::Test {
+protected:
+    ProgrammeLois programme;
+    void SetUp() override
+    {
+        Services = ServicesProgramme{};
+        EnregistreEditeursLois();
+        ImprimanteScriptee::Enregistre();
+        ImprimanteScriptee::Efface();
+    }
+    void TearDown() override
+    {
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+        ImprimanteScriptee::Desactive();
+        Services = ServicesProgramme{};
+    }
+
+    static void Entree(QWidget* w)
+    {
+        w->setFocus();
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w, &appui);
+    }
+
+    // The grid's data columns as the window shows them.
+    static QStringList Ligne(const Grille* g, int r, int depuis)
+    {
+        QStringList t;
+        for (int c = depuis; c < g->Cols(); ++c)
+            t << g->TextMatrix(r, c);
+        return t;
+    }
+
+    // Saves through the main window's entry into a file of the program folder.
+    QByteArray Sauve(const Commande& enregistre, const QString& nom)
+    {
+        const QString chemin = programme.dossier.Fichier(QStringLiteral("Profils/") + nom);
+        DialoguesScriptes::AjouteFichier(chemin);
+        enregistre();
+        return LitFichier(chemin);
+    }
+};
+} // namespace
+
+TEST_F(Fenetres, Hesser)
+{
+    QuelLoiSpe::Image10_Click();
+    LoiHes* f = LoiHes::Chargee();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(Etat.FenetreLoi, QStringLiteral("LoiHesser"));
+    EXPECT_EQ(f->windowTitle(), Texte(635));
+    EXPECT_TRUE(f->Option2->isChecked());
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("1"));
+    EXPECT_FALSE(f->Frame1->isEnabled());
+    EXPECT_EQ(f->Grille1->TextMatrix(2, 0), Texte(157));
+
+    f->Text1->setText("90");
+    f->Text2->setText("45");
+    f->Text4->setText("60");
+    f->Combo1->setCurrentText("2");
+    f->Calculer->click();
+    EXPECT_TRUE(Etat.CalculHesFait && Etat.DonneesASauver && Etat.ResultatsPrets);
+    EXPECT_TRUE(f->Frame1->isEnabled());
+    EXPECT_EQ(Etat.NbPoints, 180);
+    ASSERT_EQ(f->Grille1->Cols(), 182);
+    const QStringList angles = Ligne(f->Grille1, 0, 1);
+    EXPECT_EQ(angles.first(), QStringLiteral("0"));
+    EXPECT_EQ(angles[1], TexteRegional(0.5));
+    EXPECT_EQ(angles.last(), QStringLiteral("90"));
+    EXPECT_FALSE(f->Picture1->Vide());
+    EXPECT_EQ(f->Label15->text(), TexteRegional(Arrondi(f->VitesseLoiMaxi, 5)));
+
+    // A shorter law leaves no column of the longer one.
+    f->Text1->setText("30");
+    f->Calculer->click();
+    EXPECT_EQ(f->Grille1->Cols(), 62);
+
+    // Save the law point file at 2 points per degree; print.
+    f->Option3->setChecked(true);
+    const QByteArray lmi = Sauve(Services.EnregistreLoiHes, "hesser.Lmi");
+    EXPECT_EQ(lmi.count("\r\n"), 721);
+    Services.ImprimeLoiHes();
+    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+
+    // Millimetres: the screen is cleared, the law computed in degrees stays for Save and Print.
+    f->Option1->click();
+    EXPECT_TRUE(f->Text1->text().isEmpty());
+    EXPECT_TRUE(f->Label15->text().isEmpty());
+    EXPECT_EQ(f->Grille1->Cols(), 2);
+    EXPECT_TRUE(f->Picture1->Vide());
+    EXPECT_FALSE(f->SortieEnDegres);
+    EXPECT_EQ(f->Label18->text(), QStringLiteral("m/sec²"));
+    EXPECT_EQ(f->Label2->text(), Texte(614));
+    EXPECT_TRUE(Etat.CalculHesFait);
+    EXPECT_EQ(Etat.NbPoints, 60);
+
+    f->Retour->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(LoiHes::Chargee());
+    EXPECT_FALSE(Etat.CalculHesFait || Etat.DonneesASauver || Etat.ResultatsPrets);
+    EXPECT_TRUE(Etat.FenetreLoi.isEmpty());
+}
+
+TEST_F(Fenetres, HesserRefusNeChangeRien)
+{
+    QuelLoiSpe::Image10_Click();
+    LoiHes* f = LoiHes::Chargee();
+    f->Text1->setText("120");
+    f->Text2->setText("90");
+    f->Text4->setText("60");
+    f->Calculer->click();
+    ASSERT_TRUE(Etat.CalculHesFait);
+    const QString avant = f->Grille1->TextMatrix(1, 61);
+    f->Text4->setText("0");
+    f->Calculer->click();
+    ASSERT_FALSE(DialoguesScriptes::Messages().empty());
+    EXPECT_EQ(DialoguesScriptes::Messages().back().texte, Texte(69));
+    EXPECT_EQ(Etat.NbPoints, 120);
+    EXPECT_EQ(f->Grille1->TextMatrix(1, 61), avant);
+}
+
+TEST_F(Fenetres, Liquide)
+{
+    ChoixQuelLoiSpe(QStringLiteral("Liquides"));
+    LoisLiq* f = LoisLiq::Chargee();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(Etat.FenetreLoi, QStringLiteral("LoiLiquide"));
+    f->Text1->setText("120");
+    f->Text2->setText("90");
+    f->Text3->setText("0.5");
+    f->Text4->setText("60");
+    f->Calculer->click();
+    EXPECT_TRUE(Etat.CalculLiqFait);
+    EXPECT_EQ(f->Grille1->Cols(), 122);
+    EXPECT_EQ(f->Label11->text(), TexteRegional(1.87212));
+    EXPECT_EQ(f->Label25->text(), TexteRegional(Arrondi(-f->AccelerationLoiMaxi, 5)));
+    // The table is the default save format.
+    const QByteArray txt = Sauve(Services.EnregistreLoisLiq, "liquide.Txt");
+    EXPECT_EQ(txt.count("\r\n"), 121);
+    EXPECT_TRUE(txt.startsWith("0;0;0;"));
+}
+
+TEST_F(Fenetres, MSHDissymetrique)
+{
+    ChoixQuelLoiSpe(QStringLiteral("MSHDissyme"));
+    LoiMSHDis* f = LoiMSHDis::Chargee();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(Etat.FenetreLoi, QStringLiteral("LoiMSHDis"));
+    f->Text1->setText("120");
+    f->Text2->setText("60");
+    f->Text3->setText("30");
+    f->Text4->setText("50");
+    f->Calculer->click();
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("60"));
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("120"));
+    ASSERT_FALSE(DialoguesScriptes::Messages().empty());
+    EXPECT_EQ(DialoguesScriptes::Messages().front().texte, Texte(630));
+    EXPECT_TRUE(Etat.CalculMSHDisFait);
+    EXPECT_EQ(f->Grille1->Cols(), 182);
+    EXPECT_EQ(f->Label16->text(), TexteRegional(7.58428));
+    // The unit change here keeps the screen.
+    f->Option1->click();
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("60"));
+    EXPECT_EQ(f->Grille1->Cols(), 182);
+    EXPECT_FALSE(f->SortieEnDegres);
+}
+
+TEST_F(Fenetres, AvanceRapideEchecGardeLaLoiPrecedente)
+{
+    QuelLoiSpe::Image1_Click();
+    LoiSpe* f = LoiSpe::Chargee();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(Etat.FenetreLoi, QStringLiteral("LoiSpecial"));
+    const char* valeurs[] = {"120", "60", "45", "40.5", "100"};
+    QLineEdit* champs[] = {f->Text1, f->Text2, f->Text3, f->Text4, f->Text5};
+    for (int i = 0; i < 5; ++i)
+        champs[i]->setText(valeurs[i]);
+    f->Calculer->click();
+    ASSERT_TRUE(Etat.CalculSpeFait);
+    EXPECT_EQ(f->Label25->text(), TexteRegional(56.39774));
+    const std::vector<PointLoi> avant = Etat.PointsLoi;
+    f->Text4->setText("9");
+    f->Calculer->click();
+    EXPECT_EQ(DialoguesScriptes::Messages().back().texte, Texte(622) + "\n");
+    EXPECT_FALSE(Etat.Erreur);
+    ASSERT_EQ(Etat.PointsLoi.size(), avant.size());
+    EXPECT_EQ(Etat.PointsLoi[60].PositionLoi, avant[60].PositionLoi);
+    EXPECT_EQ(f->Grille1->Cols(), 122);
+    // The printout reaches this window through its flag.
+    Services.ImprimeLoiSpe();
+    EXPECT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+}
+
+TEST_F(Fenetres, LoiStandardDuMenu)
+{
+    QuelLoi::Image13_Click();
+    LoiMouv* f = LoiMouv::Chargee();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(Etat.NomLoiChoisie, QStringLiteral("MSC20"));
+    EXPECT_EQ(f->windowTitle(), Texte(228) + " 20% " + Texte(213));
+    EXPECT_EQ(Etat.FenetreLoi, QStringLiteral("LoiMouv"));
+    EXPECT_EQ(f->Combo1->currentIndex(), -1);
+    EXPECT_TRUE(f->Text5->isHidden());
+    EXPECT_EQ(f->Grille1->Row(), 3);
+    EXPECT_EQ(f->Grille1->TextMatrix(3, 0), Texte(241));
+
+    // Enter in Text4 goes to Calculer while Text5 is hidden.
+    f->show();
+    QApplication::setActiveWindow(f);
+    Entree(f->Text4);
+    EXPECT_TRUE(f->Calculer->hasFocus());
+
+    f->Text1->setText("90");
+    f->Text2->setText("0");
+    f->Text3->setText("30");
+    f->Text4->setText("60");
+    f->Calculer->click();
+    ASSERT_TRUE(Etat.CalculMouvFait);
+    EXPECT_EQ(Etat.NbPoints, 90); // nothing chosen in the step list: 1 point per degree
+    ASSERT_EQ(f->Grille1->Cols(), 91);
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 1), QStringLiteral("1"));
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 90), QStringLiteral("90"));
+    EXPECT_EQ(f->Grille1->TextMatrix(1, 90), QStringLiteral("30"));
+    EXPECT_NEAR(f->Grille1->ColWidth(5), 1000, 15); // twips, to the pixel
+
+    // The law point file needs 2 points per degree.
+    f->Option3->setChecked(true);
+    DialoguesScriptes::Efface();
+    Services.EnregistreLoiMouv();
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(638) + ", " + Texte(637) + " 2 " + Texte(508));
+
+    // Choosing another law closes this window first.
+    QuelLoi::Image15_Click();
+    QApplication::processEvents();
+    LoiMouv* g = LoiMouv::Chargee();
+    ASSERT_TRUE(g);
+    EXPECT_NE(g, f);
+    EXPECT_FALSE(Etat.CalculMouvFait);
+    EXPECT_FALSE(g->Text5->isHidden());
+    EXPECT_EQ(g->windowTitle(), Texte(160) + ", " + Texte(159));
+    g->show();
+    QApplication::setActiveWindow(g);
+    Entree(g->Text4);
+    EXPECT_TRUE(g->Text5->hasFocus());
+    g->Text1->setText("90");
+    g->Text2->setText("0");
+    g->Text3->setText("30");
+    g->Text4->setText("60");
+    g->Text5->setText("50");
+    g->Calculer->click();
+    EXPECT_TRUE(Etat.CalculMouvFait);
+    EXPECT_EQ(g->windowTitle(), Texte(133) + " 50%");
+    EXPECT_EQ(g->Label13->text(), QStringLiteral("8.0127"));
+    EXPECT_EQ(g->Label12->text(), QStringLiteral("1.2753"));
+    Services.ImprimeLoiMouv();
+    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+}
+
+TEST_F(Fenetres, SinusHarmoniqueDuMenuSpecial)
+{
+    Etat.NomLoiChoisie = QStringLiteral("MS");
+    QuelLoiSpe::Image4_Click();
+    LoiMouv* f = LoiMouv::Chargee();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(Etat.NomLoiChoisie, QStringLiteral("MSHC20"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("MSHC 20"));
+    EXPECT_FALSE(f->Text0->isEnabled());
+    EXPECT_EQ(f->Text0->text(), QStringLiteral("0.5"));
+    // A law with its own window leaves the chosen standard law alone.
+    QuelLoiSpe::Image1_Click();
+    EXPECT_EQ(Etat.NomLoiChoisie, QStringLiteral("MSHC20"));
+    EXPECT_FALSE(LoiMouv::Chargee());
+}
+
+TEST_F(Fenetres, MenusEtAnimation)
+{
+    AfficheQuelLoi(false);
+    QuelLoi* m = QuelLoi::Ouverte();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->windowTitle(), Texte(162));
+    ASSERT_EQ(m->Images.size(), 13u);
+    for (ImageLoi* i : m->Images)
+        EXPECT_GT(i->Points().size(), 2u) << i->objectName().toStdString();
+    // Pointing at the personalised law shows text 154 twice; the background clears it.
+    emit m->Images.back()->Survol();
+    EXPECT_EQ(m->Label15->text(), Texte(154));
+    EXPECT_EQ(m->Label16->text(), Texte(154));
+    EXPECT_TRUE(m->Images.back()->Bordure());
+    emit m->Images.front()->Survol();
+    EXPECT_EQ(m->Label15->text(), QStringLiteral("6.283"));
+    EXPECT_TRUE(m->Images.back()->Bordure());
+    m->Picture1_MouseMove();
+    EXPECT_TRUE(m->Label15->text().isEmpty());
+    EXPECT_FALSE(m->Images.front()->Bordure());
+
+    // The picture is a drawing, not a blank.
+    QImage image(m->Images.front()->size(), QImage::Format_RGB32);
+    m->Images.front()->render(&image);
+    bool couleur = false;
+    for (int y = 0; y < image.height() && !couleur; ++y)
+        for (int x = 0; x < image.width() && !couleur; ++x)
+            couleur = image.pixelColor(x, y) != Qt::white;
+    EXPECT_TRUE(couleur);
+
+    // The chosen law closes the menu.
+    ChoixQuelLoi(QStringLiteral("Cycloide"));
+    QApplication::processEvents();
+    EXPECT_FALSE(QuelLoi::Ouverte());
+    LoiMouv* f = LoiMouv::Chargee();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(Etat.NomLoiChoisie, QStringLiteral("CYC"));
+    EXPECT_EQ(f->CelluleAnimation, 1);
+    const int suite[] = {2, 3, 4, 5, 6, 0, 1};
+    for (int attendu : suite) {
+        f->Timer1->Declenche();
+        EXPECT_EQ(f->CelluleAnimation, attendu);
+    }
+    EXPECT_EQ(f->Timer1->Intervalle(), 50);
+}

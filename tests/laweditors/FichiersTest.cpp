@@ -1,0 +1,75 @@
+// The law point file and the law table against files written by hand from their layout.
+#include "Outils.h"
+#include "camdesign/calc/FichierLoi.h"
+#include "laweditors/FichiersLoi.h"
+#include "platform/Erreurs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+std::vector<PointCinematique> TroisPoints()
+{
+    return {{0, 0, 0}, {0.5, -0.25, 1.2246063538223773e-16}, {1, 0, -5.25}};
+}
+
+int Lignes(const QByteArray& b) { return static_cast<int>(b.count("\r\n")); }
+} // namespace
+
+TEST(FichiersLoi, PointsCommeLeFichierDeReference)
+{
+    DossierProgramme dossier(false);
+    const QString chemin = dossier.Fichier(QStringLiteral("Profils/trois.Lmi"));
+    EcritFichierLoi(chemin, TroisPoints(), 2);
+    EXPECT_EQ(LitFichier(chemin), LitFichier(FichierTest(QStringLiteral("laweditors/golden/TroisPoints.Lmi"))));
+
+    // The cam side reads it back.
+    ASSERT_EQ(ChargeFichierLoi(chemin), QString());
+    ASSERT_EQ(Etat.PointsLoiFichier.size(), 721u);
+    EXPECT_DOUBLE_EQ(Etat.PointsLoiFichier[1].Position, 0.5);
+    EXPECT_DOUBLE_EQ(Etat.PointsLoiFichier[1].Vitesse, -0.25);
+    EXPECT_DOUBLE_EQ(Etat.PointsLoiFichier[2].Acceleration, -5.25);
+    EXPECT_DOUBLE_EQ(Etat.PointsLoiFichier[720].Position, 1);
+    EXPECT_DOUBLE_EQ(Etat.LoiFichier.Ca, 5.25);
+}
+
+TEST(FichiersLoi, NombreDeLignes)
+{
+    const struct {
+        int nbPoints, lignes, remplissage;
+    } cas[] = {{240, 721, 480}, {720, 721, 0}, {800, 801, 0}, {2, 721, 718}};
+    for (const auto& c : cas) {
+        std::vector<PointCinematique> p(static_cast<size_t>(c.nbPoints) + 1, PointCinematique{0.25, 0.5, 0.75});
+        const QByteArray b = ContenuFichierLoi(p, c.nbPoints);
+        EXPECT_EQ(Lignes(b), c.lignes) << c.nbPoints;
+        EXPECT_EQ(static_cast<int>(b.count("1;0;0\r\n")), c.remplissage) << c.nbPoints;
+        EXPECT_TRUE(b.startsWith(".25;.5;.75\r\n"));
+    }
+    // A count beyond the points held writes the points held and fills the rest.
+    EXPECT_EQ(Lignes(ContenuFichierLoi(TroisPoints(), 10)), 721);
+}
+
+TEST(FichiersLoi, TableCommeLeFichierDeReference)
+{
+    DossierProgramme dossier(false);
+    std::vector<PointLoi> p(3);
+    p[1].PositionLoi = 12.34567;
+    p[1].VitesseLoi = -0.1234567;
+    p[1].AccelerationLoi = 3.000001;
+    p[2].PositionLoi = -1;
+    p[2].AccelerationLoi = -1234.5;
+    const QString chemin = dossier.Fichier(QStringLiteral("Profils/trois.Txt"));
+    EcritTableauLoi(chemin, p, 2, 2);
+    EXPECT_EQ(LitFichier(chemin), LitFichier(FichierTest(QStringLiteral("laweditors/golden/TroisPoints.Txt"))));
+
+    std::vector<PointLoi> q(5);
+    const QList<QByteArray> lignes = ContenuTableauLoi(q, 4, 2).split('\n');
+    EXPECT_TRUE(lignes[3].startsWith("1.5;")) << lignes[3].toStdString();
+}
+
+TEST(FichiersLoi, EcritureImpossible)
+{
+    DossierProgramme dossier(false);
+    const QString chemin = dossier.Fichier(QStringLiteral("absent/loi.Lmi"));
+    EXPECT_THROW(EcritFichierLoi(chemin, TroisPoints(), 2), ErreurExecution);
+    EXPECT_THROW(EcritTableauLoi(chemin, {PointLoi{}}, 0, 1), ErreurExecution);
+}

@@ -1,0 +1,32 @@
+// What the law-window tests share: numbered texts that name their number, and a program
+// folder with the law table loaded.
+#pragma once
+
+#include "laws/Lois.h"
+#include "platform/Dialogues.h"
+#include "state/Etat.h"
+#include "support/Support.h"
+
+#include <QStringList>
+#include <memory>
+
+inline void ChargeTextesNumerotes()
+{
+    QStringList t;
+    for (int i = 0; i <= 700; ++i)
+        t << QStringLiteral("T%1").arg(i);
+    Etat.Textes = t;
+    Etat.NbTextes = static_cast<int>(t.size()) - 1;
+}
+
+// A program folder with its database open, the law table and the texts loaded.
+struct ProgrammeLois {
+    DossierProgramme dossier;
+    ProgrammeLois()
+    {
+        dossier.OuvreBase();
+        ChargeLois();
+        ChargeTextesNumerotes();
+        DialoguesScriptes::Efface();
+    }
+};
