@@ -6,6 +6,7 @@
 #include "platform/Minuterie.h"
 #include "state/Etat.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -48,7 +49,7 @@ Propos::Propos(QWidget* parent) : QDialog(parent)
     Picture1->setFrameShadow(QFrame::Sunken);
     Picture1->setAlignment(Qt::AlignCenter);
 
-    auto* label1 = new QLabel(QStringLiteral("Tornavel"), this);
+    auto* label1 = new QLabel(QCoreApplication::applicationName(), this);
     label1->setObjectName(QStringLiteral("Label1"));
     QFont grand = label1->font();
     grand.setPointSizeF(grand.pointSizeF() * 2);

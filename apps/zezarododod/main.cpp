@@ -1,0 +1,25 @@
+// Zezarododod: the mechanism generators.
+#include "generators/frame/DemarrageGene.h"
+#include "generators/frame/QuelGene.h"
+#include "generators/mechanisms/Mecanismes.h"
+#include "localisation/Persona.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zezarododod"));
+    if (!Zezarododod::Demarrage())
+        return 1;
+
+    // Each module offers its windows to the others.
+    EnregistrePersona();
+    EnregistreQuelGene();
+    EnregistreMecanismes();
+
+    Zezarododod::FinDemarrage();
+    const int fin = app.exec();
+    Zezarododod::ArreteProgramme();
+    return fin;
+}

@@ -1,0 +1,135 @@
+#include "DemarrageGene.h"
+
+#include "ConfigurationGene.h"
+#include "MdiGene.h"
+#include "QuelGene.h"
+#include "ServicesGene.h"
+#include "frame/Divers.h"
+#include "laws/Lois.h"
+#include "localisation/Textes.h"
+#include "platform/Base.h"
+#include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
+#include "state/Etat.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <cmath>
+#include <exception>
+#include <memory>
+
+namespace Zezarododod {
+namespace {
+
+std::unique_ptr<Base>& BaseProgramme()
+{
+    static std::unique_ptr<Base> base;
+    return base;
+}
+
+QPointer<MdiGene>& Fenetre()
+{
+    static QPointer<MdiGene> fenetre;
+    return fenetre;
+}
+
+void FermeBase()
+{
+    if (!BaseProgramme())
+        return;
+    if (Etat.BaseDonnees == BaseProgramme().get()) {
+        Etat.BaseDonnees = nullptr;
+        Etat.RecordsetIdiomas = nullptr;
+        Etat.RecordsetLois = nullptr;
+    }
+    BaseProgramme().reset();
+}
+
+// From the configuration file on, a failing step is cut short and start-up goes on.
+template <class F>
+void SansErreur(F&& etape)
+{
+    try {
+        etape();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+bool Demarrage(const QString& dossier)
+{
+    ArreteProgramme();
+    Etat.Pi = 4 * std::atan(1.0);
+    QString chemin = dossier.isEmpty() ? QCoreApplication::applicationDirPath() : dossier;
+    chemin = QDir::fromNativeSeparators(chemin);
+    if (!chemin.endsWith('/'))
+        chemin += '/';
+    Etat.CheminAppli = chemin;
+
+    try {
+        BaseProgramme() = Base::Ouvre(Etat.CheminAppli + QStringLiteral("BaseDatos.Mdb"));
+        Etat.BaseDonnees = BaseProgramme().get();
+    } catch (const ErreurExecution& e) {
+        MsgBox(e.Message(), Icone::Critique);
+        FermeBase();
+        return false;
+    }
+
+    Etat.DonneesASauver = false;
+    Etat.TypeMecanisme.clear();
+    SansErreur([] { Etat.LangueTravail = LitLangueGene(Etat.CheminAppli + FichierConfigurationGene()); });
+    SansErreur(ChargeTextes);
+    // The main window loads here, and with it the law table.
+    Fenetre() = new MdiGene;
+    MdiGene* fenetre = Fenetre();
+    ServicesGene.ActiveFicImprimer = [](bool actif) {
+        if (MdiGene* f = Fenetre())
+            f->FicImprimer()->setEnabled(actif);
+    };
+    ServicesGene.ActiveBoutonImprime = [](bool actif) {
+        if (MdiGene* f = Fenetre())
+            f->Bouton(13)->setEnabled(actif);
+    };
+    ServicesGene.AfficheFenetre = [](QWidget* w) {
+        if (MdiGene* f = Fenetre())
+            f->AfficheFenetre(w);
+        else if (w)
+            w->show();
+    };
+    SansErreur(ChargeLois);
+    SansErreur([fenetre] { RemplitMenuLangues(fenetre->ElementsLangues()); });
+    SansErreur([fenetre] { TraduitMdiGene(fenetre); });
+    SansErreur(ChoisitAide);
+    return true;
+}
+
+void FinDemarrage()
+{
+    if (MdiGene* fenetre = Fenetre()) {
+        fenetre->setWindowTitle(Texte(82));
+        fenetre->ActualiseBoutonsMecanismes();
+        DefinitParentDialogues(fenetre);
+        fenetre->show();
+    }
+}
+
+MdiGene* FenetrePrincipale() { return Fenetre(); }
+
+void ArreteProgramme()
+{
+    if (MdiGene* fenetre = Fenetre()) {
+        FermeZezarododod();
+        if (ParentDialogues() == fenetre)
+            DefinitParentDialogues(nullptr);
+        delete fenetre;
+    }
+    Fenetre() = nullptr;
+    ServicesGene.ActiveFicImprimer = nullptr;
+    ServicesGene.ActiveBoutonImprime = nullptr;
+    ServicesGene.AfficheFenetre = nullptr;
+    FermeBase();
+}
+
+} // namespace Zezarododod

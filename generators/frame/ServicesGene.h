@@ -1,0 +1,42 @@
+// What the windows of Zezarododod offer one another: the mechanism windows register how
+// they open, print and save; the main window offers its print switches and its
+// workspace. Entries are filled at start-up, so the libraries need not link each other.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+
+class QWidget;
+
+struct ServicesGenerateurs {
+    // Opening a mechanism window by its name ("BielPist", "Croixmal", ...). The caller has
+    // already closed the other generator windows.
+    std::map<QString, std::function<void()>> Ouvertures;
+    // Print and save of the open window, by its key in TypeMecanisme.
+    std::map<QString, std::function<void()>> Impressions;
+    std::map<QString, std::function<void()>> Sauvegardes;
+    // Whether the window of a key is open now.
+    std::map<QString, std::function<bool()>> Ouvertes;
+
+    // The main window's print menu item and toolbar button 13.
+    std::function<void(bool)> ActiveFicImprimer;
+    std::function<void(bool)> ActiveBoutonImprime;
+    // Shows a window as a child of the main window.
+    std::function<void(QWidget*)> AfficheFenetre;
+};
+
+inline ServicesGenerateurs ServicesGene;
+
+// The print switches, through the main window when there is one.
+void ActiveFicImprimer(bool actif);
+void ActiveBoutonImprime(bool actif);
+// Shows a mechanism window inside the main window (alone when there is none).
+void AfficheFenetreGenerateur(QWidget* fenetre);
+
+// Closes every generator window, the language editor and the chooser; each closing step
+// is guarded, and the print switches are enabled again.
+void FermeZezarododod();
+// Closes the generator windows, then opens the mechanism window of this name; false
+// when that window is not part of this program.
+bool OuvreMecanisme(const QString& nom);

@@ -1,0 +1,172 @@
+#include "Cinematique.h"
+
+#include <cmath>
+
+namespace {
+double Pi() { return Etat.Pi != 0 ? Etat.Pi : 4 * std::atan(1.0); }
+double Omega(double N) { return N / 60 * 2 * Pi(); }
+} // namespace
+
+void ResultatMecanisme::MetAJourExtremes(const PointCinematique& p)
+{
+    if (p.Vitesse > VitesseMax)
+        VitesseMax = p.Vitesse;
+    if (p.Vitesse < VitesseMin)
+        VitesseMin = p.Vitesse;
+    if (p.Acceleration > AccelerationMax)
+        AccelerationMax = p.Acceleration;
+    if (p.Acceleration < AccelerationMin)
+        AccelerationMin = p.Acceleration;
+}
+
+void ResultatMecanisme::EchellesDesExtremes()
+{
+    EchelleVitesse = std::fabs(VitesseMax);
+    if (std::fabs(VitesseMin) > EchelleVitesse)
+        EchelleVitesse = std::fabs(VitesseMin);
+    EchelleAcceleration = std::fabs(AccelerationMax);
+    if (std::fabs(AccelerationMin) > EchelleAcceleration)
+        EchelleAcceleration = std::fabs(AccelerationMin);
+}
+
+bool ResultatMecanisme::Fini() const
+{
+    for (const PointCinematique& p : Cinematique)
+        if (!std::isfinite(p.Position) || !std::isfinite(p.Vitesse) || !std::isfinite(p.Acceleration))
+            return false;
+    for (double v : {VitesseMax, VitesseMin, AccelerationMax, AccelerationMin, PositionMax, PositionMin,
+                     EchellePosition, EchelleVitesse, EchelleAcceleration})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+int CalculeBiellePiston(double R, double L, double N, ResultatMecanisme& resultat)
+{
+    // A speed of 0 leaves nothing to scale the curves by.
+    if (R == 0 || L == 0 || N == 0)
+        return TexteDonneeNulle;
+    if (L <= R || R < 0)
+        return TexteGeometrieImpossible;
+    const double lambda = R / L;
+    const double w = Omega(N);
+    ResultatMecanisme r;
+    for (int i = 0; i <= 360; ++i) {
+        const double t = i * Pi() / 180;
+        const double c = std::cos(t), s = std::sin(t);
+        const double u = 1 - lambda * lambda * c * c;
+        PointCinematique& p = r.Cinematique[i];
+        p.Position = R * s + L * std::sqrt(u);
+        p.Vitesse = R * c * w * (1 - lambda * s / std::sqrt(u)) / 1000;
+        p.Acceleration =
+            -R * std::pow(w, 2) * (s * (1 - lambda * s / std::sqrt(u)) + lambda * std::pow(c, 2) * (1 - std::pow(lambda, 2)) / std::pow(u, 1.5)) / 1000;
+        r.MetAJourExtremes(p);
+    }
+    r.EchellePosition = r.PositionMax = L + R;
+    r.PositionMin = L - R;
+    r.EchellesDesExtremes();
+    if (!r.Fini())
+        return TexteGeometrieImpossible;
+    resultat = r;
+    return 0;
+}
+
+int CalculeGlissiere(double Rmm, double Rgmm, double N, ResultatMecanisme& resultat)
+{
+    const double R = Rmm / 1000, Rg = Rgmm / 1000;
+    if (R * Rg <= 0 || N == 0)
+        return TexteDonneeNulle;
+    if (Rg <= R || R < 0)
+        return TexteGeometrieImpossible;
+    const double w = Omega(N);
+    ResultatMecanisme r;
+    for (int i = 0; i <= 360; ++i) {
+        const double a = Pi() * i / 180;
+        const double s = std::sin(a), c = std::cos(a);
+        const double X = Rg * Rg - R * R * s * s;
+        if (!(X > 0))
+            return TexteGeometrieImpossible;
+        const double D = std::sqrt(X);
+        PointCinematique& p = r.Cinematique[i];
+        p.Position = -1000 * (R * c + D - Rg);
+        p.Vitesse = R * w * s * (1 + R * c / D);
+        p.Acceleration = w * w * R * c * (1 + R * c / D) - R * R * w * w * (Rg * Rg - R * R) * s * s / std::pow(X, 1.5);
+        r.MetAJourExtremes(p);
+    }
+    r.PositionMax = 1000 * R;
+    r.PositionMin = -r.PositionMax;
+    r.EchellePosition = r.PositionMax;
+    r.EchellesDesExtremes();
+    if (!r.Fini())
+        return TexteGeometrieImpossible;
+    resultat = r;
+    return 0;
+}
+
+int CalculeEtauLimeur(double R, double d, double N, ResultatMecanisme& resultat)
+{
+    if (R == 0 || d == 0 || N == 0)
+        return TexteDonneeNulle;
+    // The lever swings only while the centre distance exceeds the crank radius.
+    if (d <= R || R < 0)
+        return TexteGeometrieImpossible;
+    const double w = Omega(N);
+    ResultatMecanisme r;
+    for (int i = 0; i <= 360; ++i) {
+        const double t = i * Pi() / 180;
+        const double s = std::sin(t), c = std::cos(t);
+        const double D = d + R * c;
+        const double M = R * R + d * d + 2 * R * d * c;
+        PointCinematique& p = r.Cinematique[i];
+        p.Position = std::atan(R * s / D) * 180 / Pi();
+        p.Vitesse = w * (R * R + R * d * c) / M;
+        p.Acceleration = w * w * R * d * (R * R - d * d) * s / (M * M);
+        if (p.Acceleration > r.AccelerationMax)
+            r.AccelerationMax = p.Acceleration;
+        if (p.Acceleration < r.AccelerationMin)
+            r.AccelerationMin = p.Acceleration;
+    }
+    // The half swing: the lever is square to the crank where it turns back.
+    const double A = std::asin(R / d) * 180 / Pi();
+    r.PositionMax = A;
+    r.PositionMin = -A;
+    r.EchellePosition = 2 * A;
+    r.VitesseMax = w * R * (R + d) / ((R + d) * (R + d));
+    r.VitesseMin = w * R / (R - d);
+    r.EchellesDesExtremes();
+    if (!r.Fini())
+        return TexteGeometrieImpossible;
+    resultat = r;
+    return 0;
+}
+
+int CalculeExcentrique(double emm, double Rmm, double rmm, double N, ResultatMecanisme& resultat)
+{
+    if (emm * Rmm * rmm == 0 || N == 0)
+        return TexteDonneeNulle;
+    // The roller stays on the disc only while R + r exceeds the eccentricity.
+    if (emm < 0 || Rmm < 0 || rmm < 0 || Rmm + rmm <= emm)
+        return TexteGeometrieImpossible;
+    const double e = emm / 1000, R = Rmm / 1000, rg = rmm / 1000;
+    const double w = Omega(N);
+    ResultatMecanisme r;
+    for (int i = 0; i <= 360; ++i) {
+        const double t = Pi() * i / 180;
+        const double s = std::sin(t), c = std::cos(t);
+        const double D = std::sqrt((R + rg) * (R + rg) + ((s * e) * (s * e) - e * e));
+        PointCinematique& p = r.Cinematique[i];
+        p.Position = D + e * s;
+        p.Vitesse = w * (e * c + e * e * s * c / D);
+        p.Acceleration = (2 * p.Vitesse * w * c - w * w * p.Position * s - p.Vitesse * p.Vitesse / e) / (p.Position / e - s);
+        r.MetAJourExtremes(p);
+    }
+    for (int i = 0; i <= 360; ++i)
+        r.Cinematique[i].Position *= 1000;
+    r.EchellesDesExtremes();
+    r.EchellePosition = r.PositionMax = emm + Rmm + rmm;
+    r.PositionMin = Rmm + rmm - emm;
+    if (!r.Fini())
+        return TexteGeometrieImpossible;
+    resultat = r;
+    return 0;
+}

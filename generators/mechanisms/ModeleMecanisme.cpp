@@ -1,0 +1,586 @@
+#include "ModeleMecanisme.h"
+
+#include "TableauMouvement.h"
+#include "generators/frame/ImageDessin.h"
+#include "generators/frame/ServicesGene.h"
+#include "localisation/Traducteur.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
+#include "platform/Grille.h"
+#include "platform/Imprimante.h"
+#include "platform/Minuterie.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <map>
+
+namespace {
+constexpr double PixelsParMm = 4;
+// Degrees of crank angle the animation advances at each tick (one sketch per tick).
+constexpr int PasParTick = 5;
+
+std::map<QString, QPointer<FenetreMecanisme>>& Ouvertes()
+{
+    static std::map<QString, QPointer<FenetreMecanisme>> fenetres;
+    return fenetres;
+}
+
+QString Blancs(int n) { return QString(n, ' '); }
+// A caption padded with blanks and cut to a width.
+QString Cadre(const QString& texte, int largeur) { return (texte + Blancs(largeur)).left(largeur); }
+
+QColor CouleurDe(Grandeur g)
+{
+    switch (g) {
+    case Grandeur::Position: return QColor(0, 0, 0);
+    case Grandeur::Vitesse: return QColor(0, 0, 255);
+    default: return QColor(255, 0, 0);
+    }
+}
+} // namespace
+
+FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, EtatMecanisme& etat, QWidget* parent)
+    : QWidget(parent), d(description), e(etat)
+{
+    setObjectName(d.nom);
+    setAttribute(Qt::WA_DeleteOnClose);
+    Construit();
+    // Load: the print switches off, the texts, the key, the sketch at rest, the axes.
+    ActiveFicImprimer(false);
+    ActiveBoutonImprime(false);
+    Traduit();
+    Etat.TypeMecanisme = d.cle;
+    Image1->Cls();
+    d.dessine(*Image1, e, d.angleDepart);
+    InitialiseCourbes();
+    if (!champs.empty())
+        champs.front()->setStyleSheet(QStringLiteral("background-color: rgb(0,255,255);"));
+    Grille1->setColWidth(0, 550);
+    Grille1->setColWidth(1, 600);
+    Grille1->setColWidth(2, 650);
+    Grille1->setColWidth(3, 650);
+}
+
+FenetreMecanisme::~FenetreMecanisme()
+{
+    auto it = Ouvertes().find(d.nom);
+    if (it != Ouvertes().end() && it->second == this)
+        Ouvertes().erase(it);
+}
+
+void FenetreMecanisme::Construit()
+{
+    Image1 = new ImageDessin(45, 66, PixelsParMm, Qt::black, this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image2 = new ImageDessin(112, 66, PixelsParMm, Qt::white, this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Grille1 = new Grille(this);
+    Grille1->setObjectName(QStringLiteral("Grille"));
+    Grille1->setCols(4);
+    Grille1->setRows(2);
+    Grille1->setFixedRows(1);
+    Grille1->setFixedCols(1);
+    Grille1->setFixedSize(Image1->size());
+    Grille1->hide();
+
+    // The legend on one row at the bottom of the curves, the print button at their corner.
+    const QColor couleurs[3] = {QColor(0, 0, 0), QColor(0, 0, 255), QColor(255, 0, 0)};
+    for (int k = 0; k < 3; ++k) {
+        legende[k] = new QLabel(Image2);
+        legende[k]->setObjectName(QStringLiteral("Label%1").arg(k + 2));
+        QPalette p = legende[k]->palette();
+        p.setColor(QPalette::WindowText, couleurs[k]);
+        legende[k]->setPalette(p);
+        legende[k]->setGeometry(8 + k * 100, Image2->height() - 22, 96, 18);
+    }
+    int rang = static_cast<int>(d.etiquettesImage1.size());
+    for (const auto& [nom, texte] : d.etiquettesImage1) {
+        auto* l = new QLabel(Image1);
+        l->setObjectName(nom);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, p.color(QPalette::HighlightedText));
+        l->setPalette(p);
+        l->setWordWrap(true);
+        l->setGeometry(2, Image1->height() - 36 * rang--, Image1->width() - 4, 34);
+    }
+    Imprimer = new QPushButton(Image2);
+    Imprimer->setObjectName(QStringLiteral("Imprimer"));
+    Imprimer->setGeometry(Image2->width() - 88, Image2->height() - 28, 84, 24);
+
+    auto* images = new QHBoxLayout;
+    auto* place1 = new QGridLayout;
+    place1->addWidget(Image1, 0, 0);
+    place1->addWidget(Grille1, 0, 0);
+    images->addLayout(place1);
+    images->addWidget(Image2);
+    images->addStretch();
+
+    auto* frame1 = new QGroupBox(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* g = new QGridLayout(frame1);
+    auto label = [frame1](const QString& nom, const QString& texte = QString()) {
+        auto* l = new QLabel(texte, frame1);
+        l->setObjectName(nom);
+        return l;
+    };
+    int ligne = 0;
+    for (const ChampEntree& c : d.champs) {
+        g->addWidget(label(c.legende), ligne, 0);
+        auto* champ = new QLineEdit(frame1);
+        champ->setObjectName(c.champ);
+        champ->setFixedWidth(80);
+        ColoreAuFocus(champ);
+        champs.push_back(champ);
+        g->addWidget(champ, ligne, 1);
+        g->addWidget(label(c.unite, c.uniteFixe), ligne, 2);
+        ++ligne;
+    }
+    ligne = 0;
+    for (const LigneExtremes& x : d.extremes) {
+        QLabel* ls[5] = {label(x.labelUnite, x.uniteFixe), label(x.legendeMax, x.texteMax), label(x.labelMax),
+                         label(x.legendeMin, x.texteMin), label(x.labelMin)};
+        for (int k = 0; k < 5; ++k) {
+            if (x.couleur.isValid()) {
+                QPalette p = ls[k]->palette();
+                p.setColor(QPalette::WindowText, x.couleur);
+                ls[k]->setPalette(p);
+            }
+            if (k == 2 || k == 4)
+                ls[k]->setMinimumWidth(60);
+            g->addWidget(ls[k], ligne, 4 + k);
+        }
+        ++ligne;
+    }
+    g->setColumnMinimumWidth(3, 16);
+
+    auto* frame2 = new QGroupBox(this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* b = new QVBoxLayout(frame2);
+    auto bouton = [frame2, b](const QString& nom) {
+        auto* p = new QPushButton(frame2);
+        p->setObjectName(nom);
+        b->addWidget(p);
+        return p;
+    };
+    Calculer = bouton(QStringLiteral("Calculer"));
+    Quitter = bouton(QStringLiteral("Quitter"));
+    Valeurs = bouton(QStringLiteral("Valeurs"));
+    Schema = bouton(QStringLiteral("Schema"));
+    Schema->hide();
+    // Reached through the main window's Save command only.
+    Sauvegarde = new QPushButton(QStringLiteral("&Sauvegarder"), this);
+    Sauvegarde->setObjectName(QStringLiteral("Sauvegarde"));
+    Sauvegarde->hide();
+
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(frame1, 1);
+    bas->addWidget(frame2);
+    auto* tout = new QVBoxLayout(this);
+    tout->addLayout(images);
+    tout->addLayout(bas);
+
+    std::vector<QWidget*> chaine(champs.begin(), champs.end());
+    chaine.push_back(Calculer);
+    ChaineEntree(chaine);
+
+    connect(Calculer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Calculer_Click(); }); });
+    connect(Quitter, &QPushButton::clicked, this, [this] { Quitter_Click(); });
+    connect(Valeurs, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Valeurs_Click(); }); });
+    connect(Schema, &QPushButton::clicked, this, [this] { Schema_Click(); });
+    connect(Imprimer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Imprimer_Click(); }); });
+    connect(Sauvegarde, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Sauvegarde_Click(); }); });
+
+    Timer1 = new Minuterie(this, 50);
+    Timer1->Tick = [this] { PasAnimation(); };
+}
+
+void FenetreMecanisme::Traduit()
+{
+    Traducteur t(this);
+    t.Titre(Texte(d.texteTitre))
+        .Legende(QStringLiteral("Label2"), Texte(166))
+        .Legende(QStringLiteral("Label3"), Texte(167))
+        .Legende(QStringLiteral("Label4"), Texte(168))
+        .Legende(QStringLiteral("Imprimer"), Texte(21))
+        .Legende(QStringLiteral("Calculer"), Texte(174))
+        .Legende(QStringLiteral("Quitter"), Texte(14))
+        .Legende(QStringLiteral("Schema"), Texte(176))
+        .Legende(QStringLiteral("Valeurs"), Texte(177));
+    for (const auto& [nom, texte] : d.etiquettesImage1)
+        t.Legende(nom, Texte(texte));
+    for (const ChampEntree& c : d.champs) {
+        t.Legende(c.legende, Texte(c.texte));
+        if (c.texteUnite)
+            t.Legende(c.unite, Texte(c.texteUnite));
+    }
+    for (const LigneExtremes& x : d.extremes)
+        if (x.texteUnite)
+            t.Legende(x.labelUnite, Texte(x.texteUnite));
+}
+
+QLineEdit* FenetreMecanisme::Champ(const QString& nom) const
+{
+    for (QLineEdit* c : champs)
+        if (c->objectName() == nom)
+            return c;
+    return nullptr;
+}
+
+QLabel* FenetreMecanisme::Label(const QString& nom) const { return findChild<QLabel*>(nom); }
+
+double FenetreMecanisme::Extreme(Grandeur g, bool max) const
+{
+    const ResultatMecanisme& r = e.resultat;
+    switch (g) {
+    case Grandeur::Position: return max ? r.PositionMax : r.PositionMin;
+    case Grandeur::Vitesse: return max ? r.VitesseMax : r.VitesseMin;
+    default: return max ? r.AccelerationMax : r.AccelerationMin;
+    }
+}
+
+void FenetreMecanisme::InitialiseCourbes()
+{
+    Timer1->Active(false);
+    animation = false;
+    Image2->Cls();
+    Image2->DrawWidth(1);
+    const QColor trait = palette().color(QPalette::WindowText);
+    Image2->Line(8, 30, 110, 30, trait);
+    Image2->Line(8, 5, 8, 55, trait);
+    for (int k = 1; k <= 4; ++k)
+        Image2->Line(8 + 90.0 / 4 * k, 5, 8 + 90.0 / 4 * k, 55, trait);
+    Image2->Refresh();
+    for (QLabel* l : legende)
+        l->hide();
+    for (const LigneExtremes& x : d.extremes) {
+        Label(x.labelMax)->clear();
+        Label(x.labelMin)->clear();
+    }
+    Imprimer->setEnabled(false);
+    Valeurs->setEnabled(false);
+    Grille1->hide();
+}
+
+void FenetreMecanisme::TracePointCourbes(int angle)
+{
+    const Plage& p = d.animation;
+    const int j = p.Ligne(angle);
+    if (j < 0 || j > DerniereLigneCinematique)
+        return;
+    const PointCinematique& v = e.resultat.Cinematique[j];
+    const ResultatMecanisme& r = e.resultat;
+    Image2->DrawWidth(1);
+    const double x = 8 + std::fabs(static_cast<double>(angle - p.debut) * 90 / (p.fin - p.debut));
+    const std::pair<double, double> points[3] = {{v.Position, r.EchellePosition},
+                                                 {v.Vitesse, r.EchelleVitesse},
+                                                 {v.Acceleration, r.EchelleAcceleration}};
+    const Grandeur grandeurs[3] = {Grandeur::Position, Grandeur::Vitesse, Grandeur::Acceleration};
+    for (int k = 0; k < 3; ++k)
+        if (points[k].second != 0)
+            Image2->PSet(x, 30 - 25 * points[k].first / points[k].second, CouleurDe(grandeurs[k]));
+}
+
+void FenetreMecanisme::AfficheExtremes()
+{
+    for (const LigneExtremes& x : d.extremes) {
+        Label(x.labelMax)->setText(Format(Extreme(x.grandeur, true), d.masqueExtremes));
+        Label(x.labelMin)->setText(Format(Extreme(x.grandeur, false), d.masqueExtremes));
+    }
+}
+
+void FenetreMecanisme::Calculer_Click()
+{
+    FinitAnimation();
+    e.entrees.clear();
+    for (QLineEdit* c : champs)
+        e.entrees.push_back(Val(c->text()));
+    ResultatMecanisme r;
+    const int refus = d.calcule(e.entrees, r);
+    if (refus) {
+        MsgBox(Texte(refus), Icone::Exclamation);
+        if (!champs.empty())
+            champs.front()->setFocus();
+        return;
+    }
+    e.resultat = r;
+    e.entreesCalculees = e.entrees;
+    e.calcule = true;
+    InitialiseCourbes();
+    // The table is complete: the results are offered at once, while the sketch and the
+    // curves unroll on the timer.
+    for (QLabel* l : legende)
+        l->show();
+    AfficheExtremes();
+    Imprimer->setEnabled(true);
+    Valeurs->setEnabled(true);
+    ActiveBoutonImprime(true);
+    Etat.DonneesASauver = true;
+    angleAnimation = d.animation.debut;
+    animation = true;
+    PasAnimation();
+    Timer1->Active(animation);
+}
+
+void FenetreMecanisme::PasAnimation()
+{
+    if (!animation)
+        return;
+    const int fin = std::min(angleAnimation + PasParTick - 1, d.animation.fin);
+    for (int theta = angleAnimation; theta <= fin; ++theta) {
+        if (theta % 5 == 0) {
+            Image1->Cls();
+            d.dessine(*Image1, e, theta);
+            Image1->Refresh();
+        }
+        TracePointCourbes(theta);
+    }
+    Image2->Refresh();
+    angleAnimation = fin + 1;
+    if (angleAnimation > d.animation.fin) {
+        animation = false;
+        Timer1->Active(false);
+    }
+}
+
+void FenetreMecanisme::FinitAnimation()
+{
+    while (animation)
+        PasAnimation();
+}
+
+bool FenetreMecanisme::AnimationEnCours() const { return animation; }
+
+void FenetreMecanisme::Valeurs_Click()
+{
+    Grille1->show();
+    Schema->show();
+    Image1->hide();
+    Valeurs->hide();
+    Grille1->setTextMatrix(0, 0, Texte(155));
+    Grille1->setTextMatrix(0, 1, Texte(156));
+    Grille1->setTextMatrix(0, 2, Texte(157));
+    Grille1->setTextMatrix(0, 3, Texte(158));
+    const Plage& p = d.animation;
+    Grille1->setRows(p.fin - p.debut + 2);
+    int k = 1;
+    for (int theta = p.debut; theta <= p.fin; ++theta, ++k) {
+        const PointCinematique& v = e.resultat.Cinematique[p.Ligne(theta)];
+        Grille1->setTextMatrix(k, 0, QString::number(k - 1));
+        Grille1->setTextMatrix(k, 1, Format(v.Position, QStringLiteral("###.#")));
+        Grille1->setTextMatrix(k, 2, Format(v.Vitesse, QStringLiteral("###.##")));
+        Grille1->setTextMatrix(k, 3, Format(v.Acceleration, QStringLiteral("###.##")));
+    }
+}
+
+void FenetreMecanisme::Schema_Click()
+{
+    Grille1->hide();
+    Schema->hide();
+    Image1->show();
+    Valeurs->show();
+}
+
+void FenetreMecanisme::Quitter_Click()
+{
+    Timer1->Active(false);
+    ActiveFicImprimer(true);
+    ActiveBoutonImprime(true);
+    Etat.TypeMecanisme.clear();
+    Etat.DonneesASauver = false;
+    Ouvertes().erase(d.nom);
+    if (auto* cadre = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        cadre->close();
+    else
+        close();
+}
+
+void FenetreMecanisme::Sauvegarde_Click()
+{
+    const QString chemin = DialogueEnregistrer(Texte(636), Etat.CheminAppli + QStringLiteral("Profils"),
+                                               Texte(105) + QStringLiteral(" (*.Txt)"), e.dernierFichier);
+    if (chemin.isEmpty())
+        return;
+    QStringList entete;
+    QString vitesse;
+    for (size_t i = 0; i < d.champs.size(); ++i) {
+        const ChampEntree& c = d.champs[i];
+        if (c.vitesse)
+            vitesse = Texte(172) + QStringLiteral(" = ") + champs[i]->text() + ' ' + Texte(401);
+        else if (c.texteFichier)
+            entete << Texte(c.texteFichier) + QStringLiteral(" = ") + champs[i]->text() + QStringLiteral(" mm");
+    }
+    entete << vitesse;
+    EcritTableauMouvement(chemin, TexteTableauMouvement(entete, e.resultat, d.tableau.debut, d.tableau.fin,
+                                                        d.tableau.conversion));
+    e.dernierFichier = QFileInfo(chemin).fileName();
+}
+
+void FenetreMecanisme::Imprimer_Click()
+{
+    Imprimante& p = Printer();
+    p.FontName(QStringLiteral("Courier New"));
+    p.FontSize(11);
+    ImprimeMecanisme();
+    ImprimeValeurs();
+}
+
+void FenetreMecanisme::ImprimeMecanisme()
+{
+    Imprimante& p = Printer();
+    const ResultatMecanisme& r = e.resultat;
+    p.Print();
+    p.Print(Blancs(30) + Texte(387) + Blancs(2) + QDate::currentDate().toString(QStringLiteral("dd / MM / yy")));
+    for (int i = 0; i < 30; ++i)
+        p.Print();
+    p.Print(Blancs(20) + Texte(d.texteTitreDonnees));
+    p.Print();
+    for (const LigneDonneeImprimee& l : d.donnees) {
+        QString ligne = Blancs(10) + Cadre(Texte(l.texte), l.largeur) + l.valeur(e.entrees) + l.unite;
+        if (l.texteUnite)
+            ligne += ' ' + Texte(l.texteUnite);
+        p.Print(ligne);
+    }
+    p.Print();
+    p.Print();
+    p.Print(Blancs(20) + Texte(d.texteTitreResultats));
+    p.Print();
+    for (const LigneResultatImprimee& l : d.resultats) {
+        p.PrintSuite(Blancs(10) + Cadre(Texte(l.texte), l.largeur) + (l.deuxPoints ? QStringLiteral(" : ") : QString())
+                     + l.valeur(r));
+        p.ZoneSuivante();
+        p.Print(l.texteUnite ? Texte(l.texteUnite) : l.unite);
+    }
+
+    // The graph, in millimetres.
+    p.ScaleMode(EchelleImpression::Millimetres);
+    p.DrawWidth(1);
+    const double axe = d.axeGraphe;
+    const double pleines[3] = {45, 40, 35};
+    const int noms[3] = {156, 157, 241};
+    const Grandeur grandeurs[3] = {Grandeur::Position, Grandeur::Vitesse, Grandeur::Acceleration};
+    for (int k = 0; k < 3; ++k) {
+        const double max = Extreme(grandeurs[k], true), min = Extreme(grandeurs[k], false);
+        const bool toujours = (k == 0 && d.positionDessus) || (k == 1 && d.vitesseDessus);
+        const bool dessus = toujours || std::fabs(max) > std::fabs(min);
+        const double y = dessus ? axe - pleines[k] : axe + pleines[k];
+        p.PSet(20, y - 2);
+        p.PrintSuite(Format(dessus ? max : min, QStringLiteral("###.##")));
+        for (int x = 35; x <= 160; ++x)
+            p.PSet(x, y);
+        p.CurrentX(161);
+        p.CurrentY(y - 2);
+        p.PrintSuite(Texte(noms[k]));
+    }
+    p.Line(35, axe, 160, axe);
+    p.Line(35, 10, 35, d.basCadre);
+    p.Line(155, 10, 155, d.basCadre);
+    p.DrawWidth(5);
+    const Plage& g = d.graphe;
+    for (int theta = g.debut; theta <= g.fin; ++theta) {
+        const PointCinematique& v = r.Cinematique[g.Ligne(theta)];
+        const double x = 35 + static_cast<double>(theta - g.debut) * 120 / (g.fin - g.debut);
+        const std::pair<double, double> points[3] = {{v.Position * 45, r.EchellePosition},
+                                                     {v.Vitesse * 40, r.EchelleVitesse},
+                                                     {v.Acceleration * 35, r.EchelleAcceleration}};
+        for (const auto& [valeur, echelle] : points)
+            if (echelle != 0)
+                p.PSet(x, axe - valeur / echelle);
+    }
+    p.DrawWidth(1);
+    p.ScaleMode(EchelleImpression::Twips);
+    p.NewPage();
+}
+
+void FenetreMecanisme::ImprimeValeurs()
+{
+    Imprimante& p = Printer();
+    auto entete = [&p] {
+        p.PrintSuite(Blancs(10));
+        for (int t : {155, 156, 157, 241}) {
+            p.ZoneSuivante();
+            p.PrintSuite(Texte(t));
+        }
+        p.Print();
+    };
+    entete();
+    p.Print();
+    int n = 0, lignes = 1, page = 1;
+    const Plage& t = d.tableau;
+    for (int theta = t.debut; theta <= t.fin; ++theta) {
+        ++n;
+        ++lignes;
+        if (lignes == 65) {
+            p.Print();
+            p.Print(Blancs(50) + Texte(413) + d.blancsPied + NombreImprime(page));
+            ++page;
+            p.NewPage();
+            p.Print();
+            entete();
+            p.Print();
+            lignes = 2;
+        }
+        const PointCinematique& v = e.resultat.Cinematique[t.Ligne(theta)];
+        p.PrintSuite(Blancs(10) + QString::number(n - 1));
+        for (double x : {v.Position, v.Vitesse, v.Acceleration}) {
+            p.ZoneSuivante();
+            p.PrintSuite(Format(x, QStringLiteral("###.###")));
+        }
+        p.Print();
+    }
+    p.Print();
+    p.Print();
+    p.Print(Blancs(50) + Texte(400));
+    p.EndDoc();
+}
+
+FenetreMecanisme* FenetreOuverte(const QString& nom)
+{
+    const auto it = Ouvertes().find(nom);
+    return it == Ouvertes().end() ? nullptr : it->second.data();
+}
+
+void EnregistreMecanisme(const DescriptionMecanisme& description)
+{
+    // Kept for the run: a window closed and opened again finds its last calculation.
+    static std::map<QString, EtatMecanisme> etats;
+    const QString nom = description.nom;
+    const DescriptionMecanisme* d = &description;
+    ServicesGene.Ouvertures[nom] = [d, nom] {
+        auto* f = new FenetreMecanisme(*d, etats[nom]);
+        Ouvertes()[nom] = f;
+        AfficheFenetreGenerateur(f);
+    };
+    ServicesGene.Ouvertes[description.cle] = [nom] { return FenetreOuverte(nom) != nullptr; };
+    ServicesGene.Impressions[description.cle] = [nom] {
+        if (FenetreMecanisme* f = FenetreOuverte(nom))
+            f->Imprimer_Click();
+    };
+    ServicesGene.Sauvegardes[description.cle] = [nom] {
+        if (FenetreMecanisme* f = FenetreOuverte(nom))
+            f->Sauvegarde_Click();
+    };
+    // Closed from outside: no Quitter, so the key and the save flag stay as they were.
+    Services.FermeturesFenetres.push_back([nom] {
+        if (FenetreMecanisme* f = FenetreOuverte(nom)) {
+            f->Timer1->Active(false);
+            Ouvertes().erase(nom);
+            if (auto* cadre = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+                cadre->close();
+            else
+                f->close();
+        }
+    });
+}

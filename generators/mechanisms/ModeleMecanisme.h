@@ -1,0 +1,158 @@
+// The one window of the linkages: inputs, kinematics over a turn, an animated sketch and
+// the three curves, the extremes, the value grid, the motion table and the printed
+// report. Each linkage gives its description: fields, kinematics, sketch, ranges and
+// the lines of its report.
+#pragma once
+
+#include "Cinematique.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class Grille;
+class ImageDessin;
+class Minuterie;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+enum class Grandeur { Position, Vitesse, Acceleration };
+
+// What a window keeps from one opening to the next in the same run.
+struct EtatMecanisme {
+    std::vector<double> entrees;          // read by the last press of Calculer
+    std::vector<double> entreesCalculees; // of the last calculation that passed
+    ResultatMecanisme resultat;
+    bool calcule = false;
+    QString dernierFichier;
+};
+
+struct ChampEntree {
+    QString champ;         // "Text1"
+    QString legende;       // caption label
+    int texte = 0;         // its text
+    QString unite;         // unit label
+    QString uniteFixe;     // fixed unit, or
+    int texteUnite = 0;    // a unit text
+    int texteFichier = 0;  // motion table line of a dimension (0: none)
+    bool vitesse = false;  // the speed, last line of the table's header
+};
+
+struct LigneExtremes {
+    QString labelUnite;
+    QString uniteFixe;
+    int texteUnite = 0;
+    QString legendeMax, texteMax, labelMax;
+    QString legendeMin, texteMin, labelMin;
+    Grandeur grandeur = Grandeur::Vitesse;
+    QColor couleur; // invalid: the window-text colour
+};
+
+struct LigneDonneeImprimee {
+    int texte = 0;
+    int largeur = 35;
+    std::function<QString(const std::vector<double>& entrees)> valeur; // the printed item
+    QString unite;       // joined after the value
+    int texteUnite = 0;  // " " and this text after the value
+};
+
+struct LigneResultatImprimee {
+    int texte = 0;
+    int largeur = 35;
+    bool deuxPoints = false; // " : " between caption and value
+    std::function<QString(const ResultatMecanisme&)> valeur;
+    QString unite;
+    int texteUnite = 0;
+};
+
+struct Plage {
+    int debut = -90, fin = 270;
+    bool conversion = true; // angles of 0 and below take the row a turn later
+    int Ligne(int theta) const { return conversion ? LigneTable(theta) : theta; }
+};
+
+struct DescriptionMecanisme {
+    QString nom;      // window name, "BielPist"
+    QString cle;      // key in TypeMecanisme, "BiellePiston"
+    int texteTitre = 0;
+    std::vector<ChampEntree> champs;
+    std::vector<LigneExtremes> extremes;
+    QString masqueExtremes = QStringLiteral("##.##");
+    // 0, or the text that refuses the inputs.
+    std::function<int(const std::vector<double>& entrees, ResultatMecanisme&)> calcule;
+    Plage animation;      // sketch, screen curves and grid
+    Plage tableau;        // motion table and printed value table
+    Plage graphe;         // printed curves
+    // Draws the sketch at a crank angle (degrees) of the animation range.
+    std::function<void(ImageDessin&, const EtatMecanisme&, double angle)> dessine;
+    double angleDepart = 270;
+    // Captions written over the bottom of the sketch (label name, text), top one first.
+    std::vector<std::pair<QString, int>> etiquettesImage1;
+    // Printed report.
+    int texteTitreDonnees = 388;
+    int texteTitreResultats = 84;
+    std::vector<LigneDonneeImprimee> donnees;
+    std::vector<LigneResultatImprimee> resultats;
+    double axeGraphe = 60;
+    double basCadre = 70;
+    bool positionDessus = false, vitesseDessus = false; // full scale always above the axis
+    QString blancsPied = QStringLiteral(" ");
+};
+
+class FenetreMecanisme : public QWidget {
+    Q_OBJECT
+public:
+    FenetreMecanisme(const DescriptionMecanisme& description, EtatMecanisme& etat, QWidget* parent = nullptr);
+    ~FenetreMecanisme() override;
+
+    void Calculer_Click();
+    void Quitter_Click();
+    void Valeurs_Click();
+    void Schema_Click();
+    void Sauvegarde_Click();
+    void Imprimer_Click();
+
+    // Runs the rest of a running animation at once.
+    void FinitAnimation();
+    bool AnimationEnCours() const;
+
+    const DescriptionMecanisme& Description() const { return d; }
+    const EtatMecanisme& EtatFenetre() const { return e; }
+    QLineEdit* Champ(const QString& nom) const;
+    QLabel* Label(const QString& nom) const;
+
+    ImageDessin* Image1 = nullptr;
+    ImageDessin* Image2 = nullptr;
+    Grille* Grille1 = nullptr;
+    QPushButton *Calculer = nullptr, *Quitter = nullptr, *Valeurs = nullptr, *Schema = nullptr,
+                *Imprimer = nullptr, *Sauvegarde = nullptr;
+    Minuterie* Timer1 = nullptr;
+
+private:
+    void Construit();
+    void Traduit();
+    void InitialiseCourbes();
+    void TracePointCourbes(int angle);
+    void AfficheExtremes();
+    void PasAnimation();
+    void ImprimeMecanisme();
+    void ImprimeValeurs();
+    double Extreme(Grandeur g, bool max) const;
+
+    const DescriptionMecanisme& d;
+    EtatMecanisme& e;
+    std::vector<QLineEdit*> champs;
+    QLabel *legende[3] = {nullptr, nullptr, nullptr};
+    int angleAnimation = 0;
+    bool animation = false;
+};
+
+// Opens the window of a description as a child of the main window (its state kept for
+// the run), and registers its open, print, save and close entries.
+void EnregistreMecanisme(const DescriptionMecanisme& description);
+// The open window of a name, null when none is open.
+FenetreMecanisme* FenetreOuverte(const QString& nom);

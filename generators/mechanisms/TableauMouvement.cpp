@@ -1,0 +1,53 @@
+#include "TableauMouvement.h"
+
+#include "platform/Erreurs.h"
+
+#include <QSaveFile>
+#include <cmath>
+
+QString ValeurTableau(double valeur, int decimales)
+{
+    const double facteur = std::pow(10.0, decimales);
+    double v = std::nearbyint(valeur * facteur) / facteur;
+    if (v == 0)
+        v = 0; // no "-0"
+    QString t = QString::number(v, 'f', decimales);
+    if (t.contains('.')) {
+        while (t.endsWith('0'))
+            t.chop(1);
+        if (t.endsWith('.'))
+            t.chop(1);
+    }
+    return t;
+}
+
+QString LigneTableau(int numero, const PointCinematique& p)
+{
+    const QString n = numero < 0 ? QString::number(numero) : QStringLiteral(" ") + QString::number(numero);
+    return n + ';' + ValeurTableau(p.Position, 3) + ';' + ValeurTableau(p.Vitesse, 5) + ';'
+           + ValeurTableau(p.Acceleration, 5);
+}
+
+QByteArray TexteTableauMouvement(const QStringList& entete, const ResultatMecanisme& r, int debut, int fin,
+                                 bool conversion)
+{
+    QString texte;
+    for (const QString& l : entete)
+        texte += l + QStringLiteral("\r\n");
+    texte += QStringLiteral("\r\n");
+    int n = 0;
+    for (int theta = debut; theta <= fin; ++theta, ++n) {
+        const int j = conversion ? LigneTable(theta) : theta;
+        if (j < 0 || j > DerniereLigneCinematique)
+            continue;
+        texte += LigneTableau(n, r.Cinematique[j]) + QStringLiteral("\r\n");
+    }
+    return texte.toLatin1();
+}
+
+void EcritTableauMouvement(const QString& chemin, const QByteArray& contenu)
+{
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size() || !f.commit())
+        throw ErreurExecution(QStringLiteral("The file \"%1\" cannot be written: %2").arg(chemin, f.errorString()));
+}

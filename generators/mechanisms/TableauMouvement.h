@@ -1,0 +1,21 @@
+// The motion table of a linkage: the dimensions and the speed as typed, an empty line,
+// then "n;position;velocity;acceleration" per crank angle. Latin-1 text, CR LF lines.
+#pragma once
+
+#include "Cinematique.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// A value rounded to `decimales` (halves to even) in its shortest form, "." decimal point.
+QString ValeurTableau(double valeur, int decimales);
+// One row: the row number with a blank for its sign, then the three values.
+QString LigneTableau(int numero, const PointCinematique& p);
+// The whole file: the header lines, an empty line, the rows of crank angles debut to fin
+// (table row of each angle as the window maps it).
+QByteArray TexteTableauMouvement(const QStringList& entete, const ResultatMecanisme& r, int debut, int fin,
+                                 bool conversion);
+// Writes the file whole (a temporary file renamed over the old one); ErreurExecution
+// naming the file when it cannot be written.
+void EcritTableauMouvement(const QString& chemin, const QByteArray& contenu);

@@ -1,0 +1,260 @@
+// Zezarododod's start-up on a program folder of its own, its main window's commands,
+// the chooser and its sketches.
+#include "generators/frame/ConfigurationGene.h"
+#include "generators/frame/DemarrageGene.h"
+#include "generators/frame/ImageDessin.h"
+#include "generators/frame/MdiGene.h"
+#include "generators/frame/Miniatures.h"
+#include "generators/frame/QuelGene.h"
+#include "generators/frame/ServicesGene.h"
+#include "frame/Divers.h"
+#include "platform/Base.h"
+#include "platform/Dialogues.h"
+#include "platform/Minuterie.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+#include "support/Support.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QPushButton>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class CadreGeneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Services = ServicesProgramme{};
+        ServicesGene = ServicesGenerateurs{};
+        dossier = std::make_unique<DossierProgramme>();
+    }
+    void TearDown() override
+    {
+        Zezarododod::ArreteProgramme();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dossier.reset();
+        Services = ServicesProgramme{};
+        ServicesGene = ServicesGenerateurs{};
+    }
+    QString Cfg() { return dossier->Fichier(QStringLiteral("Gene.cfg")); }
+    std::unique_ptr<DossierProgramme> dossier;
+    // What the closers and openers of a test record; they outlive the test body.
+    QStringList journal;
+    int fermetures = 0;
+};
+
+TEST_F(CadreGeneTest, GeneCfgChoosesTheWorkingLanguageAndItsHelpFile)
+{
+    EcritFichier(Cfg(), QStringLiteral("Español\r\n").toUtf8());
+    ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+    EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Español"));
+    EXPECT_EQ(FichierAide(), dossier->Fichier(QStringLiteral("CamesEs.chm")));
+    MdiGene* f = Zezarododod::FenetrePrincipale();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_GT(Etat.NbLois, 0);
+    Zezarododod::FinDemarrage();
+    EXPECT_EQ(f->windowTitle(), Texte(82));
+    EXPECT_EQ(f->Bouton(13)->toolTip(), Texte(51));
+    EXPECT_EQ(f->ElementDeroulant(10)->text(), Texte(501));
+    EXPECT_EQ(f->FicImprimer()->text(), Texte(34));
+    EXPECT_TRUE(f->ElementsLangues()[0]->isVisible());
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+}
+
+TEST_F(CadreGeneTest, WithoutGeneCfgTheFallbackLanguageLoadsAndNoFileIsWritten)
+{
+    for (const QByteArray& contenu : {QByteArray(), QByteArray("Klingon\r\n")}) {
+        if (contenu.isEmpty())
+            QFile::remove(Cfg());
+        else
+            EcritFichier(Cfg(), contenu);
+        ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+        EXPECT_EQ(Etat.LangueTravail, QStringLiteral("English"));
+        EXPECT_EQ(QFile::exists(Cfg()), !contenu.isEmpty());
+        EXPECT_FALSE(Texte(82).isEmpty());
+    }
+}
+
+TEST_F(CadreGeneTest, ADatabaseInUseStopsTheStartUpBeforeAnyWindow)
+{
+    dossier->OuvreBase(); // held open, as a running Tornavel holds it
+    EXPECT_FALSE(Zezarododod::Demarrage(dossier->Chemin()));
+    EXPECT_EQ(Zezarododod::FenetrePrincipale(), nullptr);
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Critique);
+    EXPECT_FALSE(DialoguesScriptes::Messages()[0].texte.isEmpty());
+}
+
+TEST_F(CadreGeneTest, PickingALanguageWritesGeneCfgAndClosesTheWindows)
+{
+    ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+    MdiGene* f = Zezarododod::FenetrePrincipale();
+    Services.FermeturesFenetres.push_back([this] { ++fermetures; });
+    const QList<QAction*> langues = f->ElementsLangues();
+    int francais = -1;
+    for (int k = 0; k < langues.size(); ++k)
+        if (langues[k]->isVisible() && langues[k]->text() == QStringLiteral("Français"))
+            francais = k + 1;
+    ASSERT_GT(francais, 0);
+    f->FichierLanguesDisponibles_Click(francais);
+    EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Français"));
+    EXPECT_EQ(LitFichier(Cfg()), QStringLiteral("Français\r\n").toUtf8());
+    EXPECT_EQ(LitLangueGene(Cfg()), QStringLiteral("Français"));
+    EXPECT_EQ(fermetures, 1);
+    EXPECT_EQ(f->Bouton(2)->toolTip(), Texte(62));
+    EXPECT_EQ(FichierAide(), dossier->Fichier(QStringLiteral("CamesFr.chm")));
+}
+
+TEST_F(CadreGeneTest, PrintAndSaveWithNothingToRouteShowTheirTexts)
+{
+    ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+    MdiGene* f = Zezarododod::FenetrePrincipale();
+    f->Toolbar1_ButtonClick(QStringLiteral("Imprime"));
+    f->FicSauver_Click();
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 2u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(24));
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Information);
+    EXPECT_EQ(DialoguesScriptes::Messages()[1].texte, Texte(23));
+    // A key left behind by a window closed from its title bar routes nowhere.
+    DialoguesScriptes::Efface();
+    bool imprime = false;
+    ServicesGene.Impressions[QStringLiteral("BiellePiston")] = [&imprime] { imprime = true; };
+    ServicesGene.Ouvertes[QStringLiteral("BiellePiston")] = [] { return false; };
+    Etat.TypeMecanisme = QStringLiteral("BiellePiston");
+    f->FicImprimer()->setEnabled(false);
+    f->Toolbar1_ButtonClick(QStringLiteral("Imprime"));
+    EXPECT_FALSE(imprime);
+    EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+}
+
+TEST_F(CadreGeneTest, ToolbarOpensAMechanismAfterClosingTheOthersAndFermeEnablesPrinting)
+{
+    ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+    MdiGene* f = Zezarododod::FenetrePrincipale();
+    Services.FermeturesFenetres.push_back([this] { journal << QStringLiteral("ferme"); });
+    ServicesGene.Ouvertures[QStringLiteral("Glissiere")] = [this] { journal << QStringLiteral("Glissiere"); };
+    f->ActualiseBoutonsMecanismes();
+    EXPECT_TRUE(f->Bouton(11)->isEnabled());
+    EXPECT_FALSE(f->Bouton(6)->isEnabled()); // no slider-crank window registered here
+    f->FicImprimer()->setEnabled(false);
+    f->Bouton(13)->setEnabled(false);
+    f->Toolbar1_ButtonClick(QStringLiteral("Glissiere"));
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("ferme"), QStringLiteral("Glissiere")}));
+    EXPECT_TRUE(f->FicImprimer()->isEnabled());
+    EXPECT_TRUE(f->Bouton(13)->isEnabled());
+    f->Toolbar1_ButtonMenuClick(QStringLiteral("Glissiere"));
+    EXPECT_EQ(journal.size(), 4);
+}
+
+TEST_F(CadreGeneTest, ChooserAnimatesOnItsTimerAndKeepsItsAngle)
+{
+    ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+    QuelGene::AngleGlobal = 0;
+    QuelGene q;
+    EXPECT_EQ(q.windowTitle(), Texte(425));
+    EXPECT_TRUE(q.Timer1->EstActive());
+    EXPECT_EQ(q.Timer1->Intervalle(), 50);
+    for (const char* image : {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5", "Picture6", "Picture7", "Picture9"})
+        EXPECT_FALSE(q.Miniature(QString::fromLatin1(image))->Vierge()) << image;
+    // Angles 0, 12, ..., 360, then 0 again: 31 poses a cycle.
+    std::vector<int> angles;
+    std::vector<int> cellules;
+    for (int i = 0; i < 32; ++i) {
+        angles.push_back(QuelGene::AngleGlobal);
+        q.Timer1->Declenche();
+        cellules.push_back(q.ImageCourante());
+    }
+    EXPECT_EQ(angles[30], 360);
+    EXPECT_EQ(angles[31], 0);
+    EXPECT_EQ((std::vector<int>(cellules.begin(), cellules.begin() + 7)), (std::vector<int>{2, 3, 4, 5, 0, 1, 2}));
+    // Standing still: the sketches do not change, the angle runs on.
+    const QImage avant = q.Miniature(QStringLiteral("Picture2"))->Image();
+    q.Timer1->Declenche();
+    EXPECT_EQ(q.Miniature(QStringLiteral("Picture2"))->Image(), avant);
+    q.Bouge_Click();
+    EXPECT_TRUE(q.EnMouvement());
+    EXPECT_TRUE(q.Arret->isVisibleTo(&q));
+    EXPECT_FALSE(q.Bouge->isVisibleTo(&q));
+    q.Timer1->Declenche();
+    EXPECT_NE(q.Miniature(QStringLiteral("Picture2"))->Image(), avant);
+    q.Arret_Click();
+    EXPECT_FALSE(q.EnMouvement());
+    const int angle = QuelGene::AngleGlobal;
+    QuelGene autre;
+    EXPECT_EQ(QuelGene::AngleGlobal, angle);
+    EXPECT_EQ(autre.ImageCourante(), 1);
+}
+
+TEST_F(CadreGeneTest, AClickOnAMiniatureClosesTheChooserAndOpensItsWindow)
+{
+    ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+    EnregistreQuelGene();
+    ServicesGene.Ouvertures[QStringLiteral("BielPist")] = [this] { journal << QStringLiteral("BielPist"); };
+    AfficheQuelGene();
+    QuelGene* q = FenetreQuelGene();
+    ASSERT_NE(q, nullptr);
+    EXPECT_TRUE(q->isVisible());
+    q->Bouge_Click();
+    q->Picture_Click(QStringLiteral("Picture2"));
+    EXPECT_EQ(journal, QStringList{QStringLiteral("BielPist")});
+    EXPECT_EQ(FenetreQuelGene(), nullptr);
+    EXPECT_FALSE(q->isVisible());
+}
+
+// Pixels of a sketch are compared between poses: equal poses give equal pictures.
+QImage Dessin(const std::function<void(ImageDessin&)>& routine)
+{
+    ImageDessin p(CoteMiniature, CoteMiniature, 6, QColor(64, 64, 64));
+    routine(p);
+    return p.Image();
+}
+
+TEST_F(CadreGeneTest, MiniatureEdgePoses)
+{
+    Etat.Pi = 4 * std::atan(1.0);
+    // Geneva wheel: at rest at 45 and 135 exactly, turned at 46.
+    const QImage malte45 = Dessin([](ImageDessin& p) { DessinCroixMalte(p, 3, 6, 45); });
+    {
+        // A point of the first slot at rest, halfway along it from the wheel centre.
+        const double kx = CoteMiniature / 2 + 1.5, ky = CoteMiniature - 4 - 6 + 2.6;
+        for (double angle : {45.0, 135.0, 0.0}) {
+            ImageDessin p(CoteMiniature, CoteMiniature, 6, QColor(64, 64, 64));
+            DessinCroixMalte(p, 3, 6, angle);
+            EXPECT_EQ(p.Pixel(kx, ky), CouleurPalette(12)) << angle;
+        }
+        ImageDessin p(CoteMiniature, CoteMiniature, 6, QColor(64, 64, 64));
+        DessinCroixMalte(p, 3, 6, 46);
+        EXPECT_NE(p.Pixel(kx, ky), CouleurPalette(12));
+    }
+    const QImage malte46 = Dessin([](ImageDessin& p) { DessinCroixMalte(p, 3, 6, 46); });
+    EXPECT_NE(malte45, malte46);
+    // Turret: the pose at 90 is the pose at 0.
+    EXPECT_EQ(Dessin([](ImageDessin& p) { DessinIndexeur(p, 90); }), Dessin([](ImageDessin& p) { DessinIndexeur(p, 0); }));
+    EXPECT_NE(Dessin([](ImageDessin& p) { DessinIndexeur(p, 30); }), Dessin([](ImageDessin& p) { DessinIndexeur(p, 0); }));
+    // Slider-crank at chooser angle 0: the slider joint 4 above the crank centre, its rod
+    // in light blue above it; at 180 the joint is 8 above.
+    ImageDessin bp(CoteMiniature, CoteMiniature, 6, QColor(64, 64, 64));
+    DessinBiellePiston(bp, 2, 6, 0, -1);
+    const double cx = CoteMiniature / 2, cy = CoteMiniature - 5;
+    EXPECT_EQ(bp.Pixel(cx, cy - 4 - 3), CouleurPalette(9));
+    EXPECT_EQ(bp.DrawWidth(), 1);
+    // Shaper lever with cos a exactly 0: the lever hangs vertically, 12 below its pivot.
+    ImageDessin el(CoteMiniature, CoteMiniature, 6, QColor(64, 64, 64));
+    DessinEtauLimeur(el, 90);
+    EXPECT_EQ(el.Pixel(cx, cy - 8 + 10), CouleurPalette(14));
+    for (int angle : {0, 90, 180, 270})
+        for (const char* image : {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5", "Picture6", "Picture7", "Picture9"}) {
+            ImageDessin p(CoteMiniature, CoteMiniature, 6, QColor(64, 64, 64));
+            DessineMiniature(p, QString::fromLatin1(image), angle);
+            EXPECT_FALSE(p.Vierge()) << image << ' ' << angle;
+        }
+}
+
+} // namespace

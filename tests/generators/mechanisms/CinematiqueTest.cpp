@@ -1,0 +1,167 @@
+// Kinematics of the linkages against hand-checked values, and the inputs they refuse.
+#include "generators/mechanisms/Cinematique.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+struct Valeur {
+    int ligne;
+    double position, vitesse, acceleration;
+};
+
+void VerifieTable(const ResultatMecanisme& r, const std::vector<Valeur>& valeurs, double tolerance)
+{
+    for (const Valeur& v : valeurs) {
+        SCOPED_TRACE(v.ligne);
+        EXPECT_NEAR(r.Cinematique[v.ligne].Position, v.position, tolerance);
+        EXPECT_NEAR(r.Cinematique[v.ligne].Vitesse, v.vitesse, tolerance);
+        EXPECT_NEAR(r.Cinematique[v.ligne].Acceleration, v.acceleration, tolerance);
+    }
+}
+
+TEST(CinematiqueTest, SliderCrankFollowsTheHandCheckedTable)
+{
+    ResultatMecanisme r;
+    ASSERT_EQ(CalculeBiellePiston(50, 200, 1000, r), 0);
+    VerifieTable(r,
+                 {{0, 193.64917, 5.23599, -141.57338},
+                  {45, 232.20554, 3.03743, -385.46837},
+                  {90, 250, 0, -411.23352},
+                  {180, 193.64917, -5.23599, -141.57338},
+                  {270, 150, 0, 685.38919},
+                  {360, 193.64917, 5.23599, -141.57338}},
+                 1e-4);
+    EXPECT_NEAR(r.VitesseMax, 5.39761, 1e-4);
+    EXPECT_NEAR(r.VitesseMin, -5.39761, 1e-4);
+    EXPECT_NEAR(r.AccelerationMax, 685.38919, 1e-4);
+    EXPECT_NEAR(r.AccelerationMin, -411.23352, 1e-4);
+    EXPECT_DOUBLE_EQ(r.EchellePosition, 250);
+    EXPECT_DOUBLE_EQ(r.PositionMin, 150);
+    EXPECT_NEAR(r.EchelleAcceleration, 685.38919, 1e-4);
+    // Dead centres: -R w²(1 - l) and +R w²(1 + l).
+    const double w = 1000.0 / 60 * 2 * M_PI;
+    EXPECT_NEAR(r.Cinematique[90].Acceleration, -50 * w * w * 0.75 / 1000, 1e-9);
+    EXPECT_NEAR(r.Cinematique[270].Acceleration, 50 * w * w * 1.25 / 1000, 1e-9);
+}
+
+TEST(CinematiqueTest, SlottedGuideFollowsTheHandCheckedTable)
+{
+    ResultatMecanisme r;
+    ASSERT_EQ(CalculeGlissiere(50, 100, 1000, r), 0);
+    VerifieTable(r,
+                 {{0, -50, 0, 822.46703},
+                  {30, -40.12585, 3.78880, 630.58228},
+                  {45, -28.89677, 5.10178, 408.64930},
+                  {90, 13.39746, 5.23599, -316.56771},
+                  {120, 34.86122, 3.27685, -408.68286},
+                  {180, 50, 0, -274.15568},
+                  {270, 13.39746, -5.23599, -316.56771}},
+                 1e-4);
+    EXPECT_NEAR(r.VitesseMax, 5.88097, 1e-4);
+    EXPECT_NEAR(r.VitesseMin, -5.88097, 1e-4);
+    EXPECT_NEAR(r.AccelerationMax, 822.46703, 1e-4);
+    EXPECT_NEAR(r.AccelerationMin, -416.08836, 1e-4);
+    EXPECT_DOUBLE_EQ(r.PositionMax, 50);
+    EXPECT_DOUBLE_EQ(r.PositionMin, -50);
+    EXPECT_DOUBLE_EQ(r.EchellePosition, 50);
+    // Twice the speed: the same positions, velocities doubled, accelerations four times.
+    ResultatMecanisme double_;
+    ASSERT_EQ(CalculeGlissiere(50, 100, 2000, double_), 0);
+    for (int i : {30, 120, 250}) {
+        EXPECT_NEAR(double_.Cinematique[i].Position, r.Cinematique[i].Position, 1e-9);
+        EXPECT_NEAR(double_.Cinematique[i].Vitesse, 2 * r.Cinematique[i].Vitesse, 1e-9);
+        EXPECT_NEAR(double_.Cinematique[i].Acceleration, 4 * r.Cinematique[i].Acceleration, 1e-7);
+    }
+}
+
+TEST(CinematiqueTest, ShaperLeverFollowsTheHandCheckedTable)
+{
+    ResultatMecanisme r;
+    ASSERT_EQ(CalculeEtauLimeur(50, 150, 60, r), 0);
+    VerifieTable(r,
+                 {{0, 0, 1.5708, 0}, {90, 18.4349, 0.6283, -9.4748}, {180, 0, -3.1416, 0}, {270, -18.4349, 0.6283, 9.4748}},
+                 1e-4);
+    double plusGrand = 0;
+    int ligne = 0;
+    for (int i = 0; i <= 360; ++i)
+        if (r.Cinematique[i].Position > plusGrand) {
+            plusGrand = r.Cinematique[i].Position;
+            ligne = i;
+        }
+    EXPECT_NEAR(plusGrand, 19.4705, 1e-4);
+    EXPECT_EQ(ligne, 109);
+    EXPECT_NEAR(r.AccelerationMax, 21.03, 0.01);
+    EXPECT_NEAR(r.AccelerationMin, -21.03, 0.01);
+    EXPECT_NEAR(r.VitesseMax, 1.5708, 1e-4);
+    EXPECT_NEAR(r.VitesseMin, -3.1416, 1e-4);
+    // The half swing: the lever square to the crank, asin(R/d).
+    EXPECT_NEAR(r.PositionMax, std::asin(1.0 / 3) * 180 / M_PI, 1e-9);
+    EXPECT_DOUBLE_EQ(r.PositionMin, -r.PositionMax);
+    EXPECT_DOUBLE_EQ(r.EchellePosition, 2 * r.PositionMax);
+}
+
+TEST(CinematiqueTest, EccentricFollowsTheHandCheckedTable)
+{
+    ResultatMecanisme r;
+    ASSERT_EQ(CalculeExcentrique(10, 30, 10, 1000, r), 0);
+    VerifieTable(r,
+                 {{0, 38.72983, 1.04720, 28.31468},
+                  {30, 44.05125, 1.02302, -41.13559},
+                  {45, 46.44111, 0.87347, -77.99220},
+                  {90, 50, 0, -137.07784},
+                  {180, 38.72983, -1.04720, 28.31468},
+                  {270, 30, 0, 82.24670}},
+                 1e-4);
+    EXPECT_NEAR(r.VitesseMax, 1.07952, 1e-4);
+    EXPECT_NEAR(r.VitesseMin, -1.07952, 1e-4);
+    EXPECT_NEAR(r.AccelerationMax, 82.24670, 1e-4);
+    EXPECT_NEAR(r.AccelerationMin, -137.07784, 1e-4);
+    EXPECT_DOUBLE_EQ(r.PositionMax, 50);
+    EXPECT_DOUBLE_EQ(r.PositionMin, 30);
+    EXPECT_DOUBLE_EQ(r.EchellePosition, 50);
+}
+
+struct Refus {
+    const char* cas;
+    std::function<int(ResultatMecanisme&)> calcule;
+    int texte;
+};
+
+TEST(CinematiqueTest, ZeroAndImpossibleInputsAreRefusedAndLeaveTheTable)
+{
+    const std::vector<Refus> refus = {
+        {"slider R = 0", [](auto& r) { return CalculeBiellePiston(0, 200, 1000, r); }, 69},
+        {"slider L = 0", [](auto& r) { return CalculeBiellePiston(50, 0, 1000, r); }, 69},
+        {"slider speed 0", [](auto& r) { return CalculeBiellePiston(50, 200, 0, r); }, 69},
+        {"slider L = R", [](auto& r) { return CalculeBiellePiston(50, 50, 1000, r); }, 70},
+        {"slider L < R", [](auto& r) { return CalculeBiellePiston(50, 20, 1000, r); }, 70},
+        {"slider negative R", [](auto& r) { return CalculeBiellePiston(-50, 200, 1000, r); }, 70},
+        {"guide R = 0", [](auto& r) { return CalculeGlissiere(0, 100, 1000, r); }, 69},
+        {"guide opposite signs", [](auto& r) { return CalculeGlissiere(50, -100, 1000, r); }, 69},
+        {"guide Rg = R", [](auto& r) { return CalculeGlissiere(50, 50, 1000, r); }, 70},
+        {"guide both negative, |Rg| > |R|", [](auto& r) { return CalculeGlissiere(-50, -100, 1000, r); }, 70},
+        {"guide both negative, |Rg| < |R|", [](auto& r) { return CalculeGlissiere(-100, -50, 1000, r); }, 70},
+        {"guide too large", [](auto& r) { return CalculeGlissiere(1e200, 2e200, 1000, r); }, 70},
+        {"lever d = 0", [](auto& r) { return CalculeEtauLimeur(50, 0, 60, r); }, 69},
+        {"lever d = R", [](auto& r) { return CalculeEtauLimeur(150, 150, 60, r); }, 70},
+        {"lever d < R", [](auto& r) { return CalculeEtauLimeur(150, 100, 60, r); }, 70},
+        {"eccentric e = 0", [](auto& r) { return CalculeExcentrique(0, 30, 10, 1000, r); }, 69},
+        {"eccentric r = 0", [](auto& r) { return CalculeExcentrique(10, 30, 0, 1000, r); }, 69},
+        {"eccentric R + r = e", [](auto& r) { return CalculeExcentrique(40, 30, 10, 1000, r); }, 70},
+        {"eccentric negative", [](auto& r) { return CalculeExcentrique(10, -30, 50, 1000, r); }, 70},
+    };
+    for (const Refus& cas : refus) {
+        SCOPED_TRACE(cas.cas);
+        ResultatMecanisme r;
+        r.Cinematique[7].Position = 1234;
+        r.VitesseMax = 9;
+        EXPECT_EQ(cas.calcule(r), cas.texte);
+        EXPECT_EQ(r.Cinematique[7].Position, 1234);
+        EXPECT_EQ(r.VitesseMax, 9);
+    }
+}
+
+} // namespace

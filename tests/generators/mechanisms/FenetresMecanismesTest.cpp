@@ -1,0 +1,255 @@
+// The linkage windows offscreen: a calculation, its refusals, the animation, the grid,
+// the motion table through the save command and the report through the recording printer.
+#include "generators/frame/ImageDessin.h"
+#include "generators/frame/ServicesGene.h"
+#include "generators/mechanisms/Mecanismes.h"
+#include "generators/mechanisms/ModeleMecanisme.h"
+#include "localisation/Textes.h"
+#include "platform/Dialogues.h"
+#include "platform/Grille.h"
+#include "platform/Imprimante.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+#include "support/Support.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class FenetresMecanismesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Services = ServicesProgramme{};
+        ServicesGene = ServicesGenerateurs{};
+        dossier = std::make_unique<DossierProgramme>();
+        dossier->OuvreBase();
+        ChargeTextes();
+        EnregistreMecanismes();
+        ServicesGene.ActiveFicImprimer = [this](bool a) { ficImprimer = a; };
+        ServicesGene.ActiveBoutonImprime = [this](bool a) { bouton13 = a; };
+        ImprimanteScriptee::Enregistre();
+        ImprimanteScriptee::Efface();
+    }
+    void TearDown() override
+    {
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ImprimanteScriptee::Desactive();
+        Services = ServicesProgramme{};
+        ServicesGene = ServicesGenerateurs{};
+        dossier.reset();
+    }
+    FenetreMecanisme* Ouvre(const QString& nom)
+    {
+        EXPECT_TRUE(OuvreMecanisme(nom));
+        return FenetreOuverte(nom);
+    }
+    void Saisit(FenetreMecanisme* f, const std::vector<std::pair<const char*, const char*>>& valeurs)
+    {
+        for (const auto& [champ, texte] : valeurs)
+            f->Champ(QString::fromLatin1(champ))->setText(QString::fromLatin1(texte));
+    }
+    QString Label(FenetreMecanisme* f, const char* nom) { return f->Label(QString::fromLatin1(nom))->text(); }
+
+    std::unique_ptr<DossierProgramme> dossier;
+    bool ficImprimer = true, bouton13 = true;
+};
+
+TEST_F(FenetresMecanismesTest, SliderCrankComputesAnimatesAndOffersItsResults)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), Texte(55));
+    EXPECT_EQ(Etat.TypeMecanisme, QStringLiteral("BiellePiston"));
+    EXPECT_FALSE(ficImprimer);
+    EXPECT_FALSE(bouton13);
+    EXPECT_FALSE(f->Imprimer->isEnabled());
+    EXPECT_FALSE(f->Image1->Vierge()); // the sketch at rest
+
+    Saisit(f, {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}});
+    f->Calculer_Click();
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    EXPECT_EQ(Label(f, "Label14"), QStringLiteral("5.4"));
+    EXPECT_EQ(Label(f, "Label19"), QStringLiteral("-5.4"));
+    EXPECT_EQ(Label(f, "Label15"), QStringLiteral("685.39"));
+    EXPECT_EQ(Label(f, "Label17"), QStringLiteral("-411.23"));
+    EXPECT_TRUE(Etat.DonneesASauver);
+    EXPECT_TRUE(bouton13);
+    EXPECT_FALSE(ficImprimer);
+    EXPECT_TRUE(f->Imprimer->isEnabled());
+    // The animation runs on the timer, never blocking the window.
+    EXPECT_TRUE(f->AnimationEnCours());
+    f->FinitAnimation();
+    EXPECT_FALSE(f->AnimationEnCours());
+    // Position curve: at -90 degrees (row 270) x = 8, at 90 degrees (row 90, full scale) x = 53.
+    EXPECT_EQ(f->Image2->Pixel(8, 30 - 25 * 150.0 / 250), QColor(0, 0, 0));
+    EXPECT_EQ(f->Image2->Pixel(53.1, 5.1), QColor(0, 0, 0));
+    EXPECT_FALSE(f->Image1->Vierge());
+
+    f->Valeurs_Click();
+    EXPECT_EQ(f->Grille1->Rows(), 362);
+    EXPECT_EQ(f->Grille1->TextMatrix(1, 0), QStringLiteral("0"));
+    EXPECT_EQ(f->Grille1->TextMatrix(1, 1), QStringLiteral("150."));       // crank at -90: row 270
+    EXPECT_EQ(f->Grille1->TextMatrix(91, 1), QStringLiteral("193.6"));     // crank at 0: row 360
+    EXPECT_EQ(f->Grille1->TextMatrix(361, 0), QStringLiteral("360"));
+    EXPECT_TRUE(f->Schema->isVisibleTo(f));
+    EXPECT_FALSE(f->Image1->isVisibleTo(f));
+    f->Schema_Click();
+    EXPECT_TRUE(f->Image1->isVisibleTo(f));
+
+    f->Quitter_Click();
+    EXPECT_TRUE(ficImprimer);
+    EXPECT_TRUE(Etat.TypeMecanisme.isEmpty());
+    EXPECT_FALSE(Etat.DonneesASauver);
+    EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")), nullptr);
+}
+
+TEST_F(FenetresMecanismesTest, RefusedInputsShowTheirTextAndKeepTheEarlierResults)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+    Saisit(f, {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}});
+    f->Calculer_Click();
+    f->FinitAnimation();
+    const struct {
+        const char *r, *l, *n;
+        int texte;
+    } cas[] = {{"0", "200", "1000", 69}, {"", "200", "1000", 69}, {"50", "200", "0", 69},
+               {"50", "50", "1000", 70}, {"60", "50", "1000", 70}};
+    for (const auto& c : cas) {
+        DialoguesScriptes::Efface();
+        Saisit(f, {{"Text1", c.r}, {"Text2", c.l}, {"Text3", c.n}});
+        f->Calculer_Click();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(c.texte));
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Exclamation);
+        EXPECT_EQ(Label(f, "Label15"), QStringLiteral("685.39"));
+        EXPECT_TRUE(f->Imprimer->isEnabled());
+    }
+}
+
+TEST_F(FenetresMecanismesTest, SaveWritesTheMotionTableWithTheFieldsAsTyped)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+    Saisit(f, {{"Text1", "50.0"}, {"Text2", "200"}, {"Text3", "1000"}});
+    f->Calculer_Click();
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/bp.txt"));
+    DialoguesScriptes::AjouteFichier(chemin);
+    f->Sauvegarde_Click();
+    const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lignes.size(), 366);
+    EXPECT_EQ(lignes[0], Texte(210) + QStringLiteral(" = 50.0 mm"));
+    EXPECT_EQ(lignes[1], Texte(178) + QStringLiteral(" = 200 mm"));
+    EXPECT_EQ(lignes[2], Texte(172) + QStringLiteral(" = 1000 ") + Texte(401));
+    EXPECT_TRUE(lignes[3].isEmpty());
+    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;-141.57338"));
+    // Cancelled: nothing is written.
+    QFile::remove(chemin);
+    DialoguesScriptes::AjouteFichier(QString());
+    f->Sauvegarde_Click();
+    EXPECT_FALSE(QFile::exists(chemin));
+}
+
+TEST_F(FenetresMecanismesTest, SliderCrankReportIsOneDocumentOfAGraphPageAndSixTablePages)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+    Saisit(f, {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}});
+    f->Calculer_Click();
+    f->Imprimer_Click();
+    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+    const auto& pages = ImprimanteScriptee::Documents()[0].pages;
+    ASSERT_EQ(pages.size(), 7u);
+    const auto premiere = pages[0].Lignes();
+    bool rayon = false, vitesseMax = false;
+    for (const LigneImprimee& l : premiere) {
+        if (l.texte.startsWith(QString(10, ' ') + (Texte(389) + QString(35, ' ')).left(35) + QStringLiteral(" 50 ")))
+            rayon = true;
+        if (l.texte.contains((Texte(222) + QString(35, ' ')).left(35) + QStringLiteral(" : 5.4")))
+            vitesseMax = true;
+    }
+    EXPECT_TRUE(rayon);
+    EXPECT_TRUE(vitesseMax);
+    // The curves: 361 points of each of the three.
+    int points = 0;
+    for (const OperationImprimee& o : pages[0].operations)
+        if (o.genre == OperationImprimee::Point && o.largeur == 5)
+            ++points;
+    EXPECT_EQ(points, 3 * 361);
+    // Table pages: 63 rows each, a footer with the page number, the last ends the table.
+    auto rangees = [](const PageImprimee& p) {
+        int n = 0;
+        for (const LigneImprimee& l : p.Lignes())
+            if (l.texte.startsWith(QString(10, ' ')) && l.texte.trimmed().at(0).isDigit())
+                ++n;
+        return n;
+    };
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(rangees(pages[i]), 63) << i;
+        EXPECT_TRUE(pages[i].Lignes().back().texte.contains(Texte(413) + QStringLiteral("  %1 ").arg(i))) << i;
+    }
+    EXPECT_EQ(rangees(pages[6]), 46);
+    EXPECT_TRUE(pages[6].Lignes().back().texte.endsWith(Texte(400)));
+}
+
+struct CasFenetre {
+    const char* nom;
+    const char* cle;
+    std::vector<std::pair<const char*, const char*>> saisie;
+    std::vector<std::pair<const char*, const char*>> extremes;
+    int pages;
+};
+
+TEST_F(FenetresMecanismesTest, EachLinkageWindowComputesDrawsAndPrints)
+{
+    const std::vector<CasFenetre> cas = {
+        {"Glissiere", "Glissiere", {{"Text1", "50"}, {"Text2", "100"}, {"Text3", "1000"}},
+         {{"Label24", "50."}, {"Label25", "-50."}, {"Label14", "5.88"}, {"Label26", "-5.88"}, {"Label15", "822.47"},
+          {"Label16", "-416.09"}}, 7},
+        {"Etaulim", "EtauLimeur", {{"Text1", "50"}, {"Text4", "150"}, {"Text5", "60"}},
+         {{"Label14", "1.57"}, {"Label26", "-3.14"}, {"Label24", "19.47"}, {"Label25", "-19.47"}}, 7},
+        {"Excentr", "Excentrique", {{"Text1", "10"}, {"Text2", "30"}, {"Text3", "10"}, {"Text5", "1000"}},
+         {{"Label14", "1.08"}, {"Label16", "-137.08"}, {"Label24", "50."}, {"Label25", "30."}}, 7},
+    };
+    for (const CasFenetre& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ImprimanteScriptee::Efface();
+        FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.nom));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(Etat.TypeMecanisme, QString::fromLatin1(c.cle));
+        EXPECT_FALSE(f->Image1->Vierge());
+        Saisit(f, c.saisie);
+        f->Calculer_Click();
+        EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+        for (const auto& [label, texte] : c.extremes)
+            EXPECT_EQ(Label(f, label), QString::fromLatin1(texte)) << label;
+        f->FinitAnimation();
+        EXPECT_FALSE(f->Image1->Vierge());
+        f->Imprimer_Click();
+        ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+        EXPECT_EQ(static_cast<int>(ImprimanteScriptee::Documents()[0].pages.size()), c.pages);
+        // The only window open: opening the next one closes this one.
+    }
+    EXPECT_EQ(FenetreOuverte(QStringLiteral("Glissiere")), nullptr);
+}
+
+TEST_F(FenetresMecanismesTest, AReopenedWindowKeepsItsLastCalculationForSaving)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("Excentr"));
+    Saisit(f, {{"Text1", "10"}, {"Text2", "30"}, {"Text3", "10"}, {"Text5", "1000"}});
+    f->Calculer_Click();
+    FermeZezarododod(); // closed from outside: the key and the flag stay
+    EXPECT_TRUE(Etat.DonneesASauver);
+    f = Ouvre(QStringLiteral("Excentr"));
+    EXPECT_DOUBLE_EQ(f->EtatFenetre().resultat.PositionMax, 50);
+    // The sketch keeps the typed proportions: e + R + r draws as 25 mm above the axis.
+    EXPECT_DOUBLE_EQ(f->EtatFenetre().entreesCalculees[1], 30);
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+// The motion table: layout against a file written by hand, and the values of a computed
+// slider-crank at the lines its layout names.
+#include "generators/mechanisms/TableauMouvement.h"
+#include "support/Support.h"
+
+#include <QFile>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TableauMouvementTest, LayoutMatchesTheHandWrittenFile)
+{
+    ResultatMecanisme r;
+    // Angles -2 to 2 take rows 358, 359, 360, 1 and 2.
+    r.Cinematique[358] = {12.5, -0.000004, 1234.567891};
+    r.Cinematique[359] = {0.25, 5.235987, -141.573381};
+    r.Cinematique[360] = {250, 0, -411.2335};
+    r.Cinematique[1] = {193.6491666, 0.000012, 0.0000004};
+    r.Cinematique[2] = {-0.0004, -2.5, 685.389194};
+    r.Cinematique[0] = {999, 999, 999}; // never written: angle 0 takes row 360
+    const QByteArray texte = TexteTableauMouvement(
+        {QStringLiteral("A = 50 mm"), QStringLiteral("B = 200.0 mm"), QStringLiteral("V = 1000 tr/min")}, r, -2, 2, true);
+    EXPECT_EQ(texte, LitFichier(FichierTest(QStringLiteral("generators/mechanisms/tableau.txt"))));
+}
+
+TEST(TableauMouvementTest, SliderCrankRowsAtTheirLines)
+{
+    ResultatMecanisme r;
+    ASSERT_EQ(CalculeBiellePiston(50, 200, 1000, r), 0);
+    const QStringList lignes = QString::fromLatin1(TexteTableauMouvement({QStringLiteral("a"), QStringLiteral("b"),
+                                                                          QStringLiteral("c")},
+                                                                         r, -90, 270, true))
+                                   .split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lignes.size(), 366); // 365 lines and the empty tail after the last CR LF
+    EXPECT_TRUE(lignes.last().isEmpty());
+    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;-141.57338"));
+    EXPECT_EQ(lignes[139], QStringLiteral(" 135;232.206;3.03743;-385.46837"));
+    EXPECT_EQ(lignes[184], QStringLiteral(" 180;250;0;-411.23352"));
+    // Rows 0 and 360 are the same crank position.
+    EXPECT_EQ(lignes[4].mid(2), lignes[364].mid(4));
+}
+
+TEST(TableauMouvementTest, ValuesAreRoundedAndShortest)
+{
+    const struct {
+        double valeur;
+        int decimales;
+        const char* attendu;
+    } cas[] = {{0.000004, 5, "0"},   {-0.000004, 5, "0"},     {193.6491666, 3, "193.649"}, {250, 3, "250"},
+               {0.5, 3, "0.5"},      {-3.14159265, 5, "-3.14159"}, {0.000012, 5, "0.00001"}, {1e6 + 0.25, 3, "1000000.25"}};
+    for (const auto& c : cas)
+        EXPECT_EQ(ValeurTableau(c.valeur, c.decimales), QString::fromLatin1(c.attendu)) << c.valeur;
+}
+
+TEST(TableauMouvementTest, AFileThatCannotBeWrittenIsAnErrorAndNothingIsLeft)
+{
+    DossierProgramme dossier(false);
+    const QString chemin = dossier.Fichier(QStringLiteral("absent/t.txt"));
+    EXPECT_THROW(EcritTableauMouvement(chemin, "x"), std::exception);
+    EXPECT_FALSE(QFile::exists(chemin));
+}
+
+} // namespace
