@@ -1,0 +1,240 @@
+#include "Calcul.h"
+
+#include "state/Etat.h"
+
+#include <cmath>
+
+namespace {
+
+ResultatSolide Arret() { return {}; }
+ResultatSolide Issue(IssueCalcul i)
+{
+    ResultatSolide r;
+    r.issue = i;
+    return r;
+}
+
+// Mass of the flat cylinder, or nothing when the thickness is missing in density mode.
+bool MasseCylindre(const DonneesSolide& s, double D, double H, double& M)
+{
+    if (!s.densite) {
+        M = s.X;
+        return true;
+    }
+    if (H == 0)
+        return false;
+    M = s.X * Etat.Pi * H * (D / 2) * (D / 2);
+    return true;
+}
+
+bool MasseTube(const DonneesSolide& s, double D, double d, double H, double& M)
+{
+    if (!s.densite) {
+        M = s.X;
+        return true;
+    }
+    if (d * H == 0)
+        return false;
+    M = s.X * Etat.Pi * H * (D * D - d * d) / 4;
+    return true;
+}
+
+double MasseBille(const DonneesSolide& s, double D)
+{
+    return s.densite ? s.X * Etat.Pi * D * D * D / 6 : s.X;
+}
+
+bool MasseBloc(const DonneesSolide& s, double D, double d, double H, double& M)
+{
+    if (!s.densite) {
+        M = s.X;
+        return true;
+    }
+    if (H == 0)
+        return false;
+    M = s.X * D * d * H;
+    return true;
+}
+
+} // namespace
+
+ResultatSolide CalculeSolide(const DonneesSolide& s)
+{
+    const double mm = 1000;
+    // R in row 1, D in row 2, d in row 3, H in row 4, each in metres.
+    const double R = s.champs[0] / mm, D = s.champs[1] / mm, d = s.champs[2] / mm, H = s.champs[3] / mm;
+    ResultatSolide r;
+    r.issue = IssueCalcul::Calcule;
+    double& M = r.M;
+    switch (s.code) {
+    case 1:
+        if (D == 0 || !MasseCylindre(s, D, H, M))
+            return Arret();
+        r.J = M * (D / 2) * (D / 2) / 2;
+        break;
+    case 2:
+        if (D == 0)
+            return Arret();
+        if (d >= D)
+            return Issue(IssueCalcul::Efface);
+        if (!MasseTube(s, D, d, H, M))
+            return Arret();
+        r.J = M * (D * D + d * d) / 8;
+        break;
+    case 3:
+        if (D == 0 || !MasseCylindre(s, D, H, M))
+            return Arret();
+        r.J = M * (D * D / 4 + H * H / 3) / 4;
+        break;
+    case 4:
+        if (D == 0)
+            return Arret();
+        if (d >= D)
+            return Issue(IssueCalcul::Efface);
+        if (!MasseTube(s, D, d, H, M))
+            return Arret();
+        r.J = M * ((D * D + d * d) / 4 + H * H / 3) / 4;
+        break;
+    case 5: {
+        if (D == 0)
+            return Arret();
+        if (D <= d)
+            return Issue(IssueCalcul::RefusCone);
+        const double R1 = D / 2, R2 = d / 2;
+        const double cubes = R1 * R1 * R1 - R2 * R2 * R2;
+        if (s.densite) {
+            if (H == 0)
+                return Arret();
+            M = (Etat.Pi * s.X * H / 3) * cubes / (R1 - R2);
+        } else {
+            M = s.X;
+        }
+        r.J = 0.3 * M * (std::pow(R1, 5) - std::pow(R2, 5)) / cubes;
+        break;
+    }
+    case 6:
+        if (D == 0)
+            return Arret();
+        M = s.X;
+        r.J = M * D * D / 3;
+        break;
+    case 7:
+        if (D == 0 || d == 0 || !MasseBloc(s, D, d, H, M))
+            return Arret();
+        r.J = M * (D * D + d * d) / 12;
+        break;
+    case 8: {
+        const double N = s.champs[0];
+        if (N * D == 0)
+            return Arret();
+        if (N < 3)
+            return Issue(IssueCalcul::RefusPolygone);
+        const double cote = D * std::sin(Etat.Pi / N), c = std::cos(Etat.Pi / N);
+        double m;
+        if (s.densite) {
+            m = s.X * H * 0.5 * cote * (D / 2) * c;
+            if (H == 0)
+                return Arret();
+        } else {
+            m = s.X / N;
+        }
+        const double J1 = m * (D / 2) * (D / 2) * (1 + 2 * c * c) / 6;
+        M = N * m;
+        r.J = N * J1;
+        break;
+    }
+    case 9:
+        if (D == 0)
+            return Arret();
+        M = MasseBille(s, D);
+        r.J = 0.4 * M * (D / 2) * (D / 2);
+        break;
+    case 10:
+        if (D * R == 0 || !MasseCylindre(s, D, H, M))
+            return Arret();
+        r.J = M * R * R + M * (D / 2) * (D / 2) / 2;
+        break;
+    case 11:
+        if (D * R == 0)
+            return Arret();
+        if (d >= D)
+            return Issue(IssueCalcul::Efface);
+        if (!MasseTube(s, D, d, H, M))
+            return Arret();
+        r.J = M * R * R + M * (D * D + d * d) / 8;
+        break;
+    case 12:
+        if (D * R == 0 || !MasseCylindre(s, D, H, M))
+            return Arret();
+        r.J = M * R * R + M * (D * D / 4 + H * H / 3) / 4;
+        break;
+    case 13:
+        if (D * R == 0)
+            return Arret();
+        if (d >= D)
+            return Issue(IssueCalcul::Efface);
+        if (!MasseTube(s, D, d, H, M))
+            return Arret();
+        r.J = M * R * R + M * ((D * D + d * d) / 4 + H * H / 3) / 4;
+        break;
+    case 14:
+        if (D * R == 0)
+            return Arret();
+        M = MasseBille(s, D);
+        r.J = M * R * R + 0.4 * M * (D / 2) * (D / 2);
+        break;
+    case 15:
+        if (D * d * R == 0 || !MasseBloc(s, D, d, H, M))
+            return Arret();
+        r.J = M * R * R + M * (D * D + d * d) / 12;
+        break;
+    case 16:
+        if (R == 0)
+            return Arret();
+        M = s.X;
+        r.J = M * R * R;
+        break;
+    case 17:
+        // Values typed as they are: kg·m² and N·m, not millimetres.
+        M = s.X;
+        r.J = s.champs[0];
+        r.Tf = s.champs[1];
+        r.Tw = s.champs[2];
+        break;
+    case 18: {
+        if (D == 0)
+            return Arret();
+        const double Mt = s.X, Mr = s.champs[2], f = s.champs[3];
+        r.J = Mt * D * D / 4 + Mr * D * D / 8;
+        r.Tf = Gravite * Mt * f * D / 2;
+        M = Mt + Mr;
+        break;
+    }
+    case 19: {
+        const double beta = s.champs[3];
+        if (beta * R < 0)
+            return Arret();
+        M = s.X;
+        r.J = M * R * R;
+        r.Tw = Gravite * M * R;
+        break;
+    }
+    case 20:
+        if (D * d == 0)
+            return Arret();
+        if (D < d)
+            return Issue(IssueCalcul::RefusTore);
+        M = s.densite ? 2 * Etat.Pi * Etat.Pi * s.X * (D / 2) * (d / 2) * (d / 2) : s.X;
+        r.J = M * ((D / 2) * (D / 2) + 0.75 * (d / 2) * (d / 2));
+        break;
+    default:
+        // No kind chosen yet: a typed mass alone.
+        M = s.densite ? 0 : s.X;
+        break;
+    }
+    // A value typed beyond the range of numbers gives nothing to show.
+    for (double v : {r.M, r.J, r.Tf, r.Tw})
+        if (!std::isfinite(v))
+            return Arret();
+    return r;
+}

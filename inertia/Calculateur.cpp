@@ -1,0 +1,345 @@
+#include "Calculateur.h"
+
+#include "Calcul.h"
+#include "Solides.h"
+#include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+namespace {
+
+// Running totals hold sums of values of at most three decimals: rounding keeps a
+// total that came back to nothing at "0" rather than at a residue of the binary sums.
+double Arrondi(double v)
+{
+    if (std::fabs(v) < 1e9)
+        v = std::round(v * 1e6) / 1e6;
+    return v == 0 ? 0 : v;
+}
+
+QString TexteResultat(double v, const char* masque)
+{
+    return v == 0 ? QStringLiteral("0") : Format(v, QString::fromLatin1(masque));
+}
+
+} // namespace
+
+QString TexteDouble(double valeur)
+{
+    if (valeur == 0)
+        return QStringLiteral("0");
+    return QString::number(valeur, 'g', 15).replace(QLatin1Char('e'), QLatin1Char('E'));
+}
+
+QString CheminImage(const QString& nom)
+{
+    const QString chemin = Etat.CheminAppli + nom;
+    if (QFileInfo(chemin).isFile())
+        return chemin;
+    const QFileInfo cible(chemin);
+    const QDir dossier = cible.absoluteDir();
+    for (const QString& f : dossier.entryList(QDir::Files))
+        if (f.compare(cible.fileName(), Qt::CaseInsensitive) == 0)
+            return dossier.filePath(f);
+    throw ErreurExecution(QStringLiteral("File not found: %1").arg(QDir::toNativeSeparators(chemin)));
+}
+
+Calculateur::Calculateur()
+{
+    LigneListe titres;
+    const char* fixes[] = {"", "M. Tot", nullptr, nullptr, nullptr, "T M", "Qté", "Ap/In", "U. M.", "µ",
+                           "R", "D", "d", "H", "N"};
+    for (int c = 0; c < ColonnesListe; ++c)
+        titres[c] = fixes[c] ? QString::fromUtf8(fixes[c]) : QString();
+    titres[2] = Texte(343);
+    titres[3] = Texte(344);
+    titres[4] = Texte(345);
+    Liste.Lignes.push_back(titres);
+    Liste.Icones.push_back(0);
+    Liste.Totaux[0] = Texte(385);
+    Panneau.Label1.legende = Texte(192);
+}
+
+void Calculateur::InitialisePanneau()
+{
+    PanneauInerties& p = Panneau;
+    p.Label1.legende = Texte(192);
+    for (EtiquettePanneau& l : p.Lettres)
+        l.legende.clear();
+    p.Label14.clear();
+    p.Label17.clear();
+    p.Label21.clear();
+    p.Label22.clear();
+    p.Text1.texte = QStringLiteral("1");
+    p.Text2.texte = QStringLiteral("1");
+    p.Text3.texte.clear();
+    for (ChampPanneau& c : p.Dimensions)
+        c.texte.clear();
+    p.MasseSpecifiqueVisible = true;
+    p.MasseTotalVisible = true;
+    SelectionneMasseTotal();
+    for (int k = 0; k < 4; ++k) {
+        p.Dimensions[k].visible = false;
+        p.UnitesVisibles[k] = false;
+    }
+}
+
+void Calculateur::MasseTotal_Click()
+{
+    PanneauInerties& p = Panneau;
+    p.Label1.legende = Texte(192);
+    p.Label6 = QStringLiteral("kg");
+    p.Text3.texte.clear();
+    p.Label14.clear();
+    p.Label17.clear();
+    p.Label21.clear();
+    p.Label22.clear();
+    CalculeObjet();
+    if (p.Text1.visible)
+        p.Focus = QStringLiteral("Text1");
+}
+
+void Calculateur::MasseSpecifique_Click()
+{
+    PanneauInerties& p = Panneau;
+    p.Label1.legende = Texte(338);
+    p.Label6 = QStringLiteral("kg/m³");
+    p.Text3.texte = QStringLiteral("7850");
+    p.Label14.clear();
+    p.Label17.clear();
+    p.Label21.clear();
+    p.Label22.clear();
+    CalculeObjet();
+    if (p.Text1.visible)
+        p.Focus = QStringLiteral("Text1");
+}
+
+void Calculateur::SelectionneMasseTotal()
+{
+    const bool change = Panneau.MasseSpecifique;
+    Panneau.MasseTotal = true;
+    Panneau.MasseSpecifique = false;
+    if (change)
+        MasseTotal_Click();
+}
+
+void Calculateur::SelectionneMasseSpecifique()
+{
+    const bool change = Panneau.MasseTotal;
+    Panneau.MasseSpecifique = true;
+    Panneau.MasseTotal = false;
+    if (change)
+        MasseSpecifique_Click();
+}
+
+QString Calculateur::SuivantEntree(const QString& champ) const
+{
+    const PanneauInerties& p = Panneau;
+    const QString plus = QStringLiteral("Plus");
+    // The dimension rows after row k that are shown, first one wins.
+    auto dimensionApres = [&](int k) {
+        for (int j = k; j < 4; ++j)
+            if (p.Dimensions[j].visible)
+                return QStringLiteral("Text%1").arg(j + 5);
+        return plus;
+    };
+    if (champ == QLatin1String("Text1"))
+        return p.Text2.visible ? QStringLiteral("Text2") : plus;
+    if (champ == QLatin1String("Text2"))
+        return p.Text3.visible ? QStringLiteral("Text3") : plus;
+    if (champ == QLatin1String("Text3"))
+        return dimensionApres(0);
+    if (champ == QLatin1String("Text5"))
+        return dimensionApres(1);
+    if (champ == QLatin1String("Text6"))
+        return dimensionApres(2);
+    if (champ == QLatin1String("Text7"))
+        return dimensionApres(3);
+    return plus;
+}
+
+void Calculateur::PrepareSolide(int code)
+{
+    const Solide* s = SolideDeCode(code);
+    if (!s)
+        return;
+    PanneauInerties& p = Panneau;
+    p.Image1 = CheminImage(QString::fromLatin1(s->image));
+    InitialisePanneau();
+    Etat.TypeObjet = code;
+    if (code == 18)
+        p.Label1.legende = Texte(354);
+    for (int k = 0; k < 4; ++k)
+        if (s->lignes[k].Utilisee()) {
+            p.Lettres[k] = {s->lignes[k].Legende(), true};
+            p.Dimensions[k].visible = true;
+            p.UnitesVisibles[k] = true;
+        }
+    if (s->masse == ModeMasse::MasseSeule)
+        p.MasseSpecifiqueVisible = false;
+    else if (s->masse == ModeMasse::DensiteChoisie)
+        SelectionneMasseSpecifique();
+}
+
+void Calculateur::ChoisitSolide(int code)
+{
+    if (const Solide* s = SolideDeCode(code)) {
+        Panneau.Image3 = s->icone;
+        PrepareSolide(code);
+    }
+}
+
+void Calculateur::CalculeObjet()
+{
+    PanneauInerties& p = Panneau;
+    const double Q = Val(p.Text1.texte), i = Val(p.Text2.texte);
+    if (!(Q * i > 0))
+        return;
+    DonneesSolide donnees;
+    donnees.code = Etat.TypeObjet;
+    donnees.densite = !p.MasseTotal;
+    donnees.X = Val(p.Text3.texte);
+    for (int k = 0; k < 4; ++k)
+        donnees.champs[k] = Val(p.Dimensions[k].texte);
+    const ResultatSolide r = CalculeSolide(donnees);
+    switch (r.issue) {
+    case IssueCalcul::Arret:
+        return;
+    case IssueCalcul::Efface:
+        p.Label14.clear();
+        p.Label17.clear();
+        return;
+    case IssueCalcul::RefusCone:
+        MsgBox(QStringLiteral("Ø ") + Texte(348) + QStringLiteral(" > Ø ") + Texte(349), Icone::Information);
+        p.Dimensions[2].texte.clear();
+        p.Focus = QStringLiteral("Text7");
+        return;
+    case IssueCalcul::RefusPolygone:
+        MsgBox(Texte(350), Icone::Information);
+        p.Dimensions[0].texte = QStringLiteral("3");
+        return;
+    case IssueCalcul::RefusTore:
+        MsgBox(Texte(351) + ' ' + p.Dimensions[1].texte + ' ' + Texte(352) + QStringLiteral("\r\n") + Texte(353) + ' '
+                   + p.Dimensions[2].texte + QStringLiteral("\r\n"),
+               Icone::Exclamation);
+        p.Dimensions[1].texte.chop(1);
+        return;
+    case IssueCalcul::Calcule:
+        break;
+    }
+    const double masse = r.M * Q, inertie = r.J * Q / (i * i), frottement = r.Tf * Q / i, travail = r.Tw * Q / i;
+    // A ratio so small that its square vanishes would show infinities: nothing new is shown.
+    for (double v : {masse, inertie, frottement, travail})
+        if (!std::isfinite(v))
+            return;
+    p.Label14 = Format(masse, QStringLiteral("#####"));
+    p.Label17 = Format(inertie, QStringLiteral("####.##"));
+    p.Label21 = Format(frottement, QStringLiteral("####.##"));
+    p.Label22 = Format(travail, QStringLiteral("####.##"));
+}
+
+void Calculateur::AjouteObjet()
+{
+    PanneauInerties& p = Panneau;
+    const double lus[4] = {Val(p.Label14), Val(p.Label17), Val(p.Label21), Val(p.Label22)};
+    // Nothing to add only when every result is zero: a mass with an opposite torque
+    // of the same size is a solid all the same.
+    if (lus[0] == 0 && lus[1] == 0 && lus[2] == 0 && lus[3] == 0)
+        return;
+    const char* masques[4] = {"#####.###", "#####.###", "#####.##", "#####.##"};
+    QString textes[4];
+    double valeurs[4], totaux[4];
+    for (int k = 0; k < 4; ++k) {
+        textes[k] = TexteResultat(lus[k], masques[k]);
+        valeurs[k] = Val(textes[k]);
+        totaux[k] = Arrondi(Val(Liste.Totaux[k + 1]) + valeurs[k]);
+    }
+    if (totaux[0] * totaux[1] * totaux[2] * totaux[3] < 0) {
+        MsgBox(Texte(346) + Texte(347), Icone::Exclamation);
+        return;
+    }
+    for (int k = 0; k < 4; ++k)
+        Liste.Totaux[k + 1] = TexteDouble(totaux[k]);
+
+    LigneListe ligne;
+    for (int k = 0; k < 4; ++k)
+        ligne[k + 1] = textes[k];
+    ligne[5] = p.MasseTotal ? QStringLiteral("True") : QStringLiteral("False");
+    ligne[6] = p.Text1.texte;
+    ligne[7] = p.Text2.texte;
+    ligne[8] = p.Text3.texte;
+    ligne[9] = QStringLiteral("1");
+    for (int k = 0; k < 4; ++k)
+        ligne[10 + k] = p.Dimensions[k].texte;
+    ligne[14] = QString::number(Etat.TypeObjet);
+    Liste.Lignes.push_back(ligne);
+    Liste.Icones.push_back(p.Image3);
+    Liste.Ligne = static_cast<int>(Liste.Lignes.size()) - 1;
+
+    // Ready for the next solid of the same kind.
+    std::array<bool, 4> visibles;
+    std::array<QString, 4> lettres;
+    for (int k = 0; k < 4; ++k) {
+        visibles[k] = p.Dimensions[k].visible;
+        lettres[k] = p.Lettres[k].legende;
+    }
+    InitialisePanneau();
+    for (int k = 0; k < 4; ++k) {
+        p.Dimensions[k].visible = visibles[k];
+        p.Lettres[k].legende = lettres[k];
+    }
+}
+
+void Calculateur::ReprendObjet()
+{
+    const int r = Liste.Ligne;
+    if (r < 1 || r >= static_cast<int>(Liste.Lignes.size()))
+        return; // the headings, or no row
+    const LigneListe ligne = Liste.Lignes[r];
+    double valeurs[4];
+    for (int k = 0; k < 4; ++k)
+        valeurs[k] = Val(ligne[k + 1]);
+    if (valeurs[0] == 0 && valeurs[1] == 0 && valeurs[2] == 0 && valeurs[3] == 0)
+        return;
+    // Everything that may fail is checked before the totals change, so a failure
+    // leaves the list and its totals as they were.
+    const int code = CInt(Val(ligne[14]));
+    if (const Solide* s = SolideDeCode(code))
+        CheminImage(QString::fromLatin1(s->image));
+
+    for (int k = 0; k < 4; ++k)
+        Liste.Totaux[k + 1] = TexteDouble(Arrondi(Val(Liste.Totaux[k + 1]) - valeurs[k]));
+    Etat.TypeObjet = code;
+    Panneau.Image3 = Liste.Icones[r];
+    RechargeObjet();
+    // The mode the solid was given in, with its caption and unit.
+    if (ligne[5] == QLatin1String("True"))
+        SelectionneMasseTotal();
+    else
+        SelectionneMasseSpecifique();
+    Panneau.Text1.texte = ligne[6];
+    Panneau.Text2.texte = ligne[7];
+    Panneau.Text3.texte = ligne[8];
+    CalculeObjet();
+    Liste.Lignes.erase(Liste.Lignes.begin() + r);
+    Liste.Icones.erase(Liste.Icones.begin() + r);
+    Liste.Ligne = std::min(r, static_cast<int>(Liste.Lignes.size()) - 1);
+}
+
+void Calculateur::RechargeObjet()
+{
+    const int r = Liste.Ligne;
+    const Solide* s = SolideDeCode(Etat.TypeObjet);
+    if (!s || r < 0 || r >= static_cast<int>(Liste.Lignes.size()))
+        return;
+    const LigneListe ligne = Liste.Lignes[r];
+    PrepareSolide(s->code);
+    for (int k = 0; k < 4; ++k)
+        if (s->lignes[k].Utilisee())
+            Panneau.Dimensions[k].texte = ligne[10 + k];
+}

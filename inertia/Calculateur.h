@@ -1,0 +1,94 @@
+// What the calculator window holds, apart from its widgets: the input panel with its
+// result labels, the list of solids with its totals, and the commands that work on
+// them. The window shows this state and passes its events here.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <vector>
+
+// A text box of the panel.
+struct ChampPanneau {
+    QString texte;
+    bool visible = true;
+};
+
+// A label whose caption and visibility the commands change.
+struct EtiquettePanneau {
+    QString legende;
+    bool visible = true;
+};
+
+struct PanneauInerties {
+    ChampPanneau Text1{QStringLiteral("1")}, Text2{QStringLiteral("1")}, Text3;
+    // The dimension rows Text5 to Text8, their letter labels Label7 to Label10 and
+    // their unit labels Label4, Label19, Label20, Label25 (which always read "mm").
+    std::array<ChampPanneau, 4> Dimensions;
+    std::array<EtiquettePanneau, 4> Lettres{{{QString(), false}, {QString(), false}, {QString(), false},
+                                             {QString(), false}}};
+    std::array<bool, 4> UnitesVisibles{};
+    EtiquettePanneau Label1; // caption of the mass field
+    QString Label6 = QStringLiteral("kg");
+    // The two options; neither is selected until a kind is chosen.
+    bool MasseTotal = false, MasseSpecifique = false;
+    bool MasseTotalVisible = true, MasseSpecifiqueVisible = true;
+    // The results: mass, inertia, friction and working torques.
+    QString Label14, Label17, Label21, Label22;
+    // The kind's drawing (path of its bitmap) and icon (image list index).
+    QString Image1;
+    int Image3 = 0;
+    // The field that a command gave the focus to ("Text1", "Text5" ...), for the window.
+    QString Focus;
+};
+
+// Number of columns of the list.
+constexpr int ColonnesListe = 15;
+using LigneListe = std::array<QString, ColonnesListe>;
+
+struct ListeSolides {
+    // Row 0 holds the headings; rows 1 to n the solids in the order added.
+    std::vector<LigneListe> Lignes;
+    std::vector<int> Icones; // icon of each row (0 for the headings)
+    int Ligne = 0;           // current row
+    // The totals row: text 385 then the four totals (empty until a solid is added).
+    std::array<QString, 5> Totaux;
+};
+
+struct Calculateur {
+    PanneauInerties Panneau;
+    ListeSolides Liste;
+
+    // The window as it loads: empty list with its headings, empty totals.
+    Calculateur();
+
+    // The input panel.
+    void InitialisePanneau();
+    void MasseTotal_Click();
+    void MasseSpecifique_Click();
+    // Selecting an option as code does: its Click runs when the other one was selected.
+    void SelectionneMasseTotal();
+    void SelectionneMasseSpecifique();
+    // Enter in a field: the field that takes the focus ("Plus" for the button).
+    QString SuivantEntree(const QString& champ) const;
+
+    // The kind setups: picture, reset, code, rows and mass options. The icon is set
+    // by the caller (menu handler or take-back). A missing bitmap is ErreurExecution.
+    void PrepareSolide(int code);
+    // A kind's menu handler: the icon, then the setup.
+    void ChoisitSolide(int code);
+
+    // Mass, inertia and torques of the panel's solid into the result labels.
+    void CalculeObjet();
+
+    // The list.
+    void AjouteObjet();
+    void ReprendObjet();
+    void RechargeObjet();
+};
+
+// Path of a bitmap of the program folder, its name looked up regardless of case;
+// ErreurExecution when the folder has none.
+QString CheminImage(const QString& nom);
+
+// A double as plain text: 15 significant digits, "." as the point, no trailing zeros.
+QString TexteDouble(double valeur);

@@ -1,0 +1,4 @@
+// Offers the inertia calculator to the main window.
+#pragma once
+
+void EnregistreInerties();

@@ -1,0 +1,8 @@
+// Text loader of the inertia calculator window.
+#pragma once
+
+class QWidget;
+
+// Title, menus, options, labels of the input and result panels, the closing button
+// and the tooltips of the toolbar, in the working language.
+void TraduitInerties(QWidget* inerties);

@@ -1,0 +1,214 @@
+#include "Outils.h"
+
+#include "inertia/Enregistrement.h"
+#include "inertia/Inerties.h"
+#include "inertia/Solides.h"
+#include "platform/Grille.h"
+#include "state/Services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+class Fenetre : public InertieTest {
+protected:
+    // Types a text into a field as the user does: each key pressed and released.
+    static void Tape(QLineEdit* champ, const QString& texte)
+    {
+        champ->setFocus();
+        champ->clear();
+        for (QChar ch : texte) {
+            QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(champ, &appui);
+            QKeyEvent relache(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(champ, &relache);
+        }
+    }
+    static void Entree(QWidget* champ)
+    {
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(champ, &appui);
+    }
+};
+
+TEST_F(Fenetre, OpensInTheWorkingLanguageWithItsToolbarAndGrids)
+{
+    Inerties f;
+    EXPECT_EQ(f.windowTitle(), "T314");
+    EXPECT_EQ(f.Ok->text(), "T14");
+    EXPECT_EQ(f.Label1->text(), "T192");
+    EXPECT_EQ(f.findChild<QMenu*>("M_ObjetExcentre")->title(), "T327");
+    EXPECT_EQ(f.findChild<QAction*>("M_ObjetExcentreSphere")->text(), "T325");
+    EXPECT_EQ(f.findChild<QAction*>("M_ObjetCentreSphere")->text(), "T325");
+    // Thirty buttons, tooltips by position, blanks and separators without any.
+    ASSERT_EQ(f.Toolbar2->actions().size(), 30);
+    EXPECT_EQ(f.Bouton(6)->toolTip(), "T361");
+    EXPECT_EQ(f.Bouton(30)->toolTip(), "T382");
+    EXPECT_EQ(f.Bouton(24)->objectName(), "MasseDese");
+    for (int p : {1, 27, 29}) {
+        EXPECT_FALSE(f.Bouton(p)->isEnabled()) << p;
+        EXPECT_TRUE(f.Bouton(p)->objectName().isEmpty()) << p;
+    }
+    for (int p : {5, 26})
+        EXPECT_TRUE(f.Bouton(p)->isSeparator()) << p;
+    for (int p = 2; p <= 30; ++p)
+        if (!f.Bouton(p)->isSeparator() && f.Bouton(p)->isEnabled())
+            EXPECT_FALSE(f.Bouton(p)->icon().isNull()) << p;
+    for (int p = 6; p <= 25; ++p)
+        EXPECT_EQ(f.Bouton(p)->isVisible(), p <= 15) << p;
+    // Grids: headings and hidden columns.
+    EXPECT_EQ(f.Grille1->Rows(), 1);
+    EXPECT_EQ(f.Grille1->TextMatrix(0, 1), "M. Tot");
+    EXPECT_EQ(f.Grille1->TextMatrix(0, 3), "T344");
+    EXPECT_LT(f.Grille1->ColWidth(8), 15); // hidden
+    EXPECT_NEAR(f.Grille1->ColWidth(10), 545, 15);
+    EXPECT_EQ(f.Grille2->TextMatrix(0, 0), "T385");
+    EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "");
+    EXPECT_FALSE(f.MasseTotal->isChecked());
+    EXPECT_FALSE(f.MasseSpecifique->isChecked());
+}
+
+TEST_F(Fenetre, ToolbarGroupsAndKindsActLikeTheMenus)
+{
+    Inerties f;
+    f.Toolbar2_ButtonClick(4); // "DiversInertie"
+    for (int p = 6; p <= 25; ++p)
+        EXPECT_EQ(f.Bouton(p)->isVisible(), p >= 23) << p;
+    f.Toolbar2_ButtonClick(1); // a blank does nothing
+    f.Toolbar2_ButtonClick(5);
+    EXPECT_EQ(Etat.TypeObjet, 0);
+    f.Toolbar2_ButtonClick(25); // "Convoyeur"
+    EXPECT_EQ(Etat.TypeObjet, 18);
+    const QString parBarre = f.Label1->text();
+    const QPixmap iconeBarre = f.Image3->pixmap();
+    f.findChild<QAction*>("M_ObjetCentrePlateau")->trigger();
+    EXPECT_EQ(Etat.TypeObjet, 1);
+    f.findChild<QAction*>("M_ObjetDiversConvoyeur")->trigger();
+    EXPECT_EQ(f.Label1->text(), parBarre);
+    EXPECT_EQ(f.Image3->pixmap().toImage(), iconeBarre.toImage());
+    EXPECT_EQ(parBarre, "T354");
+    EXPECT_TRUE(f.Text5->isHidden());
+    EXPECT_FALSE(f.Text6->isHidden());
+    EXPECT_FALSE(f.Label20->isHidden());
+    EXPECT_EQ(f.Label20->text(), "mm");
+    EXPECT_TRUE(f.MasseSpecifique->isHidden());
+    EXPECT_FALSE(f.Image1->pixmap().isNull());
+}
+
+TEST_F(Fenetre, TypingAddingAndTakingBackThroughTheWidgets)
+{
+    Inerties f;
+    f.show();
+    f.ChoixSolide(1);
+    f.MasseSpecifique->click();
+    EXPECT_EQ(f.Text3->text(), "7850");
+    EXPECT_EQ(f.Label6->text(), QStringLiteral("kg/m³"));
+    Tape(f.Text6, "400");
+    Tape(f.Text8, "50");
+    EXPECT_EQ(f.Label14->text(), "49");
+    EXPECT_EQ(f.Label17->text(), ".99");
+    // Enter runs along the visible fields: Text3 skips the hidden Text5.
+    f.Text3->setFocus();
+    Entree(f.Text3);
+    EXPECT_EQ(f.focusWidget(), f.Text6);
+    Entree(f.Text8);
+    EXPECT_EQ(f.focusWidget(), f.Plus);
+    f.Plus->click();
+    ASSERT_EQ(f.Grille1->Rows(), 2);
+    EXPECT_EQ(f.Grille1->TextMatrix(1, 1), "49.");
+    EXPECT_EQ(f.Grille1->TextMatrix(1, 14), "1");
+    EXPECT_TRUE(f.Grille1->indexWidget(f.Grille1->Modele()->index(1, 0)));
+    EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "49");
+    EXPECT_EQ(f.Text6->text(), "");
+    // Double click on the row takes it back.
+    f.Grille1->setRow(1);
+    f.Grille1_DblClick();
+    EXPECT_EQ(f.Grille1->Rows(), 1);
+    EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "0");
+    EXPECT_EQ(f.Text6->text(), "400");
+    EXPECT_TRUE(f.MasseSpecifique->isChecked());
+    EXPECT_EQ(f.Label14->text(), "49");
+}
+
+TEST_F(Fenetre, GridClicksAlignTheFirstFiveColumns)
+{
+    Inerties f;
+    f.Grille1->setColWidth(2, 900);
+    f.Grille1_Click();
+    EXPECT_EQ(f.Grille2->ColWidth(2), 900);
+    f.Grille2->setColWidth(3, 300);
+    f.Grille2_Click();
+    EXPECT_EQ(f.Grille1->ColWidth(3), 300);
+    EXPECT_NEAR(f.Grille1->ColWidth(10), 545, 15);
+}
+
+TEST_F(Fenetre, MissingPictureEndsOnlyThatCommand)
+{
+    Inerties f;
+    f.ChoixSolide(9);
+    ASSERT_TRUE(QFile::remove(dossier->Fichier("Polygone.bmp")));
+    f.ChoixSolide(8);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].icone, Icone::Critique);
+    EXPECT_EQ(Etat.TypeObjet, 9);
+    f.ChoixSolide(20);
+    EXPECT_EQ(Etat.TypeObjet, 20);
+}
+
+TEST_F(Fenetre, OpenedModalByTheMainWindowFreshEachTime)
+{
+    EnregistreInerties();
+    ASSERT_TRUE(Services.AfficheInerties);
+    int lignes = -1;
+    for (int fois = 0; fois < 2; ++fois) {
+        QTimer::singleShot(0, [&] {
+            Inerties* f = Inerties::Ouverte();
+            ASSERT_TRUE(f);
+            EXPECT_TRUE(f->isModal());
+            lignes = f->Grille1->Rows();
+            f->ChoixSolide(16);
+            f->Text3->setText("5");
+            f->Text5->setText("400");
+            f->Etats().Panneau.Text3.texte = "5";
+            f->Etats().Panneau.Dimensions[0].texte = "400";
+            f->Etats().CalculeObjet();
+            f->Plus_Click();
+            EXPECT_EQ(f->Grille1->Rows(), 2);
+            f->Ok->click();
+        });
+        Services.AfficheInerties();
+        EXPECT_EQ(lignes, 1) << fois;
+        EXPECT_FALSE(Inerties::Ouverte());
+    }
+    // The kind chosen last stays after closing.
+    EXPECT_EQ(Etat.TypeObjet, 16);
+    Services.AfficheInerties = nullptr;
+}
+
+TEST_F(Fenetre, PrintCommandPrintsTheList)
+{
+    Inerties f;
+    f.Toolbar2_ButtonClick(28);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].texte, "T360");
+    f.ChoixSolide(6);
+    f.Etats().Panneau.Text3.texte = "6";
+    f.Etats().Panneau.Dimensions[1].texte = "500";
+    f.Etats().CalculeObjet();
+    f.Text3->setText("6");
+    f.Text6->setText("500");
+    f.Plus_Click();
+    f.Toolbar2_ButtonClick(28);
+    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+}
+
+} // namespace

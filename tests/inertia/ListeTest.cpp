@@ -1,0 +1,220 @@
+#include "Outils.h"
+
+#include "platform/Erreurs.h"
+
+#include <QFile>
+
+namespace {
+
+class Liste : public InertieTest {
+protected:
+    // A solid of kind 17, whose four results are typed as they are.
+    static void Donnees(Calculateur& c, const QString& masse, const QString& J, const QString& Tf,
+                        const QString& Tw, const QString& q = "1")
+    {
+        c.ChoisitSolide(17);
+        Saisit(c, q, "1", masse, {J, Tf, Tw, ""});
+    }
+    static std::array<QString, 4> Totaux(const Calculateur& c)
+    {
+        return {c.Liste.Totaux[1], c.Liste.Totaux[2], c.Liste.Totaux[3], c.Liste.Totaux[4]};
+    }
+};
+
+TEST_F(Liste, OpensWithTheHeadingsAndEmptyTotals)
+{
+    Calculateur c;
+    ASSERT_EQ(c.Liste.Lignes.size(), 1u);
+    EXPECT_EQ(c.Liste.Lignes[0][1], "M. Tot");
+    EXPECT_EQ(c.Liste.Lignes[0][2], "T343");
+    EXPECT_EQ(c.Liste.Lignes[0][14], "N");
+    EXPECT_EQ(c.Liste.Totaux[0], "T385");
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{}));
+}
+
+TEST_F(Liste, NothingToAddLeavesEverythingSilently)
+{
+    Calculateur c;
+    c.AjouteObjet();
+    c.ChoisitSolide(1);
+    c.AjouteObjet();
+    EXPECT_EQ(c.Liste.Lignes.size(), 1u);
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{}));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(Liste, AddingWritesTheRowAndTheTotals)
+{
+    Calculateur c;
+    Donnees(c, "25", "0.46", "", "");
+    c.AjouteObjet();
+    ASSERT_EQ(c.Liste.Lignes.size(), 2u);
+    const LigneListe& l = c.Liste.Lignes[1];
+    const LigneListe attendu = {"", "25.", ".46", "0", "0", "True", "1", "1", "25", "1", "0.46", "", "", "", "17"};
+    EXPECT_EQ(l, attendu);
+    EXPECT_EQ(c.Liste.Icones[1], 21);
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"25", "0.46", "0", "0"}));
+    EXPECT_EQ(c.Liste.Ligne, 1);
+    // The panel is ready for the next solid of the same kind.
+    EXPECT_EQ(Etat.TypeObjet, 17);
+    EXPECT_EQ(c.Panneau.Text1.texte, "1");
+    EXPECT_EQ(c.Panneau.Text3.texte, "");
+    EXPECT_EQ(c.Panneau.Dimensions[0].texte, "");
+    EXPECT_TRUE(c.Panneau.Dimensions[0].visible);
+    EXPECT_EQ(c.Panneau.Lettres[0].legende, "T343");
+    EXPECT_FALSE(c.Panneau.UnitesVisibles[0]);
+    EXPECT_EQ(c.Panneau.Label14, "");
+}
+
+TEST_F(Liste, TotalsRunThroughAddsAndTakeBacksBackToZero)
+{
+    Calculateur c;
+    Donnees(c, "25", "0.46", "1.1", "");
+    c.AjouteObjet();
+    Donnees(c, "3", "0.99", "0.7", "2.2");
+    c.AjouteObjet();
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"28", "1.45", "1.8", "2.2"}));
+    c.Liste.Ligne = 1;
+    c.ReprendObjet();
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"3", "0.99", "0.7", "2.2"}));
+    ASSERT_EQ(c.Liste.Lignes.size(), 2u);
+    EXPECT_EQ(c.Liste.Lignes[1][1], "3.");
+    c.Liste.Ligne = 1;
+    c.ReprendObjet();
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"0", "0", "0", "0"}));
+    EXPECT_EQ(c.Liste.Lignes.size(), 1u);
+}
+
+TEST_F(Liste, PlusThenMinusGivesTheSolidBackAsTyped)
+{
+    Calculateur c;
+    c.ChoisitSolide(2);
+    c.SelectionneMasseSpecifique();
+    Saisit(c, "2", "2", "7800", {"", "400", "200", "50"});
+    const auto resultats = Resultats(c);
+    c.AjouteObjet();
+    EXPECT_EQ(c.Liste.Lignes[1][5], "False");
+    c.ChoisitSolide(1); // another kind meanwhile
+    c.ReprendObjet();
+    EXPECT_EQ(c.Liste.Lignes.size(), 1u);
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"0", "0", "0", "0"}));
+    EXPECT_EQ(Etat.TypeObjet, 2);
+    EXPECT_EQ(c.Panneau.Image3, 5);
+    EXPECT_FALSE(c.Panneau.MasseTotal);
+    EXPECT_TRUE(c.Panneau.MasseSpecifique);
+    EXPECT_EQ(c.Panneau.Label6, QStringLiteral("kg/m³"));
+    EXPECT_EQ(c.Panneau.Text1.texte, "2");
+    EXPECT_EQ(c.Panneau.Text2.texte, "2");
+    EXPECT_EQ(c.Panneau.Text3.texte, "7800");
+    EXPECT_EQ(c.Panneau.Dimensions[1].texte, "400");
+    EXPECT_EQ(c.Panneau.Dimensions[2].texte, "200");
+    EXPECT_EQ(c.Panneau.Dimensions[3].texte, "50");
+    EXPECT_EQ(Resultats(c), resultats);
+}
+
+TEST_F(Liste, EditingARowTakesItOutAndAddsItAgainAtTheEnd)
+{
+    Calculateur c;
+    c.ChoisitSolide(16);
+    Saisit(c, "1", "1", "5", {"400", "", "", ""}); // J = 0.8
+    c.AjouteObjet();
+    c.ChoisitSolide(6);
+    Saisit(c, "1", "1", "6", {"", "500", "", ""}); // J = 0.5
+    c.AjouteObjet();
+    c.Liste.Ligne = 1;
+    c.ReprendObjet();
+    EXPECT_EQ(c.Panneau.Dimensions[0].texte, "400");
+    c.Panneau.Text1.texte = "2";
+    c.CalculeObjet();
+    c.AjouteObjet();
+    ASSERT_EQ(c.Liste.Lignes.size(), 3u);
+    EXPECT_EQ(c.Liste.Lignes[1][14], "6");
+    EXPECT_EQ(c.Liste.Lignes[2][14], "16");
+    EXPECT_EQ(c.Liste.Lignes[2][6], "2");
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"16", "2.1", "0", "0"}));
+}
+
+TEST_F(Liste, SameSolidTwiceIsTakenBackOnce)
+{
+    Calculateur c;
+    for (int n = 0; n < 2; ++n) {
+        Donnees(c, "4", "0.5", "", "");
+        c.AjouteObjet();
+    }
+    c.Liste.Ligne = 2;
+    c.ReprendObjet();
+    EXPECT_EQ(c.Liste.Lignes.size(), 2u);
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"4", "0.5", "0", "0"}));
+}
+
+TEST_F(Liste, HeadingRowIsNeverTakenBack)
+{
+    Calculateur c;
+    Donnees(c, "4", "0.5", "", "");
+    c.AjouteObjet();
+    c.Liste.Ligne = 0;
+    c.ReprendObjet();
+    EXPECT_EQ(c.Liste.Lignes.size(), 2u);
+    c.Liste.Ligne = 7; // past the list
+    c.ReprendObjet();
+    EXPECT_EQ(c.Liste.Lignes.size(), 2u);
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"4", "0.5", "0", "0"}));
+}
+
+TEST_F(Liste, NegativeProductOfTheTotalsIsRefused)
+{
+    Calculateur c;
+    Donnees(c, "10", "-1", "2", "3");
+    c.AjouteObjet();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].texte, "T346T347");
+    EXPECT_EQ(Messages()[0].icone, Icone::Exclamation);
+    EXPECT_EQ(c.Liste.Lignes.size(), 1u);
+    EXPECT_EQ(c.Panneau.Label14, "10"); // the panel stays as it was
+    Donnees(c, "10", "-1", "-2", "3");
+    c.AjouteObjet();
+    EXPECT_EQ(c.Liste.Lignes.size(), 2u);
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"10", "-1", "-2", "3"}));
+}
+
+TEST_F(Liste, ResultsThatCancelOutAreStillASolid)
+{
+    Calculateur c;
+    Donnees(c, "5", "", "-5", "");
+    c.AjouteObjet();
+    ASSERT_EQ(c.Liste.Lignes.size(), 2u);
+    c.ReprendObjet();
+    EXPECT_EQ(c.Liste.Lignes.size(), 1u);
+    EXPECT_EQ(c.Panneau.Text3.texte, "5");
+}
+
+TEST_F(Liste, SmallMassIsListedAsZero)
+{
+    Calculateur c;
+    Donnees(c, "0.4", "0.2", "", "");
+    c.AjouteObjet();
+    EXPECT_EQ(c.Liste.Lignes[1][1], "0");
+    EXPECT_EQ(c.Liste.Lignes[1][2], ".2");
+}
+
+TEST_F(Liste, TakeBackThatCannotShowItsKindChangesNothing)
+{
+    Calculateur c;
+    c.ChoisitSolide(18);
+    Saisit(c, "1", "1", "100", {"", "200", "20", "0.1"});
+    c.AjouteObjet();
+    ASSERT_TRUE(QFile::remove(dossier->Fichier("Convoy.bmp")));
+    EXPECT_THROW(c.ReprendObjet(), ErreurExecution);
+    EXPECT_EQ(c.Liste.Lignes.size(), 2u);
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"120", "1.1", "9.81", "0"}));
+}
+
+TEST(TexteDouble, PlainTextOfADouble)
+{
+    const std::pair<double, const char*> cas[] = {
+        {0, "0"}, {25, "25"}, {0.46, "0.46"}, {-1.5, "-1.5"}, {0.00001, "1E-05"}, {1e15, "1E+15"}, {123456.789, "123456.789"}};
+    for (const auto& [v, t] : cas)
+        EXPECT_EQ(TexteDouble(v), QString::fromLatin1(t)) << v;
+}
+
+} // namespace
