@@ -1,0 +1,244 @@
+#include "CalculIndexeur.h"
+
+#include "camdesign/calc/FichierLoi.h"
+#include "laws/Lois.h"
+#include "platform/Grille.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace {
+
+MecanismeIndexeurCylindrique& D() { return Etat.DonneesIndexeurCylindrique; }
+
+RefusIndexeur Refus(int texte, ChampIndexeur champ)
+{
+    return {Texte(texte), champ};
+}
+
+QString Cellule(double x, double y)
+{
+    return Format(x, QStringLiteral("000.000")) + QStringLiteral(" , ") + Format(y, QStringLiteral("000.000"));
+}
+
+// Half the roller pitch, radians.
+double DemiPas() { return D().AngleEntreGalets * Etat.Pi / 180 / 2; }
+
+} // namespace
+
+double ArrondiPair(double valeur, int decimales)
+{
+    const double f = std::pow(10.0, decimales);
+    const double v = valeur * f;
+    // Products such as 86.6025 * 1000 land a hair off the half; read them at 12 digits.
+    const double propre = std::stod(QString::number(v, 'g', 12).toStdString());
+    return std::nearbyint(propre) / f;
+}
+
+std::optional<RefusIndexeur> ControleGaletChoisi()
+{
+    const Galet& g = Etat.GaletChoisi;
+    if (g.ReferenceGalet.isEmpty())
+        return Refus(682, ChampIndexeur::DerouleGalets);
+    if (!(g.HauteurGalet * g.DiametreGalet * g.CapaciteB10 * g.CapaciteLimite > 0))
+        return Refus(683, ChampIndexeur::Aucun);
+    return std::nullopt;
+}
+
+std::optional<RefusIndexeur> ControleDonneesIndexeur()
+{
+    MecanismeIndexeurCylindrique& d = D();
+    using C = ChampIndexeur;
+    if (d.Modele.isEmpty())
+        return Refus(546, C::DerouleModeles);
+    if (!(d.Entraxe > 0))
+        return Refus(547, C::Text1);
+    if (!(d.RayonTourelle > 0))
+        return Refus(548, C::Text2);
+    if (!(d.InertieTourelle > 0))
+        return Refus(549, C::Text3);
+    if (!(d.CapaciteArbreEntree > 0))
+        return Refus(678, C::Text12);
+    if (!(d.CameDiam > 0))
+        return Refus(679, C::Text20);
+    if (!(d.CameMaxLarg > 0))
+        return Refus(680, C::Text21);
+    if (!(d.NbArrets > 0))
+        return Refus(681, C::Text5);
+    if (d.NbGalets < 5)
+        return Refus(539, C::Text6);
+    if (!(d.DureeLoi > 0) || d.DureeLoi > 360)
+        return Refus(623, C::Text7);
+    if (d.NomLoi.isEmpty())
+        return Refus(538, C::DerouleLois);
+    if (!(d.CoefS >= 0.1 && d.CoefS <= 0.9))
+        return RefusIndexeur{Texte(676) + '\n' + QStringLiteral("0.1 & 0.9"), C::Text13};
+
+    d.AngleEntreGalets = 360.0 / d.NbGalets;
+    d.AngleIndexage = 360 / d.NbArrets;
+    d.LargeurBande = 2 * d.RayonTourelle * std::sin(DemiPas()) + Etat.GaletChoisi.DiametreGalet;
+    d.NbEntrees = d.NbArrets / d.NbGalets;
+    if (d.NbEntrees < 1)
+        d.NbEntrees = 1 / d.NbEntrees;
+    // The ratio of two whole numbers: whole up to the rounding of the division.
+    if (std::fabs(d.NbEntrees - std::round(d.NbEntrees)) > 1e-9)
+        return RefusIndexeur{Texte(677) + '\n' + Texte(509), C::Aucun};
+    d.NbEntrees = std::round(d.NbEntrees);
+    d.NbGaletsUtilises = CInt(d.NbEntrees + 2);
+    return std::nullopt;
+}
+
+double EpaisseurZoneArret()
+{
+    return 2 * D().RayonTourelle * std::sin(DemiPas()) - Etat.GaletChoisi.DiametreGalet;
+}
+
+bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale)
+{
+    const MecanismeIndexeurCylindrique& d = D();
+    Etat.Segments.assign(2, SegmentLoi{});
+    SegmentLoi& s = Etat.Segments[0];
+    s.NomLoi = d.NomLoi;
+    s.CoefS = d.CoefS;
+    s.Duree = d.DureeLoi;
+    if (d.NomLoi != QStringLiteral("MS_Spe")) {
+        Etat.Erreur = false;
+        CalculeSegment(0);
+        return !Etat.Erreur;
+    }
+    // The special law of the frame: its four zone widths in the law table's working row.
+    if (Etat.TableLois.empty())
+        Etat.TableLois.resize(1);
+    DefinitionLoi& travail = Etat.TableLois[0];
+    travail.CoefA = speciale.a;
+    travail.CoefB = speciale.b;
+    travail.CoefC = speciale.c;
+    travail.CoefD = speciale.d;
+    Etat.IndiceLoi = 0;
+    Etat.Dissymetrie = d.CoefS;
+    Etat.ComplementDissymetrie = 1 - d.CoefS;
+    PrepareLoi(0);
+    const int n = CInt(d.DureeLoi);
+    Etat.PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
+    for (int i = 0; i <= n && i <= d.DureeLoi; ++i) {
+        CalculePointDissymetrique(i / d.DureeLoi);
+        Etat.PointsNormalises[static_cast<size_t>(i)] = {PosLoi, VitLoi, AccLoi};
+    }
+    return true;
+}
+
+std::optional<RefusIndexeur> PrepareLoiFichier(const QString& chemin)
+{
+    // Read apart first: a file that does not give a law leaves everything as it was.
+    const std::vector<PointCinematique> avant = Etat.PointsLoiFichier;
+    const QString nomAvant = Etat.NomFichierLoi;
+    const DefinitionLoi loiAvant = Etat.LoiFichier;
+    const QString raison = ChargeFichierLoi(chemin);
+    if (!raison.isEmpty())
+        return RefusIndexeur{raison, ChampIndexeur::DerouleLois};
+    const std::vector<PointCinematique> lignes = Etat.PointsLoiFichier;
+    int k = 0;
+    while (k < static_cast<int>(lignes.size()) && lignes[static_cast<size_t>(k)].Position != 1)
+        ++k;
+    const double duree = k / 2.0;
+    if (!(duree > 0) || duree > 360) {
+        // No motion, or no end within one turn: no indexing angle to compute with.
+        Etat.PointsLoiFichier = avant;
+        Etat.NomFichierLoi = nomAvant;
+        Etat.LoiFichier = loiAvant;
+        return Refus(623, ChampIndexeur::DerouleLois);
+    }
+    D().DureeLoi = duree;
+    const int n = CInt(duree);
+    Etat.PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
+    for (int m = 1; m <= n && m <= duree; ++m)
+        Etat.PointsNormalises[static_cast<size_t>(m)].Position = lignes[static_cast<size_t>(2 * m)].Position;
+    return std::nullopt;
+}
+
+double CalculePositionsGalets(ModeleGrille& grille, int cote)
+{
+    MecanismeIndexeurCylindrique& d = D();
+    const double Dc = d.CameDiam, R = d.RayonTourelle, P = d.AngleEntreGalets, I = d.AngleIndexage;
+    const double L = d.DureeLoi, W = d.LargeurBande;
+    const int N = d.NbGaletsUtilises;
+    const double r = Etat.Pi / 180;
+    const double s = cote;
+    const double origine = R * std::cos(r * P / 2);
+
+    grille.Redimensionne(1, N + 2);
+    grille.Vide();
+    grille.Redimensionne(362, N + 2);
+    grille.DefinitCellule(0, 0, QStringLiteral("Position"));
+    for (int j = 1; j <= N; ++j)
+        grille.DefinitCellule(0, j, QStringLiteral("Galet ") + QString::number(j));
+    grille.DefinitCellule(0, N + 1, QStringLiteral("Epaisseur profil") + QStringLiteral(" (mm)"));
+
+    const auto& p = Etat.PointsNormalises;
+    double ordonneeMaxi = 0;
+    for (int i = 0; i <= L && i <= 360; ++i) {
+        const double x = Dc * i * Etat.Pi / 360;
+        grille.DefinitCellule(i + 1, 0, QString::number(i));
+        const double position = static_cast<size_t>(i) < p.size() ? p[static_cast<size_t>(i)].Position : 0;
+        for (int j = 1; j <= N; ++j) {
+            const double theta = r * (P / 2 - P * (j - 1) + I * position);
+            if (theta < -Etat.Pi / 2 || theta > Etat.Pi / 2)
+                continue;
+            const double X = x + R * std::cos(theta) - origine;
+            const double Y = s * R * std::sin(theta);
+            if (std::fabs(Y) > W / 2)
+                continue;
+            ordonneeMaxi = std::max(ordonneeMaxi, std::fabs(Y));
+            grille.DefinitCellule(i + 1, j, Cellule(X, Y));
+        }
+    }
+    d.LargeurBande = 2 * ordonneeMaxi;
+
+    // The dwell: the turret has turned by I, the two last rollers frame the dwell zone.
+    for (int i = static_cast<int>(std::ceil(L)); i <= 360; ++i) {
+        const double x = Dc * i * Etat.Pi / 360;
+        grille.DefinitCellule(i + 1, 0, QString::number(i));
+        for (int j = std::max(1, N - 1); j <= N; ++j) {
+            const double theta = r * (P / 2 - P * (j - 1)) + r * I;
+            const double X = x + R * std::cos(theta) - origine;
+            const double Y = s * R * std::sin(theta);
+            grille.DefinitCellule(i + 1, j, Cellule(X, Y));
+        }
+    }
+    return ordonneeMaxi;
+}
+
+double AbscisseCellule(const QString& cellule)
+{
+    const int virgule = cellule.indexOf(',');
+    return virgule < 0 ? 0 : Val(cellule.left(virgule));
+}
+
+double OrdonneeCellule(const QString& cellule)
+{
+    const int virgule = cellule.indexOf(',');
+    return virgule < 0 ? 0 : Val(cellule.mid(virgule + 1));
+}
+
+void EpaisseurProfil(ModeleGrille& grille, int cote)
+{
+    const int N = D().NbGaletsUtilises;
+    const int colonneEpaisseur = N + 1;
+    if (grille.Colonnes() <= colonneEpaisseur)
+        return;
+    const int derniere = std::min(360, grille.Lignes() - 1);
+    for (int k = 1; k <= derniere; ++k) {
+        int c = 1;
+        while (c <= N - 1 && OrdonneeCellule(grille.Cellule(k, c)) == 0)
+            ++c;
+        if (c > N - 1)
+            continue;
+        // Both as on the right-hand cam, so that a cam and its mirror image agree.
+        const double y1 = cote * OrdonneeCellule(grille.Cellule(k, c));
+        const double y2 = cote * OrdonneeCellule(grille.Cellule(k, c + 1));
+        const double epaisseur = y1 + std::fabs(y2) - Etat.GaletChoisi.DiametreGalet;
+        grille.DefinitCellule(k, colonneEpaisseur, Format(epaisseur, QStringLiteral("000.000")));
+    }
+}

@@ -1,0 +1,61 @@
+// Drum-cam indexer calculation: input checks, the turret geometry, the normalised law
+// (law table or law point file), the roller centres on the developed cam and the profile
+// thickness. Works on Etat.DonneesIndexeurCylindrique, Etat.GaletChoisi and the result
+// grid's cells; no window.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class ModeleGrille;
+
+// The field a refused input sends the user back to.
+enum class ChampIndexeur {
+    Aucun, // the focus stays where it is
+    DerouleModeles, Text1, Text2, Text3, Text12, Text20, Text21, Text5, Text6, Text7, DerouleLois, Text13,
+    DerouleGalets
+};
+
+struct RefusIndexeur {
+    QString message;
+    ChampIndexeur champ = ChampIndexeur::Aucun;
+};
+
+// Roller check: GaletChoisi holds the reference and the four measures; refused when the
+// reference is empty (text 682) or the product of the measures is not positive (text 683).
+std::optional<RefusIndexeur> ControleGaletChoisi();
+
+// Data check of DonneesIndexeurCylindrique (fields as read from the window), then the
+// derived values: roller pitch, indexing angle, band width, starts, rollers in mesh.
+std::optional<RefusIndexeur> ControleDonneesIndexeur();
+
+// Thickness of the dwell zone between two rollers at rest, mm.
+double EpaisseurZoneArret();
+
+// The chosen law of the law table over DureeLoi degrees into PointsNormalises, one point
+// per degree. "MS_Spe" is evaluated with the zone widths a, b, c, d of the special-law frame.
+// False when the law engine refused the law (it has said why).
+struct CoefficientsSpeciaux {
+    double a = 0, b = 0, c = 0, d = 0;
+};
+bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale);
+
+// The law point file: its rows up to the first of position 1 become the law, two rows a
+// degree; DureeLoi = half that row's index. Nothing changes when the file cannot be read
+// or its law does not end within one turn: the reason is returned.
+std::optional<RefusIndexeur> PrepareLoiFichier(const QString& chemin);
+
+// Lays out the grid and writes the roller centres on the developed cam ("x , y", mm) for
+// every degree; cote is 1 for a right-hand cam, -1 for a left-hand one. Returns the
+// largest roller offset of the indexing phase, and sets LargeurBande to twice it.
+double CalculePositionsGalets(ModeleGrille& grille, int cote);
+
+// Fills the last column with the profile thickness between the two rollers in mesh.
+void EpaisseurProfil(ModeleGrille& grille, int cote);
+
+// The "x , y" of a roller cell: x before the first comma, y after it (0 for an empty cell).
+double AbscisseCellule(const QString& cellule);
+double OrdonneeCellule(const QString& cellule);
+
+// Rounded to n decimals, halves to the even neighbour.
+double ArrondiPair(double valeur, int decimales);

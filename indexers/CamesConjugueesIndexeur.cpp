@@ -1,0 +1,445 @@
+#include "CamesConjugueesIndexeur.h"
+
+#include "CalculIndexeur.h"
+#include "FenetresIndexeur.h"
+#include "platform/Base.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
+#include "platform/Grille.h"
+#include "platform/Imprimante.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+QPointer<CamesConjugueesIndexeur>& Unique()
+{
+    static QPointer<CamesConjugueesIndexeur> f;
+    return f;
+}
+
+const QString TableParalleles = QStringLiteral("Table Galets Arbres Paralleles");
+
+// The platform's general format: shortest form, the locale's decimal separator.
+QString G(double v)
+{
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(v, 'g', 15);
+}
+// Rounded to k decimals (halves to even) first.
+QString G(double v, int k) { return G(ArrondiPair(v, k)); }
+QString B(int n) { return QString(n, QLatin1Char(' ')); }
+QString Entier(double v)
+{
+    return std::isfinite(v) && std::fabs(v) < 1e15 ? QString::number(static_cast<long long>(std::floor(v))) : G(v);
+}
+
+QString Libelle(const char* texte, const char* symbole)
+{
+    return QString::fromUtf8(texte).leftJustified(29) + QString::fromLatin1(symbole) + QStringLiteral(" =");
+}
+
+QLineEdit* Champ(QWidget* parent, const char* nom)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(nom));
+    e->setMaximumWidth(110);
+    return e;
+}
+
+template <typename F>
+auto Commande(F f)
+{
+    return [f] { ExecuteCommande(f); };
+}
+
+} // namespace
+
+SurfaceNotes::SurfaceNotes(QWidget* parent) : QWidget(parent) { setMinimumHeight(60); }
+
+void SurfaceNotes::Ecrit(const QString& ligne)
+{
+    lignes << ligne;
+    // The law may write a line at every degree of every track: keep the latest ones.
+    if (lignes.size() > 2000)
+        lignes.remove(0, lignes.size() - 2000);
+    update();
+}
+
+void SurfaceNotes::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    p.setPen(palette().windowText().color());
+    const int h = fontMetrics().height();
+    const int visibles = std::max(1, height() / h);
+    const int debut = std::max(0, static_cast<int>(lignes.size()) - visibles);
+    for (int i = debut; i < lignes.size(); ++i)
+        p.drawText(4, (i - debut + 1) * h - fontMetrics().descent(), lignes[i]);
+}
+
+CamesConjugueesIndexeur* CamesConjugueesIndexeur::Instance()
+{
+    if (!Unique())
+        Unique() = new CamesConjugueesIndexeur;
+    return Unique();
+}
+CamesConjugueesIndexeur* CamesConjugueesIndexeur::Chargee() { return Unique(); }
+void CamesConjugueesIndexeur::Decharge()
+{
+    if (CamesConjugueesIndexeur* f = Unique()) {
+        Unique() = nullptr;
+        FermeFenetreIndexeur(f);
+    }
+}
+
+CamesConjugueesIndexeur::CamesConjugueesIndexeur()
+{
+    setObjectName(QStringLiteral("CamesConjugueesIndexeur"));
+    setWindowTitle(QStringLiteral("Cames conjuguées Indexeur"));
+    Loi.EcritFenetre = [this](const QString& l) { Notes->Ecrit(l); };
+    Construit();
+    Charge();
+}
+
+CamesConjugueesIndexeur::~CamesConjugueesIndexeur()
+{
+    if (Unique() == this)
+        Unique() = nullptr;
+}
+
+void CamesConjugueesIndexeur::Construit()
+{
+    auto* principal = new QVBoxLayout(this);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    principal->addWidget(SSTab1);
+    Notes = new SurfaceNotes(this);
+    principal->addWidget(Notes);
+
+    auto* donnees = new QWidget;
+    auto* g = new QGridLayout(donnees);
+    auto ligne = [&](int r, int c, const char* libelle, QWidget* champ, const char* unite = nullptr) {
+        g->addWidget(new QLabel(QString::fromUtf8(libelle), donnees), r, c);
+        g->addWidget(champ, r, c + 1);
+        if (unite)
+            g->addWidget(new QLabel(QString::fromUtf8(unite), donnees), r, c + 2);
+    };
+    Text1 = Champ(donnees, "Text1");
+    Text2 = Champ(donnees, "Text2");
+    Text3 = Champ(donnees, "Text3");
+    Text4 = Champ(donnees, "Text4");
+    Text5 = Champ(donnees, "Text5");
+    Text11 = Champ(donnees, "Text11");
+    Text12 = Champ(donnees, "Text12");
+    Combo2 = new QComboBox(donnees);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    ligne(0, 0, "Entre axes", Text1, "mm");
+    ligne(1, 0, "Rayon de l'axe du galet", Text2, "mm");
+    ligne(2, 0, "Nombre de stops", Text3);
+    ligne(3, 0, "Angle d'indexage", Text4, "Degrés");
+    g->addWidget(new QLabel(QStringLiteral("Pour 6 ou 8 stops, l'angle d'indexage réel\n"
+                                           "est la moitié de l'angle d'indexage affiché"),
+                            donnees),
+                 4, 0, 1, 3);
+    ligne(5, 0, "Nombre de galets", Text5);
+    ligne(6, 0, "Loi du mouvement", Combo2);
+    ligne(7, 0, "Partie de l'angle d'indexage à vitesse constante", Text11);
+    ligne(8, 0, "Indexages minute", Text12, "1/min");
+    g->addWidget(new QLabel(QStringLiteral("Pour 6 ou 8 stops la vitesse de rotation\nde l'arbre d'entrée est la moitié"),
+                            donnees),
+                 9, 0, 1, 3);
+
+    Frame1 = new QGroupBox(QStringLiteral("Séléction des galets"), donnees);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* gf = new QGridLayout(Frame1);
+    Combo1 = new QComboBox(Frame1);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Text6 = Champ(Frame1, "Text6");
+    Text7 = Champ(Frame1, "Text7");
+    Text8 = Champ(Frame1, "Text8");
+    Text9 = Champ(Frame1, "Text9");
+    Text10 = Champ(Frame1, "Text10");
+    GardeGalet = new QPushButton(QStringLiteral("Garder ce galet"), Frame1);
+    GardeGalet->setObjectName(QStringLiteral("GardeGalet"));
+    GardeGalet->hide();
+    const std::pair<const char*, QLineEdit*> champs[] = {
+        {"Diamètre", Text6}, {"Hauteur", Text7}, {"Capacité B10", Text8}, {"Capacité limite", Text9},
+        {"Vitesse maxi (graisse)", Text10}};
+    gf->addWidget(new QLabel(QStringLiteral("Séléction du galet"), Frame1), 0, 0);
+    gf->addWidget(Combo1, 0, 1, 1, 2);
+    int r = 1;
+    for (const auto& [libelle, champ] : champs) {
+        gf->addWidget(new QLabel(QString::fromUtf8(libelle), Frame1), r, 0);
+        gf->addWidget(champ, r, 1);
+        ++r;
+    }
+    gf->addWidget(new QLabel(QStringLiteral("Tr/min"), Frame1), 5, 2);
+    gf->addWidget(new QLabel(QStringLiteral("( Graissage à l'huile : 1.3 x Graisse )"), Frame1), 6, 0, 1, 3);
+    gf->addWidget(GardeGalet, 7, 1);
+    g->addWidget(Frame1, 0, 3, 10, 1);
+
+    auto* boutons = new QHBoxLayout;
+    Calculer = new QPushButton(QStringLiteral("&Calculer"), donnees);
+    Calculer->setObjectName(QStringLiteral("Calculer"));
+    Quitter = new QPushButton(QStringLiteral("&Quitter"), donnees);
+    Quitter->setObjectName(QStringLiteral("Quitter"));
+    Imprimer = new QPushButton(QStringLiteral("Imprimer"), donnees);
+    Imprimer->setObjectName(QStringLiteral("Imprimer"));
+    // The report goes to the printer as it is computed; this button has nothing to add.
+    Imprimer->setEnabled(false);
+    boutons->addWidget(Calculer);
+    boutons->addWidget(Imprimer);
+    boutons->addWidget(Quitter);
+    g->addLayout(boutons, 10, 0, 1, 4);
+    SSTab1->addTab(donnees, QStringLiteral("Données pour le calcul"));
+
+    auto* rapport = new QWidget;
+    auto* gr = new QVBoxLayout(rapport);
+    Grille1 = new Grille(rapport);
+    Grille1->setObjectName(QStringLiteral("Grille"));
+    Grille1->setRows(5000);
+    Grille1->setCols(2);
+    Grille1->setFixedRows(1);
+    Grille1->setFixedCols(1);
+    Grille1->setTextMatrix(0, 0, QStringLiteral("Ligne"));
+    Grille1->setTextMatrix(0, 1, QStringLiteral("Impression"));
+    Grille1->setColWidth(1, 12000);
+    gr->addWidget(Grille1);
+    SSTab1->addTab(rapport, QStringLiteral("Tab 1"));
+
+    connect(Combo1, &QComboBox::activated, this, Commande([this] { Combo1_LostFocus(); }));
+    EntreeLance(Combo1, Commande([this] { Combo1_LostFocus(); }));
+    SurEvenement(Combo1, QEvent::FocusOut, Commande([this] { Combo1_LostFocus(); }));
+    connect(GardeGalet, &QPushButton::clicked, this, Commande([this] { GardeGalet_Click(); }));
+    connect(Calculer, &QPushButton::clicked, this, Commande([this] { Calculer_Click(); }));
+    connect(Quitter, &QPushButton::clicked, this, [this] { Quitter_Click(); });
+}
+
+void CamesConjugueesIndexeur::Charge()
+{
+    Etat.Pi = 4 * std::atan(1.0);
+    // The program folder and the database are start-up's; this window keeps them.
+    if (!Etat.CheminAppli.endsWith('/') && !Etat.CheminAppli.endsWith('\\'))
+        Etat.CheminAppli += QDir::separator();
+    if (!Etat.BaseDonnees)
+        throw ErreurExecution(QStringLiteral("The database is not open."));
+    Etat.RecordsetGaletsParalleles = Etat.BaseDonnees->OuvreTable(TableParalleles);
+    Recordset* r = Etat.RecordsetGaletsParalleles;
+    for (r->MoveFirst(); !r->Eof(); r->MoveNext())
+        Combo1->addItem(r->Champ(QStringLiteral("ReferenceGalet")).toString());
+    Combo1->setCurrentIndex(-1);
+    Combo2->addItems({QStringLiteral("MS"), QStringLiteral("MT")});
+    Combo2->setCurrentIndex(-1);
+}
+
+void CamesConjugueesIndexeur::Combo1_LostFocus()
+{
+    Etat.Erreur = true;
+    Recordset* r = Etat.RecordsetGaletsParalleles;
+    QLineEdit* const champs[] = {Text6, Text7, Text8, Text9, Text10};
+    const char* const colonnes[] = {"DiametreGalet", "HauteurGalet", "CapaciteB10", "CapaciteLimite", "VitesseGraise"};
+    if (r) {
+        for (r->MoveFirst(); !r->Eof(); r->MoveNext()) {
+            if (r->Champ(QStringLiteral("ReferenceGalet")).toString() != Combo1->currentText())
+                continue;
+            Etat.Erreur = false;
+            for (int i = 0; i < 5; ++i) {
+                const QVariant v = r->Champ(QString::fromLatin1(colonnes[i]));
+                champs[i]->setEnabled(false);
+                champs[i]->setText(v.isNull() ? QString() : TexteNombre(v.toDouble()));
+            }
+            GardeGalet->hide();
+            return;
+        }
+    }
+    for (QLineEdit* c : champs) {
+        c->setEnabled(true);
+        c->clear();
+    }
+    GardeGalet->show();
+    MsgBox(QStringLiteral("Galet inconnu. Entrer ses caracteristiques"), Icone::Information);
+    Text6->setFocus(Qt::OtherFocusReason);
+}
+
+void CamesConjugueesIndexeur::GardeGalet_Click()
+{
+    const double v[] = {Val(Text6->text()), Val(Text7->text()), Val(Text8->text()), Val(Text9->text()),
+                        Val(Text10->text())};
+    if (v[0] * v[1] * v[2] * v[3] * v[4] == 0) {
+        MsgBox(QStringLiteral("Données incorrectes"), Icone::Critique);
+        Text6->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Recordset* r = Etat.RecordsetGaletsParalleles;
+    if (!r)
+        throw ErreurExecution(QStringLiteral("The roller table is not open."));
+    r->AddNew();
+    r->SetChamp(QStringLiteral("ReferenceGalet"), Combo1->currentText());
+    r->SetChamp(QStringLiteral("DiametreGalet"), v[0]);
+    r->SetChamp(QStringLiteral("HauteurGalet"), v[1]);
+    r->SetChamp(QStringLiteral("CapaciteB10"), v[2]);
+    r->SetChamp(QStringLiteral("CapaciteLimite"), v[3]);
+    r->SetChamp(QStringLiteral("VitesseGraise"), v[4]);
+    r->Update();
+    GardeGalet->hide();
+    Combo1->addItem(Combo1->currentText());
+}
+
+void CamesConjugueesIndexeur::ImprimeGrille(const QString& ligne)
+{
+    NumeroLigne = CInt(NumeroLigne + 1.0);
+    // A long session fills the grid: it grows rather than losing lines.
+    if (NumeroLigne >= Grille1->Rows())
+        Grille1->setRows(NumeroLigne + 1000);
+    Grille1->setTextMatrix(NumeroLigne, 0, QString::number(NumeroLigne));
+    Grille1->setTextMatrix(NumeroLigne, 1, ligne);
+    Printer().Print(ligne);
+}
+
+void CamesConjugueesIndexeur::Echec(const QString& message)
+{
+    MsgBox(message, Icone::Critique);
+    Etat.Erreur = true;
+}
+
+void CamesConjugueesIndexeur::Calculer_Click()
+{
+    Printer().FontName(QStringLiteral("courier new"));
+    Printer().FontSize(11);
+    Etat.Erreur = false;
+    Etat.LettresPistes = {QString(), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E"),
+                          QStringLiteral("A")};
+    DonneesParallele d;
+    d.Q = Val(Text1->text());
+    d.R = Val(Text2->text());
+    d.M = CInt(Val(Text5->text()));
+    d.N = Val(Text3->text());
+    d.A = Val(Text4->text());
+    d.W = Val(Text11->text());
+    d.Cvu = Combo2->currentText() == QStringLiteral("MS") ? 1.76 : 2;
+    d.Ipm = Val(Text12->text());
+    d.D = Val(Text6->text());
+    d.BLR = Val(Text8->text());
+    d.CL = Val(Text9->text());
+    d.VG = 1.3 * Val(Text10->text());
+    d.F = Val(Text7->text());
+    // The law and the geometry divide by these: refused before anything is reported.
+    if (!CalculParallele::DonneesValides(d)) {
+        MsgBox(QStringLiteral("Données incorrectes"), Icone::Critique);
+        Etat.Erreur = true;
+        return;
+    }
+    Etat.NbGaletsTourelle = d.M;
+
+    ImprimeGrille(Libelle("Entre axes", "(Q)") + G(d.Q, 2) + QStringLiteral(" mm"));
+    ImprimeGrille(Libelle("Rayon axe galet", "(R)") + G(d.R, 2) + QStringLiteral(" mm"));
+    ImprimeGrille(Libelle("Nombre de galets", "(M)") + QString::number(d.M));
+    ImprimeGrille(Libelle("Nombre de stops", "(N)") + G(d.N));
+    ImprimeGrille(Libelle("Angle d'indexage", "(A)") + G(d.A) + QStringLiteral(" Degrés"));
+    ImprimeGrille(Libelle("Diamètre du galet", "(D)") + G(d.D) + QStringLiteral(" mm"));
+    ImprimeGrille(Libelle("Hauteur du galet", "(F)") + G(d.F) + QStringLiteral(" mm"));
+    ImprimeGrille(Libelle("Partie à vitesse constante", "(W)") + G(d.W));
+    ImprimeGrille(Libelle("Coefficient de vitesse", "(Cvu)") + G(d.Cvu, 3));
+    ImprimeGrille(Libelle("Indexages par minute", "(Ipm)") + G(d.Ipm));
+
+    CalculParallele c(d, Loi);
+    c.Prepare();
+    if (const auto m = c.ControleLooping())
+        return Echec(*m);
+    if (const auto m = c.ControleCourbure())
+        return Echec(*m);
+    const ResultatsParallele& r = c.Resultats();
+    ImprimeGrille(QStringLiteral("Rayon de courbure maxi :") + G(r.rhoMax, 2) + QStringLiteral(" , Rayon de courbure mini :")
+                  + G(r.rhoMin, 2));
+    c.GeometrieArret();
+    c.GeometrieT();
+    if (const auto m = c.ControleVitesseGalets())
+        return Echec(*m);
+    c.Limites();
+
+    ImprimeGrille(B(2));
+    ImprimeGrille(B(2));
+    ImprimeGrille(QStringLiteral("Explanation of values belows"));
+    ImprimeGrille(B(2));
+    ImprimeGrille(QStringLiteral(" T   = Input angle of max acceleration (FI, FII : T = 0.125*A), in degrees"));
+    ImprimeGrille(QStringLiteral(" PAD = Pressure angle of dwell, in degrees"));
+    ImprimeGrille(QStringLiteral(" RSD = Radius to the cam surface at dwell, in mm"));
+    ImprimeGrille(QStringLiteral(" PA  = Pressure angle at T, in degrees"));
+    ImprimeGrille(QStringLiteral(" RCF = Radius fron center of the cam to center of follower, at T, in mm"));
+    ImprimeGrille(QStringLiteral(" SR  = Diameter ratio of the two contacting \"rollers\", at dwell SR = 2*RSD/D"));
+    ImprimeGrille(QStringLiteral(" FU  = Usage factor of rollers"));
+    ImprimeGrille(QStringLiteral(" BLR = Basic dynamic load rating of the follower bearing, in Newton"));
+    ImprimeGrille(B(3));
+    ImprimeGrille(B(2));
+    ImprimeGrille(QStringLiteral("  PAD     RDS     PA   @ T = ") + G(r.T, 2)
+                  + QStringLiteral(" deg  RCF      SR     FU      BLR"));
+    ImprimeGrille(G(r.PAD, 2) + G(r.RSD, 1) + G(r.PA, 2) + G(r.RCF, 1) + G(r.SR, 3) + G(r.FU, 3) + G(d.BLR));
+    if (r.delta2 <= 0)
+        ImprimeGrille(B(16) + G(r.PA2, 2) + B(18) + G(r.RCF2, 1));
+    ImprimeGrille(B(2));
+    ImprimeGrille(QStringLiteral("For undercutting"));
+    ImprimeGrille(QStringLiteral(" PMIN = ") + G(r.PMIN, 1));
+    ImprimeGrille(B(2));
+    ImprimeGrille(QStringLiteral("CAM SURFACE LIMIT @ RC55 :   AT DWELL  : ") + G(r.RC55Arret, 1));
+    ImprimeGrille(QStringLiteral("     AT POSITION OF EXTR. ACCELERATION : ") + G(r.RC55T, 1));
+    ImprimeGrille(B(2));
+    ImprimeGrille(QStringLiteral("CAM SURFACE LIMIT @ RC60 :   AT DWELL  : ") + G(r.RC60Arret, 1) + QStringLiteral(" Nm"));
+    ImprimeGrille(QStringLiteral("     AT POSITION OF EXTR. ACCELERATION : ") + G(r.RC60T, 1) + QStringLiteral(" Nm"));
+    if (r.delta2 < 0) {
+        ImprimeGrille(B(38) + G(r.RC55Suiveur, 1) + QStringLiteral(" Nm"));
+        ImprimeGrille(B(38) + G(r.RC60Suiveur, 1) + QStringLiteral(" Nm"));
+    }
+    ImprimeGrille(B(2));
+    ImprimeGrille(QStringLiteral("STATIC LIMIT, DUE TO MAX; STATIC FOLLOWER CAP, AT DWELL : ") + G(r.LimiteStatique, 1)
+                  + QStringLiteral(" Nm"));
+
+    ImprimeGrille(B(2));
+    ImprimeGrille(QStringLiteral("DYNAMIC LIMIT :  ") + G(r.TB10, 1) + QStringLiteral(" Nm"));
+    if (r.delta2 < 0)
+        ImprimeGrille(B(16) + G(r.TB10Suiveur, 1) + QStringLiteral(" Nm"));
+    ImprimeGrille(QStringLiteral(" FOR  ") + G(8000, 1) + QStringLiteral(" HRB B10 BEARING LIFE @") + G(d.Ipm, 1)
+                  + QStringLiteral(" INDEXES PER MINUTE"));
+    ImprimeGrille(B(2));
+    ImprimeGrille(QStringLiteral("DYNAMIC LIMIT : ") + G(r.TB50, 1) + QStringLiteral(" Nm"));
+    if (r.delta2 < 0)
+        ImprimeGrille(B(16) + G(r.TB50Suiveur, 1) + QStringLiteral("Nm"));
+    ImprimeGrille(QStringLiteral(" FOR  ") + G(8000, 1) + QStringLiteral(" HRB B50 = ") + G(8000.0 / 4, 1)
+                  + QStringLiteral(" HRB B10 BEARING LIFE"));
+    ImprimeGrille(B(2));
+    ImprimeGrille(B(2));
+    ImprimeGrille(QStringLiteral("              Cam surface         Dynamic             Output - Torque"));
+    ImprimeGrille(QStringLiteral("   Indexes      Capacity          Limit for         Catalogue"));
+    ImprimeGrille(QStringLiteral("   per min     at T,RC60   8000 H B10  8000 H B50 (old)    (new)    (own)"));
+    ImprimeGrille(QStringLiteral("                  [Nm]        [Nm]        [Nm]    [Nm]     [Nm]     [Nm]"));
+    for (const LigneCapacite& l : c.TableCapacites())
+        ImprimeGrille(B(4) + Entier(l.i) + B(7) + Entier(l.RC60T) + B(6) + Entier(l.TB10) + B(6) + Entier(l.TB50) + B(4)
+                      + Entier(l.ancien) + B(4) + Entier(l.nouveau) + B(2) + Entier(l.propre));
+    Printer().EndDoc();
+}
+
+void CamesConjugueesIndexeur::Quitter_Click()
+{
+    // As File > Quitter: the program ends, nothing is saved.
+    QCoreApplication::quit();
+}

@@ -1,0 +1,65 @@
+// The parallel-shaft conjugate-cam indexer window: its own roller table, the law, the
+// looping and undercut checks, the torque limits and the capacity table, reported line
+// by line in its grid and on the printer. Its texts are fixed French and English.
+#pragma once
+
+#include "GeometrieIndexeur.h"
+#include "LoiIndexeur.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class Grille;
+
+// The window's own surface, where the law writes its notes line under line.
+class SurfaceNotes : public QWidget {
+    Q_OBJECT
+public:
+    explicit SurfaceNotes(QWidget* parent = nullptr);
+    void Ecrit(const QString& ligne);
+    const QStringList& Lignes() const { return lignes; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QStringList lignes;
+};
+
+class CamesConjugueesIndexeur : public QWidget {
+    Q_OBJECT
+public:
+    CamesConjugueesIndexeur();
+    ~CamesConjugueesIndexeur() override;
+    static CamesConjugueesIndexeur* Instance();
+    static CamesConjugueesIndexeur* Chargee();
+    static void Decharge();
+
+    void Combo1_LostFocus();
+    void GardeGalet_Click();
+    void Calculer_Click();
+    void Quitter_Click();
+    // Appends one report line to the grid and prints it.
+    void ImprimeGrille(const QString& ligne);
+
+    QTabWidget* SSTab1;
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12;
+    QComboBox *Combo1, *Combo2;
+    QGroupBox* Frame1;
+    QPushButton *GardeGalet, *Calculer, *Quitter, *Imprimer;
+    Grille* Grille1;
+    SurfaceNotes* Notes;
+
+    int NumeroLigne = 0;
+    LoiIndexeur Loi;
+
+private:
+    void Construit();
+    void Charge();
+    void Echec(const QString& message);
+};

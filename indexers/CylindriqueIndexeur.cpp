@@ -1,0 +1,722 @@
+#include "CylindriqueIndexeur.h"
+
+#include "DessinDeveloppee.h"
+#include "Galets.h"
+#include "ImpressionIndexeur.h"
+#include "Modeles.h"
+#include "FenetresIndexeur.h"
+#include "localisation/Traducteur.h"
+#include "platform/Base.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
+#include "platform/Grille.h"
+#include "platform/Imprimante.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<CylindriqueIndexeur>& Unique()
+{
+    static QPointer<CylindriqueIndexeur> f;
+    return f;
+}
+
+// The small fixed picture of the cam's sense of rotation: an arrow to the left.
+class FlecheRotation : public QWidget {
+public:
+    explicit FlecheRotation(QWidget* parent) : QWidget(parent) { setFixedSize(90, 24); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 2));
+        const double y = height() / 2.0;
+        p.drawLine(QPointF(8, y), QPointF(width() - 6, y));
+        p.setBrush(Qt::black);
+        const QPointF pointe[] = {{2, y}, {16, y - 7}, {16, y + 7}};
+        p.drawPolygon(pointe, 3);
+    }
+};
+
+struct Sablier {
+    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sablier() { QApplication::restoreOverrideCursor(); }
+};
+
+void EffaceDrapeaux()
+{
+    Etat.DonneesASauver = false;
+    Etat.ResultatsPrets = false;
+    Etat.CalculCylindriqueIndexeurFait = false;
+}
+
+QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte = QString())
+{
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(QString::fromLatin1(nom));
+    return l;
+}
+
+QLineEdit* Champ(QWidget* parent, const char* nom)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(nom));
+    e->setMaximumWidth(110);
+    return e;
+}
+
+QComboBox* Liste(QWidget* parent, const char* nom, bool saisie)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(nom));
+    c->setEditable(saisie);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMinimumWidth(130);
+    return c;
+}
+
+QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte = QString())
+{
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(QString::fromLatin1(nom));
+    return b;
+}
+
+// Runs a handler as one command: a run-time error ends only that command.
+template <typename F>
+auto Commande(F f)
+{
+    return [f] { ExecuteCommande(f); };
+}
+
+} // namespace
+
+CylindriqueIndexeur* CylindriqueIndexeur::Instance()
+{
+    if (!Unique())
+        Unique() = new CylindriqueIndexeur;
+    return Unique();
+}
+
+CylindriqueIndexeur* CylindriqueIndexeur::Chargee() { return Unique(); }
+
+void CylindriqueIndexeur::Decharge()
+{
+    if (CylindriqueIndexeur* f = Unique()) {
+        Unique() = nullptr;
+        EffaceDrapeaux();
+        FermeFenetreIndexeur(f);
+    }
+}
+
+CylindriqueIndexeur::CylindriqueIndexeur()
+{
+    setObjectName(QStringLiteral("CylindriqueIndexeur"));
+    Construit();
+    Charge();
+}
+
+CylindriqueIndexeur::~CylindriqueIndexeur()
+{
+    if (Unique() == this)
+        Unique() = nullptr;
+}
+
+void CylindriqueIndexeur::closeEvent(QCloseEvent* e)
+{
+    // Whatever closes the window, Save and Print must no longer reach it.
+    EffaceDrapeaux();
+    if (Unique() == this)
+        Unique() = nullptr;
+    setAttribute(Qt::WA_DeleteOnClose);
+    QWidget::closeEvent(e);
+}
+
+void CylindriqueIndexeur::Construit()
+{
+    auto* principal = new QVBoxLayout(this);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    principal->addWidget(SSTab1);
+
+    // Data tab.
+    auto* donnees = new QWidget;
+    auto* gd = new QGridLayout(donnees);
+    const QString mm = QStringLiteral("mm");
+
+    Frame1 = new QGroupBox(donnees);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* g1 = new QGridLayout(Frame1);
+    DerouleModeles = Liste(Frame1, "DerouleModeles", true);
+    Text1 = Champ(Frame1, "Text1");
+    Text2 = Champ(Frame1, "Text2");
+    Text3 = Champ(Frame1, "Text3");
+    Text12 = Champ(Frame1, "Text12");
+    Text20 = Champ(Frame1, "Text20");
+    Text21 = Champ(Frame1, "Text21");
+    g1->addWidget(DerouleModeles, 0, 0, 1, 3);
+    g1->addWidget(Etiquette(Frame1, "Label2"), 1, 0);
+    g1->addWidget(Text1, 1, 1);
+    g1->addWidget(Etiquette(Frame1, "Label5", mm), 1, 2);
+    g1->addWidget(Etiquette(Frame1, "Label25"), 2, 0);
+    g1->addWidget(Text2, 2, 1);
+    g1->addWidget(Etiquette(Frame1, "Label7", mm), 2, 2);
+    g1->addWidget(Etiquette(Frame1, "Label11"), 3, 0);
+    g1->addWidget(Text3, 3, 1);
+    g1->addWidget(Etiquette(Frame1, "Label36", QStringLiteral("Kgm²")), 3, 2);
+    g1->addWidget(Etiquette(Frame1, "Label115"), 4, 1, 1, 2);
+    g1->addWidget(Etiquette(Frame1, "Label12"), 5, 0);
+    g1->addWidget(Etiquette(Frame1, "Label106", QStringLiteral("Kgm²")), 5, 2);
+    g1->addWidget(Etiquette(Frame1, "Label114"), 6, 0);
+    g1->addWidget(Text12, 6, 1);
+    g1->addWidget(Etiquette(Frame1, "Label113", QStringLiteral("Nm")), 6, 2);
+    g1->addWidget(Etiquette(Frame1, "Label28"), 7, 0);
+    g1->addWidget(Text20, 7, 1);
+    g1->addWidget(Etiquette(Frame1, "Label23", mm), 7, 2);
+    g1->addWidget(Etiquette(Frame1, "Label37"), 8, 0);
+    g1->addWidget(Text21, 8, 1);
+    g1->addWidget(Etiquette(Frame1, "Label24", mm), 8, 2);
+    gd->addWidget(Frame1, 0, 0, 3, 1);
+
+    auto* turret = new QWidget(donnees);
+    auto* gt = new QGridLayout(turret);
+    Text5 = Champ(turret, "Text5");
+    Text6 = Champ(turret, "Text6");
+    Text7 = Champ(turret, "Text7");
+    gt->addWidget(Etiquette(turret, "Label1"), 0, 0);
+    gt->addWidget(Text5, 0, 1);
+    gt->addWidget(Etiquette(turret, "Label8"), 1, 0);
+    gt->addWidget(Text6, 1, 1);
+    gt->addWidget(Etiquette(turret, "Label54", QStringLiteral("> 4")), 1, 2);
+    gt->addWidget(Etiquette(turret, "Label9"), 2, 0);
+    gt->addWidget(Text7, 2, 1);
+    gt->addWidget(Etiquette(turret, "Label10"), 2, 2);
+    gd->addWidget(turret, 0, 1);
+
+    Frame4 = new QGroupBox(donnees);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* g4 = new QGridLayout(Frame4);
+    DerouleGalets = Liste(Frame4, "DerouleGalets", true);
+    Text8 = Champ(Frame4, "Text8");
+    Text9 = Champ(Frame4, "Text9");
+    Text10 = Champ(Frame4, "Text10");
+    Text11 = Champ(Frame4, "Text11");
+    g4->addWidget(DerouleGalets, 0, 0, 1, 3);
+    g4->addWidget(Etiquette(Frame4, "Label13", QStringLiteral("Ø")), 1, 0);
+    g4->addWidget(Text8, 1, 1);
+    g4->addWidget(Etiquette(Frame4, "Label58", mm), 1, 2);
+    g4->addWidget(Etiquette(Frame4, "Label55"), 2, 0);
+    g4->addWidget(Text9, 2, 1);
+    g4->addWidget(Etiquette(Frame4, "Label59", mm), 2, 2);
+    g4->addWidget(Etiquette(Frame4, "Label56"), 3, 0);
+    g4->addWidget(Text10, 3, 1);
+    g4->addWidget(Etiquette(Frame4, "Label60", QStringLiteral("N")), 3, 2);
+    g4->addWidget(Etiquette(Frame4, "Label57"), 4, 0);
+    g4->addWidget(Text11, 4, 1);
+    g4->addWidget(Etiquette(Frame4, "Label61", QStringLiteral("N")), 4, 2);
+    gd->addWidget(Frame4, 1, 1);
+
+    Frame5 = new QGroupBox(donnees);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
+    auto* g5 = new QGridLayout(Frame5);
+    DerouleLois = Liste(Frame5, "DerouleLois", false);
+    Text13 = Champ(Frame5, "Text13");
+    CameDroite = new QRadioButton(Frame5);
+    CameDroite->setObjectName(QStringLiteral("CameDroite"));
+    CameGauche = new QRadioButton(Frame5);
+    CameGauche->setObjectName(QStringLiteral("CameGauche"));
+    g5->addWidget(DerouleLois, 0, 0, 1, 2);
+    g5->addWidget(Etiquette(Frame5, "Label38"), 1, 0);
+    g5->addWidget(Text13, 1, 1);
+    g5->addWidget(CameDroite, 2, 0);
+    g5->addWidget(CameGauche, 2, 1);
+    gd->addWidget(Frame5, 2, 1);
+
+    LoiSpeciale = new QGroupBox(donnees);
+    LoiSpeciale->setObjectName(QStringLiteral("LoiSpeciale"));
+    auto* gs = new QGridLayout(LoiSpeciale);
+    Text14 = Champ(LoiSpeciale, "Text14");
+    Text15 = Champ(LoiSpeciale, "Text15");
+    Text16 = Champ(LoiSpeciale, "Text16");
+    Ok = Bouton(LoiSpeciale, "Ok", QStringLiteral("&Ok"));
+    gs->addWidget(Etiquette(LoiSpeciale, "Label68"), 0, 0, 1, 2);
+    gs->addWidget(Etiquette(LoiSpeciale, "Label40"), 1, 0);
+    gs->addWidget(Text14, 1, 1);
+    gs->addWidget(Etiquette(LoiSpeciale, "Label66"), 2, 0);
+    gs->addWidget(Text15, 2, 1);
+    gs->addWidget(Etiquette(LoiSpeciale, "Label67"), 3, 0);
+    gs->addWidget(Text16, 3, 1);
+    gs->addWidget(Ok, 4, 1);
+    LoiSpeciale->hide();
+    gd->addWidget(LoiSpeciale, 0, 2, 3, 1);
+
+    Frame8 = new QGroupBox(donnees);
+    Frame8->setObjectName(QStringLiteral("Frame8"));
+    auto* g8 = new QHBoxLayout(Frame8);
+    GardeModele = Bouton(Frame8, "GardeModele");
+    GardeGalets = Bouton(Frame8, "GardeGalets");
+    g8->addWidget(GardeModele);
+    g8->addWidget(GardeGalets);
+    Frame8->setEnabled(false);
+    gd->addWidget(Frame8, 3, 0);
+
+    auto* boutons = new QHBoxLayout;
+    Calculer = Bouton(donnees, "Calculer");
+    Quitter = Bouton(donnees, "Quitter");
+    ImpressionCame = Bouton(donnees, "ImpressionCame", QStringLiteral("&Imprimer"));
+    Sauvegarde = Bouton(donnees, "Sauvegarde", QStringLiteral("&Sauver"));
+    boutons->addWidget(Calculer);
+    boutons->addWidget(Quitter);
+    boutons->addWidget(ImpressionCame);
+    boutons->addWidget(Sauvegarde);
+    gd->addLayout(boutons, 3, 1, 1, 2);
+    SSTab1->addTab(donnees, QString());
+
+    // Results tab.
+    auto* resultats = new QWidget;
+    auto* gr = new QGridLayout(resultats);
+    Label15 = Etiquette(resultats, "Label15");
+    Label16 = Etiquette(resultats, "Label16");
+    Label20 = Etiquette(resultats, "Label20");
+    Label21 = Etiquette(resultats, "Label21");
+    gr->addWidget(Etiquette(resultats, "Label14"), 0, 0);
+    gr->addWidget(Label15, 0, 1);
+    gr->addWidget(Etiquette(resultats, "Label32", mm), 0, 2);
+    gr->addWidget(Etiquette(resultats, "Label22"), 1, 0);
+    gr->addWidget(Label21, 1, 1);
+    gr->addWidget(Etiquette(resultats, "Label102", mm), 1, 2);
+    gr->addWidget(Etiquette(resultats, "Label17"), 0, 3);
+    gr->addWidget(Label16, 0, 4);
+    gr->addWidget(Etiquette(resultats, "Label19"), 1, 3);
+    gr->addWidget(Label20, 1, 4);
+    gr->addWidget(Etiquette(resultats, "Label18", QStringLiteral("Position centre des galets sur developpée came (x , y)")),
+                  2, 0, 1, 5);
+    Grille1 = new Grille(resultats);
+    Grille1->setObjectName(QStringLiteral("Grille"));
+    Grille1->setRows(2);
+    Grille1->setCols(2);
+    Grille1->setFixedRows(1);
+    Grille1->setFixedCols(1);
+    gr->addWidget(Grille1, 3, 0, 1, 5);
+    SSTab1->addTab(resultats, QString());
+
+    // Developed cam tab.
+    auto* developpee = new QWidget;
+    auto* gg = new QVBoxLayout(developpee);
+    Graphe = new ImageDeveloppee(developpee);
+    Graphe->setObjectName(QStringLiteral("Graphe"));
+    gg->addWidget(Graphe, 1);
+    auto* sens = new QHBoxLayout;
+    sens->addWidget(Etiquette(developpee, "Label3"));
+    auto* fleche = new FlecheRotation(developpee);
+    fleche->setObjectName(QStringLiteral("Image4"));
+    sens->addWidget(fleche);
+    sens->addStretch();
+    gg->addLayout(sens);
+    SSTab1->addTab(developpee, QString());
+
+    // Handlers.
+    SurEvenement(DerouleGalets, QEvent::FocusOut, Commande([this] { DerouleGalets_LostFocus(); }));
+    EntreeLance(DerouleGalets, Commande([this] { DerouleGalets_LostFocus(); }));
+    connect(DerouleModeles, &QComboBox::activated, this, [this] { DerouleModeles_Click(); });
+    EntreeLance(DerouleModeles, Commande([this] { DerouleModeles_KeyPress(); }));
+    SurEvenement(DerouleModeles, QEvent::FocusOut, Commande([this] { DerouleModeles_LostFocus(); }));
+    SurEvenement(DerouleLois, QEvent::FocusOut, Commande([this] { DerouleLois_LostFocus(); }));
+    EntreeLance(DerouleLois, Commande([this] { DerouleLois_LostFocus(); }));
+    connect(GardeGalets, &QPushButton::clicked, this, Commande([this] { GardeGalets_Click(); }));
+    connect(GardeModele, &QPushButton::clicked, this, Commande([this] { GardeModele_Click(); }));
+    connect(Calculer, &QPushButton::clicked, this, Commande([this] { Calculer_Click(); }));
+    connect(Quitter, &QPushButton::clicked, this, Commande([this] { Quitter_Click(); }));
+    connect(Ok, &QPushButton::clicked, this, Commande([this] { Ok_Click(); }));
+    connect(CameDroite, &QRadioButton::clicked, this, [this] { CameDroite_Click(); });
+    connect(CameGauche, &QRadioButton::clicked, this, [this] { CameGauche_Click(); });
+    connect(ImpressionCame, &QPushButton::clicked, this, Commande([this] { ImpressionCame_Click(); }));
+    connect(Sauvegarde, &QPushButton::clicked, this, Commande([this] { Sauvegarde_Click(); }));
+
+    ColoreAuFocus(Text1, Text2, Text3, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13, Text14,
+                  Text15, Text16, Text20, Text21);
+    EntreeVers(Text1, Text2);
+    EntreeVers(Text2, Text3);
+    EntreeVers(Text3, Text12);
+    EntreeVers(Text12, Text20);
+    EntreeVers(Text20, Text21);
+    EntreeVers(Text21, Text5);
+    EntreeVers(Text5, Text6);
+    EntreeVers(Text6, Text7);
+    EntreeVers(Text7, DerouleGalets);
+    EntreeVers(Text8, Text9);
+    EntreeVers(Text9, Text10);
+    EntreeVers(Text10, Text11);
+    EntreeVers(Text11, DerouleLois);
+    EntreeVers(Text13, Calculer);
+    EntreeVers(Text14, Text15);
+    EntreeVers(Text15, Text16);
+    EntreeVers(Text16, Ok);
+}
+
+void CylindriqueIndexeur::Charge()
+{
+    OuvreTableModeles();
+    OuvreTableGalets();
+    Etat.RecordsetLoisIndexeur = Etat.BaseDonnees->OuvreTable(QStringLiteral("Lois"));
+
+    DerouleModeles->addItems(NomsModeles());
+    DerouleModeles->setCurrentIndex(-1);
+    RemplitListeGalets(DerouleGalets);
+    DerouleGalets->setEditText(QString());
+    Recordset* lois = Etat.RecordsetLoisIndexeur;
+    if (lois->RecordCount() > 0) {
+        for (lois->MoveFirst(); !lois->Eof(); lois->MoveNext()) {
+            const QString nom = lois->Champ(QStringLiteral("NomLoi")).toString();
+            if (!nom.contains(QStringLiteral("MSH")))
+                DerouleLois->addItem(nom);
+        }
+        DerouleLois->addItem(QStringLiteral("Fichier"));
+    }
+    DerouleLois->setCurrentIndex(-1);
+    Text13->setText(QStringLiteral("0.5"));
+
+    CameDroite->setChecked(true);
+    CoteCame = 1;
+    Etat.Erreur = true;
+    Etat.ResultatsPrets = false;
+    Etat.DonneesASauver = false;
+    TraduitCylindriqueIndexeur(*this);
+}
+
+void CylindriqueIndexeur::Focus(ChampIndexeur champ)
+{
+    using C = ChampIndexeur;
+    QWidget* w = nullptr;
+    switch (champ) {
+    case C::Aucun: return;
+    case C::DerouleModeles: w = DerouleModeles; break;
+    case C::Text1: w = Text1; break;
+    case C::Text2: w = Text2; break;
+    case C::Text3: w = Text3; break;
+    case C::Text12: w = Text12; break;
+    case C::Text20: w = Text20; break;
+    case C::Text21: w = Text21; break;
+    case C::Text5: w = Text5; break;
+    case C::Text6: w = Text6; break;
+    case C::Text7: w = Text7; break;
+    case C::DerouleLois: w = DerouleLois; break;
+    case C::Text13: w = Text13; break;
+    case C::DerouleGalets: w = DerouleGalets; break;
+    }
+    SSTab1->setCurrentIndex(0);
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+bool CylindriqueIndexeur::Refuse(const std::optional<RefusIndexeur>& refus)
+{
+    if (!refus)
+        return false;
+    MsgBox(refus->message, Icone::Information);
+    Focus(refus->champ);
+    return true;
+}
+
+void CylindriqueIndexeur::DerouleGalets_LostFocus()
+{
+    ChercheGalet({DerouleGalets, Text8, Text9, Text10, Text11, DerouleLois});
+}
+
+void CylindriqueIndexeur::DerouleModeles_Click() { Etat.Erreur = false; }
+
+void CylindriqueIndexeur::DerouleModeles_KeyPress()
+{
+    Etat.Erreur = false;
+    DerouleModeles_LostFocus();
+}
+
+void CylindriqueIndexeur::DerouleModeles_LostFocus()
+{
+    if (Etat.Erreur)
+        return;
+    Recordset* r = Etat.RecordsetMecanismesCylindriques;
+    if (!r || r->RecordCount() == 0) {
+        Text1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Text1->clear();
+    Text3->clear();
+    Etat.Erreur = true;
+    if (const auto f = TrouveModele(DerouleModeles->currentText())) {
+        Text1->setText(f->Entraxe);
+        Text2->setText(f->RayonTourelle);
+        Text3->setText(f->InertieTourelle);
+        Text12->setText(f->CapaciteArbreEntree);
+        Text20->setText(f->CameDiam);
+        Text21->setText(f->CameMaxLarg);
+        Etat.Erreur = false;
+        Text5->setFocus(Qt::OtherFocusReason);
+    }
+    if (Etat.Erreur)
+        Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void CylindriqueIndexeur::GardeGalets_Click()
+{
+    GardeGalet({DerouleGalets, Text8, Text9, Text10, Text11, DerouleLois}, MessageGaletExistant());
+}
+
+void CylindriqueIndexeur::GardeModele_Click()
+{
+    const QString modele = DerouleModeles->currentText();
+    if (modele.isEmpty()) {
+        MsgBox(Texte(546), Icone::Information);
+        DerouleModeles->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (Val(Text1->text()) == 0) {
+        MsgBox(Texte(547), Icone::Information);
+        Text1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (Val(Text3->text()) == 0) {
+        MsgBox(Texte(549), Icone::Information);
+        Text3->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Etat.Erreur = ModeleExiste(modele);
+    if (Etat.Erreur) {
+        MsgBox(Texte(550), Icone::Information);
+        return;
+    }
+    AjouteModeleTable(modele, Val(Text1->text()), Val(Text2->text()), Val(Text3->text()), Val(Text12->text()),
+                      Val(Text20->text()), Val(Text21->text()));
+    DerouleModeles->addItem(modele);
+}
+
+bool CylindriqueIndexeur::ControleGalet()
+{
+    Galet& g = Etat.GaletChoisi;
+    g.ReferenceGalet = DerouleGalets->currentText();
+    if (!g.ReferenceGalet.isEmpty()) {
+        g.DiametreGalet = Val(Text8->text());
+        g.HauteurGalet = Val(Text9->text());
+        g.CapaciteB10 = Val(Text10->text());
+        g.CapaciteLimite = Val(Text11->text());
+    }
+    if (Refuse(ControleGaletChoisi()))
+        return false;
+    Etat.Erreur = false;
+    return true;
+}
+
+bool CylindriqueIndexeur::LitDonnees()
+{
+    MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
+    d.Modele = DerouleModeles->currentText();
+    d.Entraxe = Val(Text1->text());
+    d.RayonTourelle = Val(Text2->text());
+    d.InertieTourelle = Val(Text3->text());
+    d.CapaciteArbreEntree = Val(Text12->text());
+    d.CameDiam = Val(Text20->text());
+    d.CameMaxLarg = Val(Text21->text());
+    d.NbArrets = Val(Text5->text());
+    d.NbGalets = CInt(Val(Text6->text()));
+    d.DureeLoi = Val(Text7->text());
+    d.NomLoi = DerouleLois->currentText();
+    d.CoefS = Val(Text13->text());
+    if (Refuse(ControleDonneesIndexeur()))
+        return false;
+    Etat.Erreur = false;
+    Label15->setText(TexteNombre(ArrondiPair(d.LargeurBande, 3)));
+    Label16->setText(QString::number(d.NbGaletsUtilises));
+    Label20->setText(TexteNombre(d.NbEntrees));
+    Label21->setText(TexteNombre(ArrondiPair(EpaisseurZoneArret(), 3)));
+    return true;
+}
+
+void CylindriqueIndexeur::Calculer_Click()
+{
+    EffaceDrapeaux();
+    if (DerouleLois->currentText().isEmpty()) {
+        MsgBox(Texte(538), Icone::Information);
+        DerouleLois->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const bool fichier = DerouleLois->currentText() == QStringLiteral("Fichier");
+    if (fichier) {
+        Etat.NomFichier.clear();
+        Etat.NomFichier = DialogueOuvrir(Texte(125), Etat.CheminAppli + QStringLiteral("Profils"),
+                                         Texte(279) + QStringLiteral(" (*.Lmi)"));
+        if (Etat.NomFichier.isEmpty()) {
+            DerouleLois->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    Etat.Erreur = true;
+    if (!ControleGalet())
+        return;
+    Etat.Erreur = true;
+    if (!LitDonnees())
+        return;
+
+    Sablier sablier;
+    if (fichier) {
+        if (Refuse(PrepareLoiFichier(Etat.NomFichier))) {
+            Etat.Erreur = true;
+            return;
+        }
+        Text7->setText(TexteNombre(Etat.DonneesIndexeurCylindrique.DureeLoi));
+    } else if (!PrepareLoiStandard(CoefSpe)) {
+        return;
+    }
+    ModeleGrille& grille = *Grille1->Modele();
+    OrdonneeMaxi = CalculePositionsGalets(grille, CoteCame);
+    Grille1->setColWidth(0, 650);
+    for (int c = 1; c < grille.Colonnes(); ++c)
+        Grille1->setColWidth(c, 1500);
+    Graphe->Dessine(grille, OrdonneeMaxi);
+    EpaisseurProfil(grille, CoteCame);
+    if (Etat.Erreur) {
+        Etat.Erreur = false;
+        return;
+    }
+    Frame8->setEnabled(true);
+    SSTab1->setCurrentIndex(1);
+    Etat.ResultatsPrets = true;
+    Etat.DonneesASauver = true;
+    Etat.CalculCylindriqueIndexeurFait = true;
+}
+
+void CylindriqueIndexeur::ActiveSaisie(bool oui)
+{
+    Calculer->setEnabled(oui);
+    Frame1->setEnabled(oui);
+    Frame4->setEnabled(oui);
+    Text13->setEnabled(oui);
+}
+
+void CylindriqueIndexeur::DerouleLois_LostFocus()
+{
+    if (DerouleLois->currentText() == QStringLiteral("MS_Spe")) {
+        LoiSpeciale->show();
+        ActiveSaisie(false);
+        Text14->setFocus(Qt::OtherFocusReason);
+    } else {
+        LoiSpeciale->hide();
+        ActiveSaisie(true);
+        Text13->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CylindriqueIndexeur::Ok_Click()
+{
+    CoefSpe.a = Val(Text14->text());
+    CoefSpe.b = Val(Text15->text());
+    CoefSpe.c = Val(Text16->text());
+    CoefSpe.d = 1 - CoefSpe.a - CoefSpe.b - CoefSpe.c;
+    if (CoefSpe.d < 0 || CoefSpe.d > 0.99) {
+        MsgBox(Texte(551), Icone::Critique);
+        Text14->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    LoiSpeciale->hide();
+    ActiveSaisie(true);
+    Text13->setFocus(Qt::OtherFocusReason);
+}
+
+void CylindriqueIndexeur::CameDroite_Click() { CoteCame = 1; }
+void CylindriqueIndexeur::CameGauche_Click() { CoteCame = -1; }
+
+void CylindriqueIndexeur::Quitter_Click()
+{
+    EffaceDrapeaux();
+    // The recordsets belong to the database, which other windows share: only forget them.
+    Etat.RecordsetMecanismesCylindriques = nullptr;
+    Etat.RecordsetGalets = nullptr;
+    Etat.RecordsetLoisIndexeur = nullptr;
+    Decharge();
+}
+
+void CylindriqueIndexeur::ImpressionCame_Click()
+{
+    // The window's own button reaches here as well: only a finished calculation prints.
+    if (!Etat.CalculCylindriqueIndexeurFait) {
+        MsgBox(Texte(24), Icone::Information);
+        return;
+    }
+    ImprimeIndexeurCylindrique(*Grille1->Modele(), OrdonneeMaxi, CameDroite->isChecked(), DesignationCame);
+}
+
+void CylindriqueIndexeur::Sauvegarde_Click()
+{
+    if (!Etat.CalculCylindriqueIndexeurFait) {
+        MsgBox(Texte(23), Icone::Information);
+        return;
+    }
+    SauvegardeIndexeur(Champs(), *Grille1->Modele());
+}
+
+ChampsIndexeur CylindriqueIndexeur::Champs() const
+{
+    ChampsIndexeur c;
+    c.Modele = DerouleModeles->currentText();
+    c.Text1 = Text1->text();
+    c.Text2 = Text2->text();
+    c.Text3 = Text3->text();
+    c.Text12 = Text12->text();
+    c.Text20 = Text20->text();
+    c.Text21 = Text21->text();
+    c.Text5 = Text5->text();
+    c.Text6 = Text6->text();
+    c.Text7 = Text7->text();
+    c.Galet = DerouleGalets->currentText();
+    c.Text8 = Text8->text();
+    c.Text9 = Text9->text();
+    c.Text10 = Text10->text();
+    c.Text11 = Text11->text();
+    c.Loi = DerouleLois->currentText();
+    c.Text13 = Text13->text();
+    c.CameGauche = CameGauche->isChecked();
+    return c;
+}
+
+void TraduitCylindriqueIndexeur(CylindriqueIndexeur& f)
+{
+    Traducteur t(&f);
+    t.Titre(Texte(664))
+        .Onglet(QStringLiteral("SSTab1"), 0, Texte(198))
+        .Onglet(QStringLiteral("SSTab1"), 1, Texte(553))
+        .Onglet(QStringLiteral("SSTab1"), 2, Texte(665))
+        .Legende(QStringLiteral("Frame1"), Texte(554))
+        .Legende(QStringLiteral("Frame4"), Texte(563))
+        .Legende(QStringLiteral("Frame5"), Texte(103))
+        .Legende(QStringLiteral("Calculer"), Texte(174))
+        .Legende(QStringLiteral("Quitter"), Texte(308))
+        .Legende(QStringLiteral("GardeModele"), Texte(590))
+        .Legende(QStringLiteral("GardeGalets"), Texte(591))
+        .Legende(QStringLiteral("CameDroite"), Texte(671))
+        .Legende(QStringLiteral("CameGauche"), Texte(672));
+    const std::pair<const char*, int> etiquettes[] = {
+        {"Label1", 562},  {"Label2", 171},  {"Label3", 670},  {"Label8", 563},   {"Label9", 270},
+        {"Label10", 173}, {"Label11", 557}, {"Label12", 559}, {"Label14", 576},  {"Label17", 667},
+        {"Label18", 669}, {"Label19", 668}, {"Label22", 597}, {"Label25", 555},  {"Label28", 104},
+        {"Label37", 666}, {"Label38", 522}, {"Label40", 568}, {"Label55", 244},  {"Label56", 565},
+        {"Label57", 566}, {"Label66", 569}, {"Label67", 570}, {"Label68", 567},  {"Label114", 560},
+        {"Label115", 558}};
+    for (const auto& [nom, texte] : etiquettes)
+        t.Legende(QString::fromLatin1(nom), Texte(texte));
+}

@@ -1,0 +1,81 @@
+// The drum-cam indexer window: housing model, roller and law from the catalogues or typed,
+// the roller centres on the developed cam with the profile thickness, the drawing of the
+// development, its printout and its files.
+#pragma once
+
+#include "CalculIndexeur.h"
+#include "FichiersIndexeur.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class Grille;
+class ImageDeveloppee;
+
+class CylindriqueIndexeur : public QWidget {
+    Q_OBJECT
+public:
+    CylindriqueIndexeur();
+    ~CylindriqueIndexeur() override;
+    // The one window, loaded when first asked.
+    static CylindriqueIndexeur* Instance();
+    static CylindriqueIndexeur* Chargee();
+    // Unloads the window (its flags cleared).
+    static void Decharge();
+
+    // Handlers.
+    void DerouleGalets_LostFocus();
+    void DerouleModeles_Click();
+    void DerouleModeles_KeyPress();
+    void DerouleModeles_LostFocus();
+    void GardeGalets_Click();
+    void GardeModele_Click();
+    void Calculer_Click();
+    void DerouleLois_LostFocus();
+    void Ok_Click();
+    void CameDroite_Click();
+    void CameGauche_Click();
+    void Quitter_Click();
+    void ImpressionCame_Click();
+    void Sauvegarde_Click();
+
+    // The field texts the description copies.
+    ChampsIndexeur Champs() const;
+
+    QTabWidget* SSTab1;
+    QComboBox *DerouleModeles, *DerouleGalets, *DerouleLois;
+    QLineEdit *Text1, *Text2, *Text3, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12, *Text13,
+        *Text14, *Text15, *Text16, *Text20, *Text21;
+    QGroupBox *Frame1, *Frame4, *Frame5, *Frame8, *LoiSpeciale;
+    QPushButton *GardeModele, *GardeGalets, *Calculer, *Quitter, *Ok, *ImpressionCame, *Sauvegarde;
+    QRadioButton *CameDroite, *CameGauche;
+    QLabel *Label15, *Label16, *Label20, *Label21;
+    Grille* Grille1;
+    ImageDeveloppee* Graphe;
+
+    int CoteCame = 0;
+    double OrdonneeMaxi = 0;
+    CoefficientsSpeciaux CoefSpe;
+    QString DesignationCame;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Construit();
+    void Charge();
+    void Focus(ChampIndexeur champ);
+    bool Refuse(const std::optional<RefusIndexeur>& refus);
+    bool ControleGalet();
+    bool LitDonnees();
+    void ActiveSaisie(bool oui);
+};
+
+// The window texts of the working language.
+void TraduitCylindriqueIndexeur(CylindriqueIndexeur& f);

@@ -1,0 +1,141 @@
+#include "FichiersIndexeur.h"
+
+#include "CalculIndexeur.h"
+#include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
+#include "platform/Grille.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+QByteArray Lignes(const QStringList& lignes)
+{
+    QByteArray o;
+    for (const QString& l : lignes) {
+        o += l.toLatin1();
+        o += "\r\n";
+    }
+    return o;
+}
+
+QString Etiquette(const QString& label, const QString& valeur)
+{
+    return label + QStringLiteral(" : ") + valeur;
+}
+
+QString N(double v) { return TexteNombre(v); }
+
+void Ecrit(const QString& chemin, const QByteArray& contenu)
+{
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size() || !f.commit())
+        throw ErreurExecution(chemin + QStringLiteral("\r\n") + f.errorString());
+}
+
+} // namespace
+
+QByteArray TexteCameTambour(const ChampsIndexeur& c, const QDate& date)
+{
+    QStringList l;
+    l << QStringLiteral("Came tambour indexée");
+    l << Etiquette(Texte(387), DateFichier(date));
+    l << Etiquette(Texte(554), c.Modele);
+    l << Etiquette(Texte(171), c.Text1);
+    l << Etiquette(Texte(555), c.Text2);
+    l << Etiquette(Texte(557) + Texte(558), c.Text3);
+    l << Etiquette(Texte(560), c.Text12);
+    l << Etiquette(Texte(575), c.Text20);
+    l << Etiquette(Texte(576) + QStringLiteral(" (Maxi)"), c.Text21);
+    l << Etiquette(Texte(269), c.Text5);
+    l << Etiquette(Texte(596), c.Text6);
+    l << Etiquette(Texte(270), c.Text7);
+    l << Etiquette(Texte(595), c.Galet);
+    l << Etiquette(Texte(218), c.Text8);
+    l << Etiquette(QStringLiteral("Hauteur du galet"), c.Text9);
+    l << Etiquette(Texte(565) + QStringLiteral(" (") + Texte(289) + QStringLiteral(")"), c.Text10);
+    l << Etiquette(Texte(566) + QStringLiteral(" (") + Texte(289) + QStringLiteral(")"), c.Text11);
+    l << Etiquette(Texte(105), c.Loi);
+    l << Etiquette(Texte(522), c.Text13);
+    l << Etiquette(QStringLiteral("Type de came"), c.CameGauche ? QStringLiteral("à gauche") : QStringLiteral("à droite"));
+    return Lignes(l);
+}
+
+QByteArray TexteFichierPoints(const ModeleGrille& grille)
+{
+    QStringList l;
+    l << QStringLiteral("Position centre des galets sur developpée came (x , y)");
+    const double fin = Etat.DonneesIndexeurCylindrique.DureeLoi + 1;
+    for (int r = 0; r < grille.Lignes() && r <= fin; ++r) {
+        QStringList cellules;
+        for (int c = 0; c < grille.Colonnes(); ++c)
+            cellules << grille.Cellule(r, c);
+        l << cellules.join(QLatin1Char(';'));
+    }
+    return Lignes(l);
+}
+
+QByteArray TexteScriptDessin(const ModeleGrille& grille)
+{
+    const MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
+    const double L = Etat.Pi * d.CameDiam, w = d.LargeurBande, R = d.RayonTourelle;
+    const double D = Etat.GaletChoisi.DiametreGalet;
+    const double a = Etat.Pi * d.AngleEntreGalets / 360;
+    const double x = ArrondiPair(R * std::cos(a), 3), y = ArrondiPair(R * std::sin(a), 3);
+    QStringList l;
+    l << QStringLiteral("LIGNE 0,0 ") + N(L) + QStringLiteral(",0") << QString();
+    l << QStringLiteral("LIGNE 0,") + N(-w / 2) + ' ' + N(L) + ',' + N(-w / 2) << QString();
+    l << QStringLiteral("LIGNE 0,") + N(w / 2) + ' ' + N(L) + ',' + N(w / 2) << QString();
+    l << QStringLiteral("LIGNE 0,-10 0,10") << QString();
+    l << QStringLiteral("LIGNE 0,0 ") + N(x) + ',' + N(y) << QString();
+    l << QStringLiteral("LIGNE 0,0 ") + N(x) + ',' + N(-y) << QString();
+    l << QStringLiteral("_cercle 0,0 d ") + N(2 * R);
+    l << QStringLiteral("_cercle ") + N(x) + ',' + N(y) + QStringLiteral(" d ") + N(D);
+    l << QStringLiteral("_cercle ") + N(x) + ',' + N(-y) + QStringLiteral(" d ") + N(D);
+    const int derniereColonneGalet = d.NbGaletsUtilises;
+    for (int r = 1; r < grille.Lignes(); ++r) {
+        for (int c = 1; c <= derniereColonneGalet && c < grille.Colonnes(); ++c) {
+            const QString& cellule = grille.Cellule(r, c);
+            const int s = cellule.indexOf(QStringLiteral(" , "));
+            if (s < 0)
+                continue;
+            l << QStringLiteral("_cercle ") + cellule.left(s) + ',' + cellule.mid(s + 3) + QStringLiteral(" d ") + N(D);
+        }
+    }
+    return Lignes(l);
+}
+
+void SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille)
+{
+    const QString titre = Texte(120) + QStringLiteral(" Came Cylindrique Indexeur");
+    // The proposed name is the study's (the law file read), in its own folder.
+    const QFileInfo propose(Etat.NomFichier);
+    const QString dossier = propose.isAbsolute() ? propose.absolutePath()
+                                                 : QDir(Etat.CheminAppli + QStringLiteral("Profils")).absolutePath();
+    const QString nom = propose.completeBaseName();
+
+    const QString tam = DialogueEnregistrer(titre, dossier, QStringLiteral("Came Cylindrique Indexeur (*.Tam)"), nom);
+    if (tam.isEmpty())
+        return;
+    Ecrit(tam, TexteCameTambour(champs, QDate::currentDate()));
+
+    if (Etat.SauvePoints) {
+        const QString pnt = DialogueEnregistrer(titre, dossier, Texte(124) + QStringLiteral(" (*.Pnt)"), nom);
+        // The dialogs give no empty name but for a cancel, which ends the save.
+        if (pnt.isEmpty())
+            return;
+        Ecrit(pnt, TexteFichierPoints(grille));
+    }
+    if (Etat.SauveScripts) {
+        const QString scr = DialogueEnregistrer(titre, dossier, Texte(124) + QStringLiteral(" (*.Scr)"), nom);
+        if (scr.isEmpty())
+            return;
+        Ecrit(scr, TexteScriptDessin(grille));
+    }
+}

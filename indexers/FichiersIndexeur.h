@@ -1,0 +1,29 @@
+// The three files of a computed drum cam: its description (*.Tam), the roller centres on
+// the developed cam (*.Pnt) and a drawing script (*.Scr) of French AutoCAD commands.
+// Plain text, CR LF line ends, 8-bit characters.
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+class ModeleGrille;
+
+// The field texts that the description copies as they stand.
+struct ChampsIndexeur {
+    QString Modele, Text1, Text2, Text3, Text12, Text20, Text21, Text5, Text6, Text7;
+    QString Galet, Text8, Text9, Text10, Text11;
+    QString Loi, Text13;
+    bool CameGauche = false;
+};
+
+QByteArray TexteCameTambour(const ChampsIndexeur& champs, const QDate& date);
+// The grid rows 0 to DureeLoi + 1, cells joined by ";".
+QByteArray TexteFichierPoints(const ModeleGrille& grille);
+// From DonneesIndexeurCylindrique and GaletChoisi as the last calculation left them.
+QByteArray TexteScriptDessin(const ModeleGrille& grille);
+
+// The save: the description, then the point file while SauvePoints is set and the script
+// while SauveScripts is set, each through its own dialog offered under NomFichier. A
+// cancelled dialog ends the save; a file that cannot be written raises ErreurExecution.
+void SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille);

@@ -1,0 +1,172 @@
+#include "Galets.h"
+
+#include "platform/Base.h"
+#include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+const QString TableGalets = QStringLiteral("Table Galets");
+
+Recordset* Galets()
+{
+    return Etat.RecordsetGalets;
+}
+
+// A measure as the field shows it; a row left empty shows an empty field to type.
+QString TexteMesure(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    return TexteNombre(v.toDouble());
+}
+
+void Focus(QWidget* w)
+{
+    if (w)
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+void OuvreTableGalets()
+{
+    if (!Etat.BaseDonnees)
+        throw ErreurExecution(QStringLiteral("The database is not open."));
+    Etat.RecordsetGalets = Etat.BaseDonnees->OuvreTable(TableGalets);
+}
+
+QStringList ReferencesGalets()
+{
+    QStringList references;
+    Recordset* r = Galets();
+    if (!r)
+        return references;
+    for (r->MoveFirst(); !r->Eof(); r->MoveNext())
+        references << r->Champ(QStringLiteral("ReferenceGalet")).toString();
+    return references;
+}
+
+std::optional<FicheGalet> TrouveGalet(const QString& reference)
+{
+    Recordset* r = Galets();
+    if (!r)
+        return std::nullopt;
+    for (r->MoveFirst(); !r->Eof(); r->MoveNext()) {
+        if (r->Champ(QStringLiteral("ReferenceGalet")).toString() != reference)
+            continue;
+        FicheGalet f;
+        f.DiametreGalet = TexteMesure(r->Champ(QStringLiteral("DiametreGalet")));
+        f.HauteurGalet = TexteMesure(r->Champ(QStringLiteral("HauteurGalet")));
+        f.CapaciteB10 = TexteMesure(r->Champ(QStringLiteral("CapaciteB10")));
+        f.CapaciteLimite = TexteMesure(r->Champ(QStringLiteral("CapaciteLimite")));
+        const QVariant code = r->Champ(QStringLiteral("codemi"));
+        f.codemi = code.isNull() ? 0 : CInt(code.toDouble());
+        return f;
+    }
+    return std::nullopt;
+}
+
+bool GaletExiste(const QString& reference)
+{
+    Recordset* r = Galets();
+    if (!r || r->RecordCount() == 0)
+        return false;
+    r->SetIndex(QStringLiteral("ReferenceGalet"));
+    r->Seek(QStringLiteral("="), reference);
+    return !r->NoMatch();
+}
+
+void AjouteGaletTable(const QString& reference, double diametre, double hauteur, double capaciteB10,
+                      double capaciteLimite)
+{
+    Recordset* r = Galets();
+    if (!r)
+        throw ErreurExecution(QStringLiteral("The roller table is not open."));
+    r->AddNew();
+    r->SetChamp(QStringLiteral("ReferenceGalet"), reference);
+    r->SetChamp(QStringLiteral("DiametreGalet"), diametre);
+    r->SetChamp(QStringLiteral("HauteurGalet"), hauteur);
+    r->SetChamp(QStringLiteral("CapaciteB10"), capaciteB10);
+    r->SetChamp(QStringLiteral("CapaciteLimite"), capaciteLimite);
+    r->SetChamp(QStringLiteral("codemi"), 0);
+    r->Update();
+}
+
+void RemplitListeGalets(QComboBox* deroule)
+{
+    if (!deroule)
+        return;
+    const QString saisi = deroule->currentText();
+    deroule->clear();
+    deroule->addItems(ReferencesGalets());
+    deroule->setCurrentIndex(-1);
+    deroule->setEditText(saisi);
+}
+
+void ChercheGalet(const ControlesGalet& c)
+{
+    Recordset* r = Galets();
+    if (!r || r->RecordCount() == 0) {
+        Focus(c.Diametre);
+        return;
+    }
+    c.Diametre->clear();
+    c.Hauteur->clear();
+    c.CapaciteB10->clear();
+    c.CapaciteLimite->clear();
+    Etat.GaletChoisi.codemi = 0;
+    Etat.Erreur = true;
+    if (const auto f = TrouveGalet(c.Deroule->currentText())) {
+        c.Diametre->setText(f->DiametreGalet);
+        c.Hauteur->setText(f->HauteurGalet);
+        c.CapaciteB10->setText(f->CapaciteB10);
+        c.CapaciteLimite->setText(f->CapaciteLimite);
+        Etat.GaletChoisi.codemi = f->codemi;
+        Etat.Erreur = false;
+        Focus(c.Suivant);
+    }
+    if (Etat.Erreur)
+        Focus(c.Diametre);
+}
+
+void GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
+{
+    const QString reference = c.Deroule->currentText();
+    if (reference.isEmpty()) {
+        MsgBox(Texte(541), Icone::Information);
+        Focus(c.Deroule);
+        return;
+    }
+    struct Mesure {
+        QLineEdit* champ;
+        int message;
+    };
+    const Mesure mesures[] = {{c.Diametre, 542}, {c.Hauteur, 543}, {c.CapaciteB10, 544}, {c.CapaciteLimite, 545}};
+    double valeurs[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        valeurs[i] = Val(mesures[i].champ->text());
+        if (valeurs[i] == 0) {
+            MsgBox(Texte(mesures[i].message), Icone::Information);
+            Focus(mesures[i].champ);
+            return;
+        }
+    }
+    Etat.Erreur = GaletExiste(reference);
+    if (Etat.Erreur) {
+        MsgBox(messageDoublon, Icone::Information);
+        return;
+    }
+    AjouteGaletTable(reference, valeurs[0], valeurs[1], valeurs[2], valeurs[3]);
+    c.Deroule->addItem(reference);
+}
+
+QString MessageGaletExistant()
+{
+    return Texte(673) + '\n' + Texte(509) + '\n';
+}

@@ -1,0 +1,57 @@
+// The roller catalogue, table "Table Galets": one service for every indexer window that
+// picks a roller (the drum-cam indexer and the two globoidal windows). Each window hands
+// over its own controls; the lookup and the add behave the same in all of them, only the
+// field that takes the focus after a found roller and the duplicate message differ.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// A roller row as the lookup shows it: the four measures as field texts, the code as a number.
+struct FicheGalet {
+    QString DiametreGalet, HauteurGalet, CapaciteB10, CapaciteLimite;
+    int codemi = 0;
+};
+
+// Opens Etat.RecordsetGalets on "Table Galets" from Etat.BaseDonnees (an earlier one is replaced).
+void OuvreTableGalets();
+// The references, in the recordset's order; empty when the recordset is not open.
+QStringList ReferencesGalets();
+// The first row whose reference equals `reference` exactly (case included).
+std::optional<FicheGalet> TrouveGalet(const QString& reference);
+// True when a row holds this reference (seek on the index "ReferenceGalet", which stays set).
+bool GaletExiste(const QString& reference);
+// Writes a new row; codemi 0, so that rollers typed by the user stay readable everywhere.
+void AjouteGaletTable(const QString& reference, double diametre, double hauteur, double capaciteB10,
+                      double capaciteLimite);
+
+// The controls of one window that the roller service works on.
+struct ControlesGalet {
+    QComboBox* Deroule = nullptr;        // DerouleGalets: the references, also typed
+    QLineEdit* Diametre = nullptr;       // Text8, mm
+    QLineEdit* Hauteur = nullptr;        // Text9, mm
+    QLineEdit* CapaciteB10 = nullptr;    // Text10, N
+    QLineEdit* CapaciteLimite = nullptr; // Text11, N
+    QWidget* Suivant = nullptr;          // takes the focus after a roller was found
+};
+
+// Fills the list with the references of the table (the list is emptied first).
+void RemplitListeGalets(QComboBox* deroule);
+
+// Roller lookup (leaving the roller box, or Enter in it): fills the four fields and
+// GaletChoisi.codemi from the row whose reference is the box's text; a reference the table
+// does not hold empties the fields for a roller typed by hand. Erreur false when found.
+void ChercheGalet(const ControlesGalet& controles);
+
+// Roller add: refuses an empty reference (text 541) and each measure that reads 0 (texts 542
+// to 545) with the focus on the field to mend; a reference already held shows
+// `messageDoublon` and leaves Erreur set; otherwise writes the row and lists the reference.
+void GardeGalet(const ControlesGalet& controles, const QString& messageDoublon);
+
+// The duplicate message of the drum-cam indexer: text 673 and text 509, each on its line.
+QString MessageGaletExistant();

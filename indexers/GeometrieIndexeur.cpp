@@ -1,0 +1,278 @@
+#include "GeometrieIndexeur.h"
+
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+double Rad(double degres) { return degres * Etat.Pi / 180; }
+double Deg(double radians) { return radians * 180 / Etat.Pi; }
+
+QString G(double v)
+{
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(v, 'g', 15);
+}
+} // namespace
+
+void Sss(double a, double b, double c, double g, double& s, double& angle)
+{
+    s = std::sqrt(a * a + b * b - 2 * a * b * std::cos(g));
+    angle = (180 / Etat.Pi) * std::atan((a * std::cos(g) - b * (1 + c)) / (a * std::sin(g)));
+}
+
+double Fu(double M, double N, double A)
+{
+    const double g = N <= 5 ? N : N / 2;
+    const double a = N <= 5 ? A : 2 * A;
+    return std::pow((a / 2) / (360 * g) + std::pow(0.5, 10.0 / 3) * ((360 - a / 2) + 360 / M) / (360 * g), -0.3);
+}
+
+double Eig_mom(double M, double R, double N, double Q, double A, double i)
+{
+    if (N > 2 && (N == 6 || N == 8 || N == 10))
+        A = 2 * A;
+    auto parmi = [&](std::initializer_list<double> l) {
+        for (double x : l)
+            if (A == x)
+                return true;
+        return false;
+    };
+    double K = 0;
+    if (N == 0.6)
+        K = 9.49;
+    else if (N == 0.75)
+        K = 6.62;
+    else if (N == 1)
+        K = parmi({210, 300}) ? 8.01 : parmi({240, 270, 330}) ? 6.62 : 0;
+    else if (N == 2)
+        K = A == 150 ? 8.01 : parmi({180, 210, 240}) ? 6.62 : parmi({270, 300}) ? 5.53 : 0;
+    else if (N > 2)
+        K = parmi({90, 120, 150, 180, 210, 240, 270, 300}) ? 5.53 : 0;
+
+    struct Inertie {
+        double Q;
+        double m6[3][2];
+        double m8[2][2];
+        double m10;
+    };
+    static const Inertie table[] = {
+        {40, {{-1, 0.000043}}, {{-1, 0.000047}}, 0.000092},
+        {63, {{18, 0.0002}, {23, 0.0003}, {28, 0.0005}}, {{23, 0.0003}, {28, 0.0006}}, 0.0007},
+        {80, {{24, 0.0007}, {28, 0.001}, {35, 0.0019}}, {{28, 0.0011}, {35, 0.002}}, 0.0026},
+        {100, {{30, 0.0024}, {33, 0.003}, {42, 0.0055}}, {{33, 0.0034}, {42, 0.006}}, 0.0077},
+        {125, {{37, 0.007}, {43, 0.0102}, {56, 0.0196}}, {{43, 0.011}, {56, 0.21}}, 0.0267},
+        {160, {{48, 0.0268}, {59, 0.0434}, {72, 0.0695}}, {{59, 0.0551}, {72, 0.0849}}, 0.0896},
+        {200, {{59, 0.0672}, {73, 0.1067}, {89, 0.1705}}, {{73, 0.1203}, {89, 0.1873}}, 0.2347},
+        {315, {{93, 0.5069}, {115, 0.8609}, {142, 1.4705}}, {{115, 0.93345}, {142, 1.5785}}, 1.8819},
+    };
+    double J = 0;
+    for (const Inertie& t : table) {
+        if (Q != t.Q)
+            continue;
+        if (M == 10)
+            J = t.m10;
+        else if (M == 6) {
+            for (const auto& [r, j] : t.m6)
+                if (j != 0 && (r < 0 || R == r))
+                    J = j;
+        } else if (M == 8) {
+            for (const auto& [r, j] : t.m8)
+                if (j != 0 && (r < 0 || R == r))
+                    J = j;
+        }
+    }
+    if (J == 0 || K == 0)
+        return 0;
+    return J * (K * i * i / (N * A * A) * 226.1947);
+}
+
+CalculParallele::CalculParallele(const DonneesParallele& donnees, LoiIndexeur& loi) : d(donnees), loi(loi) {}
+
+bool CalculParallele::DonneesValides(const DonneesParallele& d)
+{
+    return d.Q > 0 && d.R > 0 && d.M > 0 && d.N > 0 && d.A > 0 && d.D > 0 && d.W >= 0 && d.W < 1 && d.Ipm > 0;
+}
+
+void CalculParallele::Prepare()
+{
+    loi.Remplit(d.N, d.A, d.W, d.Cvu);
+    P = 2 * Etat.Pi / d.N;
+    res.n = d.N <= 5 ? d.Ipm : d.Ipm / 2;
+    Etat.NbGaletsTourelle = d.M;
+    Etat.NbPistes = static_cast<double>(d.M) / d.N;
+    Etat.DemiNbPistes = Etat.NbPistes / 2;
+}
+
+void CalculParallele::Loi(double theta, double& phi, double& v, double& w)
+{
+    double vd = 0, ad = 0;
+    loi.Fqq(P, d.A, theta, d.W, d.Cvu, phi, vd, ad);
+    v = vd * 180 / Etat.Pi;
+    w = ad * (180 / Etat.Pi) * (180 / Etat.Pi);
+}
+
+QString CalculParallele::Lettre(int index) const
+{
+    if (index >= 1 && index <= 5)
+        return Etat.LettresPistes[static_cast<size_t>(index)];
+    return QStringLiteral("Autre que A, B, C, D ou E");
+}
+
+std::optional<QString> CalculParallele::ControleLooping()
+{
+    const double Q = d.Q, R = d.R;
+    for (int k = 1; k <= Etat.NbPistes; ++k) {
+        Etat.PisteLooping = k;
+        const double psi = (Etat.Pi / d.M) * (2 * k - 1);
+        for (int theta = 0; theta <= d.A; ++theta) {
+            double phi, v, w;
+            Loi(theta, phi, v, w);
+            const double delta = psi - phi;
+            if (delta > 0.1)
+                continue;
+            const double t1 = w <= 0 ? 0.02 : 0.1, t2 = w <= 0 ? 0.1 : 0.2;
+            if (delta > t1)
+                continue;
+            if (delta <= -t2)
+                break;
+            const double c = std::cos(delta);
+            const double B = (Q * Q - Q * R * c) + (R * R - Q * R * c) * (1 + v);
+            if (B <= 0)
+                return QStringLiteral("Problemes de 'looping' dans la piste ") + Lettre(k)
+                    + QStringLiteral(" dans la position ") + G(Etat.NbPistes) + QStringLiteral("\n\r")
+                    + QStringLiteral("Diminuer la vitesse maxi en deg / deg");
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> CalculParallele::ControleCourbure()
+{
+    const double Q = d.Q, R = d.R;
+    res.rhoMin = 1000000;
+    res.rhoMax = -1000000;
+    res.PMIN = Q + R;
+    for (int k = 1; k <= Etat.NbPistes; ++k) {
+        Etat.PisteCourbure = k;
+        const double psi = (Etat.Pi / d.M) * (2 * k - 1);
+        for (int theta = 0; theta <= d.A; ++theta) {
+            double phi, v, w;
+            Loi(theta, phi, v, w);
+            const double delta = psi - phi;
+            if (delta <= 0)
+                break;
+            const double c = std::cos(delta), s = std::sin(delta);
+            const double rho2 = Q * Q + R * R - 2 * Q * R * c;
+            const double rho = std::sqrt(rho2);
+            const double B = rho2 + (R * R - Q * R * c) * v;
+            const double g = -rho * Q * R * s * v / B;
+            const double E = Q - R * c, Gq = Q * c - R;
+            const double H = rho2 * rho2 * s * w - rho2 * E * Gq * v * v + R * (rho2 * E + Q * R * s * s * Gq) * v * v * v;
+            const double h = -rho * Q * R * H / (B * B * B);
+            const double rc = std::pow(rho2 + g * g, 1.5) / (rho2 + 2 * g * g - h * rho);
+            if (rc < res.rhoMin)
+                res.rhoMin = rc;
+            if (rc > res.rhoMax)
+                res.rhoMax = rc;
+            if (rc < 0)
+                break;
+            if (rc < res.PMIN)
+                res.PMIN = rc;
+            if (rc > Q + R)
+                break;
+            if (rc - d.D / 2 <= 0.005 * 25.4) {
+                int index = 1, partie = 1;
+                if (Etat.NbPistes > 1) {
+                    if (k <= Etat.DemiNbPistes)
+                        index = k;
+                    else {
+                        index = static_cast<int>(std::floor(Etat.NbPistes + 1 - k));
+                        partie = 2;
+                    }
+                }
+                return QStringLiteral("Sur Usinage dans la piste ") + Lettre(index) + QStringLiteral(" part ")
+                    + QString::number(partie) + QStringLiteral(" dans la position ") + G(Etat.NbPistes);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void CalculParallele::GeometrieArret()
+{
+    const double Q = d.Q, R = d.R, a = Etat.Pi / d.M;
+    res.PAD = Deg(std::atan((Q * std::cos(a) - R) / (Q * std::sin(a))));
+    res.RSD = std::sqrt(Q * Q + R * R - 2 * Q * R * std::cos(a)) - d.D / 2;
+    res.SR = 2 * res.RSD / d.D;
+}
+
+void CalculParallele::GeometrieT()
+{
+    res.T = 0.125 * (1 - d.W) * d.A;
+    double phi, v, w;
+    Loi(res.T, phi, v, w);
+    const double a = Etat.Pi / d.M;
+    Sss(d.Q, d.R, v, a + phi, res.RCF, res.PA);
+    res.delta2 = a - phi;
+    res.RCF2 = res.PA2 = 0;
+    if (res.delta2 <= 0)
+        Sss(d.Q, d.R, v, res.delta2, res.RCF2, res.PA2);
+}
+
+std::optional<QString> CalculParallele::ControleVitesseGalets()
+{
+    if (res.SR * res.n >= d.VG)
+        return QStringLiteral("VITESSE LIMITE DES GALETS ATTEINTE");
+    return std::nullopt;
+}
+
+void CalculParallele::Dynamique(double n, double& TB10, double& TB50) const
+{
+    const double f1 = std::pow(8000.0 / 500, 0.3);
+    const double f2 = std::pow(3 * res.SR * n / 100, 0.3);
+    TB10 = d.BLR * res.FU / f1 / f2 * d.R * std::cos(Rad(res.PA)) * 1e-3;
+    TB50 = TB10 * std::pow(4.0, 0.3);
+}
+
+void CalculParallele::Limites()
+{
+    const double p = 2200 / 2.2046 * 9.81 / (25.4 * 25.4) / 1e-6;
+    res.Cs = p * (d.D / 1000) * (d.F / 1000) * (d.R / 1000);
+    res.RC55Arret = res.Cs * std::cos(Rad(res.PAD));
+    res.RC55T = res.Cs * std::cos(Rad(res.PA));
+    res.RC60Arret = 1.25 * res.RC55Arret;
+    res.RC60T = 1.25 * res.RC55T;
+    if (res.delta2 < 0) {
+        res.RC55Suiveur = res.Cs * std::cos(Rad(res.PA2));
+        res.RC60Suiveur = 1.25 * res.RC55Suiveur;
+    }
+    res.LimiteStatique = d.CL * d.R / 1000 * std::cos(Rad(res.PAD));
+    res.FU = Fu(d.M, d.N, d.A);
+    Dynamique(res.n, res.TB10, res.TB50);
+    if (res.delta2 < 0) {
+        res.TB10Suiveur = res.TB10 * std::cos(Rad(res.PA2)) / std::cos(Rad(res.PA));
+        res.TB50Suiveur = res.TB10Suiveur * std::pow(4.0, 0.3);
+    }
+}
+
+std::vector<LigneCapacite> CalculParallele::TableCapacites() const
+{
+    const std::vector<double> cadences = d.Q < 160 ? std::vector<double>{50, 100, 200, 300, 400, 500}
+                                                   : std::vector<double>{25, 50, 100, 150, 200, 250, 300};
+    std::vector<LigneCapacite> lignes;
+    for (double i : cadences) {
+        LigneCapacite l;
+        l.i = i;
+        l.RC60T = res.RC60T;
+        Dynamique(d.N <= 5 ? i : i / 2, l.TB10, l.TB50);
+        l.ancien = res.RC60T <= l.TB50 ? res.RC60T : l.TB50;
+        l.propre = Eig_mom(d.M, d.R, d.N, d.Q, d.A, i);
+        l.nouveau = l.ancien - l.propre;
+        lignes.push_back(l);
+    }
+    return lignes;
+}

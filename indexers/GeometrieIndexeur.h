@@ -1,0 +1,74 @@
+// Engineering of the parallel-shaft conjugate-cam indexer: roller positions during the
+// index, the looping and undercut checks, the geometry at the dwell and at the peak
+// acceleration, the roller speed limit, the torque limits, the usage factor, the turret's
+// own-inertia torque and the capacity table by indexing rate.
+#pragma once
+
+#include "LoiIndexeur.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+struct DonneesParallele {
+    double Q = 0, R = 0;  // centre distance, roller-axis radius, mm
+    int M = 0;            // rollers on the turret
+    double N = 0, A = 0;  // stops, indexing angle (degrees)
+    double W = 0, Cvu = 0;
+    double Ipm = 0;       // indexes per minute
+    double D = 0, F = 0;  // roller diameter and height, mm
+    double BLR = 0, CL = 0, VG = 0; // N, N, rpm
+};
+
+struct ResultatsParallele {
+    double n = 0; // input shaft speed, rpm
+    double rhoMin = 0, rhoMax = 0, PMIN = 0;
+    double PAD = 0, RSD = 0, SR = 0;
+    double T = 0, RCF = 0, PA = 0;
+    double delta2 = 0, RCF2 = 0, PA2 = 0;
+    double Cs = 0, RC55Arret = 0, RC55T = 0, RC60Arret = 0, RC60T = 0, RC55Suiveur = 0, RC60Suiveur = 0;
+    double LimiteStatique = 0, FU = 0;
+    double TB10 = 0, TB50 = 0, TB10Suiveur = 0, TB50Suiveur = 0;
+};
+
+struct LigneCapacite {
+    double i = 0, RC60T = 0, TB10 = 0, TB50 = 0, ancien = 0, propre = 0, nouveau = 0;
+};
+
+// Law of cosines and pressure angle: s from the cam axis to the roller centre, angle in degrees.
+void Sss(double a, double b, double c, double g, double& s, double& angle);
+double Fu(double M, double N, double A);
+// Own-inertia torque in Nm at i indexes per minute (A is taken by value: the caller's stays).
+double Eig_mom(double M, double R, double N, double Q, double A, double i);
+
+class CalculParallele {
+public:
+    CalculParallele(const DonneesParallele& donnees, LoiIndexeur& loi);
+
+    // Inputs the formulas cannot take (a zero divisor, a share W not below 1): refused.
+    static bool DonneesValides(const DonneesParallele& d);
+
+    // The law constants, n, NbPistes, DemiNbPistes.
+    void Prepare();
+    // Each check returns the message of its failure.
+    std::optional<QString> ControleLooping();
+    std::optional<QString> ControleCourbure();
+    void GeometrieArret();
+    void GeometrieT();
+    std::optional<QString> ControleVitesseGalets();
+    void Limites(); // surface, usage factor, static, dynamic
+    // TB10 and TB50 at input speed n.
+    void Dynamique(double n, double& TB10, double& TB50) const;
+    std::vector<LigneCapacite> TableCapacites() const;
+
+    const ResultatsParallele& Resultats() const { return res; }
+
+private:
+    void Loi(double theta, double& phi, double& v, double& w);
+    QString Lettre(int index) const;
+
+    DonneesParallele d;
+    LoiIndexeur& loi;
+    ResultatsParallele res;
+    double P = 0;
+};

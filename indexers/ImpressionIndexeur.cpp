@@ -1,0 +1,135 @@
+#include "ImpressionIndexeur.h"
+
+#include "DessinDeveloppee.h"
+#include "platform/Dialogues.h"
+#include "platform/Grille.h"
+#include "platform/Imprimante.h"
+#include "state/Etat.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+// Padded with blanks or cut to n characters.
+QString Cadre(const QString& t, int n)
+{
+    return t.leftJustified(n, QLatin1Char(' '), true);
+}
+
+int LimitePage(OrientationPage o) { return o == OrientationPage::Portrait ? 102 : 71; }
+
+// Rows of the indexing phase: cam angles 0 to DureeLoi.
+int DerniereLigneTableau(const ModeleGrille& grille)
+{
+    const double duree = Etat.DonneesIndexeurCylindrique.DureeLoi;
+    return std::min(grille.Lignes() - 1, static_cast<int>(std::floor(duree + 1)));
+}
+
+struct SablierImpression {
+    SablierImpression() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~SablierImpression() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+void ImprimeIndexeurCylindrique(const ModeleGrille& grille, double ordonneeMaxi, bool cameDroite,
+                                QString& designation)
+{
+    Imprimante& imp = Printer();
+    const QString police = imp.FontName();
+    const double taille = imp.FontSize();
+    struct RetourPolice {
+        Imprimante& imp;
+        QString police;
+        double taille;
+        ~RetourPolice()
+        {
+            imp.FontName(police);
+            imp.FontSize(taille);
+        }
+    } retour{imp, police, taille};
+    imp.FontName(QStringLiteral("Courier New"));
+    imp.FontSize(12);
+
+    const auto reponse = InputBox(QStringLiteral("Entrer la désignation de la came"), QString(),
+                                  QStringLiteral("Came . . . "));
+    designation = reponse.value_or(QString());
+    if (designation.isEmpty()) {
+        MsgBox(Texte(674) + '\n' + Texte(675), Icone::Information);
+        return;
+    }
+    {
+        SablierImpression sablier;
+        ImprimeDeveloppee(grille, ordonneeMaxi, cameDroite, designation);
+        imp.EndDoc();
+    }
+    if (MsgBox(Texte(684), Icone::Question, Boutons::OuiNon) == Reponse::Oui) {
+        SablierImpression sablier;
+        ImprimeTableau(grille, designation);
+        imp.EndDoc();
+    }
+}
+
+void ImprimeDeveloppee(const ModeleGrille& grille, double ordonneeMaxi, bool cameDroite, const QString& designation)
+{
+    Imprimante& imp = Printer();
+    imp.ScaleMode(EchelleImpression::Millimetres);
+    imp.Orientation(OrientationPage::Paysage);
+    SurfaceDeveloppeeImprimante surface(imp);
+    DessineDeveloppee(surface, grille, ordonneeMaxi, true);
+    imp.DrawWidth(1);
+    const double m = imp.ScaleHeight() / 2;
+    imp.PSet(7, m);
+    imp.Print(QStringLiteral("   ") + designation);
+    imp.Print(cameDroite ? QStringLiteral("Came à droite") : QStringLiteral("Came à gauche"));
+    imp.PrintSuite(QStringLiteral("   Sens de rotation de la came "));
+    imp.FontBold(true);
+    imp.Print(QStringLiteral("<<<-----------"));
+    imp.FontBold(false);
+}
+
+void EnteteImpression(const ModeleGrille& grille, const QString& designation)
+{
+    Imprimante& imp = Printer();
+    imp.Print();
+    imp.PrintSuite(QString(10, QLatin1Char(' ')) + designation);
+    imp.ZoneSuivante();
+    imp.Print(QStringLiteral("Le ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    imp.Print();
+    imp.Print(QString(10, QLatin1Char(' ')) + QStringLiteral("Position centre des galets sur developpée came (x , y)"));
+    imp.Print();
+    QString entete = QString(5, QLatin1Char(' ')) + grille.Cellule(0, 0) + QString(5, QLatin1Char(' '));
+    for (int c = 1; c < grille.Colonnes(); ++c)
+        entete += Cadre(grille.Cellule(0, c), 20);
+    imp.Print(entete);
+    imp.Print();
+    Etat.LigneImpression = 7;
+}
+
+void ImprimeTableau(const ModeleGrille& grille, const QString& designation)
+{
+    Imprimante& imp = Printer();
+    imp.FontSize(7);
+    const OrientationPage orientation = Etat.DonneesIndexeurCylindrique.NbGaletsUtilises < 7
+        ? OrientationPage::Portrait
+        : OrientationPage::Paysage;
+    imp.Orientation(orientation);
+    EnteteImpression(grille, designation);
+    const int derniere = DerniereLigneTableau(grille);
+    for (int r = 1; r <= derniere; ++r) {
+        // A full page is ended only when another row follows, so no page holds a heading alone.
+        if (Etat.LigneImpression >= LimitePage(orientation)) {
+            imp.EndDoc();
+            imp.Orientation(orientation);
+            EnteteImpression(grille, designation);
+        }
+        QString ligne = Cadre(grille.Cellule(r, 0), 7);
+        for (int c = 1; c < grille.Colonnes(); ++c)
+            ligne = Cadre(ligne + grille.Cellule(r, c), ligne.size() + 20);
+        imp.Print(QString(5, QLatin1Char(' ')) + ligne);
+        ++Etat.LigneImpression;
+    }
+}

@@ -1,0 +1,260 @@
+// The drum-cam indexer calculation: checks, geometry, roller centres, thickness, law files.
+#include "Outils.h"
+
+#include "indexers/CalculIndexeur.h"
+#include "laws/Lois.h"
+#include "platform/Grille.h"
+#include "platform/Nombres.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace {
+
+class Calcul : public IndexeurTest {
+protected:
+    ModeleGrille grille;
+    void SetUp() override
+    {
+        IndexeurTest::SetUp();
+        ChargeLois();
+        Galet& g = Etat.GaletChoisi;
+        g = Galet{QStringLiteral("KR 19"), 20, 11, 3650, 4600, 2};
+        MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
+        d = MecanismeIndexeurCylindrique{};
+        d.Modele = QStringLiteral("CI 100");
+        d.Entraxe = 100;
+        d.RayonTourelle = 100;
+        d.InertieTourelle = 0.01;
+        d.CapaciteArbreEntree = 100;
+        d.CameDiam = 100;
+        d.CameMaxLarg = 100;
+        d.NbArrets = 8;
+        d.NbGalets = 8;
+        d.DureeLoi = 90;
+        d.NomLoi = QStringLiteral("MS");
+        d.CoefS = 0.5;
+    }
+    MecanismeIndexeurCylindrique& D() { return Etat.DonneesIndexeurCylindrique; }
+    void Calcule(int cote)
+    {
+        ASSERT_FALSE(ControleDonneesIndexeur());
+        ASSERT_TRUE(PrepareLoiStandard({}));
+        CalculePositionsGalets(grille, cote);
+        EpaisseurProfil(grille, cote);
+    }
+};
+
+TEST_F(Calcul, EachRefusedInputNamesItsTextAndField)
+{
+    using C = ChampIndexeur;
+    struct Cas {
+        void (*change)(MecanismeIndexeurCylindrique&);
+        int texte;
+        C champ;
+    } cas[] = {
+        {[](auto& d) { d.Modele.clear(); }, 546, C::DerouleModeles},
+        {[](auto& d) { d.Entraxe = 0; }, 547, C::Text1},
+        {[](auto& d) { d.RayonTourelle = -1; }, 548, C::Text2},
+        {[](auto& d) { d.InertieTourelle = 0; }, 549, C::Text3},
+        {[](auto& d) { d.CapaciteArbreEntree = 0; }, 678, C::Text12},
+        {[](auto& d) { d.CameDiam = 0; }, 679, C::Text20},
+        {[](auto& d) { d.CameMaxLarg = 0; }, 680, C::Text21},
+        {[](auto& d) { d.NbArrets = 0; }, 681, C::Text5},
+        {[](auto& d) { d.NbGalets = 4; }, 539, C::Text6},
+        {[](auto& d) { d.DureeLoi = 0; }, 623, C::Text7},
+        {[](auto& d) { d.DureeLoi = 360.5; }, 623, C::Text7},
+        {[](auto& d) { d.NomLoi.clear(); }, 538, C::DerouleLois},
+        {[](auto& d) { d.CoefS = 0.95; }, 676, C::Text13},
+        {[](auto& d) { d.NbArrets = 4; d.NbGalets = 6; }, 677, C::Aucun},
+    };
+    const MecanismeIndexeurCylindrique bon = D();
+    for (const Cas& k : cas) {
+        D() = bon;
+        k.change(D());
+        const auto refus = ControleDonneesIndexeur();
+        ASSERT_TRUE(refus) << k.texte;
+        EXPECT_TRUE(refus->message.startsWith(Texte(k.texte))) << k.texte;
+        EXPECT_EQ(refus->champ, k.champ) << k.texte;
+    }
+    D() = bon;
+    D().CoefS = 0.95;
+    EXPECT_EQ(ControleDonneesIndexeur()->message, Texte(676) + "\n0.1 & 0.9");
+    for (double accepte : {0.1, 0.9}) {
+        D() = bon;
+        D().CoefS = accepte;
+        EXPECT_FALSE(ControleDonneesIndexeur());
+    }
+    D() = bon;
+    D().DureeLoi = 360;
+    EXPECT_FALSE(ControleDonneesIndexeur());
+}
+
+TEST_F(Calcul, StartsAndRollersInMesh)
+{
+    struct Cas {
+        double arrets;
+        int galets;
+        double entrees;
+        int utilises;
+    } cas[] = {{8, 8, 1, 3}, {4, 8, 2, 4}, {3, 6, 2, 4}, {12, 6, 2, 4}, {5, 15, 3, 5}};
+    for (const Cas& k : cas) {
+        D().NbArrets = k.arrets;
+        D().NbGalets = k.galets;
+        ASSERT_FALSE(ControleDonneesIndexeur()) << k.arrets << "/" << k.galets;
+        EXPECT_EQ(D().NbEntrees, k.entrees);
+        EXPECT_EQ(D().NbGaletsUtilises, k.utilises);
+    }
+}
+
+TEST_F(Calcul, EightRollerTurretBandAndDwellThickness)
+{
+    ASSERT_FALSE(ControleDonneesIndexeur());
+    EXPECT_EQ(TexteNombre(ArrondiPair(D().LargeurBande, 3)), "96.537");
+    EXPECT_EQ(TexteNombre(ArrondiPair(EpaisseurZoneArret(), 3)), "56.537");
+    EXPECT_DOUBLE_EQ(D().AngleEntreGalets, 45);
+    EXPECT_DOUBLE_EQ(D().AngleIndexage, 45);
+}
+
+TEST_F(Calcul, RollerCentresOfTheDevelopedCam)
+{
+    Calcule(1);
+    ASSERT_EQ(grille.Lignes(), 362);
+    ASSERT_EQ(grille.Colonnes(), 5);
+    EXPECT_EQ(grille.Cellule(0, 0), "Position");
+    EXPECT_EQ(grille.Cellule(0, 3), "Galet 3");
+    EXPECT_EQ(grille.Cellule(0, 4), "Epaisseur profil (mm)");
+    // Angle 0: roller 1 at +P/2 on the cam's origin, roller 2 at -P/2.
+    EXPECT_EQ(grille.Cellule(1, 0), "0");
+    EXPECT_EQ(grille.Cellule(1, 1), "000.000 , 038.268");
+    EXPECT_EQ(grille.Cellule(1, 2), "000.000 , -038.268");
+    // Mid-index: the turret has turned by I/2, roller 2 on the centre line.
+    const double x45 = 100 * 45 * M_PI / 360;
+    EXPECT_EQ(grille.Cellule(46, 2), Format(x45 + 100 - 100 * std::cos(M_PI / 8), "000.000") + " , 000.000");
+    // Dwell rows: only the two last rollers, at +-R sin(P/2); the row of 360 has no thickness.
+    for (int i : {90, 200, 360}) {
+        EXPECT_TRUE(grille.Cellule(i + 1, 1).isEmpty()) << i;
+        EXPECT_TRUE(grille.Cellule(i + 1, 2).endsWith(" , 038.268")) << i;
+        EXPECT_TRUE(grille.Cellule(i + 1, 3).endsWith(" , -038.268")) << i;
+    }
+    EXPECT_EQ(grille.Cellule(201, 4), "056.536");
+    EXPECT_TRUE(grille.Cellule(361, 4).isEmpty());
+}
+
+TEST_F(Calcul, BandWidthBecomesTwiceTheLargestOffset)
+{
+    ASSERT_FALSE(ControleDonneesIndexeur());
+    const double bande = D().LargeurBande;
+    ASSERT_TRUE(PrepareLoiStandard({}));
+    const double ordonneeMaxi = CalculePositionsGalets(grille, 1);
+    EXPECT_DOUBLE_EQ(D().LargeurBande, 2 * ordonneeMaxi);
+    // Rollers at rest lie in the band; a roller leaves the drawing once past its edge.
+    EXPECT_GE(ordonneeMaxi, 100 * std::sin(M_PI / 8));
+    EXPECT_LE(ordonneeMaxi, bande / 2);
+    double plusGrand = 0;
+    for (int r = 1; r <= 91; ++r)
+        for (int c = 1; c <= 3; ++c)
+            plusGrand = std::max(plusGrand, std::fabs(OrdonneeCellule(grille.Cellule(r, c))));
+    EXPECT_NEAR(plusGrand, ordonneeMaxi, 5e-4);
+}
+
+TEST_F(Calcul, LeftHandCamMirrorsOffsetsAndKeepsThickness)
+{
+    Calcule(1);
+    ModeleGrille droite;
+    droite.Redimensionne(grille.Lignes(), grille.Colonnes());
+    for (int r = 0; r < grille.Lignes(); ++r)
+        for (int c = 0; c < grille.Colonnes(); ++c)
+            droite.DefinitCellule(r, c, grille.Cellule(r, c));
+    Calcule(-1);
+    for (int r = 1; r < grille.Lignes(); ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            const QString& a = droite.Cellule(r, c);
+            const QString& b = grille.Cellule(r, c);
+            ASSERT_EQ(a.isEmpty(), b.isEmpty()) << r << "," << c;
+            if (a.isEmpty())
+                continue;
+            EXPECT_EQ(AbscisseCellule(a), AbscisseCellule(b));
+            EXPECT_EQ(OrdonneeCellule(a), -OrdonneeCellule(b));
+        }
+        EXPECT_EQ(droite.Cellule(r, 4), grille.Cellule(r, 4)) << r;
+    }
+}
+
+TEST_F(Calcul, LawPointFileEndsAtItsFirstRowOfPositionOne)
+{
+    // A 90-degree law as the law windows write it: two rows a degree, then position 1.
+    QByteArray b;
+    for (int i = 0; i <= 721; ++i) {
+        const double x = std::min(1.0, i / 180.0);
+        b += QByteArray::number(x * x * (3 - 2 * x), 'g', 15) + ";0;0\r\n";
+    }
+    const QString chemin = dossier->Fichier("loi.Lmi");
+    EcritFichier(chemin, b);
+    D().DureeLoi = 200;
+    ASSERT_FALSE(PrepareLoiFichier(chemin));
+    EXPECT_EQ(D().DureeLoi, 90);
+    ASSERT_EQ(Etat.PointsNormalises.size(), 91u);
+    EXPECT_DOUBLE_EQ(Etat.PointsNormalises[45].Position, 0.5);
+    EXPECT_DOUBLE_EQ(Etat.PointsNormalises[90].Position, 1);
+    EXPECT_EQ(Etat.PointsNormalises[0].Position, 0);
+}
+
+TEST_F(Calcul, UnusableLawFileChangesNothing)
+{
+    Etat.PointsNormalises.assign(5, PointCinematique{0.25, 0, 0});
+    struct Cas {
+        const char* nom;
+        QByteArray contenu;
+    } cas[] = {{"absent.Lmi", QByteArray()}, {"court.Lmi", "0;0;0\r\n1;0;0\r\n"}, {"sansfin.Lmi", QByteArray()}};
+    for (int i = 0; i <= 721; ++i)
+        cas[2].contenu += "0.5;0;0\r\n";
+    for (const Cas& k : cas) {
+        const QString chemin = dossier->Fichier(k.nom);
+        if (!k.contenu.isEmpty())
+            EcritFichier(chemin, k.contenu);
+        D().DureeLoi = 45;
+        EXPECT_TRUE(PrepareLoiFichier(chemin)) << k.nom;
+        EXPECT_EQ(D().DureeLoi, 45) << k.nom;
+        EXPECT_EQ(Etat.PointsNormalises.size(), 5u) << k.nom;
+    }
+}
+
+TEST_F(Calcul, HalfDegreeLawKeepsTheGridInBounds)
+{
+    QByteArray b;
+    for (int i = 0; i <= 721; ++i)
+        b += (i >= 181 ? QByteArray("1") : QByteArray::number(i / 181.0, 'g', 15)) + ";0;0\r\n";
+    const QString chemin = dossier->Fichier("demi.Lmi");
+    EcritFichier(chemin, b);
+    ASSERT_FALSE(ControleDonneesIndexeur());
+    ASSERT_FALSE(PrepareLoiFichier(chemin));
+    EXPECT_EQ(D().DureeLoi, 90.5);
+    CalculePositionsGalets(grille, 1);
+    EpaisseurProfil(grille, 1);
+    EXPECT_EQ(grille.Cellule(92, 0), "91");
+    EXPECT_FALSE(grille.Cellule(92, 2).isEmpty());
+}
+
+TEST_F(Calcul, SpecialLawUsesTheFrameCoefficients)
+{
+    D().NomLoi = QStringLiteral("MS_Spe");
+    ASSERT_FALSE(ControleDonneesIndexeur());
+    ASSERT_TRUE(PrepareLoiStandard({0.2, 0.2, 0.5, 0.1}));
+    ASSERT_EQ(Etat.PointsNormalises.size(), 91u);
+    EXPECT_NEAR(Etat.PointsNormalises[0].Position, 0, 1e-12);
+    EXPECT_NEAR(Etat.PointsNormalises[90].Position, 1, 1e-9);
+    for (size_t i = 1; i < Etat.PointsNormalises.size(); ++i)
+        EXPECT_GE(Etat.PointsNormalises[i].Position, Etat.PointsNormalises[i - 1].Position - 1e-12);
+}
+
+TEST_F(Calcul, RoundingToEvenOnThreeDecimals)
+{
+    struct Cas {
+        double v, attendu;
+    } cas[] = {{86.60254, 86.603}, {0.0005, 0}, {0.0015, 0.002}, {-2.5e-3, -0.002}, {50, 50}};
+    for (const Cas& k : cas)
+        EXPECT_DOUBLE_EQ(ArrondiPair(k.v, 3), k.attendu) << k.v;
+}
+
+} // namespace

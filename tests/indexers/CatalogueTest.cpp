@@ -1,0 +1,166 @@
+// The roller and housing-model catalogues, on a copy of the built database.
+#include "Outils.h"
+
+#include "indexers/Galets.h"
+#include "indexers/Modeles.h"
+#include "platform/Nombres.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace {
+
+class Catalogue : public IndexeurTest {
+protected:
+    QWidget fenetre;
+    QComboBox* deroule = new QComboBox(&fenetre);
+    QLineEdit* d = new QLineEdit(&fenetre);
+    QLineEdit* h = new QLineEdit(&fenetre);
+    QLineEdit* b10 = new QLineEdit(&fenetre);
+    QLineEdit* lim = new QLineEdit(&fenetre);
+    QLineEdit* suivant = new QLineEdit(&fenetre);
+    ControlesGalet c{deroule, d, h, b10, lim, suivant};
+
+    void SetUp() override
+    {
+        IndexeurTest::SetUp();
+        deroule->setEditable(true);
+        OuvreTableGalets();
+        RemplitListeGalets(deroule);
+    }
+    void Saisit(const char* ref, const char* dd, const char* hh, const char* bb, const char* ll)
+    {
+        deroule->setEditText(QString::fromUtf8(ref));
+        d->setText(QString::fromUtf8(dd));
+        h->setText(QString::fromUtf8(hh));
+        b10->setText(QString::fromUtf8(bb));
+        lim->setText(QString::fromUtf8(ll));
+    }
+};
+
+TEST_F(Catalogue, DeliveredRollersAreCompleteAndCoded)
+{
+    const QStringList refs = ReferencesGalets();
+    ASSERT_GE(refs.size(), 10);
+    EXPECT_EQ(deroule->count(), refs.size());
+    for (const QString& r : refs) {
+        const auto f = TrouveGalet(r);
+        ASSERT_TRUE(f) << r.toStdString();
+        EXPECT_GT(Val(f->DiametreGalet), 0);
+        EXPECT_GT(Val(f->HauteurGalet), 0);
+        EXPECT_GT(Val(f->CapaciteLimite), 0);
+        EXPECT_GT(Val(f->CapaciteB10), 0);
+        EXPECT_GE(f->codemi, 0);
+        EXPECT_LE(f->codemi, 20); // a row of the globoidal roller table
+    }
+}
+
+TEST_F(Catalogue, LookupFillsFieldsAndCodeOrEmptiesThem)
+{
+    struct Cas {
+        const char* reference;
+        bool trouve;
+    } cas[] = {{"KR 40", true}, {"kr 40", false}, {"KR 41", false}, {"", false}};
+    for (const Cas& k : cas) {
+        Saisit(k.reference, "1", "2", "3", "4");
+        Etat.GaletChoisi.codemi = 99;
+        ChercheGalet(c);
+        EXPECT_EQ(Etat.Erreur, !k.trouve) << k.reference;
+        if (k.trouve) {
+            EXPECT_EQ(d->text(), "40");
+            EXPECT_EQ(h->text(), "20");
+            EXPECT_EQ(b10->text(), "14000");
+            EXPECT_EQ(lim->text(), "21000");
+            EXPECT_EQ(Etat.GaletChoisi.codemi, 8);
+        } else {
+            EXPECT_TRUE(d->text().isEmpty() && h->text().isEmpty() && b10->text().isEmpty() && lim->text().isEmpty());
+            EXPECT_EQ(Etat.GaletChoisi.codemi, 0);
+        }
+    }
+}
+
+TEST_F(Catalogue, EmptyTableLookupChangesNothing)
+{
+    Etat.BaseDonnees->Execute(QStringLiteral("DELETE FROM \"Table Galets\""));
+    Etat.RecordsetGalets->Relit();
+    Saisit("KR 40", "1", "2", "3", "4");
+    Etat.GaletChoisi.codemi = 7;
+    ChercheGalet(c);
+    EXPECT_EQ(d->text(), "1");
+    EXPECT_EQ(lim->text(), "4");
+    EXPECT_EQ(Etat.GaletChoisi.codemi, 7);
+}
+
+TEST_F(Catalogue, AddRefusesEachMissingValue)
+{
+    struct Cas {
+        const char *ref, *dd, *hh, *bb, *ll;
+        int texte;
+    } cas[] = {{"", "10", "5", "100", "200", 541},
+               {"X1", "", "5", "100", "200", 542},
+               {"X1", "10", "0", "100", "200", 543},
+               {"X1", "10", "5", "abc", "200", 544},
+               {"X1", "10", "5", "100", "", 545}};
+    const int avant = Etat.RecordsetGalets->RecordCount();
+    for (const Cas& k : cas) {
+        DialoguesScriptes::Efface();
+        Saisit(k.ref, k.dd, k.hh, k.bb, k.ll);
+        GardeGalet(c, MessageGaletExistant());
+        EXPECT_EQ(DernierMessage(), Texte(k.texte)) << k.texte;
+    }
+    EXPECT_EQ(Etat.RecordsetGalets->RecordCount(), avant);
+}
+
+TEST_F(Catalogue, AddedRollerIsFoundLaterAndASecondAddIsRefused)
+{
+    Saisit("Galet essai", "18.5", "9", "-2500", "4100");
+    GardeGalet(c, MessageGaletExistant());
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_EQ(deroule->itemText(deroule->count() - 1), "Galet essai");
+
+    // Read back from the file, as a later run of the program would.
+    Etat.BaseDonnees->FermeTable(Etat.RecordsetGalets);
+    OuvreTableGalets();
+    const auto f = TrouveGalet(QStringLiteral("Galet essai"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->DiametreGalet, "18.5");
+    EXPECT_EQ(f->CapaciteB10, "-2500");
+    EXPECT_EQ(f->codemi, 0);
+
+    const int lignes = Etat.RecordsetGalets->RecordCount();
+    GardeGalet(c, MessageGaletExistant());
+    EXPECT_EQ(DernierMessage(), Texte(673) + '\n' + Texte(509) + '\n');
+    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_EQ(Etat.RecordsetGalets->RecordCount(), lignes);
+}
+
+TEST_F(Catalogue, ModelLookupShowsZeroForEmptyValuesAndAddWritesBoitierZero)
+{
+    OuvreTableModeles();
+    ASSERT_TRUE(ModeleExiste(QStringLiteral("CI 100")));
+    const auto ci = TrouveModele(QStringLiteral("CI 100"));
+    ASSERT_TRUE(ci);
+    EXPECT_EQ(ci->Entraxe, "100");
+    EXPECT_EQ(ci->InertieTourelle, ".011");
+    EXPECT_FALSE(TrouveModele(QStringLiteral("ci 100")));
+
+    AjouteModeleTable(QStringLiteral("Essai"), 90, 0, 0.5, 0, 0, 0);
+    Etat.BaseDonnees->Execute(QStringLiteral("UPDATE \"Table Mecanismes Cylindriques\" SET \"CameDiam\" = NULL "
+                                             "WHERE \"Modele\" = ?1"),
+                              {QStringLiteral("Essai")});
+    Etat.BaseDonnees->FermeTable(Etat.RecordsetMecanismesCylindriques);
+    OuvreTableModeles();
+    const auto e = TrouveModele(QStringLiteral("Essai"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->CameDiam, "0");
+    EXPECT_EQ(e->RayonTourelle, "0");
+    Recordset* r = Etat.RecordsetMecanismesCylindriques;
+    r->SetIndex(QStringLiteral("Modele"));
+    r->Seek(QStringLiteral("="), QStringLiteral("Essai"));
+    EXPECT_EQ(r->Champ(QStringLiteral("Boitier")).toInt(), 0);
+    EXPECT_TRUE(ModeleExiste(QStringLiteral("ESSAI"))); // the seek ignores case, like the add's duplicate test
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+// The two indexer windows, offscreen: wiring of their controls to the calculations.
+#include "Outils.h"
+
+#include "indexers/CamesConjugueesIndexeur.h"
+#include "indexers/CylindriqueIndexeur.h"
+#include "indexers/DessinDeveloppee.h"
+#include "indexers/Enregistrement.h"
+#include "laws/Lois.h"
+#include "platform/Grille.h"
+#include "platform/Nombres.h"
+#include "state/Services.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+class Fenetres : public IndexeurTest {
+protected:
+    void SetUp() override
+    {
+        IndexeurTest::SetUp();
+        ChargeLois();
+        Services = ServicesProgramme{};
+        EnregistreIndexeurs();
+    }
+    void TearDown() override
+    {
+        FermeFenetres();
+        Services = ServicesProgramme{};
+        IndexeurTest::TearDown();
+    }
+};
+
+TEST_F(Fenetres, DrumIndexerFromCatalogueToPrintAndSave)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), Texte(664));
+    EXPECT_EQ(f->SSTab1->tabText(2), Texte(665));
+    EXPECT_EQ(f->DerouleLois->itemText(f->DerouleLois->count() - 1), "Fichier");
+    EXPECT_EQ(f->DerouleLois->findText("MSH"), -1);
+    EXPECT_TRUE(f->CameDroite->isChecked());
+    EXPECT_TRUE(Etat.Erreur);
+
+    // Tabbing through the model box does nothing until the list was clicked.
+    f->DerouleModeles->setEditText("CI 100");
+    f->DerouleModeles_LostFocus();
+    EXPECT_TRUE(f->Text1->text().isEmpty());
+    f->DerouleModeles_Click();
+    f->DerouleModeles_LostFocus();
+    EXPECT_EQ(f->Text1->text(), "100");
+    EXPECT_EQ(f->Text2->text(), "70");
+    f->DerouleGalets->setEditText("KR 19");
+    f->DerouleGalets_LostFocus();
+    EXPECT_EQ(f->Text8->text(), "19");
+    f->Text5->setText("8");
+    f->Text6->setText("8");
+    f->Text7->setText("90");
+
+    f->Calculer_Click(); // no law chosen
+    EXPECT_EQ(DernierMessage(), Texte(538));
+    EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+
+    f->DerouleLois->setCurrentText("MS");
+    f->DerouleLois_LostFocus();
+    EXPECT_FALSE(f->LoiSpeciale->isVisibleTo(f));
+    f->Calculer_Click();
+    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    EXPECT_TRUE(Etat.ResultatsPrets && Etat.DonneesASauver);
+    EXPECT_TRUE(f->Frame8->isEnabled());
+    EXPECT_EQ(f->SSTab1->currentIndex(), 1);
+    EXPECT_EQ(f->Label16->text(), "3");
+    EXPECT_EQ(f->Grille1->Rows(), 362);
+    EXPECT_EQ(f->Grille1->TextMatrix(201, 4), Format(2 * 70 * std::sin(M_PI / 8) - 19, "000.000"));
+    // The drawing holds the turret in red on the picture.
+    const QImage& image = f->Graphe->Image();
+    ASSERT_FALSE(image.isNull());
+    bool rouge = false;
+    for (int y = 0; y < image.height() && !rouge; ++y)
+        for (int x = 0; x < image.width() && !rouge; ++x)
+            rouge = image.pixelColor(x, y) == Imprimante::Couleur(4);
+    EXPECT_TRUE(rouge);
+
+    // Print and save through the main window's services.
+    DialoguesScriptes::AjouteSaisie(QStringLiteral("Came essai"));
+    DialoguesScriptes::AjouteReponse(Reponse::Non);
+    Services.ImprimeCylindriqueIndexeur();
+    EXPECT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+    Etat.SauvePoints = Etat.SauveScripts = false;
+    DialoguesScriptes::AjouteFichier(dossier->Fichier("essai.Tam"));
+    Services.SauvegardeCylindriqueIndexeur();
+    EXPECT_TRUE(LitFichier(dossier->Fichier("essai.Tam")).contains("T554 : CI 100\r\n"));
+
+    // A refused input clears the flags and keeps the previous grid.
+    f->Text6->setText("6");
+    f->Text5->setText("4");
+    f->Calculer_Click();
+    EXPECT_EQ(DernierMessage(), Texte(677) + '\n' + Texte(509));
+    EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+    EXPECT_EQ(f->Grille1->Rows(), 362);
+
+    // The special law holds Calculer back until its coefficients pass.
+    f->DerouleLois->setCurrentText("MS_Spe");
+    f->DerouleLois_LostFocus();
+    EXPECT_FALSE(f->Calculer->isEnabled());
+    f->Text14->setText("0.4");
+    f->Text15->setText("0.4");
+    f->Text16->setText("0.4");
+    f->Ok_Click();
+    EXPECT_EQ(DernierMessage(), Texte(551));
+    EXPECT_FALSE(f->Calculer->isEnabled());
+    f->Text16->setText("0.1");
+    f->Ok_Click();
+    EXPECT_TRUE(f->Calculer->isEnabled());
+
+    FermeFenetres();
+    EXPECT_FALSE(CylindriqueIndexeur::Chargee());
+}
+
+TEST_F(Fenetres, ParallelIndexerReportsLineByLine)
+{
+    auto* f = CamesConjugueesIndexeur::Instance();
+    EXPECT_EQ(f->Combo2->count(), 2);
+    EXPECT_FALSE(f->GardeGalet->isVisibleTo(f));
+    f->Combo1->setEditText("kr 26");
+    f->Combo1_LostFocus();
+    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_TRUE(f->GardeGalet->isVisibleTo(f));
+    f->Combo1->setEditText("KR 26");
+    f->Combo1_LostFocus();
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_EQ(f->Text6->text(), "26");
+    EXPECT_FALSE(f->Text6->isEnabled());
+
+    f->Text1->setText("100");
+    f->Text2->setText("20");
+    f->Text3->setText("4");
+    f->Text4->setText("90");
+    f->Text5->setText("8");
+    f->Text11->setText("0");
+    f->Text12->setText("60");
+    f->Calculer_Click();
+    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    EXPECT_EQ(f->Grille1->TextMatrix(1, 0), "1");
+    EXPECT_EQ(f->Grille1->TextMatrix(1, 1), "Entre axes                   (Q) =100 mm");
+    EXPECT_EQ(f->Grille1->TextMatrix(9, 1), "Coefficient de vitesse       (Cvu) =2");
+    const int premier = f->NumeroLigne;
+    // The capacity table ends the report: six rates below 160 mm, 50 to 500.
+    EXPECT_TRUE(f->Grille1->TextMatrix(premier - 5, 1).startsWith("    50" + QString(7, ' ')));
+    EXPECT_TRUE(f->Grille1->TextMatrix(premier, 1).startsWith("    500" + QString(7, ' ')));
+    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+
+    f->Combo2->setCurrentText("MS");
+    f->Calculer_Click();
+    EXPECT_EQ(f->Grille1->TextMatrix(premier + 1, 0), QString::number(premier + 1));
+    EXPECT_EQ(f->Grille1->TextMatrix(premier + 9, 1), "Coefficient de vitesse       (Cvu) =1.76");
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// The drum-cam files against reference files written by hand from their layouts.
+#include "Outils.h"
+
+#include "indexers/FichiersIndexeur.h"
+#include "platform/Erreurs.h"
+#include "platform/Grille.h"
+
+#include <QFile>
+
+namespace {
+
+class Fichiers : public IndexeurTest {
+protected:
+    ModeleGrille grille;
+    void SetUp() override
+    {
+        IndexeurTest::SetUp();
+        // Two rollers in mesh, cam angles 0 and 1; one cell of each roller left empty.
+        grille.Redimensionne(4, 4);
+        const char* cellules[4][4] = {{"Position", "Galet 1", "Galet 2", "Epaisseur profil (mm)"},
+                                      {"0", "001.000 , 002.000", "", "003.000"},
+                                      {"1", "", "-004.500 , 005.250", ""},
+                                      {"2", "", "", ""}};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                grille.DefinitCellule(r, c, QString::fromUtf8(cellules[r][c]));
+        MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
+        d.CameDiam = 100;
+        d.LargeurBande = 25;
+        d.RayonTourelle = 100;
+        d.AngleEntreGalets = 60;
+        d.NbGaletsUtilises = 2;
+        d.DureeLoi = 1;
+        Etat.GaletChoisi.DiametreGalet = 20;
+    }
+    static ChampsIndexeur Champs()
+    {
+        ChampsIndexeur c;
+        c.Modele = "CI 100";
+        c.Text1 = "100";
+        c.Text2 = "70";
+        c.Text3 = ".011";
+        c.Text12 = "140";
+        c.Text20 = "95";
+        c.Text21 = "88";
+        c.Text5 = "8";
+        c.Text6 = "8";
+        c.Text7 = "90";
+        c.Galet = "KR 26";
+        c.Text8 = "26";
+        c.Text9 = "12";
+        c.Text10 = "4900";
+        c.Text11 = "7100";
+        c.Loi = "MS";
+        c.Text13 = "0.5";
+        c.CameGauche = true;
+        return c;
+    }
+    static QByteArray Reference(const char* nom) { return LitFichier(FichierTest(QStringLiteral("indexers/golden/") + nom)); }
+};
+
+TEST_F(Fichiers, DescriptionMatchesItsLayout)
+{
+    EXPECT_EQ(TexteCameTambour(Champs(), QDate(2024, 3, 5)), Reference("gauche.Tam"));
+    ChampsIndexeur droite = Champs();
+    droite.CameGauche = false;
+    EXPECT_TRUE(TexteCameTambour(droite, QDate(2024, 3, 5)).endsWith(QString("Type de came : à droite\r\n").toLatin1()));
+}
+
+TEST_F(Fichiers, PointFileCopiesTheIndexingRows)
+{
+    EXPECT_EQ(TexteFichierPoints(grille), Reference("petit.Pnt"));
+}
+
+TEST_F(Fichiers, ScriptDrawsBandTurretAndEveryFilledCell)
+{
+    EXPECT_EQ(TexteScriptDessin(grille), Reference("petit.Scr"));
+}
+
+TEST_F(Fichiers, SaveWritesWhatTheFlagsAskAndStopsAtACancel)
+{
+    struct Cas {
+        bool points, scripts;
+        std::vector<const char*> reponses; // "" cancels
+        std::vector<const char*> ecrits;
+    } cas[] = {{false, false, {"a.Tam"}, {"a.Tam"}},
+               {true, true, {"b.Tam", "b.Pnt", "b.Scr"}, {"b.Tam", "b.Pnt", "b.Scr"}},
+               {true, true, {"c.Tam", ""}, {"c.Tam"}},
+               {true, true, {""}, {}},
+               {false, true, {"e.Tam", "e.Scr"}, {"e.Tam", "e.Scr"}}};
+    for (const Cas& k : cas) {
+        Etat.SauvePoints = k.points;
+        Etat.SauveScripts = k.scripts;
+        QStringList attendus;
+        for (const char* r : k.reponses)
+            DialoguesScriptes::AjouteFichier(*r ? dossier->Fichier(r) : QString());
+        SauvegardeIndexeur(Champs(), grille);
+        for (const char* e : k.ecrits)
+            EXPECT_TRUE(QFile::exists(dossier->Fichier(e))) << e;
+        for (const char* r : k.reponses)
+            if (*r && std::find_if(k.ecrits.begin(), k.ecrits.end(), [&](const char* e) { return QString(e) == r; })
+                          == k.ecrits.end())
+                EXPECT_FALSE(QFile::exists(dossier->Fichier(r))) << r;
+    }
+    EXPECT_EQ(LitFichier(dossier->Fichier("b.Pnt")), Reference("petit.Pnt"));
+    const QByteArray tam = LitFichier(dossier->Fichier("a.Tam"));
+    EXPECT_EQ(tam.count("\r\n"), 20);
+}
+
+TEST_F(Fichiers, UnwritableFileIsReported)
+{
+    Etat.SauvePoints = Etat.SauveScripts = false;
+    DialoguesScriptes::AjouteFichier(dossier->Fichier("absent/x.Tam"));
+    EXPECT_THROW(SauvegardeIndexeur(Champs(), grille), ErreurExecution);
+}
+
+} // namespace

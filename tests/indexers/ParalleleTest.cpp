@@ -1,0 +1,187 @@
+// The parallel-shaft indexer's law, geometry, limits and capacity, against hand-worked values.
+#include "Outils.h"
+
+#include "indexers/GeometrieIndexeur.h"
+#include "indexers/LoiIndexeur.h"
+
+#include <cmath>
+
+namespace {
+
+class Parallele : public ::testing::Test {
+protected:
+    LoiIndexeur loi;
+    QStringList notes;
+    void SetUp() override
+    {
+        ReinitialiseEtat();
+        Etat.Pi = 4 * std::atan(1.0);
+        Etat.LettresPistes = {QString(), "B", "C", "D", "E", "A"};
+        loi.EcritFenetre = [this](const QString& l) { notes << l; };
+    }
+    void Fqq(double N, double A, double theta, double W, double Cvu, double& p, double& v, double& a)
+    {
+        loi.Remplit(N, A, W, Cvu);
+        loi.Fqq(2 * M_PI / N, A, theta, W, Cvu, p, v, a);
+    }
+};
+
+TEST_F(Parallele, ModifiedSineRunsFromZeroToOnePitch)
+{
+    struct Cas {
+        double N, A, W, theta, phi;
+    } cas[] = {{4, 90, 0, 0, 0}, {4, 90, 0, 45, M_PI / 4}, {4, 90, 0, 90, M_PI / 2}, {8, 120, 0.2, 120, M_PI / 4},
+               {8, 120, 0.2, 60, M_PI / 8}, {6, 180, 0.4, 0, 0}, {6, 180, 0.4, 180, M_PI / 3}};
+    for (const Cas& k : cas) {
+        double p, v, a;
+        Fqq(k.N, k.A, k.theta, k.W, 1.76, p, v, a);
+        EXPECT_NEAR(p, k.phi, 1e-9) << k.N << " " << k.A << " " << k.theta;
+    }
+    EXPECT_TRUE(notes.isEmpty());
+}
+
+TEST_F(Parallele, PeakVelocityAndConstantPart)
+{
+    double p, v, a;
+    Fqq(4, 90, 45, 0, 1.76, p, v, a);
+    EXPECT_NEAR(v, 4 * loi.K[29], 1e-12);
+    EXPECT_NEAR(v, 4 * M_PI / (4 + M_PI) * loi.K[13] / loi.K[17], 1e-12);
+    EXPECT_NEAR(a, 0, 1e-12);
+    // W = 0.2: the constant part holds K34, its ends within 0.03 % of it.
+    Fqq(8, 120, 60, 0.2, 1.76, p, v, a);
+    EXPECT_DOUBLE_EQ(v, loi.K[34]);
+    for (double bout : {loi.K[17], loi.K[17] + loi.K[18] + 1e-9}) {
+        loi.Vafyyo(0, 120, bout, 0.2, 1.76, v, a);
+        EXPECT_NEAR(v / loi.K[34], 1, 3e-4) << bout;
+    }
+    // The trapezoid's peak velocity is twice the mean speed of the basic law.
+    Fqq(4, 90, 45, 0, 2, p, v, a);
+    EXPECT_NEAR(v, loi.K[25] * (M_PI + 2), 1e-12);
+    EXPECT_NEAR(v, 2 * loi.K[23], 1e-12);
+}
+
+TEST_F(Parallele, TrapezoidDisplacementIsNotProgrammed)
+{
+    double p, v, a;
+    Fqq(4, 90, 10, 0, 2, p, v, a);
+    EXPECT_EQ(p, 0);
+    EXPECT_GT(v, 0);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[0], "Not yet programmed");
+}
+
+TEST_F(Parallele, LawOfCosinesAndUsageFactor)
+{
+    double s, angle;
+    Sss(100, 40, 0, M_PI / 2, s, angle);
+    EXPECT_NEAR(s, std::sqrt(100 * 100 + 40 * 40), 1e-12);
+    EXPECT_NEAR(angle, 180 / M_PI * std::atan(-40.0 / 100), 1e-12);
+    // N = 4, A = 90: (45/1440 + 0.5^(10/3) * (315 + 45) / 1440)^-0.3
+    EXPECT_NEAR(Fu(8, 4, 90), std::pow(45.0 / 1440 + std::pow(0.5, 10.0 / 3) * 360 / 1440, -0.3), 1e-12);
+    // N = 6 takes half the stops and twice the angle.
+    EXPECT_NEAR(Fu(8, 6, 90), std::pow(90.0 / 1080 + std::pow(0.5, 10.0 / 3) * (270 + 45) / 1080, -0.3), 1e-12);
+}
+
+TEST_F(Parallele, OwnInertiaTorqueFromTheCatalogueTables)
+{
+    struct Cas {
+        double M, R, N, Q, A, i, attendu;
+    } cas[] = {
+        {6, 30, 2, 100, 150, 100, 0.0024 * (8.01 * 1e4 / (2 * 150 * 150) * 226.1947)},
+        {6, 30, 2, 100, 150.5, 100, 0},
+        {8, 42, 4, 100, 90, 50, 0.006 * (5.53 * 2500 / (4 * 90 * 90) * 226.1947)},
+        {10, 99, 6, 160, 90, 100, 0.0896 * (5.53 * 1e4 / (6 * 180 * 180) * 226.1947)},
+        {8, 56, 4, 125, 120, 10, 0.21 * (5.53 * 100 / (4 * 120 * 120) * 226.1947)},
+        {6, 1, 1, 40, 210, 60, 0.000043 * (8.01 * 3600 / (1 * 210 * 210) * 226.1947)},
+        {6, 31, 4, 100, 90, 50, 0},
+        {6, 30, 4, 90, 90, 50, 0},
+    };
+    for (const Cas& k : cas)
+        EXPECT_NEAR(Eig_mom(k.M, k.R, k.N, k.Q, k.A, k.i), k.attendu, 1e-12) << k.M << " " << k.Q << " " << k.A;
+}
+
+TEST_F(Parallele, CapacityRatesFollowTheCentreDistance)
+{
+    DonneesParallele d{160, 59, 8, 4, 90, 0, 1.76, 100, 26, 12, 4900, 7100, 13000};
+    for (const auto& [Q, rates] : std::vector<std::pair<double, std::vector<double>>>{
+             {160, {25, 50, 100, 150, 200, 250, 300}}, {159.9, {50, 100, 200, 300, 400, 500}}}) {
+        d.Q = Q;
+        CalculParallele c(d, loi);
+        c.Prepare();
+        c.GeometrieArret();
+        c.GeometrieT();
+        c.Limites();
+        const auto lignes = c.TableCapacites();
+        ASSERT_EQ(lignes.size(), rates.size());
+        for (size_t i = 0; i < rates.size(); ++i) {
+            EXPECT_EQ(lignes[i].i, rates[i]);
+            EXPECT_LE(lignes[i].ancien, lignes[i].RC60T);
+            EXPECT_LE(lignes[i].ancien, lignes[i].TB50);
+            EXPECT_DOUBLE_EQ(lignes[i].nouveau, lignes[i].ancien - lignes[i].propre);
+        }
+    }
+}
+
+TEST_F(Parallele, DwellGeometryAndLimitsByHand)
+{
+    // Q 100, R 40, 8 rollers, 4 stops over 90 degrees, roller 20 x 10.
+    DonneesParallele d{100, 40, 8, 4, 90, 0, 1.76, 60, 20, 10, 5000, 6000, 13000};
+    CalculParallele c(d, loi);
+    c.Prepare();
+    EXPECT_EQ(Etat.NbPistes, 2);
+    c.GeometrieArret();
+    c.GeometrieT();
+    c.Limites();
+    const ResultatsParallele& r = c.Resultats();
+    const double a = M_PI / 8;
+    EXPECT_NEAR(r.PAD, 180 / M_PI * std::atan((100 * std::cos(a) - 40) / (100 * std::sin(a))), 1e-12);
+    EXPECT_NEAR(r.RSD, std::sqrt(10000 + 1600 - 8000 * std::cos(a)) - 10, 1e-12);
+    EXPECT_NEAR(r.SR, 2 * r.RSD / 20, 1e-12);
+    EXPECT_NEAR(r.T, 11.25, 1e-12);
+    const double Cs = 15173803.37 * 0.02 * 0.01 * 0.04;
+    EXPECT_NEAR(r.Cs, Cs, 1e-3);
+    EXPECT_NEAR(r.RC60Arret, 1.25 * Cs * std::cos(r.PAD * M_PI / 180), 1e-3);
+    EXPECT_NEAR(r.LimiteStatique, 6000 * 40 / 1000.0 * std::cos(r.PAD * M_PI / 180), 1e-9);
+    const double f1 = std::pow(16.0, 0.3), f2 = std::pow(3 * r.SR * 60 / 100, 0.3);
+    EXPECT_NEAR(r.TB10, 5000 * r.FU / f1 / f2 * 40 * std::cos(r.PA * M_PI / 180) * 1e-3, 1e-9);
+    EXPECT_NEAR(r.TB50, r.TB10 * std::pow(4.0, 0.3), 1e-9);
+}
+
+TEST_F(Parallele, ChecksStopOnLoopingUndercutAndRollerSpeed)
+{
+    // Rollers far out on a turret close to the cam: the first track's path loops back.
+    DonneesParallele boucle{60, 30, 6, 4, 90, 0, 1.76, 60, 16, 10, 5000, 6000, 1e6};
+    CalculParallele l(boucle, loi);
+    l.Prepare();
+    EXPECT_EQ(l.ControleLooping().value_or(QString()),
+              "Problemes de 'looping' dans la piste B dans la position 1.5\n\rDiminuer la vitesse maxi en deg / deg");
+    // A large roller on a small turret cannot follow the path: undercut on track B.
+    DonneesParallele gros{60, 20, 8, 4, 90, 0, 1.76, 60, 40, 10, 5000, 6000, 1e6};
+    CalculParallele c(gros, loi);
+    c.Prepare();
+    EXPECT_FALSE(c.ControleLooping());
+    EXPECT_EQ(c.ControleCourbure().value_or(QString()), "Sur Usinage dans la piste B part 1 dans la position 2");
+    DonneesParallele fin = gros;
+    fin.D = 16;
+    CalculParallele c2(fin, loi);
+    c2.Prepare();
+    EXPECT_FALSE(c2.ControleCourbure());
+    EXPECT_LT(c2.Resultats().rhoMin, c2.Resultats().rhoMax);
+    // A roller speed limit below SR * n.
+    DonneesParallele lent{100, 40, 8, 4, 90, 0, 1.76, 60, 20, 10, 5000, 6000, 10};
+    CalculParallele v(lent, loi);
+    v.Prepare();
+    v.GeometrieArret();
+    EXPECT_EQ(v.ControleVitesseGalets().value_or(QString()), "VITESSE LIMITE DES GALETS ATTEINTE");
+    // Zero divisors are refused before any formula runs.
+    for (auto change : {+[](DonneesParallele& d) { d.M = 0; }, +[](DonneesParallele& d) { d.N = 0; },
+                        +[](DonneesParallele& d) { d.A = 0; }, +[](DonneesParallele& d) { d.D = 0; },
+                        +[](DonneesParallele& d) { d.W = 1; }}) {
+        DonneesParallele d = lent;
+        change(d);
+        EXPECT_FALSE(CalculParallele::DonneesValides(d));
+    }
+    EXPECT_TRUE(CalculParallele::DonneesValides(lent));
+}
+
+} // namespace
