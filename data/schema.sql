@@ -22,3 +22,52 @@ CREATE TABLE "Lois" (
     "CodeMan" INTEGER NOT NULL
 );
 CREATE INDEX "Lois_NomLoi" ON "Lois" ("NomLoi");
+
+-- Rollers (stud-type track rollers) shared by the drum-cam and globoidal indexers.
+-- codemi: the roller's row in the globoidal roller table (0 to 20).
+CREATE TABLE "Table Galets" (
+    "ReferenceGalet" TEXT NOT NULL,
+    "DiametreGalet"  REAL NOT NULL,
+    "HauteurGalet"   REAL NOT NULL,
+    "CapaciteB10"    REAL NOT NULL,
+    "CapaciteLimite" REAL NOT NULL,
+    "codemi"         INTEGER DEFAULT 0
+);
+CREATE INDEX "Table Galets_ReferenceGalet" ON "Table Galets" ("ReferenceGalet");
+
+-- Housing models of the drum-cam indexer (mm, kgm², Nm).
+CREATE TABLE "Table Mecanismes Cylindriques" (
+    "Modele"              TEXT NOT NULL,
+    "Entraxe"             REAL NOT NULL,
+    "RayonTourelle"       REAL NOT NULL,
+    "InertieTourelle"     REAL,
+    "CapacitéArbreEntree" REAL,
+    "CameDiam"            REAL,
+    "CameMaxLarg"         REAL,
+    "Boitier"             INTEGER DEFAULT 0
+);
+CREATE INDEX "Table Mecanismes Cylindriques_Modele" ON "Table Mecanismes Cylindriques" ("Modele");
+
+-- Housing models of the globoidal indexer and oscillator (mm, kgm², Nm); empty limits are allowed.
+-- Boitier: the housing code of the globoidal calculations (0 to 16); rows added by the program get 0.
+CREATE TABLE "Table Mécanismes Globique" (
+    "Modele"              TEXT NOT NULL,
+    "Entraxe"             REAL NOT NULL,
+    "RayonTourelle"       REAL NOT NULL,
+    "InertieTourelle"     REAL,
+    "CapacitéArbreEntree" REAL,
+    "CameMaxDiam"         REAL,
+    "CameMaxLong"         REAL,
+    "Boitier"             INTEGER DEFAULT 0
+);
+CREATE INDEX "Table Mécanismes Globique_Modele" ON "Table Mécanismes Globique" ("Modele");
+
+-- Rollers of the parallel-shaft conjugate-cam indexer, with their grease speed limit (rpm).
+CREATE TABLE "Table Galets Arbres Paralleles" (
+    "ReferenceGalet" TEXT NOT NULL,
+    "DiametreGalet"  REAL NOT NULL,
+    "HauteurGalet"   REAL NOT NULL,
+    "CapaciteB10"    REAL NOT NULL,
+    "CapaciteLimite" REAL NOT NULL,
+    "VitesseGraise"  REAL NOT NULL
+);
