@@ -1,6 +1,7 @@
 #include "Configuration.h"
 
 #include "platform/Erreurs.h"
+#include "state/Etat.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -62,6 +63,5 @@ void EcritConfiguration(const QString& chemin, const OptionsImpression& o, const
     texte += langue + QStringLiteral("\r\n");
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly) || f.write(texte.toUtf8()) < 0 || !f.commit())
-        throw ErreurExecution(
-            QStringLiteral("The configuration file \"%1\" cannot be written: %2").arg(chemin, f.errorString()));
+        throw ErreurExecution(Texte(698) + QStringLiteral("\r\n") + chemin + QStringLiteral("\r\n") + f.errorString());
 }

@@ -85,14 +85,10 @@ void AfficheAide()
     if (fichier.isEmpty())
         return;
     if (!QFileInfo::exists(fichier)) {
-        MsgBox(QStringLiteral("The help file \"%1\" was not found.").arg(fichier), Icone::Exclamation);
+        MsgBox(Texte(699) + QStringLiteral("\n") + fichier, Icone::Exclamation);
         return;
     }
     const bool scripte = DialoguesScriptes::EstActif();
     if ((!scripte && !VisionneurInstalle(fichier)) || !OuvreAvecBureau(fichier))
-        MsgBox(QStringLiteral("No program to show compiled help files (*.chm) is installed on this computer. "
-                              "Install one (for example xchm), or open the help file \"%1\" with the viewer of "
-                              "your choice.")
-                   .arg(fichier),
-               Icone::Exclamation);
+        MsgBox(Texte(700) + QStringLiteral("\n") + fichier, Icone::Exclamation);
 }

@@ -83,12 +83,12 @@ bool Lit(const QString& chemin, const QString& type, DonneesFichierCame& d)
         return false;
     }
     if (f.size() > TailleMaxiFichier) {
-        Refuse(chemin, QStringLiteral("This file is far too large for a cam data file."));
+        Refuse(chemin, Texte(695));
         return false;
     }
     const QByteArray contenu = f.read(TailleMaxiFichier + 1);
     if (contenu.size() > TailleMaxiFichier) {
-        Refuse(chemin, QStringLiteral("This file is far too large for a cam data file."));
+        Refuse(chemin, Texte(695));
         return false;
     }
     QString motif;
@@ -191,7 +191,7 @@ void OuvreCame(const QString& chemin)
 {
     const QString type = TypeCameParExtension(chemin);
     if (type.isEmpty()) {
-        Refuse(chemin, QStringLiteral("Not a cam data file: the name must end with .Ang, .Lin, .Cyl, .Osc or .Cjg."));
+        Refuse(chemin, Texte(696));
         return;
     }
     OuvreCameDeType(chemin, type);
@@ -221,7 +221,7 @@ namespace {
 void OuvreCameVerifiee(const QString& chemin, const char* type)
 {
     if (TypeCameParExtension(chemin) != QLatin1String(type)) {
-        Refuse(chemin, QStringLiteral("Not a cam data file of this type."));
+        Refuse(chemin, Texte(697));
         return;
     }
     OuvreCameDeType(chemin, QString::fromLatin1(type));

@@ -53,7 +53,7 @@ const Disposition* DispositionDe(const QString& typeCame)
     return nullptr;
 }
 
-QString Ligne(int numero) { return QStringLiteral("Line %1: ").arg(numero); }
+QString Ligne(int numero) { return Texte(685) + QStringLiteral(" %1: ").arg(numero); }
 
 // Whole-number lines (segment count, points per degree); false when out of 16 bits.
 bool Entier(const QString& ligne, int& valeur)
@@ -114,7 +114,7 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
     donnees = DonneesFichierCame{};
     const Disposition* d = DispositionDe(typeCame);
     if (!d) {
-        motif = QStringLiteral("Unknown cam type \"%1\".").arg(typeCame);
+        motif = Texte(686) + QStringLiteral(" \"%1\".").arg(typeCame);
         return false;
     }
     donnees.TypeCame = typeCame;
@@ -130,7 +130,7 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
     const int h = static_cast<int>(d->entete.size());
     const int ligneNbSegments = 2 + h + 1; // lines counted from 1
     if (nbLignes < ligneNbSegments) {
-        motif = QStringLiteral("The file ends after line %1; the study needs line %2 and more.")
+        motif = Texte(687)
                     .arg(nbLignes)
                     .arg(ligneNbSegments);
         return false;
@@ -144,14 +144,14 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
     }
     if (donnees.NbSegments > NbSegmentsMaxiFichier) {
         motif = Ligne(ligneNbSegments)
-                + QStringLiteral("more than %1 segments.").arg(NbSegmentsMaxiFichier);
+                + Texte(688) + QStringLiteral(" %1.").arg(NbSegmentsMaxiFichier);
         return false;
     }
     const int n = donnees.NbSegments;
     const int ligneParDegre = ligneNbSegments + 6 * n + 1;
     // A study saved before the step was kept ends just before it: 1 point per degree.
     if (nbLignes < ligneParDegre - 1) {
-        motif = QStringLiteral("The file ends after line %1; %2 segments need %3 lines.")
+        motif = Texte(689)
                     .arg(nbLignes)
                     .arg(n)
                     .arg(ligneParDegre);
@@ -159,14 +159,14 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
     }
     for (int i = ligneParDegre; i < nbLignes; ++i) {
         if (!lignes[i].trimmed().isEmpty()) {
-            motif = Ligne(i + 1) + QStringLiteral("more lines than %1 segments hold.").arg(n);
+            motif = Ligne(i + 1) + Texte(690).arg(n);
             return false;
         }
     }
 
     const double vitesse = donnees.Valeur(&EtatProgramme::VitesseCame);
     if (vitesse == 0) {
-        motif = QStringLiteral("The cam speed is 0.");
+        motif = Texte(691);
         return false;
     }
     if ((typeCame == QLatin1String("Cylindrique") || typeCame == QLatin1String("Oscillation"))
@@ -208,7 +208,7 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
         s.CoefS = Val(lignes[debut + 5]);
         const QString segment = Texte(187) + QStringLiteral(" %1: ").arg(k);
         if (!(s.Duree > 0)) {
-            motif = Ligne(debut + 4) + segment + QStringLiteral("the cam rotation of the segment must be above 0.");
+            motif = Ligne(debut + 4) + segment + Texte(692);
             return false;
         }
         if (!(s.CoefS > 0 && s.CoefS < 1)) {
@@ -224,15 +224,14 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
         totalPoints = std::nearbyint(totalPoints + s.Duree * donnees.PointsParDegre);
         if (!(totalPoints <= 32767)) {
             motif = Ligne(debut + 4) + segment
-                    + QStringLiteral("the cam needs more than 32767 points at %1 points per degree.")
-                          .arg(donnees.PointsParDegre);
+                    + Texte(693).arg(donnees.PointsParDegre);
             return false;
         }
         s.Temps = s.Duree / vitesse / 6;
         s.SegmentValide = true;
     }
     if (totalPoints < 1) {
-        motif = QStringLiteral("The segments give no point to compute.");
+        motif = Texte(694);
         return false;
     }
     return true;

@@ -71,7 +71,6 @@ Propos::Propos(QWidget* parent) : QDialog(parent)
     label3->setStyleSheet(QStringLiteral("color: #b8c0cc;"));
     Label4 = new LabelLien(lien);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setToolTip(QStringLiteral("Click here to launch your default web browser"));
     Label4->setCursor(Qt::PointingHandCursor);
     Label4->setStyleSheet(QStringLiteral("color: #1a55b0;"));
     QFont souligne = Label4->font();
@@ -143,8 +142,8 @@ Propos::Propos(QWidget* parent) : QDialog(parent)
     if (QFileInfo::exists(page))
         WebBrowser1->setSource(QUrl::fromLocalFile(page));
     else
-        WebBrowser1->setHtml(QStringLiteral("<p style='color:#a00000'>%1</p>")
-                                 .arg(QStringLiteral("The page \"%1\" was not found.").toHtmlEscaped().arg(page.toHtmlEscaped())));
+        WebBrowser1->setHtml(QStringLiteral("<p style='color:#a00000'>%1 %2</p>")
+                                 .arg(Texte(702).toHtmlEscaped(), page.toHtmlEscaped()));
     Timer1->Active(true);
 }
 

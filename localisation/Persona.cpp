@@ -149,7 +149,7 @@ Persona::Persona(QWidget* parent) : QDialog(parent)
 Recordset* Persona::Table() const
 {
     if (!Etat.BaseDonnees)
-        throw ErreurExecution(QStringLiteral("The database is not open: the language texts cannot be edited."));
+        throw ErreurExecution(Texte(707));
     if (!Etat.RecordsetIdiomas)
         Etat.RecordsetIdiomas = Etat.BaseDonnees->OuvreTable(TableIdiomas);
     return Etat.RecordsetIdiomas;

@@ -93,5 +93,6 @@ void TraduitPropos(QWidget* propos)
         .Legende(QStringLiteral("Label10"), Texte(424))
         .Legende(QStringLiteral("Label12"), Texte(422))
         .Legende(QStringLiteral("Label3"), Texte(423))
-        .Legende(QStringLiteral("Label4"), Texte(423));
+        .Legende(QStringLiteral("Label4"), Texte(423))
+        .Bulle(QStringLiteral("Label4"), Texte(701));
 }

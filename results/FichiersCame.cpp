@@ -68,7 +68,7 @@ const DispositionCame& Disposition(const QString& typeCame)
     for (const auto& d : Dispositions())
         if (typeCame == QLatin1String(d.type))
             return d;
-    throw ErreurExecution(QStringLiteral("Unknown cam type: \"%1\"").arg(typeCame));
+    throw ErreurExecution(Texte(686) + QStringLiteral(" \"%1\"").arg(typeCame));
 }
 
 // Up to 15 significant digits, no trailing zeros, "." as decimal point, never an exponent.
@@ -145,7 +145,7 @@ void VerifiePoints()
 {
     const auto n = static_cast<size_t>(std::max(Etat.NbPoints, 0)) + 1;
     if (Etat.NbPoints < 0 || Etat.PointsLoi.size() < n || Etat.PointsProfil.size() < n)
-        throw ErreurExecution(QStringLiteral("No computed cam to write."));
+        throw ErreurExecution(Texte(23));
 }
 
 QStringList CroixCentre()
@@ -211,7 +211,7 @@ QByteArray ContenuFichierCame(const QDate& date)
     const bool conjugues = Etat.TypeCame == QLatin1String("ConjuguesOscillation");
     const auto& segments = conjugues ? Etat.SegmentsConjugues : Etat.Segments;
     if (Etat.NbSegments < 1 || segments.size() < static_cast<size_t>(Etat.NbSegments) + 1)
-        throw ErreurExecution(QStringLiteral("No cam segments to write."));
+        throw ErreurExecution(Texte(23));
 
     QStringList l;
     l << Texte(d.texteType) + QLatin1String(d.litteral);

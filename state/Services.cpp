@@ -12,7 +12,7 @@ void AppelleService(const Commande& service)
         return;
     }
     Etat.Erreur = true;
-    MsgBox(QStringLiteral("This window is not available in this version of the program."), Icone::Information);
+    MsgBox(Texte(703), Icone::Information);
 }
 
 void FermeFenetres()

@@ -15,24 +15,19 @@ QString ChargeFichierLoi(const QString& chemin)
     if (!QFileInfo::exists(chemin))
         return chemin + QStringLiteral("\r\n") + QStringLiteral("Fichier introuvable");
     if (!fichier.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QStringLiteral("The law point file \"%1\" cannot be read: %2").arg(chemin, fichier.errorString());
+        return chemin + QStringLiteral("\r\n") + Texte(704) + QStringLiteral("\r\n") + fichier.errorString();
 
     // Everything goes into temporaries first: a failed read leaves the held law as it was.
     std::vector<PointCinematique> points(DerniereLigneFichierLoi + 1);
     double maxiVitesse = 0, maxiAcceleration = 0;
     for (int i = 0; i <= DerniereLigneFichierLoi; ++i) {
         if (fichier.atEnd())
-            return QStringLiteral("The law point file \"%1\" has %2 lines; %3 are needed (one per half degree).")
-                .arg(chemin)
-                .arg(i)
-                .arg(DerniereLigneFichierLoi + 1);
+            return chemin + QStringLiteral("\r\n") + Texte(705).arg(i).arg(DerniereLigneFichierLoi + 1);
         const QString ligne = QString::fromLatin1(fichier.readLine()).trimmed();
         const int p1 = ligne.indexOf(';');
         const int p2 = p1 < 0 ? -1 : ligne.indexOf(';', p1 + 1);
         if (p2 < 0)
-            return QStringLiteral("Line %1 of the law point file \"%2\" does not hold three values separated by \";\".")
-                .arg(i + 1)
-                .arg(chemin);
+            return chemin + QStringLiteral("\r\n") + Texte(685) + QStringLiteral(" %1: ").arg(i + 1) + Texte(706);
         PointCinematique& point = points[static_cast<size_t>(i)];
         point.Position = Val(ligne.left(p1));
         point.Vitesse = Val(ligne.mid(p1 + 1, p2 - p1 - 1));
@@ -41,7 +36,7 @@ QString ChargeFichierLoi(const QString& chemin)
         maxiAcceleration = std::max(maxiAcceleration, std::fabs(point.Acceleration));
     }
     if (fichier.error() != QFileDevice::NoError)
-        return QStringLiteral("The law point file \"%1\" cannot be read: %2").arg(chemin, fichier.errorString());
+        return chemin + QStringLiteral("\r\n") + Texte(704) + QStringLiteral("\r\n") + fichier.errorString();
 
     Etat.PointsLoiFichier = std::move(points);
     Etat.NomFichierLoi = chemin;

@@ -70,6 +70,7 @@ TEST_F(DiversTest, TheHelpKeyOpensTheChosenFileOrNamesTheMissingOne)
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Exclamation);
     EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(FichierAide()));
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.startsWith(Texte(699)));
     EXPECT_TRUE(DialoguesScriptes::Ouvertures().empty());
 
     DialoguesScriptes::Efface();
@@ -77,6 +78,33 @@ TEST_F(DiversTest, TheHelpKeyOpensTheChosenFileOrNamesTheMissingOne)
     AfficheAide();
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
     EXPECT_EQ(DialoguesScriptes::Ouvertures(), std::vector<QString>{FichierAide()});
+}
+
+// Each text is its own number here, so the check sees which text was shown.
+void TextesNumerotes()
+{
+    Etat.Textes.clear();
+    for (int n = 0; n <= 800; ++n)
+        Etat.Textes << QStringLiteral("<%1>").arg(n);
+    Etat.NbTextes = 800;
+}
+
+TEST_F(DiversTest, AWindowMissingFromTheBuildIsToldInTheWorkingLanguage)
+{
+    TextesNumerotes();
+    Etat.Erreur = false;
+    AppelleService(Commande{});
+    EXPECT_TRUE(Etat.Erreur);
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(703));
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Information);
+
+    DialoguesScriptes::Efface();
+    Etat.LangueTravail = QStringLiteral("English");
+    ChoisitAide();
+    AfficheAide();
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(699) + QStringLiteral("\n") + FichierAide());
 }
 
 TEST_F(DiversTest, TheBuiltHelpFilesAreCompiledHelp)

@@ -188,7 +188,7 @@ TEST_F(MdiCamATest, TheAboutBoxAnimatesShowsItsVersionPageAndLink)
     EXPECT_EQ(p.findChild<QLabel*>(QStringLiteral("Label10"))->text(), Texte(424));
     EXPECT_EQ(p.findChild<QLabel*>(QStringLiteral("Label12"))->text(), Texte(422));
     EXPECT_EQ(p.Label4->text(), Texte(423));
-    EXPECT_EQ(p.Label4->toolTip(), QStringLiteral("Click here to launch your default web browser"));
+    EXPECT_EQ(p.Label4->toolTip(), Texte(701));
     EXPECT_EQ(p.Label2->text(), Texte(153) + QStringLiteral("   1.0.0"));
     EXPECT_TRUE(p.WebBrowser1->toPlainText().contains(QStringLiteral("Tornavel")));
 

@@ -198,18 +198,18 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
     // etude.Lin: 0 title, 1 date, 2-7 header, 8 segment count, 9-14 segment 1 (9 heading,
     // 10 start, 11 end, 12 rotation, 13 law, 14 C), ..., 33 points per degree.
     const Cas cas[] = {
-        {"entete_coupee.Lin", "etude.Lin", garde(6), QStringLiteral("ends after line 6")},
-        {"segments_coupes.Lin", "etude.Lin", garde(20), QStringLiteral("ends after line 20")},
-        {"vide.Lin", "etude.Lin", garde(0), QStringLiteral("ends after line 0")},
+        {"entete_coupee.Lin", "etude.Lin", garde(6), Texte(687).arg(6).arg(9)},
+        {"segments_coupes.Lin", "etude.Lin", garde(20), Texte(689).arg(20).arg(4).arg(34)},
+        {"vide.Lin", "etude.Lin", garde(0), Texte(687).arg(0).arg(9)},
         {"zero_segment.Lin", "etude.Lin", remplace(8, "0."), Texte(72)},
         {"segments_negatifs.Lin", "etude.Lin", remplace(8, "-2."), Texte(72)},
         {"segments_debordants.Lin", "etude.Lin", remplace(8, "99999999."), Texte(72)},
-        {"trop_de_segments.Lin", "etude.Lin", remplace(8, "1000."), QStringLiteral("999")},
-        {"vitesse_nulle.Lin", "etude.Lin", remplace(3, "."), QStringLiteral("speed")},
+        {"trop_de_segments.Lin", "etude.Lin", remplace(8, "1000."), Texte(688) + QStringLiteral(" 999")},
+        {"vitesse_nulle.Lin", "etude.Lin", remplace(3, "."), Texte(691)},
         {"pas_3.Lin", "etude.Lin", remplace(33, "3"), Texte(519)},
         {"pas_0.Lin", "etude.Lin", remplace(33, "0"), Texte(520)},
-        {"rotation_nulle.Lin", "etude.Lin", remplace(12, "."), QStringLiteral("rotation")},
-        {"rotation_negative.Lin", "etude.Lin", remplace(12, "-120."), QStringLiteral("rotation")},
+        {"rotation_nulle.Lin", "etude.Lin", remplace(12, "."), Texte(692)},
+        {"rotation_negative.Lin", "etude.Lin", remplace(12, "-120."), Texte(692)},
         {"c_nul.Lin", "etude.Lin", remplace(14, "0"), QStringLiteral("0 <= C <=1")},
         {"c_un.Lin", "etude.Lin", remplace(14, "1"), QStringLiteral("0 <= C <=1")},
         {"c_grand.Lin", "etude.Lin", remplace(14, "1.5"), QStringLiteral("0 <= C <=1")},
@@ -221,13 +221,14 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
         {"spe_parametre_0.Lin", "etude.Lin", remplace(13, "MS_Spe_ 0"), Texte(416)},
         {"spe_parametre_100.Lin", "etude.Lin", remplace(13, "MS_Spe_ 100"), Texte(416)},
         {"fichier_sans_loi.Lin", "etude.Lin", remplace(13, "Fichier"), QStringLiteral(" ' Fichier ' ")},
-        {"lignes_en_trop.Lin", "etude.Lin", [](QStringList& l) { l << QStringLiteral("12."); }, QStringLiteral("Line 35")},
-        {"points_debordants.Cyl", "etude.Cyl", remplace(12, "9000."), QStringLiteral("32767")},
+        {"lignes_en_trop.Lin", "etude.Lin", [](QStringList& l) { l << QStringLiteral("12."); },
+         Texte(685) + QStringLiteral(" 35: ") + Texte(690).arg(4)},
+        {"points_debordants.Cyl", "etude.Cyl", remplace(12, "9000."), Texte(693).arg(4)},
         {"diametre_nul.Cyl", "etude.Cyl", remplace(5, "."), Texte(419)},
         {"diametre_negatif.Osc", "etude.Osc", remplace(4, "-120."), Texte(419)},
         {"pivot_nul.Cjg", "etude.Cjg", [](QStringList& l) { l[2] = l[3] = QStringLiteral("."); }, Texte(657)},
         {"bras_nul.Ang", "etude.Ang", remplace(5, "."), Texte(75)},
-        {"type_melange.Ang", "etude.Lin", [](QStringList&) {}, QStringLiteral("70 segments")},
+        {"type_melange.Ang", "etude.Lin", [](QStringList&) {}, Texte(689).arg(34).arg(70).arg(438)},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -261,6 +262,8 @@ TEST_F(OuvertureCame, ExtensionInconnueEtFichierAbsent)
         EXPECT_TRUE(Etat.Erreur);
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(chemin));
+        if (chemin == texte)
+            EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(696)));
         VerifieEtudePrecedente();
     }
 }

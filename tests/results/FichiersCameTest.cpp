@@ -227,7 +227,12 @@ TEST_F(FichiersCame, UneEcritureRateeNommeLeFichierEtGardeLAncien)
 
     ChargeEtude(EtudesCame()[1]);
     Etat.NbSegments = 0; // nothing sound to write
-    EXPECT_THROW(EcritFichierCame(cible), ErreurExecution);
+    try {
+        EcritFichierCame(cible);
+        ADD_FAILURE() << "a study without segments was written";
+    } catch (const ErreurExecution& e) {
+        EXPECT_EQ(e.Message(), Texte(23));
+    }
     EXPECT_EQ(LitFichier(cible), QByteArray("ancien"));
 
     const QString ailleurs = d.filePath(QStringLiteral("absent/etude.Lin"));

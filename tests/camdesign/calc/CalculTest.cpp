@@ -27,9 +27,9 @@ protected:
         dossier.OuvreBase();
         ChargeLois();
         // Each text is its own number, so a test sees which text was shown.
-        for (int n = 0; n <= 700; ++n)
+        for (int n = 0; n <= 800; ++n)
             Etat.Textes << QStringLiteral("<%1>").arg(n);
-        Etat.NbTextes = 700;
+        Etat.NbTextes = 800;
         Etat.VitesseCame = 60;
         Etat.PointsParDegre = 1;
     }
@@ -623,6 +623,10 @@ TEST_F(Came, FichierLoiEnEchecNeChangeRien)
         EXPECT_EQ(Etat.PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
     }
     EXPECT_TRUE(ChargeFichierLoi(dossier.Fichier("Absent.Lmi")).endsWith("Fichier introuvable"));
+    EXPECT_TRUE(ChargeFichierLoi(court).contains(Texte(705)));
+    const QString mauvaiseLigne = ChargeFichierLoi(mauvais);
+    EXPECT_TRUE(mauvaiseLigne.contains(mauvais));
+    EXPECT_TRUE(mauvaiseLigne.contains(Texte(685) + QStringLiteral(" 101: ") + Texte(706)));
 
     // Longer files give their first 721 rows.
     const QString long_ = dossier.Fichier("Long.Lmi");
