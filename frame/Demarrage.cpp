@@ -94,6 +94,9 @@ bool Demarrage(const QString& dossier)
         return ArretDemarrage(QString::fromLocal8Bit(e.what()));
     }
 
+    // The folder of study and law files, where every file dialog starts.
+    QDir(Etat.CheminAppli).mkpath(QStringLiteral("Profils"));
+
     Fenetre() = new MdiCamA;
     MdiCamA* fenetre = Fenetre();
     SansErreur([fenetre] {

@@ -145,29 +145,34 @@ void OuvreCameDeType(const QString& chemin, const QString& type)
     DonneesFichierCame d;
     if (!Lit(chemin, type, d))
         return;
-    // The windows of the earlier study close only once the new one is sound.
-    FermeFenetres();
-    Applique(d);
-    Etat.NomFichier = QFileInfo(chemin).fileName();
-
     if (type == QLatin1String("ConjuguesOscillation")) {
         // The conjugate-cam window takes the study from the state and computes it.
         if (!Services.AfficheCamesConjuguees) {
             AppelleService(Services.AfficheCamesConjuguees);
             return;
         }
+        FermeFenetres();
+        Applique(d);
+        Etat.NomFichier = QFileInfo(chemin).fileName();
         Etat.FichierConjuguesCharge = true;
         Etat.Erreur = false;
         Services.AfficheCamesConjuguees();
         return;
     }
 
+    // The earlier study is kept aside while the new one computes: a file that reads but
+    // does not compute (a radius of 0, arms that cross, grooves that meet) leaves the open
+    // study, its windows and its flags as they were.
+    const EtatProgramme avant = Etat;
+    Applique(d);
+    Etat.NomFichier = QFileInfo(chemin).fileName();
     Calcule(type);
     if (Etat.Erreur) {
-        Etat.ResultatsPrets = false;
-        Etat.DonneesASauver = false;
+        Etat = avant;
+        Etat.Erreur = true;
         return;
     }
+    FermeFenetres();
     if (Services.AfficheResultat)
         Services.AfficheResultat();
     if (Services.TitreResultat)

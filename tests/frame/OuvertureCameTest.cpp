@@ -250,6 +250,24 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
     }
 }
 
+// A file that reads well but that the calculation refuses leaves the open study whole.
+TEST_F(OuvertureCame, UnFichierQueLeCalculRefuseLaisseLEtudeOuverte)
+{
+    QList<QByteArray> lignes = LitFichier(Golden("etude.Lin")).split('\n');
+    lignes[2] = "0\r"; // roller radius
+    const QString chemin = Profil(QStringLiteral("galet0.Lin"));
+    EcritFichier(chemin, lignes.join('\n'));
+    int fermetures = 0;
+    Services.FermeturesFenetres.push_back([&] { ++fermetures; });
+    EtudePrecedente();
+    DialoguesScriptes::Efface();
+    OuvreCame(chemin);
+    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_FALSE(DialoguesScriptes::Messages().empty());
+    EXPECT_EQ(fermetures, 0);
+    VerifieEtudePrecedente();
+}
+
 TEST_F(OuvertureCame, ExtensionInconnueEtFichierAbsent)
 {
     const QString texte = Profil(QStringLiteral("etude.txt"));
