@@ -148,6 +148,54 @@ TEST_F(Came, AngulaireExtremesVerifiesALaMain)
     EXPECT_GT(Etat.ForceMaxi, 0);
 }
 
+// The oscillating follower with the other kinds of law: a special law built from its
+// parameter is the table law of the same share, a dissymmetric segment has covered C of
+// its swing at C of its span, at its peak speed, and a law point file drives the arm over
+// the whole turn.
+TEST_F(Came, AngulaireLoiSpecialeDissymetriqueEtFichier)
+{
+    MecanismeAngulaire();
+    Segments({Segment(20, 50, 100, "MSC25"), Segment(50, 50, 80, "CYC"), Segment(50, 20, 100, "MS", 0.3),
+              Segment(20, 20, 80, "CYC")});
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    const auto table = Etat.PointsAngulaires;
+    // 30 % of the return swing at 30 % of its 100 degrees, where the modified sine peaks.
+    EXPECT_NEAR(Etat.PointsAngulaires[180 + 30].Position, 50 - 0.3 * 30, 1e-9);
+    double cvMS = 0;
+    for (int k = 1; k <= Etat.NbLois; ++k)
+        if (Etat.TableLois[static_cast<size_t>(k)].NomLoi == QStringLiteral("MS"))
+            cvMS = Etat.TableLois[static_cast<size_t>(k)].Cv;
+    EXPECT_NEAR(cvMS, 1.76, 1e-3);
+    const double pointe = Pi * 30 / 180 * cvMS / (100.0 / 360);
+    EXPECT_NEAR(Etat.PointsAngulaires[180 + 30].Vitesse, -pointe, 1e-9);
+    for (int j = 180; j <= 280; ++j)
+        EXPECT_LE(std::abs(Etat.PointsAngulaires[j].Vitesse), pointe + 1e-9) << j;
+    EXPECT_NEAR(Etat.RayonMaxi, RayonAttendu(50), 1e-9);
+    EXPECT_NEAR(Etat.RayonMini, RayonAttendu(20), 1e-9);
+
+    Etat.Segments[1].NomLoi = QStringLiteral("MS_Spe_ 25");
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    for (int j = 0; j <= 100; j += 5) {
+        EXPECT_NEAR(Etat.PointsAngulaires[j].Position, table[j].Position, 1e-12) << j;
+        EXPECT_NEAR(Etat.PointsAngulaires[j].Vitesse, table[j].Vitesse, 1e-9) << j;
+        EXPECT_NEAR(Etat.PointsAngulaires[j].Acceleration, table[j].Acceleration, 1e-6) << j;
+    }
+
+    // A cycloidal rise of 30 degrees over one second read from a law point file.
+    ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
+    EtudeFichierLoi(Segment(20, 50, 0, "CYC"));
+    Etat.Segments[1].Temps = 360 / Etat.VitesseCame / 6;
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_NEAR(Etat.PointsAngulaires[180].Position, 35, 1e-9);
+    EXPECT_NEAR(Etat.PointsAngulaires[360].Position, 50, 1e-9);
+    EXPECT_NEAR(Etat.VitesseAngulaireMaxi, Pi * 30 / 180 * 2, 1e-4);
+    EXPECT_EQ(Etat.PositionVitesseAngulaireMaxi, 180);
+    EXPECT_NEAR(Etat.RayonMaxi, RayonAttendu(50), 1e-9);
+}
+
 TEST_F(Came, AngulaireDeuxCalculsDonnentLeMemeResultat)
 {
     MecanismeAngulaire();
