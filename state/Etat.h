@@ -77,6 +77,66 @@ struct PointProfil {
     double XSuiveur = 0, YSuiveur = 0;
 };
 
+// A roller (cam follower) of table "Table Galets", chosen for an indexer.
+struct Galet {
+    QString ReferenceGalet;
+    double DiametreGalet = 0;  // mm
+    double HauteurGalet = 0;   // mm
+    double CapaciteB10 = 0;    // N
+    double CapaciteLimite = 0; // N
+    int codemi = 0;            // roller code of the globoidal calculations
+};
+
+// Inputs and derived values of the drum-cam indexer.
+struct MecanismeIndexeurCylindrique {
+    QString Modele;
+    double CameDiam = 0;            // mm
+    double CameMaxLarg = 0;         // mm
+    double LargeurBande = 0;        // mm
+    double NbEntrees = 0;           // starts of the cam, whole
+    double Entraxe = 0;             // mm
+    double RayonTourelle = 0;       // mm
+    double InertieTourelle = 0;     // kgm²
+    double NbArrets = 0;
+    int NbGalets = 0;
+    double AngleEntreGalets = 0;    // degrees
+    double AngleIndexage = 0;       // degrees
+    double DureeLoi = 0;            // degrees of cam rotation
+    QString NomLoi;
+    double CoefS = 0;
+    double CapaciteArbreEntree = 0; // Nm
+    int NbGaletsUtilises = 0;
+};
+
+// Inputs of the globoidal indexer.
+struct MecanismeIndexeurGlobique {
+    QString Modele;
+    int Boitier = 0;                // housing code
+    double Entraxe = 0;             // mm
+    double RayonTourelle = 0;       // mm
+    double InertieTourelle = 0;     // kgm²
+    int NbGalets = 0;
+    int NbArrets = 0;
+    int AngleIndexage = 0;          // degrees
+    double CapaciteArbreEntree = 0; // Nm
+    double CameMaxDiam = 0;         // mm
+    double CameMaxLong = 0;         // mm
+};
+
+// Inputs of the globoidal oscillator.
+struct MecanismeOscillateurGlobique {
+    QString Modele;
+    int Boitier = 0;
+    double CameMaxDiam = 0, CameMaxLong = 0;       // mm
+    double Entraxe = 0, RayonTourelle = 0;         // mm
+    double InertieTourelle = 0;                    // kgm²
+    int NbGalets = 0;
+    int AngleEntreGalets = 0;                      // degrees
+    int AngleSortie = 0;                           // degrees
+    int AngleA = 0, AngleB = 0, AngleC = 0, AngleD = 0; // degrees of cam rotation
+    double CapaciteArbreEntree = 0;                // Nm
+};
+
 struct EtatProgramme {
     // Database handles (owned by the start-up; tables read through recordsets kept open).
     Base* BaseDonnees = nullptr;
@@ -86,6 +146,7 @@ struct EtatProgramme {
     Recordset* RecordsetMecanismesCylindriques = nullptr;
     Recordset* RecordsetGalets = nullptr;
     Recordset* RecordsetLoisIndexeur = nullptr;
+    Recordset* RecordsetGaletsParalleles = nullptr; // "Table Galets Arbres Paralleles"
 
     // Constants and folders.
     double Pi = 0;
@@ -104,6 +165,7 @@ struct EtatProgramme {
     bool DonneesASauver = false;
     bool ResultatsPrets = false;
     QString FenetreLoi;
+    QString TypeMecanisme; // Zezarododod: key of the mechanism window that loaded last
     QString NomLoiChoisie;
     bool CalculMouvFait = false, CalculLiqFait = false, CalculHesFait = false,
          CalculSpeFait = false, CalculMSHDisFait = false;
@@ -184,6 +246,14 @@ struct EtatProgramme {
 
     // Indexer and inertia state.
     double Precontrainte = 0;
+    Galet GaletChoisi;
+    MecanismeIndexeurCylindrique DonneesIndexeurCylindrique;
+    MecanismeIndexeurGlobique DonneesIndexeurGlobique;
+    MecanismeOscillateurGlobique DonneesOscillateurGlobique;
+    // Parallel-shaft conjugate-cam indexer.
+    int NbGaletsTourelle = 0;
+    double NbPistes = 0, DemiNbPistes = 0, PisteLooping = 0, PisteCourbure = 0;
+    std::vector<QString> LettresPistes = std::vector<QString>(6); // 1..5: "B", "C", "D", "E", "A"
     int TypeObjet = 0;
 
     // Printing counters.

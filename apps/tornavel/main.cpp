@@ -5,6 +5,9 @@
 #include "laweditors/Enregistrement.h"
 #include "frame/Demarrage.h"
 #include "frame/OuvertureCame.h"
+#include "globoidal/Enregistrement.h"
+#include "indexers/Enregistrement.h"
+#include "inertia/Enregistrement.h"
 #include "localisation/Persona.h"
 #include "results/Resultat.h"
 #include "results/SeleSauv.h"
@@ -28,6 +31,9 @@ int main(int argc, char** argv)
     EnregistreFichiersCame();
     EnregistreOuvertureCame();
     EnregistreEditeursLois();
+    EnregistreInerties();
+    EnregistreIndexeurs();
+    EnregistreGloboides();
 
     FinDemarrage();
     const int fin = app.exec();

@@ -1,0 +1,73 @@
+#include "CalculGlobique.h"
+
+#include "platform/Nombres.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <cfenv>
+#include <cmath>
+
+double ArrondiGlobique(double valeur, int decimales)
+{
+    if (!std::isfinite(valeur))
+        return valeur;
+    const double echelle = std::pow(10.0, decimales);
+    const double y = valeur * echelle;
+    if (!std::isfinite(y) || std::fabs(y) > 9e15)
+        return valeur; // already beyond the decimals a double holds
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(y);
+    std::fesetround(mode);
+    return r / echelle;
+}
+
+QString TexteResultat(double valeur)
+{
+    if (valeur == 0)
+        return QStringLiteral("0"); // no "-0"
+    return QString::number(valeur, 'g', 15);
+}
+
+QString MessageFichierInconnu() { return QStringLiteral("Fichier inconnu"); }
+QString MessageFichierIncomplet() { return QStringLiteral("Fichier de loi incomplet ou illisible"); }
+
+bool LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>& lignes, QString& raison)
+{
+    QFile f(chemin);
+    if (chemin.isEmpty() || !f.exists()) {
+        raison = MessageFichierInconnu();
+        return false;
+    }
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        raison = MessageFichierIncomplet();
+        return false;
+    }
+    std::vector<LigneLoiGlobique> lues;
+    lues.reserve(721);
+    QTextStream flux(&f);
+    while (lues.size() < 721 && !flux.atEnd()) {
+        const QString ligne = flux.readLine();
+        const int p1 = ligne.indexOf(QLatin1Char(';'));
+        const int p2 = p1 < 0 ? -1 : ligne.indexOf(QLatin1Char(';'), p1 + 1);
+        if (p2 < 0) {
+            raison = MessageFichierIncomplet();
+            return false;
+        }
+        LigneLoiGlobique l;
+        l.s = Val(ligne.left(p1));
+        l.v = Val(ligne.mid(p1 + 1, p2 - p1 - 1));
+        l.a = Val(ligne.mid(p2 + 1));
+        if (!std::isfinite(l.s) || !std::isfinite(l.v) || !std::isfinite(l.a)) {
+            raison = MessageFichierIncomplet();
+            return false;
+        }
+        lues.push_back(l);
+    }
+    if (lues.size() < 721) {
+        raison = MessageFichierIncomplet();
+        return false;
+    }
+    lignes = std::move(lues);
+    return true;
+}

@@ -1,0 +1,147 @@
+// Calculations of the globoidal mechanisms: the indexer (one stop per index) and the
+// oscillator (swing out and back over four zones of one cam turn). Both rate the roller,
+// the cam (hardened or nitrided) and the input shaft at five shares of inertia torque and
+// give their results as the texts and colours of the windows' result fields. No widget
+// here: the indexer is handed the numbers of its fields, the oscillator reads the state.
+#pragma once
+
+#include "state/Etat.h"
+
+#include <QString>
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+// Inch, pound-force and torque conversions of the globoidal calculations.
+inline constexpr double PouceMm = 25.4;
+inline constexpr double NewtonParLbf = 4.44822;
+inline constexpr double LbfPoucesParNm = 8.85;
+inline constexpr double NmParLbfPouceGlobique = 0.112985;
+inline constexpr double DepartMinimum = 387420489.0; // 9^9: no capacity found yet
+
+// A result field: its text and whether it is shown in red (out of its limit).
+struct ChampResultat {
+    QString texte;
+    bool rouge = false;
+};
+using ResultatsGlobiques = std::map<QString, ChampResultat>;
+
+// Rounded to n decimals, an exact half to the even digit.
+double ArrondiGlobique(double valeur, int decimales);
+// A result's text: shortest form with up to 15 significant digits, "." as decimal point.
+QString TexteResultat(double valeur);
+
+// A law point file row: position, velocity and acceleration, signs kept.
+struct LigneLoiGlobique {
+    double s = 0, v = 0, a = 0;
+};
+// Reads rows 0 to 720 of a law point file ("s;v;a", "." as decimal point). False with the
+// reason to show when the file is missing, shorter or has a row without two ";".
+bool LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>& lignes, QString& raison);
+
+// Messages of refusals that have no numbered text.
+QString MessageFichierInconnu();
+QString MessageFichierIncomplet();
+
+// ---------------------------------------------------------------------------------------
+// Indexer
+
+// The numbers of the indexer window's fields and what the window found in the database.
+struct EntreesIndexeur {
+    double Entraxe = 0, RayonTourelle = 0, InertieTourelle = 0; // Text1, Text2 (mm), Text3 (kgm²)
+    double Precontrainte = 0;                                   // Text4, %
+    double NbArrets = 0, NbGalets = 0, AngleIndexage = 0;       // Text5, Text6, Text7 (degrees)
+    double DiametreGalet = 0, HauteurGalet = 0;                 // Text8, Text9 (mm)
+    double CapaciteB10 = 0, CapaciteLimite = 0;                 // Text10, Text11 (N)
+    double CapaciteArbreEntree = 0;                             // Text12 (Nm)
+    double Symetrie = 0;                                        // Text13
+    double CoefSpeA = 0, CoefSpeB = 0, CoefSpeC = 0;            // Text14 to Text16 (law "MS_Spe")
+    QString NomLoi;                                             // "MS_Spe", "Fichier" or a law of "Lois"
+    // A law of table "Lois": its widths; no value when the table does not hold the name.
+    std::optional<std::array<double, 3>> CoefsTable;
+    // "Fichier": rows 0..720 of the law point file.
+    std::vector<LigneLoiGlobique> Fichier;
+    int Boitier = 0;   // housing code of the model
+    int CodeGalet = 0; // roller code
+    // The model's limits when the model is in the table; no value for a Null limit.
+    bool ModeleTrouve = false;
+    std::optional<double> CameMaxDiam, CameMaxLong;
+};
+
+// What the indexer window keeps from one calculation to the next.
+struct TravailIndexeur {
+    double CoefLoiA = 0, CoefLoiB = 0, CoefLoiC = 0, CoefLoiD = 0; // zone widths of the law in use
+    std::array<double, 10> FacteursLoi{};
+    std::array<double, 10> ExtremesGeometrie{};
+    std::array<std::array<double, 19>, 6> TableCapacites{};
+    double Ca = 0, Cv = 0;
+};
+
+struct ResultatIndexeur {
+    bool accepte = false;
+    QString refus;           // message of a refused calculation
+    int focus = 0;           // field number (Text n) to take the focus after a refusal
+    ResultatsGlobiques champs; // Text17, Text18, Text19, Label16 ... Label168
+    // With a law point file: the indexing angle found (Text7) and its whole value.
+    std::optional<QString> TexteAngleFichier;
+    std::optional<int> AngleIndexageFichier;
+};
+
+// The indexer's calculation: inputs, law, cam sweep, capacities and result fields.
+ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndexeur& t);
+
+// The zone law of the indexer on its own widths, with its symmetry coefficient.
+struct LoiIndexeur {
+    double w1 = 0, w2 = 0, w3 = 0, w4 = 0, c = 0.5;
+    double K1 = 0, K2 = 0, K3 = 0, K4 = 0, K5 = 0, K6 = 0, K7 = 0, Ca = 0, Cv = 0;
+    // Constants from the widths; false when they give no finite peak acceleration.
+    bool Prepare();
+    LigneLoiGlobique Evalue(double x) const;
+
+private:
+    LigneLoiGlobique Zone(double y) const;
+};
+
+// ---------------------------------------------------------------------------------------
+// Oscillator
+
+// What the oscillator window keeps from one calculation to the next.
+struct TravailOscillateur {
+    // Law 0 (zone A) and 1 (zone C), law code 0..12, column 0..9.
+    std::array<std::array<std::array<double, 10>, 13>, 2> TableLoisZones{};
+    std::array<std::array<std::array<double, 3>, 61>, 2> EchantillonsLois{};
+    std::array<double, 10> ExtremesGeometrie{};
+    std::array<std::array<double, 6>, 19> TableCapacites{};
+    // Coefficients of the two laws as the data sheet prints them.
+    double CoefA1 = 0, CoefB1 = 0, CoefC1 = 0, CoefD1 = 0, CoefS1 = 0;
+    double CoefA2 = 0, CoefB2 = 0, CoefC2 = 0, CoefD2 = 0, CoefS2 = 0;
+};
+
+struct ResultatOscillateur {
+    bool accepte = false;
+    QString refus;
+    QString focus;             // control to take the focus after a refusal
+    ResultatsGlobiques champs; // Text18, Label16 ... Label148
+};
+
+// The oscillator's calculation from DonneesOscillateurGlobique, GaletChoisi, Precontrainte,
+// LoiEdition(1) and (2) and, for a law point file, PointsNormalises (rows 0..720, signs kept).
+ResultatOscillateur CalculeOscillateur(TravailOscillateur& t);
+
+// One zone law of the oscillator (codes 0 to 8 standard, 9 to 12 the second family).
+struct LoiZoneOscillateur {
+    int code = 0;
+    int zone = 0;          // 0 = A, 1 = C
+    bool miroirB = false;  // second family evaluated backwards (no dwell after it)
+    double CoefS = 0.5, Complement = 0.5, w1 = 0, w2 = 0, w3 = 0, w4 = 0;
+    double K1 = 0, K2 = 0, K3 = 0, K4 = 0, K5 = 0, K6 = 0, K7 = 0;
+    double H1 = 0, H2 = 0, H3 = 0, Cd = 0;
+    double AccMax = 0, Cv = 0;
+    bool Prepare();
+    LigneLoiGlobique Evalue(double x) const;
+
+private:
+    LigneLoiGlobique Zones(double x) const;
+    LigneLoiGlobique FamilleB(double x) const;
+};

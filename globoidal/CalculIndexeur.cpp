@@ -1,0 +1,555 @@
+// The globoidal indexer: static envelope of the cam, pitch radius, law, a sweep that follows
+// one roller through the cam's engagement window turn by turn, and the capacities of roller,
+// cam and input shaft at five shares of inertia torque.
+#include "CalculGlobique.h"
+
+#include "platform/Nombres.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double CapaciteCameTrempee = 17000;
+constexpr double CapaciteCameNitruree = 3000;
+constexpr double CapaciteCoucheNitruree = 75200;
+
+ResultatIndexeur Refus(const QString& message, int focus)
+{
+    ResultatIndexeur r;
+    r.refus = message;
+    r.focus = focus;
+    return r;
+}
+
+QString MessageGeometrie() { return Texte(535) + QLatin1Char(' ') + Texte(536); }
+
+// Row p of a law point file spread over the law's span, between half-degree rows.
+LigneLoiGlobique LigneInterpolee(const std::vector<LigneLoiGlobique>& lignes, double rang)
+{
+    const int dernier = static_cast<int>(lignes.size()) - 1;
+    rang = std::clamp(rang, 0.0, static_cast<double>(dernier));
+    const int i = std::min(static_cast<int>(std::floor(rang)), dernier);
+    const int j = std::min(i + 1, dernier);
+    const double f = rang - i;
+    const LigneLoiGlobique& a = lignes[i];
+    const LigneLoiGlobique& b = lignes[j];
+    return {a.s + f * (b.s - a.s), a.v + f * (b.v - a.v), a.a + f * (b.a - a.a)};
+}
+
+} // namespace
+
+bool LoiIndexeur::Prepare()
+{
+    K1 = w1 / Pi;
+    K2 = w1 / Pi - w1 / 2;
+    K3 = w1 / Pi + w2 / 2;
+    K4 = K3 + w3 / Pi;
+    K5 = w1 * w1 / 8 - w1 * w1 / (Pi * Pi);
+    K6 = w1 * w1 / 8 + (w3 * w3 - w1 * w1) / (Pi * Pi) - (w1 + w2) * (w1 + w2) / 8;
+    K7 = K6 - w3 * (w1 + w2 + w3) / (2 * Pi);
+    const double d = K4 + 2 * K7;
+    if (d == 0 || !std::isfinite(d))
+        return false;
+    Ca = 1 / d;
+    Cv = Ca * K4;
+    return std::isfinite(Ca) && std::isfinite(Cv) && Ca != 0;
+}
+
+LigneLoiGlobique LoiIndexeur::Zone(double y) const
+{
+    auto z1 = [this](double u) {
+        const double t = Pi * u / w1;
+        return LigneLoiGlobique{Ca * (K1 * u - K1 * K1 * std::sin(t)), Ca * K1 * (1 - std::cos(t)), Ca * std::sin(t)};
+    };
+    auto z2 = [this](double u) { return LigneLoiGlobique{Ca * (u * u / 2 + K2 * u + K5), Ca * (u + K2), Ca}; };
+    auto z3 = [this](double u) {
+        const double t = (Pi / w3) * (u - (w1 + w2) / 2);
+        const double k = w3 / Pi;
+        return LigneLoiGlobique{Ca * (K3 * u + K6 - k * k * std::cos(t)), Ca * (K3 + k * std::sin(t)), Ca * std::cos(t)};
+    };
+    auto z4 = [this](double u) { return LigneLoiGlobique{Ca * (K4 * u + K7), Ca * K4, 0}; };
+
+    if (y < w1 / 2)
+        return z1(y);
+    if (y < (w1 + w2) / 2)
+        return z2(y);
+    if (y <= (1 - w4) / 2)
+        return w3 != 0 ? z3(y) : z4(y); // no zone 3 to divide by
+    if (y < (1 + w4) / 2)
+        return z4(y);
+    const double ym = 1 - y;
+    LigneLoiGlobique r;
+    if (ym < w1 / 2)
+        r = z1(ym);
+    else if (ym < (w1 + w2) / 2)
+        r = z2(ym);
+    else if (ym < (1 - w4) / 2 && w3 != 0)
+        r = z3(ym);
+    else
+        r = z4(ym);
+    r.s = 1 - r.s;
+    r.a = -r.a;
+    return r;
+}
+
+LigneLoiGlobique LoiIndexeur::Evalue(double x) const
+{
+    if (c == 0.5)
+        return Zone(x);
+    const double cp = 1 - c;
+    LigneLoiGlobique r;
+    if (x <= c) {
+        r = Zone(x / (2 * c));
+        r.s = 2 * c * r.s;
+        r.a = r.a / (2 * c);
+    } else {
+        r = Zone((x + cp - c) / (2 * cp));
+        r.s = 2 * cp * r.s - cp + c;
+        r.a = r.a / (2 * cp);
+    }
+    return r;
+}
+
+ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndexeur& t)
+{
+    const double DegresParRadian = 180 / Pi;
+
+    // Counts and the roller: what the sweep divides by.
+    if (e.NbArrets < 1 || e.NbArrets > 1000 || (e.AngleIndexage <= 0 && e.NomLoi != QStringLiteral("Fichier")))
+        return Refus(Texte(69), 5);
+    if (e.NbGalets < 5 || e.NbGalets > 100)
+        return Refus(Texte(537), 6);
+    if (e.DiametreGalet <= 0)
+        return Refus(Texte(542), 8);
+    if (e.HauteurGalet <= 0)
+        return Refus(Texte(543), 9);
+    if (e.Entraxe <= 0 || e.RayonTourelle <= 0)
+        return Refus(MessageGeometrie(), e.Entraxe <= 0 ? 1 : 2);
+
+    int P = 60;
+    double c = 0.5;
+    const double Ppc = e.Precontrainte;
+    const int B = e.Boitier;
+    const double C = e.Entraxe / PouceMm;
+    const double Rt = e.RayonTourelle / PouceMm;
+    const double inertieBoitier = e.InertieTourelle;
+    const double arbre = e.CapaciteArbreEntree * LbfPoucesParNm;
+
+    const double Ng = e.NbGalets;
+    double psi = 360 / Ng; // degrees until the law is set
+    const double Na = e.NbArrets;
+    double beta = e.AngleIndexage;
+
+    ResultatIndexeur res;
+    auto& champs = res.champs;
+    auto ecrit = [&champs](const char* nom, double valeur, bool rouge = false) {
+        champs[QString::fromLatin1(nom)] = {TexteResultat(valeur), rouge};
+    };
+
+    // Static envelope of the cam, in millimetres.
+    {
+        const double Dm = e.DiametreGalet, Hm = e.HauteurGalet, Cm = e.Entraxe, Rm = e.RayonTourelle;
+        const double ri = std::hypot(Dm / 2, Rm - Hm / 2);
+        const double gi = std::atan2(Dm / 2, Rm - Hm / 2) * DegresParRadian;
+        const double Dc = 2 * (Cm - ri * std::cos((psi - gi) * Pi / 180));
+        const double ro = std::hypot(Dm / 2, Rm + Hm / 2);
+        const double go = std::atan2(Dm / 2, Rm + Hm / 2) * DegresParRadian;
+        const double Lc = 2 * ro * std::sin((psi - go) * Pi / 180);
+        const bool rougeD = e.ModeleTrouve && e.CameMaxDiam && Dc > *e.CameMaxDiam;
+        const bool rougeL = e.ModeleTrouve && e.CameMaxLong && Lc > *e.CameMaxLong;
+        ecrit("Label16", ArrondiGlobique(Dc, 3), rougeD);
+        ecrit("Label17", ArrondiGlobique(Lc, 3), rougeL);
+        auto ecart = [&](double r) {
+            return 2 * (r * std::sin(psi / 2 * Pi / 180) - (Dm / 2) * std::cos(psi / 2 * Pi / 180));
+        };
+        ecrit("Label69", ArrondiGlobique(ecart(Rm - Hm / 2), 3));
+        ecrit("Label52", ArrondiGlobique(ecart(Rm), 3));
+        ecrit("Label51", ArrondiGlobique(ecart(Rm + Hm / 2), 3));
+    }
+
+    // More stops than rollers: the cam moves the turret on by one roller over several stops.
+    if (Na > Ng)
+        beta = beta * Ng / Na;
+    const double lambda = Na > Ng ? Na / Ng : 1;
+    const double q = Na > Ng ? 1 : Ng / Na;
+
+    // Roller and pitch radius.
+    const double D = e.DiametreGalet / PouceMm;
+    const double H = e.HauteurGalet / PouceMm;
+    const double b10Galet = e.CapaciteB10 / NewtonParLbf;
+    const double limiteGalet = e.CapaciteLimite / NewtonParLbf;
+    double rp = Rt + H / 2;
+    if (B == 0 || B == 7 || B == 8)
+        rp = Rt;
+    if (B == 5 && e.CodeGalet == 13)
+        rp = 4.055;
+    if (B == 13) {
+        const bool regle = (Na == 8 && Ng == 8 && beta > 120 && beta < 210)
+                           || (Na == 10 && Ng == 10 && beta > 120 && beta < 240) || (Na == 12 && Ng == 12 && beta > 90)
+                           || (Na == 16 && Ng == 8 && (beta < 150 || beta > 210)) || (Na == 20 && Ng == 10 && beta > 150);
+        if (regle)
+            rp = 7.5 + H / 2;
+    }
+    if (rp <= 0)
+        return Refus(MessageGeometrie(), 2);
+    ecrit("Text17", rp * PouceMm);
+
+    // The law.
+    LoiIndexeur loi;
+    const bool fichier = e.NomLoi == QStringLiteral("Fichier");
+    int finLoi = 0; // last file row of the law
+    if (fichier) {
+        if (e.Fichier.size() < 721)
+            return Refus(MessageFichierIncomplet(), 0);
+        int i = 0;
+        while (i <= 720 && !(e.Fichier[i].s == 1 && e.Fichier[i].v == 0 && e.Fichier[i].a == 0))
+            ++i;
+        if (i <= 720) {
+            res.TexteAngleFichier = TexteResultat(i / 2.0);
+            res.AngleIndexageFichier = static_cast<int>(ArrondiGlobique(i / 2.0, 0));
+        }
+        beta = ArrondiGlobique(i / 2.0, 0);
+        finLoi = std::min(i, 720);
+        c = 0.5;
+        P = 180;
+        if (finLoi < 1)
+            return Refus(MessageFichierIncomplet(), 0);
+    } else {
+        c = e.Symetrie;
+        if (c <= 0)
+            c = 0.5;
+    }
+    const double cp = 1 - c;
+    psi = psi / DegresParRadian;
+
+    if (e.NomLoi == QStringLiteral("MS_Spe")) {
+        t.CoefLoiA = e.CoefSpeA;
+        t.CoefLoiB = e.CoefSpeB;
+        t.CoefLoiC = e.CoefSpeC;
+    } else if (!fichier) {
+        if (!e.CoefsTable)
+            return Refus(Texte(538), 13);
+        t.CoefLoiA = (*e.CoefsTable)[0];
+        t.CoefLoiB = (*e.CoefsTable)[1];
+        t.CoefLoiC = (*e.CoefsTable)[2];
+    }
+    t.CoefLoiD = 1 - t.CoefLoiA - t.CoefLoiB - t.CoefLoiC;
+    t.FacteursLoi.fill(0);
+    t.FacteursLoi[1] = t.CoefLoiA;
+    t.FacteursLoi[2] = t.CoefLoiB;
+    t.FacteursLoi[3] = t.CoefLoiC;
+    t.FacteursLoi[4] = t.CoefLoiD;
+
+    double Ca = 0, Cv = 0;
+    std::vector<LigneLoiGlobique> tabulee(P + 1);
+    if (fichier) {
+        // The law spans rows 0 to the first "1;0;0" row; each index reads it over its whole span.
+        for (int r = 0; r <= finLoi; ++r) {
+            Cv = std::max(Cv, std::fabs(e.Fichier[r].v));
+            Ca = std::max(Ca, std::fabs(e.Fichier[r].a));
+        }
+        if (Ca == 0)
+            return Refus(MessageFichierIncomplet(), 0);
+        for (int p = 1; p <= P; ++p)
+            tabulee[p] = LigneInterpolee(e.Fichier, static_cast<double>(p) * finLoi / P);
+    } else {
+        loi.w1 = t.CoefLoiA;
+        loi.w2 = t.CoefLoiB;
+        loi.w3 = t.CoefLoiC;
+        loi.w4 = t.CoefLoiD;
+        loi.c = c;
+        if (!loi.Prepare())
+            return Refus(Texte(551), 13);
+        Ca = loi.Ca;
+        Cv = loi.Cv;
+        for (int p = 1; p <= P; ++p)
+            tabulee[p] = loi.Evalue(static_cast<double>(p) / P);
+    }
+    t.Ca = Ca;
+    t.Cv = Cv;
+    t.FacteursLoi[5] = Cv;
+    for (int p = 1; p <= P; ++p) {
+        const double v = tabulee[p].v, a = tabulee[p].a;
+        const double ct = p < c * P ? c : cp;
+        for (int k = 1; k <= 4; ++k) {
+            const double f = v * (1 - k / 4.0 + 2 * (k / 4.0) * a * ct / Ca);
+            if (f > t.FacteursLoi[5 + k])
+                t.FacteursLoi[5 + k] = f;
+        }
+    }
+
+    // Sweep set-up.
+    auto& EG = t.ExtremesGeometrie;
+    EG.fill(0);
+    EG[1] = EG[2] = EG[3] = 9;
+    EG[4] = 100;
+    EG[5] = 0;
+    EG[6] = EG[8] = EG[9] = 100;
+    const double thetaW = Na > Ng ? 1.001 * psi - 0.5 * D / rp : psi / 2 + 0.25 * D / rp;
+    const double betaRad = beta / DegresParRadian;
+    if (beta <= 0)
+        return Refus(Texte(69), 7);
+
+    auto& TC = t.TableCapacites;
+    std::array<std::array<double, 13>, 6> TG{};
+    std::array<double, 6> cumul{};
+    std::array<double, 6> niveau{};
+    for (int l = 1; l <= 5; ++l) {
+        niveau[l] = (l - 1) * 25.0;
+        cumul[l] = 0;
+        for (int f = 0; f <= 18; ++f)
+            TC[l][f] = 0;
+        for (int f = 6; f <= 12; ++f)
+            TC[l][f] = DepartMinimum;
+        TC[l][13] = niveau[l];
+    }
+    double phiPrec = 0;
+    int n = 0;
+    if (Na > Ng) {
+        phiPrec = betaRad;
+        n = 1;
+    }
+    const int toursMaxi = static_cast<int>(4 * Na) + 8; // far beyond the engagement window
+
+    for (int j = 1; j <= q; ++j) {
+        for (int l = 1; l <= 5; ++l) {
+            TG[l][1] = TG[l][2] = TG[l][5] = 0;
+            for (int f = 6; f <= 12; ++f)
+                TG[l][f] = DepartMinimum;
+            cumul[l] = 0;
+        }
+        double theta0 = -psi * (1.5 + q - j);
+        if (lambda > 1)
+            theta0 = -1.5 * psi;
+
+        bool finPasse = false;
+        while (!finPasse && n <= toursMaxi) {
+            for (int p = 0; p <= P; ++p) {
+                double ke = 1e-06;
+                const LigneLoiGlobique loiP = p == 0 ? LigneLoiGlobique{} : tabulee[p];
+                const double s = loiP.s, v = loiP.v, a = loiP.a;
+                double phi = 2 * Pi * n + betaRad * p / P;
+                if (lambda > 1)
+                    phi = phi + 2 * Pi * n * (1 / lambda - 1);
+                const double theta = theta0 + (s + n) * 2 * Pi / Na;
+
+                // Rib thickness between this roller and the next.
+                const double thetaM = theta + psi / 2;
+                if (-thetaW < thetaM && thetaM < thetaW) {
+                    const double rayons[3] = {rp + H / 2 + 0.125, rp - H / 2, rp};
+                    for (int k = 0; k < 3; ++k) {
+                        const double r = rayons[k];
+                        const double rho = C - r * std::cos(thetaM);
+                        const double alpha = std::atan(v * (360 * r / Na) / beta / rho);
+                        const double ep = psi * r * std::cos(alpha) - D;
+                        if (ep <= EG[1 + k])
+                            EG[1 + k] = ep;
+                    }
+                }
+
+                const double rho = C - rp * std::cos(theta);
+                const double alpha = std::atan(v * (360 * rp / Na) / beta / rho);
+                const double thetaA = theta + (D * std::cos(alpha) / 2) / rp;
+                const double thetaB = theta - (D * std::cos(alpha) / 2) / rp;
+                if (thetaA < -thetaW) {
+                    phiPrec = phi;
+                    continue;
+                }
+                if (thetaB > thetaW) {
+                    finPasse = true;
+                    break;
+                }
+                if (alpha > EG[5])
+                    EG[5] = alpha;
+
+                auto courbure = [&](double r, double rh, double al) {
+                    const double ca = std::cos(al), sa = std::sin(al);
+                    double k = (-ca / rh)
+                               * (2 * Pi * r * a * ca * ca / (Na * betaRad * betaRad * rh) - (1 + sa * sa) * std::sin(theta));
+                    return k == 0 ? 1e-05 : k;
+                };
+                if (!(lambda > 1 && n == 2)) {
+                    const double re = rp + H / 2 + 0.125;
+                    const double rhoE = C - re * std::cos(theta);
+                    const double alphaE = std::atan(v * (360 * re / Na) / beta / rhoE);
+                    ke = courbure(re, rhoE, alphaE);
+                }
+                const double km = courbure(rp, rho, alpha);
+
+                // Loads of the point at each share of inertia torque.
+                for (int l = 1; l <= 5; ++l) {
+                    const double N = niveau[l];
+                    double k1 = km, k2 = ke;
+                    double charge;
+                    if (c == 0.5)
+                        charge = N * a / Ca + 100 - N;
+                    else if (N < 200 * cp)
+                        charge = 2 * N * a * c / Ca + 100 - N;
+                    else
+                        charge = 2 * N * a * cp / Ca + 100 - N;
+                    int flanc1 = 1, flanc2 = 1;
+                    if (lambda != 1) {
+                        if (n > lambda)
+                            flanc1 = 0;
+                        if (n <= lambda || (n == lambda + 1 && p == 0))
+                            flanc2 = 0;
+                    }
+                    if (thetaA > -thetaW + psi)
+                        flanc1 = 0;
+                    if (thetaB < thetaW - psi)
+                        flanc2 = 0;
+                    double chargeGalet;
+                    if (flanc1 && flanc2) {
+                        chargeGalet = std::fabs(charge);
+                        if (charge < 0) {
+                            k1 = -km;
+                            k2 = -ke;
+                        }
+                    } else if (flanc1 && charge <= Ppc) {
+                        chargeGalet = Ppc - charge;
+                        k1 = -km;
+                        k2 = -ke;
+                    } else if (flanc2 && charge >= -Ppc) {
+                        chargeGalet = charge + Ppc;
+                    } else {
+                        continue;
+                    }
+                    const double effort = chargeGalet / rp / std::cos(alpha);
+                    if (effort > TG[l][2])
+                        TG[l][2] = effort;
+                    const double rcSommet = 1 / std::fabs(k2);
+                    double rEq;
+                    if (std::fabs(k1) < 1e-5) {
+                        rEq = D / 2;
+                    } else {
+                        const double rc = 1 / std::fabs(k1);
+                        const double rCame = 1 / k1 - D / 2;
+                        if (chargeGalet == 0)
+                            continue;
+                        if (rCame >= 0) {
+                            EG[4] = std::min(EG[4], rc);
+                            EG[6] = std::min(EG[6], rcSommet);
+                        }
+                        EG[8] = std::min(EG[8], rc);
+                        EG[9] = std::min(EG[9], rcSommet);
+                        rEq = rCame * (D / 2) / (rCame + D / 2);
+                    }
+                    const double pression = effort / H / rEq;
+                    if (pression > TG[l][1])
+                        TG[l][1] = pression;
+                    const double indice = effort * rEq / H;
+                    if (indice > TG[l][5])
+                        TG[l][5] = indice;
+                    if (chargeGalet != 0) {
+                        const double tours = rho * (phi - phiPrec) / D / Pi / std::cos(alpha);
+                        cumul[l] += std::pow(effort, 10.0 / 3) * tours;
+                    }
+                }
+                phiPrec = phi;
+            }
+            if (!finPasse)
+                ++n;
+        }
+
+        // Capacities of the pass.
+        for (int l = 1; l <= 5; ++l) {
+            double S = cumul[l];
+            if (S == 0)
+                S = 1e-9;
+            TG[l][6] = b10Galet * 100 / std::pow(24 * S / Na, 0.3);
+            if (lambda > 1)
+                TG[l][6] *= std::pow(2.0, 0.3);
+            if (TG[l][1] == 0)
+                TG[l][1] = 1e-9;
+            TG[l][7] = 38.5 * CapaciteCameTrempee / TG[l][1] * std::pow(lambda, 0.3);
+            TG[l][8] = 38.5 * CapaciteCameNitruree / TG[l][1] * std::pow(lambda, 0.3);
+            if (TG[l][2] == 0)
+                TG[l][2] = 1e-9;
+            TG[l][9] = limiteGalet * 100 / TG[l][2];
+            TG[l][10] = 100 * CapaciteCameTrempee / TG[l][1];
+            TG[l][11] = 100 * CapaciteCameNitruree / TG[l][1];
+            if (TG[l][5] == 0)
+                TG[l][5] = 1e-9;
+            TG[l][12] = CapaciteCoucheNitruree / TG[l][5];
+            for (int f = 6; f <= 12; ++f)
+                if (TG[l][f] < TC[l][f])
+                    TC[l][f] = TG[l][f];
+        }
+        phiPrec = 0;
+        n = 0;
+    }
+
+    // The mechanism's capacities.
+    for (int k = 1; k <= 5; ++k) {
+        auto& T = TC[k];
+        const double F = t.FacteursLoi[k + 4];
+        T[18] = F != 0 ? 0.9 * beta / 360 * Na / F * arbre : 0; // no factor: the shaft does not limit
+        T[16] = T[9];
+        if (T[10] < T[16])
+            T[16] = T[10];
+        if (T[18] != 0 && T[18] < T[16])
+            T[16] = T[18];
+        double X;
+        if (T[12] > T[10])
+            X = T[10];
+        else if (T[11] < T[12])
+            X = T[12];
+        else
+            X = T[11];
+        T[17] = T[9];
+        if (X < T[17])
+            T[17] = X;
+        if (T[18] != 0 && T[18] < T[17])
+            T[17] = T[18];
+        T[14] = T[7];
+        if (T[6] < T[14])
+            T[14] = T[6];
+        T[15] = T[12] < T[11] ? T[8] : T[7];
+        if (T[6] < T[15])
+            T[15] = T[6];
+    }
+
+    const double inertie = Ng * 6.30168e-05 * D * D * H * (rp * rp + D * D / 8 + H * H / 12) + inertieBoitier;
+
+    // Result fields.
+    ecrit("Text18", ArrondiGlobique(inertie, 5));
+    ecrit("Text19", fichier ? beta / lambda : beta);
+    ecrit("Label53", lambda);
+    ecrit("Label73", q);
+    ecrit("Label24", ArrondiGlobique(EG[2] * PouceMm, 3), EG[2] < D / 4 || EG[2] < 0.25);
+    ecrit("Label25", ArrondiGlobique(EG[3] * PouceMm, 3), EG[3] < D / 4 || EG[3] < 0.28);
+    ecrit("Label26", ArrondiGlobique(EG[1] * PouceMm, 3), EG[1] < D / 4 || EG[1] < 0.28);
+    auto rayonMoinsGalet = [&](const char* nom, double a, double b) {
+        const QString texte = TexteResultat(ArrondiGlobique((std::min(a, b) - D / 2) * PouceMm, 3));
+        champs[QString::fromLatin1(nom)] = {texte, Val(texte) <= 0};
+    };
+    rayonMoinsGalet("Label29", EG[8], EG[4]);
+    rayonMoinsGalet("Label30", EG[9], EG[6]);
+    ecrit("Label63", ArrondiGlobique(EG[5] * DegresParRadian, 2), EG[5] * DegresParRadian > 53);
+
+    auto ligne = [&](int premier, int rangee) {
+        for (int l = 1; l <= 5; ++l)
+            champs[QStringLiteral("Label%1").arg(premier + l - 1)] = {
+                TexteResultat(ArrondiGlobique(TC[l][rangee] * NmParLbfPouceGlobique, 2)), false};
+    };
+    ligne(164, 17);
+    ligne(159, 15);
+    ligne(46, 16);
+    ligne(41, 14);
+    ligne(74, 6);
+    ligne(79, 7);
+    ligne(91, 9);
+    ligne(119, 18);
+    ligne(96, 10);
+    ligne(126, 12);
+
+    for (const auto& [nom, champ] : champs)
+        if (champ.texte.contains(QLatin1String("nan"), Qt::CaseInsensitive)
+            || champ.texte.contains(QLatin1String("inf"), Qt::CaseInsensitive))
+            return Refus(MessageGeometrie(), 1);
+    res.accepte = true;
+    return res;
+}

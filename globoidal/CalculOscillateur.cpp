@@ -1,0 +1,621 @@
+// The globoidal oscillator: two zone laws (swing out over zone A, back over zone C), the
+// flank angles and cam dimensions, a sweep of every roller through both zones, and the
+// capacities of roller, cam and input shaft at five shares of inertia torque.
+#include "CalculGlobique.h"
+
+#include "platform/Nombres.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double DegresParRadian = 180 / Pi;
+constexpr double CapaciteCameTrempee = 17000;
+constexpr double CapaciteCameNitruree = 3000;
+constexpr double CapaciteCoucheNitruree = 75200;
+
+ResultatOscillateur Refus(const QString& message, const QString& focus)
+{
+    ResultatOscillateur r;
+    r.refus = message;
+    r.focus = focus;
+    return r;
+}
+
+QString MessageGeometrie() { return Texte(535) + QLatin1Char(' ') + Texte(536); }
+
+} // namespace
+
+bool LoiZoneOscillateur::Prepare()
+{
+    if (CoefS <= 0)
+        CoefS = 0.5;
+    Complement = 1 - CoefS;
+    if (code > 8) {
+        const double a = w1, b = w2, c = w3;
+        H1 = a / 2;
+        H2 = (a + b) / 2;
+        H3 = (a + b + c) / 2;
+        double Wc = a / Pi + b / 2 + c / Pi;
+        double Wd = 2 * H3 / Pi;
+        const double N = Wc + H1 * H1 + 2 * (c * c - a * a) / (Pi * Pi) - H2 * H2 - 2 * c * H3 / Pi;
+        const double M = Wd + 8 * H3 * H3 / (Pi * Pi) - 4 * H3 * H3 / Pi;
+        if (N == 0 || M == 0)
+            return false;
+        Wc /= N;
+        Wd /= M;
+        if (Wc + Wd == 0)
+            return false;
+        const double R = Wd / (Wc + Wd);
+        AccMax = (2 / N) * R;
+        Cv = 2 * Wc * R;
+        Cd = (2 / M) * (1 - R);
+    } else {
+        K1 = w1 / Pi;
+        K2 = w1 / Pi - w1 / 2;
+        K3 = w1 / Pi + w2 / 2;
+        K4 = K3 + w3 / Pi;
+        K5 = w1 * w1 / 8 - w1 * w1 / (Pi * Pi);
+        K6 = w1 * w1 / 8 + (w3 * w3 - w1 * w1) / (Pi * Pi) - (w1 + w2) * (w1 + w2) / 8;
+        K7 = K6 - w3 * (w1 + w2 + w3) / (2 * Pi);
+        if (K4 + 2 * K7 == 0)
+            return false;
+        AccMax = 1 / (K4 + 2 * K7);
+        Cv = AccMax * K4;
+    }
+    return std::isfinite(AccMax) && std::isfinite(Cv) && AccMax != 0;
+}
+
+LigneLoiGlobique LoiZoneOscillateur::Zones(double x) const
+{
+    const double Ca = AccMax;
+    if (!(x > w1 / 2 || w1 == 0)) {
+        const double u = x / K1;
+        return {Ca * (K1 * x - K1 * K1 * std::sin(u)), Ca * K1 * (1 - std::cos(u)), Ca * std::sin(u)};
+    }
+    if (x <= (w1 + w2) / 2)
+        return {Ca * (x * x / 2 + K2 * x + K5), Ca * (x + K2), Ca};
+    if (x < (1 - w4) / 2) {
+        const double t = (Pi / w3) * (x - (w1 + w2) / 2);
+        const double k = w3 / Pi;
+        return {Ca * (K3 * x + K6 - k * k * std::cos(t)), Ca * (K3 + k * std::sin(t)), Ca * std::cos(t)};
+    }
+    if (x <= (1 + w4) / 2)
+        return {Ca * (K4 * x + K7), Ca * K4, 0};
+    LigneLoiGlobique r = Zones(1 - x);
+    r.s = 1 - r.s;
+    r.a = -r.a;
+    return r;
+}
+
+LigneLoiGlobique LoiZoneOscillateur::FamilleB(double x) const
+{
+    const double Ca = AccMax, a = w1, b = w2, c = w3;
+    if (x < 0)
+        return {};
+    if (x < H1 && a != 0) {
+        const double t = Pi * x / a;
+        return {(Ca * a / Pi) * (x - (a / Pi) * std::sin(t)), (Ca * a / Pi) * (1 - std::cos(t)), Ca * std::sin(t)};
+    }
+    if (x < H2)
+        return {Ca * (x * x / 2 + a * (1 / Pi - 0.5) * x + a * a * (0.125 - 1 / (Pi * Pi))), Ca * (x + a * (1 / Pi - 0.5)),
+                Ca};
+    if (x <= H3 && c != 0) {
+        const double t = (Pi / c) * (x - H2);
+        return {Ca
+                    * ((a / Pi + b / 2) * x + c * c / (Pi * Pi) + a * a * (0.125 - 1 / (Pi * Pi)) - (a + b) * (a + b) / 8
+                       - (c * c / (Pi * Pi)) * std::cos(t)),
+                Ca * (a / Pi + b / 2 + (c / Pi) * std::sin(t)), Ca * std::cos(t)};
+    }
+    if (x <= 1 - H3)
+        return {Ca * ((a / Pi + b / 2 + c / Pi) * x + a * a / 8 + (c * c - a * a) / (Pi * Pi) - H2 * H2 / 2 - c * H3 / Pi),
+                Ca * (a / Pi + b / 2 + c / Pi), 0};
+    const double t = (Pi / 2) / H3 * (1 - x);
+    return {1 - (4 * Cd * H3 * H3 / (Pi * Pi)) * (1 - std::cos(t)), (2 * Cd * H3 / Pi) * std::sin(t), -Cd * std::cos(t)};
+}
+
+LigneLoiGlobique LoiZoneOscillateur::Evalue(double x) const
+{
+    if (code > 8) {
+        if (!miroirB)
+            return FamilleB(x);
+        LigneLoiGlobique r = FamilleB(1 - x);
+        r.s = 1 - r.s;
+        r.a = -r.a;
+        return r;
+    }
+    if (CoefS == 0.5)
+        return Zones(x);
+    LigneLoiGlobique r;
+    if (x > CoefS) {
+        r = Zones((x + Complement - CoefS) / (2 * Complement));
+        r.s = 2 * Complement * r.s - Complement + CoefS;
+        r.a = r.a / (2 * Complement);
+    } else {
+        r = Zones(x / (2 * CoefS));
+        r.s = 2 * CoefS * r.s;
+        r.a = r.a / (2 * CoefS);
+    }
+    return r;
+}
+
+ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
+{
+    const MecanismeOscillateurGlobique& d = Etat.DonneesOscillateurGlobique;
+    const Galet& g = Etat.GaletChoisi;
+    auto& TC = t.TableCapacites;
+    auto& TLZ = t.TableLoisZones;
+
+    for (int l = 1; l <= 5; ++l)
+        TC[13][l] = (l - 1) * 25.0;
+
+    if (Etat.LoiEdition.size() < 3)
+        return Refus(Texte(538), QStringLiteral("DerouleLois1"));
+    const DefinitionLoi& loiA = Etat.LoiEdition[1];
+    const DefinitionLoi& loiC = Etat.LoiEdition[2];
+    const bool fichier = loiA.NomLoi == QStringLiteral("Fichier");
+
+    // The two laws: a law code outside the table's 0..12 works as a standard law of code 0.
+    auto copie = [&](int zone, const DefinitionLoi& loi) {
+        int code = loi.CodeMan >= 0 && loi.CodeMan <= 12 ? loi.CodeMan : 0;
+        if (loi.NomLoi == QStringLiteral("MS_Spe"))
+            code = 0;
+        auto& ligne = TLZ[zone][code];
+        ligne[0] = loi.CoefS;
+        ligne[1] = loi.CoefA;
+        ligne[2] = loi.CoefB;
+        ligne[3] = loi.CoefC;
+        ligne[4] = loi.CoefD;
+        double* imprime[5] = {zone == 0 ? &t.CoefA1 : &t.CoefA2, zone == 0 ? &t.CoefB1 : &t.CoefB2,
+                              zone == 0 ? &t.CoefC1 : &t.CoefC2, zone == 0 ? &t.CoefD1 : &t.CoefD2,
+                              zone == 0 ? &t.CoefS1 : &t.CoefS2};
+        *imprime[0] = loi.CoefA;
+        *imprime[1] = loi.CoefB;
+        *imprime[2] = loi.CoefC;
+        *imprime[3] = loi.CoefD;
+        *imprime[4] = loi.CoefS;
+        return code;
+    };
+    int code1 = 13, code2 = 13;
+    if (!fichier) {
+        code1 = copie(0, loiA);
+        code2 = copie(1, loiC);
+    }
+
+    const int angleA = d.AngleA, angleB = d.AngleB, angleC = d.AngleC, angleD = d.AngleD;
+    if (angleA <= 0 || angleC <= 0 || angleD < 0 || angleB < 0)
+        return Refus(QStringLiteral("Angles d'indexage incorrects"), QStringLiteral("Text7"));
+
+    // A law point file: zones found in the file, peak accelerations rescaled to each zone.
+    double accFichier[2] = {0, 0};
+    double rapportA = 0, rapportC = 0;
+    const auto& pts = Etat.PointsNormalises;
+    if (fichier) {
+        if (pts.size() < 722)
+            return Refus(MessageFichierIncomplet(), QStringLiteral("DerouleLois1"));
+        auto actif = [&](int r) { return pts[r].Position != 0 || pts[r].Vitesse != 0 || pts[r].Acceleration != 0; };
+        int r = 721;
+        while (r >= 1 && !actif(r))
+            r -= 2;
+        const int finZoneC = Int(r / 2.0 + 0.8);
+        if (finZoneC <= 0)
+            return Refus(MessageFichierIncomplet(), QStringLiteral("DerouleLois1"));
+        const int borne = std::min(2 * finZoneC + 1, 721);
+        double posMax = 0;
+        int rMax = -1;
+        for (r = 1; r <= borne; r += 2)
+            if (pts[r].Position > posMax) {
+                posMax = pts[r].Position;
+                rMax = r;
+            }
+        const int A = rMax < 0 ? 0 : Int(rMax / 2.0 + 0.3);
+        for (r = 2 * A + 1; r <= borne; r += 2)
+            if (pts[r].Position < posMax || pts[r].Vitesse != 0 || pts[r].Acceleration != 0)
+                break;
+        int finB = Int(r / 2.0 - 0.8);
+        int Bz = finB - A;
+        int Cz = finZoneC - finB;
+        if (Bz == -1) {
+            finB = A;
+            Bz = 0;
+            Cz = finZoneC - A;
+        }
+        for (r = 1; r <= std::min(2 * A + 1, 721); r += 2)
+            if (pts[r].Acceleration > accFichier[0])
+                accFichier[0] = pts[r].Acceleration;
+        for (r = 2 * (A + Bz) + 1; r <= borne; r += 2)
+            if (pts[r].Acceleration < accFichier[1])
+                accFichier[1] = pts[r].Acceleration;
+        accFichier[1] = -accFichier[1];
+        rapportA = static_cast<double>(A) / finZoneC;
+        rapportC = static_cast<double>(Cz) / finZoneC;
+        accFichier[0] *= rapportA * rapportA;
+        accFichier[1] *= rapportC * rapportC;
+        if (accFichier[0] <= 0 || accFichier[1] <= 0 || !std::isfinite(accFichier[0]) || !std::isfinite(accFichier[1]))
+            return Refus(MessageFichierIncomplet(), QStringLiteral("DerouleLois1"));
+    }
+
+    // The mechanism in inches.
+    const int boitier = d.Boitier;
+    const double entraxe = d.Entraxe / PouceMm;
+    const double rayonTourelle = d.RayonTourelle / PouceMm;
+    const double inertieBoitier = d.InertieTourelle;
+    const double arbre = d.CapaciteArbreEntree / NmParLbfPouceGlobique;
+    const double angleSortie = d.AngleSortie;
+    const int nbGalets = d.NbGalets;
+    double angleEntreGalets = d.AngleEntreGalets;
+    const double D = g.DiametreGalet / PouceMm;
+    const double H = g.HauteurGalet / PouceMm;
+    const double b10Galet = g.CapaciteB10 / NewtonParLbf;
+    const double limiteGalet = g.CapaciteLimite / NewtonParLbf;
+    if (nbGalets < 2 || nbGalets > 6)
+        return Refus(Texte(537), QStringLiteral("Text6"));
+    if (angleSortie <= 0 || angleSortie > 360)
+        return Refus(Texte(537), QStringLiteral("Text5"));
+    if (D <= 0)
+        return Refus(Texte(542), QStringLiteral("Text8"));
+    if (H <= 0)
+        return Refus(Texte(543), QStringLiteral("Text9"));
+    const double rayonGalets = boitier == 0 ? rayonTourelle : rayonTourelle + H / 2;
+    if (rayonGalets <= 0 || entraxe <= 0)
+        return Refus(MessageGeometrie(), QStringLiteral("Text1"));
+
+    // Flank angles, in degrees.
+    double flanc1 = angleEntreGalets * (3 - nbGalets) / 2 + angleSortie / 2;
+    double flanc2 = angleEntreGalets - flanc1;
+    double flanc3 = nbGalets <= 2 ? 0 : angleEntreGalets / 2 + (0.75 * D / rayonGalets) * DegresParRadian;
+    flanc3 = Int(2 * flanc3 + 1) / 2.0;
+    if (flanc3 < flanc2)
+        flanc3 = flanc2;
+    if (flanc3 < flanc1)
+        flanc3 = flanc1;
+
+    // Cam dimensions, in inches.
+    const double phi3 = flanc3 / DegresParRadian;
+    const double diametreCame = 2 * entraxe - (2 * rayonGalets - H + 0.063) * std::cos(phi3) - D * std::sin(phi3);
+    const double diametreMiniRogne = diametreCame - (H / 2 - 0.063) * std::cos(phi3);
+    const double largeurCame = (2 * rayonGalets + H - 0.063) * std::sin(phi3) - D * std::cos(phi3);
+    const double largeurMiniRognee = largeurCame - (H / 2 - 0.063) * std::sin(phi3);
+
+    if (flanc1 > 68 || flanc2 > 68 || flanc3 > 68)
+        return Refus(QStringLiteral("Angle entre flancs trop grand"), QString());
+    angleEntreGalets /= DegresParRadian;
+    flanc1 /= DegresParRadian;
+    flanc2 /= DegresParRadian;
+    flanc3 /= DegresParRadian;
+    const double limiteAngle = flanc3 - (D / rayonGalets) / 2 + 0.01;
+
+    // The two analytic laws, sampled, with their peak input-torque factors.
+    LoiZoneOscillateur lois[2];
+    const int codes[2] = {code1, code2};
+    if (!fichier) {
+        for (int zone = 0; zone <= 1; ++zone) {
+            LoiZoneOscillateur& L = lois[zone];
+            auto& ligne = TLZ[zone][codes[zone]];
+            L.code = codes[zone];
+            L.zone = zone;
+            L.miroirB = (zone == 0 && angleD == 0) || (zone == 1 && angleB == 0);
+            L.CoefS = ligne[0];
+            L.w1 = ligne[1];
+            L.w2 = ligne[2];
+            L.w3 = ligne[3];
+            L.w4 = ligne[4];
+            if (!L.Prepare())
+                return Refus(Texte(551), zone == 0 ? QStringLiteral("DerouleLois1") : QStringLiteral("DerouleLois2"));
+            ligne[5] = L.Cv;
+            for (int k = 6; k <= 9; ++k)
+                ligne[k] = 0;
+            for (int i = 0; i <= 60; ++i) {
+                LigneLoiGlobique r = L.Evalue(i / 60.0);
+                if (zone == 1)
+                    r = {-r.s, -r.v, -r.a};
+                t.EchantillonsLois[zone][i] = {r.s, r.v, r.a};
+                for (int k = 1; k <= 4; ++k) {
+                    const double f = k / 4.0;
+                    const double F = r.v * (1 - f + f * r.a / L.AccMax);
+                    if (ligne[5 + k] < F)
+                        ligne[5 + k] = F;
+                }
+            }
+        }
+    }
+
+    // Law values of a file row, in the conventions of the sampled laws (zone C comes back).
+    auto valeursFichier = [&](int zone, int point) {
+        const int r = std::clamp(2 * point + 1, 0, 721);
+        const double k = zone == 0 ? rapportA : rapportC;
+        return LigneLoiGlobique{pts[r].Position - zone, pts[r].Vitesse * k, pts[r].Acceleration * k * k};
+    };
+    const int debutZone[2] = {0, angleA + angleB};
+    const int finZone[2] = {angleA, angleA + angleB + angleC};
+    if (fichier) {
+        for (int zone = 0; zone <= 1; ++zone) {
+            auto& ligne = TLZ[zone][0];
+            for (int k = 5; k <= 9; ++k)
+                ligne[k] = 0;
+            for (int x = debutZone[zone]; x <= finZone[zone]; ++x) {
+                const LigneLoiGlobique r = valeursFichier(zone, x);
+                for (int k = 0; k <= 4; ++k) {
+                    const double f = k / 4.0;
+                    const double F = r.v * (f * r.a / accFichier[zone] + 1 - f);
+                    if (ligne[5 + k] < F)
+                        ligne[5 + k] = F;
+                }
+            }
+        }
+    }
+
+    // Sweep of every roller through zones A and C.
+    auto& EG = t.ExtremesGeometrie;
+    EG.fill(0);
+    EG[1] = EG[2] = EG[3] = 9;
+    EG[4] = 100;
+    EG[5] = 0;
+    EG[6] = EG[8] = EG[9] = 100;
+    for (int l = 1; l <= 5; ++l)
+        for (int rangee = 6; rangee <= 12; ++rangee)
+            TC[rangee][l] = DepartMinimum;
+    std::array<std::array<double, 6>, 13> TG{};
+    std::array<double, 6> cumul{};
+    const double precontrainte = Etat.Precontrainte;
+
+    for (int galet = 1; galet <= nbGalets; ++galet) {
+        double angleCamePrecedent = -angleD / DegresParRadian;
+        for (int l = 1; l <= 5; ++l) {
+            TG[1][l] = TG[2][l] = TG[5][l] = 0;
+            for (int rangee = 6; rangee <= 12; ++rangee)
+                TG[rangee][l] = DepartMinimum;
+            cumul[l] = 0;
+        }
+        const double angleDepart =
+            angleEntreGalets * (galet - (nbGalets + 1) / 2.0) - (angleSortie / 2) / DegresParRadian;
+
+        for (int zone = 0; zone <= 1; ++zone) {
+            const double angleZone = zone == 0 ? angleA : angleC;
+            const double angleZoneRad = angleZone / DegresParRadian;
+            const double accMax = fichier ? accFichier[zone] : lois[zone].AccMax;
+            const int premier = fichier ? debutZone[zone] : 0;
+            const int dernier = fichier ? finZone[zone] : 60;
+            for (int point = premier; point <= dernier; ++point) {
+                LigneLoiGlobique loi;
+                double angleCame;
+                if (fichier) {
+                    loi = valeursFichier(zone, point);
+                    angleCame = point / DegresParRadian;
+                } else {
+                    if (point != 0) {
+                        const auto& e = t.EchantillonsLois[zone][point];
+                        loi = {e[0], e[1], e[2]};
+                    }
+                    angleCame = angleZoneRad * point / 60.0 + zone * (angleA + angleB) / DegresParRadian;
+                }
+                const double accTourelle = (angleSortie * loi.a / DegresParRadian) / (angleZoneRad * angleZoneRad);
+                const double angleGalet = angleDepart + (loi.s + zone) * angleSortie / DegresParRadian;
+
+                double distance = 0, pression = 0;
+                auto anglePression = [&](double angle, double rayon) {
+                    distance = entraxe - rayon * std::cos(angle);
+                    pression = std::atan(loi.v * (angleSortie * rayon / angleZone) / distance);
+                };
+
+                const double entreDeux = angleGalet + angleEntreGalets / 2;
+                if (entreDeux < -limiteAngle) {
+                    angleCamePrecedent = angleCame;
+                    continue;
+                }
+                if (entreDeux <= limiteAngle) {
+                    const double rayons[3] = {rayonGalets + H / 2 + 0.125, rayonGalets - H / 2, rayonGalets};
+                    const int cellules[3] = {1, 2, 3};
+                    for (int k = 0; k < 3; ++k) {
+                        anglePression(entreDeux, rayons[k]);
+                        if (k == 2 && std::fabs(pression) > EG[5])
+                            EG[5] = std::fabs(pression);
+                        const double ep = angleEntreGalets * rayons[k] * std::cos(pression) - D;
+                        if (ep < EG[cellules[k]])
+                            EG[cellules[k]] = ep;
+                    }
+                }
+                anglePression(angleGalet, rayonGalets);
+                const double bordAvant = angleGalet + (D * std::cos(pression) / 2) / rayonGalets;
+                const double bordArriere = angleGalet - (D * std::cos(pression) / 2) / rayonGalets;
+                if (nbGalets != 2 && (bordAvant < -limiteAngle || bordArriere > limiteAngle + 0.005)) {
+                    angleCamePrecedent = angleCame;
+                    continue;
+                }
+                if (std::fabs(pression) > EG[5])
+                    EG[5] = std::fabs(pression);
+
+                const double S = std::sin(angleGalet);
+                auto courbure = [&](double rayon) {
+                    anglePression(angleGalet, rayon);
+                    const double Cc = -std::cos(pression);
+                    const double sp = std::sin(pression);
+                    const double k = (Cc / distance) * ((accTourelle * rayon * Cc * Cc) / distance - S * (sp * sp + 1));
+                    return k == 0 ? 1e-5 : k;
+                };
+                const double courbureSommet = courbure(rayonGalets + H / 2 + 0.125);
+                const double courbureMilieu = courbure(rayonGalets);
+                if (std::fabs(pression) > EG[5])
+                    EG[5] = std::fabs(pression);
+
+                for (int l = 1; l <= 5; ++l) {
+                    const double p = TC[13][l];
+                    double cf = courbureMilieu, cfs = courbureSommet;
+                    const double charge = p * loi.a / accMax + (100 - p) * (1 - 2 * zone);
+                    int bas = 1, haut = 1;
+                    if (galet == 1)
+                        haut = 0;
+                    if (galet == nbGalets)
+                        bas = 0;
+                    if (bordAvant > -limiteAngle + angleEntreGalets)
+                        bas = 0;
+                    if (bordArriere < limiteAngle - angleEntreGalets)
+                        haut = 0;
+                    if (!bas && !haut)
+                        break;
+                    double chargeFlanc;
+                    if (bas && haut) {
+                        if (charge >= 0) {
+                            chargeFlanc = charge;
+                        } else {
+                            chargeFlanc = -charge;
+                            cf = -cf;
+                            cfs = -cfs;
+                        }
+                    } else if (bas && charge <= precontrainte) {
+                        chargeFlanc = precontrainte - charge;
+                        cf = -cf;
+                        cfs = -cfs;
+                    } else if (haut && charge >= -precontrainte) {
+                        chargeFlanc = charge + precontrainte;
+                    } else {
+                        continue;
+                    }
+                    const double effort = (chargeFlanc / rayonGalets) / std::cos(pression);
+                    if (effort > TG[2][l])
+                        TG[2][l] = effort;
+                    const double rcSommet = 1 / std::fabs(cfs);
+                    double rEq;
+                    if (std::fabs(cf) < 1e-5) {
+                        rEq = D / 2;
+                    } else {
+                        const double rc = 1 / std::fabs(cf);
+                        const double rCame = 1 / cf - D / 2;
+                        if (chargeFlanc == 0)
+                            continue;
+                        if (cf >= 0) {
+                            EG[4] = std::min(EG[4], rc);
+                            EG[6] = std::min(EG[6], rcSommet);
+                        }
+                        if (bas && haut) {
+                            EG[8] = std::min(EG[8], rc);
+                            EG[9] = std::min(EG[9], rcSommet);
+                        }
+                        rEq = (rCame * D / 2) / (rCame + D / 2);
+                    }
+                    const double pc = (effort / H) / rEq;
+                    if (pc > TG[1][l])
+                        TG[1][l] = pc;
+                    const double ic = effort * rEq / H;
+                    if (ic > TG[5][l])
+                        TG[5][l] = ic;
+                    if (chargeFlanc != 0) {
+                        const double tours = ((distance * (angleCame - angleCamePrecedent)) / D) / Pi / std::cos(pression);
+                        cumul[l] += std::pow(effort, 10.0 / 3) * tours;
+                    }
+                }
+                angleCamePrecedent = angleCame;
+            }
+        }
+
+        // Capacities of this roller; the table keeps the weakest roller row by row.
+        for (int l = 1; l <= 5; ++l) {
+            double Cs = cumul[l];
+            if (Cs == 0)
+                Cs = 1e-9;
+            TG[6][l] = b10Galet * 100 / std::pow(24 * Cs, 0.3);
+            if (TG[1][l] == 0)
+                TG[1][l] = 1e-9;
+            const double P = TG[1][l];
+            TG[7][l] = 38.5 * CapaciteCameTrempee / P;
+            TG[8][l] = 38.5 * CapaciteCameNitruree / P;
+            if (TG[2][l] == 0)
+                TG[2][l] = 1e-9;
+            TG[9][l] = limiteGalet * 100 / TG[2][l];
+            TG[10][l] = 100 * CapaciteCameTrempee / P;
+            TG[11][l] = 100 * CapaciteCameNitruree / P;
+            if (TG[5][l] == 0)
+                TG[5][l] = 1e-9;
+            TG[12][l] = CapaciteCoucheNitruree / TG[5][l];
+            for (int rangee = 6; rangee <= 12; ++rangee)
+                if (TG[rangee][l] < TC[rangee][l])
+                    TC[rangee][l] = TG[rangee][l];
+        }
+    }
+
+    // Input shaft, then the mechanism.
+    const int c1 = fichier ? 0 : code1, c2 = fichier ? 0 : code2;
+    for (int l = 1; l <= 5; ++l) {
+        bool rapportTrouve = false;
+        double rapport = 0;
+        const double fA = TLZ[0][c1][4 + l];
+        if (fA != 0) {
+            rapport = 0.9 * angleA / angleSortie / fA;
+            rapportTrouve = true;
+        }
+        const double fC = TLZ[1][c2][4 + l];
+        if (fC != 0) {
+            const double rC = 0.9 * angleC / angleSortie / fC;
+            if (!rapportTrouve || rC < rapport)
+                rapport = rC;
+        }
+        TC[0][l] = rapport;
+        TC[18][l] = arbre * rapport;
+
+        auto mini = [](std::initializer_list<double> v) {
+            double m = *v.begin();
+            for (double x : v)
+                if (x < m)
+                    m = x;
+            return m;
+        };
+        TC[16][l] = mini({TC[9][l], TC[10][l], TC[18][l]});
+        double X;
+        if (TC[12][l] > TC[10][l])
+            X = TC[10][l];
+        else if (TC[12][l] > TC[11][l])
+            X = TC[12][l];
+        else
+            X = TC[11][l];
+        TC[17][l] = mini({TC[9][l], X, TC[18][l]});
+        TC[14][l] = mini({TC[7][l], TC[6][l]});
+        TC[15][l] = TC[12][l] < TC[11][l] ? mini({TC[8][l], TC[6][l]}) : mini({TC[7][l], TC[6][l]});
+    }
+
+    const double inertie =
+        nbGalets * 6.30168e-05 * D * D * H * (rayonGalets * rayonGalets + D * D / 8 + H * H / 12) + inertieBoitier;
+
+    ResultatOscillateur res;
+    auto& champs = res.champs;
+    auto ecrit = [&champs](const QString& nom, double valeur, bool rouge = false) {
+        champs[nom] = {TexteResultat(valeur), rouge};
+    };
+    ecrit(QStringLiteral("Text18"), ArrondiGlobique(inertie, 5));
+    ecrit(QStringLiteral("Label16"), ArrondiGlobique(diametreCame * PouceMm, 2));
+    ecrit(QStringLiteral("Label17"), ArrondiGlobique(diametreMiniRogne * PouceMm, 2));
+    ecrit(QStringLiteral("Label53"), ArrondiGlobique(largeurCame * PouceMm, 2));
+    ecrit(QStringLiteral("Label73"), ArrondiGlobique(largeurMiniRognee * PouceMm, 2));
+    ecrit(QStringLiteral("Label24"), ArrondiGlobique(EG[2] * PouceMm, 3), EG[2] < D / 4 || EG[2] < 0.25);
+    ecrit(QStringLiteral("Label25"), ArrondiGlobique(EG[3] * PouceMm, 3), EG[3] < D / 4 || EG[3] < 0.28);
+    ecrit(QStringLiteral("Label26"), ArrondiGlobique(EG[1] * PouceMm, 3), EG[1] < D / 4 || EG[1] < 0.28);
+    ecrit(QStringLiteral("Label63"), ArrondiGlobique(EG[5] * DegresParRadian, 2), EG[5] * DegresParRadian > 53);
+    auto rayonMoinsGalet = [&](const QString& nom, double a, double b) {
+        const QString texte = TexteResultat(ArrondiGlobique(((a < b ? a : b) - D / 2) * PouceMm, 3));
+        champs[nom] = {texte, Val(texte) <= 0};
+    };
+    rayonMoinsGalet(QStringLiteral("Label29"), EG[8], EG[4]);
+    rayonMoinsGalet(QStringLiteral("Label30"), EG[9], EG[6]);
+    auto ligne = [&](int premier, int rangee) {
+        for (int l = 1; l <= 5; ++l)
+            ecrit(QStringLiteral("Label%1").arg(premier + l - 1), ArrondiGlobique(TC[rangee][l] * NmParLbfPouceGlobique, 2));
+    };
+    ligne(74, 6);
+    ligne(79, 7);
+    ligne(91, 9);
+    ligne(119, 18);
+    ligne(96, 10);
+    ligne(144, 12);
+    ligne(41, 14);
+    ligne(46, 16);
+    ligne(133, 15);
+    ligne(138, 17);
+
+    for (const auto& [nom, champ] : champs)
+        if (champ.texte.contains(QLatin1String("nan"), Qt::CaseInsensitive)
+            || champ.texte.contains(QLatin1String("inf"), Qt::CaseInsensitive))
+            return Refus(MessageGeometrie(), QStringLiteral("Text1"));
+    res.accepte = true;
+    return res;
+}

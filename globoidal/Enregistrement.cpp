@@ -1,0 +1,22 @@
+#include "Enregistrement.h"
+
+#include "FenetreGlobique.h"
+#include "GlobiqueIndexeur.h"
+#include "GlobiqueOscillateur.h"
+#include "state/Services.h"
+
+void EnregistreGloboides()
+{
+    Services.AfficheGlobiqueIndexeur = [] { MontreFenetreGlobique(GlobiqueIndexeur::Instance()); };
+    Services.AfficheGlobiqueOscillateur = [] { MontreFenetreGlobique(GlobiqueOscillateur::Instance()); };
+    Services.ImprimeGlobiqueIndexeur = [] {
+        if (GlobiqueIndexeur* f = GlobiqueIndexeur::Chargee())
+            f->ImprimeCapacites_Click();
+    };
+    Services.ImprimeGlobiqueOscillateur = [] {
+        if (GlobiqueOscillateur* f = GlobiqueOscillateur::Chargee())
+            f->ImprimeCapacites_Click();
+    };
+    Services.FermeturesFenetres.push_back(GlobiqueIndexeur::Decharge);
+    Services.FermeturesFenetres.push_back(GlobiqueOscillateur::Decharge);
+}

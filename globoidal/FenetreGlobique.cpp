@@ -1,0 +1,317 @@
+#include "FenetreGlobique.h"
+
+#include "indexers/Galets.h"
+#include "platform/Base.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include "state/Services.h"
+
+#include <QComboBox>
+#include <QMdiSubWindow>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+const QString TableModeles = QStringLiteral("Table Mécanismes Globique");
+
+void Focus(QWidget* w)
+{
+    if (w && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+// A catalogue number as a field shows it ("." as decimal point, as the fields read it back).
+QString TexteCatalogue(const QVariant& v, bool zeroSiVide)
+{
+    if (v.isNull() || v.toString().isEmpty())
+        return zeroSiVide ? QStringLiteral("0") : QString();
+    return TexteNombre(v.toDouble());
+}
+
+QColor CouleurTexteFenetre() { return QPalette().color(QPalette::WindowText); }
+} // namespace
+
+namespace {
+QWidget* Cadre(QWidget* fenetre)
+{
+    if (auto* sous = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget()))
+        return sous;
+    return fenetre;
+}
+} // namespace
+
+void MontreFenetreGlobique(QWidget* fenetre)
+{
+    if (!fenetre)
+        return;
+    if (fenetre->parentWidget() == nullptr && Services.AfficheFenetreEtude) {
+        Services.AfficheFenetreEtude(fenetre);
+    } else {
+        fenetre->show();
+        Cadre(fenetre)->show();
+    }
+    Cadre(fenetre)->raise();
+    fenetre->activateWindow();
+}
+
+void FermeFenetreGlobique(QWidget* fenetre)
+{
+    if (!fenetre)
+        return;
+    QWidget* cadre = Cadre(fenetre);
+    cadre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    cadre->close();
+    if (cadre != fenetre)
+        fenetre->close();
+}
+
+FenetreGlobique::FenetreGlobique(const QString& nom)
+{
+    setObjectName(nom);
+}
+
+void FenetreGlobique::Commande(const std::function<void()>& action) { ExecuteCommande(action); }
+
+QLabel* FenetreGlobique::Etiquette(const QString& nom, const QString& texte)
+{
+    auto* l = new QLabel(texte, this);
+    l->setObjectName(nom);
+    return l;
+}
+
+QLabel* FenetreGlobique::Valeur(const QString& nom)
+{
+    QLabel* l = Etiquette(nom);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(64);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLineEdit* FenetreGlobique::Champ(const QString& nom, const QString& texte)
+{
+    auto* c = new QLineEdit(texte, this);
+    c->setObjectName(nom);
+    c->setMaximumWidth(90);
+    return c;
+}
+
+QLineEdit* FenetreGlobique::ChampSortie(const QString& nom)
+{
+    QLineEdit* c = Champ(nom);
+    c->setEnabled(false);
+    QPalette p = c->palette();
+    p.setColor(QPalette::Base, QPalette().color(QPalette::Button));
+    c->setPalette(p);
+    return c;
+}
+
+QString FenetreGlobique::Legende(const QString& nom) const
+{
+    if (auto* l = findChild<QLabel*>(nom))
+        return l->text();
+    if (auto* c = findChild<QLineEdit*>(nom))
+        return c->text();
+    return QString();
+}
+
+bool FenetreGlobique::EnRouge(const QString& nom) const
+{
+    if (auto* l = findChild<QLabel*>(nom))
+        return l->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+    return false;
+}
+
+void FenetreGlobique::AppliqueResultats(const ResultatsGlobiques& champs)
+{
+    for (const auto& [nom, champ] : champs) {
+        if (auto* l = findChild<QLabel*>(nom)) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, champ.rouge ? QColor(255, 0, 0) : CouleurTexteFenetre());
+            l->setPalette(p);
+            l->setText(champ.texte);
+        } else if (auto* c = findChild<QLineEdit*>(nom)) {
+            c->setText(champ.texte);
+        }
+    }
+}
+
+void FenetreGlobique::ChargeCatalogue()
+{
+    if (!Etat.BaseDonnees)
+        throw ErreurExecution(QStringLiteral("The database is not open."));
+    Etat.RecordsetMecanismesGlobique = Etat.BaseDonnees->OuvreTable(TableModeles);
+    OuvreTableGalets();
+    Etat.RecordsetLoisIndexeur = Etat.BaseDonnees->OuvreTable(QStringLiteral("Lois"));
+
+    Recordset* r = Etat.RecordsetMecanismesGlobique;
+    if (r->RecordCount() > 0)
+        for (r->MoveFirst(); !r->Eof(); r->MoveNext())
+            DerouleModeles->addItem(r->Champ(QStringLiteral("Modele")).toString());
+    DerouleModeles->setCurrentIndex(-1);
+    RemplitListeGalets(DerouleGalets);
+}
+
+QStringList FenetreGlobique::NomsLois() const
+{
+    QStringList noms;
+    Recordset* r = Etat.RecordsetLoisIndexeur;
+    if (r && r->RecordCount() > 0)
+        for (r->MoveFirst(); !r->Eof(); r->MoveNext())
+            noms << r->Champ(QStringLiteral("NomLoi")).toString();
+    return noms;
+}
+
+void FenetreGlobique::DerouleModeles_Click() { porteModele = true; }
+
+void FenetreGlobique::DerouleModeles_KeyPress()
+{
+    porteModele = true;
+    Etat.Erreur = false;
+    DerouleModeles_LostFocus();
+}
+
+void FenetreGlobique::DerouleModeles_LostFocus()
+{
+    if (!porteModele)
+        return;
+    Recordset* r = Etat.RecordsetMecanismesGlobique;
+    if (!r || r->RecordCount() == 0) {
+        Focus(Text1);
+        return;
+    }
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    Etat.Erreur = true;
+    BoitierFiche() = 0;
+    bool trouve = false;
+    const QString nom = DerouleModeles->currentText();
+    for (r->MoveFirst(); !r->Eof(); r->MoveNext())
+        if (r->Champ(QStringLiteral("Modele")).toString() == nom) {
+            trouve = true;
+            break;
+        }
+    if (trouve) {
+        Text1->setText(TexteCatalogue(r->Champ(QStringLiteral("Entraxe")), false));
+        Text2->setText(TexteCatalogue(r->Champ(QStringLiteral("RayonTourelle")), false));
+        Text3->setText(TexteCatalogue(r->Champ(QStringLiteral("InertieTourelle")), true));
+        Text12->setText(TexteCatalogue(r->Champ(QStringLiteral("CapacitéArbreEntree")), true));
+        Text20->setText(TexteCatalogue(r->Champ(QStringLiteral("CameMaxDiam")), true));
+        Text21->setText(TexteCatalogue(r->Champ(QStringLiteral("CameMaxLong")), true));
+        // An empty or impossible code reads as the generic housing 0.
+        const QVariant code = r->Champ(QStringLiteral("Boitier"));
+        const double c = code.isNull() ? 0 : code.toDouble();
+        BoitierFiche() = c >= -32768 && c <= 32767 ? CInt(c) : 0;
+        Etat.Erreur = false;
+        Focus(Text4);
+    } else {
+        Focus(Text1);
+    }
+}
+
+void FenetreGlobique::DerouleGalets_LostFocus()
+{
+    if (Oscillateur())
+        Etat.GaletChoisi.codemi = 0;
+    ChercheGalet({DerouleGalets, Text8, Text9, Text10, Text11, SuivantGalet()});
+}
+
+void FenetreGlobique::GardeGalets_Click()
+{
+    GardeGalet({DerouleGalets, Text8, Text9, Text10, Text11, SuivantGalet()},
+               QStringLiteral("Ce galet existe actuellement dans votre bibliothèque\nSuite Impossible\n"));
+}
+
+void FenetreGlobique::GardeModele_Click()
+{
+    const QString nom = DerouleModeles->currentText();
+    if (nom.isEmpty()) {
+        MsgBox(Texte(546), Icone::Information);
+        Focus(DerouleModeles);
+        return;
+    }
+    const double entraxe = Val(Text1->text());
+    if (entraxe <= 0) {
+        MsgBox(Texte(547), Icone::Information);
+        Focus(Text1);
+        return;
+    }
+    const double rayon = Val(Text2->text());
+    if (rayon <= 0) {
+        MsgBox(Texte(548), Icone::Information);
+        Focus(Text2);
+        return;
+    }
+    const double inertie = Val(Text3->text());
+    if (inertie <= 0) {
+        MsgBox(Texte(549), Icone::Information);
+        Focus(Text3);
+        return;
+    }
+    Recordset* r = Etat.RecordsetMecanismesGlobique;
+    if (!r)
+        throw ErreurExecution(QStringLiteral("The housing table is not open."));
+    Etat.Erreur = false;
+    if (r->RecordCount() > 0) {
+        Etat.Erreur = true;
+        r->SetIndex(QStringLiteral("Modele"));
+        r->MoveFirst();
+        r->Seek(QStringLiteral("="), nom);
+        if (r->NoMatch())
+            Etat.Erreur = false;
+    }
+    if (Etat.Erreur) {
+        porteModele = false; // the lookup waits for the next pick
+        MsgBox(Texte(550), Icone::Information);
+        return;
+    }
+    r->AddNew();
+    r->SetChamp(QStringLiteral("Modele"), nom);
+    r->SetChamp(QStringLiteral("Entraxe"), entraxe);
+    r->SetChamp(QStringLiteral("RayonTourelle"), rayon);
+    r->SetChamp(QStringLiteral("InertieTourelle"), inertie);
+    r->SetChamp(QStringLiteral("CapacitéArbreEntree"), CapaciteArbreFiche());
+    r->SetChamp(QStringLiteral("CameMaxDiam"), Val(Text20->text()));
+    r->SetChamp(QStringLiteral("CameMaxLong"), Val(Text21->text()));
+    r->SetChamp(QStringLiteral("Boitier"), 0);
+    r->Update();
+    DerouleModeles->addItem(nom);
+}
+
+void FenetreGlobique::BrancheCatalogue()
+{
+    SurEvenement(DerouleModeles, QEvent::FocusOut, [this] { Commande([this] { DerouleModeles_LostFocus(); }); });
+    EntreeLance(DerouleModeles, [this] { Commande([this] { DerouleModeles_KeyPress(); }); });
+    connect(DerouleModeles, qOverload<int>(&QComboBox::activated), this, [this] { DerouleModeles_Click(); });
+    SurEvenement(DerouleGalets, QEvent::FocusOut, [this] { Commande([this] { DerouleGalets_LostFocus(); }); });
+    EntreeLance(DerouleGalets, [this] { Commande([this] { DerouleGalets_LostFocus(); }); });
+    connect(GardeModele, &QPushButton::clicked, this, [this] { Commande([this] { GardeModele_Click(); }); });
+    connect(GardeGalets, &QPushButton::clicked, this, [this] { Commande([this] { GardeGalets_Click(); }); });
+    connect(Quitter, &QPushButton::clicked, this, [this] { Commande([this] { Quitter_Click(); }); });
+}
+
+void FenetreGlobique::Quitter_Click()
+{
+    Etat.DonneesASauver = false;
+    Etat.ResultatsPrets = false;
+    if (Oscillateur())
+        Etat.CalculGlobiqueOscillateurFait = false;
+    else
+        Etat.CalculGlobiqueIndexeurFait = false;
+    // The recordsets belong to the database, which other windows share: only forgotten here.
+    Etat.RecordsetMecanismesGlobique = nullptr;
+    Etat.RecordsetGalets = nullptr;
+    Etat.RecordsetLoisIndexeur = nullptr;
+    SeDecharge();
+}

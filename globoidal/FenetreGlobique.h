@@ -1,0 +1,80 @@
+// What the two globoidal windows share: the housing and roller catalogue (lists, lookups,
+// the two add buttons), the result labels written from a calculation, the return button,
+// and the building blocks of their layouts. Each window names its controls as its layout has them.
+#pragma once
+
+#include "CalculGlobique.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+// Shows a globoidal window as a child of the main window (a top-level window without one);
+// closes it with its frame.
+void MontreFenetreGlobique(QWidget* fenetre);
+void FermeFenetreGlobique(QWidget* fenetre);
+
+class FenetreGlobique : public QWidget {
+    Q_OBJECT
+public:
+    // Catalogue handlers (each runs as one user command when it comes from the user).
+    void DerouleModeles_Click();
+    void DerouleModeles_KeyPress(); // Enter
+    void DerouleModeles_LostFocus();
+    void DerouleGalets_LostFocus();
+    void GardeModele_Click();
+    void GardeGalets_Click();
+    void Quitter_Click();
+
+    // The caption and colour of a result label (or field), as the printout reads them.
+    QString Legende(const QString& nom) const;
+    bool EnRouge(const QString& nom) const;
+    // The model lookup runs only after a pick or an Enter in the model list.
+    bool LookupModeleOuvert() const { return porteModele; }
+
+    QTabWidget* SSTab1 = nullptr;
+    QGroupBox *Frame1 = nullptr, *Frame4 = nullptr, *Frame8 = nullptr;
+    QComboBox* DerouleModeles = nullptr;
+    QComboBox* DerouleGalets = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text8 = nullptr, *Text9 = nullptr,
+              *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr, *Text18 = nullptr, *Text20 = nullptr,
+              *Text21 = nullptr;
+    QPushButton *Quitter = nullptr, *Calculer = nullptr, *GardeModele = nullptr, *GardeGalets = nullptr,
+                *ImprimeCapacites = nullptr;
+
+protected:
+    explicit FenetreGlobique(const QString& nom);
+
+    // The housing code and shaft capacity of the window's own input record.
+    virtual int& BoitierFiche() = 0;
+    virtual double CapaciteArbreFiche() const = 0;
+    // The control after a found roller.
+    virtual QWidget* SuivantGalet() const = 0;
+    virtual bool Oscillateur() const = 0;
+    // Unloads the window's single instance.
+    virtual void SeDecharge() = 0;
+
+    // Opens the three tables and fills the model and roller lists; the window fills its law lists.
+    void ChargeCatalogue();
+    QStringList NomsLois() const;
+    // Writes the result fields; every colour goes back to normal first.
+    void AppliqueResultats(const ResultatsGlobiques& champs);
+    // Runs a handler as one user command.
+    void Commande(const std::function<void()>& action);
+
+    QLabel* Etiquette(const QString& nom, const QString& texte = QString());
+    QLabel* Valeur(const QString& nom); // a result label
+    QLineEdit* Champ(const QString& nom, const QString& texte = QString());
+    QLineEdit* ChampSortie(const QString& nom); // grey, disabled: the calculation writes it
+    // Colours, Enter chain and the catalogue's events; after the layout.
+    void BrancheCatalogue();
+
+    bool porteModele = false;
+};

@@ -1,0 +1,48 @@
+// The globoidal indexer window: housing, roller, turret and law inputs, their checks, the
+// calculation and its three tabs of results.
+#pragma once
+
+#include "CalculGlobique.h"
+#include "FenetreGlobique.h"
+
+class ImageGlobique;
+
+class GlobiqueIndexeur : public FenetreGlobique {
+    Q_OBJECT
+public:
+    GlobiqueIndexeur();
+    static GlobiqueIndexeur* Instance(); // loads it when needed
+    static GlobiqueIndexeur* Chargee();
+    static void Decharge();
+
+    void Calculer_Click();
+    void Ok_Click();
+    void DerouleLois_LostFocus();
+    void Text13_LostFocus();
+    void ImprimeCapacites_Click();
+
+    QLineEdit *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text13 = nullptr, *Text14 = nullptr,
+              *Text15 = nullptr, *Text16 = nullptr, *Text17 = nullptr, *Text19 = nullptr;
+    QComboBox* DerouleLois = nullptr;
+    QGroupBox *Frame5 = nullptr, *Frame6 = nullptr;
+    QWidget* LoiSpeciale = nullptr;
+    QPushButton* Ok = nullptr;
+    ImageGlobique *ImageBoitier = nullptr, *ImageLoi = nullptr;
+
+    // Kept while the window is open: the law in use and the law point file chosen.
+    TravailIndexeur Travail;
+    QString NomFichierLoi;
+
+protected:
+    int& BoitierFiche() override { return Etat.DonneesIndexeurGlobique.Boitier; }
+    double CapaciteArbreFiche() const override { return Etat.DonneesIndexeurGlobique.CapaciteArbreEntree; }
+    QWidget* SuivantGalet() const override;
+    bool Oscillateur() const override { return false; }
+    void SeDecharge() override { Decharge(); }
+
+private:
+    void Construit();
+    void ControleDonneesIndexeur();
+    void CalculaCapaciteIndexador();
+    void ActiveSaisie(bool oui);
+};

@@ -1,0 +1,55 @@
+// The globoidal oscillator window: housing, roller and turret inputs, the four zones of one
+// cam turn, a law for the swing out and one for the swing back, and the results.
+#pragma once
+
+#include "CalculGlobique.h"
+#include "FenetreGlobique.h"
+
+class ImageGlobique;
+
+class GlobiqueOscillateur : public FenetreGlobique {
+    Q_OBJECT
+public:
+    GlobiqueOscillateur();
+    static GlobiqueOscillateur* Instance();
+    static GlobiqueOscillateur* Chargee();
+    static void Decharge();
+
+    void Calculer_Click();
+    void Ok1_Click();
+    void Ok2_Click();
+    void DerouleLois1_LostFocus();
+    void DerouleLois2_LostFocus();
+    void ControleAnglesZones();
+    void Text13_LostFocus();
+    void ImprimeCapacites_Click();
+
+    QLineEdit *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text13 = nullptr, *Text14 = nullptr,
+              *Text15 = nullptr, *Text16 = nullptr, *Text19 = nullptr, *Text22 = nullptr, *Text23 = nullptr,
+              *Text24 = nullptr, *Text25 = nullptr, *Text26 = nullptr, *Text27 = nullptr;
+    QComboBox *DerouleLois1 = nullptr, *DerouleLois2 = nullptr;
+    QGroupBox *Frame2 = nullptr, *Frame5 = nullptr;
+    QWidget *LoiSpeciale1 = nullptr, *LoiSpeciale2 = nullptr;
+    QPushButton *Ok1 = nullptr, *Ok2 = nullptr;
+    QLabel *Label1 = nullptr, *Label126 = nullptr, *Label127 = nullptr;
+    ImageGlobique* Picture1 = nullptr;
+
+    TravailOscillateur Travail;
+
+protected:
+    int& BoitierFiche() override { return Etat.DonneesOscillateurGlobique.Boitier; }
+    double CapaciteArbreFiche() const override { return Etat.DonneesOscillateurGlobique.CapaciteArbreEntree; }
+    QWidget* SuivantGalet() const override;
+    bool Oscillateur() const override { return true; }
+    void SeDecharge() override { Decharge(); }
+
+private:
+    void Construit();
+    QWidget* PanneauLoi(const QString& nom, QLineEdit*& a, QLineEdit*& b, QLineEdit*& c, QPushButton*& ok,
+                        const QString& nomOk, int premier);
+    bool LitFichierLoi();
+    void LitDonneesOscillateur();
+    void ChoixLoi(int zone);
+    void OkLoi(int zone);
+    void ActiveSaisie(bool oui, bool zoneA);
+};

@@ -1,0 +1,224 @@
+#include "ImpressionGlobique.h"
+
+#include "platform/Imprimante.h"
+#include "platform/Nombres.h"
+
+#include <QDate>
+#include <cmath>
+
+namespace {
+
+QString Blancs(int n) { return QString(n, QLatin1Char(' ')); }
+
+// The text followed by blanks and cut to exactly n characters.
+QString Cadre(const QString& texte, int n) { return (texte + Blancs(n)).left(n); }
+
+QString N(double v) { return NombreImprime(v); }
+
+void Ligne(const QString& etiquette, const QString& valeurs, bool gras = false)
+{
+    if (gras)
+        Printer().FontBold(true);
+    Printer().Print(Blancs(5) + Cadre(etiquette, 35) + QStringLiteral(": ") + valeurs);
+    if (gras)
+        Printer().FontBold(false);
+}
+
+void LigneRetrait(const QString& etiquette, const QString& valeurs)
+{
+    Printer().Print(Blancs(10) + Cadre(etiquette, 30) + QStringLiteral(": ") + valeurs);
+}
+
+void Titre(const QString& texte)
+{
+    Printer().FontBold(true);
+    Printer().Print(Blancs(5) + texte);
+    Printer().FontBold(false);
+}
+
+QString Marque(const FeuilleGlobique& f, const QString& nom) { return f.rouge(nom) ? QStringLiteral("??") : QString(); }
+
+// A caption read as a number and rounded.
+double Lu(const FeuilleGlobique& f, const QString& nom, int decimales) { return ArrondiGlobique(Val(f.legende(nom)), decimales); }
+
+QString Cellule(const FeuilleGlobique& f, const QString& nom) { return Str(Lu(f, nom, 2)) + Marque(f, nom); }
+
+} // namespace
+
+void ImprimeDonnees(const FeuilleGlobique& f)
+{
+    Imprimante& P = Printer();
+    P.FontBold(true);
+    P.PrintSuite(Blancs(10));
+    P.FontUnderline(true);
+    P.PrintSuite(Texte(592));
+    P.FontBold(false);
+    P.FontUnderline(false);
+    P.FontSize(11);
+    P.PrintSuite(Blancs(5));
+    P.Print(Texte(383) + QStringLiteral("  ") + DateLongue(QDate::currentDate(), Etat.LangueTravail));
+    P.Print();
+    P.Print();
+
+    const double entraxe = f.oscillateur ? f.oscillateurFiche.Entraxe : f.indexeur.Entraxe;
+    const double diam = f.oscillateur ? f.oscillateurFiche.CameMaxDiam : f.indexeur.CameMaxDiam;
+    const double longueur = f.oscillateur ? f.oscillateurFiche.CameMaxLong : f.indexeur.CameMaxLong;
+    const double rayon = f.oscillateur ? f.oscillateurFiche.RayonTourelle : f.indexeur.RayonTourelle;
+    const double arbre = f.oscillateur ? f.oscillateurFiche.CapaciteArbreEntree : f.indexeur.CapaciteArbreEntree;
+    const QString mm = QStringLiteral(" mm");
+
+    Ligne(Texte(593), f.Modele, true);
+    Ligne(Texte(171), N(ArrondiGlobique(entraxe, 3)) + mm);
+    Ligne(QStringLiteral("Ø maxi came"), N(ArrondiGlobique(diam, 3)) + mm);
+    Ligne(QStringLiteral("Largeur maxi came"), N(ArrondiGlobique(longueur, 3)) + mm);
+    Ligne(Texte(555), N(ArrondiGlobique(rayon, 3)) + mm);
+    Ligne(Texte(557), N(ArrondiGlobique(Val(f.Text18), 5)) + QStringLiteral(" Kgm²"));
+    Ligne(Texte(560), N(std::floor(arbre)) + QStringLiteral(" Nm"));
+    Ligne(Texte(561), N(ArrondiGlobique(Val(f.Text4), 2)) + QStringLiteral(" %"));
+
+    int nbGalets;
+    if (!f.oscillateur) {
+        const auto& d = f.indexeur;
+        nbGalets = d.NbGalets;
+        Ligne(Texte(562), N(d.NbArrets));
+        Ligne(Texte(270), N(ArrondiGlobique(Val(f.Text19), 2)) + QStringLiteral(" ") + QStringLiteral("Degrés"));
+        P.Print();
+        Ligne(Texte(105), f.Loi, true);
+        Ligne(Texte(522), N(ArrondiGlobique(Val(f.Text13), 2)));
+        LigneRetrait(Texte(568), N(ArrondiGlobique(f.CoefLoiA / 2, 5)));
+        LigneRetrait(Texte(569), N(ArrondiGlobique(f.CoefLoiB / 2, 5)));
+        LigneRetrait(Texte(570), N(ArrondiGlobique(f.CoefLoiC / 2, 5)));
+        LigneRetrait(Texte(594), N(ArrondiGlobique(f.CoefLoiD / 2, 5)));
+        P.Print();
+    } else {
+        const auto& d = f.oscillateurFiche;
+        nbGalets = d.NbGalets;
+        Ligne(QStringLiteral("Angle de sortie"), N(d.AngleSortie) + QStringLiteral(" ") + QStringLiteral("Degrés"));
+        const QString barre = QStringLiteral("/");
+        Ligne(Texte(270), N(d.AngleA) + barre + N(d.AngleB) + barre + N(d.AngleC) + barre + N(d.AngleD)
+                              + QStringLiteral(" ") + QStringLiteral("Degrés"));
+        P.Print();
+        P.Print();
+        const bool fichier = f.Loi == QStringLiteral("Fichier");
+        P.FontBold(true);
+        P.Print(Blancs(5) + Cadre(Texte(105), 35) + QStringLiteral(": ") + Cadre(f.Loi, 20) + (fichier ? QString() : f.Loi2));
+        P.FontBold(false);
+        if (!fichier) {
+            Ligne(Texte(522), Cadre(TexteNombre(f.CoefS1), 20) + TexteNombre(f.CoefS2));
+            const int textes[4] = {568, 569, 570, 594};
+            const double z1[4] = {f.CoefA1, f.CoefB1, f.CoefC1, f.CoefD1};
+            const double z2[4] = {f.CoefA2, f.CoefB2, f.CoefC2, f.CoefD2};
+            for (int i = 0; i < 4; ++i)
+                LigneRetrait(Texte(textes[i]),
+                             Cadre(TexteNombre(ArrondiGlobique(z1[i], 5)), 20) + TexteNombre(ArrondiGlobique(z2[i], 5)));
+        }
+        P.Print();
+        P.Print();
+    }
+
+    Ligne(Texte(595), f.Galet, true);
+    Ligne(Texte(596), N(nbGalets));
+    if (f.oscillateur)
+        Ligne(QStringLiteral("Angle entre galets"),
+              N(f.oscillateurFiche.AngleEntreGalets) + QStringLiteral(" ") + QStringLiteral("degrés"));
+    Ligne(QStringLiteral("Ø"), N(f.galet.DiametreGalet) + mm);
+    Ligne(Texte(244), N(f.galet.HauteurGalet) + mm);
+    Ligne(Texte(565), N(f.galet.CapaciteB10) + QStringLiteral(" N"));
+    Ligne(Texte(566), N(f.galet.CapaciteLimite) + QStringLiteral(" N"));
+    P.Print();
+    if (f.oscillateur)
+        P.Print();
+}
+
+void ImprimeGeometrie(const FeuilleGlobique& f)
+{
+    Imprimante& P = Printer();
+    const QString mm = QStringLiteral(" mm");
+    P.FontBold(true);
+    P.Print(Blancs(5) + Cadre(Texte(574), 35));
+    P.FontBold(false);
+    const QString L16 = QStringLiteral("Label16"), L17 = QStringLiteral("Label17"), L53 = QStringLiteral("Label53"),
+                  L73 = QStringLiteral("Label73"), L63 = QStringLiteral("Label63");
+    Ligne(Texte(575), N(Lu(f, L16, 3)) + Marque(f, L16) + mm);
+    if (!f.oscillateur) {
+        Ligne(Texte(576), N(Lu(f, L17, 3)) + Marque(f, L17) + mm);
+        Ligne(Texte(577), N(Lu(f, L53, 3)));
+        Ligne(Texte(578), N(Lu(f, L73, 3)));
+    } else {
+        Ligne(QStringLiteral("Ø mini rogné"), N(Lu(f, L17, 3)) + mm);
+        Ligne(Texte(576), N(Lu(f, L53, 3)) + Marque(f, L53) + mm);
+        Ligne(QStringLiteral("Largeur mini rognée"), N(Lu(f, L73, 3)) + mm);
+    }
+    Ligne(Texte(585), Str(Lu(f, L63, 2)) + Marque(f, L63) + QStringLiteral(" ") + Texte(173));
+    P.Print();
+
+    P.Print(Cadre(Cadre(Blancs(40) + Texte(579), 55) + Texte(580), 70) + Texte(581));
+    auto rangee = [&](int texte, const char* c1, const char* c2, const char* c3) {
+        QString l = Cadre(Blancs(5) + Texte(texte), 40);
+        if (c1)
+            l = Cadre(l + Cellule(f, QString::fromLatin1(c1)), 55);
+        else
+            l = Cadre(Blancs(5) + Texte(texte), 55);
+        l = Cadre(l + Cellule(f, QString::fromLatin1(c2)), 70);
+        l = Cadre(l + Cellule(f, QString::fromLatin1(c3)), 80);
+        P.Print(l + QStringLiteral("mm"));
+    };
+    if (!f.oscillateur)
+        rangee(597, "Label69", "Label52", "Label51");
+    rangee(583, "Label24", "Label25", "Label26");
+    rangee(598, nullptr, "Label29", "Label30");
+    P.Print();
+    P.Print();
+}
+
+void ImprimeCapaCalcules(const FeuilleGlobique& f)
+{
+    Imprimante& P = Printer();
+    Titre(Texte(586));
+    P.Print();
+    P.Print(Cadre(Cadre(Cadre(Cadre(Blancs(30) + QStringLiteral("  0%"), 40) + QStringLiteral("  25%"), 50)
+                              + QStringLiteral("  50%"),
+                          60)
+                      + QStringLiteral("  75%"),
+                  70)
+            + QStringLiteral(" 100%"));
+    auto rangee = [&](int texte, int premier) {
+        QString l = Cadre(Blancs(5) + Texte(texte), 30);
+        for (int k = 0; k < 4; ++k)
+            l += Cadre(f.legende(QStringLiteral("Label%1").arg(premier + k)), 10);
+        l += f.legende(QStringLiteral("Label%1").arg(premier + 4));
+        P.Print(l);
+    };
+    const bool o = f.oscillateur;
+    Titre(Texte(565) + QStringLiteral(" ") + Texte(600));
+    rangee(289, 74);
+    rangee(147, 79);
+    Titre(Texte(587));
+    rangee(289, 91);
+    rangee(589, 119);
+    rangee(599, 96);
+    rangee(641, o ? 144 : 126);
+    P.Print();
+    Titre(Texte(588));
+    Titre(Texte(641));
+    rangee(565, o ? 133 : 159);
+    rangee(587, o ? 138 : 164);
+    Titre(Texte(599));
+    rangee(565, 41);
+    rangee(587, 46);
+}
+
+void ImprimeCapacitesGlobique(const FeuilleGlobique& f)
+{
+    Imprimante& P = Printer();
+    const QString police = P.FontName();
+    const double taille = P.FontSize();
+    P.FontName(QStringLiteral("Courier New"));
+    P.FontSize(12);
+    ImprimeDonnees(f);
+    ImprimeGeometrie(f);
+    ImprimeCapaCalcules(f);
+    P.EndDoc();
+    P.FontName(police);
+    P.FontSize(taille);
+}

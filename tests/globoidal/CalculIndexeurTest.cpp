@@ -1,0 +1,220 @@
+// The indexer's calculation against values worked out by hand.
+#include "globoidal/CalculGlobique.h"
+#include "state/Etat.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+// GLB 125-like housing, roller KR 26, 8 rollers, 8 stops, 120 degrees, law MS.
+EntreesIndexeur Reference()
+{
+    EntreesIndexeur e;
+    e.Entraxe = 125;
+    e.RayonTourelle = 90;
+    e.InertieTourelle = 0.06;
+    e.Precontrainte = 15;
+    e.NbArrets = 8;
+    e.NbGalets = 8;
+    e.AngleIndexage = 120;
+    e.DiametreGalet = 26;
+    e.HauteurGalet = 12;
+    e.CapaciteB10 = 4900;
+    e.CapaciteLimite = 7100;
+    e.CapaciteArbreEntree = 200;
+    e.Symetrie = 0.5;
+    e.NomLoi = QStringLiteral("MS");
+    e.CoefsTable = std::array<double, 3>{0.25, 0, 0.75};
+    e.Boitier = 4;
+    e.CodeGalet = 4;
+    return e;
+}
+
+double Nombre(const ResultatIndexeur& r, const char* nom) { return r.champs.at(QString::fromLatin1(nom)).texte.toDouble(); }
+
+} // namespace
+
+TEST(Arrondi, DemiVersLePair)
+{
+    EXPECT_DOUBLE_EQ(ArrondiGlobique(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(ArrondiGlobique(2.5, 0), 2);
+    EXPECT_DOUBLE_EQ(ArrondiGlobique(3.5, 0), 4);
+    EXPECT_EQ(TexteResultat(-0.0), QStringLiteral("0"));
+    EXPECT_EQ(TexteResultat(4.055 * 25.4), QStringLiteral("102.997"));
+}
+
+TEST(LoiIndexeur, ConstantesEtExtremites)
+{
+    // MS: the table's Ca 5.52796 and Cv 1.75960 come back from the widths alone.
+    LoiIndexeur loi;
+    loi.w1 = 0.25;
+    loi.w3 = 0.75;
+    ASSERT_TRUE(loi.Prepare());
+    EXPECT_NEAR(loi.Ca, 5.52796, 1e-5);
+    EXPECT_NEAR(loi.Cv, 1.75960, 1e-5);
+    const struct {
+        double c, x, s, v;
+    } cas[] = {{0.5, 0, 0, 0}, {0.5, 0.5, 0.5, 1.75960}, {0.5, 1, 1, 0}, {0.3, 0.3, 0.3, 1.75960}, {0.7, 0.7, 0.7, 1.75960}};
+    for (const auto& k : cas) {
+        loi.c = k.c;
+        const LigneLoiGlobique r = loi.Evalue(k.x);
+        EXPECT_NEAR(r.s, k.s, 1e-9) << k.c << " " << k.x;
+        EXPECT_NEAR(r.v, k.v, 1e-5) << k.c << " " << k.x;
+    }
+    // No zone 3 (w3 = 0): no division by it at the zone boundary.
+    LoiIndexeur mt;
+    mt.w1 = 0.5;
+    mt.w2 = 0.5;
+    ASSERT_TRUE(mt.Prepare());
+    EXPECT_TRUE(std::isfinite(mt.Evalue(0.5).a));
+    // All widths zero: no law, refused rather than divided by zero.
+    LoiIndexeur vide;
+    EXPECT_FALSE(vide.Prepare());
+}
+
+TEST(CalculIndexeur, EnveloppeRayonPrimitifEtInertie)
+{
+    TravailIndexeur t;
+    const ResultatIndexeur r = CalculaCapaciteIndexador(Reference(), t);
+    ASSERT_TRUE(r.accepte) << r.refus.toStdString();
+    // ri = 85 mm, gi = 8.797 deg: 2 (125 - 85 cos 36.203 deg).
+    EXPECT_NEAR(Nombre(r, "Label16"), 112.820, 0.002);
+    // Gap at the turret radius: 2 (90 sin 22.5 - 13 cos 22.5).
+    EXPECT_NEAR(Nombre(r, "Label52"), 44.862, 0.002);
+    EXPECT_NEAR(Nombre(r, "Text17"), 96, 1e-9);
+    // 8 x 6.30168e-5 x D^2 H (rp^2 + D^2/8 + H^2/12) + 0.06, in inches.
+    EXPECT_NEAR(Nombre(r, "Text18"), 0.0636, 1e-9);
+    EXPECT_EQ(r.champs.at(QStringLiteral("Label53")).texte, QStringLiteral("1"));
+    EXPECT_EQ(r.champs.at(QStringLiteral("Label73")).texte, QStringLiteral("1"));
+    // Input shaft at 0 % inertia: 0.9 x 120/360 x 8 / Cv x 200 x 8.85 lbf in, in Nm.
+    EXPECT_NEAR(Nombre(r, "Label119"), 0.9 * 120 / 360 * 8 / 1.759603 * 200 * 8.85 * 0.112985, 0.01);
+    EXPECT_NEAR(Nombre(r, "Label119"), 272.77, 0.02);
+}
+
+TEST(CalculIndexeur, TypeDeCameEtPassages)
+{
+    const struct {
+        double arrets, galets;
+        const char* type;
+        const char* passages;
+    } cas[] = {{4, 8, "1", "2"}, {12, 8, "1.5", "1"}, {16, 8, "2", "1"}, {8, 8, "1", "1"}};
+    for (const auto& k : cas) {
+        EntreesIndexeur e = Reference();
+        e.NbArrets = k.arrets;
+        e.NbGalets = k.galets;
+        TravailIndexeur t;
+        const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+        ASSERT_TRUE(r.accepte) << k.arrets;
+        EXPECT_EQ(r.champs.at(QStringLiteral("Label53")).texte, QString::fromLatin1(k.type));
+        EXPECT_EQ(r.champs.at(QStringLiteral("Label73")).texte, QString::fromLatin1(k.passages));
+    }
+}
+
+TEST(CalculIndexeur, RayonPrimitifSelonBoitier)
+{
+    const struct {
+        int boitier, galet;
+        double arrets, galets, angle, rp; // rp in mm
+    } cas[] = {{4, 4, 8, 8, 120, 96},   {7, 4, 8, 8, 120, 90},   {0, 4, 8, 8, 120, 90},
+               {5, 13, 8, 8, 120, 102.997}, {13, 4, 8, 8, 150, 7.5 * 25.4 + 6}, {13, 4, 8, 8, 120, 96},
+               {13, 4, 16, 8, 300, 96}, {13, 4, 16, 8, 280, 7.5 * 25.4 + 6}, {13, 4, 8, 8, 210, 96}};
+    for (const auto& k : cas) {
+        EntreesIndexeur e = Reference();
+        e.Boitier = k.boitier;
+        e.CodeGalet = k.galet;
+        e.NbArrets = k.arrets;
+        e.NbGalets = k.galets;
+        e.AngleIndexage = k.angle;
+        if (k.boitier == 13)
+            e.Entraxe = 260;
+        TravailIndexeur t;
+        const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+        ASSERT_TRUE(r.accepte) << k.boitier;
+        EXPECT_NEAR(Nombre(r, "Text17"), k.rp, 1e-9) << k.boitier << " " << k.angle;
+    }
+}
+
+TEST(CalculIndexeur, NiveauxInertieEtLimites)
+{
+    TravailIndexeur t;
+    const ResultatIndexeur r = CalculaCapaciteIndexador(Reference(), t);
+    ASSERT_TRUE(r.accepte);
+    for (int l = 1; l <= 5; ++l) {
+        EXPECT_EQ(t.TableCapacites[l][13], (l - 1) * 25.0);
+        const auto& T = t.TableCapacites[l];
+        // Combination: the mechanism is never stronger than its weakest part.
+        EXPECT_LE(T[16], T[9]);
+        EXPECT_LE(T[16], T[10]);
+        EXPECT_LE(T[14], T[6]);
+        EXPECT_LE(T[14], T[7]);
+        EXPECT_LE(T[17], T[9]);
+        EXPECT_GT(T[6], 0);
+        EXPECT_LT(T[6], DepartMinimum);
+    }
+    // The nitrided limit sits between the nitrided and hardened cam limits.
+    for (int l = 1; l <= 5; ++l)
+        EXPECT_LE(t.TableCapacites[l][11], t.TableCapacites[l][10]);
+    // 0 %: a constant torque; the roller's peak force is the same whatever the law's acceleration.
+    EXPECT_GT(t.FacteursLoi[5], 0);
+}
+
+TEST(CalculIndexeur, DiviseursNulsRefuses)
+{
+    Etat.Textes.clear();
+    for (int n = 0; n <= 700; ++n)
+        Etat.Textes << QStringLiteral("T%1").arg(n);
+    const struct {
+        const char* quoi;
+        void (*change)(EntreesIndexeur&);
+        int focus;
+    } cas[] = {{"hauteur 0", [](EntreesIndexeur& e) { e.HauteurGalet = 0; }, 9},
+               {"diametre 0", [](EntreesIndexeur& e) { e.DiametreGalet = 0; }, 8},
+               {"arrets 0", [](EntreesIndexeur& e) { e.NbArrets = 0; }, 5},
+               {"loi inconnue", [](EntreesIndexeur& e) { e.CoefsTable.reset(); }, 13},
+               {"MS_Spe sans largeurs",
+                [](EntreesIndexeur& e) {
+                    e.NomLoi = QStringLiteral("MS_Spe");
+                    e.CoefSpeA = e.CoefSpeB = e.CoefSpeC = 0;
+                    e.CoefSpeC = 0;
+                },
+                13},
+               {"fichier absent", [](EntreesIndexeur& e) { e.NomLoi = QStringLiteral("Fichier"); }, 0}};
+    for (const auto& k : cas) {
+        EntreesIndexeur e = Reference();
+        k.change(e);
+        TravailIndexeur t;
+        const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+        EXPECT_FALSE(r.accepte) << k.quoi;
+        EXPECT_FALSE(r.refus.isEmpty()) << k.quoi;
+        EXPECT_EQ(r.focus, k.focus) << k.quoi;
+    }
+}
+
+TEST(CalculIndexeur, FichierDeLoi)
+{
+    // A cycloidal rise written over 120 degrees (rows 0..240), then "1;0;0".
+    EntreesIndexeur e = Reference();
+    e.NomLoi = QStringLiteral("Fichier");
+    e.Fichier.resize(721);
+    const double pi = 3.14159265358979323846;
+    for (int r = 0; r <= 720; ++r) {
+        if (r < 241) {
+            const double x = r / 240.0;
+            e.Fichier[r] = {x - std::sin(2 * pi * x) / (2 * pi), 1 - std::cos(2 * pi * x), 2 * pi * std::sin(2 * pi * x)};
+        } else {
+            e.Fichier[r] = {1, 0, 0};
+        }
+    }
+    e.Fichier[240] = {1, 0, 0};
+    TravailIndexeur t;
+    const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+    ASSERT_TRUE(r.accepte) << r.refus.toStdString();
+    ASSERT_TRUE(r.TexteAngleFichier);
+    EXPECT_EQ(*r.TexteAngleFichier, QStringLiteral("120"));
+    EXPECT_EQ(*r.AngleIndexageFichier, 120);
+    EXPECT_NEAR(t.Cv, 2, 1e-3);
+    EXPECT_NEAR(t.Ca, 2 * pi, 1e-3);
+    // The same cam as with the analytic cycloid: the same shaft limit at 0 %.
+    EXPECT_NEAR(Nombre(r, "Label119"), 0.9 * 120 / 360 * 8 / 2 * 200 * 8.85 * 0.112985, 0.05);
+}

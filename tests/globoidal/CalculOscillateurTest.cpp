@@ -1,0 +1,197 @@
+// The oscillator's calculation against values worked out by hand.
+#include "globoidal/CalculGlobique.h"
+#include "state/Etat.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+DefinitionLoi LoiMS()
+{
+    DefinitionLoi l;
+    l.NomLoi = QStringLiteral("MS");
+    l.CodeMan = 5;
+    l.CoefA = 0.25;
+    l.CoefC = 0.75;
+    l.CoefS = 0.5;
+    return l;
+}
+
+// 4 rollers 40 degrees apart, swing 60 degrees, zones 120/60/120/60, housing 3.
+void Prepare()
+{
+    ReinitialiseEtat();
+    Etat.Textes.clear();
+    for (int n = 0; n <= 700; ++n)
+        Etat.Textes << QStringLiteral("T%1").arg(n);
+    auto& d = Etat.DonneesOscillateurGlobique;
+    d.Boitier = 3;
+    d.Entraxe = 160;
+    d.RayonTourelle = 112;
+    d.InertieTourelle = 0.15;
+    d.NbGalets = 4;
+    d.AngleEntreGalets = 40;
+    d.AngleSortie = 60;
+    d.AngleA = 120;
+    d.AngleB = 60;
+    d.AngleC = 120;
+    d.AngleD = 60;
+    d.CapaciteArbreEntree = 400;
+    Etat.GaletChoisi = {QStringLiteral("KR 26"), 26, 12, 4900, 7100, 4};
+    Etat.Precontrainte = 15;
+    Etat.LoiEdition.assign(4, DefinitionLoi{});
+    Etat.LoiEdition[1] = LoiMS();
+    Etat.LoiEdition[2] = LoiMS();
+}
+
+double Nombre(const ResultatOscillateur& r, const char* nom) { return r.champs.at(QString::fromLatin1(nom)).texte.toDouble(); }
+
+} // namespace
+
+TEST(LoiZoneOscillateur, ConstantesDesDeuxFamilles)
+{
+    const struct {
+        int code;
+        double a, b, c, acc, cv;
+    } cas[] = {{5, 0.25, 0, 0.75, 5.52796, 1.75960},   // MS
+               {9, 0.25, 0, 0.75, 5.21457, 1.65985},   // MSH
+               {12, 0.125, 0, 0.375, 7.84190, 1.24808}, // MSHC50
+               {1, 0.5, 0, 0.5, 6.28319, 2}};           // CYC
+    for (const auto& k : cas) {
+        LoiZoneOscillateur l;
+        l.code = k.code;
+        l.w1 = k.a;
+        l.w2 = k.b;
+        l.w3 = k.c;
+        l.w4 = 1 - k.a - k.b - k.c;
+        ASSERT_TRUE(l.Prepare()) << k.code;
+        EXPECT_NEAR(l.AccMax, k.acc, 1e-4) << k.code;
+        EXPECT_NEAR(l.Cv, k.cv, 1e-4) << k.code;
+        // The rise ends at the full swing, at rest.
+        const LigneLoiGlobique fin = l.Evalue(1);
+        EXPECT_NEAR(fin.s, 1, 1e-6) << k.code;
+        EXPECT_NEAR(fin.v, 0, 1e-6) << k.code;
+    }
+}
+
+TEST(CalculOscillateur, DimensionsDeCame)
+{
+    Prepare();
+    TravailOscillateur t;
+    const ResultatOscillateur r = CalculeOscillateur(t);
+    ASSERT_TRUE(r.accepte) << r.refus.toStdString();
+    // Flank 3 = 20 + 0.75 D / RG in degrees = 29.47, to the next half degree 29.5, raised to flank 2 = 30.
+    EXPECT_NEAR(Nombre(r, "Label16"), 111.62, 0.011);
+    EXPECT_NEAR(Nombre(r, "Label53"), 100.68, 0.011);
+    for (int l = 1; l <= 5; ++l)
+        EXPECT_EQ(t.TableCapacites[13][l], (l - 1) * 25.0);
+    // Both zones with MS: 0 % shaft ratio 0.9 x 120 / 60 / Cv.
+    EXPECT_NEAR(t.TableCapacites[0][1], 0.9 * 120 / 60 / 1.759603, 1e-5);
+    EXPECT_NEAR(Nombre(r, "Label119"), 400 * 0.9 * 120 / 60 / 1.759603, 0.02);
+}
+
+TEST(CalculOscillateur, AngleEntreFlancs)
+{
+    const struct {
+        int sortie;
+        bool accepte;
+    } cas[] = {{136, true}, {137, false}};
+    for (const auto& k : cas) {
+        Prepare();
+        auto& d = Etat.DonneesOscillateurGlobique;
+        d.NbGalets = 2;
+        d.AngleEntreGalets = 0;
+        d.AngleSortie = k.sortie; // flank 1 = sortie / 2
+        TravailOscillateur t;
+        const ResultatOscillateur r = CalculeOscillateur(t);
+        EXPECT_EQ(r.accepte, k.accepte) << k.sortie << r.refus.toStdString();
+        if (!k.accepte)
+            EXPECT_EQ(r.refus, QStringLiteral("Angle entre flancs trop grand"));
+        // The printed coefficients are kept even when refused.
+        EXPECT_DOUBLE_EQ(t.CoefA1, 0.25);
+    }
+}
+
+TEST(CalculOscillateur, ArbreEtNiveaux)
+{
+    Prepare();
+    TravailOscillateur t;
+    ASSERT_TRUE(CalculeOscillateur(t).accepte);
+    for (int l = 1; l <= 5; ++l) {
+        const auto& TC = t.TableCapacites;
+        EXPECT_LE(TC[16][l], TC[18][l]);
+        EXPECT_LE(TC[16][l], TC[9][l]);
+        EXPECT_LE(TC[17][l], TC[18][l]);
+        EXPECT_LE(TC[14][l], TC[6][l]);
+    }
+    // No input-shaft capacity: the mechanism's limits drop to 0 at every level.
+    Prepare();
+    Etat.DonneesOscillateurGlobique.CapaciteArbreEntree = 0;
+    const ResultatOscillateur r = CalculeOscillateur(t);
+    ASSERT_TRUE(r.accepte);
+    for (int l = 1; l <= 5; ++l) {
+        EXPECT_EQ(t.TableCapacites[16][l], 0);
+        EXPECT_EQ(t.TableCapacites[17][l], 0);
+    }
+}
+
+TEST(CalculOscillateur, RefusOrdonnes)
+{
+    const struct {
+        const char* quoi;
+        void (*change)();
+    } cas[] = {{"zone A nulle", [] { Etat.DonneesOscillateurGlobique.AngleA = 0; }},
+               {"hauteur nulle", [] { Etat.GaletChoisi.HauteurGalet = 0; }},
+               {"largeurs nulles",
+                [] {
+                    Etat.LoiEdition[1].NomLoi = QStringLiteral("MS_Spe");
+                    Etat.LoiEdition[1].CoefA = Etat.LoiEdition[1].CoefC = 0;
+                }},
+               {"fichier sans ligne active",
+                [] {
+                    Etat.LoiEdition[1].NomLoi = QStringLiteral("Fichier");
+                    Etat.PointsNormalises.assign(722, PointCinematique{});
+                }}};
+    for (const auto& k : cas) {
+        Prepare();
+        k.change();
+        TravailOscillateur t;
+        const ResultatOscillateur r = CalculeOscillateur(t);
+        EXPECT_FALSE(r.accepte) << k.quoi;
+        EXPECT_FALSE(r.refus.isEmpty()) << k.quoi;
+    }
+}
+
+TEST(CalculOscillateur, FichierDeLoiSigne)
+{
+    // Rise over 120 degrees, dwell 60, return over 120, dwell 60, by half degrees, signs kept;
+    // velocities per unit of the 300 degrees the file moves over.
+    Prepare();
+    const double pi = 3.14159265358979323846;
+    auto& pts = Etat.PointsNormalises;
+    pts.assign(722, PointCinematique{});
+    for (int r = 0; r <= 720; ++r) {
+        const double angle = r / 2.0;
+        const double k = 300.0 / 120; // law per unit of the moving part of the turn (0 to 300 degrees)
+        if (angle <= 120) {
+            const double x = angle / 120;
+            pts[r] = {x - std::sin(2 * pi * x) / (2 * pi), k * (1 - std::cos(2 * pi * x)), k * k * 2 * pi * std::sin(2 * pi * x)};
+        } else if (angle <= 180) {
+            pts[r] = {1, 0, 0};
+        } else if (angle <= 300) {
+            const double x = (angle - 180) / 120;
+            pts[r] = {1 - (x - std::sin(2 * pi * x) / (2 * pi)), -k * (1 - std::cos(2 * pi * x)),
+                      -k * k * 2 * pi * std::sin(2 * pi * x)};
+        }
+    }
+    Etat.LoiEdition[1].NomLoi = QStringLiteral("Fichier");
+    Etat.LoiEdition[1].CodeMan = 13;
+    TravailOscillateur t;
+    const ResultatOscillateur r = CalculeOscillateur(t);
+    ASSERT_TRUE(r.accepte) << r.refus.toStdString();
+    // The 0 % factor of each zone is the peak velocity of the cycloid over its zone: 2.
+    EXPECT_NEAR(t.TableLoisZones[0][0][5], 2, 0.01);
+    EXPECT_NEAR(t.TableLoisZones[1][0][5], 0, 1e-9); // the return's velocity is negative in this convention
+    EXPECT_GT(Nombre(r, "Label74"), 0);
+}

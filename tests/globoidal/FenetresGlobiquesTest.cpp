@@ -1,0 +1,325 @@
+// The two windows offscreen, their catalogue against a copy of the database, and the
+// printed study through the recording printer and one PDF.
+#include "globoidal/GlobiqueIndexeur.h"
+#include "globoidal/GlobiqueOscillateur.h"
+#include "platform/Base.h"
+#include "platform/Dialogues.h"
+#include "platform/Imprimante.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+#include "support/Support.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+QString T(int n) { return QStringLiteral("T%1").arg(n); }
+
+class FenetresGlobiques : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale::c());
+        dossier = std::make_unique<DossierProgramme>();
+        dossier->OuvreBase();
+        for (int n = 0; n <= 700; ++n)
+            Etat.Textes << T(n);
+        Etat.NbTextes = 700;
+        Etat.LangueTravail = QStringLiteral("Français");
+        DialoguesScriptes::Efface();
+        ImprimanteScriptee::Enregistre();
+        ImprimanteScriptee::Efface();
+    }
+    void TearDown() override
+    {
+        GlobiqueIndexeur::Decharge();
+        GlobiqueOscillateur::Decharge();
+        ImprimanteScriptee::Desactive();
+        dossier.reset();
+    }
+    std::vector<QString> Messages()
+    {
+        std::vector<QString> m;
+        for (const auto& message : DialoguesScriptes::Messages())
+            m.push_back(message.texte);
+        DialoguesScriptes::Efface();
+        return m;
+    }
+    static void Choisit(QComboBox* liste, const QString& texte) { liste->setCurrentText(texte); }
+
+    // A complete indexer study: GLB 125, KR 26, 8 stops and rollers, 120 degrees, law MS.
+    GlobiqueIndexeur* IndexeurPret()
+    {
+        GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+        Choisit(f->DerouleModeles, QStringLiteral("GLB 125"));
+        f->DerouleModeles_KeyPress();
+        Choisit(f->DerouleGalets, QStringLiteral("KR 26"));
+        f->DerouleGalets_LostFocus();
+        f->Text5->setText(QStringLiteral("8"));
+        f->Text6->setText(QStringLiteral("8"));
+        f->Text7->setText(QStringLiteral("120"));
+        Choisit(f->DerouleLois, QStringLiteral("MS"));
+        f->DerouleLois_LostFocus();
+        return f;
+    }
+
+    std::unique_ptr<DossierProgramme> dossier;
+};
+} // namespace
+
+TEST_F(FenetresGlobiques, CatalogueDesModeles)
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    ASSERT_GT(f->DerouleModeles->count(), 10);
+    EXPECT_EQ(f->DerouleLois->findText(QStringLiteral("MSH")), -1);
+    EXPECT_GE(f->DerouleLois->findText(QStringLiteral("Fichier")), 0);
+    // Right after the load the lookup is closed: leaving the list changes nothing.
+    Choisit(f->DerouleModeles, QStringLiteral("GLB 125"));
+    f->DerouleModeles_LostFocus();
+    EXPECT_TRUE(f->Text1->text().isEmpty());
+    f->DerouleModeles_KeyPress();
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("125"));
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("90"));
+    EXPECT_DOUBLE_EQ(Val(f->Text3->text()), 0.06);
+    EXPECT_EQ(Etat.DonneesIndexeurGlobique.Boitier, 4);
+    // Empty limits read "0".
+    Choisit(f->DerouleModeles, QStringLiteral("GLO Spécial"));
+    f->DerouleModeles_KeyPress();
+    EXPECT_EQ(f->Text12->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->Text20->text(), QStringLiteral("0"));
+    // A name not in the table keeps the limits and empties the rest.
+    f->Text12->setText(QStringLiteral("77"));
+    Choisit(f->DerouleModeles, QStringLiteral("glb 125"));
+    f->DerouleModeles_KeyPress();
+    EXPECT_TRUE(f->Text1->text().isEmpty());
+    EXPECT_EQ(f->Text12->text(), QStringLiteral("77"));
+    EXPECT_EQ(Etat.DonneesIndexeurGlobique.Boitier, 0);
+}
+
+TEST_F(FenetresGlobiques, AjoutDeModele)
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    const struct {
+        const char *nom, *entraxe, *rayon, *inertie;
+        int message; // 0: added
+    } cas[] = {{"", "100", "70", "0.1", 546},       {"Neuf", "0", "70", "0.1", 547}, {"Neuf", "-5", "70", "0.1", 547},
+               {"Neuf", "100", "0", "0.1", 548},    {"Neuf", "100", "70", "0", 549}, {"GLB 125", "100", "70", "0.1", 550},
+               {"Neuf", "100", "70", "0.1", 0}};
+    Etat.DonneesIndexeurGlobique.CapaciteArbreEntree = 321;
+    for (const auto& k : cas) {
+        Choisit(f->DerouleModeles, QString::fromUtf8(k.nom));
+        f->Text1->setText(QString::fromLatin1(k.entraxe));
+        f->Text2->setText(QString::fromLatin1(k.rayon));
+        f->Text3->setText(QString::fromLatin1(k.inertie));
+        f->Text12->setText(QStringLiteral("999")); // not what is stored
+        f->GardeModele_Click();
+        const auto m = Messages();
+        if (k.message) {
+            ASSERT_EQ(m.size(), 1u) << k.nom;
+            EXPECT_EQ(m[0], T(k.message));
+        } else {
+            EXPECT_TRUE(m.empty());
+        }
+    }
+    Recordset* r = Etat.RecordsetMecanismesGlobique;
+    r->SetIndex(QStringLiteral("Modele"));
+    r->Seek(QStringLiteral("="), QStringLiteral("Neuf"));
+    ASSERT_FALSE(r->NoMatch());
+    EXPECT_DOUBLE_EQ(r->Champ(QStringLiteral("CapacitéArbreEntree")).toDouble(), 321);
+    EXPECT_EQ(r->Champ(QStringLiteral("Boitier")).toInt(), 0);
+    EXPECT_GE(f->DerouleModeles->findText(QStringLiteral("Neuf")), 0);
+}
+
+TEST_F(FenetresGlobiques, IndexeurControlesEtCalcul)
+{
+    GlobiqueIndexeur* f = IndexeurPret();
+    EXPECT_EQ(f->Text8->text(), QStringLiteral("26"));
+    const struct {
+        QLineEdit* champ;
+        const char* valeur;
+        int message; // 0: accepted
+    } cas[] = {{f->Text6, "4", 537}, {f->Text6, "5.5", 537}, {f->Text6, "0", 69}, {f->Text7, "361", 623},
+               {f->Text7, "-3", 623}, {f->Text13, "0.95", -1}, {f->Text6, "8", 0}};
+    for (const auto& k : cas) {
+        const QString avant = k.champ->text();
+        k.champ->setText(QString::fromLatin1(k.valeur));
+        f->Calculer_Click();
+        const auto m = Messages();
+        if (k.message == 0) {
+            EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0].toStdString());
+        } else {
+            ASSERT_EQ(m.size(), 1u) << k.valeur;
+            if (k.message > 0)
+                EXPECT_EQ(m[0], T(k.message));
+            EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+        }
+        EXPECT_FALSE(Etat.Erreur);
+        if (k.message)
+            k.champ->setText(avant);
+    }
+    EXPECT_TRUE(Etat.ResultatsPrets);
+    EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    EXPECT_TRUE(f->Frame8->isEnabled());
+    EXPECT_EQ(f->SSTab1->currentIndex(), 1);
+    EXPECT_NEAR(f->findChild<QLabel*>(QStringLiteral("Label16"))->text().toDouble(), 112.82, 0.002);
+    EXPECT_EQ(f->Text17->text(), QStringLiteral("96"));
+    // Captions follow the working language, the third tab keeps its own.
+    EXPECT_EQ(f->SSTab1->tabText(1), T(553));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label88"))->text(), QStringLiteral("0% ") + T(343));
+    // A refusal after a success keeps the earlier results.
+    f->Text7->setText(QStringLiteral("400"));
+    f->Calculer_Click();
+    Messages();
+    EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    f->Quitter_Click();
+    EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+    EXPECT_FALSE(Etat.ResultatsPrets);
+}
+
+TEST_F(FenetresGlobiques, LoiSpecialeEtFichier)
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    f->show();
+    Choisit(f->DerouleLois, QStringLiteral("MS_Spe"));
+    f->DerouleLois_LostFocus();
+    EXPECT_FALSE(f->LoiSpeciale->isHidden());
+    EXPECT_FALSE(f->Calculer->isEnabled());
+    const struct {
+        const char *a, *b, *c;
+        bool accepte;
+    } cas[] = {{"0", "0", "0", false}, {"0.25", "0.25", "0.5", true}};
+    for (const auto& k : cas) {
+        f->Text14->setText(QString::fromLatin1(k.a));
+        f->Text15->setText(QString::fromLatin1(k.b));
+        f->Text16->setText(QString::fromLatin1(k.c));
+        f->Ok_Click();
+        const auto m = Messages();
+        EXPECT_EQ(m.empty(), k.accepte);
+        EXPECT_EQ(f->Calculer->isEnabled(), k.accepte);
+    }
+    // The law point file dialog cancelled: no file, the law list keeps the focus.
+    DialoguesScriptes::AjouteFichier(QString());
+    Choisit(f->DerouleLois, QStringLiteral("Fichier"));
+    f->DerouleLois_LostFocus();
+    EXPECT_TRUE(f->NomFichierLoi.isEmpty());
+}
+
+TEST_F(FenetresGlobiques, ImpressionIndexeur)
+{
+    GlobiqueIndexeur* f = IndexeurPret();
+    f->Calculer_Click();
+    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    Printer().FontName(QStringLiteral("Arial"));
+    Printer().FontSize(9);
+    f->ImprimeCapacites_Click();
+    EXPECT_EQ(Printer().FontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(Printer().FontSize(), 9);
+    const auto& docs = ImprimanteScriptee::Documents();
+    ASSERT_EQ(docs.size(), 1u);
+    QStringList lignes;
+    for (const auto& page : docs[0].pages)
+        for (const auto& l : page.Lignes())
+            lignes << l.texte;
+    auto trouve = [&](const QString& debut) {
+        for (const QString& l : lignes)
+            if (l.startsWith(debut))
+                return l;
+        return QString();
+    };
+    // Data rows: the colon at column 41, the value item from column 43.
+    const QString entraxe = trouve(QStringLiteral("     T171"));
+    ASSERT_FALSE(entraxe.isEmpty());
+    EXPECT_EQ(entraxe.mid(40, 2), QStringLiteral(": "));
+    EXPECT_EQ(entraxe.mid(42), QStringLiteral(" 125  mm"));
+    EXPECT_EQ(trouve(QStringLiteral("          T568")).mid(42), NombreImprime(0.125));
+    // Geometry table: the thickness row's cells at columns 41, 56 and 71, "mm" at 81.
+    const QString epaisseur = trouve(QStringLiteral("     T583"));
+    ASSERT_EQ(epaisseur.size(), 82);
+    EXPECT_EQ(epaisseur.mid(80), QStringLiteral("mm"));
+    EXPECT_EQ(epaisseur.mid(40, 1), QStringLiteral(" "));
+    // Capacity rows: five captions from columns 31, 41, 51, 61 and 71.
+    const QString galet = trouve(QStringLiteral("     T289"));
+    ASSERT_GE(galet.size(), 71);
+    EXPECT_EQ(galet.mid(30, 10).trimmed(), f->Legende(QStringLiteral("Label74")).left(10));
+    EXPECT_EQ(galet.mid(70), f->Legende(QStringLiteral("Label78")));
+    // One PDF of the same study.
+    ImprimanteScriptee::VersPdf(dossier->Chemin());
+    f->ImprimeCapacites_Click();
+    const QStringList pdf = ImprimanteScriptee::FichiersPdf();
+    ASSERT_EQ(pdf.size(), 1);
+    EXPECT_TRUE(LitFichier(pdf[0]).startsWith("%PDF"));
+}
+
+TEST_F(FenetresGlobiques, OscillateurZonesEtCalcul)
+{
+    GlobiqueOscillateur* f = GlobiqueOscillateur::Instance();
+    f->show();
+    const struct {
+        const char *a, *b, *c;
+        const char* d;
+        bool conseil;
+        const char* lois;
+        bool message;
+    } cas[] = {{"180", "0", "180", "0", true, "SHM , CYC", false},
+               {"120", "60", "180", "0", true, "MSH , MSHC ...", false},
+               {"90", "90", "90", "90", false, "", false},
+               {"200", "100", "100", "-40", false, "", true}};
+    for (const auto& k : cas) {
+        f->Text7->setText(QString::fromLatin1(k.a));
+        f->Text19->setText(QString::fromLatin1(k.b));
+        f->Text22->setText(QString::fromLatin1(k.c));
+        f->ControleAnglesZones();
+        EXPECT_EQ(f->Label1->text(), QString::fromLatin1(k.d));
+        EXPECT_EQ(Messages().size(), k.message ? 1u : 0u);
+        if (!k.message) {
+            EXPECT_EQ(!f->Label127->isHidden(), k.conseil);
+            if (k.conseil)
+                EXPECT_EQ(f->Label127->text(), QString::fromLatin1(k.lois));
+        }
+    }
+    f->Text7->setText(QStringLiteral("120"));
+    f->Text19->setText(QStringLiteral("60"));
+    f->Text22->setText(QStringLiteral("120"));
+    f->ControleAnglesZones();
+    Choisit(f->DerouleModeles, QStringLiteral("GLO 160"));
+    f->DerouleModeles_KeyPress();
+    Choisit(f->DerouleGalets, QStringLiteral("KR 26"));
+    f->DerouleGalets_LostFocus();
+    f->Text6->setText(QStringLiteral("4"));
+    f->Text27->setText(QStringLiteral("40"));
+    f->Text5->setText(QStringLiteral("60"));
+    Choisit(f->DerouleLois1, QStringLiteral("MS"));
+    f->DerouleLois1_LostFocus();
+    Choisit(f->DerouleLois2, QStringLiteral("MSH"));
+    f->DerouleLois2_LostFocus();
+    EXPECT_EQ(Etat.LoiEdition[2].CodeMan, 9);
+    f->Calculer_Click();
+    const auto m = Messages();
+    EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0].toStdString());
+    EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+    EXPECT_FALSE(f->Legende(QStringLiteral("Label16")).isEmpty());
+    // The angle between rollers must be a number.
+    f->Text27->setText(QStringLiteral("abc"));
+    f->Calculer_Click();
+    const auto refus = Messages();
+    ASSERT_EQ(refus.size(), 1u);
+    EXPECT_EQ(refus[0], QStringLiteral("L'angle entre les galets est incorrect"));
+    // The printout: the zone angles as four whole numbers, the two law columns.
+    f->Text27->setText(QStringLiteral("40"));
+    f->ImprimeCapacites_Click();
+    const auto& docs = ImprimanteScriptee::Documents();
+    ASSERT_EQ(docs.size(), 1u);
+    QString zones;
+    for (const auto& l : docs[0].pages[0].Lignes())
+        if (l.texte.startsWith(QStringLiteral("     T270")))
+            zones = l.texte;
+    EXPECT_EQ(zones.mid(42), QStringLiteral(" 120 / 60 / 120 / 60  Degrés"));
+}
