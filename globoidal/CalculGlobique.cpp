@@ -1,6 +1,7 @@
 #include "CalculGlobique.h"
 
 #include "platform/Nombres.h"
+#include "state/Etat.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -30,7 +31,7 @@ QString TexteResultat(double valeur)
 }
 
 QString MessageFichierInconnu() { return QStringLiteral("Fichier inconnu"); }
-QString MessageFichierIncomplet() { return QStringLiteral("Fichier de loi incomplet ou illisible"); }
+QString MessageFichierIncomplet() { return Texte(708); }
 
 bool LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>& lignes, QString& raison)
 {

@@ -162,7 +162,7 @@ TEST(CalculIndexeur, NiveauxInertieEtLimites)
 TEST(CalculIndexeur, DiviseursNulsRefuses)
 {
     Etat.Textes.clear();
-    for (int n = 0; n <= 700; ++n)
+    for (int n = 0; n <= 800; ++n)
         Etat.Textes << QStringLiteral("T%1").arg(n);
     const struct {
         const char* quoi;

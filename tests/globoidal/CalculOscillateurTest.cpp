@@ -23,7 +23,7 @@ void Prepare()
 {
     ReinitialiseEtat();
     Etat.Textes.clear();
-    for (int n = 0; n <= 700; ++n)
+    for (int n = 0; n <= 800; ++n)
         Etat.Textes << QStringLiteral("T%1").arg(n);
     auto& d = Etat.DonneesOscillateurGlobique;
     d.Boitier = 3;
