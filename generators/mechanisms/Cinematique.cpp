@@ -170,3 +170,159 @@ int CalculeExcentrique(double emm, double Rmm, double rmm, double N, ResultatMec
     resultat = r;
     return 0;
 }
+
+std::vector<PasAngulaire> PasEngagement(const ResultatMecanisme& r)
+{
+    std::vector<PasAngulaire> pas;
+    const double debut = r.AngleEngagement, fin = r.AngleDegagement;
+    if (!std::isfinite(debut) || !std::isfinite(fin) || fin < debut)
+        return pas;
+    const int premiere = static_cast<int>(std::nearbyint(debut));
+    for (int k = 0; debut + k <= fin; ++k) {
+        const int j = premiere + k;
+        if (j < 0 || j > DerniereLigneCinematique)
+            break;
+        pas.push_back({debut + k, j});
+    }
+    return pas;
+}
+
+double EntraxeCroixMalte(double R, double N)
+{
+    return N == 0 ? 0 : R / std::sin(Pi() / N);
+}
+
+int CalculeCroixMalte(double R, double N, double n, ResultatMecanisme& resultat)
+{
+    if (!(N >= 3))
+        return TexteArretsInsuffisants;
+    if (R == 0 || n == 0)
+        return TexteDonneeNulle;
+    // A negative radius would give a negative centre distance and a mirrored sketch.
+    if (R < 0)
+        return TexteGeometrieImpossible;
+    const double E = EntraxeCroixMalte(R, N);
+    const double w = Omega(n);
+    ResultatMecanisme r;
+    // The crank stands square to the slot at entry and exit: sin(entry) = R / E.
+    const double rho = R / E;
+    const double entree = std::atan(rho / std::sqrt(1 - rho * rho));
+    r.AngleEngagement = 180 * entree / Pi();
+    r.AngleDegagement = 180 * (Pi() - entree) / Pi();
+    for (const PasAngulaire& pas : PasEngagement(r)) {
+        const double t = pas.angle * Pi() / 180;
+        const double s = std::sin(t), c = std::cos(t);
+        const double D2 = E * E + R * R - 2 * E * R * s;
+        PointCinematique& p = r.Cinematique[pas.ligne];
+        p.Position = std::atan(R * c / (E - R * s)) * 180 / Pi();
+        p.Vitesse = w * R * (R - E * s) / D2;
+        p.Acceleration = (-w * w * E * R) * (E * E - R * R) * c / (D2 * D2);
+        r.MetAJourExtremes(p);
+    }
+    r.PositionMax = 180 / N;
+    r.PositionMin = -r.PositionMax;
+    r.EchellePosition = r.PositionMax;
+    r.EchellesDesExtremes();
+    if (!r.Fini())
+        return TexteGeometrieImpossible;
+    resultat = r;
+    return 0;
+}
+
+int CalculeManivelleBielleManivelle(double R, double L, double B, double C, double N, ResultatMecanisme& resultat)
+{
+    if (R == 0 || L == 0 || B == 0 || C == 0 || N == 0)
+        return TexteDonneeNulle;
+    if (R < 0 || L < 0 || B < 0 || C < 0)
+        return TexteGeometrieImpossible;
+    const double w = Omega(N);
+    ResultatMecanisme r;
+    for (int i = 0; i <= 360; ++i) {
+        const double a = Pi() * i / 180;
+        const double ts = std::sin(a), tc = std::cos(a);
+        // From the crank pin to the rocker axis.
+        const double X = -R * tc, Y = C - R * ts;
+        const double K = (L * L - B * B - Y * Y - X * X) / (2 * B);
+        const double S2 = Y * Y - K * K + X * X;
+        const double d2 = X * X + Y * Y;
+        // The coupler cannot reach, or the crank pin sits on the rocker axis.
+        if (!(S2 >= 0) || d2 == 0)
+            return TexteGeometrieImpossible;
+        const double S = std::sqrt(S2);
+        const double s = (K * Y - S * X) / d2;
+        // A vertical rocker has no arctangent form of its angle.
+        if (!(1 - s * s > 0))
+            return TexteGeometrieImpossible;
+        const double c = std::sqrt(1 - s * s);
+        const double phi = std::atan(s / std::sqrt(1 - s * s));
+        const double D = R * (s * tc - c * ts) + C * R * tc / B;
+        const double E = s * R * tc + c * (C - R * ts);
+        // A dead point of the transmission.
+        if (E == 0)
+            return TexteGeometrieImpossible;
+        PointCinematique& p = r.Cinematique[i];
+        p.Position = 180 * phi / Pi();
+        p.Vitesse = w * D / E;
+        const double V = p.Vitesse;
+        const double F = R * (V - w) * (s * ts + c * tc) - w * R * C * ts / B;
+        const double G = c * R * (V - w) * tc - s * w * R * ts - s * V * (C - R * ts);
+        p.Acceleration = w * (F * E - G * D) / (E * E);
+        if (p.Position > r.PositionMax)
+            r.PositionMax = p.Position;
+        if (p.Position < r.PositionMin)
+            r.PositionMin = p.Position;
+        r.MetAJourExtremes(p);
+    }
+    r.EchellePosition = std::fabs(r.PositionMax);
+    if (std::fabs(r.PositionMin) > r.EchellePosition)
+        r.EchellePosition = std::fabs(r.PositionMin);
+    r.EchellesDesExtremes();
+    if (!r.Fini())
+        return TexteGeometrieImpossible;
+    resultat = r;
+    return 0;
+}
+
+int CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMecanisme& resultat)
+{
+    if (R == 0 || L == 0 || C == 0 || N == 0)
+        return TexteDonneeNulle;
+    // The crank pin must stay outside the pitch circle.
+    if (R < 0 || L < 0 || C <= R + L)
+        return TexteGeometrieImpossible;
+    const double w = Omega(N);
+    const double sigma = R >= L ? 1 : -1;
+    ResultatMecanisme r;
+    for (int i = 0; i <= 360; ++i) {
+        const double T = Pi() * i / 180;
+        const double s = std::sin(T), c = std::cos(T);
+        const double D = C - R * s;
+        const double M = D * D + R * R * c * c;
+        const double Q = D * D * R * R - sigma * (L * L - R * R * c * c) * M;
+        if (!(Q >= 0) || M == 0)
+            return TexteGeometrieImpossible;
+        const double u = (std::sqrt(Q) - D * R) / M;
+        if (!(1 - u * u > 0))
+            return TexteGeometrieImpossible;
+        const double wu = std::sqrt(1 - u * u);
+        const double phi = std::atan(u / wu);
+        const double K = (C + L * u - R * s) / wu;
+        if (K == 0)
+            return TexteGeometrieImpossible;
+        const double w2 = (R / K) * w * std::sin(phi - T);
+        PointCinematique& p = r.Cinematique[i];
+        p.Position = (R / L) * (s - phi * wu) * 180 / Pi();
+        p.Vitesse = (R / L) * w * std::cos(phi - T);
+        p.Acceleration = -(R / L) * w * (w2 - w) * std::sin(phi - T);
+        r.MetAJourExtremes(p);
+    }
+    // The pinion's angular stroke, not the table's largest angle.
+    r.PositionMax = 2 * R / L * 180 / Pi();
+    r.PositionMin = -r.PositionMax;
+    r.EchellePosition = r.PositionMax;
+    r.EchellesDesExtremes();
+    if (!r.Fini())
+        return TexteGeometrieImpossible;
+    resultat = r;
+    return 0;
+}

@@ -16,6 +16,8 @@ struct ResultatMecanisme {
     double AccelerationMax = 0, AccelerationMin = 0;
     double PositionMax = 0, PositionMin = 0;
     double EchellePosition = 0, EchelleVitesse = 0, EchelleAcceleration = 0;
+    // Crank angles (degrees) where the Geneva wheel's pin enters and leaves its slot.
+    double AngleEngagement = 0, AngleDegagement = 0;
 
     // Velocity and acceleration extremes (they start at 0, so the maximum is never below 0).
     void MetAJourExtremes(const PointCinematique& p);
@@ -28,9 +30,20 @@ struct ResultatMecanisme {
 // The table row of a crank angle in degrees: 0 and below take the row a turn later.
 inline int LigneTable(int theta) { return theta <= 0 ? theta + 360 : theta; }
 
+// One step of a sweep over crank angles: the angle in degrees and its table row.
+struct PasAngulaire {
+    double angle = 0;
+    int ligne = 0;
+};
+// The Geneva wheel's engagement in steps of one degree from the entry angle. The rows
+// follow the rounded entry angle step by step, so angles that fall on halves never
+// share a row.
+std::vector<PasAngulaire> PasEngagement(const ResultatMecanisme& r);
+
 // Numbers of the texts that refuse inputs.
 constexpr int TexteDonneeNulle = 69;
 constexpr int TexteGeometrieImpossible = 70;
+constexpr int TexteArretsInsuffisants = 71; // shown followed by " = 3"
 
 // Each routine returns 0 when it computed, else the number of the text that says why the
 // inputs are refused (the table is then left as it was). Lengths in mm, speed in rpm.
@@ -45,3 +58,15 @@ int CalculeEtauLimeur(double R, double d, double N, ResultatMecanisme& r);
 // Eccentric with roller: eccentricity e, disc radius R, roller radius r; roller height
 // above the axis (mm), m/s, m/s².
 int CalculeExcentrique(double e, double R, double rg, double N, ResultatMecanisme& r);
+// Geneva wheel: driving radius R, number of stops N (at least 3, need not be whole);
+// over the engagement only: wheel angle (degrees), rad/s, rad/s².
+int CalculeCroixMalte(double R, double N, double n, ResultatMecanisme& r);
+// Centre distance of a Geneva wheel: R / sin(pi / N); 0 when N is 0.
+double EntraxeCroixMalte(double R, double N);
+// Crank-rocker: driving crank R, coupler L, rocker B, centre distance C; rocker angle
+// (degrees), rad/s, rad/s². Refused with text 70 when the coupler cannot join the
+// crank and the rocker at some crank angle, or at a dead point.
+int CalculeManivelleBielleManivelle(double R, double L, double B, double C, double N, ResultatMecanisme& r);
+// Crank, rod and rack: crank radius R, pinion pitch radius L, centre distance C (more
+// than R + L); pinion angle (degrees), rad/s, rad/s².
+int CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMecanisme& r);

@@ -1,11 +1,17 @@
 #include "Mecanismes.h"
 
+#include "Indexeur.h"
 #include "ModeleMecanisme.h"
 #include "generators/frame/ImageDessin.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
 
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <cmath>
 
 namespace {
@@ -325,7 +331,266 @@ DescriptionMecanisme FaitExcentr()
     return d;
 }
 
+// ---- Geneva wheel ----
+
+void DessineCroixmal(ImageDessin& p, double r, double e, double angle)
+{
+    const double a = angle * Etat.Pi / 180;
+    const double Px = 20 + r * std::cos(a), Py = 50 - r * std::sin(a);
+    const double Wx = 20, Wy = 50 - e;
+    p.DrawWidth(1);
+    const QColor vert(0, 255, 0);
+    p.Line(5, 50, 35, 50, vert);
+    p.Line(20, Wy - 15, 20, 65, vert);
+    p.Line(20, 50, Px, Py, Rouge);
+    // The engaged slot points from the wheel axis through the pin.
+    const double L = std::hypot(r * std::cos(a), e - r * std::sin(a));
+    if (L > 0) {
+        const double u = r * std::cos(a) / L, v = (e - r * std::sin(a)) / L;
+        const double Ax = Wx - 10 * u, Ay = Wy - 10 * v;
+        const double Bx = Px + 15 * u, By = Py + 15 * v;
+        p.Line(Ax, Ay, Bx, By, Rouge);
+        p.Circle(20, 50, r, QColor(192, 192, 192));
+        p.Circle(Px, Py, 1.5, QColor(128, 128, 0));
+        p.Circle(Wx, Wy, 1.5, QColor(0, 255, 255));
+        p.DrawWidth(2);
+        p.Line(Wx - 1.5 * v, Wy + 1.5 * u, Bx - 1.5 * v, By + 1.5 * u, Rouge);
+        p.Line(Wx + 1.5 * v, Wy - 1.5 * u, Bx + 1.5 * v, By - 1.5 * u, Rouge);
+    }
+    p.DrawWidth(1);
+}
+
+void MessageArrets() { MsgBox(Texte(TexteArretsInsuffisants) + QStringLiteral(" = 3"), Icone::Exclamation); }
+
+// The centre distance follows the radius and the stops as they are typed.
+void CalculeEntraxe(FenetreMecanisme& f)
+{
+    const double R = Val(f.Champ(QStringLiteral("Text1"))->text());
+    double N = Val(f.Champ(QStringLiteral("Text2"))->text());
+    if (N < 2)
+        N = 0;
+    if (N != 0)
+        f.Label(QStringLiteral("Label18"))->setText(Format(EntraxeCroixMalte(R, N), QStringLiteral("####.###")));
+}
+
+void CompleteCroixmal(FenetreMecanisme& f, QGridLayout* g)
+{
+    QWidget* cadre = g->parentWidget();
+    auto label = [cadre](const char* nom, const QString& texte) {
+        auto* l = new QLabel(texte, cadre);
+        l->setObjectName(QString::fromLatin1(nom));
+        return l;
+    };
+    g->addWidget(label("Label7", Texte(171)), 0, 4);
+    QLabel* entraxe = label("Label18", QString());
+    entraxe->setMinimumWidth(60);
+    g->addWidget(entraxe, 0, 5);
+    g->addWidget(label("Label20", QStringLiteral("mm")), 0, 6);
+    FenetreMecanisme* fenetre = &f;
+    QLineEdit* arrets = f.Champ(QStringLiteral("Text2"));
+    SurEvenement(f.Champ(QStringLiteral("Text1")), QEvent::FocusOut, [fenetre] { CalculeEntraxe(*fenetre); });
+    SurEvenement(arrets, QEvent::FocusOut, [fenetre] { CalculeEntraxe(*fenetre); });
+    EntreeLance(arrets, [fenetre, arrets] {
+        if (Val(arrets->text()) > 2)
+            fenetre->Champ(QStringLiteral("Text3"))->setFocus(Qt::TabFocusReason);
+        else
+            MessageArrets();
+    });
+}
+
+DescriptionMecanisme FaitCroixmal()
+{
+    DescriptionMecanisme d;
+    d.nom = QStringLiteral("Croixmal");
+    d.cle = QStringLiteral("CroixMalte");
+    d.texteTitre = 58;
+    ChampEntree arrets = Dimension("Text2", "Label6", 181, "Label9", 181);
+    arrets.entreePropre = true;
+    d.champs = {Dimension("Text1", "Label5", 426, "Label8", 426), arrets, Vitesse("Text3", "Label19")};
+    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("Rad/sec"),
+                             QStringLiteral("Rad/sec²"));
+    d.premiereLigneExtremes = 1;
+    d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) { return CalculeCroixMalte(v[0], v[1], v[2], r); };
+    d.animation = d.tableau = d.graphe = Plage{0, 0, false, true};
+    d.dessine = [](ImageDessin& p, const EtatMecanisme& e, double angle) {
+        const std::vector<double>& v = e.entreesCalculees;
+        const double R = v.size() >= 2 ? v[0] : 0, E = v.size() >= 2 ? EntraxeCroixMalte(v[0], v[1]) : 0;
+        if (R + E > 0)
+            DessineCroixmal(p, 50 / (R + E) * R, 50 / (R + E) * E, angle);
+    };
+    d.dessineDepart = [](ImageDessin& p) { DessineCroixmal(p, 10, 30, 45); };
+    d.refuse = [](FenetreMecanisme& f, int texte) {
+        if (texte == TexteArretsInsuffisants) {
+            MessageArrets();
+            f.Champ(QStringLiteral("Text2"))->setFocus();
+            return;
+        }
+        MsgBox(Texte(texte), Icone::Exclamation, Boutons::Ok, QStringLiteral(" "));
+        f.Champ(QStringLiteral("Text1"))->setFocus();
+    };
+    d.complete = CompleteCroixmal;
+    d.texteTitreResultats = 402;
+    LigneDonneeImprimee arretsImprimes = Donnee(181, 1);
+    arretsImprimes.unite.clear();
+    LigneDonneeImprimee entraxe = Donnee(171, 0);
+    entraxe.valeur = [](const std::vector<double>& v) {
+        return Format(v.size() >= 2 ? EntraxeCroixMalte(v[0], v[1]) : 0, QStringLiteral("###.###"));
+    };
+    d.donnees = {Donnee(389, 0), arretsImprimes, entraxe, DonneeVitesse(2)};
+    d.resultats = ResultatsAngulaires();
+    d.axeGraphe = 50;
+    d.basCadre = 100;
+    return d;
+}
+
+// ---- Crank-rocker ----
+
+void DessineManBiMan(ImageDessin& p, double r, double b, double e, double c, double s, double position)
+{
+    const double ph = Etat.Pi * position / 180;
+    const double Ay = 50 - e;
+    const double Px = 20 + r * c, Py = 50 - r * s;
+    const double Qx = 20 + b * std::cos(ph), Qy = Ay - b * std::sin(ph);
+    p.DrawWidth(1);
+    p.Line(20, 2, 20, 65, QColor(0, 128, 0));
+    p.Line(2, 50, 38, 50, QColor(0, 128, 0));
+    p.DrawWidth(2);
+    p.Circle(20, 50, 0.5, Rouge);
+    const QColor cyan(0, 255, 255);
+    p.Line(20, 50, Px, Py, cyan);
+    p.Line(20, Ay, Qx, Qy, cyan);
+    p.Line(Px, Py, Qx, Qy, QColor(255, 255, 0));
+    p.Circle(20, Ay, 0.5, Rouge);
+    p.Circle(Px, Py, 0.5, Rouge);
+    p.Circle(Qx, Qy, 0.5, Rouge);
+}
+
+DescriptionMecanisme FaitManBiMan()
+{
+    DescriptionMecanisme d;
+    d.nom = QStringLiteral("ManBiMan");
+    d.cle = QStringLiteral("ManivelleBielleManivelle");
+    d.texteTitre = 56;
+    d.champs = {Dimension("Text1", "Label5", 169, "Label8", 169), Dimension("Text2", "Label6", 178, "Label9", 178),
+                Dimension("Text3", "Label7", 179, "Label18", 179), Dimension("Text4", "Label19", 171, "Label21", 171),
+                Vitesse("Text5", "Label20")};
+    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("Rad/sec"),
+                             QStringLiteral("Rad/sec²"));
+    d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) {
+        return CalculeManivelleBielleManivelle(v[0], v[1], v[2], v[3], v[4], r);
+    };
+    d.animation = d.tableau = d.graphe = Plage{-90, 270, true};
+    // The typed proportions with the coupler drawn 30 mm long, the rocker at the angle of
+    // the same crank position.
+    d.dessine = [](ImageDessin& p, const EtatMecanisme& e, double angle) {
+        const std::vector<double>& v = e.entreesCalculees;
+        if (v.size() < 4 || v[1] == 0)
+            return;
+        const double k = 30 / v[1];
+        const double position = e.resultat.Cinematique[LigneTable(static_cast<int>(std::lround(angle)))].Position;
+        DessineManBiMan(p, v[0] * k, v[2] * k, v[3] * k, std::cos(Rad(angle)), std::sin(Rad(angle)), position);
+    };
+    d.dessineDepart = [](ImageDessin& p) { DessineManBiMan(p, 8, 12, 30, 0, -1, 0); };
+    d.donnees = {Donnee(389, 0), Donnee(390, 1), Donnee(391, 2), Donnee(391, 3), DonneeVitesse(4)};
+    d.titreResultatsFixe = QStringLiteral("Données sur la manivelle réceptrice");
+    d.resultats = ResultatsAngulaires();
+    d.axeGraphe = 50;
+    d.basCadre = 100;
+    return d;
+}
+
+// ---- Crank, rod and rack ----
+
+void DessineBielcre(ImageDessin& p, double r, double rp, double e, double angle)
+{
+    const double a = Etat.Pi * angle / 180;
+    const double Px = 20 + r * std::cos(a), Py = 50 - r * std::sin(a);
+    const double Ay = 50 - e;
+    // Where the rack touches the pitch circle, on the half that faces the crank.
+    const double dx = r * std::cos(a), dy = e - r * std::sin(a);
+    const double n2 = dx * dx + dy * dy;
+    double Gx = 20, Gy = Ay + rp;
+    if (n2 > 0) {
+        const double S = Racine(dx * dx * rp * rp - n2 * (rp * rp - dy * dy));
+        const double v = (dx * rp + S) / n2;
+        Gx = 20 + rp * v;
+        Gy = Ay + rp * Racine(1 - v * v);
+    }
+    double beta = Etat.Pi / 2;
+    if (Px != Gx)
+        beta = std::atan((Py - Gy) / (Px - Gx)) + Etat.Pi;
+    const double longueur = e + 1.7 * r;
+    double Ex = Px - longueur * std::cos(beta), Ey = Py - longueur * std::sin(beta);
+    // The rack's far end never lies below the crank axis.
+    if (Ey > 50) {
+        beta += Etat.Pi;
+        Ex = Px - longueur * std::cos(beta);
+        Ey = Py - longueur * std::sin(beta);
+    }
+    p.DrawWidth(2);
+    p.Line(Px, Py, Ex, Ey, QColor(255, 255, 0));
+    p.Line(20, 50, Px, Py, Rouge);
+    p.DrawWidth(1);
+    const QColor vert(0, 255, 0), cyan(0, 255, 255);
+    p.Line(5, 50, 35, 50, vert);
+    p.Line(20, 50 - e - 15, 20, 65, vert);
+    p.Line(5, Ay, 35, Ay, vert);
+    p.Circle(20, 50, r, cyan);
+    p.Circle(20, Ay, rp, cyan);
+    p.DrawWidth(2);
+    p.Circle(Px, Py, 1, cyan);
+}
+
+DescriptionMecanisme FaitBielcre()
+{
+    DescriptionMecanisme d;
+    d.nom = QStringLiteral("Bielcre");
+    d.cle = QStringLiteral("BielleCremaillere");
+    d.texteTitre = 57;
+    d.champs = {Dimension("Text1", "Label5", 169, "Label8", 169), Dimension("Text2", "Label6", 170, "Label9", 170),
+                Dimension("Text4", "Label19", 171, "Label21", 171), Vitesse("Text5", "Label20")};
+    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("Rad/sec"),
+                             QStringLiteral("Rad/sec²"));
+    d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) {
+        return CalculeBielleCremaillere(v[0], v[1], v[2], v[3], r);
+    };
+    d.animation = d.tableau = d.graphe = Plage{-90, 270, true};
+    // The typed proportions with the centre distance drawn 30 mm long.
+    d.dessine = [](ImageDessin& p, const EtatMecanisme& e, double angle) {
+        const std::vector<double>& v = e.entreesCalculees;
+        if (v.size() < 3 || v[2] == 0)
+            return;
+        const double k = 30 / v[2];
+        DessineBielcre(p, v[0] * k, v[1] * k, v[2] * k, angle);
+    };
+    d.dessineDepart = [](ImageDessin& p) { DessineBielcre(p, 10, 8, 30, -90); };
+    d.donnees = {Donnee(389, 0), Donnee(393, 1), Donnee(171, 2), DonneeVitesse(3)};
+    d.texteTitreResultats = 395;
+    d.resultats = ResultatsAngulaires();
+    d.axeGraphe = 60;
+    d.basCadre = 100;
+    return d;
+}
+
 } // namespace
+
+const DescriptionMecanisme& DescriptionManBiMan()
+{
+    static const DescriptionMecanisme d = FaitManBiMan();
+    return d;
+}
+
+const DescriptionMecanisme& DescriptionBielcre()
+{
+    static const DescriptionMecanisme d = FaitBielcre();
+    return d;
+}
+
+const DescriptionMecanisme& DescriptionCroixmal()
+{
+    static const DescriptionMecanisme d = FaitCroixmal();
+    return d;
+}
 
 const DescriptionMecanisme& DescriptionBielPist()
 {
@@ -354,4 +619,8 @@ void EnregistreMecanismes()
     EnregistreMecanisme(DescriptionGlissiere());
     EnregistreMecanisme(DescriptionEtaulim());
     EnregistreMecanisme(DescriptionExcentr());
+    EnregistreMecanisme(DescriptionCroixmal());
+    EnregistreMecanisme(DescriptionManBiMan());
+    EnregistreMecanisme(DescriptionBielcre());
+    EnregistreIndexeur();
 }

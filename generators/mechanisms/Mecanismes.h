@@ -7,6 +7,10 @@ const DescriptionMecanisme& DescriptionBielPist();
 const DescriptionMecanisme& DescriptionGlissiere();
 const DescriptionMecanisme& DescriptionEtaulim();
 const DescriptionMecanisme& DescriptionExcentr();
+const DescriptionMecanisme& DescriptionCroixmal();
+const DescriptionMecanisme& DescriptionManBiMan();
+const DescriptionMecanisme& DescriptionBielcre();
 
-// Registers every linkage window with the main window and the chooser.
+// Registers every mechanism window (the linkages and the indexing drive) with the main
+// window and the chooser.
 void EnregistreMecanismes();

@@ -64,7 +64,10 @@ FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, Etat
     Traduit();
     Etat.TypeMecanisme = d.cle;
     Image1->Cls();
-    d.dessine(*Image1, e, d.angleDepart);
+    if (d.dessineDepart)
+        d.dessineDepart(*Image1);
+    else
+        d.dessine(*Image1, e, d.angleDepart);
     InitialiseCourbes();
     if (!champs.empty())
         champs.front()->setStyleSheet(QStringLiteral("background-color: rgb(0,255,255);"));
@@ -148,7 +151,7 @@ void FenetreMecanisme::Construit()
         g->addWidget(label(c.unite, c.uniteFixe), ligne, 2);
         ++ligne;
     }
-    ligne = 0;
+    ligne = d.premiereLigneExtremes;
     for (const LigneExtremes& x : d.extremes) {
         QLabel* ls[5] = {label(x.labelUnite, x.uniteFixe), label(x.legendeMax, x.texteMax), label(x.labelMax),
                          label(x.legendeMin, x.texteMin), label(x.labelMin)};
@@ -192,9 +195,11 @@ void FenetreMecanisme::Construit()
     tout->addLayout(images);
     tout->addLayout(bas);
 
-    std::vector<QWidget*> chaine(champs.begin(), champs.end());
-    chaine.push_back(Calculer);
-    ChaineEntree(chaine);
+    for (size_t i = 0; i < champs.size(); ++i)
+        if (!d.champs[i].entreePropre)
+            EntreeVers(champs[i], i + 1 < champs.size() ? static_cast<QWidget*>(champs[i + 1]) : Calculer);
+    if (d.complete)
+        d.complete(*this, g);
 
     connect(Calculer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Calculer_Click(); }); });
     connect(Quitter, &QPushButton::clicked, this, [this] { Quitter_Click(); });
@@ -274,16 +279,30 @@ void FenetreMecanisme::InitialiseCourbes()
     Grille1->hide();
 }
 
-void FenetreMecanisme::TracePointCourbes(int angle)
+std::vector<PasAngulaire> FenetreMecanisme::Pas(const Plage& p) const
+{
+    if (p.engagement)
+        return PasEngagement(e.resultat);
+    std::vector<PasAngulaire> pas;
+    for (int theta = p.debut; theta <= p.fin; ++theta) {
+        const int j = p.Ligne(theta);
+        if (j >= 0 && j <= DerniereLigneCinematique)
+            pas.push_back({static_cast<double>(theta), j});
+    }
+    return pas;
+}
+
+double FenetreMecanisme::Debut(const Plage& p) const { return p.engagement ? e.resultat.AngleEngagement : p.debut; }
+double FenetreMecanisme::Fin(const Plage& p) const { return p.engagement ? e.resultat.AngleDegagement : p.fin; }
+
+void FenetreMecanisme::TracePointCourbes(const PasAngulaire& pas)
 {
     const Plage& p = d.animation;
-    const int j = p.Ligne(angle);
-    if (j < 0 || j > DerniereLigneCinematique)
-        return;
-    const PointCinematique& v = e.resultat.Cinematique[j];
+    const PointCinematique& v = e.resultat.Cinematique[pas.ligne];
     const ResultatMecanisme& r = e.resultat;
     Image2->DrawWidth(1);
-    const double x = 8 + std::fabs(static_cast<double>(angle - p.debut) * 90 / (p.fin - p.debut));
+    const double etendue = Fin(p) - Debut(p);
+    const double x = 8 + (etendue > 0 ? std::fabs((pas.angle - Debut(p)) * 90 / etendue) : 0);
     const std::pair<double, double> points[3] = {{v.Position, r.EchellePosition},
                                                  {v.Vitesse, r.EchelleVitesse},
                                                  {v.Acceleration, r.EchelleAcceleration}};
@@ -310,6 +329,10 @@ void FenetreMecanisme::Calculer_Click()
     ResultatMecanisme r;
     const int refus = d.calcule(e.entrees, r);
     if (refus) {
+        if (d.refuse) {
+            d.refuse(*this, refus);
+            return;
+        }
         MsgBox(Texte(refus), Icone::Exclamation);
         if (!champs.empty())
             champs.front()->setFocus();
@@ -328,8 +351,9 @@ void FenetreMecanisme::Calculer_Click()
     Valeurs->setEnabled(true);
     ActiveBoutonImprime(true);
     Etat.DonneesASauver = true;
-    angleAnimation = d.animation.debut;
-    animation = true;
+    pasAnimation = Pas(d.animation);
+    pasSuivant = 0;
+    animation = !pasAnimation.empty();
     PasAnimation();
     Timer1->Active(animation);
 }
@@ -338,18 +362,19 @@ void FenetreMecanisme::PasAnimation()
 {
     if (!animation)
         return;
-    const int fin = std::min(angleAnimation + PasParTick - 1, d.animation.fin);
-    for (int theta = angleAnimation; theta <= fin; ++theta) {
-        if (theta % 5 == 0) {
+    const size_t fin = std::min(pasSuivant + PasParTick, pasAnimation.size());
+    for (; pasSuivant < fin; ++pasSuivant) {
+        const PasAngulaire& pas = pasAnimation[pasSuivant];
+        // Every 5 degrees; a sweep of angles that are not whole draws on its rows.
+        if (pas.ligne % 5 == 0) {
             Image1->Cls();
-            d.dessine(*Image1, e, theta);
+            d.dessine(*Image1, e, pas.angle);
             Image1->Refresh();
         }
-        TracePointCourbes(theta);
+        TracePointCourbes(pas);
     }
     Image2->Refresh();
-    angleAnimation = fin + 1;
-    if (angleAnimation > d.animation.fin) {
+    if (pasSuivant >= pasAnimation.size()) {
         animation = false;
         Timer1->Active(false);
     }
@@ -373,15 +398,17 @@ void FenetreMecanisme::Valeurs_Click()
     Grille1->setTextMatrix(0, 1, Texte(156));
     Grille1->setTextMatrix(0, 2, Texte(157));
     Grille1->setTextMatrix(0, 3, Texte(158));
-    const Plage& p = d.animation;
-    Grille1->setRows(p.fin - p.debut + 2);
+    const std::vector<PasAngulaire> pas = Pas(d.animation);
+    Grille1->setRows(static_cast<int>(pas.size()) + 1);
     int k = 1;
-    for (int theta = p.debut; theta <= p.fin; ++theta, ++k) {
-        const PointCinematique& v = e.resultat.Cinematique[p.Ligne(theta)];
-        Grille1->setTextMatrix(k, 0, QString::number(k - 1));
+    for (const PasAngulaire& a : pas) {
+        const PointCinematique& v = e.resultat.Cinematique[a.ligne];
+        // The engagement shows its crank angles, the turns their row numbers.
+        Grille1->setTextMatrix(k, 0, d.animation.engagement ? TexteNombre(a.angle) : QString::number(k - 1));
         Grille1->setTextMatrix(k, 1, Format(v.Position, QStringLiteral("###.#")));
         Grille1->setTextMatrix(k, 2, Format(v.Vitesse, QStringLiteral("###.##")));
         Grille1->setTextMatrix(k, 3, Format(v.Acceleration, QStringLiteral("###.##")));
+        ++k;
     }
 }
 
@@ -423,8 +450,10 @@ void FenetreMecanisme::Sauvegarde_Click()
             entete << Texte(c.texteFichier) + QStringLiteral(" = ") + champs[i]->text() + QStringLiteral(" mm");
     }
     entete << vitesse;
-    EcritTableauMouvement(chemin, TexteTableauMouvement(entete, e.resultat, d.tableau.debut, d.tableau.fin,
-                                                        d.tableau.conversion));
+    std::vector<int> lignes;
+    for (const PasAngulaire& a : Pas(d.tableau))
+        lignes.push_back(a.ligne);
+    EcritTableauMouvement(chemin, TexteTableauMouvement(entete, e.resultat, lignes));
     e.dernierFichier = QFileInfo(chemin).fileName();
 }
 
@@ -455,7 +484,7 @@ void FenetreMecanisme::ImprimeMecanisme()
     }
     p.Print();
     p.Print();
-    p.Print(Blancs(20) + Texte(d.texteTitreResultats));
+    p.Print(Blancs(20) + (d.titreResultatsFixe.isEmpty() ? Texte(d.texteTitreResultats) : d.titreResultatsFixe));
     p.Print();
     for (const LigneResultatImprimee& l : d.resultats) {
         p.PrintSuite(Blancs(10) + Cadre(Texte(l.texte), l.largeur) + (l.deuxPoints ? QStringLiteral(" : ") : QString())
@@ -489,9 +518,10 @@ void FenetreMecanisme::ImprimeMecanisme()
     p.Line(155, 10, 155, d.basCadre);
     p.DrawWidth(5);
     const Plage& g = d.graphe;
-    for (int theta = g.debut; theta <= g.fin; ++theta) {
-        const PointCinematique& v = r.Cinematique[g.Ligne(theta)];
-        const double x = 35 + static_cast<double>(theta - g.debut) * 120 / (g.fin - g.debut);
+    const double etendue = Fin(g) - Debut(g);
+    for (const PasAngulaire& a : Pas(g)) {
+        const PointCinematique& v = r.Cinematique[a.ligne];
+        const double x = 35 + (etendue > 0 ? (a.angle - Debut(g)) * 120 / etendue : 0);
         const std::pair<double, double> points[3] = {{v.Position * 45, r.EchellePosition},
                                                      {v.Vitesse * 40, r.EchelleVitesse},
                                                      {v.Acceleration * 35, r.EchelleAcceleration}};
@@ -518,8 +548,7 @@ void FenetreMecanisme::ImprimeValeurs()
     entete();
     p.Print();
     int n = 0, lignes = 1, page = 1;
-    const Plage& t = d.tableau;
-    for (int theta = t.debut; theta <= t.fin; ++theta) {
+    for (const PasAngulaire& a : Pas(d.tableau)) {
         ++n;
         ++lignes;
         if (lignes == 65) {
@@ -532,7 +561,7 @@ void FenetreMecanisme::ImprimeValeurs()
             p.Print();
             lignes = 2;
         }
-        const PointCinematique& v = e.resultat.Cinematique[t.Ligne(theta)];
+        const PointCinematique& v = e.resultat.Cinematique[a.ligne];
         p.PrintSuite(Blancs(10) + QString::number(n - 1));
         for (double x : {v.Position, v.Vitesse, v.Acceleration}) {
             p.ZoneSuivante();

@@ -15,6 +15,8 @@
 class Grille;
 class ImageDessin;
 class Minuterie;
+class FenetreMecanisme;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -40,6 +42,7 @@ struct ChampEntree {
     int texteUnite = 0;    // a unit text
     int texteFichier = 0;  // motion table line of a dimension (0: none)
     bool vitesse = false;  // the speed, last line of the table's header
+    bool entreePropre = false; // Enter handled by the window's own routine
 };
 
 struct LigneExtremes {
@@ -72,6 +75,8 @@ struct LigneResultatImprimee {
 struct Plage {
     int debut = -90, fin = 270;
     bool conversion = true; // angles of 0 and below take the row a turn later
+    // The range is the engagement that the calculation found (debut and fin unused).
+    bool engagement = false;
     int Ligne(int theta) const { return conversion ? LigneTable(theta) : theta; }
 };
 
@@ -90,11 +95,20 @@ struct DescriptionMecanisme {
     // Draws the sketch at a crank angle (degrees) of the animation range.
     std::function<void(ImageDessin&, const EtatMecanisme&, double angle)> dessine;
     double angleDepart = 270;
+    // The sketch when the window opens, when it differs from dessine at angleDepart.
+    std::function<void(ImageDessin&)> dessineDepart;
+    // Shows a refusal (text number of calcule); by default the text with the
+    // exclamation icon and the focus on the first field.
+    std::function<void(FenetreMecanisme&, int texte)> refuse;
+    // Controls and handlers of the window's own, added to the inputs frame.
+    std::function<void(FenetreMecanisme&, QGridLayout* frame1)> complete;
+    int premiereLigneExtremes = 0; // row of the inputs frame where the extremes start
     // Captions written over the bottom of the sketch (label name, text), top one first.
     std::vector<std::pair<QString, int>> etiquettesImage1;
     // Printed report.
     int texteTitreDonnees = 388;
     int texteTitreResultats = 84;
+    QString titreResultatsFixe; // a fixed heading instead of the text
     std::vector<LigneDonneeImprimee> donnees;
     std::vector<LigneResultatImprimee> resultats;
     double axeGraphe = 60;
@@ -136,7 +150,11 @@ private:
     void Construit();
     void Traduit();
     void InitialiseCourbes();
-    void TracePointCourbes(int angle);
+    void TracePointCourbes(const PasAngulaire& pas);
+    // The crank angles of a range with their table rows, and the ends of the range.
+    std::vector<PasAngulaire> Pas(const Plage& p) const;
+    double Debut(const Plage& p) const;
+    double Fin(const Plage& p) const;
     void AfficheExtremes();
     void PasAnimation();
     void ImprimeMecanisme();
@@ -147,7 +165,8 @@ private:
     EtatMecanisme& e;
     std::vector<QLineEdit*> champs;
     QLabel *legende[3] = {nullptr, nullptr, nullptr};
-    int angleAnimation = 0;
+    std::vector<PasAngulaire> pasAnimation;
+    size_t pasSuivant = 0;
     bool animation = false;
 };
 

@@ -45,6 +45,21 @@ QByteArray TexteTableauMouvement(const QStringList& entete, const ResultatMecani
     return texte.toLatin1();
 }
 
+QByteArray TexteTableauMouvement(const QStringList& entete, const ResultatMecanisme& r, const std::vector<int>& lignes)
+{
+    QString texte;
+    for (const QString& l : entete)
+        texte += l + QStringLiteral("\r\n");
+    texte += QStringLiteral("\r\n");
+    int n = 0;
+    for (int j : lignes) {
+        if (j < 0 || j > DerniereLigneCinematique)
+            continue;
+        texte += LigneTableau(n++, r.Cinematique[j]) + QStringLiteral("\r\n");
+    }
+    return texte.toLatin1();
+}
+
 void EcritTableauMouvement(const QString& chemin, const QByteArray& contenu)
 {
     QSaveFile f(chemin);

@@ -16,6 +16,8 @@ QString LigneTableau(int numero, const PointCinematique& p);
 // (table row of each angle as the window maps it).
 QByteArray TexteTableauMouvement(const QStringList& entete, const ResultatMecanisme& r, int debut, int fin,
                                  bool conversion);
+// The same over a list of table rows, numbered from 0.
+QByteArray TexteTableauMouvement(const QStringList& entete, const ResultatMecanisme& r, const std::vector<int>& lignes);
 // Writes the file whole (a temporary file renamed over the old one); ErreurExecution
 // naming the file when it cannot be written.
 void EcritTableauMouvement(const QString& chemin, const QByteArray& contenu);

@@ -1,0 +1,48 @@
+// Sizing of an indexing drive, without a window: the torques on its output and input
+// shafts, the fatigue torque and the powers, the tie between indexing time and input
+// speed, and the motion law drawn for it.
+#pragma once
+
+struct DonneesIndexeur {
+    double MomentInertie = 0;         // J, kgm² of the load on the output shaft
+    double CoupleFriction = 0;        // Cf, Nm
+    double CoupleTravail = 0;         // Ct, Nm
+    double NombreStops = 0;           // S
+    double AngleIndexageCame = 0;     // theta, degrees of cam rotation per indexing
+    double FacteurTypeCame = 1;       // k
+    double TempsIndexage = 0;         // t, s
+    double VitesseEntreeIndexeur = 0; // N, rpm
+    double DemarragesMinute = 0;      // Z
+};
+
+struct CouplesIndexeur {
+    double CoupleInertie = 0;  // Ti, Nm, accelerates the load
+    double CoupleSortie = 0;   // Ts, Nm
+    double CoupleEntree = 0;   // Te, Nm
+    double PuissancePointe = 0; // kW
+    double PuissanceMoyenne = 0; // kW
+    double CoupleFatigue = 0;  // Nm, for 8000 hours
+};
+
+// 0, or the text that says why nothing can be computed (the results are then left as
+// they were): 69 while the time, the stops or the angle leave a divisor at zero, 70
+// for a negative number of starts per minute.
+int CalculeCouplesIndexeur(const DonneesIndexeur& d, CouplesIndexeur& c);
+
+// Time and speed are tied by t = theta / (6 N k); 0 when the product under the
+// division is not positive.
+double TempsIndexageDeVitesse(double angle, double vitesse, double type);
+double VitesseDeTempsIndexage(double angle, double temps, double type);
+
+// The law curve: its number of points (the angle rounded, halves to even) and the
+// largest position, absolute velocity and absolute acceleration of points 1 on.
+struct LoiIndexeur {
+    int NbPointsLoi = 0;
+    double PositionLoiMaxi = 0, VitesseLoiMaxi = 0, AccelerationLoiMaxi = 0;
+};
+
+// Evaluates the third law of the law table over the indexing angle into
+// Etat.PointsNormalises (rows 0 to NbPointsLoi). False, with nothing evaluated, for an
+// angle of less than one point or a table of fewer than three laws; false too when the
+// law engine refuses the law (it says why).
+bool CalculeLoiIndexeur(double angle, LoiIndexeur& loi);

@@ -1,0 +1,501 @@
+#include "Indexeur.h"
+
+#include "generators/frame/ImageDessin.h"
+#include "generators/frame/ServicesGene.h"
+#include "localisation/Traducteur.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
+#include "platform/Imprimante.h"
+#include "platform/Minuterie.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double PixelsParMm = 4;
+// Law points plotted at each tick of the curve's timer.
+constexpr int PointsParTick = 4;
+// More slots than this would not show on a turret 15 mm across.
+constexpr int ArretsDessinesMax = 360;
+
+QPointer<Indexeur>& Ouvert()
+{
+    static QPointer<Indexeur> fenetre;
+    return fenetre;
+}
+
+QString Blancs(int n) { return QString(n, ' '); }
+QString Cadre(const QString& texte, int largeur) { return (texte + Blancs(largeur)).left(largeur); }
+
+// Input rows: field, caption, caption text, unit label, fixed unit, unit text.
+struct LigneEntree {
+    const char* champ;
+    const char* legende;
+    int texte;
+    const char* unite;
+    const char* uniteFixe;
+    int texteUnite;
+};
+// In the order of the Enter chain.
+constexpr LigneEntree Entrees[] = {
+    {"Text1", "Label3", 266, "Label8", "Kgm²", 0}, {"Text2", "Label6", 267, "Label9", "Nm", 0},
+    {"Text3", "Label7", 268, "Label10", "Nm", 0},  {"Text4", "Label2", 269, nullptr, nullptr, 0},
+    {"Text5", "Label5", 270, "Label11", nullptr, 173}, {"Text9", "Label41", 271, nullptr, nullptr, 0},
+    {"Text6", "Label1", 272, "Label12", nullptr, 287}, {"Text7", "Label4", 273, "Label13", nullptr, 401},
+    {"Text8", "Label33", 274, nullptr, nullptr, 0}};
+
+// Result rows: caption, caption text, value label, unit label, unit.
+struct LigneResultat {
+    const char* legende;
+    int texte;
+    const char* valeur;
+    const char* unite;
+    const char* uniteFixe;
+};
+constexpr LigneResultat Resultats[] = {{"Label15", 275, "Label26", "Label27", "Nm"},
+                                       {"Label16", 245, "Label28", "Label29", "Nm"},
+                                       {"Label25", 276, "Label30", "Label31", "Nm"},
+                                       {"Label17", 277, "Label34", "Label35", "Kw"},
+                                       {"Label18", 278, "Label37", "Label36", "Kw"}};
+} // namespace
+
+Indexeur::Indexeur(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Indexeur"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Construit();
+    ActiveFicImprimer(false);
+    ActiveBoutonImprime(false);
+    Etat.TypeMecanisme = QStringLiteral("Indexeur");
+    Traduit();
+    Champ(QStringLiteral("Text1"))->setStyleSheet(QStringLiteral("background-color: rgb(0,255,255);"));
+}
+
+void Indexeur::Construit()
+{
+    auto label = [](QWidget* parent, const char* nom, const QString& texte = QString()) {
+        auto* l = new QLabel(texte, parent);
+        l->setObjectName(QString::fromLatin1(nom));
+        return l;
+    };
+
+    auto* frame2 = new QGroupBox(this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* g2 = new QGridLayout(frame2);
+    std::vector<QWidget*> chaine;
+    int ligne = 0;
+    for (const LigneEntree& e : Entrees) {
+        g2->addWidget(label(frame2, e.legende), ligne, 0);
+        auto* champ = new QLineEdit(frame2);
+        champ->setObjectName(QString::fromLatin1(e.champ));
+        champ->setFixedWidth(80);
+        ColoreAuFocus(champ);
+        champs[champ->objectName()] = champ;
+        chaine.push_back(champ);
+        g2->addWidget(champ, ligne, 1);
+        if (e.unite)
+            g2->addWidget(label(frame2, e.unite, e.uniteFixe ? QString::fromUtf8(e.uniteFixe) : QString()), ligne, 2);
+        ++ligne;
+    }
+    Champ(QStringLiteral("Text9"))->setText(QStringLiteral("1"));
+
+    auto* frame1 = new QGroupBox(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* g1 = new QGridLayout(frame1);
+    g1->addWidget(label(frame1, "Label14"), 0, 0, 1, 3);
+    ligne = 1;
+    for (const LigneResultat& r : Resultats) {
+        g1->addWidget(label(frame1, r.legende), ligne, 0);
+        QLabel* valeur = label(frame1, r.valeur);
+        valeur->setMinimumWidth(70);
+        valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g1->addWidget(valeur, ligne, 1);
+        g1->addWidget(label(frame1, r.unite, QString::fromLatin1(r.uniteFixe)), ligne, 2);
+        ++ligne;
+    }
+
+    auto* frame3 = new QGroupBox(this);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* g3 = new QGridLayout(frame3);
+    g3->addWidget(label(frame3, "Label19"), 0, 0, 1, 2);
+    g3->addWidget(label(frame3, "Label20"), 1, 0);
+    g3->addWidget(label(frame3, "Label22", QStringLiteral("5.528")), 1, 1);
+    g3->addWidget(label(frame3, "Label21"), 2, 0);
+    g3->addWidget(label(frame3, "Label23", QStringLiteral("1.76")), 2, 1);
+    g3->addWidget(label(frame3, "Label39"), 3, 0);
+    g3->addWidget(label(frame3, "Label40", QStringLiteral("1.4")), 3, 1);
+    g3->addWidget(label(frame3, "Label32"), 4, 0, 1, 2);
+    g3->addWidget(label(frame3, "Label38"), 5, 0, 1, 2);
+
+    Picture1 = new ImageDessin(17, 15, PixelsParMm, Qt::black, this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->hide();
+    Picture2 = new ImageDessin(87, 38, PixelsParMm, Qt::white, this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Dessin = new QPushButton(QStringLiteral("...."), this);
+    Dessin->setObjectName(QStringLiteral("Dessin"));
+    Imprimer = new QPushButton(this);
+    Imprimer->setObjectName(QStringLiteral("Imprimer"));
+    Imprimer->setEnabled(false);
+    Quitter = new QPushButton(this);
+    Quitter->setObjectName(QStringLiteral("Quitter"));
+    chaine.push_back(Quitter);
+    ChaineEntree(chaine);
+    for (size_t i = 0; i + 1 < chaine.size(); ++i)
+        setTabOrder(chaine[i], chaine[i + 1]);
+
+    auto* courbe = new QHBoxLayout;
+    courbe->addWidget(Picture2);
+    auto* cote = new QVBoxLayout;
+    cote->addWidget(Picture1);
+    cote->addWidget(Dessin);
+    cote->addStretch();
+    courbe->addLayout(cote);
+    auto* droite = new QVBoxLayout;
+    droite->addWidget(frame1);
+    droite->addWidget(frame3);
+    droite->addLayout(courbe);
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(Imprimer);
+    boutons->addWidget(Quitter);
+    droite->addLayout(boutons);
+    auto* tout = new QHBoxLayout(this);
+    tout->addWidget(frame2);
+    tout->addLayout(droite);
+
+    for (const auto& [nom, champ] : champs)
+        SurEvenement(champ, QEvent::KeyRelease, [this, n = nom] { ExecuteCommande([this, n] { Champ_KeyUp(n); }); });
+    SurEvenement(Champ(QStringLiteral("Text8")), QEvent::FocusOut, [this] { Text8_LostFocus(); });
+    connect(Dessin, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Dessin_Click(); }); });
+    connect(Imprimer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Imprimer_Click(); }); });
+    connect(Quitter, &QPushButton::clicked, this, [this] { Quitter_Click(); });
+
+    Timer1 = new Minuterie(this, 50);
+    Timer1->Tick = [this] { PasAnimation(); };
+}
+
+void Indexeur::Traduit()
+{
+    Traducteur t(this);
+    t.Titre(Texte(144))
+        .Legende(QStringLiteral("Frame1"), Texte(215))
+        .Legende(QStringLiteral("Frame2"), Texte(263))
+        .Legende(QStringLiteral("Frame3"), Texte(265))
+        .Legende(QStringLiteral("Label14"), Texte(288));
+    for (const LigneEntree& e : Entrees) {
+        t.Legende(QString::fromLatin1(e.legende), Texte(e.texte));
+        if (e.texteUnite)
+            t.Legende(QString::fromLatin1(e.unite), Texte(e.texteUnite));
+    }
+    for (const LigneResultat& r : Resultats)
+        t.Legende(QString::fromLatin1(r.legende), Texte(r.texte));
+    t.Legende(QStringLiteral("Label19"), Texte(279))
+        .Legende(QStringLiteral("Label20"), Texte(280))
+        .Legende(QStringLiteral("Label21"), Texte(281))
+        .Legende(QStringLiteral("Label39"), Texte(282))
+        .Legende(QStringLiteral("Label32"), Texte(283))
+        .Legende(QStringLiteral("Label38"), Texte(284))
+        .Legende(QStringLiteral("Imprimer"), Texte(21))
+        .Legende(QStringLiteral("Quitter"), Texte(14));
+}
+
+QLineEdit* Indexeur::Champ(const QString& nom) const
+{
+    const auto it = champs.find(nom);
+    return it == champs.end() ? nullptr : it->second;
+}
+
+QLabel* Indexeur::Label(const QString& nom) const { return findChild<QLabel*>(nom); }
+
+void Indexeur::CalculCouples()
+{
+    if (CalculeCouplesIndexeur(donnees, couples) != 0) {
+        for (const LigneResultat& r : Resultats)
+            Label(QString::fromLatin1(r.valeur))->clear();
+        Imprimer->setEnabled(false);
+        return;
+    }
+    Label(QStringLiteral("Label26"))->setText(Format(couples.CoupleSortie, QStringLiteral("#####.##")));
+    Label(QStringLiteral("Label28"))->setText(Format(couples.CoupleEntree, QStringLiteral("####.##")));
+    Label(QStringLiteral("Label34"))->setText(Format(couples.PuissancePointe, QStringLiteral("##.##")));
+    Label(QStringLiteral("Label37"))->setText(Format(couples.PuissanceMoyenne, QStringLiteral("##.##")));
+    Label(QStringLiteral("Label30"))->setText(Format(couples.CoupleFatigue, QStringLiteral("####.##")));
+    if (donnees.DemarragesMinute > 0) {
+        Imprimer->setEnabled(true);
+        ActiveBoutonImprime(true);
+    }
+}
+
+void Indexeur::Champ_KeyUp(const QString& nom)
+{
+    QLineEdit* champ = Champ(nom);
+    if (!champ)
+        return;
+    const double v = Val(champ->text());
+    DonneesIndexeur& d = donnees;
+    auto ecrit = [this](const char* nomChamp, double valeur) {
+        Champ(QString::fromLatin1(nomChamp))->setText(Format(valeur, QStringLiteral("###.##")));
+    };
+    if (nom == QLatin1String("Text1")) {
+        d.MomentInertie = v;
+        CalculCouples();
+    } else if (nom == QLatin1String("Text2")) {
+        d.CoupleFriction = v;
+        CalculCouples();
+    } else if (nom == QLatin1String("Text3")) {
+        d.CoupleTravail = v;
+        CalculCouples();
+    } else if (nom == QLatin1String("Text8")) {
+        d.DemarragesMinute = v;
+        CalculCouples();
+    } else if (nom == QLatin1String("Text4")) {
+        if (v > 0) {
+            d.NombreStops = v;
+            CalculCouples();
+            MontreTourelle(1 / v);
+        }
+    } else if (nom == QLatin1String("Text5")) {
+        if (v > 0) {
+            d.AngleIndexageCame = v;
+            CalculCouples();
+        }
+    } else if (nom == QLatin1String("Text6")) {
+        d.TempsIndexage = v;
+        if (d.FacteurTypeCame * d.TempsIndexage * d.AngleIndexageCame > 0) {
+            d.VitesseEntreeIndexeur = VitesseDeTempsIndexage(d.AngleIndexageCame, d.TempsIndexage, d.FacteurTypeCame);
+            ecrit("Text7", d.VitesseEntreeIndexeur);
+            CalculCouples();
+        }
+    } else if (nom == QLatin1String("Text7")) {
+        d.VitesseEntreeIndexeur = v;
+        if (d.FacteurTypeCame * d.VitesseEntreeIndexeur * d.AngleIndexageCame > 0) {
+            d.TempsIndexage = TempsIndexageDeVitesse(d.AngleIndexageCame, d.VitesseEntreeIndexeur, d.FacteurTypeCame);
+            ecrit("Text6", d.TempsIndexage);
+            CalculCouples();
+        }
+    } else if (nom == QLatin1String("Text9")) {
+        d.FacteurTypeCame = v;
+        if (d.FacteurTypeCame * d.TempsIndexage * d.AngleIndexageCame > 0) {
+            d.VitesseEntreeIndexeur = VitesseDeTempsIndexage(d.AngleIndexageCame, d.TempsIndexage, d.FacteurTypeCame);
+            ecrit("Text7", d.VitesseEntreeIndexeur);
+            d.TempsIndexage = TempsIndexageDeVitesse(d.AngleIndexageCame, d.VitesseEntreeIndexeur, d.FacteurTypeCame);
+            ecrit("Text6", d.TempsIndexage);
+            CalculCouples();
+        }
+    }
+}
+
+void Indexeur::Text8_LostFocus()
+{
+    if (donnees.DemarragesMinute > donnees.VitesseEntreeIndexeur) {
+        MsgBox(Texte(98) + '\n' + Texte(99) + '\n' + Texte(100), Icone::Critique);
+        Champ(QStringLiteral("Text8"))->setFocus();
+    }
+}
+
+void Indexeur::DessineTourelle(double angle)
+{
+    ImageDessin& p = *Picture1;
+    p.EgaliseEchelle();
+    const double Hs = p.ScaleHeight();
+    const double cx = Hs / 2, cy = Hs / 2;
+    const double a = -angle * Etat.Pi / 180;
+    p.DrawWidth(5);
+    p.Circle(cx, cy, 2.5, QColor(0, 0, 255));
+    p.DrawWidth(2);
+    const double arrets = Val(Champ(QStringLiteral("Text4"))->text());
+    const QColor rouge(255, 0, 0);
+    for (int k = 0; k < arrets && k < ArretsDessinesMax; ++k) {
+        const double phi = 2 * Etat.Pi * k / arrets + a;
+        const double s = std::sin(phi), c = std::cos(phi);
+        const double x0 = cx + 4 * s, y0 = cy + 4 * c;
+        const double x1 = x0 - 1.5 * c, y1 = y0 + 1.5 * s;
+        const double x3 = x0 + 1.5 * c, y3 = y0 - 1.5 * s;
+        const double x2 = x1 + 2 * s, y2 = y1 + 2 * c;
+        const double x4 = x3 + 2 * s, y4 = y3 + 2 * c;
+        p.Line(x1, y1, x2, y2, rouge);
+        p.Line(x1, y1, x3, y3, rouge);
+        p.Line(x3, y3, x4, y4, rouge);
+        p.Line(x2, y2, x4, y4, rouge);
+    }
+}
+
+void Indexeur::MontreTourelle(double angle)
+{
+    Picture1->Cls();
+    Picture1->show();
+    DessineTourelle(angle);
+    Picture1->Refresh();
+}
+
+void Indexeur::DessinePoint(int i)
+{
+    if (i < 0 || i >= static_cast<int>(Etat.PointsNormalises.size()))
+        return;
+    ImageDessin& p = *Picture2;
+    const double W = p.ScaleWidth(), H = p.ScaleHeight();
+    const PointCinematique& v = Etat.PointsNormalises[static_cast<size_t>(i)];
+    const double x = i * W / 360 + 2;
+    p.DrawWidth(1);
+    // A law with a zero maximum has nothing to scale its curve by.
+    if (loi.PositionLoiMaxi != 0) {
+        const double kp = H / loi.PositionLoiMaxi / 2;
+        p.PSet(x, kp - v.Position * kp, QColor(0, 0, 0));
+    }
+    if (loi.VitesseLoiMaxi != 0)
+        p.PSet(x, H / 2 - v.Vitesse * H / loi.VitesseLoiMaxi / 2, QColor(0, 0, 255));
+    if (loi.AccelerationLoiMaxi != 0)
+        p.PSet(x, H / 2 - v.Acceleration * H / loi.AccelerationLoiMaxi / 2, QColor(255, 0, 0));
+}
+
+void Indexeur::Dessin_Click()
+{
+    FinitAnimation();
+    const double arrets = Val(Champ(QStringLiteral("Text4"))->text());
+    const double angle = Val(Champ(QStringLiteral("Text5"))->text());
+    const double vitesse = Val(Champ(QStringLiteral("Text7"))->text());
+    if (!(arrets > 0) || angle == 0 || vitesse == 0)
+        return;
+    LoiIndexeur l;
+    if (!CalculeLoiIndexeur(angle, l))
+        return;
+    loi = l;
+    Dessin->hide();
+    ImageDessin& p = *Picture2;
+    const double W = p.ScaleWidth(), H = p.ScaleHeight();
+    p.Cls();
+    p.DrawWidth(1);
+    const QColor trait = palette().color(QPalette::WindowText);
+    p.Line(2, H / 2, W, H / 2, trait);
+    p.Line(2, -H / 2, 2, 3 * H / 2, trait);
+    p.Refresh();
+    Picture1->show();
+    // The curve unrolls on the timer while the turret turns through one pitch.
+    pointSuivant = 1;
+    PasAnimation();
+    Timer1->Active(pointSuivant > 0);
+}
+
+void Indexeur::PasAnimation()
+{
+    if (pointSuivant <= 0)
+        return;
+    const int fin = std::min(pointSuivant + PointsParTick - 1, loi.NbPointsLoi);
+    for (; pointSuivant <= fin; ++pointSuivant)
+        DessinePoint(pointSuivant);
+    Picture2->Refresh();
+    const double arrets = Val(Champ(QStringLiteral("Text4"))->text());
+    if (arrets > 0) {
+        Picture1->Cls();
+        DessineTourelle(fin * 360.0 / loi.NbPointsLoi / arrets);
+        Picture1->Refresh();
+    }
+    if (pointSuivant > loi.NbPointsLoi) {
+        pointSuivant = 0;
+        Timer1->Active(false);
+        Dessin->show();
+    }
+}
+
+void Indexeur::FinitAnimation()
+{
+    while (pointSuivant > 0)
+        PasAnimation();
+}
+
+void Indexeur::Imprimer_Click()
+{
+    Imprimante& p = Printer();
+    p.FontName(QStringLiteral("courier new"));
+    p.FontSize(11);
+    p.Print();
+    p.PrintSuite(Blancs(30));
+    p.FontBold(true);
+    p.FontUnderline(true);
+    p.Print(Texte(141));
+    p.FontSize(11);
+    p.FontBold(false);
+    p.FontUnderline(false);
+    for (int i = 0; i < 4; ++i)
+        p.Print();
+    auto ligne = [&p](int texte, const QString& valeur, const QString& unite) {
+        p.Print(Blancs(10) + Cadre(Texte(texte), 35) + QStringLiteral(" : ") + valeur + unite);
+    };
+    auto masque = [this](const char* nom) {
+        return Format(Val(Champ(QString::fromLatin1(nom))->text()), QStringLiteral("###.##"));
+    };
+    p.Print(Blancs(10) + Texte(384));
+    p.Print();
+    ligne(266, masque("Text1"), QStringLiteral(" Kgm²"));
+    ligne(267, masque("Text2"), QStringLiteral(" Nm"));
+    ligne(268, masque("Text3"), QStringLiteral(" Nm"));
+    ligne(269, Champ(QStringLiteral("Text4"))->text(), QString());
+    ligne(270, Champ(QStringLiteral("Text5"))->text(), ' ' + Texte(173));
+    ligne(272, masque("Text6"), QStringLiteral(" Sec"));
+    ligne(273, masque("Text7"), ' ' + Texte(401));
+    ligne(274, masque("Text8"), QString());
+    for (int i = 0; i < 4; ++i)
+        p.Print();
+    p.Print(Blancs(10) + Texte(295));
+    p.Print();
+    ligne(275, Label(QStringLiteral("Label26"))->text(), QStringLiteral(" Nm"));
+    ligne(245, Label(QStringLiteral("Label28"))->text(), QStringLiteral(" Nm"));
+    ligne(236, Label(QStringLiteral("Label30"))->text(), QStringLiteral(" Nm"));
+    ligne(277, Label(QStringLiteral("Label34"))->text(), QStringLiteral(" Kw"));
+    ligne(278, Label(QStringLiteral("Label37"))->text(), QStringLiteral(" Kw"));
+    p.EndDoc();
+}
+
+void Indexeur::Quitter_Click()
+{
+    Timer1->Active(false);
+    ActiveFicImprimer(true);
+    ActiveBoutonImprime(true);
+    Etat.TypeMecanisme.clear();
+    Ouvert() = nullptr;
+    if (auto* cadre = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        cadre->close();
+    else
+        close();
+}
+
+Indexeur* IndexeurOuvert() { return Ouvert().data(); }
+
+void EnregistreIndexeur()
+{
+    const QString cle = QStringLiteral("Indexeur");
+    ServicesGene.Ouvertures[cle] = [] {
+        auto* f = new Indexeur;
+        Ouvert() = f;
+        AfficheFenetreGenerateur(f);
+    };
+    ServicesGene.Ouvertes[cle] = [] { return IndexeurOuvert() != nullptr; };
+    ServicesGene.Impressions[cle] = [] {
+        if (Indexeur* f = IndexeurOuvert())
+            f->Imprimer_Click();
+    };
+    // Closed from outside: no Quitter, so the key stays as it was.
+    Services.FermeturesFenetres.push_back([] {
+        if (Indexeur* f = IndexeurOuvert()) {
+            f->Timer1->Active(false);
+            Ouvert() = nullptr;
+            if (auto* cadre = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+                cadre->close();
+            else
+                f->close();
+        }
+    });
+}

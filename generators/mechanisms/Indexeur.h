@@ -1,0 +1,64 @@
+// The indexing-drive window: torques, powers, time and speed recomputed as the inputs
+// are typed, the law curve with the turret turning through one pitch, and the report.
+// It saves no file.
+#pragma once
+
+#include "CouplesIndexeur.h"
+
+#include <QWidget>
+#include <map>
+
+class ImageDessin;
+class Minuterie;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class Indexeur : public QWidget {
+    Q_OBJECT
+public:
+    explicit Indexeur(QWidget* parent = nullptr);
+
+    // Computes and shows the results, or empties them while they cannot be computed.
+    void CalculCouples();
+    // Plots law point i on the curves.
+    void DessinePoint(int i);
+    void Imprimer_Click();
+    void Dessin_Click();
+    void Quitter_Click();
+    // A key released in a field (its name, "Text1" ... "Text9").
+    void Champ_KeyUp(const QString& nom);
+    void Text8_LostFocus();
+
+    // Runs the rest of a running law curve at once.
+    void FinitAnimation();
+    bool AnimationEnCours() const { return pointSuivant > 0; }
+
+    QLineEdit* Champ(const QString& nom) const;
+    QLabel* Label(const QString& nom) const;
+    const DonneesIndexeur& Donnees() const { return donnees; }
+    const LoiIndexeur& Loi() const { return loi; }
+
+    ImageDessin* Picture1 = nullptr; // the turret
+    ImageDessin* Picture2 = nullptr; // the law curve
+    QPushButton *Imprimer = nullptr, *Quitter = nullptr, *Dessin = nullptr;
+    Minuterie* Timer1 = nullptr;
+
+private:
+    void Construit();
+    void Traduit();
+    void DessineTourelle(double angle);
+    void MontreTourelle(double angle);
+    void PasAnimation();
+
+    std::map<QString, QLineEdit*> champs;
+    DonneesIndexeur donnees;
+    CouplesIndexeur couples;
+    LoiIndexeur loi;
+    int pointSuivant = 0; // next law point of the running curve, 0 when none runs
+};
+
+// Registers the window with the main window and the chooser.
+void EnregistreIndexeur();
+// The open window, null when none is open.
+Indexeur* IndexeurOuvert();

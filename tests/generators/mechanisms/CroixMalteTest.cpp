@@ -1,0 +1,232 @@
+// The Geneva wheel: its kinematics over one engagement against hand-checked values, its
+// refusals, and its window offscreen (centre distance, calculation, grid, motion table,
+// report).
+#include "FenetreOuverte.h"
+#include "generators/frame/ImageDessin.h"
+#include "generators/mechanisms/Cinematique.h"
+#include "generators/mechanisms/TableauMouvement.h"
+#include "platform/Grille.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <cmath>
+#include <set>
+
+namespace {
+
+TEST(CroixMalteTest, FourStopsFollowTheHandCheckedTable)
+{
+    ResultatMecanisme r;
+    ASSERT_EQ(CalculeCroixMalte(50, 4, 60, r), 0);
+    EXPECT_NEAR(EntraxeCroixMalte(50, 4), 70.71068, 1e-5);
+    EXPECT_NEAR(r.AngleEngagement, 45, 1e-9);
+    EXPECT_NEAR(r.AngleDegagement, 135, 1e-9);
+    const struct {
+        int ligne;
+        double angle, vitesse, acceleration;
+    } cas[] = {{45, 45, 0, -39.47842},
+               {60, 42.36781, -2.56510, -92.11151},
+               {90, 0, -15.16895, 0},
+               {120, -42.36781, -2.56510, 92.11151},
+               {135, -45, 0, 39.47842}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        EXPECT_NEAR(r.Cinematique[c.ligne].Position, c.angle, 1e-5);
+        EXPECT_NEAR(r.Cinematique[c.ligne].Vitesse, c.vitesse, 1e-5);
+        EXPECT_NEAR(r.Cinematique[c.ligne].Acceleration, c.acceleration, 1e-5);
+    }
+    // The wheel never turns forwards; the accelerations peak either side of the middle.
+    EXPECT_DOUBLE_EQ(r.VitesseMax, 0);
+    EXPECT_NEAR(r.VitesseMin, -15.16895, 1e-5);
+    EXPECT_NEAR(r.AccelerationMax, 213.18998, 1e-4);
+    EXPECT_NEAR(r.AccelerationMin, -213.18998, 1e-4);
+    EXPECT_DOUBLE_EQ(r.Cinematique[101].Acceleration, r.AccelerationMax);
+    EXPECT_DOUBLE_EQ(r.Cinematique[79].Acceleration, r.AccelerationMin);
+    EXPECT_DOUBLE_EQ(r.PositionMax, 45);
+    EXPECT_DOUBLE_EQ(r.PositionMin, -45);
+    EXPECT_DOUBLE_EQ(r.EchellePosition, 45);
+    EXPECT_NEAR(r.EchelleVitesse, 15.16895, 1e-5);
+    // Dwell: rows outside the engagement are never written.
+    for (int j : {0, 44, 136, 270, 360})
+        EXPECT_EQ(r.Cinematique[j].Acceleration, 0) << j;
+}
+
+TEST(CroixMalteTest, TheEngagementDependsOnTheNumberOfStops)
+{
+    const struct {
+        double arrets;
+        int premiere, derniere;
+        double positionMax;
+    } cas[] = {{6, 30, 150, 30}, {4.5, 40, 140, 40}, {3, 60, 120, 60}, {5, 36, 144, 36}, {8, 22, 157, 22.5},
+               {7, 26, 154, 180.0 / 7}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.arrets);
+        ResultatMecanisme r;
+        ASSERT_EQ(CalculeCroixMalte(50, c.arrets, 60, r), 0);
+        const std::vector<PasAngulaire> pas = PasEngagement(r);
+        ASSERT_FALSE(pas.empty());
+        EXPECT_EQ(pas.front().ligne, c.premiere);
+        EXPECT_EQ(pas.back().ligne, c.derniere);
+        EXPECT_NEAR(r.PositionMax, c.positionMax, 1e-12);
+        // One row per step, never two angles on one row, every angle within the engagement.
+        std::set<int> lignes;
+        for (const PasAngulaire& p : pas) {
+            lignes.insert(p.ligne);
+            EXPECT_LE(p.angle, r.AngleDegagement);
+            EXPECT_LE(std::fabs(p.angle - p.ligne), 0.5 + 1e-9);
+        }
+        EXPECT_EQ(lignes.size(), pas.size());
+        // Entry and exit: the wheel at rest, at plus and minus half a pitch.
+        EXPECT_NEAR(r.Cinematique[pas.front().ligne].Position, r.PositionMax, 1);
+        EXPECT_NEAR(r.Cinematique[pas.back().ligne].Position, -r.PositionMax, 1);
+    }
+    ResultatMecanisme r;
+    ASSERT_EQ(CalculeCroixMalte(50, 6, 60, r), 0);
+    EXPECT_NEAR(EntraxeCroixMalte(50, 6), 100, 1e-9);
+    EXPECT_EQ(PasEngagement(r).size(), 121u);
+}
+
+TEST(CroixMalteTest, RefusesTooFewStopsFirstThenZeroInputs)
+{
+    const struct {
+        double R, N, n;
+        int texte;
+    } cas[] = {{50, 2, 60, 71}, {0, 2, 60, 71}, {50, 0, 60, 71}, {50, -4, 60, 71}, {50, 2.9, 60, 71},
+               {0, 4, 60, 69},  {50, 4, 0, 69}, {-50, 4, 60, 70}};
+    for (const auto& c : cas) {
+        ResultatMecanisme r;
+        r.Cinematique[60].Position = 7;
+        EXPECT_EQ(CalculeCroixMalte(c.R, c.N, c.n, r), c.texte) << c.R << ' ' << c.N << ' ' << c.n;
+        EXPECT_EQ(r.Cinematique[60].Position, 7); // untouched
+    }
+}
+
+TEST(CroixMalteTest, MotionTableOfAnEngagementNumbersItsRowsFromZero)
+{
+    ResultatMecanisme r;
+    r.Cinematique[45] = {45, 0, -39.478424};
+    r.Cinematique[46] = {44.5, -0.25, -12.5};
+    r.Cinematique[47] = {44.0004, -0.000004, 0.000001};
+    const QByteArray texte = TexteTableauMouvement(
+        {QStringLiteral("R = 50 mm"), QStringLiteral("N = 4 mm"), QStringLiteral("V = 60 tr/min")}, r, {45, 46, 47});
+    EXPECT_EQ(texte, LitFichier(FichierTest(QStringLiteral("generators/mechanisms/engagement.txt"))));
+}
+
+using CroixMalteFenetreTest = FenetreOuverteTest;
+
+TEST_F(CroixMalteFenetreTest, CentreDistanceFollowsTheFields)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("Croixmal"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), Texte(58));
+    EXPECT_EQ(Etat.TypeMecanisme, QStringLiteral("CroixMalte"));
+    EXPECT_TRUE(Label(f, "Label18").isEmpty());
+    EXPECT_EQ(Label(f, "Label7"), Texte(171));
+    EXPECT_FALSE(f->Image1->Vierge());
+    Saisit(f, {{"Text1", "50"}, {"Text2", "4"}});
+    QuitteChamp(f->Champ(QStringLiteral("Text1")));
+    EXPECT_EQ(Label(f, "Label18"), QStringLiteral("70.711"));
+    // Two stops leave the crank square to the line of centres: the distance is R.
+    Saisit(f, {{"Text2", "2"}});
+    QuitteChamp(f->Champ(QStringLiteral("Text2")));
+    EXPECT_EQ(Label(f, "Label18"), QStringLiteral("50."));
+    // Below two, the label keeps what it showed.
+    Saisit(f, {{"Text2", "1"}});
+    QuitteChamp(f->Champ(QStringLiteral("Text2")));
+    EXPECT_EQ(Label(f, "Label18"), QStringLiteral("50."));
+    // Enter with fewer than three stops warns and stays; with more it says nothing.
+    for (const char* arrets : {"2", "3"}) {
+        DialoguesScriptes::Efface();
+        Saisit(f, {{"Text2", arrets}});
+        QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(f->Champ(QStringLiteral("Text2")), &entree);
+        if (QString::fromLatin1(arrets) == QStringLiteral("2")) {
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(71) + QStringLiteral(" = 3"));
+        } else {
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+        }
+    }
+}
+
+TEST_F(CroixMalteFenetreTest, ComputesAnimatesTabulatesSavesAndPrints)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("Croixmal"));
+    Saisit(f, {{"Text1", "50"}, {"Text2", "4"}, {"Text3", "60"}});
+    f->Calculer_Click();
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    const std::pair<const char*, const char*> extremes[] = {{"Label24", "45."},    {"Label25", "-45."},
+                                                            {"Label14", "."},      {"Label26", "-15.17"},
+                                                            {"Label15", "213.19"}, {"Label16", "-213.19"}};
+    for (const auto& [label, texte] : extremes)
+        EXPECT_EQ(Label(f, label), QString::fromLatin1(texte)) << label;
+    EXPECT_TRUE(bouton13);
+    EXPECT_TRUE(Etat.DonneesASauver);
+    f->FinitAnimation();
+    // The engagement fills the axis: entry at x = 8 (full scale up), exit at x = 98.
+    EXPECT_EQ(f->Image2->Pixel(8, 5), QColor(0, 0, 0));
+    EXPECT_EQ(f->Image2->Pixel(98, 55), QColor(0, 0, 0));
+    EXPECT_FALSE(f->Image1->Vierge());
+
+    f->Valeurs_Click();
+    EXPECT_EQ(f->Grille1->Rows(), 92);
+    EXPECT_EQ(f->Grille1->TextMatrix(1, 0), QStringLiteral("45"));
+    EXPECT_EQ(f->Grille1->TextMatrix(1, 1), QStringLiteral("45."));
+    EXPECT_EQ(f->Grille1->TextMatrix(16, 0), QStringLiteral("60"));
+    EXPECT_EQ(f->Grille1->TextMatrix(16, 1), QStringLiteral("42.4"));
+    EXPECT_EQ(f->Grille1->TextMatrix(91, 0), QStringLiteral("135"));
+
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/croix.txt"));
+    DialoguesScriptes::AjouteFichier(chemin);
+    f->Sauvegarde_Click();
+    const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lignes.size(), 4 + 91 + 1);
+    EXPECT_EQ(lignes[0], Texte(426) + QStringLiteral(" = 50 mm"));
+    EXPECT_EQ(lignes[1], Texte(181) + QStringLiteral(" = 4 mm"));
+    EXPECT_EQ(lignes[2], Texte(172) + QStringLiteral(" = 60 ") + Texte(401));
+    EXPECT_EQ(lignes[4], QStringLiteral(" 0;45;0;-39.47842"));
+    EXPECT_EQ(lignes[19], QStringLiteral(" 15;42.368;-2.5651;-92.11151"));
+    EXPECT_EQ(lignes[94], QStringLiteral(" 90;-45;0;39.47842"));
+
+    f->Imprimer_Click();
+    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+    const auto& pages = ImprimanteScriptee::Documents()[0].pages;
+    ASSERT_EQ(pages.size(), 3u); // the graph page, then 63 and 28 rows
+    const std::vector<QString> premiere = Textes(pages[0]);
+    EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(171, 35) + QStringLiteral("70.711 mm")));
+    EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(181, 35) + QStringLiteral(" 4 ")));
+    EXPECT_TRUE(Contient(premiere, QString(20, ' ') + Texte(402)));
+    EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(398, 25) + QStringLiteral("-15.17")));
+    EXPECT_EQ(PointsCourbes(pages[0]), 3 * 91);
+    EXPECT_TRUE(Textes(pages[2]).back().endsWith(Texte(400)));
+}
+
+TEST_F(CroixMalteFenetreTest, RefusalsNameTheirFieldAndKeepTheEarlierResults)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("Croixmal"));
+    Saisit(f, {{"Text1", "50"}, {"Text2", "4"}, {"Text3", "60"}});
+    f->Calculer_Click();
+    const struct {
+        const char *r, *n, *v;
+        int texte;
+        QString suite;
+        bool sansTitre;
+    } cas[] = {{"0", "2", "60", 71, QStringLiteral(" = 3"), false},
+               {"50", "", "60", 71, QStringLiteral(" = 3"), false},
+               {"0", "4", "60", 69, QString(), true},
+               {"50", "4", "", 69, QString(), true}};
+    for (const auto& c : cas) {
+        DialoguesScriptes::Efface();
+        Saisit(f, {{"Text1", c.r}, {"Text2", c.n}, {"Text3", c.v}});
+        f->Calculer_Click();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(c.texte) + c.suite);
+        // Text 69 shows no title of the window's own.
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].titre == QStringLiteral(" "), c.sansTitre);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Exclamation);
+        EXPECT_EQ(Label(f, "Label26"), QStringLiteral("-15.17"));
+        EXPECT_TRUE(f->Imprimer->isEnabled());
+    }
+}
+
+} // namespace

@@ -1,0 +1,303 @@
+// The indexing drive: torques and powers against hand-checked values, the tie between
+// time and speed, the law curve, and its window offscreen (typing, the starts check,
+// the curve with the turret, the report).
+#include "FenetreOuverte.h"
+#include "generators/frame/ImageDessin.h"
+#include "generators/mechanisms/CouplesIndexeur.h"
+#include "generators/mechanisms/Indexeur.h"
+#include "generators/frame/MdiGene.h"
+#include "laws/Lois.h"
+
+#include <QKeyEvent>
+#include <cmath>
+
+namespace {
+
+DonneesIndexeur Exemple()
+{
+    DonneesIndexeur d;
+    d.MomentInertie = 0.5;
+    d.CoupleFriction = 10;
+    d.CoupleTravail = 20;
+    d.NombreStops = 8;
+    d.AngleIndexageCame = 120;
+    d.FacteurTypeCame = 1;
+    d.TempsIndexage = 0.5;
+    d.VitesseEntreeIndexeur = 40;
+    d.DemarragesMinute = 30;
+    return d;
+}
+
+TEST(CouplesIndexeurTest, TorquesAndPowersOfTheHandCheckedExample)
+{
+    CouplesIndexeur c;
+    ASSERT_EQ(CalculeCouplesIndexeur(Exemple(), c), 0);
+    const double pi = 4 * std::atan(1.0);
+    EXPECT_NEAR(c.CoupleInertie, 5.528 * 2 * pi * 0.51 / 2, 1e-12);
+    EXPECT_NEAR(c.CoupleInertie, 8.857, 1e-3);
+    EXPECT_NEAR(c.CoupleSortie, 42.400, 1e-3);
+    EXPECT_NEAR(c.CoupleEntree, 22.967, 1e-3);
+    EXPECT_NEAR(c.PuissancePointe, 0.0962, 1e-4);
+    EXPECT_NEAR(c.PuissanceMoyenne, 0.0481, 1e-4);
+    EXPECT_NEAR(c.CoupleFatigue, 36.376, 1e-3);
+    // A second cam type doubles the input torque.
+    DonneesIndexeur d = Exemple();
+    d.FacteurTypeCame = 2;
+    CouplesIndexeur c2;
+    ASSERT_EQ(CalculeCouplesIndexeur(d, c2), 0);
+    EXPECT_NEAR(c2.CoupleEntree, 2 * c.CoupleEntree, 1e-12);
+    // 50 starts a minute is the fatigue torque's reference.
+    d.DemarragesMinute = 50;
+    ASSERT_EQ(CalculeCouplesIndexeur(d, c2), 0);
+    EXPECT_NEAR(c2.CoupleFatigue, c2.CoupleSortie, 1e-12);
+}
+
+TEST(CouplesIndexeurTest, RefusesZeroDivisorsAndNegativeStarts)
+{
+    const struct {
+        double temps, stops, angle, demarrages;
+        int texte;
+    } cas[] = {{0, 8, 120, 30, 69}, {0.5, 0, 120, 30, 69}, {-0.5, 8, 120, 30, 69}, {0.5, 8, 0, 30, 69},
+               {0.5, 8, 120, -1, 70}};
+    for (const auto& k : cas) {
+        DonneesIndexeur d = Exemple();
+        d.TempsIndexage = k.temps;
+        d.NombreStops = k.stops;
+        d.AngleIndexageCame = k.angle;
+        d.DemarragesMinute = k.demarrages;
+        CouplesIndexeur c;
+        c.CoupleSortie = 7;
+        EXPECT_EQ(CalculeCouplesIndexeur(d, c), k.texte) << k.temps << ' ' << k.stops << ' ' << k.angle;
+        EXPECT_EQ(c.CoupleSortie, 7);
+    }
+}
+
+TEST(CouplesIndexeurTest, TimeAndSpeedAreTiedByTheAngleAndTheCamType)
+{
+    EXPECT_DOUBLE_EQ(VitesseDeTempsIndexage(120, 0.5, 1), 40);
+    EXPECT_DOUBLE_EQ(TempsIndexageDeVitesse(120, 40, 1), 0.5);
+    EXPECT_DOUBLE_EQ(VitesseDeTempsIndexage(120, 0.5, 2), 20);
+    EXPECT_EQ(VitesseDeTempsIndexage(0, 0.5, 1), 0);
+    EXPECT_EQ(TempsIndexageDeVitesse(120, 0, 1), 0);
+}
+
+class LoiIndexeurTest : public FenetreOuverteTest {
+protected:
+    void SetUp() override
+    {
+        FenetreOuverteTest::SetUp();
+        ChargeLois();
+    }
+};
+
+TEST_F(LoiIndexeurTest, TheThirdLawOverTheIndexingAngle)
+{
+    const struct {
+        double angle;
+        int points;
+    } cas[] = {{120, 120}, {90.5, 90}, {91.5, 92}, {1, 1}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.angle);
+        LoiIndexeur l;
+        ASSERT_TRUE(CalculeLoiIndexeur(c.angle, l));
+        EXPECT_EQ(l.NbPointsLoi, c.points);
+        ASSERT_EQ(static_cast<int>(Etat.PointsNormalises.size()), c.points + 1);
+        EXPECT_EQ(Etat.Segments[0].NomLoi, Etat.TableLois[3].NomLoi);
+        EXPECT_NEAR(Etat.PointsNormalises[0].Position, 0, 1e-9);
+        EXPECT_NEAR(Etat.PointsNormalises[static_cast<size_t>(c.points)].Position, 1, 1e-9);
+        EXPECT_NEAR(l.PositionLoiMaxi, 1, 1e-9);
+        if (c.points > 1) {
+            EXPECT_GT(l.VitesseLoiMaxi, 1);
+            EXPECT_GT(l.AccelerationLoiMaxi, 0);
+        }
+    }
+    // Less than one point, or no angle at all: nothing is evaluated.
+    for (double angle : {0.4, 0.0, -30.0}) {
+        LoiIndexeur l;
+        l.NbPointsLoi = 7;
+        EXPECT_FALSE(CalculeLoiIndexeur(angle, l)) << angle;
+        EXPECT_EQ(l.NbPointsLoi, 7);
+    }
+}
+
+class IndexeurFenetreTest : public LoiIndexeurTest {
+protected:
+    Indexeur* OuvreIndexeur()
+    {
+        EXPECT_TRUE(OuvreMecanisme(QStringLiteral("Indexeur")));
+        return IndexeurOuvert();
+    }
+    // Typing a whole value: the field's text, then the key released.
+    static void Tape(Indexeur* f, const char* champ, const char* texte)
+    {
+        QLineEdit* c = f->Champ(QString::fromLatin1(champ));
+        c->setText(QString::fromLatin1(texte));
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+        QCoreApplication::sendEvent(c, &relache);
+    }
+    static QString Valeur(Indexeur* f, const char* label) { return f->Label(QString::fromLatin1(label))->text(); }
+    void Remplit(Indexeur* f)
+    {
+        for (const auto& [champ, texte] : {std::pair{"Text1", "0.5"}, {"Text2", "10"}, {"Text3", "20"}, {"Text4", "8"},
+                                           {"Text5", "120"}, {"Text6", "0.5"}, {"Text8", "30"}})
+            Tape(f, champ, texte);
+    }
+};
+
+TEST_F(IndexeurFenetreTest, ResultsFollowTheTyping)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), Texte(144));
+    EXPECT_EQ(Etat.TypeMecanisme, QStringLiteral("Indexeur"));
+    EXPECT_FALSE(ficImprimer);
+    EXPECT_FALSE(bouton13);
+    EXPECT_EQ(f->Champ(QStringLiteral("Text9"))->text(), QStringLiteral("1"));
+    EXPECT_FALSE(f->Imprimer->isEnabled());
+    EXPECT_FALSE(f->Picture1->isVisibleTo(f));
+
+    Tape(f, "Text1", "0.5");
+    Tape(f, "Text2", "10");
+    Tape(f, "Text3", "20");
+    Tape(f, "Text4", "8");
+    EXPECT_TRUE(f->Picture1->isVisibleTo(f)); // the turret with its eight slots
+    EXPECT_FALSE(f->Picture1->Vierge());
+    EXPECT_TRUE(Valeur(f, "Label26").isEmpty()); // no time yet
+    Tape(f, "Text5", "120");
+    Tape(f, "Text6", "0.5");
+    EXPECT_EQ(f->Champ(QStringLiteral("Text7"))->text(), QStringLiteral("40."));
+    EXPECT_EQ(Valeur(f, "Label26"), QStringLiteral("42.4"));
+    EXPECT_EQ(Valeur(f, "Label28"), QStringLiteral("22.97"));
+    EXPECT_FALSE(f->Imprimer->isEnabled()); // no starts per minute yet
+    Tape(f, "Text8", "30");
+    EXPECT_EQ(Valeur(f, "Label30"), QStringLiteral("36.38"));
+    EXPECT_EQ(Valeur(f, "Label34"), QStringLiteral(".1"));
+    EXPECT_EQ(Valeur(f, "Label37"), QStringLiteral(".05"));
+    EXPECT_TRUE(f->Imprimer->isEnabled());
+    EXPECT_TRUE(bouton13);
+
+    // The speed rewrites the time; the cam type keeps the time and rewrites the speed.
+    Tape(f, "Text7", "40");
+    EXPECT_EQ(f->Champ(QStringLiteral("Text6"))->text(), QStringLiteral(".5"));
+    Tape(f, "Text9", "2");
+    EXPECT_EQ(f->Champ(QStringLiteral("Text7"))->text(), QStringLiteral("20."));
+    EXPECT_EQ(f->Champ(QStringLiteral("Text6"))->text(), QStringLiteral(".5"));
+    EXPECT_EQ(Valeur(f, "Label28"), QStringLiteral("45.93"));
+    // No stops typed as 0: the earlier value stays.
+    Tape(f, "Text4", "0");
+    EXPECT_DOUBLE_EQ(f->Donnees().NombreStops, 8);
+    // Starts per minute of 0 leaves print enabled; a time of 0 empties the results at the
+    // next recalculation and disables it.
+    Tape(f, "Text8", "0");
+    EXPECT_TRUE(f->Imprimer->isEnabled());
+    Tape(f, "Text6", "0");
+    EXPECT_EQ(Valeur(f, "Label26"), QStringLiteral("42.4"));
+    Tape(f, "Text1", "0.5");
+    EXPECT_TRUE(Valeur(f, "Label26").isEmpty());
+    EXPECT_FALSE(f->Imprimer->isEnabled());
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+
+    f->Quitter_Click();
+    EXPECT_TRUE(ficImprimer);
+    EXPECT_TRUE(Etat.TypeMecanisme.isEmpty());
+    EXPECT_EQ(IndexeurOuvert(), nullptr);
+}
+
+TEST_F(IndexeurFenetreTest, MoreStartsThanTheInputSpeedIsWarnedOnLeavingTheField)
+{
+    Indexeur* f = OuvreIndexeur();
+    Remplit(f);
+    Tape(f, "Text7", "30");
+    Tape(f, "Text8", "31");
+    QuitteChamp(f->Champ(QStringLiteral("Text8")));
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(98) + '\n' + Texte(99) + '\n' + Texte(100));
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Critique);
+    EXPECT_FALSE(Valeur(f, "Label26").isEmpty()); // the results stay
+    DialoguesScriptes::Efface();
+    Tape(f, "Text8", "30");
+    QuitteChamp(f->Champ(QStringLiteral("Text8")));
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+}
+
+TEST_F(IndexeurFenetreTest, TheLawCurveUnrollsWhileTheTurretTurnsOnePitch)
+{
+    Indexeur* f = OuvreIndexeur();
+    // Without a speed the button does nothing.
+    Tape(f, "Text4", "8");
+    Tape(f, "Text5", "120");
+    f->Dessin_Click();
+    EXPECT_FALSE(f->AnimationEnCours());
+    EXPECT_TRUE(f->Picture2->Vierge());
+    Remplit(f);
+    f->Dessin_Click();
+    EXPECT_EQ(f->Loi().NbPointsLoi, 120);
+    EXPECT_TRUE(f->AnimationEnCours());
+    EXPECT_FALSE(f->Dessin->isVisibleTo(f));
+    f->FinitAnimation();
+    EXPECT_FALSE(f->AnimationEnCours());
+    EXPECT_TRUE(f->Dessin->isVisibleTo(f));
+    // Position curve: from the axis (position 0) to the top edge at the last point,
+    // a third of the width plus 2 mm.
+    const double W = f->Picture2->ScaleWidth(), H = f->Picture2->ScaleHeight();
+    const double xFin = 2 + 120 * W / 360;
+    EXPECT_EQ(f->Picture2->Pixel(xFin, 0.1), QColor(0, 0, 0));
+    EXPECT_EQ(f->Picture2->Pixel(xFin + 3, 0.1), QColor(255, 255, 255));
+    EXPECT_EQ(f->Picture2->Pixel(W - 1, H / 2), QColor(0, 0, 0)); // the axis
+    EXPECT_TRUE(f->Picture1->isVisibleTo(f));
+    EXPECT_FALSE(f->Picture1->Vierge());
+}
+
+TEST_F(IndexeurFenetreTest, ReportListsTheFieldsAsTypedAndTheResultsAsShown)
+{
+    Indexeur* f = OuvreIndexeur();
+    Remplit(f);
+    // The main window's print command reaches the open window by its key.
+    ServicesGene.Impressions.at(Etat.TypeMecanisme)();
+    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+    const auto& pages = ImprimanteScriptee::Documents()[0].pages;
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<QString> lignes = Textes(pages[0]);
+    auto ligne = [](int texte, const QString& reste) {
+        return QString(10, ' ') + Cadre(texte, 35) + QStringLiteral(" : ") + reste;
+    };
+    EXPECT_TRUE(Contient(lignes, ligne(266, QStringLiteral(".5 Kgm²"))));
+    EXPECT_TRUE(Contient(lignes, ligne(269, QStringLiteral("8"))));
+    EXPECT_TRUE(Contient(lignes, ligne(270, QStringLiteral("120 ") + Texte(173))));
+    EXPECT_TRUE(Contient(lignes, ligne(273, QStringLiteral("40. ") + Texte(401))));
+    EXPECT_TRUE(Contient(lignes, ligne(275, QStringLiteral("42.4 Nm"))));
+    EXPECT_TRUE(Contient(lignes, ligne(236, QStringLiteral("36.38 Nm"))));
+    EXPECT_TRUE(Contient(lignes, ligne(278, QStringLiteral(".05 Kw"))));
+    for (const QString& l : lignes)
+        if (l.contains(QStringLiteral(" : ")))
+            EXPECT_EQ(l.indexOf(QStringLiteral(" : ")), 45) << l.toStdString();
+    // The title is bold and underlined, the rest plain.
+    bool titre = false;
+    for (const OperationImprimee& o : pages[0].operations)
+        if (o.genre == OperationImprimee::Texte && o.texte.contains(Texte(141)))
+            titre = o.gras && o.souligne;
+    EXPECT_TRUE(titre);
+    // Nothing to save: the save command has no entry for this window.
+    EXPECT_EQ(ServicesGene.Sauvegardes.count(QStringLiteral("Indexeur")), 0u);
+}
+
+} // namespace
+
+namespace {
+
+using EnregistrementTest = FenetreOuverteTest;
+
+TEST_F(EnregistrementTest, EveryToolbarMechanismOpensItsWindow)
+{
+    for (const CleMecanisme& m : ClesMecanismes()) {
+        const QString fenetre = QString::fromLatin1(m.fenetre);
+        SCOPED_TRACE(fenetre.toStdString());
+        ASSERT_EQ(ServicesGene.Ouvertures.count(fenetre), 1u);
+        ASSERT_TRUE(OuvreMecanisme(fenetre));
+        // The window that opened set its key, by which print finds it.
+        EXPECT_EQ(ServicesGene.Impressions.count(Etat.TypeMecanisme), 1u);
+        EXPECT_TRUE(ServicesGene.Ouvertes.at(Etat.TypeMecanisme)());
+    }
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+// The crank-rocker: its kinematics against hand-checked values and its own consistency,
+// the linkages it cannot assemble, and its window offscreen.
+#include "FenetreOuverte.h"
+#include "generators/frame/ImageDessin.h"
+#include "generators/mechanisms/Cinematique.h"
+#include "platform/Grille.h"
+
+#include <cmath>
+
+namespace {
+
+TEST(ManivelleBielleManivelleTest, FollowsTheHandCheckedTable)
+{
+    ResultatMecanisme r;
+    ASSERT_EQ(CalculeManivelleBielleManivelle(20, 60, 40, 60, 100, r), 0);
+    const struct {
+        int ligne;
+        double angle, vitesse, acceleration;
+    } cas[] = {{0, -4.84878, 5.10298, -12.16161},   {30, 8.21321, 3.73999, -45.54699},
+               {90, 7.18076, -5.23599, -93.25900},  {180, -41.71868, -3.00858, 40.47628},
+               {270, -43.43254, 2.61799, 37.16301}, {360, -4.84878, 5.10298, -12.16161}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        EXPECT_NEAR(r.Cinematique[c.ligne].Position, c.angle, 1e-5);
+        EXPECT_NEAR(r.Cinematique[c.ligne].Vitesse, c.vitesse, 1e-5);
+        EXPECT_NEAR(r.Cinematique[c.ligne].Acceleration, c.acceleration, 1e-5);
+    }
+    EXPECT_NEAR(r.PositionMax, 14.47750, 1e-5);
+    EXPECT_NEAR(r.PositionMin, -48.58989, 1e-5);
+    EXPECT_NEAR(r.VitesseMax, 5.26078, 1e-5);
+    EXPECT_NEAR(r.VitesseMin, -7.20707, 1e-5);
+    EXPECT_NEAR(r.AccelerationMax, 47.48516, 1e-5);
+    EXPECT_NEAR(r.AccelerationMin, -114.49383, 1e-5);
+    EXPECT_DOUBLE_EQ(r.PositionMax, r.Cinematique[61].Position);
+    EXPECT_DOUBLE_EQ(r.PositionMin, r.Cinematique[229].Position);
+    EXPECT_DOUBLE_EQ(r.EchellePosition, -r.PositionMin);
+    // Crank pin straight below the rocker axis: sin(phi) = (L² - B² - (C - R)²) / (2B(C - R)).
+    EXPECT_NEAR(std::sin(r.Cinematique[90].Position * M_PI / 180), 0.125, 1e-12);
+}
+
+TEST(ManivelleBielleManivelleTest, VelocityAndAccelerationAreTheRatesOfTheColumnBefore)
+{
+    ResultatMecanisme r;
+    ASSERT_EQ(CalculeManivelleBielleManivelle(20, 60, 40, 60, 100, r), 0);
+    const double w = 100.0 / 60 * 2 * M_PI, pas = 2 * M_PI / 180;
+    for (int i = 1; i < 360; ++i) {
+        SCOPED_TRACE(i);
+        const double dPhi = (r.Cinematique[i + 1].Position - r.Cinematique[i - 1].Position) * M_PI / 180;
+        EXPECT_NEAR(w * dPhi / pas, r.Cinematique[i].Vitesse, 0.01);
+        const double dV = r.Cinematique[i + 1].Vitesse - r.Cinematique[i - 1].Vitesse;
+        EXPECT_NEAR(w * dV / pas, r.Cinematique[i].Acceleration, 0.2);
+        EXPECT_GT(r.Cinematique[i].Position, -90);
+        EXPECT_LT(r.Cinematique[i].Position, 90);
+    }
+}
+
+TEST(ManivelleBielleManivelleTest, ARockerOnOneSideKeepsZeroAsOneExtreme)
+{
+    ResultatMecanisme r;
+    ASSERT_EQ(CalculeManivelleBielleManivelle(10, 30, 30, 30, 100, r), 0);
+    EXPECT_NEAR(r.Cinematique[199].Position, -51.05710, 1e-5);
+    EXPECT_NEAR(r.Cinematique[42].Position, -6.37956, 1e-5);
+    EXPECT_EQ(r.PositionMax, 0);
+    EXPECT_NEAR(r.PositionMin, -51.05710, 1e-5);
+}
+
+TEST(ManivelleBielleManivelleTest, RefusesZeroInputsAndLinkagesThatCannotBeAssembled)
+{
+    const struct {
+        double R, L, B, C, N;
+        int texte;
+    } cas[] = {{0, 60, 40, 60, 100, 69},  {20, 0, 40, 60, 100, 69},  {20, 60, 0, 60, 100, 69},
+               {20, 60, 40, 0, 100, 69},  {20, 60, 40, 60, 0, 69},   {30, 40, 20, 60, 100, 70},
+               {20, 40, 20, 50, 100, 70}, {-20, 60, 40, 60, 100, 70}};
+    for (const auto& c : cas) {
+        ResultatMecanisme r;
+        r.Cinematique[100].Position = 7;
+        EXPECT_EQ(CalculeManivelleBielleManivelle(c.R, c.L, c.B, c.C, c.N, r), c.texte) << c.R << ' ' << c.L;
+        EXPECT_EQ(r.Cinematique[100].Position, 7); // untouched, even after rows that could be computed
+    }
+}
+
+using ManBiManFenetreTest = FenetreOuverteTest;
+
+TEST_F(ManBiManFenetreTest, ComputesTabulatesSavesAndPrints)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("ManBiMan"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), Texte(56));
+    EXPECT_EQ(Etat.TypeMecanisme, QStringLiteral("ManivelleBielleManivelle"));
+    EXPECT_FALSE(f->Image1->Vierge());
+    Saisit(f, {{"Text1", "20"}, {"Text2", "60"}, {"Text3", "40"}, {"Text4", "60"}, {"Text5", "100"}});
+    f->Calculer_Click();
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    const std::pair<const char*, const char*> extremes[] = {{"Label24", "14.48"}, {"Label25", "-48.59"},
+                                                            {"Label14", "5.26"},  {"Label26", "-7.21"},
+                                                            {"Label15", "47.49"}, {"Label16", "-114.49"}};
+    for (const auto& [label, texte] : extremes)
+        EXPECT_EQ(Label(f, label), QString::fromLatin1(texte)) << label;
+    f->FinitAnimation();
+    // Rocker angle at -90 degrees (row 270): -43.43 of a scale of 48.59, below the axis.
+    EXPECT_EQ(f->Image2->Pixel(8, 30 + 25 * 43.43254 / 48.58989), QColor(0, 0, 0));
+
+    f->Valeurs_Click();
+    EXPECT_EQ(f->Grille1->Rows(), 362);
+    EXPECT_EQ(f->Grille1->TextMatrix(91, 1), QStringLiteral("-4.8")); // crank at 0: row 360
+    EXPECT_EQ(f->Grille1->TextMatrix(91, 2), QStringLiteral("5.1"));
+
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/mbm.txt"));
+    DialoguesScriptes::AjouteFichier(chemin);
+    f->Sauvegarde_Click();
+    const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lignes.size(), 6 + 361 + 1);
+    const int textes[] = {169, 178, 179, 171};
+    const char* valeurs[] = {"20", "60", "40", "60"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(lignes[k], Texte(textes[k]) + QStringLiteral(" = ") + QString::fromLatin1(valeurs[k]) +
+                                 QStringLiteral(" mm"));
+    EXPECT_EQ(lignes[4], Texte(172) + QStringLiteral(" = 100 ") + Texte(401));
+    EXPECT_TRUE(lignes[5].isEmpty());
+    EXPECT_EQ(lignes[6 + 90], QStringLiteral(" 90;-4.849;5.10298;-12.16161"));
+
+    f->Imprimer_Click();
+    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+    const auto& pages = ImprimanteScriptee::Documents()[0].pages;
+    ASSERT_EQ(pages.size(), 7u);
+    const std::vector<QString> premiere = Textes(pages[0]);
+    // Four lengths, the last two under the same caption.
+    int rocker = 0;
+    for (const QString& l : premiere)
+        if (l.startsWith(QString(10, ' ') + Cadre(391, 35)))
+            ++rocker;
+    EXPECT_EQ(rocker, 2);
+    EXPECT_TRUE(Contient(premiere, QString(20, ' ') + QStringLiteral("Données sur la manivelle réceptrice")));
+    EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(399, 25) + QStringLiteral("-114.49")));
+    EXPECT_EQ(PointsCourbes(pages[0]), 3 * 361);
+    // Every full scale is below the axis (y = 50): the minima are the scale values.
+    for (const char* valeur : {"-48.59", "-7.21", "-114.49"}) {
+        bool dessous = false;
+        for (const OperationImprimee& o : pages[0].operations)
+            if (o.genre == OperationImprimee::Texte && o.texte == QString::fromLatin1(valeur) && o.a.y() > 50)
+                dessous = true;
+        EXPECT_TRUE(dessous) << valeur;
+    }
+}
+
+TEST_F(ManBiManFenetreTest, ALinkageThatCannotBeAssembledKeepsTheEarlierResults)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("ManBiMan"));
+    Saisit(f, {{"Text1", "20"}, {"Text2", "60"}, {"Text3", "40"}, {"Text4", "60"}, {"Text5", "100"}});
+    f->Calculer_Click();
+    const double avant = f->EtatFenetre().resultat.Cinematique[210].Position;
+    const struct {
+        const char *r, *l, *b, *c;
+        int texte;
+    } cas[] = {{"30", "40", "20", "60", 70}, {"20", "40", "20", "50", 70}, {"20", "", "40", "60", 69}};
+    for (const auto& c : cas) {
+        DialoguesScriptes::Efface();
+        Saisit(f, {{"Text1", c.r}, {"Text2", c.l}, {"Text3", c.b}, {"Text4", c.c}});
+        f->Calculer_Click();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(c.texte));
+        EXPECT_EQ(Label(f, "Label16"), QStringLiteral("-114.49"));
+        EXPECT_TRUE(f->Imprimer->isEnabled());
+        // No row of the failed turn reaches the table that Save writes.
+        EXPECT_EQ(f->EtatFenetre().resultat.Cinematique[210].Position, avant);
+    }
+    EXPECT_DOUBLE_EQ(f->EtatFenetre().entreesCalculees[0], 20);
+}
+
+} // namespace
