@@ -1,0 +1,68 @@
+// The pictures of the conjugate-cam window: the two cams with their arms and rollers at
+// one cam angle, the lever's kinematics and the guide cam's loads. Each drawing is built
+// from the program state as a list of strokes in the picture's own scale (x to the right,
+// y downwards), then painted by a picture that fits that scale into its area.
+#pragma once
+
+#include <QColor>
+#include <QPolygonF>
+#include <QWidget>
+#include <vector>
+
+namespace Conjuguees {
+
+struct TraitDessin {
+    QPolygonF points; // a polyline
+    QColor couleur;
+};
+
+struct CercleDessin {
+    QPointF centre;
+    double rayon = 0;
+    QColor couleur;
+};
+
+struct Trace {
+    std::vector<TraitDessin> traits;
+    std::vector<CercleDessin> cercles;
+};
+
+// Entry n of the 16-colour palette.
+QColor CouleurPalette(int n);
+
+// The guide cam (light blue) and, when `cames` is 2, the follower cam (red), turned to cam
+// angle p degrees, with the pivot O1, the cam centre and the arms and rollers, on a
+// picture W x H millimetres at scale E. Each profile turns by p·Pi/180 + its turn at angle
+// 0, so each drawn roller touches its profile at every angle. An angle with no computed
+// point draws the centre and the pivot only.
+Trace DessinCames(int p, double E, double W, double H, int cames);
+
+// The guide arm's angle (black), angular velocity (light green) and acceleration (red),
+// point 1 to NbPoints, on a picture W x H. Each curve is scaled by its own largest
+// magnitude; a curve that stays at 0 is drawn on the axis.
+Trace CourbesBras(double W, double H);
+// The torque on the cam (black) and the force on the guide roller (light green).
+Trace CourbesForces(double W, double H);
+
+// A picture showing a Trace. Its scale is fixed (ScaleWidth x ScaleHeight); it is fitted,
+// centred and without distortion, into the widget.
+class ImageTrace : public QWidget {
+    Q_OBJECT
+public:
+    ImageTrace(double largeur, double hauteur, QWidget* parent = nullptr);
+    double ScaleWidth() const { return largeur; }
+    double ScaleHeight() const { return hauteur; }
+    void Cls() { Affiche(Trace{}); }
+    void Affiche(Trace trace);
+    const Trace& Contenu() const { return trace; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    double largeur, hauteur;
+    Trace trace;
+};
+
+} // namespace Conjuguees
