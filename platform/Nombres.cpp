@@ -3,6 +3,7 @@
 #include "Erreurs.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 double Val(const QString& texte)
@@ -80,6 +81,28 @@ QString Format(double valeur, const QString& masque)
     if (valeur < 0 && !nul)
         resultat.prepend('-');
     return resultat;
+}
+
+QString FormatEcran(double valeur, const QString& masque)
+{
+    if (!std::isfinite(valeur))
+        return QStringLiteral("-");
+    QString t = Format(valeur, masque);
+    const bool nul = t.count(QRegularExpression(QStringLiteral("[1-9]"))) == 0;
+    if (nul && valeur != 0) {
+        t = QString::number(valeur, 'g', 3);
+        if (t.contains('e'))
+            return t;
+    } else if (nul) {
+        return QStringLiteral("0");
+    }
+    if (t.endsWith('.'))
+        t.chop(1);
+    if (t.startsWith('.'))
+        t.prepend('0');
+    else if (t.startsWith(QStringLiteral("-.")))
+        t.insert(1, '0');
+    return t;
 }
 
 int CInt(double valeur)

@@ -14,6 +14,12 @@ double Val(const QString& texte);
 // '#' digits are optional (no leading or trailing zeros), '0' digits always written.
 QString Format(double valeur, const QString& masque);
 
+// The same mask for a value a person reads on screen: a zero reads "0", a leading zero
+// is kept (".25" reads "0.25"), a whole number loses its trailing point ("30." reads "30"),
+// and a value that the mask would round to zero keeps three significant digits, so that
+// a small inertia is never shown as nothing. Files keep Format.
+QString FormatEcran(double valeur, const QString& masque);
+
 // Nearest integer, halves to the even neighbour; outside -32768..32767 it is an
 // overflow error (ErreurExecution).
 int CInt(double valeur);

@@ -40,6 +40,19 @@ TEST(Format, MasquesFixes)
             << c.valeur << " " << c.masque;
 }
 
+TEST(FormatEcran, LisibleSansPerdreLesPetitesValeurs)
+{
+    const CasFormat cas[] = {
+        {30, "###.##", "30"},        {0, "###.##", "0"},          {0.25, "###.##", "0.25"},
+        {-0.25, "###.##", "-0.25"},  {12.345, "###.##", "12.35"}, {0.002, "###.##", "0.002"},
+        {-0.00123456, "###.##", "-0.00123"}, {-0.001, "0.00", "-0.001"}, {3, "0.00", "3.00"},
+        {1e-9, "###.##", "1e-09"},   {0, "0.00", "0"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(FormatEcran(c.valeur, QString::fromUtf8(c.masque)), QString::fromUtf8(c.attendu))
+            << c.valeur << " " << c.masque;
+}
+
 TEST(CInt, ArrondiAuPairEtDepassement)
 {
     EXPECT_EQ(CInt(0.5), 0);
