@@ -23,11 +23,13 @@ double ArrondiGlobique(double valeur, int decimales)
     return r / echelle;
 }
 
-QString TexteResultat(double valeur)
+QString TexteResultat(double valeur, int decimales, bool zeroLu)
 {
-    if (valeur == 0)
-        return QStringLiteral("0"); // no "-0"
-    return QString::number(valeur, 'g', 15);
+    const QString masque = QStringLiteral("#.") + QString(decimales, QLatin1Char('#'));
+    const double arrondi = ArrondiGlobique(valeur, decimales);
+    if (arrondi == 0 && !zeroLu)
+        return FormatEcran(valeur, masque);
+    return FormatEcran(arrondi, masque);
 }
 
 QString MessageFichierInconnu() { return QStringLiteral("Fichier inconnu"); }

@@ -29,8 +29,12 @@ using ResultatsGlobiques = std::map<QString, ChampResultat>;
 
 // Rounded to n decimals, an exact half to the even digit.
 double ArrondiGlobique(double valeur, int decimales);
-// A result's text: shortest form with up to 15 significant digits, "." as decimal point.
-QString TexteResultat(double valeur);
+// A result as the windows show it, "." as decimal point: rounded to `decimales` (halves to
+// even), no trailing zeros, a leading zero kept. A value the rounding takes to zero keeps
+// its first digits, unless `zeroLu` (a field whose colour reads its own text back shows 0).
+QString TexteResultat(double valeur, int decimales, bool zeroLu = false);
+// Decimals of a value shown without rounding of its own.
+inline constexpr int DecimalesNonArrondi = 6;
 
 // A law point file row: position, velocity and acceleration, signs kept.
 struct LigneLoiGlobique {

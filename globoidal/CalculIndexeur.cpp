@@ -145,8 +145,10 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
 
     ResultatIndexeur res;
     auto& champs = res.champs;
-    auto ecrit = [&champs](const char* nom, double valeur, bool rouge = false) {
-        champs[QString::fromLatin1(nom)] = {TexteResultat(valeur), rouge};
+    bool nonFini = false;
+    auto ecrit = [&champs, &nonFini](const char* nom, double valeur, int decimales, bool rouge = false) {
+        nonFini = nonFini || !std::isfinite(valeur);
+        champs[QString::fromLatin1(nom)] = {TexteResultat(valeur, decimales), rouge};
     };
 
     // Static envelope of the cam, in millimetres.
@@ -160,14 +162,14 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         const double Lc = 2 * ro * std::sin((psi - go) * Pi / 180);
         const bool rougeD = e.ModeleTrouve && e.CameMaxDiam && Dc > *e.CameMaxDiam;
         const bool rougeL = e.ModeleTrouve && e.CameMaxLong && Lc > *e.CameMaxLong;
-        ecrit("Label16", ArrondiGlobique(Dc, 3), rougeD);
-        ecrit("Label17", ArrondiGlobique(Lc, 3), rougeL);
+        ecrit("Label16", Dc, 3, rougeD);
+        ecrit("Label17", Lc, 3, rougeL);
         auto ecart = [&](double r) {
             return 2 * (r * std::sin(psi / 2 * Pi / 180) - (Dm / 2) * std::cos(psi / 2 * Pi / 180));
         };
-        ecrit("Label69", ArrondiGlobique(ecart(Rm - Hm / 2), 3));
-        ecrit("Label52", ArrondiGlobique(ecart(Rm), 3));
-        ecrit("Label51", ArrondiGlobique(ecart(Rm + Hm / 2), 3));
+        ecrit("Label69", ecart(Rm - Hm / 2), 3);
+        ecrit("Label52", ecart(Rm), 3);
+        ecrit("Label51", ecart(Rm + Hm / 2), 3);
     }
 
     // More stops than rollers: the cam moves the turret on by one roller over several stops.
@@ -195,7 +197,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     }
     if (rp <= 0)
         return Refus(MessageGeometrie(), 2);
-    ecrit("Text17", rp * PouceMm);
+    ecrit("Text17", rp * PouceMm, DecimalesNonArrondi);
 
     // The law.
     LoiIndexeur loi;
@@ -208,7 +210,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         while (i <= 720 && !(e.Fichier[i].s == 1 && e.Fichier[i].v == 0 && e.Fichier[i].a == 0))
             ++i;
         if (i <= 720) {
-            res.TexteAngleFichier = TexteResultat(i / 2.0);
+            res.TexteAngleFichier = TexteResultat(i / 2.0, 1);
             res.AngleIndexageFichier = static_cast<int>(ArrondiGlobique(i / 2.0, 0));
         }
         beta = ArrondiGlobique(i / 2.0, 0);
@@ -515,25 +517,29 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     const double inertie = Ng * 6.30168e-05 * D * D * H * (rp * rp + D * D / 8 + H * H / 12) + inertieBoitier;
 
     // Result fields.
-    ecrit("Text18", ArrondiGlobique(inertie, 5));
-    ecrit("Text19", fichier ? beta / lambda : beta);
-    ecrit("Label53", lambda);
-    ecrit("Label73", q);
-    ecrit("Label24", ArrondiGlobique(EG[2] * PouceMm, 3), EG[2] < D / 4 || EG[2] < 0.25);
-    ecrit("Label25", ArrondiGlobique(EG[3] * PouceMm, 3), EG[3] < D / 4 || EG[3] < 0.28);
-    ecrit("Label26", ArrondiGlobique(EG[1] * PouceMm, 3), EG[1] < D / 4 || EG[1] < 0.28);
+    ecrit("Text18", inertie, 5);
+    ecrit("Text19", fichier ? beta / lambda : beta, DecimalesNonArrondi);
+    ecrit("Label53", lambda, DecimalesNonArrondi);
+    ecrit("Label73", q, DecimalesNonArrondi);
+    ecrit("Label24", EG[2] * PouceMm, 3, EG[2] < D / 4 || EG[2] < 0.25);
+    ecrit("Label25", EG[3] * PouceMm, 3, EG[3] < D / 4 || EG[3] < 0.28);
+    ecrit("Label26", EG[1] * PouceMm, 3, EG[1] < D / 4 || EG[1] < 0.28);
     auto rayonMoinsGalet = [&](const char* nom, double a, double b) {
-        const QString texte = TexteResultat(ArrondiGlobique((std::min(a, b) - D / 2) * PouceMm, 3));
+        const double valeur = (std::min(a, b) - D / 2) * PouceMm;
+        nonFini = nonFini || !std::isfinite(valeur);
+        const QString texte = TexteResultat(valeur, 3, true);
         champs[QString::fromLatin1(nom)] = {texte, Val(texte) <= 0};
     };
     rayonMoinsGalet("Label29", EG[8], EG[4]);
     rayonMoinsGalet("Label30", EG[9], EG[6]);
-    ecrit("Label63", ArrondiGlobique(EG[5] * DegresParRadian, 2), EG[5] * DegresParRadian > 53);
+    ecrit("Label63", EG[5] * DegresParRadian, 2, EG[5] * DegresParRadian > 53);
 
     auto ligne = [&](int premier, int rangee) {
-        for (int l = 1; l <= 5; ++l)
-            champs[QStringLiteral("Label%1").arg(premier + l - 1)] = {
-                TexteResultat(ArrondiGlobique(TC[l][rangee] * NmParLbfPouceGlobique, 2)), false};
+        for (int l = 1; l <= 5; ++l) {
+            const double couple = TC[l][rangee] * NmParLbfPouceGlobique;
+            nonFini = nonFini || !std::isfinite(couple);
+            champs[QStringLiteral("Label%1").arg(premier + l - 1)] = {TexteResultat(couple, 2), false};
+        }
     };
     ligne(164, 17);
     ligne(159, 15);
@@ -546,10 +552,8 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     ligne(96, 10);
     ligne(126, 12);
 
-    for (const auto& [nom, champ] : champs)
-        if (champ.texte.contains(QLatin1String("nan"), Qt::CaseInsensitive)
-            || champ.texte.contains(QLatin1String("inf"), Qt::CaseInsensitive))
-            return Refus(MessageGeometrie(), 1);
+    if (nonFini)
+        return Refus(MessageGeometrie(), 1);
     res.accepte = true;
     return res;
 }

@@ -579,27 +579,31 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
 
     ResultatOscillateur res;
     auto& champs = res.champs;
-    auto ecrit = [&champs](const QString& nom, double valeur, bool rouge = false) {
-        champs[nom] = {TexteResultat(valeur), rouge};
+    bool nonFini = false;
+    auto ecrit = [&champs, &nonFini](const QString& nom, double valeur, int decimales, bool rouge = false) {
+        nonFini = nonFini || !std::isfinite(valeur);
+        champs[nom] = {TexteResultat(valeur, decimales), rouge};
     };
-    ecrit(QStringLiteral("Text18"), ArrondiGlobique(inertie, 5));
-    ecrit(QStringLiteral("Label16"), ArrondiGlobique(diametreCame * PouceMm, 2));
-    ecrit(QStringLiteral("Label17"), ArrondiGlobique(diametreMiniRogne * PouceMm, 2));
-    ecrit(QStringLiteral("Label53"), ArrondiGlobique(largeurCame * PouceMm, 2));
-    ecrit(QStringLiteral("Label73"), ArrondiGlobique(largeurMiniRognee * PouceMm, 2));
-    ecrit(QStringLiteral("Label24"), ArrondiGlobique(EG[2] * PouceMm, 3), EG[2] < D / 4 || EG[2] < 0.25);
-    ecrit(QStringLiteral("Label25"), ArrondiGlobique(EG[3] * PouceMm, 3), EG[3] < D / 4 || EG[3] < 0.28);
-    ecrit(QStringLiteral("Label26"), ArrondiGlobique(EG[1] * PouceMm, 3), EG[1] < D / 4 || EG[1] < 0.28);
-    ecrit(QStringLiteral("Label63"), ArrondiGlobique(EG[5] * DegresParRadian, 2), EG[5] * DegresParRadian > 53);
+    ecrit(QStringLiteral("Text18"), inertie, 5);
+    ecrit(QStringLiteral("Label16"), diametreCame * PouceMm, 2);
+    ecrit(QStringLiteral("Label17"), diametreMiniRogne * PouceMm, 2);
+    ecrit(QStringLiteral("Label53"), largeurCame * PouceMm, 2);
+    ecrit(QStringLiteral("Label73"), largeurMiniRognee * PouceMm, 2);
+    ecrit(QStringLiteral("Label24"), EG[2] * PouceMm, 3, EG[2] < D / 4 || EG[2] < 0.25);
+    ecrit(QStringLiteral("Label25"), EG[3] * PouceMm, 3, EG[3] < D / 4 || EG[3] < 0.28);
+    ecrit(QStringLiteral("Label26"), EG[1] * PouceMm, 3, EG[1] < D / 4 || EG[1] < 0.28);
+    ecrit(QStringLiteral("Label63"), EG[5] * DegresParRadian, 2, EG[5] * DegresParRadian > 53);
     auto rayonMoinsGalet = [&](const QString& nom, double a, double b) {
-        const QString texte = TexteResultat(ArrondiGlobique(((a < b ? a : b) - D / 2) * PouceMm, 3));
+        const double valeur = ((a < b ? a : b) - D / 2) * PouceMm;
+        nonFini = nonFini || !std::isfinite(valeur);
+        const QString texte = TexteResultat(valeur, 3, true);
         champs[nom] = {texte, Val(texte) <= 0};
     };
     rayonMoinsGalet(QStringLiteral("Label29"), EG[8], EG[4]);
     rayonMoinsGalet(QStringLiteral("Label30"), EG[9], EG[6]);
     auto ligne = [&](int premier, int rangee) {
         for (int l = 1; l <= 5; ++l)
-            ecrit(QStringLiteral("Label%1").arg(premier + l - 1), ArrondiGlobique(TC[rangee][l] * NmParLbfPouceGlobique, 2));
+            ecrit(QStringLiteral("Label%1").arg(premier + l - 1), TC[rangee][l] * NmParLbfPouceGlobique, 2);
     };
     ligne(74, 6);
     ligne(79, 7);
@@ -612,10 +616,8 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
     ligne(133, 15);
     ligne(138, 17);
 
-    for (const auto& [nom, champ] : champs)
-        if (champ.texte.contains(QLatin1String("nan"), Qt::CaseInsensitive)
-            || champ.texte.contains(QLatin1String("inf"), Qt::CaseInsensitive))
-            return Refus(MessageGeometrie(), QStringLiteral("Text1"));
+    if (nonFini)
+        return Refus(MessageGeometrie(), QStringLiteral("Text1"));
     res.accepte = true;
     return res;
 }

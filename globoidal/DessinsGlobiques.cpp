@@ -35,10 +35,11 @@ void ImageGlobique::paintEvent(QPaintEvent*)
 void DessineMecanismeGlobique(QPainter& p, const QRectF& zone, int galets)
 {
     galets = std::clamp(galets, 2, 16);
-    // Turret below, cam above: the cam's throat wraps the turret's rim.
-    const double rTourelle = std::min(zone.width() * 0.32, zone.height() * 0.42);
-    const QPointF centre(zone.center().x(), zone.bottom() - rTourelle * 0.9);
+    // Turret below, cam above: the cam's throat wraps the turret's rim. The lowest roller
+    // stays inside the picture, with room above the turret for the cam's body.
+    const double rTourelle = std::min(zone.width() * 0.32, zone.height() / 2.8);
     const double rGalet = rTourelle * 0.16;
+    const QPointF centre(zone.center().x(), zone.bottom() - rTourelle - rGalet - 1);
     p.setPen(QPen(Qt::black, 1.2));
     p.setBrush(QColor(200, 200, 210));
     p.drawEllipse(centre, rTourelle * 0.78, rTourelle * 0.78);

@@ -33,7 +33,7 @@ QString TexteCatalogue(const QVariant& v, bool zeroSiVide)
 {
     if (v.isNull() || v.toString().isEmpty())
         return zeroSiVide ? QStringLiteral("0") : QString();
-    return TexteNombre(v.toDouble());
+    return FormatEcran(v.toDouble(), QStringLiteral("#.#########"));
 }
 
 QColor CouleurTexteFenetre() { return QPalette().color(QPalette::WindowText); }

@@ -95,6 +95,17 @@ double EpaisseurZoneArret()
     return 2 * D().RayonTourelle * std::sin(DemiPas()) - Etat.GaletChoisi.DiametreGalet;
 }
 
+double InertieTotaleIndexeur()
+{
+    // Steel rollers, kgm² per in⁵; lengths in inches.
+    constexpr double FacteurGalet = 6.30168e-05;
+    constexpr double MmParPouce = 25.4;
+    const double Dg = Etat.GaletChoisi.DiametreGalet / MmParPouce;
+    const double Hg = Etat.GaletChoisi.HauteurGalet / MmParPouce;
+    const double R = D().RayonTourelle / MmParPouce;
+    return D().NbGalets * FacteurGalet * Dg * Dg * Hg * (R * R + Dg * Dg / 8 + Hg * Hg / 12) + D().InertieTourelle;
+}
+
 bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale)
 {
     const MecanismeIndexeurCylindrique& d = D();

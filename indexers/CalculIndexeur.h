@@ -32,6 +32,11 @@ std::optional<RefusIndexeur> ControleDonneesIndexeur();
 // Thickness of the dwell zone between two rollers at rest, mm.
 double EpaisseurZoneArret();
 
+// Inertia of the turret with its rollers, kgm²: the turret inertia typed plus every roller
+// of the turret (GaletChoisi) about the turret axis at the turret radius, as the globoidal
+// indexers count it.
+double InertieTotaleIndexeur();
+
 // The chosen law of the law table over DureeLoi degrees into PointsNormalises, one point
 // per degree. "MS_Spe" is evaluated with the zone widths a, b, c, d of the special-law frame.
 // False when the law engine refused the law (it has said why).

@@ -17,17 +17,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +59,21 @@ protected:
         p.drawPolygon(pointe, 3);
     }
 };
+
+// The grid's columns as laid out (650 and 1500 twips), widened where a heading or a cell
+// would be cut.
+void AjusteColonnes(Grille& g)
+{
+    const ModeleGrille& m = *g.Modele();
+    const QFontMetrics fm(g.font());
+    const int marge = 16;
+    for (int c = 0; c < m.Colonnes(); ++c) {
+        int pixels = (c == 0 ? 650 : 1500) / 15;
+        for (int r = 0; r < m.Lignes(); ++r)
+            pixels = std::max(pixels, fm.horizontalAdvance(m.Cellule(r, c)) + marge);
+        g.setColWidth(c, pixels * 15);
+    }
+}
 
 struct Sablier {
     Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -179,11 +198,20 @@ void CylindriqueIndexeur::Construit()
     g1->addWidget(Etiquette(Frame1, "Label25"), 2, 0);
     g1->addWidget(Text2, 2, 1);
     g1->addWidget(Etiquette(Frame1, "Label7", mm), 2, 2);
-    g1->addWidget(Etiquette(Frame1, "Label11"), 3, 0);
-    g1->addWidget(Text3, 3, 1);
-    g1->addWidget(Etiquette(Frame1, "Label36", QStringLiteral("Kgm²")), 3, 2);
-    g1->addWidget(Etiquette(Frame1, "Label115"), 4, 1, 1, 2);
+    // Turret inertia: the heading, then the inertia typed without rollers and the total.
+    Text18 = Champ(Frame1, "Text18");
+    Text18->setEnabled(false);
+    {
+        QPalette p = Text18->palette();
+        p.setColor(QPalette::Base, QPalette().color(QPalette::Button));
+        Text18->setPalette(p);
+    }
+    g1->addWidget(Etiquette(Frame1, "Label11"), 3, 0, 1, 3);
+    g1->addWidget(Etiquette(Frame1, "Label115"), 4, 0);
+    g1->addWidget(Text3, 4, 1);
+    g1->addWidget(Etiquette(Frame1, "Label36", QStringLiteral("Kgm²")), 4, 2);
     g1->addWidget(Etiquette(Frame1, "Label12"), 5, 0);
+    g1->addWidget(Text18, 5, 1);
     g1->addWidget(Etiquette(Frame1, "Label106", QStringLiteral("Kgm²")), 5, 2);
     g1->addWidget(Etiquette(Frame1, "Label114"), 6, 0);
     g1->addWidget(Text12, 6, 1);
@@ -194,6 +222,7 @@ void CylindriqueIndexeur::Construit()
     g1->addWidget(Etiquette(Frame1, "Label37"), 8, 0);
     g1->addWidget(Text21, 8, 1);
     g1->addWidget(Etiquette(Frame1, "Label24", mm), 8, 2);
+    g1->setRowStretch(9, 1); // the rows keep their height, the room left goes below them
     gd->addWidget(Frame1, 0, 0, 3, 1);
 
     auto* turret = new QWidget(donnees);
@@ -287,6 +316,9 @@ void CylindriqueIndexeur::Construit()
     boutons->addWidget(Quitter);
     boutons->addWidget(ImpressionCame);
     boutons->addWidget(Sauvegarde);
+    // Laid out below the window's client area: the main window's Print and Save reach them.
+    ImpressionCame->hide();
+    Sauvegarde->hide();
     gd->addLayout(boutons, 3, 1, 1, 2);
     SSTab1->addTab(donnees, QString());
 
@@ -541,10 +573,11 @@ bool CylindriqueIndexeur::LitDonnees()
     if (Refuse(ControleDonneesIndexeur()))
         return false;
     Etat.Erreur = false;
-    Label15->setText(TexteNombre(ArrondiPair(d.LargeurBande, 3)));
+    Label15->setText(FormatEcran(ArrondiPair(d.LargeurBande, 3), QStringLiteral("#.###")));
     Label16->setText(QString::number(d.NbGaletsUtilises));
-    Label20->setText(TexteNombre(d.NbEntrees));
-    Label21->setText(TexteNombre(ArrondiPair(EpaisseurZoneArret(), 3)));
+    Label20->setText(FormatEcran(d.NbEntrees, QStringLiteral("#.######")));
+    Label21->setText(FormatEcran(ArrondiPair(EpaisseurZoneArret(), 3), QStringLiteral("#.###")));
+    Text18->setText(FormatEcran(InertieTotaleIndexeur(), QStringLiteral("#.#####")));
     return true;
 }
 
@@ -579,15 +612,13 @@ void CylindriqueIndexeur::Calculer_Click()
             Etat.Erreur = true;
             return;
         }
-        Text7->setText(TexteNombre(Etat.DonneesIndexeurCylindrique.DureeLoi));
+        Text7->setText(FormatEcran(Etat.DonneesIndexeurCylindrique.DureeLoi, QStringLiteral("#.#")));
     } else if (!PrepareLoiStandard(CoefSpe)) {
         return;
     }
     ModeleGrille& grille = *Grille1->Modele();
     OrdonneeMaxi = CalculePositionsGalets(grille, CoteCame);
-    Grille1->setColWidth(0, 650);
-    for (int c = 1; c < grille.Colonnes(); ++c)
-        Grille1->setColWidth(c, 1500);
+    AjusteColonnes(*Grille1);
     Graphe->Dessine(grille, OrdonneeMaxi);
     EpaisseurProfil(grille, CoteCame);
     if (Etat.Erreur) {

@@ -51,7 +51,7 @@ public:
     QTabWidget* SSTab1;
     QComboBox *DerouleModeles, *DerouleGalets, *DerouleLois;
     QLineEdit *Text1, *Text2, *Text3, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12, *Text13,
-        *Text14, *Text15, *Text16, *Text20, *Text21;
+        *Text14, *Text15, *Text16, *Text18, *Text20, *Text21;
     QGroupBox *Frame1, *Frame4, *Frame5, *Frame8, *LoiSpeciale;
     QPushButton *GardeModele, *GardeGalets, *Calculer, *Quitter, *Ok, *ImpressionCame, *Sauvegarde;
     QRadioButton *CameDroite, *CameGauche;

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 SurfaceDeveloppeePeintre::SurfaceDeveloppeePeintre(QPainter& peintre, double pixelsParMm, double largeurMm, double hauteurMm)
@@ -49,27 +50,84 @@ QColor CouleurDeveloppee(int n)
     return Imprimante::Couleur(((n % 16) + 16) % 16);
 }
 
-void DessineDeveloppee(SurfaceDeveloppee& s, const ModeleGrille& grille, double ordonneeMaxi, bool page)
+CadreDeveloppee CadrePage(double Wd, double Hd, double ordonneeMaxi)
+{
+    CadreDeveloppee c;
+    c.origine = 2;
+    c.milieu = Hd / 2;
+    // A calculation always leaves rollers in the band; guard the scale all the same.
+    c.echelle = ordonneeMaxi > 0 ? std::min((Wd - 4) / 360, (Hd - 4) / (2 * ordonneeMaxi)) : (Wd - 4) / 360;
+    return c;
+}
+
+GeometrieDeveloppee GeometrieCalcul(double ordonneeMaxi)
 {
     const MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
+    GeometrieDeveloppee g;
+    g.rayonTourelle = d.RayonTourelle;
+    g.angleEntreGalets = d.AngleEntreGalets;
+    g.diametreGalet = Etat.GaletChoisi.DiametreGalet;
+    g.ordonneeMaxi = ordonneeMaxi;
+    return g;
+}
+
+CadreDeveloppee CadreEcran(double Wd, double Hd, const ModeleGrille& grille, const GeometrieDeveloppee& g)
+{
+    const double ordonneeMaxi = g.ordonneeMaxi;
+    const double R = std::fabs(g.rayonTourelle);
+    const double rg = std::fabs(g.diametreGalet) / 2;
+    const double h = g.angleEntreGalets * Etat.Pi / 180 / 2;
+    // Extent in cam millimetres, x from the turret's axis, y upward.
+    double gauche = -R, droite = std::max(R, R * std::cos(h) + rg);
+    double haut = std::max({R, std::fabs(R * std::sin(h)) + rg, ordonneeMaxi});
+    double bas = -haut;
+    for (int c = 1; c < grille.Colonnes(); ++c)
+        for (int r = 1; r < grille.Lignes(); ++r) {
+            const QString& cellule = grille.Cellule(r, c);
+            if (!cellule.contains(','))
+                continue;
+            const double x = AbscisseCellule(cellule), y = OrdonneeCellule(cellule);
+            gauche = std::min(gauche, x - rg);
+            droite = std::max(droite, x + rg);
+            bas = std::min(bas, y - rg);
+            haut = std::max(haut, y + rg);
+        }
+    const double marge = 2;
+    const double largeurUtile = Wd - 2 * marge, hauteurUtile = Hd - 2 * marge;
+    if (!(droite > gauche) || !(haut > bas) || largeurUtile <= 0 || hauteurUtile <= 0)
+        return CadrePage(Wd, Hd, ordonneeMaxi);
+    CadreDeveloppee cadre;
+    cadre.echelle = std::min(largeurUtile / (droite - gauche), hauteurUtile / (haut - bas));
+    cadre.origine = marge + (largeurUtile - cadre.echelle * (droite - gauche)) / 2 - cadre.echelle * gauche;
+    cadre.milieu = marge + (hauteurUtile - cadre.echelle * (haut - bas)) / 2 + cadre.echelle * haut;
+    return cadre;
+}
+
+void DessineDeveloppee(SurfaceDeveloppee& s, const ModeleGrille& grille, double ordonneeMaxi, bool page)
+{
+    DessineDeveloppee(s, grille, GeometrieCalcul(ordonneeMaxi), page);
+}
+
+void DessineDeveloppee(SurfaceDeveloppee& s, const ModeleGrille& grille, const GeometrieDeveloppee& g, bool page)
+{
+    const double ordonneeMaxi = g.ordonneeMaxi;
     const double Wd = s.Largeur(), Hd = s.Hauteur();
-    const double m = Hd / 2;
-    // A calculation always leaves rollers in the band; guard the scale all the same.
-    const double k = ordonneeMaxi > 0 ? std::min((Wd - 4) / 360, (Hd - 4) / (2 * ordonneeMaxi)) : (Wd - 4) / 360;
-    const double h = d.AngleEntreGalets * Etat.Pi / 180 / 2;
-    const double rho = k * Etat.GaletChoisi.DiametreGalet / 2;
-    const double R = d.RayonTourelle;
+    const CadreDeveloppee cadre = page ? CadrePage(Wd, Hd, ordonneeMaxi) : CadreEcran(Wd, Hd, grille, g);
+    const double x0 = cadre.origine, m = cadre.milieu, k = cadre.echelle;
+    const double h = g.angleEntreGalets * Etat.Pi / 180 / 2;
+    const double rho = k * g.diametreGalet / 2;
+    const double R = g.rayonTourelle;
     const QColor noir = Qt::black, rouge = CouleurDeveloppee(4);
 
     for (double x = 2; x <= Wd - 2; x += 3)
         s.Trait(x, m, x + 2, m, noir, 1);
     for (double y = 2; y <= Hd - 2; y += 3)
-        s.Trait(2, y, 2, y + 2, noir, 1);
+        s.Trait(x0, y, x0, y + 2, noir, 1);
 
-    s.Cercle(2, m, k * R, rouge, 1);
-    const double xg = 2 + k * R * std::cos(h), dy = k * R * std::sin(h);
-    s.Trait(2, m, xg, m + dy, noir, 1);
-    s.Trait(2, m, xg, m - dy, noir, 1);
+    s.Cercle(x0, m, k * R, rouge, 1);
+    const double xg = x0 + k * R * std::cos(h), dy = k * R * std::sin(h);
+    s.Trait(x0, m, xg, m + dy, noir, 1);
+    s.Trait(x0, m, xg, m - dy, noir, 1);
     s.Cercle(xg, m + dy, rho, rouge, 5);
     s.Cercle(xg, m - dy, rho, rouge, 5);
 
@@ -78,28 +136,44 @@ void DessineDeveloppee(SurfaceDeveloppee& s, const ModeleGrille& grille, double 
     s.Trait(0, m - bord, Wd, m - bord, rouge, 3);
 
     const QColor limite = page ? CouleurDeveloppee(12) : noir;
+    // The page's dwell limits run past its edge as laid out; the picture's stop at its own.
+    const double finLimite = page ? Wd + 2 : Wd;
     for (int c = 1; c < grille.Colonnes(); ++c) {
         for (int r = 1; r < grille.Lignes(); ++r) {
             const QString& cellule = grille.Cellule(r, c);
             if (!cellule.contains(','))
                 continue;
-            const double xc = 2 + k * AbscisseCellule(cellule);
+            const double xc = x0 + k * AbscisseCellule(cellule);
             const double yc = m - k * OrdonneeCellule(cellule);
             s.Cercle(xc, yc, rho, CouleurDeveloppee(c - 1), 1);
             if (c == 1 && r == 1)
-                s.Trait(2, yc + rho, Wd + 2, yc + rho, limite, 1);
+                s.Trait(x0, yc + rho, finLimite, yc + rho, limite, 1);
             if (c == 2 && r == 2)
-                s.Trait(2, yc - rho, Wd + 2, yc - rho, limite, 1);
+                s.Trait(x0, yc - rho, finLimite, yc - rho, limite, 1);
         }
     }
 }
 
-ImageDeveloppee::ImageDeveloppee(QWidget* parent) : QWidget(parent)
+ImageDeveloppee::ImageDeveloppee(QWidget* parent) : QWidget(parent), cellules(new ModeleGrille(this))
 {
     setMinimumSize(600, 300);
 }
 
+ImageDeveloppee::~ImageDeveloppee() = default;
+
 void ImageDeveloppee::Dessine(const ModeleGrille& grille, double ordonneeMaxi)
+{
+    cellules->Redimensionne(0, 0);
+    cellules->Redimensionne(grille.Lignes(), grille.Colonnes());
+    for (int r = 0; r < grille.Lignes(); ++r)
+        for (int c = 0; c < grille.Colonnes(); ++c)
+            cellules->DefinitCellule(r, c, grille.Cellule(r, c));
+    geometrie = GeometrieCalcul(ordonneeMaxi);
+    dessinee = true;
+    Rend();
+}
+
+void ImageDeveloppee::Rend()
 {
     const QSize taille = size().expandedTo(minimumSize());
     image = QImage(taille, QImage::Format_RGB32);
@@ -107,8 +181,15 @@ void ImageDeveloppee::Dessine(const ModeleGrille& grille, double ordonneeMaxi)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     SurfaceDeveloppeePeintre surface(p, PixelsParMm, taille.width() / PixelsParMm, taille.height() / PixelsParMm);
-    DessineDeveloppee(surface, grille, ordonneeMaxi, false);
+    DessineDeveloppee(surface, *cellules, geometrie, false);
     update();
+}
+
+void ImageDeveloppee::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (dessinee)
+        Rend();
 }
 
 void ImageDeveloppee::paintEvent(QPaintEvent*)

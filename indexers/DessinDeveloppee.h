@@ -52,17 +52,46 @@ private:
 // its start.
 QColor CouleurDeveloppee(int n);
 
+// What the drawing takes from the calculation besides the grid (millimetres, degrees).
+struct GeometrieDeveloppee {
+    double rayonTourelle = 0;
+    double angleEntreGalets = 0;
+    double diametreGalet = 0;
+    double ordonneeMaxi = 0; // largest roller offset of the calculation
+};
+// The calculation's values in the program state, with its largest roller offset.
+GeometrieDeveloppee GeometrieCalcul(double ordonneeMaxi);
+
+// Where the development lies on a surface (drawing millimetres): the x of cam angle 0
+// (the turret's axis), the y of the centre line and the drawing millimetres per cam millimetre.
+struct CadreDeveloppee {
+    double origine = 2;
+    double milieu = 0;
+    double echelle = 0;
+};
+// The page's fixed layout: from x = 2, 360 cam millimetres across the width unless the cam
+// band decides the height.
+CadreDeveloppee CadrePage(double largeur, double hauteur, double ordonneeMaxi);
+// The window's picture: the whole turret, the rollers at rest and every roller of the grid
+// fitted inside the surface and centred in it.
+CadreDeveloppee CadreEcran(double largeur, double hauteur, const ModeleGrille& grille, const GeometrieDeveloppee& g);
+
 // Draws the development: centre and origin lines, the turret with the two rollers at rest,
 // the cam edges, a circle for each roller cell and the limits of the dwell zone. `page`
-// draws the printed variant (edges at the outer edges of the rollers at rest, dwell limits
-// in light red). `ordonneeMaxi` is the largest roller offset of the calculation.
+// draws the printed variant (page layout, edges at the outer edges of the rollers at rest,
+// dwell limits in light red); otherwise the drawing is fitted to the picture.
+void DessineDeveloppee(SurfaceDeveloppee& surface, const ModeleGrille& grille, const GeometrieDeveloppee& g, bool page);
+// The same with the calculation's values in the program state.
 void DessineDeveloppee(SurfaceDeveloppee& surface, const ModeleGrille& grille, double ordonneeMaxi, bool page);
 
-// The picture "Graphe" of the window: keeps the last drawing and shows it.
+// The picture "Graphe" of the window: keeps the last drawing and shows it. It keeps the
+// calculation's cells and values with it, so that a resized picture draws the same
+// development fitted to its new size.
 class ImageDeveloppee : public QWidget {
     Q_OBJECT
 public:
     explicit ImageDeveloppee(QWidget* parent = nullptr);
+    ~ImageDeveloppee() override;
     // Clears the picture at the widget's size and draws the development on it.
     void Dessine(const ModeleGrille& grille, double ordonneeMaxi);
     const QImage& Image() const { return image; }
@@ -70,7 +99,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
 
 private:
+    void Rend();
     QImage image;
+    ModeleGrille* cellules;
+    GeometrieDeveloppee geometrie;
+    bool dessinee = false;
 };

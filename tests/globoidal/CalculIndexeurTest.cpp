@@ -40,8 +40,26 @@ TEST(Arrondi, DemiVersLePair)
     EXPECT_DOUBLE_EQ(ArrondiGlobique(0.125, 2), 0.12);
     EXPECT_DOUBLE_EQ(ArrondiGlobique(2.5, 0), 2);
     EXPECT_DOUBLE_EQ(ArrondiGlobique(3.5, 0), 4);
-    EXPECT_EQ(TexteResultat(-0.0), QStringLiteral("0"));
-    EXPECT_EQ(TexteResultat(4.055 * 25.4), QStringLiteral("102.997"));
+}
+
+TEST(Arrondi, TexteDesResultats)
+{
+    const struct {
+        double valeur;
+        int decimales;
+        bool zeroLu;
+        const char* texte;
+    } cas[] = {
+        {-0.0, 2, false, "0"},          {4.055 * 25.4, DecimalesNonArrondi, false, "102.997"},
+        {0.125, 2, false, "0.12"},      {0.135, 2, false, "0.14"},
+        {0.0636, 5, false, "0.0636"},   {12.5, 3, false, "12.5"},
+        {1.7e15, 2, false, "1700000000000000"},
+        // A small value keeps its digits, unless its colour reads the text back.
+        {0.00004, 3, false, "4e-05"},   {0.0004, 3, true, "0"},  {-0.0004, 3, true, "0"},
+        {0.0012, 2, false, "0.0012"},   {-4.4364, 3, true, "-4.436"},
+    };
+    for (const auto& k : cas)
+        EXPECT_EQ(TexteResultat(k.valeur, k.decimales, k.zeroLu), QString::fromLatin1(k.texte)) << k.valeur;
 }
 
 TEST(LoiIndexeur, ConstantesEtExtremites)

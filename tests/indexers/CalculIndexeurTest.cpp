@@ -258,3 +258,27 @@ TEST_F(Calcul, RoundingToEvenOnThreeDecimals)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Calcul, TotalInertiaAddsEveryRollerAboutTheTurretAxis)
+{
+    // Rollers of 1 in by 0.5 in on a 3 in turret radius, worked in inches.
+    Etat.GaletChoisi.DiametreGalet = 25.4;
+    Etat.GaletChoisi.HauteurGalet = 12.7;
+    D().RayonTourelle = 3 * 25.4;
+    const struct {
+        int galets;
+        double tourelle, attendu;
+    } cas[] = {
+        {8, 0.01, 8 * 6.30168e-05 * 0.5 * (9 + 1.0 / 8 + 0.25 / 12) + 0.01},
+        {5, 0, 5 * 6.30168e-05 * 0.5 * (9 + 1.0 / 8 + 0.25 / 12)},
+    };
+    for (const auto& k : cas) {
+        D().NbGalets = k.galets;
+        D().InertieTourelle = k.tourelle;
+        EXPECT_NEAR(InertieTotaleIndexeur(), k.attendu, 1e-12) << k.galets;
+    }
+}
+
+} // namespace

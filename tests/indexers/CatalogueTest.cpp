@@ -143,7 +143,7 @@ TEST_F(Catalogue, ModelLookupShowsZeroForEmptyValuesAndAddWritesBoitierZero)
     const auto ci = TrouveModele(QStringLiteral("CI 100"));
     ASSERT_TRUE(ci);
     EXPECT_EQ(ci->Entraxe, "100");
-    EXPECT_EQ(ci->InertieTourelle, ".011");
+    EXPECT_EQ(ci->InertieTourelle, "0.011");
     EXPECT_FALSE(TrouveModele(QStringLiteral("ci 100")));
 
     AjouteModeleTable(QStringLiteral("Essai"), 90, 0, 0.5, 0, 0, 0);

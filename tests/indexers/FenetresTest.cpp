@@ -77,6 +77,8 @@ TEST_F(Fenetres, DrumIndexerFromCatalogueToPrintAndSave)
     EXPECT_TRUE(f->Frame8->isEnabled());
     EXPECT_EQ(f->SSTab1->currentIndex(), 1);
     EXPECT_EQ(f->Label16->text(), "3");
+    // Total inertia: 8 rollers of 19 x 11 mm at 70 mm with the turret's 0.011 kgm².
+    EXPECT_EQ(f->Text18->text(), "0.01194");
     EXPECT_EQ(f->Grille1->Rows(), 362);
     EXPECT_EQ(f->Grille1->TextMatrix(201, 4), Format(2 * 70 * std::sin(M_PI / 8) - 19, "000.000"));
     // The drawing holds the turret in red on the picture.

@@ -1,0 +1,101 @@
+// The developed cam's framing: the page keeps its fixed layout, the window's picture holds
+// the whole drawing.
+#include "Outils.h"
+
+#include "indexers/CalculIndexeur.h"
+#include "indexers/DessinDeveloppee.h"
+#include "laws/Lois.h"
+#include "platform/Grille.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Records the circles drawn on a surface of a given size.
+class SurfaceRelevee : public SurfaceDeveloppee {
+public:
+    SurfaceRelevee(double l, double h) : l(l), h(h) {}
+    double Largeur() const override { return l; }
+    double Hauteur() const override { return h; }
+    void Trait(double, double, double, double, const QColor&, int) override {}
+    void Cercle(double x, double y, double rayon, const QColor&, int) override { cercles.push_back({x, y, rayon}); }
+    struct C {
+        double x, y, r;
+    };
+    std::vector<C> cercles;
+
+private:
+    double l, h;
+};
+
+class Dessin : public IndexeurTest {
+protected:
+    ModeleGrille grille;
+    double ordonneeMaxi = 0;
+    void Calcule(double diametreCame, int cote)
+    {
+        ChargeLois();
+        Etat.GaletChoisi = Galet{QStringLiteral("R20"), 20, 10, 1000, 1000, 0};
+        MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
+        d.Modele = QStringLiteral("M");
+        d.Entraxe = d.RayonTourelle = d.CapaciteArbreEntree = d.CameMaxLarg = 100;
+        d.CameDiam = diametreCame;
+        d.InertieTourelle = 0.01;
+        d.NbArrets = d.NbGalets = 8;
+        d.DureeLoi = 90;
+        d.NomLoi = QStringLiteral("MS");
+        d.CoefS = 0.5;
+        ASSERT_FALSE(ControleDonneesIndexeur());
+        ASSERT_TRUE(PrepareLoiStandard({}));
+        ordonneeMaxi = CalculePositionsGalets(grille, cote);
+    }
+};
+
+TEST_F(Dessin, PictureHoldsTheWholeDrawingAndFillsOneSide)
+{
+    const struct {
+        double came;
+        int cote;
+        double largeur, hauteur;
+    } cas[] = {{100, 1, 160, 80}, {100, -1, 160, 80}, {300, 1, 160, 110}, {60, 1, 80, 160}};
+    for (const auto& k : cas) {
+        Calcule(k.came, k.cote);
+        SurfaceRelevee s(k.largeur, k.hauteur);
+        DessineDeveloppee(s, grille, ordonneeMaxi, false);
+        ASSERT_GT(s.cercles.size(), 3u);
+        double gauche = 1e9, droite = -1e9, haut = 1e9, bas = -1e9;
+        for (const auto& c : s.cercles) {
+            gauche = std::min(gauche, c.x - c.r);
+            droite = std::max(droite, c.x + c.r);
+            haut = std::min(haut, c.y - c.r);
+            bas = std::max(bas, c.y + c.r);
+        }
+        EXPECT_GE(gauche, -1e-9) << k.came;
+        EXPECT_LE(droite, k.largeur + 1e-9) << k.came;
+        EXPECT_GE(haut, -1e-9) << k.came;
+        EXPECT_LE(bas, k.hauteur + 1e-9) << k.came;
+        // Fitted, not merely inside: the drawing spans the picture less its margins one way.
+        EXPECT_TRUE(std::fabs((droite - gauche) - (k.largeur - 4)) < 1e-6 || std::fabs((bas - haut) - (k.hauteur - 4)) < 1e-6)
+            << k.came << " " << droite - gauche << " x " << bas - haut;
+    }
+}
+
+TEST_F(Dessin, PageKeepsItsLayout)
+{
+    Calcule(100, 1);
+    const double l = 277, h = 190;
+    const CadreDeveloppee c = CadrePage(l, h, ordonneeMaxi);
+    EXPECT_DOUBLE_EQ(c.origine, 2);
+    EXPECT_DOUBLE_EQ(c.milieu, h / 2);
+    EXPECT_DOUBLE_EQ(c.echelle, std::min((l - 4) / 360, (h - 4) / (2 * ordonneeMaxi)));
+    SurfaceRelevee s(l, h);
+    DessineDeveloppee(s, grille, ordonneeMaxi, true);
+    ASSERT_FALSE(s.cercles.empty());
+    // The turret is centred on the origin line, the turret circle first.
+    EXPECT_DOUBLE_EQ(s.cercles[0].x, 2);
+    EXPECT_DOUBLE_EQ(s.cercles[0].y, h / 2);
+    EXPECT_DOUBLE_EQ(s.cercles[0].r, c.echelle * 100);
+}
+
+} // namespace
