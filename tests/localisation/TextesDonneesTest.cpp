@@ -87,7 +87,9 @@ TEST_F(TextesDonnees, TextesPresentsEtDansLeurLongueur)
     }
 }
 
-// Texts that a printout cuts or pads to a column, or a grid heading of fixed width.
+// Texts that a printout cuts or pads to a column, or a grid heading of fixed width. For
+// a printed column the limit is its room less one, so that at least one blank stays
+// before whatever the line prints next.
 struct Largeur {
     int numero;
     int maxi;
@@ -110,31 +112,55 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // degree unit beside the angle lines of the data sheets
         Largeur{173, 6},
-        // headings of the conjugate-cam value grid and the segment table of the data sheets
+        // headings of the conjugate-cam value grid (cut to 7 and 10)
         Largeur{155, 7}, Largeur{240, 10}, Largeur{157, 10}, Largeur{158, 10}, Largeur{242, 10}, Largeur{77, 10},
-        Largeur{403, 6}, Largeur{457, 8}, Largeur{458, 5}, Largeur{459, 10}, Largeur{460, 10}, Largeur{197, 11},
-        Largeur{461, 10}, Largeur{462, 11}, Largeur{103, 8},
+        // segment table of the data sheets, narrowest column of each heading
+        Largeur{403, 5}, Largeur{457, 7}, Largeur{458, 4}, Largeur{459, 9}, Largeur{460, 9}, Largeur{197, 10},
+        Largeur{461, 9}, Largeur{462, 10}, Largeur{103, 8},
+        // column headings of the law-point and force-point tables: point 6 (conjugate
+        // cams), radius 5, velocity 7, acceleration 16, angle 6 (8 for the drum cam with
+        // oscillating arm), height 5, force 10; the arm heading starts in column 60 of
+        // an 81-column line
+        Largeur{439, 6}, Largeur{76, 5}, Largeur{157, 7}, Largeur{241, 16}, Largeur{246, 6}, Largeur{244, 5},
+        Largeur{438, 20},
         // value lines of the data sheets (roller radius also takes " G1 ")
-        Largeur{199, 18}, Largeur{203, 22}, Largeur{204, 22}, Largeur{205, 22}, Largeur{206, 22}, Largeur{643, 22},
-        Largeur{644, 22}, Largeur{645, 22}, Largeur{649, 22}, Largeur{110, 20}, Largeur{219, 20}, Largeur{234, 20},
+        Largeur{199, 18}, Largeur{203, 21}, Largeur{204, 21}, Largeur{205, 21}, Largeur{206, 21}, Largeur{643, 21},
+        Largeur{644, 21}, Largeur{645, 21}, Largeur{649, 21}, Largeur{110, 20}, Largeur{219, 20}, Largeur{234, 19},
         Largeur{299, 20}, Largeur{300, 20}, Largeur{452, 20}, Largeur{453, 22}, Largeur{454, 22}, Largeur{523, 20},
         Largeur{524, 20},
         // remarkable-points sheet
-        Largeur{222, 18}, Largeur{469, 18}, Largeur{471, 28}, Largeur{475, 28}, Largeur{477, 33}, Largeur{479, 32},
-        Largeur{482, 31}, Largeur{483, 31}, Largeur{485, 36}, Largeur{487, 29},
+        Largeur{222, 17}, Largeur{469, 17}, Largeur{471, 27}, Largeur{472, 27}, Largeur{473, 27}, Largeur{474, 27},
+        Largeur{475, 27}, Largeur{477, 32}, Largeur{479, 31}, Largeur{480, 32}, Largeur{481, 31}, Largeur{482, 30},
+        Largeur{483, 30}, Largeur{484, 36}, Largeur{485, 35}, Largeur{486, 36}, Largeur{487, 28},
         // mechanism reports
         Largeur{396, 25}, Largeur{397, 25}, Largeur{398, 25}, Largeur{399, 25}, Largeur{223, 25}, Largeur{172, 35}));
 
 // Angle and speed lines of the data sheets put the label, the unit and the value in
-// 24 columns: label plus unit must fit.
+// 24 columns: label plus unit must fit with a blank between them.
 TEST_F(TextesDonnees, LignesAngleEtVitesseDesFiches)
 {
     for (int i = 0; i < Langues.size(); ++i) {
         const int degres = lignes[173].textes[i].trimmed().size();
         const int tours = lignes[401].textes[i].trimmed().size();
-        EXPECT_LE(lignes[207].textes[i].size() + degres, 24) << Langues[i].toStdString();
-        EXPECT_LE(lignes[646].textes[i].size() + degres, 24) << Langues[i].toStdString();
-        EXPECT_LE(lignes[74].textes[i].size() + tours, 24) << Langues[i].toStdString();
+        EXPECT_LE(lignes[207].textes[i].size() + degres, 23) << Langues[i].toStdString();
+        EXPECT_LE(lignes[646].textes[i].size() + degres, 23) << Langues[i].toStdString();
+        EXPECT_LE(lignes[74].textes[i].size() + tours, 23) << Langues[i].toStdString();
+        // the angle line cuts its label at 18
+        EXPECT_LE(lignes[207].textes[i].size(), 18) << Langues[i].toStdString();
+        EXPECT_LE(lignes[646].textes[i].size(), 18) << Langues[i].toStdString();
+    }
+}
+
+// Padded lines of the remarkable-points sheet: label and degree unit within 30 (41 for
+// the start-up angle), with a blank left between them.
+TEST_F(TextesDonnees, LignesCompleteesDesPointsRemarquables)
+{
+    for (int i = 0; i < Langues.size(); ++i) {
+        const int degres = lignes[173].textes[i].trimmed().size();
+        EXPECT_LE(lignes[358].textes[i].trimmed().size() + degres, 29) << Langues[i].toStdString();
+        EXPECT_LE(lignes[394].textes[i].trimmed().size() + degres, 40) << Langues[i].toStdString();
+        // the start-up torque label is followed by " 0.25 sec" in a field of 38
+        EXPECT_LE(lignes[487].textes[i].size() + 9, 37) << Langues[i].toStdString();
     }
 }
 
