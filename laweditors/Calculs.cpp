@@ -3,7 +3,6 @@
 #include "laws/Lois.h"
 #include "platform/Nombres.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -50,11 +49,14 @@ double Arrondi(double valeur, int decimales)
     return r == 0 ? 0.0 : r;
 }
 
-QString TexteRegional(double valeur)
+QString TexteGrille(int ligne, double valeur)
 {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(valeur == 0 ? 0.0 : valeur, 'g', 15);
+    // Rounded before the mask so that a residue of the law (1e-15 at its end) reads 0.
+    if (ligne == 1)
+        return FormatEcran(Arrondi(valeur, 3), QStringLiteral("#.###"));
+    if (ligne == 0)
+        return FormatEcran(valeur, QStringLiteral("#.#####"));
+    return FormatEcran(Arrondi(valeur, 5), QStringLiteral("#.#####"));
 }
 
 QString TexteInvariant(double valeur)

@@ -22,9 +22,9 @@ struct Refus {
 
 // Rounding to n decimals, halves to the even neighbour.
 double Arrondi(double valeur, int decimales);
-// A number as the system shows it: its decimal separator, a 0 before it, up to 15
-// significant digits, no group separator.
-QString TexteRegional(double valeur);
+// A cell of the law grid (row 0 angle, 1 position, 2 velocity, 3 acceleration): the
+// position rounded to 3 decimals, velocity and acceleration to 5, shown with those masks.
+QString TexteGrille(int ligne, double valeur);
 // A number as the law files hold it: "." as decimal point, no 0 before it, "-" for a
 // negative value, up to 15 significant digits, exponent as "E-16".
 QString TexteInvariant(double valeur);

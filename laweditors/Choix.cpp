@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -121,6 +123,8 @@ QPointer<QuelLoiSpe>& UniqueSpeciale()
     return f;
 }
 
+constexpr int LargeurColonne = 112;
+
 QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte = QString())
 {
     auto* l = new QLabel(texte, parent);
@@ -128,6 +132,25 @@ QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte = QStri
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
     return l;
+}
+
+// A picture's caption: no wider than its column, so that a long name wraps under its own
+// picture instead of running into the next one's.
+QLabel* Legende(QWidget* parent, const char* nom)
+{
+    QLabel* l = Etiquette(parent, nom);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setFixedWidth(LargeurColonne);
+    return l;
+}
+
+// The picture grid: columns wider than the pictures, with a gap between the captions.
+QGridLayout* GrilleImages(QWidget* parent)
+{
+    auto* g = new QGridLayout(parent);
+    g->setHorizontalSpacing(22);
+    g->setVerticalSpacing(4);
+    return g;
 }
 
 QLabel* Pointeur(QWidget* parent, const char* nom, const QPixmap& image)
@@ -177,7 +200,8 @@ void ImageLoi::paintEvent(QPaintEvent*)
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    DessineApercu(p, QRectF(rect()).adjusted(4, 4, -4, -4), points);
+    // A blank border around the curves, inside the picture's frame.
+    DessineApercu(p, QRectF(rect()).adjusted(7, 6, -7, -6), points);
 }
 
 void ImageLoi::mouseMoveEvent(QMouseEvent*) { emit Survol(); }
@@ -207,12 +231,12 @@ QuelLoi::QuelLoi(QWidget* parent) : QDialog(parent)
     Image4 = Pointeur(this, "Image4", PointeurSurvol());
     Image5 = Pointeur(this, "Image5", PointeurPresse());
 
-    auto* grille = new QGridLayout(Picture1);
+    auto* grille = GrilleImages(Picture1);
     int n = 0;
     for (const LoiStandard& l : LoisStandard) {
         auto* i = new ImageLoi(S(l.image), ApercuLoi(S(l.nom)), Picture1);
         Images.push_back(i);
-        QLabel* e = Etiquette(Picture1, l.etiquette);
+        QLabel* e = Legende(Picture1, l.etiquette);
         grille->addWidget(i, (n / 5) * 2, n % 5, Qt::AlignCenter);
         grille->addWidget(e, (n / 5) * 2 + 1, n % 5);
         const QString ca = *l.ca ? S(l.ca) : QString(), cv = *l.cv ? S(l.cv) : QString();
@@ -244,6 +268,15 @@ QuelLoi::QuelLoi(QWidget* parent) : QDialog(parent)
     Label14 = Etiquette(this, "Label14");
     Label15 = Etiquette(this, "Label15");
     Label16 = Etiquette(this, "Label16");
+    // Captions on one line each; the values keep their room while empty, so hovering moves nothing.
+    for (QLabel* l : {Label13, Label14}) {
+        l->setWordWrap(false);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    for (QLabel* l : {Label15, Label16}) {
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setMinimumWidth(std::max(70, QFontMetrics(l->font()).horizontalAdvance(Texte(154)) + 8));
+    }
     auto* coefs = new QGridLayout;
     coefs->addWidget(Label13, 0, 0);
     coefs->addWidget(Label15, 0, 1);
@@ -324,12 +357,12 @@ QuelLoiSpe::QuelLoiSpe(QWidget* parent) : QDialog(parent)
     Image8 = Pointeur(this, "Image8", PointeurSurvol());
     Image9 = Pointeur(this, "Image9", PointeurPresse());
 
-    auto* grille = new QGridLayout(Picture1);
+    auto* grille = GrilleImages(Picture1);
     int n = 0;
     for (const LoiSpeciale& l : LoisSpeciales) {
         auto* i = new ImageLoi(S(l.image), ApercuLoi(S(l.apercu)), Picture1);
         Images.push_back(i);
-        QLabel* e = Etiquette(Picture1, l.etiquette);
+        QLabel* e = Legende(Picture1, l.etiquette);
         grille->addWidget(i, (n / 4) * 2, n % 4, Qt::AlignCenter);
         grille->addWidget(e, (n / 4) * 2 + 1, n % 4);
         BranchePointeurs(i, Image8, Image9, nullptr);

@@ -104,14 +104,15 @@ LoiMouv::LoiMouv() : ModeleFenetreLoi(S("LoiMouv"), S("LoiMouv"), &Etat.CalculMo
     }
     PrepareLoiEdition(nom, IndiceLoiChoisie);
     const DefinitionLoi& e = Etat.LoiEdition[0];
-    Affiche(Label13, e.Ca);
-    Affiche(Label12, e.Cv);
+    Affiche(Label13, e.Ca, S("##.####"));
+    Affiche(Label12, e.Cv, S("##.####"));
     // Written as the program reads it back, whatever the system's decimal separator.
     Text0->setText(QString::number(e.CoefS, 'g', 15));
 
     RemplitCombo1();
     Combo1->setCurrentIndex(-1);
     TraduitLoiMouv(*this);
+    ElargitLibelles();
 }
 
 bool LoiMouv::Text5Visible() const { return !Text5->isHidden(); }
@@ -140,10 +141,8 @@ void LoiMouv::CalculeCoefs()
 {
     ::CalculeCoefs(Etat.NomLoiChoisie, Text5->text());
     const DefinitionLoi& e = Etat.LoiEdition[0];
-    Label13->setText(Format(e.Ca, S("##.####")));
-    Label13->setProperty("valeur", e.Ca);
-    Label12->setText(Format(e.Cv, S("##.####")));
-    Label12->setProperty("valeur", e.Cv);
+    Affiche(Label13, e.Ca, S("##.####"));
+    Affiche(Label12, e.Cv, S("##.####"));
     setWindowTitle(Texte(133) + QLatin1Char(' ') + Text5->text() + QLatin1Char('%'));
 }
 
@@ -186,8 +185,8 @@ void LoiMouv::Calculer_Click()
     Etat.RayonMaxi = r.RayonMaxi;
     Etat.VitesseMaxi = r.VitesseMaxi;
     Etat.AccelerationMaxi = r.AccelerationMaxi;
-    Affiche(Label16, r.AccelerationAffichee);
-    Affiche(Label17, r.VitesseAffichee);
+    Affiche(Label16, r.AccelerationAffichee, S("#.###"));
+    Affiche(Label17, r.VitesseAffichee, S("#.###"));
     TermineCalcul(loi);
 }
 

@@ -30,6 +30,8 @@ LigneParametre Param(const QString& libelle, const QString& valeur, const QStrin
 LigneParametre Vide() { return {LigneParametre::Vide, {}, {}, {}}; }
 LigneParametre SousTitre(const QString& t) { return {LigneParametre::SousTitre, t, {}, {}}; }
 QString Espace(const QString& t) { return QLatin1Char(' ') + t; }
+// The results are rounded to 5 decimals before they are shown.
+const QString MasqueResultat = QStringLiteral("#.#####");
 QString Cinq(int texte) { return QString(5, QLatin1Char(' ')) + Texte(texte); }
 } // namespace
 
@@ -74,9 +76,10 @@ LoiHes::LoiHes() : ModeleFenetreLoi(S("LoiHes"), S("LoiHesser"), &Etat.CalculHes
     BrancheUnites(this);
 
     InitialiseSpeciale();
-    Affiche(Label11, 1.57776);
-    Affiche(Label12, 5.03947);
+    Affiche(Label11, 1.57776, MasqueResultat);
+    Affiche(Label12, 5.03947, MasqueResultat);
     TraduitLoiHes(*this);
+    ElargitLibelles();
 }
 
 void LoiHes::EffaceMasque()
@@ -120,8 +123,8 @@ void LoiHes::Calculer_Click()
         return;
     }
     Sablier sablier;
-    Affiche(Label15, Arrondi(loi.VitesseLoiMaxi, 5));
-    Affiche(Label16, Arrondi(loi.AccelerationLoiMaxi, 5));
+    Affiche(Label15, Arrondi(loi.VitesseLoiMaxi, 5), MasqueResultat);
+    Affiche(Label16, Arrondi(loi.AccelerationLoiMaxi, 5), MasqueResultat);
     TermineCalcul(loi);
 }
 
@@ -172,6 +175,8 @@ LoisLiq::LoisLiq() : ModeleFenetreLoi(S("LoisLiq"), S("LoiLiquide"), &Etat.Calcu
     Label15 = NouvelleEtiquette(S("Label15"));
     Label16 = NouvelleEtiquette(S("Label16"));
     Label25 = NouvelleEtiquette(S("Label25"));
+    ValeurAccelerationMaxi = NouvelleEtiquette(S("ValeurAccelerationMaxi"));
+    UniteAccelerationMaxi = NouvelleEtiquette(S("UniteAccelerationMaxi"), S("rad/sec²"));
     LigneSaisie(0, Label1, Text1, Label4);
     LigneSaisie(1, Label2, Text2, Label7);
     LigneSaisie(2, Label6, Text3, Label10);
@@ -180,7 +185,7 @@ LoisLiq::LoisLiq() : ModeleFenetreLoi(S("LoisLiq"), S("LoiLiquide"), &Etat.Calcu
     LigneSaisie(5, Label9, Label11, nullptr);
     LigneSaisie(6, Label8, Label12, nullptr);
     LigneSaisie(7, Label13, Label15, Label17);
-    LigneSaisie(8, Label14, nullptr, nullptr);
+    LigneSaisie(8, Label14, ValeurAccelerationMaxi, UniteAccelerationMaxi);
     LigneSaisie(9, Label27, Label16, Label18);
     LigneSaisie(10, Label28, Label25, Label26);
     Disposition()->setRowStretch(11, 1);
@@ -192,13 +197,14 @@ LoisLiq::LoisLiq() : ModeleFenetreLoi(S("LoisLiq"), S("LoiLiquide"), &Etat.Calcu
     BrancheUnites(this);
     TraduitLoisLiq(*this);
     InitialiseSpeciale();
+    ElargitLibelles();
 }
 
 void LoisLiq::EffaceMasque()
 {
     for (QLineEdit* t : {Text1, Text2, Text3, Text4})
         t->clear();
-    for (QLabel* l : {Label11, Label12, Label15, Label16, Label25})
+    for (QLabel* l : {Label11, Label12, Label15, Label16, Label25, ValeurAccelerationMaxi})
         Efface(l);
     VideGrille();
     Picture1->Efface();
@@ -211,6 +217,7 @@ void LoisLiq::Option1_Click()
     Label17->setText(S("m/sec"));
     Label18->setText(S("m/sec²"));
     Label26->setText(S("m/sec²"));
+    UniteAccelerationMaxi->setText(S("m/sec²"));
     EffaceMasque();
     Text1->setFocus();
     SortieEnDegres = false;
@@ -223,6 +230,7 @@ void LoisLiq::Option2_Click()
     Label17->setText(S("rad/sec"));
     Label18->setText(S("rad/sec²"));
     Label26->setText(S("rad/sec²"));
+    UniteAccelerationMaxi->setText(S("rad/sec²"));
     EffaceMasque();
     Text1->setFocus();
     SortieEnDegres = true;
@@ -239,11 +247,12 @@ void LoisLiq::Calculer_Click()
         return;
     }
     Sablier sablier;
-    Affiche(Label11, Arrondi(r.CoefVitesse, 5));
-    Affiche(Label12, Arrondi(r.CoefAcceleration, 5));
-    Affiche(Label15, Arrondi(r.Vitesse, 5));
-    Affiche(Label16, Arrondi(r.Acceleration1, 5));
-    Affiche(Label25, Arrondi(r.Acceleration2, 5));
+    Affiche(Label11, Arrondi(r.CoefVitesse, 5), MasqueResultat);
+    Affiche(Label12, Arrondi(r.CoefAcceleration, 5), MasqueResultat);
+    Affiche(Label15, Arrondi(r.Vitesse, 5), MasqueResultat);
+    Affiche(Label16, Arrondi(r.Acceleration1, 5), MasqueResultat);
+    Affiche(Label25, Arrondi(r.Acceleration2, 5), MasqueResultat);
+    Affiche(ValeurAccelerationMaxi, Arrondi(loi.AccelerationLoiMaxi, 5), MasqueResultat);
     TermineCalcul(loi);
 }
 
@@ -312,6 +321,7 @@ LoiMSHDis::LoiMSHDis() : ModeleFenetreLoi(S("LoiMSHDis"), S("LoiMSHDis"), &Etat.
     BrancheUnites(this);
     InitialiseSpeciale();
     TraduitLoiMSHDis(*this);
+    ElargitLibelles();
 }
 
 void LoiMSHDis::Option1_Click()
@@ -352,10 +362,10 @@ void LoiMSHDis::Calculer_Click()
         return;
     }
     Sablier sablier;
-    Affiche(Label11, Arrondi(loi.CoefVitesseMaxi, 5));
-    Affiche(Label12, Arrondi(loi.CoefAccelerationMaxi, 5));
-    Affiche(Label15, Arrondi(loi.VitesseLoiMaxi, 5));
-    Affiche(Label16, Arrondi(loi.AccelerationLoiMaxi, 5));
+    Affiche(Label11, Arrondi(loi.CoefVitesseMaxi, 5), MasqueResultat);
+    Affiche(Label12, Arrondi(loi.CoefAccelerationMaxi, 5), MasqueResultat);
+    Affiche(Label15, Arrondi(loi.VitesseLoiMaxi, 5), MasqueResultat);
+    Affiche(Label16, Arrondi(loi.AccelerationLoiMaxi, 5), MasqueResultat);
     TermineCalcul(loi);
 }
 
@@ -438,6 +448,7 @@ LoiSpe::LoiSpe() : ModeleFenetreLoi(S("LoiSpe"), S("LoiSpecial"), &Etat.CalculSp
     BrancheUnites(this);
     InitialiseSpeciale();
     TraduitLoiSpe(*this);
+    ElargitLibelles();
 }
 
 void LoiSpe::EffaceMasque()
@@ -493,12 +504,12 @@ void LoiSpe::Calculer_Click()
         return;
     }
     Sablier sablier;
-    Affiche(Label11, Arrondi(loi.CoefVitesseMaxi, 5));
-    Affiche(Label12, Arrondi(loi.CoefAccelerationMaxi, 5));
-    Affiche(Label15, Arrondi(r.VitesseMaxiAvance, 5));
-    Affiche(Label16, Arrondi(std::max(r.AccelerationAvance1, r.AccelerationAvance2), 5));
-    Affiche(Label22, Arrondi(r.VitesseApproche, 5));
-    Affiche(Label25, Arrondi(r.AccelerationApproche, 5));
+    Affiche(Label11, Arrondi(loi.CoefVitesseMaxi, 5), MasqueResultat);
+    Affiche(Label12, Arrondi(loi.CoefAccelerationMaxi, 5), MasqueResultat);
+    Affiche(Label15, Arrondi(r.VitesseMaxiAvance, 5), MasqueResultat);
+    Affiche(Label16, Arrondi(std::max(r.AccelerationAvance1, r.AccelerationAvance2), 5), MasqueResultat);
+    Affiche(Label22, Arrondi(r.VitesseApproche, 5), MasqueResultat);
+    Affiche(Label25, Arrondi(r.AccelerationApproche, 5), MasqueResultat);
     TermineCalcul(loi);
 }
 

@@ -64,6 +64,8 @@ public:
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label13,
         *Label14, *Label17, *Label18, *Label19, *Label26, *Label27, *Label28;
     QLabel *Label11, *Label12, *Label15, *Label16, *Label25;
+    // The larger of the two acceleration peaks, beside its caption Label14, with its unit.
+    QLabel *ValeurAccelerationMaxi, *UniteAccelerationMaxi;
 
 protected:
     DocumentLoi Document() const override;

@@ -57,7 +57,17 @@ double SurfaceCourbes::HauteurMm() const { return height() * 25.4 / logicalDpiY(
 
 std::vector<TraitCourbe> SurfaceCourbes::Traits() const
 {
-    return generateur ? generateur(LargeurMm(), HauteurMm()) : std::vector<TraitCourbe>{};
+    if (!generateur)
+        return {};
+    // The drawing is laid out in a frame set in by the margin, so that no curve meets the edge.
+    std::vector<TraitCourbe> t = generateur(LargeurMm() - 2 * MargeMm, HauteurMm() - 2 * MargeMm);
+    const QPointF decalage(MargeMm, MargeMm);
+    for (TraitCourbe& trait : t) {
+        trait.a += decalage;
+        if (!trait.point)
+            trait.b += decalage;
+    }
+    return t;
 }
 
 void SurfaceCourbes::paintEvent(QPaintEvent*)
@@ -65,11 +75,12 @@ void SurfaceCourbes::paintEvent(QPaintEvent*)
     if (!generateur)
         return;
     QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
     const double kx = logicalDpiX() / 25.4, ky = logicalDpiY() / 25.4;
     p.scale(kx, ky);
     for (const TraitCourbe& t : Traits()) {
         const QColor c = t.couleur < 0 ? palette().color(QPalette::WindowText) : Imprimante::Couleur(t.couleur);
-        p.setPen(QPen(c, t.point ? 1.5 / kx : 1 / kx));
+        p.setPen(QPen(c, t.point ? 1.5 / kx : 1.2 / kx));
         if (t.point)
             p.drawPoint(t.a);
         else
@@ -151,8 +162,11 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
     droite->addWidget(Frame1);
     droite->addStretch();
 
+    // Room between the unit column of the fields and the settings on the right.
+    disposition->setHorizontalSpacing(10);
     auto* hDonnees = new QHBoxLayout(PanneauDonnees);
     hDonnees->addLayout(disposition, 1);
+    hDonnees->addSpacing(24);
     hDonnees->addLayout(droite);
 
     Calculer = new QPushButton(this);
@@ -246,9 +260,9 @@ void ModeleFenetreLoi::InitialiseSpeciale()
     Etat.Segments.assign(static_cast<size_t>(std::max(Etat.NbLois, 0)) + 1, SegmentLoi{});
 }
 
-void ModeleFenetreLoi::Affiche(QLabel* label, double valeur)
+void ModeleFenetreLoi::Affiche(QLabel* label, double valeur, const QString& masque)
 {
-    label->setText(TexteRegional(valeur));
+    label->setText(FormatEcran(valeur, masque));
     label->setProperty("valeur", valeur);
 }
 
@@ -304,6 +318,22 @@ void ModeleFenetreLoi::TermineCalcul(const LoiCalculee& loi)
     Frame1->setEnabled(true);
 }
 
+void ModeleFenetreLoi::ElargitLibelles()
+{
+    const QFontMetrics mesure(Grille1->font());
+    int pixels = 0;
+    for (int r = 0; r < Grille1->Rows(); ++r)
+        pixels = std::max(pixels, mesure.horizontalAdvance(Grille1->TextMatrix(r, 0)));
+    // The cell's padding and grid line on top of the longest caption, never below the design width.
+    Grille1->setColWidth(0, std::max(1200, (pixels + 14) * 15));
+}
+
+void ModeleFenetreLoi::showEvent(QShowEvent* e)
+{
+    ElargitLibelles();
+    QWidget::showEvent(e);
+}
+
 void ModeleFenetreLoi::VideGrille()
 {
     Grille1->setCols(2);
@@ -319,10 +349,10 @@ void ModeleFenetreLoi::RemplitGrille()
     const double ppd = Etat.PointsParDegre > 0 ? Etat.PointsParDegre : 1;
     auto remplit = [&](int colonne, int i) {
         const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
-        Grille1->setTextMatrix(0, colonne, TexteRegional(i / ppd));
-        Grille1->setTextMatrix(1, colonne, TexteRegional(Arrondi(p.PositionLoi, 3)));
-        Grille1->setTextMatrix(2, colonne, TexteRegional(Arrondi(p.VitesseLoi, 5)));
-        Grille1->setTextMatrix(3, colonne, TexteRegional(Arrondi(p.AccelerationLoi, 5)));
+        Grille1->setTextMatrix(0, colonne, TexteGrille(0, i / ppd));
+        Grille1->setTextMatrix(1, colonne, TexteGrille(1, p.PositionLoi));
+        Grille1->setTextMatrix(2, colonne, TexteGrille(2, p.VitesseLoi));
+        Grille1->setTextMatrix(3, colonne, TexteGrille(3, p.AccelerationLoi));
     };
     if (standard) {
         Grille1->setCols(std::max(nb + 1, 2));

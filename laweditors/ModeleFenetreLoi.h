@@ -44,7 +44,9 @@ public:
     bool Vide() const { return !generateur; }
     double LargeurMm() const;
     double HauteurMm() const;
-    // What the picture shows at its present size.
+    // The blank border kept inside the picture, in millimetres.
+    static constexpr double MargeMm = 2.5;
+    // What the picture shows at its present size, drawn inside the margin.
     std::vector<TraitCourbe> Traits() const;
 
 protected:
@@ -114,8 +116,11 @@ protected:
     // The opening steps of the four special windows: degrees, the step list at "1", the
     // segments emptied.
     void InitialiseSpeciale();
-    // A result label: shown in the system's format, kept as a number for the printout.
-    void Affiche(QLabel* label, double valeur);
+    // A result label: shown with its mask, kept as a number for the printout.
+    void Affiche(QLabel* label, double valeur, const QString& masque);
+    // The grid's label column made wide enough for the longest of its captions.
+    void ElargitLibelles();
+    void showEvent(QShowEvent* evenement) override;
     void Efface(QLabel* label);
     static QString ValeurMasque(const QLabel* label, const QString& masque);
     // The step list's five choices.

@@ -55,12 +55,22 @@ std::vector<TraitCourbe> TraceCourbesStandard(const std::vector<PointLoi>& pts, 
     const double kp = (h - 2) / NonNul(rayonMaxi);
     const double kv = (h - 5) / NonNul(vitesseMaxi);
     const double ka = accelerationMaxi == 0 ? h - 7 : (h - 7) / NonNul(accelerationMaxi);
-    for (int i = 0; i <= dernier; ++i) {
-        const PointLoi& p = pts[static_cast<size_t>(i)];
-        const double x = m + i * s;
-        t.push_back({QPointF(x, h - p.PositionLoi * kp), {}, 0, true});
-        t.push_back({QPointF(x, h - p.VitesseLoi * kv), {}, 9, true});
-        t.push_back({QPointF(x, h - p.AccelerationLoi * ka), {}, 12, true});
+    const struct {
+        double PointLoi::*champ;
+        double k;
+        int couleur;
+    } courbes[] = {{&PointLoi::PositionLoi, kp, 0}, {&PointLoi::VitesseLoi, kv, 9}, {&PointLoi::AccelerationLoi, ka, 12}};
+    // Each computed point joined to the next, so that a coarse step still reads as a curve.
+    for (const auto& c : courbes) {
+        QPointF plume;
+        for (int i = 0; i <= dernier; ++i) {
+            const QPointF q(m + i * s, h - pts[static_cast<size_t>(i)].*(c.champ) * c.k);
+            if (i > 0)
+                t.push_back({plume, q, c.couleur});
+            else if (dernier == 0)
+                t.push_back({q, {}, c.couleur, true});
+            plume = q;
+        }
     }
     return t;
 }

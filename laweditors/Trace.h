@@ -20,7 +20,7 @@ struct TraitCourbe {
 std::vector<TraitCourbe> TraceCourbesSpeciales(const std::vector<PointLoi>& points, int nbPoints, double largeur,
                                                double hauteur, double echellePosition, double echelleVitesse,
                                                double echelleAcceleration, bool hesser);
-// The standard-law window: one dot per point and curve, margin 2.5 mm.
+// The standard-law window: the computed points of each curve joined by lines, margin 2.5 mm.
 std::vector<TraitCourbe> TraceCourbesStandard(const std::vector<PointLoi>& points, int nbPoints, double largeur,
                                               double hauteur, double rayonMaxi, double vitesseMaxi,
                                               double accelerationMaxi);

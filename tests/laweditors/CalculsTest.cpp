@@ -1,6 +1,7 @@
 // The laws of the law windows against values worked out by hand from their zone formulas.
 #include "Outils.h"
 #include "laweditors/Calculs.h"
+#include "laweditors/Trace.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -46,6 +47,46 @@ TEST_F(Calculs, NombresArrondisEtEcrits)
     EXPECT_EQ(PointsParDegreChoisi(QString()), 1);
     EXPECT_EQ(PointsParDegreChoisi(QStringLiteral("0")), 1);
     EXPECT_EQ(PointsParDegreChoisi(QStringLiteral("10")), 10);
+}
+
+TEST_F(Calculs, CellulesDeLaGrille)
+{
+    EXPECT_EQ(TexteGrille(0, 0), QStringLiteral("0"));
+    EXPECT_EQ(TexteGrille(0, 0.5), QStringLiteral("0.5"));
+    EXPECT_EQ(TexteGrille(0, 0.25), QStringLiteral("0.25"));
+    EXPECT_EQ(TexteGrille(0, 90), QStringLiteral("90"));
+    EXPECT_EQ(TexteGrille(1, 12.34567), QStringLiteral("12.346"));
+    EXPECT_EQ(TexteGrille(1, 0.0004), QStringLiteral("0"));
+    EXPECT_EQ(TexteGrille(2, 0.1234567), QStringLiteral("0.12346"));
+    EXPECT_EQ(TexteGrille(2, -0.1234567), QStringLiteral("-0.12346"));
+    // A residue at the end of a law reads 0, not an exponent.
+    EXPECT_EQ(TexteGrille(3, -1.2e-15), QStringLiteral("0"));
+    EXPECT_EQ(TexteGrille(3, 83.146700001), QStringLiteral("83.1467"));
+}
+
+TEST_F(Calculs, CourbesStandardEnLignes)
+{
+    std::vector<PointLoi> pts(4);
+    for (int i = 0; i < 4; ++i) {
+        pts[static_cast<size_t>(i)].PositionLoi = i;
+        pts[static_cast<size_t>(i)].VitesseLoi = i % 2;
+        pts[static_cast<size_t>(i)].AccelerationLoi = 1 - i;
+    }
+    const std::vector<TraitCourbe> t = TraceCourbesStandard(pts, 3, 100, 60, 3, 1, 2);
+    // Two axes, then three polylines of three segments joining the computed points.
+    ASSERT_EQ(t.size(), 2u + 3 * 3);
+    for (size_t k = 2; k < t.size(); ++k)
+        EXPECT_FALSE(t[k].point);
+    const double s = 95.0 / 3;
+    EXPECT_DOUBLE_EQ(t[2].a.x(), 2.5);
+    EXPECT_DOUBLE_EQ(t[2].a.y(), 30);
+    EXPECT_DOUBLE_EQ(t[4].b.x(), 2.5 + 3 * s);
+    EXPECT_DOUBLE_EQ(t[4].b.y(), 30 - 3 * (28.0 / 3)); // the largest position 2 mm under the top
+    EXPECT_EQ(t[2].couleur, 0);
+    EXPECT_EQ(t[5].couleur, 9);
+    EXPECT_EQ(t[8].couleur, 12);
+    for (size_t k = 3; k < 5; ++k)
+        EXPECT_EQ(t[k].a, t[k - 1].b);
 }
 
 TEST_F(Calculs, HesserNormalisee)

@@ -7,11 +7,13 @@
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
 #include "platform/Minuterie.h"
+#include "platform/Nombres.h"
 #include "state/Services.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -90,10 +92,10 @@ TEST_F(Fenetres, Hesser)
     ASSERT_EQ(f->Grille1->Cols(), 182);
     const QStringList angles = Ligne(f->Grille1, 0, 1);
     EXPECT_EQ(angles.first(), QStringLiteral("0"));
-    EXPECT_EQ(angles[1], TexteRegional(0.5));
+    EXPECT_EQ(angles[1], QStringLiteral("0.5"));
     EXPECT_EQ(angles.last(), QStringLiteral("90"));
     EXPECT_FALSE(f->Picture1->Vide());
-    EXPECT_EQ(f->Label15->text(), TexteRegional(Arrondi(f->VitesseLoiMaxi, 5)));
+    EXPECT_EQ(f->Label15->text(), FormatEcran(Arrondi(f->VitesseLoiMaxi, 5), "#.#####"));
 
     // A shorter law leaves no column of the longer one.
     f->Text1->setText("30");
@@ -157,12 +159,19 @@ TEST_F(Fenetres, Liquide)
     f->Calculer->click();
     EXPECT_TRUE(Etat.CalculLiqFait);
     EXPECT_EQ(f->Grille1->Cols(), 122);
-    EXPECT_EQ(f->Label11->text(), TexteRegional(1.87212));
-    EXPECT_EQ(f->Label25->text(), TexteRegional(Arrondi(-f->AccelerationLoiMaxi, 5)));
+    EXPECT_EQ(f->Label11->text(), QStringLiteral("1.87212"));
+    EXPECT_EQ(f->Label16->text(), QStringLiteral("83.1467"));
+    EXPECT_EQ(f->Label25->text(), QStringLiteral("-83.1467"));
+    // The larger acceleration peak beside its caption, in the unit of the option.
+    EXPECT_EQ(f->ValeurAccelerationMaxi->text(), QStringLiteral("83.1467"));
+    EXPECT_EQ(f->UniteAccelerationMaxi->text(), QStringLiteral("rad/sec²"));
     // The table is the default save format.
     const QByteArray txt = Sauve(Services.EnregistreLoisLiq, "liquide.Txt");
     EXPECT_EQ(txt.count("\r\n"), 121);
     EXPECT_TRUE(txt.startsWith("0;0;0;"));
+    f->Option1->click();
+    EXPECT_TRUE(f->ValeurAccelerationMaxi->text().isEmpty());
+    EXPECT_EQ(f->UniteAccelerationMaxi->text(), QStringLiteral("m/sec²"));
 }
 
 TEST_F(Fenetres, MSHDissymetrique)
@@ -182,7 +191,7 @@ TEST_F(Fenetres, MSHDissymetrique)
     EXPECT_EQ(DialoguesScriptes::Messages().front().texte, Texte(630));
     EXPECT_TRUE(Etat.CalculMSHDisFait);
     EXPECT_EQ(f->Grille1->Cols(), 182);
-    EXPECT_EQ(f->Label16->text(), TexteRegional(7.58428));
+    EXPECT_EQ(f->Label16->text(), QStringLiteral("7.58428"));
     // The unit change here keeps the screen.
     f->Option1->click();
     EXPECT_EQ(f->Text1->text(), QStringLiteral("60"));
@@ -202,7 +211,7 @@ TEST_F(Fenetres, AvanceRapideEchecGardeLaLoiPrecedente)
         champs[i]->setText(valeurs[i]);
     f->Calculer->click();
     ASSERT_TRUE(Etat.CalculSpeFait);
-    EXPECT_EQ(f->Label25->text(), TexteRegional(56.39774));
+    EXPECT_EQ(f->Label25->text(), QStringLiteral("56.39774"));
     const std::vector<PointLoi> avant = Etat.PointsLoi;
     f->Text4->setText("9");
     f->Calculer->click();
@@ -228,6 +237,14 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     EXPECT_TRUE(f->Text5->isHidden());
     EXPECT_EQ(f->Grille1->Row(), 3);
     EXPECT_EQ(f->Grille1->TextMatrix(3, 0), Texte(241));
+    // The coefficients with four decimals at most, whatever the table holds.
+    EXPECT_EQ(f->Label13->text(), FormatEcran(Etat.LoiEdition[0].Ca, "##.####"));
+    EXPECT_EQ(f->Label12->text(), FormatEcran(Etat.LoiEdition[0].Cv, "##.####"));
+    EXPECT_LE(f->Label13->text().section('.', 1).size(), 4);
+    // The label column holds its longest caption.
+    const QFontMetrics mesure(f->Grille1->font());
+    for (int r = 0; r < 4; ++r)
+        EXPECT_GT(f->Grille1->ColWidth(0) / 15, mesure.horizontalAdvance(f->Grille1->TextMatrix(r, 0)));
 
     // Enter in Text4 goes to Calculer while Text5 is hidden.
     f->show();
@@ -246,6 +263,19 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     EXPECT_EQ(f->Grille1->TextMatrix(0, 1), QStringLiteral("1"));
     EXPECT_EQ(f->Grille1->TextMatrix(0, 90), QStringLiteral("90"));
     EXPECT_EQ(f->Grille1->TextMatrix(1, 90), QStringLiteral("30"));
+    EXPECT_EQ(f->Label17->text(), FormatEcran(Arrondi(Etat.VitesseMaxi, 3), "#.###"));
+    // The picture keeps a blank border: nothing drawn on its edges.
+    f->Picture1->resize(600, 240);
+    const double l = f->Picture1->LargeurMm(), h = f->Picture1->HauteurMm(), m = SurfaceCourbes::MargeMm;
+    const std::vector<TraitCourbe> traits = f->Picture1->Traits();
+    ASSERT_FALSE(traits.empty());
+    for (const TraitCourbe& t : traits)
+        for (const QPointF& p : t.point ? std::vector<QPointF>{t.a} : std::vector<QPointF>{t.a, t.b}) {
+            EXPECT_GE(p.x(), m - 1e-9);
+            EXPECT_LE(p.x(), l - m + 1e-9);
+            EXPECT_GE(p.y(), m - 1e-9);
+            EXPECT_LE(p.y(), h - m + 1e-9);
+        }
     EXPECT_NEAR(f->Grille1->ColWidth(5), 1000, 15); // twips, to the pixel
 
     // The law point file needs 2 points per degree.
