@@ -237,10 +237,11 @@ void Calculateur::CalculeObjet()
     for (double v : {masse, inertie, frottement, travail})
         if (!std::isfinite(v))
             return;
-    p.Label14 = Format(masse, QStringLiteral("#####"));
-    p.Label17 = Format(inertie, QStringLiteral("####.##"));
-    p.Label21 = Format(frottement, QStringLiteral("####.##"));
-    p.Label22 = Format(travail, QStringLiteral("####.##"));
+    // Shown for reading: a small inertia keeps its digits, and the list takes these numbers.
+    p.Label14 = FormatEcran(masse, QStringLiteral("#####"));
+    p.Label17 = FormatEcran(inertie, QStringLiteral("####.##"));
+    p.Label21 = FormatEcran(frottement, QStringLiteral("####.##"));
+    p.Label22 = FormatEcran(travail, QStringLiteral("####.##"));
 }
 
 void Calculateur::AjouteObjet()

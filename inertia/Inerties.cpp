@@ -7,6 +7,7 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
+#include "platform/Nombres.h"
 #include "state/Etat.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +62,15 @@ QLineEdit* Champ(QWidget* parent, const char* nom)
     c->setObjectName(QString::fromLatin1(nom));
     c->setMinimumWidth(60);
     return c;
+}
+
+// A result of the list as a person reads it; the list itself keeps the texts that the
+// printed sheet uses.
+QString TexteEcranListe(const QString& texte, int colonne)
+{
+    if (texte.isEmpty())
+        return texte;
+    return FormatEcran(Val(texte), colonne <= 2 ? QStringLiteral("#####.###") : QStringLiteral("#####.##"));
 }
 
 void DefinitTexte(QLineEdit* c, const QString& t)
@@ -360,6 +371,31 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
         Grille2->setColWidth(c, 685);
     Grille2->setColWidth(0, 600);
     Montre();
+    ElargitColonnes();
+}
+
+// A column narrower than its heading in the working language is widened to show it
+// whole; the two grids keep their first five columns aligned.
+void Inerties::ElargitColonnes()
+{
+    const QFontMetrics fm = Grille1->fontMetrics();
+    auto besoin = [&fm](const QString& texte) { return (fm.horizontalAdvance(texte) + 12) * Twips; };
+    const ListeSolides& l = calc.Liste;
+    for (int c = 1; c < ColonnesListe; ++c) {
+        if (Grille1->ColWidth(c) <= 1 * Twips)
+            continue; // hidden columns stay hidden
+        int largeur = std::max(Grille1->ColWidth(c), besoin(l.Lignes[0][c]));
+        if (c <= 4)
+            largeur = std::max(largeur, besoin(l.Totaux[c]));
+        Grille1->setColWidth(c, largeur);
+    }
+    Grille1->setColWidth(0, std::max(Grille1->ColWidth(0), besoin(l.Totaux[0])));
+    int total = 0;
+    for (int c = 0; c <= 4; ++c) {
+        Grille2->setColWidth(c, Grille1->ColWidth(c));
+        total += Grille2->columnWidth(c);
+    }
+    Grille2->setFixedWidth(std::max(3855 / Twips, total + 2 * Grille2->frameWidth() + 2));
 }
 
 Inerties::~Inerties()
@@ -438,7 +474,7 @@ void Inerties::MontreListe()
     Grille1->setRows(lignes);
     for (int r = 0; r < lignes; ++r) {
         for (int c = 1; c < ColonnesListe; ++c)
-            Grille1->setTextMatrix(r, c, l.Lignes[r][c]);
+            Grille1->setTextMatrix(r, c, r > 0 && c <= 4 ? TexteEcranListe(l.Lignes[r][c], c) : l.Lignes[r][c]);
         const QModelIndex cellule = Grille1->Modele()->index(r, 0);
         if (l.Icones[r] > 0) {
             auto* icone = qobject_cast<QLabel*>(Grille1->indexWidget(cellule));

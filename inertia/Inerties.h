@@ -66,6 +66,7 @@ private:
     void LitChamps();
     void Montre();
     void MontreListe();
+    void ElargitColonnes();
     void MontreGroupe(int premier, int dernier);
     void AligneGrilles(Grille* source, Grille* cible);
 

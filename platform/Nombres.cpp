@@ -87,6 +87,9 @@ QString FormatEcran(double valeur, const QString& masque)
 {
     if (!std::isfinite(valeur))
         return QStringLiteral("-");
+    // Rounding residue of a computation, not a value.
+    if (std::fabs(valeur) < 1e-9)
+        return QStringLiteral("0");
     QString t = Format(valeur, masque);
     const bool nul = t.count(QRegularExpression(QStringLiteral("[1-9]"))) == 0;
     if (nul && valeur != 0) {

@@ -20,6 +20,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 int QuelGene::AngleGlobal = 0;
@@ -144,8 +145,13 @@ QuelGene::QuelGene(QWidget* parent) : QDialog(parent)
         images[Numero(image->objectName())] = image;
         auto* label = new QLabel(soporte);
         label->setObjectName(QString::fromLatin1(place.label));
-        label->setGeometry(Px(place.x) - 20, Px(place.y) - 24, Px(852) + 40, 20);
-        label->setAlignment(Qt::AlignCenter);
+        // Names longer than a picture is wide wrap onto a second line above it, centred
+        // on the picture and kept off the neighbouring names.
+        const int centre = Px(place.x) + Px(852) / 2;
+        const int demiLargeur = std::min(Px(1440) / 2 - 2, centre - 2);
+        label->setGeometry(centre - demiLargeur, Px(place.y) - 40, 2 * demiLargeur, 38);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        label->setWordWrap(true);
     }
 
     Picture8 = new QLabel(this);

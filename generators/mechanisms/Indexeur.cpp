@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -69,6 +70,26 @@ constexpr LigneResultat Resultats[] = {{"Label15", 275, "Label26", "Label27", "N
                                        {"Label25", 276, "Label30", "Label31", "Nm"},
                                        {"Label17", 277, "Label34", "Label35", "Kw"},
                                        {"Label18", 278, "Label37", "Label36", "Kw"}};
+struct ValeurResultat {
+    const char* label;
+    double valeur;
+    const char* masque;
+};
+std::array<ValeurResultat, 5> ValeursResultats(const CouplesIndexeur& c)
+{
+    return {{{"Label26", c.CoupleSortie, "#####.##"},
+             {"Label28", c.CoupleEntree, "####.##"},
+             {"Label34", c.PuissancePointe, "##.##"},
+             {"Label37", c.PuissanceMoyenne, "##.##"},
+             {"Label30", c.CoupleFatigue, "####.##"}}};
+}
+
+// A printed value with its mask, unless the mask would print it as nothing.
+QString NombreImprimeMasque(double valeur, const QString& masque)
+{
+    const QString t = Format(valeur, masque);
+    return t.isEmpty() || t == QLatin1String(".") || t == QLatin1String("-.") ? FormatEcran(valeur, masque) : t;
+}
 } // namespace
 
 Indexeur::Indexeur(QWidget* parent) : QWidget(parent)
@@ -228,11 +249,8 @@ void Indexeur::CalculCouples()
         Imprimer->setEnabled(false);
         return;
     }
-    Label(QStringLiteral("Label26"))->setText(Format(couples.CoupleSortie, QStringLiteral("#####.##")));
-    Label(QStringLiteral("Label28"))->setText(Format(couples.CoupleEntree, QStringLiteral("####.##")));
-    Label(QStringLiteral("Label34"))->setText(Format(couples.PuissancePointe, QStringLiteral("##.##")));
-    Label(QStringLiteral("Label37"))->setText(Format(couples.PuissanceMoyenne, QStringLiteral("##.##")));
-    Label(QStringLiteral("Label30"))->setText(Format(couples.CoupleFatigue, QStringLiteral("####.##")));
+    for (const auto& [label, valeur, masque] : ValeursResultats(couples))
+        Label(QString::fromLatin1(label))->setText(FormatEcran(valeur, QString::fromLatin1(masque)));
     if (donnees.DemarragesMinute > 0) {
         Imprimer->setEnabled(true);
         ActiveBoutonImprime(true);
@@ -247,7 +265,7 @@ void Indexeur::Champ_KeyUp(const QString& nom)
     const double v = Val(champ->text());
     DonneesIndexeur& d = donnees;
     auto ecrit = [this](const char* nomChamp, double valeur) {
-        Champ(QString::fromLatin1(nomChamp))->setText(Format(valeur, QStringLiteral("###.##")));
+        Champ(QString::fromLatin1(nomChamp))->setText(FormatEcran(valeur, QStringLiteral("###.##")));
     };
     if (nom == QLatin1String("Text1")) {
         d.MomentInertie = v;
@@ -451,11 +469,18 @@ void Indexeur::Imprimer_Click()
         p.Print();
     p.Print(Blancs(10) + Texte(295));
     p.Print();
-    ligne(275, Label(QStringLiteral("Label26"))->text(), QStringLiteral(" Nm"));
-    ligne(245, Label(QStringLiteral("Label28"))->text(), QStringLiteral(" Nm"));
-    ligne(236, Label(QStringLiteral("Label30"))->text(), QStringLiteral(" Nm"));
-    ligne(277, Label(QStringLiteral("Label34"))->text(), QStringLiteral(" Kw"));
-    ligne(278, Label(QStringLiteral("Label37"))->text(), QStringLiteral(" Kw"));
+    // The report keeps the masks; the screen labels write their numbers for reading.
+    auto resultat = [this](const char* nom) {
+        for (const auto& [label, valeur, masque] : ValeursResultats(couples))
+            if (qstrcmp(label, nom) == 0 && !Label(QString::fromLatin1(nom))->text().isEmpty())
+                return NombreImprimeMasque(valeur, QString::fromLatin1(masque));
+        return QString();
+    };
+    ligne(275, resultat("Label26"), QStringLiteral(" Nm"));
+    ligne(245, resultat("Label28"), QStringLiteral(" Nm"));
+    ligne(236, resultat("Label30"), QStringLiteral(" Nm"));
+    ligne(277, resultat("Label34"), QStringLiteral(" Kw"));
+    ligne(278, resultat("Label37"), QStringLiteral(" Kw"));
     p.EndDoc();
 }
 

@@ -10,8 +10,10 @@
 #include "state/Etat.h"
 
 #include <QGridLayout>
+#include <QRectF>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -333,29 +335,100 @@ DescriptionMecanisme FaitExcentr()
 
 // ---- Geneva wheel ----
 
-void DessineCroixmal(ImageDessin& p, double r, double e, double angle)
+// The sketch's points relative to the crank axis (y downwards) at a crank angle.
+struct PointsCroixmal {
+    QPointF P, W, A, B, bord1[2], bord2[2];
+    bool fente = false;
+};
+
+PointsCroixmal PointsCroix(double r, double e, double angle)
 {
+    PointsCroixmal q;
     const double a = angle * Etat.Pi / 180;
-    const double Px = 20 + r * std::cos(a), Py = 50 - r * std::sin(a);
-    const double Wx = 20, Wy = 50 - e;
-    p.DrawWidth(1);
-    const QColor vert(0, 255, 0);
-    p.Line(5, 50, 35, 50, vert);
-    p.Line(20, Wy - 15, 20, 65, vert);
-    p.Line(20, 50, Px, Py, Rouge);
+    q.P = QPointF(r * std::cos(a), -r * std::sin(a));
+    q.W = QPointF(0, -e);
     // The engaged slot points from the wheel axis through the pin.
     const double L = std::hypot(r * std::cos(a), e - r * std::sin(a));
     if (L > 0) {
+        q.fente = true;
         const double u = r * std::cos(a) / L, v = (e - r * std::sin(a)) / L;
-        const double Ax = Wx - 10 * u, Ay = Wy - 10 * v;
-        const double Bx = Px + 15 * u, By = Py + 15 * v;
-        p.Line(Ax, Ay, Bx, By, Rouge);
-        p.Circle(20, 50, r, QColor(192, 192, 192));
-        p.Circle(Px, Py, 1.5, QColor(128, 128, 0));
-        p.Circle(Wx, Wy, 1.5, QColor(0, 255, 255));
+        q.A = q.W - 10 * QPointF(u, v);
+        q.B = q.P + 15 * QPointF(u, v);
+        const QPointF n1(-1.5 * v, 1.5 * u), n2(1.5 * v, -1.5 * u);
+        q.bord1[0] = q.W + n1;
+        q.bord1[1] = q.B + n1;
+        q.bord2[0] = q.W + n2;
+        q.bord2[1] = q.B + n2;
+    }
+    return q;
+}
+
+QRectF BoiteCroixmal(double r, double e, double angle)
+{
+    QRectF boite(QPointF(-std::max(r, 15.0), -(e + 15)), QPointF(std::max(r, 15.0), std::max(r, 15.0)));
+    const PointsCroixmal q = PointsCroix(r, e, angle);
+    // A point counts with the width of its stroke (an empty rectangle would not count).
+    auto ajoute = [&boite](QPointF c, double marge = 0.5) {
+        boite |= QRectF(c - QPointF(marge, marge), c + QPointF(marge, marge));
+    };
+    ajoute(q.P, 1.5);
+    ajoute(q.W, 1.5);
+    if (q.fente)
+        for (QPointF c : {q.A, q.B, q.bord1[1], q.bord2[1]})
+            ajoute(c);
+    return boite;
+}
+
+} // namespace
+
+CadrageCroixmal CadreCroixmal(double r, double e, double angle, double largeur, double hauteur)
+{
+    // Every angle of the engagement, so that the sketch keeps one place while it turns.
+    QRectF boite = BoiteCroixmal(r, e, angle);
+    if (e > r && r > 0) {
+        const double entree = std::asin(r / e) * 180 / Etat.Pi;
+        for (double theta = entree; theta <= 180 - entree; theta += 1)
+            boite |= BoiteCroixmal(r, e, theta);
+    }
+    CadrageCroixmal c;
+    const QRectF place = boite.translated(c.x, c.y);
+    if (place.left() >= 0 && place.top() >= 0 && place.right() <= largeur && place.bottom() <= hauteur)
+        return c; // the drawing as it is laid out fits
+    const double marge = 1;
+    c.echelle = std::min({1.0, (largeur - 2 * marge) / boite.width(), (hauteur - 2 * marge) / boite.height()});
+    c.x = largeur / 2 - c.echelle * boite.center().x();
+    c.y = hauteur / 2 - c.echelle * boite.center().y();
+    return c;
+}
+
+namespace {
+
+void DessineCroixmal(ImageDessin& p, double r, double e, double angle)
+{
+    const CadrageCroixmal c = CadreCroixmal(r, e, angle, p.ScaleWidth(), p.ScaleHeight());
+    auto T = [&c](QPointF q) { return QPointF(c.x, c.y) + c.echelle * q; };
+    auto ligne = [&p, &T](QPointF a, QPointF b, const QColor& couleur) {
+        const QPointF ta = T(a), tb = T(b);
+        p.Line(ta.x(), ta.y(), tb.x(), tb.y(), couleur);
+    };
+    auto cercle = [&p, &T, &c](QPointF centre, double rayon, const QColor& couleur) {
+        const QPointF t = T(centre);
+        p.Circle(t.x(), t.y(), rayon * c.echelle, couleur);
+    };
+    const PointsCroixmal q = PointsCroix(r, e, angle);
+    p.DrawWidth(1);
+    const QColor vert(0, 255, 0);
+    ligne({-15, 0}, {15, 0}, vert);
+    ligne({0, q.W.y() - 15}, {0, 15}, vert);
+    ligne({0, 0}, q.P, Rouge);
+    if (q.fente) {
+        ligne(q.A, q.B, Rouge);
+        cercle({0, 0}, r, QColor(192, 192, 192));
+        cercle(q.P, 1.5, QColor(128, 128, 0));
+        cercle(q.W, 1.5, QColor(0, 255, 255));
         p.DrawWidth(2);
-        p.Line(Wx - 1.5 * v, Wy + 1.5 * u, Bx - 1.5 * v, By + 1.5 * u, Rouge);
-        p.Line(Wx + 1.5 * v, Wy - 1.5 * u, Bx + 1.5 * v, By - 1.5 * u, Rouge);
+        ligne(q.bord1[0], q.bord1[1], Rouge);
+        ligne(q.bord2[0], q.bord2[1], Rouge);
     }
     p.DrawWidth(1);
 }
@@ -370,7 +443,7 @@ void CalculeEntraxe(FenetreMecanisme& f)
     if (N < 2)
         N = 0;
     if (N != 0)
-        f.Label(QStringLiteral("Label18"))->setText(Format(EntraxeCroixMalte(R, N), QStringLiteral("####.###")));
+        f.Label(QStringLiteral("Label18"))->setText(FormatEcran(EntraxeCroixMalte(R, N), QStringLiteral("####.###")));
 }
 
 void CompleteCroixmal(FenetreMecanisme& f, QGridLayout* g)
@@ -429,6 +502,8 @@ DescriptionMecanisme FaitCroixmal()
         f.Champ(QStringLiteral("Text1"))->setFocus();
     };
     d.complete = CompleteCroixmal;
+    // Calculer takes the focus from the field being edited: the centre distance follows.
+    d.avantCalcul = CalculeEntraxe;
     d.texteTitreResultats = 402;
     LigneDonneeImprimee arretsImprimes = Donnee(181, 1);
     arretsImprimes.unite.clear();

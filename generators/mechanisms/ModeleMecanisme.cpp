@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <cmath>
 #include <map>
@@ -41,6 +42,12 @@ std::map<QString, QPointer<FenetreMecanisme>>& Ouvertes()
 QString Blancs(int n) { return QString(n, ' '); }
 // A caption padded with blanks and cut to a width.
 QString Cadre(const QString& texte, int largeur) { return (texte + Blancs(largeur)).left(largeur); }
+
+// A value for reading: the rounding residue of a computed zero (1e-15) reads 0.
+QString Ecran(double valeur, const QString& masque)
+{
+    return FormatEcran(std::fabs(valeur) < 1e-9 ? 0.0 : valeur, masque);
+}
 
 QColor CouleurDe(Grandeur g)
 {
@@ -62,6 +69,7 @@ FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, Etat
     ActiveFicImprimer(false);
     ActiveBoutonImprime(false);
     Traduit();
+    PlaceEtiquettesImage1();
     Etat.TypeMecanisme = d.cle;
     Image1->Cls();
     if (d.dessineDepart)
@@ -109,7 +117,6 @@ void FenetreMecanisme::Construit()
         legende[k]->setPalette(p);
         legende[k]->setGeometry(8 + k * 100, Image2->height() - 22, 96, 18);
     }
-    int rang = static_cast<int>(d.etiquettesImage1.size());
     for (const auto& [nom, texte] : d.etiquettesImage1) {
         auto* l = new QLabel(Image1);
         l->setObjectName(nom);
@@ -117,7 +124,6 @@ void FenetreMecanisme::Construit()
         p.setColor(QPalette::WindowText, p.color(QPalette::HighlightedText));
         l->setPalette(p);
         l->setWordWrap(true);
-        l->setGeometry(2, Image1->height() - 36 * rang--, Image1->width() - 4, 34);
     }
     Imprimer = new QPushButton(Image2);
     Imprimer->setObjectName(QStringLiteral("Imprimer"));
@@ -212,6 +218,22 @@ void FenetreMecanisme::Construit()
     Timer1->Tick = [this] { PasAnimation(); };
 }
 
+// Each caption as high as its wrapped text, stacked up from the bottom of the sketch,
+// so that a long wording neither overlaps the one above nor runs out of the picture.
+void FenetreMecanisme::PlaceEtiquettesImage1()
+{
+    int bas = Image1->height() - 2;
+    for (auto it = d.etiquettesImage1.rbegin(); it != d.etiquettesImage1.rend(); ++it) {
+        QLabel* l = Image1->findChild<QLabel*>(it->first);
+        if (!l)
+            continue;
+        const int largeur = Image1->width() - 4;
+        const int hauteur = std::max(l->heightForWidth(largeur), l->fontMetrics().height());
+        l->setGeometry(2, bas - hauteur, largeur, hauteur);
+        bas -= hauteur + 2;
+    }
+}
+
 void FenetreMecanisme::Traduit()
 {
     Traducteur t(this);
@@ -268,6 +290,8 @@ void FenetreMecanisme::InitialiseCourbes()
     for (int k = 1; k <= 4; ++k)
         Image2->Line(8 + 90.0 / 4 * k, 5, 8 + 90.0 / 4 * k, 55, trait);
     Image2->Refresh();
+    for (auto& p : pointPrecedent)
+        p.reset();
     for (QLabel* l : legende)
         l->hide();
     for (const LigneExtremes& x : d.extremes) {
@@ -307,22 +331,32 @@ void FenetreMecanisme::TracePointCourbes(const PasAngulaire& pas)
                                                  {v.Vitesse, r.EchelleVitesse},
                                                  {v.Acceleration, r.EchelleAcceleration}};
     const Grandeur grandeurs[3] = {Grandeur::Position, Grandeur::Vitesse, Grandeur::Acceleration};
-    for (int k = 0; k < 3; ++k)
-        if (points[k].second != 0)
-            Image2->PSet(x, 30 - 25 * points[k].first / points[k].second, CouleurDe(grandeurs[k]));
+    // Each point joined to the one before, so that a short sweep still reads as a curve.
+    for (int k = 0; k < 3; ++k) {
+        if (points[k].second == 0)
+            continue;
+        const QPointF point(x, 30 - 25 * points[k].first / points[k].second);
+        if (pointPrecedent[k])
+            Image2->Line(pointPrecedent[k]->x(), pointPrecedent[k]->y(), point.x(), point.y(), CouleurDe(grandeurs[k]));
+        else
+            Image2->PSet(point.x(), point.y(), CouleurDe(grandeurs[k]));
+        pointPrecedent[k] = point;
+    }
 }
 
 void FenetreMecanisme::AfficheExtremes()
 {
     for (const LigneExtremes& x : d.extremes) {
-        Label(x.labelMax)->setText(Format(Extreme(x.grandeur, true), d.masqueExtremes));
-        Label(x.labelMin)->setText(Format(Extreme(x.grandeur, false), d.masqueExtremes));
+        Label(x.labelMax)->setText(Ecran(Extreme(x.grandeur, true), d.masqueExtremes));
+        Label(x.labelMin)->setText(Ecran(Extreme(x.grandeur, false), d.masqueExtremes));
     }
 }
 
 void FenetreMecanisme::Calculer_Click()
 {
     FinitAnimation();
+    if (d.avantCalcul)
+        d.avantCalcul(*this);
     e.entrees.clear();
     for (QLineEdit* c : champs)
         e.entrees.push_back(Val(c->text()));
@@ -405,11 +439,24 @@ void FenetreMecanisme::Valeurs_Click()
         const PointCinematique& v = e.resultat.Cinematique[a.ligne];
         // The engagement shows its crank angles, the turns their row numbers.
         Grille1->setTextMatrix(k, 0, d.animation.engagement ? TexteNombre(a.angle) : QString::number(k - 1));
-        Grille1->setTextMatrix(k, 1, Format(v.Position, QStringLiteral("###.#")));
-        Grille1->setTextMatrix(k, 2, Format(v.Vitesse, QStringLiteral("###.##")));
-        Grille1->setTextMatrix(k, 3, Format(v.Acceleration, QStringLiteral("###.##")));
+        Grille1->setTextMatrix(k, 1, Ecran(v.Position, QStringLiteral("###.#")));
+        Grille1->setTextMatrix(k, 2, Ecran(v.Vitesse, QStringLiteral("###.##")));
+        Grille1->setTextMatrix(k, 3, Ecran(v.Acceleration, QStringLiteral("###.##")));
         ++k;
     }
+    // Headings and values read whole: a column narrower than its longest text widens,
+    // and the grid with it.
+    const QFontMetrics fm = Grille1->fontMetrics();
+    int total = 0;
+    for (int c = 0; c < Grille1->Cols(); ++c) {
+        int largeur = Grille1->columnWidth(c);
+        for (int r = 0; r < Grille1->Rows(); ++r)
+            largeur = std::max(largeur, fm.horizontalAdvance(Grille1->TextMatrix(r, c)) + 12);
+        Grille1->setColWidth(c, largeur * 15);
+        total += Grille1->columnWidth(c);
+    }
+    const int cadre = 2 * Grille1->frameWidth() + Grille1->verticalScrollBar()->sizeHint().width() + 2;
+    Grille1->setFixedWidth(std::max(Image1->width(), total + cadre));
 }
 
 void FenetreMecanisme::Schema_Click()

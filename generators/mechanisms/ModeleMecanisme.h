@@ -9,7 +9,9 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <QPointF>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Grille;
@@ -102,6 +104,8 @@ struct DescriptionMecanisme {
     std::function<void(FenetreMecanisme&, int texte)> refuse;
     // Controls and handlers of the window's own, added to the inputs frame.
     std::function<void(FenetreMecanisme&, QGridLayout* frame1)> complete;
+    // Run as Calculer is pressed, before the fields are read (what leaving a field does).
+    std::function<void(FenetreMecanisme&)> avantCalcul;
     int premiereLigneExtremes = 0; // row of the inputs frame where the extremes start
     // Captions written over the bottom of the sketch (label name, text), top one first.
     std::vector<std::pair<QString, int>> etiquettesImage1;
@@ -149,6 +153,7 @@ public:
 private:
     void Construit();
     void Traduit();
+    void PlaceEtiquettesImage1();
     void InitialiseCourbes();
     void TracePointCourbes(const PasAngulaire& pas);
     // The crank angles of a range with their table rows, and the ends of the range.
@@ -168,6 +173,7 @@ private:
     std::vector<PasAngulaire> pasAnimation;
     size_t pasSuivant = 0;
     bool animation = false;
+    std::optional<QPointF> pointPrecedent[3]; // last point of each screen curve
 };
 
 // Opens the window of a description as a child of the main window (its state kept for

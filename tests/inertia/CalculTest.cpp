@@ -110,12 +110,13 @@ TEST_P(Formules, ReducedToTheShaftThroughQuantityAndRatio)
         dims[k] = QString::number(c.champs[k], 'g', 10);
     Saisit(calc, "3", "2", QString::number(c.X), dims);
     const auto r = Resultats(calc);
-    // The labels hold the values rounded to their masks.
+    // The labels hold the values rounded to their masks, written for reading.
     EXPECT_NEAR(Val(r[0]), c.M * 3, 0.5 + 1e-9) << c.nom;
     EXPECT_NEAR(Val(r[1]), c.J * 3 / 4, 0.005 + 1e-9) << c.nom;
     EXPECT_NEAR(Val(r[2]), c.Tf * 3 / 2, 0.005 + 1e-9) << c.nom;
     EXPECT_NEAR(Val(r[3]), c.Tw * 3 / 2, 0.005 + 1e-9) << c.nom;
-    EXPECT_TRUE(r[1].contains('.') && r[2].contains('.') && r[3].contains('.')) << c.nom;
+    for (const QString& t : r)
+        EXPECT_TRUE(!t.isEmpty() && t != QLatin1String(".") && !t.startsWith('.') && !t.endsWith('.')) << c.nom;
 }
 
 INSTANTIATE_TEST_SUITE_P(VingtSolides, Formules, ::testing::ValuesIn(cas));
@@ -130,13 +131,16 @@ TEST_F(InertieTest, ResultLabelsShowTheMaskedValues)
         std::array<QString, 4> dims;
         std::array<QString, 4> attendus;
     } exemples[] = {
-        {1, true, "1", "1", "7850", {"", "400", "", "50"}, {"49", ".99", ".", "."}},
-        {1, true, "1", "1", "7850", {"", "100", "", "10"}, {"1", ".", ".", "."}},
-        {2, true, "2", "2", "7850", {"", "400", "200", "50"}, {"74", ".46", ".", "."}},
-        {8, true, "1", "1", "7850", {"6", "200", "", "50"}, {"10", ".04", ".", "."}},
-        {18, false, "1", "1", "100", {"", "200", "20", "0.1"}, {"120", "1.1", "9.81", "."}},
-        {19, false, "1", "1", "5", {"200", "", "", "45"}, {"5", ".2", ".", "9.81"}},
-        {17, false, "3", "2", "", {"2", "4", "10", ""}, {"", "1.5", "6.", "15."}},
+        {1, true, "1", "1", "7850", {"", "400", "", "50"}, {"49", "0.99", "0", "0"}},
+        // An inertia that the mask would round away keeps its digits.
+        {1, true, "1", "1", "7850", {"", "100", "", "10"}, {"1", "0.000771", "0", "0"}},
+        {2, true, "2", "2", "7850", {"", "400", "200", "50"}, {"74", "0.46", "0", "0"}},
+        {8, true, "1", "1", "7850", {"6", "200", "", "50"}, {"10", "0.04", "0", "0"}},
+        {18, false, "1", "1", "100", {"", "200", "20", "0.1"}, {"120", "1.1", "9.81", "0"}},
+        {19, false, "1", "1", "5", {"200", "", "", "45"}, {"5", "0.2", "0", "9.81"}},
+        {17, false, "3", "2", "", {"2", "4", "10", ""}, {"0", "1.5", "6", "15"}},
+        // A 2 kg ball of 100 mm: 0.002 kgm², not nothing.
+        {9, false, "1", "1", "2", {"", "100", "", ""}, {"2", "0.002", "0", "0"}},
     };
     for (const auto& e : exemples) {
         Calculateur c;
@@ -269,8 +273,8 @@ TEST_F(InertieTest, MassOptionsSwitchTheMassFieldAndRecompute)
     c.SelectionneMasseTotal();
     EXPECT_EQ(c.Panneau.Text3.texte, "");
     EXPECT_EQ(c.Panneau.Label6, "kg");
-    EXPECT_EQ(c.Panneau.Label14, ""); // a mass of nothing
-    EXPECT_EQ(c.Panneau.Label17, ".");
+    EXPECT_EQ(c.Panneau.Label14, "0"); // a mass of nothing
+    EXPECT_EQ(c.Panneau.Label17, "0");
 }
 
 TEST_F(InertieTest, EnterMovesAlongTheVisibleFields)

@@ -115,7 +115,7 @@ TEST_F(Fenetre, TypingAddingAndTakingBackThroughTheWidgets)
     Tape(f.Text6, "400");
     Tape(f.Text8, "50");
     EXPECT_EQ(f.Label14->text(), "49");
-    EXPECT_EQ(f.Label17->text(), ".99");
+    EXPECT_EQ(f.Label17->text(), "0.99");
     // Enter runs along the visible fields: Text3 skips the hidden Text5.
     f.Text3->setFocus();
     Entree(f.Text3);
@@ -124,7 +124,9 @@ TEST_F(Fenetre, TypingAddingAndTakingBackThroughTheWidgets)
     EXPECT_EQ(f.focusWidget(), f.Plus);
     f.Plus->click();
     ASSERT_EQ(f.Grille1->Rows(), 2);
-    EXPECT_EQ(f.Grille1->TextMatrix(1, 1), "49.");
+    EXPECT_EQ(f.Grille1->TextMatrix(1, 1), "49"); // the list keeps "49." for the sheet
+    EXPECT_EQ(f.Grille1->TextMatrix(1, 2), "0.99");
+    EXPECT_EQ(f.Grille1->TextMatrix(1, 3), "0");
     EXPECT_EQ(f.Grille1->TextMatrix(1, 14), "1");
     EXPECT_TRUE(f.Grille1->indexWidget(f.Grille1->Modele()->index(1, 0)));
     EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "49");

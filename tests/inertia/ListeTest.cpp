@@ -188,12 +188,13 @@ TEST_F(Liste, ResultsThatCancelOutAreStillASolid)
     EXPECT_EQ(c.Panneau.Text3.texte, "5");
 }
 
-TEST_F(Liste, SmallMassIsListedAsZero)
+TEST_F(Liste, SmallMassIsListedWithTheDigitsShown)
 {
     Calculateur c;
     Donnees(c, "0.4", "0.2", "", "");
+    EXPECT_EQ(c.Panneau.Label14, "0.4");
     c.AjouteObjet();
-    EXPECT_EQ(c.Liste.Lignes[1][1], "0");
+    EXPECT_EQ(c.Liste.Lignes[1][1], ".4");
     EXPECT_EQ(c.Liste.Lignes[1][2], ".2");
 }
 

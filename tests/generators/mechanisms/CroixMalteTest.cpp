@@ -129,11 +129,11 @@ TEST_F(CroixMalteFenetreTest, CentreDistanceFollowsTheFields)
     // Two stops leave the crank square to the line of centres: the distance is R.
     Saisit(f, {{"Text2", "2"}});
     QuitteChamp(f->Champ(QStringLiteral("Text2")));
-    EXPECT_EQ(Label(f, "Label18"), QStringLiteral("50."));
+    EXPECT_EQ(Label(f, "Label18"), QStringLiteral("50"));
     // Below two, the label keeps what it showed.
     Saisit(f, {{"Text2", "1"}});
     QuitteChamp(f->Champ(QStringLiteral("Text2")));
-    EXPECT_EQ(Label(f, "Label18"), QStringLiteral("50."));
+    EXPECT_EQ(Label(f, "Label18"), QStringLiteral("50"));
     // Enter with fewer than three stops warns and stays; with more it says nothing.
     for (const char* arrets : {"2", "3"}) {
         DialoguesScriptes::Efface();
@@ -155,8 +155,10 @@ TEST_F(CroixMalteFenetreTest, ComputesAnimatesTabulatesSavesAndPrints)
     Saisit(f, {{"Text1", "50"}, {"Text2", "4"}, {"Text3", "60"}});
     f->Calculer_Click();
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
-    const std::pair<const char*, const char*> extremes[] = {{"Label24", "45."},    {"Label25", "-45."},
-                                                            {"Label14", "."},      {"Label26", "-15.17"},
+    // Pressing Calculer leaves the field: the centre distance shows with the results.
+    EXPECT_EQ(Label(f, "Label18"), QStringLiteral("70.711"));
+    const std::pair<const char*, const char*> extremes[] = {{"Label24", "45"},     {"Label25", "-45"},
+                                                            {"Label14", "0"},      {"Label26", "-15.17"},
                                                             {"Label15", "213.19"}, {"Label16", "-213.19"}};
     for (const auto& [label, texte] : extremes)
         EXPECT_EQ(Label(f, label), QString::fromLatin1(texte)) << label;
@@ -167,11 +169,18 @@ TEST_F(CroixMalteFenetreTest, ComputesAnimatesTabulatesSavesAndPrints)
     EXPECT_EQ(f->Image2->Pixel(8, 5), QColor(0, 0, 0));
     EXPECT_EQ(f->Image2->Pixel(98, 55), QColor(0, 0, 0));
     EXPECT_FALSE(f->Image1->Vierge());
+    // A degree is a millimetre of the axis here: the points are joined into a line.
+    for (double x = 8.5; x < 98; x += 1) {
+        bool bleu = false;
+        for (double y = 0; y < f->Image2->ScaleHeight() && !bleu; y += 0.25)
+            bleu = f->Image2->Pixel(x, y) == QColor(0, 0, 255);
+        EXPECT_TRUE(bleu) << x;
+    }
 
     f->Valeurs_Click();
     EXPECT_EQ(f->Grille1->Rows(), 92);
     EXPECT_EQ(f->Grille1->TextMatrix(1, 0), QStringLiteral("45"));
-    EXPECT_EQ(f->Grille1->TextMatrix(1, 1), QStringLiteral("45."));
+    EXPECT_EQ(f->Grille1->TextMatrix(1, 1), QStringLiteral("45"));
     EXPECT_EQ(f->Grille1->TextMatrix(16, 0), QStringLiteral("60"));
     EXPECT_EQ(f->Grille1->TextMatrix(16, 1), QStringLiteral("42.4"));
     EXPECT_EQ(f->Grille1->TextMatrix(91, 0), QStringLiteral("135"));
@@ -226,6 +235,33 @@ TEST_F(CroixMalteFenetreTest, RefusalsNameTheirFieldAndKeepTheEarlierResults)
         EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Exclamation);
         EXPECT_EQ(Label(f, "Label26"), QStringLiteral("-15.17"));
         EXPECT_TRUE(f->Imprimer->isEnabled());
+    }
+}
+
+TEST_F(CroixMalteFenetreTest, TheSketchStaysInsideItsPictureForEveryNumberOfStops)
+{
+    // The opening sketch fits where it is laid out.
+    const CadrageCroixmal depart = CadreCroixmal(10, 30, 45, 45, 66);
+    EXPECT_DOUBLE_EQ(depart.x, 20);
+    EXPECT_DOUBLE_EQ(depart.y, 50);
+    EXPECT_DOUBLE_EQ(depart.echelle, 1);
+    const DescriptionMecanisme& d = DescriptionCroixmal();
+    for (int arrets : {3, 4, 6, 8, 12}) {
+        EtatMecanisme e;
+        e.entreesCalculees = {50, static_cast<double>(arrets), 60};
+        const double entree = 180.0 / arrets;
+        for (double angle : {entree, 90.0, 180 - entree}) {
+            ImageDessin image(45, 66, 4, Qt::black);
+            d.dessine(image, e, angle);
+            EXPECT_FALSE(image.Vierge()) << arrets;
+            // Nothing drawn on the picture's outer half millimetre: nothing is cut.
+            bool bordNoir = true;
+            for (double t = 0; t <= 1; t += 0.005)
+                for (QPointF q : {QPointF(t * 44.9, 0.1), QPointF(t * 44.9, 65.9), QPointF(0.1, t * 65.9),
+                                  QPointF(44.9, t * 65.9)})
+                    bordNoir = bordNoir && image.Pixel(q.x(), q.y()) == QColor(Qt::black);
+            EXPECT_TRUE(bordNoir) << arrets << " stops at " << angle;
+        }
     }
 }
 

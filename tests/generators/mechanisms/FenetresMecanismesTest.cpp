@@ -97,7 +97,7 @@ TEST_F(FenetresMecanismesTest, SliderCrankComputesAnimatesAndOffersItsResults)
     f->Valeurs_Click();
     EXPECT_EQ(f->Grille1->Rows(), 362);
     EXPECT_EQ(f->Grille1->TextMatrix(1, 0), QStringLiteral("0"));
-    EXPECT_EQ(f->Grille1->TextMatrix(1, 1), QStringLiteral("150."));       // crank at -90: row 270
+    EXPECT_EQ(f->Grille1->TextMatrix(1, 1), QStringLiteral("150"));        // crank at -90: row 270
     EXPECT_EQ(f->Grille1->TextMatrix(91, 1), QStringLiteral("193.6"));     // crank at 0: row 360
     EXPECT_EQ(f->Grille1->TextMatrix(361, 0), QStringLiteral("360"));
     EXPECT_TRUE(f->Schema->isVisibleTo(f));
@@ -210,12 +210,12 @@ TEST_F(FenetresMecanismesTest, EachLinkageWindowComputesDrawsAndPrints)
 {
     const std::vector<CasFenetre> cas = {
         {"Glissiere", "Glissiere", {{"Text1", "50"}, {"Text2", "100"}, {"Text3", "1000"}},
-         {{"Label24", "50."}, {"Label25", "-50."}, {"Label14", "5.88"}, {"Label26", "-5.88"}, {"Label15", "822.47"},
+         {{"Label24", "50"}, {"Label25", "-50"}, {"Label14", "5.88"}, {"Label26", "-5.88"}, {"Label15", "822.47"},
           {"Label16", "-416.09"}}, 7},
         {"Etaulim", "EtauLimeur", {{"Text1", "50"}, {"Text4", "150"}, {"Text5", "60"}},
          {{"Label14", "1.57"}, {"Label26", "-3.14"}, {"Label24", "19.47"}, {"Label25", "-19.47"}}, 7},
         {"Excentr", "Excentrique", {{"Text1", "10"}, {"Text2", "30"}, {"Text3", "10"}, {"Text5", "1000"}},
-         {{"Label14", "1.08"}, {"Label16", "-137.08"}, {"Label24", "50."}, {"Label25", "30."}}, 7},
+         {{"Label14", "1.08"}, {"Label16", "-137.08"}, {"Label24", "50"}, {"Label25", "30"}}, 7},
     };
     for (const CasFenetre& c : cas) {
         SCOPED_TRACE(c.nom);

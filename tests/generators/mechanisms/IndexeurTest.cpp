@@ -165,23 +165,23 @@ TEST_F(IndexeurFenetreTest, ResultsFollowTheTyping)
     EXPECT_TRUE(Valeur(f, "Label26").isEmpty()); // no time yet
     Tape(f, "Text5", "120");
     Tape(f, "Text6", "0.5");
-    EXPECT_EQ(f->Champ(QStringLiteral("Text7"))->text(), QStringLiteral("40."));
+    EXPECT_EQ(f->Champ(QStringLiteral("Text7"))->text(), QStringLiteral("40"));
     EXPECT_EQ(Valeur(f, "Label26"), QStringLiteral("42.4"));
     EXPECT_EQ(Valeur(f, "Label28"), QStringLiteral("22.97"));
     EXPECT_FALSE(f->Imprimer->isEnabled()); // no starts per minute yet
     Tape(f, "Text8", "30");
     EXPECT_EQ(Valeur(f, "Label30"), QStringLiteral("36.38"));
-    EXPECT_EQ(Valeur(f, "Label34"), QStringLiteral(".1"));
-    EXPECT_EQ(Valeur(f, "Label37"), QStringLiteral(".05"));
+    EXPECT_EQ(Valeur(f, "Label34"), QStringLiteral("0.1"));
+    EXPECT_EQ(Valeur(f, "Label37"), QStringLiteral("0.05"));
     EXPECT_TRUE(f->Imprimer->isEnabled());
     EXPECT_TRUE(bouton13);
 
     // The speed rewrites the time; the cam type keeps the time and rewrites the speed.
     Tape(f, "Text7", "40");
-    EXPECT_EQ(f->Champ(QStringLiteral("Text6"))->text(), QStringLiteral(".5"));
+    EXPECT_EQ(f->Champ(QStringLiteral("Text6"))->text(), QStringLiteral("0.5"));
     Tape(f, "Text9", "2");
-    EXPECT_EQ(f->Champ(QStringLiteral("Text7"))->text(), QStringLiteral("20."));
-    EXPECT_EQ(f->Champ(QStringLiteral("Text6"))->text(), QStringLiteral(".5"));
+    EXPECT_EQ(f->Champ(QStringLiteral("Text7"))->text(), QStringLiteral("20"));
+    EXPECT_EQ(f->Champ(QStringLiteral("Text6"))->text(), QStringLiteral("0.5"));
     EXPECT_EQ(Valeur(f, "Label28"), QStringLiteral("45.93"));
     // No stops typed as 0: the earlier value stays.
     Tape(f, "Text4", "0");
