@@ -24,7 +24,6 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
@@ -83,8 +82,6 @@ CamesConjugeesOscillation::CamesConjugeesOscillation(QWidget* parent) : QWidget(
 
 CamesConjugeesOscillation::~CamesConjugeesOscillation()
 {
-    if (animationLancee)
-        Etat.AnimationEnCours = false;
     if (instance == this) {
         instance = nullptr;
         Etat.FichierConjuguesCharge = false;
@@ -412,9 +409,7 @@ QWidget* CamesConjugeesOscillation::ConstruitProfil()
     Slider1->hide();
     Picture9->hide();
     h->addLayout(droite);
-
-    minuterie = new QTimer(this);
-    minuterie->setSingleShot(true);
+    animation.Branche({HScroll1, Slider1, Label(126), Picture9, Tourner, Arret}, [this] { HScroll1_Change(); });
     return onglet;
 }
 
@@ -458,7 +453,6 @@ void CamesConjugeesOscillation::Branche()
     connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Scroll(); });
     connect(Toolbar1, &QToolBar::actionTriggered, this,
             [this](QAction* a) { Commande([this, a] { Toolbar1_ButtonClick(a->objectName()); }); });
-    connect(minuterie, &QTimer::timeout, this, [this] { Commande([this] { PasAnimation(); }); });
     // A scale typed by the user applies at once.
     connect(Text14, &QLineEdit::editingFinished, this, [this] {
         if (camesCalculees > 0)
@@ -468,24 +462,9 @@ void CamesConjugeesOscillation::Branche()
 
 void CamesConjugeesOscillation::Form_Load()
 {
-    const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
-    for (int i = 1; i <= dernier; ++i) {
-        const QString& nom = Etat.TableLois[static_cast<size_t>(i)].NomLoi;
-        if (!nom.contains(QStringLiteral("MSH")))
-            Combo1->addItem(nom);
-    }
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
-    for (const char* p : {"1", "2", "4", "5", "8", "10"})
-        Combo2->addItem(QString::fromLatin1(p));
-    Combo2->setEditText(QStringLiteral("1"));
+    RemplitListesSegments(Combo1, Combo2);
 
-    SensTrigonometrique = true;
-    {
-        QSignalBlocker b(Slider1);
-        Slider1->setValue(Slider1->maximum());
-    }
-    DelaiPas = (Slider1->maximum() - Slider1->value()) / 10.0;
+    animation.Reinitialise();
 
     // The curve legends take the value grid's column captions.
     findChild<QLabel*>(QStringLiteral("LegendeAngle"))->setText(Texte(155));
@@ -643,20 +622,9 @@ void CamesConjugeesOscillation::Suivante_Click()
     const int n = Etat.SegmentCourant;
     if (n == 0)
         return;
-    const double c = Val(Text12->text());
-    if (c <= 0 || c >= 1) {
-        MsgBox(QString(16, QLatin1Char(' ')) + QStringLiteral("0 <= C <=1"), Icone::Aucune, Boutons::Ok, Texte(522));
-        Text12->setFocus(Qt::OtherFocusReason);
+    const PageSegment page{Frame1, Text9, Text10, Text11, Text12, Combo1, Suivante, Calculer};
+    if (!PageComplete(page))
         return;
-    }
-    if (Val(Text11->text()) == 0) {
-        Text11->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (Combo1->currentText().isEmpty()) {
-        Combo1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     if (n > Etat.NbSegments)
         return;
     const size_t taille = static_cast<size_t>(Etat.NbSegments) + 1;
@@ -670,30 +638,9 @@ void CamesConjugeesOscillation::Suivante_Click()
     s.AngleFin = Val(Text10->text());
     s.Duree = Val(Text11->text());
     s.NomLoi = Combo1->currentText();
-    s.CoefS = c;
-
-    const QString nom = s.NomLoi;
-    if (nom.indexOf(QStringLiteral("Spe")) >= 1) {
-        const std::optional<QString> reponse = InputBox(Texte(309), Texte(73), QStringLiteral("50"));
-        const double v = reponse ? Val(*reponse) : 0;
-        if (!reponse || v < 1 || v > 99) {
-            MsgBox(Texte(416), Icone::Information);
-            Combo1->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        s.NomLoi = nom + QLatin1Char('_') + Str(v);
-    } else {
-        Etat.Erreur = true;
-        const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
-        for (int i = 1; i <= dernier; ++i)
-            if (Etat.TableLois[static_cast<size_t>(i)].NomLoi == nom)
-                Etat.Erreur = false;
-        if (Etat.Erreur) {
-            MsgBox(Texte(511), Icone::Information);
-            Combo1->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    s.CoefS = Val(Text12->text());
+    if (!AccepteLoiSegment(s, Combo1))
+        return;
 
     SegmentLoi& g = Etat.SegmentsConjugues[static_cast<size_t>(n)];
     g.AngleDebut = s.AngleDebut;
@@ -705,27 +652,8 @@ void CamesConjugeesOscillation::Suivante_Click()
     s.Temps = Etat.VitesseCame != 0 ? s.Duree / Etat.VitesseCame / 6 : 0;
     s.SegmentValide = true;
 
-    Grille->setTextMatrix(n, 0, FormeRegionale(s.AngleDebut));
-    Grille->setTextMatrix(n, 1, FormeRegionale(s.AngleFin));
-    Grille->setTextMatrix(n, 2, FormeRegionale(s.Duree));
-    Grille->setTextMatrix(n, 3, s.NomLoi);
-    Grille->setTextMatrix(n, 4, FormeRegionale(s.CoefS));
-
-    if (n + 1 <= Etat.NbSegments) {
-        Etat.SegmentCourant = n + 1;
-        Frame1->setTitle(Texte(187) + QLatin1Char(' ') + Format(n + 1, QStringLiteral("###")));
-        Text9->setEnabled(false);
-        Text9->setText(FormeChamp(s.AngleFin));
-        Text10->clear();
-        Text11->clear();
-        Combo1->setEditText(QString());
-        Text10->setFocus(Qt::OtherFocusReason);
-    } else {
-        Frame1->setEnabled(false);
-        Suivante->setEnabled(false);
-        Calculer->setEnabled(true);
-        Calculer->setFocus(Qt::OtherFocusReason);
-    }
+    EcritLigneSegment(Grille, n, s.AngleDebut, s.AngleFin, s);
+    PassePage(page, n, s.AngleFin);
 }
 
 void CamesConjugeesOscillation::RemplitDepuisEtat()
@@ -744,11 +672,7 @@ void CamesConjugeesOscillation::RemplitDepuisEtat()
     const int nb = std::min(Etat.NbSegments, static_cast<int>(Etat.SegmentsConjugues.size()) - 1);
     for (int i = 1; i <= nb; ++i) {
         const SegmentLoi& s = Etat.SegmentsConjugues[static_cast<size_t>(i)];
-        Grille->setTextMatrix(i, 0, FormeRegionale(s.AngleDebut));
-        Grille->setTextMatrix(i, 1, FormeRegionale(s.AngleFin));
-        Grille->setTextMatrix(i, 2, FormeRegionale(s.Duree));
-        Grille->setTextMatrix(i, 3, s.NomLoi);
-        Grille->setTextMatrix(i, 4, FormeRegionale(s.CoefS));
+        EcritLigneSegment(Grille, i, s.AngleDebut, s.AngleFin, s);
     }
     MontreFenetreEtude(this);
     Calculer->setEnabled(true);
@@ -785,7 +709,7 @@ void CamesConjugeesOscillation::Calculer_Click()
     camesCalculees = issue.Cames;
     if (camesCalculees == 0) {
         // Nothing computed: no results of an earlier calculation may stay on show.
-        if (animationLancee)
+        if (animation.Lancee())
             Arret_Click();
         Grille1->setRows(2);
         Grille3->setRows(2);
@@ -926,81 +850,15 @@ void CamesConjugeesOscillation::HScroll1_Change()
 void CamesConjugeesOscillation::Tourner_Click()
 {
     // Nothing to turn before a calculation has drawn the cams.
-    if (animationLancee || camesCalculees == 0 || HScroll1->maximum() < 1)
-        return;
-    HScroll1->hide();
-    Slider1->show();
-    Label(126)->show();
-    Picture9->show();
-    Arret->show();
-    Tourner->hide();
-    Etat.AnimationEnCours = true;
-    animationLancee = true;
-    // A full turn, or the last angle of a cam that turns less.
-    const int depart = std::min(360, HScroll1->maximum());
-    if (HScroll1->value() == depart)
-        HScroll1_Change();
-    else
-        HScroll1->setValue(depart);
-    horlogePas.start();
-    ArmeMinuterie();
+    if (camesCalculees > 0)
+        animation.Demarre();
 }
 
-void CamesConjugeesOscillation::ArmeMinuterie()
-{
-    // The wait runs on a monotonic clock, from the start of the previous step; the event
-    // loop turns meanwhile, so the stop, the speed and the sense act between two steps.
-    const qint64 attente = std::max<qint64>(0, std::llround(DelaiPas * 1000) - horlogePas.elapsed());
-    minuterie->start(static_cast<int>(attente));
-}
+void CamesConjugeesOscillation::Arret_Click() { animation.Arrete(); }
 
-void CamesConjugeesOscillation::PasAnimation()
-{
-    if (!animationLancee)
-        return;
-    if (!Etat.AnimationEnCours) {
-        Arret_Click();
-        return;
-    }
-    horlogePas.restart();
-    const int pas = 10;
-    if (SensTrigonometrique) {
-        if (HScroll1->value() + pas > HScroll1->maximum())
-            HScroll1->setValue(0);
-        HScroll1->setValue(HScroll1->value() + pas);
-    } else {
-        if (HScroll1->value() - pas < HScroll1->minimum())
-            HScroll1->setValue(HScroll1->maximum());
-        HScroll1->setValue(HScroll1->value() - pas);
-    }
-    if (animationLancee)
-        ArmeMinuterie();
-}
+void CamesConjugeesOscillation::Slider1_Scroll() { animation.RegleDelai(); }
 
-void CamesConjugeesOscillation::Arret_Click()
-{
-    HScroll1->show();
-    Slider1->hide();
-    Label(126)->hide();
-    Picture9->hide();
-    Arret->hide();
-    Tourner->show();
-    minuterie->stop();
-    if (animationLancee) {
-        animationLancee = false;
-        Etat.AnimationEnCours = false;
-    }
-}
-
-void CamesConjugeesOscillation::Slider1_Scroll() { DelaiPas = (Slider1->maximum() - Slider1->value()) / 10.0; }
-
-void CamesConjugeesOscillation::Toolbar1_ButtonClick(const QString& cle)
-{
-    if (cle == QLatin1String("SensTrigo"))
-        SensTrigonometrique = true;
-    else if (cle == QLatin1String("SensHorloge"))
-        SensTrigonometrique = false;
-}
+void CamesConjugeesOscillation::Toolbar1_ButtonClick(const QString& cle) { animation.ChoisitSens(cle); }
 
 void CamesConjugeesOscillation::Quitter_Click()
 {
@@ -1016,7 +874,7 @@ void CamesConjugeesOscillation::Quitter_Click()
 
 void CamesConjugeesOscillation::Decharge()
 {
-    if (animationLancee)
+    if (animation.Lancee())
         Arret_Click();
     Etat.FichierConjuguesCharge = false;
     if (instance == this)

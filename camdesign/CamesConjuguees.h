@@ -4,7 +4,8 @@
 // their arms and rollers at any cam angle, animated on request. One instance at a time.
 #pragma once
 
-#include <QElapsedTimer>
+#include "AnimationCame.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -19,7 +20,6 @@ class QPushButton;
 class QScrollBar;
 class QSlider;
 class QTabWidget;
-class QTimer;
 class QToolBar;
 
 namespace Conjuguees {
@@ -71,7 +71,9 @@ public:
     // Unloads the window without question (the study windows are being closed).
     void Decharge();
 
-    bool AnimationLancee() const { return animationLancee; }
+    bool AnimationLancee() const { return animation.Lancee(); }
+    bool SensTrigonometrique() const { return animation.SensTrigonometrique(); }
+    double DelaiPas() const { return animation.DelaiPas(); } // seconds between two animation steps
     int CamesCalculees() const { return camesCalculees; }
     QLabel* Label(int n) const;
 
@@ -94,9 +96,6 @@ public:
     QWidget* Picture9 = nullptr;
     QToolBar* Toolbar1 = nullptr;
 
-    bool SensTrigonometrique = true;
-    double DelaiPas = 0; // seconds between two animation steps
-
 private:
     explicit CamesConjugeesOscillation(QWidget* parent = nullptr);
     void Form_Load();
@@ -109,14 +108,10 @@ private:
     QLabel* NouvelleEtiquette(int n, const QString& texte = QString());
     QLineEdit* NouveauChamp(const QString& nom);
     void Commande(const std::function<void()>& action);
-    void PasAnimation();
-    void ArmeMinuterie();
     void closeEvent(QCloseEvent* evenement) override;
 
     std::map<int, QLabel*> etiquettes;
-    QTimer* minuterie = nullptr;
-    QElapsedTimer horlogePas;
-    bool animationLancee = false;
+    AnimationCame animation{Qt::CoarseTimer};
     bool parEntree = false;       // a field's Enter already ran its leaving steps
     bool fermetureAdmise = false; // the window is being unloaded by the program
     int camesCalculees = 0;

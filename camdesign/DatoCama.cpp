@@ -14,16 +14,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
-QPointer<DatoCama>& Unique()
-{
-    static QPointer<DatoCama> f;
-    return f;
-}
-
 // A titled panel of fields: one row per field with its label and unit.
 struct LigneChamp {
     QLineEdit* champ;
@@ -33,22 +26,9 @@ struct LigneChamp {
 };
 } // namespace
 
-DatoCama* DatoCama::Instance()
-{
-    if (!Unique())
-        Unique() = new DatoCama;
-    return Unique();
-}
-
-DatoCama* DatoCama::Chargee() { return Unique(); }
-
-void DatoCama::Decharge()
-{
-    if (DatoCama* f = Unique()) {
-        Unique() = nullptr;
-        FermeFenetreEtude(f);
-    }
-}
+DatoCama* DatoCama::Instance() { return ChargeFenetreUnique<DatoCama>(); }
+DatoCama* DatoCama::Chargee() { return FenetreUnique<DatoCama>(); }
+void DatoCama::Decharge() { DechargeFenetreUnique<DatoCama>(); }
 
 DatoCama::DatoCama(QWidget* parent) : FenetreDonnees(parent)
 {
@@ -108,29 +88,15 @@ DatoCama::DatoCama(QWidget* parent) : FenetreDonnees(parent)
     Picture7 = new Croquis(DessineCameAngulaire, this);
     Picture7->setObjectName(QStringLiteral("Picture7"));
 
-    DispositionSegments d;
+    DispositionSegments d = DispositionCommune();
     d.nomNb = QStringLiteral("Text13");
     d.nomDebut = QStringLiteral("Text14");
     d.nomFin = QStringLiteral("Text15");
     d.nomDuree = QStringLiteral("Text16");
     d.nomC = QStringLiteral("Text19");
-    d.titre = {QStringLiteral("Label32"), {}};
-    d.nb = {QStringLiteral("Label33"), {}};
-    d.pasAvant = {QStringLiteral("Label47"), {}};
-    d.pasApres = {QStringLiteral("Label48"), {}};
-    d.debut = {QStringLiteral("Label34"), {}};
-    d.uniteDebut = {QStringLiteral("Label36"), {}};
-    d.fin = {QStringLiteral("Label35"), {}};
-    d.uniteFin = {QStringLiteral("Label37"), {}};
-    d.duree = {QStringLiteral("Label40"), {}};
-    d.uniteDuree = {QStringLiteral("Label41"), {}};
-    d.loi = {QStringLiteral("Label38"), {}};
-    d.c = {QStringLiteral("Label49"), {}};
-    d.intervalleC = {QStringLiteral("Label50"), QStringLiteral("0 <= C <= 1")};
-    d.titreGrille = {QStringLiteral("Label39"), {}};
     d.formatGrille = QStringLiteral("Dép|Fin   |Rot C.|R Dep|R Fin|Loi                         | S. ");
     d.offreFichier = true;
-    d.numeroPremierePage = QStringLiteral(" 1");
+    d.enAngles = true;
     QWidget* segments = ConstruitPanneauSegments(d);
     Text13 = champNb;
     Text14 = champDebut;
@@ -158,19 +124,12 @@ DatoCama::DatoCama(QWidget* parent) : FenetreDonnees(parent)
     tout->addWidget(boutons);
 
     BrancheSegments();
-    ColoreAuFocus(Text1, Text2, Text3, Text4, Text5, Text6, Text18, Text7, Text8, Text9, Text10, Text11, Text12);
-    ChaineEntree({Text1, Text2, Text3, Text4, Text5, Text6, Text18, Text7, Text8, Text9, Text10, Text11, Text12},
-                 [this] {
-                     if (Picture5->isEnabled())
-                         Text13->setFocus(Qt::OtherFocusReason);
-                     else
-                         Text1->setFocus(Qt::OtherFocusReason);
-                 });
+    BrancheMecanisme({Text1, Text2, Text3, Text4, Text5, Text6, Text18, Text7, Text8, Text9, Text10, Text11, Text12});
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text18})
         SurEvenement(c, QEvent::KeyRelease, [this] { Commande([this] { LitDonneesMecanisme(); }); });
 
     Frame1->setTitle(Texte(187) + QStringLiteral(" 1"));
-    RemplitListes();
+    RemplitListesSegments(Combo1, Combo2);
     TraduitDatoCama(*this);
 }
 
@@ -186,12 +145,6 @@ void DatoCama::LitDonneesMecanisme()
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text6, Text18})
         complet = complet && !c->text().isEmpty();
     RelanceSaisie(complet);
-}
-
-void DatoCama::EcritSegment(SegmentLoi& s, int n)
-{
-    s.AngleDebut = n == 1 ? Val(Text14->text()) : Etat.Segments[static_cast<size_t>(n) - 1].AngleFin;
-    s.AngleFin = Val(Text15->text());
 }
 
 bool DatoCama::CompleteSegment(int n)
@@ -219,8 +172,6 @@ bool DatoCama::CompleteSegment(int n)
     }
     return true;
 }
-
-double DatoCama::FinSegment(const SegmentLoi& s) const { return s.AngleFin; }
 
 void DatoCama::LigneGrille(int n)
 {

@@ -25,9 +25,7 @@ public:
 
 protected:
     void SeDecharge() override { Decharge(); }
-    void EcritSegment(SegmentLoi& segment, int n) override;
     bool CompleteSegment(int n) override;
-    double FinSegment(const SegmentLoi& segment) const override;
     void LigneGrille(int n) override;
     void CopieChamps() override;
     void Calcule() override;

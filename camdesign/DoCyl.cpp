@@ -8,45 +8,23 @@
 #include "state/Etat.h"
 
 #include <QLineEdit>
-#include <QPointer>
 
 namespace {
-QPointer<DoCyl>& Unique()
-{
-    static QPointer<DoCyl> f;
-    return f;
-}
-
 FenetreDonnees::DispositionSegments Disposition()
 {
-    auto d = FenetreTranslation::DispositionCommune();
-    d.titre = {QStringLiteral("Label32"), {}};
+    auto d = FenetreTranslation::DispositionTranslation();
     d.pasAvant = {QStringLiteral("Label3"), {}};
     d.pasApres = {QStringLiteral("Label2"), {}};
-    d.c = {QStringLiteral("Label49"), {}};
-    d.intervalleC = {QStringLiteral("Label50"), QStringLiteral("0 <= C <= 1")};
     d.formatGrille = QStringLiteral("H Dép|H Fin   |Rot C.|Loi                         |  S. ");
     d.offreFichier = true;
-    d.numeroPremierePage = QStringLiteral(" 1");
     d.cDepart = QStringLiteral("0.5");
     return d;
 }
 } // namespace
 
-DoCyl* DoCyl::Instance()
-{
-    if (!Unique())
-        Unique() = new DoCyl;
-    return Unique();
-}
-DoCyl* DoCyl::Chargee() { return Unique(); }
-void DoCyl::Decharge()
-{
-    if (DoCyl* f = Unique()) {
-        Unique() = nullptr;
-        FermeFenetreEtude(f);
-    }
-}
+DoCyl* DoCyl::Instance() { return ChargeFenetreUnique<DoCyl>(); }
+DoCyl* DoCyl::Chargee() { return FenetreUnique<DoCyl>(); }
+void DoCyl::Decharge() { DechargeFenetreUnique<DoCyl>(); }
 
 DoCyl::DoCyl()
     : FenetreTranslation(QStringLiteral("DoCyl"), Disposition(), DessineCameCylindrique, QStringLiteral("Label17"))

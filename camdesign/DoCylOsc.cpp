@@ -13,60 +13,28 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 #include <cmath>
 
 namespace {
-QPointer<DoCylOsc>& Unique()
-{
-    static QPointer<DoCylOsc> f;
-    return f;
-}
-
 FenetreDonnees::DispositionSegments Disposition()
 {
-    FenetreDonnees::DispositionSegments d;
+    auto d = FenetreDonnees::DispositionCommune();
     d.nomNb = QStringLiteral("Text8");
     d.nomDebut = QStringLiteral("Text9");
     d.nomFin = QStringLiteral("Text10");
     d.nomDuree = QStringLiteral("Text11");
     d.nomC = QStringLiteral("Text12");
-    d.titre = {QStringLiteral("Label32"), {}};
-    d.nb = {QStringLiteral("Label33"), {}};
-    d.pasAvant = {QStringLiteral("Label47"), {}};
-    d.pasApres = {QStringLiteral("Label48"), {}};
-    d.debut = {QStringLiteral("Label34"), {}};
-    d.uniteDebut = {QStringLiteral("Label36"), {}};
-    d.fin = {QStringLiteral("Label35"), {}};
-    d.uniteFin = {QStringLiteral("Label37"), {}};
-    d.duree = {QStringLiteral("Label40"), {}};
-    d.uniteDuree = {QStringLiteral("Label41"), {}};
-    d.loi = {QStringLiteral("Label38"), {}};
-    d.c = {QStringLiteral("Label49"), {}};
-    d.intervalleC = {QStringLiteral("Label50"), QStringLiteral("0 <= C <= 1")};
-    d.titreGrille = {QStringLiteral("Label39"), {}};
     d.formatGrille = QStringLiteral("Dép   |Fin      |Rot C.   |Loi                           | S. ");
-    d.numeroPremierePage = QStringLiteral(" 1");
     d.videCAuDepart = true;
+    d.enAngles = true;
     return d;
 }
 } // namespace
 
-DoCylOsc* DoCylOsc::Instance()
-{
-    if (!Unique())
-        Unique() = new DoCylOsc;
-    return Unique();
-}
-DoCylOsc* DoCylOsc::Chargee() { return Unique(); }
-void DoCylOsc::Decharge()
-{
-    if (DoCylOsc* f = Unique()) {
-        Unique() = nullptr;
-        FermeFenetreEtude(f);
-    }
-}
+DoCylOsc* DoCylOsc::Instance() { return ChargeFenetreUnique<DoCylOsc>(); }
+DoCylOsc* DoCylOsc::Chargee() { return FenetreUnique<DoCylOsc>(); }
+void DoCylOsc::Decharge() { DechargeFenetreUnique<DoCylOsc>(); }
 
 DoCylOsc::DoCylOsc()
 {
@@ -134,13 +102,7 @@ DoCylOsc::DoCylOsc()
     tout->addWidget(boutons);
 
     BrancheSegments();
-    ColoreAuFocus(Text1, Text2, Text3, Text4, Text5, Text6, Text7);
-    ChaineEntree({Text1, Text2, Text3, Text4, Text5, Text6, Text7}, [this] {
-        if (Picture5->isEnabled())
-            Text8->setFocus(Qt::OtherFocusReason);
-        else
-            Text1->setFocus(Qt::OtherFocusReason);
-    });
+    BrancheMecanisme({Text1, Text2, Text3, Text4, Text5, Text6, Text7});
     for (QLineEdit* c : {Text4, Text5})
         SurEvenement(c, QEvent::FocusOut, [this] {
             if (isVisible())
@@ -148,7 +110,7 @@ DoCylOsc::DoCylOsc()
         });
 
     Frame1->setTitle(Texte(187) + QStringLiteral(" 1"));
-    RemplitListes();
+    RemplitListesSegments(Combo1, Combo2);
     TraduitDoCylOsc(*this);
 }
 
@@ -158,14 +120,6 @@ void DoCylOsc::LitDonneesMecanisme()
     Etat.RayonGalet = Val(Text5->text());
     RelanceSaisie(Val(Text3->text()) * Val(Text4->text()) * Val(Text5->text()) != 0);
 }
-
-void DoCylOsc::EcritSegment(SegmentLoi& s, int n)
-{
-    s.AngleDebut = n == 1 ? Val(Text9->text()) : Etat.Segments[static_cast<size_t>(n) - 1].AngleFin;
-    s.AngleFin = Val(Text10->text());
-}
-
-double DoCylOsc::FinSegment(const SegmentLoi& s) const { return s.AngleFin; }
 
 void DoCylOsc::CopieChamps()
 {

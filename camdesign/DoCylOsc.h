@@ -24,8 +24,6 @@ public:
 
 protected:
     void SeDecharge() override { Decharge(); }
-    void EcritSegment(SegmentLoi& segment, int n) override;
-    double FinSegment(const SegmentLoi& segment) const override;
     void CopieChamps() override;
     bool AvantCalcul() override;
     void Calcule() override;

@@ -37,6 +37,130 @@ FenetreDonnees::FenetreDonnees(QWidget* parent) : QWidget(parent)
 
 void FenetreDonnees::Commande(const std::function<void()>& action) { ExecuteCommande(action); }
 
+PageSegment FenetreDonnees::Page() const
+{
+    return {Frame1, champDebut, champFin, champDuree, champC, Combo1, Suivante, Calculer};
+}
+
+// ---------------------------------------------------------------------------------------
+// Segment entry
+
+void RemplitListesSegments(QComboBox* lois, QComboBox* pas)
+{
+    // The sine-harmonic laws are accepted when typed but not offered.
+    const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
+    for (int i = 1; i <= dernier; ++i) {
+        const QString& nom = Etat.TableLois[static_cast<size_t>(i)].NomLoi;
+        if (!nom.contains(QStringLiteral("MSH")))
+            lois->addItem(nom);
+    }
+    lois->setCurrentIndex(-1);
+    lois->setEditText(QString());
+    for (const char* p : {"1", "2", "4", "5", "8", "10"})
+        pas->addItem(QString::fromLatin1(p));
+    pas->setEditText(QStringLiteral("1"));
+}
+
+bool PageComplete(const PageSegment& page)
+{
+    const double c = Val(page.c->text());
+    if (c <= 0 || c >= 1) {
+        MsgBox(QString(16, QLatin1Char(' ')) + QStringLiteral("0 <= C <=1"), Icone::Aucune, Boutons::Ok, Texte(522));
+        page.c->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (Val(page.duree->text()) == 0) {
+        page.duree->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (page.loi->currentText().isEmpty()) {
+        page.loi->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi)
+{
+    const QString nom = segment.NomLoi;
+    if (nom.indexOf(QStringLiteral("Spe")) >= 1) {
+        const std::optional<QString> reponse = InputBox(Texte(309), Texte(73), QStringLiteral("50"));
+        const double v = reponse ? Val(*reponse) : 0;
+        if (!reponse || v < 1 || v > 99) {
+            MsgBox(Texte(416), Icone::Information);
+            loi->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        segment.NomLoi = nom + QLatin1Char('_') + Str(v);
+        return true;
+    }
+    // Every law of the table counts, the hidden ones too.
+    Etat.Erreur = true;
+    const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
+    for (int i = 1; i <= dernier; ++i)
+        if (Etat.TableLois[static_cast<size_t>(i)].NomLoi == nom)
+            Etat.Erreur = false;
+    if (Etat.Erreur) {
+        MsgBox(Texte(511), Icone::Information);
+        loi->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+bool PassePage(const PageSegment& page, int n, double fin)
+{
+    if (n + 1 <= Etat.NbSegments) {
+        Etat.SegmentCourant = n + 1;
+        page.cadre->setTitle(Texte(187) + QLatin1Char(' ') + Format(n + 1, QStringLiteral("###")));
+        page.debut->setEnabled(false);
+        page.debut->setText(FormeChamp(fin));
+        page.fin->clear();
+        page.duree->clear();
+        page.loi->setEditText(QString());
+        page.fin->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    page.cadre->setEnabled(false);
+    page.suivante->setEnabled(false);
+    page.calculer->setEnabled(true);
+    page.calculer->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void EcritLigneSegment(::Grille* grille, int n, double debut, double fin, const SegmentLoi& s)
+{
+    grille->setTextMatrix(n, 0, FormeRegionale(debut));
+    grille->setTextMatrix(n, 1, FormeRegionale(fin));
+    grille->setTextMatrix(n, 2, FormeRegionale(s.Duree));
+    grille->setTextMatrix(n, 3, s.NomLoi);
+    grille->setTextMatrix(n, 4, FormeRegionale(s.CoefS));
+}
+
+// ---------------------------------------------------------------------------------------
+// Data window
+
+FenetreDonnees::DispositionSegments FenetreDonnees::DispositionCommune()
+{
+    DispositionSegments d;
+    d.titre = {QStringLiteral("Label32"), {}};
+    d.nb = {QStringLiteral("Label33"), {}};
+    d.pasAvant = {QStringLiteral("Label47"), {}};
+    d.pasApres = {QStringLiteral("Label48"), {}};
+    d.debut = {QStringLiteral("Label34"), {}};
+    d.uniteDebut = {QStringLiteral("Label36"), {}};
+    d.fin = {QStringLiteral("Label35"), {}};
+    d.uniteFin = {QStringLiteral("Label37"), {}};
+    d.duree = {QStringLiteral("Label40"), {}};
+    d.uniteDuree = {QStringLiteral("Label41"), {}};
+    d.loi = {QStringLiteral("Label38"), {}};
+    d.c = {QStringLiteral("Label49"), {}};
+    d.intervalleC = {QStringLiteral("Label50"), QStringLiteral("0 <= C <= 1")};
+    d.titreGrille = {QStringLiteral("Label39"), {}};
+    d.numeroPremierePage = QStringLiteral(" 1");
+    return d;
+}
+
 QLabel* FenetreDonnees::NouvelleEtiquette(const QString& nom, const QString& texte)
 {
     auto* l = new QLabel(texte, this);
@@ -189,23 +313,6 @@ QWidget* FenetreDonnees::ConstruitBoutons()
     return boutons;
 }
 
-void FenetreDonnees::RemplitListes()
-{
-    // The law list: the law table in table order, without the sine-harmonic laws,
-    // which the window accepts when typed but does not offer.
-    const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
-    for (int i = 1; i <= dernier; ++i) {
-        const QString& nom = Etat.TableLois[static_cast<size_t>(i)].NomLoi;
-        if (!nom.contains(QStringLiteral("MSH")))
-            Combo1->addItem(nom);
-    }
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
-    for (const char* p : {"1", "2", "4", "5", "8", "10"})
-        Combo2->addItem(QString::fromLatin1(p));
-    Combo2->setEditText(QStringLiteral("1"));
-}
-
 void FenetreDonnees::BrancheSegments()
 {
     Suivante->setEnabled(false);
@@ -244,6 +351,19 @@ void FenetreDonnees::BrancheSegments()
     connect(Suivante, &QPushButton::clicked, this, [this] { Commande([this] { Suivante_Click(); }); });
     connect(Calculer, &QPushButton::clicked, this, [this] { Commande([this] { Calculer_Click(); }); });
     connect(Retour, &QPushButton::clicked, this, [this] { Commande([this] { Retour_Click(); }); });
+}
+
+void FenetreDonnees::BrancheMecanisme(const std::vector<QWidget*>& champs)
+{
+    for (QWidget* champ : champs)
+        ColoreAuFocus(champ);
+    QWidget* premier = champs.front();
+    ChaineEntree(champs, [this, premier] {
+        if (Picture5->isEnabled())
+            champNb->setFocus(Qt::OtherFocusReason);
+        else
+            premier->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void FenetreDonnees::RelanceSaisie(bool complet)
@@ -340,20 +460,8 @@ void FenetreDonnees::Suivante_Click()
     int n = Etat.SegmentCourant;
     if (n == 0)
         return;
-    const double c = Val(champC->text());
-    if (c <= 0 || c >= 1) {
-        MsgBox(QString(16, QLatin1Char(' ')) + QStringLiteral("0 <= C <=1"), Icone::Aucune, Boutons::Ok, Texte(522));
-        champC->setFocus(Qt::OtherFocusReason);
+    if (!PageComplete(Page()))
         return;
-    }
-    if (Val(champDuree->text()) == 0) {
-        champDuree->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (Combo1->currentText().isEmpty()) {
-        Combo1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     if (n > Etat.NbSegments)
         return;
     // The segment time divides by the speed, which may have been set to 0 after the
@@ -366,14 +474,17 @@ void FenetreDonnees::Suivante_Click()
     if (Etat.Segments.size() < static_cast<size_t>(Etat.NbSegments) + 1)
         Etat.Segments.resize(static_cast<size_t>(Etat.NbSegments) + 1);
 
+    // Each page starts where the previous one ended, exactly.
+    double SegmentLoi::*debut = disposition.enAngles ? &SegmentLoi::AngleDebut : &SegmentLoi::PositionDebut;
+    double SegmentLoi::*fin = disposition.enAngles ? &SegmentLoi::AngleFin : &SegmentLoi::PositionFin;
     SegmentLoi& s = Etat.Segments[static_cast<size_t>(n)];
-    EcritSegment(s, n);
+    s.*debut = n == 1 ? Val(champDebut->text()) : Etat.Segments[static_cast<size_t>(n) - 1].*fin;
+    s.*fin = Val(champFin->text());
     s.Duree = Val(champDuree->text());
     s.NomLoi = Combo1->currentText();
-    s.CoefS = c;
+    s.CoefS = Val(champC->text());
 
-    const QString nom = s.NomLoi;
-    if (disposition.offreFichier && nom == LoiFichier && Etat.NbSegments == 1) {
+    if (disposition.offreFichier && s.NomLoi == LoiFichier && Etat.NbSegments == 1) {
         Etat.Erreur = true;
         ChercheFichier();
         if (Etat.Erreur) {
@@ -381,28 +492,9 @@ void FenetreDonnees::Suivante_Click()
             return;
         }
         Etat.SegmentCourant = n = 1;
-    } else if (nom.indexOf(QStringLiteral("Spe")) >= 1) {
-        const std::optional<QString> reponse = InputBox(Texte(309), Texte(73), QStringLiteral("50"));
-        const double v = reponse ? Val(*reponse) : 0;
-        if (!reponse || v < 1 || v > 99) {
-            MsgBox(Texte(416), Icone::Information);
-            Combo1->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        Etat.Segments[static_cast<size_t>(n)].NomLoi = nom + QLatin1Char('_') + Str(v);
-    } else {
-        // Every law of the table counts, the hidden ones too; a law point file is not a
-        // law of the table, so a study of several segments cannot take it.
-        Etat.Erreur = true;
-        const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
-        for (int i = 1; i <= dernier; ++i)
-            if (Etat.TableLois[static_cast<size_t>(i)].NomLoi == nom)
-                Etat.Erreur = false;
-        if (Etat.Erreur) {
-            MsgBox(Texte(511), Icone::Information);
-            Combo1->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    } else if (!AccepteLoiSegment(s, Combo1)) {
+        // Also a law point file in a study of several segments: it is not a law of the table.
+        return;
     }
 
     if (!CompleteSegment(n))
@@ -411,23 +503,8 @@ void FenetreDonnees::Suivante_Click()
     t.Temps = t.Duree / Etat.VitesseCame / 6;
     t.SegmentValide = true;
     LigneGrille(n);
-
-    if (n + 1 <= Etat.NbSegments) {
-        Etat.SegmentCourant = n + 1;
-        Frame1->setTitle(Texte(187) + QLatin1Char(' ') + Format(n + 1, QStringLiteral("###")));
-        champDebut->setEnabled(false);
-        champDebut->setText(FormeChamp(FinSegment(t)));
-        champFin->clear();
-        champDuree->clear();
-        Combo1->setEditText(QString());
-        champFin->setFocus(Qt::OtherFocusReason);
-    } else {
-        Frame1->setEnabled(false);
-        Suivante->setEnabled(false);
-        Calculer->setEnabled(true);
-        Calculer->setFocus(Qt::OtherFocusReason);
+    if (!PassePage(Page(), n, t.*fin))
         Etat.SegmentCourant = n;
-    }
 }
 
 bool FenetreDonnees::CompleteSegment(int) { return true; }
@@ -435,11 +512,7 @@ bool FenetreDonnees::CompleteSegment(int) { return true; }
 void FenetreDonnees::LigneGrille(int n)
 {
     const SegmentLoi& s = Etat.Segments[static_cast<size_t>(n)];
-    Grille->setTextMatrix(n, 0, FormeRegionale(s.PositionDebut));
-    Grille->setTextMatrix(n, 1, FormeRegionale(s.PositionFin));
-    Grille->setTextMatrix(n, 2, FormeRegionale(s.Duree));
-    Grille->setTextMatrix(n, 3, s.NomLoi);
-    Grille->setTextMatrix(n, 4, FormeRegionale(s.CoefS));
+    EcritLigneSegment(Grille, n, s.PositionDebut, s.PositionFin, s);
 }
 
 void FenetreDonnees::ChercheFichier()

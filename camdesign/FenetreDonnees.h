@@ -20,6 +20,29 @@ class QPushButton;
 class QScrollBar;
 struct SegmentLoi;
 
+// The page of one segment in a segment entry panel (the data windows, the conjugate cams).
+struct PageSegment {
+    QGroupBox* cadre;
+    QLineEdit *debut, *fin, *duree, *c;
+    QComboBox* loi;
+    QPushButton *suivante, *calculer;
+};
+
+// The law list (the law table in table order, without the sine-harmonic laws) and the
+// step list, as a window loads.
+void RemplitListesSegments(QComboBox* lois, QComboBox* pas);
+// C strictly between 0 and 1, a duration and a law; false puts the focus on the first
+// one missing (C with its message).
+bool PageComplete(const PageSegment& page);
+// A "Spe" law takes the percentage it asks for into its name; any other must be a law of
+// the table (Etat.Erreur says whether it is). False: refused, message shown.
+bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi);
+// After page n: the next page, starting at `fin`, or the calculation when n was the last.
+// True when a page follows.
+bool PassePage(const PageSegment& page, int n, double fin);
+// Row n of the summary grid: start, end, duration, law, C.
+void EcritLigneSegment(::Grille* grille, int n, double debut, double fin, const SegmentLoi& s);
+
 class FenetreDonnees : public QWidget {
     Q_OBJECT
 public:
@@ -70,7 +93,10 @@ public:
         QString numeroPremierePage;    // what follows text 187 on page 1
         QString cDepart;               // C field when the window opens
         bool videCAuDepart = false;    // a restart also empties C
+        bool enAngles = false;         // pages hold arm angles, else follower positions
     };
+    // The panel as every data window names it; each sets its field names and what differs.
+    static DispositionSegments DispositionCommune();
 
 protected:
     explicit FenetreDonnees(QWidget* parent = nullptr);
@@ -81,8 +107,6 @@ protected:
     QWidget* ConstruitPanneauSegments(const DispositionSegments& d);
     QWidget* ConstruitGravite(const QString& nomChamp);
     QWidget* ConstruitBoutons();
-    // Fills the law list and the step list as the window loads.
-    void RemplitListes();
     // After the layout: colours, Enter chain of the page, events of the shared controls.
     void BrancheSegments();
 
@@ -90,12 +114,8 @@ protected:
     // segment panel when `complet`.
     void RelanceSaisie(bool complet);
 
-    // What one accepted page stores beyond duration, law and C (angles or positions).
-    virtual void EcritSegment(SegmentLoi& segment, int n) = 0;
     // After the law: radii of an oscillating arm; false refuses the page (message shown).
     virtual bool CompleteSegment(int n);
-    // The start value of the next page (the end of segment n).
-    virtual double FinSegment(const SegmentLoi& segment) const = 0;
     virtual void LigneGrille(int n);
     // The fields the calculation reads, copied when Calculer is pressed.
     virtual void CopieChamps() = 0;
@@ -108,6 +128,10 @@ protected:
 
     // Runs a handler as one user command.
     void Commande(const std::function<void()>& action);
+    PageSegment Page() const;
+    // Colours and Enter chain of the mechanism fields; Enter on the last goes to the count
+    // once the segment panel is enabled, else back to the first field.
+    void BrancheMecanisme(const std::vector<QWidget*>& champs);
     void AccepteNbSegments();
 
     QLineEdit* champNb = nullptr;

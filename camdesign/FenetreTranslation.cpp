@@ -11,23 +11,17 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-FenetreDonnees::DispositionSegments FenetreTranslation::DispositionCommune()
+FenetreDonnees::DispositionSegments FenetreTranslation::DispositionTranslation()
 {
-    DispositionSegments d;
+    DispositionSegments d = DispositionCommune();
     d.nomNb = QStringLiteral("Text6");
     d.nomDebut = QStringLiteral("Text7");
     d.nomFin = QStringLiteral("Text8");
     d.nomDuree = QStringLiteral("Text9");
     d.nomC = QStringLiteral("Text11");
-    d.nb = {QStringLiteral("Label33"), {}};
-    d.debut = {QStringLiteral("Label34"), {}};
-    d.uniteDebut = {QStringLiteral("Label36"), QStringLiteral("mm")};
-    d.fin = {QStringLiteral("Label35"), {}};
-    d.uniteFin = {QStringLiteral("Label37"), QStringLiteral("mm")};
-    d.duree = {QStringLiteral("Label40"), {}};
-    d.uniteDuree = {QStringLiteral("Label41"), QStringLiteral("deg")};
-    d.loi = {QStringLiteral("Label38"), {}};
-    d.titreGrille = {QStringLiteral("Label39"), {}};
+    d.uniteDebut.texte = QStringLiteral("mm");
+    d.uniteFin.texte = QStringLiteral("mm");
+    d.uniteDuree.texte = QStringLiteral("deg");
     return d;
 }
 
@@ -99,17 +93,11 @@ FenetreTranslation::FenetreTranslation(const QString& nom, const DispositionSegm
     tout->addWidget(boutons);
 
     BrancheSegments();
-    ColoreAuFocus(Text1, Text2, Text10, Text4, Text5);
-    ChaineEntree({Text1, Text2, Text10, Text4, Text5}, [this] {
-        if (Picture5->isEnabled())
-            Text6->setFocus(Qt::OtherFocusReason);
-        else
-            Text1->setFocus(Qt::OtherFocusReason);
-    });
+    BrancheMecanisme({Text1, Text2, Text10, Text4, Text5});
     for (QLineEdit* c : {Text1, Text2})
         SurEvenement(c, QEvent::KeyRelease, [this] { Commande([this] { LitDonneesMecanisme(); }); });
     Frame1->setTitle(Texte(187) + QStringLiteral(" 1"));
-    RemplitListes();
+    RemplitListesSegments(Combo1, Combo2);
 }
 
 void FenetreTranslation::LitDonneesMecanisme()
@@ -118,15 +106,6 @@ void FenetreTranslation::LitDonneesMecanisme()
     Etat.RayonGalet = Val(Text2->text());
     RelanceSaisie(!Text1->text().isEmpty() && !Text2->text().isEmpty());
 }
-
-void FenetreTranslation::EcritSegment(SegmentLoi& s, int n)
-{
-    // Each page starts where the previous one ended, exactly.
-    s.PositionDebut = n == 1 ? Val(Text7->text()) : Etat.Segments[static_cast<size_t>(n) - 1].PositionFin;
-    s.PositionFin = Val(Text8->text());
-}
-
-double FenetreTranslation::FinSegment(const SegmentLoi& s) const { return s.PositionFin; }
 
 void FenetreTranslation::CopieChamps()
 {

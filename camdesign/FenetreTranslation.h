@@ -19,13 +19,11 @@ public:
     void LitDonneesMecanisme();
 
     // The page layout both windows share; each adds what differs.
-    static DispositionSegments DispositionCommune();
+    static DispositionSegments DispositionTranslation();
 
 protected:
     FenetreTranslation(const QString& nom, const DispositionSegments& d, Dessin croquis, const QString& etiquetteTaille);
 
-    void EcritSegment(SegmentLoi& segment, int n) override;
-    double FinSegment(const SegmentLoi& segment) const override;
     void CopieChamps() override;
     QLineEdit* ChampVitesse() const override { return Text1; }
     // Copies the size field (Text10) where the calculation reads it.

@@ -129,11 +129,7 @@ Resultat::Resultat(QWidget* parent) : QWidget(parent)
     Construit();
 }
 
-Resultat::~Resultat()
-{
-    if (animationLancee)
-        Etat.AnimationEnCours = false;
-}
+Resultat::~Resultat() = default;
 
 QLabel* Resultat::L(int n, const QString& texteDessin)
 {
@@ -228,11 +224,6 @@ void Resultat::Construit()
     SSTab1->addTab(ConstruitCourbes(), QString());
     SSTab1->addTab(ConstruitForces(), QString());
     SSTab1->addTab(ConstruitDessin(), QString());
-
-    minuterie = new QTimer(this);
-    minuterie->setSingleShot(true);
-    minuterie->setTimerType(Qt::PreciseTimer);
-    connect(minuterie, &QTimer::timeout, this, [this] { ExecuteCommande([this] { PasAnimation(); }); });
 }
 
 QWidget* Resultat::ConstruitDonnees()
@@ -571,6 +562,7 @@ QWidget* Resultat::ConstruitDessin()
     connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Scroll(); });
     connect(Tourner, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Tourner_Click(); }); });
     connect(Arret, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Arret_Click(); }); });
+    animation.Branche({HScroll1, Slider1, etiquettes[126], Picture9, Tourner, Arret}, [this] { HScroll1_Change(); });
     QLineEdit* text1 = champs[1];
     EntreeLance(text1, [this] { Text1_KeyPress(13); });
     text1->installEventFilter(this);
@@ -633,12 +625,7 @@ void Resultat::Form_Load()
     Sablier sablier;
     TraduitResultat();
 
-    sensTrigonometrique = true;
-    {
-        QSignalBlocker b(Slider1);
-        Slider1->setValue(Slider1->maximum());
-    }
-    delaiPas = (Slider1->maximum() - Slider1->value()) / 10.0;
+    animation.Reinitialise();
 
     const double w = Picture6->LargeurMm();
     double echelle = 0;
@@ -718,7 +705,7 @@ void Resultat::Form_Load()
         Arret->hide();
         Tourner->hide();
         HScroll1->hide();
-    } else if (!animationLancee) {
+    } else if (!animation.Lancee()) {
         Tourner->show();
         HScroll1->show();
     }
@@ -945,11 +932,7 @@ void Resultat::Ferme()
     if (enFermeture)
         return;
     enFermeture = true;
-    minuterie->stop();
-    if (animationLancee) {
-        animationLancee = false;
-        Etat.AnimationEnCours = false;
-    }
+    animation.Interromps();
     if (instanceResultat == this)
         instanceResultat = nullptr;
     hide();
@@ -980,79 +963,17 @@ void Resultat::closeEvent(QCloseEvent* evenement)
 
 void Resultat::Tourner_Click()
 {
-    if (animationLancee || !PointsCalcules() || HScroll1->maximum() < 1)
-        return;
-    HScroll1->hide();
-    Slider1->show();
-    etiquettes[126]->show();
-    Picture9->show();
-    Arret->show();
-    Tourner->hide();
-    Etat.AnimationEnCours = true;
-    animationLancee = true;
-    // Start from a full turn, or from the end of a shorter cam.
-    const int depart = std::min(360, HScroll1->maximum());
-    if (HScroll1->value() == depart)
-        HScroll1_Change();
-    else
-        HScroll1->setValue(depart);
-    horlogePas.start();
-    ArmeMinuterie();
+    if (PointsCalcules())
+        animation.Demarre();
 }
 
-void Resultat::ArmeMinuterie()
-{
-    const qint64 attente = std::max<qint64>(0, std::llround(delaiPas * 1000) - horlogePas.elapsed());
-    minuterie->start(static_cast<int>(attente));
-}
+void Resultat::PasAnimation() { animation.Pas(); }
 
-void Resultat::PasAnimation()
-{
-    if (!animationLancee)
-        return;
-    if (!Etat.AnimationEnCours) {
-        Arret_Click();
-        return;
-    }
-    horlogePas.restart();
-    const int pas = 10;
-    if (!sensTrigonometrique) {
-        if (HScroll1->value() - pas < HScroll1->minimum())
-            HScroll1->setValue(HScroll1->maximum());
-        HScroll1->setValue(HScroll1->value() - pas);
-    } else {
-        if (HScroll1->value() + pas > HScroll1->maximum())
-            HScroll1->setValue(0);
-        HScroll1->setValue(HScroll1->value() + pas);
-    }
-    if (animationLancee)
-        ArmeMinuterie();
-}
+void Resultat::Arret_Click() { animation.Arrete(); }
 
-void Resultat::Arret_Click()
-{
-    HScroll1->show();
-    Slider1->hide();
-    etiquettes[126]->hide();
-    Picture9->hide();
-    Arret->hide();
-    Tourner->show();
-    minuterie->stop();
-    if (animationLancee) {
-        animationLancee = false;
-        Etat.AnimationEnCours = false;
-    }
-}
+void Resultat::Slider1_Scroll() { animation.RegleDelai(); }
 
-void Resultat::Slider1_Scroll() { delaiPas = (Slider1->maximum() - Slider1->value()) / 10.0; }
-
-void Resultat::Toolbar1_ButtonClick(const QString& cle)
-{
-    if (cle == QLatin1String("SensTrigo"))
-        sensTrigonometrique = true;
-    else if (cle == QLatin1String("SensHorloge"))
-        sensTrigonometrique = false;
-}
+void Resultat::Toolbar1_ButtonClick(const QString& cle) { animation.ChoisitSens(cle); }
 
 // ---------------------------------------------------------------------------------------
 // Recalculation

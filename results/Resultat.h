@@ -5,7 +5,8 @@
 // the tests reach them.
 #pragma once
 
-#include <QElapsedTimer>
+#include "camdesign/AnimationCame.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <map>
@@ -18,7 +19,6 @@ class QPushButton;
 class QScrollBar;
 class QSlider;
 class QTabWidget;
-class QTimer;
 class QToolBar;
 
 namespace Resultats {
@@ -57,9 +57,9 @@ public:
     // Closes the window without going back to a data window (another study starts).
     void Decharge();
     // This window's animation runs.
-    bool AnimationLancee() const { return animationLancee; }
-    double DelaiPas() const { return delaiPas; }
-    bool SensTrigonometrique() const { return sensTrigonometrique; }
+    bool AnimationLancee() const { return animation.Lancee(); }
+    double DelaiPas() const { return animation.DelaiPas(); }
+    bool SensTrigonometrique() const { return animation.SensTrigonometrique(); }
     // The scale field read as a number.
     double Echelle() const;
 
@@ -92,7 +92,6 @@ private:
     void RemplitChamps();
     void RemplitGrilles();
     void DessineCame(int angle);
-    void ArmeMinuterie();
     void Ferme();
 
     std::map<int, QLabel*> etiquettes;
@@ -127,12 +126,8 @@ private:
     QPushButton* Arret = nullptr;
     QPushButton* Recalcul = nullptr;
     QPushButton* Quitter = nullptr;
-    QTimer* minuterie = nullptr;
-    QElapsedTimer horlogePas;
+    AnimationCame animation{Qt::PreciseTimer};
 
-    double delaiPas = 0;             // seconds between two animation steps
-    bool sensTrigonometrique = true; // the cam angle grows at each step
-    bool animationLancee = false;
     bool dansRecalcul = false;
     bool enFermeture = false;
 

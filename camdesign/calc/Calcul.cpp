@@ -314,46 +314,79 @@ DureesEnPoints::~DureesEnPoints()
 // ---------------------------------------------------------------------------------------
 // Kinematics
 
+namespace {
+
+// The walk every kinematics shares: segment by segment its law into PointsNormalises and
+// its start value (the end of the one before, in arm angles or in positions), then each
+// of its points with the cam angle set. `parSegment(s, debut)` gives the body of one
+// point, `(u, point, j) -> bool`, which sets Vitesse, Acceleration and VitesseGalet; their
+// extremes are counted here. False from a body or a law stops the walk and is returned.
+template <typename ParSegment>
+bool ParcourtSegments(bool enAngles, ParSegment parSegment)
+{
+    const double p = Etat.PointsParDegre;
+    double n = 0;
+    for (int k = 1; k <= Etat.NbSegments; ++k) {
+        if (!LoiDuSegment(k))
+            return false;
+        if (k == 1) {
+            if (enAngles)
+                Etat.Segments[0].AngleFin = Etat.Segments[1].AngleDebut;
+            else
+                Etat.Segments[0].PositionFin = Etat.Segments[1].PositionDebut;
+        }
+        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        const SegmentLoi& avant = Etat.Segments[static_cast<size_t>(k) - 1];
+        auto parPoint = parSegment(s, enAngles ? avant.AngleFin : avant.PositionFin);
+        for (int i = 0; i <= s.Duree; ++i) {
+            const int j = IndicePoint(n, i);
+            if (j < 0)
+                break;
+            PointLoi& point = Etat.PointsLoi[static_cast<size_t>(j)];
+            point.AngleCame = (i + n) / p;
+            if (!parPoint(Etat.PointsNormalises[static_cast<size_t>(i)], point, j))
+                return false;
+            Eleve(point.Vitesse, Etat.VitesseMaxi, Etat.PositionVitesseMaxi, point.AngleCame);
+            Eleve(point.Acceleration, Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi, point.AngleCame);
+            Etat.VitesseGaletMaxi = std::max(Etat.VitesseGaletMaxi, point.VitesseGalet);
+        }
+        n += s.Duree;
+    }
+    return true;
+}
+
+void EleveBras(const PointCinematique& bras, double angleCame)
+{
+    Eleve(bras.Vitesse, Etat.VitesseAngulaireMaxi, Etat.PositionVitesseAngulaireMaxi, angleCame);
+    Eleve(bras.Acceleration, Etat.AccelerationAngulaireMaxi, Etat.PositionAccelerationAngulaireMaxi, angleCame);
+}
+
+} // namespace
+
 void CinematiqueAngulaire()
 {
     RemetExtremesCinematique();
     RemetExtremesAngulaires();
     PetitsRayons petits;
-    const double p = Etat.PointsParDegre;
     const double x = Etat.PivotX / 1000, y = Etat.PivotY / 1000, L = Etat.LongueurBras / 1000;
-    double n = 0;
-    for (int k = 1; k <= Etat.NbSegments; ++k) {
-        if (!LoiDuSegment(k))
-            return;
-        if (k == 1)
-            Etat.Segments[0].AngleFin = Etat.Segments[1].AngleDebut;
-        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+    const bool fait = ParcourtSegments(true, [&](const SegmentLoi& s, double debut) {
         const double ecart = EcartJonction(s.AngleDebut, s.AngleFin);
-        const double debut = Etat.Segments[static_cast<size_t>(k) - 1].AngleFin;
         const double T = s.Temps;
-        for (int i = 0; i <= s.Duree; ++i) {
-            const int j = IndicePoint(n, i);
-            if (j < 0)
-                break;
-            const PointCinematique& u = Etat.PointsNormalises[static_cast<size_t>(i)];
-            PointLoi& point = Etat.PointsLoi[static_cast<size_t>(j)];
+        return [&, ecart, debut, T](const PointCinematique& u, PointLoi& point, int j) {
             PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(j)];
-            point.AngleCame = (i + n) / p;
             const double theta = debut + ecart * u.Position;
             const double omega = Etat.Pi * ecart / 180 * u.Vitesse / T;
             const double alpha = Etat.Pi * ecart / 180 * u.Acceleration / (T * T);
             bras = {theta, omega, alpha};
             if (std::fabs(theta) > Etat.DeplacementAngulaireMaxi)
                 Etat.DeplacementAngulaireMaxi = std::fabs(theta);
-            Eleve(omega, Etat.VitesseAngulaireMaxi, Etat.PositionVitesseAngulaireMaxi, point.AngleCame);
-            Eleve(alpha, Etat.AccelerationAngulaireMaxi, Etat.PositionAccelerationAngulaireMaxi, point.AngleCame);
+            EleveBras(bras, point.AngleCame);
 
             point.AngleBras = theta;
             const double R = RayonBras(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, theta, Etat.AnglePO1A);
             if (Etat.Erreur || !(R > 0)) {
                 // The roller centre cannot be placed (or falls on the cam centre): no profile.
-                Refuse(Texte(75));
-                return;
+                return Refuse(Texte(75));
             }
             point.Position = R;
             petits.Controle(R, j);
@@ -365,15 +398,14 @@ void CinematiqueAngulaire()
             const double C = std::cos(t), S = std::sin(t);
             const double V = -(L / r) * (y * C - x * S) * omega;
             point.Vitesse = V;
-            Eleve(V, Etat.VitesseMaxi, Etat.PositionVitesseMaxi, point.AngleCame);
             point.Acceleration =
                 -V * V / r + (L / r) * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
-            Eleve(point.Acceleration, Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi, point.AngleCame);
             point.VitesseGalet = Int((R - Etat.RayonGalet) * Etat.VitesseCame / Etat.RayonGalet);
-            Etat.VitesseGaletMaxi = std::max(Etat.VitesseGaletMaxi, point.VitesseGalet);
-        }
-        n += s.Duree;
-    }
+            return true;
+        };
+    });
+    if (!fait)
+        return;
     MoyenneGalet(0);
     petits.Signale();
     Etat.Erreur = false;
@@ -383,38 +415,23 @@ void CinematiqueLineaire()
 {
     RemetExtremesCinematique();
     PetitsRayons petits;
-    const double p = Etat.PointsParDegre;
-    double n = 0;
-    for (int k = 1; k <= Etat.NbSegments; ++k) {
-        if (!LoiDuSegment(k))
-            return;
-        if (k == 1)
-            Etat.Segments[0].PositionFin = Etat.Segments[1].PositionDebut;
-        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+    const bool fait = ParcourtSegments(false, [&](const SegmentLoi& s, double debut) {
         const double c = s.PositionFin - s.PositionDebut;
-        const double debut = Etat.Segments[static_cast<size_t>(k) - 1].PositionFin;
         const double T = s.Temps;
-        for (int i = 0; i <= s.Duree; ++i) {
-            const int j = IndicePoint(n, i);
-            if (j < 0)
-                break;
-            const PointCinematique& u = Etat.PointsNormalises[static_cast<size_t>(i)];
-            PointLoi& point = Etat.PointsLoi[static_cast<size_t>(j)];
-            point.AngleCame = (i + n) / p;
+        return [&, c, debut, T](const PointCinematique& u, PointLoi& point, int j) {
             const double P = debut + c * u.Position;
             point.Position = P;
             petits.Controle(P, j);
             Etat.RayonMaxi = std::max(Etat.RayonMaxi, P);
             Etat.RayonMini = std::min(Etat.RayonMini, P);
             point.Vitesse = c / 1000 * u.Vitesse / T;
-            Eleve(point.Vitesse, Etat.VitesseMaxi, Etat.PositionVitesseMaxi, point.AngleCame);
             point.Acceleration = c / 1000 * u.Acceleration / (T * T);
-            Eleve(point.Acceleration, Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi, point.AngleCame);
             point.VitesseGalet = Int((P - Etat.RayonGalet) * Etat.VitesseCame / Etat.RayonGalet);
-            Etat.VitesseGaletMaxi = std::max(Etat.VitesseGaletMaxi, point.VitesseGalet);
-        }
-        n += s.Duree;
-    }
+            return true;
+        };
+    });
+    if (!fait)
+        return;
     MoyenneGalet(0);
     petits.Signale();
 }
@@ -433,39 +450,24 @@ double VitesseGaletCylindre(double Vt, double V)
 void CinematiqueCylindrique()
 {
     RemetExtremesCinematique();
-    const double p = Etat.PointsParDegre;
     const double Vt = VitessePeripherique();
-    double n = 0;
-    for (int k = 1; k <= Etat.NbSegments; ++k) {
-        if (!LoiDuSegment(k))
-            return;
-        if (k == 1)
-            Etat.Segments[0].PositionFin = Etat.Segments[1].PositionDebut;
-        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+    const bool fait = ParcourtSegments(false, [&](const SegmentLoi& s, double debut) {
         const double c = s.PositionFin - s.PositionDebut;
         const double v0 = c / 1000 / s.Temps;
         const double a0 = v0 / s.Temps;
-        const double debut = Etat.Segments[static_cast<size_t>(k) - 1].PositionFin;
-        for (int i = 0; i <= s.Duree; ++i) {
-            const int j = IndicePoint(n, i);
-            if (j < 0)
-                break;
-            const PointCinematique& u = Etat.PointsNormalises[static_cast<size_t>(i)];
-            PointLoi& point = Etat.PointsLoi[static_cast<size_t>(j)];
-            point.AngleCame = (i + n) / p;
+        return [&, c, v0, a0, debut](const PointCinematique& u, PointLoi& point, int) {
             const double P = debut + c * u.Position;
             point.Position = P;
             Etat.RayonMaxi = std::max(Etat.RayonMaxi, P);
             Etat.RayonMini = std::min(Etat.RayonMini, P);
             point.Vitesse = u.Vitesse * v0;
-            Eleve(point.Vitesse, Etat.VitesseMaxi, Etat.PositionVitesseMaxi, point.AngleCame);
             point.Acceleration = u.Acceleration * a0;
-            Eleve(point.Acceleration, Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi, point.AngleCame);
             point.VitesseGalet = VitesseGaletCylindre(Vt, point.Vitesse);
-            Etat.VitesseGaletMaxi = std::max(Etat.VitesseGaletMaxi, point.VitesseGalet);
-        }
-        n += s.Duree;
-    }
+            return true;
+        };
+    });
+    if (!fait)
+        return;
     MoyenneGalet(1);
     Etat.Erreur = false;
 }
@@ -474,45 +476,28 @@ void CinematiqueOscillation()
 {
     RemetExtremesCinematique();
     RemetExtremesAngulaires();
-    const double p = Etat.PointsParDegre;
     const double Vt = VitessePeripherique();
     const double L = Etat.LongueurBras;
-    double n = 0;
-    for (int k = 1; k <= Etat.NbSegments; ++k) {
-        if (!LoiDuSegment(k))
-            return;
-        if (k == 1)
-            Etat.Segments[0].AngleFin = Etat.Segments[1].AngleDebut;
-        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+    const bool fait = ParcourtSegments(true, [&](const SegmentLoi& s, double debut) {
         const double ecart = s.AngleFin - s.AngleDebut;
         const double w0 = Etat.Pi * ecart / 180 / s.Temps;
         const double a0 = w0 / s.Temps;
-        const double debut = Etat.Segments[static_cast<size_t>(k) - 1].AngleFin;
-        for (int i = 0; i <= s.Duree; ++i) {
-            const int j = IndicePoint(n, i);
-            if (j < 0)
-                break;
-            const PointCinematique& u = Etat.PointsNormalises[static_cast<size_t>(i)];
-            PointLoi& point = Etat.PointsLoi[static_cast<size_t>(j)];
+        return [&, ecart, w0, a0, debut](const PointCinematique& u, PointLoi& point, int j) {
             PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(j)];
-            point.AngleCame = (i + n) / p;
             bras.Position = debut + ecart * u.Position;
             bras.Vitesse = u.Vitesse * w0;
-            Eleve(bras.Vitesse, Etat.VitesseAngulaireMaxi, Etat.PositionVitesseAngulaireMaxi, point.AngleCame);
             bras.Acceleration = u.Acceleration * a0;
-            Eleve(bras.Acceleration, Etat.AccelerationAngulaireMaxi, Etat.PositionAccelerationAngulaireMaxi,
-                  point.AngleCame);
+            EleveBras(bras, point.AngleCame);
             point.AngleBras = bras.Position;
             point.Position = L * std::sin(bras.Position * Etat.Pi / 180);
             point.Vitesse = L * bras.Vitesse / 1000;
-            Eleve(point.Vitesse, Etat.VitesseMaxi, Etat.PositionVitesseMaxi, point.AngleCame);
             point.Acceleration = L * bras.Acceleration / 1000;
-            Eleve(point.Acceleration, Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi, point.AngleCame);
             point.VitesseGalet = VitesseGaletCylindre(Vt, point.Vitesse);
-            Etat.VitesseGaletMaxi = std::max(Etat.VitesseGaletMaxi, point.VitesseGalet);
-        }
-        n += s.Duree;
-    }
+            return true;
+        };
+    });
+    if (!fait)
+        return;
     MoyenneGalet(1);
     // The swing counts from the arm at 0 and through the segment end angles.
     for (int k = 1; k <= Etat.NbSegments; ++k) {
