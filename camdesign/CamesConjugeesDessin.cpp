@@ -4,6 +4,7 @@
 #include "state/Etat.h"
 
 #include <QPainter>
+#include <QRectF>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
@@ -85,10 +86,70 @@ Trace Axes(double W, double H)
 
 } // namespace
 
+namespace {
+
+constexpr double MargeCames = 2; // picture mm kept free around the fitted drawing
+
+// What the drawing shows, in cam coordinates (mm, y up): both profiles, the pivot and
+// each arm with its roller at every point.
+QRectF EtendueCames(int cames)
+{
+    const QPointF o1(-Etat.PivotX, -Etat.PivotY);
+    // Bounds kept by hand: a point has no area, and QRectF::united would ignore it.
+    double x0 = o1.x(), x1 = o1.x(), y0 = o1.y(), y1 = o1.y();
+    const auto etend = [&](double xa, double ya, double xb, double yb) {
+        x0 = std::min(x0, xa);
+        x1 = std::max(x1, xb);
+        y0 = std::min(y0, ya);
+        y1 = std::max(y1, yb);
+    };
+    if (!PointsCalcules())
+        return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        const PointLoi& pl = Etat.PointsLoi[static_cast<size_t>(i)];
+        for (int came = 1; came <= std::min(cames, 2); ++came) {
+            const bool guide = came == 1;
+            // The cam turns: its points reach every direction at their radius.
+            const double rayon = std::hypot(guide ? pp.XGuide : pp.XSuiveur, guide ? pp.YGuide : pp.YSuiveur);
+            etend(-rayon, -rayon, rayon, rayon);
+            const double a = (guide ? pl.AngleBrasGuide : pl.AngleBrasSuiveur) * Etat.Pi / 180;
+            const double L = guide ? Etat.LongueurBrasGuide : Etat.LongueurBrasSuiveur;
+            const double g = std::fabs(guide ? Etat.RayonGaletGuide : Etat.RayonGaletSuiveur);
+            const QPointF bout = o1 + L * QPointF(std::cos(a), std::sin(a));
+            etend(bout.x() - g, bout.y() - g, bout.x() + g, bout.y() + g);
+        }
+    }
+    return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+}
+
+} // namespace
+
+double EchelleCamesAjustee(double W, double H, int cames)
+{
+    const QRectF r = EtendueCames(cames);
+    if (r.width() <= 0 && r.height() <= 0)
+        return 0;
+    const double ex = r.width() > 0 ? (W - 2 * MargeCames) / r.width() : 1e300;
+    const double ey = r.height() > 0 ? (H - 2 * MargeCames) / r.height() : 1e300;
+    return std::min(ex, ey);
+}
+
+QPointF CentreCames(double E, double W, double H, int cames)
+{
+    const QRectF r = EtendueCames(cames);
+    const double cx = W / 2, cy = H / 2;
+    const bool tient = cx + E * r.left() >= MargeCames && cx + E * r.right() <= W - MargeCames &&
+                       cy - E * r.bottom() >= MargeCames && cy - E * r.top() <= H - MargeCames;
+    if (tient || E <= 0)
+        return QPointF(cx, cy);
+    return QPointF(cx - E * r.center().x(), cy + E * r.center().y());
+}
+
 Trace DessinCames(int p, double E, double W, double H, int cames)
 {
     Trace t;
-    const QPointF centre(W / 2, H / 2);
+    const QPointF centre = CentreCames(E, W, H, cames);
     const QPointF pivot(centre.x() - E * Etat.PivotX, centre.y() + E * Etat.PivotY);
     const long long n = static_cast<long long>(p) * Etat.PointsParDegre;
     if (PointsCalcules() && n >= 0 && n <= Etat.NbPoints) {
@@ -150,11 +211,17 @@ void ImageTrace::paintEvent(QPaintEvent*)
     peintre.fillRect(rect(), Qt::white);
     if (largeur <= 0 || hauteur <= 0)
         return;
-    const double k = std::min(width() / largeur, height() / hauteur);
     peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.translate((width() - k * largeur) / 2, (height() - k * hauteur) / 2);
-    peintre.setClipRect(QRectF(0, 0, k * largeur, k * hauteur));
-    peintre.scale(k, k);
+    if (etiree) {
+        // Curves fill the whole area, like a picture measured in its own size.
+        peintre.scale(width() / largeur, height() / hauteur);
+    } else {
+        // Drawings keep their proportions, centred; the white around them is still
+        // picture, so nothing is cut at the edges of the square.
+        const double k = std::min(width() / largeur, height() / hauteur);
+        peintre.translate((width() - k * largeur) / 2, (height() - k * hauteur) / 2);
+        peintre.scale(k, k);
+    }
     for (const TraitDessin& trait : trace.traits) {
         QPen stylo(trait.couleur);
         stylo.setCosmetic(true);

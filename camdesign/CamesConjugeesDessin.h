@@ -36,6 +36,12 @@ QColor CouleurPalette(int n);
 // 0, so each drawn roller touches its profile at every angle. An angle with no computed
 // point draws the centre and the pivot only.
 Trace DessinCames(int p, double E, double W, double H, int cames);
+// The largest scale at which both cams, the pivot and each arm with its roller at every
+// point fit in the picture.
+double EchelleCamesAjustee(double W, double H, int cames);
+// Where the cam centre is drawn: the middle of the picture, or, when the pivot or an arm
+// would leave the picture at scale E, shifted so that the whole is centred.
+QPointF CentreCames(double E, double W, double H, int cames);
 
 // The guide arm's angle (black), angular velocity (light green) and acceleration (red),
 // point 1 to NbPoints, on a picture W x H. Each curve is scaled by its own largest
@@ -56,12 +62,15 @@ public:
     void Affiche(Trace trace);
     const Trace& Contenu() const { return trace; }
     QSize sizeHint() const override;
+    // Curves: stretched to the whole widget rather than kept in proportion.
+    void Etire(bool oui) { etiree = oui; update(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     double largeur, hauteur;
+    bool etiree = false;
     Trace trace;
 };
 

@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +46,25 @@ double Arrondi(double valeur, int decimales)
 }
 
 QString Regional(double valeur, int decimales) { return FormeRegionale(Arrondi(valeur, decimales)); }
+
+// Widens each column to its longest text and the grid to all its columns, so that no
+// header or value is cut and no column hides behind a horizontal scroll.
+void AjusteGrille(::Grille* g)
+{
+    const QFontMetrics fm(g->font());
+    ModeleGrille* m = g->Modele();
+    int total = 0;
+    for (int c = 0; c < m->Colonnes(); ++c) {
+        int px = 0;
+        for (int r = 0; r < m->Lignes(); ++r)
+            px = std::max(px, fm.horizontalAdvance(m->Cellule(r, c).trimmed()));
+        const int twips = (px + 14) * 15;
+        if (twips > g->ColWidth(c))
+            g->setColWidth(c, twips);
+        total += g->ColWidth(c) / 15;
+    }
+    g->setMinimumWidth(total + g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth() + 2);
+}
 
 QLabel* Legende(const QString& nom, const QString& texte, const QColor& couleur, QWidget* parent)
 {
@@ -330,6 +350,8 @@ QWidget* CamesConjugeesOscillation::ConstruitCourbes()
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture2 = new ImageTrace(LargeurCourbes, HauteurCourbes, this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture1->Etire(true);
+    Picture2->Etire(true);
     // Each curve's name in its colour, as the value grid heads its column.
     auto* l1 = new QHBoxLayout;
     l1->addWidget(Legende(QStringLiteral("LegendeAngle"), QString(), CouleurPalette(0), this));
@@ -498,6 +520,8 @@ void TraduitCamesConjugeesOscillation()
     f.Grille1->setFormatString(Texte(155).left(7) + QStringLiteral("| ") + dix(240) + QStringLiteral("| ") + dix(157)
                                + QStringLiteral("| ") + dix(158) + QStringLiteral("| ") + dix(242)
                                + QStringLiteral("| ") + dix(77));
+    AjusteGrille(f.Grille1);
+    AjusteGrille(f.Grille3);
 
     f.Suivante->setText(Texte(193) + QStringLiteral(" >>"));
     f.Quitter->setText(QStringLiteral("<< ") + Texte(308));
@@ -733,7 +757,12 @@ void CamesConjugeesOscillation::Calculer_Click()
     double R = Etat.RayonMaxiGuide;
     if (camesCalculees >= 2 && Etat.RayonMaxiSuiveuse > R)
         R = Etat.RayonMaxiSuiveuse;
-    const double echelle = Picture3->ScaleWidth() / (R + Etat.RayonGaletGuide + 10) / 2;
+    double echelle = Picture3->ScaleWidth() / (R + Etat.RayonGaletGuide + 10) / 2;
+    // A far pivot would fall outside the picture: the scale then fits it in.
+    const double ajustee =
+        EchelleCamesAjustee(Picture3->ScaleWidth(), Picture3->ScaleHeight(), std::min(camesCalculees, 2));
+    if (ajustee > 0 && ajustee < echelle)
+        echelle = ajustee;
     Text14->setText(Format(echelle, QStringLiteral("0.00")));
 
     const bool erreur = Etat.Erreur;
@@ -759,6 +788,7 @@ void CamesConjugeesOscillation::RemplitGrille1()
         Grille1->setTextMatrix(i + 1, 4, Regional(p.Couple, 2));
         Grille1->setTextMatrix(i + 1, 5, Regional(p.Force, 2));
     }
+    AjusteGrille(Grille1);
 }
 
 void CamesConjugeesOscillation::RemplitGrille3()
@@ -775,6 +805,7 @@ void CamesConjugeesOscillation::RemplitGrille3()
         Grille3->setTextMatrix(i + 1, 3,
                                Regional(Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position, 3));
     }
+    AjusteGrille(Grille3);
 }
 
 void CamesConjugeesOscillation::BrasCinematique()

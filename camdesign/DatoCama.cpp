@@ -57,9 +57,18 @@ DatoCama::DatoCama(QWidget* parent) : FenetreDonnees(parent)
         t->setFont(f);
         g->addWidget(t, 0, 0, 1, 3);
         int r = 1;
+        bool sousChamps = false;
         for (const LigneChamp& l : lignes) {
-            if (l.etiquette)
-                g->addWidget(NouvelleEtiquette(QString::fromLatin1(l.etiquette)), r, 0);
+            if (!l.champ) {
+                // A sub-heading over the rows that follow.
+                g->addWidget(SousTitre(NouvelleEtiquette(QString::fromLatin1(l.etiquette))), r++, 0, 1, 3);
+                sousChamps = true;
+                continue;
+            }
+            if (l.etiquette) {
+                QLabel* e = NouvelleEtiquette(QString::fromLatin1(l.etiquette));
+                g->addWidget(sousChamps ? SousChamp(e) : e, r, 0);
+            }
             g->addWidget(l.champ, r, 1);
             if (l.unite)
                 g->addWidget(NouvelleEtiquette(QString::fromLatin1(l.unite), QString::fromUtf8(l.texteUnite)), r, 2);
@@ -81,10 +90,9 @@ DatoCama::DatoCama(QWidget* parent) : FenetreDonnees(parent)
                         {Text9, "Label17", "Label20", "mm"}});
     Picture4 = panneau("Picture4", "Label21",
                        {{Text10, "Label24", "Label25", "Kg"},
+                        {nullptr, "Label29", nullptr, nullptr}, // the forces sub-title
                         {Text11, "Label27", "Label30", "N"},
                         {Text12, "Label28", "Label31", "N"}});
-    // The forces sub-title sits above the two force fields.
-    static_cast<QGridLayout*>(Picture4->layout())->addWidget(NouvelleEtiquette(QStringLiteral("Label29")), 4, 0, 1, 3);
     Picture7 = new Croquis(DessineCameAngulaire, this);
     Picture7->setObjectName(QStringLiteral("Picture7"));
 
@@ -179,8 +187,8 @@ void DatoCama::LigneGrille(int n)
     Grille->setTextMatrix(n, 0, FormeRegionale(s.AngleDebut));
     Grille->setTextMatrix(n, 1, FormeRegionale(s.AngleFin));
     Grille->setTextMatrix(n, 2, FormeRegionale(s.Duree));
-    Grille->setTextMatrix(n, 3, Format(s.PositionDebut, QStringLiteral("###.#")));
-    Grille->setTextMatrix(n, 4, Format(s.PositionFin, QStringLiteral("###.#")));
+    Grille->setTextMatrix(n, 3, FormeRegionale(FormatEcran(s.PositionDebut, QStringLiteral("###.#")).toDouble()));
+    Grille->setTextMatrix(n, 4, FormeRegionale(FormatEcran(s.PositionFin, QStringLiteral("###.#")).toDouble()));
     Grille->setTextMatrix(n, 5, s.NomLoi);
     Grille->setTextMatrix(n, 6, FormeRegionale(s.CoefS));
 }

@@ -304,11 +304,13 @@ void DessineGlobique(QPainter& p, double x0, double x1, double yc, double rBout,
 void DessineCameAngulaire(QPainter& p, const QRectF& zone)
 {
     Boite b(p, zone);
-    const QPointF o(34, 60), o1(82, 24);
-    const double base = 17, levee = 8, rg = 5, rotation = -20;
+    // The pivot O1 lies at (-a, -b) from the cam centre, as the calculation, the results
+    // drawing and the printed sketch place it: to the left of O and below it.
+    const QPointF o(64, 36), o1(18, 74);
+    const double base = 17, levee = 8, rg = 5, rotation = 160;
     CameDisque(p, o, base, levee, rotation, Acier);
-    ArcFleche(p, o, 9, 9, 200, -70, Cotes);
-    const QPointF pr = SurProfil(o, base, levee, rotation, 38, rg);
+    ArcFleche(p, o, 9, 9, 20, -70, Cotes);
+    const QPointF pr = SurProfil(o, base, levee, rotation, 218, rg);
     // Arm O1-P to the roller and arm O1-A to the driven point.
     const QPointF d = pr - o1;
     const double lp = std::hypot(d.x(), d.y()), ap = std::atan2(-d.y(), d.x());
@@ -322,18 +324,18 @@ void DessineCameAngulaire(QPainter& p, const QRectF& zone)
     DessineGalet(p, pr, rg);
     Pivot(p, o1);
     ArcFleche(p, o1, lp * 0.45, lp * 0.45, ap * 180 / Pi - 12, 24, Bras.darker(140));
-    Nom(p, o + QPointF(-6, 6), QStringLiteral("O"));
-    Nom(p, o1 + QPointF(7, -3), QStringLiteral("O1"));
+    Nom(p, o + QPointF(4, 7), QStringLiteral("O"));
+    Nom(p, o1 + QPointF(-6, -7), QStringLiteral("O1"));
     Nom(p, pr + QPointF(-3, -8), QStringLiteral("P"));
     Nom(p, a + QPointF(4, -4), QStringLiteral("A"));
     // Dimensions a and b of the pivot from the cam centre.
     p.setPen(Crayon(Cotes, 0.3));
     p.drawLine(o, QPointF(o.x(), 92));
     p.drawLine(o1 + QPointF(0, 10), QPointF(o1.x(), 92));
-    p.drawLine(o1, QPointF(96, o1.y()));
-    p.drawLine(o + QPointF(base + levee + 2, 0), QPointF(96, o.y()));
-    Cote(p, QPointF(o.x(), 90), QPointF(o1.x(), 90), QStringLiteral("a"));
-    Cote(p, QPointF(94, o.y()), QPointF(94, o1.y()), QStringLiteral("b"));
+    p.drawLine(o1, QPointF(4, o1.y()));
+    p.drawLine(o - QPointF(base + levee + 2, 0), QPointF(4, o.y()));
+    Cote(p, QPointF(o1.x(), 90), QPointF(o.x(), 90), QStringLiteral("a"));
+    Cote(p, QPointF(6, o.y()), QPointF(6, o1.y()), QStringLiteral("b"));
 }
 
 void DessineCameLineaire(QPainter& p, const QRectF& zone)

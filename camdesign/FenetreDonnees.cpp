@@ -28,6 +28,21 @@ const QString PasAdmis = QStringLiteral("1,2,4,5,8,10");
 } // namespace
 
 QString FormeChamp(double valeur) { return TexteNombre(valeur); }
+QLabel* SousTitre(QLabel* etiquette)
+{
+    QFont f = etiquette->font();
+    f.setUnderline(true);
+    etiquette->setFont(f);
+    etiquette->setContentsMargins(0, 6, 0, 0);
+    return etiquette;
+}
+
+QLabel* SousChamp(QLabel* etiquette)
+{
+    etiquette->setIndent(14);
+    return etiquette;
+}
+
 QString FormeRegionale(double valeur) { return QLocale().toString(valeur, 'g', 15); }
 
 FenetreDonnees::FenetreDonnees(QWidget* parent) : QWidget(parent)
@@ -512,7 +527,10 @@ bool FenetreDonnees::CompleteSegment(int) { return true; }
 void FenetreDonnees::LigneGrille(int n)
 {
     const SegmentLoi& s = Etat.Segments[static_cast<size_t>(n)];
-    EcritLigneSegment(Grille, n, s.PositionDebut, s.PositionFin, s);
+    if (disposition.enAngles)
+        EcritLigneSegment(Grille, n, s.AngleDebut, s.AngleFin, s);
+    else
+        EcritLigneSegment(Grille, n, s.PositionDebut, s.PositionFin, s);
 }
 
 void FenetreDonnees::ChercheFichier()

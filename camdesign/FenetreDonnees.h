@@ -146,6 +146,12 @@ private:
     bool accepteParEntree = false;
 };
 
+// A sub-heading over the fields that follow it in a panel (the forces under the
+// external loads): underlined, a little space above; the fields' captions below it
+// are indented with SousChamp.
+QLabel* SousTitre(QLabel* etiquette);
+QLabel* SousChamp(QLabel* etiquette);
+
 // The text a window writes into a field it reads back later: "." decimal point, no blank.
 QString FormeChamp(double valeur);
 // A number shown in a grid cell only: the user's regional form.

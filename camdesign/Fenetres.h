@@ -1,18 +1,10 @@
-// Where the cam design windows live: children of the main window when there is one
-// (Services.AfficheFenetreEtude), top-level windows otherwise (tests, no frame). Hiding
-// and closing act on the window's frame, so a hidden study leaves no empty frame behind.
+// The cam design windows are study windows (state/FenetresEtude.h), shown and closed as the others.
 #pragma once
 
+#include "state/FenetresEtude.h"
 #include "state/Services.h" // FermeFenetres, ControleAnimation
 
 #include <QPointer>
-
-class QWidget;
-
-void MontreFenetreEtude(QWidget* fenetre);
-void CacheFenetreEtude(QWidget* fenetre);
-void FermeFenetreEtude(QWidget* fenetre);
-bool FenetreEtudeVisible(const QWidget* fenetre);
 
 // The single instance of a data window: loaded on first use, null once unloaded or closed.
 template <typename Fenetre>

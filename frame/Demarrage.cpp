@@ -12,7 +12,6 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 #include <cmath>
@@ -57,16 +56,6 @@ bool ArretDemarrage(const QString& message)
     return false;
 }
 
-// From the configuration file on, a failing step is skipped and start-up goes on.
-template <class F>
-void SansErreur(F&& etape)
-{
-    try {
-        etape();
-    } catch (const std::exception&) {
-    }
-}
-
 } // namespace
 
 bool Demarrage(const QString& dossier)
@@ -74,11 +63,7 @@ bool Demarrage(const QString& dossier)
     ArreteProgramme();
     Etat.Pi = 4 * std::atan(1.0);
     Etat.DegresParRadian = 180 / Etat.Pi;
-    QString chemin = dossier.isEmpty() ? QCoreApplication::applicationDirPath() : dossier;
-    chemin = QDir::fromNativeSeparators(chemin);
-    if (!chemin.endsWith('/'))
-        chemin += '/';
-    Etat.CheminAppli = chemin;
+    Etat.CheminAppli = CheminProgramme(dossier);
 
     try {
         BaseProgramme() = Base::Ouvre(Etat.CheminAppli + QStringLiteral("BaseDatos.Mdb"));

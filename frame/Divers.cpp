@@ -4,6 +4,8 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -91,4 +93,13 @@ void AfficheAide()
     const bool scripte = DialoguesScriptes::EstActif();
     if ((!scripte && !VisionneurInstalle(fichier)) || !OuvreAvecBureau(fichier))
         MsgBox(Texte(700) + QStringLiteral("\n") + fichier, Icone::Exclamation);
+}
+
+QString CheminProgramme(const QString& dossier)
+{
+    QString chemin = dossier.isEmpty() ? QCoreApplication::applicationDirPath() : dossier;
+    chemin = QDir::fromNativeSeparators(chemin);
+    if (!chemin.endsWith('/'))
+        chemin += '/';
+    return chemin;
 }

@@ -32,6 +32,18 @@ QString TexteResultat(double valeur, int decimales, bool zeroLu)
     return FormatEcran(arrondi, masque);
 }
 
+void ZonesSinusModifie::CalculeConstantes()
+{
+    constexpr double Pi = 3.14159265358979323846;
+    K1 = w1 / Pi;
+    K2 = w1 / Pi - w1 / 2;
+    K3 = w1 / Pi + w2 / 2;
+    K4 = K3 + w3 / Pi;
+    K5 = w1 * w1 / 8 - w1 * w1 / (Pi * Pi);
+    K6 = w1 * w1 / 8 + (w3 * w3 - w1 * w1) / (Pi * Pi) - (w1 + w2) * (w1 + w2) / 8;
+    K7 = K6 - w3 * (w1 + w2 + w3) / (2 * Pi);
+}
+
 QString MessageFichierInconnu() { return QStringLiteral("Fichier inconnu"); }
 QString MessageFichierIncomplet() { return Texte(708); }
 

@@ -48,6 +48,14 @@ bool LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>&
 QString MessageFichierInconnu();
 QString MessageFichierIncomplet();
 
+// The zone widths of a modified-sine law (zones 1 to 4 of a half motion) and the constants
+// the indexer's law and the oscillator's standard laws both draw from them.
+struct ZonesSinusModifie {
+    double w1 = 0, w2 = 0, w3 = 0, w4 = 0;
+    double K1 = 0, K2 = 0, K3 = 0, K4 = 0, K5 = 0, K6 = 0, K7 = 0;
+    void CalculeConstantes();
+};
+
 // ---------------------------------------------------------------------------------------
 // Indexer
 
@@ -96,9 +104,9 @@ struct ResultatIndexeur {
 ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndexeur& t);
 
 // The zone law of the indexer on its own widths, with its symmetry coefficient.
-struct LoiIndexeur {
-    double w1 = 0, w2 = 0, w3 = 0, w4 = 0, c = 0.5;
-    double K1 = 0, K2 = 0, K3 = 0, K4 = 0, K5 = 0, K6 = 0, K7 = 0, Ca = 0, Cv = 0;
+struct LoiIndexeur : ZonesSinusModifie {
+    double c = 0.5;
+    double Ca = 0, Cv = 0;
     // Constants from the widths; false when they give no finite peak acceleration.
     bool Prepare();
     LigneLoiGlobique Evalue(double x) const;
@@ -134,12 +142,11 @@ struct ResultatOscillateur {
 ResultatOscillateur CalculeOscillateur(TravailOscillateur& t);
 
 // One zone law of the oscillator (codes 0 to 8 standard, 9 to 12 the second family).
-struct LoiZoneOscillateur {
+struct LoiZoneOscillateur : ZonesSinusModifie {
     int code = 0;
     int zone = 0;          // 0 = A, 1 = C
     bool miroirB = false;  // second family evaluated backwards (no dwell after it)
-    double CoefS = 0.5, Complement = 0.5, w1 = 0, w2 = 0, w3 = 0, w4 = 0;
-    double K1 = 0, K2 = 0, K3 = 0, K4 = 0, K5 = 0, K6 = 0, K7 = 0;
+    double CoefS = 0.5, Complement = 0.5;
     double H1 = 0, H2 = 0, H3 = 0, Cd = 0;
     double AccMax = 0, Cv = 0;
     bool Prepare();

@@ -43,13 +43,7 @@ LigneLoiGlobique LigneInterpolee(const std::vector<LigneLoiGlobique>& lignes, do
 
 bool LoiIndexeur::Prepare()
 {
-    K1 = w1 / Pi;
-    K2 = w1 / Pi - w1 / 2;
-    K3 = w1 / Pi + w2 / 2;
-    K4 = K3 + w3 / Pi;
-    K5 = w1 * w1 / 8 - w1 * w1 / (Pi * Pi);
-    K6 = w1 * w1 / 8 + (w3 * w3 - w1 * w1) / (Pi * Pi) - (w1 + w2) * (w1 + w2) / 8;
-    K7 = K6 - w3 * (w1 + w2 + w3) / (2 * Pi);
+    CalculeConstantes();
     const double d = K4 + 2 * K7;
     if (d == 0 || !std::isfinite(d))
         return false;

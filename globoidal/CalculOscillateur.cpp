@@ -53,13 +53,7 @@ bool LoiZoneOscillateur::Prepare()
         Cv = 2 * Wc * R;
         Cd = (2 / M) * (1 - R);
     } else {
-        K1 = w1 / Pi;
-        K2 = w1 / Pi - w1 / 2;
-        K3 = w1 / Pi + w2 / 2;
-        K4 = K3 + w3 / Pi;
-        K5 = w1 * w1 / 8 - w1 * w1 / (Pi * Pi);
-        K6 = w1 * w1 / 8 + (w3 * w3 - w1 * w1) / (Pi * Pi) - (w1 + w2) * (w1 + w2) / 8;
-        K7 = K6 - w3 * (w1 + w2 + w3) / (2 * Pi);
+        CalculeConstantes();
         if (K4 + 2 * K7 == 0)
             return false;
         AccMax = 1 / (K4 + 2 * K7);

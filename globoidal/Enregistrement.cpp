@@ -3,12 +3,13 @@
 #include "FenetreGlobique.h"
 #include "GlobiqueIndexeur.h"
 #include "GlobiqueOscillateur.h"
+#include "state/FenetresEtude.h"
 #include "state/Services.h"
 
 void EnregistreGloboides()
 {
-    Services.AfficheGlobiqueIndexeur = [] { MontreFenetreGlobique(GlobiqueIndexeur::Instance()); };
-    Services.AfficheGlobiqueOscillateur = [] { MontreFenetreGlobique(GlobiqueOscillateur::Instance()); };
+    Services.AfficheGlobiqueIndexeur = [] { MontreFenetreEtude(GlobiqueIndexeur::Instance()); };
+    Services.AfficheGlobiqueOscillateur = [] { MontreFenetreEtude(GlobiqueOscillateur::Instance()); };
     Services.ImprimeGlobiqueIndexeur = [] {
         if (GlobiqueIndexeur* f = GlobiqueIndexeur::Chargee())
             f->ImprimeCapacites_Click();

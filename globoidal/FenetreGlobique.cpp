@@ -11,7 +11,8 @@
 #include "state/Services.h"
 
 #include <QComboBox>
-#include <QMdiSubWindow>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,12 +22,6 @@
 
 namespace {
 const QString TableModeles = QStringLiteral("Table Mécanismes Globique");
-
-void Focus(QWidget* w)
-{
-    if (w && w->isEnabled())
-        w->setFocus(Qt::OtherFocusReason);
-}
 
 // A catalogue number as a field shows it ("." as decimal point, as the fields read it back).
 QString TexteCatalogue(const QVariant& v, bool zeroSiVide)
@@ -39,47 +34,57 @@ QString TexteCatalogue(const QVariant& v, bool zeroSiVide)
 QColor CouleurTexteFenetre() { return QPalette().color(QPalette::WindowText); }
 } // namespace
 
-namespace {
-QWidget* Cadre(QWidget* fenetre)
-{
-    if (auto* sous = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget()))
-        return sous;
-    return fenetre;
-}
-} // namespace
-
-void MontreFenetreGlobique(QWidget* fenetre)
-{
-    if (!fenetre)
-        return;
-    if (fenetre->parentWidget() == nullptr && Services.AfficheFenetreEtude) {
-        Services.AfficheFenetreEtude(fenetre);
-    } else {
-        fenetre->show();
-        Cadre(fenetre)->show();
-    }
-    Cadre(fenetre)->raise();
-    fenetre->activateWindow();
-}
-
-void FermeFenetreGlobique(QWidget* fenetre)
-{
-    if (!fenetre)
-        return;
-    QWidget* cadre = Cadre(fenetre);
-    cadre->setAttribute(Qt::WA_DeleteOnClose);
-    fenetre->setAttribute(Qt::WA_DeleteOnClose);
-    cadre->close();
-    if (cadre != fenetre)
-        fenetre->close();
-}
-
 FenetreGlobique::FenetreGlobique(const QString& nom)
 {
     setObjectName(nom);
 }
 
 void FenetreGlobique::Commande(const std::function<void()>& action) { ExecuteCommande(action); }
+
+void FenetreGlobique::Focus(QWidget* w)
+{
+    if (w && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+QGridLayout* FenetreGlobique::CadreModele(int largeurListe)
+{
+    Frame1 = new QGroupBox(QStringLiteral("Modèle du boîtier "), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* g1 = new QGridLayout(Frame1);
+    DerouleModeles = new QComboBox(this);
+    DerouleModeles->setObjectName(QStringLiteral("DerouleModeles"));
+    DerouleModeles->setEditable(true);
+    DerouleModeles->setInsertPolicy(QComboBox::NoInsert);
+    g1->addWidget(DerouleModeles, 0, 0, 1, largeurListe);
+    return g1;
+}
+
+QHBoxLayout* FenetreGlobique::Boutons()
+{
+    auto* boutons = new QHBoxLayout;
+    Quitter = new QPushButton(QStringLiteral("<< &Retour"), this);
+    Quitter->setObjectName(QStringLiteral("Quitter"));
+    Calculer = new QPushButton(QStringLiteral("&Calculer"), this);
+    Calculer->setObjectName(QStringLiteral("Calculer"));
+    Frame8 = new QGroupBox(this);
+    Frame8->setObjectName(QStringLiteral("Frame8"));
+    auto* g8 = new QHBoxLayout(Frame8);
+    GardeModele = new QPushButton(QStringLiteral("Sauver &Châssis"), this);
+    GardeModele->setObjectName(QStringLiteral("GardeModele"));
+    GardeGalets = new QPushButton(QStringLiteral("Sauver &Galets"), this);
+    GardeGalets->setObjectName(QStringLiteral("GardeGalets"));
+    g8->addWidget(GardeModele);
+    g8->addWidget(GardeGalets);
+    Frame8->setEnabled(false);
+    ImprimeCapacites = new QPushButton(QStringLiteral("&Imprimer"), this);
+    ImprimeCapacites->setObjectName(QStringLiteral("ImprimeCapacites"));
+    ImprimeCapacites->hide();
+    boutons->addWidget(Quitter);
+    boutons->addWidget(Calculer);
+    boutons->addWidget(Frame8);
+    return boutons;
+}
 
 QLabel* FenetreGlobique::Etiquette(const QString& nom, const QString& texte)
 {

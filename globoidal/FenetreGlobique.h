@@ -10,16 +10,13 @@
 #include <functional>
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-
-// Shows a globoidal window as a child of the main window (a top-level window without one);
-// closes it with its frame.
-void MontreFenetreGlobique(QWidget* fenetre);
-void FermeFenetreGlobique(QWidget* fenetre);
 
 class FenetreGlobique : public QWidget {
     Q_OBJECT
@@ -68,11 +65,18 @@ protected:
     void AppliqueResultats(const ResultatsGlobiques& champs);
     // Runs a handler as one user command.
     void Commande(const std::function<void()>& action);
+    // Gives the focus to a control that can take it.
+    static void Focus(QWidget* w);
 
     QLabel* Etiquette(const QString& nom, const QString& texte = QString());
     QLabel* Valeur(const QString& nom); // a result label
     QLineEdit* Champ(const QString& nom, const QString& texte = QString());
     QLineEdit* ChampSortie(const QString& nom); // grey, disabled: the calculation writes it
+    // The housing frame (Frame1) with its model list across largeurListe columns; the window adds the fields.
+    QGridLayout* CadreModele(int largeurListe);
+    // The row under the data: return, calculate and the two catalogue save buttons (Frame8);
+    // the print button is made hidden.
+    QHBoxLayout* Boutons();
     // Colours, Enter chain and the catalogue's events; after the layout.
     void BrancheCatalogue();
 

@@ -8,6 +8,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/FenetresEtude.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,12 +28,6 @@ QPointer<GlobiqueIndexeur>& Unique()
     static QPointer<GlobiqueIndexeur> f;
     return f;
 }
-
-void Focus(QWidget* w)
-{
-    if (w && w->isEnabled())
-        w->setFocus(Qt::OtherFocusReason);
-}
 } // namespace
 
 GlobiqueIndexeur* GlobiqueIndexeur::Instance()
@@ -46,7 +41,7 @@ void GlobiqueIndexeur::Decharge()
 {
     if (GlobiqueIndexeur* f = Unique()) {
         Unique() = nullptr;
-        FermeFenetreGlobique(f);
+        FermeFenetreEtude(f);
     }
 }
 
@@ -84,14 +79,7 @@ void GlobiqueIndexeur::Construit()
     // Tab "Données".
     auto* donnees = new QWidget;
     auto* grilleDonnees = new QGridLayout(donnees);
-    Frame1 = new QGroupBox(QStringLiteral("Modèle du boîtier "), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* g1 = new QGridLayout(Frame1);
-    DerouleModeles = new QComboBox(this);
-    DerouleModeles->setObjectName(QStringLiteral("DerouleModeles"));
-    DerouleModeles->setEditable(true);
-    DerouleModeles->setInsertPolicy(QComboBox::NoInsert);
-    g1->addWidget(DerouleModeles, 0, 0, 1, 3);
+    QGridLayout* g1 = CadreModele(3);
     Text1 = Champ(QStringLiteral("Text1"));
     Text2 = Champ(QStringLiteral("Text2"));
     Text17 = ChampSortie(QStringLiteral("Text17"));
@@ -205,27 +193,7 @@ void GlobiqueIndexeur::Construit()
     LoiSpeciale->hide();
     grilleDonnees->addWidget(LoiSpeciale, 2, 1);
 
-    auto* boutons = new QHBoxLayout;
-    Quitter = new QPushButton(QStringLiteral("<< &Retour"), this);
-    Quitter->setObjectName(QStringLiteral("Quitter"));
-    Calculer = new QPushButton(QStringLiteral("&Calculer"), this);
-    Calculer->setObjectName(QStringLiteral("Calculer"));
-    Frame8 = new QGroupBox(this);
-    Frame8->setObjectName(QStringLiteral("Frame8"));
-    auto* g8 = new QHBoxLayout(Frame8);
-    GardeModele = new QPushButton(QStringLiteral("Sauver &Châssis"), this);
-    GardeModele->setObjectName(QStringLiteral("GardeModele"));
-    GardeGalets = new QPushButton(QStringLiteral("Sauver &Galets"), this);
-    GardeGalets->setObjectName(QStringLiteral("GardeGalets"));
-    g8->addWidget(GardeModele);
-    g8->addWidget(GardeGalets);
-    Frame8->setEnabled(false);
-    ImprimeCapacites = new QPushButton(QStringLiteral("&Imprimer"), this);
-    ImprimeCapacites->setObjectName(QStringLiteral("ImprimeCapacites"));
-    ImprimeCapacites->hide();
-    boutons->addWidget(Quitter);
-    boutons->addWidget(Calculer);
-    boutons->addWidget(Frame8);
+    QHBoxLayout* boutons = Boutons();
     grilleDonnees->addLayout(boutons, 2, 0);
     SSTab1->addTab(donnees, QStringLiteral("Données"));
 

@@ -8,6 +8,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/FenetresEtude.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,12 +30,6 @@ QPointer<GlobiqueOscillateur>& Unique()
     return f;
 }
 
-void Focus(QWidget* w)
-{
-    if (w && w->isEnabled())
-        w->setFocus(Qt::OtherFocusReason);
-}
-
 // A typed angle as a whole number of degrees (halves to even), kept within what a turn can mean.
 int Entier(double v) { return static_cast<int>(ArrondiGlobique(std::clamp(v, -1e6, 1e6), 0)); }
 
@@ -52,7 +47,7 @@ void GlobiqueOscillateur::Decharge()
 {
     if (GlobiqueOscillateur* f = Unique()) {
         Unique() = nullptr;
-        FermeFenetreGlobique(f);
+        FermeFenetreEtude(f);
     }
 }
 
@@ -131,14 +126,7 @@ void GlobiqueOscillateur::Construit()
     // Tab "Données".
     auto* donnees = new QWidget;
     auto* gd = new QGridLayout(donnees);
-    Frame1 = new QGroupBox(QStringLiteral("Modèle du boîtier "), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* g1 = new QGridLayout(Frame1);
-    DerouleModeles = new QComboBox(this);
-    DerouleModeles->setObjectName(QStringLiteral("DerouleModeles"));
-    DerouleModeles->setEditable(true);
-    DerouleModeles->setInsertPolicy(QComboBox::NoInsert);
-    g1->addWidget(DerouleModeles, 0, 0, 1, 6);
+    QGridLayout* g1 = CadreModele(6);
     Text1 = Champ(QStringLiteral("Text1"));
     Text2 = Champ(QStringLiteral("Text2"));
     Text12 = Champ(QStringLiteral("Text12"));
@@ -230,27 +218,7 @@ void GlobiqueOscillateur::Construit()
     gd->addWidget(LoiSpeciale1, 3, 1);
     gd->addWidget(LoiSpeciale2, 4, 1);
 
-    auto* boutons = new QHBoxLayout;
-    Quitter = new QPushButton(QStringLiteral("<< &Retour"), this);
-    Quitter->setObjectName(QStringLiteral("Quitter"));
-    Calculer = new QPushButton(QStringLiteral("&Calculer"), this);
-    Calculer->setObjectName(QStringLiteral("Calculer"));
-    Frame8 = new QGroupBox(this);
-    Frame8->setObjectName(QStringLiteral("Frame8"));
-    auto* g8 = new QHBoxLayout(Frame8);
-    GardeModele = new QPushButton(QStringLiteral("Sauver &Châssis"), this);
-    GardeModele->setObjectName(QStringLiteral("GardeModele"));
-    GardeGalets = new QPushButton(QStringLiteral("Sauver &Galets"), this);
-    GardeGalets->setObjectName(QStringLiteral("GardeGalets"));
-    g8->addWidget(GardeModele);
-    g8->addWidget(GardeGalets);
-    Frame8->setEnabled(false);
-    ImprimeCapacites = new QPushButton(QStringLiteral("&Imprimer"), this);
-    ImprimeCapacites->setObjectName(QStringLiteral("ImprimeCapacites"));
-    ImprimeCapacites->hide();
-    boutons->addWidget(Quitter);
-    boutons->addWidget(Calculer);
-    boutons->addWidget(Frame8);
+    QHBoxLayout* boutons = Boutons();
     gd->addLayout(boutons, 3, 0, 2, 1);
     SSTab1->addTab(donnees, QStringLiteral("Données"));
 

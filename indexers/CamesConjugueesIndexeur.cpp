@@ -1,7 +1,6 @@
 #include "CamesConjugueesIndexeur.h"
 
 #include "CalculIndexeur.h"
-#include "FenetresIndexeur.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
@@ -10,6 +9,7 @@
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/FenetresEtude.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -107,7 +107,7 @@ void CamesConjugueesIndexeur::Decharge()
 {
     if (CamesConjugueesIndexeur* f = Unique()) {
         Unique() = nullptr;
-        FermeFenetreIndexeur(f);
+        FermeFenetreEtude(f);
     }
 }
 

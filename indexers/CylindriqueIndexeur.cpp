@@ -4,7 +4,6 @@
 #include "Galets.h"
 #include "ImpressionIndexeur.h"
 #include "Modeles.h"
-#include "FenetresIndexeur.h"
 #include "localisation/Traducteur.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
@@ -13,6 +12,7 @@
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/FenetresEtude.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -142,7 +142,7 @@ void CylindriqueIndexeur::Decharge()
     if (CylindriqueIndexeur* f = Unique()) {
         Unique() = nullptr;
         EffaceDrapeaux();
-        FermeFenetreIndexeur(f);
+        FermeFenetreEtude(f);
     }
 }
 

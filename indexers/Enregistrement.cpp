@@ -2,12 +2,12 @@
 
 #include "CamesConjugueesIndexeur.h"
 #include "CylindriqueIndexeur.h"
-#include "FenetresIndexeur.h"
+#include "state/FenetresEtude.h"
 #include "state/Services.h"
 
 void EnregistreIndexeurs()
 {
-    Services.AfficheCylindriqueIndexeur = [] { MontreFenetreIndexeur(CylindriqueIndexeur::Instance()); };
+    Services.AfficheCylindriqueIndexeur = [] { MontreFenetreEtude(CylindriqueIndexeur::Instance()); };
     Services.ImprimeCylindriqueIndexeur = [] {
         if (CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee())
             f->ImpressionCame_Click();

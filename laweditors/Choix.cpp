@@ -112,15 +112,33 @@ const LoiSpeciale LoisSpeciales[] = {
     {"Image10", "Hesser", "Label1", "Hesser", &QuelLoiSpe::Image10_Click},
 };
 
-QPointer<QuelLoi>& UniqueStandard()
+// The open menu of each kind: the last one built, null once closed.
+template <class Menu>
+QPointer<Menu>& MenuOuvert()
 {
-    static QPointer<QuelLoi> f;
+    static QPointer<Menu> f;
     return f;
 }
-QPointer<QuelLoiSpe>& UniqueSpeciale()
+
+template <class Menu>
+void DechargeMenu()
 {
-    static QPointer<QuelLoiSpe> f;
-    return f;
+    if (Menu* f = MenuOuvert<Menu>()) {
+        MenuOuvert<Menu>() = nullptr;
+        f->done(QDialog::Rejected);
+        f->hide();
+        f->deleteLater();
+    }
+}
+
+// The area of the pictures: pointing at its empty part takes the border off every picture.
+QWidget* ZoneImages(QDialog* menu)
+{
+    auto* zone = new QWidget(menu);
+    zone->setObjectName(S("Picture1"));
+    zone->setMouseTracking(true);
+    zone->installEventFilter(menu);
+    return zone;
 }
 
 constexpr int LargeurColonne = 112;
@@ -223,11 +241,8 @@ QuelLoi::QuelLoi(QWidget* parent) : QDialog(parent)
 {
     setObjectName(S("QuelLoi"));
     setAttribute(Qt::WA_DeleteOnClose);
-    UniqueStandard() = this;
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName(S("Picture1"));
-    Picture1->setMouseTracking(true);
-    Picture1->installEventFilter(this);
+    MenuOuvert<QuelLoi>() = this;
+    Picture1 = ZoneImages(this);
     Image4 = Pointeur(this, "Image4", PointeurSurvol());
     Image5 = Pointeur(this, "Image5", PointeurPresse());
 
@@ -297,21 +312,13 @@ QuelLoi::QuelLoi(QWidget* parent) : QDialog(parent)
 
 QuelLoi::~QuelLoi()
 {
-    if (UniqueStandard() == this)
-        UniqueStandard() = nullptr;
+    if (MenuOuvert<QuelLoi>() == this)
+        MenuOuvert<QuelLoi>() = nullptr;
 }
 
-QuelLoi* QuelLoi::Ouverte() { return UniqueStandard(); }
+QuelLoi* QuelLoi::Ouverte() { return MenuOuvert<QuelLoi>(); }
 
-void QuelLoi::Decharge()
-{
-    if (QuelLoi* f = UniqueStandard()) {
-        UniqueStandard() = nullptr;
-        f->done(QDialog::Rejected);
-        f->hide();
-        f->deleteLater();
-    }
-}
+void QuelLoi::Decharge() { DechargeMenu<QuelLoi>(); }
 
 bool QuelLoi::eventFilter(QObject* objet, QEvent* e)
 {
@@ -349,11 +356,8 @@ QuelLoiSpe::QuelLoiSpe(QWidget* parent) : QDialog(parent)
 {
     setObjectName(S("QuelLoiSpe"));
     setAttribute(Qt::WA_DeleteOnClose);
-    UniqueSpeciale() = this;
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName(S("Picture1"));
-    Picture1->setMouseTracking(true);
-    Picture1->installEventFilter(this);
+    MenuOuvert<QuelLoiSpe>() = this;
+    Picture1 = ZoneImages(this);
     Image8 = Pointeur(this, "Image8", PointeurSurvol());
     Image9 = Pointeur(this, "Image9", PointeurPresse());
 
@@ -394,21 +398,13 @@ QuelLoiSpe::QuelLoiSpe(QWidget* parent) : QDialog(parent)
 
 QuelLoiSpe::~QuelLoiSpe()
 {
-    if (UniqueSpeciale() == this)
-        UniqueSpeciale() = nullptr;
+    if (MenuOuvert<QuelLoiSpe>() == this)
+        MenuOuvert<QuelLoiSpe>() = nullptr;
 }
 
-QuelLoiSpe* QuelLoiSpe::Ouverte() { return UniqueSpeciale(); }
+QuelLoiSpe* QuelLoiSpe::Ouverte() { return MenuOuvert<QuelLoiSpe>(); }
 
-void QuelLoiSpe::Decharge()
-{
-    if (QuelLoiSpe* f = UniqueSpeciale()) {
-        UniqueSpeciale() = nullptr;
-        f->done(QDialog::Rejected);
-        f->hide();
-        f->deleteLater();
-    }
-}
+void QuelLoiSpe::Decharge() { DechargeMenu<QuelLoiSpe>(); }
 
 bool QuelLoiSpe::eventFilter(QObject* objet, QEvent* e)
 {

@@ -84,12 +84,7 @@ LoiHes::LoiHes() : ModeleFenetreLoi(S("LoiHes"), S("LoiHesser"), &Etat.CalculHes
 
 void LoiHes::EffaceMasque()
 {
-    for (QLineEdit* t : {Text1, Text2, Text4})
-        t->clear();
-    for (QLabel* l : {Label11, Label12, Label15, Label16, Label25})
-        Efface(l);
-    VideGrille();
-    Picture1->Efface();
+    EffaceSaisie({Text1, Text2, Text4}, {Label11, Label12, Label15, Label16, Label25});
 }
 
 void LoiHes::Option1_Click()
@@ -202,12 +197,7 @@ LoisLiq::LoisLiq() : ModeleFenetreLoi(S("LoisLiq"), S("LoiLiquide"), &Etat.Calcu
 
 void LoisLiq::EffaceMasque()
 {
-    for (QLineEdit* t : {Text1, Text2, Text3, Text4})
-        t->clear();
-    for (QLabel* l : {Label11, Label12, Label15, Label16, Label25, ValeurAccelerationMaxi})
-        Efface(l);
-    VideGrille();
-    Picture1->Efface();
+    EffaceSaisie({Text1, Text2, Text3, Text4}, {Label11, Label12, Label15, Label16, Label25, ValeurAccelerationMaxi});
 }
 
 void LoisLiq::Option1_Click()
@@ -453,12 +443,7 @@ LoiSpe::LoiSpe() : ModeleFenetreLoi(S("LoiSpe"), S("LoiSpecial"), &Etat.CalculSp
 
 void LoiSpe::EffaceMasque()
 {
-    for (QLineEdit* t : {Text1, Text2, Text3, Text4, Text5})
-        t->clear();
-    for (QLabel* l : {Label11, Label12, Label15, Label16, Label22, Label25})
-        Efface(l);
-    VideGrille();
-    Picture1->Efface();
+    EffaceSaisie({Text1, Text2, Text3, Text4, Text5}, {Label11, Label12, Label15, Label16, Label22, Label25});
 }
 
 void LoiSpe::Option1_Click()

@@ -341,6 +341,16 @@ void ModeleFenetreLoi::VideGrille()
         Grille1->setTextMatrix(r, 1, QString());
 }
 
+void ModeleFenetreLoi::EffaceSaisie(std::initializer_list<QLineEdit*> champs, std::initializer_list<QLabel*> resultats)
+{
+    for (QLineEdit* t : champs)
+        t->clear();
+    for (QLabel* l : resultats)
+        Efface(l);
+    VideGrille();
+    Picture1->Efface();
+}
+
 void ModeleFenetreLoi::RemplitGrille()
 {
     const int nb = std::min(Etat.NbPoints, static_cast<int>(Etat.PointsLoi.size()) - 1);

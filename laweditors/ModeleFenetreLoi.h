@@ -11,6 +11,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 class Grille;
 class Minuterie;
@@ -126,6 +127,8 @@ protected:
     // The step list's five choices.
     void RemplitCombo1();
     void VideGrille();
+    // A special window's page made blank: its fields, its results, the grid and the curves.
+    void EffaceSaisie(std::initializer_list<QLineEdit*> champs, std::initializer_list<QLabel*> resultats);
     void Form_Unload();
     void closeEvent(QCloseEvent* evenement) override;
 

@@ -2,6 +2,8 @@
 
 #include "state/Etat.h"
 
+#include <QRectF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -169,11 +171,64 @@ DessinsForces CourbesForces(double largeur, double hauteur)
     return d;
 }
 
+namespace {
+
+constexpr double MargeCame = 2; // picture mm kept free around the fitted drawing
+
+// What a disc-cam drawing shows, in cam coordinates (mm, y up): the circle around the
+// cam and, with an oscillating arm, the pivot and the output arm at every point.
+QRectF EtendueCame()
+{
+    const double rc = std::fabs(Etat.RayonMaxi + 1.5 * Etat.RayonGalet);
+    QRectF r(-rc, -rc, 2 * rc, 2 * rc);
+    if (Etat.TypeCame != QLatin1String("Angulaire"))
+        return r;
+    // A point has no area: QRectF::united would ignore it.
+    const auto etend = [&r](const QPointF& p) {
+        r.setLeft(std::min(r.left(), p.x()));
+        r.setRight(std::max(r.right(), p.x()));
+        r.setTop(std::min(r.top(), p.y()));
+        r.setBottom(std::max(r.bottom(), p.y()));
+    };
+    const QPointF o1(-Etat.PivotX, -Etat.PivotY);
+    etend(o1);
+    const int n = PointsPresents(Etat.PointsLoi.size()) ? Etat.NbPoints : -1;
+    for (int i = 0; i <= n; ++i) {
+        const double theta = Radians(Etat.PointsLoi[static_cast<size_t>(i)].AngleBras);
+        const QPointF a = o1 + Etat.LongueurBrasA * QPointF(std::cos(theta), std::sin(theta));
+        etend(a);
+    }
+    return r;
+}
+
+} // namespace
+
+double EchelleCameAjustee(double cote)
+{
+    const QRectF r = EtendueCame();
+    const double etendue = std::max(r.width(), r.height());
+    return etendue > 0 ? (cote - 2 * MargeCame) / etendue : 0;
+}
+
+QPointF CentreCame(double cote, double echelle)
+{
+    const QRectF r = EtendueCame();
+    const double e = echelle, c = cote / 2;
+    // The cam centre stays in the middle while everything fits around it; otherwise the
+    // whole of it is centred, so that a far pivot stays in the picture.
+    const bool tient = c + e * r.left() >= MargeCame && c + e * r.right() <= cote - MargeCame &&
+                       c - e * r.bottom() >= MargeCame && c - e * r.top() <= cote - MargeCame;
+    if (tient || e <= 0)
+        return QPointF(c, c);
+    return QPointF(c - e * r.center().x(), c + e * r.center().y());
+}
+
 Dessin DessinCame(int angle, double cote, double echelle)
 {
     Dessin d;
     d.largeur = d.hauteur = cote;
-    const double e = echelle, cx = cote / 2, cy = cote / 2;
+    const QPointF centre = CentreCame(cote, echelle);
+    const double e = echelle, cx = centre.x(), cy = centre.y();
     const bool angulaire = Etat.TypeCame == QLatin1String("Angulaire");
     const double o1x = cx - e * Etat.PivotX, o1y = cy + e * Etat.PivotY;
     const bool avecPoints = PointsPresents(Etat.PointsLoi.size()) && PointsPresents(Etat.PointsProfil.size());
@@ -259,7 +314,10 @@ Dessin DessinCameOscillante(int angle, double cote, double echelle)
         return d;
 
     // Half a turn on each side, wrapped into one turn; a cam shorter than a turn has no
-    // point for part of it, and nothing is drawn there.
+    // point for part of it, and nothing is drawn there. Half a turn spans the cylinder's
+    // radius less the roller's, so that the track stays on the drawn cylinder.
+    const double demi = std::max(Etat.DiametreCylindre / 2 - std::fabs(Etat.RayonGalet), Etat.DiametreCylindre / 4);
+    const double parDegre = Etat.DiametreCylindre > 0 ? demi / 180 : 1;
     for (int sens : {-1, 1}) {
         for (int pas = 0; pas <= 90; ++pas) {
             const int k = angle + sens * 2 * pas;
@@ -272,7 +330,7 @@ Dessin DessinCameOscillante(int angle, double cote, double echelle)
             if (j < 0 || j > Etat.NbPoints)
                 continue;
             const double x = cx + e * Etat.PointsLoi[static_cast<size_t>(j)].Position;
-            const double y = ya - sens * e * std::abs(k - angle);
+            const double y = ya - sens * e * parDegre * std::abs(k - angle);
             d.traits.push_back(Cercle(x, y, e * Etat.RayonGalet, Cyan));
         }
     }
@@ -282,6 +340,11 @@ Dessin DessinCameOscillante(int angle, double cote, double echelle)
     return d;
 }
 
+double EchelleProfilCyl(double cote)
+{
+    return std::min((cote - 1) / (360 + 2 * std::fabs(Etat.RayonGalet)), 1.0);
+}
+
 Dessin DessinProfilCyl(int position, double cote, double echelle)
 {
     Dessin d;
@@ -289,16 +352,23 @@ Dessin DessinProfilCyl(int position, double cote, double echelle)
     const double e = echelle;
     Etat.RotationProfil = 0;
     d.traits.push_back(Rectangle(0.5, 0.5, cote - 0.5, cote - 0.5));
-    const double y0 = cote - e * Etat.RayonGalet;
-    double y = y0;
+    double y = cote - e * Etat.RayonGalet;
     if (PointsPresents(Etat.PointsLoi.size())) {
         const int ppd = Etat.PointsParDegre;
-        const double r0 = Etat.PointsLoi[IndicePointAngle(position)].Position;
+        // The lift of the whole cam is centred in the picture, and the first column
+        // starts one roller radius in, so that the rollers stay inside the frame.
+        double bas = Etat.PointsLoi[0].Position, haut = bas;
+        for (int i = 0; i <= Etat.NbPoints; ++i) {
+            bas = std::min(bas, Etat.PointsLoi[static_cast<size_t>(i)].Position);
+            haut = std::max(haut, Etat.PointsLoi[static_cast<size_t>(i)].Position);
+        }
+        const double milieu = (bas + haut) / 2;
+        const double x0 = 0.5 + e * Etat.RayonGalet;
         int c = position > 360 ? position % 360 : position;
         for (int j = position; static_cast<long long>(j) * ppd <= Etat.NbPoints; ++j) {
-            y = y0 - e * (Etat.PointsLoi[static_cast<size_t>(j) * ppd].Position - r0);
+            y = cote / 2 - e * (Etat.PointsLoi[static_cast<size_t>(j) * ppd].Position - milieu);
             if (j % (3 * ppd) == 0)
-                d.traits.push_back(Cercle(0.5 + e * c, y, e * Etat.RayonGalet, BleuClair));
+                d.traits.push_back(Cercle(x0 + e * c, y, e * Etat.RayonGalet, BleuClair));
             ++c;
             if (c > 360) {
                 c -= 360;

@@ -49,11 +49,20 @@ DessinsForces CourbesForces(double largeur, double hauteur);
 // its roller and, for the oscillating arm, the arms; scale read from `echelle`
 // (drawing mm per cam mm). Sets Etat.RotationProfil as the drawing scripts expect.
 Dessin DessinCame(int angle, double cote, double echelle);
+// The largest scale at which the cam, its circle, the arm pivot and the output arm at
+// every point fit in a square picture of side `cote`.
+double EchelleCameAjustee(double cote);
+// Where the cam centre is drawn: the middle of the picture, or, when the pivot or the
+// arm would leave the picture at that scale, shifted so that the whole is centred.
+QPointF CentreCame(double cote, double echelle);
 // The cylindrical cam with oscillating follower at cam angle `angle`: the roller track
 // within half a turn on each side of the current roller.
 Dessin DessinCameOscillante(int angle, double cote, double echelle);
 // The developed profile of a cylindrical cam from the position `position` (degrees)
 // to its end; sets Etat.RotationProfil to 0.
 Dessin DessinProfilCyl(int position, double cote, double echelle);
+// The scale at which a turn of the developed profile, with a roller radius on each
+// side, fills the width of the picture (at most 1).
+double EchelleProfilCyl(double cote);
 
 } // namespace Resultats

@@ -3,6 +3,7 @@
 #include "DessinsResultat.h"
 #include "SurfaceDessin.h"
 #include "camdesign/Dessins.h"
+#include "camdesign/FenetreDonnees.h"
 #include "camdesign/calc/Calcul.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
@@ -16,6 +17,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +54,10 @@ QString Regional(QString texte)
     return texte;
 }
 QString Simple(double v) { return Regional(QString::number(v, 'g', 15)); }
-QString Masque(double v, const QString& masque) { return Regional(Format(v, masque)); }
+// A masked value a person reads: never a bare "." nor a small value shown as nothing.
+QString Masque(double v, const QString& masque) { return Regional(FormatEcran(v, masque)); }
+// The pressure-angle field keeps its mask's fixed digits ("00.00", "0.00").
+QString MasqueFixe(double v, const QString& masque) { return Regional(Format(v, masque)); }
 
 bool Type(const char* type) { return Etat.TypeCame == QLatin1String(type); }
 bool CameDisque() { return Type("Angulaire") || Type("Lineaire"); }
@@ -106,6 +111,25 @@ private:
     Grille* grille;
     QSignalBlocker bloqueur;
 };
+
+// Widens every shown column to its longest text, so that no value is elided; a hidden
+// column (width 0) stays hidden.
+void ElargitAuContenu(Grille* g)
+{
+    const QFontMetrics fm(g->font());
+    const QFontMetrics fmEntete(g->horizontalHeader()->font());
+    ModeleGrille* m = g->Modele();
+    for (int c = 0; c < m->Colonnes(); ++c) {
+        if (g->ColWidth(c) == 0)
+            continue;
+        int px = 0;
+        for (int r = 0; r < m->Lignes(); ++r)
+            px = std::max(px, (r < m->LignesFixes() ? fmEntete : fm).horizontalAdvance(m->Cellule(r, c)));
+        const int twips = (px + 12) * 15;
+        if (twips > g->ColWidth(c))
+            g->setColWidth(c, twips);
+    }
+}
 
 } // namespace
 
@@ -280,18 +304,12 @@ QWidget* Resultat::ConstruitDonnees()
     {
         auto* f = new QGridLayout(Picture3);
         f->setSpacing(0);
-        auto* cadran = new SurfaceDessin(14, 14);
-        Resultats::Dessin d;
-        d.largeur = d.hauteur = 14;
-        Trait cercle;
-        cercle.genre = Trait::Cercle;
-        cercle.points = {QPointF(7, 7)};
-        cercle.rayon = 6;
-        Trait h, v;
-        h.points = {QPointF(0.5, 7), QPointF(13.5, 7)};
-        v.points = {QPointF(7, 0.5), QPointF(7, 13.5)};
-        d.traits = {cercle, h, v};
-        cadran->Affiche(d);
+        // The dial of the data windows, showing the study's direction; read only here.
+        cadranGravite = new CadranGravite();
+        cadranGravite->setObjectName(QStringLiteral("CadranGravite"));
+        cadranGravite->setAttribute(Qt::WA_TransparentForMouseEvents);
+        cadranGravite->setFixedSize(70, 70);
+        auto* cadran = cadranGravite;
         f->addWidget(L(97, QStringLiteral("  g")), 0, 0);
         f->addWidget(L(101, QStringLiteral("90")), 0, 1, Qt::AlignHCenter);
         f->addWidget(L(99, QStringLiteral("180")), 1, 0, Qt::AlignRight);
@@ -315,11 +333,11 @@ QWidget* Resultat::ConstruitDonnees()
         f->addWidget(L(83), 1, 0);
         f->addWidget(T(2), 1, 1);
         f->addWidget(L(72, QStringLiteral("Kg")), 1, 2);
-        f->addWidget(L(79), 2, 0, 1, 3);
-        f->addWidget(L(81), 3, 0);
+        f->addWidget(SousTitre(L(79)), 2, 0, 1, 3); // heading of the two forces below
+        f->addWidget(SousChamp(L(81)), 3, 0);
         f->addWidget(T(3), 3, 1);
         f->addWidget(L(78, QStringLiteral("N")), 3, 2);
-        f->addWidget(L(80), 4, 0);
+        f->addWidget(SousChamp(L(80)), 4, 0);
         f->addWidget(T(4), 4, 1);
         f->addWidget(L(77, QStringLiteral("N")), 4, 2);
     }
@@ -637,6 +655,10 @@ void Resultat::Form_Load()
     } else {
         const double r = Etat.RayonMaxi + Etat.RayonGalet + 10;
         echelle = r == 0 ? 0 : (w - 2) / r / 2;
+        // A far arm pivot would fall outside the picture: the scale then fits it in.
+        const double ajustee = EchelleCameAjustee(w);
+        if (ajustee > 0 && ajustee < echelle)
+            echelle = ajustee;
     }
     champs[1]->setText(Format(echelle, QStringLiteral("0.00")));
 
@@ -669,6 +691,7 @@ void Resultat::Form_Load()
     etiquettes[81]->setVisible(angulaire);
     champs[3]->setVisible(angulaire);
     Picture3->setVisible(!oscillation);
+    cadranGravite->DessineSchema(Etat.AngleMontage);
     Picture7->setVisible(!oscillation);
     masseForces->setVisible(!oscillation);
     Picture8->setVisible(oscillation);
@@ -687,7 +710,7 @@ void Resultat::Form_Load()
         grille->setTextMatrix(0, 4, QStringLiteral("H Dep"));
         grille->setTextMatrix(0, 5, QStringLiteral("H Fin"));
         grille1->setTextMatrix(0, 1, Texte(244));
-        champs[1]->setText(Format(std::min(w / 360, 1.0), QStringLiteral("0.000")));
+        champs[1]->setText(Format(EchelleProfilCyl(w), QStringLiteral("0.000")));
         DessineCame(HScroll1->value());
     } else if (oscillation) {
         Picture1->Affiche(CourbesLoi(Picture1->LargeurMm(), Picture1->HauteurMm()));
@@ -738,7 +761,7 @@ void Resultat::RemplitChamps()
     champs[8]->setText(champ(Etat.CoupleO1));
 
     const int i = PointsCalcules() ? IndicePointAngle(HScroll1->value()) : -1;
-    e(42)->setText(i >= 0 ? Masque(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), QStringLiteral("00.00"))
+    e(42)->setText(i >= 0 ? MasqueFixe(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), QStringLiteral("00.00"))
                           : QString());
     e(105)->setText(Masque(AnglePressionAffiche(Etat.AnglePressionMaxi), QStringLiteral("##.##")));
 
@@ -791,6 +814,7 @@ void Resultat::RemplitGrilles()
             g.Cellule(i, 7, Simple(s.CoefS));
         }
     }
+    ElargitAuContenu(grille);
 
     // Point grids: one row per computed point under the header.
     const int np = PointsCalcules() ? Etat.NbPoints : -1;
@@ -862,7 +886,7 @@ void Resultat::HScroll1_Change()
     if (PointsCalcules()) {
         const int i = IndicePointAngle(position);
         etiquettes[42]->setText(
-            Masque(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), QStringLiteral("0.00")));
+            MasqueFixe(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), QStringLiteral("0.00")));
     }
     DessineCame(position);
 }

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <map>
 
+class CadranGravite;
+
 class Grille;
 class QGroupBox;
 class QLabel;
@@ -108,6 +110,7 @@ private:
     Resultats::SurfaceDessin* Picture5 = nullptr;
     Resultats::SurfaceDessin* Picture6 = nullptr;
     QWidget* Picture3 = nullptr;
+    CadranGravite* cadranGravite = nullptr; // inside Picture3
     QWidget* Picture7 = nullptr; // the cam radius rows ("Oscillation" covers them)
     QWidget* Picture8 = nullptr;
     QWidget* Picture9 = nullptr;

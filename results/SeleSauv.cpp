@@ -7,6 +7,7 @@
 #include "state/Services.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -117,6 +118,20 @@ SeleSauv::SeleSauv(QWidget* parent) : QDialog(parent)
     // Form_Load
     setFixedHeight(HauteurCourte);
     TraduitSeleSauv(*this);
+    // Each box as wide as its caption, the three spread over the row, so that a long
+    // caption never runs into the next box.
+    {
+        const int gauche = Px(240), droite = width() - Px(120);
+        int total = 0;
+        for (QCheckBox* c : {Check1, Check2, Check3})
+            total += c->sizeHint().width();
+        const int ecart = std::max(Px(60), (droite - gauche - total) / 2);
+        int x = gauche;
+        for (QCheckBox* c : {Check1, Check2, Check3}) {
+            c->setGeometry(x, Px(600), c->sizeHint().width(), Px(300));
+            x += c->sizeHint().width() + ecart;
+        }
+    }
     Text1->setFocus();
 }
 

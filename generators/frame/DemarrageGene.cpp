@@ -12,11 +12,8 @@
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QPointer>
 #include <cmath>
-#include <exception>
 #include <memory>
 
 namespace Zezarododod {
@@ -46,27 +43,13 @@ void FermeBase()
     BaseProgramme().reset();
 }
 
-// From the configuration file on, a failing step is cut short and start-up goes on.
-template <class F>
-void SansErreur(F&& etape)
-{
-    try {
-        etape();
-    } catch (const std::exception&) {
-    }
-}
-
 } // namespace
 
 bool Demarrage(const QString& dossier)
 {
     ArreteProgramme();
     Etat.Pi = 4 * std::atan(1.0);
-    QString chemin = dossier.isEmpty() ? QCoreApplication::applicationDirPath() : dossier;
-    chemin = QDir::fromNativeSeparators(chemin);
-    if (!chemin.endsWith('/'))
-        chemin += '/';
-    Etat.CheminAppli = chemin;
+    Etat.CheminAppli = CheminProgramme(dossier);
 
     try {
         BaseProgramme() = Base::Ouvre(Etat.CheminAppli + QStringLiteral("BaseDatos.Mdb"));

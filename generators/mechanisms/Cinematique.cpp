@@ -5,6 +5,15 @@
 namespace {
 double Pi() { return Etat.Pi != 0 ? Etat.Pi : 4 * std::atan(1.0); }
 double Omega(double N) { return N / 60 * 2 * Pi(); }
+
+// A finished calculation: refused when a value is not finite, otherwise handed to the caller.
+int Rend(const ResultatMecanisme& r, ResultatMecanisme& resultat)
+{
+    if (!r.Fini())
+        return TexteGeometrieImpossible;
+    resultat = r;
+    return 0;
+}
 } // namespace
 
 void ResultatMecanisme::MetAJourExtremes(const PointCinematique& p)
@@ -65,10 +74,7 @@ int CalculeBiellePiston(double R, double L, double N, ResultatMecanisme& resulta
     r.EchellePosition = r.PositionMax = L + R;
     r.PositionMin = L - R;
     r.EchellesDesExtremes();
-    if (!r.Fini())
-        return TexteGeometrieImpossible;
-    resultat = r;
-    return 0;
+    return Rend(r, resultat);
 }
 
 int CalculeGlissiere(double Rmm, double Rgmm, double N, ResultatMecanisme& resultat)
@@ -97,10 +103,7 @@ int CalculeGlissiere(double Rmm, double Rgmm, double N, ResultatMecanisme& resul
     r.PositionMin = -r.PositionMax;
     r.EchellePosition = r.PositionMax;
     r.EchellesDesExtremes();
-    if (!r.Fini())
-        return TexteGeometrieImpossible;
-    resultat = r;
-    return 0;
+    return Rend(r, resultat);
 }
 
 int CalculeEtauLimeur(double R, double d, double N, ResultatMecanisme& resultat)
@@ -134,10 +137,7 @@ int CalculeEtauLimeur(double R, double d, double N, ResultatMecanisme& resultat)
     r.VitesseMax = w * R * (R + d) / ((R + d) * (R + d));
     r.VitesseMin = w * R / (R - d);
     r.EchellesDesExtremes();
-    if (!r.Fini())
-        return TexteGeometrieImpossible;
-    resultat = r;
-    return 0;
+    return Rend(r, resultat);
 }
 
 int CalculeExcentrique(double emm, double Rmm, double rmm, double N, ResultatMecanisme& resultat)
@@ -165,10 +165,7 @@ int CalculeExcentrique(double emm, double Rmm, double rmm, double N, ResultatMec
     r.EchellesDesExtremes();
     r.EchellePosition = r.PositionMax = emm + Rmm + rmm;
     r.PositionMin = Rmm + rmm - emm;
-    if (!r.Fini())
-        return TexteGeometrieImpossible;
-    resultat = r;
-    return 0;
+    return Rend(r, resultat);
 }
 
 std::vector<PasAngulaire> PasEngagement(const ResultatMecanisme& r)
@@ -223,10 +220,7 @@ int CalculeCroixMalte(double R, double N, double n, ResultatMecanisme& resultat)
     r.PositionMin = -r.PositionMax;
     r.EchellePosition = r.PositionMax;
     r.EchellesDesExtremes();
-    if (!r.Fini())
-        return TexteGeometrieImpossible;
-    resultat = r;
-    return 0;
+    return Rend(r, resultat);
 }
 
 int CalculeManivelleBielleManivelle(double R, double L, double B, double C, double N, ResultatMecanisme& resultat)
@@ -277,10 +271,7 @@ int CalculeManivelleBielleManivelle(double R, double L, double B, double C, doub
     if (std::fabs(r.PositionMin) > r.EchellePosition)
         r.EchellePosition = std::fabs(r.PositionMin);
     r.EchellesDesExtremes();
-    if (!r.Fini())
-        return TexteGeometrieImpossible;
-    resultat = r;
-    return 0;
+    return Rend(r, resultat);
 }
 
 int CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMecanisme& resultat)
@@ -321,8 +312,5 @@ int CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMec
     r.PositionMin = -r.PositionMax;
     r.EchellePosition = r.PositionMax;
     r.EchellesDesExtremes();
-    if (!r.Fini())
-        return TexteGeometrieImpossible;
-    resultat = r;
-    return 0;
+    return Rend(r, resultat);
 }

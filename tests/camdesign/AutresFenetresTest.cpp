@@ -208,6 +208,18 @@ TEST_F(FenetresCame, DoCylOscProposeLaCoteA)
     }
 }
 
+TEST_F(FenetresCame, DoCylOscResumeLesAnglesDuBras)
+{
+    DoCylOsc* f = DoCylOscPret(2);
+    TapePage(f, {"0", "30", "180", "MS", "0.5"});
+    TapePage(f, {"", "0", "180", "MS", "0.5"});
+    EXPECT_EQ(f->Grille->TextMatrix(1, 0), QStringLiteral("0"));
+    EXPECT_EQ(f->Grille->TextMatrix(1, 1), QStringLiteral("30"));
+    EXPECT_EQ(f->Grille->TextMatrix(2, 0), QStringLiteral("30"));
+    EXPECT_EQ(f->Grille->TextMatrix(2, 1), QStringLiteral("0"));
+    DoCylOsc::Decharge();
+}
+
 TEST_F(FenetresCame, DoCylOscSansDiametrePasDeSegments)
 {
     auto* f = Ouvre<DoCylOsc>();

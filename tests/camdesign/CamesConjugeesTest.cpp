@@ -487,8 +487,27 @@ TEST_F(DessinsConjugues, ChaqueGaletToucheSaCameAChaqueAngle)
         EXPECT_NEAR(t.cercles[1].rayon, E * 11.5, 1e-12);
         // The arm end is where the arm angle puts it, from the pivot at (-PivotX, -PivotY).
         const double a = Etat.PointsLoi[static_cast<size_t>(2 * p)].AngleBrasGuide * Pi / 180;
-        EXPECT_NEAR(g1.x(), 80 + E * (-120 + 90 * std::cos(a)), 1e-9);
-        EXPECT_NEAR(g1.y(), 60 - E * (-30 + 90 * std::sin(a)), 1e-9);
+        // The far pivot does not fit around the middle at this scale: the whole is centred.
+        const QPointF c = Conjuguees::CentreCames(E, 160, 120, 2);
+        EXPECT_NEAR(g1.x(), c.x() + E * (-120 + 90 * std::cos(a)), 1e-9);
+        EXPECT_NEAR(g1.y(), c.y() - E * (-30 + 90 * std::sin(a)), 1e-9);
+    }
+}
+
+TEST_F(DessinsConjugues, EchelleAjusteeGardePivotEtBrasDansLImage)
+{
+    ASSERT_TRUE(CalculeCamesConjuguees().Reussi);
+    const double E = Conjuguees::EchelleCamesAjustee(160, 120, 2);
+    ASSERT_GT(E, 0);
+    for (int p = 0; p <= 360; p += 30) {
+        const Conjuguees::Trace t = Conjuguees::DessinCames(p, E, 160, 120, 2);
+        for (const auto& trait : t.traits)
+            for (const QPointF& q : trait.points) {
+                EXPECT_GE(q.x(), -1e-6);
+                EXPECT_LE(q.x(), 160 + 1e-6);
+                EXPECT_GE(q.y(), -1e-6);
+                EXPECT_LE(q.y(), 120 + 1e-6);
+            }
     }
 }
 

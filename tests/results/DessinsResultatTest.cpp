@@ -248,6 +248,27 @@ TEST_F(Dessins, CameAngulaireAZeroMarqueConcentriqueEtRotationProfil)
     EXPECT_NEAR(Etat.RotationProfil, -DirectionGalet(0), 1e-12);
 }
 
+TEST_F(Dessins, CameAngulaireAjusteeGardeLePivotDansLImage)
+{
+    CamesSynthetiques::Angulaire(2);
+    Etat.PivotX = 150; // far beyond the cam circle
+    const double cote = 85, e = EchelleCameAjustee(cote);
+    ASSERT_GT(e, 0);
+    for (int angle = 0; angle <= 360; angle += 30) {
+        const Dessin d = DessinCame(angle, cote, e);
+        for (const Trait& t : d.traits)
+            for (const QPointF& p : t.points) {
+                EXPECT_GE(p.x(), -1e-6);
+                EXPECT_LE(p.x(), cote + 1e-6);
+                EXPECT_GE(p.y(), -1e-6);
+                EXPECT_LE(p.y(), cote + 1e-6);
+            }
+    }
+    // A cam whose pivot fits keeps its centre in the middle.
+    CamesSynthetiques::Angulaire(2);
+    EXPECT_EQ(CentreCame(cote, 0.2), QPointF(cote / 2, cote / 2));
+}
+
 TEST_F(Dessins, CameAuRayonNulOuEchelleNulleSansValeurInfinie)
 {
     CamesSynthetiques::Angulaire(1);
@@ -268,19 +289,21 @@ TEST_F(Dessins, CameOscillanteEnrouleLesAnglesSurUnTour)
 {
     CamesSynthetiques::Cylindrique("Oscillation", 2, 360);
     const double cote = 85, e = 0.4, cx = cote / 2, ya = 5.5 + e * Etat.PivotX;
+    // Half a turn spans the cylinder's radius less the roller's.
+    const double f = std::max(Etat.DiametreCylindre / 2 - Etat.RayonGalet, Etat.DiametreCylindre / 4) / 180;
     const Dessin d = DessinCameOscillante(10, cote, e);
     const auto piste = Genre(d, Trait::Cercle, 3);
     ASSERT_EQ(piste.size(), 182u);
     // First run, k = -10: point of 350 degrees, 20 degrees below the current roller.
     const Trait& k10 = *piste[10];
     EXPECT_NEAR(k10.points[0].x(), cx + e * Etat.PointsLoi[700].Position, 1e-9);
-    EXPECT_NEAR(k10.points[0].y(), ya + e * 20, 1e-9);
+    EXPECT_NEAR(k10.points[0].y(), ya + e * f * 20, 1e-9);
     // At 350 the second run wraps k = 362 to 2 degrees.
     const Dessin d2 = DessinCameOscillante(350, cote, e);
     const auto piste2 = Genre(d2, Trait::Cercle, 3);
     const Trait& k362 = *piste2[91 + 6];
     EXPECT_NEAR(k362.points[0].x(), cx + e * Etat.PointsLoi[4].Position, 1e-9);
-    EXPECT_NEAR(k362.points[0].y(), ya - e * 12, 1e-9);
+    EXPECT_NEAR(k362.points[0].y(), ya - e * f * 12, 1e-9);
     // The current roller and the arm from the pivot.
     const auto galet = Genre(d, Trait::Cercle, 4);
     ASSERT_EQ(galet.size(), 1u);
@@ -315,10 +338,17 @@ TEST_F(Dessins, ProfilDeveloppeDeDeuxTours)
     const auto galets = Genre(d, Trait::Cercle, 9);
     // One roller every 3 degrees from 0 to 720.
     ASSERT_EQ(galets.size(), 241u);
-    EXPECT_NEAR(galets[0]->points[0].x(), 0.5, 1e-9);
-    EXPECT_NEAR(galets[0]->points[0].y(), cote - e * Etat.RayonGalet, 1e-9);
-    EXPECT_NEAR(galets[120]->points[0].x(), 0.5 + e * 360, 1e-9); // j = 360, column 360
-    EXPECT_NEAR(galets[121]->points[0].x(), 0.5 + e * 3, 1e-9);   // j = 363, column 3 of the second turn
+    // The first column starts one roller radius in; the lift is centred in the picture.
+    const double x0 = 0.5 + e * Etat.RayonGalet;
+    double bas = 1e300, haut = -1e300;
+    for (const auto& p : Etat.PointsLoi) {
+        bas = std::min(bas, p.Position);
+        haut = std::max(haut, p.Position);
+    }
+    EXPECT_NEAR(galets[0]->points[0].x(), x0, 1e-9);
+    EXPECT_NEAR(galets[0]->points[0].y(), cote / 2 - e * (Etat.PointsLoi[0].Position - (bas + haut) / 2), 1e-9);
+    EXPECT_NEAR(galets[120]->points[0].x(), x0 + e * 360, 1e-9); // j = 360, column 360
+    EXPECT_NEAR(galets[121]->points[0].x(), x0 + e * 3, 1e-9);   // j = 363, column 3 of the second turn
     // A turn line each time the column passes 360 (after 360 and after 720), and the
     // closing line.
     EXPECT_EQ(Genre(d, Trait::Ligne).size(), 3u);
@@ -326,5 +356,5 @@ TEST_F(Dessins, ProfilDeveloppeDeDeuxTours)
     const Dessin d400 = DessinProfilCyl(400, cote, e);
     const auto g400 = Genre(d400, Trait::Cercle, 9);
     ASSERT_FALSE(g400.empty());
-    EXPECT_NEAR(g400[0]->points[0].x(), 0.5 + e * 42, 1e-9); // j = 402, the first multiple of 3
+    EXPECT_NEAR(g400[0]->points[0].x(), x0 + e * 42, 1e-9); // j = 402, the first multiple of 3
 }

@@ -1,8 +1,6 @@
-#include "Fenetres.h"
+#include "FenetresEtude.h"
 
-#include "platform/Dialogues.h"
-#include "state/Etat.h"
-#include "state/Services.h"
+#include "Services.h"
 
 #include <QMdiSubWindow>
 #include <QWidget>

@@ -1,0 +1,404 @@
+// The globoidal indexer's capacities at the five inertia levels, value by value.
+// Each expected value was worked out independently of the program, from the rating rules:
+// loads point by point along the sweep, capacities at the end of each pass, combination.
+#include "globoidal/CalculGlobique.h"
+#include "state/Etat.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+constexpr double Depart = 387420489.0; // 9^9, a capacity that nothing lowered
+
+// Housing 4, 8 rollers 26 x 12 mm on a 90 mm turret, 125 mm centre distance, 8 stops over
+// 120 degrees, modified sine typed as "MS_Spe" (0.25, 0, 0.75), 15 % preload, 200 Nm shaft.
+EntreesIndexeur Reference()
+{
+    EntreesIndexeur e;
+    e.Entraxe = 125;
+    e.RayonTourelle = 90;
+    e.InertieTourelle = 0.06;
+    e.Precontrainte = 15;
+    e.NbArrets = 8;
+    e.NbGalets = 8;
+    e.AngleIndexage = 120;
+    e.DiametreGalet = 26;
+    e.HauteurGalet = 12;
+    e.CapaciteB10 = 4900;
+    e.CapaciteLimite = 7100;
+    e.CapaciteArbreEntree = 200;
+    e.Symetrie = 0.5;
+    e.NomLoi = QStringLiteral("MS_Spe");
+    e.CoefSpeA = 0.25;
+    e.CoefSpeB = 0;
+    e.CoefSpeC = 0.75;
+    e.Boitier = 4;
+    e.CodeGalet = 4;
+    return e;
+}
+
+class CapaciteGlobique : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Etat.Textes.clear();
+        for (int n = 0; n <= 800; ++n)
+            Etat.Textes << QStringLiteral("T%1").arg(n);
+    }
+
+    // Runs the calculation; false (with the reason) when it is refused.
+    ::testing::AssertionResult Calcule(const EntreesIndexeur& e)
+    {
+        t = TravailIndexeur{};
+        r = CalculaCapaciteIndexador(e, t);
+        if (!r.accepte)
+            return ::testing::AssertionFailure() << "refused: " << r.refus.toStdString();
+        return ::testing::AssertionSuccess();
+    }
+    double TC(int niveau, int champ) const { return t.TableCapacites[niveau][champ]; }
+    const ChampResultat& Champ(const char* nom) const { return r.champs.at(QString::fromLatin1(nom)); }
+
+    TravailIndexeur t;
+    ResultatIndexeur r;
+};
+
+// Relative comparison: the values are carried to 10 significant digits.
+#define EXPECT_REL(valeur, attendu) EXPECT_NEAR(valeur, attendu, 1e-9 * std::fabs(attendu) + 1e-9)
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// One complete case.
+
+TEST_F(CapaciteGlobique, CasDeReference)
+{
+    ASSERT_TRUE(Calcule(Reference()));
+    // D = 1.023622 in, H = 0.472441 in, r_p = 90/25.4 + H/2 = 3.779528 in.
+    // Law: K4 = 0.25/pi + 0.75/pi = 0.318310, K7 = -0.068076 -> Ca = 1/(K4 + 2 K7) = 5.527957,
+    // Cv = Ca K4 = 1.759603; peaks of v (1 - k/4 + k/2 a/Ca): 1.403661, 1.196843, 1.071076, 0.986897.
+    EXPECT_REL(t.Ca, 5.52795707054409);
+    const double F[6] = {0, 1.7596033859537703, 1.4036614810886132, 1.1968428541687153, 1.0710764354481523,
+                         0.9868974645529861};
+    for (int l = 1; l <= 5; ++l)
+        EXPECT_REL(t.FacteursLoi[l + 4], F[l]) << l;
+
+    // Level 0 %, one pass: S = 827387, TG1 = 2002.85 lbf/in2, TG2 = 63.5624 lbf, TG5 = 70.6585 lbf.
+    //  TC6  = 4900/4.44822 x 100 / (24 x 827387 / 8)^0.3 = 110156 / 82.88    = 1329.11
+    //  TC7  = 38.5 x 17000 / 2002.85 = 326.784;  TC8 = 38.5 x 3000 / 2002.85 = 57.668
+    //  TC9  = 7100/4.44822 x 100 / 63.5624 = 2511.15
+    //  TC10 = 100 x 17000 / 2002.85 = 848.79;    TC11 = 100 x 3000 / 2002.85 = 149.786
+    //  TC12 = 75200 / 70.6585 = 1064.27
+    //  TC18 = 0.9 x 120/360 x 8 / 1.759603 x 200 x 8.85 = 2414.18
+    //  TC16 = min(TC9, TC10, TC18) = TC10; TC12 > TC10 so X = TC10 and TC17 = TC10;
+    //  TC14 = min(TC7, TC6) = TC7; TC12 not below TC11, so TC15 = min(TC7, TC6) = TC7.
+    // Level 25 %: TC11 < TC12 <= TC10, so X = TC12 = 1242.46 = TC17.
+    // Level 75 %: TC12 (1343.31) < TC11 (1879.95): TC15 = min(TC8, TC6) = TC8 = 723.78 and
+    //  X = TC11, so TC17 = min(TC9 4088.29, 1879.95, TC18 3966.10) = 1879.95.
+    const double attendu[6][13] = {
+        {},
+        {1329.109628, 326.7840977, 57.66778194, 2511.146285, 848.7898641, 149.7864466, 1064.274131, 0, 326.7840977,
+         326.7840977, 848.7898641, 848.7898641, 2414.180397},
+        {1710.576801, 567.4741113, 100.1424902, 3175.469592, 1473.958731, 260.1103642, 1242.45988, 25, 567.4741113,
+         567.4741113, 1473.958731, 1242.45988, 3026.370715},
+        {2180.679461, 2153.940279, 380.1071081, 3756.236056, 5594.650076, 987.2911898, 1341.709959, 50, 2153.940279,
+         2153.940279, 3549.338148, 1341.709959, 3549.338148},
+        {2556.512624, 4101.417088, 723.7794862, 4088.288716, 10653.0314, 1879.946717, 1343.31352, 75, 2556.512624,
+         723.7794862, 3966.103501, 1879.946717, 3966.103501},
+        {2369.9572, 4379.115438, 772.7850774, 4213.236233, 11374.32581, 2007.233967, 1344.920919, 100, 2369.9572,
+         772.7850774, 4213.236233, 2007.233967, 4304.398534},
+    };
+    for (int l = 1; l <= 5; ++l)
+        for (int f = 6; f <= 18; ++f)
+            EXPECT_NEAR(TC(l, f), attendu[l][f - 6], 5e-10 * std::fabs(attendu[l][f - 6]) + 1e-6)
+                << "level " << l << " field " << f;
+
+    // Geometry extremes (in, rad).
+    const double eg[10] = {0, 0.07496698631325849, 0.5371071240364209, 0.3888314382851521, 0.5477817822322123,
+                           1.1414705952729642, 0.33714855957342427, 0, 0.5477817822322123, 0.33714855957342427};
+    for (int i : {1, 2, 3, 4, 5, 6, 8, 9})
+        EXPECT_NEAR(t.ExtremesGeometrie[i], eg[i], 1e-9) << i;
+
+    // The fields, in Nm (x 0.112985), rounded to 2 decimals.
+    EXPECT_EQ(Champ("Label46").texte, QStringLiteral("95.9"));    // TC16, 0 %: 848.79 x 0.112985 = 95.900
+    EXPECT_EQ(Champ("Label165").texte, QStringLiteral("140.38")); // TC17, 25 %: 1242.46 x 0.112985
+    EXPECT_EQ(Champ("Label162").texte, QStringLiteral("81.78"));  // TC15, 75 %: 723.78 x 0.112985
+    EXPECT_EQ(Champ("Label41").texte, QStringLiteral("36.92"));   // TC14, 0 %: 326.78 x 0.112985
+    EXPECT_EQ(Champ("Label119").texte, QStringLiteral("272.77")); // TC18, 0 %
+    // Pressure angle 65.40 degrees: red. Rib at the outer end 0.075 in: red.
+    EXPECT_EQ(Champ("Label63").texte, QStringLiteral("65.4"));
+    EXPECT_TRUE(Champ("Label63").rouge);
+    EXPECT_TRUE(Champ("Label26").rouge);
+    EXPECT_FALSE(Champ("Label24").rouge); // 0.537 in against D/4 = 0.256 and 0.25
+}
+
+// ---------------------------------------------------------------------------------------
+// Loads on each flank, with and without preload.
+
+TEST_F(CapaciteGlobique, FlancsEtPrecontrainte)
+{
+    // At 0 % the output load is 100 everywhere. Where both flanks touch, the roller bears 100
+    // whatever the preload: the peak force (TC9 at 0 %) is the same with 0 and 15 %. Where only
+    // the second flank touches it bears 100 + P%: with 40 % that exceeds the peak, TC9 drops.
+    // Where only the first touches it bears P% - 100 when that is not negative: nothing here.
+    // At 100 % the load follows the acceleration; the lone flanks add or take the preload.
+    const struct {
+        double precontrainte;
+        int niveau;
+        double tc6, tc9, tc10, tc12;
+    } cas[] = {
+        {0, 1, 1392.336863, 2511.146285, 976.1083437, 1064.274131},
+        {15, 1, 1329.109628, 2511.146285, 848.7898641, 1064.274131},
+        {40, 1, 1212.785755, 2406.048781, 697.2202455, 1064.274131},
+        {0, 5, 2645.374581, 4643.412843, 13539.45981, 1547.770287},
+        {15, 5, 2369.9572, 4213.236233, 11374.32581, 1344.920919},
+        {40, 5, 1963.123917, 3389.139656, 8921.679215, 1103.81303},
+        {0, 3, 2357.931831, 3756.236056, 10929.8337, 1358.396319},
+        {40, 3, 1864.482572, 3149.970245, 2299.583806, 1101.649224},
+    };
+    for (const auto& k : cas) {
+        EntreesIndexeur e = Reference();
+        e.Precontrainte = k.precontrainte;
+        ASSERT_TRUE(Calcule(e));
+        SCOPED_TRACE(testing::Message() << "preload " << k.precontrainte << " level " << k.niveau);
+        EXPECT_REL(TC(k.niveau, 6), k.tc6);
+        EXPECT_REL(TC(k.niveau, 9), k.tc9);
+        EXPECT_REL(TC(k.niveau, 10), k.tc10);
+        EXPECT_REL(TC(k.niveau, 12), k.tc12);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// c or c' at each inertia level.
+
+TEST_F(CapaciteGlobique, SymetrieSelonNiveau)
+{
+    // c = 0.3: every level takes c (200 x 0.7 = 140 > 100). c = 0.7: 0, 25 and 50 % take c,
+    // 75 and 100 % take c' = 0.3 (200 x 0.3 = 60). At 100 % with c = 0.7 the load is
+    // 2 x 100 x a x 0.3 / Ca: on the deceleration side a = Ca/(2 x 0.3) at its peak, so the
+    // load peaks at exactly -100 % (taking c would give -233 %).
+    const struct {
+        double c;
+        int niveau;
+        double tc6, tc7, tc9, tc12;
+    } cas[] = {
+        {0.3, 3, 2310.364777, 3739.809589, 3780.867861, 1019.434125},
+        {0.3, 4, 2921.437398, 4304.921657, 3991.194426, 1022.834664},
+        {0.3, 5, 3127.196288, 4716.728303, 4137.75571, 1026.257966},
+        {0.7, 3, 1983.192922, 3858.72599, 3647.377572, 1373.867286},
+        {0.7, 4, 3337.490644, 6164.626137, 6429.702815, 1823.668794},
+        {0.7, 5, 3127.196288, 4716.728303, 4137.75571, 1026.257966},
+    };
+    for (const auto& k : cas) {
+        EntreesIndexeur e = Reference();
+        e.Symetrie = k.c;
+        ASSERT_TRUE(Calcule(e));
+        SCOPED_TRACE(testing::Message() << "c " << k.c << " level " << k.niveau);
+        EXPECT_REL(TC(k.niveau, 6), k.tc6);
+        EXPECT_REL(TC(k.niveau, 7), k.tc7);
+        EXPECT_REL(TC(k.niveau, 9), k.tc9);
+        EXPECT_REL(TC(k.niveau, 12), k.tc12);
+    }
+
+    // The c = 0.7 law is the c = 0.3 law run backwards, and at 100 % both take 0.3: the roller
+    // sees the same loads, so the part capacities are the same.
+    EntreesIndexeur e = Reference();
+    e.Symetrie = 0.3;
+    ASSERT_TRUE(Calcule(e));
+    const auto trois = t.TableCapacites[5];
+    e.Symetrie = 0.7;
+    ASSERT_TRUE(Calcule(e));
+    for (int f = 6; f <= 12; ++f)
+        EXPECT_REL(TC(5, f), trois[f]) << f;
+}
+
+// ---------------------------------------------------------------------------------------
+// More stops than rollers: 2^0.3 on the roller, lambda^0.3 on the cam.
+
+TEST_F(CapaciteGlobique, PlusDArretsQueDeGalets)
+{
+    const struct {
+        double arrets, angle, lambda;
+        double S1;   // load sum of the single pass at 0 %
+        double tc6;  // at 0 %
+    } cas[] = {
+        // 16 stops, 240 degrees typed (120 used): TC6 = 110156 / (24 x S/16)^0.3 x 2^0.3.
+        {16, 240, 2, 0, 2425.74186},
+        // 24 stops, 360 typed: S = 356125.47, (24 x S / 24)^0.3 = 46.29:
+        // TC6 = 110156 / 46.29 x 1.2311444 = 2929.80 (with 3^0.3 it would be 3308.7).
+        {24, 360, 3, 356125.4667, 2929.79957},
+    };
+    for (const auto& k : cas) {
+        EntreesIndexeur e = Reference();
+        e.NbArrets = k.arrets;
+        e.AngleIndexage = k.angle;
+        ASSERT_TRUE(Calcule(e));
+        SCOPED_TRACE(testing::Message() << "stops " << k.arrets);
+        EXPECT_REL(TC(1, 6), k.tc6);
+        if (k.S1 > 0)
+            EXPECT_NEAR(TC(1, 6), 4900 / 4.44822 * 100 / std::pow(24 * k.S1 / k.arrets, 0.3) * std::pow(2.0, 0.3), 1e-4);
+        // One pass, so the pass values are the capacities: the cam B10 torques are 38.5 % of
+        // the cam limits times lambda^0.3 (2^0.3 = 1.2311444, 3^0.3 = 1.3903891).
+        for (int l = 1; l <= 5; ++l) {
+            EXPECT_NEAR(TC(l, 7) / TC(l, 10), 0.385 * std::pow(k.lambda, 0.3), 1e-12) << l;
+            EXPECT_NEAR(TC(l, 8) / TC(l, 11), 0.385 * std::pow(k.lambda, 0.3), 1e-12) << l;
+        }
+    }
+}
+
+TEST_F(CapaciteGlobique, PlusDArretsDepartDuBalayage)
+{
+    // 16 stops, 8 rollers: the sweep starts on turn n = 1 with the previous cam angle at beta,
+    // so the first step of the roller counts from beta, not from 0 (TC6 at 100 % would be 3721.99).
+    EntreesIndexeur e = Reference();
+    e.NbArrets = 16;
+    e.AngleIndexage = 240;
+    ASSERT_TRUE(Calcule(e));
+    EXPECT_REL(TC(5, 6), 3723.505806);
+    EXPECT_REL(TC(1, 6), 2425.74186);
+
+    // 10 stops, 8 rollers (lambda 1.25): on turn n = 2 the outer-end curvature is not computed
+    // and stays 1e-06, so those points add a radius of 10^6 in and lower neither minimum; turns
+    // 1 and 3 give 2.661618 and 1.112334 in (computing it on turn 2 would give 0.749 and 0.271).
+    e = Reference();
+    e.NbArrets = 10;
+    e.AngleIndexage = 150;
+    ASSERT_TRUE(Calcule(e));
+    EXPECT_NEAR(t.ExtremesGeometrie[6], 2.6616183360274577, 1e-9);
+    EXPECT_NEAR(t.ExtremesGeometrie[9], 1.1123337241501488, 1e-9);
+    // Label30: (1.112334 - D/2) x 25.4 = 15.253 mm.
+    EXPECT_EQ(Champ("Label30").texte, QStringLiteral("15.253"));
+}
+
+TEST_F(CapaciteGlobique, DeuxPassesEtDemie)
+{
+    // 10 rollers, 4 stops: q = 2.5, passes j = 1 and 2 only (a third pass, starting at -psi,
+    // would lower TC6 at 0 % to 471.66).
+    EntreesIndexeur e = Reference();
+    e.NbArrets = 4;
+    e.NbGalets = 10;
+    e.AngleIndexage = 90;
+    ASSERT_TRUE(Calcule(e));
+    EXPECT_EQ(Champ("Label73").texte, QStringLiteral("2.5"));
+    EXPECT_EQ(Champ("Label53").texte, QStringLiteral("1"));
+    EXPECT_REL(TC(1, 6), 533.2549069);
+    EXPECT_REL(TC(1, 9), 1016.400702);
+    EXPECT_REL(TC(1, 12), 454.1904311);
+    EXPECT_REL(TC(5, 6), 933.5936992);
+    EXPECT_NEAR(t.ExtremesGeometrie[5], 1.377445205, 1e-9);
+}
+
+// ---------------------------------------------------------------------------------------
+// Ties in the combination. A law whose flanks are 1 % wide has zero acceleration at every
+// tabulated position, so at 100 % the output load is 0 and only a lone first flank bears the
+// preload. With a preload of a few 1e-4 % most capacities stay at their start value 9^9.
+
+TEST_F(CapaciteGlobique, EgalitesDansLaCombinaison)
+{
+    EntreesIndexeur e = Reference();
+    e.CoefSpeA = 0.01;
+    e.CoefSpeB = 0;
+    e.CoefSpeC = 0.01;
+
+    // P% = 3e-4: TG1 = 5.55e-4, TG5 = 1.18e-4: TC8 = 115500 / 5.55e-4 = 2.08e8, every other
+    // part capacity is 9^9, so TC12 = TC11 (= TC10). TC12 is not below TC11: TC15 takes the
+    // hardened-cam B10 TC7 (9^9), not TC8. X = TC11 = 9^9 and TC17 = 9^9. No shaft factor at
+    // 100 % (the law's acceleration is 0), so TC18 = 0 and is ignored.
+    e.Precontrainte = 3e-4;
+    ASSERT_TRUE(Calcule(e));
+    EXPECT_EQ(TC(5, 11), Depart);
+    EXPECT_EQ(TC(5, 12), Depart);
+    EXPECT_NEAR(TC(5, 8), 208195888.7, 1);
+    EXPECT_EQ(TC(5, 15), Depart);
+    EXPECT_EQ(TC(5, 17), Depart);
+    EXPECT_EQ(TC(5, 18), 0);
+
+    // P% = 4.5e-4: TG1 = 8.32e-4 so TC11 = 3.605e8 < 9^9 while TC10 and TC12 stay 9^9:
+    // TC12 = TC10 takes X = TC12, and TC17 = min(TC9, X) = 9^9 (not TC11).
+    e.Precontrainte = 4.5e-4;
+    ASSERT_TRUE(Calcule(e));
+    EXPECT_EQ(TC(5, 10), Depart);
+    EXPECT_EQ(TC(5, 12), Depart);
+    EXPECT_NEAR(TC(5, 11), 360512361.5, 1);
+    EXPECT_EQ(TC(5, 9), Depart);
+    EXPECT_EQ(TC(5, 17), Depart);
+    EXPECT_EQ(TC(5, 16), Depart);
+    // TC12 = TC10 > TC11: TC15 = min(TC7, TC6) = TC6.
+    EXPECT_NEAR(TC(5, 15), 367228855.8, 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Colour limits.
+
+TEST_F(CapaciteGlobique, AngleDePressionLimite)
+{
+    // Centre distances that put the largest pressure angle a few 1e-9 degree on either side of
+    // 53: both show "53", only the one above is red.
+    const struct {
+        double entraxe;
+        bool rouge;
+    } cas[] = {{143.73442528716194, true}, {143.73442529316193, false}};
+    for (const auto& k : cas) {
+        EntreesIndexeur e = Reference();
+        e.Entraxe = k.entraxe;
+        ASSERT_TRUE(Calcule(e));
+        EXPECT_EQ(Champ("Label63").texte, QStringLiteral("53")) << k.entraxe;
+        EXPECT_EQ(Champ("Label63").rouge, k.rouge) << k.entraxe;
+    }
+}
+
+TEST_F(CapaciteGlobique, EpaisseursLimites)
+{
+    // Turret radii that put one rib thickness 4e-9 in on either side of its limit.
+    // D = 20 mm: D/4 = 0.19685 in, below 0.25 and 0.28, so those govern.
+    // D = 32 mm: D/4 = 0.31496 in governs every row.
+    const struct {
+        double diametre, rayon;
+        const char* champ;
+        int extreme;
+        double limite;
+        bool rouge;
+    } cas[] = {
+        {20, 106.68921436658982, "Label24", 2, 0.25, false},
+        {20, 106.68921456658981, "Label24", 2, 0.25, true},
+        {20, 99.96355373292218, "Label25", 3, 0.28, false},
+        {20, 99.96355393292217, "Label25", 3, 0.28, true},
+        {20, 90.78855373292217, "Label26", 1, 0.28, false},
+        {20, 90.78855393292216, "Label26", 1, 0.28, true},
+        {32, 89.30520311370623, "Label24", 2, 32 / 25.4 / 4, false},
+        {32, 89.30520331370622, "Label24", 2, 32 / 25.4 / 4, true},
+        {32, 83.3052031137062, "Label25", 3, 32 / 25.4 / 4, false},
+        {32, 83.30520331370619, "Label25", 3, 32 / 25.4 / 4, true},
+    };
+    for (const auto& k : cas) {
+        EntreesIndexeur e = Reference();
+        e.DiametreGalet = k.diametre;
+        e.RayonTourelle = k.rayon;
+        ASSERT_TRUE(Calcule(e));
+        SCOPED_TRACE(testing::Message() << k.champ << " R " << k.rayon);
+        const double ep = t.ExtremesGeometrie[k.extreme];
+        EXPECT_NEAR(ep, k.limite, 1e-8);
+        EXPECT_EQ(ep < k.limite, k.rouge); // the radius put it on the intended side
+        EXPECT_NEAR(Champ(k.champ).texte.toDouble(), k.limite * 25.4, 6e-4);
+        EXPECT_EQ(Champ(k.champ).rouge, k.rouge);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The end of a pass.
+
+TEST_F(CapaciteGlobique, FinDePasseExactementALaLimite)
+{
+    // Centre distance 126 mm and this turret radius put the trailing edge of the roller exactly
+    // on the engagement limit (theta_b - theta_w = 0.0) at the last point of the pass: the point
+    // is still rated, and the next one ends the pass. Ending the pass on it would drop its
+    // load and raise TC6 to 1348.95 (0 %) and 2369.93 (100 %).
+    EntreesIndexeur e = Reference();
+    e.Entraxe = 126;
+    e.RayonTourelle = 89.96098530710366;
+    ASSERT_TRUE(Calcule(e));
+    EXPECT_REL(TC(1, 6), 1343.90116);
+    EXPECT_REL(TC(5, 6), 2349.389405);
+    EXPECT_REL(TC(1, 9), 2584.640215);
+    EXPECT_REL(TC(1, 12), 1094.391205);
+}
