@@ -1,5 +1,3 @@
-// NOTE FOR EVERY HELPER (temporary, the lead removes it): before coding, read /work/REGLES-AIDES.md
-// (confidentiality, no mention of the specification in code, shared files, own build folder, no git).
 // Program-wide state shared by every window and calculation module.
 // One object, `Etat`, that a test can put back to its start values with ReinitialiseEtat().
 #pragma once
