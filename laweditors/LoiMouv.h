@@ -4,7 +4,7 @@
 
 #include "LoisSpeciales.h"
 
-class LoiMouv : public ModeleFenetreLoi, public FenetreUnique<LoiMouv> {
+class LoiMouv : public ModeleFenetreLoi, public FenetreLoiUnique<LoiMouv> {
     Q_OBJECT
 public:
     LoiMouv();

@@ -8,7 +8,7 @@
 
 // One window of each kind at a time: the first use loads it, closing forgets it.
 template <class F>
-class FenetreUnique {
+class FenetreLoiUnique {
 public:
     static F* Instance()
     {
@@ -33,7 +33,7 @@ private:
     }
 };
 
-class LoiHes : public ModeleFenetreLoi, public FenetreUnique<LoiHes> {
+class LoiHes : public ModeleFenetreLoi, public FenetreLoiUnique<LoiHes> {
     Q_OBJECT
 public:
     LoiHes();
@@ -51,7 +51,7 @@ protected:
     DocumentLoi Document() const override;
 };
 
-class LoisLiq : public ModeleFenetreLoi, public FenetreUnique<LoisLiq> {
+class LoisLiq : public ModeleFenetreLoi, public FenetreLoiUnique<LoisLiq> {
     Q_OBJECT
 public:
     LoisLiq();
@@ -71,7 +71,7 @@ protected:
     DocumentLoi Document() const override;
 };
 
-class LoiMSHDis : public ModeleFenetreLoi, public FenetreUnique<LoiMSHDis> {
+class LoiMSHDis : public ModeleFenetreLoi, public FenetreLoiUnique<LoiMSHDis> {
     Q_OBJECT
 public:
     LoiMSHDis();
@@ -88,7 +88,7 @@ protected:
     DocumentLoi Document() const override;
 };
 
-class LoiSpe : public ModeleFenetreLoi, public FenetreUnique<LoiSpe> {
+class LoiSpe : public ModeleFenetreLoi, public FenetreLoiUnique<LoiSpe> {
     Q_OBJECT
 public:
     LoiSpe();
