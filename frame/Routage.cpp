@@ -1,4 +1,5 @@
 #include "Routage.h"
+#include "platform/Sablier.h"
 
 #include "Divers.h"
 #include "platform/Dialogues.h"
@@ -22,13 +23,6 @@ bool Disponible(const F& service)
     return false;
 }
 
-class Sablier {
-public:
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-    Sablier(const Sablier&) = delete;
-    Sablier& operator=(const Sablier&) = delete;
-};
 
 void ImprimeCame(const OptionsImpression& o)
 {

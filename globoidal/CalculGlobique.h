@@ -104,7 +104,7 @@ struct ResultatIndexeur {
 ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndexeur& t);
 
 // The zone law of the indexer on its own widths, with its symmetry coefficient.
-struct LoiIndexeur : ZonesSinusModifie {
+struct LoiIndexeurGlobique : ZonesSinusModifie {
     double c = 0.5;
     double Ca = 0, Cv = 0;
     // Constants from the widths; false when they give no finite peak acceleration.

@@ -41,7 +41,7 @@ LigneLoiGlobique LigneInterpolee(const std::vector<LigneLoiGlobique>& lignes, do
 
 } // namespace
 
-bool LoiIndexeur::Prepare()
+bool LoiIndexeurGlobique::Prepare()
 {
     CalculeConstantes();
     const double d = K4 + 2 * K7;
@@ -52,7 +52,7 @@ bool LoiIndexeur::Prepare()
     return std::isfinite(Ca) && std::isfinite(Cv) && Ca != 0;
 }
 
-LigneLoiGlobique LoiIndexeur::Zone(double y) const
+LigneLoiGlobique LoiIndexeurGlobique::Zone(double y) const
 {
     auto z1 = [this](double u) {
         const double t = Pi * u / w1;
@@ -89,7 +89,7 @@ LigneLoiGlobique LoiIndexeur::Zone(double y) const
     return r;
 }
 
-LigneLoiGlobique LoiIndexeur::Evalue(double x) const
+LigneLoiGlobique LoiIndexeurGlobique::Evalue(double x) const
 {
     if (c == 0.5)
         return Zone(x);
@@ -194,7 +194,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     ecrit("Text17", rp * PouceMm, DecimalesNonArrondi);
 
     // The law.
-    LoiIndexeur loi;
+    LoiIndexeurGlobique loi;
     const bool fichier = e.NomLoi == QStringLiteral("Fichier");
     int finLoi = 0; // last file row of the law
     if (fichier) {

@@ -77,7 +77,7 @@ void DessineMecanismeGlobique(QPainter& p, const QRectF& zone, int galets)
 
 void DessineLoiZones(QPainter& p, const QRectF& zone, double a, double b, double c)
 {
-    LoiIndexeur loi;
+    LoiIndexeurGlobique loi;
     loi.w1 = a;
     loi.w2 = b;
     loi.w3 = c;

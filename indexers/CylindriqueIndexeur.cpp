@@ -1,4 +1,5 @@
 #include "CylindriqueIndexeur.h"
+#include "platform/Sablier.h"
 
 #include "DessinDeveloppee.h"
 #include "Galets.h"
@@ -75,10 +76,6 @@ void AjusteColonnes(Grille& g)
     }
 }
 
-struct Sablier {
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
 
 void EffaceDrapeaux()
 {

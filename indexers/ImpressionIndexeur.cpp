@@ -1,4 +1,5 @@
 #include "ImpressionIndexeur.h"
+#include "platform/Sablier.h"
 
 #include "DessinDeveloppee.h"
 #include "platform/Dialogues.h"
@@ -28,10 +29,6 @@ int DerniereLigneTableau(const ModeleGrille& grille)
     return std::min(grille.Lignes() - 1, static_cast<int>(std::floor(duree + 1)));
 }
 
-struct SablierImpression {
-    SablierImpression() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~SablierImpression() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -62,12 +59,12 @@ void ImprimeIndexeurCylindrique(const ModeleGrille& grille, double ordonneeMaxi,
         return;
     }
     {
-        SablierImpression sablier;
+        Sablier sablier;
         ImprimeDeveloppee(grille, ordonneeMaxi, cameDroite, designation);
         imp.EndDoc();
     }
     if (MsgBox(Texte(684), Icone::Question, Boutons::OuiNon) == Reponse::Oui) {
-        SablierImpression sablier;
+        Sablier sablier;
         ImprimeTableau(grille, designation);
         imp.EndDoc();
     }

@@ -1,4 +1,5 @@
 #include "ImprimeInerties.h"
+#include "platform/Sablier.h"
 
 #include "Calculateur.h"
 #include "Croquis.h"
@@ -43,18 +44,6 @@ void AvecEntete(F imprime)
 }
 
 // The hourglass for the time of the job.
-struct Sablier {
-    Sablier()
-    {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~Sablier()
-    {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-            QApplication::restoreOverrideCursor();
-    }
-};
 
 // One value of a table line: a column of the list (-1 for the conveyor's translating
 // mass) and the width at which the field before it closes, with its blanks.

@@ -1,4 +1,5 @@
 #include "ImpressionLoi.h"
+#include "platform/Sablier.h"
 
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
@@ -136,10 +137,6 @@ void ImprimePoints(bool mm)
         ImprimeLigne(l, LignePoint(i), false);
 }
 
-struct Sablier {
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
 } // namespace
 
 void ImprimeLoi(const DocumentLoi& d)

@@ -27,8 +27,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-Sablier::Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-Sablier::~Sablier() { QApplication::restoreOverrideCursor(); }
 
 // ---- Curve picture ------------------------------------------------------------------------
 SurfaceCourbes::SurfaceCourbes(QWidget* parent) : QWidget(parent)

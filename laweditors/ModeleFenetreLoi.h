@@ -4,6 +4,8 @@
 // and the printout. Each window adds its fields, its checks and its law.
 #pragma once
 
+#include "platform/Sablier.h"
+
 #include "Calculs.h"
 #include "ImpressionLoi.h"
 #include "Trace.h"
@@ -23,15 +25,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-
-// The hourglass pointer while a calculation runs.
-class Sablier {
-public:
-    Sablier();
-    ~Sablier();
-    Sablier(const Sablier&) = delete;
-    Sablier& operator=(const Sablier&) = delete;
-};
 
 // The curve picture: keeps what the last calculation drew and draws it again at its
 // current size, in millimetres.

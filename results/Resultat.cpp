@@ -1,4 +1,5 @@
 #include "Resultat.h"
+#include "platform/Sablier.h"
 
 #include "DessinsResultat.h"
 #include "SurfaceDessin.h"
@@ -76,11 +77,6 @@ bool PointsCalcules()
            Etat.PointsProfil.size() > static_cast<size_t>(Etat.NbPoints);
 }
 
-class Sablier {
-public:
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
 
 void CalculeType()
 {

@@ -50,7 +50,7 @@ double VitesseDeTempsIndexage(double angle, double temps, double type)
     return type * temps * angle > 0 ? angle / 6 / temps / type : 0;
 }
 
-bool CalculeLoiIndexeur(double angle, LoiIndexeur& loi)
+bool CalculeLoiIndexeur(double angle, LoiEntrainement& loi)
 {
     if (!std::isfinite(angle) || std::nearbyint(angle) < 1 || std::nearbyint(angle) > 32767)
         return false;
@@ -68,7 +68,7 @@ bool CalculeLoiIndexeur(double angle, LoiIndexeur& loi)
         Etat.Erreur = false;
         return false;
     }
-    LoiIndexeur l;
+    LoiEntrainement l;
     l.NbPointsLoi = n;
     for (int i = 1; i <= n; ++i) {
         const PointCinematique& p = Etat.PointsNormalises[static_cast<size_t>(i)];

@@ -36,7 +36,7 @@ double VitesseDeTempsIndexage(double angle, double temps, double type);
 
 // The law curve: its number of points (the angle rounded, halves to even) and the
 // largest position, absolute velocity and absolute acceleration of points 1 on.
-struct LoiIndexeur {
+struct LoiEntrainement {
     int NbPointsLoi = 0;
     double PositionLoiMaxi = 0, VitesseLoiMaxi = 0, AccelerationLoiMaxi = 0;
 };
@@ -45,4 +45,4 @@ struct LoiIndexeur {
 // Etat.PointsNormalises (rows 0 to NbPointsLoi). False, with nothing evaluated, for an
 // angle of less than one point or a table of fewer than three laws; false too when the
 // law engine refuses the law (it says why).
-bool CalculeLoiIndexeur(double angle, LoiIndexeur& loi);
+bool CalculeLoiIndexeur(double angle, LoiEntrainement& loi);

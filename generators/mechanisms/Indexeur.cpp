@@ -387,7 +387,7 @@ void Indexeur::Dessin_Click()
     const double vitesse = Val(Champ(QStringLiteral("Text7"))->text());
     if (!(arrets > 0) || angle == 0 || vitesse == 0)
         return;
-    LoiIndexeur l;
+    LoiEntrainement l;
     if (!CalculeLoiIndexeur(angle, l))
         return;
     loi = l;

@@ -37,7 +37,7 @@ public:
     QLineEdit* Champ(const QString& nom) const;
     QLabel* Label(const QString& nom) const;
     const DonneesIndexeur& Donnees() const { return donnees; }
-    const LoiIndexeur& Loi() const { return loi; }
+    const LoiEntrainement& Loi() const { return loi; }
 
     ImageDessin* Picture1 = nullptr; // the turret
     ImageDessin* Picture2 = nullptr; // the law curve
@@ -54,7 +54,7 @@ private:
     std::map<QString, QLineEdit*> champs;
     DonneesIndexeur donnees;
     CouplesIndexeur couples;
-    LoiIndexeur loi;
+    LoiEntrainement loi;
     int pointSuivant = 0; // next law point of the running curve, 0 when none runs
 };
 

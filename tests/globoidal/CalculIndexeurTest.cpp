@@ -62,10 +62,10 @@ TEST(Arrondi, TexteDesResultats)
         EXPECT_EQ(TexteResultat(k.valeur, k.decimales, k.zeroLu), QString::fromLatin1(k.texte)) << k.valeur;
 }
 
-TEST(LoiIndexeur, ConstantesEtExtremites)
+TEST(LoiIndexeurGlobique, ConstantesEtExtremites)
 {
     // MS: the table's Ca 5.52796 and Cv 1.75960 come back from the widths alone.
-    LoiIndexeur loi;
+    LoiIndexeurGlobique loi;
     loi.w1 = 0.25;
     loi.w3 = 0.75;
     ASSERT_TRUE(loi.Prepare());
@@ -81,13 +81,13 @@ TEST(LoiIndexeur, ConstantesEtExtremites)
         EXPECT_NEAR(r.v, k.v, 1e-5) << k.c << " " << k.x;
     }
     // No zone 3 (w3 = 0): no division by it at the zone boundary.
-    LoiIndexeur mt;
+    LoiIndexeurGlobique mt;
     mt.w1 = 0.5;
     mt.w2 = 0.5;
     ASSERT_TRUE(mt.Prepare());
     EXPECT_TRUE(std::isfinite(mt.Evalue(0.5).a));
     // All widths zero: no law, refused rather than divided by zero.
-    LoiIndexeur vide;
+    LoiIndexeurGlobique vide;
     EXPECT_FALSE(vide.Prepare());
 }
 

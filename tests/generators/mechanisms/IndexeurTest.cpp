@@ -98,7 +98,7 @@ TEST_F(LoiIndexeurTest, TheThirdLawOverTheIndexingAngle)
     } cas[] = {{120, 120}, {90.5, 90}, {91.5, 92}, {1, 1}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.angle);
-        LoiIndexeur l;
+        LoiEntrainement l;
         ASSERT_TRUE(CalculeLoiIndexeur(c.angle, l));
         EXPECT_EQ(l.NbPointsLoi, c.points);
         ASSERT_EQ(static_cast<int>(Etat.PointsNormalises.size()), c.points + 1);
@@ -113,7 +113,7 @@ TEST_F(LoiIndexeurTest, TheThirdLawOverTheIndexingAngle)
     }
     // Less than one point, or no angle at all: nothing is evaluated.
     for (double angle : {0.4, 0.0, -30.0}) {
-        LoiIndexeur l;
+        LoiEntrainement l;
         l.NbPointsLoi = 7;
         EXPECT_FALSE(CalculeLoiIndexeur(angle, l)) << angle;
         EXPECT_EQ(l.NbPointsLoi, 7);
