@@ -1,0 +1,58 @@
+// The study the cam benchmarks measure: a disc cam with oscillating follower, rise,
+// dwell, return, dwell over one turn at 10 points per degree (3601 points). The two laws
+// it needs are set in the state directly, so no database is opened.
+#pragma once
+
+#include "state/Etat.h"
+
+#include <cmath>
+
+inline DefinitionLoi LoiEtude(const char* nom, double a, double b, double c, double d)
+{
+    DefinitionLoi loi;
+    loi.NomLoi = QString::fromLatin1(nom);
+    loi.CoefA = a;
+    loi.CoefB = b;
+    loi.CoefC = c;
+    loi.CoefD = d;
+    loi.CoefS = 0.5;
+    return loi;
+}
+
+inline SegmentLoi SegmentEtude(double debut, double fin, double duree, const char* loi)
+{
+    SegmentLoi s;
+    s.AngleDebut = debut;
+    s.AngleFin = fin;
+    s.Duree = duree;
+    s.Temps = duree / Etat.VitesseCame / 6;
+    s.NomLoi = QString::fromLatin1(loi);
+    s.CoefS = 0.5;
+    s.SegmentValide = true;
+    return s;
+}
+
+inline void PrepareEtudeAngulaire()
+{
+    ReinitialiseEtat();
+    Etat.Pi = 4 * std::atan(1.0);
+    Etat.DegresParRadian = 180 / Etat.Pi;
+    Etat.NbLois = 2;
+    Etat.TableLois = {DefinitionLoi{}, LoiEtude("CYC", 0.5, 0, 0.5, 0), LoiEtude("MS", 0.25, 0, 0.75, 0)};
+    Etat.PivotX = 120;
+    Etat.PivotY = 0;
+    Etat.LongueurBras = 80;
+    Etat.LongueurBrasA = 100;
+    Etat.AnglePO1A = 0;
+    Etat.RayonGalet = 10;
+    Etat.VitesseCame = 60;
+    Etat.AngleMontage = 270;
+    Etat.MasseBrasA = 1;
+    Etat.MasseBras = 1;
+    Etat.EpaisseurCame = 20;
+    Etat.MasseExterieure = 2;
+    Etat.PointsParDegre = 10;
+    Etat.NbSegments = 4;
+    Etat.Segments = {SegmentLoi{}, SegmentEtude(20, 50, 100, "CYC"), SegmentEtude(50, 50, 80, "CYC"),
+                     SegmentEtude(50, 20, 100, "MS"), SegmentEtude(20, 20, 80, "CYC")};
+}
