@@ -1,0 +1,575 @@
+// The globoidal oscillator's calculation, value by value. Each expected value was worked out
+// independently of the program, from the rating rules: flank angles, the two zone laws and
+// their samples, the sweep of every roller through zones A and C, the capacities per roller
+// and their combination.
+#include "globoidal/CalculGlobique.h"
+#include "state/Etat.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+DefinitionLoi Loi(const char* nom, int code, double a, double b, double c, double s = 0.5)
+{
+    DefinitionLoi l;
+    l.NomLoi = QString::fromLatin1(nom);
+    l.CodeMan = code;
+    l.CoefA = a;
+    l.CoefB = b;
+    l.CoefC = c;
+    l.CoefD = 1 - a - b - c;
+    l.CoefS = s;
+    return l;
+}
+DefinitionLoi LoiMS() { return Loi("MS", 5, 0.25, 0, 0.75); }
+DefinitionLoi LoiMSH() { return Loi("MSH", 9, 0.25, 0, 0.75); }
+
+// Housing 3 (160 mm centre distance, 112 mm turret, 0.15 kgm²), 4 rollers 26 x 12 mm 40 degrees
+// apart, swing 60 degrees over zones 120 / 60 / 100 / 80, 15 % preload, 400 Nm shaft;
+// modified sine (code 5) out, its second-family form (code 9) back.
+void Reference()
+{
+    ReinitialiseEtat();
+    Etat.Textes.clear();
+    for (int n = 0; n <= 800; ++n)
+        Etat.Textes << QStringLiteral("T%1").arg(n);
+    auto& d = Etat.DonneesOscillateurGlobique;
+    d.Boitier = 3;
+    d.Entraxe = 160;
+    d.RayonTourelle = 112;
+    d.InertieTourelle = 0.15;
+    d.NbGalets = 4;
+    d.AngleEntreGalets = 40;
+    d.AngleSortie = 60;
+    d.AngleA = 120;
+    d.AngleB = 60;
+    d.AngleC = 100;
+    d.AngleD = 80;
+    d.CapaciteArbreEntree = 400;
+    Etat.GaletChoisi = {QStringLiteral("KR 26"), 26, 12, 4900, 7100, 4};
+    Etat.Precontrainte = 15;
+    Etat.LoiEdition.assign(4, DefinitionLoi{});
+    Etat.LoiEdition[1] = LoiMS();
+    Etat.LoiEdition[2] = LoiMSH();
+}
+
+void Zones(int a, int b, int c)
+{
+    auto& d = Etat.DonneesOscillateurGlobique;
+    d.AngleA = a;
+    d.AngleB = b;
+    d.AngleC = c;
+    d.AngleD = 360 - a - b - c;
+}
+
+class CapaciteOscillateur : public ::testing::Test {
+protected:
+    void SetUp() override { Reference(); }
+
+    ::testing::AssertionResult Calcule()
+    {
+        r = CalculeOscillateur(t);
+        if (!r.accepte)
+            return ::testing::AssertionFailure() << "refused: " << r.refus.toStdString();
+        return ::testing::AssertionSuccess();
+    }
+    double TC(int rangee, int niveau) const { return t.TableCapacites[rangee][niveau]; }
+    double Ech(int zone, int pas, int q) const { return t.EchantillonsLois[zone][pas][q]; }
+    const ChampResultat& Champ(const char* nom) const { return r.champs.at(QString::fromLatin1(nom)); }
+
+    TravailOscillateur t;
+    ResultatOscillateur r;
+};
+
+#define EXPECT_REL(valeur, attendu) EXPECT_NEAR(valeur, attendu, 1e-9 * std::fabs(attendu) + 1e-9)
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// One complete case.
+
+TEST_F(CapaciteOscillateur, CasDeReference)
+{
+    ASSERT_TRUE(Calcule());
+    // D = 1.023622 in, H = 0.472441 in, RG = 112/25.4 + H/2 = 4.645669 in.
+    // Flanks: 40 (3 - 4)/2 + 30 = 10, 40 - 10 = 30, 20 + 0.75 D/RG x 57.29578 = 29.47 -> 29.5 -> 30.
+    // Cam: 2 x 6.299213 - (2 RG - H + 0.063) cos 30 - D sin 30 = 4.394665 in = 111.62 mm.
+    EXPECT_EQ(Champ("Label16").texte, QStringLiteral("111.62"));
+    EXPECT_EQ(Champ("Label17").texte, QStringLiteral("107.81"));
+    EXPECT_EQ(Champ("Label53").texte, QStringLiteral("100.68"));
+    EXPECT_EQ(Champ("Label73").texte, QStringLiteral("98.48"));
+    // Inertia: 4 x 6.30168e-05 x D² H (RG² + D²/8 + H²/12) + 0.15 = 0.152712.
+    EXPECT_EQ(Champ("Text18").texte, QStringLiteral("0.15271"));
+
+    // Laws. Out: K4 = 1/pi, K7 = -0.068076 -> Ca = 5.527957, Cv = 1.759603.
+    // Back (second family, a = 0.25, c = 0.75): N = 0.313209, M = 0.262346 -> Ca = 5.214566,
+    // Cv = 1.659848. Zone C is stored negated: at 25 and 50 % its factor never becomes positive.
+    const double facteurs[2][5] = {{1.7596033859537703, 1.4036614810886132, 1.1968428541687153, 1.0710764354481523,
+                                    0.9868974645529861},
+                                   {1.6598479303800204, 0, 0, 0.414463045625679, 0.9309482620412514}};
+    for (int z = 0; z <= 1; ++z)
+        for (int k = 0; k < 5; ++k)
+            EXPECT_NEAR(t.TableLoisZones[z][z == 0 ? 5 : 9][5 + k], facteurs[z][k], 1e-12) << z << " " << k;
+
+    // Shaft ratio, 0.9 x zone / 60 / factor, the smaller zone:
+    //  0 %: out 1.8/1.759603 = 1.022958, back 1.5/1.659848 = 0.903697 -> back;
+    //  25 and 50 %: back has no factor, out alone: 1.8/1.403661 = 1.282360, 1.8/1.196843 = 1.503957;
+    //  100 %: out 1.8/0.986897 = 1.823898, back 1.5/0.930948 = 1.611260 -> back.
+    // Row 18 = 400/0.112985 x ratio.
+    // Level 1: row 12 (1072.99) above row 10 (119.36): the nitrided limit is row 10; row 12 not
+    // below row 11 (21.06): the nitrided B10 is min(row 7, row 6) = row 7.
+    // Level 3: row 12 (1413.48) below row 11 (1647.78): limit row 11, B10 min(row 8, row 6).
+    // Each cell keeps its own weakest roller: row 6 and row 9 are the second roller's, row 10
+    // at 0 % the third's; row 12 is the second's at 0 % and the third's at 100 %.
+    const int rangees[] = {0, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18};
+    const double attendu[][5] = {
+        {0.9036972439, 1.282360472, 1.503956843, 1.680552331, 1.611260326},
+        {685.7518113, 869.2814863, 1089.917744, 1299.479734, 1253.332482},
+        {45.95438685, 90.91541375, 3594.904395, 4212.493944, 4635.525345},
+        {8.10959768, 16.04389654, 634.3948932, 743.3812842, 818.0338845},
+        {2365.890902, 2910.562806, 3599.563934, 3943.063791, 4219.974336},
+        {119.3620438, 236.1439318, 9337.414012, 10941.54271, 12040.32557},
+        {21.06389008, 41.67245856, 1647.778943, 1930.860478, 2124.763336},
+        {1072.988967, 1320.010899, 1413.475941, 1415.419719, 1387.758729},
+        {45.95438685, 90.91541375, 1089.917744, 1299.479734, 1253.332482},
+        {45.95438685, 90.91541375, 634.3948932, 743.3812842, 818.0338845},
+        {119.3620438, 236.1439318, 3599.563934, 3943.063791, 4219.974336},
+        {119.3620438, 236.1439318, 1647.778943, 1930.860478, 2124.763336},
+        {3199.35299, 4539.931752, 5324.447821, 5949.647584, 5704.333587},
+    };
+    for (int i = 0; i < 13; ++i)
+        for (int l = 1; l <= 5; ++l)
+            EXPECT_NEAR(TC(rangees[i], l), attendu[i][l - 1], 5e-10 * std::fabs(attendu[i][l - 1]) + 1e-9)
+                << "row " << rangees[i] << " level " << l;
+
+    // Geometry extremes (in, rad).
+    const double eg[10] = {0, -0.145548764, 0.1942693027, 0.06909306259, 0.3445534589, 1.227157138, 0.2032408218,
+                           0, 0.4380790028, 0.3050729037};
+    for (int i : {1, 2, 3, 4, 5, 6, 8, 9})
+        EXPECT_NEAR(t.ExtremesGeometrie[i], eg[i], 1e-9) << i;
+
+    // Thickness: tip 0.1943 in (below D/4 = 0.2559), centre 0.0691, root -0.1455: all red.
+    EXPECT_EQ(Champ("Label24").texte, QStringLiteral("4.934"));
+    EXPECT_TRUE(Champ("Label24").rouge);
+    EXPECT_EQ(Champ("Label25").texte, QStringLiteral("1.755"));
+    EXPECT_TRUE(Champ("Label25").rouge);
+    EXPECT_EQ(Champ("Label26").texte, QStringLiteral("-3.697"));
+    EXPECT_TRUE(Champ("Label26").rouge);
+    EXPECT_EQ(Champ("Label63").texte, QStringLiteral("70.31")); // 1.227157 rad
+    EXPECT_TRUE(Champ("Label63").rouge);
+    // (min(0.438079, 0.344553) - D/2) x 25.4 = -4.248; (0.203241 - D/2) x 25.4 = -7.838.
+    EXPECT_EQ(Champ("Label29").texte, QStringLiteral("-4.248"));
+    EXPECT_TRUE(Champ("Label29").rouge);
+    EXPECT_EQ(Champ("Label30").texte, QStringLiteral("-7.838"));
+    EXPECT_TRUE(Champ("Label30").rouge);
+    EXPECT_EQ(Champ("Label46").texte, QStringLiteral("13.49"));   // row 16, 0 %: 119.362 x 0.112985
+    EXPECT_EQ(Champ("Label140").texte, QStringLiteral("186.17")); // row 17, 50 %
+    EXPECT_EQ(Champ("Label136").texte, QStringLiteral("83.99"));  // row 15, 75 %
+}
+
+// ---------------------------------------------------------------------------------------
+// Inputs, laws and motion.
+
+TEST_F(CapaciteOscillateur, NiveauxInertieMemeRefuse)
+{
+    for (int sortie : {60, 137}) { // 137: flank 1 = 68.5 with two rollers at 0 degrees, refused
+        Reference();
+        Etat.DonneesOscillateurGlobique.NbGalets = sortie == 60 ? 4 : 2;
+        Etat.DonneesOscillateurGlobique.AngleEntreGalets = sortie == 60 ? 40 : 0;
+        Etat.DonneesOscillateurGlobique.AngleSortie = sortie;
+        t = TravailOscillateur{};
+        r = CalculeOscillateur(t);
+        EXPECT_EQ(r.accepte, sortie == 60);
+        for (int l = 1; l <= 5; ++l)
+            EXPECT_EQ(TC(13, l), 25.0 * (l - 1)) << sortie << " " << l;
+    }
+}
+
+TEST_F(CapaciteOscillateur, AngleDeFlancLimite)
+{
+    // Each flank in turn at 68 (passes) and 68.5 (refused); the cam then takes the flank angle.
+    const struct {
+        int galets, entre, sortie;
+        double diametre, entraxe;
+        bool accepte;
+        const char* came; // cam diameter, mm
+    } cas[] = {
+        {2, 0, 136, 26, 160, true, "211.38"},   // flank 1 = 136/2
+        {2, 0, 137, 26, 160, false, nullptr},
+        {4, 46, 2, 26, 160, true, "211.38"},    // flank 2 = 46 - (-23 + 1) = 68
+        {4, 46, 1, 26, 160, false, nullptr},    // 46 - (-23 + 0.5) = 68.5
+        {3, 60, 60, 103.5, 400, true, "619.53"}, // flank 3 = 30 + 0.75 x 103.5/118 x 57.296 = 67.69 -> 68
+        {3, 60, 60, 104.5, 400, false, nullptr}, // 68.06 -> 68.5
+    };
+    for (const auto& k : cas) {
+        Reference();
+        auto& d = Etat.DonneesOscillateurGlobique;
+        d.NbGalets = k.galets;
+        d.AngleEntreGalets = k.entre;
+        d.AngleSortie = k.sortie;
+        d.Entraxe = k.entraxe;
+        Etat.GaletChoisi.DiametreGalet = k.diametre;
+        t = TravailOscillateur{};
+        r = CalculeOscillateur(t);
+        EXPECT_EQ(r.accepte, k.accepte) << k.galets << " " << k.entre << " " << k.sortie << " " << k.diametre;
+        if (k.accepte)
+            EXPECT_EQ(Champ("Label16").texte, QString::fromLatin1(k.came)) << k.galets << " " << k.sortie;
+        else
+            EXPECT_EQ(r.refus, QStringLiteral("Angle entre flancs trop grand"));
+    }
+}
+
+TEST_F(CapaciteOscillateur, TroisiemeFlanc)
+{
+    const struct {
+        int galets, entre;
+        double diametre;
+        const char *came, *largeur;
+    } cas[] = {
+        // Two rollers: flank 3 = 0 -> 0.5, raised to flank 1 = 40/2 + 30 = 50 (flank 2 is -10).
+        {2, 40, 26, "155.07", "172.04"},
+        // 20 + 0.75 x 26/118 x 57.296 = 29.47 -> 29.5, raised to flank 2 = 30.
+        {4, 40, 26, "111.62", "100.68"},
+        // 20 + 0.75 x 40/118 x 57.296 = 34.57 -> 35, above both.
+        {4, 40, 40, "112.26", "108.56"},
+    };
+    for (const auto& k : cas) {
+        Reference();
+        Etat.DonneesOscillateurGlobique.NbGalets = k.galets;
+        Etat.DonneesOscillateurGlobique.AngleEntreGalets = k.entre;
+        Etat.GaletChoisi.DiametreGalet = k.diametre;
+        ASSERT_TRUE(Calcule()) << k.galets << " " << k.diametre;
+        EXPECT_EQ(Champ("Label16").texte, QString::fromLatin1(k.came)) << k.galets << " " << k.diametre;
+        EXPECT_EQ(Champ("Label53").texte, QString::fromLatin1(k.largeur)) << k.galets << " " << k.diametre;
+    }
+}
+
+TEST_F(CapaciteOscillateur, BoitierZeroSansDemiHauteur)
+{
+    const struct {
+        int boitier;
+        const char *came, *mini, *largeur, *inertie;
+    } cas[] = {{0, "122.02", "118.21", "94.68", "0.15244"},  // RG = 112/25.4 = 4.409449 in
+               {3, "111.62", "107.81", "100.68", "0.15271"}}; // RG = 4.409449 + H/2 = 4.645669 in
+    for (const auto& k : cas) {
+        Reference();
+        Etat.DonneesOscillateurGlobique.Boitier = k.boitier;
+        ASSERT_TRUE(Calcule());
+        EXPECT_EQ(Champ("Label16").texte, QString::fromLatin1(k.came)) << k.boitier;
+        EXPECT_EQ(Champ("Label17").texte, QString::fromLatin1(k.mini)) << k.boitier;
+        EXPECT_EQ(Champ("Label53").texte, QString::fromLatin1(k.largeur)) << k.boitier;
+        EXPECT_EQ(Champ("Text18").texte, QString::fromLatin1(k.inertie)) << k.boitier;
+    }
+}
+
+TEST_F(CapaciteOscillateur, SymetrieNulleOuNegative)
+{
+    // Symmetric modified sine at x = 1/4 (zone 3) and 3/4 (its mirror); 0.3 for contrast.
+    const struct {
+        double s;
+        double p15, v15, a15, p45, a45, f25;
+    } cas[] = {
+        {0, 0.11717848461460692, 1.0997521162211064, 4.787351254120988, 0.8828215153853931, -4.787351254120988,
+         1.4036614810886132},
+        {-0.3, 0.11717848461460692, 1.0997521162211064, 4.787351254120988, 0.8828215153853931, -4.787351254120988,
+         1.4036614810886132},
+        {0.3, 0.21335170511887244, 1.680015584456435, 3.1511211159427237, 0.9279747158687148, -3.8495426038687857,
+         1.5172180611604902},
+    };
+    for (const auto& k : cas) {
+        Reference();
+        Etat.LoiEdition[1].CoefS = k.s;
+        ASSERT_TRUE(Calcule()) << k.s;
+        EXPECT_NEAR(Ech(0, 15, 0), k.p15, 1e-12) << k.s;
+        EXPECT_NEAR(Ech(0, 15, 1), k.v15, 1e-12) << k.s;
+        EXPECT_NEAR(Ech(0, 15, 2), k.a15, 1e-12) << k.s;
+        EXPECT_NEAR(Ech(0, 45, 0), k.p45, 1e-12) << k.s;
+        EXPECT_NEAR(Ech(0, 45, 2), k.a45, 1e-12) << k.s;
+        EXPECT_NEAR(t.TableLoisZones[0][5][6], k.f25, 1e-12) << k.s;
+    }
+}
+
+TEST_F(CapaciteOscillateur, LoiSansPremiereZone)
+{
+    // w = 0 / 0.25 / 0.5 / 0.25: K4 = 0.125 + 0.5/pi, K7 = K6 - 0.75/(2 pi) with K6 = 0.25/pi² - 1/128
+    // -> Ca = 5.004396. At x = 0 the law is already in its constant acceleration.
+    Etat.LoiEdition[1] = Loi("MS_Spe", 0, 0, 0.25, 0.5);
+    ASSERT_TRUE(Calcule());
+    EXPECT_EQ(Ech(0, 0, 0), 0);
+    EXPECT_EQ(Ech(0, 0, 1), 0);
+    EXPECT_NEAR(Ech(0, 0, 2), 5.004395671137051, 1e-12);
+}
+
+TEST_F(CapaciteOscillateur, PointZeroSansValeursDeLoi)
+{
+    // Same law: its sample 0 carries the full acceleration, but the sweep takes 0, 0, 0 at the
+    // first point of each zone, so at 100 % the load there is 0 and not +-100.
+    Etat.LoiEdition[1] = Loi("MS_Spe", 0, 0, 0.25, 0.5);
+    Etat.LoiEdition[2] = Loi("MS_Spe", 0, 0, 0.25, 0.5);
+    ASSERT_TRUE(Calcule());
+    EXPECT_REL(TC(6, 5), 1431.848966);
+    EXPECT_REL(TC(14, 5), 1431.848966);
+    EXPECT_REL(TC(6, 1), 743.8526117);
+}
+
+TEST_F(CapaciteOscillateur, BornesDesZonesStandard)
+{
+    // w = 0.1 / 0.1 / 0.3 / 0.5: Ca = 7.231240. Sample 3 is x = w1/2 (still zone 1), sample 15
+    // is x = (1 - w4)/2 (zone 4: constant velocity Ca K4 = 1.282272, no acceleration).
+    Etat.LoiEdition[1] = Loi("MS_Spe", 0, 0.1, 0.1, 0.3);
+    ASSERT_TRUE(Calcule());
+    EXPECT_NEAR(Ech(0, 3, 0), 0.004182098186445173, 1e-14);
+    EXPECT_NEAR(Ech(0, 3, 1), 0.23017753132543148, 1e-13);
+    EXPECT_NEAR(Ech(0, 3, 2), 7.231240414334098, 1e-12);
+    EXPECT_NEAR(Ech(0, 15, 0), 0.1794319634953924, 1e-13);
+    EXPECT_NEAR(Ech(0, 15, 1), 1.2822721460184305, 1e-13);
+    EXPECT_EQ(Ech(0, 15, 2), 0.0);
+    EXPECT_EQ(Ech(0, 16, 2), 0.0);
+}
+
+TEST_F(CapaciteOscillateur, FinDeCourseEtRetourNegatif)
+{
+    ASSERT_TRUE(Calcule());
+    // x = 1 on the symmetric law: mirrored x = 0, position 1, velocity 0.
+    EXPECT_EQ(Ech(0, 60, 0), 1.0);
+    EXPECT_EQ(Ech(0, 60, 1), 0.0);
+    // Zone C holds the negated law: 0 at step 0, down to -1 at step 60.
+    EXPECT_EQ(Ech(1, 0, 0), 0.0);
+    EXPECT_NEAR(Ech(1, 30, 0), -0.4716539941983351, 1e-12);
+    EXPECT_NEAR(Ech(1, 60, 0), -1.0, 1e-12);
+    for (int i = 1; i <= 60; ++i)
+        EXPECT_LE(Ech(1, i, 0), Ech(1, i - 1, 0)) << i;
+}
+
+TEST_F(CapaciteOscillateur, SecondeFamilleEnMiroir)
+{
+    // Second-family law (0.25, 0, 0.75) at x = 1/6: straight 0.040654 / 0.631134 / 5.135345;
+    // mirrored (1 - P(5/6), V(5/6), -Acc(5/6)) 0.070785 / 0.829924 / 4.515947.
+    const struct {
+        int a, b, c, zone;
+        double p, v, acc, f100;
+    } cas[] = {
+        {120, 60, 120, 0, 0.04065375926591993, 0.6311341588310424, 5.135345088577247, 0.9309482620412514},
+        {120, 60, 180, 0, 0.07078494278938263, 0.82992396519001, 4.515946681273145, 0.82992396519001},   // D = 0
+        {120, 0, 120, 1, -0.07078494278938263, -0.82992396519001, -4.515946681273145, 0.82992396519001}, // B = 0
+        {120, 0, 120, 0, 0.04065375926591993, 0.6311341588310424, 5.135345088577247, 0.9309482620412514},
+        {120, 60, 120, 1, -0.04065375926591993, -0.6311341588310424, -5.135345088577247, 0.9309482620412514},
+    };
+    for (const auto& k : cas) {
+        Reference();
+        Zones(k.a, k.b, k.c);
+        Etat.LoiEdition[1] = LoiMSH();
+        ASSERT_TRUE(Calcule()) << k.b << " " << k.c;
+        EXPECT_NEAR(Ech(k.zone, 10, 0), k.p, 1e-12) << k.b << " " << k.c << " zone " << k.zone;
+        EXPECT_NEAR(Ech(k.zone, 10, 1), k.v, 1e-12) << k.b << " " << k.c << " zone " << k.zone;
+        EXPECT_NEAR(Ech(k.zone, 10, 2), k.acc, 1e-12) << k.b << " " << k.c << " zone " << k.zone;
+        EXPECT_NEAR(t.TableLoisZones[k.zone][9][9], k.f100, 1e-12) << k.b << " " << k.c << " zone " << k.zone;
+    }
+}
+
+TEST_F(CapaciteOscillateur, FichierSansPalier)
+{
+    // Cycloid out over 0..120 degrees, cycloid back over 120..250, nothing after; signs kept.
+    // The highest position is at row 241 (120.5 degrees): A = 120; the dwell search stops on
+    // that row (its velocity is not 0): FinB = 119, B = -1 -> B = 0 and C = 250 - 120 = 130.
+    // Ratios 120/250 and 130/250; peak accelerations 2 pi x ratio².
+    Zones(120, 0, 130);
+    auto& pts = Etat.PointsNormalises;
+    pts.assign(722, PointCinematique{});
+    for (int r = 0; r <= 720; ++r) {
+        const double angle = r / 2.0;
+        if (angle <= 120) {
+            const double x = angle / 120;
+            pts[r] = {x - std::sin(2 * Pi * x) / (2 * Pi), 1 - std::cos(2 * Pi * x), 2 * Pi * std::sin(2 * Pi * x)};
+        } else if (angle <= 250) {
+            const double x = (angle - 120) / 130;
+            pts[r] = {1 - (x - std::sin(2 * Pi * x) / (2 * Pi)), -(1 - std::cos(2 * Pi * x)),
+                      -2 * Pi * std::sin(2 * Pi * x)};
+        }
+    }
+    Etat.LoiEdition[1].NomLoi = QStringLiteral("Fichier");
+    Etat.LoiEdition[1].CodeMan = 13;
+    ASSERT_TRUE(Calcule());
+    // 0 %, zone A: largest velocity 1 - cos(2 pi 60.5/120) = 1.99966 x 120/250 = 0.959836.
+    EXPECT_NEAR(t.TableLoisZones[0][0][5], 0.9598355159882674, 1e-9);
+    // 100 %: ratio x max(v a)/max|a|; with C = 131 zone C would give 0.680652.
+    EXPECT_NEAR(t.TableLoisZones[0][0][9], 0.6233267488935579, 1e-9);
+    EXPECT_NEAR(t.TableLoisZones[1][0][9], 0.6754559152605204, 1e-9);
+    // Both zones read the factors of code 0: min(0.9 x 120/60/0.623327, 0.9 x 130/60/0.675456).
+    EXPECT_NEAR(TC(0, 5), 2.886938963659669, 1e-9);
+}
+
+TEST_F(CapaciteOscillateur, DeuxCalculsDeSuite)
+{
+    // A cycloid first (25 % factor 1.632772), then the milder modified sine in the same window.
+    Etat.LoiEdition[1] = Loi("MS_Spe", 0, 0.5, 0, 0.5);
+    Etat.LoiEdition[2] = Loi("MS_Spe", 0, 0.5, 0, 0.5);
+    ASSERT_TRUE(Calcule());
+    EXPECT_NEAR(t.TableLoisZones[0][0][6], 1.632772228311384, 1e-12);
+    Etat.LoiEdition[1] = Loi("MS_Spe", 0, 0.25, 0, 0.75);
+    Etat.LoiEdition[2] = Loi("MS_Spe", 0, 0.25, 0, 0.75);
+    ASSERT_TRUE(Calcule());
+    const double F[5] = {1.7596033859537703, 1.4036614810886132, 1.1968428541687153, 1.0710764354481523,
+                         0.9868974645529861};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_NEAR(t.TableLoisZones[0][0][5 + k], F[k], 1e-12) << k;
+}
+
+// ---------------------------------------------------------------------------------------
+// The sweep.
+
+TEST_F(CapaciteOscillateur, DeuxGaletsSansTestDeBande)
+{
+    // Two rollers 20 degrees apart, zone A 40 degrees: steep pressure angles near the ends move
+    // the band of a roller past the sector, and with two rollers those points still bear.
+    Etat.DonneesOscillateurGlobique.NbGalets = 2;
+    Etat.DonneesOscillateurGlobique.AngleEntreGalets = 20;
+    Zones(40, 60, 120);
+    ASSERT_TRUE(Calcule());
+    const double r6[3] = {386.1830439, 558.7998323, 976.6523928};
+    const double r7[3] = {630.6698644, 855.2493661, 1328.226551};
+    for (int l = 1; l <= 3; ++l) {
+        EXPECT_REL(TC(6, l), r6[l - 1]) << l;
+        EXPECT_REL(TC(7, l), r7[l - 1]) << l;
+    }
+}
+
+TEST_F(CapaciteOscillateur, GaletEntreDeuxVoisins)
+{
+    // Three rollers 20 degrees apart swinging 100 degrees: the sector (flank 50 degrees) holds
+    // all three, the middle one bears on neither side while both neighbours are on the cam, and
+    // the interval of its next loaded point starts at the last point passed, not earlier.
+    Etat.DonneesOscillateurGlobique.NbGalets = 3;
+    Etat.DonneesOscillateurGlobique.AngleEntreGalets = 20;
+    Etat.DonneesOscillateurGlobique.AngleSortie = 100;
+    ASSERT_TRUE(Calcule());
+    const double r6[4] = {684.5955433, 961.4193865, 1600.151519, 4231.017735};
+    for (int l = 1; l <= 4; ++l)
+        EXPECT_REL(TC(6, l), r6[l - 1]) << l;
+}
+
+TEST_F(CapaciteOscillateur, NervureAuDelaDuSecteur)
+{
+    // Two rollers 20 degrees apart, swing 30, zone A 40: past the sector the rib is not
+    // measured but the roller still bears and its flank curvature counts.
+    Etat.DonneesOscillateurGlobique.NbGalets = 2;
+    Etat.DonneesOscillateurGlobique.AngleEntreGalets = 20;
+    Etat.DonneesOscillateurGlobique.AngleSortie = 30;
+    Zones(40, 60, 120);
+    ASSERT_TRUE(Calcule());
+    EXPECT_NEAR(t.ExtremesGeometrie[4], 0.2098194153, 1e-9);
+    EXPECT_NEAR(t.ExtremesGeometrie[6], 0.1544167364, 1e-9);
+    const double r6[4] = {609.942296, 773.6513063, 998.3329565, 1273.507923};
+    for (int l = 1; l <= 4; ++l)
+        EXPECT_REL(TC(6, l), r6[l - 1]) << l;
+}
+
+TEST_F(CapaciteOscillateur, Precontrainte)
+{
+    // At 0 % the output load is +100 in zone A and -100 in zone C. A roller bearing below alone
+    // takes P - load when load <= P, one bearing above alone load + P when load >= -P.
+    // With P = 100 the lower lone roller takes exactly 0 in zone A and adds nothing there.
+    const struct {
+        double p;
+        double r6[2], r9[2], r10[2], r12[2]; // levels 1 and 5
+    } cas[] = {
+        {0, {718.836376, 1259.680364}, {2692.251219, 4219.974336}, {119.3620438, 12040.32557},
+         {1170.605429, 1387.758729}},
+        {15, {685.7518113, 1253.332482}, {2365.890902, 4219.974336}, {119.3620438, 12040.32557},
+         {1072.988967, 1387.758729}},
+        {100, {489.3998843, 765.3115693}, {1360.387269, 2181.60223}, {119.3620438, 5457.690053},
+         {616.9686558, 942.694169}},
+    };
+    for (const auto& k : cas) {
+        Reference();
+        Etat.Precontrainte = k.p;
+        ASSERT_TRUE(Calcule()) << k.p;
+        for (int i = 0; i < 2; ++i) {
+            const int l = i == 0 ? 1 : 5;
+            EXPECT_REL(TC(6, l), k.r6[i]) << k.p << " level " << l;
+            EXPECT_REL(TC(9, l), k.r9[i]) << k.p << " level " << l;
+            EXPECT_REL(TC(10, l), k.r10[i]) << k.p << " level " << l;
+            EXPECT_REL(TC(12, l), k.r12[i]) << k.p << " level " << l;
+        }
+    }
+}
+
+TEST_F(CapaciteOscillateur, ToursDesPaliers)
+{
+    // Dwell B 60 / D 80 against B 20 / D 120: the first loaded point of each zone rolls over the
+    // dwell before it, so only the roller's life sum (row 6) moves; peak loads do not.
+    const struct {
+        int b;
+        double r6_5;
+    } cas[] = {{60, 1253.332482}, {20, 1253.388156}};
+    for (const auto& k : cas) {
+        Reference();
+        Zones(120, k.b, 100);
+        ASSERT_TRUE(Calcule()) << k.b;
+        EXPECT_REL(TC(6, 1), 685.7518113) << k.b;
+        EXPECT_REL(TC(6, 5), k.r6_5) << k.b;
+        EXPECT_REL(TC(7, 5), 4635.525345) << k.b;
+        EXPECT_REL(TC(9, 5), 4219.974336) << k.b;
+        EXPECT_REL(TC(12, 5), 1387.758729) << k.b;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Capacities.
+
+TEST_F(CapaciteOscillateur, CoucheNitrureeEntreSesBornes)
+{
+    // Zones 120 / 60 / 120 / 60, level 3 (50 %): row 11 672.75 < row 12 1600.57 < row 10 3812.23,
+    // so the nitrided limit is row 12 itself; row 12 not below row 11: B10 min(row 7, row 6).
+    Zones(120, 60, 120);
+    ASSERT_TRUE(Calcule());
+    EXPECT_REL(TC(10, 3), 3812.228767);
+    EXPECT_REL(TC(11, 3), 672.746253);
+    EXPECT_REL(TC(12, 3), 1600.568131);
+    EXPECT_REL(TC(17, 3), 1600.568131);
+    EXPECT_REL(TC(15, 3), 1175.272862); // row 6; row 8 is 259.007
+}
+
+TEST_F(CapaciteOscillateur, ArbreGouverne)
+{
+    // 50 Nm: row 18 = 442.53 x ratio; from 50 % on it is below rows 9 and 11, and both limits
+    // of the mechanism are row 18. At 0 and 25 % row 10 (X) is lower still.
+    Etat.DonneesOscillateurGlobique.CapaciteArbreEntree = 50;
+    ASSERT_TRUE(Calcule());
+    const double r18[5] = {399.9191237, 567.491469, 665.5559776, 743.705948, 713.0416984};
+    for (int l = 1; l <= 5; ++l) {
+        EXPECT_REL(TC(18, l), r18[l - 1]) << l;
+        EXPECT_REL(TC(16, l), l <= 2 ? TC(10, l) : r18[l - 1]) << l;
+        EXPECT_REL(TC(17, l), l <= 2 ? TC(10, l) : r18[l - 1]) << l;
+    }
+    Etat.DonneesOscillateurGlobique.CapaciteArbreEntree = 0;
+    ASSERT_TRUE(Calcule());
+    for (int l = 1; l <= 5; ++l) {
+        EXPECT_EQ(TC(18, l), 0) << l;
+        EXPECT_EQ(TC(16, l), 0) << l;
+        EXPECT_EQ(TC(17, l), 0) << l;
+        EXPECT_EQ(Champ(QStringLiteral("Label%1").arg(46 + l - 1).toLatin1().constData()).texte, QStringLiteral("0"));
+    }
+}
+
+TEST_F(CapaciteOscillateur, ChampsDeCapaciteReecritsSansCouleur)
+{
+    const int premiers[] = {74, 79, 91, 119, 96, 144, 41, 46, 133, 138};
+    const int rangees[] = {6, 7, 9, 18, 10, 12, 14, 16, 15, 17};
+    for (double arbre : {400.0, 0.0}) {
+        Etat.DonneesOscillateurGlobique.CapaciteArbreEntree = arbre;
+        ASSERT_TRUE(Calcule());
+        for (int i = 0; i < 10; ++i)
+            for (int l = 1; l <= 5; ++l) {
+                const QByteArray nom = QStringLiteral("Label%1").arg(premiers[i] + l - 1).toLatin1();
+                ASSERT_TRUE(r.champs.count(QString::fromLatin1(nom))) << nom.constData();
+                EXPECT_FALSE(Champ(nom.constData()).rouge) << nom.constData();
+                EXPECT_NEAR(Champ(nom.constData()).texte.toDouble(), TC(rangees[i], l) * 0.112985, 0.0051)
+                    << nom.constData() << " " << arbre;
+            }
+    }
+}
