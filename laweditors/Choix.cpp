@@ -2,7 +2,7 @@
 
 #include "Apercus.h"
 #include "LoiMouv.h"
-#include "LoisSpeciales.h"
+#include "LoisParticulieres.h"
 #include "TraduitLois.h"
 #include "platform/Dialogues.h"
 #include "state/Services.h"

@@ -2,7 +2,7 @@
 
 #include "Choix.h"
 #include "LoiMouv.h"
-#include "LoisSpeciales.h"
+#include "LoisParticulieres.h"
 #include "state/Services.h"
 
 namespace {

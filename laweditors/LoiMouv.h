@@ -2,7 +2,7 @@
 // constant-velocity share the user types ("MS_Spe"), named by the chooser that opens it.
 #pragma once
 
-#include "LoisSpeciales.h"
+#include "LoisParticulieres.h"
 
 class LoiMouv : public ModeleFenetreLoi, public FenetreLoiUnique<LoiMouv> {
     Q_OBJECT

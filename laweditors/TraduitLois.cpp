@@ -2,7 +2,7 @@
 
 #include "Choix.h"
 #include "LoiMouv.h"
-#include "LoisSpeciales.h"
+#include "LoisParticulieres.h"
 #include "localisation/Traducteur.h"
 #include "platform/Grille.h"
 #include "state/Etat.h"

@@ -3,7 +3,7 @@
 #include "laweditors/Choix.h"
 #include "laweditors/Enregistrement.h"
 #include "laweditors/LoiMouv.h"
-#include "laweditors/LoisSpeciales.h"
+#include "laweditors/LoisParticulieres.h"
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
 #include "platform/Minuterie.h"

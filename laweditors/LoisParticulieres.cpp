@@ -1,4 +1,4 @@
-#include "LoisSpeciales.h"
+#include "LoisParticulieres.h"
 
 #include "TraduitLois.h"
 #include "platform/Champs.h"
