@@ -12,12 +12,11 @@
 #include "results/Resultat.h"
 #include "results/SeleSauv.h"
 
-#include <QApplication>
+#include "platform/Application.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tornavel"));
+    ApplicationProgramme app(argc, argv, QStringLiteral("Tornavel"));
     if (!Demarrage())
         return 1;
 

@@ -4,12 +4,11 @@
 #include "generators/mechanisms/Mecanismes.h"
 #include "localisation/Persona.h"
 
-#include <QApplication>
+#include "platform/Application.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zezarododod"));
+    ApplicationProgramme app(argc, argv, QStringLiteral("Zezarododod"));
     if (!Zezarododod::Demarrage())
         return 1;
 

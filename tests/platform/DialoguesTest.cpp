@@ -1,0 +1,64 @@
+#include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
+#include "platform/Sablier.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+struct Scriptes {
+    Scriptes() { DialoguesScriptes::Active(); }
+    ~Scriptes() { DialoguesScriptes::Desactive(); }
+};
+
+} // namespace
+
+// A run-time error inside a command is shown and ends that command only; the hourglass
+// it left is taken down.
+TEST(ExecuteCommande, UneErreurEstMontreeEtNeFinitQueLaCommande)
+{
+    Scriptes s;
+    struct Cas {
+        std::function<void()> commande;
+        bool reussie;
+        const char* message;
+    } cas[] = {
+        {[] {}, true, nullptr},
+        {[] { throw ErreurExecution(QStringLiteral("Disk full")); }, false, "Disk full"},
+        {[] { throw std::runtime_error("bad value"); }, false, "bad value"},
+        {[] {
+             Sablier sablier;
+             throw ErreurExecution(QStringLiteral("During a print"));
+         },
+         false, "During a print"},
+    };
+    for (const Cas& c : cas) {
+        DialoguesScriptes::Efface();
+        EXPECT_EQ(ExecuteCommande(c.commande), c.reussie);
+        if (c.message) {
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, QString::fromLatin1(c.message));
+            EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Critique);
+        } else {
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+        }
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST(DialoguesScriptes, ReponsesEnFileEtValeursParDefaut)
+{
+    Scriptes s;
+    DialoguesScriptes::AjouteReponse(Reponse::Non);
+    EXPECT_EQ(MsgBox(QStringLiteral("Overwrite?"), Icone::Question, Boutons::OuiNon), Reponse::Non);
+    EXPECT_EQ(MsgBox(QStringLiteral("Overwrite?"), Icone::Question, Boutons::OuiNon), Reponse::Oui);
+    EXPECT_FALSE(InputBox(QStringLiteral("Title")).has_value());
+    DialoguesScriptes::AjouteSaisie(QStringLiteral("Essai"));
+    EXPECT_EQ(InputBox(QStringLiteral("Title")).value_or(QString()), QStringLiteral("Essai"));
+    EXPECT_TRUE(DialogueOuvrir(QStringLiteral("Open"), QString(), QString()).isEmpty());
+    DialoguesScriptes::AjouteFichier(QStringLiteral("/tmp/a.Ang"));
+    EXPECT_EQ(DialogueOuvrir(QStringLiteral("Open"), QString(), QString()), QStringLiteral("/tmp/a.Ang"));
+    EXPECT_EQ(DialoguesScriptes::Messages().size(), 4u);
+}
