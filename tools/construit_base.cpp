@@ -4,6 +4,9 @@
 // first line names the columns, each other line is one row ("\n" and "\t" in a cell
 // stand for a line break and a tab). The database is written to a temporary file and
 // renamed over OUT only when every file went in.
+// When OUT already exists, what the users added to it is carried into the new one: the
+// language columns they created in "Idiomas" with their texts, and the rows they added to
+// the catalogue tables. The law table and the shipped texts come from data/ alone.
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -118,6 +121,67 @@ void ChargeTsv(sqlite3* db, const std::string& chemin)
     sqlite3_finalize(st);
 }
 
+std::vector<std::string> Colonnes(sqlite3* db, const std::string& schema, const std::string& table)
+{
+    std::vector<std::string> colonnes;
+    sqlite3_stmt* st = nullptr;
+    Verifie(db, sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?1, ?2) ORDER BY cid", -1, &st, nullptr),
+            "columns of " + table);
+    sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, schema.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        colonnes.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return colonnes;
+}
+
+void Execute(sqlite3* db, const std::string& sql)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const std::string m = err ? err : "error";
+        sqlite3_free(err);
+        throw std::runtime_error(m);
+    }
+}
+
+void ConserveAjouts(sqlite3* db, const std::string& ancienne)
+{
+    sqlite3_stmt* st = nullptr;
+    Verifie(db, sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS ancienne", -1, &st, nullptr), "attach");
+    sqlite3_bind_text(st, 1, ancienne.c_str(), -1, SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        throw std::runtime_error(ancienne + " cannot be read (is a program using it?): " + sqlite3_errmsg(db));
+
+    // Languages added by the users, with their texts.
+    const auto nouvelles = Colonnes(db, "main", "Idiomas");
+    for (const std::string& c : Colonnes(db, "ancienne", "Idiomas")) {
+        bool presente = false;
+        for (const std::string& n : nouvelles)
+            presente = presente || n == c;
+        if (presente)
+            continue;
+        Execute(db, "ALTER TABLE main.\"Idiomas\" ADD COLUMN " + Quote(c) + " TEXT");
+        Execute(db, "UPDATE main.\"Idiomas\" SET " + Quote(c) + " = (SELECT a." + Quote(c)
+                        + " FROM ancienne.\"Idiomas\" AS a WHERE a.\"Numero\" = main.\"Idiomas\".\"Numero\")");
+    }
+
+    // Rollers and housing models added by the users (rows the shipped data does not have).
+    for (const char* table : {"Table Galets", "Table Mecanismes Cylindriques", "Table Mécanismes Globique",
+                              "Table Galets Arbres Paralleles"}) {
+        const auto colonnes = Colonnes(db, "main", table);
+        if (colonnes.empty() || Colonnes(db, "ancienne", table) != colonnes)
+            continue;
+        std::string liste;
+        for (size_t i = 0; i < colonnes.size(); ++i)
+            liste += (i ? ", " : "") + Quote(colonnes[i]);
+        Execute(db, "INSERT INTO main." + Quote(table) + " (" + liste + ") SELECT " + liste + " FROM ancienne."
+                        + Quote(table) + " EXCEPT SELECT " + liste + " FROM main." + Quote(table));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -148,6 +212,10 @@ int main(int argc, char** argv)
             }
         }
         Verifie(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), "commit");
+        if (std::filesystem::exists(sortie)) {
+            ConserveAjouts(db, sortie);
+            Verifie(db, sqlite3_exec(db, "DETACH DATABASE ancienne", nullptr, nullptr, nullptr), "detach");
+        }
         sqlite3_close(db);
         db = nullptr;
         std::filesystem::rename(temporaire, sortie);
