@@ -3,7 +3,6 @@
 #include "Erreurs.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 
 double Val(const QString& texte)
@@ -91,7 +90,9 @@ QString FormatEcran(double valeur, const QString& masque)
     if (std::fabs(valeur) < 1e-9)
         return QStringLiteral("0");
     QString t = Format(valeur, masque);
-    const bool nul = t.count(QRegularExpression(QStringLiteral("[1-9]"))) == 0;
+    bool nul = true;
+    for (const QChar c : t)
+        nul = nul && !(c >= QLatin1Char('1') && c <= QLatin1Char('9'));
     if (nul && valeur != 0) {
         t = QString::number(valeur, 'g', 3);
         if (t.contains('e'))
