@@ -10,6 +10,10 @@
 #include "frame/MdiCamA.h"
 #include "frame/OuvertureCame.h"
 #include "frame/Routage.h"
+#include "globoidal/Enregistrement.h"
+#include "indexers/Enregistrement.h"
+#include "inertia/Enregistrement.h"
+#include "laweditors/Enregistrement.h"
 #include "localisation/Persona.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
@@ -67,6 +71,10 @@ protected:
         EnregistreResultat();
         EnregistreFichiersCame();
         EnregistreOuvertureCame();
+        EnregistreEditeursLois();
+        EnregistreInerties();
+        EnregistreIndexeurs();
+        EnregistreGloboides();
         FinDemarrage();
     }
     void TearDown() override
