@@ -22,28 +22,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-namespace {
-QPointer<GlobiqueIndexeur>& Unique()
-{
-    static QPointer<GlobiqueIndexeur> f;
-    return f;
-}
-} // namespace
-
-GlobiqueIndexeur* GlobiqueIndexeur::Instance()
-{
-    if (!Unique())
-        Unique() = new GlobiqueIndexeur;
-    return Unique();
-}
-GlobiqueIndexeur* GlobiqueIndexeur::Chargee() { return Unique(); }
-void GlobiqueIndexeur::Decharge()
-{
-    if (GlobiqueIndexeur* f = Unique()) {
-        Unique() = nullptr;
-        FermeFenetreEtude(f);
-    }
-}
+GlobiqueIndexeur* GlobiqueIndexeur::Instance() { return ChargeFenetreUnique<GlobiqueIndexeur>(); }
+GlobiqueIndexeur* GlobiqueIndexeur::Chargee() { return FenetreUnique<GlobiqueIndexeur>(); }
+void GlobiqueIndexeur::Decharge() { DechargeFenetreUnique<GlobiqueIndexeur>(); }
 
 QWidget* GlobiqueIndexeur::SuivantGalet() const { return DerouleLois; }
 

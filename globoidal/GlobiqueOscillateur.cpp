@@ -24,32 +24,15 @@
 #include <cmath>
 
 namespace {
-QPointer<GlobiqueOscillateur>& Unique()
-{
-    static QPointer<GlobiqueOscillateur> f;
-    return f;
-}
-
 // A typed angle as a whole number of degrees (halves to even), kept within what a turn can mean.
 int Entier(double v) { return static_cast<int>(ArrondiGlobique(std::clamp(v, -1e6, 1e6), 0)); }
 
 const QString MessageSymetrie = QStringLiteral("Le coefficient de symetrie doit") + QStringLiteral("être compris entre 0.1 et 0.9");
 } // namespace
 
-GlobiqueOscillateur* GlobiqueOscillateur::Instance()
-{
-    if (!Unique())
-        Unique() = new GlobiqueOscillateur;
-    return Unique();
-}
-GlobiqueOscillateur* GlobiqueOscillateur::Chargee() { return Unique(); }
-void GlobiqueOscillateur::Decharge()
-{
-    if (GlobiqueOscillateur* f = Unique()) {
-        Unique() = nullptr;
-        FermeFenetreEtude(f);
-    }
-}
+GlobiqueOscillateur* GlobiqueOscillateur::Instance() { return ChargeFenetreUnique<GlobiqueOscillateur>(); }
+GlobiqueOscillateur* GlobiqueOscillateur::Chargee() { return FenetreUnique<GlobiqueOscillateur>(); }
+void GlobiqueOscillateur::Decharge() { DechargeFenetreUnique<GlobiqueOscillateur>(); }
 
 QWidget* GlobiqueOscillateur::SuivantGalet() const { return Text6; }
 

@@ -29,12 +29,6 @@
 
 namespace {
 
-QPointer<CamesConjugueesIndexeur>& Unique()
-{
-    static QPointer<CamesConjugueesIndexeur> f;
-    return f;
-}
-
 const QString TableParalleles = QStringLiteral("Table Galets Arbres Paralleles");
 
 // The platform's general format: shortest form, the locale's decimal separator.
@@ -96,20 +90,9 @@ void SurfaceNotes::paintEvent(QPaintEvent*)
         p.drawText(4, (i - debut + 1) * h - fontMetrics().descent(), lignes[i]);
 }
 
-CamesConjugueesIndexeur* CamesConjugueesIndexeur::Instance()
-{
-    if (!Unique())
-        Unique() = new CamesConjugueesIndexeur;
-    return Unique();
-}
-CamesConjugueesIndexeur* CamesConjugueesIndexeur::Chargee() { return Unique(); }
-void CamesConjugueesIndexeur::Decharge()
-{
-    if (CamesConjugueesIndexeur* f = Unique()) {
-        Unique() = nullptr;
-        FermeFenetreEtude(f);
-    }
-}
+CamesConjugueesIndexeur* CamesConjugueesIndexeur::Instance() { return ChargeFenetreUnique<CamesConjugueesIndexeur>(); }
+CamesConjugueesIndexeur* CamesConjugueesIndexeur::Chargee() { return FenetreUnique<CamesConjugueesIndexeur>(); }
+void CamesConjugueesIndexeur::Decharge() { DechargeFenetreUnique<CamesConjugueesIndexeur>(); }
 
 CamesConjugueesIndexeur::CamesConjugueesIndexeur()
 {
@@ -122,8 +105,8 @@ CamesConjugueesIndexeur::CamesConjugueesIndexeur()
 
 CamesConjugueesIndexeur::~CamesConjugueesIndexeur()
 {
-    if (Unique() == this)
-        Unique() = nullptr;
+    if (FenetreUnique<CamesConjugueesIndexeur>() == this)
+        FenetreUnique<CamesConjugueesIndexeur>() = nullptr;
 }
 
 void CamesConjugueesIndexeur::Construit()

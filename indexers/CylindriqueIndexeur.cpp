@@ -36,12 +36,6 @@
 
 namespace {
 
-QPointer<CylindriqueIndexeur>& Unique()
-{
-    static QPointer<CylindriqueIndexeur> f;
-    return f;
-}
-
 // The small fixed picture of the cam's sense of rotation: an arrow to the left.
 class FlecheRotation : public QWidget {
 public:
@@ -125,19 +119,14 @@ auto Commande(F f)
 
 } // namespace
 
-CylindriqueIndexeur* CylindriqueIndexeur::Instance()
-{
-    if (!Unique())
-        Unique() = new CylindriqueIndexeur;
-    return Unique();
-}
+CylindriqueIndexeur* CylindriqueIndexeur::Instance() { return ChargeFenetreUnique<CylindriqueIndexeur>(); }
 
-CylindriqueIndexeur* CylindriqueIndexeur::Chargee() { return Unique(); }
+CylindriqueIndexeur* CylindriqueIndexeur::Chargee() { return FenetreUnique<CylindriqueIndexeur>(); }
 
 void CylindriqueIndexeur::Decharge()
 {
-    if (CylindriqueIndexeur* f = Unique()) {
-        Unique() = nullptr;
+    if (CylindriqueIndexeur* f = FenetreUnique<CylindriqueIndexeur>()) {
+        FenetreUnique<CylindriqueIndexeur>() = nullptr;
         EffaceDrapeaux();
         FermeFenetreEtude(f);
     }
@@ -152,16 +141,16 @@ CylindriqueIndexeur::CylindriqueIndexeur()
 
 CylindriqueIndexeur::~CylindriqueIndexeur()
 {
-    if (Unique() == this)
-        Unique() = nullptr;
+    if (FenetreUnique<CylindriqueIndexeur>() == this)
+        FenetreUnique<CylindriqueIndexeur>() = nullptr;
 }
 
 void CylindriqueIndexeur::closeEvent(QCloseEvent* e)
 {
     // Whatever closes the window, Save and Print must no longer reach it.
     EffaceDrapeaux();
-    if (Unique() == this)
-        Unique() = nullptr;
+    if (FenetreUnique<CylindriqueIndexeur>() == this)
+        FenetreUnique<CylindriqueIndexeur>() = nullptr;
     setAttribute(Qt::WA_DeleteOnClose);
     QWidget::closeEvent(e);
 }

@@ -3,6 +3,8 @@
 // and closing act on the window's frame, so a hidden study leaves no empty frame behind.
 #pragma once
 
+#include <QPointer>
+
 class QWidget;
 
 void MontreFenetreEtude(QWidget* fenetre);
@@ -10,3 +12,30 @@ void CacheFenetreEtude(QWidget* fenetre);
 // Closes the window with its frame in the main window, both deleted.
 void FermeFenetreEtude(QWidget* fenetre);
 bool FenetreEtudeVisible(const QWidget* fenetre);
+
+// The single instance of a study window: loaded on first use, null once unloaded or closed.
+template <typename Fenetre>
+QPointer<Fenetre>& FenetreUnique()
+{
+    static QPointer<Fenetre> f;
+    return f;
+}
+
+template <typename Fenetre>
+Fenetre* ChargeFenetreUnique()
+{
+    QPointer<Fenetre>& f = FenetreUnique<Fenetre>();
+    if (!f)
+        f = new Fenetre;
+    return f;
+}
+
+template <typename Fenetre>
+void DechargeFenetreUnique()
+{
+    QPointer<Fenetre>& f = FenetreUnique<Fenetre>();
+    if (Fenetre* fenetre = f) {
+        f = nullptr;
+        FermeFenetreEtude(fenetre);
+    }
+}
