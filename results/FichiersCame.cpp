@@ -2,10 +2,10 @@
 
 #include "camdesign/calc/Geometrie.h"
 #include "platform/Erreurs.h"
+#include "state/EcritureFichier.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
 
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -194,7 +194,8 @@ QString FormatFidele(double valeur, const QString& masque)
         if (Val(t) == valeur)
             return t;
     }
-    return Chiffres(valeur);
+    // Too small for twenty decimals: the general form, exact.
+    return ChiffresFideles(valeur);
 }
 
 QString ExtensionFichierCame(const QString& typeCame)
@@ -323,12 +324,7 @@ std::array<QByteArray, 3> ContenuScriptsConjugues()
 
 void EcritFichierTexte(const QString& chemin, const QByteArray& contenu)
 {
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size() || !f.commit()) {
-        const QString raison = f.errorString();
-        f.cancelWriting();
-        throw ErreurExecution(chemin + QStringLiteral("\r\n") + raison);
-    }
+    EcritFichierSur(chemin, contenu);
 }
 
 void EcritFichierCame(const QString& chemin, const QDate& date) { EcritFichierTexte(chemin, ContenuFichierCame(date)); }
