@@ -166,13 +166,13 @@ TEST_F(DemarrageTest, ADamagedCopyOfTheDatabaseIsRefusedWithItsPathAndTheFault)
         const char* langue;
         const char* attendu;
     } cas[] = {
-        {"DROP TABLE \"Idiomas\"", "Français", "la table « Idiomas » est absente"},
+        {"DROP TABLE \"Idiomas\"", "Français", "La table « Idiomas » est absente"},
         {"ALTER TABLE \"Idiomas\" RENAME COLUMN \"Numero\" TO \"N\"", "English",
-         "the column \"Numero\" of the table \"Idiomas\" is missing"},
-        {"DELETE FROM \"Idiomas\"", "Español", "la tabla «Idiomas» está vacía"},
-        {"DROP TABLE \"Lois\"", "English", "the table \"Lois\" is missing"},
+         "The column \"Numero\" of the table \"Idiomas\" is missing"},
+        {"DELETE FROM \"Idiomas\"", "Español", "La tabla «Idiomas» está vacía"},
+        {"DROP TABLE \"Lois\"", "English", "The table \"Lois\" is missing"},
         {"ALTER TABLE \"Lois\" DROP COLUMN \"CoefS\"", "English", "\"CoefS\""},
-        {"DROP TABLE \"Table Galets\"", "Deutsch", "the table \"Table Galets\" is missing"},
+        {"DROP TABLE \"Table Galets\"", "Deutsch", "The table \"Table Galets\" is missing"},
         {"UPDATE \"Lois\" SET \"NomLoi\" = ''", "English", "NomLoi"},
     };
     for (const Cas& k : cas) {

@@ -101,10 +101,10 @@ TEST_F(CadreGeneTest, ADamagedCopyOfTheDatabaseIsRefusedWithItsPathAndTheFault)
         const char* langue;
         const char* attendu;
     } cas[] = {
-        {"DROP TABLE \"Idiomas\"", "Español", "falta la tabla «Idiomas»"},
-        {"DROP TABLE \"Lois\"", "Français", "la table « Lois » est absente"},
-        {"ALTER TABLE \"Lois\" DROP COLUMN \"Ca\"", "English", "the column \"Ca\" of the table \"Lois\""},
-        {"DELETE FROM \"Lois\"", "English", "the table \"Lois\" is empty"},
+        {"DROP TABLE \"Idiomas\"", "Español", "Falta la tabla «Idiomas»"},
+        {"DROP TABLE \"Lois\"", "Français", "La table « Lois » est absente"},
+        {"ALTER TABLE \"Lois\" DROP COLUMN \"Ca\"", "English", "The column \"Ca\" of the table \"Lois\""},
+        {"DELETE FROM \"Lois\"", "English", "The table \"Lois\" is empty"},
         {"UPDATE \"Lois\" SET \"NomLoi\" = ''", "English", "NomLoi"},
     };
     for (const Cas& k : cas) {
