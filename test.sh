@@ -11,7 +11,6 @@ QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1:detect_odr_violation=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions="$racine/tests/support/lsan.supp":print_suppressions=0
 "$racine/scripts/construit.sh" --sanitiseurs
 cd "$racine/build-sanitiseurs"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
