@@ -9,7 +9,7 @@ racine=$(cd "$(dirname "$0")" && pwd)
 cd "$racine/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1:detect_odr_violation=0
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 "$racine/scripts/construit.sh" --sanitiseurs
 cd "$racine/build-sanitiseurs"
