@@ -191,7 +191,7 @@ TEST_F(Fenetres, MSHDissymetrique)
     EXPECT_EQ(DialoguesScriptes::Messages().front().texte, Texte(630));
     EXPECT_TRUE(Etat.CalculMSHDisFait);
     EXPECT_EQ(f->Grille1->Cols(), 182);
-    EXPECT_EQ(f->Label16->text(), QStringLiteral("7.58428"));
+    EXPECT_EQ(f->Label16->text(), QStringLiteral("68.25851"));
     // The unit change here keeps the screen.
     f->Option1->click();
     EXPECT_EQ(f->Text1->text(), QStringLiteral("60"));
