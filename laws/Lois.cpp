@@ -249,11 +249,39 @@ void CalculeSegment(int iSeg)
     }
 }
 
+namespace {
+void PrepareConstantes(DefinitionLoi& l);
+}
+
 void PrepareLoi(int ligne)
 {
     if (ligne < 0 || ligne >= static_cast<int>(Etat.TableLois.size()))
         throw ErreurExecution(QStringLiteral("Motion law %1 does not exist.").arg(ligne));
-    DefinitionLoi& l = Etat.TableLois[static_cast<size_t>(ligne)];
+    PrepareConstantes(Etat.TableLois[static_cast<size_t>(ligne)]);
+}
+
+PointCinematique PointLoiLargeurs(double a, double b, double c, double d, double x)
+{
+    DefinitionLoi l;
+    l.NomLoi = QStringLiteral("%1/%2/%3/%4").arg(a).arg(b).arg(c).arg(d);
+    l.CoefA = a;
+    l.CoefB = b;
+    l.CoefC = c;
+    l.CoefD = d;
+    PrepareConstantes(l);
+    // The engine's "last point" stays that of the program's own evaluation.
+    const double p = PosLoi, v = VitLoi, ac = AccLoi;
+    EvalueLoi(l, x);
+    const PointCinematique r{PosLoi, VitLoi, AccLoi};
+    PosLoi = p;
+    VitLoi = v;
+    AccLoi = ac;
+    return r;
+}
+
+namespace {
+void PrepareConstantes(DefinitionLoi& l)
+{
     l.LargeurA = l.CoefA;
     l.LargeurB = l.CoefB;
     l.LargeurC = l.CoefC;
@@ -273,6 +301,7 @@ void PrepareLoi(int ligne)
     l.Ca = 1 / diviseur;
     l.Cv = l.K4 * l.Ca;
 }
+} // namespace
 
 void CalculePointDissymetrique(double x) { PointDissymetrique(LoiCourante(), x); }
 void CalculePointLoi(double x) { EvalueLoi(LoiCourante(), x); }

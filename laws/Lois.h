@@ -3,6 +3,8 @@
 // Works on the program state only; no window.
 #pragma once
 
+#include "state/Etat.h"
+
 #include <QString>
 
 // Position, velocity and acceleration of the last point evaluated.
@@ -23,6 +25,11 @@ void CalculeSegment(int iSeg);
 
 // Working widths, zone constants, Ca and Cv of one row of Etat.TableLois.
 void PrepareLoi(int ligne);
+
+// The symmetric law of zone widths a, b, c, d at x (0 to 1), on its own constants: the
+// program's law table and law state are left as they are. A law with no zone widths
+// raises ErreurExecution.
+PointCinematique PointLoiLargeurs(double a, double b, double c, double d, double x);
 
 // The law of row Etat.IndiceLoi at x, into PosLoi, VitLoi, AccLoi: with the segment's
 // dissymmetry (Etat.Dissymetrie), or symmetric.

@@ -165,4 +165,32 @@ TEST_F(Fenetres, ParallelIndexerReportsLineByLine)
     EXPECT_EQ(f->Grille1->TextMatrix(premier + 9, 1), "Coefficient de vitesse       (Cvu) =1.76");
 }
 
+TEST_F(Fenetres, ParallelIndexerRunsTheTrapezoidAndSaysWhenNoTrackIsChecked)
+{
+    auto* f = CamesConjugueesIndexeur::Instance();
+    f->Combo1->setEditText("KR 26");
+    f->Combo1_LostFocus();
+    const std::pair<QLineEdit*, const char*> champs[] = {{f->Text1, "100"}, {f->Text2, "20"}, {f->Text3, "4"},
+                                                        {f->Text4, "90"},  {f->Text5, "8"},  {f->Text11, "0.2"},
+                                                        {f->Text12, "60"}};
+    for (const auto& [champ, texte] : champs)
+        champ->setText(texte);
+    f->Combo2->setCurrentText("MT");
+    f->Calculer->click();
+    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    // The trapezoid's displacement is computed: no note on the window, radii reported.
+    EXPECT_TRUE(f->Notes->Lignes().isEmpty());
+    EXPECT_TRUE(f->Grille1->TextMatrix(11, 1).startsWith("Rayon de courbure maxi :"));
+    EXPECT_FALSE(f->Grille1->TextMatrix(11, 1).contains("1000000"));
+
+    // Three rollers for four stops: no track lies within one pitch.
+    const int avant = f->NumeroLigne;
+    f->Text5->setText("3");
+    f->Calculer->click();
+    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    EXPECT_EQ(f->Grille1->TextMatrix(avant + 11, 1), Texte(709));
+    for (int l = avant + 1; l <= f->NumeroLigne; ++l)
+        EXPECT_FALSE(f->Grille1->TextMatrix(l, 1).contains("1000000")) << l;
+}
+
 } // namespace
