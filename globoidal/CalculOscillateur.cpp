@@ -307,8 +307,10 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
                     r = {-r.s, -r.v, -r.a};
                 t.EchantillonsLois[zone][i] = {r.s, r.v, r.a};
                 for (int k = 1; k <= 4; ++k) {
+                    // One load model in both zones: the constant share resists the motion
+                    // whichever way it runs (|v|), the inertia share takes power v a.
                     const double f = k / 4.0;
-                    const double F = r.v * (1 - f + f * r.a / L.AccMax);
+                    const double F = std::fabs(r.v) * (1 - f) + f * r.v * r.a / L.AccMax;
                     if (ligne[5 + k] < F)
                         ligne[5 + k] = F;
                 }
@@ -333,7 +335,7 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
                 const LigneLoiGlobique r = valeursFichier(zone, x);
                 for (int k = 0; k <= 4; ++k) {
                     const double f = k / 4.0;
-                    const double F = r.v * (f * r.a / accFichier[zone] + 1 - f);
+                    const double F = std::fabs(r.v) * (1 - f) + f * r.v * r.a / accFichier[zone];
                     if (ligne[5 + k] < F)
                         ligne[5 + k] = F;
                 }
