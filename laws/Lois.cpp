@@ -359,3 +359,45 @@ void CalculeLoiEdition()
         miroir = {montee.Position, -montee.Vitesse, montee.Acceleration};
     }
 }
+
+bool EvalueLoiTable(int ligne, int n, std::vector<PointCinematique>& points)
+{
+    if (ligne < 1 || ligne > Etat.NbLois || ligne >= static_cast<int>(Etat.TableLois.size()) || n < 1)
+        return false;
+    // The engine works on the program's state: what it changes is put back, whatever happens.
+    struct Sauvegarde {
+        std::vector<SegmentLoi> segments = Etat.Segments;
+        std::vector<PointCinematique> normalises = Etat.PointsNormalises;
+        decltype(Etat.IndiceLoi) indice = Etat.IndiceLoi;
+        decltype(Etat.Dissymetrie) dissymetrie = Etat.Dissymetrie;
+        decltype(Etat.ComplementDissymetrie) complement = Etat.ComplementDissymetrie;
+        bool erreur = Etat.Erreur;
+        DefinitionLoi travail = Etat.TableLois[0];
+        double p = PosLoi, v = VitLoi, a = AccLoi;
+        ~Sauvegarde()
+        {
+            Etat.Segments = std::move(segments);
+            Etat.PointsNormalises = std::move(normalises);
+            Etat.IndiceLoi = indice;
+            Etat.Dissymetrie = dissymetrie;
+            Etat.ComplementDissymetrie = complement;
+            Etat.Erreur = erreur;
+            if (!Etat.TableLois.empty())
+                Etat.TableLois[0] = travail;
+            PosLoi = p;
+            VitLoi = v;
+            AccLoi = a;
+        }
+    } sauvegarde;
+    const DefinitionLoi& loi = Etat.TableLois[static_cast<size_t>(ligne)];
+    Etat.Segments.assign(1, SegmentLoi{});
+    Etat.Segments[0].Duree = n;
+    Etat.Segments[0].NomLoi = loi.NomLoi;
+    Etat.Segments[0].CoefS = loi.CoefS;
+    Etat.Erreur = false;
+    CalculeSegment(0);
+    if (Etat.Erreur || static_cast<int>(Etat.PointsNormalises.size()) < n + 1)
+        return false;
+    points.assign(Etat.PointsNormalises.begin(), Etat.PointsNormalises.begin() + n + 1);
+    return true;
+}

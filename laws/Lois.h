@@ -6,6 +6,7 @@
 #include "state/Etat.h"
 
 #include <QString>
+#include <vector>
 
 // Position, velocity and acceleration of the last point evaluated.
 inline double PosLoi = 0;
@@ -41,6 +42,12 @@ void CalculeZone1(double x);
 void CalculeZone2(double x);
 void CalculeZone3(double x);
 void CalculeZone4(double x);
+
+// Row `ligne` of the law table (1 to Etat.NbLois) with its own symmetry coefficient over
+// n intervals, as CalculeSegment gives it, into `points` (rows 0 to n). The program's law
+// state (segments, normalised points, current law) is left as it was. False, with the
+// points untouched, for a row or a count that does not exist or a law the engine refuses.
+bool EvalueLoiTable(int ligne, int n, std::vector<PointCinematique>& points);
 
 // The modified sine-harmonic rise and return of Etat.LoiEdition[0] over Etat.NbPoints
 // intervals, into Etat.PointsNormalises.
