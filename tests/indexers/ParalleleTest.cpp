@@ -151,6 +151,10 @@ TEST_F(Parallele, OwnInertiaTorqueFromTheLawInUse)
                     1e-9)
             << N << " " << A;
     }
+    // Q 100, 8 rollers on 33 mm, 4 stops over 90 degrees, MS with W 0.5 at 500 indexes a
+    // minute: 47.54 Nm (the table's factor gave 32.82).
+    loi.Remplit(4, 90, 0.5, LoiIndexeur::CoefVitesse(false));
+    EXPECT_NEAR(Eig_mom(8, 33, 100, loi.AccelerationMaxi(1.7), 500), 47.54, 0.01);
     // With a constant-velocity share the peak is that of the stretched law: the largest
     // second difference of the output angle over time.
     for (bool trapeze : {false, true}) {

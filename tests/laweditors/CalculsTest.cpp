@@ -292,6 +292,34 @@ TEST_F(Calculs, MSHDissymetriqueDeriveeDeLaPosition)
     EXPECT_LT(EcartDerivee(v, a, pas), 2e-2);
 }
 
+TEST_F(Calculs, LesAutresFenetresDonnentLesDeriveesDeLeursPositions)
+{
+    // Hesser, liquid and fast-advance windows in degrees, 120 degrees at 60 rpm, 2 points a degree.
+    auto verifie = [](const LoiCalculee& loi) {
+        std::vector<double> p, v, a;
+        for (const PointLoi& d : loi.Points) {
+            p.push_back(d.PositionLoi * PI / 180);
+            v.push_back(d.VitesseLoi);
+            a.push_back(d.AccelerationLoi);
+        }
+        const double pas = 1.0 / 2 / 6 / 60;
+        EXPECT_LT(EcartDerivee(p, v, pas), 5e-3);
+        EXPECT_LT(EcartDerivee(v, a, pas), 3e-2);
+    };
+    LoiCalculee loi;
+    ASSERT_FALSE(CalculeHesser({"120", "90", "60", "2", true}, loi));
+    verifie(loi);
+    ResultatLiquide rl;
+    for (const char* e : {"0.2", "0.5", "0.8"}) {
+        SCOPED_TRACE(e);
+        ASSERT_FALSE(CalculeLiquide({"120", "90", e, "60", "2", true}, loi, rl));
+        verifie(loi);
+    }
+    ResultatAvanceRapide ra;
+    ASSERT_FALSE(CalculeAvanceRapide({"120", "40", "90", "60", "60", "2", true}, loi, ra));
+    verifie(loi);
+}
+
 TEST_F(Calculs, MSHDissymetriqueRefus)
 {
     const struct {

@@ -190,3 +190,34 @@ TEST(CinematiqueTest, ZeroAndImpossibleInputsAreRefusedAndLeaveTheTable)
 }
 
 } // namespace
+
+TEST(CinematiqueTest, EveryLinkageMotionIsTheDerivativeOfItsPosition)
+{
+    // Position factor to the unit of the velocity: mm to m, degrees to radians.
+    const double mm = 1e-3, deg = M_PI / 180;
+    const struct {
+        const char* nom;
+        std::function<int(ResultatMecanisme&)> calcule;
+        double N, facteur;
+    } cas[] = {
+        {"slotted guide", [](ResultatMecanisme& r) { return CalculeGlissiere(50, 100, 1000, r); }, 1000, mm},
+        {"shaper lever", [](ResultatMecanisme& r) { return CalculeEtauLimeur(50, 150, 60, r); }, 60, deg},
+        {"eccentric", [](ResultatMecanisme& r) { return CalculeExcentrique(10, 30, 10, 1000, r); }, 1000, mm},
+        {"crank-rocker", [](ResultatMecanisme& r) { return CalculeManivelleBielleManivelle(20, 60, 50, 60, 100, r); },
+         100, deg},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ResultatMecanisme r;
+        ASSERT_EQ(c.calcule(r), 0);
+        std::vector<double> p, v, a;
+        for (int i = 0; i <= 360; ++i) {
+            p.push_back(r.Cinematique[i].Position);
+            v.push_back(r.Cinematique[i].Vitesse);
+            a.push_back(r.Cinematique[i].Acceleration);
+        }
+        const double pas = M_PI / 180 / (c.N / 60 * 2 * M_PI);
+        EXPECT_LT(EcartDerivee(p, v, pas, c.facteur), 3e-3);
+        EXPECT_LT(EcartDerivee(v, a, pas), 3e-2);
+    }
+}
