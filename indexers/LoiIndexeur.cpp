@@ -54,7 +54,8 @@ double LoiIndexeur::CoefVitesse(bool trapeze)
 {
     // The peak of the basic law's normalised velocity: 4 pi / (4 + pi) for the modified
     // sine, 2 for the modified trapezoid; the constant-velocity part joins it exactly.
-    return trapeze ? 2 : 4 * Etat.Pi / (4 + Etat.Pi);
+    const double pi = 4 * std::atan(1.0);
+    return trapeze ? 2 : 4 * pi / (4 + pi);
 }
 
 double LoiIndexeur::AccelerationMaxi(double Cvu) const

@@ -167,6 +167,11 @@ TEST_F(Fenetres, ParallelIndexerReportsLineByLine)
 
 TEST_F(Fenetres, ParallelIndexerRunsTheTrapezoidAndSaysWhenNoTrackIsChecked)
 {
+    // Texts that name their number, beyond the shared ones.
+    for (int n = static_cast<int>(Etat.Textes.size()); n <= 1000; ++n)
+        Etat.Textes << QStringLiteral("T%1").arg(n);
+    Etat.NbTextes = 1000;
+    ASSERT_FALSE(Texte(709).isEmpty());
     auto* f = CamesConjugueesIndexeur::Instance();
     f->Combo1->setEditText("KR 26");
     f->Combo1_LostFocus();
