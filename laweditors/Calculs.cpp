@@ -398,9 +398,14 @@ std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, Resu
     l.CoefAccelerationMaxi = ca;
     l.CoefVitesseMaxi = cv;
 
-    // The normalised derivatives are per unit of u = angle / zone 1 in both zones: they
-    // scale by the time of zone 1.
-    const double T = (z1 / 6) / Etat.VitesseEntree;
+    // The law derives per unit of u = angle / zone 1; its rows (and a law point file, read
+    // over its whole span) run over both zones: d/dx = (z1 + z2) / z1 x d/du.
+    const double f = (z1 + z2) / z1;
+    for (PointCinematique& p : l.Normalises) {
+        p.Vitesse *= f;
+        p.Acceleration *= f * f;
+    }
+    const double T = ((z2 + z1) / 6) / Etat.VitesseEntree;
     const double S = Course(Etat.AngleSortie, s.SortieEnDegres);
     for (int i = 0; i <= l.NbPoints; ++i) {
         const PointCinematique& p = l.Normalises[i];

@@ -251,14 +251,16 @@ TEST_F(Calculs, MSHDissymetrique)
         // Derivatives per unit of zone 1, scaled by the time of zone 1 (0.2 s).
         EXPECT_DOUBLE_EQ(Arrondi(loi.VitesseLoiMaxi, 5), degres ? 4.34547 : 0.24898);
         EXPECT_DOUBLE_EQ(Arrondi(loi.AccelerationLoiMaxi, 5), degres ? 68.25851 : 3.91092);
+        // Rows per unit of the whole motion (180 degrees): the derivatives per unit of zone 1
+        // times 3 and 9.
         const Attendu lignes[] = {{0, 0, 0, 0},
-                                  {30, 0.471654, 1.659848, 0},
-                                  {60, 1, 0, -5.214566},
-                                  {61, 0.999277, -0.086527, -5.145700},
-                                  {100, 0.675121, -0.534169, 0},
+                                  {30, 0.471654, 3 * 1.659848, 0},
+                                  {60, 1, 0, 9 * -5.214566},
+                                  {61, 0.999277, 3 * -0.086527, 9 * -5.145700},
+                                  {100, 0.675121, 3 * -0.534169, 0},
                                   {180, 0, 0, 0}};
         for (const Attendu& l : lignes)
-            ComparePoint(loi.Normalises[static_cast<size_t>(l.x)], l, 6e-7);
+            ComparePoint(loi.Normalises[static_cast<size_t>(l.x)], l, 6e-6);
     }
     // Zone 1 larger: exchanged, the same law.
     LoiCalculee a, b;
@@ -290,6 +292,15 @@ TEST_F(Calculs, MSHDissymetriqueDeriveeDeLaPosition)
     const double pas = 1.0 / 2 / 6 / 100;
     EXPECT_LT(EcartDerivee(p, v, pas), 5e-3);
     EXPECT_LT(EcartDerivee(v, a, pas), 2e-2);
+    // The normalised rows, as a law point file holds them, derive over their own span.
+    std::vector<double> pn, vn, an;
+    for (const PointCinematique& q : loi.Normalises) {
+        pn.push_back(q.Position);
+        vn.push_back(q.Vitesse);
+        an.push_back(q.Acceleration);
+    }
+    EXPECT_LT(EcartDerivee(pn, vn, 1.0 / loi.NbPoints), 5e-3);
+    EXPECT_LT(EcartDerivee(vn, an, 1.0 / loi.NbPoints), 2e-2);
 }
 
 TEST_F(Calculs, LesAutresFenetresDonnentLesDeriveesDeLeursPositions)
@@ -520,6 +531,12 @@ TEST_F(LoisTable, SinusHarmoniqueALaVitesseDeSaCourse)
     ASSERT_FALSE(CalculeLoiMouv(Saisie("MSH", "0.5", "120", "10", "60", "100"), loi, r));
     EXPECT_DOUBLE_EQ(r.VitesseAffichee, 0.830);
     // The law point file takes the normalised points: derivatives per the whole span.
+    std::vector<double> pn, vn;
+    for (const PointCinematique& q : loi.Normalises) {
+        pn.push_back(q.Position);
+        vn.push_back(q.Vitesse);
+    }
+    EXPECT_LT(EcartDerivee(pn, vn, 1.0 / loi.NbPoints), 5e-3);
     const double pic = std::max_element(loi.Normalises.begin(), loi.Normalises.end(), [](auto& p, auto& q) {
                            return std::fabs(p.Vitesse) < std::fabs(q.Vitesse);
                        })->Vitesse;
