@@ -135,6 +135,13 @@ LigneLoiGlobique LoiZoneOscillateur::Evalue(double x) const
     return r;
 }
 
+double LoiZoneOscillateur::PicAcceleration() const
+{
+    if (code > 8 || CoefS == 0.5 || !(CoefS > 0 && Complement > 0))
+        return AccMax;
+    return AccMax / (2 * std::min(CoefS, Complement));
+}
+
 ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
 {
     const MecanismeOscillateurGlobique& d = Etat.DonneesOscillateurGlobique;
@@ -310,7 +317,7 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
                     // One load model in both zones: the constant share resists the motion
                     // whichever way it runs (|v|), the inertia share takes power v a.
                     const double f = k / 4.0;
-                    const double F = std::fabs(r.v) * (1 - f) + f * r.v * r.a / L.AccMax;
+                    const double F = std::fabs(r.v) * (1 - f) + f * r.v * r.a / L.PicAcceleration();
                     if (ligne[5 + k] < F)
                         ligne[5 + k] = F;
                 }
@@ -371,7 +378,7 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
         for (int zone = 0; zone <= 1; ++zone) {
             const double angleZone = zone == 0 ? angleA : angleC;
             const double angleZoneRad = angleZone / DegresParRadian;
-            const double accMax = fichier ? accFichier[zone] : lois[zone].AccMax;
+            const double accMax = fichier ? accFichier[zone] : lois[zone].PicAcceleration();
             const int premier = fichier ? debutZone[zone] : 0;
             const int dernier = fichier ? finZone[zone] : 60;
             for (int point = premier; point <= dernier; ++point) {

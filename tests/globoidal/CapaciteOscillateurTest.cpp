@@ -280,8 +280,10 @@ TEST_F(CapaciteOscillateur, SymetrieNulleOuNegative)
          1.4036614810886132},
         {-0.3, 0.11717848461460692, 1.0997521162211064, 4.787351254120988, 0.8828215153853931, -4.787351254120988,
          1.4036614810886132},
+        // The shorter first part holds the law's peak: with the load taken from that peak, its
+        // 25 % factor is the symmetric law's.
         {0.3, 0.21335170511887244, 1.680015584456435, 3.1511211159427237, 0.9279747158687148, -3.8495426038687857,
-         1.5172180611604902},
+         1.4036614810886132},
     };
     for (const auto& k : cas) {
         Reference();
