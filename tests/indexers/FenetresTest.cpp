@@ -171,7 +171,7 @@ TEST_F(Fenetres, ParallelIndexerRunsTheTrapezoidAndSaysWhenNoTrackIsChecked)
     for (int n = static_cast<int>(Etat.Textes.size()); n <= 1000; ++n)
         Etat.Textes << QStringLiteral("T%1").arg(n);
     Etat.NbTextes = 1000;
-    ASSERT_FALSE(Texte(709).isEmpty());
+    ASSERT_FALSE(Texte(710).isEmpty());
     auto* f = CamesConjugueesIndexeur::Instance();
     f->Combo1->setEditText("KR 26");
     f->Combo1_LostFocus();
@@ -193,7 +193,7 @@ TEST_F(Fenetres, ParallelIndexerRunsTheTrapezoidAndSaysWhenNoTrackIsChecked)
     f->Text5->setText("3");
     f->Calculer->click();
     ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
-    EXPECT_EQ(f->Grille1->TextMatrix(avant + 11, 1), Texte(709));
+    EXPECT_EQ(f->Grille1->TextMatrix(avant + 11, 1), Texte(710));
     for (int l = avant + 1; l <= f->NumeroLigne; ++l)
         EXPECT_FALSE(f->Grille1->TextMatrix(l, 1).contains("1000000")) << l;
 }
