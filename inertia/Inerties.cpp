@@ -378,8 +378,12 @@ void Inerties::ElargitColonnes()
         if (Grille1->ColWidth(c) <= 1 * Twips)
             continue; // hidden columns stay hidden
         int largeur = std::max(Grille1->ColWidth(c), besoin(l.Lignes[0][c]));
-        if (c <= 4)
+        // The results as the labels show them, small values with all their digits.
+        if (c <= 4) {
             largeur = std::max(largeur, besoin(l.Totaux[c]));
+            for (size_t r = 1; r < l.Lignes.size(); ++r)
+                largeur = std::max(largeur, besoin(l.Lignes[r][c]));
+        }
         Grille1->setColWidth(c, largeur);
     }
     Grille1->setColWidth(0, std::max(Grille1->ColWidth(0), besoin(l.Totaux[0])));
@@ -486,6 +490,7 @@ void Inerties::MontreListe()
         Grille2->setTextMatrix(0, c, l.Totaux[c]);
     if (l.Ligne >= 0 && l.Ligne < lignes)
         Grille1->setRow(l.Ligne);
+    ElargitColonnes();
 }
 
 void Inerties::MontreGroupe(int premier, int dernier)
