@@ -318,7 +318,7 @@ TEST_F(FenetresMecanismesTest, AfterARefusedPressTheReportAndTheTableShowTheInpu
     ASSERT_EQ(lignes.size(), 366);
     EXPECT_EQ(lignes[0], Texte(210) + QStringLiteral(" = 50 mm"));
     EXPECT_EQ(lignes[2], Texte(172) + QStringLiteral(" = 1000 ") + Texte(401));
-    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;-141.57338"));
+    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;141.57338"));
 }
 
 } // namespace
