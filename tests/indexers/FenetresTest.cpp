@@ -202,15 +202,25 @@ TEST_F(Fenetres, ParallelIndexerRunsTheTrapezoidAndSaysWhenNoTrackIsChecked)
     Etat.NbTextes = 1000;
     ASSERT_FALSE(Texte(710).isEmpty());
     auto* f = CamesConjugueesIndexeur::Instance();
-    f->Combo1->setEditText("KR 26");
-    f->Combo1_LostFocus();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    // Typed as a user types: a click in the field, its keys one by one.
+    auto frappe = [](QWidget* champ, const QString& texte) {
+        QTest::mouseClick(champ, Qt::LeftButton);
+        QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(champ, Qt::Key_Backspace);
+        QTest::keyClicks(champ, texte);
+    };
+    frappe(f->Combo1->lineEdit(), "KR 26");
+    QTest::keyClick(f->Combo1->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(f->Text6->text(), "26");
     const std::pair<QLineEdit*, const char*> champs[] = {{f->Text1, "100"}, {f->Text2, "20"}, {f->Text3, "4"},
                                                         {f->Text4, "90"},  {f->Text5, "8"},  {f->Text11, "0.2"},
                                                         {f->Text12, "60"}};
     for (const auto& [champ, texte] : champs)
-        champ->setText(texte);
-    f->Combo2->setCurrentText("MT");
-    f->Calculer->click();
+        frappe(champ, QString::fromLatin1(texte));
+    f->Combo2->setCurrentIndex(f->Combo2->findText("MT"));
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
     // The trapezoid's displacement is computed: no note on the window, radii reported.
     EXPECT_TRUE(f->Notes->Lignes().isEmpty());
@@ -219,8 +229,8 @@ TEST_F(Fenetres, ParallelIndexerRunsTheTrapezoidAndSaysWhenNoTrackIsChecked)
 
     // Three rollers for four stops: no track lies within one pitch.
     const int avant = f->NumeroLigne;
-    f->Text5->setText("3");
-    f->Calculer->click();
+    frappe(f->Text5, "3");
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
     EXPECT_EQ(f->Grille1->TextMatrix(avant + 11, 1), Texte(710));
     for (int l = avant + 1; l <= f->NumeroLigne; ++l)
