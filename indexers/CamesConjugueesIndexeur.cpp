@@ -355,7 +355,7 @@ void CamesConjugueesIndexeur::Calculer_Click()
     const ResultatsParallele& r = c.Resultats();
     // With fewer rollers than stops no track is checked: there is no radius to report.
     if (r.PointsCourbure == 0)
-        ImprimeGrille(Texte(710));
+        ImprimeGrille(Texte(711));
     else
         ImprimeGrille(QStringLiteral("Rayon de courbure maxi :") + G(r.rhoMax, 2)
                       + QStringLiteral(" , Rayon de courbure mini :") + G(r.rhoMin, 2));

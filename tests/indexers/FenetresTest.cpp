@@ -200,7 +200,7 @@ TEST_F(Fenetres, ParallelIndexerRunsTheTrapezoidAndSaysWhenNoTrackIsChecked)
     for (int n = static_cast<int>(Etat.Textes.size()); n <= 1000; ++n)
         Etat.Textes << QStringLiteral("T%1").arg(n);
     Etat.NbTextes = 1000;
-    ASSERT_FALSE(Texte(710).isEmpty());
+    ASSERT_FALSE(Texte(711).isEmpty());
     auto* f = CamesConjugueesIndexeur::Instance();
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
@@ -232,7 +232,7 @@ TEST_F(Fenetres, ParallelIndexerRunsTheTrapezoidAndSaysWhenNoTrackIsChecked)
     frappe(f->Text5, "3");
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
-    EXPECT_EQ(f->Grille1->TextMatrix(avant + 11, 1), Texte(710));
+    EXPECT_EQ(f->Grille1->TextMatrix(avant + 11, 1), Texte(711));
     for (int l = avant + 1; l <= f->NumeroLigne; ++l)
         EXPECT_FALSE(f->Grille1->TextMatrix(l, 1).contains("1000000")) << l;
 }
