@@ -136,6 +136,11 @@ TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
     EXPECT_EQ(f->Grille1->TextMatrix(91, 1), "35");
     EXPECT_EQ(f->Grille3->Rows(), 362);
     EXPECT_EQ(f->HScroll1->maximum(), 360);
+    // The force is the guide roller's contact force, the torque the cam's.
+    EXPECT_EQ(f->Label(93)->text(), T(709) + " G1");
+    EXPECT_EQ(f->Label(67)->text(), T(485));
+    EXPECT_EQ(f->findChild<QLabel*>("LegendeForce")->text(), T(136) + " G1");
+    EXPECT_EQ(f->findChild<QLabel*>("LegendeCouple")->text(), T(78));
     // Scale: 160 mm of picture over (largest radius 92.821 + roller 10 + 10) · 2.
     EXPECT_EQ(f->Text14->text(), "0.71");
     EXPECT_EQ(f->Label(24)->text(), "0");
