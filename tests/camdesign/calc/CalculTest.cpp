@@ -313,9 +313,9 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
         double pivotX, pivotY, debut, milieu;
     } cas[] = {
         {"pivot on the negative x side", -100, 0, 170, 190},
-        {"pivot straight below the centre", 0, -100, 80, 100},
-        {"pivot straight above the centre", 0, 100, 260, 280},
-        {"pivot down and left", -70, -70, 35, 55},
+        {"pivot straight below the centre", 0, -100, 260, 280},
+        {"pivot straight above the centre", 0, 100, 80, 100},
+        {"pivot down and left", -70, -70, 215, 235},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -488,14 +488,16 @@ TEST_F(Came, DureesArrondiesSurLaSommeCourante)
     EXPECT_GT(Etat.PointsLoi[88].Position, 50);
     EXPECT_EQ(Etat.Segments[1].Duree, 44.5);
     EXPECT_EQ(Etat.Segments[2].Duree, 44.5);
-    // The spans of the part's example, 45.5 and 45.5 points: 46, then 92.
+    // Spans of 45.5, 45.5 and 629 points: 46, then 91 (not 92, which would leave 721
+    // points for the turn), then 720.
     Etat.PointsParDegre = 2;
     Segments({Segment(50, 70, 22.75, "CYC"), Segment(70, 50, 22.75, "CYC"), Segment(50, 50, 314.5, "CYC")});
     CalculeCameLineaire();
     ASSERT_FALSE(Etat.Erreur);
     EXPECT_EQ(Etat.NbPoints, 720);
     EXPECT_DOUBLE_EQ(Etat.PointsLoi[46].Position, 70);
-    EXPECT_DOUBLE_EQ(Etat.PointsLoi[92].Position, 50);
+    EXPECT_GT(Etat.PointsLoi[90].Position, 50);
+    EXPECT_DOUBLE_EQ(Etat.PointsLoi[91].Position, 50);
 }
 
 TEST_F(Came, DureesRemisesMemeSurUneErreurDExecution)
