@@ -834,7 +834,11 @@ void ForcesAngulaire()
     const double diametre = 2 * Etat.RayonGalet + Etat.RayonMaxi;
     Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * Etat.Pi * std::pow(diametre / 100, 2);
     Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(diametre / 1000, 2);
-    const double gx = GraviteX(), gy = GraviteY();
+    // The data window, the drawings and the sketches show the mechanism turned by half a
+    // turn (the pivot at -PivotX, -PivotY from the cam centre): the dial's gravity and the
+    // forces along x and y are turned back into the frame of the calculation.
+    const double gx = -GraviteX(), gy = -GraviteY();
+    const double fx = -Etat.ForceExterieureX, fy = -Etat.ForceExterieureY;
     const double po1a = Etat.AnglePO1A * Etat.Pi / 180;
     // Both arms hang from the pivot the same way: the roller centre at pivot - L (cos t,
     // sin t) with t = arm angle + AnglePO1A, point A at pivot - LA (cos a, sin a). A point
@@ -848,7 +852,7 @@ void ForcesAngulaire()
         // a growing arm angle.
         const double moteur = masseA * LA * (gx * std::sin(a) - gy * std::cos(a))
                               + Etat.MasseBras * (L / 2) * (gx * std::sin(t) - gy * std::cos(t))
-                              + LA * (Etat.ForceExterieureX * std::sin(a) - Etat.ForceExterieureY * std::cos(a));
+                              + LA * (fx * std::sin(a) - fy * std::cos(a));
         const double charge = 1.4 * J * bras.Acceleration - moteur;
         const double mouvement = AngleMouvementBras(Etat.LongueurBras, point.AngleBras + Etat.AnglePO1A);
         const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;

@@ -286,12 +286,14 @@ TEST_F(Came, AngulaireBaseCirculaire)
         EXPECT_NEAR(Etat.PointsProfil[i].AnglePression, Etat.AnglePressionMaxi, 1e-9);
     }
     // Arm at rest: the roller arm's weight only, at half its length (gravity straight
-    // down), carried at the pressure angle: 9.81 · 0.5 · cos 20° / cos 38.60° = 5.897 N.
+    // down), carried at the pressure angle: 9.81 · 0.5 · cos 20° / cos 38.60° = 5.897 N,
+    // pushing the roller onto the cam.
     // The normal passes through the cam axis: no torque.
     Etat.MasseBras = 1;
     CalculeCameAngulaire();
     EXPECT_NEAR(Etat.ForceMaxi, 9.81 * 0.5 * std::cos(20 * Pi / 180) / std::cos(C - Pi / 2), 1e-9);
     EXPECT_NEAR(Etat.ForceMaxi, 5.897, 1e-3);
+    EXPECT_NEAR(Etat.PointsLoi[100].Force, Etat.ForceMaxi, 1e-9);
     EXPECT_NEAR(Etat.CoupleMaxi, 0, 1e-12);
 }
 

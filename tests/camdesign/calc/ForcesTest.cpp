@@ -212,7 +212,10 @@ TEST_F(Forces, AngulaireBilanDePuissanceEtAngleDePression)
                                           : DialoguesScriptes::Messages().back().texte.toStdString());
 
         const double L = e.L / 1000, LA = e.LA / 1000;
-        const Vecteur gravite{g * std::cos(e.montage * Pi / 180), g * std::sin(e.montage * Pi / 180)};
+        // The window shows the mechanism turned by half a turn (pivot at -a, -b): gravity
+        // and the forces along x and y turn back with it.
+        const Vecteur gravite{-g * std::cos(e.montage * Pi / 180), -g * std::sin(e.montage * Pi / 180)};
+        const Vecteur force{-e.fx, -e.fy};
         const double J = LA * LA * Etat.MasseBrasA / 3 + L * L * Etat.MasseBras / 3 + LA * LA * Etat.MasseExterieure;
         // Potential and external work as functions of the arm angle, differentiated here.
         const auto travail = [&](double a) {
@@ -220,7 +223,7 @@ TEST_F(Forces, AngulaireBilanDePuissanceEtAngleDePression)
             const Vecteur A = (1.0 / 1000) * CentreGalet(e.LA, a);
             const Vecteur milieuA = (1.0 / 1000) * CentreGalet(e.LA / 2, a);
             return Etat.MasseBras * Scalaire(gravite, milieuP) + Etat.MasseBrasA * Scalaire(gravite, milieuA)
-                   + Etat.MasseExterieure * Scalaire(gravite, A) + Scalaire({e.fx, e.fy}, A);
+                   + Etat.MasseExterieure * Scalaire(gravite, A) + Scalaire(force, A);
         };
         const auto point = [&](int i) {
             const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
