@@ -870,13 +870,13 @@ void ForcesLineaire()
     Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * Etat.Pi * std::pow(diametre / 100, 2);
     Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(diametre / 1000, 2);
     const double M = Etat.MasseExterieure;
-    // The follower rises along -y of the dial, the sense in which the force along y
-    // opposes it: only the weight's share along that line loads it.
-    const double poids = -M * GraviteY();
+    // The follower rises along +y, as the window draws it above the cam: only the
+    // weight's share along that line loads it, and the force along y pulls it up.
+    const double poids = M * GraviteY();
     for (int i = 0; i <= Etat.NbPoints; ++i) {
         PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
         const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
-        const double charge = 1.4 * M * point.Acceleration - poids + Etat.ForceExterieureY;
+        const double charge = 1.4 * M * point.Acceleration - poids - Etat.ForceExterieureY;
         const Contact c = ContactDisque(charge, A, 0, point.Position / 1000);
         point.Force = c.force;
         point.Couple = c.couple;
@@ -891,7 +891,8 @@ void ForcesCylindrique()
     Etat.MasseCame = 7.8 * ((Etat.RayonMaxi - Etat.RayonMini) / 100) * Etat.Pi * std::pow(rayon / 100, 2);
     Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(rayon / 1000, 2);
     const double M = Etat.MasseExterieure;
-    // The follower moves along +y of the dial, the sense the force along y helps.
+    // The follower moves along +y of the dial, as on the disc cam: the weight's share along
+    // it and the force along y.
     const double poids = M * GraviteY();
     for (int i = 1; i <= Etat.NbPoints; ++i) {
         PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];

@@ -437,9 +437,9 @@ TEST_F(Came, GraviteSelonLAngleDeMontage)
     Etat.RayonGalet = 10;
     Etat.MasseExterieure = 1;
     Segments({Segment(50, 50, 360, "CYC")});
-    // The follower's line runs along y of the dial: gravity across it (0, 180) adds no
-    // load, at 45 degrees its share is cos 45.
-    const double cas[][2] = {{0, 0}, {90, 1}, {180, 0}, {270, -1}, {45, std::sqrt(0.5)}};
+    // The follower rises along +y of the dial: gravity down (270) presses it on the cam,
+    // across it (0, 180) it adds no load, at 45 degrees its share is cos 45.
+    const double cas[][2] = {{0, 0}, {90, -1}, {180, 0}, {270, 1}, {45, -std::sqrt(0.5)}};
     for (const auto& c : cas) {
         Etat.AngleMontage = c[0];
         CalculeCameLineaire();

@@ -270,7 +270,7 @@ TEST_F(Forces, LineaireBilanDePuissanceEtAngleDePression)
                   Segment(50, 50, 80, "CYC")});
         CalculeCameLineaire();
         ASSERT_FALSE(Etat.Erreur);
-        // The follower rises along -y of the dial: the weight's share along it.
+        // The follower rises along +y of the dial: the weight's share along it.
         const double poids = Etat.MasseExterieure * g * std::sin(c.montage * Pi / 180);
         const auto point = [&](int i) {
             const PointLoi& pl = Etat.PointsLoi[static_cast<size_t>(i)];
@@ -279,7 +279,7 @@ TEST_F(Forces, LineaireBilanDePuissanceEtAngleDePression)
             const Vecteur normale = (1 / Etat.RayonGalet) * (centre - Vecteur{pp.XInterieur, pp.YInterieur});
             const double cosinus = std::fabs(Scalaire(normale, (1 / Norme(centre)) * centre));
             EXPECT_NEAR(std::sin(pp.AnglePression), cosinus, 1e-9) << i;
-            return Point{Etat.MasseExterieure * 1.4 * pl.Acceleration + poids + c.fy, pl.Vitesse, cosinus, 1};
+            return Point{Etat.MasseExterieure * 1.4 * pl.Acceleration - poids - c.fy, pl.Vitesse, cosinus, 1};
         };
         const auto position = [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; };
         Bilan(point, position, 0, 0.04 / c.pointsParDegre);
@@ -297,8 +297,9 @@ TEST_F(Forces, PesanteurSelonLaLigneDuPoussoir)
     Etat.PointsParDegre = 1;
     Segments({Segment(50, 50, 360, "CYC")});
     const double r = std::sqrt(0.5);
-    // mounting angle, load on the disc cam's follower, on the cylinder's follower (g = 1)
-    const double cas[][3] = {{0, 0, 0}, {180, 0, 0}, {90, 1, -1}, {270, -1, 1}, {45, r, -r}, {135, r, -r}, {315, -r, r}};
+    // mounting angle, load on the disc cam's follower, on the cylinder's follower (g = 1):
+    // both move along +y of the dial
+    const double cas[][3] = {{0, 0, 0}, {180, 0, 0}, {90, -1, -1}, {270, 1, 1}, {45, -r, -r}, {135, -r, -r}, {315, r, r}};
     for (const auto& c : cas) {
         Etat.AngleMontage = c[0];
         CalculeCameLineaire();
