@@ -447,7 +447,12 @@ TEST_F(Forces, ConjuguesBilanDePuissanceEtAngleDePression)
         EXPECT_NEAR(std::sin(pp.AnglePressionGuide), c, 1e-9) << i;
         return Point{1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1, bras.Vitesse, c, L};
     };
-    Bilan(point, [](int i) { return Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position; }, 0, 0.01);
+    const auto angle = [](int i) { return Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position; };
+    Bilan(point, angle, 0, 0.01);
+    // The durations are back in degrees: the joints are found from them.
+    Derivees(angle, [](int i) { return Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Vitesse; },
+             [](int i) { return Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Acceleration; }, Pi / 180,
+             0.005);
 }
 
 } // namespace
