@@ -297,6 +297,29 @@ TEST_F(Came, AngulaireBaseCirculaire)
     EXPECT_NEAR(Etat.CoupleMaxi, 0, 1e-12);
 }
 
+// The roller arm's weight about the pivot, for the direction of gravity the dial shows.
+// Pivot at a = 120, b = 60, arm at 0 degrees: the window draws the arm level, from the
+// pivot to the roller below and left of the cam centre (-40, -60). Gravity along the arm
+// gives no torque; straight down it pulls the roller off the cam, up it presses it on.
+TEST_F(Came, AngulairePoidsDuBrasSelonLaPesanteur)
+{
+    MecanismeAngulaire();
+    Etat.PivotY = 60;
+    Etat.MasseBras = 1;
+    Segments({Segment(0, 0, 360, "CYC")});
+    // Motion perpendicular to the arm against the radius to (40, 60): cos = 60 / 72.11.
+    const double cosinus = 60 / std::hypot(40.0, 60.0);
+    const double F = 9.81 * 0.5 / cosinus; // weight at half the arm, over the arm, at the pressure angle
+    const double cas[][2] = {{0, 0}, {180, 0}, {270, -F}, {90, F}, {225, -F * std::sqrt(0.5)}};
+    for (const auto& c : cas) {
+        Etat.AngleMontage = c[0];
+        CalculeCameAngulaire();
+        ASSERT_FALSE(Etat.Erreur);
+        EXPECT_NEAR(Etat.PointsLoi[100].Force, c[1], 1e-9) << c[0];
+        EXPECT_NEAR(Etat.PointsLoi[100].Couple, 0, 1e-12) << c[0];
+    }
+}
+
 TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
 {
     MecanismeAngulaire();
