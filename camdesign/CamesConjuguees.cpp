@@ -544,7 +544,7 @@ void TraduitCamesConjugeesOscillation()
     f.Label(5)->setText(Texte(123) + QStringLiteral(" G1"));
     f.Label(9)->setText(Texte(123) + QStringLiteral(" G2"));
     // The force shown is the guide roller's contact force, the torque the cam's.
-    f.Label(93)->setText(Texte(709) + QStringLiteral(" G1"));
+    f.Label(93)->setText(Texte(710) + QStringLiteral(" G1"));
     f.Label(30)->setText(Texte(172) + QStringLiteral(" ") + Texte(147));
     f.Label(34)->setText(Texte(188) + QStringLiteral(" (Ø)"));
     f.Label(35)->setText(Texte(189) + QStringLiteral(" (Ø)"));

@@ -51,7 +51,7 @@ void TraduitResultat()
     for (const auto& [label, texte] : etiquettes)
         t.Legende(QStringLiteral("Label%1").arg(label), Texte(texte));
     // The largest force is the roller's contact force.
-    t.Legende(QStringLiteral("Label19"), Texte(709));
+    t.Legende(QStringLiteral("Label19"), Texte(710));
     // The arm's rows share the follower's row captions.
     t.Legende(QStringLiteral("LegendeVitesseAngulaire"), Texte(222))
         .Legende(QStringLiteral("LegendeAccelerationAngulaire"), Texte(223));

@@ -137,7 +137,7 @@ TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
     EXPECT_EQ(f->Grille3->Rows(), 362);
     EXPECT_EQ(f->HScroll1->maximum(), 360);
     // The force is the guide roller's contact force, the torque the cam's.
-    EXPECT_EQ(f->Label(93)->text(), Texte(709) + " G1");
+    EXPECT_EQ(f->Label(93)->text(), Texte(710) + " G1");
     EXPECT_EQ(f->Label(67)->text(), T(485));
     EXPECT_EQ(f->findChild<QLabel*>("LegendeForce")->text(), T(136) + " G1");
     EXPECT_EQ(f->findChild<QLabel*>("LegendeCouple")->text(), T(78));

@@ -205,7 +205,7 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         EXPECT_EQ(L(f, 38), FormatEcran(Etat.PositionForceMaxi, "###"));
         EXPECT_EQ(L(f, 22), FormatEcran(Etat.CoupleMaxi, "###.##"));
         // Captions that say whose force and torque these are.
-        EXPECT_EQ(L(f, 19), Texte(709));
+        EXPECT_EQ(L(f, 19), Texte(710));
         EXPECT_EQ(L(f, 20), Texte(485));
         EXPECT_EQ(L(f, 107), Texte(358));
         EXPECT_EQ(L(f, 46), FormatEcran(Etat.VitesseGaletMoyenne, "###.##"));
