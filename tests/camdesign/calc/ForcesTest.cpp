@@ -426,8 +426,8 @@ TEST_F(Forces, ConjuguesBilanDePuissanceEtAngleDePression)
     Etat.PointsParDegre = 4;
     Segments({Segment(20, 45, 120, "CYC"), Segment(45, 45, 60, "CYC"), Segment(45, 20, 120, "MS"),
               Segment(20, 20, 60, "CYC")});
-    const CalculConjugue issue = CalculeCamesConjuguees();
-    ASSERT_TRUE(issue.Reussi) << (DialoguesScriptes::Messages().empty()
+    const CalculConjugue calcul = CalculeCamesConjuguees();
+    ASSERT_TRUE(calcul.Reussi) << (DialoguesScriptes::Messages().empty()
                                       ? std::string()
                                       : DialoguesScriptes::Messages().back().texte.toStdString());
     const double L = Etat.LongueurBrasGuide / 1000;
