@@ -28,8 +28,8 @@ QString TexteResultat(double valeur, int decimales, bool zeroLu)
     const QString masque = QStringLiteral("#.") + QString(decimales, QLatin1Char('#'));
     const double arrondi = ArrondiGlobique(valeur, decimales);
     if (arrondi == 0 && !zeroLu)
-        return FormatEcran(valeur, masque);
-    return FormatEcran(arrondi, masque);
+        return NombreEcran(valeur, masque);
+    return NombreEcran(arrondi, masque);
 }
 
 void ZonesSinusModifie::CalculeConstantes()

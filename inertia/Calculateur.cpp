@@ -29,6 +29,14 @@ QString TexteResultat(double v, const char* masque)
 
 } // namespace
 
+QString TexteLuListe(const QString& texte, int colonne, bool papier)
+{
+    if (texte.isEmpty() || colonne < 1 || colonne > 4)
+        return texte;
+    const QString masque = colonne <= 2 ? QStringLiteral("#####.###") : QStringLiteral("#####.##");
+    return papier ? NombrePapier(Val(texte), masque) : NombreEcran(Val(texte), masque);
+}
+
 QString TexteDouble(double valeur)
 {
     if (valeur == 0)
@@ -238,10 +246,10 @@ void Calculateur::CalculeObjet()
         if (!std::isfinite(v))
             return;
     // Shown for reading: a small inertia keeps its digits, and the list takes these numbers.
-    p.Label14 = FormatEcran(masse, QStringLiteral("#####"));
-    p.Label17 = FormatEcran(inertie, QStringLiteral("####.##"));
-    p.Label21 = FormatEcran(frottement, QStringLiteral("####.##"));
-    p.Label22 = FormatEcran(travail, QStringLiteral("####.##"));
+    p.Label14 = NombreEcran(masse, QStringLiteral("#####"));
+    p.Label17 = NombreEcran(inertie, QStringLiteral("####.##"));
+    p.Label21 = NombreEcran(frottement, QStringLiteral("####.##"));
+    p.Label22 = NombreEcran(travail, QStringLiteral("####.##"));
 }
 
 void Calculateur::AjouteObjet()

@@ -90,5 +90,10 @@ struct Calculateur {
 // ErreurExecution when the folder has none.
 QString CheminImage(const QString& nom);
 
+// A result of the list (mass, inertia, torques: columns 1 to 4) as a person reads it on
+// the screen and on the sheet; the list itself keeps the texts of its file. Other cells
+// stay as they are.
+QString TexteLuListe(const QString& texte, int colonne, bool papier);
+
 // A double as plain text: 15 significant digits, "." as the point, no trailing zeros.
 QString TexteDouble(double valeur);

@@ -79,7 +79,7 @@ QString MasseTranslation(const LigneListe& ligne)
     double masse = Val(ligne[1]);
     if (quantite != 0)
         masse /= quantite;
-    return TexteNombre(masse - Val(ligne[12])).trimmed();
+    return NombrePapier(masse - Val(ligne[12]));
 }
 
 void ImprimeTableau(int figure, double code, int derniere, const ListeSolides& liste, const QString& ligne1,
@@ -97,7 +97,7 @@ void ImprimeTableau(int figure, double code, int derniere, const ListeSolides& l
         QString l = QLatin1Char(' ') + Cellule(liste, r, 6);
         for (const Valeur& v : valeurs) {
             Ferme(l, v.fermeture, v.blancs);
-            l += v.colonne < 0 ? MasseTranslation(liste.Lignes[r]) : Cellule(liste, r, v.colonne);
+            l += v.colonne < 0 ? MasseTranslation(liste.Lignes[r]) : TexteLuListe(Cellule(liste, r, v.colonne), v.colonne, true);
         }
         ImprimeLigneInerties(l);
     }
@@ -238,7 +238,7 @@ void ImprimeFeuilleInerties(const ListeSolides& liste)
         // Padded to the full width even for a short label, so the equals signs align.
         const QString libelle = Texte(t.texte).leftJustified(30, QLatin1Char(' '), true);
         ImprimeLigneGras(libelle + QStringLiteral(" =  ")
-                         + Format(Val(liste.Totaux[t.colonne]), QStringLiteral("####.00"))
+                         + NombrePapier(Val(liste.Totaux[t.colonne]), QStringLiteral("####.00"))
                          + QString::fromUtf8(t.unite));
     }
     ImprimeLigneInerties(QString());

@@ -64,15 +64,6 @@ QLineEdit* Champ(QWidget* parent, const char* nom)
     return c;
 }
 
-// A result of the list as a person reads it; the list itself keeps the texts that the
-// printed sheet uses.
-QString TexteEcranListe(const QString& texte, int colonne)
-{
-    if (texte.isEmpty())
-        return texte;
-    return FormatEcran(Val(texte), colonne <= 2 ? QStringLiteral("#####.###") : QStringLiteral("#####.##"));
-}
-
 void DefinitTexte(QLineEdit* c, const QString& t)
 {
     // Only a real change: rewriting the same text would move the caret.
@@ -474,7 +465,7 @@ void Inerties::MontreListe()
     Grille1->setRows(lignes);
     for (int r = 0; r < lignes; ++r) {
         for (int c = 1; c < ColonnesListe; ++c)
-            Grille1->setTextMatrix(r, c, r > 0 && c <= 4 ? TexteEcranListe(l.Lignes[r][c], c) : l.Lignes[r][c]);
+            Grille1->setTextMatrix(r, c, r > 0 ? TexteLuListe(l.Lignes[r][c], c, false) : l.Lignes[r][c]);
         const QModelIndex cellule = Grille1->Modele()->index(r, 0);
         if (l.Icones[r] > 0) {
             auto* icone = qobject_cast<QLabel*>(Grille1->indexWidget(cellule));

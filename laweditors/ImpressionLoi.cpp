@@ -85,10 +85,10 @@ QString LignePoint(int i)
 {
     const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
     const double ppd = Etat.PointsParDegre > 0 ? Etat.PointsParDegre : 1;
-    return Blancs(10) + ColonneDroite(Format(i / ppd, QStringLiteral("###.00")), 6) + Blancs(5)
-        + ColonneDroite(Format(p.PositionLoi, QStringLiteral("####.000")), 7) + Blancs(3)
-        + ColonneDroite(Format(p.VitesseLoi, QStringLiteral("###.000")), 7) + Blancs(3)
-        + ColonneDroite(Format(p.AccelerationLoi, QStringLiteral("###.000")), 7) + Blancs(3);
+    return Blancs(10) + ColonneDroite(NombrePapier(i / ppd, QStringLiteral("###.00")), 6) + Blancs(5)
+        + ColonneDroite(NombrePapier(p.PositionLoi, QStringLiteral("####.000")), 7) + Blancs(3)
+        + ColonneDroite(NombrePapier(p.VitesseLoi, QStringLiteral("###.000")), 7) + Blancs(3)
+        + ColonneDroite(NombrePapier(p.AccelerationLoi, QStringLiteral("###.000")), 7) + Blancs(3);
 }
 
 namespace {

@@ -367,9 +367,11 @@ Imprimante& Printer()
     return p;
 }
 
-QString NombreImprime(double valeur)
+QString NombreImprime(double valeur, bool blancFinal)
 {
-    return Str(valeur) + ' ';
+    const QString t = NombrePapier(valeur);
+    const QString item = t.startsWith('-') ? t : ' ' + t;
+    return blancFinal ? item + ' ' : item;
 }
 
 QColor Imprimante::Couleur(int n)

@@ -170,8 +170,9 @@ private:
 Imprimante& Printer();
 
 // How the platform prints a number as an item of a printed line: a blank or the
-// minus sign, the number, one trailing blank (2 gives " 2 ").
-QString NombreImprime(double valeur);
+// minus sign, the number in its paper form, one trailing blank (2 gives " 2 ",
+// 0.25 gives " 0.25 "); without the trailing blank when blancFinal is false.
+QString NombreImprime(double valeur, bool blancFinal = true);
 
 // Ends the printing command in progress: the next document asks the print dialog
 // again. Also done by itself when the event loop runs again after a command.

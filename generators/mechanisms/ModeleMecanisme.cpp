@@ -46,7 +46,7 @@ QString Cadre(const QString& texte, int largeur) { return (texte + Blancs(largeu
 // A value for reading: the rounding residue of a computed zero (1e-15) reads 0.
 QString Ecran(double valeur, const QString& masque)
 {
-    return FormatEcran(std::fabs(valeur) < 1e-9 ? 0.0 : valeur, masque);
+    return NombreEcran(std::fabs(valeur) < 1e-9 ? 0.0 : valeur, masque);
 }
 
 QColor CouleurDe(Grandeur g)
@@ -553,7 +553,7 @@ void FenetreMecanisme::ImprimeMecanisme()
         const bool dessus = toujours || std::fabs(max) > std::fabs(min);
         const double y = dessus ? axe - pleines[k] : axe + pleines[k];
         p.PSet(20, y - 2);
-        p.PrintSuite(Format(dessus ? max : min, QStringLiteral("###.##")));
+        p.PrintSuite(NombrePapier(dessus ? max : min, QStringLiteral("###.##")));
         for (int x = 35; x <= 160; ++x)
             p.PSet(x, y);
         p.CurrentX(161);
@@ -612,7 +612,7 @@ void FenetreMecanisme::ImprimeValeurs()
         p.PrintSuite(Blancs(10) + QString::number(n - 1));
         for (double x : {v.Position, v.Vitesse, v.Acceleration}) {
             p.ZoneSuivante();
-            p.PrintSuite(Format(x, QStringLiteral("###.###")));
+            p.PrintSuite(NombrePapier(x, QStringLiteral("###.###")));
         }
         p.Print();
     }

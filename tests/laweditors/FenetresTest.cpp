@@ -95,7 +95,7 @@ TEST_F(Fenetres, Hesser)
     EXPECT_EQ(angles[1], QStringLiteral("0.5"));
     EXPECT_EQ(angles.last(), QStringLiteral("90"));
     EXPECT_FALSE(f->Picture1->Vide());
-    EXPECT_EQ(f->Label15->text(), FormatEcran(Arrondi(f->VitesseLoiMaxi, 5), "#.#####"));
+    EXPECT_EQ(f->Label15->text(), NombreEcran(Arrondi(f->VitesseLoiMaxi, 5), "#.#####"));
 
     // A shorter law leaves no column of the longer one.
     f->Text1->setText("30");
@@ -238,8 +238,8 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     EXPECT_EQ(f->Grille1->Row(), 3);
     EXPECT_EQ(f->Grille1->TextMatrix(3, 0), Texte(241));
     // The coefficients with four decimals at most, whatever the table holds.
-    EXPECT_EQ(f->Label13->text(), FormatEcran(Etat.LoiEdition[0].Ca, "##.####"));
-    EXPECT_EQ(f->Label12->text(), FormatEcran(Etat.LoiEdition[0].Cv, "##.####"));
+    EXPECT_EQ(f->Label13->text(), NombreEcran(Etat.LoiEdition[0].Ca, "##.####"));
+    EXPECT_EQ(f->Label12->text(), NombreEcran(Etat.LoiEdition[0].Cv, "##.####"));
     EXPECT_LE(f->Label13->text().section('.', 1).size(), 4);
     // The label column holds its longest caption.
     const QFontMetrics mesure(f->Grille1->font());
@@ -263,7 +263,7 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     EXPECT_EQ(f->Grille1->TextMatrix(0, 1), QStringLiteral("1"));
     EXPECT_EQ(f->Grille1->TextMatrix(0, 90), QStringLiteral("90"));
     EXPECT_EQ(f->Grille1->TextMatrix(1, 90), QStringLiteral("30"));
-    EXPECT_EQ(f->Label17->text(), FormatEcran(Arrondi(Etat.VitesseMaxi, 3), "#.###"));
+    EXPECT_EQ(f->Label17->text(), NombreEcran(Arrondi(Etat.VitesseMaxi, 3), "#.###"));
     // The picture keeps a blank border: nothing drawn on its edges.
     f->Picture1->resize(600, 240);
     const double l = f->Picture1->LargeurMm(), h = f->Picture1->HauteurMm(), m = SurfaceCourbes::MargeMm;

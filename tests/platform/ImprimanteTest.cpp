@@ -198,7 +198,9 @@ TEST_F(ImprimanteTest, NumbersArePrintedWithTheirSignPlaceAndATrailingBlank)
 {
     EXPECT_EQ(NombreImprime(2), " 2 ");
     EXPECT_EQ(NombreImprime(-3.5), "-3.5 ");
-    EXPECT_EQ(NombreImprime(0.5), " .5 ");
+    EXPECT_EQ(NombreImprime(0.5), " 0.5 ");
+    EXPECT_EQ(NombreImprime(-0.25, false), "-0.25");
+    EXPECT_EQ(NombreImprime(0), " 0 ");
 }
 
 TEST_F(ImprimanteTest, CancelledDialogAbandonsTheDocumentSilently)

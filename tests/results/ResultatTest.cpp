@@ -198,20 +198,20 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         Resultat& f = Ouvre(t);
         EXPECT_EQ(f.windowTitle(), Texte(215));
         EXPECT_EQ(f.Onglets()->tabText(4), Texte(292));
-        EXPECT_EQ(L(f, 14), FormatEcran(Etat.VitesseMaxi, "##.##"));
-        EXPECT_EQ(L(f, 15), FormatEcran(Etat.AccelerationMaxi, "##.##"));
+        EXPECT_EQ(L(f, 14), NombreEcran(Etat.VitesseMaxi, "##.##"));
+        EXPECT_EQ(L(f, 15), NombreEcran(Etat.AccelerationMaxi, "##.##"));
         EXPECT_EQ(L(f, 34), QString::number(Etat.PositionVitesseMaxi));
-        EXPECT_EQ(L(f, 21), FormatEcran(Etat.ForceMaxi, "####.##"));
-        EXPECT_EQ(L(f, 38), FormatEcran(Etat.PositionForceMaxi, "###"));
-        EXPECT_EQ(L(f, 22), FormatEcran(Etat.CoupleMaxi, "###.##"));
-        EXPECT_EQ(L(f, 46), FormatEcran(Etat.VitesseGaletMoyenne, "###.##"));
-        EXPECT_EQ(L(f, 49), FormatEcran(Etat.VitesseGaletMaxi, "###.##"));
-        EXPECT_EQ(L(f, 104), FormatEcran(Etat.RayonCourbureMini, "##.##"));
-        EXPECT_EQ(L(f, 91), FormatEcran(Etat.InertieCame, "##.##"));
+        EXPECT_EQ(L(f, 21), NombreEcran(Etat.ForceMaxi, "####.##"));
+        EXPECT_EQ(L(f, 38), NombreEcran(Etat.PositionForceMaxi, "###"));
+        EXPECT_EQ(L(f, 22), NombreEcran(Etat.CoupleMaxi, "###.##"));
+        EXPECT_EQ(L(f, 46), NombreEcran(Etat.VitesseGaletMoyenne, "###.##"));
+        EXPECT_EQ(L(f, 49), NombreEcran(Etat.VitesseGaletMaxi, "###.##"));
+        EXPECT_EQ(L(f, 104), NombreEcran(Etat.RayonCourbureMini, "##.##"));
+        EXPECT_EQ(L(f, 91), NombreEcran(Etat.InertieCame, "##.##"));
         EXPECT_EQ(L(f, 39), "0");
         const bool disque = Etat.TypeCame == "Angulaire" || Etat.TypeCame == "Lineaire";
         const double pression = Etat.AnglePressionMaxi * 180 / Etat.Pi - (disque ? 90 : 0);
-        EXPECT_EQ(L(f, 105), FormatEcran(pression, "##.##"));
+        EXPECT_EQ(L(f, 105), NombreEcran(pression, "##.##"));
         EXPECT_EQ(L(f, 42), Format(AnglePressionAffiche(0), "00.00"));
         // The fields read back exactly the values of the state.
         EXPECT_EQ(Val(f.Champ(5)->text()), Etat.RayonGalet);
@@ -236,13 +236,13 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
             EXPECT_EQ(L(f, 90), "1.5");
             EXPECT_EQ(L(f, 93), "270");
             EXPECT_EQ(Val(f.Champ(3)->text()), Etat.ForceExterieureX);
-            EXPECT_EQ(L(f, 60), FormatEcran(Etat.VitesseAngulaireMaxi, "##.##"));
+            EXPECT_EQ(L(f, 60), NombreEcran(Etat.VitesseAngulaireMaxi, "##.##"));
         }
         if (cyl) {
             EXPECT_EQ(L(f, 27), Texte(65));
             EXPECT_EQ(L(f, 28), Texte(6));
-            EXPECT_EQ(L(f, 95), FormatEcran(Etat.CoupleMiseEnVitesse, "###.##"));
-            EXPECT_EQ(L(f, 112), FormatEcran(Etat.AngleMiseEnVitesse, "###.##"));
+            EXPECT_EQ(L(f, 95), NombreEcran(Etat.CoupleMiseEnVitesse, "###.##"));
+            EXPECT_EQ(L(f, 112), NombreEcran(Etat.AngleMiseEnVitesse, "###.##"));
             // One turn and a roller radius on each side fill the width.
             EXPECT_EQ(f.Champ(1)->text(), Format(EchelleProfilCyl(f.Image(6)->LargeurMm()), "0.000"));
         } else {
@@ -253,8 +253,8 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
             EXPECT_EQ(L(f, 93), TexteNombre(Etat.EpaisseurCame));
             EXPECT_EQ(L(f, 94), "mm");
         } else {
-            EXPECT_EQ(L(f, 31), FormatEcran(Etat.RayonMini, "###.###"));
-            EXPECT_EQ(L(f, 32), FormatEcran(Etat.RayonMaxi, "###.###"));
+            EXPECT_EQ(L(f, 31), NombreEcran(Etat.RayonMini, "###.###"));
+            EXPECT_EQ(L(f, 32), NombreEcran(Etat.RayonMaxi, "###.###"));
         }
         if (disque) {
             const double w = f.Image(6)->LargeurMm();
@@ -279,7 +279,7 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
         for (int i = 1; i <= Etat.NbSegments; ++i) {
             EXPECT_EQ(segments->TextMatrix(i, 0), QString::number(i));
             EXPECT_EQ(segments->TextMatrix(i, 3), QString::number(Etat.Segments[i].Duree));
-            EXPECT_EQ(segments->TextMatrix(i, 4), FormatEcran(Etat.Segments[i].PositionDebut, "###.##"));
+            EXPECT_EQ(segments->TextMatrix(i, 4), NombreEcran(Etat.Segments[i].PositionDebut, "###.##"));
             EXPECT_EQ(segments->TextMatrix(i, 6), Etat.Segments[i].NomLoi);
             EXPECT_EQ(segments->TextMatrix(i, 7), "0.5");
         }
@@ -292,12 +292,12 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
         for (int i : {0, 1, 137, Etat.NbPoints / 2, Etat.NbPoints}) {
             const PointLoi& p = Etat.PointsLoi[i];
             EXPECT_EQ(Cellule(f, "Grille1", i + 1, 0), QString::number(p.AngleCame, 'g', 15));
-            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 1), FormatEcran(p.Position, "##.###"));
-            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 2), FormatEcran(p.Vitesse, "###.###"));
-            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 3), FormatEcran(p.Acceleration, "###.###"));
-            EXPECT_EQ(Cellule(f, "Grille3", i + 1, 1), FormatEcran(AnglePressionAffiche(i), "###.###"));
-            EXPECT_EQ(Cellule(f, "Grille5", i + 1, 1), FormatEcran(p.Force, "###.##"));
-            EXPECT_EQ(Cellule(f, "Grille5", i + 1, 2), FormatEcran(p.Couple, "###.##"));
+            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 1), NombreEcran(p.Position, "##.###"));
+            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 2), NombreEcran(p.Vitesse, "###.###"));
+            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 3), NombreEcran(p.Acceleration, "###.###"));
+            EXPECT_EQ(Cellule(f, "Grille3", i + 1, 1), NombreEcran(AnglePressionAffiche(i), "###.###"));
+            EXPECT_EQ(Cellule(f, "Grille5", i + 1, 1), NombreEcran(p.Force, "###.##"));
+            EXPECT_EQ(Cellule(f, "Grille5", i + 1, 2), NombreEcran(p.Couple, "###.##"));
         }
         // Cam angles, not point numbers, at 2 points per degree.
         EXPECT_EQ(Cellule(f, "Grille1", 2, 0), "0.5");
@@ -305,8 +305,8 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
         EXPECT_EQ(bras->TextMatrix(0, 1), Texte(osc ? 246 : 76));
         if (ang || osc) {
             ASSERT_EQ(bras->Rows(), Etat.NbPoints + 2);
-            EXPECT_EQ(bras->TextMatrix(101, 1), FormatEcran(Etat.PointsAngulaires[100].Position, "###.##"));
-            EXPECT_EQ(bras->TextMatrix(101, 3), FormatEcran(Etat.PointsAngulaires[100].Acceleration, "###.###"));
+            EXPECT_EQ(bras->TextMatrix(101, 1), NombreEcran(Etat.PointsAngulaires[100].Position, "###.##"));
+            EXPECT_EQ(bras->TextMatrix(101, 3), NombreEcran(Etat.PointsAngulaires[100].Acceleration, "###.###"));
         } else {
             EXPECT_EQ(bras->Rows(), 2); // untouched
         }
@@ -542,8 +542,8 @@ TEST_F(FenetreResultat, RecalculAccepteLesNouvellesValeurs)
     EXPECT_DOUBLE_EQ(Etat.Segments[1].Temps, 120.0 / 120 / 6);
     EXPECT_TRUE(Etat.DonneesASauver);
     EXPECT_EQ(L(f, 8), "120");
-    EXPECT_EQ(L(f, 14), FormatEcran(Etat.VitesseMaxi, "##.##"));
-    EXPECT_EQ(L(f, 31), FormatEcran(rayonAvant, "###.###"));
+    EXPECT_EQ(L(f, 14), NombreEcran(Etat.VitesseMaxi, "##.##"));
+    EXPECT_EQ(L(f, 31), NombreEcran(rayonAvant, "###.###"));
     EXPECT_EQ(f.windowTitle(), Texte(215));
 }
 
