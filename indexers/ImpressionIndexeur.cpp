@@ -120,6 +120,7 @@ void ImprimeTableau(const ModeleGrille& grille, const QString& designation)
         // A full page is ended only when another row follows, so no page holds a heading alone.
         if (Etat.LigneImpression >= LimitePage(orientation)) {
             imp.EndDoc();
+            imp.FontSize(7);
             imp.Orientation(orientation);
             EnteteImpression(grille, designation);
         }

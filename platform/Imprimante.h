@@ -133,9 +133,12 @@ public:
     // New page: the page number grows; nothing is sent until something is drawn on it,
     // so a document never ends on a blank page.
     void NewPage();
-    // Ends the document and sends it; the next drawing starts another one.
+    // Ends the document and sends it; the next drawing starts another one. Font,
+    // scale, pen and orientation go back to their start values (Courier New 11,
+    // twips, black, width 1, plain, portrait), so every document starts the same.
     void EndDoc();
-    // Drops the document in progress (a printout that failed half-way) without sending it.
+    // Drops the document in progress (a printout that failed half-way) without sending
+    // it; the start values come back as after EndDoc.
     void AbandonneDocument();
     // Page number within the current document, from 1.
     int Page() const { return page; }
@@ -145,6 +148,7 @@ public:
     static QColor Couleur(int n);
 
 private:
+    void EtatInitial();
     double VersMm(double v, bool vertical) const;
     double DepuisMm(double mm, bool vertical) const;
     bool Prepare();

@@ -279,7 +279,8 @@ TEST_F(Feuille, PrinterLeftInTheSheetState)
     EXPECT_FALSE(Printer().FontBold());
     EXPECT_FALSE(Printer().FontUnderline());
     EXPECT_EQ(Printer().DrawWidth(), 1);
-    EXPECT_EQ(Printer().ScaleMode(), EchelleImpression::Millimetres);
+    // The document ended: the printer is back to its start values for the next one.
+    EXPECT_EQ(Printer().ScaleMode(), EchelleImpression::Twips);
     EXPECT_FALSE(Printer().DocumentEnCours());
 }
 
