@@ -172,6 +172,8 @@ DescriptionMecanisme FaitBielPist()
                    Resultat(223, 35, &ResultatMecanisme::AccelerationMax, m, QStringLiteral("m/sec²"), 0, true),
                    Resultat(399, 35, &ResultatMecanisme::AccelerationMin, m, QStringLiteral("m/sec²"), 0, true)};
     d.positionDessus = d.vitesseDessus = true;
+    // The velocity runs 40 mm below the axis too: the frame goes down to it.
+    d.basCadre = 100;
     return d;
 }
 

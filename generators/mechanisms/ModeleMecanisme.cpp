@@ -609,7 +609,10 @@ void FenetreMecanisme::ImprimeValeurs()
             lignes = 2;
         }
         const PointCinematique& v = e.resultat.Cinematique[a.ligne];
-        p.PrintSuite(Blancs(10) + QString::number(n - 1));
+        // Every item after the margin starts a print zone, as the headings do.
+        p.PrintSuite(Blancs(10));
+        p.ZoneSuivante();
+        p.PrintSuite(QString::number(n - 1));
         for (double x : {v.Position, v.Vitesse, v.Acceleration}) {
             p.ZoneSuivante();
             p.PrintSuite(NombrePapier(x, QStringLiteral("###.###")));
