@@ -169,7 +169,12 @@ void ImprimeLoi(const DocumentLoi& d)
             p.Print(Blancs(10) + l.libelle);
             break;
         case LigneParametre::Valeur:
-            p.Print(Blancs(10) + Colonne(l.libelle, 35) + QStringLiteral(" : ") + l.valeur + l.suite);
+            // A unit is never glued to its value.
+            p.Print(Blancs(10) + Colonne(l.libelle, 35) + QStringLiteral(" : ") + l.valeur
+                    + (l.valeur.isEmpty() || l.suite.isEmpty() || l.suite.startsWith(QLatin1Char(' '))
+                           ? QString()
+                           : QStringLiteral(" "))
+                    + l.suite);
             break;
         }
     }
