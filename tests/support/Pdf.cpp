@@ -2,10 +2,12 @@
 
 #include "platform/Imprimante.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
@@ -29,6 +31,16 @@ ImpressionPdf::ImpressionPdf()
 
 ImpressionPdf::~ImpressionPdf()
 {
+    const QString garde = qEnvironmentVariable("TORNAVEL_PDF_GARDES");
+    if (!garde.isEmpty()) {
+        static int numero = 0;
+        QDir().mkpath(garde);
+        const QString test = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()
+                                                     ? ::testing::UnitTest::GetInstance()->current_test_info()->name()
+                                                     : "hors-test");
+        for (const QString& f : Fichiers())
+            QFile::copy(f, QDir(garde).filePath(QStringLiteral("%1-%2.pdf").arg(test).arg(++numero)));
+    }
     ImprimanteScriptee::Desactive();
 }
 

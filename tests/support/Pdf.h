@@ -11,6 +11,8 @@
 #include <vector>
 
 // While it lives, every document printed goes to a PDF file of a folder of its own.
+// With TORNAVEL_PDF_GARDES set to a folder, the files are copied there at the end, so
+// that a person can read them.
 class ImpressionPdf {
 public:
     ImpressionPdf();
