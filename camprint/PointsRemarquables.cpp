@@ -18,7 +18,7 @@ void Valeur(const QString& libelle, int p, int n, const QString& unite, double v
     ImprimeLigneListe(Marge + Coupe(QString(), libelle, p, n) + unite + NombrePapier(valeur, masque));
 }
 
-void Position(int valeur)
+void Position(double valeur)
 {
     ImprimeLigneListe(Marge + Coupe(QString(), Texte(478), 40, 40) + QStringLiteral(" : ")
                       + NombrePapier(valeur, QStringLiteral("###")));

@@ -2,6 +2,7 @@
 // against the program state: labels, fields, grids, drawings, the point scroll bar,
 // the animation and the recalculation.
 #include "camdesign/calc/Calcul.h"
+#include "camprint/ImpressionCames.h"
 #include "laws/Lois.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
@@ -11,6 +12,7 @@
 #include "results/SurfaceDessin.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "support/Pdf.h"
 #include "support/Support.h"
 
 #include <QApplication>
@@ -20,12 +22,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
+#include <map>
 
 using namespace Resultats;
 
@@ -637,4 +641,45 @@ TEST_F(FenetreResultat, FenetreFilleDeLaZoneDEtudes)
     EXPECT_EQ(Resultat::Instance(), nullptr);
     EXPECT_TRUE(cadre.isNull());
     EXPECT_TRUE(zone.subWindowList().isEmpty());
+}
+
+// One study of each single cam type: the remarkable points printed read the values the
+// results window shows (the same masks), their positions to the paper's degree.
+TEST_F(FenetreResultat, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
+{
+    const std::map<int, int> valeurs = {{222, 49}, {469, 46}, {471, 32}, {472, 31}, {473, 32}, {474, 31},
+                                        {475, 104}, {358, 105}, {477, 14}, {480, 14}, {479, 15}, {481, 15},
+                                        {482, 60}, {483, 61}, {484, 21}, {486, 21}, {485, 22}};
+    const std::map<int, int> positions = {{477, 34}, {480, 34}, {479, 36}, {481, 36}, {482, 35},
+                                          {483, 17}, {484, 38}, {486, 38}, {485, 109}};
+    const QRegularExpression libelle(QStringLiteral("^\\s*<(\\d+)>.*:(.*)$"));
+    for (const TypeEtude& t : Types) {
+        SCOPED_TRACE(t.type);
+        Etat.TypeCame = QString::fromLatin1(t.type);
+        Resultat& f = Ouvre(t);
+        ImpressionPdf pdf;
+        Etat.LigneImpression = 0;
+        ImprimePointsRemarquables();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        int comparees = 0, positionsLues = 0, precedent = 0;
+        for (const QString& l : LignesLues(pdf.Fichiers()[0])) {
+            const auto m = libelle.match(l);
+            if (!m.hasMatch())
+                continue;
+            const int n = m.captured(1).toInt();
+            const QString lu = m.captured(2).trimmed();
+            EXPECT_FALSE(lu.isEmpty()) << l.toStdString();
+            if (n == 478 && positions.count(precedent)) {
+                EXPECT_NEAR(lu.toDouble(), L(f, positions.at(precedent)).toDouble(), 0.5) << l.toStdString();
+                ++positionsLues;
+            } else if (valeurs.count(n)) {
+                EXPECT_EQ(lu, L(f, valeurs.at(n))) << l.toStdString();
+                ++comparees;
+            }
+            precedent = n;
+        }
+        EXPECT_GE(comparees, 9);
+        EXPECT_GE(positionsLues, 4);
+        f.Decharge();
+    }
 }
