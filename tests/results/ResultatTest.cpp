@@ -683,3 +683,30 @@ TEST_F(FenetreResultat, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
         f.Decharge();
     }
 }
+
+// A study printed with all its options in one command: the law table that follows the
+// force graph (its last stroke a coloured curve) prints its headings in black.
+TEST_F(FenetreResultat, TableauApresUnGrapheEnCouleurImprimeEnNoir)
+{
+    Etat.TypeCame = QStringLiteral("Lineaire");
+    Resultat& f = Ouvre(Types[1]);
+    ImpressionPdf pdf;
+    ImprimeGraphForces();
+    Etat.LigneImpression = 0;
+    ImprimePointsLoi();
+    ASSERT_EQ(pdf.Fichiers().size(), 2);
+    const QString tableau = pdf.Fichiers()[1];
+    const int dpi = 300;
+    const QImage page = ImagePdf(tableau, 1, dpi);
+    int entetes = 0;
+    for (const MotPdf& m : MotsPdf(tableau, 1)) {
+        if (m.texte != QStringLiteral("<439>") && m.texte != QStringLiteral("<157>"))
+            continue;
+        ++entetes;
+        const QColor encre = EncreDans(page, m.boite, dpi);
+        EXPECT_LT(encre.red() + encre.green() + encre.blue(), 3 * 60) << encre.name().toStdString();
+        EXPECT_LE(std::abs(encre.red() - encre.blue()), 10) << m.texte.toStdString() << " " << encre.name().toStdString();
+    }
+    EXPECT_EQ(entetes, 2);
+    f.Decharge();
+}
