@@ -248,7 +248,7 @@ void CamesConjugueesIndexeur::Combo1_LostFocus()
             for (int i = 0; i < 5; ++i) {
                 const QVariant v = r->Champ(QString::fromLatin1(colonnes[i]));
                 champs[i]->setEnabled(false);
-                champs[i]->setText(v.isNull() ? QString() : TexteNombre(v.toDouble()));
+                champs[i]->setText(v.isNull() ? QString() : NombreChamp(v.toDouble()));
             }
             GardeGalet->hide();
             return;

@@ -719,7 +719,7 @@ void Resultat::Form_Load()
 void Resultat::RemplitChamps()
 {
     auto e = [this](int n) { return etiquettes.at(n); };
-    auto champ = [](double v) { return TexteNombre(v); };
+    auto champ = [](double v) { return NombreChamp(v); };
     const bool oscillation = Type("Oscillation");
 
     e(16)->setText(NombreEcran(Etat.PivotX));
