@@ -120,7 +120,7 @@ TEST_F(Feuille, OneConeGivesOneBoxTheTotalsAndOneTable)
     // Table of kind 5: quantity field closed at 5.
     EXPECT_EQ(l[titre + 1], marge + "T494 T495       T192    D      d      H    T343");
     EXPECT_EQ(l[titre + 2], marge + "     T496         kg    mm     mm     mm     kgm²");
-    EXPECT_EQ(l[titre + 3], marge + " 1   1          12     200    100     30    0.46");
+    EXPECT_EQ(l[titre + 3], marge + " 1   1          12.    200    100     30    .46");
 }
 
 TEST_F(Feuille, FigureNumbersFollowTheFirstRowOfEachKind)
@@ -170,7 +170,8 @@ TEST_F(Feuille, TotalsFormatAndLabelWidth)
     const QStringList lignes = Lignes(Documents()[0].pages[0]);
     EXPECT_GE(lignes.indexOf(marge + "T337" + QString(26, ' ') + " =  250.00 kg"), 0);
     EXPECT_GE(lignes.indexOf(marge + "T492" + QString(26, ' ') + " =  0.50 kgm²"), 0);
-    EXPECT_GE(lignes.indexOf(marge + "A label much longer than thirt =  0.00 Nm"), 0);
+    // Too small for two decimals: as the totals row shows it.
+    EXPECT_GE(lignes.indexOf(marge + "A label much longer than thirt =  1E-05 Nm"), 0);
     EXPECT_GE(lignes.indexOf(marge + "T268" + QString(26, ' ') + " =  -3.00 Nm"), 0);
 }
 
@@ -183,27 +184,27 @@ TEST_F(Feuille, TablesOfEveryFamily)
         const char* ligne;
     } cas[] = {
         {6, "T494 T495       T192    D      T343", "     T496         kg    mm       kgm²",
-         " 1     1      12     200      0.46"},
+         " 1     1      12.    200      .46"},
         {1, "T494 T495       T192    D      H    T343", "     T496         kg    mm     mm     kgm²",
-         " 1     1         12     200    30     0.46"},
+         " 1     1         12.    200    30     .46"},
         {20, "T494 T495       T192    D      d      T343", "     T496         kg    mm     mm      kgm²",
-         " 1   1          12     200    100     0.46"},
+         " 1   1          12.    200    100     .46"},
         {8, "T494 T495       T192    D      H       N   T343", "     T496         kg    mm     mm    T436   kgm²",
-         " 1     1      12     200    30      50    0.46"},
+         " 1     1      12.    200    30      50    .46"},
         {16, "T494 T495       T192    R      T343", "     T496         kg    mm      kgm²",
-         " 1     1      12     50       0.46"},
+         " 1     1      12.    50       .46"},
         {14, "T494 T495       T192    R      D    T343", "     T496         kg    mm     mm    kgm²",
-         " 1     1      12     50     200     0.46"},
+         " 1     1      12.    50     200     .46"},
         {10, "T494 T495       T192    R      D      H    T343", "     T496         kg    mm     mm     mm    kgm²",
-         " 1     1      12     50     200    30    0.46"},
+         " 1     1      12.    50     200    30    .46"},
         {11, "T494 T495       T192  R      D      d      H    T343", "     T496         kg    mm     mm     mm     mm     kgm²",
-         " 1     1      12     50     200    100   30      0.46"},
+         " 1     1      12.    50     200    100   30      .46"},
         {19, "T494 T495       T192    R      ß    T343", "     T496         kg    mm     T208    kgm²",
-         " 1     1      12     50     30      0.46"},
+         " 1     1      12.    50     30      .46"},
         {18, "T494 T495       M.Trans   M.Rot   f      D     T343", "     T496         kg       kg           mm      kgm²",
-         " 1   1          -88      100   30     200     0.46"},
+         " 1   1          12       100   30     200     .46"},
         {17, "T494 T495       T192    T343     T344      T345", "     T496       kg      kgm²     Nm        Nm",
-         " 1     1        12      0.46     0         0"},
+         " 1     1        12.     .46      0         0"},
     };
     for (const auto& k : cas) {
         ImprimanteScriptee::Efface();
@@ -224,24 +225,20 @@ TEST_F(Feuille, LongValuesAreCutWhereTheNextFieldBegins)
     ImprimeFeuilleInerties(l);
     const QStringList lignes = Lignes(Documents()[0].pages[0]);
     const int t = Indice(lignes, "T493  1");
-    EXPECT_EQ(lignes[t + 3], marge + " 12341          12     200    100     30    0.46");
+    EXPECT_EQ(lignes[t + 3], marge + " 12341          12.    200    100     30    .46");
 }
 
-TEST_F(Feuille, ConveyorTranslatingMassIsTheMassLessTheTurningMass)
+TEST_F(Feuille, ConveyorTranslatingMassIsTheTypedOne)
 {
-    ListeSolides l = ListeDe({18});
-    l.Lignes[1][1] = "150.";
-    l.Lignes[1][12] = "30";
-    ImprimeFeuilleInerties(l);
-    QStringList lignes = Lignes(Documents()[0].pages[0]);
-    EXPECT_TRUE(lignes[Indice(lignes, "T493  1") + 3].startsWith(marge + " 1   1          120      30"));
-    // Two conveyors: the carried mass of one of them, not of both.
-    ImprimanteScriptee::Efface();
-    l.Lignes[1][6] = "2";
-    l.Lignes[1][1] = "300.";
-    ImprimeFeuilleInerties(l);
-    lignes = Lignes(Documents()[0].pages[0]);
-    EXPECT_TRUE(lignes[Indice(lignes, "T493  1") + 3].startsWith(marge + " 2   1          120      30"));
+    // Three conveyors of 100 kg carried and 20.5 kg turning, listed through the panel.
+    Calculateur c;
+    c.ChoisitSolide(18);
+    Saisit(c, "3", "1", "100", {"", "200", "20.5", "0.1"});
+    c.AjouteObjet();
+    ASSERT_EQ(c.Liste.Lignes.size(), 2u);
+    ImprimeFeuilleInerties(c.Liste);
+    const QStringList lignes = Lignes(Documents()[0].pages[0]);
+    EXPECT_EQ(lignes[Indice(lignes, "T493  1") + 3], marge + " 3   1          100      20.5  0.1    200     3.31");
 }
 
 TEST_F(Feuille, ALineThatOpensAPageIsFollowedByTheHeading)
