@@ -767,7 +767,7 @@ void CamesConjugeesOscillation::Calculer_Click()
         EchelleCamesAjustee(Picture3->ScaleWidth(), Picture3->ScaleHeight(), std::min(camesCalculees, 2));
     if (ajustee > 0 && ajustee < echelle)
         echelle = ajustee;
-    Text14->setText(Format(echelle, QStringLiteral("0.00")));
+    Text14->setText(NombreChamp(echelle, QStringLiteral("0.00")));
 
     const bool erreur = Etat.Erreur;
     RemplitGrille1();

@@ -125,7 +125,7 @@ bool PassePage(const PageSegment& page, int n, double fin)
 {
     if (n + 1 <= Etat.NbSegments) {
         Etat.SegmentCourant = n + 1;
-        page.cadre->setTitle(Texte(187) + QLatin1Char(' ') + Format(n + 1, QStringLiteral("###")));
+        page.cadre->setTitle(Texte(187) + QLatin1Char(' ') + NombreEcran(n + 1));
         page.debut->setEnabled(false);
         page.debut->setText(NombreChamp(fin));
         page.fin->clear();

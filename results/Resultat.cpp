@@ -642,7 +642,7 @@ void Resultat::Form_Load()
         if (ajustee > 0 && ajustee < echelle)
             echelle = ajustee;
     }
-    champs[1]->setText(Format(echelle, QStringLiteral("0.00")));
+    champs[1]->setText(NombreChamp(echelle, QStringLiteral("0.00")));
 
     RemplitChamps();
 
@@ -692,7 +692,7 @@ void Resultat::Form_Load()
         grille->setTextMatrix(0, 4, QStringLiteral("H Dep"));
         grille->setTextMatrix(0, 5, QStringLiteral("H Fin"));
         grille1->setTextMatrix(0, 1, Texte(244));
-        champs[1]->setText(Format(EchelleProfilCyl(w), QStringLiteral("0.000")));
+        champs[1]->setText(NombreChamp(EchelleProfilCyl(w), QStringLiteral("0.000")));
         DessineCame(HScroll1->value());
     } else if (oscillation) {
         Picture1->Affiche(CourbesLoi(Picture1->LargeurMm(), Picture1->HauteurMm()));
