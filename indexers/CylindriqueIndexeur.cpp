@@ -563,7 +563,7 @@ bool CylindriqueIndexeur::LitDonnees()
     Label16->setText(QString::number(d.NbGaletsUtilises));
     Label20->setText(NombreEcran(d.NbEntrees, QStringLiteral("#.######")));
     Label21->setText(NombreEcran(ArrondiPair(EpaisseurZoneArret(), 3), QStringLiteral("#.###")));
-    Text18->setText(NombreEcran(InertieTotaleIndexeur(), QStringLiteral("#.#####")));
+    Text18->setText(NombreChamp(InertieTotaleIndexeur(), QStringLiteral("#.#####")));
     return true;
 }
 
@@ -598,7 +598,7 @@ void CylindriqueIndexeur::Calculer_Click()
             Etat.Erreur = true;
             return;
         }
-        Text7->setText(NombreEcran(Etat.DonneesIndexeurCylindrique.DureeLoi, QStringLiteral("#.#")));
+        Text7->setText(NombreChamp(Etat.DonneesIndexeurCylindrique.DureeLoi, QStringLiteral("#.#")));
     } else if (!PrepareLoiStandard(CoefSpe)) {
         return;
     }

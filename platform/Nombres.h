@@ -20,8 +20,9 @@ double Val(const QString& texte);
 enum class Relecture { Masque, Exacte };
 QString Format(double valeur, const QString& masque, Relecture relecture = Relecture::Masque);
 
-// Input field: the text a window writes into a field it reads back with Val ("."
-// always). Without a mask the shortest exact form; with one, the readable form below.
+// Input field: the text a window writes into a field, or into any label or list it
+// reads back with Val ("." always, whatever the user's locale). Without a mask the
+// shortest exact form; with one, the readable form of the screen below.
 QString NombreChamp(double valeur, const QString& masque = QString());
 
 // Screen: a number a person reads in a window, with the user's decimal separator and no
