@@ -1,5 +1,6 @@
-// Number reading and writing as the program's files and fields expect them:
-// "." is always the decimal point, whatever the user's locale.
+// Number reading and writing. Files and fields read and write "." as the decimal
+// point whatever the user's locale; windows and papers show numbers to a person in
+// one readable form, with the user's decimal separator.
 #pragma once
 
 #include <QDate>
