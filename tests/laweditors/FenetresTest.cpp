@@ -420,12 +420,18 @@ TEST_F(Fenetres, LoiImprimeeLueCommeLaFenetre)
         QuelLoi::Image13_Click();
         LoiMouv* f = LoiMouv::Chargee();
         ASSERT_TRUE(f);
-        f->Text1->setText("90");
-        f->Text2->setText("0");
-        f->Text3->setText("30");
-        f->Text4->setText("60");
-        (millimetres ? f->Option1 : f->Option2)->setChecked(true);
-        f->Calculer->click();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        // The unit first: choosing it starts the entry again.
+        QTest::mouseClick(millimetres ? f->Option1 : f->Option2, Qt::LeftButton);
+        ASSERT_TRUE((millimetres ? f->Option1 : f->Option2)->isChecked());
+        for (const auto& [champ, texte] : {std::pair{f->Text1, "90"}, std::pair{f->Text2, "0"},
+                                           std::pair{f->Text3, "30"}, std::pair{f->Text4, "60"}}) {
+            QTest::mouseClick(champ, Qt::LeftButton);
+            champ->selectAll();
+            QTest::keyClicks(champ, QString::fromLatin1(texte));
+        }
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
         ASSERT_TRUE(Etat.CalculMouvFait);
         Services.ImprimeLoiMouv();
         ASSERT_EQ(pdf.Fichiers().size(), 1);

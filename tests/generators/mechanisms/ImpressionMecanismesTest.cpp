@@ -4,6 +4,7 @@
 #include "platform/Grille.h"
 #include "support/Pdf.h"
 
+#include <QTest>
 #include <cmath>
 
 namespace {
@@ -43,12 +44,22 @@ TEST_F(ImpressionMecanismesTest, TableHeadingsStandOverTheirColumnsAndTheValuesA
         ImpressionPdf pdf;
         FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.nom));
         ASSERT_NE(f, nullptr);
-        Saisit(f, c.saisie);
-        f->findChild<QPushButton*>(QStringLiteral("Calculer"))->click();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        // Typed as a user types: a click in the field, its keys one by one.
+        for (const auto& [nom, texte] : c.saisie) {
+            QLineEdit* champ = f->Champ(QString::fromLatin1(nom));
+            QTest::mouseClick(champ, Qt::LeftButton);
+            champ->selectAll();
+            QTest::keyClicks(champ, QString::fromLatin1(texte));
+        }
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
         ASSERT_TRUE(DialoguesScriptes::Messages().empty());
         f->FinitAnimation();
         f->Valeurs_Click();
-        f->findChild<QPushButton*>(QStringLiteral("Imprimer"))->click();
+        QPushButton* imprimer = f->findChild<QPushButton*>(QStringLiteral("Imprimer"));
+        ASSERT_TRUE(imprimer->isVisible());
+        QTest::mouseClick(imprimer, Qt::LeftButton);
         ASSERT_EQ(pdf.Fichiers().size(), 1);
         const auto pages = PagesLues(pdf.Fichiers()[0]);
         ASSERT_GE(pages.size(), 2u);
