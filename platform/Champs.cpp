@@ -1,5 +1,6 @@
 #include "Champs.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -69,6 +70,18 @@ void EntreeLance(QWidget* champ, std::function<void()> action)
         champ->installEventFilter(new FiltreEntree(champ, std::move(action)));
 }
 
+void EntreeClique(QAbstractButton* bouton)
+{
+    // Once per button, and never over an Enter of its own.
+    if (!bouton || bouton->findChild<FiltreEntree*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    QPointer<QAbstractButton> b(bouton);
+    EntreeLance(bouton, [b] {
+        if (b && b->isEnabled())
+            b->click();
+    });
+}
+
 void EntreeVers(QWidget* champ, QWidget* suivant)
 {
     QPointer<QWidget> cible(suivant);
@@ -76,6 +89,9 @@ void EntreeVers(QWidget* champ, QWidget* suivant)
         if (cible && cible->isEnabled())
             cible->setFocus(Qt::TabFocusReason);
     });
+    // A chain that ends on a button: the next Enter presses it.
+    if (auto* bouton = qobject_cast<QAbstractButton*>(suivant))
+        EntreeClique(bouton);
 }
 
 void ChaineEntree(const std::vector<QWidget*>& chaine, std::function<void()> fin)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QLineEdit;
 
 // Installs the focus colours on a field (and paints it white at once).
@@ -24,8 +25,11 @@ void ColoreAuFocus(QWidget* premier, T*... autres)
 // The background colour a field shows now (what the focus colours set).
 QColor CouleurChamp(const QWidget* champ);
 
-// Enter (Return or the keypad's Enter) in `champ` gives the focus to `suivant`.
+// Enter (Return or the keypad's Enter) in `champ` gives the focus to `suivant`; when
+// `suivant` is a button, Enter on it then presses it.
 void EntreeVers(QWidget* champ, QWidget* suivant);
+// Enter on the button presses it (a button has the focus but is not the default one).
+void EntreeClique(QAbstractButton* bouton);
 // Enter in `champ` runs `action` (for a field whose Enter validates something).
 void EntreeLance(QWidget* champ, std::function<void()> action);
 // Enter in each widget of the list moves the focus to the next one; the last one
