@@ -1,7 +1,10 @@
 #include "Champs.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPalette>
@@ -120,4 +123,57 @@ void SurEvenement(QWidget* controle, QEvent::Type type, std::function<void()> ac
 {
     if (controle)
         controle->installEventFilter(new FiltreEvenement(controle, type, std::move(action)));
+}
+
+SuiviChoix::SuiviChoix(QComboBox* l, std::function<void()> a)
+    : QObject(l), liste(l), popup(l->view()->parentWidget()), action(std::move(a))
+{
+    liste->installEventFilter(this);
+    if (popup)
+        popup->installEventFilter(this);
+    connect(liste, qOverload<int>(&QComboBox::activated), this, [this] {
+        if (parLaListe) {
+            parLaListe = false;
+            Lance();
+        } else {
+            enAttente = true;
+        }
+    });
+    if (QLineEdit* saisie = liste->lineEdit())
+        connect(saisie, &QLineEdit::textEdited, this, [this] { enAttente = true; });
+}
+
+void SuiviChoix::Lance()
+{
+    enAttente = false;
+    if (action)
+        action();
+}
+
+bool SuiviChoix::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == popup) {
+        // The list's pick is signalled right after the list hides: remember until then.
+        if (evenement->type() == QEvent::Show)
+            parLaListe = true;
+        else if (evenement->type() == QEvent::Hide)
+            QMetaObject::invokeMethod(this, [this] { parLaListe = false; }, Qt::QueuedConnection);
+        return false;
+    }
+    if (evenement->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            Lance();
+            return true;
+        }
+    } else if (evenement->type() == QEvent::FocusOut && enAttente && !FocusHorsSaisie(evenement)) {
+        Lance();
+    }
+    return false;
+}
+
+void SurChoix(QComboBox* liste, std::function<void()> action)
+{
+    if (liste)
+        new SuiviChoix(liste, std::move(action));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 
 // Installs the focus colours on a field (and paints it white at once).
@@ -35,6 +36,13 @@ void EntreeLance(QWidget* champ, std::function<void()> action);
 // Enter in each widget of the list moves the focus to the next one; the last one
 // runs `fin` when given.
 void ChaineEntree(const std::vector<QWidget*>& chaine, std::function<void()> fin = {});
+
+// A choice in a drop-down list runs `action` when the user makes it: at once for an
+// entry picked in the opened list (mouse, or keys in the list) and for Enter in the
+// box; a change made in the closed box (arrow keys, wheel, typing) when the user
+// leaves the box. Leaving the box without a change, or Qt moving the focus on its own,
+// runs nothing.
+void SurChoix(QComboBox* liste, std::function<void()> action);
 
 // Runs `action` on one kind of event of a widget (FocusIn, FocusOut, KeyRelease...),
 // as the old per-control event handlers did. Focus changes caused by another window
@@ -68,6 +76,21 @@ public:
 private:
     QEvent::Type type;
     std::function<void()> action;
+};
+
+class SuiviChoix : public QObject {
+    Q_OBJECT
+public:
+    SuiviChoix(QComboBox* liste, std::function<void()> action);
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void Lance();
+    QComboBox* liste;
+    QObject* popup;
+    std::function<void()> action;
+    bool enAttente = false;
+    bool parLaListe = false;
 };
 
 // True for a focus event that only follows a change of active window or a popup.

@@ -9,6 +9,7 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/Services.h"
+#include "support/Evenements.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -124,6 +125,48 @@ TEST_F(Fenetres, DrumIndexerFromCatalogueToPrintAndSave)
 
     FermeFenetres();
     EXPECT_FALSE(CylindriqueIndexeur::Chargee());
+}
+
+// The shown window with the mouse: a model picked in its list right after the law box
+// had the focus brings that model's own dimensions, which the calculation then uses.
+TEST_F(Fenetres, DrumIndexerModelPickedWithTheMouse)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, "CI 100");
+    EXPECT_EQ(f->Text1->text(), "100");
+    EXPECT_EQ(Focus(), f->Text5);
+    ChoisitALaSouris(f->DerouleGalets, "KR 19");
+    EXPECT_EQ(f->Text8->text(), "19");
+    EXPECT_EQ(Focus(), f->DerouleLois);
+    ChoisitALaSouris(f->DerouleLois, "MS");
+    EXPECT_EQ(Focus(), f->Text13);
+
+    // The law box has the focus again, then the model list is used.
+    f->DerouleLois->setFocus(Qt::TabFocusReason);
+    ChoisitALaSouris(f->DerouleModeles, "CI 125");
+    EXPECT_EQ(f->Text1->text(), "125");
+    EXPECT_EQ(f->Text2->text(), "90");
+    EXPECT_EQ(f->Text3->text(), "0.03");
+    EXPECT_EQ(f->Text12->text(), "280");
+    for (auto [champ, valeur] : {std::pair{f->Text5, "8"}, {f->Text6, "8"}, {f->Text7, "90"}}) {
+        Clique(champ);
+        champ->selectAll();
+        Tape(valeur);
+    }
+    Clique(f->Calculer);
+    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    EXPECT_EQ(Etat.DonneesIndexeurCylindrique.Entraxe, 125);
+
+    // A name typed in the box and left with Tab is looked up the same way.
+    Clique(f->DerouleModeles);
+    f->DerouleModeles->lineEdit()->selectAll();
+    Tape("CI 100");
+    Tab();
+    EXPECT_EQ(f->Text1->text(), "100");
+    EXPECT_EQ(f->Text3->text(), "0.011");
 }
 
 TEST_F(Fenetres, ParallelIndexerReportsLineByLine)

@@ -28,7 +28,10 @@ void ChoisitALaSouris(QComboBox* liste, const QString& texte)
     const int index = liste->findText(texte, Qt::MatchExactly);
     if (index < 0)
         throw std::runtime_error("no such entry in the list: " + texte.toStdString());
-    Clique(liste);
+    // An editable box opens its list from the arrow at its right end only.
+    const QPoint ouvre = liste->isEditable() ? QPoint(liste->width() - 6, liste->height() / 2) : liste->rect().center();
+    QTest::mouseClick(liste, Qt::LeftButton, Qt::NoModifier, ouvre);
+    QApplication::processEvents();
     QAbstractItemView* vue = liste->view();
     if (!vue->isVisible())
         throw std::runtime_error("the list did not open");
