@@ -31,12 +31,12 @@ bool FocusHorsSaisie(const QEvent* evenement)
 
 bool FiltreCouleurFocus::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (FocusHorsSaisie(evenement))
-        return false;
     if (auto* champ = qobject_cast<QWidget*>(objet)) {
+        // Any focus coming in is shown, also the one a window gives its field as it
+        // opens; the focus lent to a message box or a popup keeps the colour.
         if (evenement->type() == QEvent::FocusIn)
             Peins(champ, Cyan);
-        else if (evenement->type() == QEvent::FocusOut)
+        else if (evenement->type() == QEvent::FocusOut && !FocusHorsSaisie(evenement))
             Peins(champ, Blanc);
     }
     return false;
@@ -114,6 +114,32 @@ FiltreEvenement::FiltreEvenement(QObject* parent, QEvent::Type t, std::function<
 
 bool FiltreEvenement::eventFilter(QObject*, QEvent* evenement)
 {
+    if (type == QEvent::KeyRelease) {
+        // A key counts when it went down here too: the release of the Enter that closed a
+        // message box, or that moved the focus in from the previous field, is not typing.
+        switch (evenement->type()) {
+        case QEvent::KeyPress:
+            if (!static_cast<QKeyEvent*>(evenement)->isAutoRepeat())
+                touchesEnfoncees.insert(static_cast<QKeyEvent*>(evenement)->key());
+            return false;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            touchesEnfoncees.clear();
+            return false;
+        case QEvent::KeyRelease: {
+            auto* touche = static_cast<QKeyEvent*>(evenement);
+            if (touche->isAutoRepeat()) {
+                if (!touchesEnfoncees.contains(touche->key()))
+                    return false;
+            } else if (!touchesEnfoncees.remove(touche->key())) {
+                return false;
+            }
+            break;
+        }
+        default:
+            return false;
+        }
+    }
     if (evenement->type() == type && !FocusHorsSaisie(evenement) && action)
         action();
     return false;

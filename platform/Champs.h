@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -76,6 +77,7 @@ public:
 private:
     QEvent::Type type;
     std::function<void()> action;
+    QSet<int> touchesEnfoncees; // keys pressed in the widget and not yet released
 };
 
 class SuiviChoix : public QObject {

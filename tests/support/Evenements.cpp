@@ -1,9 +1,15 @@
 #include "Evenements.h"
 
+#include "platform/Dialogues.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QImage>
 #include <QTest>
 #include <stdexcept>
 
@@ -83,3 +89,61 @@ void Tab()
     QTest::keyClick(Cible(), Qt::Key_Tab);
     QApplication::processEvents();
 }
+
+QColor FondAffiche(QWidget* champ)
+{
+    const QImage image = champ->grab().toImage();
+    return image.pixelColor(image.width() - 5 * image.width() / champ->width(), image.height() / 2);
+}
+
+struct BoitesAuClavier::Etat {
+    int touche;
+    bool scripte;
+    QStringList textes;
+    QTimer guet;
+    QPointer<QWidget> derniere;    // the box answered last
+    QPointer<QWidget> horsBoite;   // the last widget with the focus outside any box
+    QMetaObject::Connection suivi;
+};
+
+BoitesAuClavier::BoitesAuClavier(int touche) : etat(new Etat)
+{
+    etat->touche = touche;
+    etat->scripte = DialoguesScriptes::EstActif();
+    DialoguesScriptes::Desactive();
+    etat->horsBoite = QApplication::focusWidget();
+    Etat* e = etat;
+    e->suivi = QObject::connect(qApp, &QApplication::focusChanged, [e](QWidget*, QWidget* maintenant) {
+        if (maintenant && !qobject_cast<QMessageBox*>(maintenant->window()))
+            e->horsBoite = maintenant;
+    });
+    e->guet.setInterval(1);
+    QObject::connect(&e->guet, &QTimer::timeout, [e] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite || boite == e->derniere || !boite->isVisible())
+            return;
+        e->derniere = boite;
+        e->textes << boite->text();
+        QWidget* cible = boite->focusWidget() ? boite->focusWidget() : boite;
+        QTest::keyPress(cible, static_cast<Qt::Key>(e->touche));
+        QTimer::singleShot(0, [e] {
+            QWidget* w = QApplication::focusWidget();
+            if (!w || qobject_cast<QMessageBox*>(w->window()))
+                w = e->horsBoite;
+            if (w)
+                QTest::keyRelease(w, static_cast<Qt::Key>(e->touche));
+        });
+    });
+    e->guet.start();
+}
+
+BoitesAuClavier::~BoitesAuClavier()
+{
+    QApplication::processEvents();
+    QObject::disconnect(etat->suivi);
+    if (etat->scripte)
+        DialoguesScriptes::Active();
+    delete etat;
+}
+
+const QStringList& BoitesAuClavier::Textes() const { return etat->textes; }

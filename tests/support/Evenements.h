@@ -2,7 +2,9 @@
 // platform, so the focus moves (and the widgets react) exactly as they do on screen.
 #pragma once
 
+#include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QListWidget;
@@ -22,3 +24,23 @@ void Entree();
 void Tab();
 // The widget that has the focus now (null when none).
 QWidget* Focus();
+// The colour a field is drawn with on screen, read from its picture near its right end
+// (style sheets included, which the palette alone does not tell).
+QColor FondAffiche(QWidget* champ);
+
+// While it lives, every real message box (scripted dialogs are off) is answered with a
+// key as a person does: the key goes down in the box, which closes, and comes up in
+// whatever has the focus after it.
+class BoitesAuClavier {
+public:
+    explicit BoitesAuClavier(int touche = 0x01000004 /* Qt::Key_Return */);
+    ~BoitesAuClavier();
+    BoitesAuClavier(const BoitesAuClavier&) = delete;
+    BoitesAuClavier& operator=(const BoitesAuClavier&) = delete;
+    // The texts of the boxes answered so far.
+    const QStringList& Textes() const;
+
+private:
+    struct Etat;
+    Etat* etat;
+};

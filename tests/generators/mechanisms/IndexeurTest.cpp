@@ -127,12 +127,15 @@ protected:
         EXPECT_TRUE(OuvreMecanisme(QStringLiteral("Indexeur")));
         return IndexeurOuvert();
     }
-    // Typing a whole value: the field's text, then the key released.
+    // Typing a whole value: the field's text, then a key pressed and released (End, which
+    // leaves the text as it is).
     static void Tape(Indexeur* f, const char* champ, const char* texte)
     {
         QLineEdit* c = f->Champ(QString::fromLatin1(champ));
         c->setText(QString::fromLatin1(texte));
-        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        QCoreApplication::sendEvent(c, &appui);
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
         QCoreApplication::sendEvent(c, &relache);
     }
     static QString Valeur(Indexeur* f, const char* label) { return f->Label(QString::fromLatin1(label))->text(); }
