@@ -438,6 +438,14 @@ void FenetreDonnees::AccepteNbSegments()
 
 void FenetreDonnees::Combo1_GotFocus() { Combo1->setEditText(Combo1->itemText(1)); }
 
+void FenetreDonnees::RetourLoi()
+{
+    Combo1->setFocus(Qt::OtherFocusReason);
+    // After a message box or a file dialog the focus comes back with the window's
+    // activation, which runs no handler: the entry is put here.
+    Combo1_GotFocus();
+}
+
 void FenetreDonnees::Combo1_KeyPress(int touche)
 {
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter)
@@ -458,7 +466,7 @@ void FenetreDonnees::Combo1_LostFocus()
     lois->Seek(QStringLiteral("="), nom);
     if (lois->NoMatch()) {
         MsgBox(Texte(103) + QLatin1Char(' ') + Texte(521), Icone::Information);
-        Combo1->setFocus(Qt::OtherFocusReason);
+        RetourLoi();
         return;
     }
     champC->setText(FormeChamp(lois->Champ(QStringLiteral("CoefS")).toDouble()));
@@ -503,11 +511,12 @@ void FenetreDonnees::Suivante_Click()
         Etat.Erreur = true;
         ChercheFichier();
         if (Etat.Erreur) {
-            Combo1->setFocus(Qt::OtherFocusReason);
+            RetourLoi();
             return;
         }
         Etat.SegmentCourant = n = 1;
     } else if (!AccepteLoiSegment(s, Combo1)) {
+        RetourLoi();
         // Also a law point file in a study of several segments: it is not a law of the table.
         return;
     }

@@ -1,4 +1,5 @@
 #include "Outils.h"
+#include "support/Evenements.h"
 
 #include "camdesign/Dessins.h"
 #include "camdesign/Fenetres.h"
@@ -272,6 +273,43 @@ TEST_F(FenetresCame, DatoCamaLeChampLoiProposeLeCDeLaLoi)
     f->Combo1->setEditText(QStringLiteral("Inconnue"));
     f->Combo1_LostFocus();
     EXPECT_EQ(Messages(), std::vector<QString>{T(103) + ' ' + T(521)});
+}
+
+// The shown window: a law name refused as the field is left, and a law point file that
+// cannot be read, each closed with Enter, give the field back with the list's second
+// entry in it.
+TEST_F(FenetresCame, DatoCamaLoiRefuseeRevientSurLaDeuxiemeEntree)
+{
+    const QString court = dossier->Fichier(QStringLiteral("Profils/court.Lmi"));
+    EcritFichier(court, FichierLoiMontee(720));
+    DatoCama* f = PagePremiere(1);
+    MontreActive(f->window());
+    const QString deuxieme = f->Combo1->itemText(1);
+    Clique(f->Combo1->lineEdit());
+    ASSERT_EQ(Focus(), f->Combo1);
+    EXPECT_EQ(f->Combo1->currentText(), deuxieme);
+    f->Combo1->lineEdit()->selectAll();
+    {
+        BoitesAuClavier boites;
+        ::Tape(QStringLiteral("Inconnue"));
+        Tab();
+        ASSERT_EQ(boites.Textes(), QStringList{T(103) + ' ' + T(521)});
+    }
+    EXPECT_EQ(f->Combo1->currentText(), deuxieme);
+
+    // The import of a file too short.
+    f->Text15->setText(QStringLiteral("45"));
+    f->Text16->setText(QStringLiteral("90"));
+    f->Combo1->setEditText(QStringLiteral("Fichier"));
+    f->Text19->setText(QStringLiteral("0.5"));
+    {
+        BoitesAuClavier boites;
+        boites.AjouteFichier(court);
+        Clique(f->Suivante);
+        ASSERT_EQ(boites.Textes().size(), 1);
+    }
+    EXPECT_EQ(Etat.SegmentCourant, 1);
+    EXPECT_EQ(f->Combo1->currentText(), deuxieme);
 }
 
 TEST_F(FenetresCame, DatoCamaPasDeCalcul)

@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -100,9 +102,11 @@ struct BoitesAuClavier::Etat {
     int touche;
     bool scripte;
     QStringList textes;
+    QStringList fichiers;
     QTimer guet;
     QPointer<QWidget> derniere;    // the box answered last
     QPointer<QWidget> horsBoite;   // the last widget with the focus outside any box
+    QPointer<QWidget> fenetre;     // the window active before, active again after the boxes
     QMetaObject::Connection suivi;
 };
 
@@ -112,13 +116,25 @@ BoitesAuClavier::BoitesAuClavier(int touche) : etat(new Etat)
     etat->scripte = DialoguesScriptes::EstActif();
     DialoguesScriptes::Desactive();
     etat->horsBoite = QApplication::focusWidget();
+    etat->fenetre = QApplication::activeWindow();
     Etat* e = etat;
     e->suivi = QObject::connect(qApp, &QApplication::focusChanged, [e](QWidget*, QWidget* maintenant) {
-        if (maintenant && !qobject_cast<QMessageBox*>(maintenant->window()))
+        if (maintenant && !qobject_cast<QDialog*>(maintenant->window()))
             e->horsBoite = maintenant;
     });
     e->guet.setInterval(1);
     QObject::connect(&e->guet, &QTimer::timeout, [e] {
+        if (auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            if (dialogue == e->derniere || !dialogue->isVisible() || e->fichiers.isEmpty())
+                return;
+            e->derniere = dialogue;
+            auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!nom)
+                return;
+            nom->setText(e->fichiers.takeFirst());
+            QTest::keyClick(nom, Qt::Key_Return);
+            return;
+        }
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!boite || boite == e->derniere || !boite->isVisible())
             return;
@@ -128,7 +144,7 @@ BoitesAuClavier::BoitesAuClavier(int touche) : etat(new Etat)
         QTest::keyPress(cible, static_cast<Qt::Key>(e->touche));
         QTimer::singleShot(0, [e] {
             QWidget* w = QApplication::focusWidget();
-            if (!w || qobject_cast<QMessageBox*>(w->window()))
+            if (!w || qobject_cast<QMessageBox*>(w->window()) || qobject_cast<QFileDialog*>(w->window()))
                 w = e->horsBoite;
             if (w)
                 QTest::keyRelease(w, static_cast<Qt::Key>(e->touche));
@@ -140,6 +156,13 @@ BoitesAuClavier::BoitesAuClavier(int touche) : etat(new Etat)
 BoitesAuClavier::~BoitesAuClavier()
 {
     QApplication::processEvents();
+    // The window manager gives the activation back to the window once a box closes.
+    if (etat->fenetre && QApplication::activeWindow() != etat->fenetre) {
+        etat->fenetre->activateWindow();
+        QTest::qWaitForWindowActive(etat->fenetre);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
     QObject::disconnect(etat->suivi);
     if (etat->scripte)
         DialoguesScriptes::Active();
@@ -147,3 +170,5 @@ BoitesAuClavier::~BoitesAuClavier()
 }
 
 const QStringList& BoitesAuClavier::Textes() const { return etat->textes; }
+
+void BoitesAuClavier::AjouteFichier(const QString& chemin) { etat->fichiers << chemin; }

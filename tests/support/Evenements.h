@@ -39,6 +39,8 @@ public:
     BoitesAuClavier& operator=(const BoitesAuClavier&) = delete;
     // The texts of the boxes answered so far.
     const QStringList& Textes() const;
+    // The next file dialog gets this path typed in and Enter.
+    void AjouteFichier(const QString& chemin);
 
 private:
     struct Etat;
