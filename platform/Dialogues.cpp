@@ -135,8 +135,39 @@ bool OuvreAvecBureau(const QString& fichierOuAdresse)
     return QDesktopServices::openUrl(url);
 }
 
+namespace {
+int profondeurCommande = 0;
+std::vector<std::function<void()>>& FinsCommande()
+{
+    static std::vector<std::function<void()>> fins;
+    return fins;
+}
+// Counts the commands in progress; the outermost one runs the end actions as it ends.
+struct CommandeEnCours {
+    CommandeEnCours() { ++profondeurCommande; }
+    ~CommandeEnCours()
+    {
+        if (--profondeurCommande > 0)
+            return;
+        std::vector<std::function<void()>> fins;
+        fins.swap(FinsCommande());
+        for (auto& fin : fins)
+            fin();
+    }
+};
+} // namespace
+
+bool ALaFinDeLaCommande(std::function<void()> fin)
+{
+    if (profondeurCommande == 0)
+        return false;
+    FinsCommande().push_back(std::move(fin));
+    return true;
+}
+
 bool ExecuteCommande(const std::function<void()>& commande)
 {
+    CommandeEnCours enCours;
     try {
         commande();
         return true;

@@ -34,6 +34,10 @@ bool OuvreAvecBureau(const QString& fichierOuAdresse);
 // Returns false when the command ended on an error.
 bool ExecuteCommande(const std::function<void()>& commande);
 
+// Runs `fin` once when the outermost command in progress ends (after its error
+// message, if any). False when no command is in progress: nothing is kept.
+bool ALaFinDeLaCommande(std::function<void()> fin);
+
 // Parent of the dialogs (the main window), so they open centred on it.
 void DefinitParentDialogues(QWidget* parent);
 QWidget* ParentDialogues();

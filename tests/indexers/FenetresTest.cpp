@@ -169,6 +169,44 @@ TEST_F(Fenetres, DrumIndexerModelPickedWithTheMouse)
     EXPECT_EQ(f->Text3->text(), "0.011");
 }
 
+// Print as the main window runs it, the questions answered with the keyboard: the
+// printer is asked for once, for both documents of the command.
+TEST_F(Fenetres, DrumIndexerPrintAsksForThePrinterOnce)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    f->DerouleModeles_Click();
+    f->DerouleModeles->setEditText("CI 100");
+    f->DerouleModeles_LostFocus();
+    f->DerouleGalets->setEditText("KR 19");
+    f->DerouleGalets_LostFocus();
+    f->Text5->setText("8");
+    f->Text6->setText("8");
+    f->Text7->setText("90");
+    f->DerouleLois->setCurrentText("MS");
+    f->DerouleLois_LostFocus();
+    f->Calculer_Click();
+    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    ImprimanteScriptee::Efface();
+    {
+        BoitesAuClavier boites;
+        boites.AjouteSaisie(QStringLiteral("Came essai"));
+        ExecuteCommande([] { Services.ImprimeCylindriqueIndexeur(); });
+        EXPECT_EQ(boites.Textes().size(), 2) << boites.Textes().join(" | ").toStdString();
+    }
+    EXPECT_EQ(ImprimanteScriptee::Documents().size(), 2u);
+    EXPECT_EQ(ImprimanteScriptee::Questions(), 1);
+    // The next command asks again.
+    {
+        BoitesAuClavier boites;
+        boites.AjouteSaisie(QStringLiteral("Came essai"));
+        ExecuteCommande([] { Services.ImprimeCylindriqueIndexeur(); });
+    }
+    EXPECT_EQ(ImprimanteScriptee::Questions(), 2);
+}
+
 TEST_F(Fenetres, ParallelIndexerReportsLineByLine)
 {
     auto* f = CamesConjugueesIndexeur::Instance();

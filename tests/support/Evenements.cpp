@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -103,6 +104,7 @@ struct BoitesAuClavier::Etat {
     bool scripte;
     QStringList textes;
     QStringList fichiers;
+    QStringList saisies;
     QTimer guet;
     QPointer<QWidget> derniere;    // the box answered last
     QPointer<QWidget> horsBoite;   // the last widget with the focus outside any box
@@ -135,6 +137,18 @@ BoitesAuClavier::BoitesAuClavier(int touche) : etat(new Etat)
             QTest::keyClick(nom, Qt::Key_Return);
             return;
         }
+        if (auto* dialogue = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            if (dialogue == e->derniere || !dialogue->isVisible() || e->saisies.isEmpty())
+                return;
+            e->derniere = dialogue;
+            e->textes << dialogue->labelText();
+            auto* champ = dialogue->findChild<QLineEdit*>();
+            if (!champ)
+                return;
+            champ->setText(e->saisies.takeFirst());
+            QTest::keyClick(champ, Qt::Key_Return);
+            return;
+        }
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!boite || boite == e->derniere || !boite->isVisible())
             return;
@@ -144,7 +158,7 @@ BoitesAuClavier::BoitesAuClavier(int touche) : etat(new Etat)
         QTest::keyPress(cible, static_cast<Qt::Key>(e->touche));
         QTimer::singleShot(0, [e] {
             QWidget* w = QApplication::focusWidget();
-            if (!w || qobject_cast<QMessageBox*>(w->window()) || qobject_cast<QFileDialog*>(w->window()))
+            if (!w || qobject_cast<QDialog*>(w->window()))
                 w = e->horsBoite;
             if (w)
                 QTest::keyRelease(w, static_cast<Qt::Key>(e->touche));
@@ -172,3 +186,5 @@ BoitesAuClavier::~BoitesAuClavier()
 const QStringList& BoitesAuClavier::Textes() const { return etat->textes; }
 
 void BoitesAuClavier::AjouteFichier(const QString& chemin) { etat->fichiers << chemin; }
+
+void BoitesAuClavier::AjouteSaisie(const QString& texte) { etat->saisies << texte; }

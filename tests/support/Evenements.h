@@ -41,6 +41,8 @@ public:
     const QStringList& Textes() const;
     // The next file dialog gets this path typed in and Enter.
     void AjouteFichier(const QString& chemin);
+    // The next input box gets this text typed in and Enter.
+    void AjouteSaisie(const QString& texte);
 
 private:
     struct Etat;
