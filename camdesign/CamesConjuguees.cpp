@@ -422,8 +422,10 @@ QWidget* CamesConjugeesOscillation::ConstruitProfil()
     p9->addWidget(NouvelleEtiquette(124));
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->addAction(QStringLiteral("↺"))->setObjectName(QStringLiteral("SensTrigo"));
-    Toolbar1->addAction(QStringLiteral("↻"))->setObjectName(QStringLiteral("SensHorloge"));
+    // The trigonometric sense raises the cam angle, which turns the drawn cams clockwise
+    // on screen: each button shows the way the cams turn there.
+    Toolbar1->addAction(QStringLiteral("↻"))->setObjectName(QStringLiteral("SensTrigo"));
+    Toolbar1->addAction(QStringLiteral("↺"))->setObjectName(QStringLiteral("SensHorloge"));
     p9->addWidget(Toolbar1);
     droite->addWidget(Picture9, r++, 0, 1, 2);
     droite->setRowStretch(r, 1);
