@@ -463,6 +463,13 @@ void CamesConjugeesOscillation::Branche()
     surSortie(Text16, [this] { Text16_LostFocus(); });
     surSortie(Text8, [this] { Text8_LostFocus(); });
     surSortie(Combo2, [this] { Combo2_LostFocus(); });
+    // A step picked with the mouse opens the segment entry at once: its fields are still
+    // disabled, so a click there could not take the focus out of the box.
+    SurChoixDansLaListe(Combo2, [this] {
+        parEntree = true;
+        Commande([this] { Combo2_LostFocus(); });
+        parEntree = false;
+    });
     SurEvenement(Text8, QEvent::FocusIn, [this] { Commande([this] { Text8_GotFocus(); }); });
 
     ChaineEntree({Text9, Text10, Text11, Combo1, Text12});

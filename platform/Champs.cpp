@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -26,7 +27,9 @@ bool FocusHorsSaisie(const QEvent* evenement)
     if (evenement->type() != QEvent::FocusIn && evenement->type() != QEvent::FocusOut)
         return false;
     const Qt::FocusReason r = static_cast<const QFocusEvent*>(evenement)->reason();
-    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+    // Opening a combo's list gives its view the focus with a plain reason: the open popup
+    // tells it apart.
+    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || QApplication::activePopupWidget();
 }
 
 bool FiltreCouleurFocus::eventFilter(QObject* objet, QEvent* evenement)
@@ -151,10 +154,11 @@ void SurEvenement(QWidget* controle, QEvent::Type type, std::function<void()> ac
         controle->installEventFilter(new FiltreEvenement(controle, type, std::move(action)));
 }
 
-SuiviChoix::SuiviChoix(QComboBox* l, std::function<void()> a)
-    : QObject(l), liste(l), popup(l->view()->parentWidget()), action(std::move(a))
+SuiviChoix::SuiviChoix(QComboBox* l, std::function<void()> a, bool clavierAussi)
+    : QObject(l), liste(l), popup(l->view()->parentWidget()), action(std::move(a)), clavier(clavierAussi)
 {
-    liste->installEventFilter(this);
+    if (clavier)
+        liste->installEventFilter(this);
     if (popup)
         popup->installEventFilter(this);
     connect(liste, qOverload<int>(&QComboBox::activated), this, [this] {
@@ -162,10 +166,10 @@ SuiviChoix::SuiviChoix(QComboBox* l, std::function<void()> a)
             parLaListe = false;
             Lance();
         } else {
-            enAttente = true;
+            enAttente = clavier;
         }
     });
-    if (QLineEdit* saisie = liste->lineEdit())
+    if (QLineEdit* saisie = liste->lineEdit(); saisie && clavier)
         connect(saisie, &QLineEdit::textEdited, this, [this] { enAttente = true; });
 }
 
@@ -201,5 +205,11 @@ bool SuiviChoix::eventFilter(QObject* objet, QEvent* evenement)
 void SurChoix(QComboBox* liste, std::function<void()> action)
 {
     if (liste)
-        new SuiviChoix(liste, std::move(action));
+        new SuiviChoix(liste, std::move(action), true);
+}
+
+void SurChoixDansLaListe(QComboBox* liste, std::function<void()> action)
+{
+    if (liste)
+        new SuiviChoix(liste, std::move(action), false);
 }

@@ -44,6 +44,9 @@ void ChaineEntree(const std::vector<QWidget*>& chaine, std::function<void()> fin
 // leaves the box. Leaving the box without a change, or Qt moving the focus on its own,
 // runs nothing.
 void SurChoix(QComboBox* liste, std::function<void()> action);
+// Only the first of these: an entry picked in the opened list runs `action` at once
+// (for a box whose Enter and leaving are handled as plain field events).
+void SurChoixDansLaListe(QComboBox* liste, std::function<void()> action);
 
 // Runs `action` on one kind of event of a widget (FocusIn, FocusOut, KeyRelease...),
 // as the old per-control event handlers did. Focus changes caused by another window
@@ -83,7 +86,7 @@ private:
 class SuiviChoix : public QObject {
     Q_OBJECT
 public:
-    SuiviChoix(QComboBox* liste, std::function<void()> action);
+    SuiviChoix(QComboBox* liste, std::function<void()> action, bool clavierAussi);
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
@@ -91,9 +94,11 @@ private:
     QComboBox* liste;
     QObject* popup;
     std::function<void()> action;
+    bool clavier;
     bool enAttente = false;
     bool parLaListe = false;
 };
 
-// True for a focus event that only follows a change of active window or a popup.
+// True for a focus event that only follows a change of active window or a popup
+// (opening a combo's list included).
 bool FocusHorsSaisie(const QEvent* evenement);

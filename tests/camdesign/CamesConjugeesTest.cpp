@@ -269,6 +269,24 @@ TEST_F(FenetreConjuguee, LesFlechesDeSensMontrentLeSensALEcran)
     }
 }
 
+// The shown window: a step picked with the mouse moves on to the first field of the
+// segment at once, as leaving the box does.
+TEST_F(FenetreConjuguee, PasChoisiALaSouris)
+{
+    CamesConjugeesOscillation* f = Ouvre();
+    TapeMecanisme(f);
+    MontreActive(f->window());
+    Clique(f->Text8);
+    ::Tape(QStringLiteral("2"));
+    Tab();
+    ASSERT_EQ(Focus(), f->Combo2);
+    ChoisitALaSouris(f->Combo2, QStringLiteral("2"));
+    EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("2"));
+    EXPECT_TRUE(f->Frame1->isEnabled());
+    EXPECT_EQ(Focus(), f->Text9);
+    EXPECT_TRUE(Messages().empty());
+}
+
 struct Refus {
     const char* cas;
     std::function<void(CamesConjugeesOscillation*)> action;

@@ -312,6 +312,24 @@ TEST_F(FenetresCame, DatoCamaLoiRefuseeRevientSurLaDeuxiemeEntree)
     EXPECT_EQ(f->Combo1->currentText(), deuxieme);
 }
 
+// The shown window: opening the law list with the mouse is not leaving the field; the
+// law picked there is looked up once, and its C comes with it.
+TEST_F(FenetresCame, DatoCamaLoiChoisieALaSouris)
+{
+    DatoCama* f = PagePremiere(1);
+    MontreActive(f->window());
+    Clique(f->Combo1->lineEdit());
+    f->Combo1->lineEdit()->selectAll();
+    ::Tape(QStringLiteral("Inconnue"));
+    Messages();
+    f->Text19->clear();
+    ChoisitALaSouris(f->Combo1, QStringLiteral("MSC20"));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("MSC20"));
+    EXPECT_EQ(Focus(), f->Text19);
+    EXPECT_EQ(f->Text19->text(), QStringLiteral(".5"));
+}
+
 TEST_F(FenetresCame, DatoCamaPasDeCalcul)
 {
     struct Cas {
