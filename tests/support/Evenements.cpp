@@ -44,9 +44,19 @@ void ChoisitALaSouris(QComboBox* liste, const QString& texte)
     QAbstractItemView* vue = liste->view();
     if (!vue->isVisible())
         throw std::runtime_error("the list did not open");
+    // On a real display the list's window maps a moment later.
+    if (!QTest::qWaitForWindowExposed(vue->window()))
+        throw std::runtime_error("the list did not show");
     const QModelIndex element = vue->model()->index(index, liste->modelColumn(), vue->rootIndex());
     vue->scrollTo(element);
+    QApplication::processEvents();
     const QPoint point = vue->visualRect(element).center();
+    if (!vue->viewport()->rect().contains(point))
+        throw std::runtime_error("the entry is out of the opened list: " + texte.toStdString());
+    // The list ignores a release close to the click that opened it (a double click
+    // guard): the pointer moves away first, as a hand does.
+    const QPoint ailleurs(point.x(), point.y() > vue->viewport()->height() / 2 ? point.y() - 20 : point.y() + 20);
+    QTest::mouseMove(vue->viewport(), ailleurs);
     QTest::mouseMove(vue->viewport(), point);
     QTest::mouseClick(vue->viewport(), Qt::LeftButton, Qt::NoModifier, point);
     QApplication::processEvents();
