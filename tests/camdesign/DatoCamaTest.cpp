@@ -10,6 +10,7 @@
 #include "platform/Nombres.h"
 #include <QPushButton>
 #include <QScrollBar>
+#include <array>
 #include <cmath>
 
 QByteArray FichierLoiMontee(int lignes)
@@ -328,6 +329,36 @@ TEST_F(FenetresCame, DatoCamaLoiChoisieALaSouris)
     EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("MSC20"));
     EXPECT_EQ(Focus(), f->Text19);
     EXPECT_EQ(f->Text19->text(), QStringLiteral(".5"));
+}
+
+// The shown window: the last page accepted with a click on Suivante; the focus that
+// Qt moves off the disabled page touches no other field's handler.
+TEST_F(FenetresCame, DatoCamaDernierePageALaSouris)
+{
+    DatoCama* f = PagePremiere(2);
+    MontreActive(f->window());
+    for (const auto& page : {std::array<const char*, 4>{"45", "180", "MS", "0.5"}, {"30", "180", "CYC", "0.5"}}) {
+        if (f->Text14->isEnabled()) {
+            Clique(f->Text14);
+            f->Text14->selectAll();
+            ::Tape(QStringLiteral("30"));
+        }
+        for (auto [champ, valeur] : {std::pair{f->Text15, page[0]}, {f->Text16, page[1]}}) {
+            Clique(champ);
+            champ->selectAll();
+            ::Tape(QString::fromLatin1(valeur));
+        }
+        f->Combo1->setEditText(QString::fromLatin1(page[2]));
+        f->Text19->setText(QString::fromLatin1(page[3]));
+        Clique(f->Suivante);
+    }
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Etat.NbSegments, 2);
+    EXPECT_TRUE(Etat.Segments[2].SegmentValide);
+    EXPECT_TRUE(f->Calculer->isEnabled());
+    EXPECT_EQ(Focus(), f->Calculer);
+    Clique(f->Calculer);
+    EXPECT_TRUE(resultatsAffiches);
 }
 
 TEST_F(FenetresCame, DatoCamaPasDeCalcul)
