@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QThread>
 #include <QUrl>
 #include <deque>
 #include <exception>
@@ -136,21 +137,23 @@ bool OuvreAvecBureau(const QString& fichierOuAdresse)
 }
 
 namespace {
-int profondeurCommande = 0;
-std::vector<std::function<void()>>& FinsCommande()
+// The commands in progress, innermost last, each with the depth of the event loop that
+// started it: a command started inside a dialog's own loop is a new user command.
+struct CommandeOuverte {
+    int boucle;
+    std::vector<std::function<void()>> fins;
+};
+std::vector<CommandeOuverte>& Commandes()
 {
-    static std::vector<std::function<void()>> fins;
-    return fins;
+    static std::vector<CommandeOuverte> pile;
+    return pile;
 }
-// Counts the commands in progress; the outermost one runs the end actions as it ends.
 struct CommandeEnCours {
-    CommandeEnCours() { ++profondeurCommande; }
+    CommandeEnCours() { Commandes().push_back({QThread::currentThread()->loopLevel(), {}}); }
     ~CommandeEnCours()
     {
-        if (--profondeurCommande > 0)
-            return;
-        std::vector<std::function<void()>> fins;
-        fins.swap(FinsCommande());
+        std::vector<std::function<void()>> fins = std::move(Commandes().back().fins);
+        Commandes().pop_back();
         for (auto& fin : fins)
             fin();
     }
@@ -159,9 +162,14 @@ struct CommandeEnCours {
 
 bool ALaFinDeLaCommande(std::function<void()> fin)
 {
-    if (profondeurCommande == 0)
+    auto& pile = Commandes();
+    if (pile.empty())
         return false;
-    FinsCommande().push_back(std::move(fin));
+    // The user's command: the outermost one started in the same event loop.
+    size_t i = pile.size() - 1;
+    while (i > 0 && pile[i - 1].boucle == pile.back().boucle)
+        --i;
+    pile[i].fins.push_back(std::move(fin));
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/Sablier.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -83,4 +85,16 @@ TEST(ExecuteCommande, LaFinAttendLaCommandeLaPlusExterieure)
     EXPECT_EQ(fins, 12);
     ExecuteCommande([] {});
     EXPECT_EQ(fins, 12);
+
+    // A command run from a dialog's own loop inside another command ends on its own.
+    ExecuteCommande([&] {
+        QEventLoop boucle;
+        QTimer::singleShot(0, [&] {
+            ExecuteCommande([&] { ALaFinDeLaCommande([&] { fins += 100; }); });
+            EXPECT_EQ(fins, 112);
+            boucle.quit();
+        });
+        boucle.exec();
+    });
+    EXPECT_EQ(fins, 112);
 }
