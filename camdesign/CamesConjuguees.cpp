@@ -474,6 +474,8 @@ void CamesConjugeesOscillation::Branche()
 
     ChaineEntree({Text9, Text10, Text11, Combo1, Text12});
     EntreeVers(Text12, Suivante);
+    // The last page (or a loaded study) gives Calculer the focus: Enter then computes.
+    EntreeClique(Calculer);
 
     connect(Suivante, &QPushButton::clicked, this, [this] { Commande([this] { Suivante_Click(); }); });
     connect(Calculer, &QPushButton::clicked, this, [this] { Commande([this] { Calculer_Click(); }); });

@@ -362,6 +362,8 @@ void FenetreDonnees::BrancheSegments()
             champC->setFocus(Qt::OtherFocusReason);
     });
     EntreeVers(champC, Suivante);
+    // The last page gives Calculer the focus: Enter then computes.
+    EntreeClique(Calculer);
 
     connect(Suivante, &QPushButton::clicked, this, [this] { Commande([this] { Suivante_Click(); }); });
     connect(Calculer, &QPushButton::clicked, this, [this] { Commande([this] { Calculer_Click(); }); });

@@ -331,8 +331,8 @@ TEST_F(FenetresCame, DatoCamaLoiChoisieALaSouris)
     EXPECT_EQ(f->Text19->text(), QStringLiteral(".5"));
 }
 
-// The shown window: the last page accepted with a click on Suivante; the focus that
-// Qt moves off the disabled page touches no other field's handler.
+// The shown window: the last page accepted with a click on Suivante (the focus that Qt
+// moves off the disabled page touches no other field's handler), then Enter computes.
 TEST_F(FenetresCame, DatoCamaDernierePageALaSouris)
 {
     DatoCama* f = PagePremiere(2);
@@ -356,8 +356,9 @@ TEST_F(FenetresCame, DatoCamaDernierePageALaSouris)
     EXPECT_EQ(Etat.NbSegments, 2);
     EXPECT_TRUE(Etat.Segments[2].SegmentValide);
     EXPECT_TRUE(f->Calculer->isEnabled());
-    EXPECT_EQ(Focus(), f->Calculer);
-    Clique(f->Calculer);
+    ASSERT_EQ(Focus(), f->Calculer);
+    // Enter on the button that has the focus computes.
+    Entree();
     EXPECT_TRUE(resultatsAffiches);
 }
 
