@@ -2,6 +2,7 @@
 // time and speed, the law curve, and its window offscreen (typing, the starts check,
 // the curve with the turret, the report).
 #include "FenetreOuverte.h"
+#include "support/Evenements.h"
 #include "generators/frame/ImageDessin.h"
 #include "generators/mechanisms/CouplesIndexeur.h"
 #include "generators/mechanisms/Indexeur.h"
@@ -304,3 +305,18 @@ TEST_F(EnregistrementTest, EveryToolbarMechanismOpensItsWindow)
 }
 
 } // namespace
+
+// The shown window: the first field waits cyan with the focus and turns white when the
+// user leaves it (no style sheet outlives the focus).
+TEST_F(IndexeurFenetreTest, FirstFieldCyanOnlyWhileFocused)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    QLineEdit* text1 = f->Champ(QStringLiteral("Text1"));
+    ASSERT_EQ(Focus(), text1);
+    EXPECT_EQ(FondAffiche(text1), QColor(0, 255, 255));
+    Clique(f->Champ(QStringLiteral("Text2")));
+    EXPECT_EQ(FondAffiche(text1), QColor(255, 255, 255));
+    EXPECT_EQ(FondAffiche(f->Champ(QStringLiteral("Text2"))), QColor(0, 255, 255));
+}
