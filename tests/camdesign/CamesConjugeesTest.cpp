@@ -9,7 +9,9 @@
 #include "camdesign/Fenetres.h"
 #include "camdesign/calc/Conjuguees.h"
 #include "camdesign/calc/Geometrie.h"
+#include "camprint/ImpressionCames.h"
 #include "platform/Grille.h"
+#include "support/Pdf.h"
 
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -18,6 +20,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -138,6 +141,11 @@ TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
     EXPECT_EQ(f->Grille1->TextMatrix(91, 1), "35");
     EXPECT_EQ(f->Grille3->Rows(), 362);
     EXPECT_EQ(f->HScroll1->maximum(), 360);
+    // The force is the guide roller's contact force, the torque the cam's.
+    EXPECT_EQ(f->Label(93)->text(), Texte(710) + " G1");
+    EXPECT_EQ(f->Label(67)->text(), T(485));
+    EXPECT_EQ(f->findChild<QLabel*>("LegendeForce")->text(), T(136) + " G1");
+    EXPECT_EQ(f->findChild<QLabel*>("LegendeCouple")->text(), T(78));
     // Scale: 160 mm of picture over (largest radius 92.821 + roller 10 + 10) · 2.
     EXPECT_EQ(f->Text14->text(), "0.71");
     EXPECT_EQ(f->Label(24)->text(), "0");
@@ -196,6 +204,51 @@ TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
     EXPECT_EQ(CamesConjugeesOscillation::Instance(), nullptr);
     EXPECT_FALSE(Etat.DonneesASauver);
     EXPECT_FALSE(Etat.ResultatsPrets);
+}
+
+// The remarkable points of the pair, printed, read as the window shows them: the
+// pressure angles from the arm's normal, and a position 0 printed as 0.
+TEST_F(FenetreConjuguee, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
+{
+    ImpressionPdf pdf;
+    CamesConjugeesOscillation* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    TapeEtude(f);
+    f->Calculer->click();
+    ASSERT_TRUE(Messages().empty());
+    Etat.PositionForceMaxi = 0;
+    ImprimePointsRemarquables();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    auto valeur = [](const QString& l) { return l.mid(l.lastIndexOf(QLatin1Char(':')) + 1).trimmed(); };
+    QStringList pressions;
+    for (const QString& l : lignes)
+        if (l.contains(QStringLiteral("T358")))
+            pressions << valeur(l);
+    ASSERT_EQ(pressions.size(), 2);
+    EXPECT_EQ(pressions[0], f->Label(105)->text());
+    EXPECT_EQ(pressions[1], f->Label(74)->text());
+    EXPECT_LT(std::fabs(pressions[0].toDouble()), 90);
+    // Positions: every one printed, 0 included.
+    int positions = 0;
+    for (const QString& l : lignes)
+        if (l.contains(QStringLiteral("T478"))) {
+            ++positions;
+            EXPECT_FALSE(valeur(l).isEmpty()) << l.toStdString();
+        }
+    EXPECT_EQ(positions, 4);
+    EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [&](const QString& l) {
+        return l.contains(QStringLiteral("T478")) && valeur(l) == QStringLiteral("0");
+    }));
+    // Other values the window shows are printed to the paper's decimals (two).
+    for (int n : {63, 64, 77, 80, 68, 92})
+        EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(),
+                                [&](const QString& l) {
+                                    bool ok = false;
+                                    const double v = valeur(l).toDouble(&ok);
+                                    return ok && std::fabs(v - f->Label(n)->text().toDouble()) <= 0.005 + 1e-9;
+                                }))
+            << n << " " << f->Label(n)->text().toStdString();
 }
 
 TEST_F(FenetreConjuguee, SensHoraireEtDepartBorne)
@@ -590,7 +643,7 @@ TEST_F(DessinsConjugues, ChaqueCourbeASonPropreMaximum)
     // The follower's angles reach 80 degrees, the guide's only 50: the guide's curve still
     // fills its share of the picture.
     Etat.AngleBrasConjugues = 130;
-    Etat.InertieO1 = 0; // no force: that curve lies on the axis
+    Etat.InertieO1 = 0; // the constant torque alone loads the rocker
     ASSERT_TRUE(CalculeCamesConjuguees().Reussi) << DialoguesScriptes::Messages().back().texte.toStdString();
     ASSERT_GT(Etat.DeplacementAngulaireMaxi, 50);
     const double W = 600, H = 250, ymid = H / 2;
@@ -610,9 +663,10 @@ TEST_F(DessinsConjugues, ChaqueCourbeASonPropreMaximum)
 
     const Conjuguees::Trace forces = Conjuguees::CourbesForces(W, H);
     ASSERT_EQ(forces.traits.size(), 4u);
-    EXPECT_NEAR(ecartMaxi(forces.traits[2].points), ymid / 1.2, 1e-9); // torque: the constant torque
-    for (const QPointF& p : forces.traits[3].points)
-        ASSERT_EQ(p.y(), ymid);
+    // Torque and force each reach their own share, whatever their sizes.
+    ASSERT_GT(Etat.ForceMaxi, 10 * Etat.CoupleMaxi);
+    EXPECT_NEAR(ecartMaxi(forces.traits[2].points), ymid / 1.2, 1e-9);
+    EXPECT_NEAR(ecartMaxi(forces.traits[3].points), ymid / 1.5, 1e-9);
 }
 
 } // namespace
