@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QLineEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
 
 namespace {
@@ -155,8 +155,9 @@ void SurEvenement(QWidget* controle, QEvent::Type type, std::function<void()> ac
 }
 
 SuiviChoix::SuiviChoix(QComboBox* l, std::function<void()> a, bool clavierAussi)
-    : QObject(l), liste(l), popup(l->view()->parentWidget()), action(std::move(a)), clavier(clavierAussi)
+    : QObject(l), popup(l->view()->parentWidget()), action(std::move(a)), clavier(clavierAussi)
 {
+    QComboBox* liste = l;
     if (clavier)
         liste->installEventFilter(this);
     if (popup)

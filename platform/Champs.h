@@ -51,7 +51,8 @@ void SurChoixDansLaListe(QComboBox* liste, std::function<void()> action);
 // Runs `action` on one kind of event of a widget (FocusIn, FocusOut, KeyRelease...),
 // as the old per-control event handlers did. Focus changes caused by another window
 // taking the activation (a message box) or by a popup (a combo's list) are not the
-// user moving between fields, so they run nothing.
+// user moving between fields, so they run nothing; nor does the release of a key that
+// went down elsewhere (in a message box it closed, or in the field it left).
 void SurEvenement(QWidget* controle, QEvent::Type type, std::function<void()> action);
 
 class FiltreCouleurFocus : public QObject {
@@ -91,7 +92,6 @@ public:
 
 private:
     void Lance();
-    QComboBox* liste;
     QObject* popup;
     std::function<void()> action;
     bool clavier;
