@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -210,7 +211,11 @@ void Persona::Form_Load()
         // Before the first show the layout has not sized the window yet.
         if (!isVisible())
             adjustSize();
-        move(parent->geometry().center() - rect().center());
+        // Centred on the main window, raised by the height of its toolbar.
+        int barre = 0;
+        if (auto* outils = parent->findChild<QToolBar*>(QString(), Qt::FindDirectChildrenOnly); outils && outils->isVisible())
+            barre = outils->height();
+        move(parent->geometry().center() - rect().center() - QPoint(0, barre));
     }
     HScroll1_Change();
 }

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QToolBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -407,17 +409,22 @@ TEST_F(EditeurLangues, LangueChoisieALaSourisOuNommeeEtQuitteeParTab)
     EXPECT_EQ(CouleurChamp(fenetre->Text3), QColor(255, 255, 255));
 }
 
+// Centred on the main window at its first show, raised by the main window's toolbar.
 TEST_F(EditeurLangues, CentreeSurLaFenetrePrincipaleDesLaPremiereFois)
 {
-    QWidget principale;
+    QMainWindow principale;
+    auto* barre = principale.addToolBar(QStringLiteral("Outils"));
+    barre->addAction(QStringLiteral("Nouveau"));
     principale.setGeometry(100, 80, 1000, 800);
     principale.show();
+    QApplication::processEvents();
     fenetre.reset();
     fenetre = std::make_unique<Persona>(&principale);
     fenetre->show();
     QApplication::processEvents();
     const QPoint ecart = fenetre->geometry().center() - principale.geometry().center();
-    EXPECT_LE(ecart.manhattanLength(), 4) << ecart.x() << ", " << ecart.y();
+    EXPECT_LE(std::abs(ecart.x()), 2);
+    EXPECT_LE(std::abs(ecart.y() + barre->height()), 2) << ecart.y() << " " << barre->height();
     fenetre.reset(); // before its parent goes
 }
 
