@@ -8,6 +8,7 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
 
@@ -211,11 +213,14 @@ void Persona::Form_Load()
         // Before the first show the layout has not sized the window yet.
         if (!isVisible())
             adjustSize();
-        // Centred on the main window, raised by the height of its toolbar.
+        // Centred on the main window (on the screen in Zezarododod), raised by the height
+        // of the main window's toolbar.
         int barre = 0;
         if (auto* outils = parent->findChild<QToolBar*>(QString(), Qt::FindDirectChildrenOnly); outils && outils->isVisible())
             barre = outils->height();
-        move(parent->geometry().center() - rect().center() - QPoint(0, barre));
+        const bool surEcran = QCoreApplication::applicationName() == QLatin1String("Zezarododod") && parent->screen();
+        const QPoint centre = surEcran ? parent->screen()->geometry().center() : parent->geometry().center();
+        move(centre - rect().center() - QPoint(0, barre));
     }
     HScroll1_Change();
 }

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QScreen>
 #include <QToolBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -425,6 +426,18 @@ TEST_F(EditeurLangues, CentreeSurLaFenetrePrincipaleDesLaPremiereFois)
     const QPoint ecart = fenetre->geometry().center() - principale.geometry().center();
     EXPECT_LE(std::abs(ecart.x()), 2);
     EXPECT_LE(std::abs(ecart.y() + barre->height()), 2) << ecart.y() << " " << barre->height();
+
+    // Zezarododod centres it on the screen.
+    const QString nom = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Zezarododod"));
+    fenetre.reset();
+    fenetre = std::make_unique<Persona>(&principale);
+    fenetre->show();
+    QApplication::processEvents();
+    QCoreApplication::setApplicationName(nom);
+    const QPoint surEcran = fenetre->geometry().center() - principale.screen()->geometry().center();
+    EXPECT_LE(std::abs(surEcran.x()), 2);
+    EXPECT_LE(std::abs(surEcran.y() + barre->height()), 2);
     fenetre.reset(); // before its parent goes
 }
 
