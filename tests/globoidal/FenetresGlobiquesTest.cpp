@@ -391,3 +391,23 @@ TEST_F(FenetresGlobiques, OscillateurLoiAuClavier)
     EXPECT_EQ(Etat.LoiEdition[1].NomLoi, f->DerouleLois1->currentText());
     EXPECT_NE(Focus(), f->DerouleLois1);
 }
+
+// The indexer's law list: "Fichier" picked with the mouse asks for the file once; going
+// through the list again without changing it asks nothing more.
+TEST_F(FenetresGlobiques, IndexeurLoiFichierDemandeeUneFois)
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    MontreActive(f);
+    DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/a.Lmi")));
+    ChoisitALaSouris(f->DerouleLois, QStringLiteral("Fichier"));
+    EXPECT_TRUE(f->NomFichierLoi.endsWith(QStringLiteral("a.Lmi")));
+    EXPECT_EQ(Focus(), f->Text13);
+    DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/b.Lmi")));
+    f->DerouleLois->setFocus(Qt::BacktabFocusReason);
+    Tab();
+    EXPECT_TRUE(f->NomFichierLoi.endsWith(QStringLiteral("a.Lmi")));
+    // Another law picked: the special-law panel stays closed and the focus moves on.
+    ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
+    EXPECT_TRUE(f->LoiSpeciale->isHidden());
+    EXPECT_EQ(Focus(), f->Text13);
+}
