@@ -24,7 +24,8 @@ QString FormatEcran(double valeur, const QString& masque);
 // overflow error (ErreurExecution).
 int CInt(double valeur);
 
-// Largest integer not above the value.
+// Largest integer not above the value; beyond the int range it saturates, NaN reads 0
+// (the checks of the fields keep such values from any calculation).
 int Int(double valeur);
 
 // Short text form of a number with "." as decimal point and a leading blank when

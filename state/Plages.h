@@ -1,0 +1,77 @@
+// The physical range of every quantity a window takes or a file holds, kept in one table
+// that the field checks and the file readers both use: a value outside it (letters,
+// "inf", "nan", a negative thickness, a speed of 1e20) is refused before any calculation,
+// so no result ever shows inf, NaN or an overflowed integer.
+#pragma once
+
+#include "Etat.h"
+
+#include <QString>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+class QLineEdit;
+class QComboBox;
+
+enum class Grandeur {
+    VitesseRotation, // rpm; 0 is left to the checks that refuse a zero speed
+    Longueur,        // mm, not negative (a zero is refused where it must not be zero)
+    LongueurNonNulle,// mm, a zero or negative value is absurd (a cam thickness)
+    Coordonnee,      // mm, either sign (a pivot, a follower position)
+    Angle,           // degrees, one turn either way
+    AngleTour,       // degrees, 0 to one turn (an indexing angle, a segment duration)
+    Masse,           // kg
+    Force,           // N, either sign
+    Charge,          // N, not negative (a roller capacity, a preload)
+    Inertie,         // kg·m²
+    Couple,          // N·m, either sign
+    CoupleCapacite,  // N·m, not negative
+    CoefficientC,    // symmetry coefficient, 0 to 1 (the Parts' own check then refuses 0 and 1)
+    NbSegments,      // law segments of a cam
+    NbArrets,        // stops of an indexer
+    NbGalets,        // rollers of a turret
+    NbEntrees,       // starts of a drum cam
+    Quantite,        // pieces of a kind (inertia calculator)
+    MasseVolumique, // kg/m³
+    Pourcentage,     // 0 to 100
+    Course,          // mm or degrees of a law's stroke, either sign
+    Temps,           // s
+};
+
+struct Plage {
+    double min = 0, max = 0;
+    bool minExclu = false; // the minimum itself is refused
+    bool entier = false;   // a count: whole numbers only
+};
+
+const Plage& PlageDe(Grandeur g);
+
+// The quantity of a cam parameter of the program state (the cam windows and the cam
+// files name their values by these variables).
+Grandeur GrandeurDe(double EtatProgramme::*variable);
+
+// The number a field or a file line holds: blanks around, optional sign, digits with
+// one ".", optional exponent, and nothing else; finite. Empty or anything else: none.
+std::optional<double> NombreStrict(const QString& texte);
+
+bool DansPlage(double valeur, const Plage& plage);
+
+// A text read as a quantity: an empty text reads 0, as the windows always read it.
+// Empty optional when the text is not a number of the range.
+std::optional<double> LitGrandeur(const QString& texte, Grandeur g);
+
+// The numbered message refusing a text for a quantity: it names the text and the range.
+QString MessagePlage(const QString& texte, Grandeur g);
+
+// The window check: each field read as its quantity; the first one refused gets the
+// message and the focus, and the check answers false.
+bool ControleChamps(std::initializer_list<std::pair<QLineEdit*, Grandeur>> champs);
+bool ControleChamp(QLineEdit* champ, Grandeur g);
+// The same for the edit text of a combo box.
+bool ControleListe(QComboBox* liste, Grandeur g);
+// A value already read (a cell, a computed count): false with the message when outside.
+bool ControleValeur(const QString& texte, Grandeur g);
+
+// A result that must be shown or printed: false when any is infinite or not a number.
+bool TousFinis(std::initializer_list<double> valeurs);
