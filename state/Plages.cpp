@@ -20,8 +20,8 @@ constexpr double CoupleMaxi = 10000000; // N·m
 const Plage& PlageDe(Grandeur g)
 {
     static const std::map<Grandeur, Plage> plages = {
-        {Grandeur::VitesseRotation, {0, VitesseMaxi}},
-        {Grandeur::Longueur, {0, LongueurMaxi}},
+        {Grandeur::VitesseRotation, {0, VitesseMaxi, true, false, true}},
+        {Grandeur::Longueur, {0, LongueurMaxi, true, false, true}},
         {Grandeur::LongueurNonNulle, {0, LongueurMaxi, true}},
         {Grandeur::Coordonnee, {-LongueurMaxi, LongueurMaxi}},
         {Grandeur::Angle, {-360, 360}},
@@ -33,10 +33,10 @@ const Plage& PlageDe(Grandeur g)
         {Grandeur::Couple, {-CoupleMaxi, CoupleMaxi}},
         {Grandeur::CoupleCapacite, {0, CoupleMaxi}},
         {Grandeur::CoefficientC, {0, 1}},
-        {Grandeur::NbSegments, {1, 999, false, true}},
-        {Grandeur::NbArrets, {1, 1000, false, true}},
-        {Grandeur::NbGalets, {1, 100, false, true}},
-        {Grandeur::NbEntrees, {1, 100, false, true}},
+        {Grandeur::NbSegments, {1, 999, false, true, true}},
+        {Grandeur::NbArrets, {1, 1000, false, true, true}},
+        {Grandeur::NbGalets, {1, 100, false, true, true}},
+        {Grandeur::NbEntrees, {1, 100, false, true, true}},
         {Grandeur::Quantite, {0, 100000, false, true}},
         {Grandeur::MasseVolumique, {0, 100000}},
         {Grandeur::Pourcentage, {0, 100}},
@@ -65,7 +65,9 @@ Grandeur GrandeurDe(double EtatProgramme::*v)
         return Grandeur::Inertie;
     if (v == &E::CoupleO1)
         return Grandeur::Couple;
-    // Arm lengths, roller radii, the cylinder diameter.
+    if (v == &E::RayonGalet || v == &E::RayonGaletGuide || v == &E::RayonGaletSuiveur)
+        return Grandeur::LongueurNonNulle; // a roller speed divides by the radius
+    // Arm lengths, the cylinder diameter.
     return Grandeur::Longueur;
 }
 
@@ -116,6 +118,8 @@ bool DansPlage(double valeur, const Plage& p)
 {
     if (!std::isfinite(valeur))
         return false;
+    if (valeur == 0 && p.zeroLaisse)
+        return true;
     if (valeur < p.min || valeur > p.max || (p.minExclu && valeur == p.min))
         return false;
     return !p.entier || valeur == std::floor(valeur);

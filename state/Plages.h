@@ -15,9 +15,9 @@ class QLineEdit;
 class QComboBox;
 
 enum class Grandeur {
-    VitesseRotation, // rpm; 0 is left to the checks that refuse a zero speed
-    Longueur,        // mm, not negative (a zero is refused where it must not be zero)
-    LongueurNonNulle,// mm, a zero or negative value is absurd (a cam thickness)
+    VitesseRotation, // rpm, positive (a zero keeps its own refusal)
+    Longueur,        // mm, positive (a zero keeps its own refusal where it has one)
+    LongueurNonNulle,// mm, positive, zero included in the refusal (a cam thickness, a roller)
     Coordonnee,      // mm, either sign (a pivot, a follower position)
     Angle,           // degrees, one turn either way
     AngleTour,       // degrees, 0 to one turn (an indexing angle, a segment duration)
@@ -27,8 +27,8 @@ enum class Grandeur {
     Inertie,         // kg·m²
     Couple,          // N·m, either sign
     CoupleCapacite,  // N·m, not negative
-    CoefficientC,    // symmetry coefficient, 0 to 1 (the Parts' own check then refuses 0 and 1)
-    NbSegments,      // law segments of a cam
+    CoefficientC,    // symmetry coefficient, 0 to 1 (0 and 1 keep their own refusal)
+    NbSegments,      // law segments of a cam (a zero keeps its own refusal)
     NbArrets,        // stops of an indexer
     NbGalets,        // rollers of a turret
     NbEntrees,       // starts of a drum cam
@@ -43,6 +43,9 @@ struct Plage {
     double min = 0, max = 0;
     bool minExclu = false; // the minimum itself is refused
     bool entier = false;   // a count: whole numbers only
+    // A zero passes, to be refused by the check that follows with its own text ("a value
+    // that must not be zero is zero", "at least 1 segment").
+    bool zeroLaisse = false;
 };
 
 const Plage& PlageDe(Grandeur g);
