@@ -10,7 +10,7 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
-#include "state/Plages.h"
+#include "state/ControlesChamps.h"
 #include "state/Services.h"
 
 #include <QAction>
@@ -671,7 +671,7 @@ void CamesConjugeesOscillation::Suivante_Click()
     if (n > Etat.NbSegments)
         return;
     if (!ControleGrandeurs()
-        || !ControleChamps({{Text9, Grandeur::Angle}, {Text10, Grandeur::Angle}, {Text11, Grandeur::AngleTour},
+        || !ControleChamps({{Text9, Grandeur::Angle}, {Text10, Grandeur::Angle}, {Text11, Grandeur::DureeSegment},
                             {Text12, Grandeur::CoefficientC}}))
         return;
     const size_t taille = static_cast<size_t>(Etat.NbSegments) + 1;

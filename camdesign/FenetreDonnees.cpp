@@ -540,7 +540,7 @@ bool FenetreDonnees::ControlePage()
 {
     const Grandeur position = disposition.enAngles ? Grandeur::Angle : Grandeur::Coordonnee;
     return ControleChamp(champDebut, position) && ControleChamp(champFin, position)
-           && ControleChamp(champDuree, Grandeur::AngleTour) && ControleChamp(champC, Grandeur::CoefficientC);
+           && ControleChamp(champDuree, Grandeur::DureeSegment) && ControleChamp(champC, Grandeur::CoefficientC);
 }
 
 void FenetreDonnees::LigneGrille(int n)

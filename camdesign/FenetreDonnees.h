@@ -7,7 +7,7 @@
 
 #include "Dessins.h"
 #include "platform/Grille.h"
-#include "state/Plages.h"
+#include "state/ControlesChamps.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,10 +1,7 @@
 #include "Plages.h"
 
-#include "platform/Dialogues.h"
 #include "platform/Nombres.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <cmath>
 #include <map>
 
@@ -42,6 +39,8 @@ const Plage& PlageDe(Grandeur g)
         {Grandeur::Pourcentage, {0, 100}},
         {Grandeur::Course, {-LongueurMaxi, LongueurMaxi}},
         {Grandeur::Temps, {0, 100000}},
+        {Grandeur::ValeurLoi, {-1000, 1000}},
+        {Grandeur::DureeSegment, {0, 32767}},
     };
     return plages.at(g);
 }
@@ -114,6 +113,52 @@ std::optional<double> NombreStrict(const QString& texte)
     return v;
 }
 
+std::optional<double> NombreDeTete(const QString& ligne)
+{
+    const QString t = ligne.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    const int n = t.size();
+    int i = 0;
+    auto chiffre = [&](int k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
+    if (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))
+        ++i;
+    bool chiffres = false;
+    while (chiffre(i)) {
+        ++i;
+        chiffres = true;
+    }
+    if (i < n && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (chiffre(i)) {
+            ++i;
+            chiffres = true;
+        }
+    }
+    if (!chiffres) // "." alone is how the files write a zero
+        return i == n ? std::optional<double>(0.0) : std::nullopt;
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        int j = i + 1;
+        if (j < n && (t[j] == QLatin1Char('-') || t[j] == QLatin1Char('+')))
+            ++j;
+        if (chiffre(j)) {
+            while (chiffre(j))
+                ++j;
+            i = j;
+        }
+    }
+    return NombreStrict(t.left(i));
+}
+
+bool LitValeurFichier(const QString& ligne, Grandeur g, double& valeur)
+{
+    const std::optional<double> v = NombreDeTete(ligne);
+    if (!v || !DansPlage(*v, PlageDe(g)))
+        return false;
+    valeur = *v;
+    return true;
+}
+
 bool DansPlage(double valeur, const Plage& p)
 {
     if (!std::isfinite(valeur))
@@ -139,42 +184,6 @@ QString MessagePlage(const QString& texte, Grandeur g)
     const QString modele = p.entier ? Texte(711) : p.minExclu ? Texte(710) : Texte(709);
     const QString lu = texte.trimmed().isEmpty() ? QStringLiteral("0") : texte.trimmed().left(40);
     return modele.arg(lu, TexteNombre(p.min), TexteNombre(p.max));
-}
-
-bool ControleValeur(const QString& texte, Grandeur g)
-{
-    if (LitGrandeur(texte, g))
-        return true;
-    MsgBox(MessagePlage(texte, g), Icone::Exclamation);
-    return false;
-}
-
-bool ControleChamp(QLineEdit* champ, Grandeur g)
-{
-    if (!champ || LitGrandeur(champ->text(), g))
-        return true;
-    MsgBox(MessagePlage(champ->text(), g), Icone::Exclamation);
-    if (champ->isVisible() && champ->isEnabled())
-        champ->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
-bool ControleListe(QComboBox* liste, Grandeur g)
-{
-    if (!liste || LitGrandeur(liste->currentText(), g))
-        return true;
-    MsgBox(MessagePlage(liste->currentText(), g), Icone::Exclamation);
-    if (liste->isVisible() && liste->isEnabled())
-        liste->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
-bool ControleChamps(std::initializer_list<std::pair<QLineEdit*, Grandeur>> champs)
-{
-    for (const auto& [champ, g] : champs)
-        if (!ControleChamp(champ, g))
-            return false;
-    return true;
 }
 
 bool TousFinis(std::initializer_list<double> valeurs)

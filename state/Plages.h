@@ -9,10 +9,6 @@
 #include <QString>
 #include <initializer_list>
 #include <optional>
-#include <utility>
-
-class QLineEdit;
-class QComboBox;
 
 enum class Grandeur {
     VitesseRotation, // rpm, positive (a zero keeps its own refusal)
@@ -37,6 +33,8 @@ enum class Grandeur {
     Pourcentage,     // 0 to 100
     Course,          // mm or degrees of a law's stroke, either sign
     Temps,           // s
+    ValeurLoi,       // a point of a normalised law (position, velocity, acceleration)
+    DureeSegment,    // degrees of cam rotation of a law segment (the point count bounds the sum)
 };
 
 struct Plage {
@@ -58,6 +56,14 @@ Grandeur GrandeurDe(double EtatProgramme::*variable);
 // one ".", optional exponent, and nothing else; finite. Empty or anything else: none.
 std::optional<double> NombreStrict(const QString& texte);
 
+// The leading number of a file line, as the readers read it ("10,5" reads 10; an empty
+// line reads 0); none when the line starts with no number ("nan", "inf", letters) or the
+// number is beyond a double.
+std::optional<double> NombreDeTete(const QString& ligne);
+
+// A value of a file line read as a quantity: false when it is none or out of range.
+bool LitValeurFichier(const QString& ligne, Grandeur g, double& valeur);
+
 bool DansPlage(double valeur, const Plage& plage);
 
 // A text read as a quantity: an empty text reads 0, as the windows always read it.
@@ -66,15 +72,6 @@ std::optional<double> LitGrandeur(const QString& texte, Grandeur g);
 
 // The numbered message refusing a text for a quantity: it names the text and the range.
 QString MessagePlage(const QString& texte, Grandeur g);
-
-// The window check: each field read as its quantity; the first one refused gets the
-// message and the focus, and the check answers false.
-bool ControleChamps(std::initializer_list<std::pair<QLineEdit*, Grandeur>> champs);
-bool ControleChamp(QLineEdit* champ, Grandeur g);
-// The same for the edit text of a combo box.
-bool ControleListe(QComboBox* liste, Grandeur g);
-// A value already read (a cell, a computed count): false with the message when outside.
-bool ControleValeur(const QString& texte, Grandeur g);
 
 // A result that must be shown or printed: false when any is infinite or not a number.
 bool TousFinis(std::initializer_list<double> valeurs);

@@ -1,0 +1,42 @@
+#include "ControlesChamps.h"
+
+#include "platform/Dialogues.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+bool ControleValeur(const QString& texte, Grandeur g)
+{
+    if (LitGrandeur(texte, g))
+        return true;
+    MsgBox(MessagePlage(texte, g), Icone::Exclamation);
+    return false;
+}
+
+bool ControleChamp(QLineEdit* champ, Grandeur g)
+{
+    if (!champ || LitGrandeur(champ->text(), g))
+        return true;
+    MsgBox(MessagePlage(champ->text(), g), Icone::Exclamation);
+    if (champ->isVisible() && champ->isEnabled())
+        champ->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool ControleListe(QComboBox* liste, Grandeur g)
+{
+    if (!liste || LitGrandeur(liste->currentText(), g))
+        return true;
+    MsgBox(MessagePlage(liste->currentText(), g), Icone::Exclamation);
+    if (liste->isVisible() && liste->isEnabled())
+        liste->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool ControleChamps(std::initializer_list<std::pair<QLineEdit*, Grandeur>> champs)
+{
+    for (const auto& [champ, g] : champs)
+        if (!ControleChamp(champ, g))
+            return false;
+    return true;
+}

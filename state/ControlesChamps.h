@@ -1,0 +1,20 @@
+// The range checks of the windows: a field read as its quantity (state/Plages.h), refused
+// with the numbered message that names the value and its range, the focus on the field.
+#pragma once
+
+#include "Plages.h"
+
+#include <initializer_list>
+#include <utility>
+
+class QComboBox;
+class QLineEdit;
+
+// The window check: each field read as its quantity; the first one refused gets the
+// message and the focus, and the check answers false.
+bool ControleChamps(std::initializer_list<std::pair<QLineEdit*, Grandeur>> champs);
+bool ControleChamp(QLineEdit* champ, Grandeur g);
+// The same for the edit text of a combo box.
+bool ControleListe(QComboBox* liste, Grandeur g);
+// A value already read (a cell, a computed count): false with the message when outside.
+bool ControleValeur(const QString& texte, Grandeur g);
