@@ -7,6 +7,7 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
 
@@ -305,6 +306,24 @@ void GlobiqueIndexeur::ActiveSaisie(bool oui)
 
 void GlobiqueIndexeur::ControleDonneesIndexeur()
 {
+    // Absurd values first, each with its range; then the checks of the mechanism.
+    if (!ControleChamps({{Text1, Grandeur::Longueur},
+                         {Text2, Grandeur::Longueur},
+                         {Text3, Grandeur::Inertie},
+                         {Text12, Grandeur::CoupleCapacite},
+                         {Text20, Grandeur::Longueur},
+                         {Text21, Grandeur::Longueur},
+                         {Text4, Grandeur::Pourcentage},
+                         {Text5, Grandeur::NbArrets},
+                         {Text8, Grandeur::Longueur},
+                         {Text9, Grandeur::Longueur},
+                         {Text10, Grandeur::Charge},
+                         {Text11, Grandeur::Charge},
+                         {Text13, Grandeur::CoefficientC}})
+        || !ControleNombre(Text6, Grandeur::GaletsIndexeurGlobique) || !ControleNombre(Text7, Grandeur::AngleTour)) {
+        Etat.Erreur = true;
+        return;
+    }
     const double entraxe = Val(Text1->text()), rayon = Val(Text2->text());
     const double arrets = Val(Text5->text()), galets = Val(Text6->text()), angle = Val(Text7->text());
     if (rayon / 2 >= entraxe) {
@@ -314,20 +333,20 @@ void GlobiqueIndexeur::ControleDonneesIndexeur()
         Etat.Erreur = true;
         return;
     }
-    // Negative or absurd counts would only make the sweep meaningless or endless.
-    if (arrets * galets * angle == 0 || arrets < 0 || arrets > 1000) {
+    if (arrets * galets * angle == 0) {
         MsgBox(Texte(69), Icone::Information);
-        Focus(Text5);
+        Focus(arrets == 0 ? Text5 : galets == 0 ? Text6 : Text7);
         Etat.Erreur = true;
         return;
     }
-    if (galets < 5 || galets > 100 || Int(galets) / galets != 1) {
+    if (!DansPlage(galets, PlageDe(Grandeur::GaletsIndexeurGlobique))) {
         MsgBox(Texte(537), Icone::Information);
         Focus(Text6);
         Etat.Erreur = true;
         return;
     }
     if (entraxe <= 0 || rayon <= 0) {
+        MsgBox(Texte(69), Icone::Information);
         Focus(entraxe <= 0 ? Text1 : Text2);
         Etat.Erreur = true;
         return;

@@ -7,6 +7,7 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
 
@@ -448,6 +449,28 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
     d.Modele = DerouleModeles->currentText();
     if (d.Modele.isEmpty())
         return refuse(Texte(593), DerouleModeles);
+    // Absurd values first, each with its range; then the checks of the mechanism.
+    if (!ControleChamps({{Text1, Grandeur::Longueur},
+                         {Text2, Grandeur::Longueur},
+                         {Text3, Grandeur::Inertie},
+                         {Text12, Grandeur::CoupleCapacite},
+                         {Text20, Grandeur::Longueur},
+                         {Text21, Grandeur::Longueur},
+                         {Text4, Grandeur::Pourcentage},
+                         {Text8, Grandeur::Longueur},
+                         {Text9, Grandeur::Longueur},
+                         {Text10, Grandeur::Charge},
+                         {Text11, Grandeur::Charge},
+                         {Text27, Grandeur::AngleTour},
+                         {Text7, Grandeur::AngleTour},
+                         {Text19, Grandeur::AngleTour},
+                         {Text22, Grandeur::AngleTour},
+                         {Text13, Grandeur::CoefficientC},
+                         {Text23, Grandeur::CoefficientC}})
+        || !ControleNombre(Text6, Grandeur::GaletsOscillateurGlobique) || !ControleNombre(Text5, Grandeur::AngleTour)) {
+        Etat.Erreur = true;
+        return;
+    }
     d.Entraxe = Val(Text1->text());
     d.RayonTourelle = Val(Text2->text());
     if (d.Entraxe <= d.RayonTourelle) {
@@ -482,9 +505,9 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
             return refuse(Texte(m.texte), m.champ);
     }
     const double galets = Val(Text6->text());
-    d.NbGalets = std::abs(galets) < 32767 ? CInt(galets) : 0;
-    if (d.NbGalets < 2 || d.NbGalets > 6)
+    if (!DansPlage(galets, PlageDe(Grandeur::GaletsOscillateurGlobique)))
         return refuse(Texte(537), Text6);
+    d.NbGalets = CInt(galets);
     bool nombre = false;
     const double entre = Text27->text().trimmed().toDouble(&nombre);
     d.AngleEntreGalets = nombre ? Entier(entre) : 0;

@@ -23,6 +23,16 @@ bool ControleChamp(QLineEdit* champ, Grandeur g)
     return false;
 }
 
+bool ControleNombre(QLineEdit* champ, Grandeur g)
+{
+    if (!champ || champ->text().trimmed().isEmpty() || NombreStrict(champ->text()))
+        return true;
+    MsgBox(MessagePlage(champ->text(), g), Icone::Exclamation);
+    if (champ->isVisible() && champ->isEnabled())
+        champ->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 bool ControleListe(QComboBox* liste, Grandeur g)
 {
     if (!liste || LitGrandeur(liste->currentText(), g))

@@ -14,6 +14,9 @@ class QLineEdit;
 // message and the focus, and the check answers false.
 bool ControleChamps(std::initializer_list<std::pair<QLineEdit*, Grandeur>> champs);
 bool ControleChamp(QLineEdit* champ, Grandeur g);
+// Only a text that is no finite number is refused (letters, "nan", "inf", 1e400), with the
+// range of its quantity: a number goes on to the window's own check and its own text.
+bool ControleNombre(QLineEdit* champ, Grandeur g);
 // The same for the edit text of a combo box.
 bool ControleListe(QComboBox* liste, Grandeur g);
 // A value already read (a cell, a computed count): false with the message when outside.

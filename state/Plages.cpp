@@ -41,6 +41,8 @@ const Plage& PlageDe(Grandeur g)
         {Grandeur::Temps, {0, 100000}},
         {Grandeur::ValeurLoi, {-1000, 1000}},
         {Grandeur::DureeSegment, {0, 32767}},
+        {Grandeur::GaletsIndexeurGlobique, {5, 100, false, true}},
+        {Grandeur::GaletsOscillateurGlobique, {2, 6, false, true}},
     };
     return plages.at(g);
 }

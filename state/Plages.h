@@ -35,6 +35,8 @@ enum class Grandeur {
     Temps,           // s
     ValeurLoi,       // a point of a normalised law (position, velocity, acceleration)
     DureeSegment,    // degrees of cam rotation of a law segment (the point count bounds the sum)
+    GaletsIndexeurGlobique,    // rollers of a globoidal indexer's turret
+    GaletsOscillateurGlobique, // rollers of a globoidal oscillator's turret
 };
 
 struct Plage {

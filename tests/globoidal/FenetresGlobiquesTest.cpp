@@ -30,9 +30,9 @@ protected:
         QLocale::setDefault(QLocale::c());
         dossier = std::make_unique<DossierProgramme>();
         dossier->OuvreBase();
-        for (int n = 0; n <= 700; ++n)
+        for (int n = 0; n <= 1000; ++n)
             Etat.Textes << T(n);
-        Etat.NbTextes = 700;
+        Etat.NbTextes = 1000;
         Etat.LangueTravail = QStringLiteral("Français");
         DialoguesScriptes::Efface();
         ImprimanteScriptee::Enregistre();
@@ -306,12 +306,12 @@ TEST_F(FenetresGlobiques, OscillateurZonesEtCalcul)
     EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0].toStdString());
     EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
     EXPECT_FALSE(f->Legende(QStringLiteral("Label16")).isEmpty());
-    // The angle between rollers must be a number.
+    // The angle between rollers must be a number: refused with its range.
     f->Text27->setText(QStringLiteral("abc"));
     f->Calculer_Click();
     const auto refus = Messages();
     ASSERT_EQ(refus.size(), 1u);
-    EXPECT_EQ(refus[0], QStringLiteral("L'angle entre les galets est incorrect"));
+    EXPECT_EQ(refus[0], Texte(709));
     // The printout: the zone angles as four whole numbers, the two law columns.
     f->Text27->setText(QStringLiteral("40"));
     f->ImprimeCapacites_Click();
