@@ -236,3 +236,32 @@ TEST(CalculIndexeur, FichierDeLoi)
     // The same cam as with the analytic cycloid: the same shaft limit at 0 %.
     EXPECT_NEAR(Nombre(r, "Label119"), 0.9 * 120 / 360 * 8 / 2 * 200 * 8.85 * 0.112985, 0.05);
 }
+
+// A result that overflows is reported as such, not as a turret too large for its centre
+// distance; stops and lengths beyond their ranges are refused with the range.
+TEST(CalculIndexeur, ResultatNonFiniEtPlages)
+{
+    Etat.Textes.clear();
+    for (int n = 0; n <= 1000; ++n)
+        Etat.Textes << QStringLiteral("T%1").arg(n);
+    const struct {
+        const char* quoi;
+        void (*change)(EntreesIndexeur&);
+        QString refus;
+    } cas[] = {
+        {"couple d'entree infini", [](EntreesIndexeur& e) { e.CapaciteArbreEntree = 1e308; }, Texte(712)},
+        {"1001 arrets", [](EntreesIndexeur& e) { e.NbArrets = 1001; }, Texte(711)},
+        {"entraxe negatif", [](EntreesIndexeur& e) { e.Entraxe = -125; }, Texte(710)},
+        {"rayon negatif", [](EntreesIndexeur& e) { e.RayonTourelle = -90; }, Texte(710)},
+        {"entraxe nul", [](EntreesIndexeur& e) { e.Entraxe = 0; }, Texte(69)},
+    };
+    for (const auto& k : cas) {
+        EntreesIndexeur e = Reference();
+        k.change(e);
+        TravailIndexeur t;
+        const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+        EXPECT_FALSE(r.accepte) << k.quoi;
+        EXPECT_EQ(r.refus, k.refus) << k.quoi;
+        EXPECT_NE(r.refus, Texte(535) + QLatin1Char(' ') + Texte(536)) << k.quoi;
+    }
+}

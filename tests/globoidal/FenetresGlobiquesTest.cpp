@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -322,4 +323,114 @@ TEST_F(FenetresGlobiques, OscillateurZonesEtCalcul)
         if (l.texte.startsWith(QStringLiteral("     T270")))
             zones = l.texte;
     EXPECT_EQ(zones.mid(42), QStringLiteral(" 120 / 60 / 120 / 60  Degrés"));
+}
+
+namespace {
+void Tape(QLineEdit* champ, const char* texte)
+{
+    champ->setFocus();
+    champ->selectAll();
+    QTest::keyClick(champ, Qt::Key_Delete);
+    QTest::keyClicks(champ, QString::fromLatin1(texte));
+}
+
+struct CasGlobique {
+    const char* champ;
+    const char* texte;
+    QString message;
+};
+} // namespace
+
+// Absurd values typed into the indexer: each refused with what is wrong, nothing computed.
+TEST_F(FenetresGlobiques, IndexeurValeursAbsurdes)
+{
+    GlobiqueIndexeur* f = IndexeurPret();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    const CasGlobique cas[] = {
+        {"Text5", "1001", Texte(711)}, {"Text5", "1e20", Texte(711)}, {"Text5", "2.5", Texte(711)},
+        {"Text5", "0", Texte(69)},     {"Text2", "-90", Texte(710)},  {"Text1", "-125", Texte(710)},
+        {"Text1", "nan", Texte(710)},  {"Text3", "inf", Texte(709)},  {"Text4", "abc", Texte(709)},
+        {"Text6", "abc", Texte(711)},  {"Text7", "nan", Texte(709)},  {"Text13", "nan", Texte(709)},
+        {"Text8", "1e20", Texte(710)}, {"Text10", "-5", Texte(709)},  {"Text12", "1e308", Texte(709)},
+    };
+    for (const CasGlobique& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
+        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(c.champ));
+        ASSERT_NE(champ, nullptr);
+        const QString avant = champ->text();
+        Etat.CalculGlobiqueIndexeurFait = false;
+        Tape(champ, c.texte);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<QString>{c.message});
+        EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+        champ->setText(avant);
+    }
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+}
+
+TEST_F(FenetresGlobiques, OscillateurValeursAbsurdes)
+{
+    GlobiqueOscillateur* f = GlobiqueOscillateur::Instance();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    Choisit(f->DerouleModeles, QStringLiteral("GLO 160"));
+    f->DerouleModeles_KeyPress();
+    Choisit(f->DerouleGalets, QStringLiteral("KR 26"));
+    f->DerouleGalets_LostFocus();
+    f->Text6->setText(QStringLiteral("4"));
+    f->Text27->setText(QStringLiteral("40"));
+    f->Text5->setText(QStringLiteral("60"));
+    f->Text7->setText(QStringLiteral("120"));
+    f->Text19->setText(QStringLiteral("60"));
+    f->Text22->setText(QStringLiteral("120"));
+    f->ControleAnglesZones();
+    Choisit(f->DerouleLois1, QStringLiteral("MS"));
+    f->DerouleLois1_LostFocus();
+    Choisit(f->DerouleLois2, QStringLiteral("MSH"));
+    f->DerouleLois2_LostFocus();
+    Messages();
+    const CasGlobique cas[] = {
+        {"Text1", "-160", Texte(710)}, {"Text2", "-10", Texte(710)}, {"Text1", "1e308", Texte(710)},
+        {"Text6", "nan", Texte(711)},  {"Text27", "abc", Texte(709)}, {"Text5", "inf", Texte(709)},
+        {"Text4", "1e20", Texte(709)}, {"Text9", "-12", Texte(710)},  {"Text11", "nan", Texte(709)},
+    };
+    for (const CasGlobique& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
+        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(c.champ));
+        ASSERT_NE(champ, nullptr);
+        const QString avant = champ->text();
+        Etat.CalculGlobiqueOscillateurFait = false;
+        Tape(champ, c.texte);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<QString>{c.message});
+        EXPECT_FALSE(Etat.CalculGlobiqueOscillateurFait);
+        champ->setText(avant);
+    }
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+}
+
+// The law list of the indexer is in table order on every opening, even after a seek by
+// name left the shared recordset on the "NomLoi" index.
+TEST_F(FenetresGlobiques, LaListeDesLoisGardeUnOrdre)
+{
+    auto noms = [](QComboBox* l) {
+        QStringList n;
+        for (int i = 0; i < l->count(); ++i)
+            n << l->itemText(i);
+        return n;
+    };
+    const QStringList premiere = noms(GlobiqueIndexeur::Instance()->DerouleLois);
+    ASSERT_GT(premiere.size(), 3);
+    GlobiqueIndexeur::Decharge();
+    Etat.BaseDonnees->OuvreTable(QStringLiteral("Lois"))->SetIndex(QStringLiteral("NomLoi"));
+    EXPECT_EQ(noms(GlobiqueIndexeur::Instance()->DerouleLois), premiere);
+    GlobiqueIndexeur::Decharge();
+    Etat.BaseDonnees->OuvreTable(QStringLiteral("Lois"))->SetIndex(QStringLiteral("NomLoi"));
+    QStringList lois = noms(GlobiqueOscillateur::Instance()->DerouleLois2);
+    EXPECT_EQ(lois.first(), premiere.first());
 }
