@@ -1,6 +1,7 @@
 // The indexer's calculation against values worked out by hand.
 #include "globoidal/CalculGlobique.h"
 #include "state/Etat.h"
+#include "support/Support.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -263,5 +264,32 @@ TEST(CalculIndexeur, ResultatNonFiniEtPlages)
         EXPECT_FALSE(r.accepte) << k.quoi;
         EXPECT_EQ(r.refus, k.refus) << k.quoi;
         EXPECT_NE(r.refus, Texte(535) + QLatin1Char(' ') + Texte(536)) << k.quoi;
+    }
+}
+
+// The globoidal law file: a value that is no number or absurd refuses it, with the line.
+TEST(FichierLoiGlobique, ValeursAbsurdesRefusees)
+{
+    Etat.Textes.clear();
+    for (int n = 0; n <= 1000; ++n)
+        Etat.Textes << QStringLiteral("T%1").arg(n);
+    DossierProgramme dossier(false);
+    QByteArray sain;
+    for (int i = 0; i <= 720; ++i)
+        sain += QByteArray::number(i / 720.0, 'g', 12) + ";1;0\r\n";
+    const QString chemin = dossier.Fichier("Loi.Lmi");
+    std::vector<LigneLoiGlobique> lignes;
+    QString raison;
+    EcritFichier(chemin, sain);
+    ASSERT_TRUE(LitFichierLoiGlobique(chemin, lignes, raison)) << raison.toStdString();
+    for (const char* ligne : {"nan;1;0", "0.5;inf;0", "0.5;1;abc", "0.5;1e20;0"}) {
+        SCOPED_TRACE(ligne);
+        QList<QByteArray> l = sain.split('\n');
+        l[10] = QByteArray(ligne) + '\r';
+        EcritFichier(chemin, l.join('\n'));
+        lignes.clear();
+        EXPECT_FALSE(LitFichierLoiGlobique(chemin, lignes, raison));
+        EXPECT_TRUE(raison.contains(Texte(685) + QStringLiteral(" 11: ") + Texte(709))) << raison.toStdString();
+        EXPECT_TRUE(lignes.empty());
     }
 }

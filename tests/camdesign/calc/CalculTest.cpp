@@ -683,6 +683,26 @@ TEST_F(Came, FichierLoiEnEchecNeChangeRien)
     EXPECT_NEAR(Etat.PointsLoiFichier[720].Position, 1, 1e-12);
 }
 
+// Values that are no number or absurd for a normalised law refuse the file with the line,
+// and the law held before stays.
+TEST_F(Came, FichierLoiAuxValeursAbsurdesRefuse)
+{
+    ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
+    const auto tenu = Etat.PointsLoiFichier;
+    const QList<QByteArray> lignes = LitFichier(FichierTest("camdesign/calc/Cycloide.Lmi")).split('\n');
+    for (const char* ligne : {"nan;0.2;0.3\r", "0.1;inf;0.3\r", "0.1;0.2;1e400\r", "abc;0.2;0.3\r",
+                              "0.1;1e20;0.3\r", "-1e308;0.2;0.3\r"}) {
+        SCOPED_TRACE(ligne);
+        QList<QByteArray> abimees = lignes;
+        abimees[100] = ligne;
+        const QString chemin = dossier.Fichier("Absurde.Lmi");
+        EcritFichier(chemin, abimees.join('\n'));
+        const QString raison = ChargeFichierLoi(chemin);
+        EXPECT_TRUE(raison.contains(Texte(685) + QStringLiteral(" 101: ") + Texte(709))) << raison.toStdString();
+        EXPECT_EQ(Etat.PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
+    }
+}
+
 TEST_F(Came, FichierLoiQuelQueSoitLePas)
 {
     ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
