@@ -41,6 +41,7 @@ const Plage& PlageDe(Grandeur g)
         {Grandeur::Temps, {0, 100000}},
         {Grandeur::ValeurLoi, {-1000, 1000}},
         {Grandeur::DureeSegment, {0, 32767}},
+        {Grandeur::RotationLoi, {-32767, 32767}},
         {Grandeur::GaletsIndexeurGlobique, {5, 100, false, true}},
         {Grandeur::GaletsOscillateurGlobique, {2, 6, false, true}},
     };
