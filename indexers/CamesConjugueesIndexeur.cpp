@@ -8,6 +8,7 @@
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
 
@@ -313,6 +314,22 @@ void CamesConjugueesIndexeur::Calculer_Click()
     Etat.Erreur = false;
     Etat.LettresPistes = {QString(), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E"),
                           QStringLiteral("A")};
+    // Values no mechanism can have are refused with their range before anything is reported.
+    if (!ControleChamps({{Text1, Grandeur::Longueur},
+                         {Text2, Grandeur::Longueur},
+                         {Text3, Grandeur::NbArrets},
+                         {Text4, Grandeur::AngleTour},
+                         {Text5, Grandeur::NbGalets},
+                         {Text11, Grandeur::CoefficientC},
+                         {Text12, Grandeur::VitesseRotation},
+                         {Text6, Grandeur::Longueur},
+                         {Text7, Grandeur::Longueur},
+                         {Text8, Grandeur::Charge},
+                         {Text9, Grandeur::Charge},
+                         {Text10, Grandeur::VitesseGalet}})) {
+        Etat.Erreur = true;
+        return;
+    }
     DonneesParallele d;
     d.Q = Val(Text1->text());
     d.R = Val(Text2->text());

@@ -12,6 +12,7 @@
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
 
@@ -525,6 +526,25 @@ void CylindriqueIndexeur::GardeModele_Click()
     DerouleModeles->addItem(modele);
 }
 
+bool CylindriqueIndexeur::ControlePlages()
+{
+    // A zero or a count below the turret's needs keeps its own text; a text that is no
+    // number, or a value no mechanism can have, is refused here with its range.
+    return ControleChamps({{Text1, Grandeur::Longueur},
+                           {Text2, Grandeur::Longueur},
+                           {Text3, Grandeur::Inertie},
+                           {Text12, Grandeur::CoupleCapacite},
+                           {Text20, Grandeur::Longueur},
+                           {Text21, Grandeur::Longueur},
+                           {Text5, Grandeur::NbArrets},
+                           {Text6, Grandeur::NbGalets},
+                           {Text8, Grandeur::Longueur},
+                           {Text9, Grandeur::Longueur},
+                           {Text10, Grandeur::Charge},
+                           {Text11, Grandeur::Charge}})
+           && ControleNombre(Text7, Grandeur::AngleTour) && ControleNombre(Text13, Grandeur::CoefficientC);
+}
+
 bool CylindriqueIndexeur::ControleGalet()
 {
     Galet& g = Etat.GaletChoisi;
@@ -570,6 +590,8 @@ bool CylindriqueIndexeur::LitDonnees()
 void CylindriqueIndexeur::Calculer_Click()
 {
     EffaceDrapeaux();
+    if (!ControlePlages())
+        return;
     if (DerouleLois->currentText().isEmpty()) {
         MsgBox(Texte(538), Icone::Information);
         DerouleLois->setFocus(Qt::OtherFocusReason);
