@@ -6,10 +6,12 @@
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/Plages.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -194,9 +196,34 @@ void Calculateur::ChoisitSolide(int code)
     }
 }
 
+std::pair<QString, QString> Calculateur::ChampHorsPlage() const
+{
+    const PanneauInerties& p = Panneau;
+    std::vector<std::tuple<QString, const ChampPanneau*, Grandeur>> champs = {
+        {QStringLiteral("Text1"), &p.Text1, Grandeur::Quantite},
+        {QStringLiteral("Text2"), &p.Text2, Grandeur::RapportReduction},
+        {QStringLiteral("Text3"), &p.Text3, p.MasseTotal ? Grandeur::Masse : Grandeur::MasseVolumique}};
+    // A row named by a letter is a length; the others hold an inertia, a torque, an angle
+    // or a speed, with their signs.
+    const Solide* s = SolideDeCode(Etat.TypeObjet);
+    for (int k = 0; k < 4; ++k) {
+        const bool longueur = !s || s->lignes[static_cast<size_t>(k)].lettre;
+        champs.emplace_back(QStringLiteral("Text%1").arg(5 + k), &p.Dimensions[static_cast<size_t>(k)],
+                            longueur ? Grandeur::Longueur : Grandeur::Couple);
+    }
+    for (const auto& [nom, champ, g] : champs)
+        if (champ->visible && !LitGrandeur(champ->texte, g))
+            return {nom, MessagePlage(champ->texte, g)};
+    return {};
+}
+
 void Calculateur::CalculeObjet()
 {
     PanneauInerties& p = Panneau;
+    // A value out of its range computes nothing, as an incomplete one (the message comes
+    // when the solid is added).
+    if (!ChampHorsPlage().first.isEmpty())
+        return;
     const double Q = Val(p.Text1.texte), i = Val(p.Text2.texte);
     if (!(Q * i > 0))
         return;
@@ -247,6 +274,11 @@ void Calculateur::CalculeObjet()
 void Calculateur::AjouteObjet()
 {
     PanneauInerties& p = Panneau;
+    if (const auto [champ, message] = ChampHorsPlage(); !champ.isEmpty()) {
+        MsgBox(message, Icone::Exclamation);
+        p.Focus = champ;
+        return;
+    }
     const double lus[4] = {Val(p.Label14), Val(p.Label17), Val(p.Label21), Val(p.Label22)};
     // Nothing to add only when every result is zero: a mass with an opposite torque
     // of the same size is a solid all the same.

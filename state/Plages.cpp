@@ -42,6 +42,7 @@ const Plage& PlageDe(Grandeur g)
         {Grandeur::ValeurLoi, {-1000, 1000}},
         {Grandeur::DureeSegment, {0, 32767}},
         {Grandeur::RotationLoi, {-32767, 32767}},
+        {Grandeur::RapportReduction, {0, 1000000, true, false, true}},
         {Grandeur::VitesseGalet, {0, 100000}},
         {Grandeur::GaletsIndexeurGlobique, {5, 100, false, true}},
         {Grandeur::GaletsOscillateurGlobique, {2, 6, false, true}},

@@ -36,6 +36,7 @@ enum class Grandeur {
     ValeurLoi,       // a point of a normalised law (position, velocity, acceleration)
     DureeSegment,    // degrees of cam rotation of a law segment (the point count bounds the sum)
     VitesseGalet,    // rpm a roller bears (catalogue limits reach 25 000)
+    RapportReduction, // speed ratio of a drive (a zero keeps its own refusal)
     RotationLoi,     // degrees of cam rotation of a law window (a sign error keeps its own refusal)
     GaletsIndexeurGlobique,    // rollers of a globoidal indexer's turret
     GaletsOscillateurGlobique, // rollers of a globoidal oscillator's turret
