@@ -601,13 +601,13 @@ bool CamesConjugeesOscillation::ControleGrandeurs()
                            {Text7, GrandeurDe(&E::VitesseCame)},
                            {Text13, GrandeurDe(&E::InertieO1)},
                            {Text16, GrandeurDe(&E::CoupleO1)},
-                           {Text8, Grandeur::NbSegments}});
+                           {Text8, GrandeurPhysique::NbSegments}});
 }
 
 void CamesConjugeesOscillation::Text8_LostFocus()
 {
     Control1();
-    if (!ControleChamp(Text8, Grandeur::NbSegments))
+    if (!ControleChamp(Text8, GrandeurPhysique::NbSegments))
         return;
     const int n = CInt(Val(Text8->text()));
     Etat.NbSegments = n;
@@ -671,8 +671,8 @@ void CamesConjugeesOscillation::Suivante_Click()
     if (n > Etat.NbSegments)
         return;
     if (!ControleGrandeurs()
-        || !ControleChamps({{Text9, Grandeur::Angle}, {Text10, Grandeur::Angle}, {Text11, Grandeur::DureeSegment},
-                            {Text12, Grandeur::CoefficientC}}))
+        || !ControleChamps({{Text9, GrandeurPhysique::Angle}, {Text10, GrandeurPhysique::Angle}, {Text11, GrandeurPhysique::DureeSegment},
+                            {Text12, GrandeurPhysique::CoefficientC}}))
         return;
     const size_t taille = static_cast<size_t>(Etat.NbSegments) + 1;
     if (Etat.Segments.size() < taille)

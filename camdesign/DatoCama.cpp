@@ -193,7 +193,7 @@ void DatoCama::LigneGrille(int n)
     Grille->setTextMatrix(n, 6, FormeRegionale(s.CoefS));
 }
 
-std::vector<std::pair<QLineEdit*, Grandeur>> DatoCama::Grandeurs() const
+std::vector<std::pair<QLineEdit*, GrandeurPhysique>> DatoCama::Grandeurs() const
 {
     using E = EtatProgramme;
     return {{Text1, GrandeurDe(&E::PivotX)},          {Text2, GrandeurDe(&E::PivotY)},

@@ -121,7 +121,7 @@ void DoCylOsc::LitDonneesMecanisme()
     RelanceSaisie(Val(Text3->text()) * Val(Text4->text()) * Val(Text5->text()) != 0);
 }
 
-std::vector<std::pair<QLineEdit*, Grandeur>> DoCylOsc::Grandeurs() const
+std::vector<std::pair<QLineEdit*, GrandeurPhysique>> DoCylOsc::Grandeurs() const
 {
     using E = EtatProgramme;
     return {{Text1, GrandeurDe(&E::PivotX)},     {Text2, GrandeurDe(&E::LongueurBras)},

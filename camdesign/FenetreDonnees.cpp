@@ -413,7 +413,7 @@ void FenetreDonnees::InitialiseSegments()
 
 void FenetreDonnees::AccepteNbSegments()
 {
-    if (!ControleChamp(champNb, Grandeur::NbSegments))
+    if (!ControleChamp(champNb, GrandeurPhysique::NbSegments))
         return;
     const int n = CInt(Val(champNb->text()));
     Etat.NbSegments = n;
@@ -533,14 +533,14 @@ bool FenetreDonnees::ControleGrandeurs()
     for (const auto& [champ, g] : Grandeurs())
         if (!ControleChamp(champ, g))
             return false;
-    return ControleChamp(champNb, Grandeur::NbSegments) && ControleChamp(champGravite, Grandeur::Angle);
+    return ControleChamp(champNb, GrandeurPhysique::NbSegments) && ControleChamp(champGravite, GrandeurPhysique::Angle);
 }
 
 bool FenetreDonnees::ControlePage()
 {
-    const Grandeur position = disposition.enAngles ? Grandeur::Angle : Grandeur::Coordonnee;
+    const GrandeurPhysique position = disposition.enAngles ? GrandeurPhysique::Angle : GrandeurPhysique::Coordonnee;
     return ControleChamp(champDebut, position) && ControleChamp(champFin, position)
-           && ControleChamp(champDuree, Grandeur::DureeSegment) && ControleChamp(champC, Grandeur::CoefficientC);
+           && ControleChamp(champDuree, GrandeurPhysique::DureeSegment) && ControleChamp(champC, GrandeurPhysique::CoefficientC);
 }
 
 void FenetreDonnees::LigneGrille(int n)

@@ -123,7 +123,7 @@ protected:
     virtual void CopieChamps() = 0;
     // The mechanism fields with the quantity each holds, checked against its range
     // before a page is accepted and before the calculation.
-    virtual std::vector<std::pair<QLineEdit*, Grandeur>> Grandeurs() const = 0;
+    virtual std::vector<std::pair<QLineEdit*, GrandeurPhysique>> Grandeurs() const = 0;
     // The mechanism fields, then count and gravity; false: message shown, focus on the field.
     bool ControleGrandeurs();
     // The fields of the current page (start, end, rotation, C).

@@ -107,7 +107,7 @@ void FenetreTranslation::LitDonneesMecanisme()
     RelanceSaisie(!Text1->text().isEmpty() && !Text2->text().isEmpty());
 }
 
-std::vector<std::pair<QLineEdit*, Grandeur>> FenetreTranslation::Grandeurs() const
+std::vector<std::pair<QLineEdit*, GrandeurPhysique>> FenetreTranslation::Grandeurs() const
 {
     using E = EtatProgramme;
     return {{Text1, GrandeurDe(&E::VitesseCame)},     {Text2, GrandeurDe(&E::RayonGalet)},

@@ -25,7 +25,7 @@ protected:
     FenetreTranslation(const QString& nom, const DispositionSegments& d, Dessin croquis, const QString& etiquetteTaille);
 
     void CopieChamps() override;
-    std::vector<std::pair<QLineEdit*, Grandeur>> Grandeurs() const override;
+    std::vector<std::pair<QLineEdit*, GrandeurPhysique>> Grandeurs() const override;
     // The state variable of the size field (Text10).
     virtual double EtatProgramme::*VariableTaille() const = 0;
     QLineEdit* ChampVitesse() const override { return Text1; }

@@ -218,13 +218,13 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
         SegmentLoi& s = donnees.Segments[static_cast<size_t>(k)];
         const QString segment = Texte(187) + QStringLiteral(" %1: ").arg(k);
         // Each value within the range of its quantity before any of the checks below.
-        const Grandeur position = d->angles ? Grandeur::Angle : Grandeur::Coordonnee;
+        const GrandeurPhysique position = d->angles ? GrandeurPhysique::Angle : GrandeurPhysique::Coordonnee;
         // (C has its own complete check; a rotation of 0 or less keeps its own text.)
-        const std::pair<int, Grandeur> plages[] = {
-            {debut + 1, position}, {debut + 2, position}, {debut + 3, Grandeur::DureeSegment}};
+        const std::pair<int, GrandeurPhysique> plages[] = {
+            {debut + 1, position}, {debut + 2, position}, {debut + 3, GrandeurPhysique::DureeSegment}};
         for (const auto& [l, g] : plages) {
             const std::optional<double> v = NombreDeTete(lignes[l]);
-            const bool rotationNulle = v && g == Grandeur::DureeSegment && *v <= 0;
+            const bool rotationNulle = v && g == GrandeurPhysique::DureeSegment && *v <= 0;
             if (!v || (!rotationNulle && !DansPlage(*v, PlageDe(g)))) {
                 motif = Ligne(l + 1) + segment + MessagePlage(lignes[l], g);
                 return false;

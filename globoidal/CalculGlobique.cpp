@@ -74,9 +74,9 @@ bool LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>&
         const QString parts[3] = {ligne.left(p1), ligne.mid(p1 + 1, p2 - p1 - 1), ligne.mid(p2 + 1)};
         double* valeurs[3] = {&l.s, &l.v, &l.a};
         for (int k = 0; k < 3; ++k) {
-            if (!LitValeurFichier(parts[k], Grandeur::ValeurLoi, *valeurs[k])) {
+            if (!LitValeurFichier(parts[k], GrandeurPhysique::ValeurLoi, *valeurs[k])) {
                 raison = MessageFichierIncomplet() + QStringLiteral("\r\n") + Texte(685)
-                         + QStringLiteral(" %1: ").arg(lues.size() + 1) + MessagePlage(parts[k], Grandeur::ValeurLoi);
+                         + QStringLiteral(" %1: ").arg(lues.size() + 1) + MessagePlage(parts[k], GrandeurPhysique::ValeurLoi);
                 return false;
             }
         }

@@ -114,14 +114,14 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
 
     // Counts and the roller: what the sweep divides by.
     // The window's ranges again, for a caller that skipped them: one table holds them.
-    if (e.NbArrets != 0 && !DansPlage(e.NbArrets, PlageDe(Grandeur::NbArrets)))
-        return Refus(MessagePlage(TexteNombre(e.NbArrets), Grandeur::NbArrets), 5);
+    if (e.NbArrets != 0 && !DansPlage(e.NbArrets, PlageDe(GrandeurPhysique::NbArrets)))
+        return Refus(MessagePlage(TexteNombre(e.NbArrets), GrandeurPhysique::NbArrets), 5);
     for (const auto& [valeur, champ] : {std::pair{e.Entraxe, 1}, std::pair{e.RayonTourelle, 2}})
-        if (!DansPlage(valeur, PlageDe(Grandeur::Longueur)))
-            return Refus(MessagePlage(TexteNombre(valeur), Grandeur::Longueur), champ);
+        if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur)))
+            return Refus(MessagePlage(TexteNombre(valeur), GrandeurPhysique::Longueur), champ);
     if (e.NbArrets == 0 || (e.AngleIndexage <= 0 && e.NomLoi != QStringLiteral("Fichier")))
         return Refus(Texte(69), 5);
-    if (!DansPlage(e.NbGalets, PlageDe(Grandeur::GaletsIndexeurGlobique)))
+    if (!DansPlage(e.NbGalets, PlageDe(GrandeurPhysique::GaletsIndexeurGlobique)))
         return Refus(Texte(537), 6);
     if (e.DiametreGalet <= 0)
         return Refus(Texte(542), 8);

@@ -245,7 +245,7 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
     const double H = g.HauteurGalet / PouceMm;
     const double b10Galet = g.CapaciteB10 / NewtonParLbf;
     const double limiteGalet = g.CapaciteLimite / NewtonParLbf;
-    if (!DansPlage(nbGalets, PlageDe(Grandeur::GaletsOscillateurGlobique)))
+    if (!DansPlage(nbGalets, PlageDe(GrandeurPhysique::GaletsOscillateurGlobique)))
         return Refus(Texte(537), QStringLiteral("Text6"));
     if (angleSortie <= 0 || angleSortie > 360)
         return Refus(Texte(537), QStringLiteral("Text5"));
@@ -254,8 +254,8 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
     if (H <= 0)
         return Refus(Texte(543), QStringLiteral("Text9"));
     for (const auto& [valeur, champ] : {std::pair{d.Entraxe, "Text1"}, std::pair{d.RayonTourelle, "Text2"}}) {
-        if (!DansPlage(valeur, PlageDe(Grandeur::Longueur)))
-            return Refus(MessagePlage(TexteNombre(valeur), Grandeur::Longueur), QString::fromLatin1(champ));
+        if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur)))
+            return Refus(MessagePlage(TexteNombre(valeur), GrandeurPhysique::Longueur), QString::fromLatin1(champ));
         if (valeur == 0)
             return Refus(Texte(69), QString::fromLatin1(champ));
     }

@@ -307,20 +307,20 @@ void GlobiqueIndexeur::ActiveSaisie(bool oui)
 void GlobiqueIndexeur::ControleDonneesIndexeur()
 {
     // Absurd values first, each with its range; then the checks of the mechanism.
-    if (!ControleChamps({{Text1, Grandeur::Longueur},
-                         {Text2, Grandeur::Longueur},
-                         {Text3, Grandeur::Inertie},
-                         {Text12, Grandeur::CoupleCapacite},
-                         {Text20, Grandeur::Longueur},
-                         {Text21, Grandeur::Longueur},
-                         {Text4, Grandeur::Pourcentage},
-                         {Text5, Grandeur::NbArrets},
-                         {Text8, Grandeur::Longueur},
-                         {Text9, Grandeur::Longueur},
-                         {Text10, Grandeur::Charge},
-                         {Text11, Grandeur::Charge},
-                         {Text13, Grandeur::CoefficientC}})
-        || !ControleNombre(Text6, Grandeur::GaletsIndexeurGlobique) || !ControleNombre(Text7, Grandeur::AngleTour)) {
+    if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
+                         {Text2, GrandeurPhysique::Longueur},
+                         {Text3, GrandeurPhysique::Inertie},
+                         {Text12, GrandeurPhysique::CoupleCapacite},
+                         {Text20, GrandeurPhysique::Longueur},
+                         {Text21, GrandeurPhysique::Longueur},
+                         {Text4, GrandeurPhysique::Pourcentage},
+                         {Text5, GrandeurPhysique::NbArrets},
+                         {Text8, GrandeurPhysique::Longueur},
+                         {Text9, GrandeurPhysique::Longueur},
+                         {Text10, GrandeurPhysique::Charge},
+                         {Text11, GrandeurPhysique::Charge},
+                         {Text13, GrandeurPhysique::CoefficientC}})
+        || !ControleNombre(Text6, GrandeurPhysique::GaletsIndexeurGlobique) || !ControleNombre(Text7, GrandeurPhysique::AngleTour)) {
         Etat.Erreur = true;
         return;
     }
@@ -339,7 +339,7 @@ void GlobiqueIndexeur::ControleDonneesIndexeur()
         Etat.Erreur = true;
         return;
     }
-    if (!DansPlage(galets, PlageDe(Grandeur::GaletsIndexeurGlobique))) {
+    if (!DansPlage(galets, PlageDe(GrandeurPhysique::GaletsIndexeurGlobique))) {
         MsgBox(Texte(537), Icone::Information);
         Focus(Text6);
         Etat.Erreur = true;

@@ -450,24 +450,24 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
     if (d.Modele.isEmpty())
         return refuse(Texte(593), DerouleModeles);
     // Absurd values first, each with its range; then the checks of the mechanism.
-    if (!ControleChamps({{Text1, Grandeur::Longueur},
-                         {Text2, Grandeur::Longueur},
-                         {Text3, Grandeur::Inertie},
-                         {Text12, Grandeur::CoupleCapacite},
-                         {Text20, Grandeur::Longueur},
-                         {Text21, Grandeur::Longueur},
-                         {Text4, Grandeur::Pourcentage},
-                         {Text8, Grandeur::Longueur},
-                         {Text9, Grandeur::Longueur},
-                         {Text10, Grandeur::Charge},
-                         {Text11, Grandeur::Charge},
-                         {Text27, Grandeur::AngleTour},
-                         {Text7, Grandeur::AngleTour},
-                         {Text19, Grandeur::AngleTour},
-                         {Text22, Grandeur::AngleTour},
-                         {Text13, Grandeur::CoefficientC},
-                         {Text23, Grandeur::CoefficientC}})
-        || !ControleNombre(Text6, Grandeur::GaletsOscillateurGlobique) || !ControleNombre(Text5, Grandeur::AngleTour)) {
+    if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
+                         {Text2, GrandeurPhysique::Longueur},
+                         {Text3, GrandeurPhysique::Inertie},
+                         {Text12, GrandeurPhysique::CoupleCapacite},
+                         {Text20, GrandeurPhysique::Longueur},
+                         {Text21, GrandeurPhysique::Longueur},
+                         {Text4, GrandeurPhysique::Pourcentage},
+                         {Text8, GrandeurPhysique::Longueur},
+                         {Text9, GrandeurPhysique::Longueur},
+                         {Text10, GrandeurPhysique::Charge},
+                         {Text11, GrandeurPhysique::Charge},
+                         {Text27, GrandeurPhysique::AngleTour},
+                         {Text7, GrandeurPhysique::AngleTour},
+                         {Text19, GrandeurPhysique::AngleTour},
+                         {Text22, GrandeurPhysique::AngleTour},
+                         {Text13, GrandeurPhysique::CoefficientC},
+                         {Text23, GrandeurPhysique::CoefficientC}})
+        || !ControleNombre(Text6, GrandeurPhysique::GaletsOscillateurGlobique) || !ControleNombre(Text5, GrandeurPhysique::AngleTour)) {
         Etat.Erreur = true;
         return;
     }
@@ -505,7 +505,7 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
             return refuse(Texte(m.texte), m.champ);
     }
     const double galets = Val(Text6->text());
-    if (!DansPlage(galets, PlageDe(Grandeur::GaletsOscillateurGlobique)))
+    if (!DansPlage(galets, PlageDe(GrandeurPhysique::GaletsOscillateurGlobique)))
         return refuse(Texte(537), Text6);
     d.NbGalets = CInt(galets);
     bool nombre = false;

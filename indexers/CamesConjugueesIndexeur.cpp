@@ -315,18 +315,18 @@ void CamesConjugueesIndexeur::Calculer_Click()
     Etat.LettresPistes = {QString(), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E"),
                           QStringLiteral("A")};
     // Values no mechanism can have are refused with their range before anything is reported.
-    if (!ControleChamps({{Text1, Grandeur::Longueur},
-                         {Text2, Grandeur::Longueur},
-                         {Text3, Grandeur::NbArrets},
-                         {Text4, Grandeur::AngleTour},
-                         {Text5, Grandeur::NbGalets},
-                         {Text11, Grandeur::CoefficientC},
-                         {Text12, Grandeur::VitesseRotation},
-                         {Text6, Grandeur::Longueur},
-                         {Text7, Grandeur::Longueur},
-                         {Text8, Grandeur::Charge},
-                         {Text9, Grandeur::Charge},
-                         {Text10, Grandeur::VitesseGalet}})) {
+    if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
+                         {Text2, GrandeurPhysique::Longueur},
+                         {Text3, GrandeurPhysique::NbArrets},
+                         {Text4, GrandeurPhysique::AngleTour},
+                         {Text5, GrandeurPhysique::NbGalets},
+                         {Text11, GrandeurPhysique::CoefficientC},
+                         {Text12, GrandeurPhysique::VitesseRotation},
+                         {Text6, GrandeurPhysique::Longueur},
+                         {Text7, GrandeurPhysique::Longueur},
+                         {Text8, GrandeurPhysique::Charge},
+                         {Text9, GrandeurPhysique::Charge},
+                         {Text10, GrandeurPhysique::VitesseGalet}})) {
         Etat.Erreur = true;
         return;
     }

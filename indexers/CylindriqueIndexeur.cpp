@@ -530,19 +530,19 @@ bool CylindriqueIndexeur::ControlePlages()
 {
     // A zero or a count below the turret's needs keeps its own text; a text that is no
     // number, or a value no mechanism can have, is refused here with its range.
-    return ControleChamps({{Text1, Grandeur::Longueur},
-                           {Text2, Grandeur::Longueur},
-                           {Text3, Grandeur::Inertie},
-                           {Text12, Grandeur::CoupleCapacite},
-                           {Text20, Grandeur::Longueur},
-                           {Text21, Grandeur::Longueur},
-                           {Text5, Grandeur::NbArrets},
-                           {Text6, Grandeur::NbGalets},
-                           {Text8, Grandeur::Longueur},
-                           {Text9, Grandeur::Longueur},
-                           {Text10, Grandeur::Charge},
-                           {Text11, Grandeur::Charge}})
-           && ControleNombre(Text7, Grandeur::AngleTour) && ControleNombre(Text13, Grandeur::CoefficientC);
+    return ControleChamps({{Text1, GrandeurPhysique::Longueur},
+                           {Text2, GrandeurPhysique::Longueur},
+                           {Text3, GrandeurPhysique::Inertie},
+                           {Text12, GrandeurPhysique::CoupleCapacite},
+                           {Text20, GrandeurPhysique::Longueur},
+                           {Text21, GrandeurPhysique::Longueur},
+                           {Text5, GrandeurPhysique::NbArrets},
+                           {Text6, GrandeurPhysique::NbGalets},
+                           {Text8, GrandeurPhysique::Longueur},
+                           {Text9, GrandeurPhysique::Longueur},
+                           {Text10, GrandeurPhysique::Charge},
+                           {Text11, GrandeurPhysique::Charge}})
+           && ControleNombre(Text7, GrandeurPhysique::AngleTour) && ControleNombre(Text13, GrandeurPhysique::CoefficientC);
 }
 
 bool CylindriqueIndexeur::ControleGalet()

@@ -199,17 +199,17 @@ void Calculateur::ChoisitSolide(int code)
 std::pair<QString, QString> Calculateur::ChampHorsPlage() const
 {
     const PanneauInerties& p = Panneau;
-    std::vector<std::tuple<QString, const ChampPanneau*, Grandeur>> champs = {
-        {QStringLiteral("Text1"), &p.Text1, Grandeur::Quantite},
-        {QStringLiteral("Text2"), &p.Text2, Grandeur::RapportReduction},
-        {QStringLiteral("Text3"), &p.Text3, p.MasseTotal ? Grandeur::Masse : Grandeur::MasseVolumique}};
+    std::vector<std::tuple<QString, const ChampPanneau*, GrandeurPhysique>> champs = {
+        {QStringLiteral("Text1"), &p.Text1, GrandeurPhysique::Quantite},
+        {QStringLiteral("Text2"), &p.Text2, GrandeurPhysique::RapportReduction},
+        {QStringLiteral("Text3"), &p.Text3, p.MasseTotal ? GrandeurPhysique::Masse : GrandeurPhysique::MasseVolumique}};
     // A row named by a letter is a length; the others hold an inertia, a torque, an angle
     // or a speed, with their signs.
     const Solide* s = SolideDeCode(Etat.TypeObjet);
     for (int k = 0; k < 4; ++k) {
         const bool longueur = !s || s->lignes[static_cast<size_t>(k)].lettre;
         champs.emplace_back(QStringLiteral("Text%1").arg(5 + k), &p.Dimensions[static_cast<size_t>(k)],
-                            longueur ? Grandeur::Longueur : Grandeur::Couple);
+                            longueur ? GrandeurPhysique::Longueur : GrandeurPhysique::Couple);
     }
     for (const auto& [nom, champ, g] : champs)
         if (champ->visible && !LitGrandeur(champ->texte, g))

@@ -14,7 +14,7 @@ double Pi() { return Etat.Pi > 0 ? Etat.Pi : 4 * std::atan(1.0); }
 Refus RefusTexte(int texte, const QString& champ) { return Refus{Texte(texte), Icone::Information, QString(), champ}; }
 
 // The first field whose text is no number of its quantity's range, before anything is computed.
-std::optional<Refus> HorsPlage(std::initializer_list<std::tuple<QString, Grandeur, const char*>> champs)
+std::optional<Refus> HorsPlage(std::initializer_list<std::tuple<QString, GrandeurPhysique, const char*>> champs)
 {
     for (const auto& [texte, g, champ] : champs)
         if (!LitGrandeur(texte, g))
@@ -153,9 +153,9 @@ PointCinematique PointHesser(double x)
 
 std::optional<Refus> CalculeHesser(const SaisieHesser& s, LoiCalculee& loi)
 {
-    if (auto refus = HorsPlage({{s.Text1, Grandeur::RotationLoi, "Text1"},
-                                {s.Text2, Grandeur::Course, "Text2"},
-                                {s.Text4, Grandeur::VitesseRotation, "Text4"}}))
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, "Text1"},
+                                {s.Text2, GrandeurPhysique::Course, "Text2"},
+                                {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"}}))
         return refus;
     SegmentLoi& seg = Segment0();
     seg.Duree = Val(s.Text1);
@@ -250,10 +250,10 @@ PointCinematique PointLiquide(const LoiLiquide& l, double x)
 
 std::optional<Refus> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, ResultatLiquide& res)
 {
-    if (auto refus = HorsPlage({{s.Text1, Grandeur::RotationLoi, "Text1"},
-                                {s.Text2, Grandeur::Course, "Text2"},
-                                {s.Text3, Grandeur::CoefficientC, "Text3"},
-                                {s.Text4, Grandeur::VitesseRotation, "Text4"}}))
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, "Text1"},
+                                {s.Text2, GrandeurPhysique::Course, "Text2"},
+                                {s.Text3, GrandeurPhysique::CoefficientC, "Text3"},
+                                {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"}}))
         return refus;
     const double e = Val(s.Text3);
     Etat.DemiAngleIndexage = e / 2;
@@ -386,10 +386,10 @@ bool NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<Po
 
 std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, ResultatMSHDis& res)
 {
-    if (auto refus = HorsPlage({{s.Text1, Grandeur::Angle, "Text1"},
-                                {s.Text2, Grandeur::Angle, "Text2"},
-                                {s.Text3, Grandeur::Angle, "Text3"},
-                                {s.Text4, Grandeur::VitesseRotation, "Text4"}}))
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::Angle, "Text1"},
+                                {s.Text2, GrandeurPhysique::Angle, "Text2"},
+                                {s.Text3, GrandeurPhysique::Angle, "Text3"},
+                                {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"}}))
         return refus;
     Etat.AngleIndexageZone1 = Val(s.Text1);
     Etat.AngleIndexageZone2 = Val(s.Text2);
@@ -513,11 +513,11 @@ PointCinematique PointAvanceRapide(const LoiAvanceRapide& l, double x)
 
 std::optional<Refus> CalculeAvanceRapide(const SaisieAvanceRapide& s, LoiCalculee& loi, ResultatAvanceRapide& res)
 {
-    if (auto refus = HorsPlage({{s.Text1, Grandeur::Angle, "Text1"},
-                                {s.Text2, Grandeur::Angle, "Text2"},
-                                {s.Text3, Grandeur::Angle, "Text3"},
-                                {s.Text4, Grandeur::Angle, "Text4"},
-                                {s.Text5, Grandeur::VitesseRotation, "Text5"}}))
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::Angle, "Text1"},
+                                {s.Text2, GrandeurPhysique::Angle, "Text2"},
+                                {s.Text3, GrandeurPhysique::Angle, "Text3"},
+                                {s.Text4, GrandeurPhysique::Angle, "Text4"},
+                                {s.Text5, GrandeurPhysique::VitesseRotation, "Text5"}}))
         return refus;
     Etat.AngleIndexageTotal = Val(s.Text1);
     Etat.AngleIndexageAvanceRapide = Val(s.Text2);
@@ -671,11 +671,11 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
                      Icone::Critique, QString(), QString()};
     SegmentLoi& seg = Etat.Segments[static_cast<size_t>(k)];
     seg.CoefS = C;
-    if (auto refus = HorsPlage({{s.Text1, Grandeur::RotationLoi, "Text1"},
-                                {s.Text2, Grandeur::Course, "Text2"},
-                                {s.Text3, Grandeur::Course, "Text3"},
-                                {s.Text4, Grandeur::VitesseRotation, "Text4"},
-                                {s.Text5Visible ? s.Text5 : QString(), Grandeur::Pourcentage, "Text5"}}))
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, "Text1"},
+                                {s.Text2, GrandeurPhysique::Course, "Text2"},
+                                {s.Text3, GrandeurPhysique::Course, "Text3"},
+                                {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"},
+                                {s.Text5Visible ? s.Text5 : QString(), GrandeurPhysique::Pourcentage, "Text5"}}))
         return refus;
     const double debut = Val(s.Text2), fin = Val(s.Text3);
     if (debut <= 0 && fin <= 0)

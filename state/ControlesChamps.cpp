@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-bool ControleValeur(const QString& texte, Grandeur g)
+bool ControleValeur(const QString& texte, GrandeurPhysique g)
 {
     if (LitGrandeur(texte, g))
         return true;
@@ -13,7 +13,7 @@ bool ControleValeur(const QString& texte, Grandeur g)
     return false;
 }
 
-bool ControleChamp(QLineEdit* champ, Grandeur g)
+bool ControleChamp(QLineEdit* champ, GrandeurPhysique g)
 {
     if (!champ || LitGrandeur(champ->text(), g))
         return true;
@@ -23,7 +23,7 @@ bool ControleChamp(QLineEdit* champ, Grandeur g)
     return false;
 }
 
-bool ControleNombre(QLineEdit* champ, Grandeur g)
+bool ControleNombre(QLineEdit* champ, GrandeurPhysique g)
 {
     if (!champ || champ->text().trimmed().isEmpty() || NombreStrict(champ->text()))
         return true;
@@ -33,7 +33,7 @@ bool ControleNombre(QLineEdit* champ, Grandeur g)
     return false;
 }
 
-bool ControleListe(QComboBox* liste, Grandeur g)
+bool ControleListe(QComboBox* liste, GrandeurPhysique g)
 {
     if (!liste || LitGrandeur(liste->currentText(), g))
         return true;
@@ -43,7 +43,7 @@ bool ControleListe(QComboBox* liste, Grandeur g)
     return false;
 }
 
-bool ControleChamps(std::initializer_list<std::pair<QLineEdit*, Grandeur>> champs)
+bool ControleChamps(std::initializer_list<std::pair<QLineEdit*, GrandeurPhysique>> champs)
 {
     for (const auto& [champ, g] : champs)
         if (!ControleChamp(champ, g))

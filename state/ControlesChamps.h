@@ -12,12 +12,12 @@ class QLineEdit;
 
 // The window check: each field read as its quantity; the first one refused gets the
 // message and the focus, and the check answers false.
-bool ControleChamps(std::initializer_list<std::pair<QLineEdit*, Grandeur>> champs);
-bool ControleChamp(QLineEdit* champ, Grandeur g);
+bool ControleChamps(std::initializer_list<std::pair<QLineEdit*, GrandeurPhysique>> champs);
+bool ControleChamp(QLineEdit* champ, GrandeurPhysique g);
 // Only a text that is no finite number is refused (letters, "nan", "inf", 1e400), with the
 // range of its quantity: a number goes on to the window's own check and its own text.
-bool ControleNombre(QLineEdit* champ, Grandeur g);
+bool ControleNombre(QLineEdit* champ, GrandeurPhysique g);
 // The same for the edit text of a combo box.
-bool ControleListe(QComboBox* liste, Grandeur g);
+bool ControleListe(QComboBox* liste, GrandeurPhysique g);
 // A value already read (a cell, a computed count): false with the message when outside.
-bool ControleValeur(const QString& texte, Grandeur g);
+bool ControleValeur(const QString& texte, GrandeurPhysique g);

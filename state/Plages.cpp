@@ -14,65 +14,65 @@ constexpr double InertieMaxi = 1000000; // kg·m²
 constexpr double CoupleMaxi = 10000000; // N·m
 } // namespace
 
-const Plage& PlageDe(Grandeur g)
+const PlagePhysique& PlageDe(GrandeurPhysique g)
 {
-    static const std::map<Grandeur, Plage> plages = {
-        {Grandeur::VitesseRotation, {0, VitesseMaxi, true, false, true}},
-        {Grandeur::Longueur, {0, LongueurMaxi, true, false, true}},
-        {Grandeur::LongueurNonNulle, {0, LongueurMaxi, true}},
-        {Grandeur::Coordonnee, {-LongueurMaxi, LongueurMaxi}},
-        {Grandeur::Angle, {-360, 360}},
-        {Grandeur::AngleTour, {0, 360}},
-        {Grandeur::Masse, {0, MasseMaxi}},
-        {Grandeur::Force, {-ForceMaxi, ForceMaxi}},
-        {Grandeur::Charge, {0, ForceMaxi}},
-        {Grandeur::Inertie, {0, InertieMaxi}},
-        {Grandeur::Couple, {-CoupleMaxi, CoupleMaxi}},
-        {Grandeur::CoupleCapacite, {0, CoupleMaxi}},
-        {Grandeur::CoefficientC, {0, 1}},
-        {Grandeur::NbSegments, {1, 999, false, true, true}},
-        {Grandeur::NbArrets, {1, 1000, false, true, true}},
-        {Grandeur::NbGalets, {1, 100, false, true, true}},
-        {Grandeur::NbEntrees, {1, 100, false, true, true}},
-        {Grandeur::Quantite, {0, 100000, false, true}},
-        {Grandeur::MasseVolumique, {0, 100000}},
-        {Grandeur::Pourcentage, {0, 100}},
-        {Grandeur::Course, {-LongueurMaxi, LongueurMaxi}},
-        {Grandeur::Temps, {0, 100000}},
-        {Grandeur::ValeurLoi, {-1000, 1000}},
-        {Grandeur::DureeSegment, {0, 32767}},
-        {Grandeur::RotationLoi, {-32767, 32767}},
-        {Grandeur::RapportReduction, {0, 1000000, true, false, true}},
-        {Grandeur::VitesseGalet, {0, 100000}},
-        {Grandeur::GaletsIndexeurGlobique, {5, 100, false, true}},
-        {Grandeur::GaletsOscillateurGlobique, {2, 6, false, true}},
+    static const std::map<GrandeurPhysique, PlagePhysique> plages = {
+        {GrandeurPhysique::VitesseRotation, {0, VitesseMaxi, true, false, true}},
+        {GrandeurPhysique::Longueur, {0, LongueurMaxi, true, false, true}},
+        {GrandeurPhysique::LongueurNonNulle, {0, LongueurMaxi, true}},
+        {GrandeurPhysique::Coordonnee, {-LongueurMaxi, LongueurMaxi}},
+        {GrandeurPhysique::Angle, {-360, 360}},
+        {GrandeurPhysique::AngleTour, {0, 360}},
+        {GrandeurPhysique::Masse, {0, MasseMaxi}},
+        {GrandeurPhysique::Force, {-ForceMaxi, ForceMaxi}},
+        {GrandeurPhysique::Charge, {0, ForceMaxi}},
+        {GrandeurPhysique::Inertie, {0, InertieMaxi}},
+        {GrandeurPhysique::Couple, {-CoupleMaxi, CoupleMaxi}},
+        {GrandeurPhysique::CoupleCapacite, {0, CoupleMaxi}},
+        {GrandeurPhysique::CoefficientC, {0, 1}},
+        {GrandeurPhysique::NbSegments, {1, 999, false, true, true}},
+        {GrandeurPhysique::NbArrets, {1, 1000, false, true, true}},
+        {GrandeurPhysique::NbGalets, {1, 100, false, true, true}},
+        {GrandeurPhysique::NbEntrees, {1, 100, false, true, true}},
+        {GrandeurPhysique::Quantite, {0, 100000, false, true}},
+        {GrandeurPhysique::MasseVolumique, {0, 100000}},
+        {GrandeurPhysique::Pourcentage, {0, 100}},
+        {GrandeurPhysique::Course, {-LongueurMaxi, LongueurMaxi}},
+        {GrandeurPhysique::Temps, {0, 100000}},
+        {GrandeurPhysique::ValeurLoi, {-1000, 1000}},
+        {GrandeurPhysique::DureeSegment, {0, 32767}},
+        {GrandeurPhysique::RotationLoi, {-32767, 32767}},
+        {GrandeurPhysique::RapportReduction, {0, 1000000, true, false, true}},
+        {GrandeurPhysique::VitesseGalet, {0, 100000}},
+        {GrandeurPhysique::GaletsIndexeurGlobique, {5, 100, false, true}},
+        {GrandeurPhysique::GaletsOscillateurGlobique, {2, 6, false, true}},
     };
     return plages.at(g);
 }
 
-Grandeur GrandeurDe(double EtatProgramme::*v)
+GrandeurPhysique GrandeurDe(double EtatProgramme::*v)
 {
     using E = EtatProgramme;
     if (v == &E::VitesseCame)
-        return Grandeur::VitesseRotation;
+        return GrandeurPhysique::VitesseRotation;
     if (v == &E::PivotX || v == &E::PivotY)
-        return Grandeur::Coordonnee;
+        return GrandeurPhysique::Coordonnee;
     if (v == &E::AnglePO1A || v == &E::AngleMontage || v == &E::AngleBrasConjugues)
-        return Grandeur::Angle;
+        return GrandeurPhysique::Angle;
     if (v == &E::MasseBrasA || v == &E::MasseBras || v == &E::MasseExterieure)
-        return Grandeur::Masse;
+        return GrandeurPhysique::Masse;
     if (v == &E::ForceExterieureX || v == &E::ForceExterieureY)
-        return Grandeur::Force;
+        return GrandeurPhysique::Force;
     if (v == &E::EpaisseurCame)
-        return Grandeur::LongueurNonNulle;
+        return GrandeurPhysique::LongueurNonNulle;
     if (v == &E::InertieO1)
-        return Grandeur::Inertie;
+        return GrandeurPhysique::Inertie;
     if (v == &E::CoupleO1)
-        return Grandeur::Couple;
+        return GrandeurPhysique::Couple;
     if (v == &E::RayonGalet || v == &E::RayonGaletGuide || v == &E::RayonGaletSuiveur)
-        return Grandeur::LongueurNonNulle; // a roller speed divides by the radius
+        return GrandeurPhysique::LongueurNonNulle; // a roller speed divides by the radius
     // Arm lengths, the cylinder diameter.
-    return Grandeur::Longueur;
+    return GrandeurPhysique::Longueur;
 }
 
 std::optional<double> NombreStrict(const QString& texte)
@@ -155,7 +155,7 @@ std::optional<double> NombreDeTete(const QString& ligne)
     return NombreStrict(t.left(i));
 }
 
-bool LitValeurFichier(const QString& ligne, Grandeur g, double& valeur)
+bool LitValeurFichier(const QString& ligne, GrandeurPhysique g, double& valeur)
 {
     const std::optional<double> v = NombreDeTete(ligne);
     if (!v || !DansPlage(*v, PlageDe(g)))
@@ -164,7 +164,7 @@ bool LitValeurFichier(const QString& ligne, Grandeur g, double& valeur)
     return true;
 }
 
-bool DansPlage(double valeur, const Plage& p)
+bool DansPlage(double valeur, const PlagePhysique& p)
 {
     if (!std::isfinite(valeur))
         return false;
@@ -175,7 +175,7 @@ bool DansPlage(double valeur, const Plage& p)
     return !p.entier || valeur == std::floor(valeur);
 }
 
-std::optional<double> LitGrandeur(const QString& texte, Grandeur g)
+std::optional<double> LitGrandeur(const QString& texte, GrandeurPhysique g)
 {
     const std::optional<double> v = texte.trimmed().isEmpty() ? std::optional<double>(0) : NombreStrict(texte);
     if (!v || !DansPlage(*v, PlageDe(g)))
@@ -183,9 +183,9 @@ std::optional<double> LitGrandeur(const QString& texte, Grandeur g)
     return v;
 }
 
-QString MessagePlage(const QString& texte, Grandeur g)
+QString MessagePlage(const QString& texte, GrandeurPhysique g)
 {
-    const Plage& p = PlageDe(g);
+    const PlagePhysique& p = PlageDe(g);
     const QString modele = p.entier ? Texte(711) : p.minExclu ? Texte(710) : Texte(709);
     const QString lu = texte.trimmed().isEmpty() ? QStringLiteral("0") : texte.trimmed().left(40);
     return modele.arg(lu, TexteNombre(p.min), TexteNombre(p.max));

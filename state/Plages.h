@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <optional>
 
-enum class Grandeur {
+enum class GrandeurPhysique {
     VitesseRotation, // rpm, positive (a zero keeps its own refusal)
     Longueur,        // mm, positive (a zero keeps its own refusal where it has one)
     LongueurNonNulle,// mm, positive, zero included in the refusal (a cam thickness, a roller)
@@ -42,7 +42,7 @@ enum class Grandeur {
     GaletsOscillateurGlobique, // rollers of a globoidal oscillator's turret
 };
 
-struct Plage {
+struct PlagePhysique {
     double min = 0, max = 0;
     bool minExclu = false; // the minimum itself is refused
     bool entier = false;   // a count: whole numbers only
@@ -51,11 +51,11 @@ struct Plage {
     bool zeroLaisse = false;
 };
 
-const Plage& PlageDe(Grandeur g);
+const PlagePhysique& PlageDe(GrandeurPhysique g);
 
 // The quantity of a cam parameter of the program state (the cam windows and the cam
 // files name their values by these variables).
-Grandeur GrandeurDe(double EtatProgramme::*variable);
+GrandeurPhysique GrandeurDe(double EtatProgramme::*variable);
 
 // The number a field or a file line holds: blanks around, optional sign, digits with
 // one ".", optional exponent, and nothing else; finite. Empty or anything else: none.
@@ -67,16 +67,16 @@ std::optional<double> NombreStrict(const QString& texte);
 std::optional<double> NombreDeTete(const QString& ligne);
 
 // A value of a file line read as a quantity: false when it is none or out of range.
-bool LitValeurFichier(const QString& ligne, Grandeur g, double& valeur);
+bool LitValeurFichier(const QString& ligne, GrandeurPhysique g, double& valeur);
 
-bool DansPlage(double valeur, const Plage& plage);
+bool DansPlage(double valeur, const PlagePhysique& plage);
 
 // A text read as a quantity: an empty text reads 0, as the windows always read it.
 // Empty optional when the text is not a number of the range.
-std::optional<double> LitGrandeur(const QString& texte, Grandeur g);
+std::optional<double> LitGrandeur(const QString& texte, GrandeurPhysique g);
 
 // The numbered message refusing a text for a quantity: it names the text and the range.
-QString MessagePlage(const QString& texte, Grandeur g);
+QString MessagePlage(const QString& texte, GrandeurPhysique g);
 
 // A result that must be shown or printed: false when any is infinite or not a number.
 bool TousFinis(std::initializer_list<double> valeurs);

@@ -33,9 +33,9 @@ QString ChargeFichierLoi(const QString& chemin)
         const QString parts[3] = {ligne.left(p1), ligne.mid(p1 + 1, p2 - p1 - 1), ligne.mid(p2 + 1)};
         double* valeurs[3] = {&point.Position, &point.Vitesse, &point.Acceleration};
         for (int k = 0; k < 3; ++k)
-            if (!LitValeurFichier(parts[k], Grandeur::ValeurLoi, *valeurs[k]))
+            if (!LitValeurFichier(parts[k], GrandeurPhysique::ValeurLoi, *valeurs[k]))
                 return chemin + QStringLiteral("\r\n") + Texte(685) + QStringLiteral(" %1: ").arg(i + 1)
-                       + MessagePlage(parts[k], Grandeur::ValeurLoi);
+                       + MessagePlage(parts[k], GrandeurPhysique::ValeurLoi);
         maxiVitesse = std::max(maxiVitesse, std::fabs(point.Vitesse));
         maxiAcceleration = std::max(maxiAcceleration, std::fabs(point.Acceleration));
     }
