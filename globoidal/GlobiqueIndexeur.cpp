@@ -399,8 +399,7 @@ void GlobiqueIndexeur::Calculer_Click()
             Etat.CalculGlobiqueIndexeurFait = true;
         }
     } else {
-        MsgBox(QStringLiteral("Le coefficient de symetrie doit") + QStringLiteral("être compris entre 0.1 et 0.9"),
-               Icone::Information);
+        MsgBox(Texte(714), Icone::Information);
         Focus(Text13);
     }
     Etat.Erreur = false;

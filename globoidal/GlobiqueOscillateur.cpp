@@ -28,7 +28,6 @@ namespace {
 // A typed angle as a whole number of degrees (halves to even), kept within what a turn can mean.
 int Entier(double v) { return static_cast<int>(ArrondiGlobique(std::clamp(v, -1e6, 1e6), 0)); }
 
-const QString MessageSymetrie = QStringLiteral("Le coefficient de symetrie doit") + QStringLiteral("être compris entre 0.1 et 0.9");
 } // namespace
 
 GlobiqueOscillateur* GlobiqueOscillateur::Instance() { return ChargeFenetreUnique<GlobiqueOscillateur>(); }
@@ -512,7 +511,7 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
     const double entre = Text27->text().trimmed().toDouble(&nombre);
     d.AngleEntreGalets = nombre ? Entier(entre) : 0;
     if (!nombre || d.NbGalets * d.AngleEntreGalets > 360 || d.AngleEntreGalets < 0)
-        return refuse(QStringLiteral("L'angle entre les galets est incorrect"), Text6);
+        return refuse(Texte(713), Text27);
     d.AngleSortie = Entier(Val(Text5->text()));
     if (d.AngleSortie <= 0 || d.AngleSortie > 360)
         return refuse(Texte(537), Text5);
@@ -522,14 +521,14 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
         return refuse(Texte(538), DerouleLois1);
     loiA.CoefS = Val(Text13->text());
     if (loiA.CoefS < 0.1 || loiA.CoefS > 0.9)
-        return refuse(MessageSymetrie, Text13);
+        return refuse(Texte(714), Text13);
     if (loiA.NomLoi == QStringLiteral("Fichier"))
         return;
     if (loiC.NomLoi.isEmpty())
         return refuse(Texte(538), DerouleLois2);
     loiC.CoefS = Val(Text23->text());
     if (loiC.CoefS < 0.1 || loiC.CoefS > 0.9)
-        return refuse(MessageSymetrie, Text23);
+        return refuse(Texte(714), Text23);
 }
 
 void GlobiqueOscillateur::Calculer_Click()

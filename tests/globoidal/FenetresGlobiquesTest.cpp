@@ -353,6 +353,7 @@ TEST_F(FenetresGlobiques, IndexeurValeursAbsurdes)
         {"Text1", "nan", Texte(710)},  {"Text3", "inf", Texte(709)},  {"Text4", "abc", Texte(709)},
         {"Text6", "abc", Texte(711)},  {"Text7", "nan", Texte(709)},  {"Text13", "nan", Texte(709)},
         {"Text8", "1e20", Texte(710)}, {"Text10", "-5", Texte(709)},  {"Text12", "1e308", Texte(709)},
+        {"Text13", "0.95", Texte(714)},
     };
     for (const CasGlobique& c : cas) {
         SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
@@ -396,6 +397,7 @@ TEST_F(FenetresGlobiques, OscillateurValeursAbsurdes)
         {"Text1", "-160", Texte(710)}, {"Text2", "-10", Texte(710)}, {"Text1", "1e308", Texte(710)},
         {"Text6", "nan", Texte(711)},  {"Text27", "abc", Texte(709)}, {"Text5", "inf", Texte(709)},
         {"Text4", "1e20", Texte(709)}, {"Text9", "-12", Texte(710)},  {"Text11", "nan", Texte(709)},
+        {"Text27", "100", Texte(713)}, {"Text13", "0.95", Texte(714)},
     };
     for (const CasGlobique& c : cas) {
         SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
