@@ -30,7 +30,7 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         {GrandeurPhysique::Couple, {-CoupleMaxi, CoupleMaxi}},
         {GrandeurPhysique::CoupleCapacite, {0, CoupleMaxi}},
         {GrandeurPhysique::CoefficientC, {0, 1}},
-        {GrandeurPhysique::NbSegments, {1, 999, false, true, true}},
+        {GrandeurPhysique::NbSegments, {1, NbSegmentsMaxi, false, true, true}},
         {GrandeurPhysique::NbArrets, {1, 1000, false, true, true}},
         {GrandeurPhysique::NbGalets, {1, 100, false, true, true}},
         {GrandeurPhysique::NbEntrees, {1, 100, false, true, true}},

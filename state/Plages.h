@@ -42,6 +42,9 @@ enum class GrandeurPhysique {
     GaletsOscillateurGlobique, // rollers of a globoidal oscillator's turret
 };
 
+// The most law segments a cam holds, in the windows and in the files.
+inline constexpr int NbSegmentsMaxi = 999;
+
 struct PlagePhysique {
     double min = 0, max = 0;
     bool minExclu = false; // the minimum itself is refused

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <cmath>
@@ -329,6 +330,51 @@ TEST_F(FenetreConjuguee, RefusDeLaSaisie)
             EXPECT_TRUE(m.empty()) << r.cas;
         }
         EXPECT_TRUE(r.ensuite(f)) << r.cas;
+        f->Decharge();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Absurd values typed into the mechanism of a whole study: Calculer refuses them with
+// their range and computes no cam.
+TEST_F(FenetreConjuguee, ValeursAbsurdesRefuseesParCalculer)
+{
+    const struct {
+        const char* champ;
+        const char* texte;
+        QString message;
+    } cas[] = {{"Text7", "1e308", Texte(710)}, {"Text7", "nan", Texte(710)},  {"Text1", "1e20", Texte(709)},
+               {"Text15", "-1e308", Texte(709)}, {"Text2", "-90", Texte(710)}, {"Text3", "0", Texte(710)},
+               {"Text6", "inf", Texte(709)},  {"Text13", "abc", Texte(709)}, {"Text16", "1e300", Texte(709)},
+               {"Text8", "2.5", Texte(711)}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
+        CamesConjugeesOscillation* f = Ouvre();
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        TapeEtude(f);
+        ASSERT_TRUE(f->Calculer->isEnabled());
+        Messages();
+        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(c.champ));
+        ASSERT_NE(champ, nullptr);
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, QString::fromLatin1(c.texte));
+        Etat.ResultatsPrets = false;
+        if (f->Calculer->isEnabled())
+            QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        std::vector<QString> m = Messages();
+        if (m.empty()) {
+            // Leaving a mechanism field may restart the entry: the next page meets the check.
+            f->Text9->setText(QStringLiteral("20"));
+            TapePage(f, "50");
+            m = Messages();
+        }
+        ASSERT_FALSE(m.empty());
+        EXPECT_EQ(m.front(), c.message);
+        EXPECT_EQ(f->CamesCalculees(), 0);
+        EXPECT_FALSE(Etat.ResultatsPrets);
         f->Decharge();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
