@@ -120,7 +120,7 @@ struct CasAbsurde {
     const char* fenetre;
     const char* champ;
     const char* texte;
-    int message; // the text number expected
+    QString message;
 };
 
 } // namespace
@@ -129,47 +129,47 @@ TEST_F(FenetresCame, ValeursAbsurdesRefuseesAvantLeCalcul)
 {
     const CasAbsurde cas[] = {
         // DatoCama: speed, pivot, arms, roller, masses, thickness, forces, count, gravity.
-        {"DatoCama", "Text18", "1e308", 710},
-        {"DatoCama", "Text18", "1e20", 710},
-        {"DatoCama", "Text18", "nan", 710},
-        {"DatoCama", "Text18", "-60", 710},
-        {"DatoCama", "Text1", "1e20", 709},
-        {"DatoCama", "Text2", "-1e308", 709},
-        {"DatoCama", "Text4", "1e20", 710},
-        {"DatoCama", "Text3", "-1e308", 710},
-        {"DatoCama", "Text5", "inf", 709},
-        {"DatoCama", "Text6", "0", 710},
-        {"DatoCama", "Text9", "-5", 710},
-        {"DatoCama", "Text9", "0", 710},
-        {"DatoCama", "Text9", "abc", 710},
-        {"DatoCama", "Text9", "nan", 710},
-        {"DatoCama", "Text7", "nan", 709},
-        {"DatoCama", "Text8", "inf", 709},
-        {"DatoCama", "Text10", "abc", 709},
-        {"DatoCama", "Text10", "-3", 709},
-        {"DatoCama", "Text11", "inf", 709},
-        {"DatoCama", "Text12", "1e300", 709},
-        {"DatoCama", "Text13", "1e20", 711},
-        {"DatoCama", "Text13", "2.5", 711},
-        {"DatoCama", "Text17", "1e9", 709},
+        {"DatoCama", "Text18", "1e308", Texte(710)},
+        {"DatoCama", "Text18", "1e20", Texte(710)},
+        {"DatoCama", "Text18", "nan", Texte(710)},
+        {"DatoCama", "Text18", "-60", Texte(710)},
+        {"DatoCama", "Text1", "1e20", Texte(709)},
+        {"DatoCama", "Text2", "-1e308", Texte(709)},
+        {"DatoCama", "Text4", "1e20", Texte(710)},
+        {"DatoCama", "Text3", "-1e308", Texte(710)},
+        {"DatoCama", "Text5", "inf", Texte(709)},
+        {"DatoCama", "Text6", "0", Texte(710)},
+        {"DatoCama", "Text9", "-5", Texte(710)},
+        {"DatoCama", "Text9", "0", Texte(710)},
+        {"DatoCama", "Text9", "abc", Texte(710)},
+        {"DatoCama", "Text9", "nan", Texte(710)},
+        {"DatoCama", "Text7", "nan", Texte(709)},
+        {"DatoCama", "Text8", "inf", Texte(709)},
+        {"DatoCama", "Text10", "abc", Texte(709)},
+        {"DatoCama", "Text10", "-3", Texte(709)},
+        {"DatoCama", "Text11", "inf", Texte(709)},
+        {"DatoCama", "Text12", "1e300", Texte(709)},
+        {"DatoCama", "Text13", "1e20", Texte(711)},
+        {"DatoCama", "Text13", "2.5", Texte(711)},
+        {"DatoCama", "Text17", "1e9", Texte(709)},
         // The translating follower: speed, roller, thickness or diameter, mass, force.
-        {"DoProfil", "Text1", "1e308", 710},
-        {"DoProfil", "Text2", "-10", 710},
-        {"DoProfil", "Text10", "-5", 710},
-        {"DoProfil", "Text10", "nan", 710},
-        {"DoProfil", "Text4", "inf", 709},
-        {"DoProfil", "Text5", "abc", 709},
-        {"DoCyl", "Text1", "20000", 710},
-        {"DoCyl", "Text10", "-100", 710},
-        {"DoCyl", "Text10", "1e20", 710},
-        {"DoCyl", "Text4", "1e9", 709},
+        {"DoProfil", "Text1", "1e308", Texte(710)},
+        {"DoProfil", "Text2", "-10", Texte(710)},
+        {"DoProfil", "Text10", "-5", Texte(710)},
+        {"DoProfil", "Text10", "nan", Texte(710)},
+        {"DoProfil", "Text4", "inf", Texte(709)},
+        {"DoProfil", "Text5", "abc", Texte(709)},
+        {"DoCyl", "Text1", "20000", Texte(710)},
+        {"DoCyl", "Text10", "-100", Texte(710)},
+        {"DoCyl", "Text10", "1e20", Texte(710)},
+        {"DoCyl", "Text4", "1e9", Texte(709)},
         // The oscillating follower on a cylinder: distance a, arm, diameter, inertia, torque.
-        {"DoCylOsc", "Text1", "1e20", 709},
-        {"DoCylOsc", "Text2", "-100", 710},
-        {"DoCylOsc", "Text3", "1e20", 710},
-        {"DoCylOsc", "Text4", "1e308", 710},
-        {"DoCylOsc", "Text6", "nan", 709},
-        {"DoCylOsc", "Text7", "inf", 709},
+        {"DoCylOsc", "Text1", "1e20", Texte(709)},
+        {"DoCylOsc", "Text2", "-100", Texte(710)},
+        {"DoCylOsc", "Text3", "1e20", Texte(710)},
+        {"DoCylOsc", "Text4", "1e308", Texte(710)},
+        {"DoCylOsc", "Text6", "nan", Texte(709)},
+        {"DoCylOsc", "Text7", "inf", Texte(709)},
     };
     for (const CasAbsurde& c : cas) {
         SCOPED_TRACE(std::string(c.fenetre) + " " + c.champ + " = " + c.texte);
@@ -202,9 +202,8 @@ TEST_F(FenetresCame, ValeursAbsurdesRefuseesAvantLeCalcul)
             EXPECT_FALSE(Etat.Segments.size() > 1 && Etat.Segments[1].SegmentValide);
             m = Messages();
         }
-        const QString attendu = c.message == 709 ? Texte(709) : c.message == 710 ? Texte(710) : Texte(711);
         ASSERT_FALSE(m.empty());
-        EXPECT_EQ(m.front(), attendu);
+        EXPECT_EQ(m.front(), c.message);
         EXPECT_FALSE(resultatsAffiches);
         EXPECT_FALSE(Etat.ResultatsPrets);
         EXPECT_EQ(Etat.NbPoints, 0);
