@@ -554,7 +554,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     ligne(126, 12);
 
     if (nonFini)
-        return Refus(Texte(712), 1);
+        return Refus(Texte(715), 1);
     res.accepte = true;
     return res;
 }

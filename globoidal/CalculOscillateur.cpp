@@ -618,7 +618,7 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
     ligne(138, 17);
 
     if (nonFini)
-        return Refus(Texte(712), QStringLiteral("Text1"));
+        return Refus(Texte(715), QStringLiteral("Text1"));
     res.accepte = true;
     return res;
 }

@@ -399,7 +399,7 @@ void GlobiqueIndexeur::Calculer_Click()
             Etat.CalculGlobiqueIndexeurFait = true;
         }
     } else {
-        MsgBox(Texte(714), Icone::Information);
+        MsgBox(Texte(717), Icone::Information);
         Focus(Text13);
     }
     Etat.Erreur = false;

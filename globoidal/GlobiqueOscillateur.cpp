@@ -511,7 +511,7 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
     const double entre = Text27->text().trimmed().toDouble(&nombre);
     d.AngleEntreGalets = nombre ? Entier(entre) : 0;
     if (!nombre || d.NbGalets * d.AngleEntreGalets > 360 || d.AngleEntreGalets < 0)
-        return refuse(Texte(713), Text27);
+        return refuse(Texte(716), Text27);
     d.AngleSortie = Entier(Val(Text5->text()));
     if (d.AngleSortie <= 0 || d.AngleSortie > 360)
         return refuse(Texte(537), Text5);
@@ -521,14 +521,14 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
         return refuse(Texte(538), DerouleLois1);
     loiA.CoefS = Val(Text13->text());
     if (loiA.CoefS < 0.1 || loiA.CoefS > 0.9)
-        return refuse(Texte(714), Text13);
+        return refuse(Texte(717), Text13);
     if (loiA.NomLoi == QStringLiteral("Fichier"))
         return;
     if (loiC.NomLoi.isEmpty())
         return refuse(Texte(538), DerouleLois2);
     loiC.CoefS = Val(Text23->text());
     if (loiC.CoefS < 0.1 || loiC.CoefS > 0.9)
-        return refuse(Texte(714), Text23);
+        return refuse(Texte(717), Text23);
 }
 
 void GlobiqueOscillateur::Calculer_Click()

@@ -186,7 +186,7 @@ std::optional<double> LitGrandeur(const QString& texte, GrandeurPhysique g)
 QString MessagePlage(const QString& texte, GrandeurPhysique g)
 {
     const PlagePhysique& p = PlageDe(g);
-    const QString modele = p.entier ? Texte(711) : p.minExclu ? Texte(710) : Texte(709);
+    const QString modele = p.entier ? Texte(714) : p.minExclu ? Texte(713) : Texte(712);
     const QString lu = texte.trimmed().isEmpty() ? QStringLiteral("0") : texte.trimmed().left(40);
     return modele.arg(lu, TexteNombre(p.min), TexteNombre(p.max));
 }

@@ -343,10 +343,10 @@ TEST_F(FenetreConjuguee, ValeursAbsurdesRefuseesParCalculer)
         const char* champ;
         const char* texte;
         QString message;
-    } cas[] = {{"Text7", "1e308", Texte(710)}, {"Text7", "nan", Texte(710)},  {"Text1", "1e20", Texte(709)},
-               {"Text15", "-1e308", Texte(709)}, {"Text2", "-90", Texte(710)}, {"Text3", "0", Texte(710)},
-               {"Text6", "inf", Texte(709)},  {"Text13", "abc", Texte(709)}, {"Text16", "1e300", Texte(709)},
-               {"Text8", "2.5", Texte(711)}};
+    } cas[] = {{"Text7", "1e308", Texte(713)}, {"Text7", "nan", Texte(713)},  {"Text1", "1e20", Texte(712)},
+               {"Text15", "-1e308", Texte(712)}, {"Text2", "-90", Texte(713)}, {"Text3", "0", Texte(713)},
+               {"Text6", "inf", Texte(712)},  {"Text13", "abc", Texte(712)}, {"Text16", "1e300", Texte(712)},
+               {"Text8", "2.5", Texte(714)}};
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
         CamesConjugeesOscillation* f = Ouvre();

@@ -250,10 +250,10 @@ TEST(CalculIndexeur, ResultatNonFiniEtPlages)
         void (*change)(EntreesIndexeur&);
         QString refus;
     } cas[] = {
-        {"couple d'entree infini", [](EntreesIndexeur& e) { e.CapaciteArbreEntree = 1e308; }, Texte(712)},
-        {"1001 arrets", [](EntreesIndexeur& e) { e.NbArrets = 1001; }, Texte(711)},
-        {"entraxe negatif", [](EntreesIndexeur& e) { e.Entraxe = -125; }, Texte(710)},
-        {"rayon negatif", [](EntreesIndexeur& e) { e.RayonTourelle = -90; }, Texte(710)},
+        {"couple d'entree infini", [](EntreesIndexeur& e) { e.CapaciteArbreEntree = 1e308; }, Texte(715)},
+        {"1001 arrets", [](EntreesIndexeur& e) { e.NbArrets = 1001; }, Texte(714)},
+        {"entraxe negatif", [](EntreesIndexeur& e) { e.Entraxe = -125; }, Texte(713)},
+        {"rayon negatif", [](EntreesIndexeur& e) { e.RayonTourelle = -90; }, Texte(713)},
         {"entraxe nul", [](EntreesIndexeur& e) { e.Entraxe = 0; }, Texte(69)},
     };
     for (const auto& k : cas) {
@@ -289,7 +289,7 @@ TEST(FichierLoiGlobique, ValeursAbsurdesRefusees)
         EcritFichier(chemin, l.join('\n'));
         lignes.clear();
         EXPECT_FALSE(LitFichierLoiGlobique(chemin, lignes, raison));
-        EXPECT_TRUE(raison.contains(Texte(685) + QStringLiteral(" 11: ") + Texte(709))) << raison.toStdString();
+        EXPECT_TRUE(raison.contains(Texte(685) + QStringLiteral(" 11: ") + Texte(712))) << raison.toStdString();
         EXPECT_TRUE(lignes.empty());
     }
 }

@@ -312,7 +312,7 @@ TEST_F(FenetresGlobiques, OscillateurZonesEtCalcul)
     f->Calculer_Click();
     const auto refus = Messages();
     ASSERT_EQ(refus.size(), 1u);
-    EXPECT_EQ(refus[0], Texte(709));
+    EXPECT_EQ(refus[0], Texte(712));
     // The printout: the zone angles as four whole numbers, the two law columns.
     f->Text27->setText(QStringLiteral("40"));
     f->ImprimeCapacites_Click();
@@ -348,12 +348,12 @@ TEST_F(FenetresGlobiques, IndexeurValeursAbsurdes)
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     const CasGlobique cas[] = {
-        {"Text5", "1001", Texte(711)}, {"Text5", "1e20", Texte(711)}, {"Text5", "2.5", Texte(711)},
-        {"Text5", "0", Texte(69)},     {"Text2", "-90", Texte(710)},  {"Text1", "-125", Texte(710)},
-        {"Text1", "nan", Texte(710)},  {"Text3", "inf", Texte(709)},  {"Text4", "abc", Texte(709)},
-        {"Text6", "abc", Texte(711)},  {"Text7", "nan", Texte(709)},  {"Text13", "nan", Texte(709)},
-        {"Text8", "1e20", Texte(710)}, {"Text10", "-5", Texte(709)},  {"Text12", "1e308", Texte(709)},
-        {"Text13", "0.95", Texte(714)},
+        {"Text5", "1001", Texte(714)}, {"Text5", "1e20", Texte(714)}, {"Text5", "2.5", Texte(714)},
+        {"Text5", "0", Texte(69)},     {"Text2", "-90", Texte(713)},  {"Text1", "-125", Texte(713)},
+        {"Text1", "nan", Texte(713)},  {"Text3", "inf", Texte(712)},  {"Text4", "abc", Texte(712)},
+        {"Text6", "abc", Texte(714)},  {"Text7", "nan", Texte(712)},  {"Text13", "nan", Texte(712)},
+        {"Text8", "1e20", Texte(713)}, {"Text10", "-5", Texte(712)},  {"Text12", "1e308", Texte(712)},
+        {"Text13", "0.95", Texte(717)},
     };
     for (const CasGlobique& c : cas) {
         SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
@@ -394,10 +394,10 @@ TEST_F(FenetresGlobiques, OscillateurValeursAbsurdes)
     f->DerouleLois2_LostFocus();
     Messages();
     const CasGlobique cas[] = {
-        {"Text1", "-160", Texte(710)}, {"Text2", "-10", Texte(710)}, {"Text1", "1e308", Texte(710)},
-        {"Text6", "nan", Texte(711)},  {"Text27", "abc", Texte(709)}, {"Text5", "inf", Texte(709)},
-        {"Text4", "1e20", Texte(709)}, {"Text9", "-12", Texte(710)},  {"Text11", "nan", Texte(709)},
-        {"Text27", "100", Texte(713)}, {"Text13", "0.95", Texte(714)},
+        {"Text1", "-160", Texte(713)}, {"Text2", "-10", Texte(713)}, {"Text1", "1e308", Texte(713)},
+        {"Text6", "nan", Texte(714)},  {"Text27", "abc", Texte(712)}, {"Text5", "inf", Texte(712)},
+        {"Text4", "1e20", Texte(712)}, {"Text9", "-12", Texte(713)},  {"Text11", "nan", Texte(712)},
+        {"Text27", "100", Texte(716)}, {"Text13", "0.95", Texte(717)},
     };
     for (const CasGlobique& c : cas) {
         SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);

@@ -201,10 +201,10 @@ TEST_F(Fenetres, DrumIndexerRefusesAbsurdValues)
         QLineEdit* champ;
         const char* texte;
         QString message;
-    } cas[] = {{f->Text1, "1e20", Texte(710)}, {f->Text2, "-70", Texte(710)},  {f->Text3, "nan", Texte(709)},
-               {f->Text5, "1e20", Texte(711)}, {f->Text5, "-8", Texte(711)},   {f->Text6, "1e20", Texte(711)},
-               {f->Text6, "abc", Texte(711)},  {f->Text7, "inf", Texte(709)},  {f->Text8, "-19", Texte(710)},
-               {f->Text10, "inf", Texte(709)}, {f->Text12, "1e308", Texte(709)}, {f->Text13, "nan", Texte(709)}};
+    } cas[] = {{f->Text1, "1e20", Texte(713)}, {f->Text2, "-70", Texte(713)},  {f->Text3, "nan", Texte(712)},
+               {f->Text5, "1e20", Texte(714)}, {f->Text5, "-8", Texte(714)},   {f->Text6, "1e20", Texte(714)},
+               {f->Text6, "abc", Texte(714)},  {f->Text7, "inf", Texte(712)},  {f->Text8, "-19", Texte(713)},
+               {f->Text10, "inf", Texte(712)}, {f->Text12, "1e308", Texte(712)}, {f->Text13, "nan", Texte(712)}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);
         const QString avant = c.champ->text();
@@ -240,9 +240,9 @@ TEST_F(Fenetres, ParallelIndexerRefusesAbsurdValues)
         QLineEdit* champ;
         const char* texte;
         QString message;
-    } cas[] = {{f->Text1, "-100", Texte(710)}, {f->Text2, "1e20", Texte(710)}, {f->Text3, "1e20", Texte(711)},
-               {f->Text4, "nan", Texte(709)},  {f->Text5, "1e20", Texte(711)}, {f->Text11, "inf", Texte(709)},
-               {f->Text12, "1e308", Texte(710)}, {f->Text6, "-26", Texte(710)}, {f->Text10, "abc", Texte(709)}};
+    } cas[] = {{f->Text1, "-100", Texte(713)}, {f->Text2, "1e20", Texte(713)}, {f->Text3, "1e20", Texte(714)},
+               {f->Text4, "nan", Texte(712)},  {f->Text5, "1e20", Texte(714)}, {f->Text11, "inf", Texte(712)},
+               {f->Text12, "1e308", Texte(713)}, {f->Text6, "-26", Texte(713)}, {f->Text10, "abc", Texte(712)}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);
         const QString avant = c.champ->text();

@@ -155,11 +155,11 @@ TEST_F(Fenetre, AbsurdValuesAreRefusedByPlus)
         QLineEdit* champ;
         const char* texte;
         QString message;
-    } cas[] = {{1, false, f.Text3, "nan", Texte(709)},  {1, false, f.Text3, "inf", Texte(709)},
-               {1, false, f.Text3, "abc", Texte(709)},  {1, false, f.Text6, "1e20", Texte(710)},
-               {1, false, f.Text8, "-50", Texte(710)},  {1, false, f.Text1, "1e20", Texte(711)},
-               {1, false, f.Text1, "2.5", Texte(711)},  {1, false, f.Text2, "-3", Texte(710)},
-               {16, true, f.Text3, "1e308", Texte(709)}, {17, true, f.Text6, "inf", Texte(709)}};
+    } cas[] = {{1, false, f.Text3, "nan", Texte(712)},  {1, false, f.Text3, "inf", Texte(712)},
+               {1, false, f.Text3, "abc", Texte(712)},  {1, false, f.Text6, "1e20", Texte(713)},
+               {1, false, f.Text8, "-50", Texte(713)},  {1, false, f.Text1, "1e20", Texte(714)},
+               {1, false, f.Text1, "2.5", Texte(714)},  {1, false, f.Text2, "-3", Texte(713)},
+               {16, true, f.Text3, "1e308", Texte(712)}, {17, true, f.Text6, "inf", Texte(712)}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);
         f.ChoixSolide(c.solide);

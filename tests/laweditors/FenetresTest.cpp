@@ -404,13 +404,13 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
         const char* texte;
         QString message;
     } cas[] = {
-        {"Hesser", "Text4", "1e308", Texte(710)},   {"Hesser", "Text4", "nan", Texte(710)},
-        {"Hesser", "Text2", "1e20", Texte(709)},    {"Hesser", "Text1", "abc", Texte(709)},
-        {"Liquide", "Text4", "-60", Texte(710)},    {"Liquide", "Text2", "inf", Texte(709)},
-        {"MSHDis", "Text4", "1e20", Texte(710)},    {"MSHDis", "Text3", "nan", Texte(709)},
-        {"MSHDis", "Text1", "1e9", Texte(709)},     {"AvanceRapide", "Text5", "1e308", Texte(710)},
-        {"AvanceRapide", "Text1", "abc", Texte(709)}, {"LoiMouv", "Text4", "1e20", Texte(710)},
-        {"LoiMouv", "Text3", "-1e308", Texte(709)}, {"LoiMouv", "Text1", "inf", Texte(709)},
+        {"Hesser", "Text4", "1e308", Texte(713)},   {"Hesser", "Text4", "nan", Texte(713)},
+        {"Hesser", "Text2", "1e20", Texte(712)},    {"Hesser", "Text1", "abc", Texte(712)},
+        {"Liquide", "Text4", "-60", Texte(713)},    {"Liquide", "Text2", "inf", Texte(712)},
+        {"MSHDis", "Text4", "1e20", Texte(713)},    {"MSHDis", "Text3", "nan", Texte(712)},
+        {"MSHDis", "Text1", "1e9", Texte(712)},     {"AvanceRapide", "Text5", "1e308", Texte(713)},
+        {"AvanceRapide", "Text1", "abc", Texte(712)}, {"LoiMouv", "Text4", "1e20", Texte(713)},
+        {"LoiMouv", "Text3", "-1e308", Texte(712)}, {"LoiMouv", "Text1", "inf", Texte(712)},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + " " + c.champ + " = " + c.texte);

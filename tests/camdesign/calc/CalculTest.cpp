@@ -698,7 +698,7 @@ TEST_F(Came, FichierLoiAuxValeursAbsurdesRefuse)
         const QString chemin = dossier.Fichier("Absurde.Lmi");
         EcritFichier(chemin, abimees.join('\n'));
         const QString raison = ChargeFichierLoi(chemin);
-        EXPECT_TRUE(raison.contains(Texte(685) + QStringLiteral(" 101: ") + Texte(709))) << raison.toStdString();
+        EXPECT_TRUE(raison.contains(Texte(685) + QStringLiteral(" 101: ") + Texte(712))) << raison.toStdString();
         EXPECT_EQ(Etat.PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
     }
 }
