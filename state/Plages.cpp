@@ -1,6 +1,5 @@
 #include "Plages.h"
 
-#include "platform/Nombres.h"
 
 #include <cmath>
 #include <map>
@@ -19,7 +18,7 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
     static const std::map<GrandeurPhysique, PlagePhysique> plages = {
         {GrandeurPhysique::VitesseRotation, {0, VitesseMaxi, true, false, true}},
         {GrandeurPhysique::Longueur, {0, LongueurMaxi, true, false, true}},
-        {GrandeurPhysique::LongueurNonNulle, {0, LongueurMaxi, true}},
+        {GrandeurPhysique::LongueurNonNulle, {0.5, LongueurMaxi}},
         {GrandeurPhysique::Coordonnee, {-LongueurMaxi, LongueurMaxi}},
         {GrandeurPhysique::Angle, {-360, 360}},
         {GrandeurPhysique::AngleTour, {0, 360}},
@@ -188,7 +187,7 @@ QString MessagePlage(const QString& texte, GrandeurPhysique g)
     const PlagePhysique& p = PlageDe(g);
     const QString modele = p.entier ? Texte(714) : p.minExclu ? Texte(713) : Texte(712);
     const QString lu = texte.trimmed().isEmpty() ? QStringLiteral("0") : texte.trimmed().left(40);
-    return modele.arg(lu, TexteNombre(p.min), TexteNombre(p.max));
+    return modele.arg(lu, QString::number(p.min, 'g', 15), QString::number(p.max, 'g', 15));
 }
 
 bool TousFinis(std::initializer_list<double> valeurs)

@@ -13,7 +13,9 @@
 enum class GrandeurPhysique {
     VitesseRotation, // rpm, positive (a zero keeps its own refusal)
     Longueur,        // mm, positive (a zero keeps its own refusal where it has one)
-    LongueurNonNulle,// mm, positive, zero included in the refusal (a cam thickness, a roller)
+    // mm, half a millimetre at least (a cam thickness, a roller radius: the roller's speed
+    // divides by its radius and must stay a number of revolutions a window can show)
+    LongueurNonNulle,
     Coordonnee,      // mm, either sign (a pivot, a follower position)
     Angle,           // degrees, one turn either way
     AngleTour,       // degrees, 0 to one turn (an indexing angle, a segment duration)

@@ -349,7 +349,7 @@ TEST_F(FenetreConjuguee, ValeursAbsurdesRefuseesParCalculer)
         const char* texte;
         QString message;
     } cas[] = {{"Text7", "1e308", Texte(713)}, {"Text7", "nan", Texte(713)},  {"Text1", "1e20", Texte(712)},
-               {"Text15", "-1e308", Texte(712)}, {"Text2", "-90", Texte(713)}, {"Text3", "0", Texte(713)},
+               {"Text15", "-1e308", Texte(712)}, {"Text2", "-90", Texte(713)}, {"Text3", "0", Texte(712)},
                {"Text6", "inf", Texte(712)},  {"Text13", "abc", Texte(712)}, {"Text16", "1e300", Texte(712)},
                {"Text8", "2.5", Texte(714)}};
     for (const auto& c : cas) {
