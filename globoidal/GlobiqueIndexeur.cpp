@@ -501,6 +501,11 @@ void GlobiqueIndexeur::DerouleLois_LostFocus()
 
 void GlobiqueIndexeur::Ok_Click()
 {
+    // Zone widths: fractions of the indexing, each from 0 to 1.
+    if (!ControleChamps({{Text14, GrandeurPhysique::CoefficientC},
+                         {Text15, GrandeurPhysique::CoefficientC},
+                         {Text16, GrandeurPhysique::CoefficientC}}))
+        return;
     Travail.CoefLoiA = Val(Text14->text());
     Travail.CoefLoiB = Val(Text15->text());
     Travail.CoefLoiC = Val(Text16->text());

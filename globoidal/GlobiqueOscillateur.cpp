@@ -388,6 +388,11 @@ void GlobiqueOscillateur::OkLoi(int zone)
     QLineEdit* a = zone == 1 ? Text14 : Text24;
     QLineEdit* b = zone == 1 ? Text15 : Text25;
     QLineEdit* c = zone == 1 ? Text16 : Text26;
+    // Zone widths: fractions of the motion, each from 0 to 1.
+    if (!ControleChamps({{a, GrandeurPhysique::CoefficientC},
+                         {b, GrandeurPhysique::CoefficientC},
+                         {c, GrandeurPhysique::CoefficientC}}))
+        return;
     loi.CoefA = Val(a->text());
     loi.CoefB = Val(b->text());
     loi.CoefC = Val(c->text());

@@ -663,6 +663,11 @@ void CylindriqueIndexeur::DerouleLois_LostFocus()
 
 void CylindriqueIndexeur::Ok_Click()
 {
+    // Zone widths: fractions of the indexing, each from 0 to 1.
+    if (!ControleChamps({{Text14, GrandeurPhysique::CoefficientC},
+                         {Text15, GrandeurPhysique::CoefficientC},
+                         {Text16, GrandeurPhysique::CoefficientC}}))
+        return;
     CoefSpe.a = Val(Text14->text());
     CoefSpe.b = Val(Text15->text());
     CoefSpe.c = Val(Text16->text());

@@ -416,6 +416,26 @@ TEST_F(FenetresGlobiques, OscillateurValeursAbsurdes)
     EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
 }
 
+// The special law's zone widths: a text that is no fraction is refused with its range.
+TEST_F(FenetresGlobiques, LoiSpecialeAuxLargeursAbsurdes)
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    Choisit(f->DerouleLois, QStringLiteral("MS_Spe"));
+    f->DerouleLois_LostFocus();
+    for (const char* texte : {"nan", "abc", "-0.5", "1e20"}) {
+        SCOPED_TRACE(texte);
+        f->Text14->setText(QString::fromLatin1(texte));
+        f->Text15->setText(QStringLiteral("0.25"));
+        f->Text16->setText(QStringLiteral("0.5"));
+        Messages();
+        QTest::mouseClick(f->Ok, Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<QString>{Texte(712)});
+        EXPECT_FALSE(f->Calculer->isEnabled());
+    }
+}
+
 // The law list of the indexer is in table order on every opening, even after a seek by
 // name left the shared recordset on the "NomLoi" index.
 TEST_F(FenetresGlobiques, LaListeDesLoisGardeUnOrdre)
