@@ -254,7 +254,7 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
     const double limiteGalet = g.CapaciteLimite / NewtonParLbf;
     if (!DansPlage(nbGalets, PlageDe(GrandeurPhysique::GaletsOscillateurGlobique)))
         return Refus(Texte(537), QStringLiteral("Text6"));
-    if (angleSortie <= 0 || angleSortie > 360)
+    if (!DansPlage(angleSortie, PlageDe(GrandeurPhysique::AngleSortieGlobique)))
         return Refus(Texte(537), QStringLiteral("Text5"));
     if (D <= 0)
         return Refus(Texte(542), QStringLiteral("Text8"));

@@ -390,7 +390,7 @@ void GlobiqueIndexeur::Calculer_Click()
     Etat.GaletChoisi.CapaciteB10 = Val(Text10->text());
     Etat.GaletChoisi.CapaciteLimite = Val(Text11->text());
     Etat.Dissymetrie = Val(Text13->text());
-    if (Etat.Dissymetrie >= 0.1 && Etat.Dissymetrie <= 0.9) {
+    if (DansPlage(Etat.Dissymetrie, PlageDe(GrandeurPhysique::SymetrieGlobique))) {
         CalculaCapaciteIndexador();
         if (!Etat.Erreur) {
             Frame8->setEnabled(true);

@@ -518,21 +518,21 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
     if (!nombre || d.NbGalets * d.AngleEntreGalets > 360 || d.AngleEntreGalets < 0)
         return refuse(Texte(716), Text27);
     d.AngleSortie = Entier(Val(Text5->text()));
-    if (d.AngleSortie <= 0 || d.AngleSortie > 360)
+    if (!DansPlage(d.AngleSortie, PlageDe(GrandeurPhysique::AngleSortieGlobique)))
         return refuse(Texte(537), Text5);
     DefinitionLoi& loiA = Etat.LoiEdition[1];
     DefinitionLoi& loiC = Etat.LoiEdition[2];
     if (loiA.NomLoi.isEmpty())
         return refuse(Texte(538), DerouleLois1);
     loiA.CoefS = Val(Text13->text());
-    if (loiA.CoefS < 0.1 || loiA.CoefS > 0.9)
+    if (!DansPlage(loiA.CoefS, PlageDe(GrandeurPhysique::SymetrieGlobique)))
         return refuse(Texte(717), Text13);
     if (loiA.NomLoi == QStringLiteral("Fichier"))
         return;
     if (loiC.NomLoi.isEmpty())
         return refuse(Texte(538), DerouleLois2);
     loiC.CoefS = Val(Text23->text());
-    if (loiC.CoefS < 0.1 || loiC.CoefS > 0.9)
+    if (!DansPlage(loiC.CoefS, PlageDe(GrandeurPhysique::SymetrieGlobique)))
         return refuse(Texte(717), Text23);
 }
 

@@ -45,6 +45,8 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         {GrandeurPhysique::VitesseGalet, {0, 100000}},
         {GrandeurPhysique::GaletsIndexeurGlobique, {5, 100, false, true}},
         {GrandeurPhysique::GaletsOscillateurGlobique, {2, 6, false, true}},
+        {GrandeurPhysique::SymetrieGlobique, {0.1, 0.9}},
+        {GrandeurPhysique::AngleSortieGlobique, {0, 360, true}},
     };
     return plages.at(g);
 }

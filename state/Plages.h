@@ -42,6 +42,8 @@ enum class GrandeurPhysique {
     RotationLoi,     // degrees of cam rotation of a law window (a sign error keeps its own refusal)
     GaletsIndexeurGlobique,    // rollers of a globoidal indexer's turret
     GaletsOscillateurGlobique, // rollers of a globoidal oscillator's turret
+    SymetrieGlobique,          // symmetry coefficient of a globoidal law
+    AngleSortieGlobique,       // exit angle of a globoidal oscillator, degrees
 };
 
 // The most law segments a cam holds, in the windows and in the files.
