@@ -1,6 +1,5 @@
 #include "Plages.h"
 
-
 #include <cmath>
 #include <map>
 
@@ -32,7 +31,6 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         {GrandeurPhysique::NbSegments, {1, NbSegmentsMaxi, false, true, true}},
         {GrandeurPhysique::NbArrets, {1, 1000, false, true, true}},
         {GrandeurPhysique::NbGalets, {1, 100, false, true, true}},
-        {GrandeurPhysique::NbEntrees, {1, 100, false, true, true}},
         {GrandeurPhysique::Quantite, {0, 100000, false, true}},
         {GrandeurPhysique::MasseVolumique, {0, 100000}},
         {GrandeurPhysique::Pourcentage, {0, 100}},
@@ -190,12 +188,4 @@ QString MessagePlage(const QString& texte, GrandeurPhysique g)
     const QString modele = p.entier ? Texte(714) : p.minExclu ? Texte(713) : Texte(712);
     const QString lu = texte.trimmed().isEmpty() ? QStringLiteral("0") : texte.trimmed().left(40);
     return modele.arg(lu, QString::number(p.min, 'g', 15), QString::number(p.max, 'g', 15));
-}
-
-bool TousFinis(std::initializer_list<double> valeurs)
-{
-    for (double v : valeurs)
-        if (!std::isfinite(v))
-            return false;
-    return true;
 }

@@ -7,7 +7,6 @@
 #include "Etat.h"
 
 #include <QString>
-#include <initializer_list>
 #include <optional>
 
 enum class GrandeurPhysique {
@@ -18,10 +17,10 @@ enum class GrandeurPhysique {
     LongueurNonNulle,
     Coordonnee,      // mm, either sign (a pivot, a follower position)
     Angle,           // degrees, one turn either way
-    AngleTour,       // degrees, 0 to one turn (an indexing angle, a segment duration)
+    AngleTour,       // degrees, 0 to one turn (an indexing angle, a zone of a motion)
     Masse,           // kg
     Force,           // N, either sign
-    Charge,          // N, not negative (a roller capacity, a preload)
+    Charge,          // N, not negative (a roller capacity)
     Inertie,         // kg·m²
     Couple,          // N·m, either sign
     CoupleCapacite,  // N·m, not negative
@@ -29,9 +28,8 @@ enum class GrandeurPhysique {
     NbSegments,      // law segments of a cam (a zero keeps its own refusal)
     NbArrets,        // stops of an indexer
     NbGalets,        // rollers of a turret
-    NbEntrees,       // starts of a drum cam
     Quantite,        // pieces of a kind (inertia calculator)
-    MasseVolumique, // kg/m³
+    MasseVolumique,  // kg/m³
     Pourcentage,     // 0 to 100
     Course,          // mm or degrees of a law's stroke, either sign
     Temps,           // s
@@ -84,6 +82,3 @@ std::optional<double> LitGrandeur(const QString& texte, GrandeurPhysique g);
 
 // The numbered message refusing a text for a quantity: it names the text and the range.
 QString MessagePlage(const QString& texte, GrandeurPhysique g);
-
-// A result that must be shown or printed: false when any is infinite or not a number.
-bool TousFinis(std::initializer_list<double> valeurs);
