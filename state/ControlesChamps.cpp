@@ -2,16 +2,7 @@
 
 #include "platform/Dialogues.h"
 
-#include <QComboBox>
 #include <QLineEdit>
-
-bool ControleValeur(const QString& texte, GrandeurPhysique g)
-{
-    if (LitGrandeur(texte, g))
-        return true;
-    MsgBox(MessagePlage(texte, g), Icone::Exclamation);
-    return false;
-}
 
 bool ControleChamp(QLineEdit* champ, GrandeurPhysique g)
 {
@@ -30,16 +21,6 @@ bool ControleNombre(QLineEdit* champ, GrandeurPhysique g)
     MsgBox(MessagePlage(champ->text(), g), Icone::Exclamation);
     if (champ->isVisible() && champ->isEnabled())
         champ->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
-bool ControleListe(QComboBox* liste, GrandeurPhysique g)
-{
-    if (!liste || LitGrandeur(liste->currentText(), g))
-        return true;
-    MsgBox(MessagePlage(liste->currentText(), g), Icone::Exclamation);
-    if (liste->isVisible() && liste->isEnabled())
-        liste->setFocus(Qt::OtherFocusReason);
     return false;
 }
 

@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <utility>
 
-class QComboBox;
 class QLineEdit;
 
 // The window check: each field read as its quantity; the first one refused gets the
@@ -17,7 +16,3 @@ bool ControleChamp(QLineEdit* champ, GrandeurPhysique g);
 // Only a text that is no finite number is refused (letters, "nan", "inf", 1e400), with the
 // range of its quantity: a number goes on to the window's own check and its own text.
 bool ControleNombre(QLineEdit* champ, GrandeurPhysique g);
-// The same for the edit text of a combo box.
-bool ControleListe(QComboBox* liste, GrandeurPhysique g);
-// A value already read (a cell, a computed count): false with the message when outside.
-bool ControleValeur(const QString& texte, GrandeurPhysique g);
