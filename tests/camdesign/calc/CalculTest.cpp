@@ -425,6 +425,32 @@ TEST_F(Came, LineaireTableDeMecanismes)
     EXPECT_NEAR(Etat.PointsLoi[30].Position, 56, 1e-9);
 }
 
+// At the edges of the ranges the windows accept (10 000 rpm, a 0.5 mm roller, 10 m of
+// stroke, the largest masses and forces), every result stays a finite number and the roller
+// speeds stay whole numbers well inside the integers: nothing shows inf, NaN or an overflow.
+TEST_F(Came, BornesDesPlagesDonnentDesResultatsFinis)
+{
+    Etat.VitesseCame = 10000;
+    Etat.RayonGalet = 0.5;
+    Etat.EpaisseurCame = 10000;
+    Etat.MasseExterieure = 100000;
+    Etat.ForceExterieureY = -10000000;
+    Etat.AngleMontage = 270;
+    Etat.PointsParDegre = 1;
+    Segments({Segment(1, 10000, 180, "CYC"), Segment(10000, 1, 180, "MS")});
+    CalculeCameLineaire();
+    ASSERT_FALSE(Etat.Erreur);
+    for (double v : {Etat.VitesseMaxi, Etat.AccelerationMaxi, Etat.ForceMaxi, Etat.RayonMaxi, Etat.RayonMini,
+                     Etat.VitesseGaletMaxi, Etat.VitesseGaletMoyenne, Etat.MasseCame, Etat.AnglePressionMaxi})
+        EXPECT_TRUE(std::isfinite(v)) << v;
+    EXPECT_GT(Etat.VitesseGaletMoyenne, 0);
+    EXPECT_LT(Etat.VitesseGaletMaxi, 2147483647.0 / 2);
+    for (int i = 0; i <= Etat.NbPoints; i += 7) {
+        EXPECT_TRUE(std::isfinite(Etat.PointsLoi[i].Force)) << i;
+        EXPECT_LT(std::fabs(Etat.PointsLoi[i].VitesseGalet), 2147483647.0 / 2) << i;
+    }
+}
+
 TEST_F(Came, LineaireAnglePressionDuCoteLePlusRaide)
 {
     Etat.RayonGalet = 10;
