@@ -285,6 +285,10 @@ TEST_F(OuvertureCame, LesValeursAbsurdesSontRefusees)
         {"etude.Ang", 20, "inf", Texte(712).arg("inf", longueur, "32767")},
         {"etude.Lin", 3, "abc", Texte(713).arg("abc", longueur, maxi)},
         {"etude.Osc", 7, "1e20", Texte(712).arg("1e20", longueur, "1000000")},
+        {"etude.Cyl", 5, "1e20", Texte(713).arg("1e20", longueur, maxi)},
+        {"etude.Cyl", 6, "nan", Texte(712).arg("nan", longueur, "100000")},
+        {"etude.Cjg", 9, "1e20", Texte(713).arg("1e20", longueur, maxi)},
+        {"etude.Cjg", 5, "-10", Texte(712).arg("-10", QStringLiteral("0.5"), maxi)},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.reference) + " ligne " + std::to_string(c.ligne) + " = " + c.texte);
