@@ -7,6 +7,7 @@
 
 #include "Dessins.h"
 #include "platform/Grille.h"
+#include "platform/Nombres.h"
 #include "state/ControlesChamps.h"
 
 #include <QString>
@@ -161,7 +162,3 @@ private:
 QLabel* SousTitre(QLabel* etiquette);
 QLabel* SousChamp(QLabel* etiquette);
 
-// The text a window writes into a field it reads back later: "." decimal point, no blank.
-QString FormeChamp(double valeur);
-// A number shown in a grid cell only: the user's regional form.
-QString FormeRegionale(double valeur);
