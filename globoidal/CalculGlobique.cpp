@@ -72,12 +72,12 @@ bool LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>&
             return false;
         }
         LigneLoiGlobique l;
-        const QString parts[3] = {ligne.left(p1), ligne.mid(p1 + 1, p2 - p1 - 1), ligne.mid(p2 + 1)};
+        const QString champsLigne[3] = {ligne.left(p1), ligne.mid(p1 + 1, p2 - p1 - 1), ligne.mid(p2 + 1)};
         double* valeurs[3] = {&l.s, &l.v, &l.a};
         for (int k = 0; k < 3; ++k) {
-            if (!LitValeurFichier(parts[k], GrandeurPhysique::ValeurLoi, *valeurs[k])) {
+            if (!LitValeurFichier(champsLigne[k], GrandeurPhysique::ValeurLoi, *valeurs[k])) {
                 raison = MessageFichierIncomplet() + QStringLiteral("\r\n") + Texte(685)
-                         + QStringLiteral(" %1: ").arg(lues.size() + 1) + MessagePlage(parts[k], GrandeurPhysique::ValeurLoi);
+                         + QStringLiteral(" %1: ").arg(lues.size() + 1) + MessagePlage(champsLigne[k], GrandeurPhysique::ValeurLoi);
                 return false;
             }
         }

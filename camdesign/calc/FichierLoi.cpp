@@ -30,12 +30,12 @@ QString ChargeFichierLoi(const QString& chemin)
         if (p2 < 0)
             return chemin + QStringLiteral("\r\n") + Texte(685) + QStringLiteral(" %1: ").arg(i + 1) + Texte(706);
         PointCinematique& point = points[static_cast<size_t>(i)];
-        const QString parts[3] = {ligne.left(p1), ligne.mid(p1 + 1, p2 - p1 - 1), ligne.mid(p2 + 1)};
+        const QString champsLigne[3] = {ligne.left(p1), ligne.mid(p1 + 1, p2 - p1 - 1), ligne.mid(p2 + 1)};
         double* valeurs[3] = {&point.Position, &point.Vitesse, &point.Acceleration};
         for (int k = 0; k < 3; ++k)
-            if (!LitValeurFichier(parts[k], GrandeurPhysique::ValeurLoi, *valeurs[k]))
+            if (!LitValeurFichier(champsLigne[k], GrandeurPhysique::ValeurLoi, *valeurs[k]))
                 return chemin + QStringLiteral("\r\n") + Texte(685) + QStringLiteral(" %1: ").arg(i + 1)
-                       + MessagePlage(parts[k], GrandeurPhysique::ValeurLoi);
+                       + MessagePlage(champsLigne[k], GrandeurPhysique::ValeurLoi);
         maxiVitesse = std::max(maxiVitesse, std::fabs(point.Vitesse));
         maxiAcceleration = std::max(maxiAcceleration, std::fabs(point.Acceleration));
     }
