@@ -119,16 +119,9 @@ int IndicePointAngle(int angle)
 
 double DirectionGalet(int j)
 {
-    if (j < 0 || static_cast<size_t>(j) >= Etat.PointsLoi.size())
+    if (j < 0 || static_cast<size_t>(j) >= Etat.PointsProfil.size())
         return 0;
-    const double theta = Radians(Etat.PointsLoi[j].AngleBras);
-    const double alpha = Radians(Etat.AnglePO1A);
-    // The direction alone matters: dividing by the radius first would fail at radius 0.
-    const double s = Etat.LongueurBras * std::sin(theta + alpha) - Etat.PivotY;
-    const double c = Etat.LongueurBras * std::cos(theta + alpha) - Etat.PivotX;
-    if (s == 0 && c == 0)
-        return 0;
-    double phi = std::atan2(s, c);
+    double phi = Etat.PointsProfil[static_cast<size_t>(j)].DirectionGalet;
     if (phi < -Etat.Pi / 2)
         phi += 2 * Etat.Pi;
     return phi;

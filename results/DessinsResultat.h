@@ -28,8 +28,8 @@ struct Dessin {
 // Colour number n of the 16-colour palette.
 QColor CouleurPalette(int n);
 
-// The roller-centre direction (radians, in [-pi/2, 3pi/2)) of point j of a disc cam
-// with oscillating arm, seen from the cam centre.
+// The roller-centre direction of point j of a disc cam with oscillating arm, seen from
+// the cam centre: its stored PointProfil::DirectionGalet brought into [-pi/2, 3pi/2).
 double DirectionGalet(int j);
 
 // Index of the point drawn at a whole cam angle, kept inside the computed points.

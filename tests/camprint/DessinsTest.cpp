@@ -1,5 +1,6 @@
 #include "Outils.h"
 
+#include "camdesign/calc/Geometrie.h"
 #include "camprint/ImpressionCames.h"
 
 #include <cmath>
@@ -41,6 +42,7 @@ protected:
             p.Position = R;
             p.AngleBras = angle;
             PointProfil& q = Etat.PointsProfil[i];
+            q.DirectionGalet = DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, angle);
             q.XInterieur = (R - Rg) * std::cos(t);
             q.YInterieur = (R - Rg) * std::sin(t);
             q.XExterieur = (R + Rg) * std::cos(t);
@@ -143,6 +145,9 @@ TEST_F(Dessins, ConjugateSketchStoresTheTurnOfEachCam)
     Etat.PointsLoi[0].AngleBrasSuiveur = 180; // follower roller to the left
     Etat.PointsLoi[0].RayonGuide = 60;
     Etat.PointsLoi[0].RayonSuiveur = std::hypot(100, 100);
+    // The directions the calculation stores with the point.
+    Etat.PointsProfil[0].DirectionGaletGuide = DirectionGalet(0, -100, 40, -90);
+    Etat.PointsProfil[0].DirectionGaletSuiveur = DirectionGalet(0, -100, 100, 180);
     DessinConjuguees();
     EXPECT_NEAR(Etat.RotationGuide, -M_PI / 2, 1e-12);
     EXPECT_NEAR(Etat.RotationSuiveuse, -(M_PI - M_PI / 4), 1e-12);
