@@ -3,30 +3,16 @@
 // can be checked without painting; SurfaceDessin paints such a list with QPainter.
 #pragma once
 
-#include <QColor>
+#include "camdesign/Traces.h"
+
 #include <QPointF>
-#include <vector>
 
 namespace Resultats {
 
-// One stroke of a picture.
-struct Trait {
-    enum Genre { Ligne, Polyligne, Cercle, Rectangle };
-    Genre genre = Ligne;
-    int couleur = -1;         // entry of the 16-colour palette; -1 = the picture's drawing colour
-    double largeur = 1;       // device pixels
-    bool tiretPoint = false;  // dash-dot line style
-    std::vector<QPointF> points; // Ligne: 2 ends; Polyligne: the points; Cercle: the centre; Rectangle: 2 corners
-    double rayon = 0;         // Cercle
-};
-
-struct Dessin {
-    double largeur = 0, hauteur = 0; // picture size, millimetres
-    std::vector<Trait> traits;
-};
-
-// Colour number n of the 16-colour palette.
-QColor CouleurPalette(int n);
+// The drawings are in millimetres.
+using Traces::CouleurPalette;
+using Traces::Dessin;
+using Traces::Trait;
 
 // The roller-centre direction of point j of a disc cam with oscillating arm, seen from
 // the cam centre: its stored PointProfil::DirectionGalet brought into [-pi/2, 3pi/2).
