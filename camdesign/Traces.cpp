@@ -1,20 +1,14 @@
 #include "Traces.h"
 
+#include "platform/Imprimante.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 namespace Traces {
 
-QColor CouleurPalette(int n)
-{
-    static const QColor palette[16] = {
-        QColor(0, 0, 0),       QColor(0, 0, 128),     QColor(0, 128, 0),     QColor(0, 128, 128),
-        QColor(128, 0, 0),     QColor(128, 0, 128),   QColor(128, 128, 0),   QColor(192, 192, 192),
-        QColor(128, 128, 128), QColor(0, 0, 255),     QColor(0, 255, 0),     QColor(0, 255, 255),
-        QColor(255, 0, 0),     QColor(255, 0, 255),   QColor(255, 255, 0),   QColor(255, 255, 255)};
-    return n >= 0 && n < 16 ? palette[n] : QColor(0, 0, 0);
-}
+QColor CouleurPalette(int n) { return n >= 0 && n < 16 ? Imprimante::Couleur(n) : QColor(0, 0, 0); }
 
 Trait Ligne(double x1, double y1, double x2, double y2, int couleur, double largeur)
 {

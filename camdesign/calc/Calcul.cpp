@@ -1069,44 +1069,36 @@ bool Reussit(void (*etape)())
 
 } // namespace
 
+// Each cam type: the study prepared, then its steps in order while each succeeds.
+
 void CalculeCameAngulaire()
 {
     std::optional<DureesEnPoints> durees;
-    if (!PrepareCame(QStringLiteral("Angulaire"), true, durees))
-        return;
-    if (!Reussit(CinematiqueAngulaire) || !Reussit(ProfilPlan) || !Reussit(ControleBras)
-        || !Reussit(ControleCourbure))
-        return;
-    ForcesAngulaire();
+    if (PrepareCame(QStringLiteral("Angulaire"), true, durees) && Reussit(CinematiqueAngulaire) && Reussit(ProfilPlan)
+        && Reussit(ControleBras) && Reussit(ControleCourbure))
+        ForcesAngulaire();
 }
 
 void CalculeCameLineaire()
 {
     std::optional<DureesEnPoints> durees;
-    if (!PrepareCame(QStringLiteral("Lineaire"), false, durees))
-        return;
-    if (!Reussit(CinematiqueLineaire) || !Reussit(ProfilPlan) || !Reussit(ControleCourbure))
-        return;
-    ForcesLineaire();
+    if (PrepareCame(QStringLiteral("Lineaire"), false, durees) && Reussit(CinematiqueLineaire) && Reussit(ProfilPlan)
+        && Reussit(ControleCourbure))
+        ForcesLineaire();
 }
 
 void CalculeCameCylindrique()
 {
     std::optional<DureesEnPoints> durees;
-    if (!PrepareCame(QStringLiteral("Cylindrique"), false, durees))
-        return;
-    if (!Reussit(CinematiqueCylindrique) || !Reussit(ProfilCylindrique) || !Reussit(ControleCourbure)
-        || !Reussit(ControleRainure))
-        return;
-    ForcesCylindrique();
+    if (PrepareCame(QStringLiteral("Cylindrique"), false, durees) && Reussit(CinematiqueCylindrique)
+        && Reussit(ProfilCylindrique) && Reussit(ControleCourbure) && Reussit(ControleRainure))
+        ForcesCylindrique();
 }
 
 void CalculeCameOscillation()
 {
     std::optional<DureesEnPoints> durees;
-    if (!PrepareCame(QStringLiteral("Oscillation"), true, durees))
-        return;
-    if (!Reussit(CinematiqueOscillation) || !Reussit(ProfilCylindrique) || !Reussit(ControleCourbure))
-        return;
-    ForcesOscillation();
+    if (PrepareCame(QStringLiteral("Oscillation"), true, durees) && Reussit(CinematiqueOscillation)
+        && Reussit(ProfilCylindrique) && Reussit(ControleCourbure))
+        ForcesOscillation();
 }
