@@ -1,5 +1,6 @@
 #include "Outils.h"
 
+#include "camdesign/calc/Conjuguees.h"
 #include "camdesign/calc/Geometrie.h"
 #include "camprint/ImpressionCames.h"
 
@@ -159,6 +160,41 @@ TEST_F(Dessins, ConjugateSketchStoresTheTurnOfEachCam)
     const auto suiveuse = Couleur(Documents()[0].pages[0], OperationImprimee::Trait, 4);
     EXPECT_EQ(guide.front().largeur, 4);
     EXPECT_EQ(suiveuse.front().largeur, 1);
+}
+
+// The sketch turns each cam by the direction the calculation stored, as the window does:
+// the drawing scripts written afterwards do not depend on whether it was printed.
+TEST_F(Dessins, ConjugateSketchKeepsTheWindowsTurnForARollerBelowAndLeft)
+{
+    Etat.TypeCame = QStringLiteral("ConjuguesOscillation");
+    Etat.NbPoints = 4;
+    Etat.PointsLoi.assign(5, PointLoi{});
+    Etat.PointsProfil.assign(5, PointProfil{});
+    Etat.PivotX = 0;
+    Etat.PivotY = -100; // pivot straight above the cam centre
+    Etat.RayonMaxiGuide = Etat.RayonMaxiSuiveuse = 50;
+    Etat.RayonGaletGuide = Etat.RayonGaletSuiveur = 10;
+    // Rollers at (-30, -20) and (20, -40) from the cam centre, below it.
+    struct Galet {
+        double x, y;
+    } galets[] = {{-30, -20}, {20, -40}};
+    double angles[2];
+    for (int c = 0; c < 2; ++c) {
+        const double dx = galets[c].x, dy = galets[c].y - 100;
+        (c == 0 ? Etat.LongueurBrasGuide : Etat.LongueurBrasSuiveur) = std::hypot(dx, dy);
+        angles[c] = std::atan2(dy, dx) * 180 / Etat.Pi;
+    }
+    Etat.PointsLoi[0].AngleBrasGuide = angles[0];
+    Etat.PointsLoi[0].AngleBrasSuiveur = angles[1];
+    Etat.PointsLoi[0].RayonGuide = std::hypot(30, 20);
+    Etat.PointsLoi[0].RayonSuiveur = std::hypot(20, 40);
+    Etat.PointsProfil[0].DirectionGaletGuide = DirectionGalet(0, -100, Etat.LongueurBrasGuide, angles[0]);
+    Etat.PointsProfil[0].DirectionGaletSuiveur = DirectionGalet(0, -100, Etat.LongueurBrasSuiveur, angles[1]);
+    DessinConjuguees();
+    EXPECT_EQ(Etat.RotationGuide, RotationDepart(1));
+    EXPECT_EQ(Etat.RotationSuiveuse, RotationDepart(2));
+    EXPECT_NEAR(Etat.RotationGuide, -std::atan2(-20, -30), 1e-12);
+    EXPECT_NEAR(Etat.RotationSuiveuse, -std::atan2(-40, 20), 1e-12);
 }
 
 TEST_F(Dessins, DevelopedProfileDrawsARollerEveryTwoDegreesTurnAfterTurn)
