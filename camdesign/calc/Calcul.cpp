@@ -417,6 +417,8 @@ public:
 
     bool Suivant()
     {
+        if (echec || k > Etat.NbSegments)
+            return false;
         if (k >= 1)
             n += Segment().Duree;
         if (++k > Etat.NbSegments)
