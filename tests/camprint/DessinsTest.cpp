@@ -50,6 +50,16 @@ protected:
             q.YExterieur = (R + Rg) * std::sin(t);
         }
     }
+    // A conjugate pair of 5 points, the arms' pivot straight above the cam centre.
+    static void PaireConjugueeSousLePivot()
+    {
+        Etat.TypeCame = QStringLiteral("ConjuguesOscillation");
+        Etat.NbPoints = 4;
+        Etat.PointsLoi.assign(5, PointLoi{});
+        Etat.PointsProfil.assign(5, PointProfil{});
+        Etat.PivotX = 0;
+        Etat.PivotY = -100;
+    }
     static std::vector<OperationImprimee> Couleur(const PageImprimee& p, OperationImprimee::Genre g, int n)
     {
         std::vector<OperationImprimee> r;
@@ -130,12 +140,7 @@ TEST_F(Dessins, ArrowHeadsAreTwoStrokesOfTwoMillimetres)
 
 TEST_F(Dessins, ConjugateSketchStoresTheTurnOfEachCam)
 {
-    Etat.TypeCame = QStringLiteral("ConjuguesOscillation");
-    Etat.NbPoints = 4;
-    Etat.PointsLoi.assign(5, PointLoi{});
-    Etat.PointsProfil.assign(5, PointProfil{});
-    Etat.PivotX = 0;
-    Etat.PivotY = -100; // pivot straight above the cam centre
+    PaireConjugueeSousLePivot();
     Etat.LongueurBrasGuide = 40;
     Etat.LongueurBrasSuiveur = 100;
     Etat.RayonMaxiGuide = 50;
@@ -166,12 +171,7 @@ TEST_F(Dessins, ConjugateSketchStoresTheTurnOfEachCam)
 // the drawing scripts written afterwards do not depend on whether it was printed.
 TEST_F(Dessins, ConjugateSketchKeepsTheWindowsTurnForARollerBelowAndLeft)
 {
-    Etat.TypeCame = QStringLiteral("ConjuguesOscillation");
-    Etat.NbPoints = 4;
-    Etat.PointsLoi.assign(5, PointLoi{});
-    Etat.PointsProfil.assign(5, PointProfil{});
-    Etat.PivotX = 0;
-    Etat.PivotY = -100; // pivot straight above the cam centre
+    PaireConjugueeSousLePivot();
     Etat.RayonMaxiGuide = Etat.RayonMaxiSuiveuse = 50;
     Etat.RayonGaletGuide = Etat.RayonGaletSuiveur = 10;
     // Rollers at (-30, -20) and (20, -40) from the cam centre, below it.

@@ -212,8 +212,6 @@ TEST_F(Came, AngulaireDeuxCalculsDonnentLeMemeResultat)
     EXPECT_EQ(Etat.Segments[1].Duree, 100);
 }
 
-// The cam turns uniformly by its angle and the arm follows the law: turned back by
-// psi = cam angle - phi(0), each roller centre falls where the arm puts it.
 // The arm's cosine and sine, the roller's direction and its polar angle on the cam are
 // worked out once and kept with each point for every later reader.
 TEST_F(Came, AngulaireGardeDirectionEtAnglePolaireAvecLePoint)
@@ -247,6 +245,8 @@ TEST_F(Came, AngulaireGardeDirectionEtAnglePolaireAvecLePoint)
     }
 }
 
+// The cam turns uniformly by its angle and the arm follows the law: turned back by
+// psi = cam angle - phi(0), each roller centre falls where the arm puts it.
 TEST_F(Came, AngulaireProfilVraiSuitLeBras)
 {
     MecanismeAngulaire();
