@@ -234,31 +234,11 @@ void EleveForces(const PointLoi& point)
     Eleve(point.Couple, Etat.CoupleMaxi, Etat.PositionCoupleMaxi, point.AngleCame);
 }
 
-// Forward differences per radian of cam rotation, stored as point minus next (the sign of
-// minus the derivative); the last point takes those of point 0.
-void DeriveDisque(const std::vector<double>& v, std::vector<double>& d, double k)
-{
-    const size_t n = v.size() - 1;
-    d.resize(v.size());
-    for (size_t i = 0; i < n; ++i)
-        d[i] = (v[i] - v[i + 1]) * k;
-    d[n] = d[0];
-}
-
-// Forward differences along the developed cylinder (next minus point).
-void DeriveCylindre(const std::vector<double>& v, std::vector<double>& d, double pas)
-{
-    const size_t n = v.size() - 1;
-    d.resize(v.size());
-    for (size_t i = 0; i < n; ++i)
-        d[i] = (v[i + 1] - v[i]) / pas;
-    d[n] = d[0];
-}
-
-// Fills the derivative fields of PointsProfil from position and the four profile
-// coordinates, one quantity at a time through the same three buffers.
-template <typename Derive>
-void Derivees(Derive derive, double facteur)
+// Fills the first and second derivative fields of PointsProfil from position and the
+// four profile coordinates: ecart(value at a point, value at the next) for every point
+// but the last, which takes those of point 0.
+template <typename Ecart>
+void Derivees(Ecart ecart)
 {
     struct Grandeur {
         double PointProfil::*valeur, PointProfil::*d1, PointProfil::*d2;
@@ -269,25 +249,19 @@ void Derivees(Derive derive, double facteur)
         {&PointProfil::XInterieur, &PointProfil::DXInterieur, &PointProfil::D2XInterieur},
         {&PointProfil::YInterieur, &PointProfil::DYInterieur, &PointProfil::D2YInterieur}};
     std::vector<PointProfil>& profil = Etat.PointsProfil;
-    const size_t n = profil.size();
-    std::vector<double> valeurs(n), d1, d2;
-    for (size_t i = 0; i < n; ++i)
-        valeurs[i] = Etat.PointsLoi[i].Position;
-    derive(valeurs, d1, facteur);
-    derive(d1, d2, facteur);
-    for (size_t i = 0; i < n; ++i) {
-        profil[i].DPosition = d1[i];
-        profil[i].D2Position = d2[i];
-    }
-    for (const Grandeur& g : coordonnees) {
+    if (profil.empty())
+        return;
+    const size_t n = profil.size() - 1;
+    const auto derive = [&](const auto& valeur, double PointProfil::*d) {
         for (size_t i = 0; i < n; ++i)
-            valeurs[i] = profil[i].*g.valeur;
-        derive(valeurs, d1, facteur);
-        derive(d1, d2, facteur);
-        for (size_t i = 0; i < n; ++i) {
-            profil[i].*g.d1 = d1[i];
-            profil[i].*g.d2 = d2[i];
-        }
+            profil[i].*d = ecart(valeur(i), valeur(i + 1));
+        profil[n].*d = profil[0].*d;
+    };
+    derive([](size_t i) { return Etat.PointsLoi[i].Position; }, &PointProfil::DPosition);
+    derive([&](size_t i) { return profil[i].DPosition; }, &PointProfil::D2Position);
+    for (const Grandeur& g : coordonnees) {
+        derive([&](size_t i) { return profil[i].*g.valeur; }, g.d1);
+        derive([&](size_t i) { return profil[i].*g.d1; }, g.d2);
     }
 }
 
@@ -489,6 +463,7 @@ void CinematiqueAngulaire()
     while (parcours.Suivant()) {
         const SegmentLoi& s = parcours.Segment();
         const double ecart = EcartJonction(s.AngleDebut, s.AngleFin);
+        const double radians = Etat.Pi * ecart / 180; // the swing of the segment
         const double debut = parcours.Debut();
         const double T = s.Temps;
         for (int i = 0; i < parcours.Lignes(); ++i) {
@@ -498,8 +473,8 @@ void CinematiqueAngulaire()
             PointProfil& profil = Etat.PointsProfil[static_cast<size_t>(j)];
             PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(j)];
             const double theta = debut + ecart * u.Position;
-            const double omega = Etat.Pi * ecart / 180 * u.Vitesse / T;
-            const double alpha = Etat.Pi * ecart / 180 * u.Acceleration / (T * T);
+            const double omega = radians * u.Vitesse / T;
+            const double alpha = radians * u.Acceleration / (T * T);
             bras = {theta, omega, alpha};
             if (std::fabs(theta) > Etat.DeplacementAngulaireMaxi)
                 Etat.DeplacementAngulaireMaxi = std::fabs(theta);
@@ -721,7 +696,8 @@ void ProfilPlan()
         if (std::fabs(A - Etat.Pi / 2) > std::fabs(Etat.AnglePressionMaxi - Etat.Pi / 2))
             Etat.AnglePressionMaxi = A;
     }
-    Derivees(DeriveDisque, k);
+    // Per radian of cam rotation, point minus next: the sign of minus the derivative.
+    Derivees([k](double point, double suivant) { return (point - suivant) * k; });
 }
 
 namespace {
@@ -777,7 +753,8 @@ void ProfilCylindrique()
         if (std::fabs(pp.AnglePression) > Etat.AnglePressionMaxi)
             Etat.AnglePressionMaxi = std::fabs(pp.AnglePression);
     }
-    Derivees(DeriveCylindre, s);
+    // Along the developed cylinder, next minus point.
+    Derivees([s](double point, double suivant) { return (suivant - point) / s; });
 }
 
 // ---------------------------------------------------------------------------------------
