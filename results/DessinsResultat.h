@@ -15,7 +15,8 @@ using Traces::Dessin;
 using Traces::Trait;
 
 // The roller-centre direction of point j of a disc cam with oscillating arm, seen from
-// the cam centre: its stored PointProfil::DirectionGalet brought into [-pi/2, 3pi/2).
+// the cam centre: its stored PointProfil::DirectionGalet, brought into [-pi/2, 3pi/2)
+// where the drawing scripts' turn (RotationProfil) has always been taken.
 double DirectionGalet(int j);
 
 // Index of the point drawn at a whole cam angle, kept inside the computed points.
