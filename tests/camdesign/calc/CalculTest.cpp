@@ -212,6 +212,39 @@ TEST_F(Came, AngulaireDeuxCalculsDonnentLeMemeResultat)
     EXPECT_EQ(Etat.Segments[1].Duree, 100);
 }
 
+// The arm's cosine and sine, the roller's direction and its polar angle on the cam are
+// worked out once and kept with each point for every later reader.
+TEST_F(Came, AngulaireGardeDirectionEtAnglePolaireAvecLePoint)
+{
+    MecanismeAngulaire();
+    Etat.PivotY = 40;
+    Etat.AnglePO1A = 25;
+    Etat.RayonGalet = 8;
+    Etat.PointsParDegre = 2;
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    const PointProfil& p0 = Etat.PointsProfil[0];
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        SCOPED_TRACE(i);
+        const PointLoi& point = Etat.PointsLoi[i];
+        const PointProfil& p = Etat.PointsProfil[i];
+        const double bras = point.AngleBras + Etat.AnglePO1A;
+        EXPECT_NEAR(p.CosBras, std::cos(bras * Pi / 180), 1e-15);
+        EXPECT_NEAR(p.SinBras, std::sin(bras * Pi / 180), 1e-15);
+        EXPECT_EQ(p.DirectionGalet, DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, bras));
+        // The polar angle is the cam angle plus the roller's turn since point 0, with no
+        // jump of a turn from one point to the next; the roller centre lies on it.
+        EXPECT_NEAR(std::remainder(p.AnglePolaire - point.AngleCame * Pi / 180 - (p.DirectionGalet - p0.DirectionGalet),
+                                   2 * Pi),
+                    0, 1e-12);
+        if (i > 0)
+            EXPECT_LT(std::fabs(p.AnglePolaire - Etat.PointsProfil[i - 1].AnglePolaire), 0.05);
+        const double xc = (p.XInterieur + p.XExterieur) / 2, yc = (p.YInterieur + p.YExterieur) / 2;
+        EXPECT_NEAR(xc, point.Position * std::cos(p.AnglePolaire), 1e-9);
+        EXPECT_NEAR(yc, point.Position * std::sin(p.AnglePolaire), 1e-9);
+    }
+}
+
 // The cam turns uniformly by its angle and the arm follows the law: turned back by
 // psi = cam angle - phi(0), each roller centre falls where the arm puts it.
 TEST_F(Came, AngulaireProfilVraiSuitLeBras)
