@@ -59,6 +59,8 @@ void ChoisitALaSouris(QComboBox* liste, const QString& texte)
     QTest::mouseMove(vue->viewport(), ailleurs);
     QTest::mouseMove(vue->viewport(), point);
     QTest::mouseClick(vue->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    // On a real display the list's window goes a moment later.
+    QTest::qWaitFor([vue] { return !vue->isVisible(); }, 2000);
     QApplication::processEvents();
 }
 
