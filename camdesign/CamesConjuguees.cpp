@@ -10,6 +10,7 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/ControlesChamps.h"
 #include "state/Services.h"
 
 #include <QAction>
@@ -423,8 +424,10 @@ QWidget* CamesConjugeesOscillation::ConstruitProfil()
     p9->addWidget(NouvelleEtiquette(124));
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->addAction(QStringLiteral("↺"))->setObjectName(QStringLiteral("SensTrigo"));
-    Toolbar1->addAction(QStringLiteral("↻"))->setObjectName(QStringLiteral("SensHorloge"));
+    // The trigonometric sense raises the cam angle, which turns the drawn cams clockwise
+    // on screen: each button shows the way the cams turn there.
+    Toolbar1->addAction(QStringLiteral("↻"))->setObjectName(QStringLiteral("SensTrigo"));
+    Toolbar1->addAction(QStringLiteral("↺"))->setObjectName(QStringLiteral("SensHorloge"));
     p9->addWidget(Toolbar1);
     droite->addWidget(Picture9, r++, 0, 1, 2);
     droite->setRowStretch(r, 1);
@@ -462,10 +465,19 @@ void CamesConjugeesOscillation::Branche()
     surSortie(Text16, [this] { Text16_LostFocus(); });
     surSortie(Text8, [this] { Text8_LostFocus(); });
     surSortie(Combo2, [this] { Combo2_LostFocus(); });
+    // A step picked with the mouse opens the segment entry at once: its fields are still
+    // disabled, so a click there could not take the focus out of the box.
+    SurChoixDansLaListe(Combo2, [this] {
+        parEntree = true;
+        Commande([this] { Combo2_LostFocus(); });
+        parEntree = false;
+    });
     SurEvenement(Text8, QEvent::FocusIn, [this] { Commande([this] { Text8_GotFocus(); }); });
 
     ChaineEntree({Text9, Text10, Text11, Combo1, Text12});
     EntreeVers(Text12, Suivante);
+    // The last page (or a loaded study) gives Calculer the focus: Enter then computes.
+    EntreeClique(Calculer);
 
     connect(Suivante, &QPushButton::clicked, this, [this] { Commande([this] { Suivante_Click(); }); });
     connect(Calculer, &QPushButton::clicked, this, [this] { Commande([this] { Calculer_Click(); }); });
@@ -591,9 +603,27 @@ void CamesConjugeesOscillation::Text8_GotFocus()
     Frame1->setEnabled(false);
 }
 
+bool CamesConjugeesOscillation::ControleGrandeurs()
+{
+    using E = EtatProgramme;
+    return ControleChamps({{Text1, GrandeurDe(&E::PivotX)},
+                           {Text15, GrandeurDe(&E::PivotY)},
+                           {Text2, GrandeurDe(&E::LongueurBrasGuide)},
+                           {Text3, GrandeurDe(&E::RayonGaletGuide)},
+                           {Text4, GrandeurDe(&E::LongueurBrasSuiveur)},
+                           {Text5, GrandeurDe(&E::RayonGaletSuiveur)},
+                           {Text6, GrandeurDe(&E::AngleBrasConjugues)},
+                           {Text7, GrandeurDe(&E::VitesseCame)},
+                           {Text13, GrandeurDe(&E::InertieO1)},
+                           {Text16, GrandeurDe(&E::CoupleO1)},
+                           {Text8, GrandeurPhysique::NbSegments}});
+}
+
 void CamesConjugeesOscillation::Text8_LostFocus()
 {
     Control1();
+    if (!ControleChamp(Text8, GrandeurPhysique::NbSegments))
+        return;
     const int n = CInt(Val(Text8->text()));
     Etat.NbSegments = n;
     if (n < 1) {
@@ -654,6 +684,10 @@ void CamesConjugeesOscillation::Suivante_Click()
     if (!PageComplete(page))
         return;
     if (n > Etat.NbSegments)
+        return;
+    if (!ControleGrandeurs()
+        || !ControleChamps({{Text9, GrandeurPhysique::Angle}, {Text10, GrandeurPhysique::Angle}, {Text11, GrandeurPhysique::DureeSegment},
+                            {Text12, GrandeurPhysique::CoefficientC}}))
         return;
     const size_t taille = static_cast<size_t>(Etat.NbSegments) + 1;
     if (Etat.Segments.size() < taille)
@@ -719,6 +753,8 @@ void CamesConjugeesOscillation::Calculer_Click()
         Combo2->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (!ControleGrandeurs())
+        return;
     Etat.PointsParDegre = CInt(Val(pas));
     // The mechanism as the fields show it now: a field left without the focus moving on
     // (the pivot distance a in particular) has not been read yet.

@@ -360,6 +360,8 @@ void FenetreDonnees::BrancheSegments()
             champC->setFocus(Qt::OtherFocusReason);
     });
     EntreeVers(champC, Suivante);
+    // The last page gives Calculer the focus: Enter then computes.
+    EntreeClique(Calculer);
 
     connect(Suivante, &QPushButton::clicked, this, [this] { Commande([this] { Suivante_Click(); }); });
     connect(Calculer, &QPushButton::clicked, this, [this] { Commande([this] { Calculer_Click(); }); });
@@ -411,6 +413,8 @@ void FenetreDonnees::InitialiseSegments()
 
 void FenetreDonnees::AccepteNbSegments()
 {
+    if (!ControleChamp(champNb, GrandeurPhysique::NbSegments))
+        return;
     const int n = CInt(Val(champNb->text()));
     Etat.NbSegments = n;
     if (n < 1) {
@@ -436,6 +440,14 @@ void FenetreDonnees::AccepteNbSegments()
 
 void FenetreDonnees::Combo1_GotFocus() { Combo1->setEditText(Combo1->itemText(1)); }
 
+void FenetreDonnees::RetourLoi()
+{
+    Combo1->setFocus(Qt::OtherFocusReason);
+    // After a message box or a file dialog the focus comes back with the window's
+    // activation, which runs no handler: the entry is put here.
+    Combo1_GotFocus();
+}
+
 void FenetreDonnees::Combo1_KeyPress(int touche)
 {
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter)
@@ -458,7 +470,7 @@ void FenetreDonnees::Combo1_LostFocus()
     lois->Seek(QStringLiteral("="), nom);
     if (lois->NoMatch()) {
         MsgBox(Texte(103) + QLatin1Char(' ') + Texte(521), Icone::Information);
-        Combo1->setFocus(Qt::OtherFocusReason);
+        RetourLoi();
         return;
     }
     champC->setText(NombreChamp(lois->Champ(QStringLiteral("CoefS")).toDouble()));
@@ -478,6 +490,8 @@ void FenetreDonnees::Suivante_Click()
     if (!PageComplete(Page()))
         return;
     if (n > Etat.NbSegments)
+        return;
+    if (!ControleGrandeurs() || !ControlePage())
         return;
     // The segment time divides by the speed, which may have been set to 0 after the
     // panel was enabled.
@@ -503,7 +517,7 @@ void FenetreDonnees::Suivante_Click()
         Etat.Erreur = true;
         ChercheFichier();
         if (Etat.Erreur) {
-            Combo1->setFocus(Qt::OtherFocusReason);
+            RetourLoi();
             return;
         }
         // The study is now the one segment of the file: its grid holds that row alone and
@@ -516,6 +530,7 @@ void FenetreDonnees::Suivante_Click()
             Combo1->addItem(LoiFichier);
         Combo1->setEditText(LoiFichier);
     } else if (!AccepteLoiSegment(s, Combo1)) {
+        RetourLoi();
         return;
     }
 
@@ -530,6 +545,21 @@ void FenetreDonnees::Suivante_Click()
 }
 
 bool FenetreDonnees::CompleteSegment(int) { return true; }
+
+bool FenetreDonnees::ControleGrandeurs()
+{
+    for (const auto& [champ, g] : Grandeurs())
+        if (!ControleChamp(champ, g))
+            return false;
+    return ControleChamp(champNb, GrandeurPhysique::NbSegments) && ControleChamp(champGravite, GrandeurPhysique::Angle);
+}
+
+bool FenetreDonnees::ControlePage()
+{
+    const GrandeurPhysique position = disposition.enAngles ? GrandeurPhysique::Angle : GrandeurPhysique::Coordonnee;
+    return ControleChamp(champDebut, position) && ControleChamp(champFin, position)
+           && ControleChamp(champDuree, GrandeurPhysique::DureeSegment) && ControleChamp(champC, GrandeurPhysique::CoefficientC);
+}
 
 void FenetreDonnees::LigneGrille(int n)
 {
@@ -571,6 +601,8 @@ void FenetreDonnees::Calculer_Click()
         Combo2->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (!ControleGrandeurs())
+        return;
     CopieChamps();
     Etat.PointsParDegre = CInt(Val(pas));
     // The calculation reads segments 1..NbSegments: a count typed but never accepted

@@ -8,9 +8,11 @@
 #include "Dessins.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 
 #include <QString>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -53,6 +55,8 @@ public:
     void Retour_Click();
     void Combo1_GotFocus();
     void Combo1_LostFocus();
+    // The focus back in the law field after a refusal, with the list's second entry in it.
+    void RetourLoi();
     void Combo1_KeyPress(int touche); // Enter: on to the coefficient C
     void Combo2_Click();
     void HScroll1_Change(int valeur);
@@ -120,6 +124,13 @@ protected:
     virtual void LigneGrille(int n);
     // The fields the calculation reads, copied when Calculer is pressed.
     virtual void CopieChamps() = 0;
+    // The mechanism fields with the quantity each holds, checked against its range
+    // before a page is accepted and before the calculation.
+    virtual std::vector<std::pair<QLineEdit*, GrandeurPhysique>> Grandeurs() const = 0;
+    // The mechanism fields, then count and gravity; false: message shown, focus on the field.
+    bool ControleGrandeurs();
+    // The fields of the current page (start, end, rotation, C).
+    bool ControlePage();
     // A last check or question before the calculation; false stops.
     virtual bool AvantCalcul() { return true; }
     virtual void Calcule() = 0;

@@ -10,6 +10,7 @@
 #include "platform/Imprimante.h"
 #include "platform/Minuterie.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -78,8 +79,9 @@ FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, std:
     else
         d.dessine(*Image1, e, d.angleDepart);
     InitialiseCourbes();
+    // The first field waits with the focus, so it shows cyan until the user leaves it.
     if (!champs.empty())
-        champs.front()->setStyleSheet(QStringLiteral("background-color: rgb(0,255,255);"));
+        champs.front()->setFocus(Qt::OtherFocusReason);
     Grille1->setColWidth(0, 550);
     Grille1->setColWidth(1, 600);
     Grille1->setColWidth(2, 650);
@@ -358,6 +360,10 @@ void FenetreMecanisme::Calculer_Click()
     FinitAnimation();
     if (d.avantCalcul)
         d.avantCalcul(*this);
+    // Letters, "nan", "inf" or a value no mechanism can have: refused with its range.
+    for (size_t i = 0; i < champs.size() && i < d.champs.size(); ++i)
+        if (!ControleChamp(champs[i], d.champs[i].grandeur))
+            return;
     e.entrees.clear();
     for (QLineEdit* c : champs)
         e.entrees.push_back(Val(c->text()));

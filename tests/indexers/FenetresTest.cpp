@@ -10,6 +10,7 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/Services.h"
+#include "support/Evenements.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -156,6 +157,86 @@ TEST_F(Fenetres, DrumIndexerRefusesMoreStopsThanRollersAndSaysWhy)
     EXPECT_EQ(QApplication::focusWidget(), f->Text5);
 }
 
+// The shown window with the mouse: a model picked in its list right after the law box
+// had the focus brings that model's own dimensions, which the calculation then uses.
+TEST_F(Fenetres, DrumIndexerModelPickedWithTheMouse)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, "CI 100");
+    EXPECT_EQ(f->Text1->text(), "100");
+    EXPECT_EQ(Focus(), f->Text5);
+    ChoisitALaSouris(f->DerouleGalets, "KR 19");
+    EXPECT_EQ(f->Text8->text(), "19");
+    EXPECT_EQ(Focus(), f->DerouleLois);
+    ChoisitALaSouris(f->DerouleLois, "MS");
+    EXPECT_EQ(Focus(), f->Text13);
+
+    // The law box has the focus again, then the model list is used.
+    f->DerouleLois->setFocus(Qt::TabFocusReason);
+    ChoisitALaSouris(f->DerouleModeles, "CI 125");
+    EXPECT_EQ(f->Text1->text(), "125");
+    EXPECT_EQ(f->Text2->text(), "90");
+    EXPECT_EQ(f->Text3->text(), "0.03");
+    EXPECT_EQ(f->Text12->text(), "280");
+    for (auto [champ, valeur] : {std::pair{f->Text5, "8"}, {f->Text6, "8"}, {f->Text7, "90"}}) {
+        Clique(champ);
+        champ->selectAll();
+        Tape(valeur);
+    }
+    Clique(f->Calculer);
+    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    EXPECT_EQ(Etat.DonneesIndexeurCylindrique.Entraxe, 125);
+
+    // A name typed in the box and left with Tab is looked up the same way.
+    Clique(f->DerouleModeles);
+    f->DerouleModeles->lineEdit()->selectAll();
+    Tape("CI 100");
+    Tab();
+    EXPECT_EQ(f->Text1->text(), "100");
+    EXPECT_EQ(f->Text3->text(), "0.011");
+}
+
+// Print as the main window runs it, the questions answered with the keyboard: the
+// printer is asked for once, for both documents of the command.
+TEST_F(Fenetres, DrumIndexerPrintAsksForThePrinterOnce)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    f->DerouleModeles_Click();
+    f->DerouleModeles->setEditText("CI 100");
+    f->DerouleModeles_LostFocus();
+    f->DerouleGalets->setEditText("KR 19");
+    f->DerouleGalets_LostFocus();
+    f->Text5->setText("8");
+    f->Text6->setText("8");
+    f->Text7->setText("90");
+    f->DerouleLois->setCurrentText("MS");
+    f->DerouleLois_LostFocus();
+    f->Calculer_Click();
+    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    ImprimanteScriptee::Efface();
+    {
+        BoitesAuClavier boites;
+        boites.AjouteSaisie(QStringLiteral("Came essai"));
+        ExecuteCommande([] { Services.ImprimeCylindriqueIndexeur(); });
+        EXPECT_EQ(boites.Textes().size(), 2) << boites.Textes().join(" | ").toStdString();
+    }
+    EXPECT_EQ(ImprimanteScriptee::Documents().size(), 2u);
+    EXPECT_EQ(ImprimanteScriptee::Questions(), 1);
+    // The next command asks again.
+    {
+        BoitesAuClavier boites;
+        boites.AjouteSaisie(QStringLiteral("Came essai"));
+        ExecuteCommande([] { Services.ImprimeCylindriqueIndexeur(); });
+    }
+    EXPECT_EQ(ImprimanteScriptee::Questions(), 2);
+}
+
 TEST_F(Fenetres, ParallelIndexerReportsLineByLine)
 {
     auto* f = CamesConjugueesIndexeur::Instance();
@@ -298,3 +379,95 @@ TEST_F(Fenetres, ParallelIndexerRunsTheTrapezoidAndSaysWhenNoTrackIsChecked)
 }
 
 } // namespace
+
+namespace {
+void TapeAbsurde(QLineEdit* champ, const char* texte)
+{
+    champ->setEnabled(true);
+    champ->setFocus();
+    champ->selectAll();
+    QTest::keyClick(champ, Qt::Key_Delete);
+    QTest::keyClicks(champ, QString::fromLatin1(texte));
+}
+} // namespace
+
+// Absurd values typed into the drum-cam indexer: refused with their range, nothing computed.
+TEST_F(Fenetres, DrumIndexerRefusesAbsurdValues)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->DerouleModeles->setEditText("CI 100");
+    f->DerouleModeles_Click();
+    f->DerouleModeles_LostFocus();
+    f->DerouleGalets->setEditText("KR 19");
+    f->DerouleGalets_LostFocus();
+    f->Text5->setText("8");
+    f->Text6->setText("8");
+    f->Text7->setText("90");
+    f->DerouleLois->setCurrentText("MS");
+    f->DerouleLois_LostFocus();
+    const struct {
+        QLineEdit* champ;
+        const char* texte;
+        QString message;
+    } cas[] = {{f->Text1, "1e20", Texte(713)}, {f->Text2, "-70", Texte(713)},  {f->Text3, "nan", Texte(712)},
+               {f->Text5, "1e20", Texte(714)}, {f->Text5, "-8", Texte(714)},   {f->Text6, "1e20", Texte(714)},
+               {f->Text6, "abc", Texte(714)},  {f->Text7, "inf", Texte(712)},  {f->Text8, "-19", Texte(713)},
+               {f->Text10, "inf", Texte(712)}, {f->Text12, "1e308", Texte(712)}, {f->Text13, "nan", Texte(712)}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const QString avant = c.champ->text();
+        const bool actif = c.champ->isEnabled();
+        TapeAbsurde(c.champ, c.texte);
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<QString>{c.message});
+        EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+        c.champ->setText(avant);
+        c.champ->setEnabled(actif);
+    }
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+}
+
+// The same in the parallel-shaft indexer, whose report must not start.
+TEST_F(Fenetres, ParallelIndexerRefusesAbsurdValues)
+{
+    auto* f = CamesConjugueesIndexeur::Instance();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->Combo1->setEditText("KR 26");
+    f->Combo1_LostFocus();
+    const std::pair<QLineEdit*, const char*> valides[] = {{f->Text1, "100"}, {f->Text2, "20"}, {f->Text3, "4"},
+                                                         {f->Text4, "90"},  {f->Text5, "8"},  {f->Text11, "0"},
+                                                         {f->Text12, "60"}};
+    for (const auto& [champ, texte] : valides)
+        champ->setText(QString::fromLatin1(texte));
+    const struct {
+        QLineEdit* champ;
+        const char* texte;
+        QString message;
+    } cas[] = {{f->Text1, "-100", Texte(713)}, {f->Text2, "1e20", Texte(713)}, {f->Text3, "1e20", Texte(714)},
+               {f->Text4, "nan", Texte(712)},  {f->Text5, "1e20", Texte(714)}, {f->Text11, "inf", Texte(712)},
+               {f->Text12, "1e308", Texte(713)}, {f->Text6, "-26", Texte(713)}, {f->Text10, "abc", Texte(712)}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const QString avant = c.champ->text();
+        const bool actif = c.champ->isEnabled();
+        TapeAbsurde(c.champ, c.texte);
+        DialoguesScriptes::Efface();
+        f->Grille1->setRows(1);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<QString>{c.message});
+        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_LE(f->Grille1->Rows(), 2); // no report line
+        c.champ->setText(avant);
+        c.champ->setEnabled(actif);
+    }
+}
+

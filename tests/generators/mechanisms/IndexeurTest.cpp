@@ -2,6 +2,7 @@
 // time and speed, the law curve, and its window offscreen (typing, the starts check,
 // the curve with the turret, the report).
 #include "FenetreOuverte.h"
+#include "support/Evenements.h"
 #include "generators/frame/ImageDessin.h"
 #include "generators/mechanisms/CouplesIndexeur.h"
 #include "generators/mechanisms/Indexeur.h"
@@ -9,6 +10,7 @@
 #include "laws/Lois.h"
 
 #include <QKeyEvent>
+#include <QTest>
 #include <cmath>
 
 namespace {
@@ -188,12 +190,15 @@ protected:
         EXPECT_TRUE(OuvreMecanisme(QStringLiteral("Indexeur")));
         return IndexeurOuvert();
     }
-    // Typing a whole value: the field's text, then the key released.
+    // Typing a whole value: the field's text, then a key pressed and released (End, which
+    // leaves the text as it is).
     static void Tape(Indexeur* f, const char* champ, const char* texte)
     {
         QLineEdit* c = f->Champ(QString::fromLatin1(champ));
         c->setText(QString::fromLatin1(texte));
-        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        QCoreApplication::sendEvent(c, &appui);
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
         QCoreApplication::sendEvent(c, &relache);
     }
     static QString Valeur(Indexeur* f, const char* label) { return f->Label(QString::fromLatin1(label))->text(); }
@@ -367,3 +372,57 @@ TEST_F(EnregistrementTest, EveryToolbarMechanismOpensItsWindow)
 }
 
 } // namespace
+
+// The shown window: the first field waits cyan with the focus and turns white when the
+// user leaves it (no style sheet outlives the focus).
+TEST_F(IndexeurFenetreTest, FirstFieldCyanOnlyWhileFocused)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    QLineEdit* text1 = f->Champ(QStringLiteral("Text1"));
+    ASSERT_EQ(Focus(), text1);
+    EXPECT_EQ(FondAffiche(text1), QColor(0, 255, 255));
+    Clique(f->Champ(QStringLiteral("Text2")));
+    EXPECT_EQ(FondAffiche(text1), QColor(255, 255, 255));
+    EXPECT_EQ(FondAffiche(f->Champ(QStringLiteral("Text2"))), QColor(0, 255, 255));
+}
+
+// Absurd values typed into the indexing drive change no result; the drawing and the
+// printout refuse them with their range.
+TEST_F(IndexeurFenetreTest, AbsurdValuesAreRefusedWithTheirRange)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    Remplit(f);
+    ASSERT_FALSE(Valeur(f, "Label28").isEmpty());
+    const struct {
+        const char* champ;
+        const char* texte;
+        GrandeurPhysique grandeur;
+    } cas[] = {{"Text1", "nan", GrandeurPhysique::Inertie},  {"Text2", "inf", GrandeurPhysique::Couple},
+               {"Text4", "1e20", GrandeurPhysique::NbArrets}, {"Text5", "1e9", GrandeurPhysique::AngleTour},
+               {"Text6", "-0.5", GrandeurPhysique::Temps},   {"Text8", "abc", GrandeurPhysique::VitesseRotation}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
+        QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
+        const QString avant = champ->text();
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(c.texte));
+        // Results come only from numbers of the range: never inf, NaN or an overflow.
+        for (const char* label : {"Label26", "Label28", "Label30", "Label34", "Label37"}) {
+            const QString t = Valeur(f, label);
+            EXPECT_TRUE(t.isEmpty() || (NombreStrict(t) && std::fabs(*NombreStrict(t)) < 1e9)) << label << " " << t.toStdString();
+        }
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Dessin, Qt::LeftButton);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, MessagePlage(QString::fromLatin1(c.texte), c.grandeur));
+        EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(QString::fromLatin1(c.texte)));
+        EXPECT_FALSE(f->Picture2->isVisibleTo(f) && f->Dessin->isHidden());
+        champ->setText(avant);
+    }
+}
