@@ -109,13 +109,26 @@ QString FormatEcran(double valeur, const QString& masque)
     return t;
 }
 
+namespace {
+
+QString Texte(int n) { return TexteNumerote ? TexteNumerote(n) : QString(); }
+
+// A number too large for its field, said in the working language once the texts are loaded.
+ErreurExecution Depassement()
+{
+    const QString message = Texte(709);
+    return ErreurExecution(message.isEmpty() ? QStringLiteral("Overflow") : message);
+}
+
+} // namespace
+
 int CInt(double valeur)
 {
     if (!std::isfinite(valeur))
-        throw ErreurExecution(QStringLiteral("Overflow"));
+        throw Depassement();
     const double r = std::nearbyint(valeur); // default rounding mode: halves to even
     if (r < -32768.0 || r > 32767.0)
-        throw ErreurExecution(QStringLiteral("Overflow"));
+        throw Depassement();
     return static_cast<int>(r);
 }
 

@@ -263,7 +263,7 @@ void MdiGene::FichierPropos_Click()
 {
     barre->setEnabled(false);
     ExecuteCommande([this] {
-        Propos propos(this);
+        Propos propos(this, Propos::Programme::Zezarododod);
         propos.exec();
     });
     barre->setEnabled(true);

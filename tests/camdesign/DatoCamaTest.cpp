@@ -329,7 +329,7 @@ TEST_F(FenetresCame, DatoCamaFichierDeLoi)
     TapePage(f, {"30", "45", "90", "Fichier", "0.5"});
     const auto m = Messages();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_TRUE(m[0].endsWith(QStringLiteral("Fichier introuvable")));
+    EXPECT_TRUE(m[0].endsWith(Texte(719)));
 
     DialoguesScriptes::AjouteFichier(chemin);
     TapePage(f, {"30", "45", "90", "Fichier", "0.5"});

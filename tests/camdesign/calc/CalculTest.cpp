@@ -670,7 +670,7 @@ TEST_F(Came, FichierLoiEnEchecNeChangeRien)
         ASSERT_EQ(Etat.PointsLoiFichier.size(), tenu.size());
         EXPECT_EQ(Etat.PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
     }
-    EXPECT_TRUE(ChargeFichierLoi(dossier.Fichier("Absent.Lmi")).endsWith("Fichier introuvable"));
+    EXPECT_TRUE(ChargeFichierLoi(dossier.Fichier("Absent.Lmi")).endsWith(Texte(719)));
     EXPECT_TRUE(ChargeFichierLoi(court).contains(Texte(705)));
     const QString mauvaiseLigne = ChargeFichierLoi(mauvais);
     EXPECT_TRUE(mauvaiseLigne.contains(mauvais));
