@@ -1,5 +1,6 @@
 #include "Inerties.h"
 
+#include "platform/Placement.h"
 #include "Images.h"
 #include "ImprimeInerties.h"
 #include "Solides.h"
@@ -593,5 +594,7 @@ void AfficheInerties()
     if (Inerties* f = Inerties::Ouverte())
         f->done(QDialog::Rejected);
     Inerties f(ParentDialogues());
+    f.adjustSize();
+    CentreFenetre(&f);
     f.exec();
 }

@@ -1,5 +1,6 @@
 #include "ModeleFenetreLoi.h"
 
+#include "platform/Placement.h"
 #include "Apercus.h"
 #include "FichiersLoi.h"
 #include "platform/Champs.h"
@@ -484,6 +485,7 @@ void MontreFenetreLoi(QWidget* fenetre)
     } else {
         fenetre->show();
     }
+    CentreUneFois(fenetre);
     fenetre->raise();
     fenetre->activateWindow();
 }

@@ -117,6 +117,7 @@ SeleSauv::SeleSauv(QWidget* parent) : QDialog(parent)
 
     // Form_Load
     setFixedHeight(HauteurCourte);
+    Picture1->hide();
     TraduitSeleSauv(*this);
     // Each box as wide as its caption, the three spread over the row, so that a long
     // caption never runs into the next box.
@@ -152,29 +153,30 @@ void SeleSauv::Aide(const QString& titre, const QString& ligne1, const QString& 
     Label3->setText(ligne1);
     Label4->setText(ligne2);
     setFixedHeight(HauteurHaute);
+    Picture1->show();
 }
 
 void SeleSauv::Check1_MouseMove()
 {
-    Aide(QStringLiteral("Fichier de données"),
-         QStringLiteral("Sauvegarde les données ayant permis les calculs de la came"), QString());
+    Aide(Texte(746), Texte(747), QString());
 }
 
 void SeleSauv::Check2_MouseMove()
 {
-    Aide(QStringLiteral("Fichier point à point"),
-         QStringLiteral("Sauvegarde le point à point du profil de la came (angle et rayon)"),
-         QStringLiteral("pour récuperation ulterieure (fichier texte)"));
+    Aide(Texte(748), Texte(749), Texte(750));
 }
 
 void SeleSauv::Check3_MouseMove()
 {
-    Aide(QStringLiteral("Fichiers Script"),
-         QStringLiteral("Sauvegarde 2 fichiers SCR pour récuperation ulterieure sur Autocad"),
-         QStringLiteral("1 fichier pour le profil exterieur et 1 fichier pour le profil l'interieur"));
+    Aide(Texte(751), Texte(752), Texte(753));
 }
 
-void SeleSauv::Form_MouseMove() { setFixedHeight(HauteurCourte); }
+void SeleSauv::Form_MouseMove()
+{
+    // The help panel lies below the short window: hidden with it.
+    Picture1->hide();
+    setFixedHeight(HauteurCourte);
+}
 
 bool SeleSauv::eventFilter(QObject* objet, QEvent* evenement)
 {

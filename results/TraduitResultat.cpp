@@ -5,6 +5,7 @@
 #include "state/Etat.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 void Entete(Grille* g, std::initializer_list<std::pair<int, int>> cellules)
@@ -13,6 +14,7 @@ void Entete(Grille* g, std::initializer_list<std::pair<int, int>> cellules)
     for (const auto& [colonne, texte] : cellules) {
         g->setCol(colonne);
         g->setText(Texte(texte));
+        g->setColumnWidth(colonne, std::max(g->columnWidth(colonne), g->fontMetrics().horizontalAdvance(Texte(texte)) + 10));
     }
 }
 } // namespace
@@ -32,7 +34,8 @@ void TraduitResultat()
         .Legende(QStringLiteral("Tourner"), Texte(411))
         .Legende(QStringLiteral("Arret"), Texte(410));
 
-    Entete(f.GrilleNommee(QStringLiteral("Grille")), {{0, 403}, {6, 103}});
+    t.Legende(QStringLiteral("Label6"), QStringLiteral(" ") + Texte(208));
+    Entete(f.GrilleNommee(QStringLiteral("Grille")), {{0, 403}, {1, 721}, {2, 722}, {3, 723}, {4, 724}, {5, 725}, {6, 103}});
     Entete(f.GrilleNommee(QStringLiteral("Grille1")), {{1, 76}, {2, 157}, {3, 158}});
     Entete(f.GrilleNommee(QStringLiteral("Grille2")),
            {{1, Etat.TypeCame == QLatin1String("Oscillation") ? 246 : 76}, {2, 157}, {3, 158}});

@@ -1,5 +1,6 @@
 #include "ModeleMecanisme.h"
 
+#include "platform/Placement.h"
 #include "TableauMouvement.h"
 #include "generators/frame/ImageDessin.h"
 #include "generators/frame/ServicesGene.h"
@@ -638,6 +639,7 @@ void EnregistreMecanisme(const DescriptionMecanisme& description)
         auto* f = new FenetreMecanisme(*d, etats[nom]);
         Ouvertes()[nom] = f;
         AfficheFenetreGenerateur(f);
+        CentreUneFois(f);
     };
     ServicesGene.Ouvertes[description.cle] = [nom] { return FenetreOuverte(nom) != nullptr; };
     ServicesGene.Impressions[description.cle] = [nom] {

@@ -276,14 +276,14 @@ TEST_F(FenetresCame, TextesDesFenetres)
     struct Cas {
         const char* nom;
         std::function<FenetreDonnees*()> ouvre;
-        const char* enteteColonne0;
+        int enteteColonne0;
         const char* etiquette;
         int texte;
     };
     const Cas cas[] = {
-        {"DoProfil", [] { return static_cast<FenetreDonnees*>(Ouvre<DoProfil>()); }, "R Dép", "Label34", 190},
-        {"DoCyl", [] { return static_cast<FenetreDonnees*>(Ouvre<DoCyl>()); }, "H Dép", "Label34", 404},
-        {"DoCylOsc", [] { return static_cast<FenetreDonnees*>(Ouvre<DoCylOsc>()); }, "Dép   ", "Label34", 188},
+        {"DoProfil", [] { return static_cast<FenetreDonnees*>(Ouvre<DoProfil>()); }, 724, "Label34", 190},
+        {"DoCyl", [] { return static_cast<FenetreDonnees*>(Ouvre<DoCyl>()); }, 726, "Label34", 404},
+        {"DoCylOsc", [] { return static_cast<FenetreDonnees*>(Ouvre<DoCylOsc>()); }, 721, "Label34", 188},
     };
     for (const Cas& c : cas) {
         FenetreDonnees* f = c.ouvre();
@@ -291,10 +291,10 @@ TEST_F(FenetresCame, TextesDesFenetres)
         EXPECT_EQ(f->Frame1->title(), T(187)) << c.nom;
         EXPECT_EQ(f->Calculer->text(), T(174)) << c.nom;
         EXPECT_EQ(f->Grille->TextMatrix(0, 3), T(103)) << c.nom;
-        EXPECT_EQ(f->Grille->TextMatrix(0, 0), QString::fromUtf8(c.enteteColonne0)) << c.nom;
+        EXPECT_EQ(f->Grille->TextMatrix(0, 0), T(c.enteteColonne0)) << c.nom;
         EXPECT_EQ(f->findChild<QLabel*>(QString::fromLatin1(c.etiquette))->text(), T(c.texte)) << c.nom;
     }
     auto* profil = DoProfil::Instance();
-    EXPECT_EQ(profil->findChild<QLabel*>(QStringLiteral("Label32"))->text(),
-              QStringLiteral("Données pour le tracé du profil de la came"));
+    EXPECT_EQ(profil->findChild<QLabel*>(QStringLiteral("Label32"))->text(), T(731));
+    EXPECT_EQ(profil->findChild<QLabel*>(QStringLiteral("Label47"))->text(), T(507));
 }

@@ -407,7 +407,8 @@ TEST_F(FenetresCame, DatoCamaTextesDeLaFenetre)
     EXPECT_EQ(f->Suivante->text(), T(307) + " >>");
     EXPECT_EQ(f->Retour->text(), "<< " + T(308));
     EXPECT_EQ(f->Grille->TextMatrix(0, 5), T(103));
-    EXPECT_EQ(f->Grille->TextMatrix(0, 0), QStringLiteral("Dép"));
+    EXPECT_EQ(f->Grille->TextMatrix(0, 0), T(721));
+    EXPECT_EQ(f->Grille->TextMatrix(0, 4), T(725));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label50"))->text(), QStringLiteral("0 <= C <= 1"));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label42"))->text(), T(74));
 }

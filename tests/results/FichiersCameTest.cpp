@@ -264,12 +264,17 @@ TEST_F(DialogueSauvegarde, TextesEtAide)
     EXPECT_FALSE(d.Check2->isChecked());
     EXPECT_FALSE(d.Check3->isChecked());
     EXPECT_EQ(d.height(), SeleSauv::HauteurCourte);
+    // The help panel below the short window shows only with the tall one.
+    d.show();
+    EXPECT_FALSE(d.Picture1->isVisible());
     d.Check2_MouseMove();
-    EXPECT_EQ(d.Label2->text(), QStringLiteral("Fichier point à point"));
-    EXPECT_EQ(d.Label4->text(), QStringLiteral("pour récuperation ulterieure (fichier texte)"));
+    EXPECT_EQ(d.Label2->text(), Texte(748));
+    EXPECT_EQ(d.Label4->text(), Texte(750));
     EXPECT_EQ(d.height(), SeleSauv::HauteurHaute);
+    EXPECT_TRUE(d.Picture1->isVisible());
     d.Form_MouseMove();
     EXPECT_EQ(d.height(), SeleSauv::HauteurCourte);
+    EXPECT_FALSE(d.Picture1->isVisible());
 }
 
 TEST_F(DialogueSauvegarde, RefusDuNomVideEtDeLaCaseDonneesDecochee)
