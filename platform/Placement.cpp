@@ -89,6 +89,11 @@ void Agrandit(QWidget* fenetre)
     if (taille == cadre->size())
         return;
     cadre->resize(taille);
+    // A window placed in the middle stays there as it grows.
+    if (fenetre->property("tornavelCentree").toBool()) {
+        CentreFenetre(fenetre);
+        return;
+    }
     if (zone)
         cadre->move(std::max(0, std::min(cadre->x(), zone->width() - taille.width())),
                     std::max(0, std::min(cadre->y(), zone->height() - taille.height())));

@@ -263,6 +263,24 @@ public:
                     constat.dehors << nom + QStringLiteral(" frame larger than the work area");
     }
 
+    // A window that opens in the middle of the work area (or over the main window).
+    void Centree(const QString& nom, QWidget* fenetre, QWidget* principale)
+    {
+        QRect ou, cadre;
+        if (auto* sous = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget())) {
+            ou = sous->parentWidget()->rect();
+            cadre = sous->geometry();
+        } else {
+            ou = principale->frameGeometry();
+            cadre = fenetre->frameGeometry();
+        }
+        const QPoint ecart = cadre.center() - ou.center();
+        const bool tientEnLargeur = cadre.width() < ou.width(), tientEnHauteur = cadre.height() < ou.height();
+        if ((tientEnLargeur && std::abs(ecart.x()) > 2) || (tientEnHauteur && std::abs(ecart.y()) > 2))
+            constat.dehors << nom + QStringLiteral(" not centred: ") + QString::number(ecart.x()) + QLatin1Char(',')
+                    + QString::number(ecart.y()) + QStringLiteral(" px off");
+    }
+
     const TableTextes& table;
     QString langue;
     Constat constat;
@@ -372,13 +390,15 @@ TEST_P(FenetresTornavel, EveryWindowSpeaksTheLanguageAndHoldsItsControls)
     inspecteur.Fenetre(QStringLiteral("MdiCamA"), principale, principale);
 
     // The study windows, each opened alone in the work area as its command opens it.
-    const auto etudes = [&](const QString& nom) {
+    const auto etudes = [&](const QString& nom, bool centree = false) {
         QApplication::processEvents();
         int k = 0;
         for (QMdiSubWindow* cadre : principale->Zone()->subWindowList()) {
             if (!cadre->isVisible() || !cadre->widget())
                 continue;
             const QString n = nom + (k ? QStringLiteral("-") + QString::number(k) : QString());
+            if (centree)
+                inspecteur.Centree(n, cadre->widget(), principale);
             inspecteur.Fenetre(n + QLatin1Char('/') + cadre->widget()->objectName(), cadre->widget(), principale);
             ++k;
         }
@@ -388,15 +408,15 @@ TEST_P(FenetresTornavel, EveryWindowSpeaksTheLanguageAndHoldsItsControls)
     for (const char* type : {"Angulaire", "Lineaire", "Cylindrique", "Oscillation", "ConjuguesOscillation",
                              "GlobiqueIndexeur", "GlobiqueOscillateur", "CylindriqueIndexeur"}) {
         Services.ChoixCameType(QString::fromLatin1(type));
-        etudes(QString::fromLatin1(type));
+        etudes(QString::fromLatin1(type), QString::fromLatin1(type).startsWith(QLatin1String("Globique")));
     }
     for (const char* loi : {"Cycloide"}) {
         Services.ChoixQuelLoi(QString::fromLatin1(loi));
-        etudes(QStringLiteral("Loi") + QString::fromLatin1(loi));
+        etudes(QStringLiteral("Loi") + QString::fromLatin1(loi), true);
     }
     for (const char* loi : {"AvanceRapide", "Liquides", "MSH", "MSHDissyme", "Hesser"}) {
         Services.ChoixQuelLoiSpe(QString::fromLatin1(loi));
-        etudes(QStringLiteral("Loi") + QString::fromLatin1(loi));
+        etudes(QStringLiteral("Loi") + QString::fromLatin1(loi), true);
     }
     // Studies read from files: the results window and the data window of each cam kind.
     for (const char* fichier : {"etude.Ang", "etude.Lin", "etude.Cyl", "etude.Osc", "etude.Cjg"}) {
@@ -428,6 +448,8 @@ TEST_P(FenetresTornavel, EveryWindowSpeaksTheLanguageAndHoldsItsControls)
         Modale(m.ouvre, [&](QDialog* d) {
             vue = true;
             inspecteur.Fenetre(QString::fromLatin1(m.nom), d, d);
+            if (QString::fromLatin1(m.nom) == QLatin1String("Inerties"))
+                inspecteur.Centree(QString::fromLatin1(m.nom), d, principale);
         });
         etudes(QString::fromLatin1(m.nom));
         EXPECT_TRUE(vue) << m.nom;
@@ -503,6 +525,7 @@ TEST_P(FenetresZezarododod, EveryWindowSpeaksTheLanguageAndHoldsItsControls)
             if (!cadre->isVisible() || !cadre->widget())
                 continue;
             inspecteur.Fenetre(QStringLiteral("Gene-") + cle, cadre->widget(), principale);
+            inspecteur.Centree(cle, cadre->widget(), principale);
         }
     }
     FermeZezarododod();
