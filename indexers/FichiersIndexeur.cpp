@@ -133,7 +133,7 @@ void SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille
         Ecrit(pnt, TexteFichierPoints(grille));
     }
     if (Etat.SauveScripts) {
-        const QString scr = DialogueEnregistrer(titre, dossier, Texte(124) + QStringLiteral(" (*.Scr)"), nom);
+        const QString scr = DialogueEnregistrer(titre, dossier, Texte(513) + QStringLiteral(" (*.Scr)"), nom);
         if (scr.isEmpty())
             return;
         Ecrit(scr, TexteScriptDessin(grille));

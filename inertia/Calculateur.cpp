@@ -179,6 +179,7 @@ void Calculateur::PrepareSolide(int code)
             p.Lettres[k] = {s->lignes[k].Legende(), true};
             p.Dimensions[k].visible = true;
             p.UnitesVisibles[k] = true;
+            p.Unites[k] = QString::fromUtf8(s->lignes[k].unite);
         }
     if (s->masse == ModeMasse::MasseSeule)
         p.MasseSpecifiqueVisible = false;

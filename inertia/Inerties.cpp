@@ -439,6 +439,7 @@ void Inerties::Montre()
         DefinitTexte(dims[k], p.Dimensions[k].texte);
         dims[k]->setVisible(p.Dimensions[k].visible);
         unites[k]->setVisible(p.UnitesVisibles[k]);
+        unites[k]->setText(p.Unites[k]);
         lettres[k]->setVisible(p.Lettres[k].visible);
         lettres[k]->setText(p.Lettres[k].legende);
     }

@@ -19,6 +19,7 @@ enum class ModeMasse {
 struct LettreDimension {
     const char* lettre = nullptr;
     int texte = 0;
+    const char* unite = "mm"; // what the field holds: a length unless said otherwise
     bool Utilisee() const { return lettre || texte > 0; }
     QString Legende() const;
 };

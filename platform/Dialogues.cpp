@@ -20,6 +20,7 @@ struct Script {
     std::deque<QString> fichiers;
     std::vector<DialoguesScriptes::Message> messages;
     std::vector<QString> ouvertures;
+    std::vector<DialoguesScriptes::DemandeFichier> demandes;
 };
 Script& S()
 {
@@ -109,16 +110,20 @@ QString FichierScripte()
 
 QString DialogueOuvrir(const QString& titre, const QString& dossier, const QString& filtre)
 {
-    if (S().actif)
+    if (S().actif) {
+        S().demandes.push_back({titre, filtre});
         return FichierScripte();
+    }
     return QFileDialog::getOpenFileName(Parent(), titre, dossier, filtre);
 }
 
 QString DialogueEnregistrer(const QString& titre, const QString& dossier, const QString& filtre,
                             const QString& nomPropose)
 {
-    if (S().actif)
+    if (S().actif) {
+        S().demandes.push_back({titre, filtre});
         return FichierScripte();
+    }
     const QString depart = nomPropose.isEmpty() ? dossier : dossier + '/' + nomPropose;
     // QFileDialog asks before overwriting an existing file.
     return QFileDialog::getSaveFileName(Parent(), titre, depart, filtre);
@@ -161,9 +166,11 @@ void AjouteSaisie(std::optional<QString> saisie) { S().saisies.push_back(std::mo
 void AjouteFichier(const QString& chemin) { S().fichiers.push_back(chemin); }
 const std::vector<Message>& Messages() { return S().messages; }
 const std::vector<QString>& Ouvertures() { return S().ouvertures; }
+const std::vector<DemandeFichier>& DemandesFichiers() { return S().demandes; }
 void Efface()
 {
     S().messages.clear();
     S().ouvertures.clear();
+    S().demandes.clear();
 }
 } // namespace DialoguesScriptes

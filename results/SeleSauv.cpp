@@ -139,7 +139,7 @@ SeleSauv::SeleSauv(QWidget* parent) : QDialog(parent)
 void TraduitSeleSauv(SeleSauv& f)
 {
     f.Label1->setText(Texte(511));
-    f.Check1->setText(Texte(512));
+    f.Check1->setText(Texte(746));
     f.Check2->setText(Texte(216));
     f.Check3->setText(Texte(513));
     f.Label5->setText(Texte(514));
@@ -241,9 +241,10 @@ void DonneesDepart(const QString& nomEtude)
         int texteFiltre;
         int texteTitre;
     };
-    static const Choix choix[] = {{"Angulaire", 119, 121},   {"Lineaire", 123, 122},
+    // Each file type named after its cam type.
+    static const Choix choix[] = {{"Angulaire", 85, 121},    {"Lineaire", 86, 122},
                                   {"Cylindrique", 87, 80},   {"Oscillation", 527, 532},
-                                  {"ConjuguesOscillation", 527, 642}};
+                                  {"ConjuguesOscillation", 642, 642}};
     for (const Choix& c : choix) {
         if (Etat.TypeCame != QLatin1String(c.type))
             continue;
@@ -285,7 +286,7 @@ void CamesConjugueesScr(const QString& nomEtude)
     const int textes[] = {563, 647, 648};
     for (int quel = 0; quel < 3; ++quel) {
         const QString chemin =
-            DemandeFichier(nomEtude + '_' + Texte(textes[quel]), Texte(116), QStringLiteral("Scr"));
+            DemandeFichier(nomEtude + '_' + Texte(textes[quel]), Texte(513), QStringLiteral("Scr"));
         if (!chemin.isEmpty())
             Ecrit([&] { EcritScriptConjugue(quel, chemin); });
     }

@@ -99,7 +99,11 @@ TEST_F(Fenetre, ToolbarGroupsAndKindsActLikeTheMenus)
     EXPECT_TRUE(f.Text5->isHidden());
     EXPECT_FALSE(f.Text6->isHidden());
     EXPECT_FALSE(f.Label20->isHidden());
-    EXPECT_EQ(f.Label20->text(), "mm");
+    // Each row's unit is that of what it holds: the rotating mass in kg, the friction
+    // coefficient none.
+    EXPECT_EQ(f.Label20->text(), "kg");
+    EXPECT_EQ(f.Label25->text(), "");
+    EXPECT_EQ(f.Label19->text(), "mm");
     EXPECT_TRUE(f.MasseSpecifique->isHidden());
     EXPECT_FALSE(f.Image1->pixmap().isNull());
 }

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -356,6 +357,34 @@ TEST_F(DialogueSauvegarde, TroisScriptsPourLesCamesConjuguees)
     EXPECT_EQ(LitFichier(Chemin(QStringLiteral("c_1.Scr"))), scripts[0]);
     EXPECT_EQ(LitFichier(Chemin(QStringLiteral("c_2.Scr"))), scripts[1]);
     EXPECT_EQ(LitFichier(Chemin(QStringLiteral("c_3.Scr"))), scripts[2]);
+}
+
+TEST_F(DialogueSauvegarde, ChaqueFiltreNommeSonTypeDeFichier)
+{
+    // Data file of each cam type: the filter names that cam type.
+    const std::map<QString, int> attendus = {{QStringLiteral("Angulaire"), 85},   {QStringLiteral("Lineaire"), 86},
+                                             {QStringLiteral("Cylindrique"), 87}, {QStringLiteral("Oscillation"), 527},
+                                             {QStringLiteral("ConjuguesOscillation"), 642}};
+    for (const EtudeCame& e : EtudesCame()) {
+        ChargeEtude(e);
+        SCOPED_TRACE(Etat.TypeCame.toStdString());
+        ASSERT_EQ(attendus.count(Etat.TypeCame), 1u);
+        DialoguesScriptes::Efface();
+        DialoguesScriptes::AjouteFichier(QString());
+        DonneesDepart(QStringLiteral("x"));
+        ASSERT_EQ(DialoguesScriptes::DemandesFichiers().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::DemandesFichiers()[0].filtre,
+                  Texte(attendus.at(Etat.TypeCame)) + QStringLiteral(" (*.") + ExtensionFichierCame(Etat.TypeCame) + ')');
+    }
+    // The three scripts of conjugate cams are drawing scripts, none an outer profile.
+    ChargeEtude(EtudesCame()[4]);
+    ChargePointsConjugues();
+    Etat.SauveScripts = true;
+    DialoguesScriptes::Efface();
+    EcritFichiers(QStringLiteral("c"));
+    ASSERT_EQ(DialoguesScriptes::DemandesFichiers().size(), 4u);
+    for (int k = 1; k < 4; ++k)
+        EXPECT_EQ(DialoguesScriptes::DemandesFichiers()[k].filtre, Texte(513) + QStringLiteral(" (*.Scr)"));
 }
 
 TEST_F(DialogueSauvegarde, LIndexeurACamesSauveALaPlace)
