@@ -479,6 +479,7 @@ DescriptionMecanisme FaitCroixmal()
     d.texteTitre = 58;
     ChampEntree arrets = Dimension("Text2", "Label6", 181, "Label9", 181);
     arrets.entreePropre = true;
+    arrets.uniteFixe.clear(); // a number of stops has no unit
     d.champs = {Dimension("Text1", "Label5", 426, "Label8", 426), arrets, Vitesse("Text3", "Label19")};
     d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("Rad/sec"),
                              QStringLiteral("Rad/sec²"));

@@ -495,7 +495,8 @@ void FenetreMecanisme::Sauvegarde_Click()
         if (c.vitesse)
             vitesse = Texte(172) + QStringLiteral(" = ") + champs[i]->text() + ' ' + Texte(401);
         else if (c.texteFichier)
-            entete << Texte(c.texteFichier) + QStringLiteral(" = ") + champs[i]->text() + QStringLiteral(" mm");
+            entete << Texte(c.texteFichier) + QStringLiteral(" = ") + champs[i]->text()
+                    + (c.uniteFixe.isEmpty() ? QString() : QLatin1Char(' ') + c.uniteFixe);
     }
     entete << vitesse;
     std::vector<int> lignes;
