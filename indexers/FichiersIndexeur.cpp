@@ -49,7 +49,7 @@ QByteArray TexteCameTambour(const ChampsIndexeur& c, const QDate& date)
     l << Etiquette(Texte(554), c.Modele);
     l << Etiquette(Texte(171), c.Text1);
     l << Etiquette(Texte(555), c.Text2);
-    l << Etiquette(Texte(557) + Texte(558), c.Text3);
+    l << Etiquette(Texte(557) + QLatin1Char(' ') + Texte(558), c.Text3);
     l << Etiquette(Texte(560), c.Text12);
     l << Etiquette(Texte(575), c.Text20);
     l << Etiquette(Texte(576) + QStringLiteral(" (Maxi)"), c.Text21);
@@ -120,7 +120,7 @@ void SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille
                                                  : QDir(Etat.CheminAppli + QStringLiteral("Profils")).absolutePath();
     const QString nom = propose.completeBaseName();
 
-    const QString tam = DialogueEnregistrer(titre, dossier, QStringLiteral("Came Cylindrique Indexeur (*.Tam)"), nom);
+    const QString tam = DialogueEnregistrer(titre, dossier, Texte(760) + QStringLiteral(" (*.Tam)"), nom);
     if (tam.isEmpty())
         return;
     Ecrit(tam, TexteCameTambour(champs, QDate::currentDate()));

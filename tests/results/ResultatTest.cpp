@@ -149,9 +149,9 @@ protected:
         dossier.OuvreBase();
         ChargeLois();
         // Each text is its own number, so a test sees which text was placed.
-        for (int n = 0; n <= 700; ++n)
+        for (int n = 0; n <= 1500; ++n)
             Etat.Textes << QStringLiteral("<%1>").arg(n);
-        Etat.NbTextes = 700;
+        Etat.NbTextes = 1500;
         Etat.VitesseCame = 60;
         Etat.PointsParDegre = 1;
     }
