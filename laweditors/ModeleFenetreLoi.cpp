@@ -405,8 +405,7 @@ void ModeleFenetreLoi::Enregistrer_Click()
     const QString dossier = Etat.CheminAppli + QStringLiteral("Profils");
     if (Option3->isChecked()) {
         if (Val(Combo1->currentText()) != 2) {
-            MsgBox(Texte(638) + QStringLiteral(", ") + Texte(637) + QStringLiteral(" 2 ") + Texte(508),
-                   Icone::Information, Boutons::Ok, QString());
+            MsgBox(Texte(761), Icone::Information, Boutons::Ok, QString());
             Combo1->setFocus(Qt::OtherFocusReason);
             return;
         }

@@ -283,7 +283,8 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     DialoguesScriptes::Efface();
     Services.EnregistreLoiMouv();
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(638) + ", " + Texte(637) + " 2 " + Texte(508));
+    // The step message says what to do in every law window, without naming another mechanism.
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(761));
 
     // Choosing another law closes this window first.
     QuelLoi::Image15_Click();
