@@ -567,8 +567,9 @@ DescriptionMecanisme FaitManBiMan()
         DessineManBiMan(p, v[0] * k, v[2] * k, v[3] * k, std::cos(Rad(angle)), std::sin(Rad(angle)), position);
     };
     d.dessineDepart = [](ImageDessin& p) { DessineManBiMan(p, 8, 12, 30, 0, -1, 0); };
-    d.donnees = {Donnee(389, 0), Donnee(390, 1), Donnee(391, 2), Donnee(391, 3), DonneeVitesse(4)};
-    d.titreResultatsFixe = QStringLiteral("Données sur la manivelle réceptrice");
+    // Each value under its own name: the rocker's length and the centre distance.
+    d.donnees = {Donnee(389, 0), Donnee(390, 1), Donnee(179, 2), Donnee(171, 3), DonneeVitesse(4)};
+    d.titreResultats = [] { return Texte(762); };
     d.resultats = ResultatsAngulaires();
     d.axeGraphe = 50;
     d.basCadre = 100;

@@ -533,7 +533,7 @@ void FenetreMecanisme::ImprimeMecanisme()
     }
     p.Print();
     p.Print();
-    p.Print(Blancs(20) + (d.titreResultatsFixe.isEmpty() ? Texte(d.texteTitreResultats) : d.titreResultatsFixe));
+    p.Print(Blancs(20) + (d.titreResultats ? d.titreResultats() : Texte(d.texteTitreResultats)));
     p.Print();
     for (const LigneResultatImprimee& l : d.resultats) {
         p.PrintSuite(Blancs(10) + Cadre(Texte(l.texte), l.largeur) + (l.deuxPoints ? QStringLiteral(" : ") : QString())
