@@ -67,6 +67,18 @@ QByteArray TexteCameTambour(const ChampsIndexeur& c, const QDate& date)
     return Lignes(l);
 }
 
+namespace {
+// The headings of the point file, fixed whatever the language: programs read them back.
+QString EnteteFichierPoints(int colonne, int colonnes)
+{
+    if (colonne == 0)
+        return QStringLiteral("Position");
+    if (colonne == colonnes - 1)
+        return QStringLiteral("Epaisseur profil (mm)");
+    return QStringLiteral("Galet ") + QString::number(colonne);
+}
+} // namespace
+
 QByteArray TexteFichierPoints(const ModeleGrille& grille)
 {
     QStringList l;
@@ -75,7 +87,7 @@ QByteArray TexteFichierPoints(const ModeleGrille& grille)
     for (int r = 0; r < grille.Lignes() && r <= fin; ++r) {
         QStringList cellules;
         for (int c = 0; c < grille.Colonnes(); ++c)
-            cellules << grille.Cellule(r, c);
+            cellules << (r == 0 ? EnteteFichierPoints(c, grille.Colonnes()) : grille.Cellule(r, c));
         l << cellules.join(QLatin1Char(';'));
     }
     return Lignes(l);

@@ -81,6 +81,11 @@ TEST_F(Fenetres, DrumIndexerFromCatalogueToPrintAndSave)
     EXPECT_EQ(f->Text18->text(), "0.01194");
     EXPECT_EQ(f->Grille1->Rows(), 362);
     EXPECT_EQ(f->Grille1->TextMatrix(201, 4), Format(2 * 70 * std::sin(M_PI / 8) - 19, "000.000"));
+    // Headings in the working language, each column wide enough for its heading.
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 0), Texte(763));
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 1), Texte(289) + " 1");
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 4), Texte(764) + " (mm)");
+    EXPECT_GE(f->Grille1->ColWidth(4) / 15, f->Grille1->fontMetrics().horizontalAdvance(Texte(764) + " (mm)"));
     // The drawing holds the turret in red on the picture.
     const QImage& image = f->Graphe->Image();
     ASSERT_FALSE(image.isNull());
@@ -95,10 +100,15 @@ TEST_F(Fenetres, DrumIndexerFromCatalogueToPrintAndSave)
     DialoguesScriptes::AjouteReponse(Reponse::Non);
     Services.ImprimeCylindriqueIndexeur();
     EXPECT_EQ(ImprimanteScriptee::Documents().size(), 1u);
-    Etat.SauvePoints = Etat.SauveScripts = false;
+    Etat.SauvePoints = true;
+    Etat.SauveScripts = false;
     DialoguesScriptes::AjouteFichier(dossier->Fichier("essai.Tam"));
+    DialoguesScriptes::AjouteFichier(dossier->Fichier("essai.Pnt"));
     Services.SauvegardeCylindriqueIndexeur();
     EXPECT_TRUE(LitFichier(dossier->Fichier("essai.Tam")).contains("T554 : CI 100\r\n"));
+    // The point file keeps its fixed headings, whatever the window shows.
+    EXPECT_TRUE(LitFichier(dossier->Fichier("essai.Pnt"))
+                    .contains("\r\nPosition;Galet 1;Galet 2;Galet 3;Epaisseur profil (mm)\r\n"));
 
     // A refused input clears the flags and keeps the previous grid.
     f->Text6->setText("6");
