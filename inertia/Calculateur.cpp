@@ -56,6 +56,10 @@ Calculateur::Calculateur()
                            "R", "D", "d", "H", "N"};
     for (int c = 0; c < ColonnesListe; ++c)
         titres[c] = fixes[c] ? QString::fromUtf8(fixes[c]) : QString();
+    // The shown headings in the working language; the hidden columns keep their keys.
+    titres[1] = Texte(192);
+    titres[6] = Texte(494);
+    titres[7] = Texte(495);
     titres[2] = Texte(343);
     titres[3] = Texte(344);
     titres[4] = Texte(345);

@@ -228,9 +228,11 @@ public:
                 for (int i = 0; i < t->count(); ++i)
                     Texte(ou + QStringLiteral(" tab"), t->tabText(i));
             } else if (auto* g = qobject_cast<Grille*>(w)) {
+                // Without fixed rows the first row still heads the columns.
                 for (int c = 0; c < g->Cols(); ++c)
-                    for (int r = 0; r < g->FixedRows(); ++r)
-                        Texte(ou + QStringLiteral(" heading"), g->TextMatrix(r, c));
+                    for (int r = 0; r < std::max(1, g->FixedRows()); ++r)
+                        if (r < g->Rows() && !g->isColumnHidden(c) && g->columnWidth(c) > 0)
+                            Texte(ou + QStringLiteral(" heading"), g->TextMatrix(r, c));
                 for (int r = 0; r < g->Rows(); ++r)
                     for (int c = 0; c < g->FixedCols(); ++c)
                         Texte(ou + QStringLiteral(" heading"), g->TextMatrix(r, c));

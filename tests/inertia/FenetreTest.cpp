@@ -67,7 +67,9 @@ TEST_F(Fenetre, OpensInTheWorkingLanguageWithItsToolbarAndGrids)
         EXPECT_EQ(f.Bouton(p)->isVisible(), p <= 15) << p;
     // Grids: headings and hidden columns.
     EXPECT_EQ(f.Grille1->Rows(), 1);
-    EXPECT_EQ(f.Grille1->TextMatrix(0, 1), "M. Tot");
+    EXPECT_EQ(f.Grille1->TextMatrix(0, 1), "T192");
+    EXPECT_EQ(f.Grille1->TextMatrix(0, 6), "T494");
+    EXPECT_EQ(f.Grille1->TextMatrix(0, 7), "T495");
     EXPECT_EQ(f.Grille1->TextMatrix(0, 3), "T344");
     EXPECT_LT(f.Grille1->ColWidth(8), 15); // hidden
     EXPECT_NEAR(f.Grille1->ColWidth(10), 545, 15);
