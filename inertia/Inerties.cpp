@@ -317,6 +317,8 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
     v->setMenuBar(barreMenus);
     v->setContentsMargins(6, 0, 6, 6);
     v->addWidget(Toolbar2);
+    // The window at least as wide as its toolbar: no button goes into the overflow menu.
+    Toolbar2->setMinimumWidth(Toolbar2->sizeHint().width());
     v->addLayout(haut);
     v->addLayout(bas);
 

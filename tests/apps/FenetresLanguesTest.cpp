@@ -47,6 +47,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <functional>
@@ -238,6 +239,14 @@ public:
                         Texte(ou + QStringLiteral(" heading"), g->TextMatrix(r, c));
             } else if (auto* m = qobject_cast<QMenuBar*>(w)) {
                 Menus(ou, m->actions());
+            } else if (auto* barre = qobject_cast<QToolBar*>(w)) {
+                // Every button of a toolbar on the bar itself, none pushed into its overflow.
+                for (QAction* a : barre->actions())
+                    if (a->isVisible() && !a->isSeparator()) {
+                        QWidget* bouton = barre->widgetForAction(a);
+                        if (!bouton || !bouton->isVisibleTo(fenetre))
+                            constat.dehors << ou + QStringLiteral(" hides its button ") + a->objectName();
+                    }
             }
             if (DansVueDefilante(w, fenetre) || w->isWindow())
                 continue;
