@@ -163,6 +163,10 @@ TEST_F(Fenetres, ParallelIndexerReportsLineByLine)
     EXPECT_EQ(f->Grille1->TextMatrix(1, 0), "1");
     EXPECT_EQ(f->Grille1->TextMatrix(1, 1), "Entre axes                   (Q) =100 mm");
     EXPECT_EQ(f->Grille1->TextMatrix(9, 1), "Coefficient de vitesse       (Cvu) =2");
+    // A fixed-pitch font, so that the report's columns stand under their headings as on paper.
+    EXPECT_TRUE(QFontInfo(f->Grille1->font()).fixedPitch());
+    EXPECT_EQ(QFontMetrics(f->Grille1->font()).horizontalAdvance(QStringLiteral("iiiii")),
+              QFontMetrics(f->Grille1->font()).horizontalAdvance(QStringLiteral("MMMMM")));
     const int premier = f->NumeroLigne;
     // The capacity table ends the report: six rates below 160 mm, 50 to 500.
     EXPECT_TRUE(f->Grille1->TextMatrix(premier - 5, 1).startsWith("    50" + QString(7, ' ')));
