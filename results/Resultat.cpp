@@ -60,6 +60,9 @@ QString Masque(double v, const QString& masque) { return Regional(FormatEcran(v,
 // The pressure-angle field keeps its mask's fixed digits ("00.00", "0.00").
 QString MasqueFixe(double v, const QString& masque) { return Regional(Format(v, masque)); }
 
+// The pressure angle at point i, in one form whether the window loads or the point moves.
+QString TexteAnglePressionPoint(int i);
+
 bool Type(const char* type) { return Etat.TypeCame == QLatin1String(type); }
 bool CameDisque() { return Type("Angulaire") || Type("Lineaire"); }
 
@@ -68,6 +71,12 @@ double AnglePressionAffiche(double anglePression)
 {
     const double d = anglePression * 180 / Etat.Pi;
     return CameDisque() ? d - 90 : d;
+}
+
+QString TexteAnglePressionPoint(int i)
+{
+    return MasqueFixe(AnglePressionAffiche(Etat.PointsProfil[static_cast<size_t>(i)].AnglePression),
+                      QStringLiteral("0.00"));
 }
 
 bool PointsCalcules()
@@ -757,8 +766,7 @@ void Resultat::RemplitChamps()
     champs[8]->setText(champ(Etat.CoupleO1));
 
     const int i = PointsCalcules() ? IndicePointAngle(HScroll1->value()) : -1;
-    e(42)->setText(i >= 0 ? MasqueFixe(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), QStringLiteral("00.00"))
-                          : QString());
+    e(42)->setText(i >= 0 ? TexteAnglePressionPoint(i) : QString());
     e(105)->setText(Masque(AnglePressionAffiche(Etat.AnglePressionMaxi), QStringLiteral("##.##")));
 
     e(8)->setText(Simple(Etat.VitesseCame));
@@ -881,8 +889,7 @@ void Resultat::HScroll1_Change()
     etiquettes[39]->setText(QString::number(position));
     if (PointsCalcules()) {
         const int i = IndicePointAngle(position);
-        etiquettes[42]->setText(
-            MasqueFixe(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), QStringLiteral("0.00")));
+        etiquettes[42]->setText(TexteAnglePressionPoint(i));
     }
     DessineCame(position);
 }

@@ -212,7 +212,8 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         const bool disque = Etat.TypeCame == "Angulaire" || Etat.TypeCame == "Lineaire";
         const double pression = Etat.AnglePressionMaxi * 180 / Etat.Pi - (disque ? 90 : 0);
         EXPECT_EQ(L(f, 105), FormatEcran(pression, "##.##"));
-        EXPECT_EQ(L(f, 42), Format(AnglePressionAffiche(0), "00.00"));
+        // One form for the pressure-angle label, at load as after the point moves.
+        EXPECT_EQ(L(f, 42), Format(AnglePressionAffiche(0), "0.00"));
         // The fields read back exactly the values of the state.
         EXPECT_EQ(Val(f.Champ(5)->text()), Etat.RayonGalet);
         EXPECT_EQ(Val(f.Champ(6)->text()), Etat.VitesseCame);
