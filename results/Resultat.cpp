@@ -1,4 +1,5 @@
 #include "Resultat.h"
+#include "platform/Placement.h"
 #include "platform/Sablier.h"
 
 #include "DessinsResultat.h"
@@ -59,6 +60,26 @@ QString Simple(double v) { return Regional(QString::number(v, 'g', 15)); }
 QString Masque(double v, const QString& masque) { return Regional(FormatEcran(v, masque)); }
 // The pressure-angle field keeps its mask's fixed digits ("00.00", "0.00").
 QString MasqueFixe(double v, const QString& masque) { return Regional(Format(v, masque)); }
+
+// Every shown column as wide as its longest value, and the grid as wide as its columns:
+// small values written with an exponent are read whole.
+void ElargitColonnes(Grille* g)
+{
+    const QFontMetrics fm(g->font());
+    const ModeleGrille* m = g->Modele();
+    int total = 0;
+    for (int c = 0; c < m->Colonnes(); ++c) {
+        int px = g->columnWidth(c);
+        if (px <= 0 || g->isColumnHidden(c))
+            continue;
+        for (int r = 0; r < m->Lignes(); ++r)
+            px = std::max(px, fm.horizontalAdvance(m->Cellule(r, c).trimmed()) + 10);
+        g->setColumnWidth(c, px);
+        total += px;
+    }
+    g->setMinimumWidth(std::max(g->minimumWidth(), total + g->verticalScrollBar()->sizeHint().width()
+                                                       + 2 * g->frameWidth() + g->verticalHeader()->width()));
+}
 
 // The pressure angle at point i, in one form whether the window loads or the point moves.
 QString TexteAnglePressionPoint(int i);
@@ -864,6 +885,10 @@ void Resultat::RemplitGrilles()
             g.Cellule(i + 1, 2, Masque(p.Couple, m2));
         }
     }
+    for (Grille* g : {grille1, grille2, grille3, grille5})
+        if (g)
+            ElargitColonnes(g);
+    AgranditAuBesoin(this);
 }
 
 void Resultat::DessineCame(int angle)

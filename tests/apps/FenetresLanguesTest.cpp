@@ -237,6 +237,17 @@ public:
                 for (int r = 0; r < g->Rows(); ++r)
                     for (int c = 0; c < g->FixedCols(); ++c)
                         Texte(ou + QStringLiteral(" heading"), g->TextMatrix(r, c));
+                // The first rows show their values whole.
+                for (int r = 0; r < std::min(g->Rows(), 40); ++r)
+                    for (int c = 0; c < g->Cols(); ++c) {
+                        const QString t = g->TextMatrix(r, c).trimmed();
+                        if (t.isEmpty() || g->isColumnHidden(c) || g->columnWidth(c) <= 0)
+                            continue;
+                        if (g->fontMetrics().horizontalAdvance(t) + 6 > g->columnWidth(c))
+                            constat.dehors << ou + QStringLiteral(" cuts cell \"") + t + QStringLiteral("\" (")
+                                    + QString::number(g->fontMetrics().horizontalAdvance(t)) + QStringLiteral(" px in ")
+                                    + QString::number(g->columnWidth(c)) + QLatin1Char(')');
+                    }
             } else if (auto* m = qobject_cast<QMenuBar*>(w)) {
                 Menus(ou, m->actions());
             } else if (auto* barre = qobject_cast<QToolBar*>(w)) {
