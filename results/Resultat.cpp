@@ -536,11 +536,13 @@ QWidget* Resultat::ConstruitDessin()
     HScroll1 = new QScrollBar(Qt::Horizontal);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(0, 0);
+    // The cam drawing grows with the window, as the conjugate window's does.
+    Picture6->Agrandissable();
     auto* gauche = new QVBoxLayout();
-    gauche->addWidget(Picture6);
+    gauche->addWidget(Picture6, 1);
     gauche->addWidget(HScroll1);
-    gauche->addStretch();
     g->addLayout(gauche, 0, 0);
+    g->setColumnStretch(0, 1);
 
     auto* droite = new QGridLayout();
     droite->addWidget(L(7), 0, 0);

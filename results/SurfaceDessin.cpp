@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace Resultats {
@@ -47,6 +48,13 @@ SurfaceDessin::SurfaceDessin(double largeurMm, double hauteurMm, QWidget* parent
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void SurfaceDessin::Agrandissable()
+{
+    setMinimumSize(size());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
 double SurfaceDessin::PixelsParMm() const { return logicalDpiX() / 25.4; }
 
 void SurfaceDessin::Affiche(Dessin nouveau)
@@ -60,7 +68,9 @@ void SurfaceDessin::paintEvent(QPaintEvent*)
     QPainter peintre(this);
     peintre.fillRect(rect(), Qt::white);
     peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.scale(width() / largeurMm, height() / hauteurMm);
+    const double k = std::min(width() / largeurMm, height() / hauteurMm);
+    peintre.translate((width() - k * largeurMm) / 2, (height() - k * hauteurMm) / 2);
+    peintre.scale(k, k);
     peintre.setClipRect(QRectF(0, 0, largeurMm, hauteurMm));
     PeintDessin(peintre, dessin);
 }

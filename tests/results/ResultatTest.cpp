@@ -315,6 +315,23 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
     }
 }
 
+TEST_F(FenetreResultat, LeDessinDeLaCameGranditAvecLaFenetre)
+{
+    Resultat& f = Ouvre(Types[1], 2);
+    f.show();
+    f.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(4);
+    f.resize(700, 560);
+    QApplication::processEvents();
+    auto* dessin = f.findChild<QWidget*>(QStringLiteral("Picture6"));
+    ASSERT_NE(dessin, nullptr);
+    const QSize avant = dessin->size();
+    f.resize(1400, 1000);
+    QApplication::processEvents();
+    EXPECT_GT(dessin->width(), avant.width() + 200);
+    EXPECT_GT(dessin->height(), avant.height() + 200);
+    f.Decharge();
+}
+
 TEST_F(FenetreResultat, DefilementMontreLePointDeLAngle)
 {
     Resultat& f = Ouvre(Types[1], 2);
