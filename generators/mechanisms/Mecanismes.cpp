@@ -263,8 +263,8 @@ DescriptionMecanisme FaitEtaulim()
     d.texteTitre = 59;
     d.champs = {Dimension("Text1", "Label5", 210, "Label8", 210), Dimension("Text4", "Label19", 171, "Label21", 171),
                 Vitesse("Text5", "Label20")};
-    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("Rad/sec"),
-                             QStringLiteral("Rad/sec²"));
+    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/sec"),
+                             QStringLiteral("rad/sec²"));
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) { return CalculeEtauLimeur(v[0], v[1], v[2], r); };
     d.animation = d.tableau = d.graphe = Plage{-90, 270, true};
     d.dessine = [](ImageDessin& p, const EtatMecanisme&, double angle) {
@@ -481,8 +481,8 @@ DescriptionMecanisme FaitCroixmal()
     arrets.entreePropre = true;
     arrets.uniteFixe.clear(); // a number of stops has no unit
     d.champs = {Dimension("Text1", "Label5", 426, "Label8", 426), arrets, Vitesse("Text3", "Label19")};
-    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("Rad/sec"),
-                             QStringLiteral("Rad/sec²"));
+    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/sec"),
+                             QStringLiteral("rad/sec²"));
     d.premiereLigneExtremes = 1;
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) { return CalculeCroixMalte(v[0], v[1], v[2], r); };
     d.animation = d.tableau = d.graphe = Plage{0, 0, false, true};
@@ -550,8 +550,8 @@ DescriptionMecanisme FaitManBiMan()
     d.champs = {Dimension("Text1", "Label5", 169, "Label8", 169), Dimension("Text2", "Label6", 178, "Label9", 178),
                 Dimension("Text3", "Label7", 179, "Label18", 179), Dimension("Text4", "Label19", 171, "Label21", 171),
                 Vitesse("Text5", "Label20")};
-    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("Rad/sec"),
-                             QStringLiteral("Rad/sec²"));
+    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/sec"),
+                             QStringLiteral("rad/sec²"));
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) {
         return CalculeManivelleBielleManivelle(v[0], v[1], v[2], v[3], v[4], r);
     };
@@ -626,8 +626,8 @@ DescriptionMecanisme FaitBielcre()
     d.texteTitre = 57;
     d.champs = {Dimension("Text1", "Label5", 169, "Label8", 169), Dimension("Text2", "Label6", 170, "Label9", 170),
                 Dimension("Text4", "Label19", 171, "Label21", 171), Vitesse("Text5", "Label20")};
-    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("Rad/sec"),
-                             QStringLiteral("Rad/sec²"));
+    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/sec"),
+                             QStringLiteral("rad/sec²"));
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) {
         return CalculeBielleCremaillere(v[0], v[1], v[2], v[3], r);
     };
