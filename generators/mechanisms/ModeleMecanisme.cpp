@@ -458,6 +458,8 @@ void FenetreMecanisme::Valeurs_Click()
     }
     const int cadre = 2 * Grille1->frameWidth() + Grille1->verticalScrollBar()->sizeHint().width() + 2;
     Grille1->setFixedWidth(std::max(Image1->width(), total + cadre));
+    // The window widens with its grid, so the curves and their print button stay in view.
+    AgranditAuBesoin(this);
 }
 
 void FenetreMecanisme::Schema_Click()

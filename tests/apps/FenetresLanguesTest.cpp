@@ -13,6 +13,7 @@
 #include "generators/frame/QuelGene.h"
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/Mecanismes.h"
+#include "generators/mechanisms/ModeleMecanisme.h"
 #include "globoidal/Enregistrement.h"
 #include "indexers/Enregistrement.h"
 #include "inertia/Enregistrement.h"
@@ -38,6 +39,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -548,6 +550,17 @@ TEST_P(FenetresZezarododod, EveryWindowSpeaksTheLanguageAndHoldsItsControls)
                 continue;
             inspecteur.Fenetre(QStringLiteral("Gene-") + cle, cadre->widget(), principale);
             inspecteur.Centree(cle, cadre->widget(), principale);
+            // Once calculated, the slider-crank window still holds its grid, picture and buttons.
+            if (auto* m = qobject_cast<FenetreMecanisme*>(cadre->widget()); m && cle == QLatin1String("BielPist")) {
+                for (const auto& [champ, texte] : {std::pair{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}})
+                    m->Champ(QString::fromLatin1(champ))->setText(QString::fromLatin1(texte));
+                m->Calculer_Click();
+                QApplication::processEvents();
+                inspecteur.Fenetre(QStringLiteral("Gene-") + cle + QStringLiteral("-calcule"), m, principale);
+                m->Valeurs_Click();
+                QApplication::processEvents();
+                inspecteur.Fenetre(QStringLiteral("Gene-") + cle + QStringLiteral("-valeurs"), m, principale);
+            }
         }
     }
     FermeZezarododod();
