@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -225,6 +226,15 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
     }
     g3->setColumnStretch(1, 1);
     g3->setRowStretch(rangee, 1);
+    // Hidden rows keep their room: the rows stand in the same places whatever kind was
+    // chosen before.
+    for (QWidget* w : std::initializer_list<QWidget*>{MasseTotal, MasseSpecifique, Label3, Label2, Label1, Label6, Text1,
+                                                      Text2, Text3, Label7, Label8, Label9, Label10, Text5, Text6,
+                                                      Text7, Text8, Label4, Label19, Label20, Label25}) {
+        QSizePolicy politique = w->sizePolicy();
+        politique.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politique);
+    }
 
     // The results, with the add and take-back buttons.
     QFrame* Picture2 = Panneau(this, "Picture2", QColor(0, 128, 128), 2295, 3012);

@@ -110,6 +110,25 @@ TEST_F(Fenetre, ToolbarGroupsAndKindsActLikeTheMenus)
     EXPECT_FALSE(f.Image1->pixmap().isNull());
 }
 
+TEST_F(Fenetre, PanelRowsStayInPlaceWhateverKindCameBefore)
+{
+    Inerties f;
+    f.show();
+    QApplication::processEvents();
+    // The same kind, reached from kinds with more and fewer rows, lays out the same.
+    std::vector<std::vector<int>> places;
+    for (const char* avant : {"M_ObjetCentrePlateau", "M_ObjetDiversDesequilibre", "M_ObjetCentreBras",
+                              "M_ObjetExcentreCouronne"}) {
+        f.findChild<QAction*>(avant)->trigger();
+        QApplication::processEvents();
+        f.findChild<QAction*>("M_ObjetCentreCouronne")->trigger();
+        QApplication::processEvents();
+        places.push_back({f.Text1->y(), f.Text3->y(), f.Text5->y(), f.Text6->y(), f.Text7->y(), f.Text8->y()});
+    }
+    for (size_t k = 1; k < places.size(); ++k)
+        EXPECT_EQ(places[k], places[0]) << k;
+}
+
 TEST_F(Fenetre, TypingAddingAndTakingBackThroughTheWidgets)
 {
     Inerties f;
