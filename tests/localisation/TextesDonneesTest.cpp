@@ -11,7 +11,7 @@
 namespace {
 
 // The highest text number the programs use.
-constexpr int DernierTexte = 765;
+constexpr int DernierTexte = 767;
 const QStringList Langues = {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")};
 
 struct Ligne {
@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         Largeur{483, 30}, Largeur{484, 36}, Largeur{485, 35}, Largeur{486, 36}, Largeur{487, 28},
         // inertia sheet: the friction column of the "various" table (columns 33 to 43)
         Largeur{344, 10},
+        // inertia sheet: the two masses of the conveyor table, each with a blank after it
+        Largeur{766, 9}, Largeur{765, 7},
         // mechanism reports
         Largeur{396, 25}, Largeur{397, 25}, Largeur{398, 25}, Largeur{399, 25}, Largeur{223, 25}, Largeur{172, 35}));
 
