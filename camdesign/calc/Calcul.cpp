@@ -702,7 +702,7 @@ void ControleCourbure()
         liste += QStringLiteral("… ") + Texte(720) + QStringLiteral(" ") + QString::number(nombre - PointsNommes) + FinLigne;
     if (nombre > 0)
         MsgBox(Texte(428) + QStringLiteral(" ") + Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne
-                   + Texte(429) + FinLigne + liste,
+                   + Texte(429) + FinLigne + liste + FinLigne + Texte(434),
                Icone::Critique);
 }
 

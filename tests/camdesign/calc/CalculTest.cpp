@@ -650,7 +650,9 @@ TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
         EXPECT_TRUE(texte.startsWith(Texte(428) + "  " + QString::number(points) + " ")) << points;
         EXPECT_EQ(texte.count(Texte(631)), std::min(points, 12)) << points;
         EXPECT_EQ(texte.contains(Texte(720) + " " + QString::number(points - 12)), points > 12) << points;
-        EXPECT_LE(texte.count('\n'), 15) << points;
+        EXPECT_LE(texte.count('\n'), 16) << points;
+        // It ends with what to do.
+        EXPECT_TRUE(texte.endsWith(Texte(434))) << points;
     }
 }
 
