@@ -138,6 +138,7 @@ SeleSauv::SeleSauv(QWidget* parent) : QDialog(parent)
 
 void TraduitSeleSauv(SeleSauv& f)
 {
+    f.setWindowTitle(Texte(50));
     f.Label1->setText(Texte(511));
     f.Check1->setText(Texte(746));
     f.Check2->setText(Texte(216));

@@ -88,6 +88,9 @@ TEST_F(Fenetres, Hesser)
     f->Calculer->click();
     EXPECT_TRUE(Etat.CalculHesFait && Etat.DonneesASauver && Etat.ResultatsPrets);
     EXPECT_TRUE(f->Frame1->isEnabled());
+    // The save and print buttons, whenever they show, in the working language.
+    EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Enregistrer"))->text(), Texte(50));
+    EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Imprimer"))->text(), Texte(64));
     EXPECT_EQ(Etat.NbPoints, 180);
     ASSERT_EQ(f->Grille1->Cols(), 182);
     const QStringList angles = Ligne(f->Grille1, 0, 1);

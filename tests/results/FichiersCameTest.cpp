@@ -258,6 +258,7 @@ protected:
 TEST_F(DialogueSauvegarde, TextesEtAide)
 {
     SeleSauv d;
+    EXPECT_EQ(d.windowTitle(), Texte(50));
     EXPECT_EQ(d.Label1->text(), Texte(511));
     EXPECT_EQ(d.Check2->text(), Texte(216));
     EXPECT_EQ(d.Quitter->text(), QStringLiteral("<< ") + Texte(515));
