@@ -519,12 +519,13 @@ void TraduitCamesConjugeesOscillation()
     f.SSTab1->setTabText(3, Texte(292));
     f.Frame1->setTitle(Texte(187));
     // Header cells of the segment grid, each column widened to its caption.
-    for (const auto& [colonne, texte] : {std::pair{0, 728}, {1, 729}, {2, 723}, {3, 103}}) {
+    for (const auto& [colonne, texte] :
+         {std::pair{0, Texte(728)}, {1, Texte(729)}, {2, Texte(723)}, {3, Texte(103)}}) {
         f.Grille->setRow(0);
         f.Grille->setCol(colonne);
-        f.Grille->setText(Texte(texte));
+        f.Grille->setText(texte);
         f.Grille->setColumnWidth(
-            colonne, std::max(f.Grille->columnWidth(colonne), f.Grille->fontMetrics().horizontalAdvance(Texte(texte)) + 10));
+            colonne, std::max(f.Grille->columnWidth(colonne), f.Grille->fontMetrics().horizontalAdvance(texte) + 10));
     }
 
     // Column captions of the value grid: the first cut to 7 characters, the others made

@@ -25,9 +25,10 @@ void TraduitGlobiqueIndexeur(GlobiqueIndexeur& f)
         .Legende(QStringLiteral("ImprimeCapacites"), Texte(64))
         .Onglet(QStringLiteral("SSTab1"), 2, Texte(732))
         .Legende(QStringLiteral("Frame2"), Texte(599))
-        .Legende(QStringLiteral("Frame3"), Texte(641));
+        .Legende(QStringLiteral("Frame3"), Texte(641))
+        .Legende(QStringLiteral("Label28"), Texte(735));
     const std::initializer_list<std::pair<int, int>> etiquettes = {
-        {28, 735}, {37, 666}, {34, 587}, {35, 565}, {157, 587}, {158, 565}, {108, 641}, {112, 565},
+        {37, 666}, {34, 587}, {35, 565}, {157, 587}, {158, 565}, {108, 641}, {112, 565},
         {1, 562},   {2, 171},   {3, 555},   {4, 561},   {8, 563},   {9, 270},   {10, 173},  {11, 557},
         {12, 559},  {14, 575},  {15, 576},  {20, 583},  {21, 579},  {22, 580},  {23, 581},  {27, 584},
         {38, 522},  {39, 599},  {40, 568},  {55, 244},  {56, 565},  {57, 566},
@@ -72,14 +73,21 @@ void TraduitGlobiqueOscillateur(GlobiqueOscillateur& f)
             .Legende(panneau + QStringLiteral("Label2"), Texte(569))
             .Legende(panneau + QStringLiteral("Label3"), Texte(570));
     const std::initializer_list<std::pair<int, int>> etiquettes = {
-        {201, 171}, {203, 555}, {204, 560}, {205, 735}, {206, 666}, {207, 557}, {208, 558}, {209, 559},
-        {210, 561}, {211, 736}, {212, 565}, {213, 566}, {214, 596}, {215, 737}, {216, 208}, {217, 738},
-        {218, 738}, {227, 575}, {228, 740}, {229, 576}, {230, 741}, {231, 583}, {232, 584}, {233, 579},
-        {234, 580}, {235, 581}, {236, 585}, {237, 208}, {250, 742}, {251, 565}, {252, 587}, {253, 641},
+        {201, 171}, {203, 555}, {204, 560}, {206, 666}, {207, 557}, {208, 558}, {209, 559}, {210, 561},
+        {212, 565}, {213, 566}, {214, 596}, {216, 208}, {227, 575}, {229, 576}, {231, 583}, {232, 584},
+        {233, 579}, {234, 580}, {235, 581}, {236, 585}, {237, 208}, {251, 565}, {252, 587}, {253, 641},
         {254, 565}, {255, 587}, {256, 565}, {257, 587}, {258, 289}, {259, 147}, {260, 289}, {261, 589},
         {262, 599}, {263, 641}};
     for (const auto& [label, texte] : etiquettes)
         t.Legende(QStringLiteral("Label%1").arg(label), Texte(texte));
+    t.Legende(QStringLiteral("Label205"), Texte(735))
+        .Legende(QStringLiteral("Label211"), Texte(736))
+        .Legende(QStringLiteral("Label215"), Texte(737))
+        .Legende(QStringLiteral("Label217"), Texte(738))
+        .Legende(QStringLiteral("Label218"), Texte(738))
+        .Legende(QStringLiteral("Label228"), Texte(740))
+        .Legende(QStringLiteral("Label230"), Texte(741))
+        .Legende(QStringLiteral("Label250"), Texte(742));
     // The inertia share over each column of the results and details tables.
     const char* parts[5] = {"0% ", "25% ", "50% ", "75% ", "100% "};
     for (int k = 0; k < 5; ++k)

@@ -4,6 +4,8 @@
 
 QString LettreDimension::Legende() const
 {
+    if (legende)
+        return legende();
     if (texte > 0)
         return Texte(texte);
     return lettre ? QString::fromUtf8(lettre) : QString();
@@ -13,6 +15,8 @@ namespace {
 using L = LettreDimension;
 constexpr L _{};
 constexpr L D{"D"}, d{"d"}, H{"H"}, R{"R"};
+// The angle β of the out-of-balance mass.
+QString AngleMasse() { return Texte(754); }
 
 const std::array<Solide, 20> catalogue = {{
     {1, "Plateau", GroupeSolide::Centre, "M_ObjetCentrePlateau", 317, 361, 4, "plateau.bmp", {_, D, _, H},
@@ -52,7 +56,7 @@ const std::array<Solide, 20> catalogue = {{
     {18, "Convoyeur", GroupeSolide::Divers, "M_ObjetDiversConvoyeur", 335, 380, 23, "Convoy.bmp",
      {_, D, L{nullptr, 355, "kg"}, L{nullptr, 356, ""}}, ModeMasse::MasseSeule},
     {19, "MasseDese", GroupeSolide::Divers, "M_ObjetDiversDesequilibre", 336, 379, 22, "MaseDese.bmp",
-     {R, _, _, L{nullptr, 754, "°"}}, ModeMasse::MasseSeule},
+     {R, _, _, L{nullptr, 0, "°", &AngleMasse}}, ModeMasse::MasseSeule},
     {20, "Tore", GroupeSolide::Centre, "M_ObjetCentreTore", 326, 370, 13, "Tore.bmp", {_, D, d, _},
      ModeMasse::MasseOuDensite},
 }};

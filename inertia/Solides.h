@@ -20,7 +20,8 @@ struct LettreDimension {
     const char* lettre = nullptr;
     int texte = 0;
     const char* unite = "mm"; // what the field holds: a length unless said otherwise
-    bool Utilisee() const { return lettre || texte > 0; }
+    QString (*legende)() = nullptr; // a caption of its own, when it has one
+    bool Utilisee() const { return lettre || texte > 0 || legende; }
     QString Legende() const;
 };
 
