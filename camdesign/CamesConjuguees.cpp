@@ -520,7 +520,7 @@ void TraduitCamesConjugeesOscillation()
     f.Frame1->setTitle(Texte(187));
     // Header cells of the segment grid, each column widened to its caption.
     for (const auto& [colonne, texte] :
-         {std::pair{0, Texte(728)}, {1, Texte(729)}, {2, Texte(723)}, {3, Texte(103)}}) {
+         {std::pair{0, Texte(737)}, {1, Texte(738)}, {2, Texte(732)}, {3, Texte(103)}}) {
         f.Grille->setRow(0);
         f.Grille->setCol(colonne);
         f.Grille->setText(texte);

@@ -116,7 +116,7 @@ bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi)
         if (Etat.TableLois[static_cast<size_t>(i)].NomLoi == nom)
             Etat.Erreur = false;
     if (Etat.Erreur) {
-        MsgBox(Texte(758), Icone::Information);
+        MsgBox(Texte(767), Icone::Information);
         loi->setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -61,7 +61,7 @@ void TraduitDatoCama(DatoCama& f)
 {
     Traducteur t(&f);
     Commun(t);
-    Entetes(f, {{0, Texte(721)}, {1, Texte(722)}, {2, Texte(723)}, {3, Texte(724)}, {4, Texte(725)}, {5, Texte(103)}});
+    Entetes(f, {{0, Texte(730)}, {1, Texte(731)}, {2, Texte(732)}, {3, Texte(733)}, {4, Texte(734)}, {5, Texte(103)}});
     Etiquettes(t, {{"Label1", 202},  {"Label2", 207},  {"Label3", 203},  {"Label4", 204},  {"Label7", 205},
                    {"Label8", 206},  {"Label11", 208}, {"Label12", 199}, {"Label14", 209}, {"Label15", 299},
                    {"Label16", 300}, {"Label17", 110}, {"Label21", 296}, {"Label22", 201}, {"Label23", 246},
@@ -75,8 +75,8 @@ void TraduitDoProfil(DoProfil& f)
 {
     Traducteur t(&f);
     Commun(t);
-    Entetes(f, {{0, Texte(724)}, {1, Texte(725)}, {2, Texte(723)}, {3, Texte(103)}});
-    t.Legende(QStringLiteral("Label32"), Texte(731));
+    Entetes(f, {{0, Texte(733)}, {1, Texte(734)}, {2, Texte(732)}, {3, Texte(103)}});
+    t.Legende(QStringLiteral("Label32"), Texte(740));
     Etiquettes(t, {{"Label47", 507}, {"Label41", 208}});
     Etiquettes(t, {{"Label1", 202},  {"Label3", 522},  {"Label12", 199}, {"Label17", 110}, {"Label21", 418},
                    {"Label22", 201}, {"Label23", 246}, {"Label24", 192}, {"Label26", 401}, {"Label28", 298},
@@ -88,7 +88,7 @@ void TraduitDoCyl(DoCyl& f)
 {
     Traducteur t(&f);
     Commun(t);
-    Entetes(f, {{0, Texte(726)}, {1, Texte(727)}, {2, Texte(723)}, {3, Texte(103)}});
+    Entetes(f, {{0, Texte(735)}, {1, Texte(736)}, {2, Texte(732)}, {3, Texte(103)}});
     Etiquettes(t, {{"Label41", 208}});
     Etiquettes(t, {{"Label1", 202},  {"Label2", 508},  {"Label3", 507},  {"Label12", 199}, {"Label17", 104},
                    {"Label21", 418}, {"Label22", 201}, {"Label23", 246}, {"Label24", 192}, {"Label26", 401},
@@ -101,7 +101,7 @@ void TraduitDoCylOsc(DoCylOsc& f)
 {
     Traducteur t(&f);
     Commun(t);
-    Entetes(f, {{0, Texte(721)}, {1, Texte(722)}, {2, Texte(723)}, {3, Texte(103)}});
+    Entetes(f, {{0, Texte(730)}, {1, Texte(731)}, {2, Texte(732)}, {3, Texte(103)}});
     Etiquettes(t, {{"Label1", 202},  {"Label3", 203},  {"Label8", 206},  {"Label12", 199}, {"Label14", 209},
                    {"Label15", 523}, {"Label16", 524}, {"Label17", 104}, {"Label26", 401}, {"Label32", 301},
                    {"Label33", 184}, {"Label34", 188}, {"Label35", 189}, {"Label36", 208}, {"Label37", 208},

@@ -380,7 +380,7 @@ void GlobiqueIndexeur::Calculer_Click()
             Etat.CalculGlobiqueIndexeurFait = true;
         }
     } else {
-        MsgBox(Texte(744), Icone::Information);
+        MsgBox(Texte(753), Icone::Information);
         Focus(Text13);
     }
     Etat.Erreur = false;

@@ -338,7 +338,7 @@ void GlobiqueOscillateur::ControleAnglesZones()
             Label127->show();
         }
     } else {
-        MsgBox(Texte(745), Icone::Information);
+        MsgBox(Texte(754), Icone::Information);
         Focus(Text7);
     }
 }
@@ -521,14 +521,14 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
         return refuse(Texte(538), DerouleLois1);
     loiA.CoefS = Val(Text13->text());
     if (loiA.CoefS < 0.1 || loiA.CoefS > 0.9)
-        return refuse(Texte(744), Text13);
+        return refuse(Texte(753), Text13);
     if (loiA.NomLoi == QStringLiteral("Fichier"))
         return;
     if (loiC.NomLoi.isEmpty())
         return refuse(Texte(538), DerouleLois2);
     loiC.CoefS = Val(Text23->text());
     if (loiC.CoefS < 0.1 || loiC.CoefS > 0.9)
-        return refuse(Texte(744), Text23);
+        return refuse(Texte(753), Text23);
 }
 
 void GlobiqueOscillateur::Calculer_Click()

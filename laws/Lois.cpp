@@ -25,7 +25,7 @@ double ChampNumerique(const Recordset* rs, const QString& champ)
     bool ok = false;
     const double d = v.isNull() ? 0 : v.toDouble(&ok);
     if (v.isNull() || !ok || !std::isfinite(d))
-        throw ErreurExecution(Message(Texte(710), "Table \"Lois\": the field \"%1\" of record %2 is empty or not a number.")
+        throw ErreurExecution(Message(Texte(719), "Table \"Lois\": the field \"%1\" of record %2 is empty or not a number.")
                                   .arg(champ)
                                   .arg(rs->Position() + 1));
     return d;
@@ -35,7 +35,7 @@ const DefinitionLoi& LoiCourante()
 {
     const double k = Etat.IndiceLoi;
     if (!(k >= 0 && k < static_cast<double>(Etat.TableLois.size())))
-        throw ErreurExecution(Message(Texte(711), "Motion law %1 does not exist.").arg(k));
+        throw ErreurExecution(Message(Texte(720), "Motion law %1 does not exist.").arg(k));
     return Etat.TableLois[static_cast<size_t>(k)];
 }
 
@@ -131,11 +131,11 @@ inline void PointDissymetrique(const DefinitionLoi& l, double x)
 void ChargeLois()
 {
     if (!Etat.BaseDonnees)
-        throw ErreurExecution(Message(Texte(712), "The database is not open: the motion laws cannot be read."));
+        throw ErreurExecution(Message(Texte(721), "The database is not open: the motion laws cannot be read."));
     Recordset* rs = Etat.BaseDonnees->OuvreTable(QStringLiteral("Lois"));
     Etat.RecordsetLois = rs;
     if (rs->RecordCount() == 0)
-        throw ErreurExecution(Message(Texte(713), "The table \"Lois\" holds no motion law."));
+        throw ErreurExecution(Message(Texte(722), "The table \"Lois\" holds no motion law."));
     rs->MoveLast();
     rs->MoveFirst();
     const int nb = CInt(rs->RecordCount());
@@ -147,7 +147,7 @@ void ChargeLois()
         DefinitionLoi& l = table[static_cast<size_t>(n)];
         const QVariant nom = rs->Champ(QStringLiteral("NomLoi"));
         if (nom.isNull() || nom.toString().isEmpty())
-            throw ErreurExecution(Message(Texte(714), "Table \"Lois\": the field \"NomLoi\" of record %1 is empty.").arg(n));
+            throw ErreurExecution(Message(Texte(723), "Table \"Lois\": the field \"NomLoi\" of record %1 is empty.").arg(n));
         l.NomLoi = nom.toString();
         l.Ca = ChampNumerique(rs, QStringLiteral("Ca"));
         l.Cv = ChampNumerique(rs, QStringLiteral("Cv"));
@@ -185,7 +185,7 @@ bool LitParametreSpecial(const QString& nom, double& c)
 void CalculeSegment(int iSeg)
 {
     if (iSeg < 0 || iSeg >= static_cast<int>(Etat.Segments.size()))
-        throw ErreurExecution(Message(Texte(715), "Law segment %1 does not exist.").arg(iSeg));
+        throw ErreurExecution(Message(Texte(724), "Law segment %1 does not exist.").arg(iSeg));
     const SegmentLoi& segment = Etat.Segments[static_cast<size_t>(iSeg)];
     const QString nom = segment.NomLoi;
     const double duree = segment.Duree;
@@ -258,7 +258,7 @@ void CalculeSegment(int iSeg)
 void PrepareLoi(int ligne)
 {
     if (ligne < 0 || ligne >= static_cast<int>(Etat.TableLois.size()))
-        throw ErreurExecution(Message(Texte(711), "Motion law %1 does not exist.").arg(ligne));
+        throw ErreurExecution(Message(Texte(720), "Motion law %1 does not exist.").arg(ligne));
     DefinitionLoi& l = Etat.TableLois[static_cast<size_t>(ligne)];
     l.LargeurA = l.CoefA;
     l.LargeurB = l.CoefB;
@@ -275,7 +275,7 @@ void PrepareLoi(int ligne)
     const double diviseur = 2 * l.K7 + l.K4;
     if (diviseur == 0 || !std::isfinite(diviseur))
         throw ErreurExecution(
-            Message(Texte(716), "The motion law \"%1\" has no zone widths and cannot be evaluated.").arg(l.NomLoi));
+            Message(Texte(725), "The motion law \"%1\" has no zone widths and cannot be evaluated.").arg(l.NomLoi));
     l.Ca = 1 / diviseur;
     l.Cv = l.K4 * l.Ca;
 }
@@ -291,9 +291,9 @@ void CalculeLoiEdition()
 {
     const int nbPoints = Etat.NbPoints;
     if (nbPoints < 1)
-        throw ErreurExecution(Message(Texte(717), "The law has no point to compute."));
+        throw ErreurExecution(Message(Texte(726), "The law has no point to compute."));
     if (Etat.LoiEdition.empty())
-        throw ErreurExecution(Message(Texte(718), "No law is being edited."));
+        throw ErreurExecution(Message(Texte(727), "No law is being edited."));
     const DefinitionLoi& loi = Etat.LoiEdition[0];
     const double a = loi.CoefA, b = loi.CoefB, c = loi.CoefC, A = loi.Ca;
 

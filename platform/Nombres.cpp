@@ -116,7 +116,7 @@ QString Texte(int n) { return TexteNumerote ? TexteNumerote(n) : QString(); }
 // A number too large for its field, said in the working language once the texts are loaded.
 ErreurExecution Depassement()
 {
-    const QString message = Texte(709);
+    const QString message = Texte(718);
     return ErreurExecution(message.isEmpty() ? QStringLiteral("Overflow") : message);
 }
 

@@ -735,8 +735,8 @@ void Resultat::Form_Load()
         etiquettes[28]->setText(Texte(6));
         etiquettes[95]->setText(Masque(Etat.CoupleMiseEnVitesse, QStringLiteral("###.##")));
         etiquettes[112]->setText(Masque(Etat.AngleMiseEnVitesse, QStringLiteral("###.##")));
-        grille->setTextMatrix(0, 4, Texte(726));
-        grille->setTextMatrix(0, 5, Texte(727));
+        grille->setTextMatrix(0, 4, Texte(735));
+        grille->setTextMatrix(0, 5, Texte(736));
         grille1->setTextMatrix(0, 1, Texte(244));
         champs[1]->setText(Format(EchelleProfilCyl(w), QStringLiteral("0.000")));
         DessineCame(HScroll1->value());

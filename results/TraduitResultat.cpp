@@ -36,11 +36,11 @@ void TraduitResultat()
 
     t.Legende(QStringLiteral("Label6"), QStringLiteral(" ") + Texte(208));
     Entete(f.GrilleNommee(QStringLiteral("Grille")), {{0, Texte(403)},
-                                                      {1, Texte(721)},
-                                                      {2, Texte(722)},
-                                                      {3, Texte(723)},
-                                                      {4, Texte(724)},
-                                                      {5, Texte(725)},
+                                                      {1, Texte(730)},
+                                                      {2, Texte(731)},
+                                                      {3, Texte(732)},
+                                                      {4, Texte(733)},
+                                                      {5, Texte(734)},
                                                       {6, Texte(103)}});
     Entete(f.GrilleNommee(QStringLiteral("Grille1")), {{1, Texte(76)}, {2, Texte(157)}, {3, Texte(158)}});
     Entete(f.GrilleNommee(QStringLiteral("Grille2")),

@@ -130,7 +130,7 @@ struct PetitsRayons {
             return;
         QString points = liste;
         if (nombre > PointsNommesEnLigne)
-            points += QStringLiteral(" ; … ") + Texte(720) + QStringLiteral(" ") + QString::number(nombre - PointsNommesEnLigne);
+            points += QStringLiteral(" ; … ") + Texte(729) + QStringLiteral(" ") + QString::number(nombre - PointsNommesEnLigne);
         MsgBox(Texte(432) + points + FinLigne + FinLigne + Texte(433) + FinLigne + FinLigne + Texte(434),
                Icone::Information);
     }
@@ -699,7 +699,7 @@ void ControleCourbure()
         }
     }
     if (nombre > PointsNommes)
-        liste += QStringLiteral("… ") + Texte(720) + QStringLiteral(" ") + QString::number(nombre - PointsNommes) + FinLigne;
+        liste += QStringLiteral("… ") + Texte(729) + QStringLiteral(" ") + QString::number(nombre - PointsNommes) + FinLigne;
     if (nombre > 0)
         MsgBox(Texte(428) + QStringLiteral(" ") + Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne
                    + Texte(429) + FinLigne + liste + FinLigne + Texte(434),

@@ -13,7 +13,7 @@ QString ChargeFichierLoi(const QString& chemin)
         return QString();
     QFile fichier(chemin);
     if (!QFileInfo::exists(chemin))
-        return chemin + QStringLiteral("\r\n") + Texte(719);
+        return chemin + QStringLiteral("\r\n") + Texte(728);
     if (!fichier.open(QIODevice::ReadOnly | QIODevice::Text))
         return chemin + QStringLiteral("\r\n") + Texte(704) + QStringLiteral("\r\n") + fichier.errorString();
 

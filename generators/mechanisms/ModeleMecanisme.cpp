@@ -486,8 +486,8 @@ void FenetreMecanisme::Quitter_Click()
 
 void FenetreMecanisme::Sauvegarde_Click()
 {
-    const QString chemin = DialogueEnregistrer(Texte(756), Etat.CheminAppli + QStringLiteral("Profils"),
-                                               Texte(755) + QStringLiteral(" (*.Txt)"), e.dernierFichier);
+    const QString chemin = DialogueEnregistrer(Texte(765), Etat.CheminAppli + QStringLiteral("Profils"),
+                                               Texte(764) + QStringLiteral(" (*.Txt)"), e.dernierFichier);
     if (chemin.isEmpty())
         return;
     QStringList entete;

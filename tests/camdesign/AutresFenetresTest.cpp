@@ -112,7 +112,7 @@ TEST_F(FenetresCame, DoProfilNOffrePasDeFichier)
     DoProfil* f = DoProfilPret(1);
     EXPECT_EQ(f->Combo1->findText(QStringLiteral("Fichier")), -1);
     TapePage(f, {"40", "60", "360", "Fichier", "0.5"});
-    EXPECT_EQ(Messages(), std::vector<QString>{Texte(758)});
+    EXPECT_EQ(Messages(), std::vector<QString>{Texte(767)});
     f->Combo1->setEditText(QStringLiteral("Fichier"));
     f->Combo1_LostFocus();
     EXPECT_EQ(Messages(), std::vector<QString>{T(103) + ' ' + T(521)});
@@ -281,9 +281,9 @@ TEST_F(FenetresCame, TextesDesFenetres)
         int texte;
     };
     const Cas cas[] = {
-        {"DoProfil", [] { return static_cast<FenetreDonnees*>(Ouvre<DoProfil>()); }, Texte(724), "Label34", 190},
-        {"DoCyl", [] { return static_cast<FenetreDonnees*>(Ouvre<DoCyl>()); }, Texte(726), "Label34", 404},
-        {"DoCylOsc", [] { return static_cast<FenetreDonnees*>(Ouvre<DoCylOsc>()); }, Texte(721), "Label34", 188},
+        {"DoProfil", [] { return static_cast<FenetreDonnees*>(Ouvre<DoProfil>()); }, Texte(733), "Label34", 190},
+        {"DoCyl", [] { return static_cast<FenetreDonnees*>(Ouvre<DoCyl>()); }, Texte(735), "Label34", 404},
+        {"DoCylOsc", [] { return static_cast<FenetreDonnees*>(Ouvre<DoCylOsc>()); }, Texte(730), "Label34", 188},
     };
     for (const Cas& c : cas) {
         FenetreDonnees* f = c.ouvre();
@@ -295,6 +295,6 @@ TEST_F(FenetresCame, TextesDesFenetres)
         EXPECT_EQ(f->findChild<QLabel*>(QString::fromLatin1(c.etiquette))->text(), T(c.texte)) << c.nom;
     }
     auto* profil = DoProfil::Instance();
-    EXPECT_EQ(profil->findChild<QLabel*>(QStringLiteral("Label32"))->text(), Texte(731));
+    EXPECT_EQ(profil->findChild<QLabel*>(QStringLiteral("Label32"))->text(), Texte(740));
     EXPECT_EQ(profil->findChild<QLabel*>(QStringLiteral("Label47"))->text(), T(507));
 }

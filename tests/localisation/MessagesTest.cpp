@@ -43,19 +43,19 @@ protected:
 TEST_P(MessagesTest, NumberOverflowAndLawErrorsAreWorded)
 {
     ASSERT_EQ(Etat.LangueTravail, QString::fromUtf8(GetParam()));
-    ASSERT_FALSE(Texte(709).isEmpty());
-    EXPECT_EQ(MessageDe([] { CInt(1e9); }), Texte(709));
-    EXPECT_EQ(MessageDe([] { CInt(std::numeric_limits<double>::infinity()); }), Texte(709));
-    EXPECT_EQ(MessageDe([] { PrepareLoi(999); }), Texte(711).arg(999));
+    ASSERT_FALSE(Texte(718).isEmpty());
+    EXPECT_EQ(MessageDe([] { CInt(1e9); }), Texte(718));
+    EXPECT_EQ(MessageDe([] { CInt(std::numeric_limits<double>::infinity()); }), Texte(718));
+    EXPECT_EQ(MessageDe([] { PrepareLoi(999); }), Texte(720).arg(999));
     Etat.Segments.clear();
-    EXPECT_EQ(MessageDe([] { CalculeSegment(3); }), Texte(715).arg(3));
+    EXPECT_EQ(MessageDe([] { CalculeSegment(3); }), Texte(724).arg(3));
     Etat.LoiEdition.clear();
     Etat.NbPoints = 10;
-    EXPECT_EQ(MessageDe([] { CalculeLoiEdition(); }), Texte(718));
+    EXPECT_EQ(MessageDe([] { CalculeLoiEdition(); }), Texte(727));
 
     base->Execute(QStringLiteral("DELETE FROM \"Lois\""));
     Etat.RecordsetLois->Relit();
-    EXPECT_EQ(MessageDe([] { ChargeLois(); }), Texte(713));
+    EXPECT_EQ(MessageDe([] { ChargeLois(); }), Texte(722));
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, MessagesTest, ::testing::Values("Français", "English", "Español"));

@@ -649,7 +649,7 @@ TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
         // The count names them all; the list names the first twelve and counts the rest.
         EXPECT_TRUE(texte.startsWith(Texte(428) + "  " + QString::number(points) + " ")) << points;
         EXPECT_EQ(texte.count(Texte(631)), std::min(points, 12)) << points;
-        EXPECT_EQ(texte.contains(Texte(720) + " " + QString::number(points - 12)), points > 12) << points;
+        EXPECT_EQ(texte.contains(Texte(729) + " " + QString::number(points - 12)), points > 12) << points;
         EXPECT_LE(texte.count('\n'), 16) << points;
         // It ends with what to do.
         EXPECT_TRUE(texte.endsWith(Texte(434))) << points;
@@ -666,7 +666,7 @@ TEST_F(Came, UneLongueListeDePetitsRayonsTientSurUneLigneCourte)
     const QString texte = DialoguesScriptes::Messages().front().texte;
     const QString ligne = texte.section('\n', 0, 0);
     EXPECT_EQ(ligne.count(QStringLiteral(" ; ")), 25) << ligne.toStdString();
-    const QRegularExpression reste(QRegularExpression::escape(" ; … " + Texte(720) + " ") + "([0-9]+)$");
+    const QRegularExpression reste(QRegularExpression::escape(" ; … " + Texte(729) + " ") + "([0-9]+)$");
     const auto m = reste.match(ligne.trimmed());
     ASSERT_TRUE(m.hasMatch()) << ligne.toStdString();
     EXPECT_GT(m.captured(1).toInt(), 0);
@@ -712,7 +712,7 @@ TEST_F(Came, FichierLoiEnEchecNeChangeRien)
         ASSERT_EQ(Etat.PointsLoiFichier.size(), tenu.size());
         EXPECT_EQ(Etat.PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
     }
-    EXPECT_TRUE(ChargeFichierLoi(dossier.Fichier("Absent.Lmi")).endsWith(Texte(719)));
+    EXPECT_TRUE(ChargeFichierLoi(dossier.Fichier("Absent.Lmi")).endsWith(Texte(728)));
     EXPECT_TRUE(ChargeFichierLoi(court).contains(Texte(705)));
     const QString mauvaiseLigne = ChargeFichierLoi(mauvais);
     EXPECT_TRUE(mauvaiseLigne.contains(mauvais));

@@ -145,8 +145,8 @@ TEST_F(FenetresMecanismesTest, SaveWritesTheMotionTableWithTheFieldsAsTyped)
     f->Sauvegarde_Click();
     // The dialog names what it saves: a motion table, not a law.
     ASSERT_FALSE(DialoguesScriptes::DemandesFichiers().empty());
-    EXPECT_EQ(DialoguesScriptes::DemandesFichiers().back().titre, Texte(756));
-    EXPECT_EQ(DialoguesScriptes::DemandesFichiers().back().filtre, Texte(755) + QStringLiteral(" (*.Txt)"));
+    EXPECT_EQ(DialoguesScriptes::DemandesFichiers().back().titre, Texte(765));
+    EXPECT_EQ(DialoguesScriptes::DemandesFichiers().back().filtre, Texte(764) + QStringLiteral(" (*.Txt)"));
     const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lignes.size(), 366);
     EXPECT_EQ(lignes[0], Texte(210) + QStringLiteral(" = 50.0 mm"));
