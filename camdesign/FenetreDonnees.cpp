@@ -9,6 +9,7 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -27,7 +28,6 @@ const QString LoiFichier = QStringLiteral("Fichier");
 const QString PasAdmis = QStringLiteral("1,2,4,5,8,10");
 } // namespace
 
-QString FormeChamp(double valeur) { return TexteNombre(valeur); }
 QLabel* SousTitre(QLabel* etiquette)
 {
     QFont f = etiquette->font();
@@ -42,8 +42,6 @@ QLabel* SousChamp(QLabel* etiquette)
     etiquette->setIndent(14);
     return etiquette;
 }
-
-QString FormeRegionale(double valeur) { return QLocale().toString(valeur, 'g', 15); }
 
 FenetreDonnees::FenetreDonnees(QWidget* parent) : QWidget(parent)
 {
@@ -127,9 +125,9 @@ bool PassePage(const PageSegment& page, int n, double fin)
 {
     if (n + 1 <= Etat.NbSegments) {
         Etat.SegmentCourant = n + 1;
-        page.cadre->setTitle(Texte(187) + QLatin1Char(' ') + Format(n + 1, QStringLiteral("###")));
+        page.cadre->setTitle(Texte(187) + QLatin1Char(' ') + NombreEcran(n + 1));
         page.debut->setEnabled(false);
-        page.debut->setText(FormeChamp(fin));
+        page.debut->setText(NombreChamp(fin));
         page.fin->clear();
         page.duree->clear();
         page.loi->setEditText(QString());
@@ -145,11 +143,11 @@ bool PassePage(const PageSegment& page, int n, double fin)
 
 void EcritLigneSegment(::Grille* grille, int n, double debut, double fin, const SegmentLoi& s)
 {
-    grille->setTextMatrix(n, 0, FormeRegionale(debut));
-    grille->setTextMatrix(n, 1, FormeRegionale(fin));
-    grille->setTextMatrix(n, 2, FormeRegionale(s.Duree));
+    grille->setTextMatrix(n, 0, NombreEcran(debut));
+    grille->setTextMatrix(n, 1, NombreEcran(fin));
+    grille->setTextMatrix(n, 2, NombreEcran(s.Duree));
     grille->setTextMatrix(n, 3, s.NomLoi);
-    grille->setTextMatrix(n, 4, FormeRegionale(s.CoefS));
+    grille->setTextMatrix(n, 4, NombreEcran(s.CoefS));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -413,6 +411,8 @@ void FenetreDonnees::InitialiseSegments()
 
 void FenetreDonnees::AccepteNbSegments()
 {
+    if (!ControleChamp(champNb, GrandeurPhysique::NbSegments))
+        return;
     const int n = CInt(Val(champNb->text()));
     Etat.NbSegments = n;
     if (n < 1) {
@@ -447,7 +447,9 @@ void FenetreDonnees::Combo1_KeyPress(int touche)
 void FenetreDonnees::Combo1_LostFocus()
 {
     const QString nom = Combo1->currentText();
-    if (disposition.offreFichier && nom == LoiFichier && Combo1->findText(LoiFichier) >= 0) {
+    // Typed or picked: a law point file, also in a study of several segments, which it
+    // turns into one whole turn.
+    if (disposition.offreFichier && nom == LoiFichier) {
         champC->setText(QStringLiteral("0.5"));
         return;
     }
@@ -461,7 +463,7 @@ void FenetreDonnees::Combo1_LostFocus()
         Combo1->setFocus(Qt::OtherFocusReason);
         return;
     }
-    champC->setText(FormeChamp(lois->Champ(QStringLiteral("CoefS")).toDouble()));
+    champC->setText(NombreChamp(lois->Champ(QStringLiteral("CoefS")).toDouble()));
 }
 
 void FenetreDonnees::Combo2_Click()
@@ -478,6 +480,8 @@ void FenetreDonnees::Suivante_Click()
     if (!PageComplete(Page()))
         return;
     if (n > Etat.NbSegments)
+        return;
+    if (!ControleGrandeurs() || !ControlePage())
         return;
     // The segment time divides by the speed, which may have been set to 0 after the
     // panel was enabled.
@@ -499,16 +503,23 @@ void FenetreDonnees::Suivante_Click()
     s.NomLoi = Combo1->currentText();
     s.CoefS = Val(champC->text());
 
-    if (disposition.offreFichier && s.NomLoi == LoiFichier && Etat.NbSegments == 1) {
+    if (disposition.offreFichier && s.NomLoi == LoiFichier) {
         Etat.Erreur = true;
         ChercheFichier();
         if (Etat.Erreur) {
             Combo1->setFocus(Qt::OtherFocusReason);
             return;
         }
+        // The study is now the one segment of the file: its grid holds that row alone and
+        // its list offers the file, as for a study typed with one segment.
         Etat.SegmentCourant = n = 1;
+        Grille->setRows(2);
+        for (int c = 0; c < Grille->Cols(); ++c)
+            Grille->setTextMatrix(1, c, QString());
+        if (Combo1->findText(LoiFichier, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            Combo1->addItem(LoiFichier);
+        Combo1->setEditText(LoiFichier);
     } else if (!AccepteLoiSegment(s, Combo1)) {
-        // Also a law point file in a study of several segments: it is not a law of the table.
         return;
     }
 
@@ -523,6 +534,21 @@ void FenetreDonnees::Suivante_Click()
 }
 
 bool FenetreDonnees::CompleteSegment(int) { return true; }
+
+bool FenetreDonnees::ControleGrandeurs()
+{
+    for (const auto& [champ, g] : Grandeurs())
+        if (!ControleChamp(champ, g))
+            return false;
+    return ControleChamp(champNb, GrandeurPhysique::NbSegments) && ControleChamp(champGravite, GrandeurPhysique::Angle);
+}
+
+bool FenetreDonnees::ControlePage()
+{
+    const GrandeurPhysique position = disposition.enAngles ? GrandeurPhysique::Angle : GrandeurPhysique::Coordonnee;
+    return ControleChamp(champDebut, position) && ControleChamp(champFin, position)
+           && ControleChamp(champDuree, GrandeurPhysique::DureeSegment) && ControleChamp(champC, GrandeurPhysique::CoefficientC);
+}
 
 void FenetreDonnees::LigneGrille(int n)
 {
@@ -545,7 +571,9 @@ void FenetreDonnees::ChercheFichier()
         MsgBox(raison, Icone::Exclamation);
         return;
     }
-    const SegmentLoi page = Etat.Segments[1]; // a copy: the study is rebuilt from it
+    // The page being typed, whichever segment it is: the study is rebuilt from a copy.
+    const size_t k = static_cast<size_t>(std::clamp(Etat.SegmentCourant, 1, std::max(1, Etat.NbSegments)));
+    const SegmentLoi page = k < Etat.Segments.size() ? Etat.Segments[k] : SegmentLoi{};
     EtudeFichierLoi(page);
     champNb->setText(QStringLiteral("1"));
     champDuree->setText(QStringLiteral("360"));
@@ -562,6 +590,8 @@ void FenetreDonnees::Calculer_Click()
         Combo2->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (!ControleGrandeurs())
+        return;
     CopieChamps();
     Etat.PointsParDegre = CInt(Val(pas));
     // The calculation reads segments 1..NbSegments: a count typed but never accepted

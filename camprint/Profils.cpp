@@ -34,10 +34,8 @@ void ImprimeProfil()
     // in its direction phi seen from the cam centre.
     const PointLoi& p0 = PointDeLoi(0);
     const double r0 = p0.Position;
-    const double A = M_PI * Etat.AnglePO1A / 180 + M_PI * p0.AngleBras / 180;
-    const double phi = DirectionQuadrant(std::cos(A) * Etat.LongueurBras - Etat.PivotX,
-                                         std::sin(A) * Etat.LongueurBras - Etat.PivotY);
-    const double a = angulaire ? -phi : -M_PI / 2;
+    const double phi = DirectionGaletDepart(&PointProfil::DirectionGalet);
+    const double a = angulaire ? -phi : -Etat.Pi / 2;
 
     P.DrawWidth(1);
     const double somme = Etat.RayonGalet + Etat.RayonMaxi + 10;
@@ -67,12 +65,12 @@ void ImprimeProfil()
         P.Circle(100 + k * r0 * std::cos(phi), 120 - k * r0 * std::sin(phi), k * Etat.RayonGalet,
                  Imprimante::Couleur(4));
     else
-        P.Circle(100, 120 + k * r0 * std::sin(-M_PI / 2), k * Etat.RayonGalet, Imprimante::Couleur(4));
+        P.Circle(100, 120 + k * r0 * std::sin(-Etat.Pi / 2), k * Etat.RayonGalet, Imprimante::Couleur(4));
 
     P.Line(100, 115, 100, 125, Imprimante::Couleur(0));
     P.Line(95, 120, 105, 120, Imprimante::Couleur(0));
     P.PSet(20 + 160 / 4, 40 + 160 + 10);
-    P.Print(Texte(488) + QStringLiteral(" : ") + Masque(k, QStringLiteral("0.##")));
+    P.Print(Texte(488) + QStringLiteral(" : ") + NombrePapier(k, QStringLiteral("0.##")));
     P.EndDoc();
 }
 
@@ -110,8 +108,8 @@ void ImprimeProfilDeveloppe()
     for (int n = 0; n < tours; ++n) {
         if (tours > 1) {
             P.Line(x0, yb - p * E, H / 2, yb - p * E, Imprimante::Couleur(0));
-            P.Print(Texte(489) + QStringLiteral(" ") + Str(n) + QStringLiteral(", ") + Texte(244) + QStringLiteral(" ")
-                    + Masque(p, QStringLiteral("####.00")));
+            P.Print(Texte(489) + QStringLiteral(" ") + NombreImprime(n, false) + QStringLiteral(", ") + Texte(244) + QStringLiteral(" ")
+                    + NombrePapier(p, QStringLiteral("####.00")));
         }
         for (int d = 0; d <= 360; d += 2) {
             const int m = 360 * n + d;

@@ -4,6 +4,7 @@
 #include "CalculGlobique.h"
 
 #include "platform/Nombres.h"
+#include "state/Plages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,6 +136,13 @@ LigneLoiGlobique LoiZoneOscillateur::Evalue(double x) const
     return r;
 }
 
+double LoiZoneOscillateur::PicAcceleration() const
+{
+    if (code > 8 || CoefS == 0.5 || !(CoefS > 0 && Complement > 0))
+        return AccMax;
+    return AccMax / (2 * std::min(CoefS, Complement));
+}
+
 ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
 {
     const MecanismeOscillateurGlobique& d = Etat.DonneesOscillateurGlobique;
@@ -244,16 +252,22 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
     const double H = g.HauteurGalet / PouceMm;
     const double b10Galet = g.CapaciteB10 / NewtonParLbf;
     const double limiteGalet = g.CapaciteLimite / NewtonParLbf;
-    if (nbGalets < 2 || nbGalets > 6)
+    if (!DansPlage(nbGalets, PlageDe(GrandeurPhysique::GaletsOscillateurGlobique)))
         return Refus(Texte(537), QStringLiteral("Text6"));
-    if (angleSortie <= 0 || angleSortie > 360)
+    if (!DansPlage(angleSortie, PlageDe(GrandeurPhysique::AngleSortieGlobique)))
         return Refus(Texte(537), QStringLiteral("Text5"));
     if (D <= 0)
         return Refus(Texte(542), QStringLiteral("Text8"));
     if (H <= 0)
         return Refus(Texte(543), QStringLiteral("Text9"));
+    for (const auto& [valeur, champ] : {std::pair{d.Entraxe, "Text1"}, std::pair{d.RayonTourelle, "Text2"}}) {
+        if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur)))
+            return Refus(MessagePlage(TexteNombre(valeur), GrandeurPhysique::Longueur), QString::fromLatin1(champ));
+        if (valeur == 0)
+            return Refus(Texte(69), QString::fromLatin1(champ));
+    }
     const double rayonGalets = boitier == 0 ? rayonTourelle : rayonTourelle + H / 2;
-    if (rayonGalets <= 0 || entraxe <= 0)
+    if (rayonGalets <= 0)
         return Refus(MessageGeometrie(), QStringLiteral("Text1"));
 
     // Flank angles, in degrees.
@@ -307,8 +321,10 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
                     r = {-r.s, -r.v, -r.a};
                 t.EchantillonsLois[zone][i] = {r.s, r.v, r.a};
                 for (int k = 1; k <= 4; ++k) {
+                    // One load model in both zones: the constant share resists the motion
+                    // whichever way it runs (|v|), the inertia share takes power v a.
                     const double f = k / 4.0;
-                    const double F = r.v * (1 - f + f * r.a / L.AccMax);
+                    const double F = std::fabs(r.v) * (1 - f) + f * r.v * r.a / L.PicAcceleration();
                     if (ligne[5 + k] < F)
                         ligne[5 + k] = F;
                 }
@@ -333,7 +349,7 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
                 const LigneLoiGlobique r = valeursFichier(zone, x);
                 for (int k = 0; k <= 4; ++k) {
                     const double f = k / 4.0;
-                    const double F = r.v * (f * r.a / accFichier[zone] + 1 - f);
+                    const double F = std::fabs(r.v) * (1 - f) + f * r.v * r.a / accFichier[zone];
                     if (ligne[5 + k] < F)
                         ligne[5 + k] = F;
                 }
@@ -369,7 +385,7 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
         for (int zone = 0; zone <= 1; ++zone) {
             const double angleZone = zone == 0 ? angleA : angleC;
             const double angleZoneRad = angleZone / DegresParRadian;
-            const double accMax = fichier ? accFichier[zone] : lois[zone].AccMax;
+            const double accMax = fichier ? accFichier[zone] : lois[zone].PicAcceleration();
             const int premier = fichier ? debutZone[zone] : 0;
             const int dernier = fichier ? finZone[zone] : 60;
             for (int point = premier; point <= dernier; ++point) {
@@ -611,7 +627,7 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
     ligne(138, 17);
 
     if (nonFini)
-        return Refus(MessageGeometrie(), QStringLiteral("Text1"));
+        return Refus(Texte(715), QStringLiteral("Text1"));
     res.accepte = true;
     return res;
 }

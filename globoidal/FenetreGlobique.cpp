@@ -28,7 +28,7 @@ QString TexteCatalogue(const QVariant& v, bool zeroSiVide)
 {
     if (v.isNull() || v.toString().isEmpty())
         return zeroSiVide ? QStringLiteral("0") : QString();
-    return FormatEcran(v.toDouble(), QStringLiteral("#.#########"));
+    return NombreChamp(v.toDouble(), QStringLiteral("#.#########"));
 }
 
 QColor CouleurTexteFenetre() { return QPalette().color(QPalette::WindowText); }
@@ -171,6 +171,10 @@ QStringList FenetreGlobique::NomsLois() const
 {
     QStringList noms;
     Recordset* r = Etat.RecordsetLoisIndexeur;
+    // The recordset is shared with the law engine, whose seeks leave it on the "NomLoi"
+    // index: the list is always in table order, whatever was sought before.
+    if (r)
+        r->SansIndex();
     if (r && r->RecordCount() > 0)
         for (r->MoveFirst(); !r->Eof(); r->MoveNext())
             noms << r->Champ(QStringLiteral("NomLoi")).toString();

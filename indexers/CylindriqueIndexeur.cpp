@@ -12,6 +12,7 @@
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
 
@@ -525,6 +526,25 @@ void CylindriqueIndexeur::GardeModele_Click()
     DerouleModeles->addItem(modele);
 }
 
+bool CylindriqueIndexeur::ControlePlages()
+{
+    // A zero or a count below the turret's needs keeps its own text; a text that is no
+    // number, or a value no mechanism can have, is refused here with its range.
+    return ControleChamps({{Text1, GrandeurPhysique::Longueur},
+                           {Text2, GrandeurPhysique::Longueur},
+                           {Text3, GrandeurPhysique::Inertie},
+                           {Text12, GrandeurPhysique::CoupleCapacite},
+                           {Text20, GrandeurPhysique::Longueur},
+                           {Text21, GrandeurPhysique::Longueur},
+                           {Text5, GrandeurPhysique::NbArrets},
+                           {Text6, GrandeurPhysique::NbGalets},
+                           {Text8, GrandeurPhysique::Longueur},
+                           {Text9, GrandeurPhysique::Longueur},
+                           {Text10, GrandeurPhysique::Charge},
+                           {Text11, GrandeurPhysique::Charge}})
+           && ControleNombre(Text7, GrandeurPhysique::AngleTour) && ControleNombre(Text13, GrandeurPhysique::CoefficientC);
+}
+
 bool CylindriqueIndexeur::ControleGalet()
 {
     Galet& g = Etat.GaletChoisi;
@@ -559,17 +579,19 @@ bool CylindriqueIndexeur::LitDonnees()
     if (Refuse(ControleDonneesIndexeur()))
         return false;
     Etat.Erreur = false;
-    Label15->setText(FormatEcran(ArrondiPair(d.LargeurBande, 3), QStringLiteral("#.###")));
+    Label15->setText(NombreEcran(ArrondiPair(d.LargeurBande, 3), QStringLiteral("#.###")));
     Label16->setText(QString::number(d.NbGaletsUtilises));
-    Label20->setText(FormatEcran(d.NbEntrees, QStringLiteral("#.######")));
-    Label21->setText(FormatEcran(ArrondiPair(EpaisseurZoneArret(), 3), QStringLiteral("#.###")));
-    Text18->setText(FormatEcran(InertieTotaleIndexeur(), QStringLiteral("#.#####")));
+    Label20->setText(NombreEcran(d.NbEntrees, QStringLiteral("#.######")));
+    Label21->setText(NombreEcran(ArrondiPair(EpaisseurZoneArret(), 3), QStringLiteral("#.###")));
+    Text18->setText(NombreChamp(InertieTotaleIndexeur(), QStringLiteral("#.#####")));
     return true;
 }
 
 void CylindriqueIndexeur::Calculer_Click()
 {
     EffaceDrapeaux();
+    if (!ControlePlages())
+        return;
     if (DerouleLois->currentText().isEmpty()) {
         MsgBox(Texte(538), Icone::Information);
         DerouleLois->setFocus(Qt::OtherFocusReason);
@@ -598,7 +620,7 @@ void CylindriqueIndexeur::Calculer_Click()
             Etat.Erreur = true;
             return;
         }
-        Text7->setText(FormatEcran(Etat.DonneesIndexeurCylindrique.DureeLoi, QStringLiteral("#.#")));
+        Text7->setText(NombreChamp(Etat.DonneesIndexeurCylindrique.DureeLoi, QStringLiteral("#.#")));
     } else if (!PrepareLoiStandard(CoefSpe)) {
         return;
     }
@@ -649,6 +671,11 @@ void CylindriqueIndexeur::DerouleLois_LostFocus()
 
 void CylindriqueIndexeur::Ok_Click()
 {
+    // Zone widths: fractions of the indexing, each from 0 to 1.
+    if (!ControleChamps({{Text14, GrandeurPhysique::CoefficientC},
+                         {Text15, GrandeurPhysique::CoefficientC},
+                         {Text16, GrandeurPhysique::CoefficientC}}))
+        return;
     CoefSpe.a = Val(Text14->text());
     CoefSpe.b = Val(Text15->text());
     CoefSpe.c = Val(Text16->text());

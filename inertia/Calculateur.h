@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <utility>
 #include <vector>
 
 // A text box of the panel.
@@ -33,8 +34,10 @@ struct PanneauInerties {
     // The two options; neither is selected until a kind is chosen.
     bool MasseTotal = false, MasseSpecifique = false;
     bool MasseTotalVisible = true, MasseSpecifiqueVisible = true;
-    // The results: mass, inertia, friction and working torques.
+    // The results: mass, inertia, friction and working torques, and the numbers they
+    // show (the list and its totals take the numbers, not the texts).
     QString Label14, Label17, Label21, Label22;
+    std::array<double, 4> Resultats{};
     // The kind's drawing (path of its bitmap) and icon (image list index).
     QString Image1;
     int Image3 = 0;
@@ -50,6 +53,9 @@ struct ListeSolides {
     // Row 0 holds the headings; rows 1 to n the solids in the order added.
     std::vector<LigneListe> Lignes;
     std::vector<int> Icones; // icon of each row (0 for the headings)
+    // The numbers of columns 1 to 4 of each row, as computed (row 0: zeros). A row
+    // without them reads its texts.
+    std::vector<std::array<double, 4>> Valeurs;
     int Ligne = 0;           // current row
     // The totals row: text 385 then the four totals (empty until a solid is added).
     std::array<QString, 5> Totaux;
@@ -78,8 +84,15 @@ struct Calculateur {
     // A kind's menu handler: the icon, then the setup.
     void ChoisitSolide(int code);
 
+    // The first panel field whose text is no number of its quantity's range ("Text1",
+    // "Text5" ...), with the message that refuses it; empty when all are within range.
+    std::pair<QString, QString> ChampHorsPlage() const;
     // Mass, inertia and torques of the panel's solid into the result labels.
     void CalculeObjet();
+
+    // Sets or empties the result labels and their numbers together.
+    void AfficheResultats(const std::array<double, 4>& valeurs);
+    void EffaceResultats(bool tous);
 
     // The list.
     void AjouteObjet();
@@ -90,6 +103,10 @@ struct Calculateur {
 // Path of a bitmap of the program folder, its name looked up regardless of case;
 // ErreurExecution when the folder has none.
 QString CheminImage(const QString& nom);
+
+// A result as the labels, the list, its totals and the sheet show it: mass, inertia,
+// friction torque, working torque (k = 0 to 3).
+QString TexteResultat(double valeur, int k);
 
 // A double as plain text: 15 significant digits, "." as the point, no trailing zeros.
 QString TexteDouble(double valeur);

@@ -2,14 +2,25 @@
 
 #include "laws/Lois.h"
 #include "platform/Nombres.h"
+#include "state/Plages.h"
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 double Pi() { return Etat.Pi > 0 ? Etat.Pi : 4 * std::atan(1.0); }
 
 Refus RefusTexte(int texte, const QString& champ) { return Refus{Texte(texte), Icone::Information, QString(), champ}; }
+
+// The first field whose text is no number of its quantity's range, before anything is computed.
+std::optional<Refus> HorsPlage(std::initializer_list<std::tuple<QString, GrandeurPhysique, const char*>> champs)
+{
+    for (const auto& [texte, g, champ] : champs)
+        if (!LitGrandeur(texte, g))
+            return Refus{MessagePlage(texte, g), Icone::Exclamation, QString(), QString::fromLatin1(champ)};
+    return std::nullopt;
+}
 
 // The tables are sized 0..NbPoints: a law needs at least one interval.
 std::optional<Refus> NombrePoints(double angle, int ppd, int& nb, const QString& champ)
@@ -53,10 +64,10 @@ QString TexteGrille(int ligne, double valeur)
 {
     // Rounded before the mask so that a residue of the law (1e-15 at its end) reads 0.
     if (ligne == 1)
-        return FormatEcran(Arrondi(valeur, 3), QStringLiteral("#.###"));
+        return NombreEcran(Arrondi(valeur, 3), QStringLiteral("#.###"));
     if (ligne == 0)
-        return FormatEcran(valeur, QStringLiteral("#.#####"));
-    return FormatEcran(Arrondi(valeur, 5), QStringLiteral("#.#####"));
+        return NombreEcran(valeur, QStringLiteral("#.#####"));
+    return NombreEcran(Arrondi(valeur, 5), QStringLiteral("#.#####"));
 }
 
 QString TexteInvariant(double valeur)
@@ -142,6 +153,10 @@ PointCinematique PointHesser(double x)
 
 std::optional<Refus> CalculeHesser(const SaisieHesser& s, LoiCalculee& loi)
 {
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, "Text1"},
+                                {s.Text2, GrandeurPhysique::Course, "Text2"},
+                                {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"}}))
+        return refus;
     SegmentLoi& seg = Segment0();
     seg.Duree = Val(s.Text1);
     seg.AngleFin = Val(s.Text2);
@@ -235,6 +250,11 @@ PointCinematique PointLiquide(const LoiLiquide& l, double x)
 
 std::optional<Refus> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, ResultatLiquide& res)
 {
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, "Text1"},
+                                {s.Text2, GrandeurPhysique::Course, "Text2"},
+                                {s.Text3, GrandeurPhysique::CoefficientC, "Text3"},
+                                {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"}}))
+        return refus;
     const double e = Val(s.Text3);
     Etat.DemiAngleIndexage = e / 2;
     SegmentLoi& seg = Segment0();
@@ -366,6 +386,11 @@ bool NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<Po
 
 std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, ResultatMSHDis& res)
 {
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::Angle, "Text1"},
+                                {s.Text2, GrandeurPhysique::Angle, "Text2"},
+                                {s.Text3, GrandeurPhysique::Angle, "Text3"},
+                                {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"}}))
+        return refus;
     Etat.AngleIndexageZone1 = Val(s.Text1);
     Etat.AngleIndexageZone2 = Val(s.Text2);
     Etat.AngleSortie = Val(s.Text3);
@@ -398,6 +423,13 @@ std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, Resu
     l.CoefAccelerationMaxi = ca;
     l.CoefVitesseMaxi = cv;
 
+    // The law derives per unit of u = angle / zone 1; its rows (and a law point file, read
+    // over its whole span) run over both zones: d/dx = (z1 + z2) / z1 x d/du.
+    const double f = (z1 + z2) / z1;
+    for (PointCinematique& p : l.Normalises) {
+        p.Vitesse *= f;
+        p.Acceleration *= f * f;
+    }
     const double T = ((z2 + z1) / 6) / Etat.VitesseEntree;
     const double S = Course(Etat.AngleSortie, s.SortieEnDegres);
     for (int i = 0; i <= l.NbPoints; ++i) {
@@ -488,6 +520,12 @@ PointCinematique PointAvanceRapide(const LoiAvanceRapide& l, double x)
 
 std::optional<Refus> CalculeAvanceRapide(const SaisieAvanceRapide& s, LoiCalculee& loi, ResultatAvanceRapide& res)
 {
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::Angle, "Text1"},
+                                {s.Text2, GrandeurPhysique::Angle, "Text2"},
+                                {s.Text3, GrandeurPhysique::Angle, "Text3"},
+                                {s.Text4, GrandeurPhysique::Angle, "Text4"},
+                                {s.Text5, GrandeurPhysique::VitesseRotation, "Text5"}}))
+        return refus;
     Etat.AngleIndexageTotal = Val(s.Text1);
     Etat.AngleIndexageAvanceRapide = Val(s.Text2);
     Etat.AngleSortie = Val(s.Text3);
@@ -640,6 +678,12 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
                      Icone::Critique, QString(), QString()};
     SegmentLoi& seg = Etat.Segments[static_cast<size_t>(k)];
     seg.CoefS = C;
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, "Text1"},
+                                {s.Text2, GrandeurPhysique::Course, "Text2"},
+                                {s.Text3, GrandeurPhysique::Course, "Text3"},
+                                {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"},
+                                {s.Text5Visible ? s.Text5 : QString(), GrandeurPhysique::Pourcentage, "Text5"}}))
+        return refus;
     const double debut = Val(s.Text2), fin = Val(s.Text3);
     if (debut <= 0 && fin <= 0)
         return Refus{Texte(101) + QLatin1Char('\n') + Texte(102), Icone::Information, QString(),
@@ -691,6 +735,14 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
     }
     l.Normalises = std::move(Etat.PointsNormalises);
     Etat.PointsNormalises = std::move(anciens);
+    if (k > 0 && FamilleMSH(nomTable)) {
+        // The rise-and-return engine derives per the rise's own abscissa, half the span:
+        // per the span (the time T below, and the law point file) twice and four times that.
+        for (PointCinematique& p : l.Normalises) {
+            p.Vitesse *= 2;
+            p.Acceleration *= 4;
+        }
+    }
     l.Points.assign(static_cast<size_t>(l.NbPoints) + 1, PointLoi{});
 
     const double K = s.Millimetres ? 1000 : 180 / Pi();

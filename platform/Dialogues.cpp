@@ -20,7 +20,7 @@ struct Script {
     std::deque<QString> fichiers;
     std::vector<DialoguesScriptes::Message> messages;
     std::vector<QString> ouvertures;
-    std::vector<DialoguesScriptes::DemandeFichier> demandes;
+    std::vector<DialoguesScriptes::Enregistrement> enregistrements;
 };
 Script& S()
 {
@@ -110,10 +110,8 @@ QString FichierScripte()
 
 QString DialogueOuvrir(const QString& titre, const QString& dossier, const QString& filtre)
 {
-    if (S().actif) {
-        S().demandes.push_back({titre, filtre});
+    if (S().actif)
         return FichierScripte();
-    }
     return QFileDialog::getOpenFileName(Parent(), titre, dossier, filtre);
 }
 
@@ -121,7 +119,7 @@ QString DialogueEnregistrer(const QString& titre, const QString& dossier, const 
                             const QString& nomPropose)
 {
     if (S().actif) {
-        S().demandes.push_back({titre, filtre});
+        S().enregistrements.push_back({titre, dossier, filtre, nomPropose});
         return FichierScripte();
     }
     const QString depart = nomPropose.isEmpty() ? dossier : dossier + '/' + nomPropose;
@@ -166,11 +164,11 @@ void AjouteSaisie(std::optional<QString> saisie) { S().saisies.push_back(std::mo
 void AjouteFichier(const QString& chemin) { S().fichiers.push_back(chemin); }
 const std::vector<Message>& Messages() { return S().messages; }
 const std::vector<QString>& Ouvertures() { return S().ouvertures; }
-const std::vector<DemandeFichier>& DemandesFichiers() { return S().demandes; }
+const std::vector<Enregistrement>& Enregistrements() { return S().enregistrements; }
 void Efface()
 {
     S().messages.clear();
     S().ouvertures.clear();
-    S().demandes.clear();
+    S().enregistrements.clear();
 }
 } // namespace DialoguesScriptes

@@ -44,11 +44,6 @@ struct Message {
     Icone icone;
     QString titre;
 };
-// A file dialog asked for: its title and its filter.
-struct DemandeFichier {
-    QString titre;
-    QString filtre;
-};
 // Scripted mode on: nothing is shown; answers come from the queues below, and when a
 // queue is empty: Ok/Oui for message boxes, a cancelled input box or file dialog.
 void Active();
@@ -59,6 +54,10 @@ void AjouteSaisie(std::optional<QString> saisie);
 void AjouteFichier(const QString& chemin); // empty = cancelled
 const std::vector<Message>& Messages();
 const std::vector<QString>& Ouvertures(); // what OuvreAvecBureau was asked to open
-const std::vector<DemandeFichier>& DemandesFichiers();
+// What each save dialog offered.
+struct Enregistrement {
+    QString titre, dossier, filtre, nomPropose;
+};
+const std::vector<Enregistrement>& Enregistrements();
 void Efface();
 } // namespace DialoguesScriptes

@@ -1,6 +1,5 @@
 #include "FichiersCame.h"
 
-#include "camdesign/calc/Geometrie.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
@@ -125,20 +124,18 @@ QByteArray Octets(const QStringList& lignes)
 
 double PiEtat() { return Etat.Pi != 0 ? Etat.Pi : 4 * std::atan(1.0); }
 
-// Cam angle plus the turn of the roller centre since point 0, within half a turn.
-double AnglePolaireBras(int i, double PointLoi::*angleBras, double longueurBras)
+// The polar angle of roller centre i as the files write it, in degrees: the cam angle plus
+// the turn of the roller's stored direction since point 0, folded within half a turn.
+double AnglePolaireBras(int i, double PointProfil::*direction)
 {
-    const auto& p = Etat.PointsLoi;
+    const auto& q = Etat.PointsProfil;
     const double pi = PiEtat();
-    const auto direction = [&](const PointLoi& q) {
-        return DirectionGalet(Etat.PivotX, Etat.PivotY, longueurBras, q.*angleBras + Etat.AnglePO1A);
-    };
-    double d = direction(p[i]) - direction(p[0]);
+    double d = q[i].*direction - q[0].*direction;
     while (d > pi)
         d -= 2 * pi;
     while (d <= -pi)
         d += 2 * pi;
-    return p[i].AngleCame + d * 180 / pi;
+    return Etat.PointsLoi[i].AngleCame + d * 180 / pi;
 }
 
 void VerifiePoints()
@@ -181,22 +178,6 @@ double RotationScripts() { return Etat.TypeCame == QLatin1String("Oscillation") 
 
 } // namespace
 
-QString FormatFidele(double valeur, const QString& masque)
-{
-    QString t = Format(valeur, masque);
-    if (Val(t) == valeur)
-        return t;
-    const int point = masque.indexOf('.');
-    const QString entier = point < 0 ? masque : masque.left(point);
-    const int decimales = point < 0 ? 0 : static_cast<int>(masque.size()) - point - 1;
-    for (int d = decimales + 1; d <= 20; ++d) {
-        t = Format(valeur, entier + '.' + QString(d, '#'));
-        if (Val(t) == valeur)
-            return t;
-    }
-    return Chiffres(valeur);
-}
-
 QString ExtensionFichierCame(const QString& typeCame)
 {
     for (const auto& d : Dispositions())
@@ -217,14 +198,14 @@ QByteArray ContenuFichierCame(const QDate& date)
     l << Texte(d.texteType) + QLatin1String(d.litteral);
     l << Texte(387) + QStringLiteral(" : ") + DateFichier(date);
     for (const auto& v : d.entete)
-        l << FormatFidele(Etat.*(v.champ), QLatin1String(v.masque));
-    l << FormatFidele(Etat.NbSegments, QLatin1String(d.masqueSegments));
+        l << Format(Etat.*(v.champ), QLatin1String(v.masque), Relecture::Exacte);
+    l << Format(Etat.NbSegments, QLatin1String(d.masqueSegments), Relecture::Exacte);
     for (int i = 1; i <= Etat.NbSegments; ++i) {
         const SegmentLoi& s = segments[i];
         l << Texte(187) + QStringLiteral(" : ") + Format(i, QStringLiteral("##"));
-        l << FormatFidele(d.angles ? s.AngleDebut : s.PositionDebut, QStringLiteral("###.##"));
-        l << FormatFidele(d.angles ? s.AngleFin : s.PositionFin, QStringLiteral("###.##"));
-        l << FormatFidele(s.Duree, QStringLiteral("###.##"));
+        l << Format(d.angles ? s.AngleDebut : s.PositionDebut, QStringLiteral("###.##"), Relecture::Exacte);
+        l << Format(d.angles ? s.AngleFin : s.PositionFin, QStringLiteral("###.##"), Relecture::Exacte);
+        l << Format(s.Duree, QStringLiteral("###.##"), Relecture::Exacte);
         l << s.NomLoi;
         l << ChiffresFideles(s.CoefS);
     }
@@ -235,16 +216,13 @@ QByteArray ContenuFichierCame(const QDate& date)
 double AnglePolairePoint(int i)
 {
     if (Etat.TypeCame == QLatin1String("Angulaire"))
-        return AnglePolaireBras(i, &PointLoi::AngleBras, Etat.LongueurBras);
+        return AnglePolaireBras(i, &PointProfil::DirectionGalet);
     return Etat.PointsLoi[i].AngleCame;
 }
 
-double AnglePolaireGuide(int i) { return AnglePolaireBras(i, &PointLoi::AngleBrasGuide, Etat.LongueurBrasGuide); }
+double AnglePolaireGuide(int i) { return AnglePolaireBras(i, &PointProfil::DirectionGaletGuide); }
 
-double AnglePolaireSuiveur(int i)
-{
-    return AnglePolaireBras(i, &PointLoi::AngleBrasSuiveur, Etat.LongueurBrasSuiveur);
-}
+double AnglePolaireSuiveur(int i) { return AnglePolaireBras(i, &PointProfil::DirectionGaletSuiveur); }
 
 QByteArray ContenuFichierPoints()
 {

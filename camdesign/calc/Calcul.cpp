@@ -9,6 +9,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -136,12 +137,97 @@ struct PetitsRayons {
     }
 };
 
-// Gravity term cos(g) - sin(g), g = mounting angle - 90 degrees.
-double Gravite()
+// Gravity along the dial's direction (AngleMontage, degrees, counter-clockwise from +x,
+// y up), 9.81 m/s^2: its x and y components.
+double GraviteX() { return 9.81 * std::cos(Etat.AngleMontage * Etat.Pi / 180); }
+double GraviteY() { return 9.81 * std::sin(Etat.AngleMontage * Etat.Pi / 180); }
+
+// Angle (radians) from the radius vector of the roller centre to the direction the roller
+// centre moves when the arm angle grows (perpendicular to the arm), for an arm of length
+// L (mm) pivoted at (PivotX, PivotY) and turned by `brasDegres` (AnglePO1A included): the
+// roller centre lies at pivot - L (cos t, sin t). Also from the cosine c and sine s of t.
+double AngleMouvementBras(double L, double c, double s)
 {
-    const double g = (Etat.AngleMontage - 90) * Etat.Pi / 180;
-    return std::cos(g) - std::sin(g);
+    const double cx = Etat.PivotX - L * c, cy = Etat.PivotY - L * s;
+    const double mx = s, my = -c;
+    return std::atan2(-mx * cy + my * cx, mx * cx + my * cy);
 }
+double AngleMouvementBras(double L, double brasDegres)
+{
+    const double t = brasDegres * Etat.Pi / 180;
+    return AngleMouvementBras(L, std::cos(t), std::sin(t));
+}
+
+// The angle itself within half a turn either side (exactly what remainder gives there,
+// without its cost), else folded into [-pi, pi].
+double DansUnTour(double angle)
+{
+    return std::fabs(angle) < Etat.Pi ? angle : std::remainder(angle, 2 * Etat.Pi);
+}
+
+// Folds an angle into (0, pi]: a direction of motion and its opposite are one line.
+double PlieDemiTour(double angle)
+{
+    double a = DansUnTour(angle);
+    if (a <= 0)
+        a += Etat.Pi;
+    return a;
+}
+
+// Polar angle of each roller centre of a swinging arm on the cam: the cam angle plus the
+// turn of the roller centre about the cam centre since point 0, followed without jumps;
+// with the roller's direction and its direction of motion, from the arm's cosine and sine.
+void PlaceGaletsBras()
+{
+    const double L = Etat.LongueurBras;
+    double phi0 = 0, phi = 0, precedent = 0;
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        const PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
+        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        const double direction = DirectionGaletVers(Etat.PivotX, Etat.PivotY, L, pp.CosBras, pp.SinBras);
+        if (i == 0)
+            phi0 = phi = direction;
+        else
+            phi += DansUnTour(direction - precedent);
+        precedent = direction;
+        pp.DirectionGalet = direction;
+        pp.AnglePolaire = Etat.Pi * point.AngleCame / 180 + (phi - phi0);
+        pp.AngleMouvement = AngleMouvementBras(L, pp.CosBras, pp.SinBras);
+    }
+}
+
+// A translating follower: the polar angle is the cam angle.
+void PlaceGaletsRadiaux()
+{
+    for (int i = 0; i <= Etat.NbPoints; ++i)
+        Etat.PointsProfil[static_cast<size_t>(i)].AnglePolaire =
+            Etat.Pi * Etat.PointsLoi[static_cast<size_t>(i)].AngleCame / 180;
+}
+
+// Contact of a roller on a disc cam. The roller centre is at `rayon` (m) from the cam
+// axis; the tangent of its curve on the cam makes `tangente` (0..pi) with the radius
+// vector, its direction of motion makes `mouvement` with the same radius vector, and the
+// load the follower needs along that direction of motion is `charge` (N). The contact
+// force acts along the profile normal: its share along the motion carries the load
+// (force = load / cos(pressure angle)); its moment about the cam axis is the torque the
+// cam needs, positive when the cam drives (torque x cam speed = load x follower speed).
+struct Contact {
+    double force = 0, couple = 0;
+};
+Contact ContactDisque(double charge, double tangente, double mouvement, double rayon)
+{
+    double c = std::sin(tangente - mouvement); // cosine of the pressure angle, signed
+    if (std::fabs(c) < 1e-9)
+        c = std::copysign(1e-9, c);
+    Contact contact;
+    contact.force = charge / c;
+    contact.couple = contact.force * rayon * std::cos(tangente);
+    return contact;
+}
+
+// The tangent angle of a disc cam's roller-centre curve (0..pi from the radius vector)
+// from its pressure-angle field and the direction of motion it was measured from.
+double TangenteDisque(double anglePression, double mouvement) { return PlieDemiTour(anglePression + mouvement); }
 
 void RemetExtremesForces()
 {
@@ -157,59 +243,34 @@ void EleveForces(const PointLoi& point)
     Eleve(point.Couple, Etat.CoupleMaxi, Etat.PositionCoupleMaxi, point.AngleCame);
 }
 
-// Forward differences per radian of cam rotation, stored as point minus next (the sign of
-// minus the derivative); the last point takes those of point 0.
-void DeriveDisque(const std::vector<double>& v, std::vector<double>& d, double k)
+// Fills the first and second derivative fields of PointsProfil from position and the
+// four profile coordinates: ecart(value at a point, value at the next) for every point
+// but the last, which takes those of point 0.
+template <typename Ecart>
+void Derivees(Ecart ecart)
 {
-    const size_t n = v.size() - 1;
-    d.resize(v.size());
-    for (size_t i = 0; i < n; ++i)
-        d[i] = (v[i] - v[i + 1]) * k;
-    d[n] = d[0];
-}
-
-// Forward differences along the developed cylinder (next minus point).
-void DeriveCylindre(const std::vector<double>& v, std::vector<double>& d, double pas)
-{
-    const size_t n = v.size() - 1;
-    d.resize(v.size());
-    for (size_t i = 0; i < n; ++i)
-        d[i] = (v[i + 1] - v[i]) / pas;
-    d[n] = d[0];
-}
-
-// Fills the derivative fields of PointsProfil from position and the four profile coordinates.
-template <typename Derive>
-void Derivees(Derive derive, double facteur)
-{
-    const size_t n = Etat.PointsProfil.size();
-    std::vector<double> valeurs[5], d1[5], d2[5];
-    for (auto& v : valeurs)
-        v.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const PointProfil& p = Etat.PointsProfil[i];
-        valeurs[0][i] = Etat.PointsLoi[i].Position;
-        valeurs[1][i] = p.XExterieur;
-        valeurs[2][i] = p.YExterieur;
-        valeurs[3][i] = p.XInterieur;
-        valeurs[4][i] = p.YInterieur;
-    }
-    for (int c = 0; c < 5; ++c) {
-        derive(valeurs[c], d1[c], facteur);
-        derive(d1[c], d2[c], facteur);
-    }
-    for (size_t i = 0; i < n; ++i) {
-        PointProfil& p = Etat.PointsProfil[i];
-        p.DPosition = d1[0][i];
-        p.DXExterieur = d1[1][i];
-        p.DYExterieur = d1[2][i];
-        p.DXInterieur = d1[3][i];
-        p.DYInterieur = d1[4][i];
-        p.D2Position = d2[0][i];
-        p.D2XExterieur = d2[1][i];
-        p.D2YExterieur = d2[2][i];
-        p.D2XInterieur = d2[3][i];
-        p.D2YInterieur = d2[4][i];
+    struct Grandeur {
+        double PointProfil::*valeur, PointProfil::*d1, PointProfil::*d2;
+    };
+    static constexpr Grandeur coordonnees[] = {
+        {&PointProfil::XExterieur, &PointProfil::DXExterieur, &PointProfil::D2XExterieur},
+        {&PointProfil::YExterieur, &PointProfil::DYExterieur, &PointProfil::D2YExterieur},
+        {&PointProfil::XInterieur, &PointProfil::DXInterieur, &PointProfil::D2XInterieur},
+        {&PointProfil::YInterieur, &PointProfil::DYInterieur, &PointProfil::D2YInterieur}};
+    std::vector<PointProfil>& profil = Etat.PointsProfil;
+    if (profil.empty())
+        return;
+    const size_t n = profil.size() - 1;
+    const auto derive = [&](const auto& valeur, double PointProfil::*d) {
+        for (size_t i = 0; i < n; ++i)
+            profil[i].*d = ecart(valeur(i), valeur(i + 1));
+        profil[n].*d = profil[0].*d;
+    };
+    derive([](size_t i) { return Etat.PointsLoi[i].Position; }, &PointProfil::DPosition);
+    derive([&](size_t i) { return profil[i].DPosition; }, &PointProfil::D2Position);
+    for (const Grandeur& g : coordonnees) {
+        derive([&](size_t i) { return profil[i].*g.valeur; }, g.d1);
+        derive([&](size_t i) { return profil[i].*g.d1; }, g.d2);
     }
 }
 
@@ -277,16 +338,20 @@ DureesEnPoints::DureesEnPoints()
         Refuse(Texte(69));
         return;
     }
+    // The running sum is rounded, not each span: spans ending in half points then still
+    // close the cam on its full turn (44.5 + 44.5 points give 89, not 44 + 44).
     std::vector<double> points(static_cast<size_t>(nb) + 1);
-    double total = 0;
+    double cumul = 0, total = 0;
     for (int k = 1; k <= nb; ++k) {
-        const double n = ArrondiPair(Etat.Segments[static_cast<size_t>(k)].Duree * p);
+        cumul += Etat.Segments[static_cast<size_t>(k)].Duree * p;
+        const double fin = ArrondiPair(cumul);
+        const double n = fin - total;
         if (!(n >= 1)) {
             Refuse(Texte(69));
             return;
         }
         points[static_cast<size_t>(k)] = n;
-        total += n;
+        total = fin;
         if (!(total <= 32767)) {
             Refuse(Texte(75));
             return;
@@ -325,43 +390,68 @@ DureesEnPoints::~DureesEnPoints()
 
 namespace {
 
-// The walk every kinematics shares: segment by segment its law into PointsNormalises and
-// its start value (the end of the one before, in arm angles or in positions), then each
-// of its points with the cam angle set. `parSegment(s, debut)` gives the body of one
-// point, `(u, point, j) -> bool`, which sets Vitesse, Acceleration and VitesseGalet; their
-// extremes are counted here. False from a body or a law stops the walk and is returned.
-template <typename ParSegment>
-bool ParcourtSegments(bool enAngles, ParSegment parSegment)
-{
-    const double p = Etat.PointsParDegre;
-    double n = 0;
-    for (int k = 1; k <= Etat.NbSegments; ++k) {
-        if (!LoiDuSegment(k))
+// The walk every kinematics shares, segment by segment: Suivant() puts the next segment's
+// law into PointsNormalises; Debut() is its start value (the end of the one before, in arm
+// angles or in positions); its rows 0..Lignes()-1 are points Indice(i) of the arrays, whose
+// cam angle Point(i) sets. A law that fails ends the walk with Echoue() true.
+class ParcoursSegments {
+public:
+    explicit ParcoursSegments(bool enAngles) : enAngles(enAngles) {}
+
+    bool Suivant()
+    {
+        if (echec || k > Etat.NbSegments)
             return false;
+        if (k >= 1)
+            n += Segment().Duree;
+        if (++k > Etat.NbSegments)
+            return false;
+        if (!LoiDuSegment(k)) {
+            echec = true;
+            return false;
+        }
         if (k == 1) {
             if (enAngles)
                 Etat.Segments[0].AngleFin = Etat.Segments[1].AngleDebut;
             else
                 Etat.Segments[0].PositionFin = Etat.Segments[1].PositionDebut;
         }
-        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
-        const SegmentLoi& avant = Etat.Segments[static_cast<size_t>(k) - 1];
-        auto parPoint = parSegment(s, enAngles ? avant.AngleFin : avant.PositionFin);
-        for (int i = 0; i <= s.Duree; ++i) {
-            const int j = IndicePoint(n, i);
-            if (j < 0)
-                break;
-            PointLoi& point = Etat.PointsLoi[static_cast<size_t>(j)];
-            point.AngleCame = (i + n) / p;
-            if (!parPoint(Etat.PointsNormalises[static_cast<size_t>(i)], point, j))
-                return false;
-            Eleve(point.Vitesse, Etat.VitesseMaxi, Etat.PositionVitesseMaxi, point.AngleCame);
-            Eleve(point.Acceleration, Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi, point.AngleCame);
-            Etat.VitesseGaletMaxi = std::max(Etat.VitesseGaletMaxi, point.VitesseGalet);
-        }
-        n += s.Duree;
+        lignes = 0;
+        while (lignes <= Segment().Duree && IndicePoint(n, lignes) >= 0)
+            ++lignes;
+        return true;
     }
-    return true;
+    bool Echoue() const { return echec; }
+
+    const SegmentLoi& Segment() const { return Etat.Segments[static_cast<size_t>(k)]; }
+    double Debut() const
+    {
+        const SegmentLoi& avant = Etat.Segments[static_cast<size_t>(k) - 1];
+        return enAngles ? avant.AngleFin : avant.PositionFin;
+    }
+    int Lignes() const { return lignes; }
+    int Indice(int i) const { return IndicePoint(n, i); }
+    const PointCinematique& Loi(int i) const { return Etat.PointsNormalises[static_cast<size_t>(i)]; }
+    PointLoi& Point(int i) const
+    {
+        PointLoi& point = Etat.PointsLoi[static_cast<size_t>(Indice(i))];
+        point.AngleCame = (i + n) / Etat.PointsParDegre;
+        return point;
+    }
+
+private:
+    bool enAngles;
+    int k = 0, lignes = 0;
+    double n = 0; // points before the segment
+    bool echec = false;
+};
+
+// The extremes every kinematics counts, point after point as the walk goes.
+void EleveCinematique(const PointLoi& point)
+{
+    Eleve(point.Vitesse, Etat.VitesseMaxi, Etat.PositionVitesseMaxi, point.AngleCame);
+    Eleve(point.Acceleration, Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi, point.AngleCame);
+    Etat.VitesseGaletMaxi = std::max(Etat.VitesseGaletMaxi, point.VitesseGalet);
 }
 
 void EleveBras(const PointCinematique& bras, double angleCame)
@@ -378,24 +468,37 @@ void CinematiqueAngulaire()
     RemetExtremesAngulaires();
     PetitsRayons petits;
     const double x = Etat.PivotX / 1000, y = Etat.PivotY / 1000, L = Etat.LongueurBras / 1000;
-    const bool fait = ParcourtSegments(true, [&](const SegmentLoi& s, double debut) {
+    ParcoursSegments parcours(true);
+    while (parcours.Suivant()) {
+        const SegmentLoi& s = parcours.Segment();
         const double ecart = EcartJonction(s.AngleDebut, s.AngleFin);
+        const double radians = Etat.Pi * ecart / 180; // the swing of the segment
+        const double debut = parcours.Debut();
         const double T = s.Temps;
-        return [&, ecart, debut, T](const PointCinematique& u, PointLoi& point, int j) {
+        for (int i = 0; i < parcours.Lignes(); ++i) {
+            const PointCinematique& u = parcours.Loi(i);
+            const int j = parcours.Indice(i);
+            PointLoi& point = parcours.Point(i);
+            PointProfil& profil = Etat.PointsProfil[static_cast<size_t>(j)];
             PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(j)];
             const double theta = debut + ecart * u.Position;
-            const double omega = Etat.Pi * ecart / 180 * u.Vitesse / T;
-            const double alpha = Etat.Pi * ecart / 180 * u.Acceleration / (T * T);
+            const double omega = radians * u.Vitesse / T;
+            const double alpha = radians * u.Acceleration / (T * T);
             bras = {theta, omega, alpha};
             if (std::fabs(theta) > Etat.DeplacementAngulaireMaxi)
                 Etat.DeplacementAngulaireMaxi = std::fabs(theta);
             EleveBras(bras, point.AngleCame);
 
             point.AngleBras = theta;
-            const double R = RayonBras(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, theta, Etat.AnglePO1A);
+            // The arm's direction, its cosine and sine kept for the profile and the forces.
+            const double t = (Etat.AnglePO1A + theta) * Etat.Pi / 180;
+            const double C = std::cos(t), S = std::sin(t);
+            profil.CosBras = C;
+            profil.SinBras = S;
+            const double R = RayonBrasVers(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, C, S);
             if (Etat.Erreur || !(R > 0)) {
                 // The roller centre cannot be placed (or falls on the cam centre): no profile.
-                return Refuse(Texte(75));
+                return void(Refuse(Texte(75)));
             }
             point.Position = R;
             petits.Controle(R, j);
@@ -403,17 +506,15 @@ void CinematiqueAngulaire()
             Etat.RayonMini = std::min(Etat.RayonMini, R);
 
             const double r = R / 1000;
-            const double t = (Etat.AnglePO1A + theta) * Etat.Pi / 180;
-            const double C = std::cos(t), S = std::sin(t);
             const double V = -(L / r) * (y * C - x * S) * omega;
             point.Vitesse = V;
             point.Acceleration =
                 -V * V / r + (L / r) * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
             point.VitesseGalet = Int((R - Etat.RayonGalet) * Etat.VitesseCame / Etat.RayonGalet);
-            return true;
-        };
-    });
-    if (!fait)
+            EleveCinematique(point);
+        }
+    }
+    if (parcours.Echoue())
         return;
     MoyenneGalet(0);
     petits.Signale();
@@ -424,22 +525,27 @@ void CinematiqueLineaire()
 {
     RemetExtremesCinematique();
     PetitsRayons petits;
-    const bool fait = ParcourtSegments(false, [&](const SegmentLoi& s, double debut) {
+    ParcoursSegments parcours(false);
+    while (parcours.Suivant()) {
+        const SegmentLoi& s = parcours.Segment();
         const double c = s.PositionFin - s.PositionDebut;
+        const double debut = parcours.Debut();
         const double T = s.Temps;
-        return [&, c, debut, T](const PointCinematique& u, PointLoi& point, int j) {
+        for (int i = 0; i < parcours.Lignes(); ++i) {
+            const PointCinematique& u = parcours.Loi(i);
+            PointLoi& point = parcours.Point(i);
             const double P = debut + c * u.Position;
             point.Position = P;
-            petits.Controle(P, j);
+            petits.Controle(P, parcours.Indice(i));
             Etat.RayonMaxi = std::max(Etat.RayonMaxi, P);
             Etat.RayonMini = std::min(Etat.RayonMini, P);
             point.Vitesse = c / 1000 * u.Vitesse / T;
             point.Acceleration = c / 1000 * u.Acceleration / (T * T);
             point.VitesseGalet = Int((P - Etat.RayonGalet) * Etat.VitesseCame / Etat.RayonGalet);
-            return true;
-        };
-    });
-    if (!fait)
+            EleveCinematique(point);
+        }
+    }
+    if (parcours.Echoue())
         return;
     MoyenneGalet(0);
     petits.Signale();
@@ -460,11 +566,16 @@ void CinematiqueCylindrique()
 {
     RemetExtremesCinematique();
     const double Vt = VitessePeripherique();
-    const bool fait = ParcourtSegments(false, [&](const SegmentLoi& s, double debut) {
+    ParcoursSegments parcours(false);
+    while (parcours.Suivant()) {
+        const SegmentLoi& s = parcours.Segment();
         const double c = s.PositionFin - s.PositionDebut;
         const double v0 = c / 1000 / s.Temps;
         const double a0 = v0 / s.Temps;
-        return [&, c, v0, a0, debut](const PointCinematique& u, PointLoi& point, int) {
+        const double debut = parcours.Debut();
+        for (int i = 0; i < parcours.Lignes(); ++i) {
+            const PointCinematique& u = parcours.Loi(i);
+            PointLoi& point = parcours.Point(i);
             const double P = debut + c * u.Position;
             point.Position = P;
             Etat.RayonMaxi = std::max(Etat.RayonMaxi, P);
@@ -472,10 +583,10 @@ void CinematiqueCylindrique()
             point.Vitesse = u.Vitesse * v0;
             point.Acceleration = u.Acceleration * a0;
             point.VitesseGalet = VitesseGaletCylindre(Vt, point.Vitesse);
-            return true;
-        };
-    });
-    if (!fait)
+            EleveCinematique(point);
+        }
+    }
+    if (parcours.Echoue())
         return;
     MoyenneGalet(1);
     Etat.Erreur = false;
@@ -487,25 +598,33 @@ void CinematiqueOscillation()
     RemetExtremesAngulaires();
     const double Vt = VitessePeripherique();
     const double L = Etat.LongueurBras;
-    const bool fait = ParcourtSegments(true, [&](const SegmentLoi& s, double debut) {
+    ParcoursSegments parcours(true);
+    while (parcours.Suivant()) {
+        const SegmentLoi& s = parcours.Segment();
         const double ecart = s.AngleFin - s.AngleDebut;
         const double w0 = Etat.Pi * ecart / 180 / s.Temps;
         const double a0 = w0 / s.Temps;
-        return [&, ecart, w0, a0, debut](const PointCinematique& u, PointLoi& point, int j) {
-            PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(j)];
+        const double debut = parcours.Debut();
+        for (int i = 0; i < parcours.Lignes(); ++i) {
+            const PointCinematique& u = parcours.Loi(i);
+            PointLoi& point = parcours.Point(i);
+            PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(parcours.Indice(i))];
             bras.Position = debut + ecart * u.Position;
             bras.Vitesse = u.Vitesse * w0;
             bras.Acceleration = u.Acceleration * a0;
             EleveBras(bras, point.AngleCame);
             point.AngleBras = bras.Position;
-            point.Position = L * std::sin(bras.Position * Etat.Pi / 180);
-            point.Vitesse = L * bras.Vitesse / 1000;
-            point.Acceleration = L * bras.Acceleration / 1000;
+            // The roller centre's axial position and its time derivatives.
+            const double theta = bras.Position * Etat.Pi / 180;
+            const double c = std::cos(theta), sn = std::sin(theta);
+            point.Position = L * sn;
+            point.Vitesse = L * bras.Vitesse * c / 1000;
+            point.Acceleration = L * (bras.Acceleration * c - bras.Vitesse * bras.Vitesse * sn) / 1000;
             point.VitesseGalet = VitesseGaletCylindre(Vt, point.Vitesse);
-            return true;
-        };
-    });
-    if (!fait)
+            EleveCinematique(point);
+        }
+    }
+    if (parcours.Echoue())
         return;
     MoyenneGalet(1);
     // The swing counts from the arm at 0 and through the segment end angles.
@@ -533,38 +652,50 @@ void ProfilPlan()
     const double k = 180.0 * Etat.PointsParDegre / Etat.Pi;
     const bool oscillant = EstOscillant(Etat.TypeCame);
 
-    // Polar angle of each roller centre on the cam: the cam angle, plus for a swinging arm
-    // the turn of the roller centre about the cam centre since point 0.
-    std::vector<double> angle(static_cast<size_t>(n) + 1);
-    double phi0 = 0, phi = 0, precedent = 0;
     for (int i = 0; i <= n; ++i) {
-        const PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
-        if (!(point.Position > 0))
+        if (!(Etat.PointsLoi[static_cast<size_t>(i)].Position > 0))
             return void(Refuse(Texte(75)));
-        double decalage = 0;
-        if (oscillant) {
-            const double direction =
-                DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, point.AngleBras + Etat.AnglePO1A);
-            if (i == 0) {
-                phi0 = phi = direction;
-            } else {
-                phi += std::remainder(direction - precedent, 2 * Etat.Pi);
-            }
-            precedent = direction;
-            decalage = phi - phi0;
-        }
-        angle[static_cast<size_t>(i)] = Etat.Pi * point.AngleCame / 180 + decalage;
     }
+    if (oscillant)
+        PlaceGaletsBras();
+    else
+        PlaceGaletsRadiaux();
 
+    // Tangent of the roller-centre curve on the cam, from the radius vector (pi/2 where
+    // the radius does not change); the profiles are offset along its normal. The pressure
+    // angle field holds the angle from the roller centre's direction of motion to that
+    // tangent (pi/2 when the contact normal lies along the motion): the radius for a
+    // translating follower, the perpendicular to the arm for an oscillating one.
     for (int i = 0; i <= n; ++i) {
+        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
         const double r = Etat.PointsLoi[static_cast<size_t>(i)].Position;
-        double A = Etat.Pi / 2;
+        const double t = pp.AnglePolaire;
+        // The tangent's cosine and sine from the chord to the next point.
+        double A = Etat.Pi / 2, cosA = 0, sinA = 1;
         if (i < n) {
             const double dr = Etat.PointsLoi[static_cast<size_t>(i) + 1].Position - r;
-            const double dt = angle[static_cast<size_t>(i) + 1] - angle[static_cast<size_t>(i)];
+            const double dt = Etat.PointsProfil[static_cast<size_t>(i) + 1].AnglePolaire - t;
             A = std::atan2(r * dt, dr);
+            const double corde = std::sqrt(dr * dr + (r * dt) * (r * dt));
+            if (corde > 0) {
+                cosA = dr / corde;
+                sinA = r * dt / corde;
+            } else {
+                cosA = 1;
+                sinA = 0;
+            }
         }
-        Etat.PointsProfil[static_cast<size_t>(i)].AnglePression = A;
+        pp.AnglePression = oscillant ? PlieDemiTour(A - pp.AngleMouvement) : A;
+
+        // The roller centre, then the two profiles one roller radius along the normal:
+        // u = t + A, its sine and cosine from those of t and A.
+        const double cosT = std::cos(t), sinT = std::sin(t);
+        const double cosU = cosT * cosA - sinT * sinA, sinU = sinT * cosA + cosT * sinA;
+        const double xc = r * cosT, yc = r * sinT;
+        pp.XInterieur = xc - Rg * sinU;
+        pp.YInterieur = yc + Rg * cosU;
+        pp.XExterieur = xc + Rg * sinU;
+        pp.YExterieur = yc - Rg * cosU;
     }
     // The pressure angle that matters is the one farthest from the radius-normal case
     // (AnglePression - pi/2), on a rise as on a return.
@@ -574,43 +705,65 @@ void ProfilPlan()
         if (std::fabs(A - Etat.Pi / 2) > std::fabs(Etat.AnglePressionMaxi - Etat.Pi / 2))
             Etat.AnglePressionMaxi = A;
     }
-
-    for (int i = 0; i <= n; ++i) {
-        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-        const double r = Etat.PointsLoi[static_cast<size_t>(i)].Position;
-        const double t = angle[static_cast<size_t>(i)];
-        const double u = t + pp.AnglePression;
-        const double xc = r * std::cos(t), yc = r * std::sin(t);
-        pp.XInterieur = xc - Rg * std::sin(u);
-        pp.YInterieur = yc + Rg * std::cos(u);
-        pp.XExterieur = xc + Rg * std::sin(u);
-        pp.YExterieur = yc - Rg * std::cos(u);
-    }
-    Derivees(DeriveDisque, k);
+    // Per radian of cam rotation, point minus next: the sign of minus the derivative.
+    Derivees([k](double point, double suivant) { return (point - suivant) * k; });
 }
+
+namespace {
+
+// Arc length on the cylinder surface between two points (mm).
+double PasDeveloppe() { return (Etat.Pi / 180) * (Etat.DiametreCylindre / 2) / Etat.PointsParDegre; }
+
+// Angle of the groove to the circumferential direction at point i (the last point has no
+// successor: the slope arriving at it).
+double PenteRainure(int i, double pas)
+{
+    const int n = Etat.NbPoints;
+    const double y = Etat.PointsLoi[static_cast<size_t>(i)].Position;
+    const double pente = i < n ? Etat.PointsLoi[static_cast<size_t>(i) + 1].Position - y
+                               : y - Etat.PointsLoi[static_cast<size_t>(i) - 1].Position;
+    return std::atan(pente / pas);
+}
+
+// Cosine of the pressure angle of a cylindrical cam's roller: the groove wall's normal
+// lies in the surface, (-sin A, cos A) along circumference and axis; the roller centre
+// of an oscillating arm moves along (0, cos theta) with a radial share sin theta, the arm
+// swinging in a plane through the cylinder axis.
+double CosPressionCylindre(double pente, double brasDegres)
+{
+    return std::cos(pente) * std::cos(brasDegres * Etat.Pi / 180);
+}
+
+} // namespace
 
 void ProfilCylindrique()
 {
     const int n = Etat.NbPoints;
-    const double s = (Etat.Pi / 180) * (Etat.DiametreCylindre / 2) / Etat.PointsParDegre;
+    const double s = PasDeveloppe();
     const double Rg = Etat.RayonGalet;
+    const bool bras = Etat.TypeCame == QLatin1String("Oscillation")
+                      && Etat.PointsAngulaires.size() > static_cast<size_t>(n);
     Etat.AnglePressionMaxi = 0;
     for (int i = 0; i <= n; ++i) {
         const double y = Etat.PointsLoi[static_cast<size_t>(i)].Position;
-        // The last point has no successor: the slope arriving at it.
-        const double pente = i < n ? Etat.PointsLoi[static_cast<size_t>(i) + 1].Position - y
-                                   : y - Etat.PointsLoi[static_cast<size_t>(i) - 1].Position;
-        const double A = std::atan(pente / s);
+        const double A = PenteRainure(i, s);
         PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-        pp.AnglePression = A;
-        if (std::fabs(A) > Etat.AnglePressionMaxi)
-            Etat.AnglePressionMaxi = std::fabs(A);
         pp.XInterieur = i * s + Rg * std::sin(A);
         pp.YInterieur = y - Rg * std::cos(A);
         pp.XExterieur = i * s - Rg * std::sin(A);
         pp.YExterieur = y + Rg * std::cos(A);
+        // A translating follower moves along the axis: its pressure angle is the groove's
+        // angle. The arm's roller also moves radially: the angle between the wall's normal
+        // and its true direction of motion, never negative.
+        pp.AnglePression =
+            bras ? std::acos(std::min(1.0, std::fabs(CosPressionCylindre(
+                                               A, Etat.PointsAngulaires[static_cast<size_t>(i)].Position))))
+                 : A;
+        if (std::fabs(pp.AnglePression) > Etat.AnglePressionMaxi)
+            Etat.AnglePressionMaxi = std::fabs(pp.AnglePression);
     }
-    Derivees(DeriveCylindre, s);
+    // Along the developed cylinder, next minus point.
+    Derivees([s](double point, double suivant) { return (suivant - point) / s; });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -618,14 +771,20 @@ void ProfilCylindrique()
 
 void ControleBras()
 {
-    // Direction of the line through the pivot and the cam centre; vertical when the pivot
-    // lies straight above or below the centre.
-    const double limite =
-        Etat.PivotX == 0 ? 90 : std::atan(Etat.PivotY / Etat.PivotX) * 180 / Etat.Pi;
-    const double depart = Etat.AnglePO1A + Etat.PointsLoi[0].AngleBras;
+    // The side of the line through the pivot and the cam centre on which the roller arm
+    // lies: the sign of the sine between the arm and that line's direction, so wherever
+    // the pivot is and however the angles are written (the line has no sense: an arm and
+    // its opposite fold together). An arm on the line is on neither side.
+    const double ligne = std::atan2(-Etat.PivotY, -Etat.PivotX);
+    const double cosLigne = std::cos(ligne), sinLigne = std::sin(ligne);
+    const auto cote = [&](const PointProfil& bras) {
+        const double s = bras.SinBras * cosLigne - bras.CosBras * sinLigne;
+        return std::fabs(s) < 1e-12 ? 0 : (s > 0 ? 1 : -1);
+    };
+    const int depart = cote(Etat.PointsProfil[0]);
     for (int i = 0; i <= Etat.NbPoints; ++i) {
-        const double a = Etat.AnglePO1A + Etat.PointsLoi[static_cast<size_t>(i)].AngleBras;
-        if ((depart > limite && a < limite) || (depart < limite && a > limite))
+        const int c = cote(Etat.PointsProfil[static_cast<size_t>(i)]);
+        if (depart * c < 0)
             Etat.Erreur = true;
     }
     if (Etat.Erreur)
@@ -732,6 +891,11 @@ void ControleRainure()
 // ---------------------------------------------------------------------------------------
 // Forces and torques
 
+// The loads are what the follower needs to follow its law: inertia (with a margin of 1.4),
+// the weights for the direction of gravity the dial shows, the external loads. The contact
+// force is the roller's normal force that carries them along the roller centre's direction
+// of motion; the cam torque is that force's moment about the cam axis.
+
 void ForcesAngulaire()
 {
     RemetExtremesForces();
@@ -742,18 +906,39 @@ void ForcesAngulaire()
     const double diametre = 2 * Etat.RayonGalet + Etat.RayonMaxi;
     Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * Etat.Pi * std::pow(diametre / 100, 2);
     Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(diametre / 1000, 2);
-    const double gravite = Gravite();
+    // The data window, the drawings and the sketches show the mechanism turned by half a
+    // turn (the pivot at -PivotX, -PivotY from the cam centre): the dial's gravity and the
+    // forces along x and y are turned back into the frame of the calculation.
+    const double gx = -GraviteX(), gy = -GraviteY();
+    const double fx = -Etat.ForceExterieureX, fy = -Etat.ForceExterieureY;
     const double po1a = Etat.AnglePO1A * Etat.Pi / 180;
+    // Both arms hang from the pivot the same way: the roller centre at pivot - L (cos t,
+    // sin t) with t = arm angle + AnglePO1A, point A at pivot - LA (cos a, sin a). A point
+    // at distance d along such an arm moves by d (sin, -cos) per radian of arm angle.
+    const double masseA = Etat.MasseBrasA / 2 + Etat.MasseExterieure; // rod at LA/2, mass at A
     for (int i = 0; i <= Etat.NbPoints; ++i) {
         PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
         const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
-        const double a = bras.Position * Etat.Pi / 180;
-        const double G = (Etat.MasseBrasA / 2 + Etat.MasseExterieure) * LA * std::cos(a)
-                         + Etat.MasseBras * L * std::cos(po1a + a);
-        point.Force = (1.4 * J * bras.Acceleration - 9.81 * gravite * G) / L;
-        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
-        point.Couple = (point.Position / 1000) * point.Force * std::tan(A - Etat.Pi / 2)
-                       + LA * Etat.ForceExterieureX * std::sin(a) + LA * Etat.ForceExterieureY * std::cos(a);
+        const PointProfil& profil = Etat.PointsProfil[static_cast<size_t>(i)];
+        // The arms' directions: without AnglePO1A both are the one the kinematics kept.
+        double sa = profil.SinBras, ca = profil.CosBras, st = sa, ct = ca;
+        if (po1a != 0) {
+            const double a = bras.Position * Etat.Pi / 180, t = a + po1a;
+            sa = std::sin(a);
+            ca = std::cos(a);
+            st = std::sin(t);
+            ct = std::cos(t);
+        }
+        // Torque about the pivot that the weights and the external force at A give along
+        // a growing arm angle.
+        const double moteur = masseA * LA * (gx * sa - gy * ca) + Etat.MasseBras * (L / 2) * (gx * st - gy * ct)
+                              + LA * (fx * sa - fy * ca);
+        const double charge = 1.4 * J * bras.Acceleration - moteur;
+        const double mouvement = profil.AngleMouvement;
+        const double A = profil.AnglePression;
+        const Contact c = ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.Position / 1000);
+        point.Force = c.force;
+        point.Couple = c.couple;
         EleveForces(point);
     }
 }
@@ -764,13 +949,17 @@ void ForcesLineaire()
     const double diametre = 2 * Etat.RayonGalet + Etat.RayonMaxi;
     Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * Etat.Pi * std::pow(diametre / 100, 2);
     Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(diametre / 1000, 2);
-    const double gravite = Gravite();
     const double M = Etat.MasseExterieure;
+    // The follower rises along +y, as the window draws it above the cam: only the
+    // weight's share along that line loads it, and the force along y pulls it up.
+    const double poids = M * GraviteY();
     for (int i = 0; i <= Etat.NbPoints; ++i) {
         PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
         const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
-        point.Force = (M * (9.81 * gravite + 1.4 * point.Acceleration) + Etat.ForceExterieureY) / std::cos(A - Etat.Pi / 2);
-        point.Couple = (point.Position / 1000) * point.Force * std::tan(A - Etat.Pi / 2);
+        const double charge = 1.4 * M * point.Acceleration - poids - Etat.ForceExterieureY;
+        const Contact c = ContactDisque(charge, A, 0, point.Position / 1000);
+        point.Force = c.force;
+        point.Couple = c.couple;
         EleveForces(point);
     }
 }
@@ -781,12 +970,15 @@ void ForcesCylindrique()
     const double rayon = Etat.DiametreCylindre / 2;
     Etat.MasseCame = 7.8 * ((Etat.RayonMaxi - Etat.RayonMini) / 100) * Etat.Pi * std::pow(rayon / 100, 2);
     Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(rayon / 1000, 2);
-    const double gravite = Gravite();
     const double M = Etat.MasseExterieure;
+    // The follower moves along +y of the dial, as on the disc cam: the weight's share along
+    // it and the force along y.
+    const double poids = M * GraviteY();
     for (int i = 1; i <= Etat.NbPoints; ++i) {
         PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
         const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
-        point.Force = (M * (-9.81 * gravite + 1.4 * point.Acceleration) - Etat.ForceExterieureY) / std::cos(A);
+        const double charge = 1.4 * M * point.Acceleration - poids - Etat.ForceExterieureY;
+        point.Force = charge / std::cos(A);
         point.Couple = std::sin(A) * point.Force * rayon / 1000;
         EleveForces(point);
     }
@@ -802,12 +994,17 @@ void ForcesOscillation()
     Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * Etat.Pi * std::pow(rayon / 100, 2);
     Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(rayon / 1000, 2);
     const double L = Etat.LongueurBras / 1000;
+    const double pas = PasDeveloppe();
     for (int i = 1; i <= Etat.NbPoints; ++i) {
         PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
-        const double alpha = Etat.PointsAngulaires[static_cast<size_t>(i)].Acceleration;
-        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
-        point.Force = ((1.4 * Etat.InertieO1 * alpha - Etat.CoupleO1) / std::cos(A)) / L;
-        point.Couple = std::sin(A) * point.Force * rayon / 1000;
+        const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
+        const double pente = PenteRainure(i, pas);
+        double c = CosPressionCylindre(pente, bras.Position);
+        if (std::fabs(c) < 1e-9)
+            c = std::copysign(1e-9, c);
+        // The constant torque at O1 acts along a growing arm angle.
+        point.Force = (1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1) / L / c;
+        point.Couple = std::sin(pente) * point.Force * rayon / 1000;
         EleveForces(point);
     }
 }
@@ -817,11 +1014,18 @@ void ForcesConjuguees(int i)
     PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
     const PointCinematique& bras = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
     const double L = Etat.LongueurBrasGuide / 1000;
-    const double a = bras.Position * Etat.Pi / 180;
-    point.Force = L != 0 ? 1.4 * Etat.InertieO1 * bras.Acceleration / L : 0;
-    point.Couple = (point.Position / 1000) * point.Force
-                       * std::tan(Etat.PointsProfil[static_cast<size_t>(i)].AnglePressionGuide - Etat.Pi / 2)
-                   + Etat.CoupleO1 + L * Etat.ForceExterieureX * std::sin(a) + L * Etat.ForceExterieureY * std::cos(a);
+    if (!(L > 0)) {
+        point.Force = point.Couple = 0;
+        return;
+    }
+    // The guide roller carries the whole load of the rocker; the constant torque at O1
+    // acts along a growing arm angle, as on the cylindrical cam's arm.
+    const double charge = 1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1;
+    const double mouvement = AngleMouvementBras(Etat.LongueurBrasGuide, point.AngleBrasGuide);
+    const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePressionGuide;
+    const Contact c = ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.Position / 1000);
+    point.Force = c.force;
+    point.Couple = c.couple;
     EleveForces(point);
 }
 
@@ -830,70 +1034,61 @@ void ForcesConjuguees(int i)
 
 namespace {
 
-// Runs one cam type: checks, durations in points for the run, arrays, then the steps in
-// order while none fails.
-template <typename Etapes>
-void CalculeCame(const QString& type, bool angulaires, Etapes etapes)
+// Sets the type, checks the study and makes its arrays. The spans stay in points while
+// `durees` lives; false (message shown, Erreur set) when the study is refused.
+bool PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees)
 {
     Etat.TypeCame = type;
     Etat.Erreur = false;
     if (!ControleEtude(type))
-        return;
-    DureesEnPoints durees;
-    if (!durees.Valide())
-        return;
+        return false;
+    durees.emplace();
+    if (!durees->Valide())
+        return false;
     DimensionnePoints(angulaires);
-    etapes();
+    return true;
 }
 
-#define ETAPE(appel)        \
-    do {                    \
-        Etat.Erreur = false; \
-        appel;              \
-        if (Etat.Erreur)    \
-            return;         \
-    } while (false)
+// Runs one step from a clear Erreur; true when the step left it clear.
+bool Reussit(void (*etape)())
+{
+    Etat.Erreur = false;
+    etape();
+    return !Etat.Erreur;
+}
 
 } // namespace
 
+// Each cam type: the study prepared, then its steps in order while each succeeds.
+
 void CalculeCameAngulaire()
 {
-    CalculeCame(QStringLiteral("Angulaire"), true, [] {
-        ETAPE(CinematiqueAngulaire());
-        ETAPE(ProfilPlan());
-        ETAPE(ControleBras());
-        ETAPE(ControleCourbure());
+    std::optional<DureesEnPoints> durees;
+    if (PrepareCame(QStringLiteral("Angulaire"), true, durees) && Reussit(CinematiqueAngulaire) && Reussit(ProfilPlan)
+        && Reussit(ControleBras) && Reussit(ControleCourbure))
         ForcesAngulaire();
-    });
 }
 
 void CalculeCameLineaire()
 {
-    CalculeCame(QStringLiteral("Lineaire"), false, [] {
-        ETAPE(CinematiqueLineaire());
-        ETAPE(ProfilPlan());
-        ETAPE(ControleCourbure());
+    std::optional<DureesEnPoints> durees;
+    if (PrepareCame(QStringLiteral("Lineaire"), false, durees) && Reussit(CinematiqueLineaire) && Reussit(ProfilPlan)
+        && Reussit(ControleCourbure))
         ForcesLineaire();
-    });
 }
 
 void CalculeCameCylindrique()
 {
-    CalculeCame(QStringLiteral("Cylindrique"), false, [] {
-        ETAPE(CinematiqueCylindrique());
-        ETAPE(ProfilCylindrique());
-        ETAPE(ControleCourbure());
-        ETAPE(ControleRainure());
+    std::optional<DureesEnPoints> durees;
+    if (PrepareCame(QStringLiteral("Cylindrique"), false, durees) && Reussit(CinematiqueCylindrique)
+        && Reussit(ProfilCylindrique) && Reussit(ControleCourbure) && Reussit(ControleRainure))
         ForcesCylindrique();
-    });
 }
 
 void CalculeCameOscillation()
 {
-    CalculeCame(QStringLiteral("Oscillation"), true, [] {
-        ETAPE(CinematiqueOscillation());
-        ETAPE(ProfilCylindrique());
-        ETAPE(ControleCourbure());
+    std::optional<DureesEnPoints> durees;
+    if (PrepareCame(QStringLiteral("Oscillation"), true, durees) && Reussit(CinematiqueOscillation)
+        && Reussit(ProfilCylindrique) && Reussit(ControleCourbure))
         ForcesOscillation();
-    });
 }

@@ -9,6 +9,7 @@
 #include "platform/Imprimante.h"
 #include "platform/Minuterie.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace {
 constexpr double PixelsParMm = 4;
@@ -85,12 +87,6 @@ std::array<ValeurResultat, 5> ValeursResultats(const CouplesIndexeur& c)
              {"Label30", c.CoupleFatigue, "####.##"}}};
 }
 
-// A printed value with its mask, unless the mask would print it as nothing.
-QString NombreImprimeMasque(double valeur, const QString& masque)
-{
-    const QString t = Format(valeur, masque);
-    return t.isEmpty() || t == QLatin1String(".") || t == QLatin1String("-.") ? FormatEcran(valeur, masque) : t;
-}
 } // namespace
 
 Indexeur::Indexeur(QWidget* parent) : QWidget(parent)
@@ -102,6 +98,7 @@ Indexeur::Indexeur(QWidget* parent) : QWidget(parent)
     ActiveBoutonImprime(false);
     Etat.TypeMecanisme = QStringLiteral("Indexeur");
     Traduit();
+    MontreLoi();
     Champ(QStringLiteral("Text1"))->setStyleSheet(QStringLiteral("background-color: rgb(0,255,255);"));
 }
 
@@ -151,11 +148,13 @@ void Indexeur::Construit()
     auto* frame3 = new QGroupBox(this);
     frame3->setObjectName(QStringLiteral("Frame3"));
     auto* g3 = new QGridLayout(frame3);
-    g3->addWidget(label(frame3, "Label19"), 0, 0, 1, 2);
+    // The law drawn is the law the drive is sized with: its name and its own coefficients.
+    g3->addWidget(label(frame3, "Label19"), 0, 0);
+    g3->addWidget(label(frame3, "Label42"), 0, 1);
     g3->addWidget(label(frame3, "Label20"), 1, 0);
-    g3->addWidget(label(frame3, "Label22", QStringLiteral("5.528")), 1, 1);
+    g3->addWidget(label(frame3, "Label22"), 1, 1);
     g3->addWidget(label(frame3, "Label21"), 2, 0);
-    g3->addWidget(label(frame3, "Label23", QStringLiteral("1.76")), 2, 1);
+    g3->addWidget(label(frame3, "Label23"), 2, 1);
     g3->addWidget(label(frame3, "Label39"), 3, 0);
     g3->addWidget(label(frame3, "Label40", QStringLiteral("1.4")), 3, 1);
     g3->addWidget(label(frame3, "Label32"), 4, 0, 1, 2);
@@ -242,20 +241,56 @@ QLineEdit* Indexeur::Champ(const QString& nom) const
 
 QLabel* Indexeur::Label(const QString& nom) const { return findChild<QLabel*>(nom); }
 
+void Indexeur::MontreLoi()
+{
+    if (loiCouples.Points.empty() && !LoiCouplesDessinee(loiCouples))
+        return;
+    Label(QStringLiteral("Label42"))->setText(loiCouples.NomLoi);
+    Label(QStringLiteral("Label22"))->setText(NombreEcran(loiCouples.Ca, QStringLiteral("##.###")));
+    Label(QStringLiteral("Label23"))->setText(NombreEcran(loiCouples.Cv, QStringLiteral("##.###")));
+}
+
 void Indexeur::CalculCouples()
 {
-    if (CalculeCouplesIndexeur(donnees, couples) != 0) {
+    MontreLoi();
+    if (CalculeCouplesIndexeur(donnees, loiCouples, couples) != 0) {
         for (const LigneResultat& r : Resultats)
             Label(QString::fromLatin1(r.valeur))->clear();
         Imprimer->setEnabled(false);
         return;
     }
     for (const auto& [label, valeur, masque] : ValeursResultats(couples))
-        Label(QString::fromLatin1(label))->setText(FormatEcran(valeur, QString::fromLatin1(masque)));
+        Label(QString::fromLatin1(label))->setText(NombreEcran(valeur, QString::fromLatin1(masque)));
     if (donnees.DemarragesMinute > 0) {
         Imprimer->setEnabled(true);
         ActiveBoutonImprime(true);
     }
+}
+
+namespace {
+// The quantity of each field of the indexing drive.
+GrandeurPhysique GrandeurChamp(const QString& nom)
+{
+    static const std::map<QString, GrandeurPhysique> grandeurs = {
+        {QStringLiteral("Text1"), GrandeurPhysique::Inertie},      {QStringLiteral("Text2"), GrandeurPhysique::Couple},
+        {QStringLiteral("Text3"), GrandeurPhysique::Couple},       {QStringLiteral("Text4"), GrandeurPhysique::NbArrets},
+        {QStringLiteral("Text5"), GrandeurPhysique::AngleTour},    {QStringLiteral("Text6"), GrandeurPhysique::Temps},
+        {QStringLiteral("Text7"), GrandeurPhysique::VitesseRotation},
+        {QStringLiteral("Text8"), GrandeurPhysique::VitesseRotation},
+        {QStringLiteral("Text9"), GrandeurPhysique::Pourcentage}};
+    const auto i = grandeurs.find(nom);
+    return i == grandeurs.end() ? GrandeurPhysique::Coordonnee : i->second;
+}
+} // namespace
+
+bool Indexeur::ControlePlages()
+{
+    for (int k = 1; k <= 9; ++k) {
+        const QString nom = QStringLiteral("Text%1").arg(k);
+        if (QLineEdit* champ = Champ(nom); champ && !ControleChamp(champ, GrandeurChamp(nom)))
+            return false;
+    }
+    return true;
 }
 
 void Indexeur::Champ_KeyUp(const QString& nom)
@@ -263,10 +298,14 @@ void Indexeur::Champ_KeyUp(const QString& nom)
     QLineEdit* champ = Champ(nom);
     if (!champ)
         return;
+    // A value being typed that is not yet a number of its range changes nothing; the
+    // drawing and the printout refuse it with its range.
+    if (!LitGrandeur(champ->text(), GrandeurChamp(nom)))
+        return;
     const double v = Val(champ->text());
     DonneesIndexeur& d = donnees;
     auto ecrit = [this](const char* nomChamp, double valeur) {
-        Champ(QString::fromLatin1(nomChamp))->setText(FormatEcran(valeur, QStringLiteral("###.##")));
+        Champ(QString::fromLatin1(nomChamp))->setText(NombreChamp(valeur, QStringLiteral("###.##")));
     };
     if (nom == QLatin1String("Text1")) {
         d.MomentInertie = v;
@@ -383,6 +422,8 @@ void Indexeur::DessinePoint(int i)
 void Indexeur::Dessin_Click()
 {
     FinitAnimation();
+    if (!ControlePlages())
+        return;
     const double arrets = Val(Champ(QStringLiteral("Text4"))->text());
     const double angle = Val(Champ(QStringLiteral("Text5"))->text());
     const double vitesse = Val(Champ(QStringLiteral("Text7"))->text());
@@ -437,6 +478,8 @@ void Indexeur::FinitAnimation()
 
 void Indexeur::Imprimer_Click()
 {
+    if (!ControlePlages())
+        return;
     Imprimante& p = Printer();
     p.FontName(QStringLiteral("courier new"));
     p.FontSize(11);
@@ -454,7 +497,7 @@ void Indexeur::Imprimer_Click()
         p.Print(Blancs(10) + Cadre(Texte(texte), 35) + QStringLiteral(" : ") + valeur + unite);
     };
     auto masque = [this](const char* nom) {
-        return Format(Val(Champ(QString::fromLatin1(nom))->text()), QStringLiteral("###.##"));
+        return NombrePapier(Val(Champ(QString::fromLatin1(nom))->text()), QStringLiteral("###.##"));
     };
     p.Print(Blancs(10) + Texte(384));
     p.Print();
@@ -474,7 +517,7 @@ void Indexeur::Imprimer_Click()
     auto resultat = [this](const char* nom) {
         for (const auto& [label, valeur, masque] : ValeursResultats(couples))
             if (qstrcmp(label, nom) == 0 && !Label(QString::fromLatin1(nom))->text().isEmpty())
-                return NombreImprimeMasque(valeur, QString::fromLatin1(masque));
+                return NombrePapier(valeur, QString::fromLatin1(masque));
         return QString();
     };
     ligne(275, resultat("Label26"), QStringLiteral(" Nm"));

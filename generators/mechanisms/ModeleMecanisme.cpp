@@ -11,6 +11,7 @@
 #include "platform/Imprimante.h"
 #include "platform/Minuterie.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -47,7 +48,7 @@ QString Cadre(const QString& texte, int largeur) { return (texte + Blancs(largeu
 // A value for reading: the rounding residue of a computed zero (1e-15) reads 0.
 QString Ecran(double valeur, const QString& masque)
 {
-    return FormatEcran(std::fabs(valeur) < 1e-9 ? 0.0 : valeur, masque);
+    return NombreEcran(std::fabs(valeur) < 1e-9 ? 0.0 : valeur, masque);
 }
 
 QColor CouleurDe(Grandeur g)
@@ -60,8 +61,9 @@ QColor CouleurDe(Grandeur g)
 }
 } // namespace
 
-FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, EtatMecanisme& etat, QWidget* parent)
-    : QWidget(parent), d(description), e(etat)
+FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, std::shared_ptr<EtatMecanisme> etat_,
+                                   QWidget* parent)
+    : QWidget(parent), d(description), etat(std::move(etat_)), e(*etat)
 {
     setObjectName(d.nom);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -358,6 +360,10 @@ void FenetreMecanisme::Calculer_Click()
     FinitAnimation();
     if (d.avantCalcul)
         d.avantCalcul(*this);
+    // Letters, "nan", "inf" or a value no mechanism can have: refused with its range.
+    for (size_t i = 0; i < champs.size() && i < d.champs.size(); ++i)
+        if (!ControleChamp(champs[i], d.champs[i].grandeur))
+            return;
     e.entrees.clear();
     for (QLineEdit* c : champs)
         e.entrees.push_back(Val(c->text()));
@@ -375,6 +381,9 @@ void FenetreMecanisme::Calculer_Click()
     }
     e.resultat = r;
     e.entreesCalculees = e.entrees;
+    e.textesCalcules.clear();
+    for (QLineEdit* c : champs)
+        e.textesCalcules << c->text();
     e.calcule = true;
     InitialiseCourbes();
     // The table is complete: the results are offered at once, while the sketch and the
@@ -486,18 +495,25 @@ void FenetreMecanisme::Quitter_Click()
 
 void FenetreMecanisme::Sauvegarde_Click()
 {
+    // No calculation in this run: no table to write.
+    if (!e.calcule) {
+        MsgBox(Texte(23), Icone::Information);
+        return;
+    }
     const QString chemin = DialogueEnregistrer(Texte(765), Etat.CheminAppli + QStringLiteral("Profils"),
                                                Texte(764) + QStringLiteral(" (*.Txt)"), e.dernierFichier);
     if (chemin.isEmpty())
         return;
+    // The header names the inputs of the rows below, as they were typed for them.
     QStringList entete;
     QString vitesse;
     for (size_t i = 0; i < d.champs.size(); ++i) {
         const ChampEntree& c = d.champs[i];
+        const QString tape = i < static_cast<size_t>(e.textesCalcules.size()) ? e.textesCalcules[static_cast<qsizetype>(i)] : QString();
         if (c.vitesse)
-            vitesse = Texte(172) + QStringLiteral(" = ") + champs[i]->text() + ' ' + Texte(401);
+            vitesse = Texte(172) + QStringLiteral(" = ") + tape + ' ' + Texte(401);
         else if (c.texteFichier)
-            entete << Texte(c.texteFichier) + QStringLiteral(" = ") + champs[i]->text()
+            entete << Texte(c.texteFichier) + QStringLiteral(" = ") + tape
                     + (c.uniteFixe.isEmpty() ? QString() : QLatin1Char(' ') + c.uniteFixe);
     }
     entete << vitesse;
@@ -510,6 +526,10 @@ void FenetreMecanisme::Sauvegarde_Click()
 
 void FenetreMecanisme::Imprimer_Click()
 {
+    if (!e.calcule) {
+        MsgBox(Texte(24), Icone::Information);
+        return;
+    }
     Imprimante& p = Printer();
     p.FontName(QStringLiteral("Courier New"));
     p.FontSize(11);
@@ -527,8 +547,9 @@ void FenetreMecanisme::ImprimeMecanisme()
         p.Print();
     p.Print(Blancs(20) + Texte(d.texteTitreDonnees));
     p.Print();
+    // The inputs of the printed results, not those of a refused press since.
     for (const LigneDonneeImprimee& l : d.donnees) {
-        QString ligne = Blancs(10) + Cadre(Texte(l.texte), l.largeur) + l.valeur(e.entrees) + l.unite;
+        QString ligne = Blancs(10) + Cadre(Texte(l.texte), l.largeur) + l.valeur(e.entreesCalculees) + l.unite;
         if (l.texteUnite)
             ligne += ' ' + Texte(l.texteUnite);
         p.Print(ligne);
@@ -557,7 +578,7 @@ void FenetreMecanisme::ImprimeMecanisme()
         const bool dessus = toujours || std::fabs(max) > std::fabs(min);
         const double y = dessus ? axe - pleines[k] : axe + pleines[k];
         p.PSet(20, y - 2);
-        p.PrintSuite(Format(dessus ? max : min, QStringLiteral("###.##")));
+        p.PrintSuite(NombrePapier(dessus ? max : min, QStringLiteral("###.##")));
         for (int x = 35; x <= 160; ++x)
             p.PSet(x, y);
         p.CurrentX(161);
@@ -613,10 +634,13 @@ void FenetreMecanisme::ImprimeValeurs()
             lignes = 2;
         }
         const PointCinematique& v = e.resultat.Cinematique[a.ligne];
-        p.PrintSuite(Blancs(10) + QString::number(n - 1));
+        // Every item after the margin starts a print zone, as the headings do.
+        p.PrintSuite(Blancs(10));
+        p.ZoneSuivante();
+        p.PrintSuite(QString::number(n - 1));
         for (double x : {v.Position, v.Vitesse, v.Acceleration}) {
             p.ZoneSuivante();
-            p.PrintSuite(Format(x, QStringLiteral("###.###")));
+            p.PrintSuite(NombrePapier(x, QStringLiteral("###.###")));
         }
         p.Print();
     }
@@ -634,12 +658,13 @@ FenetreMecanisme* FenetreOuverte(const QString& nom)
 
 void EnregistreMecanisme(const DescriptionMecanisme& description)
 {
-    // Kept for the run: a window closed and opened again finds its last calculation.
-    static std::map<QString, EtatMecanisme> etats;
+    // Kept as long as the registration (the run): a window closed and opened again finds
+    // its last calculation.
+    auto etat = std::make_shared<EtatMecanisme>();
     const QString nom = description.nom;
     const DescriptionMecanisme* d = &description;
-    ServicesGene.Ouvertures[nom] = [d, nom] {
-        auto* f = new FenetreMecanisme(*d, etats[nom]);
+    ServicesGene.Ouvertures[nom] = [d, nom, etat] {
+        auto* f = new FenetreMecanisme(*d, etat);
         Ouvertes()[nom] = f;
         AfficheFenetreGenerateur(f);
         CentreUneFois(f);

@@ -9,6 +9,7 @@
 #include "platform/Nombres.h"
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <cmath>
 
 QByteArray FichierLoiMontee(int lignes)
@@ -146,6 +147,30 @@ TEST_F(FenetresCame, DatoCamaUneEtudeTapeeSeCalcule)
     EXPECT_DOUBLE_EQ(Etat.Segments[1].Duree, 120);
 }
 
+// The pivot on the negative x side: the arm that swings through the line pivot - cam
+// centre is caught, with its message and no results.
+TEST_F(FenetresCame, DatoCamaBrasQuiCroiseLaLigneDuPivotAGauche)
+{
+    Etat.TypeCame = QStringLiteral("Angulaire");
+    DatoCama* f = Ouvre();
+    TapeMecanisme(f);
+    Tape(f->Text1, QStringLiteral("-100"));
+    Tape(f->Text6, QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(Etat.PivotX, -100);
+    f->Text13->setText(QStringLiteral("2"));
+    f->Text13_LostFocus();
+    TapePage(f, {"170", "190", "180", "MS", "0.5"});
+    TapePage(f, {"", "170", "180", "MS", "0.5"});
+    ASSERT_TRUE(f->Calculer->isEnabled());
+    DialoguesScriptes::Efface();
+    f->Calculer_Click();
+    EXPECT_TRUE(Etat.Erreur);
+    const auto messages = Messages();
+    EXPECT_TRUE(std::find(messages.begin(), messages.end(), T(427)) != messages.end());
+    EXPECT_FALSE(resultatsAffiches);
+    EXPECT_FALSE(Etat.ResultatsPrets);
+}
+
 TEST_F(FenetresCame, DatoCamaUneToucheDansLeMecanismeRelanceLaSaisie)
 {
     DatoCama* f = PagePremiere(1);
@@ -180,13 +205,14 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
         {"parametre trop grand", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), QStringLiteral("99.5")},
         {"parametre nul", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), QStringLiteral("0")},
         {"parametre annule", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), std::nullopt},
-        {"fichier a plusieurs segments", {}, {"30", "45", "180", "Fichier", "0.5"}, Texte(767)},
         {"vitesse remise a zero", [](DatoCama* f) { Tape(f->Text18, QStringLiteral("0")); },
          {"30", "45", "180", "MS", "0.5"}, T(69)},
         {"bras nul", [](DatoCama* f) { Tape(f->Text4, QStringLiteral("0")); }, {"30", "45", "180", "MS", "0.5"},
          T(69)},
-        {"galet hors d'atteinte", [](DatoCama* f) { Tape(f->Text4, QStringLiteral("-80")); },
-         {"30", "45", "180", "MS", "0.5"}, T(75)},
+        // A negative arm once reached the "roller out of reach" refusal; it is now refused
+        // as a length out of its range, before any geometry.
+        {"bras negatif", [](DatoCama* f) { Tape(f->Text4, QStringLiteral("-80")); },
+         {"30", "45", "180", "MS", "0.5"}, Texte(713)},
     };
     for (const Cas& c : cas) {
         DatoCama* f = PagePremiere(2);
@@ -249,10 +275,10 @@ TEST_F(FenetresCame, DatoCamaNombreDeSegments)
     EXPECT_EQ(fichiers(), 0);
     EXPECT_EQ(Etat.Segments.size(), 3u);
 
-    // Beyond a 16-bit count: a run-time error of that command only, nothing changed.
+    // Beyond the counts a study can hold: refused with the range, nothing changed.
     f->Text13->setText(QStringLiteral("40000"));
-    EXPECT_FALSE(ExecuteCommande([f] { f->Text13_LostFocus(); }));
-    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(ExecuteCommande([f] { f->Text13_LostFocus(); }));
+    EXPECT_EQ(Messages(), std::vector<QString>{Texte(714)});
     EXPECT_EQ(Etat.NbSegments, 2);
     EXPECT_EQ(Etat.Segments.size(), 3u);
 }
@@ -352,6 +378,65 @@ TEST_F(FenetresCame, DatoCamaFichierDeLoi)
     EXPECT_EQ(Etat.NbPoints, 1440);
     EXPECT_NEAR(Etat.PointsAngulaires[720].Position, 45, 1e-6);
     EXPECT_NEAR(Etat.PointsAngulaires[1440].Position, 30, 1e-6);
+}
+
+// "Fichier" typed on the second page of a three-segment study: the file's law becomes the
+// one whole-turn segment of the study, which then computes.
+TEST_F(FenetresCame, DatoCamaFichierTapeDansUneEtudeDePlusieursSegments)
+{
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/montee.Lmi"));
+    EcritFichier(chemin, FichierLoiMontee(721));
+    DatoCama* f = PagePremiere(3);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    TapePage(f, {"30", "45", "120", "MS", "0.5"});
+    ASSERT_EQ(Etat.SegmentCourant, 2);
+    EXPECT_EQ(f->Combo1->findText(QStringLiteral("Fichier")), -1); // not offered, but typed
+    auto frappe = [](QWidget* w, const QString& texte) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        w->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_Backspace);
+        QTest::keyClicks(w, texte);
+    };
+    frappe(f->Text15, QStringLiteral("60"));
+    frappe(f->Text16, QStringLiteral("120"));
+    f->Text19->clear();
+    frappe(f->Combo1, QStringLiteral("Fichier"));
+    // Leaving the law field for C: a law point file takes C = 0.5.
+    QTest::mouseClick(f->Text19, Qt::LeftButton);
+    f->Text19->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(f->Text19->text(), QStringLiteral("0.5"));
+    EXPECT_TRUE(Messages().empty());
+    DialoguesScriptes::AjouteFichier(chemin);
+    QTest::mouseClick(f->Suivante, Qt::LeftButton);
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(Etat.NbSegments, 1);
+    ASSERT_EQ(Etat.Segments.size(), 2u);
+    const SegmentLoi& s = Etat.Segments[1];
+    EXPECT_EQ(s.NomLoi, QStringLiteral("Fichier"));
+    EXPECT_DOUBLE_EQ(s.AngleDebut, 45); // where the page started
+    EXPECT_DOUBLE_EQ(s.AngleFin, 60);
+    EXPECT_DOUBLE_EQ(s.Duree, 360);
+    EXPECT_DOUBLE_EQ(s.CoefS, 0.5);
+    EXPECT_TRUE(s.SegmentValide);
+    EXPECT_EQ(Etat.SegmentCourant, 1);
+    EXPECT_EQ(f->Text13->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->Text16->text(), QStringLiteral("360"));
+    EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("2"));
+    // The grid holds the one segment.
+    EXPECT_EQ(f->Grille->Rows(), 2);
+    EXPECT_EQ(f->Grille->TextMatrix(1, 0), QStringLiteral("45"));
+    EXPECT_EQ(f->Grille->TextMatrix(1, 1), QStringLiteral("60"));
+    EXPECT_EQ(f->Grille->TextMatrix(1, 5), QStringLiteral("Fichier"));
+    EXPECT_EQ(f->Combo1->findText(QStringLiteral("Fichier")), f->Combo1->count() - 1);
+    ASSERT_TRUE(f->Calculer->isEnabled());
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Etat.NbPoints, 720);
+    EXPECT_NEAR(Etat.PointsAngulaires[360].Position, 60, 1e-6);
+    EXPECT_NEAR(Etat.PointsAngulaires[720].Position, 45, 1e-6);
 }
 
 TEST_F(FenetresCame, CadranDeGravite)

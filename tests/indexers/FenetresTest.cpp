@@ -2,6 +2,7 @@
 #include "Outils.h"
 
 #include "indexers/CamesConjugueesIndexeur.h"
+#include "support/Pdf.h"
 #include "indexers/CylindriqueIndexeur.h"
 #include "indexers/DessinDeveloppee.h"
 #include "indexers/Enregistrement.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -136,6 +138,34 @@ TEST_F(Fenetres, DrumIndexerFromCatalogueToPrintAndSave)
     EXPECT_FALSE(CylindriqueIndexeur::Chargee());
 }
 
+TEST_F(Fenetres, DrumIndexerRefusesMoreStopsThanRollersAndSaysWhy)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->DerouleModeles->setEditText("CI 100");
+    f->DerouleModeles_Click();
+    f->DerouleModeles_LostFocus();
+    f->DerouleGalets->setEditText("KR 19");
+    f->DerouleGalets_LostFocus();
+    f->DerouleLois->setCurrentText("MS");
+    f->DerouleLois_LostFocus();
+    auto tape = [](QLineEdit* champ, const char* texte) {
+        QTest::mouseClick(champ, Qt::LeftButton);
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(texte));
+    };
+    tape(f->Text5, "12");
+    tape(f->Text6, "6");
+    tape(f->Text7, "120");
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_EQ(DernierMessage(), Texte(709));
+    EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+    EXPECT_EQ(QApplication::focusWidget(), f->Text5);
+}
+
 TEST_F(Fenetres, ParallelIndexerReportsLineByLine)
 {
     auto* f = CamesConjugueesIndexeur::Instance();
@@ -168,9 +198,9 @@ TEST_F(Fenetres, ParallelIndexerReportsLineByLine)
     EXPECT_EQ(QFontMetrics(f->Grille1->font()).horizontalAdvance(QStringLiteral("iiiii")),
               QFontMetrics(f->Grille1->font()).horizontalAdvance(QStringLiteral("MMMMM")));
     const int premier = f->NumeroLigne;
-    // The capacity table ends the report: six rates below 160 mm, 50 to 500.
-    EXPECT_TRUE(f->Grille1->TextMatrix(premier - 5, 1).startsWith("    50" + QString(7, ' ')));
-    EXPECT_TRUE(f->Grille1->TextMatrix(premier, 1).startsWith("    500" + QString(7, ' ')));
+    // The capacity table ends the report: six rates below 160 mm, 50 to 500, under "per min".
+    EXPECT_TRUE(f->Grille1->TextMatrix(premier - 5, 1).startsWith(QString(8, ' ') + "50 "));
+    EXPECT_TRUE(f->Grille1->TextMatrix(premier, 1).startsWith(QString(7, ' ') + "500 "));
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
 
     f->Combo2->setCurrentText("MS");
@@ -179,4 +209,198 @@ TEST_F(Fenetres, ParallelIndexerReportsLineByLine)
     EXPECT_EQ(f->Grille1->TextMatrix(premier + 9, 1), "Coefficient de vitesse       (Cvu) =1.76");
 }
 
+// The parallel indexer's report on paper is the window's list, line for line, and the
+// values of its angle table stand under their headings.
+TEST_F(Fenetres, ParallelIndexerPrintsWhatItsWindowLists)
+{
+    ImpressionPdf pdf;
+    auto* f = CamesConjugueesIndexeur::Instance();
+    f->Combo1->setEditText("KR 26");
+    f->Combo1_LostFocus();
+    const std::pair<QLineEdit*, const char*> saisie[] = {{f->Text1, "100"}, {f->Text2, "20"}, {f->Text3, "4"},
+                                                         {f->Text4, "90"},  {f->Text5, "8"},  {f->Text11, "0"},
+                                                         {f->Text12, "60"}};
+    for (const auto& [champ, texte] : saisie)
+        champ->setText(QString::fromLatin1(texte));
+    f->Calculer->click();
+    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    QStringList papier;
+    for (const QString& l : LignesLues(pdf.Fichiers()[0]))
+        if (!l.trimmed().isEmpty())
+            papier << l.simplified();
+    QStringList fenetre;
+    for (int r = 1; r <= f->NumeroLigne; ++r)
+        if (!f->Grille1->TextMatrix(r, 1).trimmed().isEmpty())
+            fenetre << f->Grille1->TextMatrix(r, 1).simplified();
+    EXPECT_EQ(papier, fenetre);
+
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    const int entete = LigneAvec(lignes, {QStringLiteral("PAD"), QStringLiteral("RDS"), QStringLiteral("BLR")});
+    ASSERT_GE(entete, 0);
+    ASSERT_LT(entete + 1, lignes.size());
+    const QString& titres = lignes[entete];
+    const QString& valeurs = lignes[entete + 1];
+    int depuis = 0;
+    int k = 0;
+    for (const char* titre : {"PAD", "RDS", "PA ", "RCF", "SR ", "FU ", "BLR"}) {
+        const int colonne = static_cast<int>(titres.indexOf(QLatin1String(titre), depuis));
+        ASSERT_GE(colonne, 0) << titre;
+        depuis = colonne + 3;
+        EXPECT_NEAR(ColonneChamp(valeurs, k++), colonne, 1) << titre << "\n" << titres.toStdString() << "\n"
+                                                           << valeurs.toStdString();
+    }
+    // The capacity table: every number ends where its unit heading ends.
+    const int unites = LigneAvec(lignes, {QStringLiteral("[Nm]"), QStringLiteral("[Nm]"), QStringLiteral("[Nm]")});
+    ASSERT_GE(unites, 0);
+    std::vector<int> fins;
+    for (int p = static_cast<int>(lignes[unites].indexOf("[Nm]")); p >= 0;
+         p = static_cast<int>(lignes[unites].indexOf("[Nm]", p + 4)))
+        fins.push_back(p + 4);
+    ASSERT_EQ(fins.size(), 6u);
+    int rangees = 0;
+    for (int i = unites + 1; i < lignes.size() && !lignes[i].trimmed().isEmpty(); ++i, ++rangees) {
+        const QStringList nombres = lignes[i].simplified().split(' ');
+        ASSERT_EQ(nombres.size(), 7) << lignes[i].toStdString();
+        for (int n = 1; n < 7; ++n)
+            EXPECT_NEAR(ColonneChamp(lignes[i], n) + nombres[n].size(), fins[n - 1], 1) << lignes[i].toStdString();
+    }
+    EXPECT_EQ(rangees, 6);
+}
+
+TEST_F(Fenetres, ParallelIndexerRunsTheTrapezoidAndSaysWhenNoTrackIsChecked)
+{
+    // Texts that name their number, beyond the shared ones.
+    for (int n = static_cast<int>(Etat.Textes.size()); n <= 1000; ++n)
+        Etat.Textes << QStringLiteral("T%1").arg(n);
+    Etat.NbTextes = 1000;
+    ASSERT_FALSE(Texte(711).isEmpty());
+    auto* f = CamesConjugueesIndexeur::Instance();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    // Typed as a user types: a click in the field, its keys one by one.
+    auto frappe = [](QWidget* champ, const QString& texte) {
+        QTest::mouseClick(champ, Qt::LeftButton);
+        QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(champ, Qt::Key_Backspace);
+        QTest::keyClicks(champ, texte);
+    };
+    frappe(f->Combo1->lineEdit(), "KR 26");
+    QTest::keyClick(f->Combo1->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(f->Text6->text(), "26");
+    const std::pair<QLineEdit*, const char*> champs[] = {{f->Text1, "100"}, {f->Text2, "20"}, {f->Text3, "4"},
+                                                        {f->Text4, "90"},  {f->Text5, "8"},  {f->Text11, "0.2"},
+                                                        {f->Text12, "60"}};
+    for (const auto& [champ, texte] : champs)
+        frappe(champ, QString::fromLatin1(texte));
+    f->Combo2->setCurrentIndex(f->Combo2->findText("MT"));
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    // The trapezoid's displacement is computed: no note on the window, radii reported.
+    EXPECT_TRUE(f->Notes->Lignes().isEmpty());
+    EXPECT_TRUE(f->Grille1->TextMatrix(11, 1).startsWith("Rayon de courbure maxi :"));
+    EXPECT_FALSE(f->Grille1->TextMatrix(11, 1).contains("1000000"));
+
+    // Three rollers for four stops: no track lies within one pitch.
+    const int avant = f->NumeroLigne;
+    frappe(f->Text5, "3");
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    EXPECT_EQ(f->Grille1->TextMatrix(avant + 11, 1), Texte(711));
+    for (int l = avant + 1; l <= f->NumeroLigne; ++l)
+        EXPECT_FALSE(f->Grille1->TextMatrix(l, 1).contains("1000000")) << l;
+}
+
 } // namespace
+
+namespace {
+void TapeAbsurde(QLineEdit* champ, const char* texte)
+{
+    champ->setEnabled(true);
+    champ->setFocus();
+    champ->selectAll();
+    QTest::keyClick(champ, Qt::Key_Delete);
+    QTest::keyClicks(champ, QString::fromLatin1(texte));
+}
+} // namespace
+
+// Absurd values typed into the drum-cam indexer: refused with their range, nothing computed.
+TEST_F(Fenetres, DrumIndexerRefusesAbsurdValues)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->DerouleModeles->setEditText("CI 100");
+    f->DerouleModeles_Click();
+    f->DerouleModeles_LostFocus();
+    f->DerouleGalets->setEditText("KR 19");
+    f->DerouleGalets_LostFocus();
+    f->Text5->setText("8");
+    f->Text6->setText("8");
+    f->Text7->setText("90");
+    f->DerouleLois->setCurrentText("MS");
+    f->DerouleLois_LostFocus();
+    const struct {
+        QLineEdit* champ;
+        const char* texte;
+        QString message;
+    } cas[] = {{f->Text1, "1e20", Texte(713)}, {f->Text2, "-70", Texte(713)},  {f->Text3, "nan", Texte(712)},
+               {f->Text5, "1e20", Texte(714)}, {f->Text5, "-8", Texte(714)},   {f->Text6, "1e20", Texte(714)},
+               {f->Text6, "abc", Texte(714)},  {f->Text7, "inf", Texte(712)},  {f->Text8, "-19", Texte(713)},
+               {f->Text10, "inf", Texte(712)}, {f->Text12, "1e308", Texte(712)}, {f->Text13, "nan", Texte(712)}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const QString avant = c.champ->text();
+        const bool actif = c.champ->isEnabled();
+        TapeAbsurde(c.champ, c.texte);
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<QString>{c.message});
+        EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+        c.champ->setText(avant);
+        c.champ->setEnabled(actif);
+    }
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+}
+
+// The same in the parallel-shaft indexer, whose report must not start.
+TEST_F(Fenetres, ParallelIndexerRefusesAbsurdValues)
+{
+    auto* f = CamesConjugueesIndexeur::Instance();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->Combo1->setEditText("KR 26");
+    f->Combo1_LostFocus();
+    const std::pair<QLineEdit*, const char*> valides[] = {{f->Text1, "100"}, {f->Text2, "20"}, {f->Text3, "4"},
+                                                         {f->Text4, "90"},  {f->Text5, "8"},  {f->Text11, "0"},
+                                                         {f->Text12, "60"}};
+    for (const auto& [champ, texte] : valides)
+        champ->setText(QString::fromLatin1(texte));
+    const struct {
+        QLineEdit* champ;
+        const char* texte;
+        QString message;
+    } cas[] = {{f->Text1, "-100", Texte(713)}, {f->Text2, "1e20", Texte(713)}, {f->Text3, "1e20", Texte(714)},
+               {f->Text4, "nan", Texte(712)},  {f->Text5, "1e20", Texte(714)}, {f->Text11, "inf", Texte(712)},
+               {f->Text12, "1e308", Texte(713)}, {f->Text6, "-26", Texte(713)}, {f->Text10, "abc", Texte(712)}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const QString avant = c.champ->text();
+        const bool actif = c.champ->isEnabled();
+        TapeAbsurde(c.champ, c.texte);
+        DialoguesScriptes::Efface();
+        f->Grille1->setRows(1);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<QString>{c.message});
+        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_LE(f->Grille1->Rows(), 2); // no report line
+        c.champ->setText(avant);
+        c.champ->setEnabled(actif);
+    }
+}
+

@@ -9,6 +9,7 @@
 #include "platform/Minuterie.h"
 #include "platform/Nombres.h"
 #include "state/Services.h"
+#include "support/Pdf.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,6 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,7 +102,7 @@ TEST_F(Fenetres, Hesser)
     EXPECT_EQ(angles[1], QStringLiteral("0.5"));
     EXPECT_EQ(angles.last(), QStringLiteral("90"));
     EXPECT_FALSE(f->Picture1->Vide());
-    EXPECT_EQ(f->Label15->text(), FormatEcran(Arrondi(f->VitesseLoiMaxi, 5), "#.#####"));
+    EXPECT_EQ(f->Label15->text(), NombreEcran(Arrondi(f->VitesseLoiMaxi, 5), "#.#####"));
 
     // A shorter law leaves no column of the longer one.
     f->Text1->setText("30");
@@ -194,7 +198,7 @@ TEST_F(Fenetres, MSHDissymetrique)
     EXPECT_EQ(DialoguesScriptes::Messages().front().texte, Texte(630));
     EXPECT_TRUE(Etat.CalculMSHDisFait);
     EXPECT_EQ(f->Grille1->Cols(), 182);
-    EXPECT_EQ(f->Label16->text(), QStringLiteral("7.58428"));
+    EXPECT_EQ(f->Label16->text(), QStringLiteral("68.25851"));
     // The unit change here keeps the screen.
     f->Option1->click();
     EXPECT_EQ(f->Text1->text(), QStringLiteral("60"));
@@ -241,8 +245,8 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     EXPECT_EQ(f->Grille1->Row(), 3);
     EXPECT_EQ(f->Grille1->TextMatrix(3, 0), Texte(241));
     // The coefficients with four decimals at most, whatever the table holds.
-    EXPECT_EQ(f->Label13->text(), FormatEcran(Etat.LoiEdition[0].Ca, "##.####"));
-    EXPECT_EQ(f->Label12->text(), FormatEcran(Etat.LoiEdition[0].Cv, "##.####"));
+    EXPECT_EQ(f->Label13->text(), NombreEcran(Etat.LoiEdition[0].Ca, "##.####"));
+    EXPECT_EQ(f->Label12->text(), NombreEcran(Etat.LoiEdition[0].Cv, "##.####"));
     EXPECT_LE(f->Label13->text().section('.', 1).size(), 4);
     // The label column holds its longest caption.
     const QFontMetrics mesure(f->Grille1->font());
@@ -266,7 +270,7 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     EXPECT_EQ(f->Grille1->TextMatrix(0, 1), QStringLiteral("1"));
     EXPECT_EQ(f->Grille1->TextMatrix(0, 90), QStringLiteral("90"));
     EXPECT_EQ(f->Grille1->TextMatrix(1, 90), QStringLiteral("30"));
-    EXPECT_EQ(f->Label17->text(), FormatEcran(Arrondi(Etat.VitesseMaxi, 3), "#.###"));
+    EXPECT_EQ(f->Label17->text(), NombreEcran(Arrondi(Etat.VitesseMaxi, 3), "#.###"));
     // The picture keeps a blank border: nothing drawn on its edges.
     f->Picture1->resize(600, 240);
     const double l = f->Picture1->LargeurMm(), h = f->Picture1->HauteurMm(), m = SurfaceCourbes::MargeMm;
@@ -332,6 +336,39 @@ TEST_F(Fenetres, SinusHarmoniqueDuMenuSpecial)
     EXPECT_FALSE(LoiMouv::Chargee());
 }
 
+TEST_F(Fenetres, SinusHarmoniqueMontreLaVitesseDeSaCourse)
+{
+    // MSHC 20 from the special-law menu, 10 to 60 mm over 120 degrees at 100 rpm, typed.
+    QuelLoiSpe::Image4_Click();
+    LoiMouv* f = LoiMouv::Chargee();
+    ASSERT_TRUE(f);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    for (const auto& [champ, texte] : {std::pair{f->Text1, "120"}, {f->Text2, "10"}, {f->Text3, "60"}, {f->Text4, "100"}}) {
+        QTest::mouseClick(champ, Qt::LeftButton);
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Backspace);
+        QTest::keyClicks(champ, QString::fromLatin1(texte));
+    }
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_TRUE(Etat.CalculMouvFait);
+    // The peak shown is that of the derivative of the positions listed (T = 0.2 s).
+    double pic = 0;
+    const double dt = 0.2 / Etat.NbPoints;
+    for (int i = 1; i < Etat.NbPoints; ++i)
+        pic = std::max(pic, std::fabs(Etat.PointsLoi[i + 1].PositionLoi - Etat.PointsLoi[i - 1].PositionLoi) / 1000 / (2 * dt));
+    EXPECT_NEAR(Val(f->Label17->text()), pic, 2e-3);
+    EXPECT_GT(Val(f->Label17->text()), 0.7);
+    // The printout carries the window's value.
+    Services.ImprimeLoiMouv();
+    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+    bool trouve = false;
+    for (const LigneImprimee& l : ImprimanteScriptee::Documents()[0].pages[0].Lignes())
+        if (l.texte.contains(Texte(222) + QLatin1Char(' ')))
+            trouve = Val(l.texte.section(QLatin1Char(':'), 1).trimmed()) == Val(f->Label17->text());
+    EXPECT_TRUE(trouve);
+}
+
 TEST_F(Fenetres, MenusEtAnimation)
 {
     AfficheQuelLoi(false);
@@ -376,4 +413,146 @@ TEST_F(Fenetres, MenusEtAnimation)
         EXPECT_EQ(f->CelluleAnimation, attendu);
     }
     EXPECT_EQ(f->Timer1->Intervalle(), 50);
+}
+
+// Absurd values typed in each law window: refused with the message that names the range,
+// the law not computed.
+TEST_F(Fenetres, ValeursAbsurdesRefusees)
+{
+    struct Famille {
+        const char* nom;
+        std::function<QWidget*()> ouvre;
+        std::vector<std::pair<const char*, const char*>> valides;
+        bool* fait;
+    };
+    const Famille familles[] = {
+        {"Hesser", [] { QuelLoiSpe::Image10_Click(); return static_cast<QWidget*>(LoiHes::Chargee()); },
+         {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "60"}}, &Etat.CalculHesFait},
+        {"Liquide", [] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<QWidget*>(LoisLiq::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}, &Etat.CalculLiqFait},
+        {"MSHDis", [] { ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); return static_cast<QWidget*>(LoiMSHDis::Chargee()); },
+         {{"Text1", "60"}, {"Text2", "120"}, {"Text3", "30"}, {"Text4", "50"}}, &Etat.CalculMSHDisFait},
+        {"AvanceRapide", [] { QuelLoiSpe::Image1_Click(); return static_cast<QWidget*>(LoiSpe::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}}, &Etat.CalculSpeFait},
+        {"LoiMouv", [] { QuelLoi::Image13_Click(); return static_cast<QWidget*>(LoiMouv::Chargee()); },
+         {{"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}, &Etat.CalculMouvFait},
+    };
+    const struct {
+        const char* famille;
+        const char* champ;
+        const char* texte;
+        QString message;
+    } cas[] = {
+        {"Hesser", "Text4", "1e308", Texte(713)},   {"Hesser", "Text4", "nan", Texte(713)},
+        {"Hesser", "Text2", "1e20", Texte(712)},    {"Hesser", "Text1", "abc", Texte(712)},
+        {"Liquide", "Text4", "-60", Texte(713)},    {"Liquide", "Text2", "inf", Texte(712)},
+        {"MSHDis", "Text4", "1e20", Texte(713)},    {"MSHDis", "Text3", "nan", Texte(712)},
+        {"MSHDis", "Text1", "1e9", Texte(712)},     {"AvanceRapide", "Text5", "1e308", Texte(713)},
+        {"AvanceRapide", "Text1", "abc", Texte(712)}, {"LoiMouv", "Text4", "1e20", Texte(713)},
+        {"LoiMouv", "Text3", "-1e308", Texte(712)}, {"LoiMouv", "Text1", "inf", Texte(712)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.famille) + " " + c.champ + " = " + c.texte);
+        const Famille* famille = nullptr;
+        for (const Famille& f : familles)
+            if (std::string(f.nom) == c.famille)
+                famille = &f;
+        ASSERT_NE(famille, nullptr);
+        QWidget* f = famille->ouvre();
+        ASSERT_NE(f, nullptr);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        for (const auto& [nom, valeur] : famille->valides)
+            f->findChild<QLineEdit*>(QString::fromLatin1(nom))->setText(QString::fromLatin1(valeur));
+        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(c.champ));
+        ASSERT_NE(champ, nullptr);
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, QString::fromLatin1(c.texte));
+        *famille->fait = false;
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+        ASSERT_FALSE(DialoguesScriptes::Messages().empty());
+        EXPECT_EQ(DialoguesScriptes::Messages().front().texte, c.message);
+        EXPECT_FALSE(*famille->fait);
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+    }
+}
+
+// The printed law read back from its PDF: units after a blank, the window's peaks,
+// the listing's values under their headings.
+TEST_F(Fenetres, LoiImprimeeLueCommeLaFenetre)
+{
+    for (const bool millimetres : {true, false}) {
+        SCOPED_TRACE(millimetres);
+        ImpressionPdf pdf;
+        QuelLoi::Image13_Click();
+        LoiMouv* f = LoiMouv::Chargee();
+        ASSERT_TRUE(f);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        // The unit first: choosing it starts the entry again.
+        QTest::mouseClick(millimetres ? f->Option1 : f->Option2, Qt::LeftButton);
+        ASSERT_TRUE((millimetres ? f->Option1 : f->Option2)->isChecked());
+        for (const auto& [champ, texte] : {std::pair{f->Text1, "90"}, std::pair{f->Text2, "0"},
+                                           std::pair{f->Text3, "30"}, std::pair{f->Text4, "60"}}) {
+            QTest::mouseClick(champ, Qt::LeftButton);
+            champ->selectAll();
+            QTest::keyClicks(champ, QString::fromLatin1(texte));
+        }
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_TRUE(Etat.CalculMouvFait);
+        Services.ImprimeLoiMouv();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+
+        const QRegularExpression colle(QStringLiteral("[0-9.](mm|m/sec|rad/sec)"));
+        for (const QString& l : lignes)
+            EXPECT_FALSE(colle.match(l).hasMatch()) << l.toStdString();
+        const QString unite = millimetres ? QStringLiteral(" m/sec") : QStringLiteral(" rad/sec");
+        const int vitesse = LigneAvec(lignes, {Texte(222), QStringLiteral(" : ") + f->Label17->text() + unite});
+        EXPECT_GE(vitesse, 0) << f->Label17->text().toStdString();
+        const int acceleration = LigneAvec(lignes, {Texte(223), QStringLiteral(" : ") + f->Label16->text() + unite});
+        EXPECT_GE(acceleration, 0) << f->Label16->text().toStdString();
+
+        // The listing: each value stands under its heading, and reads the window's grid.
+        const QStringList entetes = {Texte(155), Texte(240), Texte(157), Texte(241)};
+        const int entete = LigneAvec(lignes, entetes);
+        ASSERT_GE(entete, 0);
+        std::vector<std::pair<int, int>> titres;
+        int depuis = 0;
+        for (const QString& e : entetes) {
+            const int p = static_cast<int>(lignes[entete].indexOf(e, depuis));
+            titres.push_back({p, p + static_cast<int>(e.size())});
+            depuis = titres.back().second;
+        }
+        int rangees = 0;
+        for (int i = entete + 1; i < lignes.size() && rangees < 40; ++i) {
+            const QStringList champs = lignes[i].simplified().split(' ');
+            bool nombres = champs.size() == 4;
+            for (const QString& c : champs) {
+                bool ok = false;
+                c.toDouble(&ok);
+                nombres = nombres && ok;
+            }
+            if (!nombres)
+                continue;
+            for (int k = 0; k < 4; ++k) {
+                const int debut = ColonneChamp(lignes[i], k), fin = debut + static_cast<int>(champs[k].size());
+                EXPECT_TRUE(debut < titres[k].second && fin > titres[k].first) << lignes[i].toStdString();
+            }
+            const int point = CInt(champs[0].toDouble());
+            for (int k = 1; k < 4; ++k)
+                EXPECT_NEAR(champs[k].toDouble(), f->Grille1->TextMatrix(k, point).toDouble(), 0.0005 + 1e-9)
+                    << lignes[i].toStdString();
+            ++rangees;
+        }
+        EXPECT_EQ(rangees, 40);
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+    }
 }

@@ -123,7 +123,7 @@ TEST_F(FichiersCame, LesMasquesGardentLaValeurSaisie)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.attendu);
-        const QString t = FormatFidele(c.valeur, QLatin1String(c.masque));
+        const QString t = Format(c.valeur, QLatin1String(c.masque), Relecture::Exacte);
         EXPECT_EQ(t, QLatin1String(c.attendu));
         EXPECT_EQ(Val(t), c.valeur);
     }
@@ -373,8 +373,8 @@ TEST_F(DialogueSauvegarde, ChaqueFiltreNommeSonTypeDeFichier)
         DialoguesScriptes::Efface();
         DialoguesScriptes::AjouteFichier(QString());
         DonneesDepart(QStringLiteral("x"));
-        ASSERT_EQ(DialoguesScriptes::DemandesFichiers().size(), 1u);
-        EXPECT_EQ(DialoguesScriptes::DemandesFichiers()[0].filtre,
+        ASSERT_EQ(DialoguesScriptes::Enregistrements().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Enregistrements()[0].filtre,
                   Texte(attendus.at(Etat.TypeCame)) + QStringLiteral(" (*.") + ExtensionFichierCame(Etat.TypeCame) + ')');
     }
     // The three scripts of conjugate cams are drawing scripts, none an outer profile.
@@ -383,9 +383,9 @@ TEST_F(DialogueSauvegarde, ChaqueFiltreNommeSonTypeDeFichier)
     Etat.SauveScripts = true;
     DialoguesScriptes::Efface();
     EcritFichiers(QStringLiteral("c"));
-    ASSERT_EQ(DialoguesScriptes::DemandesFichiers().size(), 4u);
+    ASSERT_EQ(DialoguesScriptes::Enregistrements().size(), 4u);
     for (int k = 1; k < 4; ++k)
-        EXPECT_EQ(DialoguesScriptes::DemandesFichiers()[k].filtre, Texte(513) + QStringLiteral(" (*.Scr)"));
+        EXPECT_EQ(DialoguesScriptes::Enregistrements()[k].filtre, Texte(513) + QStringLiteral(" (*.Scr)"));
 }
 
 TEST_F(DialogueSauvegarde, LIndexeurACamesSauveALaPlace)

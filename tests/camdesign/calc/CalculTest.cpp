@@ -213,6 +213,39 @@ TEST_F(Came, AngulaireDeuxCalculsDonnentLeMemeResultat)
     EXPECT_EQ(Etat.Segments[1].Duree, 100);
 }
 
+// The arm's cosine and sine, the roller's direction and its polar angle on the cam are
+// worked out once and kept with each point for every later reader.
+TEST_F(Came, AngulaireGardeDirectionEtAnglePolaireAvecLePoint)
+{
+    MecanismeAngulaire();
+    Etat.PivotY = 40;
+    Etat.AnglePO1A = 25;
+    Etat.RayonGalet = 8;
+    Etat.PointsParDegre = 2;
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    const PointProfil& p0 = Etat.PointsProfil[0];
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        SCOPED_TRACE(i);
+        const PointLoi& point = Etat.PointsLoi[i];
+        const PointProfil& p = Etat.PointsProfil[i];
+        const double bras = point.AngleBras + Etat.AnglePO1A;
+        EXPECT_NEAR(p.CosBras, std::cos(bras * Pi / 180), 1e-15);
+        EXPECT_NEAR(p.SinBras, std::sin(bras * Pi / 180), 1e-15);
+        EXPECT_EQ(p.DirectionGalet, DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, bras));
+        // The polar angle is the cam angle plus the roller's turn since point 0, with no
+        // jump of a turn from one point to the next; the roller centre lies on it.
+        EXPECT_NEAR(std::remainder(p.AnglePolaire - point.AngleCame * Pi / 180 - (p.DirectionGalet - p0.DirectionGalet),
+                                   2 * Pi),
+                    0, 1e-12);
+        if (i > 0)
+            EXPECT_LT(std::fabs(p.AnglePolaire - Etat.PointsProfil[i - 1].AnglePolaire), 0.05);
+        const double xc = (p.XInterieur + p.XExterieur) / 2, yc = (p.YInterieur + p.YExterieur) / 2;
+        EXPECT_NEAR(xc, point.Position * std::cos(p.AnglePolaire), 1e-9);
+        EXPECT_NEAR(yc, point.Position * std::sin(p.AnglePolaire), 1e-9);
+    }
+}
+
 // The cam turns uniformly by its angle and the arm follows the law: turned back by
 // psi = cam angle - phi(0), each roller centre falls where the arm puts it.
 TEST_F(Came, AngulaireProfilVraiSuitLeBras)
@@ -275,13 +308,50 @@ TEST_F(Came, AngulaireBaseCirculaire)
     ASSERT_FALSE(Etat.Erreur);
     const double r = RayonAttendu(20);
     EXPECT_NEAR(Etat.RayonCourbureMini, r, r * 1e-4);
-    EXPECT_DOUBLE_EQ(Etat.AnglePressionMaxi, Pi / 2);
-    for (int i : {0, 90, 359})
+    // The contact normal lies along the radius; the roller centre moves perpendicular to
+    // the arm: the pressure angle is the angle C of the triangle cam centre - pivot -
+    // roller centre less 90 degrees (r 52.516, cos C = (r² + 80² - 120²) / (2 · r · 80),
+    // C = 128.60 degrees: 38.60 degrees).
+    const double C = std::acos((r * r + 80 * 80 - 120 * 120) / (2 * r * 80));
+    EXPECT_NEAR(C * 180 / Pi, 128.60, 0.01);
+    EXPECT_NEAR(std::fabs(Etat.AnglePressionMaxi - Pi / 2), C - Pi / 2, 1e-9);
+    for (int i : {0, 90, 359}) {
         EXPECT_NEAR(std::hypot(Etat.PointsProfil[i].XInterieur, Etat.PointsProfil[i].YInterieur), r - 10, 1e-9);
-    // Arm at rest: gravity on the roller arm only (mounting 270: cos - sin = -1).
+        EXPECT_NEAR(Etat.PointsProfil[i].AnglePression, Etat.AnglePressionMaxi, 1e-9);
+    }
+    // Arm at rest: the roller arm's weight only, at half its length (gravity straight
+    // down), carried at the pressure angle: 9.81 · 0.5 · cos 20° / cos 38.60° = 5.897 N,
+    // pushing the roller onto the cam.
+    // The normal passes through the cam axis: no torque.
     Etat.MasseBras = 1;
     CalculeCameAngulaire();
-    EXPECT_NEAR(Etat.ForceMaxi, 9.81 * std::cos(20 * Pi / 180), 1e-9);
+    EXPECT_NEAR(Etat.ForceMaxi, 9.81 * 0.5 * std::cos(20 * Pi / 180) / std::cos(C - Pi / 2), 1e-9);
+    EXPECT_NEAR(Etat.ForceMaxi, 5.897, 1e-3);
+    EXPECT_NEAR(Etat.PointsLoi[100].Force, Etat.ForceMaxi, 1e-9);
+    EXPECT_NEAR(Etat.CoupleMaxi, 0, 1e-12);
+}
+
+// The roller arm's weight about the pivot, for the direction of gravity the dial shows.
+// Pivot at a = 120, b = 60, arm at 0 degrees: the window draws the arm level, from the
+// pivot to the roller below and left of the cam centre (-40, -60). Gravity along the arm
+// gives no torque; straight down it pulls the roller off the cam, up it presses it on.
+TEST_F(Came, AngulairePoidsDuBrasSelonLaPesanteur)
+{
+    MecanismeAngulaire();
+    Etat.PivotY = 60;
+    Etat.MasseBras = 1;
+    Segments({Segment(0, 0, 360, "CYC")});
+    // Motion perpendicular to the arm against the radius to (40, 60): cos = 60 / 72.11.
+    const double cosinus = 60 / std::hypot(40.0, 60.0);
+    const double F = 9.81 * 0.5 / cosinus; // weight at half the arm, over the arm, at the pressure angle
+    const double cas[][2] = {{0, 0}, {180, 0}, {270, -F}, {90, F}, {225, -F * std::sqrt(0.5)}};
+    for (const auto& c : cas) {
+        Etat.AngleMontage = c[0];
+        CalculeCameAngulaire();
+        ASSERT_FALSE(Etat.Erreur);
+        EXPECT_NEAR(Etat.PointsLoi[100].Force, c[1], 1e-9) << c[0];
+        EXPECT_NEAR(Etat.PointsLoi[100].Couple, 0, 1e-12) << c[0];
+    }
 }
 
 TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
@@ -294,6 +364,36 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
     EXPECT_TRUE(MessageMontre(427));
     EXPECT_EQ(Etat.ForceMaxi, 123); // stopped before the forces
     EXPECT_EQ(Etat.Segments[1].Duree, 180);
+
+    // Wherever the pivot lies: the roller centre reaches the line pivot - cam centre and
+    // passes it.
+    const struct {
+        const char* nom;
+        double pivotX, pivotY, debut, milieu;
+    } cas[] = {
+        {"pivot on the negative x side", -100, 0, 170, 190},
+        {"pivot straight below the centre", 0, -100, 260, 280},
+        {"pivot straight above the centre", 0, 100, 80, 100},
+        {"pivot down and left", -70, -70, 215, 235},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DialoguesScriptes::Efface();
+        Etat.PivotX = c.pivotX;
+        Etat.PivotY = c.pivotY;
+        Etat.LongueurBras = 80;
+        Etat.RayonGalet = 5;
+        Segments({Segment(c.debut, c.milieu, 180, "MS"), Segment(c.milieu, c.debut, 180, "MS")});
+        CalculeCameAngulaire();
+        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_TRUE(MessageMontre(427));
+        // The same arm kept on one side of the line passes.
+        DialoguesScriptes::Efface();
+        Segments({Segment(c.debut - 15, c.debut - 5, 180, "MS"), Segment(c.debut - 5, c.debut - 15, 180, "MS")});
+        CalculeCameAngulaire();
+        EXPECT_FALSE(MessageMontre(427));
+    }
+    MecanismeAngulaire();
 
     DialoguesScriptes::Efface();
     Segments({Segment(0, 20, 180, "CYC"), Segment(20, 0, 180, "CYC")});
@@ -359,6 +459,32 @@ TEST_F(Came, LineaireTableDeMecanismes)
     EXPECT_NEAR(Etat.PointsLoi[30].Position, 56, 1e-9);
 }
 
+// At the edges of the ranges the windows accept (10 000 rpm, a 0.5 mm roller, 10 m of
+// stroke, the largest masses and forces), every result stays a finite number and the roller
+// speeds stay whole numbers well inside the integers: nothing shows inf, NaN or an overflow.
+TEST_F(Came, BornesDesPlagesDonnentDesResultatsFinis)
+{
+    Etat.VitesseCame = 10000;
+    Etat.RayonGalet = 0.5;
+    Etat.EpaisseurCame = 10000;
+    Etat.MasseExterieure = 100000;
+    Etat.ForceExterieureY = -10000000;
+    Etat.AngleMontage = 270;
+    Etat.PointsParDegre = 1;
+    Segments({Segment(1, 10000, 180, "CYC"), Segment(10000, 1, 180, "MS")});
+    CalculeCameLineaire();
+    ASSERT_FALSE(Etat.Erreur);
+    for (double v : {Etat.VitesseMaxi, Etat.AccelerationMaxi, Etat.ForceMaxi, Etat.RayonMaxi, Etat.RayonMini,
+                     Etat.VitesseGaletMaxi, Etat.VitesseGaletMoyenne, Etat.MasseCame, Etat.AnglePressionMaxi})
+        EXPECT_TRUE(std::isfinite(v)) << v;
+    EXPECT_GT(Etat.VitesseGaletMoyenne, 0);
+    EXPECT_LT(Etat.VitesseGaletMaxi, 2147483647.0 / 2);
+    for (int i = 0; i <= Etat.NbPoints; i += 7) {
+        EXPECT_TRUE(std::isfinite(Etat.PointsLoi[i].Force)) << i;
+        EXPECT_LT(std::fabs(Etat.PointsLoi[i].VitesseGalet), 2147483647.0 / 2) << i;
+    }
+}
+
 TEST_F(Came, LineaireAnglePressionDuCoteLePlusRaide)
 {
     Etat.RayonGalet = 10;
@@ -394,7 +520,9 @@ TEST_F(Came, GraviteSelonLAngleDeMontage)
     Etat.RayonGalet = 10;
     Etat.MasseExterieure = 1;
     Segments({Segment(50, 50, 360, "CYC")});
-    const double cas[][2] = {{0, 1}, {90, 1}, {180, -1}, {270, -1}, {45, std::sqrt(2.0)}};
+    // The follower rises along +y of the dial: gravity down (270) presses it on the cam,
+    // across it (0, 180) it adds no load, at 45 degrees its share is cos 45.
+    const double cas[][2] = {{0, 0}, {90, -1}, {180, 0}, {270, 1}, {45, -std::sqrt(0.5)}};
     for (const auto& c : cas) {
         Etat.AngleMontage = c[0];
         CalculeCameLineaire();
@@ -427,6 +555,34 @@ TEST_F(Came, DureesFractionnairesCalculeesEnPointsEntiers)
         EXPECT_EQ(Etat.Segments[k].Temps, temps[k]);
     // The time of a rounded span follows its points: the velocity keeps the cam's speed.
     EXPECT_NEAR(Etat.VitesseMaxi, 0.02 * 2 / (90.0 / 2 / 360), 1e-9);
+}
+
+// Spans ending in half points: the running sum is rounded, so the cam closes on its turn.
+TEST_F(Came, DureesArrondiesSurLaSommeCourante)
+{
+    Etat.RayonGalet = 10;
+    Segments({Segment(50, 70, 44.5, "CYC"), Segment(70, 50, 44.5, "CYC"), Segment(50, 50, 271, "CYC")});
+    CalculeCameLineaire();
+    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Etat.NbPoints, 360);
+    EXPECT_DOUBLE_EQ(Etat.PointsLoi[360].AngleCame, 360);
+    // 44.5 goes to 44, the sum 89 stays 89: the return covers 45 points and ends at 50 mm.
+    EXPECT_DOUBLE_EQ(Etat.PointsLoi[44].Position, 70);
+    EXPECT_DOUBLE_EQ(Etat.PointsLoi[89].Position, 50);
+    EXPECT_LT(Etat.PointsLoi[88].Position, 50.01);
+    EXPECT_GT(Etat.PointsLoi[88].Position, 50);
+    EXPECT_EQ(Etat.Segments[1].Duree, 44.5);
+    EXPECT_EQ(Etat.Segments[2].Duree, 44.5);
+    // Spans of 45.5, 45.5 and 629 points: 46, then 91 (not 92, which would leave 721
+    // points for the turn), then 720.
+    Etat.PointsParDegre = 2;
+    Segments({Segment(50, 70, 22.75, "CYC"), Segment(70, 50, 22.75, "CYC"), Segment(50, 50, 314.5, "CYC")});
+    CalculeCameLineaire();
+    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Etat.NbPoints, 720);
+    EXPECT_DOUBLE_EQ(Etat.PointsLoi[46].Position, 70);
+    EXPECT_GT(Etat.PointsLoi[90].Position, 50);
+    EXPECT_DOUBLE_EQ(Etat.PointsLoi[91].Position, 50);
 }
 
 TEST_F(Came, DureesRemisesMemeSurUneErreurDExecution)
@@ -570,7 +726,11 @@ TEST_F(Came, OscillationLongueurDuCylindre)
     Segments(cas[0].segments);
     CalculeCameOscillation();
     EXPECT_NEAR(Etat.VitesseAngulaireMaxi, Pi * 30 / 180 * 2 / 0.5, 1e-12);
-    EXPECT_NEAR(Etat.VitesseMaxi, 100 * Etat.VitesseAngulaireMaxi / 1000, 1e-12);
+    // The axial speed L·ω·cos θ: at the peak of ω the arm is at 15 degrees; the axial
+    // peak lies a little before, where the arm is still closer to the axis' normal.
+    EXPECT_NEAR(Etat.PointsLoi[90].Vitesse, 100 * Etat.VitesseAngulaireMaxi * std::cos(Pi / 12) / 1000, 1e-12);
+    EXPECT_GT(Etat.VitesseMaxi, Etat.PointsLoi[90].Vitesse);
+    EXPECT_LT(Etat.VitesseMaxi, 100 * Etat.VitesseAngulaireMaxi / 1000);
     EXPECT_GT(Etat.ForceMaxi, 0);
 }
 
@@ -723,6 +883,26 @@ TEST_F(Came, FichierLoiEnEchecNeChangeRien)
     EcritFichier(long_, complet + "7;7;7\r\n");
     EXPECT_EQ(ChargeFichierLoi(long_), QString());
     EXPECT_NEAR(Etat.PointsLoiFichier[720].Position, 1, 1e-12);
+}
+
+// Values that are no number or absurd for a normalised law refuse the file with the line,
+// and the law held before stays.
+TEST_F(Came, FichierLoiAuxValeursAbsurdesRefuse)
+{
+    ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
+    const auto tenu = Etat.PointsLoiFichier;
+    const QList<QByteArray> lignes = LitFichier(FichierTest("camdesign/calc/Cycloide.Lmi")).split('\n');
+    for (const char* ligne : {"nan;0.2;0.3\r", "0.1;inf;0.3\r", "0.1;0.2;1e400\r", "abc;0.2;0.3\r",
+                              "0.1;1e20;0.3\r", "-1e308;0.2;0.3\r"}) {
+        SCOPED_TRACE(ligne);
+        QList<QByteArray> abimees = lignes;
+        abimees[100] = ligne;
+        const QString chemin = dossier.Fichier("Absurde.Lmi");
+        EcritFichier(chemin, abimees.join('\n'));
+        const QString raison = ChargeFichierLoi(chemin);
+        EXPECT_TRUE(raison.contains(Texte(685) + QStringLiteral(" 101: ") + Texte(712))) << raison.toStdString();
+        EXPECT_EQ(Etat.PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
+    }
 }
 
 TEST_F(Came, FichierLoiQuelQueSoitLePas)

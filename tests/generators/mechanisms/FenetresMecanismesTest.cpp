@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -79,8 +80,8 @@ TEST_F(FenetresMecanismesTest, SliderCrankComputesAnimatesAndOffersItsResults)
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
     EXPECT_EQ(Label(f, "Label14"), QStringLiteral("5.4"));
     EXPECT_EQ(Label(f, "Label19"), QStringLiteral("-5.4"));
-    EXPECT_EQ(Label(f, "Label15"), QStringLiteral("685.39"));
-    EXPECT_EQ(Label(f, "Label17"), QStringLiteral("-411.23"));
+    EXPECT_EQ(Label(f, "Label15"), QStringLiteral("411.23"));
+    EXPECT_EQ(Label(f, "Label17"), QStringLiteral("-685.39"));
     EXPECT_TRUE(Etat.DonneesASauver);
     EXPECT_TRUE(bouton13);
     EXPECT_FALSE(ficImprimer);
@@ -130,7 +131,7 @@ TEST_F(FenetresMecanismesTest, RefusedInputsShowTheirTextAndKeepTheEarlierResult
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(c.texte));
         EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Exclamation);
-        EXPECT_EQ(Label(f, "Label15"), QStringLiteral("685.39"));
+        EXPECT_EQ(Label(f, "Label15"), QStringLiteral("411.23"));
         EXPECT_TRUE(f->Imprimer->isEnabled());
     }
 }
@@ -144,16 +145,16 @@ TEST_F(FenetresMecanismesTest, SaveWritesTheMotionTableWithTheFieldsAsTyped)
     DialoguesScriptes::AjouteFichier(chemin);
     f->Sauvegarde_Click();
     // The dialog names what it saves: a motion table, not a law.
-    ASSERT_FALSE(DialoguesScriptes::DemandesFichiers().empty());
-    EXPECT_EQ(DialoguesScriptes::DemandesFichiers().back().titre, Texte(765));
-    EXPECT_EQ(DialoguesScriptes::DemandesFichiers().back().filtre, Texte(764) + QStringLiteral(" (*.Txt)"));
+    ASSERT_FALSE(DialoguesScriptes::Enregistrements().empty());
+    EXPECT_EQ(DialoguesScriptes::Enregistrements().back().titre, Texte(765));
+    EXPECT_EQ(DialoguesScriptes::Enregistrements().back().filtre, Texte(764) + QStringLiteral(" (*.Txt)"));
     const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lignes.size(), 366);
     EXPECT_EQ(lignes[0], Texte(210) + QStringLiteral(" = 50.0 mm"));
     EXPECT_EQ(lignes[1], Texte(178) + QStringLiteral(" = 200 mm"));
     EXPECT_EQ(lignes[2], Texte(172) + QStringLiteral(" = 1000 ") + Texte(401));
     EXPECT_TRUE(lignes[3].isEmpty());
-    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;-141.57338"));
+    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;141.57338"));
     // Cancelled: nothing is written.
     QFile::remove(chemin);
     DialoguesScriptes::AjouteFichier(QString());
@@ -256,4 +257,119 @@ TEST_F(FenetresMecanismesTest, AReopenedWindowKeepsItsLastCalculationForSaving)
     EXPECT_DOUBLE_EQ(f->EtatFenetre().entreesCalculees[1], 30);
 }
 
+// What a user does: types in a field, clicks a button of the shown window.
+void Tape(FenetreMecanisme* f, const char* champ, const char* texte)
+{
+    QLineEdit* c = f->Champ(QString::fromLatin1(champ));
+    QTest::mouseClick(c, Qt::LeftButton);
+    c->selectAll();
+    QTest::keyClick(c, Qt::Key_Delete);
+    QTest::keyClicks(c, QString::fromLatin1(texte));
+}
+
+TEST_F(FenetresMecanismesTest, SaveFromAWindowThatHasNotComputedIsRefused)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+    ASSERT_TRUE(f->isVisible());
+    // Another window left the save flag set; this one has nothing to write.
+    Etat.DonneesASauver = true;
+    Tape(f, "Text1", "50");
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/vide.txt"));
+    DialoguesScriptes::Efface();
+    DialoguesScriptes::AjouteFichier(chemin);
+    ServicesGene.Sauvegardes[QStringLiteral("BiellePiston")]();
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(23));
+    EXPECT_FALSE(QFile::exists(chemin));
+    // Nor is there a report to print.
+    DialoguesScriptes::Efface();
+    f->Imprimer_Click();
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(24));
+    EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
+}
+
+TEST_F(FenetresMecanismesTest, AfterARefusedPressTheReportAndTheTableShowTheInputsOfTheirResults)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+    Tape(f, "Text1", "50");
+    Tape(f, "Text2", "200");
+    Tape(f, "Text3", "1000");
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    f->FinitAnimation();
+    ASSERT_TRUE(f->Imprimer->isEnabled());
+    // Refused (rod shorter than the crank): the results of 50 / 200 stay.
+    DialoguesScriptes::Efface();
+    Tape(f, "Text1", "300");
+    Tape(f, "Text3", "7");
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(70));
+    QTest::mouseClick(f->Imprimer, Qt::LeftButton);
+    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+    QStringList premiere;
+    for (const LigneImprimee& l : ImprimanteScriptee::Documents()[0].pages[0].Lignes())
+        premiere << l.texte;
+    auto cadre = [](int t) { return QString(10, ' ') + (Texte(t) + QString(35, ' ')).left(35); };
+    EXPECT_TRUE(premiere.contains(cadre(389) + QStringLiteral(" 50  mm"))) << premiere.join('\n').toStdString();
+    EXPECT_TRUE(premiere.contains(cadre(172) + QStringLiteral(" 1000  ") + Texte(401)));
+    EXPECT_FALSE(premiere.join('\n').contains(QStringLiteral(" 300 ")));
+    // The motion table names the same inputs as its rows.
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/bp.txt"));
+    DialoguesScriptes::AjouteFichier(chemin);
+    f->Sauvegarde_Click();
+    const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lignes.size(), 366);
+    EXPECT_EQ(lignes[0], Texte(210) + QStringLiteral(" = 50 mm"));
+    EXPECT_EQ(lignes[2], Texte(172) + QStringLiteral(" = 1000 ") + Texte(401));
+    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;141.57338"));
+}
+
 } // namespace
+
+// Absurd values typed into each linkage window are refused with their range by Calculer,
+// and nothing is computed.
+TEST_F(FenetresMecanismesTest, AbsurdValuesAreRefusedWithTheirRange)
+{
+    const struct {
+        const char* fenetre;
+        std::vector<std::pair<const char*, const char*>> valides;
+        const char* champ;
+        const char* texte;
+        GrandeurPhysique grandeur;
+    } cas[] = {
+        {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}, "Text3", "1e308",
+         GrandeurPhysique::VitesseRotation},
+        {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}, "Text3", "nan",
+         GrandeurPhysique::VitesseRotation},
+        {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}, "Text1", "1e20",
+         GrandeurPhysique::Coordonnee},
+        {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}, "Text2", "abc",
+         GrandeurPhysique::Coordonnee},
+        {"Croixmal", {{"Text1", "100"}, {"Text2", "4"}, {"Text3", "60"}}, "Text2", "1e20", GrandeurPhysique::NbArrets},
+        {"Croixmal", {{"Text1", "100"}, {"Text2", "4"}, {"Text3", "60"}}, "Text1", "-1e308",
+         GrandeurPhysique::Coordonnee},
+        {"Bielcre", {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "50"}, {"Text5", "100"}}, "Text5", "inf",
+         GrandeurPhysique::VitesseRotation},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.fenetre) + " " + c.champ + " = " + c.texte);
+        FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.fenetre));
+        ASSERT_NE(f, nullptr);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        Saisit(f, c.valides);
+        QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, QString::fromLatin1(c.texte));
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, MessagePlage(QString::fromLatin1(c.texte), c.grandeur));
+        EXPECT_FALSE(f->Imprimer->isEnabled());
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
