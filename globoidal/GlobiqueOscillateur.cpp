@@ -339,7 +339,7 @@ void GlobiqueOscillateur::ControleAnglesZones()
             Label127->show();
         }
     } else {
-        MsgBox(Texte(754), Icone::Information);
+        MsgBox(Texte(753), Icone::Information);
         Focus(Text7);
     }
 }

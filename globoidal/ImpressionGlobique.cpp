@@ -93,7 +93,7 @@ void ImprimeDonnees(const FeuilleGlobique& f)
     } else {
         const auto& d = f.oscillateurFiche;
         nbGalets = d.NbGalets;
-        Ligne(Texte(768), N(d.AngleSortie) + QStringLiteral(" ") + Texte(208));
+        Ligne(Texte(767), N(d.AngleSortie) + QStringLiteral(" ") + Texte(208));
         const QString barre = QStringLiteral("/");
         Ligne(Texte(270), N(d.AngleA) + barre + N(d.AngleB) + barre + N(d.AngleC) + barre + N(d.AngleD)
                               + QStringLiteral(" ") + Texte(208));

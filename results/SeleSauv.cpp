@@ -140,7 +140,7 @@ void TraduitSeleSauv(SeleSauv& f)
 {
     f.setWindowTitle(Texte(50));
     f.Label1->setText(Texte(511));
-    f.Check1->setText(Texte(755));
+    f.Check1->setText(Texte(754));
     f.Check2->setText(Texte(216));
     f.Check3->setText(Texte(513));
     f.Label5->setText(Texte(514));
@@ -159,17 +159,17 @@ void SeleSauv::Aide(const QString& titre, const QString& ligne1, const QString& 
 
 void SeleSauv::Check1_MouseMove()
 {
-    Aide(Texte(755), Texte(756), QString());
+    Aide(Texte(754), Texte(755), QString());
 }
 
 void SeleSauv::Check2_MouseMove()
 {
-    Aide(Texte(757), Texte(758), Texte(759));
+    Aide(Texte(756), Texte(757), Texte(758));
 }
 
 void SeleSauv::Check3_MouseMove()
 {
-    Aide(Texte(760), Texte(761), Texte(762));
+    Aide(Texte(759), Texte(760), Texte(761));
 }
 
 void SeleSauv::Form_MouseMove()

@@ -500,8 +500,8 @@ void FenetreMecanisme::Sauvegarde_Click()
         MsgBox(Texte(23), Icone::Information);
         return;
     }
-    const QString chemin = DialogueEnregistrer(Texte(765), Etat.CheminAppli + QStringLiteral("Profils"),
-                                               Texte(764) + QStringLiteral(" (*.Txt)"), e.dernierFichier);
+    const QString chemin = DialogueEnregistrer(Texte(764), Etat.CheminAppli + QStringLiteral("Profils"),
+                                               Texte(763) + QStringLiteral(" (*.Txt)"), e.dernierFichier);
     if (chemin.isEmpty())
         return;
     // The header names the inputs of the rows below, as they were typed for them.

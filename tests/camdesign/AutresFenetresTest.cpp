@@ -112,7 +112,7 @@ TEST_F(FenetresCame, DoProfilNOffrePasDeFichier)
     DoProfil* f = DoProfilPret(1);
     EXPECT_EQ(f->Combo1->findText(QStringLiteral("Fichier")), -1);
     TapePage(f, {"40", "60", "360", "Fichier", "0.5"});
-    EXPECT_EQ(Messages(), std::vector<QString>{Texte(767)});
+    EXPECT_EQ(Messages(), std::vector<QString>{Texte(766)});
     f->Combo1->setEditText(QStringLiteral("Fichier"));
     f->Combo1_LostFocus();
     EXPECT_EQ(Messages(), std::vector<QString>{T(103) + ' ' + T(521)});
