@@ -294,8 +294,8 @@ QWidget* Resultat::ConstruitDonnees()
     Frame4 = Cadre("Frame4");
     {
         auto* f = new QGridLayout(Frame4);
-        Ligne(f, 0, L(76), L(89), L(73, QStringLiteral("Kg")));
-        Ligne(f, 1, L(75), L(90), L(82, QStringLiteral("Kg")));
+        Ligne(f, 0, L(76), L(89), L(73, QStringLiteral("kg")));
+        Ligne(f, 1, L(75), L(90), L(82, QStringLiteral("kg")));
     }
     Frame6 = Cadre("Frame6");
     {
@@ -345,7 +345,7 @@ QWidget* Resultat::ConstruitDonnees()
         f->addWidget(L(84), 0, 0, 1, 3);
         f->addWidget(L(83), 1, 0);
         f->addWidget(T(2), 1, 1);
-        f->addWidget(L(72, QStringLiteral("Kg")), 1, 2);
+        f->addWidget(L(72, QStringLiteral("kg")), 1, 2);
         f->addWidget(SousTitre(L(79)), 2, 0, 1, 3); // heading of the two forces below
         f->addWidget(SousChamp(L(81)), 3, 0);
         f->addWidget(T(3), 3, 1);
