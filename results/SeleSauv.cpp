@@ -281,10 +281,12 @@ void FichiersScripts(const QString& nomEtude)
 
 void CamesConjugueesScr(const QString& nomEtude)
 {
-    const int textes[] = {563, 647, 648};
+    // Proposed names the same in every language, without blanks or accents: the scripts
+    // go to a drawing program that reads plain names.
+    const char* suffixes[] = {"_Galets", "_CameGuide", "_CameSuiveuse"};
     for (int quel = 0; quel < 3; ++quel) {
         const QString chemin =
-            DemandeFichier(nomEtude + '_' + Texte(textes[quel]), Texte(513), QStringLiteral("Scr"));
+            DemandeFichier(nomEtude + QString::fromLatin1(suffixes[quel]), Texte(513), QStringLiteral("Scr"));
         if (!chemin.isEmpty())
             Ecrit([&] { EcritScriptConjugue(quel, chemin); });
     }

@@ -384,8 +384,11 @@ TEST_F(DialogueSauvegarde, ChaqueFiltreNommeSonTypeDeFichier)
     DialoguesScriptes::Efface();
     EcritFichiers(QStringLiteral("c"));
     ASSERT_EQ(DialoguesScriptes::Enregistrements().size(), 4u);
-    for (int k = 1; k < 4; ++k)
+    const char* noms[] = {"", "c_Galets", "c_CameGuide", "c_CameSuiveuse"};
+    for (int k = 1; k < 4; ++k) {
         EXPECT_EQ(DialoguesScriptes::Enregistrements()[k].filtre, Texte(513) + QStringLiteral(" (*.Scr)"));
+        EXPECT_EQ(DialoguesScriptes::Enregistrements()[k].nomPropose, QString::fromLatin1(noms[k]));
+    }
 }
 
 TEST_F(DialogueSauvegarde, LIndexeurACamesSauveALaPlace)
