@@ -569,7 +569,7 @@ TEST_P(FenetresZezarododod, EveryWindowSpeaksTheLanguageAndHoldsItsControls)
     AfficheQuelGene();
     QApplication::processEvents();
     ASSERT_NE(FenetreQuelGene(), nullptr);
-    inspecteur.Fenetre(QStringLiteral("QuelGene"), FenetreQuelGene(), FenetreQuelGene());
+    inspecteur.Fenetre(QStringLiteral("Gene-QuelGene"), FenetreQuelGene(), FenetreQuelGene());
     FermeZezarododod();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const struct {
@@ -582,7 +582,7 @@ TEST_P(FenetresZezarododod, EveryWindowSpeaksTheLanguageAndHoldsItsControls)
         bool vue = false;
         Modale(m.ouvre, [&](QDialog* d) {
             vue = true;
-            inspecteur.Fenetre(QString::fromLatin1(m.nom), d, d);
+            inspecteur.Fenetre(QStringLiteral("Gene-") + QString::fromLatin1(m.nom), d, d);
         });
         EXPECT_TRUE(vue) << m.nom;
         FermeZezarododod();
