@@ -76,7 +76,7 @@ void TraduitDoProfil(DoProfil& f)
     Traducteur t(&f);
     Commun(t);
     Entetes(f, {{0, Texte(733)}, {1, Texte(734)}, {2, Texte(732)}, {3, Texte(103)}});
-    t.Legende(QStringLiteral("Label32"), Texte(740));
+    t.Legende(QStringLiteral("Label32"), Texte(739));
     Etiquettes(t, {{"Label47", 507}, {"Label41", 208}});
     Etiquettes(t, {{"Label1", 202},  {"Label3", 522},  {"Label12", 199}, {"Label17", 110}, {"Label21", 418},
                    {"Label22", 201}, {"Label23", 246}, {"Label24", 192}, {"Label26", 401}, {"Label28", 298},

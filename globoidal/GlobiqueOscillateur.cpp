@@ -337,7 +337,7 @@ void GlobiqueOscillateur::ControleAnglesZones()
             Label127->show();
         }
     } else {
-        MsgBox(Texte(753), Icone::Information);
+        MsgBox(Texte(752), Icone::Information);
         Focus(Text7);
     }
 }

@@ -23,10 +23,10 @@ void TraduitGlobiqueIndexeur(GlobiqueIndexeur& f)
         .Legende(QStringLiteral("GardeModele"), Texte(590))
         .Legende(QStringLiteral("GardeGalets"), Texte(591))
         .Legende(QStringLiteral("ImprimeCapacites"), Texte(64))
-        .Onglet(QStringLiteral("SSTab1"), 2, Texte(741))
+        .Onglet(QStringLiteral("SSTab1"), 2, Texte(740))
         .Legende(QStringLiteral("Frame2"), Texte(599))
         .Legende(QStringLiteral("Frame3"), Texte(641))
-        .Legende(QStringLiteral("Label28"), Texte(744));
+        .Legende(QStringLiteral("Label28"), Texte(743));
     const std::initializer_list<std::pair<int, int>> etiquettes = {
         {37, 666}, {34, 587}, {35, 565}, {157, 587}, {158, 565}, {108, 641}, {112, 565},
         {1, 562},   {2, 171},   {3, 555},   {4, 561},   {8, 563},   {9, 270},   {10, 173},  {11, 557},
@@ -53,20 +53,20 @@ void TraduitGlobiqueOscillateur(GlobiqueOscillateur& f)
     t.Titre(Texte(552))
         .Onglet(QStringLiteral("SSTab1"), 0, Texte(512))
         .Onglet(QStringLiteral("SSTab1"), 1, Texte(553))
-        .Onglet(QStringLiteral("SSTab1"), 2, Texte(741))
+        .Onglet(QStringLiteral("SSTab1"), 2, Texte(740))
         .Legende(QStringLiteral("Frame1"), Texte(554))
         .Legende(QStringLiteral("Frame4"), Texte(563))
-        .Legende(QStringLiteral("Frame5"), Texte(742))
-        .Legende(QStringLiteral("Frame2"), Texte(743))
+        .Legende(QStringLiteral("Frame5"), Texte(741))
+        .Legende(QStringLiteral("Frame2"), Texte(742))
         .Legende(QStringLiteral("Frame6"), Texte(574))
         .Legende(QStringLiteral("Calculer"), Texte(174))
         .Legende(QStringLiteral("Quitter"), QStringLiteral("<< ") + Texte(308))
         .Legende(QStringLiteral("GardeModele"), Texte(590))
         .Legende(QStringLiteral("GardeGalets"), Texte(591))
         .Legende(QStringLiteral("ImprimeCapacites"), Texte(64))
-        .Legende(QStringLiteral("Label126"), Texte(752))
-        .Legende(QStringLiteral("LoiSpeciale1Label"), Texte(748))
-        .Legende(QStringLiteral("LoiSpeciale2Label"), Texte(748))
+        .Legende(QStringLiteral("Label126"), Texte(751))
+        .Legende(QStringLiteral("LoiSpeciale1Label"), Texte(747))
+        .Legende(QStringLiteral("LoiSpeciale2Label"), Texte(747))
         .Legende(QStringLiteral("Label238"), QStringLiteral("Mr ") + Texte(600));
     for (const QString& panneau : {QStringLiteral("LoiSpeciale1"), QStringLiteral("LoiSpeciale2")})
         t.Legende(panneau + QStringLiteral("Label1"), Texte(568))
@@ -80,14 +80,14 @@ void TraduitGlobiqueOscillateur(GlobiqueOscillateur& f)
         {262, 599}, {263, 641}};
     for (const auto& [label, texte] : etiquettes)
         t.Legende(QStringLiteral("Label%1").arg(label), Texte(texte));
-    t.Legende(QStringLiteral("Label205"), Texte(744))
-        .Legende(QStringLiteral("Label211"), Texte(745))
-        .Legende(QStringLiteral("Label215"), Texte(746))
-        .Legende(QStringLiteral("Label217"), Texte(747))
-        .Legende(QStringLiteral("Label218"), Texte(747))
-        .Legende(QStringLiteral("Label228"), Texte(749))
-        .Legende(QStringLiteral("Label230"), Texte(750))
-        .Legende(QStringLiteral("Label250"), Texte(751));
+    t.Legende(QStringLiteral("Label205"), Texte(743))
+        .Legende(QStringLiteral("Label211"), Texte(744))
+        .Legende(QStringLiteral("Label215"), Texte(745))
+        .Legende(QStringLiteral("Label217"), Texte(746))
+        .Legende(QStringLiteral("Label218"), Texte(746))
+        .Legende(QStringLiteral("Label228"), Texte(748))
+        .Legende(QStringLiteral("Label230"), Texte(749))
+        .Legende(QStringLiteral("Label250"), Texte(750));
     // The inertia share over each column of the results and details tables.
     const char* parts[5] = {"0% ", "25% ", "50% ", "75% ", "100% "};
     for (int k = 0; k < 5; ++k)

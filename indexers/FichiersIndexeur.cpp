@@ -148,7 +148,7 @@ void SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille
                                                  : QDir(Etat.CheminAppli + QStringLiteral("Profils")).absolutePath();
     const QString nom = propose.completeBaseName();
 
-    const QString tam = DemandeFichier(titre, dossier, Texte(768), QStringLiteral("Tam"), nom);
+    const QString tam = DemandeFichier(titre, dossier, Texte(767), QStringLiteral("Tam"), nom);
     if (tam.isEmpty())
         return;
     Ecrit(tam, TexteCameTambour(champs, QDate::currentDate()));

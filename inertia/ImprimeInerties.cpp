@@ -342,7 +342,7 @@ void ImprimeTableauConvoyeur(int figure, double code, int derniere, const ListeS
     l += Texte(495);
     Ferme(l, 16, 10);
     // The two masses in the working language, within their columns (10 and 8 wide).
-    l += Texte(774).leftJustified(10, QLatin1Char(' '), true) + Texte(773).leftJustified(8, QLatin1Char(' '), true)
+    l += Texte(773).leftJustified(10, QLatin1Char(' '), true) + Texte(772).leftJustified(8, QLatin1Char(' '), true)
         + QStringLiteral("f      D     ") + Texte(343);
     ImprimeTableau(figure, code, derniere, liste, l,
                    DebutSecondeLigne() + QStringLiteral("kg       kg           mm      kgm²"),

@@ -16,7 +16,7 @@ using L = LettreDimension;
 constexpr L _{};
 constexpr L D{"D"}, d{"d"}, H{"H"}, R{"R"};
 // The angle β of the out-of-balance mass.
-QString AngleMasse() { return Texte(762); }
+QString AngleMasse() { return Texte(761); }
 
 const std::array<Solide, 20> catalogue = {{
     {1, "Plateau", GroupeSolide::Centre, "M_ObjetCentrePlateau", 317, 361, 4, "plateau.bmp", {_, D, _, H},

@@ -141,7 +141,7 @@ void TraduitSeleSauv(SeleSauv& f)
 {
     f.setWindowTitle(Texte(50));
     f.Label1->setText(Texte(511));
-    f.Check1->setText(Texte(754));
+    f.Check1->setText(Texte(753));
     f.Check2->setText(Texte(216));
     f.Check3->setText(Texte(513));
     f.Label5->setText(Texte(514));
@@ -160,17 +160,17 @@ void SeleSauv::Aide(const QString& titre, const QString& ligne1, const QString& 
 
 void SeleSauv::Check1_MouseMove()
 {
-    Aide(Texte(754), Texte(755), QString());
+    Aide(Texte(753), Texte(754), QString());
 }
 
 void SeleSauv::Check2_MouseMove()
 {
-    Aide(Texte(756), Texte(757), Texte(758));
+    Aide(Texte(755), Texte(756), Texte(757));
 }
 
 void SeleSauv::Check3_MouseMove()
 {
-    Aide(Texte(759), Texte(760), Texte(761));
+    Aide(Texte(758), Texte(759), Texte(760));
 }
 
 void SeleSauv::Form_MouseMove()

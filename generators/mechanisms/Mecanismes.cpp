@@ -573,7 +573,7 @@ DescriptionMecanisme FaitManBiMan()
     d.dessineDepart = [](ImageDessin& p) { DessineManBiMan(p, 8, 12, 30, 0, -1, 0); };
     // Each value under its own name: the rocker's length and the centre distance.
     d.donnees = {Donnee(389, 0), Donnee(390, 1), Donnee(179, 2), Donnee(171, 3), DonneeVitesse(4)};
-    d.titreResultats = [] { return Texte(770); };
+    d.titreResultats = [] { return Texte(769); };
     d.resultats = ResultatsAngulaires();
     d.axeGraphe = 50;
     d.basCadre = 100;

@@ -501,8 +501,8 @@ void FenetreMecanisme::Sauvegarde_Click()
         MsgBox(Texte(23), Icone::Information);
         return;
     }
-    const QString chemin = DialogueEnregistrer(Texte(764), Etat.CheminAppli + QStringLiteral("Profils"),
-                                               Texte(763) + QStringLiteral(" (*.Txt)"), e.dernierFichier);
+    const QString chemin = DialogueEnregistrer(Texte(763), Etat.CheminAppli + QStringLiteral("Profils"),
+                                               Texte(762) + QStringLiteral(" (*.Txt)"), e.dernierFichier);
     if (chemin.isEmpty())
         return;
     // The header names the inputs of the rows below, as they were typed for them.

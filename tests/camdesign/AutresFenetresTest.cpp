@@ -112,7 +112,7 @@ TEST_F(FenetresCame, DoProfilNOffrePasDeFichier)
     DoProfil* f = DoProfilPret(1);
     EXPECT_EQ(f->Combo1->findText(QStringLiteral("Fichier")), -1);
     TapePage(f, {"40", "60", "360", "Fichier", "0.5"});
-    EXPECT_EQ(Messages(), std::vector<QString>{Texte(766)});
+    EXPECT_EQ(Messages(), std::vector<QString>{Texte(765)});
     f->Combo1->setEditText(QStringLiteral("Fichier"));
     f->Combo1_LostFocus();
     EXPECT_EQ(Messages(), std::vector<QString>{T(103) + ' ' + T(521)});
@@ -295,6 +295,6 @@ TEST_F(FenetresCame, TextesDesFenetres)
         EXPECT_EQ(f->findChild<QLabel*>(QString::fromLatin1(c.etiquette))->text(), T(c.texte)) << c.nom;
     }
     auto* profil = DoProfil::Instance();
-    EXPECT_EQ(profil->findChild<QLabel*>(QStringLiteral("Label32"))->text(), Texte(740));
+    EXPECT_EQ(profil->findChild<QLabel*>(QStringLiteral("Label32"))->text(), Texte(739));
     EXPECT_EQ(profil->findChild<QLabel*>(QStringLiteral("Label47"))->text(), T(507));
 }

@@ -85,10 +85,10 @@ TEST_F(Fenetres, DrumIndexerFromCatalogueToPrintAndSave)
     EXPECT_EQ(f->Grille1->Rows(), 362);
     EXPECT_EQ(f->Grille1->TextMatrix(201, 4), Format(2 * 70 * std::sin(M_PI / 8) - 19, "000.000"));
     // Headings in the working language, each column wide enough for its heading.
-    EXPECT_EQ(f->Grille1->TextMatrix(0, 0), Texte(771));
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 0), Texte(770));
     EXPECT_EQ(f->Grille1->TextMatrix(0, 1), Texte(289) + " 1");
-    EXPECT_EQ(f->Grille1->TextMatrix(0, 4), Texte(772) + " (mm)");
-    EXPECT_GE(f->Grille1->ColWidth(4) / 15, f->Grille1->fontMetrics().horizontalAdvance(Texte(772) + " (mm)"));
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 4), Texte(771) + " (mm)");
+    EXPECT_GE(f->Grille1->ColWidth(4) / 15, f->Grille1->fontMetrics().horizontalAdvance(Texte(771) + " (mm)"));
     // The drawing holds the turret in red on the picture.
     const QImage& image = f->Graphe->Image();
     ASSERT_FALSE(image.isNull());

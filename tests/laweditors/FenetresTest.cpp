@@ -310,7 +310,7 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     Services.EnregistreLoiMouv();
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     // The step message says what to do in every law window, without naming another mechanism.
-    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(769));
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(768));
 
     // Choosing another law closes this window first.
     QuelLoi::Image15_Click();

@@ -11,7 +11,7 @@
 namespace {
 
 // The highest text number the programs use.
-constexpr int DernierTexte = 775;
+constexpr int DernierTexte = 774;
 const QStringList Langues = {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")};
 
 struct Ligne {
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         // inertia sheet: the friction column of the "various" table (columns 33 to 43)
         Largeur{344, 10},
         // inertia sheet: the two masses of the conveyor table, each with a blank after it
-        Largeur{774, 9}, Largeur{773, 7},
+        Largeur{773, 9}, Largeur{772, 7},
         // mechanism reports
         Largeur{396, 25}, Largeur{397, 25}, Largeur{398, 25}, Largeur{399, 25}, Largeur{223, 25}, Largeur{172, 35}));
 

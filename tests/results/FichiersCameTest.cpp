@@ -270,8 +270,8 @@ TEST_F(DialogueSauvegarde, TextesEtAide)
     d.show();
     EXPECT_FALSE(d.Picture1->isVisible());
     d.Check2_MouseMove();
-    EXPECT_EQ(d.Label2->text(), Texte(756));
-    EXPECT_EQ(d.Label4->text(), Texte(758));
+    EXPECT_EQ(d.Label2->text(), Texte(755));
+    EXPECT_EQ(d.Label4->text(), Texte(757));
     EXPECT_EQ(d.height(), SeleSauv::HauteurHaute);
     EXPECT_TRUE(d.Picture1->isVisible());
     d.Form_MouseMove();

@@ -182,8 +182,8 @@ TEST_F(FenetresMecanismesTest, SaveWritesTheMotionTableWithTheFieldsAsTyped)
     f->Sauvegarde_Click();
     // The dialog names what it saves: a motion table, not a law.
     ASSERT_FALSE(DialoguesScriptes::Enregistrements().empty());
-    EXPECT_EQ(DialoguesScriptes::Enregistrements().back().titre, Texte(764));
-    EXPECT_EQ(DialoguesScriptes::Enregistrements().back().filtre, Texte(763) + QStringLiteral(" (*.Txt)"));
+    EXPECT_EQ(DialoguesScriptes::Enregistrements().back().titre, Texte(763));
+    EXPECT_EQ(DialoguesScriptes::Enregistrements().back().filtre, Texte(762) + QStringLiteral(" (*.Txt)"));
     const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lignes.size(), 366);
     EXPECT_EQ(lignes[0], Texte(210) + QStringLiteral(" = 50.0 mm"));

@@ -134,7 +134,7 @@ TEST_F(ManBiManFenetreTest, ComputesTabulatesSavesAndPrints)
         EXPECT_EQ(lignesTexte, 1) << texte;
     }
     EXPECT_FALSE(Contient(premiere, QString(10, ' ') + Cadre(391, 35)));
-    EXPECT_TRUE(Contient(premiere, QString(20, ' ') + Texte(770)));
+    EXPECT_TRUE(Contient(premiere, QString(20, ' ') + Texte(769)));
     EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(399, 25) + QStringLiteral("-114.49")));
     EXPECT_EQ(PointsCourbes(pages[0]), 3 * 361);
     // Every full scale is below the axis (y = 50): the minima are the scale values.
