@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -466,6 +467,15 @@ void FenetreMecanisme::Valeurs_Click()
     }
     const int cadre = 2 * Grille1->frameWidth() + Grille1->verticalScrollBar()->sizeHint().width() + 2;
     Grille1->setFixedWidth(std::max(Image1->width(), total + cadre));
+    // The curves beside the wider grid move right: the window grows rather than clip them.
+    if (layout())
+        layout()->activate();
+    if (const int manque = minimumSizeHint().width() - width(); manque > 0) {
+        if (auto* fenetre = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            fenetre->resize(fenetre->width() + manque, fenetre->height());
+        else
+            resize(width() + manque, height());
+    }
 }
 
 void FenetreMecanisme::Schema_Click()
