@@ -843,6 +843,9 @@ void Resultat::RemplitGrilles()
             g.Cellule(i + 1, 2, NombreEcran(p.Couple, m2));
         }
     }
+    // A small value keeps its significant digits and is longer than the mask: its column widens.
+    for (Grille* g : {grille1, grille2, grille3, grille5})
+        ElargitAuContenu(g);
 }
 
 void Resultat::DessineCame(int angle)
