@@ -353,13 +353,13 @@ void CylindriqueIndexeur::Construit()
     SSTab1->addTab(developpee, QString());
 
     // Handlers.
-    SurEvenement(DerouleGalets, QEvent::FocusOut, Commande([this] { DerouleGalets_LostFocus(); }));
-    EntreeLance(DerouleGalets, Commande([this] { DerouleGalets_LostFocus(); }));
-    connect(DerouleModeles, &QComboBox::activated, this, [this] { DerouleModeles_Click(); });
-    EntreeLance(DerouleModeles, Commande([this] { DerouleModeles_KeyPress(); }));
-    SurEvenement(DerouleModeles, QEvent::FocusOut, Commande([this] { DerouleModeles_LostFocus(); }));
-    SurEvenement(DerouleLois, QEvent::FocusOut, Commande([this] { DerouleLois_LostFocus(); }));
-    EntreeLance(DerouleLois, Commande([this] { DerouleLois_LostFocus(); }));
+    SurChoix(DerouleGalets, Commande([this] { DerouleGalets_LostFocus(); }));
+    // A model picked in the list runs its lookup at once (the click opens it), as Enter does.
+    SurChoix(DerouleModeles, Commande([this] {
+        DerouleModeles_Click();
+        DerouleModeles_LostFocus();
+    }));
+    SurChoix(DerouleLois, Commande([this] { DerouleLois_LostFocus(); }));
     connect(GardeGalets, &QPushButton::clicked, this, Commande([this] { GardeGalets_Click(); }));
     connect(GardeModele, &QPushButton::clicked, this, Commande([this] { GardeModele_Click(); }));
     connect(Calculer, &QPushButton::clicked, this, Commande([this] { Calculer_Click(); }));
@@ -626,9 +626,17 @@ void CylindriqueIndexeur::Calculer_Click()
     }
     ModeleGrille& grille = *Grille1->Modele();
     OrdonneeMaxi = CalculePositionsGalets(grille, CoteCame);
-    AjusteColonnes(*Grille1);
     Graphe->Dessine(grille, OrdonneeMaxi);
     EpaisseurProfil(grille, CoteCame);
+    // The headings in the working language (the point file writes its own, fixed ones),
+    // then every column as wide as its heading and values.
+    const int colonnes = grille.Colonnes();
+    grille.DefinitCellule(0, 0, Texte(770));
+    for (int j = 1; j + 1 < colonnes; ++j)
+        grille.DefinitCellule(0, j, Texte(289) + QLatin1Char(' ') + QString::number(j));
+    if (colonnes > 1)
+        grille.DefinitCellule(0, colonnes - 1, Texte(771) + QStringLiteral(" (mm)"));
+    AjusteColonnes(*Grille1);
     if (Etat.Erreur) {
         Etat.Erreur = false;
         return;

@@ -1,5 +1,6 @@
 #include "Indexeur.h"
 
+#include "platform/Placement.h"
 #include "generators/frame/ImageDessin.h"
 #include "generators/frame/ServicesGene.h"
 #include "localisation/Traducteur.h"
@@ -98,7 +99,8 @@ Indexeur::Indexeur(QWidget* parent) : QWidget(parent)
     Etat.TypeMecanisme = QStringLiteral("Indexeur");
     Traduit();
     MontreLoi();
-    Champ(QStringLiteral("Text1"))->setStyleSheet(QStringLiteral("background-color: rgb(0,255,255);"));
+    // The first field waits with the focus, so it shows cyan until the user leaves it.
+    Champ(QStringLiteral("Text1"))->setFocus(Qt::OtherFocusReason);
 }
 
 void Indexeur::Construit()
@@ -549,6 +551,7 @@ void EnregistreIndexeur()
         auto* f = new Indexeur;
         Ouvert() = f;
         AfficheFenetreGenerateur(f);
+        CentreUneFois(f);
     };
     ServicesGene.Ouvertes[cle] = [] { return IndexeurOuvert() != nullptr; };
     ServicesGene.Impressions[cle] = [] {

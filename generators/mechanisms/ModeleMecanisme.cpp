@@ -1,5 +1,6 @@
 #include "ModeleMecanisme.h"
 
+#include "platform/Placement.h"
 #include "TableauMouvement.h"
 #include "generators/frame/ImageDessin.h"
 #include "generators/frame/ServicesGene.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLayout>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -80,8 +80,9 @@ FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, std:
     else
         d.dessine(*Image1, e, d.angleDepart);
     InitialiseCourbes();
+    // The first field waits with the focus, so it shows cyan until the user leaves it.
     if (!champs.empty())
-        champs.front()->setStyleSheet(QStringLiteral("background-color: rgb(0,255,255);"));
+        champs.front()->setFocus(Qt::OtherFocusReason);
     Grille1->setColWidth(0, 550);
     Grille1->setColWidth(1, 600);
     Grille1->setColWidth(2, 650);
@@ -467,15 +468,8 @@ void FenetreMecanisme::Valeurs_Click()
     }
     const int cadre = 2 * Grille1->frameWidth() + Grille1->verticalScrollBar()->sizeHint().width() + 2;
     Grille1->setFixedWidth(std::max(Image1->width(), total + cadre));
-    // The curves beside the wider grid move right: the window grows rather than clip them.
-    if (layout())
-        layout()->activate();
-    if (const int manque = minimumSizeHint().width() - width(); manque > 0) {
-        if (auto* fenetre = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            fenetre->resize(fenetre->width() + manque, fenetre->height());
-        else
-            resize(width() + manque, height());
-    }
+    // The window widens with its grid, so the curves and their print button stay in view.
+    AgranditAuBesoin(this);
 }
 
 void FenetreMecanisme::Schema_Click()
@@ -507,8 +501,8 @@ void FenetreMecanisme::Sauvegarde_Click()
         MsgBox(Texte(23), Icone::Information);
         return;
     }
-    const QString chemin = DialogueEnregistrer(Texte(636), Etat.CheminAppli + QStringLiteral("Profils"),
-                                               Texte(105) + QStringLiteral(" (*.Txt)"), e.dernierFichier);
+    const QString chemin = DialogueEnregistrer(Texte(763), Etat.CheminAppli + QStringLiteral("Profils"),
+                                               Texte(762) + QStringLiteral(" (*.Txt)"), e.dernierFichier);
     if (chemin.isEmpty())
         return;
     // The header names the inputs of the rows below, as they were typed for them.
@@ -520,7 +514,8 @@ void FenetreMecanisme::Sauvegarde_Click()
         if (c.vitesse)
             vitesse = Texte(172) + QStringLiteral(" = ") + tape + ' ' + Texte(401);
         else if (c.texteFichier)
-            entete << Texte(c.texteFichier) + QStringLiteral(" = ") + tape + QStringLiteral(" mm");
+            entete << Texte(c.texteFichier) + QStringLiteral(" = ") + tape
+                    + (c.uniteFixe.isEmpty() ? QString() : QLatin1Char(' ') + c.uniteFixe);
     }
     entete << vitesse;
     std::vector<int> lignes;
@@ -562,7 +557,7 @@ void FenetreMecanisme::ImprimeMecanisme()
     }
     p.Print();
     p.Print();
-    p.Print(Blancs(20) + (d.titreResultatsFixe.isEmpty() ? Texte(d.texteTitreResultats) : d.titreResultatsFixe));
+    p.Print(Blancs(20) + (d.titreResultats ? d.titreResultats() : Texte(d.texteTitreResultats)));
     p.Print();
     for (const LigneResultatImprimee& l : d.resultats) {
         p.PrintSuite(Blancs(10) + Cadre(Texte(l.texte), l.largeur) + (l.deuxPoints ? QStringLiteral(" : ") : QString())
@@ -673,6 +668,7 @@ void EnregistreMecanisme(const DescriptionMecanisme& description)
         auto* f = new FenetreMecanisme(*d, etat);
         Ouvertes()[nom] = f;
         AfficheFenetreGenerateur(f);
+        CentreUneFois(f);
     };
     ServicesGene.Ouvertes[description.cle] = [nom] { return FenetreOuverte(nom) != nullptr; };
     ServicesGene.Impressions[description.cle] = [nom] {

@@ -1,4 +1,5 @@
 #include "Outils.h"
+#include "support/Evenements.h"
 
 #include "camdesign/Dessins.h"
 #include "camdesign/Fenetres.h"
@@ -9,6 +10,7 @@
 #include "platform/Nombres.h"
 #include <QPushButton>
 #include <QScrollBar>
+#include <array>
 #include <QTest>
 #include <cmath>
 
@@ -200,8 +202,8 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
         {"C a virgule", {}, {"30", "45", "180", "MS", "0,5"}, QString(16, ' ') + "0 <= C <=1"},
         {"rotation nulle", {}, {"30", "45", "0", "MS", "0.5"}, {}},
         {"sans loi", {}, {"30", "45", "180", "", "0.5"}, {}},
-        {"loi inconnue", {}, {"30", "45", "180", "XYZ", "0.5"}, T(511)},
-        {"Spe en tete", {}, {"30", "45", "180", "Spe", "0.5"}, T(511)},
+        {"loi inconnue", {}, {"30", "45", "180", "XYZ", "0.5"}, Texte(765)},
+        {"Spe en tete", {}, {"30", "45", "180", "Spe", "0.5"}, Texte(765)},
         {"parametre trop grand", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), QStringLiteral("99.5")},
         {"parametre nul", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), QStringLiteral("0")},
         {"parametre annule", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), std::nullopt},
@@ -300,6 +302,92 @@ TEST_F(FenetresCame, DatoCamaLeChampLoiProposeLeCDeLaLoi)
     EXPECT_EQ(Messages(), std::vector<QString>{T(103) + ' ' + T(521)});
 }
 
+// The shown window: a law name refused as the field is left, and a law point file that
+// cannot be read, each closed with Enter, give the field back with the list's second
+// entry in it.
+TEST_F(FenetresCame, DatoCamaLoiRefuseeRevientSurLaDeuxiemeEntree)
+{
+    const QString court = dossier->Fichier(QStringLiteral("Profils/court.Lmi"));
+    EcritFichier(court, FichierLoiMontee(720));
+    DatoCama* f = PagePremiere(1);
+    MontreActive(f->window());
+    const QString deuxieme = f->Combo1->itemText(1);
+    Clique(f->Combo1->lineEdit());
+    ASSERT_EQ(Focus(), f->Combo1);
+    EXPECT_EQ(f->Combo1->currentText(), deuxieme);
+    f->Combo1->lineEdit()->selectAll();
+    {
+        BoitesAuClavier boites;
+        ::Tape(QStringLiteral("Inconnue"));
+        Tab();
+        ASSERT_EQ(boites.Textes(), QStringList{T(103) + ' ' + T(521)});
+    }
+    EXPECT_EQ(f->Combo1->currentText(), deuxieme);
+
+    // The import of a file too short.
+    f->Text15->setText(QStringLiteral("45"));
+    f->Text16->setText(QStringLiteral("90"));
+    f->Combo1->setEditText(QStringLiteral("Fichier"));
+    f->Text19->setText(QStringLiteral("0.5"));
+    {
+        BoitesAuClavier boites;
+        boites.AjouteFichier(court);
+        Clique(f->Suivante);
+        ASSERT_EQ(boites.Textes().size(), 1);
+    }
+    EXPECT_EQ(Etat.SegmentCourant, 1);
+    EXPECT_EQ(f->Combo1->currentText(), deuxieme);
+}
+
+// The shown window: opening the law list with the mouse is not leaving the field; the
+// law picked there is looked up once, and its C comes with it.
+TEST_F(FenetresCame, DatoCamaLoiChoisieALaSouris)
+{
+    DatoCama* f = PagePremiere(1);
+    MontreActive(f->window());
+    Clique(f->Combo1->lineEdit());
+    f->Combo1->lineEdit()->selectAll();
+    ::Tape(QStringLiteral("Inconnue"));
+    Messages();
+    f->Text19->clear();
+    ChoisitALaSouris(f->Combo1, QStringLiteral("MSC20"));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("MSC20"));
+    EXPECT_EQ(Focus(), f->Text19);
+    EXPECT_EQ(f->Text19->text(), QStringLiteral(".5"));
+}
+
+// The shown window: the last page accepted with a click on Suivante (the focus that Qt
+// moves off the disabled page touches no other field's handler), then Enter computes.
+TEST_F(FenetresCame, DatoCamaDernierePageALaSouris)
+{
+    DatoCama* f = PagePremiere(2);
+    MontreActive(f->window());
+    for (const auto& page : {std::array<const char*, 4>{"45", "180", "MS", "0.5"}, {"30", "180", "CYC", "0.5"}}) {
+        if (f->Text14->isEnabled()) {
+            Clique(f->Text14);
+            f->Text14->selectAll();
+            ::Tape(QStringLiteral("30"));
+        }
+        for (auto [champ, valeur] : {std::pair{f->Text15, page[0]}, {f->Text16, page[1]}}) {
+            Clique(champ);
+            champ->selectAll();
+            ::Tape(QString::fromLatin1(valeur));
+        }
+        f->Combo1->setEditText(QString::fromLatin1(page[2]));
+        f->Text19->setText(QString::fromLatin1(page[3]));
+        Clique(f->Suivante);
+    }
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Etat.NbSegments, 2);
+    EXPECT_TRUE(Etat.Segments[2].SegmentValide);
+    EXPECT_TRUE(f->Calculer->isEnabled());
+    ASSERT_EQ(Focus(), f->Calculer);
+    // Enter on the button that has the focus computes.
+    Entree();
+    EXPECT_TRUE(resultatsAffiches);
+}
+
 TEST_F(FenetresCame, DatoCamaPasDeCalcul)
 {
     struct Cas {
@@ -355,7 +443,7 @@ TEST_F(FenetresCame, DatoCamaFichierDeLoi)
     TapePage(f, {"30", "45", "90", "Fichier", "0.5"});
     const auto m = Messages();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_TRUE(m[0].endsWith(QStringLiteral("Fichier introuvable")));
+    EXPECT_TRUE(m[0].endsWith(Texte(728)));
 
     DialoguesScriptes::AjouteFichier(chemin);
     TapePage(f, {"30", "45", "90", "Fichier", "0.5"});
@@ -492,7 +580,8 @@ TEST_F(FenetresCame, DatoCamaTextesDeLaFenetre)
     EXPECT_EQ(f->Suivante->text(), T(307) + " >>");
     EXPECT_EQ(f->Retour->text(), "<< " + T(308));
     EXPECT_EQ(f->Grille->TextMatrix(0, 5), T(103));
-    EXPECT_EQ(f->Grille->TextMatrix(0, 0), QStringLiteral("Dép"));
+    EXPECT_EQ(f->Grille->TextMatrix(0, 0), Texte(730));
+    EXPECT_EQ(f->Grille->TextMatrix(0, 4), Texte(734));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label50"))->text(), QStringLiteral("0 <= C <= 1"));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label42"))->text(), T(74));
 }

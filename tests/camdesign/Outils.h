@@ -34,6 +34,8 @@ inline void Tape(QLineEdit* champ, const QString& texte)
         QApplication::sendEvent(champ, &relache);
     }
     if (texte.isEmpty()) {
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(champ, &appui);
         QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier);
         QApplication::sendEvent(champ, &relache);
     }
@@ -46,9 +48,9 @@ protected:
         dossier = std::make_unique<DossierProgramme>();
         dossier->OuvreBase();
         ChargeLois();
-        for (int n = 0; n <= 1000; ++n)
+        for (int n = 0; n <= 1500; ++n)
             Etat.Textes << T(n);
-        Etat.NbTextes = 1000;
+        Etat.NbTextes = 1500;
         Services = ServicesProgramme{};
         Services.AfficheResultat = [this] { resultatsAffiches = true; };
         DialoguesScriptes::Efface();

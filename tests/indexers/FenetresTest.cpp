@@ -10,6 +10,7 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/Services.h"
+#include "support/Evenements.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -83,6 +84,11 @@ TEST_F(Fenetres, DrumIndexerFromCatalogueToPrintAndSave)
     EXPECT_EQ(f->Text18->text(), "0.01194");
     EXPECT_EQ(f->Grille1->Rows(), 362);
     EXPECT_EQ(f->Grille1->TextMatrix(201, 4), Format(2 * 70 * std::sin(M_PI / 8) - 19, "000.000"));
+    // Headings in the working language, each column wide enough for its heading.
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 0), Texte(770));
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 1), Texte(289) + " 1");
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 4), Texte(771) + " (mm)");
+    EXPECT_GE(f->Grille1->ColWidth(4) / 15, f->Grille1->fontMetrics().horizontalAdvance(Texte(771) + " (mm)"));
     // The drawing holds the turret in red on the picture.
     const QImage& image = f->Graphe->Image();
     ASSERT_FALSE(image.isNull());
@@ -97,10 +103,15 @@ TEST_F(Fenetres, DrumIndexerFromCatalogueToPrintAndSave)
     DialoguesScriptes::AjouteReponse(Reponse::Non);
     Services.ImprimeCylindriqueIndexeur();
     EXPECT_EQ(ImprimanteScriptee::Documents().size(), 1u);
-    Etat.SauvePoints = Etat.SauveScripts = false;
+    Etat.SauvePoints = true;
+    Etat.SauveScripts = false;
     DialoguesScriptes::AjouteFichier(dossier->Fichier("essai.Tam"));
+    DialoguesScriptes::AjouteFichier(dossier->Fichier("essai.Pnt"));
     Services.SauvegardeCylindriqueIndexeur();
     EXPECT_TRUE(LitFichier(dossier->Fichier("essai.Tam")).contains("T554 : CI 100\r\n"));
+    // The point file keeps its fixed headings, whatever the window shows.
+    EXPECT_TRUE(LitFichier(dossier->Fichier("essai.Pnt"))
+                    .contains("\r\nPosition;Galet 1;Galet 2;Galet 3;Epaisseur profil (mm)\r\n"));
 
     // A refused input clears the flags and keeps the previous grid.
     f->Text6->setText("6");
@@ -156,6 +167,86 @@ TEST_F(Fenetres, DrumIndexerRefusesMoreStopsThanRollersAndSaysWhy)
     EXPECT_EQ(QApplication::focusWidget(), f->Text5);
 }
 
+// The shown window with the mouse: a model picked in its list right after the law box
+// had the focus brings that model's own dimensions, which the calculation then uses.
+TEST_F(Fenetres, DrumIndexerModelPickedWithTheMouse)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, "CI 100");
+    EXPECT_EQ(f->Text1->text(), "100");
+    EXPECT_EQ(Focus(), f->Text5);
+    ChoisitALaSouris(f->DerouleGalets, "KR 19");
+    EXPECT_EQ(f->Text8->text(), "19");
+    EXPECT_EQ(Focus(), f->DerouleLois);
+    ChoisitALaSouris(f->DerouleLois, "MS");
+    EXPECT_EQ(Focus(), f->Text13);
+
+    // The law box has the focus again, then the model list is used.
+    f->DerouleLois->setFocus(Qt::TabFocusReason);
+    ChoisitALaSouris(f->DerouleModeles, "CI 125");
+    EXPECT_EQ(f->Text1->text(), "125");
+    EXPECT_EQ(f->Text2->text(), "90");
+    EXPECT_EQ(f->Text3->text(), "0.03");
+    EXPECT_EQ(f->Text12->text(), "280");
+    for (auto [champ, valeur] : {std::pair{f->Text5, "8"}, {f->Text6, "8"}, {f->Text7, "90"}}) {
+        Clique(champ);
+        champ->selectAll();
+        Tape(valeur);
+    }
+    Clique(f->Calculer);
+    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    EXPECT_EQ(Etat.DonneesIndexeurCylindrique.Entraxe, 125);
+
+    // A name typed in the box and left with Tab is looked up the same way.
+    Clique(f->DerouleModeles);
+    f->DerouleModeles->lineEdit()->selectAll();
+    Tape("CI 100");
+    Tab();
+    EXPECT_EQ(f->Text1->text(), "100");
+    EXPECT_EQ(f->Text3->text(), "0.011");
+}
+
+// Print as the main window runs it, the questions answered with the keyboard: the
+// printer is asked for once, for both documents of the command.
+TEST_F(Fenetres, DrumIndexerPrintAsksForThePrinterOnce)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    f->DerouleModeles_Click();
+    f->DerouleModeles->setEditText("CI 100");
+    f->DerouleModeles_LostFocus();
+    f->DerouleGalets->setEditText("KR 19");
+    f->DerouleGalets_LostFocus();
+    f->Text5->setText("8");
+    f->Text6->setText("8");
+    f->Text7->setText("90");
+    f->DerouleLois->setCurrentText("MS");
+    f->DerouleLois_LostFocus();
+    f->Calculer_Click();
+    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    ImprimanteScriptee::Efface();
+    {
+        BoitesAuClavier boites;
+        boites.AjouteSaisie(QStringLiteral("Came essai"));
+        ExecuteCommande([] { Services.ImprimeCylindriqueIndexeur(); });
+        EXPECT_EQ(boites.Textes().size(), 2) << boites.Textes().join(" | ").toStdString();
+    }
+    EXPECT_EQ(ImprimanteScriptee::Documents().size(), 2u);
+    EXPECT_EQ(ImprimanteScriptee::Questions(), 1);
+    // The next command asks again.
+    {
+        BoitesAuClavier boites;
+        boites.AjouteSaisie(QStringLiteral("Came essai"));
+        ExecuteCommande([] { Services.ImprimeCylindriqueIndexeur(); });
+    }
+    EXPECT_EQ(ImprimanteScriptee::Questions(), 2);
+}
+
 TEST_F(Fenetres, ParallelIndexerReportsLineByLine)
 {
     auto* f = CamesConjugueesIndexeur::Instance();
@@ -183,6 +274,10 @@ TEST_F(Fenetres, ParallelIndexerReportsLineByLine)
     EXPECT_EQ(f->Grille1->TextMatrix(1, 0), "1");
     EXPECT_EQ(f->Grille1->TextMatrix(1, 1), "Entre axes                   (Q) =100 mm");
     EXPECT_EQ(f->Grille1->TextMatrix(9, 1), "Coefficient de vitesse       (Cvu) =2");
+    // A fixed-pitch font, so that the report's columns stand under their headings as on paper.
+    EXPECT_TRUE(QFontInfo(f->Grille1->font()).fixedPitch());
+    EXPECT_EQ(QFontMetrics(f->Grille1->font()).horizontalAdvance(QStringLiteral("iiiii")),
+              QFontMetrics(f->Grille1->font()).horizontalAdvance(QStringLiteral("MMMMM")));
     const int premier = f->NumeroLigne;
     // The capacity table ends the report: six rates below 160 mm, 50 to 500, under "per min".
     EXPECT_TRUE(f->Grille1->TextMatrix(premier - 5, 1).startsWith(QString(8, ' ') + "50 "));

@@ -5,11 +5,13 @@
 #include "inertia/Solides.h"
 #include "platform/Grille.h"
 #include "state/Services.h"
+#include "support/Evenements.h"
 #include "support/Pdf.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include "platform/Champs.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -69,7 +71,9 @@ TEST_F(Fenetre, OpensInTheWorkingLanguageWithItsToolbarAndGrids)
         EXPECT_EQ(f.Bouton(p)->isVisible(), p <= 15) << p;
     // Grids: headings and hidden columns.
     EXPECT_EQ(f.Grille1->Rows(), 1);
-    EXPECT_EQ(f.Grille1->TextMatrix(0, 1), "M. Tot");
+    EXPECT_EQ(f.Grille1->TextMatrix(0, 1), "T192");
+    EXPECT_EQ(f.Grille1->TextMatrix(0, 6), "T494");
+    EXPECT_EQ(f.Grille1->TextMatrix(0, 7), "T495");
     EXPECT_EQ(f.Grille1->TextMatrix(0, 3), "T344");
     EXPECT_LT(f.Grille1->ColWidth(8), 15); // hidden
     EXPECT_NEAR(f.Grille1->ColWidth(10), 545, 15);
@@ -101,9 +105,32 @@ TEST_F(Fenetre, ToolbarGroupsAndKindsActLikeTheMenus)
     EXPECT_TRUE(f.Text5->isHidden());
     EXPECT_FALSE(f.Text6->isHidden());
     EXPECT_FALSE(f.Label20->isHidden());
-    EXPECT_EQ(f.Label20->text(), "mm");
+    // Each row's unit is that of what it holds: the rotating mass in kg, the friction
+    // coefficient none.
+    EXPECT_EQ(f.Label20->text(), "kg");
+    EXPECT_EQ(f.Label25->text(), "");
+    EXPECT_EQ(f.Label19->text(), "mm");
     EXPECT_TRUE(f.MasseSpecifique->isHidden());
     EXPECT_FALSE(f.Image1->pixmap().isNull());
+}
+
+TEST_F(Fenetre, PanelRowsStayInPlaceWhateverKindCameBefore)
+{
+    Inerties f;
+    f.show();
+    QApplication::processEvents();
+    // The same kind, reached from kinds with more and fewer rows, lays out the same.
+    std::vector<std::vector<int>> places;
+    for (const char* avant : {"M_ObjetCentrePlateau", "M_ObjetDiversDesequilibre", "M_ObjetCentreBras",
+                              "M_ObjetExcentreCouronne"}) {
+        f.findChild<QAction*>(avant)->trigger();
+        QApplication::processEvents();
+        f.findChild<QAction*>("M_ObjetCentreCouronne")->trigger();
+        QApplication::processEvents();
+        places.push_back({f.Text1->y(), f.Text3->y(), f.Text5->y(), f.Text6->y(), f.Text7->y(), f.Text8->y()});
+    }
+    for (size_t k = 1; k < places.size(); ++k)
+        EXPECT_EQ(places[k], places[0]) << k;
 }
 
 TEST_F(Fenetre, TypingAddingAndTakingBackThroughTheWidgets)
@@ -141,6 +168,43 @@ TEST_F(Fenetre, TypingAddingAndTakingBackThroughTheWidgets)
     EXPECT_EQ(f.Text6->text(), "400");
     EXPECT_TRUE(f.MasseSpecifique->isChecked());
     EXPECT_EQ(f.Label14->text(), "49.32");
+}
+
+// The shown window with the keyboard: Enter walks the fields to Plus and a further
+// Enter adds the solid; a torus refused while typing is refused once, also when the
+// message is closed with Enter (whose release then reaches the field).
+TEST_F(Fenetre, KeyboardAddsAndRefusesATorusOnce)
+{
+    Inerties f;
+    MontreActive(&f);
+    f.ChoixSolide(1);
+    f.MasseSpecifique->click();
+    Clique(f.Text6);
+    ::Tape(QStringLiteral("400"));
+    EXPECT_EQ(CouleurChamp(f.Text6), QColor(0, 255, 255));
+    Clique(f.Text8);
+    EXPECT_EQ(CouleurChamp(f.Text6), QColor(255, 255, 255));
+    ::Tape(QStringLiteral("50"));
+    EXPECT_EQ(f.Label14->text(), "49.32");
+    ::Entree();
+    ASSERT_EQ(Focus(), f.Plus);
+    ::Entree();
+    ASSERT_EQ(f.Grille1->Rows(), 2);
+    EXPECT_EQ(f.Grille1->TextMatrix(1, 1), "49.32");
+
+    f.ChoixSolide(20);
+    Clique(f.Text6);
+    ::Tape(QStringLiteral("400"));
+    Clique(f.Text7);
+    {
+        BoitesAuClavier boites;
+        ::Tape(QStringLiteral("500"));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_EQ(boites.Textes().size(), 1) << boites.Textes().join(" | ").toStdString();
+        EXPECT_TRUE(boites.Textes()[0].contains("400"));
+    }
+    EXPECT_EQ(f.Text6->text(), "40");
 }
 
 // Absurd values typed in the panel: "+" refuses them with their range, the list and its

@@ -92,6 +92,9 @@ TEST_F(Fenetres, Hesser)
     f->Calculer->click();
     EXPECT_TRUE(Etat.CalculHesFait && Etat.DonneesASauver && Etat.ResultatsPrets);
     EXPECT_TRUE(f->Frame1->isEnabled());
+    // The save and print buttons, whenever they show, in the working language.
+    EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Enregistrer"))->text(), Texte(50));
+    EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Imprimer"))->text(), Texte(64));
     EXPECT_EQ(Etat.NbPoints, 180);
     ASSERT_EQ(f->Grille1->Cols(), 182);
     const QStringList angles = Ligne(f->Grille1, 0, 1);
@@ -130,6 +133,25 @@ TEST_F(Fenetres, Hesser)
     EXPECT_FALSE(LoiHes::Chargee());
     EXPECT_FALSE(Etat.CalculHesFait || Etat.DonneesASauver || Etat.ResultatsPrets);
     EXPECT_TRUE(Etat.FenetreLoi.isEmpty());
+}
+
+// The shown window with the keyboard: Enter walks the fields to Calculer, and a
+// further Enter computes.
+TEST_F(Fenetres, HesserAuClavier)
+{
+    QuelLoiSpe::Image10_Click();
+    LoiHes* f = LoiHes::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f->window());
+    Clique(f->Text1);
+    for (const char* valeur : {"90", "45", "60"}) {
+        ::Tape(QString::fromLatin1(valeur));
+        ::Entree();
+    }
+    ASSERT_EQ(Focus(), f->Calculer);
+    ::Entree();
+    EXPECT_TRUE(Etat.CalculHesFait);
+    EXPECT_EQ(Etat.NbPoints, 90);
 }
 
 TEST_F(Fenetres, HesserRefusNeChangeRien)
@@ -287,7 +309,8 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     DialoguesScriptes::Efface();
     Services.EnregistreLoiMouv();
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(638) + ", " + Texte(637) + " 2 " + Texte(508));
+    // The step message says what to do in every law window, without naming another mechanism.
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(768));
 
     // Choosing another law closes this window first.
     QuelLoi::Image15_Click();
