@@ -12,9 +12,9 @@ void EcritFichierSur(const QString& chemin, const QByteArray& contenu, const QSt
         return;
     QString raison = detail;
     if (echec == EchecEcriture::DisquePlein)
-        raison = Texte(776) + QStringLiteral(" (") + detail + ')';
+        raison = Texte(779) + QStringLiteral(" (") + detail + ')';
     else if (echec == EchecEcriture::AccesRefuse)
-        raison = Texte(777) + QStringLiteral(" (") + detail + ')';
-    throw ErreurExecution((titre.isEmpty() ? Texte(775) : titre) + QStringLiteral("\r\n") + chemin
+        raison = Texte(780) + QStringLiteral(" (") + detail + ')';
+    throw ErreurExecution((titre.isEmpty() ? Texte(778) : titre) + QStringLiteral("\r\n") + chemin
                           + QStringLiteral("\r\n") + raison);
 }
