@@ -9,6 +9,7 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -447,7 +448,9 @@ void FenetreDonnees::Combo1_KeyPress(int touche)
 void FenetreDonnees::Combo1_LostFocus()
 {
     const QString nom = Combo1->currentText();
-    if (disposition.offreFichier && nom == LoiFichier && Combo1->findText(LoiFichier) >= 0) {
+    // Typed or picked: a law point file, also in a study of several segments, which it
+    // turns into one whole turn.
+    if (disposition.offreFichier && nom == LoiFichier) {
         champC->setText(QStringLiteral("0.5"));
         return;
     }
@@ -499,16 +502,23 @@ void FenetreDonnees::Suivante_Click()
     s.NomLoi = Combo1->currentText();
     s.CoefS = Val(champC->text());
 
-    if (disposition.offreFichier && s.NomLoi == LoiFichier && Etat.NbSegments == 1) {
+    if (disposition.offreFichier && s.NomLoi == LoiFichier) {
         Etat.Erreur = true;
         ChercheFichier();
         if (Etat.Erreur) {
             Combo1->setFocus(Qt::OtherFocusReason);
             return;
         }
+        // The study is now the one segment of the file: its grid holds that row alone and
+        // its list offers the file, as for a study typed with one segment.
         Etat.SegmentCourant = n = 1;
+        Grille->setRows(2);
+        for (int c = 0; c < Grille->Cols(); ++c)
+            Grille->setTextMatrix(1, c, QString());
+        if (Combo1->findText(LoiFichier, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            Combo1->addItem(LoiFichier);
+        Combo1->setEditText(LoiFichier);
     } else if (!AccepteLoiSegment(s, Combo1)) {
-        // Also a law point file in a study of several segments: it is not a law of the table.
         return;
     }
 
@@ -545,7 +555,9 @@ void FenetreDonnees::ChercheFichier()
         MsgBox(raison, Icone::Exclamation);
         return;
     }
-    const SegmentLoi page = Etat.Segments[1]; // a copy: the study is rebuilt from it
+    // The page being typed, whichever segment it is: the study is rebuilt from a copy.
+    const size_t k = static_cast<size_t>(std::clamp(Etat.SegmentCourant, 1, std::max(1, Etat.NbSegments)));
+    const SegmentLoi page = k < Etat.Segments.size() ? Etat.Segments[k] : SegmentLoi{};
     EtudeFichierLoi(page);
     champNb->setText(QStringLiteral("1"));
     champDuree->setText(QStringLiteral("360"));

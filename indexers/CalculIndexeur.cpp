@@ -86,6 +86,10 @@ std::optional<RefusIndexeur> ControleDonneesIndexeur()
     if (std::fabs(d.NbEntrees - std::round(d.NbEntrees)) > 1e-9)
         return RefusIndexeur{Texte(677) + '\n' + Texte(509), C::Aucun};
     d.NbEntrees = std::round(d.NbEntrees);
+    // An index of a fraction of the roller pitch leaves the turret at rest with no roller
+    // pair on either side of the dwell zone: the developed cam has no sound dwell.
+    if (d.NbArrets > d.NbGalets)
+        return Refus(709, C::Text5);
     d.NbGaletsUtilises = CInt(d.NbEntrees + 2);
     return std::nullopt;
 }
@@ -245,6 +249,9 @@ void EpaisseurProfil(ModeleGrille& grille, int cote)
         while (c <= N - 1 && OrdonneeCellule(grille.Cellule(k, c)) == 0)
             ++c;
         if (c > N - 1)
+            continue;
+        // One roller alone in the band: no profile between two rollers to measure.
+        if (grille.Cellule(k, c + 1).isEmpty())
             continue;
         // Both as on the right-hand cam, so that a cam and its mirror image agree.
         const double y1 = cote * OrdonneeCellule(grille.Cellule(k, c));

@@ -27,6 +27,7 @@ std::optional<RefusIndexeur> ControleGaletChoisi();
 
 // Data check of DonneesIndexeurCylindrique (fields as read from the window), then the
 // derived values: roller pitch, indexing angle, band width, starts, rollers in mesh.
+// More stops than rollers is refused: the turret would come to rest between two poses.
 std::optional<RefusIndexeur> ControleDonneesIndexeur();
 
 // Thickness of the dwell zone between two rollers at rest, mm.

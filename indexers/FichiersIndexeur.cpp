@@ -111,6 +111,22 @@ QByteArray TexteScriptDessin(const ModeleGrille& grille)
     return Lignes(l);
 }
 
+namespace {
+
+// Offers one file under a name with the filter's extension; a name typed without
+// extension gets it too, so that no two files of the save take the same name.
+QString DemandeFichier(const QString& titre, const QString& dossier, const QString& description,
+                       const QString& extension, const QString& nom)
+{
+    const QString filtre = description + QStringLiteral(" (*.") + extension + ')';
+    QString chemin = DialogueEnregistrer(titre, dossier, filtre, nom.isEmpty() ? nom : nom + '.' + extension);
+    if (!chemin.isEmpty() && QFileInfo(chemin).suffix().isEmpty())
+        chemin += '.' + extension;
+    return chemin;
+}
+
+} // namespace
+
 void SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille)
 {
     const QString titre = Texte(120) + QStringLiteral(" Came Cylindrique Indexeur");
@@ -120,20 +136,25 @@ void SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille
                                                  : QDir(Etat.CheminAppli + QStringLiteral("Profils")).absolutePath();
     const QString nom = propose.completeBaseName();
 
-    const QString tam = DialogueEnregistrer(titre, dossier, QStringLiteral("Came Cylindrique Indexeur (*.Tam)"), nom);
+    const QString tam = DemandeFichier(titre, dossier, QStringLiteral("Came Cylindrique Indexeur"), QStringLiteral("Tam"), nom);
     if (tam.isEmpty())
         return;
     Ecrit(tam, TexteCameTambour(champs, QDate::currentDate()));
 
+    // The other files are offered beside the description, under its name with their own
+    // extension.
+    const QFileInfo description(tam);
+    const QString dossierSuite = description.absolutePath();
+    const QString nomSuite = description.completeBaseName();
     if (Etat.SauvePoints) {
-        const QString pnt = DialogueEnregistrer(titre, dossier, Texte(124) + QStringLiteral(" (*.Pnt)"), nom);
+        const QString pnt = DemandeFichier(titre, dossierSuite, Texte(124), QStringLiteral("Pnt"), nomSuite);
         // The dialogs give no empty name but for a cancel, which ends the save.
         if (pnt.isEmpty())
             return;
         Ecrit(pnt, TexteFichierPoints(grille));
     }
     if (Etat.SauveScripts) {
-        const QString scr = DialogueEnregistrer(titre, dossier, Texte(124) + QStringLiteral(" (*.Scr)"), nom);
+        const QString scr = DemandeFichier(titre, dossierSuite, Texte(124), QStringLiteral("Scr"), nomSuite);
         if (scr.isEmpty())
             return;
         Ecrit(scr, TexteScriptDessin(grille));

@@ -228,8 +228,8 @@ ResultatSolide CalculeSolide(const DonneesSolide& s)
         r.J = M * ((D / 2) * (D / 2) + 0.75 * (d / 2) * (d / 2));
         break;
     default:
-        // No kind chosen yet: a typed mass alone.
-        M = s.densite ? 0 : s.X;
+        // No kind chosen yet: no volume to weigh, so the field is the mass in either mode.
+        M = s.X;
         break;
     }
     // A value typed beyond the range of numbers gives nothing to show.

@@ -13,21 +13,38 @@
 
 namespace {
 
-// Running totals hold sums of values of at most three decimals: rounding keeps a
-// total that came back to nothing at "0" rather than at a residue of the binary sums.
-double Arrondi(double v)
+// The numbers of a list row: as computed, or read from its texts.
+std::array<double, 4> ValeursLigne(const ListeSolides& l, size_t r)
 {
-    if (std::fabs(v) < 1e9)
-        v = std::round(v * 1e6) / 1e6;
-    return v == 0 ? 0 : v;
+    if (r < l.Valeurs.size())
+        return l.Valeurs[r];
+    std::array<double, 4> v{};
+    for (int k = 0; k < 4; ++k)
+        v[k] = Val(l.Lignes[r][k + 1]);
+    return v;
 }
 
-QString TexteResultat(double v, const char* masque)
+// The totals of the rows, each summed from the numbers: a list emptied again totals 0.
+std::array<double, 4> SommeLignes(const ListeSolides& l)
 {
-    return v == 0 ? QStringLiteral("0") : Format(v, QString::fromLatin1(masque));
+    std::array<double, 4> t{};
+    for (size_t r = 1; r < l.Lignes.size(); ++r) {
+        const std::array<double, 4> v = ValeursLigne(l, r);
+        for (int k = 0; k < 4; ++k)
+            t[k] += v[k];
+    }
+    return t;
 }
 
 } // namespace
+
+QString TexteResultat(double valeur, int k)
+{
+    // Kilograms with two decimals, so that a light part is not listed as 0 or 1 kg.
+    static const QString masques[4] = {QStringLiteral("#####.##"), QStringLiteral("####.##"),
+                                       QStringLiteral("####.##"), QStringLiteral("####.##")};
+    return FormatEcran(valeur, masques[k]);
+}
 
 QString TexteDouble(double valeur)
 {
@@ -71,10 +88,7 @@ void Calculateur::InitialisePanneau()
     p.Label1.legende = Texte(192);
     for (EtiquettePanneau& l : p.Lettres)
         l.legende.clear();
-    p.Label14.clear();
-    p.Label17.clear();
-    p.Label21.clear();
-    p.Label22.clear();
+    EffaceResultats(true);
     p.Text1.texte = QStringLiteral("1");
     p.Text2.texte = QStringLiteral("1");
     p.Text3.texte.clear();
@@ -95,10 +109,7 @@ void Calculateur::MasseTotal_Click()
     p.Label1.legende = Texte(192);
     p.Label6 = QStringLiteral("kg");
     p.Text3.texte.clear();
-    p.Label14.clear();
-    p.Label17.clear();
-    p.Label21.clear();
-    p.Label22.clear();
+    EffaceResultats(true);
     CalculeObjet();
     if (p.Text1.visible)
         p.Focus = QStringLiteral("Text1");
@@ -110,10 +121,7 @@ void Calculateur::MasseSpecifique_Click()
     p.Label1.legende = Texte(338);
     p.Label6 = QStringLiteral("kg/m³");
     p.Text3.texte = QStringLiteral("7850");
-    p.Label14.clear();
-    p.Label17.clear();
-    p.Label21.clear();
-    p.Label22.clear();
+    EffaceResultats(true);
     CalculeObjet();
     if (p.Text1.visible)
         p.Focus = QStringLiteral("Text1");
@@ -211,8 +219,7 @@ void Calculateur::CalculeObjet()
     case IssueCalcul::Arret:
         return;
     case IssueCalcul::Efface:
-        p.Label14.clear();
-        p.Label17.clear();
+        EffaceResultats(false);
         return;
     case IssueCalcul::RefusCone:
         MsgBox(QStringLiteral("Ø ") + Texte(348) + QStringLiteral(" > Ø ") + Texte(349), Icone::Information);
@@ -237,39 +244,53 @@ void Calculateur::CalculeObjet()
     for (double v : {masse, inertie, frottement, travail})
         if (!std::isfinite(v))
             return;
-    // Shown for reading: a small inertia keeps its digits, and the list takes these numbers.
-    p.Label14 = FormatEcran(masse, QStringLiteral("#####"));
-    p.Label17 = FormatEcran(inertie, QStringLiteral("####.##"));
-    p.Label21 = FormatEcran(frottement, QStringLiteral("####.##"));
-    p.Label22 = FormatEcran(travail, QStringLiteral("####.##"));
+    AfficheResultats({masse, inertie, frottement, travail});
+}
+
+void Calculateur::AfficheResultats(const std::array<double, 4>& valeurs)
+{
+    PanneauInerties& p = Panneau;
+    p.Resultats = valeurs;
+    QString* labels[4] = {&p.Label14, &p.Label17, &p.Label21, &p.Label22};
+    for (int k = 0; k < 4; ++k)
+        *labels[k] = TexteResultat(valeurs[k], k);
+}
+
+void Calculateur::EffaceResultats(bool tous)
+{
+    PanneauInerties& p = Panneau;
+    QString* labels[4] = {&p.Label14, &p.Label17, &p.Label21, &p.Label22};
+    for (int k = 0; k < (tous ? 4 : 2); ++k) {
+        labels[k]->clear();
+        p.Resultats[k] = 0;
+    }
 }
 
 void Calculateur::AjouteObjet()
 {
     PanneauInerties& p = Panneau;
-    const double lus[4] = {Val(p.Label14), Val(p.Label17), Val(p.Label21), Val(p.Label22)};
+    // The numbers the labels show; an empty label is a result not shown.
+    const QString* labels[4] = {&p.Label14, &p.Label17, &p.Label21, &p.Label22};
+    std::array<double, 4> valeurs{};
+    for (int k = 0; k < 4; ++k)
+        valeurs[k] = labels[k]->isEmpty() ? 0 : p.Resultats[k];
     // Nothing to add only when every result is zero: a mass with an opposite torque
     // of the same size is a solid all the same.
-    if (lus[0] == 0 && lus[1] == 0 && lus[2] == 0 && lus[3] == 0)
+    if (valeurs[0] == 0 && valeurs[1] == 0 && valeurs[2] == 0 && valeurs[3] == 0)
         return;
-    const char* masques[4] = {"#####.###", "#####.###", "#####.##", "#####.##"};
-    QString textes[4];
-    double valeurs[4], totaux[4];
-    for (int k = 0; k < 4; ++k) {
-        textes[k] = TexteResultat(lus[k], masques[k]);
-        valeurs[k] = Val(textes[k]);
-        totaux[k] = Arrondi(Val(Liste.Totaux[k + 1]) + valeurs[k]);
-    }
+    std::array<double, 4> totaux = SommeLignes(Liste);
+    for (int k = 0; k < 4; ++k)
+        totaux[k] += valeurs[k];
     if (totaux[0] * totaux[1] * totaux[2] * totaux[3] < 0) {
         MsgBox(Texte(346) + Texte(347), Icone::Exclamation);
         return;
     }
     for (int k = 0; k < 4; ++k)
-        Liste.Totaux[k + 1] = TexteDouble(totaux[k]);
+        Liste.Totaux[k + 1] = TexteResultat(totaux[k], k);
 
     LigneListe ligne;
     for (int k = 0; k < 4; ++k)
-        ligne[k + 1] = textes[k];
+        ligne[k + 1] = TexteResultat(valeurs[k], k);
     ligne[5] = p.MasseTotal ? QStringLiteral("True") : QStringLiteral("False");
     ligne[6] = p.Text1.texte;
     ligne[7] = p.Text2.texte;
@@ -278,7 +299,11 @@ void Calculateur::AjouteObjet()
     for (int k = 0; k < 4; ++k)
         ligne[10 + k] = p.Dimensions[k].texte;
     ligne[14] = QString::number(Etat.TypeObjet);
+    // Rows listed without their numbers read their texts.
+    while (Liste.Valeurs.size() < Liste.Lignes.size())
+        Liste.Valeurs.push_back(ValeursLigne(Liste, Liste.Valeurs.size()));
     Liste.Lignes.push_back(ligne);
+    Liste.Valeurs.push_back(valeurs);
     Liste.Icones.push_back(p.Image3);
     Liste.Ligne = static_cast<int>(Liste.Lignes.size()) - 1;
 
@@ -302,24 +327,22 @@ void Calculateur::ReprendObjet()
     if (r < 1 || r >= static_cast<int>(Liste.Lignes.size()))
         return; // the headings, or no row
     const LigneListe ligne = Liste.Lignes[r];
-    double valeurs[4];
-    for (int k = 0; k < 4; ++k)
-        valeurs[k] = Val(ligne[k + 1]);
+    const std::array<double, 4> valeurs = ValeursLigne(Liste, static_cast<size_t>(r));
     if (valeurs[0] == 0 && valeurs[1] == 0 && valeurs[2] == 0 && valeurs[3] == 0)
         return;
     // Everything that may fail is checked before the totals change, so a failure
     // leaves the list and its totals as they were.
     const int code = CInt(Val(ligne[14]));
-    if (const Solide* s = SolideDeCode(code))
+    const Solide* s = SolideDeCode(code);
+    if (s)
         CheminImage(QString::fromLatin1(s->image));
 
-    for (int k = 0; k < 4; ++k)
-        Liste.Totaux[k + 1] = TexteDouble(Arrondi(Val(Liste.Totaux[k + 1]) - valeurs[k]));
     Etat.TypeObjet = code;
     Panneau.Image3 = Liste.Icones[r];
     RechargeObjet();
-    // The mode the solid was given in, with its caption and unit.
-    if (ligne[5] == QLatin1String("True"))
+    // The mode the solid was given in, with its caption and unit. A kind that takes
+    // a mass only (or no kind) was given by its mass, whatever option was in force.
+    if (ligne[5] == QLatin1String("True") || !s || s->masse == ModeMasse::MasseSeule)
         SelectionneMasseTotal();
     else
         SelectionneMasseSpecifique();
@@ -328,7 +351,12 @@ void Calculateur::ReprendObjet()
     Panneau.Text3.texte = ligne[8];
     CalculeObjet();
     Liste.Lignes.erase(Liste.Lignes.begin() + r);
+    if (static_cast<size_t>(r) < Liste.Valeurs.size())
+        Liste.Valeurs.erase(Liste.Valeurs.begin() + r);
     Liste.Icones.erase(Liste.Icones.begin() + r);
+    const std::array<double, 4> totaux = SommeLignes(Liste);
+    for (int k = 0; k < 4; ++k)
+        Liste.Totaux[k + 1] = TexteResultat(totaux[k], k);
     Liste.Ligne = std::min(r, static_cast<int>(Liste.Lignes.size()) - 1);
 }
 

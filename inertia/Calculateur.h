@@ -32,8 +32,10 @@ struct PanneauInerties {
     // The two options; neither is selected until a kind is chosen.
     bool MasseTotal = false, MasseSpecifique = false;
     bool MasseTotalVisible = true, MasseSpecifiqueVisible = true;
-    // The results: mass, inertia, friction and working torques.
+    // The results: mass, inertia, friction and working torques, and the numbers they
+    // show (the list and its totals take the numbers, not the texts).
     QString Label14, Label17, Label21, Label22;
+    std::array<double, 4> Resultats{};
     // The kind's drawing (path of its bitmap) and icon (image list index).
     QString Image1;
     int Image3 = 0;
@@ -49,6 +51,9 @@ struct ListeSolides {
     // Row 0 holds the headings; rows 1 to n the solids in the order added.
     std::vector<LigneListe> Lignes;
     std::vector<int> Icones; // icon of each row (0 for the headings)
+    // The numbers of columns 1 to 4 of each row, as computed (row 0: zeros). A row
+    // without them reads its texts.
+    std::vector<std::array<double, 4>> Valeurs;
     int Ligne = 0;           // current row
     // The totals row: text 385 then the four totals (empty until a solid is added).
     std::array<QString, 5> Totaux;
@@ -80,6 +85,10 @@ struct Calculateur {
     // Mass, inertia and torques of the panel's solid into the result labels.
     void CalculeObjet();
 
+    // Sets or empties the result labels and their numbers together.
+    void AfficheResultats(const std::array<double, 4>& valeurs);
+    void EffaceResultats(bool tous);
+
     // The list.
     void AjouteObjet();
     void ReprendObjet();
@@ -89,6 +98,10 @@ struct Calculateur {
 // Path of a bitmap of the program folder, its name looked up regardless of case;
 // ErreurExecution when the folder has none.
 QString CheminImage(const QString& nom);
+
+// A result as the labels, the list, its totals and the sheet show it: mass, inertia,
+// friction torque, working torque (k = 0 to 3).
+QString TexteResultat(double valeur, int k);
 
 // A double as plain text: 15 significant digits, "." as the point, no trailing zeros.
 QString TexteDouble(double valeur);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <initializer_list>
 
@@ -72,14 +73,21 @@ QString DebutSecondeLigne(int coupe = 18)
     return l;
 }
 
+// A total with two decimals, or as the totals row shows it when two decimals would
+// show nothing of it.
+QString TotalImprime(const QString& total)
+{
+    const double v = Val(total);
+    const QString t = Format(v, QStringLiteral("####.00"));
+    if (v != 0 && !t.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        return total;
+    return t;
+}
+
 QString MasseTranslation(const LigneListe& ligne)
 {
-    // The carried mass of one conveyor: the row's mass per unit less the turning mass.
-    const double quantite = Val(ligne[6]);
-    double masse = Val(ligne[1]);
-    if (quantite != 0)
-        masse /= quantite;
-    return TexteNombre(masse - Val(ligne[12])).trimmed();
+    // The carried mass of one conveyor, as typed in its mass field.
+    return ligne[8].trimmed();
 }
 
 void ImprimeTableau(int figure, double code, int derniere, const ListeSolides& liste, const QString& ligne1,
@@ -238,7 +246,7 @@ void ImprimeFeuilleInerties(const ListeSolides& liste)
         // Padded to the full width even for a short label, so the equals signs align.
         const QString libelle = Texte(t.texte).leftJustified(30, QLatin1Char(' '), true);
         ImprimeLigneGras(libelle + QStringLiteral(" =  ")
-                         + Format(Val(liste.Totaux[t.colonne]), QStringLiteral("####.00"))
+                         + TotalImprime(liste.Totaux[t.colonne])
                          + QString::fromUtf8(t.unite));
     }
     ImprimeLigneInerties(QString());

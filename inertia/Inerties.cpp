@@ -66,13 +66,6 @@ QLineEdit* Champ(QWidget* parent, const char* nom)
 
 // A result of the list as a person reads it; the list itself keeps the texts that the
 // printed sheet uses.
-QString TexteEcranListe(const QString& texte, int colonne)
-{
-    if (texte.isEmpty())
-        return texte;
-    return FormatEcran(Val(texte), colonne <= 2 ? QStringLiteral("#####.###") : QStringLiteral("#####.##"));
-}
-
 void DefinitTexte(QLineEdit* c, const QString& t)
 {
     // Only a real change: rewriting the same text would move the caret.
@@ -385,8 +378,12 @@ void Inerties::ElargitColonnes()
         if (Grille1->ColWidth(c) <= 1 * Twips)
             continue; // hidden columns stay hidden
         int largeur = std::max(Grille1->ColWidth(c), besoin(l.Lignes[0][c]));
-        if (c <= 4)
+        // The results as the labels show them, small values with all their digits.
+        if (c <= 4) {
             largeur = std::max(largeur, besoin(l.Totaux[c]));
+            for (size_t r = 1; r < l.Lignes.size(); ++r)
+                largeur = std::max(largeur, besoin(l.Lignes[r][c]));
+        }
         Grille1->setColWidth(c, largeur);
     }
     Grille1->setColWidth(0, std::max(Grille1->ColWidth(0), besoin(l.Totaux[0])));
@@ -474,7 +471,7 @@ void Inerties::MontreListe()
     Grille1->setRows(lignes);
     for (int r = 0; r < lignes; ++r) {
         for (int c = 1; c < ColonnesListe; ++c)
-            Grille1->setTextMatrix(r, c, r > 0 && c <= 4 ? TexteEcranListe(l.Lignes[r][c], c) : l.Lignes[r][c]);
+            Grille1->setTextMatrix(r, c, l.Lignes[r][c]);
         const QModelIndex cellule = Grille1->Modele()->index(r, 0);
         if (l.Icones[r] > 0) {
             auto* icone = qobject_cast<QLabel*>(Grille1->indexWidget(cellule));
@@ -493,6 +490,7 @@ void Inerties::MontreListe()
         Grille2->setTextMatrix(0, c, l.Totaux[c]);
     if (l.Ligne >= 0 && l.Ligne < lignes)
         Grille1->setRow(l.Ligne);
+    ElargitColonnes();
 }
 
 void Inerties::MontreGroupe(int premier, int dernier)

@@ -20,6 +20,7 @@ struct Script {
     std::deque<QString> fichiers;
     std::vector<DialoguesScriptes::Message> messages;
     std::vector<QString> ouvertures;
+    std::vector<DialoguesScriptes::Enregistrement> enregistrements;
 };
 Script& S()
 {
@@ -117,8 +118,10 @@ QString DialogueOuvrir(const QString& titre, const QString& dossier, const QStri
 QString DialogueEnregistrer(const QString& titre, const QString& dossier, const QString& filtre,
                             const QString& nomPropose)
 {
-    if (S().actif)
+    if (S().actif) {
+        S().enregistrements.push_back({titre, dossier, filtre, nomPropose});
         return FichierScripte();
+    }
     const QString depart = nomPropose.isEmpty() ? dossier : dossier + '/' + nomPropose;
     // QFileDialog asks before overwriting an existing file.
     return QFileDialog::getSaveFileName(Parent(), titre, depart, filtre);
@@ -161,9 +164,11 @@ void AjouteSaisie(std::optional<QString> saisie) { S().saisies.push_back(std::mo
 void AjouteFichier(const QString& chemin) { S().fichiers.push_back(chemin); }
 const std::vector<Message>& Messages() { return S().messages; }
 const std::vector<QString>& Ouvertures() { return S().ouvertures; }
+const std::vector<Enregistrement>& Enregistrements() { return S().enregistrements; }
 void Efface()
 {
     S().messages.clear();
     S().ouvertures.clear();
+    S().enregistrements.clear();
 }
 } // namespace DialoguesScriptes

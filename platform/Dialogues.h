@@ -54,5 +54,10 @@ void AjouteSaisie(std::optional<QString> saisie);
 void AjouteFichier(const QString& chemin); // empty = cancelled
 const std::vector<Message>& Messages();
 const std::vector<QString>& Ouvertures(); // what OuvreAvecBureau was asked to open
+// What each save dialog offered.
+struct Enregistrement {
+    QString titre, dossier, filtre, nomPropose;
+};
+const std::vector<Enregistrement>& Enregistrements();
 void Efface();
 } // namespace DialoguesScriptes

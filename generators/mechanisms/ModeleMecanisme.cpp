@@ -59,8 +59,9 @@ QColor CouleurDe(Grandeur g)
 }
 } // namespace
 
-FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, EtatMecanisme& etat, QWidget* parent)
-    : QWidget(parent), d(description), e(etat)
+FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, std::shared_ptr<EtatMecanisme> etat_,
+                                   QWidget* parent)
+    : QWidget(parent), d(description), etat(std::move(etat_)), e(*etat)
 {
     setObjectName(d.nom);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -374,6 +375,9 @@ void FenetreMecanisme::Calculer_Click()
     }
     e.resultat = r;
     e.entreesCalculees = e.entrees;
+    e.textesCalcules.clear();
+    for (QLineEdit* c : champs)
+        e.textesCalcules << c->text();
     e.calcule = true;
     InitialiseCourbes();
     // The table is complete: the results are offered at once, while the sketch and the
@@ -483,18 +487,25 @@ void FenetreMecanisme::Quitter_Click()
 
 void FenetreMecanisme::Sauvegarde_Click()
 {
+    // No calculation in this run: no table to write.
+    if (!e.calcule) {
+        MsgBox(Texte(23), Icone::Information);
+        return;
+    }
     const QString chemin = DialogueEnregistrer(Texte(636), Etat.CheminAppli + QStringLiteral("Profils"),
                                                Texte(105) + QStringLiteral(" (*.Txt)"), e.dernierFichier);
     if (chemin.isEmpty())
         return;
+    // The header names the inputs of the rows below, as they were typed for them.
     QStringList entete;
     QString vitesse;
     for (size_t i = 0; i < d.champs.size(); ++i) {
         const ChampEntree& c = d.champs[i];
+        const QString tape = i < static_cast<size_t>(e.textesCalcules.size()) ? e.textesCalcules[static_cast<qsizetype>(i)] : QString();
         if (c.vitesse)
-            vitesse = Texte(172) + QStringLiteral(" = ") + champs[i]->text() + ' ' + Texte(401);
+            vitesse = Texte(172) + QStringLiteral(" = ") + tape + ' ' + Texte(401);
         else if (c.texteFichier)
-            entete << Texte(c.texteFichier) + QStringLiteral(" = ") + champs[i]->text() + QStringLiteral(" mm");
+            entete << Texte(c.texteFichier) + QStringLiteral(" = ") + tape + QStringLiteral(" mm");
     }
     entete << vitesse;
     std::vector<int> lignes;
@@ -506,6 +517,10 @@ void FenetreMecanisme::Sauvegarde_Click()
 
 void FenetreMecanisme::Imprimer_Click()
 {
+    if (!e.calcule) {
+        MsgBox(Texte(24), Icone::Information);
+        return;
+    }
     Imprimante& p = Printer();
     p.FontName(QStringLiteral("Courier New"));
     p.FontSize(11);
@@ -523,8 +538,9 @@ void FenetreMecanisme::ImprimeMecanisme()
         p.Print();
     p.Print(Blancs(20) + Texte(d.texteTitreDonnees));
     p.Print();
+    // The inputs of the printed results, not those of a refused press since.
     for (const LigneDonneeImprimee& l : d.donnees) {
-        QString ligne = Blancs(10) + Cadre(Texte(l.texte), l.largeur) + l.valeur(e.entrees) + l.unite;
+        QString ligne = Blancs(10) + Cadre(Texte(l.texte), l.largeur) + l.valeur(e.entreesCalculees) + l.unite;
         if (l.texteUnite)
             ligne += ' ' + Texte(l.texteUnite);
         p.Print(ligne);
@@ -630,12 +646,13 @@ FenetreMecanisme* FenetreOuverte(const QString& nom)
 
 void EnregistreMecanisme(const DescriptionMecanisme& description)
 {
-    // Kept for the run: a window closed and opened again finds its last calculation.
-    static std::map<QString, EtatMecanisme> etats;
+    // Kept as long as the registration (the run): a window closed and opened again finds
+    // its last calculation.
+    auto etat = std::make_shared<EtatMecanisme>();
     const QString nom = description.nom;
     const DescriptionMecanisme* d = &description;
-    ServicesGene.Ouvertures[nom] = [d, nom] {
-        auto* f = new FenetreMecanisme(*d, etats[nom]);
+    ServicesGene.Ouvertures[nom] = [d, nom, etat] {
+        auto* f = new FenetreMecanisme(*d, etat);
         Ouvertes()[nom] = f;
         AfficheFenetreGenerateur(f);
     };

@@ -8,9 +8,11 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <QPointF>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,6 +32,7 @@ enum class Grandeur { Position, Vitesse, Acceleration };
 struct EtatMecanisme {
     std::vector<double> entrees;          // read by the last press of Calculer
     std::vector<double> entreesCalculees; // of the last calculation that passed
+    QStringList textesCalcules;           // its fields as typed, for the motion table
     ResultatMecanisme resultat;
     bool calcule = false;
     QString dernierFichier;
@@ -124,7 +127,8 @@ struct DescriptionMecanisme {
 class FenetreMecanisme : public QWidget {
     Q_OBJECT
 public:
-    FenetreMecanisme(const DescriptionMecanisme& description, EtatMecanisme& etat, QWidget* parent = nullptr);
+    FenetreMecanisme(const DescriptionMecanisme& description, std::shared_ptr<EtatMecanisme> etat,
+                     QWidget* parent = nullptr);
     ~FenetreMecanisme() override;
 
     void Calculer_Click();
@@ -167,6 +171,7 @@ private:
     double Extreme(Grandeur g, bool max) const;
 
     const DescriptionMecanisme& d;
+    std::shared_ptr<EtatMecanisme> etat;
     EtatMecanisme& e;
     std::vector<QLineEdit*> champs;
     QLabel *legende[3] = {nullptr, nullptr, nullptr};

@@ -9,6 +9,7 @@
 #include "platform/Nombres.h"
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <cmath>
 
 QByteArray FichierLoiMontee(int lignes)
@@ -180,7 +181,6 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
         {"parametre trop grand", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), QStringLiteral("99.5")},
         {"parametre nul", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), QStringLiteral("0")},
         {"parametre annule", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), std::nullopt},
-        {"fichier a plusieurs segments", {}, {"30", "45", "180", "Fichier", "0.5"}, T(511)},
         {"vitesse remise a zero", [](DatoCama* f) { Tape(f->Text18, QStringLiteral("0")); },
          {"30", "45", "180", "MS", "0.5"}, T(69)},
         {"bras nul", [](DatoCama* f) { Tape(f->Text4, QStringLiteral("0")); }, {"30", "45", "180", "MS", "0.5"},
@@ -352,6 +352,65 @@ TEST_F(FenetresCame, DatoCamaFichierDeLoi)
     EXPECT_EQ(Etat.NbPoints, 1440);
     EXPECT_NEAR(Etat.PointsAngulaires[720].Position, 45, 1e-6);
     EXPECT_NEAR(Etat.PointsAngulaires[1440].Position, 30, 1e-6);
+}
+
+// "Fichier" typed on the second page of a three-segment study: the file's law becomes the
+// one whole-turn segment of the study, which then computes.
+TEST_F(FenetresCame, DatoCamaFichierTapeDansUneEtudeDePlusieursSegments)
+{
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/montee.Lmi"));
+    EcritFichier(chemin, FichierLoiMontee(721));
+    DatoCama* f = PagePremiere(3);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    TapePage(f, {"30", "45", "120", "MS", "0.5"});
+    ASSERT_EQ(Etat.SegmentCourant, 2);
+    EXPECT_EQ(f->Combo1->findText(QStringLiteral("Fichier")), -1); // not offered, but typed
+    auto frappe = [](QWidget* w, const QString& texte) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        w->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_Backspace);
+        QTest::keyClicks(w, texte);
+    };
+    frappe(f->Text15, QStringLiteral("60"));
+    frappe(f->Text16, QStringLiteral("120"));
+    f->Text19->clear();
+    frappe(f->Combo1, QStringLiteral("Fichier"));
+    // Leaving the law field for C: a law point file takes C = 0.5.
+    QTest::mouseClick(f->Text19, Qt::LeftButton);
+    f->Text19->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(f->Text19->text(), QStringLiteral("0.5"));
+    EXPECT_TRUE(Messages().empty());
+    DialoguesScriptes::AjouteFichier(chemin);
+    QTest::mouseClick(f->Suivante, Qt::LeftButton);
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(Etat.NbSegments, 1);
+    ASSERT_EQ(Etat.Segments.size(), 2u);
+    const SegmentLoi& s = Etat.Segments[1];
+    EXPECT_EQ(s.NomLoi, QStringLiteral("Fichier"));
+    EXPECT_DOUBLE_EQ(s.AngleDebut, 45); // where the page started
+    EXPECT_DOUBLE_EQ(s.AngleFin, 60);
+    EXPECT_DOUBLE_EQ(s.Duree, 360);
+    EXPECT_DOUBLE_EQ(s.CoefS, 0.5);
+    EXPECT_TRUE(s.SegmentValide);
+    EXPECT_EQ(Etat.SegmentCourant, 1);
+    EXPECT_EQ(f->Text13->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->Text16->text(), QStringLiteral("360"));
+    EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("2"));
+    // The grid holds the one segment.
+    EXPECT_EQ(f->Grille->Rows(), 2);
+    EXPECT_EQ(f->Grille->TextMatrix(1, 0), QStringLiteral("45"));
+    EXPECT_EQ(f->Grille->TextMatrix(1, 1), QStringLiteral("60"));
+    EXPECT_EQ(f->Grille->TextMatrix(1, 5), QStringLiteral("Fichier"));
+    EXPECT_EQ(f->Combo1->findText(QStringLiteral("Fichier")), f->Combo1->count() - 1);
+    ASSERT_TRUE(f->Calculer->isEnabled());
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Etat.NbPoints, 720);
+    EXPECT_NEAR(Etat.PointsAngulaires[360].Position, 60, 1e-6);
+    EXPECT_NEAR(Etat.PointsAngulaires[720].Position, 45, 1e-6);
 }
 
 TEST_F(FenetresCame, CadranDeGravite)

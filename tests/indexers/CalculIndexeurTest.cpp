@@ -97,7 +97,7 @@ TEST_F(Calcul, StartsAndRollersInMesh)
         int galets;
         double entrees;
         int utilises;
-    } cas[] = {{8, 8, 1, 3}, {4, 8, 2, 4}, {3, 6, 2, 4}, {12, 6, 2, 4}, {5, 15, 3, 5}};
+    } cas[] = {{8, 8, 1, 3}, {4, 8, 2, 4}, {3, 6, 2, 4}, {5, 15, 3, 5}};
     for (const Cas& k : cas) {
         D().NbArrets = k.arrets;
         D().NbGalets = k.galets;
@@ -105,6 +105,52 @@ TEST_F(Calcul, StartsAndRollersInMesh)
         EXPECT_EQ(D().NbEntrees, k.entrees);
         EXPECT_EQ(D().NbGaletsUtilises, k.utilises);
     }
+}
+
+TEST_F(Calcul, MoreStopsThanRollersIsRefusedWithItsReason)
+{
+    // 12 stops on 6 rollers: each index is half a roller pitch, so the turret would rest
+    // with a roller on the cam's centre line and its neighbours outside the band.
+    for (auto [arrets, galets] : {std::pair{12.0, 6}, std::pair{10.0, 5}}) {
+        D().NbArrets = arrets;
+        D().NbGalets = galets;
+        const auto refus = ControleDonneesIndexeur();
+        ASSERT_TRUE(refus) << arrets << "/" << galets;
+        EXPECT_EQ(refus->message, Texte(709));
+        EXPECT_EQ(refus->champ, ChampIndexeur::Text5);
+    }
+}
+
+TEST_F(Calcul, ThicknessOnlyBetweenTwoRollersInTheBand)
+{
+    // 6 stops, 12 rollers on a 72 mm turret, cam 110 mm, 120 degrees of law, 22 mm roller.
+    Etat.GaletChoisi = Galet{QStringLiteral("KR 22"), 22, 12, 4000, 5000, 2};
+    D().RayonTourelle = 72;
+    D().CameDiam = 110;
+    D().NbArrets = 6;
+    D().NbGalets = 12;
+    D().DureeLoi = 120;
+    D().NomLoi = QStringLiteral("CYC");
+    Calcule(1);
+    const int N = D().NbGaletsUtilises;
+    ASSERT_EQ(N, 4);
+    int seules = 0, paires = 0;
+    for (int k = 1; k <= 360; ++k) {
+        int premiere = 0;
+        for (int c = 1; c < N && !premiere; ++c)
+            if (OrdonneeCellule(grille.Cellule(k, c)) != 0)
+                premiere = c;
+        const QString epaisseur = grille.Cellule(k, N + 1);
+        if (premiere && grille.Cellule(k, premiere + 1).isEmpty()) {
+            ++seules;
+            EXPECT_TRUE(epaisseur.isEmpty()) << k - 1 << ": " << epaisseur.toStdString();
+        } else if (premiere) {
+            ++paires;
+            EXPECT_GT(Val(epaisseur), 0) << k - 1;
+        }
+    }
+    EXPECT_GT(seules, 0); // the rows of one roller in the band were met
+    EXPECT_GT(paires, 0);
 }
 
 TEST_F(Calcul, EightRollerTurretBandAndDwellThickness)

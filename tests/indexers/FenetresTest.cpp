@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -124,6 +125,34 @@ TEST_F(Fenetres, DrumIndexerFromCatalogueToPrintAndSave)
 
     FermeFenetres();
     EXPECT_FALSE(CylindriqueIndexeur::Chargee());
+}
+
+TEST_F(Fenetres, DrumIndexerRefusesMoreStopsThanRollersAndSaysWhy)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->DerouleModeles->setEditText("CI 100");
+    f->DerouleModeles_Click();
+    f->DerouleModeles_LostFocus();
+    f->DerouleGalets->setEditText("KR 19");
+    f->DerouleGalets_LostFocus();
+    f->DerouleLois->setCurrentText("MS");
+    f->DerouleLois_LostFocus();
+    auto tape = [](QLineEdit* champ, const char* texte) {
+        QTest::mouseClick(champ, Qt::LeftButton);
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(texte));
+    };
+    tape(f->Text5, "12");
+    tape(f->Text6, "6");
+    tape(f->Text7, "120");
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_EQ(DernierMessage(), Texte(709));
+    EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+    EXPECT_EQ(QApplication::focusWidget(), f->Text5);
 }
 
 TEST_F(Fenetres, ParallelIndexerReportsLineByLine)

@@ -5,6 +5,7 @@
 #include "platform/Erreurs.h"
 #include "platform/Grille.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -105,6 +106,38 @@ TEST_F(Fichiers, SaveWritesWhatTheFlagsAskAndStopsAtACancel)
     EXPECT_EQ(LitFichier(dossier->Fichier("b.Pnt")), Reference("petit.Pnt"));
     const QByteArray tam = LitFichier(dossier->Fichier("a.Tam"));
     EXPECT_EQ(tam.count("\r\n"), 20);
+}
+
+TEST_F(Fichiers, NamesTypedWithoutExtensionGetTheirFiltersAndNeverMeet)
+{
+    Etat.SauvePoints = Etat.SauveScripts = true;
+    Etat.NomFichier.clear();
+    for (const char* r : {"came", "came", "came"})
+        DialoguesScriptes::AjouteFichier(dossier->Fichier(r));
+    DialoguesScriptes::Efface();
+    SauvegardeIndexeur(Champs(), grille);
+    EXPECT_FALSE(QFile::exists(dossier->Fichier("came")));
+    EXPECT_EQ(LitFichier(dossier->Fichier("came.Tam")).count("\r\n"), 20);
+    EXPECT_EQ(LitFichier(dossier->Fichier("came.Pnt")), Reference("petit.Pnt"));
+    EXPECT_EQ(LitFichier(dossier->Fichier("came.Scr")), Reference("petit.Scr"));
+    // The point and script dialogs offer the description's name with their own extension,
+    // in its folder.
+    const auto& d = DialoguesScriptes::Enregistrements();
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_TRUE(d[0].nomPropose.isEmpty());
+    EXPECT_EQ(d[1].nomPropose, QStringLiteral("came.Pnt"));
+    EXPECT_EQ(d[2].nomPropose, QStringLiteral("came.Scr"));
+    EXPECT_EQ(QDir(d[1].dossier), QDir(dossier->Chemin()));
+    EXPECT_TRUE(d[1].filtre.endsWith(QStringLiteral("(*.Pnt)")));
+    // A study name is offered with the description's extension.
+    Etat.SauvePoints = Etat.SauveScripts = false;
+    Etat.NomFichier = QStringLiteral("Etude.Lmi");
+    DialoguesScriptes::Efface();
+    DialoguesScriptes::AjouteFichier(dossier->Fichier("autre"));
+    SauvegardeIndexeur(Champs(), grille);
+    ASSERT_EQ(DialoguesScriptes::Enregistrements().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Enregistrements()[0].nomPropose, QStringLiteral("Etude.Tam"));
+    EXPECT_TRUE(QFile::exists(dossier->Fichier("autre.Tam")));
 }
 
 TEST_F(Fichiers, UnwritableFileIsReported)

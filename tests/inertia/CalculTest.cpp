@@ -131,11 +131,11 @@ TEST_F(InertieTest, ResultLabelsShowTheMaskedValues)
         std::array<QString, 4> dims;
         std::array<QString, 4> attendus;
     } exemples[] = {
-        {1, true, "1", "1", "7850", {"", "400", "", "50"}, {"49", "0.99", "0", "0"}},
+        {1, true, "1", "1", "7850", {"", "400", "", "50"}, {"49.32", "0.99", "0", "0"}},
         // An inertia that the mask would round away keeps its digits.
-        {1, true, "1", "1", "7850", {"", "100", "", "10"}, {"1", "0.000771", "0", "0"}},
-        {2, true, "2", "2", "7850", {"", "400", "200", "50"}, {"74", "0.46", "0", "0"}},
-        {8, true, "1", "1", "7850", {"6", "200", "", "50"}, {"10", "0.04", "0", "0"}},
+        {1, true, "1", "1", "7850", {"", "100", "", "10"}, {"0.62", "0.000771", "0", "0"}},
+        {2, true, "2", "2", "7850", {"", "400", "200", "50"}, {"73.98", "0.46", "0", "0"}},
+        {8, true, "1", "1", "7850", {"6", "200", "", "50"}, {"10.2", "0.04", "0", "0"}},
         {18, false, "1", "1", "100", {"", "200", "20", "0.1"}, {"120", "1.1", "9.81", "0"}},
         {19, false, "1", "1", "5", {"200", "", "", "45"}, {"5", "0.2", "0", "9.81"}},
         {17, false, "3", "2", "", {"2", "4", "10", ""}, {"0", "1.5", "6", "15"}},
@@ -268,7 +268,7 @@ TEST_F(InertieTest, MassOptionsSwitchTheMassFieldAndRecompute)
     c.SelectionneMasseSpecifique();
     EXPECT_EQ(c.Panneau.Text3.texte, "7850");
     EXPECT_EQ(c.Panneau.Label6, QStringLiteral("kg/m³"));
-    EXPECT_EQ(c.Panneau.Label14, "49"); // recomputed at once with the density
+    EXPECT_EQ(c.Panneau.Label14, "49.32"); // recomputed at once with the density
     EXPECT_EQ(c.Panneau.Focus, "Text1");
     c.SelectionneMasseTotal();
     EXPECT_EQ(c.Panneau.Text3.texte, "");

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -114,7 +115,7 @@ TEST_F(Fenetre, TypingAddingAndTakingBackThroughTheWidgets)
     EXPECT_EQ(f.Label6->text(), QStringLiteral("kg/m³"));
     Tape(f.Text6, "400");
     Tape(f.Text8, "50");
-    EXPECT_EQ(f.Label14->text(), "49");
+    EXPECT_EQ(f.Label14->text(), "49.32");
     EXPECT_EQ(f.Label17->text(), "0.99");
     // Enter runs along the visible fields: Text3 skips the hidden Text5.
     f.Text3->setFocus();
@@ -124,12 +125,12 @@ TEST_F(Fenetre, TypingAddingAndTakingBackThroughTheWidgets)
     EXPECT_EQ(f.focusWidget(), f.Plus);
     f.Plus->click();
     ASSERT_EQ(f.Grille1->Rows(), 2);
-    EXPECT_EQ(f.Grille1->TextMatrix(1, 1), "49"); // the list keeps "49." for the sheet
+    EXPECT_EQ(f.Grille1->TextMatrix(1, 1), "49.32"); // as the label shows it
     EXPECT_EQ(f.Grille1->TextMatrix(1, 2), "0.99");
     EXPECT_EQ(f.Grille1->TextMatrix(1, 3), "0");
     EXPECT_EQ(f.Grille1->TextMatrix(1, 14), "1");
     EXPECT_TRUE(f.Grille1->indexWidget(f.Grille1->Modele()->index(1, 0)));
-    EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "49");
+    EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "49.32");
     EXPECT_EQ(f.Text6->text(), "");
     // Double click on the row takes it back.
     f.Grille1->setRow(1);
@@ -138,7 +139,7 @@ TEST_F(Fenetre, TypingAddingAndTakingBackThroughTheWidgets)
     EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "0");
     EXPECT_EQ(f.Text6->text(), "400");
     EXPECT_TRUE(f.MasseSpecifique->isChecked());
-    EXPECT_EQ(f.Label14->text(), "49");
+    EXPECT_EQ(f.Label14->text(), "49.32");
 }
 
 TEST_F(Fenetre, GridClicksAlignTheFirstFiveColumns)
@@ -211,6 +212,91 @@ TEST_F(Fenetre, PrintCommandPrintsTheList)
     f.Plus_Click();
     f.Toolbar2_ButtonClick(28);
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+}
+
+// Types into a field of the shown window with real key events (each key pressed and released).
+void Frappe(QLineEdit* champ, const QString& texte)
+{
+    QTest::mouseClick(champ, Qt::LeftButton);
+    champ->selectAll();
+    QTest::keyClick(champ, Qt::Key_Backspace);
+    QTest::keyClicks(champ, texte);
+}
+
+TEST_F(Fenetre, BeforeAnyKindATypedMassShowsMassTimesQuantity)
+{
+    Etat.TypeObjet = 0;
+    Inerties f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_FALSE(f.MasseTotal->isChecked());
+    Frappe(f.Text1, "3");
+    Frappe(f.Text3, "12");
+    EXPECT_EQ(f.Label14->text(), "36");
+    QTest::mouseClick(f.Plus, Qt::LeftButton);
+    ASSERT_EQ(f.Grille1->Rows(), 2);
+    EXPECT_EQ(f.Grille1->TextMatrix(1, 1), "36");
+    EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "36");
+}
+
+TEST_F(Fenetre, LabelListTotalsAndSheetShowOneValue)
+{
+    Inerties f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.ChoixSolide(1);
+    ASSERT_TRUE(f.MasseTotal->isChecked());
+    // Ten discs of 0.6 kg and 100 mm: 0.00075 kgm² each.
+    for (int n = 0; n < 10; ++n) {
+        Frappe(f.Text3, "0.6");
+        Frappe(f.Text6, "100");
+        EXPECT_EQ(f.Label14->text(), "0.6");
+        EXPECT_EQ(f.Label17->text(), "0.00075");
+        QTest::mouseClick(f.Plus, Qt::LeftButton);
+    }
+    ASSERT_EQ(f.Grille1->Rows(), 11);
+    for (int r = 1; r <= 10; ++r) {
+        EXPECT_EQ(f.Grille1->TextMatrix(r, 1), "0.6") << r;
+        EXPECT_EQ(f.Grille1->TextMatrix(r, 2), "0.00075") << r;
+    }
+    EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "6");
+    // One row taken back: the totals drop by its value.
+    QTest::mouseClick(f.Moins, Qt::LeftButton);
+    EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "5.4");
+    EXPECT_EQ(f.Label14->text(), "0.6");
+    // The sheet lists the value the window shows.
+    f.Toolbar2_ButtonClick(28);
+    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+    QString feuille;
+    for (const PageImprimee& p : ImprimanteScriptee::Documents()[0].pages)
+        for (const LigneImprimee& l : p.Lignes())
+            feuille += l.texte + '\n';
+    EXPECT_TRUE(feuille.contains(QStringLiteral(" 0.6 "))) << feuille.toStdString();
+    EXPECT_TRUE(feuille.contains(QStringLiteral("0.00075"))) << feuille.toStdString();
+    EXPECT_TRUE(feuille.contains(QStringLiteral(" =  5.40 kg"))) << feuille.toStdString();
+}
+
+TEST_F(Fenetre, TakingBackAMassOnlyKindRestoresItsMassCaptions)
+{
+    // The kind chosen in an earlier opening: no option is selected in this one.
+    Etat.TypeObjet = 6;
+    Inerties f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_FALSE(f.MasseTotal->isChecked());
+    Frappe(f.Text3, "6");
+    Frappe(f.Text6, "500");
+    ASSERT_EQ(f.Label17->text(), "0.5");
+    QTest::mouseClick(f.Plus, Qt::LeftButton);
+    ASSERT_EQ(f.Grille1->Rows(), 2);
+    QTest::mouseClick(f.Moins, Qt::LeftButton);
+    EXPECT_EQ(f.Grille1->Rows(), 1);
+    EXPECT_TRUE(f.MasseTotal->isChecked());
+    EXPECT_FALSE(f.MasseSpecifique->isChecked());
+    EXPECT_EQ(f.Label1->text(), "T192");
+    EXPECT_EQ(f.Label6->text(), "kg");
+    EXPECT_EQ(f.Text3->text(), "6");
+    EXPECT_EQ(f.Label17->text(), "0.5");
 }
 
 } // namespace

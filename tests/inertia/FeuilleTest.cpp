@@ -170,7 +170,8 @@ TEST_F(Feuille, TotalsFormatAndLabelWidth)
     const QStringList lignes = Lignes(Documents()[0].pages[0]);
     EXPECT_GE(lignes.indexOf(marge + "T337" + QString(26, ' ') + " =  250.00 kg"), 0);
     EXPECT_GE(lignes.indexOf(marge + "T492" + QString(26, ' ') + " =  .50 kgm²"), 0);
-    EXPECT_GE(lignes.indexOf(marge + "A label much longer than thirt =  .00 Nm"), 0);
+    // Too small for two decimals: as the totals row shows it.
+    EXPECT_GE(lignes.indexOf(marge + "A label much longer than thirt =  1E-05 Nm"), 0);
     EXPECT_GE(lignes.indexOf(marge + "T268" + QString(26, ' ') + " =  -3.00 Nm"), 0);
 }
 
@@ -201,7 +202,7 @@ TEST_F(Feuille, TablesOfEveryFamily)
         {19, "T494 T495       T192    R      ß    T343", "     T496         kg    mm     T208    kgm²",
          " 1     1      12.    50     30      .46"},
         {18, "T494 T495       M.Trans   M.Rot   f      D     T343", "     T496         kg       kg           mm      kgm²",
-         " 1   1          -88      100   30     200     .46"},
+         " 1   1          12       100   30     200     .46"},
         {17, "T494 T495       T192    T343     T344      T345", "     T496       kg      kgm²     Nm        Nm",
          " 1     1        12.     .46      0         0"},
     };
@@ -227,21 +228,17 @@ TEST_F(Feuille, LongValuesAreCutWhereTheNextFieldBegins)
     EXPECT_EQ(lignes[t + 3], marge + " 12341          12.    200    100     30    .46");
 }
 
-TEST_F(Feuille, ConveyorTranslatingMassIsTheMassLessTheTurningMass)
+TEST_F(Feuille, ConveyorTranslatingMassIsTheTypedOne)
 {
-    ListeSolides l = ListeDe({18});
-    l.Lignes[1][1] = "150.";
-    l.Lignes[1][12] = "30";
-    ImprimeFeuilleInerties(l);
-    QStringList lignes = Lignes(Documents()[0].pages[0]);
-    EXPECT_TRUE(lignes[Indice(lignes, "T493  1") + 3].startsWith(marge + " 1   1          120      30"));
-    // Two conveyors: the carried mass of one of them, not of both.
-    ImprimanteScriptee::Efface();
-    l.Lignes[1][6] = "2";
-    l.Lignes[1][1] = "300.";
-    ImprimeFeuilleInerties(l);
-    lignes = Lignes(Documents()[0].pages[0]);
-    EXPECT_TRUE(lignes[Indice(lignes, "T493  1") + 3].startsWith(marge + " 2   1          120      30"));
+    // Three conveyors of 100 kg carried and 20.5 kg turning, listed through the panel.
+    Calculateur c;
+    c.ChoisitSolide(18);
+    Saisit(c, "3", "1", "100", {"", "200", "20.5", "0.1"});
+    c.AjouteObjet();
+    ASSERT_EQ(c.Liste.Lignes.size(), 2u);
+    ImprimeFeuilleInerties(c.Liste);
+    const QStringList lignes = Lignes(Documents()[0].pages[0]);
+    EXPECT_EQ(lignes[Indice(lignes, "T493  1") + 3], marge + " 3   1          100      20.5  0.1    200     3.31");
 }
 
 TEST_F(Feuille, ALineThatOpensAPageIsFollowedByTheHeading)

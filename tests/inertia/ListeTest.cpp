@@ -50,7 +50,7 @@ TEST_F(Liste, AddingWritesTheRowAndTheTotals)
     c.AjouteObjet();
     ASSERT_EQ(c.Liste.Lignes.size(), 2u);
     const LigneListe& l = c.Liste.Lignes[1];
-    const LigneListe attendu = {"", "25.", ".46", "0", "0", "True", "1", "1", "25", "1", "0.46", "", "", "", "17"};
+    const LigneListe attendu = {"", "25", "0.46", "0", "0", "True", "1", "1", "25", "1", "0.46", "", "", "", "17"};
     EXPECT_EQ(l, attendu);
     EXPECT_EQ(c.Liste.Icones[1], 21);
     EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"25", "0.46", "0", "0"}));
@@ -78,7 +78,7 @@ TEST_F(Liste, TotalsRunThroughAddsAndTakeBacksBackToZero)
     c.ReprendObjet();
     EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"3", "0.99", "0.7", "2.2"}));
     ASSERT_EQ(c.Liste.Lignes.size(), 2u);
-    EXPECT_EQ(c.Liste.Lignes[1][1], "3.");
+    EXPECT_EQ(c.Liste.Lignes[1][1], "3");
     c.Liste.Ligne = 1;
     c.ReprendObjet();
     EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"0", "0", "0", "0"}));
@@ -194,8 +194,8 @@ TEST_F(Liste, SmallMassIsListedWithTheDigitsShown)
     Donnees(c, "0.4", "0.2", "", "");
     EXPECT_EQ(c.Panneau.Label14, "0.4");
     c.AjouteObjet();
-    EXPECT_EQ(c.Liste.Lignes[1][1], ".4");
-    EXPECT_EQ(c.Liste.Lignes[1][2], ".2");
+    EXPECT_EQ(c.Liste.Lignes[1][1], "0.4");
+    EXPECT_EQ(c.Liste.Lignes[1][2], "0.2");
 }
 
 TEST_F(Liste, TakeBackThatCannotShowItsKindChangesNothing)

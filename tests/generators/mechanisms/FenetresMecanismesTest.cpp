@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -250,6 +251,74 @@ TEST_F(FenetresMecanismesTest, AReopenedWindowKeepsItsLastCalculationForSaving)
     EXPECT_DOUBLE_EQ(f->EtatFenetre().resultat.PositionMax, 50);
     // The sketch keeps the typed proportions: e + R + r draws as 25 mm above the axis.
     EXPECT_DOUBLE_EQ(f->EtatFenetre().entreesCalculees[1], 30);
+}
+
+// What a user does: types in a field, clicks a button of the shown window.
+void Tape(FenetreMecanisme* f, const char* champ, const char* texte)
+{
+    QLineEdit* c = f->Champ(QString::fromLatin1(champ));
+    QTest::mouseClick(c, Qt::LeftButton);
+    c->selectAll();
+    QTest::keyClick(c, Qt::Key_Delete);
+    QTest::keyClicks(c, QString::fromLatin1(texte));
+}
+
+TEST_F(FenetresMecanismesTest, SaveFromAWindowThatHasNotComputedIsRefused)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+    ASSERT_TRUE(f->isVisible());
+    // Another window left the save flag set; this one has nothing to write.
+    Etat.DonneesASauver = true;
+    Tape(f, "Text1", "50");
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/vide.txt"));
+    DialoguesScriptes::Efface();
+    DialoguesScriptes::AjouteFichier(chemin);
+    ServicesGene.Sauvegardes[QStringLiteral("BiellePiston")]();
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(23));
+    EXPECT_FALSE(QFile::exists(chemin));
+    // Nor is there a report to print.
+    DialoguesScriptes::Efface();
+    f->Imprimer_Click();
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(24));
+    EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
+}
+
+TEST_F(FenetresMecanismesTest, AfterARefusedPressTheReportAndTheTableShowTheInputsOfTheirResults)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+    Tape(f, "Text1", "50");
+    Tape(f, "Text2", "200");
+    Tape(f, "Text3", "1000");
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    f->FinitAnimation();
+    ASSERT_TRUE(f->Imprimer->isEnabled());
+    // Refused (rod shorter than the crank): the results of 50 / 200 stay.
+    DialoguesScriptes::Efface();
+    Tape(f, "Text1", "300");
+    Tape(f, "Text3", "7");
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(70));
+    QTest::mouseClick(f->Imprimer, Qt::LeftButton);
+    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+    QStringList premiere;
+    for (const LigneImprimee& l : ImprimanteScriptee::Documents()[0].pages[0].Lignes())
+        premiere << l.texte;
+    auto cadre = [](int t) { return QString(10, ' ') + (Texte(t) + QString(35, ' ')).left(35); };
+    EXPECT_TRUE(premiere.contains(cadre(389) + QStringLiteral(" 50  mm"))) << premiere.join('\n').toStdString();
+    EXPECT_TRUE(premiere.contains(cadre(172) + QStringLiteral(" 1000  ") + Texte(401)));
+    EXPECT_FALSE(premiere.join('\n').contains(QStringLiteral(" 300 ")));
+    // The motion table names the same inputs as its rows.
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/bp.txt"));
+    DialoguesScriptes::AjouteFichier(chemin);
+    f->Sauvegarde_Click();
+    const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lignes.size(), 366);
+    EXPECT_EQ(lignes[0], Texte(210) + QStringLiteral(" = 50 mm"));
+    EXPECT_EQ(lignes[2], Texte(172) + QStringLiteral(" = 1000 ") + Texte(401));
+    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;-141.57338"));
 }
 
 } // namespace
