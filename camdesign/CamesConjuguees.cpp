@@ -488,12 +488,13 @@ void CamesConjugeesOscillation::Form_Load()
 
     animation.Reinitialise();
 
-    // The curve legends take the value grid's column captions.
+    // The curve legends take the value grid's column captions; the force and torque say
+    // whose they are.
     findChild<QLabel*>(QStringLiteral("LegendeAngle"))->setText(Texte(155));
     findChild<QLabel*>(QStringLiteral("LegendeVitesse"))->setText(Texte(157));
     findChild<QLabel*>(QStringLiteral("LegendeAcceleration"))->setText(Texte(158));
-    findChild<QLabel*>(QStringLiteral("LegendeCouple"))->setText(Texte(242));
-    findChild<QLabel*>(QStringLiteral("LegendeForce"))->setText(Texte(77));
+    findChild<QLabel*>(QStringLiteral("LegendeCouple"))->setText(Texte(78));
+    findChild<QLabel*>(QStringLiteral("LegendeForce"))->setText(Texte(136) + QStringLiteral(" G1"));
     Picture3->Affiche(DessinCames(0, 0, LargeurProfil, HauteurProfil, 0));
     Picture1->Affiche(CourbesBras(LargeurCourbes, HauteurCourbes));
     Picture2->Affiche(CourbesForces(LargeurCourbes, HauteurCourbes));
@@ -536,12 +537,14 @@ void TraduitCamesConjugeesOscillation()
         {40, 270},  {41, 208},  {42, 401},  {43, 286},  {44, 401},  {45, 285},  {47, 507},  {48, 508},
         {50, 401},  {51, 401},  {53, 401},  {55, 285},  {56, 286},  {57, 438},  {60, 226},  {65, 223},
         {66, 222},  {67, 485},  {70, 647},  {71, 648},  {72, 358},  {73, 173},  {75, 221},  {78, 220},
-        {81, 221},  {84, 220},  {87, 649},  {89, 651},  {93, 486},  {94, 226},  {106, 173}, {107, 358},
+        {81, 221},  {84, 220},  {87, 649},  {89, 651},  {94, 226},  {106, 173}, {107, 358},
         {108, 226}, {124, 533}, {126, 157}};
     for (const auto& [label, texte] : labels)
         f.Label(label)->setText(Texte(texte));
     f.Label(5)->setText(Texte(123) + QStringLiteral(" G1"));
     f.Label(9)->setText(Texte(123) + QStringLiteral(" G2"));
+    // The force shown is the guide roller's contact force, the torque the cam's.
+    f.Label(93)->setText(Texte(710) + QStringLiteral(" G1"));
     f.Label(30)->setText(Texte(172) + QStringLiteral(" ") + Texte(147));
     f.Label(34)->setText(Texte(188) + QStringLiteral(" (Ø)"));
     f.Label(35)->setText(Texte(189) + QStringLiteral(" (Ø)"));

@@ -191,7 +191,7 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
     }
 
     donnees.Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
-    double totalPoints = 0;
+    double totalPoints = 0, cumul = 0;
     for (int k = 1; k <= n; ++k) {
         const int debut = ligneNbSegments + 6 * (k - 1); // index of the heading line
         SegmentLoi& s = donnees.Segments[static_cast<size_t>(k)];
@@ -221,7 +221,8 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
             return false;
         }
         // The points of the calculation are counted as it counts them, on the running sum.
-        totalPoints = std::nearbyint(totalPoints + s.Duree * donnees.PointsParDegre);
+        cumul += s.Duree * donnees.PointsParDegre;
+        totalPoints = std::nearbyint(cumul);
         if (!(totalPoints <= 32767)) {
             motif = Ligne(debut + 4) + segment
                     + Texte(693).arg(donnees.PointsParDegre);

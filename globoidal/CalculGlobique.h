@@ -151,6 +151,9 @@ struct LoiZoneOscillateur : ZonesSinusModifie {
     double AccMax = 0, Cv = 0;
     bool Prepare();
     LigneLoiGlobique Evalue(double x) const;
+    // The largest |acceleration| of the law as evaluated: a dissymmetric first-family law
+    // peaks in its shorter part, AccMax / (2 min(CoefS, Complement)).
+    double PicAcceleration() const;
 
 private:
     LigneLoiGlobique Zones(double x) const;

@@ -266,12 +266,14 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     }
     t.Ca = Ca;
     t.Cv = Cv;
+    // The inertia share of a level is reached at the law's real peak acceleration: for a
+    // dissymmetric law that of its shorter part, Ca / (2 min(c, c')).
+    const double picAcceleration = fichier ? Ca : Ca / (2 * std::min(c, cp));
     t.FacteursLoi[5] = Cv;
     for (int p = 1; p <= P; ++p) {
         const double v = tabulee[p].v, a = tabulee[p].a;
-        const double ct = p < c * P ? c : cp;
         for (int k = 1; k <= 4; ++k) {
-            const double f = v * (1 - k / 4.0 + 2 * (k / 4.0) * a * ct / Ca);
+            const double f = v * (1 - k / 4.0 + (k / 4.0) * a / picAcceleration);
             if (f > t.FacteursLoi[5 + k])
                 t.FacteursLoi[5 + k] = f;
         }
@@ -379,13 +381,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
                 for (int l = 1; l <= 5; ++l) {
                     const double N = niveau[l];
                     double k1 = km, k2 = ke;
-                    double charge;
-                    if (c == 0.5)
-                        charge = N * a / Ca + 100 - N;
-                    else if (N < 200 * cp)
-                        charge = 2 * N * a * c / Ca + 100 - N;
-                    else
-                        charge = 2 * N * a * cp / Ca + 100 - N;
+                    const double charge = N * a / picAcceleration + 100 - N;
                     int flanc1 = 1, flanc2 = 1;
                     if (lambda != 1) {
                         if (n > lambda)

@@ -135,6 +135,13 @@ LigneLoiGlobique LoiZoneOscillateur::Evalue(double x) const
     return r;
 }
 
+double LoiZoneOscillateur::PicAcceleration() const
+{
+    if (code > 8 || CoefS == 0.5 || !(CoefS > 0 && Complement > 0))
+        return AccMax;
+    return AccMax / (2 * std::min(CoefS, Complement));
+}
+
 ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
 {
     const MecanismeOscillateurGlobique& d = Etat.DonneesOscillateurGlobique;
@@ -307,8 +314,10 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
                     r = {-r.s, -r.v, -r.a};
                 t.EchantillonsLois[zone][i] = {r.s, r.v, r.a};
                 for (int k = 1; k <= 4; ++k) {
+                    // One load model in both zones: the constant share resists the motion
+                    // whichever way it runs (|v|), the inertia share takes power v a.
                     const double f = k / 4.0;
-                    const double F = r.v * (1 - f + f * r.a / L.AccMax);
+                    const double F = std::fabs(r.v) * (1 - f) + f * r.v * r.a / L.PicAcceleration();
                     if (ligne[5 + k] < F)
                         ligne[5 + k] = F;
                 }
@@ -333,7 +342,7 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
                 const LigneLoiGlobique r = valeursFichier(zone, x);
                 for (int k = 0; k <= 4; ++k) {
                     const double f = k / 4.0;
-                    const double F = r.v * (f * r.a / accFichier[zone] + 1 - f);
+                    const double F = std::fabs(r.v) * (1 - f) + f * r.v * r.a / accFichier[zone];
                     if (ligne[5 + k] < F)
                         ligne[5 + k] = F;
                 }
@@ -369,7 +378,7 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
         for (int zone = 0; zone <= 1; ++zone) {
             const double angleZone = zone == 0 ? angleA : angleC;
             const double angleZoneRad = angleZone / DegresParRadian;
-            const double accMax = fichier ? accFichier[zone] : lois[zone].AccMax;
+            const double accMax = fichier ? accFichier[zone] : lois[zone].PicAcceleration();
             const int premier = fichier ? debutZone[zone] : 0;
             const int dernier = fichier ? finZone[zone] : 60;
             for (int point = premier; point <= dernier; ++point) {

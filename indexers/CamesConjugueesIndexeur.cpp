@@ -320,7 +320,7 @@ void CamesConjugueesIndexeur::Calculer_Click()
     d.N = Val(Text3->text());
     d.A = Val(Text4->text());
     d.W = Val(Text11->text());
-    d.Cvu = Combo2->currentText() == QStringLiteral("MS") ? 1.76 : 2;
+    d.Cvu = LoiIndexeur::CoefVitesse(Combo2->currentText() != QStringLiteral("MS"));
     d.Ipm = Val(Text12->text());
     d.D = Val(Text6->text());
     d.BLR = Val(Text8->text());
@@ -353,8 +353,12 @@ void CamesConjugueesIndexeur::Calculer_Click()
     if (const auto m = c.ControleCourbure())
         return Echec(*m);
     const ResultatsParallele& r = c.Resultats();
-    ImprimeGrille(QStringLiteral("Rayon de courbure maxi :") + G(r.rhoMax, 2) + QStringLiteral(" , Rayon de courbure mini :")
-                  + G(r.rhoMin, 2));
+    // With fewer rollers than stops no track is checked: there is no radius to report.
+    if (r.PointsCourbure == 0)
+        ImprimeGrille(Texte(711));
+    else
+        ImprimeGrille(QStringLiteral("Rayon de courbure maxi :") + G(r.rhoMax, 2)
+                      + QStringLiteral(" , Rayon de courbure mini :") + G(r.rhoMin, 2));
     c.GeometrieArret();
     c.GeometrieT();
     if (const auto m = c.ControleVitesseGalets())

@@ -4,6 +4,7 @@
 #include "state/Etat.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,28 +32,11 @@ double Fu(double M, double N, double A)
     return std::pow((a / 2) / (360 * g) + std::pow(0.5, 10.0 / 3) * ((360 - a / 2) + 360 / M) / (360 * g), -0.3);
 }
 
-double Eig_mom(double M, double R, double N, double Q, double A, double i)
+double InertieTourelle(double Q, double M, double R)
 {
-    if (N > 2 && (N == 6 || N == 8 || N == 10))
-        A = 2 * A;
-    auto parmi = [&](std::initializer_list<double> l) {
-        for (double x : l)
-            if (A == x)
-                return true;
-        return false;
-    };
-    double K = 0;
-    if (N == 0.6)
-        K = 9.49;
-    else if (N == 0.75)
-        K = 6.62;
-    else if (N == 1)
-        K = parmi({210, 300}) ? 8.01 : parmi({240, 270, 330}) ? 6.62 : 0;
-    else if (N == 2)
-        K = A == 150 ? 8.01 : parmi({180, 210, 240}) ? 6.62 : parmi({270, 300}) ? 5.53 : 0;
-    else if (N > 2)
-        K = parmi({90, 120, 150, 180, 210, 240, 270, 300}) ? 5.53 : 0;
-
+    // Q 125, 8 rollers on 56 mm: the 8-roller turret of 43 mm carries 0.0008 more than the
+    // 6-roller one, two rollers at 43 mm; at 56 mm they add (56/43)² as much to 0.0196.
+    constexpr double Q125M8R56 = 0.0196 + (0.011 - 0.0102) * (56.0 / 43) * (56.0 / 43);
     struct Inertie {
         double Q;
         double m6[3][2];
@@ -64,7 +48,7 @@ double Eig_mom(double M, double R, double N, double Q, double A, double i)
         {63, {{18, 0.0002}, {23, 0.0003}, {28, 0.0005}}, {{23, 0.0003}, {28, 0.0006}}, 0.0007},
         {80, {{24, 0.0007}, {28, 0.001}, {35, 0.0019}}, {{28, 0.0011}, {35, 0.002}}, 0.0026},
         {100, {{30, 0.0024}, {33, 0.003}, {42, 0.0055}}, {{33, 0.0034}, {42, 0.006}}, 0.0077},
-        {125, {{37, 0.007}, {43, 0.0102}, {56, 0.0196}}, {{43, 0.011}, {56, 0.21}}, 0.0267},
+        {125, {{37, 0.007}, {43, 0.0102}, {56, 0.0196}}, {{43, 0.011}, {56, Q125M8R56}}, 0.0267},
         {160, {{48, 0.0268}, {59, 0.0434}, {72, 0.0695}}, {{59, 0.0551}, {72, 0.0849}}, 0.0896},
         {200, {{59, 0.0672}, {73, 0.1067}, {89, 0.1705}}, {{73, 0.1203}, {89, 0.1873}}, 0.2347},
         {315, {{93, 0.5069}, {115, 0.8609}, {142, 1.4705}}, {{115, 0.93345}, {142, 1.5785}}, 1.8819},
@@ -85,9 +69,14 @@ double Eig_mom(double M, double R, double N, double Q, double A, double i)
                     J = j;
         }
     }
-    if (J == 0 || K == 0)
-        return 0;
-    return J * (K * i * i / (N * A * A) * 226.1947);
+    return J;
+}
+
+double Eig_mom(double M, double R, double Q, double accelerationMaxi, double n)
+{
+    // The turret's inertia times the output's peak angular acceleration: phi'' (rad/deg²)
+    // times the square of the input's 6 n degrees per second.
+    return InertieTourelle(Q, M, R) * accelerationMaxi * (6 * n) * (6 * n);
 }
 
 CalculParallele::CalculParallele(const DonneesParallele& donnees, LoiIndexeur& loi) : d(donnees), loi(loi) {}
@@ -155,6 +144,7 @@ std::optional<QString> CalculParallele::ControleCourbure()
     const double Q = d.Q, R = d.R;
     res.rhoMin = 1000000;
     res.rhoMax = -1000000;
+    res.PointsCourbure = 0;
     res.PMIN = Q + R;
     for (int k = 1; k <= Etat.NbPistes; ++k) {
         Etat.PisteCourbure = k;
@@ -174,6 +164,7 @@ std::optional<QString> CalculParallele::ControleCourbure()
             const double H = rho2 * rho2 * s * w - rho2 * E * Gq * v * v + R * (rho2 * E + Q * R * s * s * Gq) * v * v * v;
             const double h = -rho * Q * R * H / (B * B * B);
             const double rc = std::pow(rho2 + g * g, 1.5) / (rho2 + 2 * g * g - h * rho);
+            ++res.PointsCourbure;
             if (rc < res.rhoMin)
                 res.rhoMin = rc;
             if (rc > res.rhoMax)
@@ -270,8 +261,9 @@ std::vector<LigneCapacite> CalculParallele::TableCapacites() const
         l.RC60T = res.RC60T;
         Dynamique(d.N <= 5 ? i : i / 2, l.TB10, l.TB50);
         l.ancien = res.RC60T <= l.TB50 ? res.RC60T : l.TB50;
-        l.propre = Eig_mom(d.M, d.R, d.N, d.Q, d.A, i);
-        l.nouveau = l.ancien - l.propre;
+        l.propre = Eig_mom(d.M, d.R, d.Q, loi.AccelerationMaxi(d.Cvu), d.N <= 5 ? i : i / 2);
+        // What the turret's own inertia leaves of the catalogue torque, never below nothing.
+        l.nouveau = std::max(0.0, l.ancien - l.propre);
         lignes.push_back(l);
     }
     return lignes;

@@ -23,6 +23,7 @@ struct DonneesParallele {
 struct ResultatsParallele {
     double n = 0; // input shaft speed, rpm
     double rhoMin = 0, rhoMax = 0, PMIN = 0;
+    int PointsCourbure = 0; // points of the curvature check (0: no track to check)
     double PAD = 0, RSD = 0, SR = 0;
     double T = 0, RCF = 0, PA = 0;
     double delta2 = 0, RCF2 = 0, PA2 = 0;
@@ -38,8 +39,12 @@ struct LigneCapacite {
 // Law of cosines and pressure angle: s from the cam axis to the roller centre, angle in degrees.
 void Sss(double a, double b, double c, double g, double& s, double& angle);
 double Fu(double M, double N, double A);
-// Own-inertia torque in Nm at i indexes per minute (A is taken by value: the caller's stays).
-double Eig_mom(double M, double R, double N, double Q, double A, double i);
+// Turret inertia of the catalogue (kgm²) by centre distance Q, rollers M and roller-axis
+// radius R (mm); 0 when the catalogue has no such turret.
+double InertieTourelle(double Q, double M, double R);
+// Own-inertia torque in Nm: the turret's inertia accelerated by the law's peak
+// accelerationMaxi (phi'', rad/deg²) at input speed n (rpm).
+double Eig_mom(double M, double R, double Q, double accelerationMaxi, double n);
 
 class CalculParallele {
 public:

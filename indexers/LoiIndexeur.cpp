@@ -1,5 +1,6 @@
 #include "LoiIndexeur.h"
 
+#include "laws/Lois.h"
 #include "state/Etat.h"
 
 #include <QLocale>
@@ -49,20 +50,34 @@ void LoiIndexeur::Remplit(double N, double A, double W, double Cvu)
     K[35] = 1.5 * pi + 1;
 }
 
+double LoiIndexeur::CoefVitesse(bool trapeze)
+{
+    // The peak of the basic law's normalised velocity: 4 pi / (4 + pi) for the modified
+    // sine, 2 for the modified trapezoid; the constant-velocity part joins it exactly.
+    const double pi = 4 * std::atan(1.0);
+    return trapeze ? 2 : 4 * pi / (4 + pi);
+}
+
+double LoiIndexeur::AccelerationMaxi(double Cvu) const
+{
+    return Cvu >= 2 ? K[26] : K[30];
+}
+
+double LoiIndexeur::Trapeze(double z) const
+{
+    // The modified trapezoid of the law engine (zones 1/8, 1/4, 1/8 of each half), whose
+    // derivatives are those of Vafyyo.
+    return K[22] * PointLoiLargeurs(0.25, 0.5, 0.25, 0, z).Position;
+}
+
 double LoiIndexeur::Fyyo(double, double A, double theta, double, double Cvu)
 {
     const double r = theta / A;
-    if (r <= K[15]) {
-        if (Cvu < 2)
-            return Ams1(theta);
-        Ecrit(QStringLiteral("Not yet programmed"));
-        return 0;
-    }
+    if (r <= K[15])
+        return Cvu < 2 ? Ams1(theta) : Trapeze(theta / K[21]);
     if (r > K[16]) {
-        if (Cvu < 2)
-            return K[13] + K[14] + Dms1(theta - K[17] - K[18]);
-        Ecrit(QStringLiteral("Not yet programmed"));
-        return 0;
+        const double t = theta - K[17] - K[18];
+        return K[13] + K[14] + (Cvu < 2 ? Dms1(t) : Trapeze((t + K[17]) / K[21]) - K[22] / 2);
     }
     return K[13] + K[14] * (theta - K[17]) / K[18];
 }

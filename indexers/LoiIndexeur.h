@@ -11,12 +11,16 @@ class LoiIndexeur {
 public:
     // ConstantesLoi: slots 0 to 50.
     std::array<double, 51> K{};
-    // Where the law writes its notes ("Not yet programmed", range messages): the window.
+    // Where the law writes its notes (range messages): the window.
     std::function<void(const QString&)> EcritFenetre;
 
     // The constants for N stops, indexing angle A, constant-velocity share W and speed
-    // coefficient Cvu (1.76 modified sine, 2 modified trapezoid).
+    // coefficient Cvu (below 2 modified sine, 2 modified trapezoid).
     void Remplit(double N, double A, double W, double Cvu);
+    // The law's own speed coefficient: the peak normalised velocity of the basic law.
+    static double CoefVitesse(bool trapeze);
+    // Largest |phi''| of the law as filled, rad/deg².
+    double AccelerationMaxi(double Cvu) const;
 
     double Fyyo(double P, double A, double theta, double W, double Cvu);
     double Ams1(double theta);
@@ -28,4 +32,6 @@ public:
 
 private:
     void Ecrit(const QString& ligne);
+    // Output angle of the basic modified trapezoid at its normalised time z (0 to 1).
+    double Trapeze(double z) const;
 };

@@ -398,6 +398,13 @@ std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, Resu
     l.CoefAccelerationMaxi = ca;
     l.CoefVitesseMaxi = cv;
 
+    // The law derives per unit of u = angle / zone 1; its rows (and a law point file, read
+    // over its whole span) run over both zones: d/dx = (z1 + z2) / z1 x d/du.
+    const double f = (z1 + z2) / z1;
+    for (PointCinematique& p : l.Normalises) {
+        p.Vitesse *= f;
+        p.Acceleration *= f * f;
+    }
     const double T = ((z2 + z1) / 6) / Etat.VitesseEntree;
     const double S = Course(Etat.AngleSortie, s.SortieEnDegres);
     for (int i = 0; i <= l.NbPoints; ++i) {
@@ -691,6 +698,14 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
     }
     l.Normalises = std::move(Etat.PointsNormalises);
     Etat.PointsNormalises = std::move(anciens);
+    if (k > 0 && FamilleMSH(nomTable)) {
+        // The rise-and-return engine derives per the rise's own abscissa, half the span:
+        // per the span (the time T below, and the law point file) twice and four times that.
+        for (PointCinematique& p : l.Normalises) {
+            p.Vitesse *= 2;
+            p.Acceleration *= 4;
+        }
+    }
     l.Points.assign(static_cast<size_t>(l.NbPoints) + 1, PointLoi{});
 
     const double K = s.Millimetres ? 1000 : 180 / Pi();

@@ -249,11 +249,39 @@ void CalculeSegment(int iSeg)
     }
 }
 
+namespace {
+void PrepareConstantes(DefinitionLoi& l);
+}
+
 void PrepareLoi(int ligne)
 {
     if (ligne < 0 || ligne >= static_cast<int>(Etat.TableLois.size()))
         throw ErreurExecution(QStringLiteral("Motion law %1 does not exist.").arg(ligne));
-    DefinitionLoi& l = Etat.TableLois[static_cast<size_t>(ligne)];
+    PrepareConstantes(Etat.TableLois[static_cast<size_t>(ligne)]);
+}
+
+PointCinematique PointLoiLargeurs(double a, double b, double c, double d, double x)
+{
+    DefinitionLoi l;
+    l.NomLoi = QStringLiteral("%1/%2/%3/%4").arg(a).arg(b).arg(c).arg(d);
+    l.CoefA = a;
+    l.CoefB = b;
+    l.CoefC = c;
+    l.CoefD = d;
+    PrepareConstantes(l);
+    // The engine's "last point" stays that of the program's own evaluation.
+    const double p = PosLoi, v = VitLoi, ac = AccLoi;
+    EvalueLoi(l, x);
+    const PointCinematique r{PosLoi, VitLoi, AccLoi};
+    PosLoi = p;
+    VitLoi = v;
+    AccLoi = ac;
+    return r;
+}
+
+namespace {
+void PrepareConstantes(DefinitionLoi& l)
+{
     l.LargeurA = l.CoefA;
     l.LargeurB = l.CoefB;
     l.LargeurC = l.CoefC;
@@ -273,6 +301,7 @@ void PrepareLoi(int ligne)
     l.Ca = 1 / diviseur;
     l.Cv = l.K4 * l.Ca;
 }
+} // namespace
 
 void CalculePointDissymetrique(double x) { PointDissymetrique(LoiCourante(), x); }
 void CalculePointLoi(double x) { EvalueLoi(LoiCourante(), x); }
@@ -329,4 +358,46 @@ void CalculeLoiEdition()
         const PointCinematique montee = p;
         miroir = {montee.Position, -montee.Vitesse, montee.Acceleration};
     }
+}
+
+bool EvalueLoiTable(int ligne, int n, std::vector<PointCinematique>& points)
+{
+    if (ligne < 1 || ligne > Etat.NbLois || ligne >= static_cast<int>(Etat.TableLois.size()) || n < 1)
+        return false;
+    // The engine works on the program's state: what it changes is put back, whatever happens.
+    struct Sauvegarde {
+        std::vector<SegmentLoi> segments = Etat.Segments;
+        std::vector<PointCinematique> normalises = Etat.PointsNormalises;
+        decltype(Etat.IndiceLoi) indice = Etat.IndiceLoi;
+        decltype(Etat.Dissymetrie) dissymetrie = Etat.Dissymetrie;
+        decltype(Etat.ComplementDissymetrie) complement = Etat.ComplementDissymetrie;
+        bool erreur = Etat.Erreur;
+        DefinitionLoi travail = Etat.TableLois[0];
+        double p = PosLoi, v = VitLoi, a = AccLoi;
+        ~Sauvegarde()
+        {
+            Etat.Segments = std::move(segments);
+            Etat.PointsNormalises = std::move(normalises);
+            Etat.IndiceLoi = indice;
+            Etat.Dissymetrie = dissymetrie;
+            Etat.ComplementDissymetrie = complement;
+            Etat.Erreur = erreur;
+            if (!Etat.TableLois.empty())
+                Etat.TableLois[0] = travail;
+            PosLoi = p;
+            VitLoi = v;
+            AccLoi = a;
+        }
+    } sauvegarde;
+    const DefinitionLoi& loi = Etat.TableLois[static_cast<size_t>(ligne)];
+    Etat.Segments.assign(1, SegmentLoi{});
+    Etat.Segments[0].Duree = n;
+    Etat.Segments[0].NomLoi = loi.NomLoi;
+    Etat.Segments[0].CoefS = loi.CoefS;
+    Etat.Erreur = false;
+    CalculeSegment(0);
+    if (Etat.Erreur || static_cast<int>(Etat.PointsNormalises.size()) < n + 1)
+        return false;
+    points.assign(Etat.PointsNormalises.begin(), Etat.PointsNormalises.begin() + n + 1);
+    return true;
 }

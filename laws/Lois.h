@@ -3,7 +3,10 @@
 // Works on the program state only; no window.
 #pragma once
 
+#include "state/Etat.h"
+
 #include <QString>
+#include <vector>
 
 // Position, velocity and acceleration of the last point evaluated.
 inline double PosLoi = 0;
@@ -24,6 +27,11 @@ void CalculeSegment(int iSeg);
 // Working widths, zone constants, Ca and Cv of one row of Etat.TableLois.
 void PrepareLoi(int ligne);
 
+// The symmetric law of zone widths a, b, c, d at x (0 to 1), on its own constants: the
+// program's law table and law state are left as they are. A law with no zone widths
+// raises ErreurExecution.
+PointCinematique PointLoiLargeurs(double a, double b, double c, double d, double x);
+
 // The law of row Etat.IndiceLoi at x, into PosLoi, VitLoi, AccLoi: with the segment's
 // dissymmetry (Etat.Dissymetrie), or symmetric.
 void CalculePointDissymetrique(double x);
@@ -34,6 +42,12 @@ void CalculeZone1(double x);
 void CalculeZone2(double x);
 void CalculeZone3(double x);
 void CalculeZone4(double x);
+
+// Row `ligne` of the law table (1 to Etat.NbLois) with its own symmetry coefficient over
+// n intervals, as CalculeSegment gives it, into `points` (rows 0 to n). The program's law
+// state (segments, normalised points, current law) is left as it was. False, with the
+// points untouched, for a row or a count that does not exist or a law the engine refuses.
+bool EvalueLoiTable(int ligne, int n, std::vector<PointCinematique>& points);
 
 // The modified sine-harmonic rise and return of Etat.LoiEdition[0] over Etat.NbPoints
 // intervals, into Etat.PointsNormalises.

@@ -41,7 +41,7 @@ void TraduitResultat()
 
     static const std::pair<int, int> etiquettes[] = {
         {1, 200},   {2, 289},   {3, 74},    {4, 438},   {5, 359},   {7, 243},   {9, 74},    {10, 222},
-        {11, 223},  {18, 401},  {19, 224},  {20, 293},  {25, 78},   {26, 136},  {27, 294},  {28, 341},
+        {11, 223},  {18, 401},  {20, 485},  {25, 78},   {26, 136},  {27, 294},  {28, 341},
         {33, 226},  {37, 226},  {40, 135},  {41, 313},  {43, 235},  {44, 264},  {45, 285},  {47, 401},
         {48, 286},  {50, 401},  {51, 401},  {52, 135},  {55, 199},  {56, 208},  {57, 207},  {64, 206},
         {65, 205},  {68, 204},  {69, 203},  {74, 234},  {75, 300},  {76, 299},  {79, 227},  {80, 298},
@@ -50,6 +50,8 @@ void TraduitResultat()
         {124, 533}, {126, 157}};
     for (const auto& [label, texte] : etiquettes)
         t.Legende(QStringLiteral("Label%1").arg(label), Texte(texte));
+    // The largest force is the roller's contact force.
+    t.Legende(QStringLiteral("Label19"), Texte(710));
     // The arm's rows share the follower's row captions.
     t.Legende(QStringLiteral("LegendeVitesseAngulaire"), Texte(222))
         .Legende(QStringLiteral("LegendeAccelerationAngulaire"), Texte(223));

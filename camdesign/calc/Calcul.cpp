@@ -127,12 +127,56 @@ struct PetitsRayons {
     }
 };
 
-// Gravity term cos(g) - sin(g), g = mounting angle - 90 degrees.
-double Gravite()
+// Gravity along the dial's direction (AngleMontage, degrees, counter-clockwise from +x,
+// y up), 9.81 m/s^2: its x and y components.
+double GraviteX() { return 9.81 * std::cos(Etat.AngleMontage * Etat.Pi / 180); }
+double GraviteY() { return 9.81 * std::sin(Etat.AngleMontage * Etat.Pi / 180); }
+
+// Angle (radians) from the radius vector of the roller centre to the direction the roller
+// centre moves when the arm angle grows (perpendicular to the arm), for an arm of length
+// L (mm) pivoted at (PivotX, PivotY) and turned by `brasDegres` (AnglePO1A included): the
+// roller centre lies at pivot - L (cos t, sin t).
+double AngleMouvementBras(double L, double brasDegres)
 {
-    const double g = (Etat.AngleMontage - 90) * Etat.Pi / 180;
-    return std::cos(g) - std::sin(g);
+    const double t = brasDegres * Etat.Pi / 180;
+    const double cx = Etat.PivotX - L * std::cos(t), cy = Etat.PivotY - L * std::sin(t);
+    const double mx = std::sin(t), my = -std::cos(t);
+    return std::atan2(-mx * cy + my * cx, mx * cx + my * cy);
 }
+
+// Folds an angle into (0, pi]: a direction of motion and its opposite are one line.
+double PlieDemiTour(double angle)
+{
+    double a = std::remainder(angle, 2 * Etat.Pi);
+    if (a <= 0)
+        a += Etat.Pi;
+    return a;
+}
+
+// Contact of a roller on a disc cam. The roller centre is at `rayon` (m) from the cam
+// axis; the tangent of its curve on the cam makes `tangente` (0..pi) with the radius
+// vector, its direction of motion makes `mouvement` with the same radius vector, and the
+// load the follower needs along that direction of motion is `charge` (N). The contact
+// force acts along the profile normal: its share along the motion carries the load
+// (force = load / cos(pressure angle)); its moment about the cam axis is the torque the
+// cam needs, positive when the cam drives (torque x cam speed = load x follower speed).
+struct Contact {
+    double force = 0, couple = 0;
+};
+Contact ContactDisque(double charge, double tangente, double mouvement, double rayon)
+{
+    double c = std::sin(tangente - mouvement); // cosine of the pressure angle, signed
+    if (std::fabs(c) < 1e-9)
+        c = std::copysign(1e-9, c);
+    Contact contact;
+    contact.force = charge / c;
+    contact.couple = contact.force * rayon * std::cos(tangente);
+    return contact;
+}
+
+// The tangent angle of a disc cam's roller-centre curve (0..pi from the radius vector)
+// from its pressure-angle field and the direction of motion it was measured from.
+double TangenteDisque(double anglePression, double mouvement) { return PlieDemiTour(anglePression + mouvement); }
 
 void RemetExtremesForces()
 {
@@ -268,16 +312,20 @@ DureesEnPoints::DureesEnPoints()
         Refuse(Texte(69));
         return;
     }
+    // The running sum is rounded, not each span: spans ending in half points then still
+    // close the cam on its full turn (44.5 + 44.5 points give 89, not 44 + 44).
     std::vector<double> points(static_cast<size_t>(nb) + 1);
-    double total = 0;
+    double cumul = 0, total = 0;
     for (int k = 1; k <= nb; ++k) {
-        const double n = ArrondiPair(Etat.Segments[static_cast<size_t>(k)].Duree * p);
+        cumul += Etat.Segments[static_cast<size_t>(k)].Duree * p;
+        const double fin = ArrondiPair(cumul);
+        const double n = fin - total;
         if (!(n >= 1)) {
             Refuse(Texte(69));
             return;
         }
         points[static_cast<size_t>(k)] = n;
-        total += n;
+        total = fin;
         if (!(total <= 32767)) {
             Refuse(Texte(75));
             return;
@@ -489,9 +537,12 @@ void CinematiqueOscillation()
             bras.Acceleration = u.Acceleration * a0;
             EleveBras(bras, point.AngleCame);
             point.AngleBras = bras.Position;
-            point.Position = L * std::sin(bras.Position * Etat.Pi / 180);
-            point.Vitesse = L * bras.Vitesse / 1000;
-            point.Acceleration = L * bras.Acceleration / 1000;
+            // The roller centre's axial position and its time derivatives.
+            const double theta = bras.Position * Etat.Pi / 180;
+            const double c = std::cos(theta), sn = std::sin(theta);
+            point.Position = L * sn;
+            point.Vitesse = L * bras.Vitesse * c / 1000;
+            point.Acceleration = L * (bras.Acceleration * c - bras.Vitesse * bras.Vitesse * sn) / 1000;
             point.VitesseGalet = VitesseGaletCylindre(Vt, point.Vitesse);
             return true;
         };
@@ -547,6 +598,12 @@ void ProfilPlan()
         angle[static_cast<size_t>(i)] = Etat.Pi * point.AngleCame / 180 + decalage;
     }
 
+    // Tangent of the roller-centre curve on the cam, from the radius vector (pi/2 where
+    // the radius does not change); the profiles are offset along its normal. The pressure
+    // angle field holds the angle from the roller centre's direction of motion to that
+    // tangent (pi/2 when the contact normal lies along the motion): the radius for a
+    // translating follower, the perpendicular to the arm for an oscillating one.
+    std::vector<double> tangente(static_cast<size_t>(n) + 1);
     for (int i = 0; i <= n; ++i) {
         const double r = Etat.PointsLoi[static_cast<size_t>(i)].Position;
         double A = Etat.Pi / 2;
@@ -555,6 +612,10 @@ void ProfilPlan()
             const double dt = angle[static_cast<size_t>(i) + 1] - angle[static_cast<size_t>(i)];
             A = std::atan2(r * dt, dr);
         }
+        tangente[static_cast<size_t>(i)] = A;
+        if (oscillant)
+            A = PlieDemiTour(A - AngleMouvementBras(Etat.LongueurBras,
+                                                    Etat.PointsLoi[static_cast<size_t>(i)].AngleBras + Etat.AnglePO1A));
         Etat.PointsProfil[static_cast<size_t>(i)].AnglePression = A;
     }
     // The pressure angle that matters is the one farthest from the radius-normal case
@@ -570,7 +631,7 @@ void ProfilPlan()
         PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
         const double r = Etat.PointsLoi[static_cast<size_t>(i)].Position;
         const double t = angle[static_cast<size_t>(i)];
-        const double u = t + pp.AnglePression;
+        const double u = t + tangente[static_cast<size_t>(i)];
         const double xc = r * std::cos(t), yc = r * std::sin(t);
         pp.XInterieur = xc - Rg * std::sin(u);
         pp.YInterieur = yc + Rg * std::cos(u);
@@ -580,26 +641,58 @@ void ProfilPlan()
     Derivees(DeriveDisque, k);
 }
 
+namespace {
+
+// Arc length on the cylinder surface between two points (mm).
+double PasDeveloppe() { return (Etat.Pi / 180) * (Etat.DiametreCylindre / 2) / Etat.PointsParDegre; }
+
+// Angle of the groove to the circumferential direction at point i (the last point has no
+// successor: the slope arriving at it).
+double PenteRainure(int i, double pas)
+{
+    const int n = Etat.NbPoints;
+    const double y = Etat.PointsLoi[static_cast<size_t>(i)].Position;
+    const double pente = i < n ? Etat.PointsLoi[static_cast<size_t>(i) + 1].Position - y
+                               : y - Etat.PointsLoi[static_cast<size_t>(i) - 1].Position;
+    return std::atan(pente / pas);
+}
+
+// Cosine of the pressure angle of a cylindrical cam's roller: the groove wall's normal
+// lies in the surface, (-sin A, cos A) along circumference and axis; the roller centre
+// of an oscillating arm moves along (0, cos theta) with a radial share sin theta, the arm
+// swinging in a plane through the cylinder axis.
+double CosPressionCylindre(double pente, double brasDegres)
+{
+    return std::cos(pente) * std::cos(brasDegres * Etat.Pi / 180);
+}
+
+} // namespace
+
 void ProfilCylindrique()
 {
     const int n = Etat.NbPoints;
-    const double s = (Etat.Pi / 180) * (Etat.DiametreCylindre / 2) / Etat.PointsParDegre;
+    const double s = PasDeveloppe();
     const double Rg = Etat.RayonGalet;
+    const bool bras = Etat.TypeCame == QLatin1String("Oscillation")
+                      && Etat.PointsAngulaires.size() > static_cast<size_t>(n);
     Etat.AnglePressionMaxi = 0;
     for (int i = 0; i <= n; ++i) {
         const double y = Etat.PointsLoi[static_cast<size_t>(i)].Position;
-        // The last point has no successor: the slope arriving at it.
-        const double pente = i < n ? Etat.PointsLoi[static_cast<size_t>(i) + 1].Position - y
-                                   : y - Etat.PointsLoi[static_cast<size_t>(i) - 1].Position;
-        const double A = std::atan(pente / s);
+        const double A = PenteRainure(i, s);
         PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-        pp.AnglePression = A;
-        if (std::fabs(A) > Etat.AnglePressionMaxi)
-            Etat.AnglePressionMaxi = std::fabs(A);
         pp.XInterieur = i * s + Rg * std::sin(A);
         pp.YInterieur = y - Rg * std::cos(A);
         pp.XExterieur = i * s - Rg * std::sin(A);
         pp.YExterieur = y + Rg * std::cos(A);
+        // A translating follower moves along the axis: its pressure angle is the groove's
+        // angle. The arm's roller also moves radially: the angle between the wall's normal
+        // and its true direction of motion, never negative.
+        pp.AnglePression =
+            bras ? std::acos(std::min(1.0, std::fabs(CosPressionCylindre(
+                                               A, Etat.PointsAngulaires[static_cast<size_t>(i)].Position))))
+                 : A;
+        if (std::fabs(pp.AnglePression) > Etat.AnglePressionMaxi)
+            Etat.AnglePressionMaxi = std::fabs(pp.AnglePression);
     }
     Derivees(DeriveCylindre, s);
 }
@@ -609,14 +702,19 @@ void ProfilCylindrique()
 
 void ControleBras()
 {
-    // Direction of the line through the pivot and the cam centre; vertical when the pivot
-    // lies straight above or below the centre.
-    const double limite =
-        Etat.PivotX == 0 ? 90 : std::atan(Etat.PivotY / Etat.PivotX) * 180 / Etat.Pi;
-    const double depart = Etat.AnglePO1A + Etat.PointsLoi[0].AngleBras;
+    // The side of the line through the pivot and the cam centre on which the roller arm
+    // lies: the sign of the sine between the arm and that line's direction, so wherever
+    // the pivot is and however the angles are written (the line has no sense: an arm and
+    // its opposite fold together). An arm on the line is on neither side.
+    const double ligne = std::atan2(-Etat.PivotY, -Etat.PivotX);
+    const auto cote = [ligne](double bras) {
+        const double s = std::sin(bras * Etat.Pi / 180 - ligne);
+        return std::fabs(s) < 1e-12 ? 0 : (s > 0 ? 1 : -1);
+    };
+    const int depart = cote(Etat.AnglePO1A + Etat.PointsLoi[0].AngleBras);
     for (int i = 0; i <= Etat.NbPoints; ++i) {
-        const double a = Etat.AnglePO1A + Etat.PointsLoi[static_cast<size_t>(i)].AngleBras;
-        if ((depart > limite && a < limite) || (depart < limite && a > limite))
+        const int c = cote(Etat.AnglePO1A + Etat.PointsLoi[static_cast<size_t>(i)].AngleBras);
+        if (depart * c < 0)
             Etat.Erreur = true;
     }
     if (Etat.Erreur)
@@ -721,6 +819,11 @@ void ControleRainure()
 // ---------------------------------------------------------------------------------------
 // Forces and torques
 
+// The loads are what the follower needs to follow its law: inertia (with a margin of 1.4),
+// the weights for the direction of gravity the dial shows, the external loads. The contact
+// force is the roller's normal force that carries them along the roller centre's direction
+// of motion; the cam torque is that force's moment about the cam axis.
+
 void ForcesAngulaire()
 {
     RemetExtremesForces();
@@ -731,18 +834,31 @@ void ForcesAngulaire()
     const double diametre = 2 * Etat.RayonGalet + Etat.RayonMaxi;
     Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * Etat.Pi * std::pow(diametre / 100, 2);
     Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(diametre / 1000, 2);
-    const double gravite = Gravite();
+    // The data window, the drawings and the sketches show the mechanism turned by half a
+    // turn (the pivot at -PivotX, -PivotY from the cam centre): the dial's gravity and the
+    // forces along x and y are turned back into the frame of the calculation.
+    const double gx = -GraviteX(), gy = -GraviteY();
+    const double fx = -Etat.ForceExterieureX, fy = -Etat.ForceExterieureY;
     const double po1a = Etat.AnglePO1A * Etat.Pi / 180;
+    // Both arms hang from the pivot the same way: the roller centre at pivot - L (cos t,
+    // sin t) with t = arm angle + AnglePO1A, point A at pivot - LA (cos a, sin a). A point
+    // at distance d along such an arm moves by d (sin, -cos) per radian of arm angle.
+    const double masseA = Etat.MasseBrasA / 2 + Etat.MasseExterieure; // rod at LA/2, mass at A
     for (int i = 0; i <= Etat.NbPoints; ++i) {
         PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
         const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
-        const double a = bras.Position * Etat.Pi / 180;
-        const double G = (Etat.MasseBrasA / 2 + Etat.MasseExterieure) * LA * std::cos(a)
-                         + Etat.MasseBras * L * std::cos(po1a + a);
-        point.Force = (1.4 * J * bras.Acceleration - 9.81 * gravite * G) / L;
+        const double a = bras.Position * Etat.Pi / 180, t = a + po1a;
+        // Torque about the pivot that the weights and the external force at A give along
+        // a growing arm angle.
+        const double moteur = masseA * LA * (gx * std::sin(a) - gy * std::cos(a))
+                              + Etat.MasseBras * (L / 2) * (gx * std::sin(t) - gy * std::cos(t))
+                              + LA * (fx * std::sin(a) - fy * std::cos(a));
+        const double charge = 1.4 * J * bras.Acceleration - moteur;
+        const double mouvement = AngleMouvementBras(Etat.LongueurBras, point.AngleBras + Etat.AnglePO1A);
         const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
-        point.Couple = (point.Position / 1000) * point.Force * std::tan(A - Etat.Pi / 2)
-                       + LA * Etat.ForceExterieureX * std::sin(a) + LA * Etat.ForceExterieureY * std::cos(a);
+        const Contact c = ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.Position / 1000);
+        point.Force = c.force;
+        point.Couple = c.couple;
         EleveForces(point);
     }
 }
@@ -753,13 +869,17 @@ void ForcesLineaire()
     const double diametre = 2 * Etat.RayonGalet + Etat.RayonMaxi;
     Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * Etat.Pi * std::pow(diametre / 100, 2);
     Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(diametre / 1000, 2);
-    const double gravite = Gravite();
     const double M = Etat.MasseExterieure;
+    // The follower rises along +y, as the window draws it above the cam: only the
+    // weight's share along that line loads it, and the force along y pulls it up.
+    const double poids = M * GraviteY();
     for (int i = 0; i <= Etat.NbPoints; ++i) {
         PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
         const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
-        point.Force = (M * (9.81 * gravite + 1.4 * point.Acceleration) + Etat.ForceExterieureY) / std::cos(A - Etat.Pi / 2);
-        point.Couple = (point.Position / 1000) * point.Force * std::tan(A - Etat.Pi / 2);
+        const double charge = 1.4 * M * point.Acceleration - poids - Etat.ForceExterieureY;
+        const Contact c = ContactDisque(charge, A, 0, point.Position / 1000);
+        point.Force = c.force;
+        point.Couple = c.couple;
         EleveForces(point);
     }
 }
@@ -770,12 +890,15 @@ void ForcesCylindrique()
     const double rayon = Etat.DiametreCylindre / 2;
     Etat.MasseCame = 7.8 * ((Etat.RayonMaxi - Etat.RayonMini) / 100) * Etat.Pi * std::pow(rayon / 100, 2);
     Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(rayon / 1000, 2);
-    const double gravite = Gravite();
     const double M = Etat.MasseExterieure;
+    // The follower moves along +y of the dial, as on the disc cam: the weight's share along
+    // it and the force along y.
+    const double poids = M * GraviteY();
     for (int i = 1; i <= Etat.NbPoints; ++i) {
         PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
         const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
-        point.Force = (M * (-9.81 * gravite + 1.4 * point.Acceleration) - Etat.ForceExterieureY) / std::cos(A);
+        const double charge = 1.4 * M * point.Acceleration - poids - Etat.ForceExterieureY;
+        point.Force = charge / std::cos(A);
         point.Couple = std::sin(A) * point.Force * rayon / 1000;
         EleveForces(point);
     }
@@ -791,12 +914,17 @@ void ForcesOscillation()
     Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * Etat.Pi * std::pow(rayon / 100, 2);
     Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(rayon / 1000, 2);
     const double L = Etat.LongueurBras / 1000;
+    const double pas = PasDeveloppe();
     for (int i = 1; i <= Etat.NbPoints; ++i) {
         PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
-        const double alpha = Etat.PointsAngulaires[static_cast<size_t>(i)].Acceleration;
-        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
-        point.Force = ((1.4 * Etat.InertieO1 * alpha - Etat.CoupleO1) / std::cos(A)) / L;
-        point.Couple = std::sin(A) * point.Force * rayon / 1000;
+        const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
+        const double pente = PenteRainure(i, pas);
+        double c = CosPressionCylindre(pente, bras.Position);
+        if (std::fabs(c) < 1e-9)
+            c = std::copysign(1e-9, c);
+        // The constant torque at O1 acts along a growing arm angle.
+        point.Force = (1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1) / L / c;
+        point.Couple = std::sin(pente) * point.Force * rayon / 1000;
         EleveForces(point);
     }
 }
@@ -806,11 +934,18 @@ void ForcesConjuguees(int i)
     PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
     const PointCinematique& bras = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
     const double L = Etat.LongueurBrasGuide / 1000;
-    const double a = bras.Position * Etat.Pi / 180;
-    point.Force = L != 0 ? 1.4 * Etat.InertieO1 * bras.Acceleration / L : 0;
-    point.Couple = (point.Position / 1000) * point.Force
-                       * std::tan(Etat.PointsProfil[static_cast<size_t>(i)].AnglePressionGuide - Etat.Pi / 2)
-                   + Etat.CoupleO1 + L * Etat.ForceExterieureX * std::sin(a) + L * Etat.ForceExterieureY * std::cos(a);
+    if (!(L > 0)) {
+        point.Force = point.Couple = 0;
+        return;
+    }
+    // The guide roller carries the whole load of the rocker; the constant torque at O1
+    // acts along a growing arm angle, as on the cylindrical cam's arm.
+    const double charge = 1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1;
+    const double mouvement = AngleMouvementBras(Etat.LongueurBrasGuide, point.AngleBrasGuide);
+    const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePressionGuide;
+    const Contact c = ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.Position / 1000);
+    point.Force = c.force;
+    point.Couple = c.couple;
     EleveForces(point);
 }
 

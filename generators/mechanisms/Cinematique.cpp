@@ -1,5 +1,6 @@
 #include "Cinematique.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -66,9 +67,10 @@ int CalculeBiellePiston(double R, double L, double N, ResultatMecanisme& resulta
         const double u = 1 - lambda * lambda * c * c;
         PointCinematique& p = r.Cinematique[i];
         p.Position = R * s + L * std::sqrt(u);
-        p.Vitesse = R * c * w * (1 - lambda * s / std::sqrt(u)) / 1000;
+        // The derivatives of x = R s + L sqrt(1 - lambda^2 c^2) with respect to time.
+        p.Vitesse = R * c * w * (1 + lambda * s / std::sqrt(u)) / 1000;
         p.Acceleration =
-            -R * std::pow(w, 2) * (s * (1 - lambda * s / std::sqrt(u)) + lambda * std::pow(c, 2) * (1 - std::pow(lambda, 2)) / std::pow(u, 1.5)) / 1000;
+            -R * w * w * (s * (1 + lambda * s / std::sqrt(u)) - lambda * c * c * (1 - lambda * lambda) / std::pow(u, 1.5)) / 1000;
         r.MetAJourExtremes(p);
     }
     r.EchellePosition = r.PositionMax = L + R;
@@ -282,35 +284,41 @@ int CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMec
     if (R < 0 || L < 0 || C <= R + L)
         return TexteGeometrieImpossible;
     const double w = Omega(N);
-    const double sigma = R >= L ? 1 : -1;
+    // Pinion axis A at C above the crank axis O. From the crank pin P the rack's pitch line
+    // is tangent to the pitch circle (the tangency on the side the drawing shows); the
+    // pinion turns by rolling: its angle is the polar angle of the tangency point less the
+    // rack length rolled off, s / L, with s = |PG| = sqrt(rho^2 - L^2), rho = |PA|.
+    auto angle = [&](double s, double c) {
+        const double rho = std::sqrt(R * R + C * C - 2 * R * C * s);
+        const double alpha = std::atan2(R * s - C, R * c);
+        return alpha + std::acos(L / rho) - std::sqrt(rho * rho - L * L) / L;
+    };
+    const double origine = angle(0, 1); // the pinion angle is counted from the crank at 0
     ResultatMecanisme r;
+    bool premier = true;
     for (int i = 0; i <= 360; ++i) {
         const double T = Pi() * i / 180;
         const double s = std::sin(T), c = std::cos(T);
-        const double D = C - R * s;
-        const double M = D * D + R * R * c * c;
-        const double Q = D * D * R * R - sigma * (L * L - R * R * c * c) * M;
-        if (!(Q >= 0) || M == 0)
-            return TexteGeometrieImpossible;
-        const double u = (std::sqrt(Q) - D * R) / M;
-        if (!(1 - u * u > 0))
-            return TexteGeometrieImpossible;
-        const double wu = std::sqrt(1 - u * u);
-        const double phi = std::atan(u / wu);
-        const double K = (C + L * u - R * s) / wu;
-        if (K == 0)
-            return TexteGeometrieImpossible;
-        const double w2 = (R / K) * w * std::sin(phi - T);
+        const double rho2 = R * R + C * C - 2 * R * C * s;
+        const double sb = std::sqrt(rho2 - L * L);
+        // dpsi/dT = n / rho^2, with n = R (R - C s) + R C c sb / L.
+        const double n = R * (R - C * s) + R * C * c * sb / L;
+        const double dn = -R * C * c + (R * C / L) * (-s * sb - c * R * C * c / sb);
+        const double d1 = n / rho2;
+        const double d2 = dn / rho2 + 2 * R * C * c * n / (rho2 * rho2);
         PointCinematique& p = r.Cinematique[i];
-        p.Position = (R / L) * (s - phi * wu) * 180 / Pi();
-        p.Vitesse = (R / L) * w * std::cos(phi - T);
-        p.Acceleration = -(R / L) * w * (w2 - w) * std::sin(phi - T);
+        p.Position = (angle(s, c) - origine) * 180 / Pi();
+        p.Vitesse = d1 * w;
+        p.Acceleration = d2 * w * w;
         r.MetAJourExtremes(p);
+        if (premier || p.Position > r.PositionMax)
+            r.PositionMax = p.Position;
+        if (premier || p.Position < r.PositionMin)
+            r.PositionMin = p.Position;
+        premier = false;
     }
-    // The pinion's angular stroke, not the table's largest angle.
-    r.PositionMax = 2 * R / L * 180 / Pi();
-    r.PositionMin = -r.PositionMax;
-    r.EchellePosition = r.PositionMax;
+    // The true swing of the pinion, and the curve scaled by its larger side.
+    r.EchellePosition = std::max(std::fabs(r.PositionMax), std::fabs(r.PositionMin));
     r.EchellesDesExtremes();
     return Rend(r, resultat);
 }

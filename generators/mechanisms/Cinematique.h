@@ -68,5 +68,7 @@ double EntraxeCroixMalte(double R, double N);
 // crank and the rocker at some crank angle, or at a dead point.
 int CalculeManivelleBielleManivelle(double R, double L, double B, double C, double N, ResultatMecanisme& r);
 // Crank, rod and rack: crank radius R, pinion pitch radius L, centre distance C (more
-// than R + L); pinion angle (degrees), rad/s, rad/s².
+// than R + L); pinion angle (degrees, from its place with the crank at 0), rad/s, rad/s².
+// PositionMax and PositionMin are the extremes of the rows; EchellePosition the larger
+// of their magnitudes.
 int CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMecanisme& r);

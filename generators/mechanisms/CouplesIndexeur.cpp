@@ -3,32 +3,70 @@
 #include "laws/Lois.h"
 #include "state/Etat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 double Pi() { return Etat.Pi != 0 ? Etat.Pi : 4 * std::atan(1.0); }
 
-constexpr double CoefficientAcceleration = 5.528;
 constexpr double InertieAjoutee = 0.01;     // kgm² of the drive's own output
-constexpr double CoefficientTorsion = 1.4;
-constexpr double CoefficientEntree = 1.3;
-constexpr double FacteurAngle = 400;
+constexpr double CoefficientTorsion = 1.4;  // margin on the inertia torque
 constexpr double DemarragesReference = 50;
 constexpr double ExposantFatigue = 0.3;
+constexpr int IntervallesLoi = 720;
 } // namespace
 
-int CalculeCouplesIndexeur(const DonneesIndexeur& d, CouplesIndexeur& resultat)
+LoiCouples LoiCouplesDePoints(const QString& nom, std::vector<PointCinematique> points)
+{
+    LoiCouples l;
+    l.NomLoi = nom;
+    for (const PointCinematique& p : points) {
+        l.Ca = std::max(l.Ca, std::fabs(p.Acceleration));
+        l.Cv = std::max(l.Cv, std::fabs(p.Vitesse));
+    }
+    l.Points = std::move(points);
+    return l;
+}
+
+bool LoiCouplesDessinee(LoiCouples& loi)
+{
+    std::vector<PointCinematique> points;
+    if (Etat.NbLois < 3 || !EvalueLoiTable(3, IntervallesLoi, points))
+        return false;
+    loi = LoiCouplesDePoints(Etat.TableLois[3].NomLoi, std::move(points));
+    return true;
+}
+
+int CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCouples& loi, CouplesIndexeur& resultat)
 {
     const double t = d.TempsIndexage, S = d.NombreStops;
-    if (!(t * S > 0) || d.AngleIndexageCame == 0)
+    if (!(t * S > 0) || d.AngleIndexageCame == 0 || !(d.FacteurTypeCame > 0))
         return 69;
-    if (d.DemarragesMinute < 0)
+    if (d.DemarragesMinute < 0 || loi.Points.size() < 2 || !(loi.Ca > 0))
         return 70;
     CouplesIndexeur c;
-    c.CoupleInertie = CoefficientAcceleration * 2 * Pi() * (d.MomentInertie + InertieAjoutee) / (S * t * t);
+    const double pas = 2 * Pi() / S; // output rotation of one index, rad
+    const double J = d.MomentInertie + InertieAjoutee;
+    c.VitesseEntree = d.AngleIndexageCame / d.FacteurTypeCame * Pi() / 180 / t;
+    c.CoupleInertie = J * loi.Ca * pas / (t * t);
     c.CoupleSortie = d.CoupleFriction + d.CoupleTravail + CoefficientTorsion * c.CoupleInertie;
-    c.CoupleEntree = CoefficientEntree * c.CoupleSortie * (FacteurAngle * d.FacteurTypeCame) / S / d.AngleIndexageCame;
-    c.PuissancePointe = c.CoupleEntree * d.VitesseEntreeIndexeur * 2 * Pi() / 60 / 1000;
+    // The input torque from the power balance at every point of the law: friction and work
+    // resist the motion, the inertia torque follows the output's acceleration.
+    const int n = static_cast<int>(loi.Points.size()) - 1;
+    double puissance = 0;
+    c.Points.reserve(loi.Points.size());
+    for (int j = 0; j <= n; ++j) {
+        const PointCinematique& p = loi.Points[static_cast<size_t>(j)];
+        PointCouples q;
+        q.Temps = t * j / n;
+        q.VitesseSortie = pas * p.Vitesse / t;
+        q.CoupleSortie = d.CoupleFriction + d.CoupleTravail + CoefficientTorsion * J * pas * p.Acceleration / (t * t);
+        q.CoupleEntree = q.CoupleSortie * q.VitesseSortie / c.VitesseEntree;
+        c.CoupleEntree = std::max(c.CoupleEntree, std::fabs(q.CoupleEntree));
+        puissance = std::max(puissance, std::fabs(q.CoupleSortie * q.VitesseSortie));
+        c.Points.push_back(q);
+    }
+    c.PuissancePointe = puissance / 1000;
     c.PuissanceMoyenne = c.PuissancePointe / 2;
     // The life ratio for 8000 hours is 1.
     c.CoupleFatigue = c.CoupleSortie * std::pow(1.0, ExposantFatigue) *
@@ -36,7 +74,7 @@ int CalculeCouplesIndexeur(const DonneesIndexeur& d, CouplesIndexeur& resultat)
     for (double v : {c.CoupleInertie, c.CoupleSortie, c.CoupleEntree, c.PuissancePointe, c.CoupleFatigue})
         if (!std::isfinite(v))
             return 70;
-    resultat = c;
+    resultat = std::move(c);
     return 0;
 }
 

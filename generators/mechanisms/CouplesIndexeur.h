@@ -3,6 +3,11 @@
 // speed, and the motion law drawn for it.
 #pragma once
 
+#include "state/Etat.h"
+
+#include <QString>
+#include <vector>
+
 struct DonneesIndexeur {
     double MomentInertie = 0;         // J, kgm² of the load on the output shaft
     double CoupleFriction = 0;        // Cf, Nm
@@ -15,19 +20,41 @@ struct DonneesIndexeur {
     double DemarragesMinute = 0;      // Z
 };
 
+// The law the drive is sized with: the law drawn (its name), its normalised points evenly
+// spaced over the index (velocity and acceleration per unit of the indexing time), and
+// its peak |acceleration| and |velocity| over those points.
+struct LoiCouples {
+    QString NomLoi;
+    std::vector<PointCinematique> Points;
+    double Ca = 0, Cv = 0;
+};
+// Ca and Cv from the points.
+LoiCouples LoiCouplesDePoints(const QString& nom, std::vector<PointCinematique> points);
+// The law drawn by the window (row 3 of the law table) over 720 intervals; false when
+// the table has no such law or the engine refuses it.
+bool LoiCouplesDessinee(LoiCouples& loi);
+
+// One point of the index: time (s), output speed (rad/s), output and input torques (Nm).
+struct PointCouples {
+    double Temps = 0, VitesseSortie = 0, CoupleSortie = 0, CoupleEntree = 0;
+};
+
 struct CouplesIndexeur {
-    double CoupleInertie = 0;  // Ti, Nm, accelerates the load
+    double CoupleInertie = 0;  // Ti, Nm, accelerates the load at the law's peak
     double CoupleSortie = 0;   // Ts, Nm
-    double CoupleEntree = 0;   // Te, Nm
-    double PuissancePointe = 0; // kW
+    double CoupleEntree = 0;   // Te, Nm: the largest input torque of the index
+    double PuissancePointe = 0; // kW: the largest power of the index
     double PuissanceMoyenne = 0; // kW
     double CoupleFatigue = 0;  // Nm, for 8000 hours
+    double VitesseEntree = 0;  // rad/s: the cam turns theta / k during the indexing time
+    // At every point of the law: input torque x input speed = output torque x output speed.
+    std::vector<PointCouples> Points;
 };
 
 // 0, or the text that says why nothing can be computed (the results are then left as
-// they were): 69 while the time, the stops or the angle leave a divisor at zero, 70
-// for a negative number of starts per minute.
-int CalculeCouplesIndexeur(const DonneesIndexeur& d, CouplesIndexeur& c);
+// they were): 69 while the time, the stops, the angle or the cam type leave a divisor at
+// zero, 70 for a negative number of starts per minute or a law without points.
+int CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCouples& loi, CouplesIndexeur& c);
 
 // Time and speed are tied by t = theta / (6 N k); 0 when the product under the
 // division is not positive.

@@ -101,6 +101,7 @@ Indexeur::Indexeur(QWidget* parent) : QWidget(parent)
     ActiveBoutonImprime(false);
     Etat.TypeMecanisme = QStringLiteral("Indexeur");
     Traduit();
+    MontreLoi();
     Champ(QStringLiteral("Text1"))->setStyleSheet(QStringLiteral("background-color: rgb(0,255,255);"));
 }
 
@@ -150,11 +151,13 @@ void Indexeur::Construit()
     auto* frame3 = new QGroupBox(this);
     frame3->setObjectName(QStringLiteral("Frame3"));
     auto* g3 = new QGridLayout(frame3);
-    g3->addWidget(label(frame3, "Label19"), 0, 0, 1, 2);
+    // The law drawn is the law the drive is sized with: its name and its own coefficients.
+    g3->addWidget(label(frame3, "Label19"), 0, 0);
+    g3->addWidget(label(frame3, "Label42"), 0, 1);
     g3->addWidget(label(frame3, "Label20"), 1, 0);
-    g3->addWidget(label(frame3, "Label22", QStringLiteral("5.528")), 1, 1);
+    g3->addWidget(label(frame3, "Label22"), 1, 1);
     g3->addWidget(label(frame3, "Label21"), 2, 0);
-    g3->addWidget(label(frame3, "Label23", QStringLiteral("1.76")), 2, 1);
+    g3->addWidget(label(frame3, "Label23"), 2, 1);
     g3->addWidget(label(frame3, "Label39"), 3, 0);
     g3->addWidget(label(frame3, "Label40", QStringLiteral("1.4")), 3, 1);
     g3->addWidget(label(frame3, "Label32"), 4, 0, 1, 2);
@@ -241,9 +244,19 @@ QLineEdit* Indexeur::Champ(const QString& nom) const
 
 QLabel* Indexeur::Label(const QString& nom) const { return findChild<QLabel*>(nom); }
 
+void Indexeur::MontreLoi()
+{
+    if (loiCouples.Points.empty() && !LoiCouplesDessinee(loiCouples))
+        return;
+    Label(QStringLiteral("Label42"))->setText(loiCouples.NomLoi);
+    Label(QStringLiteral("Label22"))->setText(FormatEcran(loiCouples.Ca, QStringLiteral("##.###")));
+    Label(QStringLiteral("Label23"))->setText(FormatEcran(loiCouples.Cv, QStringLiteral("##.###")));
+}
+
 void Indexeur::CalculCouples()
 {
-    if (CalculeCouplesIndexeur(donnees, couples) != 0) {
+    MontreLoi();
+    if (CalculeCouplesIndexeur(donnees, loiCouples, couples) != 0) {
         for (const LigneResultat& r : Resultats)
             Label(QString::fromLatin1(r.valeur))->clear();
         Imprimer->setEnabled(false);

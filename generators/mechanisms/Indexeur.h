@@ -38,6 +38,8 @@ public:
     QLabel* Label(const QString& nom) const;
     const DonneesIndexeur& Donnees() const { return donnees; }
     const LoiEntrainement& Loi() const { return loi; }
+    const LoiCouples& LoiDimensionnement() const { return loiCouples; }
+    const CouplesIndexeur& Couples() const { return couples; }
 
     ImageDessin* Picture1 = nullptr; // the turret
     ImageDessin* Picture2 = nullptr; // the law curve
@@ -50,11 +52,14 @@ private:
     void DessineTourelle(double angle);
     void MontreTourelle(double angle);
     void PasAnimation();
+    // The sizing law (the law drawn) and its name and coefficients in the information frame.
+    void MontreLoi();
 
     std::map<QString, QLineEdit*> champs;
     DonneesIndexeur donnees;
     CouplesIndexeur couples;
     LoiEntrainement loi;
+    LoiCouples loiCouples;
     int pointSuivant = 0; // next law point of the running curve, 0 when none runs
 };
 

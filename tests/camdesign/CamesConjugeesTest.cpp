@@ -136,6 +136,11 @@ TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
     EXPECT_EQ(f->Grille1->TextMatrix(91, 1), "35");
     EXPECT_EQ(f->Grille3->Rows(), 362);
     EXPECT_EQ(f->HScroll1->maximum(), 360);
+    // The force is the guide roller's contact force, the torque the cam's.
+    EXPECT_EQ(f->Label(93)->text(), Texte(710) + " G1");
+    EXPECT_EQ(f->Label(67)->text(), T(485));
+    EXPECT_EQ(f->findChild<QLabel*>("LegendeForce")->text(), T(136) + " G1");
+    EXPECT_EQ(f->findChild<QLabel*>("LegendeCouple")->text(), T(78));
     // Scale: 160 mm of picture over (largest radius 92.821 + roller 10 + 10) · 2.
     EXPECT_EQ(f->Text14->text(), "0.71");
     EXPECT_EQ(f->Label(24)->text(), "0");
@@ -530,7 +535,7 @@ TEST_F(DessinsConjugues, ChaqueCourbeASonPropreMaximum)
     // The follower's angles reach 80 degrees, the guide's only 50: the guide's curve still
     // fills its share of the picture.
     Etat.AngleBrasConjugues = 130;
-    Etat.InertieO1 = 0; // no force: that curve lies on the axis
+    Etat.InertieO1 = 0; // the constant torque alone loads the rocker
     ASSERT_TRUE(CalculeCamesConjuguees().Reussi) << DialoguesScriptes::Messages().back().texte.toStdString();
     ASSERT_GT(Etat.DeplacementAngulaireMaxi, 50);
     const double W = 600, H = 250, ymid = H / 2;
@@ -550,9 +555,10 @@ TEST_F(DessinsConjugues, ChaqueCourbeASonPropreMaximum)
 
     const Conjuguees::Trace forces = Conjuguees::CourbesForces(W, H);
     ASSERT_EQ(forces.traits.size(), 4u);
-    EXPECT_NEAR(ecartMaxi(forces.traits[2].points), ymid / 1.2, 1e-9); // torque: the constant torque
-    for (const QPointF& p : forces.traits[3].points)
-        ASSERT_EQ(p.y(), ymid);
+    // Torque and force each reach their own share, whatever their sizes.
+    ASSERT_GT(Etat.ForceMaxi, 10 * Etat.CoupleMaxi);
+    EXPECT_NEAR(ecartMaxi(forces.traits[2].points), ymid / 1.2, 1e-9);
+    EXPECT_NEAR(ecartMaxi(forces.traits[3].points), ymid / 1.5, 1e-9);
 }
 
 } // namespace

@@ -147,6 +147,30 @@ TEST_F(FenetresCame, DatoCamaUneEtudeTapeeSeCalcule)
     EXPECT_DOUBLE_EQ(Etat.Segments[1].Duree, 120);
 }
 
+// The pivot on the negative x side: the arm that swings through the line pivot - cam
+// centre is caught, with its message and no results.
+TEST_F(FenetresCame, DatoCamaBrasQuiCroiseLaLigneDuPivotAGauche)
+{
+    Etat.TypeCame = QStringLiteral("Angulaire");
+    DatoCama* f = Ouvre();
+    TapeMecanisme(f);
+    Tape(f->Text1, QStringLiteral("-100"));
+    Tape(f->Text6, QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(Etat.PivotX, -100);
+    f->Text13->setText(QStringLiteral("2"));
+    f->Text13_LostFocus();
+    TapePage(f, {"170", "190", "180", "MS", "0.5"});
+    TapePage(f, {"", "170", "180", "MS", "0.5"});
+    ASSERT_TRUE(f->Calculer->isEnabled());
+    DialoguesScriptes::Efface();
+    f->Calculer_Click();
+    EXPECT_TRUE(Etat.Erreur);
+    const auto messages = Messages();
+    EXPECT_TRUE(std::find(messages.begin(), messages.end(), T(427)) != messages.end());
+    EXPECT_FALSE(resultatsAffiches);
+    EXPECT_FALSE(Etat.ResultatsPrets);
+}
+
 TEST_F(FenetresCame, DatoCamaUneToucheDansLeMecanismeRelanceLaSaisie)
 {
     DatoCama* f = PagePremiere(1);

@@ -250,6 +250,25 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
     }
 }
 
+// The reader counts the points as the calculation does, on the exact running sum: spans
+// of 8191.5, 8191.5, 8191.5 and 8192.5 points make exactly 32767 (rounding after each
+// span would have made 32768 and refused the file).
+TEST_F(OuvertureCame, PointsComptesSurLaSommeExacte)
+{
+    QStringList lignes = LignesDe(LitFichier(Golden("etude.Lin")));
+    lignes[12] = lignes[18] = lignes[24] = QStringLiteral("819.15");
+    lignes[30] = QStringLiteral("819.25");
+    lignes[33] = QStringLiteral("10");
+    const QString chemin = Profil(QStringLiteral("limite.Lin"));
+    EcritFichier(chemin, OctetsDe(lignes));
+    DialoguesScriptes::Efface();
+    OuvreCame(chemin);
+    for (const auto& m : DialoguesScriptes::Messages())
+        EXPECT_FALSE(m.texte.contains(Texte(693).arg(4))) << m.texte.toStdString();
+    EXPECT_EQ(Etat.NbPoints, 32767);
+    EXPECT_DOUBLE_EQ(Etat.Segments[4].Duree, 819.25);
+}
+
 // A file that reads well but that the calculation refuses leaves the open study whole.
 TEST_F(OuvertureCame, UnFichierQueLeCalculRefuseLaisseLEtudeOuverte)
 {

@@ -192,6 +192,7 @@ TEST(CalculOscillateur, FichierDeLoiSigne)
     ASSERT_TRUE(r.accepte) << r.refus.toStdString();
     // The 0 % factor of each zone is the peak velocity of the cycloid over its zone: 2.
     EXPECT_NEAR(t.TableLoisZones[0][0][5], 2, 0.01);
-    EXPECT_NEAR(t.TableLoisZones[1][0][5], 0, 1e-9); // the return's velocity is negative in this convention
+    // The return resists its drive as the swing out does: its 0 % factor is its peak speed too.
+    EXPECT_NEAR(t.TableLoisZones[1][0][5], 2, 0.02);
     EXPECT_GT(Nombre(r, "Label74"), 0);
 }

@@ -173,10 +173,9 @@ TEST_F(CapaciteGlobique, FlancsEtPrecontrainte)
 
 TEST_F(CapaciteGlobique, SymetrieSelonNiveau)
 {
-    // c = 0.3: every level takes c (200 x 0.7 = 140 > 100). c = 0.7: 0, 25 and 50 % take c,
-    // 75 and 100 % take c' = 0.3 (200 x 0.3 = 60). At 100 % with c = 0.7 the load is
-    // 2 x 100 x a x 0.3 / Ca: on the deceleration side a = Ca/(2 x 0.3) at its peak, so the
-    // load peaks at exactly -100 % (taking c would give -233 %).
+    // Every level reaches its inertia share at the law's real peak acceleration, that of its
+    // shorter part: Ca / (2 x 0.3) for c = 0.3 and for c = 0.7. At 100 % with c = 0.7 the load
+    // is 100 x a x 2 x 0.3 / Ca and peaks at exactly -100 % on the deceleration side.
     const struct {
         double c;
         int niveau;
@@ -185,7 +184,7 @@ TEST_F(CapaciteGlobique, SymetrieSelonNiveau)
         {0.3, 3, 2310.364777, 3739.809589, 3780.867861, 1019.434125},
         {0.3, 4, 2921.437398, 4304.921657, 3991.194426, 1022.834664},
         {0.3, 5, 3127.196288, 4716.728303, 4137.75571, 1026.257966},
-        {0.7, 3, 1983.192922, 3858.72599, 3647.377572, 1373.867286},
+        {0.7, 3, 2364.035128, 3789.712192, 4522.009875, 1809.636830},
         {0.7, 4, 3337.490644, 6164.626137, 6429.702815, 1823.668794},
         {0.7, 5, 3127.196288, 4716.728303, 4137.75571, 1026.257966},
     };
@@ -401,4 +400,35 @@ TEST_F(CapaciteGlobique, FinDePasseExactementALaLimite)
     EXPECT_REL(TC(5, 6), 2349.389405);
     EXPECT_REL(TC(1, 9), 2584.640215);
     EXPECT_REL(TC(1, 12), 1094.391205);
+}
+
+TEST_F(CapaciteGlobique, ChargeRameneeAuPicReelDeLaLoi)
+{
+    // A dissymmetric law reaches its peak acceleration in its shorter part: every level's
+    // inertia share is taken from that peak, found here by sampling the law finely.
+    for (double c : {0.3, 0.7, 0.62}) {
+        SCOPED_TRACE(testing::Message() << "c " << c);
+        EntreesIndexeur e = Reference();
+        e.Symetrie = c;
+        ASSERT_TRUE(Calcule(e));
+        LoiIndexeurGlobique loi;
+        loi.w1 = 0.25;
+        loi.w2 = 0;
+        loi.w3 = 0.75;
+        loi.w4 = 0;
+        loi.c = c;
+        ASSERT_TRUE(loi.Prepare());
+        double pic = 0;
+        for (int i = 0; i <= 100000; ++i)
+            pic = std::max(pic, std::fabs(loi.Evalue(i / 100000.0).a));
+        for (int k = 1; k <= 4; ++k) {
+            const double f = k / 4.0;
+            double facteur = 0;
+            for (int p = 1; p <= 60; ++p) {
+                const LigneLoiGlobique l = loi.Evalue(p / 60.0);
+                facteur = std::max(facteur, l.v * (1 - f + f * l.a / pic));
+            }
+            EXPECT_NEAR(t.FacteursLoi[5 + k], facteur, 1e-6 * facteur) << k;
+        }
+    }
 }

@@ -107,18 +107,21 @@ TEST_F(CapaciteOscillateur, CasDeReference)
 
     // Laws. Out: K4 = 1/pi, K7 = -0.068076 -> Ca = 5.527957, Cv = 1.759603.
     // Back (second family, a = 0.25, c = 0.75): N = 0.313209, M = 0.262346 -> Ca = 5.214566,
-    // Cv = 1.659848. Zone C is stored negated: at 25 and 50 % its factor never becomes positive.
+    // Cv = 1.659848. Zone C is stored negated; its factors take the load model of zone A: the
+    // constant share resists the return as it resists the swing out.
     const double facteurs[2][5] = {{1.7596033859537703, 1.4036614810886132, 1.1968428541687153, 1.0710764354481523,
                                     0.9868974645529861},
-                                   {1.6598479303800204, 0, 0, 0.414463045625679, 0.9309482620412514}};
+                                   {1.6598479303800204, 1.3240850881155901, 1.1289914251928197, 1.0103549577416726,
+                                    0.9309482620412514}};
     for (int z = 0; z <= 1; ++z)
         for (int k = 0; k < 5; ++k)
             EXPECT_NEAR(t.TableLoisZones[z][z == 0 ? 5 : 9][5 + k], facteurs[z][k], 1e-12) << z << " " << k;
 
     // Shaft ratio, 0.9 x zone / 60 / factor, the smaller zone:
     //  0 %: out 1.8/1.759603 = 1.022958, back 1.5/1.659848 = 0.903697 -> back;
-    //  25 and 50 %: back has no factor, out alone: 1.8/1.403661 = 1.282360, 1.8/1.196843 = 1.503957;
+    //  25, 50, 75 %: back 1.5/1.324085 = 1.132858, 1.5/1.128991 = 1.328619, 1.5/1.010355 = 1.484627;
     //  100 %: out 1.8/0.986897 = 1.823898, back 1.5/0.930948 = 1.611260 -> back.
+    //  The limit falls as the inertia share grows: one load model for every level.
     // Row 18 = 400/0.112985 x ratio.
     // Level 1: row 12 (1072.99) above row 10 (119.36): the nitrided limit is row 10; row 12 not
     // below row 11 (21.06): the nitrided B10 is min(row 7, row 6) = row 7.
@@ -127,7 +130,7 @@ TEST_F(CapaciteOscillateur, CasDeReference)
     // at 0 % the third's; row 12 is the second's at 0 % and the third's at 100 %.
     const int rangees[] = {0, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18};
     const double attendu[][5] = {
-        {0.9036972439, 1.282360472, 1.503956843, 1.680552331, 1.611260326},
+        {0.9036972439, 1.132857709, 1.328619480, 1.484626753, 1.611260326},
         {685.7518113, 869.2814863, 1089.917744, 1299.479734, 1253.332482},
         {45.95438685, 90.91541375, 3594.904395, 4212.493944, 4635.525345},
         {8.10959768, 16.04389654, 634.3948932, 743.3812842, 818.0338845},
@@ -139,7 +142,7 @@ TEST_F(CapaciteOscillateur, CasDeReference)
         {45.95438685, 90.91541375, 634.3948932, 743.3812842, 818.0338845},
         {119.3620438, 236.1439318, 3599.563934, 3943.063791, 4219.974336},
         {119.3620438, 236.1439318, 1647.778943, 1930.860478, 2124.763336},
-        {3199.35299, 4539.931752, 5324.447821, 5949.647584, 5704.333587},
+        {3199.35299, 4010.648172, 4703.702190, 5256.013640, 5704.333587},
     };
     for (int i = 0; i < 13; ++i)
         for (int l = 1; l <= 5; ++l)
@@ -277,8 +280,10 @@ TEST_F(CapaciteOscillateur, SymetrieNulleOuNegative)
          1.4036614810886132},
         {-0.3, 0.11717848461460692, 1.0997521162211064, 4.787351254120988, 0.8828215153853931, -4.787351254120988,
          1.4036614810886132},
+        // The shorter first part holds the law's peak: with the load taken from that peak, its
+        // 25 % factor is the symmetric law's.
         {0.3, 0.21335170511887244, 1.680015584456435, 3.1511211159427237, 0.9279747158687148, -3.8495426038687857,
-         1.5172180611604902},
+         1.4036614810886132},
     };
     for (const auto& k : cas) {
         Reference();
@@ -540,7 +545,7 @@ TEST_F(CapaciteOscillateur, ArbreGouverne)
     // of the mechanism are row 18. At 0 and 25 % row 10 (X) is lower still.
     Etat.DonneesOscillateurGlobique.CapaciteArbreEntree = 50;
     ASSERT_TRUE(Calcule());
-    const double r18[5] = {399.9191237, 567.491469, 665.5559776, 743.705948, 713.0416984};
+    const double r18[5] = {399.9191237, 501.3310216, 587.9627737, 657.0017050, 713.0416984};
     for (int l = 1; l <= 5; ++l) {
         EXPECT_REL(TC(18, l), r18[l - 1]) << l;
         EXPECT_REL(TC(16, l), l <= 2 ? TC(10, l) : r18[l - 1]) << l;
@@ -572,4 +577,21 @@ TEST_F(CapaciteOscillateur, ChampsDeCapaciteReecritsSansCouleur)
                     << nom.constData() << " " << arbre;
             }
     }
+}
+
+TEST_F(CapaciteOscillateur, UnSeulModeleDeChargeDansLesDeuxZones)
+{
+    // The same law out and back over the same angles: the return is the swing run backwards
+    // and the drive feeds it the same power at every level, so both zones have the same
+    // factors (the constant share resists the return too), and so the same shaft ratio.
+    Etat.LoiEdition[2] = Etat.LoiEdition[1];
+    Zones(100, 80, 100);
+    ASSERT_TRUE(Calcule());
+    const int code = Etat.LoiEdition[1].CodeMan;
+    for (int k = 5; k <= 9; ++k) {
+        EXPECT_GT(t.TableLoisZones[0][code][k], 0) << k;
+        EXPECT_NEAR(t.TableLoisZones[1][code][k], t.TableLoisZones[0][code][k], 1e-12) << k;
+    }
+    for (int l = 1; l <= 5; ++l)
+        EXPECT_NEAR(TC(0, l), 0.9 * 100 / 60 / t.TableLoisZones[0][code][4 + l], 1e-12) << l;
 }

@@ -194,4 +194,47 @@ TEST_F(Fenetres, ParallelIndexerReportsLineByLine)
     EXPECT_EQ(f->Grille1->TextMatrix(premier + 9, 1), "Coefficient de vitesse       (Cvu) =1.76");
 }
 
+TEST_F(Fenetres, ParallelIndexerRunsTheTrapezoidAndSaysWhenNoTrackIsChecked)
+{
+    // Texts that name their number, beyond the shared ones.
+    for (int n = static_cast<int>(Etat.Textes.size()); n <= 1000; ++n)
+        Etat.Textes << QStringLiteral("T%1").arg(n);
+    Etat.NbTextes = 1000;
+    ASSERT_FALSE(Texte(711).isEmpty());
+    auto* f = CamesConjugueesIndexeur::Instance();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    // Typed as a user types: a click in the field, its keys one by one.
+    auto frappe = [](QWidget* champ, const QString& texte) {
+        QTest::mouseClick(champ, Qt::LeftButton);
+        QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(champ, Qt::Key_Backspace);
+        QTest::keyClicks(champ, texte);
+    };
+    frappe(f->Combo1->lineEdit(), "KR 26");
+    QTest::keyClick(f->Combo1->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(f->Text6->text(), "26");
+    const std::pair<QLineEdit*, const char*> champs[] = {{f->Text1, "100"}, {f->Text2, "20"}, {f->Text3, "4"},
+                                                        {f->Text4, "90"},  {f->Text5, "8"},  {f->Text11, "0.2"},
+                                                        {f->Text12, "60"}};
+    for (const auto& [champ, texte] : champs)
+        frappe(champ, QString::fromLatin1(texte));
+    f->Combo2->setCurrentIndex(f->Combo2->findText("MT"));
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    // The trapezoid's displacement is computed: no note on the window, radii reported.
+    EXPECT_TRUE(f->Notes->Lignes().isEmpty());
+    EXPECT_TRUE(f->Grille1->TextMatrix(11, 1).startsWith("Rayon de courbure maxi :"));
+    EXPECT_FALSE(f->Grille1->TextMatrix(11, 1).contains("1000000"));
+
+    // Three rollers for four stops: no track lies within one pitch.
+    const int avant = f->NumeroLigne;
+    frappe(f->Text5, "3");
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    EXPECT_EQ(f->Grille1->TextMatrix(avant + 11, 1), Texte(711));
+    for (int l = avant + 1; l <= f->NumeroLigne; ++l)
+        EXPECT_FALSE(f->Grille1->TextMatrix(l, 1).contains("1000000")) << l;
+}
+
 } // namespace

@@ -3,6 +3,10 @@
 
 #include "indexers/GeometrieIndexeur.h"
 #include "indexers/LoiIndexeur.h"
+#include "support/Derivees.h"
+
+#include <algorithm>
+#include <tuple>
 
 #include <cmath>
 
@@ -60,14 +64,56 @@ TEST_F(Parallele, PeakVelocityAndConstantPart)
     EXPECT_NEAR(v, 2 * loi.K[23], 1e-12);
 }
 
-TEST_F(Parallele, TrapezoidDisplacementIsNotProgrammed)
+TEST_F(Parallele, TrapezoidDisplacementComesFromTheLawEngine)
 {
+    const double mt = LoiIndexeur::CoefVitesse(true);
     double p, v, a;
-    Fqq(4, 90, 10, 0, 2, p, v, a);
-    EXPECT_EQ(p, 0);
-    EXPECT_GT(v, 0);
-    ASSERT_EQ(notes.size(), 1);
-    EXPECT_EQ(notes[0], "Not yet programmed");
+    struct Cas {
+        double N, A, W, theta, phi;
+    } cas[] = {{4, 90, 0, 0, 0}, {4, 90, 0, 45, M_PI / 4}, {4, 90, 0, 90, M_PI / 2}, {8, 120, 0.2, 60, M_PI / 8},
+               {8, 120, 0.2, 120, M_PI / 4}, {6, 180, 0.4, 180, M_PI / 3}};
+    for (const Cas& k : cas) {
+        Fqq(k.N, k.A, k.theta, k.W, mt, p, v, a);
+        EXPECT_NEAR(p, k.phi, 1e-9) << k.N << " " << k.A << " " << k.theta;
+    }
+    Fqq(4, 90, 10, 0, mt, p, v, a);
+    EXPECT_GT(p, 0);
+    EXPECT_LT(p, M_PI / 4);
+    EXPECT_TRUE(notes.isEmpty());
+}
+
+TEST_F(Parallele, VelocityAndAccelerationAreTheDerivativesOfTheOutputAngle)
+{
+    // Every law and share the window offers, a tenth of a degree apart.
+    for (bool trapeze : {false, true}) {
+        for (double W : {0.0, 0.3, 0.6}) {
+            SCOPED_TRACE(testing::Message() << (trapeze ? "MT" : "MS") << " W " << W);
+            const double Cvu = LoiIndexeur::CoefVitesse(trapeze);
+            loi.Remplit(6, 120, W, Cvu);
+            std::vector<double> phi, v, a;
+            for (int i = 0; i <= 1200; ++i) {
+                double p, vd, ad;
+                loi.Fqq(2 * M_PI / 6, 120, i / 10.0, W, Cvu, p, vd, ad);
+                phi.push_back(p);
+                v.push_back(vd);
+                a.push_back(ad);
+            }
+            EXPECT_NEAR(phi.back(), M_PI / 3, 1e-9);
+            EXPECT_LT(EcartDerivee(phi, v, 0.1), 1e-3);
+            EXPECT_LT(EcartDerivee(v, a, 0.1), 1e-2);
+            // No velocity step where the constant part starts and ends.
+            double pas = 0;
+            for (size_t i = 1; i < v.size(); ++i)
+                pas = std::max(pas, std::fabs(v[i] - v[i - 1]));
+            EXPECT_LT(pas, 0.01 * *std::max_element(v.begin(), v.end()));
+            if (W > 0) {
+                double vd, ad;
+                loi.Vafyyo(0, 120, loi.K[17], W, Cvu, vd, ad);
+                EXPECT_NEAR(vd, loi.K[34], 1e-12);
+            }
+        }
+    }
+    EXPECT_TRUE(notes.isEmpty());
 }
 
 TEST_F(Parallele, LawOfCosinesAndUsageFactor)
@@ -82,22 +128,48 @@ TEST_F(Parallele, LawOfCosinesAndUsageFactor)
     EXPECT_NEAR(Fu(8, 6, 90), std::pow(90.0 / 1080 + std::pow(0.5, 10.0 / 3) * (270 + 45) / 1080, -0.3), 1e-12);
 }
 
-TEST_F(Parallele, OwnInertiaTorqueFromTheCatalogueTables)
+TEST_F(Parallele, OwnInertiaTorqueFromTheLawInUse)
 {
-    struct Cas {
-        double M, R, N, Q, A, i, attendu;
-    } cas[] = {
-        {6, 30, 2, 100, 150, 100, 0.0024 * (8.01 * 1e4 / (2 * 150 * 150) * 226.1947)},
-        {6, 30, 2, 100, 150.5, 100, 0},
-        {8, 42, 4, 100, 90, 50, 0.006 * (5.53 * 2500 / (4 * 90 * 90) * 226.1947)},
-        {10, 99, 6, 160, 90, 100, 0.0896 * (5.53 * 1e4 / (6 * 180 * 180) * 226.1947)},
-        {8, 56, 4, 125, 120, 10, 0.21 * (5.53 * 100 / (4 * 120 * 120) * 226.1947)},
-        {6, 1, 1, 40, 210, 60, 0.000043 * (8.01 * 3600 / (1 * 210 * 210) * 226.1947)},
-        {6, 31, 4, 100, 90, 50, 0},
-        {6, 30, 4, 90, 90, 50, 0},
-    };
-    for (const Cas& k : cas)
-        EXPECT_NEAR(Eig_mom(k.M, k.R, k.N, k.Q, k.A, k.i), k.attendu, 1e-12) << k.M << " " << k.Q << " " << k.A;
+    struct Turret {
+        double Q, M, R, J;
+    } tourelles[] = {{100, 6, 30, 0.0024}, {100, 8, 42, 0.006}, {160, 10, 99, 0.0896}, {40, 6, 1, 0.000043},
+                     {100, 6, 31, 0}, {90, 6, 30, 0}};
+    for (const Turret& t : tourelles)
+        EXPECT_DOUBLE_EQ(InertieTourelle(t.Q, t.M, t.R), t.J) << t.Q << " " << t.M << " " << t.R;
+    // Q 125, 8 rollers on 56 mm follows its neighbours (6 rollers 0.0196, 10 rollers 0.0267).
+    const double j = InertieTourelle(125, 8, 56);
+    EXPECT_NEAR(j, 0.02096, 1e-5);
+    EXPECT_GT(j, InertieTourelle(125, 6, 56));
+    EXPECT_LT(j, InertieTourelle(125, 10, 56));
+
+    // Modified sine without constant part: J Ca (2 pi / N) (w_in / beta)², Ca = 4 pi² / (4 + pi).
+    const double Ca = 4 * M_PI * M_PI / (4 + M_PI);
+    for (const auto& [N, A, n] : std::vector<std::tuple<double, double, double>>{{4, 90, 200}, {6, 60, 150}, {3, 120, 50}}) {
+        loi.Remplit(N, A, 0, LoiIndexeur::CoefVitesse(false));
+        const double w = 2 * M_PI * n / 60, beta = A * M_PI / 180;
+        EXPECT_NEAR(Eig_mom(8, 42, 100, loi.AccelerationMaxi(1.7), n), 0.006 * Ca * (2 * M_PI / N) * std::pow(w / beta, 2),
+                    1e-9)
+            << N << " " << A;
+    }
+    // Q 100, 8 rollers on 33 mm, 4 stops over 90 degrees, MS with W 0.5 at 500 indexes a
+    // minute: 47.54 Nm (the table's factor gave 32.82).
+    loi.Remplit(4, 90, 0.5, LoiIndexeur::CoefVitesse(false));
+    EXPECT_NEAR(Eig_mom(8, 33, 100, loi.AccelerationMaxi(1.7), 500), 47.54, 0.01);
+    // With a constant-velocity share the peak is that of the stretched law: the largest
+    // second difference of the output angle over time.
+    for (bool trapeze : {false, true}) {
+        const double Cvu = LoiIndexeur::CoefVitesse(trapeze);
+        loi.Remplit(4, 90, 0.5, Cvu);
+        const double n = 500, dt = 0.01 / (6 * n); // a hundredth of a degree, in seconds
+        double pic = 0, p0, p1, p2, v, a;
+        for (int i = 1; i < 9000; ++i) {
+            loi.Fqq(M_PI / 2, 90, (i - 1) / 100.0, 0.5, Cvu, p0, v, a);
+            loi.Fqq(M_PI / 2, 90, i / 100.0, 0.5, Cvu, p1, v, a);
+            loi.Fqq(M_PI / 2, 90, (i + 1) / 100.0, 0.5, Cvu, p2, v, a);
+            pic = std::max(pic, std::fabs(p2 - 2 * p1 + p0) / (dt * dt));
+        }
+        EXPECT_NEAR(Eig_mom(8, 42, 100, loi.AccelerationMaxi(Cvu), n) / (0.006 * pic), 1, 1e-3) << trapeze;
+    }
 }
 
 TEST_F(Parallele, CapacityRatesFollowTheCentreDistance)
@@ -117,9 +189,42 @@ TEST_F(Parallele, CapacityRatesFollowTheCentreDistance)
             EXPECT_EQ(lignes[i].i, rates[i]);
             EXPECT_LE(lignes[i].ancien, lignes[i].RC60T);
             EXPECT_LE(lignes[i].ancien, lignes[i].TB50);
-            EXPECT_DOUBLE_EQ(lignes[i].nouveau, lignes[i].ancien - lignes[i].propre);
+            EXPECT_DOUBLE_EQ(lignes[i].nouveau, std::max(0.0, lignes[i].ancien - lignes[i].propre));
         }
     }
+}
+
+TEST_F(Parallele, ACapacityIsNeverNegative)
+{
+    // Q 125, 8 rollers on 56 mm: the own torque stays below the catalogue torque at 200/min,
+    // and where a turret's inertia takes it all the capacity is 0, not negative.
+    DonneesParallele d{125, 56, 8, 4, 90, 0, LoiIndexeur::CoefVitesse(false), 200, 26, 12, 4900, 7100, 13000};
+    CalculParallele c(d, loi);
+    c.Prepare();
+    c.GeometrieArret();
+    c.GeometrieT();
+    c.Limites();
+    const auto lignes = c.TableCapacites();
+    ASSERT_EQ(lignes.size(), 6u);
+    EXPECT_EQ(lignes[2].i, 200);
+    EXPECT_LT(lignes[2].propre, lignes[2].ancien);
+    for (const LigneCapacite& l : lignes) {
+        EXPECT_GE(l.nouveau, 0) << l.i;
+        EXPECT_DOUBLE_EQ(l.nouveau, std::max(0.0, l.ancien - l.propre)) << l.i;
+    }
+    DonneesParallele lourd = d;
+    lourd.Q = 315;
+    lourd.R = 142;
+    lourd.M = 10;
+    lourd.A = 30;
+    CalculParallele c2(lourd, loi);
+    c2.Prepare();
+    c2.GeometrieArret();
+    c2.GeometrieT();
+    c2.Limites();
+    const auto l2 = c2.TableCapacites();
+    EXPECT_GT(l2.back().propre, l2.back().ancien);
+    EXPECT_EQ(l2.back().nouveau, 0);
 }
 
 TEST_F(Parallele, DwellGeometryAndLimitsByHand)

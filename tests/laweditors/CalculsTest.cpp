@@ -2,6 +2,9 @@
 #include "Outils.h"
 #include "laweditors/Calculs.h"
 #include "laweditors/Trace.h"
+#include "support/Derivees.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -245,16 +248,19 @@ TEST_F(Calculs, MSHDissymetrique)
         EXPECT_EQ(loi.NbPoints, 180);
         EXPECT_DOUBLE_EQ(Arrondi(loi.CoefVitesseMaxi, 5), 1.65985);
         EXPECT_DOUBLE_EQ(Arrondi(loi.CoefAccelerationMaxi, 5), 5.21457);
-        EXPECT_DOUBLE_EQ(Arrondi(loi.VitesseLoiMaxi, 5), degres ? 1.44849 : 0.08299);
-        EXPECT_DOUBLE_EQ(Arrondi(loi.AccelerationLoiMaxi, 5), degres ? 7.58428 : 0.43455);
+        // Derivatives per unit of zone 1, scaled by the time of zone 1 (0.2 s).
+        EXPECT_DOUBLE_EQ(Arrondi(loi.VitesseLoiMaxi, 5), degres ? 4.34547 : 0.24898);
+        EXPECT_DOUBLE_EQ(Arrondi(loi.AccelerationLoiMaxi, 5), degres ? 68.25851 : 3.91092);
+        // Rows per unit of the whole motion (180 degrees): the derivatives per unit of zone 1
+        // times 3 and 9.
         const Attendu lignes[] = {{0, 0, 0, 0},
-                                  {30, 0.471654, 1.659848, 0},
-                                  {60, 1, 0, -5.214566},
-                                  {61, 0.999277, -0.086527, -5.145700},
-                                  {100, 0.675121, -0.534169, 0},
+                                  {30, 0.471654, 3 * 1.659848, 0},
+                                  {60, 1, 0, 9 * -5.214566},
+                                  {61, 0.999277, 3 * -0.086527, 9 * -5.145700},
+                                  {100, 0.675121, 3 * -0.534169, 0},
                                   {180, 0, 0, 0}};
         for (const Attendu& l : lignes)
-            ComparePoint(loi.Normalises[static_cast<size_t>(l.x)], l, 6e-7);
+            ComparePoint(loi.Normalises[static_cast<size_t>(l.x)], l, 6e-6);
     }
     // Zone 1 larger: exchanged, the same law.
     LoiCalculee a, b;
@@ -268,6 +274,61 @@ TEST_F(Calculs, MSHDissymetrique)
     ASSERT_EQ(a.Normalises.size(), b.Normalises.size());
     for (size_t i = 0; i < a.Normalises.size(); ++i)
         EXPECT_EQ(a.Normalises[i].Position, b.Normalises[i].Position);
+}
+
+TEST_F(Calculs, MSHDissymetriqueDeriveeDeLaPosition)
+{
+    // z1 100, z2 160, 45 degrees, 100 rpm: the return's velocity peaks at 7.82 rad/s.
+    LoiCalculee loi;
+    ResultatMSHDis r;
+    ASSERT_FALSE(CalculeMSHDis({"100", "160", "45", "100", "2", true}, loi, r));
+    EXPECT_NEAR(loi.VitesseLoiMaxi, 7.82, 5e-3);
+    std::vector<double> p, v, a;
+    for (const PointLoi& d : loi.Points) {
+        p.push_back(d.PositionLoi * PI / 180);
+        v.push_back(d.VitesseLoi);
+        a.push_back(d.AccelerationLoi);
+    }
+    const double pas = 1.0 / 2 / 6 / 100;
+    EXPECT_LT(EcartDerivee(p, v, pas), 5e-3);
+    EXPECT_LT(EcartDerivee(v, a, pas), 2e-2);
+    // The normalised rows, as a law point file holds them, derive over their own span.
+    std::vector<double> pn, vn, an;
+    for (const PointCinematique& q : loi.Normalises) {
+        pn.push_back(q.Position);
+        vn.push_back(q.Vitesse);
+        an.push_back(q.Acceleration);
+    }
+    EXPECT_LT(EcartDerivee(pn, vn, 1.0 / loi.NbPoints), 5e-3);
+    EXPECT_LT(EcartDerivee(vn, an, 1.0 / loi.NbPoints), 2e-2);
+}
+
+TEST_F(Calculs, LesAutresFenetresDonnentLesDeriveesDeLeursPositions)
+{
+    // Hesser, liquid and fast-advance windows in degrees, 120 degrees at 60 rpm, 2 points a degree.
+    auto verifie = [](const LoiCalculee& loi) {
+        std::vector<double> p, v, a;
+        for (const PointLoi& d : loi.Points) {
+            p.push_back(d.PositionLoi * PI / 180);
+            v.push_back(d.VitesseLoi);
+            a.push_back(d.AccelerationLoi);
+        }
+        const double pas = 1.0 / 2 / 6 / 60;
+        EXPECT_LT(EcartDerivee(p, v, pas), 5e-3);
+        EXPECT_LT(EcartDerivee(v, a, pas), 3e-2);
+    };
+    LoiCalculee loi;
+    ASSERT_FALSE(CalculeHesser({"120", "90", "60", "2", true}, loi));
+    verifie(loi);
+    ResultatLiquide rl;
+    for (const char* e : {"0.2", "0.5", "0.8"}) {
+        SCOPED_TRACE(e);
+        ASSERT_FALSE(CalculeLiquide({"120", "90", e, "60", "2", true}, loi, rl));
+        verifie(loi);
+    }
+    ResultatAvanceRapide ra;
+    ASSERT_FALSE(CalculeAvanceRapide({"120", "40", "90", "60", "60", "2", true}, loi, ra));
+    verifie(loi);
 }
 
 TEST_F(Calculs, MSHDissymetriqueRefus)
@@ -459,6 +520,56 @@ TEST_F(LoisTable, FamilleSinusHarmonique)
     EXPECT_EQ(loi.NbPoints, 120);
     EXPECT_EQ(loi.Normalises.size(), 121u);
     EXPECT_NEAR(loi.Normalises[0].Position, 0, 1e-9);
+}
+
+TEST_F(LoisTable, SinusHarmoniqueALaVitesseDeSaCourse)
+{
+    // MSH, 10 to 60 mm over 120 degrees at 100 rpm: the peak velocity is 0.830 m/s.
+    Ouvre("MSH");
+    LoiCalculee loi;
+    ResultatLoiMouv r;
+    ASSERT_FALSE(CalculeLoiMouv(Saisie("MSH", "0.5", "120", "10", "60", "100"), loi, r));
+    EXPECT_DOUBLE_EQ(r.VitesseAffichee, 0.830);
+    // The law point file takes the normalised points: derivatives per the whole span.
+    std::vector<double> pn, vn;
+    for (const PointCinematique& q : loi.Normalises) {
+        pn.push_back(q.Position);
+        vn.push_back(q.Vitesse);
+    }
+    EXPECT_LT(EcartDerivee(pn, vn, 1.0 / loi.NbPoints), 5e-3);
+    const double pic = std::max_element(loi.Normalises.begin(), loi.Normalises.end(), [](auto& p, auto& q) {
+                           return std::fabs(p.Vitesse) < std::fabs(q.Vitesse);
+                       })->Vitesse;
+    EXPECT_NEAR(std::fabs(pic), 2 * Etat.TableLois[IndiceLoiNommee("MSH")].Cv, 2e-3);
+}
+
+TEST_F(LoisTable, VitesseEtAccelerationSontLesDeriveesDeLaPosition)
+{
+    // Every law of the table, and a constant-velocity share, in the window's own units.
+    QStringList noms;
+    for (int i = 1; i <= Etat.NbLois; ++i)
+        noms << Etat.TableLois[static_cast<size_t>(i)].NomLoi;
+    noms << QStringLiteral("MS_Spe");
+    ASSERT_GE(noms.size(), 10);
+    for (const QString& nom : noms) {
+        for (const char* c : {"0.5", "0.3"}) {
+            SCOPED_TRACE((nom + " C " + c).toStdString());
+            const QByteArray n = nom.toLatin1();
+            Ouvre(n.constData());
+            LoiCalculee loi;
+            ResultatLoiMouv r;
+            ASSERT_FALSE(CalculeLoiMouv(Saisie(n.constData(), c, "120", "10", "60", "100", "40", "4"), loi, r));
+            std::vector<double> p, v, a;
+            for (const PointLoi& d : loi.Points) {
+                p.push_back(d.PositionLoi);
+                v.push_back(d.VitesseLoi);
+                a.push_back(d.AccelerationLoi);
+            }
+            const double pas = 1.0 / 4 / 6 / 100; // a quarter of a degree at 100 rpm, in seconds
+            EXPECT_LT(EcartDerivee(p, v, pas, 1e-3), 5e-3);
+            EXPECT_LT(EcartDerivee(v, a, pas), 3e-2); // jerk steps at the zone ends
+        }
+    }
 }
 
 TEST_F(LoisTable, Refus)

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,7 +192,7 @@ TEST_F(Fenetres, MSHDissymetrique)
     EXPECT_EQ(DialoguesScriptes::Messages().front().texte, Texte(630));
     EXPECT_TRUE(Etat.CalculMSHDisFait);
     EXPECT_EQ(f->Grille1->Cols(), 182);
-    EXPECT_EQ(f->Label16->text(), QStringLiteral("7.58428"));
+    EXPECT_EQ(f->Label16->text(), QStringLiteral("68.25851"));
     // The unit change here keeps the screen.
     f->Option1->click();
     EXPECT_EQ(f->Text1->text(), QStringLiteral("60"));
@@ -326,6 +327,39 @@ TEST_F(Fenetres, SinusHarmoniqueDuMenuSpecial)
     QuelLoiSpe::Image1_Click();
     EXPECT_EQ(Etat.NomLoiChoisie, QStringLiteral("MSHC20"));
     EXPECT_FALSE(LoiMouv::Chargee());
+}
+
+TEST_F(Fenetres, SinusHarmoniqueMontreLaVitesseDeSaCourse)
+{
+    // MSHC 20 from the special-law menu, 10 to 60 mm over 120 degrees at 100 rpm, typed.
+    QuelLoiSpe::Image4_Click();
+    LoiMouv* f = LoiMouv::Chargee();
+    ASSERT_TRUE(f);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    for (const auto& [champ, texte] : {std::pair{f->Text1, "120"}, {f->Text2, "10"}, {f->Text3, "60"}, {f->Text4, "100"}}) {
+        QTest::mouseClick(champ, Qt::LeftButton);
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Backspace);
+        QTest::keyClicks(champ, QString::fromLatin1(texte));
+    }
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_TRUE(Etat.CalculMouvFait);
+    // The peak shown is that of the derivative of the positions listed (T = 0.2 s).
+    double pic = 0;
+    const double dt = 0.2 / Etat.NbPoints;
+    for (int i = 1; i < Etat.NbPoints; ++i)
+        pic = std::max(pic, std::fabs(Etat.PointsLoi[i + 1].PositionLoi - Etat.PointsLoi[i - 1].PositionLoi) / 1000 / (2 * dt));
+    EXPECT_NEAR(Val(f->Label17->text()), pic, 2e-3);
+    EXPECT_GT(Val(f->Label17->text()), 0.7);
+    // The printout carries the window's value.
+    Services.ImprimeLoiMouv();
+    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+    bool trouve = false;
+    for (const LigneImprimee& l : ImprimanteScriptee::Documents()[0].pages[0].Lignes())
+        if (l.texte.contains(Texte(222) + QLatin1Char(' ')))
+            trouve = Val(l.texte.section(QLatin1Char(':'), 1).trimmed()) == Val(f->Label17->text());
+    EXPECT_TRUE(trouve);
 }
 
 TEST_F(Fenetres, MenusEtAnimation)

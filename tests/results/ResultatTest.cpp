@@ -149,9 +149,9 @@ protected:
         dossier.OuvreBase();
         ChargeLois();
         // Each text is its own number, so a test sees which text was placed.
-        for (int n = 0; n <= 700; ++n)
+        for (int n = 0; n <= 900; ++n)
             Etat.Textes << QStringLiteral("<%1>").arg(n);
-        Etat.NbTextes = 700;
+        Etat.NbTextes = 900;
         Etat.VitesseCame = 60;
         Etat.PointsParDegre = 1;
     }
@@ -204,6 +204,10 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         EXPECT_EQ(L(f, 21), FormatEcran(Etat.ForceMaxi, "####.##"));
         EXPECT_EQ(L(f, 38), FormatEcran(Etat.PositionForceMaxi, "###"));
         EXPECT_EQ(L(f, 22), FormatEcran(Etat.CoupleMaxi, "###.##"));
+        // Captions that say whose force and torque these are.
+        EXPECT_EQ(L(f, 19), Texte(710));
+        EXPECT_EQ(L(f, 20), Texte(485));
+        EXPECT_EQ(L(f, 107), Texte(358));
         EXPECT_EQ(L(f, 46), FormatEcran(Etat.VitesseGaletMoyenne, "###.##"));
         EXPECT_EQ(L(f, 49), FormatEcran(Etat.VitesseGaletMaxi, "###.##"));
         EXPECT_EQ(L(f, 104), FormatEcran(Etat.RayonCourbureMini, "##.##"));

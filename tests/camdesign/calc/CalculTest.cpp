@@ -274,13 +274,50 @@ TEST_F(Came, AngulaireBaseCirculaire)
     ASSERT_FALSE(Etat.Erreur);
     const double r = RayonAttendu(20);
     EXPECT_NEAR(Etat.RayonCourbureMini, r, r * 1e-4);
-    EXPECT_DOUBLE_EQ(Etat.AnglePressionMaxi, Pi / 2);
-    for (int i : {0, 90, 359})
+    // The contact normal lies along the radius; the roller centre moves perpendicular to
+    // the arm: the pressure angle is the angle C of the triangle cam centre - pivot -
+    // roller centre less 90 degrees (r 52.516, cos C = (r² + 80² - 120²) / (2 · r · 80),
+    // C = 128.60 degrees: 38.60 degrees).
+    const double C = std::acos((r * r + 80 * 80 - 120 * 120) / (2 * r * 80));
+    EXPECT_NEAR(C * 180 / Pi, 128.60, 0.01);
+    EXPECT_NEAR(std::fabs(Etat.AnglePressionMaxi - Pi / 2), C - Pi / 2, 1e-9);
+    for (int i : {0, 90, 359}) {
         EXPECT_NEAR(std::hypot(Etat.PointsProfil[i].XInterieur, Etat.PointsProfil[i].YInterieur), r - 10, 1e-9);
-    // Arm at rest: gravity on the roller arm only (mounting 270: cos - sin = -1).
+        EXPECT_NEAR(Etat.PointsProfil[i].AnglePression, Etat.AnglePressionMaxi, 1e-9);
+    }
+    // Arm at rest: the roller arm's weight only, at half its length (gravity straight
+    // down), carried at the pressure angle: 9.81 · 0.5 · cos 20° / cos 38.60° = 5.897 N,
+    // pushing the roller onto the cam.
+    // The normal passes through the cam axis: no torque.
     Etat.MasseBras = 1;
     CalculeCameAngulaire();
-    EXPECT_NEAR(Etat.ForceMaxi, 9.81 * std::cos(20 * Pi / 180), 1e-9);
+    EXPECT_NEAR(Etat.ForceMaxi, 9.81 * 0.5 * std::cos(20 * Pi / 180) / std::cos(C - Pi / 2), 1e-9);
+    EXPECT_NEAR(Etat.ForceMaxi, 5.897, 1e-3);
+    EXPECT_NEAR(Etat.PointsLoi[100].Force, Etat.ForceMaxi, 1e-9);
+    EXPECT_NEAR(Etat.CoupleMaxi, 0, 1e-12);
+}
+
+// The roller arm's weight about the pivot, for the direction of gravity the dial shows.
+// Pivot at a = 120, b = 60, arm at 0 degrees: the window draws the arm level, from the
+// pivot to the roller below and left of the cam centre (-40, -60). Gravity along the arm
+// gives no torque; straight down it pulls the roller off the cam, up it presses it on.
+TEST_F(Came, AngulairePoidsDuBrasSelonLaPesanteur)
+{
+    MecanismeAngulaire();
+    Etat.PivotY = 60;
+    Etat.MasseBras = 1;
+    Segments({Segment(0, 0, 360, "CYC")});
+    // Motion perpendicular to the arm against the radius to (40, 60): cos = 60 / 72.11.
+    const double cosinus = 60 / std::hypot(40.0, 60.0);
+    const double F = 9.81 * 0.5 / cosinus; // weight at half the arm, over the arm, at the pressure angle
+    const double cas[][2] = {{0, 0}, {180, 0}, {270, -F}, {90, F}, {225, -F * std::sqrt(0.5)}};
+    for (const auto& c : cas) {
+        Etat.AngleMontage = c[0];
+        CalculeCameAngulaire();
+        ASSERT_FALSE(Etat.Erreur);
+        EXPECT_NEAR(Etat.PointsLoi[100].Force, c[1], 1e-9) << c[0];
+        EXPECT_NEAR(Etat.PointsLoi[100].Couple, 0, 1e-12) << c[0];
+    }
 }
 
 TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
@@ -293,6 +330,36 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
     EXPECT_TRUE(MessageMontre(427));
     EXPECT_EQ(Etat.ForceMaxi, 123); // stopped before the forces
     EXPECT_EQ(Etat.Segments[1].Duree, 180);
+
+    // Wherever the pivot lies: the roller centre reaches the line pivot - cam centre and
+    // passes it.
+    const struct {
+        const char* nom;
+        double pivotX, pivotY, debut, milieu;
+    } cas[] = {
+        {"pivot on the negative x side", -100, 0, 170, 190},
+        {"pivot straight below the centre", 0, -100, 260, 280},
+        {"pivot straight above the centre", 0, 100, 80, 100},
+        {"pivot down and left", -70, -70, 215, 235},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DialoguesScriptes::Efface();
+        Etat.PivotX = c.pivotX;
+        Etat.PivotY = c.pivotY;
+        Etat.LongueurBras = 80;
+        Etat.RayonGalet = 5;
+        Segments({Segment(c.debut, c.milieu, 180, "MS"), Segment(c.milieu, c.debut, 180, "MS")});
+        CalculeCameAngulaire();
+        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_TRUE(MessageMontre(427));
+        // The same arm kept on one side of the line passes.
+        DialoguesScriptes::Efface();
+        Segments({Segment(c.debut - 15, c.debut - 5, 180, "MS"), Segment(c.debut - 5, c.debut - 15, 180, "MS")});
+        CalculeCameAngulaire();
+        EXPECT_FALSE(MessageMontre(427));
+    }
+    MecanismeAngulaire();
 
     DialoguesScriptes::Efface();
     Segments({Segment(0, 20, 180, "CYC"), Segment(20, 0, 180, "CYC")});
@@ -393,7 +460,9 @@ TEST_F(Came, GraviteSelonLAngleDeMontage)
     Etat.RayonGalet = 10;
     Etat.MasseExterieure = 1;
     Segments({Segment(50, 50, 360, "CYC")});
-    const double cas[][2] = {{0, 1}, {90, 1}, {180, -1}, {270, -1}, {45, std::sqrt(2.0)}};
+    // The follower rises along +y of the dial: gravity down (270) presses it on the cam,
+    // across it (0, 180) it adds no load, at 45 degrees its share is cos 45.
+    const double cas[][2] = {{0, 0}, {90, -1}, {180, 0}, {270, 1}, {45, -std::sqrt(0.5)}};
     for (const auto& c : cas) {
         Etat.AngleMontage = c[0];
         CalculeCameLineaire();
@@ -426,6 +495,34 @@ TEST_F(Came, DureesFractionnairesCalculeesEnPointsEntiers)
         EXPECT_EQ(Etat.Segments[k].Temps, temps[k]);
     // The time of a rounded span follows its points: the velocity keeps the cam's speed.
     EXPECT_NEAR(Etat.VitesseMaxi, 0.02 * 2 / (90.0 / 2 / 360), 1e-9);
+}
+
+// Spans ending in half points: the running sum is rounded, so the cam closes on its turn.
+TEST_F(Came, DureesArrondiesSurLaSommeCourante)
+{
+    Etat.RayonGalet = 10;
+    Segments({Segment(50, 70, 44.5, "CYC"), Segment(70, 50, 44.5, "CYC"), Segment(50, 50, 271, "CYC")});
+    CalculeCameLineaire();
+    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Etat.NbPoints, 360);
+    EXPECT_DOUBLE_EQ(Etat.PointsLoi[360].AngleCame, 360);
+    // 44.5 goes to 44, the sum 89 stays 89: the return covers 45 points and ends at 50 mm.
+    EXPECT_DOUBLE_EQ(Etat.PointsLoi[44].Position, 70);
+    EXPECT_DOUBLE_EQ(Etat.PointsLoi[89].Position, 50);
+    EXPECT_LT(Etat.PointsLoi[88].Position, 50.01);
+    EXPECT_GT(Etat.PointsLoi[88].Position, 50);
+    EXPECT_EQ(Etat.Segments[1].Duree, 44.5);
+    EXPECT_EQ(Etat.Segments[2].Duree, 44.5);
+    // Spans of 45.5, 45.5 and 629 points: 46, then 91 (not 92, which would leave 721
+    // points for the turn), then 720.
+    Etat.PointsParDegre = 2;
+    Segments({Segment(50, 70, 22.75, "CYC"), Segment(70, 50, 22.75, "CYC"), Segment(50, 50, 314.5, "CYC")});
+    CalculeCameLineaire();
+    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_EQ(Etat.NbPoints, 720);
+    EXPECT_DOUBLE_EQ(Etat.PointsLoi[46].Position, 70);
+    EXPECT_GT(Etat.PointsLoi[90].Position, 50);
+    EXPECT_DOUBLE_EQ(Etat.PointsLoi[91].Position, 50);
 }
 
 TEST_F(Came, DureesRemisesMemeSurUneErreurDExecution)
@@ -569,7 +666,11 @@ TEST_F(Came, OscillationLongueurDuCylindre)
     Segments(cas[0].segments);
     CalculeCameOscillation();
     EXPECT_NEAR(Etat.VitesseAngulaireMaxi, Pi * 30 / 180 * 2 / 0.5, 1e-12);
-    EXPECT_NEAR(Etat.VitesseMaxi, 100 * Etat.VitesseAngulaireMaxi / 1000, 1e-12);
+    // The axial speed L·ω·cos θ: at the peak of ω the arm is at 15 degrees; the axial
+    // peak lies a little before, where the arm is still closer to the axis' normal.
+    EXPECT_NEAR(Etat.PointsLoi[90].Vitesse, 100 * Etat.VitesseAngulaireMaxi * std::cos(Pi / 12) / 1000, 1e-12);
+    EXPECT_GT(Etat.VitesseMaxi, Etat.PointsLoi[90].Vitesse);
+    EXPECT_LT(Etat.VitesseMaxi, 100 * Etat.VitesseAngulaireMaxi / 1000);
     EXPECT_GT(Etat.ForceMaxi, 0);
 }
 

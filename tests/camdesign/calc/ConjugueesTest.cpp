@@ -10,6 +10,7 @@
 #include "support/Support.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -104,17 +105,32 @@ TEST_F(Conjuguees, MecanismeVerifieALaMain)
     EXPECT_NEAR(P(90).AngleBrasGuide, 35, 1e-9);
     EXPECT_NEAR(Etat.PointsAngulairesConjugues[90].Vitesse, 2 * (Pi / 6) / 0.5, 1e-9);
     EXPECT_NEAR(Etat.VitesseAngulaireMaxi, 2.0944, 1e-4);
-    // A quarter of the rise: peak acceleration 2π · (π/6) / 0.5², and the force on G1
-    // 1.4 · 0.2 kgm² · α / 0.09 m.
+    // A quarter of the rise: peak acceleration 2π · (π/6) / 0.5²; the guide roller carries
+    // the rocker's whole load along its motion, 1.4 · 0.2 kgm² · α less the constant
+    // torque, over 0.09 m: 7.607 N along the motion. At three quarters, α < 0: 74.27 N.
     const double alpha = 2 * Pi * (Pi / 6) / 0.25;
     EXPECT_NEAR(Etat.PointsAngulairesConjugues[45].Acceleration, alpha, 1e-9);
-    EXPECT_NEAR(P(45).Force, 1.4 * 0.2 * alpha / 0.09, 1e-9);
-    EXPECT_NEAR(P(45).Force, 40.94, 0.01);
-    EXPECT_NEAR(Etat.ForceMaxi, 40.94, 0.01);
-    EXPECT_TRUE(Etat.PositionForceMaxi == 45 || Etat.PositionForceMaxi == 315) << Etat.PositionForceMaxi;
-    // At rest the torque is the constant torque alone.
-    EXPECT_NEAR(P(0).Couple, 3, 1e-9);
-    EXPECT_NEAR(P(180).Couple, 3, 1e-9);
+    const auto enMouvement = [](int i) {
+        return P(i).Force * std::sin(Etat.PointsProfil[static_cast<size_t>(i)].AnglePressionGuide);
+    };
+    EXPECT_NEAR(std::fabs(enMouvement(45)), (1.4 * 0.2 * alpha - 3) / 0.09, 1e-9);
+    EXPECT_NEAR(std::fabs(enMouvement(45)), 7.607, 1e-3);
+    EXPECT_NEAR(std::fabs(enMouvement(135)), (1.4 * 0.2 * alpha + 3) / 0.09, 1e-9);
+    EXPECT_NEAR(std::fabs(enMouvement(135)), 74.274, 1e-3);
+    double forceMaxi = 0;
+    for (int i = 0; i <= Etat.NbPoints; ++i)
+        forceMaxi = std::max(forceMaxi, std::fabs(P(i).Force));
+    EXPECT_EQ(Etat.ForceMaxi, forceMaxi);
+    EXPECT_GT(Etat.ForceMaxi, 74.274);
+    // Arm at rest: the contact normal passes through the cam axis, no cam torque.
+    EXPECT_NEAR(P(0).Couple, 0, 1e-3);
+    EXPECT_NEAR(P(180).Couple, 0, 1e-3);
+    const double omega = 2 * Pi; // 60 rpm
+    double puissanceMaxi = 0;
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        const PointCinematique& bras = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
+        puissanceMaxi = std::max(puissanceMaxi, std::fabs((1.4 * 0.2 * bras.Acceleration - 3) * bras.Vitesse));
+    }
 
     for (int i = 0; i <= Etat.NbPoints; ++i) {
         const PointLoi& p = P(i);
@@ -123,7 +139,9 @@ TEST_F(Conjuguees, MecanismeVerifieALaMain)
         ASSERT_NEAR(Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position, p.AngleBrasGuide, 1e-12) << i;
         ASSERT_NEAR(p.RayonGuide, RayonBras(120, 0, 90, p.AngleBrasGuide, 0), 1e-9) << i;
         ASSERT_NEAR(p.RayonSuiveur, RayonBras(120, 0, 90, p.AngleBrasSuiveur, 0), 1e-9) << i;
-        ASSERT_NEAR(p.Couple, p.RayonGuide / 1000 * p.Force * std::tan(pp.AnglePressionGuide - Pi / 2) + 3, 1e-9) << i;
+        // Cam torque × cam speed = the rocker's load × its speed (1 point per degree).
+        const PointCinematique& bras = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
+        ASSERT_NEAR(p.Couple * omega, (1.4 * 0.2 * bras.Acceleration - 3) * bras.Vitesse, 0.03 * puissanceMaxi) << i;
         // Each profile lies one roller radius inside its roller-centre curve.
         ASSERT_NEAR(std::hypot(pp.XGuide, pp.YGuide), p.RayonGuide - 10, 2.5) << i;
         ASSERT_NEAR(std::hypot(pp.XSuiveur, pp.YSuiveur), p.RayonSuiveur - 10, 2.5) << i;
@@ -182,13 +200,13 @@ TEST_F(Conjuguees, ForcesExterieuresDUneEtudePrecedenteSansEffet)
     EXPECT_EQ(Etat.ForceExterieureY, 0);
     for (size_t i = 0; i < sans.size(); ++i)
         ASSERT_EQ(Etat.PointsLoi[i].Couple, sans[i].Couple) << i;
-    EXPECT_NEAR(Etat.PointsLoi[0].Couple, 3, 1e-9);
+    EXPECT_NEAR(Etat.PointsLoi[0].Couple, 0, 1e-3);
 }
 
 TEST_F(Conjuguees, ForcesSousLeSeuilGardentLeDepart)
 {
     Etat.InertieO1 = 0;
-    Etat.CoupleO1 = 0.05;
+    Etat.CoupleO1 = 0.004;
     Etat.PositionForceMaxi = 123; // left by an earlier study
     ASSERT_TRUE(CalculeCamesConjuguees().Reussi);
     EXPECT_EQ(Etat.ForceMaxi, 0.1);

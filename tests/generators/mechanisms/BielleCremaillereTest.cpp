@@ -4,6 +4,7 @@
 #include "generators/frame/ImageDessin.h"
 #include "generators/mechanisms/Cinematique.h"
 #include "platform/Grille.h"
+#include "support/Derivees.h"
 
 #include <cmath>
 
@@ -11,48 +12,77 @@ namespace {
 
 TEST(BielleCremaillereTest, FollowsTheHandCheckedTable)
 {
+    // Rack line from the crank pin tangent to the pitch circle, pinion angle by rolling,
+    // counted from the crank at 0 degrees.
     ResultatMecanisme r;
     ASSERT_EQ(CalculeBielleCremaillere(10, 20, 50, 100, r), 0);
     const struct {
         int ligne;
         double angle, vitesse, acceleration;
-    } cas[] = {{0, -5.59791, 5.13229, 10.46784},     {30, 7.75390, 5.02074, -16.42406},
-               {90, 20.08838, 1.61801, -62.36135},   {180, -5.59791, -5.13229, -11.24905},
-               {270, -34.46473, -1.07867, 45.64225}, {360, -5.59791, 5.13229, 10.46784}};
+    } cas[] = {{0, 0, 5.12565, -11.68485},          {30, 13.05248, 3.70348, -45.40554},
+               {90, 16.91485, -2.61799, -59.35645},  {105, 12.19090, -3.91090, -43.35803},
+               {180, -22.61986, -4.32011, 27.24850}, {270, -35.37411, 1.74533, 43.07941},
+               {360, 0, 5.12565, -11.68485}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.ligne);
         EXPECT_NEAR(r.Cinematique[c.ligne].Position, c.angle, 1e-5);
         EXPECT_NEAR(r.Cinematique[c.ligne].Vitesse, c.vitesse, 1e-5);
         EXPECT_NEAR(r.Cinematique[c.ligne].Acceleration, c.acceleration, 1e-5);
     }
-    EXPECT_NEAR(r.VitesseMax, 5.2360, 1e-4);
-    EXPECT_NEAR(r.VitesseMin, -5.2360, 1e-4);
-    EXPECT_NEAR(r.AccelerationMax, 46.43161, 1e-5);
-    EXPECT_NEAR(r.AccelerationMin, -66.08783, 1e-5);
-    EXPECT_DOUBLE_EQ(r.AccelerationMax, r.Cinematique[281].Acceleration);
-    EXPECT_DOUBLE_EQ(r.AccelerationMin, r.Cinematique[107].Acceleration);
-    // The stroke 2R/L in degrees, not the table's largest angle.
-    EXPECT_NEAR(r.PositionMax, 57.29578, 1e-5);
-    EXPECT_DOUBLE_EQ(r.PositionMin, -r.PositionMax);
-    EXPECT_DOUBLE_EQ(r.EchellePosition, r.PositionMax);
+    // At the top (crank pin under the pinion axis) the rack rolls at omega R / (C - R).
+    EXPECT_NEAR(r.Cinematique[90].Vitesse, -10.4719755 * 10 / 40, 1e-6);
+    EXPECT_NEAR(r.VitesseMax, 10.4719755 * 10 / 20, 5e-4); // the pin along the rack: omega R / L (whole degrees)
+    EXPECT_NEAR(r.VitesseMin, -r.VitesseMax, 5e-4);
+    EXPECT_NEAR(r.AccelerationMax, 45.01706, 1e-5);
+    EXPECT_NEAR(r.AccelerationMin, -70.15280, 1e-5);
+    EXPECT_DOUBLE_EQ(r.AccelerationMax, r.Cinematique[248].Acceleration);
+    EXPECT_DOUBLE_EQ(r.AccelerationMin, r.Cinematique[67].Acceleration);
+    // The extremes are those of the rows, and the pinion swings through 2R/L radians.
+    EXPECT_NEAR(r.PositionMax, 19.94165, 1e-5);
+    EXPECT_DOUBLE_EQ(r.PositionMax, r.Cinematique[66].Position);
+    EXPECT_NEAR(r.PositionMin, -37.35250, 1e-5);
+    EXPECT_DOUBLE_EQ(r.PositionMin, r.Cinematique[246].Position);
+    EXPECT_NEAR(r.PositionMax - r.PositionMin, 2.0 * 10 / 20 * 180 / M_PI, 2e-3);
+    EXPECT_DOUBLE_EQ(r.EchellePosition, -r.PositionMin);
 }
 
-TEST(BielleCremaillereTest, SymmetriesAndTheSignOfALargeCrank)
+TEST(BielleCremaillereTest, VelocityAndAccelerationAreTheDerivativesOfTheAngle)
+{
+    const struct {
+        double R, L, C, N;
+    } cas[] = {{10, 20, 50, 100}, {20, 10, 50, 100}, {30, 25, 56, 350}, {5, 60, 70, 40}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.R << ' ' << c.L << ' ' << c.C);
+        ResultatMecanisme r;
+        ASSERT_EQ(CalculeBielleCremaillere(c.R, c.L, c.C, c.N, r), 0);
+        std::vector<double> p, v, a;
+        for (int i = 0; i <= 360; ++i) {
+            p.push_back(r.Cinematique[i].Position);
+            v.push_back(r.Cinematique[i].Vitesse);
+            a.push_back(r.Cinematique[i].Acceleration);
+        }
+        const double w = c.N / 60 * 2 * M_PI, pas = M_PI / 180 / w;
+        EXPECT_LT(EcartDerivee(p, v, pas, M_PI / 180), 2e-3);
+        EXPECT_LT(EcartDerivee(v, a, pas), 2e-3);
+    }
+}
+
+TEST(BielleCremaillereTest, SpeedScalingAndALargeCrank)
 {
     ResultatMecanisme lent, rapide;
     ASSERT_EQ(CalculeBielleCremaillere(10, 20, 50, 100, lent), 0);
     ASSERT_EQ(CalculeBielleCremaillere(10, 20, 50, 200, rapide), 0);
-    for (int i = 0; i <= 180; ++i) {
+    for (int i = 0; i <= 360; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(lent.Cinematique[i].Position, lent.Cinematique[180 - i].Position, 1e-9);
         EXPECT_DOUBLE_EQ(rapide.Cinematique[i].Position, lent.Cinematique[i].Position);
         EXPECT_NEAR(rapide.Cinematique[i].Vitesse, 2 * lent.Cinematique[i].Vitesse, 1e-9);
         EXPECT_NEAR(rapide.Cinematique[i].Acceleration, 4 * lent.Cinematique[i].Acceleration, 1e-9);
     }
     ResultatMecanisme grand;
     ASSERT_EQ(CalculeBielleCremaillere(20, 10, 50, 100, grand), 0);
-    EXPECT_NEAR(grand.Cinematique[0].Position, -14.44248, 1e-5);
-    EXPECT_NEAR(grand.Cinematique[90].Position, 124.79916, 1e-5);
+    EXPECT_NEAR(grand.Cinematique[0].Position, 0, 1e-12);
+    EXPECT_NEAR(grand.Cinematique[90].Position, 110.55288, 1e-5);
+    EXPECT_NEAR(grand.PositionMax - grand.PositionMin, 2.0 * 20 / 10 * 180 / M_PI, 2e-2);
 }
 
 TEST(BielleCremaillereTest, RefusesZeroInputsAndACrankPinThatReachesThePinion)
@@ -83,18 +113,18 @@ TEST_F(BielcreFenetreTest, ComputesTabulatesSavesAndPrints)
     Saisit(f, {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "50"}, {"Text5", "100"}});
     f->Calculer_Click();
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
-    const std::pair<const char*, const char*> extremes[] = {{"Label24", "57.3"},  {"Label25", "-57.3"},
+    const std::pair<const char*, const char*> extremes[] = {{"Label24", "19.94"}, {"Label25", "-37.35"},
                                                             {"Label14", "5.24"},  {"Label26", "-5.24"},
-                                                            {"Label15", "46.43"}, {"Label16", "-66.09"}};
+                                                            {"Label15", "45.02"}, {"Label16", "-70.15"}};
     for (const auto& [label, texte] : extremes)
         EXPECT_EQ(Label(f, label), QString::fromLatin1(texte)) << label;
     f->FinitAnimation();
-    // The pinion angle is scaled to the stroke: at -90 degrees (row 270) -34.46 of 57.30.
-    EXPECT_EQ(f->Image2->Pixel(8, 30 + 25 * 34.46473 / 57.29578), QColor(0, 0, 0));
+    // The pinion angle is scaled to its true extremes: at -90 degrees (row 270) -35.37 of 37.35.
+    EXPECT_EQ(f->Image2->Pixel(8, 30 + 25 * 35.37411 / 37.35250), QColor(0, 0, 0));
 
     f->Valeurs_Click();
     EXPECT_EQ(f->Grille1->Rows(), 362);
-    EXPECT_EQ(f->Grille1->TextMatrix(121, 1), QStringLiteral("7.8")); // crank at 30
+    EXPECT_EQ(f->Grille1->TextMatrix(121, 1), QStringLiteral("13.1")); // crank at 30
 
     const QString chemin = dossier->Fichier(QStringLiteral("Profils/bc.txt"));
     DialoguesScriptes::AjouteFichier(chemin);
@@ -105,7 +135,7 @@ TEST_F(BielcreFenetreTest, ComputesTabulatesSavesAndPrints)
     EXPECT_EQ(lignes[1], Texte(170) + QStringLiteral(" = 20 mm"));
     EXPECT_EQ(lignes[2], Texte(171) + QStringLiteral(" = 50 mm"));
     EXPECT_EQ(lignes[3], Texte(172) + QStringLiteral(" = 100 ") + Texte(401));
-    EXPECT_EQ(lignes[5 + 90], QStringLiteral(" 90;-5.598;5.13229;10.46784"));
+    EXPECT_EQ(lignes[5 + 90], QStringLiteral(" 90;0;5.12565;-11.68485"));
 
     f->Imprimer_Click();
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
@@ -114,12 +144,13 @@ TEST_F(BielcreFenetreTest, ComputesTabulatesSavesAndPrints)
     const std::vector<QString> premiere = Textes(pages[0]);
     EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(393, 35) + QStringLiteral(" 20  mm")));
     EXPECT_TRUE(Contient(premiere, QString(20, ' ') + Texte(395)));
-    EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(396, 25) + QStringLiteral("57.3")));
+    EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(396, 25) + QStringLiteral("19.94")));
+    EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(397, 25) + QStringLiteral("-37.35")));
     EXPECT_EQ(PointsCourbes(pages[0]), 3 * 361);
-    // The pinion angle's scale value is its minimum, printed 2 mm above y = 105.
+    // The pinion angle's scale value is its larger side, the minimum, printed 2 mm above y = 105.
     bool echelle = false;
     for (const OperationImprimee& o : pages[0].operations)
-        if (o.genre == OperationImprimee::Texte && o.texte == QStringLiteral("-57.3") && std::fabs(o.a.y() - 103) < 0.5)
+        if (o.genre == OperationImprimee::Texte && o.texte == QStringLiteral("-37.35") && std::fabs(o.a.y() - 103) < 0.5)
             echelle = true;
     EXPECT_TRUE(echelle);
 }
@@ -139,7 +170,7 @@ TEST_F(BielcreFenetreTest, RefusalsKeepTheEarlierResults)
         f->Calculer_Click();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(c.texte));
-        EXPECT_EQ(Label(f, "Label16"), QStringLiteral("-66.09"));
+        EXPECT_EQ(Label(f, "Label16"), QStringLiteral("-70.15"));
         EXPECT_TRUE(f->Imprimer->isEnabled());
     }
 }

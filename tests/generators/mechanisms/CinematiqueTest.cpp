@@ -1,5 +1,6 @@
 // Kinematics of the linkages against hand-checked values, and the inputs they refuse.
 #include "generators/mechanisms/Cinematique.h"
+#include "support/Derivees.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -27,24 +28,48 @@ TEST(CinematiqueTest, SliderCrankFollowsTheHandCheckedTable)
     ResultatMecanisme r;
     ASSERT_EQ(CalculeBiellePiston(50, 200, 1000, r), 0);
     VerifieTable(r,
-                 {{0, 193.64917, 5.23599, -141.57338},
-                  {45, 232.20554, 3.03743, -385.46837},
-                  {90, 250, 0, -411.23352},
-                  {180, 193.64917, -5.23599, -141.57338},
-                  {270, 150, 0, 685.38919},
-                  {360, 193.64917, 5.23599, -141.57338}},
+                 {{0, 193.64917, 5.23599, 141.57338},
+                  {45, 232.20554, 4.36737, -389.96099},
+                  {90, 250, 0, -685.38919},
+                  {180, 193.64917, -5.23599, 141.57338},
+                  {270, 150, 0, 411.23352},
+                  {360, 193.64917, 5.23599, 141.57338}},
                  1e-4);
     EXPECT_NEAR(r.VitesseMax, 5.39761, 1e-4);
     EXPECT_NEAR(r.VitesseMin, -5.39761, 1e-4);
-    EXPECT_NEAR(r.AccelerationMax, 685.38919, 1e-4);
-    EXPECT_NEAR(r.AccelerationMin, -411.23352, 1e-4);
+    EXPECT_NEAR(r.AccelerationMax, 411.23352, 1e-4);
+    EXPECT_NEAR(r.AccelerationMin, -685.38919, 1e-4);
     EXPECT_DOUBLE_EQ(r.EchellePosition, 250);
     EXPECT_DOUBLE_EQ(r.PositionMin, 150);
     EXPECT_NEAR(r.EchelleAcceleration, 685.38919, 1e-4);
-    // Dead centres: -R w²(1 - l) and +R w²(1 + l).
+    // Dead centres: the larger acceleration at the outer one, -R w²(1 + l), then +R w²(1 - l).
     const double w = 1000.0 / 60 * 2 * M_PI;
-    EXPECT_NEAR(r.Cinematique[90].Acceleration, -50 * w * w * 0.75 / 1000, 1e-9);
-    EXPECT_NEAR(r.Cinematique[270].Acceleration, 50 * w * w * 1.25 / 1000, 1e-9);
+    EXPECT_NEAR(r.Cinematique[90].Acceleration, -50 * w * w * 1.25 / 1000, 1e-9);
+    EXPECT_NEAR(r.Cinematique[270].Acceleration, 50 * w * w * 0.75 / 1000, 1e-9);
+    // R 30, L 100, 200 rpm at 30 degrees: dx/dt = 0.629 m/s.
+    ASSERT_EQ(CalculeBiellePiston(30, 100, 200, r), 0);
+    EXPECT_NEAR(r.Cinematique[30].Vitesse, 0.62866, 1e-5);
+}
+
+TEST(CinematiqueTest, SliderCrankMotionIsTheDerivativeOfItsPosition)
+{
+    const struct {
+        double R, L, N;
+    } cas[] = {{50, 200, 1000}, {30, 100, 200}, {90, 100, 60}, {5, 400, 3000}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.R << ' ' << c.L);
+        ResultatMecanisme r;
+        ASSERT_EQ(CalculeBiellePiston(c.R, c.L, c.N, r), 0);
+        std::vector<double> p, v, a;
+        for (int i = 0; i <= 360; ++i) {
+            p.push_back(r.Cinematique[i].Position);
+            v.push_back(r.Cinematique[i].Vitesse);
+            a.push_back(r.Cinematique[i].Acceleration);
+        }
+        const double w = c.N / 60 * 2 * M_PI, pas = M_PI / 180 / w;
+        EXPECT_LT(EcartDerivee(p, v, pas, 1e-3), 2e-3);
+        EXPECT_LT(EcartDerivee(v, a, pas), 2e-3);
+    }
 }
 
 TEST(CinematiqueTest, SlottedGuideFollowsTheHandCheckedTable)
@@ -165,3 +190,34 @@ TEST(CinematiqueTest, ZeroAndImpossibleInputsAreRefusedAndLeaveTheTable)
 }
 
 } // namespace
+
+TEST(CinematiqueTest, EveryLinkageMotionIsTheDerivativeOfItsPosition)
+{
+    // Position factor to the unit of the velocity: mm to m, degrees to radians.
+    const double mm = 1e-3, deg = M_PI / 180;
+    const struct {
+        const char* nom;
+        std::function<int(ResultatMecanisme&)> calcule;
+        double N, facteur;
+    } cas[] = {
+        {"slotted guide", [](ResultatMecanisme& r) { return CalculeGlissiere(50, 100, 1000, r); }, 1000, mm},
+        {"shaper lever", [](ResultatMecanisme& r) { return CalculeEtauLimeur(50, 150, 60, r); }, 60, deg},
+        {"eccentric", [](ResultatMecanisme& r) { return CalculeExcentrique(10, 30, 10, 1000, r); }, 1000, mm},
+        {"crank-rocker", [](ResultatMecanisme& r) { return CalculeManivelleBielleManivelle(20, 60, 50, 60, 100, r); },
+         100, deg},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ResultatMecanisme r;
+        ASSERT_EQ(c.calcule(r), 0);
+        std::vector<double> p, v, a;
+        for (int i = 0; i <= 360; ++i) {
+            p.push_back(r.Cinematique[i].Position);
+            v.push_back(r.Cinematique[i].Vitesse);
+            a.push_back(r.Cinematique[i].Acceleration);
+        }
+        const double pas = M_PI / 180 / (c.N / 60 * 2 * M_PI);
+        EXPECT_LT(EcartDerivee(p, v, pas, c.facteur), 3e-3);
+        EXPECT_LT(EcartDerivee(v, a, pas), 3e-2);
+    }
+}

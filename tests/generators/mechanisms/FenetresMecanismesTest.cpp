@@ -80,8 +80,8 @@ TEST_F(FenetresMecanismesTest, SliderCrankComputesAnimatesAndOffersItsResults)
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
     EXPECT_EQ(Label(f, "Label14"), QStringLiteral("5.4"));
     EXPECT_EQ(Label(f, "Label19"), QStringLiteral("-5.4"));
-    EXPECT_EQ(Label(f, "Label15"), QStringLiteral("685.39"));
-    EXPECT_EQ(Label(f, "Label17"), QStringLiteral("-411.23"));
+    EXPECT_EQ(Label(f, "Label15"), QStringLiteral("411.23"));
+    EXPECT_EQ(Label(f, "Label17"), QStringLiteral("-685.39"));
     EXPECT_TRUE(Etat.DonneesASauver);
     EXPECT_TRUE(bouton13);
     EXPECT_FALSE(ficImprimer);
@@ -131,7 +131,7 @@ TEST_F(FenetresMecanismesTest, RefusedInputsShowTheirTextAndKeepTheEarlierResult
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(c.texte));
         EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Exclamation);
-        EXPECT_EQ(Label(f, "Label15"), QStringLiteral("685.39"));
+        EXPECT_EQ(Label(f, "Label15"), QStringLiteral("411.23"));
         EXPECT_TRUE(f->Imprimer->isEnabled());
     }
 }
@@ -150,7 +150,7 @@ TEST_F(FenetresMecanismesTest, SaveWritesTheMotionTableWithTheFieldsAsTyped)
     EXPECT_EQ(lignes[1], Texte(178) + QStringLiteral(" = 200 mm"));
     EXPECT_EQ(lignes[2], Texte(172) + QStringLiteral(" = 1000 ") + Texte(401));
     EXPECT_TRUE(lignes[3].isEmpty());
-    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;-141.57338"));
+    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;141.57338"));
     // Cancelled: nothing is written.
     QFile::remove(chemin);
     DialoguesScriptes::AjouteFichier(QString());
@@ -318,7 +318,7 @@ TEST_F(FenetresMecanismesTest, AfterARefusedPressTheReportAndTheTableShowTheInpu
     ASSERT_EQ(lignes.size(), 366);
     EXPECT_EQ(lignes[0], Texte(210) + QStringLiteral(" = 50 mm"));
     EXPECT_EQ(lignes[2], Texte(172) + QStringLiteral(" = 1000 ") + Texte(401));
-    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;-141.57338"));
+    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;141.57338"));
 }
 
 } // namespace

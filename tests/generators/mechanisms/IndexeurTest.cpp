@@ -28,28 +28,89 @@ DonneesIndexeur Exemple()
     return d;
 }
 
+// The modified trapezoid, the third law of the delivered table, over 720 intervals.
+LoiCouples Trapeze()
+{
+    std::vector<PointCinematique> points;
+    for (int j = 0; j <= 720; ++j)
+        points.push_back(PointLoiLargeurs(0.25, 0.5, 0.25, 0, j / 720.0));
+    return LoiCouplesDePoints(QStringLiteral("MT"), points);
+}
+
 TEST(CouplesIndexeurTest, TorquesAndPowersOfTheHandCheckedExample)
 {
+    const LoiCouples loi = Trapeze();
+    EXPECT_NEAR(loi.Ca, 4.888124, 1e-6);
+    EXPECT_NEAR(loi.Cv, 2, 1e-9);
     CouplesIndexeur c;
-    ASSERT_EQ(CalculeCouplesIndexeur(Exemple(), c), 0);
+    ASSERT_EQ(CalculeCouplesIndexeur(Exemple(), loi, c), 0);
     const double pi = 4 * std::atan(1.0);
-    EXPECT_NEAR(c.CoupleInertie, 5.528 * 2 * pi * 0.51 / 2, 1e-12);
-    EXPECT_NEAR(c.CoupleInertie, 8.857, 1e-3);
-    EXPECT_NEAR(c.CoupleSortie, 42.400, 1e-3);
-    EXPECT_NEAR(c.CoupleEntree, 22.967, 1e-3);
-    EXPECT_NEAR(c.PuissancePointe, 0.0962, 1e-4);
-    EXPECT_NEAR(c.PuissanceMoyenne, 0.0481, 1e-4);
-    EXPECT_NEAR(c.CoupleFatigue, 36.376, 1e-3);
+    // J Ca (2 pi / S) / t², with the drawn law's Ca.
+    EXPECT_NEAR(c.CoupleInertie, 0.51 * loi.Ca * (2 * pi / 8) / 0.25, 1e-12);
+    EXPECT_NEAR(c.CoupleInertie, 7.832, 1e-3);
+    EXPECT_NEAR(c.CoupleSortie, 30 + 1.4 * c.CoupleInertie, 1e-12);
+    EXPECT_NEAR(c.CoupleSortie, 40.964, 1e-3);
+    EXPECT_NEAR(c.CoupleEntree, 26.816, 1e-3);
+    EXPECT_NEAR(c.PuissancePointe, 0.1123, 1e-4);
+    EXPECT_NEAR(c.PuissanceMoyenne, c.PuissancePointe / 2, 1e-12);
+    EXPECT_NEAR(c.CoupleFatigue, c.CoupleSortie * std::pow(0.6, 0.3), 1e-12);
     // A second cam type doubles the input torque.
     DonneesIndexeur d = Exemple();
     d.FacteurTypeCame = 2;
     CouplesIndexeur c2;
-    ASSERT_EQ(CalculeCouplesIndexeur(d, c2), 0);
+    ASSERT_EQ(CalculeCouplesIndexeur(d, loi, c2), 0);
     EXPECT_NEAR(c2.CoupleEntree, 2 * c.CoupleEntree, 1e-12);
     // 50 starts a minute is the fatigue torque's reference.
     d.DemarragesMinute = 50;
-    ASSERT_EQ(CalculeCouplesIndexeur(d, c2), 0);
+    ASSERT_EQ(CalculeCouplesIndexeur(d, loi, c2), 0);
     EXPECT_NEAR(c2.CoupleFatigue, c2.CoupleSortie, 1e-12);
+}
+
+TEST(CouplesIndexeurTest, InputTorqueByThePowerBalanceAtEveryPoint)
+{
+    const double pi = 4 * std::atan(1.0);
+    const LoiCouples loi = Trapeze();
+    struct Cas {
+        double J, Cf, Ct, S, angle, k, t;
+    } cas[] = {{0.5, 10, 20, 8, 120, 1, 0.5}, {0, 25, 0, 6, 90, 1, 0.3}, {2, 0, 0, 4, 150, 2, 0.8},
+               {0.1, 5, 3, 12, 60, 1, 0.2}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(testing::Message() << k.J << ' ' << k.Cf << ' ' << k.S);
+        DonneesIndexeur d = Exemple();
+        d.MomentInertie = k.J;
+        d.CoupleFriction = k.Cf;
+        d.CoupleTravail = k.Ct;
+        d.NombreStops = k.S;
+        d.AngleIndexageCame = k.angle;
+        d.FacteurTypeCame = k.k;
+        d.TempsIndexage = k.t;
+        CouplesIndexeur c;
+        ASSERT_EQ(CalculeCouplesIndexeur(d, loi, c), 0);
+        ASSERT_EQ(c.Points.size(), loi.Points.size());
+        // The input turns theta / k during the indexing time.
+        const double beta = k.angle / k.k * pi / 180;
+        EXPECT_NEAR(c.VitesseEntree, beta / k.t, 1e-12);
+        // Peak output acceleration Ca (2 pi / S) (w_in / beta)².
+        const double alpha = loi.Ca * (2 * pi / k.S) * std::pow(c.VitesseEntree / beta, 2);
+        EXPECT_NEAR(c.CoupleInertie, (k.J + 0.01) * alpha, 1e-9 * alpha);
+        double te = 0, puissance = 0;
+        for (size_t j = 0; j < c.Points.size(); ++j) {
+            const PointCouples& p = c.Points[j];
+            const double sortie = p.CoupleSortie * p.VitesseSortie;
+            EXPECT_NEAR(p.CoupleEntree * c.VitesseEntree, sortie, 1e-9 * (1 + std::fabs(sortie))) << j;
+            te = std::max(te, std::fabs(p.CoupleEntree));
+            puissance = std::max(puissance, std::fabs(sortie));
+        }
+        EXPECT_DOUBLE_EQ(c.CoupleEntree, te);
+        EXPECT_DOUBLE_EQ(c.PuissancePointe, puissance / 1000);
+    }
+    // Friction alone: Cf Cv 360 k / (S theta), the law's own Cv (2 for the trapezoid).
+    DonneesIndexeur d = Exemple();
+    d.MomentInertie = -0.01;
+    d.CoupleTravail = 0;
+    CouplesIndexeur c;
+    ASSERT_EQ(CalculeCouplesIndexeur(d, loi, c), 0);
+    EXPECT_NEAR(c.CoupleEntree, 10 * 2 * 360.0 / (8 * 120), 1e-9);
 }
 
 TEST(CouplesIndexeurTest, RefusesZeroDivisorsAndNegativeStarts)
@@ -67,7 +128,7 @@ TEST(CouplesIndexeurTest, RefusesZeroDivisorsAndNegativeStarts)
         d.DemarragesMinute = k.demarrages;
         CouplesIndexeur c;
         c.CoupleSortie = 7;
-        EXPECT_EQ(CalculeCouplesIndexeur(d, c), k.texte) << k.temps << ' ' << k.stops << ' ' << k.angle;
+        EXPECT_EQ(CalculeCouplesIndexeur(d, Trapeze(), c), k.texte) << k.temps << ' ' << k.stops << ' ' << k.angle;
         EXPECT_EQ(c.CoupleSortie, 7);
     }
 }
@@ -155,6 +216,11 @@ TEST_F(IndexeurFenetreTest, ResultsFollowTheTyping)
     EXPECT_EQ(f->Champ(QStringLiteral("Text9"))->text(), QStringLiteral("1"));
     EXPECT_FALSE(f->Imprimer->isEnabled());
     EXPECT_FALSE(f->Picture1->isVisibleTo(f));
+    // The drive is sized with the law it draws, the table's third: its name and coefficients.
+    EXPECT_EQ(Valeur(f, "Label42"), Etat.TableLois[3].NomLoi);
+    EXPECT_EQ(Valeur(f, "Label42"), QStringLiteral("MT"));
+    EXPECT_EQ(Valeur(f, "Label22"), QStringLiteral("4.888"));
+    EXPECT_EQ(Valeur(f, "Label23"), QStringLiteral("2"));
 
     Tape(f, "Text1", "0.5");
     Tape(f, "Text2", "10");
@@ -166,13 +232,13 @@ TEST_F(IndexeurFenetreTest, ResultsFollowTheTyping)
     Tape(f, "Text5", "120");
     Tape(f, "Text6", "0.5");
     EXPECT_EQ(f->Champ(QStringLiteral("Text7"))->text(), QStringLiteral("40"));
-    EXPECT_EQ(Valeur(f, "Label26"), QStringLiteral("42.4"));
-    EXPECT_EQ(Valeur(f, "Label28"), QStringLiteral("22.97"));
+    EXPECT_EQ(Valeur(f, "Label26"), QStringLiteral("40.96"));
+    EXPECT_EQ(Valeur(f, "Label28"), QStringLiteral("26.82"));
     EXPECT_FALSE(f->Imprimer->isEnabled()); // no starts per minute yet
     Tape(f, "Text8", "30");
-    EXPECT_EQ(Valeur(f, "Label30"), QStringLiteral("36.38"));
-    EXPECT_EQ(Valeur(f, "Label34"), QStringLiteral("0.1"));
-    EXPECT_EQ(Valeur(f, "Label37"), QStringLiteral("0.05"));
+    EXPECT_EQ(Valeur(f, "Label30"), QStringLiteral("35.14"));
+    EXPECT_EQ(Valeur(f, "Label34"), QStringLiteral("0.11"));
+    EXPECT_EQ(Valeur(f, "Label37"), QStringLiteral("0.06"));
     EXPECT_TRUE(f->Imprimer->isEnabled());
     EXPECT_TRUE(bouton13);
 
@@ -182,7 +248,7 @@ TEST_F(IndexeurFenetreTest, ResultsFollowTheTyping)
     Tape(f, "Text9", "2");
     EXPECT_EQ(f->Champ(QStringLiteral("Text7"))->text(), QStringLiteral("20"));
     EXPECT_EQ(f->Champ(QStringLiteral("Text6"))->text(), QStringLiteral("0.5"));
-    EXPECT_EQ(Valeur(f, "Label28"), QStringLiteral("45.93"));
+    EXPECT_EQ(Valeur(f, "Label28"), QStringLiteral("53.63"));
     // No stops typed as 0: the earlier value stays.
     Tape(f, "Text4", "0");
     EXPECT_DOUBLE_EQ(f->Donnees().NombreStops, 8);
@@ -191,7 +257,7 @@ TEST_F(IndexeurFenetreTest, ResultsFollowTheTyping)
     Tape(f, "Text8", "0");
     EXPECT_TRUE(f->Imprimer->isEnabled());
     Tape(f, "Text6", "0");
-    EXPECT_EQ(Valeur(f, "Label26"), QStringLiteral("42.4"));
+    EXPECT_EQ(Valeur(f, "Label26"), QStringLiteral("40.96"));
     Tape(f, "Text1", "0.5");
     EXPECT_TRUE(Valeur(f, "Label26").isEmpty());
     EXPECT_FALSE(f->Imprimer->isEnabled());
@@ -265,9 +331,9 @@ TEST_F(IndexeurFenetreTest, ReportListsTheFieldsAsTypedAndTheResultsAsShown)
     EXPECT_TRUE(Contient(lignes, ligne(269, QStringLiteral("8"))));
     EXPECT_TRUE(Contient(lignes, ligne(270, QStringLiteral("120 ") + Texte(173))));
     EXPECT_TRUE(Contient(lignes, ligne(273, QStringLiteral("40. ") + Texte(401))));
-    EXPECT_TRUE(Contient(lignes, ligne(275, QStringLiteral("42.4 Nm"))));
-    EXPECT_TRUE(Contient(lignes, ligne(236, QStringLiteral("36.38 Nm"))));
-    EXPECT_TRUE(Contient(lignes, ligne(278, QStringLiteral(".05 Kw"))));
+    EXPECT_TRUE(Contient(lignes, ligne(275, QStringLiteral("40.96 Nm"))));
+    EXPECT_TRUE(Contient(lignes, ligne(236, QStringLiteral("35.14 Nm"))));
+    EXPECT_TRUE(Contient(lignes, ligne(278, QStringLiteral(".06 Kw"))));
     for (const QString& l : lignes)
         if (l.contains(QStringLiteral(" : ")))
             EXPECT_EQ(l.indexOf(QStringLiteral(" : ")), 45) << l.toStdString();

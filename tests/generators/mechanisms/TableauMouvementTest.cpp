@@ -34,9 +34,9 @@ TEST(TableauMouvementTest, SliderCrankRowsAtTheirLines)
                                    .split(QStringLiteral("\r\n"));
     ASSERT_EQ(lignes.size(), 366); // 365 lines and the empty tail after the last CR LF
     EXPECT_TRUE(lignes.last().isEmpty());
-    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;-141.57338"));
-    EXPECT_EQ(lignes[139], QStringLiteral(" 135;232.206;3.03743;-385.46837"));
-    EXPECT_EQ(lignes[184], QStringLiteral(" 180;250;0;-411.23352"));
+    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;141.57338"));
+    EXPECT_EQ(lignes[139], QStringLiteral(" 135;232.206;4.36737;-389.96099"));
+    EXPECT_EQ(lignes[184], QStringLiteral(" 180;250;0;-685.38919"));
     // Rows 0 and 360 are the same crank position.
     EXPECT_EQ(lignes[4].mid(2), lignes[364].mid(4));
 }

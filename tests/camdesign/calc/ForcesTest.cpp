@@ -1,0 +1,458 @@
+// Forces, torques and pressure angles of every cam type checked against mechanics, over
+// every point of studies with external loads and a tilted gravity: the cam torque times
+// the cam speed is the useful load times the follower speed (zero on dwells), the contact
+// force's share along the roller centre's motion is the useful load, and the pressure
+// angle is the angle between the profile normal and that motion, both taken from the
+// geometry here. The kinematics are checked against central differences of the positions.
+#include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/Conjuguees.h"
+#include "laws/Lois.h"
+#include "platform/Dialogues.h"
+#include "state/Etat.h"
+#include "support/Support.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const double Pi = 4 * std::atan(1.0);
+const double g = 9.81;
+
+struct Vecteur {
+    double x = 0, y = 0;
+};
+Vecteur operator-(Vecteur a, Vecteur b) { return {a.x - b.x, a.y - b.y}; }
+Vecteur operator*(double k, Vecteur a) { return {k * a.x, k * a.y}; }
+double Scalaire(Vecteur a, Vecteur b) { return a.x * b.x + a.y * b.y; }
+double Norme(Vecteur a) { return std::hypot(a.x, a.y); }
+Vecteur Tourne(Vecteur a, double t) { return {a.x * std::cos(t) - a.y * std::sin(t), a.x * std::sin(t) + a.y * std::cos(t)}; }
+
+class Forces : public ::testing::Test {
+protected:
+    DossierProgramme dossier;
+
+    void SetUp() override
+    {
+        dossier.OuvreBase();
+        ChargeLois();
+        for (int n = 0; n <= 800; ++n)
+            Etat.Textes << QStringLiteral("<%1>").arg(n);
+        Etat.NbTextes = 800;
+        Etat.VitesseCame = 120;
+    }
+
+    static SegmentLoi Segment(double debut, double fin, double duree, const QString& loi)
+    {
+        SegmentLoi s;
+        s.AngleDebut = s.PositionDebut = debut;
+        s.AngleFin = s.PositionFin = fin;
+        s.Duree = duree;
+        s.Temps = duree / Etat.VitesseCame / 6;
+        s.NomLoi = loi;
+        s.CoefS = 0.5;
+        s.SegmentValide = true;
+        return s;
+    }
+
+    static void Segments(std::vector<SegmentLoi> liste)
+    {
+        liste.insert(liste.begin(), SegmentLoi{});
+        Etat.Segments = liste;
+        Etat.SegmentsConjugues = liste;
+        Etat.NbSegments = static_cast<int>(liste.size()) - 1;
+    }
+
+    static double Omega() { return Etat.VitesseCame * 2 * Pi / 60; }
+    static double PasTemps() { return 1.0 / (Etat.PointsParDegre * 6 * Etat.VitesseCame); }
+
+    // Points strictly inside a dwell (the law does not move there nor at its neighbours).
+    static bool EnArret(const std::function<double(int)>& position, int i)
+    {
+        const int n = Etat.NbPoints;
+        if (i < 1 || i >= n)
+            return false;
+        return position(i - 1) == position(i) && position(i + 1) == position(i);
+    }
+
+    // The checks every cam type shares: power balance (relative to the peak power) and the
+    // contact force's share along the motion.
+    struct Point {
+        double charge;    // useful load along the follower's coordinate (N or N m)
+        double vitesse;   // follower speed along it (m/s or rad/s)
+        double cosinus;   // |cos| of the pressure angle from the geometry
+        double levier;    // metres from the load's coordinate to the roller (1 for a slide)
+    };
+    static void Bilan(const std::function<Point(int)>& point, const std::function<double(int)>& position,
+                      int premier, double tolerance)
+    {
+        const int n = Etat.NbPoints;
+        double puissanceMaxi = 0;
+        for (int i = premier; i <= n; ++i) {
+            const Point p = point(i);
+            puissanceMaxi = std::max(puissanceMaxi, std::fabs(p.charge * p.vitesse));
+        }
+        ASSERT_GT(puissanceMaxi, 0);
+        int arrets = 0;
+        for (int i = premier; i <= n; ++i) {
+            const PointLoi& pl = Etat.PointsLoi[static_cast<size_t>(i)];
+            const Point p = point(i);
+            ASSERT_TRUE(std::isfinite(pl.Force) && std::isfinite(pl.Couple)) << i;
+            ASSERT_NEAR(pl.Couple * Omega(), p.charge * p.vitesse, tolerance * puissanceMaxi) << i;
+            ASSERT_NEAR(std::fabs(pl.Force) * p.cosinus, std::fabs(p.charge / p.levier),
+                        1e-6 * std::max(1.0, std::fabs(p.charge / p.levier)))
+                << i;
+            if (EnArret(position, i)) {
+                ++arrets;
+                ASSERT_NEAR(pl.Couple, 0, 1e-9 * puissanceMaxi) << i;
+            }
+        }
+        EXPECT_GT(arrets, 0);
+    }
+
+    // Velocity and acceleration against central differences of position and velocity,
+    // relative to their peaks, away from the joints of the segments.
+    static void Derivees(const std::function<double(int)>& position, const std::function<double(int)>& vitesse,
+                         const std::function<double(int)>& acceleration, double echelle, double tolerance)
+    {
+        const int n = Etat.NbPoints;
+        const double dt = PasTemps();
+        double vMaxi = 0, aMaxi = 0;
+        for (int i = 0; i <= n; ++i) {
+            vMaxi = std::max(vMaxi, std::fabs(vitesse(i)));
+            aMaxi = std::max(aMaxi, std::fabs(acceleration(i)));
+        }
+        ASSERT_GT(vMaxi, 0);
+        ASSERT_GT(aMaxi, 0);
+        // The joints of the segments, where a law may start with a step of jerk.
+        std::vector<bool> joint(static_cast<size_t>(n) + 1, false);
+        double fin = 0;
+        for (int k = 1; k <= Etat.NbSegments; ++k) {
+            fin += Etat.Segments[static_cast<size_t>(k)].Duree * Etat.PointsParDegre;
+            const int j = static_cast<int>(std::lround(fin));
+            for (int d = -1; d <= 1; ++d)
+                if (j + d >= 0 && j + d <= n)
+                    joint[static_cast<size_t>(j + d)] = true;
+        }
+        for (int i = 1; i < n; ++i) {
+            if (joint[static_cast<size_t>(i)])
+                continue;
+            const double v = (position(i + 1) - position(i - 1)) * echelle / (2 * dt);
+            const double a = (vitesse(i + 1) - vitesse(i - 1)) / (2 * dt);
+            ASSERT_NEAR(vitesse(i), v, tolerance * vMaxi) << i;
+            ASSERT_NEAR(acceleration(i), a, tolerance * aMaxi) << i;
+        }
+    }
+
+    // Disc cam with an oscillating arm: roller centre at pivot - L (cos t, sin t).
+    static Vecteur CentreGalet(double L, double tDegres)
+    {
+        const double t = tDegres * Pi / 180;
+        return {Etat.PivotX - L * std::cos(t), Etat.PivotY - L * std::sin(t)};
+    }
+
+    // |cos| of the pressure angle of a disc cam from its geometry: the profile normal is
+    // the direction from the profile point to the roller centre on the cam (the roller
+    // centre placed on the cam by turning the fixed-frame centre with the cam), the
+    // motion the perpendicular to the arm turned the same way.
+    static double CosinusDisque(int i, Vecteur centreFixe, Vecteur mouvementFixe, Vecteur centreCame,
+                                Vecteur profil, double rayonGalet)
+    {
+        const Vecteur normale = (1 / rayonGalet) * (centreCame - profil);
+        EXPECT_NEAR(Norme(normale), 1, 1e-6) << i;
+        const double tour = std::atan2(centreCame.y, centreCame.x) - std::atan2(centreFixe.y, centreFixe.x);
+        return std::fabs(Scalaire(normale, Tourne(mouvementFixe, tour)));
+    }
+};
+
+// --- Disc cam, oscillating arm -------------------------------------------------------------
+
+struct EtudeAngulaire {
+    const char* nom;
+    double pivotX, pivotY, L, LA, po1a, montage, fx, fy;
+    std::vector<std::array<double, 3>> segments; // start, end, span
+};
+
+TEST_F(Forces, AngulaireBilanDePuissanceEtAngleDePression)
+{
+    const std::vector<EtudeAngulaire> etudes = {
+        {"pivot right, gravity down and left", 120, 0, 80, 100, 0, 225, 30, -20,
+         {{20, 50, 100}, {50, 50, 80}, {50, 20, 100}, {20, 20, 80}}},
+        {"pivot above, arms apart, gravity sideways", 30, 110, 75, 60, 40, 0, -15, 25,
+         {{-30, -5, 120}, {-5, -5, 60}, {-5, -30, 120}, {-30, -30, 60}}},
+        {"pivot left", -110, -20, 70, 80, 180, 300, 10, 40, {{-30, -5, 90}, {-5, -5, 90}, {-5, -30, 120}, {-30, -30, 60}}},
+    };
+    Etat.PointsParDegre = 4;
+    Etat.RayonGalet = 8;
+    Etat.MasseBras = 1.2;
+    Etat.MasseBrasA = 0.7;
+    Etat.MasseExterieure = 2.5;
+    Etat.EpaisseurCame = 10;
+    for (const EtudeAngulaire& e : etudes) {
+        SCOPED_TRACE(e.nom);
+        Etat.PivotX = e.pivotX;
+        Etat.PivotY = e.pivotY;
+        Etat.LongueurBras = e.L;
+        Etat.LongueurBrasA = e.LA;
+        Etat.AnglePO1A = e.po1a;
+        Etat.AngleMontage = e.montage;
+        Etat.ForceExterieureX = e.fx;
+        Etat.ForceExterieureY = e.fy;
+        std::vector<SegmentLoi> s;
+        for (const auto& d : e.segments)
+            s.push_back(Segment(d[0], d[1], d[2], d[0] < d[1] ? "CYC" : "MS"));
+        Segments(s);
+        DialoguesScriptes::Efface();
+        CalculeCameAngulaire();
+        ASSERT_FALSE(Etat.Erreur) << (DialoguesScriptes::Messages().empty()
+                                          ? std::string()
+                                          : DialoguesScriptes::Messages().back().texte.toStdString());
+
+        const double L = e.L / 1000, LA = e.LA / 1000;
+        // The window shows the mechanism turned by half a turn (pivot at -a, -b): gravity
+        // and the forces along x and y turn back with it.
+        const Vecteur gravite{-g * std::cos(e.montage * Pi / 180), -g * std::sin(e.montage * Pi / 180)};
+        const Vecteur force{-e.fx, -e.fy};
+        const double J = LA * LA * Etat.MasseBrasA / 3 + L * L * Etat.MasseBras / 3 + LA * LA * Etat.MasseExterieure;
+        // Potential and external work as functions of the arm angle, differentiated here.
+        const auto travail = [&](double a) {
+            const Vecteur milieuP = (1.0 / 1000) * CentreGalet(e.L / 2, a + e.po1a);
+            const Vecteur A = (1.0 / 1000) * CentreGalet(e.LA, a);
+            const Vecteur milieuA = (1.0 / 1000) * CentreGalet(e.LA / 2, a);
+            return Etat.MasseBras * Scalaire(gravite, milieuP) + Etat.MasseBrasA * Scalaire(gravite, milieuA)
+                   + Etat.MasseExterieure * Scalaire(gravite, A) + Scalaire(force, A);
+        };
+        const auto point = [&](int i) {
+            const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
+            const PointLoi& pl = Etat.PointsLoi[static_cast<size_t>(i)];
+            const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+            const double h = 1e-4; // degrees
+            const double parRadian = (travail(bras.Position + h) - travail(bras.Position - h)) / (2 * h * Pi / 180);
+            const double t = (bras.Position + e.po1a) * Pi / 180;
+            const Vecteur centreCame{(pp.XInterieur + pp.XExterieur) / 2, (pp.YInterieur + pp.YExterieur) / 2};
+            EXPECT_NEAR(Norme(centreCame), pl.Position, 1e-9);
+            const double c = CosinusDisque(i, CentreGalet(e.L, bras.Position + e.po1a), {std::sin(t), -std::cos(t)},
+                                           centreCame, {pp.XInterieur, pp.YInterieur}, Etat.RayonGalet);
+            // The stored pressure angle is a quarter turn up from the angle shown.
+            EXPECT_NEAR(std::sin(pp.AnglePression), c, 1e-9) << i;
+            return Point{1.4 * J * bras.Acceleration - parRadian, bras.Vitesse, c, L};
+        };
+        const auto position = [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Position; };
+        Bilan(point, position, 0, 0.01);
+        Derivees([](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; },
+                 [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Vitesse; },
+                 [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Acceleration; }, 1.0 / 1000, 0.005);
+        Derivees(position, [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Vitesse; },
+                 [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Acceleration; }, Pi / 180, 0.005);
+    }
+}
+
+// --- Disc cam, translating follower --------------------------------------------------------
+
+TEST_F(Forces, LineaireBilanDePuissanceEtAngleDePression)
+{
+    const struct {
+        double montage, fy;
+        int pointsParDegre;
+    } cas[] = {{270, 40, 4}, {30, -25, 2}, {180, 0, 10}};
+    Etat.RayonGalet = 10;
+    Etat.MasseExterieure = 3;
+    Etat.EpaisseurCame = 12;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.montage);
+        Etat.AngleMontage = c.montage;
+        Etat.ForceExterieureY = c.fy;
+        Etat.PointsParDegre = c.pointsParDegre;
+        Segments({Segment(50, 75, 100, "CYC"), Segment(75, 75, 60, "CYC"), Segment(75, 50, 120, "MS"),
+                  Segment(50, 50, 80, "CYC")});
+        CalculeCameLineaire();
+        ASSERT_FALSE(Etat.Erreur);
+        // The follower rises along +y of the dial: the weight's share along it.
+        const double poids = Etat.MasseExterieure * g * std::sin(c.montage * Pi / 180);
+        const auto point = [&](int i) {
+            const PointLoi& pl = Etat.PointsLoi[static_cast<size_t>(i)];
+            const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+            const Vecteur centre{(pp.XInterieur + pp.XExterieur) / 2, (pp.YInterieur + pp.YExterieur) / 2};
+            const Vecteur normale = (1 / Etat.RayonGalet) * (centre - Vecteur{pp.XInterieur, pp.YInterieur});
+            const double cosinus = std::fabs(Scalaire(normale, (1 / Norme(centre)) * centre));
+            EXPECT_NEAR(std::sin(pp.AnglePression), cosinus, 1e-9) << i;
+            return Point{Etat.MasseExterieure * 1.4 * pl.Acceleration - poids - c.fy, pl.Vitesse, cosinus, 1};
+        };
+        const auto position = [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; };
+        Bilan(point, position, 0, 0.04 / c.pointsParDegre);
+        Derivees(position, [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Vitesse; },
+                 [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Acceleration; }, 1.0 / 1000, 0.005);
+    }
+}
+
+// Gravity loads a translating follower only by its share along the follower's line.
+TEST_F(Forces, PesanteurSelonLaLigneDuPoussoir)
+{
+    Etat.RayonGalet = 10;
+    Etat.MasseExterieure = 1;
+    Etat.DiametreCylindre = 80;
+    Etat.PointsParDegre = 1;
+    Segments({Segment(50, 50, 360, "CYC")});
+    const double r = std::sqrt(0.5);
+    // mounting angle, load on the disc cam's follower, on the cylinder's follower (g = 1):
+    // both move along +y of the dial
+    const double cas[][3] = {{0, 0, 0}, {180, 0, 0}, {90, -1, -1}, {270, 1, 1}, {45, -r, -r}, {135, -r, -r}, {315, r, r}};
+    for (const auto& c : cas) {
+        Etat.AngleMontage = c[0];
+        CalculeCameLineaire();
+        ASSERT_FALSE(Etat.Erreur);
+        EXPECT_NEAR(Etat.PointsLoi[100].Force, g * c[1], 1e-9) << c[0];
+        EXPECT_NEAR(Etat.PointsLoi[100].Couple, 0, 1e-12);
+        CalculeCameCylindrique();
+        ASSERT_FALSE(Etat.Erreur) << DialoguesScriptes::Messages().back().texte.toStdString();
+        EXPECT_NEAR(Etat.PointsLoi[100].Force, g * c[2], 1e-9) << c[0];
+        EXPECT_NEAR(Etat.PointsLoi[100].Couple, 0, 1e-12);
+    }
+}
+
+// --- Cylindrical cams -----------------------------------------------------------------------------
+
+TEST_F(Forces, CylindriqueBilanDePuissanceEtAngleDePression)
+{
+    Etat.RayonGalet = 8;
+    Etat.MasseExterieure = 4;
+    Etat.DiametreCylindre = 90;
+    for (const double montage : {270.0, 20.0}) {
+        SCOPED_TRACE(montage);
+        Etat.AngleMontage = montage;
+        Etat.ForceExterieureY = 35;
+        Etat.PointsParDegre = 4;
+        Segments({Segment(0, 40, 120, "CYC"), Segment(40, 40, 60, "CYC"), Segment(40, 0, 120, "MS"),
+                  Segment(0, 0, 60, "CYC")});
+        CalculeCameCylindrique();
+        ASSERT_FALSE(Etat.Erreur);
+        // The follower moves along +y of the dial: the weight's share along it.
+        const double poids = Etat.MasseExterieure * g * std::sin(montage * Pi / 180);
+        const auto point = [&](int i) {
+            const PointLoi& pl = Etat.PointsLoi[static_cast<size_t>(i)];
+            const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+            // Normal of the groove wall on the developed surface; the follower moves along the axis.
+            const double ny = (pp.YExterieur - pp.YInterieur) / (2 * Etat.RayonGalet);
+            EXPECT_NEAR(std::cos(pp.AnglePression), ny, 1e-9);
+            return Point{Etat.MasseExterieure * 1.4 * pl.Acceleration - poids - 35, pl.Vitesse, std::fabs(ny), 1};
+        };
+        const auto position = [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; };
+        Bilan(point, position, 1, 0.01);
+        Derivees(position, [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Vitesse; },
+                 [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Acceleration; }, 1.0 / 1000, 0.005);
+    }
+}
+
+TEST_F(Forces, OscillationBilanDePuissanceEtAngleDePression)
+{
+    Etat.RayonGalet = 8;
+    Etat.DiametreCylindre = 120;
+    Etat.LongueurBras = 90;
+    Etat.PivotX = 160;
+    Etat.InertieO1 = 0.03;
+    Etat.CoupleO1 = 4;
+    Etat.PointsParDegre = 4;
+    for (const double depart : {0.0, 30.0, -20.0}) {
+        SCOPED_TRACE(depart);
+        Segments({Segment(depart, depart + 25, 120, "CYC"), Segment(depart + 25, depart + 25, 60, "CYC"),
+                  Segment(depart + 25, depart, 120, "MS"), Segment(depart, depart, 60, "CYC")});
+        CalculeCameOscillation();
+        ASSERT_FALSE(Etat.Erreur);
+        const double L = Etat.LongueurBras / 1000;
+        const auto point = [&](int i) {
+            const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
+            const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+            // The wall's normal lies in the surface; the roller centre moves on the arm's
+            // circle through the cylinder axis: axially cos(theta), radially sin(theta).
+            const double ny = (pp.YExterieur - pp.YInterieur) / (2 * Etat.RayonGalet);
+            const double cosinus = std::fabs(ny * std::cos(bras.Position * Pi / 180));
+            EXPECT_NEAR(std::cos(pp.AnglePression), cosinus, 1e-9) << i;
+            return Point{1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1, bras.Vitesse, cosinus, L};
+        };
+        const auto angle = [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Position; };
+        Bilan(point, angle, 1, 0.01);
+        Derivees([](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; },
+                 [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Vitesse; },
+                 [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Acceleration; }, 1.0 / 1000, 0.005);
+        Derivees(angle, [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Vitesse; },
+                 [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Acceleration; }, Pi / 180, 0.005);
+    }
+}
+
+// On a dwell with the arm at 30 degrees the roller moves at 30 degrees to the axis while
+// the wall's normal lies along it.
+TEST_F(Forces, OscillationArretBrasIncline)
+{
+    Etat.RayonGalet = 8;
+    Etat.DiametreCylindre = 120;
+    Etat.LongueurBras = 100;
+    Etat.PivotX = 160;
+    Etat.InertieO1 = 0;
+    Etat.CoupleO1 = 5;
+    Etat.PointsParDegre = 1;
+    Segments({Segment(0, 30, 90, "CYC"), Segment(30, 30, 90, "CYC"), Segment(30, 0, 90, "CYC"), Segment(0, 0, 90, "CYC")});
+    CalculeCameOscillation();
+    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_NEAR(Etat.PointsProfil[135].AnglePression, Pi / 6, 1e-12);
+    // -5 N m over 0.1 m, carried at 30 degrees: -57.735 N, and no torque on the cam.
+    EXPECT_NEAR(Etat.PointsLoi[135].Force, -5 / 0.1 / std::cos(Pi / 6), 1e-9);
+    EXPECT_NEAR(Etat.PointsLoi[135].Couple, 0, 1e-12);
+    // The axial position L sin(theta) and its derivative: at mid-rise (15 degrees) the
+    // arm turns at its peak 2 x 30 degrees / 0.125 s.
+    const double omega = 2 * (Pi / 6) / 0.125;
+    EXPECT_NEAR(Etat.PointsAngulaires[45].Vitesse, omega, 1e-9);
+    EXPECT_NEAR(Etat.PointsLoi[45].Position, 100 * std::sin(Pi / 12), 1e-9);
+    EXPECT_NEAR(Etat.PointsLoi[45].Vitesse, 0.1 * omega * std::cos(Pi / 12), 1e-9);
+    EXPECT_NEAR(Etat.PointsLoi[45].Acceleration, -0.1 * omega * omega * std::sin(Pi / 12), 1e-9);
+}
+
+// --- Conjugate pair ------------------------------------------------------------------------------------
+
+TEST_F(Forces, ConjuguesBilanDePuissanceEtAngleDePression)
+{
+    Etat.TypeCame = "ConjuguesOscillation";
+    Etat.PivotX = 120;
+    Etat.PivotY = 30;
+    Etat.LongueurBrasGuide = 90;
+    Etat.RayonGaletGuide = 8;
+    Etat.LongueurBrasSuiveur = 95;
+    Etat.RayonGaletSuiveur = 8;
+    Etat.AngleBrasConjugues = 70;
+    Etat.InertieO1 = 0.05;
+    Etat.CoupleO1 = 6;
+    Etat.PointsParDegre = 4;
+    Segments({Segment(20, 45, 120, "CYC"), Segment(45, 45, 60, "CYC"), Segment(45, 20, 120, "MS"),
+              Segment(20, 20, 60, "CYC")});
+    const CalculConjugue calcul = CalculeCamesConjuguees();
+    ASSERT_TRUE(calcul.Reussi) << (DialoguesScriptes::Messages().empty()
+                                      ? std::string()
+                                      : DialoguesScriptes::Messages().back().texte.toStdString());
+    const double L = Etat.LongueurBrasGuide / 1000;
+    const double phi0 = std::atan2(CentreGalet(90, 20).y, CentreGalet(90, 20).x);
+    const auto point = [&](int i) {
+        const PointCinematique& bras = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
+        const PointLoi& pl = Etat.PointsLoi[static_cast<size_t>(i)];
+        const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        const Vecteur fixe = CentreGalet(90, pl.AngleBrasGuide);
+        // On the cam the roller centre turns by the cam angle plus its own turn about the
+        // cam centre since point 0.
+        const double psi = pl.AngleCame * Pi / 180 + std::atan2(fixe.y, fixe.x) - phi0;
+        const Vecteur came{pl.RayonGuide * std::cos(psi), pl.RayonGuide * std::sin(psi)};
+        const double t = pl.AngleBrasGuide * Pi / 180;
+        const double c = CosinusDisque(i, fixe, {std::sin(t), -std::cos(t)}, came, {pp.XGuide, pp.YGuide},
+                                       Etat.RayonGaletGuide);
+        EXPECT_NEAR(std::sin(pp.AnglePressionGuide), c, 1e-9) << i;
+        return Point{1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1, bras.Vitesse, c, L};
+    };
+    const auto angle = [](int i) { return Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position; };
+    Bilan(point, angle, 0, 0.01);
+    // The durations are back in degrees: the joints are found from them.
+    Derivees(angle, [](int i) { return Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Vitesse; },
+             [](int i) { return Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Acceleration; }, Pi / 180,
+             0.005);
+}
+
+} // namespace
