@@ -6,6 +6,7 @@
 // Usage: captures <source folder>
 #include "camdesign/CamesConjuguees.h"
 #include "camdesign/DatoCama.h"
+#include "camdesign/Dessins.h"
 #include "camdesign/Enregistrement.h"
 #include "camprint/Enregistrement.h"
 #include "frame/Demarrage.h"
@@ -36,6 +37,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,6 +99,35 @@ void Prend(QWidget* w, const QStringList& chemins, QSize taille = QSize(), int a
 QString Aide(const char* langue, const char* nom)
 {
     return Sources + QStringLiteral("/docs/help/%1/%2").arg(QLatin1String(langue), QLatin1String(nom));
+}
+
+// The sketches of the cam types, as the data and results windows draw them: letters only,
+// the same picture in every language.
+void CroquisTypes(const char* langue)
+{
+    const struct {
+        void (*dessine)(QPainter&, const QRectF&);
+        const char* nom;
+    } croquis[] = {{DessineCameAngulaire, "croquis_angulaire.png"},
+                   {DessineCameLineaire, "croquis_lineaire.png"},
+                   {DessineCameCylindrique, "croquis_cylindrique.png"},
+                   {DessineCameCylindriqueOscillante, "croquis_oscillation.png"}};
+    for (const auto& c : croquis) {
+        QPixmap image(330, 270);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            c.dessine(p, QRectF(0, 0, 330, 270));
+        }
+        const QString chemin = Sources + QStringLiteral("/docs/help/%1/%2").arg(QLatin1String(langue), QLatin1String(c.nom));
+        if (!image.save(chemin, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
+            ++Fautes;
+        } else {
+            std::printf("%s\n", qPrintable(chemin));
+        }
+    }
 }
 
 QString Readme(const char* nom) { return Sources + QStringLiteral("/docs/images/") + QLatin1String(nom); }
@@ -262,6 +293,7 @@ int main(int argc, char** argv)
     } langues[] = {{"Français", "fr"}, {"English", "en"}, {"Español", "es"}};
     for (const auto& l : langues) {
         const bool readme = QLatin1String(l.dossier) == QLatin1String("en");
+        CroquisTypes(l.dossier);
         Tornavel(l.colonne, l.dossier, readme);
         Zezarododod(l.colonne, l.dossier, readme);
     }
