@@ -45,7 +45,8 @@ double Arrondi(double valeur, int decimales)
     return std::nearbyint(valeur * k) / k;
 }
 
-QString Regional(double valeur, int decimales) { return FormeRegionale(Arrondi(valeur, decimales)); }
+// The conjugate results are rounded to their decimals first, then shown in full.
+QString EcranArrondi(double valeur, int decimales) { return NombreEcran(Arrondi(valeur, decimales)); }
 
 // Widens each column to its longest text and the grid to all its columns, so that no
 // header or value is cut and no column hides behind a horizontal scroll.
@@ -691,8 +692,8 @@ void CamesConjugeesOscillation::RemplitDepuisEtat()
         {Text6, Etat.AngleBrasConjugues}, {Text7, Etat.VitesseCame},     {Text13, Etat.InertieO1},
         {Text16, Etat.CoupleO1},        {Text8, Etat.NbSegments}};
     for (const auto& [champ, valeur] : champs)
-        champ->setText(FormeChamp(valeur));
-    Combo2->setEditText(FormeChamp(Etat.PointsParDegre));
+        champ->setText(NombreChamp(valeur));
+    Combo2->setEditText(NombreChamp(Etat.PointsParDegre));
     Control1();
     Control2();
     Grille->setRows(std::max(2, Etat.NbSegments + 1));
@@ -766,7 +767,7 @@ void CamesConjugeesOscillation::Calculer_Click()
         EchelleCamesAjustee(Picture3->ScaleWidth(), Picture3->ScaleHeight(), std::min(camesCalculees, 2));
     if (ajustee > 0 && ajustee < echelle)
         echelle = ajustee;
-    Text14->setText(Format(echelle, QStringLiteral("0.00")));
+    Text14->setText(NombreChamp(echelle, QStringLiteral("0.00")));
 
     const bool erreur = Etat.Erreur;
     RemplitGrille1();
@@ -785,11 +786,11 @@ void CamesConjugeesOscillation::RemplitGrille1()
         const PointCinematique& a = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
         const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
         Grille1->setTextMatrix(i + 1, 0, QString::number(i));
-        Grille1->setTextMatrix(i + 1, 1, Regional(a.Position, 3));
-        Grille1->setTextMatrix(i + 1, 2, Regional(a.Vitesse, 3));
-        Grille1->setTextMatrix(i + 1, 3, Regional(a.Acceleration, 3));
-        Grille1->setTextMatrix(i + 1, 4, Regional(p.Couple, 2));
-        Grille1->setTextMatrix(i + 1, 5, Regional(p.Force, 2));
+        Grille1->setTextMatrix(i + 1, 1, EcranArrondi(a.Position, 3));
+        Grille1->setTextMatrix(i + 1, 2, EcranArrondi(a.Vitesse, 3));
+        Grille1->setTextMatrix(i + 1, 3, EcranArrondi(a.Acceleration, 3));
+        Grille1->setTextMatrix(i + 1, 4, EcranArrondi(p.Couple, 2));
+        Grille1->setTextMatrix(i + 1, 5, EcranArrondi(p.Force, 2));
     }
     AjusteGrille(Grille1);
 }
@@ -802,11 +803,11 @@ void CamesConjugeesOscillation::RemplitGrille3()
     for (int i = 0; i <= n; ++i) {
         const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
         Grille3->setTextMatrix(i + 1, 0, QString::number(i));
-        Grille3->setTextMatrix(i + 1, 1, Regional(p.RayonGuide, 3));
+        Grille3->setTextMatrix(i + 1, 1, EcranArrondi(p.RayonGuide, 3));
         // The follower's column stays empty when its cam was not computed.
-        Grille3->setTextMatrix(i + 1, 2, camesCalculees >= 2 ? Regional(p.RayonSuiveur, 3) : QString());
+        Grille3->setTextMatrix(i + 1, 2, camesCalculees >= 2 ? EcranArrondi(p.RayonSuiveur, 3) : QString());
         Grille3->setTextMatrix(i + 1, 3,
-                               Regional(Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position, 3));
+                               EcranArrondi(Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position, 3));
     }
     AjusteGrille(Grille3);
 }
@@ -825,27 +826,27 @@ void CamesConjugeesOscillation::RemplitResultats()
 {
     // The pressure angles are kept as the profile angle; shown as the angle from the
     // radius, in degrees like their unit.
-    const auto pression = [](double a) { return Regional((a - Etat.Pi / 2) * 180 / Etat.Pi, 3); };
-    Label(31)->setText(FormeRegionale(Etat.VitesseCame));
-    Label(63)->setText(Regional(Etat.VitesseAngulaireMaxi, 3));
-    Label(59)->setText(Regional(Etat.PositionVitesseAngulaireMaxi, 3));
-    Label(64)->setText(Regional(Etat.AccelerationAngulaireMaxi, 3));
-    Label(58)->setText(Regional(Etat.PositionAccelerationAngulaireMaxi, 3));
+    const auto pression = [](double a) { return EcranArrondi((a - Etat.Pi / 2) * 180 / Etat.Pi, 3); };
+    Label(31)->setText(NombreEcran(Etat.VitesseCame));
+    Label(63)->setText(EcranArrondi(Etat.VitesseAngulaireMaxi, 3));
+    Label(59)->setText(EcranArrondi(Etat.PositionVitesseAngulaireMaxi, 3));
+    Label(64)->setText(EcranArrondi(Etat.AccelerationAngulaireMaxi, 3));
+    Label(58)->setText(EcranArrondi(Etat.PositionAccelerationAngulaireMaxi, 3));
     Label(105)->setText(pression(Etat.AnglePressionMaxiGuide));
-    Label(77)->setText(Regional(Etat.RayonMaxiGuide, 3));
-    Label(80)->setText(Regional(Etat.RayonMiniGuide, 3));
-    Label(46)->setText(Regional(Etat.VitesseGaletGuideMoyenne, 3));
-    Label(49)->setText(Regional(Etat.VitesseGaletGuideMaxi, 3));
+    Label(77)->setText(EcranArrondi(Etat.RayonMaxiGuide, 3));
+    Label(80)->setText(EcranArrondi(Etat.RayonMiniGuide, 3));
+    Label(46)->setText(EcranArrondi(Etat.VitesseGaletGuideMoyenne, 3));
+    Label(49)->setText(EcranArrondi(Etat.VitesseGaletGuideMaxi, 3));
     const bool suiveuse = camesCalculees >= 2;
     Label(74)->setText(suiveuse ? pression(Etat.AnglePressionMaxiSuiveuse) : QString());
-    Label(83)->setText(suiveuse ? Regional(Etat.RayonMaxiSuiveuse, 3) : QString());
-    Label(86)->setText(suiveuse ? Regional(Etat.RayonMiniSuiveuse, 3) : QString());
-    Label(54)->setText(suiveuse ? Regional(Etat.VitesseGaletSuiveurMoyenne, 3) : QString());
-    Label(52)->setText(suiveuse ? Regional(Etat.VitesseGaletSuiveurMaxi, 3) : QString());
-    Label(68)->setText(Regional(Etat.CoupleMaxi, 2));
-    Label(109)->setText(FormeRegionale(Etat.PositionCoupleMaxi));
-    Label(92)->setText(Regional(Etat.ForceMaxi, 2));
-    Label(95)->setText(Regional(Etat.PositionForceMaxi, 2));
+    Label(83)->setText(suiveuse ? EcranArrondi(Etat.RayonMaxiSuiveuse, 3) : QString());
+    Label(86)->setText(suiveuse ? EcranArrondi(Etat.RayonMiniSuiveuse, 3) : QString());
+    Label(54)->setText(suiveuse ? EcranArrondi(Etat.VitesseGaletSuiveurMoyenne, 3) : QString());
+    Label(52)->setText(suiveuse ? EcranArrondi(Etat.VitesseGaletSuiveurMaxi, 3) : QString());
+    Label(68)->setText(EcranArrondi(Etat.CoupleMaxi, 2));
+    Label(109)->setText(NombreEcran(Etat.PositionCoupleMaxi));
+    Label(92)->setText(EcranArrondi(Etat.ForceMaxi, 2));
+    Label(95)->setText(EcranArrondi(Etat.PositionForceMaxi, 2));
     Label(24)->setText(QStringLiteral("0"));
 
     // The scroll bar covers the cam angles computed, in whole degrees.

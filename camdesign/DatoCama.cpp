@@ -184,13 +184,13 @@ bool DatoCama::CompleteSegment(int n)
 void DatoCama::LigneGrille(int n)
 {
     const SegmentLoi& s = Etat.Segments[static_cast<size_t>(n)];
-    Grille->setTextMatrix(n, 0, FormeRegionale(s.AngleDebut));
-    Grille->setTextMatrix(n, 1, FormeRegionale(s.AngleFin));
-    Grille->setTextMatrix(n, 2, FormeRegionale(s.Duree));
-    Grille->setTextMatrix(n, 3, FormeRegionale(FormatEcran(s.PositionDebut, QStringLiteral("###.#")).toDouble()));
-    Grille->setTextMatrix(n, 4, FormeRegionale(FormatEcran(s.PositionFin, QStringLiteral("###.#")).toDouble()));
+    Grille->setTextMatrix(n, 0, NombreEcran(s.AngleDebut));
+    Grille->setTextMatrix(n, 1, NombreEcran(s.AngleFin));
+    Grille->setTextMatrix(n, 2, NombreEcran(s.Duree));
+    Grille->setTextMatrix(n, 3, NombreEcran(s.PositionDebut, QStringLiteral("###.#")));
+    Grille->setTextMatrix(n, 4, NombreEcran(s.PositionFin, QStringLiteral("###.#")));
     Grille->setTextMatrix(n, 5, s.NomLoi);
-    Grille->setTextMatrix(n, 6, FormeRegionale(s.CoefS));
+    Grille->setTextMatrix(n, 6, NombreEcran(s.CoefS));
 }
 
 void DatoCama::CopieChamps()

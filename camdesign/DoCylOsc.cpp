@@ -146,7 +146,7 @@ void DoCylOsc::ProposeCoteA()
                              Format(Val(p), QStringLiteral("#####.##"));
     if (MsgBox(question, Icone::Question, Boutons::OuiNon) == Reponse::Oui) {
         Etat.PivotX = Val(p);
-        Text1->setText(FormeChamp(Etat.PivotX));
+        Text1->setText(NombreChamp(Etat.PivotX));
     }
 }
 

@@ -28,7 +28,6 @@ const QString LoiFichier = QStringLiteral("Fichier");
 const QString PasAdmis = QStringLiteral("1,2,4,5,8,10");
 } // namespace
 
-QString FormeChamp(double valeur) { return TexteNombre(valeur); }
 QLabel* SousTitre(QLabel* etiquette)
 {
     QFont f = etiquette->font();
@@ -43,8 +42,6 @@ QLabel* SousChamp(QLabel* etiquette)
     etiquette->setIndent(14);
     return etiquette;
 }
-
-QString FormeRegionale(double valeur) { return QLocale().toString(valeur, 'g', 15); }
 
 FenetreDonnees::FenetreDonnees(QWidget* parent) : QWidget(parent)
 {
@@ -128,9 +125,9 @@ bool PassePage(const PageSegment& page, int n, double fin)
 {
     if (n + 1 <= Etat.NbSegments) {
         Etat.SegmentCourant = n + 1;
-        page.cadre->setTitle(Texte(187) + QLatin1Char(' ') + Format(n + 1, QStringLiteral("###")));
+        page.cadre->setTitle(Texte(187) + QLatin1Char(' ') + NombreEcran(n + 1));
         page.debut->setEnabled(false);
-        page.debut->setText(FormeChamp(fin));
+        page.debut->setText(NombreChamp(fin));
         page.fin->clear();
         page.duree->clear();
         page.loi->setEditText(QString());
@@ -146,11 +143,11 @@ bool PassePage(const PageSegment& page, int n, double fin)
 
 void EcritLigneSegment(::Grille* grille, int n, double debut, double fin, const SegmentLoi& s)
 {
-    grille->setTextMatrix(n, 0, FormeRegionale(debut));
-    grille->setTextMatrix(n, 1, FormeRegionale(fin));
-    grille->setTextMatrix(n, 2, FormeRegionale(s.Duree));
+    grille->setTextMatrix(n, 0, NombreEcran(debut));
+    grille->setTextMatrix(n, 1, NombreEcran(fin));
+    grille->setTextMatrix(n, 2, NombreEcran(s.Duree));
     grille->setTextMatrix(n, 3, s.NomLoi);
-    grille->setTextMatrix(n, 4, FormeRegionale(s.CoefS));
+    grille->setTextMatrix(n, 4, NombreEcran(s.CoefS));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -464,7 +461,7 @@ void FenetreDonnees::Combo1_LostFocus()
         Combo1->setFocus(Qt::OtherFocusReason);
         return;
     }
-    champC->setText(FormeChamp(lois->Champ(QStringLiteral("CoefS")).toDouble()));
+    champC->setText(NombreChamp(lois->Champ(QStringLiteral("CoefS")).toDouble()));
 }
 
 void FenetreDonnees::Combo2_Click()

@@ -7,6 +7,7 @@
 
 #include "Dessins.h"
 #include "platform/Grille.h"
+#include "platform/Nombres.h"
 
 #include <QString>
 #include <QWidget>
@@ -152,7 +153,3 @@ private:
 QLabel* SousTitre(QLabel* etiquette);
 QLabel* SousChamp(QLabel* etiquette);
 
-// The text a window writes into a field it reads back later: "." decimal point, no blank.
-QString FormeChamp(double valeur);
-// A number shown in a grid cell only: the user's regional form.
-QString FormeRegionale(double valeur);

@@ -53,7 +53,7 @@ void DessinConjuguees()
         R = Etat.RayonMaxiSuiveuse;
     const double somme = R + Etat.RayonGaletGuide + 10;
     const double k = somme != 0 ? (160.0 - 2) / somme / 2 : 1;
-    ImprimeLigneListe(Blancs(25) + Texte(488) + QStringLiteral(" : ") + Masque(k, QStringLiteral("0.##")));
+    ImprimeLigneListe(Blancs(25) + Texte(488) + QStringLiteral(" : ") + NombrePapier(k, QStringLiteral("0.##")));
     P.ScaleMode(EchelleImpression::Millimetres);
     P.DrawWidth(4);
     P.Rectangle(20, 40, 180, 200);
@@ -214,7 +214,7 @@ void DessinAngulaire()
     Etiquette(O1x + 3, O1y + 3, QStringLiteral("01"));
     Etiquette(Px + 1, Py, QStringLiteral("P"));
     Etiquette(Ax + 2, Ay, QStringLiteral("A"));
-    Etiquette(60, 210, Texte(488) + QStringLiteral(" : ") + Masque(k, QStringLiteral("0.##")));
+    Etiquette(60, 210, Texte(488) + QStringLiteral(" : ") + NombrePapier(k, QStringLiteral("0.##")));
 
     // Dimension a: horizontal, at mid height between O1 and O.
     const double h = (O1y - 120) / 2;

@@ -30,7 +30,7 @@ void Valeur(const QString& libelle, int k, int w, const QString& unite, const QS
 
 void Valeur(int texte, int k, int w, const QString& unite, double valeur)
 {
-    Valeur(Texte(texte), k, w, unite, Str(valeur));
+    Valeur(Texte(texte), k, w, unite, NombreImprime(valeur, false));
 }
 
 // Label, blanks and the unit text share 24 columns; a pair of texts longer than
@@ -39,14 +39,14 @@ void Angle(int texte, double valeur)
 {
     const int p = 24 - Texte(texte).size() - Texte(173).size();
     ImprimeLigneListe(Marge + Texte(texte).left(18) + Blancs(p) + QStringLiteral("(") + Texte(173)
-                      + QStringLiteral(") : ") + Str(valeur));
+                      + QStringLiteral(") : ") + NombreImprime(valeur, false));
 }
 
 void Vitesse()
 {
     const int p = 24 - Texte(74).size() - Texte(401).size();
     ImprimeLigneListe(Marge + Texte(74) + Blancs(p) + QStringLiteral("(") + Texte(401) + QStringLiteral(") : ")
-                      + Str(Etat.VitesseCame));
+                      + NombreImprime(Etat.VitesseCame, false));
 }
 
 const QString Mm = QStringLiteral("(mm) : ");
@@ -56,7 +56,7 @@ const QString N = QStringLiteral("(N) : ");
 
 QString Inertie(double v)
 {
-    return Masque(v, QStringLiteral("##.#####"));
+    return NombrePapier(v, QStringLiteral("##.#####"));
 }
 
 struct Colonne {
@@ -99,34 +99,36 @@ void TableSegments(Table table)
     const QString m = QStringLiteral("###.##");
     for (int i = 1; i <= Etat.NbSegments && i < static_cast<int>(segments.size()); ++i) {
         const SegmentLoi& s = segments[i];
-        const QString numero = QStringLiteral(" ") + Str(i);
+        const QString numero = QStringLiteral(" ") + NombreImprime(i, false);
         std::vector<Cellule> cellules;
         switch (table) {
         case Table::Angulaire:
-            cellules = {{numero, 6}, {Str(s.AngleDebut), 7}, {Str(s.AngleFin), 7}, {Str(s.Duree), 9},
-                        {Masque(s.PositionDebut, m), 9}, {Masque(s.PositionFin, m), 12}, {s.NomLoi, 10, 15}};
+            cellules = {{numero, 6}, {NombreImprime(s.AngleDebut, false), 7}, {NombreImprime(s.AngleFin, false), 7},
+                        {NombreImprime(s.Duree, false), 9},
+                        {NombrePapier(s.PositionDebut, m), 9}, {NombrePapier(s.PositionFin, m), 12}, {s.NomLoi, 10, 15}};
             break;
         case Table::Lineaire:
-            cellules = {{numero, 6}, {Str(s.Duree), 13}, {Masque(s.PositionDebut, m), 9},
-                        {Masque(s.PositionFin, m), 8}, {s.NomLoi, 10, 15}};
+            cellules = {{numero, 6}, {NombreImprime(s.Duree, false), 13}, {NombrePapier(s.PositionDebut, m), 9},
+                        {NombrePapier(s.PositionFin, m), 8}, {s.NomLoi, 10, 15}};
             break;
         case Table::Cylindrique:
-            cellules = {{numero, 6}, {Str(s.Duree), 13}, {Masque(s.PositionDebut, m), 9},
-                        {Masque(s.PositionFin, m), 8}, {s.NomLoi, 20, 25}};
+            cellules = {{numero, 6}, {NombreImprime(s.Duree, false), 13}, {NombrePapier(s.PositionDebut, m), 9},
+                        {NombrePapier(s.PositionFin, m), 8}, {s.NomLoi, 20, 25}};
             break;
         case Table::Oscillation:
-            cellules = {{numero, 6}, {Str(s.Duree), 13}, {Masque(s.AngleDebut, m), 9},
-                        {Masque(s.AngleFin, m), 8}, {s.NomLoi, 20, 25}};
+            cellules = {{numero, 6}, {NombreImprime(s.Duree, false), 13}, {NombrePapier(s.AngleDebut, m), 9},
+                        {NombrePapier(s.AngleFin, m), 8}, {s.NomLoi, 20, 25}};
             break;
         case Table::Conjuguees:
-            cellules = {{numero, 6}, {Str(s.AngleDebut), 7}, {Str(s.AngleFin), 7}, {Str(s.Duree), 9},
+            cellules = {{numero, 6}, {NombreImprime(s.AngleDebut, false), 7}, {NombreImprime(s.AngleFin, false), 7},
+                        {NombreImprime(s.Duree, false), 9},
                         {s.NomLoi, 10, 15}};
             break;
         }
         QString ligne = Marge;
         for (const Cellule& c : cellules)
             ligne += (c.texte + Blancs(c.blancs)).left(c.largeur);
-        ImprimeLigneListe(ligne + Str(s.CoefS));
+        ImprimeLigneListe(ligne + NombreImprime(s.CoefS, false));
     }
 }
 
@@ -247,11 +249,11 @@ void ImprimeDonneesConjuguees()
     Vide();
     Valeur(QStringLiteral("Came guide"), 22, 22, QString(), QString(), true);
     Valeur(644, 22, 22, Mm, Etat.LongueurBrasGuide);
-    Valeur(Texte(199) + QStringLiteral(" G1 "), 22, 22, Mm, Str(Etat.RayonGaletGuide));
+    Valeur(Texte(199) + QStringLiteral(" G1 "), 22, 22, Mm, NombreImprime(Etat.RayonGaletGuide, false));
     Vide();
     Valeur(QStringLiteral("Came suiveuse"), 22, 22, QString(), QString(), true);
     Valeur(645, 22, 22, Mm, Etat.LongueurBrasSuiveur);
-    Valeur(Texte(199) + QStringLiteral(" G2 "), 22, 22, Mm, Str(Etat.RayonGaletSuiveur));
+    Valeur(Texte(199) + QStringLiteral(" G2 "), 22, 22, Mm, NombreImprime(Etat.RayonGaletSuiveur, false));
     Vide(2);
     Section(209);
     Vide();

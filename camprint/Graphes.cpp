@@ -57,7 +57,7 @@ void PageGraphe(const QString& titre, const std::vector<Cadre>& cadres)
 
 QString Libelle(int texte, double extreme, const QString& masque, const QString& unite)
 {
-    return Texte(texte) + Blancs(10) + Texte(442) + QStringLiteral(" ") + Masque(extreme, masque) + unite;
+    return Texte(texte) + Blancs(10) + Texte(442) + QStringLiteral(" ") + NombrePapier(extreme, masque) + unite;
 }
 
 double Loi(int i, double PointLoi::*champ)

@@ -95,18 +95,9 @@ QString Coupe(const QString& ligne, const QString& texte, int p, int n)
     return (ligne + texte + Blancs(p)).left(n);
 }
 
-QString Masque(double valeur, const QString& masque)
-{
-    QString t = Format(valeur, masque);
-    const QString point = QLocale().decimalPoint();
-    if (point != QLatin1String("."))
-        t.replace(QLatin1Char('.'), point);
-    return t;
-}
-
 QString Cellule(double valeur, const QString& masque, int w)
 {
-    return (Blancs(7) + Masque(valeur, masque)).right(w);
+    return (Blancs(7) + NombrePapier(valeur, masque)).right(w);
 }
 
 void CommenceImpressionSansTableau()
@@ -268,12 +259,12 @@ void ImprimePointsLoiConjuguees()
         const PointCinematique& a = PointAngulaire(Etat.PointsAngulairesConjugues, i);
         const PointLoi& p = PointDeLoi(i);
         QString ligne = (QString::number(i) + Blancs(20)).left(7);
-        ligne = Coupe(ligne, Masque(a.Position, m), 10, 16);
-        ligne = Coupe(ligne, Masque(a.Vitesse, m), 10, 26);
-        ligne = Coupe(ligne, Masque(a.Acceleration, m), 40, 43);
+        ligne = Coupe(ligne, NombrePapier(a.Position, m), 10, 16);
+        ligne = Coupe(ligne, NombrePapier(a.Vitesse, m), 10, 26);
+        ligne = Coupe(ligne, NombrePapier(a.Acceleration, m), 40, 43);
         ligne = Blancs(10) + ligne;
-        ligne = Coupe(ligne, Masque(p.RayonGuide, m), 50, 63);
-        ligne += Masque(p.RayonSuiveur, m);
+        ligne = Coupe(ligne, NombrePapier(p.RayonGuide, m), 50, 63);
+        ligne += NombrePapier(p.RayonSuiveur, m);
         ImprimeLigneListe(ligne);
     }
     FinTableau();

@@ -15,13 +15,13 @@ void Titre(int n)
 
 void Valeur(const QString& libelle, int p, int n, const QString& unite, double valeur, const QString& masque)
 {
-    ImprimeLigneListe(Marge + Coupe(QString(), libelle, p, n) + unite + Masque(valeur, masque));
+    ImprimeLigneListe(Marge + Coupe(QString(), libelle, p, n) + unite + NombrePapier(valeur, masque));
 }
 
-void Position(int valeur)
+void Position(double valeur)
 {
     ImprimeLigneListe(Marge + Coupe(QString(), Texte(478), 40, 40) + QStringLiteral(" : ")
-                      + Masque(valeur, QStringLiteral("###")));
+                      + NombrePapier(valeur, QStringLiteral("###")));
 }
 
 // Label, blanks up to a width shared with the unit, then the unit in brackets; a pair
@@ -30,7 +30,7 @@ void Degres(const QString& libelle, int w, double valeur, const QString& masque)
 {
     const int b = w - libelle.trimmed().size() - Texte(173).trimmed().size();
     ImprimeLigneListe(Marge + libelle + Blancs(b) + QStringLiteral("(") + Texte(173) + QStringLiteral(") : ")
-                      + Masque(valeur, masque));
+                      + NombrePapier(valeur, masque));
 }
 
 void Vide(int n = 1)
@@ -96,10 +96,12 @@ void ImprimePointsRemarquables()
     } else if (cyl || osc) {
         Degres(Texte(358), 30, Etat.AnglePressionMaxi * degres, QStringLiteral("##.##"));
     } else if (cjg) {
+        // As the conjugate window shows them: from the arm's normal, to three decimals.
+        const auto pression = [](double a) { return (a - Etat.Pi / 2) * 180 / Etat.Pi; };
         Titre(647);
-        Degres(Texte(358), 30, Etat.AnglePressionMaxiGuide * degres, QStringLiteral("##.##"));
+        Degres(Texte(358), 30, pression(Etat.AnglePressionMaxiGuide), QStringLiteral("##.###"));
         Titre(648);
-        Degres(Texte(358), 30, Etat.AnglePressionMaxiSuiveuse * degres, QStringLiteral("##.##"));
+        Degres(Texte(358), 30, pression(Etat.AnglePressionMaxiSuiveuse), QStringLiteral("##.###"));
     }
     Vide(2);
     Titre(476);

@@ -72,7 +72,7 @@ void ImprimeProfil()
     P.Line(100, 115, 100, 125, Imprimante::Couleur(0));
     P.Line(95, 120, 105, 120, Imprimante::Couleur(0));
     P.PSet(20 + 160 / 4, 40 + 160 + 10);
-    P.Print(Texte(488) + QStringLiteral(" : ") + Masque(k, QStringLiteral("0.##")));
+    P.Print(Texte(488) + QStringLiteral(" : ") + NombrePapier(k, QStringLiteral("0.##")));
     P.EndDoc();
 }
 
@@ -110,8 +110,8 @@ void ImprimeProfilDeveloppe()
     for (int n = 0; n < tours; ++n) {
         if (tours > 1) {
             P.Line(x0, yb - p * E, H / 2, yb - p * E, Imprimante::Couleur(0));
-            P.Print(Texte(489) + QStringLiteral(" ") + Str(n) + QStringLiteral(", ") + Texte(244) + QStringLiteral(" ")
-                    + Masque(p, QStringLiteral("####.00")));
+            P.Print(Texte(489) + QStringLiteral(" ") + NombreImprime(n, false) + QStringLiteral(", ") + Texte(244) + QStringLiteral(" ")
+                    + NombrePapier(p, QStringLiteral("####.00")));
         }
         for (int d = 0; d <= 360; d += 2) {
             const int m = 360 * n + d;

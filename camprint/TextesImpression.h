@@ -1,16 +1,16 @@
 // Small text tools of the cam printouts (fixed-pitch columns).
 #pragma once
 
+#include "platform/Nombres.h"
+
 #include <QString>
 
 // n blanks; none for a negative n.
 QString Blancs(int n);
 // The first n characters of (ligne, texte, p blanks): a field cut to its column.
 QString Coupe(const QString& ligne, const QString& texte, int p, int n);
-// Right cell: the last w characters of 7 blanks and the value under its mask.
+// Right cell: the last w characters of 7 blanks and the value in its printed form.
 QString Cellule(double valeur, const QString& masque, int w);
-// Mask text with the locale's decimal separator, as every printed mask shows it.
-QString Masque(double valeur, const QString& masque);
 // Resets the table part of the listing state for a printout that is not a point table,
 // so that a page end inside it repeats no header and announces no total.
 void CommenceImpressionSansTableau();

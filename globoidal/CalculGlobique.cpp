@@ -27,9 +27,10 @@ QString TexteResultat(double valeur, int decimales, bool zeroLu)
 {
     const QString masque = QStringLiteral("#.") + QString(decimales, QLatin1Char('#'));
     const double arrondi = ArrondiGlobique(valeur, decimales);
+    // Read back from the labels by the printout and written to the files: "." always.
     if (arrondi == 0 && !zeroLu)
-        return FormatEcran(valeur, masque);
-    return FormatEcran(arrondi, masque);
+        return NombreChamp(valeur, masque);
+    return NombreChamp(arrondi, masque);
 }
 
 void ZonesSinusModifie::CalculeConstantes()

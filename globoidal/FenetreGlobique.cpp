@@ -28,7 +28,7 @@ QString TexteCatalogue(const QVariant& v, bool zeroSiVide)
 {
     if (v.isNull() || v.toString().isEmpty())
         return zeroSiVide ? QStringLiteral("0") : QString();
-    return FormatEcran(v.toDouble(), QStringLiteral("#.#########"));
+    return NombreChamp(v.toDouble(), QStringLiteral("#.#########"));
 }
 
 QColor CouleurTexteFenetre() { return QPalette().color(QPalette::WindowText); }

@@ -41,7 +41,7 @@ QString Marque(const FeuilleGlobique& f, const QString& nom) { return f.rouge(no
 // A caption read as a number and rounded.
 double Lu(const FeuilleGlobique& f, const QString& nom, int decimales) { return ArrondiGlobique(Val(f.legende(nom)), decimales); }
 
-QString Cellule(const FeuilleGlobique& f, const QString& nom) { return Str(Lu(f, nom, 2)) + Marque(f, nom); }
+QString Cellule(const FeuilleGlobique& f, const QString& nom) { return NombreImprime(Lu(f, nom, 2), false) + Marque(f, nom); }
 
 } // namespace
 
@@ -104,13 +104,13 @@ void ImprimeDonnees(const FeuilleGlobique& f)
         P.Print(Blancs(5) + Cadre(Texte(105), 35) + QStringLiteral(": ") + Cadre(f.Loi, 20) + (fichier ? QString() : f.Loi2));
         P.FontBold(false);
         if (!fichier) {
-            Ligne(Texte(522), Cadre(TexteNombre(f.CoefS1), 20) + TexteNombre(f.CoefS2));
+            Ligne(Texte(522), Cadre(NombrePapier(f.CoefS1), 20) + NombrePapier(f.CoefS2));
             const int textes[4] = {568, 569, 570, 594};
             const double z1[4] = {f.CoefA1, f.CoefB1, f.CoefC1, f.CoefD1};
             const double z2[4] = {f.CoefA2, f.CoefB2, f.CoefC2, f.CoefD2};
             for (int i = 0; i < 4; ++i)
                 LigneRetrait(Texte(textes[i]),
-                             Cadre(TexteNombre(ArrondiGlobique(z1[i], 5)), 20) + TexteNombre(ArrondiGlobique(z2[i], 5)));
+                             Cadre(NombrePapier(ArrondiGlobique(z1[i], 5)), 20) + NombrePapier(ArrondiGlobique(z2[i], 5)));
         }
         P.Print();
         P.Print();
@@ -149,7 +149,7 @@ void ImprimeGeometrie(const FeuilleGlobique& f)
         Ligne(Texte(576), N(Lu(f, L53, 3)) + Marque(f, L53) + mm);
         Ligne(QStringLiteral("Largeur mini rognée"), N(Lu(f, L73, 3)) + mm);
     }
-    Ligne(Texte(585), Str(Lu(f, L63, 2)) + Marque(f, L63) + QStringLiteral(" ") + Texte(173));
+    Ligne(Texte(585), NombreImprime(Lu(f, L63, 2), false) + Marque(f, L63) + QStringLiteral(" ") + Texte(173));
     P.Print();
 
     P.Print(Cadre(Cadre(Blancs(40) + Texte(579), 55) + Texte(580), 70) + Texte(581));

@@ -25,21 +25,19 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace {
 
 const QString TableParalleles = QStringLiteral("Table Galets Arbres Paralleles");
 
-// The platform's general format: shortest form, the locale's decimal separator.
-QString G(double v)
-{
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(v, 'g', 15);
-}
-// Rounded to k decimals (halves to even) first.
-QString G(double v, int k) { return G(ArrondiPair(v, k)); }
+// The report is one text for the window's list and the paper: rounded to k decimals
+// (halves to even) first when k is given.
+QString G(double v) { return NombreEcran(v); }
+QString G(double v, int k) { return NombreEcran(ArrondiPair(v, k)); }
 QString B(int n) { return QString(n, QLatin1Char(' ')); }
 QString Entier(double v)
 {
@@ -250,7 +248,7 @@ void CamesConjugueesIndexeur::Combo1_LostFocus()
             for (int i = 0; i < 5; ++i) {
                 const QVariant v = r->Champ(QString::fromLatin1(colonnes[i]));
                 champs[i]->setEnabled(false);
-                champs[i]->setText(v.isNull() ? QString() : TexteNombre(v.toDouble()));
+                champs[i]->setText(v.isNull() ? QString() : NombreChamp(v.toDouble()));
             }
             GardeGalet->hide();
             return;
@@ -379,9 +377,21 @@ void CamesConjugueesIndexeur::Calculer_Click()
     ImprimeGrille(QStringLiteral(" BLR = Basic dynamic load rating of the follower bearing, in Newton"));
     ImprimeGrille(B(3));
     ImprimeGrille(B(2));
-    ImprimeGrille(QStringLiteral("  PAD     RDS     PA   @ T = ") + G(r.T, 2)
-                  + QStringLiteral(" deg  RCF      SR     FU      BLR"));
-    ImprimeGrille(G(r.PAD, 2) + G(r.RSD, 1) + G(r.PA, 2) + G(r.RCF, 1) + G(r.SR, 3) + G(r.FU, 3) + G(d.BLR));
+    const QString entete = QStringLiteral("  PAD     RDS     PA   @ T = ") + G(r.T, 2)
+        + QStringLiteral(" deg  RCF      SR     FU      BLR");
+    ImprimeGrille(entete);
+    // Each value under its heading, never glued to the one before.
+    QString valeurs;
+    int depuis = 0;
+    const std::pair<const char*, QString> colonnes[] = {{"PAD", G(r.PAD, 2)}, {"RDS", G(r.RSD, 1)}, {"PA ", G(r.PA, 2)},
+                                                        {"RCF", G(r.RCF, 1)}, {"SR ", G(r.SR, 3)},  {"FU ", G(r.FU, 3)},
+                                                        {"BLR", G(d.BLR)}};
+    for (const auto& [titre, valeur] : colonnes) {
+        const int colonne = static_cast<int>(entete.indexOf(QLatin1String(titre), depuis));
+        depuis = colonne + 3;
+        valeurs += B(std::max(valeurs.isEmpty() ? 0 : 1, colonne - static_cast<int>(valeurs.size()))) + valeur;
+    }
+    ImprimeGrille(valeurs);
     if (r.delta2 <= 0)
         ImprimeGrille(B(16) + G(r.PA2, 2) + B(18) + G(r.RCF2, 1));
     ImprimeGrille(B(2));
@@ -418,10 +428,23 @@ void CamesConjugueesIndexeur::Calculer_Click()
     ImprimeGrille(QStringLiteral("              Cam surface         Dynamic             Output - Torque"));
     ImprimeGrille(QStringLiteral("   Indexes      Capacity          Limit for         Catalogue"));
     ImprimeGrille(QStringLiteral("   per min     at T,RC60   8000 H B10  8000 H B50 (old)    (new)    (own)"));
-    ImprimeGrille(QStringLiteral("                  [Nm]        [Nm]        [Nm]    [Nm]     [Nm]     [Nm]"));
-    for (const LigneCapacite& l : c.TableCapacites())
-        ImprimeGrille(B(4) + Entier(l.i) + B(7) + Entier(l.RC60T) + B(6) + Entier(l.TB10) + B(6) + Entier(l.TB50) + B(4)
-                      + Entier(l.ancien) + B(4) + Entier(l.nouveau) + B(2) + Entier(l.propre));
+    const QString unites = QStringLiteral("                  [Nm]        [Nm]        [Nm]    [Nm]     [Nm]     [Nm]");
+    ImprimeGrille(unites);
+    // Each number ends where its column's heading ends ("per min", then each "[Nm]"),
+    // whatever its width, never glued to the one before.
+    std::vector<int> fins = {10};
+    for (int p = static_cast<int>(unites.indexOf(QStringLiteral("[Nm]"))); p >= 0;
+         p = static_cast<int>(unites.indexOf(QStringLiteral("[Nm]"), p + 4)))
+        fins.push_back(p + 4);
+    for (const LigneCapacite& l : c.TableCapacites()) {
+        const QString nombres[] = {Entier(l.i),    Entier(l.RC60T),   Entier(l.TB10),  Entier(l.TB50),
+                                   Entier(l.ancien), Entier(l.nouveau), Entier(l.propre)};
+        QString ligne;
+        for (size_t k = 0; k < std::size(nombres) && k < fins.size(); ++k)
+            ligne += B(std::max(1, fins[k] - static_cast<int>(ligne.size()) - static_cast<int>(nombres[k].size())))
+                + nombres[k];
+        ImprimeGrille(ligne);
+    }
     Printer().EndDoc();
 }
 

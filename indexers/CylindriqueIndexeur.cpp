@@ -559,11 +559,11 @@ bool CylindriqueIndexeur::LitDonnees()
     if (Refuse(ControleDonneesIndexeur()))
         return false;
     Etat.Erreur = false;
-    Label15->setText(FormatEcran(ArrondiPair(d.LargeurBande, 3), QStringLiteral("#.###")));
+    Label15->setText(NombreEcran(ArrondiPair(d.LargeurBande, 3), QStringLiteral("#.###")));
     Label16->setText(QString::number(d.NbGaletsUtilises));
-    Label20->setText(FormatEcran(d.NbEntrees, QStringLiteral("#.######")));
-    Label21->setText(FormatEcran(ArrondiPair(EpaisseurZoneArret(), 3), QStringLiteral("#.###")));
-    Text18->setText(FormatEcran(InertieTotaleIndexeur(), QStringLiteral("#.#####")));
+    Label20->setText(NombreEcran(d.NbEntrees, QStringLiteral("#.######")));
+    Label21->setText(NombreEcran(ArrondiPair(EpaisseurZoneArret(), 3), QStringLiteral("#.###")));
+    Text18->setText(NombreChamp(InertieTotaleIndexeur(), QStringLiteral("#.#####")));
     return true;
 }
 
@@ -598,7 +598,7 @@ void CylindriqueIndexeur::Calculer_Click()
             Etat.Erreur = true;
             return;
         }
-        Text7->setText(FormatEcran(Etat.DonneesIndexeurCylindrique.DureeLoi, QStringLiteral("#.#")));
+        Text7->setText(NombreChamp(Etat.DonneesIndexeurCylindrique.DureeLoi, QStringLiteral("#.#")));
     } else if (!PrepareLoiStandard(CoefSpe)) {
         return;
     }

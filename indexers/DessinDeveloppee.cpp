@@ -111,8 +111,10 @@ void DessineDeveloppee(SurfaceDeveloppee& s, const ModeleGrille& grille, double 
 void DessineDeveloppee(SurfaceDeveloppee& s, const ModeleGrille& grille, const GeometrieDeveloppee& g, bool page)
 {
     const double ordonneeMaxi = g.ordonneeMaxi;
-    const double Wd = s.Largeur(), Hd = s.Hauteur();
-    const CadreDeveloppee cadre = page ? CadrePage(Wd, Hd, ordonneeMaxi) : CadreEcran(Wd, Hd, grille, g);
+    const double Wd = s.Largeur(), Hd = page ? s.Hauteur() - LegendePageMm : s.Hauteur();
+    // The page is fitted as the picture is: from x = 2 the turret circle was cut by the
+    // page's left edge.
+    const CadreDeveloppee cadre = CadreEcran(Wd, Hd, grille, g);
     const double x0 = cadre.origine, m = cadre.milieu, k = cadre.echelle;
     const double h = g.angleEntreGalets * Etat.Pi / 180 / 2;
     const double rho = k * g.diametreGalet / 2;

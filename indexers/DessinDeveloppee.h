@@ -69,17 +69,21 @@ struct CadreDeveloppee {
     double milieu = 0;
     double echelle = 0;
 };
-// The page's fixed layout: from x = 2, 360 cam millimetres across the width unless the cam
-// band decides the height.
+// From x = 2, 360 cam millimetres across the width unless the cam band decides the
+// height: the layout when there is nothing to fit.
 CadreDeveloppee CadrePage(double largeur, double hauteur, double ordonneeMaxi);
-// The window's picture: the whole turret, the rollers at rest and every roller of the grid
-// fitted inside the surface and centred in it.
+// The picture and the page: the whole turret, the rollers at rest and every roller of
+// the grid fitted inside the surface and centred in it.
 CadreDeveloppee CadreEcran(double largeur, double hauteur, const ModeleGrille& grille, const GeometrieDeveloppee& g);
 
-// Draws the development: centre and origin lines, the turret with the two rollers at rest,
-// the cam edges, a circle for each roller cell and the limits of the dwell zone. `page`
-// draws the printed variant (page layout, edges at the outer edges of the rollers at rest,
-// dwell limits in light red); otherwise the drawing is fitted to the picture.
+// Height kept free at the foot of the printed page for its legend (designation, hand and
+// sense of rotation), so that no text prints over the drawing.
+constexpr double LegendePageMm = 18;
+
+// Draws the development fitted to the surface: centre and origin lines, the turret with
+// the two rollers at rest, the cam edges, a circle for each roller cell and the limits of
+// the dwell zone. `page` draws the printed variant (above the legend band, edges at the
+// outer edges of the rollers at rest, dwell limits in light red).
 void DessineDeveloppee(SurfaceDeveloppee& surface, const ModeleGrille& grille, const GeometrieDeveloppee& g, bool page);
 // The same with the calculation's values in the program state.
 void DessineDeveloppee(SurfaceDeveloppee& surface, const ModeleGrille& grille, double ordonneeMaxi, bool page);

@@ -23,7 +23,7 @@ QString TexteMesure(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return QString();
-    return FormatEcran(v.toDouble(), QStringLiteral("#.#########"));
+    return NombreChamp(v.toDouble(), QStringLiteral("#.#########"));
 }
 
 void Focus(QWidget* w)

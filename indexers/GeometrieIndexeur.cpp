@@ -10,13 +10,6 @@
 namespace {
 double Rad(double degres) { return degres * Etat.Pi / 180; }
 double Deg(double radians) { return radians * 180 / Etat.Pi; }
-
-QString G(double v)
-{
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(v, 'g', 15);
-}
 } // namespace
 
 void Sss(double a, double b, double c, double g, double& s, double& angle)
@@ -132,7 +125,7 @@ std::optional<QString> CalculParallele::ControleLooping()
             const double B = (Q * Q - Q * R * c) + (R * R - Q * R * c) * (1 + v);
             if (B <= 0)
                 return QStringLiteral("Problemes de 'looping' dans la piste ") + Lettre(k)
-                    + QStringLiteral(" dans la position ") + G(Etat.NbPistes) + QStringLiteral("\n\r")
+                    + QStringLiteral(" dans la position ") + NombreEcran(Etat.NbPistes) + QStringLiteral("\n\r")
                     + QStringLiteral("Diminuer la vitesse maxi en deg / deg");
         }
     }
@@ -186,7 +179,7 @@ std::optional<QString> CalculParallele::ControleCourbure()
                     }
                 }
                 return QStringLiteral("Sur Usinage dans la piste ") + Lettre(index) + QStringLiteral(" part ")
-                    + QString::number(partie) + QStringLiteral(" dans la position ") + G(Etat.NbPistes);
+                    + QString::number(partie) + QStringLiteral(" dans la position ") + NombreEcran(Etat.NbPistes);
             }
         }
     }

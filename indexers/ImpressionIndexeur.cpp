@@ -78,8 +78,8 @@ void ImprimeDeveloppee(const ModeleGrille& grille, double ordonneeMaxi, bool cam
     SurfaceDeveloppeeImprimante surface(imp);
     DessineDeveloppee(surface, grille, ordonneeMaxi, true);
     imp.DrawWidth(1);
-    const double m = imp.ScaleHeight() / 2;
-    imp.PSet(7, m);
+    // The legend goes in the band kept free under the drawing, clear of its lines.
+    imp.PSet(7, imp.ScaleHeight() - LegendePageMm + 2);
     imp.Print(QStringLiteral("   ") + designation);
     imp.Print(cameDroite ? QStringLiteral("Came à droite") : QStringLiteral("Came à gauche"));
     imp.PrintSuite(QStringLiteral("   Sens de rotation de la came "));
@@ -120,6 +120,7 @@ void ImprimeTableau(const ModeleGrille& grille, const QString& designation)
         // A full page is ended only when another row follows, so no page holds a heading alone.
         if (Etat.LigneImpression >= LimitePage(orientation)) {
             imp.EndDoc();
+            imp.FontSize(7);
             imp.Orientation(orientation);
             EnteteImpression(grille, designation);
         }

@@ -13,7 +13,7 @@ QString TexteChamp(const QVariant& v, bool zeroSiVide)
 {
     if (!v.isValid() || v.isNull())
         return zeroSiVide ? QStringLiteral("0") : QString();
-    return FormatEcran(v.toDouble(), QStringLiteral("#.#########"));
+    return NombreChamp(v.toDouble(), QStringLiteral("#.#########"));
 }
 
 } // namespace

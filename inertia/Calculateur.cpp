@@ -43,7 +43,8 @@ QString TexteResultat(double valeur, int k)
     // Kilograms with two decimals, so that a light part is not listed as 0 or 1 kg.
     static const QString masques[4] = {QStringLiteral("#####.##"), QStringLiteral("####.##"),
                                        QStringLiteral("####.##"), QStringLiteral("####.##")};
-    return FormatEcran(valeur, masques[k]);
+    // The list keeps this text and sums it back: "." always.
+    return NombreChamp(valeur, masques[k]);
 }
 
 QString TexteDouble(double valeur)

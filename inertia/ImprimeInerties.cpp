@@ -78,7 +78,7 @@ QString DebutSecondeLigne(int coupe = 18)
 QString TotalImprime(const QString& total)
 {
     const double v = Val(total);
-    const QString t = Format(v, QStringLiteral("####.00"));
+    const QString t = NombrePapier(v, QStringLiteral("####.00"));
     if (v != 0 && !t.contains(QRegularExpression(QStringLiteral("[1-9]"))))
         return total;
     return t;

@@ -53,10 +53,10 @@ QString TexteGrille(int ligne, double valeur)
 {
     // Rounded before the mask so that a residue of the law (1e-15 at its end) reads 0.
     if (ligne == 1)
-        return FormatEcran(Arrondi(valeur, 3), QStringLiteral("#.###"));
+        return NombreEcran(Arrondi(valeur, 3), QStringLiteral("#.###"));
     if (ligne == 0)
-        return FormatEcran(valeur, QStringLiteral("#.#####"));
-    return FormatEcran(Arrondi(valeur, 5), QStringLiteral("#.#####"));
+        return NombreEcran(valeur, QStringLiteral("#.#####"));
+    return NombreEcran(Arrondi(valeur, 5), QStringLiteral("#.#####"));
 }
 
 QString TexteInvariant(double valeur)

@@ -85,10 +85,10 @@ QString LignePoint(int i)
 {
     const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
     const double ppd = Etat.PointsParDegre > 0 ? Etat.PointsParDegre : 1;
-    return Blancs(10) + ColonneDroite(Format(i / ppd, QStringLiteral("###.00")), 6) + Blancs(5)
-        + ColonneDroite(Format(p.PositionLoi, QStringLiteral("####.000")), 7) + Blancs(3)
-        + ColonneDroite(Format(p.VitesseLoi, QStringLiteral("###.000")), 7) + Blancs(3)
-        + ColonneDroite(Format(p.AccelerationLoi, QStringLiteral("###.000")), 7) + Blancs(3);
+    return Blancs(10) + ColonneDroite(NombrePapier(i / ppd, QStringLiteral("###.00")), 6) + Blancs(5)
+        + ColonneDroite(NombrePapier(p.PositionLoi, QStringLiteral("####.000")), 7) + Blancs(3)
+        + ColonneDroite(NombrePapier(p.VitesseLoi, QStringLiteral("###.000")), 7) + Blancs(3)
+        + ColonneDroite(NombrePapier(p.AccelerationLoi, QStringLiteral("###.000")), 7) + Blancs(3);
 }
 
 namespace {
@@ -169,7 +169,12 @@ void ImprimeLoi(const DocumentLoi& d)
             p.Print(Blancs(10) + l.libelle);
             break;
         case LigneParametre::Valeur:
-            p.Print(Blancs(10) + Colonne(l.libelle, 35) + QStringLiteral(" : ") + l.valeur + l.suite);
+            // A unit is never glued to its value.
+            p.Print(Blancs(10) + Colonne(l.libelle, 35) + QStringLiteral(" : ") + l.valeur
+                    + (l.valeur.isEmpty() || l.suite.isEmpty() || l.suite.startsWith(QLatin1Char(' '))
+                           ? QString()
+                           : QStringLiteral(" "))
+                    + l.suite);
             break;
         }
     }

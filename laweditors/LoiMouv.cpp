@@ -205,7 +205,7 @@ DocumentLoi LoiMouv::Document() const
                     param(Texte(172), Text4->text(), QLatin1Char(' ') + Texte(401)),
                     Text5Visible() ? param(S("% ") + Texte(137), Text5->text()) : vide,
                     vide,
-                    param(Texte(522), Format(Val(Text0->text()), S("0.####"))),
+                    param(Texte(522), NombrePapier(Val(Text0->text()), S("0.####"))),
                     param(Texte(281), ValeurMasque(Label12, S("#.####"))),
                     param(Texte(280), ValeurMasque(Label13, S("#.####"))),
                     param(Texte(222), ValeurMasque(Label17, S("##.###")), UniteVitesse(mm)),

@@ -260,7 +260,7 @@ void ModeleFenetreLoi::InitialiseSpeciale()
 
 void ModeleFenetreLoi::Affiche(QLabel* label, double valeur, const QString& masque)
 {
-    label->setText(FormatEcran(valeur, masque));
+    label->setText(NombreEcran(valeur, masque));
     label->setProperty("valeur", valeur);
 }
 
@@ -273,7 +273,7 @@ void ModeleFenetreLoi::Efface(QLabel* label)
 QString ModeleFenetreLoi::ValeurMasque(const QLabel* label, const QString& masque)
 {
     const QVariant v = label->property("valeur");
-    return v.isValid() ? Format(v.toDouble(), masque) : label->text();
+    return v.isValid() ? NombrePapier(v.toDouble(), masque) : label->text();
 }
 
 void ModeleFenetreLoi::Timer1_Timer()

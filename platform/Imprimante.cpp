@@ -126,6 +126,16 @@ public:
         }
         pxParMm = appareil->logicalDpiX() / MmParPouce;
         pyParMm = appareil->logicalDpiY() / MmParPouce;
+        // The printer of a command is reused document after document, and its engine
+        // keeps the last pen of the document before (a coloured curve); the painter
+        // sends no pen equal to its own default, so black texts came out in that colour.
+        // Every state is sent once, changed then set, so each document starts clean.
+        peintre.setPen(Qt::NoPen);
+        peintre.setBrush(Qt::SolidPattern);
+        peintre.setFont(QFont());
+        peintre.setPen(QPen(Qt::black));
+        peintre.setBrush(Qt::NoBrush);
+        peintre.setFont(PoliceQt(QStringLiteral("Courier New"), 11, false, false));
         return true;
     }
     void NouvellePage(OrientationPage o) override
@@ -215,6 +225,8 @@ private:
 struct Script {
     bool actif = false;
     QString dossierPdf;
+    // PDF files go through one printer, as the documents of a user's command do.
+    std::shared_ptr<QPrinter> imprimantePdf;
     bool annuleProchain = false;
     std::vector<DocumentImprime> documents;
     QStringList fichiers;
@@ -311,11 +323,14 @@ std::unique_ptr<SortieImpression> OuvreSortie(bool& annule)
             return std::make_unique<SortieEnregistree>(nullptr, QString());
         const QString nom = QDir(S().dossierPdf)
                                 .filePath(QStringLiteral("document-%1.pdf").arg(S().documents.size() + 1));
-        auto pdf = std::make_shared<QPdfWriter>(nom);
-        pdf->setResolution(1200);
-        pdf->setPageLayout(MiseEnPageParDefaut(OrientationPage::Portrait));
-        pdf->setCreator(QStringLiteral("Tornavel"));
-        return std::make_unique<SortieEnregistree>(std::make_unique<SortiePeintre>(pdf, nom), nom);
+        if (!S().imprimantePdf) {
+            S().imprimantePdf = std::make_shared<QPrinter>(QPrinter::HighResolution);
+            S().imprimantePdf->setOutputFormat(QPrinter::PdfFormat);
+            S().imprimantePdf->setPageLayout(MiseEnPageParDefaut(OrientationPage::Portrait));
+            S().imprimantePdf->setCreator(QStringLiteral("Tornavel"));
+        }
+        S().imprimantePdf->setOutputFileName(nom);
+        return std::make_unique<SortieEnregistree>(std::make_unique<SortiePeintre>(S().imprimantePdf, nom), nom);
     }
     ChoixCommande& c = C();
     if (!c.choixFait) {
@@ -367,9 +382,11 @@ Imprimante& Printer()
     return p;
 }
 
-QString NombreImprime(double valeur)
+QString NombreImprime(double valeur, bool blancFinal)
 {
-    return Str(valeur) + ' ';
+    const QString t = NombrePapier(valeur);
+    const QString item = t.startsWith('-') ? t : ' ' + t;
+    return blancFinal ? item + ' ' : item;
 }
 
 QColor Imprimante::Couleur(int n)
@@ -588,8 +605,21 @@ void Imprimante::NewPage()
     y = 0;
 }
 
+void Imprimante::EtatInitial()
+{
+    police = QStringLiteral("Courier New");
+    taille = 11;
+    gras = souligne = false;
+    echelle = EchelleImpression::Twips;
+    largeurTrait = 1;
+    style = StyleTrait::Plein;
+    couleur = Qt::black;
+    orientation = OrientationPage::Portrait;
+}
+
 void Imprimante::AbandonneDocument()
 {
+    EtatInitial();
     sortie.reset();
     enCours = false;
     abandonne = false;
@@ -606,6 +636,7 @@ void Imprimante::EndDoc()
         if (!sortie->Termine(erreur))
             MsgBox(QStringLiteral("Printing stopped: %1").arg(erreur), Icone::Critique);
     }
+    EtatInitial();
     sortie.reset();
     enCours = false;
     abandonne = false;

@@ -133,9 +133,12 @@ public:
     // New page: the page number grows; nothing is sent until something is drawn on it,
     // so a document never ends on a blank page.
     void NewPage();
-    // Ends the document and sends it; the next drawing starts another one.
+    // Ends the document and sends it; the next drawing starts another one. Font,
+    // scale, pen and orientation go back to their start values (Courier New 11,
+    // twips, black, width 1, plain, portrait), so every document starts the same.
     void EndDoc();
-    // Drops the document in progress (a printout that failed half-way) without sending it.
+    // Drops the document in progress (a printout that failed half-way) without sending
+    // it; the start values come back as after EndDoc.
     void AbandonneDocument();
     // Page number within the current document, from 1.
     int Page() const { return page; }
@@ -145,6 +148,7 @@ public:
     static QColor Couleur(int n);
 
 private:
+    void EtatInitial();
     double VersMm(double v, bool vertical) const;
     double DepuisMm(double mm, bool vertical) const;
     bool Prepare();
@@ -170,8 +174,9 @@ private:
 Imprimante& Printer();
 
 // How the platform prints a number as an item of a printed line: a blank or the
-// minus sign, the number, one trailing blank (2 gives " 2 ").
-QString NombreImprime(double valeur);
+// minus sign, the number in its paper form, one trailing blank (2 gives " 2 ",
+// 0.25 gives " 0.25 "); without the trailing blank when blancFinal is false.
+QString NombreImprime(double valeur, bool blancFinal = true);
 
 // Ends the printing command in progress: the next document asks the print dialog
 // again. Also done by itself when the event loop runs again after a command.

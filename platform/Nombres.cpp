@@ -3,6 +3,7 @@
 #include "Erreurs.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 double Val(const QString& texte)
@@ -49,7 +50,9 @@ double Val(const QString& texte)
     return ok && std::isfinite(v) ? v : 0;
 }
 
-QString Format(double valeur, const QString& masque)
+namespace {
+
+QString FormatMasque(double valeur, const QString& masque)
 {
     const int point = masque.indexOf('.');
     const QString partieEntiere = point < 0 ? masque : masque.left(point);
@@ -82,23 +85,57 @@ QString Format(double valeur, const QString& masque)
     return resultat;
 }
 
-QString FormatEcran(double valeur, const QString& masque)
+// Up to 15 significant digits, no trailing zeros, never an exponent.
+QString Chiffres(double v)
+{
+    if (v == 0 || !std::isfinite(v))
+        return QStringLiteral("0");
+    QString t = QString::number(v, 'g', 15);
+    if (t.contains('e')) {
+        const int ordre = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+        t = QString::number(v, 'f', std::clamp(14 - ordre, 0, 330));
+        if (t.contains('.')) {
+            while (t.endsWith('0'))
+                t.chop(1);
+            if (t.endsWith('.'))
+                t.chop(1);
+        }
+    }
+    return t;
+}
+
+// The readable form of a number, "." as decimal point.
+QString Lisible(double valeur, const QString& masque)
 {
     if (!std::isfinite(valeur))
         return QStringLiteral("-");
+    if (masque.isEmpty()) {
+        if (valeur == 0)
+            return QStringLiteral("0");
+        return QString::number(valeur, 'g', 15);
+    }
+    // A mask with mandatory digits keeps them; only a bare leading point gets its zero.
+    if (masque.contains('0')) {
+        QString t = FormatMasque(std::fabs(valeur) < 1e-9 ? 0.0 : valeur, masque);
+        if (t.endsWith('.'))
+            t.chop(1);
+        if (t.startsWith('.'))
+            t.prepend('0');
+        else if (t.startsWith(QStringLiteral("-.")))
+            t.insert(1, '0');
+        return t;
+    }
     // Rounding residue of a computation, not a value.
     if (std::fabs(valeur) < 1e-9)
         return QStringLiteral("0");
-    QString t = Format(valeur, masque);
+    QString t = FormatMasque(valeur, masque);
     bool nul = true;
     for (const QChar c : t)
         nul = nul && !(c >= QLatin1Char('1') && c <= QLatin1Char('9'));
-    if (nul && valeur != 0) {
+    if (nul) {
         t = QString::number(valeur, 'g', 3);
         if (t.contains('e'))
             return t;
-    } else if (nul) {
-        return QStringLiteral("0");
     }
     if (t.endsWith('.'))
         t.chop(1);
@@ -107,6 +144,47 @@ QString FormatEcran(double valeur, const QString& masque)
     else if (t.startsWith(QStringLiteral("-.")))
         t.insert(1, '0');
     return t;
+}
+
+QString Regionale(QString t)
+{
+    const QString point = QLocale().decimalPoint();
+    if (point != QLatin1String("."))
+        t.replace(QLatin1Char('.'), point);
+    return t;
+}
+
+} // namespace
+
+QString Format(double valeur, const QString& masque, Relecture relecture)
+{
+    QString t = FormatMasque(valeur, masque);
+    if (relecture == Relecture::Masque || Val(t) == valeur)
+        return t;
+    const int point = masque.indexOf('.');
+    const QString entier = point < 0 ? masque : masque.left(point);
+    const int decimales = point < 0 ? 0 : static_cast<int>(masque.size()) - point - 1;
+    for (int d = decimales + 1; d <= 20; ++d) {
+        t = FormatMasque(valeur, entier + '.' + QString(d, '#'));
+        if (Val(t) == valeur)
+            return t;
+    }
+    return Chiffres(valeur);
+}
+
+QString NombreChamp(double valeur, const QString& masque)
+{
+    return masque.isEmpty() ? TexteNombre(valeur) : Lisible(valeur, masque);
+}
+
+QString NombreEcran(double valeur, const QString& masque)
+{
+    return Regionale(Lisible(valeur, masque));
+}
+
+QString NombrePapier(double valeur, const QString& masque)
+{
+    return NombreEcran(valeur, masque);
 }
 
 int CInt(double valeur)

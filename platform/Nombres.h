@@ -1,5 +1,6 @@
-// Number reading and writing as the program's files and fields expect them:
-// "." is always the decimal point, whatever the user's locale.
+// Number reading and writing. Files and fields read and write "." as the decimal
+// point whatever the user's locale; windows and papers show numbers to a person in
+// one readable form, with the user's decimal separator.
 #pragma once
 
 #include <QDate>
@@ -10,15 +11,31 @@
 // An empty or non-numeric text reads 0.
 double Val(const QString& texte);
 
-// Writes a number with a fixed mask such as "###.##", "####.##", "###.###" or "0.00":
-// '#' digits are optional (no leading or trailing zeros), '0' digits always written.
-QString Format(double valeur, const QString& masque);
+// ---- Number forms: one function per role ----
+//
+// File mask, read back by programs: the legacy mask byte for byte ("###.##" writes 0 as
+// ".", 150 as "150.", 0.99 as ".99"): '#' digits are optional (no leading or trailing
+// zeros), '0' digits always written, "." always the decimal point. With
+// Relecture::Exacte, a value the mask would change (0.004 would become ".") gets the
+// decimals it needs to read back as itself.
+enum class Relecture { Masque, Exacte };
+QString Format(double valeur, const QString& masque, Relecture relecture = Relecture::Masque);
 
-// The same mask for a value a person reads on screen: a zero reads "0", a leading zero
-// is kept (".25" reads "0.25"), a whole number loses its trailing point ("30." reads "30"),
-// and a value that the mask would round to zero keeps three significant digits, so that
-// a small inertia is never shown as nothing. Files keep Format.
-QString FormatEcran(double valeur, const QString& masque);
+// Input field: the text a window writes into a field, or into any label or list it
+// reads back with Val ("." always, whatever the user's locale). Without a mask the
+// shortest exact form; with one, the readable form of the screen below.
+QString NombreChamp(double valeur, const QString& masque = QString());
+
+// Screen: a number a person reads in a window, with the user's decimal separator and no
+// digit grouping. Without a mask the shortest exact form ("0.25", "150"); with one, its
+// digits in a readable form: a zero reads "0", a leading zero is kept, a whole number
+// loses its trailing point, a value the mask would round to nothing keeps three
+// significant digits, and a mask's mandatory '0' digits stay ("00.00", "####.00").
+// A rounding residue (below 1e-9) reads 0; a non-finite value reads "-".
+QString NombreEcran(double valeur, const QString& masque = QString());
+
+// Paper read by a person: the screen's form, so that a printout shows the window's values.
+QString NombrePapier(double valeur, const QString& masque = QString());
 
 // Nearest integer, halves to the even neighbour; outside -32768..32767 it is an
 // overflow error (ErreurExecution).

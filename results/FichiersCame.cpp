@@ -181,22 +181,6 @@ double RotationScripts() { return Etat.TypeCame == QLatin1String("Oscillation") 
 
 } // namespace
 
-QString FormatFidele(double valeur, const QString& masque)
-{
-    QString t = Format(valeur, masque);
-    if (Val(t) == valeur)
-        return t;
-    const int point = masque.indexOf('.');
-    const QString entier = point < 0 ? masque : masque.left(point);
-    const int decimales = point < 0 ? 0 : static_cast<int>(masque.size()) - point - 1;
-    for (int d = decimales + 1; d <= 20; ++d) {
-        t = Format(valeur, entier + '.' + QString(d, '#'));
-        if (Val(t) == valeur)
-            return t;
-    }
-    return Chiffres(valeur);
-}
-
 QString ExtensionFichierCame(const QString& typeCame)
 {
     for (const auto& d : Dispositions())
@@ -217,14 +201,14 @@ QByteArray ContenuFichierCame(const QDate& date)
     l << Texte(d.texteType) + QLatin1String(d.litteral);
     l << Texte(387) + QStringLiteral(" : ") + DateFichier(date);
     for (const auto& v : d.entete)
-        l << FormatFidele(Etat.*(v.champ), QLatin1String(v.masque));
-    l << FormatFidele(Etat.NbSegments, QLatin1String(d.masqueSegments));
+        l << Format(Etat.*(v.champ), QLatin1String(v.masque), Relecture::Exacte);
+    l << Format(Etat.NbSegments, QLatin1String(d.masqueSegments), Relecture::Exacte);
     for (int i = 1; i <= Etat.NbSegments; ++i) {
         const SegmentLoi& s = segments[i];
         l << Texte(187) + QStringLiteral(" : ") + Format(i, QStringLiteral("##"));
-        l << FormatFidele(d.angles ? s.AngleDebut : s.PositionDebut, QStringLiteral("###.##"));
-        l << FormatFidele(d.angles ? s.AngleFin : s.PositionFin, QStringLiteral("###.##"));
-        l << FormatFidele(s.Duree, QStringLiteral("###.##"));
+        l << Format(d.angles ? s.AngleDebut : s.PositionDebut, QStringLiteral("###.##"), Relecture::Exacte);
+        l << Format(d.angles ? s.AngleFin : s.PositionFin, QStringLiteral("###.##"), Relecture::Exacte);
+        l << Format(s.Duree, QStringLiteral("###.##"), Relecture::Exacte);
         l << s.NomLoi;
         l << ChiffresFideles(s.CoefS);
     }

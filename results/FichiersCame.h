@@ -10,11 +10,6 @@
 #include <QString>
 #include <array>
 
-// A value through a mask such as "###.##"; when the mask would change a value that
-// is not its own rounding (0.004 would become "."), more decimals are written so
-// that the file reads back the value the user typed.
-QString FormatFidele(double valeur, const QString& masque);
-
 // Extension of the cam data file of a cam type ("Ang", "Lin", "Cyl", "Osc", "Cjg");
 // empty for a type that has none.
 QString ExtensionFichierCame(const QString& typeCame);

@@ -46,20 +46,6 @@ QPointer<Resultat> instanceResultat;
 constexpr double CoteDessinMm = 4815.0 / 1440.0 * 25.4;
 constexpr double LargeurCourbesMm = 150, HauteurCourbesMm = 55;
 
-// Labels and grid cells are shown in the user's regional form; fields read back keep ".".
-QString Regional(QString texte)
-{
-    const QString point = QLocale().decimalPoint();
-    if (point != QLatin1String("."))
-        texte.replace(QLatin1Char('.'), point);
-    return texte;
-}
-QString Simple(double v) { return Regional(QString::number(v, 'g', 15)); }
-// A masked value a person reads: never a bare "." nor a small value shown as nothing.
-QString Masque(double v, const QString& masque) { return Regional(FormatEcran(v, masque)); }
-// The pressure-angle field keeps its mask's fixed digits ("00.00", "0.00").
-QString MasqueFixe(double v, const QString& masque) { return Regional(Format(v, masque)); }
-
 bool Type(const char* type) { return Etat.TypeCame == QLatin1String(type); }
 bool CameDisque() { return Type("Angulaire") || Type("Lineaire"); }
 
@@ -656,7 +642,7 @@ void Resultat::Form_Load()
         if (ajustee > 0 && ajustee < echelle)
             echelle = ajustee;
     }
-    champs[1]->setText(Format(echelle, QStringLiteral("0.00")));
+    champs[1]->setText(NombreChamp(echelle, QStringLiteral("0.00")));
 
     RemplitChamps();
 
@@ -701,18 +687,18 @@ void Resultat::Form_Load()
     } else if (cylindrique) {
         etiquettes[27]->setText(Texte(65));
         etiquettes[28]->setText(Texte(6));
-        etiquettes[95]->setText(Masque(Etat.CoupleMiseEnVitesse, QStringLiteral("###.##")));
-        etiquettes[112]->setText(Masque(Etat.AngleMiseEnVitesse, QStringLiteral("###.##")));
+        etiquettes[95]->setText(NombreEcran(Etat.CoupleMiseEnVitesse, QStringLiteral("###.##")));
+        etiquettes[112]->setText(NombreEcran(Etat.AngleMiseEnVitesse, QStringLiteral("###.##")));
         grille->setTextMatrix(0, 4, QStringLiteral("H Dep"));
         grille->setTextMatrix(0, 5, QStringLiteral("H Fin"));
         grille1->setTextMatrix(0, 1, Texte(244));
-        champs[1]->setText(Format(EchelleProfilCyl(w), QStringLiteral("0.000")));
+        champs[1]->setText(NombreChamp(EchelleProfilCyl(w), QStringLiteral("0.000")));
         DessineCame(HScroll1->value());
     } else if (oscillation) {
         Picture1->Affiche(CourbesLoi(Picture1->LargeurMm(), Picture1->HauteurMm()));
         Picture5->Affiche(CourbesAngulaires(Picture5->LargeurMm(), Picture5->HauteurMm()));
         etiquettes[92]->setText(Texte(110));
-        etiquettes[93]->setText(Simple(Etat.EpaisseurCame));
+        etiquettes[93]->setText(NombreEcran(Etat.EpaisseurCame));
         etiquettes[94]->setText(QStringLiteral("mm"));
         DessineCame(0);
     }
@@ -733,21 +719,21 @@ void Resultat::Form_Load()
 void Resultat::RemplitChamps()
 {
     auto e = [this](int n) { return etiquettes.at(n); };
-    auto champ = [](double v) { return TexteNombre(v); };
+    auto champ = [](double v) { return NombreChamp(v); };
     const bool oscillation = Type("Oscillation");
 
-    e(16)->setText(Simple(Etat.PivotX));
-    e(70)->setText(Simple(Etat.PivotY));
-    e(85)->setText(Simple(Etat.LongueurBrasA));
-    e(86)->setText(Simple(Etat.LongueurBras));
-    e(87)->setText(Simple(Etat.AnglePO1A));
-    e(89)->setText(Simple(Etat.MasseBrasA));
-    e(90)->setText(Simple(Etat.MasseBras));
-    e(115)->setText(Simple(Etat.PivotX));
-    e(116)->setText(Simple(Etat.LongueurBras));
-    e(119)->setText(Simple(Etat.DiametreCylindre));
-    e(91)->setText(Masque(Etat.InertieCame, QStringLiteral("##.##")));
-    e(93)->setText(Simple(oscillation ? Etat.EpaisseurCame : Etat.AngleMontage));
+    e(16)->setText(NombreEcran(Etat.PivotX));
+    e(70)->setText(NombreEcran(Etat.PivotY));
+    e(85)->setText(NombreEcran(Etat.LongueurBrasA));
+    e(86)->setText(NombreEcran(Etat.LongueurBras));
+    e(87)->setText(NombreEcran(Etat.AnglePO1A));
+    e(89)->setText(NombreEcran(Etat.MasseBrasA));
+    e(90)->setText(NombreEcran(Etat.MasseBras));
+    e(115)->setText(NombreEcran(Etat.PivotX));
+    e(116)->setText(NombreEcran(Etat.LongueurBras));
+    e(119)->setText(NombreEcran(Etat.DiametreCylindre));
+    e(91)->setText(NombreEcran(Etat.InertieCame, QStringLiteral("##.##")));
+    e(93)->setText(NombreEcran(oscillation ? Etat.EpaisseurCame : Etat.AngleMontage));
     champs[2]->setText(champ(Etat.MasseExterieure));
     champs[3]->setText(champ(Etat.ForceExterieureX));
     champs[4]->setText(champ(Etat.ForceExterieureY));
@@ -757,28 +743,28 @@ void Resultat::RemplitChamps()
     champs[8]->setText(champ(Etat.CoupleO1));
 
     const int i = PointsCalcules() ? IndicePointAngle(HScroll1->value()) : -1;
-    e(42)->setText(i >= 0 ? MasqueFixe(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), QStringLiteral("00.00"))
+    e(42)->setText(i >= 0 ? NombreEcran(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), QStringLiteral("00.00"))
                           : QString());
-    e(105)->setText(Masque(AnglePressionAffiche(Etat.AnglePressionMaxi), QStringLiteral("##.##")));
+    e(105)->setText(NombreEcran(AnglePressionAffiche(Etat.AnglePressionMaxi), QStringLiteral("##.##")));
 
-    e(8)->setText(Simple(Etat.VitesseCame));
-    e(46)->setText(Masque(Etat.VitesseGaletMoyenne, QStringLiteral("###.##")));
-    e(49)->setText(Masque(Etat.VitesseGaletMaxi, QStringLiteral("###.##")));
-    e(14)->setText(Masque(Etat.VitesseMaxi, QStringLiteral("##.##")));
-    e(34)->setText(Simple(Etat.PositionVitesseMaxi));
-    e(15)->setText(Masque(Etat.AccelerationMaxi, QStringLiteral("##.##")));
-    e(36)->setText(Simple(Etat.PositionAccelerationMaxi));
-    e(60)->setText(Masque(Etat.VitesseAngulaireMaxi, QStringLiteral("##.##")));
-    e(35)->setText(Simple(Etat.PositionVitesseAngulaireMaxi));
-    e(61)->setText(Masque(Etat.AccelerationAngulaireMaxi, QStringLiteral("##.##")));
-    e(17)->setText(Simple(Etat.PositionAccelerationAngulaireMaxi));
-    e(21)->setText(Masque(Etat.ForceMaxi, QStringLiteral("####.##")));
-    e(38)->setText(Masque(Etat.PositionForceMaxi, QStringLiteral("###")));
-    e(22)->setText(Masque(Etat.CoupleMaxi, QStringLiteral("###.##")));
-    e(109)->setText(Simple(Etat.PositionCoupleMaxi));
-    e(31)->setText(Masque(Etat.RayonMini, QStringLiteral("###.###")));
-    e(32)->setText(Masque(Etat.RayonMaxi, QStringLiteral("###.###")));
-    e(104)->setText(Masque(Etat.RayonCourbureMini, QStringLiteral("##.##")));
+    e(8)->setText(NombreEcran(Etat.VitesseCame));
+    e(46)->setText(NombreEcran(Etat.VitesseGaletMoyenne, QStringLiteral("###.##")));
+    e(49)->setText(NombreEcran(Etat.VitesseGaletMaxi, QStringLiteral("###.##")));
+    e(14)->setText(NombreEcran(Etat.VitesseMaxi, QStringLiteral("##.##")));
+    e(34)->setText(NombreEcran(Etat.PositionVitesseMaxi));
+    e(15)->setText(NombreEcran(Etat.AccelerationMaxi, QStringLiteral("##.##")));
+    e(36)->setText(NombreEcran(Etat.PositionAccelerationMaxi));
+    e(60)->setText(NombreEcran(Etat.VitesseAngulaireMaxi, QStringLiteral("##.##")));
+    e(35)->setText(NombreEcran(Etat.PositionVitesseAngulaireMaxi));
+    e(61)->setText(NombreEcran(Etat.AccelerationAngulaireMaxi, QStringLiteral("##.##")));
+    e(17)->setText(NombreEcran(Etat.PositionAccelerationAngulaireMaxi));
+    e(21)->setText(NombreEcran(Etat.ForceMaxi, QStringLiteral("####.##")));
+    e(38)->setText(NombreEcran(Etat.PositionForceMaxi, QStringLiteral("###")));
+    e(22)->setText(NombreEcran(Etat.CoupleMaxi, QStringLiteral("###.##")));
+    e(109)->setText(NombreEcran(Etat.PositionCoupleMaxi));
+    e(31)->setText(NombreEcran(Etat.RayonMini, QStringLiteral("###.###")));
+    e(32)->setText(NombreEcran(Etat.RayonMaxi, QStringLiteral("###.###")));
+    e(104)->setText(NombreEcran(Etat.RayonCourbureMini, QStringLiteral("##.##")));
     e(39)->setText(QStringLiteral("0"));
 }
 
@@ -801,13 +787,13 @@ void Resultat::RemplitGrilles()
         for (int i = 1; i <= n && static_cast<size_t>(i) < Etat.Segments.size(); ++i) {
             const SegmentLoi& s = Etat.Segments[i];
             g.Cellule(i, 0, QString::number(i));
-            g.Cellule(i, 1, Simple(s.AngleDebut));
-            g.Cellule(i, 2, Simple(s.AngleFin));
-            g.Cellule(i, 3, Simple(s.Duree));
-            g.Cellule(i, 4, Masque(s.PositionDebut, QStringLiteral("###.##")));
-            g.Cellule(i, 5, Masque(s.PositionFin, QStringLiteral("###.##")));
+            g.Cellule(i, 1, NombreEcran(s.AngleDebut));
+            g.Cellule(i, 2, NombreEcran(s.AngleFin));
+            g.Cellule(i, 3, NombreEcran(s.Duree));
+            g.Cellule(i, 4, NombreEcran(s.PositionDebut, QStringLiteral("###.##")));
+            g.Cellule(i, 5, NombreEcran(s.PositionFin, QStringLiteral("###.##")));
             g.Cellule(i, 6, s.NomLoi);
-            g.Cellule(i, 7, Simple(s.CoefS));
+            g.Cellule(i, 7, NombreEcran(s.CoefS));
         }
     }
     ElargitAuContenu(grille);
@@ -820,10 +806,10 @@ void Resultat::RemplitGrilles()
         RemplissageGrille g(grille1);
         for (int i = 0; i <= np; ++i) {
             const PointLoi& p = Etat.PointsLoi[i];
-            g.Cellule(i + 1, 0, Simple(p.AngleCame));
-            g.Cellule(i + 1, 1, Masque(p.Position, m23));
-            g.Cellule(i + 1, 2, Masque(p.Vitesse, m3));
-            g.Cellule(i + 1, 3, Masque(p.Acceleration, m3));
+            g.Cellule(i + 1, 0, NombreEcran(p.AngleCame));
+            g.Cellule(i + 1, 1, NombreEcran(p.Position, m23));
+            g.Cellule(i + 1, 2, NombreEcran(p.Vitesse, m3));
+            g.Cellule(i + 1, 3, NombreEcran(p.Acceleration, m3));
         }
     }
     if ((angulaire || oscillation)) {
@@ -832,18 +818,18 @@ void Resultat::RemplitGrilles()
         RemplissageGrille g(grille2);
         for (int i = 0; i <= na; ++i) {
             const PointCinematique& a = Etat.PointsAngulaires[i];
-            g.Cellule(i + 1, 0, Simple(Etat.PointsLoi[i].AngleCame));
-            g.Cellule(i + 1, 1, Masque(a.Position, m2));
-            g.Cellule(i + 1, 2, Masque(a.Vitesse, m3));
-            g.Cellule(i + 1, 3, Masque(a.Acceleration, m3));
+            g.Cellule(i + 1, 0, NombreEcran(Etat.PointsLoi[i].AngleCame));
+            g.Cellule(i + 1, 1, NombreEcran(a.Position, m2));
+            g.Cellule(i + 1, 2, NombreEcran(a.Vitesse, m3));
+            g.Cellule(i + 1, 3, NombreEcran(a.Acceleration, m3));
         }
     }
     grille3->setRows(np + 2);
     {
         RemplissageGrille g(grille3);
         for (int i = 0; i <= np; ++i) {
-            g.Cellule(i + 1, 0, Simple(Etat.PointsLoi[i].AngleCame));
-            g.Cellule(i + 1, 1, Masque(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), m3));
+            g.Cellule(i + 1, 0, NombreEcran(Etat.PointsLoi[i].AngleCame));
+            g.Cellule(i + 1, 1, NombreEcran(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), m3));
         }
     }
     grille5->setRows(np + 2);
@@ -851,9 +837,9 @@ void Resultat::RemplitGrilles()
         RemplissageGrille g(grille5);
         for (int i = 0; i <= np; ++i) {
             const PointLoi& p = Etat.PointsLoi[i];
-            g.Cellule(i + 1, 0, Simple(p.AngleCame));
-            g.Cellule(i + 1, 1, Masque(p.Force, m2));
-            g.Cellule(i + 1, 2, Masque(p.Couple, m2));
+            g.Cellule(i + 1, 0, NombreEcran(p.AngleCame));
+            g.Cellule(i + 1, 1, NombreEcran(p.Force, m2));
+            g.Cellule(i + 1, 2, NombreEcran(p.Couple, m2));
         }
     }
 }
@@ -882,7 +868,7 @@ void Resultat::HScroll1_Change()
     if (PointsCalcules()) {
         const int i = IndicePointAngle(position);
         etiquettes[42]->setText(
-            MasqueFixe(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), QStringLiteral("0.00")));
+            NombreEcran(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), QStringLiteral("0.00")));
     }
     DessineCame(position);
 }

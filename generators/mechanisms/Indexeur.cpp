@@ -84,12 +84,6 @@ std::array<ValeurResultat, 5> ValeursResultats(const CouplesIndexeur& c)
              {"Label30", c.CoupleFatigue, "####.##"}}};
 }
 
-// A printed value with its mask, unless the mask would print it as nothing.
-QString NombreImprimeMasque(double valeur, const QString& masque)
-{
-    const QString t = Format(valeur, masque);
-    return t.isEmpty() || t == QLatin1String(".") || t == QLatin1String("-.") ? FormatEcran(valeur, masque) : t;
-}
 } // namespace
 
 Indexeur::Indexeur(QWidget* parent) : QWidget(parent)
@@ -249,8 +243,8 @@ void Indexeur::MontreLoi()
     if (loiCouples.Points.empty() && !LoiCouplesDessinee(loiCouples))
         return;
     Label(QStringLiteral("Label42"))->setText(loiCouples.NomLoi);
-    Label(QStringLiteral("Label22"))->setText(FormatEcran(loiCouples.Ca, QStringLiteral("##.###")));
-    Label(QStringLiteral("Label23"))->setText(FormatEcran(loiCouples.Cv, QStringLiteral("##.###")));
+    Label(QStringLiteral("Label22"))->setText(NombreEcran(loiCouples.Ca, QStringLiteral("##.###")));
+    Label(QStringLiteral("Label23"))->setText(NombreEcran(loiCouples.Cv, QStringLiteral("##.###")));
 }
 
 void Indexeur::CalculCouples()
@@ -263,7 +257,7 @@ void Indexeur::CalculCouples()
         return;
     }
     for (const auto& [label, valeur, masque] : ValeursResultats(couples))
-        Label(QString::fromLatin1(label))->setText(FormatEcran(valeur, QString::fromLatin1(masque)));
+        Label(QString::fromLatin1(label))->setText(NombreEcran(valeur, QString::fromLatin1(masque)));
     if (donnees.DemarragesMinute > 0) {
         Imprimer->setEnabled(true);
         ActiveBoutonImprime(true);
@@ -278,7 +272,7 @@ void Indexeur::Champ_KeyUp(const QString& nom)
     const double v = Val(champ->text());
     DonneesIndexeur& d = donnees;
     auto ecrit = [this](const char* nomChamp, double valeur) {
-        Champ(QString::fromLatin1(nomChamp))->setText(FormatEcran(valeur, QStringLiteral("###.##")));
+        Champ(QString::fromLatin1(nomChamp))->setText(NombreChamp(valeur, QStringLiteral("###.##")));
     };
     if (nom == QLatin1String("Text1")) {
         d.MomentInertie = v;
@@ -466,7 +460,7 @@ void Indexeur::Imprimer_Click()
         p.Print(Blancs(10) + Cadre(Texte(texte), 35) + QStringLiteral(" : ") + valeur + unite);
     };
     auto masque = [this](const char* nom) {
-        return Format(Val(Champ(QString::fromLatin1(nom))->text()), QStringLiteral("###.##"));
+        return NombrePapier(Val(Champ(QString::fromLatin1(nom))->text()), QStringLiteral("###.##"));
     };
     p.Print(Blancs(10) + Texte(384));
     p.Print();
@@ -486,7 +480,7 @@ void Indexeur::Imprimer_Click()
     auto resultat = [this](const char* nom) {
         for (const auto& [label, valeur, masque] : ValeursResultats(couples))
             if (qstrcmp(label, nom) == 0 && !Label(QString::fromLatin1(nom))->text().isEmpty())
-                return NombreImprimeMasque(valeur, QString::fromLatin1(masque));
+                return NombrePapier(valeur, QString::fromLatin1(masque));
         return QString();
     };
     ligne(275, resultat("Label26"), QStringLiteral(" Nm"));

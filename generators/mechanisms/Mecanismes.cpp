@@ -106,7 +106,7 @@ LigneResultatImprimee Resultat(int texte, int largeur, double ResultatMecanisme:
     l.texte = texte;
     l.largeur = largeur;
     l.deuxPoints = deuxPoints;
-    l.valeur = [champ, masque](const ResultatMecanisme& r) { return Format(r.*champ, masque); };
+    l.valeur = [champ, masque](const ResultatMecanisme& r) { return NombrePapier(r.*champ, masque); };
     l.unite = unite;
     l.texteUnite = texteUnite;
     return l;
@@ -172,6 +172,8 @@ DescriptionMecanisme FaitBielPist()
                    Resultat(223, 35, &ResultatMecanisme::AccelerationMax, m, QStringLiteral("m/sec²"), 0, true),
                    Resultat(399, 35, &ResultatMecanisme::AccelerationMin, m, QStringLiteral("m/sec²"), 0, true)};
     d.positionDessus = d.vitesseDessus = true;
+    // The velocity runs 40 mm below the axis too: the frame goes down to it.
+    d.basCadre = 100;
     return d;
 }
 
@@ -443,7 +445,7 @@ void CalculeEntraxe(FenetreMecanisme& f)
     if (N < 2)
         N = 0;
     if (N != 0)
-        f.Label(QStringLiteral("Label18"))->setText(FormatEcran(EntraxeCroixMalte(R, N), QStringLiteral("####.###")));
+        f.Label(QStringLiteral("Label18"))->setText(NombreEcran(EntraxeCroixMalte(R, N), QStringLiteral("####.###")));
 }
 
 void CompleteCroixmal(FenetreMecanisme& f, QGridLayout* g)
@@ -509,7 +511,7 @@ DescriptionMecanisme FaitCroixmal()
     arretsImprimes.unite.clear();
     LigneDonneeImprimee entraxe = Donnee(171, 0);
     entraxe.valeur = [](const std::vector<double>& v) {
-        return Format(v.size() >= 2 ? EntraxeCroixMalte(v[0], v[1]) : 0, QStringLiteral("###.###"));
+        return NombrePapier(v.size() >= 2 ? EntraxeCroixMalte(v[0], v[1]) : 0, QStringLiteral("###.###"));
     };
     d.donnees = {Donnee(389, 0), arretsImprimes, entraxe, DonneeVitesse(2)};
     d.resultats = ResultatsAngulaires();

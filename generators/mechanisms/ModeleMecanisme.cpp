@@ -46,7 +46,7 @@ QString Cadre(const QString& texte, int largeur) { return (texte + Blancs(largeu
 // A value for reading: the rounding residue of a computed zero (1e-15) reads 0.
 QString Ecran(double valeur, const QString& masque)
 {
-    return FormatEcran(std::fabs(valeur) < 1e-9 ? 0.0 : valeur, masque);
+    return NombreEcran(std::fabs(valeur) < 1e-9 ? 0.0 : valeur, masque);
 }
 
 QColor CouleurDe(Grandeur g)
@@ -569,7 +569,7 @@ void FenetreMecanisme::ImprimeMecanisme()
         const bool dessus = toujours || std::fabs(max) > std::fabs(min);
         const double y = dessus ? axe - pleines[k] : axe + pleines[k];
         p.PSet(20, y - 2);
-        p.PrintSuite(Format(dessus ? max : min, QStringLiteral("###.##")));
+        p.PrintSuite(NombrePapier(dessus ? max : min, QStringLiteral("###.##")));
         for (int x = 35; x <= 160; ++x)
             p.PSet(x, y);
         p.CurrentX(161);
@@ -625,10 +625,13 @@ void FenetreMecanisme::ImprimeValeurs()
             lignes = 2;
         }
         const PointCinematique& v = e.resultat.Cinematique[a.ligne];
-        p.PrintSuite(Blancs(10) + QString::number(n - 1));
+        // Every item after the margin starts a print zone, as the headings do.
+        p.PrintSuite(Blancs(10));
+        p.ZoneSuivante();
+        p.PrintSuite(QString::number(n - 1));
         for (double x : {v.Position, v.Vitesse, v.Acceleration}) {
             p.ZoneSuivante();
-            p.PrintSuite(Format(x, QStringLiteral("###.###")));
+            p.PrintSuite(NombrePapier(x, QStringLiteral("###.###")));
         }
         p.Print();
     }

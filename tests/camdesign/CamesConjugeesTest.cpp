@@ -8,7 +8,9 @@
 #include "camdesign/Fenetres.h"
 #include "camdesign/calc/Conjuguees.h"
 #include "camdesign/calc/Geometrie.h"
+#include "camprint/ImpressionCames.h"
 #include "platform/Grille.h"
+#include "support/Pdf.h"
 
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -199,6 +202,51 @@ TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
     EXPECT_EQ(CamesConjugeesOscillation::Instance(), nullptr);
     EXPECT_FALSE(Etat.DonneesASauver);
     EXPECT_FALSE(Etat.ResultatsPrets);
+}
+
+// The remarkable points of the pair, printed, read as the window shows them: the
+// pressure angles from the arm's normal, and a position 0 printed as 0.
+TEST_F(FenetreConjuguee, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
+{
+    ImpressionPdf pdf;
+    CamesConjugeesOscillation* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    TapeEtude(f);
+    f->Calculer->click();
+    ASSERT_TRUE(Messages().empty());
+    Etat.PositionForceMaxi = 0;
+    ImprimePointsRemarquables();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    auto valeur = [](const QString& l) { return l.mid(l.lastIndexOf(QLatin1Char(':')) + 1).trimmed(); };
+    QStringList pressions;
+    for (const QString& l : lignes)
+        if (l.contains(QStringLiteral("T358")))
+            pressions << valeur(l);
+    ASSERT_EQ(pressions.size(), 2);
+    EXPECT_EQ(pressions[0], f->Label(105)->text());
+    EXPECT_EQ(pressions[1], f->Label(74)->text());
+    EXPECT_LT(std::fabs(pressions[0].toDouble()), 90);
+    // Positions: every one printed, 0 included.
+    int positions = 0;
+    for (const QString& l : lignes)
+        if (l.contains(QStringLiteral("T478"))) {
+            ++positions;
+            EXPECT_FALSE(valeur(l).isEmpty()) << l.toStdString();
+        }
+    EXPECT_EQ(positions, 4);
+    EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [&](const QString& l) {
+        return l.contains(QStringLiteral("T478")) && valeur(l) == QStringLiteral("0");
+    }));
+    // Other values the window shows are printed to the paper's decimals (two).
+    for (int n : {63, 64, 77, 80, 68, 92})
+        EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(),
+                                [&](const QString& l) {
+                                    bool ok = false;
+                                    const double v = valeur(l).toDouble(&ok);
+                                    return ok && std::fabs(v - f->Label(n)->text().toDouble()) <= 0.005 + 1e-9;
+                                }))
+            << n << " " << f->Label(n)->text().toStdString();
 }
 
 TEST_F(FenetreConjuguee, SensHoraireEtDepartBorne)

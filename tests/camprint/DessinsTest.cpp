@@ -211,7 +211,7 @@ TEST_F(Dessins, GraphsScaleTheirCurvesByTheExtremeAndDrawAZeroExtremeFlat)
         sommet |= std::abs(op.b.x() - (22.5 + 90 * 155.0 / 360)) < 1e-9 && std::abs(op.b.y() - 45) < 1e-9;
     EXPECT_TRUE(sommet);
     const QStringList l = Lignes(p);
-    EXPECT_TRUE(l.contains("T441" + B(10) + "T442 60. mm"));
+    EXPECT_TRUE(l.contains("T441" + B(10) + "T442 60 mm"));
     EXPECT_TRUE(l.contains(B(25) + "T448"));
 }
 

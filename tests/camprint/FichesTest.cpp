@@ -55,10 +55,10 @@ TEST_F(Fiches, RemarkablePointsSheetHasItsLinesPerCamType)
         QString type;
         int lignes;
         QString pression;
-        int positionsVides;
+        int positionsNulles;
     };
-    const Cas cas[] = {{"Angulaire", 35, "10.", 5}, {"Lineaire", 30, "10.", 3}, {"Cylindrique", 34, "100.", 3},
-                       {"Oscillation", 33, "100.", 5}, {"ConjuguesOscillation", 41, "100.", 3}};
+    const Cas cas[] = {{"Angulaire", 35, "10", 5}, {"Lineaire", 30, "10", 3}, {"Cylindrique", 34, "100", 3},
+                       {"Oscillation", 33, "100", 5}, {"ConjuguesOscillation", 41, "10", 3}};
     for (const Cas& c : cas) {
         ImprimanteScriptee::Efface();
         Cam(c.type);
@@ -73,9 +73,10 @@ TEST_F(Fiches, RemarkablePointsSheetHasItsLinesPerCamType)
         ASSERT_EQ(Documents()[0].pages.size(), 1u);
         const QStringList l = Lignes(Documents()[0].pages[0]);
         EXPECT_TRUE(l.contains(B(15) + "T358" + B(22) + "(T173) : " + c.pression)) << c.type.toStdString();
-        EXPECT_EQ(l.contains(B(15) + "T471" + B(24) + "(mm) : 69."), c.type == "Angulaire" || c.type == "Lineaire");
-        // Positions: 0 degrees shows an empty field.
-        EXPECT_EQ(l.count(B(15) + "T478" + B(36) + " : "), c.positionsVides) << c.type.toStdString();
+        EXPECT_EQ(l.contains(B(15) + "T471" + B(24) + "(mm) : 69"), c.type == "Angulaire" || c.type == "Lineaire");
+        // Positions: 0 degrees prints 0, never an empty field.
+        EXPECT_EQ(l.count(B(15) + "T478" + B(36) + " : 0"), c.positionsNulles) << c.type.toStdString();
+        EXPECT_EQ(l.count(B(15) + "T478" + B(36) + " : "), 0) << c.type.toStdString();
         EXPECT_TRUE(l.contains(B(15) + "T478" + B(36) + " : 123"));
     }
 }
@@ -90,7 +91,7 @@ TEST_F(Fiches, LongLabelsNeverAskForNegativeBlanks)
     Etat.LigneImpression = 0;
     ImprimeDonneesLineaire();
     const QStringList remarquables = Lignes(Documents()[0].pages[0]);
-    EXPECT_TRUE(remarquables.contains(B(15) + QString(40, 'L') + "(T173) : 10."));
+    EXPECT_TRUE(remarquables.contains(B(15) + QString(40, 'L') + "(T173) : 10"));
     const QStringList fiche = Lignes(Documents()[1].pages[0]);
     EXPECT_TRUE(fiche.contains(B(15) + QString(30, 'V') + "(T401) :  100"));
 }
@@ -116,8 +117,8 @@ TEST_F(Fiches, DataSheetOfTheOscillatingDiscCamLaysOutItsTable)
     EXPECT_TRUE(l.contains(B(15) + "T234" + B(16) + "(Kgm²) : 1.23457"));
     EXPECT_TRUE(l.contains(B(15) + "T207" + B(16) + "(T173) :  0"));
     EXPECT_TRUE(l.contains(B(15) + "T403  T457    T458 T459      T460      T197       T103" + B(8) + "S."));
-    EXPECT_TRUE(l.contains(B(15) + "  1   " + " 123.45" + " 0     " + " 90      " + "12.      " + "." + B(10)
-                           + "Sinusoide " + " .333333333333333"));
+    EXPECT_TRUE(l.contains(B(15) + "  1   " + " 123.45" + " 0     " + " 90      " + "12       " + "0" + B(10)
+                           + "Sinusoide " + " 0.333333333333333"));
     EXPECT_EQ(l.last(), B(15) + "T456");
     const QStringList croquis = Lignes(d.pages[1]);
     EXPECT_EQ(croquis[1], B(20) + "T384");

@@ -163,7 +163,7 @@ TEST_F(Listes, RowsRightAlignTheirCells)
     Etat.LigneImpression = 0;
     ImprimePointsForces();
     ASSERT_EQ(Documents().size(), 2u);
-    const QString loi = B(7) + "   12.50" + "     -3.50" + "     .00" + " 1234.57" + B(7) + "5.00" + "     -.25"
+    const QString loi = B(7) + "   12.50" + "     -3.50" + "    0.00" + " 1234.57" + B(7) + "5.00" + "    -0.25"
         + " 123456.70";
     EXPECT_TRUE(Lignes(Documents()[0].pages[0]).contains(loi));
     const QString force = B(7) + "   12.50" + "       12345.68" + "   -7.00";
@@ -177,7 +177,7 @@ TEST_F(Listes, ConjugateRowsLeftAlignTheirFields)
     Etat.PointsLoi[3].RayonGuide = 45.5;
     Etat.PointsLoi[3].RayonSuiveur = 50;
     ImprimePointsLoiConjuguees();
-    const QString ligne = B(10) + "3" + B(6) + "12.346" + B(3) + "-1.500" + B(4) + ".000" + B(13) + "45.500" + B(4)
+    const QString ligne = B(10) + "3" + B(6) + "12.346" + B(3) + "-1.500" + B(4) + "0.000" + B(12) + "45.500" + B(4)
         + "50.000";
     EXPECT_TRUE(Lignes(Documents()[0].pages[0]).contains(ligne));
 }

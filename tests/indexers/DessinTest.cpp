@@ -1,5 +1,4 @@
-// The developed cam's framing: the page keeps its fixed layout, the window's picture holds
-// the whole drawing.
+// The developed cam's framing: the page and the window's picture hold the whole drawing.
 #include "Outils.h"
 
 #include "indexers/CalculIndexeur.h"
@@ -81,21 +80,26 @@ TEST_F(Dessin, PictureHoldsTheWholeDrawingAndFillsOneSide)
     }
 }
 
-TEST_F(Dessin, PageKeepsItsLayout)
+// The page is fitted as the picture is, above the band of its legend: the whole turret
+// on the page, none of the drawing in the band.
+TEST_F(Dessin, PageHoldsTheWholeTurretAboveItsLegend)
 {
     Calcule(100, 1);
     const double l = 277, h = 190;
-    const CadreDeveloppee c = CadrePage(l, h, ordonneeMaxi);
-    EXPECT_DOUBLE_EQ(c.origine, 2);
-    EXPECT_DOUBLE_EQ(c.milieu, h / 2);
-    EXPECT_DOUBLE_EQ(c.echelle, std::min((l - 4) / 360, (h - 4) / (2 * ordonneeMaxi)));
     SurfaceRelevee s(l, h);
     DessineDeveloppee(s, grille, ordonneeMaxi, true);
     ASSERT_FALSE(s.cercles.empty());
-    // The turret is centred on the origin line, the turret circle first.
-    EXPECT_DOUBLE_EQ(s.cercles[0].x, 2);
-    EXPECT_DOUBLE_EQ(s.cercles[0].y, h / 2);
+    const CadreDeveloppee c = CadreEcran(l, h - LegendePageMm, grille, GeometrieCalcul(ordonneeMaxi));
+    // The turret first, centred on the origin line, then every circle inside the page.
+    EXPECT_DOUBLE_EQ(s.cercles[0].x, c.origine);
+    EXPECT_DOUBLE_EQ(s.cercles[0].y, c.milieu);
     EXPECT_DOUBLE_EQ(s.cercles[0].r, c.echelle * 100);
+    for (const auto& k : s.cercles) {
+        EXPECT_GE(k.x - k.r, -1e-9);
+        EXPECT_LE(k.x + k.r, l + 1e-9);
+        EXPECT_GE(k.y - k.r, -1e-9);
+        EXPECT_LE(k.y + k.r, h - LegendePageMm + 1e-9);
+    }
 }
 
 } // namespace

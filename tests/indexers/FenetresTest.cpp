@@ -2,6 +2,7 @@
 #include "Outils.h"
 
 #include "indexers/CamesConjugueesIndexeur.h"
+#include "support/Pdf.h"
 #include "indexers/CylindriqueIndexeur.h"
 #include "indexers/DessinDeveloppee.h"
 #include "indexers/Enregistrement.h"
@@ -183,15 +184,74 @@ TEST_F(Fenetres, ParallelIndexerReportsLineByLine)
     EXPECT_EQ(f->Grille1->TextMatrix(1, 1), "Entre axes                   (Q) =100 mm");
     EXPECT_EQ(f->Grille1->TextMatrix(9, 1), "Coefficient de vitesse       (Cvu) =2");
     const int premier = f->NumeroLigne;
-    // The capacity table ends the report: six rates below 160 mm, 50 to 500.
-    EXPECT_TRUE(f->Grille1->TextMatrix(premier - 5, 1).startsWith("    50" + QString(7, ' ')));
-    EXPECT_TRUE(f->Grille1->TextMatrix(premier, 1).startsWith("    500" + QString(7, ' ')));
+    // The capacity table ends the report: six rates below 160 mm, 50 to 500, under "per min".
+    EXPECT_TRUE(f->Grille1->TextMatrix(premier - 5, 1).startsWith(QString(8, ' ') + "50 "));
+    EXPECT_TRUE(f->Grille1->TextMatrix(premier, 1).startsWith(QString(7, ' ') + "500 "));
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
 
     f->Combo2->setCurrentText("MS");
     f->Calculer_Click();
     EXPECT_EQ(f->Grille1->TextMatrix(premier + 1, 0), QString::number(premier + 1));
     EXPECT_EQ(f->Grille1->TextMatrix(premier + 9, 1), "Coefficient de vitesse       (Cvu) =1.76");
+}
+
+// The parallel indexer's report on paper is the window's list, line for line, and the
+// values of its angle table stand under their headings.
+TEST_F(Fenetres, ParallelIndexerPrintsWhatItsWindowLists)
+{
+    ImpressionPdf pdf;
+    auto* f = CamesConjugueesIndexeur::Instance();
+    f->Combo1->setEditText("KR 26");
+    f->Combo1_LostFocus();
+    const std::pair<QLineEdit*, const char*> saisie[] = {{f->Text1, "100"}, {f->Text2, "20"}, {f->Text3, "4"},
+                                                         {f->Text4, "90"},  {f->Text5, "8"},  {f->Text11, "0"},
+                                                         {f->Text12, "60"}};
+    for (const auto& [champ, texte] : saisie)
+        champ->setText(QString::fromLatin1(texte));
+    f->Calculer->click();
+    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    QStringList papier;
+    for (const QString& l : LignesLues(pdf.Fichiers()[0]))
+        if (!l.trimmed().isEmpty())
+            papier << l.simplified();
+    QStringList fenetre;
+    for (int r = 1; r <= f->NumeroLigne; ++r)
+        if (!f->Grille1->TextMatrix(r, 1).trimmed().isEmpty())
+            fenetre << f->Grille1->TextMatrix(r, 1).simplified();
+    EXPECT_EQ(papier, fenetre);
+
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    const int entete = LigneAvec(lignes, {QStringLiteral("PAD"), QStringLiteral("RDS"), QStringLiteral("BLR")});
+    ASSERT_GE(entete, 0);
+    ASSERT_LT(entete + 1, lignes.size());
+    const QString& titres = lignes[entete];
+    const QString& valeurs = lignes[entete + 1];
+    int depuis = 0;
+    int k = 0;
+    for (const char* titre : {"PAD", "RDS", "PA ", "RCF", "SR ", "FU ", "BLR"}) {
+        const int colonne = static_cast<int>(titres.indexOf(QLatin1String(titre), depuis));
+        ASSERT_GE(colonne, 0) << titre;
+        depuis = colonne + 3;
+        EXPECT_NEAR(ColonneChamp(valeurs, k++), colonne, 1) << titre << "\n" << titres.toStdString() << "\n"
+                                                           << valeurs.toStdString();
+    }
+    // The capacity table: every number ends where its unit heading ends.
+    const int unites = LigneAvec(lignes, {QStringLiteral("[Nm]"), QStringLiteral("[Nm]"), QStringLiteral("[Nm]")});
+    ASSERT_GE(unites, 0);
+    std::vector<int> fins;
+    for (int p = static_cast<int>(lignes[unites].indexOf("[Nm]")); p >= 0;
+         p = static_cast<int>(lignes[unites].indexOf("[Nm]", p + 4)))
+        fins.push_back(p + 4);
+    ASSERT_EQ(fins.size(), 6u);
+    int rangees = 0;
+    for (int i = unites + 1; i < lignes.size() && !lignes[i].trimmed().isEmpty(); ++i, ++rangees) {
+        const QStringList nombres = lignes[i].simplified().split(' ');
+        ASSERT_EQ(nombres.size(), 7) << lignes[i].toStdString();
+        for (int n = 1; n < 7; ++n)
+            EXPECT_NEAR(ColonneChamp(lignes[i], n) + nombres[n].size(), fins[n - 1], 1) << lignes[i].toStdString();
+    }
+    EXPECT_EQ(rangees, 6);
 }
 
 TEST_F(Fenetres, ParallelIndexerRunsTheTrapezoidAndSaysWhenNoTrackIsChecked)

@@ -2,9 +2,11 @@
 #include "Outils.h"
 
 #include "indexers/CalculIndexeur.h"
+#include "indexers/DessinDeveloppee.h"
 #include "indexers/ImpressionIndexeur.h"
 #include "laws/Lois.h"
 #include "platform/Grille.h"
+#include "support/Pdf.h"
 
 #include <cmath>
 
@@ -69,8 +71,9 @@ TEST_F(Impression, DrawingPageThenTableOnYes)
     EXPECT_TRUE(texte.join('|').contains("Sens de rotation de la came <<<-----------"));
 
     // The cam edges: the outer edges of the two rollers at rest, k * 48.268 from the centre line.
-    const double Wd = page.taille.width(), Hd = page.taille.height(), m = Hd / 2;
-    const double k = std::min((Wd - 4) / 360, (Hd - 4) / (2 * ordonneeMaxi));
+    const double Wd = page.taille.width(), Hd = page.taille.height();
+    const CadreDeveloppee cadre = CadreEcran(Wd, Hd - LegendePageMm, grille, GeometrieCalcul(ordonneeMaxi));
+    const double m = cadre.milieu, k = cadre.echelle;
     std::vector<double> bords;
     for (const OperationImprimee& op : page.operations)
         if (op.genre == OperationImprimee::Trait && op.largeur == 3 && op.couleur == Imprimante::Couleur(4))
@@ -84,6 +87,52 @@ TEST_F(Impression, DrawingPageThenTableOnYes)
     EXPECT_EQ(Rangees(Documents()[1]), 91);
     EXPECT_EQ(Printer().FontName(), "Arial");
     EXPECT_EQ(Printer().FontSize(), 10);
+}
+
+// The drawing page read as printed: the whole turret on the page, and the legend (the
+// designation, the hand, the sense of rotation) under the drawing, over none of its lines.
+TEST_F(Impression, DrawingPageKeepsItsLegendClearAndItsTurretWhole)
+{
+    QStringList mains;
+    for (const bool droite : {true, false}) {
+        SCOPED_TRACE(droite);
+        ImpressionPdf pdf;
+        DialoguesScriptes::AjouteSaisie(QStringLiteral("Came 12"));
+        DialoguesScriptes::AjouteReponse(Reponse::Non);
+        ImprimeIndexeurCylindrique(grille, ordonneeMaxi, droite, designation);
+        ASSERT_EQ(Documents().size(), 1u);
+        const PageImprimee& page = Documents()[0].pages[0];
+        double basDessin = 0;
+        for (const OperationImprimee& op : page.operations) {
+            if (op.genre == OperationImprimee::Trait)
+                basDessin = std::max({basDessin, op.a.y(), op.b.y()});
+            if (op.genre == OperationImprimee::Ellipse) {
+                basDessin = std::max(basDessin, op.a.y() + op.b.y());
+                EXPECT_GE(op.a.x() - op.b.x(), -1e-9) << "a circle cut by the left edge";
+                EXPECT_LE(op.a.x() + op.b.x(), page.taille.width() + 1e-9);
+                EXPECT_GE(op.a.y() - op.b.y(), -1e-9);
+            }
+        }
+        QStringList textes;
+        for (const OperationImprimee& op : page.operations)
+            if (op.genre == OperationImprimee::Texte) {
+                textes << op.texte;
+                EXPECT_GT(op.a.y(), basDessin) << op.texte.toStdString();
+                EXPECT_LE(op.ligneBase, page.taille.height());
+            }
+        ASSERT_EQ(textes.size(), 4);
+        mains << textes[1];
+        // Read back from the PDF: three legend lines at the foot of the page, in this order.
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+        const int designationLue = LigneAvec(lignes, {QStringLiteral("Came 12")});
+        ASSERT_GE(designationLue, 0);
+        ASSERT_GE(lignes.size(), designationLue + 3);
+        EXPECT_EQ(lignes[designationLue + 1].trimmed(), textes[1].trimmed());
+        EXPECT_EQ(lignes[designationLue + 2].simplified(), (textes[2] + textes[3]).simplified());
+    }
+    ASSERT_EQ(mains.size(), 2);
+    EXPECT_NE(mains[0], mains[1]); // right-hand and left-hand cams say so
 }
 
 TEST_F(Impression, SevenRollersInMeshPrintLandscapePagesOf64Rows)

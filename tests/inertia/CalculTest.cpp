@@ -1,11 +1,13 @@
 #include "Outils.h"
 
 #include "inertia/Calcul.h"
+#include "inertia/Calculateur.h"
 #include "inertia/Solides.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include <cmath>
 
@@ -333,3 +335,14 @@ TEST(ImagesSolides, EveryKindHasAPictureAndAnIcon)
 }
 
 } // namespace
+
+// The results are kept in the list and summed back with Val: a decimal comma of the
+// user's locale must not reach them.
+TEST_F(InertieTest, ResultTextsKeepTheDecimalPointInAnyLocale)
+{
+    const QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(TexteResultat(0.99, 1), QStringLiteral("0.99"));
+    EXPECT_EQ(Val(TexteResultat(49.32, 0)), 49.32);
+    QLocale::setDefault(avant);
+}

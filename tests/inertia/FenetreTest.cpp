@@ -5,6 +5,7 @@
 #include "inertia/Solides.h"
 #include "platform/Grille.h"
 #include "state/Services.h"
+#include "support/Pdf.h"
 
 #include <QAction>
 #include <QApplication>
@@ -300,3 +301,34 @@ TEST_F(Fenetre, TakingBackAMassOnlyKindRestoresItsMassCaptions)
 }
 
 } // namespace
+
+// The sheet printed from the window reads the window's values: the list's row as the
+// grid shows it, the totals as the totals grid shows them.
+TEST_F(Fenetre, SheetPrintsTheValuesTheWindowShows)
+{
+    Inerties f;
+    f.show();
+    f.ChoixSolide(1);
+    f.MasseSpecifique->click();
+    Tape(f.Text6, "400");
+    Tape(f.Text8, "50");
+    f.Plus->click();
+    ASSERT_EQ(f.Grille1->Rows(), 2);
+    ImpressionPdf pdf;
+    f.M_InertieImprime_Click();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    // The table row: quantity, ratio, then the window's mass and inertia cells.
+    const QString masse = f.Grille1->TextMatrix(1, 1), inertie = f.Grille1->TextMatrix(1, 2);
+    const int rangee = LigneAvec(lignes, {QStringLiteral(" ") + masse + QStringLiteral(" "), QStringLiteral(" ") + inertie});
+    ASSERT_GE(rangee, 0) << lignes.join('\n').toStdString();
+    EXPECT_TRUE(lignes[rangee].trimmed().endsWith(inertie)) << lignes[rangee].toStdString();
+    // The totals: the window's totals grid, to the sheet's two decimals.
+    for (const auto& [texte, colonne] : {std::pair{337, 1}, std::pair{492, 2}}) {
+        const int l = LigneAvec(lignes, {Texte(texte), QStringLiteral("=")});
+        ASSERT_GE(l, 0) << texte;
+        const QString valeur = lignes[l].section('=', 1).simplified().section(' ', 0, 0);
+        EXPECT_NEAR(valeur.toDouble(), f.Grille2->TextMatrix(0, colonne).toDouble(), 0.005 + 1e-9) << lignes[l].toStdString();
+        EXPECT_FALSE(valeur.startsWith('.')) << lignes[l].toStdString();
+    }
+}

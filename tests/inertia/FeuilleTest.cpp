@@ -113,7 +113,7 @@ TEST_F(Feuille, OneConeGivesOneBoxTheTotalsAndOneTable)
     ASSERT_GE(totaux, 0);
     const QString libelle = QStringLiteral("T337") + QString(26, ' ');
     EXPECT_EQ(l[Indice(l, "T337")], marge + libelle + " =  12.00 kg");
-    EXPECT_EQ(l[Indice(l, "T492")], marge + "T492" + QString(26, ' ') + " =  .46 kgm²");
+    EXPECT_EQ(l[Indice(l, "T492")], marge + "T492" + QString(26, ' ') + " =  0.46 kgm²");
     const int titre = Indice(l, "T493");
     ASSERT_GT(titre, totaux);
     EXPECT_EQ(l[titre], marge + "T493  1");
@@ -169,7 +169,7 @@ TEST_F(Feuille, TotalsFormatAndLabelWidth)
     ImprimeFeuilleInerties(l);
     const QStringList lignes = Lignes(Documents()[0].pages[0]);
     EXPECT_GE(lignes.indexOf(marge + "T337" + QString(26, ' ') + " =  250.00 kg"), 0);
-    EXPECT_GE(lignes.indexOf(marge + "T492" + QString(26, ' ') + " =  .50 kgm²"), 0);
+    EXPECT_GE(lignes.indexOf(marge + "T492" + QString(26, ' ') + " =  0.50 kgm²"), 0);
     // Too small for two decimals: as the totals row shows it.
     EXPECT_GE(lignes.indexOf(marge + "A label much longer than thirt =  1E-05 Nm"), 0);
     EXPECT_GE(lignes.indexOf(marge + "T268" + QString(26, ' ') + " =  -3.00 Nm"), 0);
@@ -276,7 +276,8 @@ TEST_F(Feuille, PrinterLeftInTheSheetState)
     EXPECT_FALSE(Printer().FontBold());
     EXPECT_FALSE(Printer().FontUnderline());
     EXPECT_EQ(Printer().DrawWidth(), 1);
-    EXPECT_EQ(Printer().ScaleMode(), EchelleImpression::Millimetres);
+    // The document ended: the printer is back to its start values for the next one.
+    EXPECT_EQ(Printer().ScaleMode(), EchelleImpression::Twips);
     EXPECT_FALSE(Printer().DocumentEnCours());
 }
 

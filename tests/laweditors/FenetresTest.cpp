@@ -9,6 +9,7 @@
 #include "platform/Minuterie.h"
 #include "platform/Nombres.h"
 #include "state/Services.h"
+#include "support/Pdf.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -96,7 +98,7 @@ TEST_F(Fenetres, Hesser)
     EXPECT_EQ(angles[1], QStringLiteral("0.5"));
     EXPECT_EQ(angles.last(), QStringLiteral("90"));
     EXPECT_FALSE(f->Picture1->Vide());
-    EXPECT_EQ(f->Label15->text(), FormatEcran(Arrondi(f->VitesseLoiMaxi, 5), "#.#####"));
+    EXPECT_EQ(f->Label15->text(), NombreEcran(Arrondi(f->VitesseLoiMaxi, 5), "#.#####"));
 
     // A shorter law leaves no column of the longer one.
     f->Text1->setText("30");
@@ -239,8 +241,8 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     EXPECT_EQ(f->Grille1->Row(), 3);
     EXPECT_EQ(f->Grille1->TextMatrix(3, 0), Texte(241));
     // The coefficients with four decimals at most, whatever the table holds.
-    EXPECT_EQ(f->Label13->text(), FormatEcran(Etat.LoiEdition[0].Ca, "##.####"));
-    EXPECT_EQ(f->Label12->text(), FormatEcran(Etat.LoiEdition[0].Cv, "##.####"));
+    EXPECT_EQ(f->Label13->text(), NombreEcran(Etat.LoiEdition[0].Ca, "##.####"));
+    EXPECT_EQ(f->Label12->text(), NombreEcran(Etat.LoiEdition[0].Cv, "##.####"));
     EXPECT_LE(f->Label13->text().section('.', 1).size(), 4);
     // The label column holds its longest caption.
     const QFontMetrics mesure(f->Grille1->font());
@@ -264,7 +266,7 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     EXPECT_EQ(f->Grille1->TextMatrix(0, 1), QStringLiteral("1"));
     EXPECT_EQ(f->Grille1->TextMatrix(0, 90), QStringLiteral("90"));
     EXPECT_EQ(f->Grille1->TextMatrix(1, 90), QStringLiteral("30"));
-    EXPECT_EQ(f->Label17->text(), FormatEcran(Arrondi(Etat.VitesseMaxi, 3), "#.###"));
+    EXPECT_EQ(f->Label17->text(), NombreEcran(Arrondi(Etat.VitesseMaxi, 3), "#.###"));
     // The picture keeps a blank border: nothing drawn on its edges.
     f->Picture1->resize(600, 240);
     const double l = f->Picture1->LargeurMm(), h = f->Picture1->HauteurMm(), m = SurfaceCourbes::MargeMm;
@@ -406,4 +408,79 @@ TEST_F(Fenetres, MenusEtAnimation)
         EXPECT_EQ(f->CelluleAnimation, attendu);
     }
     EXPECT_EQ(f->Timer1->Intervalle(), 50);
+}
+
+// The printed law read back from its PDF: units after a blank, the window's peaks,
+// the listing's values under their headings.
+TEST_F(Fenetres, LoiImprimeeLueCommeLaFenetre)
+{
+    for (const bool millimetres : {true, false}) {
+        SCOPED_TRACE(millimetres);
+        ImpressionPdf pdf;
+        QuelLoi::Image13_Click();
+        LoiMouv* f = LoiMouv::Chargee();
+        ASSERT_TRUE(f);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        // The unit first: choosing it starts the entry again.
+        QTest::mouseClick(millimetres ? f->Option1 : f->Option2, Qt::LeftButton);
+        ASSERT_TRUE((millimetres ? f->Option1 : f->Option2)->isChecked());
+        for (const auto& [champ, texte] : {std::pair{f->Text1, "90"}, std::pair{f->Text2, "0"},
+                                           std::pair{f->Text3, "30"}, std::pair{f->Text4, "60"}}) {
+            QTest::mouseClick(champ, Qt::LeftButton);
+            champ->selectAll();
+            QTest::keyClicks(champ, QString::fromLatin1(texte));
+        }
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_TRUE(Etat.CalculMouvFait);
+        Services.ImprimeLoiMouv();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+
+        const QRegularExpression colle(QStringLiteral("[0-9.](mm|m/sec|rad/sec)"));
+        for (const QString& l : lignes)
+            EXPECT_FALSE(colle.match(l).hasMatch()) << l.toStdString();
+        const QString unite = millimetres ? QStringLiteral(" m/sec") : QStringLiteral(" rad/sec");
+        const int vitesse = LigneAvec(lignes, {Texte(222), QStringLiteral(" : ") + f->Label17->text() + unite});
+        EXPECT_GE(vitesse, 0) << f->Label17->text().toStdString();
+        const int acceleration = LigneAvec(lignes, {Texte(223), QStringLiteral(" : ") + f->Label16->text() + unite});
+        EXPECT_GE(acceleration, 0) << f->Label16->text().toStdString();
+
+        // The listing: each value stands under its heading, and reads the window's grid.
+        const QStringList entetes = {Texte(155), Texte(240), Texte(157), Texte(241)};
+        const int entete = LigneAvec(lignes, entetes);
+        ASSERT_GE(entete, 0);
+        std::vector<std::pair<int, int>> titres;
+        int depuis = 0;
+        for (const QString& e : entetes) {
+            const int p = static_cast<int>(lignes[entete].indexOf(e, depuis));
+            titres.push_back({p, p + static_cast<int>(e.size())});
+            depuis = titres.back().second;
+        }
+        int rangees = 0;
+        for (int i = entete + 1; i < lignes.size() && rangees < 40; ++i) {
+            const QStringList champs = lignes[i].simplified().split(' ');
+            bool nombres = champs.size() == 4;
+            for (const QString& c : champs) {
+                bool ok = false;
+                c.toDouble(&ok);
+                nombres = nombres && ok;
+            }
+            if (!nombres)
+                continue;
+            for (int k = 0; k < 4; ++k) {
+                const int debut = ColonneChamp(lignes[i], k), fin = debut + static_cast<int>(champs[k].size());
+                EXPECT_TRUE(debut < titres[k].second && fin > titres[k].first) << lignes[i].toStdString();
+            }
+            const int point = CInt(champs[0].toDouble());
+            for (int k = 1; k < 4; ++k)
+                EXPECT_NEAR(champs[k].toDouble(), f->Grille1->TextMatrix(k, point).toDouble(), 0.0005 + 1e-9)
+                    << lignes[i].toStdString();
+            ++rangees;
+        }
+        EXPECT_EQ(rangees, 40);
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+    }
 }

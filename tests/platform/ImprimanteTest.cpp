@@ -1,7 +1,9 @@
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
+#include "support/Pdf.h"
 
 #include <QFile>
+#include <cmath>
 #include <QFontInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -66,6 +68,7 @@ TEST_F(ImprimanteTest, CourierNewIsPrintedWithAFixedPitchFace)
     f.setStyleHint(QFont::TypeWriter);
     Printer().PrintSuite(QStringLiteral("x")); // installs the substitutions
     Printer().AbandonneDocument();
+    Printer().ScaleMode(EchelleImpression::Millimetres);
     EXPECT_TRUE(QFontInfo(f).fixedPitch()) << QFontInfo(f).family().toStdString();
     const double colonne = Printer().TextWidth(QStringLiteral("0"));
     EXPECT_NEAR(colonne, 11 * 0.6 * 25.4 / 72, 0.01); // 0.6 em per character
@@ -88,11 +91,12 @@ TEST_F(ImprimanteTest, TextMovesTheCurrentPositionInTheChosenScale)
     P.FontBold(true);
     P.FontUnderline(true);
     P.Print(QStringLiteral("X"));
+    const double largeur = P.TextWidth(QStringLiteral("abc"));
     P.EndDoc();
     ASSERT_EQ(Documents().size(), 1u);
     const auto& ops = Documents()[0].pages[0].operations;
     ASSERT_EQ(ops.size(), 3u);
-    EXPECT_EQ(ops[1].a.x(), ops[0].a.x() + P.TextWidth(QStringLiteral("abc")));
+    EXPECT_EQ(ops[1].a.x(), ops[0].a.x() + largeur);
     EXPECT_EQ(ops[2].a, QPointF(50, 100));
     EXPECT_TRUE(ops[2].gras && ops[2].souligne);
     EXPECT_EQ(ops[2].police, "Courier New");
@@ -198,7 +202,9 @@ TEST_F(ImprimanteTest, NumbersArePrintedWithTheirSignPlaceAndATrailingBlank)
 {
     EXPECT_EQ(NombreImprime(2), " 2 ");
     EXPECT_EQ(NombreImprime(-3.5), "-3.5 ");
-    EXPECT_EQ(NombreImprime(0.5), " .5 ");
+    EXPECT_EQ(NombreImprime(0.5), " 0.5 ");
+    EXPECT_EQ(NombreImprime(-0.25, false), "-0.25");
+    EXPECT_EQ(NombreImprime(0), " 0 ");
 }
 
 TEST_F(ImprimanteTest, CancelledDialogAbandonsTheDocumentSilently)
@@ -248,6 +254,42 @@ TEST_F(ImprimanteTest, PdfDocumentsAreValidWithTheirPages)
     EXPECT_NE(fichiers[0], fichiers[1]);
     EXPECT_EQ(PagesPdf(fichiers[0]), 3);
     EXPECT_EQ(PagesPdf(fichiers[1]), 1);
+}
+
+// A document that ends on a coloured curve leaves nothing to the next one: its
+// headings come out black, and the font, scale and pen start from their defaults.
+TEST_F(ImprimanteTest, EveryDocumentStartsFromTheSameCleanState)
+{
+    ImpressionPdf pdf;
+    Imprimante& P = Printer();
+    P.Print(QStringLiteral("Courbe"));
+    P.DrawWidth(5);
+    P.DrawStyle(StyleTrait::Tiret);
+    P.FontBold(true);
+    P.FontSize(20);
+    for (int x = 20; x < 120; ++x)
+        P.PSet(x, 60 + 20 * std::sin(x / 10.0), Imprimante::Couleur(4));
+    P.Line(20, 90, 120, 90, Imprimante::Couleur(4));
+    P.EndDoc();
+
+    EXPECT_EQ(P.ForeColor(), QColor(Qt::black));
+    EXPECT_EQ(P.DrawWidth(), 1);
+    EXPECT_EQ(P.DrawStyle(), StyleTrait::Plein);
+    EXPECT_FALSE(P.FontBold());
+    EXPECT_EQ(P.FontSize(), 11);
+    EXPECT_EQ(P.FontName(), QStringLiteral("Courier New"));
+    EXPECT_EQ(P.ScaleMode(), EchelleImpression::Twips);
+    P.Print(QStringLiteral("ENTETE"));
+    P.EndDoc();
+
+    const QStringList fichiers = pdf.Fichiers();
+    ASSERT_EQ(fichiers.size(), 2);
+    EXPECT_EQ(LignesLues(fichiers[1]).join('\n').trimmed(), QStringLiteral("ENTETE"));
+    const auto mots = MotsPdf(fichiers[1], 1);
+    ASSERT_EQ(mots.size(), 1u);
+    const QColor encre = EncreDans(ImagePdf(fichiers[1], 1, 300), mots[0].boite, 300);
+    EXPECT_LT(encre.red() + encre.green() + encre.blue(), 3 * 60) << encre.name().toStdString();
+    EXPECT_LE(std::abs(encre.red() - encre.blue()), 10) << encre.name().toStdString();
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
+#include <cmath>
 
 struct CasVal {
     const char* texte;
@@ -40,17 +42,51 @@ TEST(Format, MasquesFixes)
             << c.valeur << " " << c.masque;
 }
 
-TEST(FormatEcran, LisibleSansPerdreLesPetitesValeurs)
+TEST(Format, RelectureExacteGardeLaValeurTapee)
+{
+    const CasFormat cas[] = {
+        {0.004, "###.##", ".004"}, {12.5, "###.##", "12.5"}, {0, "###.##", "."}, {150, "###.##", "150."},
+        
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Format(c.valeur, QString::fromUtf8(c.masque), Relecture::Exacte), QString::fromUtf8(c.attendu))
+            << c.valeur << " " << c.masque;
+}
+
+// The screen and the paper read the same readable form; only files keep the masks.
+TEST(NombreEcran, LisibleSansPerdreLesPetitesValeurs)
 {
     const CasFormat cas[] = {
         {30, "###.##", "30"},        {0, "###.##", "0"},          {0.25, "###.##", "0.25"},
         {-0.25, "###.##", "-0.25"},  {12.345, "###.##", "12.35"}, {0.002, "###.##", "0.002"},
-        {-0.00123456, "###.##", "-0.00123"}, {-0.001, "0.00", "-0.001"}, {3, "0.00", "3.00"},
-        {2e-9, "###.##", "2e-09"},  {-1.2e-15, "###.##", "0"},   {0, "0.00", "0"},
+        {-0.00123456, "###.##", "-0.00123"}, {3, "0.00", "3.00"}, {0.99, "###.##", "0.99"},
+        {2e-9, "###.##", "2e-09"},  {-1.2e-15, "###.##", "0"},   {150, "###.##", "150"},
+        // Mandatory digits stay: a fixed-width field keeps its form.
+        {0, "0.00", "0.00"},        {0, "00.00", "00.00"},       {5.3, "00.00", "05.30"},
+        {0.5, "####.00", "0.50"},   {1, "0.##", "1"},            {0.25, "0.##", "0.25"},
+        // Without a mask, the shortest exact form with its leading zero.
+        {0, "", "0"},               {0.25, "", "0.25"},          {-150, "", "-150"},
+        {1.0 / 3, "", "0.333333333333333"},
     };
-    for (const auto& c : cas)
-        EXPECT_EQ(FormatEcran(c.valeur, QString::fromUtf8(c.masque)), QString::fromUtf8(c.attendu))
+    for (const auto& c : cas) {
+        EXPECT_EQ(NombreEcran(c.valeur, QString::fromUtf8(c.masque)), QString::fromUtf8(c.attendu))
             << c.valeur << " " << c.masque;
+        EXPECT_EQ(NombrePapier(c.valeur, QString::fromUtf8(c.masque)), QString::fromUtf8(c.attendu))
+            << c.valeur << " " << c.masque;
+    }
+    EXPECT_EQ(NombreEcran(std::nan(""), QStringLiteral("###.##")), "-");
+}
+
+TEST(NombreEcran, SeparateurDeLUtilisateurSaufDansLesChamps)
+{
+    const QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(NombreEcran(0.25, QStringLiteral("###.##")), "0,25");
+    EXPECT_EQ(NombrePapier(1234.5), "1234,5");
+    EXPECT_EQ(NombreChamp(0.25, QStringLiteral("###.##")), "0.25");
+    EXPECT_EQ(NombreChamp(0.25), ".25");
+    EXPECT_EQ(Format(0.25, QStringLiteral("###.##")), ".25");
+    QLocale::setDefault(avant);
 }
 
 TEST(CInt, ArrondiAuPairEtDepassement)

@@ -122,7 +122,7 @@ TEST_F(FichiersCame, LesMasquesGardentLaValeurSaisie)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.attendu);
-        const QString t = FormatFidele(c.valeur, QLatin1String(c.masque));
+        const QString t = Format(c.valeur, QLatin1String(c.masque), Relecture::Exacte);
         EXPECT_EQ(t, QLatin1String(c.attendu));
         EXPECT_EQ(Val(t), c.valeur);
     }

@@ -2,6 +2,7 @@
 // against the program state: labels, fields, grids, drawings, the point scroll bar,
 // the animation and the recalculation.
 #include "camdesign/calc/Calcul.h"
+#include "camprint/ImpressionCames.h"
 #include "laws/Lois.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
@@ -11,6 +12,7 @@
 #include "results/SurfaceDessin.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "support/Pdf.h"
 #include "support/Support.h"
 
 #include <QApplication>
@@ -20,12 +22,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
+#include <map>
 
 using namespace Resultats;
 
@@ -198,24 +202,24 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         Resultat& f = Ouvre(t);
         EXPECT_EQ(f.windowTitle(), Texte(215));
         EXPECT_EQ(f.Onglets()->tabText(4), Texte(292));
-        EXPECT_EQ(L(f, 14), FormatEcran(Etat.VitesseMaxi, "##.##"));
-        EXPECT_EQ(L(f, 15), FormatEcran(Etat.AccelerationMaxi, "##.##"));
+        EXPECT_EQ(L(f, 14), NombreEcran(Etat.VitesseMaxi, "##.##"));
+        EXPECT_EQ(L(f, 15), NombreEcran(Etat.AccelerationMaxi, "##.##"));
         EXPECT_EQ(L(f, 34), QString::number(Etat.PositionVitesseMaxi));
-        EXPECT_EQ(L(f, 21), FormatEcran(Etat.ForceMaxi, "####.##"));
-        EXPECT_EQ(L(f, 38), FormatEcran(Etat.PositionForceMaxi, "###"));
-        EXPECT_EQ(L(f, 22), FormatEcran(Etat.CoupleMaxi, "###.##"));
+        EXPECT_EQ(L(f, 21), NombreEcran(Etat.ForceMaxi, "####.##"));
+        EXPECT_EQ(L(f, 38), NombreEcran(Etat.PositionForceMaxi, "###"));
+        EXPECT_EQ(L(f, 22), NombreEcran(Etat.CoupleMaxi, "###.##"));
         // Captions that say whose force and torque these are.
         EXPECT_EQ(L(f, 19), Texte(710));
         EXPECT_EQ(L(f, 20), Texte(485));
         EXPECT_EQ(L(f, 107), Texte(358));
-        EXPECT_EQ(L(f, 46), FormatEcran(Etat.VitesseGaletMoyenne, "###.##"));
-        EXPECT_EQ(L(f, 49), FormatEcran(Etat.VitesseGaletMaxi, "###.##"));
-        EXPECT_EQ(L(f, 104), FormatEcran(Etat.RayonCourbureMini, "##.##"));
-        EXPECT_EQ(L(f, 91), FormatEcran(Etat.InertieCame, "##.##"));
+        EXPECT_EQ(L(f, 46), NombreEcran(Etat.VitesseGaletMoyenne, "###.##"));
+        EXPECT_EQ(L(f, 49), NombreEcran(Etat.VitesseGaletMaxi, "###.##"));
+        EXPECT_EQ(L(f, 104), NombreEcran(Etat.RayonCourbureMini, "##.##"));
+        EXPECT_EQ(L(f, 91), NombreEcran(Etat.InertieCame, "##.##"));
         EXPECT_EQ(L(f, 39), "0");
         const bool disque = Etat.TypeCame == "Angulaire" || Etat.TypeCame == "Lineaire";
         const double pression = Etat.AnglePressionMaxi * 180 / Etat.Pi - (disque ? 90 : 0);
-        EXPECT_EQ(L(f, 105), FormatEcran(pression, "##.##"));
+        EXPECT_EQ(L(f, 105), NombreEcran(pression, "##.##"));
         EXPECT_EQ(L(f, 42), Format(AnglePressionAffiche(0), "00.00"));
         // The fields read back exactly the values of the state.
         EXPECT_EQ(Val(f.Champ(5)->text()), Etat.RayonGalet);
@@ -240,13 +244,13 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
             EXPECT_EQ(L(f, 90), "1.5");
             EXPECT_EQ(L(f, 93), "270");
             EXPECT_EQ(Val(f.Champ(3)->text()), Etat.ForceExterieureX);
-            EXPECT_EQ(L(f, 60), FormatEcran(Etat.VitesseAngulaireMaxi, "##.##"));
+            EXPECT_EQ(L(f, 60), NombreEcran(Etat.VitesseAngulaireMaxi, "##.##"));
         }
         if (cyl) {
             EXPECT_EQ(L(f, 27), Texte(65));
             EXPECT_EQ(L(f, 28), Texte(6));
-            EXPECT_EQ(L(f, 95), FormatEcran(Etat.CoupleMiseEnVitesse, "###.##"));
-            EXPECT_EQ(L(f, 112), FormatEcran(Etat.AngleMiseEnVitesse, "###.##"));
+            EXPECT_EQ(L(f, 95), NombreEcran(Etat.CoupleMiseEnVitesse, "###.##"));
+            EXPECT_EQ(L(f, 112), NombreEcran(Etat.AngleMiseEnVitesse, "###.##"));
             // One turn and a roller radius on each side fill the width.
             EXPECT_EQ(f.Champ(1)->text(), Format(EchelleProfilCyl(f.Image(6)->LargeurMm()), "0.000"));
         } else {
@@ -257,8 +261,8 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
             EXPECT_EQ(L(f, 93), TexteNombre(Etat.EpaisseurCame));
             EXPECT_EQ(L(f, 94), "mm");
         } else {
-            EXPECT_EQ(L(f, 31), FormatEcran(Etat.RayonMini, "###.###"));
-            EXPECT_EQ(L(f, 32), FormatEcran(Etat.RayonMaxi, "###.###"));
+            EXPECT_EQ(L(f, 31), NombreEcran(Etat.RayonMini, "###.###"));
+            EXPECT_EQ(L(f, 32), NombreEcran(Etat.RayonMaxi, "###.###"));
         }
         if (disque) {
             const double w = f.Image(6)->LargeurMm();
@@ -283,7 +287,7 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
         for (int i = 1; i <= Etat.NbSegments; ++i) {
             EXPECT_EQ(segments->TextMatrix(i, 0), QString::number(i));
             EXPECT_EQ(segments->TextMatrix(i, 3), QString::number(Etat.Segments[i].Duree));
-            EXPECT_EQ(segments->TextMatrix(i, 4), FormatEcran(Etat.Segments[i].PositionDebut, "###.##"));
+            EXPECT_EQ(segments->TextMatrix(i, 4), NombreEcran(Etat.Segments[i].PositionDebut, "###.##"));
             EXPECT_EQ(segments->TextMatrix(i, 6), Etat.Segments[i].NomLoi);
             EXPECT_EQ(segments->TextMatrix(i, 7), "0.5");
         }
@@ -296,12 +300,12 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
         for (int i : {0, 1, 137, Etat.NbPoints / 2, Etat.NbPoints}) {
             const PointLoi& p = Etat.PointsLoi[i];
             EXPECT_EQ(Cellule(f, "Grille1", i + 1, 0), QString::number(p.AngleCame, 'g', 15));
-            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 1), FormatEcran(p.Position, "##.###"));
-            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 2), FormatEcran(p.Vitesse, "###.###"));
-            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 3), FormatEcran(p.Acceleration, "###.###"));
-            EXPECT_EQ(Cellule(f, "Grille3", i + 1, 1), FormatEcran(AnglePressionAffiche(i), "###.###"));
-            EXPECT_EQ(Cellule(f, "Grille5", i + 1, 1), FormatEcran(p.Force, "###.##"));
-            EXPECT_EQ(Cellule(f, "Grille5", i + 1, 2), FormatEcran(p.Couple, "###.##"));
+            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 1), NombreEcran(p.Position, "##.###"));
+            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 2), NombreEcran(p.Vitesse, "###.###"));
+            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 3), NombreEcran(p.Acceleration, "###.###"));
+            EXPECT_EQ(Cellule(f, "Grille3", i + 1, 1), NombreEcran(AnglePressionAffiche(i), "###.###"));
+            EXPECT_EQ(Cellule(f, "Grille5", i + 1, 1), NombreEcran(p.Force, "###.##"));
+            EXPECT_EQ(Cellule(f, "Grille5", i + 1, 2), NombreEcran(p.Couple, "###.##"));
         }
         // Cam angles, not point numbers, at 2 points per degree.
         EXPECT_EQ(Cellule(f, "Grille1", 2, 0), "0.5");
@@ -309,8 +313,8 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
         EXPECT_EQ(bras->TextMatrix(0, 1), Texte(osc ? 246 : 76));
         if (ang || osc) {
             ASSERT_EQ(bras->Rows(), Etat.NbPoints + 2);
-            EXPECT_EQ(bras->TextMatrix(101, 1), FormatEcran(Etat.PointsAngulaires[100].Position, "###.##"));
-            EXPECT_EQ(bras->TextMatrix(101, 3), FormatEcran(Etat.PointsAngulaires[100].Acceleration, "###.###"));
+            EXPECT_EQ(bras->TextMatrix(101, 1), NombreEcran(Etat.PointsAngulaires[100].Position, "###.##"));
+            EXPECT_EQ(bras->TextMatrix(101, 3), NombreEcran(Etat.PointsAngulaires[100].Acceleration, "###.###"));
         } else {
             EXPECT_EQ(bras->Rows(), 2); // untouched
         }
@@ -546,8 +550,8 @@ TEST_F(FenetreResultat, RecalculAccepteLesNouvellesValeurs)
     EXPECT_DOUBLE_EQ(Etat.Segments[1].Temps, 120.0 / 120 / 6);
     EXPECT_TRUE(Etat.DonneesASauver);
     EXPECT_EQ(L(f, 8), "120");
-    EXPECT_EQ(L(f, 14), FormatEcran(Etat.VitesseMaxi, "##.##"));
-    EXPECT_EQ(L(f, 31), FormatEcran(rayonAvant, "###.###"));
+    EXPECT_EQ(L(f, 14), NombreEcran(Etat.VitesseMaxi, "##.##"));
+    EXPECT_EQ(L(f, 31), NombreEcran(rayonAvant, "###.###"));
     EXPECT_EQ(f.windowTitle(), Texte(215));
 }
 
@@ -641,4 +645,72 @@ TEST_F(FenetreResultat, FenetreFilleDeLaZoneDEtudes)
     EXPECT_EQ(Resultat::Instance(), nullptr);
     EXPECT_TRUE(cadre.isNull());
     EXPECT_TRUE(zone.subWindowList().isEmpty());
+}
+
+// One study of each single cam type: the remarkable points printed read the values the
+// results window shows (the same masks), their positions to the paper's degree.
+TEST_F(FenetreResultat, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
+{
+    const std::map<int, int> valeurs = {{222, 49}, {469, 46}, {471, 32}, {472, 31}, {473, 32}, {474, 31},
+                                        {475, 104}, {358, 105}, {477, 14}, {480, 14}, {479, 15}, {481, 15},
+                                        {482, 60}, {483, 61}, {484, 21}, {486, 21}, {485, 22}};
+    const std::map<int, int> positions = {{477, 34}, {480, 34}, {479, 36}, {481, 36}, {482, 35},
+                                          {483, 17}, {484, 38}, {486, 38}, {485, 109}};
+    const QRegularExpression libelle(QStringLiteral("^\\s*<(\\d+)>.*:(.*)$"));
+    for (const TypeEtude& t : Types) {
+        SCOPED_TRACE(t.type);
+        Etat.TypeCame = QString::fromLatin1(t.type);
+        Resultat& f = Ouvre(t);
+        ImpressionPdf pdf;
+        Etat.LigneImpression = 0;
+        ImprimePointsRemarquables();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        int comparees = 0, positionsLues = 0, precedent = 0;
+        for (const QString& l : LignesLues(pdf.Fichiers()[0])) {
+            const auto m = libelle.match(l);
+            if (!m.hasMatch())
+                continue;
+            const int n = m.captured(1).toInt();
+            const QString lu = m.captured(2).trimmed();
+            EXPECT_FALSE(lu.isEmpty()) << l.toStdString();
+            if (n == 478 && positions.count(precedent)) {
+                EXPECT_NEAR(lu.toDouble(), L(f, positions.at(precedent)).toDouble(), 0.5) << l.toStdString();
+                ++positionsLues;
+            } else if (valeurs.count(n)) {
+                EXPECT_EQ(lu, L(f, valeurs.at(n))) << l.toStdString();
+                ++comparees;
+            }
+            precedent = n;
+        }
+        EXPECT_GE(comparees, 9);
+        EXPECT_GE(positionsLues, 4);
+        f.Decharge();
+    }
+}
+
+// A study printed with all its options in one command: the law table that follows the
+// force graph (its last stroke a coloured curve) prints its headings in black.
+TEST_F(FenetreResultat, TableauApresUnGrapheEnCouleurImprimeEnNoir)
+{
+    Etat.TypeCame = QStringLiteral("Lineaire");
+    Resultat& f = Ouvre(Types[1]);
+    ImpressionPdf pdf;
+    ImprimeGraphForces();
+    Etat.LigneImpression = 0;
+    ImprimePointsLoi();
+    ASSERT_EQ(pdf.Fichiers().size(), 2);
+    const QString tableau = pdf.Fichiers()[1];
+    const int dpi = 300;
+    const QImage page = ImagePdf(tableau, 1, dpi);
+    int entetes = 0;
+    for (const MotPdf& m : MotsPdf(tableau, 1)) {
+        if (m.texte != QStringLiteral("<439>") && m.texte != QStringLiteral("<157>"))
+            continue;
+        ++entetes;
+        const QColor encre = EncreDans(page, m.boite, dpi);
+        EXPECT_LT(encre.red() + encre.green() + encre.blue(), 3 * 60) << encre.name().toStdString();
+        EXPECT_LE(std::abs(encre.red() - encre.blue()), 10) << m.texte.toStdString() << " " << encre.name().toStdString();
+    }
+    EXPECT_EQ(entetes, 2);
+    f.Decharge();
 }

@@ -327,13 +327,13 @@ TEST_F(IndexeurFenetreTest, ReportListsTheFieldsAsTypedAndTheResultsAsShown)
     auto ligne = [](int texte, const QString& reste) {
         return QString(10, ' ') + Cadre(texte, 35) + QStringLiteral(" : ") + reste;
     };
-    EXPECT_TRUE(Contient(lignes, ligne(266, QStringLiteral(".5 Kgm²"))));
+    EXPECT_TRUE(Contient(lignes, ligne(266, QStringLiteral("0.5 Kgm²"))));
     EXPECT_TRUE(Contient(lignes, ligne(269, QStringLiteral("8"))));
     EXPECT_TRUE(Contient(lignes, ligne(270, QStringLiteral("120 ") + Texte(173))));
-    EXPECT_TRUE(Contient(lignes, ligne(273, QStringLiteral("40. ") + Texte(401))));
+    EXPECT_TRUE(Contient(lignes, ligne(273, QStringLiteral("40 ") + Texte(401))));
     EXPECT_TRUE(Contient(lignes, ligne(275, QStringLiteral("40.96 Nm"))));
     EXPECT_TRUE(Contient(lignes, ligne(236, QStringLiteral("35.14 Nm"))));
-    EXPECT_TRUE(Contient(lignes, ligne(278, QStringLiteral(".06 Kw"))));
+    EXPECT_TRUE(Contient(lignes, ligne(278, QStringLiteral("0.06 Kw"))));
     for (const QString& l : lignes)
         if (l.contains(QStringLiteral(" : ")))
             EXPECT_EQ(l.indexOf(QStringLiteral(" : ")), 45) << l.toStdString();

@@ -1,0 +1,149 @@
+// The reports of the seven linkages printed to PDF and read back as a person reads
+// them: headings over their columns, the window's values, curves inside their frame.
+#include "FenetreOuverte.h"
+#include "platform/Grille.h"
+#include "support/Pdf.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+class ImpressionMecanismesTest : public FenetreOuverteTest {};
+
+struct CasRapport {
+    const char* nom;
+    std::vector<std::pair<const char*, const char*>> saisie;
+};
+
+const std::vector<CasRapport>& Rapports()
+{
+    static const std::vector<CasRapport> cas = {
+        {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}},
+        {"Glissiere", {{"Text1", "50"}, {"Text2", "100"}, {"Text3", "1000"}}},
+        {"Etaulim", {{"Text1", "50"}, {"Text4", "150"}, {"Text5", "60"}}},
+        {"Excentr", {{"Text1", "10"}, {"Text2", "30"}, {"Text3", "10"}, {"Text5", "1000"}}},
+        {"Croixmal", {{"Text1", "50"}, {"Text2", "4"}, {"Text3", "60"}}},
+        {"ManBiMan", {{"Text1", "20"}, {"Text2", "60"}, {"Text3", "40"}, {"Text4", "60"}, {"Text5", "100"}}},
+        {"Bielcre", {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "50"}, {"Text5", "100"}}},
+    };
+    return cas;
+}
+
+// Decimals of a window's text ("193.6" has 1).
+int Decimales(const QString& t)
+{
+    const int p = t.indexOf('.');
+    return p < 0 ? 0 : static_cast<int>(t.size()) - p - 1;
+}
+
+TEST_F(ImpressionMecanismesTest, TableHeadingsStandOverTheirColumnsAndTheValuesAreTheWindows)
+{
+    for (const CasRapport& c : Rapports()) {
+        SCOPED_TRACE(c.nom);
+        ImpressionPdf pdf;
+        FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.nom));
+        ASSERT_NE(f, nullptr);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        // Typed as a user types: a click in the field, its keys one by one.
+        for (const auto& [nom, texte] : c.saisie) {
+            QLineEdit* champ = f->Champ(QString::fromLatin1(nom));
+            QTest::mouseClick(champ, Qt::LeftButton);
+            champ->selectAll();
+            QTest::keyClicks(champ, QString::fromLatin1(texte));
+        }
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+        ASSERT_TRUE(DialoguesScriptes::Messages().empty());
+        f->FinitAnimation();
+        f->Valeurs_Click();
+        QPushButton* imprimer = f->findChild<QPushButton*>(QStringLiteral("Imprimer"));
+        ASSERT_TRUE(imprimer->isVisible());
+        QTest::mouseClick(imprimer, Qt::LeftButton);
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const auto pages = PagesLues(pdf.Fichiers()[0]);
+        ASSERT_GE(pages.size(), 2u);
+
+        // The first table page: the heading line, then rows "0", "1", ...
+        const QStringList& table = pages[1];
+        const QStringList entetes = {Texte(155), Texte(156), Texte(157), Texte(241)};
+        const int ligneEntete = LigneAvec(table, entetes);
+        ASSERT_GE(ligneEntete, 0);
+        std::vector<int> colonnes;
+        int depuis = 0;
+        for (const QString& e : entetes) {
+            colonnes.push_back(static_cast<int>(table[ligneEntete].indexOf(e, depuis)));
+            depuis = colonnes.back() + static_cast<int>(e.size());
+        }
+        int rangees = 0;
+        const Grille* g = f->findChild<Grille*>(QStringLiteral("Grille"));
+        ASSERT_NE(g, nullptr);
+        for (int i = ligneEntete + 1; i < table.size() && rangees < 5; ++i) {
+            const QString& l = table[i];
+            if (l.trimmed().isEmpty())
+                continue;
+            const QStringList champs = l.simplified().split(' ');
+            ASSERT_EQ(champs.size(), 4) << l.toStdString();
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(ColonneChamp(l, k), colonnes[k]) << l.toStdString();
+            // A row of the window's grid shows the same values at its own decimals
+            // (the grid may sweep other angles than the table: any of its rows).
+            const int n = champs[0].toInt();
+            EXPECT_EQ(n, rangees);
+            bool trouvee = false;
+            for (int r = 1; r < g->Rows() && !trouvee; ++r) {
+                bool memes = true;
+                for (int k = 1; k < 4; ++k) {
+                    const QString ecran = g->TextMatrix(r, k);
+                    const double tolerance = 0.5 * std::pow(10.0, -Decimales(ecran)) + 0.0005 + 1e-9;
+                    memes = memes && !ecran.isEmpty() && std::fabs(champs[k].toDouble() - ecran.toDouble()) <= tolerance;
+                }
+                trouvee = memes;
+            }
+            EXPECT_TRUE(trouvee) << l.toStdString();
+            ++rangees;
+        }
+        EXPECT_EQ(rangees, 5);
+
+        // Inputs and extremes on the first page are the window's texts.
+        const QString premiere = pages[0].join('\n');
+        for (const QLabel* l : f->findChildren<QLabel*>()) {
+            const QString t = l->text();
+            if (l->isVisibleTo(f) && l->objectName().startsWith(QLatin1String("Label")) && !t.isEmpty()
+                && (t[0].isDigit() || t[0] == '-') && t.count('.') <= 1 && !premiere.contains(t))
+                ADD_FAILURE() << l->objectName().toStdString() << " " << t.toStdString();
+        }
+    }
+}
+
+// The slider-crank's velocity runs as far below the axis as above it: its frame holds it.
+TEST_F(ImpressionMecanismesTest, SliderCrankCurvesStayInsideTheirFrame)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+    ASSERT_NE(f, nullptr);
+    Saisit(f, Rapports()[0].saisie);
+    f->Calculer_Click();
+    f->Imprimer_Click();
+    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+    const PageImprimee& page = ImprimanteScriptee::Documents()[0].pages[0];
+    double haut = 1e9, bas = -1e9;
+    for (const OperationImprimee& o : page.operations)
+        if (o.genre == OperationImprimee::Trait && o.a.x() == o.b.x() && std::fabs(o.a.x() - 35) < 1e-9) {
+            haut = std::min(o.a.y(), o.b.y());
+            bas = std::max(o.a.y(), o.b.y());
+        }
+    ASSERT_LT(haut, bas);
+    int points = 0;
+    double plusBas = 0;
+    for (const OperationImprimee& o : page.operations)
+        if (o.genre == OperationImprimee::Point && o.largeur == 5) {
+            ++points;
+            plusBas = std::max(plusBas, o.a.y());
+            EXPECT_GE(o.a.y(), haut - 1e-6) << o.a.x();
+        }
+    EXPECT_EQ(points, 3 * 361);
+    EXPECT_LE(plusBas, bas + 1e-6);
+    EXPECT_GT(plusBas, 70); // the velocity does go below the old frame's foot
+}
+
+} // namespace
