@@ -1,5 +1,5 @@
 // Whole calculation of a disc cam with oscillating follower: four segments over one turn
-// at 10 points per degree (3601 points).
+// at 10 points per degree (3601 points). Reports the time per point (par_point).
 #include "camdesign/calc/Calcul.h"
 #include "platform/Dialogues.h"
 #include "state/Etat.h"
@@ -23,7 +23,11 @@ void CalculeCameAngulaireComplete(benchmark::State& etat)
         CalculeCameAngulaire();
         benchmark::DoNotOptimize(Etat.ForceMaxi);
     }
-    etat.counters["points"] = Etat.NbPoints + 1;
+    const double points = Etat.NbPoints + 1;
+    etat.counters["points"] = points;
+    // Seconds of calculation per point (the rate of points, inverted).
+    etat.counters["par_point"] =
+        benchmark::Counter(points, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     DialoguesScriptes::Desactive();
 }
 BENCHMARK(CalculeCameAngulaireComplete)->Unit(benchmark::kMicrosecond);

@@ -12,61 +12,50 @@
 
 namespace Conjuguees {
 
-QColor CouleurPalette(int n)
-{
-    static const QColor palette[16] = {
-        {0, 0, 0},     {0, 0, 128},     {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
-        {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},   {0, 255, 255},
-        {255, 0, 0},   {255, 0, 255},   {255, 255, 0}, {255, 255, 255}};
-    return palette[std::clamp(n, 0, 15)];
-}
-
 namespace {
 
-const QColor Noir = QColor(0, 0, 0);
+using Traces::Cercle;
+using Traces::Ligne;
 
-void Ligne(Trace& t, QPointF a, QPointF b, const QColor& couleur) { t.traits.push_back({QPolygonF{a, b}, couleur}); }
+constexpr int Noir = 0;
 
 // The cam `came` (1 guide, 2 follower) at cam angle p, point n, its arm and roller.
-void DessineUneCame(Trace& t, int came, int p, int n, double E, QPointF centre, QPointF pivot)
+void DessineUneCame(Dessin& d, int came, int p, int n, double E, QPointF centre, QPointF pivot)
 {
     const bool guide = came == 1;
-    const QColor couleur = CouleurPalette(guide ? 9 : 4);
+    const int couleur = guide ? 9 : 4;
     const double R = p * Etat.Pi / 180 + RotationDepart(came);
     const double c = std::cos(R), s = std::sin(R);
-    QPolygonF profil;
-    profil.reserve(Etat.NbPoints + 1);
+    Trait profil;
+    profil.genre = Trait::Polyligne;
+    profil.couleur = couleur;
+    profil.points.reserve(static_cast<size_t>(Etat.NbPoints) + 1);
     for (int i = 0; i <= Etat.NbPoints; ++i) {
         const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
         const double X = guide ? pp.XGuide : pp.XSuiveur, Y = guide ? pp.YGuide : pp.YSuiveur;
-        profil << QPointF(centre.x() + E * (X * c + Y * s), centre.y() - E * (-X * s + Y * c));
+        profil.points.emplace_back(centre.x() + E * (X * c + Y * s), centre.y() - E * (-X * s + Y * c));
     }
-    t.traits.push_back({profil, couleur});
+    d.traits.push_back(std::move(profil));
 
     const PointLoi& point = Etat.PointsLoi[static_cast<size_t>(n)];
     const double a = (guide ? point.AngleBrasGuide : point.AngleBrasSuiveur) * Etat.Pi / 180;
     const double L = guide ? Etat.LongueurBrasGuide : Etat.LongueurBrasSuiveur;
     const double Rg = guide ? Etat.RayonGaletGuide : Etat.RayonGaletSuiveur;
     const QPointF bout(pivot.x() + E * L * std::cos(a), pivot.y() - E * L * std::sin(a));
-    Ligne(t, pivot, bout, couleur);
-    t.cercles.push_back({bout, std::max(0.0, E * (Rg - 0.5)), couleur});
+    d.traits.push_back(Ligne(pivot, bout, couleur));
+    d.traits.push_back(Cercle(bout.x(), bout.y(), std::max(0.0, E * (Rg - 0.5)), couleur));
 }
 
 // One curve from point 1 to NbPoints, scaled by its own largest magnitude.
-void Courbe(Trace& t, double W, double H, double diviseur, int couleur, const std::function<double(int)>& valeur)
+void Courbe(Dessin& d, double diviseur, int couleur, const std::function<double(int)>& valeur)
 {
     const int n = Etat.NbPoints;
-    const double ymid = H / 2;
-    const double pas = (W - 5) / n;
+    const double ymid = d.hauteur / 2;
     double maxi = 0;
     for (int i = 0; i <= n; ++i)
         maxi = std::max(maxi, std::fabs(valeur(i)));
     const double k = maxi > 0 ? ymid / maxi : 0;
-    QPolygonF courbe;
-    courbe.reserve(n);
-    for (int i = 1; i <= n; ++i)
-        courbe << QPointF(2.5 + pas * i, ymid - k * valeur(i) / diviseur);
-    t.traits.push_back({courbe, CouleurPalette(couleur)});
+    d.traits.push_back(Traces::Serie(n, 2.5, (d.largeur - 5) / n, ymid, k, diviseur, couleur, valeur));
 }
 
 bool PointsCalcules()
@@ -76,12 +65,14 @@ bool PointsCalcules()
            && Etat.PointsAngulairesConjugues.size() >= n;
 }
 
-Trace Axes(double W, double H)
+Dessin Axes(double W, double H)
 {
-    Trace t;
-    Ligne(t, {2.5, H / 2}, {W, H / 2}, Noir);
-    Ligne(t, {2.5, 1}, {2.5, H / 2}, Noir);
-    return t;
+    Dessin d;
+    d.largeur = W;
+    d.hauteur = H;
+    d.traits.push_back(Ligne(2.5, H / 2, W, H / 2, Noir));
+    d.traits.push_back(Ligne(2.5, 1, 2.5, H / 2, Noir));
+    return d;
 }
 
 } // namespace
@@ -127,63 +118,54 @@ QRectF EtendueCames(int cames)
 
 double EchelleCamesAjustee(double W, double H, int cames)
 {
-    const QRectF r = EtendueCames(cames);
-    if (r.width() <= 0 && r.height() <= 0)
-        return 0;
-    const double ex = r.width() > 0 ? (W - 2 * MargeCames) / r.width() : 1e300;
-    const double ey = r.height() > 0 ? (H - 2 * MargeCames) / r.height() : 1e300;
-    return std::min(ex, ey);
+    return Traces::EchelleAjustee(EtendueCames(cames), W, H, MargeCames);
 }
 
 QPointF CentreCames(double E, double W, double H, int cames)
 {
-    const QRectF r = EtendueCames(cames);
-    const double cx = W / 2, cy = H / 2;
-    const bool tient = cx + E * r.left() >= MargeCames && cx + E * r.right() <= W - MargeCames &&
-                       cy - E * r.bottom() >= MargeCames && cy - E * r.top() <= H - MargeCames;
-    if (tient || E <= 0)
-        return QPointF(cx, cy);
-    return QPointF(cx - E * r.center().x(), cy + E * r.center().y());
+    return Traces::CentreAjuste(EtendueCames(cames), E, W, H, MargeCames);
 }
 
-Trace DessinCames(int p, double E, double W, double H, int cames)
+Dessin DessinCames(int p, double E, double W, double H, int cames)
 {
-    Trace t;
+    Dessin d;
+    d.largeur = W;
+    d.hauteur = H;
     const QPointF centre = CentreCames(E, W, H, cames);
     const QPointF pivot(centre.x() - E * Etat.PivotX, centre.y() + E * Etat.PivotY);
     const long long n = static_cast<long long>(p) * Etat.PointsParDegre;
     if (PointsCalcules() && n >= 0 && n <= Etat.NbPoints) {
         for (int came = 1; came <= std::min(cames, 2); ++came)
-            DessineUneCame(t, came, p, static_cast<int>(n), E, centre, pivot);
+            DessineUneCame(d, came, p, static_cast<int>(n), E, centre, pivot);
     }
-    t.cercles.push_back({pivot, 0.6, Noir});
-    t.cercles.push_back({centre, 0.6, Noir});
-    Ligne(t, {centre.x(), centre.y() - 1.5}, {centre.x(), centre.y() + 1.5}, Noir);
-    Ligne(t, {centre.x() - 1.5, centre.y()}, {centre.x() + 1.5, centre.y()}, Noir);
-    return t;
+    d.traits.push_back(Cercle(pivot.x(), pivot.y(), 0.6, Noir));
+    d.traits.push_back(Cercle(centre.x(), centre.y(), 0.6, Noir));
+    d.traits.push_back(Ligne(centre.x(), centre.y() - 1.5, centre.x(), centre.y() + 1.5, Noir));
+    d.traits.push_back(Ligne(centre.x() - 1.5, centre.y(), centre.x() + 1.5, centre.y(), Noir));
+    return d;
 }
 
-Trace CourbesBras(double W, double H)
+Dessin CourbesBras(double W, double H)
 {
-    Trace t = Axes(W, H);
+    Dessin d = Axes(W, H);
     if (!PointsCalcules())
-        return t;
+        return d;
     const auto& a = Etat.PointsAngulairesConjugues;
-    Courbe(t, W, H, 1.2, 0, [&](int i) { return a[static_cast<size_t>(i)].Position; });
-    Courbe(t, W, H, 1.5, 10, [&](int i) { return a[static_cast<size_t>(i)].Vitesse; });
-    Courbe(t, W, H, 1.8, 4, [&](int i) { return a[static_cast<size_t>(i)].Acceleration; });
-    return t;
+    Courbe(d, 1.2, 0, [&](int i) { return a[static_cast<size_t>(i)].Position; });
+    Courbe(d, 1.5, 10, [&](int i) { return a[static_cast<size_t>(i)].Vitesse; });
+    Courbe(d, 1.8, 4, [&](int i) { return a[static_cast<size_t>(i)].Acceleration; });
+    return d;
 }
 
-Trace CourbesForces(double W, double H)
+Dessin CourbesForces(double W, double H)
 {
-    Trace t = Axes(W, H);
+    Dessin d = Axes(W, H);
     if (!PointsCalcules())
-        return t;
+        return d;
     const auto& p = Etat.PointsLoi;
-    Courbe(t, W, H, 1.2, 0, [&](int i) { return p[static_cast<size_t>(i)].Couple; });
-    Courbe(t, W, H, 1.5, 10, [&](int i) { return p[static_cast<size_t>(i)].Force; });
-    return t;
+    Courbe(d, 1.2, 0, [&](int i) { return p[static_cast<size_t>(i)].Couple; });
+    Courbe(d, 1.5, 10, [&](int i) { return p[static_cast<size_t>(i)].Force; });
+    return d;
 }
 
 ImageTrace::ImageTrace(double largeur, double hauteur, QWidget* parent)
@@ -193,9 +175,9 @@ ImageTrace::ImageTrace(double largeur, double hauteur, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void ImageTrace::Affiche(Trace nouveau)
+void ImageTrace::Affiche(Dessin nouveau)
 {
-    trace = std::move(nouveau);
+    dessin = std::move(nouveau);
     update();
 }
 
@@ -222,20 +204,7 @@ void ImageTrace::paintEvent(QPaintEvent*)
         peintre.translate((width() - k * largeur) / 2, (height() - k * hauteur) / 2);
         peintre.scale(k, k);
     }
-    for (const TraitDessin& trait : trace.traits) {
-        QPen stylo(trait.couleur);
-        stylo.setCosmetic(true);
-        stylo.setWidthF(1);
-        peintre.setPen(stylo);
-        peintre.drawPolyline(trait.points);
-    }
-    peintre.setBrush(Qt::NoBrush);
-    for (const CercleDessin& cercle : trace.cercles) {
-        QPen stylo(cercle.couleur);
-        stylo.setCosmetic(true);
-        peintre.setPen(stylo);
-        peintre.drawEllipse(cercle.centre, cercle.rayon, cercle.rayon);
-    }
+    Traces::PeintDessin(peintre, dessin);
 }
 
 } // namespace Conjuguees

@@ -4,38 +4,23 @@
 // y downwards), then painted by a picture that fits that scale into its area.
 #pragma once
 
-#include <QColor>
-#include <QPolygonF>
+#include "Traces.h"
+
 #include <QWidget>
-#include <vector>
 
 namespace Conjuguees {
 
-struct TraitDessin {
-    QPolygonF points; // a polyline
-    QColor couleur;
-};
-
-struct CercleDessin {
-    QPointF centre;
-    double rayon = 0;
-    QColor couleur;
-};
-
-struct Trace {
-    std::vector<TraitDessin> traits;
-    std::vector<CercleDessin> cercles;
-};
-
-// Entry n of the 16-colour palette.
-QColor CouleurPalette(int n);
+using Traces::CouleurPalette;
+using Traces::Dessin;
+using Traces::Trait;
 
 // The guide cam (light blue) and, when `cames` is 2, the follower cam (red), turned to cam
 // angle p degrees, with the pivot O1, the cam centre and the arms and rollers, on a
-// picture W x H millimetres at scale E. Each profile turns by p·Pi/180 + its turn at angle
+// picture W x H millimetres at scale E: each cam's profile, arm and roller, then the
+// pivot, the centre and its cross. Each profile turns by p·Pi/180 + its turn at angle
 // 0, so each drawn roller touches its profile at every angle. An angle with no computed
 // point draws the centre and the pivot only.
-Trace DessinCames(int p, double E, double W, double H, int cames);
+Dessin DessinCames(int p, double E, double W, double H, int cames);
 // The largest scale at which both cams, the pivot and each arm with its roller at every
 // point fit in the picture.
 double EchelleCamesAjustee(double W, double H, int cames);
@@ -46,11 +31,11 @@ QPointF CentreCames(double E, double W, double H, int cames);
 // The guide arm's angle (black), angular velocity (light green) and acceleration (red),
 // point 1 to NbPoints, on a picture W x H. Each curve is scaled by its own largest
 // magnitude; a curve that stays at 0 is drawn on the axis.
-Trace CourbesBras(double W, double H);
+Dessin CourbesBras(double W, double H);
 // The torque on the cam (black) and the force on the guide roller (light green).
-Trace CourbesForces(double W, double H);
+Dessin CourbesForces(double W, double H);
 
-// A picture showing a Trace. Its scale is fixed (ScaleWidth x ScaleHeight); it is fitted,
+// A picture showing a Dessin. Its scale is fixed (ScaleWidth x ScaleHeight); it is fitted,
 // centred and without distortion, into the widget.
 class ImageTrace : public QWidget {
     Q_OBJECT
@@ -58,9 +43,9 @@ public:
     ImageTrace(double largeur, double hauteur, QWidget* parent = nullptr);
     double ScaleWidth() const { return largeur; }
     double ScaleHeight() const { return hauteur; }
-    void Cls() { Affiche(Trace{}); }
-    void Affiche(Trace trace);
-    const Trace& Contenu() const { return trace; }
+    void Cls() { Affiche(Dessin{}); }
+    void Affiche(Dessin dessin);
+    const Dessin& Contenu() const { return dessin; }
     QSize sizeHint() const override;
     // Curves: stretched to the whole widget rather than kept in proportion.
     void Etire(bool oui) { etiree = oui; update(); }
@@ -71,7 +56,7 @@ protected:
 private:
     double largeur, hauteur;
     bool etiree = false;
-    Trace trace;
+    Dessin dessin;
 };
 
 } // namespace Conjuguees

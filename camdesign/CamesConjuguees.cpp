@@ -10,6 +10,7 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/ControlesChamps.h"
 #include "state/Services.h"
 
 #include <QAction>
@@ -591,9 +592,27 @@ void CamesConjugeesOscillation::Text8_GotFocus()
     Frame1->setEnabled(false);
 }
 
+bool CamesConjugeesOscillation::ControleGrandeurs()
+{
+    using E = EtatProgramme;
+    return ControleChamps({{Text1, GrandeurDe(&E::PivotX)},
+                           {Text15, GrandeurDe(&E::PivotY)},
+                           {Text2, GrandeurDe(&E::LongueurBrasGuide)},
+                           {Text3, GrandeurDe(&E::RayonGaletGuide)},
+                           {Text4, GrandeurDe(&E::LongueurBrasSuiveur)},
+                           {Text5, GrandeurDe(&E::RayonGaletSuiveur)},
+                           {Text6, GrandeurDe(&E::AngleBrasConjugues)},
+                           {Text7, GrandeurDe(&E::VitesseCame)},
+                           {Text13, GrandeurDe(&E::InertieO1)},
+                           {Text16, GrandeurDe(&E::CoupleO1)},
+                           {Text8, GrandeurPhysique::NbSegments}});
+}
+
 void CamesConjugeesOscillation::Text8_LostFocus()
 {
     Control1();
+    if (!ControleChamp(Text8, GrandeurPhysique::NbSegments))
+        return;
     const int n = CInt(Val(Text8->text()));
     Etat.NbSegments = n;
     if (n < 1) {
@@ -654,6 +673,10 @@ void CamesConjugeesOscillation::Suivante_Click()
     if (!PageComplete(page))
         return;
     if (n > Etat.NbSegments)
+        return;
+    if (!ControleGrandeurs()
+        || !ControleChamps({{Text9, GrandeurPhysique::Angle}, {Text10, GrandeurPhysique::Angle}, {Text11, GrandeurPhysique::DureeSegment},
+                            {Text12, GrandeurPhysique::CoefficientC}}))
         return;
     const size_t taille = static_cast<size_t>(Etat.NbSegments) + 1;
     if (Etat.Segments.size() < taille)
@@ -719,6 +742,8 @@ void CamesConjugeesOscillation::Calculer_Click()
         Combo2->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (!ControleGrandeurs())
+        return;
     Etat.PointsParDegre = CInt(Val(pas));
     // The mechanism as the fields show it now: a field left without the focus moving on
     // (the pivot distance a in particular) has not been read yet.

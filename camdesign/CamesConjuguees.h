@@ -45,6 +45,8 @@ public:
     // Public procedures.
     void Control1();
     void Control2();
+    // Every mechanism field and the count against the range of its quantity.
+    bool ControleGrandeurs();
     void Text8_LostFocus();
     void PrepareDatos();
     void Calculer_Click();

@@ -193,6 +193,18 @@ void DatoCama::LigneGrille(int n)
     Grille->setTextMatrix(n, 6, NombreEcran(s.CoefS));
 }
 
+std::vector<std::pair<QLineEdit*, GrandeurPhysique>> DatoCama::Grandeurs() const
+{
+    using E = EtatProgramme;
+    return {{Text1, GrandeurDe(&E::PivotX)},          {Text2, GrandeurDe(&E::PivotY)},
+            {Text3, GrandeurDe(&E::LongueurBrasA)},   {Text4, GrandeurDe(&E::LongueurBras)},
+            {Text5, GrandeurDe(&E::AnglePO1A)},       {Text6, GrandeurDe(&E::RayonGalet)},
+            {Text18, GrandeurDe(&E::VitesseCame)},    {Text7, GrandeurDe(&E::MasseBrasA)},
+            {Text8, GrandeurDe(&E::MasseBras)},       {Text9, GrandeurDe(&E::EpaisseurCame)},
+            {Text10, GrandeurDe(&E::MasseExterieure)}, {Text11, GrandeurDe(&E::ForceExterieureX)},
+            {Text12, GrandeurDe(&E::ForceExterieureY)}};
+}
+
 void DatoCama::CopieChamps()
 {
     Etat.RayonGalet = Val(Text6->text());

@@ -28,6 +28,7 @@ protected:
     bool CompleteSegment(int n) override;
     void LigneGrille(int n) override;
     void CopieChamps() override;
+    std::vector<std::pair<QLineEdit*, GrandeurPhysique>> Grandeurs() const override;
     void Calcule() override;
     QLineEdit* ChampVitesse() const override { return Text18; }
 };

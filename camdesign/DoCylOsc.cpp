@@ -121,6 +121,15 @@ void DoCylOsc::LitDonneesMecanisme()
     RelanceSaisie(Val(Text3->text()) * Val(Text4->text()) * Val(Text5->text()) != 0);
 }
 
+std::vector<std::pair<QLineEdit*, GrandeurPhysique>> DoCylOsc::Grandeurs() const
+{
+    using E = EtatProgramme;
+    return {{Text1, GrandeurDe(&E::PivotX)},     {Text2, GrandeurDe(&E::LongueurBras)},
+            {Text3, GrandeurDe(&E::DiametreCylindre)}, {Text4, GrandeurDe(&E::VitesseCame)},
+            {Text5, GrandeurDe(&E::RayonGalet)}, {Text6, GrandeurDe(&E::InertieO1)},
+            {Text7, GrandeurDe(&E::CoupleO1)}};
+}
+
 void DoCylOsc::CopieChamps()
 {
     Etat.PivotX = Val(Text1->text());

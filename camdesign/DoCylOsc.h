@@ -25,6 +25,7 @@ public:
 protected:
     void SeDecharge() override { Decharge(); }
     void CopieChamps() override;
+    std::vector<std::pair<QLineEdit*, GrandeurPhysique>> Grandeurs() const override;
     bool AvantCalcul() override;
     void Calcule() override;
     QLineEdit* ChampVitesse() const override { return Text4; }

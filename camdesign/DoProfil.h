@@ -12,6 +12,7 @@ public:
     static void Decharge();
 
 protected:
+    double EtatProgramme::*VariableTaille() const override { return &EtatProgramme::EpaisseurCame; }
     void SeDecharge() override { Decharge(); }
     void CopieTaille() override;
     void Calcule() override;

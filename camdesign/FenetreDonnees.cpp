@@ -411,6 +411,8 @@ void FenetreDonnees::InitialiseSegments()
 
 void FenetreDonnees::AccepteNbSegments()
 {
+    if (!ControleChamp(champNb, GrandeurPhysique::NbSegments))
+        return;
     const int n = CInt(Val(champNb->text()));
     Etat.NbSegments = n;
     if (n < 1) {
@@ -479,6 +481,8 @@ void FenetreDonnees::Suivante_Click()
         return;
     if (n > Etat.NbSegments)
         return;
+    if (!ControleGrandeurs() || !ControlePage())
+        return;
     // The segment time divides by the speed, which may have been set to 0 after the
     // panel was enabled.
     if (Etat.VitesseCame == 0) {
@@ -531,6 +535,21 @@ void FenetreDonnees::Suivante_Click()
 
 bool FenetreDonnees::CompleteSegment(int) { return true; }
 
+bool FenetreDonnees::ControleGrandeurs()
+{
+    for (const auto& [champ, g] : Grandeurs())
+        if (!ControleChamp(champ, g))
+            return false;
+    return ControleChamp(champNb, GrandeurPhysique::NbSegments) && ControleChamp(champGravite, GrandeurPhysique::Angle);
+}
+
+bool FenetreDonnees::ControlePage()
+{
+    const GrandeurPhysique position = disposition.enAngles ? GrandeurPhysique::Angle : GrandeurPhysique::Coordonnee;
+    return ControleChamp(champDebut, position) && ControleChamp(champFin, position)
+           && ControleChamp(champDuree, GrandeurPhysique::DureeSegment) && ControleChamp(champC, GrandeurPhysique::CoefficientC);
+}
+
 void FenetreDonnees::LigneGrille(int n)
 {
     const SegmentLoi& s = Etat.Segments[static_cast<size_t>(n)];
@@ -571,6 +590,8 @@ void FenetreDonnees::Calculer_Click()
         Combo2->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (!ControleGrandeurs())
+        return;
     CopieChamps();
     Etat.PointsParDegre = CInt(Val(pas));
     // The calculation reads segments 1..NbSegments: a count typed but never accepted

@@ -8,9 +8,11 @@
 #include "Dessins.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 
 #include <QString>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -120,6 +122,13 @@ protected:
     virtual void LigneGrille(int n);
     // The fields the calculation reads, copied when Calculer is pressed.
     virtual void CopieChamps() = 0;
+    // The mechanism fields with the quantity each holds, checked against its range
+    // before a page is accepted and before the calculation.
+    virtual std::vector<std::pair<QLineEdit*, GrandeurPhysique>> Grandeurs() const = 0;
+    // The mechanism fields, then count and gravity; false: message shown, focus on the field.
+    bool ControleGrandeurs();
+    // The fields of the current page (start, end, rotation, C).
+    bool ControlePage();
     // A last check or question before the calculation; false stops.
     virtual bool AvantCalcul() { return true; }
     virtual void Calcule() = 0;

@@ -107,6 +107,14 @@ void FenetreTranslation::LitDonneesMecanisme()
     RelanceSaisie(!Text1->text().isEmpty() && !Text2->text().isEmpty());
 }
 
+std::vector<std::pair<QLineEdit*, GrandeurPhysique>> FenetreTranslation::Grandeurs() const
+{
+    using E = EtatProgramme;
+    return {{Text1, GrandeurDe(&E::VitesseCame)},     {Text2, GrandeurDe(&E::RayonGalet)},
+            {Text10, GrandeurDe(VariableTaille())},   {Text4, GrandeurDe(&E::MasseExterieure)},
+            {Text5, GrandeurDe(&E::ForceExterieureY)}};
+}
+
 void FenetreTranslation::CopieChamps()
 {
     Etat.RayonGalet = Val(Text2->text());

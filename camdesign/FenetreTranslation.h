@@ -25,6 +25,9 @@ protected:
     FenetreTranslation(const QString& nom, const DispositionSegments& d, Dessin croquis, const QString& etiquetteTaille);
 
     void CopieChamps() override;
+    std::vector<std::pair<QLineEdit*, GrandeurPhysique>> Grandeurs() const override;
+    // The state variable of the size field (Text10).
+    virtual double EtatProgramme::*VariableTaille() const = 0;
     QLineEdit* ChampVitesse() const override { return Text1; }
     // Copies the size field (Text10) where the calculation reads it.
     virtual void CopieTaille() = 0;

@@ -37,8 +37,8 @@ void Etiquette(double x, double y, const QString& texte)
 
 void TraceFleche(double X, double Y, double Angle)
 {
-    const double a1 = (Angle - 15) * M_PI / 180;
-    const double a2 = (Angle + 15) * M_PI / 180;
+    const double a1 = (Angle - 15) * Etat.Pi / 180;
+    const double a2 = (Angle + 15) * Etat.Pi / 180;
     Printer().Line(X, Y, X + 2 * std::sin(a1), Y + 2 * std::cos(a1));
     Printer().Line(X, Y, X + 2 * std::sin(a2), Y + 2 * std::cos(a2));
 }
@@ -68,11 +68,10 @@ void DessinConjuguees()
         const double Lc = guide ? Etat.LongueurBrasGuide : Etat.LongueurBrasSuiveur;
         const double Rc = guide ? Etat.RayonGaletGuide : Etat.RayonGaletSuiveur;
         const double R0 = guide ? p0.RayonGuide : p0.RayonSuiveur;
-        const double a = (guide ? p0.AngleBrasGuide : p0.AngleBrasSuiveur) * M_PI / 180;
-        const double b = Etat.AnglePO1A * M_PI / 180;
+        const double a = (guide ? p0.AngleBrasGuide : p0.AngleBrasSuiveur) * Etat.Pi / 180;
         const QColor couleur = Imprimante::Couleur(guide ? 9 : 4);
-        // The direction does not depend on the length, so no division by R0.
-        const double phi = DirectionQuadrant(Lc * std::cos(a + b) - Etat.PivotX, Lc * std::sin(a + b) - Etat.PivotY);
+        const double phi =
+            DirectionGaletDepart(guide ? &PointProfil::DirectionGaletGuide : &PointProfil::DirectionGaletSuiveur);
         (guide ? Etat.RotationGuide : Etat.RotationSuiveuse) = -phi;
         const double cp = std::cos(phi), sp = std::sin(phi);
         auto Profil = [&](int i, double& px, double& py) {
@@ -125,8 +124,8 @@ void DessinOscillation()
     P.Line(95, 45, 105, 45);
     P.Line(100, 40, 100, 50);
     P.DrawStyle(StyleTrait::Plein);
-    const double tmin = Etat.DeplacementAngulaireMini * M_PI / 180;
-    const double tmax = Etat.DeplacementAngulaireMaxi * M_PI / 180;
+    const double tmin = Etat.DeplacementAngulaireMini * Etat.Pi / 180;
+    const double tmax = Etat.DeplacementAngulaireMaxi * Etat.Pi / 180;
     const double yb = 45 + k * (a + D / 2);
     P.Rectangle(100 - k * std::fabs(L * std::sin(tmin) - Rg - 5), 45 + k * (a - D / 2),
                 100 + k * std::fabs(L * std::sin(tmax) + Rg + 5), yb);
@@ -140,7 +139,7 @@ void DessinOscillation()
         P.Circle(100 + k * PointDeLoi(point).Position, yb - k * D * (j + 90) / 180, k * Rg, Imprimante::Couleur(3));
     }
 
-    const double t0 = (Etat.PointsAngulaires.empty() ? 0 : Etat.PointsAngulaires[0].Position) * M_PI / 180;
+    const double t0 = (Etat.PointsAngulaires.empty() ? 0 : Etat.PointsAngulaires[0].Position) * Etat.Pi / 180;
     const double Px = 100 + k * L * std::sin(t0), Py = 45 + k * L * std::cos(t0);
     P.DrawWidth(2);
     P.Circle(Px, Py, k * Rg, Imprimante::Couleur(4));
@@ -164,12 +163,10 @@ void DessinAngulaire()
     const double k = somme != 0 ? (160.0 - 2) / somme / 2 / 1.5 : 1;
     const PointLoi& p0 = PointDeLoi(0);
     const double O1x = 100 - k * Etat.PivotX, O1y = 120 + k * Etat.PivotY;
-    const double theta = (Etat.AnglePO1A + p0.AngleBras) * M_PI / 180;
     const double R = p0.Position;
-    const double phi = DirectionQuadrant(Etat.LongueurBras * std::cos(theta) - Etat.PivotX,
-                                         Etat.LongueurBras * std::sin(theta) - Etat.PivotY);
+    const double phi = DirectionGaletDepart(&PointProfil::DirectionGalet);
     const double Px = 100 + k * R * std::cos(phi), Py = 120 - k * R * std::sin(phi);
-    const double alpha = p0.AngleBras * M_PI / 180;
+    const double alpha = p0.AngleBras * Etat.Pi / 180;
     const double Ax = O1x + k * Etat.LongueurBrasA * std::cos(alpha);
     const double Ay = O1y - k * Etat.LongueurBrasA * std::sin(alpha);
 

@@ -107,17 +107,9 @@ void CommenceImpressionSansTableau()
     Etat.NbPagesImpression = 0;
 }
 
-double DirectionQuadrant(double x, double y)
+double DirectionGaletDepart(double PointProfil::*direction)
 {
-    if (x > 0)
-        return std::atan(y / x);
-    if (x < 0)
-        return M_PI + std::atan(y / x);
-    if (y > 0)
-        return M_PI / 2;
-    if (y < 0)
-        return -M_PI / 2;
-    return 0;
+    return Etat.PointsProfil.empty() ? 0 : Etat.PointsProfil[0].*direction;
 }
 
 int PagesTableau(int ligneDepart, int lignes, int lignesEntete)

@@ -61,7 +61,7 @@ void ImprimePointsRemarquables()
     const bool ang = t == QLatin1String("Angulaire"), lin = t == QLatin1String("Lineaire"),
                cyl = t == QLatin1String("Cylindrique"), osc = t == QLatin1String("Oscillation"),
                cjg = t == QLatin1String("ConjuguesOscillation");
-    const double degres = 180 / M_PI;
+    const double degres = 180 / Etat.Pi;
 
     EntetePage(Texte(467));
     Vide();

@@ -34,10 +34,8 @@ void ImprimeProfil()
     // in its direction phi seen from the cam centre.
     const PointLoi& p0 = PointDeLoi(0);
     const double r0 = p0.Position;
-    const double A = M_PI * Etat.AnglePO1A / 180 + M_PI * p0.AngleBras / 180;
-    const double phi = DirectionQuadrant(std::cos(A) * Etat.LongueurBras - Etat.PivotX,
-                                         std::sin(A) * Etat.LongueurBras - Etat.PivotY);
-    const double a = angulaire ? -phi : -M_PI / 2;
+    const double phi = DirectionGaletDepart(&PointProfil::DirectionGalet);
+    const double a = angulaire ? -phi : -Etat.Pi / 2;
 
     P.DrawWidth(1);
     const double somme = Etat.RayonGalet + Etat.RayonMaxi + 10;
@@ -67,7 +65,7 @@ void ImprimeProfil()
         P.Circle(100 + k * r0 * std::cos(phi), 120 - k * r0 * std::sin(phi), k * Etat.RayonGalet,
                  Imprimante::Couleur(4));
     else
-        P.Circle(100, 120 + k * r0 * std::sin(-M_PI / 2), k * Etat.RayonGalet, Imprimante::Couleur(4));
+        P.Circle(100, 120 + k * r0 * std::sin(-Etat.Pi / 2), k * Etat.RayonGalet, Imprimante::Couleur(4));
 
     P.Line(100, 115, 100, 125, Imprimante::Couleur(0));
     P.Line(95, 120, 105, 120, Imprimante::Couleur(0));

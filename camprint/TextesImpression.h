@@ -5,6 +5,8 @@
 
 #include <QString>
 
+struct PointProfil;
+
 // n blanks; none for a negative n.
 QString Blancs(int n);
 // The first n characters of (ligne, texte, p blanks): a field cut to its column.
@@ -14,5 +16,6 @@ QString Cellule(double valeur, const QString& masque, int w);
 // Resets the table part of the listing state for a printout that is not a point table,
 // so that a page end inside it repeats no header and announces no total.
 void CommenceImpressionSansTableau();
-// Direction (radians, in [-pi/2, 3pi/2)) of the vector (x, y); 0 for the null vector.
-double DirectionQuadrant(double x, double y);
+// The roller direction stored with point 0 (a PointProfil::DirectionGalet field, radians);
+// 0 without computed points.
+double DirectionGaletDepart(double PointProfil::*direction);

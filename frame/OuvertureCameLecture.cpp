@@ -2,6 +2,7 @@
 
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
+#include "state/Plages.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -135,8 +136,20 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
                     .arg(ligneNbSegments);
         return false;
     }
-    for (int i = 0; i < h; ++i)
-        donnees.Valeurs.emplace_back(d->entete[static_cast<size_t>(i)], Val(lignes[2 + i]));
+    // A line with no number is refused once the line count is known sound; a number out of
+    // its range after the checks below, which say more precisely what is wrong with a zero
+    // or negative speed or diameter.
+    QString pasNombre, horsPlage;
+    for (int i = 0; i < h; ++i) {
+        const auto variable = d->entete[static_cast<size_t>(i)];
+        const QString& ligne = lignes[2 + i];
+        const std::optional<double> v = NombreDeTete(ligne);
+        if (!v && pasNombre.isEmpty())
+            pasNombre = Ligne(3 + i) + MessagePlage(ligne, GrandeurDe(variable));
+        else if (v && horsPlage.isEmpty() && !DansPlage(*v, PlageDe(GrandeurDe(variable))))
+            horsPlage = Ligne(3 + i) + MessagePlage(ligne, GrandeurDe(variable));
+        donnees.Valeurs.emplace_back(variable, v.value_or(0));
+    }
 
     if (!Entier(lignes[ligneNbSegments - 1], donnees.NbSegments) || donnees.NbSegments < 1) {
         motif = Ligne(ligneNbSegments) + Texte(72);
@@ -164,6 +177,10 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
         }
     }
 
+    if (!pasNombre.isEmpty()) {
+        motif = pasNombre;
+        return false;
+    }
     const double vitesse = donnees.Valeur(&EtatProgramme::VitesseCame);
     if (vitesse == 0) {
         motif = Texte(691);
@@ -177,6 +194,10 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
     if (typeCame == QLatin1String("ConjuguesOscillation") && donnees.Valeur(&EtatProgramme::PivotX) == 0
         && donnees.Valeur(&EtatProgramme::PivotY) == 0) {
         motif = Texte(657);
+        return false;
+    }
+    if (!horsPlage.isEmpty()) {
+        motif = horsPlage;
         return false;
     }
 
@@ -195,6 +216,20 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
     for (int k = 1; k <= n; ++k) {
         const int debut = ligneNbSegments + 6 * (k - 1); // index of the heading line
         SegmentLoi& s = donnees.Segments[static_cast<size_t>(k)];
+        const QString segment = Texte(187) + QStringLiteral(" %1: ").arg(k);
+        // Each value within the range of its quantity before any of the checks below.
+        const GrandeurPhysique position = d->angles ? GrandeurPhysique::Angle : GrandeurPhysique::Coordonnee;
+        // (C has its own complete check; a rotation of 0 or less keeps its own text.)
+        const std::pair<int, GrandeurPhysique> plages[] = {
+            {debut + 1, position}, {debut + 2, position}, {debut + 3, GrandeurPhysique::DureeSegment}};
+        for (const auto& [l, g] : plages) {
+            const std::optional<double> v = NombreDeTete(lignes[l]);
+            const bool rotationNulle = v && g == GrandeurPhysique::DureeSegment && *v <= 0;
+            if (!v || (!rotationNulle && !DansPlage(*v, PlageDe(g)))) {
+                motif = Ligne(l + 1) + segment + MessagePlage(lignes[l], g);
+                return false;
+            }
+        }
         const double v1 = Val(lignes[debut + 1]), v2 = Val(lignes[debut + 2]);
         if (d->angles) {
             s.AngleDebut = v1;
@@ -206,7 +241,6 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
         s.Duree = Val(lignes[debut + 3]);
         s.NomLoi = lignes[debut + 4];
         s.CoefS = Val(lignes[debut + 5]);
-        const QString segment = Texte(187) + QStringLiteral(" %1: ").arg(k);
         if (!(s.Duree > 0)) {
             motif = Ligne(debut + 4) + segment + Texte(692);
             return false;

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "state/Etat.h"
+#include "state/Plages.h"
 
 #include <QByteArray>
 #include <QString>
 #include <utility>
 #include <vector>
 
-inline constexpr int NbSegmentsMaxiFichier = 999;
+inline constexpr int NbSegmentsMaxiFichier = NbSegmentsMaxi;
 
 struct DonneesFichierCame {
     QString TypeCame;

@@ -2,6 +2,7 @@
 
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/Plages.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -71,12 +72,14 @@ bool LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>&
             return false;
         }
         LigneLoiGlobique l;
-        l.s = Val(ligne.left(p1));
-        l.v = Val(ligne.mid(p1 + 1, p2 - p1 - 1));
-        l.a = Val(ligne.mid(p2 + 1));
-        if (!std::isfinite(l.s) || !std::isfinite(l.v) || !std::isfinite(l.a)) {
-            raison = MessageFichierIncomplet();
-            return false;
+        const QString champsLigne[3] = {ligne.left(p1), ligne.mid(p1 + 1, p2 - p1 - 1), ligne.mid(p2 + 1)};
+        double* valeurs[3] = {&l.s, &l.v, &l.a};
+        for (int k = 0; k < 3; ++k) {
+            if (!LitValeurFichier(champsLigne[k], GrandeurPhysique::ValeurLoi, *valeurs[k])) {
+                raison = MessageFichierIncomplet() + QStringLiteral("\r\n") + Texte(685)
+                         + QStringLiteral(" %1: ").arg(lues.size() + 1) + MessagePlage(champsLigne[k], GrandeurPhysique::ValeurLoi);
+                return false;
+            }
         }
         lues.push_back(l);
     }

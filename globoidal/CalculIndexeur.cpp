@@ -4,6 +4,7 @@
 #include "CalculGlobique.h"
 
 #include "platform/Nombres.h"
+#include "state/Plages.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -112,16 +113,22 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     const double DegresParRadian = 180 / Pi;
 
     // Counts and the roller: what the sweep divides by.
-    if (e.NbArrets < 1 || e.NbArrets > 1000 || (e.AngleIndexage <= 0 && e.NomLoi != QStringLiteral("Fichier")))
+    // The window's ranges again, for a caller that skipped them: one table holds them.
+    if (e.NbArrets != 0 && !DansPlage(e.NbArrets, PlageDe(GrandeurPhysique::NbArrets)))
+        return Refus(MessagePlage(TexteNombre(e.NbArrets), GrandeurPhysique::NbArrets), 5);
+    for (const auto& [valeur, champ] : {std::pair{e.Entraxe, 1}, std::pair{e.RayonTourelle, 2}})
+        if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur)))
+            return Refus(MessagePlage(TexteNombre(valeur), GrandeurPhysique::Longueur), champ);
+    if (e.NbArrets == 0 || (e.AngleIndexage <= 0 && e.NomLoi != QStringLiteral("Fichier")))
         return Refus(Texte(69), 5);
-    if (e.NbGalets < 5 || e.NbGalets > 100)
+    if (!DansPlage(e.NbGalets, PlageDe(GrandeurPhysique::GaletsIndexeurGlobique)))
         return Refus(Texte(537), 6);
     if (e.DiametreGalet <= 0)
         return Refus(Texte(542), 8);
     if (e.HauteurGalet <= 0)
         return Refus(Texte(543), 9);
     if (e.Entraxe <= 0 || e.RayonTourelle <= 0)
-        return Refus(MessageGeometrie(), e.Entraxe <= 0 ? 1 : 2);
+        return Refus(Texte(69), e.Entraxe <= 0 ? 1 : 2);
 
     int P = 60;
     double c = 0.5;
@@ -543,7 +550,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     ligne(126, 12);
 
     if (nonFini)
-        return Refus(MessageGeometrie(), 1);
+        return Refus(Texte(715), 1);
     res.accepte = true;
     return res;
 }

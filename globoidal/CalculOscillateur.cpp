@@ -4,6 +4,7 @@
 #include "CalculGlobique.h"
 
 #include "platform/Nombres.h"
+#include "state/Plages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -251,16 +252,22 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
     const double H = g.HauteurGalet / PouceMm;
     const double b10Galet = g.CapaciteB10 / NewtonParLbf;
     const double limiteGalet = g.CapaciteLimite / NewtonParLbf;
-    if (nbGalets < 2 || nbGalets > 6)
+    if (!DansPlage(nbGalets, PlageDe(GrandeurPhysique::GaletsOscillateurGlobique)))
         return Refus(Texte(537), QStringLiteral("Text6"));
-    if (angleSortie <= 0 || angleSortie > 360)
+    if (!DansPlage(angleSortie, PlageDe(GrandeurPhysique::AngleSortieGlobique)))
         return Refus(Texte(537), QStringLiteral("Text5"));
     if (D <= 0)
         return Refus(Texte(542), QStringLiteral("Text8"));
     if (H <= 0)
         return Refus(Texte(543), QStringLiteral("Text9"));
+    for (const auto& [valeur, champ] : {std::pair{d.Entraxe, "Text1"}, std::pair{d.RayonTourelle, "Text2"}}) {
+        if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur)))
+            return Refus(MessagePlage(TexteNombre(valeur), GrandeurPhysique::Longueur), QString::fromLatin1(champ));
+        if (valeur == 0)
+            return Refus(Texte(69), QString::fromLatin1(champ));
+    }
     const double rayonGalets = boitier == 0 ? rayonTourelle : rayonTourelle + H / 2;
-    if (rayonGalets <= 0 || entraxe <= 0)
+    if (rayonGalets <= 0)
         return Refus(MessageGeometrie(), QStringLiteral("Text1"));
 
     // Flank angles, in degrees.
@@ -620,7 +627,7 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
     ligne(138, 17);
 
     if (nonFini)
-        return Refus(MessageGeometrie(), QStringLiteral("Text1"));
+        return Refus(Texte(715), QStringLiteral("Text1"));
     res.accepte = true;
     return res;
 }

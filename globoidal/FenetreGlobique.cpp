@@ -171,6 +171,10 @@ QStringList FenetreGlobique::NomsLois() const
 {
     QStringList noms;
     Recordset* r = Etat.RecordsetLoisIndexeur;
+    // The recordset is shared with the law engine, whose seeks leave it on the "NomLoi"
+    // index: the list is always in table order, whatever was sought before.
+    if (r)
+        r->SansIndex();
     if (r && r->RecordCount() > 0)
         for (r->MoveFirst(); !r->Eof(); r->MoveNext())
             noms << r->Champ(QStringLiteral("NomLoi")).toString();

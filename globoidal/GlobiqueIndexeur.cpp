@@ -7,6 +7,7 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
 
@@ -305,6 +306,24 @@ void GlobiqueIndexeur::ActiveSaisie(bool oui)
 
 void GlobiqueIndexeur::ControleDonneesIndexeur()
 {
+    // Absurd values first, each with its range; then the checks of the mechanism.
+    if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
+                         {Text2, GrandeurPhysique::Longueur},
+                         {Text3, GrandeurPhysique::Inertie},
+                         {Text12, GrandeurPhysique::CoupleCapacite},
+                         {Text20, GrandeurPhysique::Longueur},
+                         {Text21, GrandeurPhysique::Longueur},
+                         {Text4, GrandeurPhysique::Pourcentage},
+                         {Text5, GrandeurPhysique::NbArrets},
+                         {Text8, GrandeurPhysique::Longueur},
+                         {Text9, GrandeurPhysique::Longueur},
+                         {Text10, GrandeurPhysique::Charge},
+                         {Text11, GrandeurPhysique::Charge},
+                         {Text13, GrandeurPhysique::CoefficientC}})
+        || !ControleNombre(Text6, GrandeurPhysique::GaletsIndexeurGlobique) || !ControleNombre(Text7, GrandeurPhysique::AngleTour)) {
+        Etat.Erreur = true;
+        return;
+    }
     const double entraxe = Val(Text1->text()), rayon = Val(Text2->text());
     const double arrets = Val(Text5->text()), galets = Val(Text6->text()), angle = Val(Text7->text());
     if (rayon / 2 >= entraxe) {
@@ -314,20 +333,20 @@ void GlobiqueIndexeur::ControleDonneesIndexeur()
         Etat.Erreur = true;
         return;
     }
-    // Negative or absurd counts would only make the sweep meaningless or endless.
-    if (arrets * galets * angle == 0 || arrets < 0 || arrets > 1000) {
+    if (arrets * galets * angle == 0) {
         MsgBox(Texte(69), Icone::Information);
-        Focus(Text5);
+        Focus(arrets == 0 ? Text5 : galets == 0 ? Text6 : Text7);
         Etat.Erreur = true;
         return;
     }
-    if (galets < 5 || galets > 100 || Int(galets) / galets != 1) {
+    if (!DansPlage(galets, PlageDe(GrandeurPhysique::GaletsIndexeurGlobique))) {
         MsgBox(Texte(537), Icone::Information);
         Focus(Text6);
         Etat.Erreur = true;
         return;
     }
     if (entraxe <= 0 || rayon <= 0) {
+        MsgBox(Texte(69), Icone::Information);
         Focus(entraxe <= 0 ? Text1 : Text2);
         Etat.Erreur = true;
         return;
@@ -371,7 +390,7 @@ void GlobiqueIndexeur::Calculer_Click()
     Etat.GaletChoisi.CapaciteB10 = Val(Text10->text());
     Etat.GaletChoisi.CapaciteLimite = Val(Text11->text());
     Etat.Dissymetrie = Val(Text13->text());
-    if (Etat.Dissymetrie >= 0.1 && Etat.Dissymetrie <= 0.9) {
+    if (DansPlage(Etat.Dissymetrie, PlageDe(GrandeurPhysique::SymetrieGlobique))) {
         CalculaCapaciteIndexador();
         if (!Etat.Erreur) {
             Frame8->setEnabled(true);
@@ -380,8 +399,7 @@ void GlobiqueIndexeur::Calculer_Click()
             Etat.CalculGlobiqueIndexeurFait = true;
         }
     } else {
-        MsgBox(QStringLiteral("Le coefficient de symetrie doit") + QStringLiteral("être compris entre 0.1 et 0.9"),
-               Icone::Information);
+        MsgBox(Texte(717), Icone::Information);
         Focus(Text13);
     }
     Etat.Erreur = false;
@@ -483,6 +501,11 @@ void GlobiqueIndexeur::DerouleLois_LostFocus()
 
 void GlobiqueIndexeur::Ok_Click()
 {
+    // Zone widths: fractions of the indexing, each from 0 to 1.
+    if (!ControleChamps({{Text14, GrandeurPhysique::CoefficientC},
+                         {Text15, GrandeurPhysique::CoefficientC},
+                         {Text16, GrandeurPhysique::CoefficientC}}))
+        return;
     Travail.CoefLoiA = Val(Text14->text());
     Travail.CoefLoiB = Val(Text15->text());
     Travail.CoefLoiC = Val(Text16->text());

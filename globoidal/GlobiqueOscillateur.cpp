@@ -7,6 +7,7 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
 
@@ -27,7 +28,6 @@ namespace {
 // A typed angle as a whole number of degrees (halves to even), kept within what a turn can mean.
 int Entier(double v) { return static_cast<int>(ArrondiGlobique(std::clamp(v, -1e6, 1e6), 0)); }
 
-const QString MessageSymetrie = QStringLiteral("Le coefficient de symetrie doit") + QStringLiteral("être compris entre 0.1 et 0.9");
 } // namespace
 
 GlobiqueOscillateur* GlobiqueOscillateur::Instance() { return ChargeFenetreUnique<GlobiqueOscillateur>(); }
@@ -388,6 +388,11 @@ void GlobiqueOscillateur::OkLoi(int zone)
     QLineEdit* a = zone == 1 ? Text14 : Text24;
     QLineEdit* b = zone == 1 ? Text15 : Text25;
     QLineEdit* c = zone == 1 ? Text16 : Text26;
+    // Zone widths: fractions of the motion, each from 0 to 1.
+    if (!ControleChamps({{a, GrandeurPhysique::CoefficientC},
+                         {b, GrandeurPhysique::CoefficientC},
+                         {c, GrandeurPhysique::CoefficientC}}))
+        return;
     loi.CoefA = Val(a->text());
     loi.CoefB = Val(b->text());
     loi.CoefC = Val(c->text());
@@ -448,6 +453,28 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
     d.Modele = DerouleModeles->currentText();
     if (d.Modele.isEmpty())
         return refuse(Texte(593), DerouleModeles);
+    // Absurd values first, each with its range; then the checks of the mechanism.
+    if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
+                         {Text2, GrandeurPhysique::Longueur},
+                         {Text3, GrandeurPhysique::Inertie},
+                         {Text12, GrandeurPhysique::CoupleCapacite},
+                         {Text20, GrandeurPhysique::Longueur},
+                         {Text21, GrandeurPhysique::Longueur},
+                         {Text4, GrandeurPhysique::Pourcentage},
+                         {Text8, GrandeurPhysique::Longueur},
+                         {Text9, GrandeurPhysique::Longueur},
+                         {Text10, GrandeurPhysique::Charge},
+                         {Text11, GrandeurPhysique::Charge},
+                         {Text27, GrandeurPhysique::AngleTour},
+                         {Text7, GrandeurPhysique::AngleTour},
+                         {Text19, GrandeurPhysique::AngleTour},
+                         {Text22, GrandeurPhysique::AngleTour},
+                         {Text13, GrandeurPhysique::CoefficientC},
+                         {Text23, GrandeurPhysique::CoefficientC}})
+        || !ControleNombre(Text6, GrandeurPhysique::GaletsOscillateurGlobique) || !ControleNombre(Text5, GrandeurPhysique::AngleTour)) {
+        Etat.Erreur = true;
+        return;
+    }
     d.Entraxe = Val(Text1->text());
     d.RayonTourelle = Val(Text2->text());
     if (d.Entraxe <= d.RayonTourelle) {
@@ -482,31 +509,31 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
             return refuse(Texte(m.texte), m.champ);
     }
     const double galets = Val(Text6->text());
-    d.NbGalets = std::abs(galets) < 32767 ? CInt(galets) : 0;
-    if (d.NbGalets < 2 || d.NbGalets > 6)
+    if (!DansPlage(galets, PlageDe(GrandeurPhysique::GaletsOscillateurGlobique)))
         return refuse(Texte(537), Text6);
+    d.NbGalets = CInt(galets);
     bool nombre = false;
     const double entre = Text27->text().trimmed().toDouble(&nombre);
     d.AngleEntreGalets = nombre ? Entier(entre) : 0;
     if (!nombre || d.NbGalets * d.AngleEntreGalets > 360 || d.AngleEntreGalets < 0)
-        return refuse(QStringLiteral("L'angle entre les galets est incorrect"), Text6);
+        return refuse(Texte(716), Text27);
     d.AngleSortie = Entier(Val(Text5->text()));
-    if (d.AngleSortie <= 0 || d.AngleSortie > 360)
+    if (!DansPlage(d.AngleSortie, PlageDe(GrandeurPhysique::AngleSortieGlobique)))
         return refuse(Texte(537), Text5);
     DefinitionLoi& loiA = Etat.LoiEdition[1];
     DefinitionLoi& loiC = Etat.LoiEdition[2];
     if (loiA.NomLoi.isEmpty())
         return refuse(Texte(538), DerouleLois1);
     loiA.CoefS = Val(Text13->text());
-    if (loiA.CoefS < 0.1 || loiA.CoefS > 0.9)
-        return refuse(MessageSymetrie, Text13);
+    if (!DansPlage(loiA.CoefS, PlageDe(GrandeurPhysique::SymetrieGlobique)))
+        return refuse(Texte(717), Text13);
     if (loiA.NomLoi == QStringLiteral("Fichier"))
         return;
     if (loiC.NomLoi.isEmpty())
         return refuse(Texte(538), DerouleLois2);
     loiC.CoefS = Val(Text23->text());
-    if (loiC.CoefS < 0.1 || loiC.CoefS > 0.9)
-        return refuse(MessageSymetrie, Text23);
+    if (!DansPlage(loiC.CoefS, PlageDe(GrandeurPhysique::SymetrieGlobique)))
+        return refuse(Texte(717), Text23);
 }
 
 void GlobiqueOscillateur::Calculer_Click()

@@ -8,6 +8,7 @@
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
 
@@ -311,6 +312,22 @@ void CamesConjugueesIndexeur::Calculer_Click()
     Etat.Erreur = false;
     Etat.LettresPistes = {QString(), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E"),
                           QStringLiteral("A")};
+    // Values no mechanism can have are refused with their range before anything is reported.
+    if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
+                         {Text2, GrandeurPhysique::Longueur},
+                         {Text3, GrandeurPhysique::NbArrets},
+                         {Text4, GrandeurPhysique::AngleTour},
+                         {Text5, GrandeurPhysique::NbGalets},
+                         {Text11, GrandeurPhysique::CoefficientC},
+                         {Text12, GrandeurPhysique::VitesseRotation},
+                         {Text6, GrandeurPhysique::Longueur},
+                         {Text7, GrandeurPhysique::Longueur},
+                         {Text8, GrandeurPhysique::Charge},
+                         {Text9, GrandeurPhysique::Charge},
+                         {Text10, GrandeurPhysique::VitesseGalet}})) {
+        Etat.Erreur = true;
+        return;
+    }
     DonneesParallele d;
     d.Q = Val(Text1->text());
     d.R = Val(Text2->text());

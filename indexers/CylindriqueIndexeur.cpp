@@ -12,6 +12,7 @@
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
 
@@ -525,6 +526,25 @@ void CylindriqueIndexeur::GardeModele_Click()
     DerouleModeles->addItem(modele);
 }
 
+bool CylindriqueIndexeur::ControlePlages()
+{
+    // A zero or a count below the turret's needs keeps its own text; a text that is no
+    // number, or a value no mechanism can have, is refused here with its range.
+    return ControleChamps({{Text1, GrandeurPhysique::Longueur},
+                           {Text2, GrandeurPhysique::Longueur},
+                           {Text3, GrandeurPhysique::Inertie},
+                           {Text12, GrandeurPhysique::CoupleCapacite},
+                           {Text20, GrandeurPhysique::Longueur},
+                           {Text21, GrandeurPhysique::Longueur},
+                           {Text5, GrandeurPhysique::NbArrets},
+                           {Text6, GrandeurPhysique::NbGalets},
+                           {Text8, GrandeurPhysique::Longueur},
+                           {Text9, GrandeurPhysique::Longueur},
+                           {Text10, GrandeurPhysique::Charge},
+                           {Text11, GrandeurPhysique::Charge}})
+           && ControleNombre(Text7, GrandeurPhysique::AngleTour) && ControleNombre(Text13, GrandeurPhysique::CoefficientC);
+}
+
 bool CylindriqueIndexeur::ControleGalet()
 {
     Galet& g = Etat.GaletChoisi;
@@ -570,6 +590,8 @@ bool CylindriqueIndexeur::LitDonnees()
 void CylindriqueIndexeur::Calculer_Click()
 {
     EffaceDrapeaux();
+    if (!ControlePlages())
+        return;
     if (DerouleLois->currentText().isEmpty()) {
         MsgBox(Texte(538), Icone::Information);
         DerouleLois->setFocus(Qt::OtherFocusReason);
@@ -641,6 +663,11 @@ void CylindriqueIndexeur::DerouleLois_LostFocus()
 
 void CylindriqueIndexeur::Ok_Click()
 {
+    // Zone widths: fractions of the indexing, each from 0 to 1.
+    if (!ControleChamps({{Text14, GrandeurPhysique::CoefficientC},
+                         {Text15, GrandeurPhysique::CoefficientC},
+                         {Text16, GrandeurPhysique::CoefficientC}}))
+        return;
     CoefSpe.a = Val(Text14->text());
     CoefSpe.b = Val(Text15->text());
     CoefSpe.c = Val(Text16->text());

@@ -72,6 +72,8 @@ private:
     void Charge();
     void Focus(ChampIndexeur champ);
     bool Refuse(const std::optional<RefusIndexeur>& refus);
+    // Every field within the range of its quantity (message and focus on the first that is not).
+    bool ControlePlages();
     bool ControleGalet();
     bool LitDonnees();
     void ActiveSaisie(bool oui);

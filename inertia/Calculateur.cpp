@@ -6,10 +6,12 @@
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/Plages.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -203,9 +205,34 @@ void Calculateur::ChoisitSolide(int code)
     }
 }
 
+std::pair<QString, QString> Calculateur::ChampHorsPlage() const
+{
+    const PanneauInerties& p = Panneau;
+    std::vector<std::tuple<QString, const ChampPanneau*, GrandeurPhysique>> champs = {
+        {QStringLiteral("Text1"), &p.Text1, GrandeurPhysique::Quantite},
+        {QStringLiteral("Text2"), &p.Text2, GrandeurPhysique::RapportReduction},
+        {QStringLiteral("Text3"), &p.Text3, p.MasseTotal ? GrandeurPhysique::Masse : GrandeurPhysique::MasseVolumique}};
+    // A row named by a letter is a length; the others hold an inertia, a torque, an angle
+    // or a speed, with their signs.
+    const Solide* s = SolideDeCode(Etat.TypeObjet);
+    for (int k = 0; k < 4; ++k) {
+        const bool longueur = !s || s->lignes[static_cast<size_t>(k)].lettre;
+        champs.emplace_back(QStringLiteral("Text%1").arg(5 + k), &p.Dimensions[static_cast<size_t>(k)],
+                            longueur ? GrandeurPhysique::Longueur : GrandeurPhysique::Couple);
+    }
+    for (const auto& [nom, champ, g] : champs)
+        if (champ->visible && !LitGrandeur(champ->texte, g))
+            return {nom, MessagePlage(champ->texte, g)};
+    return {};
+}
+
 void Calculateur::CalculeObjet()
 {
     PanneauInerties& p = Panneau;
+    // A value out of its range computes nothing, as an incomplete one (the message comes
+    // when the solid is added).
+    if (!ChampHorsPlage().first.isEmpty())
+        return;
     const double Q = Val(p.Text1.texte), i = Val(p.Text2.texte);
     if (!(Q * i > 0))
         return;
@@ -270,6 +297,11 @@ void Calculateur::EffaceResultats(bool tous)
 void Calculateur::AjouteObjet()
 {
     PanneauInerties& p = Panneau;
+    if (const auto [champ, message] = ChampHorsPlage(); !champ.isEmpty()) {
+        MsgBox(message, Icone::Exclamation);
+        p.Focus = champ;
+        return;
+    }
     // The numbers the labels show; an empty label is a result not shown.
     const QString* labels[4] = {&p.Label14, &p.Label17, &p.Label21, &p.Label22};
     std::array<double, 4> valeurs{};

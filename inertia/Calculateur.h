@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <utility>
 #include <vector>
 
 // A text box of the panel.
@@ -82,6 +83,9 @@ struct Calculateur {
     // A kind's menu handler: the icon, then the setup.
     void ChoisitSolide(int code);
 
+    // The first panel field whose text is no number of its quantity's range ("Text1",
+    // "Text5" ...), with the message that refuses it; empty when all are within range.
+    std::pair<QString, QString> ChampHorsPlage() const;
     // Mass, inertia and torques of the panel's solid into the result labels.
     void CalculeObjet();
 

@@ -2,14 +2,25 @@
 
 #include "laws/Lois.h"
 #include "platform/Nombres.h"
+#include "state/Plages.h"
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 double Pi() { return Etat.Pi > 0 ? Etat.Pi : 4 * std::atan(1.0); }
 
 Refus RefusTexte(int texte, const QString& champ) { return Refus{Texte(texte), Icone::Information, QString(), champ}; }
+
+// The first field whose text is no number of its quantity's range, before anything is computed.
+std::optional<Refus> HorsPlage(std::initializer_list<std::tuple<QString, GrandeurPhysique, const char*>> champs)
+{
+    for (const auto& [texte, g, champ] : champs)
+        if (!LitGrandeur(texte, g))
+            return Refus{MessagePlage(texte, g), Icone::Exclamation, QString(), QString::fromLatin1(champ)};
+    return std::nullopt;
+}
 
 // The tables are sized 0..NbPoints: a law needs at least one interval.
 std::optional<Refus> NombrePoints(double angle, int ppd, int& nb, const QString& champ)
@@ -142,6 +153,10 @@ PointCinematique PointHesser(double x)
 
 std::optional<Refus> CalculeHesser(const SaisieHesser& s, LoiCalculee& loi)
 {
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, "Text1"},
+                                {s.Text2, GrandeurPhysique::Course, "Text2"},
+                                {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"}}))
+        return refus;
     SegmentLoi& seg = Segment0();
     seg.Duree = Val(s.Text1);
     seg.AngleFin = Val(s.Text2);
@@ -235,6 +250,11 @@ PointCinematique PointLiquide(const LoiLiquide& l, double x)
 
 std::optional<Refus> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, ResultatLiquide& res)
 {
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, "Text1"},
+                                {s.Text2, GrandeurPhysique::Course, "Text2"},
+                                {s.Text3, GrandeurPhysique::CoefficientC, "Text3"},
+                                {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"}}))
+        return refus;
     const double e = Val(s.Text3);
     Etat.DemiAngleIndexage = e / 2;
     SegmentLoi& seg = Segment0();
@@ -366,6 +386,11 @@ bool NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<Po
 
 std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, ResultatMSHDis& res)
 {
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::Angle, "Text1"},
+                                {s.Text2, GrandeurPhysique::Angle, "Text2"},
+                                {s.Text3, GrandeurPhysique::Angle, "Text3"},
+                                {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"}}))
+        return refus;
     Etat.AngleIndexageZone1 = Val(s.Text1);
     Etat.AngleIndexageZone2 = Val(s.Text2);
     Etat.AngleSortie = Val(s.Text3);
@@ -495,6 +520,12 @@ PointCinematique PointAvanceRapide(const LoiAvanceRapide& l, double x)
 
 std::optional<Refus> CalculeAvanceRapide(const SaisieAvanceRapide& s, LoiCalculee& loi, ResultatAvanceRapide& res)
 {
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::Angle, "Text1"},
+                                {s.Text2, GrandeurPhysique::Angle, "Text2"},
+                                {s.Text3, GrandeurPhysique::Angle, "Text3"},
+                                {s.Text4, GrandeurPhysique::Angle, "Text4"},
+                                {s.Text5, GrandeurPhysique::VitesseRotation, "Text5"}}))
+        return refus;
     Etat.AngleIndexageTotal = Val(s.Text1);
     Etat.AngleIndexageAvanceRapide = Val(s.Text2);
     Etat.AngleSortie = Val(s.Text3);
@@ -647,6 +678,12 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
                      Icone::Critique, QString(), QString()};
     SegmentLoi& seg = Etat.Segments[static_cast<size_t>(k)];
     seg.CoefS = C;
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, "Text1"},
+                                {s.Text2, GrandeurPhysique::Course, "Text2"},
+                                {s.Text3, GrandeurPhysique::Course, "Text3"},
+                                {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"},
+                                {s.Text5Visible ? s.Text5 : QString(), GrandeurPhysique::Pourcentage, "Text5"}}))
+        return refus;
     const double debut = Val(s.Text2), fin = Val(s.Text3);
     if (debut <= 0 && fin <= 0)
         return Refus{Texte(101) + QLatin1Char('\n') + Texte(102), Icone::Information, QString(),

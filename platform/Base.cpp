@@ -271,6 +271,13 @@ void Recordset::Trie()
                      [c](const Ligne& a, const Ligne& b) { return Avant(a.valeurs[c], b.valeurs[c]); });
 }
 
+void Recordset::SansIndex()
+{
+    colonneIndex = -1;
+    Trie();
+    courant = 0;
+}
+
 void Recordset::SetIndex(const QString& index)
 {
     int c = colonnes.indexOf(index);

@@ -64,6 +64,8 @@ public:
     // Sets the index by a column name ("Numero", "NomLoi"...) or "PrimaryKey";
     // the records then run in the order of that column.
     void SetIndex(const QString& index);
+    // Back to no index: the records run in table order again.
+    void SansIndex();
     // Seek "=": moves to the first record, in index order, whose index column equals the value.
     void Seek(const QString& comparaison, const QVariant& valeur);
     bool NoMatch() const { return noMatch; }

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 double Val(const QString& texte)
 {
@@ -199,7 +200,15 @@ int CInt(double valeur)
 
 int Int(double valeur)
 {
-    return static_cast<int>(std::floor(valeur));
+    // Converting a value beyond int (or NaN) is undefined: saturate instead.
+    if (std::isnan(valeur))
+        return 0;
+    const double f = std::floor(valeur);
+    if (f >= 2147483647.0)
+        return std::numeric_limits<int>::max();
+    if (f <= -2147483648.0)
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(f);
 }
 
 QString TexteNombre(double valeur)

@@ -41,7 +41,8 @@ QString NombrePapier(double valeur, const QString& masque = QString());
 // overflow error (ErreurExecution).
 int CInt(double valeur);
 
-// Largest integer not above the value.
+// Largest integer not above the value; beyond the int range it saturates, NaN reads 0
+// (the checks of the fields keep such values from any calculation).
 int Int(double valeur);
 
 // Short text form of a number with "." as decimal point and a leading blank when

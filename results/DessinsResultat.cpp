@@ -13,35 +13,10 @@ namespace {
 
 constexpr int Noir = 0, Bleu = 1, Cyan = 3, Rouge = 4, BleuClair = 9, VertClair = 10;
 
-Trait Ligne(double x1, double y1, double x2, double y2, int couleur = -1, double largeur = 1)
-{
-    Trait t;
-    t.genre = Trait::Ligne;
-    t.couleur = couleur;
-    t.largeur = largeur;
-    t.points = {QPointF(x1, y1), QPointF(x2, y2)};
-    return t;
-}
-
-Trait Cercle(double x, double y, double rayon, int couleur = -1, double largeur = 1)
-{
-    Trait t;
-    t.genre = Trait::Cercle;
-    t.couleur = couleur;
-    t.largeur = largeur;
-    t.points = {QPointF(x, y)};
-    t.rayon = std::fabs(rayon);
-    return t;
-}
-
-Trait Rectangle(double x1, double y1, double x2, double y2, int couleur = -1)
-{
-    Trait t;
-    t.genre = Trait::Rectangle;
-    t.couleur = couleur;
-    t.points = {QPointF(x1, y1), QPointF(x2, y2)};
-    return t;
-}
+using Traces::Cercle;
+using Traces::Ligne;
+using Traces::Rectangle;
+using Traces::Serie;
 
 bool PointsPresents(size_t tailleTableau)
 {
@@ -53,18 +28,6 @@ bool PointsPresents(size_t tailleTableau)
 double EchelleSerie(double ym, double maximum)
 {
     return maximum == 0 ? 0 : ym / maximum;
-}
-
-template <typename Valeur>
-Trait Serie(int n, double x0, double dx, double ym, double k, double d, int couleur, Valeur valeur)
-{
-    Trait t;
-    t.genre = Trait::Polyligne;
-    t.couleur = couleur;
-    t.points.reserve(static_cast<size_t>(n));
-    for (int i = 1; i <= n; ++i)
-        t.points.emplace_back(x0 + dx * i, ym - valeur(i) * k / d);
-    return t;
 }
 
 // Axes and three series of the curve model shared by the follower and arm curves.
@@ -101,16 +64,6 @@ QPointF Tourne(double cx, double cy, double e, double x, double y, double cosPsi
 
 } // namespace
 
-QColor CouleurPalette(int n)
-{
-    static const QColor palette[16] = {
-        QColor(0, 0, 0),       QColor(0, 0, 128),     QColor(0, 128, 0),     QColor(0, 128, 128),
-        QColor(128, 0, 0),     QColor(128, 0, 128),   QColor(128, 128, 0),   QColor(192, 192, 192),
-        QColor(128, 128, 128), QColor(0, 0, 255),     QColor(0, 255, 0),     QColor(0, 255, 255),
-        QColor(255, 0, 0),     QColor(255, 0, 255),   QColor(255, 255, 0),   QColor(255, 255, 255)};
-    return n >= 0 && n < 16 ? palette[n] : QColor(0, 0, 0);
-}
-
 int IndicePointAngle(int angle)
 {
     const long long j = static_cast<long long>(angle) * Etat.PointsParDegre;
@@ -119,16 +72,9 @@ int IndicePointAngle(int angle)
 
 double DirectionGalet(int j)
 {
-    if (j < 0 || static_cast<size_t>(j) >= Etat.PointsLoi.size())
+    if (j < 0 || static_cast<size_t>(j) >= Etat.PointsProfil.size())
         return 0;
-    const double theta = Radians(Etat.PointsLoi[j].AngleBras);
-    const double alpha = Radians(Etat.AnglePO1A);
-    // The direction alone matters: dividing by the radius first would fail at radius 0.
-    const double s = Etat.LongueurBras * std::sin(theta + alpha) - Etat.PivotY;
-    const double c = Etat.LongueurBras * std::cos(theta + alpha) - Etat.PivotX;
-    if (s == 0 && c == 0)
-        return 0;
-    double phi = std::atan2(s, c);
+    double phi = Etat.PointsProfil[static_cast<size_t>(j)].DirectionGalet;
     if (phi < -Etat.Pi / 2)
         phi += 2 * Etat.Pi;
     return phi;
@@ -203,24 +149,11 @@ QRectF EtendueCame()
 
 } // namespace
 
-double EchelleCameAjustee(double cote)
-{
-    const QRectF r = EtendueCame();
-    const double etendue = std::max(r.width(), r.height());
-    return etendue > 0 ? (cote - 2 * MargeCame) / etendue : 0;
-}
+double EchelleCameAjustee(double cote) { return Traces::EchelleAjustee(EtendueCame(), cote, cote, MargeCame); }
 
 QPointF CentreCame(double cote, double echelle)
 {
-    const QRectF r = EtendueCame();
-    const double e = echelle, c = cote / 2;
-    // The cam centre stays in the middle while everything fits around it; otherwise the
-    // whole of it is centred, so that a far pivot stays in the picture.
-    const bool tient = c + e * r.left() >= MargeCame && c + e * r.right() <= cote - MargeCame &&
-                       c - e * r.bottom() >= MargeCame && c - e * r.top() <= cote - MargeCame;
-    if (tient || e <= 0)
-        return QPointF(c, c);
-    return QPointF(c - e * r.center().x(), c + e * r.center().y());
+    return Traces::CentreAjuste(EtendueCame(), echelle, cote, cote, MargeCame);
 }
 
 Dessin DessinCame(int angle, double cote, double echelle)

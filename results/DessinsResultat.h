@@ -3,33 +3,20 @@
 // can be checked without painting; SurfaceDessin paints such a list with QPainter.
 #pragma once
 
-#include <QColor>
+#include "camdesign/Traces.h"
+
 #include <QPointF>
-#include <vector>
 
 namespace Resultats {
 
-// One stroke of a picture.
-struct Trait {
-    enum Genre { Ligne, Polyligne, Cercle, Rectangle };
-    Genre genre = Ligne;
-    int couleur = -1;         // entry of the 16-colour palette; -1 = the picture's drawing colour
-    double largeur = 1;       // device pixels
-    bool tiretPoint = false;  // dash-dot line style
-    std::vector<QPointF> points; // Ligne: 2 ends; Polyligne: the points; Cercle: the centre; Rectangle: 2 corners
-    double rayon = 0;         // Cercle
-};
+// The drawings are in millimetres.
+using Traces::CouleurPalette;
+using Traces::Dessin;
+using Traces::Trait;
 
-struct Dessin {
-    double largeur = 0, hauteur = 0; // picture size, millimetres
-    std::vector<Trait> traits;
-};
-
-// Colour number n of the 16-colour palette.
-QColor CouleurPalette(int n);
-
-// The roller-centre direction (radians, in [-pi/2, 3pi/2)) of point j of a disc cam
-// with oscillating arm, seen from the cam centre.
+// The roller-centre direction of point j of a disc cam with oscillating arm, seen from
+// the cam centre: its stored PointProfil::DirectionGalet, brought into [-pi/2, 3pi/2)
+// where the drawing scripts' turn (RotationProfil) has always been taken.
 double DirectionGalet(int j);
 
 // Index of the point drawn at a whole cam angle, kept inside the computed points.

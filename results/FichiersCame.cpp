@@ -1,6 +1,5 @@
 #include "FichiersCame.h"
 
-#include "camdesign/calc/Geometrie.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
@@ -125,20 +124,18 @@ QByteArray Octets(const QStringList& lignes)
 
 double PiEtat() { return Etat.Pi != 0 ? Etat.Pi : 4 * std::atan(1.0); }
 
-// Cam angle plus the turn of the roller centre since point 0, within half a turn.
-double AnglePolaireBras(int i, double PointLoi::*angleBras, double longueurBras)
+// The polar angle of roller centre i as the files write it, in degrees: the cam angle plus
+// the turn of the roller's stored direction since point 0, folded within half a turn.
+double AnglePolaireBras(int i, double PointProfil::*direction)
 {
-    const auto& p = Etat.PointsLoi;
+    const auto& q = Etat.PointsProfil;
     const double pi = PiEtat();
-    const auto direction = [&](const PointLoi& q) {
-        return DirectionGalet(Etat.PivotX, Etat.PivotY, longueurBras, q.*angleBras + Etat.AnglePO1A);
-    };
-    double d = direction(p[i]) - direction(p[0]);
+    double d = q[i].*direction - q[0].*direction;
     while (d > pi)
         d -= 2 * pi;
     while (d <= -pi)
         d += 2 * pi;
-    return p[i].AngleCame + d * 180 / pi;
+    return Etat.PointsLoi[i].AngleCame + d * 180 / pi;
 }
 
 void VerifiePoints()
@@ -219,16 +216,13 @@ QByteArray ContenuFichierCame(const QDate& date)
 double AnglePolairePoint(int i)
 {
     if (Etat.TypeCame == QLatin1String("Angulaire"))
-        return AnglePolaireBras(i, &PointLoi::AngleBras, Etat.LongueurBras);
+        return AnglePolaireBras(i, &PointProfil::DirectionGalet);
     return Etat.PointsLoi[i].AngleCame;
 }
 
-double AnglePolaireGuide(int i) { return AnglePolaireBras(i, &PointLoi::AngleBrasGuide, Etat.LongueurBrasGuide); }
+double AnglePolaireGuide(int i) { return AnglePolaireBras(i, &PointProfil::DirectionGaletGuide); }
 
-double AnglePolaireSuiveur(int i)
-{
-    return AnglePolaireBras(i, &PointLoi::AngleBrasSuiveur, Etat.LongueurBrasSuiveur);
-}
+double AnglePolaireSuiveur(int i) { return AnglePolaireBras(i, &PointProfil::DirectionGaletSuiveur); }
 
 QByteArray ContenuFichierPoints()
 {

@@ -10,6 +10,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -986,6 +987,16 @@ void Resultat::Toolbar1_ButtonClick(const QString& cle) { animation.ChoisitSens(
 
 void Resultat::Recalcul_Click()
 {
+    // New values out of their ranges are refused before anything is recomputed.
+    using E = EtatProgramme;
+    if (!ControleChamps({{champs[2], GrandeurDe(&E::MasseExterieure)},
+                         {champs[3], GrandeurDe(&E::ForceExterieureX)},
+                         {champs[4], GrandeurDe(&E::ForceExterieureY)},
+                         {champs[5], GrandeurDe(&E::RayonGalet)},
+                         {champs[6], GrandeurDe(&E::VitesseCame)},
+                         {champs[7], GrandeurDe(&E::InertieO1)},
+                         {champs[8], GrandeurDe(&E::CoupleO1)}}))
+        return;
     // Everything a calculation rewrites comes back as it was when the new values fail.
     const EtatProgramme avant = Etat;
     const double masse = Etat.MasseExterieure, forceX = Etat.ForceExterieureX, forceY = Etat.ForceExterieureY,

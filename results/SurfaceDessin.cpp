@@ -7,36 +7,6 @@
 
 namespace Resultats {
 
-void PeintDessin(QPainter& peintre, const Dessin& dessin)
-{
-    for (const Trait& t : dessin.traits) {
-        QPen stylo(CouleurPalette(t.couleur < 0 ? 0 : t.couleur));
-        stylo.setCosmetic(true); // widths are device pixels
-        stylo.setWidthF(t.largeur);
-        stylo.setStyle(t.tiretPoint ? Qt::DashDotLine : Qt::SolidLine);
-        peintre.setPen(stylo);
-        peintre.setBrush(Qt::NoBrush);
-        switch (t.genre) {
-        case Trait::Ligne:
-            if (t.points.size() == 2)
-                peintre.drawLine(t.points[0], t.points[1]);
-            break;
-        case Trait::Polyligne:
-            if (t.points.size() > 1)
-                peintre.drawPolyline(t.points.data(), static_cast<int>(t.points.size()));
-            break;
-        case Trait::Cercle:
-            if (!t.points.empty() && t.rayon > 0 && std::isfinite(t.rayon))
-                peintre.drawEllipse(t.points[0], t.rayon, t.rayon);
-            break;
-        case Trait::Rectangle:
-            if (t.points.size() == 2)
-                peintre.drawRect(QRectF(t.points[0], t.points[1]).normalized());
-            break;
-        }
-    }
-}
-
 SurfaceDessin::SurfaceDessin(double largeurMm, double hauteurMm, QWidget* parent)
     : QWidget(parent), largeurMm(largeurMm), hauteurMm(hauteurMm)
 {

@@ -10,8 +10,7 @@ class QPainter;
 
 namespace Resultats {
 
-// Paints a drawing with the painter already scaled to millimetres.
-void PeintDessin(QPainter& peintre, const Dessin& dessin);
+using Traces::PeintDessin;
 
 class SurfaceDessin : public QWidget {
     Q_OBJECT

@@ -73,6 +73,20 @@ struct PointProfil {
     double RayonCourbureExterieur = 0;
     double XGuide = 0, YGuide = 0;
     double XSuiveur = 0, YSuiveur = 0;
+    // Swinging arm. Cosine and sine of the arm's direction (AngleBras + AnglePO1A), worked
+    // out once by the kinematics for every later step.
+    double CosBras = 0, SinBras = 0;
+    // Direction of the roller centre seen from the cam centre in the drawn frame (pivot at
+    // -PivotX, -PivotY, roller at pivot + L (cos, sin) of the arm direction), in (-pi, pi].
+    // The calculation's frame is turned by half a turn: there the roller centre lies in the
+    // opposite direction. Only its turn since point 0 places the profile.
+    double DirectionGalet = 0;
+    double DirectionGaletGuide = 0, DirectionGaletSuiveur = 0; // a conjugate pair's two arms
+    // Polar angle of the roller centre on the cam: cam angle + DirectionGalet - its value at
+    // point 0, followed without jumps from point to point (the cam angle alone without an arm).
+    double AnglePolaire = 0;
+    // Angle from the roller centre's radius vector to its direction of motion (arm).
+    double AngleMouvement = 0;
 };
 
 // A roller (cam follower) of table "Table Galets", chosen for an indexer.

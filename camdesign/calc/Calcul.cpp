@@ -9,6 +9,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -135,22 +136,63 @@ double GraviteY() { return 9.81 * std::sin(Etat.AngleMontage * Etat.Pi / 180); }
 // Angle (radians) from the radius vector of the roller centre to the direction the roller
 // centre moves when the arm angle grows (perpendicular to the arm), for an arm of length
 // L (mm) pivoted at (PivotX, PivotY) and turned by `brasDegres` (AnglePO1A included): the
-// roller centre lies at pivot - L (cos t, sin t).
+// roller centre lies at pivot - L (cos t, sin t). Also from the cosine c and sine s of t.
+double AngleMouvementBras(double L, double c, double s)
+{
+    const double cx = Etat.PivotX - L * c, cy = Etat.PivotY - L * s;
+    const double mx = s, my = -c;
+    return std::atan2(-mx * cy + my * cx, mx * cx + my * cy);
+}
 double AngleMouvementBras(double L, double brasDegres)
 {
     const double t = brasDegres * Etat.Pi / 180;
-    const double cx = Etat.PivotX - L * std::cos(t), cy = Etat.PivotY - L * std::sin(t);
-    const double mx = std::sin(t), my = -std::cos(t);
-    return std::atan2(-mx * cy + my * cx, mx * cx + my * cy);
+    return AngleMouvementBras(L, std::cos(t), std::sin(t));
+}
+
+// The angle itself within half a turn either side (exactly what remainder gives there,
+// without its cost), else folded into [-pi, pi].
+double DansUnTour(double angle)
+{
+    return std::fabs(angle) < Etat.Pi ? angle : std::remainder(angle, 2 * Etat.Pi);
 }
 
 // Folds an angle into (0, pi]: a direction of motion and its opposite are one line.
 double PlieDemiTour(double angle)
 {
-    double a = std::remainder(angle, 2 * Etat.Pi);
+    double a = DansUnTour(angle);
     if (a <= 0)
         a += Etat.Pi;
     return a;
+}
+
+// Polar angle of each roller centre of a swinging arm on the cam: the cam angle plus the
+// turn of the roller centre about the cam centre since point 0, followed without jumps;
+// with the roller's direction and its direction of motion, from the arm's cosine and sine.
+void PlaceGaletsBras()
+{
+    const double L = Etat.LongueurBras;
+    double phi0 = 0, phi = 0, precedent = 0;
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        const PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
+        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        const double direction = DirectionGaletVers(Etat.PivotX, Etat.PivotY, L, pp.CosBras, pp.SinBras);
+        if (i == 0)
+            phi0 = phi = direction;
+        else
+            phi += DansUnTour(direction - precedent);
+        precedent = direction;
+        pp.DirectionGalet = direction;
+        pp.AnglePolaire = Etat.Pi * point.AngleCame / 180 + (phi - phi0);
+        pp.AngleMouvement = AngleMouvementBras(L, pp.CosBras, pp.SinBras);
+    }
+}
+
+// A translating follower: the polar angle is the cam angle.
+void PlaceGaletsRadiaux()
+{
+    for (int i = 0; i <= Etat.NbPoints; ++i)
+        Etat.PointsProfil[static_cast<size_t>(i)].AnglePolaire =
+            Etat.Pi * Etat.PointsLoi[static_cast<size_t>(i)].AngleCame / 180;
 }
 
 // Contact of a roller on a disc cam. The roller centre is at `rayon` (m) from the cam
@@ -192,59 +234,34 @@ void EleveForces(const PointLoi& point)
     Eleve(point.Couple, Etat.CoupleMaxi, Etat.PositionCoupleMaxi, point.AngleCame);
 }
 
-// Forward differences per radian of cam rotation, stored as point minus next (the sign of
-// minus the derivative); the last point takes those of point 0.
-void DeriveDisque(const std::vector<double>& v, std::vector<double>& d, double k)
+// Fills the first and second derivative fields of PointsProfil from position and the
+// four profile coordinates: ecart(value at a point, value at the next) for every point
+// but the last, which takes those of point 0.
+template <typename Ecart>
+void Derivees(Ecart ecart)
 {
-    const size_t n = v.size() - 1;
-    d.resize(v.size());
-    for (size_t i = 0; i < n; ++i)
-        d[i] = (v[i] - v[i + 1]) * k;
-    d[n] = d[0];
-}
-
-// Forward differences along the developed cylinder (next minus point).
-void DeriveCylindre(const std::vector<double>& v, std::vector<double>& d, double pas)
-{
-    const size_t n = v.size() - 1;
-    d.resize(v.size());
-    for (size_t i = 0; i < n; ++i)
-        d[i] = (v[i + 1] - v[i]) / pas;
-    d[n] = d[0];
-}
-
-// Fills the derivative fields of PointsProfil from position and the four profile coordinates.
-template <typename Derive>
-void Derivees(Derive derive, double facteur)
-{
-    const size_t n = Etat.PointsProfil.size();
-    std::vector<double> valeurs[5], d1[5], d2[5];
-    for (auto& v : valeurs)
-        v.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const PointProfil& p = Etat.PointsProfil[i];
-        valeurs[0][i] = Etat.PointsLoi[i].Position;
-        valeurs[1][i] = p.XExterieur;
-        valeurs[2][i] = p.YExterieur;
-        valeurs[3][i] = p.XInterieur;
-        valeurs[4][i] = p.YInterieur;
-    }
-    for (int c = 0; c < 5; ++c) {
-        derive(valeurs[c], d1[c], facteur);
-        derive(d1[c], d2[c], facteur);
-    }
-    for (size_t i = 0; i < n; ++i) {
-        PointProfil& p = Etat.PointsProfil[i];
-        p.DPosition = d1[0][i];
-        p.DXExterieur = d1[1][i];
-        p.DYExterieur = d1[2][i];
-        p.DXInterieur = d1[3][i];
-        p.DYInterieur = d1[4][i];
-        p.D2Position = d2[0][i];
-        p.D2XExterieur = d2[1][i];
-        p.D2YExterieur = d2[2][i];
-        p.D2XInterieur = d2[3][i];
-        p.D2YInterieur = d2[4][i];
+    struct Grandeur {
+        double PointProfil::*valeur, PointProfil::*d1, PointProfil::*d2;
+    };
+    static constexpr Grandeur coordonnees[] = {
+        {&PointProfil::XExterieur, &PointProfil::DXExterieur, &PointProfil::D2XExterieur},
+        {&PointProfil::YExterieur, &PointProfil::DYExterieur, &PointProfil::D2YExterieur},
+        {&PointProfil::XInterieur, &PointProfil::DXInterieur, &PointProfil::D2XInterieur},
+        {&PointProfil::YInterieur, &PointProfil::DYInterieur, &PointProfil::D2YInterieur}};
+    std::vector<PointProfil>& profil = Etat.PointsProfil;
+    if (profil.empty())
+        return;
+    const size_t n = profil.size() - 1;
+    const auto derive = [&](const auto& valeur, double PointProfil::*d) {
+        for (size_t i = 0; i < n; ++i)
+            profil[i].*d = ecart(valeur(i), valeur(i + 1));
+        profil[n].*d = profil[0].*d;
+    };
+    derive([](size_t i) { return Etat.PointsLoi[i].Position; }, &PointProfil::DPosition);
+    derive([&](size_t i) { return profil[i].DPosition; }, &PointProfil::D2Position);
+    for (const Grandeur& g : coordonnees) {
+        derive([&](size_t i) { return profil[i].*g.valeur; }, g.d1);
+        derive([&](size_t i) { return profil[i].*g.d1; }, g.d2);
     }
 }
 
@@ -364,43 +381,68 @@ DureesEnPoints::~DureesEnPoints()
 
 namespace {
 
-// The walk every kinematics shares: segment by segment its law into PointsNormalises and
-// its start value (the end of the one before, in arm angles or in positions), then each
-// of its points with the cam angle set. `parSegment(s, debut)` gives the body of one
-// point, `(u, point, j) -> bool`, which sets Vitesse, Acceleration and VitesseGalet; their
-// extremes are counted here. False from a body or a law stops the walk and is returned.
-template <typename ParSegment>
-bool ParcourtSegments(bool enAngles, ParSegment parSegment)
-{
-    const double p = Etat.PointsParDegre;
-    double n = 0;
-    for (int k = 1; k <= Etat.NbSegments; ++k) {
-        if (!LoiDuSegment(k))
+// The walk every kinematics shares, segment by segment: Suivant() puts the next segment's
+// law into PointsNormalises; Debut() is its start value (the end of the one before, in arm
+// angles or in positions); its rows 0..Lignes()-1 are points Indice(i) of the arrays, whose
+// cam angle Point(i) sets. A law that fails ends the walk with Echoue() true.
+class ParcoursSegments {
+public:
+    explicit ParcoursSegments(bool enAngles) : enAngles(enAngles) {}
+
+    bool Suivant()
+    {
+        if (echec || k > Etat.NbSegments)
             return false;
+        if (k >= 1)
+            n += Segment().Duree;
+        if (++k > Etat.NbSegments)
+            return false;
+        if (!LoiDuSegment(k)) {
+            echec = true;
+            return false;
+        }
         if (k == 1) {
             if (enAngles)
                 Etat.Segments[0].AngleFin = Etat.Segments[1].AngleDebut;
             else
                 Etat.Segments[0].PositionFin = Etat.Segments[1].PositionDebut;
         }
-        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
-        const SegmentLoi& avant = Etat.Segments[static_cast<size_t>(k) - 1];
-        auto parPoint = parSegment(s, enAngles ? avant.AngleFin : avant.PositionFin);
-        for (int i = 0; i <= s.Duree; ++i) {
-            const int j = IndicePoint(n, i);
-            if (j < 0)
-                break;
-            PointLoi& point = Etat.PointsLoi[static_cast<size_t>(j)];
-            point.AngleCame = (i + n) / p;
-            if (!parPoint(Etat.PointsNormalises[static_cast<size_t>(i)], point, j))
-                return false;
-            Eleve(point.Vitesse, Etat.VitesseMaxi, Etat.PositionVitesseMaxi, point.AngleCame);
-            Eleve(point.Acceleration, Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi, point.AngleCame);
-            Etat.VitesseGaletMaxi = std::max(Etat.VitesseGaletMaxi, point.VitesseGalet);
-        }
-        n += s.Duree;
+        lignes = 0;
+        while (lignes <= Segment().Duree && IndicePoint(n, lignes) >= 0)
+            ++lignes;
+        return true;
     }
-    return true;
+    bool Echoue() const { return echec; }
+
+    const SegmentLoi& Segment() const { return Etat.Segments[static_cast<size_t>(k)]; }
+    double Debut() const
+    {
+        const SegmentLoi& avant = Etat.Segments[static_cast<size_t>(k) - 1];
+        return enAngles ? avant.AngleFin : avant.PositionFin;
+    }
+    int Lignes() const { return lignes; }
+    int Indice(int i) const { return IndicePoint(n, i); }
+    const PointCinematique& Loi(int i) const { return Etat.PointsNormalises[static_cast<size_t>(i)]; }
+    PointLoi& Point(int i) const
+    {
+        PointLoi& point = Etat.PointsLoi[static_cast<size_t>(Indice(i))];
+        point.AngleCame = (i + n) / Etat.PointsParDegre;
+        return point;
+    }
+
+private:
+    bool enAngles;
+    int k = 0, lignes = 0;
+    double n = 0; // points before the segment
+    bool echec = false;
+};
+
+// The extremes every kinematics counts, point after point as the walk goes.
+void EleveCinematique(const PointLoi& point)
+{
+    Eleve(point.Vitesse, Etat.VitesseMaxi, Etat.PositionVitesseMaxi, point.AngleCame);
+    Eleve(point.Acceleration, Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi, point.AngleCame);
+    Etat.VitesseGaletMaxi = std::max(Etat.VitesseGaletMaxi, point.VitesseGalet);
 }
 
 void EleveBras(const PointCinematique& bras, double angleCame)
@@ -417,24 +459,37 @@ void CinematiqueAngulaire()
     RemetExtremesAngulaires();
     PetitsRayons petits;
     const double x = Etat.PivotX / 1000, y = Etat.PivotY / 1000, L = Etat.LongueurBras / 1000;
-    const bool fait = ParcourtSegments(true, [&](const SegmentLoi& s, double debut) {
+    ParcoursSegments parcours(true);
+    while (parcours.Suivant()) {
+        const SegmentLoi& s = parcours.Segment();
         const double ecart = EcartJonction(s.AngleDebut, s.AngleFin);
+        const double radians = Etat.Pi * ecart / 180; // the swing of the segment
+        const double debut = parcours.Debut();
         const double T = s.Temps;
-        return [&, ecart, debut, T](const PointCinematique& u, PointLoi& point, int j) {
+        for (int i = 0; i < parcours.Lignes(); ++i) {
+            const PointCinematique& u = parcours.Loi(i);
+            const int j = parcours.Indice(i);
+            PointLoi& point = parcours.Point(i);
+            PointProfil& profil = Etat.PointsProfil[static_cast<size_t>(j)];
             PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(j)];
             const double theta = debut + ecart * u.Position;
-            const double omega = Etat.Pi * ecart / 180 * u.Vitesse / T;
-            const double alpha = Etat.Pi * ecart / 180 * u.Acceleration / (T * T);
+            const double omega = radians * u.Vitesse / T;
+            const double alpha = radians * u.Acceleration / (T * T);
             bras = {theta, omega, alpha};
             if (std::fabs(theta) > Etat.DeplacementAngulaireMaxi)
                 Etat.DeplacementAngulaireMaxi = std::fabs(theta);
             EleveBras(bras, point.AngleCame);
 
             point.AngleBras = theta;
-            const double R = RayonBras(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, theta, Etat.AnglePO1A);
+            // The arm's direction, its cosine and sine kept for the profile and the forces.
+            const double t = (Etat.AnglePO1A + theta) * Etat.Pi / 180;
+            const double C = std::cos(t), S = std::sin(t);
+            profil.CosBras = C;
+            profil.SinBras = S;
+            const double R = RayonBrasVers(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, C, S);
             if (Etat.Erreur || !(R > 0)) {
                 // The roller centre cannot be placed (or falls on the cam centre): no profile.
-                return Refuse(Texte(75));
+                return void(Refuse(Texte(75)));
             }
             point.Position = R;
             petits.Controle(R, j);
@@ -442,17 +497,15 @@ void CinematiqueAngulaire()
             Etat.RayonMini = std::min(Etat.RayonMini, R);
 
             const double r = R / 1000;
-            const double t = (Etat.AnglePO1A + theta) * Etat.Pi / 180;
-            const double C = std::cos(t), S = std::sin(t);
             const double V = -(L / r) * (y * C - x * S) * omega;
             point.Vitesse = V;
             point.Acceleration =
                 -V * V / r + (L / r) * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
             point.VitesseGalet = Int((R - Etat.RayonGalet) * Etat.VitesseCame / Etat.RayonGalet);
-            return true;
-        };
-    });
-    if (!fait)
+            EleveCinematique(point);
+        }
+    }
+    if (parcours.Echoue())
         return;
     MoyenneGalet(0);
     petits.Signale();
@@ -463,22 +516,27 @@ void CinematiqueLineaire()
 {
     RemetExtremesCinematique();
     PetitsRayons petits;
-    const bool fait = ParcourtSegments(false, [&](const SegmentLoi& s, double debut) {
+    ParcoursSegments parcours(false);
+    while (parcours.Suivant()) {
+        const SegmentLoi& s = parcours.Segment();
         const double c = s.PositionFin - s.PositionDebut;
+        const double debut = parcours.Debut();
         const double T = s.Temps;
-        return [&, c, debut, T](const PointCinematique& u, PointLoi& point, int j) {
+        for (int i = 0; i < parcours.Lignes(); ++i) {
+            const PointCinematique& u = parcours.Loi(i);
+            PointLoi& point = parcours.Point(i);
             const double P = debut + c * u.Position;
             point.Position = P;
-            petits.Controle(P, j);
+            petits.Controle(P, parcours.Indice(i));
             Etat.RayonMaxi = std::max(Etat.RayonMaxi, P);
             Etat.RayonMini = std::min(Etat.RayonMini, P);
             point.Vitesse = c / 1000 * u.Vitesse / T;
             point.Acceleration = c / 1000 * u.Acceleration / (T * T);
             point.VitesseGalet = Int((P - Etat.RayonGalet) * Etat.VitesseCame / Etat.RayonGalet);
-            return true;
-        };
-    });
-    if (!fait)
+            EleveCinematique(point);
+        }
+    }
+    if (parcours.Echoue())
         return;
     MoyenneGalet(0);
     petits.Signale();
@@ -499,11 +557,16 @@ void CinematiqueCylindrique()
 {
     RemetExtremesCinematique();
     const double Vt = VitessePeripherique();
-    const bool fait = ParcourtSegments(false, [&](const SegmentLoi& s, double debut) {
+    ParcoursSegments parcours(false);
+    while (parcours.Suivant()) {
+        const SegmentLoi& s = parcours.Segment();
         const double c = s.PositionFin - s.PositionDebut;
         const double v0 = c / 1000 / s.Temps;
         const double a0 = v0 / s.Temps;
-        return [&, c, v0, a0, debut](const PointCinematique& u, PointLoi& point, int) {
+        const double debut = parcours.Debut();
+        for (int i = 0; i < parcours.Lignes(); ++i) {
+            const PointCinematique& u = parcours.Loi(i);
+            PointLoi& point = parcours.Point(i);
             const double P = debut + c * u.Position;
             point.Position = P;
             Etat.RayonMaxi = std::max(Etat.RayonMaxi, P);
@@ -511,10 +574,10 @@ void CinematiqueCylindrique()
             point.Vitesse = u.Vitesse * v0;
             point.Acceleration = u.Acceleration * a0;
             point.VitesseGalet = VitesseGaletCylindre(Vt, point.Vitesse);
-            return true;
-        };
-    });
-    if (!fait)
+            EleveCinematique(point);
+        }
+    }
+    if (parcours.Echoue())
         return;
     MoyenneGalet(1);
     Etat.Erreur = false;
@@ -526,12 +589,17 @@ void CinematiqueOscillation()
     RemetExtremesAngulaires();
     const double Vt = VitessePeripherique();
     const double L = Etat.LongueurBras;
-    const bool fait = ParcourtSegments(true, [&](const SegmentLoi& s, double debut) {
+    ParcoursSegments parcours(true);
+    while (parcours.Suivant()) {
+        const SegmentLoi& s = parcours.Segment();
         const double ecart = s.AngleFin - s.AngleDebut;
         const double w0 = Etat.Pi * ecart / 180 / s.Temps;
         const double a0 = w0 / s.Temps;
-        return [&, ecart, w0, a0, debut](const PointCinematique& u, PointLoi& point, int j) {
-            PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(j)];
+        const double debut = parcours.Debut();
+        for (int i = 0; i < parcours.Lignes(); ++i) {
+            const PointCinematique& u = parcours.Loi(i);
+            PointLoi& point = parcours.Point(i);
+            PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(parcours.Indice(i))];
             bras.Position = debut + ecart * u.Position;
             bras.Vitesse = u.Vitesse * w0;
             bras.Acceleration = u.Acceleration * a0;
@@ -544,10 +612,10 @@ void CinematiqueOscillation()
             point.Vitesse = L * bras.Vitesse * c / 1000;
             point.Acceleration = L * (bras.Acceleration * c - bras.Vitesse * bras.Vitesse * sn) / 1000;
             point.VitesseGalet = VitesseGaletCylindre(Vt, point.Vitesse);
-            return true;
-        };
-    });
-    if (!fait)
+            EleveCinematique(point);
+        }
+    }
+    if (parcours.Echoue())
         return;
     MoyenneGalet(1);
     // The swing counts from the arm at 0 and through the segment end angles.
@@ -575,48 +643,50 @@ void ProfilPlan()
     const double k = 180.0 * Etat.PointsParDegre / Etat.Pi;
     const bool oscillant = EstOscillant(Etat.TypeCame);
 
-    // Polar angle of each roller centre on the cam: the cam angle, plus for a swinging arm
-    // the turn of the roller centre about the cam centre since point 0.
-    std::vector<double> angle(static_cast<size_t>(n) + 1);
-    double phi0 = 0, phi = 0, precedent = 0;
     for (int i = 0; i <= n; ++i) {
-        const PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
-        if (!(point.Position > 0))
+        if (!(Etat.PointsLoi[static_cast<size_t>(i)].Position > 0))
             return void(Refuse(Texte(75)));
-        double decalage = 0;
-        if (oscillant) {
-            const double direction =
-                DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, point.AngleBras + Etat.AnglePO1A);
-            if (i == 0) {
-                phi0 = phi = direction;
-            } else {
-                phi += std::remainder(direction - precedent, 2 * Etat.Pi);
-            }
-            precedent = direction;
-            decalage = phi - phi0;
-        }
-        angle[static_cast<size_t>(i)] = Etat.Pi * point.AngleCame / 180 + decalage;
     }
+    if (oscillant)
+        PlaceGaletsBras();
+    else
+        PlaceGaletsRadiaux();
 
     // Tangent of the roller-centre curve on the cam, from the radius vector (pi/2 where
     // the radius does not change); the profiles are offset along its normal. The pressure
     // angle field holds the angle from the roller centre's direction of motion to that
     // tangent (pi/2 when the contact normal lies along the motion): the radius for a
     // translating follower, the perpendicular to the arm for an oscillating one.
-    std::vector<double> tangente(static_cast<size_t>(n) + 1);
     for (int i = 0; i <= n; ++i) {
+        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
         const double r = Etat.PointsLoi[static_cast<size_t>(i)].Position;
-        double A = Etat.Pi / 2;
+        const double t = pp.AnglePolaire;
+        // The tangent's cosine and sine from the chord to the next point.
+        double A = Etat.Pi / 2, cosA = 0, sinA = 1;
         if (i < n) {
             const double dr = Etat.PointsLoi[static_cast<size_t>(i) + 1].Position - r;
-            const double dt = angle[static_cast<size_t>(i) + 1] - angle[static_cast<size_t>(i)];
+            const double dt = Etat.PointsProfil[static_cast<size_t>(i) + 1].AnglePolaire - t;
             A = std::atan2(r * dt, dr);
+            const double corde = std::sqrt(dr * dr + (r * dt) * (r * dt));
+            if (corde > 0) {
+                cosA = dr / corde;
+                sinA = r * dt / corde;
+            } else {
+                cosA = 1;
+                sinA = 0;
+            }
         }
-        tangente[static_cast<size_t>(i)] = A;
-        if (oscillant)
-            A = PlieDemiTour(A - AngleMouvementBras(Etat.LongueurBras,
-                                                    Etat.PointsLoi[static_cast<size_t>(i)].AngleBras + Etat.AnglePO1A));
-        Etat.PointsProfil[static_cast<size_t>(i)].AnglePression = A;
+        pp.AnglePression = oscillant ? PlieDemiTour(A - pp.AngleMouvement) : A;
+
+        // The roller centre, then the two profiles one roller radius along the normal:
+        // u = t + A, its sine and cosine from those of t and A.
+        const double cosT = std::cos(t), sinT = std::sin(t);
+        const double cosU = cosT * cosA - sinT * sinA, sinU = sinT * cosA + cosT * sinA;
+        const double xc = r * cosT, yc = r * sinT;
+        pp.XInterieur = xc - Rg * sinU;
+        pp.YInterieur = yc + Rg * cosU;
+        pp.XExterieur = xc + Rg * sinU;
+        pp.YExterieur = yc - Rg * cosU;
     }
     // The pressure angle that matters is the one farthest from the radius-normal case
     // (AnglePression - pi/2), on a rise as on a return.
@@ -626,19 +696,8 @@ void ProfilPlan()
         if (std::fabs(A - Etat.Pi / 2) > std::fabs(Etat.AnglePressionMaxi - Etat.Pi / 2))
             Etat.AnglePressionMaxi = A;
     }
-
-    for (int i = 0; i <= n; ++i) {
-        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-        const double r = Etat.PointsLoi[static_cast<size_t>(i)].Position;
-        const double t = angle[static_cast<size_t>(i)];
-        const double u = t + tangente[static_cast<size_t>(i)];
-        const double xc = r * std::cos(t), yc = r * std::sin(t);
-        pp.XInterieur = xc - Rg * std::sin(u);
-        pp.YInterieur = yc + Rg * std::cos(u);
-        pp.XExterieur = xc + Rg * std::sin(u);
-        pp.YExterieur = yc - Rg * std::cos(u);
-    }
-    Derivees(DeriveDisque, k);
+    // Per radian of cam rotation, point minus next: the sign of minus the derivative.
+    Derivees([k](double point, double suivant) { return (point - suivant) * k; });
 }
 
 namespace {
@@ -694,7 +753,8 @@ void ProfilCylindrique()
         if (std::fabs(pp.AnglePression) > Etat.AnglePressionMaxi)
             Etat.AnglePressionMaxi = std::fabs(pp.AnglePression);
     }
-    Derivees(DeriveCylindre, s);
+    // Along the developed cylinder, next minus point.
+    Derivees([s](double point, double suivant) { return (suivant - point) / s; });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -707,13 +767,14 @@ void ControleBras()
     // the pivot is and however the angles are written (the line has no sense: an arm and
     // its opposite fold together). An arm on the line is on neither side.
     const double ligne = std::atan2(-Etat.PivotY, -Etat.PivotX);
-    const auto cote = [ligne](double bras) {
-        const double s = std::sin(bras * Etat.Pi / 180 - ligne);
+    const double cosLigne = std::cos(ligne), sinLigne = std::sin(ligne);
+    const auto cote = [&](const PointProfil& bras) {
+        const double s = bras.SinBras * cosLigne - bras.CosBras * sinLigne;
         return std::fabs(s) < 1e-12 ? 0 : (s > 0 ? 1 : -1);
     };
-    const int depart = cote(Etat.AnglePO1A + Etat.PointsLoi[0].AngleBras);
+    const int depart = cote(Etat.PointsProfil[0]);
     for (int i = 0; i <= Etat.NbPoints; ++i) {
-        const int c = cote(Etat.AnglePO1A + Etat.PointsLoi[static_cast<size_t>(i)].AngleBras);
+        const int c = cote(Etat.PointsProfil[static_cast<size_t>(i)]);
         if (depart * c < 0)
             Etat.Erreur = true;
     }
@@ -847,15 +908,23 @@ void ForcesAngulaire()
     for (int i = 0; i <= Etat.NbPoints; ++i) {
         PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
         const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
-        const double a = bras.Position * Etat.Pi / 180, t = a + po1a;
+        const PointProfil& profil = Etat.PointsProfil[static_cast<size_t>(i)];
+        // The arms' directions: without AnglePO1A both are the one the kinematics kept.
+        double sa = profil.SinBras, ca = profil.CosBras, st = sa, ct = ca;
+        if (po1a != 0) {
+            const double a = bras.Position * Etat.Pi / 180, t = a + po1a;
+            sa = std::sin(a);
+            ca = std::cos(a);
+            st = std::sin(t);
+            ct = std::cos(t);
+        }
         // Torque about the pivot that the weights and the external force at A give along
         // a growing arm angle.
-        const double moteur = masseA * LA * (gx * std::sin(a) - gy * std::cos(a))
-                              + Etat.MasseBras * (L / 2) * (gx * std::sin(t) - gy * std::cos(t))
-                              + LA * (fx * std::sin(a) - fy * std::cos(a));
+        const double moteur = masseA * LA * (gx * sa - gy * ca) + Etat.MasseBras * (L / 2) * (gx * st - gy * ct)
+                              + LA * (fx * sa - fy * ca);
         const double charge = 1.4 * J * bras.Acceleration - moteur;
-        const double mouvement = AngleMouvementBras(Etat.LongueurBras, point.AngleBras + Etat.AnglePO1A);
-        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
+        const double mouvement = profil.AngleMouvement;
+        const double A = profil.AnglePression;
         const Contact c = ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.Position / 1000);
         point.Force = c.force;
         point.Couple = c.couple;
@@ -954,70 +1023,61 @@ void ForcesConjuguees(int i)
 
 namespace {
 
-// Runs one cam type: checks, durations in points for the run, arrays, then the steps in
-// order while none fails.
-template <typename Etapes>
-void CalculeCame(const QString& type, bool angulaires, Etapes etapes)
+// Sets the type, checks the study and makes its arrays. The spans stay in points while
+// `durees` lives; false (message shown, Erreur set) when the study is refused.
+bool PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees)
 {
     Etat.TypeCame = type;
     Etat.Erreur = false;
     if (!ControleEtude(type))
-        return;
-    DureesEnPoints durees;
-    if (!durees.Valide())
-        return;
+        return false;
+    durees.emplace();
+    if (!durees->Valide())
+        return false;
     DimensionnePoints(angulaires);
-    etapes();
+    return true;
 }
 
-#define ETAPE(appel)        \
-    do {                    \
-        Etat.Erreur = false; \
-        appel;              \
-        if (Etat.Erreur)    \
-            return;         \
-    } while (false)
+// Runs one step from a clear Erreur; true when the step left it clear.
+bool Reussit(void (*etape)())
+{
+    Etat.Erreur = false;
+    etape();
+    return !Etat.Erreur;
+}
 
 } // namespace
 
+// Each cam type: the study prepared, then its steps in order while each succeeds.
+
 void CalculeCameAngulaire()
 {
-    CalculeCame(QStringLiteral("Angulaire"), true, [] {
-        ETAPE(CinematiqueAngulaire());
-        ETAPE(ProfilPlan());
-        ETAPE(ControleBras());
-        ETAPE(ControleCourbure());
+    std::optional<DureesEnPoints> durees;
+    if (PrepareCame(QStringLiteral("Angulaire"), true, durees) && Reussit(CinematiqueAngulaire) && Reussit(ProfilPlan)
+        && Reussit(ControleBras) && Reussit(ControleCourbure))
         ForcesAngulaire();
-    });
 }
 
 void CalculeCameLineaire()
 {
-    CalculeCame(QStringLiteral("Lineaire"), false, [] {
-        ETAPE(CinematiqueLineaire());
-        ETAPE(ProfilPlan());
-        ETAPE(ControleCourbure());
+    std::optional<DureesEnPoints> durees;
+    if (PrepareCame(QStringLiteral("Lineaire"), false, durees) && Reussit(CinematiqueLineaire) && Reussit(ProfilPlan)
+        && Reussit(ControleCourbure))
         ForcesLineaire();
-    });
 }
 
 void CalculeCameCylindrique()
 {
-    CalculeCame(QStringLiteral("Cylindrique"), false, [] {
-        ETAPE(CinematiqueCylindrique());
-        ETAPE(ProfilCylindrique());
-        ETAPE(ControleCourbure());
-        ETAPE(ControleRainure());
+    std::optional<DureesEnPoints> durees;
+    if (PrepareCame(QStringLiteral("Cylindrique"), false, durees) && Reussit(CinematiqueCylindrique)
+        && Reussit(ProfilCylindrique) && Reussit(ControleCourbure) && Reussit(ControleRainure))
         ForcesCylindrique();
-    });
 }
 
 void CalculeCameOscillation()
 {
-    CalculeCame(QStringLiteral("Oscillation"), true, [] {
-        ETAPE(CinematiqueOscillation());
-        ETAPE(ProfilCylindrique());
-        ETAPE(ControleCourbure());
+    std::optional<DureesEnPoints> durees;
+    if (PrepareCame(QStringLiteral("Oscillation"), true, durees) && Reussit(CinematiqueOscillation)
+        && Reussit(ProfilCylindrique) && Reussit(ControleCourbure))
         ForcesOscillation();
-    });
 }

@@ -48,8 +48,12 @@ void CinematiqueOscillation();
 
 // Disc-cam profile from PointsLoi. For an oscillating arm (TypeCame "Angulaire" or
 // "ConjuguesOscillation") the roller centre of point i lies at the polar angle
-// cam angle + phi(i) - phi(0), phi being its direction seen from the cam centre: the cam
-// turns uniformly and the arm follows the law. Refuses a roller centre on the cam centre.
+// cam angle + phi(i) - phi(0): the cam turns uniformly and the arm follows the law. phi is
+// PointProfil::DirectionGalet, the roller centre's direction from the cam centre in the
+// drawn frame (pivot at -PivotX, -PivotY); in the calculation's frame the roller lies the
+// opposite way, which the difference phi(i) - phi(0) does not see. Stores the direction,
+// the polar angle and, for an arm, the direction of motion with each point. Needs the
+// kinematics' arm cosines and sines. Refuses a roller centre on the cam centre.
 void ProfilPlan();
 // Developed groove of a cylindrical cam.
 void ProfilCylindrique();

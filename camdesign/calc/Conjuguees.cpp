@@ -150,12 +150,14 @@ void CalculGeometrie(int came)
             profil.AnglePressionGuide = profil.AnglePression;
             profil.XGuide = profil.XInterieur;
             profil.YGuide = profil.YInterieur;
+            profil.DirectionGaletGuide = profil.DirectionGalet;
             ForcesConjuguees(i);
         } else {
             point.AngleBrasSuiveur = point.AngleBras;
             point.RayonSuiveur = point.Position;
             profil.XSuiveur = profil.XInterieur;
             profil.YSuiveur = profil.YInterieur;
+            profil.DirectionGaletSuiveur = profil.DirectionGalet;
         }
     }
     Etat.Erreur = false;
@@ -183,16 +185,10 @@ bool ProfilEnContreDepouille()
     return false;
 }
 
-double DirectionGaletConjugue(int came, int i)
-{
-    const PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
-    return came == 1 ? DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBrasGuide, point.AngleBrasGuide)
-                     : DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBrasSuiveur, point.AngleBrasSuiveur);
-}
-
 double RotationDepart(int came)
 {
-    if (Etat.PointsLoi.empty())
+    if (Etat.PointsProfil.empty())
         return 0;
-    return -DirectionGaletConjugue(came, 0);
+    const PointProfil& p0 = Etat.PointsProfil[0];
+    return -(came == 1 ? p0.DirectionGaletGuide : p0.DirectionGaletSuiveur);
 }

@@ -34,10 +34,7 @@ bool ProfilEnContreDepouille();
 // The step text of the window: a non-zero value found inside "1,2,4,5,8,10".
 bool PasConjugueAdmis(const QString& pas);
 
-// Direction (radians) of the roller centre of a cam seen from the cam centre at point i.
-double DirectionGaletConjugue(int came, int i);
-
 // The turn given to a cam's profile when it is drawn at cam angle 0: minus the direction
-// of its roller at point 0. At cam angle p degrees the profile is turned by
+// of its roller at point 0 (PointProfil::DirectionGaletGuide or DirectionGaletSuiveur). At cam angle p degrees the profile is turned by
 // p * Pi / 180 + that value, so the drawn cam turns uniformly with the cam.
 double RotationDepart(int came);

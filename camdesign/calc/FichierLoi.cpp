@@ -2,6 +2,7 @@
 
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/Plages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,9 +30,12 @@ QString ChargeFichierLoi(const QString& chemin)
         if (p2 < 0)
             return chemin + QStringLiteral("\r\n") + Texte(685) + QStringLiteral(" %1: ").arg(i + 1) + Texte(706);
         PointCinematique& point = points[static_cast<size_t>(i)];
-        point.Position = Val(ligne.left(p1));
-        point.Vitesse = Val(ligne.mid(p1 + 1, p2 - p1 - 1));
-        point.Acceleration = Val(ligne.mid(p2 + 1));
+        const QString champsLigne[3] = {ligne.left(p1), ligne.mid(p1 + 1, p2 - p1 - 1), ligne.mid(p2 + 1)};
+        double* valeurs[3] = {&point.Position, &point.Vitesse, &point.Acceleration};
+        for (int k = 0; k < 3; ++k)
+            if (!LitValeurFichier(champsLigne[k], GrandeurPhysique::ValeurLoi, *valeurs[k]))
+                return chemin + QStringLiteral("\r\n") + Texte(685) + QStringLiteral(" %1: ").arg(i + 1)
+                       + MessagePlage(champsLigne[k], GrandeurPhysique::ValeurLoi);
         maxiVitesse = std::max(maxiVitesse, std::fabs(point.Vitesse));
         maxiAcceleration = std::max(maxiAcceleration, std::fabs(point.Acceleration));
     }

@@ -5,6 +5,8 @@
 // pivoted at (x, y), the arm pointing at a + b degrees. Clears Etat.Erreur, then sets
 // it and returns 0 when no such position exists (an arm of length 0 or an unreachable point).
 double RayonBras(double x, double y, double L, double a, double b);
+// The same with the arm direction given by its cosine c and sine s.
+double RayonBrasVers(double x, double y, double L, double c, double s);
 
 // Signed change from a start value to an end value: fin - debut.
 double EcartJonction(double debut, double fin);
@@ -13,3 +15,5 @@ double EcartJonction(double debut, double fin);
 // the pivot lies at (-pivotX, -pivotY) and the roller centre at pivot + L (cos t, sin t),
 // t = angle degrees. Result in (-pi, pi].
 double DirectionGalet(double pivotX, double pivotY, double L, double angle);
+// The same with the arm direction given by its cosine c and sine s.
+double DirectionGaletVers(double pivotX, double pivotY, double L, double c, double s);

@@ -8,6 +8,7 @@
 #include "platform/Imprimante.h"
 #include "platform/Minuterie.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace {
 constexpr double PixelsParMm = 4;
@@ -264,10 +266,40 @@ void Indexeur::CalculCouples()
     }
 }
 
+namespace {
+// The quantity of each field of the indexing drive.
+GrandeurPhysique GrandeurChamp(const QString& nom)
+{
+    static const std::map<QString, GrandeurPhysique> grandeurs = {
+        {QStringLiteral("Text1"), GrandeurPhysique::Inertie},      {QStringLiteral("Text2"), GrandeurPhysique::Couple},
+        {QStringLiteral("Text3"), GrandeurPhysique::Couple},       {QStringLiteral("Text4"), GrandeurPhysique::NbArrets},
+        {QStringLiteral("Text5"), GrandeurPhysique::AngleTour},    {QStringLiteral("Text6"), GrandeurPhysique::Temps},
+        {QStringLiteral("Text7"), GrandeurPhysique::VitesseRotation},
+        {QStringLiteral("Text8"), GrandeurPhysique::VitesseRotation},
+        {QStringLiteral("Text9"), GrandeurPhysique::Pourcentage}};
+    const auto i = grandeurs.find(nom);
+    return i == grandeurs.end() ? GrandeurPhysique::Coordonnee : i->second;
+}
+} // namespace
+
+bool Indexeur::ControlePlages()
+{
+    for (int k = 1; k <= 9; ++k) {
+        const QString nom = QStringLiteral("Text%1").arg(k);
+        if (QLineEdit* champ = Champ(nom); champ && !ControleChamp(champ, GrandeurChamp(nom)))
+            return false;
+    }
+    return true;
+}
+
 void Indexeur::Champ_KeyUp(const QString& nom)
 {
     QLineEdit* champ = Champ(nom);
     if (!champ)
+        return;
+    // A value being typed that is not yet a number of its range changes nothing; the
+    // drawing and the printout refuse it with its range.
+    if (!LitGrandeur(champ->text(), GrandeurChamp(nom)))
         return;
     const double v = Val(champ->text());
     DonneesIndexeur& d = donnees;
@@ -389,6 +421,8 @@ void Indexeur::DessinePoint(int i)
 void Indexeur::Dessin_Click()
 {
     FinitAnimation();
+    if (!ControlePlages())
+        return;
     const double arrets = Val(Champ(QStringLiteral("Text4"))->text());
     const double angle = Val(Champ(QStringLiteral("Text5"))->text());
     const double vitesse = Val(Champ(QStringLiteral("Text7"))->text());
@@ -443,6 +477,8 @@ void Indexeur::FinitAnimation()
 
 void Indexeur::Imprimer_Click()
 {
+    if (!ControlePlages())
+        return;
     Imprimante& p = Printer();
     p.FontName(QStringLiteral("courier new"));
     p.FontSize(11);

@@ -24,6 +24,8 @@ public:
     // Plots law point i on the curves.
     void DessinePoint(int i);
     void Imprimer_Click();
+    // Each field within the range of its quantity; false: message, focus on the field.
+    bool ControlePlages();
     void Dessin_Click();
     void Quitter_Click();
     // A key released in a field (its name, "Text1" ... "Text9").

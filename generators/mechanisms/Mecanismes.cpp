@@ -44,6 +44,7 @@ ChampEntree Vitesse(const char* champ, const char* legende)
     c.unite = QStringLiteral("Label10");
     c.texteUnite = 401;
     c.vitesse = true;
+    c.grandeur = GrandeurPhysique::VitesseRotation;
     return c;
 }
 
@@ -481,6 +482,7 @@ DescriptionMecanisme FaitCroixmal()
     d.texteTitre = 58;
     ChampEntree arrets = Dimension("Text2", "Label6", 181, "Label9", 181);
     arrets.entreePropre = true;
+    arrets.grandeur = GrandeurPhysique::NbArrets;
     d.champs = {Dimension("Text1", "Label5", 426, "Label8", 426), arrets, Vitesse("Text3", "Label19")};
     d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("Rad/sec"),
                              QStringLiteral("Rad/sec²"));

@@ -10,6 +10,7 @@
 #include "platform/Imprimante.h"
 #include "platform/Minuterie.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -358,6 +359,10 @@ void FenetreMecanisme::Calculer_Click()
     FinitAnimation();
     if (d.avantCalcul)
         d.avantCalcul(*this);
+    // Letters, "nan", "inf" or a value no mechanism can have: refused with its range.
+    for (size_t i = 0; i < champs.size() && i < d.champs.size(); ++i)
+        if (!ControleChamp(champs[i], d.champs[i].grandeur))
+            return;
     e.entrees.clear();
     for (QLineEdit* c : champs)
         e.entrees.push_back(Val(c->text()));

@@ -6,6 +6,8 @@
 
 #include "Cinematique.h"
 
+#include "state/Plages.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -48,6 +50,7 @@ struct ChampEntree {
     int texteFichier = 0;  // motion table line of a dimension (0: none)
     bool vitesse = false;  // the speed, last line of the table's header
     bool entreePropre = false; // Enter handled by the window's own routine
+    GrandeurPhysique grandeur = GrandeurPhysique::Coordonnee; // its range, checked by Calculer
 };
 
 struct LigneExtremes {

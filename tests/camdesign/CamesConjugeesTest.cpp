@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -387,6 +388,51 @@ TEST_F(FenetreConjuguee, RefusDeLaSaisie)
     }
 }
 
+// Absurd values typed into the mechanism of a whole study: Calculer refuses them with
+// their range and computes no cam.
+TEST_F(FenetreConjuguee, ValeursAbsurdesRefuseesParCalculer)
+{
+    const struct {
+        const char* champ;
+        const char* texte;
+        QString message;
+    } cas[] = {{"Text7", "1e308", Texte(713)}, {"Text7", "nan", Texte(713)},  {"Text1", "1e20", Texte(712)},
+               {"Text15", "-1e308", Texte(712)}, {"Text2", "-90", Texte(713)}, {"Text3", "0", Texte(712)},
+               {"Text6", "inf", Texte(712)},  {"Text13", "abc", Texte(712)}, {"Text16", "1e300", Texte(712)},
+               {"Text8", "2.5", Texte(714)}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
+        CamesConjugeesOscillation* f = Ouvre();
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        TapeEtude(f);
+        ASSERT_TRUE(f->Calculer->isEnabled());
+        Messages();
+        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(c.champ));
+        ASSERT_NE(champ, nullptr);
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, QString::fromLatin1(c.texte));
+        Etat.ResultatsPrets = false;
+        if (f->Calculer->isEnabled())
+            QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        std::vector<QString> m = Messages();
+        if (m.empty()) {
+            // Leaving a mechanism field may restart the entry: the next page meets the check.
+            f->Text9->setText(QStringLiteral("20"));
+            TapePage(f, "50");
+            m = Messages();
+        }
+        ASSERT_FALSE(m.empty());
+        EXPECT_EQ(m.front(), c.message);
+        EXPECT_EQ(f->CamesCalculees(), 0);
+        EXPECT_FALSE(Etat.ResultatsPrets);
+        f->Decharge();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(FenetreConjuguee, CoefficientRefuseAvecSonTitre)
 {
     CamesConjugeesOscillation* f = Ouvre();
@@ -509,8 +555,18 @@ protected:
         Etat.NbSegments = 3;
     }
 
+    // The circles of a drawing, or its other strokes, in drawing order.
+    static std::vector<const Conjuguees::Trait*> Traits(const Conjuguees::Dessin& d, bool cercles)
+    {
+        std::vector<const Conjuguees::Trait*> r;
+        for (const auto& t : d.traits)
+            if ((t.genre == Conjuguees::Trait::Cercle) == cercles)
+                r.push_back(&t);
+        return r;
+    }
+
     // Smallest distance from a point to the vertices of a polyline.
-    static double Distance(const QPointF& c, const QPolygonF& ligne)
+    static double Distance(const QPointF& c, const std::vector<QPointF>& ligne)
     {
         double d = 1e99;
         for (const QPointF& p : ligne)
@@ -524,20 +580,21 @@ TEST_F(DessinsConjugues, ChaqueGaletToucheSaCameAChaqueAngle)
     ASSERT_TRUE(CalculeCamesConjuguees().Reussi);
     const double E = 1.5;
     for (int p = 0; p <= 360; p += 5) {
-        const Conjuguees::Trace t = Conjuguees::DessinCames(p, E, 160, 120, 2);
+        const Conjuguees::Dessin d = Conjuguees::DessinCames(p, E, 160, 120, 2);
+        const auto traits = Traits(d, false), cercles = Traits(d, true);
         // Profiles first (guide, follower), each followed by its arm; rollers then pivot and centre.
-        ASSERT_EQ(t.traits.size(), 6u);
-        ASSERT_EQ(t.cercles.size(), 4u);
-        const QPolygonF& guide = t.traits[0].points;
-        const QPolygonF& suiveuse = t.traits[2].points;
-        EXPECT_EQ(t.traits[0].couleur, Conjuguees::CouleurPalette(9));
-        EXPECT_EQ(t.traits[2].couleur, Conjuguees::CouleurPalette(4));
+        ASSERT_EQ(traits.size(), 6u);
+        ASSERT_EQ(cercles.size(), 4u);
+        const std::vector<QPointF>& guide = traits[0]->points;
+        const std::vector<QPointF>& suiveuse = traits[2]->points;
+        EXPECT_EQ(traits[0]->couleur, 9);
+        EXPECT_EQ(traits[2]->couleur, 4);
         // The roller centre at the arm's end lies one roller radius from its own profile.
-        const QPointF g1 = t.traits[1].points.back(), g2 = t.traits[3].points.back();
+        const QPointF g1 = traits[1]->points.back(), g2 = traits[3]->points.back();
         ASSERT_NEAR(Distance(g1, guide), E * 10, E * 0.2) << p;
         ASSERT_NEAR(Distance(g2, suiveuse), E * 12, E * 0.2) << p;
-        EXPECT_NEAR(t.cercles[0].rayon, E * 9.5, 1e-12);
-        EXPECT_NEAR(t.cercles[1].rayon, E * 11.5, 1e-12);
+        EXPECT_NEAR(cercles[0]->rayon, E * 9.5, 1e-12);
+        EXPECT_NEAR(cercles[1]->rayon, E * 11.5, 1e-12);
         // The arm end is where the arm angle puts it, from the pivot at (-PivotX, -PivotY).
         const double a = Etat.PointsLoi[static_cast<size_t>(2 * p)].AngleBrasGuide * Pi / 180;
         // The far pivot does not fit around the middle at this scale: the whole is centred.
@@ -553,7 +610,7 @@ TEST_F(DessinsConjugues, EchelleAjusteeGardePivotEtBrasDansLImage)
     const double E = Conjuguees::EchelleCamesAjustee(160, 120, 2);
     ASSERT_GT(E, 0);
     for (int p = 0; p <= 360; p += 30) {
-        const Conjuguees::Trace t = Conjuguees::DessinCames(p, E, 160, 120, 2);
+        const Conjuguees::Dessin t = Conjuguees::DessinCames(p, E, 160, 120, 2);
         for (const auto& trait : t.traits)
             for (const QPointF& q : trait.points) {
                 EXPECT_GE(q.x(), -1e-6);
@@ -574,8 +631,8 @@ TEST_F(DessinsConjugues, EchelleNulleEtAngleHorsDesPoints)
                 ASSERT_EQ(p, QPointF(80, 60));
     // An angle past the computed points draws the centre and the pivot only.
     const auto t = Conjuguees::DessinCames(400, 1, 160, 120, 2);
-    EXPECT_EQ(t.cercles.size(), 2u);
-    EXPECT_EQ(t.traits.size(), 2u);
+    EXPECT_EQ(Traits(t, true).size(), 2u);
+    EXPECT_EQ(Traits(t, false).size(), 2u);
 }
 
 TEST_F(DessinsConjugues, ChaqueCourbeASonPropreMaximum)
@@ -587,21 +644,21 @@ TEST_F(DessinsConjugues, ChaqueCourbeASonPropreMaximum)
     ASSERT_TRUE(CalculeCamesConjuguees().Reussi) << DialoguesScriptes::Messages().back().texte.toStdString();
     ASSERT_GT(Etat.DeplacementAngulaireMaxi, 50);
     const double W = 600, H = 250, ymid = H / 2;
-    const auto ecartMaxi = [&](const QPolygonF& c) {
+    const auto ecartMaxi = [&](const std::vector<QPointF>& c) {
         double e = 0;
         for (const QPointF& p : c)
             e = std::max(e, std::fabs(p.y() - ymid));
         return e;
     };
-    const Conjuguees::Trace bras = Conjuguees::CourbesBras(W, H);
+    const Conjuguees::Dessin bras = Conjuguees::CourbesBras(W, H);
     ASSERT_EQ(bras.traits.size(), 5u); // two axes, three curves
     EXPECT_NEAR(ecartMaxi(bras.traits[2].points), ymid / 1.2, 1e-9);
     EXPECT_NEAR(ecartMaxi(bras.traits[3].points), ymid / 1.5, 1e-9);
     EXPECT_NEAR(ecartMaxi(bras.traits[4].points), ymid / 1.8, 1e-9);
-    EXPECT_EQ(bras.traits[2].points.size(), Etat.NbPoints);
+    EXPECT_EQ(bras.traits[2].points.size(), static_cast<size_t>(Etat.NbPoints));
     EXPECT_NEAR(bras.traits[2].points.back().x(), W - 2.5, 1e-9);
 
-    const Conjuguees::Trace forces = Conjuguees::CourbesForces(W, H);
+    const Conjuguees::Dessin forces = Conjuguees::CourbesForces(W, H);
     ASSERT_EQ(forces.traits.size(), 4u);
     // Torque and force each reach their own share, whatever their sizes.
     ASSERT_GT(Etat.ForceMaxi, 10 * Etat.CoupleMaxi);

@@ -209,8 +209,10 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
          {"30", "45", "180", "MS", "0.5"}, T(69)},
         {"bras nul", [](DatoCama* f) { Tape(f->Text4, QStringLiteral("0")); }, {"30", "45", "180", "MS", "0.5"},
          T(69)},
-        {"galet hors d'atteinte", [](DatoCama* f) { Tape(f->Text4, QStringLiteral("-80")); },
-         {"30", "45", "180", "MS", "0.5"}, T(75)},
+        // A negative arm once reached the "roller out of reach" refusal; it is now refused
+        // as a length out of its range, before any geometry.
+        {"bras negatif", [](DatoCama* f) { Tape(f->Text4, QStringLiteral("-80")); },
+         {"30", "45", "180", "MS", "0.5"}, Texte(713)},
     };
     for (const Cas& c : cas) {
         DatoCama* f = PagePremiere(2);
@@ -273,10 +275,10 @@ TEST_F(FenetresCame, DatoCamaNombreDeSegments)
     EXPECT_EQ(fichiers(), 0);
     EXPECT_EQ(Etat.Segments.size(), 3u);
 
-    // Beyond a 16-bit count: a run-time error of that command only, nothing changed.
+    // Beyond the counts a study can hold: refused with the range, nothing changed.
     f->Text13->setText(QStringLiteral("40000"));
-    EXPECT_FALSE(ExecuteCommande([f] { f->Text13_LostFocus(); }));
-    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(ExecuteCommande([f] { f->Text13_LostFocus(); }));
+    EXPECT_EQ(Messages(), std::vector<QString>{Texte(714)});
     EXPECT_EQ(Etat.NbSegments, 2);
     EXPECT_EQ(Etat.Segments.size(), 3u);
 }

@@ -46,9 +46,9 @@ protected:
         dossier = std::make_unique<DossierProgramme>();
         dossier->OuvreBase();
         ChargeLois();
-        for (int n = 0; n <= 900; ++n)
+        for (int n = 0; n <= 1000; ++n)
             Etat.Textes << T(n);
-        Etat.NbTextes = 900;
+        Etat.NbTextes = 1000;
         Services = ServicesProgramme{};
         Services.AfficheResultat = [this] { resultatsAffiches = true; };
         DialoguesScriptes::Efface();

@@ -1,5 +1,7 @@
 #include "Outils.h"
 
+#include "camdesign/calc/Conjuguees.h"
+#include "camdesign/calc/Geometrie.h"
 #include "camprint/ImpressionCames.h"
 
 #include <cmath>
@@ -41,11 +43,22 @@ protected:
             p.Position = R;
             p.AngleBras = angle;
             PointProfil& q = Etat.PointsProfil[i];
+            q.DirectionGalet = DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, angle);
             q.XInterieur = (R - Rg) * std::cos(t);
             q.YInterieur = (R - Rg) * std::sin(t);
             q.XExterieur = (R + Rg) * std::cos(t);
             q.YExterieur = (R + Rg) * std::sin(t);
         }
+    }
+    // A conjugate pair of 5 points, the arms' pivot straight above the cam centre.
+    static void PaireConjugueeSousLePivot()
+    {
+        Etat.TypeCame = QStringLiteral("ConjuguesOscillation");
+        Etat.NbPoints = 4;
+        Etat.PointsLoi.assign(5, PointLoi{});
+        Etat.PointsProfil.assign(5, PointProfil{});
+        Etat.PivotX = 0;
+        Etat.PivotY = -100;
     }
     static std::vector<OperationImprimee> Couleur(const PageImprimee& p, OperationImprimee::Genre g, int n)
     {
@@ -127,12 +140,7 @@ TEST_F(Dessins, ArrowHeadsAreTwoStrokesOfTwoMillimetres)
 
 TEST_F(Dessins, ConjugateSketchStoresTheTurnOfEachCam)
 {
-    Etat.TypeCame = QStringLiteral("ConjuguesOscillation");
-    Etat.NbPoints = 4;
-    Etat.PointsLoi.assign(5, PointLoi{});
-    Etat.PointsProfil.assign(5, PointProfil{});
-    Etat.PivotX = 0;
-    Etat.PivotY = -100; // pivot straight above the cam centre
+    PaireConjugueeSousLePivot();
     Etat.LongueurBrasGuide = 40;
     Etat.LongueurBrasSuiveur = 100;
     Etat.RayonMaxiGuide = 50;
@@ -143,6 +151,9 @@ TEST_F(Dessins, ConjugateSketchStoresTheTurnOfEachCam)
     Etat.PointsLoi[0].AngleBrasSuiveur = 180; // follower roller to the left
     Etat.PointsLoi[0].RayonGuide = 60;
     Etat.PointsLoi[0].RayonSuiveur = std::hypot(100, 100);
+    // The directions the calculation stores with the point.
+    Etat.PointsProfil[0].DirectionGaletGuide = DirectionGalet(0, -100, 40, -90);
+    Etat.PointsProfil[0].DirectionGaletSuiveur = DirectionGalet(0, -100, 100, 180);
     DessinConjuguees();
     EXPECT_NEAR(Etat.RotationGuide, -M_PI / 2, 1e-12);
     EXPECT_NEAR(Etat.RotationSuiveuse, -(M_PI - M_PI / 4), 1e-12);
@@ -154,6 +165,36 @@ TEST_F(Dessins, ConjugateSketchStoresTheTurnOfEachCam)
     const auto suiveuse = Couleur(Documents()[0].pages[0], OperationImprimee::Trait, 4);
     EXPECT_EQ(guide.front().largeur, 4);
     EXPECT_EQ(suiveuse.front().largeur, 1);
+}
+
+// The sketch turns each cam by the direction the calculation stored, as the window does:
+// the drawing scripts written afterwards do not depend on whether it was printed.
+TEST_F(Dessins, ConjugateSketchKeepsTheWindowsTurnForARollerBelowAndLeft)
+{
+    PaireConjugueeSousLePivot();
+    Etat.RayonMaxiGuide = Etat.RayonMaxiSuiveuse = 50;
+    Etat.RayonGaletGuide = Etat.RayonGaletSuiveur = 10;
+    // Rollers at (-30, -20) and (20, -40) from the cam centre, below it.
+    struct Galet {
+        double x, y;
+    } galets[] = {{-30, -20}, {20, -40}};
+    double angles[2];
+    for (int c = 0; c < 2; ++c) {
+        const double dx = galets[c].x, dy = galets[c].y - 100;
+        (c == 0 ? Etat.LongueurBrasGuide : Etat.LongueurBrasSuiveur) = std::hypot(dx, dy);
+        angles[c] = std::atan2(dy, dx) * 180 / Etat.Pi;
+    }
+    Etat.PointsLoi[0].AngleBrasGuide = angles[0];
+    Etat.PointsLoi[0].AngleBrasSuiveur = angles[1];
+    Etat.PointsLoi[0].RayonGuide = std::hypot(30, 20);
+    Etat.PointsLoi[0].RayonSuiveur = std::hypot(20, 40);
+    Etat.PointsProfil[0].DirectionGaletGuide = DirectionGalet(0, -100, Etat.LongueurBrasGuide, angles[0]);
+    Etat.PointsProfil[0].DirectionGaletSuiveur = DirectionGalet(0, -100, Etat.LongueurBrasSuiveur, angles[1]);
+    DessinConjuguees();
+    EXPECT_EQ(Etat.RotationGuide, RotationDepart(1));
+    EXPECT_EQ(Etat.RotationSuiveuse, RotationDepart(2));
+    EXPECT_NEAR(Etat.RotationGuide, -std::atan2(-20, -30), 1e-12);
+    EXPECT_NEAR(Etat.RotationSuiveuse, -std::atan2(-40, 20), 1e-12);
 }
 
 TEST_F(Dessins, DevelopedProfileDrawsARollerEveryTwoDegreesTurnAfterTurn)

@@ -6,6 +6,7 @@
 #include "frame/OuvertureCame.h"
 #include "frame/OuvertureCameLecture.h"
 #include "laws/Lois.h"
+#include "localisation/Textes.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
 #include "results/FichiersCame.h"
@@ -246,6 +247,64 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
         EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(chemin));
         EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(c.raison))
             << DialoguesScriptes::Messages()[0].texte.toStdString();
+        VerifieEtudePrecedente();
+    }
+}
+
+// Absurd values in a file (what a hand edit or a damaged disk leaves) are refused with the
+// line, the value and its range, before anything of the open study changes.
+TEST_F(OuvertureCame, LesValeursAbsurdesSontRefusees)
+{
+    Etat.LangueTravail = QStringLiteral("English");
+    ChargeTextes();
+    struct Cas {
+        const char* reference;
+        int ligne; // counted from 0
+        const char* texte;
+        QString message;
+    };
+    const QString longueur = QStringLiteral("0"), maxi = QStringLiteral("10000");
+    // etude.Ang: 2 pivot x, 3 pivot y, 5 arm, 7 roller, 8 speed, 10 arm mass, 12 thickness,
+    // 14 force x, 18 start angle of segment 1, 20 its rotation; etude.Lin: 3 speed;
+    // etude.Osc: 7 inertia.
+    const Cas cas[] = {
+        {"etude.Ang", 8, "1e308", Texte(713).arg("1e308", longueur, maxi)},
+        {"etude.Ang", 8, "1e20", Texte(713).arg("1e20", longueur, maxi)},
+        {"etude.Ang", 2, "1e20", Texte(712).arg("1e20", "-10000", maxi)},
+        {"etude.Ang", 3, "-1e308", Texte(712).arg("-1e308", "-10000", maxi)},
+        {"etude.Ang", 5, "-1e308", Texte(713).arg("-1e308", longueur, maxi)},
+        {"etude.Ang", 7, "0", Texte(712).arg("0", QStringLiteral("0.5"), maxi)},
+        {"etude.Ang", 12, "-5", Texte(712).arg("-5", QStringLiteral("0.5"), maxi)},
+        {"etude.Ang", 12, ".", Texte(712).arg(".", QStringLiteral("0.5"), maxi)},
+        {"etude.Ang", 12, "nan", Texte(712).arg("nan", QStringLiteral("0.5"), maxi)},
+        {"etude.Ang", 12, "abc", Texte(712).arg("abc", QStringLiteral("0.5"), maxi)},
+        {"etude.Ang", 10, "inf", Texte(712).arg("inf", longueur, "100000")},
+        {"etude.Ang", 14, "nan", Texte(712).arg("nan", "-10000000", "10000000")},
+        {"etude.Ang", 14, "1e400", Texte(712).arg("1e400", "-10000000", "10000000")},
+        {"etude.Ang", 18, "nan", Texte(712).arg("nan", "-360", "360")},
+        {"etude.Ang", 20, "inf", Texte(712).arg("inf", longueur, "32767")},
+        {"etude.Lin", 3, "abc", Texte(713).arg("abc", longueur, maxi)},
+        {"etude.Osc", 7, "1e20", Texte(712).arg("1e20", longueur, "1000000")},
+        {"etude.Cyl", 5, "1e20", Texte(713).arg("1e20", longueur, maxi)},
+        {"etude.Cyl", 6, "nan", Texte(712).arg("nan", longueur, "100000")},
+        {"etude.Cjg", 9, "1e20", Texte(713).arg("1e20", longueur, maxi)},
+        {"etude.Cjg", 5, "-10", Texte(712).arg("-10", QStringLiteral("0.5"), maxi)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.reference) + " ligne " + std::to_string(c.ligne) + " = " + c.texte);
+        QStringList lignes = LignesDe(LitFichier(Golden(c.reference)));
+        lignes[c.ligne] = QString::fromLatin1(c.texte);
+        const QString chemin = Profil(QStringLiteral("absurde.") + QString::fromLatin1(c.reference).section('.', 1));
+        EcritFichier(chemin, OctetsDe(lignes));
+
+        EtudePrecedente();
+        DialoguesScriptes::Efface();
+        OuvreCame(chemin);
+        EXPECT_TRUE(Etat.Erreur);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        const QString m = DialoguesScriptes::Messages()[0].texte;
+        EXPECT_TRUE(m.contains(Texte(685) + QStringLiteral(" %1: ").arg(c.ligne + 1))) << m.toStdString();
+        EXPECT_TRUE(m.contains(c.message)) << m.toStdString();
         VerifieEtudePrecedente();
     }
 }

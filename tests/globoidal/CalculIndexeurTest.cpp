@@ -1,6 +1,7 @@
 // The indexer's calculation against values worked out by hand.
 #include "globoidal/CalculGlobique.h"
 #include "state/Etat.h"
+#include "support/Support.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -235,4 +236,60 @@ TEST(CalculIndexeur, FichierDeLoi)
     EXPECT_NEAR(t.Ca, 2 * pi, 1e-3);
     // The same cam as with the analytic cycloid: the same shaft limit at 0 %.
     EXPECT_NEAR(Nombre(r, "Label119"), 0.9 * 120 / 360 * 8 / 2 * 200 * 8.85 * 0.112985, 0.05);
+}
+
+// A result that overflows is reported as such, not as a turret too large for its centre
+// distance; stops and lengths beyond their ranges are refused with the range.
+TEST(CalculIndexeur, ResultatNonFiniEtPlages)
+{
+    Etat.Textes.clear();
+    for (int n = 0; n <= 1000; ++n)
+        Etat.Textes << QStringLiteral("T%1").arg(n);
+    const struct {
+        const char* quoi;
+        void (*change)(EntreesIndexeur&);
+        QString refus;
+    } cas[] = {
+        {"couple d'entree infini", [](EntreesIndexeur& e) { e.CapaciteArbreEntree = 1e308; }, Texte(715)},
+        {"1001 arrets", [](EntreesIndexeur& e) { e.NbArrets = 1001; }, Texte(714)},
+        {"entraxe negatif", [](EntreesIndexeur& e) { e.Entraxe = -125; }, Texte(713)},
+        {"rayon negatif", [](EntreesIndexeur& e) { e.RayonTourelle = -90; }, Texte(713)},
+        {"entraxe nul", [](EntreesIndexeur& e) { e.Entraxe = 0; }, Texte(69)},
+    };
+    for (const auto& k : cas) {
+        EntreesIndexeur e = Reference();
+        k.change(e);
+        TravailIndexeur t;
+        const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+        EXPECT_FALSE(r.accepte) << k.quoi;
+        EXPECT_EQ(r.refus, k.refus) << k.quoi;
+        EXPECT_NE(r.refus, Texte(535) + QLatin1Char(' ') + Texte(536)) << k.quoi;
+    }
+}
+
+// The globoidal law file: a value that is no number or absurd refuses it, with the line.
+TEST(FichierLoiGlobique, ValeursAbsurdesRefusees)
+{
+    Etat.Textes.clear();
+    for (int n = 0; n <= 1000; ++n)
+        Etat.Textes << QStringLiteral("T%1").arg(n);
+    DossierProgramme dossier(false);
+    QByteArray sain;
+    for (int i = 0; i <= 720; ++i)
+        sain += QByteArray::number(i / 720.0, 'g', 12) + ";1;0\r\n";
+    const QString chemin = dossier.Fichier("Loi.Lmi");
+    std::vector<LigneLoiGlobique> lignes;
+    QString raison;
+    EcritFichier(chemin, sain);
+    ASSERT_TRUE(LitFichierLoiGlobique(chemin, lignes, raison)) << raison.toStdString();
+    for (const char* ligne : {"nan;1;0", "0.5;inf;0", "0.5;1;abc", "0.5;1e20;0"}) {
+        SCOPED_TRACE(ligne);
+        QList<QByteArray> l = sain.split('\n');
+        l[10] = QByteArray(ligne) + '\r';
+        EcritFichier(chemin, l.join('\n'));
+        lignes.clear();
+        EXPECT_FALSE(LitFichierLoiGlobique(chemin, lignes, raison));
+        EXPECT_TRUE(raison.contains(Texte(685) + QStringLiteral(" 11: ") + Texte(712))) << raison.toStdString();
+        EXPECT_TRUE(lignes.empty());
+    }
 }

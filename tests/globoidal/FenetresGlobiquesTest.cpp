@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -30,9 +31,9 @@ protected:
         QLocale::setDefault(QLocale::c());
         dossier = std::make_unique<DossierProgramme>();
         dossier->OuvreBase();
-        for (int n = 0; n <= 700; ++n)
+        for (int n = 0; n <= 1000; ++n)
             Etat.Textes << T(n);
-        Etat.NbTextes = 700;
+        Etat.NbTextes = 1000;
         Etat.LangueTravail = QStringLiteral("Français");
         DialoguesScriptes::Efface();
         ImprimanteScriptee::Enregistre();
@@ -306,12 +307,12 @@ TEST_F(FenetresGlobiques, OscillateurZonesEtCalcul)
     EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0].toStdString());
     EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
     EXPECT_FALSE(f->Legende(QStringLiteral("Label16")).isEmpty());
-    // The angle between rollers must be a number.
+    // The angle between rollers must be a number: refused with its range.
     f->Text27->setText(QStringLiteral("abc"));
     f->Calculer_Click();
     const auto refus = Messages();
     ASSERT_EQ(refus.size(), 1u);
-    EXPECT_EQ(refus[0], QStringLiteral("L'angle entre les galets est incorrect"));
+    EXPECT_EQ(refus[0], Texte(712));
     // The printout: the zone angles as four whole numbers, the two law columns.
     f->Text27->setText(QStringLiteral("40"));
     f->ImprimeCapacites_Click();
@@ -322,4 +323,136 @@ TEST_F(FenetresGlobiques, OscillateurZonesEtCalcul)
         if (l.texte.startsWith(QStringLiteral("     T270")))
             zones = l.texte;
     EXPECT_EQ(zones.mid(42), QStringLiteral(" 120 / 60 / 120 / 60  Degrés"));
+}
+
+namespace {
+void Tape(QLineEdit* champ, const char* texte)
+{
+    champ->setFocus();
+    champ->selectAll();
+    QTest::keyClick(champ, Qt::Key_Delete);
+    QTest::keyClicks(champ, QString::fromLatin1(texte));
+}
+
+struct CasGlobique {
+    const char* champ;
+    const char* texte;
+    QString message;
+};
+} // namespace
+
+// Absurd values typed into the indexer: each refused with what is wrong, nothing computed.
+TEST_F(FenetresGlobiques, IndexeurValeursAbsurdes)
+{
+    GlobiqueIndexeur* f = IndexeurPret();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    const CasGlobique cas[] = {
+        {"Text5", "1001", Texte(714)}, {"Text5", "1e20", Texte(714)}, {"Text5", "2.5", Texte(714)},
+        {"Text5", "0", Texte(69)},     {"Text2", "-90", Texte(713)},  {"Text1", "-125", Texte(713)},
+        {"Text1", "nan", Texte(713)},  {"Text3", "inf", Texte(712)},  {"Text4", "abc", Texte(712)},
+        {"Text6", "abc", Texte(714)},  {"Text7", "nan", Texte(712)},  {"Text13", "nan", Texte(712)},
+        {"Text8", "1e20", Texte(713)}, {"Text10", "-5", Texte(712)},  {"Text12", "1e308", Texte(712)},
+        {"Text13", "0.95", Texte(717)},
+    };
+    for (const CasGlobique& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
+        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(c.champ));
+        ASSERT_NE(champ, nullptr);
+        const QString avant = champ->text();
+        Etat.CalculGlobiqueIndexeurFait = false;
+        Tape(champ, c.texte);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<QString>{c.message});
+        EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+        champ->setText(avant);
+    }
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+}
+
+TEST_F(FenetresGlobiques, OscillateurValeursAbsurdes)
+{
+    GlobiqueOscillateur* f = GlobiqueOscillateur::Instance();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    Choisit(f->DerouleModeles, QStringLiteral("GLO 160"));
+    f->DerouleModeles_KeyPress();
+    Choisit(f->DerouleGalets, QStringLiteral("KR 26"));
+    f->DerouleGalets_LostFocus();
+    f->Text6->setText(QStringLiteral("4"));
+    f->Text27->setText(QStringLiteral("40"));
+    f->Text5->setText(QStringLiteral("60"));
+    f->Text7->setText(QStringLiteral("120"));
+    f->Text19->setText(QStringLiteral("60"));
+    f->Text22->setText(QStringLiteral("120"));
+    f->ControleAnglesZones();
+    Choisit(f->DerouleLois1, QStringLiteral("MS"));
+    f->DerouleLois1_LostFocus();
+    Choisit(f->DerouleLois2, QStringLiteral("MSH"));
+    f->DerouleLois2_LostFocus();
+    Messages();
+    const CasGlobique cas[] = {
+        {"Text1", "-160", Texte(713)}, {"Text2", "-10", Texte(713)}, {"Text1", "1e308", Texte(713)},
+        {"Text6", "nan", Texte(714)},  {"Text27", "abc", Texte(712)}, {"Text5", "inf", Texte(712)},
+        {"Text4", "1e20", Texte(712)}, {"Text9", "-12", Texte(713)},  {"Text11", "nan", Texte(712)},
+        {"Text27", "100", Texte(716)}, {"Text13", "0.95", Texte(717)},
+    };
+    for (const CasGlobique& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
+        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(c.champ));
+        ASSERT_NE(champ, nullptr);
+        const QString avant = champ->text();
+        Etat.CalculGlobiqueOscillateurFait = false;
+        Tape(champ, c.texte);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<QString>{c.message});
+        EXPECT_FALSE(Etat.CalculGlobiqueOscillateurFait);
+        champ->setText(avant);
+    }
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+}
+
+// The special law's zone widths: a text that is no fraction is refused with its range.
+TEST_F(FenetresGlobiques, LoiSpecialeAuxLargeursAbsurdes)
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    Choisit(f->DerouleLois, QStringLiteral("MS_Spe"));
+    f->DerouleLois_LostFocus();
+    for (const char* texte : {"nan", "abc", "-0.5", "1e20"}) {
+        SCOPED_TRACE(texte);
+        f->Text14->setText(QString::fromLatin1(texte));
+        f->Text15->setText(QStringLiteral("0.25"));
+        f->Text16->setText(QStringLiteral("0.5"));
+        Messages();
+        QTest::mouseClick(f->Ok, Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<QString>{Texte(712)});
+        EXPECT_FALSE(f->Calculer->isEnabled());
+    }
+}
+
+// The law list of the indexer is in table order on every opening, even after a seek by
+// name left the shared recordset on the "NomLoi" index.
+TEST_F(FenetresGlobiques, LaListeDesLoisGardeUnOrdre)
+{
+    auto noms = [](QComboBox* l) {
+        QStringList n;
+        for (int i = 0; i < l->count(); ++i)
+            n << l->itemText(i);
+        return n;
+    };
+    const QStringList premiere = noms(GlobiqueIndexeur::Instance()->DerouleLois);
+    ASSERT_GT(premiere.size(), 3);
+    GlobiqueIndexeur::Decharge();
+    Etat.BaseDonnees->OuvreTable(QStringLiteral("Lois"))->SetIndex(QStringLiteral("NomLoi"));
+    EXPECT_EQ(noms(GlobiqueIndexeur::Instance()->DerouleLois), premiere);
+    GlobiqueIndexeur::Decharge();
+    Etat.BaseDonnees->OuvreTable(QStringLiteral("Lois"))->SetIndex(QStringLiteral("NomLoi"));
+    QStringList lois = noms(GlobiqueOscillateur::Instance()->DerouleLois2);
+    EXPECT_EQ(lois.first(), premiere.first());
 }

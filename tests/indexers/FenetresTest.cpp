@@ -298,3 +298,95 @@ TEST_F(Fenetres, ParallelIndexerRunsTheTrapezoidAndSaysWhenNoTrackIsChecked)
 }
 
 } // namespace
+
+namespace {
+void TapeAbsurde(QLineEdit* champ, const char* texte)
+{
+    champ->setEnabled(true);
+    champ->setFocus();
+    champ->selectAll();
+    QTest::keyClick(champ, Qt::Key_Delete);
+    QTest::keyClicks(champ, QString::fromLatin1(texte));
+}
+} // namespace
+
+// Absurd values typed into the drum-cam indexer: refused with their range, nothing computed.
+TEST_F(Fenetres, DrumIndexerRefusesAbsurdValues)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->DerouleModeles->setEditText("CI 100");
+    f->DerouleModeles_Click();
+    f->DerouleModeles_LostFocus();
+    f->DerouleGalets->setEditText("KR 19");
+    f->DerouleGalets_LostFocus();
+    f->Text5->setText("8");
+    f->Text6->setText("8");
+    f->Text7->setText("90");
+    f->DerouleLois->setCurrentText("MS");
+    f->DerouleLois_LostFocus();
+    const struct {
+        QLineEdit* champ;
+        const char* texte;
+        QString message;
+    } cas[] = {{f->Text1, "1e20", Texte(713)}, {f->Text2, "-70", Texte(713)},  {f->Text3, "nan", Texte(712)},
+               {f->Text5, "1e20", Texte(714)}, {f->Text5, "-8", Texte(714)},   {f->Text6, "1e20", Texte(714)},
+               {f->Text6, "abc", Texte(714)},  {f->Text7, "inf", Texte(712)},  {f->Text8, "-19", Texte(713)},
+               {f->Text10, "inf", Texte(712)}, {f->Text12, "1e308", Texte(712)}, {f->Text13, "nan", Texte(712)}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const QString avant = c.champ->text();
+        const bool actif = c.champ->isEnabled();
+        TapeAbsurde(c.champ, c.texte);
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<QString>{c.message});
+        EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+        c.champ->setText(avant);
+        c.champ->setEnabled(actif);
+    }
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+}
+
+// The same in the parallel-shaft indexer, whose report must not start.
+TEST_F(Fenetres, ParallelIndexerRefusesAbsurdValues)
+{
+    auto* f = CamesConjugueesIndexeur::Instance();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->Combo1->setEditText("KR 26");
+    f->Combo1_LostFocus();
+    const std::pair<QLineEdit*, const char*> valides[] = {{f->Text1, "100"}, {f->Text2, "20"}, {f->Text3, "4"},
+                                                         {f->Text4, "90"},  {f->Text5, "8"},  {f->Text11, "0"},
+                                                         {f->Text12, "60"}};
+    for (const auto& [champ, texte] : valides)
+        champ->setText(QString::fromLatin1(texte));
+    const struct {
+        QLineEdit* champ;
+        const char* texte;
+        QString message;
+    } cas[] = {{f->Text1, "-100", Texte(713)}, {f->Text2, "1e20", Texte(713)}, {f->Text3, "1e20", Texte(714)},
+               {f->Text4, "nan", Texte(712)},  {f->Text5, "1e20", Texte(714)}, {f->Text11, "inf", Texte(712)},
+               {f->Text12, "1e308", Texte(713)}, {f->Text6, "-26", Texte(713)}, {f->Text10, "abc", Texte(712)}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const QString avant = c.champ->text();
+        const bool actif = c.champ->isEnabled();
+        TapeAbsurde(c.champ, c.texte);
+        DialoguesScriptes::Efface();
+        f->Grille1->setRows(1);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<QString>{c.message});
+        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_LE(f->Grille1->Rows(), 2); // no report line
+        c.champ->setText(avant);
+        c.champ->setEnabled(actif);
+    }
+}
+

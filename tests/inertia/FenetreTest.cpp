@@ -143,6 +143,50 @@ TEST_F(Fenetre, TypingAddingAndTakingBackThroughTheWidgets)
     EXPECT_EQ(f.Label14->text(), "49.32");
 }
 
+// Absurd values typed in the panel: "+" refuses them with their range, the list and its
+// totals stay as they were.
+TEST_F(Fenetre, AbsurdValuesAreRefusedByPlus)
+{
+    Inerties f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const struct {
+        int solide;
+        bool masse; // mass option, else density
+        QLineEdit* champ;
+        const char* texte;
+        QString message;
+    } cas[] = {{1, false, f.Text3, "nan", Texte(712)},  {1, false, f.Text3, "inf", Texte(712)},
+               {1, false, f.Text3, "abc", Texte(712)},  {1, false, f.Text6, "1e20", Texte(713)},
+               {1, false, f.Text8, "-50", Texte(713)},  {1, false, f.Text1, "1e20", Texte(714)},
+               {1, false, f.Text1, "2.5", Texte(714)},  {1, false, f.Text2, "-3", Texte(713)},
+               {16, true, f.Text3, "1e308", Texte(712)}, {17, true, f.Text6, "inf", Texte(712)}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        f.ChoixSolide(c.solide);
+        if (c.masse)
+            f.MasseTotal->click();
+        else
+            f.MasseSpecifique->click();
+        for (QLineEdit* champ : {f.Text5, f.Text6, f.Text7, f.Text8})
+            if (champ->isVisible())
+                Tape(champ, "50");
+        Tape(f.Text3, "10");
+        c.champ->setFocus();
+        c.champ->selectAll();
+        QTest::keyClick(c.champ, Qt::Key_Delete);
+        QTest::keyClicks(c.champ, QString::fromLatin1(c.texte));
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f.Plus, Qt::LeftButton);
+        const auto m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].texte, c.message);
+        EXPECT_EQ(f.Grille1->Rows(), 1);
+        EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "");
+        EXPECT_EQ(f.focusWidget(), c.champ);
+    }
+}
+
 TEST_F(Fenetre, GridClicksAlignTheFirstFiveColumns)
 {
     Inerties f;

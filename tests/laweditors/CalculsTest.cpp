@@ -585,8 +585,9 @@ TEST_F(LoisTable, Refus)
         {Saisie("MS", "0.5", "90", "0", "0", "60"), Texte(101) + "\n" + Texte(102), "Text2"},
         {Saisie("MS", "0.5", "90", "0", "30", "0"), Texte(69), "Text1"},
         {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "100"), Texte(69), "Text1"},
-        // Both negative pass the product check and give no point count.
-        {Saisie("MS", "0.5", "-90", "0", "30", "-60"), Texte(69), "Text1"},
+        // A negative angle gives no point count; a negative speed is refused with its range.
+        {Saisie("MS", "0.5", "-90", "0", "30", "60"), Texte(69), "Text1"},
+        {Saisie("MS", "0.5", "-90", "0", "30", "-60"), Texte(713), "Text4"},
         {Saisie("XYZ", "0.5", "90", "0", "30", "60"), Texte(103) + " ' XYZ ' " + Texte(521), ""},
     };
     for (const auto& c : cas) {

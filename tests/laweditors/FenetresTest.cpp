@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -408,6 +409,73 @@ TEST_F(Fenetres, MenusEtAnimation)
         EXPECT_EQ(f->CelluleAnimation, attendu);
     }
     EXPECT_EQ(f->Timer1->Intervalle(), 50);
+}
+
+// Absurd values typed in each law window: refused with the message that names the range,
+// the law not computed.
+TEST_F(Fenetres, ValeursAbsurdesRefusees)
+{
+    struct Famille {
+        const char* nom;
+        std::function<QWidget*()> ouvre;
+        std::vector<std::pair<const char*, const char*>> valides;
+        bool* fait;
+    };
+    const Famille familles[] = {
+        {"Hesser", [] { QuelLoiSpe::Image10_Click(); return static_cast<QWidget*>(LoiHes::Chargee()); },
+         {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "60"}}, &Etat.CalculHesFait},
+        {"Liquide", [] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<QWidget*>(LoisLiq::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}, &Etat.CalculLiqFait},
+        {"MSHDis", [] { ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); return static_cast<QWidget*>(LoiMSHDis::Chargee()); },
+         {{"Text1", "60"}, {"Text2", "120"}, {"Text3", "30"}, {"Text4", "50"}}, &Etat.CalculMSHDisFait},
+        {"AvanceRapide", [] { QuelLoiSpe::Image1_Click(); return static_cast<QWidget*>(LoiSpe::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}}, &Etat.CalculSpeFait},
+        {"LoiMouv", [] { QuelLoi::Image13_Click(); return static_cast<QWidget*>(LoiMouv::Chargee()); },
+         {{"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}, &Etat.CalculMouvFait},
+    };
+    const struct {
+        const char* famille;
+        const char* champ;
+        const char* texte;
+        QString message;
+    } cas[] = {
+        {"Hesser", "Text4", "1e308", Texte(713)},   {"Hesser", "Text4", "nan", Texte(713)},
+        {"Hesser", "Text2", "1e20", Texte(712)},    {"Hesser", "Text1", "abc", Texte(712)},
+        {"Liquide", "Text4", "-60", Texte(713)},    {"Liquide", "Text2", "inf", Texte(712)},
+        {"MSHDis", "Text4", "1e20", Texte(713)},    {"MSHDis", "Text3", "nan", Texte(712)},
+        {"MSHDis", "Text1", "1e9", Texte(712)},     {"AvanceRapide", "Text5", "1e308", Texte(713)},
+        {"AvanceRapide", "Text1", "abc", Texte(712)}, {"LoiMouv", "Text4", "1e20", Texte(713)},
+        {"LoiMouv", "Text3", "-1e308", Texte(712)}, {"LoiMouv", "Text1", "inf", Texte(712)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.famille) + " " + c.champ + " = " + c.texte);
+        const Famille* famille = nullptr;
+        for (const Famille& f : familles)
+            if (std::string(f.nom) == c.famille)
+                famille = &f;
+        ASSERT_NE(famille, nullptr);
+        QWidget* f = famille->ouvre();
+        ASSERT_NE(f, nullptr);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        for (const auto& [nom, valeur] : famille->valides)
+            f->findChild<QLineEdit*>(QString::fromLatin1(nom))->setText(QString::fromLatin1(valeur));
+        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(c.champ));
+        ASSERT_NE(champ, nullptr);
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, QString::fromLatin1(c.texte));
+        *famille->fait = false;
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+        ASSERT_FALSE(DialoguesScriptes::Messages().empty());
+        EXPECT_EQ(DialoguesScriptes::Messages().front().texte, c.message);
+        EXPECT_FALSE(*famille->fait);
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+    }
 }
 
 // The printed law read back from its PDF: units after a blank, the window's peaks,

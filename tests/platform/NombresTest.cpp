@@ -2,8 +2,9 @@
 #include "platform/Nombres.h"
 
 #include <QLocale>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
 
 struct CasVal {
     const char* texte;
@@ -111,6 +112,21 @@ TEST(Str, BlancDevantLesPositifs)
     EXPECT_EQ(Str(0.25), " .25");
     EXPECT_EQ(Int(-0.5), -1);
     EXPECT_EQ(Int(2.9), 2);
+}
+
+// An infinite or NaN value once came out as -2147483648 ("Mean roller speed").
+TEST(Int, SatureAuLieuDeDeborder)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Cas {
+        double valeur;
+        int attendu;
+    };
+    for (const Cas& c : {Cas{inf, std::numeric_limits<int>::max()}, Cas{-inf, std::numeric_limits<int>::min()},
+                         Cas{std::nan(""), 0}, Cas{1e308, std::numeric_limits<int>::max()},
+                         Cas{-1e308, std::numeric_limits<int>::min()}, Cas{2147483647.5, 2147483647},
+                         Cas{-2147483648.0, std::numeric_limits<int>::min()}, Cas{3e9, std::numeric_limits<int>::max()}})
+        EXPECT_EQ(Int(c.valeur), c.attendu) << c.valeur;
 }
 
 TEST(Dates, FormesFichierEtImprimee)

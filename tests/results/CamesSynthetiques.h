@@ -95,6 +95,7 @@ inline void Angulaire(int ppd, double rayonGalet = 6)
     for (int i = 0; i <= Etat.NbPoints; ++i) {
         const double beta = Etat.PointsLoi[i].AngleCame * pi / 180 + direction(i) - phi0;
         const double r = Etat.PointsLoi[i].Position;
+        Etat.PointsProfil[i].DirectionGalet = direction(i); // as the calculation stores it
         cx.push_back(r * std::cos(beta));
         cy.push_back(r * std::sin(beta));
         Etat.RayonMaxi = std::max(Etat.RayonMaxi, r);

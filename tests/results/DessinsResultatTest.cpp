@@ -1,4 +1,5 @@
 #include "CamesSynthetiques.h"
+#include "camdesign/calc/Geometrie.h"
 #include "results/DessinsResultat.h"
 #include "state/Etat.h"
 
@@ -161,6 +162,7 @@ TEST_F(Dessins, SansPointsCalculesSeulsLesAxes)
 TEST_F(Dessins, DirectionGaletSelonLesQuadrants)
 {
     Etat.PointsLoi.assign(1, PointLoi{});
+    Etat.PointsProfil.assign(1, PointProfil{});
     Etat.LongueurBras = 10;
     Etat.AnglePO1A = 0;
     const double pi = Etat.Pi;
@@ -173,6 +175,8 @@ TEST_F(Dessins, DirectionGaletSelonLesQuadrants)
     for (const Cas& c : cas) {
         Etat.PivotX = 10 - c.c;
         Etat.PivotY = -c.s;
+        // As the calculation stores it with the point.
+        Etat.PointsProfil[0].DirectionGalet = ::DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, 0);
         EXPECT_NEAR(DirectionGalet(0), c.attendu, 1e-12) << c.c << ", " << c.s;
     }
 }

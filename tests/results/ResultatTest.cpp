@@ -26,6 +26,8 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
@@ -563,7 +565,7 @@ TEST_F(FenetreResultat, RecalculRefuseGardeLesResultatsPrecedents)
         const char* rayonGalet;
         int message; // the refusal's own message
     } cas[] = {
-        {"negative roller", Types[1], "-5", -1},
+        // (A negative roller is refused by its range before the calculation: see below.)
         {"roller too large for the groove", {"Cylindrique", [] { EtudeCylindrique(2); }, CalculeCameCylindrique}, "16",
          430},
     };
@@ -600,6 +602,36 @@ TEST_F(FenetreResultat, RecalculRefuseGardeLesResultatsPrecedents)
         EXPECT_EQ(Val(f.Champ(2)->text()), avant.MasseExterieure);
         EXPECT_EQ(L(f, 14), vitesseMaxi);
         EXPECT_EQ(Cellule(f, "Grille1", 200, 1), rangee);
+        f.Decharge();
+    }
+}
+
+// Absurd new values are refused with their range before anything is recomputed: the
+// study and its results stay as they were.
+TEST_F(FenetreResultat, RecalculRefuseLesValeursAbsurdes)
+{
+    const struct {
+        int champ;
+        const char* texte;
+        QString message;
+    } cas[] = {{5, "-5", Texte(712)},     {6, "1e308", Texte(713)}, {6, "nan", Texte(713)}, {2, "inf", Texte(712)},
+               {3, "abc", Texte(712)},    {4, "1e20", Texte(712)},  {5, "0", Texte(712)}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        Resultat& f = Ouvre(Types[1], 2);
+        const EtatProgramme avant = Etat;
+        const QString vitesseMaxi = L(f, 14);
+        f.Champ(c.champ)->setText(QString::fromLatin1(c.texte));
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Recalcul")), Qt::LeftButton);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, c.message);
+        EXPECT_EQ(Etat.RayonGalet, avant.RayonGalet);
+        EXPECT_EQ(Etat.VitesseCame, avant.VitesseCame);
+        EXPECT_EQ(Etat.MasseExterieure, avant.MasseExterieure);
+        EXPECT_EQ(Etat.ForceMaxi, avant.ForceMaxi);
+        EXPECT_EQ(Etat.VitesseGaletMoyenne, avant.VitesseGaletMoyenne);
+        EXPECT_EQ(L(f, 14), vitesseMaxi);
         f.Decharge();
     }
 }

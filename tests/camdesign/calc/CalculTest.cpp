@@ -212,6 +212,39 @@ TEST_F(Came, AngulaireDeuxCalculsDonnentLeMemeResultat)
     EXPECT_EQ(Etat.Segments[1].Duree, 100);
 }
 
+// The arm's cosine and sine, the roller's direction and its polar angle on the cam are
+// worked out once and kept with each point for every later reader.
+TEST_F(Came, AngulaireGardeDirectionEtAnglePolaireAvecLePoint)
+{
+    MecanismeAngulaire();
+    Etat.PivotY = 40;
+    Etat.AnglePO1A = 25;
+    Etat.RayonGalet = 8;
+    Etat.PointsParDegre = 2;
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    const PointProfil& p0 = Etat.PointsProfil[0];
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        SCOPED_TRACE(i);
+        const PointLoi& point = Etat.PointsLoi[i];
+        const PointProfil& p = Etat.PointsProfil[i];
+        const double bras = point.AngleBras + Etat.AnglePO1A;
+        EXPECT_NEAR(p.CosBras, std::cos(bras * Pi / 180), 1e-15);
+        EXPECT_NEAR(p.SinBras, std::sin(bras * Pi / 180), 1e-15);
+        EXPECT_EQ(p.DirectionGalet, DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, bras));
+        // The polar angle is the cam angle plus the roller's turn since point 0, with no
+        // jump of a turn from one point to the next; the roller centre lies on it.
+        EXPECT_NEAR(std::remainder(p.AnglePolaire - point.AngleCame * Pi / 180 - (p.DirectionGalet - p0.DirectionGalet),
+                                   2 * Pi),
+                    0, 1e-12);
+        if (i > 0)
+            EXPECT_LT(std::fabs(p.AnglePolaire - Etat.PointsProfil[i - 1].AnglePolaire), 0.05);
+        const double xc = (p.XInterieur + p.XExterieur) / 2, yc = (p.YInterieur + p.YExterieur) / 2;
+        EXPECT_NEAR(xc, point.Position * std::cos(p.AnglePolaire), 1e-9);
+        EXPECT_NEAR(yc, point.Position * std::sin(p.AnglePolaire), 1e-9);
+    }
+}
+
 // The cam turns uniformly by its angle and the arm follows the law: turned back by
 // psi = cam angle - phi(0), each roller centre falls where the arm puts it.
 TEST_F(Came, AngulaireProfilVraiSuitLeBras)
@@ -423,6 +456,32 @@ TEST_F(Came, LineaireTableDeMecanismes)
     }
     // The dissymmetric segment is at its own abscissa C when the cam has turned C of it.
     EXPECT_NEAR(Etat.PointsLoi[30].Position, 56, 1e-9);
+}
+
+// At the edges of the ranges the windows accept (10 000 rpm, a 0.5 mm roller, 10 m of
+// stroke, the largest masses and forces), every result stays a finite number and the roller
+// speeds stay whole numbers well inside the integers: nothing shows inf, NaN or an overflow.
+TEST_F(Came, BornesDesPlagesDonnentDesResultatsFinis)
+{
+    Etat.VitesseCame = 10000;
+    Etat.RayonGalet = 0.5;
+    Etat.EpaisseurCame = 10000;
+    Etat.MasseExterieure = 100000;
+    Etat.ForceExterieureY = -10000000;
+    Etat.AngleMontage = 270;
+    Etat.PointsParDegre = 1;
+    Segments({Segment(1, 10000, 180, "CYC"), Segment(10000, 1, 180, "MS")});
+    CalculeCameLineaire();
+    ASSERT_FALSE(Etat.Erreur);
+    for (double v : {Etat.VitesseMaxi, Etat.AccelerationMaxi, Etat.ForceMaxi, Etat.RayonMaxi, Etat.RayonMini,
+                     Etat.VitesseGaletMaxi, Etat.VitesseGaletMoyenne, Etat.MasseCame, Etat.AnglePressionMaxi})
+        EXPECT_TRUE(std::isfinite(v)) << v;
+    EXPECT_GT(Etat.VitesseGaletMoyenne, 0);
+    EXPECT_LT(Etat.VitesseGaletMaxi, 2147483647.0 / 2);
+    for (int i = 0; i <= Etat.NbPoints; i += 7) {
+        EXPECT_TRUE(std::isfinite(Etat.PointsLoi[i].Force)) << i;
+        EXPECT_LT(std::fabs(Etat.PointsLoi[i].VitesseGalet), 2147483647.0 / 2) << i;
+    }
 }
 
 TEST_F(Came, LineaireAnglePressionDuCoteLePlusRaide)
@@ -782,6 +841,26 @@ TEST_F(Came, FichierLoiEnEchecNeChangeRien)
     EcritFichier(long_, complet + "7;7;7\r\n");
     EXPECT_EQ(ChargeFichierLoi(long_), QString());
     EXPECT_NEAR(Etat.PointsLoiFichier[720].Position, 1, 1e-12);
+}
+
+// Values that are no number or absurd for a normalised law refuse the file with the line,
+// and the law held before stays.
+TEST_F(Came, FichierLoiAuxValeursAbsurdesRefuse)
+{
+    ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
+    const auto tenu = Etat.PointsLoiFichier;
+    const QList<QByteArray> lignes = LitFichier(FichierTest("camdesign/calc/Cycloide.Lmi")).split('\n');
+    for (const char* ligne : {"nan;0.2;0.3\r", "0.1;inf;0.3\r", "0.1;0.2;1e400\r", "abc;0.2;0.3\r",
+                              "0.1;1e20;0.3\r", "-1e308;0.2;0.3\r"}) {
+        SCOPED_TRACE(ligne);
+        QList<QByteArray> abimees = lignes;
+        abimees[100] = ligne;
+        const QString chemin = dossier.Fichier("Absurde.Lmi");
+        EcritFichier(chemin, abimees.join('\n'));
+        const QString raison = ChargeFichierLoi(chemin);
+        EXPECT_TRUE(raison.contains(Texte(685) + QStringLiteral(" 101: ") + Texte(712))) << raison.toStdString();
+        EXPECT_EQ(Etat.PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
+    }
 }
 
 TEST_F(Came, FichierLoiQuelQueSoitLePas)

@@ -282,16 +282,20 @@ TEST_F(Conjuguees, PasAdmis)
 TEST_F(Conjuguees, RotationDeDepartSelonLaDirectionDuGalet)
 {
     // Roller straight above the cam centre: pivot at (0, -100), a 150 mm arm pointing up.
+    // The calculation stores each roller's direction with the point.
     Etat.PointsLoi.assign(1, PointLoi{});
+    Etat.PointsProfil.assign(1, PointProfil{});
     Etat.PivotX = 0;
     Etat.PivotY = 100;
     Etat.LongueurBrasGuide = 150;
     Etat.PointsLoi[0].AngleBrasGuide = 90;
+    Etat.PointsProfil[0].DirectionGaletGuide = DirectionGalet(Etat.PivotX, Etat.PivotY, 150, 90);
     EXPECT_NEAR(RotationDepart(1), -Pi / 2, 1e-12);
     Etat.PivotX = 120;
     Etat.PivotY = 0;
     Etat.LongueurBrasSuiveur = 90;
     Etat.PointsLoi[0].AngleBrasSuiveur = 0; // roller at (-30, 0): straight left
+    Etat.PointsProfil[0].DirectionGaletSuiveur = DirectionGalet(Etat.PivotX, Etat.PivotY, 90, 0);
     EXPECT_NEAR(std::fabs(RotationDepart(2)), Pi, 1e-12);
 }
 

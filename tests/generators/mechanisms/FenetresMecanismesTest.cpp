@@ -322,3 +322,50 @@ TEST_F(FenetresMecanismesTest, AfterARefusedPressTheReportAndTheTableShowTheInpu
 }
 
 } // namespace
+
+// Absurd values typed into each linkage window are refused with their range by Calculer,
+// and nothing is computed.
+TEST_F(FenetresMecanismesTest, AbsurdValuesAreRefusedWithTheirRange)
+{
+    const struct {
+        const char* fenetre;
+        std::vector<std::pair<const char*, const char*>> valides;
+        const char* champ;
+        const char* texte;
+        GrandeurPhysique grandeur;
+    } cas[] = {
+        {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}, "Text3", "1e308",
+         GrandeurPhysique::VitesseRotation},
+        {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}, "Text3", "nan",
+         GrandeurPhysique::VitesseRotation},
+        {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}, "Text1", "1e20",
+         GrandeurPhysique::Coordonnee},
+        {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}, "Text2", "abc",
+         GrandeurPhysique::Coordonnee},
+        {"Croixmal", {{"Text1", "100"}, {"Text2", "4"}, {"Text3", "60"}}, "Text2", "1e20", GrandeurPhysique::NbArrets},
+        {"Croixmal", {{"Text1", "100"}, {"Text2", "4"}, {"Text3", "60"}}, "Text1", "-1e308",
+         GrandeurPhysique::Coordonnee},
+        {"Bielcre", {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "50"}, {"Text5", "100"}}, "Text5", "inf",
+         GrandeurPhysique::VitesseRotation},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.fenetre) + " " + c.champ + " = " + c.texte);
+        FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.fenetre));
+        ASSERT_NE(f, nullptr);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        Saisit(f, c.valides);
+        QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, QString::fromLatin1(c.texte));
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, MessagePlage(QString::fromLatin1(c.texte), c.grandeur));
+        EXPECT_FALSE(f->Imprimer->isEnabled());
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -9,6 +9,7 @@
 #include "laws/Lois.h"
 
 #include <QKeyEvent>
+#include <QTest>
 #include <cmath>
 
 namespace {
@@ -367,3 +368,42 @@ TEST_F(EnregistrementTest, EveryToolbarMechanismOpensItsWindow)
 }
 
 } // namespace
+
+// Absurd values typed into the indexing drive change no result; the drawing and the
+// printout refuse them with their range.
+TEST_F(IndexeurFenetreTest, AbsurdValuesAreRefusedWithTheirRange)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    Remplit(f);
+    ASSERT_FALSE(Valeur(f, "Label28").isEmpty());
+    const struct {
+        const char* champ;
+        const char* texte;
+        GrandeurPhysique grandeur;
+    } cas[] = {{"Text1", "nan", GrandeurPhysique::Inertie},  {"Text2", "inf", GrandeurPhysique::Couple},
+               {"Text4", "1e20", GrandeurPhysique::NbArrets}, {"Text5", "1e9", GrandeurPhysique::AngleTour},
+               {"Text6", "-0.5", GrandeurPhysique::Temps},   {"Text8", "abc", GrandeurPhysique::VitesseRotation}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
+        QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
+        const QString avant = champ->text();
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(c.texte));
+        // Results come only from numbers of the range: never inf, NaN or an overflow.
+        for (const char* label : {"Label26", "Label28", "Label30", "Label34", "Label37"}) {
+            const QString t = Valeur(f, label);
+            EXPECT_TRUE(t.isEmpty() || (NombreStrict(t) && std::fabs(*NombreStrict(t)) < 1e9)) << label << " " << t.toStdString();
+        }
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Dessin, Qt::LeftButton);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, MessagePlage(QString::fromLatin1(c.texte), c.grandeur));
+        EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(QString::fromLatin1(c.texte)));
+        EXPECT_FALSE(f->Picture2->isVisibleTo(f) && f->Dessin->isHidden());
+        champ->setText(avant);
+    }
+}

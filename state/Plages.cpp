@@ -1,0 +1,191 @@
+#include "Plages.h"
+
+#include <cmath>
+#include <map>
+
+namespace {
+constexpr double LongueurMaxi = 10000;  // mm: no machine of these programs is 10 m across
+constexpr double VitesseMaxi = 10000;   // rpm
+constexpr double MasseMaxi = 100000;    // kg
+constexpr double ForceMaxi = 10000000;  // N
+constexpr double InertieMaxi = 1000000; // kg·m²
+constexpr double CoupleMaxi = 10000000; // N·m
+} // namespace
+
+const PlagePhysique& PlageDe(GrandeurPhysique g)
+{
+    static const std::map<GrandeurPhysique, PlagePhysique> plages = {
+        {GrandeurPhysique::VitesseRotation, {0, VitesseMaxi, true, false, true}},
+        {GrandeurPhysique::Longueur, {0, LongueurMaxi, true, false, true}},
+        {GrandeurPhysique::LongueurNonNulle, {0.5, LongueurMaxi}},
+        {GrandeurPhysique::Coordonnee, {-LongueurMaxi, LongueurMaxi}},
+        {GrandeurPhysique::Angle, {-360, 360}},
+        {GrandeurPhysique::AngleTour, {0, 360}},
+        {GrandeurPhysique::Masse, {0, MasseMaxi}},
+        {GrandeurPhysique::Force, {-ForceMaxi, ForceMaxi}},
+        {GrandeurPhysique::Charge, {0, ForceMaxi}},
+        {GrandeurPhysique::Inertie, {0, InertieMaxi}},
+        {GrandeurPhysique::Couple, {-CoupleMaxi, CoupleMaxi}},
+        {GrandeurPhysique::CoupleCapacite, {0, CoupleMaxi}},
+        {GrandeurPhysique::CoefficientC, {0, 1}},
+        {GrandeurPhysique::NbSegments, {1, NbSegmentsMaxi, false, true, true}},
+        {GrandeurPhysique::NbArrets, {1, 1000, false, true, true}},
+        {GrandeurPhysique::NbGalets, {1, 100, false, true, true}},
+        {GrandeurPhysique::Quantite, {0, 100000, false, true}},
+        {GrandeurPhysique::MasseVolumique, {0, 100000}},
+        {GrandeurPhysique::Pourcentage, {0, 100}},
+        {GrandeurPhysique::Course, {-LongueurMaxi, LongueurMaxi}},
+        {GrandeurPhysique::Temps, {0, 100000}},
+        {GrandeurPhysique::ValeurLoi, {-1000, 1000}},
+        {GrandeurPhysique::DureeSegment, {0, 32767}},
+        {GrandeurPhysique::RotationLoi, {-32767, 32767}},
+        {GrandeurPhysique::RapportReduction, {0, 1000000, true, false, true}},
+        {GrandeurPhysique::VitesseGalet, {0, 100000}},
+        {GrandeurPhysique::GaletsIndexeurGlobique, {5, 100, false, true}},
+        {GrandeurPhysique::GaletsOscillateurGlobique, {2, 6, false, true}},
+        {GrandeurPhysique::SymetrieGlobique, {0.1, 0.9}},
+        {GrandeurPhysique::AngleSortieGlobique, {0, 360, true}},
+    };
+    return plages.at(g);
+}
+
+GrandeurPhysique GrandeurDe(double EtatProgramme::*v)
+{
+    using E = EtatProgramme;
+    if (v == &E::VitesseCame)
+        return GrandeurPhysique::VitesseRotation;
+    if (v == &E::PivotX || v == &E::PivotY)
+        return GrandeurPhysique::Coordonnee;
+    if (v == &E::AnglePO1A || v == &E::AngleMontage || v == &E::AngleBrasConjugues)
+        return GrandeurPhysique::Angle;
+    if (v == &E::MasseBrasA || v == &E::MasseBras || v == &E::MasseExterieure)
+        return GrandeurPhysique::Masse;
+    if (v == &E::ForceExterieureX || v == &E::ForceExterieureY)
+        return GrandeurPhysique::Force;
+    if (v == &E::EpaisseurCame)
+        return GrandeurPhysique::LongueurNonNulle;
+    if (v == &E::InertieO1)
+        return GrandeurPhysique::Inertie;
+    if (v == &E::CoupleO1)
+        return GrandeurPhysique::Couple;
+    if (v == &E::RayonGalet || v == &E::RayonGaletGuide || v == &E::RayonGaletSuiveur)
+        return GrandeurPhysique::LongueurNonNulle; // a roller speed divides by the radius
+    // Arm lengths, the cylinder diameter.
+    return GrandeurPhysique::Longueur;
+}
+
+std::optional<double> NombreStrict(const QString& texte)
+{
+    const QString t = texte.trimmed();
+    int i = 0;
+    const int n = t.size();
+    auto chiffre = [&](int k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
+    if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        ++i;
+    bool chiffres = false;
+    while (chiffre(i)) {
+        ++i;
+        chiffres = true;
+    }
+    if (i < n && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (chiffre(i)) {
+            ++i;
+            chiffres = true;
+        }
+    }
+    if (!chiffres)
+        return std::nullopt;
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+            ++i;
+        if (!chiffre(i))
+            return std::nullopt;
+        while (chiffre(i))
+            ++i;
+    }
+    if (i != n)
+        return std::nullopt;
+    QString lu = t;
+    if (lu.endsWith(QLatin1Char('.')))
+        lu.chop(1);
+    bool ok = false;
+    const double v = lu.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> NombreDeTete(const QString& ligne)
+{
+    const QString t = ligne.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    const int n = t.size();
+    int i = 0;
+    auto chiffre = [&](int k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
+    if (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))
+        ++i;
+    bool chiffres = false;
+    while (chiffre(i)) {
+        ++i;
+        chiffres = true;
+    }
+    if (i < n && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (chiffre(i)) {
+            ++i;
+            chiffres = true;
+        }
+    }
+    if (!chiffres) // "." alone is how the files write a zero
+        return i == n ? std::optional<double>(0.0) : std::nullopt;
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        int j = i + 1;
+        if (j < n && (t[j] == QLatin1Char('-') || t[j] == QLatin1Char('+')))
+            ++j;
+        if (chiffre(j)) {
+            while (chiffre(j))
+                ++j;
+            i = j;
+        }
+    }
+    return NombreStrict(t.left(i));
+}
+
+bool LitValeurFichier(const QString& ligne, GrandeurPhysique g, double& valeur)
+{
+    const std::optional<double> v = NombreDeTete(ligne);
+    if (!v || !DansPlage(*v, PlageDe(g)))
+        return false;
+    valeur = *v;
+    return true;
+}
+
+bool DansPlage(double valeur, const PlagePhysique& p)
+{
+    if (!std::isfinite(valeur))
+        return false;
+    if (valeur == 0 && p.zeroLaisse)
+        return true;
+    if (valeur < p.min || valeur > p.max || (p.minExclu && valeur == p.min))
+        return false;
+    return !p.entier || valeur == std::floor(valeur);
+}
+
+std::optional<double> LitGrandeur(const QString& texte, GrandeurPhysique g)
+{
+    const std::optional<double> v = texte.trimmed().isEmpty() ? std::optional<double>(0) : NombreStrict(texte);
+    if (!v || !DansPlage(*v, PlageDe(g)))
+        return std::nullopt;
+    return v;
+}
+
+QString MessagePlage(const QString& texte, GrandeurPhysique g)
+{
+    const PlagePhysique& p = PlageDe(g);
+    const QString modele = p.entier ? Texte(714) : p.minExclu ? Texte(713) : Texte(712);
+    const QString lu = texte.trimmed().isEmpty() ? QStringLiteral("0") : texte.trimmed().left(40);
+    return modele.arg(lu, QString::number(p.min, 'g', 15), QString::number(p.max, 'g', 15));
+}

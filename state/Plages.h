@@ -1,0 +1,84 @@
+// The physical range of every quantity a window takes or a file holds, kept in one table
+// that the field checks and the file readers both use: a value outside it (letters,
+// "inf", "nan", a negative thickness, a speed of 1e20) is refused before any calculation,
+// so no result ever shows inf, NaN or an overflowed integer.
+#pragma once
+
+#include "Etat.h"
+
+#include <QString>
+#include <optional>
+
+enum class GrandeurPhysique {
+    VitesseRotation, // rpm, positive (a zero keeps its own refusal)
+    Longueur,        // mm, positive (a zero keeps its own refusal where it has one)
+    // mm, half a millimetre at least (a cam thickness, a roller radius: the roller's speed
+    // divides by its radius and must stay a number of revolutions a window can show)
+    LongueurNonNulle,
+    Coordonnee,      // mm, either sign (a pivot, a follower position)
+    Angle,           // degrees, one turn either way
+    AngleTour,       // degrees, 0 to one turn (an indexing angle, a zone of a motion)
+    Masse,           // kg
+    Force,           // N, either sign
+    Charge,          // N, not negative (a roller capacity)
+    Inertie,         // kg·m²
+    Couple,          // N·m, either sign
+    CoupleCapacite,  // N·m, not negative
+    CoefficientC,    // symmetry coefficient, 0 to 1 (0 and 1 keep their own refusal)
+    NbSegments,      // law segments of a cam (a zero keeps its own refusal)
+    NbArrets,        // stops of an indexer
+    NbGalets,        // rollers of a turret
+    Quantite,        // pieces of a kind (inertia calculator)
+    MasseVolumique,  // kg/m³
+    Pourcentage,     // 0 to 100
+    Course,          // mm or degrees of a law's stroke, either sign
+    Temps,           // s
+    ValeurLoi,       // a point of a normalised law (position, velocity, acceleration)
+    DureeSegment,    // degrees of cam rotation of a law segment (the point count bounds the sum)
+    VitesseGalet,    // rpm a roller bears (catalogue limits reach 25 000)
+    RapportReduction, // speed ratio of a drive (a zero keeps its own refusal)
+    RotationLoi,     // degrees of cam rotation of a law window (a sign error keeps its own refusal)
+    GaletsIndexeurGlobique,    // rollers of a globoidal indexer's turret
+    GaletsOscillateurGlobique, // rollers of a globoidal oscillator's turret
+    SymetrieGlobique,          // symmetry coefficient of a globoidal law
+    AngleSortieGlobique,       // exit angle of a globoidal oscillator, degrees
+};
+
+// The most law segments a cam holds, in the windows and in the files.
+inline constexpr int NbSegmentsMaxi = 999;
+
+struct PlagePhysique {
+    double min = 0, max = 0;
+    bool minExclu = false; // the minimum itself is refused
+    bool entier = false;   // a count: whole numbers only
+    // A zero passes, to be refused by the check that follows with its own text ("a value
+    // that must not be zero is zero", "at least 1 segment").
+    bool zeroLaisse = false;
+};
+
+const PlagePhysique& PlageDe(GrandeurPhysique g);
+
+// The quantity of a cam parameter of the program state (the cam windows and the cam
+// files name their values by these variables).
+GrandeurPhysique GrandeurDe(double EtatProgramme::*variable);
+
+// The number a field or a file line holds: blanks around, optional sign, digits with
+// one ".", optional exponent, and nothing else; finite. Empty or anything else: none.
+std::optional<double> NombreStrict(const QString& texte);
+
+// The leading number of a file line, as the readers read it ("10,5" reads 10; an empty
+// line reads 0); none when the line starts with no number ("nan", "inf", letters) or the
+// number is beyond a double.
+std::optional<double> NombreDeTete(const QString& ligne);
+
+// A value of a file line read as a quantity: false when it is none or out of range.
+bool LitValeurFichier(const QString& ligne, GrandeurPhysique g, double& valeur);
+
+bool DansPlage(double valeur, const PlagePhysique& plage);
+
+// A text read as a quantity: an empty text reads 0, as the windows always read it.
+// Empty optional when the text is not a number of the range.
+std::optional<double> LitGrandeur(const QString& texte, GrandeurPhysique g);
+
+// The numbered message refusing a text for a quantity: it names the text and the range.
+QString MessagePlage(const QString& texte, GrandeurPhysique g);

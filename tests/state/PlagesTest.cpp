@@ -1,0 +1,68 @@
+#include "state/Etat.h"
+#include "state/Plages.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+
+namespace {
+struct CasNombre {
+    const char* texte;
+    std::optional<double> attendu;
+};
+} // namespace
+
+// A field holds a number only when the whole text is one, and a finite one.
+TEST(Plages, NombreStrict)
+{
+    const CasNombre cas[] = {{"12", 12},         {" 1.5 ", 1.5},      {".5", 0.5},          {"5.", 5},
+                             {"-1e3", -1000},    {"+2E-2", 0.02},     {"1e400", std::nullopt}, {"nan", std::nullopt},
+                             {"inf", std::nullopt}, {"-inf", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt},
+                             {"1,5", std::nullopt}, {"", std::nullopt},  {"1e", std::nullopt},  {".", std::nullopt}};
+    for (const CasNombre& c : cas)
+        EXPECT_EQ(NombreStrict(QString::fromLatin1(c.texte)), c.attendu) << c.texte;
+}
+
+// A file line keeps the reading of the files (the leading number), but a line with no
+// number or beyond a double is none.
+TEST(Plages, NombreDeTete)
+{
+    const CasNombre cas[] = {{"10,5", 10},  {".", 0},    {"", 0},           {"-.", 0},          {" 60.\r", 60},
+                             {"1e", 1},     {"1e3x", 1000}, {"nan", std::nullopt}, {"inf", std::nullopt},
+                             {"1e400", std::nullopt}, {"abc", std::nullopt}, {"Segment : 1", std::nullopt}};
+    for (const CasNombre& c : cas)
+        EXPECT_EQ(NombreDeTete(QString::fromLatin1(c.texte)), c.attendu) << c.texte;
+}
+
+TEST(Plages, BornesEtZeroLaisse)
+{
+    using G = GrandeurPhysique;
+    EXPECT_TRUE(DansPlage(10000, PlageDe(G::VitesseRotation)));
+    EXPECT_FALSE(DansPlage(10000.5, PlageDe(G::VitesseRotation)));
+    EXPECT_FALSE(DansPlage(-1, PlageDe(G::VitesseRotation)));
+    EXPECT_TRUE(DansPlage(0, PlageDe(G::VitesseRotation))); // its own refusal follows
+    EXPECT_FALSE(DansPlage(0, PlageDe(G::LongueurNonNulle)));
+    EXPECT_FALSE(DansPlage(2.5, PlageDe(G::NbArrets)));
+    EXPECT_FALSE(DansPlage(1001, PlageDe(G::NbArrets)));
+    EXPECT_TRUE(DansPlage(1000, PlageDe(G::NbArrets)));
+    EXPECT_FALSE(DansPlage(std::numeric_limits<double>::quiet_NaN(), PlageDe(G::Couple)));
+    EXPECT_FALSE(DansPlage(std::numeric_limits<double>::infinity(), PlageDe(G::Couple)));
+    EXPECT_EQ(GrandeurDe(&EtatProgramme::EpaisseurCame), G::LongueurNonNulle);
+    EXPECT_EQ(GrandeurDe(&EtatProgramme::VitesseCame), G::VitesseRotation);
+    EXPECT_EQ(GrandeurDe(&EtatProgramme::PivotY), G::Coordonnee);
+    // An empty field reads 0, as the windows read it.
+    EXPECT_EQ(LitGrandeur(QString(), G::Masse), 0.0);
+    EXPECT_FALSE(LitGrandeur(QStringLiteral("nan"), G::Masse));
+}
+
+// The message names the text and the range in the working language's form.
+TEST(Plages, MessageNommeLaValeurEtLaPlage)
+{
+    Etat.Textes.clear();
+    for (int n = 0; n <= 1000; ++n)
+        Etat.Textes << QStringLiteral("%1 [%2|%3]");
+    Etat.NbTextes = 1000;
+    EXPECT_EQ(MessagePlage(QStringLiteral(" 1e308 "), GrandeurPhysique::VitesseRotation), "1e308 [0|10000]");
+    EXPECT_EQ(MessagePlage(QString(), GrandeurPhysique::LongueurNonNulle), "0 [0.5|10000]");
+    EXPECT_EQ(MessagePlage(QStringLiteral("x"), GrandeurPhysique::Force), "x [-10000000|10000000]");
+}
