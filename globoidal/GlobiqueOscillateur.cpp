@@ -549,7 +549,7 @@ void GlobiqueOscillateur::Calculer_Click()
         Etat.Erreur = false;
         return;
     }
-    const ResultatOscillateur r = CalculeOscillateur(Travail);
+    const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), Travail);
     if (!r.accepte) {
         MsgBox(r.refus, Icone::Information);
         if (!r.focus.isEmpty())
