@@ -244,8 +244,10 @@ void EcritureResultats::Geometrie(const std::array<double, 10>& EG, double D)
     rayonMoinsGalet(QStringLiteral("Label30"), EG[9], EG[6]);
 }
 
-void EcritureResultats::Couples(int premier, const std::function<double(int niveau)>& capacite)
+void EcritureResultats::Couples(std::initializer_list<std::pair<int, int>> champsRangees,
+                                const std::function<double(int rangee, int niveau)>& capacite)
 {
-    for (int l = 1; l <= 5; ++l)
-        Ecrit(QStringLiteral("Label%1").arg(premier + l - 1), capacite(l) * NmParLbfPouceGlobique, 2);
+    for (const auto& [premier, rangee] : champsRangees)
+        for (int l = 1; l <= 5; ++l)
+            Ecrit(QStringLiteral("Label%1").arg(premier + l - 1), capacite(rangee, l) * NmParLbfPouceGlobique, 2);
 }

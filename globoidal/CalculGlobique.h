@@ -10,6 +10,8 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <map>
 #include <optional>
 #include <vector>
@@ -139,8 +141,10 @@ public:
     void Ecrit(const QString& nom, double valeur, int decimales, bool rouge = false);
     // Rib thicknesses, pressure angle and the radii less the roller's (red at or below 0).
     void Geometrie(const std::array<double, 10>& EG, double D);
-    // Fields Label<premier> to Label<premier + 4>: the torques of the five levels, Nm.
-    void Couples(int premier, const std::function<double(int niveau)>& capacite);
+    // For each (premier, rangee): fields Label<premier> to Label<premier + 4>, the torques of
+    // row `rangee` of the capacity table at the five levels, Nm.
+    void Couples(std::initializer_list<std::pair<int, int>> champs,
+                 const std::function<double(int rangee, int niveau)>& capacite);
     bool NonFini() const { return nonFini; }
 
 private:

@@ -419,19 +419,8 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     ecrit("Label53", lambda, DecimalesNonArrondi);
     ecrit("Label73", q, DecimalesNonArrondi);
     ecriture.Geometrie(EG, D);
-    auto ligne = [&](int premier, int rangee) {
-        ecriture.Couples(premier, [&](int l) { return TC[l][rangee]; });
-    };
-    ligne(164, 17);
-    ligne(159, 15);
-    ligne(46, 16);
-    ligne(41, 14);
-    ligne(74, 6);
-    ligne(79, 7);
-    ligne(91, 9);
-    ligne(119, 18);
-    ligne(96, 10);
-    ligne(126, 12);
+    ecriture.Couples({{164, 17}, {159, 15}, {46, 16}, {41, 14}, {74, 6}, {79, 7}, {91, 9}, {119, 18}, {96, 10}, {126, 12}},
+                     [&](int r, int l) { return TC[l][r]; });
 
     if (ecriture.NonFini())
         return Refus(Texte(715), 1);

@@ -529,19 +529,8 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
     ecrit("Label53", largeurCame * PouceMm, 2);
     ecrit("Label73", largeurMiniRognee * PouceMm, 2);
     ecriture.Geometrie(EG, D);
-    auto ligne = [&](int premier, int rangee) {
-        ecriture.Couples(premier, [&](int l) { return TC[rangee][l]; });
-    };
-    ligne(74, 6);
-    ligne(79, 7);
-    ligne(91, 9);
-    ligne(119, 18);
-    ligne(96, 10);
-    ligne(144, 12);
-    ligne(41, 14);
-    ligne(46, 16);
-    ligne(133, 15);
-    ligne(138, 17);
+    ecriture.Couples({{74, 6}, {79, 7}, {91, 9}, {119, 18}, {96, 10}, {144, 12}, {41, 14}, {46, 16}, {133, 15}, {138, 17}},
+                     [&](int r, int l) { return TC[r][l]; });
 
     if (ecriture.NonFini())
         return Refus(Texte(715), QStringLiteral("Text1"));

@@ -397,7 +397,7 @@ void GlobiqueOscillateur::OkLoi(int zone)
     loi.CoefB = Val(b->text());
     loi.CoefC = Val(c->text());
     loi.CoefD = 1 - loi.CoefA - loi.CoefB - loi.CoefC;
-    if (loi.CoefD < 0 || loi.CoefD > 0.99) {
+    if (!DansPlage(loi.CoefD, PlageDe(GrandeurPhysique::CoefDGlobique))) {
         MsgBox(Texte(551), Icone::Critique);
         Focus(a);
         return;
