@@ -424,8 +424,10 @@ QWidget* CamesConjugeesOscillation::ConstruitProfil()
     p9->addWidget(NouvelleEtiquette(124));
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->addAction(QStringLiteral("↺"))->setObjectName(QStringLiteral("SensTrigo"));
-    Toolbar1->addAction(QStringLiteral("↻"))->setObjectName(QStringLiteral("SensHorloge"));
+    // The trigonometric sense raises the cam angle, which turns the drawn cams clockwise
+    // on screen: each button shows the way the cams turn there.
+    Toolbar1->addAction(QStringLiteral("↻"))->setObjectName(QStringLiteral("SensTrigo"));
+    Toolbar1->addAction(QStringLiteral("↺"))->setObjectName(QStringLiteral("SensHorloge"));
     p9->addWidget(Toolbar1);
     droite->addWidget(Picture9, r++, 0, 1, 2);
     droite->setRowStretch(r, 1);
@@ -463,10 +465,19 @@ void CamesConjugeesOscillation::Branche()
     surSortie(Text16, [this] { Text16_LostFocus(); });
     surSortie(Text8, [this] { Text8_LostFocus(); });
     surSortie(Combo2, [this] { Combo2_LostFocus(); });
+    // A step picked with the mouse opens the segment entry at once: its fields are still
+    // disabled, so a click there could not take the focus out of the box.
+    SurChoixDansLaListe(Combo2, [this] {
+        parEntree = true;
+        Commande([this] { Combo2_LostFocus(); });
+        parEntree = false;
+    });
     SurEvenement(Text8, QEvent::FocusIn, [this] { Commande([this] { Text8_GotFocus(); }); });
 
     ChaineEntree({Text9, Text10, Text11, Combo1, Text12});
     EntreeVers(Text12, Suivante);
+    // The last page (or a loaded study) gives Calculer the focus: Enter then computes.
+    EntreeClique(Calculer);
 
     connect(Suivante, &QPushButton::clicked, this, [this] { Commande([this] { Suivante_Click(); }); });
     connect(Calculer, &QPushButton::clicked, this, [this] { Commande([this] { Calculer_Click(); }); });

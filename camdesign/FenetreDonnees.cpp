@@ -360,6 +360,8 @@ void FenetreDonnees::BrancheSegments()
             champC->setFocus(Qt::OtherFocusReason);
     });
     EntreeVers(champC, Suivante);
+    // The last page gives Calculer the focus: Enter then computes.
+    EntreeClique(Calculer);
 
     connect(Suivante, &QPushButton::clicked, this, [this] { Commande([this] { Suivante_Click(); }); });
     connect(Calculer, &QPushButton::clicked, this, [this] { Commande([this] { Calculer_Click(); }); });
@@ -438,6 +440,14 @@ void FenetreDonnees::AccepteNbSegments()
 
 void FenetreDonnees::Combo1_GotFocus() { Combo1->setEditText(Combo1->itemText(1)); }
 
+void FenetreDonnees::RetourLoi()
+{
+    Combo1->setFocus(Qt::OtherFocusReason);
+    // After a message box or a file dialog the focus comes back with the window's
+    // activation, which runs no handler: the entry is put here.
+    Combo1_GotFocus();
+}
+
 void FenetreDonnees::Combo1_KeyPress(int touche)
 {
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter)
@@ -460,7 +470,7 @@ void FenetreDonnees::Combo1_LostFocus()
     lois->Seek(QStringLiteral("="), nom);
     if (lois->NoMatch()) {
         MsgBox(Texte(103) + QLatin1Char(' ') + Texte(521), Icone::Information);
-        Combo1->setFocus(Qt::OtherFocusReason);
+        RetourLoi();
         return;
     }
     champC->setText(NombreChamp(lois->Champ(QStringLiteral("CoefS")).toDouble()));
@@ -507,7 +517,7 @@ void FenetreDonnees::Suivante_Click()
         Etat.Erreur = true;
         ChercheFichier();
         if (Etat.Erreur) {
-            Combo1->setFocus(Qt::OtherFocusReason);
+            RetourLoi();
             return;
         }
         // The study is now the one segment of the file: its grid holds that row alone and
@@ -520,6 +530,7 @@ void FenetreDonnees::Suivante_Click()
             Combo1->addItem(LoiFichier);
         Combo1->setEditText(LoiFichier);
     } else if (!AccepteLoiSegment(s, Combo1)) {
+        RetourLoi();
         return;
     }
 

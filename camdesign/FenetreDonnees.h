@@ -55,6 +55,8 @@ public:
     void Retour_Click();
     void Combo1_GotFocus();
     void Combo1_LostFocus();
+    // The focus back in the law field after a refusal, with the list's second entry in it.
+    void RetourLoi();
     void Combo1_KeyPress(int touche); // Enter: on to the coefficient C
     void Combo2_Click();
     void HScroll1_Change(int valeur);

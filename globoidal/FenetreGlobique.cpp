@@ -300,11 +300,9 @@ void FenetreGlobique::GardeModele_Click()
 
 void FenetreGlobique::BrancheCatalogue()
 {
-    SurEvenement(DerouleModeles, QEvent::FocusOut, [this] { Commande([this] { DerouleModeles_LostFocus(); }); });
-    EntreeLance(DerouleModeles, [this] { Commande([this] { DerouleModeles_KeyPress(); }); });
-    connect(DerouleModeles, qOverload<int>(&QComboBox::activated), this, [this] { DerouleModeles_Click(); });
-    SurEvenement(DerouleGalets, QEvent::FocusOut, [this] { Commande([this] { DerouleGalets_LostFocus(); }); });
-    EntreeLance(DerouleGalets, [this] { Commande([this] { DerouleGalets_LostFocus(); }); });
+    // A model picked, typed or confirmed with Enter opens the lookup and runs it.
+    SurChoix(DerouleModeles, [this] { Commande([this] { DerouleModeles_KeyPress(); }); });
+    SurChoix(DerouleGalets, [this] { Commande([this] { DerouleGalets_LostFocus(); }); });
     connect(GardeModele, &QPushButton::clicked, this, [this] { Commande([this] { GardeModele_Click(); }); });
     connect(GardeGalets, &QPushButton::clicked, this, [this] { Commande([this] { GardeGalets_Click(); }); });
     connect(Quitter, &QPushButton::clicked, this, [this] { Commande([this] { Quitter_Click(); }); });

@@ -280,8 +280,7 @@ void GlobiqueIndexeur::Construit()
     EntreeVers(Text13, Calculer);
     ChaineEntree({Text14, Text15, Text16, Ok});
     BrancheCatalogue();
-    EntreeLance(DerouleLois, [this] { Commande([this] { DerouleLois_LostFocus(); }); });
-    SurEvenement(DerouleLois, QEvent::FocusOut, [this] { Commande([this] { DerouleLois_LostFocus(); }); });
+    SurChoix(DerouleLois, [this] { Commande([this] { DerouleLois_LostFocus(); }); });
     SurEvenement(Text13, QEvent::FocusOut, [this] { Commande([this] { Text13_LostFocus(); }); });
     connect(Calculer, &QPushButton::clicked, this, [this] { Commande([this] { Calculer_Click(); }); });
     connect(Ok, &QPushButton::clicked, this, [this] { Commande([this] { Ok_Click(); }); });

@@ -281,10 +281,8 @@ void GlobiqueOscillateur::Construit()
     ChaineEntree({Text14, Text15, Text16, Ok1});
     ChaineEntree({Text24, Text25, Text26, Ok2});
     BrancheCatalogue();
-    EntreeLance(DerouleLois1, [this] { Commande([this] { DerouleLois1_LostFocus(); }); });
-    EntreeLance(DerouleLois2, [this] { Commande([this] { DerouleLois2_LostFocus(); }); });
-    SurEvenement(DerouleLois1, QEvent::FocusOut, [this] { Commande([this] { DerouleLois1_LostFocus(); }); });
-    SurEvenement(DerouleLois2, QEvent::FocusOut, [this] { Commande([this] { DerouleLois2_LostFocus(); }); });
+    SurChoix(DerouleLois1, [this] { Commande([this] { DerouleLois1_LostFocus(); }); });
+    SurChoix(DerouleLois2, [this] { Commande([this] { DerouleLois2_LostFocus(); }); });
     for (QLineEdit* c : {Text7, Text19, Text22})
         SurEvenement(c, QEvent::FocusOut, [this] { Commande([this] { ControleAnglesZones(); }); });
     SurEvenement(Text13, QEvent::FocusOut, [this] { Commande([this] { Text13_LostFocus(); }); });

@@ -210,9 +210,7 @@ void CamesConjugueesIndexeur::Construit()
     gr->addWidget(Grille1);
     SSTab1->addTab(rapport, QStringLiteral("Tab 1"));
 
-    connect(Combo1, &QComboBox::activated, this, Commande([this] { Combo1_LostFocus(); }));
-    EntreeLance(Combo1, Commande([this] { Combo1_LostFocus(); }));
-    SurEvenement(Combo1, QEvent::FocusOut, Commande([this] { Combo1_LostFocus(); }));
+    SurChoix(Combo1, Commande([this] { Combo1_LostFocus(); }));
     connect(GardeGalet, &QPushButton::clicked, this, Commande([this] { GardeGalet_Click(); }));
     connect(Calculer, &QPushButton::clicked, this, Commande([this] { Calculer_Click(); }));
     connect(Quitter, &QPushButton::clicked, this, [this] { Quitter_Click(); });

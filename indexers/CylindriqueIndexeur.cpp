@@ -353,13 +353,13 @@ void CylindriqueIndexeur::Construit()
     SSTab1->addTab(developpee, QString());
 
     // Handlers.
-    SurEvenement(DerouleGalets, QEvent::FocusOut, Commande([this] { DerouleGalets_LostFocus(); }));
-    EntreeLance(DerouleGalets, Commande([this] { DerouleGalets_LostFocus(); }));
-    connect(DerouleModeles, &QComboBox::activated, this, [this] { DerouleModeles_Click(); });
-    EntreeLance(DerouleModeles, Commande([this] { DerouleModeles_KeyPress(); }));
-    SurEvenement(DerouleModeles, QEvent::FocusOut, Commande([this] { DerouleModeles_LostFocus(); }));
-    SurEvenement(DerouleLois, QEvent::FocusOut, Commande([this] { DerouleLois_LostFocus(); }));
-    EntreeLance(DerouleLois, Commande([this] { DerouleLois_LostFocus(); }));
+    SurChoix(DerouleGalets, Commande([this] { DerouleGalets_LostFocus(); }));
+    // A model picked in the list runs its lookup at once (the click opens it), as Enter does.
+    SurChoix(DerouleModeles, Commande([this] {
+        DerouleModeles_Click();
+        DerouleModeles_LostFocus();
+    }));
+    SurChoix(DerouleLois, Commande([this] { DerouleLois_LostFocus(); }));
     connect(GardeGalets, &QPushButton::clicked, this, Commande([this] { GardeGalets_Click(); }));
     connect(GardeModele, &QPushButton::clicked, this, Commande([this] { GardeModele_Click(); }));
     connect(Calculer, &QPushButton::clicked, this, Commande([this] { Calculer_Click(); }));

@@ -327,6 +327,8 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
         });
         SurEvenement(c, QEvent::KeyRelease, [this] { Commande([this] { calc.CalculeObjet(); }); });
     }
+    // Enter walks the fields to Plus, and Enter on Plus adds the solid.
+    EntreeClique(Plus);
     setTabOrder(MasseTotal, MasseSpecifique);
     setTabOrder(MasseSpecifique, Text8);
     setTabOrder(Text8, Text7);

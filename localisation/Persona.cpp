@@ -8,6 +8,7 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +16,9 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -127,15 +130,24 @@ Persona::Persona(QWidget* parent) : QDialog(parent)
     grille->addLayout(boutons, NbLanguesMaxi + 2, 0, 1, 3);
 
     ColoreAuFocus(Text3, Text4);
-    EntreeVers(Text3, Text4);
+    // Enter names the language even while Text4 is still disabled (no language yet),
+    // then moves on to Text4.
+    EntreeLance(Text3, [this] {
+        if (!Text4->isEnabled())
+            ExecuteCommande([this] { Text3_LostFocus(); });
+        if (Text4->isEnabled())
+            Text4->setFocus(Qt::TabFocusReason);
+    });
     EntreeVers(Text4, Sauver);
     SurEvenement(Text3, QEvent::FocusOut, [this] { ExecuteCommande([this] { Text3_LostFocus(); }); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] {
         if (!chargement)
             ExecuteCommande([this] { HScroll1_Change(); });
     });
-    connect(List2, &QListWidget::currentRowChanged, this, [this](int ligne) {
-        if (!chargement && ligne >= 0)
+    // A choice is a selection made by the user (click or arrow keys): the current row
+    // alone also moves when the list merely gets the focus.
+    connect(List2, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!chargement && !List2->selectedItems().isEmpty())
             ExecuteCommande([this] { List2_Click(); });
     });
     connect(Sauver, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Sauver_Click(); }); });
@@ -197,8 +209,19 @@ void Persona::Form_Load()
     Sauver->setEnabled(false);
     if (List2->count() >= NbLanguesMaxi)
         Text3->setEnabled(false);
-    if (QWidget* parent = parentWidget())
-        move(parent->geometry().center() - rect().center());
+    if (QWidget* parent = parentWidget()) {
+        // Before the first show the layout has not sized the window yet.
+        if (!isVisible())
+            adjustSize();
+        // Centred on the main window (on the screen in Zezarododod), raised by the height
+        // of the main window's toolbar.
+        int barre = 0;
+        if (auto* outils = parent->findChild<QToolBar*>(QString(), Qt::FindDirectChildrenOnly); outils && outils->isVisible())
+            barre = outils->height();
+        const bool surEcran = QCoreApplication::applicationName() == QLatin1String("Zezarododod") && parent->screen();
+        const QPoint centre = surEcran ? parent->screen()->geometry().center() : parent->geometry().center();
+        move(centre - rect().center() - QPoint(0, barre));
+    }
     HScroll1_Change();
 }
 
@@ -256,10 +279,10 @@ void Persona::ChoisitLangue(const QString& langue)
 
 void Persona::List2_Click()
 {
-    QListWidgetItem* element = List2->currentItem();
-    if (!element)
+    const auto choisis = List2->selectedItems();
+    if (choisis.isEmpty())
         return;
-    ChoisitLangue(element->text());
+    ChoisitLangue(choisis.first()->text());
 }
 
 void Persona::Refuse(int texte, const QString& detail)
@@ -374,8 +397,8 @@ void Persona::Sauver_Click()
 
 void Persona::SupprimeLangue_Click()
 {
-    QListWidgetItem* element = List2->currentItem();
-    const QString nom = element ? element->text() : langueEditee;
+    const auto choisis = List2->selectedItems();
+    const QString nom = choisis.isEmpty() ? langueEditee : choisis.first()->text();
     if (nom.isEmpty())
         return;
     if (!LangueModifiable(nom)) {

@@ -1,8 +1,13 @@
 #include "Champs.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
 
 namespace {
@@ -22,17 +27,19 @@ bool FocusHorsSaisie(const QEvent* evenement)
     if (evenement->type() != QEvent::FocusIn && evenement->type() != QEvent::FocusOut)
         return false;
     const Qt::FocusReason r = static_cast<const QFocusEvent*>(evenement)->reason();
-    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+    // Opening a combo's list gives its view the focus with a plain reason: the open popup
+    // tells it apart.
+    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || QApplication::activePopupWidget();
 }
 
 bool FiltreCouleurFocus::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (FocusHorsSaisie(evenement))
-        return false;
     if (auto* champ = qobject_cast<QWidget*>(objet)) {
+        // Any focus coming in is shown, also the one a window gives its field as it
+        // opens; the focus lent to a message box or a popup keeps the colour.
         if (evenement->type() == QEvent::FocusIn)
             Peins(champ, Cyan);
-        else if (evenement->type() == QEvent::FocusOut)
+        else if (evenement->type() == QEvent::FocusOut && !FocusHorsSaisie(evenement))
             Peins(champ, Blanc);
     }
     return false;
@@ -69,6 +76,18 @@ void EntreeLance(QWidget* champ, std::function<void()> action)
         champ->installEventFilter(new FiltreEntree(champ, std::move(action)));
 }
 
+void EntreeClique(QAbstractButton* bouton)
+{
+    // Once per button, and never over an Enter of its own.
+    if (!bouton || bouton->findChild<FiltreEntree*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    QPointer<QAbstractButton> b(bouton);
+    EntreeLance(bouton, [b] {
+        if (b && b->isEnabled())
+            b->click();
+    });
+}
+
 void EntreeVers(QWidget* champ, QWidget* suivant)
 {
     QPointer<QWidget> cible(suivant);
@@ -76,6 +95,9 @@ void EntreeVers(QWidget* champ, QWidget* suivant)
         if (cible && cible->isEnabled())
             cible->setFocus(Qt::TabFocusReason);
     });
+    // A chain that ends on a button: the next Enter presses it.
+    if (auto* bouton = qobject_cast<QAbstractButton*>(suivant))
+        EntreeClique(bouton);
 }
 
 void ChaineEntree(const std::vector<QWidget*>& chaine, std::function<void()> fin)
@@ -95,6 +117,32 @@ FiltreEvenement::FiltreEvenement(QObject* parent, QEvent::Type t, std::function<
 
 bool FiltreEvenement::eventFilter(QObject*, QEvent* evenement)
 {
+    if (type == QEvent::KeyRelease) {
+        // A key counts when it went down here too: the release of the Enter that closed a
+        // message box, or that moved the focus in from the previous field, is not typing.
+        switch (evenement->type()) {
+        case QEvent::KeyPress:
+            if (!static_cast<QKeyEvent*>(evenement)->isAutoRepeat())
+                touchesEnfoncees.insert(static_cast<QKeyEvent*>(evenement)->key());
+            return false;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            touchesEnfoncees.clear();
+            return false;
+        case QEvent::KeyRelease: {
+            auto* touche = static_cast<QKeyEvent*>(evenement);
+            if (touche->isAutoRepeat()) {
+                if (!touchesEnfoncees.contains(touche->key()))
+                    return false;
+            } else if (!touchesEnfoncees.remove(touche->key())) {
+                return false;
+            }
+            break;
+        }
+        default:
+            return false;
+        }
+    }
     if (evenement->type() == type && !FocusHorsSaisie(evenement) && action)
         action();
     return false;
@@ -104,4 +152,65 @@ void SurEvenement(QWidget* controle, QEvent::Type type, std::function<void()> ac
 {
     if (controle)
         controle->installEventFilter(new FiltreEvenement(controle, type, std::move(action)));
+}
+
+SuiviChoix::SuiviChoix(QComboBox* l, std::function<void()> a, bool clavierAussi)
+    : QObject(l), popup(l->view()->parentWidget()), action(std::move(a)), clavier(clavierAussi)
+{
+    QComboBox* liste = l;
+    if (clavier)
+        liste->installEventFilter(this);
+    if (popup)
+        popup->installEventFilter(this);
+    connect(liste, qOverload<int>(&QComboBox::activated), this, [this] {
+        if (parLaListe) {
+            parLaListe = false;
+            Lance();
+        } else {
+            enAttente = clavier;
+        }
+    });
+    if (QLineEdit* saisie = liste->lineEdit(); saisie && clavier)
+        connect(saisie, &QLineEdit::textEdited, this, [this] { enAttente = true; });
+}
+
+void SuiviChoix::Lance()
+{
+    enAttente = false;
+    if (action)
+        action();
+}
+
+bool SuiviChoix::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == popup) {
+        // The list's pick is signalled right after the list hides: remember until then.
+        if (evenement->type() == QEvent::Show)
+            parLaListe = true;
+        else if (evenement->type() == QEvent::Hide)
+            QMetaObject::invokeMethod(this, [this] { parLaListe = false; }, Qt::QueuedConnection);
+        return false;
+    }
+    if (evenement->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            Lance();
+            return true;
+        }
+    } else if (evenement->type() == QEvent::FocusOut && enAttente && !FocusHorsSaisie(evenement)) {
+        Lance();
+    }
+    return false;
+}
+
+void SurChoix(QComboBox* liste, std::function<void()> action)
+{
+    if (liste)
+        new SuiviChoix(liste, std::move(action), true);
+}
+
+void SurChoixDansLaListe(QComboBox* liste, std::function<void()> action)
+{
+    if (liste)
+        new SuiviChoix(liste, std::move(action), false);
 }

@@ -6,10 +6,13 @@
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 
 // Installs the focus colours on a field (and paints it white at once).
@@ -24,18 +27,32 @@ void ColoreAuFocus(QWidget* premier, T*... autres)
 // The background colour a field shows now (what the focus colours set).
 QColor CouleurChamp(const QWidget* champ);
 
-// Enter (Return or the keypad's Enter) in `champ` gives the focus to `suivant`.
+// Enter (Return or the keypad's Enter) in `champ` gives the focus to `suivant`; when
+// `suivant` is a button, Enter on it then presses it.
 void EntreeVers(QWidget* champ, QWidget* suivant);
+// Enter on the button presses it (a button has the focus but is not the default one).
+void EntreeClique(QAbstractButton* bouton);
 // Enter in `champ` runs `action` (for a field whose Enter validates something).
 void EntreeLance(QWidget* champ, std::function<void()> action);
 // Enter in each widget of the list moves the focus to the next one; the last one
 // runs `fin` when given.
 void ChaineEntree(const std::vector<QWidget*>& chaine, std::function<void()> fin = {});
 
+// A choice in a drop-down list runs `action` when the user makes it: at once for an
+// entry picked in the opened list (mouse, or keys in the list) and for Enter in the
+// box; a change made in the closed box (arrow keys, wheel, typing) when the user
+// leaves the box. Leaving the box without a change, or Qt moving the focus on its own,
+// runs nothing.
+void SurChoix(QComboBox* liste, std::function<void()> action);
+// Only the first of these: an entry picked in the opened list runs `action` at once
+// (for a box whose Enter and leaving are handled as plain field events).
+void SurChoixDansLaListe(QComboBox* liste, std::function<void()> action);
+
 // Runs `action` on one kind of event of a widget (FocusIn, FocusOut, KeyRelease...),
 // as the old per-control event handlers did. Focus changes caused by another window
 // taking the activation (a message box) or by a popup (a combo's list) are not the
-// user moving between fields, so they run nothing.
+// user moving between fields, so they run nothing; nor does the release of a key that
+// went down elsewhere (in a message box it closed, or in the field it left).
 void SurEvenement(QWidget* controle, QEvent::Type type, std::function<void()> action);
 
 class FiltreCouleurFocus : public QObject {
@@ -64,7 +81,24 @@ public:
 private:
     QEvent::Type type;
     std::function<void()> action;
+    QSet<int> touchesEnfoncees; // keys pressed in the widget and not yet released
 };
 
-// True for a focus event that only follows a change of active window or a popup.
+class SuiviChoix : public QObject {
+    Q_OBJECT
+public:
+    SuiviChoix(QComboBox* liste, std::function<void()> action, bool clavierAussi);
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void Lance();
+    QObject* popup;
+    std::function<void()> action;
+    bool clavier;
+    bool enAttente = false;
+    bool parLaListe = false;
+};
+
+// True for a focus event that only follows a change of active window or a popup
+// (opening a combo's list included).
 bool FocusHorsSaisie(const QEvent* evenement);

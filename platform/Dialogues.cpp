@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QThread>
 #include <QUrl>
 #include <deque>
 #include <exception>
@@ -138,8 +139,46 @@ bool OuvreAvecBureau(const QString& fichierOuAdresse)
     return QDesktopServices::openUrl(url);
 }
 
+namespace {
+// The commands in progress, innermost last, each with the depth of the event loop that
+// started it: a command started inside a dialog's own loop is a new user command.
+struct CommandeOuverte {
+    int boucle;
+    std::vector<std::function<void()>> fins;
+};
+std::vector<CommandeOuverte>& Commandes()
+{
+    static std::vector<CommandeOuverte> pile;
+    return pile;
+}
+struct CommandeEnCours {
+    CommandeEnCours() { Commandes().push_back({QThread::currentThread()->loopLevel(), {}}); }
+    ~CommandeEnCours()
+    {
+        std::vector<std::function<void()>> fins = std::move(Commandes().back().fins);
+        Commandes().pop_back();
+        for (auto& fin : fins)
+            fin();
+    }
+};
+} // namespace
+
+bool ALaFinDeLaCommande(std::function<void()> fin)
+{
+    auto& pile = Commandes();
+    if (pile.empty())
+        return false;
+    // The user's command: the outermost one started in the same event loop.
+    size_t i = pile.size() - 1;
+    while (i > 0 && pile[i - 1].boucle == pile.back().boucle)
+        --i;
+    pile[i].fins.push_back(std::move(fin));
+    return true;
+}
+
 bool ExecuteCommande(const std::function<void()>& commande)
 {
+    CommandeEnCours enCours;
     try {
         commande();
         return true;

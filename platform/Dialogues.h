@@ -34,6 +34,12 @@ bool OuvreAvecBureau(const QString& fichierOuAdresse);
 // Returns false when the command ended on an error.
 bool ExecuteCommande(const std::function<void()>& commande);
 
+// Runs `fin` once when the user's command in progress ends (after its error message, if
+// any): the outermost command started from the same event loop, so that a command run
+// from a dialog opened by another command ends on its own. False when no command is in
+// progress: nothing is kept.
+bool ALaFinDeLaCommande(std::function<void()> fin);
+
 // Parent of the dialogs (the main window), so they open centred on it.
 void DefinitParentDialogues(QWidget* parent);
 QWidget* ParentDialogues();

@@ -228,6 +228,7 @@ struct Script {
     // PDF files go through one printer, as the documents of a user's command do.
     std::shared_ptr<QPrinter> imprimantePdf;
     bool annuleProchain = false;
+    int questions = 0; // print dialogs a person would have seen
     std::vector<DocumentImprime> documents;
     QStringList fichiers;
 };
@@ -310,10 +311,25 @@ QString NomDocument(const QString& base, int n)
     return f.path() + '/' + f.completeBaseName() + QStringLiteral("-%1").arg(n) + suffixe;
 }
 
+// The printer chosen holds for every document of one user command: until the command
+// ends when it runs as one, otherwise until the event loop runs again.
+void FinALaCommande()
+{
+    if (!ALaFinDeLaCommande([] { FinCommandeImpression(); }))
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { FinCommandeImpression(); });
+}
+
 std::unique_ptr<SortieImpression> OuvreSortie(bool& annule)
 {
     annule = false;
     if (S().actif) {
+        // The question a person would be asked, counted.
+        if (!C().choixFait) {
+            C() = ChoixCommande{};
+            C().choixFait = true;
+            ++S().questions;
+            FinALaCommande();
+        }
         if (S().annuleProchain) {
             S().annuleProchain = false;
             annule = true;
@@ -350,7 +366,7 @@ std::unique_ptr<SortieImpression> OuvreSortie(bool& annule)
         if (!c.annulee && c.imprimante->outputFormat() == QPrinter::PdfFormat)
             c.fichierBase = c.imprimante->outputFileName();
         // The answer holds for the documents of this command only.
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { FinCommandeImpression(); });
+        FinALaCommande();
     }
     if (c.annulee) {
         annule = true;
@@ -682,10 +698,12 @@ void AnnuleProchain() { S().annuleProchain = true; }
 void Desactive() { S() = Script{}; }
 bool EstActif() { return S().actif; }
 const std::vector<DocumentImprime>& Documents() { return S().documents; }
+int Questions() { return S().questions; }
 QStringList FichiersPdf() { return S().fichiers; }
 void Efface()
 {
     S().documents.clear();
     S().fichiers.clear();
+    S().questions = 0;
 }
 } // namespace ImprimanteScriptee

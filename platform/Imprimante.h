@@ -179,7 +179,8 @@ Imprimante& Printer();
 QString NombreImprime(double valeur, bool blancFinal = true);
 
 // Ends the printing command in progress: the next document asks the print dialog
-// again. Also done by itself when the event loop runs again after a command.
+// again. Also done by itself when the user command ends (or, outside any command, when
+// the event loop runs again).
 void FinCommandeImpression();
 
 namespace ImprimanteScriptee {
@@ -192,6 +193,8 @@ void AnnuleProchain();
 void Desactive();
 bool EstActif();
 const std::vector<DocumentImprime>& Documents();
+// How many times a print dialog would have asked for the printer.
+int Questions();
 QStringList FichiersPdf();
 void Efface();
 } // namespace ImprimanteScriptee

@@ -536,9 +536,11 @@ QWidget* Resultat::ConstruitDessin()
         f->addWidget(L(124));
         Toolbar1 = new QToolBar();
         Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-        QAction* trigo = Toolbar1->addAction(QStringLiteral("↺"));
+        // The trigonometric sense raises the cam angle, which turns the drawn cam
+        // clockwise on screen: each button shows the way the cam turns there.
+        QAction* trigo = Toolbar1->addAction(QStringLiteral("↻"));
         trigo->setObjectName(QStringLiteral("SensTrigo"));
-        QAction* horloge = Toolbar1->addAction(QStringLiteral("↻"));
+        QAction* horloge = Toolbar1->addAction(QStringLiteral("↺"));
         horloge->setObjectName(QStringLiteral("SensHorloge"));
         connect(Toolbar1, &QToolBar::actionTriggered, this,
                 [this](QAction* a) { ExecuteCommande([this, a] { Toolbar1_ButtonClick(a->objectName()); }); });

@@ -1,6 +1,7 @@
 #include "SeleSauv.h"
 
 #include "FichiersCame.h"
+#include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
@@ -104,7 +105,7 @@ SeleSauv::SeleSauv(QWidget* parent) : QDialog(parent)
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-    Text1->installEventFilter(this);
+    ColoreAuFocus(Text1);
 
     setTabOrder(Text1, Sauvegarde);
     setTabOrder(Sauvegarde, Quitter);
@@ -186,10 +187,6 @@ bool SeleSauv::eventFilter(QObject* objet, QEvent* evenement)
             Check2_MouseMove();
         else if (objet == Check3)
             Check3_MouseMove();
-    } else if (objet == Text1 && (t == QEvent::FocusIn || t == QEvent::FocusOut)) {
-        QPalette p = Text1->palette();
-        p.setColor(QPalette::Base, t == QEvent::FocusIn ? QColor(0, 255, 255) : QColor(Qt::white));
-        Text1->setPalette(p);
     }
     return QDialog::eventFilter(objet, evenement);
 }

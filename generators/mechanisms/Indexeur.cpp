@@ -98,7 +98,8 @@ Indexeur::Indexeur(QWidget* parent) : QWidget(parent)
     Etat.TypeMecanisme = QStringLiteral("Indexeur");
     Traduit();
     MontreLoi();
-    Champ(QStringLiteral("Text1"))->setStyleSheet(QStringLiteral("background-color: rgb(0,255,255);"));
+    // The first field waits with the focus, so it shows cyan until the user leaves it.
+    Champ(QStringLiteral("Text1"))->setFocus(Qt::OtherFocusReason);
 }
 
 void Indexeur::Construit()

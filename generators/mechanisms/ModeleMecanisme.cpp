@@ -79,8 +79,9 @@ FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, std:
     else
         d.dessine(*Image1, e, d.angleDepart);
     InitialiseCourbes();
+    // The first field waits with the focus, so it shows cyan until the user leaves it.
     if (!champs.empty())
-        champs.front()->setStyleSheet(QStringLiteral("background-color: rgb(0,255,255);"));
+        champs.front()->setFocus(Qt::OtherFocusReason);
     Grille1->setColWidth(0, 550);
     Grille1->setColWidth(1, 600);
     Grille1->setColWidth(2, 650);

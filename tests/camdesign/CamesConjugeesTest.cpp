@@ -2,6 +2,7 @@
 // refusals of the entry; a study filled in by the cam-file reader; and the drawings, where
 // each roller must touch its own cam at every angle.
 #include "Outils.h"
+#include "support/Evenements.h"
 
 #include "camdesign/CamesConjuguees.h"
 #include "camdesign/CamesConjugeesDessin.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -279,6 +281,64 @@ TEST_F(FenetreConjuguee, SensHoraireEtDepartBorne)
     EXPECT_EQ(suite[0], 300);
     EXPECT_EQ(suite[1], 290);
     EXPECT_EQ(suite[2], 280);
+}
+
+// The shown window: the sense button with "↻" makes the drawn guide cam turn clockwise
+// on screen, the one with "↺" counter-clockwise.
+TEST_F(FenetreConjuguee, LesFlechesDeSensMontrentLeSensALEcran)
+{
+    CamesConjugeesOscillation* f = Ouvre();
+    TapeEtude(f);
+    f->Calculer->click();
+    ASSERT_GE(f->CamesCalculees(), 1);
+    MontreActive(f->window());
+    f->Slider1->setValue(f->Slider1->maximum());
+    for (const auto& [fleche, sens] : {std::pair{"↻", 1}, {"↺", -1}}) {
+        QAction* bouton = nullptr;
+        for (QAction* a : f->Toolbar1->actions())
+            if (a->text() == QString::fromUtf8(fleche))
+                bouton = a;
+        ASSERT_TRUE(bouton) << fleche;
+        Clique(f->Toolbar1->widgetForAction(bouton));
+        std::vector<std::vector<QPointF>> profils; // the guide cam after each step
+        const auto suivi = QObject::connect(f->HScroll1, &QScrollBar::valueChanged, f, [&] {
+            profils.push_back(f->Picture3->Contenu().traits.front().points);
+        });
+        Clique(f->Tourner);
+        Attends(2000, [&] { return profils.size() >= 3; });
+        Clique(f->Arret);
+        QObject::disconnect(suivi);
+        ASSERT_GE(profils.size(), 3u) << fleche;
+        // Seen from the profile's mean point, one of its points; screen y runs downward,
+        // so a positive cross product is a clockwise turn as seen.
+        auto vecteur = [](const std::vector<QPointF>& p) {
+            QPointF moyen;
+            for (const QPointF& q : p)
+                moyen += q;
+            return p[p.size() / 3] - moyen / static_cast<double>(p.size());
+        };
+        const QPointF u = vecteur(profils[1]), v = vecteur(profils[2]);
+        const double produit = u.x() * v.y() - u.y() * v.x();
+        EXPECT_EQ(produit > 0 ? 1 : -1, sens) << fleche;
+    }
+}
+
+// The shown window: a step picked with the mouse moves on to the first field of the
+// segment at once, as leaving the box does.
+TEST_F(FenetreConjuguee, PasChoisiALaSouris)
+{
+    CamesConjugeesOscillation* f = Ouvre();
+    TapeMecanisme(f);
+    MontreActive(f->window());
+    Clique(f->Text8);
+    ::Tape(QStringLiteral("2"));
+    Tab();
+    ASSERT_EQ(Focus(), f->Combo2);
+    ChoisitALaSouris(f->Combo2, QStringLiteral("2"));
+    EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("2"));
+    EXPECT_TRUE(f->Frame1->isEnabled());
+    EXPECT_EQ(Focus(), f->Text9);
+    EXPECT_TRUE(Messages().empty());
 }
 
 struct Refus {

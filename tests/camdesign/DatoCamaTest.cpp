@@ -1,4 +1,5 @@
 #include "Outils.h"
+#include "support/Evenements.h"
 
 #include "camdesign/Dessins.h"
 #include "camdesign/Fenetres.h"
@@ -9,6 +10,7 @@
 #include "platform/Nombres.h"
 #include <QPushButton>
 #include <QScrollBar>
+#include <array>
 #include <QTest>
 #include <cmath>
 
@@ -298,6 +300,92 @@ TEST_F(FenetresCame, DatoCamaLeChampLoiProposeLeCDeLaLoi)
     f->Combo1->setEditText(QStringLiteral("Inconnue"));
     f->Combo1_LostFocus();
     EXPECT_EQ(Messages(), std::vector<QString>{T(103) + ' ' + T(521)});
+}
+
+// The shown window: a law name refused as the field is left, and a law point file that
+// cannot be read, each closed with Enter, give the field back with the list's second
+// entry in it.
+TEST_F(FenetresCame, DatoCamaLoiRefuseeRevientSurLaDeuxiemeEntree)
+{
+    const QString court = dossier->Fichier(QStringLiteral("Profils/court.Lmi"));
+    EcritFichier(court, FichierLoiMontee(720));
+    DatoCama* f = PagePremiere(1);
+    MontreActive(f->window());
+    const QString deuxieme = f->Combo1->itemText(1);
+    Clique(f->Combo1->lineEdit());
+    ASSERT_EQ(Focus(), f->Combo1);
+    EXPECT_EQ(f->Combo1->currentText(), deuxieme);
+    f->Combo1->lineEdit()->selectAll();
+    {
+        BoitesAuClavier boites;
+        ::Tape(QStringLiteral("Inconnue"));
+        Tab();
+        ASSERT_EQ(boites.Textes(), QStringList{T(103) + ' ' + T(521)});
+    }
+    EXPECT_EQ(f->Combo1->currentText(), deuxieme);
+
+    // The import of a file too short.
+    f->Text15->setText(QStringLiteral("45"));
+    f->Text16->setText(QStringLiteral("90"));
+    f->Combo1->setEditText(QStringLiteral("Fichier"));
+    f->Text19->setText(QStringLiteral("0.5"));
+    {
+        BoitesAuClavier boites;
+        boites.AjouteFichier(court);
+        Clique(f->Suivante);
+        ASSERT_EQ(boites.Textes().size(), 1);
+    }
+    EXPECT_EQ(Etat.SegmentCourant, 1);
+    EXPECT_EQ(f->Combo1->currentText(), deuxieme);
+}
+
+// The shown window: opening the law list with the mouse is not leaving the field; the
+// law picked there is looked up once, and its C comes with it.
+TEST_F(FenetresCame, DatoCamaLoiChoisieALaSouris)
+{
+    DatoCama* f = PagePremiere(1);
+    MontreActive(f->window());
+    Clique(f->Combo1->lineEdit());
+    f->Combo1->lineEdit()->selectAll();
+    ::Tape(QStringLiteral("Inconnue"));
+    Messages();
+    f->Text19->clear();
+    ChoisitALaSouris(f->Combo1, QStringLiteral("MSC20"));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("MSC20"));
+    EXPECT_EQ(Focus(), f->Text19);
+    EXPECT_EQ(f->Text19->text(), QStringLiteral(".5"));
+}
+
+// The shown window: the last page accepted with a click on Suivante (the focus that Qt
+// moves off the disabled page touches no other field's handler), then Enter computes.
+TEST_F(FenetresCame, DatoCamaDernierePageALaSouris)
+{
+    DatoCama* f = PagePremiere(2);
+    MontreActive(f->window());
+    for (const auto& page : {std::array<const char*, 4>{"45", "180", "MS", "0.5"}, {"30", "180", "CYC", "0.5"}}) {
+        if (f->Text14->isEnabled()) {
+            Clique(f->Text14);
+            f->Text14->selectAll();
+            ::Tape(QStringLiteral("30"));
+        }
+        for (auto [champ, valeur] : {std::pair{f->Text15, page[0]}, {f->Text16, page[1]}}) {
+            Clique(champ);
+            champ->selectAll();
+            ::Tape(QString::fromLatin1(valeur));
+        }
+        f->Combo1->setEditText(QString::fromLatin1(page[2]));
+        f->Text19->setText(QString::fromLatin1(page[3]));
+        Clique(f->Suivante);
+    }
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Etat.NbSegments, 2);
+    EXPECT_TRUE(Etat.Segments[2].SegmentValide);
+    EXPECT_TRUE(f->Calculer->isEnabled());
+    ASSERT_EQ(Focus(), f->Calculer);
+    // Enter on the button that has the focus computes.
+    Entree();
+    EXPECT_TRUE(resultatsAffiches);
 }
 
 TEST_F(FenetresCame, DatoCamaPasDeCalcul)

@@ -34,6 +34,8 @@ inline void Tape(QLineEdit* champ, const QString& texte)
         QApplication::sendEvent(champ, &relache);
     }
     if (texte.isEmpty()) {
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(champ, &appui);
         QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier);
         QApplication::sendEvent(champ, &relache);
     }

@@ -7,9 +7,12 @@
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "support/Evenements.h"
 #include "support/Support.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -323,6 +326,91 @@ TEST_F(FenetresGlobiques, OscillateurZonesEtCalcul)
         if (l.texte.startsWith(QStringLiteral("     T270")))
             zones = l.texte;
     EXPECT_EQ(zones.mid(42), QStringLiteral(" 120 / 60 / 120 / 60  Degrés"));
+}
+
+// The shown window with the mouse: laws, model and roller picked in the opened lists,
+// then Calculer clicked. Each pick is taken as it is made, and a later pick replaces it.
+TEST_F(FenetresGlobiques, OscillateurChoixALaSouris)
+{
+    GlobiqueOscillateur* f = GlobiqueOscillateur::Instance();
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLO 160"));
+    EXPECT_FALSE(f->Text1->text().isEmpty());
+    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
+    EXPECT_FALSE(f->Text8->text().isEmpty());
+    for (auto [champ, valeur] : {std::pair{f->Text6, "4"}, {f->Text27, "40"}, {f->Text5, "60"}, {f->Text7, "120"},
+                                 {f->Text19, "60"}, {f->Text22, "120"}}) {
+        Clique(champ);
+        champ->selectAll();
+        Tape(QString::fromLatin1(valeur));
+    }
+    ChoisitALaSouris(f->DerouleLois1, QStringLiteral("MS"));
+    EXPECT_EQ(Etat.LoiEdition[1].NomLoi, QStringLiteral("MS"));
+    EXPECT_EQ(Focus(), f->Text13);
+    ChoisitALaSouris(f->DerouleLois2, QStringLiteral("MSH"));
+    EXPECT_EQ(Etat.LoiEdition[2].NomLoi, QStringLiteral("MSH"));
+    EXPECT_EQ(Etat.LoiEdition[2].CodeMan, 9);
+    Messages();
+    Clique(f->Calculer);
+    auto m = Messages();
+    EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0].toStdString());
+    EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+
+    // A second pick with the mouse only, straight to Calculer: the new law is used.
+    ChoisitALaSouris(f->DerouleLois2, QStringLiteral("MS"));
+    Clique(f->Calculer);
+    m = Messages();
+    EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0].toStdString());
+    EXPECT_EQ(Etat.LoiEdition[2].NomLoi, QStringLiteral("MS"));
+    EXPECT_EQ(Etat.LoiEdition[2].CodeMan, Etat.LoiEdition[1].CodeMan);
+
+    // The special law from the list opens its panel at once.
+    ChoisitALaSouris(f->DerouleLois1, QStringLiteral("MS_Spe"));
+    EXPECT_FALSE(f->LoiSpeciale1->isHidden());
+    EXPECT_EQ(Focus(), f->Text14);
+}
+
+// The keyboard: arrow keys in the closed list change the shown law; leaving with Tab
+// or Enter takes it; Tab through an unchanged list takes nothing again.
+TEST_F(FenetresGlobiques, OscillateurLoiAuClavier)
+{
+    GlobiqueOscillateur* f = GlobiqueOscillateur::Instance();
+    MontreActive(f);
+    f->DerouleLois2->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(f->DerouleLois2, Qt::Key_Down);
+    EXPECT_TRUE(Etat.LoiEdition[2].NomLoi.isEmpty());
+    EXPECT_EQ(Focus(), f->DerouleLois2);
+    const QString montree = f->DerouleLois2->currentText();
+    Tab();
+    EXPECT_EQ(Etat.LoiEdition[2].NomLoi, montree);
+    EXPECT_EQ(Focus(), f->Text23);
+
+    f->DerouleLois1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f->DerouleLois1, Qt::Key_Down);
+    Entree();
+    EXPECT_EQ(Etat.LoiEdition[1].NomLoi, f->DerouleLois1->currentText());
+    EXPECT_NE(Focus(), f->DerouleLois1);
+}
+
+// The indexer's law list: "Fichier" picked with the mouse asks for the file once; going
+// through the list again without changing it asks nothing more.
+TEST_F(FenetresGlobiques, IndexeurLoiFichierDemandeeUneFois)
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    MontreActive(f);
+    DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/a.Lmi")));
+    ChoisitALaSouris(f->DerouleLois, QStringLiteral("Fichier"));
+    EXPECT_TRUE(f->NomFichierLoi.endsWith(QStringLiteral("a.Lmi")));
+    EXPECT_EQ(Focus(), f->Text13);
+    DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/b.Lmi")));
+    f->DerouleLois->setFocus(Qt::BacktabFocusReason);
+    Tab();
+    EXPECT_TRUE(f->NomFichierLoi.endsWith(QStringLiteral("a.Lmi")));
+    // Another law picked: the special-law panel stays closed and the focus moves on.
+    ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
+    EXPECT_TRUE(f->LoiSpeciale->isHidden());
+    EXPECT_EQ(Focus(), f->Text13);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/Services.h"
+#include "support/Evenements.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -154,6 +155,86 @@ TEST_F(Fenetres, DrumIndexerRefusesMoreStopsThanRollersAndSaysWhy)
     EXPECT_EQ(DernierMessage(), Texte(709));
     EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
     EXPECT_EQ(QApplication::focusWidget(), f->Text5);
+}
+
+// The shown window with the mouse: a model picked in its list right after the law box
+// had the focus brings that model's own dimensions, which the calculation then uses.
+TEST_F(Fenetres, DrumIndexerModelPickedWithTheMouse)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, "CI 100");
+    EXPECT_EQ(f->Text1->text(), "100");
+    EXPECT_EQ(Focus(), f->Text5);
+    ChoisitALaSouris(f->DerouleGalets, "KR 19");
+    EXPECT_EQ(f->Text8->text(), "19");
+    EXPECT_EQ(Focus(), f->DerouleLois);
+    ChoisitALaSouris(f->DerouleLois, "MS");
+    EXPECT_EQ(Focus(), f->Text13);
+
+    // The law box has the focus again, then the model list is used.
+    f->DerouleLois->setFocus(Qt::TabFocusReason);
+    ChoisitALaSouris(f->DerouleModeles, "CI 125");
+    EXPECT_EQ(f->Text1->text(), "125");
+    EXPECT_EQ(f->Text2->text(), "90");
+    EXPECT_EQ(f->Text3->text(), "0.03");
+    EXPECT_EQ(f->Text12->text(), "280");
+    for (auto [champ, valeur] : {std::pair{f->Text5, "8"}, {f->Text6, "8"}, {f->Text7, "90"}}) {
+        Clique(champ);
+        champ->selectAll();
+        Tape(valeur);
+    }
+    Clique(f->Calculer);
+    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    EXPECT_EQ(Etat.DonneesIndexeurCylindrique.Entraxe, 125);
+
+    // A name typed in the box and left with Tab is looked up the same way.
+    Clique(f->DerouleModeles);
+    f->DerouleModeles->lineEdit()->selectAll();
+    Tape("CI 100");
+    Tab();
+    EXPECT_EQ(f->Text1->text(), "100");
+    EXPECT_EQ(f->Text3->text(), "0.011");
+}
+
+// Print as the main window runs it, the questions answered with the keyboard: the
+// printer is asked for once, for both documents of the command.
+TEST_F(Fenetres, DrumIndexerPrintAsksForThePrinterOnce)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    f->DerouleModeles_Click();
+    f->DerouleModeles->setEditText("CI 100");
+    f->DerouleModeles_LostFocus();
+    f->DerouleGalets->setEditText("KR 19");
+    f->DerouleGalets_LostFocus();
+    f->Text5->setText("8");
+    f->Text6->setText("8");
+    f->Text7->setText("90");
+    f->DerouleLois->setCurrentText("MS");
+    f->DerouleLois_LostFocus();
+    f->Calculer_Click();
+    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    ImprimanteScriptee::Efface();
+    {
+        BoitesAuClavier boites;
+        boites.AjouteSaisie(QStringLiteral("Came essai"));
+        ExecuteCommande([] { Services.ImprimeCylindriqueIndexeur(); });
+        EXPECT_EQ(boites.Textes().size(), 2) << boites.Textes().join(" | ").toStdString();
+    }
+    EXPECT_EQ(ImprimanteScriptee::Documents().size(), 2u);
+    EXPECT_EQ(ImprimanteScriptee::Questions(), 1);
+    // The next command asks again.
+    {
+        BoitesAuClavier boites;
+        boites.AjouteSaisie(QStringLiteral("Came essai"));
+        ExecuteCommande([] { Services.ImprimeCylindriqueIndexeur(); });
+    }
+    EXPECT_EQ(ImprimanteScriptee::Questions(), 2);
 }
 
 TEST_F(Fenetres, ParallelIndexerReportsLineByLine)

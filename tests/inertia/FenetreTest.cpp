@@ -5,11 +5,13 @@
 #include "inertia/Solides.h"
 #include "platform/Grille.h"
 #include "state/Services.h"
+#include "support/Evenements.h"
 #include "support/Pdf.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include "platform/Champs.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -141,6 +143,43 @@ TEST_F(Fenetre, TypingAddingAndTakingBackThroughTheWidgets)
     EXPECT_EQ(f.Text6->text(), "400");
     EXPECT_TRUE(f.MasseSpecifique->isChecked());
     EXPECT_EQ(f.Label14->text(), "49.32");
+}
+
+// The shown window with the keyboard: Enter walks the fields to Plus and a further
+// Enter adds the solid; a torus refused while typing is refused once, also when the
+// message is closed with Enter (whose release then reaches the field).
+TEST_F(Fenetre, KeyboardAddsAndRefusesATorusOnce)
+{
+    Inerties f;
+    MontreActive(&f);
+    f.ChoixSolide(1);
+    f.MasseSpecifique->click();
+    Clique(f.Text6);
+    ::Tape(QStringLiteral("400"));
+    EXPECT_EQ(CouleurChamp(f.Text6), QColor(0, 255, 255));
+    Clique(f.Text8);
+    EXPECT_EQ(CouleurChamp(f.Text6), QColor(255, 255, 255));
+    ::Tape(QStringLiteral("50"));
+    EXPECT_EQ(f.Label14->text(), "49.32");
+    ::Entree();
+    ASSERT_EQ(Focus(), f.Plus);
+    ::Entree();
+    ASSERT_EQ(f.Grille1->Rows(), 2);
+    EXPECT_EQ(f.Grille1->TextMatrix(1, 1), "49.32");
+
+    f.ChoixSolide(20);
+    Clique(f.Text6);
+    ::Tape(QStringLiteral("400"));
+    Clique(f.Text7);
+    {
+        BoitesAuClavier boites;
+        ::Tape(QStringLiteral("500"));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_EQ(boites.Textes().size(), 1) << boites.Textes().join(" | ").toStdString();
+        EXPECT_TRUE(boites.Textes()[0].contains("400"));
+    }
+    EXPECT_EQ(f.Text6->text(), "40");
 }
 
 // Absurd values typed in the panel: "+" refuses them with their range, the list and its

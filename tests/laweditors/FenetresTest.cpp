@@ -132,6 +132,25 @@ TEST_F(Fenetres, Hesser)
     EXPECT_TRUE(Etat.FenetreLoi.isEmpty());
 }
 
+// The shown window with the keyboard: Enter walks the fields to Calculer, and a
+// further Enter computes.
+TEST_F(Fenetres, HesserAuClavier)
+{
+    QuelLoiSpe::Image10_Click();
+    LoiHes* f = LoiHes::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f->window());
+    Clique(f->Text1);
+    for (const char* valeur : {"90", "45", "60"}) {
+        ::Tape(QString::fromLatin1(valeur));
+        ::Entree();
+    }
+    ASSERT_EQ(Focus(), f->Calculer);
+    ::Entree();
+    EXPECT_TRUE(Etat.CalculHesFait);
+    EXPECT_EQ(Etat.NbPoints, 90);
+}
+
 TEST_F(Fenetres, HesserRefusNeChangeRien)
 {
     QuelLoiSpe::Image10_Click();

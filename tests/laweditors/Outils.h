@@ -5,6 +5,7 @@
 #include "laws/Lois.h"
 #include "platform/Dialogues.h"
 #include "state/Etat.h"
+#include "support/Evenements.h"
 #include "support/Support.h"
 
 #include <QStringList>

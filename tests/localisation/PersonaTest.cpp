@@ -1,17 +1,23 @@
 // The language text editor against a copy of the shipped database: adding, translating,
 // saving and deleting a language, and the refusals that keep the table whole.
+#include "support/Evenements.h"
 #include "support/Support.h"
 
 #include "localisation/Persona.h"
 #include "localisation/Textes.h"
 #include "platform/Base.h"
+#include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QScreen>
+#include <QToolBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -346,6 +352,93 @@ TEST_F(EditeurLangues, DixLanguesFermentLeNom)
     fenetre = std::make_unique<Persona>();
     EXPECT_EQ(fenetre->List2->count(), 10);
     EXPECT_FALSE(fenetre->Text3->isEnabled());
+}
+
+// The shown window driven with the mouse and the keyboard.
+TEST_F(EditeurLangues, AjouteUneLangueAuClavierDansLaFenetreMontree)
+{
+    MontreActive(fenetre.get());
+    // Showing gives the list the focus; that alone chooses no language.
+    EXPECT_TRUE(fenetre->LangueEditee().isEmpty());
+    EXPECT_TRUE(fenetre->Text3->isEnabled());
+    EXPECT_TRUE(fenetre->Text3->text().isEmpty());
+    EXPECT_FALSE(fenetre->HScroll1->isEnabled());
+
+    Clique(fenetre->Text3);
+    ASSERT_EQ(Focus(), fenetre->Text3);
+    EXPECT_EQ(CouleurChamp(fenetre->Text3), QColor(0, 255, 255));
+    Tape(QStringLiteral("Deutsch"));
+    DialoguesScriptes::AjouteReponse(Reponse::Oui);
+    Entree();
+    ASSERT_TRUE(ColonnesEnBase(base).contains(QStringLiteral("Deutsch")));
+    EXPECT_EQ(fenetre->LangueEditee(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(CouleurChamp(fenetre->Text3), QColor(255, 255, 255));
+    ASSERT_EQ(Focus(), fenetre->Text4);
+    EXPECT_EQ(CouleurChamp(fenetre->Text4), QColor(0, 255, 255));
+
+    // Enter moves on to "+", a second Enter presses it.
+    Tape(QStringLiteral("Sprache"));
+    Entree();
+    ASSERT_EQ(Focus(), fenetre->Sauver);
+    Entree();
+    EXPECT_EQ(TexteEnBase(base, QStringLiteral("Deutsch"), 1).toString(), QStringLiteral("Sprache"));
+    EXPECT_EQ(fenetre->HScroll1->value(), 2);
+    EXPECT_EQ(Focus(), fenetre->Text4);
+}
+
+TEST_F(EditeurLangues, LangueChoisieALaSourisOuNommeeEtQuitteeParTab)
+{
+    MontreActive(fenetre.get());
+    CliqueElement(fenetre->List2, QStringLiteral("English"));
+    EXPECT_EQ(fenetre->LangueEditee(), QStringLiteral("English"));
+    EXPECT_EQ(fenetre->Text3->text(), QStringLiteral("English"));
+    EXPECT_FALSE(fenetre->Text3->isEnabled());
+    EXPECT_TRUE(fenetre->HScroll1->isEnabled());
+    EXPECT_FALSE(fenetre->Text4->isEnabled());
+
+    // A name typed and left with Tab: the same as the list's choice.
+    fenetre.reset();
+    fenetre = std::make_unique<Persona>();
+    MontreActive(fenetre.get());
+    Clique(fenetre->Text3);
+    Tape(QStringLiteral("Italiano"));
+    DialoguesScriptes::AjouteReponse(Reponse::Oui);
+    Tab();
+    EXPECT_TRUE(ColonnesEnBase(base).contains(QStringLiteral("Italiano")));
+    EXPECT_EQ(fenetre->LangueEditee(), QStringLiteral("Italiano"));
+    EXPECT_FALSE(fenetre->Text3->isEnabled());
+    EXPECT_EQ(CouleurChamp(fenetre->Text3), QColor(255, 255, 255));
+}
+
+// Centred on the main window at its first show, raised by the main window's toolbar.
+TEST_F(EditeurLangues, CentreeSurLaFenetrePrincipaleDesLaPremiereFois)
+{
+    QMainWindow principale;
+    auto* barre = principale.addToolBar(QStringLiteral("Outils"));
+    barre->addAction(QStringLiteral("Nouveau"));
+    principale.setGeometry(100, 80, 1000, 800);
+    principale.show();
+    QApplication::processEvents();
+    fenetre.reset();
+    fenetre = std::make_unique<Persona>(&principale);
+    fenetre->show();
+    QApplication::processEvents();
+    const QPoint ecart = fenetre->geometry().center() - principale.geometry().center();
+    EXPECT_LE(std::abs(ecart.x()), 2);
+    EXPECT_LE(std::abs(ecart.y() + barre->height()), 2) << ecart.y() << " " << barre->height();
+
+    // Zezarododod centres it on the screen.
+    const QString nom = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Zezarododod"));
+    fenetre.reset();
+    fenetre = std::make_unique<Persona>(&principale);
+    fenetre->show();
+    QApplication::processEvents();
+    QCoreApplication::setApplicationName(nom);
+    const QPoint surEcran = fenetre->geometry().center() - principale.screen()->geometry().center();
+    EXPECT_LE(std::abs(surEcran.x()), 2);
+    EXPECT_LE(std::abs(surEcran.y() + barre->height()), 2);
+    fenetre.reset(); // before its parent goes
 }
 
 TEST(EnregistrePersona, RemplitLeService)

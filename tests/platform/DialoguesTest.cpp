@@ -3,6 +3,8 @@
 #include "platform/Sablier.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -61,4 +63,38 @@ TEST(DialoguesScriptes, ReponsesEnFileEtValeursParDefaut)
     DialoguesScriptes::AjouteFichier(QStringLiteral("/tmp/a.Ang"));
     EXPECT_EQ(DialogueOuvrir(QStringLiteral("Open"), QString(), QString()), QStringLiteral("/tmp/a.Ang"));
     EXPECT_EQ(DialoguesScriptes::Messages().size(), 4u);
+}
+
+// What waits for the end of a command runs once, when the outermost command ends,
+// also after an error; outside any command nothing is kept.
+TEST(ExecuteCommande, LaFinAttendLaCommandeLaPlusExterieure)
+{
+    Scriptes s;
+    EXPECT_FALSE(ALaFinDeLaCommande([] {}));
+    int fins = 0;
+    ExecuteCommande([&] {
+        EXPECT_TRUE(ALaFinDeLaCommande([&] { ++fins; }));
+        ExecuteCommande([&] { EXPECT_TRUE(ALaFinDeLaCommande([&] { ++fins; })); });
+        EXPECT_EQ(fins, 0);
+    });
+    EXPECT_EQ(fins, 2);
+    ExecuteCommande([&] {
+        ALaFinDeLaCommande([&] { fins += 10; });
+        throw ErreurExecution(QStringLiteral("Disk full"));
+    });
+    EXPECT_EQ(fins, 12);
+    ExecuteCommande([] {});
+    EXPECT_EQ(fins, 12);
+
+    // A command run from a dialog's own loop inside another command ends on its own.
+    ExecuteCommande([&] {
+        QEventLoop boucle;
+        QTimer::singleShot(0, [&] {
+            ExecuteCommande([&] { ALaFinDeLaCommande([&] { fins += 100; }); });
+            EXPECT_EQ(fins, 112);
+            boucle.quit();
+        });
+        boucle.exec();
+    });
+    EXPECT_EQ(fins, 112);
 }

@@ -12,6 +12,7 @@
 #include "results/SurfaceDessin.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "support/Evenements.h"
 #include "support/Pdf.h"
 #include "support/Support.h"
 
@@ -24,10 +25,11 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
-#include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
@@ -677,6 +679,66 @@ TEST_F(FenetreResultat, FenetreFilleDeLaZoneDEtudes)
     EXPECT_EQ(Resultat::Instance(), nullptr);
     EXPECT_TRUE(cadre.isNull());
     EXPECT_TRUE(zone.subWindowList().isEmpty());
+}
+
+namespace {
+// The way a drawn cam turned between two drawings on screen: the largest polyline (the
+// profile), its first point seen from its mean point; +1 clockwise, -1 the other way.
+int SensAEcran(const Dessin& avant, const Dessin& apres)
+{
+    auto profil = [](const Dessin& d) -> const std::vector<QPointF>* {
+        const std::vector<QPointF>* plus = nullptr;
+        for (const Trait& t : d.traits)
+            if (t.genre == Trait::Polyligne && (!plus || t.points.size() > plus->size()))
+                plus = &t.points;
+        return plus;
+    };
+    const auto* a = profil(avant);
+    const auto* b = profil(apres);
+    if (!a || !b || a->size() != b->size() || a->empty())
+        return 0;
+    auto vecteur = [](const std::vector<QPointF>& p) {
+        QPointF moyen;
+        for (const QPointF& q : p)
+            moyen += q;
+        moyen /= static_cast<double>(p.size());
+        return p[p.size() / 3] - moyen;
+    };
+    const QPointF u = vecteur(*a), v = vecteur(*b);
+    // Screen y runs downward: a positive cross product is a clockwise turn as seen.
+    const double produit = u.x() * v.y() - u.y() * v.x();
+    return produit > 0 ? 1 : produit < 0 ? -1 : 0;
+}
+} // namespace
+
+// The shown window: the sense button with "↻" makes the drawn disc cam turn clockwise
+// on screen, the one with "↺" counter-clockwise.
+TEST_F(FenetreResultat, LesFlechesDeSensMontrentLeSensALEcran)
+{
+    for (const TypeEtude& t : {Types[0], Types[1]}) {
+        Resultat& f = Ouvre(t);
+        MontreActive(&f);
+        auto* barre = f.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+        auto* dessin = f.findChild<Resultats::SurfaceDessin*>(QStringLiteral("Picture6"));
+        ASSERT_TRUE(barre && dessin) << t.type;
+        Clique(f.findChild<QPushButton*>(QStringLiteral("Tourner")));
+        ASSERT_TRUE(f.AnimationLancee()) << t.type;
+        for (const auto& [fleche, sens] : {std::pair{"↻", 1}, {"↺", -1}}) {
+            QAction* bouton = nullptr;
+            for (QAction* a : barre->actions())
+                if (a->text() == QString::fromUtf8(fleche))
+                    bouton = a;
+            ASSERT_TRUE(bouton) << fleche;
+            Clique(barre->widgetForAction(bouton));
+            f.Defilement()->setValue(100);
+            const Dessin avant = dessin->Contenu();
+            f.PasAnimation();
+            EXPECT_EQ(SensAEcran(avant, dessin->Contenu()), sens) << t.type << " " << fleche;
+        }
+        Clique(f.findChild<QPushButton*>(QStringLiteral("Arret")));
+        f.Decharge();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // One study of each single cam type: the remarkable points printed read the values the

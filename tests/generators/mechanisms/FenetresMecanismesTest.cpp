@@ -10,6 +10,7 @@
 #include "platform/Imprimante.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "support/Evenements.h"
 #include "support/Support.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,41 @@ protected:
     std::unique_ptr<DossierProgramme> dossier;
     bool ficImprimer = true, bouton13 = true;
 };
+
+// The shown window with the keyboard and the mouse: the first field waits cyan, each
+// field is cyan only while it has the focus, Enter walks the fields to Calculer and
+// a further Enter computes.
+TEST_F(FenetresMecanismesTest, SliderCrankWithTheKeyboard)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    QLineEdit* text1 = f->Champ(QStringLiteral("Text1"));
+    QLineEdit* text2 = f->Champ(QStringLiteral("Text2"));
+    const QColor cyan(0, 255, 255), blanc(255, 255, 255);
+    ASSERT_EQ(Focus(), text1);
+    EXPECT_EQ(FondAffiche(text1), cyan);
+    Clique(text2);
+    EXPECT_EQ(FondAffiche(text1), blanc);
+    EXPECT_EQ(FondAffiche(text2), cyan);
+    Clique(text1);
+    EXPECT_EQ(FondAffiche(text2), blanc);
+
+    Tape(QStringLiteral("50"));
+    Entree();
+    EXPECT_EQ(Focus(), text2);
+    Tape(QStringLiteral("200"));
+    Entree();
+    Tape(QStringLiteral("1000"));
+    Entree();
+    EXPECT_EQ(Focus(), f->Calculer);
+    EXPECT_EQ(FondAffiche(f->Champ(QStringLiteral("Text3"))), blanc);
+    Entree();
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    EXPECT_EQ(Label(f, "Label14"), QStringLiteral("5.4"));
+    EXPECT_TRUE(f->Imprimer->isEnabled());
+    f->FinitAnimation();
+}
 
 TEST_F(FenetresMecanismesTest, SliderCrankComputesAnimatesAndOffersItsResults)
 {

@@ -2,6 +2,7 @@
 // time and speed, the law curve, and its window offscreen (typing, the starts check,
 // the curve with the turret, the report).
 #include "FenetreOuverte.h"
+#include "support/Evenements.h"
 #include "generators/frame/ImageDessin.h"
 #include "generators/mechanisms/CouplesIndexeur.h"
 #include "generators/mechanisms/Indexeur.h"
@@ -189,12 +190,15 @@ protected:
         EXPECT_TRUE(OuvreMecanisme(QStringLiteral("Indexeur")));
         return IndexeurOuvert();
     }
-    // Typing a whole value: the field's text, then the key released.
+    // Typing a whole value: the field's text, then a key pressed and released (End, which
+    // leaves the text as it is).
     static void Tape(Indexeur* f, const char* champ, const char* texte)
     {
         QLineEdit* c = f->Champ(QString::fromLatin1(champ));
         c->setText(QString::fromLatin1(texte));
-        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        QCoreApplication::sendEvent(c, &appui);
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
         QCoreApplication::sendEvent(c, &relache);
     }
     static QString Valeur(Indexeur* f, const char* label) { return f->Label(QString::fromLatin1(label))->text(); }
@@ -368,6 +372,21 @@ TEST_F(EnregistrementTest, EveryToolbarMechanismOpensItsWindow)
 }
 
 } // namespace
+
+// The shown window: the first field waits cyan with the focus and turns white when the
+// user leaves it (no style sheet outlives the focus).
+TEST_F(IndexeurFenetreTest, FirstFieldCyanOnlyWhileFocused)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    QLineEdit* text1 = f->Champ(QStringLiteral("Text1"));
+    ASSERT_EQ(Focus(), text1);
+    EXPECT_EQ(FondAffiche(text1), QColor(0, 255, 255));
+    Clique(f->Champ(QStringLiteral("Text2")));
+    EXPECT_EQ(FondAffiche(text1), QColor(255, 255, 255));
+    EXPECT_EQ(FondAffiche(f->Champ(QStringLiteral("Text2"))), QColor(0, 255, 255));
+}
 
 // Absurd values typed into the indexing drive change no result; the drawing and the
 // printout refuse them with their range.

@@ -1,0 +1,202 @@
+#include "Evenements.h"
+
+#include "platform/Dialogues.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QImage>
+#include <QTest>
+#include <stdexcept>
+
+void MontreActive(QWidget* fenetre)
+{
+    fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
+    if (!QTest::qWaitForWindowActive(fenetre))
+        throw std::runtime_error("the window did not become active");
+    QApplication::processEvents();
+}
+
+void Clique(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    QApplication::processEvents();
+}
+
+void ChoisitALaSouris(QComboBox* liste, const QString& texte)
+{
+    const int index = liste->findText(texte, Qt::MatchExactly);
+    if (index < 0)
+        throw std::runtime_error("no such entry in the list: " + texte.toStdString());
+    // An editable box opens its list from the arrow at its right end only.
+    const QPoint ouvre = liste->isEditable() ? QPoint(liste->width() - 6, liste->height() / 2) : liste->rect().center();
+    QTest::mouseClick(liste, Qt::LeftButton, Qt::NoModifier, ouvre);
+    QApplication::processEvents();
+    QAbstractItemView* vue = liste->view();
+    if (!vue->isVisible())
+        throw std::runtime_error("the list did not open");
+    // On a real display the list's window maps a moment later.
+    if (!QTest::qWaitForWindowExposed(vue->window()))
+        throw std::runtime_error("the list did not show");
+    const QModelIndex element = vue->model()->index(index, liste->modelColumn(), vue->rootIndex());
+    vue->scrollTo(element);
+    QApplication::processEvents();
+    const QPoint point = vue->visualRect(element).center();
+    if (!vue->viewport()->rect().contains(point))
+        throw std::runtime_error("the entry is out of the opened list: " + texte.toStdString());
+    // The list ignores a release close to the click that opened it (a double click
+    // guard): the pointer moves away first, as a hand does.
+    const QPoint ailleurs(point.x(), point.y() > vue->viewport()->height() / 2 ? point.y() - 20 : point.y() + 20);
+    QTest::mouseMove(vue->viewport(), ailleurs);
+    QTest::mouseMove(vue->viewport(), point);
+    QTest::mouseClick(vue->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    // On a real display the list's window goes a moment later.
+    QTest::qWaitFor([vue] { return !vue->isVisible(); }, 2000);
+    QApplication::processEvents();
+}
+
+void CliqueElement(QListWidget* liste, const QString& texte)
+{
+    const auto trouves = liste->findItems(texte, Qt::MatchExactly);
+    if (trouves.isEmpty())
+        throw std::runtime_error("no such entry in the list: " + texte.toStdString());
+    liste->scrollToItem(trouves.first());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      liste->visualItemRect(trouves.first()).center());
+    QApplication::processEvents();
+}
+
+QWidget* Focus() { return QApplication::focusWidget(); }
+
+namespace {
+QWidget* Cible()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        throw std::runtime_error("no widget has the focus");
+    return w;
+}
+} // namespace
+
+void Tape(const QString& texte)
+{
+    QTest::keyClicks(Cible(), texte);
+    QApplication::processEvents();
+}
+
+void Entree()
+{
+    QTest::keyClick(Cible(), Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+void Tab()
+{
+    QTest::keyClick(Cible(), Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+QColor FondAffiche(QWidget* champ)
+{
+    const QImage image = champ->grab().toImage();
+    return image.pixelColor(image.width() - 5 * image.width() / champ->width(), image.height() / 2);
+}
+
+struct BoitesAuClavier::Etat {
+    int touche;
+    bool scripte;
+    QStringList textes;
+    QStringList fichiers;
+    QStringList saisies;
+    QTimer guet;
+    QPointer<QWidget> derniere;    // the box answered last
+    QPointer<QWidget> horsBoite;   // the last widget with the focus outside any box
+    QPointer<QWidget> fenetre;     // the window active before, active again after the boxes
+    QMetaObject::Connection suivi;
+};
+
+BoitesAuClavier::BoitesAuClavier(int touche) : etat(new Etat)
+{
+    etat->touche = touche;
+    etat->scripte = DialoguesScriptes::EstActif();
+    DialoguesScriptes::Desactive();
+    etat->horsBoite = QApplication::focusWidget();
+    etat->fenetre = QApplication::activeWindow();
+    Etat* e = etat;
+    e->suivi = QObject::connect(qApp, &QApplication::focusChanged, [e](QWidget*, QWidget* maintenant) {
+        if (maintenant && !qobject_cast<QDialog*>(maintenant->window()))
+            e->horsBoite = maintenant;
+    });
+    e->guet.setInterval(1);
+    QObject::connect(&e->guet, &QTimer::timeout, [e] {
+        if (auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            if (dialogue == e->derniere || !dialogue->isVisible() || e->fichiers.isEmpty())
+                return;
+            e->derniere = dialogue;
+            auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!nom)
+                return;
+            nom->setText(e->fichiers.takeFirst());
+            QTest::keyClick(nom, Qt::Key_Return);
+            return;
+        }
+        if (auto* dialogue = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            if (dialogue == e->derniere || !dialogue->isVisible() || e->saisies.isEmpty())
+                return;
+            e->derniere = dialogue;
+            e->textes << dialogue->labelText();
+            auto* champ = dialogue->findChild<QLineEdit*>();
+            if (!champ)
+                return;
+            champ->setText(e->saisies.takeFirst());
+            QTest::keyClick(champ, Qt::Key_Return);
+            return;
+        }
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite || boite == e->derniere || !boite->isVisible())
+            return;
+        e->derniere = boite;
+        e->textes << boite->text();
+        QWidget* cible = boite->focusWidget() ? boite->focusWidget() : boite;
+        QTest::keyPress(cible, static_cast<Qt::Key>(e->touche));
+        QTimer::singleShot(0, [e] {
+            QWidget* w = QApplication::focusWidget();
+            if (!w || qobject_cast<QDialog*>(w->window()))
+                w = e->horsBoite;
+            if (w)
+                QTest::keyRelease(w, static_cast<Qt::Key>(e->touche));
+        });
+    });
+    e->guet.start();
+}
+
+BoitesAuClavier::~BoitesAuClavier()
+{
+    QApplication::processEvents();
+    // The window manager gives the activation back to the window once a box closes.
+    if (etat->fenetre && QApplication::activeWindow() != etat->fenetre) {
+        etat->fenetre->activateWindow();
+        QTest::qWaitForWindowActive(etat->fenetre);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    QObject::disconnect(etat->suivi);
+    if (etat->scripte)
+        DialoguesScriptes::Active();
+    delete etat;
+}
+
+const QStringList& BoitesAuClavier::Textes() const { return etat->textes; }
+
+void BoitesAuClavier::AjouteFichier(const QString& chemin) { etat->fichiers << chemin; }
+
+void BoitesAuClavier::AjouteSaisie(const QString& texte) { etat->saisies << texte; }

@@ -1,0 +1,50 @@
+// Driving a shown window as a person does: real mouse clicks and keys through the
+// platform, so the focus moves (and the widgets react) exactly as they do on screen.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QListWidget;
+class QWidget;
+
+// Shows the window and waits until it is the active one (focus events need it).
+void MontreActive(QWidget* fenetre);
+// A left click in the middle of a widget.
+void Clique(QWidget* w);
+// Opens the combo's list with the mouse and clicks the entry `texte` in it.
+void ChoisitALaSouris(QComboBox* liste, const QString& texte);
+// Clicks the entry `texte` of a list box.
+void CliqueElement(QListWidget* liste, const QString& texte);
+// Keys to the widget that has the focus now.
+void Tape(const QString& texte);
+void Entree();
+void Tab();
+// The widget that has the focus now (null when none).
+QWidget* Focus();
+// The colour a field is drawn with on screen, read from its picture near its right end
+// (style sheets included, which the palette alone does not tell).
+QColor FondAffiche(QWidget* champ);
+
+// While it lives, every real message box (scripted dialogs are off) is answered with a
+// key as a person does: the key goes down in the box, which closes, and comes up in
+// whatever has the focus after it.
+class BoitesAuClavier {
+public:
+    explicit BoitesAuClavier(int touche = 0x01000004 /* Qt::Key_Return */);
+    ~BoitesAuClavier();
+    BoitesAuClavier(const BoitesAuClavier&) = delete;
+    BoitesAuClavier& operator=(const BoitesAuClavier&) = delete;
+    // The texts of the boxes answered so far.
+    const QStringList& Textes() const;
+    // The next file dialog gets this path typed in and Enter.
+    void AjouteFichier(const QString& chemin);
+    // The next input box gets this text typed in and Enter.
+    void AjouteSaisie(const QString& texte);
+
+private:
+    struct Etat;
+    Etat* etat;
+};
