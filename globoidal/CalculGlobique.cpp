@@ -102,11 +102,11 @@ void PrepareExtremesGeometrie(std::array<double, 10>& EG)
     EG[6] = EG[8] = EG[9] = 100;
 }
 
-double CourbureFlanc(double accTourelle, double rayon, double distance, double pression, double sinGalet)
+double CourbureFlanc(double accRayon, double diviseur, double distance, double pression, double sinGalet)
 {
     const double c = -std::cos(pression);
     const double s = std::sin(pression);
-    const double k = (c / distance) * ((accTourelle * rayon * c * c) / distance - sinGalet * (s * s + 1));
+    const double k = (c / distance) * ((accRayon * c * c) / (diviseur * distance) - sinGalet * (s * s + 1));
     return k == 0 ? 1e-5 : k;
 }
 

@@ -109,10 +109,11 @@ struct RegleRayons {
     bool plusPetitsRayonsDeuxFlancs = false;
 };
 
-// A flank's curvature at `rayon` from the turret axis: `accTourelle` the turret's angular
-// acceleration per law unit, `distance` and `pression` at that radius, `sinGalet` the
-// sine of the roller's angle. Never zero (1e-5 instead), the radii divide by it.
-double CourbureFlanc(double accTourelle, double rayon, double distance, double pression, double sinGalet);
+// A flank's curvature: the turret's tangential acceleration per law unit at the radius is
+// `accRayon` / `diviseur` (kept as two factors so that each mechanism keeps the rounding of
+// its own formula); `distance` and `pression` at that radius, `sinGalet` the sine of the
+// roller's angle. Never zero (1e-5 instead), the radii divide by it.
+double CourbureFlanc(double accRayon, double diviseur, double distance, double pression, double sinGalet);
 
 // Adds the point's load `charge` (per cent of the torque) with the preload to `c` and
 // the radii it meets to EG.

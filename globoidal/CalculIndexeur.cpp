@@ -299,8 +299,8 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         TC[l][13] = niveau[l];
     }
     const RegleRayons regle{true, false};
-    // The turret's angular acceleration per unit of the law's acceleration.
-    const double accTourelle = 2 * Pi / (Na * betaRad * betaRad);
+    // The turret's angular acceleration per unit of the law's: 2 pi / (Na beta²).
+    const double diviseurAcc = Na * betaRad * betaRad;
     double phiPrec = 0;
     int n = 0;
     if (Na > Ng) {
@@ -359,7 +359,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
                     const double re = rp + H / 2 + 0.125;
                     const double rhoE = C - re * std::cos(theta);
                     const double alphaE = std::atan(v * (360 * re / Na) / beta / rhoE);
-                    ke = CourbureFlanc(accTourelle * a, re, rhoE, alphaE, std::sin(theta));
+                    ke = CourbureFlanc(2 * Pi * re * a, diviseurAcc, rhoE, alphaE, std::sin(theta));
                 }
 
                 // Loads of the point at each share of inertia torque.
@@ -375,7 +375,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
                     point.flancRecul = false;
                 if (thetaB < thetaW - psi)
                     point.flancAvance = false;
-                point.courbureMilieu = CourbureFlanc(accTourelle * a, rp, rho, alpha, std::sin(theta));
+                point.courbureMilieu = CourbureFlanc(2 * Pi * rp * a, diviseurAcc, rho, alpha, std::sin(theta));
                 point.courbureSommet = ke;
                 point.rayon = rp;
                 point.cosPression = std::cos(alpha);

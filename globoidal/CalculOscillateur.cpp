@@ -457,7 +457,7 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
                 const double S = std::sin(angleGalet);
                 auto courbure = [&](double rayon) {
                     anglePression(angleGalet, rayon);
-                    return CourbureFlanc(accTourelle, rayon, distance, pression, S);
+                    return CourbureFlanc(accTourelle * rayon, 1, distance, pression, S);
                 };
                 PointBalayage pb;
                 pb.courbureSommet = courbure(rayonGalets + H / 2 + 0.125);
