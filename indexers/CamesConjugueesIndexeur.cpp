@@ -267,7 +267,7 @@ void CamesConjugueesIndexeur::GardeGalet_Click()
     const double v[] = {Val(Text6->text()), Val(Text7->text()), Val(Text8->text()), Val(Text9->text()),
                         Val(Text10->text())};
     if (v[0] * v[1] * v[2] * v[3] * v[4] == 0) {
-        MsgBox(Texte(718), Icone::Critique);
+        MsgBox(Texte(775), Icone::Critique);
         Text6->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -342,7 +342,7 @@ void CamesConjugueesIndexeur::Calculer_Click()
     d.F = Val(Text7->text());
     // The law and the geometry divide by these: refused before anything is reported.
     if (!CalculParallele::DonneesValides(d)) {
-        MsgBox(Texte(718), Icone::Critique);
+        MsgBox(Texte(775), Icone::Critique);
         Etat.Erreur = true;
         return;
     }

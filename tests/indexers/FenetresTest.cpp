@@ -451,7 +451,7 @@ TEST_F(Fenetres, ParallelIndexerSaysIncorrectDataInItsLanguage)
         champ->setText(QString::fromLatin1(texte));
     DialoguesScriptes::Efface();
     QTest::mouseClick(f->GardeGalet, Qt::LeftButton);
-    EXPECT_EQ(Messages(), std::vector<QString>{Texte(718)});
+    EXPECT_EQ(Messages(), std::vector<QString>{Texte(775)});
     EXPECT_EQ(QApplication::focusWidget(), f->Text6);
 
     f->Combo1->setEditText("KR 26");
@@ -463,7 +463,7 @@ TEST_F(Fenetres, ParallelIndexerSaysIncorrectDataInItsLanguage)
         champ->setText(QString::fromLatin1(texte));
     DialoguesScriptes::Efface();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_EQ(Messages(), std::vector<QString>{Texte(718)});
+    EXPECT_EQ(Messages(), std::vector<QString>{Texte(775)});
     EXPECT_TRUE(Etat.Erreur);
 }
 
