@@ -164,8 +164,15 @@ CameType::CameType(QWidget* parent) : QDialog(parent)
     SSTab1->addTab(Picture2, QString());
     SSTab1->addTab(Picture1, QString());
     SSTab1->addTab(Picture3, QString());
-    for (QLabel* l : {Label1, Label2, Label3})
+    // The caption's room is kept while it is hidden, for two lines: the pictures keep
+    // their size when a caption appears.
+    for (QLabel* l : {Label1, Label2, Label3}) {
+        QSizePolicy politique = l->sizePolicy();
+        politique.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(politique);
+        l->setMinimumHeight(2 * l->fontMetrics().lineSpacing());
         l->hide();
+    }
 
     Quitter = new QPushButton(this);
     Quitter->setObjectName(QStringLiteral("Quitter"));

@@ -5,6 +5,7 @@
 #include "FenetreDonnees.h"
 #include "Fenetres.h"
 #include "calc/Conjuguees.h"
+#include "platform/Placement.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
@@ -286,7 +287,11 @@ QWidget* CamesConjugeesOscillation::ConstruitResultats()
     Grille1->setRows(2);
     Grille1->setFixedRows(1);
     Grille1->setFixedCols(0);
-    h->addWidget(Grille1, 3);
+    // The two grids one above the other, the values beside them: the tab fits the work
+    // area of a 1024-pixel main window and the value captions keep their room.
+    auto* grilles = new QVBoxLayout;
+    grilles->addWidget(Grille1, 3);
+    h->addLayout(grilles, 3);
     Grille3 = new ::Grille(this);
     Grille3->setObjectName(QStringLiteral("Grille3"));
     // Point, distances from the cam centre to G1 and G2, angle of arm R1.
@@ -294,7 +299,7 @@ QWidget* CamesConjugeesOscillation::ConstruitResultats()
     Grille3->setRows(2);
     Grille3->setFixedRows(1);
     Grille3->setFixedCols(0);
-    h->addWidget(Grille3, 2);
+    grilles->addWidget(Grille3, 2);
 
     // The result labels: caption, value, unit, and the cam angle where it occurs.
     auto* g = new QGridLayout;
@@ -527,6 +532,15 @@ void TraduitCamesConjugeesOscillation()
     f.SSTab1->setTabText(2, Texte(658));
     f.SSTab1->setTabText(3, Texte(292));
     f.Frame1->setTitle(Texte(187));
+    // Header cells of the segment grid, each column widened to its caption.
+    for (const auto& [colonne, texte] :
+         {std::pair{0, Texte(737)}, {1, Texte(738)}, {2, Texte(732)}, {3, Texte(103)}}) {
+        f.Grille->setRow(0);
+        f.Grille->setCol(colonne);
+        f.Grille->setText(texte);
+        f.Grille->setColumnWidth(
+            colonne, std::max(f.Grille->columnWidth(colonne), f.Grille->fontMetrics().horizontalAdvance(texte) + 10));
+    }
 
     // Column captions of the value grid: the first cut to 7 characters, the others made
     // exactly 10 wide, each after a blank.
@@ -536,6 +550,7 @@ void TraduitCamesConjugeesOscillation()
                                + QStringLiteral("| ") + dix(77));
     AjusteGrille(f.Grille1);
     AjusteGrille(f.Grille3);
+    AgranditAuBesoin(&f);
 
     f.Suivante->setText(Texte(193) + QStringLiteral(" >>"));
     f.Quitter->setText(QStringLiteral("<< ") + Texte(308));
@@ -829,6 +844,7 @@ void CamesConjugeesOscillation::RemplitGrille1()
         Grille1->setTextMatrix(i + 1, 5, EcranArrondi(p.Force, 2));
     }
     AjusteGrille(Grille1);
+    AgranditAuBesoin(this);
 }
 
 void CamesConjugeesOscillation::RemplitGrille3()
@@ -846,6 +862,7 @@ void CamesConjugeesOscillation::RemplitGrille3()
                                EcranArrondi(Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position, 3));
     }
     AjusteGrille(Grille3);
+    AgranditAuBesoin(this);
 }
 
 void CamesConjugeesOscillation::BrasCinematique()

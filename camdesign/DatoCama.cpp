@@ -85,11 +85,11 @@ DatoCama::DatoCama(QWidget* parent) : FenetreDonnees(parent)
                         {Text6, "Label12", "Label13", " mm"},
                         {Text18, "Label42", "Label26", ""}});
     Picture3 = panneau("Picture3", "Label14",
-                       {{Text7, "Label15", "Label18", "Kg"},
-                        {Text8, "Label16", "Label19", "Kg"},
+                       {{Text7, "Label15", "Label18", "kg"},
+                        {Text8, "Label16", "Label19", "kg"},
                         {Text9, "Label17", "Label20", "mm"}});
     Picture4 = panneau("Picture4", "Label21",
-                       {{Text10, "Label24", "Label25", "Kg"},
+                       {{Text10, "Label24", "Label25", "kg"},
                         {nullptr, "Label29", nullptr, nullptr}, // the forces sub-title
                         {Text11, "Label27", "Label30", "N"},
                         {Text12, "Label28", "Label31", "N"}});

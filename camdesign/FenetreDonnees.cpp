@@ -114,7 +114,7 @@ bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi)
         if (Etat.TableLois[static_cast<size_t>(i)].NomLoi == nom)
             Etat.Erreur = false;
     if (Etat.Erreur) {
-        MsgBox(Texte(511), Icone::Information);
+        MsgBox(Texte(765), Icone::Information);
         loi->setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -61,7 +61,7 @@ FenetreTranslation::FenetreTranslation(const QString& nom, const DispositionSegm
     g4->addWidget(gras(NouvelleEtiquette(QStringLiteral("Label21"))), 0, 0, 1, 3);
     g4->addWidget(NouvelleEtiquette(QStringLiteral("Label24")), 1, 0);
     g4->addWidget(Text4, 1, 1);
-    g4->addWidget(NouvelleEtiquette(QStringLiteral("Label25"), QStringLiteral("Kg")), 1, 2);
+    g4->addWidget(NouvelleEtiquette(QStringLiteral("Label25"), QStringLiteral("kg")), 1, 2);
     g4->addWidget(SousTitre(NouvelleEtiquette(QStringLiteral("Label29"))), 2, 0, 1, 3);
     g4->addWidget(SousChamp(NouvelleEtiquette(QStringLiteral("Label28"))), 3, 0);
     g4->addWidget(Text5, 3, 1);

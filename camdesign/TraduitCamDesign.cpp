@@ -9,6 +9,7 @@
 #include "platform/Grille.h"
 #include "state/Etat.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -21,13 +22,16 @@ void Etiquettes(Traducteur& t, Legendes legendes)
         t.Legende(QString::fromLatin1(nom), Texte(texte));
 }
 
-// Only the law column's header cell follows the language; the grid's current cell is
-// left on it.
-void EnteteLoi(FenetreDonnees& f, int colonne)
+// Header cells of the segment grid, each column widened to its caption; the grid's
+// current cell is left on the last one written (the law column).
+void Entetes(FenetreDonnees& f, std::initializer_list<std::pair<int, QString>> cellules)
 {
     f.Grille->setRow(0);
-    f.Grille->setCol(colonne);
-    f.Grille->setText(Texte(103));
+    for (const auto& [c, texte] : cellules) {
+        f.Grille->setCol(c);
+        f.Grille->setText(texte);
+        f.Grille->setColumnWidth(c, std::max(f.Grille->columnWidth(c), f.Grille->fontMetrics().horizontalAdvance(texte) + 10));
+    }
 }
 
 // The rows every data window starts with: title, page frame and the three buttons.
@@ -57,7 +61,7 @@ void TraduitDatoCama(DatoCama& f)
 {
     Traducteur t(&f);
     Commun(t);
-    EnteteLoi(f, 5);
+    Entetes(f, {{0, Texte(730)}, {1, Texte(731)}, {2, Texte(732)}, {3, Texte(733)}, {4, Texte(734)}, {5, Texte(103)}});
     Etiquettes(t, {{"Label1", 202},  {"Label2", 207},  {"Label3", 203},  {"Label4", 204},  {"Label7", 205},
                    {"Label8", 206},  {"Label11", 208}, {"Label12", 199}, {"Label14", 209}, {"Label15", 299},
                    {"Label16", 300}, {"Label17", 110}, {"Label21", 296}, {"Label22", 201}, {"Label23", 246},
@@ -71,7 +75,9 @@ void TraduitDoProfil(DoProfil& f)
 {
     Traducteur t(&f);
     Commun(t);
-    EnteteLoi(f, 3);
+    Entetes(f, {{0, Texte(733)}, {1, Texte(734)}, {2, Texte(732)}, {3, Texte(103)}});
+    t.Legende(QStringLiteral("Label32"), Texte(739));
+    Etiquettes(t, {{"Label47", 507}, {"Label41", 208}});
     Etiquettes(t, {{"Label1", 202},  {"Label3", 522},  {"Label12", 199}, {"Label17", 110}, {"Label21", 418},
                    {"Label22", 201}, {"Label23", 246}, {"Label24", 192}, {"Label26", 401}, {"Label28", 298},
                    {"Label29", 227}, {"Label33", 184}, {"Label34", 190}, {"Label35", 191}, {"Label38", 103},
@@ -82,7 +88,8 @@ void TraduitDoCyl(DoCyl& f)
 {
     Traducteur t(&f);
     Commun(t);
-    EnteteLoi(f, 3);
+    Entetes(f, {{0, Texte(735)}, {1, Texte(736)}, {2, Texte(732)}, {3, Texte(103)}});
+    Etiquettes(t, {{"Label41", 208}});
     Etiquettes(t, {{"Label1", 202},  {"Label2", 508},  {"Label3", 507},  {"Label12", 199}, {"Label17", 104},
                    {"Label21", 418}, {"Label22", 201}, {"Label23", 246}, {"Label24", 192}, {"Label26", 401},
                    {"Label28", 298}, {"Label29", 227}, {"Label32", 301}, {"Label33", 184}, {"Label34", 404},
@@ -94,7 +101,7 @@ void TraduitDoCylOsc(DoCylOsc& f)
 {
     Traducteur t(&f);
     Commun(t);
-    EnteteLoi(f, 3);
+    Entetes(f, {{0, Texte(730)}, {1, Texte(731)}, {2, Texte(732)}, {3, Texte(103)}});
     Etiquettes(t, {{"Label1", 202},  {"Label3", 203},  {"Label8", 206},  {"Label12", 199}, {"Label14", 209},
                    {"Label15", 523}, {"Label16", 524}, {"Label17", 104}, {"Label26", 401}, {"Label32", 301},
                    {"Label33", 184}, {"Label34", 188}, {"Label35", 189}, {"Label36", 208}, {"Label37", 208},

@@ -247,17 +247,17 @@ void ImprimeDonneesConjuguees()
     Vide();
     Vitesse();
     Vide();
-    Valeur(QStringLiteral("Came guide"), 22, 22, QString(), QString(), true);
+    Valeur(Texte(647), 22, 22, QString(), QString(), true);
     Valeur(644, 22, 22, Mm, Etat.LongueurBrasGuide);
     Valeur(Texte(199) + QStringLiteral(" G1 "), 22, 22, Mm, NombreImprime(Etat.RayonGaletGuide, false));
     Vide();
-    Valeur(QStringLiteral("Came suiveuse"), 22, 22, QString(), QString(), true);
+    Valeur(Texte(648), 22, 22, QString(), QString(), true);
     Valeur(645, 22, 22, Mm, Etat.LongueurBrasSuiveur);
     Valeur(Texte(199) + QStringLiteral(" G2 "), 22, 22, Mm, NombreImprime(Etat.RayonGaletSuiveur, false));
     Vide(2);
     Section(209);
     Vide();
-    Valeur(Texte(234), 20, 20, Kgm2, Inertie(Etat.InertieO1));
+    Valeur(Texte(523), 20, 20, Kgm2, Inertie(Etat.InertieO1));
     Vide(4);
     TableSegments(Table::Conjuguees);
     // DessinConjuguees ends the document itself; the end that follows finds none open.

@@ -6,6 +6,7 @@
 #include "Routage.h"
 #include "localisation/Textes.h"
 #include "localisation/TraduitCadre.h"
+#include "platform/Placement.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "platform/ReglageImprimante.h"
@@ -293,6 +294,8 @@ void MdiCamA::AfficheFenetreEtude(QWidget* fenetre)
     }
     fenetre->show();
     cadre->show();
+    // Captions written before the window was shown may call for more room.
+    AgranditAuBesoin(fenetre);
     zone->setActiveSubWindow(cadre);
 }
 

@@ -34,7 +34,7 @@ void LabelLien::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
-Propos::Propos(QWidget* parent) : QDialog(parent)
+Propos::Propos(QWidget* parent, Programme programme) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Propos"));
     setWindowTitle(QStringLiteral("A propos"));
@@ -137,7 +137,10 @@ Propos::Propos(QWidget* parent) : QDialog(parent)
     animation = 1;
     Label2->setText(Texte(153) + QStringLiteral("   ") + QString::number(TORNAVEL_VERSION_MAJEURE) + '.'
                     + QString::number(TORNAVEL_VERSION_MINEURE) + '.' + QString::number(TORNAVEL_VERSION_REVISION));
-    TraduitPropos(this);
+    if (programme == Programme::Zezarododod)
+        TraduitProposGene(this);
+    else
+        TraduitPropos(this);
     const QString page = Etat.CheminAppli + QStringLiteral("propos.htm");
     if (QFileInfo::exists(page))
         WebBrowser1->setSource(QUrl::fromLocalFile(page));

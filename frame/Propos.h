@@ -28,7 +28,9 @@ protected:
 class Propos : public QDialog {
     Q_OBJECT
 public:
-    explicit Propos(QWidget* parent = nullptr);
+    // Which program's box: Zezarododod's has its own title and no cam-design line.
+    enum class Programme { Tornavel, Zezarododod };
+    explicit Propos(QWidget* parent = nullptr, Programme programme = Programme::Tornavel);
 
     // Number of the cell shown (0 to 5) and the animation switch (1 = animate).
     int Cellule() const { return cellule; }

@@ -144,8 +144,27 @@ void DessineZonesOscillateur(QPainter& p, const QRectF& zone, double A, double B
         if (l > 0 && l < total)
             p.drawLine(QPointF(x(l), zone.top()), QPointF(x(l), zone.bottom()));
     p.setPen(Qt::black);
-    const double centres[4] = {A / 2, A + B / 2, A + B + C / 2, A + B + C + D / 2};
-    const char* lettres[4] = {"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i)
-        p.drawText(QPointF(x(centres[i]) - 4, zone.top() + 14), QString::fromLatin1(lettres[i]));
+    const double largeur = p.fontMetrics().horizontalAdvance(QLatin1Char('D'));
+    for (const LettreZone& l : LettresZones(zone, A, B, C, D, largeur))
+        p.drawText(QPointF(l.x, zone.top() + 14), QString(l.lettre));
+}
+
+std::vector<LettreZone> LettresZones(const QRectF& zone, double A, double B, double C, double D, double largeurLettre)
+{
+    const double etendues[4] = {A, B, C, D};
+    const bool aucune = !(A > 0 || B > 0 || C > 0 || D > 0);
+    std::vector<LettreZone> lettres;
+    double debut = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double etendue = std::max(etendues[i], 0.0);
+        double milieu = debut + etendue / 2;
+        if (aucune)
+            milieu = 360 * (2 * i + 1) / 8.0;
+        debut += etendue;
+        if (!aucune && etendue <= 0)
+            continue;
+        const double x = zone.left() + std::clamp(milieu / 360, 0.0, 1.0) * zone.width() - largeurLettre / 2;
+        lettres.push_back({QChar(u'A' + i), std::clamp(x, zone.left() + 2, zone.right() - largeurLettre - 2)});
+    }
+    return lettres;
 }

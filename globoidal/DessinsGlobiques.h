@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -14,6 +15,13 @@ void DessineMecanismeGlobique(QPainter& p, const QRectF& zone, int galets);
 void DessineLoiZones(QPainter& p, const QRectF& zone, double a, double b, double c);
 // The turret's swing over one cam turn: out over A, dwell B, back over C, dwell D (degrees).
 void DessineZonesOscillateur(QPainter& p, const QRectF& zone, double A, double B, double C, double D);
+// Where the zone letters go: the middle of each zone that has a width, kept inside the
+// diagram by the letter's width; with no zone set yet, the four letters spread evenly.
+struct LettreZone {
+    QChar lettre;
+    double x; // left of the letter
+};
+std::vector<LettreZone> LettresZones(const QRectF& zone, double A, double B, double C, double D, double largeurLettre);
 
 // A widget that paints itself with one of the drawings above.
 class ImageGlobique : public QWidget {

@@ -1,5 +1,6 @@
 #include "Enregistrement.h"
 
+#include "platform/Placement.h"
 #include "FenetreGlobique.h"
 #include "GlobiqueIndexeur.h"
 #include "GlobiqueOscillateur.h"
@@ -8,8 +9,14 @@
 
 void EnregistreGloboides()
 {
-    Services.AfficheGlobiqueIndexeur = [] { MontreFenetreEtude(GlobiqueIndexeur::Instance()); };
-    Services.AfficheGlobiqueOscillateur = [] { MontreFenetreEtude(GlobiqueOscillateur::Instance()); };
+    Services.AfficheGlobiqueIndexeur = [] {
+        MontreFenetreEtude(GlobiqueIndexeur::Instance());
+        CentreUneFois(GlobiqueIndexeur::Instance());
+    };
+    Services.AfficheGlobiqueOscillateur = [] {
+        MontreFenetreEtude(GlobiqueOscillateur::Instance());
+        CentreUneFois(GlobiqueOscillateur::Instance());
+    };
     Services.ImprimeGlobiqueIndexeur = [] {
         if (GlobiqueIndexeur* f = GlobiqueIndexeur::Chargee())
             f->ImprimeCapacites_Click();

@@ -261,7 +261,7 @@ void GlobiqueIndexeur::Construit()
     gd->addWidget(Etiquette(QStringLiteral("Label103"), QStringLiteral("Capacité Mr B10")), 1, 0);
     gd->addWidget(Etiquette(QStringLiteral("Label90"), QStringLiteral("Couple Limite")), 4, 0);
     const Rangee rangees[6] = {{"Label104", "Galet", 74}, {"Label89", "Came", 79},          {"Label101", "Galet", 91},
-                               {"Label118", "Arbre", 119}, {"Label39", "Came trempée", 96}, {"Label108", "Came niturée", 126}};
+                               {"Label118", "Arbre", 119}, {"Label39", "Came trempée", 96}, {"Label108", "Came nitrurée", 126}};
     const int lignes[6] = {2, 3, 5, 6, 7, 8};
     for (int i = 0; i < 6; ++i) {
         gd->addWidget(Etiquette(QString::fromLatin1(rangees[i].nom), QString::fromUtf8(rangees[i].texte)), lignes[i], 0);

@@ -66,14 +66,18 @@ QWidget* GlobiqueOscillateur::PanneauLoi(const QString& nom, QLineEdit*& a, QLin
     p.setColor(QPalette::Window, QColor(255, 255, 192));
     panneau->setPalette(p);
     auto* g = new QGridLayout(panneau);
-    g->addWidget(new QLabel(QStringLiteral("Entrez les coefficients a, b, c"), panneau), 0, 0, 1, 2);
+    auto* entrez = new QLabel(QStringLiteral("Entrez les coefficients a, b, c"), panneau);
+    entrez->setObjectName(nom + QStringLiteral("Label"));
+    g->addWidget(entrez, 0, 0, 1, 2);
     a = Champ(QStringLiteral("Text%1").arg(premier));
     b = Champ(QStringLiteral("Text%1").arg(premier + 1));
     c = Champ(QStringLiteral("Text%1").arg(premier + 2));
     const char* legendes[3] = {"Coefficient a", "Coefficient b", "Coefficient c"};
     QLineEdit* champs[3] = {a, b, c};
     for (int i = 0; i < 3; ++i) {
-        g->addWidget(new QLabel(QString::fromLatin1(legendes[i]), panneau), 1 + i, 0);
+        auto* legende = new QLabel(QString::fromLatin1(legendes[i]), panneau);
+        legende->setObjectName(nom + QStringLiteral("Label%1").arg(i + 1));
+        g->addWidget(legende, 1 + i, 0);
         g->addWidget(champs[i], 1 + i, 1);
     }
     ok = new QPushButton(QStringLiteral("&Ok"), panneau);
@@ -98,9 +102,13 @@ void GlobiqueOscillateur::Construit()
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     principal->addWidget(SSTab1);
-    auto legende = [this](const QString& texte) { return new QLabel(texte, this); };
-    auto ligne = [&](QGridLayout* g, int r, int c, const QString& texte, QWidget* champ, const QString& unite) {
-        g->addWidget(legende(texte), r, c);
+    // Captions are named Label2xx for the text loader; units stay as they are.
+    auto legende = [this](const QString& texte, int numero = 0) {
+        return numero ? Etiquette(QStringLiteral("Label%1").arg(numero), texte) : new QLabel(texte, this);
+    };
+    auto ligne = [&](QGridLayout* g, int r, int c, const QString& texte, QWidget* champ, const QString& unite,
+                     int numero = 0) {
+        g->addWidget(legende(texte, numero), r, c);
         g->addWidget(champ, r, c + 1);
         if (!unite.isEmpty())
             g->addWidget(legende(unite), r, c + 2);
@@ -118,19 +126,19 @@ void GlobiqueOscillateur::Construit()
     Text3 = Champ(QStringLiteral("Text3"));
     Text18 = ChampSortie(QStringLiteral("Text18"));
     Text4 = Champ(QStringLiteral("Text4"), QStringLiteral("15"));
-    ligne(g1, 1, 0, QStringLiteral("Entr'axe"), Text1, QStringLiteral("mm"));
-    ligne(g1, 2, 0, QStringLiteral("Rayon Tourelle"), Text2, QStringLiteral("mm"));
-    ligne(g1, 3, 0, QStringLiteral("Capacité maxi d'arbre d'entrée "), Text12, QStringLiteral("Nm"));
-    ligne(g1, 4, 0, QStringLiteral("Ø max came"), Text20, QStringLiteral("mm"));
-    ligne(g1, 5, 0, QStringLiteral("Largeur max came"), Text21, QStringLiteral("mm"));
-    g1->addWidget(legende(QStringLiteral("Inertie tourelle")), 1, 3, 1, 3);
-    ligne(g1, 2, 3, QStringLiteral("Sans Galets"), Text3, QStringLiteral("Kgm²"));
-    ligne(g1, 3, 3, QStringLiteral("Totale"), Text18, QStringLiteral("Kgm²"));
-    ligne(g1, 4, 3, QStringLiteral("Précontrainte "), Text4, QStringLiteral("%"));
+    ligne(g1, 1, 0, QStringLiteral("Entr'axe"), Text1, QStringLiteral("mm"), 201);
+    ligne(g1, 2, 0, QStringLiteral("Rayon Tourelle"), Text2, QStringLiteral("mm"), 203);
+    ligne(g1, 3, 0, QStringLiteral("Capacité maxi d'arbre d'entrée "), Text12, QStringLiteral("Nm"), 204);
+    ligne(g1, 4, 0, QStringLiteral("Ø max came"), Text20, QStringLiteral("mm"), 205);
+    ligne(g1, 5, 0, QStringLiteral("Largeur max came"), Text21, QStringLiteral("mm"), 206);
+    g1->addWidget(legende(QStringLiteral("Inertie tourelle"), 207), 1, 3, 1, 3);
+    ligne(g1, 2, 3, QStringLiteral("Sans Galets"), Text3, QStringLiteral("Kgm²"), 208);
+    ligne(g1, 3, 3, QStringLiteral("Totale"), Text18, QStringLiteral("Kgm²"), 209);
+    ligne(g1, 4, 3, QStringLiteral("Précontrainte "), Text4, QStringLiteral("%"), 210);
 
     // The zone diagram, with the exit angle at its left and the four zone angles under it.
     Label126 = Etiquette(QStringLiteral("Label126"), QStringLiteral("Utilisez préférentiellement des lois type "));
-    Label127 = Etiquette(QStringLiteral("Label127"), QStringLiteral("Lois"));
+    Label127 = Etiquette(QStringLiteral("Label127")); // the law names, once the zone angles call for them
     Label126->hide();
     Label127->hide();
     g1->addWidget(Label126, 6, 0, 1, 4);
@@ -171,11 +179,13 @@ void GlobiqueOscillateur::Construit()
     Text6 = Champ(QStringLiteral("Text6"));
     Text27 = Champ(QStringLiteral("Text27"));
     ligne(g4, 1, 0, QStringLiteral("Ø"), Text8, QStringLiteral("mm"));
-    ligne(g4, 2, 0, QStringLiteral("Hauteur"), Text9, QStringLiteral("mm"));
-    ligne(g4, 3, 0, QStringLiteral("Capacité Mr B10"), Text10, QStringLiteral("N"));
-    ligne(g4, 4, 0, QStringLiteral("Capacité Limite"), Text11, QStringLiteral("N"));
-    ligne(g4, 5, 0, QStringLiteral("Nombre de Galets"), Text6, QString());
-    ligne(g4, 6, 0, QStringLiteral("Angle entre galets"), Text27, QStringLiteral("degrés"));
+    ligne(g4, 2, 0, QStringLiteral("Hauteur"), Text9, QStringLiteral("mm"), 211);
+    ligne(g4, 3, 0, QStringLiteral("Capacité Mr B10"), Text10, QStringLiteral("N"), 212);
+    ligne(g4, 4, 0, QStringLiteral("Capacité Limite"), Text11, QStringLiteral("N"), 213);
+    ligne(g4, 5, 0, QStringLiteral("Nombre de Galets"), Text6, QString(), 214);
+    g4->addWidget(legende(QStringLiteral("Angle entre galets"), 215), 6, 0);
+    g4->addWidget(Text27, 6, 1);
+    g4->addWidget(legende(QStringLiteral("degrés"), 216), 6, 2);
     gd->addWidget(Frame4, 0, 1);
 
     Frame5 = new QGroupBox(QStringLiteral("Loi zone A"), this);
@@ -185,7 +195,7 @@ void GlobiqueOscillateur::Construit()
     DerouleLois1->setObjectName(QStringLiteral("DerouleLois1"));
     g5->addWidget(DerouleLois1, 0, 0, 1, 2);
     Text13 = Champ(QStringLiteral("Text13"), QStringLiteral("0.5"));
-    ligne(g5, 1, 0, QStringLiteral("Coefficient de symétrie"), Text13, QString());
+    ligne(g5, 1, 0, QStringLiteral("Coefficient de symétrie"), Text13, QString(), 217);
     gd->addWidget(Frame5, 1, 1);
     Frame2 = new QGroupBox(QStringLiteral("Loi zone C"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -194,7 +204,7 @@ void GlobiqueOscillateur::Construit()
     DerouleLois2->setObjectName(QStringLiteral("DerouleLois2"));
     g2->addWidget(DerouleLois2, 0, 0, 1, 2);
     Text23 = Champ(QStringLiteral("Text23"), QStringLiteral("0.5"));
-    ligne(g2, 1, 0, QStringLiteral("Coefficient de symétrie"), Text23, QString());
+    ligne(g2, 1, 0, QStringLiteral("Coefficient de symétrie"), Text23, QString(), 218);
     gd->addWidget(Frame2, 2, 1);
     LoiSpeciale1 = PanneauLoi(QStringLiteral("LoiSpeciale1"), Text14, Text15, Text16, Ok1, QStringLiteral("Ok1"), 14);
     LoiSpeciale2 = PanneauLoi(QStringLiteral("LoiSpeciale2"), Text24, Text25, Text26, Ok2, QStringLiteral("Ok2"), 24);
@@ -211,15 +221,15 @@ void GlobiqueOscillateur::Construit()
     auto* frame6 = new QGroupBox(QStringLiteral("Caractéristiques géométriques "), this);
     frame6->setObjectName(QStringLiteral("Frame6"));
     auto* g6 = new QGridLayout(frame6);
-    ligne(g6, 0, 0, QStringLiteral("Ø de la Came"), Valeur(QStringLiteral("Label16")), QStringLiteral("mm"));
-    ligne(g6, 1, 0, QStringLiteral("Ø mini rogné"), Valeur(QStringLiteral("Label17")), QStringLiteral("mm"));
-    ligne(g6, 0, 3, QStringLiteral("Largeur Came"), Valeur(QStringLiteral("Label53")), QStringLiteral("mm"));
-    ligne(g6, 1, 3, QStringLiteral("Largeur mini rognée"), Valeur(QStringLiteral("Label73")), QStringLiteral("mm"));
-    g6->addWidget(legende(QStringLiteral("Epaisseur Min")), 2, 1);
-    g6->addWidget(legende(QStringLiteral("R courbure Min moins rayon galet")), 2, 3, 1, 2);
+    ligne(g6, 0, 0, QStringLiteral("Ø de la Came"), Valeur(QStringLiteral("Label16")), QStringLiteral("mm"), 227);
+    ligne(g6, 1, 0, QStringLiteral("Ø mini rogné"), Valeur(QStringLiteral("Label17")), QStringLiteral("mm"), 228);
+    ligne(g6, 0, 3, QStringLiteral("Largeur Came"), Valeur(QStringLiteral("Label53")), QStringLiteral("mm"), 229);
+    ligne(g6, 1, 3, QStringLiteral("Largeur mini rognée"), Valeur(QStringLiteral("Label73")), QStringLiteral("mm"), 230);
+    g6->addWidget(legende(QStringLiteral("Epaisseur Min"), 231), 2, 1);
+    g6->addWidget(legende(QStringLiteral("R courbure Min moins rayon galet"), 232), 2, 3, 1, 2);
     const char* rangs[3][3] = {{"Tête", "Label24", nullptr}, {"Centre", "Label25", "Label29"}, {"Racine", "Label26", "Label30"}};
     for (int i = 0; i < 3; ++i) {
-        g6->addWidget(legende(QString::fromUtf8(rangs[i][0])), 3 + i, 0);
+        g6->addWidget(legende(QString::fromUtf8(rangs[i][0]), 233 + i), 3 + i, 0);
         g6->addWidget(Valeur(QString::fromLatin1(rangs[i][1])), 3 + i, 1);
         g6->addWidget(legende(QStringLiteral("mm")), 3 + i, 2);
         if (rangs[i][2]) {
@@ -227,44 +237,57 @@ void GlobiqueOscillateur::Construit()
             g6->addWidget(legende(QStringLiteral("mm")), 3 + i, 4);
         }
     }
-    ligne(g6, 6, 0, QStringLiteral("Angle de pression maxi"), Valeur(QStringLiteral("Label63")), QStringLiteral("degrés"));
+    g6->addWidget(legende(QStringLiteral("Angle de pression maxi"), 236), 6, 0);
+    g6->addWidget(Valeur(QStringLiteral("Label63")), 6, 1);
+    g6->addWidget(legende(QStringLiteral("degrés"), 237), 6, 2);
     vr->addWidget(frame6);
-    vr->addWidget(legende(QStringLiteral("Mr : 8000 heures à 50 tr/mn")));
-    auto tetes = [&](QGridLayout* g, int r) {
+    vr->addWidget(legende(QStringLiteral("Mr : 8000 heures à 50 tr/mn"), 238));
+    // The inertia share of each column heads the columns in the same grid as the values,
+    // so that each heading stands over its column whatever the language.
+    auto tetes = [&](QGridLayout* g, int r, int premier) {
         const char* niveaux[5] = {"0% inertie", "25% inertie", "50% inertie", "75% inertie", "100% inertie"};
-        for (int k = 0; k < 5; ++k)
-            g->addWidget(legende(QString::fromLatin1(niveaux[k])), r, 1 + k);
-    };
-    auto* gr = new QGridLayout;
-    tetes(gr, 0);
-    vr->addLayout(gr);
-    auto tableau = [&](const QString& titre, const QString& r1, int v1, const QString& r2, int v2) {
-        auto* cadre = new QGroupBox(titre, this);
-        auto* g = new QGridLayout(cadre);
-        g->addWidget(legende(r1), 0, 0);
-        g->addWidget(legende(r2), 1, 0);
         for (int k = 0; k < 5; ++k) {
-            g->addWidget(Valeur(QStringLiteral("Label%1").arg(v1 + k)), 0, 1 + k);
-            g->addWidget(Valeur(QStringLiteral("Label%1").arg(v2 + k)), 1, 1 + k);
+            QLabel* l = legende(QString::fromLatin1(niveaux[k]), premier + k);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g->addWidget(l, r, 1 + k);
         }
-        vr->addWidget(cadre);
     };
-    tableau(QStringLiteral("Came trempée à coeur"), QStringLiteral("Capacité MR B10"), 41, QStringLiteral("Couple Limite"), 46);
-    tableau(QStringLiteral("Came nitrurée"), QStringLiteral("Capacité MR B10"), 133, QStringLiteral("Couple Limite"), 138);
+    auto* tables = new QGroupBox(this);
+    auto* gr = new QGridLayout(tables);
+    tetes(gr, 0, 240);
+    auto tableau = [&](int ligne, const QString& titre, int numero, const QString& r1, int v1, const QString& r2,
+                       int v2) {
+        QLabel* t = legende(titre, numero);
+        QFont gras = t->font();
+        gras.setBold(true);
+        t->setFont(gras);
+        gr->addWidget(t, ligne, 0, 1, 6);
+        gr->addWidget(legende(r1, numero + 1), ligne + 1, 0);
+        gr->addWidget(legende(r2, numero + 2), ligne + 2, 0);
+        for (int k = 0; k < 5; ++k) {
+            gr->addWidget(Valeur(QStringLiteral("Label%1").arg(v1 + k)), ligne + 1, 1 + k);
+            gr->addWidget(Valeur(QStringLiteral("Label%1").arg(v2 + k)), ligne + 2, 1 + k);
+        }
+    };
+    tableau(1, QStringLiteral("Came trempée à coeur"), 250, QStringLiteral("Capacité MR B10"), 41,
+            QStringLiteral("Couple Limite"), 46);
+    tableau(4, QStringLiteral("Came nitrurée"), 253, QStringLiteral("Capacité MR B10"), 133,
+            QStringLiteral("Couple Limite"), 138);
+    vr->addWidget(tables);
     vr->addStretch();
     SSTab1->addTab(resultats, QStringLiteral("Résultats"));
 
     // Tab "Détails".
     auto* details = new QWidget;
     auto* gt = new QGridLayout(details);
-    tetes(gt, 0);
-    gt->addWidget(legende(QStringLiteral("Capacité MR B10")), 1, 0);
-    gt->addWidget(legende(QStringLiteral("Couple Limite")), 4, 0);
+    tetes(gt, 0, 245);
+    gt->addWidget(legende(QStringLiteral("Capacité MR B10"), 256), 1, 0);
+    gt->addWidget(legende(QStringLiteral("Couple Limite"), 257), 4, 0);
     const std::pair<const char*, int> rangees[6] = {{"Galet", 74}, {"Came", 79},          {"Galet", 91},
                                                     {"Arbre", 119}, {"Came trempée", 96}, {"Came nitrurée", 144}};
     const int lignes[6] = {2, 3, 5, 6, 7, 8};
     for (int i = 0; i < 6; ++i) {
-        gt->addWidget(legende(QString::fromUtf8(rangees[i].first)), lignes[i], 0);
+        gt->addWidget(legende(QString::fromUtf8(rangees[i].first), 258 + i), lignes[i], 0);
         for (int k = 0; k < 5; ++k)
             gt->addWidget(Valeur(QStringLiteral("Label%1").arg(rangees[i].second + k)), lignes[i], 1 + k);
     }
@@ -314,7 +337,7 @@ void GlobiqueOscillateur::ControleAnglesZones()
             Label127->show();
         }
     } else {
-        MsgBox(QStringLiteral("Angles d'indexage incorrects"), Icone::Information);
+        MsgBox(Texte(752), Icone::Information);
         Focus(Text7);
     }
 }

@@ -81,7 +81,7 @@ void ImprimeDonnees(const FeuilleGlobique& f)
         const auto& d = f.indexeur;
         nbGalets = d.NbGalets;
         Ligne(Texte(562), N(d.NbArrets));
-        Ligne(Texte(270), N(ArrondiGlobique(Val(f.Text19), 2)) + QStringLiteral(" ") + QStringLiteral("Degrés"));
+        Ligne(Texte(270), N(ArrondiGlobique(Val(f.Text19), 2)) + QStringLiteral(" ") + Texte(208));
         P.Print();
         Ligne(Texte(105), f.Loi, true);
         Ligne(Texte(522), N(ArrondiGlobique(Val(f.Text13), 2)));
@@ -93,10 +93,10 @@ void ImprimeDonnees(const FeuilleGlobique& f)
     } else {
         const auto& d = f.oscillateurFiche;
         nbGalets = d.NbGalets;
-        Ligne(QStringLiteral("Angle de sortie"), N(d.AngleSortie) + QStringLiteral(" ") + QStringLiteral("Degrés"));
+        Ligne(Texte(766), N(d.AngleSortie) + QStringLiteral(" ") + Texte(208));
         const QString barre = QStringLiteral("/");
         Ligne(Texte(270), N(d.AngleA) + barre + N(d.AngleB) + barre + N(d.AngleC) + barre + N(d.AngleD)
-                              + QStringLiteral(" ") + QStringLiteral("Degrés"));
+                              + QStringLiteral(" ") + Texte(208));
         P.Print();
         P.Print();
         const bool fichier = f.Loi == QStringLiteral("Fichier");
@@ -119,8 +119,7 @@ void ImprimeDonnees(const FeuilleGlobique& f)
     Ligne(Texte(595), f.Galet, true);
     Ligne(Texte(596), N(nbGalets));
     if (f.oscillateur)
-        Ligne(QStringLiteral("Angle entre galets"),
-              N(f.oscillateurFiche.AngleEntreGalets) + QStringLiteral(" ") + QStringLiteral("degrés"));
+        Ligne(Texte(745), N(f.oscillateurFiche.AngleEntreGalets) + QStringLiteral(" ") + Texte(208));
     Ligne(QStringLiteral("Ø"), N(f.galet.DiametreGalet) + mm);
     Ligne(Texte(244), N(f.galet.HauteurGalet) + mm);
     Ligne(Texte(565), N(f.galet.CapaciteB10) + QStringLiteral(" N"));
@@ -145,9 +144,9 @@ void ImprimeGeometrie(const FeuilleGlobique& f)
         Ligne(Texte(577), N(Lu(f, L53, 3)));
         Ligne(Texte(578), N(Lu(f, L73, 3)));
     } else {
-        Ligne(QStringLiteral("Ø mini rogné"), N(Lu(f, L17, 3)) + mm);
+        Ligne(Texte(748), N(Lu(f, L17, 3)) + mm);
         Ligne(Texte(576), N(Lu(f, L53, 3)) + Marque(f, L53) + mm);
-        Ligne(QStringLiteral("Largeur mini rognée"), N(Lu(f, L73, 3)) + mm);
+        Ligne(Texte(749), N(Lu(f, L73, 3)) + mm);
     }
     Ligne(Texte(585), NombreImprime(Lu(f, L63, 2), false) + Marque(f, L63) + QStringLiteral(" ") + Texte(173));
     P.Print();

@@ -74,7 +74,7 @@ std::optional<RefusIndexeur> ControleDonneesIndexeur()
     if (d.NomLoi.isEmpty())
         return Refus(538, C::DerouleLois);
     if (!(d.CoefS >= 0.1 && d.CoefS <= 0.9))
-        return RefusIndexeur{Texte(676) + '\n' + QStringLiteral("0.1 & 0.9"), C::Text13};
+        return RefusIndexeur{Texte(717), C::Text13};
 
     d.AngleEntreGalets = 360.0 / d.NbGalets;
     d.AngleIndexage = 360 / d.NbArrets;

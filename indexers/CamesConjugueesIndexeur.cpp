@@ -6,6 +6,8 @@
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "platform/Grille.h"
+
+#include <QFont>
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
 #include "state/ControlesChamps.h"
@@ -207,6 +209,12 @@ void CamesConjugueesIndexeur::Construit()
     Grille1->setTextMatrix(0, 0, QStringLiteral("Ligne"));
     Grille1->setTextMatrix(0, 1, QStringLiteral("Impression"));
     Grille1->setColWidth(1, 12000);
+    // The report lines are laid out in columns of characters, as on paper: a fixed pitch
+    // keeps each value under its heading.
+    QFont fixe(QStringLiteral("Courier New"));
+    fixe.setStyleHint(QFont::TypeWriter);
+    fixe.setFixedPitch(true);
+    Grille1->setFont(fixe);
     gr->addWidget(Grille1);
     SSTab1->addTab(rapport, QStringLiteral("Tab 1"));
 

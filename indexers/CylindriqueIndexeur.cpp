@@ -626,9 +626,17 @@ void CylindriqueIndexeur::Calculer_Click()
     }
     ModeleGrille& grille = *Grille1->Modele();
     OrdonneeMaxi = CalculePositionsGalets(grille, CoteCame);
-    AjusteColonnes(*Grille1);
     Graphe->Dessine(grille, OrdonneeMaxi);
     EpaisseurProfil(grille, CoteCame);
+    // The headings in the working language (the point file writes its own, fixed ones),
+    // then every column as wide as its heading and values.
+    const int colonnes = grille.Colonnes();
+    grille.DefinitCellule(0, 0, Texte(770));
+    for (int j = 1; j + 1 < colonnes; ++j)
+        grille.DefinitCellule(0, j, Texte(289) + QLatin1Char(' ') + QString::number(j));
+    if (colonnes > 1)
+        grille.DefinitCellule(0, colonnes - 1, Texte(771) + QStringLiteral(" (mm)"));
+    AjusteColonnes(*Grille1);
     if (Etat.Erreur) {
         Etat.Erreur = false;
         return;

@@ -49,7 +49,7 @@ QByteArray TexteCameTambour(const ChampsIndexeur& c, const QDate& date)
     l << Etiquette(Texte(554), c.Modele);
     l << Etiquette(Texte(171), c.Text1);
     l << Etiquette(Texte(555), c.Text2);
-    l << Etiquette(Texte(557) + Texte(558), c.Text3);
+    l << Etiquette(Texte(557) + QLatin1Char(' ') + Texte(558), c.Text3);
     l << Etiquette(Texte(560), c.Text12);
     l << Etiquette(Texte(575), c.Text20);
     l << Etiquette(Texte(576) + QStringLiteral(" (Maxi)"), c.Text21);
@@ -67,6 +67,18 @@ QByteArray TexteCameTambour(const ChampsIndexeur& c, const QDate& date)
     return Lignes(l);
 }
 
+namespace {
+// The headings of the point file, fixed whatever the language: programs read them back.
+QString EnteteFichierPoints(int colonne, int colonnes)
+{
+    if (colonne == 0)
+        return QStringLiteral("Position");
+    if (colonne == colonnes - 1)
+        return QStringLiteral("Epaisseur profil (mm)");
+    return QStringLiteral("Galet ") + QString::number(colonne);
+}
+} // namespace
+
 QByteArray TexteFichierPoints(const ModeleGrille& grille)
 {
     QStringList l;
@@ -75,7 +87,7 @@ QByteArray TexteFichierPoints(const ModeleGrille& grille)
     for (int r = 0; r < grille.Lignes() && r <= fin; ++r) {
         QStringList cellules;
         for (int c = 0; c < grille.Colonnes(); ++c)
-            cellules << grille.Cellule(r, c);
+            cellules << (r == 0 ? EnteteFichierPoints(c, grille.Colonnes()) : grille.Cellule(r, c));
         l << cellules.join(QLatin1Char(';'));
     }
     return Lignes(l);
@@ -136,7 +148,7 @@ void SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille
                                                  : QDir(Etat.CheminAppli + QStringLiteral("Profils")).absolutePath();
     const QString nom = propose.completeBaseName();
 
-    const QString tam = DemandeFichier(titre, dossier, QStringLiteral("Came Cylindrique Indexeur"), QStringLiteral("Tam"), nom);
+    const QString tam = DemandeFichier(titre, dossier, Texte(767), QStringLiteral("Tam"), nom);
     if (tam.isEmpty())
         return;
     Ecrit(tam, TexteCameTambour(champs, QDate::currentDate()));
@@ -154,7 +166,7 @@ void SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille
         Ecrit(pnt, TexteFichierPoints(grille));
     }
     if (Etat.SauveScripts) {
-        const QString scr = DemandeFichier(titre, dossierSuite, Texte(124), QStringLiteral("Scr"), nomSuite);
+        const QString scr = DemandeFichier(titre, dossierSuite, Texte(513), QStringLiteral("Scr"), nomSuite);
         if (scr.isEmpty())
             return;
         Ecrit(scr, TexteScriptDessin(grille));

@@ -51,8 +51,7 @@ void ImprimeIndexeurCylindrique(const ModeleGrille& grille, double ordonneeMaxi,
     imp.FontName(QStringLiteral("Courier New"));
     imp.FontSize(12);
 
-    const auto reponse = InputBox(QStringLiteral("Entrer la désignation de la came"), QString(),
-                                  QStringLiteral("Came . . . "));
+    const auto reponse = InputBox(Texte(774), QString(), Texte(147) + QStringLiteral(" . . . "));
     designation = reponse.value_or(QString());
     if (designation.isEmpty()) {
         MsgBox(Texte(674) + '\n' + Texte(675), Icone::Information);

@@ -76,6 +76,10 @@ Calculateur::Calculateur()
                            "R", "D", "d", "H", "N"};
     for (int c = 0; c < ColonnesListe; ++c)
         titres[c] = fixes[c] ? QString::fromUtf8(fixes[c]) : QString();
+    // The shown headings in the working language; the hidden columns keep their keys.
+    titres[1] = Texte(192);
+    titres[6] = Texte(494);
+    titres[7] = Texte(495);
     titres[2] = Texte(343);
     titres[3] = Texte(344);
     titres[4] = Texte(345);
@@ -190,6 +194,7 @@ void Calculateur::PrepareSolide(int code)
             p.Lettres[k] = {s->lignes[k].Legende(), true};
             p.Dimensions[k].visible = true;
             p.UnitesVisibles[k] = true;
+            p.Unites[k] = QString::fromUtf8(s->lignes[k].unite);
         }
     if (s->masse == ModeMasse::MasseSeule)
         p.MasseSpecifiqueVisible = false;

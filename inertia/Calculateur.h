@@ -23,11 +23,12 @@ struct EtiquettePanneau {
 struct PanneauInerties {
     ChampPanneau Text1{QStringLiteral("1")}, Text2{QStringLiteral("1")}, Text3;
     // The dimension rows Text5 to Text8, their letter labels Label7 to Label10 and
-    // their unit labels Label4, Label19, Label20, Label25 (which always read "mm").
+    // their unit labels Label4, Label19, Label20, Label25 (each the unit of what its row holds).
     std::array<ChampPanneau, 4> Dimensions;
     std::array<EtiquettePanneau, 4> Lettres{{{QString(), false}, {QString(), false}, {QString(), false},
                                              {QString(), false}}};
     std::array<bool, 4> UnitesVisibles{};
+    std::array<QString, 4> Unites{QStringLiteral("mm"), QStringLiteral("mm"), QStringLiteral("mm"), QStringLiteral("mm")};
     EtiquettePanneau Label1; // caption of the mass field
     QString Label6 = QStringLiteral("kg");
     // The two options; neither is selected until a kind is chosen.

@@ -341,7 +341,9 @@ void ImprimeTableauConvoyeur(int figure, double code, int derniere, const ListeS
     Ferme(l, 5, 10);
     l += Texte(495);
     Ferme(l, 16, 10);
-    l += QStringLiteral("M.Trans   M.Rot   f      D     ") + Texte(343);
+    // The two masses in the working language, within their columns (10 and 8 wide).
+    l += Texte(773).leftJustified(10, QLatin1Char(' '), true) + Texte(772).leftJustified(8, QLatin1Char(' '), true)
+        + QStringLiteral("f      D     ") + Texte(343);
     ImprimeTableau(figure, code, derniere, liste, l,
                    DebutSecondeLigne() + QStringLiteral("kg       kg           mm      kgm²"),
                    {{7, 5}, {-1, 16}, {12, 25}, {13, 31}, {11, 38}, {2, 46}});

@@ -1,5 +1,6 @@
 #include "Inerties.h"
 
+#include "platform/Placement.h"
 #include "Images.h"
 #include "ImprimeInerties.h"
 #include "Solides.h"
@@ -25,6 +26,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -217,6 +219,15 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
     }
     g3->setColumnStretch(1, 1);
     g3->setRowStretch(rangee, 1);
+    // Hidden rows keep their room: the rows stand in the same places whatever kind was
+    // chosen before.
+    for (QWidget* w : std::initializer_list<QWidget*>{MasseTotal, MasseSpecifique, Label3, Label2, Label1, Label6, Text1,
+                                                      Text2, Text3, Label7, Label8, Label9, Label10, Text5, Text6,
+                                                      Text7, Text8, Label4, Label19, Label20, Label25}) {
+        QSizePolicy politique = w->sizePolicy();
+        politique.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politique);
+    }
 
     // The results, with the add and take-back buttons.
     QFrame* Picture2 = Panneau(this, "Picture2", QColor(0, 128, 128), 2295, 3012);
@@ -309,6 +320,8 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
     v->setMenuBar(barreMenus);
     v->setContentsMargins(6, 0, 6, 6);
     v->addWidget(Toolbar2);
+    // The window at least as wide as its toolbar: no button goes into the overflow menu.
+    Toolbar2->setMinimumWidth(Toolbar2->sizeHint().width());
     v->addLayout(haut);
     v->addLayout(bas);
 
@@ -437,6 +450,7 @@ void Inerties::Montre()
         DefinitTexte(dims[k], p.Dimensions[k].texte);
         dims[k]->setVisible(p.Dimensions[k].visible);
         unites[k]->setVisible(p.UnitesVisibles[k]);
+        unites[k]->setText(p.Unites[k]);
         lettres[k]->setVisible(p.Lettres[k].visible);
         lettres[k]->setText(p.Lettres[k].legende);
     }
@@ -593,5 +607,7 @@ void AfficheInerties()
     if (Inerties* f = Inerties::Ouverte())
         f->done(QDialog::Rejected);
     Inerties f(ParentDialogues());
+    f.adjustSize();
+    CentreFenetre(&f);
     f.exec();
 }

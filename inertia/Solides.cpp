@@ -4,6 +4,8 @@
 
 QString LettreDimension::Legende() const
 {
+    if (legende)
+        return legende();
     if (texte > 0)
         return Texte(texte);
     return lettre ? QString::fromUtf8(lettre) : QString();
@@ -13,6 +15,8 @@ namespace {
 using L = LettreDimension;
 constexpr L _{};
 constexpr L D{"D"}, d{"d"}, H{"H"}, R{"R"};
+// The angle β of the out-of-balance mass.
+QString AngleMasse() { return Texte(761); }
 
 const std::array<Solide, 20> catalogue = {{
     {1, "Plateau", GroupeSolide::Centre, "M_ObjetCentrePlateau", 317, 361, 4, "plateau.bmp", {_, D, _, H},
@@ -30,7 +34,7 @@ const std::array<Solide, 20> catalogue = {{
     {7, "Rectangle", GroupeSolide::Centre, "M_ObjetCentreRectangle", 323, 367, 10, "Rectang.bmp", {_, D, d, H},
      ModeMasse::MasseOuDensite},
     {8, "Polygone", GroupeSolide::Centre, "M_ObjetCentrePolygone", 324, 368, 11, "Polygone.bmp",
-     {L{nullptr, 386}, D, _, H}, ModeMasse::DensiteChoisie},
+     {L{nullptr, 386, ""}, D, _, H}, ModeMasse::DensiteChoisie},
     {9, "Bille", GroupeSolide::Centre, "M_ObjetCentreSphere", 325, 369, 12, "Bille.bmp", {_, D, _, _},
      ModeMasse::MasseOuDensite},
     {10, "CylVerExc", GroupeSolide::Excentre, "M_ObjetExcentrePlateau", 328, 371, 14, "CylVerEx.bmp", {R, D, _, H},
@@ -48,11 +52,11 @@ const std::array<Solide, 20> catalogue = {{
     {16, "MasseExc", GroupeSolide::Excentre, "M_ObjetExcentreMasse", 332, 377, 20, "MaseEx.bmp", {R, _, _, _},
      ModeMasse::MasseSeule},
     {17, "DiversIner", GroupeSolide::Divers, "M_ObjetDiversDivers", 334, 378, 21, "DivIner.bmp",
-     {L{nullptr, 343}, L{nullptr, 267}, L{nullptr, 268}, _}, ModeMasse::MasseSeule},
+     {L{nullptr, 343, "kgm²"}, L{nullptr, 267, "Nm"}, L{nullptr, 268, "Nm"}, _}, ModeMasse::MasseSeule},
     {18, "Convoyeur", GroupeSolide::Divers, "M_ObjetDiversConvoyeur", 335, 380, 23, "Convoy.bmp",
-     {_, D, L{nullptr, 355}, L{nullptr, 356}}, ModeMasse::MasseSeule},
+     {_, D, L{nullptr, 355, "kg"}, L{nullptr, 356, ""}}, ModeMasse::MasseSeule},
     {19, "MasseDese", GroupeSolide::Divers, "M_ObjetDiversDesequilibre", 336, 379, 22, "MaseDese.bmp",
-     {R, _, _, L{nullptr, 188}}, ModeMasse::MasseSeule},
+     {R, _, _, L{nullptr, 0, "°", &AngleMasse}}, ModeMasse::MasseSeule},
     {20, "Tore", GroupeSolide::Centre, "M_ObjetCentreTore", 326, 370, 13, "Tore.bmp", {_, D, d, _},
      ModeMasse::MasseOuDensite},
 }};

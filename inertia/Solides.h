@@ -19,7 +19,9 @@ enum class ModeMasse {
 struct LettreDimension {
     const char* lettre = nullptr;
     int texte = 0;
-    bool Utilisee() const { return lettre || texte > 0; }
+    const char* unite = "mm"; // what the field holds: a length unless said otherwise
+    QString (*legende)() = nullptr; // a caption of its own, when it has one
+    bool Utilisee() const { return lettre || texte > 0 || legende; }
     QString Legende() const;
 };
 

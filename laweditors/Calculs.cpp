@@ -403,7 +403,7 @@ std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, Resu
     if (z1 < 0 || z2 < 0)
         return RefusTexte(623, QStringLiteral("Text1"));
     if (z1 == z2)
-        return Refus{Texte(629) + QStringLiteral(" !!!!"), Icone::Information, QString(), QStringLiteral("Text1")};
+        return RefusTexte(629, QStringLiteral("Text1"));
     res = ResultatMSHDis{};
     if (z1 > z2) {
         std::swap(z1, z2);

@@ -1,5 +1,6 @@
 #include "ModeleFenetreLoi.h"
 
+#include "platform/Placement.h"
 #include "Apercus.h"
 #include "FichiersLoi.h"
 #include "platform/Champs.h"
@@ -404,18 +405,17 @@ void ModeleFenetreLoi::Enregistrer_Click()
     const QString dossier = Etat.CheminAppli + QStringLiteral("Profils");
     if (Option3->isChecked()) {
         if (Val(Combo1->currentText()) != 2) {
-            MsgBox(Texte(638) + QStringLiteral(", ") + Texte(637) + QStringLiteral(" 2 ") + Texte(508),
-                   Icone::Information, Boutons::Ok, QString());
+            MsgBox(Texte(768), Icone::Information, Boutons::Ok, QString());
             Combo1->setFocus(Qt::OtherFocusReason);
             return;
         }
-        const QString f = DialogueEnregistrer(Texte(636), dossier, Texte(279) + QStringLiteral(" (*.Lmi)"), dernierNom);
+        const QString f = DialogueEnregistrer(Texte(764), dossier, Texte(279) + QStringLiteral(" (*.Lmi)"), dernierNom);
         if (f.isEmpty())
             return;
         dernierNom = QFileInfo(f).fileName();
         EcritFichierLoi(f, Etat.PointsNormalises, Etat.NbPoints);
     } else {
-        const QString f = DialogueEnregistrer(Texte(636), dossier, Texte(279) + QStringLiteral(" (*.Txt)"), dernierNom);
+        const QString f = DialogueEnregistrer(Texte(764), dossier, Texte(279) + QStringLiteral(" (*.Txt)"), dernierNom);
         if (f.isEmpty())
             return;
         dernierNom = QFileInfo(f).fileName();
@@ -484,6 +484,7 @@ void MontreFenetreLoi(QWidget* fenetre)
     } else {
         fenetre->show();
     }
+    CentreUneFois(fenetre);
     fenetre->raise();
     fenetre->activateWindow();
 }

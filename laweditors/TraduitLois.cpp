@@ -33,7 +33,10 @@ void Commun(Traducteur& t, const char* retour, int ongletDonnees)
         .Onglet(QStringLiteral("SSTab1"), 0, Texte(ongletDonnees))
         .Onglet(QStringLiteral("SSTab1"), 1, Texte(312))
         .Legende(QStringLiteral("Label47"), Texte(507))
-        .Legende(QStringLiteral("Label48"), Texte(508));
+        .Legende(QStringLiteral("Label48"), Texte(508))
+        // Shown once the law is calculated.
+        .Legende(QStringLiteral("Enregistrer"), Texte(50))
+        .Legende(QStringLiteral("Imprimer"), Texte(64));
 }
 } // namespace
 

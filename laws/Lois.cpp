@@ -12,6 +12,12 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
+// A numbered message, or its English form while the texts are not loaded (no database yet).
+QString Message(const QString& texte, const char* secours)
+{
+    return texte.isEmpty() ? QString::fromUtf8(secours) : texte;
+}
+
 // A value of the table converted to a number; an empty or unreadable one stops the load.
 double ChampNumerique(const Recordset* rs, const QString& champ)
 {
@@ -19,7 +25,7 @@ double ChampNumerique(const Recordset* rs, const QString& champ)
     bool ok = false;
     const double d = v.isNull() ? 0 : v.toDouble(&ok);
     if (v.isNull() || !ok || !std::isfinite(d))
-        throw ErreurExecution(QStringLiteral("Table \"Lois\": the field \"%1\" of record %2 is empty or not a number.")
+        throw ErreurExecution(Message(Texte(719), "Table \"Lois\": the field \"%1\" of record %2 is empty or not a number.")
                                   .arg(champ)
                                   .arg(rs->Position() + 1));
     return d;
@@ -29,7 +35,7 @@ const DefinitionLoi& LoiCourante()
 {
     const double k = Etat.IndiceLoi;
     if (!(k >= 0 && k < static_cast<double>(Etat.TableLois.size())))
-        throw ErreurExecution(QStringLiteral("Motion law %1 does not exist.").arg(k));
+        throw ErreurExecution(Message(Texte(720), "Motion law %1 does not exist.").arg(k));
     return Etat.TableLois[static_cast<size_t>(k)];
 }
 
@@ -125,11 +131,11 @@ inline void PointDissymetrique(const DefinitionLoi& l, double x)
 void ChargeLois()
 {
     if (!Etat.BaseDonnees)
-        throw ErreurExecution(QStringLiteral("The database is not open: the motion laws cannot be read."));
+        throw ErreurExecution(Message(Texte(721), "The database is not open: the motion laws cannot be read."));
     Recordset* rs = Etat.BaseDonnees->OuvreTable(QStringLiteral("Lois"));
     Etat.RecordsetLois = rs;
     if (rs->RecordCount() == 0)
-        throw ErreurExecution(QStringLiteral("The table \"Lois\" holds no motion law."));
+        throw ErreurExecution(Message(Texte(722), "The table \"Lois\" holds no motion law."));
     rs->MoveLast();
     rs->MoveFirst();
     const int nb = CInt(rs->RecordCount());
@@ -141,7 +147,7 @@ void ChargeLois()
         DefinitionLoi& l = table[static_cast<size_t>(n)];
         const QVariant nom = rs->Champ(QStringLiteral("NomLoi"));
         if (nom.isNull() || nom.toString().isEmpty())
-            throw ErreurExecution(QStringLiteral("Table \"Lois\": the field \"NomLoi\" of record %1 is empty.").arg(n));
+            throw ErreurExecution(Message(Texte(723), "Table \"Lois\": the field \"NomLoi\" of record %1 is empty.").arg(n));
         l.NomLoi = nom.toString();
         l.Ca = ChampNumerique(rs, QStringLiteral("Ca"));
         l.Cv = ChampNumerique(rs, QStringLiteral("Cv"));
@@ -179,7 +185,7 @@ bool LitParametreSpecial(const QString& nom, double& c)
 void CalculeSegment(int iSeg)
 {
     if (iSeg < 0 || iSeg >= static_cast<int>(Etat.Segments.size()))
-        throw ErreurExecution(QStringLiteral("Law segment %1 does not exist.").arg(iSeg));
+        throw ErreurExecution(Message(Texte(724), "Law segment %1 does not exist.").arg(iSeg));
     const SegmentLoi& segment = Etat.Segments[static_cast<size_t>(iSeg)];
     const QString nom = segment.NomLoi;
     const double duree = segment.Duree;
@@ -256,7 +262,7 @@ void PrepareConstantes(DefinitionLoi& l);
 void PrepareLoi(int ligne)
 {
     if (ligne < 0 || ligne >= static_cast<int>(Etat.TableLois.size()))
-        throw ErreurExecution(QStringLiteral("Motion law %1 does not exist.").arg(ligne));
+        throw ErreurExecution(Message(Texte(720), "Motion law %1 does not exist.").arg(ligne));
     PrepareConstantes(Etat.TableLois[static_cast<size_t>(ligne)]);
 }
 
@@ -297,7 +303,7 @@ void PrepareConstantes(DefinitionLoi& l)
     const double diviseur = 2 * l.K7 + l.K4;
     if (diviseur == 0 || !std::isfinite(diviseur))
         throw ErreurExecution(
-            QStringLiteral("The motion law \"%1\" has no zone widths and cannot be evaluated.").arg(l.NomLoi));
+            Message(Texte(725), "The motion law \"%1\" has no zone widths and cannot be evaluated.").arg(l.NomLoi));
     l.Ca = 1 / diviseur;
     l.Cv = l.K4 * l.Ca;
 }
@@ -314,9 +320,9 @@ void CalculeLoiEdition()
 {
     const int nbPoints = Etat.NbPoints;
     if (nbPoints < 1)
-        throw ErreurExecution(QStringLiteral("The law has no point to compute."));
+        throw ErreurExecution(Message(Texte(726), "The law has no point to compute."));
     if (Etat.LoiEdition.empty())
-        throw ErreurExecution(QStringLiteral("No law is being edited."));
+        throw ErreurExecution(Message(Texte(727), "No law is being edited."));
     const DefinitionLoi& loi = Etat.LoiEdition[0];
     const double a = loi.CoefA, b = loi.CoefB, c = loi.CoefC, A = loi.Ca;
 

@@ -6,6 +6,10 @@
 #include "state/Etat.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <algorithm>
 #include <vector>
 
@@ -29,7 +33,53 @@ bool TextePresent(const QVariant& valeur)
     return valeur.isValid() && !valeur.isNull() && !valeur.toString().isEmpty();
 }
 
+// The language whose native name is `nom` ("Français", "español"...), or C when none.
+QLocale::Language LangueNommee(const QString& nom)
+{
+    const QString cherche = nom.trimmed();
+    if (cherche.isEmpty())
+        return QLocale::C;
+    for (int l = QLocale::AnyLanguage + 1; l <= QLocale::LastLanguage; ++l) {
+        const auto langue = static_cast<QLocale::Language>(l);
+        if (cherche.compare(QLocale::languageToString(langue), Qt::CaseInsensitive) == 0)
+            return langue;
+        const QLocale locale(langue);
+        // Native names may carry the country ("español de España").
+        const QString natif = locale.nativeLanguageName();
+        if (locale.language() == langue
+            && (cherche.compare(natif, Qt::CaseInsensitive) == 0
+                || natif.startsWith(cherche + QLatin1Char(' '), Qt::CaseInsensitive)))
+            return langue;
+    }
+    return QLocale::C;
+}
+
 } // namespace
+
+void ChargeTraductionsQt(const QString& langue)
+{
+    static QTranslator* traductions = nullptr;
+    auto* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    if (traductions) {
+        QCoreApplication::removeTranslator(traductions);
+        delete traductions;
+        traductions = nullptr;
+    }
+    const QLocale::Language l = LangueNommee(langue);
+    if (l == QLocale::C || l == QLocale::English)
+        return;
+    auto* t = new QTranslator(application);
+    // "qt_xx" gathers Qt's modules (base, print support...) for that language.
+    if (!t->load(QLocale(l), QStringLiteral("qt"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return;
+    }
+    QCoreApplication::installTranslator(t);
+    traductions = t;
+}
 
 void ChargeTextes()
 {
@@ -54,6 +104,7 @@ void ChargeTextes()
         colonne = ColonneLangueSecours;
         Etat.LangueTravail = rs->NomChamp(colonne);
     }
+    ChargeTraductionsQt(Etat.LangueTravail);
     Etat.Erreur = false;
 
     rs->SetIndex(QStringLiteral("Numero"));

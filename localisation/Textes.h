@@ -18,6 +18,12 @@ constexpr int NbElementsMenuLangues = 10;
 // table or left empty in the column reads as an empty string. Leaves Erreur false.
 void ChargeTextes();
 
+// Puts Qt's own dialogs and buttons (file and print dialogs, Yes/No, OK/Cancel) in the
+// language named `langue` (a column name such as "Español", matched with the native names of
+// the languages Qt knows); a language without Qt translations leaves them in English. Called
+// by ChargeTextes, so the switch of working language switches them too.
+void ChargeTraductionsQt(const QString& langue);
+
 // Names of the language columns in which every text is present, in column order.
 QStringList LanguesCompletes();
 

@@ -96,3 +96,13 @@ void TraduitPropos(QWidget* propos)
         .Legende(QStringLiteral("Label4"), Texte(423))
         .Bulle(QStringLiteral("Label4"), Texte(701));
 }
+
+void TraduitProposGene(QWidget* propos)
+{
+    Traducteur(propos)
+        .Titre(Texte(62))
+        .Legende(QStringLiteral("Label10"), Texte(424))
+        .Legende(QStringLiteral("Label3"), Texte(423))
+        .Legende(QStringLiteral("Label4"), Texte(423))
+        .Bulle(QStringLiteral("Label4"), Texte(701));
+}

@@ -7,3 +7,5 @@ class QWidget;
 void TraduitMdiCamA(QWidget* mdiCamA);
 // About box: title and its labels.
 void TraduitPropos(QWidget* propos);
+// Zezarododod's about box: its own title; the program line keeps its layout caption.
+void TraduitProposGene(QWidget* propos);

@@ -14,3 +14,7 @@ public:
 private:
     QString texte;
 };
+
+// The numbered texts of the working language, for the messages of this layer: set by the
+// program state, and empty while no texts are loaded.
+inline QString (*TexteNumerote)(int) = nullptr;

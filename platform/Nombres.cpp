@@ -157,6 +157,19 @@ QString Regionale(QString t)
 
 } // namespace
 
+namespace {
+
+QString Texte(int n) { return TexteNumerote ? TexteNumerote(n) : QString(); }
+
+// A number too large for its field, said in the working language once the texts are loaded.
+ErreurExecution Depassement()
+{
+    const QString message = Texte(718);
+    return ErreurExecution(message.isEmpty() ? QStringLiteral("Overflow") : message);
+}
+
+} // namespace
+
 QString Format(double valeur, const QString& masque, Relecture relecture)
 {
     QString t = FormatMasque(valeur, masque);
@@ -191,10 +204,10 @@ QString NombrePapier(double valeur, const QString& masque)
 int CInt(double valeur)
 {
     if (!std::isfinite(valeur))
-        throw ErreurExecution(QStringLiteral("Overflow"));
+        throw Depassement();
     const double r = std::nearbyint(valeur); // default rounding mode: halves to even
     if (r < -32768.0 || r > 32767.0)
-        throw ErreurExecution(QStringLiteral("Overflow"));
+        throw Depassement();
     return static_cast<int>(r);
 }
 

@@ -1,4 +1,5 @@
 #include "Resultat.h"
+#include "platform/Placement.h"
 #include "platform/Sablier.h"
 
 #include "DessinsResultat.h"
@@ -47,6 +48,29 @@ QPointer<Resultat> instanceResultat;
 constexpr double CoteDessinMm = 4815.0 / 1440.0 * 25.4;
 constexpr double LargeurCourbesMm = 150, HauteurCourbesMm = 55;
 
+// Every shown column as wide as its longest value, and the grid as wide as its columns:
+// small values written with an exponent are read whole.
+void ElargitColonnes(Grille* g)
+{
+    const QFontMetrics fm(g->font());
+    const ModeleGrille* m = g->Modele();
+    int total = 0;
+    for (int c = 0; c < m->Colonnes(); ++c) {
+        int px = g->columnWidth(c);
+        if (px <= 0 || g->isColumnHidden(c))
+            continue;
+        for (int r = 0; r < m->Lignes(); ++r)
+            px = std::max(px, fm.horizontalAdvance(m->Cellule(r, c).trimmed()) + 10);
+        g->setColumnWidth(c, px);
+        total += px;
+    }
+    g->setMinimumWidth(std::max(g->minimumWidth(), total + g->verticalScrollBar()->sizeHint().width()
+                                                       + 2 * g->frameWidth() + g->verticalHeader()->width()));
+}
+
+// The pressure angle at point i, in one form whether the window loads or the point moves.
+QString TexteAnglePressionPoint(int i);
+
 bool Type(const char* type) { return Etat.TypeCame == QLatin1String(type); }
 bool CameDisque() { return Type("Angulaire") || Type("Lineaire"); }
 
@@ -55,6 +79,12 @@ double AnglePressionAffiche(double anglePression)
 {
     const double d = anglePression * 180 / Etat.Pi;
     return CameDisque() ? d - 90 : d;
+}
+
+QString TexteAnglePressionPoint(int i)
+{
+    return NombreEcran(AnglePressionAffiche(Etat.PointsProfil[static_cast<size_t>(i)].AnglePression),
+                       QStringLiteral("0.00"));
 }
 
 bool PointsCalcules()
@@ -264,8 +294,8 @@ QWidget* Resultat::ConstruitDonnees()
     Frame4 = Cadre("Frame4");
     {
         auto* f = new QGridLayout(Frame4);
-        Ligne(f, 0, L(76), L(89), L(73, QStringLiteral("Kg")));
-        Ligne(f, 1, L(75), L(90), L(82, QStringLiteral("Kg")));
+        Ligne(f, 0, L(76), L(89), L(73, QStringLiteral("kg")));
+        Ligne(f, 1, L(75), L(90), L(82, QStringLiteral("kg")));
     }
     Frame6 = Cadre("Frame6");
     {
@@ -315,7 +345,7 @@ QWidget* Resultat::ConstruitDonnees()
         f->addWidget(L(84), 0, 0, 1, 3);
         f->addWidget(L(83), 1, 0);
         f->addWidget(T(2), 1, 1);
-        f->addWidget(L(72, QStringLiteral("Kg")), 1, 2);
+        f->addWidget(L(72, QStringLiteral("kg")), 1, 2);
         f->addWidget(SousTitre(L(79)), 2, 0, 1, 3); // heading of the two forces below
         f->addWidget(SousChamp(L(81)), 3, 0);
         f->addWidget(T(3), 3, 1);
@@ -493,11 +523,13 @@ QWidget* Resultat::ConstruitDessin()
     HScroll1 = new QScrollBar(Qt::Horizontal);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(0, 0);
+    // The cam drawing grows with the window, as the conjugate window's does.
+    Picture6->Agrandissable();
     auto* gauche = new QVBoxLayout();
-    gauche->addWidget(Picture6);
+    gauche->addWidget(Picture6, 1);
     gauche->addWidget(HScroll1);
-    gauche->addStretch();
     g->addLayout(gauche, 0, 0);
+    g->setColumnStretch(0, 1);
 
     auto* droite = new QGridLayout();
     droite->addWidget(L(7), 0, 0);
@@ -692,8 +724,8 @@ void Resultat::Form_Load()
         etiquettes[28]->setText(Texte(6));
         etiquettes[95]->setText(NombreEcran(Etat.CoupleMiseEnVitesse, QStringLiteral("###.##")));
         etiquettes[112]->setText(NombreEcran(Etat.AngleMiseEnVitesse, QStringLiteral("###.##")));
-        grille->setTextMatrix(0, 4, QStringLiteral("H Dep"));
-        grille->setTextMatrix(0, 5, QStringLiteral("H Fin"));
+        grille->setTextMatrix(0, 4, Texte(735));
+        grille->setTextMatrix(0, 5, Texte(736));
         grille1->setTextMatrix(0, 1, Texte(244));
         champs[1]->setText(NombreChamp(EchelleProfilCyl(w), QStringLiteral("0.000")));
         DessineCame(HScroll1->value());
@@ -746,8 +778,7 @@ void Resultat::RemplitChamps()
     champs[8]->setText(champ(Etat.CoupleO1));
 
     const int i = PointsCalcules() ? IndicePointAngle(HScroll1->value()) : -1;
-    e(42)->setText(i >= 0 ? NombreEcran(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), QStringLiteral("00.00"))
-                          : QString());
+    e(42)->setText(i >= 0 ? TexteAnglePressionPoint(i) : QString());
     e(105)->setText(NombreEcran(AnglePressionAffiche(Etat.AnglePressionMaxi), QStringLiteral("##.##")));
 
     e(8)->setText(NombreEcran(Etat.VitesseCame));
@@ -845,6 +876,10 @@ void Resultat::RemplitGrilles()
             g.Cellule(i + 1, 2, NombreEcran(p.Couple, m2));
         }
     }
+    for (Grille* g : {grille1, grille2, grille3, grille5})
+        if (g)
+            ElargitColonnes(g);
+    AgranditAuBesoin(this);
 }
 
 void Resultat::DessineCame(int angle)
@@ -870,8 +905,7 @@ void Resultat::HScroll1_Change()
     etiquettes[39]->setText(QString::number(position));
     if (PointsCalcules()) {
         const int i = IndicePointAngle(position);
-        etiquettes[42]->setText(
-            NombreEcran(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), QStringLiteral("0.00")));
+        etiquettes[42]->setText(TexteAnglePressionPoint(i));
     }
     DessineCame(position);
 }

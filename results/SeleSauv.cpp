@@ -118,6 +118,7 @@ SeleSauv::SeleSauv(QWidget* parent) : QDialog(parent)
 
     // Form_Load
     setFixedHeight(HauteurCourte);
+    Picture1->hide();
     TraduitSeleSauv(*this);
     // Each box as wide as its caption, the three spread over the row, so that a long
     // caption never runs into the next box.
@@ -138,8 +139,9 @@ SeleSauv::SeleSauv(QWidget* parent) : QDialog(parent)
 
 void TraduitSeleSauv(SeleSauv& f)
 {
+    f.setWindowTitle(Texte(50));
     f.Label1->setText(Texte(511));
-    f.Check1->setText(Texte(512));
+    f.Check1->setText(Texte(753));
     f.Check2->setText(Texte(216));
     f.Check3->setText(Texte(513));
     f.Label5->setText(Texte(514));
@@ -153,29 +155,30 @@ void SeleSauv::Aide(const QString& titre, const QString& ligne1, const QString& 
     Label3->setText(ligne1);
     Label4->setText(ligne2);
     setFixedHeight(HauteurHaute);
+    Picture1->show();
 }
 
 void SeleSauv::Check1_MouseMove()
 {
-    Aide(QStringLiteral("Fichier de données"),
-         QStringLiteral("Sauvegarde les données ayant permis les calculs de la came"), QString());
+    Aide(Texte(753), Texte(754), QString());
 }
 
 void SeleSauv::Check2_MouseMove()
 {
-    Aide(QStringLiteral("Fichier point à point"),
-         QStringLiteral("Sauvegarde le point à point du profil de la came (angle et rayon)"),
-         QStringLiteral("pour récuperation ulterieure (fichier texte)"));
+    Aide(Texte(755), Texte(756), Texte(757));
 }
 
 void SeleSauv::Check3_MouseMove()
 {
-    Aide(QStringLiteral("Fichiers Script"),
-         QStringLiteral("Sauvegarde 2 fichiers SCR pour récuperation ulterieure sur Autocad"),
-         QStringLiteral("1 fichier pour le profil exterieur et 1 fichier pour le profil l'interieur"));
+    Aide(Texte(758), Texte(759), Texte(760));
 }
 
-void SeleSauv::Form_MouseMove() { setFixedHeight(HauteurCourte); }
+void SeleSauv::Form_MouseMove()
+{
+    // The help panel lies below the short window: hidden with it.
+    Picture1->hide();
+    setFixedHeight(HauteurCourte);
+}
 
 bool SeleSauv::eventFilter(QObject* objet, QEvent* evenement)
 {
@@ -236,9 +239,10 @@ void DonneesDepart(const QString& nomEtude)
         int texteFiltre;
         int texteTitre;
     };
-    static const Choix choix[] = {{"Angulaire", 119, 121},   {"Lineaire", 123, 122},
+    // Each file type named after its cam type.
+    static const Choix choix[] = {{"Angulaire", 85, 121},    {"Lineaire", 86, 122},
                                   {"Cylindrique", 87, 80},   {"Oscillation", 527, 532},
-                                  {"ConjuguesOscillation", 527, 642}};
+                                  {"ConjuguesOscillation", 642, 642}};
     for (const Choix& c : choix) {
         if (Etat.TypeCame != QLatin1String(c.type))
             continue;
@@ -277,10 +281,12 @@ void FichiersScripts(const QString& nomEtude)
 
 void CamesConjugueesScr(const QString& nomEtude)
 {
-    const int textes[] = {563, 647, 648};
+    // Proposed names the same in every language, without blanks or accents: the scripts
+    // go to a drawing program that reads plain names.
+    const char* suffixes[] = {"_Galets", "_CameGuide", "_CameSuiveuse"};
     for (int quel = 0; quel < 3; ++quel) {
         const QString chemin =
-            DemandeFichier(nomEtude + '_' + Texte(textes[quel]), Texte(116), QStringLiteral("Scr"));
+            DemandeFichier(nomEtude + QString::fromLatin1(suffixes[quel]), Texte(513), QStringLiteral("Scr"));
         if (!chemin.isEmpty())
             Ecrit([&] { EcritScriptConjugue(quel, chemin); });
     }

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace Resultats {
@@ -15,6 +16,13 @@ SurfaceDessin::SurfaceDessin(double largeurMm, double hauteurMm, QWidget* parent
     setFixedSize(static_cast<int>(std::lround(largeurMm * PixelsParMm())),
                  static_cast<int>(std::lround(hauteurMm * PixelsParMm())));
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceDessin::Agrandissable()
+{
+    setMinimumSize(size());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 double SurfaceDessin::PixelsParMm() const { return logicalDpiX() / 25.4; }
@@ -30,7 +38,9 @@ void SurfaceDessin::paintEvent(QPaintEvent*)
     QPainter peintre(this);
     peintre.fillRect(rect(), Qt::white);
     peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.scale(width() / largeurMm, height() / hauteurMm);
+    const double k = std::min(width() / largeurMm, height() / hauteurMm);
+    peintre.translate((width() - k * largeurMm) / 2, (height() - k * hauteurMm) / 2);
+    peintre.scale(k, k);
     peintre.setClipRect(QRectF(0, 0, largeurMm, hauteurMm));
     PeintDessin(peintre, dessin);
 }

@@ -20,6 +20,9 @@ public:
 
     double LargeurMm() const { return largeurMm; }
     double HauteurMm() const { return hauteurMm; }
+    // From its size in millimetres up: the picture grows with its window, its drawing
+    // scaled alike in both directions and centred.
+    void Agrandissable();
     // Replaces the picture's contents (the picture is cleared and drawn whole).
     void Affiche(Dessin dessin);
     const Dessin& Contenu() const { return dessin; }

@@ -5,14 +5,16 @@
 #include "state/Etat.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace {
-void Entete(Grille* g, std::initializer_list<std::pair<int, int>> cellules)
+void Entete(Grille* g, std::initializer_list<std::pair<int, QString>> cellules)
 {
     g->setRow(0);
     for (const auto& [colonne, texte] : cellules) {
         g->setCol(colonne);
-        g->setText(Texte(texte));
+        g->setText(texte);
+        g->setColumnWidth(colonne, std::max(g->columnWidth(colonne), g->fontMetrics().horizontalAdvance(texte) + 10));
     }
 }
 } // namespace
@@ -32,12 +34,19 @@ void TraduitResultat()
         .Legende(QStringLiteral("Tourner"), Texte(411))
         .Legende(QStringLiteral("Arret"), Texte(410));
 
-    Entete(f.GrilleNommee(QStringLiteral("Grille")), {{0, 403}, {6, 103}});
-    Entete(f.GrilleNommee(QStringLiteral("Grille1")), {{1, 76}, {2, 157}, {3, 158}});
+    t.Legende(QStringLiteral("Label6"), QStringLiteral(" ") + Texte(208));
+    Entete(f.GrilleNommee(QStringLiteral("Grille")), {{0, Texte(403)},
+                                                      {1, Texte(730)},
+                                                      {2, Texte(731)},
+                                                      {3, Texte(732)},
+                                                      {4, Texte(733)},
+                                                      {5, Texte(734)},
+                                                      {6, Texte(103)}});
+    Entete(f.GrilleNommee(QStringLiteral("Grille1")), {{1, Texte(76)}, {2, Texte(157)}, {3, Texte(158)}});
     Entete(f.GrilleNommee(QStringLiteral("Grille2")),
-           {{1, Etat.TypeCame == QLatin1String("Oscillation") ? 246 : 76}, {2, 157}, {3, 158}});
-    Entete(f.GrilleNommee(QStringLiteral("Grille3")), {{1, 246}});
-    Entete(f.GrilleNommee(QStringLiteral("Grille5")), {{1, 77}, {2, 242}});
+           {{1, Texte(Etat.TypeCame == QLatin1String("Oscillation") ? 246 : 76)}, {2, Texte(157)}, {3, Texte(158)}});
+    Entete(f.GrilleNommee(QStringLiteral("Grille3")), {{1, Texte(246)}});
+    Entete(f.GrilleNommee(QStringLiteral("Grille5")), {{1, Texte(77)}, {2, Texte(242)}});
 
     static const std::pair<int, int> etiquettes[] = {
         {1, 200},   {2, 289},   {3, 74},    {4, 438},   {5, 359},   {7, 243},   {9, 74},    {10, 222},

@@ -1,5 +1,12 @@
 #include "Etat.h"
 
+#include "platform/Erreurs.h"
+
+namespace {
+// The platform layer words its messages with the texts loaded here.
+const bool texteNumeroteBranche = (TexteNumerote = &Texte, true);
+} // namespace
+
 void ReinitialiseEtat()
 {
     Etat = EtatProgramme{};

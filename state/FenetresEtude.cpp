@@ -1,6 +1,7 @@
 #include "FenetresEtude.h"
 
 #include "Services.h"
+#include "platform/Placement.h"
 
 #include <QMdiSubWindow>
 #include <QWidget>
@@ -24,6 +25,7 @@ void MontreFenetreEtude(QWidget* fenetre)
     } else {
         fenetre->show();
         Cadre(fenetre)->show();
+        AgranditAuBesoin(fenetre);
     }
     Cadre(fenetre)->raise();
     fenetre->activateWindow();

@@ -109,22 +109,31 @@ void MoyenneGalet(int premier)
     Etat.VitesseGaletMoyenne = nombre > 0 ? Int(somme / nombre) : 0;
 }
 
+// A message names this many points at most and counts the others, so that its box,
+// one line per point or all on one line, always fits the screen.
+constexpr int PointsNommes = 12;
+constexpr int PointsNommesEnLigne = 24;
+
 // Points where the roller centre comes closer to the cam centre than the roller diameter.
 struct PetitsRayons {
     QString liste;
-    bool trouve = false;
+    int nombre = 0;
     void Controle(double rayon, int j)
     {
         if (2 * Etat.RayonGalet > rayon) {
-            trouve = true;
-            liste += QStringLiteral(" ; ") + Format(j, QStringLiteral("##0"));
+            if (++nombre <= PointsNommesEnLigne)
+                liste += QStringLiteral(" ; ") + Format(j, QStringLiteral("##0"));
         }
     }
     void Signale() const
     {
-        if (trouve)
-            MsgBox(Texte(432) + liste + FinLigne + FinLigne + Texte(433) + FinLigne + FinLigne + Texte(434),
-                   Icone::Information);
+        if (nombre == 0)
+            return;
+        QString points = liste;
+        if (nombre > PointsNommesEnLigne)
+            points += QStringLiteral(" ; … ") + Texte(729) + QStringLiteral(" ") + QString::number(nombre - PointsNommesEnLigne);
+        MsgBox(Texte(432) + points + FinLigne + FinLigne + Texte(433) + FinLigne + FinLigne + Texte(434),
+               Icone::Information);
     }
 };
 
@@ -832,8 +841,8 @@ void ControleCourbure()
     int nombre = 0;
     QString liste;
     const auto ajoute = [&](int i, int texte) {
-        ++nombre;
-        liste += Texte(439) + QStringLiteral(" : ") + Str(i) + QStringLiteral(" => ") + Texte(texte) + FinLigne;
+        if (++nombre <= PointsNommes)
+            liste += Texte(439) + QStringLiteral(" : ") + Str(i) + QStringLiteral(" => ") + Texte(texte) + FinLigne;
     };
     const double Rg = Etat.RayonGalet;
     for (int i = 0; i <= n; i += pas) {
@@ -848,9 +857,11 @@ void ControleCourbure()
                 ajoute(i, 633);
         }
     }
+    if (nombre > PointsNommes)
+        liste += QStringLiteral("… ") + Texte(729) + QStringLiteral(" ") + QString::number(nombre - PointsNommes) + FinLigne;
     if (nombre > 0)
         MsgBox(Texte(428) + QStringLiteral(" ") + Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne
-                   + Texte(429) + FinLigne + liste,
+                   + Texte(429) + FinLigne + liste + FinLigne + Texte(434),
                Icone::Critique);
 }
 

@@ -14,7 +14,7 @@ QString ChargeFichierLoi(const QString& chemin)
         return QString();
     QFile fichier(chemin);
     if (!QFileInfo::exists(chemin))
-        return chemin + QStringLiteral("\r\n") + QStringLiteral("Fichier introuvable");
+        return chemin + QStringLiteral("\r\n") + Texte(728);
     if (!fichier.open(QIODevice::ReadOnly | QIODevice::Text))
         return chemin + QStringLiteral("\r\n") + Texte(704) + QStringLiteral("\r\n") + fichier.errorString();
 

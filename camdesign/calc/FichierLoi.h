@@ -13,7 +13,7 @@ inline constexpr int DerniereLigneFichierLoi = 720; // rows 0..720: 0 to 360 deg
 // and Etat.LoiFichier ("Fichier", Ca = largest |acceleration|, Cv = largest |velocity|).
 // The state changes only when the whole file was read. Returns an empty text on success,
 // otherwise the reason to show the user (a missing file: its name, a line break and
-// "Fichier introuvable").
+// the file-not-found text).
 QString ChargeFichierLoi(const QString& chemin);
 
 // Makes the study one 360-degree segment with the file law, the rest of the segment as given

@@ -9,6 +9,7 @@
 #include "frame/Propos.h"
 #include "localisation/Textes.h"
 #include "localisation/Traducteur.h"
+#include "platform/Placement.h"
 #include "platform/Dialogues.h"
 #include "platform/ReglageImprimante.h"
 #include "state/Etat.h"
@@ -187,6 +188,8 @@ void MdiGene::AfficheFenetre(QWidget* fenetre)
     }
     fenetre->show();
     cadre->show();
+    // Captions written before the window was shown may call for more room.
+    AgranditAuBesoin(fenetre);
     zone->setActiveSubWindow(cadre);
 }
 
@@ -208,6 +211,7 @@ void MdiGene::FichierLanguesDisponibles_Click(int index)
         SauveConfiguration();
         FermeZezarododod();
         TraduitMdiGene(this);
+        setWindowTitle(Texte(82));
         ChoisitAide();
     });
 }
@@ -263,7 +267,7 @@ void MdiGene::FichierPropos_Click()
 {
     barre->setEnabled(false);
     ExecuteCommande([this] {
-        Propos propos(this);
+        Propos propos(this, Propos::Programme::Zezarododod);
         propos.exec();
     });
     barre->setEnabled(true);

@@ -1,5 +1,6 @@
 #include "Indexeur.h"
 
+#include "platform/Placement.h"
 #include "generators/frame/ImageDessin.h"
 #include "generators/frame/ServicesGene.h"
 #include "localisation/Traducteur.h"
@@ -550,6 +551,7 @@ void EnregistreIndexeur()
         auto* f = new Indexeur;
         Ouvert() = f;
         AfficheFenetreGenerateur(f);
+        CentreUneFois(f);
     };
     ServicesGene.Ouvertes[cle] = [] { return IndexeurOuvert() != nullptr; };
     ServicesGene.Impressions[cle] = [] {

@@ -266,8 +266,8 @@ DescriptionMecanisme FaitEtaulim()
     d.texteTitre = 59;
     d.champs = {Dimension("Text1", "Label5", 210, "Label8", 210), Dimension("Text4", "Label19", 171, "Label21", 171),
                 Vitesse("Text5", "Label20")};
-    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("Rad/sec"),
-                             QStringLiteral("Rad/sec²"));
+    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/sec"),
+                             QStringLiteral("rad/sec²"));
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) { return CalculeEtauLimeur(v[0], v[1], v[2], r); };
     d.animation = d.tableau = d.graphe = Plage{-90, 270, true};
     d.dessine = [](ImageDessin& p, const EtatMecanisme&, double angle) {
@@ -482,10 +482,11 @@ DescriptionMecanisme FaitCroixmal()
     d.texteTitre = 58;
     ChampEntree arrets = Dimension("Text2", "Label6", 181, "Label9", 181);
     arrets.entreePropre = true;
+    arrets.uniteFixe.clear(); // a number of stops has no unit
     arrets.grandeur = GrandeurPhysique::NbArrets;
     d.champs = {Dimension("Text1", "Label5", 426, "Label8", 426), arrets, Vitesse("Text3", "Label19")};
-    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("Rad/sec"),
-                             QStringLiteral("Rad/sec²"));
+    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/sec"),
+                             QStringLiteral("rad/sec²"));
     d.premiereLigneExtremes = 1;
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) { return CalculeCroixMalte(v[0], v[1], v[2], r); };
     d.animation = d.tableau = d.graphe = Plage{0, 0, false, true};
@@ -553,8 +554,8 @@ DescriptionMecanisme FaitManBiMan()
     d.champs = {Dimension("Text1", "Label5", 169, "Label8", 169), Dimension("Text2", "Label6", 178, "Label9", 178),
                 Dimension("Text3", "Label7", 179, "Label18", 179), Dimension("Text4", "Label19", 171, "Label21", 171),
                 Vitesse("Text5", "Label20")};
-    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("Rad/sec"),
-                             QStringLiteral("Rad/sec²"));
+    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/sec"),
+                             QStringLiteral("rad/sec²"));
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) {
         return CalculeManivelleBielleManivelle(v[0], v[1], v[2], v[3], v[4], r);
     };
@@ -570,8 +571,9 @@ DescriptionMecanisme FaitManBiMan()
         DessineManBiMan(p, v[0] * k, v[2] * k, v[3] * k, std::cos(Rad(angle)), std::sin(Rad(angle)), position);
     };
     d.dessineDepart = [](ImageDessin& p) { DessineManBiMan(p, 8, 12, 30, 0, -1, 0); };
-    d.donnees = {Donnee(389, 0), Donnee(390, 1), Donnee(391, 2), Donnee(391, 3), DonneeVitesse(4)};
-    d.titreResultatsFixe = QStringLiteral("Données sur la manivelle réceptrice");
+    // Each value under its own name: the rocker's length and the centre distance.
+    d.donnees = {Donnee(389, 0), Donnee(390, 1), Donnee(179, 2), Donnee(171, 3), DonneeVitesse(4)};
+    d.titreResultats = [] { return Texte(769); };
     d.resultats = ResultatsAngulaires();
     d.axeGraphe = 50;
     d.basCadre = 100;
@@ -628,8 +630,8 @@ DescriptionMecanisme FaitBielcre()
     d.texteTitre = 57;
     d.champs = {Dimension("Text1", "Label5", 169, "Label8", 169), Dimension("Text2", "Label6", 170, "Label9", 170),
                 Dimension("Text4", "Label19", 171, "Label21", 171), Vitesse("Text5", "Label20")};
-    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("Rad/sec"),
-                             QStringLiteral("Rad/sec²"));
+    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/sec"),
+                             QStringLiteral("rad/sec²"));
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) {
         return CalculeBielleCremaillere(v[0], v[1], v[2], v[3], r);
     };

@@ -1,5 +1,6 @@
 #include "ModeleMecanisme.h"
 
+#include "platform/Placement.h"
 #include "TableauMouvement.h"
 #include "generators/frame/ImageDessin.h"
 #include "generators/frame/ServicesGene.h"
@@ -467,6 +468,8 @@ void FenetreMecanisme::Valeurs_Click()
     }
     const int cadre = 2 * Grille1->frameWidth() + Grille1->verticalScrollBar()->sizeHint().width() + 2;
     Grille1->setFixedWidth(std::max(Image1->width(), total + cadre));
+    // The window widens with its grid, so the curves and their print button stay in view.
+    AgranditAuBesoin(this);
 }
 
 void FenetreMecanisme::Schema_Click()
@@ -498,8 +501,8 @@ void FenetreMecanisme::Sauvegarde_Click()
         MsgBox(Texte(23), Icone::Information);
         return;
     }
-    const QString chemin = DialogueEnregistrer(Texte(636), Etat.CheminAppli + QStringLiteral("Profils"),
-                                               Texte(105) + QStringLiteral(" (*.Txt)"), e.dernierFichier);
+    const QString chemin = DialogueEnregistrer(Texte(763), Etat.CheminAppli + QStringLiteral("Profils"),
+                                               Texte(762) + QStringLiteral(" (*.Txt)"), e.dernierFichier);
     if (chemin.isEmpty())
         return;
     // The header names the inputs of the rows below, as they were typed for them.
@@ -511,7 +514,8 @@ void FenetreMecanisme::Sauvegarde_Click()
         if (c.vitesse)
             vitesse = Texte(172) + QStringLiteral(" = ") + tape + ' ' + Texte(401);
         else if (c.texteFichier)
-            entete << Texte(c.texteFichier) + QStringLiteral(" = ") + tape + QStringLiteral(" mm");
+            entete << Texte(c.texteFichier) + QStringLiteral(" = ") + tape
+                    + (c.uniteFixe.isEmpty() ? QString() : QLatin1Char(' ') + c.uniteFixe);
     }
     entete << vitesse;
     std::vector<int> lignes;
@@ -553,7 +557,7 @@ void FenetreMecanisme::ImprimeMecanisme()
     }
     p.Print();
     p.Print();
-    p.Print(Blancs(20) + (d.titreResultatsFixe.isEmpty() ? Texte(d.texteTitreResultats) : d.titreResultatsFixe));
+    p.Print(Blancs(20) + (d.titreResultats ? d.titreResultats() : Texte(d.texteTitreResultats)));
     p.Print();
     for (const LigneResultatImprimee& l : d.resultats) {
         p.PrintSuite(Blancs(10) + Cadre(Texte(l.texte), l.largeur) + (l.deuxPoints ? QStringLiteral(" : ") : QString())
@@ -664,6 +668,7 @@ void EnregistreMecanisme(const DescriptionMecanisme& description)
         auto* f = new FenetreMecanisme(*d, etat);
         Ouvertes()[nom] = f;
         AfficheFenetreGenerateur(f);
+        CentreUneFois(f);
     };
     ServicesGene.Ouvertes[description.cle] = [nom] { return FenetreOuverte(nom) != nullptr; };
     ServicesGene.Impressions[description.cle] = [nom] {

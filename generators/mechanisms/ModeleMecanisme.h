@@ -118,7 +118,7 @@ struct DescriptionMecanisme {
     // Printed report.
     int texteTitreDonnees = 388;
     int texteTitreResultats = 84;
-    QString titreResultatsFixe; // a fixed heading instead of the text
+    std::function<QString()> titreResultats; // a heading of its own instead of the text
     std::vector<LigneDonneeImprimee> donnees;
     std::vector<LigneResultatImprimee> resultats;
     // The frame runs from 10 mm to basCadre; a curve reaches 45 mm (position) from the axis,

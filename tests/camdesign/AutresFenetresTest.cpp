@@ -112,7 +112,7 @@ TEST_F(FenetresCame, DoProfilNOffrePasDeFichier)
     DoProfil* f = DoProfilPret(1);
     EXPECT_EQ(f->Combo1->findText(QStringLiteral("Fichier")), -1);
     TapePage(f, {"40", "60", "360", "Fichier", "0.5"});
-    EXPECT_EQ(Messages(), std::vector<QString>{T(511)});
+    EXPECT_EQ(Messages(), std::vector<QString>{Texte(765)});
     f->Combo1->setEditText(QStringLiteral("Fichier"));
     f->Combo1_LostFocus();
     EXPECT_EQ(Messages(), std::vector<QString>{T(103) + ' ' + T(521)});
@@ -276,14 +276,14 @@ TEST_F(FenetresCame, TextesDesFenetres)
     struct Cas {
         const char* nom;
         std::function<FenetreDonnees*()> ouvre;
-        const char* enteteColonne0;
+        QString enteteColonne0;
         const char* etiquette;
         int texte;
     };
     const Cas cas[] = {
-        {"DoProfil", [] { return static_cast<FenetreDonnees*>(Ouvre<DoProfil>()); }, "R Dép", "Label34", 190},
-        {"DoCyl", [] { return static_cast<FenetreDonnees*>(Ouvre<DoCyl>()); }, "H Dép", "Label34", 404},
-        {"DoCylOsc", [] { return static_cast<FenetreDonnees*>(Ouvre<DoCylOsc>()); }, "Dép   ", "Label34", 188},
+        {"DoProfil", [] { return static_cast<FenetreDonnees*>(Ouvre<DoProfil>()); }, Texte(733), "Label34", 190},
+        {"DoCyl", [] { return static_cast<FenetreDonnees*>(Ouvre<DoCyl>()); }, Texte(735), "Label34", 404},
+        {"DoCylOsc", [] { return static_cast<FenetreDonnees*>(Ouvre<DoCylOsc>()); }, Texte(730), "Label34", 188},
     };
     for (const Cas& c : cas) {
         FenetreDonnees* f = c.ouvre();
@@ -291,10 +291,10 @@ TEST_F(FenetresCame, TextesDesFenetres)
         EXPECT_EQ(f->Frame1->title(), T(187)) << c.nom;
         EXPECT_EQ(f->Calculer->text(), T(174)) << c.nom;
         EXPECT_EQ(f->Grille->TextMatrix(0, 3), T(103)) << c.nom;
-        EXPECT_EQ(f->Grille->TextMatrix(0, 0), QString::fromUtf8(c.enteteColonne0)) << c.nom;
+        EXPECT_EQ(f->Grille->TextMatrix(0, 0), c.enteteColonne0) << c.nom;
         EXPECT_EQ(f->findChild<QLabel*>(QString::fromLatin1(c.etiquette))->text(), T(c.texte)) << c.nom;
     }
     auto* profil = DoProfil::Instance();
-    EXPECT_EQ(profil->findChild<QLabel*>(QStringLiteral("Label32"))->text(),
-              QStringLiteral("Données pour le tracé du profil de la came"));
+    EXPECT_EQ(profil->findChild<QLabel*>(QStringLiteral("Label32"))->text(), Texte(739));
+    EXPECT_EQ(profil->findChild<QLabel*>(QStringLiteral("Label47"))->text(), T(507));
 }

@@ -146,6 +146,22 @@ TEST_F(FenetresCame, LeSurvolNommeLeType)
     CameType::Decharge();
 }
 
+TEST_F(FenetresCame, LesImagesGardentLeurTailleQuandLaLegendeParait)
+{
+    auto* choix = new CameType;
+    choix->resize(520, 250);
+    choix->show();
+    QApplication::processEvents();
+    const QSize avant = choix->Image1->size();
+    emit choix->Image1->Survol();
+    QApplication::processEvents();
+    EXPECT_TRUE(choix->Label1->isVisible());
+    EXPECT_EQ(choix->Image1->size(), avant);
+    // Two lines of caption fit in the kept room.
+    EXPECT_GE(choix->Label1->height(), 2 * choix->Label1->fontMetrics().lineSpacing());
+    CameType::Decharge();
+}
+
 TEST_F(FenetresCame, EnregistrementEtFermeture)
 {
     EnregistreCamDesign();

@@ -395,7 +395,7 @@ TEST_F(FenetreConjuguee, RefusDeLaSaisie)
              f->Text9->setText("20");
              TapePage(f, "50", "Inconnue");
          },
-         511, [](auto*) { return Etat.Erreur && Etat.SegmentCourant == 1; }},
+         765, [](auto*) { return Etat.Erreur && Etat.SegmentCourant == 1; }},
         {"a special law with its share out of range",
          [](auto* f) {
              TapeEtude(f);

@@ -202,8 +202,8 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
         {"C a virgule", {}, {"30", "45", "180", "MS", "0,5"}, QString(16, ' ') + "0 <= C <=1"},
         {"rotation nulle", {}, {"30", "45", "0", "MS", "0.5"}, {}},
         {"sans loi", {}, {"30", "45", "180", "", "0.5"}, {}},
-        {"loi inconnue", {}, {"30", "45", "180", "XYZ", "0.5"}, T(511)},
-        {"Spe en tete", {}, {"30", "45", "180", "Spe", "0.5"}, T(511)},
+        {"loi inconnue", {}, {"30", "45", "180", "XYZ", "0.5"}, Texte(765)},
+        {"Spe en tete", {}, {"30", "45", "180", "Spe", "0.5"}, Texte(765)},
         {"parametre trop grand", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), QStringLiteral("99.5")},
         {"parametre nul", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), QStringLiteral("0")},
         {"parametre annule", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), std::nullopt},
@@ -443,7 +443,7 @@ TEST_F(FenetresCame, DatoCamaFichierDeLoi)
     TapePage(f, {"30", "45", "90", "Fichier", "0.5"});
     const auto m = Messages();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_TRUE(m[0].endsWith(QStringLiteral("Fichier introuvable")));
+    EXPECT_TRUE(m[0].endsWith(Texte(728)));
 
     DialoguesScriptes::AjouteFichier(chemin);
     TapePage(f, {"30", "45", "90", "Fichier", "0.5"});
@@ -580,7 +580,8 @@ TEST_F(FenetresCame, DatoCamaTextesDeLaFenetre)
     EXPECT_EQ(f->Suivante->text(), T(307) + " >>");
     EXPECT_EQ(f->Retour->text(), "<< " + T(308));
     EXPECT_EQ(f->Grille->TextMatrix(0, 5), T(103));
-    EXPECT_EQ(f->Grille->TextMatrix(0, 0), QStringLiteral("Dép"));
+    EXPECT_EQ(f->Grille->TextMatrix(0, 0), Texte(730));
+    EXPECT_EQ(f->Grille->TextMatrix(0, 4), Texte(734));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label50"))->text(), QStringLiteral("0 <= C <= 1"));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label42"))->text(), T(74));
 }

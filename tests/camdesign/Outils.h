@@ -48,9 +48,9 @@ protected:
         dossier = std::make_unique<DossierProgramme>();
         dossier->OuvreBase();
         ChargeLois();
-        for (int n = 0; n <= 1000; ++n)
+        for (int n = 0; n <= 1500; ++n)
             Etat.Textes << T(n);
-        Etat.NbTextes = 1000;
+        Etat.NbTextes = 1500;
         Services = ServicesProgramme{};
         Services.AfficheResultat = [this] { resultatsAffiches = true; };
         DialoguesScriptes::Efface();

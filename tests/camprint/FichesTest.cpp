@@ -146,6 +146,21 @@ TEST_F(Fiches, SheetsWithASketchAreOneDocumentOfTwoPages)
     }
 }
 
+TEST_F(Fiches, TheConjugateSheetNamesItsCamsAndTheInertiaAtO1)
+{
+    Cam(QStringLiteral("ConjuguesOscillation"));
+    Etat.InertieO1 = 2.5;
+    ImprimeDonneesConjuguees();
+    ASSERT_EQ(Documents().size(), 1u);
+    const QString page = Lignes(Documents()[0].pages[0]).join('\n');
+    // Both cams in the working language, and the inertia that is printed is the one at O1.
+    EXPECT_TRUE(page.contains("T647")) << page.toStdString();
+    EXPECT_TRUE(page.contains("T648"));
+    EXPECT_FALSE(page.contains("Came guide") || page.contains("Came suiveuse"));
+    EXPECT_TRUE(page.contains("T523" + B(16) + "(Kgm²) : 2.5")) << page.toStdString();
+    EXPECT_FALSE(page.contains("T234"));
+}
+
 TEST_F(Fiches, EveryServiceIsADocumentOfItsOwn)
 {
     Cam(QStringLiteral("Angulaire"));

@@ -15,9 +15,9 @@
 inline void TextesNumerotes()
 {
     Etat.Textes.clear();
-    for (int n = 0; n <= 700; ++n)
+    for (int n = 0; n <= 1500; ++n)
         Etat.Textes << QStringLiteral("T%1").arg(n);
-    Etat.NbTextes = 700;
+    Etat.NbTextes = 1500;
 }
 
 class ImpressionTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 // The oscillator's calculation against values worked out by hand.
 #include "globoidal/CalculGlobique.h"
+#include "globoidal/DessinsGlobiques.h"
 #include "state/Etat.h"
 
 #include <gtest/gtest.h>
@@ -196,3 +197,37 @@ TEST(CalculOscillateur, FichierDeLoiSigne)
     EXPECT_NEAR(t.TableLoisZones[1][0][5], 2, 0.02);
     EXPECT_GT(Nombre(r, "Label74"), 0);
 }
+
+namespace {
+
+TEST(LettresZones, EachLetterStandsApartInsideTheDiagram)
+{
+    const QRectF zone(10, 0, 360, 80);
+    const double largeur = 8;
+    struct Cas {
+        double A, B, C, D;
+        QString lettres;
+    } cas[] = {
+        {0, 0, 0, 0, QStringLiteral("ABCD")},        // at opening: spread evenly
+        {90, 90, 90, 90, QStringLiteral("ABCD")},
+        {120, 0, 120, 120, QStringLiteral("ACD")},   // a zone of no width has no letter
+        {180, 0, 180, 0, QStringLiteral("AC")},
+    };
+    for (const Cas& c : cas) {
+        const auto l = LettresZones(zone, c.A, c.B, c.C, c.D, largeur);
+        QString vues;
+        for (const LettreZone& z : l) {
+            vues += z.lettre;
+            EXPECT_GE(z.x, zone.left());
+            EXPECT_LE(z.x + largeur, zone.right()) << z.lettre.toLatin1();
+        }
+        EXPECT_EQ(vues, c.lettres);
+        for (size_t i = 1; i < l.size(); ++i)
+            EXPECT_GE(l[i].x - l[i - 1].x, largeur) << c.A << ' ' << c.B;
+    }
+    // Centred over their zones.
+    const auto l = LettresZones(zone, 90, 90, 90, 90, largeur);
+    EXPECT_DOUBLE_EQ(l[3].x, 10 + 315 - 4);
+}
+
+} // namespace

@@ -34,9 +34,9 @@ protected:
         QLocale::setDefault(QLocale::c());
         dossier = std::make_unique<DossierProgramme>();
         dossier->OuvreBase();
-        for (int n = 0; n <= 1000; ++n)
+        for (int n = 0; n <= 1500; ++n)
             Etat.Textes << T(n);
-        Etat.NbTextes = 1000;
+        Etat.NbTextes = 1500;
         Etat.LangueTravail = QStringLiteral("Français");
         DialoguesScriptes::Efface();
         ImprimanteScriptee::Enregistre();
@@ -325,7 +325,8 @@ TEST_F(FenetresGlobiques, OscillateurZonesEtCalcul)
     for (const auto& l : docs[0].pages[0].Lignes())
         if (l.texte.startsWith(QStringLiteral("     T270")))
             zones = l.texte;
-    EXPECT_EQ(zones.mid(42), QStringLiteral(" 120 / 60 / 120 / 60  Degrés"));
+    // The unit is the degree unit of the working language.
+    EXPECT_EQ(zones.mid(42), QStringLiteral(" 120 / 60 / 120 / 60  ") + Texte(208));
 }
 
 // The shown window with the mouse: laws, model and roller picked in the opened lists,

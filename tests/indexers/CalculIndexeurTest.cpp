@@ -65,7 +65,7 @@ TEST_F(Calcul, EachRefusedInputNamesItsTextAndField)
         {[](auto& d) { d.DureeLoi = 0; }, 623, C::Text7},
         {[](auto& d) { d.DureeLoi = 360.5; }, 623, C::Text7},
         {[](auto& d) { d.NomLoi.clear(); }, 538, C::DerouleLois},
-        {[](auto& d) { d.CoefS = 0.95; }, 676, C::Text13},
+        {[](auto& d) { d.CoefS = 0.95; }, 717, C::Text13},
         {[](auto& d) { d.NbArrets = 4; d.NbGalets = 6; }, 677, C::Aucun},
     };
     const MecanismeIndexeurCylindrique bon = D();
@@ -79,7 +79,7 @@ TEST_F(Calcul, EachRefusedInputNamesItsTextAndField)
     }
     D() = bon;
     D().CoefS = 0.95;
-    EXPECT_EQ(ControleDonneesIndexeur()->message, Texte(676) + "\n0.1 & 0.9");
+    EXPECT_EQ(ControleDonneesIndexeur()->message, Texte(717)); // one sentence, the decimal point of the fields
     for (double accepte : {0.1, 0.9}) {
         D() = bon;
         D().CoefS = accepte;

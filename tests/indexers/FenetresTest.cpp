@@ -84,6 +84,11 @@ TEST_F(Fenetres, DrumIndexerFromCatalogueToPrintAndSave)
     EXPECT_EQ(f->Text18->text(), "0.01194");
     EXPECT_EQ(f->Grille1->Rows(), 362);
     EXPECT_EQ(f->Grille1->TextMatrix(201, 4), Format(2 * 70 * std::sin(M_PI / 8) - 19, "000.000"));
+    // Headings in the working language, each column wide enough for its heading.
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 0), Texte(770));
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 1), Texte(289) + " 1");
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 4), Texte(771) + " (mm)");
+    EXPECT_GE(f->Grille1->ColWidth(4) / 15, f->Grille1->fontMetrics().horizontalAdvance(Texte(771) + " (mm)"));
     // The drawing holds the turret in red on the picture.
     const QImage& image = f->Graphe->Image();
     ASSERT_FALSE(image.isNull());
@@ -98,10 +103,15 @@ TEST_F(Fenetres, DrumIndexerFromCatalogueToPrintAndSave)
     DialoguesScriptes::AjouteReponse(Reponse::Non);
     Services.ImprimeCylindriqueIndexeur();
     EXPECT_EQ(ImprimanteScriptee::Documents().size(), 1u);
-    Etat.SauvePoints = Etat.SauveScripts = false;
+    Etat.SauvePoints = true;
+    Etat.SauveScripts = false;
     DialoguesScriptes::AjouteFichier(dossier->Fichier("essai.Tam"));
+    DialoguesScriptes::AjouteFichier(dossier->Fichier("essai.Pnt"));
     Services.SauvegardeCylindriqueIndexeur();
     EXPECT_TRUE(LitFichier(dossier->Fichier("essai.Tam")).contains("T554 : CI 100\r\n"));
+    // The point file keeps its fixed headings, whatever the window shows.
+    EXPECT_TRUE(LitFichier(dossier->Fichier("essai.Pnt"))
+                    .contains("\r\nPosition;Galet 1;Galet 2;Galet 3;Epaisseur profil (mm)\r\n"));
 
     // A refused input clears the flags and keeps the previous grid.
     f->Text6->setText("6");
@@ -264,6 +274,10 @@ TEST_F(Fenetres, ParallelIndexerReportsLineByLine)
     EXPECT_EQ(f->Grille1->TextMatrix(1, 0), "1");
     EXPECT_EQ(f->Grille1->TextMatrix(1, 1), "Entre axes                   (Q) =100 mm");
     EXPECT_EQ(f->Grille1->TextMatrix(9, 1), "Coefficient de vitesse       (Cvu) =2");
+    // A fixed-pitch font, so that the report's columns stand under their headings as on paper.
+    EXPECT_TRUE(QFontInfo(f->Grille1->font()).fixedPitch());
+    EXPECT_EQ(QFontMetrics(f->Grille1->font()).horizontalAdvance(QStringLiteral("iiiii")),
+              QFontMetrics(f->Grille1->font()).horizontalAdvance(QStringLiteral("MMMMM")));
     const int premier = f->NumeroLigne;
     // The capacity table ends the report: six rates below 160 mm, 50 to 500, under "per min".
     EXPECT_TRUE(f->Grille1->TextMatrix(premier - 5, 1).startsWith(QString(8, ' ') + "50 "));

@@ -16,9 +16,9 @@
 inline void TextesNumerotes()
 {
     Etat.Textes.clear();
-    for (int n = 0; n <= 1000; ++n)
+    for (int n = 0; n <= 1500; ++n)
         Etat.Textes << QStringLiteral("T%1").arg(n);
-    Etat.NbTextes = 1000;
+    Etat.NbTextes = 1500;
 }
 
 class IndexeurTest : public ::testing::Test {

@@ -236,7 +236,7 @@ TEST_F(InertieTest, KindSetupsShowTheirRowsLettersAndMassOptions)
         {16, {true, false, false, false}, {"R", "", "", ""}, false, false},
         {17, {true, true, true, false}, {"T343", "T267", "T268", ""}, false, false},
         {18, {false, true, true, true}, {"", "D", "T355", "T356"}, false, false},
-        {19, {true, false, false, true}, {"R", "", "", "T188"}, false, false},
+        {19, {true, false, false, true}, {"R", "", "", "T761"}, false, false},
         {20, {false, true, true, false}, {"", "D", "d", ""}, true, false},
     };
     for (const auto& a : attendus) {

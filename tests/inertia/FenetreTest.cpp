@@ -71,7 +71,9 @@ TEST_F(Fenetre, OpensInTheWorkingLanguageWithItsToolbarAndGrids)
         EXPECT_EQ(f.Bouton(p)->isVisible(), p <= 15) << p;
     // Grids: headings and hidden columns.
     EXPECT_EQ(f.Grille1->Rows(), 1);
-    EXPECT_EQ(f.Grille1->TextMatrix(0, 1), "M. Tot");
+    EXPECT_EQ(f.Grille1->TextMatrix(0, 1), "T192");
+    EXPECT_EQ(f.Grille1->TextMatrix(0, 6), "T494");
+    EXPECT_EQ(f.Grille1->TextMatrix(0, 7), "T495");
     EXPECT_EQ(f.Grille1->TextMatrix(0, 3), "T344");
     EXPECT_LT(f.Grille1->ColWidth(8), 15); // hidden
     EXPECT_NEAR(f.Grille1->ColWidth(10), 545, 15);
@@ -103,9 +105,32 @@ TEST_F(Fenetre, ToolbarGroupsAndKindsActLikeTheMenus)
     EXPECT_TRUE(f.Text5->isHidden());
     EXPECT_FALSE(f.Text6->isHidden());
     EXPECT_FALSE(f.Label20->isHidden());
-    EXPECT_EQ(f.Label20->text(), "mm");
+    // Each row's unit is that of what it holds: the rotating mass in kg, the friction
+    // coefficient none.
+    EXPECT_EQ(f.Label20->text(), "kg");
+    EXPECT_EQ(f.Label25->text(), "");
+    EXPECT_EQ(f.Label19->text(), "mm");
     EXPECT_TRUE(f.MasseSpecifique->isHidden());
     EXPECT_FALSE(f.Image1->pixmap().isNull());
+}
+
+TEST_F(Fenetre, PanelRowsStayInPlaceWhateverKindCameBefore)
+{
+    Inerties f;
+    f.show();
+    QApplication::processEvents();
+    // The same kind, reached from kinds with more and fewer rows, lays out the same.
+    std::vector<std::vector<int>> places;
+    for (const char* avant : {"M_ObjetCentrePlateau", "M_ObjetDiversDesequilibre", "M_ObjetCentreBras",
+                              "M_ObjetExcentreCouronne"}) {
+        f.findChild<QAction*>(avant)->trigger();
+        QApplication::processEvents();
+        f.findChild<QAction*>("M_ObjetCentreCouronne")->trigger();
+        QApplication::processEvents();
+        places.push_back({f.Text1->y(), f.Text3->y(), f.Text5->y(), f.Text6->y(), f.Text7->y(), f.Text8->y()});
+    }
+    for (size_t k = 1; k < places.size(); ++k)
+        EXPECT_EQ(places[k], places[0]) << k;
 }
 
 TEST_F(Fenetre, TypingAddingAndTakingBackThroughTheWidgets)

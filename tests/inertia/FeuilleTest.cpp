@@ -201,7 +201,7 @@ TEST_F(Feuille, TablesOfEveryFamily)
          " 1     1      12.    50     200    100   30      .46"},
         {19, "T494 T495       T192    R      ß    T343", "     T496         kg    mm     T208    kgm²",
          " 1     1      12.    50     30      .46"},
-        {18, "T494 T495       M.Trans   M.Rot   f      D     T343", "     T496         kg       kg           mm      kgm²",
+        {18, "T494 T495       T773      T772    f      D     T343", "     T496         kg       kg           mm      kgm²",
          " 1   1          12       100   30     200     .46"},
         {17, "T494 T495       T192    T343     T344      T345", "     T496       kg      kgm²     Nm        Nm",
          " 1     1        12.     .46      0         0"},

@@ -25,7 +25,9 @@ TEST_F(Liste, OpensWithTheHeadingsAndEmptyTotals)
 {
     Calculateur c;
     ASSERT_EQ(c.Liste.Lignes.size(), 1u);
-    EXPECT_EQ(c.Liste.Lignes[0][1], "M. Tot");
+    // The shown headings are texts of the working language.
+    EXPECT_EQ(c.Liste.Lignes[0][1], "T192");
+    EXPECT_EQ(c.Liste.Lignes[0][6], "T494");
     EXPECT_EQ(c.Liste.Lignes[0][2], "T343");
     EXPECT_EQ(c.Liste.Lignes[0][14], "N");
     EXPECT_EQ(c.Liste.Totaux[0], "T385");

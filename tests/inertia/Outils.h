@@ -25,9 +25,9 @@ protected:
         QLocale::setDefault(QLocale::c());
         // Text n reads "T<n>", so a layout can be worked out by hand.
         Etat.Textes.clear();
-        for (int n = 0; n <= 1000; ++n)
+        for (int n = 0; n <= 1500; ++n)
             Etat.Textes << QStringLiteral("T%1").arg(n);
-        Etat.NbTextes = 1000;
+        Etat.NbTextes = 1500;
         ASSERT_TRUE(EcritImagesSolides(Etat.CheminAppli));
         DialoguesScriptes::Efface();
         ImprimanteScriptee::Enregistre();

@@ -336,7 +336,7 @@ TEST_F(Calculs, MSHDissymetriqueRefus)
     const struct {
         const char *t1, *t2, *t3;
         QString message;
-    } cas[] = {{"60", "60", "30", Texte(629) + " !!!!"},
+    } cas[] = {{"60", "60", "30", Texte(629)}, // it says what to do: no exclamation marks
                {"0", "60", "30", Texte(69)},
                {"60", "120", "0", Texte(69)},
                // The return rows would fall before row 0.

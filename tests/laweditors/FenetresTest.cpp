@@ -92,6 +92,9 @@ TEST_F(Fenetres, Hesser)
     f->Calculer->click();
     EXPECT_TRUE(Etat.CalculHesFait && Etat.DonneesASauver && Etat.ResultatsPrets);
     EXPECT_TRUE(f->Frame1->isEnabled());
+    // The save and print buttons, whenever they show, in the working language.
+    EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Enregistrer"))->text(), Texte(50));
+    EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Imprimer"))->text(), Texte(64));
     EXPECT_EQ(Etat.NbPoints, 180);
     ASSERT_EQ(f->Grille1->Cols(), 182);
     const QStringList angles = Ligne(f->Grille1, 0, 1);
@@ -306,7 +309,8 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     DialoguesScriptes::Efface();
     Services.EnregistreLoiMouv();
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(638) + ", " + Texte(637) + " 2 " + Texte(508));
+    // The step message says what to do in every law window, without naming another mechanism.
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(768));
 
     // Choosing another law closes this window first.
     QuelLoi::Image15_Click();

@@ -14,7 +14,7 @@
 inline void ChargeTextesNumerotes()
 {
     QStringList t;
-    for (int i = 0; i <= 1000; ++i)
+    for (int i = 0; i <= 1500; ++i)
         t << QStringLiteral("T%1").arg(i);
     Etat.Textes = t;
     Etat.NbTextes = static_cast<int>(t.size()) - 1;

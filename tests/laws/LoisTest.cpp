@@ -17,9 +17,9 @@ const double PI = 4 * std::atan(1.0);
 void TextesNumerotes()
 {
     Etat.Textes.clear();
-    for (int n = 0; n <= 700; ++n)
+    for (int n = 0; n <= 1500; ++n)
         Etat.Textes << QStringLiteral("T%1").arg(n);
-    Etat.NbTextes = 700;
+    Etat.NbTextes = 1500;
 }
 
 int Ligne(const QString& nom)

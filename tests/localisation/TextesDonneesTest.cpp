@@ -132,6 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         Largeur{222, 17}, Largeur{469, 17}, Largeur{471, 27}, Largeur{472, 27}, Largeur{473, 27}, Largeur{474, 27},
         Largeur{475, 27}, Largeur{477, 32}, Largeur{479, 31}, Largeur{480, 32}, Largeur{481, 31}, Largeur{482, 30},
         Largeur{483, 30}, Largeur{484, 36}, Largeur{485, 35}, Largeur{486, 36}, Largeur{487, 28},
+        // inertia sheet: the friction column of the "various" table (columns 33 to 43)
+        Largeur{344, 10},
+        // inertia sheet: the two masses of the conveyor table, each with a blank after it
+        Largeur{773, 9}, Largeur{772, 7},
         // mechanism reports
         Largeur{396, 25}, Largeur{397, 25}, Largeur{398, 25}, Largeur{399, 25}, Largeur{223, 25}, Largeur{172, 35}));
 

@@ -5,6 +5,10 @@
 #include "support/Support.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -159,3 +163,45 @@ TEST_F(TextesTest, WithNoCompleteLanguageTheMenuKeepsItsLayout)
 }
 
 } // namespace
+
+namespace {
+
+// Captions Qt gives its own dialogs, read from fresh ones.
+QString BoutonAnnuler()
+{
+    QDialogButtonBox boutons(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+    return boutons.button(QDialogButtonBox::Cancel)->text() + QLatin1Char('|')
+        + boutons.button(QDialogButtonBox::Yes)->text().remove(QLatin1Char('&'));
+}
+QString RegarderDans()
+{
+    QFileDialog dialogue;
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    return dialogue.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
+}
+
+} // namespace
+
+TEST_F(TextesTest, QtsOwnDialogsFollowTheWorkingLanguageAndItsSwitches)
+{
+    const struct {
+        const char* langue;
+        const char* boutons;
+        const char* regarder;
+    } cas[] = {
+        {"Español", "Cancelar|Sí", "Ver en:"},
+        {"English", "Cancel|Yes", "Look in:"},
+        {"Français", "Annuler|Oui", "Voir dans :"},
+        {"Español", "Cancelar|Sí", "Ver en:"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.langue);
+        Etat.LangueTravail = QString::fromUtf8(c.langue);
+        ChargeTextes();
+        EXPECT_EQ(BoutonAnnuler(), QString::fromUtf8(c.boutons));
+        EXPECT_EQ(RegarderDans(), QString::fromUtf8(c.regarder));
+    }
+    // A language Qt has no translations for leaves Qt's captions in English.
+    ChargeTraductionsQt(QStringLiteral("Klingon"));
+    EXPECT_EQ(BoutonAnnuler(), QStringLiteral("Cancel|Yes"));
+}

@@ -29,7 +29,7 @@ inline const QDate DateEtudes(2011, 6, 20);
 inline void ChargeTextesEtudes()
 {
     QStringList t;
-    for (int i = 0; i <= 1000; ++i)
+    for (int i = 0; i <= 1500; ++i)
         t << QStringLiteral("Texte %1").arg(i);
     t[85] = QStringLiteral("Came plane à bras oscillant");
     t[86] = QStringLiteral("Came plane à galet translaté");

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -257,6 +258,7 @@ protected:
 TEST_F(DialogueSauvegarde, TextesEtAide)
 {
     SeleSauv d;
+    EXPECT_EQ(d.windowTitle(), Texte(50));
     EXPECT_EQ(d.Label1->text(), Texte(511));
     EXPECT_EQ(d.Check2->text(), Texte(216));
     EXPECT_EQ(d.Quitter->text(), QStringLiteral("<< ") + Texte(515));
@@ -264,12 +266,17 @@ TEST_F(DialogueSauvegarde, TextesEtAide)
     EXPECT_FALSE(d.Check2->isChecked());
     EXPECT_FALSE(d.Check3->isChecked());
     EXPECT_EQ(d.height(), SeleSauv::HauteurCourte);
+    // The help panel below the short window shows only with the tall one.
+    d.show();
+    EXPECT_FALSE(d.Picture1->isVisible());
     d.Check2_MouseMove();
-    EXPECT_EQ(d.Label2->text(), QStringLiteral("Fichier point à point"));
-    EXPECT_EQ(d.Label4->text(), QStringLiteral("pour récuperation ulterieure (fichier texte)"));
+    EXPECT_EQ(d.Label2->text(), Texte(755));
+    EXPECT_EQ(d.Label4->text(), Texte(757));
     EXPECT_EQ(d.height(), SeleSauv::HauteurHaute);
+    EXPECT_TRUE(d.Picture1->isVisible());
     d.Form_MouseMove();
     EXPECT_EQ(d.height(), SeleSauv::HauteurCourte);
+    EXPECT_FALSE(d.Picture1->isVisible());
 }
 
 TEST_F(DialogueSauvegarde, RefusDuNomVideEtDeLaCaseDonneesDecochee)
@@ -351,6 +358,37 @@ TEST_F(DialogueSauvegarde, TroisScriptsPourLesCamesConjuguees)
     EXPECT_EQ(LitFichier(Chemin(QStringLiteral("c_1.Scr"))), scripts[0]);
     EXPECT_EQ(LitFichier(Chemin(QStringLiteral("c_2.Scr"))), scripts[1]);
     EXPECT_EQ(LitFichier(Chemin(QStringLiteral("c_3.Scr"))), scripts[2]);
+}
+
+TEST_F(DialogueSauvegarde, ChaqueFiltreNommeSonTypeDeFichier)
+{
+    // Data file of each cam type: the filter names that cam type.
+    const std::map<QString, int> attendus = {{QStringLiteral("Angulaire"), 85},   {QStringLiteral("Lineaire"), 86},
+                                             {QStringLiteral("Cylindrique"), 87}, {QStringLiteral("Oscillation"), 527},
+                                             {QStringLiteral("ConjuguesOscillation"), 642}};
+    for (const EtudeCame& e : EtudesCame()) {
+        ChargeEtude(e);
+        SCOPED_TRACE(Etat.TypeCame.toStdString());
+        ASSERT_EQ(attendus.count(Etat.TypeCame), 1u);
+        DialoguesScriptes::Efface();
+        DialoguesScriptes::AjouteFichier(QString());
+        DonneesDepart(QStringLiteral("x"));
+        ASSERT_EQ(DialoguesScriptes::Enregistrements().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Enregistrements()[0].filtre,
+                  Texte(attendus.at(Etat.TypeCame)) + QStringLiteral(" (*.") + ExtensionFichierCame(Etat.TypeCame) + ')');
+    }
+    // The three scripts of conjugate cams are drawing scripts, none an outer profile.
+    ChargeEtude(EtudesCame()[4]);
+    ChargePointsConjugues();
+    Etat.SauveScripts = true;
+    DialoguesScriptes::Efface();
+    EcritFichiers(QStringLiteral("c"));
+    ASSERT_EQ(DialoguesScriptes::Enregistrements().size(), 4u);
+    const char* noms[] = {"", "c_Galets", "c_CameGuide", "c_CameSuiveuse"};
+    for (int k = 1; k < 4; ++k) {
+        EXPECT_EQ(DialoguesScriptes::Enregistrements()[k].filtre, Texte(513) + QStringLiteral(" (*.Scr)"));
+        EXPECT_EQ(DialoguesScriptes::Enregistrements()[k].nomPropose, QString::fromLatin1(noms[k]));
+    }
 }
 
 TEST_F(DialogueSauvegarde, LIndexeurACamesSauveALaPlace)

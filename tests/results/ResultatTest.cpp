@@ -157,9 +157,9 @@ protected:
         dossier.OuvreBase();
         ChargeLois();
         // Each text is its own number, so a test sees which text was placed.
-        for (int n = 0; n <= 900; ++n)
+        for (int n = 0; n <= 1500; ++n)
             Etat.Textes << QStringLiteral("<%1>").arg(n);
-        Etat.NbTextes = 900;
+        Etat.NbTextes = 1500;
         Etat.VitesseCame = 60;
         Etat.PointsParDegre = 1;
     }
@@ -224,7 +224,8 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         const bool disque = Etat.TypeCame == "Angulaire" || Etat.TypeCame == "Lineaire";
         const double pression = Etat.AnglePressionMaxi * 180 / Etat.Pi - (disque ? 90 : 0);
         EXPECT_EQ(L(f, 105), NombreEcran(pression, "##.##"));
-        EXPECT_EQ(L(f, 42), Format(AnglePressionAffiche(0), "00.00"));
+        // One form for the pressure-angle label, at load as after the point moves.
+        EXPECT_EQ(L(f, 42), NombreEcran(AnglePressionAffiche(0), "0.00"));
         // The fields read back exactly the values of the state.
         EXPECT_EQ(Val(f.Champ(5)->text()), Etat.RayonGalet);
         EXPECT_EQ(Val(f.Champ(6)->text()), Etat.VitesseCame);
@@ -326,13 +327,30 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
     }
 }
 
+TEST_F(FenetreResultat, LeDessinDeLaCameGranditAvecLaFenetre)
+{
+    Resultat& f = Ouvre(Types[1], 2);
+    f.show();
+    f.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(4);
+    f.resize(700, 560);
+    QApplication::processEvents();
+    auto* dessin = f.findChild<QWidget*>(QStringLiteral("Picture6"));
+    ASSERT_NE(dessin, nullptr);
+    const QSize avant = dessin->size();
+    f.resize(1400, 1000);
+    QApplication::processEvents();
+    EXPECT_GT(dessin->width(), avant.width() + 200);
+    EXPECT_GT(dessin->height(), avant.height() + 200);
+    f.Decharge();
+}
+
 TEST_F(FenetreResultat, DefilementMontreLePointDeLAngle)
 {
     Resultat& f = Ouvre(Types[1], 2);
     EXPECT_EQ(f.Defilement()->maximum(), 360);
     f.Defilement()->setValue(90);
     EXPECT_EQ(L(f, 39), "90");
-    EXPECT_EQ(L(f, 42), Format(AnglePressionAffiche(180), "0.00"));
+    EXPECT_EQ(L(f, 42), NombreEcran(AnglePressionAffiche(180), "0.00"));
     // The drawing shows the roller of point 180 above the cam centre.
     const Dessin& d = f.Image(6)->Contenu();
     const double e = f.Echelle(), c = f.Image(6)->LargeurMm() / 2;

@@ -9,6 +9,7 @@
 #include "state/Etat.h"
 #include "support/Support.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <algorithm>
@@ -790,6 +791,47 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
     }
 }
 
+TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
+{
+    Etat.TypeCame = "Cylindrique";
+    Etat.PointsParDegre = 1;
+    Etat.NbPoints = 100;
+    Etat.RayonGalet = 5;
+    for (int points : {12, 13, 84}) {
+        Etat.PointsLoi.assign(101, PointLoi{});
+        Etat.PointsProfil.assign(101, PointProfil{});
+        for (int k = 0; k < points; ++k)
+            Etat.PointsProfil[1 + k].D2Position = 1;
+        DialoguesScriptes::Efface();
+        ControleCourbure();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << points;
+        const QString texte = DialoguesScriptes::Messages().front().texte;
+        // The count names them all; the list names the first twelve and counts the rest.
+        EXPECT_TRUE(texte.startsWith(Texte(428) + "  " + QString::number(points) + " ")) << points;
+        EXPECT_EQ(texte.count(Texte(631)), std::min(points, 12)) << points;
+        EXPECT_EQ(texte.contains(Texte(729) + " " + QString::number(points - 12)), points > 12) << points;
+        EXPECT_LE(texte.count('\n'), 16) << points;
+        // It ends with what to do.
+        EXPECT_TRUE(texte.endsWith(Texte(434))) << points;
+    }
+}
+
+TEST_F(Came, UneLongueListeDePetitsRayonsTientSurUneLigneCourte)
+{
+    MecanismeAngulaire();
+    Etat.RayonGalet = 30;
+    Segments({Segment(20, 20, 360, "CYC")});
+    CalculeCameAngulaire();
+    ASSERT_TRUE(MessageMontre(432));
+    const QString texte = DialoguesScriptes::Messages().front().texte;
+    const QString ligne = texte.section('\n', 0, 0);
+    EXPECT_EQ(ligne.count(QStringLiteral(" ; ")), 25) << ligne.toStdString();
+    const QRegularExpression reste(QRegularExpression::escape(" ; … " + Texte(729) + " ") + "([0-9]+)$");
+    const auto m = reste.match(ligne.trimmed());
+    ASSERT_TRUE(m.hasMatch()) << ligne.toStdString();
+    EXPECT_GT(m.captured(1).toInt(), 0);
+}
+
 // --- Law point file ----------------------------------------------------------------------------
 
 TEST_F(Came, FichierLoiLuSansToucherLaTableDesLois)
@@ -830,7 +872,7 @@ TEST_F(Came, FichierLoiEnEchecNeChangeRien)
         ASSERT_EQ(Etat.PointsLoiFichier.size(), tenu.size());
         EXPECT_EQ(Etat.PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
     }
-    EXPECT_TRUE(ChargeFichierLoi(dossier.Fichier("Absent.Lmi")).endsWith("Fichier introuvable"));
+    EXPECT_TRUE(ChargeFichierLoi(dossier.Fichier("Absent.Lmi")).endsWith(Texte(728)));
     EXPECT_TRUE(ChargeFichierLoi(court).contains(Texte(705)));
     const QString mauvaiseLigne = ChargeFichierLoi(mauvais);
     EXPECT_TRUE(mauvaiseLigne.contains(mauvais));

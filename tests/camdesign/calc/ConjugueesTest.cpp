@@ -26,9 +26,9 @@ protected:
     {
         dossier.OuvreBase();
         ChargeLois();
-        for (int n = 0; n <= 700; ++n)
+        for (int n = 0; n <= 1500; ++n)
             Etat.Textes << QStringLiteral("<%1>").arg(n);
-        Etat.NbTextes = 700;
+        Etat.NbTextes = 1500;
         Mecanisme();
     }
 

@@ -16,6 +16,10 @@
 #include "support/Support.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -110,6 +114,27 @@ TEST_F(CadreGeneTest, PickingALanguageWritesGeneCfgAndClosesTheWindows)
     EXPECT_EQ(fermetures, 1);
     EXPECT_EQ(f->Bouton(2)->toolTip(), Texte(62));
     EXPECT_EQ(FichierAide(), dossier->Fichier(QStringLiteral("CamesFr.chm")));
+}
+
+TEST_F(CadreGeneTest, TheAboutBoxBearsZezarodododsTitleAndNoCamDesignLine)
+{
+    ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+    MdiGene* f = Zezarododod::FenetrePrincipale();
+    QString titre, ligne;
+    bool vue = false;
+    QTimer::singleShot(0, [&] {
+        auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        vue = true;
+        titre = boite->windowTitle();
+        ligne = boite->findChild<QLabel*>(QStringLiteral("Label12"))->text();
+        boite->accept();
+    });
+    f->Toolbar1_ButtonClick(QStringLiteral("Propos"));
+    ASSERT_TRUE(vue);
+    EXPECT_EQ(titre, Texte(62));
+    EXPECT_NE(ligne, Texte(422));
 }
 
 TEST_F(CadreGeneTest, PrintAndSaveWithNothingToRouteShowTheirTexts)

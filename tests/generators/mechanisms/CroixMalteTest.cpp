@@ -191,7 +191,9 @@ TEST_F(CroixMalteFenetreTest, ComputesAnimatesTabulatesSavesAndPrints)
     const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lignes.size(), 4 + 91 + 1);
     EXPECT_EQ(lignes[0], Texte(426) + QStringLiteral(" = 50 mm"));
-    EXPECT_EQ(lignes[1], Texte(181) + QStringLiteral(" = 4 mm"));
+    // A number of stops has no unit.
+    EXPECT_EQ(lignes[1], Texte(181) + QStringLiteral(" = 4"));
+    EXPECT_EQ(f->Label(QStringLiteral("Label9"))->text(), QString());
     EXPECT_EQ(lignes[2], Texte(172) + QStringLiteral(" = 60 ") + Texte(401));
     EXPECT_EQ(lignes[4], QStringLiteral(" 0;45;0;-39.47842"));
     EXPECT_EQ(lignes[19], QStringLiteral(" 15;42.368;-2.5651;-92.11151"));

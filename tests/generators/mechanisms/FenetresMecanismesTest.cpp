@@ -180,6 +180,10 @@ TEST_F(FenetresMecanismesTest, SaveWritesTheMotionTableWithTheFieldsAsTyped)
     const QString chemin = dossier->Fichier(QStringLiteral("Profils/bp.txt"));
     DialoguesScriptes::AjouteFichier(chemin);
     f->Sauvegarde_Click();
+    // The dialog names what it saves: a motion table, not a law.
+    ASSERT_FALSE(DialoguesScriptes::Enregistrements().empty());
+    EXPECT_EQ(DialoguesScriptes::Enregistrements().back().titre, Texte(763));
+    EXPECT_EQ(DialoguesScriptes::Enregistrements().back().filtre, Texte(762) + QStringLiteral(" (*.Txt)"));
     const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lignes.size(), 366);
     EXPECT_EQ(lignes[0], Texte(210) + QStringLiteral(" = 50.0 mm"));

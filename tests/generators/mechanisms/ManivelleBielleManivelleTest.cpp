@@ -125,13 +125,16 @@ TEST_F(ManBiManFenetreTest, ComputesTabulatesSavesAndPrints)
     const auto& pages = ImprimanteScriptee::Documents()[0].pages;
     ASSERT_EQ(pages.size(), 7u);
     const std::vector<QString> premiere = Textes(pages[0]);
-    // Four lengths, the last two under the same caption.
-    int rocker = 0;
-    for (const QString& l : premiere)
-        if (l.startsWith(QString(10, ' ') + Cadre(391, 35)))
-            ++rocker;
-    EXPECT_EQ(rocker, 2);
-    EXPECT_TRUE(Contient(premiere, QString(20, ' ') + QStringLiteral("Données sur la manivelle réceptrice")));
+    // Four lengths, each under its own caption, and the results heading in the working language.
+    for (int texte : {389, 390, 179, 171}) {
+        int lignesTexte = 0;
+        for (const QString& l : premiere)
+            if (l.startsWith(QString(10, ' ') + Cadre(texte, 35)))
+                ++lignesTexte;
+        EXPECT_EQ(lignesTexte, 1) << texte;
+    }
+    EXPECT_FALSE(Contient(premiere, QString(10, ' ') + Cadre(391, 35)));
+    EXPECT_TRUE(Contient(premiere, QString(20, ' ') + Texte(769)));
     EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(399, 25) + QStringLiteral("-114.49")));
     EXPECT_EQ(PointsCourbes(pages[0]), 3 * 361);
     // Every full scale is below the axis (y = 50): the minima are the scale values.

@@ -1,0 +1,596 @@
+// Every window of both programs opened in each built-in language at its opening size:
+// no visible caption left in another language, every control inside its window, and a
+// picture of each written under the build folder (captures/<language>/) for review.
+#include "camdesign/CamesConjuguees.h"
+#include "camdesign/Enregistrement.h"
+#include "camprint/Enregistrement.h"
+#include "frame/Demarrage.h"
+#include "frame/MdiCamA.h"
+#include "frame/OuvertureCame.h"
+#include "frame/Routage.h"
+#include "generators/frame/DemarrageGene.h"
+#include "generators/frame/MdiGene.h"
+#include "generators/frame/QuelGene.h"
+#include "generators/frame/ServicesGene.h"
+#include "generators/mechanisms/Mecanismes.h"
+#include "generators/mechanisms/ModeleMecanisme.h"
+#include "globoidal/Enregistrement.h"
+#include "indexers/Enregistrement.h"
+#include "inertia/Enregistrement.h"
+#include "laweditors/Enregistrement.h"
+#include "localisation/Persona.h"
+#include "platform/Base.h"
+#include "platform/Dialogues.h"
+#include "platform/Grille.h"
+#include "platform/Imprimante.h"
+#include "results/Resultat.h"
+#include "results/SeleSauv.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+#include "support/Support.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace {
+
+const QStringList Langues = {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")};
+
+// The shipped texts of each language, as a user would read them on a control.
+struct TableTextes {
+    std::map<QString, std::set<QString>> parLangue;
+};
+
+QString Normalise(QString t)
+{
+    t.remove(QLatin1Char('&'));
+    t = t.simplified();
+    while (t.endsWith(QLatin1Char(':')) || t.endsWith(QLatin1Char(' ')))
+        t.chop(1);
+    return t;
+}
+
+TableTextes LitTextes()
+{
+    TableTextes table;
+    Recordset* rs = Etat.BaseDonnees->OuvreTable(QStringLiteral("Idiomas"));
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        for (const QString& langue : Langues)
+            table.parLangue[langue].insert(Normalise(rs->Champ(langue).toString()));
+    rs->MoveFirst();
+    return table;
+}
+
+// Words of the French design captions that neither English nor Spanish uses.
+bool MotsFrancais(const QString& t)
+{
+    static const QStringList mots = {
+        QStringLiteral("Came"),     QStringLiteral("came"),    QStringLiteral("Loi"),     QStringLiteral("Calculer"),
+        QStringLiteral("Galets"),   QStringLiteral("Galet"),   QStringLiteral("galets"),  QStringLiteral("Rayon"),
+        QStringLiteral("Tourelle"), QStringLiteral("Largeur"), QStringLiteral("Hauteur"), QStringLiteral("Retour"),
+        QStringLiteral("Sauver"),   QStringLiteral("Totale"),  QStringLiteral("Dép"),     QStringLiteral("Entrer"),
+        QStringLiteral("Couple"),   QStringLiteral("Arbre"),   QStringLiteral("Epaisseur"), QStringLiteral("Racine"),
+        QStringLiteral("Entrez"),   QStringLiteral("inertie"), QStringLiteral("Inertie"), QStringLiteral("Degrés"),
+        QStringLiteral("degrés"),   QStringLiteral("Sans"),    QStringLiteral("Lois")};
+    static const QRegularExpression separateurs(QStringLiteral("[^\\w']+"));
+    for (const QString& mot : t.split(separateurs, Qt::SkipEmptyParts))
+        if (mots.contains(mot))
+            return true;
+    return false;
+}
+
+// Letters that no English text has, and those that Spanish does not use either.
+bool LettresEtrangeres(const QString& t, const QString& langue)
+{
+    static const QString francaises = QStringLiteral("èàçêâîôûùëœÈÀÇÊ");
+    static const QString accentuees = QStringLiteral("éÉáíóúñÁÍÓÚÑ");
+    if (langue == QStringLiteral("Français"))
+        return false;
+    if (MotsFrancais(t))
+        return true;
+    for (QChar c : t) {
+        if (francaises.contains(c))
+            return true;
+        if (langue == QStringLiteral("English") && accentuees.contains(c))
+            return true;
+    }
+    return false;
+}
+
+struct Constat {
+    QStringList langues;   // captions of another language
+    QStringList dehors;    // controls outside their window
+};
+
+// Whether a widget is drawn inside a scrolled view (its place there is the view's affair).
+bool DansVueDefilante(const QWidget* w, const QWidget* fenetre)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != fenetre; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p) || p->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            return true;
+    return false;
+}
+
+void Capture(QWidget* w, const QString& langue, const QString& nom);
+
+class Inspecteur {
+public:
+    Inspecteur(const TableTextes& t, QString l) : table(t), langue(std::move(l)) {}
+
+    void Texte(const QString& ou, const QString& brut)
+    {
+        const QString t = Normalise(brut);
+        if (t.isEmpty())
+            return;
+        const auto& miens = table.parLangue.at(langue);
+        bool etranger = false;
+        if (!miens.count(t))
+            for (const QString& autre : Langues)
+                if (autre != langue && table.parLangue.at(autre).count(t))
+                    etranger = true;
+        if (etranger || LettresEtrangeres(t, langue))
+            constat.langues << ou + QStringLiteral(": \"") + t + QLatin1Char('"');
+    }
+
+    void Menus(const QString& nom, const QList<QAction*>& actions, int profondeur = 0)
+    {
+        for (QAction* a : actions) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            // The language menus name each language in its own words.
+            if (Langues.contains(a->data().toString()))
+                continue;
+            Texte(nom + QStringLiteral(" menu"), a->text());
+            if (a->menu() && profondeur < 3)
+                Menus(nom, a->menu()->actions(), profondeur + 1);
+        }
+    }
+
+    // One window, each page of its tabbed panels in turn.
+    void Fenetre(const QString& nom, QWidget* fenetre, QWidget* cliche = nullptr)
+    {
+        Page(nom, fenetre);
+        const auto photo = [&](const QString& suffixe) {
+            if (cliche)
+                Capture(cliche, langue, QString(nom).replace(QLatin1Char('/'), QLatin1Char('-')) + suffixe);
+        };
+        photo(QString());
+        for (QTabWidget* onglets : fenetre->findChildren<QTabWidget*>()) {
+            if (!onglets->isVisibleTo(fenetre))
+                continue;
+            const int courant = onglets->currentIndex();
+            for (int i = 0; i < onglets->count(); ++i)
+                if (i != courant) {
+                    onglets->setCurrentIndex(i);
+                    Page(nom + QStringLiteral("#") + QString::number(i), fenetre);
+                    photo(QStringLiteral("-") + QString::number(i));
+                }
+            onglets->setCurrentIndex(courant);
+        }
+        constat.langues.removeDuplicates();
+        constat.dehors.removeDuplicates();
+    }
+
+    // Its captions, then the place of each visible control.
+    void Page(const QString& nom, QWidget* fenetre)
+    {
+        Texte(nom + QStringLiteral(" title"), fenetre->windowTitle());
+        for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(fenetre)
+                || (w->objectName().startsWith(QLatin1String("qt_")) && !qobject_cast<QTabBar*>(w)))
+                continue;
+            if (qobject_cast<QMdiArea*>(w) || w->inherits("QMdiSubWindow"))
+                continue;
+            bool dansZone = false;
+            for (QWidget* p = w->parentWidget(); p && p != fenetre; p = p->parentWidget())
+                if (qobject_cast<QMdiArea*>(p))
+                    dansZone = true;
+            if (dansZone)
+                continue;
+            const QString ou = nom + QLatin1Char('/') + (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+            // The language editor heads each language's column in that language.
+            const bool enTete = fenetre->objectName() == QLatin1String("Persona")
+                && (w->objectName().startsWith(QLatin1String("Label5_")) || w->objectName().startsWith(QLatin1String("Label6_")));
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                if (!enTete)
+                    Texte(ou, l->text());
+            }
+            else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                // A toolbar button showing only its picture keeps its key as text, unseen.
+                auto* outil = qobject_cast<QToolButton*>(b);
+                if (!(outil && outil->toolButtonStyle() == Qt::ToolButtonIconOnly && !outil->icon().isNull()))
+                    Texte(ou, b->text());
+            }
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                Texte(ou, g->title());
+            else if (auto* t = qobject_cast<QTabBar*>(w)) {
+                for (int i = 0; i < t->count(); ++i)
+                    Texte(ou + QStringLiteral(" tab"), t->tabText(i));
+            } else if (auto* g = qobject_cast<Grille*>(w)) {
+                // Without fixed rows the first row still heads the columns.
+                for (int c = 0; c < g->Cols(); ++c)
+                    for (int r = 0; r < std::max(1, g->FixedRows()); ++r)
+                        if (r < g->Rows() && !g->isColumnHidden(c) && g->columnWidth(c) > 0)
+                            Texte(ou + QStringLiteral(" heading"), g->TextMatrix(r, c));
+                for (int r = 0; r < g->Rows(); ++r)
+                    for (int c = 0; c < g->FixedCols(); ++c)
+                        Texte(ou + QStringLiteral(" heading"), g->TextMatrix(r, c));
+                // The first rows show their values whole.
+                for (int r = 0; r < std::min(g->Rows(), 40); ++r)
+                    for (int c = 0; c < g->Cols(); ++c) {
+                        const QString t = g->TextMatrix(r, c).trimmed();
+                        if (t.isEmpty() || g->isColumnHidden(c) || g->columnWidth(c) <= 0)
+                            continue;
+                        if (g->fontMetrics().horizontalAdvance(t) + 6 > g->columnWidth(c))
+                            constat.dehors << ou + QStringLiteral(" cuts cell \"") + t + QStringLiteral("\" (")
+                                    + QString::number(g->fontMetrics().horizontalAdvance(t)) + QStringLiteral(" px in ")
+                                    + QString::number(g->columnWidth(c)) + QLatin1Char(')');
+                    }
+            } else if (auto* m = qobject_cast<QMenuBar*>(w)) {
+                Menus(ou, m->actions());
+            } else if (auto* barre = qobject_cast<QToolBar*>(w)) {
+                // Every button of a toolbar on the bar itself, none pushed into its overflow.
+                for (QAction* a : barre->actions())
+                    if (a->isVisible() && !a->isSeparator()) {
+                        QWidget* bouton = barre->widgetForAction(a);
+                        if (!bouton || !bouton->isVisibleTo(fenetre))
+                            constat.dehors << ou + QStringLiteral(" hides its button ") + a->objectName();
+                    }
+            }
+            if (DansVueDefilante(w, fenetre) || w->isWindow())
+                continue;
+            // A caption cut by its own control.
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                const QString t = l->text();
+                if (!t.isEmpty() && !l->wordWrap() && l->textFormat() != Qt::RichText && !t.contains(QLatin1Char('<'))
+                    && !t.contains(QLatin1Char('\n')) && l->pixmap().isNull()
+                    && l->fontMetrics().horizontalAdvance(t) > l->contentsRect().width() + 1)
+                    constat.dehors << ou + QStringLiteral(" cuts \"") + t + QStringLiteral("\" (")
+                            + QString::number(l->fontMetrics().horizontalAdvance(t)) + QStringLiteral(" px in ")
+                            + QString::number(l->contentsRect().width()) + QLatin1Char(')');
+            }
+            const QRect r(w->mapTo(fenetre, QPoint(0, 0)), w->size());
+            if (!fenetre->rect().adjusted(-1, -1, 1, 1).contains(r))
+                constat.dehors << ou + QStringLiteral(" at ") + QString::number(r.x()) + QLatin1Char(',')
+                        + QString::number(r.y()) + QLatin1Char(' ') + QString::number(r.width()) + QLatin1Char('x')
+                        + QString::number(r.height()) + QStringLiteral(" in ") + QString::number(fenetre->width())
+                        + QLatin1Char('x') + QString::number(fenetre->height());
+        }
+        // A window inside the work area shows whole at its opening size.
+        if (auto* cadre = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget()))
+            if (QWidget* zone = cadre->parentWidget())
+                if (!zone->rect().adjusted(-1, -1, 1, 1).contains(cadre->geometry()))
+                    constat.dehors << nom + QStringLiteral(" frame larger than the work area");
+    }
+
+    // A window that opens in the middle of the work area (or over the main window).
+    void Centree(const QString& nom, QWidget* fenetre, QWidget* principale)
+    {
+        QRect ou, cadre;
+        if (auto* sous = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget())) {
+            ou = sous->parentWidget()->rect();
+            cadre = sous->geometry();
+        } else {
+            ou = principale->frameGeometry();
+            cadre = fenetre->frameGeometry();
+        }
+        const QPoint ecart = cadre.center() - ou.center();
+        const bool tientEnLargeur = cadre.width() < ou.width(), tientEnHauteur = cadre.height() < ou.height();
+        if ((tientEnLargeur && std::abs(ecart.x()) > 2) || (tientEnHauteur && std::abs(ecart.y()) > 2))
+            constat.dehors << nom + QStringLiteral(" not centred: ") + QString::number(ecart.x()) + QLatin1Char(',')
+                    + QString::number(ecart.y()) + QStringLiteral(" px off");
+    }
+
+    const TableTextes& table;
+    QString langue;
+    Constat constat;
+};
+
+QString DossierCaptures(const QString& langue)
+{
+    const QString d = QStringLiteral(TORNAVEL_DOSSIER_PROGRAMME "/../captures/") + langue;
+    QDir().mkpath(d);
+    return d;
+}
+
+void Capture(QWidget* w, const QString& langue, const QString& nom)
+{
+    QApplication::processEvents();
+    w->grab().save(DossierCaptures(langue) + QLatin1Char('/') + nom + QStringLiteral(".png"));
+}
+
+// Runs a command that shows a modal window, and hands that window over before closing it.
+void Modale(const std::function<void()>& commande, const std::function<void(QDialog*)>& examen)
+{
+    auto* minuterie = new QTimer;
+    int essais = 0;
+    QObject::connect(minuterie, &QTimer::timeout, [&, minuterie] {
+        auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!boite) {
+            if (++essais > 100)
+                minuterie->stop();
+            return;
+        }
+        minuterie->stop();
+        examen(boite);
+        boite->reject();
+    });
+    minuterie->start(5);
+    commande();
+    minuterie->stop();
+    delete minuterie;
+}
+
+void Rapporte(const QString& programme, const QString& langue, const Constat& c)
+{
+    EXPECT_TRUE(c.langues.isEmpty()) << programme.toStdString() << " in " << langue.toStdString()
+                                     << ", captions of another language:\n  "
+                                     << c.langues.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(c.dehors.isEmpty()) << programme.toStdString() << " in " << langue.toStdString()
+                                    << ", controls outside their window:\n  "
+                                    << c.dehors.join(QStringLiteral("\n  ")).toStdString();
+}
+
+int ElementLangue(const QList<QAction*>& elements, const QString& langue)
+{
+    for (int k = 0; k < elements.size(); ++k)
+        if (elements[k]->isVisible() && elements[k]->text() == langue)
+            return k + 1;
+    return -1;
+}
+
+class FenetresTornavel : public ::testing::TestWithParam<QString> {
+protected:
+    void SetUp() override
+    {
+        Services = ServicesProgramme{};
+        dossier = std::make_unique<DossierProgramme>();
+        ASSERT_TRUE(Demarrage(dossier->Chemin()));
+        EnregistreFrame();
+        EnregistrePersona();
+        EnregistreCamDesign();
+        EnregistreCamesConjuguees();
+        EnregistreImpressionCame();
+        EnregistreResultat();
+        EnregistreFichiersCame();
+        EnregistreOuvertureCame();
+        EnregistreEditeursLois();
+        EnregistreInerties();
+        EnregistreIndexeurs();
+        EnregistreGloboides();
+        FinDemarrage();
+        ImprimanteScriptee::Enregistre();
+    }
+    void TearDown() override
+    {
+        ImprimanteScriptee::Desactive();
+        FermeFenetres();
+        ArreteProgramme();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dossier.reset();
+        Services = ServicesProgramme{};
+        DialoguesScriptes::Efface();
+    }
+    std::unique_ptr<DossierProgramme> dossier;
+};
+
+TEST_P(FenetresTornavel, EveryWindowSpeaksTheLanguageAndHoldsItsControls)
+{
+    const QString langue = GetParam();
+    MdiCamA* principale = FenetrePrincipale();
+    ASSERT_NE(principale, nullptr);
+    const int element = ElementLangue(principale->ElementsLangues(), langue);
+    ASSERT_GT(element, 0);
+    principale->FichierLanguesDisponibles_Click(element);
+    ASSERT_EQ(Etat.LangueTravail, langue);
+    QApplication::processEvents();
+
+    const TableTextes table = LitTextes();
+    Inspecteur inspecteur(table, langue);
+    inspecteur.Fenetre(QStringLiteral("MdiCamA"), principale, principale);
+
+    // The study windows, each opened alone in the work area as its command opens it.
+    const auto etudes = [&](const QString& nom, bool centree = false) {
+        QApplication::processEvents();
+        int k = 0;
+        for (QMdiSubWindow* cadre : principale->Zone()->subWindowList()) {
+            if (!cadre->isVisible() || !cadre->widget())
+                continue;
+            const QString n = nom + (k ? QStringLiteral("-") + QString::number(k) : QString());
+            if (centree)
+                inspecteur.Centree(n, cadre->widget(), principale);
+            inspecteur.Fenetre(n + QLatin1Char('/') + cadre->widget()->objectName(), cadre->widget(), principale);
+            ++k;
+        }
+        FermeFenetres();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (const char* type : {"Angulaire", "Lineaire", "Cylindrique", "Oscillation", "ConjuguesOscillation",
+                             "GlobiqueIndexeur", "GlobiqueOscillateur", "CylindriqueIndexeur"}) {
+        Services.ChoixCameType(QString::fromLatin1(type));
+        etudes(QString::fromLatin1(type), QString::fromLatin1(type).startsWith(QLatin1String("Globique")));
+    }
+    for (const char* loi : {"Cycloide"}) {
+        Services.ChoixQuelLoi(QString::fromLatin1(loi));
+        etudes(QStringLiteral("Loi") + QString::fromLatin1(loi), true);
+    }
+    for (const char* loi : {"AvanceRapide", "Liquides", "MSH", "MSHDissyme", "Hesser"}) {
+        Services.ChoixQuelLoiSpe(QString::fromLatin1(loi));
+        etudes(QStringLiteral("Loi") + QString::fromLatin1(loi), true);
+    }
+    // Studies read from files: the results window and the data window of each cam kind.
+    for (const char* fichier : {"etude.Ang", "etude.Lin", "etude.Cyl", "etude.Osc", "etude.Cjg"}) {
+        const QString copie = dossier->Fichier(QStringLiteral("Profils/") + QString::fromLatin1(fichier));
+        QFile::remove(copie);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TORNAVEL_SOURCES "/tests/results/golden/") + QString::fromLatin1(fichier), copie));
+        DialoguesScriptes::AjouteFichier(copie);
+        RouteOuvrir();
+        if (QString::fromLatin1(fichier).endsWith(QLatin1String("Ang")))
+            Modale([] { Services.AfficheSeleSauv(); }, [&](QDialog* d) {
+                inspecteur.Fenetre(QStringLiteral("SeleSauv"), d, d);
+            });
+        etudes(QString::fromLatin1(fichier).replace(QLatin1Char('.'), QLatin1Char('_')));
+    }
+
+    // Modal windows.
+    const struct {
+        const char* nom;
+        std::function<void()> ouvre;
+    } modales[] = {
+        {"CameType", [] { Services.AfficheCameType(); }},
+        {"QuelLoi", [] { Services.AfficheQuelLoi(true); }},
+        {"QuelLoiSpe", [] { Services.AfficheQuelLoiSpe(); }},
+        {"Inerties", [] { Services.AfficheInerties(); }},
+        {"Propos", [principale] { principale->FichierPropos_Click(); }},
+    };
+    for (const auto& m : modales) {
+        bool vue = false;
+        Modale(m.ouvre, [&](QDialog* d) {
+            vue = true;
+            inspecteur.Fenetre(QString::fromLatin1(m.nom), d, d);
+            if (QString::fromLatin1(m.nom) == QLatin1String("Inerties"))
+                inspecteur.Centree(QString::fromLatin1(m.nom), d, principale);
+        });
+        etudes(QString::fromLatin1(m.nom));
+        EXPECT_TRUE(vue) << m.nom;
+    }
+    // The language editor opens modeless, over the main window.
+    Services.AffichePersona();
+    QApplication::processEvents();
+    bool persona = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("Persona")) {
+            persona = true;
+            inspecteur.Fenetre(QStringLiteral("Persona"), w, w);
+        }
+    EXPECT_TRUE(persona);
+    FermeFenetres();
+    Rapporte(QStringLiteral("Tornavel"), langue, inspecteur.constat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Langues, FenetresTornavel, ::testing::ValuesIn(Langues.begin(), Langues.end()));
+
+class FenetresZezarododod : public ::testing::TestWithParam<QString> {
+protected:
+    void SetUp() override
+    {
+        Services = ServicesProgramme{};
+        ServicesGene = ServicesGenerateurs{};
+        dossier = std::make_unique<DossierProgramme>();
+        ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+        EnregistrePersona();
+        EnregistreQuelGene();
+        EnregistreMecanismes();
+        Zezarododod::FinDemarrage();
+        ImprimanteScriptee::Enregistre();
+    }
+    void TearDown() override
+    {
+        ImprimanteScriptee::Desactive();
+        FermeZezarododod();
+        Zezarododod::ArreteProgramme();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dossier.reset();
+        Services = ServicesProgramme{};
+        ServicesGene = ServicesGenerateurs{};
+        DialoguesScriptes::Efface();
+    }
+    std::unique_ptr<DossierProgramme> dossier;
+};
+
+TEST_P(FenetresZezarododod, EveryWindowSpeaksTheLanguageAndHoldsItsControls)
+{
+    const QString langue = GetParam();
+    MdiGene* principale = Zezarododod::FenetrePrincipale();
+    ASSERT_NE(principale, nullptr);
+    const int element = ElementLangue(principale->ElementsLangues(), langue);
+    ASSERT_GT(element, 0);
+    principale->FichierLanguesDisponibles_Click(element);
+    ASSERT_EQ(Etat.LangueTravail, langue);
+    QApplication::processEvents();
+
+    const TableTextes table = LitTextes();
+    Inspecteur inspecteur(table, langue);
+    inspecteur.Fenetre(QStringLiteral("MdiGene"), principale, principale);
+
+    std::vector<QString> cles;
+    for (const auto& [cle, ouvre] : ServicesGene.Ouvertures)
+        cles.push_back(cle);
+    for (const QString& cle : cles) {
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ServicesGene.Ouvertures[cle]();
+        QApplication::processEvents();
+        for (QMdiSubWindow* cadre : principale->Zone()->subWindowList()) {
+            if (!cadre->isVisible() || !cadre->widget())
+                continue;
+            inspecteur.Fenetre(QStringLiteral("Gene-") + cle, cadre->widget(), principale);
+            inspecteur.Centree(cle, cadre->widget(), principale);
+            // Once calculated, the slider-crank window still holds its grid, picture and buttons.
+            if (auto* m = qobject_cast<FenetreMecanisme*>(cadre->widget()); m && cle == QLatin1String("BielPist")) {
+                for (const auto& [champ, texte] : {std::pair{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}})
+                    m->Champ(QString::fromLatin1(champ))->setText(QString::fromLatin1(texte));
+                m->Calculer_Click();
+                QApplication::processEvents();
+                inspecteur.Fenetre(QStringLiteral("Gene-") + cle + QStringLiteral("-calcule"), m, principale);
+                m->Valeurs_Click();
+                QApplication::processEvents();
+                inspecteur.Fenetre(QStringLiteral("Gene-") + cle + QStringLiteral("-valeurs"), m, principale);
+            }
+        }
+    }
+    FermeZezarododod();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The chooser is modal over the whole program, shown without a loop of its own.
+    AfficheQuelGene();
+    QApplication::processEvents();
+    ASSERT_NE(FenetreQuelGene(), nullptr);
+    inspecteur.Fenetre(QStringLiteral("Gene-QuelGene"), FenetreQuelGene(), FenetreQuelGene());
+    FermeZezarododod();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const struct {
+        const char* nom;
+        std::function<void()> ouvre;
+    } modales[] = {
+        {"Propos", [principale] { principale->FichierPropos_Click(); }},
+    };
+    for (const auto& m : modales) {
+        bool vue = false;
+        Modale(m.ouvre, [&](QDialog* d) {
+            vue = true;
+            inspecteur.Fenetre(QStringLiteral("Gene-") + QString::fromLatin1(m.nom), d, d);
+        });
+        EXPECT_TRUE(vue) << m.nom;
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Rapporte(QStringLiteral("Zezarododod"), langue, inspecteur.constat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Langues, FenetresZezarododod, ::testing::ValuesIn(Langues.begin(), Langues.end()));
+
+} // namespace

@@ -1,0 +1,63 @@
+// Run-time messages of the lower layers (numbers, motion laws) are said in the working
+// language, as the windows are.
+#include "laws/Lois.h"
+#include "localisation/Textes.h"
+#include "platform/Base.h"
+#include "platform/Erreurs.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+#include "support/Support.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace {
+
+QString MessageDe(const std::function<void()>& commande)
+{
+    try {
+        commande();
+    } catch (const ErreurExecution& e) {
+        return e.Message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+class MessagesTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        dossier = std::make_unique<DossierProgramme>();
+        base = dossier->OuvreBase();
+        Etat.LangueTravail = QString::fromUtf8(GetParam());
+        ChargeTextes();
+        ChargeLois();
+    }
+    void TearDown() override { Etat.TableLois.clear(); }
+    std::unique_ptr<DossierProgramme> dossier;
+    Base* base = nullptr;
+};
+
+TEST_P(MessagesTest, NumberOverflowAndLawErrorsAreWorded)
+{
+    ASSERT_EQ(Etat.LangueTravail, QString::fromUtf8(GetParam()));
+    ASSERT_FALSE(Texte(718).isEmpty());
+    EXPECT_EQ(MessageDe([] { CInt(1e9); }), Texte(718));
+    EXPECT_EQ(MessageDe([] { CInt(std::numeric_limits<double>::infinity()); }), Texte(718));
+    EXPECT_EQ(MessageDe([] { PrepareLoi(999); }), Texte(720).arg(999));
+    Etat.Segments.clear();
+    EXPECT_EQ(MessageDe([] { CalculeSegment(3); }), Texte(724).arg(3));
+    Etat.LoiEdition.clear();
+    Etat.NbPoints = 10;
+    EXPECT_EQ(MessageDe([] { CalculeLoiEdition(); }), Texte(727));
+
+    base->Execute(QStringLiteral("DELETE FROM \"Lois\""));
+    Etat.RecordsetLois->Relit();
+    EXPECT_EQ(MessageDe([] { ChargeLois(); }), Texte(722));
+}
+
+INSTANTIATE_TEST_SUITE_P(Langues, MessagesTest, ::testing::Values("Français", "English", "Español"));
+
+} // namespace
