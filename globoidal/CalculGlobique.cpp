@@ -46,7 +46,7 @@ void ZonesSinusModifie::CalculeConstantes()
     K7 = K6 - w3 * (w1 + w2 + w3) / (2 * Pi);
 }
 
-QString MessageFichierInconnu() { return QStringLiteral("Fichier inconnu"); }
+QString MessageFichierInconnu() { return Texte(728); }
 QString MessageFichierIncomplet() { return Texte(708); }
 
 bool LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>& lignes, QString& raison)

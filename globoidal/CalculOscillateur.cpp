@@ -214,7 +214,7 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
 
     const int angleA = e.AngleA, angleB = e.AngleB, angleC = e.AngleC, angleD = e.AngleD;
     if (angleA <= 0 || angleC <= 0 || angleD < 0 || angleB < 0)
-        return Refus(QStringLiteral("Angles d'indexage incorrects"), QStringLiteral("Text7"));
+        return Refus(Texte(776), QStringLiteral("Text7"));
 
     // A law point file: zones found in the file, peak accelerations rescaled to each zone.
     double accFichier[2] = {0, 0};
@@ -314,7 +314,7 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
     const double largeurMiniRognee = largeurCame - (H / 2 - 0.063) * std::sin(phi3);
 
     if (flanc1 > 68 || flanc2 > 68 || flanc3 > 68)
-        return Refus(QStringLiteral("Angle entre flancs trop grand"), QString());
+        return Refus(Texte(777), QString());
     angleEntreGalets /= DegresParRadian;
     flanc1 /= DegresParRadian;
     flanc2 /= DegresParRadian;

@@ -108,7 +108,7 @@ TEST(CalculOscillateur, AngleEntreFlancs)
         const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
         EXPECT_EQ(r.accepte, k.accepte) << k.sortie << r.refus.toStdString();
         if (!k.accepte)
-            EXPECT_EQ(r.refus, QStringLiteral("Angle entre flancs trop grand"));
+            EXPECT_EQ(r.refus, Texte(777));
         // The printed coefficients are kept even when refused.
         EXPECT_DOUBLE_EQ(t.CoefA1, 0.25);
     }
@@ -162,6 +162,18 @@ TEST(CalculOscillateur, RefusOrdonnes)
         EXPECT_FALSE(r.accepte) << k.quoi;
         EXPECT_FALSE(r.refus.isEmpty()) << k.quoi;
     }
+}
+
+TEST(CalculOscillateur, ZonesAuDelaDUnTourRefuseesParLeurTexte)
+{
+    Prepare();
+    Etat.DonneesOscillateurGlobique.AngleC = 200;
+    Etat.DonneesOscillateurGlobique.AngleD = -20;
+    TravailOscillateur t;
+    const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
+    EXPECT_FALSE(r.accepte);
+    EXPECT_EQ(r.refus, Texte(776));
+    EXPECT_EQ(r.focus, QStringLiteral("Text7"));
 }
 
 TEST(CalculOscillateur, FichierDeLoiSigne)

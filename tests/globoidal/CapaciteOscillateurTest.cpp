@@ -222,7 +222,7 @@ TEST_F(CapaciteOscillateur, AngleDeFlancLimite)
         if (k.accepte)
             EXPECT_EQ(Champ("Label16").texte, QString::fromLatin1(k.came)) << k.galets << " " << k.sortie;
         else
-            EXPECT_EQ(r.refus, QStringLiteral("Angle entre flancs trop grand"));
+            EXPECT_EQ(r.refus, Texte(777));
     }
 }
 
