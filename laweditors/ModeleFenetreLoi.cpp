@@ -340,14 +340,13 @@ void ModeleFenetreLoi::VideGrille()
         Grille1->setTextMatrix(r, 1, QString());
 }
 
-void ModeleFenetreLoi::EffaceSaisie(std::initializer_list<QLineEdit*> champs, std::initializer_list<QLabel*> resultats)
+void ModeleFenetreLoi::MontreResultats(const LoiCalculee& loi,
+                                       std::initializer_list<std::pair<QLabel*, double>> resultats)
 {
-    for (QLineEdit* t : champs)
-        t->clear();
-    for (QLabel* l : resultats)
-        Efface(l);
-    VideGrille();
-    Picture1->Efface();
+    Sablier sablier;
+    for (const auto& [label, valeur] : resultats)
+        Affiche(label, Arrondi(valeur, 5), QStringLiteral("#.#####"));
+    TermineCalcul(loi);
 }
 
 void ModeleFenetreLoi::RemplitGrille()
