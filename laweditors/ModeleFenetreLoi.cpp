@@ -142,9 +142,11 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
     auto* pas = new QHBoxLayout;
     Combo1 = new QComboBox(PanneauDonnees);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    pas->addWidget(NouvelleEtiquette(QStringLiteral("Label47")));
+    Label47 = NouvelleEtiquette(QStringLiteral("Label47"));
+    Label48 = NouvelleEtiquette(QStringLiteral("Label48"));
+    pas->addWidget(Label47);
     pas->addWidget(Combo1);
-    pas->addWidget(NouvelleEtiquette(QStringLiteral("Label48")));
+    pas->addWidget(Label48);
     droite->addLayout(pas);
 
     Frame1 = new QGroupBox(PanneauDonnees);
