@@ -81,7 +81,14 @@ Traducteur& Traducteur::Legende(QObject* o, const QString& valeur)
 
 Traducteur& Traducteur::Bulle(const QString& controle, const QString& valeur)
 {
-    QObject* o = Controle(controle);
+    return Bulle(Controle(controle), valeur);
+}
+
+Traducteur& Traducteur::Bulle(QObject* o, const QString& valeur)
+{
+    if (!o)
+        throw ErreurExecution(
+            QStringLiteral("The window \"%1\" was given a tooltip for a control it never made.").arg(fenetre->objectName()));
     if (auto* action = qobject_cast<QAction*>(o))
         action->setToolTip(valeur);
     else if (auto* w = qobject_cast<QWidget*>(o))

@@ -26,6 +26,7 @@ public:
     // Captions that are numbered texts as they stand.
     Traducteur& Legendes(std::initializer_list<std::pair<QObject*, int>> legendes);
     // Tooltip of a control, or of a toolbar button given by its key.
+    Traducteur& Bulle(QObject* controle, const QString& valeur);
     Traducteur& Bulle(const QString& controle, const QString& valeur);
     Traducteur& BulleBouton(const QString& barre, const QString& cle, const QString& valeur);
     // Text of an item of a toolbar button's drop-down menu, both given by their keys.
