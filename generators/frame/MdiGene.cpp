@@ -325,8 +325,8 @@ void TraduitMdiGene(MdiGene* f)
                 {f->FichierConfigImpresora, 4},
                 {f->FichierPropos, 9},
                 {f->FichierQuitte, 14},
-                {f->FicImprimer(), 34}})
-        .Legende(f->FicSauver, QStringLiteral("&Sauvegarder"));
+                {f->FicImprimer(), 34},
+                {f->FicSauver, 20}});
     const std::pair<int, int> bulles[] = {{2, 62},  {4, 58},  {5, 144}, {6, 55},  {7, 57},  {8, 56},
                                           {9, 59},  {10, 60}, {11, 501}, {13, 51}, {14, 50}, {16, 63}, {18, 16}};
     for (const auto& [index, texte] : bulles)
