@@ -16,6 +16,7 @@
 #include "support/Pdf.h"
 #include "support/Support.h"
 
+#include <QFontMetrics>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -322,6 +323,33 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
             EXPECT_EQ(bras->TextMatrix(101, 3), NombreEcran(Etat.PointsAngulaires[100].Acceleration, "###.###"));
         } else {
             EXPECT_EQ(bras->Rows(), 2); // untouched
+        }
+        f.Decharge();
+    }
+}
+
+// A small speed is written with its significant digits ("0.000123", "3.58e-05"): its
+// column widens for it rather than cut it to "0.000...".
+TEST_F(FenetreResultat, ChaqueValeurDesGrillesDePointsTientDansSaColonne)
+{
+    for (const TypeEtude& t : Types) {
+        SCOPED_TRACE(t.type);
+        Resultat& f = Ouvre(t, 2);
+        for (const char* nom : {"Grille1", "Grille2", "Grille3", "Grille5"}) {
+            Grille* g = f.GrilleNommee(nom);
+            const QFontMetrics fm(g->font());
+            for (int c = 0; c < g->Cols(); ++c) {
+                if (g->ColWidth(c) == 0)
+                    continue;
+                int plusLarge = 0;
+                QString texte;
+                for (int r = g->FixedRows(); r < g->Rows(); ++r)
+                    if (const int px = fm.horizontalAdvance(g->TextMatrix(r, c)); px > plusLarge) {
+                        plusLarge = px;
+                        texte = g->TextMatrix(r, c);
+                    }
+                EXPECT_LE(plusLarge + 6, g->ColWidth(c) / 15) << nom << " column " << c << " \"" << texte.toStdString() << '"';
+            }
         }
         f.Decharge();
     }

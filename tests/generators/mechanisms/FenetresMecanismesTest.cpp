@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -147,6 +149,43 @@ TEST_F(FenetresMecanismesTest, SliderCrankComputesAnimatesAndOffersItsResults)
     EXPECT_TRUE(Etat.TypeMecanisme.isEmpty());
     EXPECT_FALSE(Etat.DonneesASauver);
     EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")), nullptr);
+}
+
+// The grid of values is wider than the sketch it replaces: the curves beside it move right,
+// and the window in its frame grows so that they and their print button stay whole.
+TEST_F(FenetresMecanismesTest, TheValuesGridKeepsTheCurvesAndTheirPrintButtonInsideTheWindow)
+{
+    auto zone = std::make_unique<QMdiArea>();
+    zone->resize(1200, 900);
+    zone->show();
+    ServicesGene.AfficheFenetre = [&zone](QWidget* w) {
+        QMdiSubWindow* cadre = zone->addSubWindow(w);
+        w->show();
+        cadre->show();
+    };
+    FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(qobject_cast<QMdiSubWindow*>(f->parentWidget()), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(zone.get()));
+    const std::pair<const char*, const char*> saisies[] = {{"Text1", "100"}, {"Text2", "200"}, {"Text3", "1000"}};
+    for (const auto& [champ, texte] : saisies) {
+        QLineEdit* c = f->Champ(QString::fromLatin1(champ));
+        QTest::mouseClick(c, Qt::LeftButton);
+        QTest::keyClicks(c, QString::fromLatin1(texte));
+    }
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_TRUE(DialoguesScriptes::Messages().empty());
+    f->FinitAnimation();
+    const QRect avant = f->Imprimer->visibleRegion().boundingRect();
+    EXPECT_EQ(avant, f->Imprimer->rect());
+    QTest::mouseClick(f->Valeurs, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f->Grille1->isVisible());
+    EXPECT_GT(f->Grille1->width(), f->Image1->width());
+    EXPECT_EQ(f->Imprimer->visibleRegion().boundingRect(), f->Imprimer->rect());
+    EXPECT_EQ(f->Image2->visibleRegion().boundingRect(), f->Image2->rect());
+    f->Quitter_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(FenetresMecanismesTest, RefusedInputsShowTheirTextAndKeepTheEarlierResults)
