@@ -9,7 +9,7 @@
 
 namespace {
 
-class ImpressionMecanismesTest : public FenetreOuverteTest {};
+class ImpressionMecanismes : public FenetreOuverteTest {};
 
 struct CasRapport {
     const char* nom;
@@ -37,7 +37,7 @@ int Decimales(const QString& t)
     return p < 0 ? 0 : static_cast<int>(t.size()) - p - 1;
 }
 
-TEST_F(ImpressionMecanismesTest, TableHeadingsStandOverTheirColumnsAndTheValuesAreTheWindows)
+TEST_F(ImpressionMecanismes, TableHeadingsStandOverTheirColumnsAndTheValuesAreTheWindows)
 {
     for (const CasRapport& c : Rapports()) {
         SCOPED_TRACE(c.nom);
@@ -117,7 +117,7 @@ TEST_F(ImpressionMecanismesTest, TableHeadingsStandOverTheirColumnsAndTheValuesA
 }
 
 // The slider-crank's velocity runs as far below the axis as above it: its frame holds it.
-TEST_F(ImpressionMecanismesTest, SliderCrankCurvesStayInsideTheirFrame)
+TEST_F(ImpressionMecanismes, SliderCrankCurvesStayInsideTheirFrame)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
     ASSERT_NE(f, nullptr);
