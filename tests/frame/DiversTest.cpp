@@ -24,7 +24,7 @@ protected:
     DossierProgramme dossier{false};
 };
 
-TEST_F(DiversCadre, TheHelpFileFollowsTheWorkingLanguage)
+TEST_F(DiversCadre, LeFichierDAideSuitLaLangueDeTravail)
 {
     const struct {
         const char* langue;
@@ -62,7 +62,7 @@ TEST_F(DiversCadre, TheHelpFileFollowsTheWorkingLanguage)
     }
 }
 
-TEST_F(DiversCadre, TheHelpKeyOpensTheChosenFileOrNamesTheMissingOne)
+TEST_F(DiversCadre, LaToucheDAideOuvreLeFichierChoisiOuNommeLAbsent)
 {
     Etat.LangueTravail = QStringLiteral("Español");
     ChoisitAide();
@@ -89,7 +89,7 @@ void TextesNumerotes()
     Etat.NbTextes = 800;
 }
 
-TEST_F(DiversCadre, AWindowMissingFromTheBuildIsToldInTheWorkingLanguage)
+TEST_F(DiversCadre, UneFenetreAbsenteDeLaConstructionEstAnnonceeDansLaLangueDeTravail)
 {
     TextesNumerotes();
     Etat.Erreur = false;
@@ -107,7 +107,7 @@ TEST_F(DiversCadre, AWindowMissingFromTheBuildIsToldInTheWorkingLanguage)
     EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(699) + QStringLiteral("\n") + FichierAide());
 }
 
-TEST_F(DiversCadre, TheBuiltHelpFilesAreCompiledHelp)
+TEST_F(DiversCadre, LesFichiersDAideConstruitsSontDeLAideCompilee)
 {
     for (const char* nom : {"CamesFr.chm", "CamesEs.chm", "CamesUk.chm"}) {
         SCOPED_TRACE(nom);
@@ -117,7 +117,7 @@ TEST_F(DiversCadre, TheBuiltHelpFilesAreCompiledHelp)
     }
 }
 
-TEST_F(DiversCadre, ClosingRunsEveryCloserAndClearsTheFlagsOfClosedWindows)
+TEST_F(DiversCadre, LaFermetureAppelleChaqueFermeurEtEffaceLesIndicateursDesFenetresFermees)
 {
     std::vector<int> fermes;
     const std::vector<Commande> fermetures = {
@@ -146,7 +146,7 @@ TEST_F(DiversCadre, ClosingRunsEveryCloserAndClearsTheFlagsOfClosedWindows)
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
-TEST_F(DiversCadre, TheAnimationGuardLetsCommandsThroughWhenNothingRuns)
+TEST_F(DiversCadre, LaGardeDAnimationLaissePasserLesCommandesQuandRienNeTourne)
 {
     bool montre = false;
     Services.MontreAnimationEnCours = {[&] { montre = true; return true; }};

@@ -55,7 +55,7 @@ protected:
     MdiCamA* f = nullptr;
 };
 
-TEST_F(FenetreMdiCamA, TheToolbarCarriesItsButtonsPicturesAndDropDowns)
+TEST_F(FenetreMdiCamA, LaBarrePorteSesBoutonsImagesEtListes)
 {
     QStringList cles;
     for (QAction* a : f->Toolbar1()->actions())
@@ -97,7 +97,7 @@ TEST_F(FenetreMdiCamA, TheToolbarCarriesItsButtonsPicturesAndDropDowns)
     EXPECT_EQ(Bouton(QStringLiteral("LoisMouvementSpe"))->menu()->actions().last()->text(), QStringLiteral("Hesser"));
 }
 
-TEST_F(FenetreMdiCamA, ToolbarButtonsAndEntriesRunTheirCommands)
+TEST_F(FenetreMdiCamA, BoutonsEtEntreesDeLaBarreLancentLeursCommandes)
 {
     QStringList journal;
     Services.AfficheCameType = [&] { journal << "CameType"; };
@@ -119,7 +119,7 @@ TEST_F(FenetreMdiCamA, ToolbarButtonsAndEntriesRunTheirCommands)
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
-TEST_F(FenetreMdiCamA, PrinterSetUpShowsTheRealDialogThroughItsSeam)
+TEST_F(FenetreMdiCamA, LeReglageImprimanteMontreLeVraiDialogueParSaCouture)
 {
     int appels = 0;
     DefinitDialogueReglage([&](QPrinter&) {
@@ -131,7 +131,7 @@ TEST_F(FenetreMdiCamA, PrinterSetUpShowsTheRealDialogThroughItsSeam)
     EXPECT_EQ(appels, 1);
 }
 
-TEST_F(FenetreMdiCamA, TheLanguageSwitchReloadsSavesClosesAndTranslates)
+TEST_F(FenetreMdiCamA, LeChangementDeLangueRechargeEnregistreFermeEtTraduit)
 {
     int fermetures = 0;
     Services.FermeturesFenetres.push_back([&] { ++fermetures; });
@@ -160,7 +160,7 @@ TEST_F(FenetreMdiCamA, TheLanguageSwitchReloadsSavesClosesAndTranslates)
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
-TEST_F(FenetreMdiCamA, StudyWindowsOpenInsideTheMainWindow)
+TEST_F(FenetreMdiCamA, LesFenetresDEtudeSOuvrentDansLaFenetrePrincipale)
 {
     FinDemarrage();
     auto* etude = new QLabel(QStringLiteral("study"));
@@ -181,7 +181,7 @@ TEST_F(FenetreMdiCamA, StudyWindowsOpenInsideTheMainWindow)
     EXPECT_TRUE(f->Zone()->subWindowList().isEmpty());
 }
 
-TEST_F(FenetreMdiCamA, TheAboutBoxAnimatesShowsItsVersionPageAndLink)
+TEST_F(FenetreMdiCamA, LaBoiteAProposSAnimeMontreSaVersionSaPageEtSonLien)
 {
     Propos p(f);
     EXPECT_EQ(p.windowTitle(), Texte(63));
@@ -215,7 +215,7 @@ TEST_F(FenetreMdiCamA, TheAboutBoxAnimatesShowsItsVersionPageAndLink)
     EXPECT_EQ(p.result(), QDialog::Accepted);
 }
 
-TEST_F(FenetreMdiCamA, AnAboutBoxWithoutItsPageSaysWhichFileIsMissing)
+TEST_F(FenetreMdiCamA, UneBoiteAProposSansSaPageDitQuelFichierManque)
 {
     QFile::remove(dossier->Fichier(QStringLiteral("propos.htm")));
     Propos p(f);

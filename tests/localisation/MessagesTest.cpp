@@ -40,7 +40,7 @@ protected:
     Base* base = nullptr;
 };
 
-TEST_P(MessagesNumerotes, NumberOverflowAndLawErrorsAreWorded)
+TEST_P(MessagesNumerotes, DepassementsEtErreursDeLoiSontFormules)
 {
     ASSERT_EQ(Etat.LangueTravail, QString::fromUtf8(GetParam()));
     ASSERT_FALSE(Texte(718).isEmpty());

@@ -42,7 +42,7 @@ protected:
     Base* base = nullptr;
 };
 
-TEST_F(TextesAffiches, LoadsTheWorkingLanguageWithAnEmptyElementZero)
+TEST_F(TextesAffiches, ChargeLaLangueDeTravailAvecUnElementZeroVide)
 {
     Etat.LangueTravail = QStringLiteral("Español");
     ChargeTextes();
@@ -55,7 +55,7 @@ TEST_F(TextesAffiches, LoadsTheWorkingLanguageWithAnEmptyElementZero)
     EXPECT_FALSE(Etat.Erreur);
 }
 
-TEST_F(TextesAffiches, UnknownLanguagesFallBackToTheFourthColumn)
+TEST_F(TextesAffiches, LesLanguesInconnuesRetombentSurLaQuatriemeColonne)
 {
     // Exact comparison: case counts; an empty name (no configuration) and the two
     // columns that are not languages fall back too.
@@ -69,7 +69,7 @@ TEST_F(TextesAffiches, UnknownLanguagesFallBackToTheFourthColumn)
     }
 }
 
-TEST_F(TextesAffiches, AMissingTextLeavesOnlyItsOwnElementEmpty)
+TEST_F(TextesAffiches, UnTexteAbsentNeLaisseVideQueSonPropreElement)
 {
     base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Français\" = NULL WHERE \"Numero\" = 2"));
     Etat.LangueTravail = QStringLiteral("Français");
@@ -79,7 +79,7 @@ TEST_F(TextesAffiches, AMissingTextLeavesOnlyItsOwnElementEmpty)
     EXPECT_EQ(Etat.Textes[3], QStringLiteral("Ouvrir"));
 }
 
-TEST_F(TextesAffiches, ANumberMissingFromTheTableLeavesItsElementEmpty)
+TEST_F(TextesAffiches, UnNumeroAbsentDeLaTableLaisseSonElementVide)
 {
     base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Numero\" = 7 WHERE \"Numero\" = 3"));
     Etat.LangueTravail = QStringLiteral("English");
@@ -89,7 +89,7 @@ TEST_F(TextesAffiches, ANumberMissingFromTheTableLeavesItsElementEmpty)
     EXPECT_EQ(Etat.Textes[2], QStringLiteral("New"));
 }
 
-TEST_F(TextesAffiches, AReloadSeesAColumnAddedSinceTheLastLoad)
+TEST_F(TextesAffiches, UnRechargementVoitUneColonneAjouteeDepuisLeDernierChargement)
 {
     Etat.LangueTravail = QStringLiteral("English");
     ChargeTextes();
@@ -123,7 +123,7 @@ struct MenuLangues {
     QList<QAction*> elements;
 };
 
-TEST_F(TextesAffiches, TheMenuListsOnlyCompleteLanguagesInColumnOrder)
+TEST_F(TextesAffiches, LeMenuNeListeQueLesLanguesCompletesDansLOrdreDesColonnes)
 {
     Langue(QStringLiteral("Deutsch"));
     base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Deutsch\" = NULL WHERE \"Numero\" = 3"));
@@ -138,7 +138,7 @@ TEST_F(TextesAffiches, TheMenuListsOnlyCompleteLanguagesInColumnOrder)
     EXPECT_FALSE(Etat.Erreur); // the last column is complete
 }
 
-TEST_F(TextesAffiches, TheMenuHoldsTenLanguagesAtMost)
+TEST_F(TextesAffiches, LeMenuTientDixLanguesAuPlus)
 {
     for (int i = 1; i <= 8; ++i)
         Langue(QStringLiteral("Langue %1").arg(i));
@@ -151,7 +151,7 @@ TEST_F(TextesAffiches, TheMenuHoldsTenLanguagesAtMost)
     EXPECT_EQ(v.last(), QStringLiteral("Langue 7"));
 }
 
-TEST_F(TextesAffiches, WithNoCompleteLanguageTheMenuKeepsItsLayout)
+TEST_F(TextesAffiches, SansLangueCompleteLeMenuGardeSaDisposition)
 {
     base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Français\" = NULL, \"English\" = NULL, "
                                  "\"Español\" = NULL WHERE \"Numero\" = 2"));
@@ -182,7 +182,7 @@ QString RegarderDans()
 
 } // namespace
 
-TEST_F(TextesAffiches, QtsOwnDialogsFollowTheWorkingLanguageAndItsSwitches)
+TEST_F(TextesAffiches, LesDialoguesDeQtSuiventLaLangueDeTravailEtSesChangements)
 {
     const struct {
         const char* langue;

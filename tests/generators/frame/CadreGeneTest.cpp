@@ -53,7 +53,7 @@ protected:
     int fermetures = 0;
 };
 
-TEST_F(CadreGene, GeneCfgChoosesTheWorkingLanguageAndItsHelpFile)
+TEST_F(CadreGene, GeneCfgChoisitLaLangueDeTravailEtSonAide)
 {
     EcritFichier(Cfg(), QStringLiteral("Español\r\n").toUtf8());
     ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
@@ -72,7 +72,7 @@ TEST_F(CadreGene, GeneCfgChoosesTheWorkingLanguageAndItsHelpFile)
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
-TEST_F(CadreGene, WithoutGeneCfgTheFallbackLanguageLoadsAndNoFileIsWritten)
+TEST_F(CadreGene, SansGeneCfgLaLangueDeRepliSeChargeEtAucunFichierNEstEcrit)
 {
     for (const QByteArray& contenu : {QByteArray(), QByteArray("Klingon\r\n")}) {
         if (contenu.isEmpty())
@@ -86,7 +86,7 @@ TEST_F(CadreGene, WithoutGeneCfgTheFallbackLanguageLoadsAndNoFileIsWritten)
     }
 }
 
-TEST_F(CadreGene, ADatabaseInUseStopsTheStartUpBeforeAnyWindow)
+TEST_F(CadreGene, UneBaseEnServiceArreteLeDemarrageAvantTouteFenetre)
 {
     dossier->OuvreBase(); // held open, as a running Tornavel holds it
     EXPECT_FALSE(Zezarododod::Demarrage(dossier->Chemin()));
@@ -96,7 +96,7 @@ TEST_F(CadreGene, ADatabaseInUseStopsTheStartUpBeforeAnyWindow)
     EXPECT_FALSE(DialoguesScriptes::Messages()[0].texte.isEmpty());
 }
 
-TEST_F(CadreGene, PickingALanguageWritesGeneCfgAndClosesTheWindows)
+TEST_F(CadreGene, ChoisirUneLangueEcritGeneCfgEtFermeLesFenetres)
 {
     ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
     MdiGene* f = Zezarododod::FenetrePrincipale();
@@ -116,7 +116,7 @@ TEST_F(CadreGene, PickingALanguageWritesGeneCfgAndClosesTheWindows)
     EXPECT_EQ(FichierAide(), dossier->Fichier(QStringLiteral("CamesFr.chm")));
 }
 
-TEST_F(CadreGene, TheAboutBoxBearsZezarodododsTitleAndNoCamDesignLine)
+TEST_F(CadreGene, LaBoiteAProposPorteLeTitreDeZezarodododSansLigneDeCames)
 {
     ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
     MdiGene* f = Zezarododod::FenetrePrincipale();
@@ -137,7 +137,7 @@ TEST_F(CadreGene, TheAboutBoxBearsZezarodododsTitleAndNoCamDesignLine)
     EXPECT_NE(ligne, Texte(422));
 }
 
-TEST_F(CadreGene, PrintAndSaveWithNothingToRouteShowTheirTexts)
+TEST_F(CadreGene, ImprimerEtEnregistrerSansDestinataireAffichentLeurTexte)
 {
     ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
     MdiGene* f = Zezarododod::FenetrePrincipale();
@@ -159,7 +159,7 @@ TEST_F(CadreGene, PrintAndSaveWithNothingToRouteShowTheirTexts)
     EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
 }
 
-TEST_F(CadreGene, ToolbarOpensAMechanismAfterClosingTheOthersAndFermeEnablesPrinting)
+TEST_F(CadreGene, LaBarreOuvreUnMecanismeApresAvoirFermeLesAutresEtFermeActiveLImpression)
 {
     ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
     MdiGene* f = Zezarododod::FenetrePrincipale();
@@ -178,7 +178,7 @@ TEST_F(CadreGene, ToolbarOpensAMechanismAfterClosingTheOthersAndFermeEnablesPrin
     EXPECT_EQ(journal.size(), 4);
 }
 
-TEST_F(CadreGene, ChooserAnimatesOnItsTimerAndKeepsItsAngle)
+TEST_F(CadreGene, LeChoixSAnimeSurSaMinuterieEtGardeSonAngle)
 {
     ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
     QuelGene::AngleGlobal = 0;
@@ -217,7 +217,7 @@ TEST_F(CadreGene, ChooserAnimatesOnItsTimerAndKeepsItsAngle)
     EXPECT_EQ(autre.ImageCourante(), 1);
 }
 
-TEST_F(CadreGene, AClickOnAMiniatureClosesTheChooserAndOpensItsWindow)
+TEST_F(CadreGene, UnClicSurUneMiniatureFermeLeChoixEtOuvreSaFenetre)
 {
     ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
     EnregistreQuelGene();
@@ -241,7 +241,7 @@ QImage Dessin(const std::function<void(ImageDessin&)>& routine)
     return p.Image();
 }
 
-TEST_F(CadreGene, MiniatureEdgePoses)
+TEST_F(CadreGene, PosesDesMiniaturesAuBord)
 {
     Etat.Pi = 4 * std::atan(1.0);
     // Geneva wheel: at rest at 45 and 135 exactly, turned at 46.

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(BielleCremaillere, FollowsTheHandCheckedTable)
+TEST(BielleCremaillere, SuitLaTableVerifieeALaMain)
 {
     // Rack line from the crank pin tangent to the pitch circle, pinion angle by rolling,
     // counted from the crank at 0 degrees.
@@ -46,7 +46,7 @@ TEST(BielleCremaillere, FollowsTheHandCheckedTable)
     EXPECT_DOUBLE_EQ(r.EchellePosition, -r.PositionMin);
 }
 
-TEST(BielleCremaillere, VelocityAndAccelerationAreTheDerivativesOfTheAngle)
+TEST(BielleCremaillere, VitesseEtAccelerationSontLesDeriveesDeLAngle)
 {
     const struct {
         double R, L, C, N;
@@ -67,7 +67,7 @@ TEST(BielleCremaillere, VelocityAndAccelerationAreTheDerivativesOfTheAngle)
     }
 }
 
-TEST(BielleCremaillere, SpeedScalingAndALargeCrank)
+TEST(BielleCremaillere, MiseALEchelleDeLaVitesseEtGrandeManivelle)
 {
     ResultatMecanisme lent, rapide;
     ASSERT_EQ(CalculeBielleCremaillere(10, 20, 50, 100, lent), 0);
@@ -85,7 +85,7 @@ TEST(BielleCremaillere, SpeedScalingAndALargeCrank)
     EXPECT_NEAR(grand.PositionMax - grand.PositionMin, 2.0 * 20 / 10 * 180 / M_PI, 2e-2);
 }
 
-TEST(BielleCremaillere, RefusesZeroInputsAndACrankPinThatReachesThePinion)
+TEST(BielleCremaillere, RefuseLesZerosEtUnMannetonQuiAtteintLePignon)
 {
     const struct {
         double R, L, C, N;
@@ -102,7 +102,7 @@ TEST(BielleCremaillere, RefusesZeroInputsAndACrankPinThatReachesThePinion)
 
 using BielcreFenetre = FenetreOuverteTest;
 
-TEST_F(BielcreFenetre, ComputesTabulatesSavesAndPrints)
+TEST_F(BielcreFenetre, CalculeTabuleEnregistreEtImprime)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("Bielcre"));
     ASSERT_NE(f, nullptr);
@@ -155,7 +155,7 @@ TEST_F(BielcreFenetre, ComputesTabulatesSavesAndPrints)
     EXPECT_TRUE(echelle);
 }
 
-TEST_F(BielcreFenetre, RefusalsKeepTheEarlierResults)
+TEST_F(BielcreFenetre, LesRefusGardentLesResultatsPrecedents)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("Bielcre"));
     Saisit(f, {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "50"}, {"Text5", "100"}});

@@ -37,7 +37,7 @@ int Decimales(const QString& t)
     return p < 0 ? 0 : static_cast<int>(t.size()) - p - 1;
 }
 
-TEST_F(ImpressionMecanismes, TableHeadingsStandOverTheirColumnsAndTheValuesAreTheWindows)
+TEST_F(ImpressionMecanismes, LesTitresDeTableSontAuDessusDeLeursColonnesEtLesValeursSontCellesDeLaFenetre)
 {
     for (const CasRapport& c : Rapports()) {
         SCOPED_TRACE(c.nom);
@@ -117,7 +117,7 @@ TEST_F(ImpressionMecanismes, TableHeadingsStandOverTheirColumnsAndTheValuesAreTh
 }
 
 // The slider-crank's velocity runs as far below the axis as above it: its frame holds it.
-TEST_F(ImpressionMecanismes, SliderCrankCurvesStayInsideTheirFrame)
+TEST_F(ImpressionMecanismes, LesCourbesDeLaBielleManivelleRestentDansLeurCadre)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
     ASSERT_NE(f, nullptr);
