@@ -120,7 +120,7 @@ TEST(Traducteur, UnControleAbsentDeLaDispositionEstNommeDansLErreur)
     }
 }
 
-TEST(Traducteur, WritesEachKindOfControlByMember)
+TEST(Traducteur, EcritChaqueSorteDeControleParSonMembre)
 {
     Fenetre f;
     Traducteur(&f)
@@ -138,7 +138,7 @@ TEST(Traducteur, WritesEachKindOfControlByMember)
     EXPECT_EQ(f.bouton->text(), Texte(174));
 }
 
-TEST(Traducteur, AMemberNeverMadeOrATabBeyondTheLastIsAnError)
+TEST(Traducteur, UnMembreJamaisFaitOuUnOngletAuDelaDuDernierEstUneErreur)
 {
     Fenetre f;
     Traducteur t(&f);
