@@ -1,4 +1,4 @@
-// The loader mechanism: each kind of control reached by name gets its text.
+// The loader mechanism: each kind of control, reached by its name or by the member that holds it, gets its text.
 #include "localisation/Traducteur.h"
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
