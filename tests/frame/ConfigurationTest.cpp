@@ -12,7 +12,7 @@ namespace {
 
 const OptionsImpression Reference{false, true, true, false, false, true, true};
 
-TEST(Configuration, TheWriterReproducesTheReferenceFile)
+TEST(Configuration, LEcritureReproduitLeFichierDeReference)
 {
     DossierProgramme dossier(false);
     const QString chemin = dossier.Fichier(QStringLiteral("CameAng.cfg"));
@@ -20,7 +20,7 @@ TEST(Configuration, TheWriterReproducesTheReferenceFile)
     EXPECT_EQ(LitFichier(chemin), LitFichier(FichierTest(QStringLiteral("frame/CameAng.cfg"))));
 }
 
-TEST(Configuration, TheReaderLoadsTheReferenceFile)
+TEST(Configuration, LaLectureChargeLeFichierDeReference)
 {
     const Configuration c = LitConfiguration(FichierTest(QStringLiteral("frame/CameAng.cfg")));
     EXPECT_EQ(c.Options, Reference);
@@ -29,7 +29,7 @@ TEST(Configuration, TheReaderLoadsTheReferenceFile)
 
 // A file written in the single-byte form (older versions) reads as well; the writer
 // always writes UTF-8.
-TEST(Configuration, TheSingleByteFormReadsAsWell)
+TEST(Configuration, LaFormeAUnOctetSeLitAussi)
 {
     DossierProgramme dossier(false);
     const QString chemin = dossier.Fichier(QStringLiteral("CameAng.cfg"));
@@ -44,7 +44,7 @@ TEST(Configuration, TheSingleByteFormReadsAsWell)
     EXPECT_EQ(LitFichier(chemin), LitFichier(FichierTest(QStringLiteral("frame/CameAng.cfg"))));
 }
 
-TEST(Configuration, RoundTripOfEveryOptionAlone)
+TEST(Configuration, AllerRetourDeChaqueOptionSeule)
 {
     DossierProgramme dossier(false);
     const QString chemin = dossier.Fichier(QStringLiteral("CameAng.cfg"));
@@ -60,7 +60,7 @@ TEST(Configuration, RoundTripOfEveryOptionAlone)
     }
 }
 
-TEST(Configuration, MissingOrShortFilesReadAsUncheckedOptions)
+TEST(Configuration, UnFichierAbsentOuCourtSeLitEnOptionsDecochees)
 {
     DossierProgramme dossier(false);
     const QString chemin = dossier.Fichier(QStringLiteral("CameAng.cfg"));
@@ -74,7 +74,7 @@ TEST(Configuration, MissingOrShortFilesReadAsUncheckedOptions)
     EXPECT_TRUE(courte.Langue.isEmpty());
 }
 
-TEST(Configuration, AFolderThatCannotBeWrittenKeepsTheOldFile)
+TEST(Configuration, UnDossierInterditEnEcritureGardeLAncienFichier)
 {
     DossierProgramme dossier(false);
     const QString chemin = dossier.Fichier(QStringLiteral("CameAng.cfg"));

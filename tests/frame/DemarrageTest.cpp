@@ -20,7 +20,7 @@
 
 namespace {
 
-class DemarrageTest : public ::testing::Test {
+class DemarrageProgramme : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -45,7 +45,7 @@ bool MessageCritique()
     return m.size() == 1 && m.front().icone == Icone::Critique && !m.front().texte.isEmpty();
 }
 
-TEST_F(DemarrageTest, WithoutConfigurationEveryOptionIsUncheckedAndTheFallbackLanguageLoads)
+TEST_F(DemarrageProgramme, SansConfigurationToutesLesOptionsSontDecocheesEtLaLangueDeRepliSeCharge)
 {
     ASSERT_TRUE(Demarre());
     ASSERT_NE(FenetrePrincipale(), nullptr);
@@ -62,7 +62,7 @@ TEST_F(DemarrageTest, WithoutConfigurationEveryOptionIsUncheckedAndTheFallbackLa
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
-TEST_F(DemarrageTest, TheConfigurationSetsOptionsLanguageAndHelpFile)
+TEST_F(DemarrageProgramme, LaConfigurationFixeOptionsLangueEtFichierDAide)
 {
     Configuration("#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\nEspa\xc3\xb1ol\r\n");
     Etat.DonneesASauver = true;
@@ -75,7 +75,7 @@ TEST_F(DemarrageTest, TheConfigurationSetsOptionsLanguageAndHelpFile)
     EXPECT_FALSE(Etat.ResultatsPrets);
 }
 
-TEST_F(DemarrageTest, AFileCutShortUnchecksTheOptionsItLacks)
+TEST_F(DemarrageProgramme, UnFichierTronqueDecocheLesOptionsQuiLuiManquent)
 {
     Configuration("#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n");
     ASSERT_TRUE(Demarre());
@@ -83,7 +83,7 @@ TEST_F(DemarrageTest, AFileCutShortUnchecksTheOptionsItLacks)
     EXPECT_EQ(Etat.LangueTravail, QStringLiteral("English"));
 }
 
-TEST_F(DemarrageTest, AnUnreadableLineUnchecksOnlyItsOwnOption)
+TEST_F(DemarrageProgramme, UneLigneIllisibleNeDecocheQueSaPropreOption)
 {
     Configuration("#TRUE#\r\nvrai\r\n#TRUE#\r\n#TRUE#\r\n\r\n#TRUE#\r\n  #TRUE#\r\nFran\xc3\xa7" "ais\r\n");
     ASSERT_TRUE(Demarre());
@@ -91,7 +91,7 @@ TEST_F(DemarrageTest, AnUnreadableLineUnchecksOnlyItsOwnOption)
     EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Français"));
 }
 
-TEST_F(DemarrageTest, ALanguageNameWithACommaIsReadWhole)
+TEST_F(DemarrageProgramme, UnNomDeLangueAvecUneVirguleEstLuEntier)
 {
     {
         std::unique_ptr<Base> base = Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")));
@@ -114,7 +114,7 @@ TEST_F(DemarrageTest, ALanguageNameWithACommaIsReadWhole)
     EXPECT_TRUE(langues.contains(QStringLiteral("Breton, Léon")));
 }
 
-TEST_F(DemarrageTest, AMissingDatabaseStopsBeforeAnyWindow)
+TEST_F(DemarrageProgramme, UneBaseAbsenteArreteAvantTouteFenetre)
 {
     QFile::remove(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")));
     EXPECT_FALSE(Demarre());
@@ -123,7 +123,7 @@ TEST_F(DemarrageTest, AMissingDatabaseStopsBeforeAnyWindow)
     EXPECT_TRUE(MessageCritique());
 }
 
-TEST_F(DemarrageTest, ADatabaseInUseByAnotherProgramStopsBeforeAnyWindow)
+TEST_F(DemarrageProgramme, UneBaseOccupeeParUnAutreProgrammeArreteAvantTouteFenetre)
 {
     std::unique_ptr<Base> autre = Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")));
     EXPECT_FALSE(Demarre());
@@ -135,7 +135,7 @@ TEST_F(DemarrageTest, ADatabaseInUseByAnotherProgramStopsBeforeAnyWindow)
     EXPECT_TRUE(Demarre());
 }
 
-TEST_F(DemarrageTest, ADamagedDatabaseStopsBeforeAnyWindow)
+TEST_F(DemarrageProgramme, UneBaseEndommageeArreteAvantTouteFenetre)
 {
     EcritFichier(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")), QByteArray(4096, 'x'));
     EXPECT_FALSE(Demarre());
@@ -143,7 +143,7 @@ TEST_F(DemarrageTest, ADamagedDatabaseStopsBeforeAnyWindow)
     EXPECT_TRUE(MessageCritique());
 }
 
-TEST_F(DemarrageTest, AMissingLawTableStopsAndReleasesTheDatabase)
+TEST_F(DemarrageProgramme, UneTableDeLoisAbsenteArreteEtLibereLaBase)
 {
     {
         std::unique_ptr<Base> base = Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")));
@@ -159,7 +159,7 @@ TEST_F(DemarrageTest, AMissingLawTableStopsAndReleasesTheDatabase)
 
 // A damaged copy of the database: the start stops before any window, names the file
 // and what is wrong, in the configured language, and leaves the file as it was.
-TEST_F(DemarrageTest, ADamagedCopyOfTheDatabaseIsRefusedWithItsPathAndTheFault)
+TEST_F(DemarrageProgramme, UneCopieEndommageeDeLaBaseEstRefuseeAvecSonCheminEtLeDefaut)
 {
     struct Cas {
         const char* sql;
@@ -196,7 +196,7 @@ TEST_F(DemarrageTest, ADamagedCopyOfTheDatabaseIsRefusedWithItsPathAndTheFault)
     }
 }
 
-TEST_F(DemarrageTest, AnEmptyOrMissingDatabaseIsNeverCreated)
+TEST_F(DemarrageProgramme, UneBaseVideOuAbsenteNEstJamaisCreee)
 {
     const QString chemin = dossier->Fichier(QStringLiteral("BaseDatos.Mdb"));
     EcritFichier(chemin, QByteArray());
@@ -214,7 +214,7 @@ TEST_F(DemarrageTest, AnEmptyOrMissingDatabaseIsNeverCreated)
     EXPECT_FALSE(QFile::exists(chemin));
 }
 
-TEST_F(DemarrageTest, AFileNamedProfilsIsReported)
+TEST_F(DemarrageProgramme, UnFichierNommeProfilsEstSignale)
 {
     const QString profils = dossier->Fichier(QStringLiteral("Profils"));
     QDir(profils).removeRecursively();
@@ -226,7 +226,7 @@ TEST_F(DemarrageTest, AFileNamedProfilsIsReported)
     EXPECT_FALSE(Texte(781).isEmpty());
 }
 
-TEST_F(DemarrageTest, ThePrintOptionsSurviveARestart)
+TEST_F(DemarrageProgramme, LesOptionsDImpressionSurviventAUnRedemarrage)
 {
     ASSERT_TRUE(Demarre());
     MdiCamA* f = FenetrePrincipale();
