@@ -150,5 +150,5 @@ void AvertitProfils()
     const QString chemin = Etat.CheminAppli + QStringLiteral("Profils");
     const QFileInfo info(chemin);
     if (info.exists() && !info.isDir())
-        MsgBox(Texte(781) + QStringLiteral("\n") + chemin, Icone::Exclamation);
+        MsgBox(Texte(783) + QStringLiteral("\n") + chemin, Icone::Exclamation);
 }

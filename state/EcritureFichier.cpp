@@ -12,9 +12,9 @@ void EcritFichierSur(const QString& chemin, const QByteArray& contenu, const QSt
         return;
     QString raison = detail;
     if (echec == EchecEcriture::DisquePlein)
-        raison = Texte(779) + QStringLiteral(" (") + detail + ')';
+        raison = Texte(781) + QStringLiteral(" (") + detail + ')';
     else if (echec == EchecEcriture::AccesRefuse)
-        raison = Texte(780) + QStringLiteral(" (") + detail + ')';
-    throw ErreurExecution((titre.isEmpty() ? Texte(778) : titre) + QStringLiteral("\r\n") + chemin
+        raison = Texte(782) + QStringLiteral(" (") + detail + ')';
+    throw ErreurExecution((titre.isEmpty() ? Texte(780) : titre) + QStringLiteral("\r\n") + chemin
                           + QStringLiteral("\r\n") + raison);
 }

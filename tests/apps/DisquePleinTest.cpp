@@ -83,8 +83,8 @@ TEST(DisquePlein, AucuneSauvegardeNEcraseLAncienFichier)
             ADD_FAILURE() << "a save on a full disk was reported done";
         } catch (const ErreurExecution& e) {
             EXPECT_TRUE(e.Message().contains(chemin)) << e.Message().toStdString();
-            EXPECT_TRUE(e.Message().contains(Texte(779))) << e.Message().toStdString();
-            EXPECT_FALSE(Texte(779).isEmpty());
+            EXPECT_TRUE(e.Message().contains(Texte(781))) << e.Message().toStdString();
+            EXPECT_FALSE(Texte(781).isEmpty());
         }
         EXPECT_EQ(LitFichier(chemin), ancien);
         // No half-written file is left beside it.

@@ -222,8 +222,8 @@ TEST_F(DemarrageProgramme, UnFichierNommeProfilsEstSignale)
     ASSERT_TRUE(Demarre());
     const auto& m = DialoguesScriptes::Messages();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m.front().texte, Texte(781) + QStringLiteral("\n") + profils);
-    EXPECT_FALSE(Texte(781).isEmpty());
+    EXPECT_EQ(m.front().texte, Texte(783) + QStringLiteral("\n") + profils);
+    EXPECT_FALSE(Texte(783).isEmpty());
 }
 
 TEST_F(DemarrageProgramme, LesOptionsDImpressionSurviventAUnRedemarrage)
