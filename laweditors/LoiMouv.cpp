@@ -110,7 +110,8 @@ LoiMouv::LoiMouv() : ModeleFenetreLoi(S("LoiMouv"), S("LoiMouv"), &Etat.CalculMo
     Text0->setText(QString::number(e.CoefS, 'g', 15));
 
     RemplitCombo1();
-    Combo1->setCurrentIndex(-1);
+    // One point per degree, as computed when nothing is chosen, shown from the start.
+    Combo1->setCurrentIndex(0);
     TraduitLoiMouv(*this);
     ElargitLibelles();
 }
@@ -185,6 +186,8 @@ void LoiMouv::Calculer_Click()
     Etat.RayonMaxi = r.RayonMaxi;
     Etat.VitesseMaxi = r.VitesseMaxi;
     Etat.AccelerationMaxi = r.AccelerationMaxi;
+    Affiche(Label13, r.Ca, S("##.####"));
+    Affiche(Label12, r.Cv, S("##.####"));
     Affiche(Label16, r.AccelerationAffichee, S("#.###"));
     Affiche(Label17, r.VitesseAffichee, S("#.###"));
     TermineCalcul(loi);
