@@ -78,7 +78,7 @@ bool PageComplete(const PageSegment& page)
 {
     const double c = Val(page.c->text());
     if (c <= 0 || c >= 1) {
-        MsgBox(Texte(776), Icone::Aucune, Boutons::Ok, Texte(522));
+        MsgBox(Texte(779), Icone::Aucune, Boutons::Ok, Texte(522));
         page.c->setFocus(Qt::OtherFocusReason);
         return false;
     }

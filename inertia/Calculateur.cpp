@@ -315,7 +315,7 @@ void Calculateur::AjouteObjet()
     }
     // A bore as wide as the outside leaves no solid: said here, as the results only vanish.
     if (CalculeSolide(DonneesPanneau(p)).issue == IssueCalcul::Efface) {
-        MsgBox(Texte(775), Icone::Exclamation);
+        MsgBox(Texte(778), Icone::Exclamation);
         p.Focus = QStringLiteral("Text7");
         return;
     }

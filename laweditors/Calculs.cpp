@@ -667,7 +667,7 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
     Etat.Erreur = false;
     const double C = Val(s.Text0);
     if (C <= 0 || C >= 1)
-        return Refus{Texte(776), Icone::Aucune, Texte(522),
+        return Refus{Texte(779), Icone::Aucune, Texte(522),
                      QStringLiteral("Text0")};
     const int k = s.Indice;
     if (k < 0 || k >= static_cast<int>(Etat.Segments.size()))

@@ -196,10 +196,10 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
         std::optional<QString> saisie = std::nullopt;
     };
     const Cas cas[] = {
-        {"C nul", {}, {"30", "45", "180", "MS", "0"}, Texte(776)},
-        {"C un", {}, {"30", "45", "180", "MS", "1"}, Texte(776)},
-        {"C au-dela", {}, {"30", "45", "180", "MS", "1.5"}, Texte(776)},
-        {"C a virgule", {}, {"30", "45", "180", "MS", "0,5"}, Texte(776)},
+        {"C nul", {}, {"30", "45", "180", "MS", "0"}, Texte(779)},
+        {"C un", {}, {"30", "45", "180", "MS", "1"}, Texte(779)},
+        {"C au-dela", {}, {"30", "45", "180", "MS", "1.5"}, Texte(779)},
+        {"C a virgule", {}, {"30", "45", "180", "MS", "0,5"}, Texte(779)},
         {"rotation nulle", {}, {"30", "45", "0", "MS", "0.5"}, {}},
         {"sans loi", {}, {"30", "45", "180", "", "0.5"}, {}},
         {"loi inconnue", {}, {"30", "45", "180", "XYZ", "0.5"}, Texte(765)},

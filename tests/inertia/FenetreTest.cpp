@@ -278,7 +278,7 @@ TEST_F(Fenetre, PlusRefusesABoreAsWideAsTheOutside)
         DialoguesScriptes::Efface();
         QTest::mouseClick(f.Plus, Qt::LeftButton);
         ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_EQ(Messages()[0].texte, Texte(775));
+        EXPECT_EQ(Messages()[0].texte, Texte(778));
         EXPECT_EQ(f.Grille1->Rows(), 1);
         EXPECT_EQ(f.focusWidget(), f.Text7);
         // A bore made smaller is then added.

@@ -611,8 +611,8 @@ TEST_F(LoisTable, Refus)
         QString message;
         const char* champ;
     } cas[] = {
-        {Saisie("MS", "0", "90", "0", "30", "60"), Texte(776), "Text0"},
-        {Saisie("MS", "1", "90", "0", "30", "60"), Texte(776), "Text0"},
+        {Saisie("MS", "0", "90", "0", "30", "60"), Texte(779), "Text0"},
+        {Saisie("MS", "1", "90", "0", "30", "60"), Texte(779), "Text0"},
         {Saisie("MS", "0.5", "90", "0", "0", "60"), Texte(101) + "\n" + Texte(102), "Text2"},
         {Saisie("MS", "0.5", "90", "0", "30", "0"), Texte(69), "Text1"},
         {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "100"), Texte(69), "Text1"},

@@ -290,7 +290,7 @@ TEST_F(Fenetres, LoiStandardDissymetriqueMontreSesCoefficients)
         DialoguesScriptes::Efface();
         Clique(f->Calculer);
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << c;
-        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(776));
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(779));
     }
 }
 
