@@ -2,13 +2,16 @@
 // oscillator (swing out and back over four zones of one cam turn). Both rate the roller,
 // the cam (hardened or nitrided) and the input shaft at five shares of inertia torque and
 // give their results as the texts and colours of the windows' result fields. No widget
-// here: the indexer is handed the numbers of its fields, the oscillator reads the state.
+// here: each calculation is handed its inputs and keeps its tables in its own work structure.
 #pragma once
 
 #include "state/Etat.h"
 
 #include <QString>
 #include <array>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 #include <map>
 #include <optional>
 #include <vector>
@@ -57,16 +60,107 @@ struct ZonesSinusModifie {
 };
 
 // ---------------------------------------------------------------------------------------
+// What the indexer and the oscillator share
+
+inline constexpr double PiGlobique = 3.14159265358979323846;
+// Surface capacities of the cams (hardened, nitrided) and of the nitrided layer.
+inline constexpr double CapaciteCameTrempee = 17000;
+inline constexpr double CapaciteCameNitruree = 3000;
+inline constexpr double CapaciteCoucheNitruree = 75200;
+
+// What both calculations are handed: the mechanism, its roller and the preload.
+struct EntreesGlobiques {
+    double Entraxe = 0, RayonTourelle = 0, InertieTourelle = 0; // mm, mm, kgm²
+    double Precontrainte = 0;                                   // %
+    double DiametreGalet = 0, HauteurGalet = 0;                 // mm
+    double CapaciteB10 = 0, CapaciteLimite = 0;                 // N
+    double CapaciteArbreEntree = 0;                             // Nm
+    int Boitier = 0;                                            // housing code of the model
+    int CodeGalet = 0;                                          // roller code
+};
+
+// The extremes of the sweep: 1 to 3 rib thicknesses (tip, root, pitch), 4 and 6 the smallest
+// convex radii (pitch, tip), 5 the largest pressure angle, 8 and 9 the smallest radii.
+void PrepareExtremesGeometrie(std::array<double, 10>& EG);
+
+// The loads one roller's pass puts on the cam at one share of inertia torque.
+struct ChargesPassage {
+    double pression = 0; // peak pressure index
+    double effort = 0;   // peak roller load
+    double indice = 0;   // peak index of the nitrided layer
+    double cycles = 0;   // sum of load^(10/3) times roller turns
+};
+
+// One point of a roller's sweep, as the load of each share of inertia torque sees it.
+struct PointBalayage {
+    bool flancRecul = false, flancAvance = false; // flanks in contact: pushed back, pushed forward
+    double courbureMilieu = 0, courbureSommet = 0; // cam flank curvatures at pitch and tip
+    double rayon = 0;       // pitch radius of the rollers
+    double cosPression = 1; // cosine of the pressure angle
+    double distance = 0;    // cam axis to the roller centre, in the cam's plane
+    double pasCame = 0;     // cam turn since the last point, radians
+};
+
+// How the two mechanisms read a flank's radii: the indexer takes a flank as convex when the
+// cam's radius is positive, the oscillator when its curvature is; the oscillator keeps the
+// smallest radii of the points where both flanks bear only.
+struct RegleRayons {
+    bool convexeSelonRayonCame = false;
+    bool plusPetitsRayonsDeuxFlancs = false;
+};
+
+// A flank's curvature: the turret's tangential acceleration per law unit at the radius is
+// `accRayon` / `diviseur` (kept as two factors so that each mechanism keeps the rounding of
+// its own formula); `distance` and `pression` at that radius, `sinGalet` the sine of the
+// roller's angle. Never zero (1e-5 instead), the radii divide by it.
+double CourbureFlanc(double accRayon, double diviseur, double distance, double pression, double sinGalet);
+
+// Adds the point's load `charge` (per cent of the torque) with the preload to `c` and
+// the radii it meets to EG.
+void ChargeAuPoint(const PointBalayage& p, double charge, double precontrainte, double D, double H,
+                   const RegleRayons& regle, ChargesPassage& c, std::array<double, 10>& EG);
+
+// Capacities of a pass (rows 6 to 12: roller life, cam life hardened and nitrided, roller
+// limit, cam limit hardened and nitrided, nitrided layer) from its loads (zeros taken as
+// 1e-9). `diviseurCycles` spreads the cycles over the stops, `facteurB10` and `lambda`
+// are the indexer's gains when the cam moves the turret on over several stops.
+std::array<double, 7> CapacitesPassage(ChargesPassage& c, double b10Galet, double limiteGalet, double diviseurCycles,
+                                       double facteurB10, double lambda);
+
+// Rows 14 to 17 of a level (life and limit, hardened and nitrided cam) from rows 6 to 12
+// and 18 (input shaft). `arbreNulIgnore`: a zero shaft capacity means the shaft does not
+// limit (indexer); otherwise it limits to zero (oscillator).
+void CapacitesMecanisme(std::array<double, 19>& T, bool arbreNulIgnore);
+
+// Inertia of the turret: its rollers about the turret axis plus the housing's own.
+double InertieTourelleGlobique(double nbGalets, double D, double H, double rayon, double inertieBoitier);
+
+// Writes the result fields, noting any value that is not finite.
+class EcritureResultats {
+public:
+    explicit EcritureResultats(ResultatsGlobiques& champs) : champs(champs) {}
+    void Ecrit(const QString& nom, double valeur, int decimales, bool rouge = false);
+    // Rib thicknesses, pressure angle and the radii less the roller's (red at or below 0).
+    void Geometrie(const std::array<double, 10>& EG, double D);
+    // For each (premier, rangee): fields Label<premier> to Label<premier + 4>, the torques of
+    // row `rangee` of the capacity table at the five levels, Nm.
+    void Couples(std::initializer_list<std::pair<int, int>> champs,
+                 const std::function<double(int rangee, int niveau)>& capacite);
+    bool NonFini() const { return nonFini; }
+
+private:
+    ResultatsGlobiques& champs;
+    bool nonFini = false;
+};
+
+QString MessageGeometrieGlobique();
+
+// ---------------------------------------------------------------------------------------
 // Indexer
 
 // The numbers of the indexer window's fields and what the window found in the database.
-struct EntreesIndexeur {
-    double Entraxe = 0, RayonTourelle = 0, InertieTourelle = 0; // Text1, Text2 (mm), Text3 (kgm²)
-    double Precontrainte = 0;                                   // Text4, %
+struct EntreesIndexeur : EntreesGlobiques {
     double NbArrets = 0, NbGalets = 0, AngleIndexage = 0;       // Text5, Text6, Text7 (degrees)
-    double DiametreGalet = 0, HauteurGalet = 0;                 // Text8, Text9 (mm)
-    double CapaciteB10 = 0, CapaciteLimite = 0;                 // Text10, Text11 (N)
-    double CapaciteArbreEntree = 0;                             // Text12 (Nm)
     double Symetrie = 0;                                        // Text13
     double CoefSpeA = 0, CoefSpeB = 0, CoefSpeC = 0;            // Text14 to Text16 (law "MS_Spe")
     QString NomLoi;                                             // "MS_Spe", "Fichier" or a law of "Lois"
@@ -74,8 +168,6 @@ struct EntreesIndexeur {
     std::optional<std::array<double, 3>> CoefsTable;
     // "Fichier": rows 0..720 of the law point file.
     std::vector<LigneLoiGlobique> Fichier;
-    int Boitier = 0;   // housing code of the model
-    int CodeGalet = 0; // roller code
     // The model's limits when the model is in the table; no value for a Null limit.
     bool ModeleTrouve = false;
     std::optional<double> CameMaxDiam, CameMaxLong;
@@ -137,9 +229,21 @@ struct ResultatOscillateur {
     ResultatsGlobiques champs; // Text18, Label16 ... Label148
 };
 
-// The oscillator's calculation from DonneesOscillateurGlobique, GaletChoisi, Precontrainte,
-// LoiEdition(1) and (2) and, for a law point file, PointsNormalises (rows 0..720, signs kept).
-ResultatOscillateur CalculeOscillateur(TravailOscillateur& t);
+// The oscillator's inputs: the mechanism, its two laws and, for a law point file, its
+// rows 0..721 (signs kept).
+struct EntreesOscillateur : EntreesGlobiques {
+    int NbGalets = 0, AngleEntreGalets = 0, AngleSortie = 0; // degrees
+    int AngleA = 0, AngleB = 0, AngleC = 0, AngleD = 0;      // degrees of cam rotation
+    bool LoisDefinies = false;                               // both laws given
+    DefinitionLoi LoiA, LoiC;
+    std::vector<PointCinematique> Points;
+};
+
+// The inputs as the window leaves them in the state: DonneesOscillateurGlobique,
+// GaletChoisi, Precontrainte, LoiEdition(1) and (2), PointsNormalises.
+EntreesOscillateur EntreesOscillateurDeEtat();
+
+ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscillateur& t);
 
 // One zone law of the oscillator (codes 0 to 8 standard, 9 to 12 the second family).
 struct LoiZoneOscillateur : ZonesSinusModifie {

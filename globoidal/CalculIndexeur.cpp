@@ -12,10 +12,7 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-constexpr double CapaciteCameTrempee = 17000;
-constexpr double CapaciteCameNitruree = 3000;
-constexpr double CapaciteCoucheNitruree = 75200;
+constexpr double Pi = PiGlobique;
 
 ResultatIndexeur Refus(const QString& message, int focus)
 {
@@ -24,8 +21,6 @@ ResultatIndexeur Refus(const QString& message, int focus)
     r.focus = focus;
     return r;
 }
-
-QString MessageGeometrie() { return Texte(535) + QLatin1Char(' ') + Texte(536); }
 
 // Row p of a law point file spread over the law's span, between half-degree rows.
 LigneLoiGlobique LigneInterpolee(const std::vector<LigneLoiGlobique>& lignes, double rang)
@@ -145,11 +140,9 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     double beta = e.AngleIndexage;
 
     ResultatIndexeur res;
-    auto& champs = res.champs;
-    bool nonFini = false;
-    auto ecrit = [&champs, &nonFini](const char* nom, double valeur, int decimales, bool rouge = false) {
-        nonFini = nonFini || !std::isfinite(valeur);
-        champs[QString::fromLatin1(nom)] = {TexteResultat(valeur, decimales), rouge};
+    EcritureResultats ecriture(res.champs);
+    auto ecrit = [&ecriture](const char* nom, double valeur, int decimales, bool rouge = false) {
+        ecriture.Ecrit(QString::fromLatin1(nom), valeur, decimales, rouge);
     };
 
     // Static envelope of the cam, in millimetres.
@@ -197,7 +190,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
             rp = 7.5 + H / 2;
     }
     if (rp <= 0)
-        return Refus(MessageGeometrie(), 2);
+        return Refus(MessageGeometrieGlobique(), 2);
     ecrit("Text17", rp * PouceMm, DecimalesNonArrondi);
 
     // The law.
@@ -288,29 +281,26 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
 
     // Sweep set-up.
     auto& EG = t.ExtremesGeometrie;
-    EG.fill(0);
-    EG[1] = EG[2] = EG[3] = 9;
-    EG[4] = 100;
-    EG[5] = 0;
-    EG[6] = EG[8] = EG[9] = 100;
+    PrepareExtremesGeometrie(EG);
     const double thetaW = Na > Ng ? 1.001 * psi - 0.5 * D / rp : psi / 2 + 0.25 * D / rp;
     const double betaRad = beta / DegresParRadian;
     if (beta <= 0)
         return Refus(Texte(69), 7);
 
     auto& TC = t.TableCapacites;
-    std::array<std::array<double, 13>, 6> TG{};
-    std::array<double, 6> cumul{};
+    std::array<ChargesPassage, 6> charges{};
     std::array<double, 6> niveau{};
     for (int l = 1; l <= 5; ++l) {
         niveau[l] = (l - 1) * 25.0;
-        cumul[l] = 0;
         for (int f = 0; f <= 18; ++f)
             TC[l][f] = 0;
         for (int f = 6; f <= 12; ++f)
             TC[l][f] = DepartMinimum;
         TC[l][13] = niveau[l];
     }
+    const RegleRayons regle{true, false};
+    // The turret's angular acceleration per unit of the law's: 2 pi / (Na beta²).
+    const double diviseurAcc = Na * betaRad * betaRad;
     double phiPrec = 0;
     int n = 0;
     if (Na > Ng) {
@@ -320,12 +310,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     const int toursMaxi = static_cast<int>(4 * Na) + 8; // far beyond the engagement window
 
     for (int j = 1; j <= q; ++j) {
-        for (int l = 1; l <= 5; ++l) {
-            TG[l][1] = TG[l][2] = TG[l][5] = 0;
-            for (int f = 6; f <= 12; ++f)
-                TG[l][f] = DepartMinimum;
-            cumul[l] = 0;
-        }
+        charges.fill(ChargesPassage{});
         double theta0 = -psi * (1.5 + q - j);
         if (lambda > 1)
             theta0 = -1.5 * psi;
@@ -370,82 +355,35 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
                 if (alpha > EG[5])
                     EG[5] = alpha;
 
-                auto courbure = [&](double r, double rh, double al) {
-                    const double ca = std::cos(al), sa = std::sin(al);
-                    double k = (-ca / rh)
-                               * (2 * Pi * r * a * ca * ca / (Na * betaRad * betaRad * rh) - (1 + sa * sa) * std::sin(theta));
-                    return k == 0 ? 1e-05 : k;
-                };
                 if (!(lambda > 1 && n == 2)) {
                     const double re = rp + H / 2 + 0.125;
                     const double rhoE = C - re * std::cos(theta);
                     const double alphaE = std::atan(v * (360 * re / Na) / beta / rhoE);
-                    ke = courbure(re, rhoE, alphaE);
+                    ke = CourbureFlanc(2 * Pi * re * a, diviseurAcc, rhoE, alphaE, std::sin(theta));
                 }
-                const double km = courbure(rp, rho, alpha);
 
                 // Loads of the point at each share of inertia torque.
+                PointBalayage point;
+                point.flancRecul = point.flancAvance = true;
+                if (lambda != 1) {
+                    if (n > lambda)
+                        point.flancRecul = false;
+                    if (n <= lambda || (n == lambda + 1 && p == 0))
+                        point.flancAvance = false;
+                }
+                if (thetaA > -thetaW + psi)
+                    point.flancRecul = false;
+                if (thetaB < thetaW - psi)
+                    point.flancAvance = false;
+                point.courbureMilieu = CourbureFlanc(2 * Pi * rp * a, diviseurAcc, rho, alpha, std::sin(theta));
+                point.courbureSommet = ke;
+                point.rayon = rp;
+                point.cosPression = std::cos(alpha);
+                point.distance = rho;
+                point.pasCame = phi - phiPrec;
                 for (int l = 1; l <= 5; ++l) {
                     const double N = niveau[l];
-                    double k1 = km, k2 = ke;
-                    const double charge = N * a / picAcceleration + 100 - N;
-                    int flanc1 = 1, flanc2 = 1;
-                    if (lambda != 1) {
-                        if (n > lambda)
-                            flanc1 = 0;
-                        if (n <= lambda || (n == lambda + 1 && p == 0))
-                            flanc2 = 0;
-                    }
-                    if (thetaA > -thetaW + psi)
-                        flanc1 = 0;
-                    if (thetaB < thetaW - psi)
-                        flanc2 = 0;
-                    double chargeGalet;
-                    if (flanc1 && flanc2) {
-                        chargeGalet = std::fabs(charge);
-                        if (charge < 0) {
-                            k1 = -km;
-                            k2 = -ke;
-                        }
-                    } else if (flanc1 && charge <= Ppc) {
-                        chargeGalet = Ppc - charge;
-                        k1 = -km;
-                        k2 = -ke;
-                    } else if (flanc2 && charge >= -Ppc) {
-                        chargeGalet = charge + Ppc;
-                    } else {
-                        continue;
-                    }
-                    const double effort = chargeGalet / rp / std::cos(alpha);
-                    if (effort > TG[l][2])
-                        TG[l][2] = effort;
-                    const double rcSommet = 1 / std::fabs(k2);
-                    double rEq;
-                    if (std::fabs(k1) < 1e-5) {
-                        rEq = D / 2;
-                    } else {
-                        const double rc = 1 / std::fabs(k1);
-                        const double rCame = 1 / k1 - D / 2;
-                        if (chargeGalet == 0)
-                            continue;
-                        if (rCame >= 0) {
-                            EG[4] = std::min(EG[4], rc);
-                            EG[6] = std::min(EG[6], rcSommet);
-                        }
-                        EG[8] = std::min(EG[8], rc);
-                        EG[9] = std::min(EG[9], rcSommet);
-                        rEq = rCame * (D / 2) / (rCame + D / 2);
-                    }
-                    const double pression = effort / H / rEq;
-                    if (pression > TG[l][1])
-                        TG[l][1] = pression;
-                    const double indice = effort * rEq / H;
-                    if (indice > TG[l][5])
-                        TG[l][5] = indice;
-                    if (chargeGalet != 0) {
-                        const double tours = rho * (phi - phiPrec) / D / Pi / std::cos(alpha);
-                        cumul[l] += std::pow(effort, 10.0 / 3) * tours;
-                    }
+                    ChargeAuPoint(point, N * a / picAcceleration + 100 - N, Ppc, D, H, regle, charges[l], EG);
                 }
                 phiPrec = phi;
             }
@@ -455,27 +393,11 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
 
         // Capacities of the pass.
         for (int l = 1; l <= 5; ++l) {
-            double S = cumul[l];
-            if (S == 0)
-                S = 1e-9;
-            TG[l][6] = b10Galet * 100 / std::pow(24 * S / Na, 0.3);
-            if (lambda > 1)
-                TG[l][6] *= std::pow(2.0, 0.3);
-            if (TG[l][1] == 0)
-                TG[l][1] = 1e-9;
-            TG[l][7] = 38.5 * CapaciteCameTrempee / TG[l][1] * std::pow(lambda, 0.3);
-            TG[l][8] = 38.5 * CapaciteCameNitruree / TG[l][1] * std::pow(lambda, 0.3);
-            if (TG[l][2] == 0)
-                TG[l][2] = 1e-9;
-            TG[l][9] = limiteGalet * 100 / TG[l][2];
-            TG[l][10] = 100 * CapaciteCameTrempee / TG[l][1];
-            TG[l][11] = 100 * CapaciteCameNitruree / TG[l][1];
-            if (TG[l][5] == 0)
-                TG[l][5] = 1e-9;
-            TG[l][12] = CapaciteCoucheNitruree / TG[l][5];
+            const auto passe = CapacitesPassage(charges[l], b10Galet, limiteGalet, Na,
+                                                lambda > 1 ? std::pow(2.0, 0.3) : 1.0, lambda);
             for (int f = 6; f <= 12; ++f)
-                if (TG[l][f] < TC[l][f])
-                    TC[l][f] = TG[l][f];
+                if (passe[f - 6] < TC[l][f])
+                    TC[l][f] = passe[f - 6];
         }
         phiPrec = 0;
         n = 0;
@@ -486,70 +408,21 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         auto& T = TC[k];
         const double F = t.FacteursLoi[k + 4];
         T[18] = F != 0 ? 0.9 * beta / 360 * Na / F * arbre : 0; // no factor: the shaft does not limit
-        T[16] = T[9];
-        if (T[10] < T[16])
-            T[16] = T[10];
-        if (T[18] != 0 && T[18] < T[16])
-            T[16] = T[18];
-        double X;
-        if (T[12] > T[10])
-            X = T[10];
-        else if (T[11] < T[12])
-            X = T[12];
-        else
-            X = T[11];
-        T[17] = T[9];
-        if (X < T[17])
-            T[17] = X;
-        if (T[18] != 0 && T[18] < T[17])
-            T[17] = T[18];
-        T[14] = T[7];
-        if (T[6] < T[14])
-            T[14] = T[6];
-        T[15] = T[12] < T[11] ? T[8] : T[7];
-        if (T[6] < T[15])
-            T[15] = T[6];
+        CapacitesMecanisme(T, true);
     }
 
-    const double inertie = Ng * 6.30168e-05 * D * D * H * (rp * rp + D * D / 8 + H * H / 12) + inertieBoitier;
+    const double inertie = InertieTourelleGlobique(Ng, D, H, rp, inertieBoitier);
 
     // Result fields.
     ecrit("Text18", inertie, 5);
     ecrit("Text19", fichier ? beta / lambda : beta, DecimalesNonArrondi);
     ecrit("Label53", lambda, DecimalesNonArrondi);
     ecrit("Label73", q, DecimalesNonArrondi);
-    ecrit("Label24", EG[2] * PouceMm, 3, EG[2] < D / 4 || EG[2] < 0.25);
-    ecrit("Label25", EG[3] * PouceMm, 3, EG[3] < D / 4 || EG[3] < 0.28);
-    ecrit("Label26", EG[1] * PouceMm, 3, EG[1] < D / 4 || EG[1] < 0.28);
-    auto rayonMoinsGalet = [&](const char* nom, double a, double b) {
-        const double valeur = (std::min(a, b) - D / 2) * PouceMm;
-        nonFini = nonFini || !std::isfinite(valeur);
-        const QString texte = TexteResultat(valeur, 3, true);
-        champs[QString::fromLatin1(nom)] = {texte, Val(texte) <= 0};
-    };
-    rayonMoinsGalet("Label29", EG[8], EG[4]);
-    rayonMoinsGalet("Label30", EG[9], EG[6]);
-    ecrit("Label63", EG[5] * DegresParRadian, 2, EG[5] * DegresParRadian > 53);
+    ecriture.Geometrie(EG, D);
+    ecriture.Couples({{164, 17}, {159, 15}, {46, 16}, {41, 14}, {74, 6}, {79, 7}, {91, 9}, {119, 18}, {96, 10}, {126, 12}},
+                     [&](int r, int l) { return TC[l][r]; });
 
-    auto ligne = [&](int premier, int rangee) {
-        for (int l = 1; l <= 5; ++l) {
-            const double couple = TC[l][rangee] * NmParLbfPouceGlobique;
-            nonFini = nonFini || !std::isfinite(couple);
-            champs[QStringLiteral("Label%1").arg(premier + l - 1)] = {TexteResultat(couple, 2), false};
-        }
-    };
-    ligne(164, 17);
-    ligne(159, 15);
-    ligne(46, 16);
-    ligne(41, 14);
-    ligne(74, 6);
-    ligne(79, 7);
-    ligne(91, 9);
-    ligne(119, 18);
-    ligne(96, 10);
-    ligne(126, 12);
-
-    if (nonFini)
+    if (ecriture.NonFini())
         return Refus(Texte(715), 1);
     res.accepte = true;
     return res;

@@ -11,11 +11,8 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
+constexpr double Pi = PiGlobique;
 constexpr double DegresParRadian = 180 / Pi;
-constexpr double CapaciteCameTrempee = 17000;
-constexpr double CapaciteCameNitruree = 3000;
-constexpr double CapaciteCoucheNitruree = 75200;
 
 ResultatOscillateur Refus(const QString& message, const QString& focus)
 {
@@ -24,8 +21,6 @@ ResultatOscillateur Refus(const QString& message, const QString& focus)
     r.focus = focus;
     return r;
 }
-
-QString MessageGeometrie() { return Texte(535) + QLatin1Char(' ') + Texte(536); }
 
 } // namespace
 
@@ -143,20 +138,51 @@ double LoiZoneOscillateur::PicAcceleration() const
     return AccMax / (2 * std::min(CoefS, Complement));
 }
 
-ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
+EntreesOscillateur EntreesOscillateurDeEtat()
 {
     const MecanismeOscillateurGlobique& d = Etat.DonneesOscillateurGlobique;
     const Galet& g = Etat.GaletChoisi;
+    EntreesOscillateur e;
+    e.Entraxe = d.Entraxe;
+    e.RayonTourelle = d.RayonTourelle;
+    e.InertieTourelle = d.InertieTourelle;
+    e.Precontrainte = Etat.Precontrainte;
+    e.DiametreGalet = g.DiametreGalet;
+    e.HauteurGalet = g.HauteurGalet;
+    e.CapaciteB10 = g.CapaciteB10;
+    e.CapaciteLimite = g.CapaciteLimite;
+    e.CapaciteArbreEntree = d.CapaciteArbreEntree;
+    e.Boitier = d.Boitier;
+    e.CodeGalet = g.codemi;
+    e.NbGalets = d.NbGalets;
+    e.AngleEntreGalets = d.AngleEntreGalets;
+    e.AngleSortie = d.AngleSortie;
+    e.AngleA = d.AngleA;
+    e.AngleB = d.AngleB;
+    e.AngleC = d.AngleC;
+    e.AngleD = d.AngleD;
+    e.LoisDefinies = Etat.LoiEdition.size() >= 3;
+    if (e.LoisDefinies) {
+        e.LoiA = Etat.LoiEdition[1];
+        e.LoiC = Etat.LoiEdition[2];
+        if (e.LoiA.NomLoi == QStringLiteral("Fichier"))
+            e.Points = Etat.PointsNormalises;
+    }
+    return e;
+}
+
+ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscillateur& t)
+{
     auto& TC = t.TableCapacites;
     auto& TLZ = t.TableLoisZones;
 
     for (int l = 1; l <= 5; ++l)
         TC[13][l] = (l - 1) * 25.0;
 
-    if (Etat.LoiEdition.size() < 3)
+    if (!e.LoisDefinies)
         return Refus(Texte(538), QStringLiteral("DerouleLois1"));
-    const DefinitionLoi& loiA = Etat.LoiEdition[1];
-    const DefinitionLoi& loiC = Etat.LoiEdition[2];
+    const DefinitionLoi& loiA = e.LoiA;
+    const DefinitionLoi& loiC = e.LoiC;
     const bool fichier = loiA.NomLoi == QStringLiteral("Fichier");
 
     // The two laws: a law code outside the table's 0..12 works as a standard law of code 0.
@@ -186,14 +212,14 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
         code2 = copie(1, loiC);
     }
 
-    const int angleA = d.AngleA, angleB = d.AngleB, angleC = d.AngleC, angleD = d.AngleD;
+    const int angleA = e.AngleA, angleB = e.AngleB, angleC = e.AngleC, angleD = e.AngleD;
     if (angleA <= 0 || angleC <= 0 || angleD < 0 || angleB < 0)
-        return Refus(QStringLiteral("Angles d'indexage incorrects"), QStringLiteral("Text7"));
+        return Refus(Texte(776), QStringLiteral("Text7"));
 
     // A law point file: zones found in the file, peak accelerations rescaled to each zone.
     double accFichier[2] = {0, 0};
     double rapportA = 0, rapportC = 0;
-    const auto& pts = Etat.PointsNormalises;
+    const auto& pts = e.Points;
     if (fichier) {
         if (pts.size() < 722)
             return Refus(MessageFichierIncomplet(), QStringLiteral("DerouleLois1"));
@@ -240,18 +266,18 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
     }
 
     // The mechanism in inches.
-    const int boitier = d.Boitier;
-    const double entraxe = d.Entraxe / PouceMm;
-    const double rayonTourelle = d.RayonTourelle / PouceMm;
-    const double inertieBoitier = d.InertieTourelle;
-    const double arbre = d.CapaciteArbreEntree / NmParLbfPouceGlobique;
-    const double angleSortie = d.AngleSortie;
-    const int nbGalets = d.NbGalets;
-    double angleEntreGalets = d.AngleEntreGalets;
-    const double D = g.DiametreGalet / PouceMm;
-    const double H = g.HauteurGalet / PouceMm;
-    const double b10Galet = g.CapaciteB10 / NewtonParLbf;
-    const double limiteGalet = g.CapaciteLimite / NewtonParLbf;
+    const int boitier = e.Boitier;
+    const double entraxe = e.Entraxe / PouceMm;
+    const double rayonTourelle = e.RayonTourelle / PouceMm;
+    const double inertieBoitier = e.InertieTourelle;
+    const double arbre = e.CapaciteArbreEntree / NmParLbfPouceGlobique;
+    const double angleSortie = e.AngleSortie;
+    const int nbGalets = e.NbGalets;
+    double angleEntreGalets = e.AngleEntreGalets;
+    const double D = e.DiametreGalet / PouceMm;
+    const double H = e.HauteurGalet / PouceMm;
+    const double b10Galet = e.CapaciteB10 / NewtonParLbf;
+    const double limiteGalet = e.CapaciteLimite / NewtonParLbf;
     if (!DansPlage(nbGalets, PlageDe(GrandeurPhysique::GaletsOscillateurGlobique)))
         return Refus(Texte(537), QStringLiteral("Text6"));
     if (!DansPlage(angleSortie, PlageDe(GrandeurPhysique::AngleSortieGlobique)))
@@ -260,7 +286,7 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
         return Refus(Texte(542), QStringLiteral("Text8"));
     if (H <= 0)
         return Refus(Texte(543), QStringLiteral("Text9"));
-    for (const auto& [valeur, champ] : {std::pair{d.Entraxe, "Text1"}, std::pair{d.RayonTourelle, "Text2"}}) {
+    for (const auto& [valeur, champ] : {std::pair{e.Entraxe, "Text1"}, std::pair{e.RayonTourelle, "Text2"}}) {
         if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur)))
             return Refus(MessagePlage(TexteNombre(valeur), GrandeurPhysique::Longueur), QString::fromLatin1(champ));
         if (valeur == 0)
@@ -268,7 +294,7 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
     }
     const double rayonGalets = boitier == 0 ? rayonTourelle : rayonTourelle + H / 2;
     if (rayonGalets <= 0)
-        return Refus(MessageGeometrie(), QStringLiteral("Text1"));
+        return Refus(MessageGeometrieGlobique(), QStringLiteral("Text1"));
 
     // Flank angles, in degrees.
     double flanc1 = angleEntreGalets * (3 - nbGalets) / 2 + angleSortie / 2;
@@ -288,7 +314,7 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
     const double largeurMiniRognee = largeurCame - (H / 2 - 0.063) * std::sin(phi3);
 
     if (flanc1 > 68 || flanc2 > 68 || flanc3 > 68)
-        return Refus(QStringLiteral("Angle entre flancs trop grand"), QString());
+        return Refus(Texte(777), QString());
     angleEntreGalets /= DegresParRadian;
     flanc1 /= DegresParRadian;
     flanc2 /= DegresParRadian;
@@ -359,26 +385,17 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
 
     // Sweep of every roller through zones A and C.
     auto& EG = t.ExtremesGeometrie;
-    EG.fill(0);
-    EG[1] = EG[2] = EG[3] = 9;
-    EG[4] = 100;
-    EG[5] = 0;
-    EG[6] = EG[8] = EG[9] = 100;
+    PrepareExtremesGeometrie(EG);
     for (int l = 1; l <= 5; ++l)
         for (int rangee = 6; rangee <= 12; ++rangee)
             TC[rangee][l] = DepartMinimum;
-    std::array<std::array<double, 6>, 13> TG{};
-    std::array<double, 6> cumul{};
-    const double precontrainte = Etat.Precontrainte;
+    std::array<ChargesPassage, 6> charges{};
+    const double precontrainte = e.Precontrainte;
+    const RegleRayons regle{false, true};
 
     for (int galet = 1; galet <= nbGalets; ++galet) {
         double angleCamePrecedent = -angleD / DegresParRadian;
-        for (int l = 1; l <= 5; ++l) {
-            TG[1][l] = TG[2][l] = TG[5][l] = 0;
-            for (int rangee = 6; rangee <= 12; ++rangee)
-                TG[rangee][l] = DepartMinimum;
-            cumul[l] = 0;
-        }
+        charges.fill(ChargesPassage{});
         const double angleDepart =
             angleEntreGalets * (galet - (nbGalets + 1) / 2.0) - (angleSortie / 2) / DegresParRadian;
 
@@ -396,8 +413,8 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
                     angleCame = point / DegresParRadian;
                 } else {
                     if (point != 0) {
-                        const auto& e = t.EchantillonsLois[zone][point];
-                        loi = {e[0], e[1], e[2]};
+                        const auto& echantillon = t.EchantillonsLois[zone][point];
+                        loi = {echantillon[0], echantillon[1], echantillon[2]};
                     }
                     angleCame = angleZoneRad * point / 60.0 + zone * (angleA + angleB) / DegresParRadian;
                 }
@@ -440,81 +457,24 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
                 const double S = std::sin(angleGalet);
                 auto courbure = [&](double rayon) {
                     anglePression(angleGalet, rayon);
-                    const double Cc = -std::cos(pression);
-                    const double sp = std::sin(pression);
-                    const double k = (Cc / distance) * ((accTourelle * rayon * Cc * Cc) / distance - S * (sp * sp + 1));
-                    return k == 0 ? 1e-5 : k;
+                    return CourbureFlanc(accTourelle * rayon, 1, distance, pression, S);
                 };
-                const double courbureSommet = courbure(rayonGalets + H / 2 + 0.125);
-                const double courbureMilieu = courbure(rayonGalets);
+                PointBalayage pb;
+                pb.courbureSommet = courbure(rayonGalets + H / 2 + 0.125);
+                pb.courbureMilieu = courbure(rayonGalets);
                 if (std::fabs(pression) > EG[5])
                     EG[5] = std::fabs(pression);
 
+                pb.flancRecul = galet != nbGalets && !(bordAvant > -limiteAngle + angleEntreGalets);
+                pb.flancAvance = galet != 1 && !(bordArriere < limiteAngle - angleEntreGalets);
+                pb.rayon = rayonGalets;
+                pb.cosPression = std::cos(pression);
+                pb.distance = distance;
+                pb.pasCame = angleCame - angleCamePrecedent;
                 for (int l = 1; l <= 5; ++l) {
                     const double p = TC[13][l];
-                    double cf = courbureMilieu, cfs = courbureSommet;
-                    const double charge = p * loi.a / accMax + (100 - p) * (1 - 2 * zone);
-                    int bas = 1, haut = 1;
-                    if (galet == 1)
-                        haut = 0;
-                    if (galet == nbGalets)
-                        bas = 0;
-                    if (bordAvant > -limiteAngle + angleEntreGalets)
-                        bas = 0;
-                    if (bordArriere < limiteAngle - angleEntreGalets)
-                        haut = 0;
-                    if (!bas && !haut)
-                        break;
-                    double chargeFlanc;
-                    if (bas && haut) {
-                        if (charge >= 0) {
-                            chargeFlanc = charge;
-                        } else {
-                            chargeFlanc = -charge;
-                            cf = -cf;
-                            cfs = -cfs;
-                        }
-                    } else if (bas && charge <= precontrainte) {
-                        chargeFlanc = precontrainte - charge;
-                        cf = -cf;
-                        cfs = -cfs;
-                    } else if (haut && charge >= -precontrainte) {
-                        chargeFlanc = charge + precontrainte;
-                    } else {
-                        continue;
-                    }
-                    const double effort = (chargeFlanc / rayonGalets) / std::cos(pression);
-                    if (effort > TG[2][l])
-                        TG[2][l] = effort;
-                    const double rcSommet = 1 / std::fabs(cfs);
-                    double rEq;
-                    if (std::fabs(cf) < 1e-5) {
-                        rEq = D / 2;
-                    } else {
-                        const double rc = 1 / std::fabs(cf);
-                        const double rCame = 1 / cf - D / 2;
-                        if (chargeFlanc == 0)
-                            continue;
-                        if (cf >= 0) {
-                            EG[4] = std::min(EG[4], rc);
-                            EG[6] = std::min(EG[6], rcSommet);
-                        }
-                        if (bas && haut) {
-                            EG[8] = std::min(EG[8], rc);
-                            EG[9] = std::min(EG[9], rcSommet);
-                        }
-                        rEq = (rCame * D / 2) / (rCame + D / 2);
-                    }
-                    const double pc = (effort / H) / rEq;
-                    if (pc > TG[1][l])
-                        TG[1][l] = pc;
-                    const double ic = effort * rEq / H;
-                    if (ic > TG[5][l])
-                        TG[5][l] = ic;
-                    if (chargeFlanc != 0) {
-                        const double tours = ((distance * (angleCame - angleCamePrecedent)) / D) / Pi / std::cos(pression);
-                        cumul[l] += std::pow(effort, 10.0 / 3) * tours;
-                    }
+                    ChargeAuPoint(pb, p * loi.a / accMax + (100 - p) * (1 - 2 * zone), precontrainte, D, H, regle,
+                                  charges[l], EG);
                 }
                 angleCamePrecedent = angleCame;
             }
@@ -522,26 +482,10 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
 
         // Capacities of this roller; the table keeps the weakest roller row by row.
         for (int l = 1; l <= 5; ++l) {
-            double Cs = cumul[l];
-            if (Cs == 0)
-                Cs = 1e-9;
-            TG[6][l] = b10Galet * 100 / std::pow(24 * Cs, 0.3);
-            if (TG[1][l] == 0)
-                TG[1][l] = 1e-9;
-            const double P = TG[1][l];
-            TG[7][l] = 38.5 * CapaciteCameTrempee / P;
-            TG[8][l] = 38.5 * CapaciteCameNitruree / P;
-            if (TG[2][l] == 0)
-                TG[2][l] = 1e-9;
-            TG[9][l] = limiteGalet * 100 / TG[2][l];
-            TG[10][l] = 100 * CapaciteCameTrempee / P;
-            TG[11][l] = 100 * CapaciteCameNitruree / P;
-            if (TG[5][l] == 0)
-                TG[5][l] = 1e-9;
-            TG[12][l] = CapaciteCoucheNitruree / TG[5][l];
+            const auto passe = CapacitesPassage(charges[l], b10Galet, limiteGalet, 1, 1, 1);
             for (int rangee = 6; rangee <= 12; ++rangee)
-                if (TG[rangee][l] < TC[rangee][l])
-                    TC[rangee][l] = TG[rangee][l];
+                if (passe[rangee - 6] < TC[rangee][l])
+                    TC[rangee][l] = passe[rangee - 6];
         }
     }
 
@@ -564,69 +508,31 @@ ResultatOscillateur CalculeOscillateur(TravailOscillateur& t)
         TC[0][l] = rapport;
         TC[18][l] = arbre * rapport;
 
-        auto mini = [](std::initializer_list<double> v) {
-            double m = *v.begin();
-            for (double x : v)
-                if (x < m)
-                    m = x;
-            return m;
-        };
-        TC[16][l] = mini({TC[9][l], TC[10][l], TC[18][l]});
-        double X;
-        if (TC[12][l] > TC[10][l])
-            X = TC[10][l];
-        else if (TC[12][l] > TC[11][l])
-            X = TC[12][l];
-        else
-            X = TC[11][l];
-        TC[17][l] = mini({TC[9][l], X, TC[18][l]});
-        TC[14][l] = mini({TC[7][l], TC[6][l]});
-        TC[15][l] = TC[12][l] < TC[11][l] ? mini({TC[8][l], TC[6][l]}) : mini({TC[7][l], TC[6][l]});
+        std::array<double, 19> T{};
+        for (int rangee = 6; rangee <= 18; ++rangee)
+            T[rangee] = TC[rangee][l];
+        CapacitesMecanisme(T, false);
+        for (int rangee = 14; rangee <= 17; ++rangee)
+            TC[rangee][l] = T[rangee];
     }
 
-    const double inertie =
-        nbGalets * 6.30168e-05 * D * D * H * (rayonGalets * rayonGalets + D * D / 8 + H * H / 12) + inertieBoitier;
+    const double inertie = InertieTourelleGlobique(nbGalets, D, H, rayonGalets, inertieBoitier);
 
     ResultatOscillateur res;
-    auto& champs = res.champs;
-    bool nonFini = false;
-    auto ecrit = [&champs, &nonFini](const QString& nom, double valeur, int decimales, bool rouge = false) {
-        nonFini = nonFini || !std::isfinite(valeur);
-        champs[nom] = {TexteResultat(valeur, decimales), rouge};
+    EcritureResultats ecriture(res.champs);
+    auto ecrit = [&ecriture](const char* nom, double valeur, int decimales) {
+        ecriture.Ecrit(QString::fromLatin1(nom), valeur, decimales);
     };
-    ecrit(QStringLiteral("Text18"), inertie, 5);
-    ecrit(QStringLiteral("Label16"), diametreCame * PouceMm, 2);
-    ecrit(QStringLiteral("Label17"), diametreMiniRogne * PouceMm, 2);
-    ecrit(QStringLiteral("Label53"), largeurCame * PouceMm, 2);
-    ecrit(QStringLiteral("Label73"), largeurMiniRognee * PouceMm, 2);
-    ecrit(QStringLiteral("Label24"), EG[2] * PouceMm, 3, EG[2] < D / 4 || EG[2] < 0.25);
-    ecrit(QStringLiteral("Label25"), EG[3] * PouceMm, 3, EG[3] < D / 4 || EG[3] < 0.28);
-    ecrit(QStringLiteral("Label26"), EG[1] * PouceMm, 3, EG[1] < D / 4 || EG[1] < 0.28);
-    ecrit(QStringLiteral("Label63"), EG[5] * DegresParRadian, 2, EG[5] * DegresParRadian > 53);
-    auto rayonMoinsGalet = [&](const QString& nom, double a, double b) {
-        const double valeur = ((a < b ? a : b) - D / 2) * PouceMm;
-        nonFini = nonFini || !std::isfinite(valeur);
-        const QString texte = TexteResultat(valeur, 3, true);
-        champs[nom] = {texte, Val(texte) <= 0};
-    };
-    rayonMoinsGalet(QStringLiteral("Label29"), EG[8], EG[4]);
-    rayonMoinsGalet(QStringLiteral("Label30"), EG[9], EG[6]);
-    auto ligne = [&](int premier, int rangee) {
-        for (int l = 1; l <= 5; ++l)
-            ecrit(QStringLiteral("Label%1").arg(premier + l - 1), TC[rangee][l] * NmParLbfPouceGlobique, 2);
-    };
-    ligne(74, 6);
-    ligne(79, 7);
-    ligne(91, 9);
-    ligne(119, 18);
-    ligne(96, 10);
-    ligne(144, 12);
-    ligne(41, 14);
-    ligne(46, 16);
-    ligne(133, 15);
-    ligne(138, 17);
+    ecrit("Text18", inertie, 5);
+    ecrit("Label16", diametreCame * PouceMm, 2);
+    ecrit("Label17", diametreMiniRogne * PouceMm, 2);
+    ecrit("Label53", largeurCame * PouceMm, 2);
+    ecrit("Label73", largeurMiniRognee * PouceMm, 2);
+    ecriture.Geometrie(EG, D);
+    ecriture.Couples({{74, 6}, {79, 7}, {91, 9}, {119, 18}, {96, 10}, {144, 12}, {41, 14}, {46, 16}, {133, 15}, {138, 17}},
+                     [&](int r, int l) { return TC[r][l]; });
 
-    if (nonFini)
+    if (ecriture.NonFini())
         return Refus(Texte(715), QStringLiteral("Text1"));
     res.accepte = true;
     return res;

@@ -239,7 +239,7 @@ void FenetreGlobique::DerouleGalets_LostFocus()
 void FenetreGlobique::GardeGalets_Click()
 {
     GardeGalet({DerouleGalets, Text8, Text9, Text10, Text11, SuivantGalet()},
-               QStringLiteral("Ce galet existe actuellement dans votre bibliothèque\nSuite Impossible\n"));
+               Texte(673));
 }
 
 void FenetreGlobique::GardeModele_Click()

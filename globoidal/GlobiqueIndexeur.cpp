@@ -509,7 +509,7 @@ void GlobiqueIndexeur::Ok_Click()
     Travail.CoefLoiB = Val(Text15->text());
     Travail.CoefLoiC = Val(Text16->text());
     Travail.CoefLoiD = 1 - Travail.CoefLoiA - Travail.CoefLoiB - Travail.CoefLoiC;
-    if (Travail.CoefLoiD < 0 || Travail.CoefLoiD > 0.99) {
+    if (!DansPlage(Travail.CoefLoiD, PlageDe(GrandeurPhysique::CoefDGlobique))) {
         MsgBox(Texte(551), Icone::Critique);
         Focus(Text14);
         return;

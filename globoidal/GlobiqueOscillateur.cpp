@@ -418,7 +418,7 @@ void GlobiqueOscillateur::OkLoi(int zone)
     loi.CoefB = Val(b->text());
     loi.CoefC = Val(c->text());
     loi.CoefD = 1 - loi.CoefA - loi.CoefB - loi.CoefC;
-    if (loi.CoefD < 0 || loi.CoefD > 0.99) {
+    if (!DansPlage(loi.CoefD, PlageDe(GrandeurPhysique::CoefDGlobique))) {
         MsgBox(Texte(551), Icone::Critique);
         Focus(a);
         return;
@@ -570,7 +570,7 @@ void GlobiqueOscillateur::Calculer_Click()
         Etat.Erreur = false;
         return;
     }
-    const ResultatOscillateur r = CalculeOscillateur(Travail);
+    const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), Travail);
     if (!r.accepte) {
         MsgBox(r.refus, Icone::Information);
         if (!r.focus.isEmpty())

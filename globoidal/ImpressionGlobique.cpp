@@ -69,8 +69,8 @@ void ImprimeDonnees(const FeuilleGlobique& f)
 
     Ligne(Texte(593), f.Modele, true);
     Ligne(Texte(171), N(ArrondiGlobique(entraxe, 3)) + mm);
-    Ligne(QStringLiteral("Ø maxi came"), N(ArrondiGlobique(diam, 3)) + mm);
-    Ligne(QStringLiteral("Largeur maxi came"), N(ArrondiGlobique(longueur, 3)) + mm);
+    Ligne(Texte(743), N(ArrondiGlobique(diam, 3)) + mm);
+    Ligne(Texte(666), N(ArrondiGlobique(longueur, 3)) + mm);
     Ligne(Texte(555), N(ArrondiGlobique(rayon, 3)) + mm);
     Ligne(Texte(557), N(ArrondiGlobique(Val(f.Text18), 5)) + QStringLiteral(" Kgm²"));
     Ligne(Texte(560), N(std::floor(arbre)) + QStringLiteral(" Nm"));

@@ -275,7 +275,7 @@ void CamesConjugueesIndexeur::GardeGalet_Click()
     const double v[] = {Val(Text6->text()), Val(Text7->text()), Val(Text8->text()), Val(Text9->text()),
                         Val(Text10->text())};
     if (v[0] * v[1] * v[2] * v[3] * v[4] == 0) {
-        MsgBox(QStringLiteral("Données incorrectes"), Icone::Critique);
+        MsgBox(Texte(775), Icone::Critique);
         Text6->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -350,7 +350,7 @@ void CamesConjugueesIndexeur::Calculer_Click()
     d.F = Val(Text7->text());
     // The law and the geometry divide by these: refused before anything is reported.
     if (!CalculParallele::DonneesValides(d)) {
-        MsgBox(QStringLiteral("Données incorrectes"), Icone::Critique);
+        MsgBox(Texte(775), Icone::Critique);
         Etat.Erreur = true;
         return;
     }

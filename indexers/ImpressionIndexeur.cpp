@@ -5,6 +5,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
+#include "platform/Nombres.h"
 #include "state/Etat.h"
 
 #include <QApplication>
@@ -80,8 +81,8 @@ void ImprimeDeveloppee(const ModeleGrille& grille, double ordonneeMaxi, bool cam
     // The legend goes in the band kept free under the drawing, clear of its lines.
     imp.PSet(7, imp.ScaleHeight() - LegendePageMm + 2);
     imp.Print(QStringLiteral("   ") + designation);
-    imp.Print(cameDroite ? QStringLiteral("Came à droite") : QStringLiteral("Came à gauche"));
-    imp.PrintSuite(QStringLiteral("   Sens de rotation de la came "));
+    imp.Print(cameDroite ? Texte(671) : Texte(672));
+    imp.PrintSuite(QStringLiteral("   ") + Texte(670) + QStringLiteral(" "));
     imp.FontBold(true);
     imp.Print(QStringLiteral("<<<-----------"));
     imp.FontBold(false);
@@ -93,9 +94,9 @@ void EnteteImpression(const ModeleGrille& grille, const QString& designation)
     imp.Print();
     imp.PrintSuite(QString(10, QLatin1Char(' ')) + designation);
     imp.ZoneSuivante();
-    imp.Print(QStringLiteral("Le ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    imp.Print(Texte(383) + QStringLiteral("  ") + DateLongue(QDate::currentDate(), Etat.LangueTravail));
     imp.Print();
-    imp.Print(QString(10, QLatin1Char(' ')) + QStringLiteral("Position centre des galets sur developpée came (x , y)"));
+    imp.Print(QString(10, QLatin1Char(' ')) + Texte(669));
     imp.Print();
     QString entete = QString(5, QLatin1Char(' ')) + grille.Cellule(0, 0) + QString(5, QLatin1Char(' '));
     for (int c = 1; c < grille.Colonnes(); ++c)

@@ -2,7 +2,7 @@
 # Installs the Debian packages that the build, the programs and the tests need,
 # only those that are missing. With --programme, also the viewer of the help files.
 set -euo pipefail
-paquets=(cmake g++ make qt6-base-dev qt6-translations-l10n libsqlite3-dev libgtest-dev libgmock-dev googletest
+paquets=(cmake g++ make python3 qt6-base-dev qt6-translations-l10n libsqlite3-dev libgtest-dev libgmock-dev googletest
          libbenchmark-dev fp-utils fonts-liberation xvfb xauth poppler-utils
          clang libclang-rt-14-dev)
 [ "${1:-}" = "--programme" ] && paquets+=(xchm xdg-utils)

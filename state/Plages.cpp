@@ -45,6 +45,7 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         {GrandeurPhysique::GaletsOscillateurGlobique, {2, 6, false, true}},
         {GrandeurPhysique::SymetrieGlobique, {0.1, 0.9}},
         {GrandeurPhysique::AngleSortieGlobique, {0, 360, true}},
+        {GrandeurPhysique::CoefDGlobique, {0, 0.99}},
     };
     return plages.at(g);
 }

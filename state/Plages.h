@@ -42,6 +42,7 @@ enum class GrandeurPhysique {
     GaletsOscillateurGlobique, // rollers of a globoidal oscillator's turret
     SymetrieGlobique,          // symmetry coefficient of a globoidal law
     AngleSortieGlobique,       // exit angle of a globoidal oscillator, degrees
+    CoefDGlobique,             // zone d of a globoidal special law (1 - a - b - c)
 };
 
 // The most law segments a cam holds, in the windows and in the files.

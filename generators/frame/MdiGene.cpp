@@ -323,7 +323,7 @@ void TraduitMdiGene(MdiGene* f)
         .Legende(QStringLiteral("FichierPropos"), Texte(9))
         .Legende(QStringLiteral("FichierQuitte"), Texte(14))
         .Legende(QStringLiteral("FicImprimer"), Texte(34))
-        .Legende(QStringLiteral("FicSauver"), QStringLiteral("&Sauvegarder"));
+        .Legende(QStringLiteral("FicSauver"), Texte(20));
     const std::pair<int, int> bulles[] = {{2, 62},  {4, 58},  {5, 144}, {6, 55},  {7, 57},  {8, 56},
                                           {9, 59},  {10, 60}, {11, 501}, {13, 51}, {14, 50}, {16, 63}, {18, 16}};
     for (const auto& [index, texte] : bulles)

@@ -221,7 +221,7 @@ DescriptionMecanisme FaitGlissiere()
                    Resultat(398, 25, &ResultatMecanisme::VitesseMin, m, QStringLiteral("m/sec")),
                    Resultat(223, 25, &ResultatMecanisme::AccelerationMax, m, QStringLiteral("m/sec²")),
                    Resultat(399, 25, &ResultatMecanisme::AccelerationMin, m, QStringLiteral("m/sec²"))};
-    d.axeGraphe = 60;
+    d.axeGraphe = 55;
     d.basCadre = 100;
     return d;
 }
@@ -331,7 +331,7 @@ DescriptionMecanisme FaitExcentr()
                    Resultat(398, 25, &ResultatMecanisme::VitesseMin, m, QStringLiteral("m/sec")),
                    Resultat(223, 25, &ResultatMecanisme::AccelerationMax, m, QStringLiteral("m/sec²")),
                    Resultat(399, 25, &ResultatMecanisme::AccelerationMin, m, QStringLiteral("m/sec²"))};
-    d.axeGraphe = 50;
+    d.axeGraphe = 55;
     d.basCadre = 100;
     return d;
 }
@@ -518,7 +518,7 @@ DescriptionMecanisme FaitCroixmal()
     };
     d.donnees = {Donnee(389, 0), arretsImprimes, entraxe, DonneeVitesse(2)};
     d.resultats = ResultatsAngulaires();
-    d.axeGraphe = 50;
+    d.axeGraphe = 55;
     d.basCadre = 100;
     return d;
 }
@@ -648,7 +648,7 @@ DescriptionMecanisme FaitBielcre()
     d.donnees = {Donnee(389, 0), Donnee(393, 1), Donnee(171, 2), DonneeVitesse(3)};
     d.texteTitreResultats = 395;
     d.resultats = ResultatsAngulaires();
-    d.axeGraphe = 60;
+    d.axeGraphe = 55;
     d.basCadre = 100;
     return d;
 }

@@ -121,6 +121,8 @@ struct DescriptionMecanisme {
     std::function<QString()> titreResultats; // a heading of its own instead of the text
     std::vector<LigneDonneeImprimee> donnees;
     std::vector<LigneResultatImprimee> resultats;
+    // The frame runs from 10 mm to basCadre; a curve reaches 45 mm (position) from the axis,
+    // so a curve on both sides needs the axis at 55 in a frame down to 100.
     double axeGraphe = 60;
     double basCadre = 70;
     bool positionDessus = false, vitesseDessus = false; // full scale always above the axis

@@ -80,7 +80,7 @@ TEST(CalculOscillateur, DimensionsDeCame)
 {
     Prepare();
     TravailOscillateur t;
-    const ResultatOscillateur r = CalculeOscillateur(t);
+    const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
     ASSERT_TRUE(r.accepte) << r.refus.toStdString();
     // Flank 3 = 20 + 0.75 D / RG in degrees = 29.47, to the next half degree 29.5, raised to flank 2 = 30.
     EXPECT_NEAR(Nombre(r, "Label16"), 111.62, 0.011);
@@ -105,10 +105,10 @@ TEST(CalculOscillateur, AngleEntreFlancs)
         d.AngleEntreGalets = 0;
         d.AngleSortie = k.sortie; // flank 1 = sortie / 2
         TravailOscillateur t;
-        const ResultatOscillateur r = CalculeOscillateur(t);
+        const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
         EXPECT_EQ(r.accepte, k.accepte) << k.sortie << r.refus.toStdString();
         if (!k.accepte)
-            EXPECT_EQ(r.refus, QStringLiteral("Angle entre flancs trop grand"));
+            EXPECT_EQ(r.refus, Texte(777));
         // The printed coefficients are kept even when refused.
         EXPECT_DOUBLE_EQ(t.CoefA1, 0.25);
     }
@@ -118,7 +118,7 @@ TEST(CalculOscillateur, ArbreEtNiveaux)
 {
     Prepare();
     TravailOscillateur t;
-    ASSERT_TRUE(CalculeOscillateur(t).accepte);
+    ASSERT_TRUE(CalculeOscillateur(EntreesOscillateurDeEtat(), t).accepte);
     for (int l = 1; l <= 5; ++l) {
         const auto& TC = t.TableCapacites;
         EXPECT_LE(TC[16][l], TC[18][l]);
@@ -129,7 +129,7 @@ TEST(CalculOscillateur, ArbreEtNiveaux)
     // No input-shaft capacity: the mechanism's limits drop to 0 at every level.
     Prepare();
     Etat.DonneesOscillateurGlobique.CapaciteArbreEntree = 0;
-    const ResultatOscillateur r = CalculeOscillateur(t);
+    const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
     ASSERT_TRUE(r.accepte);
     for (int l = 1; l <= 5; ++l) {
         EXPECT_EQ(t.TableCapacites[16][l], 0);
@@ -158,10 +158,22 @@ TEST(CalculOscillateur, RefusOrdonnes)
         Prepare();
         k.change();
         TravailOscillateur t;
-        const ResultatOscillateur r = CalculeOscillateur(t);
+        const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
         EXPECT_FALSE(r.accepte) << k.quoi;
         EXPECT_FALSE(r.refus.isEmpty()) << k.quoi;
     }
+}
+
+TEST(CalculOscillateur, ZonesAuDelaDUnTourRefuseesParLeurTexte)
+{
+    Prepare();
+    Etat.DonneesOscillateurGlobique.AngleC = 200;
+    Etat.DonneesOscillateurGlobique.AngleD = -20;
+    TravailOscillateur t;
+    const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
+    EXPECT_FALSE(r.accepte);
+    EXPECT_EQ(r.refus, Texte(776));
+    EXPECT_EQ(r.focus, QStringLiteral("Text7"));
 }
 
 TEST(CalculOscillateur, FichierDeLoiSigne)
@@ -189,7 +201,7 @@ TEST(CalculOscillateur, FichierDeLoiSigne)
     Etat.LoiEdition[1].NomLoi = QStringLiteral("Fichier");
     Etat.LoiEdition[1].CodeMan = 13;
     TravailOscillateur t;
-    const ResultatOscillateur r = CalculeOscillateur(t);
+    const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
     ASSERT_TRUE(r.accepte) << r.refus.toStdString();
     // The 0 % factor of each zone is the peak velocity of the cycloid over its zone: 2.
     EXPECT_NEAR(t.TableLoisZones[0][0][5], 2, 0.01);

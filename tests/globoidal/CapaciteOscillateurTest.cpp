@@ -72,7 +72,7 @@ protected:
 
     ::testing::AssertionResult Calcule()
     {
-        r = CalculeOscillateur(t);
+        r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
         if (!r.accepte)
             return ::testing::AssertionFailure() << "refused: " << r.refus.toStdString();
         return ::testing::AssertionSuccess();
@@ -185,7 +185,7 @@ TEST_F(CapaciteOscillateur, NiveauxInertieMemeRefuse)
         Etat.DonneesOscillateurGlobique.AngleEntreGalets = sortie == 60 ? 40 : 0;
         Etat.DonneesOscillateurGlobique.AngleSortie = sortie;
         t = TravailOscillateur{};
-        r = CalculeOscillateur(t);
+        r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
         EXPECT_EQ(r.accepte, sortie == 60);
         for (int l = 1; l <= 5; ++l)
             EXPECT_EQ(TC(13, l), 25.0 * (l - 1)) << sortie << " " << l;
@@ -217,12 +217,12 @@ TEST_F(CapaciteOscillateur, AngleDeFlancLimite)
         d.Entraxe = k.entraxe;
         Etat.GaletChoisi.DiametreGalet = k.diametre;
         t = TravailOscillateur{};
-        r = CalculeOscillateur(t);
+        r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
         EXPECT_EQ(r.accepte, k.accepte) << k.galets << " " << k.entre << " " << k.sortie << " " << k.diametre;
         if (k.accepte)
             EXPECT_EQ(Champ("Label16").texte, QString::fromLatin1(k.came)) << k.galets << " " << k.sortie;
         else
-            EXPECT_EQ(r.refus, QStringLiteral("Angle entre flancs trop grand"));
+            EXPECT_EQ(r.refus, Texte(777));
     }
 }
 

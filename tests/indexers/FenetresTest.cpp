@@ -464,6 +464,38 @@ TEST_F(Fenetres, DrumIndexerRefusesAbsurdValues)
     EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
 }
 
+// The parallel-shaft indexer's "incorrect data" refusals are a numbered text: a new roller
+// with a zero characteristic, and a zero centre distance.
+TEST_F(Fenetres, ParallelIndexerSaysIncorrectDataInItsLanguage)
+{
+    auto* f = CamesConjugueesIndexeur::Instance();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->Combo1->setEditText("kr 99");
+    f->Combo1_LostFocus();
+    ASSERT_TRUE(f->GardeGalet->isVisibleTo(f));
+    const std::pair<QLineEdit*, const char*> galet[] = {
+        {f->Text6, "26"}, {f->Text7, "0"}, {f->Text8, "5000"}, {f->Text9, "7000"}, {f->Text10, "3"}};
+    for (const auto& [champ, texte] : galet)
+        champ->setText(QString::fromLatin1(texte));
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f->GardeGalet, Qt::LeftButton);
+    EXPECT_EQ(Messages(), std::vector<QString>{Texte(775)});
+    EXPECT_EQ(QApplication::focusWidget(), f->Text6);
+
+    f->Combo1->setEditText("KR 26");
+    f->Combo1_LostFocus();
+    const std::pair<QLineEdit*, const char*> donnees[] = {{f->Text1, "0"},  {f->Text2, "20"}, {f->Text3, "4"},
+                                                         {f->Text4, "90"}, {f->Text5, "8"},  {f->Text11, "0"},
+                                                         {f->Text12, "60"}};
+    for (const auto& [champ, texte] : donnees)
+        champ->setText(QString::fromLatin1(texte));
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_EQ(Messages(), std::vector<QString>{Texte(775)});
+    EXPECT_TRUE(Etat.Erreur);
+}
+
 // The same in the parallel-shaft indexer, whose report must not start.
 TEST_F(Fenetres, ParallelIndexerRefusesAbsurdValues)
 {

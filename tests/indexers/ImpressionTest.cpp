@@ -67,8 +67,9 @@ TEST_F(Impression, DrawingPageThenTableOnYes)
     for (const LigneImprimee& l : page.Lignes())
         texte << l.texte;
     EXPECT_TRUE(texte.join('|').contains("Came . . . ")) << texte.join('|').toStdString();
-    EXPECT_TRUE(texte.contains("Came à droite"));
-    EXPECT_TRUE(texte.join('|').contains("Sens de rotation de la came <<<-----------"));
+    // The legend in the working language.
+    EXPECT_TRUE(texte.contains(Texte(671)));
+    EXPECT_TRUE(texte.join('|').contains(Texte(670) + QStringLiteral(" <<<-----------")));
 
     // The cam edges: the outer edges of the two rollers at rest, k * 48.268 from the centre line.
     const double Wd = page.taille.width(), Hd = page.taille.height();
@@ -82,8 +83,14 @@ TEST_F(Impression, DrawingPageThenTableOnYes)
     EXPECT_NEAR(std::fabs(bords[0] - m), k * (100 * std::sin(M_PI / 8) + 10), 1e-6);
     EXPECT_NEAR(std::fabs(bords[1] - m), k * (100 * std::sin(M_PI / 8) + 10), 1e-6);
 
-    // The table: 91 rows of the indexing phase on one portrait page (3 rollers in mesh).
+    // The table: 91 rows of the indexing phase on one portrait page (3 rollers in mesh),
+    // headed with the date and its title in the working language.
     EXPECT_EQ(Documents()[1].pages[0].orientation, OrientationPage::Portrait);
+    QStringList tableau;
+    for (const LigneImprimee& l : Documents()[1].pages[0].Lignes())
+        tableau << l.texte;
+    EXPECT_TRUE(tableau.join('|').contains(Texte(383))) << tableau.join('|').toStdString();
+    EXPECT_TRUE(tableau.join('|').contains(Texte(669))) << tableau.join('|').toStdString();
     EXPECT_EQ(Rangees(Documents()[1]), 91);
     EXPECT_EQ(Printer().FontName(), "Arial");
     EXPECT_EQ(Printer().FontSize(), 10);
@@ -178,7 +185,7 @@ TEST_F(Impression, NoOnTheQuestionPrintsTheDrawingOnly)
     QStringList texte;
     for (const LigneImprimee& l : Documents()[0].pages[0].Lignes())
         texte << l.texte;
-    EXPECT_TRUE(texte.contains("Came à gauche"));
+    EXPECT_TRUE(texte.contains(Texte(672)));
 }
 
 } // namespace

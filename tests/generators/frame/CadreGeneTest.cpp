@@ -68,6 +68,10 @@ TEST_F(CadreGeneTest, GeneCfgChoosesTheWorkingLanguageAndItsHelpFile)
     EXPECT_EQ(f->Bouton(13)->toolTip(), Texte(51));
     EXPECT_EQ(f->ElementDeroulant(10)->text(), Texte(501));
     EXPECT_EQ(f->FicImprimer()->text(), Texte(34));
+    // Save reads in the working language too, as Tornavel's does.
+    QAction* sauver = f->findChild<QAction*>(QStringLiteral("FicSauver"));
+    ASSERT_NE(sauver, nullptr);
+    EXPECT_EQ(sauver->text(), Texte(20));
     EXPECT_TRUE(f->ElementsLangues()[0]->isVisible());
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }

@@ -147,10 +147,11 @@ TEST_F(BielcreFenetreTest, ComputesTabulatesSavesAndPrints)
     EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(396, 25) + QStringLiteral("19.94")));
     EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(397, 25) + QStringLiteral("-37.35")));
     EXPECT_EQ(PointsCourbes(pages[0]), 3 * 361);
-    // The pinion angle's scale value is its larger side, the minimum, printed 2 mm above y = 105.
+    // The pinion angle's scale value is its larger side, the minimum, printed 2 mm above y = 100,
+    // the foot of the frame.
     bool echelle = false;
     for (const OperationImprimee& o : pages[0].operations)
-        if (o.genre == OperationImprimee::Texte && o.texte == QStringLiteral("-37.35") && std::fabs(o.a.y() - 103) < 0.5)
+        if (o.genre == OperationImprimee::Texte && o.texte == QStringLiteral("-37.35") && std::fabs(o.a.y() - 98) < 0.5)
             echelle = true;
     EXPECT_TRUE(echelle);
 }

@@ -136,34 +136,43 @@ TEST_F(ImpressionMecanismesTest, TableHeadingsStandOverTheirColumnsAndTheValuesA
     }
 }
 
-// The slider-crank's velocity runs as far below the axis as above it: its frame holds it.
-TEST_F(ImpressionMecanismesTest, SliderCrankCurvesStayInsideTheirFrame)
+// Every linkage's three curves stay between the top and the foot of their frame (the
+// slider-crank's velocity runs as far below the axis as above it).
+TEST_F(ImpressionMecanismesTest, CurvesStayInsideTheirFrame)
 {
-    FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
-    ASSERT_NE(f, nullptr);
-    Saisit(f, Rapports()[0].saisie);
-    f->Calculer_Click();
-    f->Imprimer_Click();
-    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
-    const PageImprimee& page = ImprimanteScriptee::Documents()[0].pages[0];
-    double haut = 1e9, bas = -1e9;
-    for (const OperationImprimee& o : page.operations)
-        if (o.genre == OperationImprimee::Trait && o.a.x() == o.b.x() && std::fabs(o.a.x() - 35) < 1e-9) {
-            haut = std::min(o.a.y(), o.b.y());
-            bas = std::max(o.a.y(), o.b.y());
+    for (const CasRapport& c : Rapports()) {
+        SCOPED_TRACE(c.nom);
+        ImprimanteScriptee::Efface();
+        FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.nom));
+        ASSERT_NE(f, nullptr);
+        Saisit(f, c.saisie);
+        f->Calculer_Click();
+        f->Imprimer_Click();
+        ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+        const PageImprimee& page = ImprimanteScriptee::Documents()[0].pages[0];
+        double haut = 1e9, bas = -1e9;
+        for (const OperationImprimee& o : page.operations)
+            if (o.genre == OperationImprimee::Trait && o.a.x() == o.b.x() && std::fabs(o.a.x() - 35) < 1e-9) {
+                haut = std::min(o.a.y(), o.b.y());
+                bas = std::max(o.a.y(), o.b.y());
+            }
+        ASSERT_LT(haut, bas);
+        int points = 0;
+        double plusHaut = 1e9, plusBas = -1e9;
+        for (const OperationImprimee& o : page.operations)
+            if (o.genre == OperationImprimee::Point && o.largeur == 5) {
+                ++points;
+                plusHaut = std::min(plusHaut, o.a.y());
+                plusBas = std::max(plusBas, o.a.y());
+            }
+        EXPECT_GT(points, 0);
+        EXPECT_GE(plusHaut, haut - 1e-6);
+        EXPECT_LE(plusBas, bas + 1e-6);
+        if (std::string(c.nom) == "BielPist") {
+            EXPECT_EQ(points, 3 * 361);
+            EXPECT_GT(plusBas, 70); // the velocity does go below the old frame's foot
         }
-    ASSERT_LT(haut, bas);
-    int points = 0;
-    double plusBas = 0;
-    for (const OperationImprimee& o : page.operations)
-        if (o.genre == OperationImprimee::Point && o.largeur == 5) {
-            ++points;
-            plusBas = std::max(plusBas, o.a.y());
-            EXPECT_GE(o.a.y(), haut - 1e-6) << o.a.x();
-        }
-    EXPECT_EQ(points, 3 * 361);
-    EXPECT_LE(plusBas, bas + 1e-6);
-    EXPECT_GT(plusBas, 70); // the velocity does go below the old frame's foot
+    }
 }
 
 } // namespace

@@ -1,0 +1,146 @@
+// The rating steps the globoidal indexer and oscillator share: the load of a sweep point on
+// its flanks, the capacities of a pass and the mechanism's capacities, each worked by hand.
+#include "globoidal/CalculGlobique.h"
+#include "state/Plages.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+// A point on a 2 in pitch radius, pressure angle 0, 1 in from the cam axis, a 0.1 rad step;
+// roller 1 in across, 0.5 in high; flank curvature 0.5 (radius 2, cam radius 1.5).
+PointBalayage Point(bool recul, bool avance, double courbure = 0.5)
+{
+    PointBalayage p;
+    p.flancRecul = recul;
+    p.flancAvance = avance;
+    p.courbureMilieu = courbure;
+    p.courbureSommet = 0.25;
+    p.rayon = 2;
+    p.cosPression = 1;
+    p.distance = 1;
+    p.pasCame = 0.1;
+    return p;
+}
+
+std::array<double, 10> Extremes()
+{
+    std::array<double, 10> EG{};
+    PrepareExtremesGeometrie(EG);
+    return EG;
+}
+
+TEST(RoutinesGlobiques, ChargeSelonLesFlancsEnContact)
+{
+    const RegleRayons indexeur{true, false};
+    const struct {
+        const char* nom;
+        bool recul, avance;
+        double charge, effort; // load in per cent, roller load = load / 2 in (0 when none)
+    } cas[] = {
+        {"deux flancs, charge positive", true, true, 40, 20},
+        {"deux flancs, charge negative", true, true, -40, 20},
+        {"flanc repousse, sous la precontrainte", true, false, 5, 5},   // (15 - 5) / 2
+        {"flanc repousse, au-dessus", true, false, 20, 0},              // lifts off
+        {"flanc pousse, au-dessus de -precontrainte", false, true, 5, 10}, // (5 + 15) / 2
+        {"flanc pousse, en dessous", false, true, -20, 0},
+        {"aucun flanc", false, false, 40, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ChargesPassage charges;
+        auto EG = Extremes();
+        ChargeAuPoint(Point(c.recul, c.avance), c.charge, 15, 1, 0.5, indexeur, charges, EG);
+        EXPECT_DOUBLE_EQ(charges.effort, c.effort);
+        if (c.effort == 0) {
+            EXPECT_EQ(charges.cycles, 0);
+            continue;
+        }
+        // Equivalent radius of cam and roller: 1.5 x 0.5 / 2 = 0.375 in when the flank is
+        // taken convex (load not turned over), 2.5 x 0.5 / 2 ... of the flank turned over.
+        const bool retourne = (c.recul && c.avance && c.charge < 0) || (c.recul && !c.avance);
+        const double rCame = retourne ? -2 - 0.5 : 2 - 0.5;
+        const double rEq = rCame * 0.5 / (rCame + 0.5);
+        EXPECT_DOUBLE_EQ(charges.pression, c.effort / 0.5 / rEq);
+        EXPECT_DOUBLE_EQ(charges.indice, c.effort * rEq / 0.5);
+        // Roller turns: 1 in x 0.1 rad over a roller 1 in across, over pi.
+        EXPECT_DOUBLE_EQ(charges.cycles, std::pow(c.effort, 10.0 / 3) * 0.1 / M_PI);
+        EXPECT_DOUBLE_EQ(EG[8], 2);
+        EXPECT_DOUBLE_EQ(EG[4], retourne ? 100 : 2);
+    }
+}
+
+// The two ways the mechanisms read a flank's radii, on a flank sharper than the roller.
+TEST(RoutinesGlobiques, ReglesDesRayons)
+{
+    // Curvature 3: radius 1/3 in, cam radius 1/3 - 1/2 < 0.
+    ChargesPassage a, b;
+    auto EGindexeur = Extremes(), EGoscillateur = Extremes();
+    ChargeAuPoint(Point(true, false, -3), 0, 15, 1, 0.5, {true, false}, a, EGindexeur);
+    ChargeAuPoint(Point(true, false, -3), 0, 15, 1, 0.5, {false, true}, b, EGoscillateur);
+    // Turned over to +3: convex by its curvature (oscillator), not by its cam radius (indexer).
+    EXPECT_EQ(EGindexeur[4], 100);
+    EXPECT_DOUBLE_EQ(EGoscillateur[4], 1.0 / 3);
+    // The smallest radius: the indexer keeps it on one flank, the oscillator on two only.
+    EXPECT_DOUBLE_EQ(EGindexeur[8], 1.0 / 3);
+    EXPECT_EQ(EGoscillateur[8], 100);
+}
+
+TEST(RoutinesGlobiques, CapacitesDUnePasse)
+{
+    ChargesPassage c;
+    c.pression = 2;
+    c.effort = 4;
+    c.indice = 8;
+    c.cycles = 10;
+    const auto T = CapacitesPassage(c, 1000, 3000, 2, 1.5, 4);
+    EXPECT_DOUBLE_EQ(T[0], 1000 * 100 / std::pow(24 * 10 / 2.0, 0.3) * 1.5);
+    EXPECT_DOUBLE_EQ(T[1], 38.5 * 17000 / 2 * std::pow(4, 0.3));
+    EXPECT_DOUBLE_EQ(T[2], 38.5 * 3000 / 2 * std::pow(4, 0.3));
+    EXPECT_DOUBLE_EQ(T[3], 3000 * 100 / 4.0);
+    EXPECT_DOUBLE_EQ(T[4], 100 * 17000 / 2.0);
+    EXPECT_DOUBLE_EQ(T[5], 100 * 3000 / 2.0);
+    EXPECT_DOUBLE_EQ(T[6], 75200 / 8.0);
+
+    ChargesPassage vide; // nothing loaded: every load counts as 1e-9, no division by zero
+    for (double v : CapacitesPassage(vide, 1000, 3000, 1, 1, 1))
+        EXPECT_TRUE(std::isfinite(v) && v > 0);
+}
+
+TEST(RoutinesGlobiques, CapacitesDuMecanismeEtArbreNul)
+{
+    std::array<double, 19> T{};
+    T[6] = 50;  // roller life
+    T[7] = 80;  // cam life, hardened
+    T[8] = 30;  // cam life, nitrided
+    T[9] = 90;  // roller limit
+    T[10] = 70; // cam limit, hardened
+    T[11] = 40; // cam limit, nitrided
+    T[12] = 60; // nitrided layer
+    T[18] = 0;  // the shaft
+    std::array<double, 19> ignore = T, limite = T;
+    CapacitesMecanisme(ignore, true);
+    EXPECT_EQ(ignore[14], 50);
+    EXPECT_EQ(ignore[15], 50); // layer above the nitrided limit: the hardened life
+    EXPECT_EQ(ignore[16], 70);
+    EXPECT_EQ(ignore[17], 60); // the layer, between the two limits
+    CapacitesMecanisme(limite, false);
+    EXPECT_EQ(limite[16], 0);
+    EXPECT_EQ(limite[17], 0);
+    T[18] = 20;
+    CapacitesMecanisme(T, true);
+    EXPECT_EQ(T[16], 20);
+    EXPECT_EQ(T[17], 20);
+}
+
+TEST(RoutinesGlobiques, ZoneDDeLaLoiSpecialeDansSaPlage)
+{
+    const PlagePhysique& p = PlageDe(GrandeurPhysique::CoefDGlobique);
+    for (double d : {0.0, 0.5, 0.99})
+        EXPECT_TRUE(DansPlage(d, p)) << d;
+    for (double d : {-0.01, 0.995, 1.0})
+        EXPECT_FALSE(DansPlage(d, p)) << d;
+}
+
+} // namespace
