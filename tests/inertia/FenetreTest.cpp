@@ -319,8 +319,10 @@ static std::vector<std::tuple<QString, bool, int, QString>> RangeesMontrees(Iner
 {
     QApplication::processEvents();
     std::vector<std::tuple<QString, bool, int, QString>> r;
-    for (QLabel* l : {f.Label7, f.Label8, f.Label9, f.Label10, f.Label4, f.Label19, f.Label20, f.Label25})
-        r.emplace_back(l->objectName(), l->isVisible() && !l->text().isEmpty(), l->y(), l->text());
+    for (QLabel* l : {f.Label7, f.Label8, f.Label9, f.Label10, f.Label4, f.Label19, f.Label20, f.Label25}) {
+        const bool vue = l->isVisible() && !l->text().isEmpty();
+        r.emplace_back(l->objectName(), vue, l->y(), vue ? l->text() : QString());
+    }
     for (QLineEdit* c : {f.Text5, f.Text6, f.Text7, f.Text8})
         r.emplace_back(c->objectName(), c->isVisible(), c->y(), QString());
     return r;
@@ -346,12 +348,19 @@ TEST_F(Fenetre, RowsAndUnitsStayAfterAddingAndTakingBack)
         ASSERT_EQ(f.Grille1->Rows(), 2);
         EXPECT_EQ(RangeesMontrees(f), choisi);
         // Taken back while another kind is chosen, with rows of its own.
-        f.ChoixSolide(19);
+        for (int autre = 1; autre <= 20; ++autre) {
+            SCOPED_TRACE(autre);
+            f.ChoixSolide(autre);
+            f.Grille1->setRow(1);
+            f.Grille1_DblClick();
+            ASSERT_EQ(f.Grille1->Rows(), 1);
+            EXPECT_EQ(f.Text6->text(), "400");
+            EXPECT_EQ(RangeesMontrees(f), choisi);
+            QTest::mouseClick(f.Plus, Qt::LeftButton);
+            ASSERT_EQ(f.Grille1->Rows(), 2);
+        }
         f.Grille1->setRow(1);
         f.Grille1_DblClick();
-        ASSERT_EQ(f.Grille1->Rows(), 1);
-        EXPECT_EQ(f.Text6->text(), "400");
-        EXPECT_EQ(RangeesMontrees(f), choisi);
     }
 }
 
