@@ -1,11 +1,11 @@
 #include "ImprimeInerties.h"
-#include "platform/Sablier.h"
 
 #include "Calculateur.h"
 #include "Croquis.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
+#include "platform/Sablier.h"
 #include "state/Etat.h"
 
 #include <QApplication>
@@ -43,8 +43,6 @@ void AvecEntete(F imprime)
     if (Printer().Page() != page)
         EntetePageInerties();
 }
-
-// The hourglass for the time of the job.
 
 // One value of a table line: a column of the list (-1 for the conveyor's translating
 // mass) and the width at which the field before it closes, with its blanks.

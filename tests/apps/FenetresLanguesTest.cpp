@@ -398,7 +398,7 @@ protected:
     std::unique_ptr<DossierProgramme> dossier;
 };
 
-TEST_P(FenetresTornavel, EveryWindowSpeaksTheLanguageAndHoldsItsControls)
+TEST_P(FenetresTornavel, ChaqueFenetreParleLaLangueEtPorteSesControles)
 {
     const QString langue = GetParam();
     MdiCamA* principale = FenetrePrincipale();
@@ -522,7 +522,7 @@ protected:
     std::unique_ptr<DossierProgramme> dossier;
 };
 
-TEST_P(FenetresZezarododod, EveryWindowSpeaksTheLanguageAndHoldsItsControls)
+TEST_P(FenetresZezarododod, ChaqueFenetreParleLaLangueEtPorteSesControles)
 {
     const QString langue = GetParam();
     MdiGene* principale = Zezarododod::FenetrePrincipale();

@@ -50,7 +50,7 @@ protected:
 
 // The printed profile and sketch turn the cam as the results window shows it at angle
 // 0, so the roller drawn at point 0 rests on the profile's point 0.
-TEST_F(CamesCalculees, OscillatingArmRollerRestsOnTheProfilePrinted)
+TEST_F(CamesCalculees, LeGaletDuBrasOscillantReposeSurLeProfilImprime)
 {
     Etat.TypeCame = QStringLiteral("Angulaire");
     CalculeCameAngulaire();
@@ -82,7 +82,7 @@ TEST_F(CamesCalculees, OscillatingArmRollerRestsOnTheProfilePrinted)
     }
 }
 
-TEST_F(CamesCalculees, TablesOfAComputedCamListEveryPoint)
+TEST_F(CamesCalculees, LesTablesDUneCameCalculeeListentChaquePoint)
 {
     Etat.TypeCame = QStringLiteral("Angulaire");
     CalculeCameAngulaire();

@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(Dessins, DiscProfileMeetsItsRollerAtPointZero)
+TEST_F(Dessins, LeProfilDuDisqueRencontreSonGaletAuPointZero)
 {
     for (const QString type : {QStringLiteral("Angulaire"), QStringLiteral("Lineaire")}) {
         ImprimanteScriptee::Efface();
@@ -97,7 +97,7 @@ TEST_F(Dessins, DiscProfileMeetsItsRollerAtPointZero)
     }
 }
 
-TEST_F(Dessins, AngularSketchTurnsTheCamOntoItsRollerAndDimensionsThePivot)
+TEST_F(Dessins, LeCroquisAngulaireTourneLaCameSurSonGaletEtCoteLePivot)
 {
     CameCercle(QStringLiteral("Angulaire"), 60, 8);
     Etat.LigneImpression = 0;
@@ -127,7 +127,7 @@ TEST_F(Dessins, AngularSketchTurnsTheCamOntoItsRollerAndDimensionsThePivot)
 
 // The label P stands clear of its roller whichever way the roller lies; a pivot level with
 // the cam centre gets "b = 0" beside it, not a flat dimension at the left of the frame.
-TEST_F(Dessins, AngularSketchLabelsStandClearOfTheDrawing)
+TEST_F(Dessins, LeCroquisAngulairePoseSesEtiquettesHorsDuDessin)
 {
     for (double direction : {0.0, 0.8, 2.0, 3.14159, 4.0, 5.5}) {
         for (double pivotY : {40.0, 0.0}) {
@@ -182,7 +182,7 @@ TEST_F(Dessins, AngularSketchLabelsStandClearOfTheDrawing)
     }
 }
 
-TEST_F(Dessins, ArrowHeadsAreTwoStrokesOfTwoMillimetres)
+TEST_F(Dessins, LesPointesDeFlecheSontDeuxTraitsDeDeuxMillimetres)
 {
     Printer().ScaleMode(EchelleImpression::Millimetres);
     TraceFleche(50, 100, 90);
@@ -195,7 +195,7 @@ TEST_F(Dessins, ArrowHeadsAreTwoStrokesOfTwoMillimetres)
     EXPECT_NEAR(traits[1].b.y(), 99.48, 0.005);
 }
 
-TEST_F(Dessins, ConjugateSketchStoresTheTurnOfEachCam)
+TEST_F(Dessins, LeCroquisConjugueRetientLaRotationDeChaqueCame)
 {
     PaireConjugueeSousLePivot();
     Etat.LongueurBrasGuide = 40;
@@ -226,7 +226,7 @@ TEST_F(Dessins, ConjugateSketchStoresTheTurnOfEachCam)
 
 // The sketch turns each cam by the direction the calculation stored, as the window does:
 // the drawing scripts written afterwards do not depend on whether it was printed.
-TEST_F(Dessins, ConjugateSketchKeepsTheWindowsTurnForARollerBelowAndLeft)
+TEST_F(Dessins, LeCroquisConjugueGardeLaRotationDeLaFenetrePourUnGaletEnBasAGauche)
 {
     PaireConjugueeSousLePivot();
     Etat.RayonMaxiGuide = Etat.RayonMaxiSuiveuse = 50;
@@ -254,7 +254,7 @@ TEST_F(Dessins, ConjugateSketchKeepsTheWindowsTurnForARollerBelowAndLeft)
     EXPECT_NEAR(Etat.RotationSuiveuse, -std::atan2(-40, 20), 1e-12);
 }
 
-TEST_F(Dessins, DevelopedProfileDrawsARollerEveryTwoDegreesTurnAfterTurn)
+TEST_F(Dessins, LeProfilDeveloppeDessineUnGaletTousLesDeuxDegresTourApresTour)
 {
     struct Cas {
         int ppd, degres, cercles, reperes;
@@ -283,7 +283,7 @@ TEST_F(Dessins, DevelopedProfileDrawsARollerEveryTwoDegreesTurnAfterTurn)
     }
 }
 
-TEST_F(Dessins, GraphsScaleTheirCurvesByTheExtremeAndDrawAZeroExtremeFlat)
+TEST_F(Dessins, LesGraphiquesMettentLeursCourbesALEchelleDeLExtremeEtTracentPlatUnExtremeNul)
 {
     Etat.TypeCame = QStringLiteral("Lineaire");
     Etat.NbPoints = 360;
@@ -313,7 +313,7 @@ TEST_F(Dessins, GraphsScaleTheirCurvesByTheExtremeAndDrawAZeroExtremeFlat)
     EXPECT_TRUE(l.contains(B(25) + "T448"));
 }
 
-TEST_F(Dessins, ForceGraphHasTwoFrames)
+TEST_F(Dessins, LeGraphiqueDesForcesADeuxCadres)
 {
     Etat.TypeCame = QStringLiteral("Cylindrique");
     Etat.NbPoints = 10;
@@ -338,7 +338,7 @@ TEST_F(Dessins, ForceGraphHasTwoFrames)
 namespace {
 
 // The groove of the oscillating drum cam follows cam angles whatever the points per degree.
-TEST_F(Dessins, OscillatingDrumSketchTakesTheGrooveEveryFiveDegreesOfCam)
+TEST_F(Dessins, LeCroquisDuTambourOscillantPrendLaRainureTousLesCinqDegresDeCame)
 {
     for (int ppd : {1, 10}) {
         ImprimanteScriptee::Efface();

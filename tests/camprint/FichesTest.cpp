@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(Fiches, RemarkablePointsSheetHasItsLinesPerCamType)
+TEST_F(Fiches, LaFicheDesPointsRemarquablesASesLignesParTypeDeCame)
 {
     struct Cas {
         QString type;
@@ -81,7 +81,7 @@ TEST_F(Fiches, RemarkablePointsSheetHasItsLinesPerCamType)
     }
 }
 
-TEST_F(Fiches, LongLabelsNeverAskForNegativeBlanks)
+TEST_F(Fiches, LesLonguesLegendesNeDemandentJamaisDeBlancsNegatifs)
 {
     Cam(QStringLiteral("Lineaire"));
     Etat.Textes[358] = QString(40, 'L');
@@ -96,7 +96,7 @@ TEST_F(Fiches, LongLabelsNeverAskForNegativeBlanks)
     EXPECT_TRUE(fiche.contains(B(15) + QString(30, 'V') + "(T401) :  100"));
 }
 
-TEST_F(Fiches, DataSheetOfTheOscillatingDiscCamLaysOutItsTable)
+TEST_F(Fiches, LaFicheDeLaCameDisqueOscillanteDisposeSaTable)
 {
     Cam(QStringLiteral("Angulaire"), 1);
     SegmentLoi& s = Etat.Segments[1];
@@ -125,7 +125,7 @@ TEST_F(Fiches, DataSheetOfTheOscillatingDiscCamLaysOutItsTable)
     EXPECT_EQ(croquis[2], B(25) + "T463");
 }
 
-TEST_F(Fiches, SheetsWithASketchAreOneDocumentOfTwoPages)
+TEST_F(Fiches, LesFichesAvecCroquisSontUnDocumentDeDeuxPages)
 {
     struct Cas {
         QString type;
@@ -146,7 +146,7 @@ TEST_F(Fiches, SheetsWithASketchAreOneDocumentOfTwoPages)
     }
 }
 
-TEST_F(Fiches, TheConjugateSheetNamesItsCamsAndTheInertiaAtO1)
+TEST_F(Fiches, LaFicheConjugueeNommeSesCamesEtLInertieEnO1)
 {
     Cam(QStringLiteral("ConjuguesOscillation"));
     Etat.InertieO1 = 2.5;
@@ -161,7 +161,7 @@ TEST_F(Fiches, TheConjugateSheetNamesItsCamsAndTheInertiaAtO1)
     EXPECT_FALSE(page.contains("T234"));
 }
 
-TEST_F(Fiches, EveryServiceIsADocumentOfItsOwn)
+TEST_F(Fiches, ChaqueServiceEstUnDocumentASoi)
 {
     Cam(QStringLiteral("Angulaire"));
     EnregistreImpressionCame();
@@ -200,7 +200,7 @@ int PagesPdf(const QString& fichier)
     return static_cast<int>(contenu.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
 }
 
-TEST_F(Fiches, PointTableAsAPdfHasItsTwelvePages)
+TEST_F(Fiches, LaTableDesPointsEnPdfASesDouzePages)
 {
     QTemporaryDir dossier;
     ImprimanteScriptee::VersPdf(dossier.path());

@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(Listes, PagesCountedFromTheRealBreaks)
+TEST_F(Listes, PagesCompteesDepuisLesVraisSauts)
 {
     struct Cas {
         int depart, lignes, entete, pages;
@@ -41,7 +41,7 @@ TEST_F(Listes, PagesCountedFromTheRealBreaks)
             << c.depart << " " << c.lignes << " " << c.entete;
 }
 
-TEST_F(Listes, LawTableOf360RowsFillsSixPagesWithTheirFooters)
+TEST_F(Listes, UneTableDeLoiDe360LignesRemplitSixPagesAvecLeursPiedsDePage)
 {
     Points(360, QStringLiteral("Lineaire"));
     ImprimePointsLoi();
@@ -62,7 +62,7 @@ TEST_F(Listes, LawTableOf360RowsFillsSixPagesWithTheirFooters)
     EXPECT_EQ(Etat.TableauImpression, 1);
 }
 
-TEST_F(Listes, TotalsHoldFor720RowsAndShortTables)
+TEST_F(Listes, LesTotauxTiennentPour720LignesEtLesTablesCourtes)
 {
     struct Cas {
         int points;
@@ -87,7 +87,7 @@ TEST_F(Listes, TotalsHoldFor720RowsAndShortTables)
     }
 }
 
-TEST_F(Listes, LastRowEndingAPageLeavesOnlyTheHeaderAndFooter)
+TEST_F(Listes, UneDerniereLigneQuiFinitUnePageNeLaisseQueLEnTeteEtLePiedDePage)
 {
     Points(55, QStringLiteral("Lineaire"));
     ImprimePointsLoi();
@@ -98,7 +98,7 @@ TEST_F(Listes, LastRowEndingAPageLeavesOnlyTheHeaderAndFooter)
                               B(10) + "           mm      m/sec     m/sec²", Pied(2, 2)}));
 }
 
-TEST_F(Listes, HeadingThenHeaderOfEachCamType)
+TEST_F(Listes, EntetePuisEnTeteDeChaqueTypeDeCame)
 {
     struct Cas {
         QString type;
@@ -133,7 +133,7 @@ TEST_F(Listes, HeadingThenHeaderOfEachCamType)
     }
 }
 
-TEST_F(Listes, HeadingMakesOnlyTheStudyNameBoldAndUnderlined)
+TEST_F(Listes, LEnteteNeMetQueLeNomDEtudeEnGrasSouligne)
 {
     EntetePage(QStringLiteral("Titre"));
     Printer().EndDoc();
@@ -148,7 +148,7 @@ TEST_F(Listes, HeadingMakesOnlyTheStudyNameBoldAndUnderlined)
     EXPECT_EQ(Printer().FontSize(), 11);
 }
 
-TEST_F(Listes, RowsRightAlignTheirCells)
+TEST_F(Listes, LesLignesAlignentLeursCasesADroite)
 {
     Points(1, QStringLiteral("Angulaire"));
     PointLoi& p = Etat.PointsLoi[1];
@@ -170,7 +170,7 @@ TEST_F(Listes, RowsRightAlignTheirCells)
     EXPECT_TRUE(Lignes(Documents()[1].pages[0]).contains(force));
 }
 
-TEST_F(Listes, ConjugateRowsLeftAlignTheirFields)
+TEST_F(Listes, LesLignesConjugueesAlignentLeursChampsAGauche)
 {
     Points(3, QStringLiteral("ConjuguesOscillation"));
     Etat.PointsAngulairesConjugues[3] = {12.3456, -1.5, 0};
@@ -182,7 +182,7 @@ TEST_F(Listes, ConjugateRowsLeftAlignTheirFields)
     EXPECT_TRUE(Lignes(Documents()[0].pages[0]).contains(ligne));
 }
 
-TEST_F(Listes, PageEndOutsideATableRepeatsNoHeaderFromAnEarlierTable)
+TEST_F(Listes, UneFinDePageHorsTableNeRepeteAucunEnTeteDUneTablePrecedente)
 {
     Points(360, QStringLiteral("Lineaire"));
     ImprimePointsLoi();

@@ -12,7 +12,7 @@ namespace {
 
 const OptionsImpression Reference{false, true, true, false, false, true, true};
 
-TEST(Configuration, TheWriterReproducesTheReferenceFile)
+TEST(Configuration, LEcritureReproduitLeFichierDeReference)
 {
     DossierProgramme dossier(false);
     const QString chemin = dossier.Fichier(QStringLiteral("CameAng.cfg"));
@@ -20,14 +20,14 @@ TEST(Configuration, TheWriterReproducesTheReferenceFile)
     EXPECT_EQ(LitFichier(chemin), LitFichier(FichierTest(QStringLiteral("frame/CameAng.cfg"))));
 }
 
-TEST(Configuration, TheReaderLoadsTheReferenceFile)
+TEST(Configuration, LaLectureChargeLeFichierDeReference)
 {
     const Configuration c = LitConfiguration(FichierTest(QStringLiteral("frame/CameAng.cfg")));
     EXPECT_EQ(c.Options, Reference);
     EXPECT_EQ(c.Langue, QStringLiteral("Español"));
 }
 
-TEST(Configuration, RoundTripOfEveryOptionAlone)
+TEST(Configuration, AllerRetourDeChaqueOptionSeule)
 {
     DossierProgramme dossier(false);
     const QString chemin = dossier.Fichier(QStringLiteral("CameAng.cfg"));
@@ -43,7 +43,7 @@ TEST(Configuration, RoundTripOfEveryOptionAlone)
     }
 }
 
-TEST(Configuration, MissingOrShortFilesReadAsUncheckedOptions)
+TEST(Configuration, UnFichierAbsentOuCourtSeLitEnOptionsDecochees)
 {
     DossierProgramme dossier(false);
     const QString chemin = dossier.Fichier(QStringLiteral("CameAng.cfg"));
@@ -57,7 +57,7 @@ TEST(Configuration, MissingOrShortFilesReadAsUncheckedOptions)
     EXPECT_TRUE(courte.Langue.isEmpty());
 }
 
-TEST(Configuration, AFolderThatCannotBeWrittenKeepsTheOldFile)
+TEST(Configuration, UnDossierInterditEnEcritureGardeLAncienFichier)
 {
     DossierProgramme dossier(false);
     const QString chemin = dossier.Fichier(QStringLiteral("CameAng.cfg"));

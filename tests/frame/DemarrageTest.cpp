@@ -17,7 +17,7 @@
 
 namespace {
 
-class DemarrageTest : public ::testing::Test {
+class DemarrageProgramme : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -42,7 +42,7 @@ bool MessageCritique()
     return m.size() == 1 && m.front().icone == Icone::Critique && !m.front().texte.isEmpty();
 }
 
-TEST_F(DemarrageTest, WithoutConfigurationEveryOptionIsUncheckedAndTheFallbackLanguageLoads)
+TEST_F(DemarrageProgramme, SansConfigurationToutesLesOptionsSontDecocheesEtLaLangueDeRepliSeCharge)
 {
     ASSERT_TRUE(Demarre());
     ASSERT_NE(FenetrePrincipale(), nullptr);
@@ -59,7 +59,7 @@ TEST_F(DemarrageTest, WithoutConfigurationEveryOptionIsUncheckedAndTheFallbackLa
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
-TEST_F(DemarrageTest, TheConfigurationSetsOptionsLanguageAndHelpFile)
+TEST_F(DemarrageProgramme, LaConfigurationFixeOptionsLangueEtFichierDAide)
 {
     Configuration("#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\nEspa\xc3\xb1ol\r\n");
     Etat.DonneesASauver = true;
@@ -72,7 +72,7 @@ TEST_F(DemarrageTest, TheConfigurationSetsOptionsLanguageAndHelpFile)
     EXPECT_FALSE(Etat.ResultatsPrets);
 }
 
-TEST_F(DemarrageTest, AFileCutShortUnchecksTheOptionsItLacks)
+TEST_F(DemarrageProgramme, UnFichierTronqueDecocheLesOptionsQuiLuiManquent)
 {
     Configuration("#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n");
     ASSERT_TRUE(Demarre());
@@ -80,7 +80,7 @@ TEST_F(DemarrageTest, AFileCutShortUnchecksTheOptionsItLacks)
     EXPECT_EQ(Etat.LangueTravail, QStringLiteral("English"));
 }
 
-TEST_F(DemarrageTest, AnUnreadableLineUnchecksOnlyItsOwnOption)
+TEST_F(DemarrageProgramme, UneLigneIllisibleNeDecocheQueSaPropreOption)
 {
     Configuration("#TRUE#\r\nvrai\r\n#TRUE#\r\n#TRUE#\r\n\r\n#TRUE#\r\n  #TRUE#\r\nFran\xc3\xa7" "ais\r\n");
     ASSERT_TRUE(Demarre());
@@ -88,7 +88,7 @@ TEST_F(DemarrageTest, AnUnreadableLineUnchecksOnlyItsOwnOption)
     EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Français"));
 }
 
-TEST_F(DemarrageTest, ALanguageNameWithACommaIsReadWhole)
+TEST_F(DemarrageProgramme, UnNomDeLangueAvecUneVirguleEstLuEntier)
 {
     {
         std::unique_ptr<Base> base = Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")));
@@ -111,7 +111,7 @@ TEST_F(DemarrageTest, ALanguageNameWithACommaIsReadWhole)
     EXPECT_TRUE(langues.contains(QStringLiteral("Breton, Léon")));
 }
 
-TEST_F(DemarrageTest, AMissingDatabaseStopsBeforeAnyWindow)
+TEST_F(DemarrageProgramme, UneBaseAbsenteArreteAvantTouteFenetre)
 {
     QFile::remove(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")));
     EXPECT_FALSE(Demarre());
@@ -120,7 +120,7 @@ TEST_F(DemarrageTest, AMissingDatabaseStopsBeforeAnyWindow)
     EXPECT_TRUE(MessageCritique());
 }
 
-TEST_F(DemarrageTest, ADatabaseInUseByAnotherProgramStopsBeforeAnyWindow)
+TEST_F(DemarrageProgramme, UneBaseOccupeeParUnAutreProgrammeArreteAvantTouteFenetre)
 {
     std::unique_ptr<Base> autre = Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")));
     EXPECT_FALSE(Demarre());
@@ -132,7 +132,7 @@ TEST_F(DemarrageTest, ADatabaseInUseByAnotherProgramStopsBeforeAnyWindow)
     EXPECT_TRUE(Demarre());
 }
 
-TEST_F(DemarrageTest, ADamagedDatabaseStopsBeforeAnyWindow)
+TEST_F(DemarrageProgramme, UneBaseEndommageeArreteAvantTouteFenetre)
 {
     EcritFichier(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")), QByteArray(4096, 'x'));
     EXPECT_FALSE(Demarre());
@@ -140,7 +140,7 @@ TEST_F(DemarrageTest, ADamagedDatabaseStopsBeforeAnyWindow)
     EXPECT_TRUE(MessageCritique());
 }
 
-TEST_F(DemarrageTest, AMissingLawTableStopsAndReleasesTheDatabase)
+TEST_F(DemarrageProgramme, UneTableDeLoisAbsenteArreteEtLibereLaBase)
 {
     {
         std::unique_ptr<Base> base = Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")));
@@ -154,7 +154,7 @@ TEST_F(DemarrageTest, AMissingLawTableStopsAndReleasesTheDatabase)
     EXPECT_NO_THROW(Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb"))));
 }
 
-TEST_F(DemarrageTest, ThePrintOptionsSurviveARestart)
+TEST_F(DemarrageProgramme, LesOptionsDImpressionSurviventAUnRedemarrage)
 {
     ASSERT_TRUE(Demarre());
     MdiCamA* f = FenetrePrincipale();

@@ -13,7 +13,7 @@
 
 namespace {
 
-class DiversTest : public ::testing::Test {
+class DiversCadre : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -24,7 +24,7 @@ protected:
     DossierProgramme dossier{false};
 };
 
-TEST_F(DiversTest, TheHelpFileFollowsTheWorkingLanguage)
+TEST_F(DiversCadre, LeFichierDAideSuitLaLangueDeTravail)
 {
     const struct {
         const char* langue;
@@ -62,7 +62,7 @@ TEST_F(DiversTest, TheHelpFileFollowsTheWorkingLanguage)
     }
 }
 
-TEST_F(DiversTest, TheHelpKeyOpensTheChosenFileOrNamesTheMissingOne)
+TEST_F(DiversCadre, LaToucheDAideOuvreLeFichierChoisiOuNommeLAbsent)
 {
     Etat.LangueTravail = QStringLiteral("Español");
     ChoisitAide();
@@ -89,7 +89,7 @@ void TextesNumerotes()
     Etat.NbTextes = 800;
 }
 
-TEST_F(DiversTest, AWindowMissingFromTheBuildIsToldInTheWorkingLanguage)
+TEST_F(DiversCadre, UneFenetreAbsenteDeLaConstructionEstAnnonceeDansLaLangueDeTravail)
 {
     TextesNumerotes();
     Etat.Erreur = false;
@@ -107,7 +107,7 @@ TEST_F(DiversTest, AWindowMissingFromTheBuildIsToldInTheWorkingLanguage)
     EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(699) + QStringLiteral("\n") + FichierAide());
 }
 
-TEST_F(DiversTest, TheBuiltHelpFilesAreCompiledHelp)
+TEST_F(DiversCadre, LesFichiersDAideConstruitsSontDeLAideCompilee)
 {
     for (const char* nom : {"CamesFr.chm", "CamesEs.chm", "CamesUk.chm"}) {
         SCOPED_TRACE(nom);
@@ -117,7 +117,7 @@ TEST_F(DiversTest, TheBuiltHelpFilesAreCompiledHelp)
     }
 }
 
-TEST_F(DiversTest, ClosingRunsEveryCloserAndClearsTheFlagsOfClosedWindows)
+TEST_F(DiversCadre, LaFermetureAppelleChaqueFermeurEtEffaceLesIndicateursDesFenetresFermees)
 {
     std::vector<int> fermes;
     const std::vector<Commande> fermetures = {
@@ -146,7 +146,7 @@ TEST_F(DiversTest, ClosingRunsEveryCloserAndClearsTheFlagsOfClosedWindows)
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
-TEST_F(DiversTest, TheAnimationGuardLetsCommandsThroughWhenNothingRuns)
+TEST_F(DiversCadre, LaGardeDAnimationLaissePasserLesCommandesQuandRienNeTourne)
 {
     bool montre = false;
     Services.MontreAnimationEnCours = {[&] { montre = true; return true; }};

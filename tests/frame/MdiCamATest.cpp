@@ -27,7 +27,7 @@
 
 namespace {
 
-class MdiCamATest : public ::testing::Test {
+class FenetreMdiCamA : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -55,7 +55,7 @@ protected:
     MdiCamA* f = nullptr;
 };
 
-TEST_F(MdiCamATest, TheToolbarCarriesItsButtonsPicturesAndDropDowns)
+TEST_F(FenetreMdiCamA, LaBarrePorteSesBoutonsImagesEtListes)
 {
     QStringList cles;
     for (QAction* a : f->Toolbar1()->actions())
@@ -97,7 +97,7 @@ TEST_F(MdiCamATest, TheToolbarCarriesItsButtonsPicturesAndDropDowns)
     EXPECT_EQ(Bouton(QStringLiteral("LoisMouvementSpe"))->menu()->actions().last()->text(), QStringLiteral("Hesser"));
 }
 
-TEST_F(MdiCamATest, ToolbarButtonsAndEntriesRunTheirCommands)
+TEST_F(FenetreMdiCamA, BoutonsEtEntreesDeLaBarreLancentLeursCommandes)
 {
     QStringList journal;
     Services.AfficheCameType = [&] { journal << "CameType"; };
@@ -119,7 +119,7 @@ TEST_F(MdiCamATest, ToolbarButtonsAndEntriesRunTheirCommands)
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
-TEST_F(MdiCamATest, PrinterSetUpShowsTheRealDialogThroughItsSeam)
+TEST_F(FenetreMdiCamA, LeReglageImprimanteMontreLeVraiDialogueParSaCouture)
 {
     int appels = 0;
     DefinitDialogueReglage([&](QPrinter&) {
@@ -131,7 +131,7 @@ TEST_F(MdiCamATest, PrinterSetUpShowsTheRealDialogThroughItsSeam)
     EXPECT_EQ(appels, 1);
 }
 
-TEST_F(MdiCamATest, TheLanguageSwitchReloadsSavesClosesAndTranslates)
+TEST_F(FenetreMdiCamA, LeChangementDeLangueRechargeEnregistreFermeEtTraduit)
 {
     int fermetures = 0;
     Services.FermeturesFenetres.push_back([&] { ++fermetures; });
@@ -160,7 +160,7 @@ TEST_F(MdiCamATest, TheLanguageSwitchReloadsSavesClosesAndTranslates)
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
-TEST_F(MdiCamATest, StudyWindowsOpenInsideTheMainWindow)
+TEST_F(FenetreMdiCamA, LesFenetresDEtudeSOuvrentDansLaFenetrePrincipale)
 {
     FinDemarrage();
     auto* etude = new QLabel(QStringLiteral("study"));
@@ -181,7 +181,7 @@ TEST_F(MdiCamATest, StudyWindowsOpenInsideTheMainWindow)
     EXPECT_TRUE(f->Zone()->subWindowList().isEmpty());
 }
 
-TEST_F(MdiCamATest, TheAboutBoxAnimatesShowsItsVersionPageAndLink)
+TEST_F(FenetreMdiCamA, LaBoiteAProposSAnimeMontreSaVersionSaPageEtSonLien)
 {
     Propos p(f);
     EXPECT_EQ(p.windowTitle(), Texte(63));
@@ -215,7 +215,7 @@ TEST_F(MdiCamATest, TheAboutBoxAnimatesShowsItsVersionPageAndLink)
     EXPECT_EQ(p.result(), QDialog::Accepted);
 }
 
-TEST_F(MdiCamATest, AnAboutBoxWithoutItsPageSaysWhichFileIsMissing)
+TEST_F(FenetreMdiCamA, UneBoiteAProposSansSaPageDitQuelFichierManque)
 {
     QFile::remove(dossier->Fichier(QStringLiteral("propos.htm")));
     Propos p(f);

@@ -53,7 +53,7 @@ void RemplitServices()
 #undef NOTE
 }
 
-class RoutageTest : public ::testing::Test {
+class Routage : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -90,7 +90,7 @@ void Cam(const char* type)
     Etat.NomFichier = QStringLiteral("Etude.Ang");
 }
 
-TEST_F(RoutageTest, PrintGoesToTheFirstWindowWithResultsThenToTheCam)
+TEST_F(Routage, LImpressionVaALaPremiereFenetreAvecResultatsPuisALaCame)
 {
     const Cas cas[] = {
         {"every window flag: the globoidal indexer first", [] {
@@ -168,7 +168,7 @@ TEST_F(RoutageTest, PrintGoesToTheFirstWindowWithResultsThenToTheCam)
     }
 }
 
-TEST_F(RoutageTest, EachPrintOptionSelectsItsOwnItems)
+TEST_F(Routage, ChaqueOptionDImpressionChoisitSesPropresElements)
 {
     struct CasOption {
         const char* nom;
@@ -203,7 +203,7 @@ TEST_F(RoutageTest, EachPrintOptionSelectsItsOwnItems)
     }
 }
 
-TEST_F(RoutageTest, APrintWithoutTitleAsksForOneOnce)
+TEST_F(Routage, UneImpressionSansTitreEnDemandeUnUneFois)
 {
     const OptionsImpression donnees{false, true, false, false, false, false, false};
     Cam("Angulaire");
@@ -220,7 +220,7 @@ TEST_F(RoutageTest, APrintWithoutTitleAsksForOneOnce)
     EXPECT_EQ(j.appels.size(), 2u);
 }
 
-TEST_F(RoutageTest, AnEmptyOrCancelledTitlePrintsNothing)
+TEST_F(Routage, UnTitreVideOuAnnuleNImprimeRien)
 {
     for (const std::optional<QString>& reponse : {std::optional<QString>(QString()), std::optional<QString>()}) {
         j = Journal{};
@@ -233,7 +233,7 @@ TEST_F(RoutageTest, AnEmptyOrCancelledTitlePrintsNothing)
     }
 }
 
-TEST_F(RoutageTest, AnItemWhosePrintoutIsNotBuiltStopsThePrintWithOneMessage)
+TEST_F(Routage, UnElementDontLImpressionNEstPasConstruiteArreteLImpressionAvecUnMessage)
 {
     Services.ImprimeProfil = nullptr;
     Cam("Angulaire");
@@ -242,7 +242,7 @@ TEST_F(RoutageTest, AnItemWhosePrintoutIsNotBuiltStopsThePrintWithOneMessage)
     EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
 }
 
-TEST_F(RoutageTest, SaveGoesToTheOpenLawWindowOrTheSaveDialog)
+TEST_F(Routage, LEnregistrementVaALaFenetreDeLoiOuverteOuAuDialogue)
 {
     const struct {
         const char* fenetre;
@@ -271,7 +271,7 @@ TEST_F(RoutageTest, SaveGoesToTheOpenLawWindowOrTheSaveDialog)
     }
 }
 
-TEST_F(RoutageTest, ToolbarEntriesReachTheirChoosersChoice)
+TEST_F(Routage, LesEntreesDeLaBarreAtteignentLeChoixDeLeurSelecteur)
 {
     std::vector<std::pair<std::string, QString>> choix;
     Services.ChoixCameType = [&](const QString& c) { choix.push_back({"CameType", c}); };
@@ -312,7 +312,7 @@ TEST_F(RoutageTest, ToolbarEntriesReachTheirChoosersChoice)
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
-TEST_F(RoutageTest, ACommandWhoseWindowIsNotBuiltSaysSoAndClosesNothing)
+TEST_F(Routage, UneCommandeDontLaFenetreNEstPasConstruiteLeDitEtNeFermeRien)
 {
     int fermetures = 0;
     Services.FermeturesFenetres.push_back([&] { ++fermetures; });
@@ -333,7 +333,7 @@ TEST_F(RoutageTest, ACommandWhoseWindowIsNotBuiltSaysSoAndClosesNothing)
     EXPECT_FALSE(Etat.Erreur);
 }
 
-TEST_F(RoutageTest, ARefusedFileLeavesTheOpenStudyAsItWas)
+TEST_F(Routage, UnFichierRefuseLaisseLEtudeOuverteTelleQuelle)
 {
     int fermetures = 0;
     Services.FermeturesFenetres.push_back([&] { ++fermetures; });
@@ -358,7 +358,7 @@ TEST_F(RoutageTest, ARefusedFileLeavesTheOpenStudyAsItWas)
     EXPECT_FALSE(Etat.Erreur);
 }
 
-TEST_F(RoutageTest, OpeningAFileDuringAnAnimationIsRefused)
+TEST_F(Routage, OuvrirUnFichierPendantUneAnimationEstRefuse)
 {
     bool ouvert = false;
     Services.OuvreFichierCame = [&] { ouvert = true; };

@@ -212,7 +212,7 @@ TEST(CalculOscillateur, FichierDeLoiSigne)
 
 namespace {
 
-TEST(LettresZones, EachLetterStandsApartInsideTheDiagram)
+TEST(LettresZones, ChaqueLettreResteASaPlaceDansLeSchema)
 {
     const QRectF zone(10, 0, 360, 80);
     const double largeur = 8;

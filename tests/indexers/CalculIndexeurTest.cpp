@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(Calcul, EachRefusedInputNamesItsTextAndField)
+TEST_F(Calcul, ChaqueEntreeRefuseeNommeSonTexteEtSonChamp)
 {
     using C = ChampIndexeur;
     struct Cas {
@@ -90,7 +90,7 @@ TEST_F(Calcul, EachRefusedInputNamesItsTextAndField)
     EXPECT_FALSE(ControleDonneesIndexeur());
 }
 
-TEST_F(Calcul, StartsAndRollersInMesh)
+TEST_F(Calcul, DepartsEtGaletsEnPrise)
 {
     struct Cas {
         double arrets;
@@ -107,7 +107,7 @@ TEST_F(Calcul, StartsAndRollersInMesh)
     }
 }
 
-TEST_F(Calcul, MoreStopsThanRollersIsRefusedWithItsReason)
+TEST_F(Calcul, PlusDArretsQueDeGaletsEstRefuseAvecSaRaison)
 {
     // 12 stops on 6 rollers: each index is half a roller pitch, so the turret would rest
     // with a roller on the cam's centre line and its neighbours outside the band.
@@ -121,7 +121,7 @@ TEST_F(Calcul, MoreStopsThanRollersIsRefusedWithItsReason)
     }
 }
 
-TEST_F(Calcul, ThicknessOnlyBetweenTwoRollersInTheBand)
+TEST_F(Calcul, EpaisseurSeulementEntreDeuxGaletsDeLaBande)
 {
     // 6 stops, 12 rollers on a 72 mm turret, cam 110 mm, 120 degrees of law, 22 mm roller.
     Etat.GaletChoisi = Galet{QStringLiteral("KR 22"), 22, 12, 4000, 5000, 2};
@@ -153,7 +153,7 @@ TEST_F(Calcul, ThicknessOnlyBetweenTwoRollersInTheBand)
     EXPECT_GT(paires, 0);
 }
 
-TEST_F(Calcul, EightRollerTurretBandAndDwellThickness)
+TEST_F(Calcul, TourelleAHuitGaletsBandeEtEpaisseurDArret)
 {
     ASSERT_FALSE(ControleDonneesIndexeur());
     EXPECT_EQ(TexteNombre(ArrondiPair(D().LargeurBande, 3)), "96.537");
@@ -162,7 +162,7 @@ TEST_F(Calcul, EightRollerTurretBandAndDwellThickness)
     EXPECT_DOUBLE_EQ(D().AngleIndexage, 45);
 }
 
-TEST_F(Calcul, RollerCentresOfTheDevelopedCam)
+TEST_F(Calcul, CentresDesGaletsDeLaCameDeveloppee)
 {
     Calcule(1);
     ASSERT_EQ(grille.Lignes(), 362);
@@ -187,7 +187,7 @@ TEST_F(Calcul, RollerCentresOfTheDevelopedCam)
     EXPECT_TRUE(grille.Cellule(361, 4).isEmpty());
 }
 
-TEST_F(Calcul, BandWidthBecomesTwiceTheLargestOffset)
+TEST_F(Calcul, LaLargeurDeBandeDevientLeDoubleDuPlusGrandDecalage)
 {
     ASSERT_FALSE(ControleDonneesIndexeur());
     const double bande = D().LargeurBande;
@@ -204,7 +204,7 @@ TEST_F(Calcul, BandWidthBecomesTwiceTheLargestOffset)
     EXPECT_NEAR(plusGrand, ordonneeMaxi, 5e-4);
 }
 
-TEST_F(Calcul, LeftHandCamMirrorsOffsetsAndKeepsThickness)
+TEST_F(Calcul, UneCameAGaucheInverseLesDecalagesEtGardeLEpaisseur)
 {
     Calcule(1);
     ModeleGrille droite;
@@ -227,7 +227,7 @@ TEST_F(Calcul, LeftHandCamMirrorsOffsetsAndKeepsThickness)
     }
 }
 
-TEST_F(Calcul, LawPointFileEndsAtItsFirstRowOfPositionOne)
+TEST_F(Calcul, LeFichierDePointsDeLoiFinitASaPremiereLigneDePositionUn)
 {
     // A 90-degree law as the law windows write it: two rows a degree, then position 1.
     QByteArray b;
@@ -246,7 +246,7 @@ TEST_F(Calcul, LawPointFileEndsAtItsFirstRowOfPositionOne)
     EXPECT_EQ(Etat.PointsNormalises[0].Position, 0);
 }
 
-TEST_F(Calcul, UnusableLawFileChangesNothing)
+TEST_F(Calcul, UnFichierDeLoiInutilisableNeChangeRien)
 {
     Etat.PointsNormalises.assign(5, PointCinematique{0.25, 0, 0});
     struct Cas {
@@ -266,7 +266,7 @@ TEST_F(Calcul, UnusableLawFileChangesNothing)
     }
 }
 
-TEST_F(Calcul, HalfDegreeLawKeepsTheGridInBounds)
+TEST_F(Calcul, UneLoiAuDemiDegreGardeLaGrilleDansSesBornes)
 {
     QByteArray b;
     for (int i = 0; i <= 721; ++i)
@@ -282,7 +282,7 @@ TEST_F(Calcul, HalfDegreeLawKeepsTheGridInBounds)
     EXPECT_FALSE(grille.Cellule(92, 2).isEmpty());
 }
 
-TEST_F(Calcul, SpecialLawUsesTheFrameCoefficients)
+TEST_F(Calcul, LaLoiSpecialePrendLesCoefficientsDuCadre)
 {
     D().NomLoi = QStringLiteral("MS_Spe");
     ASSERT_FALSE(ControleDonneesIndexeur());
@@ -294,7 +294,7 @@ TEST_F(Calcul, SpecialLawUsesTheFrameCoefficients)
         EXPECT_GE(Etat.PointsNormalises[i].Position, Etat.PointsNormalises[i - 1].Position - 1e-12);
 }
 
-TEST_F(Calcul, RoundingToEvenOnThreeDecimals)
+TEST_F(Calcul, ArrondiAuPairSurTroisDecimales)
 {
     struct Cas {
         double v, attendu;
@@ -307,7 +307,7 @@ TEST_F(Calcul, RoundingToEvenOnThreeDecimals)
 
 namespace {
 
-TEST_F(Calcul, TotalInertiaAddsEveryRollerAboutTheTurretAxis)
+TEST_F(Calcul, LInertieTotaleAjouteChaqueGaletAutourDeLAxeDeTourelle)
 {
     // Rollers of 1 in by 0.5 in on a 3 in turret radius, worked in inches.
     Etat.GaletChoisi.DiametreGalet = 25.4;

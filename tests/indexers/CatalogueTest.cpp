@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(Catalogue, DeliveredRollersAreCompleteAndCoded)
+TEST_F(Catalogue, LesGaletsLivresSontCompletsEtCodes)
 {
     const QStringList refs = ReferencesGalets();
     ASSERT_GE(refs.size(), 10);
@@ -56,7 +56,7 @@ TEST_F(Catalogue, DeliveredRollersAreCompleteAndCoded)
     }
 }
 
-TEST_F(Catalogue, LookupFillsFieldsAndCodeOrEmptiesThem)
+TEST_F(Catalogue, LaRechercheRemplitLesChampsEtLeCodeOuLesVide)
 {
     struct Cas {
         const char* reference;
@@ -80,7 +80,7 @@ TEST_F(Catalogue, LookupFillsFieldsAndCodeOrEmptiesThem)
     }
 }
 
-TEST_F(Catalogue, EmptyTableLookupChangesNothing)
+TEST_F(Catalogue, UneRechercheDansUneTableVideNeChangeRien)
 {
     Etat.BaseDonnees->Execute(QStringLiteral("DELETE FROM \"Table Galets\""));
     Etat.RecordsetGalets->Relit();
@@ -92,7 +92,7 @@ TEST_F(Catalogue, EmptyTableLookupChangesNothing)
     EXPECT_EQ(Etat.GaletChoisi.codemi, 7);
 }
 
-TEST_F(Catalogue, AddRefusesEachMissingValue)
+TEST_F(Catalogue, LAjoutRefuseChaqueValeurManquante)
 {
     struct Cas {
         const char *ref, *dd, *hh, *bb, *ll;
@@ -112,7 +112,7 @@ TEST_F(Catalogue, AddRefusesEachMissingValue)
     EXPECT_EQ(Etat.RecordsetGalets->RecordCount(), avant);
 }
 
-TEST_F(Catalogue, AddedRollerIsFoundLaterAndASecondAddIsRefused)
+TEST_F(Catalogue, UnGaletAjouteEstRetrouveEtUnSecondAjoutEstRefuse)
 {
     Saisit("Galet essai", "18.5", "9", "-2500", "4100");
     GardeGalet(c, MessageGaletExistant());
@@ -136,7 +136,7 @@ TEST_F(Catalogue, AddedRollerIsFoundLaterAndASecondAddIsRefused)
     EXPECT_EQ(Etat.RecordsetGalets->RecordCount(), lignes);
 }
 
-TEST_F(Catalogue, ModelLookupShowsZeroForEmptyValuesAndAddWritesBoitierZero)
+TEST_F(Catalogue, LaRechercheDeModeleMontreZeroPourLesValeursVidesEtLAjoutEcritBoitierZero)
 {
     OuvreTableModeles();
     ASSERT_TRUE(ModeleExiste(QStringLiteral("CI 100")));

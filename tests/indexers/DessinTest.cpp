@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(Dessin, PictureHoldsTheWholeDrawingAndFillsOneSide)
+TEST_F(Dessin, LImageTientToutLeDessinEtRemplitUnCote)
 {
     const struct {
         double came;
@@ -82,7 +82,7 @@ TEST_F(Dessin, PictureHoldsTheWholeDrawingAndFillsOneSide)
 
 // The page is fitted as the picture is, above the band of its legend: the whole turret
 // on the page, none of the drawing in the band.
-TEST_F(Dessin, PageHoldsTheWholeTurretAboveItsLegend)
+TEST_F(Dessin, LaPageTientTouteLaTourelleAuDessusDeSaLegende)
 {
     Calcule(100, 1);
     const double l = 277, h = 190;

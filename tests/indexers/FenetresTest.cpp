@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(Fenetres, DrumIndexerFromCatalogueToPrintAndSave)
+TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
 {
     Services.AfficheCylindriqueIndexeur();
     CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
@@ -139,7 +139,7 @@ TEST_F(Fenetres, DrumIndexerFromCatalogueToPrintAndSave)
     EXPECT_FALSE(CylindriqueIndexeur::Chargee());
 }
 
-TEST_F(Fenetres, DrumIndexerRefusesMoreStopsThanRollersAndSaysWhy)
+TEST_F(Fenetres, IndexeurATambourRefusePlusDArretsQueDeGaletsEtDitPourquoi)
 {
     Services.AfficheCylindriqueIndexeur();
     CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
@@ -169,7 +169,7 @@ TEST_F(Fenetres, DrumIndexerRefusesMoreStopsThanRollersAndSaysWhy)
 
 // The shown window with the mouse: a model picked in its list right after the law box
 // had the focus brings that model's own dimensions, which the calculation then uses.
-TEST_F(Fenetres, DrumIndexerModelPickedWithTheMouse)
+TEST_F(Fenetres, IndexeurATambourModeleChoisiALaSouris)
 {
     Services.AfficheCylindriqueIndexeur();
     CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
@@ -211,7 +211,7 @@ TEST_F(Fenetres, DrumIndexerModelPickedWithTheMouse)
 
 // Print as the main window runs it, the questions answered with the keyboard: the
 // printer is asked for once, for both documents of the command.
-TEST_F(Fenetres, DrumIndexerPrintAsksForThePrinterOnce)
+TEST_F(Fenetres, IndexeurATambourLImpressionDemandeLImprimanteUneFois)
 {
     Services.AfficheCylindriqueIndexeur();
     CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
@@ -247,7 +247,7 @@ TEST_F(Fenetres, DrumIndexerPrintAsksForThePrinterOnce)
     EXPECT_EQ(ImprimanteScriptee::Questions(), 2);
 }
 
-TEST_F(Fenetres, ParallelIndexerReportsLineByLine)
+TEST_F(Fenetres, IndexeurParalleleRapportLigneParLigne)
 {
     auto* f = CamesConjugueesIndexeur::Instance();
     EXPECT_EQ(f->Combo2->count(), 2);
@@ -292,7 +292,7 @@ TEST_F(Fenetres, ParallelIndexerReportsLineByLine)
 
 // The parallel indexer's report on paper is the window's list, line for line, and the
 // values of its angle table stand under their headings.
-TEST_F(Fenetres, ParallelIndexerPrintsWhatItsWindowLists)
+TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
 {
     ImpressionPdf pdf;
     auto* f = CamesConjugueesIndexeur::Instance();
@@ -364,7 +364,7 @@ TEST_F(Fenetres, ParallelIndexerPrintsWhatItsWindowLists)
         EXPECT_FALSE(tout.contains(QLatin1String(faute))) << faute;
 }
 
-TEST_F(Fenetres, ParallelIndexerRunsTheTrapezoidAndSaysWhenNoTrackIsChecked)
+TEST_F(Fenetres, IndexeurParalleleTrapezeEtAvisQuandAucunePisteNEstCochee)
 {
     // Texts that name their number, beyond the shared ones.
     for (int n = static_cast<int>(Etat.Textes.size()); n <= 1000; ++n)
@@ -421,7 +421,7 @@ void TapeAbsurde(QLineEdit* champ, const char* texte)
 } // namespace
 
 // Absurd values typed into the drum-cam indexer: refused with their range, nothing computed.
-TEST_F(Fenetres, DrumIndexerRefusesAbsurdValues)
+TEST_F(Fenetres, IndexeurATambourRefuseLesValeursAbsurdes)
 {
     Services.AfficheCylindriqueIndexeur();
     CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
@@ -466,7 +466,7 @@ TEST_F(Fenetres, DrumIndexerRefusesAbsurdValues)
 
 // The parallel-shaft indexer's "incorrect data" refusals are a numbered text: a new roller
 // with a zero characteristic, and a zero centre distance.
-TEST_F(Fenetres, ParallelIndexerSaysIncorrectDataInItsLanguage)
+TEST_F(Fenetres, IndexeurParalleleDitDonneesIncorrectesDansSaLangue)
 {
     auto* f = CamesConjugueesIndexeur::Instance();
     f->show();
@@ -497,7 +497,7 @@ TEST_F(Fenetres, ParallelIndexerSaysIncorrectDataInItsLanguage)
 }
 
 // The same in the parallel-shaft indexer, whose report must not start.
-TEST_F(Fenetres, ParallelIndexerRefusesAbsurdValues)
+TEST_F(Fenetres, IndexeurParalleleRefuseLesValeursAbsurdes)
 {
     auto* f = CamesConjugueesIndexeur::Instance();
     f->show();

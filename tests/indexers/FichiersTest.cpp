@@ -60,7 +60,7 @@ protected:
     static QByteArray Reference(const char* nom) { return LitFichier(FichierTest(QStringLiteral("indexers/golden/") + nom)); }
 };
 
-TEST_F(Fichiers, DescriptionMatchesItsLayout)
+TEST_F(Fichiers, LaDescriptionCorrespondASaDisposition)
 {
     EXPECT_EQ(TexteCameTambour(Champs(), QDate(2024, 3, 5)), Reference("gauche.Tam"));
     ChampsIndexeur droite = Champs();
@@ -68,17 +68,17 @@ TEST_F(Fichiers, DescriptionMatchesItsLayout)
     EXPECT_TRUE(TexteCameTambour(droite, QDate(2024, 3, 5)).endsWith(QString("Type de came : à droite\r\n").toLatin1()));
 }
 
-TEST_F(Fichiers, PointFileCopiesTheIndexingRows)
+TEST_F(Fichiers, LeFichierDePointsCopieLesLignesDIndexage)
 {
     EXPECT_EQ(TexteFichierPoints(grille), Reference("petit.Pnt"));
 }
 
-TEST_F(Fichiers, ScriptDrawsBandTurretAndEveryFilledCell)
+TEST_F(Fichiers, LeScriptDessineBandeTourelleEtChaqueCaseRemplie)
 {
     EXPECT_EQ(TexteScriptDessin(grille), Reference("petit.Scr"));
 }
 
-TEST_F(Fichiers, SaveWritesWhatTheFlagsAskAndStopsAtACancel)
+TEST_F(Fichiers, LEnregistrementEcritCeQueDemandentLesIndicateursEtSArreteAUneAnnulation)
 {
     struct Cas {
         bool points, scripts;
@@ -108,7 +108,7 @@ TEST_F(Fichiers, SaveWritesWhatTheFlagsAskAndStopsAtACancel)
     EXPECT_EQ(tam.count("\r\n"), 20);
 }
 
-TEST_F(Fichiers, NamesTypedWithoutExtensionGetTheirFiltersAndNeverMeet)
+TEST_F(Fichiers, LesNomsSaisisSansExtensionPrennentLeurFiltreEtNeSeConfondentJamais)
 {
     Etat.SauvePoints = Etat.SauveScripts = true;
     Etat.NomFichier.clear();
@@ -140,7 +140,7 @@ TEST_F(Fichiers, NamesTypedWithoutExtensionGetTheirFiltersAndNeverMeet)
     EXPECT_TRUE(QFile::exists(dossier->Fichier("autre.Tam")));
 }
 
-TEST_F(Fichiers, UnwritableFileIsReported)
+TEST_F(Fichiers, UnFichierInterditEnEcritureEstSignale)
 {
     Etat.SauvePoints = Etat.SauveScripts = false;
     DialoguesScriptes::AjouteFichier(dossier->Fichier("absent/x.Tam"));

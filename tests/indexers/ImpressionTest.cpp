@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(Impression, DrawingPageThenTableOnYes)
+TEST_F(Impression, PageDeDessinPuisTableSurOui)
 {
     DialoguesScriptes::AjouteSaisie(QStringLiteral("Came . . . "));
     DialoguesScriptes::AjouteReponse(Reponse::Oui);
@@ -98,7 +98,7 @@ TEST_F(Impression, DrawingPageThenTableOnYes)
 
 // The drawing page read as printed: the whole turret on the page, and the legend (the
 // designation, the hand, the sense of rotation) under the drawing, over none of its lines.
-TEST_F(Impression, DrawingPageKeepsItsLegendClearAndItsTurretWhole)
+TEST_F(Impression, LaPageDeDessinGardeSaLegendeDegageeEtSaTourelleEntiere)
 {
     QStringList mains;
     for (const bool droite : {true, false}) {
@@ -142,7 +142,7 @@ TEST_F(Impression, DrawingPageKeepsItsLegendClearAndItsTurretWhole)
     EXPECT_NE(mains[0], mains[1]); // right-hand and left-hand cams say so
 }
 
-TEST_F(Impression, SevenRollersInMeshPrintLandscapePagesOf64Rows)
+TEST_F(Impression, SeptGaletsEnPriseImprimentDesPagesPaysageDe64Lignes)
 {
     Etat.DonneesIndexeurCylindrique.NbGaletsUtilises = 7;
     Etat.LigneImpression = 0;
@@ -155,7 +155,7 @@ TEST_F(Impression, SevenRollersInMeshPrintLandscapePagesOf64Rows)
     EXPECT_EQ(Rangees(Documents()[1]), 27);
 }
 
-TEST_F(Impression, FullLastPageLeavesNoHeadingAlone)
+TEST_F(Impression, UneDernierePagePleineNeLaisseAucunEnteteSeul)
 {
     Etat.DonneesIndexeurCylindrique.NbGaletsUtilises = 7;
     Etat.DonneesIndexeurCylindrique.DureeLoi = 63; // 64 rows: exactly one landscape page
@@ -165,7 +165,7 @@ TEST_F(Impression, FullLastPageLeavesNoHeadingAlone)
     EXPECT_EQ(Rangees(Documents()[0]), 64);
 }
 
-TEST_F(Impression, EmptyDesignationPrintsNothing)
+TEST_F(Impression, UneDesignationVideNImprimeRien)
 {
     for (std::optional<QString> saisie : {std::optional<QString>(QString()), std::optional<QString>()}) {
         DialoguesScriptes::Efface();
@@ -176,7 +176,7 @@ TEST_F(Impression, EmptyDesignationPrintsNothing)
     }
 }
 
-TEST_F(Impression, NoOnTheQuestionPrintsTheDrawingOnly)
+TEST_F(Impression, NonALaQuestionNImprimeQueLeDessin)
 {
     DialoguesScriptes::AjouteSaisie(QStringLiteral("D1"));
     DialoguesScriptes::AjouteReponse(Reponse::Non);

@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(Parallele, ModifiedSineRunsFromZeroToOnePitch)
+TEST_F(Parallele, LeSinusModifieVaDeZeroAUnPas)
 {
     struct Cas {
         double N, A, W, theta, phi;
@@ -44,7 +44,7 @@ TEST_F(Parallele, ModifiedSineRunsFromZeroToOnePitch)
     EXPECT_TRUE(notes.isEmpty());
 }
 
-TEST_F(Parallele, PeakVelocityAndConstantPart)
+TEST_F(Parallele, VitesseDeCreteEtPartieConstante)
 {
     double p, v, a;
     Fqq(4, 90, 45, 0, 1.76, p, v, a);
@@ -64,7 +64,7 @@ TEST_F(Parallele, PeakVelocityAndConstantPart)
     EXPECT_NEAR(v, 2 * loi.K[23], 1e-12);
 }
 
-TEST_F(Parallele, TrapezoidDisplacementComesFromTheLawEngine)
+TEST_F(Parallele, LeDeplacementTrapezeVientDuMoteurDeLois)
 {
     const double mt = LoiIndexeur::CoefVitesse(true);
     double p, v, a;
@@ -82,7 +82,7 @@ TEST_F(Parallele, TrapezoidDisplacementComesFromTheLawEngine)
     EXPECT_TRUE(notes.isEmpty());
 }
 
-TEST_F(Parallele, VelocityAndAccelerationAreTheDerivativesOfTheOutputAngle)
+TEST_F(Parallele, VitesseEtAccelerationSontLesDeriveesDeLAngleDeSortie)
 {
     // Every law and share the window offers, a tenth of a degree apart.
     for (bool trapeze : {false, true}) {
@@ -116,7 +116,7 @@ TEST_F(Parallele, VelocityAndAccelerationAreTheDerivativesOfTheOutputAngle)
     EXPECT_TRUE(notes.isEmpty());
 }
 
-TEST_F(Parallele, LawOfCosinesAndUsageFactor)
+TEST_F(Parallele, LoiDesCosinusEtFacteurDeService)
 {
     double s, angle;
     Sss(100, 40, 0, M_PI / 2, s, angle);
@@ -128,7 +128,7 @@ TEST_F(Parallele, LawOfCosinesAndUsageFactor)
     EXPECT_NEAR(Fu(8, 6, 90), std::pow(90.0 / 1080 + std::pow(0.5, 10.0 / 3) * (270 + 45) / 1080, -0.3), 1e-12);
 }
 
-TEST_F(Parallele, OwnInertiaTorqueFromTheLawInUse)
+TEST_F(Parallele, CoupleDInertiePropreSelonLaLoiEnService)
 {
     struct Turret {
         double Q, M, R, J;
@@ -172,7 +172,7 @@ TEST_F(Parallele, OwnInertiaTorqueFromTheLawInUse)
     }
 }
 
-TEST_F(Parallele, CapacityRatesFollowTheCentreDistance)
+TEST_F(Parallele, LesTauxDeCapaciteSuiventLEntraxe)
 {
     DonneesParallele d{160, 59, 8, 4, 90, 0, 1.76, 100, 26, 12, 4900, 7100, 13000};
     for (const auto& [Q, rates] : std::vector<std::pair<double, std::vector<double>>>{
@@ -194,7 +194,7 @@ TEST_F(Parallele, CapacityRatesFollowTheCentreDistance)
     }
 }
 
-TEST_F(Parallele, ACapacityIsNeverNegative)
+TEST_F(Parallele, UneCapaciteNEstJamaisNegative)
 {
     // Q 125, 8 rollers on 56 mm: the own torque stays below the catalogue torque at 200/min,
     // and where a turret's inertia takes it all the capacity is 0, not negative.
@@ -227,7 +227,7 @@ TEST_F(Parallele, ACapacityIsNeverNegative)
     EXPECT_EQ(l2.back().nouveau, 0);
 }
 
-TEST_F(Parallele, DwellGeometryAndLimitsByHand)
+TEST_F(Parallele, GeometrieDArretEtLimitesALaMain)
 {
     // Q 100, R 40, 8 rollers, 4 stops over 90 degrees, roller 20 x 10.
     DonneesParallele d{100, 40, 8, 4, 90, 0, 1.76, 60, 20, 10, 5000, 6000, 13000};
@@ -252,7 +252,7 @@ TEST_F(Parallele, DwellGeometryAndLimitsByHand)
     EXPECT_NEAR(r.TB50, r.TB10 * std::pow(4.0, 0.3), 1e-9);
 }
 
-TEST_F(Parallele, ChecksStopOnLoopingUndercutAndRollerSpeed)
+TEST_F(Parallele, LesControlesArretentSurBoucleDegagementEtVitesseDeGalet)
 {
     // Rollers far out on a turret close to the cam: the first track's path loops back.
     DonneesParallele boucle{60, 30, 6, 4, 90, 0, 1.76, 60, 16, 10, 5000, 6000, 1e6};

@@ -76,7 +76,7 @@ const Cas cas[] = {
 
 class Formules : public InertieTest, public ::testing::WithParamInterface<Cas> {};
 
-TEST_P(Formules, MassInertiaAndTorquesOfOneSolid)
+TEST_P(Formules, MasseInertieEtCouplesDUnSolide)
 {
     const Cas& c = GetParam();
     DonneesSolide s;
@@ -95,7 +95,7 @@ TEST_P(Formules, MassInertiaAndTorquesOfOneSolid)
     EXPECT_NEAR(r.Tw, c.Tw, 1e-9) << c.nom;
 }
 
-TEST_P(Formules, ReducedToTheShaftThroughQuantityAndRatio)
+TEST_P(Formules, RamenesALArbreParQuantiteEtRapport)
 {
     const Cas& c = GetParam();
     if (c.issue != IssueCalcul::Calcule || c.code == 0)
@@ -124,7 +124,9 @@ TEST_P(Formules, ReducedToTheShaftThroughQuantityAndRatio)
 INSTANTIATE_TEST_SUITE_P(VingtSolides, Formules, ::testing::ValuesIn(cas));
 
 // Worked examples as the user sees them in the result labels.
-TEST_F(InertieTest, ResultLabelsShowTheMaskedValues)
+using CalculInertie = InertieTest;
+
+TEST_F(CalculInertie, LesEtiquettesDeResultatMontrentLesValeursMasquees)
 {
     const struct {
         int code;
@@ -154,7 +156,7 @@ TEST_F(InertieTest, ResultLabelsShowTheMaskedValues)
     }
 }
 
-TEST_F(InertieTest, IncompleteValuesLeaveThePreviousResults)
+TEST_F(CalculInertie, DesValeursIncompletesLaissentLesResultatsPrecedents)
 {
     Calculateur c;
     c.ChoisitSolide(1);
@@ -173,7 +175,7 @@ TEST_F(InertieTest, IncompleteValuesLeaveThePreviousResults)
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(InertieTest, BoreNotSmallerThanOutsideEmptiesMassAndInertiaOnly)
+TEST_F(CalculInertie, UnAlesageNonPlusPetitQueLExterieurVideSeulementMasseEtInertie)
 {
     Calculateur c;
     c.ChoisitSolide(17);
@@ -185,7 +187,7 @@ TEST_F(InertieTest, BoreNotSmallerThanOutsideEmptiesMassAndInertiaOnly)
     EXPECT_EQ(Resultats(c), (std::array<QString, 4>{"", "", "2.", "3."}));
 }
 
-TEST_F(InertieTest, ConeRefusalEmptiesTheBoreAndFocusesIt)
+TEST_F(CalculInertie, LeRefusDuConeVideLAlesageEtLuiDonneLeFocus)
 {
     Calculateur c;
     c.ChoisitSolide(5);
@@ -198,7 +200,7 @@ TEST_F(InertieTest, ConeRefusalEmptiesTheBoreAndFocusesIt)
     EXPECT_EQ(c.Panneau.Label14, "");
 }
 
-TEST_F(InertieTest, PolygonRefusalPutsThreeSidesBack)
+TEST_F(CalculInertie, LeRefusDuPolygoneRemetTroisCotes)
 {
     Calculateur c;
     c.ChoisitSolide(8);
@@ -209,7 +211,7 @@ TEST_F(InertieTest, PolygonRefusalPutsThreeSidesBack)
     EXPECT_EQ(c.Panneau.Label14, "");
 }
 
-TEST_F(InertieTest, TorusRefusalQuotesBothFieldsAndShortensTheDiameter)
+TEST_F(CalculInertie, LeRefusDuToreCiteLesDeuxChampsEtRaccourcitLeDiametre)
 {
     Calculateur c;
     c.ChoisitSolide(20);
@@ -220,7 +222,7 @@ TEST_F(InertieTest, TorusRefusalQuotesBothFieldsAndShortensTheDiameter)
     EXPECT_EQ(c.Panneau.Dimensions[1].texte, "8");
 }
 
-TEST_F(InertieTest, KindSetupsShowTheirRowsLettersAndMassOptions)
+TEST_F(CalculInertie, LesGenresMontrentLeursLignesLettresEtOptionsDeMasse)
 {
     const struct {
         int code;
@@ -262,7 +264,7 @@ TEST_F(InertieTest, KindSetupsShowTheirRowsLettersAndMassOptions)
     }
 }
 
-TEST_F(InertieTest, MassOptionsSwitchTheMassFieldAndRecompute)
+TEST_F(CalculInertie, LesOptionsDeMasseBasculentLeChampDeMasseEtRecalculent)
 {
     Calculateur c;
     c.ChoisitSolide(1);
@@ -279,7 +281,7 @@ TEST_F(InertieTest, MassOptionsSwitchTheMassFieldAndRecompute)
     EXPECT_EQ(c.Panneau.Label17, "0");
 }
 
-TEST_F(InertieTest, EnterMovesAlongTheVisibleFields)
+TEST_F(CalculInertie, EntreeAvanceDeChampVisibleEnChampVisible)
 {
     Calculateur c;
     c.ChoisitSolide(9);
@@ -293,7 +295,7 @@ TEST_F(InertieTest, EnterMovesAlongTheVisibleFields)
     EXPECT_EQ(c.SuivantEntree("Text8"), "Plus");
 }
 
-TEST_F(InertieTest, MissingBitmapStopsTheSetupBeforeTheReset)
+TEST_F(CalculInertie, UneImageAbsenteArreteLaMiseEnPlaceAvantLaRemiseAZero)
 {
     Calculateur c;
     c.ChoisitSolide(1);
@@ -304,13 +306,13 @@ TEST_F(InertieTest, MissingBitmapStopsTheSetupBeforeTheReset)
     EXPECT_EQ(c.Panneau.Text3.texte, "12");
 }
 
-TEST_F(InertieTest, BitmapNamesAreFoundRegardlessOfCase)
+TEST_F(CalculInertie, LesNomsDImagesSontTrouvesQuelleQueSoitLaCasse)
 {
     ASSERT_TRUE(QFile::rename(dossier->Fichier("Tore.bmp"), dossier->Fichier("TORE.BMP")));
     EXPECT_TRUE(CheminImage("Tore.bmp").endsWith("TORE.BMP"));
 }
 
-TEST(ImagesSolides, EveryKindHasAPictureAndAnIcon)
+TEST(ImagesSolides, ChaqueGenreAUneImageEtUneIcone)
 {
     for (int code = 1; code <= 20; ++code) {
         const QImage image = ImageSolide(code, 240, 150);
@@ -338,7 +340,7 @@ TEST(ImagesSolides, EveryKindHasAPictureAndAnIcon)
 
 // The results are kept in the list and summed back with Val: a decimal comma of the
 // user's locale must not reach them.
-TEST_F(InertieTest, ResultTextsKeepTheDecimalPointInAnyLocale)
+TEST_F(CalculInertie, LesTextesDeResultatGardentLePointDecimalDansToutesLesLocales)
 {
     const QLocale avant;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(Fenetre, OpensInTheWorkingLanguageWithItsToolbarAndGrids)
+TEST_F(Fenetre, SOuvreDansLaLangueDeTravailAvecSaBarreEtSesGrilles)
 {
     Inerties f;
     EXPECT_EQ(f.windowTitle(), "T314");
@@ -85,7 +85,7 @@ TEST_F(Fenetre, OpensInTheWorkingLanguageWithItsToolbarAndGrids)
     EXPECT_FALSE(f.MasseSpecifique->isChecked());
 }
 
-TEST_F(Fenetre, ToolbarGroupsAndKindsActLikeTheMenus)
+TEST_F(Fenetre, GroupesEtGenresDeLaBarreAgissentCommeLesMenus)
 {
     Inerties f;
     f.Toolbar2_ButtonClick(4); // "DiversInertie"
@@ -116,7 +116,7 @@ TEST_F(Fenetre, ToolbarGroupsAndKindsActLikeTheMenus)
     EXPECT_FALSE(f.Image1->pixmap().isNull());
 }
 
-TEST_F(Fenetre, PanelRowsStayInPlaceWhateverKindCameBefore)
+TEST_F(Fenetre, LesLignesDuPanneauRestentEnPlaceQuelQueSoitLeGenrePrecedent)
 {
     Inerties f;
     f.show();
@@ -135,7 +135,7 @@ TEST_F(Fenetre, PanelRowsStayInPlaceWhateverKindCameBefore)
         EXPECT_EQ(places[k], places[0]) << k;
 }
 
-TEST_F(Fenetre, TypingAddingAndTakingBackThroughTheWidgets)
+TEST_F(Fenetre, SaisieAjoutEtRetraitParLesControles)
 {
     Inerties f;
     f.show();
@@ -175,7 +175,7 @@ TEST_F(Fenetre, TypingAddingAndTakingBackThroughTheWidgets)
 // The shown window with the keyboard: Enter walks the fields to Plus and a further
 // Enter adds the solid; a torus refused while typing is refused once, also when the
 // message is closed with Enter (whose release then reaches the field).
-TEST_F(Fenetre, KeyboardAddsAndRefusesATorusOnce)
+TEST_F(Fenetre, LeClavierAjouteEtRefuseUnToreUneFois)
 {
     Inerties f;
     MontreActive(&f);
@@ -211,7 +211,7 @@ TEST_F(Fenetre, KeyboardAddsAndRefusesATorusOnce)
 
 // Absurd values typed in the panel: "+" refuses them with their range, the list and its
 // totals stay as they were.
-TEST_F(Fenetre, AbsurdValuesAreRefusedByPlus)
+TEST_F(Fenetre, LesValeursAbsurdesSontRefuseesParPlus)
 {
     Inerties f;
     f.show();
@@ -256,7 +256,7 @@ TEST_F(Fenetre, AbsurdValuesAreRefusedByPlus)
 void Frappe(QLineEdit* champ, const QString& texte);
 
 // A hollow kind whose bore is not smaller than its outside: "+" says so and adds nothing.
-TEST_F(Fenetre, PlusRefusesABoreAsWideAsTheOutside)
+TEST_F(Fenetre, PlusRefuseUnAlesageAussiLargeQueLExterieur)
 {
     Inerties f;
     MontreActive(&f);
@@ -293,7 +293,7 @@ TEST_F(Fenetre, PlusRefusesABoreAsWideAsTheOutside)
 }
 
 // Tab walks the fields from top to bottom, then to "+".
-TEST_F(Fenetre, TabFollowsTheFieldsDownward)
+TEST_F(Fenetre, TabDescendLesChampsDeHautEnBas)
 {
     Inerties f;
     MontreActive(&f);
@@ -329,7 +329,7 @@ static std::vector<std::tuple<QString, bool, int, QString>> RangeesMontrees(Iner
 }
 
 // After "+" and after taking a solid back the panel shows its rows as when the kind is picked.
-TEST_F(Fenetre, RowsAndUnitsStayAfterAddingAndTakingBack)
+TEST_F(Fenetre, RangeesEtUnitesRestentApresAjoutEtReprise)
 {
     Inerties f;
     MontreActive(&f);
@@ -364,7 +364,7 @@ TEST_F(Fenetre, RowsAndUnitsStayAfterAddingAndTakingBack)
     }
 }
 
-TEST_F(Fenetre, GridClicksAlignTheFirstFiveColumns)
+TEST_F(Fenetre, LesClicsDeGrilleAlignentLesCinqPremieresColonnes)
 {
     Inerties f;
     f.Grille1->setColWidth(2, 900);
@@ -376,7 +376,7 @@ TEST_F(Fenetre, GridClicksAlignTheFirstFiveColumns)
     EXPECT_NEAR(f.Grille1->ColWidth(10), 545, 15);
 }
 
-TEST_F(Fenetre, MissingPictureEndsOnlyThatCommand)
+TEST_F(Fenetre, UneImageAbsenteNArreteQueCetteCommande)
 {
     Inerties f;
     f.ChoixSolide(9);
@@ -389,7 +389,7 @@ TEST_F(Fenetre, MissingPictureEndsOnlyThatCommand)
     EXPECT_EQ(Etat.TypeObjet, 20);
 }
 
-TEST_F(Fenetre, OpenedModalByTheMainWindowFreshEachTime)
+TEST_F(Fenetre, OuverteModaleParLaFenetrePrincipaleNeuveAChaqueFois)
 {
     EnregistreInerties();
     ASSERT_TRUE(Services.AfficheInerties);
@@ -419,7 +419,7 @@ TEST_F(Fenetre, OpenedModalByTheMainWindowFreshEachTime)
     Services.AfficheInerties = nullptr;
 }
 
-TEST_F(Fenetre, PrintCommandPrintsTheList)
+TEST_F(Fenetre, LaCommandeImprimerImprimeLaListe)
 {
     Inerties f;
     f.Toolbar2_ButtonClick(28);
@@ -445,7 +445,7 @@ void Frappe(QLineEdit* champ, const QString& texte)
     QTest::keyClicks(champ, texte);
 }
 
-TEST_F(Fenetre, BeforeAnyKindATypedMassShowsMassTimesQuantity)
+TEST_F(Fenetre, AvantToutGenreUneMasseSaisieMontreMasseFoisQuantite)
 {
     Etat.TypeObjet = 0;
     Inerties f;
@@ -461,7 +461,7 @@ TEST_F(Fenetre, BeforeAnyKindATypedMassShowsMassTimesQuantity)
     EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "36");
 }
 
-TEST_F(Fenetre, LabelListTotalsAndSheetShowOneValue)
+TEST_F(Fenetre, EtiquetteListeTotauxEtFeuilleMontrentUneMemeValeur)
 {
     Inerties f;
     f.show();
@@ -498,7 +498,7 @@ TEST_F(Fenetre, LabelListTotalsAndSheetShowOneValue)
     EXPECT_TRUE(feuille.contains(QStringLiteral(" =  5.40 kg"))) << feuille.toStdString();
 }
 
-TEST_F(Fenetre, TakingBackAMassOnlyKindRestoresItsMassCaptions)
+TEST_F(Fenetre, RetirerUnGenreAMasseSeuleRetablitSesLegendesDeMasse)
 {
     // The kind chosen in an earlier opening: no option is selected in this one.
     Etat.TypeObjet = 6;
@@ -525,7 +525,7 @@ TEST_F(Fenetre, TakingBackAMassOnlyKindRestoresItsMassCaptions)
 
 // The sheet printed from the window reads the window's values: the list's row as the
 // grid shows it, the totals as the totals grid shows them.
-TEST_F(Fenetre, SheetPrintsTheValuesTheWindowShows)
+TEST_F(Fenetre, LaFeuilleImprimeLesValeursQueMontreLaFenetre)
 {
     Inerties f;
     f.show();

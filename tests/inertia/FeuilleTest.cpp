@@ -75,7 +75,7 @@ protected:
     const QString marge = QString(10, ' ');
 };
 
-TEST_F(Feuille, EmptyListIsRefusedWithoutAPrintJob)
+TEST_F(Feuille, UneListeVideEstRefuseeSansTravailDImpression)
 {
     Calculateur c;
     ImprimeFeuilleInerties(c.Liste);
@@ -89,12 +89,12 @@ TEST_F(Feuille, EmptyListIsRefusedWithoutAPrintJob)
     EXPECT_TRUE(Documents().empty());
 }
 
-TEST_F(Feuille, KindsPresentInTheOrderOfTheirFirstRow)
+TEST_F(Feuille, GenresPresentsDansLOrdreDeLeurPremiereLigne)
 {
     EXPECT_EQ(SolidesPresents(ListeDe({7, 1, 7, 3})), (std::vector<int>{7, 1, 3}));
 }
 
-TEST_F(Feuille, OneConeGivesOneBoxTheTotalsAndOneTable)
+TEST_F(Feuille, UnConeDonneUnCadreLesTotauxEtUneTable)
 {
     ImprimeFeuilleInerties(ListeDe({5}));
     ASSERT_EQ(Documents().size(), 1u);
@@ -123,7 +123,7 @@ TEST_F(Feuille, OneConeGivesOneBoxTheTotalsAndOneTable)
     EXPECT_EQ(l[titre + 3], marge + " 1   1          12.    200    100     30    .46");
 }
 
-TEST_F(Feuille, FigureNumbersFollowTheFirstRowOfEachKind)
+TEST_F(Feuille, LesNumerosDeFigureSuiventLaPremiereLigneDeChaqueGenre)
 {
     ImprimeFeuilleInerties(ListeDe({7, 1, 7, 3}));
     const QStringList l = Lignes(Documents()[0].pages[0]);
@@ -138,7 +138,7 @@ TEST_F(Feuille, FigureNumbersFollowTheFirstRowOfEachKind)
     EXPECT_TRUE(l[t2 + 1].contains("D      H    T343"));
 }
 
-TEST_F(Feuille, BoxesThreeToARow)
+TEST_F(Feuille, CadresParTroisSurUneLigne)
 {
     ImprimeFeuilleInerties(ListeDe({1, 2, 3, 4}));
     const PageImprimee& p = Documents()[0].pages[0];
@@ -161,7 +161,7 @@ TEST_F(Feuille, BoxesThreeToARow)
         }
 }
 
-TEST_F(Feuille, TotalsFormatAndLabelWidth)
+TEST_F(Feuille, FormatDesTotauxEtLargeurDesLegendes)
 {
     ListeSolides l = ListeDe({9});
     l.Totaux = {"T385", "250", "0.5", "1E-05", "-3"};
@@ -175,7 +175,7 @@ TEST_F(Feuille, TotalsFormatAndLabelWidth)
     EXPECT_GE(lignes.indexOf(marge + "T268" + QString(26, ' ') + " =  -3.00 Nm"), 0);
 }
 
-TEST_F(Feuille, TablesOfEveryFamily)
+TEST_F(Feuille, TablesDeChaqueFamille)
 {
     const struct {
         int code;
@@ -218,7 +218,7 @@ TEST_F(Feuille, TablesOfEveryFamily)
     }
 }
 
-TEST_F(Feuille, LongValuesAreCutWhereTheNextFieldBegins)
+TEST_F(Feuille, LesValeursLonguesSontCoupeesOuCommenceLeChampSuivant)
 {
     ListeSolides l = ListeDe({2});
     l.Lignes[1][6] = "123456";
@@ -228,7 +228,7 @@ TEST_F(Feuille, LongValuesAreCutWhereTheNextFieldBegins)
     EXPECT_EQ(lignes[t + 3], marge + " 12341          12.    200    100     30    .46");
 }
 
-TEST_F(Feuille, ConveyorTranslatingMassIsTheTypedOne)
+TEST_F(Feuille, LaMasseEnTranslationDuConvoyeurEstCelleSaisie)
 {
     // Three conveyors of 100 kg carried and 20.5 kg turning, listed through the panel.
     Calculateur c;
@@ -241,7 +241,7 @@ TEST_F(Feuille, ConveyorTranslatingMassIsTheTypedOne)
     EXPECT_EQ(lignes[Indice(lignes, "T493  1") + 3], marge + " 3   1          100      20.5  0.1    200     3.31");
 }
 
-TEST_F(Feuille, ALineThatOpensAPageIsFollowedByTheHeading)
+TEST_F(Feuille, UneLigneQuiOuvreUnePageEstSuivieDeLEntete)
 {
     ListeSolides l = ListeDe({});
     for (int i = 0; i < 80; ++i)
@@ -268,7 +268,7 @@ TEST_F(Feuille, ALineThatOpensAPageIsFollowedByTheHeading)
     EXPECT_EQ(rangees, 80);
 }
 
-TEST_F(Feuille, PrinterLeftInTheSheetState)
+TEST_F(Feuille, ImprimanteLaisseeDansLEtatDeLaFeuille)
 {
     ImprimeFeuilleInerties(ListeDe({19, 17}));
     EXPECT_EQ(Printer().FontName(), "Courier New");
@@ -300,7 +300,7 @@ std::vector<OperationImprimee> OperationsCroquis(int code)
     return ImprimanteScriptee::Documents().at(0).pages.at(0).operations;
 }
 
-TEST_F(Feuille, EverySketchStaysInsideItsBox)
+TEST_F(Feuille, ChaqueCroquisResteDansSonCadre)
 {
     for (int code = 1; code <= 20; ++code) {
         // Kinds 6 to 9 and 20 keep 2 mm from the edges, the eccentric kinds 1 mm.
@@ -330,7 +330,7 @@ TEST_F(Feuille, EverySketchStaysInsideItsBox)
     }
 }
 
-TEST_F(Feuille, SketchesDoNotDependOnTheSolids)
+TEST_F(Feuille, LesCroquisNeDependentPasDesSolides)
 {
     ImprimeFeuilleInerties(ListeDe({8, 1}));
     const auto premiere = Documents()[0].pages[0].operations;
@@ -353,7 +353,7 @@ TEST_F(Feuille, SketchesDoNotDependOnTheSolids)
     EXPECT_EQ(dessins(premiere), dessins(seconde));
 }
 
-TEST_F(Feuille, TubeContainsTheWholeCylinderAndItsBoreInsideTheEndFace)
+TEST_F(Feuille, LeTubeContientToutLeCylindreEtSonAlesageDansLaFaceFrontale)
 {
     const auto cylindre = OperationsCroquis(3);
     const auto tube = OperationsCroquis(4);
@@ -373,7 +373,7 @@ TEST_F(Feuille, TubeContainsTheWholeCylinderAndItsBoreInsideTheEndFace)
     EXPECT_NEAR(face.b.y(), 8, 1e-9);
 }
 
-TEST_F(Feuille, ArrowHeadsAndRotationSymbol)
+TEST_F(Feuille, PointesDeFlecheEtSymboleDeRotation)
 {
     ImprimanteScriptee::Efface();
     Printer().ScaleMode(EchelleImpression::Millimetres);
@@ -404,7 +404,7 @@ TEST_F(Feuille, ArrowHeadsAndRotationSymbol)
     EXPECT_EQ(ops[7].largeur, 1);
 }
 
-TEST_F(Feuille, RealPdfOfASheetWithEveryKind)
+TEST_F(Feuille, VraiPdfDUneFeuilleAvecChaqueGenre)
 {
     QTemporaryDir sortie;
     ImprimanteScriptee::VersPdf(sortie.path());

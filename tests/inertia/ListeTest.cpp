@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(Liste, OpensWithTheHeadingsAndEmptyTotals)
+TEST_F(Liste, SOuvreAvecLesEntetesEtDesTotauxVides)
 {
     Calculateur c;
     ASSERT_EQ(c.Liste.Lignes.size(), 1u);
@@ -34,7 +34,7 @@ TEST_F(Liste, OpensWithTheHeadingsAndEmptyTotals)
     EXPECT_EQ(Totaux(c), (std::array<QString, 4>{}));
 }
 
-TEST_F(Liste, NothingToAddLeavesEverythingSilently)
+TEST_F(Liste, RienAAjouterLaisseToutSansBruit)
 {
     Calculateur c;
     c.AjouteObjet();
@@ -45,7 +45,7 @@ TEST_F(Liste, NothingToAddLeavesEverythingSilently)
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(Liste, AddingWritesTheRowAndTheTotals)
+TEST_F(Liste, LAjoutEcritLaLigneEtLesTotaux)
 {
     Calculateur c;
     Donnees(c, "25", "0.46", "", "");
@@ -68,7 +68,7 @@ TEST_F(Liste, AddingWritesTheRowAndTheTotals)
     EXPECT_EQ(c.Panneau.Label14, "");
 }
 
-TEST_F(Liste, TotalsRunThroughAddsAndTakeBacksBackToZero)
+TEST_F(Liste, LesTotauxTraversentAjoutsEtRetraitsJusquAZero)
 {
     Calculateur c;
     Donnees(c, "25", "0.46", "1.1", "");
@@ -87,7 +87,7 @@ TEST_F(Liste, TotalsRunThroughAddsAndTakeBacksBackToZero)
     EXPECT_EQ(c.Liste.Lignes.size(), 1u);
 }
 
-TEST_F(Liste, PlusThenMinusGivesTheSolidBackAsTyped)
+TEST_F(Liste, PlusPuisMoinsRendLeSolideTelQueSaisi)
 {
     Calculateur c;
     c.ChoisitSolide(2);
@@ -114,7 +114,7 @@ TEST_F(Liste, PlusThenMinusGivesTheSolidBackAsTyped)
     EXPECT_EQ(Resultats(c), resultats);
 }
 
-TEST_F(Liste, EditingARowTakesItOutAndAddsItAgainAtTheEnd)
+TEST_F(Liste, ModifierUneLigneLaRetireEtLaRajouteALaFin)
 {
     Calculateur c;
     c.ChoisitSolide(16);
@@ -136,7 +136,7 @@ TEST_F(Liste, EditingARowTakesItOutAndAddsItAgainAtTheEnd)
     EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"16", "2.1", "0", "0"}));
 }
 
-TEST_F(Liste, SameSolidTwiceIsTakenBackOnce)
+TEST_F(Liste, LeMemeSolideDeuxFoisEstRetireUneFois)
 {
     Calculateur c;
     for (int n = 0; n < 2; ++n) {
@@ -149,7 +149,7 @@ TEST_F(Liste, SameSolidTwiceIsTakenBackOnce)
     EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"4", "0.5", "0", "0"}));
 }
 
-TEST_F(Liste, HeadingRowIsNeverTakenBack)
+TEST_F(Liste, LaLigneDEnteteNEstJamaisRetiree)
 {
     Calculateur c;
     Donnees(c, "4", "0.5", "", "");
@@ -163,7 +163,7 @@ TEST_F(Liste, HeadingRowIsNeverTakenBack)
     EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"4", "0.5", "0", "0"}));
 }
 
-TEST_F(Liste, NegativeProductOfTheTotalsIsRefused)
+TEST_F(Liste, UnProduitNegatifDesTotauxEstRefuse)
 {
     Calculateur c;
     Donnees(c, "10", "-1", "2", "3");
@@ -179,7 +179,7 @@ TEST_F(Liste, NegativeProductOfTheTotalsIsRefused)
     EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"10", "-1", "-2", "3"}));
 }
 
-TEST_F(Liste, ResultsThatCancelOutAreStillASolid)
+TEST_F(Liste, DesResultatsQuiSAnnulentRestentUnSolide)
 {
     Calculateur c;
     Donnees(c, "5", "", "-5", "");
@@ -190,7 +190,7 @@ TEST_F(Liste, ResultsThatCancelOutAreStillASolid)
     EXPECT_EQ(c.Panneau.Text3.texte, "5");
 }
 
-TEST_F(Liste, SmallMassIsListedWithTheDigitsShown)
+TEST_F(Liste, UnePetiteMasseEstListeeAvecLesChiffresMontres)
 {
     Calculateur c;
     Donnees(c, "0.4", "0.2", "", "");
@@ -200,7 +200,7 @@ TEST_F(Liste, SmallMassIsListedWithTheDigitsShown)
     EXPECT_EQ(c.Liste.Lignes[1][2], "0.2");
 }
 
-TEST_F(Liste, TakeBackThatCannotShowItsKindChangesNothing)
+TEST_F(Liste, UnRetraitQuiNePeutMontrerSonGenreNeChangeRien)
 {
     Calculateur c;
     c.ChoisitSolide(18);
@@ -212,7 +212,7 @@ TEST_F(Liste, TakeBackThatCannotShowItsKindChangesNothing)
     EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"120", "1.1", "9.81", "0"}));
 }
 
-TEST(TexteDouble, PlainTextOfADouble)
+TEST(TexteDouble, TexteSimpleDUnDouble)
 {
     const std::pair<double, const char*> cas[] = {
         {0, "0"}, {25, "25"}, {0.46, "0.46"}, {-1.5, "-1.5"}, {0.00001, "1E-05"}, {1e15, "1E+15"}, {123456.789, "123456.789"}};

@@ -25,7 +25,7 @@ QString MessageDe(const std::function<void()>& commande)
     return QStringLiteral("(no error)");
 }
 
-class MessagesTest : public ::testing::TestWithParam<const char*> {
+class MessagesNumerotes : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
@@ -40,7 +40,7 @@ protected:
     Base* base = nullptr;
 };
 
-TEST_P(MessagesTest, NumberOverflowAndLawErrorsAreWorded)
+TEST_P(MessagesNumerotes, DepassementsEtErreursDeLoiSontFormules)
 {
     ASSERT_EQ(Etat.LangueTravail, QString::fromUtf8(GetParam()));
     ASSERT_FALSE(Texte(718).isEmpty());
@@ -58,6 +58,6 @@ TEST_P(MessagesTest, NumberOverflowAndLawErrorsAreWorded)
     EXPECT_EQ(MessageDe([] { ChargeLois(); }), Texte(722));
 }
 
-INSTANTIATE_TEST_SUITE_P(Langues, MessagesTest, ::testing::Values("Français", "English", "Español"));
+INSTANTIATE_TEST_SUITE_P(Langues, MessagesNumerotes, ::testing::Values("Français", "English", "Español"));
 
 } // namespace

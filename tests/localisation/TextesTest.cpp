@@ -15,7 +15,7 @@
 namespace {
 
 // A language table of our own: rows 1 to 3 in the three built-in languages.
-class TextesTest : public ::testing::Test {
+class TextesAffiches : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -42,7 +42,7 @@ protected:
     Base* base = nullptr;
 };
 
-TEST_F(TextesTest, LoadsTheWorkingLanguageWithAnEmptyElementZero)
+TEST_F(TextesAffiches, ChargeLaLangueDeTravailAvecUnElementZeroVide)
 {
     Etat.LangueTravail = QStringLiteral("Español");
     ChargeTextes();
@@ -55,7 +55,7 @@ TEST_F(TextesTest, LoadsTheWorkingLanguageWithAnEmptyElementZero)
     EXPECT_FALSE(Etat.Erreur);
 }
 
-TEST_F(TextesTest, UnknownLanguagesFallBackToTheFourthColumn)
+TEST_F(TextesAffiches, LesLanguesInconnuesRetombentSurLaQuatriemeColonne)
 {
     // Exact comparison: case counts; an empty name (no configuration) and the two
     // columns that are not languages fall back too.
@@ -69,7 +69,7 @@ TEST_F(TextesTest, UnknownLanguagesFallBackToTheFourthColumn)
     }
 }
 
-TEST_F(TextesTest, AMissingTextLeavesOnlyItsOwnElementEmpty)
+TEST_F(TextesAffiches, UnTexteAbsentNeLaisseVideQueSonPropreElement)
 {
     base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Français\" = NULL WHERE \"Numero\" = 2"));
     Etat.LangueTravail = QStringLiteral("Français");
@@ -79,7 +79,7 @@ TEST_F(TextesTest, AMissingTextLeavesOnlyItsOwnElementEmpty)
     EXPECT_EQ(Etat.Textes[3], QStringLiteral("Ouvrir"));
 }
 
-TEST_F(TextesTest, ANumberMissingFromTheTableLeavesItsElementEmpty)
+TEST_F(TextesAffiches, UnNumeroAbsentDeLaTableLaisseSonElementVide)
 {
     base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Numero\" = 7 WHERE \"Numero\" = 3"));
     Etat.LangueTravail = QStringLiteral("English");
@@ -89,7 +89,7 @@ TEST_F(TextesTest, ANumberMissingFromTheTableLeavesItsElementEmpty)
     EXPECT_EQ(Etat.Textes[2], QStringLiteral("New"));
 }
 
-TEST_F(TextesTest, AReloadSeesAColumnAddedSinceTheLastLoad)
+TEST_F(TextesAffiches, UnRechargementVoitUneColonneAjouteeDepuisLeDernierChargement)
 {
     Etat.LangueTravail = QStringLiteral("English");
     ChargeTextes();
@@ -123,7 +123,7 @@ struct MenuLangues {
     QList<QAction*> elements;
 };
 
-TEST_F(TextesTest, TheMenuListsOnlyCompleteLanguagesInColumnOrder)
+TEST_F(TextesAffiches, LeMenuNeListeQueLesLanguesCompletesDansLOrdreDesColonnes)
 {
     Langue(QStringLiteral("Deutsch"));
     base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Deutsch\" = NULL WHERE \"Numero\" = 3"));
@@ -138,7 +138,7 @@ TEST_F(TextesTest, TheMenuListsOnlyCompleteLanguagesInColumnOrder)
     EXPECT_FALSE(Etat.Erreur); // the last column is complete
 }
 
-TEST_F(TextesTest, TheMenuHoldsTenLanguagesAtMost)
+TEST_F(TextesAffiches, LeMenuTientDixLanguesAuPlus)
 {
     for (int i = 1; i <= 8; ++i)
         Langue(QStringLiteral("Langue %1").arg(i));
@@ -151,7 +151,7 @@ TEST_F(TextesTest, TheMenuHoldsTenLanguagesAtMost)
     EXPECT_EQ(v.last(), QStringLiteral("Langue 7"));
 }
 
-TEST_F(TextesTest, WithNoCompleteLanguageTheMenuKeepsItsLayout)
+TEST_F(TextesAffiches, SansLangueCompleteLeMenuGardeSaDisposition)
 {
     base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Français\" = NULL, \"English\" = NULL, "
                                  "\"Español\" = NULL WHERE \"Numero\" = 2"));
@@ -182,7 +182,7 @@ QString RegarderDans()
 
 } // namespace
 
-TEST_F(TextesTest, QtsOwnDialogsFollowTheWorkingLanguageAndItsSwitches)
+TEST_F(TextesAffiches, LesDialoguesDeQtSuiventLaLangueDeTravailEtSesChangements)
 {
     const struct {
         const char* langue;

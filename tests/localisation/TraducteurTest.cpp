@@ -66,7 +66,7 @@ struct Fenetre : QMainWindow {
     QAction* elementMenu;
 };
 
-TEST(Traducteur, WritesEachKindOfControlByName)
+TEST(Traducteur, EcritChaqueSorteDeControleParSonNom)
 {
     Fenetre f;
     Traducteur(&f)
@@ -94,7 +94,7 @@ TEST(Traducteur, WritesEachKindOfControlByName)
     EXPECT_EQ(f.element1->text(), QStringLiteral("Disc cam"));
 }
 
-TEST(Traducteur, AControlMissingFromTheLayoutIsNamedInTheError)
+TEST(Traducteur, UnControleAbsentDeLaDispositionEstNommeDansLErreur)
 {
     Fenetre f;
     Traducteur t(&f);

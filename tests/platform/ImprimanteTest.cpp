@@ -15,7 +15,7 @@ namespace {
 
 constexpr double Ligne11 = 11 * 25.4 / 72; // mm of a line at size 11
 
-class ImprimanteTest : public ::testing::Test {
+class CoucheImprimante : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -62,7 +62,7 @@ int PagesPdf(const QString& fichier)
     return static_cast<int>(contenu.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
 }
 
-TEST_F(ImprimanteTest, CourierNewIsPrintedWithAFixedPitchFace)
+TEST_F(CoucheImprimante, CourierNewEstImprimeEnChasseFixe)
 {
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::TypeWriter);
@@ -75,7 +75,7 @@ TEST_F(ImprimanteTest, CourierNewIsPrintedWithAFixedPitchFace)
     EXPECT_NEAR(Printer().TextWidth(QStringLiteral("iW m.")), 5 * colonne, 1e-6);
 }
 
-TEST_F(ImprimanteTest, TextMovesTheCurrentPositionInTheChosenScale)
+TEST_F(CoucheImprimante, LeTexteDeplaceLaPositionCouranteDansLEchelleChoisie)
 {
     Imprimante& P = Printer();
     P.ScaleMode(EchelleImpression::Twips);
@@ -105,7 +105,7 @@ TEST_F(ImprimanteTest, TextMovesTheCurrentPositionInTheChosenScale)
     EXPECT_EQ(lignes[0].texte, "abcde");
 }
 
-TEST_F(ImprimanteTest, StrokesKeepTheirPenAndMoveThePosition)
+TEST_F(CoucheImprimante, LesTraitsGardentLeurPlumeEtDeplacentLaPosition)
 {
     Imprimante& P = Printer();
     P.DrawWidth(4);
@@ -138,7 +138,7 @@ TEST_F(ImprimanteTest, StrokesKeepTheirPenAndMoveThePosition)
     EXPECT_EQ(ops[8].genre, OperationImprimee::Point);
 }
 
-TEST_F(ImprimanteTest, NewPageWithNothingAfterItAddsNoBlankPage)
+TEST_F(CoucheImprimante, UneNouvellePageSansRienApresNAjouteAucunePageBlanche)
 {
     Imprimante& P = Printer();
     P.Print(QStringLiteral("un"));
@@ -156,7 +156,7 @@ TEST_F(ImprimanteTest, NewPageWithNothingAfterItAddsNoBlankPage)
     EXPECT_EQ(P.Page(), 1);
 }
 
-TEST_F(ImprimanteTest, ALineThatDoesNotFitGoesToANewPage)
+TEST_F(CoucheImprimante, UneLigneQuiNeTientPasPasseAUneNouvellePage)
 {
     Imprimante& P = Printer();
     const int parPage = static_cast<int>(P.ScaleHeight() / Ligne11);
@@ -169,7 +169,7 @@ TEST_F(ImprimanteTest, ALineThatDoesNotFitGoesToANewPage)
     EXPECT_EQ(Documents()[0].pages[1].Lignes()[0].y, 0);
 }
 
-TEST_F(ImprimanteTest, PrintZonesAreFourteenColumnsApart)
+TEST_F(CoucheImprimante, LesZonesDImpressionSontAQuatorzeColonnesLUneDeLAutre)
 {
     Imprimante& P = Printer();
     const double colonne = P.TextWidth(QStringLiteral("0"));
@@ -181,7 +181,7 @@ TEST_F(ImprimanteTest, PrintZonesAreFourteenColumnsApart)
     EXPECT_NEAR(P.CurrentX(), 42 * colonne, 1e-9);
 }
 
-TEST_F(ImprimanteTest, PageSizeFollowsTheScaleAndOrientation)
+TEST_F(CoucheImprimante, LaTailleDePageSuitLEchelleEtLOrientation)
 {
     Imprimante& P = Printer();
     const double largeur = P.ScaleWidth(), hauteur = P.ScaleHeight();
@@ -198,7 +198,7 @@ TEST_F(ImprimanteTest, PageSizeFollowsTheScaleAndOrientation)
     EXPECT_EQ(Documents()[0].pages[0].orientation, OrientationPage::Paysage);
 }
 
-TEST_F(ImprimanteTest, NumbersArePrintedWithTheirSignPlaceAndATrailingBlank)
+TEST_F(CoucheImprimante, LesNombresSontImprimesAvecLaPlaceDuSigneEtUnBlancFinal)
 {
     EXPECT_EQ(NombreImprime(2), " 2 ");
     EXPECT_EQ(NombreImprime(-3.5), "-3.5 ");
@@ -207,7 +207,7 @@ TEST_F(ImprimanteTest, NumbersArePrintedWithTheirSignPlaceAndATrailingBlank)
     EXPECT_EQ(NombreImprime(0), " 0 ");
 }
 
-TEST_F(ImprimanteTest, CancelledDialogAbandonsTheDocumentSilently)
+TEST_F(CoucheImprimante, UnDialogueAnnuleAbandonneLeDocumentSansBruit)
 {
     ImprimanteScriptee::AnnuleProchain();
     Imprimante& P = Printer();
@@ -222,7 +222,7 @@ TEST_F(ImprimanteTest, CancelledDialogAbandonsTheDocumentSilently)
     EXPECT_EQ(Documents().size(), 1u);
 }
 
-TEST_F(ImprimanteTest, UnwritableFileIsReportedAndAbandoned)
+TEST_F(CoucheImprimante, UnFichierInterditEnEcritureEstSignaleEtAbandonne)
 {
     ImprimanteScriptee::VersPdf(QStringLiteral("/nonexistent/folder"));
     Imprimante& P = Printer();
@@ -235,7 +235,7 @@ TEST_F(ImprimanteTest, UnwritableFileIsReportedAndAbandoned)
     EXPECT_FALSE(P.DocumentEnCours());
 }
 
-TEST_F(ImprimanteTest, PdfDocumentsAreValidWithTheirPages)
+TEST_F(CoucheImprimante, LesDocumentsPdfSontValidesAvecLeursPages)
 {
     QTemporaryDir dossier;
     ImprimanteScriptee::VersPdf(dossier.path());
@@ -258,7 +258,7 @@ TEST_F(ImprimanteTest, PdfDocumentsAreValidWithTheirPages)
 
 // A document that ends on a coloured curve leaves nothing to the next one: its
 // headings come out black, and the font, scale and pen start from their defaults.
-TEST_F(ImprimanteTest, EveryDocumentStartsFromTheSameCleanState)
+TEST_F(CoucheImprimante, ChaqueDocumentPartDuMemeEtatPropre)
 {
     ImpressionPdf pdf;
     Imprimante& P = Printer();

@@ -30,7 +30,7 @@
 
 namespace {
 
-class CadreGeneTest : public ::testing::Test {
+class CadreGene : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -53,7 +53,7 @@ protected:
     int fermetures = 0;
 };
 
-TEST_F(CadreGeneTest, GeneCfgChoosesTheWorkingLanguageAndItsHelpFile)
+TEST_F(CadreGene, GeneCfgChoisitLaLangueDeTravailEtSonAide)
 {
     EcritFichier(Cfg(), QStringLiteral("Español\r\n").toUtf8());
     ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
@@ -76,7 +76,7 @@ TEST_F(CadreGeneTest, GeneCfgChoosesTheWorkingLanguageAndItsHelpFile)
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
-TEST_F(CadreGeneTest, WithoutGeneCfgTheFallbackLanguageLoadsAndNoFileIsWritten)
+TEST_F(CadreGene, SansGeneCfgLaLangueDeRepliSeChargeEtAucunFichierNEstEcrit)
 {
     for (const QByteArray& contenu : {QByteArray(), QByteArray("Klingon\r\n")}) {
         if (contenu.isEmpty())
@@ -90,7 +90,7 @@ TEST_F(CadreGeneTest, WithoutGeneCfgTheFallbackLanguageLoadsAndNoFileIsWritten)
     }
 }
 
-TEST_F(CadreGeneTest, ADatabaseInUseStopsTheStartUpBeforeAnyWindow)
+TEST_F(CadreGene, UneBaseEnServiceArreteLeDemarrageAvantTouteFenetre)
 {
     dossier->OuvreBase(); // held open, as a running Tornavel holds it
     EXPECT_FALSE(Zezarododod::Demarrage(dossier->Chemin()));
@@ -100,7 +100,7 @@ TEST_F(CadreGeneTest, ADatabaseInUseStopsTheStartUpBeforeAnyWindow)
     EXPECT_FALSE(DialoguesScriptes::Messages()[0].texte.isEmpty());
 }
 
-TEST_F(CadreGeneTest, PickingALanguageWritesGeneCfgAndClosesTheWindows)
+TEST_F(CadreGene, ChoisirUneLangueEcritGeneCfgEtFermeLesFenetres)
 {
     ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
     MdiGene* f = Zezarododod::FenetrePrincipale();
@@ -120,7 +120,7 @@ TEST_F(CadreGeneTest, PickingALanguageWritesGeneCfgAndClosesTheWindows)
     EXPECT_EQ(FichierAide(), dossier->Fichier(QStringLiteral("CamesFr.chm")));
 }
 
-TEST_F(CadreGeneTest, TheAboutBoxBearsZezarodododsTitleAndNoCamDesignLine)
+TEST_F(CadreGene, LaBoiteAProposPorteLeTitreDeZezarodododSansLigneDeCames)
 {
     ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
     MdiGene* f = Zezarododod::FenetrePrincipale();
@@ -141,7 +141,7 @@ TEST_F(CadreGeneTest, TheAboutBoxBearsZezarodododsTitleAndNoCamDesignLine)
     EXPECT_NE(ligne, Texte(422));
 }
 
-TEST_F(CadreGeneTest, PrintAndSaveWithNothingToRouteShowTheirTexts)
+TEST_F(CadreGene, ImprimerEtEnregistrerSansDestinataireAffichentLeurTexte)
 {
     ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
     MdiGene* f = Zezarododod::FenetrePrincipale();
@@ -163,7 +163,7 @@ TEST_F(CadreGeneTest, PrintAndSaveWithNothingToRouteShowTheirTexts)
     EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
 }
 
-TEST_F(CadreGeneTest, ToolbarOpensAMechanismAfterClosingTheOthersAndFermeEnablesPrinting)
+TEST_F(CadreGene, LaBarreOuvreUnMecanismeApresAvoirFermeLesAutresEtFermeActiveLImpression)
 {
     ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
     MdiGene* f = Zezarododod::FenetrePrincipale();
@@ -182,7 +182,7 @@ TEST_F(CadreGeneTest, ToolbarOpensAMechanismAfterClosingTheOthersAndFermeEnables
     EXPECT_EQ(journal.size(), 4);
 }
 
-TEST_F(CadreGeneTest, ChooserAnimatesOnItsTimerAndKeepsItsAngle)
+TEST_F(CadreGene, LeChoixSAnimeSurSaMinuterieEtGardeSonAngle)
 {
     ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
     QuelGene::AngleGlobal = 0;
@@ -221,7 +221,7 @@ TEST_F(CadreGeneTest, ChooserAnimatesOnItsTimerAndKeepsItsAngle)
     EXPECT_EQ(autre.ImageCourante(), 1);
 }
 
-TEST_F(CadreGeneTest, AClickOnAMiniatureClosesTheChooserAndOpensItsWindow)
+TEST_F(CadreGene, UnClicSurUneMiniatureFermeLeChoixEtOuvreSaFenetre)
 {
     ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
     EnregistreQuelGene();
@@ -245,7 +245,7 @@ QImage Dessin(const std::function<void(ImageDessin&)>& routine)
     return p.Image();
 }
 
-TEST_F(CadreGeneTest, MiniatureEdgePoses)
+TEST_F(CadreGene, PosesDesMiniaturesAuBord)
 {
     Etat.Pi = 4 * std::atan(1.0);
     // Geneva wheel: at rest at 45 and 135 exactly, turned at 46.

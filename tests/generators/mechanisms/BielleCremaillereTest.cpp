@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(BielleCremaillereTest, FollowsTheHandCheckedTable)
+TEST(BielleCremaillere, SuitLaTableVerifieeALaMain)
 {
     // Rack line from the crank pin tangent to the pitch circle, pinion angle by rolling,
     // counted from the crank at 0 degrees.
@@ -46,7 +46,7 @@ TEST(BielleCremaillereTest, FollowsTheHandCheckedTable)
     EXPECT_DOUBLE_EQ(r.EchellePosition, -r.PositionMin);
 }
 
-TEST(BielleCremaillereTest, VelocityAndAccelerationAreTheDerivativesOfTheAngle)
+TEST(BielleCremaillere, VitesseEtAccelerationSontLesDeriveesDeLAngle)
 {
     const struct {
         double R, L, C, N;
@@ -67,7 +67,7 @@ TEST(BielleCremaillereTest, VelocityAndAccelerationAreTheDerivativesOfTheAngle)
     }
 }
 
-TEST(BielleCremaillereTest, SpeedScalingAndALargeCrank)
+TEST(BielleCremaillere, MiseALEchelleDeLaVitesseEtGrandeManivelle)
 {
     ResultatMecanisme lent, rapide;
     ASSERT_EQ(CalculeBielleCremaillere(10, 20, 50, 100, lent), 0);
@@ -85,7 +85,7 @@ TEST(BielleCremaillereTest, SpeedScalingAndALargeCrank)
     EXPECT_NEAR(grand.PositionMax - grand.PositionMin, 2.0 * 20 / 10 * 180 / M_PI, 2e-2);
 }
 
-TEST(BielleCremaillereTest, RefusesZeroInputsAndACrankPinThatReachesThePinion)
+TEST(BielleCremaillere, RefuseLesZerosEtUnMannetonQuiAtteintLePignon)
 {
     const struct {
         double R, L, C, N;
@@ -100,9 +100,9 @@ TEST(BielleCremaillereTest, RefusesZeroInputsAndACrankPinThatReachesThePinion)
     }
 }
 
-using BielcreFenetreTest = FenetreOuverteTest;
+using BielcreFenetre = FenetreOuverteTest;
 
-TEST_F(BielcreFenetreTest, ComputesTabulatesSavesAndPrints)
+TEST_F(BielcreFenetre, CalculeTabuleEnregistreEtImprime)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("Bielcre"));
     ASSERT_NE(f, nullptr);
@@ -156,7 +156,7 @@ TEST_F(BielcreFenetreTest, ComputesTabulatesSavesAndPrints)
     EXPECT_TRUE(echelle);
 }
 
-TEST_F(BielcreFenetreTest, RefusalsKeepTheEarlierResults)
+TEST_F(BielcreFenetre, LesRefusGardentLesResultatsPrecedents)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("Bielcre"));
     Saisit(f, {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "50"}, {"Text5", "100"}});

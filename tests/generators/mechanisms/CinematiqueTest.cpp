@@ -23,7 +23,7 @@ void VerifieTable(const ResultatMecanisme& r, const std::vector<Valeur>& valeurs
     }
 }
 
-TEST(CinematiqueTest, SliderCrankFollowsTheHandCheckedTable)
+TEST(CinematiqueMecanismes, LaBielleManivelleSuitLaTableVerifieeALaMain)
 {
     ResultatMecanisme r;
     ASSERT_EQ(CalculeBiellePiston(50, 200, 1000, r), 0);
@@ -51,7 +51,7 @@ TEST(CinematiqueTest, SliderCrankFollowsTheHandCheckedTable)
     EXPECT_NEAR(r.Cinematique[30].Vitesse, 0.62866, 1e-5);
 }
 
-TEST(CinematiqueTest, SliderCrankMotionIsTheDerivativeOfItsPosition)
+TEST(CinematiqueMecanismes, LeMouvementDeLaBielleManivelleEstLaDeriveeDeSaPosition)
 {
     const struct {
         double R, L, N;
@@ -72,7 +72,7 @@ TEST(CinematiqueTest, SliderCrankMotionIsTheDerivativeOfItsPosition)
     }
 }
 
-TEST(CinematiqueTest, SlottedGuideFollowsTheHandCheckedTable)
+TEST(CinematiqueMecanismes, LaCoulisseSuitLaTableVerifieeALaMain)
 {
     ResultatMecanisme r;
     ASSERT_EQ(CalculeGlissiere(50, 100, 1000, r), 0);
@@ -102,7 +102,7 @@ TEST(CinematiqueTest, SlottedGuideFollowsTheHandCheckedTable)
     }
 }
 
-TEST(CinematiqueTest, ShaperLeverFollowsTheHandCheckedTable)
+TEST(CinematiqueMecanismes, LeLevierDeLimeuseSuitLaTableVerifieeALaMain)
 {
     ResultatMecanisme r;
     ASSERT_EQ(CalculeEtauLimeur(50, 150, 60, r), 0);
@@ -128,7 +128,7 @@ TEST(CinematiqueTest, ShaperLeverFollowsTheHandCheckedTable)
     EXPECT_DOUBLE_EQ(r.EchellePosition, 2 * r.PositionMax);
 }
 
-TEST(CinematiqueTest, EccentricFollowsTheHandCheckedTable)
+TEST(CinematiqueMecanismes, LExcentriqueSuitLaTableVerifieeALaMain)
 {
     ResultatMecanisme r;
     ASSERT_EQ(CalculeExcentrique(10, 30, 10, 1000, r), 0);
@@ -155,7 +155,7 @@ struct Refus {
     int texte;
 };
 
-TEST(CinematiqueTest, ZeroAndImpossibleInputsAreRefusedAndLeaveTheTable)
+TEST(CinematiqueMecanismes, LesEntreesNullesOuImpossiblesSontRefuseesEtLaissentLaTable)
 {
     const std::vector<Refus> refus = {
         {"slider R = 0", [](auto& r) { return CalculeBiellePiston(0, 200, 1000, r); }, 69},
@@ -191,7 +191,7 @@ TEST(CinematiqueTest, ZeroAndImpossibleInputsAreRefusedAndLeaveTheTable)
 
 } // namespace
 
-TEST(CinematiqueTest, EveryLinkageMotionIsTheDerivativeOfItsPosition)
+TEST(CinematiqueMecanismes, LeMouvementDeChaqueMecanismeEstLaDeriveeDeSaPosition)
 {
     // Position factor to the unit of the velocity: mm to m, degrees to radians.
     const double mm = 1e-3, deg = M_PI / 180;

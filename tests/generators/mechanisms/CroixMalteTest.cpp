@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(CroixMalteTest, FourStopsFollowTheHandCheckedTable)
+TEST(CroixMalte, QuatreArretsSuiventLaTableVerifieeALaMain)
 {
     ResultatMecanisme r;
     ASSERT_EQ(CalculeCroixMalte(50, 4, 60, r), 0);
@@ -51,7 +51,7 @@ TEST(CroixMalteTest, FourStopsFollowTheHandCheckedTable)
         EXPECT_EQ(r.Cinematique[j].Acceleration, 0) << j;
 }
 
-TEST(CroixMalteTest, TheEngagementDependsOnTheNumberOfStops)
+TEST(CroixMalte, LEngagementDependDuNombreDArrets)
 {
     const struct {
         double arrets;
@@ -86,7 +86,7 @@ TEST(CroixMalteTest, TheEngagementDependsOnTheNumberOfStops)
     EXPECT_EQ(PasEngagement(r).size(), 121u);
 }
 
-TEST(CroixMalteTest, RefusesTooFewStopsFirstThenZeroInputs)
+TEST(CroixMalte, RefuseDAbordTropPeuDArretsPuisLesEntreesNulles)
 {
     const struct {
         double R, N, n;
@@ -101,7 +101,7 @@ TEST(CroixMalteTest, RefusesTooFewStopsFirstThenZeroInputs)
     }
 }
 
-TEST(CroixMalteTest, MotionTableOfAnEngagementNumbersItsRowsFromZero)
+TEST(CroixMalte, LaTableDeMouvementDUnEngagementNumeroteSesLignesDepuisZero)
 {
     ResultatMecanisme r;
     r.Cinematique[45] = {45, 0, -39.478424};
@@ -112,9 +112,9 @@ TEST(CroixMalteTest, MotionTableOfAnEngagementNumbersItsRowsFromZero)
     EXPECT_EQ(texte, LitFichier(FichierTest(QStringLiteral("generators/mechanisms/engagement.txt"))));
 }
 
-using CroixMalteFenetreTest = FenetreOuverteTest;
+using CroixMalteFenetre = FenetreOuverteTest;
 
-TEST_F(CroixMalteFenetreTest, CentreDistanceFollowsTheFields)
+TEST_F(CroixMalteFenetre, LEntraxeSuitLesChamps)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("Croixmal"));
     ASSERT_NE(f, nullptr);
@@ -149,7 +149,7 @@ TEST_F(CroixMalteFenetreTest, CentreDistanceFollowsTheFields)
     }
 }
 
-TEST_F(CroixMalteFenetreTest, ComputesAnimatesTabulatesSavesAndPrints)
+TEST_F(CroixMalteFenetre, CalculeAnimeTabuleEnregistreEtImprime)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("Croixmal"));
     Saisit(f, {{"Text1", "50"}, {"Text2", "4"}, {"Text3", "60"}});
@@ -212,7 +212,7 @@ TEST_F(CroixMalteFenetreTest, ComputesAnimatesTabulatesSavesAndPrints)
     EXPECT_TRUE(Textes(pages[2]).back().endsWith(Texte(400)));
 }
 
-TEST_F(CroixMalteFenetreTest, RefusalsNameTheirFieldAndKeepTheEarlierResults)
+TEST_F(CroixMalteFenetre, LesRefusNommentLeurChampEtGardentLesResultatsPrecedents)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("Croixmal"));
     Saisit(f, {{"Text1", "50"}, {"Text2", "4"}, {"Text3", "60"}});
@@ -240,7 +240,7 @@ TEST_F(CroixMalteFenetreTest, RefusalsNameTheirFieldAndKeepTheEarlierResults)
     }
 }
 
-TEST_F(CroixMalteFenetreTest, TheSketchStaysInsideItsPictureForEveryNumberOfStops)
+TEST_F(CroixMalteFenetre, LeCroquisResteDansSonImagePourToutNombreDArrets)
 {
     // The opening sketch fits where it is laid out.
     const CadrageCroixmal depart = CadreCroixmal(10, 30, 45, 45, 66);

@@ -27,7 +27,7 @@
 
 namespace {
 
-class FenetresMecanismesTest : public ::testing::Test {
+class FenetresMecanismes : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -70,7 +70,7 @@ protected:
 // The shown window with the keyboard and the mouse: the first field waits cyan, each
 // field is cyan only while it has the focus, Enter walks the fields to Calculer and
 // a further Enter computes.
-TEST_F(FenetresMecanismesTest, SliderCrankWithTheKeyboard)
+TEST_F(FenetresMecanismes, LaBielleManivelleAuClavier)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
     ASSERT_NE(f, nullptr);
@@ -102,7 +102,7 @@ TEST_F(FenetresMecanismesTest, SliderCrankWithTheKeyboard)
     f->FinitAnimation();
 }
 
-TEST_F(FenetresMecanismesTest, SliderCrankComputesAnimatesAndOffersItsResults)
+TEST_F(FenetresMecanismes, LaBielleManivelleCalculeAnimeEtOffreSesResultats)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
     ASSERT_NE(f, nullptr);
@@ -153,7 +153,7 @@ TEST_F(FenetresMecanismesTest, SliderCrankComputesAnimatesAndOffersItsResults)
 
 // The grid of values is wider than the sketch it replaces: the curves beside it move right,
 // and the window in its frame grows so that they and their print button stay whole.
-TEST_F(FenetresMecanismesTest, TheValuesGridKeepsTheCurvesAndTheirPrintButtonInsideTheWindow)
+TEST_F(FenetresMecanismes, LaGrilleDesValeursGardeLesCourbesEtLeurBoutonDImpressionDansLaFenetre)
 {
     auto zone = std::make_unique<QMdiArea>();
     zone->resize(1200, 900);
@@ -188,7 +188,7 @@ TEST_F(FenetresMecanismesTest, TheValuesGridKeepsTheCurvesAndTheirPrintButtonIns
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(FenetresMecanismesTest, RefusedInputsShowTheirTextAndKeepTheEarlierResults)
+TEST_F(FenetresMecanismes, LesEntreesRefuseesMontrentLeurTexteEtGardentLesResultatsPrecedents)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
     Saisit(f, {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}});
@@ -211,7 +211,7 @@ TEST_F(FenetresMecanismesTest, RefusedInputsShowTheirTextAndKeepTheEarlierResult
     }
 }
 
-TEST_F(FenetresMecanismesTest, SaveWritesTheMotionTableWithTheFieldsAsTyped)
+TEST_F(FenetresMecanismes, LEnregistrementEcritLaTableDeMouvementAvecLesChampsTelsQueSaisis)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
     Saisit(f, {{"Text1", "50.0"}, {"Text2", "200"}, {"Text3", "1000"}});
@@ -237,7 +237,7 @@ TEST_F(FenetresMecanismesTest, SaveWritesTheMotionTableWithTheFieldsAsTyped)
     EXPECT_FALSE(QFile::exists(chemin));
 }
 
-TEST_F(FenetresMecanismesTest, SliderCrankReportIsOneDocumentOfAGraphPageAndSixTablePages)
+TEST_F(FenetresMecanismes, LeRapportBielleManivelleEstUnDocumentDUnePageDeGraphiqueEtSixPagesDeTable)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
     Saisit(f, {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}});
@@ -286,7 +286,7 @@ struct CasFenetre {
     int pages;
 };
 
-TEST_F(FenetresMecanismesTest, EachLinkageWindowComputesDrawsAndPrints)
+TEST_F(FenetresMecanismes, ChaqueFenetreDeMecanismeCalculeDessineEtImprime)
 {
     const std::vector<CasFenetre> cas = {
         {"Glissiere", "Glissiere", {{"Text1", "50"}, {"Text2", "100"}, {"Text3", "1000"}},
@@ -319,7 +319,7 @@ TEST_F(FenetresMecanismesTest, EachLinkageWindowComputesDrawsAndPrints)
     EXPECT_EQ(FenetreOuverte(QStringLiteral("Glissiere")), nullptr);
 }
 
-TEST_F(FenetresMecanismesTest, AReopenedWindowKeepsItsLastCalculationForSaving)
+TEST_F(FenetresMecanismes, UneFenetreRouverteGardeSonDernierCalculPourLEnregistrement)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("Excentr"));
     Saisit(f, {{"Text1", "10"}, {"Text2", "30"}, {"Text3", "10"}, {"Text5", "1000"}});
@@ -342,7 +342,7 @@ void Tape(FenetreMecanisme* f, const char* champ, const char* texte)
     QTest::keyClicks(c, QString::fromLatin1(texte));
 }
 
-TEST_F(FenetresMecanismesTest, SaveFromAWindowThatHasNotComputedIsRefused)
+TEST_F(FenetresMecanismes, EnregistrerDepuisUneFenetreSansCalculEstRefuse)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
     ASSERT_TRUE(f->isVisible());
@@ -364,7 +364,7 @@ TEST_F(FenetresMecanismesTest, SaveFromAWindowThatHasNotComputedIsRefused)
     EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
 }
 
-TEST_F(FenetresMecanismesTest, AfterARefusedPressTheReportAndTheTableShowTheInputsOfTheirResults)
+TEST_F(FenetresMecanismes, ApresUnRefusRapportEtTableMontrentLesEntreesDeLeursResultats)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
     Tape(f, "Text1", "50");
@@ -404,7 +404,7 @@ TEST_F(FenetresMecanismesTest, AfterARefusedPressTheReportAndTheTableShowTheInpu
 
 // Absurd values typed into each linkage window are refused with their range by Calculer,
 // and nothing is computed.
-TEST_F(FenetresMecanismesTest, AbsurdValuesAreRefusedWithTheirRange)
+TEST_F(FenetresMecanismes, LesValeursAbsurdesSontRefuseesAvecLeurPlage)
 {
     const struct {
         const char* fenetre;

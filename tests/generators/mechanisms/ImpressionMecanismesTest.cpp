@@ -9,7 +9,7 @@
 
 namespace {
 
-class ImpressionMecanismesTest : public FenetreOuverteTest {};
+class ImpressionMecanismes : public FenetreOuverteTest {};
 
 struct CasRapport {
     const char* nom;
@@ -37,7 +37,7 @@ int Decimales(const QString& t)
     return p < 0 ? 0 : static_cast<int>(t.size()) - p - 1;
 }
 
-TEST_F(ImpressionMecanismesTest, TableHeadingsStandOverTheirColumnsAndTheValuesAreTheWindows)
+TEST_F(ImpressionMecanismes, LesTitresDeTableSontAuDessusDeLeursColonnesEtLesValeursSontCellesDeLaFenetre)
 {
     for (const CasRapport& c : Rapports()) {
         SCOPED_TRACE(c.nom);
@@ -138,7 +138,7 @@ TEST_F(ImpressionMecanismesTest, TableHeadingsStandOverTheirColumnsAndTheValuesA
 
 // Every linkage's three curves stay between the top and the foot of their frame (the
 // slider-crank's velocity runs as far below the axis as above it).
-TEST_F(ImpressionMecanismesTest, CurvesStayInsideTheirFrame)
+TEST_F(ImpressionMecanismes, LesCourbesRestentDansLeurCadre)
 {
     for (const CasRapport& c : Rapports()) {
         SCOPED_TRACE(c.nom);

@@ -39,7 +39,7 @@ LoiCouples Trapeze()
     return LoiCouplesDePoints(QStringLiteral("MT"), points);
 }
 
-TEST(CouplesIndexeurTest, TorquesAndPowersOfTheHandCheckedExample)
+TEST(CouplesDeLIndexeur, CouplesEtPuissancesDeLExempleVerifieALaMain)
 {
     const LoiCouples loi = Trapeze();
     EXPECT_NEAR(loi.Ca, 4.888124, 1e-6);
@@ -68,7 +68,7 @@ TEST(CouplesIndexeurTest, TorquesAndPowersOfTheHandCheckedExample)
     EXPECT_NEAR(c2.CoupleFatigue, c2.CoupleSortie, 1e-12);
 }
 
-TEST(CouplesIndexeurTest, InputTorqueByThePowerBalanceAtEveryPoint)
+TEST(CouplesDeLIndexeur, CoupleDEntreeParLeBilanDePuissanceEnChaquePoint)
 {
     const double pi = 4 * std::atan(1.0);
     const LoiCouples loi = Trapeze();
@@ -115,7 +115,7 @@ TEST(CouplesIndexeurTest, InputTorqueByThePowerBalanceAtEveryPoint)
     EXPECT_NEAR(c.CoupleEntree, 10 * 2 * 360.0 / (8 * 120), 1e-9);
 }
 
-TEST(CouplesIndexeurTest, RefusesZeroDivisorsAndNegativeStarts)
+TEST(CouplesDeLIndexeur, RefuseLesDiviseursNulsEtLesDepartsNegatifs)
 {
     const struct {
         double temps, stops, angle, demarrages;
@@ -135,7 +135,7 @@ TEST(CouplesIndexeurTest, RefusesZeroDivisorsAndNegativeStarts)
     }
 }
 
-TEST(CouplesIndexeurTest, TimeAndSpeedAreTiedByTheAngleAndTheCamType)
+TEST(CouplesDeLIndexeur, TempsEtVitesseSontLiesParLAngleEtLeTypeDeCame)
 {
     EXPECT_DOUBLE_EQ(VitesseDeTempsIndexage(120, 0.5, 1), 40);
     EXPECT_DOUBLE_EQ(TempsIndexageDeVitesse(120, 40, 1), 0.5);
@@ -144,7 +144,7 @@ TEST(CouplesIndexeurTest, TimeAndSpeedAreTiedByTheAngleAndTheCamType)
     EXPECT_EQ(TempsIndexageDeVitesse(120, 0, 1), 0);
 }
 
-class LoiIndexeurTest : public FenetreOuverteTest {
+class LoiDeLIndexeur : public FenetreOuverteTest {
 protected:
     void SetUp() override
     {
@@ -153,7 +153,7 @@ protected:
     }
 };
 
-TEST_F(LoiIndexeurTest, TheThirdLawOverTheIndexingAngle)
+TEST_F(LoiDeLIndexeur, LaTroisiemeLoiSurLAngleDIndexage)
 {
     const struct {
         double angle;
@@ -183,7 +183,7 @@ TEST_F(LoiIndexeurTest, TheThirdLawOverTheIndexingAngle)
     }
 }
 
-class IndexeurFenetreTest : public LoiIndexeurTest {
+class IndexeurFenetre : public LoiDeLIndexeur {
 protected:
     Indexeur* OuvreIndexeur()
     {
@@ -210,7 +210,7 @@ protected:
     }
 };
 
-TEST_F(IndexeurFenetreTest, ResultsFollowTheTyping)
+TEST_F(IndexeurFenetre, LesResultatsSuiventLaSaisie)
 {
     Indexeur* f = OuvreIndexeur();
     ASSERT_NE(f, nullptr);
@@ -274,7 +274,7 @@ TEST_F(IndexeurFenetreTest, ResultsFollowTheTyping)
     EXPECT_EQ(IndexeurOuvert(), nullptr);
 }
 
-TEST_F(IndexeurFenetreTest, MoreStartsThanTheInputSpeedIsWarnedOnLeavingTheField)
+TEST_F(IndexeurFenetre, PlusDeDepartsQueLaVitesseDEntreeEstSignaleEnQuittantLeChamp)
 {
     Indexeur* f = OuvreIndexeur();
     Remplit(f);
@@ -291,7 +291,7 @@ TEST_F(IndexeurFenetreTest, MoreStartsThanTheInputSpeedIsWarnedOnLeavingTheField
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
-TEST_F(IndexeurFenetreTest, TheLawCurveUnrollsWhileTheTurretTurnsOnePitch)
+TEST_F(IndexeurFenetre, LaCourbeDeLoiSeDerouleQuandLaTourelleTourneDUnPas)
 {
     Indexeur* f = OuvreIndexeur();
     // Without a speed the button does nothing.
@@ -319,7 +319,7 @@ TEST_F(IndexeurFenetreTest, TheLawCurveUnrollsWhileTheTurretTurnsOnePitch)
     EXPECT_FALSE(f->Picture1->Vierge());
 }
 
-TEST_F(IndexeurFenetreTest, ReportListsTheFieldsAsTypedAndTheResultsAsShown)
+TEST_F(IndexeurFenetre, LeRapportListeLesChampsTelsQueSaisisEtLesResultatsTelsQueMontres)
 {
     Indexeur* f = OuvreIndexeur();
     Remplit(f);
@@ -356,9 +356,9 @@ TEST_F(IndexeurFenetreTest, ReportListsTheFieldsAsTypedAndTheResultsAsShown)
 
 namespace {
 
-using EnregistrementTest = FenetreOuverteTest;
+using EnregistrementIndexeur = FenetreOuverteTest;
 
-TEST_F(EnregistrementTest, EveryToolbarMechanismOpensItsWindow)
+TEST_F(EnregistrementIndexeur, ChaqueMecanismeDeLaBarreOuvreSaFenetre)
 {
     for (const CleMecanisme& m : ClesMecanismes()) {
         const QString fenetre = QString::fromLatin1(m.fenetre);
@@ -375,7 +375,7 @@ TEST_F(EnregistrementTest, EveryToolbarMechanismOpensItsWindow)
 
 // The shown window: the first field waits cyan with the focus and turns white when the
 // user leaves it (no style sheet outlives the focus).
-TEST_F(IndexeurFenetreTest, FirstFieldCyanOnlyWhileFocused)
+TEST_F(IndexeurFenetre, PremierChampCyanSeulementAvecLeFocus)
 {
     Indexeur* f = OuvreIndexeur();
     ASSERT_NE(f, nullptr);
@@ -390,7 +390,7 @@ TEST_F(IndexeurFenetreTest, FirstFieldCyanOnlyWhileFocused)
 
 // Absurd values typed into the indexing drive change no result; the drawing and the
 // printout refuse them with their range.
-TEST_F(IndexeurFenetreTest, AbsurdValuesAreRefusedWithTheirRange)
+TEST_F(IndexeurFenetre, LesValeursAbsurdesSontRefuseesAvecLeurPlage)
 {
     Indexeur* f = OuvreIndexeur();
     ASSERT_NE(f, nullptr);

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(ManivelleBielleManivelleTest, FollowsTheHandCheckedTable)
+TEST(ManivelleBielleManivelle, SuitLaTableVerifieeALaMain)
 {
     ResultatMecanisme r;
     ASSERT_EQ(CalculeManivelleBielleManivelle(20, 60, 40, 60, 100, r), 0);
@@ -38,7 +38,7 @@ TEST(ManivelleBielleManivelleTest, FollowsTheHandCheckedTable)
     EXPECT_NEAR(std::sin(r.Cinematique[90].Position * M_PI / 180), 0.125, 1e-12);
 }
 
-TEST(ManivelleBielleManivelleTest, VelocityAndAccelerationAreTheRatesOfTheColumnBefore)
+TEST(ManivelleBielleManivelle, VitesseEtAccelerationSontLesTauxDeLaColonnePrecedente)
 {
     ResultatMecanisme r;
     ASSERT_EQ(CalculeManivelleBielleManivelle(20, 60, 40, 60, 100, r), 0);
@@ -54,7 +54,7 @@ TEST(ManivelleBielleManivelleTest, VelocityAndAccelerationAreTheRatesOfTheColumn
     }
 }
 
-TEST(ManivelleBielleManivelleTest, ARockerOnOneSideKeepsZeroAsOneExtreme)
+TEST(ManivelleBielleManivelle, UnBalancierDUnSeulCoteGardeZeroCommeExtreme)
 {
     ResultatMecanisme r;
     ASSERT_EQ(CalculeManivelleBielleManivelle(10, 30, 30, 30, 100, r), 0);
@@ -64,7 +64,7 @@ TEST(ManivelleBielleManivelleTest, ARockerOnOneSideKeepsZeroAsOneExtreme)
     EXPECT_NEAR(r.PositionMin, -51.05710, 1e-5);
 }
 
-TEST(ManivelleBielleManivelleTest, RefusesZeroInputsAndLinkagesThatCannotBeAssembled)
+TEST(ManivelleBielleManivelle, RefuseLesZerosEtLesMecanismesImpossiblesAMonter)
 {
     const struct {
         double R, L, B, C, N;
@@ -80,9 +80,9 @@ TEST(ManivelleBielleManivelleTest, RefusesZeroInputsAndLinkagesThatCannotBeAssem
     }
 }
 
-using ManBiManFenetreTest = FenetreOuverteTest;
+using ManBiManFenetre = FenetreOuverteTest;
 
-TEST_F(ManBiManFenetreTest, ComputesTabulatesSavesAndPrints)
+TEST_F(ManBiManFenetre, CalculeTabuleEnregistreEtImprime)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("ManBiMan"));
     ASSERT_NE(f, nullptr);
@@ -147,7 +147,7 @@ TEST_F(ManBiManFenetreTest, ComputesTabulatesSavesAndPrints)
     }
 }
 
-TEST_F(ManBiManFenetreTest, ALinkageThatCannotBeAssembledKeepsTheEarlierResults)
+TEST_F(ManBiManFenetre, UnMecanismeImpossibleAMonterGardeLesResultatsPrecedents)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("ManBiMan"));
     Saisit(f, {{"Text1", "20"}, {"Text2", "60"}, {"Text3", "40"}, {"Text4", "60"}, {"Text5", "100"}});

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(TableauMouvementTest, LayoutMatchesTheHandWrittenFile)
+TEST(TableauMouvement, LaDispositionCorrespondAuFichierEcritALaMain)
 {
     ResultatMecanisme r;
     // Angles -2 to 2 take rows 358, 359, 360, 1 and 2.
@@ -24,7 +24,7 @@ TEST(TableauMouvementTest, LayoutMatchesTheHandWrittenFile)
     EXPECT_EQ(texte, LitFichier(FichierTest(QStringLiteral("generators/mechanisms/tableau.txt"))));
 }
 
-TEST(TableauMouvementTest, SliderCrankRowsAtTheirLines)
+TEST(TableauMouvement, LignesDeLaBielleManivelleASesRangs)
 {
     ResultatMecanisme r;
     ASSERT_EQ(CalculeBiellePiston(50, 200, 1000, r), 0);
@@ -41,7 +41,7 @@ TEST(TableauMouvementTest, SliderCrankRowsAtTheirLines)
     EXPECT_EQ(lignes[4].mid(2), lignes[364].mid(4));
 }
 
-TEST(TableauMouvementTest, ValuesAreRoundedAndShortest)
+TEST(TableauMouvement, LesValeursSontArrondiesEtLesPlusCourtes)
 {
     const struct {
         double valeur;
@@ -53,7 +53,7 @@ TEST(TableauMouvementTest, ValuesAreRoundedAndShortest)
         EXPECT_EQ(ValeurTableau(c.valeur, c.decimales), QString::fromLatin1(c.attendu)) << c.valeur;
 }
 
-TEST(TableauMouvementTest, AFileThatCannotBeWrittenIsAnErrorAndNothingIsLeft)
+TEST(TableauMouvement, UnFichierInterditEnEcritureEstUneErreurEtRienNeReste)
 {
     DossierProgramme dossier(false);
     const QString chemin = dossier.Fichier(QStringLiteral("absent/t.txt"));

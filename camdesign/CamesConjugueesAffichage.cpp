@@ -1,0 +1,176 @@
+// What the conjugate-cam window shows: its grids and result labels with their numbers,
+// the arm curves and the cams.
+#include "CamesConjuguees.h"
+#include "CamesConjugueesAffichage.h"
+
+#include "CamesConjugeesDessin.h"
+#include "Dessins.h"
+#include "FenetreDonnees.h"
+#include "Fenetres.h"
+#include "calc/Conjuguees.h"
+#include "platform/Placement.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
+#include "platform/Grille.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+#include "state/ControlesChamps.h"
+#include "state/Services.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace Conjuguees;
+
+namespace {
+
+double Arrondi(double valeur, int decimales)
+{
+    const double k = std::pow(10.0, decimales);
+    return std::nearbyint(valeur * k) / k;
+}
+
+} // namespace
+
+namespace Conjuguees {
+
+// The conjugate results are rounded to their decimals first, then shown in full.
+QString EcranArrondi(double valeur, int decimales) { return NombreEcran(Arrondi(valeur, decimales)); }
+
+// Widens each column to its longest text and the grid to all its columns, so that no
+// header or value is cut and no column hides behind a horizontal scroll.
+void AjusteGrille(::Grille* g)
+{
+    const QFontMetrics fm(g->font());
+    ModeleGrille* m = g->Modele();
+    int total = 0;
+    for (int c = 0; c < m->Colonnes(); ++c) {
+        int px = 0;
+        for (int r = 0; r < m->Lignes(); ++r)
+            px = std::max(px, fm.horizontalAdvance(m->Cellule(r, c).trimmed()));
+        const int twips = (px + 14) * 15;
+        if (twips > g->ColWidth(c))
+            g->setColWidth(c, twips);
+        total += g->ColWidth(c) / 15;
+    }
+    g->setMinimumWidth(total + g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth() + 2);
+}
+
+} // namespace Conjuguees
+
+// ---------------------------------------------------------------------------------------
+// Grids and results
+
+void CamesConjugeesOscillation::RemplitGrille1()
+{
+    const int n = Etat.NbPoints;
+    Grille1->setRows(n + 2);
+    for (int i = 0; i <= n; ++i) {
+        const PointCinematique& a = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
+        const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
+        Grille1->setTextMatrix(i + 1, 0, QString::number(i));
+        Grille1->setTextMatrix(i + 1, 1, EcranArrondi(a.Position, 3));
+        Grille1->setTextMatrix(i + 1, 2, EcranArrondi(a.Vitesse, 3));
+        Grille1->setTextMatrix(i + 1, 3, EcranArrondi(a.Acceleration, 3));
+        Grille1->setTextMatrix(i + 1, 4, EcranArrondi(p.Couple, 2));
+        Grille1->setTextMatrix(i + 1, 5, EcranArrondi(p.Force, 2));
+    }
+    AjusteGrille(Grille1);
+    AgranditAuBesoin(this);
+}
+
+void CamesConjugeesOscillation::RemplitGrille3()
+{
+    const int n = Etat.NbPoints;
+    Grille3->setRows(2);
+    Grille3->setRows(n + 2);
+    for (int i = 0; i <= n; ++i) {
+        const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
+        Grille3->setTextMatrix(i + 1, 0, QString::number(i));
+        Grille3->setTextMatrix(i + 1, 1, EcranArrondi(p.RayonGuide, 3));
+        // The follower's column stays empty when its cam was not computed.
+        Grille3->setTextMatrix(i + 1, 2, camesCalculees >= 2 ? EcranArrondi(p.RayonSuiveur, 3) : QString());
+        Grille3->setTextMatrix(i + 1, 3,
+                               EcranArrondi(Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position, 3));
+    }
+    AjusteGrille(Grille3);
+    AgranditAuBesoin(this);
+}
+
+void CamesConjugeesOscillation::BrasCinematique()
+{
+    Picture1->Affiche(CourbesBras(Picture1->ScaleWidth(), Picture1->ScaleHeight()));
+}
+
+void CamesConjugeesOscillation::BrasDynamique()
+{
+    Picture2->Affiche(CourbesForces(Picture2->ScaleWidth(), Picture2->ScaleHeight()));
+}
+
+void CamesConjugeesOscillation::RemplitResultats()
+{
+    // The pressure angles are kept as the profile angle; shown as the angle from the
+    // radius, in degrees like their unit.
+    const auto pression = [](double a) { return EcranArrondi((a - Etat.Pi / 2) * 180 / Etat.Pi, 3); };
+    Label(31)->setText(NombreEcran(Etat.VitesseCame));
+    Label(63)->setText(EcranArrondi(Etat.VitesseAngulaireMaxi, 3));
+    Label(59)->setText(EcranArrondi(Etat.PositionVitesseAngulaireMaxi, 3));
+    Label(64)->setText(EcranArrondi(Etat.AccelerationAngulaireMaxi, 3));
+    Label(58)->setText(EcranArrondi(Etat.PositionAccelerationAngulaireMaxi, 3));
+    Label(105)->setText(pression(Etat.AnglePressionMaxiGuide));
+    Label(77)->setText(EcranArrondi(Etat.RayonMaxiGuide, 3));
+    Label(80)->setText(EcranArrondi(Etat.RayonMiniGuide, 3));
+    Label(46)->setText(EcranArrondi(Etat.VitesseGaletGuideMoyenne, 3));
+    Label(49)->setText(EcranArrondi(Etat.VitesseGaletGuideMaxi, 3));
+    const bool suiveuse = camesCalculees >= 2;
+    Label(74)->setText(suiveuse ? pression(Etat.AnglePressionMaxiSuiveuse) : QString());
+    Label(83)->setText(suiveuse ? EcranArrondi(Etat.RayonMaxiSuiveuse, 3) : QString());
+    Label(86)->setText(suiveuse ? EcranArrondi(Etat.RayonMiniSuiveuse, 3) : QString());
+    Label(54)->setText(suiveuse ? EcranArrondi(Etat.VitesseGaletSuiveurMoyenne, 3) : QString());
+    Label(52)->setText(suiveuse ? EcranArrondi(Etat.VitesseGaletSuiveurMaxi, 3) : QString());
+    Label(68)->setText(EcranArrondi(Etat.CoupleMaxi, 2));
+    Label(109)->setText(NombreEcran(Etat.PositionCoupleMaxi));
+    Label(92)->setText(EcranArrondi(Etat.ForceMaxi, 2));
+    Label(95)->setText(EcranArrondi(Etat.PositionForceMaxi, 2));
+    Label(24)->setText(QStringLiteral("0"));
+
+    // The scroll bar covers the cam angles computed, in whole degrees.
+    const int maxi = CInt(static_cast<double>(Etat.NbPoints) / std::max(1, Etat.PointsParDegre));
+    {
+        QSignalBlocker b(HScroll1);
+        HScroll1->setRange(0, maxi);
+        HScroll1->setSingleStep(10);
+        HScroll1->setValue(0);
+    }
+    Tourner->setEnabled(maxi >= 1);
+    DessineCames(0);
+    SSTab1->setCurrentIndex(3);
+}
+
+// ---------------------------------------------------------------------------------------
+// Drawing and animation
+
+void CamesConjugeesOscillation::DessineCames(int p)
+{
+    const double E = Text14->text().isEmpty() ? 0 : Val(Text14->text());
+    Picture3->Affiche(DessinCames(p, E, Picture3->ScaleWidth(), Picture3->ScaleHeight(), camesCalculees));
+    if (p == 0 && camesCalculees >= 1 && !Etat.PointsLoi.empty()) {
+        Etat.RotationGuide = RotationDepart(1);
+        if (camesCalculees >= 2)
+            Etat.RotationSuiveuse = RotationDepart(2);
+    }
+}

@@ -1,0 +1,321 @@
+// The conjugate-cam window's handlers: data entry, the calculation and the animation controls.
+#include "CamesConjuguees.h"
+#include "CamesConjugueesAffichage.h"
+
+#include "CamesConjugeesDessin.h"
+#include "Dessins.h"
+#include "FenetreDonnees.h"
+#include "Fenetres.h"
+#include "calc/Conjuguees.h"
+#include "platform/Placement.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
+#include "platform/Grille.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+#include "state/ControlesChamps.h"
+#include "state/Services.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace Conjuguees;
+
+// ---------------------------------------------------------------------------------------
+// Data entry
+
+void CamesConjugeesOscillation::Control2()
+{
+    Etat.PivotX = Val(Text1->text());
+    Etat.PivotY = Val(Text15->text());
+    Etat.LongueurBrasGuide = Val(Text2->text());
+    Etat.RayonGaletGuide = Val(Text3->text());
+    Etat.LongueurBrasSuiveur = Val(Text4->text());
+    Etat.RayonGaletSuiveur = Val(Text5->text());
+    Etat.AngleBrasConjugues = Val(Text6->text());
+    Etat.VitesseCame = Val(Text7->text());
+    Etat.InertieO1 = Val(Text13->text());
+    Etat.CoupleO1 = Val(Text16->text());
+    if (Etat.PivotX == 0 && Etat.PivotY == 0) {
+        MsgBox(Texte(657), Icone::Information);
+        Text1->setFocus(Qt::OtherFocusReason);
+        Picture5->setEnabled(false);
+        return;
+    }
+    const double produit = Etat.RayonGaletGuide * Etat.LongueurBrasGuide * Etat.LongueurBrasSuiveur
+                           * Etat.RayonGaletSuiveur * Etat.VitesseCame;
+    Picture5->setEnabled(produit > 0);
+    Etat.AnglePO1A = 0;
+}
+
+void CamesConjugeesOscillation::Control1()
+{
+    if (Val(Combo2->currentText()) * Val(Text8->text()) != 0)
+        Frame1->setEnabled(true);
+}
+
+void CamesConjugeesOscillation::Text8_GotFocus()
+{
+    for (QLineEdit* champ : {Text9, Text10, Text11, Text12})
+        champ->clear();
+    Frame1->setEnabled(false);
+}
+
+bool CamesConjugeesOscillation::ControleGrandeurs()
+{
+    using E = EtatProgramme;
+    return ControleChamps({{Text1, GrandeurDe(&E::PivotX)},
+                           {Text15, GrandeurDe(&E::PivotY)},
+                           {Text2, GrandeurDe(&E::LongueurBrasGuide)},
+                           {Text3, GrandeurDe(&E::RayonGaletGuide)},
+                           {Text4, GrandeurDe(&E::LongueurBrasSuiveur)},
+                           {Text5, GrandeurDe(&E::RayonGaletSuiveur)},
+                           {Text6, GrandeurDe(&E::AngleBrasConjugues)},
+                           {Text7, GrandeurDe(&E::VitesseCame)},
+                           {Text13, GrandeurDe(&E::InertieO1)},
+                           {Text16, GrandeurDe(&E::CoupleO1)},
+                           {Text8, GrandeurPhysique::NbSegments}});
+}
+
+void CamesConjugeesOscillation::Text8_LostFocus()
+{
+    Control1();
+    if (!ControleChamp(Text8, GrandeurPhysique::NbSegments))
+        return;
+    const int n = CInt(Val(Text8->text()));
+    Etat.NbSegments = n;
+    if (n < 1) {
+        MsgBox(Texte(72), Icone::Information);
+        Text8->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Etat.Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
+    Etat.SegmentsConjugues.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
+    PrepareDatos();
+    Combo2->setFocus(Qt::OtherFocusReason);
+}
+
+void CamesConjugeesOscillation::PrepareDatos()
+{
+    Etat.SegmentCourant = 1;
+    Frame1->setEnabled(true);
+    Frame1->setTitle(Texte(187) + QStringLiteral(" 1"));
+    Combo1->setEditText(QString());
+    Combo2->setEditText(QStringLiteral("1"));
+    Text9->setEnabled(true);
+    Text9->clear();
+    Text10->clear();
+    Text11->clear();
+    Text12->setText(QStringLiteral("0.5"));
+    Suivante->setEnabled(true);
+    Calculer->setEnabled(false);
+    Grille->setRows(2);
+    for (int c = 0; c <= 4; ++c)
+        Grille->setTextMatrix(1, c, QString());
+    Grille->setRows(std::max(2, Etat.NbSegments + 1));
+}
+
+void CamesConjugeesOscillation::Combo2_LostFocus()
+{
+    Control1();
+    if (Frame1->isEnabled() && Text9->isEnabled())
+        Text9->setFocus(Qt::OtherFocusReason);
+}
+
+void CamesConjugeesOscillation::Text16_LostFocus()
+{
+    Control2();
+    // After a file was loaded the study is complete: on to the calculation, as long as
+    // the entry was not restarted since.
+    if (Etat.FichierConjuguesCharge && Calculer->isEnabled())
+        Calculer->setFocus(Qt::OtherFocusReason);
+    else if (Picture5->isEnabled())
+        Text8->setFocus(Qt::OtherFocusReason);
+}
+
+void CamesConjugeesOscillation::Suivante_Click()
+{
+    const int n = Etat.SegmentCourant;
+    if (n == 0)
+        return;
+    const PageSegment page{Frame1, Text9, Text10, Text11, Text12, Combo1, Suivante, Calculer};
+    if (!PageComplete(page))
+        return;
+    if (n > Etat.NbSegments)
+        return;
+    if (!ControleGrandeurs()
+        || !ControleChamps({{Text9, GrandeurPhysique::Angle}, {Text10, GrandeurPhysique::Angle}, {Text11, GrandeurPhysique::DureeSegment},
+                            {Text12, GrandeurPhysique::CoefficientC}}))
+        return;
+    const size_t taille = static_cast<size_t>(Etat.NbSegments) + 1;
+    if (Etat.Segments.size() < taille)
+        Etat.Segments.resize(taille);
+    if (Etat.SegmentsConjugues.size() < taille)
+        Etat.SegmentsConjugues.resize(taille);
+
+    SegmentLoi& s = Etat.Segments[static_cast<size_t>(n)];
+    s.AngleDebut = Val(Text9->text());
+    s.AngleFin = Val(Text10->text());
+    s.Duree = Val(Text11->text());
+    s.NomLoi = Combo1->currentText();
+    s.CoefS = Val(Text12->text());
+    if (!AccepteLoiSegment(s, Combo1))
+        return;
+
+    SegmentLoi& g = Etat.SegmentsConjugues[static_cast<size_t>(n)];
+    g.AngleDebut = s.AngleDebut;
+    g.AngleFin = s.AngleFin;
+    g.Duree = s.Duree;
+    g.NomLoi = s.NomLoi;
+    g.CoefS = s.CoefS;
+    // A speed of 0 is refused by the calculation; the time is worked out again there.
+    s.Temps = Etat.VitesseCame != 0 ? s.Duree / Etat.VitesseCame / 6 : 0;
+    s.SegmentValide = true;
+
+    EcritLigneSegment(Grille, n, s.AngleDebut, s.AngleFin, s);
+    PassePage(page, n, s.AngleFin);
+}
+
+void CamesConjugeesOscillation::RemplitDepuisEtat()
+{
+    const std::pair<QLineEdit*, double> champs[] = {
+        {Text1, Etat.PivotX},           {Text15, Etat.PivotY},           {Text2, Etat.LongueurBrasGuide},
+        {Text3, Etat.RayonGaletGuide},  {Text4, Etat.LongueurBrasSuiveur}, {Text5, Etat.RayonGaletSuiveur},
+        {Text6, Etat.AngleBrasConjugues}, {Text7, Etat.VitesseCame},     {Text13, Etat.InertieO1},
+        {Text16, Etat.CoupleO1},        {Text8, Etat.NbSegments}};
+    for (const auto& [champ, valeur] : champs)
+        champ->setText(NombreChamp(valeur));
+    Combo2->setEditText(NombreChamp(Etat.PointsParDegre));
+    Control1();
+    Control2();
+    Grille->setRows(std::max(2, Etat.NbSegments + 1));
+    const int nb = std::min(Etat.NbSegments, static_cast<int>(Etat.SegmentsConjugues.size()) - 1);
+    for (int i = 1; i <= nb; ++i) {
+        const SegmentLoi& s = Etat.SegmentsConjugues[static_cast<size_t>(i)];
+        EcritLigneSegment(Grille, i, s.AngleDebut, s.AngleFin, s);
+    }
+    MontreFenetreEtude(this);
+    Calculer->setEnabled(true);
+    Calculer_Click();
+    Etat.FichierConjuguesCharge = true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Calculation and results
+
+void CamesConjugeesOscillation::Calculer_Click()
+{
+    const QString pas = Combo2->currentText();
+    if (!PasConjugueAdmis(pas)) {
+        MsgBox(Texte(519) + QStringLiteral("\r\n") + Texte(520), Icone::Exclamation);
+        Combo2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!ControleGrandeurs())
+        return;
+    Etat.PointsParDegre = CInt(Val(pas));
+    // The mechanism as the fields show it now: a field left without the focus moving on
+    // (the pivot distance a in particular) has not been read yet.
+    Etat.PivotX = Val(Text1->text());
+    Etat.PivotY = Val(Text15->text());
+    Etat.LongueurBrasGuide = Val(Text2->text());
+    Etat.RayonGaletGuide = Val(Text3->text());
+    Etat.LongueurBrasSuiveur = Val(Text4->text());
+    Etat.RayonGaletSuiveur = Val(Text5->text());
+    Etat.AngleBrasConjugues = Val(Text6->text());
+    Etat.VitesseCame = Val(Text7->text());
+    Etat.InertieO1 = Val(Text13->text());
+    Etat.CoupleO1 = Val(Text16->text());
+
+    const CalculConjugue issue = CalculeCamesConjuguees();
+    camesCalculees = issue.Cames;
+    if (camesCalculees == 0) {
+        // Nothing computed: no results of an earlier calculation may stay on show.
+        if (animation.Lancee())
+            Arret_Click();
+        Grille1->setRows(2);
+        Grille3->setRows(2);
+        for (int c = 0; c < Grille1->Cols(); ++c)
+            Grille1->setTextMatrix(1, c, QString());
+        for (int c = 0; c < Grille3->Cols(); ++c)
+            Grille3->setTextMatrix(1, c, QString());
+        for (int n : {24, 31, 46, 49, 52, 54, 58, 59, 63, 64, 68, 74, 77, 80, 83, 86, 92, 95, 105, 109})
+            Label(n)->clear();
+        {
+            QSignalBlocker b(HScroll1);
+            HScroll1->setRange(0, 0);
+        }
+        Tourner->setEnabled(false);
+        Picture1->Affiche(CourbesBras(LargeurCourbes, HauteurCourbes));
+        Picture2->Affiche(CourbesForces(LargeurCourbes, HauteurCourbes));
+        Picture3->Affiche(DessinCames(0, 0, LargeurProfil, HauteurProfil, 0));
+        return;
+    }
+
+    double R = Etat.RayonMaxiGuide;
+    if (camesCalculees >= 2 && Etat.RayonMaxiSuiveuse > R)
+        R = Etat.RayonMaxiSuiveuse;
+    double echelle = Picture3->ScaleWidth() / (R + Etat.RayonGaletGuide + 10) / 2;
+    // A far pivot would fall outside the picture: the scale then fits it in.
+    const double ajustee =
+        EchelleCamesAjustee(Picture3->ScaleWidth(), Picture3->ScaleHeight(), std::min(camesCalculees, 2));
+    if (ajustee > 0 && ajustee < echelle)
+        echelle = ajustee;
+    Text14->setText(NombreChamp(echelle, QStringLiteral("0.00")));
+
+    const bool erreur = Etat.Erreur;
+    RemplitGrille1();
+    RemplitGrille3();
+    BrasCinematique();
+    BrasDynamique();
+    RemplitResultats();
+    Etat.Erreur = erreur;
+}
+
+// ---------------------------------------------------------------------------------------
+// Animation
+
+void CamesConjugeesOscillation::HScroll1_Change()
+{
+    Label(24)->setText(QString::number(HScroll1->value()));
+    DessineCames(HScroll1->value());
+}
+
+void CamesConjugeesOscillation::Tourner_Click()
+{
+    // Nothing to turn before a calculation has drawn the cams.
+    if (camesCalculees > 0)
+        animation.Demarre();
+}
+
+void CamesConjugeesOscillation::Arret_Click() { animation.Arrete(); }
+
+void CamesConjugeesOscillation::Slider1_Scroll() { animation.RegleDelai(); }
+
+void CamesConjugeesOscillation::Toolbar1_ButtonClick(const QString& cle) { animation.ChoisitSens(cle); }
+
+void CamesConjugeesOscillation::Quitter_Click()
+{
+    if (Etat.AnimationEnCours) {
+        MsgBox(Texte(435), Icone::Information);
+        SSTab1->setCurrentIndex(3);
+        return;
+    }
+    Etat.DonneesASauver = false;
+    Etat.ResultatsPrets = false;
+    Decharge();
+}

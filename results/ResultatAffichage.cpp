@@ -1,0 +1,303 @@
+// What the results window shows: the sketch, the data fields and value labels with their
+// numbers, the grids and the cam drawing.
+#include "Resultat.h"
+#include "ResultatAffichage.h"
+#include "platform/Placement.h"
+#include "platform/Sablier.h"
+
+#include "DessinsResultat.h"
+#include "SurfaceDessin.h"
+#include "camdesign/Dessins.h"
+#include "camdesign/FenetreDonnees.h"
+#include "camdesign/calc/Calcul.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
+#include "platform/Grille.h"
+#include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+using namespace Resultats;
+
+namespace {
+
+// Every shown column as wide as its longest value, and the grid as wide as its columns:
+// small values written with an exponent are read whole.
+void ElargitColonnes(Grille* g)
+{
+    const QFontMetrics fm(g->font());
+    const ModeleGrille* m = g->Modele();
+    int total = 0;
+    for (int c = 0; c < m->Colonnes(); ++c) {
+        int px = g->columnWidth(c);
+        if (px <= 0 || g->isColumnHidden(c))
+            continue;
+        for (int r = 0; r < m->Lignes(); ++r)
+            px = std::max(px, fm.horizontalAdvance(m->Cellule(r, c).trimmed()) + 10);
+        g->setColumnWidth(c, px);
+        total += px;
+    }
+    g->setMinimumWidth(std::max(g->minimumWidth(), total + g->verticalScrollBar()->sizeHint().width()
+                                                       + 2 * g->frameWidth() + g->verticalHeader()->width()));
+}
+
+// Pressure angle shown, degrees: disc cams store it a quarter turn up.
+double AnglePressionAffiche(double anglePression)
+{
+    const double d = anglePression * 180 / Etat.Pi;
+    return CameDisque() ? d - 90 : d;
+}
+
+// Fills the cells of a grid in one go: one repaint instead of one per cell.
+class RemplissageGrille {
+public:
+    explicit RemplissageGrille(Grille* g) : grille(g), bloqueur(g->Modele()) {}
+    ~RemplissageGrille()
+    {
+        bloqueur.unblock();
+        ModeleGrille* m = grille->Modele();
+        if (m->Lignes() > 0 && m->Colonnes() > 0)
+            emit m->dataChanged(m->index(0, 0), m->index(m->Lignes() - 1, m->Colonnes() - 1), {Qt::DisplayRole});
+    }
+    void Cellule(int r, int c, const QString& texte) { grille->Modele()->DefinitCellule(r, c, texte); }
+
+private:
+    Grille* grille;
+    QSignalBlocker bloqueur;
+};
+
+// Widens every shown column to its longest text, so that no value is elided; a hidden
+// column (width 0) stays hidden.
+void ElargitAuContenu(Grille* g)
+{
+    const QFontMetrics fm(g->font());
+    const QFontMetrics fmEntete(g->horizontalHeader()->font());
+    ModeleGrille* m = g->Modele();
+    for (int c = 0; c < m->Colonnes(); ++c) {
+        if (g->ColWidth(c) == 0)
+            continue;
+        int px = 0;
+        for (int r = 0; r < m->Lignes(); ++r)
+            px = std::max(px, (r < m->LignesFixes() ? fmEntete : fm).horizontalAdvance(m->Cellule(r, c)));
+        const int twips = (px + 12) * 15;
+        if (twips > g->ColWidth(c))
+            g->setColWidth(c, twips);
+    }
+}
+
+} // namespace
+
+namespace Resultats {
+
+QString TexteAnglePressionPoint(int i)
+{
+    return NombreEcran(AnglePressionAffiche(Etat.PointsProfil[static_cast<size_t>(i)].AnglePression),
+                       QStringLiteral("0.00"));
+}
+
+bool PointsCalcules()
+{
+    return Etat.NbPoints >= 1 && Etat.PointsParDegre >= 1 &&
+           Etat.PointsLoi.size() > static_cast<size_t>(Etat.NbPoints) &&
+           Etat.PointsProfil.size() > static_cast<size_t>(Etat.NbPoints);
+}
+
+} // namespace Resultats
+
+// ---------------------------------------------------------------------------------------
+// Sketch, fields, grids and drawing
+
+void Resultat::AfficheCroquis()
+{
+    void (*croquis)(QPainter&, const QRectF&) = nullptr;
+    if (Type("Angulaire"))
+        croquis = DessineCameAngulaire;
+    else if (Type("Lineaire"))
+        croquis = DessineCameLineaire;
+    else if (Type("Cylindrique"))
+        croquis = DessineCameCylindrique;
+    else if (Type("Oscillation"))
+        croquis = DessineCameCylindriqueOscillante;
+    if (!croquis) {
+        Image1->clear();
+        return;
+    }
+    QPixmap image(Image1->size() * Image1->devicePixelRatioF());
+    image.setDevicePixelRatio(Image1->devicePixelRatioF());
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        croquis(p, QRectF(QPointF(0, 0), QSizeF(Image1->size())));
+    }
+    Image1->setPixmap(image);
+}
+
+void Resultat::RemplitChamps()
+{
+    auto e = [this](int n) { return etiquettes.at(n); };
+    auto champ = [](double v) { return NombreChamp(v); };
+    const bool oscillation = Type("Oscillation");
+
+    e(16)->setText(NombreEcran(Etat.PivotX));
+    e(70)->setText(NombreEcran(Etat.PivotY));
+    e(85)->setText(NombreEcran(Etat.LongueurBrasA));
+    e(86)->setText(NombreEcran(Etat.LongueurBras));
+    e(87)->setText(NombreEcran(Etat.AnglePO1A));
+    e(89)->setText(NombreEcran(Etat.MasseBrasA));
+    e(90)->setText(NombreEcran(Etat.MasseBras));
+    e(115)->setText(NombreEcran(Etat.PivotX));
+    e(116)->setText(NombreEcran(Etat.LongueurBras));
+    e(119)->setText(NombreEcran(Etat.DiametreCylindre));
+    e(91)->setText(NombreEcran(Etat.InertieCame, QStringLiteral("##.##")));
+    e(93)->setText(NombreEcran(oscillation ? Etat.EpaisseurCame : Etat.AngleMontage));
+    champs[2]->setText(champ(Etat.MasseExterieure));
+    champs[3]->setText(champ(Etat.ForceExterieureX));
+    champs[4]->setText(champ(Etat.ForceExterieureY));
+    champs[5]->setText(champ(Etat.RayonGalet));
+    champs[6]->setText(champ(Etat.VitesseCame));
+    champs[7]->setText(champ(Etat.InertieO1));
+    champs[8]->setText(champ(Etat.CoupleO1));
+
+    const int i = PointsCalcules() ? IndicePointAngle(HScroll1->value()) : -1;
+    e(42)->setText(i >= 0 ? TexteAnglePressionPoint(i) : QString());
+    e(105)->setText(NombreEcran(AnglePressionAffiche(Etat.AnglePressionMaxi), QStringLiteral("##.##")));
+
+    e(8)->setText(NombreEcran(Etat.VitesseCame));
+    e(46)->setText(NombreEcran(Etat.VitesseGaletMoyenne, QStringLiteral("###.##")));
+    e(49)->setText(NombreEcran(Etat.VitesseGaletMaxi, QStringLiteral("###.##")));
+    e(14)->setText(NombreEcran(Etat.VitesseMaxi, QStringLiteral("##.##")));
+    e(34)->setText(NombreEcran(Etat.PositionVitesseMaxi));
+    e(15)->setText(NombreEcran(Etat.AccelerationMaxi, QStringLiteral("##.##")));
+    e(36)->setText(NombreEcran(Etat.PositionAccelerationMaxi));
+    e(60)->setText(NombreEcran(Etat.VitesseAngulaireMaxi, QStringLiteral("##.##")));
+    e(35)->setText(NombreEcran(Etat.PositionVitesseAngulaireMaxi));
+    e(61)->setText(NombreEcran(Etat.AccelerationAngulaireMaxi, QStringLiteral("##.##")));
+    e(17)->setText(NombreEcran(Etat.PositionAccelerationAngulaireMaxi));
+    e(21)->setText(NombreEcran(Etat.ForceMaxi, QStringLiteral("####.##")));
+    e(38)->setText(NombreEcran(Etat.PositionForceMaxi, QStringLiteral("###")));
+    e(22)->setText(NombreEcran(Etat.CoupleMaxi, QStringLiteral("###.##")));
+    e(109)->setText(NombreEcran(Etat.PositionCoupleMaxi));
+    e(31)->setText(NombreEcran(Etat.RayonMini, QStringLiteral("###.###")));
+    e(32)->setText(NombreEcran(Etat.RayonMaxi, QStringLiteral("###.###")));
+    e(104)->setText(NombreEcran(Etat.RayonCourbureMini, QStringLiteral("##.##")));
+    e(39)->setText(QStringLiteral("0"));
+}
+
+void Resultat::RemplitGrilles()
+{
+    const int n = Etat.NbSegments;
+    const bool angulaire = Type("Angulaire"), oscillation = Type("Oscillation");
+    const bool translation = Type("Lineaire") || Type("Cylindrique");
+
+    grille->setRows(std::max(1, n + 1));
+    if (translation) {
+        grille->setColWidth(1, 0);
+        grille->setColWidth(2, 0);
+    } else if (oscillation) {
+        grille->setColWidth(4, 0);
+        grille->setColWidth(5, 0);
+    }
+    {
+        RemplissageGrille g(grille);
+        for (int i = 1; i <= n && static_cast<size_t>(i) < Etat.Segments.size(); ++i) {
+            const SegmentLoi& s = Etat.Segments[i];
+            g.Cellule(i, 0, QString::number(i));
+            g.Cellule(i, 1, NombreEcran(s.AngleDebut));
+            g.Cellule(i, 2, NombreEcran(s.AngleFin));
+            g.Cellule(i, 3, NombreEcran(s.Duree));
+            g.Cellule(i, 4, NombreEcran(s.PositionDebut, QStringLiteral("###.##")));
+            g.Cellule(i, 5, NombreEcran(s.PositionFin, QStringLiteral("###.##")));
+            g.Cellule(i, 6, s.NomLoi);
+            g.Cellule(i, 7, NombreEcran(s.CoefS));
+        }
+    }
+    ElargitAuContenu(grille);
+
+    // Point grids: one row per computed point under the header.
+    const int np = PointsCalcules() ? Etat.NbPoints : -1;
+    const QString m2 = QStringLiteral("###.##"), m3 = QStringLiteral("###.###"), m23 = QStringLiteral("##.###");
+    grille1->setRows(np + 2);
+    {
+        RemplissageGrille g(grille1);
+        for (int i = 0; i <= np; ++i) {
+            const PointLoi& p = Etat.PointsLoi[i];
+            g.Cellule(i + 1, 0, NombreEcran(p.AngleCame));
+            g.Cellule(i + 1, 1, NombreEcran(p.Position, m23));
+            g.Cellule(i + 1, 2, NombreEcran(p.Vitesse, m3));
+            g.Cellule(i + 1, 3, NombreEcran(p.Acceleration, m3));
+        }
+    }
+    if ((angulaire || oscillation)) {
+        const int na = Etat.PointsAngulaires.size() > static_cast<size_t>(std::max(np, 0)) ? np : -1;
+        grille2->setRows(na + 2);
+        RemplissageGrille g(grille2);
+        for (int i = 0; i <= na; ++i) {
+            const PointCinematique& a = Etat.PointsAngulaires[i];
+            g.Cellule(i + 1, 0, NombreEcran(Etat.PointsLoi[i].AngleCame));
+            g.Cellule(i + 1, 1, NombreEcran(a.Position, m2));
+            g.Cellule(i + 1, 2, NombreEcran(a.Vitesse, m3));
+            g.Cellule(i + 1, 3, NombreEcran(a.Acceleration, m3));
+        }
+    }
+    grille3->setRows(np + 2);
+    {
+        RemplissageGrille g(grille3);
+        for (int i = 0; i <= np; ++i) {
+            g.Cellule(i + 1, 0, NombreEcran(Etat.PointsLoi[i].AngleCame));
+            g.Cellule(i + 1, 1, NombreEcran(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), m3));
+        }
+    }
+    grille5->setRows(np + 2);
+    {
+        RemplissageGrille g(grille5);
+        for (int i = 0; i <= np; ++i) {
+            const PointLoi& p = Etat.PointsLoi[i];
+            g.Cellule(i + 1, 0, NombreEcran(p.AngleCame));
+            g.Cellule(i + 1, 1, NombreEcran(p.Force, m2));
+            g.Cellule(i + 1, 2, NombreEcran(p.Couple, m2));
+        }
+    }
+    for (Grille* g : {grille1, grille2, grille3, grille5})
+        if (g)
+            ElargitColonnes(g);
+    AgranditAuBesoin(this);
+}
+
+void Resultat::DessineCame(int angle)
+{
+    const double cote = Picture6->LargeurMm();
+    const double e = Echelle();
+    if (Type("Angulaire") || Type("Lineaire"))
+        Picture6->Affiche(DessinCame(angle, cote, e));
+    else if (Type("Cylindrique"))
+        Picture6->Affiche(DessinProfilCyl(HScroll1->value(), cote, e));
+    else if (Type("Oscillation"))
+        Picture6->Affiche(DessinCameOscillante(angle, cote, e));
+}
+
+double Resultat::Echelle() const { return Val(champs.at(1)->text()); }

@@ -1,0 +1,20 @@
+// Shared by the files of the results window (layout, handlers, display): the cam type at
+// hand and the pressure angle of a point as the window shows it.
+#pragma once
+
+#include "state/Etat.h"
+
+#include <QLatin1String>
+#include <QString>
+
+namespace Resultats {
+
+inline bool Type(const char* type) { return Etat.TypeCame == QLatin1String(type); }
+inline bool CameDisque() { return Type("Angulaire") || Type("Lineaire"); }
+
+// The pressure angle at point i, in one form whether the window loads or the point moves.
+QString TexteAnglePressionPoint(int i);
+
+bool PointsCalcules();
+
+} // namespace Resultats

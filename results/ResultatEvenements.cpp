@@ -1,0 +1,216 @@
+// The results window's handlers: point scroll bar, scale field, animation, recalculation
+// and the return to the data window.
+#include "Resultat.h"
+#include "ResultatAffichage.h"
+#include "platform/Placement.h"
+#include "platform/Sablier.h"
+
+#include "DessinsResultat.h"
+#include "SurfaceDessin.h"
+#include "camdesign/Dessins.h"
+#include "camdesign/FenetreDonnees.h"
+#include "camdesign/calc/Calcul.h"
+#include "platform/Champs.h"
+#include "platform/Dialogues.h"
+#include "platform/Grille.h"
+#include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+using namespace Resultats;
+
+namespace {
+
+void CalculeType()
+{
+    if (Type("Angulaire"))
+        CalculeCameAngulaire();
+    else if (Type("Lineaire"))
+        CalculeCameLineaire();
+    else if (Type("Cylindrique"))
+        CalculeCameCylindrique();
+    else if (Type("Oscillation"))
+        CalculeCameOscillation();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Point scroll bar, scale field
+
+void Resultat::HScroll1_Change()
+{
+    const int position = HScroll1->value();
+    etiquettes[39]->setText(QString::number(position));
+    if (PointsCalcules()) {
+        const int i = IndicePointAngle(position);
+        etiquettes[42]->setText(TexteAnglePressionPoint(i));
+    }
+    DessineCame(position);
+}
+
+void Resultat::Text1_KeyPress(int touche)
+{
+    if (touche == 13 && !HScroll1->isHidden())
+        HScroll1->setFocus();
+}
+
+void Resultat::Text1_LostFocus()
+{
+    QLineEdit* text1 = champs[1];
+    if (text1->text().isEmpty())
+        text1->setText(QStringLiteral("0"));
+    if (Val(text1->text()) != 0) {
+        if (CameDisque())
+            DessineCame(0);
+        else
+            DessineCame(HScroll1->value());
+    } else {
+        QTimer::singleShot(0, text1, [text1] { text1->setFocus(); });
+    }
+}
+
+bool Resultat::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == champs[1] && evenement->type() == QEvent::FocusOut) {
+        const auto raison = static_cast<QFocusEvent*>(evenement)->reason();
+        if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+            ExecuteCommande([this] { Text1_LostFocus(); });
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
+
+// ---------------------------------------------------------------------------------------
+// Closing
+
+void Resultat::Quitter_Click()
+{
+    ControleAnimation();
+    if (Etat.Erreur) {
+        Etat.Erreur = false;
+        return;
+    }
+    const QString k = windowTitle().right(3).toUpper();
+    const Commande* retour = nullptr;
+    if (Type("Angulaire") && k != QLatin1String("ANG"))
+        retour = &Services.AfficheDatoCama;
+    else if (Type("Lineaire") && k != QLatin1String("LIN"))
+        retour = &Services.AfficheDoProfil;
+    else if (Type("Cylindrique") && k != QLatin1String("CYL"))
+        retour = &Services.AfficheDoCyl;
+    else if (Type("Oscillation") && k != QLatin1String("OSC"))
+        retour = &Services.AfficheDoCylOsc;
+    if (retour && *retour)
+        (*retour)();
+    Etat.DonneesASauver = false;
+    Etat.ResultatsPrets = false;
+    Ferme();
+}
+
+// ---------------------------------------------------------------------------------------
+// Animation
+
+void Resultat::Tourner_Click()
+{
+    if (PointsCalcules())
+        animation.Demarre();
+}
+
+void Resultat::PasAnimation() { animation.Pas(); }
+
+void Resultat::Arret_Click() { animation.Arrete(); }
+
+void Resultat::Slider1_Scroll() { animation.RegleDelai(); }
+
+void Resultat::Toolbar1_ButtonClick(const QString& cle) { animation.ChoisitSens(cle); }
+
+// ---------------------------------------------------------------------------------------
+// Recalculation
+
+void Resultat::Recalcul_Click()
+{
+    // New values out of their ranges are refused before anything is recomputed.
+    using E = EtatProgramme;
+    if (!ControleChamps({{champs[2], GrandeurDe(&E::MasseExterieure)},
+                         {champs[3], GrandeurDe(&E::ForceExterieureX)},
+                         {champs[4], GrandeurDe(&E::ForceExterieureY)},
+                         {champs[5], GrandeurDe(&E::RayonGalet)},
+                         {champs[6], GrandeurDe(&E::VitesseCame)},
+                         {champs[7], GrandeurDe(&E::InertieO1)},
+                         {champs[8], GrandeurDe(&E::CoupleO1)}}))
+        return;
+    // Everything a calculation rewrites comes back as it was when the new values fail.
+    const EtatProgramme avant = Etat;
+    const double masse = Etat.MasseExterieure, forceX = Etat.ForceExterieureX, forceY = Etat.ForceExterieureY,
+                 vitesse = Etat.VitesseCame, galet = Etat.RayonGalet, inertie = Etat.InertieO1,
+                 couple = Etat.CoupleO1;
+    Etat.MasseExterieure = Val(champs[2]->text());
+    Etat.ForceExterieureX = Val(champs[3]->text());
+    Etat.ForceExterieureY = Val(champs[4]->text());
+    Etat.RayonGalet = Val(champs[5]->text());
+    Etat.VitesseCame = Val(champs[6]->text());
+    Etat.InertieO1 = Val(champs[7]->text());
+    Etat.CoupleO1 = Val(champs[8]->text());
+    if (Etat.RayonGalet * Etat.VitesseCame == 0) {
+        Etat.MasseExterieure = masse;
+        Etat.ForceExterieureX = forceX;
+        Etat.ForceExterieureY = forceY;
+        Etat.VitesseCame = vitesse;
+        Etat.RayonGalet = galet;
+        Etat.InertieO1 = inertie;
+        Etat.CoupleO1 = couple;
+        return;
+    }
+    for (int i = 1; i <= Etat.NbSegments && static_cast<size_t>(i) < Etat.Segments.size(); ++i)
+        Etat.Segments[i].Temps = Etat.Segments[i].Duree / Etat.VitesseCame / 6;
+
+    Sablier sablier;
+    const QString titre = windowTitle();
+    auto recharge = [this, &titre] {
+        Form_Load();
+        setWindowTitle(titre);
+    };
+    Etat.Erreur = false;
+    dansRecalcul = true;
+    try {
+        CalculeType();
+    } catch (...) {
+        dansRecalcul = false;
+        Etat = avant;
+        Etat.Erreur = false;
+        recharge();
+        throw;
+    }
+    dansRecalcul = false;
+    if (Etat.Erreur) {
+        MsgBox(Texte(75) + QLatin1Char('\n') + Texte(509) + QLatin1Char('\n'), Icone::Information);
+        Etat = avant;
+        Etat.Erreur = false;
+    }
+    recharge();
+    Etat.DonneesASauver = true;
+}
