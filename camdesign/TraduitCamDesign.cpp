@@ -9,6 +9,9 @@
 #include "platform/Grille.h"
 #include "state/Etat.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -49,12 +52,11 @@ void TraduitCameType(CameType& f)
 {
     Traducteur t(&f);
     t.Titre(Texte(79))
-        .Legende(QStringLiteral("Quitter"), Texte(14))
-        .Onglet(QStringLiteral("SSTab1"), 0, Texte(525))
-        .Onglet(QStringLiteral("SSTab1"), 1, Texte(526))
-        .Onglet(QStringLiteral("SSTab1"), 2, Texte(572))
-        .Legende(QStringLiteral("Label4"), Texte(571))
-        .Legende(QStringLiteral("Label5"), Texte(526));
+        .Legende(f.Quitter, Texte(14))
+        .Onglet(f.SSTab1, 0, Texte(525))
+        .Onglet(f.SSTab1, 1, Texte(526))
+        .Onglet(f.SSTab1, 2, Texte(572))
+        .Legendes({{f.Label4, 571}, {f.Label5, 526}});
 }
 
 void TraduitDatoCama(DatoCama& f)

@@ -179,10 +179,10 @@ void CylindriqueIndexeur::Construit()
     Text20 = Champ(Frame1, "Text20");
     Text21 = Champ(Frame1, "Text21");
     g1->addWidget(DerouleModeles, 0, 0, 1, 3);
-    g1->addWidget(Etiquette(Frame1, "Label2"), 1, 0);
+    g1->addWidget(Label2 = Etiquette(Frame1, "Label2"), 1, 0);
     g1->addWidget(Text1, 1, 1);
     g1->addWidget(Etiquette(Frame1, "Label5", mm), 1, 2);
-    g1->addWidget(Etiquette(Frame1, "Label25"), 2, 0);
+    g1->addWidget(Label25 = Etiquette(Frame1, "Label25"), 2, 0);
     g1->addWidget(Text2, 2, 1);
     g1->addWidget(Etiquette(Frame1, "Label7", mm), 2, 2);
     // Turret inertia: the heading, then the inertia typed without rollers and the total.
@@ -193,20 +193,20 @@ void CylindriqueIndexeur::Construit()
         p.setColor(QPalette::Base, QPalette().color(QPalette::Button));
         Text18->setPalette(p);
     }
-    g1->addWidget(Etiquette(Frame1, "Label11"), 3, 0, 1, 3);
-    g1->addWidget(Etiquette(Frame1, "Label115"), 4, 0);
+    g1->addWidget(Label11 = Etiquette(Frame1, "Label11"), 3, 0, 1, 3);
+    g1->addWidget(Label115 = Etiquette(Frame1, "Label115"), 4, 0);
     g1->addWidget(Text3, 4, 1);
     g1->addWidget(Etiquette(Frame1, "Label36", QStringLiteral("Kgm²")), 4, 2);
-    g1->addWidget(Etiquette(Frame1, "Label12"), 5, 0);
+    g1->addWidget(Label12 = Etiquette(Frame1, "Label12"), 5, 0);
     g1->addWidget(Text18, 5, 1);
     g1->addWidget(Etiquette(Frame1, "Label106", QStringLiteral("Kgm²")), 5, 2);
-    g1->addWidget(Etiquette(Frame1, "Label114"), 6, 0);
+    g1->addWidget(Label114 = Etiquette(Frame1, "Label114"), 6, 0);
     g1->addWidget(Text12, 6, 1);
     g1->addWidget(Etiquette(Frame1, "Label113", QStringLiteral("Nm")), 6, 2);
-    g1->addWidget(Etiquette(Frame1, "Label28"), 7, 0);
+    g1->addWidget(Label28 = Etiquette(Frame1, "Label28"), 7, 0);
     g1->addWidget(Text20, 7, 1);
     g1->addWidget(Etiquette(Frame1, "Label23", mm), 7, 2);
-    g1->addWidget(Etiquette(Frame1, "Label37"), 8, 0);
+    g1->addWidget(Label37 = Etiquette(Frame1, "Label37"), 8, 0);
     g1->addWidget(Text21, 8, 1);
     g1->addWidget(Etiquette(Frame1, "Label24", mm), 8, 2);
     g1->setRowStretch(9, 1); // the rows keep their height, the room left goes below them
@@ -217,14 +217,14 @@ void CylindriqueIndexeur::Construit()
     Text5 = Champ(turret, "Text5");
     Text6 = Champ(turret, "Text6");
     Text7 = Champ(turret, "Text7");
-    gt->addWidget(Etiquette(turret, "Label1"), 0, 0);
+    gt->addWidget(Label1 = Etiquette(turret, "Label1"), 0, 0);
     gt->addWidget(Text5, 0, 1);
-    gt->addWidget(Etiquette(turret, "Label8"), 1, 0);
+    gt->addWidget(Label8 = Etiquette(turret, "Label8"), 1, 0);
     gt->addWidget(Text6, 1, 1);
     gt->addWidget(Etiquette(turret, "Label54", QStringLiteral("> 4")), 1, 2);
-    gt->addWidget(Etiquette(turret, "Label9"), 2, 0);
+    gt->addWidget(Label9 = Etiquette(turret, "Label9"), 2, 0);
     gt->addWidget(Text7, 2, 1);
-    gt->addWidget(Etiquette(turret, "Label10"), 2, 2);
+    gt->addWidget(Label10 = Etiquette(turret, "Label10"), 2, 2);
     gd->addWidget(turret, 0, 1);
 
     Frame4 = new QGroupBox(donnees);
@@ -239,13 +239,13 @@ void CylindriqueIndexeur::Construit()
     g4->addWidget(Etiquette(Frame4, "Label13", QStringLiteral("Ø")), 1, 0);
     g4->addWidget(Text8, 1, 1);
     g4->addWidget(Etiquette(Frame4, "Label58", mm), 1, 2);
-    g4->addWidget(Etiquette(Frame4, "Label55"), 2, 0);
+    g4->addWidget(Label55 = Etiquette(Frame4, "Label55"), 2, 0);
     g4->addWidget(Text9, 2, 1);
     g4->addWidget(Etiquette(Frame4, "Label59", mm), 2, 2);
-    g4->addWidget(Etiquette(Frame4, "Label56"), 3, 0);
+    g4->addWidget(Label56 = Etiquette(Frame4, "Label56"), 3, 0);
     g4->addWidget(Text10, 3, 1);
     g4->addWidget(Etiquette(Frame4, "Label60", QStringLiteral("N")), 3, 2);
-    g4->addWidget(Etiquette(Frame4, "Label57"), 4, 0);
+    g4->addWidget(Label57 = Etiquette(Frame4, "Label57"), 4, 0);
     g4->addWidget(Text11, 4, 1);
     g4->addWidget(Etiquette(Frame4, "Label61", QStringLiteral("N")), 4, 2);
     gd->addWidget(Frame4, 1, 1);
@@ -260,7 +260,7 @@ void CylindriqueIndexeur::Construit()
     CameGauche = new QRadioButton(Frame5);
     CameGauche->setObjectName(QStringLiteral("CameGauche"));
     g5->addWidget(DerouleLois, 0, 0, 1, 2);
-    g5->addWidget(Etiquette(Frame5, "Label38"), 1, 0);
+    g5->addWidget(Label38 = Etiquette(Frame5, "Label38"), 1, 0);
     g5->addWidget(Text13, 1, 1);
     g5->addWidget(CameDroite, 2, 0);
     g5->addWidget(CameGauche, 2, 1);
@@ -273,12 +273,12 @@ void CylindriqueIndexeur::Construit()
     Text15 = Champ(LoiSpeciale, "Text15");
     Text16 = Champ(LoiSpeciale, "Text16");
     Ok = Bouton(LoiSpeciale, "Ok", QStringLiteral("&Ok"));
-    gs->addWidget(Etiquette(LoiSpeciale, "Label68"), 0, 0, 1, 2);
-    gs->addWidget(Etiquette(LoiSpeciale, "Label40"), 1, 0);
+    gs->addWidget(Label68 = Etiquette(LoiSpeciale, "Label68"), 0, 0, 1, 2);
+    gs->addWidget(Label40 = Etiquette(LoiSpeciale, "Label40"), 1, 0);
     gs->addWidget(Text14, 1, 1);
-    gs->addWidget(Etiquette(LoiSpeciale, "Label66"), 2, 0);
+    gs->addWidget(Label66 = Etiquette(LoiSpeciale, "Label66"), 2, 0);
     gs->addWidget(Text15, 2, 1);
-    gs->addWidget(Etiquette(LoiSpeciale, "Label67"), 3, 0);
+    gs->addWidget(Label67 = Etiquette(LoiSpeciale, "Label67"), 3, 0);
     gs->addWidget(Text16, 3, 1);
     gs->addWidget(Ok, 4, 1);
     LoiSpeciale->hide();
@@ -316,17 +316,17 @@ void CylindriqueIndexeur::Construit()
     Label16 = Etiquette(resultats, "Label16");
     Label20 = Etiquette(resultats, "Label20");
     Label21 = Etiquette(resultats, "Label21");
-    gr->addWidget(Etiquette(resultats, "Label14"), 0, 0);
+    gr->addWidget(Label14 = Etiquette(resultats, "Label14"), 0, 0);
     gr->addWidget(Label15, 0, 1);
     gr->addWidget(Etiquette(resultats, "Label32", mm), 0, 2);
-    gr->addWidget(Etiquette(resultats, "Label22"), 1, 0);
+    gr->addWidget(Label22 = Etiquette(resultats, "Label22"), 1, 0);
     gr->addWidget(Label21, 1, 1);
     gr->addWidget(Etiquette(resultats, "Label102", mm), 1, 2);
-    gr->addWidget(Etiquette(resultats, "Label17"), 0, 3);
+    gr->addWidget(Label17 = Etiquette(resultats, "Label17"), 0, 3);
     gr->addWidget(Label16, 0, 4);
-    gr->addWidget(Etiquette(resultats, "Label19"), 1, 3);
+    gr->addWidget(Label19 = Etiquette(resultats, "Label19"), 1, 3);
     gr->addWidget(Label20, 1, 4);
-    gr->addWidget(Etiquette(resultats, "Label18", QStringLiteral("Position centre des galets sur developpée came (x , y)")),
+    gr->addWidget(Label18 = Etiquette(resultats, "Label18", QStringLiteral("Position centre des galets sur developpée came (x , y)")),
                   2, 0, 1, 5);
     Grille1 = new Grille(resultats);
     Grille1->setObjectName(QStringLiteral("Grille"));
@@ -344,7 +344,7 @@ void CylindriqueIndexeur::Construit()
     Graphe->setObjectName(QStringLiteral("Graphe"));
     gg->addWidget(Graphe, 1);
     auto* sens = new QHBoxLayout;
-    sens->addWidget(Etiquette(developpee, "Label3"));
+    sens->addWidget(Label3 = Etiquette(developpee, "Label3"));
     auto* fleche = new FlecheRotation(developpee);
     fleche->setObjectName(QStringLiteral("Image4"));
     sens->addWidget(fleche);
@@ -750,25 +750,22 @@ void TraduitCylindriqueIndexeur(CylindriqueIndexeur& f)
 {
     Traducteur t(&f);
     t.Titre(Texte(664))
-        .Onglet(QStringLiteral("SSTab1"), 0, Texte(198))
-        .Onglet(QStringLiteral("SSTab1"), 1, Texte(553))
-        .Onglet(QStringLiteral("SSTab1"), 2, Texte(665))
-        .Legende(QStringLiteral("Frame1"), Texte(554))
-        .Legende(QStringLiteral("Frame4"), Texte(563))
-        .Legende(QStringLiteral("Frame5"), Texte(103))
-        .Legende(QStringLiteral("Calculer"), Texte(174))
-        .Legende(QStringLiteral("Quitter"), Texte(308))
-        .Legende(QStringLiteral("GardeModele"), Texte(590))
-        .Legende(QStringLiteral("GardeGalets"), Texte(591))
-        .Legende(QStringLiteral("CameDroite"), Texte(671))
-        .Legende(QStringLiteral("CameGauche"), Texte(672));
-    const std::pair<const char*, int> etiquettes[] = {
-        {"Label1", 562},  {"Label2", 171},  {"Label3", 670},  {"Label8", 563},   {"Label9", 270},
-        {"Label10", 173}, {"Label11", 557}, {"Label12", 559}, {"Label14", 576},  {"Label17", 667},
-        {"Label18", 669}, {"Label19", 668}, {"Label22", 597}, {"Label25", 555},  {"Label28", 104},
-        {"Label37", 666}, {"Label38", 522}, {"Label40", 568}, {"Label55", 244},  {"Label56", 565},
-        {"Label57", 566}, {"Label66", 569}, {"Label67", 570}, {"Label68", 567},  {"Label114", 560},
-        {"Label115", 558}};
-    for (const auto& [nom, texte] : etiquettes)
-        t.Legende(QString::fromLatin1(nom), Texte(texte));
+        .Onglet(f.SSTab1, 0, Texte(198))
+        .Onglet(f.SSTab1, 1, Texte(553))
+        .Onglet(f.SSTab1, 2, Texte(665))
+        .Legendes({{f.Frame1, 554},
+                   {f.Frame4, 563},
+                   {f.Frame5, 103},
+                   {f.Calculer, 174},
+                   {f.Quitter, 308},
+                   {f.GardeModele, 590},
+                   {f.GardeGalets, 591},
+                   {f.CameDroite, 671},
+                   {f.CameGauche, 672}})
+        .Legendes({{f.Label1, 562},  {f.Label2, 171},  {f.Label3, 670},  {f.Label8, 563},   {f.Label9, 270},
+                   {f.Label10, 173}, {f.Label11, 557}, {f.Label12, 559}, {f.Label14, 576},  {f.Label17, 667},
+                   {f.Label18, 669}, {f.Label19, 668}, {f.Label22, 597}, {f.Label25, 555},  {f.Label28, 104},
+                   {f.Label37, 666}, {f.Label38, 522}, {f.Label40, 568}, {f.Label55, 244},  {f.Label56, 565},
+                   {f.Label57, 566}, {f.Label66, 569}, {f.Label67, 570}, {f.Label68, 567},  {f.Label114, 560},
+                   {f.Label115, 558}});
 }

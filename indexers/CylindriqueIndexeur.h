@@ -56,6 +56,13 @@ public:
     QPushButton *GardeModele, *GardeGalets, *Calculer, *Quitter, *Ok, *ImpressionCame, *Sauvegarde;
     QRadioButton *CameDroite, *CameGauche;
     QLabel *Label15, *Label16, *Label20, *Label21;
+    // The captions.
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label8 = nullptr, *Label9 = nullptr,
+           *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label14 = nullptr, *Label17 = nullptr,
+           *Label18 = nullptr, *Label19 = nullptr, *Label22 = nullptr, *Label25 = nullptr, *Label28 = nullptr,
+           *Label37 = nullptr, *Label38 = nullptr, *Label40 = nullptr, *Label55 = nullptr, *Label56 = nullptr,
+           *Label57 = nullptr, *Label66 = nullptr, *Label67 = nullptr, *Label68 = nullptr, *Label114 = nullptr,
+           *Label115 = nullptr;
     Grille* Grille1;
     ImageDeveloppee* Graphe;
 

@@ -98,26 +98,29 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
         connect(a, &QAction::triggered, this, action);
         return a;
     };
-    QMenu* mInertie = menu("M_Inertie", "&Inertie");
-    element(mInertie, "M_InertieSolidesCentres", "Montrer la barre des solides &Centrés",
-            [this] { M_InertieSolidesCentres_Click(); });
-    element(mInertie, "M_InertieSolidesEscentres", "Montrer la barre des solides &Excentrés",
-            [this] { M_InertieSolidesEscentres_Click(); });
-    element(mInertie, "M_InertieSolidesDivers", "Montrer la barre des inerties &Diverses",
-            [this] { M_InertieSolidesDivers_Click(); });
-    mInertie->addSeparator()->setObjectName(QStringLiteral("Separador"));
-    element(mInertie, "M_InertieImprime", "&Imprimer", [this] { M_InertieImprime_Click(); });
-    mInertie->addSeparator()->setObjectName(QStringLiteral("M_InertieEspacement12"));
-    element(mInertie, "M_InertieFinCalcul", "&Quitter", [this] { M_InertieFinCalcul_Click(); });
+    M_Inertie = menu("M_Inertie", "&Inertie");
+    M_InertieSolidesCentres = element(M_Inertie, "M_InertieSolidesCentres", "Montrer la barre des solides &Centrés",
+                                      [this] { M_InertieSolidesCentres_Click(); });
+    M_InertieSolidesEscentres = element(M_Inertie, "M_InertieSolidesEscentres",
+                                        "Montrer la barre des solides &Excentrés",
+                                        [this] { M_InertieSolidesEscentres_Click(); });
+    M_InertieSolidesDivers = element(M_Inertie, "M_InertieSolidesDivers", "Montrer la barre des inerties &Diverses",
+                                     [this] { M_InertieSolidesDivers_Click(); });
+    M_Inertie->addSeparator()->setObjectName(QStringLiteral("Separador"));
+    M_InertieImprime = element(M_Inertie, "M_InertieImprime", "&Imprimer", [this] { M_InertieImprime_Click(); });
+    M_Inertie->addSeparator()->setObjectName(QStringLiteral("M_InertieEspacement12"));
+    M_InertieFinCalcul =
+        element(M_Inertie, "M_InertieFinCalcul", "&Quitter", [this] { M_InertieFinCalcul_Click(); });
     const struct {
+        QMenu** membre;
         const char* nom;
         const char* legende;
         GroupeSolide groupe;
-    } menusObjets[] = {{"M_ObjetCentre", "Solides &Centrés", GroupeSolide::Centre},
-                       {"M_ObjetExcentre", "Solides &Excentrés", GroupeSolide::Excentre},
-                       {"M_ObjetDivers", "&Divers", GroupeSolide::Divers}};
+    } menusObjets[] = {{&M_ObjetCentre, "M_ObjetCentre", "Solides &Centrés", GroupeSolide::Centre},
+                       {&M_ObjetExcentre, "M_ObjetExcentre", "Solides &Excentrés", GroupeSolide::Excentre},
+                       {&M_ObjetDivers, "M_ObjetDivers", "&Divers", GroupeSolide::Divers}};
     for (const auto& mo : menusObjets) {
-        QMenu* m = menu(mo.nom, mo.legende);
+        QMenu* m = *mo.membre = menu(mo.nom, mo.legende);
         std::vector<int> codes;
         if (mo.groupe == GroupeSolide::Centre)
             codes.assign(CodesCentres().begin(), CodesCentres().end());
@@ -360,7 +363,7 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
     });
 
     // Loading: texts, then the grids' columns and headings.
-    TraduitInerties(this);
+    TraduitInerties(*this);
     Grille1->setCols(ColonnesListe);
     Grille2->setCols(5);
     Grille2->setRows(1);

@@ -49,6 +49,12 @@ public:
     // The toolbar's buttons in position order (separators included).
     QAction* Bouton(int position) const { return boutons.at(position - 1); }
 
+    // A kind's menu item (code 1 to 20).
+    QAction* MenuSolide(int code) const { return menusSolides.at(code); }
+
+    QMenu *M_Inertie, *M_ObjetCentre, *M_ObjetExcentre, *M_ObjetDivers;
+    QAction *M_InertieSolidesCentres, *M_InertieSolidesEscentres, *M_InertieSolidesDivers, *M_InertieImprime,
+        *M_InertieFinCalcul;
     QToolBar* Toolbar2;
     QLabel *Image1, *Image2, *Image3;
     QLineEdit *Text1, *Text2, *Text3, *Text5, *Text6, *Text7, *Text8;

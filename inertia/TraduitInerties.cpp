@@ -1,31 +1,44 @@
 #include "TraduitInerties.h"
 
+#include "Inerties.h"
 #include "Solides.h"
 #include "localisation/Traducteur.h"
 #include "state/Etat.h"
 
-void TraduitInerties(QWidget* inerties)
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+void TraduitInerties(Inerties& f)
 {
-    Traducteur t(inerties);
+    Traducteur t(&f);
     t.Titre(Texte(314));
-    const struct {
-        const char* controle;
-        int texte;
-    } legendes[] = {
-        {"M_Inertie", 315},         {"M_InertieSolidesCentres", 498}, {"M_InertieSolidesEscentres", 500},
-        {"M_InertieSolidesDivers", 499}, {"M_InertieImprime", 497},   {"M_InertieFinCalcul", 14},
-        {"M_ObjetCentre", 316},     {"M_ObjetExcentre", 327},         {"M_ObjetDivers", 333},
-        {"Ok", 14},                 {"MasseTotal", 337},              {"MasseSpecifique", 338},
-        {"Label3", 339},            {"Label2", 340},                  {"Label1", 192},
-        {"Label5", 342},            {"Label13", 192},                 {"Label16", 343},
-        {"Label11", 344},           {"Label12", 345},
-    };
-    for (const auto& l : legendes)
-        t.Legende(QString::fromLatin1(l.controle), Texte(l.texte));
+    t.Legendes({{f.M_Inertie, 315},
+                {f.M_InertieSolidesCentres, 498},
+                {f.M_InertieSolidesEscentres, 500},
+                {f.M_InertieSolidesDivers, 499},
+                {f.M_InertieImprime, 497},
+                {f.M_InertieFinCalcul, 14},
+                {f.M_ObjetCentre, 316},
+                {f.M_ObjetExcentre, 327},
+                {f.M_ObjetDivers, 333},
+                {f.Ok, 14},
+                {f.MasseTotal, 337},
+                {f.MasseSpecifique, 338},
+                {f.Label3, 339},
+                {f.Label2, 340},
+                {f.Label1, 192},
+                {f.Label5, 342},
+                {f.Label13, 192},
+                {f.Label16, 343},
+                {f.Label11, 344},
+                {f.Label12, 345}});
     // The kinds' menu items; the eccentric sphere and rectangle share their twins' texts.
     for (const Solide& s : Solides())
-        t.Legende(QString::fromLatin1(s.menu), Texte(s.texteMenu));
+        t.Legende(f.MenuSolide(s.code), Texte(s.texteMenu));
     for (const BoutonBarre& b : BoutonsBarre())
         if (b.cle && b.texteBulle > 0)
-            t.BulleBouton(QStringLiteral("Toolbar2"), QString::fromLatin1(b.cle), Texte(b.texteBulle));
+            t.Bulle(f.Bouton(b.position), Texte(b.texteBulle));
 }

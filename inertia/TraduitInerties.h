@@ -1,8 +1,8 @@
 // Text loader of the inertia calculator window.
 #pragma once
 
-class QWidget;
+class Inerties;
 
 // Title, menus, options, labels of the input and result panels, the closing button
 // and the tooltips of the toolbar, in the working language.
-void TraduitInerties(QWidget* inerties);
+void TraduitInerties(Inerties& f);

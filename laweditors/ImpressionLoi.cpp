@@ -1,4 +1,5 @@
 #include "ImpressionLoi.h"
+#include "DescriptionFenetreLoi.h"
 #include "platform/Sablier.h"
 
 #include "platform/Imprimante.h"
@@ -197,4 +198,32 @@ void ImprimeLoi(const DocumentLoi& d)
     p.Print();
     p.Print(Blancs(40) + Texte(400));
     p.EndDoc();
+}
+
+QString LibelleLoi::Ecrit() const
+{
+    if (brut)
+        return texte ? QString::fromUtf8(brut) + Texte(texte) : QString::fromUtf8(brut);
+    return suite ? Texte(texte) + QLatin1Char(' ') + Texte(suite) : Texte(texte);
+}
+
+QString EcritUnite(UniteParametre unite, bool mm)
+{
+    switch (unite) {
+    case UniteParametre::Aucune:
+        return {};
+    case UniteParametre::Degres:
+        return QLatin1Char(' ') + Texte(173);
+    case UniteParametre::Position:
+        return UnitePosition(mm);
+    case UniteParametre::EspacePosition:
+        return QLatin1Char(' ') + UnitePosition(mm);
+    case UniteParametre::Vitesse:
+        return UniteVitesse(mm);
+    case UniteParametre::Acceleration:
+        return UniteAcceleration(mm);
+    case UniteParametre::Secondes:
+        return QLatin1Char(' ') + Texte(401);
+    }
+    return {};
 }

@@ -1,5 +1,6 @@
 #include "LoiMouv.h"
 
+#include "FenetreLoiDecrite.h"
 #include "TraduitLois.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
@@ -17,57 +18,92 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 bool FamilleMSH(const QString& nom) { return nom.left(3) == QLatin1String("MSH"); }
+
+using D = DescriptionFenetreLoi<LoiMouv>;
+const LibelleLoi Mm = Brut("mm"), Deg = {173};
+
+// Its title is the chosen law's name; its Enter order skips Text5 while hidden.
+const D& DescriptionLoiMouv()
+{
+    static const D d = [] {
+        D d;
+        d.champs = {{&LoiMouv::Text0, "Text0"}, {&LoiMouv::Text1, "Text1"}, {&LoiMouv::Text2, "Text2"},
+                    {&LoiMouv::Text3, "Text3"}, {&LoiMouv::Text4, "Text4"}, {&LoiMouv::Text5, "Text5"}};
+        d.etiquettes = {{&LoiMouv::Label1, "Label1"},
+                        {&LoiMouv::Label2, "Label2"},
+                        {&LoiMouv::Label3, "Label3"},
+                        {&LoiMouv::Label4, "Label4"},
+                        {&LoiMouv::Label5, "Label5"},
+                        {&LoiMouv::Label6, "Label6", "mm"},
+                        {&LoiMouv::Label7, "Label7"},
+                        {&LoiMouv::Label8, "Label8", "mm"},
+                        {&LoiMouv::Label9, "Label9"},
+                        {&LoiMouv::Label10, "Label10"},
+                        {&LoiMouv::Label11, "Label11"},
+                        {&LoiMouv::Label14, "Label14"},
+                        {&LoiMouv::Label15, "Label15"},
+                        {&LoiMouv::Label18, "Label18"},
+                        {&LoiMouv::Label19, "Label19"},
+                        {&LoiMouv::Label20, "Label20", "m/sec²"},
+                        {&LoiMouv::Label21, "Label21", "m/sec"},
+                        {&LoiMouv::Label23, "Label23"},
+                        {&LoiMouv::Label24, "Label24", "0 <= C <= 1"},
+                        {&LoiMouv::Label12, "Label12"},
+                        {&LoiMouv::Label13, "Label13"},
+                        {&LoiMouv::Label16, "Label16"},
+                        {&LoiMouv::Label17, "Label17"}};
+        d.etiquetteUnites = &LoiMouv::Label22;
+        d.nomEtiquetteUnites = "Label22";
+        d.lignes = {D::Travers(0, &LoiMouv::Label10),
+                    D::Saisie(1, &LoiMouv::Label23, &LoiMouv::Text0, &LoiMouv::Label24),
+                    D::Saisie(2, &LoiMouv::Label1, &LoiMouv::Text1, &LoiMouv::Label5),
+                    D::Saisie(3, &LoiMouv::Label2, &LoiMouv::Text2, &LoiMouv::Label6),
+                    D::Saisie(4, &LoiMouv::Label3, &LoiMouv::Text3, &LoiMouv::Label8),
+                    D::Saisie(5, &LoiMouv::Label4, &LoiMouv::Text4, &LoiMouv::Label7),
+                    D::Saisie(6, &LoiMouv::Label9, &LoiMouv::Text5, nullptr),
+                    D::Travers(7, &LoiMouv::Label11),
+                    D::Resultat(8, &LoiMouv::Label15, &LoiMouv::Label13),
+                    D::Resultat(9, &LoiMouv::Label14, &LoiMouv::Label12),
+                    D::Resultat(10, &LoiMouv::Label19, &LoiMouv::Label17, &LoiMouv::Label21),
+                    D::Resultat(11, &LoiMouv::Label18, &LoiMouv::Label16, &LoiMouv::Label20)};
+        d.unites = {{&LoiMouv::Label6, Mm, Deg},
+                    {&LoiMouv::Label8, Mm, Deg},
+                    {&LoiMouv::Label21, Brut("m/sec"), Brut("rad/sec")},
+                    {&LoiMouv::Label20, Brut("m/sec²"), Brut("rad/sec²")},
+                    {&LoiMouv::Label2, {404}, {188}},
+                    {&LoiMouv::Label3, {405}, {189}}};
+        D::Parametre position2 = D::Lu({404}, &LoiMouv::Text2, UniteParametre::Position);
+        position2.libelleDegres = {188};
+        D::Parametre position3 = D::Lu({405}, &LoiMouv::Text3, UniteParametre::Position);
+        position3.libelleDegres = {189};
+        D::Parametre part = D::Lu({137, 0, "% "}, &LoiMouv::Text5);
+        part.siChampVisible = true;
+        D::Parametre coefS = D::Lu({522}, &LoiMouv::Text0);
+        coefS.masque = "0.####";
+        d.parametres = {D::Lu({270}, &LoiMouv::Text1, UniteParametre::Degres),
+                        position2,
+                        position3,
+                        D::Lu({172}, &LoiMouv::Text4, UniteParametre::Secondes),
+                        part,
+                        D::Vide(),
+                        coefS,
+                        D::Calcule({281}, &LoiMouv::Label12, "#.####"),
+                        D::Calcule({280}, &LoiMouv::Label13, "#.####"),
+                        D::Calcule({222}, &LoiMouv::Label17, "##.###", UniteParametre::Vitesse),
+                        D::Calcule({223}, &LoiMouv::Label16, "##.###", UniteParametre::Acceleration)};
+        return d;
+    }();
+    return d;
+}
 } // namespace
 
 LoiMouv::LoiMouv() : ModeleFenetreLoi(S("LoiMouv"), S("LoiMouv"), &Etat.CalculMouvFait, true, S("Label22"))
 {
-    Text0 = NouveauChamp(S("Text0"));
-    Text1 = NouveauChamp(S("Text1"));
-    Text2 = NouveauChamp(S("Text2"));
-    Text3 = NouveauChamp(S("Text3"));
-    Text4 = NouveauChamp(S("Text4"));
-    Text5 = NouveauChamp(S("Text5"));
-    Label1 = NouvelleEtiquette(S("Label1"));
-    Label2 = NouvelleEtiquette(S("Label2"));
-    Label3 = NouvelleEtiquette(S("Label3"));
-    Label4 = NouvelleEtiquette(S("Label4"));
-    Label5 = NouvelleEtiquette(S("Label5"));
-    Label6 = NouvelleEtiquette(S("Label6"), S("mm"));
-    Label7 = NouvelleEtiquette(S("Label7"));
-    Label8 = NouvelleEtiquette(S("Label8"), S("mm"));
-    Label9 = NouvelleEtiquette(S("Label9"));
-    Label10 = NouvelleEtiquette(S("Label10"));
-    Label11 = NouvelleEtiquette(S("Label11"));
-    Label14 = NouvelleEtiquette(S("Label14"));
-    Label15 = NouvelleEtiquette(S("Label15"));
-    Label18 = NouvelleEtiquette(S("Label18"));
-    Label19 = NouvelleEtiquette(S("Label19"));
-    Label20 = NouvelleEtiquette(S("Label20"), S("m/sec²"));
-    Label21 = NouvelleEtiquette(S("Label21"), S("m/sec"));
-    Label22 = findChild<QLabel*>(S("Label22"));
-    Label23 = NouvelleEtiquette(S("Label23"));
-    Label24 = NouvelleEtiquette(S("Label24"), S("0 <= C <= 1"));
-    Label12 = NouvelleEtiquette(S("Label12"));
-    Label13 = NouvelleEtiquette(S("Label13"));
-    Label16 = NouvelleEtiquette(S("Label16"));
-    Label17 = NouvelleEtiquette(S("Label17"));
+    Construit(DescriptionLoiMouv());
     QFont gras = Label10->font();
     gras.setBold(true);
     Label10->setFont(gras);
     Label11->setFont(gras);
-    Disposition()->addWidget(Label10, 0, 0, 1, 3);
-    LigneSaisie(1, Label23, Text0, Label24);
-    LigneSaisie(2, Label1, Text1, Label5);
-    LigneSaisie(3, Label2, Text2, Label6);
-    LigneSaisie(4, Label3, Text3, Label8);
-    LigneSaisie(5, Label4, Text4, Label7);
-    LigneSaisie(6, Label9, Text5, nullptr);
-    Disposition()->addWidget(Label11, 7, 0, 1, 3);
-    LigneSaisie(8, Label15, Label13, nullptr);
-    LigneSaisie(9, Label14, Label12, nullptr);
-    LigneSaisie(10, Label19, Label17, Label21);
-    LigneSaisie(11, Label18, Label16, Label20);
-    Disposition()->setRowStretch(12, 1);
     Text5->hide();
     Label9->hide();
 
@@ -129,13 +165,7 @@ void LoiMouv::MiseJourUnites()
     Efface(Label17);
     Picture1->Efface();
     VideGrille();
-    const bool mm = Option1->isChecked();
-    Label6->setText(mm ? S("mm") : Texte(173));
-    Label8->setText(mm ? S("mm") : Texte(173));
-    Label21->setText(mm ? S("m/sec") : S("rad/sec"));
-    Label20->setText(mm ? S("m/sec²") : S("rad/sec²"));
-    Label2->setText(Texte(mm ? 404 : 188));
-    Label3->setText(Texte(mm ? 405 : 189));
+    AfficheUnites(DescriptionLoiMouv(), Option1->isChecked());
 }
 
 void LoiMouv::CalculeCoefs()
@@ -195,23 +225,7 @@ void LoiMouv::Calculer_Click()
 
 DocumentLoi LoiMouv::Document() const
 {
-    const bool mm = Option1->isChecked();
-    auto param = [](const QString& l, const QString& v, const QString& s = QString()) {
-        return LigneParametre{LigneParametre::Valeur, l, v, s};
-    };
-    const LigneParametre vide{LigneParametre::Vide, {}, {}, {}};
-    DocumentLoi d;
+    DocumentLoi d = DocumentDecrit(DescriptionLoiMouv());
     d.titre = Etat.LoiEdition.empty() ? QString() : Etat.LoiEdition[0].NomLoi;
-    d.parametres = {param(Texte(270), Text1->text(), QLatin1Char(' ') + Texte(173)),
-                    param(Texte(mm ? 404 : 188), Text2->text(), UnitePosition(mm)),
-                    param(Texte(mm ? 405 : 189), Text3->text(), UnitePosition(mm)),
-                    param(Texte(172), Text4->text(), QLatin1Char(' ') + Texte(401)),
-                    Text5Visible() ? param(S("% ") + Texte(137), Text5->text()) : vide,
-                    vide,
-                    param(Texte(522), NombrePapier(Val(Text0->text()), S("0.####"))),
-                    param(Texte(281), ValeurMasque(Label12, S("#.####"))),
-                    param(Texte(280), ValeurMasque(Label13, S("#.####"))),
-                    param(Texte(222), ValeurMasque(Label17, S("##.###")), UniteVitesse(mm)),
-                    param(Texte(223), ValeurMasque(Label16, S("##.###")), UniteAcceleration(mm))};
     return d;
 }

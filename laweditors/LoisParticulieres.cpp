@@ -1,7 +1,7 @@
 #include "LoisParticulieres.h"
 
+#include "FenetreLoiDecrite.h"
 #include "TraduitLois.h"
-#include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "state/Etat.h"
@@ -16,97 +16,295 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
+constexpr UniteParametre Degres = UniteParametre::Degres, Position = UniteParametre::Position,
+                         EspacePosition = UniteParametre::EspacePosition, Vitesse = UniteParametre::Vitesse,
+                         Acceleration = UniteParametre::Acceleration, Secondes = UniteParametre::Secondes;
+const LibelleLoi Mm = Brut("mm"), MSec = Brut("m/sec"), RadSec = Brut("rad/sec"), MSec2 = Brut("m/sec²"),
+                 RadSec2 = Brut("rad/sec²"), Deg = {173};
+
 template <class F>
-void BrancheUnites(F* f)
+using D = DescriptionFenetreLoi<F>;
+
+const D<LoiHes>& DescriptionHesser()
 {
-    QObject::connect(f->Option1, &QRadioButton::clicked, f, [f] { ExecuteCommande([f] { f->Option1_Click(); }); });
-    QObject::connect(f->Option2, &QRadioButton::clicked, f, [f] { ExecuteCommande([f] { f->Option2_Click(); }); });
+    static const D<LoiHes> d = [] {
+        D<LoiHes> d;
+        d.champs = {{&LoiHes::Text1, "Text1"}, {&LoiHes::Text2, "Text2"}, {&LoiHes::Text4, "Text4"}};
+        d.etiquettes = {{&LoiHes::Label1, "Label1"},
+                        {&LoiHes::Label2, "Label2"},
+                        {&LoiHes::Label3, "Label3"},
+                        {&LoiHes::Label4, "Label4"},
+                        {&LoiHes::Label5, "Label5"},
+                        {&LoiHes::Label7, "Label7"},
+                        {&LoiHes::Label8, "Label8"},
+                        {&LoiHes::Label9, "Label9"},
+                        {&LoiHes::Label13, "Label13"},
+                        {&LoiHes::Label17, "Label17", "rad/sec"},
+                        {&LoiHes::Label18, "Label18", "rad/sec²"},
+                        {&LoiHes::Label27, "Label27"},
+                        {&LoiHes::Label11, "Label11"},
+                        {&LoiHes::Label12, "Label12"},
+                        {&LoiHes::Label15, "Label15"},
+                        {&LoiHes::Label16, "Label16"},
+                        {&LoiHes::Label25, "Label25"}};
+        d.etiquetteUnites = &LoiHes::Label19;
+        d.nomEtiquetteUnites = "Label19";
+        d.lignes = {D<LoiHes>::Saisie(0, &LoiHes::Label1, &LoiHes::Text1, &LoiHes::Label4),
+                    D<LoiHes>::Saisie(1, &LoiHes::Label2, &LoiHes::Text2, &LoiHes::Label7),
+                    D<LoiHes>::Saisie(2, &LoiHes::Label3, &LoiHes::Text4, &LoiHes::Label5),
+                    D<LoiHes>::Ecart(3),
+                    D<LoiHes>::Resultat(4, &LoiHes::Label9, &LoiHes::Label11),
+                    D<LoiHes>::Resultat(5, &LoiHes::Label8, &LoiHes::Label12),
+                    D<LoiHes>::Resultat(6, &LoiHes::Label13, &LoiHes::Label15, &LoiHes::Label17),
+                    D<LoiHes>::Resultat(7, &LoiHes::Label27, &LoiHes::Label16, &LoiHes::Label18),
+                    D<LoiHes>::Resultat(8, nullptr, &LoiHes::Label25)};
+        d.unites = {{&LoiHes::Label2, {614}, {615}},
+                    {&LoiHes::Label7, Mm, Deg},
+                    {&LoiHes::Label17, MSec, RadSec},
+                    {&LoiHes::Label18, MSec2, RadSec2}};
+        d.resultats = {&LoiHes::Label11, &LoiHes::Label12, &LoiHes::Label15, &LoiHes::Label16, &LoiHes::Label25};
+        d.effaceAuChangement = true;
+        d.titre = 634;
+        d.parametres = {D<LoiHes>::Lu({270}, &LoiHes::Text1, Degres),
+                        D<LoiHes>::Lu({615}, &LoiHes::Text2, Position),
+                        D<LoiHes>::Lu({172}, &LoiHes::Text4, Secondes),
+                        D<LoiHes>::Vide(),
+                        D<LoiHes>::Calcule({281}, &LoiHes::Label11, "#.####"),
+                        D<LoiHes>::Calcule({280}, &LoiHes::Label12, "#.####"),
+                        D<LoiHes>::Vide(),
+                        D<LoiHes>::Calcule({222}, &LoiHes::Label15, "##.###", Vitesse),
+                        D<LoiHes>::Calcule({223}, &LoiHes::Label16, "##.###", Acceleration)};
+        return d;
+    }();
+    return d;
 }
 
-LigneParametre Param(const QString& libelle, const QString& valeur, const QString& suite = QString())
+const D<LoisLiq>& DescriptionLiquide()
 {
-    return {LigneParametre::Valeur, libelle, valeur, suite};
+    static const D<LoisLiq> d = [] {
+        D<LoisLiq> d;
+        d.champs = {{&LoisLiq::Text1, "Text1"},
+                    {&LoisLiq::Text2, "Text2"},
+                    {&LoisLiq::Text3, "Text3"},
+                    {&LoisLiq::Text4, "Text4"}};
+        d.etiquettes = {{&LoisLiq::Label1, "Label1"},
+                        {&LoisLiq::Label2, "Label2"},
+                        {&LoisLiq::Label3, "Label3"},
+                        {&LoisLiq::Label4, "Label4"},
+                        {&LoisLiq::Label5, "Label5"},
+                        {&LoisLiq::Label6, "Label6"},
+                        {&LoisLiq::Label7, "Label7"},
+                        {&LoisLiq::Label8, "Label8"},
+                        {&LoisLiq::Label9, "Label9"},
+                        {&LoisLiq::Label10, "Label10", "0.2<e<0.8"},
+                        {&LoisLiq::Label13, "Label13"},
+                        {&LoisLiq::Label14, "Label14"},
+                        {&LoisLiq::Label17, "Label17", "rad/sec"},
+                        {&LoisLiq::Label18, "Label18", "rad/sec²"},
+                        {&LoisLiq::Label26, "Label26", "rad/sec²"},
+                        {&LoisLiq::Label27, "Label27"},
+                        {&LoisLiq::Label28, "Label28"},
+                        {&LoisLiq::Label11, "Label11"},
+                        {&LoisLiq::Label12, "Label12"},
+                        {&LoisLiq::Label15, "Label15"},
+                        {&LoisLiq::Label16, "Label16"},
+                        {&LoisLiq::Label25, "Label25"},
+                        {&LoisLiq::ValeurAccelerationMaxi, "ValeurAccelerationMaxi"},
+                        {&LoisLiq::UniteAccelerationMaxi, "UniteAccelerationMaxi", "rad/sec²"}};
+        d.etiquetteUnites = &LoisLiq::Label19;
+        d.nomEtiquetteUnites = "Label19";
+        d.lignes = {D<LoisLiq>::Saisie(0, &LoisLiq::Label1, &LoisLiq::Text1, &LoisLiq::Label4),
+                    D<LoisLiq>::Saisie(1, &LoisLiq::Label2, &LoisLiq::Text2, &LoisLiq::Label7),
+                    D<LoisLiq>::Saisie(2, &LoisLiq::Label6, &LoisLiq::Text3, &LoisLiq::Label10),
+                    D<LoisLiq>::Saisie(3, &LoisLiq::Label3, &LoisLiq::Text4, &LoisLiq::Label5),
+                    D<LoisLiq>::Ecart(4),
+                    D<LoisLiq>::Resultat(5, &LoisLiq::Label9, &LoisLiq::Label11),
+                    D<LoisLiq>::Resultat(6, &LoisLiq::Label8, &LoisLiq::Label12),
+                    D<LoisLiq>::Resultat(7, &LoisLiq::Label13, &LoisLiq::Label15, &LoisLiq::Label17),
+                    D<LoisLiq>::Resultat(8, &LoisLiq::Label14, &LoisLiq::ValeurAccelerationMaxi,
+                                         &LoisLiq::UniteAccelerationMaxi),
+                    D<LoisLiq>::Resultat(9, &LoisLiq::Label27, &LoisLiq::Label16, &LoisLiq::Label18),
+                    D<LoisLiq>::Resultat(10, &LoisLiq::Label28, &LoisLiq::Label25, &LoisLiq::Label26)};
+        d.unites = {{&LoisLiq::Label2, {614}, {615}},    {&LoisLiq::Label7, Mm, Deg},
+                    {&LoisLiq::Label17, MSec, RadSec},   {&LoisLiq::Label18, MSec2, RadSec2},
+                    {&LoisLiq::Label26, MSec2, RadSec2}, {&LoisLiq::UniteAccelerationMaxi, MSec2, RadSec2}};
+        d.resultats = {&LoisLiq::Label11, &LoisLiq::Label12, &LoisLiq::Label15,
+                       &LoisLiq::Label16, &LoisLiq::Label25, &LoisLiq::ValeurAccelerationMaxi};
+        d.effaceAuChangement = true;
+        d.titre = 611;
+        d.parametres = {D<LoisLiq>::Lu({270}, &LoisLiq::Text1, Degres),
+                        D<LoisLiq>::Lu({615}, &LoisLiq::Text2, Position),
+                        D<LoisLiq>::Lu({616}, &LoisLiq::Text3),
+                        D<LoisLiq>::Lu({172}, &LoisLiq::Text4, Secondes),
+                        D<LoisLiq>::Vide(),
+                        D<LoisLiq>::Calcule({281}, &LoisLiq::Label11, "#.####"),
+                        D<LoisLiq>::Calcule({280}, &LoisLiq::Label12, "#.####"),
+                        D<LoisLiq>::Calcule({222}, &LoisLiq::Label15, "##.###", Vitesse),
+                        D<LoisLiq>::SousTitre(223),
+                        D<LoisLiq>::Calcule({617}, &LoisLiq::Label16, "##.###", Acceleration, true),
+                        D<LoisLiq>::Calcule({618}, &LoisLiq::Label25, "##.###", Acceleration, true)};
+        return d;
+    }();
+    return d;
 }
-LigneParametre Vide() { return {LigneParametre::Vide, {}, {}, {}}; }
-LigneParametre SousTitre(const QString& t) { return {LigneParametre::SousTitre, t, {}, {}}; }
-QString Espace(const QString& t) { return QLatin1Char(' ') + t; }
-// The results are rounded to 5 decimals before they are shown.
-const QString MasqueResultat = QStringLiteral("#.#####");
-QString Cinq(int texte) { return QString(5, QLatin1Char(' ')) + Texte(texte); }
+
+const D<LoiMSHDis>& DescriptionMSHDis()
+{
+    static const D<LoiMSHDis> d = [] {
+        D<LoiMSHDis> d;
+        d.champs = {{&LoiMSHDis::Text1, "Text1"},
+                    {&LoiMSHDis::Text2, "Text2"},
+                    {&LoiMSHDis::Text3, "Text3"},
+                    {&LoiMSHDis::Text4, "Text4"}};
+        d.etiquettes = {{&LoiMSHDis::Label1, "Label1"},
+                        {&LoiMSHDis::Label2, "Label2"},
+                        {&LoiMSHDis::Label3, "Label3"},
+                        {&LoiMSHDis::Label4, "Label4"},
+                        {&LoiMSHDis::Label5, "Label5"},
+                        {&LoiMSHDis::Label6, "Label6"},
+                        {&LoiMSHDis::Label7, "Label7"},
+                        {&LoiMSHDis::Label8, "Label8"},
+                        {&LoiMSHDis::Label9, "Label9"},
+                        {&LoiMSHDis::Label10, "Label10"},
+                        {&LoiMSHDis::Label13, "Label13"},
+                        {&LoiMSHDis::Label14, "Label14"},
+                        {&LoiMSHDis::Label17, "Label17", "rad/sec"},
+                        {&LoiMSHDis::Label18, "Label18", "rad/sec²"},
+                        {&LoiMSHDis::Label22, "Label22"},
+                        {&LoiMSHDis::Label11, "Label11"},
+                        {&LoiMSHDis::Label12, "Label12"},
+                        {&LoiMSHDis::Label15, "Label15"},
+                        {&LoiMSHDis::Label16, "Label16"}};
+        d.etiquetteUnites = &LoiMSHDis::Label29;
+        d.nomEtiquetteUnites = "Label29";
+        d.lignes = {D<LoiMSHDis>::Saisie(0, &LoiMSHDis::Label1, &LoiMSHDis::Text1, &LoiMSHDis::Label4),
+                    D<LoiMSHDis>::Saisie(1, &LoiMSHDis::Label2, &LoiMSHDis::Text2, &LoiMSHDis::Label7),
+                    {D<LoiMSHDis>::Ligne::Colonne, 1, &LoiMSHDis::Label13, nullptr, nullptr, nullptr, 3},
+                    D<LoiMSHDis>::Saisie(2, &LoiMSHDis::Label6, &LoiMSHDis::Text3, &LoiMSHDis::Label10),
+                    D<LoiMSHDis>::Saisie(3, &LoiMSHDis::Label3, &LoiMSHDis::Text4, &LoiMSHDis::Label5),
+                    D<LoiMSHDis>::Ecart(4),
+                    D<LoiMSHDis>::Resultat(5, &LoiMSHDis::Label9, &LoiMSHDis::Label11),
+                    D<LoiMSHDis>::Resultat(6, &LoiMSHDis::Label8, &LoiMSHDis::Label12),
+                    D<LoiMSHDis>::Resultat(7, &LoiMSHDis::Label22, &LoiMSHDis::Label15, &LoiMSHDis::Label17),
+                    D<LoiMSHDis>::Resultat(8, &LoiMSHDis::Label14, &LoiMSHDis::Label16, &LoiMSHDis::Label18)};
+        d.unites = {{&LoiMSHDis::Label6, {614}, {615}},
+                    {&LoiMSHDis::Label10, Mm, Deg},
+                    {&LoiMSHDis::Label17, MSec, RadSec},
+                    {&LoiMSHDis::Label18, MSec2, RadSec2}};
+        d.resultats = {};
+        d.effaceAuChangement = false;
+        d.titre = 610;
+        d.parametres = {D<LoiMSHDis>::Lu({626}, &LoiMSHDis::Text1, Degres),
+                        D<LoiMSHDis>::Lu({627}, &LoiMSHDis::Text2, Degres),
+                        {D<LoiMSHDis>::Parametre::Valeur,
+                         {},
+                         &LoiMSHDis::Label6,
+                         false,
+                         &LoiMSHDis::Text3,
+                         nullptr,
+                         nullptr,
+                         EspacePosition},
+                        D<LoiMSHDis>::Lu({172}, &LoiMSHDis::Text4, Secondes),
+                        D<LoiMSHDis>::Vide(),
+                        D<LoiMSHDis>::Calcule({281}, &LoiMSHDis::Label11, "##.###"),
+                        D<LoiMSHDis>::Calcule({280}, &LoiMSHDis::Label12, "##.###"),
+                        D<LoiMSHDis>::Vide(),
+                        D<LoiMSHDis>::Calcule({222}, &LoiMSHDis::Label15, "##.###", Vitesse),
+                        D<LoiMSHDis>::Calcule({223}, &LoiMSHDis::Label16, "##.###", Acceleration)};
+        return d;
+    }();
+    return d;
+}
+
+const D<LoiSpe>& DescriptionAvanceRapide()
+{
+    static const D<LoiSpe> d = [] {
+        D<LoiSpe> d;
+        d.champs = {{&LoiSpe::Text1, "Text1"},
+                    {&LoiSpe::Text2, "Text2"},
+                    {&LoiSpe::Text3, "Text3"},
+                    {&LoiSpe::Text4, "Text4"},
+                    {&LoiSpe::Text5, "Text5"}};
+        d.etiquettes = {{&LoiSpe::Label1, "Label1"},
+                        {&LoiSpe::Label2, "Label2"},
+                        {&LoiSpe::Label3, "Label3"},
+                        {&LoiSpe::Label4, "Label4"},
+                        {&LoiSpe::Label5, "Label5"},
+                        {&LoiSpe::Label6, "Label6"},
+                        {&LoiSpe::Label7, "Label7"},
+                        {&LoiSpe::Label8, "Label8"},
+                        {&LoiSpe::Label9, "Label9"},
+                        {&LoiSpe::Label10, "Label10"},
+                        {&LoiSpe::Label13, "Label13"},
+                        {&LoiSpe::Label14, "Label14"},
+                        {&LoiSpe::Label17, "Label17", "rad/sec"},
+                        {&LoiSpe::Label18, "Label18", "rad/sec²"},
+                        {&LoiSpe::Label19, "Label19"},
+                        {&LoiSpe::Label20, "Label20"},
+                        {&LoiSpe::Label21, "Label21"},
+                        {&LoiSpe::Label23, "Label23", "rad/sec"},
+                        {&LoiSpe::Label24, "Label24"},
+                        {&LoiSpe::Label26, "Label26", "rad/sec²"},
+                        {&LoiSpe::Label27, "Label27"},
+                        {&LoiSpe::Label28, "Label28"},
+                        {&LoiSpe::Label11, "Label11"},
+                        {&LoiSpe::Label12, "Label12"},
+                        {&LoiSpe::Label15, "Label15"},
+                        {&LoiSpe::Label16, "Label16"},
+                        {&LoiSpe::Label22, "Label22"},
+                        {&LoiSpe::Label25, "Label25"}};
+        d.etiquetteUnites = &LoiSpe::Label29;
+        d.nomEtiquetteUnites = "Label29";
+        d.lignes = {D<LoiSpe>::Saisie(0, &LoiSpe::Label1, &LoiSpe::Text1, &LoiSpe::Label4),
+                    D<LoiSpe>::Saisie(1, &LoiSpe::Label19, &LoiSpe::Text2, &LoiSpe::Label10),
+                    D<LoiSpe>::Saisie(2, &LoiSpe::Label2, &LoiSpe::Text3, &LoiSpe::Label7),
+                    D<LoiSpe>::Saisie(3, &LoiSpe::Label6, &LoiSpe::Text4, &LoiSpe::Label20),
+                    D<LoiSpe>::Saisie(4, &LoiSpe::Label3, &LoiSpe::Text5, &LoiSpe::Label5),
+                    D<LoiSpe>::Ecart(5),
+                    D<LoiSpe>::Resultat(6, &LoiSpe::Label9, &LoiSpe::Label11),
+                    D<LoiSpe>::Resultat(7, &LoiSpe::Label8, &LoiSpe::Label12),
+                    D<LoiSpe>::Resultat(8, &LoiSpe::Label27, nullptr),
+                    D<LoiSpe>::Resultat(9, &LoiSpe::Label13, &LoiSpe::Label15, &LoiSpe::Label17),
+                    D<LoiSpe>::Resultat(10, &LoiSpe::Label14, &LoiSpe::Label16, &LoiSpe::Label18),
+                    D<LoiSpe>::Resultat(11, &LoiSpe::Label28, nullptr),
+                    D<LoiSpe>::Resultat(12, &LoiSpe::Label21, &LoiSpe::Label22, &LoiSpe::Label23),
+                    D<LoiSpe>::Resultat(13, &LoiSpe::Label24, &LoiSpe::Label25, &LoiSpe::Label26)};
+        d.unites = {{&LoiSpe::Label2, {624}, {615, 385}}, {&LoiSpe::Label6, {625}, {615, 612}},
+                    {&LoiSpe::Label7, Mm, Deg},           {&LoiSpe::Label20, Mm, Deg},
+                    {&LoiSpe::Label17, MSec, RadSec},     {&LoiSpe::Label23, MSec, RadSec},
+                    {&LoiSpe::Label18, MSec2, RadSec2},   {&LoiSpe::Label26, MSec2, RadSec2}};
+        d.resultats = {&LoiSpe::Label11, &LoiSpe::Label12, &LoiSpe::Label15,
+                       &LoiSpe::Label16, &LoiSpe::Label22, &LoiSpe::Label25};
+        d.effaceAuChangement = true;
+        d.titre = 620;
+        d.parametres = {D<LoiSpe>::Lu({270, 385}, &LoiSpe::Text1, Degres),
+                        D<LoiSpe>::Lu({270, 612}, &LoiSpe::Text2, Degres),
+                        D<LoiSpe>::Lu({615, 385}, &LoiSpe::Text3, EspacePosition),
+                        D<LoiSpe>::Lu({615, 612}, &LoiSpe::Text4, EspacePosition),
+                        D<LoiSpe>::Lu({172}, &LoiSpe::Text5, Secondes),
+                        D<LoiSpe>::Vide(),
+                        D<LoiSpe>::Calcule({281}, &LoiSpe::Label11, "#.####"),
+                        D<LoiSpe>::Calcule({280}, &LoiSpe::Label12, "#.####"),
+                        D<LoiSpe>::SousTitre(612),
+                        D<LoiSpe>::Calcule({222}, &LoiSpe::Label15, "##.###", Vitesse, true),
+                        D<LoiSpe>::Calcule({223}, &LoiSpe::Label16, "##.###", Acceleration, true),
+                        D<LoiSpe>::SousTitre(621),
+                        D<LoiSpe>::Calcule({222}, &LoiSpe::Label22, "##.###", Vitesse, true),
+                        D<LoiSpe>::Calcule({223}, &LoiSpe::Label25, "##.###", Acceleration, true)};
+        return d;
+    }();
+    return d;
+}
 } // namespace
 
 // ---- Hesser -----------------------------------------------------------------------------
 LoiHes::LoiHes() : ModeleFenetreLoi(S("LoiHes"), S("LoiHesser"), &Etat.CalculHesFait, false, S("Label19"))
 {
-    Text1 = NouveauChamp(S("Text1"));
-    Text2 = NouveauChamp(S("Text2"));
-    Text4 = NouveauChamp(S("Text4"));
-    Label1 = NouvelleEtiquette(S("Label1"));
-    Label2 = NouvelleEtiquette(S("Label2"));
-    Label3 = NouvelleEtiquette(S("Label3"));
-    Label4 = NouvelleEtiquette(S("Label4"));
-    Label5 = NouvelleEtiquette(S("Label5"));
-    Label7 = NouvelleEtiquette(S("Label7"));
-    Label8 = NouvelleEtiquette(S("Label8"));
-    Label9 = NouvelleEtiquette(S("Label9"));
-    Label13 = NouvelleEtiquette(S("Label13"));
-    Label17 = NouvelleEtiquette(S("Label17"), S("rad/sec"));
-    Label18 = NouvelleEtiquette(S("Label18"), S("rad/sec²"));
-    Label27 = NouvelleEtiquette(S("Label27"));
-    Label19 = findChild<QLabel*>(S("Label19"));
-    Label11 = NouvelleEtiquette(S("Label11"));
-    Label12 = NouvelleEtiquette(S("Label12"));
-    Label15 = NouvelleEtiquette(S("Label15"));
-    Label16 = NouvelleEtiquette(S("Label16"));
-    Label25 = NouvelleEtiquette(S("Label25"));
-    LigneSaisie(0, Label1, Text1, Label4);
-    LigneSaisie(1, Label2, Text2, Label7);
-    LigneSaisie(2, Label3, Text4, Label5);
-    Disposition()->setRowMinimumHeight(3, 12);
-    LigneSaisie(4, Label9, Label11, nullptr);
-    LigneSaisie(5, Label8, Label12, nullptr);
-    LigneSaisie(6, Label13, Label15, Label17);
-    LigneSaisie(7, Label27, Label16, Label18);
-    LigneSaisie(8, nullptr, Label25, nullptr);
-    Disposition()->setRowStretch(9, 1);
-
-    EntreeVers(Text1, Text2);
-    EntreeVers(Text2, Text4);
-    EntreeVers(Text4, Calculer);
-    BrancheUnites(this);
-
-    InitialiseSpeciale();
-    Affiche(Label11, 1.57776, MasqueResultat);
-    Affiche(Label12, 5.03947, MasqueResultat);
+    OuvreSpeciale(DescriptionHesser());
+    Affiche(Label11, 1.57776, QStringLiteral("#.#####"));
+    Affiche(Label12, 5.03947, QStringLiteral("#.#####"));
     TraduitLoiHes(*this);
     ElargitLibelles();
-}
-
-void LoiHes::EffaceMasque()
-{
-    EffaceSaisie({Text1, Text2, Text4}, {Label11, Label12, Label15, Label16, Label25});
-}
-
-void LoiHes::Option1_Click()
-{
-    Label2->setText(Texte(614));
-    Label7->setText(S("mm"));
-    Label17->setText(S("m/sec"));
-    Label18->setText(S("m/sec²"));
-    EffaceMasque();
-    Text1->setFocus();
-    SortieEnDegres = false;
-}
-
-void LoiHes::Option2_Click()
-{
-    Label2->setText(Texte(615));
-    Label7->setText(Texte(173));
-    Label17->setText(S("rad/sec"));
-    Label18->setText(S("rad/sec²"));
-    EffaceMasque();
-    Text1->setFocus();
-    SortieEnDegres = true;
 }
 
 void LoiHes::Calculer_Click()
@@ -117,113 +315,17 @@ void LoiHes::Calculer_Click()
         MontreRefus(*refus);
         return;
     }
-    Sablier sablier;
-    Affiche(Label15, Arrondi(loi.VitesseLoiMaxi, 5), MasqueResultat);
-    Affiche(Label16, Arrondi(loi.AccelerationLoiMaxi, 5), MasqueResultat);
-    TermineCalcul(loi);
+    MontreResultats(loi, {{Label15, loi.VitesseLoiMaxi}, {Label16, loi.AccelerationLoiMaxi}});
 }
 
-DocumentLoi LoiHes::Document() const
-{
-    const bool mm = Option1->isChecked();
-    DocumentLoi d;
-    d.titre = Texte(634);
-    d.parametres = {Param(Texte(270), Text1->text(), Espace(Texte(173))),
-                    Param(Texte(615), Text2->text(), UnitePosition(mm)),
-                    Param(Texte(172), Text4->text(), Espace(Texte(401))),
-                    Vide(),
-                    Param(Texte(281), ValeurMasque(Label11, S("#.####"))),
-                    Param(Texte(280), ValeurMasque(Label12, S("#.####"))),
-                    Vide(),
-                    Param(Texte(222), ValeurMasque(Label15, S("##.###")), UniteVitesse(mm)),
-                    Param(Texte(223), ValeurMasque(Label16, S("##.###")), UniteAcceleration(mm))};
-    return d;
-}
+DocumentLoi LoiHes::Document() const { return DocumentDecrit(DescriptionHesser()); }
 
 // ---- Liquid ----------------------------------------------------------------------------
 LoisLiq::LoisLiq() : ModeleFenetreLoi(S("LoisLiq"), S("LoiLiquide"), &Etat.CalculLiqFait, false, S("Label19"))
 {
-    Text1 = NouveauChamp(S("Text1"));
-    Text2 = NouveauChamp(S("Text2"));
-    Text3 = NouveauChamp(S("Text3"));
-    Text4 = NouveauChamp(S("Text4"));
-    Label1 = NouvelleEtiquette(S("Label1"));
-    Label2 = NouvelleEtiquette(S("Label2"));
-    Label3 = NouvelleEtiquette(S("Label3"));
-    Label4 = NouvelleEtiquette(S("Label4"));
-    Label5 = NouvelleEtiquette(S("Label5"));
-    Label6 = NouvelleEtiquette(S("Label6"));
-    Label7 = NouvelleEtiquette(S("Label7"));
-    Label8 = NouvelleEtiquette(S("Label8"));
-    Label9 = NouvelleEtiquette(S("Label9"));
-    Label10 = NouvelleEtiquette(S("Label10"), S("0.2<e<0.8"));
-    Label13 = NouvelleEtiquette(S("Label13"));
-    Label14 = NouvelleEtiquette(S("Label14"));
-    Label17 = NouvelleEtiquette(S("Label17"), S("rad/sec"));
-    Label18 = NouvelleEtiquette(S("Label18"), S("rad/sec²"));
-    Label26 = NouvelleEtiquette(S("Label26"), S("rad/sec²"));
-    Label27 = NouvelleEtiquette(S("Label27"));
-    Label28 = NouvelleEtiquette(S("Label28"));
-    Label19 = findChild<QLabel*>(S("Label19"));
-    Label11 = NouvelleEtiquette(S("Label11"));
-    Label12 = NouvelleEtiquette(S("Label12"));
-    Label15 = NouvelleEtiquette(S("Label15"));
-    Label16 = NouvelleEtiquette(S("Label16"));
-    Label25 = NouvelleEtiquette(S("Label25"));
-    ValeurAccelerationMaxi = NouvelleEtiquette(S("ValeurAccelerationMaxi"));
-    UniteAccelerationMaxi = NouvelleEtiquette(S("UniteAccelerationMaxi"), S("rad/sec²"));
-    LigneSaisie(0, Label1, Text1, Label4);
-    LigneSaisie(1, Label2, Text2, Label7);
-    LigneSaisie(2, Label6, Text3, Label10);
-    LigneSaisie(3, Label3, Text4, Label5);
-    Disposition()->setRowMinimumHeight(4, 12);
-    LigneSaisie(5, Label9, Label11, nullptr);
-    LigneSaisie(6, Label8, Label12, nullptr);
-    LigneSaisie(7, Label13, Label15, Label17);
-    LigneSaisie(8, Label14, ValeurAccelerationMaxi, UniteAccelerationMaxi);
-    LigneSaisie(9, Label27, Label16, Label18);
-    LigneSaisie(10, Label28, Label25, Label26);
-    Disposition()->setRowStretch(11, 1);
-
-    EntreeVers(Text1, Text2);
-    EntreeVers(Text2, Text3);
-    EntreeVers(Text3, Text4);
-    EntreeVers(Text4, Calculer);
-    BrancheUnites(this);
+    OuvreSpeciale(DescriptionLiquide());
     TraduitLoisLiq(*this);
-    InitialiseSpeciale();
     ElargitLibelles();
-}
-
-void LoisLiq::EffaceMasque()
-{
-    EffaceSaisie({Text1, Text2, Text3, Text4}, {Label11, Label12, Label15, Label16, Label25, ValeurAccelerationMaxi});
-}
-
-void LoisLiq::Option1_Click()
-{
-    Label2->setText(Texte(614));
-    Label7->setText(S("mm"));
-    Label17->setText(S("m/sec"));
-    Label18->setText(S("m/sec²"));
-    Label26->setText(S("m/sec²"));
-    UniteAccelerationMaxi->setText(S("m/sec²"));
-    EffaceMasque();
-    Text1->setFocus();
-    SortieEnDegres = false;
-}
-
-void LoisLiq::Option2_Click()
-{
-    Label2->setText(Texte(615));
-    Label7->setText(Texte(173));
-    Label17->setText(S("rad/sec"));
-    Label18->setText(S("rad/sec²"));
-    Label26->setText(S("rad/sec²"));
-    UniteAccelerationMaxi->setText(S("rad/sec²"));
-    EffaceMasque();
-    Text1->setFocus();
-    SortieEnDegres = true;
 }
 
 void LoisLiq::Calculer_Click()
@@ -236,100 +338,23 @@ void LoisLiq::Calculer_Click()
         MontreRefus(*refus);
         return;
     }
-    Sablier sablier;
-    Affiche(Label11, Arrondi(r.CoefVitesse, 5), MasqueResultat);
-    Affiche(Label12, Arrondi(r.CoefAcceleration, 5), MasqueResultat);
-    Affiche(Label15, Arrondi(r.Vitesse, 5), MasqueResultat);
-    Affiche(Label16, Arrondi(r.Acceleration1, 5), MasqueResultat);
-    Affiche(Label25, Arrondi(r.Acceleration2, 5), MasqueResultat);
-    Affiche(ValeurAccelerationMaxi, Arrondi(loi.AccelerationLoiMaxi, 5), MasqueResultat);
-    TermineCalcul(loi);
+    MontreResultats(loi,
+                    {{Label11, r.CoefVitesse},
+                     {Label12, r.CoefAcceleration},
+                     {Label15, r.Vitesse},
+                     {Label16, r.Acceleration1},
+                     {Label25, r.Acceleration2},
+                     {ValeurAccelerationMaxi, loi.AccelerationLoiMaxi}});
 }
 
-DocumentLoi LoisLiq::Document() const
-{
-    const bool mm = Option1->isChecked();
-    DocumentLoi d;
-    d.titre = Texte(611);
-    d.parametres = {Param(Texte(270), Text1->text(), Espace(Texte(173))),
-                    Param(Texte(615), Text2->text(), UnitePosition(mm)),
-                    Param(Texte(616), Text3->text()),
-                    Param(Texte(172), Text4->text(), Espace(Texte(401))),
-                    Vide(),
-                    Param(Texte(281), ValeurMasque(Label11, S("#.####"))),
-                    Param(Texte(280), ValeurMasque(Label12, S("#.####"))),
-                    Param(Texte(222), ValeurMasque(Label15, S("##.###")), UniteVitesse(mm)),
-                    SousTitre(Texte(223)),
-                    Param(Cinq(617), ValeurMasque(Label16, S("##.###")), UniteAcceleration(mm)),
-                    Param(Cinq(618), ValeurMasque(Label25, S("##.###")), UniteAcceleration(mm))};
-    return d;
-}
+DocumentLoi LoisLiq::Document() const { return DocumentDecrit(DescriptionLiquide()); }
 
 // ---- Dissymmetric MSH -----------------------------------------------------------------------
 LoiMSHDis::LoiMSHDis() : ModeleFenetreLoi(S("LoiMSHDis"), S("LoiMSHDis"), &Etat.CalculMSHDisFait, false, S("Label29"))
 {
-    Text1 = NouveauChamp(S("Text1"));
-    Text2 = NouveauChamp(S("Text2"));
-    Text3 = NouveauChamp(S("Text3"));
-    Text4 = NouveauChamp(S("Text4"));
-    Label1 = NouvelleEtiquette(S("Label1"));
-    Label2 = NouvelleEtiquette(S("Label2"));
-    Label3 = NouvelleEtiquette(S("Label3"));
-    Label4 = NouvelleEtiquette(S("Label4"));
-    Label5 = NouvelleEtiquette(S("Label5"));
-    Label6 = NouvelleEtiquette(S("Label6"));
-    Label7 = NouvelleEtiquette(S("Label7"));
-    Label8 = NouvelleEtiquette(S("Label8"));
-    Label9 = NouvelleEtiquette(S("Label9"));
-    Label10 = NouvelleEtiquette(S("Label10"));
-    Label13 = NouvelleEtiquette(S("Label13"));
-    Label14 = NouvelleEtiquette(S("Label14"));
-    Label17 = NouvelleEtiquette(S("Label17"), S("rad/sec"));
-    Label18 = NouvelleEtiquette(S("Label18"), S("rad/sec²"));
-    Label22 = NouvelleEtiquette(S("Label22"));
-    Label29 = findChild<QLabel*>(S("Label29"));
-    Label11 = NouvelleEtiquette(S("Label11"));
-    Label12 = NouvelleEtiquette(S("Label12"));
-    Label15 = NouvelleEtiquette(S("Label15"));
-    Label16 = NouvelleEtiquette(S("Label16"));
-    LigneSaisie(0, Label1, Text1, Label4);
-    LigneSaisie(1, Label2, Text2, Label7);
-    Disposition()->addWidget(Label13, 1, 3);
-    LigneSaisie(2, Label6, Text3, Label10);
-    LigneSaisie(3, Label3, Text4, Label5);
-    Disposition()->setRowMinimumHeight(4, 12);
-    LigneSaisie(5, Label9, Label11, nullptr);
-    LigneSaisie(6, Label8, Label12, nullptr);
-    LigneSaisie(7, Label22, Label15, Label17);
-    LigneSaisie(8, Label14, Label16, Label18);
-    Disposition()->setRowStretch(9, 1);
-
-    EntreeVers(Text1, Text2);
-    EntreeVers(Text2, Text3);
-    EntreeVers(Text3, Text4);
-    EntreeVers(Text4, Calculer);
-    BrancheUnites(this);
-    InitialiseSpeciale();
+    OuvreSpeciale(DescriptionMSHDis());
     TraduitLoiMSHDis(*this);
     ElargitLibelles();
-}
-
-void LoiMSHDis::Option1_Click()
-{
-    Label6->setText(Texte(614));
-    Label10->setText(S("mm"));
-    Label17->setText(S("m/sec"));
-    Label18->setText(S("m/sec²"));
-    SortieEnDegres = false;
-}
-
-void LoiMSHDis::Option2_Click()
-{
-    Label6->setText(Texte(615));
-    Label10->setText(Texte(173));
-    Label17->setText(S("rad/sec"));
-    Label18->setText(S("rad/sec²"));
-    SortieEnDegres = true;
 }
 
 void LoiMSHDis::Calculer_Click()
@@ -351,129 +376,21 @@ void LoiMSHDis::Calculer_Click()
         Etat.Erreur = false;
         return;
     }
-    Sablier sablier;
-    Affiche(Label11, Arrondi(loi.CoefVitesseMaxi, 5), MasqueResultat);
-    Affiche(Label12, Arrondi(loi.CoefAccelerationMaxi, 5), MasqueResultat);
-    Affiche(Label15, Arrondi(loi.VitesseLoiMaxi, 5), MasqueResultat);
-    Affiche(Label16, Arrondi(loi.AccelerationLoiMaxi, 5), MasqueResultat);
-    TermineCalcul(loi);
+    MontreResultats(loi,
+                    {{Label11, loi.CoefVitesseMaxi},
+                     {Label12, loi.CoefAccelerationMaxi},
+                     {Label15, loi.VitesseLoiMaxi},
+                     {Label16, loi.AccelerationLoiMaxi}});
 }
 
-DocumentLoi LoiMSHDis::Document() const
-{
-    const bool mm = Option1->isChecked();
-    DocumentLoi d;
-    d.titre = Texte(610);
-    d.parametres = {Param(Texte(626), Text1->text(), Espace(Texte(173))),
-                    Param(Texte(627), Text2->text(), Espace(Texte(173))),
-                    Param(Label6->text(), Text3->text(), Espace(UnitePosition(mm))),
-                    Param(Texte(172), Text4->text(), Espace(Texte(401))),
-                    Vide(),
-                    Param(Texte(281), ValeurMasque(Label11, S("##.###"))),
-                    Param(Texte(280), ValeurMasque(Label12, S("##.###"))),
-                    Vide(),
-                    Param(Texte(222), ValeurMasque(Label15, S("##.###")), UniteVitesse(mm)),
-                    Param(Texte(223), ValeurMasque(Label16, S("##.###")), UniteAcceleration(mm))};
-    return d;
-}
+DocumentLoi LoiMSHDis::Document() const { return DocumentDecrit(DescriptionMSHDis()); }
 
 // ---- Fast advance ------------------------------------------------------------------------
 LoiSpe::LoiSpe() : ModeleFenetreLoi(S("LoiSpe"), S("LoiSpecial"), &Etat.CalculSpeFait, false, S("Label29"))
 {
-    Text1 = NouveauChamp(S("Text1"));
-    Text2 = NouveauChamp(S("Text2"));
-    Text3 = NouveauChamp(S("Text3"));
-    Text4 = NouveauChamp(S("Text4"));
-    Text5 = NouveauChamp(S("Text5"));
-    Label1 = NouvelleEtiquette(S("Label1"));
-    Label2 = NouvelleEtiquette(S("Label2"));
-    Label3 = NouvelleEtiquette(S("Label3"));
-    Label4 = NouvelleEtiquette(S("Label4"));
-    Label5 = NouvelleEtiquette(S("Label5"));
-    Label6 = NouvelleEtiquette(S("Label6"));
-    Label7 = NouvelleEtiquette(S("Label7"));
-    Label8 = NouvelleEtiquette(S("Label8"));
-    Label9 = NouvelleEtiquette(S("Label9"));
-    Label10 = NouvelleEtiquette(S("Label10"));
-    Label13 = NouvelleEtiquette(S("Label13"));
-    Label14 = NouvelleEtiquette(S("Label14"));
-    Label17 = NouvelleEtiquette(S("Label17"), S("rad/sec"));
-    Label18 = NouvelleEtiquette(S("Label18"), S("rad/sec²"));
-    Label19 = NouvelleEtiquette(S("Label19"));
-    Label20 = NouvelleEtiquette(S("Label20"));
-    Label21 = NouvelleEtiquette(S("Label21"));
-    Label23 = NouvelleEtiquette(S("Label23"), S("rad/sec"));
-    Label24 = NouvelleEtiquette(S("Label24"));
-    Label26 = NouvelleEtiquette(S("Label26"), S("rad/sec²"));
-    Label27 = NouvelleEtiquette(S("Label27"));
-    Label28 = NouvelleEtiquette(S("Label28"));
-    Label29 = findChild<QLabel*>(S("Label29"));
-    Label11 = NouvelleEtiquette(S("Label11"));
-    Label12 = NouvelleEtiquette(S("Label12"));
-    Label15 = NouvelleEtiquette(S("Label15"));
-    Label16 = NouvelleEtiquette(S("Label16"));
-    Label22 = NouvelleEtiquette(S("Label22"));
-    Label25 = NouvelleEtiquette(S("Label25"));
-    LigneSaisie(0, Label1, Text1, Label4);
-    LigneSaisie(1, Label19, Text2, Label10);
-    LigneSaisie(2, Label2, Text3, Label7);
-    LigneSaisie(3, Label6, Text4, Label20);
-    LigneSaisie(4, Label3, Text5, Label5);
-    Disposition()->setRowMinimumHeight(5, 12);
-    LigneSaisie(6, Label9, Label11, nullptr);
-    LigneSaisie(7, Label8, Label12, nullptr);
-    LigneSaisie(8, Label27, nullptr, nullptr);
-    LigneSaisie(9, Label13, Label15, Label17);
-    LigneSaisie(10, Label14, Label16, Label18);
-    LigneSaisie(11, Label28, nullptr, nullptr);
-    LigneSaisie(12, Label21, Label22, Label23);
-    LigneSaisie(13, Label24, Label25, Label26);
-    Disposition()->setRowStretch(14, 1);
-
-    EntreeVers(Text1, Text2);
-    EntreeVers(Text2, Text3);
-    EntreeVers(Text3, Text4);
-    EntreeVers(Text4, Text5);
-    EntreeVers(Text5, Calculer);
-    BrancheUnites(this);
-    InitialiseSpeciale();
+    OuvreSpeciale(DescriptionAvanceRapide());
     TraduitLoiSpe(*this);
     ElargitLibelles();
-}
-
-void LoiSpe::EffaceMasque()
-{
-    EffaceSaisie({Text1, Text2, Text3, Text4, Text5}, {Label11, Label12, Label15, Label16, Label22, Label25});
-}
-
-void LoiSpe::Option1_Click()
-{
-    Label2->setText(Texte(624));
-    Label6->setText(Texte(625));
-    Label7->setText(S("mm"));
-    Label20->setText(S("mm"));
-    Label17->setText(S("m/sec"));
-    Label23->setText(S("m/sec"));
-    Label18->setText(S("m/sec²"));
-    Label26->setText(S("m/sec²"));
-    EffaceMasque();
-    Text1->setFocus();
-    SortieEnDegres = false;
-}
-
-void LoiSpe::Option2_Click()
-{
-    Label2->setText(Texte(615) + QLatin1Char(' ') + Texte(385));
-    Label6->setText(Texte(615) + QLatin1Char(' ') + Texte(612));
-    Label7->setText(Texte(173));
-    Label20->setText(Texte(173));
-    Label17->setText(S("rad/sec"));
-    Label23->setText(S("rad/sec"));
-    Label18->setText(S("rad/sec²"));
-    Label26->setText(S("rad/sec²"));
-    EffaceMasque();
-    Text1->setFocus();
-    SortieEnDegres = true;
 }
 
 void LoiSpe::Calculer_Click()
@@ -488,35 +405,13 @@ void LoiSpe::Calculer_Click()
         Etat.Erreur = false;
         return;
     }
-    Sablier sablier;
-    Affiche(Label11, Arrondi(loi.CoefVitesseMaxi, 5), MasqueResultat);
-    Affiche(Label12, Arrondi(loi.CoefAccelerationMaxi, 5), MasqueResultat);
-    Affiche(Label15, Arrondi(r.VitesseMaxiAvance, 5), MasqueResultat);
-    Affiche(Label16, Arrondi(std::max(r.AccelerationAvance1, r.AccelerationAvance2), 5), MasqueResultat);
-    Affiche(Label22, Arrondi(r.VitesseApproche, 5), MasqueResultat);
-    Affiche(Label25, Arrondi(r.AccelerationApproche, 5), MasqueResultat);
-    TermineCalcul(loi);
+    MontreResultats(loi,
+                    {{Label11, loi.CoefVitesseMaxi},
+                     {Label12, loi.CoefAccelerationMaxi},
+                     {Label15, r.VitesseMaxiAvance},
+                     {Label16, std::max(r.AccelerationAvance1, r.AccelerationAvance2)},
+                     {Label22, r.VitesseApproche},
+                     {Label25, r.AccelerationApproche}});
 }
 
-DocumentLoi LoiSpe::Document() const
-{
-    const bool mm = Option1->isChecked();
-    const QString position = Espace(UnitePosition(mm));
-    DocumentLoi d;
-    d.titre = Texte(620);
-    d.parametres = {Param(Texte(270) + QLatin1Char(' ') + Texte(385), Text1->text(), Espace(Texte(173))),
-                    Param(Texte(270) + QLatin1Char(' ') + Texte(612), Text2->text(), Espace(Texte(173))),
-                    Param(Texte(615) + QLatin1Char(' ') + Texte(385), Text3->text(), position),
-                    Param(Texte(615) + QLatin1Char(' ') + Texte(612), Text4->text(), position),
-                    Param(Texte(172), Text5->text(), Espace(Texte(401))),
-                    Vide(),
-                    Param(Texte(281), ValeurMasque(Label11, S("#.####"))),
-                    Param(Texte(280), ValeurMasque(Label12, S("#.####"))),
-                    SousTitre(Texte(612)),
-                    Param(Cinq(222), ValeurMasque(Label15, S("##.###")), UniteVitesse(mm)),
-                    Param(Cinq(223), ValeurMasque(Label16, S("##.###")), UniteAcceleration(mm)),
-                    SousTitre(Texte(621)),
-                    Param(Cinq(222), ValeurMasque(Label22, S("##.###")), UniteVitesse(mm)),
-                    Param(Cinq(223), ValeurMasque(Label25, S("##.###")), UniteAcceleration(mm))};
-    return d;
-}
+DocumentLoi LoiSpe::Document() const { return DocumentDecrit(DescriptionAvanceRapide()); }

@@ -37,9 +37,6 @@ class LoiHes : public ModeleFenetreLoi, public FenetreLoiUnique<LoiHes> {
     Q_OBJECT
 public:
     LoiHes();
-    void Option1_Click();
-    void Option2_Click();
-    void EffaceMasque();
     void Calculer_Click() override;
 
     QLineEdit *Text1, *Text2, *Text4;
@@ -55,9 +52,6 @@ class LoisLiq : public ModeleFenetreLoi, public FenetreLoiUnique<LoisLiq> {
     Q_OBJECT
 public:
     LoisLiq();
-    void Option1_Click();
-    void Option2_Click();
-    void EffaceMasque();
     void Calculer_Click() override;
 
     QLineEdit *Text1, *Text2, *Text3, *Text4;
@@ -75,8 +69,6 @@ class LoiMSHDis : public ModeleFenetreLoi, public FenetreLoiUnique<LoiMSHDis> {
     Q_OBJECT
 public:
     LoiMSHDis();
-    void Option1_Click();
-    void Option2_Click();
     void Calculer_Click() override;
 
     QLineEdit *Text1, *Text2, *Text3, *Text4;
@@ -92,9 +84,6 @@ class LoiSpe : public ModeleFenetreLoi, public FenetreLoiUnique<LoiSpe> {
     Q_OBJECT
 public:
     LoiSpe();
-    void Option1_Click();
-    void Option2_Click();
-    void EffaceMasque();
     void Calculer_Click() override;
 
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5;

@@ -142,9 +142,11 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
     auto* pas = new QHBoxLayout;
     Combo1 = new QComboBox(PanneauDonnees);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    pas->addWidget(NouvelleEtiquette(QStringLiteral("Label47")));
+    Label47 = NouvelleEtiquette(QStringLiteral("Label47"));
+    Label48 = NouvelleEtiquette(QStringLiteral("Label48"));
+    pas->addWidget(Label47);
     pas->addWidget(Combo1);
-    pas->addWidget(NouvelleEtiquette(QStringLiteral("Label48")));
+    pas->addWidget(Label48);
     droite->addLayout(pas);
 
     Frame1 = new QGroupBox(PanneauDonnees);
@@ -340,14 +342,13 @@ void ModeleFenetreLoi::VideGrille()
         Grille1->setTextMatrix(r, 1, QString());
 }
 
-void ModeleFenetreLoi::EffaceSaisie(std::initializer_list<QLineEdit*> champs, std::initializer_list<QLabel*> resultats)
+void ModeleFenetreLoi::MontreResultats(const LoiCalculee& loi,
+                                       std::initializer_list<std::pair<QLabel*, double>> resultats)
 {
-    for (QLineEdit* t : champs)
-        t->clear();
-    for (QLabel* l : resultats)
-        Efface(l);
-    VideGrille();
-    Picture1->Efface();
+    Sablier sablier;
+    for (const auto& [label, valeur] : resultats)
+        Affiche(label, Arrondi(valeur, 5), QStringLiteral("#.#####"));
+    TermineCalcul(loi);
 }
 
 void ModeleFenetreLoi::RemplitGrille()

@@ -7,6 +7,7 @@
 #include "platform/Sablier.h"
 
 #include "Calculs.h"
+#include "DescriptionFenetreLoi.h"
 #include "ImpressionLoi.h"
 #include "Trace.h"
 #include "platform/BandeImages.h"
@@ -72,6 +73,7 @@ public:
     QRadioButton *Option1, *Option2, *Option3, *Option4;
     QGroupBox* Frame1;
     QPushButton *Calculer, *Retour, *Enregistrer, *Imprimer;
+    QLabel *Label47, *Label48; // the step list's captions
     QLabel* ImageAnimee;     // Picture3 (Picture2 in the standard window)
     BandeImages PicClip1;
     Minuterie* Timer1;
@@ -103,6 +105,8 @@ protected:
     QGridLayout* Disposition() const { return disposition; }
     // Shows a refused input: its message and the focus on its field.
     void MontreRefus(const Refus& refus);
+    // A special window's results, rounded to 5 decimals, then the law made the program's.
+    void MontreResultats(const LoiCalculee& loi, std::initializer_list<std::pair<QLabel*, double>> resultats);
     // The law becomes the program's; the curves, the grid, the flags and the save frame follow.
     void TermineCalcul(const LoiCalculee& loi);
     void RemplitGrille();
@@ -120,8 +124,21 @@ protected:
     // The step list's five choices.
     void RemplitCombo1();
     void VideGrille();
-    // A special window's page made blank: its fields, its results, the grid and the curves.
-    void EffaceSaisie(std::initializer_list<QLineEdit*> champs, std::initializer_list<QLabel*> resultats);
+    // A described window: its page made, Enter led from field to field and on to Calculer,
+    // its unit captions shown (and, switched by the user, its page made blank if it says so),
+    // its printed parameters. A special window's opening: all of these, then degrees.
+    template <class F>
+    void Construit(const DescriptionFenetreLoi<F>& d);
+    template <class F>
+    void EnchaineEntree(const DescriptionFenetreLoi<F>& d);
+    template <class F>
+    void OuvreSpeciale(const DescriptionFenetreLoi<F>& d);
+    template <class F>
+    void AfficheUnites(const DescriptionFenetreLoi<F>& d, bool millimetres);
+    template <class F>
+    void ChangeUnites(const DescriptionFenetreLoi<F>& d, bool millimetres);
+    template <class F>
+    DocumentLoi DocumentDecrit(const DescriptionFenetreLoi<F>& d) const;
     void Form_Unload();
     void closeEvent(QCloseEvent* evenement) override;
 

@@ -176,7 +176,7 @@ int Persona::NombreTextes() const
 void Persona::Form_Load()
 {
     if (!Etat.LangueTravail.isEmpty())
-        TraduitPersona(this);
+        TraduitPersona(*this);
     Recordset* rs = Table();
     rs->MoveLast();
     rs->MoveFirst();
@@ -434,11 +434,11 @@ void Persona::Retour_Click()
     close();
 }
 
-void TraduitPersona(QWidget* persona)
+void TraduitPersona(Persona& f)
 {
-    Traducteur(persona)
-        .Legende(QStringLiteral("Retour"), QStringLiteral("<< ") + Texte(308))
-        .Legende(QStringLiteral("SupprimeLangue"), Texte(1))
+    Traducteur(&f)
+        .Legende(f.Retour, QStringLiteral("<< ") + Texte(308))
+        .Legende(f.SupprimeLangue, Texte(1))
         .Titre(Texte(15));
 }
 

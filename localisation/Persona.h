@@ -83,7 +83,7 @@ private:
 };
 
 // Puts the editor's captions in the working language.
-void TraduitPersona(QWidget* persona);
+void TraduitPersona(Persona& f);
 
 // The program's single editor window, created on first use.
 Persona* FenetrePersona();

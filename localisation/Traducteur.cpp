@@ -1,6 +1,7 @@
 #include "Traducteur.h"
 
 #include "platform/Erreurs.h"
+#include "state/Etat.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -48,7 +49,21 @@ Traducteur& Traducteur::Titre(const QString& valeur)
 
 Traducteur& Traducteur::Legende(const QString& controle, const QString& valeur)
 {
-    QObject* o = Controle(controle);
+    return Legende(Controle(controle), valeur);
+}
+
+Traducteur& Traducteur::Legendes(std::initializer_list<std::pair<QObject*, int>> legendes)
+{
+    for (const auto& [controle, texte] : legendes)
+        Legende(controle, Texte(texte));
+    return *this;
+}
+
+Traducteur& Traducteur::Legende(QObject* o, const QString& valeur)
+{
+    if (!o)
+        throw ErreurExecution(
+            QStringLiteral("The window \"%1\" was given a caption for a control it never made.").arg(fenetre->objectName()));
     if (auto* menu = qobject_cast<QMenu*>(o))
         menu->setTitle(valeur);
     else if (auto* action = qobject_cast<QAction*>(o))
@@ -66,7 +81,14 @@ Traducteur& Traducteur::Legende(const QString& controle, const QString& valeur)
 
 Traducteur& Traducteur::Bulle(const QString& controle, const QString& valeur)
 {
-    QObject* o = Controle(controle);
+    return Bulle(Controle(controle), valeur);
+}
+
+Traducteur& Traducteur::Bulle(QObject* o, const QString& valeur)
+{
+    if (!o)
+        throw ErreurExecution(
+            QStringLiteral("The window \"%1\" was given a tooltip for a control it never made.").arg(fenetre->objectName()));
     if (auto* action = qobject_cast<QAction*>(o))
         action->setToolTip(valeur);
     else if (auto* w = qobject_cast<QWidget*>(o))
@@ -108,6 +130,15 @@ Traducteur& Traducteur::Onglet(const QString& controle, int index, const QString
     auto* onglets = qobject_cast<QTabWidget*>(Controle(controle));
     if (!onglets || index < 0 || index >= onglets->count())
         throw ErreurExecution(QStringLiteral("The tabbed panel \"%1\" has no tab %2.").arg(controle).arg(index));
+    return Onglet(onglets, index, valeur);
+}
+
+Traducteur& Traducteur::Onglet(QTabWidget* onglets, int index, const QString& valeur)
+{
+    if (!onglets || index < 0 || index >= onglets->count())
+        throw ErreurExecution(QStringLiteral("The window \"%1\" has no tab %2 to name.")
+                                  .arg(fenetre->objectName())
+                                  .arg(index));
     onglets->setTabText(index, valeur);
     return *this;
 }

@@ -1,12 +1,17 @@
 // What every window text loader does: write captions, tooltips, item texts and tab
-// titles of one window, each control reached by its name in the window's layout
-// (QObject::objectName). A loader is a straight list of these calls, so a missing
-// control is a fault of the window's layout and raises ErreurExecution naming it.
+// titles of one window. A loader reaches each control through the window's member, so
+// the compiler checks it; a control the window never made raises ErreurExecution. The
+// forms by name (QObject::objectName) serve the controls a window keeps no member for
+// and the loaders not yet written the other way; a missing name raises ErreurExecution.
 #pragma once
 
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class QObject;
+class QTabWidget;
 class QWidget;
 
 class Traducteur {
@@ -16,14 +21,19 @@ public:
     // Caption of the window itself.
     Traducteur& Titre(const QString& valeur);
     // Caption of a label, button, frame, check box, option button, menu or menu item.
+    Traducteur& Legende(QObject* controle, const QString& valeur);
     Traducteur& Legende(const QString& controle, const QString& valeur);
+    // Captions that are numbered texts as they stand.
+    Traducteur& Legendes(std::initializer_list<std::pair<QObject*, int>> legendes);
     // Tooltip of a control, or of a toolbar button given by its key.
+    Traducteur& Bulle(QObject* controle, const QString& valeur);
     Traducteur& Bulle(const QString& controle, const QString& valeur);
     Traducteur& BulleBouton(const QString& barre, const QString& cle, const QString& valeur);
     // Text of an item of a toolbar button's drop-down menu, both given by their keys.
     Traducteur& TexteElement(const QString& barre, const QString& cleBouton, const QString& cleElement,
                              const QString& valeur);
     // Title of tab `index` (from 0) of a tabbed panel.
+    Traducteur& Onglet(QTabWidget* onglets, int index, const QString& valeur);
     Traducteur& Onglet(const QString& controle, int index, const QString& valeur);
 
     QWidget* Fenetre() const { return fenetre; }

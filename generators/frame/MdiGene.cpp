@@ -76,11 +76,11 @@ QAction* MdiGene::Action(QMenu* menu, const QString& nom, void (MdiGene::*comman
 
 void MdiGene::ConstruitMenus()
 {
-    auto* fichier = menuBar()->addMenu(QStringLiteral("Fichier"));
+    auto* fichier = Fichier = menuBar()->addMenu(QStringLiteral("Fichier"));
     fichier->setObjectName(QStringLiteral("Fichier"));
-    auto* langues = fichier->addMenu(QStringLiteral("FichierLangues"));
+    auto* langues = FichierLangues = fichier->addMenu(QStringLiteral("FichierLangues"));
     langues->setObjectName(QStringLiteral("FichierLangues"));
-    auto* travail = langues->addMenu(QStringLiteral("FichierLanguesTravail"));
+    auto* travail = FichierLanguesTravail = langues->addMenu(QStringLiteral("FichierLanguesTravail"));
     travail->setObjectName(QStringLiteral("FichierLanguesTravail"));
     for (int k = 1; k <= 10; ++k) {
         auto* a = travail->addAction(k == 1 ? QStringLiteral("Langue1") : QString());
@@ -89,15 +89,18 @@ void MdiGene::ConstruitMenus()
         connect(a, &QAction::triggered, this, [this, k] { FichierLanguesDisponibles_Click(k); });
         languesDisponibles << a;
     }
-    Action(langues, QStringLiteral("FichierLanguesModification"), &MdiGene::FichierLanguesModification_Click);
-    Action(fichier, QStringLiteral("FichierConfigImpresora"), &MdiGene::FichierConfigImpresora_Click);
+    FichierLanguesModification =
+        Action(langues, QStringLiteral("FichierLanguesModification"), &MdiGene::FichierLanguesModification_Click);
+    FichierConfigImpresora =
+        Action(fichier, QStringLiteral("FichierConfigImpresora"), &MdiGene::FichierConfigImpresora_Click);
     ficImprimer = Action(fichier, QStringLiteral("FicImprimer"), &MdiGene::FicImprimer_Click);
     fichier->addSeparator();
-    Action(fichier, QStringLiteral("FicSauver"), &MdiGene::FicSauver_Click)->setText(QStringLiteral("&Sauvegarder"));
+    FicSauver = Action(fichier, QStringLiteral("FicSauver"), &MdiGene::FicSauver_Click);
+    FicSauver->setText(QStringLiteral("&Sauvegarder"));
     fichier->addSeparator();
-    Action(fichier, QStringLiteral("FichierPropos"), &MdiGene::FichierPropos_Click);
+    FichierPropos = Action(fichier, QStringLiteral("FichierPropos"), &MdiGene::FichierPropos_Click);
     fichier->addSeparator();
-    Action(fichier, QStringLiteral("FichierQuitte"), &MdiGene::FichierQuitte_Click);
+    FichierQuitte = Action(fichier, QStringLiteral("FichierQuitte"), &MdiGene::FichierQuitte_Click);
 }
 
 void MdiGene::ConstruitBarre()
@@ -315,15 +318,15 @@ void MdiGene::Toolbar1_ButtonMenuClick(const QString& cle)
 void TraduitMdiGene(MdiGene* f)
 {
     Traducteur t(f);
-    t.Legende(QStringLiteral("Fichier"), Texte(3))
-        .Legende(QStringLiteral("FichierLangues"), Texte(10))
-        .Legende(QStringLiteral("FichierLanguesTravail"), Texte(11))
-        .Legende(QStringLiteral("FichierLanguesModification"), Texte(12))
-        .Legende(QStringLiteral("FichierConfigImpresora"), Texte(4))
-        .Legende(QStringLiteral("FichierPropos"), Texte(9))
-        .Legende(QStringLiteral("FichierQuitte"), Texte(14))
-        .Legende(QStringLiteral("FicImprimer"), Texte(34))
-        .Legende(QStringLiteral("FicSauver"), Texte(20));
+    t.Legendes({{f->Fichier, 3},
+                {f->FichierLangues, 10},
+                {f->FichierLanguesTravail, 11},
+                {f->FichierLanguesModification, 12},
+                {f->FichierConfigImpresora, 4},
+                {f->FichierPropos, 9},
+                {f->FichierQuitte, 14},
+                {f->FicImprimer(), 34},
+                {f->FicSauver, 20}});
     const std::pair<int, int> bulles[] = {{2, 62},  {4, 58},  {5, 144}, {6, 55},  {7, 57},  {8, 56},
                                           {9, 59},  {10, 60}, {11, 501}, {13, 51}, {14, 50}, {16, 63}, {18, 16}};
     for (const auto& [index, texte] : bulles)

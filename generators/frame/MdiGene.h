@@ -33,6 +33,10 @@ public:
     // Items 1 to 10 of the language menu.
     QList<QAction*> ElementsLangues() const { return languesDisponibles; }
     QAction* FicImprimer() const { return ficImprimer; }
+    // The File menu, its submenus and its items.
+    QMenu *Fichier = nullptr, *FichierLangues = nullptr, *FichierLanguesTravail = nullptr;
+    QAction *FichierLanguesModification = nullptr, *FichierConfigImpresora = nullptr, *FicSauver = nullptr,
+            *FichierPropos = nullptr, *FichierQuitte = nullptr;
     // Toolbar button by index, 1 to 18 (1 is the empty button at the left end).
     QAction* Bouton(int index) const;
     // Drop-down entry of button 2 by index, 1 to 10 (3 and 7 are separators).

@@ -152,6 +152,7 @@ QuelGene::QuelGene(QWidget* parent) : QDialog(parent)
         label->setGeometry(centre - demiLargeur, Px(place.y) - 40, 2 * demiLargeur, 38);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         label->setWordWrap(true);
+        Noms.emplace_back(label, place.texte);
     }
 
     Picture8 = new QLabel(this);
@@ -191,7 +192,7 @@ QuelGene::QuelGene(QWidget* parent) : QDialog(parent)
         const QString image = QString::fromLatin1(nom);
         DessineMiniature(*Miniature(image), image, image == QLatin1String("Picture3") ? 30 : 0);
     }
-    TraduitQuelGene(this);
+    TraduitQuelGene(*this);
     Timer1->Active(true);
 }
 
@@ -290,21 +291,13 @@ bool QuelGene::eventFilter(QObject* objet, QEvent* evenement)
     return QDialog::eventFilter(objet, evenement);
 }
 
-void TraduitQuelGene(QWidget* f)
+void TraduitQuelGene(QuelGene& f)
 {
-    Traducteur(f)
-        .Titre(Texte(425))
-        .Legende(QStringLiteral("Label1"), Texte(144))
-        .Legende(QStringLiteral("Label2"), Texte(55))
-        .Legende(QStringLiteral("Label3"), Texte(58))
-        .Legende(QStringLiteral("Label4"), Texte(57))
-        .Legende(QStringLiteral("Label5"), Texte(59))
-        .Legende(QStringLiteral("Label6"), Texte(56))
-        .Legende(QStringLiteral("Label7"), Texte(60))
-        .Legende(QStringLiteral("Label8"), Texte(501))
-        .Legende(QStringLiteral("Arret"), Texte(410))
-        .Legende(QStringLiteral("Bouge"), Texte(411))
-        .Legende(QStringLiteral("Quitter"), Texte(14));
+    Traducteur t(&f);
+    t.Titre(Texte(425));
+    for (const auto& [label, texte] : f.Noms)
+        t.Legende(label, Texte(texte));
+    t.Legendes({{f.Arret, 410}, {f.Bouge, 411}, {f.Quitter, 14}});
 }
 
 void AfficheQuelGene()

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <utility>
+#include <vector>
 
 class ImageDessin;
 class Minuterie;
@@ -31,6 +33,8 @@ public:
     int ImageCourante() const { return imageCourante; }
     ImageDessin* Miniature(const QString& image) const;
     QLabel* Picture8 = nullptr;
+    // The name over each picture, with its numbered text.
+    std::vector<std::pair<QLabel*, int>> Noms;
     QPushButton *Bouge = nullptr, *Arret = nullptr, *Quitter = nullptr;
     Minuterie* Timer1 = nullptr;
     BandeImages PicClip1;
@@ -51,7 +55,7 @@ private:
 // The window names opened by a click on each picture.
 QString FenetreDeLImage(const QString& image);
 
-void TraduitQuelGene(QWidget* quelGene);
+void TraduitQuelGene(QuelGene& f);
 
 // Shows the chooser, modal over the main window, without blocking the caller.
 void AfficheQuelGene();

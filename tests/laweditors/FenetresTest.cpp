@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -475,6 +476,94 @@ TEST_F(Fenetres, MenusEtAnimation)
         EXPECT_EQ(f->CelluleAnimation, attendu);
     }
     EXPECT_EQ(f->Timer1->Intervalle(), 50);
+}
+
+// Each law window's data page (where each control stands, its caption in millimetres and
+// in degrees, where Enter leads) and the parameter block of its paper, as they have always been.
+TEST_F(Fenetres, PagesEtPapiersCommeToujours)
+{
+    struct Fenetre {
+        const char* nom;
+        std::function<QWidget*()> ouvre;
+        std::vector<std::pair<const char*, const char*>> valeurs;
+        Commande* imprime;
+    };
+    const Fenetre fenetres[] = {
+        {"Hesser", [] { QuelLoiSpe::Image10_Click(); return static_cast<QWidget*>(LoiHes::Chargee()); },
+         {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "60"}}, &Services.ImprimeLoiHes},
+        {"Liquide", [] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<QWidget*>(LoisLiq::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}, &Services.ImprimeLoisLiq},
+        {"MSHDis", [] { ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); return static_cast<QWidget*>(LoiMSHDis::Chargee()); },
+         {{"Text1", "60"}, {"Text2", "120"}, {"Text3", "30"}, {"Text4", "50"}}, &Services.ImprimeLoiMSHDis},
+        {"AvanceRapide", [] { QuelLoiSpe::Image1_Click(); return static_cast<QWidget*>(LoiSpe::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}},
+         &Services.ImprimeLoiSpe},
+        {"LoiMouv", [] { QuelLoi::Image13_Click(); return static_cast<QWidget*>(LoiMouv::Chargee()); },
+         {{"Text0", "0.5"}, {"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}, &Services.ImprimeLoiMouv},
+    };
+    QString lu;
+    for (const Fenetre& fenetre : fenetres) {
+        for (const bool millimetres : {true, false}) {
+            SCOPED_TRACE(std::string(fenetre.nom) + (millimetres ? " mm" : " degrees"));
+            ImprimanteScriptee::Efface();
+            QWidget* f = fenetre.ouvre();
+            ASSERT_NE(f, nullptr);
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+            QTest::mouseClick(f->findChild<QRadioButton*>(millimetres ? QStringLiteral("Option1")
+                                                                      : QStringLiteral("Option2")),
+                              Qt::LeftButton);
+            lu += QStringLiteral("== %1 %2\n").arg(QLatin1String(fenetre.nom), millimetres ? "mm" : "deg");
+            QGridLayout* grille = nullptr;
+            for (QGridLayout* g : f->findChildren<QGridLayout*>())
+                for (int i = 0; i < g->count() && !grille; ++i)
+                    if (QWidget* w = g->itemAt(i)->widget(); w && w->objectName() == QLatin1String("Text1"))
+                        grille = g;
+            ASSERT_NE(grille, nullptr);
+            for (int i = 0; i < grille->count(); ++i) {
+                int r, c, h, l;
+                grille->getItemPosition(i, &r, &c, &h, &l);
+                QWidget* w = grille->itemAt(i)->widget();
+                const QLabel* label = qobject_cast<QLabel*>(w);
+                lu += QStringLiteral("%1 %2 %3 %4 %5 %6 [%7]%8\n")
+                          .arg(r).arg(c).arg(h).arg(l)
+                          .arg(w ? w->objectName() : QStringLiteral("-"))
+                          .arg(w && w->isHidden() ? QStringLiteral("cache") : QStringLiteral("vu"))
+                          .arg(label ? label->text() : QString())
+                          .arg(label && label->font().bold() ? QStringLiteral(" gras") : QString());
+            }
+            for (int r = 0; r < grille->rowCount(); ++r)
+                if (grille->rowMinimumHeight(r) || grille->rowStretch(r))
+                    lu += QStringLiteral("ligne %1 hauteur %2 etire %3\n")
+                              .arg(r).arg(grille->rowMinimumHeight(r)).arg(grille->rowStretch(r));
+            for (const auto& [nom, valeur] : fenetre.valeurs) {
+                QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(nom));
+                ASSERT_NE(champ, nullptr);
+                QTest::mouseClick(champ, Qt::LeftButton);
+                champ->selectAll();
+                QTest::keyClicks(champ, QString::fromLatin1(valeur));
+                QTest::keyClick(champ, Qt::Key_Return);
+                QWidget* suivant = QApplication::focusWidget();
+                lu += QStringLiteral("%1 -> %2\n")
+                          .arg(QLatin1String(nom), suivant ? suivant->objectName() : QStringLiteral("-"));
+            }
+            QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+            (*fenetre.imprime)();
+            ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+            const auto lignes = ImprimanteScriptee::Documents()[0].pages[0].Lignes();
+            // The printing date left out.
+            for (size_t i = 0; i < std::min<size_t>(lignes.size(), 24); ++i)
+                if (!lignes[i].texte.contains(Texte(383)))
+                    lu += lignes[i].texte + QLatin1Char('\n');
+            for (const Commande& ferme : Services.FermeturesFenetres)
+                ferme();
+            QApplication::processEvents();
+        }
+    }
+    const QString chemin = FichierTest(QStringLiteral("laweditors/golden/PagesEtPapiers.txt"));
+    if (qEnvironmentVariableIsSet("REECRIT_REFERENCES"))
+        EcritFichier(chemin, lu.toUtf8());
+    EXPECT_EQ(QString::fromUtf8(LitFichier(chemin)).toStdString(), lu.toStdString());
 }
 
 // Absurd values typed in each law window: refused with the message that names the range,

@@ -1,6 +1,7 @@
-// The loader mechanism: each kind of control reached by name gets its text.
+// The loader mechanism: each kind of control, reached by its name or by the member that holds it, gets its text.
 #include "localisation/Traducteur.h"
 #include "platform/Erreurs.h"
+#include "state/Etat.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -116,6 +117,40 @@ TEST(Traducteur, UnControleAbsentDeLaDispositionEstNommeDansLErreur)
         t.Legende(QStringLiteral("Label9"), QStringLiteral("x"));
     } catch (const ErreurExecution& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("Label9")));
+    }
+}
+
+TEST(Traducteur, EcritChaqueSorteDeControleParSonMembre)
+{
+    Fenetre f;
+    Traducteur(&f)
+        .Legende(f.menuFichier, QStringLiteral("&File"))
+        .Legende(f.elementMenu, QStringLiteral("New"))
+        .Legende(f.cadre, QStringLiteral("Segments"))
+        .Onglet(f.onglets, 1, QStringLiteral("Curves"))
+        .Legendes({{f.label, 270}, {f.bouton, 174}});
+    EXPECT_EQ(f.menuFichier->title(), QStringLiteral("&File"));
+    EXPECT_EQ(f.elementMenu->text(), QStringLiteral("New"));
+    EXPECT_EQ(f.cadre->title(), QStringLiteral("Segments"));
+    EXPECT_EQ(f.onglets->tabText(1), QStringLiteral("Curves"));
+    EXPECT_EQ(f.onglets->tabText(0), QStringLiteral("a"));
+    EXPECT_EQ(f.label->text(), Texte(270));
+    EXPECT_EQ(f.bouton->text(), Texte(174));
+}
+
+TEST(Traducteur, UnMembreJamaisFaitOuUnOngletAuDelaDuDernierEstUneErreur)
+{
+    Fenetre f;
+    Traducteur t(&f);
+    QLabel* jamaisFait = nullptr;
+    EXPECT_THROW(t.Legende(jamaisFait, QStringLiteral("x")), ErreurExecution);
+    EXPECT_THROW(t.Legendes({{jamaisFait, 270}}), ErreurExecution);
+    EXPECT_THROW(t.Onglet(f.onglets, 2, QStringLiteral("x")), ErreurExecution);
+    EXPECT_THROW(t.Onglet(f.onglets, -1, QStringLiteral("x")), ErreurExecution);
+    try {
+        t.Legende(jamaisFait, QStringLiteral("x"));
+    } catch (const ErreurExecution& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Essai")));
     }
 }
 
