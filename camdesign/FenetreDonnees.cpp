@@ -168,7 +168,7 @@ FenetreDonnees::DispositionSegments FenetreDonnees::DispositionCommune()
     d.uniteDuree = {QStringLiteral("Label41"), {}};
     d.loi = {QStringLiteral("Label38"), {}};
     d.c = {QStringLiteral("Label49"), {}};
-    d.intervalleC = {QStringLiteral("Label50"), QStringLiteral("0 <= C <= 1")};
+    d.intervalleC = {QStringLiteral("Label50"), QStringLiteral("0 < C < 1")};
     d.titreGrille = {QStringLiteral("Label39"), {}};
     d.numeroPremierePage = QStringLiteral(" 1");
     return d;

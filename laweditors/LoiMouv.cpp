@@ -47,7 +47,7 @@ const D& DescriptionLoiMouv()
                         {&LoiMouv::Label20, "Label20", "m/sec²"},
                         {&LoiMouv::Label21, "Label21", "m/sec"},
                         {&LoiMouv::Label23, "Label23"},
-                        {&LoiMouv::Label24, "Label24", "0 <= C <= 1"},
+                        {&LoiMouv::Label24, "Label24", "0 < C < 1"},
                         {&LoiMouv::Label12, "Label12"},
                         {&LoiMouv::Label13, "Label13"},
                         {&LoiMouv::Label16, "Label16"},

@@ -582,6 +582,6 @@ TEST_F(FenetresCame, DatoCamaTextesDeLaFenetre)
     EXPECT_EQ(f->Grille->TextMatrix(0, 5), T(103));
     EXPECT_EQ(f->Grille->TextMatrix(0, 0), Texte(730));
     EXPECT_EQ(f->Grille->TextMatrix(0, 4), Texte(734));
-    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label50"))->text(), QStringLiteral("0 <= C <= 1"));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label50"))->text(), QStringLiteral("0 < C < 1"));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label42"))->text(), T(74));
 }
