@@ -38,7 +38,7 @@ void TraduitMdiCamA(MdiCamA& f)
                    {f.fichierClasiquesLoisSpe, 605},
                    {f.fichierClasiquesInerties, 39}});
 
-    const QString barre = QStringLiteral("Toolbar1");
+    QToolBar* barre = f.Toolbar1();
     t.BulleBouton(barre, QStringLiteral("Nouveau"), Texte(49))
         .BulleBouton(barre, QStringLiteral("Ouvre"), Texte(48))
         .BulleBouton(barre, QStringLiteral("LoisMouvement"), Texte(61))
