@@ -224,7 +224,7 @@ QWidget* CamesConjugeesOscillation::ConstruitDonnees()
     page->addWidget(Combo1, 3, 1, 1, 2);
     page->addWidget(NouvelleEtiquette(15), 4, 0);
     page->addWidget(Text12, 4, 1);
-    page->addWidget(NouvelleEtiquette(16, QStringLiteral("0 <= C <= 1")), 4, 2);
+    page->addWidget(NouvelleEtiquette(16, QStringLiteral("0 < C < 1")), 4, 2);
     Suivante = new QPushButton(this);
     Suivante->setObjectName(QStringLiteral("Suivante"));
     Suivante->setEnabled(false);

@@ -15,7 +15,7 @@ FenetreDonnees::DispositionSegments Disposition()
     d.titre = {QStringLiteral("Label32"), QStringLiteral("Données pour le tracé du profil de la came")};
     d.pasAvant = {QStringLiteral("Label47"), QStringLiteral("Calculer")};
     d.c = {QStringLiteral("Label3"), {}};
-    d.intervalleC = {QStringLiteral("Label2"), QStringLiteral("0 <= C <= 1")};
+    d.intervalleC = {QStringLiteral("Label2"), QStringLiteral("0 < C < 1")};
     d.formatGrille = QStringLiteral("R Dép|R Fin   |Rot C.|Loi                         | S. ");
     d.numeroPremierePage = QStringLiteral("  1");
     return d;

@@ -78,7 +78,7 @@ bool PageComplete(const PageSegment& page)
 {
     const double c = Val(page.c->text());
     if (c <= 0 || c >= 1) {
-        MsgBox(QString(16, QLatin1Char(' ')) + QStringLiteral("0 <= C <=1"), Icone::Aucune, Boutons::Ok, Texte(522));
+        MsgBox(Texte(779), Icone::Aucune, Boutons::Ok, Texte(522));
         page.c->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -168,7 +168,7 @@ FenetreDonnees::DispositionSegments FenetreDonnees::DispositionCommune()
     d.uniteDuree = {QStringLiteral("Label41"), {}};
     d.loi = {QStringLiteral("Label38"), {}};
     d.c = {QStringLiteral("Label49"), {}};
-    d.intervalleC = {QStringLiteral("Label50"), QStringLiteral("0 <= C <= 1")};
+    d.intervalleC = {QStringLiteral("Label50"), QStringLiteral("0 < C < 1")};
     d.titreGrille = {QStringLiteral("Label39"), {}};
     d.numeroPremierePage = QStringLiteral(" 1");
     return d;

@@ -209,7 +209,14 @@ void DessinAngulaire()
 
     Etiquette(103, 120, QStringLiteral("0"));
     Etiquette(O1x + 3, O1y + 3, QStringLiteral("01"));
-    Etiquette(Px + 1, Py, QStringLiteral("P"));
+    // P beyond its roller, away from the cam centre, whichever way the roller lies.
+    {
+        const double dx = Px - 100, dy = Py - 120, l = std::hypot(dx, dy);
+        const double ux = l > 0 ? dx / l : 1, uy = l > 0 ? dy / l : 0;
+        const double lw = P.TextWidth(QStringLiteral("P")), lh = P.TextHeight();
+        const double d = k * Etat.RayonGalet + 1 + std::hypot(lw, lh) / 2;
+        Etiquette(Px + d * ux - lw / 2, Py + d * uy - lh / 2, QStringLiteral("P"));
+    }
     Etiquette(Ax + 2, Ay, QStringLiteral("A"));
     Etiquette(60, 210, Texte(488) + QStringLiteral(" : ") + NombrePapier(k, QStringLiteral("0.##")));
 
@@ -223,6 +230,13 @@ void DessinAngulaire()
     TraceFleche(O1x, O1y - h, 90);
     TraceFleche(100, 120 + h, 270);
     Etiquette(100 - w, O1y - h - 5, QStringLiteral("a"));
+    // A pivot level with the cam centre has no b to draw: it is written beside the pivot,
+    // left of and below it, clear of its "01" and of the dimension a above.
+    if (Etat.PivotY == 0) {
+        const QString b0 = QStringLiteral("b = 0");
+        Etiquette(O1x - P.TextWidth(b0) - 2, O1y + 2, b0);
+        return;
+    }
     // Dimension b: vertical, along the left side of the frame.
     P.Line(O1x, O1y, 25, O1y);
     P.Line(100, 120, 25, 120);

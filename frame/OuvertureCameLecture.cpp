@@ -246,7 +246,7 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
             return false;
         }
         if (!(s.CoefS > 0 && s.CoefS < 1)) {
-            motif = Ligne(debut + 6) + segment + Texte(522) + QStringLiteral(" : 0 <= C <=1");
+            motif = Ligne(debut + 6) + segment + Texte(779);
             return false;
         }
         const QString loi = MotifLoi(s.NomLoi);

@@ -388,13 +388,13 @@ void CamesConjugueesIndexeur::Calculer_Click()
 
     ImprimeGrille(B(2));
     ImprimeGrille(B(2));
-    ImprimeGrille(QStringLiteral("Explanation of values belows"));
+    ImprimeGrille(QStringLiteral("Explanation of values below"));
     ImprimeGrille(B(2));
     ImprimeGrille(QStringLiteral(" T   = Input angle of max acceleration (FI, FII : T = 0.125*A), in degrees"));
     ImprimeGrille(QStringLiteral(" PAD = Pressure angle of dwell, in degrees"));
     ImprimeGrille(QStringLiteral(" RSD = Radius to the cam surface at dwell, in mm"));
     ImprimeGrille(QStringLiteral(" PA  = Pressure angle at T, in degrees"));
-    ImprimeGrille(QStringLiteral(" RCF = Radius fron center of the cam to center of follower, at T, in mm"));
+    ImprimeGrille(QStringLiteral(" RCF = Radius from center of the cam to center of follower, at T, in mm"));
     ImprimeGrille(QStringLiteral(" SR  = Diameter ratio of the two contacting \"rollers\", at dwell SR = 2*RSD/D"));
     ImprimeGrille(QStringLiteral(" FU  = Usage factor of rollers"));
     ImprimeGrille(QStringLiteral(" BLR = Basic dynamic load rating of the follower bearing, in Newton"));
@@ -421,8 +421,8 @@ void CamesConjugueesIndexeur::Calculer_Click()
     ImprimeGrille(QStringLiteral("For undercutting"));
     ImprimeGrille(QStringLiteral(" PMIN = ") + G(r.PMIN, 1));
     ImprimeGrille(B(2));
-    ImprimeGrille(QStringLiteral("CAM SURFACE LIMIT @ RC55 :   AT DWELL  : ") + G(r.RC55Arret, 1));
-    ImprimeGrille(QStringLiteral("     AT POSITION OF EXTR. ACCELERATION : ") + G(r.RC55T, 1));
+    ImprimeGrille(QStringLiteral("CAM SURFACE LIMIT @ RC55 :   AT DWELL  : ") + G(r.RC55Arret, 1) + QStringLiteral(" Nm"));
+    ImprimeGrille(QStringLiteral("     AT POSITION OF EXTR. ACCELERATION : ") + G(r.RC55T, 1) + QStringLiteral(" Nm"));
     ImprimeGrille(B(2));
     ImprimeGrille(QStringLiteral("CAM SURFACE LIMIT @ RC60 :   AT DWELL  : ") + G(r.RC60Arret, 1) + QStringLiteral(" Nm"));
     ImprimeGrille(QStringLiteral("     AT POSITION OF EXTR. ACCELERATION : ") + G(r.RC60T, 1) + QStringLiteral(" Nm"));

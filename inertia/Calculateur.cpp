@@ -38,6 +38,18 @@ std::array<double, 4> SommeLignes(const ListeSolides& l)
     return t;
 }
 
+// The panel's values as the calculation reads them.
+DonneesSolide DonneesPanneau(const PanneauInerties& p)
+{
+    DonneesSolide donnees;
+    donnees.code = Etat.TypeObjet;
+    donnees.densite = !p.MasseTotal;
+    donnees.X = Val(p.Text3.texte);
+    for (int k = 0; k < 4; ++k)
+        donnees.champs[k] = Val(p.Dimensions[k].texte);
+    return donnees;
+}
+
 } // namespace
 
 QString TexteResultat(double valeur, int k)
@@ -241,13 +253,7 @@ void Calculateur::CalculeObjet()
     const double Q = Val(p.Text1.texte), i = Val(p.Text2.texte);
     if (!(Q * i > 0))
         return;
-    DonneesSolide donnees;
-    donnees.code = Etat.TypeObjet;
-    donnees.densite = !p.MasseTotal;
-    donnees.X = Val(p.Text3.texte);
-    for (int k = 0; k < 4; ++k)
-        donnees.champs[k] = Val(p.Dimensions[k].texte);
-    const ResultatSolide r = CalculeSolide(donnees);
+    const ResultatSolide r = CalculeSolide(DonneesPanneau(p));
     switch (r.issue) {
     case IssueCalcul::Arret:
         return;
@@ -307,6 +313,12 @@ void Calculateur::AjouteObjet()
         p.Focus = champ;
         return;
     }
+    // A bore as wide as the outside leaves no solid: said here, as the results only vanish.
+    if (CalculeSolide(DonneesPanneau(p)).issue == IssueCalcul::Efface) {
+        MsgBox(Texte(778), Icone::Exclamation);
+        p.Focus = QStringLiteral("Text7");
+        return;
+    }
     // The numbers the labels show; an empty label is a result not shown.
     const QString* labels[4] = {&p.Label14, &p.Label17, &p.Label21, &p.Label22};
     std::array<double, 4> valeurs{};
@@ -346,15 +358,17 @@ void Calculateur::AjouteObjet()
     Liste.Ligne = static_cast<int>(Liste.Lignes.size()) - 1;
 
     // Ready for the next solid of the same kind.
-    std::array<bool, 4> visibles;
+    std::array<bool, 4> visibles, unites;
     std::array<QString, 4> lettres;
     for (int k = 0; k < 4; ++k) {
         visibles[k] = p.Dimensions[k].visible;
+        unites[k] = p.UnitesVisibles[k];
         lettres[k] = p.Lettres[k].legende;
     }
     InitialisePanneau();
     for (int k = 0; k < 4; ++k) {
         p.Dimensions[k].visible = visibles[k];
+        p.UnitesVisibles[k] = unites[k];
         p.Lettres[k].legende = lettres[k];
     }
 }

@@ -345,14 +345,10 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
     }
     // Enter walks the fields to Plus, and Enter on Plus adds the solid.
     EntreeClique(Plus);
-    setTabOrder(MasseTotal, MasseSpecifique);
-    setTabOrder(MasseSpecifique, Text8);
-    setTabOrder(Text8, Text7);
-    setTabOrder(Text7, Text6);
-    setTabOrder(Text6, Text5);
-    setTabOrder(Text5, Text3);
-    setTabOrder(Text3, Text2);
-    setTabOrder(Text2, Text1);
+    // Tab follows the fields from top to bottom, then "+".
+    QWidget* const ordre[] = {MasseTotal, MasseSpecifique, Text1, Text2, Text3, Text5, Text6, Text7, Text8, Plus};
+    for (size_t k = 1; k < std::size(ordre); ++k)
+        setTabOrder(ordre[k - 1], ordre[k]);
 
     connect(MasseTotal, &QRadioButton::clicked, this, [this] { MasseTotal_Click(); });
     connect(MasseSpecifique, &QRadioButton::clicked, this, [this] { MasseSpecifique_Click(); });

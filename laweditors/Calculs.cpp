@@ -667,7 +667,7 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
     Etat.Erreur = false;
     const double C = Val(s.Text0);
     if (C <= 0 || C >= 1)
-        return Refus{QString(16, QLatin1Char(' ')) + QStringLiteral("0 <= C <=1"), Icone::Aucune, Texte(522),
+        return Refus{Texte(779), Icone::Aucune, Texte(522),
                      QStringLiteral("Text0")};
     const int k = s.Indice;
     if (k < 0 || k >= static_cast<int>(Etat.Segments.size()))
@@ -763,6 +763,14 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
     }
     res.AccelerationAffichee = Arrondi(res.AccelerationMaxi, 3);
     res.VitesseAffichee = Arrondi(res.VitesseMaxi, 3);
+    // The engine fits each half of the law into its share C or 1 - C of the span at the
+    // same peak speed: the acceleration grows as 0.5 over the shorter share, the speed not.
+    // The sine-harmonic family keeps C at 0.5.
+    const DefinitionLoi& e = Etat.LoiEdition[0];
+    res.Ca = e.Ca;
+    res.Cv = e.Cv;
+    if (!(k > 0 && FamilleMSH(nomTable)))
+        res.Ca *= 0.5 / std::min(C, 1 - C);
     if (res.VitesseMaxi == 0)
         res.VitesseMaxi = 1;
     loi = std::move(l);

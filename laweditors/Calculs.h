@@ -145,5 +145,7 @@ struct SaisieLoiMouv {
 struct ResultatLoiMouv {
     double RayonMaxi = 0, VitesseMaxi = 0, AccelerationMaxi = 0;
     double VitesseAffichee = 0, AccelerationAffichee = 0; // rounded to 3 decimals
+    // The coefficients of the law as computed: a dissymmetric C steepens the acceleration.
+    double Ca = 0, Cv = 0;
 };
 std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& saisie, LoiCalculee& loi, ResultatLoiMouv& resultat);

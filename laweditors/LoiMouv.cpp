@@ -47,7 +47,7 @@ const D& DescriptionLoiMouv()
                         {&LoiMouv::Label20, "Label20", "m/sec²"},
                         {&LoiMouv::Label21, "Label21", "m/sec"},
                         {&LoiMouv::Label23, "Label23"},
-                        {&LoiMouv::Label24, "Label24", "0 <= C <= 1"},
+                        {&LoiMouv::Label24, "Label24", "0 < C < 1"},
                         {&LoiMouv::Label12, "Label12"},
                         {&LoiMouv::Label13, "Label13"},
                         {&LoiMouv::Label16, "Label16"},
@@ -146,7 +146,8 @@ LoiMouv::LoiMouv() : ModeleFenetreLoi(S("LoiMouv"), S("LoiMouv"), &Etat.CalculMo
     Text0->setText(QString::number(e.CoefS, 'g', 15));
 
     RemplitCombo1();
-    Combo1->setCurrentIndex(-1);
+    // One point per degree, as computed when nothing is chosen, shown from the start.
+    Combo1->setCurrentIndex(0);
     TraduitLoiMouv(*this);
     ElargitLibelles();
 }
@@ -215,6 +216,8 @@ void LoiMouv::Calculer_Click()
     Etat.RayonMaxi = r.RayonMaxi;
     Etat.VitesseMaxi = r.VitesseMaxi;
     Etat.AccelerationMaxi = r.AccelerationMaxi;
+    Affiche(Label13, r.Ca, S("##.####"));
+    Affiche(Label12, r.Cv, S("##.####"));
     Affiche(Label16, r.AccelerationAffichee, S("#.###"));
     Affiche(Label17, r.VitesseAffichee, S("#.###"));
     TermineCalcul(loi);

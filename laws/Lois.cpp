@@ -197,7 +197,7 @@ void CalculeSegment(int iSeg)
     }
     const int n = CInt(duree);
     if (!(d > 0 && d < 1)) {
-        RefuseSegment(n + 1, QString(16, QLatin1Char(' ')) + QStringLiteral("0 <= C <=1"), Icone::Aucune, Texte(522));
+        RefuseSegment(n + 1, Texte(779), Icone::Aucune, Texte(522));
         return;
     }
 

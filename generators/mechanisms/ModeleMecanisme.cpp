@@ -561,11 +561,18 @@ void FenetreMecanisme::ImprimeMecanisme()
     p.Print();
     p.Print(Blancs(20) + (d.titreResultats ? d.titreResultats() : Texte(d.texteTitreResultats)));
     p.Print();
+    // The units in one column after the longest value, whatever the values' lengths.
+    std::vector<QString> resultats;
+    int colonneUnites = 0;
     for (const LigneResultatImprimee& l : d.resultats) {
-        p.PrintSuite(Blancs(10) + Cadre(Texte(l.texte), l.largeur) + (l.deuxPoints ? QStringLiteral(" : ") : QString())
-                     + l.valeur(r));
-        p.ZoneSuivante();
-        p.Print(l.texteUnite ? Texte(l.texteUnite) : l.unite);
+        resultats.push_back(Blancs(10) + Cadre(Texte(l.texte), l.largeur)
+                            + (l.deuxPoints ? QStringLiteral(" : ") : QString()) + l.valeur(r));
+        colonneUnites = std::max(colonneUnites, static_cast<int>(resultats.back().size()) + 2);
+    }
+    for (size_t i = 0; i < resultats.size(); ++i) {
+        const LigneResultatImprimee& l = d.resultats[i];
+        p.Print(resultats[i] + Blancs(colonneUnites - static_cast<int>(resultats[i].size()))
+                + (l.texteUnite ? Texte(l.texteUnite) : l.unite));
     }
 
     // The graph, in millimetres.

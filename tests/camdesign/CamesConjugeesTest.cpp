@@ -501,7 +501,7 @@ TEST_F(FenetreConjuguee, CoefficientRefuseAvecSonTitre)
     f->Text8_LostFocus();
     f->Text9->setText("20");
     DialoguesScriptes::Efface();
-    // 0 and 1 are refused although the caption reads "0 <= C <= 1".
+    // 0 and 1 are refused, as the caption "0 < C < 1" says.
     for (const char* c : {"0", "1", "1.5"}) {
         DialoguesScriptes::Efface();
         TapePage(f, "50", "CYC", c);

@@ -196,10 +196,10 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
         std::optional<QString> saisie = std::nullopt;
     };
     const Cas cas[] = {
-        {"C nul", {}, {"30", "45", "180", "MS", "0"}, QString(16, ' ') + "0 <= C <=1"},
-        {"C un", {}, {"30", "45", "180", "MS", "1"}, QString(16, ' ') + "0 <= C <=1"},
-        {"C au-dela", {}, {"30", "45", "180", "MS", "1.5"}, QString(16, ' ') + "0 <= C <=1"},
-        {"C a virgule", {}, {"30", "45", "180", "MS", "0,5"}, QString(16, ' ') + "0 <= C <=1"},
+        {"C nul", {}, {"30", "45", "180", "MS", "0"}, Texte(779)},
+        {"C un", {}, {"30", "45", "180", "MS", "1"}, Texte(779)},
+        {"C au-dela", {}, {"30", "45", "180", "MS", "1.5"}, Texte(779)},
+        {"C a virgule", {}, {"30", "45", "180", "MS", "0,5"}, Texte(779)},
         {"rotation nulle", {}, {"30", "45", "0", "MS", "0.5"}, {}},
         {"sans loi", {}, {"30", "45", "180", "", "0.5"}, {}},
         {"loi inconnue", {}, {"30", "45", "180", "XYZ", "0.5"}, Texte(765)},
@@ -582,6 +582,6 @@ TEST_F(FenetresCame, DatoCamaTextesDeLaFenetre)
     EXPECT_EQ(f->Grille->TextMatrix(0, 5), T(103));
     EXPECT_EQ(f->Grille->TextMatrix(0, 0), Texte(730));
     EXPECT_EQ(f->Grille->TextMatrix(0, 4), Texte(734));
-    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label50"))->text(), QStringLiteral("0 <= C <= 1"));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label50"))->text(), QStringLiteral("0 < C < 1"));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label42"))->text(), T(74));
 }

@@ -125,6 +125,63 @@ TEST_F(Dessins, LeCroquisAngulaireTourneLaCameSurSonGaletEtCoteLePivot)
     EXPECT_TRUE(l.contains("a") && l.contains("b") && l.contains("P") && l.contains("A") && l.contains("01"));
 }
 
+// The label P stands clear of its roller whichever way the roller lies; a pivot level with
+// the cam centre gets "b = 0" beside it, not a flat dimension at the left of the frame.
+TEST_F(Dessins, LeCroquisAngulairePoseSesEtiquettesHorsDuDessin)
+{
+    for (double direction : {0.0, 0.8, 2.0, 3.14159, 4.0, 5.5}) {
+        for (double pivotY : {40.0, 0.0}) {
+            SCOPED_TRACE(direction);
+            SCOPED_TRACE(pivotY);
+            ImprimanteScriptee::Efface();
+            CameCercle(QStringLiteral("Angulaire"), 60, 8);
+            Etat.PivotY = pivotY;
+            for (PointProfil& q : Etat.PointsProfil)
+                q.DirectionGalet = direction;
+            Etat.LigneImpression = 0;
+            DessinAngulaire();
+            const double lh = Printer().TextHeight();
+            const double lw = Printer().TextWidth(QStringLiteral("P"));
+            Printer().EndDoc();
+            ASSERT_EQ(Documents().size(), 1u);
+            const PageImprimee& p = Documents()[0].pages[0];
+            const auto rouges = Couleur(p, OperationImprimee::Ellipse, 4);
+            ASSERT_EQ(rouges.size(), 1u);
+            const QPointF c = rouges[0].a;
+            const double r = rouges[0].b.x();
+            const OperationImprimee* etiquetteP = nullptr;
+            const OperationImprimee* etiquetteB = nullptr;
+            for (const OperationImprimee& op : Operations(p, OperationImprimee::Texte)) {
+                if (op.texte == "P")
+                    etiquetteP = &op;
+                if (op.texte.startsWith("b"))
+                    etiquetteB = &op;
+            }
+            ASSERT_TRUE(etiquetteP);
+            // The nearest point of the label's box to the roller's centre lies outside the roller.
+            const double nx = std::clamp(c.x(), etiquetteP->a.x(), etiquetteP->a.x() + lw);
+            const double ny = std::clamp(c.y(), etiquetteP->a.y(), etiquetteP->a.y() + lh);
+            EXPECT_GT(std::hypot(nx - c.x(), ny - c.y()), r);
+            ASSERT_TRUE(etiquetteB);
+            const double k = 158.0 / 78 / 2 / 1.5;
+            const QPointF O1(100 - k * 60, 120 + k * pivotY);
+            if (pivotY == 0) {
+                EXPECT_EQ(etiquetteB->texte, "b = 0");
+                EXPECT_LT(std::hypot(etiquetteB->a.x() - O1.x(), etiquetteB->a.y() - O1.y()), 20);
+                // Nothing but the frame at the left edge.
+                for (const OperationImprimee& op : Operations(p, OperationImprimee::Trait)) {
+                    const bool cadre = (op.a.x() == 20 && op.b.x() == 20)
+                        || (op.a.y() == op.b.y() && (op.a.y() == 40 || op.a.y() == 200));
+                    if (std::min(op.a.x(), op.b.x()) < 30)
+                        EXPECT_TRUE(cadre) << op.a.x() << " " << op.a.y() << " " << op.b.x() << " " << op.b.y();
+                }
+            } else {
+                EXPECT_EQ(etiquetteB->texte, "b");
+            }
+        }
+    }
+}
+
 TEST_F(Dessins, LesPointesDeFlecheSontDeuxTraitsDeDeuxMillimetres)
 {
     Printer().ScaleMode(EchelleImpression::Millimetres);

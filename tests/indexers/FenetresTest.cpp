@@ -347,6 +347,21 @@ TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
             EXPECT_NEAR(ColonneChamp(lignes[i], n) + nombres[n].size(), fins[n - 1], 1) << lignes[i].toStdString();
     }
     EXPECT_EQ(rangees, 6);
+
+    // Both surface limits, at dwell and at the extreme acceleration, with their unit.
+    for (const char* limite : {"RC55", "RC60"}) {
+        const int l = LigneAvec(lignes, {QStringLiteral("CAM SURFACE LIMIT @ ") + QLatin1String(limite)});
+        ASSERT_GE(l, 0) << limite;
+        ASSERT_LT(l + 1, lignes.size());
+        for (int i : {l, l + 1})
+            EXPECT_TRUE(lignes[i].trimmed().endsWith(" Nm")) << lignes[i].toStdString();
+    }
+    // The fixed English explanations as written.
+    const QString tout = lignes.join('\n');
+    EXPECT_TRUE(tout.contains("Explanation of values below")) << tout.toStdString();
+    EXPECT_TRUE(tout.contains("Radius from center of the cam"));
+    for (const char* faute : {"belows", "fron "})
+        EXPECT_FALSE(tout.contains(QLatin1String(faute))) << faute;
 }
 
 TEST_F(Fenetres, IndexeurParalleleTrapezeEtAvisQuandAucunePisteNEstCochee)

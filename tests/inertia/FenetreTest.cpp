@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -248,6 +250,117 @@ TEST_F(Fenetre, LesValeursAbsurdesSontRefuseesParPlus)
         EXPECT_EQ(f.Grille1->Rows(), 1);
         EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "");
         EXPECT_EQ(f.focusWidget(), c.champ);
+    }
+}
+
+void Frappe(QLineEdit* champ, const QString& texte);
+
+// A hollow kind whose bore is not smaller than its outside: "+" says so and adds nothing.
+TEST_F(Fenetre, PlusRefuseUnAlesageAussiLargeQueLExterieur)
+{
+    Inerties f;
+    MontreActive(&f);
+    const struct {
+        int solide;
+        const char* D;
+        const char* d;
+    } cas[] = {{2, "200", "200"}, {2, "200", "250"}, {4, "100", "120"}, {11, "80", "80"}, {13, "60", "90"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.solide);
+        f.ChoixSolide(c.solide);
+        f.MasseTotal->click();
+        Frappe(f.Text3, "10");
+        if (f.Text5->isVisible())
+            Frappe(f.Text5, "300");
+        Frappe(f.Text6, c.D);
+        Frappe(f.Text7, c.d);
+        Frappe(f.Text8, "50");
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f.Plus, Qt::LeftButton);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].texte, Texte(778));
+        EXPECT_EQ(f.Grille1->Rows(), 1);
+        EXPECT_EQ(f.focusWidget(), f.Text7);
+        // A bore made smaller is then added.
+        Frappe(f.Text7, "10");
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f.Plus, Qt::LeftButton);
+        EXPECT_TRUE(Messages().empty());
+        ASSERT_EQ(f.Grille1->Rows(), 2);
+        f.Grille1->setRow(1);
+        f.Grille1_DblClick();
+    }
+}
+
+// Tab walks the fields from top to bottom, then to "+".
+TEST_F(Fenetre, TabDescendLesChampsDeHautEnBas)
+{
+    Inerties f;
+    MontreActive(&f);
+    const struct {
+        int solide;
+        std::vector<QWidget*> suite;
+    } cas[] = {{1, {f.Text1, f.Text2, f.Text3, f.Text6, f.Text8, f.Plus}},
+               {11, {f.Text1, f.Text2, f.Text3, f.Text5, f.Text6, f.Text7, f.Text8, f.Plus}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.solide);
+        f.ChoixSolide(c.solide);
+        f.MasseSpecifique->click();
+        Clique(c.suite[0]);
+        for (size_t k = 1; k < c.suite.size(); ++k) {
+            ::Tab();
+            EXPECT_EQ(Focus(), c.suite[k]) << k;
+        }
+    }
+}
+
+// What the dimension rows show: letters, fields and units with their places.
+static std::vector<std::tuple<QString, bool, int, QString>> RangeesMontrees(Inerties& f)
+{
+    QApplication::processEvents();
+    std::vector<std::tuple<QString, bool, int, QString>> r;
+    for (QLabel* l : {f.Label7, f.Label8, f.Label9, f.Label10, f.Label4, f.Label19, f.Label20, f.Label25}) {
+        const bool vue = l->isVisible() && !l->text().isEmpty();
+        r.emplace_back(l->objectName(), vue, l->y(), vue ? l->text() : QString());
+    }
+    for (QLineEdit* c : {f.Text5, f.Text6, f.Text7, f.Text8})
+        r.emplace_back(c->objectName(), c->isVisible(), c->y(), QString());
+    return r;
+}
+
+// After "+" and after taking a solid back the panel shows its rows as when the kind is picked.
+TEST_F(Fenetre, RangeesEtUnitesRestentApresAjoutEtReprise)
+{
+    Inerties f;
+    MontreActive(&f);
+    for (int solide : {1, 2, 10}) {
+        SCOPED_TRACE(solide);
+        f.ChoixSolide(solide);
+        f.MasseSpecifique->click();
+        const auto choisi = RangeesMontrees(f);
+        EXPECT_EQ(f.Label19->text(), "mm");
+        EXPECT_TRUE(f.Label19->isVisible());
+        for (QLineEdit* c : {f.Text5, f.Text6, f.Text7, f.Text8})
+            if (c->isVisible())
+                Frappe(c, "50");
+        Frappe(f.Text6, "400");
+        QTest::mouseClick(f.Plus, Qt::LeftButton);
+        ASSERT_EQ(f.Grille1->Rows(), 2);
+        EXPECT_EQ(RangeesMontrees(f), choisi);
+        // Taken back while another kind is chosen, with rows of its own.
+        for (int autre = 1; autre <= 20; ++autre) {
+            SCOPED_TRACE(autre);
+            f.ChoixSolide(autre);
+            f.Grille1->setRow(1);
+            f.Grille1_DblClick();
+            ASSERT_EQ(f.Grille1->Rows(), 1);
+            EXPECT_EQ(f.Text6->text(), "400");
+            EXPECT_EQ(RangeesMontrees(f), choisi);
+            QTest::mouseClick(f.Plus, Qt::LeftButton);
+            ASSERT_EQ(f.Grille1->Rows(), 2);
+        }
+        f.Grille1->setRow(1);
+        f.Grille1_DblClick();
     }
 }
 

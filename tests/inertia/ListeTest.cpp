@@ -64,7 +64,7 @@ TEST_F(Liste, LAjoutEcritLaLigneEtLesTotaux)
     EXPECT_EQ(c.Panneau.Dimensions[0].texte, "");
     EXPECT_TRUE(c.Panneau.Dimensions[0].visible);
     EXPECT_EQ(c.Panneau.Lettres[0].legende, "T343");
-    EXPECT_FALSE(c.Panneau.UnitesVisibles[0]);
+    EXPECT_TRUE(c.Panneau.UnitesVisibles[0]);
     EXPECT_EQ(c.Panneau.Label14, "");
 }
 

@@ -572,6 +572,37 @@ TEST_F(LoisTable, VitesseEtAccelerationSontLesDeriveesDeLaPosition)
     }
 }
 
+// The coefficients given back are those of the law computed: the largest normalised
+// acceleration and velocity of its rows, whatever C; the sine-harmonic family keeps its own.
+TEST_F(LoisTable, CoefficientsDeLaLoiCalculee)
+{
+    QStringList noms;
+    for (int i = 1; i <= Etat.NbLois; ++i)
+        noms << Etat.TableLois[static_cast<size_t>(i)].NomLoi;
+    noms << QStringLiteral("MS_Spe");
+    for (const QString& nom : noms) {
+        for (const char* c : {"0.5", "0.3", "0.75"}) {
+            SCOPED_TRACE((nom + " C " + c).toStdString());
+            const QByteArray n = nom.toLatin1();
+            Ouvre(n.constData());
+            LoiCalculee loi;
+            ResultatLoiMouv r;
+            ASSERT_FALSE(CalculeLoiMouv(Saisie(n.constData(), c, "120", "10", "60", "100", "40", "10"), loi, r));
+            if (nom.startsWith(QLatin1String("MSH"))) {
+                EXPECT_EQ(r.Ca, Etat.TableLois[static_cast<size_t>(IndiceLoiNommee(nom))].Ca);
+                continue;
+            }
+            double a = 0, v = 0;
+            for (const PointCinematique& q : loi.Normalises) {
+                a = std::max(a, std::fabs(q.Acceleration));
+                v = std::max(v, std::fabs(q.Vitesse));
+            }
+            EXPECT_NEAR(r.Ca, a, 2e-3 * a);
+            EXPECT_NEAR(r.Cv, v, 2e-3 * v);
+        }
+    }
+}
+
 TEST_F(LoisTable, Refus)
 {
     Ouvre("MS");
@@ -580,8 +611,8 @@ TEST_F(LoisTable, Refus)
         QString message;
         const char* champ;
     } cas[] = {
-        {Saisie("MS", "0", "90", "0", "30", "60"), QString(16, ' ') + "0 <= C <=1", "Text0"},
-        {Saisie("MS", "1", "90", "0", "30", "60"), QString(16, ' ') + "0 <= C <=1", "Text0"},
+        {Saisie("MS", "0", "90", "0", "30", "60"), Texte(779), "Text0"},
+        {Saisie("MS", "1", "90", "0", "30", "60"), Texte(779), "Text0"},
         {Saisie("MS", "0.5", "90", "0", "0", "60"), Texte(101) + "\n" + Texte(102), "Text2"},
         {Saisie("MS", "0.5", "90", "0", "30", "0"), Texte(69), "Text1"},
         {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "100"), Texte(69), "Text1"},

@@ -9,6 +9,7 @@
 #include "platform/Minuterie.h"
 #include "platform/Nombres.h"
 #include "state/Services.h"
+#include "support/Evenements.h"
 #include "support/Pdf.h"
 
 #include <QApplication>
@@ -252,6 +253,48 @@ TEST_F(Fenetres, AvanceRapideEchecGardeLaLoiPrecedente)
     EXPECT_EQ(ImprimanteScriptee::Documents().size(), 1u);
 }
 
+// A dissymmetric C typed in the window: the coefficients shown are those of the law computed,
+// the acceleration one matching the largest acceleration shown; 0 and 1 are refused as worded.
+TEST_F(Fenetres, LoiStandardDissymetriqueMontreSesCoefficients)
+{
+    QuelLoi::Image13_Click();
+    LoiMouv* f = LoiMouv::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    const DefinitionLoi table = Etat.LoiEdition[0];
+    const struct {
+        const char* c;
+        double facteur;
+    } cas[] = {{"0.5", 1}, {"0.3", 0.5 / 0.3}, {"0.8", 0.5 / 0.2}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.c);
+        QLineEdit* champs[] = {f->Text0, f->Text1, f->Text2, f->Text3, f->Text4};
+        const char* valeurs[] = {c.c, "90", "0", "30", "60"};
+        for (int k = 0; k < 5; ++k) {
+            Clique(champs[k]);
+            champs[k]->selectAll();
+            ::Tape(QString::fromLatin1(valeurs[k]));
+        }
+        Clique(f->Calculer);
+        ASSERT_TRUE(Etat.CalculMouvFait);
+        EXPECT_EQ(f->Label13->text(), NombreEcran(table.Ca * c.facteur, "##.####"));
+        EXPECT_EQ(f->Label12->text(), NombreEcran(table.Cv, "##.####"));
+        // Largest acceleration = Ca x stroke / T², 30 mm over 90 degrees at 60 rpm (T = 0.25 s),
+        // within what one point per degree catches of the peak.
+        const double attendue = table.Ca * c.facteur * 0.030 / (0.25 * 0.25);
+        EXPECT_NEAR(Val(f->Label16->text()), attendue, 5e-3 * attendue);
+    }
+    for (const char* c : {"0", "1"}) {
+        Clique(f->Text0);
+        f->Text0->selectAll();
+        ::Tape(QString::fromLatin1(c));
+        DialoguesScriptes::Efface();
+        Clique(f->Calculer);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << c;
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(779));
+    }
+}
+
 TEST_F(Fenetres, LoiStandardDuMenu)
 {
     QuelLoi::Image13_Click();
@@ -260,7 +303,7 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     EXPECT_EQ(Etat.NomLoiChoisie, QStringLiteral("MSC20"));
     EXPECT_EQ(f->windowTitle(), Texte(228) + " 20% " + Texte(213));
     EXPECT_EQ(Etat.FenetreLoi, QStringLiteral("LoiMouv"));
-    EXPECT_EQ(f->Combo1->currentIndex(), -1);
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("1"));
     EXPECT_TRUE(f->Text5->isHidden());
     EXPECT_EQ(f->Grille1->Row(), 3);
     EXPECT_EQ(f->Grille1->TextMatrix(3, 0), Texte(241));
@@ -285,7 +328,7 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     f->Text4->setText("60");
     f->Calculer->click();
     ASSERT_TRUE(Etat.CalculMouvFait);
-    EXPECT_EQ(Etat.NbPoints, 90); // nothing chosen in the step list: 1 point per degree
+    EXPECT_EQ(Etat.NbPoints, 90); // 1 point per degree, as the step list shows
     ASSERT_EQ(f->Grille1->Cols(), 91);
     EXPECT_EQ(f->Grille1->TextMatrix(0, 1), QStringLiteral("1"));
     EXPECT_EQ(f->Grille1->TextMatrix(0, 90), QStringLiteral("90"));

@@ -532,7 +532,7 @@ TEST_F(Lois, CoefficientDeSymetrieEtDureeRefuses)
         EXPECT_TRUE(Etat.Erreur);
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_EQ(DialoguesScriptes::Messages().front().titre, Texte(522));
-        EXPECT_TRUE(DialoguesScriptes::Messages().front().texte.endsWith("0 <= C <=1"));
+        EXPECT_TRUE(DialoguesScriptes::Messages().front().texte == Texte(779));
         EXPECT_EQ(Etat.PointsNormalises.size(), 41u);
     }
     for (double duree : {0.0, -30.0}) {

@@ -105,6 +105,26 @@ TEST_F(ImpressionMecanismes, LesTitresDeTableSontAuDessusDeLeursColonnesEtLesVal
         }
         EXPECT_EQ(rangees, 5);
 
+        // The results' units stand in one column, after the longest value.
+        {
+            // The results block closes the page: its lines from the bottom up, each ending in a unit.
+            std::vector<int> unites;
+            for (int i = static_cast<int>(pages[0].size()) - 1; i >= 0; --i) {
+                const QString l = pages[0][i];
+                if (l.trimmed().isEmpty() && unites.empty())
+                    continue;
+                int u = -1;
+                for (const char* unite : {" m/sec²", " m/sec", " mm", " rad/sec²", " rad/sec", " deg", " °"})
+                    if (u < 0 && l.trimmed().endsWith(QString::fromUtf8(unite)))
+                        u = static_cast<int>(l.lastIndexOf(QString::fromUtf8(unite).trimmed()));
+                if (u < 0)
+                    break;
+                unites.push_back(u);
+            }
+            ASSERT_GE(unites.size(), 4u);
+            for (int u : unites)
+                EXPECT_EQ(u, unites.front()) << pages[0].join('\n').toStdString();
+        }
         // Inputs and extremes on the first page are the window's texts.
         const QString premiere = pages[0].join('\n');
         for (const QLabel* l : f->findChildren<QLabel*>()) {
