@@ -6,6 +6,7 @@
 #include "FenetreDonnees.h"
 #include "Fenetres.h"
 #include "calc/Conjuguees.h"
+#include "localisation/Traducteur.h"
 #include "platform/Placement.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
@@ -330,13 +331,13 @@ QWidget* CamesConjugeesOscillation::ConstruitCourbes()
     Picture2->Etire(true);
     // Each curve's name in its colour, as the value grid heads its column.
     auto* l1 = new QHBoxLayout;
-    l1->addWidget(Legende(QStringLiteral("LegendeAngle"), QString(), CouleurPalette(0), this));
-    l1->addWidget(Legende(QStringLiteral("LegendeVitesse"), QString(), CouleurPalette(10).darker(130), this));
-    l1->addWidget(Legende(QStringLiteral("LegendeAcceleration"), QString(), CouleurPalette(4), this));
+    l1->addWidget(LegendeAngle = Legende(QStringLiteral("LegendeAngle"), QString(), CouleurPalette(0), this));
+    l1->addWidget(LegendeVitesse = Legende(QStringLiteral("LegendeVitesse"), QString(), CouleurPalette(10).darker(130), this));
+    l1->addWidget(LegendeAcceleration = Legende(QStringLiteral("LegendeAcceleration"), QString(), CouleurPalette(4), this));
     l1->addStretch();
     auto* l2 = new QHBoxLayout;
-    l2->addWidget(Legende(QStringLiteral("LegendeCouple"), QString(), CouleurPalette(0), this));
-    l2->addWidget(Legende(QStringLiteral("LegendeForce"), QString(), CouleurPalette(10).darker(130), this));
+    l2->addWidget(LegendeCouple = Legende(QStringLiteral("LegendeCouple"), QString(), CouleurPalette(0), this));
+    l2->addWidget(LegendeForce = Legende(QStringLiteral("LegendeForce"), QString(), CouleurPalette(10).darker(130), this));
     l2->addStretch();
     v->addLayout(l1);
     v->addWidget(Picture1, 1);
@@ -477,11 +478,6 @@ void CamesConjugeesOscillation::Form_Load()
 
     // The curve legends take the value grid's column captions; the force and torque say
     // whose they are.
-    findChild<QLabel*>(QStringLiteral("LegendeAngle"))->setText(Texte(155));
-    findChild<QLabel*>(QStringLiteral("LegendeVitesse"))->setText(Texte(157));
-    findChild<QLabel*>(QStringLiteral("LegendeAcceleration"))->setText(Texte(158));
-    findChild<QLabel*>(QStringLiteral("LegendeCouple"))->setText(Texte(78));
-    findChild<QLabel*>(QStringLiteral("LegendeForce"))->setText(Texte(136) + QStringLiteral(" G1"));
     Picture3->Affiche(DessinCames(0, 0, LargeurProfil, HauteurProfil, 0));
     Picture1->Affiche(CourbesBras(LargeurCourbes, HauteurCourbes));
     Picture2->Affiche(CourbesForces(LargeurCourbes, HauteurCourbes));
@@ -495,12 +491,13 @@ void CamesConjugeesOscillation::Form_Load()
 void TraduitCamesConjugeesOscillation()
 {
     CamesConjugeesOscillation& f = CamesConjugeesOscillation::Charge();
-    f.setWindowTitle(Texte(642));
-    f.SSTab1->setTabText(0, Texte(198));
-    f.SSTab1->setTabText(1, Texte(310));
-    f.SSTab1->setTabText(2, Texte(658));
-    f.SSTab1->setTabText(3, Texte(292));
-    f.Frame1->setTitle(Texte(187));
+    Traducteur t(&f);
+    t.Titre(Texte(642));
+    t.Onglet(f.SSTab1, 0, Texte(198))
+        .Onglet(f.SSTab1, 1, Texte(310))
+        .Onglet(f.SSTab1, 2, Texte(658))
+        .Onglet(f.SSTab1, 3, Texte(292));
+    t.Legende(f.Frame1, Texte(187));
     // Header cells of the segment grid, each column widened to its caption.
     for (const auto& [colonne, texte] :
          {std::pair{0, Texte(737)}, {1, Texte(738)}, {2, Texte(732)}, {3, Texte(103)}}) {
@@ -521,11 +518,13 @@ void TraduitCamesConjugeesOscillation()
     AjusteGrille(f.Grille3);
     AgranditAuBesoin(&f);
 
-    f.Suivante->setText(Texte(193) + QStringLiteral(" >>"));
-    f.Quitter->setText(QStringLiteral("<< ") + Texte(308));
-    f.Calculer->setText(Texte(174));
-    f.Tourner->setText(Texte(411));
-    f.Arret->setText(Texte(410));
+    t.Legende(f.Suivante, Texte(193) + QStringLiteral(" >>"))
+        .Legende(f.Quitter, QStringLiteral("<< ") + Texte(308))
+        .Legende(f.Calculer, Texte(174))
+        .Legende(f.Tourner, Texte(411))
+        .Legende(f.Arret, Texte(410));
+    t.Legendes({{f.LegendeAngle, 155}, {f.LegendeVitesse, 157}, {f.LegendeAcceleration, 158}, {f.LegendeCouple, 78}});
+    t.Legende(f.LegendeForce, Texte(136) + QStringLiteral(" G1"));
 
     static const std::pair<int, int> labels[] = {
         {1, 643},   {3, 644},   {7, 645},   {11, 646},  {12, 173},  {13, 650},  {15, 522},  {17, 660},
@@ -537,14 +536,14 @@ void TraduitCamesConjugeesOscillation()
         {81, 221},  {84, 220},  {87, 649},  {89, 651},  {94, 226},  {106, 173}, {107, 358},
         {108, 226}, {124, 533}, {126, 157}};
     for (const auto& [label, texte] : labels)
-        f.Label(label)->setText(Texte(texte));
-    f.Label(5)->setText(Texte(123) + QStringLiteral(" G1"));
-    f.Label(9)->setText(Texte(123) + QStringLiteral(" G2"));
+        t.Legende(f.Label(label), Texte(texte));
+    t.Legende(f.Label(5), Texte(123) + QStringLiteral(" G1"))
+        .Legende(f.Label(9), Texte(123) + QStringLiteral(" G2"));
     // The force shown is the guide roller's contact force, the torque the cam's.
-    f.Label(93)->setText(Texte(710) + QStringLiteral(" G1"));
-    f.Label(30)->setText(Texte(172) + QStringLiteral(" ") + Texte(147));
-    f.Label(34)->setText(Texte(188) + QStringLiteral(" (Ø)"));
-    f.Label(35)->setText(Texte(189) + QStringLiteral(" (Ø)"));
+    t.Legende(f.Label(93), Texte(710) + QStringLiteral(" G1"))
+        .Legende(f.Label(30), Texte(172) + QStringLiteral(" ") + Texte(147))
+        .Legende(f.Label(34), Texte(188) + QStringLiteral(" (Ø)"))
+        .Legende(f.Label(35), Texte(189) + QStringLiteral(" (Ø)"));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -97,6 +97,9 @@ public:
     QSlider* Slider1 = nullptr;
     QWidget* Picture9 = nullptr;
     QToolBar* Toolbar1 = nullptr;
+    // Each curve's name in its colour above the curves.
+    QLabel *LegendeAngle = nullptr, *LegendeVitesse = nullptr, *LegendeAcceleration = nullptr,
+           *LegendeCouple = nullptr, *LegendeForce = nullptr;
 
 private:
     explicit CamesConjugeesOscillation(QWidget* parent = nullptr);

@@ -178,7 +178,16 @@ QLabel* FenetreDonnees::NouvelleEtiquette(const QString& nom, const QString& tex
 {
     auto* l = new QLabel(texte, this);
     l->setObjectName(nom);
+    bool numero = false;
+    if (const int n = nom.startsWith(QLatin1String("Label")) ? nom.mid(5).toInt(&numero) : 0; numero)
+        etiquettes.emplace(n, l);
     return l;
+}
+
+QLabel* FenetreDonnees::EtiquetteNumero(int n) const
+{
+    const auto i = etiquettes.find(n);
+    return i == etiquettes.end() ? nullptr : i->second;
 }
 
 QLabel* FenetreDonnees::NouvelleEtiquette(const Etiquette& e) { return NouvelleEtiquette(e.nom, e.texte); }

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,8 @@ public:
     QLineEdit* ChampDuree() const { return champDuree; }
     QLineEdit* ChampC() const { return champC; }
     QLineEdit* ChampGravite() const { return champGravite; }
+    // Label n of the window's layout ("Label" n), or null when the window has none.
+    QLabel* EtiquetteNumero(int n) const;
 
     struct Etiquette {
         QString nom;
@@ -156,6 +159,7 @@ protected:
 
 private:
     bool accepteParEntree = false;
+    std::map<int, QLabel*> etiquettes; // the labels by number, for the text loader
 };
 
 // A sub-heading over the fields that follow it in a panel (the forces under the

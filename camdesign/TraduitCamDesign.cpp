@@ -9,6 +9,7 @@
 #include "platform/Grille.h"
 #include "state/Etat.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -17,12 +18,13 @@
 #include <utility>
 
 namespace {
-using Legendes = std::initializer_list<std::pair<const char*, int>>;
+// Labels given by their number in the window's layout, each with its numbered text.
+using Legendes = std::initializer_list<std::pair<int, int>>;
 
-void Etiquettes(Traducteur& t, Legendes legendes)
+void Etiquettes(Traducteur& t, const FenetreDonnees& f, Legendes legendes)
 {
-    for (const auto& [nom, texte] : legendes)
-        t.Legende(QString::fromLatin1(nom), Texte(texte));
+    for (const auto& [label, texte] : legendes)
+        t.Legende(f.EtiquetteNumero(label), Texte(texte));
 }
 
 // Header cells of the segment grid, each column widened to its caption; the grid's
@@ -38,13 +40,13 @@ void Entetes(FenetreDonnees& f, std::initializer_list<std::pair<int, QString>> c
 }
 
 // The rows every data window starts with: title, page frame and the three buttons.
-void Commun(Traducteur& t)
+void Commun(Traducteur& t, const FenetreDonnees& f)
 {
     t.Titre(Texte(198))
-        .Legende(QStringLiteral("Frame1"), Texte(187))
-        .Legende(QStringLiteral("Suivante"), Texte(307) + QStringLiteral(" >>"))
-        .Legende(QStringLiteral("Retour"), QStringLiteral("<< ") + Texte(308))
-        .Legende(QStringLiteral("Calculer"), Texte(174));
+        .Legende(f.Frame1, Texte(187))
+        .Legende(f.Suivante, Texte(307) + QStringLiteral(" >>"))
+        .Legende(f.Retour, QStringLiteral("<< ") + Texte(308))
+        .Legende(f.Calculer, Texte(174));
 }
 } // namespace
 
@@ -62,51 +64,51 @@ void TraduitCameType(CameType& f)
 void TraduitDatoCama(DatoCama& f)
 {
     Traducteur t(&f);
-    Commun(t);
+    Commun(t, f);
     Entetes(f, {{0, Texte(730)}, {1, Texte(731)}, {2, Texte(732)}, {3, Texte(733)}, {4, Texte(734)}, {5, Texte(103)}});
-    Etiquettes(t, {{"Label1", 202},  {"Label2", 207},  {"Label3", 203},  {"Label4", 204},  {"Label7", 205},
-                   {"Label8", 206},  {"Label11", 208}, {"Label12", 199}, {"Label14", 209}, {"Label15", 299},
-                   {"Label16", 300}, {"Label17", 110}, {"Label21", 296}, {"Label22", 201}, {"Label23", 246},
-                   {"Label24", 192}, {"Label26", 401}, {"Label27", 297}, {"Label28", 298}, {"Label29", 227},
-                   {"Label32", 301}, {"Label33", 184}, {"Label34", 303}, {"Label35", 304}, {"Label36", 208},
-                   {"Label37", 208}, {"Label38", 103}, {"Label39", 302}, {"Label40", 305}, {"Label41", 208},
-                   {"Label42", 74},  {"Label47", 507}, {"Label48", 508}, {"Label49", 522}});
+    Etiquettes(t, f, {{1, 202},  {2, 207},  {3, 203},  {4, 204},  {7, 205},
+                   {8, 206},  {11, 208}, {12, 199}, {14, 209}, {15, 299},
+                   {16, 300}, {17, 110}, {21, 296}, {22, 201}, {23, 246},
+                   {24, 192}, {26, 401}, {27, 297}, {28, 298}, {29, 227},
+                   {32, 301}, {33, 184}, {34, 303}, {35, 304}, {36, 208},
+                   {37, 208}, {38, 103}, {39, 302}, {40, 305}, {41, 208},
+                   {42, 74},  {47, 507}, {48, 508}, {49, 522}});
 }
 
 void TraduitDoProfil(DoProfil& f)
 {
     Traducteur t(&f);
-    Commun(t);
+    Commun(t, f);
     Entetes(f, {{0, Texte(733)}, {1, Texte(734)}, {2, Texte(732)}, {3, Texte(103)}});
-    t.Legende(QStringLiteral("Label32"), Texte(739));
-    Etiquettes(t, {{"Label47", 507}, {"Label41", 208}});
-    Etiquettes(t, {{"Label1", 202},  {"Label3", 522},  {"Label12", 199}, {"Label17", 110}, {"Label21", 418},
-                   {"Label22", 201}, {"Label23", 246}, {"Label24", 192}, {"Label26", 401}, {"Label28", 298},
-                   {"Label29", 227}, {"Label33", 184}, {"Label34", 190}, {"Label35", 191}, {"Label38", 103},
-                   {"Label39", 302}, {"Label40", 305}, {"Label42", 74},  {"Label48", 508}});
+    t.Legende(f.EtiquetteNumero(32), Texte(739));
+    Etiquettes(t, f, {{47, 507}, {41, 208}});
+    Etiquettes(t, f, {{1, 202},  {3, 522},  {12, 199}, {17, 110}, {21, 418},
+                   {22, 201}, {23, 246}, {24, 192}, {26, 401}, {28, 298},
+                   {29, 227}, {33, 184}, {34, 190}, {35, 191}, {38, 103},
+                   {39, 302}, {40, 305}, {42, 74},  {48, 508}});
 }
 
 void TraduitDoCyl(DoCyl& f)
 {
     Traducteur t(&f);
-    Commun(t);
+    Commun(t, f);
     Entetes(f, {{0, Texte(735)}, {1, Texte(736)}, {2, Texte(732)}, {3, Texte(103)}});
-    Etiquettes(t, {{"Label41", 208}});
-    Etiquettes(t, {{"Label1", 202},  {"Label2", 508},  {"Label3", 507},  {"Label12", 199}, {"Label17", 104},
-                   {"Label21", 418}, {"Label22", 201}, {"Label23", 246}, {"Label24", 192}, {"Label26", 401},
-                   {"Label28", 298}, {"Label29", 227}, {"Label32", 301}, {"Label33", 184}, {"Label34", 404},
-                   {"Label35", 405}, {"Label38", 103}, {"Label39", 302}, {"Label40", 305}, {"Label42", 74},
-                   {"Label49", 522}});
+    Etiquettes(t, f, {{41, 208}});
+    Etiquettes(t, f, {{1, 202},  {2, 508},  {3, 507},  {12, 199}, {17, 104},
+                   {21, 418}, {22, 201}, {23, 246}, {24, 192}, {26, 401},
+                   {28, 298}, {29, 227}, {32, 301}, {33, 184}, {34, 404},
+                   {35, 405}, {38, 103}, {39, 302}, {40, 305}, {42, 74},
+                   {49, 522}});
 }
 
 void TraduitDoCylOsc(DoCylOsc& f)
 {
     Traducteur t(&f);
-    Commun(t);
+    Commun(t, f);
     Entetes(f, {{0, Texte(730)}, {1, Texte(731)}, {2, Texte(732)}, {3, Texte(103)}});
-    Etiquettes(t, {{"Label1", 202},  {"Label3", 203},  {"Label8", 206},  {"Label12", 199}, {"Label14", 209},
-                   {"Label15", 523}, {"Label16", 524}, {"Label17", 104}, {"Label26", 401}, {"Label32", 301},
-                   {"Label33", 184}, {"Label34", 188}, {"Label35", 189}, {"Label36", 208}, {"Label37", 208},
-                   {"Label38", 103}, {"Label39", 302}, {"Label40", 305}, {"Label41", 208}, {"Label42", 74},
-                   {"Label47", 507}, {"Label48", 508}, {"Label49", 522}});
+    Etiquettes(t, f, {{1, 202},  {3, 203},  {8, 206},  {12, 199}, {14, 209},
+                   {15, 523}, {16, 524}, {17, 104}, {26, 401}, {32, 301},
+                   {33, 184}, {34, 188}, {35, 189}, {36, 208}, {37, 208},
+                   {38, 103}, {39, 302}, {40, 305}, {41, 208}, {42, 74},
+                   {47, 507}, {48, 508}, {49, 522}});
 }

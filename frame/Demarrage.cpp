@@ -6,7 +6,7 @@
 #include "MdiCamA.h"
 #include "laws/Lois.h"
 #include "localisation/Textes.h"
-#include "localisation/TraduitCadre.h"
+#include "TraduitCadre.h"
 #include "platform/Base.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
@@ -97,7 +97,7 @@ bool Demarrage(const QString& dossier)
     Etat.ResultatsPrets = false;
     AvertitProfils();
     SansErreur([fenetre] { RemplitMenuLangues(fenetre->ElementsLangues()); });
-    SansErreur([fenetre] { TraduitMdiCamA(fenetre); });
+    SansErreur([fenetre] { TraduitMdiCamA(*fenetre); });
     SansErreur(ChoisitAide);
     return true;
 }

@@ -5,7 +5,7 @@
 #include "Propos.h"
 #include "Routage.h"
 #include "localisation/Textes.h"
-#include "localisation/TraduitCadre.h"
+#include "TraduitCadre.h"
 #include "platform/Placement.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
@@ -91,16 +91,16 @@ MdiCamA::MdiCamA(QWidget* parent) : QMainWindow(parent)
     Etat.PointsParDegre = 1;
 }
 
-QMenu* MdiCamA::Menu(QWidget* parent, const QString& nom, const QString& legende)
+QMenu* MdiCamA::Menu(QMenu*& membre, QWidget* parent, const QString& nom, const QString& legende)
 {
-    auto* m = new QMenu(legende, parent);
+    auto* m = membre = new QMenu(legende, parent);
     m->setObjectName(nom);
     return m;
 }
 
-QAction* MdiCamA::Action(const QString& nom, const QString& legende, void (MdiCamA::*commande)())
+QAction* MdiCamA::Action(QAction*& membre, const QString& nom, const QString& legende, void (MdiCamA::*commande)())
 {
-    auto* a = new QAction(legende, this);
+    auto* a = membre = new QAction(legende, this);
     a->setObjectName(nom);
     connect(a, &QAction::triggered, this, [this, commande] { (this->*commande)(); });
     return a;
@@ -118,16 +118,19 @@ QAction* MdiCamA::Option(const QString& nom, const QString& legende)
 
 void MdiCamA::ConstruitMenus()
 {
-    QMenu* fichier = Menu(menuBar(), QStringLiteral("Fichier"), QStringLiteral("&Fichier"));
+    QMenu* fichier = Menu(menuFichier, menuBar(), QStringLiteral("Fichier"), QStringLiteral("&Fichier"));
     menuBar()->addMenu(fichier);
-    fichier->addAction(Action(QStringLiteral("FichierNouveau"), QStringLiteral("&Nouveau"), &MdiCamA::FichierNouveau_Click));
-    fichier->addAction(Action(QStringLiteral("FichierOuvrir"), QStringLiteral("&Ouvrir"), &MdiCamA::FichierOuvrir_Click));
-    fichier->addAction(
-        Action(QStringLiteral("FichierSauvegarde"), QStringLiteral("&Sauvegarder"), &MdiCamA::FichierSauvegarde_Click));
+    fichier->addAction(Action(
+        fichierNouveau, QStringLiteral("FichierNouveau"), QStringLiteral("&Nouveau"), &MdiCamA::FichierNouveau_Click));
+    fichier->addAction(Action(
+        fichierOuvrir, QStringLiteral("FichierOuvrir"), QStringLiteral("&Ouvrir"), &MdiCamA::FichierOuvrir_Click));
+    fichier->addAction(Action(fichierSauvegarde, QStringLiteral("FichierSauvegarde"), QStringLiteral("&Sauvegarder"),
+        &MdiCamA::FichierSauvegarde_Click));
     fichier->addSeparator();
-    QMenu* langues = Menu(fichier, QStringLiteral("FichierLangues"), QStringLiteral("&Langues"));
+    QMenu* langues = Menu(menuLangues, fichier, QStringLiteral("FichierLangues"), QStringLiteral("&Langues"));
     fichier->addMenu(langues);
-    QMenu* travail = Menu(langues, QStringLiteral("FichierLanguesTravail"), QStringLiteral("Langue de &travail"));
+    QMenu* travail
+        = Menu(menuTravail, langues, QStringLiteral("FichierLanguesTravail"), QStringLiteral("Langue de &travail"));
     langues->addMenu(travail);
     for (int i = 1; i <= NbElementsMenuLangues; ++i) {
         auto* a = new QAction(i == 1 ? QStringLiteral("Langue1") : QString(), this);
@@ -137,20 +140,24 @@ void MdiCamA::ConstruitMenus()
         travail->addAction(a);
         languesDisponibles.append(a);
     }
-    langues->addAction(Action(QStringLiteral("FichierLanguesModification"), QStringLiteral("&Modification"),
-                              &MdiCamA::FichierLanguesModification_Click));
-    fichier->addAction(Action(QStringLiteral("FichierConfigImpresora"), QStringLiteral("&Configuration de l'imprimante"),
-                              &MdiCamA::FichierConfigImpresora_Click));
+    langues->addAction(Action(fichierLanguesModification, QStringLiteral("FichierLanguesModification"),
+        QStringLiteral("&Modification"), &MdiCamA::FichierLanguesModification_Click));
+    fichier->addAction(Action(fichierConfigImpresora, QStringLiteral("FichierConfigImpresora"),
+        QStringLiteral("&Configuration de l'imprimante"), &MdiCamA::FichierConfigImpresora_Click));
     fichier->addSeparator();
-    fichier->addAction(Action(QStringLiteral("FichierPropos"), QStringLiteral("&A propos"), &MdiCamA::FichierPropos_Click));
+    fichier->addAction(Action(
+        fichierPropos, QStringLiteral("FichierPropos"), QStringLiteral("&A propos"), &MdiCamA::FichierPropos_Click));
     fichier->addSeparator();
-    fichier->addAction(Action(QStringLiteral("FichierQuitte"), QStringLiteral("&Quitter"), &MdiCamA::FichierQuitte_Click));
+    fichier->addAction(Action(
+        fichierQuitte, QStringLiteral("FichierQuitte"), QStringLiteral("&Quitter"), &MdiCamA::FichierQuitte_Click));
 
-    QMenu* imprimer = Menu(menuBar(), QStringLiteral("FicImprimer"), QStringLiteral("&Imprimer"));
+    QMenu* imprimer = Menu(menuImprimer, menuBar(), QStringLiteral("FicImprimer"), QStringLiteral("&Imprimer"));
     menuBar()->addMenu(imprimer);
     ficImprimerDonnees = Option(QStringLiteral("FicImprimerDonnees"), QStringLiteral("Données"));
-    ficImprimerGraphMouvement = Option(QStringLiteral("FicImprimerGraphMouvement"), QStringLiteral("Graphes du mouvement"));
-    ficImprimerFicImprimerGraph = Option(QStringLiteral("FicImprimerFicImprimerGraph"), QStringLiteral("Graphe des efforts"));
+    ficImprimerGraphMouvement
+        = Option(QStringLiteral("FicImprimerGraphMouvement"), QStringLiteral("Graphes du mouvement"));
+    ficImprimerFicImprimerGraph
+        = Option(QStringLiteral("FicImprimerFicImprimerGraph"), QStringLiteral("Graphe des efforts"));
     ficImprimerPointLoi = Option(QStringLiteral("FicImprimerPointLoi"), QStringLiteral("Points de la loi"));
     ficImprimerPointForces = Option(QStringLiteral("FicImprimerPointForces"), QStringLiteral("Points des efforts"));
     ficImprimerPointsRemarq = Option(QStringLiteral("FicImprimerPointsRemarq"), QStringLiteral("Points remarquables"));
@@ -166,21 +173,22 @@ void MdiCamA::ConstruitMenus()
     imprimer->addAction(ficImprimerPointsRemarq);
     imprimer->addAction(ficImprimerProfil);
     imprimer->addSeparator();
-    imprimer->addAction(
-        Action(QStringLiteral("FicImprimerImprimer"), QStringLiteral("&Imprimer"), &MdiCamA::FicImprimerImprimer_Click));
+    imprimer->addAction(Action(ficImprimerImprimer, QStringLiteral("FicImprimerImprimer"), QStringLiteral("&Imprimer"),
+        &MdiCamA::FicImprimerImprimer_Click));
     imprimer->addSeparator();
-    imprimer->addAction(Action(QStringLiteral("FicImprimerSauveImpre"), QStringLiteral("Sauver les options d'impression"),
-                               &MdiCamA::FicImprimerSauveImpre_Click));
+    imprimer->addAction(Action(ficImprimerSauveImpre, QStringLiteral("FicImprimerSauveImpre"),
+        QStringLiteral("Sauver les options d'impression"), &MdiCamA::FicImprimerSauveImpre_Click));
 
-    QMenu* classiques = Menu(menuBar(), QStringLiteral("FichierClasiques"), QStringLiteral("&Classiques"));
+    QMenu* classiques
+        = Menu(menuClassiques, menuBar(), QStringLiteral("FichierClasiques"), QStringLiteral("&Classiques"));
     menuBar()->addMenu(classiques);
-    classiques->addAction(Action(QStringLiteral("FichierClasiquesLoisStad"), QStringLiteral("Lois &standard"),
-                                 &MdiCamA::FichierClasiquesLoisStad_Click));
-    classiques->addAction(Action(QStringLiteral("FichierClasiquesLoisSpe"), QStringLiteral("Lois s&péciales"),
-                                 &MdiCamA::FichierClasiquesLoisSpe_Click));
+    classiques->addAction(Action(fichierClasiquesLoisStad, QStringLiteral("FichierClasiquesLoisStad"),
+        QStringLiteral("Lois &standard"), &MdiCamA::FichierClasiquesLoisStad_Click));
+    classiques->addAction(Action(fichierClasiquesLoisSpe, QStringLiteral("FichierClasiquesLoisSpe"),
+        QStringLiteral("Lois s&péciales"), &MdiCamA::FichierClasiquesLoisSpe_Click));
     classiques->addSeparator();
-    classiques->addAction(Action(QStringLiteral("FichierClasiquesInerties"), QStringLiteral("&Inerties"),
-                                 &MdiCamA::FichierClasiquesInerties_Click));
+    classiques->addAction(Action(fichierClasiquesInerties, QStringLiteral("FichierClasiquesInerties"),
+        QStringLiteral("&Inerties"), &MdiCamA::FichierClasiquesInerties_Click));
 }
 
 QAction* MdiCamA::BoutonDeroulant(const QString& cle, const QList<QPair<QString, QString>>& elements)
@@ -337,7 +345,7 @@ void MdiCamA::FichierLanguesDisponibles_Click(int index)
         ChargeTextes();
         SauveConfiguration();
         FermeFenetres();
-        TraduitMdiCamA(this);
+        TraduitMdiCamA(*this);
         ChoisitAide();
     });
 }

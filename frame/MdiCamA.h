@@ -65,9 +65,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QAction* Action(const QString& nom, const QString& legende, void (MdiCamA::*commande)());
+    // Each entry and menu is kept in its member as it is made, for the text loader.
+    QAction* Action(QAction*& membre, const QString& nom, const QString& legende, void (MdiCamA::*commande)());
     QAction* Option(const QString& nom, const QString& legende);
-    QMenu* Menu(QWidget* parent, const QString& nom, const QString& legende);
+    QMenu* Menu(QMenu*& membre, QWidget* parent, const QString& nom, const QString& legende);
     void ConstruitMenus();
     void ConstruitBarre();
     QAction* BoutonDeroulant(const QString& cle, const QList<QPair<QString, QString>>& elements);
@@ -78,4 +79,9 @@ private:
     QAction *ficImprimerDonnees = nullptr, *ficImprimerGraphMouvement = nullptr, *ficImprimerFicImprimerGraph = nullptr,
             *ficImprimerPointLoi = nullptr, *ficImprimerPointForces = nullptr, *ficImprimerPointsRemarq = nullptr,
             *ficImprimerProfil = nullptr;
+    QMenu *menuFichier = nullptr, *menuLangues = nullptr, *menuTravail = nullptr, *menuImprimer = nullptr,
+          *menuClassiques = nullptr;
+    QAction *fichierNouveau = nullptr, *fichierOuvrir = nullptr, *fichierSauvegarde = nullptr, *fichierLanguesModification = nullptr, *fichierConfigImpresora = nullptr, *fichierPropos = nullptr, *fichierQuitte = nullptr, *ficImprimerImprimer = nullptr, *ficImprimerSauveImpre = nullptr, *fichierClasiquesLoisStad = nullptr, *fichierClasiquesLoisSpe = nullptr, *fichierClasiquesInerties = nullptr;
+
+    friend void TraduitMdiCamA(MdiCamA& f);
 };

@@ -1,7 +1,7 @@
 #include "Propos.h"
 
 #include "Dessins.h"
-#include "localisation/TraduitCadre.h"
+#include "TraduitCadre.h"
 #include "platform/Dialogues.h"
 #include "platform/Minuterie.h"
 #include "state/Etat.h"
@@ -57,16 +57,16 @@ Propos::Propos(QWidget* parent, Programme programme) : QDialog(parent)
     label1->setFont(grand);
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    auto* label12 = new QLabel(this);
+    auto* label12 = Label12 = new QLabel(this);
     label12->setObjectName(QStringLiteral("Label12"));
     label12->setWordWrap(true);
-    auto* label10 = new QLabel(this);
+    auto* label10 = Label10 = new QLabel(this);
     label10->setObjectName(QStringLiteral("Label10"));
     label10->setWordWrap(true);
 
     // Label3 lies one pixel below and right of the link, as its shadow.
     auto* lien = new QWidget(this);
-    auto* label3 = new QLabel(lien);
+    auto* label3 = Label3 = new QLabel(lien);
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setStyleSheet(QStringLiteral("color: #b8c0cc;"));
     Label4 = new LabelLien(lien);
@@ -138,9 +138,9 @@ Propos::Propos(QWidget* parent, Programme programme) : QDialog(parent)
     Label2->setText(Texte(153) + QStringLiteral("   ") + QString::number(TORNAVEL_VERSION_MAJEURE) + '.'
                     + QString::number(TORNAVEL_VERSION_MINEURE) + '.' + QString::number(TORNAVEL_VERSION_REVISION));
     if (programme == Programme::Zezarododod)
-        TraduitProposGene(this);
+        TraduitProposGene(*this);
     else
-        TraduitPropos(this);
+        TraduitPropos(*this);
     const QString page = Etat.CheminAppli + QStringLiteral("propos.htm");
     if (QFileInfo::exists(page))
         WebBrowser1->setSource(QUrl::fromLocalFile(page));

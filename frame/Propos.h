@@ -44,6 +44,7 @@ public:
     Minuterie* Timer1 = nullptr;
     QLabel* Label2 = nullptr;
     LabelLien* Label4 = nullptr;
+    QLabel *Label3 = nullptr, *Label10 = nullptr, *Label12 = nullptr;
     QTextBrowser* WebBrowser1 = nullptr;
 
 private:

@@ -90,7 +90,16 @@ QLabel* FenetreGlobique::Etiquette(const QString& nom, const QString& texte)
 {
     auto* l = new QLabel(texte, this);
     l->setObjectName(nom);
+    bool numero = false;
+    if (const int n = nom.startsWith(QLatin1String("Label")) ? nom.mid(5).toInt(&numero) : 0; numero)
+        etiquettes.emplace(n, l);
     return l;
+}
+
+QLabel* FenetreGlobique::EtiquetteNumero(int n) const
+{
+    const auto i = etiquettes.find(n);
+    return i == etiquettes.end() ? nullptr : i->second;
 }
 
 QLabel* FenetreGlobique::Valeur(const QString& nom)

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <map>
 #include <functional>
 
 class QComboBox;
@@ -33,6 +34,8 @@ public:
     // The caption and colour of a result label (or field), as the printout reads them.
     QString Legende(const QString& nom) const;
     bool EnRouge(const QString& nom) const;
+    // Label n of the window's layout ("Label" n), or null when the window has none.
+    QLabel* EtiquetteNumero(int n) const;
     // The model lookup runs only after a pick or an Enter in the model list.
     bool LookupModeleOuvert() const { return porteModele; }
 
@@ -81,4 +84,7 @@ protected:
     void BrancheCatalogue();
 
     bool porteModele = false;
+
+private:
+    std::map<int, QLabel*> etiquettes; // the labels by number, for the text loader
 };

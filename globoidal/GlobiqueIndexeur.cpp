@@ -235,14 +235,14 @@ void GlobiqueIndexeur::Construit()
     for (int k = 0; k < 5; ++k)
         tetes->addWidget(Etiquette(QString::fromLatin1(niveaux[k]), QString::fromLatin1(pourcents[k]) + QStringLiteral("inertie")));
     vr->addLayout(tetes);
-    auto* frame3 = new QGroupBox(QStringLiteral("Came nitrurée"), this);
-    frame3->setObjectName(QStringLiteral("Frame3"));
-    tableau(frame3, "Label157", "Couple Limite", 164, "Label158", "Capacité Mr B10", 159);
-    vr->addWidget(frame3);
-    auto* frame2 = new QGroupBox(QStringLiteral("Came trempée"), this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    tableau(frame2, "Label34", "Couple Limite", 46, "Label35", "Capacité Mr B10", 41);
-    vr->addWidget(frame2);
+    Frame3 = new QGroupBox(QStringLiteral("Came nitrurée"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    tableau(Frame3, "Label157", "Couple Limite", 164, "Label158", "Capacité Mr B10", 159);
+    vr->addWidget(Frame3);
+    Frame2 = new QGroupBox(QStringLiteral("Came trempée"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    tableau(Frame2, "Label34", "Couple Limite", 46, "Label35", "Capacité Mr B10", 41);
+    vr->addWidget(Frame2);
     vr->addStretch();
     SSTab1->addTab(resultats, QStringLiteral("Résultats "));
 

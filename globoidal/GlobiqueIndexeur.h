@@ -24,7 +24,7 @@ public:
     QLineEdit *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text13 = nullptr, *Text14 = nullptr,
               *Text15 = nullptr, *Text16 = nullptr, *Text17 = nullptr, *Text19 = nullptr;
     QComboBox* DerouleLois = nullptr;
-    QGroupBox *Frame5 = nullptr, *Frame6 = nullptr;
+    QGroupBox *Frame2 = nullptr, *Frame3 = nullptr, *Frame5 = nullptr, *Frame6 = nullptr;
     QWidget* LoiSpeciale = nullptr;
     QPushButton* Ok = nullptr;
     ImageGlobique *ImageBoitier = nullptr, *ImageLoi = nullptr;

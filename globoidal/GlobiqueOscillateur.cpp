@@ -57,7 +57,8 @@ GlobiqueOscillateur::GlobiqueOscillateur() : FenetreGlobique(QStringLiteral("Glo
 }
 
 QWidget* GlobiqueOscillateur::PanneauLoi(const QString& nom, QLineEdit*& a, QLineEdit*& b, QLineEdit*& c,
-                                         QPushButton*& ok, const QString& nomOk, int premier)
+                                         QPushButton*& ok, const QString& nomOk, int premier,
+                                         std::array<QLabel*, 4>& legendes)
 {
     auto* panneau = new QWidget(this);
     panneau->setObjectName(nom);
@@ -68,15 +69,17 @@ QWidget* GlobiqueOscillateur::PanneauLoi(const QString& nom, QLineEdit*& a, QLin
     auto* g = new QGridLayout(panneau);
     auto* entrez = new QLabel(QStringLiteral("Entrez les coefficients a, b, c"), panneau);
     entrez->setObjectName(nom + QStringLiteral("Label"));
+    legendes[0] = entrez;
     g->addWidget(entrez, 0, 0, 1, 2);
     a = Champ(QStringLiteral("Text%1").arg(premier));
     b = Champ(QStringLiteral("Text%1").arg(premier + 1));
     c = Champ(QStringLiteral("Text%1").arg(premier + 2));
-    const char* legendes[3] = {"Coefficient a", "Coefficient b", "Coefficient c"};
+    const char* textes[3] = {"Coefficient a", "Coefficient b", "Coefficient c"};
     QLineEdit* champs[3] = {a, b, c};
     for (int i = 0; i < 3; ++i) {
-        auto* legende = new QLabel(QString::fromLatin1(legendes[i]), panneau);
+        auto* legende = new QLabel(QString::fromLatin1(textes[i]), panneau);
         legende->setObjectName(nom + QStringLiteral("Label%1").arg(i + 1));
+        legendes[1 + i] = legende;
         g->addWidget(legende, 1 + i, 0);
         g->addWidget(champs[i], 1 + i, 1);
     }
@@ -206,8 +209,10 @@ void GlobiqueOscillateur::Construit()
     Text23 = Champ(QStringLiteral("Text23"), QStringLiteral("0.5"));
     ligne(g2, 1, 0, QStringLiteral("Coefficient de symétrie"), Text23, QString(), 218);
     gd->addWidget(Frame2, 2, 1);
-    LoiSpeciale1 = PanneauLoi(QStringLiteral("LoiSpeciale1"), Text14, Text15, Text16, Ok1, QStringLiteral("Ok1"), 14);
-    LoiSpeciale2 = PanneauLoi(QStringLiteral("LoiSpeciale2"), Text24, Text25, Text26, Ok2, QStringLiteral("Ok2"), 24);
+    LoiSpeciale1 = PanneauLoi(QStringLiteral("LoiSpeciale1"), Text14, Text15, Text16, Ok1, QStringLiteral("Ok1"), 14,
+                              LegendesLoiSpeciale1);
+    LoiSpeciale2 = PanneauLoi(QStringLiteral("LoiSpeciale2"), Text24, Text25, Text26, Ok2, QStringLiteral("Ok2"), 24,
+                              LegendesLoiSpeciale2);
     gd->addWidget(LoiSpeciale1, 3, 1);
     gd->addWidget(LoiSpeciale2, 4, 1);
 
@@ -218,9 +223,9 @@ void GlobiqueOscillateur::Construit()
     // Tab "Résultats".
     auto* resultats = new QWidget;
     auto* vr = new QVBoxLayout(resultats);
-    auto* frame6 = new QGroupBox(QStringLiteral("Caractéristiques géométriques "), this);
-    frame6->setObjectName(QStringLiteral("Frame6"));
-    auto* g6 = new QGridLayout(frame6);
+    Frame6 = new QGroupBox(QStringLiteral("Caractéristiques géométriques "), this);
+    Frame6->setObjectName(QStringLiteral("Frame6"));
+    auto* g6 = new QGridLayout(Frame6);
     ligne(g6, 0, 0, QStringLiteral("Ø de la Came"), Valeur(QStringLiteral("Label16")), QStringLiteral("mm"), 227);
     ligne(g6, 1, 0, QStringLiteral("Ø mini rogné"), Valeur(QStringLiteral("Label17")), QStringLiteral("mm"), 228);
     ligne(g6, 0, 3, QStringLiteral("Largeur Came"), Valeur(QStringLiteral("Label53")), QStringLiteral("mm"), 229);
@@ -240,7 +245,7 @@ void GlobiqueOscillateur::Construit()
     g6->addWidget(legende(QStringLiteral("Angle de pression maxi"), 236), 6, 0);
     g6->addWidget(Valeur(QStringLiteral("Label63")), 6, 1);
     g6->addWidget(legende(QStringLiteral("degrés"), 237), 6, 2);
-    vr->addWidget(frame6);
+    vr->addWidget(Frame6);
     vr->addWidget(legende(QStringLiteral("Mr : 8000 heures à 50 tr/mn"), 238));
     // The inertia share of each column heads the columns in the same grid as the values,
     // so that each heading stands over its column whatever the language.

@@ -5,6 +5,8 @@
 #include "CalculGlobique.h"
 #include "FenetreGlobique.h"
 
+#include <array>
+
 class ImageGlobique;
 
 class GlobiqueOscillateur : public FenetreGlobique {
@@ -28,8 +30,10 @@ public:
               *Text15 = nullptr, *Text16 = nullptr, *Text19 = nullptr, *Text22 = nullptr, *Text23 = nullptr,
               *Text24 = nullptr, *Text25 = nullptr, *Text26 = nullptr, *Text27 = nullptr;
     QComboBox *DerouleLois1 = nullptr, *DerouleLois2 = nullptr;
-    QGroupBox *Frame2 = nullptr, *Frame5 = nullptr;
+    QGroupBox *Frame2 = nullptr, *Frame5 = nullptr, *Frame6 = nullptr;
     QWidget *LoiSpeciale1 = nullptr, *LoiSpeciale2 = nullptr;
+    // Each law panel's prompt, then its three coefficient captions.
+    std::array<QLabel*, 4> LegendesLoiSpeciale1{}, LegendesLoiSpeciale2{};
     QPushButton *Ok1 = nullptr, *Ok2 = nullptr;
     QLabel *Label1 = nullptr, *Label126 = nullptr, *Label127 = nullptr;
     ImageGlobique* Picture1 = nullptr;
@@ -46,7 +50,7 @@ protected:
 private:
     void Construit();
     QWidget* PanneauLoi(const QString& nom, QLineEdit*& a, QLineEdit*& b, QLineEdit*& c, QPushButton*& ok,
-                        const QString& nomOk, int premier);
+                        const QString& nomOk, int premier, std::array<QLabel*, 4>& legendes);
     bool LitFichierLoi();
     void LitDonneesOscillateur();
     void ChoixLoi(int zone);

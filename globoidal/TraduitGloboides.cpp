@@ -5,6 +5,10 @@
 #include "localisation/Traducteur.h"
 #include "state/Etat.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <initializer_list>
 #include <utility>
 
@@ -12,21 +16,21 @@ void TraduitGlobiqueIndexeur(GlobiqueIndexeur& f)
 {
     Traducteur t(&f);
     t.Titre(Texte(552))
-        .Onglet(QStringLiteral("SSTab1"), 0, Texte(512))
-        .Onglet(QStringLiteral("SSTab1"), 1, Texte(553))
-        .Legende(QStringLiteral("Frame1"), Texte(554))
-        .Legende(QStringLiteral("Frame4"), Texte(563))
-        .Legende(QStringLiteral("Frame5"), Texte(103))
-        .Legende(QStringLiteral("Frame6"), Texte(574))
-        .Legende(QStringLiteral("Calculer"), Texte(174))
-        .Legende(QStringLiteral("Quitter"), QStringLiteral("<< ") + Texte(308))
-        .Legende(QStringLiteral("GardeModele"), Texte(590))
-        .Legende(QStringLiteral("GardeGalets"), Texte(591))
-        .Legende(QStringLiteral("ImprimeCapacites"), Texte(64))
-        .Onglet(QStringLiteral("SSTab1"), 2, Texte(740))
-        .Legende(QStringLiteral("Frame2"), Texte(599))
-        .Legende(QStringLiteral("Frame3"), Texte(641))
-        .Legende(QStringLiteral("Label28"), Texte(743));
+        .Onglet(f.SSTab1, 0, Texte(512))
+        .Onglet(f.SSTab1, 1, Texte(553))
+        .Legende(f.Frame1, Texte(554))
+        .Legende(f.Frame4, Texte(563))
+        .Legende(f.Frame5, Texte(103))
+        .Legende(f.Frame6, Texte(574))
+        .Legende(f.Calculer, Texte(174))
+        .Legende(f.Quitter, QStringLiteral("<< ") + Texte(308))
+        .Legende(f.GardeModele, Texte(590))
+        .Legende(f.GardeGalets, Texte(591))
+        .Legende(f.ImprimeCapacites, Texte(64))
+        .Onglet(f.SSTab1, 2, Texte(740))
+        .Legende(f.Frame2, Texte(599))
+        .Legende(f.Frame3, Texte(641))
+        .Legende(f.EtiquetteNumero(28), Texte(743));
     const std::initializer_list<std::pair<int, int>> etiquettes = {
         {37, 666}, {34, 587}, {35, 565}, {157, 587}, {158, 565}, {108, 641}, {112, 565},
         {1, 562},   {2, 171},   {3, 555},   {4, 561},   {8, 563},   {9, 270},   {10, 173},  {11, 557},
@@ -36,42 +40,41 @@ void TraduitGlobiqueIndexeur(GlobiqueIndexeur& f)
         {72, 578},  {89, 147},  {90, 587},  {101, 289}, {103, 565}, {104, 289}, {109, 556}, {110, 564},
         {111, 173}, {114, 560}, {115, 558}, {118, 589}};
     for (const auto& [label, texte] : etiquettes)
-        t.Legende(QStringLiteral("Label%1").arg(label), Texte(texte));
-    t.Legende(QStringLiteral("Label88"), QStringLiteral("0% ") + Texte(343))
-        .Legende(QStringLiteral("Label87"), QStringLiteral("25% ") + Texte(343))
-        .Legende(QStringLiteral("Label86"), QStringLiteral("50% ") + Texte(343))
-        .Legende(QStringLiteral("Label85"), QStringLiteral("75% ") + Texte(343))
-        .Legende(QStringLiteral("Label84"), QStringLiteral("100% ") + Texte(343));
+        t.Legende(f.EtiquetteNumero(label), Texte(texte));
+    t.Legende(f.EtiquetteNumero(88), QStringLiteral("0% ") + Texte(343))
+        .Legende(f.EtiquetteNumero(87), QStringLiteral("25% ") + Texte(343))
+        .Legende(f.EtiquetteNumero(86), QStringLiteral("50% ") + Texte(343))
+        .Legende(f.EtiquetteNumero(85), QStringLiteral("75% ") + Texte(343))
+        .Legende(f.EtiquetteNumero(84), QStringLiteral("100% ") + Texte(343));
     const char* parts[5] = {"0% ", "25% ", "50% ", "75% ", "100% "};
     for (int k = 0; k < 5; ++k)
-        t.Legende(QStringLiteral("Label%1").arg(142 + k), QString::fromLatin1(parts[k]) + Texte(343));
+        t.Legende(f.EtiquetteNumero(142 + k), QString::fromLatin1(parts[k]) + Texte(343));
 }
 
 void TraduitGlobiqueOscillateur(GlobiqueOscillateur& f)
 {
     Traducteur t(&f);
     t.Titre(Texte(552))
-        .Onglet(QStringLiteral("SSTab1"), 0, Texte(512))
-        .Onglet(QStringLiteral("SSTab1"), 1, Texte(553))
-        .Onglet(QStringLiteral("SSTab1"), 2, Texte(740))
-        .Legende(QStringLiteral("Frame1"), Texte(554))
-        .Legende(QStringLiteral("Frame4"), Texte(563))
-        .Legende(QStringLiteral("Frame5"), Texte(741))
-        .Legende(QStringLiteral("Frame2"), Texte(742))
-        .Legende(QStringLiteral("Frame6"), Texte(574))
-        .Legende(QStringLiteral("Calculer"), Texte(174))
-        .Legende(QStringLiteral("Quitter"), QStringLiteral("<< ") + Texte(308))
-        .Legende(QStringLiteral("GardeModele"), Texte(590))
-        .Legende(QStringLiteral("GardeGalets"), Texte(591))
-        .Legende(QStringLiteral("ImprimeCapacites"), Texte(64))
-        .Legende(QStringLiteral("Label126"), Texte(751))
-        .Legende(QStringLiteral("LoiSpeciale1Label"), Texte(747))
-        .Legende(QStringLiteral("LoiSpeciale2Label"), Texte(747))
-        .Legende(QStringLiteral("Label238"), QStringLiteral("Mr ") + Texte(600));
-    for (const QString& panneau : {QStringLiteral("LoiSpeciale1"), QStringLiteral("LoiSpeciale2")})
-        t.Legende(panneau + QStringLiteral("Label1"), Texte(568))
-            .Legende(panneau + QStringLiteral("Label2"), Texte(569))
-            .Legende(panneau + QStringLiteral("Label3"), Texte(570));
+        .Onglet(f.SSTab1, 0, Texte(512))
+        .Onglet(f.SSTab1, 1, Texte(553))
+        .Onglet(f.SSTab1, 2, Texte(740))
+        .Legende(f.Frame1, Texte(554))
+        .Legende(f.Frame4, Texte(563))
+        .Legende(f.Frame5, Texte(741))
+        .Legende(f.Frame2, Texte(742))
+        .Legende(f.Frame6, Texte(574))
+        .Legende(f.Calculer, Texte(174))
+        .Legende(f.Quitter, QStringLiteral("<< ") + Texte(308))
+        .Legende(f.GardeModele, Texte(590))
+        .Legende(f.GardeGalets, Texte(591))
+        .Legende(f.ImprimeCapacites, Texte(64))
+        .Legende(f.Label126, Texte(751))
+        .Legende(f.EtiquetteNumero(238), QStringLiteral("Mr ") + Texte(600));
+    for (const auto& legendes : {f.LegendesLoiSpeciale1, f.LegendesLoiSpeciale2})
+        t.Legende(legendes[0], Texte(747))
+            .Legende(legendes[1], Texte(568))
+            .Legende(legendes[2], Texte(569))
+            .Legende(legendes[3], Texte(570));
     const std::initializer_list<std::pair<int, int>> etiquettes = {
         {201, 171}, {203, 555}, {204, 560}, {206, 666}, {207, 557}, {208, 558}, {209, 559}, {210, 561},
         {212, 565}, {213, 566}, {214, 596}, {216, 208}, {227, 575}, {229, 576}, {231, 583}, {232, 584},
@@ -79,18 +82,18 @@ void TraduitGlobiqueOscillateur(GlobiqueOscillateur& f)
         {254, 565}, {255, 587}, {256, 565}, {257, 587}, {258, 289}, {259, 147}, {260, 289}, {261, 589},
         {262, 599}, {263, 641}};
     for (const auto& [label, texte] : etiquettes)
-        t.Legende(QStringLiteral("Label%1").arg(label), Texte(texte));
-    t.Legende(QStringLiteral("Label205"), Texte(743))
-        .Legende(QStringLiteral("Label211"), Texte(744))
-        .Legende(QStringLiteral("Label215"), Texte(745))
-        .Legende(QStringLiteral("Label217"), Texte(746))
-        .Legende(QStringLiteral("Label218"), Texte(746))
-        .Legende(QStringLiteral("Label228"), Texte(748))
-        .Legende(QStringLiteral("Label230"), Texte(749))
-        .Legende(QStringLiteral("Label250"), Texte(750));
+        t.Legende(f.EtiquetteNumero(label), Texte(texte));
+    t.Legende(f.EtiquetteNumero(205), Texte(743))
+        .Legende(f.EtiquetteNumero(211), Texte(744))
+        .Legende(f.EtiquetteNumero(215), Texte(745))
+        .Legende(f.EtiquetteNumero(217), Texte(746))
+        .Legende(f.EtiquetteNumero(218), Texte(746))
+        .Legende(f.EtiquetteNumero(228), Texte(748))
+        .Legende(f.EtiquetteNumero(230), Texte(749))
+        .Legende(f.EtiquetteNumero(250), Texte(750));
     // The inertia share over each column of the results and details tables.
     const char* parts[5] = {"0% ", "25% ", "50% ", "75% ", "100% "};
     for (int k = 0; k < 5; ++k)
-        t.Legende(QStringLiteral("Label%1").arg(240 + k), QString::fromLatin1(parts[k]) + Texte(343))
-            .Legende(QStringLiteral("Label%1").arg(245 + k), QString::fromLatin1(parts[k]) + Texte(343));
+        t.Legende(f.EtiquetteNumero(240 + k), QString::fromLatin1(parts[k]) + Texte(343))
+            .Legende(f.EtiquetteNumero(245 + k), QString::fromLatin1(parts[k]) + Texte(343));
 }

@@ -62,7 +62,8 @@ const D<LoiHes>& DescriptionHesser()
                     {&LoiHes::Label7, Mm, Deg},
                     {&LoiHes::Label17, MSec, RadSec},
                     {&LoiHes::Label18, MSec2, RadSec2}};
-        d.resultats = {&LoiHes::Label11, &LoiHes::Label12, &LoiHes::Label15, &LoiHes::Label16, &LoiHes::Label25};
+        // The two coefficients are constants of the law: they stay shown whatever the units.
+        d.resultats = {&LoiHes::Label15, &LoiHes::Label16, &LoiHes::Label25};
         d.effaceAuChangement = true;
         d.titre = 634;
         d.parametres = {D<LoiHes>::Lu({270}, &LoiHes::Text1, Degres),
@@ -315,7 +316,10 @@ void LoiHes::Calculer_Click()
         MontreRefus(*refus);
         return;
     }
-    MontreResultats(loi, {{Label15, loi.VitesseLoiMaxi}, {Label16, loi.AccelerationLoiMaxi}});
+    MontreResultats(loi, {{Label11, loi.CoefVitesseMaxi},
+                          {Label12, loi.CoefAccelerationMaxi},
+                          {Label15, loi.VitesseLoiMaxi},
+                          {Label16, loi.AccelerationLoiMaxi}});
 }
 
 DocumentLoi LoiHes::Document() const { return DocumentDecrit(DescriptionHesser()); }

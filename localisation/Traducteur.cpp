@@ -97,26 +97,26 @@ Traducteur& Traducteur::Bulle(QObject* o, const QString& valeur)
 }
 
 namespace {
-QAction* BoutonBarre(const Traducteur& t, const QString& barre, const QString& cle)
+QAction* BoutonBarre(QToolBar* b, const QString& cle)
 {
-    auto* b = qobject_cast<QToolBar*>(t.Controle(barre));
     QAction* a = b ? ActionParCle(b->actions(), cle) : nullptr;
     if (!a)
-        throw ErreurExecution(QStringLiteral("The toolbar \"%1\" has no button \"%2\".").arg(barre, cle));
+        throw ErreurExecution(
+            QStringLiteral("The toolbar \"%1\" has no button \"%2\".").arg(b ? b->objectName() : QString(), cle));
     return a;
 }
 } // namespace
 
-Traducteur& Traducteur::BulleBouton(const QString& barre, const QString& cle, const QString& valeur)
+Traducteur& Traducteur::BulleBouton(QToolBar* barre, const QString& cle, const QString& valeur)
 {
-    BoutonBarre(*this, barre, cle)->setToolTip(valeur);
+    BoutonBarre(barre, cle)->setToolTip(valeur);
     return *this;
 }
 
-Traducteur& Traducteur::TexteElement(const QString& barre, const QString& cleBouton, const QString& cleElement,
+Traducteur& Traducteur::TexteElement(QToolBar* barre, const QString& cleBouton, const QString& cleElement,
                                      const QString& valeur)
 {
-    QAction* bouton = BoutonBarre(*this, barre, cleBouton);
+    QAction* bouton = BoutonBarre(barre, cleBouton);
     QAction* element = bouton->menu() ? ActionParCle(bouton->menu()->actions(), cleElement) : nullptr;
     if (!element)
         throw ErreurExecution(

@@ -1,8 +1,9 @@
 // What every window text loader does: write captions, tooltips, item texts and tab
 // titles of one window. A loader reaches each control through the window's member, so
-// the compiler checks it; a control the window never made raises ErreurExecution. The
-// forms by name (QObject::objectName) serve the controls a window keeps no member for
-// and the loaders not yet written the other way; a missing name raises ErreurExecution.
+// the compiler checks it; a control the window never made raises ErreurExecution.
+// Toolbar buttons and their drop-down items are reached by their keys. The forms by name
+// (QObject::objectName) are checked only at run time (a missing name raises
+// ErreurExecution): a loader writes through members instead.
 #pragma once
 
 #include <QString>
@@ -12,6 +13,7 @@
 
 class QObject;
 class QTabWidget;
+class QToolBar;
 class QWidget;
 
 class Traducteur {
@@ -28,9 +30,9 @@ public:
     // Tooltip of a control, or of a toolbar button given by its key.
     Traducteur& Bulle(QObject* controle, const QString& valeur);
     Traducteur& Bulle(const QString& controle, const QString& valeur);
-    Traducteur& BulleBouton(const QString& barre, const QString& cle, const QString& valeur);
+    Traducteur& BulleBouton(QToolBar* barre, const QString& cle, const QString& valeur);
     // Text of an item of a toolbar button's drop-down menu, both given by their keys.
-    Traducteur& TexteElement(const QString& barre, const QString& cleBouton, const QString& cleElement,
+    Traducteur& TexteElement(QToolBar* barre, const QString& cleBouton, const QString& cleElement,
                              const QString& valeur);
     // Title of tab `index` (from 0) of a tabbed panel.
     Traducteur& Onglet(QTabWidget* onglets, int index, const QString& valeur);

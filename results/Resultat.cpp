@@ -326,13 +326,13 @@ QWidget* Resultat::ConstruitExtremes()
         auto* f = new QGridLayout(Frame2);
         f->addWidget(L(4), 0, 0, 1, 3);
         f->addWidget(L(37), 0, 3);
-        auto* vitesse = new QLabel();
-        vitesse->setObjectName(QStringLiteral("LegendeVitesseAngulaire"));
-        auto* acceleration = new QLabel();
-        acceleration->setObjectName(QStringLiteral("LegendeAccelerationAngulaire"));
-        Ligne(f, 1, vitesse, L(60), L(58, QStringLiteral("rad/sec")));
+        LegendeVitesseAngulaire = new QLabel();
+        LegendeVitesseAngulaire->setObjectName(QStringLiteral("LegendeVitesseAngulaire"));
+        LegendeAccelerationAngulaire = new QLabel();
+        LegendeAccelerationAngulaire->setObjectName(QStringLiteral("LegendeAccelerationAngulaire"));
+        Ligne(f, 1, LegendeVitesseAngulaire, L(60), L(58, QStringLiteral("rad/sec")));
         f->addWidget(L(35), 1, 3);
-        Ligne(f, 2, acceleration, L(61), L(59, QStringLiteral("rad/sec²")));
+        Ligne(f, 2, LegendeAccelerationAngulaire, L(61), L(59, QStringLiteral("rad/sec²")));
         f->addWidget(L(17), 2, 3);
     }
     for (int n : {34, 36, 35, 17}) {

@@ -129,10 +129,14 @@ private:
     QPushButton* Arret = nullptr;
     QPushButton* Recalcul = nullptr;
     QPushButton* Quitter = nullptr;
+    // The arm's rows captions ("Oscillation").
+    QLabel* LegendeVitesseAngulaire = nullptr;
+    QLabel* LegendeAccelerationAngulaire = nullptr;
     AnimationCame animation{Qt::PreciseTimer};
 
     bool dansRecalcul = false;
     bool enFermeture = false;
 
     friend void EnregistreResultat();
+    friend void TraduitResultat();
 };

@@ -5,6 +5,8 @@
 #include "state/Etat.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <algorithm>
 
 namespace {
@@ -24,29 +26,29 @@ void TraduitResultat()
     Resultat& f = Resultat::Charge();
     Traducteur t(&f);
     t.Titre(Texte(215));
-    t.Onglet(QStringLiteral("SSTab1"), 0, Texte(182))
-        .Onglet(QStringLiteral("SSTab1"), 1, Texte(310))
-        .Onglet(QStringLiteral("SSTab1"), 2, Texte(290))
-        .Onglet(QStringLiteral("SSTab1"), 3, Texte(291))
-        .Onglet(QStringLiteral("SSTab1"), 4, Texte(292));
-    t.Legende(QStringLiteral("Recalcul"), Texte(174))
-        .Legende(QStringLiteral("Quitter"), QStringLiteral("<< ") + Texte(308))
-        .Legende(QStringLiteral("Tourner"), Texte(411))
-        .Legende(QStringLiteral("Arret"), Texte(410));
+    t.Onglet(f.SSTab1, 0, Texte(182))
+        .Onglet(f.SSTab1, 1, Texte(310))
+        .Onglet(f.SSTab1, 2, Texte(290))
+        .Onglet(f.SSTab1, 3, Texte(291))
+        .Onglet(f.SSTab1, 4, Texte(292));
+    t.Legende(f.Recalcul, Texte(174))
+        .Legende(f.Quitter, QStringLiteral("<< ") + Texte(308))
+        .Legende(f.Tourner, Texte(411))
+        .Legende(f.Arret, Texte(410));
 
-    t.Legende(QStringLiteral("Label6"), QStringLiteral(" ") + Texte(208));
-    Entete(f.GrilleNommee(QStringLiteral("Grille")), {{0, Texte(403)},
-                                                      {1, Texte(730)},
-                                                      {2, Texte(731)},
-                                                      {3, Texte(732)},
-                                                      {4, Texte(733)},
-                                                      {5, Texte(734)},
-                                                      {6, Texte(103)}});
-    Entete(f.GrilleNommee(QStringLiteral("Grille1")), {{1, Texte(76)}, {2, Texte(157)}, {3, Texte(158)}});
-    Entete(f.GrilleNommee(QStringLiteral("Grille2")),
+    t.Legende(f.Etiquette(6), QStringLiteral(" ") + Texte(208));
+    Entete(f.grille, {{0, Texte(403)},
+                      {1, Texte(730)},
+                      {2, Texte(731)},
+                      {3, Texte(732)},
+                      {4, Texte(733)},
+                      {5, Texte(734)},
+                      {6, Texte(103)}});
+    Entete(f.grille1, {{1, Texte(76)}, {2, Texte(157)}, {3, Texte(158)}});
+    Entete(f.grille2,
            {{1, Texte(Etat.TypeCame == QLatin1String("Oscillation") ? 246 : 76)}, {2, Texte(157)}, {3, Texte(158)}});
-    Entete(f.GrilleNommee(QStringLiteral("Grille3")), {{1, Texte(246)}});
-    Entete(f.GrilleNommee(QStringLiteral("Grille5")), {{1, Texte(77)}, {2, Texte(242)}});
+    Entete(f.grille3, {{1, Texte(246)}});
+    Entete(f.grille5, {{1, Texte(77)}, {2, Texte(242)}});
 
     static const std::pair<int, int> etiquettes[] = {
         {1, 200},   {2, 289},   {3, 74},    {4, 438},   {5, 359},   {7, 243},   {9, 74},    {10, 222},
@@ -58,10 +60,9 @@ void TraduitResultat()
         {106, 173}, {107, 358}, {108, 226}, {110, 394}, {111, 173}, {114, 203}, {122, 524}, {123, 523},
         {124, 533}, {126, 157}};
     for (const auto& [label, texte] : etiquettes)
-        t.Legende(QStringLiteral("Label%1").arg(label), Texte(texte));
+        t.Legende(f.Etiquette(label), Texte(texte));
     // The largest force is the roller's contact force.
-    t.Legende(QStringLiteral("Label19"), Texte(710));
+    t.Legende(f.Etiquette(19), Texte(710));
     // The arm's rows share the follower's row captions.
-    t.Legende(QStringLiteral("LegendeVitesseAngulaire"), Texte(222))
-        .Legende(QStringLiteral("LegendeAccelerationAngulaire"), Texte(223));
+    t.Legende(f.LegendeVitesseAngulaire, Texte(222)).Legende(f.LegendeAccelerationAngulaire, Texte(223));
 }

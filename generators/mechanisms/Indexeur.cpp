@@ -111,13 +111,14 @@ void Indexeur::Construit()
         return l;
     };
 
-    auto* frame2 = new QGroupBox(this);
+    auto* frame2 = Frame2 = new QGroupBox(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* g2 = new QGridLayout(frame2);
     std::vector<QWidget*> chaine;
     int ligne = 0;
     for (const LigneEntree& e : Entrees) {
-        g2->addWidget(label(frame2, e.legende), ligne, 0);
+        legendesEntrees.push_back(label(frame2, e.legende));
+        g2->addWidget(legendesEntrees.back(), ligne, 0);
         auto* champ = new QLineEdit(frame2);
         champ->setObjectName(QString::fromLatin1(e.champ));
         champ->setFixedWidth(80);
@@ -125,19 +126,22 @@ void Indexeur::Construit()
         champs[champ->objectName()] = champ;
         chaine.push_back(champ);
         g2->addWidget(champ, ligne, 1);
+        unitesEntrees.push_back(
+            e.unite ? label(frame2, e.unite, e.uniteFixe ? QString::fromUtf8(e.uniteFixe) : QString()) : nullptr);
         if (e.unite)
-            g2->addWidget(label(frame2, e.unite, e.uniteFixe ? QString::fromUtf8(e.uniteFixe) : QString()), ligne, 2);
+            g2->addWidget(unitesEntrees.back(), ligne, 2);
         ++ligne;
     }
     Champ(QStringLiteral("Text9"))->setText(QStringLiteral("1"));
 
-    auto* frame1 = new QGroupBox(this);
+    auto* frame1 = Frame1 = new QGroupBox(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     auto* g1 = new QGridLayout(frame1);
-    g1->addWidget(label(frame1, "Label14"), 0, 0, 1, 3);
+    g1->addWidget(Label14 = label(frame1, "Label14"), 0, 0, 1, 3);
     ligne = 1;
     for (const LigneResultat& r : Resultats) {
-        g1->addWidget(label(frame1, r.legende), ligne, 0);
+        legendesResultats.push_back(label(frame1, r.legende));
+        g1->addWidget(legendesResultats.back(), ligne, 0);
         QLabel* valeur = label(frame1, r.valeur);
         valeur->setMinimumWidth(70);
         valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -146,20 +150,20 @@ void Indexeur::Construit()
         ++ligne;
     }
 
-    auto* frame3 = new QGroupBox(this);
+    auto* frame3 = Frame3 = new QGroupBox(this);
     frame3->setObjectName(QStringLiteral("Frame3"));
     auto* g3 = new QGridLayout(frame3);
     // The law drawn is the law the drive is sized with: its name and its own coefficients.
-    g3->addWidget(label(frame3, "Label19"), 0, 0);
+    g3->addWidget(Label19 = label(frame3, "Label19"), 0, 0);
     g3->addWidget(label(frame3, "Label42"), 0, 1);
-    g3->addWidget(label(frame3, "Label20"), 1, 0);
+    g3->addWidget(Label20 = label(frame3, "Label20"), 1, 0);
     g3->addWidget(label(frame3, "Label22"), 1, 1);
-    g3->addWidget(label(frame3, "Label21"), 2, 0);
+    g3->addWidget(Label21 = label(frame3, "Label21"), 2, 0);
     g3->addWidget(label(frame3, "Label23"), 2, 1);
-    g3->addWidget(label(frame3, "Label39"), 3, 0);
+    g3->addWidget(Label39 = label(frame3, "Label39"), 3, 0);
     g3->addWidget(label(frame3, "Label40", QStringLiteral("1.4")), 3, 1);
-    g3->addWidget(label(frame3, "Label32"), 4, 0, 1, 2);
-    g3->addWidget(label(frame3, "Label38"), 5, 0, 1, 2);
+    g3->addWidget(Label32 = label(frame3, "Label32"), 4, 0, 1, 2);
+    g3->addWidget(Label38 = label(frame3, "Label38"), 5, 0, 1, 2);
 
     Picture1 = new ImageDessin(17, 15, PixelsParMm, Qt::black, this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -213,25 +217,22 @@ void Indexeur::Traduit()
 {
     Traducteur t(this);
     t.Titre(Texte(144))
-        .Legende(QStringLiteral("Frame1"), Texte(215))
-        .Legende(QStringLiteral("Frame2"), Texte(263))
-        .Legende(QStringLiteral("Frame3"), Texte(265))
-        .Legende(QStringLiteral("Label14"), Texte(288));
-    for (const LigneEntree& e : Entrees) {
-        t.Legende(QString::fromLatin1(e.legende), Texte(e.texte));
-        if (e.texteUnite)
-            t.Legende(QString::fromLatin1(e.unite), Texte(e.texteUnite));
+        .Legendes({{Frame1, 215}, {Frame2, 263}, {Frame3, 265}, {Label14, 288}});
+    for (size_t i = 0; i < std::size(Entrees); ++i) {
+        t.Legende(legendesEntrees[i], Texte(Entrees[i].texte));
+        if (Entrees[i].texteUnite)
+            t.Legende(unitesEntrees[i], Texte(Entrees[i].texteUnite));
     }
-    for (const LigneResultat& r : Resultats)
-        t.Legende(QString::fromLatin1(r.legende), Texte(r.texte));
-    t.Legende(QStringLiteral("Label19"), Texte(279))
-        .Legende(QStringLiteral("Label20"), Texte(280))
-        .Legende(QStringLiteral("Label21"), Texte(281))
-        .Legende(QStringLiteral("Label39"), Texte(282))
-        .Legende(QStringLiteral("Label32"), Texte(283))
-        .Legende(QStringLiteral("Label38"), Texte(284))
-        .Legende(QStringLiteral("Imprimer"), Texte(21))
-        .Legende(QStringLiteral("Quitter"), Texte(14));
+    for (size_t i = 0; i < std::size(Resultats); ++i)
+        t.Legende(legendesResultats[i], Texte(Resultats[i].texte));
+    t.Legendes({{Label19, 279},
+                {Label20, 280},
+                {Label21, 281},
+                {Label39, 282},
+                {Label32, 283},
+                {Label38, 284},
+                {Imprimer, 21},
+                {Quitter, 14}});
 }
 
 QLineEdit* Indexeur::Champ(const QString& nom) const

@@ -7,9 +7,11 @@
 
 #include <QWidget>
 #include <map>
+#include <vector>
 
 class ImageDessin;
 class Minuterie;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -58,6 +60,12 @@ private:
     void MontreLoi();
 
     std::map<QString, QLineEdit*> champs;
+    // What the text loader writes: frames, fixed captions, and the rows' captions and
+    // units in the order of the entry and result tables (null where a row has no unit).
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
+    QLabel *Label14 = nullptr, *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr, *Label32 = nullptr,
+           *Label38 = nullptr, *Label39 = nullptr;
+    std::vector<QLabel*> legendesEntrees, unitesEntrees, legendesResultats;
     DonneesIndexeur donnees;
     CouplesIndexeur couples;
     LoiEntrainement loi;

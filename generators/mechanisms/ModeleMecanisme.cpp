@@ -128,6 +128,7 @@ void FenetreMecanisme::Construit()
         p.setColor(QPalette::WindowText, p.color(QPalette::HighlightedText));
         l->setPalette(p);
         l->setWordWrap(true);
+        legendesImage1.push_back(l);
     }
     Imprimer = new QPushButton(Image2);
     Imprimer->setObjectName(QStringLiteral("Imprimer"));
@@ -151,20 +152,23 @@ void FenetreMecanisme::Construit()
     };
     int ligne = 0;
     for (const ChampEntree& c : d.champs) {
-        g->addWidget(label(c.legende), ligne, 0);
+        legendesChamps.push_back(label(c.legende));
+        g->addWidget(legendesChamps.back(), ligne, 0);
         auto* champ = new QLineEdit(frame1);
         champ->setObjectName(c.champ);
         champ->setFixedWidth(80);
         ColoreAuFocus(champ);
         champs.push_back(champ);
         g->addWidget(champ, ligne, 1);
-        g->addWidget(label(c.unite, c.uniteFixe), ligne, 2);
+        unitesChamps.push_back(label(c.unite, c.uniteFixe));
+        g->addWidget(unitesChamps.back(), ligne, 2);
         ++ligne;
     }
     ligne = d.premiereLigneExtremes;
     for (const LigneExtremes& x : d.extremes) {
         QLabel* ls[5] = {label(x.labelUnite, x.uniteFixe), label(x.legendeMax, x.texteMax), label(x.labelMax),
                          label(x.legendeMin, x.texteMin), label(x.labelMin)};
+        unitesExtremes.push_back(ls[0]);
         for (int k = 0; k < 5; ++k) {
             if (x.couleur.isValid()) {
                 QPalette p = ls[k]->palette();
@@ -227,10 +231,8 @@ void FenetreMecanisme::Construit()
 void FenetreMecanisme::PlaceEtiquettesImage1()
 {
     int bas = Image1->height() - 2;
-    for (auto it = d.etiquettesImage1.rbegin(); it != d.etiquettesImage1.rend(); ++it) {
-        QLabel* l = Image1->findChild<QLabel*>(it->first);
-        if (!l)
-            continue;
+    for (auto it = legendesImage1.rbegin(); it != legendesImage1.rend(); ++it) {
+        QLabel* l = *it;
         const int largeur = Image1->width() - 4;
         const int hauteur = std::max(l->heightForWidth(largeur), l->fontMetrics().height());
         l->setGeometry(2, bas - hauteur, largeur, hauteur);
@@ -242,24 +244,24 @@ void FenetreMecanisme::Traduit()
 {
     Traducteur t(this);
     t.Titre(Texte(d.texteTitre))
-        .Legende(QStringLiteral("Label2"), Texte(166))
-        .Legende(QStringLiteral("Label3"), Texte(167))
-        .Legende(QStringLiteral("Label4"), Texte(168))
-        .Legende(QStringLiteral("Imprimer"), Texte(21))
-        .Legende(QStringLiteral("Calculer"), Texte(174))
-        .Legende(QStringLiteral("Quitter"), Texte(14))
-        .Legende(QStringLiteral("Schema"), Texte(176))
-        .Legende(QStringLiteral("Valeurs"), Texte(177));
-    for (const auto& [nom, texte] : d.etiquettesImage1)
-        t.Legende(nom, Texte(texte));
-    for (const ChampEntree& c : d.champs) {
-        t.Legende(c.legende, Texte(c.texte));
-        if (c.texteUnite)
-            t.Legende(c.unite, Texte(c.texteUnite));
+        .Legendes({{legende[0], 166},
+                   {legende[1], 167},
+                   {legende[2], 168},
+                   {Imprimer, 21},
+                   {Calculer, 174},
+                   {Quitter, 14},
+                   {Schema, 176},
+                   {Valeurs, 177}});
+    for (size_t i = 0; i < d.etiquettesImage1.size(); ++i)
+        t.Legende(legendesImage1[i], Texte(d.etiquettesImage1[i].second));
+    for (size_t i = 0; i < d.champs.size(); ++i) {
+        t.Legende(legendesChamps[i], Texte(d.champs[i].texte));
+        if (d.champs[i].texteUnite)
+            t.Legende(unitesChamps[i], Texte(d.champs[i].texteUnite));
     }
-    for (const LigneExtremes& x : d.extremes)
-        if (x.texteUnite)
-            t.Legende(x.labelUnite, Texte(x.texteUnite));
+    for (size_t i = 0; i < d.extremes.size(); ++i)
+        if (d.extremes[i].texteUnite)
+            t.Legende(unitesExtremes[i], Texte(d.extremes[i].texteUnite));
 }
 
 QLineEdit* FenetreMecanisme::Champ(const QString& nom) const

@@ -180,6 +180,8 @@ private:
     EtatMecanisme& e;
     std::vector<QLineEdit*> champs;
     QLabel *legende[3] = {nullptr, nullptr, nullptr};
+    // The labels the description's captions go to, in the description's order.
+    std::vector<QLabel*> legendesImage1, legendesChamps, unitesChamps, unitesExtremes;
     std::vector<PasAngulaire> pasAnimation;
     size_t pasSuivant = 0;
     bool animation = false;

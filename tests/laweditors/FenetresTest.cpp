@@ -478,6 +478,44 @@ TEST_F(Fenetres, MenusEtAnimation)
     EXPECT_EQ(f->Timer1->Intervalle(), 50);
 }
 
+// The Hesser law's two coefficients are constants: choosing a unit and computing keep them
+// shown, and the paper prints them on their rows.
+TEST_F(Fenetres, CoefficientsHesserGardes)
+{
+    for (const bool millimetres : {true, false}) {
+        SCOPED_TRACE(millimetres);
+        ImpressionPdf pdf;
+        QuelLoiSpe::Image10_Click();
+        LoiHes* f = LoiHes::Chargee();
+        ASSERT_TRUE(f);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_EQ(f->Label11->text(), QStringLiteral("1.57776"));
+        EXPECT_EQ(f->Label12->text(), QStringLiteral("5.03947"));
+        QTest::mouseClick(millimetres ? f->Option1 : f->Option2, Qt::LeftButton);
+        EXPECT_EQ(f->Label11->text(), QStringLiteral("1.57776"));
+        EXPECT_EQ(f->Label12->text(), QStringLiteral("5.03947"));
+        for (const auto& [champ, texte] :
+             {std::pair{f->Text1, "90"}, std::pair{f->Text2, "45"}, std::pair{f->Text4, "60"}}) {
+            QTest::mouseClick(champ, Qt::LeftButton);
+            champ->selectAll();
+            QTest::keyClicks(champ, QString::fromLatin1(texte));
+        }
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_TRUE(Etat.CalculHesFait);
+        EXPECT_EQ(f->Label11->text(), QStringLiteral("1.57776"));
+        EXPECT_EQ(f->Label12->text(), QStringLiteral("5.03947"));
+        Services.ImprimeLoiHes();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+        EXPECT_GE(LigneAvec(lignes, {Texte(281), QStringLiteral(" : 1.5778")}), 0);
+        EXPECT_GE(LigneAvec(lignes, {Texte(280), QStringLiteral(" : 5.0395")}), 0);
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+    }
+}
+
 // Each law window's data page (where each control stands, its caption in millimetres and
 // in degrees, where Enter leads) and the parameter block of its paper, as they have always been.
 TEST_F(Fenetres, PagesEtPapiersCommeToujours)

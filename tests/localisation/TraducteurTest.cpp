@@ -79,8 +79,8 @@ TEST(Traducteur, EcritChaqueSorteDeControleParSonNom)
         .Legende(QStringLiteral("Frame1"), QStringLiteral("Segments"))
         .Onglet(QStringLiteral("SSTab1"), 1, QStringLiteral("Curves"))
         .Bulle(QStringLiteral("Calculer"), QStringLiteral("Runs the calculation"))
-        .BulleBouton(QStringLiteral("Toolbar1"), QStringLiteral("Nouveau"), QStringLiteral("New study"))
-        .TexteElement(QStringLiteral("Toolbar1"), QStringLiteral("Nouveau"), QStringLiteral("NouveauAngulaire"),
+        .BulleBouton(f.barre, QStringLiteral("Nouveau"), QStringLiteral("New study"))
+        .TexteElement(f.barre, QStringLiteral("Nouveau"), QStringLiteral("NouveauAngulaire"),
                       QStringLiteral("Disc cam"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Titre"));
     EXPECT_EQ(f.menuFichier->title(), QStringLiteral("&File"));
@@ -104,9 +104,9 @@ TEST(Traducteur, UnControleAbsentDeLaDispositionEstNommeDansLErreur)
         std::function<void()> appel;
     } cas[] = {
         {"label", [&] { t.Legende(QStringLiteral("Label9"), QStringLiteral("x")); }},
-        {"toolbar button", [&] { t.BulleBouton(QStringLiteral("Toolbar1"), QStringLiteral("Ouvre"), QStringLiteral("x")); }},
+        {"toolbar button", [&] { t.BulleBouton(f.barre, QStringLiteral("Ouvre"), QStringLiteral("x")); }},
         {"drop-down item",
-         [&] { t.TexteElement(QStringLiteral("Toolbar1"), QStringLiteral("Nouveau"), QStringLiteral("Autre"), QStringLiteral("x")); }},
+         [&] { t.TexteElement(f.barre, QStringLiteral("Nouveau"), QStringLiteral("Autre"), QStringLiteral("x")); }},
         {"tab", [&] { t.Onglet(QStringLiteral("SSTab1"), 2, QStringLiteral("x")); }},
     };
     for (const auto& c : cas) {

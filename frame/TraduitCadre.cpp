@@ -1,38 +1,44 @@
 #include "TraduitCadre.h"
 
-#include "Traducteur.h"
+#include "MdiCamA.h"
+#include "Propos.h"
+#include "localisation/Traducteur.h"
 #include "state/Etat.h"
 
-void TraduitMdiCamA(QWidget* mdiCamA)
-{
-    Traducteur t(mdiCamA);
-    t.Titre(Texte(82))
-        .Legende(QStringLiteral("Fichier"), Texte(3))
-        .Legende(QStringLiteral("FichierNouveau"), Texte(19))
-        .Legende(QStringLiteral("FichierOuvrir"), Texte(18))
-        .Legende(QStringLiteral("FichierSauvegarde"), Texte(20))
-        .Legende(QStringLiteral("FichierLangues"), Texte(10))
-        .Legende(QStringLiteral("FichierLanguesTravail"), Texte(11))
-        .Legende(QStringLiteral("FichierLanguesModification"), Texte(12))
-        .Legende(QStringLiteral("FichierConfigImpresora"), Texte(4))
-        .Legende(QStringLiteral("FichierPropos"), Texte(9))
-        .Legende(QStringLiteral("FichierQuitte"), Texte(14))
-        .Legende(QStringLiteral("FicImprimer"), Texte(21))
-        .Legende(QStringLiteral("FicImprimerDonnees"), Texte(27))
-        .Legende(QStringLiteral("FicImprimerGraphMouvement"), Texte(28))
-        .Legende(QStringLiteral("FicImprimerFicImprimerGraph"), Texte(29))
-        .Legende(QStringLiteral("FicImprimerPointLoi"), Texte(30))
-        .Legende(QStringLiteral("FicImprimerPointForces"), Texte(31))
-        .Legende(QStringLiteral("FicImprimerPointsRemarq"), Texte(32))
-        .Legende(QStringLiteral("FicImprimerProfil"), Texte(33))
-        .Legende(QStringLiteral("FicImprimerImprimer"), Texte(34))
-        .Legende(QStringLiteral("FicImprimerSauveImpre"), Texte(37))
-        .Legende(QStringLiteral("FichierClasiques"), Texte(35))
-        .Legende(QStringLiteral("FichierClasiquesLoisStad"), Texte(604))
-        .Legende(QStringLiteral("FichierClasiquesLoisSpe"), Texte(605))
-        .Legende(QStringLiteral("FichierClasiquesInerties"), Texte(39));
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
 
-    const QString barre = QStringLiteral("Toolbar1");
+void TraduitMdiCamA(MdiCamA& f)
+{
+    Traducteur t(&f);
+    t.Titre(Texte(82))
+        .Legendes({{f.menuFichier, 3},
+                   {f.fichierNouveau, 19},
+                   {f.fichierOuvrir, 18},
+                   {f.fichierSauvegarde, 20},
+                   {f.menuLangues, 10},
+                   {f.menuTravail, 11},
+                   {f.fichierLanguesModification, 12},
+                   {f.fichierConfigImpresora, 4},
+                   {f.fichierPropos, 9},
+                   {f.fichierQuitte, 14},
+                   {f.menuImprimer, 21},
+                   {f.ficImprimerDonnees, 27},
+                   {f.ficImprimerGraphMouvement, 28},
+                   {f.ficImprimerFicImprimerGraph, 29},
+                   {f.ficImprimerPointLoi, 30},
+                   {f.ficImprimerPointForces, 31},
+                   {f.ficImprimerPointsRemarq, 32},
+                   {f.ficImprimerProfil, 33},
+                   {f.ficImprimerImprimer, 34},
+                   {f.ficImprimerSauveImpre, 37},
+                   {f.menuClassiques, 35},
+                   {f.fichierClasiquesLoisStad, 604},
+                   {f.fichierClasiquesLoisSpe, 605},
+                   {f.fichierClasiquesInerties, 39}});
+
+    QToolBar* barre = f.Toolbar1();
     t.BulleBouton(barre, QStringLiteral("Nouveau"), Texte(49))
         .BulleBouton(barre, QStringLiteral("Ouvre"), Texte(48))
         .BulleBouton(barre, QStringLiteral("LoisMouvement"), Texte(61))
@@ -86,23 +92,18 @@ void TraduitMdiCamA(QWidget* mdiCamA)
         t.TexteElement(barre, QString::fromLatin1(e.bouton), QString::fromLatin1(e.element), Texte(e.texte));
 }
 
-void TraduitPropos(QWidget* propos)
+void TraduitPropos(Propos& f)
 {
-    Traducteur(propos)
+    Traducteur(&f)
         .Titre(Texte(63))
-        .Legende(QStringLiteral("Label10"), Texte(424))
-        .Legende(QStringLiteral("Label12"), Texte(422))
-        .Legende(QStringLiteral("Label3"), Texte(423))
-        .Legende(QStringLiteral("Label4"), Texte(423))
-        .Bulle(QStringLiteral("Label4"), Texte(701));
+        .Legendes({{f.Label10, 424}, {f.Label12, 422}, {f.Label3, 423}, {f.Label4, 423}})
+        .Bulle(f.Label4, Texte(701));
 }
 
-void TraduitProposGene(QWidget* propos)
+void TraduitProposGene(Propos& f)
 {
-    Traducteur(propos)
+    Traducteur(&f)
         .Titre(Texte(62))
-        .Legende(QStringLiteral("Label10"), Texte(424))
-        .Legende(QStringLiteral("Label3"), Texte(423))
-        .Legende(QStringLiteral("Label4"), Texte(423))
-        .Bulle(QStringLiteral("Label4"), Texte(701));
+        .Legendes({{f.Label10, 424}, {f.Label3, 423}, {f.Label4, 423}})
+        .Bulle(f.Label4, Texte(701));
 }

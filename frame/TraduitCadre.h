@@ -1,11 +1,12 @@
 // Text loaders of the main window and of the about box.
 #pragma once
 
-class QWidget;
+class MdiCamA;
+class Propos;
 
 // Main window: title, menus, toolbar tooltips and drop-down items.
-void TraduitMdiCamA(QWidget* mdiCamA);
+void TraduitMdiCamA(MdiCamA& f);
 // About box: title and its labels.
-void TraduitPropos(QWidget* propos);
+void TraduitPropos(Propos& f);
 // Zezarododod's about box: its own title; the program line keeps its layout caption.
-void TraduitProposGene(QWidget* propos);
+void TraduitProposGene(Propos& f);
