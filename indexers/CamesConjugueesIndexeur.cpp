@@ -6,6 +6,8 @@
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "platform/Grille.h"
+#include "localisation/Textes.h"
+#include "localisation/Traducteur.h"
 
 #include <QFont>
 #include "platform/Imprimante.h"
@@ -31,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -98,10 +101,10 @@ void CamesConjugueesIndexeur::Decharge() { DechargeFenetreUnique<CamesConjuguees
 CamesConjugueesIndexeur::CamesConjugueesIndexeur()
 {
     setObjectName(QStringLiteral("CamesConjugueesIndexeur"));
-    setWindowTitle(QStringLiteral("Cames conjuguées Indexeur"));
     Loi.EcritFenetre = [this](const QString& l) { Notes->Ecrit(l); };
     Construit();
     Charge();
+    TraduitCamesConjugueesIndexeur(*this);
 }
 
 CamesConjugueesIndexeur::~CamesConjugueesIndexeur()
@@ -121,12 +124,19 @@ void CamesConjugueesIndexeur::Construit()
 
     auto* donnees = new QWidget;
     auto* g = new QGridLayout(donnees);
-    auto ligne = [&](int r, int c, const char* libelle, QWidget* champ, const char* unite = nullptr) {
-        g->addWidget(new QLabel(QString::fromUtf8(libelle), donnees), r, c);
-        g->addWidget(champ, r, c + 1);
-        if (unite)
-            g->addWidget(new QLabel(QString::fromUtf8(unite), donnees), r, c + 2);
+    // Captions are written by the loader; units are the same in every language.
+    auto legende = [](QWidget* parent, QLabel*& label, const char* nom) {
+        label = new QLabel(parent);
+        label->setObjectName(QString::fromLatin1(nom));
+        return label;
     };
+    auto ligne = [&](int r, QLabel*& label, const char* nom, QWidget* champ, QWidget* unite = nullptr) {
+        g->addWidget(legende(donnees, label, nom), r, 0);
+        g->addWidget(champ, r, 1);
+        if (unite)
+            g->addWidget(unite, r, 2);
+    };
+    auto unite = [&](const char* texte) { return new QLabel(QString::fromLatin1(texte), donnees); };
     Text1 = Champ(donnees, "Text1");
     Text2 = Champ(donnees, "Text2");
     Text3 = Champ(donnees, "Text3");
@@ -136,23 +146,21 @@ void CamesConjugueesIndexeur::Construit()
     Text12 = Champ(donnees, "Text12");
     Combo2 = new QComboBox(donnees);
     Combo2->setObjectName(QStringLiteral("Combo2"));
-    ligne(0, 0, "Entre axes", Text1, "mm");
-    ligne(1, 0, "Rayon de l'axe du galet", Text2, "mm");
-    ligne(2, 0, "Nombre de stops", Text3);
-    ligne(3, 0, "Angle d'indexage", Text4, "Degrés");
-    g->addWidget(new QLabel(QStringLiteral("Pour 6 ou 8 stops, l'angle d'indexage réel\n"
-                                           "est la moitié de l'angle d'indexage affiché"),
-                            donnees),
-                 4, 0, 1, 3);
-    ligne(5, 0, "Nombre de galets", Text5);
-    ligne(6, 0, "Loi du mouvement", Combo2);
-    ligne(7, 0, "Partie de l'angle d'indexage à vitesse constante", Text11);
-    ligne(8, 0, "Indexages minute", Text12, "1/min");
-    g->addWidget(new QLabel(QStringLiteral("Pour 6 ou 8 stops la vitesse de rotation\nde l'arbre d'entrée est la moitié"),
-                            donnees),
-                 9, 0, 1, 3);
+    ligne(0, Label1, "Label1", Text1, unite("mm"));
+    ligne(1, Label2, "Label2", Text2, unite("mm"));
+    ligne(2, Label3, "Label3", Text3);
+    ligne(3, Label4, "Label4", Text4, legende(donnees, Label5, "Label5"));
+    g->addWidget(legende(donnees, Label6, "Label6"), 4, 0, 1, 3);
+    ligne(5, Label7, "Label7", Text5);
+    ligne(6, Label8, "Label8", Combo2);
+    ligne(7, Label9, "Label9", Text11);
+    ligne(8, Label10, "Label10", Text12, unite("1/min"));
+    g->addWidget(legende(donnees, Label11, "Label11"), 9, 0, 1, 3);
+    // The notes are one sentence each: they wrap to the width of the data column.
+    Label6->setWordWrap(true);
+    Label11->setWordWrap(true);
 
-    Frame1 = new QGroupBox(QStringLiteral("Séléction des galets"), donnees);
+    Frame1 = new QGroupBox(donnees);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* gf = new QGridLayout(Frame1);
     Combo1 = new QComboBox(Frame1);
@@ -164,31 +172,33 @@ void CamesConjugueesIndexeur::Construit()
     Text8 = Champ(Frame1, "Text8");
     Text9 = Champ(Frame1, "Text9");
     Text10 = Champ(Frame1, "Text10");
-    GardeGalet = new QPushButton(QStringLiteral("Garder ce galet"), Frame1);
+    GardeGalet = new QPushButton(Frame1);
     GardeGalet->setObjectName(QStringLiteral("GardeGalet"));
     GardeGalet->hide();
-    const std::pair<const char*, QLineEdit*> champs[] = {
-        {"Diamètre", Text6}, {"Hauteur", Text7}, {"Capacité B10", Text8}, {"Capacité limite", Text9},
-        {"Vitesse maxi (graisse)", Text10}};
-    gf->addWidget(new QLabel(QStringLiteral("Séléction du galet"), Frame1), 0, 0);
+    gf->addWidget(legende(Frame1, Label12, "Label12"), 0, 0);
     gf->addWidget(Combo1, 0, 1, 1, 2);
+    const std::tuple<QLabel**, const char*, QLineEdit*> champs[] = {{&Label13, "Label13", Text6},
+                                                                    {&Label14, "Label14", Text7},
+                                                                    {&Label15, "Label15", Text8},
+                                                                    {&Label16, "Label16", Text9},
+                                                                    {&Label17, "Label17", Text10}};
     int r = 1;
-    for (const auto& [libelle, champ] : champs) {
-        gf->addWidget(new QLabel(QString::fromUtf8(libelle), Frame1), r, 0);
+    for (const auto& [label, nom, champ] : champs) {
+        gf->addWidget(legende(Frame1, *label, nom), r, 0);
         gf->addWidget(champ, r, 1);
         ++r;
     }
-    gf->addWidget(new QLabel(QStringLiteral("Tr/min"), Frame1), 5, 2);
-    gf->addWidget(new QLabel(QStringLiteral("( Graissage à l'huile : 1.3 x Graisse )"), Frame1), 6, 0, 1, 3);
+    gf->addWidget(legende(Frame1, Label18, "Label18"), 5, 2);
+    gf->addWidget(legende(Frame1, Label19, "Label19"), 6, 0, 1, 3);
     gf->addWidget(GardeGalet, 7, 1);
     g->addWidget(Frame1, 0, 3, 10, 1);
 
     auto* boutons = new QHBoxLayout;
-    Calculer = new QPushButton(QStringLiteral("&Calculer"), donnees);
+    Calculer = new QPushButton(donnees);
     Calculer->setObjectName(QStringLiteral("Calculer"));
-    Quitter = new QPushButton(QStringLiteral("&Quitter"), donnees);
+    Quitter = new QPushButton(donnees);
     Quitter->setObjectName(QStringLiteral("Quitter"));
-    Imprimer = new QPushButton(QStringLiteral("Imprimer"), donnees);
+    Imprimer = new QPushButton(donnees);
     Imprimer->setObjectName(QStringLiteral("Imprimer"));
     // The report goes to the printer as it is computed; this button has nothing to add.
     Imprimer->setEnabled(false);
@@ -196,7 +206,7 @@ void CamesConjugueesIndexeur::Construit()
     boutons->addWidget(Imprimer);
     boutons->addWidget(Quitter);
     g->addLayout(boutons, 10, 0, 1, 4);
-    SSTab1->addTab(donnees, QStringLiteral("Données pour le calcul"));
+    SSTab1->addTab(donnees, QString());
 
     auto* rapport = new QWidget;
     auto* gr = new QVBoxLayout(rapport);
@@ -206,8 +216,6 @@ void CamesConjugueesIndexeur::Construit()
     Grille1->setCols(2);
     Grille1->setFixedRows(1);
     Grille1->setFixedCols(1);
-    Grille1->setTextMatrix(0, 0, QStringLiteral("Ligne"));
-    Grille1->setTextMatrix(0, 1, QStringLiteral("Impression"));
     Grille1->setColWidth(1, 12000);
     // The report lines are laid out in columns of characters, as on paper: a fixed pitch
     // keeps each value under its heading.
@@ -216,7 +224,7 @@ void CamesConjugueesIndexeur::Construit()
     fixe.setFixedPitch(true);
     Grille1->setFont(fixe);
     gr->addWidget(Grille1);
-    SSTab1->addTab(rapport, QStringLiteral("Tab 1"));
+    SSTab1->addTab(rapport, QString());
 
     SurChoix(Combo1, Commande([this] { Combo1_LostFocus(); }));
     connect(GardeGalet, &QPushButton::clicked, this, Commande([this] { GardeGalet_Click(); }));
@@ -266,7 +274,7 @@ void CamesConjugueesIndexeur::Combo1_LostFocus()
         c->clear();
     }
     GardeGalet->show();
-    MsgBox(QStringLiteral("Galet inconnu. Entrer ses caracteristiques"), Icone::Information);
+    MsgBox(Texte(799), Icone::Information);
     Text6->setFocus(Qt::OtherFocusReason);
 }
 
@@ -475,4 +483,19 @@ void CamesConjugueesIndexeur::Quitter_Click()
 {
     // As File > Quitter: the program ends, nothing is saved.
     QCoreApplication::quit();
+}
+
+void TraduitCamesConjugueesIndexeur(CamesConjugueesIndexeur& f)
+{
+    Traducteur t(&f);
+    t.Titre(Texte(784))
+        .Onglet(f.SSTab1, 0, Texte(797))
+        .Onglet(f.SSTab1, 1, Texte(553))
+        .Legendes({{f.Frame1, 791}, {f.GardeGalet, 796}, {f.Calculer, 174}, {f.Quitter, 14}, {f.Imprimer, 51}})
+        .Legendes({{f.Label1, 171},  {f.Label2, 785},  {f.Label3, 562},  {f.Label4, 270},  {f.Label5, 173},
+                   {f.Label6, 786},  {f.Label7, 596},  {f.Label8, 787},  {f.Label9, 788},  {f.Label10, 789},
+                   {f.Label11, 790}, {f.Label12, 792}, {f.Label13, 793}, {f.Label14, 744}, {f.Label15, 565},
+                   {f.Label16, 566}, {f.Label17, 794}, {f.Label18, 401}, {f.Label19, 795}});
+    f.Grille1->setTextMatrix(0, 0, Texte(685));
+    f.Grille1->setTextMatrix(0, 1, Texte(798));
 }

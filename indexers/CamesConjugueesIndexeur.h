@@ -1,6 +1,7 @@
 // The parallel-shaft conjugate-cam indexer window: its own roller table, the law, the
 // looping and undercut checks, the torque limits and the capacity table, reported line
-// by line in its grid and on the printer. Its texts are fixed French and English.
+// by line in its grid and on the printer. Its captions follow the working language; the
+// report keeps its fixed English wording.
 #pragma once
 
 #include "GeometrieIndexeur.h"
@@ -11,6 +12,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -51,6 +53,8 @@ public:
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12;
     QComboBox *Combo1, *Combo2;
     QGroupBox* Frame1;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11,
+        *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19;
     QPushButton *GardeGalet, *Calculer, *Quitter, *Imprimer;
     Grille* Grille1;
     SurfaceNotes* Notes;
@@ -63,3 +67,6 @@ private:
     void Charge();
     void Echec(const QString& message);
 };
+
+// Captions of the window in the working language.
+void TraduitCamesConjugueesIndexeur(CamesConjugueesIndexeur& f);

@@ -15,6 +15,7 @@
 #include "generators/mechanisms/Mecanismes.h"
 #include "generators/mechanisms/ModeleMecanisme.h"
 #include "globoidal/Enregistrement.h"
+#include "indexers/CamesConjugueesIndexeur.h"
 #include "indexers/Enregistrement.h"
 #include "inertia/Enregistrement.h"
 #include "laweditors/Enregistrement.h"
@@ -44,6 +45,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -403,11 +405,14 @@ TEST_P(FenetresTornavel, ChaqueFenetreParleLaLangueEtPorteSesControles)
     const QString langue = GetParam();
     MdiCamA* principale = FenetrePrincipale();
     ASSERT_NE(principale, nullptr);
+    // The parallel-shaft indexer, open before the change of language, is closed by it.
+    CamesConjugueesIndexeur::Instance()->show();
     const int element = ElementLangue(principale->ElementsLangues(), langue);
     ASSERT_GT(element, 0);
     principale->FichierLanguesDisponibles_Click(element);
     ASSERT_EQ(Etat.LangueTravail, langue);
     QApplication::processEvents();
+    EXPECT_EQ(CamesConjugueesIndexeur::Chargee(), nullptr);
 
     const TableTextes table = LitTextes();
     Inspecteur inspecteur(table, langue);
@@ -489,6 +494,14 @@ TEST_P(FenetresTornavel, ChaqueFenetreParleLaLangueEtPorteSesControles)
         }
     EXPECT_TRUE(persona);
     FermeFenetres();
+    // The parallel-shaft indexer has no menu command: built and shown as its own window,
+    // with the button it shows for an unknown roller.
+    CamesConjugueesIndexeur* indexeur = CamesConjugueesIndexeur::Instance();
+    indexeur->show();
+    indexeur->GardeGalet->show();
+    QApplication::processEvents();
+    inspecteur.Fenetre(QStringLiteral("CamesConjugueesIndexeur"), indexeur, indexeur);
+    CamesConjugueesIndexeur::Decharge();
     Rapporte(QStringLiteral("Tornavel"), langue, inspecteur.constat);
 }
 
