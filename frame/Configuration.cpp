@@ -1,10 +1,10 @@
 #include "Configuration.h"
 
-#include "platform/Erreurs.h"
+#include "platform/EcritureSure.h"
+#include "state/EcritureFichier.h"
 #include "state/Etat.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -37,7 +37,7 @@ Configuration LitConfiguration(const QString& chemin)
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly))
         return c;
-    QStringList lignes = QString::fromUtf8(f.readAll()).split('\n');
+    QStringList lignes = TexteUtf8OuLatin1(f.readAll()).split('\n');
     for (QString& l : lignes)
         if (l.endsWith('\r'))
             l.chop(1);
@@ -61,7 +61,5 @@ void EcritConfiguration(const QString& chemin, const OptionsImpression& o, const
     for (bool v : {o.Profil, o.Donnees, o.GraphForces, o.GraphMouvement, o.PointForces, o.PointLoi, o.PointsRemarq})
         texte += Booleen(v) + QStringLiteral("\r\n");
     texte += langue + QStringLiteral("\r\n");
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) || f.write(texte.toUtf8()) < 0 || !f.commit())
-        throw ErreurExecution(Texte(698) + QStringLiteral("\r\n") + chemin + QStringLiteral("\r\n") + f.errorString());
+    EcritFichierSur(chemin, texte.toUtf8(), Texte(698));
 }

@@ -1,6 +1,7 @@
 #include "Demarrage.h"
 
 #include "Configuration.h"
+#include "ControleBase.h"
 #include "Divers.h"
 #include "MdiCamA.h"
 #include "laws/Lois.h"
@@ -65,18 +66,25 @@ bool Demarrage(const QString& dossier)
     Etat.DegresParRadian = 180 / Etat.Pi;
     Etat.CheminAppli = CheminProgramme(dossier);
 
+    // The configured language chooses the start-up messages, before any text is read.
+    const Configuration configuration = LitConfiguration(Etat.CheminAppli + FichierConfiguration());
+    const int langue = LangueDemarrage(configuration.Langue);
+    const QString cheminBase = Etat.CheminAppli + QStringLiteral("BaseDatos.Mdb");
     try {
-        BaseProgramme() = Base::Ouvre(Etat.CheminAppli + QStringLiteral("BaseDatos.Mdb"));
+        BaseProgramme() = Base::Ouvre(cheminBase);
         Etat.BaseDonnees = BaseProgramme().get();
-    } catch (const ErreurExecution& e) {
-        return ArretDemarrage(e.Message());
+    } catch (const std::exception& e) {
+        return ArretDemarrage(MessageOuvertureBase(e, cheminBase, langue));
     }
+    const QString defaut = DefautBase(*BaseProgramme(), TablesTornavel(), langue);
+    if (!defaut.isEmpty())
+        return ArretDemarrage(defaut);
     try {
         ChargeLois();
-    } catch (const ErreurExecution& e) {
-        return ArretDemarrage(e.Message());
+        Etat.LangueTravail = configuration.Langue;
+        ChargeTextes();
     } catch (const std::exception& e) {
-        return ArretDemarrage(QString::fromLocal8Bit(e.what()));
+        return ArretDemarrage(MessageOuvertureBase(e, cheminBase, langue));
     }
 
     // The folder of study and law files, where every file dialog starts.
@@ -84,14 +92,10 @@ bool Demarrage(const QString& dossier)
 
     Fenetre() = new MdiCamA;
     MdiCamA* fenetre = Fenetre();
-    SansErreur([fenetre] {
-        const Configuration c = LitConfiguration(Etat.CheminAppli + FichierConfiguration());
-        fenetre->DecocheOptions(c.Options);
-        Etat.LangueTravail = c.Langue;
-    });
+    fenetre->DecocheOptions(configuration.Options);
     Etat.DonneesASauver = false;
     Etat.ResultatsPrets = false;
-    SansErreur(ChargeTextes);
+    AvertitProfils();
     SansErreur([fenetre] { RemplitMenuLangues(fenetre->ElementsLangues()); });
     SansErreur([fenetre] { TraduitMdiCamA(*fenetre); });
     SansErreur(ChoisitAide);

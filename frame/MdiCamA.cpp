@@ -31,26 +31,39 @@ void ZoneEtudes::paintEvent(QPaintEvent*)
 
 namespace {
 
+// The frame of a study window. It destroys its window first, while the frame is still
+// whole: the window's last events then never reach a frame half destroyed.
+class CadreEtude : public QMdiSubWindow {
+public:
+    CadreEtude() { setAttribute(Qt::WA_DeleteOnClose); }
+    ~CadreEtude() override
+    {
+        enDestruction = true;
+        delete widget();
+    }
+    bool enDestruction = false;
+};
+
 // Hides the frame of a study window when the window closes itself, and removes the
 // frame when the window is destroyed.
 class SuiviFenetre : public QObject {
 public:
-    SuiviFenetre(QWidget* fenetre, QMdiSubWindow* cadre) : QObject(fenetre), cadre(cadre) {}
+    SuiviFenetre(QWidget* fenetre, CadreEtude* cadre) : QObject(fenetre), cadre(cadre) {}
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
         auto* w = static_cast<QWidget*>(objet);
-        if (evenement->type() == QEvent::Hide && cadre && !w->isVisibleTo(cadre))
+        if (evenement->type() == QEvent::Hide && cadre && !cadre->enDestruction && !w->isVisibleTo(cadre))
             cadre->hide();
         return false;
     }
     ~SuiviFenetre() override
     {
-        if (cadre)
+        if (cadre && !cadre->enDestruction)
             cadre->deleteLater();
     }
 
 private:
-    QPointer<QMdiSubWindow> cadre;
+    QPointer<CadreEtude> cadre;
 };
 
 } // namespace
@@ -297,8 +310,11 @@ void MdiCamA::AfficheFenetreEtude(QWidget* fenetre)
         return;
     auto* cadre = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget());
     if (!cadre || cadre->mdiArea() != zone) {
-        cadre = zone->addSubWindow(fenetre);
-        fenetre->installEventFilter(new SuiviFenetre(fenetre, cadre));
+        auto* nouveau = new CadreEtude;
+        nouveau->setWidget(fenetre);
+        zone->addSubWindow(nouveau);
+        fenetre->installEventFilter(new SuiviFenetre(fenetre, nouveau));
+        cadre = nouveau;
     }
     fenetre->show();
     cadre->show();

@@ -5,11 +5,11 @@
 #include "platform/Erreurs.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
+#include "state/EcritureFichier.h"
 #include "state/Etat.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <cmath>
 
@@ -34,9 +34,7 @@ QString N(double v) { return TexteNombre(v); }
 
 void Ecrit(const QString& chemin, const QByteArray& contenu)
 {
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size() || !f.commit())
-        throw ErreurExecution(chemin + QStringLiteral("\r\n") + f.errorString());
+    EcritFichierSur(chemin, contenu);
 }
 
 } // namespace

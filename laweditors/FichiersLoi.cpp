@@ -2,8 +2,8 @@
 
 #include "Calculs.h"
 #include "platform/Erreurs.h"
+#include "state/EcritureFichier.h"
 
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -12,9 +12,7 @@ int Dernier(int nbPoints, size_t taille) { return std::min(nbPoints, static_cast
 
 void Ecrit(const QString& chemin, const QByteArray& contenu)
 {
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size() || !f.commit())
-        throw ErreurExecution(QStringLiteral("The file \"%1\" could not be written: %2").arg(chemin, f.errorString()));
+    EcritFichierSur(chemin, contenu);
 }
 } // namespace
 

@@ -2,9 +2,15 @@
 
 #include "Erreurs.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -101,52 +107,73 @@ bool Egal(const QVariant& a, const QVariant& b)
 
 std::unique_ptr<Base> Base::Ouvre(const QString& chemin)
 {
-    if (!QFileInfo::exists(chemin))
-        throw ErreurExecution(QStringLiteral("The database \"%1\" was not found.").arg(chemin));
-    sqlite3* db = nullptr;
+    using Cause = ErreurOuvertureBase::Cause;
+    const QFileInfo info(chemin);
+    if (!info.exists())
+        throw ErreurOuvertureBase(Cause::Absente, chemin, QString(),
+                                  QStringLiteral("The database \"%1\" was not found.").arg(chemin));
+    // SQLite takes an empty file for a new database and would fill it.
+    if (info.isFile() && info.size() == 0)
+        throw ErreurOuvertureBase(Cause::Vide, chemin, QString(),
+                                  QStringLiteral("The database \"%1\" is an empty file.").arg(chemin));
+    const QString enUsage =
+        QStringLiteral("The database \"%1\" is in use by another program (Tornavel or Zezarododod). "
+                       "Close it and start again.")
+            .arg(chemin);
+
+    // The advisory lock first: it holds on a read-only file or folder as well.
     const QByteArray u = chemin.toUtf8();
-    if (sqlite3_open_v2(u.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    const int verrou = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
+    if (verrou < 0) {
+        const QString m = QString::fromLocal8Bit(std::strerror(errno));
+        throw ErreurOuvertureBase(Cause::Illisible, chemin, m,
+                                  QStringLiteral("The database \"%1\" cannot be opened: %2").arg(chemin, m));
+    }
+    if (::flock(verrou, LOCK_EX | LOCK_NB) != 0) {
+        ::close(verrou);
+        throw ErreurOuvertureBase(Cause::EnUsage, chemin, QString(), enUsage);
+    }
+    const auto refuse = [&](sqlite3* db, Cause cause, const QString& format) {
         const QString m = db ? MessageSqlite(db) : QStringLiteral("out of memory");
         sqlite3_close(db);
-        throw ErreurExecution(QStringLiteral("The database \"%1\" cannot be opened: %2").arg(chemin, m));
-    }
-    // Exclusive locking: the lock taken by the first write is kept until the file is
-    // closed, so a second program sees the database as in use.
+        ::close(verrou);
+        throw ErreurOuvertureBase(cause, chemin, m, format.arg(chemin, m));
+    };
+
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(u.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        refuse(db, Cause::Illisible, QStringLiteral("The database \"%1\" cannot be opened: %2"));
+    // Exclusive locking as well: the lock taken by the first write is kept until the
+    // file is closed.
     char* err = nullptr;
     int rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, &err);
     sqlite3_free(err);
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
         sqlite3_close(db);
-        throw ErreurExecution(
-            QStringLiteral("The database \"%1\" is in use by another program (Tornavel or Zezarododod). "
-                           "Close it and start again.")
-                .arg(chemin));
+        ::close(verrou);
+        throw ErreurOuvertureBase(Cause::EnUsage, chemin, QString(), enUsage);
     }
-    if (rc != SQLITE_OK) {
-        const QString m = MessageSqlite(db);
-        sqlite3_close(db);
-        throw ErreurExecution(QStringLiteral("The database \"%1\" cannot be opened: %2").arg(chemin, m));
-    }
+    if (rc != SQLITE_OK)
+        refuse(db, Cause::Illisible, QStringLiteral("The database \"%1\" cannot be opened: %2"));
     // A file that is not a database fails on its first read.
     sqlite3_stmt* st = nullptr;
     rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_step(st);
     sqlite3_finalize(st);
-    if (rc != SQLITE_ROW) {
-        const QString m = MessageSqlite(db);
-        sqlite3_close(db);
-        throw ErreurExecution(QStringLiteral("The database \"%1\" cannot be read: %2").arg(chemin, m));
-    }
-    return std::unique_ptr<Base>(new Base(db, chemin));
+    if (rc != SQLITE_ROW)
+        refuse(db, Cause::Illisible, QStringLiteral("The database \"%1\" cannot be read: %2"));
+    return std::unique_ptr<Base>(new Base(db, chemin, verrou));
 }
 
-Base::Base(sqlite3* db, QString chemin) : db(db), chemin(std::move(chemin)) {}
+Base::Base(sqlite3* db, QString chemin, int verrou) : db(db), chemin(std::move(chemin)), verrou(verrou) {}
 
 Base::~Base()
 {
     recordsets.clear();
     sqlite3_close(db);
+    if (verrou >= 0)
+        ::close(verrou);
 }
 
 QStringList Base::Tables() const
@@ -405,7 +432,9 @@ void Recordset::Update()
             noms += (i ? ", " : "") + Quote(colonnes[i]);
             marques += (i ? ", ?" : "?") + QString::number(i + 1);
         }
-        base->Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Quote(table), noms, marques), tampon);
+        base->Execute(QStringLiteral("INSERT INTO ") + Quote(table) + QStringLiteral(" (") + noms
+                          + QStringLiteral(") VALUES (") + marques + ')',
+                      tampon);
         Ligne l;
         l.rowid = sqlite3_last_insert_rowid(base->db);
         l.valeurs = tampon;
@@ -417,9 +446,9 @@ void Recordset::Update()
             affectations += (i ? ", " : "") + Quote(colonnes[i]) + " = ?" + QString::number(i + 1);
         std::vector<QVariant> valeurs = tampon;
         valeurs.push_back(QVariant::fromValue<qlonglong>(lignes[courant].rowid));
-        base->Execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                          .arg(Quote(table), affectations)
-                          .arg(colonnes.size() + 1),
+        // Identifiers are joined, never formatted: a name may hold "%1".
+        base->Execute(QStringLiteral("UPDATE ") + Quote(table) + QStringLiteral(" SET ") + affectations
+                          + QStringLiteral(" WHERE rowid = ?") + QString::number(colonnes.size() + 1),
                       valeurs);
         lignes[courant].valeurs = tampon;
     }

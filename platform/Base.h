@@ -11,13 +11,28 @@
 #include <memory>
 #include <vector>
 
+#include "Erreurs.h"
+
 struct sqlite3;
 class Recordset;
 
+// Why a database could not be opened; the English message is the default text, the
+// start-up shows it in the configured language.
+class ErreurOuvertureBase : public ErreurExecution {
+public:
+    enum class Cause { Absente, Vide, EnUsage, Illisible };
+    ErreurOuvertureBase(Cause cause, const QString& chemin, const QString& detail, const QString& message)
+        : ErreurExecution(message), cause(cause), chemin(chemin), detail(detail) {}
+    Cause cause;
+    QString chemin;
+    QString detail;
+};
+
 class Base {
 public:
-    // Opens an existing database file for exclusive use. A missing file, a file in use
-    // by another program or a damaged file raises ErreurExecution with a clear text.
+    // Opens an existing database file for exclusive use. A missing or empty file, a file
+    // in use by another program or a damaged file raises ErreurOuvertureBase. The file is
+    // never created.
     static std::unique_ptr<Base> Ouvre(const QString& chemin);
     ~Base();
     Base(const Base&) = delete;
@@ -46,11 +61,14 @@ public:
     sqlite3* Handle() const { return db; }
 
 private:
-    explicit Base(sqlite3* db, QString chemin);
+    explicit Base(sqlite3* db, QString chemin, int verrou);
     QString TableVerifiee(const QString& table) const;
 
     sqlite3* db = nullptr;
     QString chemin;
+    // Advisory lock held on the file while it is open: it excludes a second program
+    // whatever the folder's permissions.
+    int verrou = -1;
     std::vector<std::unique_ptr<Recordset>> recordsets;
     friend class Recordset;
 };

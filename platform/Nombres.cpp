@@ -183,7 +183,10 @@ QString Format(double valeur, const QString& masque, Relecture relecture)
         if (Val(t) == valeur)
             return t;
     }
-    return Chiffres(valeur);
+    // Too small for twenty decimals: the general form, with all 17 digits where 15
+    // would not read back the same value.
+    t = Chiffres(valeur);
+    return Val(t) == valeur ? t : QString::number(valeur, 'g', 17);
 }
 
 QString NombreChamp(double valeur, const QString& masque)

@@ -1,10 +1,10 @@
 #include "FichiersCame.h"
 
 #include "platform/Erreurs.h"
+#include "state/EcritureFichier.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
 
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -301,12 +301,7 @@ std::array<QByteArray, 3> ContenuScriptsConjugues()
 
 void EcritFichierTexte(const QString& chemin, const QByteArray& contenu)
 {
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size() || !f.commit()) {
-        const QString raison = f.errorString();
-        f.cancelWriting();
-        throw ErreurExecution(chemin + QStringLiteral("\r\n") + raison);
-    }
+    EcritFichierSur(chemin, contenu);
 }
 
 void EcritFichierCame(const QString& chemin, const QDate& date) { EcritFichierTexte(chemin, ContenuFichierCame(date)); }

@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds everything in build/.
+# Configures and builds everything in build/; with --sanitiseurs, the same program and
+# tests under the address and undefined-behaviour sanitizers in build-sanitiseurs/.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
-cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$racine/build" -j "$(nproc)"
+dossier=build
+options=()
+if [ "${1:-}" = "--sanitiseurs" ]; then
+  dossier=build-sanitiseurs
+  options=(-DTORNAVEL_SANITISEURS=ON)
+fi
+cmake -S "$racine" -B "$racine/$dossier" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+cmake --build "$racine/$dossier" -j "$(nproc)"

@@ -4,6 +4,7 @@
 #include "MdiGene.h"
 #include "QuelGene.h"
 #include "ServicesGene.h"
+#include "frame/ControleBase.h"
 #include "frame/Divers.h"
 #include "laws/Lois.h"
 #include "localisation/Textes.h"
@@ -51,20 +52,35 @@ bool Demarrage(const QString& dossier)
     Etat.Pi = 4 * std::atan(1.0);
     Etat.CheminAppli = CheminProgramme(dossier);
 
-    try {
-        BaseProgramme() = Base::Ouvre(Etat.CheminAppli + QStringLiteral("BaseDatos.Mdb"));
-        Etat.BaseDonnees = BaseProgramme().get();
-    } catch (const ErreurExecution& e) {
-        MsgBox(e.Message(), Icone::Critique);
+    // The configured language chooses the start-up messages, before any text is read.
+    const QString langueConfiguree = LitLangueGene(Etat.CheminAppli + FichierConfigurationGene());
+    const int langue = LangueDemarrage(langueConfiguree);
+    const QString cheminBase = Etat.CheminAppli + QStringLiteral("BaseDatos.Mdb");
+    const auto arret = [](const QString& message) {
+        MsgBox(message, Icone::Critique);
         FermeBase();
         return false;
+    };
+    try {
+        BaseProgramme() = Base::Ouvre(cheminBase);
+        Etat.BaseDonnees = BaseProgramme().get();
+    } catch (const std::exception& e) {
+        return arret(MessageOuvertureBase(e, cheminBase, langue));
     }
+    const QString defaut = DefautBase(*BaseProgramme(), TablesZezarododod(), langue);
+    if (!defaut.isEmpty())
+        return arret(defaut);
 
     Etat.DonneesASauver = false;
     Etat.TypeMecanisme.clear();
-    SansErreur([] { Etat.LangueTravail = LitLangueGene(Etat.CheminAppli + FichierConfigurationGene()); });
-    SansErreur(ChargeTextes);
-    // The main window loads here, and with it the law table.
+    try {
+        Etat.LangueTravail = langueConfiguree;
+        ChargeTextes();
+        ChargeLois();
+    } catch (const std::exception& e) {
+        return arret(MessageOuvertureBase(e, cheminBase, langue));
+    }
+    // The main window loads here.
     Fenetre() = new MdiGene;
     MdiGene* fenetre = Fenetre();
     ServicesGene.ActiveFicImprimer = [](bool actif) {
@@ -81,7 +97,7 @@ bool Demarrage(const QString& dossier)
         else if (w)
             w->show();
     };
-    SansErreur(ChargeLois);
+    AvertitProfils();
     SansErreur([fenetre] { RemplitMenuLangues(fenetre->ElementsLangues()); });
     SansErreur([fenetre] { TraduitMdiGene(fenetre); });
     SansErreur(ChoisitAide);

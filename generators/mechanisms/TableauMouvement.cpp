@@ -1,8 +1,8 @@
 #include "TableauMouvement.h"
 
 #include "platform/Erreurs.h"
+#include "state/EcritureFichier.h"
 
-#include <QSaveFile>
 #include <cmath>
 
 QString ValeurTableau(double valeur, int decimales)
@@ -62,7 +62,5 @@ QByteArray TexteTableauMouvement(const QStringList& entete, const ResultatMecani
 
 void EcritTableauMouvement(const QString& chemin, const QByteArray& contenu)
 {
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size() || !f.commit())
-        throw ErreurExecution(QStringLiteral("The file \"%1\" cannot be written: %2").arg(chemin, f.errorString()));
+    EcritFichierSur(chemin, contenu);
 }

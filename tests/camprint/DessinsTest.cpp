@@ -151,7 +151,9 @@ TEST_F(Dessins, LeCroquisAngulairePoseSesEtiquettesHorsDuDessin)
             const double r = rouges[0].b.x();
             const OperationImprimee* etiquetteP = nullptr;
             const OperationImprimee* etiquetteB = nullptr;
-            for (const OperationImprimee& op : Operations(p, OperationImprimee::Texte)) {
+            // Kept: the labels point into it.
+            const std::vector<OperationImprimee> textes = Operations(p, OperationImprimee::Texte);
+            for (const OperationImprimee& op : textes) {
                 if (op.texte == "P")
                     etiquetteP = &op;
                 if (op.texte.startsWith("b"))

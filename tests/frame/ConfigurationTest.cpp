@@ -27,6 +27,23 @@ TEST(Configuration, LaLectureChargeLeFichierDeReference)
     EXPECT_EQ(c.Langue, QStringLiteral("Español"));
 }
 
+// A file written in the single-byte form (older versions) reads as well; the writer
+// always writes UTF-8.
+TEST(Configuration, LaFormeAUnOctetSeLitAussi)
+{
+    DossierProgramme dossier(false);
+    const QString chemin = dossier.Fichier(QStringLiteral("CameAng.cfg"));
+    QByteArray latin1 = LitFichier(FichierTest(QStringLiteral("frame/CameAng.cfg")));
+    latin1.replace("Espa\xC3\xB1ol", "Espa\xF1ol");
+    ASSERT_TRUE(latin1.contains("Espa\xF1ol"));
+    EcritFichier(chemin, latin1);
+    const Configuration c = LitConfiguration(chemin);
+    EXPECT_EQ(c.Options, Reference);
+    EXPECT_EQ(c.Langue, QStringLiteral("Español"));
+    EcritConfiguration(chemin, c.Options, c.Langue);
+    EXPECT_EQ(LitFichier(chemin), LitFichier(FichierTest(QStringLiteral("frame/CameAng.cfg"))));
+}
+
 TEST(Configuration, AllerRetourDeChaqueOptionSeule)
 {
     DossierProgramme dossier(false);

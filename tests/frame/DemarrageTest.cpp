@@ -11,6 +11,9 @@
 #include "support/Support.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <memory>
@@ -152,6 +155,75 @@ TEST_F(DemarrageProgramme, UneTableDeLoisAbsenteArreteEtLibereLaBase)
     EXPECT_EQ(Etat.BaseDonnees, nullptr);
     // The database is not left locked by the failed start.
     EXPECT_NO_THROW(Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb"))));
+}
+
+// A damaged copy of the database: the start stops before any window, names the file
+// and what is wrong, in the configured language, and leaves the file as it was.
+TEST_F(DemarrageProgramme, UneCopieEndommageeDeLaBaseEstRefuseeAvecSonCheminEtLeDefaut)
+{
+    struct Cas {
+        const char* sql;
+        const char* langue;
+        const char* attendu;
+    } cas[] = {
+        {"DROP TABLE \"Idiomas\"", "Français", "La table « Idiomas » est absente"},
+        {"ALTER TABLE \"Idiomas\" RENAME COLUMN \"Numero\" TO \"N\"", "English",
+         "The column \"Numero\" of the table \"Idiomas\" is missing"},
+        {"DELETE FROM \"Idiomas\"", "Español", "La tabla «Idiomas» está vacía"},
+        {"DROP TABLE \"Lois\"", "English", "The table \"Lois\" is missing"},
+        {"ALTER TABLE \"Lois\" DROP COLUMN \"CoefS\"", "English", "\"CoefS\""},
+        {"DROP TABLE \"Table Galets\"", "Deutsch", "The table \"Table Galets\" is missing"},
+        {"UPDATE \"Lois\" SET \"NomLoi\" = ''", "English", "NomLoi"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.sql);
+        dossier.reset(); // the old folder first: it ends the scripted dialogs
+        dossier = std::make_unique<DossierProgramme>();
+        DialoguesScriptes::Efface();
+        const QString chemin = dossier->Fichier(QStringLiteral("BaseDatos.Mdb"));
+        Base::Ouvre(chemin)->Execute(QString::fromUtf8(k.sql));
+        Configuration(QByteArray("#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n") + k.langue
+                      + "\r\n");
+        const QByteArray avant = LitFichier(chemin);
+        EXPECT_FALSE(Demarre());
+        EXPECT_EQ(FenetrePrincipale(), nullptr);
+        ASSERT_TRUE(MessageCritique());
+        const QString message = DialoguesScriptes::Messages().front().texte;
+        EXPECT_TRUE(message.contains(chemin)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(k.attendu))) << message.toStdString();
+        EXPECT_EQ(LitFichier(chemin), avant);
+        EXPECT_EQ(Etat.BaseDonnees, nullptr);
+    }
+}
+
+TEST_F(DemarrageProgramme, UneBaseVideOuAbsenteNEstJamaisCreee)
+{
+    const QString chemin = dossier->Fichier(QStringLiteral("BaseDatos.Mdb"));
+    EcritFichier(chemin, QByteArray());
+    EXPECT_FALSE(Demarre());
+    ASSERT_TRUE(MessageCritique());
+    EXPECT_TRUE(DialoguesScriptes::Messages().front().texte.contains(chemin));
+    EXPECT_TRUE(DialoguesScriptes::Messages().front().texte.contains(QStringLiteral("0 bytes")));
+    EXPECT_EQ(QFileInfo(chemin).size(), 0);
+
+    QFile::remove(chemin);
+    DialoguesScriptes::Efface();
+    EXPECT_FALSE(Demarre());
+    ASSERT_TRUE(MessageCritique());
+    EXPECT_TRUE(DialoguesScriptes::Messages().front().texte.contains(chemin));
+    EXPECT_FALSE(QFile::exists(chemin));
+}
+
+TEST_F(DemarrageProgramme, UnFichierNommeProfilsEstSignale)
+{
+    const QString profils = dossier->Fichier(QStringLiteral("Profils"));
+    QDir(profils).removeRecursively();
+    EcritFichier(profils, "not a folder");
+    ASSERT_TRUE(Demarre());
+    const auto& m = DialoguesScriptes::Messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m.front().texte, Texte(783) + QStringLiteral("\n") + profils);
+    EXPECT_FALSE(Texte(783).isEmpty());
 }
 
 TEST_F(DemarrageProgramme, LesOptionsDImpressionSurviventAUnRedemarrage)

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Etat.TableLois[2].NomLoi = QStringLiteral("CYC");
     Etat.TableLois[3].NomLoi = QStringLiteral("MS_Spe");
     for (int i = 0; i <= 700; ++i)
-        Etat.Textes << QStringLiteral("T%1").arg(i);
+        Etat.Textes << QStringLiteral("T") + QString::number(i) + QStringLiteral(" %1 %2 %3");
     return 0;
 }
 

@@ -3,7 +3,12 @@
 #include "support/Support.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 TEST(Base, FichierAbsentOuDejaOuvert)
 {
@@ -70,4 +75,101 @@ TEST(Recordset, IndexSeekAjoutEditionEtColonnes)
     rs->SetIndex("Nom");
     rs->Seek("=", "c");
     EXPECT_DOUBLE_EQ(rs->Champ("Valeur").toDouble(), 30.0);
+}
+
+// Names that look like format markers stay names when a row is added and edited.
+TEST(Recordset, NomsAvecMarquesDeFormat)
+{
+    DossierProgramme dossier;
+    Base* base = dossier.OuvreBase();
+    base->Execute("CREATE TABLE \"T%1%2\" (\"%1\" TEXT, \"Col %2\" REAL, \"%3\" INTEGER)");
+    Recordset* rs = base->OuvreTable("T%1%2");
+    rs->AddNew();
+    rs->SetChamp("%1", "a");
+    rs->SetChamp("Col %2", 1.5);
+    rs->SetChamp("%3", 7);
+    rs->Update();
+    rs->MoveFirst();
+    rs->Edit();
+    rs->SetChamp("%1", "b");
+    rs->SetChamp("Col %2", 2.5);
+    ASSERT_NO_THROW(rs->Update());
+
+    dossier.FermeBase();
+    rs = dossier.OuvreBase()->OuvreTable("T%1%2");
+    rs->MoveFirst();
+    EXPECT_EQ(rs->Champ("%1").toString(), "b");
+    EXPECT_DOUBLE_EQ(rs->Champ("Col %2").toDouble(), 2.5);
+    EXPECT_EQ(rs->Champ("%3").toInt(), 7);
+}
+
+// Another program holding the advisory lock of the file (here the flock tool, as a
+// second program would hold it) keeps the database from being opened, and an empty
+// file is refused without being made into a database.
+TEST(Base, UnVerrouTenuAilleursExclutEtUnFichierVideResteVide)
+{
+    DossierProgramme dossier(true);
+    const QString chemin = dossier.Fichier("BaseDatos.Mdb");
+    QProcess autre;
+    // No fork: the lock is held by the process that is killed below.
+    autre.start(QStringLiteral("flock"), {QStringLiteral("--exclusive"), QStringLiteral("--no-fork"), chemin,
+                                           QStringLiteral("sh"), QStringLiteral("-c"),
+                                           QStringLiteral("echo pris; exec sleep 30")});
+    ASSERT_TRUE(autre.waitForReadyRead(10000)) << "flock(1) is needed";
+    try {
+        Base::Ouvre(chemin);
+        ADD_FAILURE() << "opened while another program holds it";
+    } catch (const ErreurOuvertureBase& e) {
+        EXPECT_EQ(e.cause, ErreurOuvertureBase::Cause::EnUsage);
+        EXPECT_TRUE(e.Message().contains("in use"));
+    }
+    autre.kill();
+    autre.waitForFinished();
+    EXPECT_NO_THROW(Base::Ouvre(chemin));
+
+    DossierProgramme vide(false);
+    EcritFichier(vide.Fichier("BaseDatos.Mdb"), QByteArray());
+    try {
+        Base::Ouvre(vide.Fichier("BaseDatos.Mdb"));
+        ADD_FAILURE() << "an empty file was opened";
+    } catch (const ErreurOuvertureBase& e) {
+        EXPECT_EQ(e.cause, ErreurOuvertureBase::Cause::Vide);
+    }
+    EXPECT_EQ(QFileInfo(vide.Fichier("BaseDatos.Mdb")).size(), 0);
+    EXPECT_THROW(Base::Ouvre(vide.Fichier("Absente.Mdb")), ErreurOuvertureBase);
+    EXPECT_FALSE(QFile::exists(vide.Fichier("Absente.Mdb")));
+}
+
+// In a read-only program folder (a read-only mount: root ignores the permission bits)
+// the second program is refused as well.
+TEST(Base, UnDossierEnLectureSeuleExclutAussi)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to mount the folder read-only";
+    DossierProgramme dossier(true);
+    QTemporaryDir vue;
+    const QByteArray source = QFile::encodeName(dossier.Chemin()), cible = QFile::encodeName(vue.path());
+    if (::mount(source.constData(), cible.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "cannot bind-mount here";
+    const bool lectureSeule =
+        ::mount(nullptr, cible.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    if (lectureSeule) {
+        const QString chemin = vue.filePath("BaseDatos.Mdb");
+        std::unique_ptr<Base> premiere;
+        try {
+            premiere = Base::Ouvre(chemin);
+        } catch (const ErreurExecution&) {
+        }
+        if (premiere) {
+            try {
+                Base::Ouvre(chemin);
+                ADD_FAILURE() << "a second program opened the read-only database";
+            } catch (const ErreurOuvertureBase& e) {
+                EXPECT_EQ(e.cause, ErreurOuvertureBase::Cause::EnUsage);
+            }
+        }
+    }
+    ::umount2(cible.constData(), MNT_DETACH);
+    if (!lectureSeule)
+        GTEST_SKIP() << "cannot remount read-only here";
 }

@@ -100,6 +100,55 @@ TEST_F(CadreGene, UneBaseEnServiceArreteLeDemarrageAvantTouteFenetre)
     EXPECT_FALSE(DialoguesScriptes::Messages()[0].texte.isEmpty());
 }
 
+// Zezarododod checks its tables as well: the texts and the laws, damaged or missing,
+// stop the start with the database's path and the fault.
+TEST_F(CadreGene, UneCopieEndommageeDeLaBaseEstRefuseeAvecSonCheminEtLeDefaut)
+{
+    struct Cas {
+        const char* sql;
+        const char* langue;
+        const char* attendu;
+    } cas[] = {
+        {"DROP TABLE \"Idiomas\"", "Español", "Falta la tabla «Idiomas»"},
+        {"DROP TABLE \"Lois\"", "Français", "La table « Lois » est absente"},
+        {"ALTER TABLE \"Lois\" DROP COLUMN \"Ca\"", "English", "The column \"Ca\" of the table \"Lois\""},
+        {"DELETE FROM \"Lois\"", "English", "The table \"Lois\" is empty"},
+        {"UPDATE \"Lois\" SET \"NomLoi\" = ''", "English", "NomLoi"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.sql);
+        dossier.reset(); // the old folder first: it ends the scripted dialogs
+        dossier = std::make_unique<DossierProgramme>();
+        DialoguesScriptes::Efface();
+        const QString chemin = dossier->Fichier(QStringLiteral("BaseDatos.Mdb"));
+        Base::Ouvre(chemin)->Execute(QString::fromUtf8(k.sql));
+        EcritFichier(Cfg(), QByteArray(k.langue) + "\r\n");
+        EXPECT_FALSE(Zezarododod::Demarrage(dossier->Chemin()));
+        EXPECT_EQ(Zezarododod::FenetrePrincipale(), nullptr);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        const QString message = DialoguesScriptes::Messages()[0].texte;
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Critique);
+        EXPECT_TRUE(message.contains(chemin)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(k.attendu))) << message.toStdString();
+    }
+    // An empty file stays empty.
+    dossier.reset();
+    dossier = std::make_unique<DossierProgramme>();
+    DialoguesScriptes::Efface();
+    EcritFichier(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")), QByteArray());
+    EXPECT_FALSE(Zezarododod::Demarrage(dossier->Chemin()));
+    EXPECT_EQ(LitFichier(dossier->Fichier(QStringLiteral("BaseDatos.Mdb"))), QByteArray());
+}
+
+// Gene.cfg written by an older version in the single-byte form reads as well.
+TEST_F(CadreGene, GeneCfgALaFormeAUnOctetSeLit)
+{
+    EcritFichier(Cfg(), QByteArray("Espa\xF1ol\r\n"));
+    EXPECT_EQ(LitLangueGene(Cfg()), QStringLiteral("Español"));
+    EcritLangueGene(Cfg(), QStringLiteral("Español"));
+    EXPECT_EQ(LitFichier(Cfg()), QStringLiteral("Español\r\n").toUtf8());
+}
+
 TEST_F(CadreGene, ChoisirUneLangueEcritGeneCfgEtFermeLesFenetres)
 {
     ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));

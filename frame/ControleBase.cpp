@@ -1,0 +1,154 @@
+#include "ControleBase.h"
+
+#include "localisation/Textes.h"
+#include "platform/Base.h"
+#include "platform/Dialogues.h"
+#include "state/Etat.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <exception>
+#include <sqlite3.h>
+
+namespace {
+
+// The built-in start-up texts: French, English, Spanish.
+enum MessageDemarrage { Titre, Absente, Vide, EnUsage, Illisible, TableAbsente, ColonneAbsente, TableVide };
+
+const char* const Messages[][3] = {
+    {"La base de données ne peut pas servir :", "The database cannot be used:",
+     "La base de datos no se puede usar:"},
+    {"Le fichier est introuvable.", "The file was not found.", "No se encuentra el archivo."},
+    {"Le fichier est vide (0 octet) : ce n'est pas une base de données.",
+     "The file is empty (0 bytes): it is not a database.",
+     "El archivo está vacío (0 bytes): no es una base de datos."},
+    {"Elle est utilisée par un autre programme (Tornavel ou Zezarododod). Fermez-le et recommencez.",
+     "It is in use by another program (Tornavel or Zezarododod). Close it and start again.",
+     "La está usando otro programa (Tornavel o Zezarododod). Ciérrelo y vuelva a empezar."},
+    {"Le fichier est endommagé ou n'est pas une base de données (%1).",
+     "The file is damaged or is not a database (%1).",
+     "El archivo está dañado o no es una base de datos (%1)."},
+    {"La table « %1 » est absente.", "The table \"%1\" is missing.", "Falta la tabla «%1»."},
+    {"La colonne « %2 » de la table « %1 » est absente.", "The column \"%2\" of the table \"%1\" is missing.",
+     "Falta la columna «%2» de la tabla «%1»."},
+    {"La table « %1 » est vide.", "The table \"%1\" is empty.", "La tabla «%1» está vacía."},
+};
+
+QString M(MessageDemarrage m, int langue) { return QString::fromUtf8(Messages[m][std::clamp(langue, 0, 2)]); }
+
+QString Complet(const QString& chemin, const QString& defaut, int langue)
+{
+    return M(Titre, langue) + QStringLiteral("\n") + chemin + QStringLiteral("\n") + defaut;
+}
+
+// Every row of the table read once: a damaged page shows here, not in a window later.
+QString LectureEntiere(Base& base, const QString& table, int& lignes)
+{
+    QString q = table;
+    q.replace('"', QStringLiteral("\"\""));
+    const QByteArray sql = (QStringLiteral("SELECT * FROM \"") + q + '"').toUtf8();
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(base.Handle(), sql.constData(), -1, &st, nullptr);
+    lignes = 0;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        ++lignes;
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(base.Handle()));
+}
+
+} // namespace
+
+std::vector<TableRequise> TablesTornavel()
+{
+    const QStringList galets{"ReferenceGalet", "DiametreGalet", "HauteurGalet", "CapaciteB10", "CapaciteLimite"};
+    const QStringList modeles{"Modele", "Entraxe", "RayonTourelle", "InertieTourelle", "CapacitéArbreEntree"};
+    std::vector<TableRequise> t = TablesZezarododod();
+    t.push_back({QStringLiteral("Table Galets"), galets});
+    t.push_back({QStringLiteral("Table Galets Arbres Paralleles"), galets + QStringList{"VitesseGraise"}});
+    t.push_back({QStringLiteral("Table Mecanismes Cylindriques"), modeles + QStringList{"CameDiam", "CameMaxLarg"}});
+    t.push_back({QStringLiteral("Table Mécanismes Globique"), modeles + QStringList{"CameMaxDiam", "CameMaxLong"}});
+    return t;
+}
+
+std::vector<TableRequise> TablesZezarododod()
+{
+    return {
+        {QStringLiteral("Idiomas"), {"Numero", "Longueur"}, true},
+        {QStringLiteral("Lois"), {"NomLoi", "Ca", "Cv", "CoefA", "CoefB", "CoefC", "CoefD", "CoefS"}, true},
+    };
+}
+
+int LangueDemarrage(const QString& langueConfiguree)
+{
+    if (langueConfiguree.startsWith(QStringLiteral("Fran"), Qt::CaseInsensitive))
+        return 0;
+    if (langueConfiguree.startsWith(QStringLiteral("Espa"), Qt::CaseInsensitive))
+        return 2;
+    return 1;
+}
+
+QString DefautBase(Base& base, const std::vector<TableRequise>& tables, int langue)
+{
+    const QString chemin = base.Chemin();
+    if (base.Handle() == nullptr)
+        return Complet(chemin, M(Absente, langue), langue);
+    QStringList presentes;
+    try {
+        presentes = base.Tables();
+    } catch (const std::exception& e) {
+        return Complet(chemin, M(Illisible, langue).arg(QString::fromUtf8(e.what())), langue);
+    }
+    for (const TableRequise& t : tables) {
+        if (!presentes.contains(t.table))
+            return Complet(chemin, M(TableAbsente, langue).arg(t.table), langue);
+        QStringList colonnes;
+        try {
+            colonnes = base.Colonnes(t.table);
+        } catch (const std::exception& e) {
+            return Complet(chemin, M(Illisible, langue).arg(QString::fromUtf8(e.what())), langue);
+        }
+        for (const QString& c : t.colonnes)
+            if (!colonnes.contains(c))
+                return Complet(chemin, M(ColonneAbsente, langue).arg(t.table, c), langue);
+        // The texts need their fallback language column as well.
+        if (t.table == QLatin1String("Idiomas") && colonnes.size() <= ColonneLangueSecours)
+            return Complet(chemin, M(ColonneAbsente, langue).arg(t.table, QStringLiteral("English")), langue);
+        int lignes = 0;
+        const QString erreur = LectureEntiere(base, t.table, lignes);
+        if (!erreur.isEmpty())
+            return Complet(chemin, M(Illisible, langue).arg(erreur), langue);
+        if (t.avecLignes && lignes == 0)
+            return Complet(chemin, M(TableVide, langue).arg(t.table), langue);
+    }
+    return QString();
+}
+
+QString MessageOuvertureBase(const std::exception& erreur, const QString& chemin, int langue)
+{
+    const auto* o = dynamic_cast<const ErreurOuvertureBase*>(&erreur);
+    if (!o) {
+        const auto* e = dynamic_cast<const ErreurExecution*>(&erreur);
+        return Complet(chemin, e ? e->Message() : QString::fromUtf8(erreur.what()), langue);
+    }
+    switch (o->cause) {
+    case ErreurOuvertureBase::Cause::Absente:
+        return Complet(chemin, M(Absente, langue), langue);
+    case ErreurOuvertureBase::Cause::Vide:
+        return Complet(chemin, M(Vide, langue), langue);
+    case ErreurOuvertureBase::Cause::EnUsage:
+        return Complet(chemin, M(EnUsage, langue), langue);
+    case ErreurOuvertureBase::Cause::Illisible:
+        break;
+    }
+    return Complet(chemin, M(Illisible, langue).arg(o->detail), langue);
+}
+
+void AvertitProfils()
+{
+    const QString chemin = Etat.CheminAppli + QStringLiteral("Profils");
+    const QFileInfo info(chemin);
+    if (info.exists() && !info.isDir())
+        MsgBox(Texte(783) + QStringLiteral("\n") + chemin, Icone::Exclamation);
+}

@@ -1,0 +1,35 @@
+// What each program needs of the shared database, checked at start-up before any text
+// is read from it: the start-up messages are built in, in the three languages, since
+// the table of texts itself may be the damaged part.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class Base;
+
+struct TableRequise {
+    QString table;
+    QStringList colonnes;
+    bool avecLignes = false; // refused when it holds no row
+};
+
+std::vector<TableRequise> TablesTornavel();
+std::vector<TableRequise> TablesZezarododod();
+
+// The language of the start-up messages, from the configured working language:
+// 0 French, 1 English (also for any other language), 2 Spanish.
+int LangueDemarrage(const QString& langueConfiguree);
+
+// Empty when the database holds every table and column needed, readable; else the
+// message to show, with the database's path.
+QString DefautBase(Base& base, const std::vector<TableRequise>& tables, int langue);
+
+// The message of a database that cannot be opened (ErreurOuvertureBase), or of any
+// other start-up error of the database, in the start-up language.
+QString MessageOuvertureBase(const std::exception& erreur, const QString& chemin, int langue);
+
+// A plain file named "Profils" where the folder of studies belongs: the user is told
+// (once texts are loaded), since no study can be saved there.
+void AvertitProfils();

@@ -1,0 +1,17 @@
+// The one way files are written: the whole contents go to a new file beside the old
+// one, are flushed to the disk and checked there, and only then take the old file's
+// name. A full disk, a refused folder or a cut-short write leave the old file whole.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+enum class EchecEcriture { Aucun, DisquePlein, AccesRefuse, Autre };
+
+// Writes the file; on failure says why (the system's words in detail) and leaves
+// the old file as it was.
+EchecEcriture EcritFichierEntier(const QString& chemin, const QByteArray& contenu, QString& detail);
+
+// Text of a small file written by any version of the programs: UTF-8 when the bytes
+// are valid UTF-8, else the single-byte form (Latin-1).
+QString TexteUtf8OuLatin1(const QByteArray& octets);

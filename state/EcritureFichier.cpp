@@ -1,0 +1,20 @@
+#include "EcritureFichier.h"
+
+#include "Etat.h"
+#include "platform/EcritureSure.h"
+#include "platform/Erreurs.h"
+
+void EcritFichierSur(const QString& chemin, const QByteArray& contenu, const QString& titre)
+{
+    QString detail;
+    const EchecEcriture echec = EcritFichierEntier(chemin, contenu, detail);
+    if (echec == EchecEcriture::Aucun)
+        return;
+    QString raison = detail;
+    if (echec == EchecEcriture::DisquePlein)
+        raison = Texte(781) + QStringLiteral(" (") + detail + ')';
+    else if (echec == EchecEcriture::AccesRefuse)
+        raison = Texte(782) + QStringLiteral(" (") + detail + ')';
+    throw ErreurExecution((titre.isEmpty() ? Texte(780) : titre) + QStringLiteral("\r\n") + chemin
+                          + QStringLiteral("\r\n") + raison);
+}

@@ -1,0 +1,33 @@
+// Fuzz target of the law point file reader (".Lmi"): any bytes are refused with a
+// reason and leave the held law as it was, or give 721 points.
+#include "Fuzz.h"
+
+#include "camdesign/calc/FichierLoi.h"
+#include "state/Etat.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    for (int i = 0; i <= 720; ++i)
+        Etat.Textes << QStringLiteral("T") + QString::number(i) + QStringLiteral(" %1 %2 %3");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString chemin = FichierEntree(QStringLiteral("loi.Lmi"), data, size);
+    Etat.PointsLoiFichier.assign(3, PointCinematique{});
+    Etat.NomFichierLoi = QStringLiteral("avant");
+    const QString motif = ChargeFichierLoi(chemin);
+    if (!motif.isEmpty()) {
+        Exige(Etat.PointsLoiFichier.size() == 3 && Etat.NomFichierLoi == QLatin1String("avant"));
+        return 0;
+    }
+    Exige(Etat.PointsLoiFichier.size() == static_cast<size_t>(DerniereLigneFichierLoi) + 1);
+    Exige(Etat.NomFichierLoi == chemin && Etat.LoiFichier.NomLoi == QLatin1String("Fichier"));
+    // The law of the file spread over a segment of any whole span stays within its points.
+    Etat.Segments.assign(2, SegmentLoi{});
+    Etat.Segments[1].Duree = 1 + data[0] % 200;
+    Exige(PointsSegmentFichier(1));
+    Exige(Etat.PointsNormalises.size() == static_cast<size_t>(Etat.Segments[1].Duree) + 1);
+    return 0;
+}

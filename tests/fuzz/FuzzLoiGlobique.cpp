@@ -1,0 +1,29 @@
+// Fuzz target of the globoidal law file reader: any bytes are refused with a reason,
+// or give 721 rows of finite values.
+#include "Fuzz.h"
+
+#include "globoidal/CalculGlobique.h"
+
+#include <cmath>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    for (int i = 0; i <= 720; ++i)
+        Etat.Textes << QStringLiteral("T") + QString::number(i) + QStringLiteral(" %1 %2 %3");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString chemin = FichierEntree(QStringLiteral("loi.txt"), data, size);
+    std::vector<LigneLoiGlobique> lignes(2);
+    QString raison;
+    if (!LitFichierLoiGlobique(chemin, lignes, raison)) {
+        Exige(!raison.isEmpty() && lignes.size() == 2);
+        return 0;
+    }
+    Exige(lignes.size() == 721);
+    for (const LigneLoiGlobique& l : lignes)
+        Exige(std::isfinite(l.s) && std::isfinite(l.v) && std::isfinite(l.a));
+    return 0;
+}

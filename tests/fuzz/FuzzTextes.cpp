@@ -1,0 +1,99 @@
+// Fuzz target of the language texts as read from the database: the input is a table
+// "Idiomas" in the form of data/Idiomas.tsv (a heading line of column names, then rows
+// of tab-separated cells: integers, numbers, texts or empty cells as NULL). Loading the
+// texts of any language and listing the complete languages never fails on any table.
+#include "Fuzz.h"
+
+#include "localisation/Textes.h"
+#include "platform/Base.h"
+#include "platform/Erreurs.h"
+#include "state/Etat.h"
+
+#include <QList>
+#include <algorithm>
+#include <memory>
+#include <sqlite3.h>
+
+namespace {
+
+std::unique_ptr<Base> base;
+
+QString Quote(QString nom) { return '"' + nom.replace('"', QStringLiteral("\"\"")) + '"'; }
+
+QVariant Cellule(const QString& texte)
+{
+    if (texte.isEmpty())
+        return QVariant();
+    bool ok = false;
+    const qlonglong entier = texte.toLongLong(&ok);
+    if (ok)
+        return QVariant::fromValue(entier);
+    const double reel = texte.toDouble(&ok);
+    if (ok)
+        return reel;
+    return texte;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    const QString chemin = DossierFuzz().filePath(QStringLiteral("BaseDatos.Mdb"));
+    sqlite3* db = nullptr;
+    sqlite3_open(chemin.toUtf8().constData(), &db);
+    sqlite3_exec(db, "CREATE TABLE \"Idiomas\" (\"Numero\" INTEGER)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    base = Base::Ouvre(chemin);
+    Etat.BaseDonnees = base.get();
+    // A scratch table: no journal, no waiting for the disk.
+    sqlite3_exec(base->Handle(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString texte = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QStringList lignes = texte.split(QLatin1Char('\n'));
+    for (QString& l : lignes)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    // The two first columns keep their names, as the start-up check requires; the
+    // language columns are named by the heading, each name once.
+    QStringList colonnes{QStringLiteral("Numero"), QStringLiteral("Longueur")};
+    const QStringList entete = lignes.value(0).split(QLatin1Char('\t'));
+    // (SQLite names end at a NUL character.)
+    for (qsizetype i = 2; i < entete.size() && colonnes.size() < 8; ++i)
+        if (!entete[i].isEmpty() && !entete[i].contains(QChar(0))
+            && !colonnes.contains(entete[i], Qt::CaseInsensitive))
+            colonnes << entete[i];
+    if (colonnes.size() <= ColonneLangueSecours)
+        return 0; // refused at start-up: no fallback language
+
+    base->Execute(QStringLiteral("DROP TABLE IF EXISTS \"Idiomas\""));
+    QString creation = QStringLiteral("CREATE TABLE \"Idiomas\" (");
+    for (qsizetype i = 0; i < colonnes.size(); ++i)
+        creation += (i ? QStringLiteral(", ") : QString()) + Quote(colonnes[i]);
+    base->Execute(creation + ')');
+    base->DebutTransaction();
+    for (qsizetype n = 1; n < lignes.size() && n <= 100; ++n) {
+        const QStringList cellules = lignes[n].split(QLatin1Char('\t'));
+        std::vector<QVariant> valeurs;
+        QString marques;
+        for (qsizetype i = 0; i < colonnes.size(); ++i) {
+            valeurs.push_back(Cellule(cellules.value(i)));
+            marques += (i ? QStringLiteral(", ?") : QStringLiteral("?")) + QString::number(i + 1);
+        }
+        base->Execute(QStringLiteral("INSERT INTO \"Idiomas\" VALUES (") + marques + ')', valeurs);
+    }
+    base->ValideTransaction();
+
+    // The working language: the name on the heading's first cell, when there is one.
+    Etat.LangueTravail = entete.value(0);
+    ChargeTextes();
+    Exige(Etat.NbTextes == std::min<qsizetype>(lignes.size() - 1, 100));
+    Exige(Etat.Textes.size() == Etat.NbTextes + 1);
+    Exige(colonnes.indexOf(Etat.LangueTravail) >= 2);
+    for (const QString& langue : LanguesCompletes())
+        Exige(colonnes.indexOf(langue) >= 2);
+    return 0;
+}
