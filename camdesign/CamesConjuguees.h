@@ -47,6 +47,8 @@ public:
     void Control2();
     // Every mechanism field and the count against the range of its quantity.
     bool ControleGrandeurs();
+    // The mechanism as its fields show it now, into the program state.
+    void LitMecanisme();
     void Text8_LostFocus();
     void PrepareDatos();
     void Calculer_Click();

@@ -38,7 +38,7 @@ using namespace Conjuguees;
 // ---------------------------------------------------------------------------------------
 // Data entry
 
-void CamesConjugeesOscillation::Control2()
+void CamesConjugeesOscillation::LitMecanisme()
 {
     Etat.PivotX = Val(Text1->text());
     Etat.PivotY = Val(Text15->text());
@@ -50,6 +50,11 @@ void CamesConjugeesOscillation::Control2()
     Etat.VitesseCame = Val(Text7->text());
     Etat.InertieO1 = Val(Text13->text());
     Etat.CoupleO1 = Val(Text16->text());
+}
+
+void CamesConjugeesOscillation::Control2()
+{
+    LitMecanisme();
     if (Etat.PivotX == 0 && Etat.PivotY == 0) {
         MsgBox(Texte(657), Icone::Information);
         Text1->setFocus(Qt::OtherFocusReason);
@@ -230,16 +235,7 @@ void CamesConjugeesOscillation::Calculer_Click()
     Etat.PointsParDegre = CInt(Val(pas));
     // The mechanism as the fields show it now: a field left without the focus moving on
     // (the pivot distance a in particular) has not been read yet.
-    Etat.PivotX = Val(Text1->text());
-    Etat.PivotY = Val(Text15->text());
-    Etat.LongueurBrasGuide = Val(Text2->text());
-    Etat.RayonGaletGuide = Val(Text3->text());
-    Etat.LongueurBrasSuiveur = Val(Text4->text());
-    Etat.RayonGaletSuiveur = Val(Text5->text());
-    Etat.AngleBrasConjugues = Val(Text6->text());
-    Etat.VitesseCame = Val(Text7->text());
-    Etat.InertieO1 = Val(Text13->text());
-    Etat.CoupleO1 = Val(Text16->text());
+    LitMecanisme();
 
     const CalculConjugue issue = CalculeCamesConjuguees();
     camesCalculees = issue.Cames;

@@ -12,22 +12,43 @@
 #include <initializer_list>
 #include <utility>
 
-void TraduitGlobiqueIndexeur(GlobiqueIndexeur& f)
+namespace {
+
+// The captions both globoidal windows share.
+template <class Fenetre>
+void LegendesCommunes(Traducteur& t, Fenetre& f)
 {
-    Traducteur t(&f);
     t.Titre(Texte(552))
         .Onglet(f.SSTab1, 0, Texte(512))
         .Onglet(f.SSTab1, 1, Texte(553))
+        .Onglet(f.SSTab1, 2, Texte(740))
         .Legende(f.Frame1, Texte(554))
         .Legende(f.Frame4, Texte(563))
-        .Legende(f.Frame5, Texte(103))
         .Legende(f.Frame6, Texte(574))
         .Legende(f.Calculer, Texte(174))
         .Legende(f.Quitter, QStringLiteral("<< ") + Texte(308))
         .Legende(f.GardeModele, Texte(590))
         .Legende(f.GardeGalets, Texte(591))
-        .Legende(f.ImprimeCapacites, Texte(64))
-        .Onglet(f.SSTab1, 2, Texte(740))
+        .Legende(f.ImprimeCapacites, Texte(64));
+}
+
+// The inertia share from 0% to 100% over five labels, in that order.
+template <class Fenetre>
+void Pourcentages(Traducteur& t, Fenetre& f, std::initializer_list<int> etiquettes)
+{
+    const char* parts[5] = {"0% ", "25% ", "50% ", "75% ", "100% "};
+    int k = 0;
+    for (int label : etiquettes)
+        t.Legende(f.EtiquetteNumero(label), QString::fromLatin1(parts[k++]) + Texte(343));
+}
+
+} // namespace
+
+void TraduitGlobiqueIndexeur(GlobiqueIndexeur& f)
+{
+    Traducteur t(&f);
+    LegendesCommunes(t, f);
+    t.Legende(f.Frame5, Texte(103))
         .Legende(f.Frame2, Texte(599))
         .Legende(f.Frame3, Texte(641))
         .Legende(f.EtiquetteNumero(28), Texte(743));
@@ -41,33 +62,16 @@ void TraduitGlobiqueIndexeur(GlobiqueIndexeur& f)
         {111, 173}, {114, 560}, {115, 558}, {118, 589}};
     for (const auto& [label, texte] : etiquettes)
         t.Legende(f.EtiquetteNumero(label), Texte(texte));
-    t.Legende(f.EtiquetteNumero(88), QStringLiteral("0% ") + Texte(343))
-        .Legende(f.EtiquetteNumero(87), QStringLiteral("25% ") + Texte(343))
-        .Legende(f.EtiquetteNumero(86), QStringLiteral("50% ") + Texte(343))
-        .Legende(f.EtiquetteNumero(85), QStringLiteral("75% ") + Texte(343))
-        .Legende(f.EtiquetteNumero(84), QStringLiteral("100% ") + Texte(343));
-    const char* parts[5] = {"0% ", "25% ", "50% ", "75% ", "100% "};
-    for (int k = 0; k < 5; ++k)
-        t.Legende(f.EtiquetteNumero(142 + k), QString::fromLatin1(parts[k]) + Texte(343));
+    Pourcentages(t, f, {88, 87, 86, 85, 84});
+    Pourcentages(t, f, {142, 143, 144, 145, 146});
 }
 
 void TraduitGlobiqueOscillateur(GlobiqueOscillateur& f)
 {
     Traducteur t(&f);
-    t.Titre(Texte(552))
-        .Onglet(f.SSTab1, 0, Texte(512))
-        .Onglet(f.SSTab1, 1, Texte(553))
-        .Onglet(f.SSTab1, 2, Texte(740))
-        .Legende(f.Frame1, Texte(554))
-        .Legende(f.Frame4, Texte(563))
-        .Legende(f.Frame5, Texte(741))
+    LegendesCommunes(t, f);
+    t.Legende(f.Frame5, Texte(741))
         .Legende(f.Frame2, Texte(742))
-        .Legende(f.Frame6, Texte(574))
-        .Legende(f.Calculer, Texte(174))
-        .Legende(f.Quitter, QStringLiteral("<< ") + Texte(308))
-        .Legende(f.GardeModele, Texte(590))
-        .Legende(f.GardeGalets, Texte(591))
-        .Legende(f.ImprimeCapacites, Texte(64))
         .Legende(f.Label126, Texte(751))
         .Legende(f.EtiquetteNumero(238), QStringLiteral("Mr ") + Texte(600));
     for (const auto& legendes : {f.LegendesLoiSpeciale1, f.LegendesLoiSpeciale2})
@@ -92,8 +96,6 @@ void TraduitGlobiqueOscillateur(GlobiqueOscillateur& f)
         .Legende(f.EtiquetteNumero(230), Texte(749))
         .Legende(f.EtiquetteNumero(250), Texte(750));
     // The inertia share over each column of the results and details tables.
-    const char* parts[5] = {"0% ", "25% ", "50% ", "75% ", "100% "};
-    for (int k = 0; k < 5; ++k)
-        t.Legende(f.EtiquetteNumero(240 + k), QString::fromLatin1(parts[k]) + Texte(343))
-            .Legende(f.EtiquetteNumero(245 + k), QString::fromLatin1(parts[k]) + Texte(343));
+    Pourcentages(t, f, {240, 241, 242, 243, 244});
+    Pourcentages(t, f, {245, 246, 247, 248, 249});
 }

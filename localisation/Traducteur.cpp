@@ -30,26 +30,10 @@ Traducteur::Traducteur(QWidget* fenetre) : fenetre(fenetre)
         throw ErreurExecution(QStringLiteral("A text loader was called without its window."));
 }
 
-QObject* Traducteur::Controle(const QString& nom) const
-{
-    if (QObject* o = fenetre->findChild<QObject*>(nom))
-        return o;
-    // Menu items and toolbar actions need not be children of the window.
-    for (QWidget* w : fenetre->findChildren<QWidget*>())
-        if (QAction* a = ActionParCle(w->actions(), nom))
-            return a;
-    throw ErreurExecution(QStringLiteral("The window \"%1\" has no control \"%2\".").arg(fenetre->objectName(), nom));
-}
-
 Traducteur& Traducteur::Titre(const QString& valeur)
 {
     fenetre->setWindowTitle(valeur);
     return *this;
-}
-
-Traducteur& Traducteur::Legende(const QString& controle, const QString& valeur)
-{
-    return Legende(Controle(controle), valeur);
 }
 
 Traducteur& Traducteur::Legendes(std::initializer_list<std::pair<QObject*, int>> legendes)
@@ -77,11 +61,6 @@ Traducteur& Traducteur::Legende(QObject* o, const QString& valeur)
     else if (auto* w = qobject_cast<QWidget*>(o))
         w->setWindowTitle(valeur);
     return *this;
-}
-
-Traducteur& Traducteur::Bulle(const QString& controle, const QString& valeur)
-{
-    return Bulle(Controle(controle), valeur);
 }
 
 Traducteur& Traducteur::Bulle(QObject* o, const QString& valeur)
@@ -123,14 +102,6 @@ Traducteur& Traducteur::TexteElement(QToolBar* barre, const QString& cleBouton, 
             QStringLiteral("The button \"%1\" has no menu item \"%2\".").arg(cleBouton, cleElement));
     element->setText(valeur);
     return *this;
-}
-
-Traducteur& Traducteur::Onglet(const QString& controle, int index, const QString& valeur)
-{
-    auto* onglets = qobject_cast<QTabWidget*>(Controle(controle));
-    if (!onglets || index < 0 || index >= onglets->count())
-        throw ErreurExecution(QStringLiteral("The tabbed panel \"%1\" has no tab %2.").arg(controle).arg(index));
-    return Onglet(onglets, index, valeur);
 }
 
 Traducteur& Traducteur::Onglet(QTabWidget* onglets, int index, const QString& valeur)

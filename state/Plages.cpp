@@ -75,35 +75,53 @@ GrandeurPhysique GrandeurDe(double EtatProgramme::*v)
     return GrandeurPhysique::Longueur;
 }
 
-std::optional<double> NombreStrict(const QString& texte)
+namespace {
+
+bool Chiffre(const QString& t, int k)
 {
-    const QString t = texte.trimmed();
-    int i = 0;
+    return k < t.size() && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9');
+}
+
+// Where the sign, digits and decimals at the head of `t` end; `chiffres` tells whether
+// any digit was read. Both readers below share this; they differ in the exponent.
+int FinMantisse(const QString& t, bool& chiffres)
+{
     const int n = t.size();
-    auto chiffre = [&](int k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
+    int i = 0;
     if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
         ++i;
-    bool chiffres = false;
-    while (chiffre(i)) {
+    chiffres = false;
+    while (Chiffre(t, i)) {
         ++i;
         chiffres = true;
     }
     if (i < n && t[i] == QLatin1Char('.')) {
         ++i;
-        while (chiffre(i)) {
+        while (Chiffre(t, i)) {
             ++i;
             chiffres = true;
         }
     }
+    return i;
+}
+
+} // namespace
+
+std::optional<double> NombreStrict(const QString& texte)
+{
+    const QString t = texte.trimmed();
+    const int n = t.size();
+    bool chiffres = false;
+    int i = FinMantisse(t, chiffres);
     if (!chiffres)
         return std::nullopt;
     if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
         ++i;
         if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
             ++i;
-        if (!chiffre(i))
+        if (!Chiffre(t, i))
             return std::nullopt;
-        while (chiffre(i))
+        while (Chiffre(t, i))
             ++i;
     }
     if (i != n)
@@ -124,30 +142,16 @@ std::optional<double> NombreDeTete(const QString& ligne)
     if (t.isEmpty())
         return 0.0;
     const int n = t.size();
-    int i = 0;
-    auto chiffre = [&](int k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
-    if (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))
-        ++i;
     bool chiffres = false;
-    while (chiffre(i)) {
-        ++i;
-        chiffres = true;
-    }
-    if (i < n && t[i] == QLatin1Char('.')) {
-        ++i;
-        while (chiffre(i)) {
-            ++i;
-            chiffres = true;
-        }
-    }
+    int i = FinMantisse(t, chiffres);
     if (!chiffres) // "." alone is how the files write a zero
         return i == n ? std::optional<double>(0.0) : std::nullopt;
     if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
         int j = i + 1;
         if (j < n && (t[j] == QLatin1Char('-') || t[j] == QLatin1Char('+')))
             ++j;
-        if (chiffre(j)) {
-            while (chiffre(j))
+        if (Chiffre(t, j)) {
+            while (Chiffre(t, j))
                 ++j;
             i = j;
         }

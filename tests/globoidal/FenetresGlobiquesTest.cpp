@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -428,6 +429,29 @@ struct CasGlobique {
     const char* texte;
     QString message;
 };
+
+// Each absurd value typed in turn is refused with its message and computes nothing; the
+// fields put back, the window computes.
+template <class Fenetre, std::size_t N>
+void RefuseChaqueCas(Fenetre* f, const CasGlobique (&cas)[N], bool& fait,
+                     const std::function<std::vector<QString>()>& messages)
+{
+    for (const CasGlobique& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
+        QLineEdit* champ = f->template findChild<QLineEdit*>(QString::fromLatin1(c.champ));
+        ASSERT_NE(champ, nullptr);
+        const QString avant = champ->text();
+        fait = false;
+        Tape(champ, c.texte);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(messages(), std::vector<QString>{c.message});
+        EXPECT_FALSE(fait);
+        champ->setText(avant);
+    }
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(fait);
+}
 } // namespace
 
 // Absurd values typed into the indexer: each refused with what is wrong, nothing computed.
@@ -444,21 +468,7 @@ TEST_F(FenetresGlobiques, IndexeurValeursAbsurdes)
         {"Text8", "1e20", Texte(713)}, {"Text10", "-5", Texte(712)},  {"Text12", "1e308", Texte(712)},
         {"Text13", "0.95", Texte(717)},
     };
-    for (const CasGlobique& c : cas) {
-        SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
-        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(c.champ));
-        ASSERT_NE(champ, nullptr);
-        const QString avant = champ->text();
-        Etat.CalculGlobiqueIndexeurFait = false;
-        Tape(champ, c.texte);
-        QTest::mouseClick(f->Calculer, Qt::LeftButton);
-        EXPECT_EQ(Messages(), std::vector<QString>{c.message});
-        EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
-        champ->setText(avant);
-    }
-    QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_TRUE(Messages().empty());
-    EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    RefuseChaqueCas(f, cas, Etat.CalculGlobiqueIndexeurFait, [this] { return Messages(); });
 }
 
 TEST_F(FenetresGlobiques, OscillateurValeursAbsurdes)
@@ -488,21 +498,7 @@ TEST_F(FenetresGlobiques, OscillateurValeursAbsurdes)
         {"Text4", "1e20", Texte(712)}, {"Text9", "-12", Texte(713)},  {"Text11", "nan", Texte(712)},
         {"Text27", "100", Texte(716)}, {"Text13", "0.95", Texte(717)},
     };
-    for (const CasGlobique& c : cas) {
-        SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
-        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(c.champ));
-        ASSERT_NE(champ, nullptr);
-        const QString avant = champ->text();
-        Etat.CalculGlobiqueOscillateurFait = false;
-        Tape(champ, c.texte);
-        QTest::mouseClick(f->Calculer, Qt::LeftButton);
-        EXPECT_EQ(Messages(), std::vector<QString>{c.message});
-        EXPECT_FALSE(Etat.CalculGlobiqueOscillateurFait);
-        champ->setText(avant);
-    }
-    QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_TRUE(Messages().empty());
-    EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+    RefuseChaqueCas(f, cas, Etat.CalculGlobiqueOscillateurFait, [this] { return Messages(); });
 }
 
 // The special law's zone widths: a text that is no fraction is refused with its range.

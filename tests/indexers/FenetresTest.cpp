@@ -20,6 +20,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -418,6 +421,39 @@ void TapeAbsurde(QLineEdit* champ, const char* texte)
     QTest::keyClick(champ, Qt::Key_Delete);
     QTest::keyClicks(champ, QString::fromLatin1(texte));
 }
+
+struct CasAbsurde {
+    QLineEdit* champ;
+    const char* texte;
+    QString message;
+};
+
+void Remplit(std::initializer_list<std::pair<QLineEdit*, const char*>> champs)
+{
+    for (const auto& [champ, texte] : champs)
+        champ->setText(QString::fromLatin1(texte));
+}
+
+// Each absurd value typed in turn, then Calculer clicked: its message alone, and what
+// `rienCalcule` checks; the field is put back as it was.
+template <std::size_t N>
+void RefuseChaqueCas(QPushButton* calculer, const CasAbsurde (&cas)[N], const std::function<void()>& avantClic,
+                     const std::function<void()>& rienCalcule, const std::function<std::vector<QString>()>& messages)
+{
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const QString avant = c.champ->text();
+        const bool actif = c.champ->isEnabled();
+        TapeAbsurde(c.champ, c.texte);
+        DialoguesScriptes::Efface();
+        avantClic();
+        QTest::mouseClick(calculer, Qt::LeftButton);
+        EXPECT_EQ(messages(), std::vector<QString>{c.message});
+        rienCalcule();
+        c.champ->setText(avant);
+        c.champ->setEnabled(actif);
+    }
+}
 } // namespace
 
 // Absurd values typed into the drum-cam indexer: refused with their range, nothing computed.
@@ -438,26 +474,11 @@ TEST_F(Fenetres, IndexeurATambourRefuseLesValeursAbsurdes)
     f->Text7->setText("90");
     f->DerouleLois->setCurrentText("MS");
     f->DerouleLois_LostFocus();
-    const struct {
-        QLineEdit* champ;
-        const char* texte;
-        QString message;
-    } cas[] = {{f->Text1, "1e20", Texte(713)}, {f->Text2, "-70", Texte(713)},  {f->Text3, "nan", Texte(712)},
+    const CasAbsurde cas[] = {{f->Text1, "1e20", Texte(713)}, {f->Text2, "-70", Texte(713)},  {f->Text3, "nan", Texte(712)},
                {f->Text5, "1e20", Texte(714)}, {f->Text5, "-8", Texte(714)},   {f->Text6, "1e20", Texte(714)},
                {f->Text6, "abc", Texte(714)},  {f->Text7, "inf", Texte(712)},  {f->Text8, "-19", Texte(713)},
                {f->Text10, "inf", Texte(712)}, {f->Text12, "1e308", Texte(712)}, {f->Text13, "nan", Texte(712)}};
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.texte);
-        const QString avant = c.champ->text();
-        const bool actif = c.champ->isEnabled();
-        TapeAbsurde(c.champ, c.texte);
-        DialoguesScriptes::Efface();
-        QTest::mouseClick(f->Calculer, Qt::LeftButton);
-        EXPECT_EQ(Messages(), std::vector<QString>{c.message});
-        EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
-        c.champ->setText(avant);
-        c.champ->setEnabled(actif);
-    }
+    RefuseChaqueCas(f->Calculer, cas, [] {}, [] { EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait); }, Messages);
     DialoguesScriptes::Efface();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     EXPECT_TRUE(Messages().empty());
@@ -474,10 +495,7 @@ TEST_F(Fenetres, IndexeurParalleleDitDonneesIncorrectesDansSaLangue)
     f->Combo1->setEditText("kr 99");
     f->Combo1_LostFocus();
     ASSERT_TRUE(f->GardeGalet->isVisibleTo(f));
-    const std::pair<QLineEdit*, const char*> galet[] = {
-        {f->Text6, "26"}, {f->Text7, "0"}, {f->Text8, "5000"}, {f->Text9, "7000"}, {f->Text10, "3"}};
-    for (const auto& [champ, texte] : galet)
-        champ->setText(QString::fromLatin1(texte));
+    Remplit({{f->Text6, "26"}, {f->Text7, "0"}, {f->Text8, "5000"}, {f->Text9, "7000"}, {f->Text10, "3"}});
     DialoguesScriptes::Efface();
     QTest::mouseClick(f->GardeGalet, Qt::LeftButton);
     EXPECT_EQ(Messages(), std::vector<QString>{Texte(775)});
@@ -485,11 +503,8 @@ TEST_F(Fenetres, IndexeurParalleleDitDonneesIncorrectesDansSaLangue)
 
     f->Combo1->setEditText("KR 26");
     f->Combo1_LostFocus();
-    const std::pair<QLineEdit*, const char*> donnees[] = {{f->Text1, "0"},  {f->Text2, "20"}, {f->Text3, "4"},
-                                                         {f->Text4, "90"}, {f->Text5, "8"},  {f->Text11, "0"},
-                                                         {f->Text12, "60"}};
-    for (const auto& [champ, texte] : donnees)
-        champ->setText(QString::fromLatin1(texte));
+    Remplit({{f->Text1, "0"}, {f->Text2, "20"}, {f->Text3, "4"}, {f->Text4, "90"}, {f->Text5, "8"},
+             {f->Text11, "0"}, {f->Text12, "60"}});
     DialoguesScriptes::Efface();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     EXPECT_EQ(Messages(), std::vector<QString>{Texte(775)});
@@ -504,31 +519,17 @@ TEST_F(Fenetres, IndexeurParalleleRefuseLesValeursAbsurdes)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     f->Combo1->setEditText("KR 26");
     f->Combo1_LostFocus();
-    const std::pair<QLineEdit*, const char*> valides[] = {{f->Text1, "100"}, {f->Text2, "20"}, {f->Text3, "4"},
-                                                         {f->Text4, "90"},  {f->Text5, "8"},  {f->Text11, "0"},
-                                                         {f->Text12, "60"}};
-    for (const auto& [champ, texte] : valides)
-        champ->setText(QString::fromLatin1(texte));
-    const struct {
-        QLineEdit* champ;
-        const char* texte;
-        QString message;
-    } cas[] = {{f->Text1, "-100", Texte(713)}, {f->Text2, "1e20", Texte(713)}, {f->Text3, "1e20", Texte(714)},
+    Remplit({{f->Text1, "100"}, {f->Text2, "20"}, {f->Text3, "4"}, {f->Text4, "90"}, {f->Text5, "8"},
+             {f->Text11, "0"}, {f->Text12, "60"}});
+    const CasAbsurde cas[] = {{f->Text1, "-100", Texte(713)}, {f->Text2, "1e20", Texte(713)}, {f->Text3, "1e20", Texte(714)},
                {f->Text4, "nan", Texte(712)},  {f->Text5, "1e20", Texte(714)}, {f->Text11, "inf", Texte(712)},
                {f->Text12, "1e308", Texte(713)}, {f->Text6, "-26", Texte(713)}, {f->Text10, "abc", Texte(712)}};
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.texte);
-        const QString avant = c.champ->text();
-        const bool actif = c.champ->isEnabled();
-        TapeAbsurde(c.champ, c.texte);
-        DialoguesScriptes::Efface();
-        f->Grille1->setRows(1);
-        QTest::mouseClick(f->Calculer, Qt::LeftButton);
-        EXPECT_EQ(Messages(), std::vector<QString>{c.message});
-        EXPECT_TRUE(Etat.Erreur);
-        EXPECT_LE(f->Grille1->Rows(), 2); // no report line
-        c.champ->setText(avant);
-        c.champ->setEnabled(actif);
-    }
+    RefuseChaqueCas(
+        f->Calculer, cas, [f] { f->Grille1->setRows(1); },
+        [f] {
+            EXPECT_TRUE(Etat.Erreur);
+            EXPECT_LE(f->Grille1->Rows(), 2); // no report line
+        },
+        Messages);
 }
 

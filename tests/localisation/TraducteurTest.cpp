@@ -1,4 +1,4 @@
-// The loader mechanism: each kind of control, reached by its name or by the member that holds it, gets its text.
+// The loader mechanism: each kind of control, reached by the member that holds it (toolbar buttons by key), gets its text.
 #include "localisation/Traducteur.h"
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
@@ -67,35 +67,7 @@ struct Fenetre : QMainWindow {
     QAction* elementMenu;
 };
 
-TEST(Traducteur, EcritChaqueSorteDeControleParSonNom)
-{
-    Fenetre f;
-    Traducteur(&f)
-        .Titre(QStringLiteral("Titre"))
-        .Legende(QStringLiteral("Fichier"), QStringLiteral("&File"))
-        .Legende(QStringLiteral("FichierNouveau"), QStringLiteral("New"))
-        .Legende(QStringLiteral("Label1"), QStringLiteral("Pivot"))
-        .Legende(QStringLiteral("Calculer"), QStringLiteral("Compute"))
-        .Legende(QStringLiteral("Frame1"), QStringLiteral("Segments"))
-        .Onglet(QStringLiteral("SSTab1"), 1, QStringLiteral("Curves"))
-        .Bulle(QStringLiteral("Calculer"), QStringLiteral("Runs the calculation"))
-        .BulleBouton(f.barre, QStringLiteral("Nouveau"), QStringLiteral("New study"))
-        .TexteElement(f.barre, QStringLiteral("Nouveau"), QStringLiteral("NouveauAngulaire"),
-                      QStringLiteral("Disc cam"));
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Titre"));
-    EXPECT_EQ(f.menuFichier->title(), QStringLiteral("&File"));
-    EXPECT_EQ(f.elementMenu->text(), QStringLiteral("New"));
-    EXPECT_EQ(f.label->text(), QStringLiteral("Pivot"));
-    EXPECT_EQ(f.bouton->text(), QStringLiteral("Compute"));
-    EXPECT_EQ(f.bouton->toolTip(), QStringLiteral("Runs the calculation"));
-    EXPECT_EQ(f.cadre->title(), QStringLiteral("Segments"));
-    EXPECT_EQ(f.onglets->tabText(1), QStringLiteral("Curves"));
-    EXPECT_EQ(f.onglets->tabText(0), QStringLiteral("a"));
-    EXPECT_EQ(f.bouton1->toolTip(), QStringLiteral("New study"));
-    EXPECT_EQ(f.element1->text(), QStringLiteral("Disc cam"));
-}
-
-TEST(Traducteur, UnControleAbsentDeLaDispositionEstNommeDansLErreur)
+TEST(Traducteur, UnBoutonOuUnElementDeBarreAbsentEstNommeDansLErreur)
 {
     Fenetre f;
     Traducteur t(&f);
@@ -103,20 +75,18 @@ TEST(Traducteur, UnControleAbsentDeLaDispositionEstNommeDansLErreur)
         const char* cas;
         std::function<void()> appel;
     } cas[] = {
-        {"label", [&] { t.Legende(QStringLiteral("Label9"), QStringLiteral("x")); }},
         {"toolbar button", [&] { t.BulleBouton(f.barre, QStringLiteral("Ouvre"), QStringLiteral("x")); }},
         {"drop-down item",
          [&] { t.TexteElement(f.barre, QStringLiteral("Nouveau"), QStringLiteral("Autre"), QStringLiteral("x")); }},
-        {"tab", [&] { t.Onglet(QStringLiteral("SSTab1"), 2, QStringLiteral("x")); }},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
         EXPECT_THROW(c.appel(), ErreurExecution);
     }
     try {
-        t.Legende(QStringLiteral("Label9"), QStringLiteral("x"));
+        t.BulleBouton(f.barre, QStringLiteral("Ouvre"), QStringLiteral("x"));
     } catch (const ErreurExecution& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("Label9")));
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Ouvre")));
     }
 }
 
@@ -124,11 +94,17 @@ TEST(Traducteur, EcritChaqueSorteDeControleParSonMembre)
 {
     Fenetre f;
     Traducteur(&f)
+        .Titre(QStringLiteral("Titre"))
         .Legende(f.menuFichier, QStringLiteral("&File"))
         .Legende(f.elementMenu, QStringLiteral("New"))
         .Legende(f.cadre, QStringLiteral("Segments"))
         .Onglet(f.onglets, 1, QStringLiteral("Curves"))
-        .Legendes({{f.label, 270}, {f.bouton, 174}});
+        .Legendes({{f.label, 270}, {f.bouton, 174}})
+        .Bulle(f.bouton, QStringLiteral("Runs the calculation"))
+        .BulleBouton(f.barre, QStringLiteral("Nouveau"), QStringLiteral("New study"))
+        .TexteElement(f.barre, QStringLiteral("Nouveau"), QStringLiteral("NouveauAngulaire"),
+                      QStringLiteral("Disc cam"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Titre"));
     EXPECT_EQ(f.menuFichier->title(), QStringLiteral("&File"));
     EXPECT_EQ(f.elementMenu->text(), QStringLiteral("New"));
     EXPECT_EQ(f.cadre->title(), QStringLiteral("Segments"));
@@ -136,6 +112,9 @@ TEST(Traducteur, EcritChaqueSorteDeControleParSonMembre)
     EXPECT_EQ(f.onglets->tabText(0), QStringLiteral("a"));
     EXPECT_EQ(f.label->text(), Texte(270));
     EXPECT_EQ(f.bouton->text(), Texte(174));
+    EXPECT_EQ(f.bouton->toolTip(), QStringLiteral("Runs the calculation"));
+    EXPECT_EQ(f.bouton1->toolTip(), QStringLiteral("New study"));
+    EXPECT_EQ(f.element1->text(), QStringLiteral("Disc cam"));
 }
 
 TEST(Traducteur, UnMembreJamaisFaitOuUnOngletAuDelaDuDernierEstUneErreur)
@@ -145,6 +124,7 @@ TEST(Traducteur, UnMembreJamaisFaitOuUnOngletAuDelaDuDernierEstUneErreur)
     QLabel* jamaisFait = nullptr;
     EXPECT_THROW(t.Legende(jamaisFait, QStringLiteral("x")), ErreurExecution);
     EXPECT_THROW(t.Legendes({{jamaisFait, 270}}), ErreurExecution);
+    EXPECT_THROW(t.Bulle(jamaisFait, QStringLiteral("x")), ErreurExecution);
     EXPECT_THROW(t.Onglet(f.onglets, 2, QStringLiteral("x")), ErreurExecution);
     EXPECT_THROW(t.Onglet(f.onglets, -1, QStringLiteral("x")), ErreurExecution);
     try {

@@ -113,6 +113,20 @@ protected:
         EXPECT_GT(arrets, 0);
     }
 
+    // The law's motion and the arm's, each against the derivatives of its position.
+    static void DeriveesLoi()
+    {
+        Derivees([](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; },
+                 [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Vitesse; },
+                 [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Acceleration; }, 1.0 / 1000, 0.005);
+    }
+    static void DeriveesBras()
+    {
+        Derivees([](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Position; },
+                 [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Vitesse; },
+                 [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Acceleration; }, Pi / 180, 0.005);
+    }
+
     // Velocity and acceleration against central differences of position and velocity,
     // relative to their peaks, away from the joints of the segments.
     static void Derivees(const std::function<double(int)>& position, const std::function<double(int)>& vitesse,
@@ -242,11 +256,8 @@ TEST_F(Forces, AngulaireBilanDePuissanceEtAngleDePression)
         };
         const auto position = [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Position; };
         Bilan(point, position, 0, 0.01);
-        Derivees([](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; },
-                 [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Vitesse; },
-                 [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Acceleration; }, 1.0 / 1000, 0.005);
-        Derivees(position, [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Vitesse; },
-                 [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Acceleration; }, Pi / 180, 0.005);
+        DeriveesLoi();
+        DeriveesBras();
     }
 }
 
@@ -283,8 +294,7 @@ TEST_F(Forces, LineaireBilanDePuissanceEtAngleDePression)
         };
         const auto position = [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; };
         Bilan(point, position, 0, 0.04 / c.pointsParDegre);
-        Derivees(position, [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Vitesse; },
-                 [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Acceleration; }, 1.0 / 1000, 0.005);
+        DeriveesLoi();
     }
 }
 
@@ -341,8 +351,7 @@ TEST_F(Forces, CylindriqueBilanDePuissanceEtAngleDePression)
         };
         const auto position = [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; };
         Bilan(point, position, 1, 0.01);
-        Derivees(position, [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Vitesse; },
-                 [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Acceleration; }, 1.0 / 1000, 0.005);
+        DeriveesLoi();
     }
 }
 
@@ -374,11 +383,8 @@ TEST_F(Forces, OscillationBilanDePuissanceEtAngleDePression)
         };
         const auto angle = [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Position; };
         Bilan(point, angle, 1, 0.01);
-        Derivees([](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; },
-                 [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Vitesse; },
-                 [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Acceleration; }, 1.0 / 1000, 0.005);
-        Derivees(angle, [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Vitesse; },
-                 [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Acceleration; }, Pi / 180, 0.005);
+        DeriveesLoi();
+        DeriveesBras();
     }
 }
 
