@@ -86,25 +86,6 @@ QString FormatMasque(double valeur, const QString& masque)
     return resultat;
 }
 
-// Up to 15 significant digits, no trailing zeros, never an exponent.
-QString Chiffres(double v)
-{
-    if (v == 0 || !std::isfinite(v))
-        return QStringLiteral("0");
-    QString t = QString::number(v, 'g', 15);
-    if (t.contains('e')) {
-        const int ordre = static_cast<int>(std::floor(std::log10(std::fabs(v))));
-        t = QString::number(v, 'f', std::clamp(14 - ordre, 0, 330));
-        if (t.contains('.')) {
-            while (t.endsWith('0'))
-                t.chop(1);
-            if (t.endsWith('.'))
-                t.chop(1);
-        }
-    }
-    return t;
-}
-
 // The readable form of a number, "." as decimal point.
 QString Lisible(double valeur, const QString& masque)
 {
@@ -156,6 +137,24 @@ QString Regionale(QString t)
 }
 
 } // namespace
+
+QString Chiffres(double v)
+{
+    if (v == 0 || !std::isfinite(v))
+        return QStringLiteral("0");
+    QString t = QString::number(v, 'g', 15);
+    if (t.contains('e')) {
+        const int ordre = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+        t = QString::number(v, 'f', std::clamp(14 - ordre, 0, 330));
+        if (t.contains('.')) {
+            while (t.endsWith('0'))
+                t.chop(1);
+            if (t.endsWith('.'))
+                t.chop(1);
+        }
+    }
+    return t;
+}
 
 namespace {
 

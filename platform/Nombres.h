@@ -25,6 +25,8 @@ QString Format(double valeur, const QString& masque, Relecture relecture = Relec
 // reads back with Val ("." always, whatever the user's locale). Without a mask the
 // shortest exact form; with one, the readable form of the screen below.
 QString NombreChamp(double valeur, const QString& masque = QString());
+// Up to 15 significant digits, no trailing zeros, "." as decimal point, never an exponent.
+QString Chiffres(double v);
 
 // Screen: a number a person reads in a window, with the user's decimal separator and no
 // digit grouping. Without a mask the shortest exact form ("0.25", "150"); with one, its

@@ -70,25 +70,6 @@ const DispositionCame& Disposition(const QString& typeCame)
     throw ErreurExecution(Texte(686) + QStringLiteral(" \"%1\"").arg(typeCame));
 }
 
-// Up to 15 significant digits, no trailing zeros, "." as decimal point, never an exponent.
-QString Chiffres(double v)
-{
-    if (v == 0 || !std::isfinite(v))
-        return QStringLiteral("0");
-    QString t = QString::number(v, 'g', 15);
-    if (t.contains('e')) {
-        const int ordre = static_cast<int>(std::floor(std::log10(std::fabs(v))));
-        t = QString::number(v, 'f', std::clamp(14 - ordre, 0, 330));
-        if (t.contains('.')) {
-            while (t.endsWith('0'))
-                t.chop(1);
-            if (t.endsWith('.'))
-                t.chop(1);
-        }
-    }
-    return t;
-}
-
 // The general form, with all 17 digits where 15 would not read back the same value.
 QString ChiffresFideles(double v)
 {
