@@ -10,6 +10,7 @@
 #include "camdesign/Enregistrement.h"
 #include "camprint/Enregistrement.h"
 #include "frame/Demarrage.h"
+#include "modules/Modules.h"
 #include "frame/OuvertureCame.h"
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/Mecanismes.h"
@@ -140,18 +141,7 @@ void Tornavel(const char* colonne, const char* langue, bool readme)
         ++Fautes;
         return;
     }
-    EnregistreFrame();
-    EnregistrePersona();
-    EnregistreCamDesign();
-    EnregistreCamesConjuguees();
-    EnregistreImpressionCame();
-    EnregistreResultat();
-    EnregistreFichiersCame();
-    EnregistreOuvertureCame();
-    EnregistreEditeursLois();
-    EnregistreInerties();
-    EnregistreIndexeurs();
-    EnregistreGloboides();
+    EnregistreModulesTornavel();
     FinDemarrage();
     Etat.LangueTravail = QString::fromUtf8(colonne);
     ChargeTextes();

@@ -7,6 +7,7 @@
 #include "camdesign/Fenetres.h"
 #include "camprint/Enregistrement.h"
 #include "frame/Demarrage.h"
+#include "modules/Modules.h"
 #include "frame/MdiCamA.h"
 #include "frame/OuvertureCame.h"
 #include "frame/Routage.h"
@@ -63,18 +64,7 @@ protected:
         Services = ServicesProgramme{};
         dossier = std::make_unique<DossierProgramme>();
         ASSERT_TRUE(Demarrage(dossier->Chemin()));
-        EnregistreFrame();
-        EnregistrePersona();
-        EnregistreCamDesign();
-        EnregistreCamesConjuguees();
-        EnregistreImpressionCame();
-        EnregistreResultat();
-        EnregistreFichiersCame();
-        EnregistreOuvertureCame();
-        EnregistreEditeursLois();
-        EnregistreInerties();
-        EnregistreIndexeurs();
-        EnregistreGloboides();
+        EnregistreModulesTornavel();
         FinDemarrage();
     }
     void TearDown() override
