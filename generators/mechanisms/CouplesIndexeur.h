@@ -18,6 +18,7 @@ struct DonneesIndexeur {
     double TempsIndexage = 0;         // t, s
     double VitesseEntreeIndexeur = 0; // N, rpm
     double DemarragesMinute = 0;      // Z
+    bool operator==(const DonneesIndexeur&) const = default;
 };
 
 // The law the drive is sized with: the law drawn (its name), its normalised points evenly

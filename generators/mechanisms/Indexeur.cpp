@@ -252,15 +252,33 @@ void Indexeur::MontreLoi()
     Label(QStringLiteral("Label23"))->setText(NombreEcran(loiCouples.Cv, QStringLiteral("##.###")));
 }
 
+Indexeur::EntreesIndexeur Indexeur::LitEntrees() const
+{
+    EntreesIndexeur e{donnees, {}};
+    for (const LigneEntree& l : Entrees)
+        e.textes.push_back(Champ(QString::fromLatin1(l.champ))->text());
+    return e;
+}
+
+void Indexeur::OublieSiPerime()
+{
+    if (calcul.Pour(LitEntrees()))
+        return;
+    calcul.Oublie();
+    for (const LigneResultat& r : Resultats)
+        Label(QString::fromLatin1(r.valeur))->clear();
+    Imprimer->setEnabled(false);
+}
+
 void Indexeur::CalculCouples()
 {
     MontreLoi();
     if (CalculeCouplesIndexeur(donnees, loiCouples, couples) != 0) {
-        for (const LigneResultat& r : Resultats)
-            Label(QString::fromLatin1(r.valeur))->clear();
-        Imprimer->setEnabled(false);
+        calcul.Oublie();
+        OublieSiPerime();
         return;
     }
+    calcul.Garde(LitEntrees(), couples);
     for (const auto& [label, valeur, masque] : ValeursResultats(couples))
         Label(QString::fromLatin1(label))->setText(NombreEcran(valeur, QString::fromLatin1(masque)));
     if (donnees.DemarragesMinute > 0) {
@@ -300,7 +318,12 @@ void Indexeur::Champ_KeyUp(const QString& nom)
     QLineEdit* champ = Champ(nom);
     if (!champ)
         return;
-    // A value being typed that is not yet a number of its range changes nothing; the
+    // Whatever the key did, results computed from other fields do not stay.
+    struct Fin {
+        Indexeur* f;
+        ~Fin() { f->OublieSiPerime(); }
+    } fin{this};
+    // A value being typed that is not yet a number of its range computes nothing; the
     // drawing and the printout refuse it with its range.
     if (!LitGrandeur(champ->text(), GrandeurChamp(nom)))
         return;
@@ -482,6 +505,18 @@ void Indexeur::Imprimer_Click()
 {
     if (!ControlePlages())
         return;
+    // The paper lists the fields the results came from, or nothing.
+    if (!calcul.Pour(LitEntrees())) {
+        MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+        return;
+    }
+    const EntreesIndexeur& entrees = calcul.EntreesGardees();
+    auto texteGarde = [&entrees](const char* nom) {
+        for (size_t i = 0; i < std::size(Entrees); ++i)
+            if (qstrcmp(Entrees[i].champ, nom) == 0)
+                return entrees.textes[i];
+        return QString();
+    };
     Imprimante& p = Printer();
     p.FontName(QStringLiteral("courier new"));
     p.FontSize(11);
@@ -498,16 +533,16 @@ void Indexeur::Imprimer_Click()
     auto ligne = [&p](int texte, const QString& valeur, const QString& unite) {
         p.Print(Blancs(10) + Cadre(Texte(texte), 35) + QStringLiteral(" : ") + valeur + unite);
     };
-    auto masque = [this](const char* nom) {
-        return NombrePapier(Val(Champ(QString::fromLatin1(nom))->text()), QStringLiteral("###.##"));
+    auto masque = [&texteGarde](const char* nom) {
+        return NombrePapier(Val(texteGarde(nom)), QStringLiteral("###.##"));
     };
     p.Print(Blancs(10) + Texte(384));
     p.Print();
     ligne(266, masque("Text1"), QStringLiteral(" Kgm²"));
     ligne(267, masque("Text2"), QStringLiteral(" Nm"));
     ligne(268, masque("Text3"), QStringLiteral(" Nm"));
-    ligne(269, Champ(QStringLiteral("Text4"))->text(), QString());
-    ligne(270, Champ(QStringLiteral("Text5"))->text(), ' ' + Texte(173));
+    ligne(269, texteGarde("Text4"), QString());
+    ligne(270, texteGarde("Text5"), ' ' + Texte(173));
     ligne(272, masque("Text6"), QStringLiteral(" Sec"));
     ligne(273, masque("Text7"), ' ' + Texte(401));
     ligne(274, masque("Text8"), QString());
@@ -517,8 +552,8 @@ void Indexeur::Imprimer_Click()
     p.Print();
     // The report keeps the masks; the screen labels write their numbers for reading.
     auto resultat = [this](const char* nom) {
-        for (const auto& [label, valeur, masque] : ValeursResultats(couples))
-            if (qstrcmp(label, nom) == 0 && !Label(QString::fromLatin1(nom))->text().isEmpty())
+        for (const auto& [label, valeur, masque] : ValeursResultats(calcul.ResultatsGardes()))
+            if (qstrcmp(label, nom) == 0)
                 return NombrePapier(valeur, QString::fromLatin1(masque));
         return QString();
     };

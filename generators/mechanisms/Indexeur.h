@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CouplesIndexeur.h"
+#include "state/CalculGarde.h"
 
 #include <QWidget>
 #include <map>
@@ -58,6 +59,15 @@ private:
     void PasAnimation();
     // The sizing law (the law drawn) and its name and coefficients in the information frame.
     void MontreLoi();
+    // What the results are computed from: the data and the fields as they read.
+    struct EntreesIndexeur {
+        DonneesIndexeur donnees;
+        std::vector<QString> textes;
+        bool operator==(const EntreesIndexeur&) const = default;
+    };
+    EntreesIndexeur LitEntrees() const;
+    // Empties the results when they are not those of the fields shown.
+    void OublieSiPerime();
 
     std::map<QString, QLineEdit*> champs;
     // What the text loader writes: frames, fixed captions, and the rows' captions and
@@ -70,6 +80,7 @@ private:
     CouplesIndexeur couples;
     LoiEntrainement loi;
     LoiCouples loiCouples;
+    CalculGarde<EntreesIndexeur, CouplesIndexeur> calcul;
     int pointSuivant = 0; // next law point of the running curve, 0 when none runs
 };
 

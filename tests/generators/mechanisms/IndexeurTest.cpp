@@ -254,16 +254,17 @@ TEST_F(IndexeurFenetre, LesResultatsSuiventLaSaisie)
     EXPECT_EQ(f->Champ(QStringLiteral("Text7"))->text(), QStringLiteral("20"));
     EXPECT_EQ(f->Champ(QStringLiteral("Text6"))->text(), QStringLiteral("0.5"));
     EXPECT_EQ(Valeur(f, "Label28"), QStringLiteral("53.63"));
-    // No stops typed as 0: the earlier value stays.
+    // No stops typed as 0: the earlier value stays, but its results no longer show beside
+    // the field, nor can they be printed; the stops typed back bring them back.
     Tape(f, "Text4", "0");
     EXPECT_DOUBLE_EQ(f->Donnees().NombreStops, 8);
-    // Starts per minute of 0 leaves print enabled; a time of 0 empties the results at the
-    // next recalculation and disables it.
-    Tape(f, "Text8", "0");
+    EXPECT_TRUE(Valeur(f, "Label26").isEmpty());
+    EXPECT_FALSE(f->Imprimer->isEnabled());
+    Tape(f, "Text4", "8");
+    EXPECT_EQ(Valeur(f, "Label28"), QStringLiteral("53.63"));
     EXPECT_TRUE(f->Imprimer->isEnabled());
+    // A time of 0 computes nothing: the results go at once, print with them.
     Tape(f, "Text6", "0");
-    EXPECT_EQ(Valeur(f, "Label26"), QStringLiteral("40.96"));
-    Tape(f, "Text1", "0.5");
     EXPECT_TRUE(Valeur(f, "Label26").isEmpty());
     EXPECT_FALSE(f->Imprimer->isEnabled());
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());

@@ -1,0 +1,166 @@
+// Results belong to the inputs they came from: in every window that computes, a
+// calculation is made, a field is then typed (valid, refused or emptied) with real keys,
+// and Print, Save or "+" is asked. The paper, file or row carries the inputs of the
+// calculation with their own results, or nothing at all; and the window no longer shows
+// the earlier results as those of the fields.
+#include "generators/frame/ServicesGene.h"
+#include "generators/mechanisms/Indexeur.h"
+#include "generators/mechanisms/Mecanismes.h"
+#include "laws/Lois.h"
+#include "localisation/Textes.h"
+#include "platform/Dialogues.h"
+#include "platform/Imprimante.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+#include "support/Evenements.h"
+#include "support/Pdf.h"
+#include "support/Support.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What one case works on: the window, and what its command produced.
+struct Banc {
+    QPointer<QWidget> fenetre;
+    ImpressionPdf* pdf = nullptr;
+    QString dossier;
+    template <class F> F* Fenetre() const { return qobject_cast<F*>(fenetre.data()); }
+    // The text of the paper printed by `commande`, empty when none was printed.
+    QString Imprime(const std::function<void()>& commande) const
+    {
+        const qsizetype avant = pdf->Fichiers().size();
+        commande();
+        QApplication::processEvents();
+        const QStringList f = pdf->Fichiers();
+        return f.size() > avant ? LignesLues(f.last()).join(QLatin1Char('\n')) : QString();
+    }
+};
+
+// A field typed as a person types it: focus, all selected, keys; an empty text clears it.
+void Saisit(QLineEdit* champ, const QString& texte)
+{
+    champ->setFocus(Qt::MouseFocusReason);
+    champ->selectAll();
+    if (texte.isEmpty())
+        QTest::keyClick(champ, Qt::Key_Delete);
+    else
+        QTest::keyClicks(champ, texte);
+    QApplication::processEvents();
+}
+
+struct Cas;
+void PrintTo(const Cas& c, std::ostream* os);
+
+struct Cas {
+    const char* nom;
+    std::function<void(Banc&)> calcule;         // opens the window, types its inputs, computes
+    std::function<void(Banc&)> modifie;         // then types a field
+    std::function<bool(Banc&)> anciensMontres;  // the earlier results still shown as current
+    std::function<QString(Banc&)> commande;     // Print, Save or "+": what it produced
+    QStringList gardes;                         // in what was produced, when anything was
+    QStringList interdits;                      // never in what was produced
+};
+
+void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
+
+// --- The indexing drive -----------------------------------------------------------
+Indexeur* Drive(Banc& b) { return b.Fenetre<Indexeur>(); }
+
+void CalculeIndexeur(Banc& b)
+{
+    ASSERT_TRUE(OuvreMecanisme(QStringLiteral("Indexeur")));
+    b.fenetre = IndexeurOuvert();
+    MontreActive(b.fenetre->window());
+    for (const auto& [champ, texte] : {std::pair{"Text1", "1.2"}, {"Text2", "10"}, {"Text3", "10"}, {"Text4", "8"},
+                                       {"Text5", "120"}, {"Text6", "0.5"}, {"Text8", "20"}})
+        Saisit(Drive(b)->Champ(QString::fromLatin1(champ)), QString::fromLatin1(texte));
+    ASSERT_FALSE(Drive(b)->Label(QStringLiteral("Label26"))->text().isEmpty());
+}
+std::function<void(Banc&)> TapeIndexeur(const char* champ, const char* texte)
+{
+    return [=](Banc& b) { Saisit(Drive(b)->Champ(QString::fromLatin1(champ)), QString::fromLatin1(texte)); };
+}
+bool CouplesIndexeurMontres(Banc& b) { return !Drive(b)->Label(QStringLiteral("Label26"))->text().isEmpty(); }
+QString ImprimeIndexeur(Banc& b)
+{
+    return b.Imprime([] { ServicesGene.Impressions.at(QStringLiteral("Indexeur"))(); });
+}
+
+const Cas TousLesCas[] = {
+    {"indexeur, temps nul", CalculeIndexeur, TapeIndexeur("Text6", "0"), CouplesIndexeurMontres, ImprimeIndexeur,
+     {QStringLiteral("1.2 Kgm²"), QStringLiteral("0.5 Sec"), QStringLiteral("46.01 Nm")}, {QStringLiteral(": 0 Sec")}},
+    {"indexeur, inertie refusee", CalculeIndexeur, TapeIndexeur("Text1", "1e12"), CouplesIndexeurMontres,
+     ImprimeIndexeur, {QStringLiteral("1.2 Kgm²"), QStringLiteral("46.01 Nm")}, {QStringLiteral("1e12")}},
+    {"indexeur, arrets negatifs", CalculeIndexeur, TapeIndexeur("Text4", "-3"), CouplesIndexeurMontres,
+     ImprimeIndexeur, {QStringLiteral("46.01 Nm")}, {QStringLiteral("-3")}},
+};
+
+class ResultatsEtEntrees : public ::testing::TestWithParam<Cas> {
+protected:
+    void SetUp() override
+    {
+        Services = ServicesProgramme{};
+        ServicesGene = ServicesGenerateurs{};
+        dossier = std::make_unique<DossierProgramme>();
+        dossier->OuvreBase();
+        ChargeTextes();
+        ChargeLois();
+        EnregistreMecanismes();
+        DialoguesScriptes::Efface();
+    }
+    void TearDown() override
+    {
+        FermeZezarododod();
+        if (banc.fenetre)
+            banc.fenetre->window()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ImprimanteScriptee::Desactive();
+        Services = ServicesProgramme{};
+        ServicesGene = ServicesGenerateurs{};
+        dossier.reset();
+    }
+    std::unique_ptr<DossierProgramme> dossier;
+    Banc banc;
+};
+
+TEST_P(ResultatsEtEntrees, CeQuiSortVientDesEntreesDuCalcul)
+{
+    const Cas& c = GetParam();
+    ImpressionPdf pdf;
+    banc.pdf = &pdf;
+    banc.dossier = dossier->Chemin();
+    c.calcule(banc);
+    if (HasFatalFailure())
+        return;
+    c.modifie(banc);
+    EXPECT_FALSE(c.anciensMontres(banc)) << "the earlier results still look current";
+    const QString sortie = c.commande(banc);
+    if (sortie.isEmpty()) {
+        // Refused, and the user is told why: compute first, or the range of the value.
+        EXPECT_FALSE(DialoguesScriptes::Messages().empty()) << "refused without a word";
+        return;
+    }
+    for (const QString& g : c.gardes)
+        EXPECT_TRUE(sortie.contains(g)) << g.toStdString() << "\n" << sortie.toStdString();
+    for (const QString& i : c.interdits)
+        EXPECT_FALSE(sortie.contains(i)) << i.toStdString() << "\n" << sortie.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenetres, ResultatsEtEntrees, ::testing::ValuesIn(TousLesCas),
+                         [](const ::testing::TestParamInfo<Cas>& i) {
+                             std::string n;
+                             for (const char* p = i.param.nom; *p; ++p)
+                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return n;
+                         });
+
+} // namespace
