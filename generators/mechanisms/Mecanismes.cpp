@@ -441,12 +441,15 @@ void MessageArrets() { MsgBox(Texte(TexteArretsInsuffisants) + QStringLiteral(" 
 // The centre distance follows the radius and the stops as they are typed.
 void CalculeEntraxe(FenetreMecanisme& f)
 {
-    const double R = Val(f.Champ(QStringLiteral("Text1"))->text());
-    double N = Val(f.Champ(QStringLiteral("Text2"))->text());
-    if (N < 2)
-        N = 0;
-    if (N != 0)
-        f.Label(QStringLiteral("Label18"))->setText(NombreEcran(EntraxeCroixMalte(R, N), QStringLiteral("####.###")));
+    // Only a radius and a count of stops the calculation takes give a centre distance;
+    // a refused one leaves none on show.
+    const auto R = LitGrandeur(f.Champ(QStringLiteral("Text1"))->text(), f.Description().champs[0].grandeur);
+    const auto N = LitGrandeur(f.Champ(QStringLiteral("Text2"))->text(), GrandeurPhysique::NbArrets);
+    QLabel* entraxe = f.Label(QStringLiteral("Label18"));
+    if (R && N && *R > 0 && *N >= 2)
+        entraxe->setText(NombreEcran(EntraxeCroixMalte(*R, *N), QStringLiteral("####.###")));
+    else
+        entraxe->clear();
 }
 
 void CompleteCroixmal(FenetreMecanisme& f, QGridLayout* g)

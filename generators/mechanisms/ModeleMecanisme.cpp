@@ -215,6 +215,15 @@ void FenetreMecanisme::Construit()
     if (d.complete)
         d.complete(*this, g);
 
+    // The note over the curves while they are not those of the fields.
+    notePerimes = new QLabel(Image2);
+    notePerimes->setObjectName(QStringLiteral("NotePerimes"));
+    notePerimes->setWordWrap(true);
+    notePerimes->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); background: white;"));
+    notePerimes->setGeometry(12, 2, Image2->width() - 24, 34);
+    notePerimes->hide();
+    for (QLineEdit* c : champs)
+        connect(c, &QLineEdit::textChanged, this, [this] { MarqueResultats(); });
     connect(Calculer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Calculer_Click(); }); });
     connect(Quitter, &QPushButton::clicked, this, [this] { Quitter_Click(); });
     connect(Valeurs, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Valeurs_Click(); }); });
@@ -384,10 +393,9 @@ void FenetreMecanisme::Calculer_Click()
     }
     e.resultat = r;
     e.entreesCalculees = e.entrees;
-    e.textesCalcules.clear();
-    for (QLineEdit* c : champs)
-        e.textesCalcules << c->text();
-    e.calcule = true;
+    e.calcul.Garde(TextesChamps(), r);
+    calculMontre = e.calcul.Numero();
+    MarqueResultats();
     InitialiseCourbes();
     // The table is complete: the results are offered at once, while the sketch and the
     // curves unroll on the timer.
@@ -496,13 +504,45 @@ void FenetreMecanisme::Quitter_Click()
         close();
 }
 
+QStringList FenetreMecanisme::TextesChamps() const
+{
+    QStringList t;
+    for (QLineEdit* c : champs)
+        t << c->text();
+    return t;
+}
+
+bool FenetreMecanisme::ResultatsCourants(int texteSansCalcul) const
+{
+    if (!e.calcul.Present()) {
+        MsgBox(Texte(texteSansCalcul), Icone::Information);
+        return false;
+    }
+    // Reopened: the fields and curves are empty, the kept calculation is not on show.
+    if (calculMontre != e.calcul.Numero()) {
+        MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+void FenetreMecanisme::MarqueResultats()
+{
+    // Report and table keep using the calculation's own inputs; the screen says so.
+    const bool perimes = calculMontre == e.calcul.Numero() && !e.calcul.Pour(TextesChamps());
+    notePerimes->setText(Texte(801));
+    notePerimes->setVisible(perimes);
+    for (const LigneExtremes& x : d.extremes) {
+        Label(x.labelMax)->setEnabled(!perimes);
+        Label(x.labelMin)->setEnabled(!perimes);
+    }
+}
+
 void FenetreMecanisme::Sauvegarde_Click()
 {
-    // No calculation in this run: no table to write.
-    if (!e.calcule) {
-        MsgBox(Texte(23), Icone::Information);
+    // No calculation of the fields shown: no table to write.
+    if (!ResultatsCourants(23))
         return;
-    }
     const QString chemin = DialogueEnregistrer(Texte(763), Etat.CheminAppli + QStringLiteral("Profils"),
                                                Texte(762) + QStringLiteral(" (*.Txt)"), e.dernierFichier);
     if (chemin.isEmpty())
@@ -512,7 +552,8 @@ void FenetreMecanisme::Sauvegarde_Click()
     QString vitesse;
     for (size_t i = 0; i < d.champs.size(); ++i) {
         const ChampEntree& c = d.champs[i];
-        const QString tape = i < static_cast<size_t>(e.textesCalcules.size()) ? e.textesCalcules[static_cast<qsizetype>(i)] : QString();
+        const QStringList& textes = e.calcul.EntreesGardees();
+        const QString tape = i < static_cast<size_t>(textes.size()) ? textes[static_cast<qsizetype>(i)] : QString();
         if (c.vitesse)
             vitesse = Texte(172) + QStringLiteral(" = ") + tape + ' ' + Texte(401);
         else if (c.texteFichier)
@@ -523,16 +564,14 @@ void FenetreMecanisme::Sauvegarde_Click()
     std::vector<int> lignes;
     for (const PasAngulaire& a : Pas(d.tableau))
         lignes.push_back(a.ligne);
-    EcritTableauMouvement(chemin, TexteTableauMouvement(entete, e.resultat, lignes));
+    EcritTableauMouvement(chemin, TexteTableauMouvement(entete, e.calcul.ResultatsGardes(), lignes));
     e.dernierFichier = QFileInfo(chemin).fileName();
 }
 
 void FenetreMecanisme::Imprimer_Click()
 {
-    if (!e.calcule) {
-        MsgBox(Texte(24), Icone::Information);
+    if (!ResultatsCourants(24))
         return;
-    }
     Imprimante& p = Printer();
     p.FontName(QStringLiteral("Courier New"));
     p.FontSize(11);

@@ -6,6 +6,7 @@
 
 #include "Cinematique.h"
 
+#include "state/CalculGarde.h"
 #include "state/Plages.h"
 
 #include <QColor>
@@ -34,9 +35,10 @@ enum class Grandeur { Position, Vitesse, Acceleration };
 struct EtatMecanisme {
     std::vector<double> entrees;          // read by the last press of Calculer
     std::vector<double> entreesCalculees; // of the last calculation that passed
-    QStringList textesCalcules;           // its fields as typed, for the motion table
     ResultatMecanisme resultat;
-    bool calcule = false;
+    // The fields as typed for the last calculation that passed, with its results: what
+    // the motion table and the report may use while the fields still read the same.
+    CalculGarde<QStringList, ResultatMecanisme> calcul;
     QString dernierFichier;
 };
 
@@ -162,6 +164,12 @@ public:
 private:
     void Construit();
     void Traduit();
+    // The fields as typed, what a calculation is kept for.
+    QStringList TextesChamps() const;
+    // False, with the message, while this window shows no kept calculation.
+    bool ResultatsCourants(int texteSansCalcul) const;
+    // Greys the results, with a note, while the fields differ from the calculation's.
+    void MarqueResultats();
     void PlaceEtiquettesImage1();
     void InitialiseCourbes();
     void TracePointCourbes(const PasAngulaire& pas);
@@ -186,6 +194,9 @@ private:
     size_t pasSuivant = 0;
     bool animation = false;
     std::optional<QPointF> pointPrecedent[3]; // last point of each screen curve
+    QLabel* notePerimes = nullptr;
+    // The kept calculation this window shows (its number); none after a reopening.
+    std::optional<unsigned> calculMontre;
 };
 
 // Opens the window of a description as a child of the main window (its state kept for

@@ -6,6 +6,7 @@
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/Indexeur.h"
 #include "generators/mechanisms/Mecanismes.h"
+#include "generators/mechanisms/ModeleMecanisme.h"
 #include "laws/Lois.h"
 #include "localisation/Textes.h"
 #include "platform/Dialogues.h"
@@ -17,6 +18,7 @@
 #include "support/Support.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -34,6 +36,16 @@ struct Banc {
     ImpressionPdf* pdf = nullptr;
     QString dossier;
     template <class F> F* Fenetre() const { return qobject_cast<F*>(fenetre.data()); }
+    // The text of the file `commande` saved (named by the scripted dialog), empty when none.
+    QString Enregistre(const std::function<void()>& commande) const
+    {
+        const QString chemin = dossier + QStringLiteral("Profils/sortie.txt");
+        QFile::remove(chemin);
+        DialoguesScriptes::AjouteFichier(chemin);
+        commande();
+        QApplication::processEvents();
+        return QFile::exists(chemin) ? QString::fromLatin1(LitFichier(chemin)) : QString();
+    }
     // The text of the paper printed by `commande`, empty when none was printed.
     QString Imprime(const std::function<void()>& commande) const
     {
@@ -68,6 +80,7 @@ struct Cas {
     std::function<QString(Banc&)> commande;     // Print, Save or "+": what it produced
     QStringList gardes;                         // in what was produced, when anything was
     QStringList interdits;                      // never in what was produced
+    bool rien = false;                          // nothing on show to produce: refused
 };
 
 void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
@@ -95,7 +108,73 @@ QString ImprimeIndexeur(Banc& b)
     return b.Imprime([] { ServicesGene.Impressions.at(QStringLiteral("Indexeur"))(); });
 }
 
+// --- The linkages --------------------------------------------------------------------
+FenetreMecanisme* Mecanisme(Banc& b) { return b.Fenetre<FenetreMecanisme>(); }
+
+std::function<void(Banc&)> CalculeMecanisme(const char* nom, std::vector<std::pair<const char*, const char*>> valeurs)
+{
+    return [=](Banc& b) {
+        ASSERT_TRUE(OuvreMecanisme(QString::fromLatin1(nom)));
+        b.fenetre = FenetreOuverte(QString::fromLatin1(nom));
+        MontreActive(b.fenetre->window());
+        for (const auto& [champ, texte] : valeurs)
+            Saisit(Mecanisme(b)->Champ(QString::fromLatin1(champ)), QString::fromLatin1(texte));
+        Clique(Mecanisme(b)->Calculer);
+        Mecanisme(b)->FinitAnimation();
+        ASSERT_TRUE(Mecanisme(b)->Imprimer->isEnabled());
+    };
+}
+// A field typed, then Tab as the user leaves it; `calcule`: Calculer pressed after.
+std::function<void(Banc&)> TapeMecanisme(const char* champ, const char* texte, bool calcule)
+{
+    return [=](Banc& b) {
+        Saisit(Mecanisme(b)->Champ(QString::fromLatin1(champ)), QString::fromLatin1(texte));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (calcule)
+            Clique(Mecanisme(b)->Calculer);
+    };
+}
+// Another mechanism opened, then this one again.
+std::function<void(Banc&)> RouvreMecanisme(const char* nom)
+{
+    return [=](Banc& b) {
+        ASSERT_TRUE(OuvreMecanisme(QStringLiteral("Glissiere")));
+        ASSERT_TRUE(OuvreMecanisme(QString::fromLatin1(nom)));
+        b.fenetre = FenetreOuverte(QString::fromLatin1(nom));
+    };
+}
+// A value label showing a number as current (not greyed) besides a note of other inputs.
+std::function<bool(Banc&)> LabelCourant(const char* label)
+{
+    return [=](Banc& b) {
+        QLabel* l = Mecanisme(b)->Label(QString::fromLatin1(label));
+        return !l->text().isEmpty() && l->isEnabled();
+    };
+}
+QString ImprimeMecanisme(Banc& b)
+{
+    return b.Imprime([] { ServicesGene.Impressions.at(Etat.TypeMecanisme)(); });
+}
+QString EnregistreMecanisme(Banc& b)
+{
+    return b.Enregistre([] { ServicesGene.Sauvegardes.at(Etat.TypeMecanisme)(); });
+}
+const std::vector<std::pair<const char*, const char*>> BielleManivelle = {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}};
+const std::vector<std::pair<const char*, const char*>> CroixDeMalte = {{"Text1", "50"}, {"Text2", "4"}, {"Text3", "60"}};
+
 const Cas TousLesCas[] = {
+    {"bielle manivelle, rouverte", CalculeMecanisme("BielPist", BielleManivelle), RouvreMecanisme("BielPist"),
+     LabelCourant("Label15"), EnregistreMecanisme, {}, {}, true},
+    {"bielle manivelle, refusee", CalculeMecanisme("BielPist", BielleManivelle), TapeMecanisme("Text2", "20", true),
+     LabelCourant("Label15"), ImprimeMecanisme, {QStringLiteral(" 200 "), QStringLiteral("411.23")}, {QStringLiteral(" 20 ")}},
+    {"bielle manivelle, tapee", CalculeMecanisme("BielPist", BielleManivelle), TapeMecanisme("Text3", "", false),
+     LabelCourant("Label15"), EnregistreMecanisme, {QStringLiteral("= 1000 ")}, {}},
+    {"croix de Malte, arrets refuses", CalculeMecanisme("Croixmal", CroixDeMalte),
+     TapeMecanisme("Text2", "99999999999", true), LabelCourant("Label18"), ImprimeMecanisme,
+     {QStringLiteral("70.711 mm"), QStringLiteral("-15.17")}, {QStringLiteral("15915494")}},
+    {"croix de Malte, arrets fractionnaires", CalculeMecanisme("Croixmal", CroixDeMalte),
+     TapeMecanisme("Text2", "2.5", false), LabelCourant("Label18"), ImprimeMecanisme,
+     {QStringLiteral("70.711 mm")}, {QStringLiteral("52.573")}},
     {"indexeur, temps nul", CalculeIndexeur, TapeIndexeur("Text6", "0"), CouplesIndexeurMontres, ImprimeIndexeur,
      {QStringLiteral("1.2 Kgm²"), QStringLiteral("0.5 Sec"), QStringLiteral("46.01 Nm")}, {QStringLiteral(": 0 Sec")}},
     {"indexeur, inertie refusee", CalculeIndexeur, TapeIndexeur("Text1", "1e12"), CouplesIndexeurMontres,
@@ -144,6 +223,8 @@ TEST_P(ResultatsEtEntrees, CeQuiSortVientDesEntreesDuCalcul)
     c.modifie(banc);
     EXPECT_FALSE(c.anciensMontres(banc)) << "the earlier results still look current";
     const QString sortie = c.commande(banc);
+    if (c.rien)
+        EXPECT_TRUE(sortie.isEmpty()) << sortie.toStdString();
     if (sortie.isEmpty()) {
         // Refused, and the user is told why: compute first, or the range of the value.
         EXPECT_FALSE(DialoguesScriptes::Messages().empty()) << "refused without a word";

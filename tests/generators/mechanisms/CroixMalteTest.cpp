@@ -130,10 +130,14 @@ TEST_F(CroixMalteFenetre, LEntraxeSuitLesChamps)
     Saisit(f, {{"Text2", "2"}});
     QuitteChamp(f->Champ(QStringLiteral("Text2")));
     EXPECT_EQ(Label(f, "Label18"), QStringLiteral("50"));
-    // Below two, the label keeps what it showed.
-    Saisit(f, {{"Text2", "1"}});
-    QuitteChamp(f->Champ(QStringLiteral("Text2")));
-    EXPECT_EQ(Label(f, "Label18"), QStringLiteral("50"));
+    // Below two, or a count refused, no centre distance stays on show.
+    for (const char* arrets : {"1", "2.5", "99999999999"}) {
+        Saisit(f, {{"Text2", "2"}});
+        QuitteChamp(f->Champ(QStringLiteral("Text2")));
+        Saisit(f, {{"Text2", arrets}});
+        QuitteChamp(f->Champ(QStringLiteral("Text2")));
+        EXPECT_TRUE(Label(f, "Label18").isEmpty()) << arrets;
+    }
     // Enter with fewer than three stops warns and stays; with more it says nothing.
     for (const char* arrets : {"2", "3"}) {
         DialoguesScriptes::Efface();
