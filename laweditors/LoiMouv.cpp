@@ -223,6 +223,8 @@ void LoiMouv::Calculer_Click()
     TermineCalcul(loi);
 }
 
+QStringList LoiMouv::EntreesPropres() const { return {Etat.NomLoiChoisie, QString::number(IndiceLoiChoisie)}; }
+
 DocumentLoi LoiMouv::Document() const
 {
     DocumentLoi d = DocumentDecrit(DescriptionLoiMouv());

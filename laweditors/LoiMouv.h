@@ -21,6 +21,7 @@ public:
 
 protected:
     DocumentLoi Document() const override;
+    QStringList EntreesPropres() const override;
 
 private:
     bool Text5Visible() const;

@@ -211,6 +211,7 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
     Timer1->Tick = [this] { Timer1_Timer(); };
     Timer1->Active(true);
 
+    connect(Combo1, &QComboBox::currentTextChanged, this, [this] { OublieSiPerime(); });
     connect(Calculer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Calculer_Click(); }); });
     connect(Retour, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Ferme(); }); });
     connect(Enregistrer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Enregistrer_Click(); }); });
@@ -317,6 +318,49 @@ void ModeleFenetreLoi::TermineCalcul(const LoiCalculee& loi)
     Etat.ResultatsPrets = true;
     *drapeau = true;
     Frame1->setEnabled(true);
+    // The paper is that of these inputs, whatever is typed after.
+    DocumentLoi d = Document();
+    d.millimetres = Option1->isChecked();
+    d.depuisPointZero = cle == QLatin1String("LoiHesser");
+    if (standard) {
+        d.Mp = Etat.RayonMaxi;
+        d.Mv = Etat.VitesseMaxi;
+        d.Ma = Etat.AccelerationMaxi;
+    } else {
+        d.Mp = PositionLoiMaxi;
+        d.Mv = VitesseLoiMaxi;
+        d.Ma = AccelerationLoiMaxi;
+    }
+    calcul.Garde(LitEntrees(), d);
+    for (QLineEdit* champ : PanneauDonnees->findChildren<QLineEdit*>())
+        if (!champ->property("suiviCalcul").toBool()) {
+            champ->setProperty("suiviCalcul", true);
+            connect(champ, &QLineEdit::textChanged, this, [this] { OublieSiPerime(); });
+        }
+}
+
+QStringList ModeleFenetreLoi::LitEntrees() const
+{
+    QStringList e;
+    for (const QLineEdit* champ : PanneauDonnees->findChildren<QLineEdit*>())
+        if (champ->parent() != Combo1)
+            e << champ->objectName() + QLatin1Char('=') + champ->text();
+    // The units are not among them: a window that computes in them empties its fields.
+    e << Combo1->currentText();
+    return e + EntreesPropres();
+}
+
+void ModeleFenetreLoi::OublieSiPerime()
+{
+    if (!calcul.Present() || calcul.Pour(LitEntrees()))
+        return;
+    calcul.Oublie();
+    for (QLabel* l : PanneauDonnees->findChildren<QLabel*>())
+        if (l->property("valeur").isValid())
+            Efface(l);
+    VideGrille();
+    Picture1->Efface();
+    Frame1->setEnabled(false);
 }
 
 void ModeleFenetreLoi::ElargitLibelles()
@@ -403,6 +447,10 @@ void ModeleFenetreLoi::Enregistrer_Click()
         MsgBox(Texte(23), Icone::Information);
         return;
     }
+    if (!calcul.Pour(LitEntrees())) {
+        MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+        return;
+    }
     const QString dossier = Etat.CheminAppli + QStringLiteral("Profils");
     if (Option3->isChecked()) {
         if (Val(Combo1->currentText()) != 2) {
@@ -430,17 +478,20 @@ void ModeleFenetreLoi::Imprimer_Click()
         MsgBox(Texte(24), Icone::Information);
         return;
     }
-    DocumentLoi d = Document();
-    d.millimetres = Option1->isChecked();
-    d.depuisPointZero = cle == QLatin1String("LoiHesser");
-    if (standard) {
-        d.Mp = Etat.RayonMaxi;
-        d.Mv = Etat.VitesseMaxi;
-        d.Ma = Etat.AccelerationMaxi;
-    } else {
-        d.Mp = PositionLoiMaxi;
-        d.Mv = VitesseLoiMaxi;
-        d.Ma = AccelerationLoiMaxi;
+    if (!calcul.Pour(LitEntrees())) {
+        MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+        return;
+    }
+    DocumentLoi d = calcul.ResultatsGardes();
+    // Units switched since, the screen kept: the same inputs, written in the units shown.
+    if (d.millimetres != Option1->isChecked()) {
+        DocumentLoi autres = Document();
+        autres.millimetres = Option1->isChecked();
+        autres.depuisPointZero = d.depuisPointZero;
+        autres.Mp = d.Mp;
+        autres.Mv = d.Mv;
+        autres.Ma = d.Ma;
+        d = autres;
     }
     ImprimeLoi(d);
 }

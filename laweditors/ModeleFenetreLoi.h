@@ -11,6 +11,7 @@
 #include "ImpressionLoi.h"
 #include "Trace.h"
 #include "platform/BandeImages.h"
+#include "state/CalculGarde.h"
 
 #include <QWidget>
 #include <functional>
@@ -85,6 +86,9 @@ public:
 
     // The window's calculation flag in the program state.
     bool& DrapeauCalcul() const { return *drapeau; }
+    // What the law is computed from as the window reads now: its fields, the step list,
+    // the units and what the window adds of its own.
+    QStringList LitEntrees() const;
     QString Cle() const { return cle; }
 
 protected:
@@ -95,6 +99,8 @@ protected:
 
     // The steps of the calculation button, run inside a command.
     virtual void Calculer_Click() = 0;
+    // Inputs of the window's own that are no field (the law chosen).
+    virtual QStringList EntreesPropres() const { return {}; }
     // The title and the parameter block of the printout.
     virtual DocumentLoi Document() const = 0;
 
@@ -145,7 +151,11 @@ protected:
     QString titreDocument;
 
 private:
+    // Empties the results once the inputs differ from the calculation's.
+    void OublieSiPerime();
     bool* drapeau;
+    // The inputs of the last calculation with its paper (parameters read then, scales).
+    CalculGarde<QStringList, DocumentLoi> calcul;
     QString cle;
     bool standard;
     bool decharge = false;

@@ -7,7 +7,11 @@
 #include "generators/mechanisms/Indexeur.h"
 #include "generators/mechanisms/Mecanismes.h"
 #include "generators/mechanisms/ModeleMecanisme.h"
+#include "laweditors/Choix.h"
+#include "laweditors/Enregistrement.h"
+#include "laweditors/LoisParticulieres.h"
 #include "laws/Lois.h"
+#include "platform/Grille.h"
 #include "localisation/Textes.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
@@ -18,6 +22,8 @@
 #include "support/Support.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,7 +168,57 @@ QString EnregistreMecanisme(Banc& b)
 const std::vector<std::pair<const char*, const char*>> BielleManivelle = {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}};
 const std::vector<std::pair<const char*, const char*>> CroixDeMalte = {{"Text1", "50"}, {"Text2", "4"}, {"Text3", "60"}};
 
+// --- The law windows (the special law of "Avance rapide") ------------------------------
+LoiSpe* Loi(Banc& b) { return b.Fenetre<LoiSpe>(); }
+
+void CalculeLoi(Banc& b)
+{
+    QuelLoiSpe::Image1_Click();
+    b.fenetre = LoiSpe::Chargee();
+    ASSERT_TRUE(b.fenetre);
+    MontreActive(b.fenetre->window());
+    LoiSpe* f = Loi(b);
+    const std::pair<QLineEdit*, const char*> valeurs[] = {
+        {f->Text1, "120"}, {f->Text2, "60"}, {f->Text3, "45"}, {f->Text4, "40.5"}, {f->Text5, "100"}};
+    for (const auto& [champ, texte] : valeurs)
+        Saisit(champ, QString::fromLatin1(texte));
+    Clique(f->Calculer);
+    ASSERT_EQ(f->Label25->text(), QStringLiteral("56.39774"));
+}
+std::function<void(Banc&)> TapeLoi(QLineEdit* LoiSpe::*champ, const char* texte, bool calcule)
+{
+    return [=](Banc& b) {
+        Saisit(Loi(b)->*champ, QString::fromLatin1(texte));
+        if (calcule)
+            Clique(Loi(b)->Calculer);
+    };
+}
+// The step list set to 2 points a degree from the keyboard, the normalised format ticked.
+void PasDeuxNormalisee(Banc& b)
+{
+    Loi(b)->SSTab1->setCurrentIndex(0);
+    Loi(b)->Combo1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(Loi(b)->Combo1, Qt::Key_Down);
+    ASSERT_EQ(Loi(b)->Combo1->currentText(), QStringLiteral("2"));
+    Clique(Loi(b)->Option3);
+}
+bool LoiMontree(Banc& b) { return !Loi(b)->Label25->text().isEmpty() || Loi(b)->Grille1->Cols() > 2; }
+QString ImprimeLoiFenetre(Banc& b)
+{
+    return b.Imprime([&b] { Loi(b)->Imprimer_Click(); });
+}
+QString EnregistreLoi(Banc& b)
+{
+    return b.Enregistre([&b] { Loi(b)->Enregistrer_Click(); });
+}
+
 const Cas TousLesCas[] = {
+    {"loi, angle refuse", CalculeLoi, TapeLoi(&LoiSpe::Text1, "45x", true), LoiMontree, ImprimeLoiFenetre,
+     {QStringLiteral("120"), QStringLiteral("56.39774")}, {QStringLiteral("45x")}},
+    {"loi, champ non calcule", CalculeLoi, TapeLoi(&LoiSpe::Text5, "200", false), LoiMontree, ImprimeLoiFenetre,
+     {QStringLiteral("100"), QStringLiteral("56.39774")}, {QStringLiteral("200")}},
+    {"loi, champ vide", CalculeLoi, TapeLoi(&LoiSpe::Text3, "", false), LoiMontree, EnregistreLoi, {}, {}, true},
+    {"loi normalisee, pas non calcule", CalculeLoi, PasDeuxNormalisee, LoiMontree, EnregistreLoi, {}, {}, true},
     {"bielle manivelle, rouverte", CalculeMecanisme("BielPist", BielleManivelle), RouvreMecanisme("BielPist"),
      LabelCourant("Label15"), EnregistreMecanisme, {}, {}, true},
     {"bielle manivelle, refusee", CalculeMecanisme("BielPist", BielleManivelle), TapeMecanisme("Text2", "20", true),
@@ -194,11 +250,15 @@ protected:
         ChargeTextes();
         ChargeLois();
         EnregistreMecanismes();
+        EnregistreEditeursLois();
         DialoguesScriptes::Efface();
     }
     void TearDown() override
     {
         FermeZezarododod();
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
         if (banc.fenetre)
             banc.fenetre->window()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -165,13 +165,14 @@ TEST_F(Fenetres, HesserRefusNeChangeRien)
     f->Text4->setText("60");
     f->Calculer->click();
     ASSERT_TRUE(Etat.CalculHesFait);
-    const QString avant = f->Grille1->TextMatrix(1, 61);
     f->Text4->setText("0");
     f->Calculer->click();
     ASSERT_FALSE(DialoguesScriptes::Messages().empty());
     EXPECT_EQ(DialoguesScriptes::Messages().back().texte, Texte(69));
     EXPECT_EQ(Etat.NbPoints, 120);
-    EXPECT_EQ(f->Grille1->TextMatrix(1, 61), avant);
+    // The law of 60 is not shown beside a refused 0.
+    EXPECT_EQ(f->Grille1->Cols(), 2);
+    EXPECT_TRUE(f->Picture1->Vide());
 }
 
 TEST_F(Fenetres, Liquide)
@@ -247,8 +248,15 @@ TEST_F(Fenetres, AvanceRapideEchecGardeLaLoiPrecedente)
     EXPECT_FALSE(Etat.Erreur);
     ASSERT_EQ(Etat.PointsLoi.size(), avant.size());
     EXPECT_EQ(Etat.PointsLoi[60].PositionLoi, avant[60].PositionLoi);
-    EXPECT_EQ(f->Grille1->Cols(), 122);
-    // The printout reaches this window through its flag.
+    // Its results are not shown beside the refused value, nor printed.
+    EXPECT_EQ(f->Grille1->Cols(), 2);
+    EXPECT_TRUE(f->Label25->text().isEmpty());
+    // The printout reaches this window through its flag: once its fields are those of the law.
+    Services.ImprimeLoiSpe();
+    EXPECT_EQ(ImprimanteScriptee::Documents().size(), 0u);
+    EXPECT_EQ(DialoguesScriptes::Messages().back().texte, Texte(800));
+    f->Text4->setText("40.5");
+    f->Calculer->click();
     Services.ImprimeLoiSpe();
     EXPECT_EQ(ImprimanteScriptee::Documents().size(), 1u);
 }
