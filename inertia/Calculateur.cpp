@@ -243,7 +243,27 @@ std::pair<QString, QString> Calculateur::ChampHorsPlage() const
     return {};
 }
 
+EntreesPanneau Calculateur::LitPanneau() const
+{
+    const PanneauInerties& p = Panneau;
+    EntreesPanneau e{p.Text1.texte, p.Text2.texte, p.Text3.texte, {}, p.MasseTotal, Etat.TypeObjet};
+    for (int k = 0; k < 4; ++k)
+        e.Dimensions[k] = p.Dimensions[k].texte;
+    return e;
+}
+
 void Calculateur::CalculeObjet()
+{
+    CalculeResultats();
+    // Whatever stopped the calculation (a value refused, cut or emptied, a part not
+    // yet typed), results of other fields do not stay on show.
+    if (!Calcul.Pour(LitPanneau())) {
+        Calcul.Oublie();
+        EffaceResultats(true);
+    }
+}
+
+void Calculateur::CalculeResultats()
 {
     PanneauInerties& p = Panneau;
     // A value out of its range computes nothing, as an incomplete one (the message comes
@@ -284,6 +304,7 @@ void Calculateur::CalculeObjet()
         if (!std::isfinite(v))
             return;
     AfficheResultats({masse, inertie, frottement, travail});
+    Calcul.Garde(LitPanneau(), p.Resultats);
 }
 
 void Calculateur::AfficheResultats(const std::array<double, 4>& valeurs)
@@ -319,11 +340,15 @@ void Calculateur::AjouteObjet()
         p.Focus = QStringLiteral("Text7");
         return;
     }
-    // The numbers the labels show; an empty label is a result not shown.
-    const QString* labels[4] = {&p.Label14, &p.Label17, &p.Label21, &p.Label22};
-    std::array<double, 4> valeurs{};
-    for (int k = 0; k < 4; ++k)
-        valeurs[k] = labels[k]->isEmpty() ? 0 : p.Resultats[k];
+    // Only results of the fields as they read are listed, beside them.
+    // Only results of the fields as they read are listed. Nothing computed yet is
+    // nothing to add; a calculation gone with its fields is asked for again.
+    if (!Calcul.Pour(LitPanneau())) {
+        if (Calcul.Numero() > 0)
+            MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+        return;
+    }
+    const std::array<double, 4> valeurs = Calcul.ResultatsGardes();
     // Nothing to add only when every result is zero: a mass with an opposite torque
     // of the same size is a solid all the same.
     if (valeurs[0] == 0 && valeurs[1] == 0 && valeurs[2] == 0 && valeurs[3] == 0)

@@ -3,6 +3,8 @@
 // them. The window shows this state and passes its events here.
 #pragma once
 
+#include "state/CalculGarde.h"
+
 #include <QString>
 #include <array>
 #include <utility>
@@ -61,9 +63,22 @@ struct ListeSolides {
     std::array<QString, 5> Totaux;
 };
 
+// What the panel's results are computed from: its fields as typed, the mass option
+// and the kind.
+struct EntreesPanneau {
+    QString Text1, Text2, Text3;
+    std::array<QString, 4> Dimensions;
+    bool MasseTotal = false;
+    int TypeObjet = 0;
+    bool operator==(const EntreesPanneau&) const = default;
+};
+
 struct Calculateur {
     PanneauInerties Panneau;
     ListeSolides Liste;
+    // The panel's results with the fields they came from: "+" lists them only together.
+    CalculGarde<EntreesPanneau, std::array<double, 4>> Calcul;
+    EntreesPanneau LitPanneau() const;
 
     // The window as it loads: empty list with its headings, empty totals.
     Calculateur();
@@ -87,8 +102,10 @@ struct Calculateur {
     // The first panel field whose text is no number of its quantity's range ("Text1",
     // "Text5" ...), with the message that refuses it; empty when all are within range.
     std::pair<QString, QString> ChampHorsPlage() const;
-    // Mass, inertia and torques of the panel's solid into the result labels.
+    // Mass, inertia and torques of the panel's solid into the result labels; results of
+    // other fields emptied.
     void CalculeObjet();
+    void CalculeResultats();
 
     // Sets or empties the result labels and their numbers together.
     void AfficheResultats(const std::array<double, 4>& valeurs);

@@ -11,6 +11,8 @@
 #include "laweditors/Enregistrement.h"
 #include "laweditors/LoisParticulieres.h"
 #include "laws/Lois.h"
+#include "inertia/Images.h"
+#include "inertia/Inerties.h"
 #include "platform/Grille.h"
 #include "localisation/Textes.h"
 #include "platform/Dialogues.h"
@@ -212,7 +214,56 @@ QString EnregistreLoi(Banc& b)
     return b.Enregistre([&b] { Loi(b)->Enregistrer_Click(); });
 }
 
+// --- The inertia calculator ----------------------------------------------------------
+Inerties* Inertie(Banc& b) { return b.Fenetre<Inerties>(); }
+
+// A kind from its menu, density 7850, its dimension fields typed.
+std::function<void(Banc&)> CalculeInertie(int code, std::vector<std::pair<QLineEdit* Inerties::*, const char*>> dims)
+{
+    return [=](Banc& b) {
+        ASSERT_TRUE(EcritImagesSolides(Etat.CheminAppli));
+        auto* f = new Inerties;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        b.fenetre = f;
+        MontreActive(f);
+        f->MenuSolide(code)->trigger();
+        // On the option's round button, at its left.
+        QTest::mouseClick(f->MasseSpecifique, Qt::LeftButton, {}, QPoint(8, f->MasseSpecifique->height() / 2));
+        ASSERT_TRUE(f->MasseSpecifique->isChecked());
+        Saisit(f->Text3, QStringLiteral("7850"));
+        for (const auto& [champ, texte] : dims)
+            Saisit(f->*champ, QString::fromLatin1(texte));
+        ASSERT_FALSE(f->Label14->text().isEmpty());
+    };
+}
+std::function<void(Banc&)> TapeInertie(QLineEdit* Inerties::*champ, const char* texte)
+{
+    return [=](Banc& b) {
+        Saisit(Inertie(b)->*champ, QString::fromLatin1(texte));
+        DialoguesScriptes::Efface();
+    };
+}
+bool MasseMontree(Banc& b) { return !Inertie(b)->Label14->text().isEmpty(); }
+// "+" clicked: the row it listed, its cells joined, or nothing.
+QString AjouteInertie(Banc& b)
+{
+    Grille* g = Inertie(b)->Grille1;
+    const int avant = g->Rows();
+    Clique(Inertie(b)->Plus);
+    if (g->Rows() <= avant)
+        return {};
+    QStringList cellules;
+    for (int c = 0; c < g->Cols(); ++c)
+        cellules << g->TextMatrix(g->Rows() - 1, c);
+    return cellules.join(QStringLiteral(" | "));
+}
+
 const Cas TousLesCas[] = {
+    {"inertie, hauteur videe", CalculeInertie(1, {{&Inerties::Text6, "400"}, {&Inerties::Text8, "50"}}),
+     TapeInertie(&Inerties::Text8, ""), MasseMontree, AjouteInertie, {QStringLiteral("| 50 |")}, {}},
+    {"inertie, tore raccourci", CalculeInertie(20, {{&Inerties::Text6, "100"}, {&Inerties::Text7, "25"}}),
+     TapeInertie(&Inerties::Text7, "250"), MasseMontree, AjouteInertie, {QStringLiteral("| 25 |")},
+     {QStringLiteral("250")}},
     {"loi, angle refuse", CalculeLoi, TapeLoi(&LoiSpe::Text1, "45x", true), LoiMontree, ImprimeLoiFenetre,
      {QStringLiteral("120"), QStringLiteral("56.39774")}, {QStringLiteral("45x")}},
     {"loi, champ non calcule", CalculeLoi, TapeLoi(&LoiSpe::Text5, "200", false), LoiMontree, ImprimeLoiFenetre,

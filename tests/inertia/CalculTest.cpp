@@ -156,26 +156,34 @@ TEST_F(CalculInertie, LesEtiquettesDeResultatMontrentLesValeursMasquees)
     }
 }
 
-TEST_F(CalculInertie, DesValeursIncompletesLaissentLesResultatsPrecedents)
+TEST_F(CalculInertie, DesValeursIncompletesVidentLesResultatsPrecedents)
 {
     Calculateur c;
     c.ChoisitSolide(1);
-    Saisit(c, "1", "1", "10", {"", "200", "", ""});
-    const auto avant = Resultats(c);
-    ASSERT_EQ(avant[0], "10");
+    const std::array<QString, 4> vides{};
+    auto calcule = [&c] {
+        Saisit(c, "1", "1", "10", {"", "200", "", ""});
+        ASSERT_EQ(Resultats(c)[0], "10");
+    };
+    // Results of other fields never stay beside these.
     for (const char* q : {"0", "", "-1"}) {
+        calcule();
         Saisit(c, q, "1", "20", {"", "300", "", ""});
-        EXPECT_EQ(Resultats(c), avant) << q;
+        EXPECT_EQ(Resultats(c), vides) << q;
     }
+    calcule();
     Saisit(c, "1", "", "20", {"", "300", "", ""});
-    EXPECT_EQ(Resultats(c), avant);
+    EXPECT_EQ(Resultats(c), vides);
     // A ratio so small that its square is nothing: no infinity comes out.
+    calcule();
     Saisit(c, "1", "1e-200", "20", {"", "300", "", ""});
-    EXPECT_EQ(Resultats(c), avant);
+    EXPECT_EQ(Resultats(c), vides);
     EXPECT_TRUE(Messages().empty());
+    // The fields typed back: their results again.
+    calcule();
 }
 
-TEST_F(CalculInertie, UnAlesageNonPlusPetitQueLExterieurVideSeulementMasseEtInertie)
+TEST_F(CalculInertie, UnAlesageNonPlusPetitQueLExterieurVideLesResultats)
 {
     Calculateur c;
     c.ChoisitSolide(17);
@@ -184,7 +192,8 @@ TEST_F(CalculInertie, UnAlesageNonPlusPetitQueLExterieurVideSeulementMasseEtIner
     c.Panneau.Label21 = "2.";
     c.Panneau.Label22 = "3.";
     Saisit(c, "1", "1", "4", {"", "200", "200", "50"});
-    EXPECT_EQ(Resultats(c), (std::array<QString, 4>{"", "", "2.", "3."}));
+    // The torques were of other fields: they go too.
+    EXPECT_EQ(Resultats(c), (std::array<QString, 4>{}));
 }
 
 TEST_F(CalculInertie, LeRefusDuConeVideLAlesageEtLuiDonneLeFocus)
