@@ -1024,9 +1024,38 @@ void ForcesConjuguees(int i)
     const double mouvement = AngleMouvementBras(Etat.LongueurBrasGuide, point.AngleBrasGuide);
     const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePressionGuide;
     const Contact c = ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.Position / 1000);
-    point.Force = c.force;
-    point.Couple = c.couple;
+    point.Force = point.ForceGuide = c.force;
+    point.Couple = point.CoupleGuide = c.couple;
+    point.ForceSuiveur = point.CoupleSuiveur = 0;
     EleveForces(point);
+}
+
+void ForcesConjugueesSuiveur(int i)
+{
+    PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
+    const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
+    const double L = Etat.LongueurBrasSuiveur / 1000;
+    // A cam only pushes its roller: where G1 would have to pull, G2 carries the whole load
+    // (the pair has no preload, so the other roller carries nothing).
+    if (point.ForceGuide >= 0 || !(L > 0)) {
+        point.ForceSuiveur = point.CoupleSuiveur = 0;
+    } else {
+        const double charge = 1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1;
+        const double mouvement = AngleMouvementBras(Etat.LongueurBrasSuiveur, point.AngleBrasSuiveur);
+        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
+        const Contact c =
+            ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.RayonSuiveur / 1000);
+        point.ForceSuiveur = c.force;
+        point.CoupleSuiveur = c.couple;
+        point.ForceGuide = point.CoupleGuide = 0;
+    }
+    const bool suiveur = point.ForceSuiveur != 0;
+    point.Force = suiveur ? point.ForceSuiveur : point.ForceGuide;
+    point.Couple = suiveur ? point.CoupleSuiveur : point.CoupleGuide;
+    const double avant = Etat.ForceMaxi;
+    EleveForces(point);
+    if (Etat.ForceMaxi != avant)
+        Etat.GaletForceMaxi = suiveur ? 2 : 1;
 }
 
 // ---------------------------------------------------------------------------------------
