@@ -255,7 +255,7 @@ TEST_F(Forces, AngulaireBilanDePuissanceEtAngleDePression)
             return Point{1.4 * J * bras.Acceleration - parRadian, bras.Vitesse, c, L};
         };
         const auto position = [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Position; };
-        Bilan(point, position, 0, 0.01);
+        Bilan(point, position, 0, 0.005);
         DeriveesLoi();
         DeriveesBras();
     }
@@ -293,7 +293,7 @@ TEST_F(Forces, LineaireBilanDePuissanceEtAngleDePression)
             return Point{Etat.MasseExterieure * 1.4 * pl.Acceleration - poids - c.fy, pl.Vitesse, cosinus, 1};
         };
         const auto position = [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; };
-        Bilan(point, position, 0, 0.04 / c.pointsParDegre);
+        Bilan(point, position, 0, 0.005);
         DeriveesLoi();
     }
 }
@@ -330,11 +330,12 @@ TEST_F(Forces, CylindriqueBilanDePuissanceEtAngleDePression)
     Etat.RayonGalet = 8;
     Etat.MasseExterieure = 4;
     Etat.DiametreCylindre = 90;
-    for (const double montage : {270.0, 20.0}) {
+    // A coarse step too: the groove's slope must not lag the motion.
+    for (const auto& [montage, pointsParDegre] : {std::pair{270.0, 4}, std::pair{20.0, 1}}) {
         SCOPED_TRACE(montage);
         Etat.AngleMontage = montage;
         Etat.ForceExterieureY = 35;
-        Etat.PointsParDegre = 4;
+        Etat.PointsParDegre = pointsParDegre;
         Segments({Segment(0, 40, 120, "CYC"), Segment(40, 40, 60, "CYC"), Segment(40, 0, 120, "MS"),
                   Segment(0, 0, 60, "CYC")});
         CalculeCameCylindrique();
@@ -350,7 +351,7 @@ TEST_F(Forces, CylindriqueBilanDePuissanceEtAngleDePression)
             return Point{Etat.MasseExterieure * 1.4 * pl.Acceleration - poids - 35, pl.Vitesse, std::fabs(ny), 1};
         };
         const auto position = [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; };
-        Bilan(point, position, 1, 0.01);
+        Bilan(point, position, 1, 0.005);
         DeriveesLoi();
     }
 }
@@ -363,9 +364,9 @@ TEST_F(Forces, OscillationBilanDePuissanceEtAngleDePression)
     Etat.PivotX = 160;
     Etat.InertieO1 = 0.03;
     Etat.CoupleO1 = 4;
-    Etat.PointsParDegre = 4;
     for (const double depart : {0.0, 30.0, -20.0}) {
         SCOPED_TRACE(depart);
+        Etat.PointsParDegre = depart < 0 ? 1 : 4;
         Segments({Segment(depart, depart + 25, 120, "CYC"), Segment(depart + 25, depart + 25, 60, "CYC"),
                   Segment(depart + 25, depart, 120, "MS"), Segment(depart, depart, 60, "CYC")});
         CalculeCameOscillation();
@@ -382,7 +383,7 @@ TEST_F(Forces, OscillationBilanDePuissanceEtAngleDePression)
             return Point{1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1, bras.Vitesse, cosinus, L};
         };
         const auto angle = [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Position; };
-        Bilan(point, angle, 1, 0.01);
+        Bilan(point, angle, 1, 0.005);
         DeriveesLoi();
         DeriveesBras();
     }
@@ -459,7 +460,7 @@ TEST_F(Forces, ConjuguesBilanDePuissanceEtAngleDePression)
         return Point{1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1, bras.Vitesse, c, longueur / 1000};
     };
     const auto angle = [](int i) { return Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position; };
-    Bilan(point, angle, 0, 0.01);
+    Bilan(point, angle, 0, 0.005);
     // The durations are back in degrees: the joints are found from them.
     Derivees(angle, [](int i) { return Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Vitesse; },
              [](int i) { return Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Acceleration; }, Pi / 180,
@@ -512,7 +513,7 @@ TEST_F(Forces, ConjuguesLeGaletQuiPoussePorteLaCharge)
         const double L = (g2 ? Etat.LongueurBrasSuiveur : Etat.LongueurBrasGuide) / 1000;
         EXPECT_NEAR(pl.Force * cosinus * L, std::fabs(charge), 1e-6 * std::fabs(charge));
         // The cam shaft gives the power the lever takes.
-        EXPECT_NEAR(pl.Couple * Omega(), charge * bras.Vitesse, 0.01 * puissanceMaxi);
+        EXPECT_NEAR(pl.Couple * Omega(), charge * bras.Vitesse, 0.005 * puissanceMaxi);
         if (pl.Force > plusGrande) {
             plusGrande = pl.Force;
             galetPlusGrande = g2 ? 2 : 1;
