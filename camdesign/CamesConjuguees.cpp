@@ -524,7 +524,8 @@ void TraduitCamesConjugeesOscillation()
         .Legende(f.Tourner, Texte(411))
         .Legende(f.Arret, Texte(410));
     t.Legendes({{f.LegendeAngle, 155}, {f.LegendeVitesse, 157}, {f.LegendeAcceleration, 158}, {f.LegendeCouple, 78}});
-    t.Legende(f.LegendeForce, Texte(136) + QStringLiteral(" G1"));
+    // The curve follows whichever roller carries the load.
+    t.Legende(f.LegendeForce, Texte(136) + QStringLiteral(" G1 / G2"));
 
     static const std::pair<int, int> labels[] = {
         {1, 643},   {3, 644},   {7, 645},   {11, 646},  {12, 173},  {13, 650},  {15, 522},  {17, 660},
@@ -539,8 +540,8 @@ void TraduitCamesConjugeesOscillation()
         t.Legende(f.Label(label), Texte(texte));
     t.Legende(f.Label(5), Texte(123) + QStringLiteral(" G1"))
         .Legende(f.Label(9), Texte(123) + QStringLiteral(" G2"));
-    // The force shown is the guide roller's contact force, the torque the cam's.
-    t.Legende(f.Label(93), Texte(710) + QStringLiteral(" G1"))
+    // The largest contact force, named by the roller that carries it; the torque the cams'.
+    t.Legende(f.Label(93), Texte(710) + QLatin1Char(' ') + NomGaletForceMaxi())
         .Legende(f.Label(30), Texte(172) + QStringLiteral(" ") + Texte(147))
         .Legende(f.Label(34), Texte(188) + QStringLiteral(" (Ø)"))
         .Legende(f.Label(35), Texte(189) + QStringLiteral(" (Ø)"));

@@ -145,6 +145,7 @@ void CamesConjugeesOscillation::RemplitResultats()
     Label(68)->setText(EcranArrondi(Etat.CoupleMaxi, 2));
     Label(109)->setText(NombreEcran(Etat.PositionCoupleMaxi));
     Label(92)->setText(EcranArrondi(Etat.ForceMaxi, 2));
+    Label(93)->setText(Texte(710) + QLatin1Char(' ') + NomGaletForceMaxi());
     Label(95)->setText(EcranArrondi(Etat.PositionForceMaxi, 2));
     Label(24)->setText(QStringLiteral("0"));
 

@@ -1,5 +1,6 @@
 #include "ImpressionCames.h"
 #include "TextesImpression.h"
+#include "camdesign/calc/Conjuguees.h"
 
 #include "platform/Imprimante.h"
 #include "state/Etat.h"
@@ -124,7 +125,9 @@ void ImprimePointsRemarquables()
         Position(Etat.PositionAccelerationAngulaireMaxi);
         Vide();
     }
-    Valeur(Texte(ang || osc || cjg ? 484 : 486), 40, 37, QStringLiteral("(N) : "), Etat.ForceMaxi,
+    // A conjugate pair names the roller that carries the largest force.
+    const QString force = cjg ? Texte(484) + QLatin1Char(' ') + NomGaletForceMaxi() : Texte(ang || osc ? 484 : 486);
+    Valeur(force, 40, 37, QStringLiteral("(N) : "), Etat.ForceMaxi,
            QStringLiteral("####.##"));
     Position(Etat.PositionForceMaxi);
     Valeur(Texte(485), 40, 36, QStringLiteral("(Nm) : "), Etat.CoupleMaxi, QStringLiteral("###.##"));

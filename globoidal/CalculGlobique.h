@@ -245,6 +245,16 @@ EntreesOscillateur EntreesOscillateurDeEtat();
 
 ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscillateur& t);
 
+// The zones a law point file moves over, in whole degrees of cam rotation: the swing out
+// (A), the dwell at its end (B) and the return (C), each boundary at the nearest degree.
+struct ZonesLoiFichier {
+    int A = 0, B = 0, C = 0;
+    int Fin() const { return A + B + C; }
+};
+// Rows are half degrees apart; the motion ends where the rows settle at the last row's
+// position. Fin() is 0 when the file does not move.
+ZonesLoiFichier ZonesDUneLoiFichier(const std::vector<PointCinematique>& points);
+
 // One zone law of the oscillator (codes 0 to 8 standard, 9 to 12 the second family).
 struct LoiZoneOscillateur : ZonesSinusModifie {
     int code = 0;

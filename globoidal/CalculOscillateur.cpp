@@ -24,6 +24,42 @@ ResultatOscillateur Refus(const QString& message, const QString& focus)
 
 } // namespace
 
+ZonesLoiFichier ZonesDUneLoiFichier(const std::vector<PointCinematique>& pts)
+{
+    // Every half-degree row is read, so that a boundary falling on a whole degree is found there.
+    ZonesLoiFichier z;
+    const int derniere = std::min(static_cast<int>(pts.size()) - 1, 720);
+    if (derniere < 1)
+        return z;
+    // The motion ends where the rows settle on the last one's position, whatever the filling
+    // after it: rounding leaves a few 1e-17 there, and older files filled with position 1.
+    int r = derniere;
+    while (r > 0 && pts[r - 1].Position == pts[derniere].Position)
+        --r;
+    const int fin = static_cast<int>(std::lround(r / 2.0));
+    if (fin <= 0)
+        return z;
+    // End of the swing out: the first row of the peak position.
+    int rMax = -1;
+    double posMax = 0;
+    for (r = 0; r <= std::min(2 * fin, derniere); ++r)
+        if (pts[r].Position > posMax) {
+            posMax = pts[r].Position;
+            rMax = r;
+        }
+    if (rMax < 0)
+        return {0, 0, fin};
+    // The dwell lasts while the follower rests at the peak.
+    for (r = rMax + 1; r <= std::min(2 * fin, derniere); ++r)
+        if (pts[r].Position < posMax || pts[r].Vitesse != 0 || pts[r].Acceleration != 0)
+            break;
+    z.A = static_cast<int>(std::lround(rMax / 2.0));
+    const int finB = std::clamp(static_cast<int>(std::lround((r - 1) / 2.0)), z.A, fin);
+    z.B = finB - z.A;
+    z.C = fin - finB;
+    return z;
+}
+
 bool LoiZoneOscillateur::Prepare()
 {
     if (CoefS <= 0)
@@ -223,39 +259,16 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
     if (fichier) {
         if (pts.size() < 722)
             return Refus(MessageFichierIncomplet(), QStringLiteral("DerouleLois1"));
-        auto actif = [&](int r) { return pts[r].Position != 0 || pts[r].Vitesse != 0 || pts[r].Acceleration != 0; };
-        int r = 721;
-        while (r >= 1 && !actif(r))
-            r -= 2;
-        const int finZoneC = Int(r / 2.0 + 0.8);
+        const ZonesLoiFichier z = ZonesDUneLoiFichier(pts);
+        const int finZoneC = z.Fin();
         if (finZoneC <= 0)
             return Refus(MessageFichierIncomplet(), QStringLiteral("DerouleLois1"));
-        const int borne = std::min(2 * finZoneC + 1, 721);
-        double posMax = 0;
-        int rMax = -1;
-        for (r = 1; r <= borne; r += 2)
-            if (pts[r].Position > posMax) {
-                posMax = pts[r].Position;
-                rMax = r;
-            }
-        const int A = rMax < 0 ? 0 : Int(rMax / 2.0 + 0.3);
-        for (r = 2 * A + 1; r <= borne; r += 2)
-            if (pts[r].Position < posMax || pts[r].Vitesse != 0 || pts[r].Acceleration != 0)
-                break;
-        int finB = Int(r / 2.0 - 0.8);
-        int Bz = finB - A;
-        int Cz = finZoneC - finB;
-        if (Bz == -1) {
-            finB = A;
-            Bz = 0;
-            Cz = finZoneC - A;
-        }
-        for (r = 1; r <= std::min(2 * A + 1, 721); r += 2)
-            if (pts[r].Acceleration > accFichier[0])
-                accFichier[0] = pts[r].Acceleration;
-        for (r = 2 * (A + Bz) + 1; r <= borne; r += 2)
-            if (pts[r].Acceleration < accFichier[1])
-                accFichier[1] = pts[r].Acceleration;
+        const int A = z.A, Bz = z.B, Cz = z.C;
+        const int borne = std::min(2 * finZoneC, 720);
+        for (int r = 0; r <= std::min(2 * A, 720); ++r)
+            accFichier[0] = std::max(accFichier[0], pts[r].Acceleration);
+        for (int r = 2 * (A + Bz); r <= borne; ++r)
+            accFichier[1] = std::min(accFichier[1], pts[r].Acceleration);
         accFichier[1] = -accFichier[1];
         rapportA = static_cast<double>(A) / finZoneC;
         rapportC = static_cast<double>(Cz) / finZoneC;
@@ -360,7 +373,8 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
 
     // Law values of a file row, in the conventions of the sampled laws (zone C comes back).
     auto valeursFichier = [&](int zone, int point) {
-        const int r = std::clamp(2 * point + 1, 0, 721);
+        // Row 2x is the cam angle x itself; the next row would lag half a degree.
+        const int r = std::clamp(2 * point, 0, 720);
         const double k = zone == 0 ? rapportA : rapportC;
         return LigneLoiGlobique{pts[r].Position - zone, pts[r].Vitesse * k, pts[r].Acceleration * k * k};
     };

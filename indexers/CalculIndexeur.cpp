@@ -154,16 +154,26 @@ std::optional<RefusIndexeur> PrepareLoiFichier(const QString& chemin)
     if (!raison.isEmpty())
         return RefusIndexeur{raison, ChampIndexeur::DerouleLois};
     const std::vector<PointCinematique> lignes = Etat.PointsLoiFichier;
-    int k = 0;
-    while (k < static_cast<int>(lignes.size()) && lignes[static_cast<size_t>(k)].Position != 1)
-        ++k;
-    const double duree = k / 2.0;
-    if (!(duree > 0) || duree > 360) {
-        // No motion, or no end within one turn: no indexing angle to compute with.
+    auto rendLAncienne = [&] {
         Etat.PointsLoiFichier = avant;
         Etat.NomFichierLoi = nomAvant;
         Etat.LoiFichier = loiAvant;
+    };
+    // The motion ends where the rows stop changing: a law may pass through 1 and go on.
+    int k = static_cast<int>(lignes.size()) - 1;
+    while (k > 0 && lignes[static_cast<size_t>(k - 1)].Position == lignes.back().Position)
+        --k;
+    const double duree = k / 2.0;
+    if (!(duree > 0) || duree > 360) {
+        // No motion, or no end within one turn: no indexing angle to compute with.
+        rendLAncienne();
         return Refus(623, ChampIndexeur::DerouleLois);
+    }
+    if (lignes[static_cast<size_t>(k)].Position != 1) {
+        // An out-and-back law leaves the turret where it started: it indexes nothing.
+        const double fin = lignes[static_cast<size_t>(k)].Position;
+        rendLAncienne();
+        return RefusIndexeur{Texte(860).arg(TexteNombre(fin)).arg(TexteNombre(duree)), ChampIndexeur::DerouleLois};
     }
     D().DureeLoi = duree;
     const int n = CInt(duree);

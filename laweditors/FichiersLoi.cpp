@@ -27,8 +27,12 @@ QByteArray ContenuFichierLoi(const std::vector<PointCinematique>& points, int nb
                  .toLatin1();
         b += "\r\n";
     }
+    // After the motion the follower rests where the law left it: at the end of a rise, or
+    // back at the start after an out-and-back motion.
+    const double repos = dernier >= 0 ? points[static_cast<size_t>(dernier)].Position : 1;
+    const QByteArray ligneRepos = (TexteInvariant(repos) + QStringLiteral(";0;0\r\n")).toLatin1();
     for (int i = std::max(dernier + 1, 0); i <= DerniereLigneLmi; ++i)
-        b += "1;0;0\r\n";
+        b += ligneRepos;
     return b;
 }
 

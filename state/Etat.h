@@ -57,6 +57,9 @@ struct PointLoi {
     double VitesseGalet = 0;     // rpm, whole number
     double Force = 0;            // N
     double Couple = 0;           // N·m
+    // Conjugate pair: each roller's contact force (N) and the torque its cam takes (N·m).
+    double ForceGuide = 0, ForceSuiveur = 0;
+    double CoupleGuide = 0, CoupleSuiveur = 0;
 };
 
 // Profile geometry of one computed point (mm, radians).
@@ -246,6 +249,7 @@ struct EtatProgramme {
     int PositionVitesseAngulaireMaxi = 0, PositionAccelerationAngulaireMaxi = 0;
     double ForceMaxi = 0, CoupleMaxi = 0;
     int PositionForceMaxi = 0, PositionCoupleMaxi = 0;
+    int GaletForceMaxi = 1; // conjugate pair: the roller of ForceMaxi, 1 (G1) or 2 (G2)
     double AnglePressionMaxi = 0, AnglePressionMaxiGuide = 0, AnglePressionMaxiSuiveuse = 0;
     double MasseCame = 0, InertieCame = 0, InertieBras = 0;
     double CoupleMiseEnVitesse = 0, AngleMiseEnVitesse = 0;

@@ -165,6 +165,26 @@ double DansUnTour(double angle)
     return std::fabs(angle) < Etat.Pi ? angle : std::remainder(angle, 2 * Etat.Pi);
 }
 
+// The two points a centred difference at point i spans over points 0..NbPoints, and the
+// steps between them. A closed turn (a whole turn of the cam, back to the start position)
+// goes on past its ends; an open one takes the one-sided difference there.
+struct Voisins {
+    int avant, apres, pas;
+};
+Voisins VoisinsCentres(int i)
+{
+    const int n = Etat.NbPoints;
+    if (i > 0 && i < n)
+        return {i - 1, i + 1, 2};
+    const PointLoi& p0 = Etat.PointsLoi[0];
+    const PointLoi& pn = Etat.PointsLoi[static_cast<size_t>(n)];
+    const bool ferme = n >= 2 && std::fabs(pn.AngleCame - p0.AngleCame - 360) < 1e-9
+                       && std::fabs(pn.Position - p0.Position) <= 1e-9 * std::max(1.0, std::fabs(p0.Position));
+    if (ferme)
+        return {n - 1, 1, 2};
+    return i == 0 ? Voisins{0, 1, 1} : Voisins{n - 1, n, 1};
+}
+
 // Folds an angle into (0, pi]: a direction of motion and its opposite are one line.
 double PlieDemiTour(double angle)
 {
@@ -670,11 +690,15 @@ void ProfilPlan()
         PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
         const double r = Etat.PointsLoi[static_cast<size_t>(i)].Position;
         const double t = pp.AnglePolaire;
-        // The tangent's cosine and sine from the chord to the next point.
+        // The tangent's cosine and sine from the chord between the two neighbours: centred
+        // on the point, it has no lag of half a step behind the motion.
         double A = Etat.Pi / 2, cosA = 0, sinA = 1;
-        if (i < n) {
-            const double dr = Etat.PointsLoi[static_cast<size_t>(i) + 1].Position - r;
-            const double dt = Etat.PointsProfil[static_cast<size_t>(i) + 1].AnglePolaire - t;
+        if (n > 0) {
+            const auto [avant, apres, pas] = VoisinsCentres(i);
+            const double dr =
+                Etat.PointsLoi[static_cast<size_t>(apres)].Position - Etat.PointsLoi[static_cast<size_t>(avant)].Position;
+            const double dt = DansUnTour(Etat.PointsProfil[static_cast<size_t>(apres)].AnglePolaire
+                                         - Etat.PointsProfil[static_cast<size_t>(avant)].AnglePolaire);
             A = std::atan2(r * dt, dr);
             const double corde = std::sqrt(dr * dr + (r * dt) * (r * dt));
             if (corde > 0) {
@@ -714,15 +738,17 @@ namespace {
 // Arc length on the cylinder surface between two points (mm).
 double PasDeveloppe() { return (Etat.Pi / 180) * (Etat.DiametreCylindre / 2) / Etat.PointsParDegre; }
 
-// Angle of the groove to the circumferential direction at point i (the last point has no
-// successor: the slope arriving at it).
-double PenteRainure(int i, double pas)
+// Angle of the groove to the circumferential direction at point i, from the centred
+// difference about it.
+double PenteRainure(int i, double ecart)
 {
     const int n = Etat.NbPoints;
-    const double y = Etat.PointsLoi[static_cast<size_t>(i)].Position;
-    const double pente = i < n ? Etat.PointsLoi[static_cast<size_t>(i) + 1].Position - y
-                               : y - Etat.PointsLoi[static_cast<size_t>(i) - 1].Position;
-    return std::atan(pente / pas);
+    if (n < 1)
+        return 0;
+    const auto [avant, apres, pas] = VoisinsCentres(i);
+    const double pente =
+        Etat.PointsLoi[static_cast<size_t>(apres)].Position - Etat.PointsLoi[static_cast<size_t>(avant)].Position;
+    return std::atan(pente / (pas * ecart));
 }
 
 // Cosine of the pressure angle of a cylindrical cam's roller: the groove wall's normal
@@ -1024,9 +1050,38 @@ void ForcesConjuguees(int i)
     const double mouvement = AngleMouvementBras(Etat.LongueurBrasGuide, point.AngleBrasGuide);
     const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePressionGuide;
     const Contact c = ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.Position / 1000);
-    point.Force = c.force;
-    point.Couple = c.couple;
+    point.Force = point.ForceGuide = c.force;
+    point.Couple = point.CoupleGuide = c.couple;
+    point.ForceSuiveur = point.CoupleSuiveur = 0;
     EleveForces(point);
+}
+
+void ForcesConjugueesSuiveur(int i)
+{
+    PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
+    const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
+    const double L = Etat.LongueurBrasSuiveur / 1000;
+    // A cam only pushes its roller: where G1 would have to pull, G2 carries the whole load
+    // (the pair has no preload, so the other roller carries nothing).
+    if (point.ForceGuide >= 0 || !(L > 0)) {
+        point.ForceSuiveur = point.CoupleSuiveur = 0;
+    } else {
+        const double charge = 1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1;
+        const double mouvement = AngleMouvementBras(Etat.LongueurBrasSuiveur, point.AngleBrasSuiveur);
+        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
+        const Contact c =
+            ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.RayonSuiveur / 1000);
+        point.ForceSuiveur = c.force;
+        point.CoupleSuiveur = c.couple;
+        point.ForceGuide = point.CoupleGuide = 0;
+    }
+    const bool suiveur = point.ForceSuiveur != 0;
+    point.Force = suiveur ? point.ForceSuiveur : point.ForceGuide;
+    point.Couple = suiveur ? point.CoupleSuiveur : point.CoupleGuide;
+    const double avant = Etat.ForceMaxi;
+    EleveForces(point);
+    if (Etat.ForceMaxi != avant)
+        Etat.GaletForceMaxi = suiveur ? 2 : 1;
 }
 
 // ---------------------------------------------------------------------------------------

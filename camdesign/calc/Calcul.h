@@ -68,3 +68,7 @@ void ForcesCylindrique();
 void ForcesOscillation();
 // One point of the guide cam of a conjugate pair; the extremes are not reset.
 void ForcesConjuguees(int i);
+// One point of the follower cam of a conjugate pair, after ForcesConjuguees(i): the roller
+// G2 carries the load where G1 would have to pull. Force and Couple become those of the
+// roller that carries it; the extremes are not reset, GaletForceMaxi names their roller.
+void ForcesConjugueesSuiveur(int i);

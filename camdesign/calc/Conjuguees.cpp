@@ -66,7 +66,21 @@ void GardeExtremes(int came)
     }
 }
 
+void RemetExtremesConjugues()
+{
+    Etat.ForceMaxi = 0.1;
+    Etat.CoupleMaxi = 0.1;
+    Etat.PositionForceMaxi = 0;
+    Etat.PositionCoupleMaxi = 0;
+    Etat.GaletForceMaxi = 1;
+}
+
 } // namespace
+
+QString NomGaletForceMaxi()
+{
+    return Etat.GaletForceMaxi == 2 ? QStringLiteral("G2") : QStringLiteral("G1");
+}
 
 bool PasConjugueAdmis(const QString& pas)
 {
@@ -103,11 +117,8 @@ CalculConjugue CalculeCamesConjuguees()
     Etat.PointsAngulaires.assign(n, PointCinematique{});
     Etat.PointsAngulairesConjugues.assign(n, PointCinematique{});
     Etat.PointsProfil.assign(n, PointProfil{});
-    // The forces are the guide's; they start above 0 so that a curve never divides by 0.
-    Etat.ForceMaxi = 0.1;
-    Etat.CoupleMaxi = 0.1;
-    Etat.PositionForceMaxi = 0;
-    Etat.PositionCoupleMaxi = 0;
+    // They start above 0 so that a curve never divides by 0.
+    RemetExtremesConjugues();
 
     for (int came = 1; came <= 2; ++came) {
         ArmeDuPassage(came);
@@ -139,6 +150,9 @@ CalculConjugue CalculeCamesConjuguees()
 
 void CalculGeometrie(int came)
 {
+    // The guide pass gives G1's forces; the follower pass shares the load between the rollers.
+    if (came == 2)
+        RemetExtremesConjugues();
     for (int i = 0; i <= Etat.NbPoints; ++i) {
         const size_t j = static_cast<size_t>(i);
         PointLoi& point = Etat.PointsLoi[j];
@@ -158,6 +172,7 @@ void CalculGeometrie(int came)
             profil.XSuiveur = profil.XInterieur;
             profil.YSuiveur = profil.YInterieur;
             profil.DirectionGaletSuiveur = profil.DirectionGalet;
+            ForcesConjugueesSuiveur(i);
         }
     }
     Etat.Erreur = false;

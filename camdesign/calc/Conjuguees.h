@@ -31,6 +31,9 @@ void CalculGeometrie(int came);
 // (RayonGalet) cannot follow: the points that check lists for a conjugate cam.
 bool ProfilEnContreDepouille();
 
+// The roller that carries the largest contact force, "G1" or "G2" (GaletForceMaxi).
+QString NomGaletForceMaxi();
+
 // The step text of the window: a non-zero value found inside "1,2,4,5,8,10".
 bool PasConjugueAdmis(const QString& pas);
 

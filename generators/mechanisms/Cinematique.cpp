@@ -17,16 +17,21 @@ int Rend(const ResultatMecanisme& r, ResultatMecanisme& resultat)
 }
 } // namespace
 
-void ResultatMecanisme::MetAJourExtremes(const PointCinematique& p)
+void ResultatMecanisme::ExtremesDesLignes(int premiere, int derniere)
 {
-    if (p.Vitesse > VitesseMax)
-        VitesseMax = p.Vitesse;
-    if (p.Vitesse < VitesseMin)
-        VitesseMin = p.Vitesse;
-    if (p.Acceleration > AccelerationMax)
-        AccelerationMax = p.Acceleration;
-    if (p.Acceleration < AccelerationMin)
-        AccelerationMin = p.Acceleration;
+    const PointCinematique& p0 = Cinematique[premiere];
+    PositionMax = PositionMin = p0.Position;
+    VitesseMax = VitesseMin = p0.Vitesse;
+    AccelerationMax = AccelerationMin = p0.Acceleration;
+    for (int i = premiere + 1; i <= derniere; ++i) {
+        const PointCinematique& p = Cinematique[i];
+        PositionMax = std::max(PositionMax, p.Position);
+        PositionMin = std::min(PositionMin, p.Position);
+        VitesseMax = std::max(VitesseMax, p.Vitesse);
+        VitesseMin = std::min(VitesseMin, p.Vitesse);
+        AccelerationMax = std::max(AccelerationMax, p.Acceleration);
+        AccelerationMin = std::min(AccelerationMin, p.Acceleration);
+    }
 }
 
 void ResultatMecanisme::EchellesDesExtremes()
@@ -71,10 +76,9 @@ int CalculeBiellePiston(double R, double L, double N, ResultatMecanisme& resulta
         p.Vitesse = R * c * w * (1 + lambda * s / std::sqrt(u)) / 1000;
         p.Acceleration =
             -R * w * w * (s * (1 + lambda * s / std::sqrt(u)) - lambda * c * c * (1 - lambda * lambda) / std::pow(u, 1.5)) / 1000;
-        r.MetAJourExtremes(p);
     }
-    r.EchellePosition = r.PositionMax = L + R;
-    r.PositionMin = L - R;
+    r.ExtremesDesLignes();
+    r.EchellePosition = L + R;
     r.EchellesDesExtremes();
     return Rend(r, resultat);
 }
@@ -99,11 +103,9 @@ int CalculeGlissiere(double Rmm, double Rgmm, double N, ResultatMecanisme& resul
         p.Position = -1000 * (R * c + D - Rg);
         p.Vitesse = R * w * s * (1 + R * c / D);
         p.Acceleration = w * w * R * c * (1 + R * c / D) - R * R * w * w * (Rg * Rg - R * R) * s * s / std::pow(X, 1.5);
-        r.MetAJourExtremes(p);
     }
-    r.PositionMax = 1000 * R;
-    r.PositionMin = -r.PositionMax;
-    r.EchellePosition = r.PositionMax;
+    r.ExtremesDesLignes();
+    r.EchellePosition = 1000 * R;
     r.EchellesDesExtremes();
     return Rend(r, resultat);
 }
@@ -126,18 +128,10 @@ int CalculeEtauLimeur(double R, double d, double N, ResultatMecanisme& resultat)
         p.Position = std::atan(R * s / D) * 180 / Pi();
         p.Vitesse = w * (R * R + R * d * c) / M;
         p.Acceleration = w * w * R * d * (R * R - d * d) * s / (M * M);
-        if (p.Acceleration > r.AccelerationMax)
-            r.AccelerationMax = p.Acceleration;
-        if (p.Acceleration < r.AccelerationMin)
-            r.AccelerationMin = p.Acceleration;
     }
-    // The half swing: the lever is square to the crank where it turns back.
-    const double A = std::asin(R / d) * 180 / Pi();
-    r.PositionMax = A;
-    r.PositionMin = -A;
-    r.EchellePosition = 2 * A;
-    r.VitesseMax = w * R * (R + d) / ((R + d) * (R + d));
-    r.VitesseMin = w * R / (R - d);
+    r.ExtremesDesLignes();
+    // The whole swing scales the curve: the lever is square to the crank where it turns back.
+    r.EchellePosition = 2 * std::asin(R / d) * 180 / Pi();
     r.EchellesDesExtremes();
     return Rend(r, resultat);
 }
@@ -160,13 +154,12 @@ int CalculeExcentrique(double emm, double Rmm, double rmm, double N, ResultatMec
         p.Position = D + e * s;
         p.Vitesse = w * (e * c + e * e * s * c / D);
         p.Acceleration = (2 * p.Vitesse * w * c - w * w * p.Position * s - p.Vitesse * p.Vitesse / e) / (p.Position / e - s);
-        r.MetAJourExtremes(p);
     }
     for (int i = 0; i <= 360; ++i)
         r.Cinematique[i].Position *= 1000;
+    r.ExtremesDesLignes();
     r.EchellesDesExtremes();
-    r.EchellePosition = r.PositionMax = emm + Rmm + rmm;
-    r.PositionMin = Rmm + rmm - emm;
+    r.EchellePosition = emm + Rmm + rmm;
     return Rend(r, resultat);
 }
 
@@ -208,7 +201,10 @@ int CalculeCroixMalte(double R, double N, double n, ResultatMecanisme& resultat)
     const double entree = std::atan(rho / std::sqrt(1 - rho * rho));
     r.AngleEngagement = 180 * entree / Pi();
     r.AngleDegagement = 180 * (Pi() - entree) / Pi();
-    for (const PasAngulaire& pas : PasEngagement(r)) {
+    const std::vector<PasAngulaire> engagement = PasEngagement(r);
+    if (engagement.empty())
+        return TexteGeometrieImpossible;
+    for (const PasAngulaire& pas : engagement) {
         const double t = pas.angle * Pi() / 180;
         const double s = std::sin(t), c = std::cos(t);
         const double D2 = E * E + R * R - 2 * E * R * s;
@@ -216,11 +212,10 @@ int CalculeCroixMalte(double R, double N, double n, ResultatMecanisme& resultat)
         p.Position = std::atan(R * c / (E - R * s)) * 180 / Pi();
         p.Vitesse = w * R * (R - E * s) / D2;
         p.Acceleration = (-w * w * E * R) * (E * E - R * R) * c / (D2 * D2);
-        r.MetAJourExtremes(p);
     }
-    r.PositionMax = 180 / N;
-    r.PositionMin = -r.PositionMax;
-    r.EchellePosition = r.PositionMax;
+    // Only the engagement's rows are written; the dwell's stay at rest.
+    r.ExtremesDesLignes(engagement.front().ligne, engagement.back().ligne);
+    r.EchellePosition = 180 / N;
     r.EchellesDesExtremes();
     return Rend(r, resultat);
 }
@@ -263,12 +258,8 @@ int CalculeManivelleBielleManivelle(double R, double L, double B, double C, doub
         const double F = R * (V - w) * (s * ts + c * tc) - w * R * C * ts / B;
         const double G = c * R * (V - w) * tc - s * w * R * ts - s * V * (C - R * ts);
         p.Acceleration = w * (F * E - G * D) / (E * E);
-        if (p.Position > r.PositionMax)
-            r.PositionMax = p.Position;
-        if (p.Position < r.PositionMin)
-            r.PositionMin = p.Position;
-        r.MetAJourExtremes(p);
     }
+    r.ExtremesDesLignes();
     r.EchellePosition = std::fabs(r.PositionMax);
     if (std::fabs(r.PositionMin) > r.EchellePosition)
         r.EchellePosition = std::fabs(r.PositionMin);
@@ -295,7 +286,6 @@ int CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMec
     };
     const double origine = angle(0, 1); // the pinion angle is counted from the crank at 0
     ResultatMecanisme r;
-    bool premier = true;
     for (int i = 0; i <= 360; ++i) {
         const double T = Pi() * i / 180;
         const double s = std::sin(T), c = std::cos(T);
@@ -310,13 +300,8 @@ int CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMec
         p.Position = (angle(s, c) - origine) * 180 / Pi();
         p.Vitesse = d1 * w;
         p.Acceleration = d2 * w * w;
-        r.MetAJourExtremes(p);
-        if (premier || p.Position > r.PositionMax)
-            r.PositionMax = p.Position;
-        if (premier || p.Position < r.PositionMin)
-            r.PositionMin = p.Position;
-        premier = false;
     }
+    r.ExtremesDesLignes();
     // The true swing of the pinion, and the curve scaled by its larger side.
     r.EchellePosition = std::max(std::fabs(r.PositionMax), std::fabs(r.PositionMin));
     r.EchellesDesExtremes();

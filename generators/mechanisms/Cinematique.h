@@ -19,8 +19,9 @@ struct ResultatMecanisme {
     // Crank angles (degrees) where the Geneva wheel's pin enters and leaves its slot.
     double AngleEngagement = 0, AngleDegagement = 0;
 
-    // Velocity and acceleration extremes (they start at 0, so the maximum is never below 0).
-    void MetAJourExtremes(const PointCinematique& p);
+    // Position, velocity and acceleration extremes of rows premiere to derniere: what the
+    // table shows, whatever its sign.
+    void ExtremesDesLignes(int premiere = 0, int derniere = 360);
     // EchelleVitesse and EchelleAcceleration from the extremes.
     void EchellesDesExtremes();
     // Whether every value is a finite number.
@@ -69,6 +70,5 @@ double EntraxeCroixMalte(double R, double N);
 int CalculeManivelleBielleManivelle(double R, double L, double B, double C, double N, ResultatMecanisme& r);
 // Crank, rod and rack: crank radius R, pinion pitch radius L, centre distance C (more
 // than R + L); pinion angle (degrees, from its place with the crank at 0), rad/s, rad/s².
-// PositionMax and PositionMin are the extremes of the rows; EchellePosition the larger
-// of their magnitudes.
+// EchellePosition is the larger magnitude of the position extremes.
 int CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMecanisme& r);

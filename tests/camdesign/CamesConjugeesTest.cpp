@@ -5,6 +5,7 @@
 #include "support/Evenements.h"
 
 #include "camdesign/CamesConjuguees.h"
+#include "camdesign/CamesConjugueesAffichage.h"
 #include "camdesign/CamesConjugeesDessin.h"
 #include "camdesign/Fenetres.h"
 #include "camdesign/calc/Conjuguees.h"
@@ -29,6 +30,22 @@
 namespace {
 
 const double Pi = 4 * std::atan(1.0);
+
+// The largest contact force over the points, whichever roller carries it, and that roller.
+double PlusGrandeForce()
+{
+    double f = 0;
+    for (const PointLoi& p : Etat.PointsLoi)
+        f = std::max({f, p.ForceGuide, p.ForceSuiveur});
+    return f;
+}
+QString RouleauDeLaPlusGrandeForce()
+{
+    for (const PointLoi& p : Etat.PointsLoi)
+        if (p.ForceSuiveur == PlusGrandeForce())
+            return QStringLiteral("G2");
+    return QStringLiteral("G1");
+}
 
 class FenetreConjuguee : public FenetresCame {
 protected:
@@ -142,10 +159,11 @@ TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
     EXPECT_EQ(f->Grille1->TextMatrix(91, 1), "35");
     EXPECT_EQ(f->Grille3->Rows(), 362);
     EXPECT_EQ(f->HScroll1->maximum(), 360);
-    // The force is the guide roller's contact force, the torque the cam's.
-    EXPECT_EQ(f->Label(93)->text(), Texte(710) + " G1");
+    // The largest contact force of either roller, named by the roller that carries it.
+    EXPECT_EQ(f->Label(93)->text(), Texte(710) + " " + RouleauDeLaPlusGrandeForce());
+    EXPECT_EQ(f->Label(92)->text(), Conjuguees::EcranArrondi(PlusGrandeForce(), 2));
     EXPECT_EQ(f->Label(67)->text(), T(485));
-    EXPECT_EQ(f->findChild<QLabel*>("LegendeForce")->text(), T(136) + " G1");
+    EXPECT_EQ(f->findChild<QLabel*>("LegendeForce")->text(), T(136) + " G1 / G2");
     EXPECT_EQ(f->findChild<QLabel*>("LegendeCouple")->text(), T(78));
     // Scale: 160 mm of picture over (largest radius 92.821 + roller 10 + 10) · 2.
     EXPECT_EQ(f->Text14->text(), "0.71");
@@ -238,6 +256,15 @@ TEST_F(FenetreConjuguee, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
             EXPECT_FALSE(valeur(l).isEmpty()) << l.toStdString();
         }
     EXPECT_EQ(positions, 4);
+    // The largest force, printed with its roller as the window shows it.
+    int forces = 0;
+    for (const QString& l : lignes)
+        if (l.contains(QStringLiteral("T484"))) {
+            ++forces;
+            EXPECT_TRUE(l.contains(QStringLiteral("T484 ") + RouleauDeLaPlusGrandeForce())) << l.toStdString();
+            EXPECT_EQ(valeur(l).toDouble(), f->Label(92)->text().toDouble()) << l.toStdString();
+        }
+    EXPECT_EQ(forces, 1);
     EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [&](const QString& l) {
         return l.contains(QStringLiteral("T478")) && valeur(l) == QStringLiteral("0");
     }));

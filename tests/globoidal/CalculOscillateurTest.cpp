@@ -212,6 +212,63 @@ TEST(CalculOscillateur, FichierDeLoiSigne)
 
 namespace {
 
+// A cycloidal swing out over a degrees, a dwell of b, a cycloidal return over c, then rest as
+// the law windows write it: rows by half degrees, velocities per unit of the a + b + c moved over.
+std::vector<PointCinematique> AllerRetourCycloidal(double a, double b, double c)
+{
+    const double pi = 3.14159265358979323846, total = a + b + c;
+    std::vector<PointCinematique> pts(722);
+    for (int r = 0; r <= 720; ++r) {
+        const double angle = std::min(r / 2.0, total);
+        if (angle <= a) {
+            const double x = angle / a, k = total / a;
+            pts[r] = {x - std::sin(2 * pi * x) / (2 * pi), k * (1 - std::cos(2 * pi * x)), k * k * 2 * pi * std::sin(2 * pi * x)};
+        } else if (angle <= a + b) {
+            pts[r] = {1, 0, 0};
+        } else {
+            const double x = (angle - a - b) / c, k = total / c;
+            pts[r] = {1 - (x - std::sin(2 * pi * x) / (2 * pi)), -k * (1 - std::cos(2 * pi * x)),
+                      -k * k * 2 * pi * std::sin(2 * pi * x)};
+        }
+    }
+    pts[721] = {};
+    return pts;
+}
+
+} // namespace
+
+TEST(CalculOscillateur, LesZonesDUnFichierTombentAuDegreLePlusProche)
+{
+    const struct {
+        int a, b, c;
+    } cas[] = {{60, 0, 60}, {120, 60, 120}, {45, 30, 90}, {90, 0, 30}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(testing::Message() << k.a << "/" << k.b << "/" << k.c);
+        const std::vector<PointCinematique> pts = AllerRetourCycloidal(k.a, k.b, k.c);
+        const ZonesLoiFichier z = ZonesDUneLoiFichier(pts);
+        EXPECT_EQ(z.A, k.a);
+        EXPECT_EQ(z.B, k.b);
+        EXPECT_EQ(z.C, k.c);
+        // Each zone's 0 % factor is its cycloid's peak velocity over the zone itself: 2.
+        Prepare();
+        auto& d = Etat.DonneesOscillateurGlobique;
+        d.AngleA = k.a;
+        d.AngleB = k.b;
+        d.AngleC = k.c;
+        d.AngleD = 360 - k.a - k.b - k.c;
+        Etat.PointsNormalises = pts;
+        Etat.LoiEdition[1].NomLoi = QStringLiteral("Fichier");
+        Etat.LoiEdition[1].CodeMan = 13;
+        TravailOscillateur t;
+        const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
+        ASSERT_TRUE(r.accepte) << r.refus.toStdString();
+        EXPECT_NEAR(t.TableLoisZones[0][0][5], 2, 0.005);
+        EXPECT_NEAR(t.TableLoisZones[1][0][5], 2, 0.005);
+    }
+}
+
+namespace {
+
 TEST(LettresZones, ChaqueLettreResteASaPlaceDansLeSchema)
 {
     const QRectF zone(10, 0, 360, 80);

@@ -379,9 +379,8 @@ TEST_F(CapaciteOscillateur, SecondeFamilleEnMiroir)
 TEST_F(CapaciteOscillateur, FichierSansPalier)
 {
     // Cycloid out over 0..120 degrees, cycloid back over 120..250, nothing after; signs kept.
-    // The highest position is at row 241 (120.5 degrees): A = 120; the dwell search stops on
-    // that row (its velocity is not 0): FinB = 119, B = -1 -> B = 0 and C = 250 - 120 = 130.
-    // Ratios 120/250 and 130/250; peak accelerations 2 pi x ratio².
+    // The highest position is at row 240 (120 degrees): A = 120, no dwell, C = 250 - 120 = 130.
+    // Ratios 120/250 and 130/250; peak accelerations 2 pi x ratio². Cam angle x reads row 2x.
     Zones(120, 0, 130);
     auto& pts = Etat.PointsNormalises;
     pts.assign(722, PointCinematique{});
@@ -399,13 +398,15 @@ TEST_F(CapaciteOscillateur, FichierSansPalier)
     Etat.LoiEdition[1].NomLoi = QStringLiteral("Fichier");
     Etat.LoiEdition[1].CodeMan = 13;
     ASSERT_TRUE(Calcule());
-    // 0 %, zone A: largest velocity 1 - cos(2 pi 60.5/120) = 1.99966 x 120/250 = 0.959836.
-    EXPECT_NEAR(t.TableLoisZones[0][0][5], 0.9598355159882674, 1e-9);
-    // 100 %: ratio x max(v a)/max|a|; with C = 131 zone C would give 0.680652.
-    EXPECT_NEAR(t.TableLoisZones[0][0][9], 0.6233267488935579, 1e-9);
-    EXPECT_NEAR(t.TableLoisZones[1][0][9], 0.6754559152605204, 1e-9);
-    // Both zones read the factors of code 0: min(0.9 x 120/60/0.623327, 0.9 x 130/60/0.675456).
-    EXPECT_NEAR(TC(0, 5), 2.886938963659669, 1e-9);
+    // 0 %, zone A: largest velocity 1 - cos(pi) = 2 at 60 degrees, x 120/250 = 0.96.
+    EXPECT_NEAR(t.TableLoisZones[0][0][5], 0.96, 1e-9);
+    // 100 %: ratio x max((1 - cos) sin) = ratio x 1.5 x sqrt(3)/2, reached at 40 degrees in zone A;
+    // zone C's 120-degree point of its cycle falls between whole degrees, just below.
+    EXPECT_NEAR(t.TableLoisZones[0][0][9], 0.48 * 1.5 * std::sqrt(3.0) / 2, 1e-9);
+    EXPECT_NEAR(t.TableLoisZones[1][0][9], 0.6753250400973847, 1e-9);
+    EXPECT_LT(t.TableLoisZones[1][0][9], 0.52 * 1.5 * std::sqrt(3.0) / 2);
+    // Both zones read the factors of code 0: min(0.9 x 120/60/0.623538, 0.9 x 130/60/0.675325).
+    EXPECT_NEAR(TC(0, 5), 0.9 * 2 / (0.48 * 1.5 * std::sqrt(3.0) / 2), 1e-9);
 }
 
 TEST_F(CapaciteOscillateur, DeuxCalculsDeSuite)

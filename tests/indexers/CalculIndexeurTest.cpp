@@ -227,7 +227,7 @@ TEST_F(Calcul, UneCameAGaucheInverseLesDecalagesEtGardeLEpaisseur)
     }
 }
 
-TEST_F(Calcul, LeFichierDePointsDeLoiFinitASaPremiereLigneDePositionUn)
+TEST_F(Calcul, LeFichierDePointsDeLoiFinitOuSesLignesCessentDeChanger)
 {
     // A 90-degree law as the law windows write it: two rows a degree, then position 1.
     QByteArray b;
@@ -244,6 +244,43 @@ TEST_F(Calcul, LeFichierDePointsDeLoiFinitASaPremiereLigneDePositionUn)
     EXPECT_DOUBLE_EQ(Etat.PointsNormalises[45].Position, 0.5);
     EXPECT_DOUBLE_EQ(Etat.PointsNormalises[90].Position, 1);
     EXPECT_EQ(Etat.PointsNormalises[0].Position, 0);
+}
+
+TEST_F(Calcul, UneLoiQuiPasseParUnEtContinueEstLueJusquaSaFin)
+{
+    // Out to 1 at 45 degrees, on to 1.05 and back to 1 at 90: the whole motion is the law.
+    QByteArray b;
+    for (int i = 0; i <= 720; ++i) {
+        const double a = std::min(90.0, i / 2.0);
+        const double x = a <= 45 ? a / 45 : 1 + 0.05 * std::sin(M_PI * (a - 45) / 45);
+        b += QByteArray::number(a == 90 ? 1.0 : x, 'g', 15) + ";0;0\r\n";
+    }
+    const QString chemin = dossier->Fichier("depasse.Lmi");
+    EcritFichier(chemin, b);
+    ASSERT_FALSE(PrepareLoiFichier(chemin));
+    EXPECT_EQ(D().DureeLoi, 90);
+    ASSERT_EQ(Etat.PointsNormalises.size(), 91u);
+    EXPECT_NEAR(Etat.PointsNormalises[67].Position, 1 + 0.05 * std::sin(M_PI * 22 / 45), 1e-12);
+}
+
+TEST_F(Calcul, UneLoiAllerRetourEstRefuseeAvecSaPositionDeFin)
+{
+    // Out to 1 at 60 degrees and back to 0 at 120, at rest afterwards: the turret would not move on.
+    QByteArray b;
+    for (int i = 0; i <= 720; ++i) {
+        const double a = std::min(120.0, i / 2.0);
+        b += QByteArray::number(a == 120 ? 0.0 : std::sin(M_PI * a / 120), 'g', 15) + ";0;0\r\n";
+    }
+    const QString chemin = dossier->Fichier("allerretour.Lmi");
+    EcritFichier(chemin, b);
+    Etat.PointsNormalises.assign(5, PointCinematique{0.25, 0, 0});
+    D().DureeLoi = 45;
+    const std::optional<RefusIndexeur> refus = PrepareLoiFichier(chemin);
+    ASSERT_TRUE(refus);
+    EXPECT_EQ(refus->message, Texte(860).arg(TexteNombre(0)).arg(TexteNombre(120)));
+    EXPECT_EQ(refus->champ, ChampIndexeur::DerouleLois);
+    EXPECT_EQ(D().DureeLoi, 45);
+    EXPECT_EQ(Etat.PointsNormalises.size(), 5u);
 }
 
 TEST_F(Calcul, UnFichierDeLoiInutilisableNeChangeRien)

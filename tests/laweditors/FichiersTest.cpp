@@ -41,11 +41,23 @@ TEST(FichiersLoi, NombreDeLignes)
         std::vector<PointCinematique> p(static_cast<size_t>(c.nbPoints) + 1, PointCinematique{0.25, 0.5, 0.75});
         const QByteArray b = ContenuFichierLoi(p, c.nbPoints);
         EXPECT_EQ(Lignes(b), c.lignes) << c.nbPoints;
-        EXPECT_EQ(static_cast<int>(b.count("1;0;0\r\n")), c.remplissage) << c.nbPoints;
+        // The rows after the law repeat its last position, at rest.
+        EXPECT_EQ(static_cast<int>(b.count("\n.25;0;0\r\n")), c.remplissage) << c.nbPoints;
         EXPECT_TRUE(b.startsWith(".25;.5;.75\r\n"));
     }
     // A count beyond the points held writes the points held and fills the rest.
     EXPECT_EQ(Lignes(ContenuFichierLoi(TroisPoints(), 10)), 721);
+}
+
+TEST(FichiersLoi, UnAllerRetourResteAuDepartApresSonMouvement)
+{
+    // Out to 1 and back to 0 over 4 rows: the rest of the turn stays at 0, no jump to 1.
+    const std::vector<PointCinematique> p = {{0, 0, 0}, {0.5, 1, 0}, {1, 0, -2}, {0.5, -1, 0}, {0, 0, 2}};
+    const QList<QByteArray> lignes = ContenuFichierLoi(p, 4).split('\n');
+    ASSERT_GE(lignes.size(), 721);
+    EXPECT_EQ(lignes[4], "0;0;2\r");
+    for (int i = 5; i <= 720; ++i)
+        ASSERT_EQ(lignes[i], "0;0;0\r") << i;
 }
 
 TEST(FichiersLoi, TableCommeLeFichierDeReference)

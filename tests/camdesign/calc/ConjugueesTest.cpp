@@ -107,11 +107,17 @@ TEST_F(Conjuguees, MecanismeVerifieALaMain)
     EXPECT_NEAR(Etat.VitesseAngulaireMaxi, 2.0944, 1e-4);
     // A quarter of the rise: peak acceleration 2π · (π/6) / 0.5²; the guide roller carries
     // the rocker's whole load along its motion, 1.4 · 0.2 kgm² · α less the constant
-    // torque, over 0.09 m: 7.607 N along the motion. At three quarters, α < 0: 74.27 N.
+    // torque, over 0.09 m: 7.607 N along the motion. At three quarters, α < 0: the guide
+    // roller would have to pull, and the follower roller G2 carries 74.27 N along its motion.
     const double alpha = 2 * Pi * (Pi / 6) / 0.25;
     EXPECT_NEAR(Etat.PointsAngulairesConjugues[45].Acceleration, alpha, 1e-9);
+    EXPECT_GT(P(45).ForceGuide, 0);
+    EXPECT_EQ(P(45).ForceSuiveur, 0);
+    EXPECT_EQ(P(135).ForceGuide, 0);
+    EXPECT_GT(P(135).ForceSuiveur, 0);
     const auto enMouvement = [](int i) {
-        return P(i).Force * std::sin(Etat.PointsProfil[static_cast<size_t>(i)].AnglePressionGuide);
+        const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        return P(i).Force * std::sin(P(i).ForceSuiveur > 0 ? pp.AnglePression : pp.AnglePressionGuide);
     };
     EXPECT_NEAR(std::fabs(enMouvement(45)), (1.4 * 0.2 * alpha - 3) / 0.09, 1e-9);
     EXPECT_NEAR(std::fabs(enMouvement(45)), 7.607, 1e-3);

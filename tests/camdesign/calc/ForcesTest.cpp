@@ -255,7 +255,7 @@ TEST_F(Forces, AngulaireBilanDePuissanceEtAngleDePression)
             return Point{1.4 * J * bras.Acceleration - parRadian, bras.Vitesse, c, L};
         };
         const auto position = [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Position; };
-        Bilan(point, position, 0, 0.01);
+        Bilan(point, position, 0, 0.005);
         DeriveesLoi();
         DeriveesBras();
     }
@@ -293,7 +293,7 @@ TEST_F(Forces, LineaireBilanDePuissanceEtAngleDePression)
             return Point{Etat.MasseExterieure * 1.4 * pl.Acceleration - poids - c.fy, pl.Vitesse, cosinus, 1};
         };
         const auto position = [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; };
-        Bilan(point, position, 0, 0.04 / c.pointsParDegre);
+        Bilan(point, position, 0, 0.005);
         DeriveesLoi();
     }
 }
@@ -330,11 +330,12 @@ TEST_F(Forces, CylindriqueBilanDePuissanceEtAngleDePression)
     Etat.RayonGalet = 8;
     Etat.MasseExterieure = 4;
     Etat.DiametreCylindre = 90;
-    for (const double montage : {270.0, 20.0}) {
+    // A coarse step too: the groove's slope must not lag the motion.
+    for (const auto& [montage, pointsParDegre] : {std::pair{270.0, 4}, std::pair{20.0, 1}}) {
         SCOPED_TRACE(montage);
         Etat.AngleMontage = montage;
         Etat.ForceExterieureY = 35;
-        Etat.PointsParDegre = 4;
+        Etat.PointsParDegre = pointsParDegre;
         Segments({Segment(0, 40, 120, "CYC"), Segment(40, 40, 60, "CYC"), Segment(40, 0, 120, "MS"),
                   Segment(0, 0, 60, "CYC")});
         CalculeCameCylindrique();
@@ -350,7 +351,7 @@ TEST_F(Forces, CylindriqueBilanDePuissanceEtAngleDePression)
             return Point{Etat.MasseExterieure * 1.4 * pl.Acceleration - poids - 35, pl.Vitesse, std::fabs(ny), 1};
         };
         const auto position = [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; };
-        Bilan(point, position, 1, 0.01);
+        Bilan(point, position, 1, 0.005);
         DeriveesLoi();
     }
 }
@@ -363,9 +364,9 @@ TEST_F(Forces, OscillationBilanDePuissanceEtAngleDePression)
     Etat.PivotX = 160;
     Etat.InertieO1 = 0.03;
     Etat.CoupleO1 = 4;
-    Etat.PointsParDegre = 4;
     for (const double depart : {0.0, 30.0, -20.0}) {
         SCOPED_TRACE(depart);
+        Etat.PointsParDegre = depart < 0 ? 1 : 4;
         Segments({Segment(depart, depart + 25, 120, "CYC"), Segment(depart + 25, depart + 25, 60, "CYC"),
                   Segment(depart + 25, depart, 120, "MS"), Segment(depart, depart, 60, "CYC")});
         CalculeCameOscillation();
@@ -382,7 +383,7 @@ TEST_F(Forces, OscillationBilanDePuissanceEtAngleDePression)
             return Point{1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1, bras.Vitesse, cosinus, L};
         };
         const auto angle = [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Position; };
-        Bilan(point, angle, 1, 0.01);
+        Bilan(point, angle, 1, 0.005);
         DeriveesLoi();
         DeriveesBras();
     }
@@ -436,29 +437,92 @@ TEST_F(Forces, ConjuguesBilanDePuissanceEtAngleDePression)
     ASSERT_TRUE(calcul.Reussi) << (DialoguesScriptes::Messages().empty()
                                       ? std::string()
                                       : DialoguesScriptes::Messages().back().texte.toStdString());
-    const double L = Etat.LongueurBrasGuide / 1000;
-    const double phi0 = std::atan2(CentreGalet(90, 20).y, CentreGalet(90, 20).x);
+    // Each roller against the geometry of its own cam: the one that pushes carries the load.
+    const double phi0[3] = {0, std::atan2(CentreGalet(90, 20).y, CentreGalet(90, 20).x),
+                            std::atan2(CentreGalet(95, -50).y, CentreGalet(95, -50).x)};
     const auto point = [&](int i) {
         const PointCinematique& bras = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
         const PointLoi& pl = Etat.PointsLoi[static_cast<size_t>(i)];
         const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-        const Vecteur fixe = CentreGalet(90, pl.AngleBrasGuide);
+        const int g = pl.ForceSuiveur > 0 ? 2 : 1;
+        const double longueur = g == 1 ? 90 : 95, bras_ = g == 1 ? pl.AngleBrasGuide : pl.AngleBrasSuiveur;
+        const double rayon = g == 1 ? pl.RayonGuide : pl.RayonSuiveur;
+        const Vecteur fixe = CentreGalet(longueur, bras_);
         // On the cam the roller centre turns by the cam angle plus its own turn about the
         // cam centre since point 0.
-        const double psi = pl.AngleCame * Pi / 180 + std::atan2(fixe.y, fixe.x) - phi0;
-        const Vecteur came{pl.RayonGuide * std::cos(psi), pl.RayonGuide * std::sin(psi)};
-        const double t = pl.AngleBrasGuide * Pi / 180;
-        const double c = CosinusDisque(i, fixe, {std::sin(t), -std::cos(t)}, came, {pp.XGuide, pp.YGuide},
-                                       Etat.RayonGaletGuide);
-        EXPECT_NEAR(std::sin(pp.AnglePressionGuide), c, 1e-9) << i;
-        return Point{1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1, bras.Vitesse, c, L};
+        const double psi = pl.AngleCame * Pi / 180 + std::atan2(fixe.y, fixe.x) - phi0[g];
+        const Vecteur came{rayon * std::cos(psi), rayon * std::sin(psi)};
+        const double t = bras_ * Pi / 180;
+        const Vecteur profil = g == 1 ? Vecteur{pp.XGuide, pp.YGuide} : Vecteur{pp.XSuiveur, pp.YSuiveur};
+        const double c = CosinusDisque(i, fixe, {std::sin(t), -std::cos(t)}, came, profil, 8);
+        EXPECT_NEAR(std::fabs(std::sin(g == 1 ? pp.AnglePressionGuide : pp.AnglePression)), c, 1e-9) << i;
+        EXPECT_GE(pl.Force, 0) << i;
+        return Point{1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1, bras.Vitesse, c, longueur / 1000};
     };
     const auto angle = [](int i) { return Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position; };
-    Bilan(point, angle, 0, 0.01);
+    Bilan(point, angle, 0, 0.005);
     // The durations are back in degrees: the joints are found from them.
     Derivees(angle, [](int i) { return Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Vitesse; },
              [](int i) { return Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Acceleration; }, Pi / 180,
              0.005);
+}
+
+} // namespace
+
+namespace {
+
+// A pair driven against a constant torque at O1: the guide roller would have to pull at
+// almost every point, so the follower roller G2 carries the load there.
+TEST_F(Forces, ConjuguesLeGaletQuiPoussePorteLaCharge)
+{
+    Etat.TypeCame = "ConjuguesOscillation";
+    Etat.PivotX = 120;
+    Etat.PivotY = 30;
+    Etat.LongueurBrasGuide = 90;
+    Etat.RayonGaletGuide = 8;
+    Etat.LongueurBrasSuiveur = 95;
+    Etat.RayonGaletSuiveur = 8;
+    Etat.AngleBrasConjugues = 70;
+    Etat.InertieO1 = 0.001;
+    Etat.CoupleO1 = 6;
+    Etat.PointsParDegre = 2;
+    Segments({Segment(20, 45, 120, "CYC"), Segment(45, 45, 60, "CYC"), Segment(45, 20, 120, "CYC"),
+              Segment(20, 20, 60, "CYC")});
+    ASSERT_TRUE(CalculeCamesConjuguees().Reussi);
+    const int n = Etat.NbPoints;
+    double puissanceMaxi = 0, plusGrande = 0;
+    int galetPlusGrande = 0, parG2 = 0;
+    for (int i = 0; i <= n; ++i) {
+        const PointCinematique& bras = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
+        puissanceMaxi = std::max(puissanceMaxi, std::fabs((1.4 * Etat.InertieO1 * bras.Acceleration - 6) * bras.Vitesse));
+    }
+    for (int i = 0; i <= n; ++i) {
+        SCOPED_TRACE(i);
+        const PointLoi& pl = Etat.PointsLoi[static_cast<size_t>(i)];
+        const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        const PointCinematique& bras = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
+        const double charge = 1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1;
+        // A cam only pushes; one roller carries the whole load, the other nothing.
+        ASSERT_GE(pl.Force, 0);
+        ASSERT_TRUE(pl.ForceGuide == 0 || pl.ForceSuiveur == 0);
+        const bool g2 = pl.ForceSuiveur > 0;
+        parG2 += g2;
+        EXPECT_EQ(pl.Force, g2 ? pl.ForceSuiveur : pl.ForceGuide);
+        // The carrying roller's force holds the lever: F |cos(pressure angle)| L = |load torque|.
+        const double cosinus = std::fabs(std::sin(g2 ? pp.AnglePression : pp.AnglePressionGuide));
+        const double L = (g2 ? Etat.LongueurBrasSuiveur : Etat.LongueurBrasGuide) / 1000;
+        EXPECT_NEAR(pl.Force * cosinus * L, std::fabs(charge), 1e-6 * std::fabs(charge));
+        // The cam shaft gives the power the lever takes.
+        EXPECT_NEAR(pl.Couple * Omega(), charge * bras.Vitesse, 0.005 * puissanceMaxi);
+        if (pl.Force > plusGrande) {
+            plusGrande = pl.Force;
+            galetPlusGrande = g2 ? 2 : 1;
+        }
+    }
+    EXPECT_GT(parG2, n / 2);
+    EXPECT_EQ(Etat.ForceMaxi, plusGrande);
+    EXPECT_EQ(Etat.GaletForceMaxi, galetPlusGrande);
+    EXPECT_EQ(Etat.GaletForceMaxi, 2);
 }
 
 } // namespace

@@ -122,10 +122,10 @@ TEST(CinematiqueMecanismes, LeLevierDeLimeuseSuitLaTableVerifieeALaMain)
     EXPECT_NEAR(r.AccelerationMin, -21.03, 0.01);
     EXPECT_NEAR(r.VitesseMax, 1.5708, 1e-4);
     EXPECT_NEAR(r.VitesseMin, -3.1416, 1e-4);
-    // The half swing: the lever square to the crank, asin(R/d).
-    EXPECT_NEAR(r.PositionMax, std::asin(1.0 / 3) * 180 / M_PI, 1e-9);
-    EXPECT_DOUBLE_EQ(r.PositionMin, -r.PositionMax);
-    EXPECT_DOUBLE_EQ(r.EchellePosition, 2 * r.PositionMax);
+    // The extremes are the rows'; the curve is scaled by the whole swing, twice asin(R/d).
+    EXPECT_DOUBLE_EQ(r.PositionMax, plusGrand);
+    EXPECT_NEAR(r.PositionMin, -r.PositionMax, 1e-12);
+    EXPECT_NEAR(r.EchellePosition, 2 * std::asin(1.0 / 3) * 180 / M_PI, 1e-9);
 }
 
 TEST(CinematiqueMecanismes, LExcentriqueSuitLaTableVerifieeALaMain)
@@ -219,5 +219,49 @@ TEST(CinematiqueMecanismes, LeMouvementDeChaqueMecanismeEstLaDeriveeDeSaPosition
         const double pas = M_PI / 180 / (c.N / 60 * 2 * M_PI);
         EXPECT_LT(EcartDerivee(p, v, pas, c.facteur), 3e-3);
         EXPECT_LT(EcartDerivee(v, a, pas), 3e-2);
+    }
+}
+
+TEST(CinematiqueMecanismes, LesExtremesDeChaqueMecanismeSontCeuxDeSesLignes)
+{
+    const struct {
+        const char* nom;
+        std::function<int(ResultatMecanisme&)> calcule;
+    } cas[] = {
+        {"slider-crank", [](ResultatMecanisme& r) { return CalculeBiellePiston(50, 200, 1000, r); }},
+        {"slotted guide", [](ResultatMecanisme& r) { return CalculeGlissiere(50, 100, 1000, r); }},
+        {"shaper lever", [](ResultatMecanisme& r) { return CalculeEtauLimeur(50, 150, 60, r); }},
+        {"eccentric", [](ResultatMecanisme& r) { return CalculeExcentrique(10, 30, 10, 1000, r); }},
+        {"geneva 7", [](ResultatMecanisme& r) { return CalculeCroixMalte(50, 7, 60, r); }},
+        {"crank-rocker", [](ResultatMecanisme& r) { return CalculeManivelleBielleManivelle(15, 40, 45, 35, 300, r); }},
+        {"crank-rocker both sides",
+         [](ResultatMecanisme& r) { return CalculeManivelleBielleManivelle(20, 60, 50, 60, 100, r); }},
+        {"rod and rack", [](ResultatMecanisme& r) { return CalculeBielleCremaillere(20, 30, 80, 100, r); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ResultatMecanisme r;
+        ASSERT_EQ(c.calcule(r), 0);
+        int premiere = 0, derniere = 360;
+        if (r.AngleDegagement > 0) {
+            const std::vector<PasAngulaire> pas = PasEngagement(r);
+            premiere = pas.front().ligne;
+            derniere = pas.back().ligne;
+        }
+        double extremes[6] = {-HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL};
+        for (int i = premiere; i <= derniere; ++i) {
+            const PointCinematique& p = r.Cinematique[i];
+            const double v[3] = {p.Position, p.Vitesse, p.Acceleration};
+            for (int k = 0; k < 3; ++k) {
+                extremes[2 * k] = std::max(extremes[2 * k], v[k]);
+                extremes[2 * k + 1] = std::min(extremes[2 * k + 1], v[k]);
+            }
+        }
+        EXPECT_EQ(r.PositionMax, extremes[0]);
+        EXPECT_EQ(r.PositionMin, extremes[1]);
+        EXPECT_EQ(r.VitesseMax, extremes[2]);
+        EXPECT_EQ(r.VitesseMin, extremes[3]);
+        EXPECT_EQ(r.AccelerationMax, extremes[4]);
+        EXPECT_EQ(r.AccelerationMin, extremes[5]);
     }
 }

@@ -54,14 +54,26 @@ TEST(ManivelleBielleManivelle, VitesseEtAccelerationSontLesTauxDeLaColonnePreced
     }
 }
 
-TEST(ManivelleBielleManivelle, UnBalancierDUnSeulCoteGardeZeroCommeExtreme)
+TEST(ManivelleBielleManivelle, UnBalancierDUnSeulCoteMontreLesExtremesDeSesLignes)
 {
-    ResultatMecanisme r;
-    ASSERT_EQ(CalculeManivelleBielleManivelle(10, 30, 30, 30, 100, r), 0);
-    EXPECT_NEAR(r.Cinematique[199].Position, -51.05710, 1e-5);
-    EXPECT_NEAR(r.Cinematique[42].Position, -6.37956, 1e-5);
-    EXPECT_EQ(r.PositionMax, 0);
-    EXPECT_NEAR(r.PositionMin, -51.05710, 1e-5);
+    const struct {
+        double R, L, B, C, N;
+        int ligneMax, ligneMin;
+        double max, min;
+    } cas[] = {{10, 30, 30, 30, 100, 42, 199, -6.37956, -51.05710}, {15, 40, 45, 35, 300, -1, -1, -4.10, -56.44}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.R);
+        ResultatMecanisme r;
+        ASSERT_EQ(CalculeManivelleBielleManivelle(c.R, c.L, c.B, c.C, c.N, r), 0);
+        // The rocker never reaches 0: the maximum is the highest row, not 0.
+        EXPECT_NEAR(r.PositionMax, c.max, c.ligneMax < 0 ? 0.005 : 1e-5);
+        EXPECT_NEAR(r.PositionMin, c.min, c.ligneMin < 0 ? 0.005 : 1e-5);
+        if (c.ligneMax >= 0) {
+            EXPECT_DOUBLE_EQ(r.PositionMax, r.Cinematique[c.ligneMax].Position);
+            EXPECT_DOUBLE_EQ(r.PositionMin, r.Cinematique[c.ligneMin].Position);
+        }
+        EXPECT_DOUBLE_EQ(r.EchellePosition, -r.PositionMin);
+    }
 }
 
 TEST(ManivelleBielleManivelle, RefuseLesZerosEtLesMecanismesImpossiblesAMonter)
