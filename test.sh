@@ -5,7 +5,7 @@
 set -euo pipefail
 racine=$(cd "$(dirname "$0")" && pwd)
 "$racine/scripts/installe-dependances.sh"
-"$racine/scripts/construit.sh"
+"$racine/scripts/construit.sh" --normal
 cd "$racine/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
 
