@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds in build/ what the programs need: both programs, the database, the
-# help files. With --normal, everything of build/ (tests and benchmarks too); with
-# --sanitiseurs, the same program and tests under the address and undefined-behaviour
-# sanitizers in build-sanitiseurs/.
+# help files. With --normal, everything else of build/ that ./test.sh uses: the benchmarks,
+# the fuzz targets and the checks that need no test program. With --sanitiseurs, the test
+# programs under the address and undefined-behaviour sanitizers in build-sanitiseurs/.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 dossier=build
@@ -10,8 +10,8 @@ options=()
 cibles=(--target programmes)
 case "${1:-}" in
   "") ;;
-  --normal) cibles=() ;;
-  --sanitiseurs) dossier=build-sanitiseurs; options=(-DTORNAVEL_SANITISEURS=ON); cibles=() ;;
+  --normal) options=(-DTORNAVEL_TESTS=OFF); cibles=() ;;
+  --sanitiseurs) dossier=build-sanitiseurs; options=(-DTORNAVEL_SANITISEURS=ON -DTORNAVEL_TESTS=ON); cibles=() ;;
   *) echo "usage: scripts/construit.sh [--normal | --sanitiseurs]" >&2; exit 2 ;;
 esac
 cmake -S "$racine" -B "$racine/$dossier" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
