@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (programs, tests, benchmarks) and runs all
-# tests; then the whole suite again in a build under the address and undefined-behaviour
-# sanitizers, where any report fails its test.
+# Installs what is missing and builds the programs, the benchmarks and the fuzz targets,
+# then runs the checks that need no test program (fuzz targets, number conversions under
+# the undefined-behaviour sanitizer, help guides); then builds every test program under the
+# address and undefined-behaviour sanitizers, where any report fails its test, and runs them.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")" && pwd)
 "$racine/scripts/installe-dependances.sh"
-"$racine/scripts/construit.sh"
+"$racine/scripts/construit.sh" --normal
 cd "$racine/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
 

@@ -1,17 +1,24 @@
 // The results window on a disc cam with oscillating follower computed over one turn at
 // 10 points per degree (3601 points in every grid): opening it (loading, grids, curves,
-// drawing, first paint) and one animation step (new position, drawing, repaint).
+// drawing, first paint) and one animation step (new position, drawing, repaint). The
+// opening is measured with the window's own widening of the grid columns, and beside it
+// with every cell measured (the routine it replaced) and with no widening at all (the
+// window before its columns widened).
 #include "camdesign/calc/Calcul.h"
 #include "platform/Dialogues.h"
+#include "platform/Grille.h"
 #include "results/Resultat.h"
+#include "results/ResultatAffichage.h"
 #include "results/SurfaceDessin.h"
 #include "state/Etat.h"
 #include "EtudeAngulaire.h"
 #include "state/Services.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTabWidget>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,8 +41,22 @@ void FermeResultat()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void OuvreResultat(benchmark::State& etat)
+// Every cell of the column measured.
+int ToutesLesCellules(const ModeleGrille& m, int colonne, const QFontMetrics& fm, int premiere, int fin, bool sansBlancs)
 {
+    if (fin < 0 || fin > m.Lignes())
+        fin = m.Lignes();
+    int large = 0;
+    for (int r = premiere; r < fin; ++r)
+        large = std::max(large, fm.horizontalAdvance(sansBlancs ? m.Cellule(r, colonne).trimmed() : m.Cellule(r, colonne)));
+    return large;
+}
+
+int AucuneMesure(const ModeleGrille&, int, const QFontMetrics&, int, int, bool) { return 0; }
+
+void OuvreResultat(benchmark::State& etat, int (*mesure)(const ModeleGrille&, int, const QFontMetrics&, int, int, bool))
+{
+    Resultats::MesureColonne = mesure;
     for (auto _ : etat) {
         Services.AfficheResultat();
         QCoreApplication::processEvents(); // first layout and paint
@@ -43,8 +64,11 @@ void OuvreResultat(benchmark::State& etat)
         FermeResultat();
         etat.ResumeTiming();
     }
+    Resultats::MesureColonne = LargeurTexteMaxi;
 }
-BENCHMARK(OuvreResultat)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OuvreResultat, formes, LargeurTexteMaxi)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OuvreResultat, toutes_les_cellules, ToutesLesCellules)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OuvreResultat, sans_elargir, AucuneMesure)->Unit(benchmark::kMillisecond);
 
 void PasAnimation(benchmark::State& etat)
 {

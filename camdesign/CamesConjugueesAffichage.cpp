@@ -59,10 +59,7 @@ void AjusteGrille(::Grille* g)
     ModeleGrille* m = g->Modele();
     int total = 0;
     for (int c = 0; c < m->Colonnes(); ++c) {
-        int px = 0;
-        for (int r = 0; r < m->Lignes(); ++r)
-            px = std::max(px, fm.horizontalAdvance(m->Cellule(r, c).trimmed()));
-        const int twips = (px + 14) * 15;
+        const int twips = (LargeurTexteMaxi(*m, c, fm, 0, -1, true) + 14) * 15;
         if (twips > g->ColWidth(c))
             g->setColWidth(c, twips);
         total += g->ColWidth(c) / 15;

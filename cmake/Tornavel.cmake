@@ -25,7 +25,9 @@ function(tornavel_library cible dossier)
   endif()
 endfunction()
 
-# tornavel_tests(folder libs...): one test program of the .cpp files of tests/<folder>.
+# tornavel_tests(folder libs...): one test program of the .cpp files of tests/<folder>,
+# compiled without optimisation (half the cost; the code under test stays optimised in
+# its libraries).
 function(tornavel_tests dossier)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dossier}/*.cpp)
   if(NOT sources)
@@ -35,6 +37,7 @@ function(tornavel_tests dossier)
   add_executable(${nom} ${sources})
   set_target_properties(${nom} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${nom} PRIVATE test_support ${ARGN})
+  target_compile_options(${nom} PRIVATE -O0)
   add_dependencies(${nom} base_donnees)
   add_test(NAME ${nom} COMMAND ${nom})
   set_tests_properties(${nom} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)

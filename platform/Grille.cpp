@@ -83,6 +83,42 @@ const QString& ModeleGrille::Cellule(int ligne, int colonne) const
     return cellules[static_cast<size_t>(ligne) * colonnes + colonne];
 }
 
+int LargeurTexteMaxi(const ModeleGrille& m, int colonne, const QFontMetrics& fm, int premiere, int fin, bool sansBlancs)
+{
+    if (fin < 0 || fin > m.Lignes())
+        fin = m.Lignes();
+    // Shaping a text is what costs; a digit replaced by '0' leaves its width as it is
+    // when every digit of the font is as wide as '0'.
+    const int zero = fm.horizontalAdvance(QLatin1Char('0'));
+    bool chiffresEgaux = true;
+    for (char c = '1'; c <= '9'; ++c)
+        chiffresEgaux = chiffresEgaux && fm.horizontalAdvance(QLatin1Char(c)) == zero;
+    std::vector<quint64> formes; // a hash of each shape already measured
+    int large = 0;
+    for (int r = std::max(premiere, 0); r < fin; ++r) {
+        const QString& texte = m.Cellule(r, colonne);
+        qsizetype debut = 0, bout = texte.size();
+        if (sansBlancs) {
+            while (debut < bout && texte[debut].isSpace())
+                ++debut;
+            while (bout > debut && texte[bout - 1].isSpace())
+                --bout;
+        }
+        quint64 forme = 1469598103934665603ull ^ static_cast<quint64>(bout - debut);
+        for (qsizetype i = debut; i < bout; ++i) {
+            char16_t u = texte[i].unicode();
+            if (chiffresEgaux && u >= u'1' && u <= u'9')
+                u = u'0';
+            forme = (forme ^ u) * 1099511628211ull;
+        }
+        if (std::find(formes.begin(), formes.end(), forme) != formes.end())
+            continue;
+        formes.push_back(forme);
+        large = std::max(large, fm.horizontalAdvance(QStringView(texte).mid(debut, bout - debut).toString()));
+    }
+    return large;
+}
+
 void ModeleGrille::DefinitCellule(int ligne, int colonne, const QString& texte)
 {
     QString& cellule = cellules[static_cast<size_t>(ligne) * colonnes + colonne];

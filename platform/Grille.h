@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QString>
 #include <QTableView>
 #include <vector>
@@ -40,6 +41,13 @@ private:
     std::vector<QString> cellules; // row by row
     std::vector<Qt::Alignment> alignements;
 };
+
+// Width in pixels, measured with fm, of the widest text of column `colonne` of rows
+// premiere..fin-1 (fin -1: to the last row), blanks at either end left out when sansBlancs.
+// Texts of one shape have one width (the digits alike when the font gives them one width):
+// one text of each shape is measured, so a column of thousands of numbers costs a few.
+int LargeurTexteMaxi(const ModeleGrille& m, int colonne, const QFontMetrics& fm, int premiere = 0, int fin = -1,
+                     bool sansBlancs = false);
 
 class Grille : public QTableView {
     Q_OBJECT

@@ -53,36 +53,44 @@ double Val(const QString& texte)
 
 namespace {
 
+// The digits of the fixed form, then the mask's mandatory zeros kept and the others left
+// out, worked on positions of the one fixed text: the grids format thousands of numbers.
 QString FormatMasque(double valeur, const QString& masque)
 {
-    const int point = masque.indexOf('.');
-    const QString partieEntiere = point < 0 ? masque : masque.left(point);
-    const QString partieDecimale = point < 0 ? QString() : masque.mid(point + 1);
-    const int decimales = partieDecimale.size();
-    const int decimalesObligatoires = partieDecimale.count('0');
-    const int entiersObligatoires = partieEntiere.count('0');
+    const qsizetype point = masque.indexOf(QLatin1Char('.'));
+    const qsizetype finMasqueEntier = point < 0 ? masque.size() : point;
+    qsizetype entiersObligatoires = 0, decimalesObligatoires = 0;
+    for (qsizetype i = 0; i < masque.size(); ++i)
+        if (masque[i] == QLatin1Char('0'))
+            ++(i < finMasqueEntier ? entiersObligatoires : decimalesObligatoires);
+    const int decimales = point < 0 ? 0 : static_cast<int>(masque.size() - point - 1);
 
-    QString t = QString::number(std::fabs(valeur), 'f', decimales);
-    QString entier = t;
-    QString fraction;
-    const int p = t.indexOf('.');
-    if (p >= 0) {
-        entier = t.left(p);
-        fraction = t.mid(p + 1);
-    }
-    while (fraction.size() > decimalesObligatoires && fraction.endsWith('0'))
-        fraction.chop(1);
-    while (entier.size() > entiersObligatoires && entier.startsWith('0'))
-        entier.remove(0, 1);
-    while (entier.size() < entiersObligatoires)
-        entier.prepend('0');
+    const QString t = QString::number(std::fabs(valeur), 'f', decimales);
+    const qsizetype p = t.indexOf(QLatin1Char('.'));
+    qsizetype debutEntier = 0;
+    const qsizetype finEntier = p < 0 ? t.size() : p;
+    const qsizetype debutFraction = p < 0 ? t.size() : p + 1;
+    qsizetype finFraction = t.size();
+    while (finFraction - debutFraction > decimalesObligatoires && t[finFraction - 1] == QLatin1Char('0'))
+        --finFraction;
+    while (finEntier - debutEntier > entiersObligatoires && t[debutEntier] == QLatin1Char('0'))
+        ++debutEntier;
+    const qsizetype zeros = std::max<qsizetype>(0, entiersObligatoires - (finEntier - debutEntier));
 
-    const bool nul = entier.count('0') == entier.size() && fraction.count('0') == fraction.size();
-    QString resultat = entier;
-    if (point >= 0)
-        resultat += '.' + fraction;
+    bool nul = true;
+    for (qsizetype i = debutEntier; i < finFraction && nul; ++i)
+        nul = i == finEntier || t[i] == QLatin1Char('0');
+    QString resultat;
+    resultat.reserve(1 + zeros + finFraction - debutEntier + 1);
     if (valeur < 0 && !nul)
-        resultat.prepend('-');
+        resultat += QLatin1Char('-');
+    for (qsizetype i = 0; i < zeros; ++i)
+        resultat += QLatin1Char('0');
+    resultat += QStringView(t).mid(debutEntier, finEntier - debutEntier);
+    if (point >= 0) {
+        resultat += QLatin1Char('.');
+        resultat += QStringView(t).mid(debutFraction, finFraction - debutFraction);
+    }
     return resultat;
 }
 
@@ -130,6 +138,8 @@ QString Lisible(double valeur, const QString& masque)
 
 QString Regionale(QString t)
 {
+    if (!t.contains(QLatin1Char('.')))
+        return t;
     const QString point = QLocale().decimalPoint();
     if (point != QLatin1String("."))
         t.replace(QLatin1Char('.'), point);

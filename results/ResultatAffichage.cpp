@@ -56,8 +56,7 @@ void ElargitColonnes(Grille* g)
         int px = g->columnWidth(c);
         if (px <= 0 || g->isColumnHidden(c))
             continue;
-        for (int r = 0; r < m->Lignes(); ++r)
-            px = std::max(px, fm.horizontalAdvance(m->Cellule(r, c).trimmed()) + 10);
+        px = std::max(px, MesureColonne(*m, c, fm, 0, -1, true) + 10);
         g->setColumnWidth(c, px);
         total += px;
     }
@@ -100,9 +99,8 @@ void ElargitAuContenu(Grille* g)
     for (int c = 0; c < m->Colonnes(); ++c) {
         if (g->ColWidth(c) == 0)
             continue;
-        int px = 0;
-        for (int r = 0; r < m->Lignes(); ++r)
-            px = std::max(px, (r < m->LignesFixes() ? fmEntete : fm).horizontalAdvance(m->Cellule(r, c)));
+        const int px = std::max(MesureColonne(*m, c, fmEntete, 0, m->LignesFixes(), false),
+                                MesureColonne(*m, c, fm, m->LignesFixes(), -1, false));
         const int twips = (px + 12) * 15;
         if (twips > g->ColWidth(c))
             g->setColWidth(c, twips);
@@ -112,6 +110,8 @@ void ElargitAuContenu(Grille* g)
 } // namespace
 
 namespace Resultats {
+
+int (*MesureColonne)(const ModeleGrille&, int, const QFontMetrics&, int, int, bool) = LargeurTexteMaxi;
 
 QString TexteAnglePressionPoint(int i)
 {

@@ -7,6 +7,9 @@
 #include <QLatin1String>
 #include <QString>
 
+class ModeleGrille;
+class QFontMetrics;
+
 namespace Resultats {
 
 inline bool Type(const char* type) { return Etat.TypeCame == QLatin1String(type); }
@@ -16,5 +19,10 @@ inline bool CameDisque() { return Type("Angulaire") || Type("Lineaire"); }
 QString TexteAnglePressionPoint(int i);
 
 bool PointsCalcules();
+
+// Measures the widest text of a grid column as LargeurTexteMaxi does, which it is; the
+// results benchmark sets the routines it compares with.
+extern int (*MesureColonne)(const ModeleGrille& m, int colonne, const QFontMetrics& fm, int premiere, int fin,
+                            bool sansBlancs);
 
 } // namespace Resultats

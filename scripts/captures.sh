@@ -3,6 +3,6 @@
 # (docs/help/<language>) from the programs' own windows, offscreen.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
-cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORNAVEL_TESTS=ON >/dev/null
 cmake --build "$racine/build" -j "${JOBS:-$(nproc)}" --target captures
 QT_QPA_PLATFORM=offscreen "$racine/build/tools/captures" "$racine"

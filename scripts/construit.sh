@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Configures and builds everything in build/; with --sanitiseurs, the same program and
-# tests under the address and undefined-behaviour sanitizers in build-sanitiseurs/.
+# Configures and builds in build/ what the programs need: both programs, the database, the
+# help files. With --normal, everything else of build/ that ./test.sh uses: the benchmarks,
+# the fuzz targets and the checks that need no test program. With --sanitiseurs, the test
+# programs under the address and undefined-behaviour sanitizers in build-sanitiseurs/.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 dossier=build
 options=()
-if [ "${1:-}" = "--sanitiseurs" ]; then
-  dossier=build-sanitiseurs
-  options=(-DTORNAVEL_SANITISEURS=ON)
-fi
+cibles=(--target programmes)
+case "${1:-}" in
+  "") ;;
+  --normal) options=(-DTORNAVEL_TESTS=OFF); cibles=() ;;
+  --sanitiseurs) dossier=build-sanitiseurs; options=(-DTORNAVEL_SANITISEURS=ON -DTORNAVEL_TESTS=ON); cibles=() ;;
+  *) echo "usage: scripts/construit.sh [--normal | --sanitiseurs]" >&2; exit 2 ;;
+esac
 cmake -S "$racine" -B "$racine/$dossier" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
-cmake --build "$racine/$dossier" -j "$(nproc)"
+cmake --build "$racine/$dossier" -j "$(nproc)" "${cibles[@]}"

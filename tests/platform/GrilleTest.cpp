@@ -3,9 +3,12 @@
 #include "platform/Grille.h"
 
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QApplication>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(Grille, LaCelluleCouranteLitEtEcritSonTexte)
@@ -140,6 +143,57 @@ TEST(Grille, TroisMilleSixCentUnLignes)
         for (int j = 0; j < 5; ++j)
             g.setTextMatrix(i, j, QString::number(i * j));
     EXPECT_EQ(g.TextMatrix(3600, 4), QStringLiteral("14400"));
+}
+
+// The widest text of a column, one text of each shape measured, is the widest of all its
+// texts measured one by one: digits, signs, exponents, blanks, an empty cell, a range of rows.
+TEST(Grille, LePlusLargeTexteDUneColonneEstCeluiDeToutesSesCellules)
+{
+    struct Cas {
+        const char* nom;
+        QStringList textes;
+        int premiere, fin;
+        bool sansBlancs;
+    };
+    const Cas cas[] = {
+        {"digits of one width", {"111.111", "888.888", "1.5", "-0.25", "12.345"}, 0, -1, false},
+        {"a shorter text with a wide letter", {"1111", "WW", "11", "-1"}, 0, -1, false},
+        {"exponents", {"0.000123", "3.58e-05", "1.2e-07", "9.99e-05", "0.00042"}, 0, -1, false},
+        {"blanks at either end", {"  1.5  ", "1.25", " 888.8", "", "7 "}, 0, -1, true},
+        {"blanks kept", {"  1.5  ", "1.25", " 888.8", "", "7 "}, 0, -1, false},
+        {"a range of rows", {"WWWWWWWW", "1.5", "22.75", "-333.125", "MMMMMMMM"}, 1, 4, false},
+        {"empty", {"", "", ""}, 0, -1, true},
+    };
+    Grille g;
+    const QFontMetrics fm(g.font());
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        g.setRows(static_cast<int>(c.textes.size()));
+        g.setCols(2);
+        for (int r = 0; r < c.textes.size(); ++r)
+            g.setTextMatrix(r, 1, c.textes[r]);
+        const int fin = c.fin < 0 ? static_cast<int>(c.textes.size()) : c.fin;
+        int attendu = 0;
+        for (int r = c.premiere; r < fin; ++r)
+            attendu = std::max(attendu, fm.horizontalAdvance(c.sansBlancs ? c.textes[r].trimmed() : c.textes[r]));
+        EXPECT_EQ(LargeurTexteMaxi(*g.Modele(), 1, fm, c.premiere, c.fin, c.sansBlancs), attendu);
+    }
+}
+
+// Three thousand numbers of a results column: the widest is found among them.
+TEST(Grille, LePlusLargeDeMilliersDeNombres)
+{
+    Grille g;
+    g.setRows(3601);
+    g.setCols(1);
+    int attendu = 0;
+    const QFontMetrics fm(g.font());
+    for (int r = 0; r < 3601; ++r) {
+        const QString t = r == 2017 ? QStringLiteral("-1234.567") : QString::number(std::sin(r * 0.01) * 100, 'f', 3);
+        g.setTextMatrix(r, 0, t);
+        attendu = std::max(attendu, fm.horizontalAdvance(t));
+    }
+    EXPECT_EQ(LargeurTexteMaxi(*g.Modele(), 0, fm), attendu);
 }
 
 TEST(Champs, CyanAuFocusBlancApres)

@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""What the builds hold, read from CMake's own model of the build folder. ./run.sh builds
+the target "programmes" and every target it depends on, directly or not: a newcomer's
+first window waits for these only, both programs, the database and the help files, and
+no test, fuzz or benchmark program. ./test.sh compiles the test programs once, in the
+sanitizer build: the ordinary build has none; a build that has them has one for every
+folder of tests, its own sources compiled without optimisation."""
+import glob, json, os, re, subprocess, sys
+
+sources, construction = sys.argv[1], sys.argv[2]
+echecs = []
+
+# ./run.sh builds through scripts/construit.sh without an argument, which builds "programmes".
+run = open(os.path.join(sources, "run.sh")).read()
+if not re.search(r'scripts/construit\.sh"?\s*$', run, re.M):
+    echecs.append("run.sh does not call scripts/construit.sh without an argument")
+construit = open(os.path.join(sources, "scripts", "construit.sh")).read()
+if not re.search(r'^cibles=\(--target programmes\)$', construit, re.M):
+    echecs.append("scripts/construit.sh does not build the target programmes by default")
+
+def modeles():
+    return sorted(glob.glob(os.path.join(construction, ".cmake", "api", "v1", "reply", "codemodel-v2-*.json")))
+
+# CMake answers a query written by the configuration from its next run on: the first
+# configuration of a folder has none.
+reponses = modeles()
+if not reponses:
+    subprocess.run(["cmake", construction], check=True, stdout=subprocess.DEVNULL)
+    reponses = modeles()
+if not reponses:
+    sys.exit("no CMake code model in " + construction)
+reponse = os.path.dirname(reponses[-1])
+modele = json.load(open(reponses[-1]))
+cibles = {}
+for c in modele["configurations"][0]["targets"]:
+    cibles[c["id"]] = json.load(open(os.path.join(reponse, c["jsonFile"])))
+par_nom = {c["name"]: c for c in cibles.values()}
+
+if "programmes" not in par_nom:
+    echecs.append("no target programmes")
+else:
+    vues, a_voir = set(), ["programmes"]
+    while a_voir:
+        nom = a_voir.pop()
+        if nom in vues:
+            continue
+        vues.add(nom)
+        a_voir += [cibles[d["id"]]["name"] for d in par_nom[nom].get("dependencies", [])]
+    for attendu in ("Tornavel", "Zezarododod", "base_donnees", "aide"):
+        if attendu not in vues:
+            echecs.append("programmes does not build " + attendu)
+    for nom in sorted(vues):
+        if re.match(r"(test|bench|fuzz|gtest|gmock|benchmark|captures)", nom, re.I):
+            echecs.append("programmes builds " + nom)
+
+# The test programs: none in a build configured without them (./test.sh's ordinary build),
+# else one per folder of tests/ holding .cpp files.
+cache = open(os.path.join(construction, "CMakeCache.txt")).read()
+avec_tests = re.search(r"^TORNAVEL_TESTS:BOOL=(ON|TRUE|1)$", cache, re.M | re.I) is not None
+programmes_tests = {n for n, c in par_nom.items() if c["type"] == "EXECUTABLE" and n.startswith("test_")
+                    and n != "test_platform_ubsan"}
+if not avec_tests:
+    for nom in sorted(programmes_tests):
+        echecs.append(nom + " is built where the tests are not run")
+else:
+    racine_tests = os.path.join(sources, "tests")
+    for dossier, _, fichiers in os.walk(racine_tests):
+        relatif = os.path.relpath(dossier, racine_tests)
+        if relatif.split(os.sep)[0] in ("fuzz", "support") or relatif == os.path.join("platform", "ubsan"):
+            continue
+        if any(f.endswith(".cpp") for f in fichiers):
+            nom = "test_" + relatif.replace(os.sep, "_")
+            if nom not in programmes_tests:
+                echecs.append("no test program " + nom + " for tests/" + relatif)
+    for nom in sorted(programmes_tests):
+        for groupe in par_nom[nom].get("compileGroups", []):
+            options = " ".join(f["fragment"] for f in groupe.get("compileCommandFragments", []))
+            niveaux = re.findall(r"(?<!\S)-O\S*", options)
+            if niveaux and niveaux[-1] != "-O0":
+                echecs.append(nom + " is compiled at " + niveaux[-1])
+
+for e in echecs:
+    print(e)
+sys.exit(1 if echecs else 0)
