@@ -12,6 +12,7 @@
 #include "laweditors/LoisParticulieres.h"
 #include "laws/Lois.h"
 #include "inertia/Images.h"
+#include "globoidal/GlobiqueOscillateur.h"
 #include "inertia/Inerties.h"
 #include "platform/Grille.h"
 #include "localisation/Textes.h"
@@ -258,7 +259,54 @@ QString AjouteInertie(Banc& b)
     return cellules.join(QStringLiteral(" | "));
 }
 
+// --- The globoidal oscillator ---------------------------------------------------------
+GlobiqueOscillateur* Oscillateur(Banc& b) { return b.Fenetre<GlobiqueOscillateur>(); }
+
+// GLO 160 with KR 26 rollers, four rollers 40 degrees apart, 60 degrees of swing, the
+// zones 120 / 60 / 120 / 60, laws MS out and MSH back.
+void CalculeOscillateur(Banc& b)
+{
+    GlobiqueOscillateur* f = GlobiqueOscillateur::Instance();
+    b.fenetre = f;
+    MontreActive(f->window());
+    Saisit(f->Text7, QStringLiteral("120"));
+    Saisit(f->Text19, QStringLiteral("60"));
+    Saisit(f->Text22, QStringLiteral("120"));
+    f->ControleAnglesZones();
+    f->DerouleModeles->setCurrentText(QStringLiteral("GLO 160"));
+    f->DerouleModeles_KeyPress();
+    f->DerouleGalets->setCurrentText(QStringLiteral("KR 26"));
+    f->DerouleGalets_LostFocus();
+    Saisit(f->Text6, QStringLiteral("4"));
+    Saisit(f->Text27, QStringLiteral("40"));
+    Saisit(f->Text5, QStringLiteral("60"));
+    f->DerouleLois1->setCurrentText(QStringLiteral("MS"));
+    f->DerouleLois1_LostFocus();
+    f->DerouleLois2->setCurrentText(QStringLiteral("MSH"));
+    f->DerouleLois2_LostFocus();
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+    ASSERT_FALSE(f->Legende(QStringLiteral("Label16")).isEmpty());
+    f->SSTab1->setCurrentIndex(0);
+}
+// A new centre distance with an angle between rollers the calculation refuses.
+void RefuseOscillateur(Banc& b)
+{
+    GlobiqueOscillateur* f = Oscillateur(b);
+    Saisit(f->Text1, QStringLiteral("171"));
+    Saisit(f->Text27, QStringLiteral("100"));
+    Clique(f->Calculer);
+}
+bool CapacitesMontrees(Banc& b) { return !Oscillateur(b)->Legende(QStringLiteral("Label16")).isEmpty(); }
+QString ImprimeOscillateur(Banc& b)
+{
+    return b.Imprime([&b] { Oscillateur(b)->ImprimeCapacites_Click(); });
+}
+
 const Cas TousLesCas[] = {
+    {"oscillateur globique, calcul refuse", CalculeOscillateur, RefuseOscillateur, CapacitesMontrees,
+     ImprimeOscillateur, {}, {QStringLiteral("171")}},
     {"inertie, hauteur videe", CalculeInertie(1, {{&Inerties::Text6, "400"}, {&Inerties::Text8, "50"}}),
      TapeInertie(&Inerties::Text8, ""), MasseMontree, AjouteInertie, {QStringLiteral("| 50 |")}, {}},
     {"inertie, tore raccourci", CalculeInertie(20, {{&Inerties::Text6, "100"}, {&Inerties::Text7, "25"}}),
@@ -307,6 +355,7 @@ protected:
     void TearDown() override
     {
         FermeZezarododod();
+        GlobiqueOscillateur::Decharge();
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();
         QApplication::processEvents();

@@ -317,8 +317,14 @@ TEST_F(FenetresGlobiques, OscillateurZonesEtCalcul)
     const auto refus = Messages();
     ASSERT_EQ(refus.size(), 1u);
     EXPECT_EQ(refus[0], Texte(712));
-    // The printout: the zone angles as four whole numbers, the two law columns.
+    // The refusal took the results with it: no sheet until they are computed again.
+    EXPECT_TRUE(f->Legende(QStringLiteral("Label16")).isEmpty());
     f->Text27->setText(QStringLiteral("40"));
+    f->ImprimeCapacites_Click();
+    EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
+    ASSERT_EQ(Messages(), std::vector<QString>{Texte(800)});
+    // The printout: the zone angles as four whole numbers, the two law columns.
+    f->Calculer_Click();
     f->ImprimeCapacites_Click();
     const auto& docs = ImprimanteScriptee::Documents();
     ASSERT_EQ(docs.size(), 1u);
