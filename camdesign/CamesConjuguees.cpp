@@ -508,10 +508,10 @@ void TraduitCamesConjugeesOscillation()
             colonne, std::max(f.Grille->columnWidth(colonne), f.Grille->fontMetrics().horizontalAdvance(texte) + 10));
     }
 
-    // Column captions of the value grid: the first cut to 7 characters, the others made
-    // exactly 10 wide, each after a blank.
+    // Column captions of the value grid: the first (the point's number) cut to 7 characters,
+    // the others made exactly 10 wide, each after a blank.
     const auto dix = [](int n) { return Texte(n).left(10).leftJustified(10, QLatin1Char(' ')); };
-    f.Grille1->setFormatString(Texte(155).left(7) + QStringLiteral("| ") + dix(240) + QStringLiteral("| ") + dix(157)
+    f.Grille1->setFormatString(Texte(439).left(7) + QStringLiteral("| ") + dix(240) + QStringLiteral("| ") + dix(157)
                                + QStringLiteral("| ") + dix(158) + QStringLiteral("| ") + dix(242)
                                + QStringLiteral("| ") + dix(77));
     AjusteGrille(f.Grille1);

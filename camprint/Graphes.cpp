@@ -4,6 +4,7 @@
 #include "platform/Imprimante.h"
 #include "state/Etat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -91,9 +92,17 @@ void ImprimeGraphAngulaire()
     const bool conjugues = Etat.TypeCame == QLatin1String("ConjuguesOscillation");
     const std::vector<PointCinematique>& angles = conjugues ? Etat.PointsAngulairesConjugues : Etat.PointsAngulaires;
     const QString m = QStringLiteral("###.##");
+    // A conjugate pair plots its guide's arm: its label and scale are that arm's own swing,
+    // not the extreme left by the follower's pass.
+    double position = Etat.DeplacementAngulaireMaxi;
+    if (conjugues) {
+        position = 0;
+        for (int i = 0; i <= Etat.NbPoints && i < static_cast<int>(angles.size()); ++i)
+            position = std::max(position, std::fabs(angles[static_cast<size_t>(i)].Position));
+    }
     PageGraphe(Texte(440),
-               {{Libelle(441, Etat.DeplacementAngulaireMaxi, QStringLiteral("###"), QStringLiteral(" ") + Texte(173)),
-                 Etat.DeplacementAngulaireMaxi,
+               {{Libelle(441, position, QStringLiteral("###"), QStringLiteral(" ") + Texte(173)),
+                 position,
                  [&angles](int i) { return Angulaire(angles, i, &PointCinematique::Position); }, 0},
                 {Libelle(443, Etat.VitesseAngulaireMaxi, m, QStringLiteral(" rad/sec")), Etat.VitesseAngulaireMaxi,
                  [](int i) { return Angulaire(Etat.PointsAngulaires, i, &PointCinematique::Vitesse); }, 9},

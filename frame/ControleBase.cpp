@@ -89,6 +89,12 @@ int LangueDemarrage(const QString& langueConfiguree)
     return 1;
 }
 
+void TraductionsQtDemarrage(int langue)
+{
+    static const char* const noms[] = {"Français", "English", "Español"};
+    ChargeTraductionsQt(QString::fromUtf8(noms[std::clamp(langue, 0, 2)]));
+}
+
 QString DefautBase(Base& base, const std::vector<TableRequise>& tables, int langue)
 {
     const QString chemin = base.Chemin();

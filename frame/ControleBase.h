@@ -21,6 +21,9 @@ std::vector<TableRequise> TablesZezarododod();
 // The language of the start-up messages, from the configured working language:
 // 0 French, 1 English (also for any other language), 2 Spanish.
 int LangueDemarrage(const QString& langueConfiguree);
+// Puts Qt's own words (the buttons of a message box) in that language of the start-up
+// messages, before the texts are read.
+void TraductionsQtDemarrage(int langue);
 
 // Empty when the database holds every table and column needed, readable; else the
 // message to show, with the database's path.

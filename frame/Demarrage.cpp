@@ -69,6 +69,8 @@ bool Demarrage(const QString& dossier)
     // The configured language chooses the start-up messages, before any text is read.
     const Configuration configuration = LitConfiguration(Etat.CheminAppli + FichierConfiguration());
     const int langue = LangueDemarrage(configuration.Langue);
+    // The buttons of a start-up message speak that language too.
+    TraductionsQtDemarrage(langue);
     const QString cheminBase = Etat.CheminAppli + QStringLiteral("BaseDatos.Mdb");
     try {
         BaseProgramme() = Base::Ouvre(cheminBase);

@@ -99,8 +99,9 @@ void EnteteImpression(const ModeleGrille& grille, const QString& designation)
     imp.Print(QString(10, QLatin1Char(' ')) + Texte(669));
     imp.Print();
     QString entete = QString(5, QLatin1Char(' ')) + grille.Cellule(0, 0) + QString(5, QLatin1Char(' '));
+    // A heading is printed whole: the last one ("Profile thickness (mm)") runs past its 20 characters.
     for (int c = 1; c < grille.Colonnes(); ++c)
-        entete += Cadre(grille.Cellule(0, c), 20);
+        entete += grille.Cellule(0, c).leftJustified(20);
     imp.Print(entete);
     imp.Print();
     Etat.LigneImpression = 7;

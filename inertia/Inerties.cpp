@@ -364,6 +364,20 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
 
     // Loading: texts, then the grids' columns and headings.
     TraduitInerties(*this);
+    // The captions' column as wide as the longest caption any kind shows in it, so that
+    // choosing a kind never cuts one.
+    {
+        int largeur = 0;
+        for (const Solide& solide : Solides())
+            for (const LettreDimension& l : solide.lignes)
+                if (l.Utilisee())
+                    largeur = std::max(largeur, Label7->fontMetrics().horizontalAdvance(l.Legende()));
+        for (QLabel* l : {Label7, Label8, Label9, Label10})
+            l->setMinimumWidth(largeur + 2);
+        // The panel's own minimum would otherwise let the window squeeze its layout.
+        g3->invalidate();
+        Picture3->setMinimumWidth(std::max(Picture3->minimumWidth(), g3->totalMinimumSize().width()));
+    }
     Grille1->setCols(ColonnesListe);
     Grille2->setCols(5);
     Grille2->setRows(1);

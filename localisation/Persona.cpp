@@ -8,7 +8,9 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,8 +33,16 @@ const QString ColonneLongueur = QStringLiteral("Longueur");
 constexpr int PremiereColonneLangue = 2;
 // No limit on the edit field when a row's Longueur is 0.
 constexpr int SansLimite = 32767;
+// Width of the text boxes: the longest texts wrap on a few lines.
+constexpr int LargeurTexte = 600;
 
 QPointer<Persona> instance;
+
+// Width of a language name of the longest length allowed.
+int LargeurNom()
+{
+    return QFontMetrics(QApplication::font()).averageCharWidth() * (LongueurNomLangueMaxi + 2) + 12;
+}
 
 QString TexteChamp(const QVariant& valeur)
 {
@@ -112,13 +122,22 @@ Persona::Persona(QWidget* parent) : QDialog(parent)
         Label6[j]->setTextFormat(Qt::PlainText);
         Label6[j]->setFrameShape(QFrame::Panel);
         Label6[j]->setFrameShadow(QFrame::Sunken);
-        Label6[j]->setMinimumWidth(420);
+        // Wrapped in a box of fixed size: a long text shows whole and moves nothing.
+        Label6[j]->setWordWrap(true);
+        Label6[j]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Label6[j]->setFixedWidth(LargeurTexte);
+        Label5[j]->setFixedWidth(LargeurNom());
         const int ligne = NbLanguesMaxi - 1 - j;
         grille->addWidget(Label5[j], ligne, 1);
         grille->addWidget(Label6[j], ligne, 2);
         Label5[j]->hide();
         Label6[j]->hide();
     }
+    List2->setFixedWidth(LargeurNom() + 20);
+    Text3->setFixedWidth(LargeurNom());
+    Text4->setFixedWidth(LargeurTexte);
+    Label7->setFixedWidth(LargeurNom());
+    HScroll1->setFixedWidth(LargeurTexte);
     grille->addWidget(Text3, NbLanguesMaxi, 1);
     grille->addWidget(Text4, NbLanguesMaxi, 2);
     grille->addWidget(Label7, NbLanguesMaxi + 1, 1);
@@ -128,6 +147,7 @@ Persona::Persona(QWidget* parent) : QDialog(parent)
     boutons->addWidget(Sauver);
     boutons->addWidget(Retour);
     grille->addLayout(boutons, NbLanguesMaxi + 2, 0, 1, 3);
+    grille->setSizeConstraint(QLayout::SetFixedSize);
 
     ColoreAuFocus(Text3, Text4);
     // Enter names the language even while Text4 is still disabled (no language yet),
@@ -200,6 +220,11 @@ void Persona::Form_Load()
         }
         ++j;
     }
+    // Every box as high as the longest text of the table needs.
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        for (int c = PremiereColonneLangue; c < std::min(rs->NbChamps(), PremiereColonneLangue + NbLanguesMaxi); ++c)
+            AjusteHauteur(TexteChamp(rs->Champ(c)));
+    rs->MoveFirst();
     // Keep the edited language chosen in the list across a reload.
     const auto trouves = List2->findItems(langueEditee, Qt::MatchExactly);
     if (!langueEditee.isEmpty() && !trouves.isEmpty())
@@ -223,6 +248,19 @@ void Persona::Form_Load()
         move(centre - rect().center() - QPoint(0, barre));
     }
     HScroll1_Change();
+}
+
+void Persona::AjusteHauteur(const QString& texte)
+{
+    // Only ever higher, so that scrolling never moves the rows below.
+    const int cadre = 2 * Label6[0]->frameWidth();
+    const int hauteur = Label6[0]->fontMetrics()
+                            .boundingRect(QRect(0, 0, LargeurTexte - cadre, 100000), Qt::TextWordWrap, texte)
+                            .height()
+        + cadre;
+    if (hauteur > Label6[0]->minimumHeight())
+        for (QLabel* l : Label6)
+            l->setFixedHeight(hauteur);
 }
 
 void Persona::AppliqueRegle()
@@ -251,8 +289,10 @@ void Persona::RelitTexte()
     int j = 0;
     for (int c = PremiereColonneLangue; c < rs->NbChamps(); ++c, ++j) {
         const QString texte = TexteChamp(rs->Champ(c));
-        if (j < NbLanguesMaxi)
+        if (j < NbLanguesMaxi) {
+            AjusteHauteur(texte);
             Label6[j]->setText(texte);
+        }
         if (rs->NomChamp(c) == langueEditee)
             texteEdite = texte;
     }

@@ -76,6 +76,7 @@ private:
     void ChoisitLangue(const QString& langue);
     void AppliqueRegle();
     void RelitTexte();
+    void AjusteHauteur(const QString& texte);
     void Refuse(int texte, const QString& detail = QString());
 
     QString langueEditee;

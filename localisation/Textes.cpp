@@ -54,6 +54,21 @@ QLocale::Language LangueNommee(const QString& nom)
     return QLocale::C;
 }
 
+// The highest text number: the texts added later take numbers of their own, after a gap.
+// A number beyond the table's limit is no text.
+int PlusGrandNumero(Recordset* rs)
+{
+    const int colNumero = rs->IndexChamp(QStringLiteral("Numero"));
+    qlonglong plusGrand = 0;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+        const qlonglong n = rs->Champ(colNumero).toLongLong();
+        if (n <= NumeroTexteMaxi)
+            plusGrand = std::max(plusGrand, n);
+    }
+    rs->MoveFirst();
+    return static_cast<int>(plusGrand);
+}
+
 } // namespace
 
 void ChargeTraductionsQt(const QString& langue)
@@ -86,7 +101,7 @@ void ChargeTextes()
     Recordset* rs = TableIdiomas();
     rs->MoveLast();
     rs->MoveFirst();
-    Etat.NbTextes = CInt(rs->RecordCount());
+    Etat.NbTextes = PlusGrandNumero(rs);
     Etat.Textes = QStringList();
     Etat.Textes.reserve(Etat.NbTextes + 1);
     for (int n = 0; n <= Etat.NbTextes; ++n)
@@ -123,20 +138,21 @@ QStringList LanguesCompletes()
     Recordset* rs = Etat.RecordsetIdiomas ? Etat.RecordsetIdiomas : TableIdiomas();
     const int nbColonnes = rs->NbChamps();
     std::vector<bool> complete(nbColonnes, true);
-    // The texts are numbered 1 to N, each once: a number out of that range, or a row
-    // count short of the highest number, leaves a text missing in every language.
-    const int n = rs->RecordCount();
-    std::vector<bool> numeros(n + 1, false);
+    // Each text has a number from 1 to the limit, once; the numbers may leave gaps (no
+    // window asks for a number that no row has).
+    std::vector<bool> numeros(NumeroTexteMaxi + 1, false);
+    bool numerotationComplete = true;
     const int colNumero = rs->IndexChamp(QStringLiteral("Numero"));
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
         const qlonglong numero = rs->Champ(colNumero).toLongLong();
-        if (numero >= 1 && numero <= n)
+        if (numero < 1 || numero > NumeroTexteMaxi || numeros[numero])
+            numerotationComplete = false;
+        else
             numeros[numero] = true;
         for (int c = 2; c < nbColonnes; ++c)
             if (complete[c] && !TextePresent(rs->Champ(c)))
                 complete[c] = false;
     }
-    const bool numerotationComplete = std::all_of(numeros.begin() + 1, numeros.end(), [](bool b) { return b; });
     rs->MoveFirst();
     QStringList langues;
     Etat.Erreur = false;

@@ -24,6 +24,9 @@ void ChargeTextes();
 // by ChargeTextes, so the switch of working language switches them too.
 void ChargeTraductionsQt(const QString& langue);
 
+// The highest number a text may have.
+constexpr int NumeroTexteMaxi = 9999;
+
 // Names of the language columns in which every text is present, in column order.
 QStringList LanguesCompletes();
 

@@ -14,10 +14,12 @@ namespace {
 const QColor Cyan(0, 255, 255);
 const QColor Blanc(255, 255, 255);
 
+// A disabled field keeps the style's own look, so that it never passes for one that takes keys.
 void Peins(QWidget* champ, const QColor& couleur)
 {
     QPalette p = champ->palette();
-    p.setColor(QPalette::Base, couleur);
+    p.setColor(QPalette::Active, QPalette::Base, couleur);
+    p.setColor(QPalette::Inactive, QPalette::Base, couleur);
     champ->setPalette(p);
 }
 } // namespace
@@ -40,6 +42,9 @@ bool FiltreCouleurFocus::eventFilter(QObject* objet, QEvent* evenement)
         if (evenement->type() == QEvent::FocusIn)
             Peins(champ, Cyan);
         else if (evenement->type() == QEvent::FocusOut && !FocusHorsSaisie(evenement))
+            Peins(champ, Blanc);
+        // Disabled while a message box held the focus: no focus-out will come to clear it.
+        else if (evenement->type() == QEvent::EnabledChange && !champ->isEnabled())
             Peins(champ, Blanc);
     }
     return false;

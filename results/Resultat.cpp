@@ -86,6 +86,8 @@ QLineEdit* Resultat::T(int n)
     auto* t = new QLineEdit();
     t->setObjectName(QStringLiteral("Text%1").arg(n));
     t->setMaximumWidth(90);
+    // Never squeezed below a signed value with three decimals ("-50.125"), caret included.
+    t->setMinimumWidth(std::min(90, t->fontMetrics().horizontalAdvance(QStringLiteral("-0000.000")) + 14));
     champs[n] = t;
     return t;
 }

@@ -44,11 +44,14 @@ void TraduitResultat()
                       {4, Texte(733)},
                       {5, Texte(734)},
                       {6, Texte(103)}});
-    Entete(f.grille1, {{1, Texte(76)}, {2, Texte(157)}, {3, Texte(158)}});
-    Entete(f.grille2,
-           {{1, Texte(Etat.TypeCame == QLatin1String("Oscillation") ? 246 : 76)}, {2, Texte(157)}, {3, Texte(158)}});
-    Entete(f.grille3, {{1, Texte(246)}});
-    Entete(f.grille5, {{1, Texte(77)}, {2, Texte(242)}});
+    // The point grids start with the cam's angle.
+    Entete(f.grille1, {{0, Texte(TexteAngleCame)}, {1, Texte(76)}, {2, Texte(157)}, {3, Texte(158)}});
+    Entete(f.grille2, {{0, Texte(TexteAngleCame)},
+                       {1, Texte(Etat.TypeCame == QLatin1String("Oscillation") ? 246 : 76)},
+                       {2, Texte(157)},
+                       {3, Texte(158)}});
+    Entete(f.grille3, {{0, Texte(TexteAngleCame)}, {1, Texte(246)}});
+    Entete(f.grille5, {{0, Texte(TexteAngleCame)}, {1, Texte(77)}, {2, Texte(242)}});
 
     static const std::pair<int, int> etiquettes[] = {
         {1, 200},   {2, 289},   {3, 74},    {4, 438},   {5, 359},   {7, 243},   {9, 74},    {10, 222},

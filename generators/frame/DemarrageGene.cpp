@@ -55,6 +55,8 @@ bool Demarrage(const QString& dossier)
     // The configured language chooses the start-up messages, before any text is read.
     const QString langueConfiguree = LitLangueGene(Etat.CheminAppli + FichierConfigurationGene());
     const int langue = LangueDemarrage(langueConfiguree);
+    // The buttons of a start-up message speak that language too.
+    TraductionsQtDemarrage(langue);
     const QString cheminBase = Etat.CheminAppli + QStringLiteral("BaseDatos.Mdb");
     const auto arret = [](const QString& message) {
         MsgBox(message, Icone::Critique);
@@ -107,7 +109,7 @@ bool Demarrage(const QString& dossier)
 void FinDemarrage()
 {
     if (MdiGene* fenetre = Fenetre()) {
-        fenetre->setWindowTitle(Texte(82));
+        fenetre->setWindowTitle(Texte(TexteTitreZezarododod));
         fenetre->ActualiseBoutonsMecanismes();
         DefinitParentDialogues(fenetre);
         fenetre->show();

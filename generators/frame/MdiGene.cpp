@@ -214,7 +214,7 @@ void MdiGene::FichierLanguesDisponibles_Click(int index)
         SauveConfiguration();
         FermeZezarododod();
         TraduitMdiGene(this);
-        setWindowTitle(Texte(82));
+        setWindowTitle(Texte(TexteTitreZezarododod));
         ChoisitAide();
     });
 }

@@ -12,6 +12,9 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 
+// The main window's title: a linkage program's own, not the cam program's.
+constexpr int TexteTitreZezarododod = 900;
+
 class MdiGene : public QMainWindow {
     Q_OBJECT
 public:

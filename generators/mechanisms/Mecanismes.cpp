@@ -80,6 +80,16 @@ std::vector<LigneExtremes> SixExtremes(const QString& unitePosition, int texteUn
                      QStringLiteral("A min"), "Label16", Grandeur::Acceleration, Rouge)};
 }
 
+// The plain "Max"/"Min" captions of the extremes in the working language.
+void NommeExtremes(DescriptionMecanisme& d)
+{
+    for (LigneExtremes& x : d.extremes)
+        if (x.texteMax.startsWith(QLatin1String("Max"))) {
+            x.texteLegendeMax = TexteMaxi;
+            x.texteLegendeMin = TexteMini;
+        }
+}
+
 LigneDonneeImprimee Donnee(int texte, int indice, int largeur = 35)
 {
     LigneDonneeImprimee l;
@@ -150,6 +160,7 @@ DescriptionMecanisme FaitBielPist()
                            "Label18", QStringLiteral("Min"), "Label19", Grandeur::Vitesse),
                   Extremes("Label20", QStringLiteral("m/sec²"), 0, "Label13", QStringLiteral("Max"), "Label15",
                            "Label16", QStringLiteral("Min"), "Label17", Grandeur::Acceleration)};
+    NommeExtremes(d);
     d.masqueExtremes = QStringLiteral("###.##");
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) { return CalculeBiellePiston(v[0], v[1], v[2], r); };
     d.animation = d.tableau = d.graphe = Plage{-90, 270, true};
@@ -205,6 +216,7 @@ DescriptionMecanisme FaitGlissiere()
                 Vitesse("Text3", "Label20")};
     d.extremes = SixExtremes(QStringLiteral("mm"), 0, QStringLiteral("Max"), QStringLiteral("Min"),
                              QStringLiteral("m/sec"), QStringLiteral("m/sec²"));
+    NommeExtremes(d);
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) { return CalculeGlissiere(v[0], v[1], v[2], r); };
     d.animation = Plage{0, 360, true};
     d.tableau = d.graphe = Plage{0, 360, false};
@@ -315,6 +327,7 @@ DescriptionMecanisme FaitExcentr()
                 Dimension("Text3", "Label7", 199, "Label18", 199), Vitesse("Text5", "Label20")};
     d.extremes = SixExtremes({}, 214, QStringLiteral("Maxi"), QStringLiteral("Mini"), QStringLiteral("m/sec"),
                              QStringLiteral("m/ sec²"));
+    NommeExtremes(d);
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) {
         return CalculeExcentrique(v[0], v[1], v[2], v[3], r);
     };
@@ -517,7 +530,9 @@ DescriptionMecanisme FaitCroixmal()
     arretsImprimes.unite.clear();
     LigneDonneeImprimee entraxe = Donnee(171, 0);
     entraxe.valeur = [](const std::vector<double>& v) {
-        return NombrePapier(v.size() >= 2 ? EntraxeCroixMalte(v[0], v[1]) : 0, QStringLiteral("###.###"));
+        // After the blank of a positive number, as the other inputs stand.
+        const QString t = NombrePapier(v.size() >= 2 ? EntraxeCroixMalte(v[0], v[1]) : 0, QStringLiteral("###.###"));
+        return t.startsWith(QLatin1Char('-')) ? t : QLatin1Char(' ') + t;
     };
     d.donnees = {Donnee(389, 0), arretsImprimes, entraxe, DonneeVitesse(2)};
     d.resultats = ResultatsAngulaires();

@@ -169,6 +169,7 @@ void FenetreMecanisme::Construit()
         QLabel* ls[5] = {label(x.labelUnite, x.uniteFixe), label(x.legendeMax, x.texteMax), label(x.labelMax),
                          label(x.legendeMin, x.texteMin), label(x.labelMin)};
         unitesExtremes.push_back(ls[0]);
+        legendesExtremes.emplace_back(ls[1], ls[3]);
         for (int k = 0; k < 5; ++k) {
             if (x.couleur.isValid()) {
                 QPalette p = ls[k]->palette();
@@ -268,9 +269,15 @@ void FenetreMecanisme::Traduit()
         if (d.champs[i].texteUnite)
             t.Legende(unitesChamps[i], Texte(d.champs[i].texteUnite));
     }
-    for (size_t i = 0; i < d.extremes.size(); ++i)
-        if (d.extremes[i].texteUnite)
-            t.Legende(unitesExtremes[i], Texte(d.extremes[i].texteUnite));
+    for (size_t i = 0; i < d.extremes.size(); ++i) {
+        const LigneExtremes& x = d.extremes[i];
+        if (x.texteUnite)
+            t.Legende(unitesExtremes[i], Texte(x.texteUnite));
+        if (x.texteLegendeMax)
+            t.Legende(legendesExtremes[i].first, Texte(x.texteLegendeMax));
+        if (x.texteLegendeMin)
+            t.Legende(legendesExtremes[i].second, Texte(x.texteLegendeMin));
+    }
 }
 
 QLineEdit* FenetreMecanisme::Champ(const QString& nom) const
@@ -626,8 +633,11 @@ void FenetreMecanisme::ImprimeMecanisme()
         const bool toujours = (k == 0 && d.positionDessus) || (k == 1 && d.vitesseDessus);
         const bool dessus = toujours || std::fabs(max) > std::fabs(min);
         const double y = dessus ? axe - pleines[k] : axe + pleines[k];
-        p.PSet(20, y - 2);
-        p.PrintSuite(NombrePapier(dessus ? max : min, QStringLiteral("###.##")));
+        // The scale's figure ends short of the frame's line, whatever its length.
+        const QString echelle = NombrePapier(dessus ? max : min, QStringLiteral("###.##"));
+        p.CurrentX(std::min(20.0, 34 - p.TextWidth(echelle)));
+        p.CurrentY(y - 2);
+        p.PrintSuite(echelle);
         for (int x = 35; x <= 160; ++x)
             p.PSet(x, y);
         p.CurrentX(161);

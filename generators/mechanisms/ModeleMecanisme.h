@@ -31,6 +31,9 @@ class QPushButton;
 
 enum class Grandeur { Position, Vitesse, Acceleration };
 
+// "Maxi" and "Mini" captions of the extremes.
+constexpr int TexteMaxi = 901, TexteMini = 902;
+
 // What a window keeps from one opening to the next in the same run.
 struct EtatMecanisme {
     std::vector<double> entrees;          // read by the last press of Calculer
@@ -61,6 +64,7 @@ struct LigneExtremes {
     int texteUnite = 0;
     QString legendeMax, texteMax, labelMax;
     QString legendeMin, texteMin, labelMin;
+    int texteLegendeMax = 0, texteLegendeMin = 0; // numbered captions in place of texteMax, texteMin
     Grandeur grandeur = Grandeur::Vitesse;
     QColor couleur; // invalid: the window-text colour
 };
@@ -190,6 +194,7 @@ private:
     QLabel *legende[3] = {nullptr, nullptr, nullptr};
     // The labels the description's captions go to, in the description's order.
     std::vector<QLabel*> legendesImage1, legendesChamps, unitesChamps, unitesExtremes;
+    std::vector<std::pair<QLabel*, QLabel*>> legendesExtremes; // max, min
     std::vector<PasAngulaire> pasAnimation;
     size_t pasSuivant = 0;
     bool animation = false;

@@ -17,8 +17,10 @@
 #include "generators/mechanisms/ModeleMecanisme.h"
 #include "globoidal/Enregistrement.h"
 #include "indexers/CamesConjugueesIndexeur.h"
+#include "indexers/CylindriqueIndexeur.h"
 #include "indexers/Enregistrement.h"
 #include "inertia/Enregistrement.h"
+#include "inertia/Inerties.h"
 #include "laweditors/Enregistrement.h"
 #include "localisation/Persona.h"
 #include "platform/Base.h"
@@ -36,6 +38,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -49,6 +52,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -264,18 +270,12 @@ public:
                             constat.dehors << ou + QStringLiteral(" hides its button ") + a->objectName();
                     }
             }
-            if (DansVueDefilante(w, fenetre) || w->isWindow())
+            if (w->isWindow())
                 continue;
-            // A caption cut by its own control.
-            if (auto* l = qobject_cast<QLabel*>(w)) {
-                const QString t = l->text();
-                if (!t.isEmpty() && !l->wordWrap() && l->textFormat() != Qt::RichText && !t.contains(QLatin1Char('<'))
-                    && !t.contains(QLatin1Char('\n')) && l->pixmap().isNull()
-                    && l->fontMetrics().horizontalAdvance(t) > l->contentsRect().width() + 1)
-                    constat.dehors << ou + QStringLiteral(" cuts \"") + t + QStringLiteral("\" (")
-                            + QString::number(l->fontMetrics().horizontalAdvance(t)) + QStringLiteral(" px in ")
-                            + QString::number(l->contentsRect().width()) + QLatin1Char(')');
-            }
+            // A caption or a field's text cut by its own control (in a scrolled view too).
+            Coupures(ou, w);
+            if (DansVueDefilante(w, fenetre))
+                continue;
             const QRect r(w->mapTo(fenetre, QPoint(0, 0)), w->size());
             if (!fenetre->rect().adjusted(-1, -1, 1, 1).contains(r))
                 constat.dehors << ou + QStringLiteral(" at ") + QString::number(r.x()) + QLatin1Char(',')
@@ -288,6 +288,67 @@ public:
             if (QWidget* zone = cadre->parentWidget())
                 if (!zone->rect().adjusted(-1, -1, 1, 1).contains(cadre->geometry()))
                     constat.dehors << nom + QStringLiteral(" frame larger than the work area");
+    }
+
+    // What a control shows that its own box cuts: a caption, a wrapped text, a field's
+    // content, a button's or a box's title.
+    void Coupures(const QString& ou, QWidget* w)
+    {
+        const auto coupe = [&](const QString& t, int besoin, int place) {
+            constat.dehors << ou + QStringLiteral(" cuts \"") + t + QStringLiteral("\" (") + QString::number(besoin)
+                    + QStringLiteral(" px in ") + QString::number(place) + QLatin1Char(')');
+        };
+        const QFontMetrics fm = w->fontMetrics();
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            const QString t = l->text();
+            if (t.isEmpty() || l->textFormat() == Qt::RichText || t.contains(QLatin1Char('<')) || !l->pixmap().isNull())
+                return;
+            const QRect r = l->contentsRect();
+            if (l->wordWrap()) {
+                const int h = fm.boundingRect(QRect(0, 0, r.width(), 100000), Qt::TextWordWrap, t).height();
+                if (h > r.height() + 1)
+                    coupe(t, h, r.height());
+            } else if (!t.contains(QLatin1Char('\n')) && fm.horizontalAdvance(t) > r.width() + 1)
+                coupe(t, fm.horizontalAdvance(t), r.width());
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            const QString t = e->displayText();
+            if (t.isEmpty())
+                return;
+            QStyleOptionFrame o;
+            o.initFrom(e);
+            o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+            // Qt keeps two pixels free on each side of the text.
+            const int place = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e)
+                                  .marginsRemoved(e->textMargins())
+                                  .width()
+                - 4;
+            if (fm.horizontalAdvance(t) > place)
+                coupe(t, fm.horizontalAdvance(t), place);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            const QString t = c->currentText();
+            QStyleOptionComboBox o;
+            o.initFrom(c);
+            o.editable = c->isEditable();
+            const int place = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width() - 4;
+            if (!t.isEmpty() && fm.horizontalAdvance(t) > place)
+                coupe(t, fm.horizontalAdvance(t), place);
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            QString t = b->text();
+            t.remove(QLatin1Char('&'));
+            const int place = b->width() - 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b)
+                - (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+            if (!t.isEmpty() && fm.horizontalAdvance(t) > place)
+                coupe(t, fm.horizontalAdvance(t), place);
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            auto* b = static_cast<QAbstractButton*>(w);
+            if (!b->text().isEmpty() && b->sizeHint().width() > b->width() + 1)
+                coupe(b->text(), b->sizeHint().width(), b->width());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            QString t = g->title();
+            t.remove(QLatin1Char('&'));
+            if (!t.isEmpty() && fm.horizontalAdvance(t) + 12 > g->width())
+                coupe(t, fm.horizontalAdvance(t) + 12, g->width());
+        }
     }
 
     // A window that opens in the middle of the work area (or over the main window).
@@ -427,6 +488,16 @@ TEST_P(FenetresTornavel, ChaqueFenetreParleLaLangueEtPorteSesControles)
     for (const char* type : {"Angulaire", "Lineaire", "Cylindrique", "Oscillation", "ConjuguesOscillation",
                              "GlobiqueIndexeur", "GlobiqueOscillateur", "CylindriqueIndexeur"}) {
         Services.ChoixCameType(QString::fromLatin1(type));
+        // The drum indexer also with its special law's frame open and filled in.
+        if (CylindriqueIndexeur* cylindre = CylindriqueIndexeur::Chargee();
+            cylindre && QString::fromLatin1(type) == QLatin1String("CylindriqueIndexeur")) {
+            cylindre->DerouleLois->setCurrentIndex(cylindre->DerouleLois->findText(QStringLiteral("MS_Spe")));
+            cylindre->DerouleLois_LostFocus();
+            for (QLineEdit* champ : {cylindre->Text14, cylindre->Text15, cylindre->Text16})
+                champ->setText(QStringLiteral("0.011"));
+            QApplication::processEvents();
+            inspecteur.Fenetre(QStringLiteral("CylindriqueIndexeur-MS_Spe"), cylindre, principale);
+        }
         etudes(QString::fromLatin1(type), QString::fromLatin1(type).startsWith(QLatin1String("Globique")));
     }
     for (const char* loi : {"Cycloide"}) {
@@ -467,8 +538,16 @@ TEST_P(FenetresTornavel, ChaqueFenetreParleLaLangueEtPorteSesControles)
         Modale(m.ouvre, [&](QDialog* d) {
             vue = true;
             inspecteur.Fenetre(QString::fromLatin1(m.nom), d, d);
-            if (QString::fromLatin1(m.nom) == QLatin1String("Inerties"))
+            if (QString::fromLatin1(m.nom) == QLatin1String("Inerties")) {
                 inspecteur.Centree(QString::fromLatin1(m.nom), d, principale);
+                // Each kind of solid, with its own captions in the form.
+                if (auto* inerties = qobject_cast<Inerties*>(d))
+                    for (int code = 1; code <= 20; ++code) {
+                        inerties->ChoixSolide(code);
+                        QApplication::processEvents();
+                        inspecteur.Fenetre(QStringLiteral("Inerties-") + QString::number(code), d, d);
+                    }
+            }
         });
         etudes(QString::fromLatin1(m.nom));
         EXPECT_TRUE(vue) << m.nom;

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -277,6 +278,35 @@ TEST_F(FenetreConjuguee, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
                                     return ok && std::fabs(v - f->Label(n)->text().toDouble()) <= 0.005 + 1e-9;
                                 }))
             << n << " " << f->Label(n)->text().toStdString();
+}
+
+// The value grid's first column holds the point's number, and says so; the angular graph
+// plots the guide's arm, labelled and scaled by that arm's own largest angle (50 degrees
+// here), not by an extreme of the follower's pass.
+TEST_F(FenetreConjuguee, LaGrilleNommeSesPointsEtLeGrapheAngulaireSuitLeBrasGuide)
+{
+    CamesConjugeesOscillation* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    TapeEtude(f);
+    f->Calculer->click();
+    ASSERT_TRUE(Messages().empty());
+    ASSERT_EQ(f->CamesCalculees(), 2);
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 0).trimmed(), T(439));
+    for (int r : {1, 2, 181, 361})
+        EXPECT_EQ(f->Grille1->TextMatrix(r, 0), QString::number(r - 1));
+
+    double maxi = 0;
+    for (int i = 0; i <= Etat.NbPoints; ++i)
+        maxi = std::max(maxi, std::fabs(Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position));
+    ASSERT_NEAR(maxi, 50, 1e-6);
+    ImpressionPdf pdf;
+    ImprimeGraphAngulaire();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QString texte = LignesLues(pdf.Fichiers()[0]).join(QLatin1Char('\n'));
+    const QRegularExpression etiquette(QStringLiteral("T441\\s+T442\\s+(-?[0-9.]+)"));
+    const QRegularExpressionMatch m = etiquette.match(texte);
+    ASSERT_TRUE(m.hasMatch()) << texte.toStdString();
+    EXPECT_EQ(m.captured(1), QStringLiteral("50"));
 }
 
 TEST_F(FenetreConjuguee, SensHoraireEtDepartBorne)

@@ -4,13 +4,18 @@
 #include "frame/Demarrage.h"
 #include "frame/Divers.h"
 #include "frame/MdiCamA.h"
+#include "localisation/Textes.h"
 #include "platform/Base.h"
 #include "platform/Dialogues.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Support.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -194,6 +199,40 @@ TEST_F(DemarrageProgramme, UneCopieEndommageeDeLaBaseEstRefuseeAvecSonCheminEtLe
         EXPECT_EQ(LitFichier(chemin), avant);
         EXPECT_EQ(Etat.BaseDonnees, nullptr);
     }
+}
+
+// The message shown before any text is read has its buttons in the configured language
+// too, not Qt's English.
+TEST_F(DemarrageProgramme, LeMessageDAvantLesTextesAUnBoutonDansLaLangueConfiguree)
+{
+    const struct {
+        const char* langue;
+        const char* ok;
+    } cas[] = {{"Español", "Aceptar"}, {"English", "OK"}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.langue);
+        dossier.reset();
+        dossier = std::make_unique<DossierProgramme>();
+        Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")))->Execute(QStringLiteral("DELETE FROM \"Idiomas\""));
+        Configuration(QByteArray("#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n") + k.langue + "\r\n");
+        DialoguesScriptes::Desactive();
+        QStringList boutons;
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            for (QAbstractButton* b : boite->buttons())
+                boutons << b->text().remove(QLatin1Char('&'));
+            boite->done(QMessageBox::Ok);
+        });
+        guet.start(10);
+        EXPECT_FALSE(Demarre());
+        guet.stop();
+        DialoguesScriptes::Active();
+        EXPECT_EQ(boutons, QStringList{QString::fromUtf8(k.ok)});
+    }
+    ChargeTraductionsQt(QString());
 }
 
 TEST_F(DemarrageProgramme, UneBaseVideOuAbsenteNEstJamaisCreee)

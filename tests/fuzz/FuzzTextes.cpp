@@ -90,7 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The working language: the name on the heading's first cell, when there is one.
     Etat.LangueTravail = entete.value(0);
     ChargeTextes();
-    Exige(Etat.NbTextes == std::min<qsizetype>(lignes.size() - 1, 100));
+    // Numbered up to the highest row's number, gaps included, never beyond the limit.
+    Exige(Etat.NbTextes >= 0 && Etat.NbTextes <= NumeroTexteMaxi);
+    for (qsizetype n = 1; n < lignes.size() && n <= 100; ++n) {
+        bool entier = false;
+        const qlonglong numero = lignes[n].section(QLatin1Char('\t'), 0, 0).toLongLong(&entier);
+        if (entier && numero >= 1 && numero <= NumeroTexteMaxi)
+            Exige(numero <= Etat.NbTextes);
+    }
     Exige(Etat.Textes.size() == Etat.NbTextes + 1);
     Exige(colonnes.indexOf(Etat.LangueTravail) >= 2);
     for (const QString& langue : LanguesCompletes())

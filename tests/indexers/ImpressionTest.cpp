@@ -5,6 +5,7 @@
 #include "indexers/DessinDeveloppee.h"
 #include "indexers/ImpressionIndexeur.h"
 #include "laws/Lois.h"
+#include "localisation/Textes.h"
 #include "platform/Grille.h"
 #include "support/Pdf.h"
 
@@ -153,6 +154,46 @@ TEST_F(Impression, SeptGaletsEnPriseImprimentDesPagesPaysageDe64Lignes)
     EXPECT_EQ(Documents()[1].pages[0].orientation, OrientationPage::Paysage);
     EXPECT_EQ(Rangees(Documents()[0]), 64);
     EXPECT_EQ(Rangees(Documents()[1]), 27);
+}
+
+// The table's headings are printed whole in every language, the profile thickness's
+// too, each over its column.
+TEST_F(Impression, LesTitresDuTableauSontImprimesEntiers)
+{
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        ImprimanteScriptee::Efface();
+        const int colonnes = grille.Colonnes();
+        ASSERT_GE(colonnes, 3);
+        grille.DefinitCellule(0, 0, Texte(770));
+        for (int j = 1; j + 1 < colonnes; ++j)
+            grille.DefinitCellule(0, j, Texte(289) + QLatin1Char(' ') + QString::number(j));
+        grille.DefinitCellule(0, colonnes - 1, Texte(771) + QStringLiteral(" (mm)"));
+        Etat.LigneImpression = 0;
+        ImprimeTableau(grille, QStringLiteral("Essai"));
+        Printer().EndDoc();
+        ASSERT_EQ(Documents().size(), 1u);
+        QString entete, premiere;
+        for (const LigneImprimee& l : Documents()[0].pages[0].Lignes()) {
+            if (l.texte.contains(Texte(770)))
+                entete = l.texte;
+            else if (!entete.isEmpty() && premiere.isEmpty() && !l.texte.trimmed().isEmpty())
+                premiere = l.texte;
+        }
+        ASSERT_FALSE(entete.isEmpty());
+        ASSERT_FALSE(premiere.isEmpty());
+        for (int j = 1; j < colonnes; ++j) {
+            const QString titre = grille.Cellule(0, j);
+            const qsizetype ou = entete.indexOf(titre);
+            EXPECT_GE(ou, 0) << entete.toStdString() << " lacks " << titre.toStdString();
+        }
+        // The last column's values start under the start of its heading.
+        const qsizetype titre = entete.indexOf(Texte(771));
+        const QString valeur = premiere.mid(titre, 20);
+        EXPECT_FALSE(valeur.trimmed().isEmpty()) << premiere.toStdString();
+    }
 }
 
 TEST_F(Impression, UneDernierePagePleineNeLaisseAucunEnteteSeul)

@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,11 +132,10 @@ TEST_F(EditeurLangues, EnregistrerAuDernierNumeroResteSurPlace)
 {
     NommeLangue(QStringLiteral("Italiano"));
     fenetre->HScroll1->setValue(fenetre->HScroll1->maximum());
-    fenetre->Text4->setText(QStringLiteral("Stampare anche la tabella?"));
+    fenetre->Text4->setText(QStringLiteral("Angolo camma"));
     fenetre->Sauver_Click();
     EXPECT_EQ(fenetre->HScroll1->value(), Etat.NbTextes);
-    EXPECT_EQ(TexteEnBase(base, QStringLiteral("Italiano"), Etat.NbTextes).toString(),
-              QStringLiteral("Stampare anche la tabella?"));
+    EXPECT_EQ(TexteEnBase(base, QStringLiteral("Italiano"), Etat.NbTextes).toString(), QStringLiteral("Angolo camma"));
 }
 
 TEST_F(EditeurLangues, RefusDeSupprimerLaisseLaLangue)
@@ -372,7 +372,7 @@ TEST_F(EditeurLangues, AjouteUneLangueAuClavierDansLaFenetreMontree)
     Entree();
     ASSERT_TRUE(ColonnesEnBase(base).contains(QStringLiteral("Deutsch")));
     EXPECT_EQ(fenetre->LangueEditee(), QStringLiteral("Deutsch"));
-    EXPECT_EQ(CouleurChamp(fenetre->Text3), QColor(255, 255, 255));
+    EXPECT_NE(CouleurChamp(fenetre->Text3), QColor(0, 255, 255));
     ASSERT_EQ(Focus(), fenetre->Text4);
     EXPECT_EQ(CouleurChamp(fenetre->Text4), QColor(0, 255, 255));
 
@@ -407,7 +407,7 @@ TEST_F(EditeurLangues, LangueChoisieALaSourisOuNommeeEtQuitteeParTab)
     EXPECT_TRUE(ColonnesEnBase(base).contains(QStringLiteral("Italiano")));
     EXPECT_EQ(fenetre->LangueEditee(), QStringLiteral("Italiano"));
     EXPECT_FALSE(fenetre->Text3->isEnabled());
-    EXPECT_EQ(CouleurChamp(fenetre->Text3), QColor(255, 255, 255));
+    EXPECT_NE(CouleurChamp(fenetre->Text3), QColor(0, 255, 255));
 }
 
 // Centred on the main window at its first show, raised by the main window's toolbar.
@@ -439,6 +439,105 @@ TEST_F(EditeurLangues, CentreeSurLaFenetrePrincipaleDesLaPremiereFois)
     EXPECT_LE(std::abs(surEcran.x()), 2);
     EXPECT_LE(std::abs(surEcran.y() + barre->height()), 2);
     fenetre.reset(); // before its parent goes
+}
+
+// Scrolled with real clicks on the bar's arrow and in its trough, through the longest
+// texts of the table: every control keeps its place and size, so the next click lands
+// where the last did, and every text shows whole.
+TEST_F(EditeurLangues, DefileeALaSourisGardeSesControlesEnPlaceEtMontreLesTextesEntiers)
+{
+    // The longest text of the table and the numbers around it.
+    int plusLong = 1;
+    qsizetype longueur = 0;
+    for (int n = 1; n <= Etat.NbTextes; ++n)
+        for (const QString& langue : LanguesIntegrees) {
+            const QString t = TexteEnBase(base, langue, n).toString();
+            if (t.size() > longueur) {
+                longueur = t.size();
+                plusLong = n;
+            }
+        }
+    ASSERT_GT(longueur, 150);
+    MontreActive(fenetre.get());
+    CliqueElement(fenetre->List2, QStringLiteral("English"));
+    ASSERT_TRUE(fenetre->HScroll1->isEnabled());
+    fenetre->HScroll1->setValue(std::max(1, plusLong - 4));
+    QApplication::processEvents();
+
+    QList<QWidget*> controles = {fenetre->Label7, fenetre->HScroll1, fenetre->Text3, fenetre->Text4,
+                                 fenetre->Sauver, fenetre->Retour,    fenetre->List2};
+    for (int j = 0; j < 3; ++j)
+        controles << fenetre->Label5[j] << fenetre->Label6[j];
+    const auto places = [&] {
+        QList<QRect> r;
+        for (QWidget* w : controles)
+            r << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        return r;
+    };
+    const QList<QRect> avant = places();
+    const auto entiers = [&] {
+        for (int j = 0; j < 3; ++j) {
+            const QLabel* l = fenetre->Label6[j];
+            const QRect r = l->contentsRect();
+            const QRect besoin = l->fontMetrics().boundingRect(QRect(0, 0, r.width(), 100000), Qt::TextWordWrap, l->text());
+            EXPECT_LE(besoin.height(), r.height()) << fenetre->HScroll1->value() << ": " << l->text().toStdString();
+            EXPECT_LE(besoin.width(), r.width()) << l->text().toStdString();
+            if (!l->wordWrap())
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), r.width()) << l->text().toStdString();
+        }
+    };
+    // The right arrow: one text forward per click.
+    QScrollBar* barre = fenetre->HScroll1;
+    const QPoint fleche(barre->width() - 4, barre->height() / 2);
+    for (int k = 0; k < 8; ++k) {
+        const int n = barre->value();
+        QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, fleche);
+        QApplication::processEvents();
+        ASSERT_EQ(barre->value(), n + 1);
+        EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(n + 1).arg(Etat.NbTextes));
+        EXPECT_EQ(places(), avant) << "after text " << n + 1;
+        entiers();
+    }
+    EXPECT_GT(barre->value(), plusLong);
+    // A click in the trough pages on, and the controls still stay put.
+    QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, QPoint(barre->width() / 4, barre->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(places(), avant);
+    entiers();
+}
+
+// A disabled name field looks disabled, neither white as a field that takes keys nor
+// cyan as the field with the focus: with ten languages, and once a language is named
+// through the question box.
+TEST_F(EditeurLangues, LeNomDesactiveNeParaitNiBlancNiCyan)
+{
+    const QColor blanc(255, 255, 255), cyan(0, 255, 255);
+    MontreActive(fenetre.get());
+    Clique(fenetre->Text3);
+    ASSERT_EQ(FondAffiche(fenetre->Text3), cyan);
+    Tape(QStringLiteral("Deutsch"));
+    {
+        BoitesAuClavier boites; // Enter answers Yes
+        Entree();
+        ASSERT_EQ(boites.Textes().size(), 1);
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(fenetre->LangueEditee(), QStringLiteral("Deutsch"));
+    ASSERT_FALSE(fenetre->Text3->isEnabled());
+    EXPECT_NE(FondAffiche(fenetre->Text3), cyan);
+    EXPECT_NE(FondAffiche(fenetre->Text3), blanc);
+
+    for (int i = 0; i < 6; ++i)
+        base->AjouteColonneTexte(QStringLiteral("Idiomas"), QStringLiteral("Langue %1").arg(QChar('A' + i)));
+    fenetre.reset();
+    fenetre = std::make_unique<Persona>();
+    MontreActive(fenetre.get());
+    ASSERT_EQ(fenetre->List2->count(), 10);
+    ASSERT_FALSE(fenetre->Text3->isEnabled());
+    EXPECT_NE(FondAffiche(fenetre->Text3), blanc);
+    EXPECT_NE(FondAffiche(fenetre->Text3), cyan);
+    // As the text field, disabled too until a language is chosen.
+    EXPECT_EQ(FondAffiche(fenetre->Text4), FondAffiche(fenetre->Text3));
 }
 
 TEST(EnregistrePersona, RemplitLeService)

@@ -63,11 +63,12 @@ TEST_F(TextesDonnees, ColonnesIntegrees)
 
 TEST_F(TextesDonnees, ChaqueNumeroUneFoisSansTrou)
 {
-    EXPECT_EQ(lignes.size(), static_cast<size_t>(DernierTexte));
+    // Numbers 900 and on are the later additions, after a gap.
+    EXPECT_GE(lignes.size(), static_cast<size_t>(DernierTexte));
     for (int n = 1; n <= DernierTexte; ++n)
         EXPECT_EQ(lignes.count(n), 1u) << "number " << n << " missing";
     EXPECT_EQ(lignes.begin()->first, 1);
-    EXPECT_EQ(lignes.rbegin()->first, DernierTexte);
+    EXPECT_EQ(std::prev(lignes.upper_bound(899))->first, DernierTexte);
 }
 
 TEST_F(TextesDonnees, TextesPresentsEtDansLeurLongueur)
@@ -138,6 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
         Largeur{773, 9}, Largeur{772, 7},
         // mechanism reports
         Largeur{396, 25}, Largeur{397, 25}, Largeur{398, 25}, Largeur{399, 25}, Largeur{223, 25}, Largeur{172, 35}));
+
+// The results window's "minimum radius of curvature" is that of the roller centre's
+// path: its caption says so in every language.
+TEST_F(TextesDonnees, LeRayonDeCourbureMiniDeLaFenetreEstCeluiDuCentreDuGalet)
+{
+    const QStringList centre = {QStringLiteral("centre galet"), QStringLiteral("roller centre"),
+                                QStringLiteral("centro rodillo")};
+    for (int i = 0; i < Langues.size(); ++i)
+        EXPECT_TRUE(lignes[357].textes[i].contains(centre[i])) << lignes[357].textes[i].toStdString();
+}
 
 // Angle and speed lines of the data sheets put the label, the unit and the value in
 // 24 columns: label plus unit must fit with a blank between them.

@@ -84,9 +84,11 @@ TEST_F(TextesAffiches, UnNumeroAbsentDeLaTableLaisseSonElementVide)
     base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Numero\" = 7 WHERE \"Numero\" = 3"));
     Etat.LangueTravail = QStringLiteral("English");
     ChargeTextes();
-    ASSERT_EQ(Etat.NbTextes, 3);
+    // Numbered up to the highest row's number: the gap stays empty, the row is read.
+    ASSERT_EQ(Etat.NbTextes, 7);
     EXPECT_EQ(Etat.Textes[3], QString());
     EXPECT_EQ(Etat.Textes[2], QStringLiteral("New"));
+    EXPECT_EQ(Etat.Textes[7], QStringLiteral("Open"));
 }
 
 TEST_F(TextesAffiches, UnRechargementVoitUneColonneAjouteeDepuisLeDernierChargement)
@@ -136,6 +138,21 @@ TEST_F(TextesAffiches, LeMenuNeListeQueLesLanguesCompletesDansLOrdreDesColonnes)
                                             QStringLiteral("Italiano")}));
     EXPECT_EQ(menu.elements[0]->data().toString(), QStringLiteral("Français"));
     EXPECT_FALSE(Etat.Erreur); // the last column is complete
+}
+
+// Texts added later take numbers after a gap: every language stays complete and every
+// text loads.
+TEST_F(TextesAffiches, UnTrouDansLaNumerotationGardeLesLanguesCompletes)
+{
+    Ligne(900, "Conception de mécanismes", "Linkage design", "Diseño de mecanismos");
+    Etat.LangueTravail = QStringLiteral("Español");
+    ChargeTextes();
+    EXPECT_EQ(Etat.NbTextes, 900);
+    EXPECT_EQ(Etat.Textes[900], QStringLiteral("Diseño de mecanismos"));
+    MenuLangues menu;
+    RemplitMenuLangues(menu.elements);
+    EXPECT_EQ(menu.Visibles(), (QStringList{QStringLiteral("Français"), QStringLiteral("English"),
+                                            QStringLiteral("Español")}));
 }
 
 TEST_F(TextesAffiches, LeMenuTientDixLanguesAuPlus)

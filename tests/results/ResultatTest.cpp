@@ -328,6 +328,22 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
     }
 }
 
+// The point grids head their first column, the cam's angle, with a word of the working
+// language (it read "E" whatever the language).
+TEST_F(FenetreResultat, LaPremiereColonneDesGrillesDePointsEstLAngleDeLaCame)
+{
+    for (const TypeEtude& t : Types) {
+        SCOPED_TRACE(t.type);
+        Resultat& f = Ouvre(t, 2);
+        for (const char* nom : {"Grille1", "Grille2", "Grille3", "Grille5"}) {
+            Grille* g = f.GrilleNommee(nom);
+            EXPECT_EQ(g->TextMatrix(0, 0), Texte(TexteAngleCame)) << nom;
+        }
+        EXPECT_EQ(Cellule(f, "Grille1", 2, 0), QString::number(Etat.PointsLoi[1].AngleCame, 'g', 15));
+        f.Decharge();
+    }
+}
+
 // A small speed is written with its significant digits ("0.000123", "3.58e-05"): its
 // column widens for it rather than cut it to "0.000...".
 TEST_F(FenetreResultat, ChaqueValeurDesGrillesDePointsTientDansSaColonne)

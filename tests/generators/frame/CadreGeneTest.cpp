@@ -64,7 +64,7 @@ TEST_F(CadreGene, GeneCfgChoisitLaLangueDeTravailEtSonAide)
     EXPECT_FALSE(f->isVisible());
     EXPECT_GT(Etat.NbLois, 0);
     Zezarododod::FinDemarrage();
-    EXPECT_EQ(f->windowTitle(), Texte(82));
+    EXPECT_EQ(f->windowTitle(), Texte(TexteTitreZezarododod));
     EXPECT_EQ(f->Bouton(13)->toolTip(), Texte(51));
     EXPECT_EQ(f->ElementDeroulant(10)->text(), Texte(501));
     EXPECT_EQ(f->FicImprimer()->text(), Texte(34));
@@ -167,6 +167,30 @@ TEST_F(CadreGene, ChoisirUneLangueEcritGeneCfgEtFermeLesFenetres)
     EXPECT_EQ(fermetures, 1);
     EXPECT_EQ(f->Bouton(2)->toolTip(), Texte(62));
     EXPECT_EQ(FichierAide(), dossier->Fichier(QStringLiteral("CamesFr.chm")));
+}
+
+// The linkage program's title bar never carries the cam program's title, at start-up
+// nor after a change of language.
+TEST_F(CadreGene, LaBarreDeTitreNePortePasLeTitreDeTornavel)
+{
+    ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+    Zezarododod::FinDemarrage();
+    MdiGene* f = Zezarododod::FenetrePrincipale();
+    ASSERT_NE(f, nullptr);
+    EXPECT_NE(f->windowTitle(), Texte(82));
+    const QList<QAction*> langues = f->ElementsLangues();
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        int element = -1;
+        for (int k = 0; k < langues.size(); ++k)
+            if (langues[k]->isVisible() && langues[k]->text() == langue)
+                element = k + 1;
+        ASSERT_GT(element, 0);
+        f->FichierLanguesDisponibles_Click(element);
+        EXPECT_FALSE(f->windowTitle().isEmpty());
+        EXPECT_NE(f->windowTitle(), Texte(82));
+        EXPECT_EQ(f->windowTitle(), Texte(TexteTitreZezarododod));
+    }
 }
 
 TEST_F(CadreGene, LaBoiteAProposPorteLeTitreDeZezarodododSansLigneDeCames)

@@ -208,7 +208,7 @@ TEST_F(CroixMalteFenetre, CalculeAnimeTabuleEnregistreEtImprime)
     const auto& pages = ImprimanteScriptee::Documents()[0].pages;
     ASSERT_EQ(pages.size(), 3u); // the graph page, then 63 and 28 rows
     const std::vector<QString> premiere = Textes(pages[0]);
-    EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(171, 35) + QStringLiteral("70.711 mm")));
+    EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(171, 35) + QStringLiteral(" 70.711 mm")));
     EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(181, 35) + QStringLiteral(" 4 ")));
     EXPECT_TRUE(Contient(premiere, QString(20, ' ') + Texte(402)));
     EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(398, 25) + QStringLiteral("-15.17")));

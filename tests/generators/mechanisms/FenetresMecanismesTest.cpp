@@ -448,3 +448,30 @@ TEST_F(FenetresMecanismes, LesValeursAbsurdesSontRefuseesAvecLeurPlage)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// The captions of the extremes speak the working language: no French "Maxi"/"Mini" nor
+// English "Max"/"Min" left in a Spanish window.
+TEST_F(FenetresMecanismes, LesExtremesSontNommesDansLaLangueDeTravail)
+{
+    const struct {
+        const char* fenetre;
+        const char *max, *min;
+    } cas[] = {{"Excentr", "Label11", "Label22"}, {"Glissiere", "Label11", "Label22"}, {"BielPist", "Label12", "Label18"}};
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        for (const auto& c : cas) {
+            SCOPED_TRACE(langue.toStdString() + " " + c.fenetre);
+            FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.fenetre));
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(Label(f, c.max), Texte(TexteMaxi));
+            EXPECT_EQ(Label(f, c.min), Texte(TexteMini));
+            if (langue == QStringLiteral("Español")) {
+                EXPECT_EQ(Label(f, c.max), QStringLiteral("Máx"));
+                EXPECT_EQ(Label(f, c.min), QStringLiteral("Mín"));
+            }
+            FermeZezarododod();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}

@@ -4,7 +4,9 @@
 #include "platform/Grille.h"
 #include "support/Pdf.h"
 
+#include <QRegularExpression>
 #include <QTest>
+#include <set>
 #include <cmath>
 
 namespace {
@@ -172,6 +174,92 @@ TEST_F(ImpressionMecanismes, LesCourbesRestentDansLeurCadre)
             EXPECT_EQ(points, 3 * 361);
             EXPECT_GT(plusBas, 70); // the velocity does go below the old frame's foot
         }
+    }
+}
+
+// The scale's figure of each curve stands left of the frame's line (at 35 mm), however
+// long it is; the inputs' values start in one column, the Geneva wheel's centre distance
+// (a number of its own form) included.
+TEST_F(ImpressionMecanismes, LesEchellesRestentHorsDuCadreEtLesDonneesAlignees)
+{
+    const std::vector<CasRapport> cas = {
+        {"Glissiere", {{"Text1", "50"}, {"Text2", "100"}, {"Text3", "1000"}}},
+        {"Croixmal", {{"Text1", "50"}, {"Text2", "4"}, {"Text3", "60"}}},
+        {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "3000"}}},
+    };
+    for (const CasRapport& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ImprimanteScriptee::Efface();
+        FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.nom));
+        ASSERT_NE(f, nullptr);
+        Saisit(f, c.saisie);
+        f->Calculer_Click();
+        ASSERT_TRUE(DialoguesScriptes::Messages().empty());
+        f->Imprimer_Click();
+        ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+        const PageImprimee& page = ImprimanteScriptee::Documents()[0].pages[0];
+        Imprimante& p = Printer();
+        p.ScaleMode(EchelleImpression::Millimetres);
+        int echelles = 0;
+        for (const OperationImprimee& o : page.operations) {
+            bool nombre = false;
+            o.texte.trimmed().toDouble(&nombre);
+            if (o.genre != OperationImprimee::Texte || !nombre || o.a.x() >= 35 || o.a.x() < 5)
+                continue;
+            ++echelles;
+            p.FontName(o.police);
+            p.FontSize(o.taille);
+            EXPECT_LE(o.a.x() + p.TextWidth(o.texte), 35 - 0.5) << o.texte.toStdString() << " at " << o.a.x();
+        }
+        EXPECT_EQ(echelles, 3);
+        p.ScaleMode(EchelleImpression::Twips);
+
+        // Each input line: its value's first figure in the same column.
+        std::set<qsizetype> colonnes;
+        for (const QString& l : Textes(page)) {
+            if (!l.contains(Texte(389)) && !l.contains(Texte(171)) && !l.contains(Texte(172)))
+                continue;
+            static const QRegularExpression chiffre(QStringLiteral("\\s[-0-9]"));
+            const qsizetype k = l.indexOf(chiffre, 12 + 20);
+            ASSERT_GT(k, 0) << l.toStdString();
+            colonnes.insert(k);
+        }
+        EXPECT_GE(colonnes.size(), 1u);
+        EXPECT_EQ(colonnes.size(), 1u) << c.nom;
+    }
+}
+
+// In the table the velocity's heading is not the caption of the crank's speed in rpm.
+TEST_F(ImpressionMecanismes, LaVitesseDeRotationEtLaColonneDeVitessePortentDeuxNoms)
+{
+    for (const QString langue : {QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        ImprimanteScriptee::Efface();
+        FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+        ASSERT_NE(f, nullptr);
+        Saisit(f, Rapports()[0].saisie);
+        f->Calculer_Click();
+        f->Imprimer_Click();
+        ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+        const auto& pages = ImprimanteScriptee::Documents()[0].pages;
+        ASSERT_GE(pages.size(), 2u);
+        QString rpm, entete;
+        for (const QString& l : Textes(pages[0]))
+            if (l.contains(Texte(401)))
+                rpm = l.simplified();
+        for (const QString& l : Textes(pages[1]))
+            if (l.contains(Texte(155)) && l.contains(Texte(241)))
+                entete = l.simplified();
+        ASSERT_FALSE(rpm.isEmpty());
+        ASSERT_FALSE(entete.isEmpty());
+        const QStringList titres = entete.split(QLatin1Char(' '));
+        // The speed's caption is the line's first word(s): none of them heads a column.
+        const QString legende = rpm.section(QLatin1Char(' '), 0, 0);
+        EXPECT_FALSE(titres.contains(legende)) << rpm.toStdString() << " / " << entete.toStdString();
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
