@@ -1,6 +1,7 @@
 #include "FenetreDonnees.h"
 
 #include "Fenetres.h"
+#include "calc/Calcul.h"
 #include "calc/FichierLoi.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
@@ -623,6 +624,8 @@ void FenetreDonnees::Calculer_Click()
     Calcule();
     if (Etat.Erreur)
         return;
+    if (const std::optional<QString> avertissement = AvertissementTourOuvert(Etat.TypeCame))
+        MsgBox(*avertissement, Icone::Exclamation);
     Etat.DonneesASauver = true;
     Etat.ResultatsPrets = true;
     if (Services.AfficheResultat) {

@@ -151,6 +151,12 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
         donnees.Valeurs.emplace_back(variable, v.value_or(0));
     }
 
+    // A count past the most a cam holds is told so, however large (not read as a 16-bit count first).
+    const std::optional<double> nbLu = NombreDeTete(lignes[ligneNbSegments - 1]);
+    if (nbLu && *nbLu >= NbSegmentsMaxiFichier + 1) {
+        motif = Ligne(ligneNbSegments) + Texte(688) + QStringLiteral(" %1.").arg(NbSegmentsMaxiFichier);
+        return false;
+    }
     if (!Entier(lignes[ligneNbSegments - 1], donnees.NbSegments) || donnees.NbSegments < 1) {
         motif = Ligne(ligneNbSegments) + Texte(72);
         return false;

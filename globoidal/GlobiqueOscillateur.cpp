@@ -476,9 +476,14 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
         Focus(focus);
         Etat.Erreur = true;
     };
+    // A refused value is named with its field's caption and its range.
+    auto refusePlage = [](QLineEdit* champ, GrandeurPhysique g) {
+        RefuseChamp(champ, MessagePlage(champ->text(), g));
+        Etat.Erreur = true;
+    };
     d.Modele = DerouleModeles->currentText();
     if (d.Modele.isEmpty())
-        return refuse(Texte(593), DerouleModeles);
+        return refuse(MessageDuChamp(Texte(593), Texte(836)), DerouleModeles);
     // Absurd values first, each with its range; then the checks of the mechanism.
     if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
                          {Text2, GrandeurPhysique::Longueur},
@@ -497,7 +502,8 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
                          {Text22, GrandeurPhysique::AngleTour},
                          {Text13, GrandeurPhysique::CoefficientC},
                          {Text23, GrandeurPhysique::CoefficientC}})
-        || !ControleNombre(Text6, GrandeurPhysique::GaletsOscillateurGlobique) || !ControleNombre(Text5, GrandeurPhysique::AngleTour)) {
+        || !ControleNombre(Text6, GrandeurPhysique::GaletsOscillateurGlobique)
+        || !ControleChamp(Text5, GrandeurPhysique::AngleSortieGlobique)) {
         Etat.Erreur = true;
         return;
     }
@@ -536,7 +542,7 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
     }
     const double galets = Val(Text6->text());
     if (!DansPlage(galets, PlageDe(GrandeurPhysique::GaletsOscillateurGlobique)))
-        return refuse(Texte(537), Text6);
+        return refusePlage(Text6, GrandeurPhysique::GaletsOscillateurGlobique);
     d.NbGalets = CInt(galets);
     bool nombre = false;
     const double entre = Text27->text().trimmed().toDouble(&nombre);
@@ -545,7 +551,7 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
         return refuse(Texte(716), Text27);
     d.AngleSortie = Entier(Val(Text5->text()));
     if (!DansPlage(d.AngleSortie, PlageDe(GrandeurPhysique::AngleSortieGlobique)))
-        return refuse(Texte(537), Text5);
+        return refusePlage(Text5, GrandeurPhysique::AngleSortieGlobique);
     DefinitionLoi& loiA = Etat.LoiEdition[1];
     DefinitionLoi& loiC = Etat.LoiEdition[2];
     if (loiA.NomLoi.isEmpty())

@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <initializer_list>
@@ -95,6 +96,8 @@ void TraduitGlobiqueOscillateur(GlobiqueOscillateur& f)
         .Legende(f.EtiquetteNumero(228), Texte(748))
         .Legende(f.EtiquetteNumero(230), Texte(749))
         .Legende(f.EtiquetteNumero(250), Texte(750));
+    // The exit angle sits on the zone diagram with no label: its refusals name it by this.
+    f.Text5->setProperty("legende", Texte(766));
     // The inertia share over each column of the results and details tables.
     Pourcentages(t, f, {240, 241, 242, 243, 244});
     Pourcentages(t, f, {245, 246, 247, 248, 249});

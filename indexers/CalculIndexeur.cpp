@@ -76,7 +76,16 @@ std::optional<RefusIndexeur> ControleDonneesIndexeur()
     if (!(d.CoefS >= 0.1 && d.CoefS <= 0.9))
         return RefusIndexeur{Texte(717), C::Text13};
 
+    // A turret wider than the centre distance would reach across the cam's axis.
+    if (d.RayonTourelle > d.Entraxe)
+        return RefusIndexeur{Texte(831).arg(TexteNombre(d.RayonTourelle), TexteNombre(d.Entraxe)), C::Text2};
     d.AngleEntreGalets = 360.0 / d.NbGalets;
+    // Two neighbouring rollers must leave cam material between them for the dwell.
+    const double corde = 2 * d.RayonTourelle * std::sin(DemiPas());
+    if (Etat.GaletChoisi.DiametreGalet >= corde)
+        return RefusIndexeur{Texte(832).arg(TexteNombre(Etat.GaletChoisi.DiametreGalet), TexteNombre(d.RayonTourelle),
+                                            QString::number(d.NbGalets), TexteNombre(ArrondiPair(corde, 3))),
+                             C::DerouleGalets};
     d.AngleIndexage = 360 / d.NbArrets;
     d.LargeurBande = 2 * d.RayonTourelle * std::sin(DemiPas()) + Etat.GaletChoisi.DiametreGalet;
     d.NbEntrees = d.NbArrets / d.NbGalets;
@@ -91,6 +100,14 @@ std::optional<RefusIndexeur> ControleDonneesIndexeur()
     if (d.NbArrets > d.NbGalets)
         return Refus(709, C::Text5);
     d.NbGaletsUtilises = CInt(d.NbEntrees + 2);
+    return std::nullopt;
+}
+
+std::optional<QString> AvertissementIndexeur()
+{
+    const MecanismeIndexeurCylindrique& d = D();
+    if (d.LargeurBande > d.CameMaxLarg)
+        return Texte(833).arg(TexteNombre(ArrondiPair(d.LargeurBande, 3)), TexteNombre(d.CameMaxLarg));
     return std::nullopt;
 }
 

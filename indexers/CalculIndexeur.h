@@ -27,8 +27,14 @@ std::optional<RefusIndexeur> ControleGaletChoisi();
 
 // Data check of DonneesIndexeurCylindrique (fields as read from the window), then the
 // derived values: roller pitch, indexing angle, band width, starts, rollers in mesh.
-// More stops than rollers is refused: the turret would come to rest between two poses.
+// More stops than rollers is refused: the turret would come to rest between two poses; so
+// are a turret radius over the centre distance and a roller as wide as the chord
+// between two rollers (GaletChoisi), each with its values.
 std::optional<RefusIndexeur> ControleDonneesIndexeur();
+
+// After ControleDonneesIndexeur: the catalogue limit the mechanism passes (a band wider
+// than the housing's maximum cam width), to be said before the results; none when within.
+std::optional<QString> AvertissementIndexeur();
 
 // Thickness of the dwell zone between two rollers at rest, mm.
 double EpaisseurZoneArret();

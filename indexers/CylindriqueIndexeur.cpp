@@ -584,6 +584,8 @@ bool CylindriqueIndexeur::LitDonnees()
     Label20->setText(NombreEcran(d.NbEntrees, QStringLiteral("#.######")));
     Label21->setText(NombreEcran(ArrondiPair(EpaisseurZoneArret(), 3), QStringLiteral("#.###")));
     Text18->setText(NombreChamp(InertieTotaleIndexeur(), QStringLiteral("#.#####")));
+    if (const std::optional<QString> avertissement = AvertissementIndexeur())
+        MsgBox(*avertissement, Icone::Exclamation);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 
 #include <QComboBox>
@@ -147,6 +148,12 @@ void GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
         QLineEdit* champ;
         int message;
     };
+    // A measure no roller can have is refused with its range; a zero keeps its own text.
+    if (!ControleChamps({{c.Diametre, GrandeurPhysique::Longueur},
+                         {c.Hauteur, GrandeurPhysique::Longueur},
+                         {c.CapaciteB10, GrandeurPhysique::Charge},
+                         {c.CapaciteLimite, GrandeurPhysique::Charge}}))
+        return;
     const Mesure mesures[] = {{c.Diametre, 542}, {c.Hauteur, 543}, {c.CapaciteB10, 544}, {c.CapaciteLimite, 545}};
     double valeurs[4] = {};
     for (int i = 0; i < 4; ++i) {

@@ -330,7 +330,7 @@ void Calculateur::AjouteObjet()
 {
     PanneauInerties& p = Panneau;
     if (const auto [champ, message] = ChampHorsPlage(); !champ.isEmpty()) {
-        MsgBox(message, Icone::Exclamation);
+        p.Refus = message;
         p.Focus = champ;
         return;
     }

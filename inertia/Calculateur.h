@@ -45,6 +45,8 @@ struct PanneauInerties {
     int Image3 = 0;
     // The field that a command gave the focus to ("Text1", "Text5" ...), for the window.
     QString Focus;
+    // The refusal of that field, for the window to show with the field's caption.
+    QString Refus;
 };
 
 // Number of columns of the list.

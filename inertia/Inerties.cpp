@@ -9,6 +9,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 
 #include <QAction>
@@ -485,6 +486,10 @@ void Inerties::Montre()
         iconeMontree = p.Image3;
     }
     MontreListe();
+    if (!p.Refus.isEmpty()) {
+        RefuseChamp(findChild<QWidget*>(p.Focus), p.Refus);
+        p.Refus.clear();
+    }
     if (!p.Focus.isEmpty()) {
         if (QWidget* w = findChild<QWidget*>(p.Focus))
             if (w->isVisible() || !isVisible())

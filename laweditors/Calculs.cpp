@@ -26,6 +26,11 @@ std::optional<Refus> HorsPlage(std::initializer_list<std::tuple<QString, Grandeu
 std::optional<Refus> NombrePoints(double angle, int ppd, int& nb, const QString& champ)
 {
     const double produit = angle * ppd;
+    // A rotation backwards is no zero: it is named with the range of a rotation.
+    if (angle < 0)
+        return Refus{Texte(713).arg(TexteNombre(angle), QStringLiteral("0"),
+                                    QString::number(PlageDe(GrandeurPhysique::DureeSegment).max)),
+                     Icone::Exclamation, QString(), champ};
     if (!std::isfinite(produit) || produit < 0.5)
         return RefusTexte(69, champ);
     nb = CInt(produit); // beyond 16 bits: run-time error, the command ends
@@ -163,7 +168,7 @@ std::optional<Refus> CalculeHesser(const SaisieHesser& s, LoiCalculee& loi)
     Etat.VitesseCame = Val(s.Text4);
     const double duree = seg.Duree, angleFin = seg.AngleFin, vitesse = Etat.VitesseCame;
     if (angleFin * duree * vitesse == 0)
-        return RefusTexte(69, QStringLiteral("Text1"));
+        return RefusTexte(69, duree == 0 ? QStringLiteral("Text1") : angleFin == 0 ? QStringLiteral("Text2") : QStringLiteral("Text4"));
 
     loi = LoiCalculee{};
     loi.PointsParDegre = PointsParDegreChoisi(s.Combo);
@@ -665,6 +670,9 @@ void CalculeCoefs(const QString& nomChoisi, const QString& texte5)
 std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, ResultatLoiMouv& res)
 {
     Etat.Erreur = false;
+    // A text that is no number (",5") is named with its range; 0 and 1 keep their own text.
+    if (auto refus = HorsPlage({{s.Text0, GrandeurPhysique::CoefficientC, "Text0"}}))
+        return refus;
     const double C = Val(s.Text0);
     if (C <= 0 || C >= 1)
         return Refus{Texte(779), Icone::Aucune, Texte(522),

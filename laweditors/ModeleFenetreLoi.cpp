@@ -9,6 +9,7 @@
 #include "platform/Imprimante.h"
 #include "platform/Minuterie.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -296,12 +297,16 @@ void ModeleFenetreLoi::AnimeImage()
 
 void ModeleFenetreLoi::MontreRefus(const Refus& refus)
 {
+    // A refusal of a field names it by its caption and gives it the focus back.
+    QWidget* champ = refus.champ.isEmpty() ? nullptr : findChild<QWidget*>(refus.champ);
+    if (champ && !refus.message.isEmpty() && refus.titre.isEmpty()) {
+        RefuseChamp(champ, refus.message, refus.icone);
+        return;
+    }
     if (!refus.message.isEmpty())
         MsgBox(refus.message, refus.icone, Boutons::Ok, refus.titre);
-    if (!refus.champ.isEmpty())
-        if (auto* w = findChild<QWidget*>(refus.champ))
-            if (w->isEnabled() && w->isVisible())
-                w->setFocus(Qt::OtherFocusReason);
+    if (champ && champ->isEnabled() && champ->isVisible())
+        champ->setFocus(Qt::OtherFocusReason);
 }
 
 void ModeleFenetreLoi::TermineCalcul(const LoiCalculee& loi)

@@ -2,15 +2,92 @@
 
 #include "platform/Dialogues.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <limits>
+
+namespace {
+
+// A label that only gives a unit names no field.
+bool Unite(const QString& t)
+{
+    static const QRegularExpression unite(QStringLiteral(
+        R"(^\(?\s*(mm|m|kg|g|N|N\.?m|N·m|s|°|%|rpm|tr/mn|tr/min|kg\.?m²|kgm²|kg/m³|kg/dm³|deg|degr[ée]s)\s*\)?$)"));
+    return unite.match(t).hasMatch();
+}
+
+QString Nettoie(QString t)
+{
+    t.remove(QLatin1Char('&'));
+    t = t.simplified();
+    while (t.endsWith(QLatin1Char(':')) || t.endsWith(QLatin1Char('=')))
+        t = t.chopped(1).trimmed();
+    return t;
+}
+
+} // namespace
+
+QString LegendeChamp(const QWidget* champ)
+{
+    if (!champ)
+        return {};
+    const QVariant propre = champ->property("legende");
+    if (propre.isValid())
+        return Nettoie(propre.toString());
+    const QWidget* fenetre = champ->window();
+    const QList<QLabel*> labels = fenetre->findChildren<QLabel*>();
+    for (const QLabel* l : labels)
+        if (l->buddy() == champ && !l->text().trimmed().isEmpty())
+            return Nettoie(l->text());
+    // The layout's captions: on the left on the same line, the nearest; else just above.
+    const QRect c(champ->mapTo(fenetre, QPoint(0, 0)), champ->size());
+    const QLabel* gauche = nullptr;
+    const QLabel* dessus = nullptr;
+    int ecartGauche = std::numeric_limits<int>::max(), ecartDessus = std::numeric_limits<int>::max();
+    for (const QLabel* l : labels) {
+        const QString t = Nettoie(l->text());
+        if (t.isEmpty() || Unite(t) || !l->isVisibleTo(fenetre) || l->textFormat() == Qt::RichText)
+            continue;
+        const QRect r(l->mapTo(fenetre, QPoint(0, 0)), l->size());
+        const int milieu = r.center().y();
+        if (milieu >= c.top() && milieu <= c.bottom() && r.right() <= c.left() + 2) {
+            if (c.left() - r.right() < ecartGauche) {
+                ecartGauche = c.left() - r.right();
+                gauche = l;
+            }
+        } else if (r.bottom() <= c.top() + 2 && r.left() < c.right() && r.right() > c.left()
+                   && c.top() - r.bottom() < 2 * c.height()) {
+            if (c.top() - r.bottom() < ecartDessus) {
+                ecartDessus = c.top() - r.bottom();
+                dessus = l;
+            }
+        }
+    }
+    if (gauche)
+        return Nettoie(gauche->text());
+    return dessus ? Nettoie(dessus->text()) : QString();
+}
+
+QString MessageDuChamp(const QString& legende, const QString& message)
+{
+    // The caption, the working language's colon, then the message in its own words.
+    return legende.isEmpty() ? message : legende + Texte(835) + QLatin1Char(' ') + message;
+}
+
+void RefuseChamp(QWidget* champ, const QString& message, Icone icone)
+{
+    const QString legende = LegendeChamp(champ);
+    MsgBox(MessageDuChamp(legende, message), icone);
+    if (champ && champ->isVisible() && champ->isEnabled())
+        champ->setFocus(Qt::OtherFocusReason);
+}
 
 bool ControleChamp(QLineEdit* champ, GrandeurPhysique g)
 {
     if (!champ || LitGrandeur(champ->text(), g))
         return true;
-    MsgBox(MessagePlage(champ->text(), g), Icone::Exclamation);
-    if (champ->isVisible() && champ->isEnabled())
-        champ->setFocus(Qt::OtherFocusReason);
+    RefuseChamp(champ, MessagePlage(champ->text(), g));
     return false;
 }
 
@@ -18,9 +95,7 @@ bool ControleNombre(QLineEdit* champ, GrandeurPhysique g)
 {
     if (!champ || champ->text().trimmed().isEmpty() || NombreStrict(champ->text()))
         return true;
-    MsgBox(MessagePlage(champ->text(), g), Icone::Exclamation);
-    if (champ->isVisible() && champ->isEnabled())
-        champ->setFocus(Qt::OtherFocusReason);
+    RefuseChamp(champ, MessagePlage(champ->text(), g));
     return false;
 }
 

@@ -1,13 +1,16 @@
 // The range checks of the windows: a field read as its quantity (state/Plages.h), refused
-// with the numbered message that names the value and its range, the focus on the field.
+// with the numbered message that names the field by its caption, the value and its range,
+// the focus on the field.
 #pragma once
 
 #include "Plages.h"
+#include "platform/Dialogues.h"
 
 #include <initializer_list>
 #include <utility>
 
 class QLineEdit;
+class QWidget;
 
 // The window check: each field read as its quantity; the first one refused gets the
 // message and the focus, and the check answers false.
@@ -16,3 +19,14 @@ bool ControleChamp(QLineEdit* champ, GrandeurPhysique g);
 // Only a text that is no finite number is refused (letters, "nan", "inf", 1e400), with the
 // range of its quantity: a number goes on to the window's own check and its own text.
 bool ControleNombre(QLineEdit* champ, GrandeurPhysique g);
+
+// The caption the window shows for a field: the text of the "legende" property when the
+// window set one, else the label whose buddy the field is, else the label on its left on
+// the same line, else the one just above it. Without its "&" and closing ":"; empty when
+// there is none.
+QString LegendeChamp(const QWidget* champ);
+// A message about a field, after its caption (none: the message alone).
+QString MessageDuChamp(const QString& legende, const QString& message);
+// Every refusal of a field: the message after the field's caption, shown, and the focus
+// back on the field.
+void RefuseChamp(QWidget* champ, const QString& message, Icone icone = Icone::Exclamation);

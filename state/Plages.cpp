@@ -10,18 +10,24 @@ constexpr double MasseMaxi = 100000;    // kg
 constexpr double ForceMaxi = 10000000;  // N
 constexpr double InertieMaxi = 1000000; // kg·m²
 constexpr double CoupleMaxi = 10000000; // N·m
+// The smallest values that still describe a machine: below them a speed, a length or a
+// mass only makes every velocity, force or angle vanish or blow up.
+constexpr double LongueurMini = 0.01; // mm
+constexpr double VitesseMini = 0.01;  // rpm
+constexpr double MasseMini = 0.0001;  // kg
+constexpr double TempsMini = 0.001;   // s
 } // namespace
 
 const PlagePhysique& PlageDe(GrandeurPhysique g)
 {
     static const std::map<GrandeurPhysique, PlagePhysique> plages = {
-        {GrandeurPhysique::VitesseRotation, {0, VitesseMaxi, true, false, true}},
-        {GrandeurPhysique::Longueur, {0, LongueurMaxi, true, false, true}},
+        {GrandeurPhysique::VitesseRotation, {VitesseMini, VitesseMaxi, false, false, true}},
+        {GrandeurPhysique::Longueur, {LongueurMini, LongueurMaxi, false, false, true}},
         {GrandeurPhysique::LongueurNonNulle, {0.5, LongueurMaxi}},
         {GrandeurPhysique::Coordonnee, {-LongueurMaxi, LongueurMaxi}},
         {GrandeurPhysique::Angle, {-360, 360}},
         {GrandeurPhysique::AngleTour, {0, 360}},
-        {GrandeurPhysique::Masse, {0, MasseMaxi}},
+        {GrandeurPhysique::Masse, {MasseMini, MasseMaxi, false, false, true, true}},
         {GrandeurPhysique::Force, {-ForceMaxi, ForceMaxi}},
         {GrandeurPhysique::Charge, {0, ForceMaxi}},
         {GrandeurPhysique::Inertie, {0, InertieMaxi}},
@@ -31,15 +37,15 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         {GrandeurPhysique::NbSegments, {1, NbSegmentsMaxi, false, true, true}},
         {GrandeurPhysique::NbArrets, {1, 1000, false, true, true}},
         {GrandeurPhysique::NbGalets, {1, 100, false, true, true}},
-        {GrandeurPhysique::Quantite, {0, 100000, false, true}},
-        {GrandeurPhysique::MasseVolumique, {0, 100000}},
+        {GrandeurPhysique::Quantite, {1, 100000, false, true}},
+        {GrandeurPhysique::MasseVolumique, {0.1, 100000}},
         {GrandeurPhysique::Pourcentage, {0, 100}},
         {GrandeurPhysique::Course, {-LongueurMaxi, LongueurMaxi}},
-        {GrandeurPhysique::Temps, {0, 100000}},
+        {GrandeurPhysique::Temps, {TempsMini, 100000, false, false, true, true}},
         {GrandeurPhysique::ValeurLoi, {-1000, 1000}},
         {GrandeurPhysique::DureeSegment, {0, 32767}},
         {GrandeurPhysique::RotationLoi, {-32767, 32767}},
-        {GrandeurPhysique::RapportReduction, {0, 1000000, true, false, true}},
+        {GrandeurPhysique::RapportReduction, {0.000001, 1000000}},
         {GrandeurPhysique::VitesseGalet, {0, 100000}},
         {GrandeurPhysique::GaletsIndexeurGlobique, {5, 100, false, true}},
         {GrandeurPhysique::GaletsOscillateurGlobique, {2, 6, false, true}},
@@ -190,7 +196,7 @@ std::optional<double> LitGrandeur(const QString& texte, GrandeurPhysique g)
 QString MessagePlage(const QString& texte, GrandeurPhysique g)
 {
     const PlagePhysique& p = PlageDe(g);
-    const QString modele = p.entier ? Texte(714) : p.minExclu ? Texte(713) : Texte(712);
+    const QString modele = p.entier ? Texte(714) : p.minExclu ? Texte(713) : p.zeroValide ? Texte(830) : Texte(712);
     const QString lu = texte.trimmed().isEmpty() ? QStringLiteral("0") : texte.trimmed().left(40);
     return modele.arg(lu, QString::number(p.min, 'g', 15), QString::number(p.max, 'g', 15));
 }

@@ -10,15 +10,15 @@
 #include <optional>
 
 enum class GrandeurPhysique {
-    VitesseRotation, // rpm, positive (a zero keeps its own refusal)
-    Longueur,        // mm, positive (a zero keeps its own refusal where it has one)
+    VitesseRotation, // rpm, a hundredth at least (a zero keeps its own refusal)
+    Longueur,        // mm, a hundredth at least (a zero keeps its own refusal where it has one)
     // mm, half a millimetre at least (a cam thickness, a roller radius: the roller's speed
     // divides by its radius and must stay a number of revolutions a window can show)
     LongueurNonNulle,
     Coordonnee,      // mm, either sign (a pivot, a follower position)
     Angle,           // degrees, one turn either way
     AngleTour,       // degrees, 0 to one turn (an indexing angle, a zone of a motion)
-    Masse,           // kg
+    Masse,           // kg, a tenth of a gram at least, or none
     Force,           // N, either sign
     Charge,          // N, not negative (a roller capacity)
     Inertie,         // kg·m²
@@ -28,15 +28,15 @@ enum class GrandeurPhysique {
     NbSegments,      // law segments of a cam (a zero keeps its own refusal)
     NbArrets,        // stops of an indexer
     NbGalets,        // rollers of a turret
-    Quantite,        // pieces of a kind (inertia calculator)
-    MasseVolumique,  // kg/m³
+    Quantite,        // pieces of a kind (inertia calculator), one at least
+    MasseVolumique,  // kg/m³, never zero
     Pourcentage,     // 0 to 100
     Course,          // mm or degrees of a law's stroke, either sign
-    Temps,           // s
+    Temps,           // s, a millisecond at least, or none
     ValeurLoi,       // a point of a normalised law (position, velocity, acceleration)
     DureeSegment,    // degrees of cam rotation of a law segment (the point count bounds the sum)
     VitesseGalet,    // rpm a roller bears (catalogue limits reach 25 000)
-    RapportReduction, // speed ratio of a drive (a zero keeps its own refusal)
+    RapportReduction, // speed ratio of a drive, never zero
     RotationLoi,     // degrees of cam rotation of a law window (a sign error keeps its own refusal)
     GaletsIndexeurGlobique,    // rollers of a globoidal indexer's turret
     GaletsOscillateurGlobique, // rollers of a globoidal oscillator's turret
@@ -55,6 +55,7 @@ struct PlagePhysique {
     // A zero passes, to be refused by the check that follows with its own text ("a value
     // that must not be zero is zero", "at least 1 segment").
     bool zeroLaisse = false;
+    bool zeroValide = false; // a zero is a value of its own (no mass, no time): the message says so
 };
 
 const PlagePhysique& PlageDe(GrandeurPhysique g);

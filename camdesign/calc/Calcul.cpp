@@ -350,6 +350,33 @@ bool ControleEtude(const QString& typeCame)
     return true;
 }
 
+std::optional<QString> AvertissementTourOuvert(const QString& typeCame)
+{
+    const int nb = Etat.NbSegments;
+    if (nb < 1 || Etat.Segments.size() < static_cast<size_t>(nb) + 1)
+        return std::nullopt;
+    const SegmentLoi& premier = Etat.Segments[1];
+    const SegmentLoi& dernier = Etat.Segments[static_cast<size_t>(nb)];
+    double somme = 0;
+    for (int k = 1; k <= nb; ++k)
+        somme += Etat.Segments[static_cast<size_t>(k)].Duree;
+    const double degres = 360 - somme;
+    double millimetres = 0;
+    if (typeCame == QLatin1String("Angulaire") || typeCame == QLatin1String("Oscillation")) {
+        // The arm's swing from the last end back to the first start, as its roller moves.
+        const double ecart = typeCame == QLatin1String("Angulaire") ? EcartJonction(dernier.AngleFin, premier.AngleDebut)
+                                                                    : premier.AngleDebut - dernier.AngleFin;
+        millimetres = 2 * Etat.LongueurBras * std::sin(Etat.Pi * std::fabs(ecart) / 360);
+    } else {
+        millimetres = std::fabs(premier.PositionDebut - dernier.PositionFin);
+    }
+    // A hundredth of either is below what a field shows or a machine makes.
+    if (std::fabs(degres) < 0.01 && millimetres < 0.01)
+        return std::nullopt;
+    const auto millieme = [](double v) { return TexteNombre(std::round(v * 1000) / 1000); };
+    return Texte(834).arg(millieme(somme), millieme(degres), millieme(millimetres));
+}
+
 DureesEnPoints::DureesEnPoints()
 {
     const int p = Etat.PointsParDegre;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 // Whole calculation of one cam type ("Angulaire", "Lineaire", "Cylindrique", "Oscillation").
@@ -19,6 +20,11 @@ void CalculeCameOscillation();
 // ("Angulaire", "Lineaire", "Cylindrique", "Oscillation", "ConjuguesOscillation").
 // A refusal shows its message, sets Etat.Erreur and returns false.
 bool ControleEtude(const QString& typeCame);
+
+// The study's segments (spans in degrees) read as one turn of the cam: the warning that
+// names how far they are from closing it, in degrees of cam rotation and in millimetres of
+// the roller's travel from the last end back to the first start; none when they close it.
+std::optional<QString> AvertissementTourOuvert(const QString& typeCame);
 
 // While it lives, Segments 1..NbSegments hold their spans in points (degrees times
 // PointsParDegre, rounded to whole points) and NbPoints their sum; the degrees and times

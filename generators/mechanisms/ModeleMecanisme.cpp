@@ -35,6 +35,28 @@ constexpr double PixelsParMm = 4;
 // Degrees of crank angle the animation advances at each tick (one sketch per tick).
 constexpr int PasParTick = 5;
 
+// A refused calculation names its fields: a zero by the first field that holds one, a
+// geometry that cannot close by every field's caption and value, the focus on the field.
+void RefuseCalcul(const std::vector<QLineEdit*>& champs, int refus)
+{
+    if (refus == TexteDonneeNulle)
+        for (QLineEdit* c : champs)
+            if (Val(c->text()) == 0) {
+                RefuseChamp(c, Texte(refus));
+                return;
+            }
+    QString message = Texte(refus);
+    if (refus == TexteGeometrieImpossible && !champs.empty()) {
+        QStringList valeurs;
+        for (QLineEdit* c : champs)
+            valeurs << LegendeChamp(c) + QStringLiteral(" = ") + c->text().trimmed();
+        message += QLatin1Char('\n') + Texte(837).arg(valeurs.join(QStringLiteral(", ")));
+    }
+    MsgBox(message, Icone::Exclamation);
+    if (!champs.empty())
+        champs.front()->setFocus();
+}
+
 std::map<QString, QPointer<FenetreMecanisme>>& Ouvertes()
 {
     static std::map<QString, QPointer<FenetreMecanisme>> fenetres;
@@ -393,9 +415,7 @@ void FenetreMecanisme::Calculer_Click()
             d.refuse(*this, refus);
             return;
         }
-        MsgBox(Texte(refus), Icone::Exclamation);
-        if (!champs.empty())
-            champs.front()->setFocus();
+        RefuseCalcul(champs, refus);
         return;
     }
     e.resultat = r;

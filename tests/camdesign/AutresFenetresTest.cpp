@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <cmath>
 
 namespace {
@@ -105,6 +106,35 @@ TEST_F(FenetresCame, DoProfilUneEtudeSeCalcule)
     EXPECT_NEAR(Etat.RayonMaxi, 60, 1e-9);
     EXPECT_NEAR(Etat.RayonMini, 40, 1e-9);
     EXPECT_FALSE(FenetreEtudeVisible(f));
+}
+
+// Segments that do not close one turn of the cam: the study is computed and shown, after
+// a warning naming the gap in degrees of cam rotation and in millimetres of stroke.
+TEST_F(FenetresCame, UnTourNonFermeEstSignaleAvantLesResultats)
+{
+    Etat.Textes[834] = QStringLiteral("somme %1 ecart %2 mm %3");
+    const struct {
+        Page pages[2];
+        std::vector<QString> messages;
+    } cas[] = {
+        {{{"40", "50", "100", "MS", "0.5"}, {"", "45", "200", "MS", "0.5"}}, {"somme 300 ecart 60 mm 5"}},
+        {{{"40", "50", "180", "MS", "0.5"}, {"", "45", "180", "MS", "0.5"}}, {"somme 360 ecart 0 mm 5"}},
+        {{{"40", "60", "100", "MS", "0.5"}, {"", "40", "200", "MS", "0.5"}}, {"somme 300 ecart 60 mm 0"}},
+        {{{"40", "60", "180", "MS", "0.5"}, {"", "40", "180", "MS", "0.5"}}, {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.pages[1].duree);
+        DoProfil* f = DoProfilPret(2);
+        TapePage(f, c.pages[0]);
+        TapePage(f, c.pages[1]);
+        ASSERT_TRUE(f->Calculer->isEnabled());
+        Messages();
+        resultatsAffiches = false;
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_TRUE(resultatsAffiches);
+        DoProfil::Decharge();
+    }
 }
 
 TEST_F(FenetresCame, DoProfilNOffrePasDeFichier)

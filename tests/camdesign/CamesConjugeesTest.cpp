@@ -513,8 +513,8 @@ TEST_F(FenetreConjuguee, ValeursAbsurdesRefuseesParCalculer)
         const char* champ;
         const char* texte;
         QString message;
-    } cas[] = {{"Text7", "1e308", Texte(713)}, {"Text7", "nan", Texte(713)},  {"Text1", "1e20", Texte(712)},
-               {"Text15", "-1e308", Texte(712)}, {"Text2", "-90", Texte(713)}, {"Text3", "0", Texte(712)},
+    } cas[] = {{"Text7", "1e308", Texte(712)}, {"Text7", "nan", Texte(712)},  {"Text1", "1e20", Texte(712)},
+               {"Text15", "-1e308", Texte(712)}, {"Text2", "-90", Texte(712)}, {"Text3", "0", Texte(712)},
                {"Text6", "inf", Texte(712)},  {"Text13", "abc", Texte(712)}, {"Text16", "1e300", Texte(712)},
                {"Text8", "2.5", Texte(714)}};
     for (const auto& c : cas) {
@@ -542,7 +542,9 @@ TEST_F(FenetreConjuguee, ValeursAbsurdesRefuseesParCalculer)
             m = Messages();
         }
         ASSERT_FALSE(m.empty());
-        EXPECT_EQ(m.front(), c.message);
+        // Named by the field's caption.
+        EXPECT_TRUE(m.front().endsWith(Texte(835) + QLatin1Char(' ') + c.message) && !m.front().startsWith(Texte(835)))
+            << m.front().toStdString();
         EXPECT_EQ(f->CamesCalculees(), 0);
         EXPECT_FALSE(Etat.ResultatsPrets);
         f->Decharge();

@@ -214,7 +214,7 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
         // A negative arm once reached the "roller out of reach" refusal; it is now refused
         // as a length out of its range, before any geometry.
         {"bras negatif", [](DatoCama* f) { Tape(f->Text4, QStringLiteral("-80")); },
-         {"30", "45", "180", "MS", "0.5"}, Texte(713)},
+         {"30", "45", "180", "MS", "0.5"}, Texte(712)},
     };
     for (const Cas& c : cas) {
         DatoCama* f = PagePremiere(2);
@@ -229,7 +229,8 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
             EXPECT_TRUE(m.empty()) << c.nom;
         } else {
             ASSERT_EQ(m.size(), 1u) << c.nom;
-            EXPECT_EQ(m[0], c.message) << c.nom;
+            // A refusal of a field comes after the field's caption.
+            EXPECT_TRUE(m[0].endsWith(c.message)) << c.nom << " " << m[0].toStdString();
         }
         EXPECT_EQ(Etat.SegmentCourant, 1) << c.nom;
         EXPECT_FALSE(Etat.Segments[1].SegmentValide) << c.nom;
@@ -280,7 +281,9 @@ TEST_F(FenetresCame, DatoCamaNombreDeSegments)
     // Beyond the counts a study can hold: refused with the range, nothing changed.
     f->Text13->setText(QStringLiteral("40000"));
     EXPECT_TRUE(ExecuteCommande([f] { f->Text13_LostFocus(); }));
-    EXPECT_EQ(Messages(), std::vector<QString>{Texte(714)});
+    const auto m = Messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_TRUE(m[0].endsWith(Texte(714))) << m[0].toStdString();
     EXPECT_EQ(Etat.NbSegments, 2);
     EXPECT_EQ(Etat.Segments.size(), 3u);
 }
@@ -584,4 +587,33 @@ TEST_F(FenetresCame, DatoCamaTextesDeLaFenetre)
     EXPECT_EQ(f->Grille->TextMatrix(0, 4), Texte(734));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label50"))->text(), QStringLiteral("0 < C < 1"));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label42"))->text(), T(74));
+}
+
+// A roller radius or a speed no cam can have, typed and left with Tab, is refused at once
+// with its caption and range, the focus back on it (the segment pages are not greyed silently).
+TEST_F(FenetresCame, DatoCamaGaletOuVitesseHorsPlageRefusesEnQuittantLeChamp)
+{
+    const struct {
+        const char* champ;
+        const char* texte;
+    } cas[] = {{"Text6", "-10"}, {"Text18", "-60"}, {"Text18", "1e-300"}, {"Text6", "0.1"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
+        DatoCama* f = Ouvre();
+        MontreActive(f);
+        TapeMecanisme(f);
+        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(c.champ));
+        ASSERT_NE(champ, nullptr);
+        Clique(champ);
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, QString::fromLatin1(c.texte));
+        Messages();
+        QTest::keyClick(champ, Qt::Key_Tab);
+        const auto m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(m[0], T(712), champ, &raison)) << raison.toStdString();
+        DatoCama::Decharge();
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "camdesign/CamesConjuguees.h"
 #include "camdesign/Fenetres.h"
+#include "support/Evenements.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -129,45 +130,50 @@ TEST_F(FenetresCame, ValeursAbsurdesRefuseesAvantLeCalcul)
 {
     const CasAbsurde cas[] = {
         // DatoCama: speed, pivot, arms, roller, masses, thickness, forces, count, gravity.
-        {"DatoCama", "Text18", "1e308", Texte(713)},
-        {"DatoCama", "Text18", "1e20", Texte(713)},
-        {"DatoCama", "Text18", "nan", Texte(713)},
-        {"DatoCama", "Text18", "-60", Texte(713)},
+        {"DatoCama", "Text18", "1e308", Texte(712)},
+        {"DatoCama", "Text18", "1e20", Texte(712)},
+        {"DatoCama", "Text18", "nan", Texte(712)},
+        {"DatoCama", "Text18", "-60", Texte(712)},
         {"DatoCama", "Text1", "1e20", Texte(712)},
         {"DatoCama", "Text2", "-1e308", Texte(712)},
-        {"DatoCama", "Text4", "1e20", Texte(713)},
-        {"DatoCama", "Text3", "-1e308", Texte(713)},
+        {"DatoCama", "Text4", "1e20", Texte(712)},
+        {"DatoCama", "Text3", "-1e308", Texte(712)},
         {"DatoCama", "Text5", "inf", Texte(712)},
         {"DatoCama", "Text6", "0", Texte(712)},
         {"DatoCama", "Text9", "-5", Texte(712)},
         {"DatoCama", "Text9", "0", Texte(712)},
         {"DatoCama", "Text9", "abc", Texte(712)},
         {"DatoCama", "Text9", "nan", Texte(712)},
-        {"DatoCama", "Text7", "nan", Texte(712)},
-        {"DatoCama", "Text8", "inf", Texte(712)},
-        {"DatoCama", "Text10", "abc", Texte(712)},
-        {"DatoCama", "Text10", "-3", Texte(712)},
+        {"DatoCama", "Text7", "nan", Texte(830)},
+        {"DatoCama", "Text8", "inf", Texte(830)},
+        {"DatoCama", "Text10", "abc", Texte(830)},
+        {"DatoCama", "Text10", "-3", Texte(830)},
         {"DatoCama", "Text11", "inf", Texte(712)},
         {"DatoCama", "Text12", "1e300", Texte(712)},
         {"DatoCama", "Text13", "1e20", Texte(714)},
         {"DatoCama", "Text13", "2.5", Texte(714)},
         {"DatoCama", "Text17", "1e9", Texte(712)},
+        // Values that pass "greater than 0" but describe no machine: speed, arm, diameter.
+        {"DatoCama", "Text18", "1e-300", Texte(712)},
+        {"DatoCama", "Text4", "1e-300", Texte(712)},
+        {"DoCyl", "Text10", "1e-300", Texte(712)},
+        {"DoCylOsc", "Text3", "1e-300", Texte(712)},
         // The translating follower: speed, roller, thickness or diameter, mass, force.
-        {"DoProfil", "Text1", "1e308", Texte(713)},
+        {"DoProfil", "Text1", "1e308", Texte(712)},
         {"DoProfil", "Text2", "-10", Texte(712)},
         {"DoProfil", "Text10", "-5", Texte(712)},
         {"DoProfil", "Text10", "nan", Texte(712)},
-        {"DoProfil", "Text4", "inf", Texte(712)},
+        {"DoProfil", "Text4", "inf", Texte(830)},
         {"DoProfil", "Text5", "abc", Texte(712)},
-        {"DoCyl", "Text1", "20000", Texte(713)},
-        {"DoCyl", "Text10", "-100", Texte(713)},
-        {"DoCyl", "Text10", "1e20", Texte(713)},
-        {"DoCyl", "Text4", "1e9", Texte(712)},
+        {"DoCyl", "Text1", "20000", Texte(712)},
+        {"DoCyl", "Text10", "-100", Texte(712)},
+        {"DoCyl", "Text10", "1e20", Texte(712)},
+        {"DoCyl", "Text4", "1e9", Texte(830)},
         // The oscillating follower on a cylinder: distance a, arm, diameter, inertia, torque.
         {"DoCylOsc", "Text1", "1e20", Texte(712)},
-        {"DoCylOsc", "Text2", "-100", Texte(713)},
-        {"DoCylOsc", "Text3", "1e20", Texte(713)},
-        {"DoCylOsc", "Text4", "1e308", Texte(713)},
+        {"DoCylOsc", "Text2", "-100", Texte(712)},
+        {"DoCylOsc", "Text3", "1e20", Texte(712)},
+        {"DoCylOsc", "Text4", "1e308", Texte(712)},
         {"DoCylOsc", "Text6", "nan", Texte(712)},
         {"DoCylOsc", "Text7", "inf", Texte(712)},
     };
@@ -203,7 +209,8 @@ TEST_F(FenetresCame, ValeursAbsurdesRefuseesAvantLeCalcul)
             m = Messages();
         }
         ASSERT_FALSE(m.empty());
-        EXPECT_EQ(m.front(), c.message);
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(m.front(), c.message, champ, &raison)) << raison.toStdString();
         EXPECT_FALSE(resultatsAffiches);
         EXPECT_FALSE(Etat.ResultatsPrets);
         EXPECT_EQ(Etat.NbPoints, 0);

@@ -204,7 +204,8 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
         {"vide.Lin", "etude.Lin", garde(0), Texte(687).arg(0).arg(9)},
         {"zero_segment.Lin", "etude.Lin", remplace(8, "0."), Texte(72)},
         {"segments_negatifs.Lin", "etude.Lin", remplace(8, "-2."), Texte(72)},
-        {"segments_debordants.Lin", "etude.Lin", remplace(8, "99999999."), Texte(72)},
+        {"segments_debordants.Lin", "etude.Lin", remplace(8, "99999999."), Texte(688) + QStringLiteral(" 999")},
+        {"segments_hors_16_bits.Lin", "etude.Lin", remplace(8, "40000."), Texte(688) + QStringLiteral(" 999")},
         {"trop_de_segments.Lin", "etude.Lin", remplace(8, "1000."), Texte(688) + QStringLiteral(" 999")},
         {"vitesse_nulle.Lin", "etude.Lin", remplace(3, "."), Texte(691)},
         {"pas_3.Lin", "etude.Lin", remplace(33, "3"), Texte(519)},
@@ -264,30 +265,34 @@ TEST_F(OuvertureCame, LesValeursAbsurdesSontRefusees)
         QString message;
     };
     const QString longueur = QStringLiteral("0"), maxi = QStringLiteral("10000");
+    const QString mini = QStringLiteral("0.01"); // the smallest length or speed of a machine
     // etude.Ang: 2 pivot x, 3 pivot y, 5 arm, 7 roller, 8 speed, 10 arm mass, 12 thickness,
     // 14 force x, 18 start angle of segment 1, 20 its rotation; etude.Lin: 3 speed;
     // etude.Osc: 7 inertia.
     const Cas cas[] = {
-        {"etude.Ang", 8, "1e308", Texte(713).arg("1e308", longueur, maxi)},
-        {"etude.Ang", 8, "1e20", Texte(713).arg("1e20", longueur, maxi)},
+        {"etude.Ang", 8, "1e308", Texte(712).arg("1e308", mini, maxi)},
+        {"etude.Ang", 8, "1e20", Texte(712).arg("1e20", mini, maxi)},
+        {"etude.Ang", 8, "1e-300", Texte(712).arg("1e-300", mini, maxi)},
+        {"etude.Ang", 5, "1e-300", Texte(712).arg("1e-300", mini, maxi)},
+        {"etude.Cyl", 5, "1e-300", Texte(712).arg("1e-300", mini, maxi)},
         {"etude.Ang", 2, "1e20", Texte(712).arg("1e20", "-10000", maxi)},
         {"etude.Ang", 3, "-1e308", Texte(712).arg("-1e308", "-10000", maxi)},
-        {"etude.Ang", 5, "-1e308", Texte(713).arg("-1e308", longueur, maxi)},
+        {"etude.Ang", 5, "-1e308", Texte(712).arg("-1e308", mini, maxi)},
         {"etude.Ang", 7, "0", Texte(712).arg("0", QStringLiteral("0.5"), maxi)},
         {"etude.Ang", 12, "-5", Texte(712).arg("-5", QStringLiteral("0.5"), maxi)},
         {"etude.Ang", 12, ".", Texte(712).arg(".", QStringLiteral("0.5"), maxi)},
         {"etude.Ang", 12, "nan", Texte(712).arg("nan", QStringLiteral("0.5"), maxi)},
         {"etude.Ang", 12, "abc", Texte(712).arg("abc", QStringLiteral("0.5"), maxi)},
-        {"etude.Ang", 10, "inf", Texte(712).arg("inf", longueur, "100000")},
+        {"etude.Ang", 10, "inf", Texte(830).arg("inf", QStringLiteral("0.0001"), "100000")},
         {"etude.Ang", 14, "nan", Texte(712).arg("nan", "-10000000", "10000000")},
         {"etude.Ang", 14, "1e400", Texte(712).arg("1e400", "-10000000", "10000000")},
         {"etude.Ang", 18, "nan", Texte(712).arg("nan", "-360", "360")},
         {"etude.Ang", 20, "inf", Texte(712).arg("inf", longueur, "32767")},
-        {"etude.Lin", 3, "abc", Texte(713).arg("abc", longueur, maxi)},
+        {"etude.Lin", 3, "abc", Texte(712).arg("abc", mini, maxi)},
         {"etude.Osc", 7, "1e20", Texte(712).arg("1e20", longueur, "1000000")},
-        {"etude.Cyl", 5, "1e20", Texte(713).arg("1e20", longueur, maxi)},
-        {"etude.Cyl", 6, "nan", Texte(712).arg("nan", longueur, "100000")},
-        {"etude.Cjg", 9, "1e20", Texte(713).arg("1e20", longueur, maxi)},
+        {"etude.Cyl", 5, "1e20", Texte(712).arg("1e20", mini, maxi)},
+        {"etude.Cyl", 6, "nan", Texte(830).arg("nan", QStringLiteral("0.0001"), "100000")},
+        {"etude.Cjg", 9, "1e20", Texte(712).arg("1e20", mini, maxi)},
         {"etude.Cjg", 5, "-10", Texte(712).arg("-10", QStringLiteral("0.5"), maxi)},
     };
     for (const Cas& c : cas) {

@@ -252,8 +252,8 @@ TEST(CalculIndexeur, ResultatNonFiniEtPlages)
     } cas[] = {
         {"couple d'entree infini", [](EntreesIndexeur& e) { e.CapaciteArbreEntree = 1e308; }, Texte(715)},
         {"1001 arrets", [](EntreesIndexeur& e) { e.NbArrets = 1001; }, Texte(714)},
-        {"entraxe negatif", [](EntreesIndexeur& e) { e.Entraxe = -125; }, Texte(713)},
-        {"rayon negatif", [](EntreesIndexeur& e) { e.RayonTourelle = -90; }, Texte(713)},
+        {"entraxe negatif", [](EntreesIndexeur& e) { e.Entraxe = -125; }, Texte(712)},
+        {"rayon negatif", [](EntreesIndexeur& e) { e.RayonTourelle = -90; }, Texte(712)},
         {"entraxe nul", [](EntreesIndexeur& e) { e.Entraxe = 0; }, Texte(69)},
     };
     for (const auto& k : cas) {

@@ -450,7 +450,15 @@ void RefuseChaqueCas(Fenetre* f, const CasGlobique (&cas)[N], bool& fait,
         fait = false;
         Tape(champ, c.texte);
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
-        EXPECT_EQ(messages(), std::vector<QString>{c.message});
+        const std::vector<QString> m = messages();
+        // A value out of its range is named by its field's caption, the focus on the field.
+        if (c.message == Texte(712) || c.message == Texte(713) || c.message == Texte(714)) {
+            ASSERT_EQ(m.size(), 1u);
+            QString raison;
+            EXPECT_TRUE(RefusNommeLeChamp(m[0], c.message, champ, &raison)) << raison.toStdString();
+        } else {
+            EXPECT_EQ(m, std::vector<QString>{c.message});
+        }
         EXPECT_FALSE(fait);
         champ->setText(avant);
     }
@@ -468,10 +476,10 @@ TEST_F(FenetresGlobiques, IndexeurValeursAbsurdes)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     const CasGlobique cas[] = {
         {"Text5", "1001", Texte(714)}, {"Text5", "1e20", Texte(714)}, {"Text5", "2.5", Texte(714)},
-        {"Text5", "0", Texte(69)},     {"Text2", "-90", Texte(713)},  {"Text1", "-125", Texte(713)},
-        {"Text1", "nan", Texte(713)},  {"Text3", "inf", Texte(712)},  {"Text4", "abc", Texte(712)},
+        {"Text5", "0", Texte(69)},     {"Text2", "-90", Texte(712)},  {"Text1", "-125", Texte(712)},
+        {"Text1", "nan", Texte(712)},  {"Text3", "inf", Texte(712)},  {"Text4", "abc", Texte(712)},
         {"Text6", "abc", Texte(714)},  {"Text7", "nan", Texte(712)},  {"Text13", "nan", Texte(712)},
-        {"Text8", "1e20", Texte(713)}, {"Text10", "-5", Texte(712)},  {"Text12", "1e308", Texte(712)},
+        {"Text8", "1e20", Texte(712)}, {"Text10", "-5", Texte(712)},  {"Text12", "1e308", Texte(712)},
         {"Text13", "0.95", Texte(717)},
     };
     RefuseChaqueCas(f, cas, Etat.CalculGlobiqueIndexeurFait, [this] { return Messages(); });
@@ -499,12 +507,20 @@ TEST_F(FenetresGlobiques, OscillateurValeursAbsurdes)
     f->DerouleLois2_LostFocus();
     Messages();
     const CasGlobique cas[] = {
-        {"Text1", "-160", Texte(713)}, {"Text2", "-10", Texte(713)}, {"Text1", "1e308", Texte(713)},
-        {"Text6", "nan", Texte(714)},  {"Text27", "abc", Texte(712)}, {"Text5", "inf", Texte(712)},
-        {"Text4", "1e20", Texte(712)}, {"Text9", "-12", Texte(713)},  {"Text11", "nan", Texte(712)},
+        {"Text1", "-160", Texte(712)}, {"Text2", "-10", Texte(712)}, {"Text1", "1e308", Texte(712)},
+        {"Text6", "nan", Texte(714)},  {"Text27", "abc", Texte(712)}, {"Text5", "inf", Texte(713)},
+        // The exit angle: 0 is no angle, and the range says so.
+        {"Text5", "abc", Texte(713)},  {"Text5", "0", Texte(713)},    {"Text5", "0.3", Texte(713)},
+        {"Text4", "1e20", Texte(712)}, {"Text9", "-12", Texte(712)},  {"Text11", "nan", Texte(712)},
         {"Text27", "100", Texte(716)}, {"Text13", "0.95", Texte(717)},
     };
     RefuseChaqueCas(f, cas, Etat.CalculGlobiqueOscillateurFait, [this] { return Messages(); });
+    // No housing model: the message says what to do, after the list's caption.
+    f->DerouleModeles->setCurrentIndex(-1);
+    f->DerouleModeles->setEditText(QString());
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_EQ(Messages(), std::vector<QString>{T(593) + T(835) + QLatin1Char(' ') + T(836)});
+    EXPECT_EQ(QApplication::focusWidget(), f->DerouleModeles);
 }
 
 // The special law's zone widths: a text that is no fraction is refused with its range.
@@ -522,7 +538,10 @@ TEST_F(FenetresGlobiques, LoiSpecialeAuxLargeursAbsurdes)
         f->Text16->setText(QStringLiteral("0.5"));
         Messages();
         QTest::mouseClick(f->Ok, Qt::LeftButton);
-        EXPECT_EQ(Messages(), std::vector<QString>{Texte(712)});
+        const auto m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(m[0], Texte(712), f->Text14, &raison)) << raison.toStdString();
         EXPECT_FALSE(f->Calculer->isEnabled());
     }
 }

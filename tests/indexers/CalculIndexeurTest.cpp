@@ -90,6 +90,84 @@ TEST_F(Calcul, ChaqueEntreeRefuseeNommeSonTexteEtSonChamp)
     EXPECT_FALSE(ControleDonneesIndexeur());
 }
 
+// Generated turrets: a roller narrower than the chord between two rollers and a turret
+// within the centre distance give a dwell zone of positive thickness on every row; any
+// other is refused with the values that make it impossible, the focus on its field.
+TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
+{
+    // The messages with their values in view.
+    Etat.Textes[831] = QStringLiteral("R %1 > E %2");
+    Etat.Textes[832] = QStringLiteral("D %1 R %2 n %3 corde %4");
+    const MecanismeIndexeurCylindrique bon = D();
+    int realisables = 0, refusees = 0;
+    for (int galets : {5, 6, 8, 12, 16}) {
+        for (double rayon : {40.0, 70.0, 100.0, 150.0}) {
+            for (double diametre : {10.0, 30.0, 53.0, 60.0, 90.0}) {
+                SCOPED_TRACE(QStringLiteral("n %1 R %2 D %3").arg(galets).arg(rayon).arg(diametre).toStdString());
+                D() = bon;
+                D().NbGalets = galets;
+                D().NbArrets = galets;
+                D().RayonTourelle = rayon;
+                Etat.GaletChoisi.DiametreGalet = diametre;
+                const double corde = 2 * rayon * std::sin(M_PI / galets);
+                const auto refus = ControleDonneesIndexeur();
+                if (rayon > D().Entraxe) {
+                    ASSERT_TRUE(refus);
+                    EXPECT_EQ(refus->message, QStringLiteral("R %1 > E 100").arg(rayon));
+                    EXPECT_EQ(refus->champ, ChampIndexeur::Text2);
+                    ++refusees;
+                } else if (diametre >= corde) {
+                    ASSERT_TRUE(refus);
+                    EXPECT_EQ(refus->message, QStringLiteral("D %1 R %2 n %3 corde %4")
+                                                  .arg(diametre)
+                                                  .arg(rayon)
+                                                  .arg(galets)
+                                                  .arg(TexteNombre(ArrondiPair(corde, 3))));
+                    EXPECT_EQ(refus->champ, ChampIndexeur::DerouleGalets);
+                    ++refusees;
+                } else {
+                    ASSERT_FALSE(refus) << refus->message.toStdString();
+                    EXPECT_GT(EpaisseurZoneArret(), 0);
+                    ASSERT_TRUE(PrepareLoiStandard({}));
+                    CalculePositionsGalets(grille, 1);
+                    EpaisseurProfil(grille, 1);
+                    // The dwell rows: the two rollers at rest frame cam material.
+                    for (int k = static_cast<int>(std::ceil(D().DureeLoi)) + 1; k <= 360; ++k)
+                        if (!grille.Cellule(k, D().NbGaletsUtilises + 1).isEmpty())
+                            EXPECT_GT(Val(grille.Cellule(k, D().NbGaletsUtilises + 1)), 0) << k - 1;
+                    ++realisables;
+                }
+            }
+        }
+    }
+    EXPECT_GT(realisables, 0);
+    EXPECT_GT(refusees, 0);
+}
+
+// The case of the report: 8 rollers on a 70 mm turret hold no 60 mm roller (chord 53.6 mm).
+TEST_F(Calcul, GaletPlusLargeQueLaCordeRefuse)
+{
+    Etat.Textes[832] = QStringLiteral("%1 %2 %3 %4");
+    D().RayonTourelle = 70;
+    Etat.GaletChoisi.DiametreGalet = 60;
+    const auto refus = ControleDonneesIndexeur();
+    ASSERT_TRUE(refus);
+    EXPECT_EQ(refus->message, "60 70 8 53.576");
+}
+
+// A band wider than the housing's largest cam is computed, with a warning naming both.
+TEST_F(Calcul, LargeurDeCameAuDelaDuBoitierAvertie)
+{
+    Etat.Textes[833] = QStringLiteral("%1 > %2");
+    ASSERT_FALSE(ControleDonneesIndexeur());
+    EXPECT_FALSE(AvertissementIndexeur()); // 96.537 mm within 100 mm
+    D().CameMaxLarg = 90;
+    ASSERT_FALSE(ControleDonneesIndexeur());
+    const auto avertissement = AvertissementIndexeur();
+    ASSERT_TRUE(avertissement);
+    EXPECT_EQ(*avertissement, "96.537 > 90");
+}
+
 TEST_F(Calcul, DepartsEtGaletsEnPrise)
 {
     struct Cas {

@@ -100,7 +100,7 @@ TEST_F(Catalogue, LAjoutRefuseChaqueValeurManquante)
     } cas[] = {{"", "10", "5", "100", "200", 541},
                {"X1", "", "5", "100", "200", 542},
                {"X1", "10", "0", "100", "200", 543},
-               {"X1", "10", "5", "abc", "200", 544},
+               {"X1", "10", "5", "0", "200", 544},
                {"X1", "10", "5", "100", "", 545}};
     const int avant = Etat.RecordsetGalets->RecordCount();
     for (const Cas& k : cas) {
@@ -114,7 +114,7 @@ TEST_F(Catalogue, LAjoutRefuseChaqueValeurManquante)
 
 TEST_F(Catalogue, UnGaletAjouteEstRetrouveEtUnSecondAjoutEstRefuse)
 {
-    Saisit("Galet essai", "18.5", "9", "-2500", "4100");
+    Saisit("Galet essai", "18.5", "9", "2500", "4100");
     GardeGalet(c, MessageGaletExistant());
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
     EXPECT_FALSE(Etat.Erreur);
@@ -126,7 +126,7 @@ TEST_F(Catalogue, UnGaletAjouteEstRetrouveEtUnSecondAjoutEstRefuse)
     const auto f = TrouveGalet(QStringLiteral("Galet essai"));
     ASSERT_TRUE(f);
     EXPECT_EQ(f->DiametreGalet, "18.5");
-    EXPECT_EQ(f->CapaciteB10, "-2500");
+    EXPECT_EQ(f->CapaciteB10, "2500");
     EXPECT_EQ(f->codemi, 0);
 
     const int lignes = Etat.RecordsetGalets->RecordCount();

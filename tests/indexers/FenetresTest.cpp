@@ -6,6 +6,7 @@
 #include "indexers/CylindriqueIndexeur.h"
 #include "indexers/DessinDeveloppee.h"
 #include "indexers/Enregistrement.h"
+#include "indexers/Galets.h"
 #include "laws/Lois.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
@@ -448,7 +449,11 @@ void RefuseChaqueCas(QPushButton* calculer, const CasAbsurde (&cas)[N], const st
         DialoguesScriptes::Efface();
         avantClic();
         QTest::mouseClick(calculer, Qt::LeftButton);
-        EXPECT_EQ(messages(), std::vector<QString>{c.message});
+        // Named by the field's caption, the focus back on the field.
+        const std::vector<QString> m = messages();
+        ASSERT_EQ(m.size(), 1u);
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(m[0], c.message, c.champ, &raison)) << raison.toStdString();
         rienCalcule();
         c.champ->setText(avant);
         c.champ->setEnabled(actif);
@@ -474,15 +479,42 @@ TEST_F(Fenetres, IndexeurATambourRefuseLesValeursAbsurdes)
     f->Text7->setText("90");
     f->DerouleLois->setCurrentText("MS");
     f->DerouleLois_LostFocus();
-    const CasAbsurde cas[] = {{f->Text1, "1e20", Texte(713)}, {f->Text2, "-70", Texte(713)},  {f->Text3, "nan", Texte(712)},
+    const CasAbsurde cas[] = {{f->Text1, "1e20", Texte(712)}, {f->Text2, "-70", Texte(712)},  {f->Text3, "nan", Texte(712)},
                {f->Text5, "1e20", Texte(714)}, {f->Text5, "-8", Texte(714)},   {f->Text6, "1e20", Texte(714)},
-               {f->Text6, "abc", Texte(714)},  {f->Text7, "inf", Texte(712)},  {f->Text8, "-19", Texte(713)},
+               {f->Text6, "abc", Texte(714)},  {f->Text7, "inf", Texte(712)},  {f->Text8, "-19", Texte(712)},
                {f->Text10, "inf", Texte(712)}, {f->Text12, "1e308", Texte(712)}, {f->Text13, "nan", Texte(712)}};
     RefuseChaqueCas(f->Calculer, cas, [] {}, [] { EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait); }, Messages);
     DialoguesScriptes::Efface();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+}
+
+// "Save the rollers" stores no roller a catalogue cannot hold: a negative or absurd measure
+// is refused with its caption and range, the focus on it, and the catalogue keeps no row.
+TEST_F(Fenetres, EnregistrerLesGaletsRefuseUneMesureHorsPlage)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    const CasAbsurde cas[] = {{f->Text9, "-11", Texte(712)}, {f->Text8, "-20", Texte(712)},
+                              {f->Text9, "1e-300", Texte(712)}, {f->Text10, "-3000", Texte(712)},
+                              {f->Text11, "abc", Texte(712)}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        f->DerouleGalets->setEditText(QStringLiteral("KR 99"));
+        Remplit({{f->Text8, "20"}, {f->Text9, "11"}, {f->Text10, "3000"}, {f->Text11, "4000"}});
+        TapeAbsurde(c.champ, c.texte);
+        DialoguesScriptes::Efface();
+        // The button lies on the results tab, open once a cam is computed: its command.
+        f->GardeGalets_Click();
+        const std::vector<QString> m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(m[0], c.message, c.champ, &raison)) << raison.toStdString();
+        EXPECT_FALSE(TrouveGalet(QStringLiteral("KR 99")));
+    }
 }
 
 // The parallel-shaft indexer's "incorrect data" refusals are a numbered text: a new roller
@@ -521,9 +553,9 @@ TEST_F(Fenetres, IndexeurParalleleRefuseLesValeursAbsurdes)
     f->Combo1_LostFocus();
     Remplit({{f->Text1, "100"}, {f->Text2, "20"}, {f->Text3, "4"}, {f->Text4, "90"}, {f->Text5, "8"},
              {f->Text11, "0"}, {f->Text12, "60"}});
-    const CasAbsurde cas[] = {{f->Text1, "-100", Texte(713)}, {f->Text2, "1e20", Texte(713)}, {f->Text3, "1e20", Texte(714)},
+    const CasAbsurde cas[] = {{f->Text1, "-100", Texte(712)}, {f->Text2, "1e20", Texte(712)}, {f->Text3, "1e20", Texte(714)},
                {f->Text4, "nan", Texte(712)},  {f->Text5, "1e20", Texte(714)}, {f->Text11, "inf", Texte(712)},
-               {f->Text12, "1e308", Texte(713)}, {f->Text6, "-26", Texte(713)}, {f->Text10, "abc", Texte(712)}};
+               {f->Text12, "1e308", Texte(712)}, {f->Text6, "-26", Texte(712)}, {f->Text10, "abc", Texte(712)}};
     RefuseChaqueCas(
         f->Calculer, cas, [f] { f->Grille1->setRows(1); },
         [f] {

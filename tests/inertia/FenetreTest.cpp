@@ -223,10 +223,13 @@ TEST_F(Fenetre, LesValeursAbsurdesSontRefuseesParPlus)
         const char* texte;
         QString message;
     } cas[] = {{1, false, f.Text3, "nan", Texte(712)},  {1, false, f.Text3, "inf", Texte(712)},
-               {1, false, f.Text3, "abc", Texte(712)},  {1, false, f.Text6, "1e20", Texte(713)},
-               {1, false, f.Text8, "-50", Texte(713)},  {1, false, f.Text1, "1e20", Texte(714)},
-               {1, false, f.Text1, "2.5", Texte(714)},  {1, false, f.Text2, "-3", Texte(713)},
-               {16, true, f.Text3, "1e308", Texte(712)}, {17, true, f.Text6, "inf", Texte(712)}};
+               {1, false, f.Text3, "abc", Texte(712)},  {1, false, f.Text6, "1e20", Texte(712)},
+               {1, false, f.Text8, "-50", Texte(712)},  {1, false, f.Text1, "1e20", Texte(714)},
+               {1, false, f.Text1, "2.5", Texte(714)},  {1, false, f.Text2, "-3", Texte(712)},
+               {16, true, f.Text3, "1e308", Texte(830)}, {17, true, f.Text6, "inf", Texte(712)},
+               // A quantity, a density or a ratio of 0 adds nothing: refused with their ranges.
+               {1, false, f.Text1, "0", Texte(714)},    {1, false, f.Text3, "0", Texte(712)},
+               {1, false, f.Text2, "0", Texte(712)},    {1, false, f.Text6, "1e-300", Texte(712)}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);
         f.ChoixSolide(c.solide);
@@ -246,7 +249,9 @@ TEST_F(Fenetre, LesValeursAbsurdesSontRefuseesParPlus)
         QTest::mouseClick(f.Plus, Qt::LeftButton);
         const auto m = Messages();
         ASSERT_EQ(m.size(), 1u);
-        EXPECT_EQ(m[0].texte, c.message);
+        // Named by its caption, the focus back on the field.
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(m[0].texte, c.message, c.champ, &raison)) << raison.toStdString();
         EXPECT_EQ(f.Grille1->Rows(), 1);
         EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "");
         EXPECT_EQ(f.focusWidget(), c.champ);

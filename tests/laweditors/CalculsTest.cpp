@@ -154,15 +154,18 @@ TEST_F(Calculs, HesserRefus)
     const struct {
         const char *t1, *t2, *t4;
         int texte;
-    } cas[] = {{"0", "90", "60", 69}, {"120", "", "60", 69}, {"120", "90", "0", 69},
+        const char* champ; // the field the refusal names and gives the focus to
+    } cas[] = {{"0", "90", "60", 69, "Text1"}, {"120", "", "60", 69, "Text2"}, {"120", "90", "0", 69, "Text4"},
                // Fewer than one interval: nothing to size the tables with.
-               {"0.4", "90", "60", 69}, {"-120", "90", "60", 69}};
+               {"0.4", "90", "60", 69, "Text1"},
+               // A rotation backwards is no zero: named with the range of a rotation.
+               {"-120", "90", "60", 713, "Text1"}};
     for (const auto& c : cas) {
         LoiCalculee loi;
         const auto refus = CalculeHesser({c.t1, c.t2, c.t4, "1", true}, loi);
         ASSERT_TRUE(refus) << c.t1 << " " << c.t2 << " " << c.t4;
         EXPECT_EQ(refus->message, Texte(c.texte));
-        EXPECT_EQ(refus->champ, QStringLiteral("Text1"));
+        EXPECT_EQ(refus->champ, QString::fromLatin1(c.champ));
     }
 }
 
@@ -618,7 +621,7 @@ TEST_F(LoisTable, Refus)
         {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "100"), Texte(69), "Text1"},
         // A negative angle gives no point count; a negative speed is refused with its range.
         {Saisie("MS", "0.5", "-90", "0", "30", "60"), Texte(69), "Text1"},
-        {Saisie("MS", "0.5", "-90", "0", "30", "-60"), Texte(713), "Text4"},
+        {Saisie("MS", "0.5", "-90", "0", "30", "-60"), Texte(712), "Text4"},
         {Saisie("XYZ", "0.5", "90", "0", "30", "60"), Texte(103) + " ' XYZ ' " + Texte(521), ""},
     };
     for (const auto& c : cas) {

@@ -168,7 +168,7 @@ TEST_F(Fenetres, HesserRefusNeChangeRien)
     f->Text4->setText("0");
     f->Calculer->click();
     ASSERT_FALSE(DialoguesScriptes::Messages().empty());
-    EXPECT_EQ(DialoguesScriptes::Messages().back().texte, Texte(69));
+    EXPECT_TRUE(DialoguesScriptes::Messages().back().texte.endsWith(Texte(69)));
     EXPECT_EQ(Etat.NbPoints, 120);
     // The law of 60 is not shown beside a refused 0.
     EXPECT_EQ(f->Grille1->Cols(), 2);
@@ -640,13 +640,16 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
         const char* texte;
         QString message;
     } cas[] = {
-        {"Hesser", "Text4", "1e308", Texte(713)},   {"Hesser", "Text4", "nan", Texte(713)},
+        {"Hesser", "Text4", "1e308", Texte(712)},   {"Hesser", "Text4", "nan", Texte(712)},
         {"Hesser", "Text2", "1e20", Texte(712)},    {"Hesser", "Text1", "abc", Texte(712)},
-        {"Liquide", "Text4", "-60", Texte(713)},    {"Liquide", "Text2", "inf", Texte(712)},
-        {"MSHDis", "Text4", "1e20", Texte(713)},    {"MSHDis", "Text3", "nan", Texte(712)},
-        {"MSHDis", "Text1", "1e9", Texte(712)},     {"AvanceRapide", "Text5", "1e308", Texte(713)},
-        {"AvanceRapide", "Text1", "abc", Texte(712)}, {"LoiMouv", "Text4", "1e20", Texte(713)},
+        {"Liquide", "Text4", "-60", Texte(712)},    {"Liquide", "Text2", "inf", Texte(712)},
+        {"MSHDis", "Text4", "1e20", Texte(712)},    {"MSHDis", "Text3", "nan", Texte(712)},
+        {"MSHDis", "Text1", "1e9", Texte(712)},     {"AvanceRapide", "Text5", "1e308", Texte(712)},
+        {"AvanceRapide", "Text1", "abc", Texte(712)}, {"LoiMouv", "Text4", "1e20", Texte(712)},
         {"LoiMouv", "Text3", "-1e308", Texte(712)}, {"LoiMouv", "Text1", "inf", Texte(712)},
+        // A speed that only passes "greater than 0"; a rotation backwards; a C that is no number.
+        {"Hesser", "Text4", "1e-300", Texte(712)},  {"LoiMouv", "Text4", "1e-300", Texte(712)},
+        {"Hesser", "Text1", "-90", Texte(713)},     {"LoiMouv", "Text0", ",5", Texte(712)},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + " " + c.champ + " = " + c.texte);
@@ -671,7 +674,10 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
         DialoguesScriptes::Efface();
         QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
         ASSERT_FALSE(DialoguesScriptes::Messages().empty());
-        EXPECT_EQ(DialoguesScriptes::Messages().front().texte, c.message);
+        // Named by the field's caption, the focus back on the field.
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages().front().texte, c.message, champ, &raison))
+            << raison.toStdString();
         EXPECT_FALSE(*famille->fait);
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();

@@ -62,7 +62,44 @@ TEST(Plages, MessageNommeLaValeurEtLaPlage)
     for (int n = 0; n <= 1000; ++n)
         Etat.Textes << QStringLiteral("%1 [%2|%3]");
     Etat.NbTextes = 1000;
-    EXPECT_EQ(MessagePlage(QStringLiteral(" 1e308 "), GrandeurPhysique::VitesseRotation), "1e308 [0|10000]");
+    EXPECT_EQ(MessagePlage(QStringLiteral(" 1e308 "), GrandeurPhysique::VitesseRotation), "1e308 [0.01|10000]");
     EXPECT_EQ(MessagePlage(QString(), GrandeurPhysique::LongueurNonNulle), "0 [0.5|10000]");
     EXPECT_EQ(MessagePlage(QStringLiteral("x"), GrandeurPhysique::Force), "x [-10000000|10000000]");
+}
+
+// A value that passes "greater than 0" but describes no machine (a speed of 1e-300 rpm, an
+// arm of 1e-300 mm) is out of its range; the smallest sound values and a zero that keeps
+// its own refusal or means "none" pass.
+TEST(Plages, BornesBassesPhysiques)
+{
+    using G = GrandeurPhysique;
+    const struct {
+        G grandeur;
+        double valeur;
+        bool admise;
+    } cas[] = {{G::VitesseRotation, 1e-300, false}, {G::VitesseRotation, 0.001, false}, {G::VitesseRotation, 0.01, true},
+               {G::VitesseRotation, 0, true},       {G::Longueur, 1e-300, false},       {G::Longueur, 0.001, false},
+               {G::Longueur, 0.01, true},           {G::Longueur, 0, true},             {G::Masse, 1e-300, false},
+               {G::Masse, 0.0001, true},            {G::Masse, 0, true},                {G::Temps, 1e-300, false},
+               {G::Temps, 0.001, true},             {G::Quantite, 0, false},            {G::Quantite, 1, true},
+               {G::MasseVolumique, 0, false},       {G::MasseVolumique, 1e-300, false}, {G::MasseVolumique, 7850, true},
+               {G::RapportReduction, 0, false},     {G::RapportReduction, 1e-300, false}, {G::RapportReduction, 0.5, true},
+               {G::LongueurNonNulle, 1e-300, false}};
+    for (const auto& c : cas)
+        EXPECT_EQ(DansPlage(c.valeur, PlageDe(c.grandeur)), c.admise)
+            << static_cast<int>(c.grandeur) << " " << c.valeur;
+    // A diameter, an arm: every cam length not named otherwise is a length with its bound.
+    EXPECT_EQ(GrandeurDe(&EtatProgramme::DiametreCylindre), G::Longueur);
+    EXPECT_EQ(GrandeurDe(&EtatProgramme::LongueurBras), G::Longueur);
+}
+
+// Where a zero is a value of its own (no mass), the message says so.
+TEST(Plages, MessageDUneGrandeurQuiPeutEtreNulle)
+{
+    Etat.Textes.clear();
+    for (int n = 0; n <= 1000; ++n)
+        Etat.Textes << QStringLiteral("T%1 %2 %3 %4").arg(n);
+    Etat.NbTextes = 1000;
+    EXPECT_EQ(MessagePlage(QStringLiteral("1e-300"), GrandeurPhysique::Masse), "T830 1e-300 0.0001 100000");
+    EXPECT_EQ(MessagePlage(QStringLiteral("1e-300"), GrandeurPhysique::VitesseRotation), "T712 1e-300 0.01 10000");
 }

@@ -1,12 +1,14 @@
 #include "Evenements.h"
 
 #include "platform/Dialogues.h"
+#include "state/Etat.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -200,3 +202,30 @@ const QStringList& BoitesAuClavier::Textes() const { return etat->textes; }
 void BoitesAuClavier::AjouteFichier(const QString& chemin) { etat->fichiers << chemin; }
 
 void BoitesAuClavier::AjouteSaisie(const QString& texte) { etat->saisies << texte; }
+
+bool RefusNommeLeChamp(const QString& recu, const QString& message, QWidget* champ, QString* raison)
+{
+    auto echec = [&](const QString& pourquoi) {
+        if (raison)
+            *raison = pourquoi + QStringLiteral(" [") + recu + QStringLiteral("]");
+        return false;
+    };
+    const QString suite = Texte(835) + QLatin1Char(' ') + message;
+    if (!recu.endsWith(suite) || recu.size() == suite.size())
+        return echec(QStringLiteral("no caption before the message"));
+    const QString legende = recu.left(recu.size() - suite.size());
+    bool trouvee = false;
+    for (const QLabel* l : champ->window()->findChildren<QLabel*>()) {
+        QString t = l->text();
+        t.remove(QLatin1Char('&'));
+        t = t.simplified();
+        while (t.endsWith(QLatin1Char(':')))
+            t = t.chopped(1).trimmed();
+        trouvee = trouvee || t == legende;
+    }
+    if (!trouvee && champ->property("legende").toString() != legende)
+        return echec(QStringLiteral("the caption is no label of the window"));
+    if (QApplication::focusWidget() != champ)
+        return echec(QStringLiteral("the focus is not on the field"));
+    return true;
+}

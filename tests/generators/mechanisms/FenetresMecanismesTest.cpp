@@ -204,7 +204,7 @@ TEST_F(FenetresMecanismes, LesEntreesRefuseesMontrentLeurTexteEtGardentLesResult
         Saisit(f, {{"Text1", c.r}, {"Text2", c.l}, {"Text3", c.n}});
         f->Calculer_Click();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(c.texte));
+        EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(c.texte)));
         EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Exclamation);
         EXPECT_EQ(Label(f, "Label15"), QStringLiteral("411.23"));
         EXPECT_TRUE(f->Imprimer->isEnabled());
@@ -379,7 +379,7 @@ TEST_F(FenetresMecanismes, ApresUnRefusRapportEtTableMontrentLesEntreesDeLeursRe
     Tape(f, "Text3", "7");
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(70));
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.startsWith(Texte(70)));
     QTest::mouseClick(f->Imprimer, Qt::LeftButton);
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
     QStringList premiere;
@@ -442,7 +442,10 @@ TEST_F(FenetresMecanismes, LesValeursAbsurdesSontRefuseesAvecLeurPlage)
         DialoguesScriptes::Efface();
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, MessagePlage(QString::fromLatin1(c.texte), c.grandeur));
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
+                                      MessagePlage(QString::fromLatin1(c.texte), c.grandeur), champ, &raison))
+            << raison.toStdString();
         EXPECT_FALSE(f->Imprimer->isEnabled());
         FermeZezarododod();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -474,4 +477,43 @@ TEST_F(FenetresMecanismes, LesExtremesSontNommesDansLaLangueDeTravail)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
+}
+
+// A zero is named by the field that holds it, the focus on it; a geometry that cannot
+// close names every field with its value.
+TEST_F(FenetresMecanismes, LesRefusDuCalculNommentLeursChamps)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("Bielcre"));
+    ASSERT_NE(f, nullptr);
+    MontreActive(f);
+    Saisit(f, {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "50"}, {"Text5", "100"}});
+    QLineEdit* bielle = f->Champ(QStringLiteral("Text2"));
+    bielle->setFocus();
+    bielle->selectAll();
+    QTest::keyClick(bielle, Qt::Key_Delete);
+    QTest::keyClicks(bielle, QStringLiteral("0"));
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    QString raison;
+    EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte, Texte(69), bielle, &raison))
+        << raison.toStdString();
+
+    QTest::keyClick(bielle, Qt::Key_Backspace);
+    QTest::keyClicks(bielle, QStringLiteral("20"));
+    QLineEdit* entraxe = f->Champ(QStringLiteral("Text4"));
+    entraxe->setFocus();
+    entraxe->selectAll();
+    QTest::keyClick(entraxe, Qt::Key_Delete);
+    QTest::keyClicks(entraxe, QStringLiteral("30"));
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    const QString m = DialoguesScriptes::Messages()[0].texte;
+    EXPECT_TRUE(m.startsWith(Texte(70) + QLatin1Char('\n'))) << m.toStdString();
+    for (const char* valeur : {" = 10", " = 20", " = 30", " = 100"})
+        EXPECT_TRUE(m.contains(QString::fromLatin1(valeur))) << valeur;
+    EXPECT_EQ(QApplication::focusWidget(), f->Champ(QStringLiteral("Text1")));
+    FermeZezarododod();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

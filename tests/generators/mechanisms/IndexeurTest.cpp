@@ -421,7 +421,10 @@ TEST_F(IndexeurFenetre, LesValeursAbsurdesSontRefuseesAvecLeurPlage)
         DialoguesScriptes::Efface();
         QTest::mouseClick(f->Dessin, Qt::LeftButton);
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, MessagePlage(QString::fromLatin1(c.texte), c.grandeur));
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
+                                      MessagePlage(QString::fromLatin1(c.texte), c.grandeur), champ, &raison))
+            << raison.toStdString();
         EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(QString::fromLatin1(c.texte)));
         EXPECT_FALSE(f->Picture2->isVisibleTo(f) && f->Dessin->isHidden());
         champ->setText(avant);

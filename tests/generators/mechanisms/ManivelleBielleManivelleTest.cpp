@@ -174,7 +174,8 @@ TEST_F(ManBiManFenetre, UnMecanismeImpossibleAMonterGardeLesResultatsPrecedents)
         Saisit(f, {{"Text1", c.r}, {"Text2", c.l}, {"Text3", c.b}, {"Text4", c.c}});
         f->Calculer_Click();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(c.texte));
+        // The refusal names its fields after its own text.
+        EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(c.texte)));
         EXPECT_EQ(Label(f, "Label16"), QStringLiteral("-114.49"));
         EXPECT_TRUE(f->Imprimer->isEnabled());
         // No row of the failed turn reaches the table that Save writes.

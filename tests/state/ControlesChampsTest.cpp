@@ -1,0 +1,93 @@
+// Every refusal of a field names it by the caption the window shows for it and gives it
+// the focus back, whatever way the window lays its captions out.
+#include "state/ControlesChamps.h"
+#include "state/Etat.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ControlesChamps : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Etat.Textes.clear();
+        for (int n = 0; n <= 1000; ++n)
+            Etat.Textes << QStringLiteral("T%1 %2 %3 %4").arg(n);
+        Etat.Textes[835] = QStringLiteral(":");
+        Etat.NbTextes = 1000;
+        DialoguesScriptes::Active();
+        DialoguesScriptes::Efface();
+    }
+    void TearDown() override { DialoguesScriptes::Desactive(); }
+};
+
+} // namespace
+
+// Captions on the left (with a unit on the right), above, by buddy and by property: the
+// message of a refused value begins with the field's own caption and the focus is on it,
+// the value typed with real keys and the field left with Tab.
+TEST_F(ControlesChamps, LeRefusNommeLeChampParSaLegendeEtYMetLeFocus)
+{
+    QWidget fenetre;
+    auto* grille = new QGridLayout(&fenetre);
+    auto* vitesse = new QLineEdit;
+    auto* bras = new QLineEdit;
+    auto* diametre = new QLineEdit;
+    auto* masse = new QLineEdit;
+    grille->addWidget(new QLabel(QStringLiteral("Cam speed:")), 0, 0);
+    grille->addWidget(vitesse, 0, 1);
+    grille->addWidget(new QLabel(QStringLiteral("rpm")), 0, 2);
+    grille->addWidget(new QLabel(QStringLiteral("Arm &length")), 1, 0);
+    grille->addWidget(bras, 1, 1);
+    grille->addWidget(new QLabel(QStringLiteral("mm")), 1, 2);
+    grille->addWidget(new QLabel(QStringLiteral("Cylinder diameter")), 2, 1);
+    grille->addWidget(diametre, 3, 1);
+    auto* copain = new QLabel(QStringLiteral("Mass"));
+    copain->setBuddy(masse);
+    grille->addWidget(copain, 4, 2);
+    grille->addWidget(masse, 5, 0);
+    auto* autre = new QLineEdit;
+    grille->addWidget(autre, 6, 0);
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+
+    const struct {
+        QLineEdit* champ;
+        GrandeurPhysique grandeur;
+        const char* texte;
+        QString message;
+    } cas[] = {
+        {vitesse, GrandeurPhysique::VitesseRotation, "1e-300", "Cam speed: T712 1e-300 0.01 10000"},
+        {bras, GrandeurPhysique::Longueur, "-5", "Arm length: T712 -5 0.01 10000"},
+        {diametre, GrandeurPhysique::Longueur, "1e-300", "Cylinder diameter: T712 1e-300 0.01 10000"},
+        {masse, GrandeurPhysique::Masse, "abc", "Mass: T830 abc 0.0001 100000"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        c.champ->setFocus();
+        QTest::keyClicks(c.champ, QString::fromLatin1(c.texte));
+        QTest::keyClick(c.champ, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), c.champ);
+        DialoguesScriptes::Efface();
+        EXPECT_FALSE(ControleChamp(c.champ, c.grandeur));
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, c.message);
+        EXPECT_EQ(QApplication::focusWidget(), c.champ);
+    }
+    // A caption of the window's own choosing comes first.
+    autre->setProperty("legende", QStringLiteral("Exit angle"));
+    autre->setText(QStringLiteral("0"));
+    DialoguesScriptes::Efface();
+    EXPECT_FALSE(ControleChamp(autre, GrandeurPhysique::AngleSortieGlobique));
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, "Exit angle: T713 0 0 360");
+    EXPECT_EQ(QApplication::focusWidget(), autre);
+}
