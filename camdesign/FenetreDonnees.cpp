@@ -624,6 +624,7 @@ void FenetreDonnees::Calculer_Click()
     if (Etat.Erreur)
         return;
     Etat.DonneesASauver = true;
+    Etat.EtudeEnregistree = false;
     Etat.ResultatsPrets = true;
     if (Services.AfficheResultat) {
         CacheFenetreEtude(this);

@@ -133,6 +133,7 @@ CalculConjugue CalculeCamesConjuguees()
     }
     issue.Reussi = true;
     Etat.DonneesASauver = true;
+    Etat.EtudeEnregistree = false;
     Etat.ResultatsPrets = true;
     return issue;
 }
