@@ -134,14 +134,14 @@ DatoCama::DatoCama(QWidget* parent) : FenetreDonnees(parent)
     BrancheSegments();
     BrancheMecanisme({Text1, Text2, Text3, Text4, Text5, Text6, Text18, Text7, Text8, Text9, Text10, Text11, Text12});
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text18})
-        SurEvenement(c, QEvent::KeyRelease, [this] { Commande([this] { LitDonneesMecanisme(); }); });
+        SurEvenement(c, QEvent::KeyRelease, [this, c] { Commande([this, c] { LitDonneesMecanisme(c == Text18); }); });
 
     Frame1->setTitle(Texte(187) + QStringLiteral(" 1"));
     RemplitListesSegments(Combo1, Combo2);
     TraduitDatoCama(*this);
 }
 
-void DatoCama::LitDonneesMecanisme()
+void DatoCama::LitDonneesMecanisme(bool vitesse)
 {
     Etat.PivotX = Val(Text1->text());
     Etat.PivotY = Val(Text2->text());
@@ -152,7 +152,11 @@ void DatoCama::LitDonneesMecanisme()
     bool complet = true;
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text6, Text18})
         complet = complet && !c->text().isEmpty();
-    RelanceSaisie(complet);
+    // The arm's geometry gives the pages their radii, which the speed does not change.
+    if (vitesse)
+        SuitVitesse(complet);
+    else
+        RelanceSaisie(complet);
 }
 
 bool DatoCama::CompleteSegment(int n)
