@@ -135,7 +135,7 @@ DatoCama::DatoCama(QWidget* parent) : FenetreDonnees(parent)
     BrancheSegments();
     BrancheMecanisme({Text1, Text2, Text3, Text4, Text5, Text6, Text18, Text7, Text8, Text9, Text10, Text11, Text12});
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text18})
-        SurEvenement(c, QEvent::KeyRelease, [this] { Commande([this] { LitDonneesMecanisme(); }); });
+        SurEvenement(c, QEvent::KeyRelease, [this, c] { Commande([this, c] { LitDonneesMecanisme(c == Text18); }); });
     // A roller or a speed no cam can have is refused with its range as its field is left,
     // not left to grey the segment pages silently.
     using E = EtatProgramme;
@@ -150,7 +150,7 @@ DatoCama::DatoCama(QWidget* parent) : FenetreDonnees(parent)
     TraduitDatoCama(*this);
 }
 
-void DatoCama::LitDonneesMecanisme()
+void DatoCama::LitDonneesMecanisme(bool vitesse)
 {
     Etat.PivotX = Val(Text1->text());
     Etat.PivotY = Val(Text2->text());
@@ -161,7 +161,11 @@ void DatoCama::LitDonneesMecanisme()
     bool complet = true;
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text6, Text18})
         complet = complet && !c->text().isEmpty();
-    RelanceSaisie(complet);
+    // The arm's geometry gives the pages their radii, which the speed does not change.
+    if (vitesse)
+        SuitVitesse(complet);
+    else
+        RelanceSaisie(complet);
 }
 
 bool DatoCama::CompleteSegment(int n)

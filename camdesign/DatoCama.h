@@ -21,7 +21,7 @@ public:
     Croquis* Picture7; // sketch of the mechanism with its dimensions
 
     void Text13_LostFocus() { AccepteNbSegments(); }
-    void LitDonneesMecanisme();
+    void LitDonneesMecanisme(bool vitesse = false);
 
 protected:
     void SeDecharge() override { Decharge(); }

@@ -400,8 +400,31 @@ void FenetreDonnees::RelanceSaisie(bool complet)
     Suivante->setEnabled(complet);
 }
 
+void FenetreDonnees::SuitVitesse(bool complet)
+{
+    if (Etat.VitesseCame == 0)
+        return;
+    if (!saisieCommencee || Etat.SegmentCourant == 0) {
+        RelanceSaisie(complet);
+        return;
+    }
+    // The accepted pages: those before the current one, and the last when all are given.
+    const int derniere = Frame1->isEnabled() ? Etat.SegmentCourant - 1 : Etat.SegmentCourant;
+    const int n = std::min({derniere, Etat.NbSegments, static_cast<int>(Etat.Segments.size()) - 1});
+    for (int k = 1; k <= n; ++k) {
+        SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        if (!s.SegmentValide)
+            continue;
+        s.Temps = s.Duree / Etat.VitesseCame / 6;
+        LigneGrille(k);
+    }
+    Picture5->setEnabled(complet);
+    Suivante->setEnabled(complet && Frame1->isEnabled());
+}
+
 void FenetreDonnees::InitialiseSegments()
 {
+    saisieCommencee = true;
     Etat.SegmentCourant = 1;
     Frame1->setEnabled(true);
     Frame1->setTitle(Texte(187) + disposition.numeroPremierePage);
@@ -627,6 +650,7 @@ void FenetreDonnees::Calculer_Click()
     if (const std::optional<QString> avertissement = AvertissementTourOuvert(Etat.TypeCame))
         MsgBox(*avertissement, Icone::Exclamation);
     Etat.DonneesASauver = true;
+    Etat.EtudeEnregistree = false;
     Etat.ResultatsPrets = true;
     if (Services.AfficheResultat) {
         CacheFenetreEtude(this);

@@ -121,6 +121,9 @@ protected:
     // Copies the mechanism fields; a non-zero speed restarts the entry and enables the
     // segment panel when `complet`.
     void RelanceSaisie(bool complet);
+    // The speed or the roller radius typed: an entry under way keeps its accepted pages,
+    // their times following the new speed; none under way starts as RelanceSaisie.
+    void SuitVitesse(bool complet);
 
     // After the law: radii of an oscillating arm; false refuses the page (message shown).
     virtual bool CompleteSegment(int n);
@@ -159,6 +162,7 @@ protected:
 
 private:
     bool accepteParEntree = false;
+    bool saisieCommencee = false; // the pages were opened in this window
     std::map<int, QLabel*> etiquettes; // the labels by number, for the text loader
 };
 

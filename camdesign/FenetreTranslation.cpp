@@ -104,7 +104,7 @@ void FenetreTranslation::LitDonneesMecanisme()
 {
     Etat.VitesseCame = Val(Text1->text());
     Etat.RayonGalet = Val(Text2->text());
-    RelanceSaisie(!Text1->text().isEmpty() && !Text2->text().isEmpty());
+    SuitVitesse(!Text1->text().isEmpty() && !Text2->text().isEmpty());
 }
 
 std::vector<std::pair<QLineEdit*, GrandeurPhysique>> FenetreTranslation::Grandeurs() const

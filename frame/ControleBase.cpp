@@ -13,7 +13,7 @@
 namespace {
 
 // The built-in start-up texts: French, English, Spanish.
-enum MessageDemarrage { Titre, Absente, Vide, EnUsage, Illisible, TableAbsente, ColonneAbsente, TableVide };
+enum MessageDemarrage { Titre, Absente, Vide, EnUsage, Illisible, TableAbsente, ColonneAbsente, TableVide, TexteVide };
 
 const char* const Messages[][3] = {
     {"La base de données ne peut pas servir :", "The database cannot be used:",
@@ -32,6 +32,9 @@ const char* const Messages[][3] = {
     {"La colonne « %2 » de la table « %1 » est absente.", "The column \"%2\" of the table \"%1\" is missing.",
      "Falta la columna «%2» de la tabla «%1»."},
     {"La table « %1 » est vide.", "The table \"%1\" is empty.", "La tabla «%1» está vacía."},
+    {"Le texte n° %3 de la colonne « %2 » de la table « %1 » est vide.",
+     "The text number %3 of the column \"%2\" of the table \"%1\" is empty.",
+     "El texto n.º %3 de la columna «%2» de la tabla «%1» está vacío."},
 };
 
 QString M(MessageDemarrage m, int langue) { return QString::fromUtf8(Messages[m][std::clamp(langue, 0, 2)]); }
@@ -56,6 +59,37 @@ QString LectureEntiere(Base& base, const QString& table, int& lignes)
     }
     sqlite3_finalize(st);
     return rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(base.Handle()));
+}
+
+// The first number whose text is empty (NULL or "") in the column, among the numbers
+// that the texts are loaded for (1 to the row count); 0 when none.
+qlonglong PremierTexteVide(Base& base, const QString& colonne, int lignes)
+{
+    sqlite3_stmt* st = nullptr;
+    qlonglong premier = 0;
+    if (sqlite3_prepare_v2(base.Handle(), "SELECT * FROM \"Idiomas\" ORDER BY \"Numero\"", -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return 0;
+    }
+    int numero = -1, texte = -1;
+    for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        const QString nom = QString::fromUtf8(sqlite3_column_name(st, i));
+        if (nom == QLatin1String("Numero"))
+            numero = i;
+        else if (nom == colonne && texte < 0)
+            texte = i;
+    }
+    while (numero >= 0 && texte >= 0 && sqlite3_step(st) == SQLITE_ROW) {
+        const qlonglong n = sqlite3_column_int64(st, numero);
+        if (n < 1 || n > lignes)
+            continue;
+        if (sqlite3_column_type(st, texte) == SQLITE_NULL || sqlite3_column_bytes(st, texte) == 0) {
+            premier = n;
+            break;
+        }
+    }
+    sqlite3_finalize(st);
+    return premier;
 }
 
 } // namespace
@@ -95,7 +129,7 @@ void TraductionsQtDemarrage(int langue)
     ChargeTraductionsQt(QString::fromUtf8(noms[std::clamp(langue, 0, 2)]));
 }
 
-QString DefautBase(Base& base, const std::vector<TableRequise>& tables, int langue)
+QString DefautBase(Base& base, const std::vector<TableRequise>& tables, int langue, const QString& langueTravail)
 {
     const QString chemin = base.Chemin();
     if (base.Handle() == nullptr)
@@ -127,6 +161,14 @@ QString DefautBase(Base& base, const std::vector<TableRequise>& tables, int lang
             return Complet(chemin, M(Illisible, langue).arg(erreur), langue);
         if (t.avecLignes && lignes == 0)
             return Complet(chemin, M(TableVide, langue).arg(t.table), langue);
+        // The column the texts will be loaded from, chosen as the loading chooses it: an
+        // empty text there would be a blank caption.
+        if (t.table == QLatin1String("Idiomas")) {
+            const qsizetype i = colonnes.indexOf(langueTravail, 2);
+            const QString colonne = colonnes[i >= 2 ? i : ColonneLangueSecours];
+            if (const qlonglong n = PremierTexteVide(base, colonne, lignes))
+                return Complet(chemin, M(TexteVide, langue).arg(t.table, colonne, QString::number(n)), langue);
+        }
     }
     return QString();
 }

@@ -25,9 +25,10 @@ int LangueDemarrage(const QString& langueConfiguree);
 // messages, before the texts are read.
 void TraductionsQtDemarrage(int langue);
 
-// Empty when the database holds every table and column needed, readable; else the
-// message to show, with the database's path.
-QString DefautBase(Base& base, const std::vector<TableRequise>& tables, int langue);
+// Empty when the database holds every table and column needed, readable, and every
+// text of the working language's column (or of the fallback one); else the message to
+// show, with the database's path.
+QString DefautBase(Base& base, const std::vector<TableRequise>& tables, int langue, const QString& langueTravail);
 
 // The message of a database that cannot be opened (ErreurOuvertureBase), or of any
 // other start-up error of the database, in the start-up language.

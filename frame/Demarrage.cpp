@@ -78,7 +78,7 @@ bool Demarrage(const QString& dossier)
     } catch (const std::exception& e) {
         return ArretDemarrage(MessageOuvertureBase(e, cheminBase, langue));
     }
-    const QString defaut = DefautBase(*BaseProgramme(), TablesTornavel(), langue);
+    const QString defaut = DefautBase(*BaseProgramme(), TablesTornavel(), langue, configuration.Langue);
     if (!defaut.isEmpty())
         return ArretDemarrage(defaut);
     try {

@@ -362,14 +362,18 @@ void MdiCamA::FichierPropos_Click()
 
 void MdiCamA::FichierQuitte_Click()
 {
-    // The program ends at once, even from inside an animation loop: nothing is saved
-    // and no window is asked. The database file is consistent between commands.
-    std::_Exit(0);
+    // A computed study not saved is offered for saving first; then the program ends at
+    // once, even from inside an animation loop. The database file is consistent between
+    // commands.
+    bool quitte = false;
+    ExecuteCommande([&quitte] { quitte = AccepteAbandonEtude(); });
+    if (quitte)
+        std::_Exit(0);
 }
 
 void MdiCamA::closeEvent(QCloseEvent* event)
 {
-    event->accept();
+    event->ignore();
     FichierQuitte_Click();
 }
 

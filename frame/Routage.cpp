@@ -112,6 +112,22 @@ void RouteSauvegarde()
         AppelleService(Services.AfficheSeleSauv);
 }
 
+bool AccepteAbandonEtude()
+{
+    if (!Etat.DonneesASauver || Etat.EtudeEnregistree)
+        return true;
+    switch (MsgBox(Texte(932), Icone::Question, Boutons::OuiNonAnnuler)) {
+    case Reponse::Non:
+        return true;
+    case Reponse::Oui:
+        RouteSauvegarde();
+        // A save cancelled or refused keeps the study open.
+        return Etat.EtudeEnregistree;
+    default:
+        return false;
+    }
+}
+
 void RouteImpression(const OptionsImpression& options)
 {
     if (!Etat.ResultatsPrets) {
@@ -187,7 +203,7 @@ void RouteElementMenu(const QString& cle)
                                          "MSC80", "MSPerso", "Harmonique", "Cycloide", "MT",    "MTC50"};
     for (const char* c : loisStandard) {
         if (cle == QLatin1String(c)) {
-            if (Disponible(Services.ChoixQuelLoi))
+            if (Disponible(Services.ChoixQuelLoi) && AccepteAbandonEtude())
                 Services.ChoixQuelLoi(cle);
             return;
         }
@@ -196,7 +212,7 @@ void RouteElementMenu(const QString& cle)
                                           "MSHDissyme", "Liquides", "AvanceRapide", "Hesser"};
     for (const char* c : loisSpeciales) {
         if (cle == QLatin1String(c)) {
-            if (Disponible(Services.ChoixQuelLoiSpe))
+            if (Disponible(Services.ChoixQuelLoiSpe) && AccepteAbandonEtude())
                 Services.ChoixQuelLoiSpe(cle);
             return;
         }
@@ -211,7 +227,7 @@ void RouteNouveau()
 
 void RouteLoisStandard(bool modal)
 {
-    if (!Disponible(Services.AfficheQuelLoi))
+    if (!Disponible(Services.AfficheQuelLoi) || !AccepteAbandonEtude())
         return;
     FermeFenetres();
     Services.AfficheQuelLoi(modal);
@@ -219,7 +235,7 @@ void RouteLoisStandard(bool modal)
 
 void RouteLoisSpeciales()
 {
-    if (!Disponible(Services.AfficheQuelLoiSpe))
+    if (!Disponible(Services.AfficheQuelLoiSpe) || !AccepteAbandonEtude())
         return;
     FermeFenetres();
     Services.AfficheQuelLoiSpe();

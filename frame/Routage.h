@@ -10,6 +10,11 @@
 // window's save, or the cam save dialog.
 void RouteSauvegarde();
 
+// Before a command that ends the open study: a computed study none of whose files was
+// saved since its calculation is offered for saving (Yes), dropping (No) or keeping
+// open (Cancel). True when the command may go on.
+bool AccepteAbandonEtude();
+
 // File > Imprimer: text 24 when there is nothing to print; otherwise the first window
 // whose calculation flag is set prints itself, or the cam of the current study is
 // printed item by item as the options select.

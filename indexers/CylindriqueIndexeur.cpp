@@ -647,6 +647,7 @@ void CylindriqueIndexeur::Calculer_Click()
     SSTab1->setCurrentIndex(1);
     Etat.ResultatsPrets = true;
     Etat.DonneesASauver = true;
+    Etat.EtudeEnregistree = false;
     Etat.CalculCylindriqueIndexeurFait = true;
 }
 

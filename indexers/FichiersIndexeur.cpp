@@ -35,6 +35,7 @@ QString N(double v) { return TexteNombre(v); }
 void Ecrit(const QString& chemin, const QByteArray& contenu)
 {
     EcritFichierSur(chemin, contenu);
+    Etat.EtudeEnregistree = true;
 }
 
 } // namespace

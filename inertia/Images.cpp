@@ -3,6 +3,10 @@
 #include "Croquis.h"
 #include "Solides.h"
 
+#include "state/EcritureFichier.h"
+#include "state/Etat.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -213,19 +217,25 @@ QImage ImageSolide(int code, int largeur, int hauteur)
     return image;
 }
 
-bool EcritImagesSolides(const QString& dossier)
+void EcritImagesSolides(const QString& dossier)
 {
-    bool ok = true;
     const QDir d(dossier);
+    const QStringList fichiers = d.entryList(QDir::Files);
     for (const Solide& s : Solides()) {
-        const QString nom = QString::fromLatin1(s.image);
-        bool present = false;
-        for (const QString& f : d.entryList(QDir::Files))
-            present |= f.compare(nom, Qt::CaseInsensitive) == 0;
-        if (!present)
-            ok &= ImageSolide(s.code).save(d.filePath(nom), "BMP");
+        // The file of any case that bears the name, rewritten when it does not load (an
+        // empty file that a full disk left, a damaged one).
+        QString nom = QString::fromLatin1(s.image);
+        for (const QString& f : fichiers)
+            if (f.compare(nom, Qt::CaseInsensitive) == 0)
+                nom = f;
+        const QString chemin = d.filePath(nom);
+        if (!QImage(chemin).isNull())
+            continue;
+        QBuffer octets;
+        octets.open(QIODevice::WriteOnly);
+        ImageSolide(s.code).save(&octets, "BMP");
+        EcritFichierSur(chemin, octets.data(), Texte(933));
     }
-    return ok;
 }
 
 QPixmap IconeInerties(int index)

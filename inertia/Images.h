@@ -9,9 +9,10 @@
 
 // The drawing of a kind, `largeur` x `hauteur` pixels; a null image for another code.
 QImage ImageSolide(int code, int largeur = 480, int hauteur = 300);
-// Writes the bitmap of each kind that the folder lacks (its name as the catalogue
-// gives it); false when one could not be written.
-bool EcritImagesSolides(const QString& dossier);
+// Writes the bitmap of each kind that the folder lacks or that does not load (its name
+// as the catalogue gives it), whole or not at all; raises ErreurExecution (heading,
+// file, reason) at the first that cannot be written.
+void EcritImagesSolides(const QString& dossier);
 // Picture `index` (1 to 25) of the toolbar's image list, 32 x 32 with a transparent
 // ground: 1 to 3 the groups, 4 to 23 the kinds, 24 printing, 25 quitting.
 QPixmap IconeInerties(int index);

@@ -3,6 +3,7 @@
 #include "Calculs.h"
 #include "platform/Erreurs.h"
 #include "state/EcritureFichier.h"
+#include "state/Etat.h"
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@ int Dernier(int nbPoints, size_t taille) { return std::min(nbPoints, static_cast
 void Ecrit(const QString& chemin, const QByteArray& contenu)
 {
     EcritFichierSur(chemin, contenu);
+    Etat.EtudeEnregistree = true;
 }
 } // namespace
 

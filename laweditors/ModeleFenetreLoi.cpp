@@ -320,6 +320,7 @@ void ModeleFenetreLoi::TermineCalcul(const LoiCalculee& loi)
     DessineCourbes();
     RemplitGrille();
     Etat.DonneesASauver = true;
+    Etat.EtudeEnregistree = false;
     Etat.ResultatsPrets = true;
     *drapeau = true;
     Frame1->setEnabled(true);

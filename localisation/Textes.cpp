@@ -96,9 +96,12 @@ void ChargeTraductionsQt(const QString& langue)
     traductions = t;
 }
 
-void ChargeTextes()
+void ChargeTextes() { ChargeTextes(*TableIdiomas()); }
+
+void ChargeTextes(Recordset& table)
 {
-    Recordset* rs = TableIdiomas();
+    Recordset* rs = &table;
+    Etat.RecordsetIdiomas = rs;
     rs->MoveLast();
     rs->MoveFirst();
     Etat.NbTextes = PlusGrandNumero(rs);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QAction;
+class Recordset;
 
 // Column of the fallback language, taken when no column bears the working language's name.
 constexpr int ColonneLangueSecours = 3;
@@ -17,6 +18,8 @@ constexpr int NbElementsMenuLangues = 10;
 // (exact comparison), the fallback column becomes the working language. A text missing in the
 // table or left empty in the column reads as an empty string. Leaves Erreur false.
 void ChargeTextes();
+// The same from the table as given (it becomes the table of the texts).
+void ChargeTextes(Recordset& table);
 
 // Puts Qt's own dialogs and buttons (file and print dialogs, Yes/No, OK/Cancel) in the
 // language named `langue` (a column name such as "Español", matched with the native names of

@@ -264,8 +264,23 @@ Recordset::Recordset(Base* base, QString table) : base(base), table(std::move(ta
     Relit();
 }
 
+Recordset::Recordset(QString table, QStringList colonnes, std::vector<std::vector<QVariant>> valeurs)
+    : base(nullptr), table(std::move(table)), colonnes(std::move(colonnes))
+{
+    for (auto& v : valeurs) {
+        v.resize(static_cast<size_t>(this->colonnes.size()));
+        lignes.push_back({static_cast<qint64>(lignes.size()) + 1, std::move(v)});
+    }
+}
+
 void Recordset::Relit()
 {
+    if (!base) {
+        Trie();
+        courant = 0;
+        mode = Mode::Aucun;
+        return;
+    }
     colonnes = base->Colonnes(table);
     lignes.clear();
     QString sql = QStringLiteral("SELECT rowid");
@@ -285,6 +300,12 @@ void Recordset::Relit()
     Trie();
     courant = 0;
     mode = Mode::Aucun;
+}
+
+void Recordset::EcritureAdmise() const
+{
+    if (!base)
+        throw ErreurExecution(QStringLiteral("The table \"%1\" held in memory cannot be written.").arg(table));
 }
 
 void Recordset::Trie()
@@ -395,12 +416,14 @@ QVariant Recordset::Champ(int index) const
 
 void Recordset::AddNew()
 {
+    EcritureAdmise();
     mode = Mode::Ajout;
     tampon.assign(colonnes.size(), QVariant());
 }
 
 void Recordset::Edit()
 {
+    EcritureAdmise();
     tampon = LigneCourante();
     mode = Mode::Edition;
 }
@@ -464,6 +487,7 @@ void Recordset::CancelUpdate()
 
 void Recordset::Delete()
 {
+    EcritureAdmise();
     LigneCourante();
     base->Execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(Quote(table)),
                   {QVariant::fromValue<qlonglong>(lignes[courant].rowid)});

@@ -76,6 +76,9 @@ private:
 class Recordset {
 public:
     Recordset(Base* base, QString table);
+    // A table held in memory, its rows as the database would give them: read, never
+    // written (the fuzzing of what reads a table, without a database per input).
+    Recordset(QString table, QStringList colonnes, std::vector<std::vector<QVariant>> valeurs);
 
     QString Table() const { return table; }
 
@@ -117,6 +120,7 @@ public:
 
 private:
     void Trie();
+    void EcritureAdmise() const;
     const std::vector<QVariant>& LigneCourante() const;
 
     Base* base;

@@ -1,14 +1,18 @@
 #include "EcritureSure.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -29,6 +33,69 @@ EchecEcriture Cause(int erreur, QString& detail)
     }
 }
 
+// The file a name stands for: a symbolic link is followed to its last target, so that
+// the save goes where the link points and the link stays a link.
+QByteArray FichierDesigne(const QByteArray& chemin)
+{
+    QByteArray fichier = chemin;
+    for (int sauts = 0; sauts < 40; ++sauts) {
+        struct stat etat {};
+        if (::lstat(fichier.constData(), &etat) != 0 || !S_ISLNK(etat.st_mode))
+            return fichier;
+        QByteArray cible(static_cast<qsizetype>(etat.st_size > 0 ? etat.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(fichier.constData(), cible.data(), static_cast<size_t>(cible.size()));
+        if (n < 0 || n >= cible.size())
+            return fichier;
+        cible.truncate(n);
+        if (!cible.startsWith('/'))
+            cible = fichier.left(fichier.lastIndexOf('/') + 1) + cible;
+        fichier = cible;
+    }
+    return fichier; // a loop of links: the rename below fails on it with the system's reason
+}
+
+// The temporaries of one file: a hidden name short enough for any legal file name,
+// the same for each save of that file, so that one left by a crash is recognised.
+QByteArray PrefixeTemporaire(const QByteArray& nom)
+{
+    return "." + QCryptographicHash::hash(nom, QCryptographicHash::Sha1).toHex().left(8) + "~";
+}
+
+bool FinTemporaire(const QByteArray& nom, qsizetype debut)
+{
+    if (nom.size() != debut + 6)
+        return false;
+    for (qsizetype i = debut; i < nom.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(nom[i])))
+            return false;
+    return true;
+}
+
+// What a save killed before its end left beside the file (also in the older form
+// ".<name>.XXXXXX"): removed before the next save of that file.
+void RetireTemporairesAbandonnes(const QByteArray& dossier, const QByteArray& nom)
+{
+    const QByteArray prefixe = PrefixeTemporaire(nom);
+    const QByteArray ancien = "." + nom + ".";
+    DIR* d = ::opendir(dossier.constData());
+    if (!d)
+        return;
+    std::vector<QByteArray> abandonnes;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray f(e->d_name);
+        if ((f.startsWith(prefixe) && FinTemporaire(f, prefixe.size()))
+            || (f.startsWith(ancien) && FinTemporaire(f, ancien.size())))
+            abandonnes.push_back(f);
+    }
+    ::closedir(d);
+    for (const QByteArray& f : abandonnes) {
+        const QByteArray chemin = dossier + '/' + f;
+        struct stat etat {};
+        if (::lstat(chemin.constData(), &etat) == 0 && S_ISREG(etat.st_mode))
+            ::unlink(chemin.constData());
+    }
+}
+
 } // namespace
 
 EchecEcriture EcritFichierEntier(const QString& chemin, const QByteArray& contenu, QString& detail)
@@ -37,9 +104,12 @@ EchecEcriture EcritFichierEntier(const QString& chemin, const QByteArray& conten
     const QFileInfo info(chemin);
     if (info.isDir())
         return Cause(EISDIR, detail);
-    const QByteArray cible = QFile::encodeName(info.absoluteFilePath());
-    QByteArray temporaire = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName())
-                            + ".XXXXXX";
+    const QByteArray cible = FichierDesigne(QFile::encodeName(info.absoluteFilePath()));
+    const qsizetype barre = cible.lastIndexOf('/');
+    const QByteArray dossier = barre > 0 ? cible.left(barre) : QByteArray("/");
+    const QByteArray nom = cible.mid(barre + 1);
+    RetireTemporairesAbandonnes(dossier, nom);
+    QByteArray temporaire = dossier + '/' + PrefixeTemporaire(nom) + "XXXXXX";
     const int fd = ::mkstemp(temporaire.data());
     if (fd < 0)
         return Cause(errno, detail);
@@ -88,16 +158,18 @@ EchecEcriture EcritFichierEntier(const QString& chemin, const QByteArray& conten
         ::unlink(temporaire.constData());
         return Cause(erreur, detail);
     }
+    if (EssaisEcriture::AvantValidation)
+        EssaisEcriture::AvantValidation();
     if (::rename(temporaire.constData(), cible.constData()) != 0) {
         const int erreur = errno;
         ::unlink(temporaire.constData());
         return Cause(erreur, detail);
     }
     // The new name on the disk too; a folder that cannot be synced still holds the file.
-    const int dossier = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (dossier >= 0) {
-        ::fsync(dossier);
-        ::close(dossier);
+    const int d = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY);
+    if (d >= 0) {
+        ::fsync(d);
+        ::close(d);
     }
     return EchecEcriture::Aucun;
 }

@@ -9,8 +9,16 @@
 enum class EchecEcriture { Aucun, DisquePlein, AccesRefuse, Autre };
 
 // Writes the file; on failure says why (the system's words in detail) and leaves
-// the old file as it was.
+// the old file as it was. A symbolic link is written through: its target gets the
+// contents and the link stays. A temporary that a killed save of the same file left
+// beside it is removed.
 EchecEcriture EcritFichierEntier(const QString& chemin, const QByteArray& contenu, QString& detail);
+
+namespace EssaisEcriture {
+// Run by the tests between the flushed temporary and its renaming (the commit), to
+// stop a save there as a crash would.
+inline void (*AvantValidation)() = nullptr;
+} // namespace EssaisEcriture
 
 // Text of a small file written by any version of the programs: UTF-8 when the bytes
 // are valid UTF-8, else the single-byte form (Latin-1).

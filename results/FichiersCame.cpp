@@ -283,6 +283,7 @@ std::array<QByteArray, 3> ContenuScriptsConjugues()
 void EcritFichierTexte(const QString& chemin, const QByteArray& contenu)
 {
     EcritFichierSur(chemin, contenu);
+    Etat.EtudeEnregistree = true;
 }
 
 void EcritFichierCame(const QString& chemin, const QDate& date) { EcritFichierTexte(chemin, ContenuFichierCame(date)); }

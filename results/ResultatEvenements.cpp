@@ -213,4 +213,5 @@ void Resultat::Recalcul_Click()
     }
     recharge();
     Etat.DonneesASauver = true;
+    Etat.EtudeEnregistree = false;
 }

@@ -42,13 +42,14 @@ QString DemandeFichier(const QString& nomPropose, const QString& description, co
     return chemin;
 }
 
-// A failed write names the file; the next files of the save are still offered.
+// A failed write names the file, under a title that says the save failed; the next
+// files of the save are still offered.
 void Ecrit(const std::function<void()>& ecriture)
 {
     try {
         ecriture();
     } catch (const ErreurExecution& e) {
-        MsgBox(e.Message(), Icone::Critique);
+        MsgBox(e.Message(), Icone::Critique, Boutons::Ok, Texte(931));
     }
 }
 

@@ -6,5 +6,6 @@
 #include <QString>
 
 // Raises ErreurExecution (heading, path, reason) when the file cannot be written;
-// the old file is then whole. An empty heading is the general one.
+// the old file is then whole. An empty heading is the general one, which says whether
+// an old file was kept or none was there.
 void EcritFichierSur(const QString& chemin, const QByteArray& contenu, const QString& titre = QString());

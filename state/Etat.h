@@ -178,6 +178,7 @@ struct EtatProgramme {
     QString TypeCame;
     QString NomFichier;
     bool DonneesASauver = false;
+    bool EtudeEnregistree = false; // a file of the computed study was saved since its calculation
     bool ResultatsPrets = false;
     QString FenetreLoi;
     QString TypeMecanisme; // Zezarododod: key of the mechanism window that loaded last

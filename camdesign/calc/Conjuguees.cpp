@@ -144,6 +144,7 @@ CalculConjugue CalculeCamesConjuguees()
     }
     issue.Reussi = true;
     Etat.DonneesASauver = true;
+    Etat.EtudeEnregistree = false;
     Etat.ResultatsPrets = true;
     return issue;
 }

@@ -69,7 +69,7 @@ bool Demarrage(const QString& dossier)
     } catch (const std::exception& e) {
         return arret(MessageOuvertureBase(e, cheminBase, langue));
     }
-    const QString defaut = DefautBase(*BaseProgramme(), TablesZezarododod(), langue);
+    const QString defaut = DefautBase(*BaseProgramme(), TablesZezarododod(), langue, langueConfiguree);
     if (!defaut.isEmpty())
         return arret(defaut);
 

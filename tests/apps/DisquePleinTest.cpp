@@ -1,5 +1,6 @@
-// Every kind of file the programs save, on a full disk: the save is refused with the
-// file's name and the reason, and the old file is left whole.
+// Every kind of file the programs save: on a full disk the save is refused with the
+// file's name and the reason, and the old file is left whole; through a symbolic link
+// or under a name of 250 characters it is saved.
 #include "results/FichiersCameEtudes.h"
 
 #include "frame/Configuration.h"
@@ -18,8 +19,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -38,14 +41,15 @@ void ChargeEtudeEtPoints()
     }
 }
 
-TEST(DisquePlein, AucuneSauvegardeNEcraseLAncienFichier)
+struct Ecrivain {
+    const char* nom;
+    std::function<void(const QString&)> ecrit;
+};
+
+// Every kind of file the programs save, each by its own writer.
+std::vector<Ecrivain> Ecrivains(ModeleGrille& grille)
 {
-    struct Cas {
-        const char* nom;
-        std::function<void(const QString&)> ecrit;
-    };
-    ModeleGrille grille;
-    const Cas cas[] = {
+    return {
         {"etude.Lin", [](const QString& c) { EcritFichierCame(c, DateEtudes); }},
         {"etude.Pnt", [](const QString& c) { EcritFichierPoints(c); }},
         {"etude_Ext.Scr", [](const QString& c) { EcritScriptExterieur(c); }},
@@ -62,7 +66,12 @@ TEST(DisquePlein, AucuneSauvegardeNEcraseLAncienFichier)
          }},
         {"mouvement.txt", [](const QString& c) { EcritTableauMouvement(c, QByteArray(5000, 'x')); }},
     };
-    for (const Cas& k : cas) {
+}
+
+TEST(DisquePlein, AucuneSauvegardeNEcraseLAncienFichier)
+{
+    ModeleGrille grille;
+    for (const Ecrivain& k : Ecrivains(grille)) {
         SCOPED_TRACE(k.nom);
         DossierProgramme dossier;
         dossier.OuvreBase();
@@ -89,6 +98,49 @@ TEST(DisquePlein, AucuneSauvegardeNEcraseLAncienFichier)
         EXPECT_EQ(LitFichier(chemin), ancien);
         // No half-written file is left beside it.
         EXPECT_EQ(QDir(QFileInfo(chemin).path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+}
+
+// A file saved through a symbolic link (a study shared from another folder), and a name
+// as long as the system allows: the link stays a link and its target gets the new
+// contents; nothing else is left in either folder.
+TEST(Sauvegardes, UnLienSymboliqueEtUnNomDe250CaracteresSEnregistrent)
+{
+    ModeleGrille grille;
+    for (const Ecrivain& k : Ecrivains(grille)) {
+        SCOPED_TRACE(k.nom);
+        DossierProgramme dossier;
+        dossier.OuvreBase();
+        ChargeEtudeEtPoints();
+        ChargeTextes();
+        QTemporaryDir ici, partage;
+        const QString nom = QString::fromLatin1(k.nom);
+        const QString cible = partage.filePath(nom), lien = ici.filePath(nom);
+        EcritFichier(cible, "ancien");
+        ASSERT_TRUE(QFile::link(QStringLiteral("../") + QFileInfo(partage.path()).fileName() + '/' + nom, lien));
+        ASSERT_EQ(LitFichier(lien), QByteArray("ancien"));
+        try {
+            k.ecrit(lien);
+        } catch (const ErreurExecution& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+        }
+        EXPECT_TRUE(QFileInfo(lien).isSymLink());
+        const QByteArray nouveau = LitFichier(cible);
+        EXPECT_NE(nouveau, QByteArray("ancien"));
+        EXPECT_FALSE(nouveau.isEmpty());
+        EXPECT_EQ(QDir(partage.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{nom});
+        EXPECT_EQ(QDir(ici.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{nom});
+
+        // 250 characters, the extension included.
+        const QString long250 = QString(250 - nom.size(), QLatin1Char('n')) + nom;
+        const QString chemin = ici.filePath(long250);
+        try {
+            k.ecrit(chemin);
+        } catch (const ErreurExecution& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+        }
+        EXPECT_EQ(LitFichier(chemin), nouveau);
+        EXPECT_EQ(QDir(ici.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
     }
 }
 

@@ -328,3 +328,82 @@ TEST_F(FenetresCame, TextesDesFenetres)
     EXPECT_EQ(profil->findChild<QLabel*>(QStringLiteral("Label32"))->text(), Texte(739));
     EXPECT_EQ(profil->findChild<QLabel*>(QStringLiteral("Label47"))->text(), T(507));
 }
+
+// The speed corrected (and the roller radius) after some pages were accepted, with the
+// keys a person types: the pages stay, their times follow the new speed, and the entry
+// goes on where it was.
+TEST_F(FenetresCame, UneVitesseCorrigeeGardeLesSegmentsTapes)
+{
+    struct Cas {
+        const char* fenetre;
+        std::function<FenetreDonnees*()> ouvre; // at page 1 of 3, 60 rpm
+        std::function<QLineEdit*(FenetreDonnees*)> vitesse, rayon;
+        Page pages[3];
+    };
+    const Cas cas[] = {
+        {"DatoCama",
+         [] {
+             auto* f = Ouvre<DatoCama>();
+             const std::pair<QLineEdit*, const char*> champs[] = {
+                 {f->Text1, "100"}, {f->Text2, "0"}, {f->Text3, "60"}, {f->Text4, "80"}, {f->Text5, "0"},
+                 {f->Text6, "10"},  {f->Text7, "2"}, {f->Text8, "1"},  {f->Text9, "20"}, {f->Text10, "1"},
+                 {f->Text11, "0"},  {f->Text12, "0"}, {f->Text18, "60"}};
+             for (const auto& [champ, texte] : champs)
+                 champ->setText(QString::fromLatin1(texte));
+             f->LitDonneesMecanisme();
+             f->Text13->setText(QStringLiteral("3"));
+             f->Text13_LostFocus();
+             return static_cast<FenetreDonnees*>(f);
+         },
+         [](FenetreDonnees* f) { return static_cast<DatoCama*>(f)->Text18; }, nullptr,
+         {{"30", "45", "120", "MS", "0.5"}, {"", "30", "120", "CYC", "0.5"}, {"", "30", "120", "MS", "0.5"}}},
+        {"DoProfil", [] { return static_cast<FenetreDonnees*>(DoProfilPret(3)); },
+         [](FenetreDonnees* f) { return static_cast<DoProfil*>(f)->Text1; },
+         [](FenetreDonnees* f) { return static_cast<DoProfil*>(f)->Text2; },
+         {{"40", "60", "120", "MS", "0.5"}, {"", "40", "120", "CYC", "0.5"}, {"", "40", "120", "MS", "0.5"}}},
+        {"DoCyl", [] { return static_cast<FenetreDonnees*>(DoCylPret(3)); },
+         [](FenetreDonnees* f) { return static_cast<DoCyl*>(f)->Text1; },
+         [](FenetreDonnees* f) { return static_cast<DoCyl*>(f)->Text2; },
+         {{"0", "30", "120", "MS", "0.5"}, {"", "0", "120", "CYC", "0.5"}, {"", "0", "120", "MS", "0.5"}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fenetre);
+        FenetreDonnees* f = c.ouvre();
+        TapePage(f, c.pages[0]);
+        TapePage(f, c.pages[1]);
+        ASSERT_EQ(Etat.SegmentCourant, 3);
+        const QString ligne2 = f->Grille->TextMatrix(2, 1);
+
+        // 60 corrected to 120: the last figure rubbed out, then "20" typed.
+        QLineEdit* vitesse = c.vitesse(f);
+        vitesse->setFocus();
+        QTest::keyClick(vitesse, Qt::Key_End);
+        QTest::keyClick(vitesse, Qt::Key_Backspace);
+        QTest::keyClick(vitesse, Qt::Key_Backspace);
+        QTest::keyClicks(vitesse, QStringLiteral("120"));
+        ASSERT_DOUBLE_EQ(Etat.VitesseCame, 120);
+        if (c.rayon) {
+            QLineEdit* rayon = c.rayon(f);
+            rayon->setFocus();
+            QTest::keyClick(rayon, Qt::Key_End);
+            QTest::keyClicks(rayon, QStringLiteral("5"));
+        }
+        EXPECT_EQ(Etat.SegmentCourant, 3);
+        EXPECT_TRUE(f->Suivante->isEnabled());
+        EXPECT_FALSE(f->ChampDebut()->isEnabled());
+        EXPECT_EQ(f->Grille->TextMatrix(2, 1), ligne2);
+        for (int k = 1; k <= 2; ++k) {
+            ASSERT_TRUE(Etat.Segments[static_cast<size_t>(k)].SegmentValide) << k;
+            // 120 degrees of cam at 120 rpm: a sixth of a second.
+            EXPECT_DOUBLE_EQ(Etat.Segments[static_cast<size_t>(k)].Temps, 120.0 / 120 / 6) << k;
+        }
+        TapePage(f, c.pages[2]);
+        EXPECT_TRUE(Etat.Segments[3].SegmentValide);
+        EXPECT_DOUBLE_EQ(Etat.Segments[3].Temps, 120.0 / 120 / 6);
+        EXPECT_TRUE(f->Calculer->isEnabled());
+        EXPECT_TRUE(Messages().empty());
+        DatoCama::Decharge();
+        DoProfil::Decharge();
+        DoCyl::Decharge();
+    }
+}

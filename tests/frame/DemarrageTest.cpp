@@ -179,6 +179,13 @@ TEST_F(DemarrageProgramme, UneCopieEndommageeDeLaBaseEstRefuseeAvecSonCheminEtLe
         {"ALTER TABLE \"Lois\" DROP COLUMN \"CoefS\"", "English", "\"CoefS\""},
         {"DROP TABLE \"Table Galets\"", "Deutsch", "The table \"Table Galets\" is missing"},
         {"UPDATE \"Lois\" SET \"NomLoi\" = ''", "English", "NomLoi"},
+        // Texts that would be blank captions, in the column that is loaded.
+        {"UPDATE \"Idiomas\" SET \"English\" = NULL", "English",
+         "The text number 1 of the column \"English\" of the table \"Idiomas\" is empty"},
+        {"UPDATE \"Idiomas\" SET \"Français\" = NULL WHERE \"Numero\" IN (14, 230)", "Français",
+         "Le texte n° 14 de la colonne « Français » de la table « Idiomas » est vide"},
+        {"UPDATE \"Idiomas\" SET \"English\" = '' WHERE \"Numero\" = 230", "Deutsch",
+         "The text number 230 of the column \"English\""},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.sql);
@@ -233,6 +240,18 @@ TEST_F(DemarrageProgramme, LeMessageDAvantLesTextesAUnBoutonDansLaLangueConfigur
         EXPECT_EQ(boutons, QStringList{QString::fromUtf8(k.ok)});
     }
     ChargeTraductionsQt(QString());
+}
+
+// A language column left incomplete (one being written in the text editor) stops
+// nothing while another language is the working one.
+TEST_F(DemarrageProgramme, UneAutreLangueIncompleteNArretePasLeDemarrage)
+{
+    Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")))
+        ->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Español\" = NULL WHERE \"Numero\" = 5"));
+    Configuration("#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\nFrançais\r\n");
+    EXPECT_TRUE(Demarre());
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Français"));
 }
 
 TEST_F(DemarrageProgramme, UneBaseVideOuAbsenteNEstJamaisCreee)

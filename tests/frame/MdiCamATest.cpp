@@ -7,8 +7,10 @@
 #include "platform/Dialogues.h"
 #include "platform/Minuterie.h"
 #include "platform/ReglageImprimante.h"
+#include "results/FichiersCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "support/Evenements.h"
 #include "support/Support.h"
 
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -220,6 +223,100 @@ TEST_F(FenetreMdiCamA, UneBoiteAProposSansSaPageDitQuelFichierManque)
     QFile::remove(dossier->Fichier(QStringLiteral("propos.htm")));
     Propos p(f);
     EXPECT_TRUE(p.WebBrowser1->toPlainText().contains(QStringLiteral("propos.htm")));
+}
+
+// What the user answers when a computed study would be closed unsaved, and what follows.
+struct CasAbandon {
+    const char* nom;
+    bool calculee;               // a study computed...
+    bool dejaEnregistree;        // ...and one of its files saved since
+    std::optional<Reponse> reponse;
+    bool enregistrementFait;     // the save dialog saves a file (else it is cancelled)
+    bool poursuit;               // the command goes on
+};
+
+const CasAbandon CasAbandons[] = {
+    {"rien de calcule", false, false, std::nullopt, false, true},
+    {"deja enregistree", true, true, std::nullopt, false, true},
+    {"annule", true, false, Reponse::Annuler, false, false},
+    {"abandonnee", true, false, Reponse::Non, false, true},
+    {"enregistree d'abord", true, false, Reponse::Oui, true, true},
+    {"enregistrement annule", true, false, Reponse::Oui, false, false},
+};
+
+// The study as the case has it; the save dialog writes a file of the study when the case saves.
+void PrepareAbandon(const CasAbandon& c, const QString& fichier, QStringList& journal)
+{
+    Etat.DonneesASauver = c.calculee;
+    Etat.EtudeEnregistree = c.dejaEnregistree;
+    Etat.FenetreLoi.clear();
+    if (c.reponse)
+        DialoguesScriptes::AjouteReponse(*c.reponse);
+    Services.AfficheSeleSauv = [&journal, fichier, c] {
+        journal << "SeleSauv";
+        if (c.enregistrementFait)
+            EcritFichierTexte(fichier, "etude");
+    };
+}
+
+bool QuestionPosee()
+{
+    const auto& m = DialoguesScriptes::Messages();
+    return m.size() == 1 && m[0].texte == Texte(932) && m[0].icone == Icone::Question;
+}
+
+TEST_F(FenetreMdiCamA, LesChoixDeLoisDemandentAvantDeFermerUneEtudeCalculeeNonEnregistree)
+{
+    MontreActive(f);
+    QStringList journal;
+    Services.AfficheQuelLoi = [&](bool) { journal << "QuelLoi"; };
+    Services.AfficheQuelLoiSpe = [&] { journal << "QuelLoiSpe"; };
+    QWidget* boutonLois = f->Toolbar1()->widgetForAction(Bouton(QStringLiteral("LoisMouvement")));
+    ASSERT_NE(boutonLois, nullptr);
+    const std::pair<const char*, std::function<void()>> commandes[] = {
+        {"bouton des lois", [&] { Clique(boutonLois); }},
+        {"menu des lois speciales",
+         [&] { f->findChild<QAction*>(QStringLiteral("FichierClasiquesLoisSpe"))->trigger(); }},
+    };
+    for (const auto& [commande, lance] : commandes) {
+        for (const CasAbandon& c : CasAbandons) {
+            SCOPED_TRACE(std::string(commande) + ": " + c.nom);
+            journal.clear();
+            DialoguesScriptes::Efface();
+            PrepareAbandon(c, dossier->Fichier(QStringLiteral("etude.Ang")), journal);
+            lance();
+            EXPECT_EQ(QuestionPosee(), c.calculee && !c.dejaEnregistree);
+            QStringList attendu;
+            if (c.reponse == Reponse::Oui)
+                attendu << "SeleSauv";
+            if (c.poursuit)
+                attendu << (std::string(commande) == "bouton des lois" ? "QuelLoi" : "QuelLoiSpe");
+            EXPECT_EQ(journal, attendu);
+            // A study kept open is still the one to save.
+            EXPECT_EQ(Etat.DonneesASauver, c.calculee);
+        }
+    }
+}
+
+// Quitting ends the process: each case runs in a child process, which says by its exit
+// code whether it ended (0) or went on after the question (3).
+TEST_F(FenetreMdiCamA, QuitterDemandeAvantDAbandonnerUneEtudeCalculeeNonEnregistree)
+{
+    MontreActive(f);
+    QWidget* quitter = f->Toolbar1()->widgetForAction(Bouton(QStringLiteral("Quitter")));
+    ASSERT_NE(quitter, nullptr);
+    for (const CasAbandon& c : CasAbandons) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EXIT(
+            {
+                QStringList journal;
+                DialoguesScriptes::Efface();
+                PrepareAbandon(c, dossier->Fichier(QStringLiteral("etude.Ang")), journal);
+                Clique(quitter);
+                std::_Exit(QuestionPosee() ? 3 : 4);
+            },
+            ::testing::ExitedWithCode(c.poursuit ? 0 : 3), "");
+    }
 }
 
 } // namespace

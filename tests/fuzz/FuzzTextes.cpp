@@ -1,6 +1,7 @@
 // Fuzz target of the language texts as read from the database: the input is a table
 // "Idiomas" in the form of data/Idiomas.tsv (a heading line of column names, then rows
-// of tab-separated cells: integers, numbers, texts or empty cells as NULL). Loading the
+// of tab-separated cells: integers, numbers, texts or empty cells as NULL), given to the
+// readers as the rows the database returns, without a database per input. Loading the
 // texts of any language and listing the complete languages never fails on any table.
 #include "Fuzz.h"
 
@@ -11,14 +12,13 @@
 
 #include <QList>
 #include <algorithm>
-#include <memory>
-#include <sqlite3.h>
+#include <vector>
 
 namespace {
 
-std::unique_ptr<Base> base;
-
-QString Quote(QString nom) { return '"' + nom.replace('"', QStringLiteral("\"\"")) + '"'; }
+// Rows read per input: enough for every path of the numbering (gaps, repeats, numbers
+// out of range), few enough that the loading, which seeks each number, stays quick.
+constexpr qsizetype LignesMax = 32;
 
 QVariant Cellule(const QString& texte)
 {
@@ -35,20 +35,6 @@ QVariant Cellule(const QString& texte)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    const QString chemin = DossierFuzz().filePath(QStringLiteral("BaseDatos.Mdb"));
-    sqlite3* db = nullptr;
-    sqlite3_open(chemin.toUtf8().constData(), &db);
-    sqlite3_exec(db, "CREATE TABLE \"Idiomas\" (\"Numero\" INTEGER)", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    base = Base::Ouvre(chemin);
-    Etat.BaseDonnees = base.get();
-    // A scratch table: no journal, no waiting for the disk.
-    sqlite3_exec(base->Handle(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -69,30 +55,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (colonnes.size() <= ColonneLangueSecours)
         return 0; // refused at start-up: no fallback language
 
-    base->Execute(QStringLiteral("DROP TABLE IF EXISTS \"Idiomas\""));
-    QString creation = QStringLiteral("CREATE TABLE \"Idiomas\" (");
-    for (qsizetype i = 0; i < colonnes.size(); ++i)
-        creation += (i ? QStringLiteral(", ") : QString()) + Quote(colonnes[i]);
-    base->Execute(creation + ')');
-    base->DebutTransaction();
-    for (qsizetype n = 1; n < lignes.size() && n <= 100; ++n) {
+    std::vector<std::vector<QVariant>> valeurs;
+    for (qsizetype n = 1; n < lignes.size() && n <= LignesMax; ++n) {
         const QStringList cellules = lignes[n].split(QLatin1Char('\t'));
-        std::vector<QVariant> valeurs;
-        QString marques;
-        for (qsizetype i = 0; i < colonnes.size(); ++i) {
-            valeurs.push_back(Cellule(cellules.value(i)));
-            marques += (i ? QStringLiteral(", ?") : QStringLiteral("?")) + QString::number(i + 1);
-        }
-        base->Execute(QStringLiteral("INSERT INTO \"Idiomas\" VALUES (") + marques + ')', valeurs);
+        std::vector<QVariant> ligne;
+        for (qsizetype i = 0; i < colonnes.size(); ++i)
+            ligne.push_back(Cellule(cellules.value(i)));
+        valeurs.push_back(std::move(ligne));
     }
-    base->ValideTransaction();
+    Recordset table(QStringLiteral("Idiomas"), colonnes, std::move(valeurs));
 
     // The working language: the name on the heading's first cell, when there is one.
     Etat.LangueTravail = entete.value(0);
-    ChargeTextes();
+    ChargeTextes(table);
     // Numbered up to the highest row's number, gaps included, never beyond the limit.
     Exige(Etat.NbTextes >= 0 && Etat.NbTextes <= NumeroTexteMaxi);
-    for (qsizetype n = 1; n < lignes.size() && n <= 100; ++n) {
+    for (qsizetype n = 1; n < lignes.size() && n <= LignesMax; ++n) {
         bool entier = false;
         const qlonglong numero = lignes[n].section(QLatin1Char('\t'), 0, 0).toLongLong(&entier);
         if (entier && numero >= 1 && numero <= NumeroTexteMaxi)
@@ -102,5 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Exige(colonnes.indexOf(Etat.LangueTravail) >= 2);
     for (const QString& langue : LanguesCompletes())
         Exige(colonnes.indexOf(langue) >= 2);
+    Etat.RecordsetIdiomas = nullptr;
     return 0;
 }

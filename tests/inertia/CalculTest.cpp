@@ -2,11 +2,17 @@
 
 #include "inertia/Calcul.h"
 #include "inertia/Calculateur.h"
+#include "inertia/Enregistrement.h"
 #include "inertia/Solides.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
+#include "state/Services.h"
+#include "support/DisquePlein.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLocale>
 
 #include <cmath>
@@ -319,6 +325,38 @@ TEST_F(CalculInertie, LesNomsDImagesSontTrouvesQuelleQueSoitLaCasse)
 {
     ASSERT_TRUE(QFile::rename(dossier->Fichier("Tore.bmp"), dossier->Fichier("TORE.BMP")));
     EXPECT_TRUE(CheminImage("Tore.bmp").endsWith("TORE.BMP"));
+}
+
+// The program started on a full disk: no picture is left empty and the user is told;
+// a later start draws again every picture that does not load (one left empty, one
+// damaged), as well as the missing ones.
+TEST_F(CalculInertie, UnDemarrageSurDisquePleinNeLaissePasDImageVide)
+{
+    const QString programme = Etat.CheminAppli;
+    {
+        DisquePlein disque;
+        if (!disque.Monte())
+            GTEST_SKIP() << "needs root to mount a small file system";
+        disque.Remplit();
+        const QString plein = QFileInfo(disque.Fichier(QStringLiteral("remplissage"))).path();
+        Etat.CheminAppli = plein + '/';
+        EnregistreInerties();
+        Etat.CheminAppli = programme;
+        Services.AfficheInerties = nullptr;
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].icone, Icone::Critique);
+        EXPECT_TRUE(Messages()[0].texte.startsWith(Texte(933) + QStringLiteral("\r\n") + plein));
+        EXPECT_EQ(QDir(plein).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"remplissage"});
+    }
+    DialoguesScriptes::Efface();
+    EcritFichier(dossier->Fichier(QStringLiteral("Tore.bmp")), QByteArray());
+    EcritFichier(dossier->Fichier(QStringLiteral("Bille.bmp")), "BM tronque");
+    ASSERT_TRUE(QFile::remove(dossier->Fichier(QStringLiteral("Convoy.bmp"))));
+    EnregistreInerties();
+    Services.AfficheInerties = nullptr;
+    EXPECT_TRUE(Messages().empty());
+    for (const Solide& s : Solides())
+        EXPECT_FALSE(QImage(dossier->Fichier(QString::fromLatin1(s.image))).isNull()) << s.image;
 }
 
 TEST(ImagesSolides, ChaqueGenreAUneImageEtUneIcone)

@@ -28,7 +28,7 @@ protected:
         for (int n = 0; n <= 1500; ++n)
             Etat.Textes << QStringLiteral("T%1").arg(n);
         Etat.NbTextes = 1500;
-        ASSERT_TRUE(EcritImagesSolides(Etat.CheminAppli));
+        ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
         DialoguesScriptes::Efface();
         ImprimanteScriptee::Enregistre();
         ImprimanteScriptee::Efface();

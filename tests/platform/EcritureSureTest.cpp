@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(EcritureSure, LeFichierRecritGardeSesDroitsEtUnEchecNeLaisseRien)
 {
@@ -33,4 +36,37 @@ TEST(EcritureSure, TexteEnUtf8OuEnLatin1)
     EXPECT_EQ(TexteUtf8OuLatin1("Espa\xC3\xB1ol"), QStringLiteral("Español"));
     EXPECT_EQ(TexteUtf8OuLatin1("Espa\xF1ol"), QStringLiteral("Español"));
     EXPECT_EQ(TexteUtf8OuLatin1("\xEF\xBB\xBF\xEF\xBB\xBF" "English"), QStringLiteral("English"));
+}
+
+// A save killed at its commit (between the flushed temporary and its renaming): the old
+// file is whole; the next save of that file leaves it alone in its folder, without the
+// temporary nor one that an older version left (".<name>.XXXXXX").
+TEST(EcritureSure, UneSauvegardeTueeASaValidationNeLaissePasDeTemporaire)
+{
+    QTemporaryDir d;
+    const QString chemin = d.filePath("etude.Ang");
+    QString detail;
+    ASSERT_EQ(EcritFichierEntier(chemin, "ancien", detail), EchecEcriture::Aucun);
+    EcritFichier(d.filePath("autre.Ang"), "autre");
+
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        EssaisEcriture::AvantValidation = [] { ::raise(SIGKILL); };
+        QString raison;
+        EcritFichierEntier(chemin, "nouveau", raison);
+        ::_exit(0);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL);
+    EXPECT_EQ(LitFichier(chemin), QByteArray("ancien"));
+    // The killed save's temporary is there, hidden; and one of an older version.
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EcritFichier(d.filePath(".etude.Ang.k3Xq9Z"), "abandonne");
+
+    ASSERT_EQ(EcritFichierEntier(chemin, "nouveau", detail), EchecEcriture::Aucun);
+    EXPECT_EQ(LitFichier(chemin), QByteArray("nouveau"));
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"autre.Ang", "etude.Ang"}));
 }

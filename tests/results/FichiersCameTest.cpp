@@ -7,6 +7,7 @@
 #include "platform/Nombres.h"
 #include "results/FichiersCame.h"
 #include "results/SeleSauv.h"
+#include "support/DisquePlein.h"
 #include "state/Services.h"
 #include "support/Support.h"
 
@@ -329,6 +330,39 @@ TEST_F(DialogueSauvegarde, LesCasesDeChaqueSauvegardeDecident)
     EXPECT_FALSE(Etat.SauveScripts);
     EXPECT_TRUE(QFile::exists(Chemin(QStringLiteral("seconde.Lin"))));
     EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("seconde.Pnt"))));
+}
+
+// A save refused by the disk: the message tells that the old file stays as it was only
+// when there was one, under a title of its own (not the dialog's words).
+TEST_F(DialogueSauvegarde, UneSauvegardeRefuseeDitSIlYAvaitUnAncienFichier)
+{
+    const struct {
+        const char* cas;
+        bool ancien;
+        int entete, autre;
+    } cas[] = {{"sans ancien fichier", false, 930, 780}, {"avec un ancien fichier", true, 780, 930}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        ChargeEtude(EtudesCame()[1]);
+        DisquePlein disque;
+        if (!disque.Monte())
+            GTEST_SKIP() << "needs root to mount a small file system";
+        const QString chemin = disque.Fichier(QStringLiteral("came.Lin"));
+        if (c.ancien)
+            EcritFichier(chemin, "ancien");
+        disque.Remplit();
+        DialoguesScriptes::Efface();
+        SeleSauv d;
+        d.Text1->setText(QStringLiteral("came"));
+        DialoguesScriptes::AjouteFichier(chemin);
+        d.Sauvegarde->click();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        const auto& m = DialoguesScriptes::Messages()[0];
+        EXPECT_EQ(m.titre, Texte(931));
+        EXPECT_TRUE(m.texte.startsWith(Texte(c.entete) + QStringLiteral("\r\n") + chemin)) << m.texte.toStdString();
+        EXPECT_FALSE(m.texte.contains(Texte(c.autre)));
+        EXPECT_EQ(QFile::exists(chemin), c.ancien);
+    }
 }
 
 TEST_F(DialogueSauvegarde, UnDialogueAnnuleSauteSeulementSonFichier)
