@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -200,3 +201,24 @@ const QStringList& BoitesAuClavier::Textes() const { return etat->textes; }
 void BoitesAuClavier::AjouteFichier(const QString& chemin) { etat->fichiers << chemin; }
 
 void BoitesAuClavier::AjouteSaisie(const QString& texte) { etat->saisies << texte; }
+
+void Modale(const std::function<void()>& commande, const std::function<void(QDialog*)>& examen)
+{
+    auto* minuterie = new QTimer;
+    int essais = 0;
+    QObject::connect(minuterie, &QTimer::timeout, [&, minuterie] {
+        auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!boite) {
+            if (++essais > 100)
+                minuterie->stop();
+            return;
+        }
+        minuterie->stop();
+        examen(boite);
+        boite->reject();
+    });
+    minuterie->start(5);
+    commande();
+    minuterie->stop();
+    delete minuterie;
+}
