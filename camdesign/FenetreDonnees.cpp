@@ -3,6 +3,7 @@
 #include "Fenetres.h"
 #include "calc/Calcul.h"
 #include "calc/FichierLoi.h"
+#include "laws/Lois.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
@@ -61,11 +62,11 @@ PageSegment FenetreDonnees::Page() const
 
 void RemplitListesSegments(QComboBox* lois, QComboBox* pas)
 {
-    // The sine-harmonic laws are accepted when typed but not offered.
+    // The sine-harmonic laws rise and return in one segment: a cam segment refuses them.
     const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
     for (int i = 1; i <= dernier; ++i) {
         const QString& nom = Etat.TableLois[static_cast<size_t>(i)].NomLoi;
-        if (!nom.contains(QStringLiteral("MSH")))
+        if (!LoiAllerRetour(nom))
             lois->addItem(nom);
     }
     lois->setCurrentIndex(-1);
@@ -116,6 +117,11 @@ bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi)
             Etat.Erreur = false;
     if (Etat.Erreur) {
         MsgBox(Texte(765), Icone::Information);
+        loi->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (LoiAllerRetour(nom)) {
+        MsgBox(RefusLoiAllerRetour(nom), Icone::Information);
         loi->setFocus(Qt::OtherFocusReason);
         return false;
     }

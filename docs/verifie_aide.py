@@ -6,9 +6,13 @@
 - every link and picture of a page points to a file of the guide (anchors included);
 - every page is reachable from the contents page (index.htm), and listed in sommaire.hhc;
 - every window of both programs has its page (docs/help/fenetres.tsv), and that list names
-  only windows that exist.
+  only windows that exist;
+- every menu path a page quotes ("File > Languages > Working language") is one of the
+  menus of that language, as the text table data/Idiomas.tsv names them.
 
 Exits 1 with one line per fault, so the build stops on a broken guide."""
+import csv
+import html
 import html.parser
 import pathlib
 import re
@@ -18,6 +22,119 @@ LANGUES = ("fr", "es", "en")
 # Classes whose objects are windows or parts of windows: every class derived from one of
 # them needs a line in fenetres.tsv (a page, or "-" for a part drawn inside a window).
 BASES_FENETRES = {"QWidget", "QDialog", "QMainWindow"}
+
+
+# The menus of both programs and of the inertia calculator, by text number (frame/MdiCamA.cpp
+# and TraduitCadre.cpp, generators/frame/MdiGene.cpp, inertia/TraduitInerties.cpp): File,
+# Print and Laws and inertia of Tornavel, File of Zezarododod, the calculator's menus.
+MENUS = {
+    3: {19: {}, 18: {}, 20: {}, 10: {11: {}, 12: {}}, 4: {}, 34: {}, 9: {}, 14: {}},
+    21: {27: {}, 28: {}, 29: {}, 30: {}, 31: {}, 32: {}, 33: {}, 34: {}, 37: {}},
+    35: {604: {}, 605: {}, 39: {}},
+    315: {498: {}, 500: {}, 499: {}, 497: {}, 14: {}},
+    316: {}, 327: {}, 333: {},
+}
+COLONNES_LANGUES = {"fr": "Français", "en": "English", "es": "Español"}
+
+
+def textes_du_tableau(racine):
+    with open(racine / "data" / "Idiomas.tsv", encoding="utf-8", newline="") as f:
+        return {int(l["Numero"]): l for l in csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE)}
+
+
+def legende(texte):
+    """A caption as a page quotes it: no access-key mark, plain apostrophes and spaces."""
+    return " ".join(texte.replace("&", "").replace("’", "'").split())
+
+
+class TexteRendu(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.morceaux, self.cache = [], 0
+
+    def handle_starttag(self, tag, attrs):
+        self.cache += tag in ("head", "style", "script")
+
+    def handle_endtag(self, tag):
+        self.cache -= tag in ("head", "style", "script")
+
+    def handle_data(self, data):
+        if not self.cache:
+            self.morceaux.append(data)
+
+
+def chemins_de_menus_faux(texte, menus, legendes):
+    """The menu paths ("A > B > C") of a text that name no menu item, each with its context."""
+    texte = legende(texte)
+    fautes = []
+
+    def formes(n):
+        l = legendes[n]
+        return {l, l.rstrip(".…").rstrip()}
+
+    def suivant(i, noeud):
+        """The child of noeud named at position i: (its number, the position after it)."""
+        meilleur = None
+        for n in noeud:
+            for f in formes(n):
+                fin = i + len(f)
+                if f and texte.startswith(f, i) and (fin == len(texte) or not texte[fin].isalnum()):
+                    if meilleur is None or fin > meilleur[1]:
+                        meilleur = (n, fin)
+        return meilleur
+
+    fleche = re.compile(r"(?<!>) > (?!>)")
+    i = 0
+    while True:
+        m = fleche.search(texte, i)
+        if not m:
+            break
+        avant = texte[:m.start()]
+        depart = None
+        for n in menus:
+            for f in formes(n):
+                if f and avant.endswith(f) and (len(avant) == len(f) or not avant[-len(f) - 1].isalnum()):
+                    depart = n if depart is None or len(f) > len(legendes[depart]) else depart
+        contexte = texte[max(0, m.start() - 30):m.end() + 30]
+        if depart is None:
+            fautes.append(f"“…{contexte}…”: no menu of that name before “>”")
+            # The rest of the same path is not reported again.
+            i = m.end()
+            while (n := fleche.search(texte, i)) and n.start() - i < 40 and not re.search(r"[.,;:()«»“”]", texte[i:n.start()]):
+                i = n.end()
+            continue
+        noeud, j = menus[depart], m.end()
+        while True:
+            trouve = suivant(j, noeud)
+            if trouve is None:
+                fautes.append(f"“…{contexte}…”: no such item in the menu “{legendes[depart]}”")
+                break
+            depart, j = trouve
+            noeud = noeud[depart]
+            if texte.startswith(" > ", j) and not texte.startswith(" >>", j):
+                j += 3
+                continue
+            break
+        i = max(j, m.end())
+    return fautes
+
+
+def verifie_menus(racine, aide, fautes):
+    table = textes_du_tableau(racine)
+    for langue, colonne in COLONNES_LANGUES.items():
+        legendes = {}
+
+        def nomme(arbre):
+            for n, enfants in arbre.items():
+                legendes[n] = legende(table[n][colonne])
+                nomme(enfants)
+
+        nomme(MENUS)
+        for page in sorted((aide / langue).glob("*.htm")):
+            p = TexteRendu()
+            p.feed(page.read_text(encoding="utf-8"))
+            for f in chemins_de_menus_faux(" ".join(p.morceaux), MENUS, legendes):
+                fautes.append(f"{page}: {f}")
 
 
 class Liens(html.parser.HTMLParser):
@@ -155,6 +272,7 @@ def main():
         for f in sorted(e - reference):
             fautes.append(f"{aide / l}: {f} is not in the English guide")
     verifie_fenetres(racine, aide, fautes)
+    verifie_menus(racine, aide, fautes)
     for f in fautes:
         print(f, file=sys.stderr)
     if fautes:

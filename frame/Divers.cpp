@@ -4,12 +4,15 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QMimeDatabase>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace {
 QString& Aide()
@@ -18,25 +21,6 @@ QString& Aide()
     return fichier;
 }
 
-// Whether the desktop has a program for this kind of file; xdg-open itself would
-// start and report nothing when there is none.
-bool VisionneurInstalle(const QString& fichier)
-{
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty())
-        return QStandardPaths::findExecutable(QStringLiteral("xdg-open")).size() > 0;
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(fichier);
-    QStringList types{type.name()};
-    types << type.aliases();
-    types << QStringLiteral("application/vnd.ms-htmlhelp") << QStringLiteral("application/x-chm");
-    for (const QString& t : types) {
-        QProcess p;
-        p.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), t});
-        if (p.waitForFinished(5000) && !p.readAllStandardOutput().trimmed().isEmpty())
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 void EffaceDrapeauxFenetres()
@@ -81,7 +65,7 @@ void ChoisitAide()
 
 QString FichierAide() { return Aide(); }
 
-void AfficheAide()
+void AfficheAide(const QString& page)
 {
     const QString fichier = FichierAide();
     if (fichier.isEmpty())
@@ -90,9 +74,88 @@ void AfficheAide()
         MsgBox(Texte(699) + QStringLiteral("\n") + fichier, Icone::Exclamation);
         return;
     }
-    const bool scripte = DialoguesScriptes::EstActif();
-    if ((!scripte && !VisionneurInstalle(fichier)) || !OuvreAvecBureau(fichier))
+    if (!OuvreAide(fichier, page))
         MsgBox(Texte(700) + QStringLiteral("\n") + fichier, Icone::Exclamation);
+}
+
+namespace {
+// docs/help/fenetres.tsv: each window class (or linkage description) and its page.
+const QHash<QString, QString>& PagesDesFenetres()
+{
+    static const QHash<QString, QString> pages = [] {
+        QHash<QString, QString> h;
+        QFile f(QStringLiteral(":/aide/fenetres.tsv"));
+        if (!f.open(QIODevice::ReadOnly))
+            return h;
+        for (const QString& ligne : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+            const QStringList champs = ligne.split(QLatin1Char('\t'));
+            if (champs.size() >= 2 && !ligne.startsWith(QLatin1Char('#')))
+                h.insert(champs[0].trimmed(), champs[1].trimmed());
+        }
+        return h;
+    }();
+    return pages;
+}
+
+// The page of one window: a mechanism window by its description, others by their class.
+QString PageDe(const QWidget* w)
+{
+    const auto& pages = PagesDesFenetres();
+    for (const QString& cle : {QStringLiteral("Description") + w->objectName(), QString::fromLatin1(w->metaObject()->className())}) {
+        const QString page = pages.value(cle);
+        if (!page.isEmpty() && page != QLatin1String("-"))
+            return page;
+    }
+    return QString();
+}
+
+// The help key, caught before any window sees it: the main window's shortcuts are blocked
+// while a modal window is open.
+class ToucheAide : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* cible, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !cible->isWidgetType()
+            || !static_cast<QKeyEvent*>(e)->matches(QKeySequence::HelpContents))
+            return false;
+        const QString page = PageAide(static_cast<QWidget*>(cible));
+        ExecuteCommande([page] { AfficheAide(page); });
+        return true;
+    }
+};
+} // namespace
+
+QString PageAide(const QWidget* devant)
+{
+    for (const QWidget* w = devant; w; w = w->parentWidget()) {
+        // From the main window itself (its toolbar, its empty work area): the study in front.
+        if (auto* principale = qobject_cast<const QMainWindow*>(w))
+            if (auto* zone = qobject_cast<QMdiArea*>(principale->centralWidget()))
+                if (QMdiSubWindow* etude = zone->activeSubWindow(); etude && etude->widget())
+                    if (const QString page = PageDe(etude->widget()); !page.isEmpty())
+                        return PageCompilee(page);
+        if (const QString page = PageDe(w); !page.isEmpty())
+            return PageCompilee(page);
+    }
+    return QString();
+}
+
+QString PageCompilee(const QString& page)
+{
+    // The help files are built with every page named ".html" (docs/prepare_aide.py).
+    QString fichier = page.section(QLatin1Char('#'), 0, 0);
+    const QString ancre = page.section(QLatin1Char('#'), 1);
+    if (fichier.endsWith(QLatin1String(".htm")))
+        fichier += QLatin1Char('l');
+    return ancre.isEmpty() ? fichier : fichier + QLatin1Char('#') + ancre;
+}
+
+void InstalleToucheAide(QObject* principale)
+{
+    qApp->installEventFilter(new ToucheAide(principale));
 }
 
 QString CheminProgramme(const QString& dossier)

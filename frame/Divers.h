@@ -5,6 +5,9 @@
 #include "state/Services.h" // FermeFenetres, ControleAnimation
 
 #include <QString>
+
+class QObject;
+class QWidget;
 #include <exception>
 
 // Clears the flags that only an open study window may hold, so that Save and Print never
@@ -16,8 +19,18 @@ void EffaceDrapeauxFenetres();
 void ChoisitAide();
 // The help file chosen last: CheminAppli and the file name.
 QString FichierAide();
-// Opens the help file with the desktop's viewer; a clear message when it cannot.
-void AfficheAide();
+// Opens the help file at a page (its first page when empty) in the help viewer; a clear
+// message when it cannot.
+void AfficheAide(const QString& page = QString());
+// The page of the help file about a window, as the compiled file names it: that of the
+// window itself or of the nearest window holding it; from a main window, that of the study
+// in front. Empty when none has a page.
+QString PageAide(const QWidget* devant);
+// A page of docs/help/fenetres.tsv ("lois.htm#choix") as the compiled help file names it.
+QString PageCompilee(const QString& page);
+// F1 opens the help at the page of the window in front, from every window of the program,
+// modal ones included, while the main window `principale` lives.
+void InstalleToucheAide(QObject* principale);
 
 // Start-up steps shared by the two programs.
 // The program folder as CheminAppli keeps it ("/" separators, a final "/"); the

@@ -80,12 +80,7 @@ MdiCamA::MdiCamA(QWidget* parent) : QMainWindow(parent)
     ConstruitBarre();
 
     // The help key, from any window of the program.
-    auto* aide = new QAction(this);
-    aide->setObjectName(QStringLiteral("Aide"));
-    aide->setShortcut(QKeySequence::HelpContents);
-    aide->setShortcutContext(Qt::ApplicationShortcut);
-    connect(aide, &QAction::triggered, this, [this] { Aide_Click(); });
-    addAction(aide);
+    InstalleToucheAide(this);
 
     resize(1024, 720);
     Etat.PointsParDegre = 1;
@@ -376,8 +371,6 @@ void MdiCamA::closeEvent(QCloseEvent* event)
     event->ignore();
     FichierQuitte_Click();
 }
-
-void MdiCamA::Aide_Click() { ExecuteCommande(AfficheAide); }
 
 void MdiCamA::Toolbar1_ButtonClick(const QString& cle)
 {

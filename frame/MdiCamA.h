@@ -59,7 +59,6 @@ public:
     void Toolbar1_ButtonClick(const QString& cle);
     void Toolbar1_ButtonMenuClick(const QString& cle);
     // The help key.
-    void Aide_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

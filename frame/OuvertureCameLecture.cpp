@@ -1,5 +1,6 @@
 #include "OuvertureCameLecture.h"
 
+#include "laws/Lois.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 #include "state/Plages.h"
@@ -88,6 +89,8 @@ QString MotifLoi(const QString& nom)
     }
     if (!LoiExiste(nom))
         return Texte(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Texte(521);
+    if (LoiAllerRetour(nom))
+        return RefusLoiAllerRetour(nom);
     return QString();
 }
 

@@ -7,11 +7,12 @@
 #include "state/Etat.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -26,6 +27,24 @@ namespace {
 // The animation is drawn at twice the strip's layout size so that it stays sharp.
 constexpr int Agrandissement = 2;
 } // namespace
+
+QString PageProposDansLaLangue(const QString& page, const QString& langue)
+{
+    static const QRegularExpression partie(QStringLiteral("<div lang=\"(\\w+)\">.*?</div>\\s*"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QString code = QStringLiteral("en");
+    if (langue == QStringLiteral("Français"))
+        code = QStringLiteral("fr");
+    else if (langue == QStringLiteral("Español"))
+        code = QStringLiteral("es");
+    QString resultat = page;
+    for (auto i = partie.globalMatch(page); i.hasNext();) {
+        const QRegularExpressionMatch m = i.next();
+        if (m.captured(1) != code)
+            resultat.replace(m.captured(0), QString());
+    }
+    return resultat;
+}
 
 void LabelLien::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -142,8 +161,11 @@ Propos::Propos(QWidget* parent, Programme programme) : QDialog(parent)
     else
         TraduitPropos(*this);
     const QString page = Etat.CheminAppli + QStringLiteral("propos.htm");
-    if (QFileInfo::exists(page))
-        WebBrowser1->setSource(QUrl::fromLocalFile(page));
+    QFile fichier(page);
+    if (fichier.open(QIODevice::ReadOnly)) {
+        WebBrowser1->document()->setBaseUrl(QUrl::fromLocalFile(page));
+        WebBrowser1->setHtml(PageProposDansLaLangue(QString::fromUtf8(fichier.readAll()), Etat.LangueTravail));
+    }
     else
         WebBrowser1->setHtml(QStringLiteral("<p style='color:#a00000'>%1 %2</p>")
                                  .arg(Texte(702).toHtmlEscaped(), page.toHtmlEscaped()));

@@ -13,6 +13,10 @@ class QTextBrowser;
 // The project's home page, opened by the link of the about box.
 inline constexpr const char* AdressePageProjet = "https://github.com/tornavel/tornavel";
 
+// The about page keeps one part per language (<div lang="fr">…</div>): the part of the working
+// language, English for a language without its own part; a page without parts stays whole.
+QString PageProposDansLaLangue(const QString& page, const QString& langue);
+
 // A label that acts on a click.
 class LabelLien : public QLabel {
     Q_OBJECT

@@ -59,6 +59,14 @@ struct LargeursLoi {
 };
 LargeursLoi LargeursSpeciales(double c);
 
+// The sine-harmonic laws ("MSH", "MSHC20"…) rise and return in one segment, from the zone
+// widths of their own row: in a cam segment they would compute as MS, so a cam refuses them.
+inline bool LoiAllerRetour(const QString& nom) { return nom.startsWith(QLatin1String("MSH")); }
+// That refusal: the law's name and why.
+inline QString RefusLoiAllerRetour(const QString& nom)
+{
+    return Texte(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Texte(950);
+}
 // The share c of a special law name ("MS_Spe_ 25", "MS_Spe_12.5"): the whole text after
 // "Spe_". False when the name carries no "Spe_" or c is not strictly between 0 and 100.
 bool LitParametreSpecial(const QString& nom, double& c);

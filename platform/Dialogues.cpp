@@ -7,7 +7,10 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 #include <deque>
@@ -21,6 +24,7 @@ struct Script {
     std::deque<QString> fichiers;
     std::vector<DialoguesScriptes::Message> messages;
     std::vector<QString> ouvertures;
+    std::vector<DialoguesScriptes::Aide> aides;
     std::vector<DialoguesScriptes::Enregistrement> enregistrements;
 };
 Script& S()
@@ -140,6 +144,45 @@ bool OuvreAvecBureau(const QString& fichierOuAdresse)
 }
 
 namespace {
+// Whether the desktop has a program for this kind of file; xdg-open itself would
+// start and report nothing when there is none.
+bool VisionneurInstalle(const QString& fichier)
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        return QStandardPaths::findExecutable(QStringLiteral("xdg-open")).size() > 0;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(fichier);
+    QStringList types{type.name()};
+    types << type.aliases();
+    types << QStringLiteral("application/vnd.ms-htmlhelp") << QStringLiteral("application/x-chm");
+    for (const QString& t : types) {
+        QProcess p;
+        p.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), t});
+        if (p.waitForFinished(5000) && !p.readAllStandardOutput().trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool OuvreAide(const QString& fichier, const QString& page)
+{
+    if (S().actif) {
+        S().aides.push_back({fichier, page});
+        return true;
+    }
+    // xchm opens a page given as "file:<file>#xchm:/<page>"; the desktop's opener only the file.
+    const QString xchm = QStandardPaths::findExecutable(QStringLiteral("xchm"));
+    if (!xchm.isEmpty()) {
+        QString adresse = QStringLiteral("file:") + fichier;
+        if (!page.isEmpty())
+            adresse += QStringLiteral("#xchm:/") + page;
+        return QProcess::startDetached(xchm, {adresse});
+    }
+    return VisionneurInstalle(fichier) && OuvreAvecBureau(fichier);
+}
+
+namespace {
 // The commands in progress, innermost last, each with the depth of the event loop that
 // started it: a command started inside a dialog's own loop is a new user command.
 struct CommandeOuverte {
@@ -203,11 +246,13 @@ void AjouteSaisie(std::optional<QString> saisie) { S().saisies.push_back(std::mo
 void AjouteFichier(const QString& chemin) { S().fichiers.push_back(chemin); }
 const std::vector<Message>& Messages() { return S().messages; }
 const std::vector<QString>& Ouvertures() { return S().ouvertures; }
+const std::vector<Aide>& Aides() { return S().aides; }
 const std::vector<Enregistrement>& Enregistrements() { return S().enregistrements; }
 void Efface()
 {
     S().messages.clear();
     S().ouvertures.clear();
+    S().aides.clear();
     S().enregistrements.clear();
 }
 } // namespace DialoguesScriptes

@@ -29,6 +29,9 @@ QString DialogueEnregistrer(const QString& titre, const QString& dossier, const 
 
 // Opens a file or an address with the desktop's default program; false when none could.
 bool OuvreAvecBureau(const QString& fichierOuAdresse);
+// Opens a compiled help file at one of its pages ("lois.html#choix"; its first page when
+// empty) in the help viewer, or with the desktop's program for it; false when none could.
+bool OuvreAide(const QString& fichier, const QString& page);
 
 // Runs one user command; a run-time error inside it is shown and ends only that command.
 // Returns false when the command ended on an error.
@@ -60,6 +63,10 @@ void AjouteSaisie(std::optional<QString> saisie);
 void AjouteFichier(const QString& chemin); // empty = cancelled
 const std::vector<Message>& Messages();
 const std::vector<QString>& Ouvertures(); // what OuvreAvecBureau was asked to open
+struct Aide {
+    QString fichier, page;
+};
+const std::vector<Aide>& Aides(); // what OuvreAide was asked to open
 // What each save dialog offered.
 struct Enregistrement {
     QString titre, dossier, filtre, nomPropose;

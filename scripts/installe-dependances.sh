@@ -3,7 +3,7 @@
 # only those that are missing. With --programme, also the viewer of the help files.
 set -euo pipefail
 paquets=(cmake g++ make python3 qt6-base-dev qt6-translations-l10n libsqlite3-dev libgtest-dev libgmock-dev googletest
-         libbenchmark-dev fp-utils fonts-liberation xvfb xauth poppler-utils
+         libbenchmark-dev fp-utils fonts-liberation xvfb xauth poppler-utils libchm1
          clang libclang-rt-14-dev)
 [ "${1:-}" = "--programme" ] && paquets+=(xchm xdg-utils)
 manquants=()

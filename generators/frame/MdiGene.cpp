@@ -63,6 +63,8 @@ MdiGene::MdiGene(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(zone);
     ConstruitMenus();
     ConstruitBarre();
+    // The help key, from any window of the program, as in Tornavel.
+    InstalleToucheAide(this);
     resize(1000, 720);
 }
 

@@ -31,6 +31,7 @@
 #include "results/SeleSauv.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "support/Evenements.h"
 #include "support/Support.h"
 
 #include <QAbstractButton>
@@ -385,28 +386,6 @@ void Capture(QWidget* w, const QString& langue, const QString& nom)
 {
     QApplication::processEvents();
     w->grab().save(DossierCaptures(langue) + QLatin1Char('/') + nom + QStringLiteral(".png"));
-}
-
-// Runs a command that shows a modal window, and hands that window over before closing it.
-void Modale(const std::function<void()>& commande, const std::function<void(QDialog*)>& examen)
-{
-    auto* minuterie = new QTimer;
-    int essais = 0;
-    QObject::connect(minuterie, &QTimer::timeout, [&, minuterie] {
-        auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!boite) {
-            if (++essais > 100)
-                minuterie->stop();
-            return;
-        }
-        minuterie->stop();
-        examen(boite);
-        boite->reject();
-    });
-    minuterie->start(5);
-    commande();
-    minuterie->stop();
-    delete minuterie;
 }
 
 void Rapporte(const QString& programme, const QString& langue, const Constat& c)

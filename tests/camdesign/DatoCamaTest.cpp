@@ -204,6 +204,9 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
         {"sans loi", {}, {"30", "45", "180", "", "0.5"}, {}},
         {"loi inconnue", {}, {"30", "45", "180", "XYZ", "0.5"}, Texte(765)},
         {"Spe en tete", {}, {"30", "45", "180", "Spe", "0.5"}, Texte(765)},
+        // A rise-and-return law would compute as MS in a segment: refused, with its name and why.
+        {"loi MSH", {}, {"30", "45", "180", "MSH", "0.5"}, T(103) + QStringLiteral(" ' MSH ' ") + T(950)},
+        {"loi MSHC33", {}, {"30", "45", "180", "MSHC33", "0.5"}, T(103) + QStringLiteral(" ' MSHC33 ' ") + T(950)},
         {"parametre trop grand", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), QStringLiteral("99.5")},
         {"parametre nul", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), QStringLiteral("0")},
         {"parametre annule", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), std::nullopt},
@@ -245,12 +248,9 @@ TEST_F(FenetresCame, DatoCamaLoisSpecialesEtCachees)
     DialoguesScriptes::AjouteSaisie(QStringLiteral("50"));
     TapePage(f, {"30", "45", "180", "MS_Spe", "0.5"});
     EXPECT_EQ(Etat.Segments[1].NomLoi, QStringLiteral("MS_Spe_ 50"));
-    // A sine-harmonic law is not offered but is accepted when typed.
+    // A sine-harmonic law is not offered (typed, it is refused: see the page refusals).
     EXPECT_EQ(f->Combo1->findText(QStringLiteral("MSH")), -1);
     EXPECT_GE(f->Combo1->findText(QStringLiteral("MS")), 0);
-    TapePage(f, {"", "30", "180", "MSH", "0.5"});
-    EXPECT_TRUE(Etat.Segments[2].SegmentValide);
-    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(FenetresCame, DatoCamaNombreDeSegments)

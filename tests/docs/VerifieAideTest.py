@@ -16,6 +16,8 @@ class VerifieAide(unittest.TestCase):
         self.dossier = tempfile.TemporaryDirectory()
         self.racine = pathlib.Path(self.dossier.name)
         shutil.copytree(SOURCES / "docs", self.racine / "docs")
+        (self.racine / "data").mkdir()
+        shutil.copy(SOURCES / "data" / "Idiomas.tsv", self.racine / "data" / "Idiomas.tsv")
         for h in SOURCES.rglob("*.h"):
             rel = h.relative_to(SOURCES)
             if rel.parts[0] in ("tests", "bench", "docs") or rel.parts[0].startswith("build"):
@@ -64,6 +66,31 @@ class VerifieAide(unittest.TestCase):
         code, sortie = self.verifie()
         self.assertEqual(code, 1)
         self.assertIn("the window FenetreNouvelle has no help page", sortie)
+
+    def test_chemin_de_menu_absent_des_menus_de_la_langue(self):
+        cas = [
+            ("en", "File &gt; Languages &gt; Edit", "no such item in the menu “Languages”"),
+            ("es", "Fichero &gt; Abrir", "no menu of that name before “>”"),
+            ("fr", "Imprimer &gt; Sauver les options", "no such item in the menu “Imprimer”"),
+            # A caption of another language is not a menu of this one.
+            ("fr", "Fichier &gt; Languages", "no such item in the menu “Fichier”"),
+        ]
+        for langue, chemin, faute in cas:
+            with self.subTest(chemin=chemin):
+                self.tearDown()
+                self.setUp()
+                self.ajoute_a_la_page(langue, "etude.htm", f"<p>Use <b>{chemin}</b> then.</p>")
+                code, sortie = self.verifie()
+                self.assertEqual(code, 1)
+                self.assertIn(f"{langue}/etude.htm: ", sortie)
+                self.assertIn(faute, sortie)
+
+    def test_chemins_de_menus_exacts_acceptes(self):
+        self.ajoute_a_la_page("es", "etude.htm", "<p><b>Archivo &gt; Idiomas &gt; Traducir textos...</b>, "
+                              "(Leyes e inercias &gt; Leyes especiales) y Imprimir &gt; Imprimir.</p>")
+        self.ajoute_a_la_page("en", "etude.htm", "<p>File &gt; Printer setup and Inertia &gt; Print, Next &gt;&gt;.</p>")
+        code, sortie = self.verifie()
+        self.assertEqual(code, 0, sortie)
 
     def test_langue_a_qui_manque_une_page(self):
         dossier = self.racine / "docs" / "help" / "es"

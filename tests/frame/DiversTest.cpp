@@ -71,13 +71,15 @@ TEST_F(DiversCadre, LaToucheDAideOuvreLeFichierChoisiOuNommeLAbsent)
     EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Exclamation);
     EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(FichierAide()));
     EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.startsWith(Texte(699)));
-    EXPECT_TRUE(DialoguesScriptes::Ouvertures().empty());
+    EXPECT_TRUE(DialoguesScriptes::Aides().empty());
 
     DialoguesScriptes::Efface();
     EcritFichier(FichierAide(), "ITSF");
     AfficheAide();
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
-    EXPECT_EQ(DialoguesScriptes::Ouvertures(), std::vector<QString>{FichierAide()});
+    ASSERT_EQ(DialoguesScriptes::Aides().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Aides()[0].fichier, FichierAide());
+    EXPECT_EQ(DialoguesScriptes::Aides()[0].page, QString());
 }
 
 // Each text is its own number here, so the check sees which text was shown.

@@ -218,6 +218,27 @@ TEST_F(FenetreMdiCamA, LaBoiteAProposSAnimeMontreSaVersionSaPageEtSonLien)
     EXPECT_EQ(p.result(), QDialog::Accepted);
 }
 
+TEST_F(FenetreMdiCamA, LaBoiteAProposNeMontreQueLaPartieDeLaLangueDeTravail)
+{
+    const struct {
+        const char* langue;
+        const char* montre;
+    } cas[] = {{"Français", "Deux programmes"}, {"Español", "Dos programas"}, {"English", "Two desktop programs"},
+               {"Deutsch", "Two desktop programs"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.langue);
+        Etat.LangueTravail = QString::fromUtf8(c.langue);
+        Propos p(f);
+        const QString texte = p.WebBrowser1->toPlainText();
+        int parties = 0;
+        for (const char* debut : {"Deux programmes", "Dos programas", "Two desktop programs"})
+            parties += texte.count(QString::fromUtf8(debut));
+        EXPECT_EQ(parties, 1) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(c.montre)));
+        EXPECT_TRUE(texte.contains(QStringLiteral("F1")));
+    }
+}
+
 TEST_F(FenetreMdiCamA, UneBoiteAProposSansSaPageDitQuelFichierManque)
 {
     QFile::remove(dossier->Fichier(QStringLiteral("propos.htm")));

@@ -217,6 +217,8 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
         {"c_grand.Lin", "etude.Lin", remplace(14, "1.5"), Texte(779)},
         {"loi_inconnue.Lin", "etude.Lin", remplace(13, "XYZ"), QStringLiteral(" ' XYZ ' ") + Texte(521)},
         {"loi_vide.Lin", "etude.Lin", remplace(13, ""), Texte(521)},
+        {"loi_msh.Lin", "etude.Lin", remplace(13, "MSH"), QStringLiteral(" ' MSH ' ") + Texte(950)},
+        {"loi_mshc50.Lin", "etude.Lin", remplace(13, "MSHC50"), QStringLiteral(" ' MSHC50 ' ") + Texte(950)},
         {"spe_minuscule.Lin", "etude.Lin", remplace(13, "MS_spe_ 50"), QStringLiteral(" ' MS_spe_ 50 ' ")},
         {"spe_en_tete.Lin", "etude.Lin", remplace(13, "Spe_ 50"), QStringLiteral(" ' Spe_ 50 ' ")},
         {"spe_sans_parametre.Lin", "etude.Lin", remplace(13, "MS_Spe"), Texte(416)},

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -228,4 +229,25 @@ bool RefusNommeLeChamp(const QString& recu, const QString& message, QWidget* cha
     if (QApplication::focusWidget() != champ)
         return echec(QStringLiteral("the focus is not on the field"));
     return true;
+}
+
+void Modale(const std::function<void()>& commande, const std::function<void(QDialog*)>& examen)
+{
+    auto* minuterie = new QTimer;
+    int essais = 0;
+    QObject::connect(minuterie, &QTimer::timeout, [&, minuterie] {
+        auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!boite) {
+            if (++essais > 100)
+                minuterie->stop();
+            return;
+        }
+        minuterie->stop();
+        examen(boite);
+        boite->reject();
+    });
+    minuterie->start(5);
+    commande();
+    minuterie->stop();
+    delete minuterie;
 }

@@ -5,8 +5,10 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QComboBox;
+class QDialog;
 class QListWidget;
 class QWidget;
 
@@ -27,6 +29,10 @@ QWidget* Focus();
 // The colour a field is drawn with on screen, read from its picture near its right end
 // (style sheets included, which the palette alone does not tell).
 QColor FondAffiche(QWidget* champ);
+
+// Runs a command that shows a modal window, and hands that window over (inside its own
+// loop) before closing it.
+void Modale(const std::function<void()>& commande, const std::function<void(QDialog*)>& examen);
 
 // While it lives, every real message box (scripted dialogs are off) is answered with a
 // key as a person does: the key goes down in the box, which closes, and comes up in
