@@ -86,7 +86,7 @@ void ImprimeDonnees(const FeuilleGlobique& f)
         P.Print();
         // A law read from a point file is named by its file and has no coefficients.
         if (f.Loi == QStringLiteral("Fichier")) {
-            Ligne(Texte(105), Texte(880) + QStringLiteral(" ") + f.FichierLoi, true);
+            Ligne(Texte(105), Texte(755) + QStringLiteral(" ") + f.FichierLoi, true);
         } else {
             Ligne(Texte(105), f.Loi, true);
             Ligne(Texte(522), N(ArrondiGlobique(Val(f.Text13), 2)));
@@ -108,7 +108,7 @@ void ImprimeDonnees(const FeuilleGlobique& f)
         const bool fichier = f.Loi == QStringLiteral("Fichier");
         P.FontBold(true);
         P.Print(Blancs(5) + Cadre(Texte(105), 35) + QStringLiteral(": ")
-                + (fichier ? Texte(880) + QStringLiteral(" ") + f.FichierLoi : Cadre(f.Loi, 20) + f.Loi2));
+                + (fichier ? Texte(755) + QStringLiteral(" ") + f.FichierLoi : Cadre(f.Loi, 20) + f.Loi2));
         P.FontBold(false);
         if (!fichier) {
             Ligne(Texte(522), FermeZone(NombrePapier(f.CoefS1), 20) + NombrePapier(f.CoefS2));

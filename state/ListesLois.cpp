@@ -6,7 +6,7 @@
 
 void AjouteLoiFichier(QComboBox* liste)
 {
-    liste->addItem(Texte(880), CleLoiFichier);
+    liste->addItem(Texte(755), CleLoiFichier);
 }
 
 QString CleLoi(const QComboBox* liste)

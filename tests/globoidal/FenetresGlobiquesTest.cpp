@@ -85,7 +85,7 @@ TEST_F(FenetresGlobiques, CatalogueDesModeles)
     GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
     ASSERT_GT(f->DerouleModeles->count(), 10);
     EXPECT_EQ(f->DerouleLois->findText(QStringLiteral("MSH")), -1);
-    EXPECT_GE(f->DerouleLois->findText(T(880)), 0);
+    EXPECT_GE(f->DerouleLois->findText(T(755)), 0);
     // Right after the load the lookup is closed: leaving the list changes nothing.
     Choisit(f->DerouleModeles, QStringLiteral("GLB 125"));
     f->DerouleModeles_LostFocus();
@@ -212,7 +212,7 @@ TEST_F(FenetresGlobiques, LoiSpecialeEtFichier)
     }
     // The law point file dialog cancelled: no file, the law list keeps the focus.
     DialoguesScriptes::AjouteFichier(QString());
-    Choisit(f->DerouleLois, T(880));
+    Choisit(f->DerouleLois, T(755));
     f->DerouleLois_LostFocus();
     EXPECT_TRUE(f->NomFichierLoi.isEmpty());
 }
@@ -413,7 +413,7 @@ TEST_F(FenetresGlobiques, LoiFichierDansLaLangueDeTravailEtSurLaFeuille)
     EcritFichier(chemin, loi);
 
     GlobiqueOscillateur* o = GlobiqueOscillateur::Instance();
-    EXPECT_GE(o->DerouleLois1->findText(T(880)), 0);
+    EXPECT_GE(o->DerouleLois1->findText(T(755)), 0);
     EXPECT_EQ(o->DerouleLois1->findText(QStringLiteral("Fichier")), -1);
 
     // An earlier law leaves its coefficients in the window.
@@ -422,7 +422,7 @@ TEST_F(FenetresGlobiques, LoiFichierDansLaLangueDeTravailEtSurLaFeuille)
     ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
     EXPECT_EQ(f->DerouleLois->findText(QStringLiteral("Fichier")), -1);
     DialoguesScriptes::AjouteFichier(chemin);
-    Choisit(f->DerouleLois, T(880));
+    Choisit(f->DerouleLois, T(755));
     f->DerouleLois_LostFocus();
     ASSERT_EQ(f->NomFichierLoi, chemin);
     Etat.CalculGlobiqueIndexeurFait = false;
@@ -436,7 +436,7 @@ TEST_F(FenetresGlobiques, LoiFichierDansLaLangueDeTravailEtSurLaFeuille)
         for (const auto& l : page.Lignes())
             feuille += l.texte + '\n';
     EXPECT_TRUE(feuille.contains(T(105))) << feuille.toStdString();
-    EXPECT_TRUE(feuille.contains(T(880) + QStringLiteral(" msc125.Lmi"))) << feuille.toStdString();
+    EXPECT_TRUE(feuille.contains(T(755) + QStringLiteral(" msc125.Lmi"))) << feuille.toStdString();
     EXPECT_FALSE(feuille.contains(QStringLiteral(": Fichier"))) << feuille.toStdString();
     for (int coefficient : {522, 568, 569, 570, 594})
         EXPECT_FALSE(feuille.contains(T(coefficient))) << coefficient;
@@ -447,7 +447,7 @@ TEST_F(FenetresGlobiques, IndexeurLoiFichierDemandeeUneFois)
     GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
     MontreActive(f);
     DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/a.Lmi")));
-    ChoisitALaSouris(f->DerouleLois, T(880));
+    ChoisitALaSouris(f->DerouleLois, T(755));
     EXPECT_TRUE(f->NomFichierLoi.endsWith(QStringLiteral("a.Lmi")));
     EXPECT_EQ(Focus(), f->Text13);
     DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/b.Lmi")));
