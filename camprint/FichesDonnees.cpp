@@ -67,7 +67,6 @@ struct Colonne {
 struct Cellule {
     QString texte;
     int largeur;
-    int blancs = 10;
 };
 
 enum class Table { Angulaire, Lineaire, Cylindrique, Oscillation, Conjuguees };
@@ -105,29 +104,32 @@ void TableSegments(Table table)
         case Table::Angulaire:
             cellules = {{numero, 6}, {NombreImprime(s.AngleDebut, false), 7}, {NombreImprime(s.AngleFin, false), 7},
                         {NombreImprime(s.Duree, false), 9},
-                        {NombrePapier(s.PositionDebut, m), 9}, {NombrePapier(s.PositionFin, m), 12}, {s.NomLoi, 10, 15}};
+                        {NombrePapier(s.PositionDebut, m), 9}, {NombrePapier(s.PositionFin, m), 12}, {s.NomLoi, 10}};
             break;
         case Table::Lineaire:
             cellules = {{numero, 6}, {NombreImprime(s.Duree, false), 13}, {NombrePapier(s.PositionDebut, m), 9},
-                        {NombrePapier(s.PositionFin, m), 8}, {s.NomLoi, 10, 15}};
+                        {NombrePapier(s.PositionFin, m), 8}, {s.NomLoi, 10}};
             break;
         case Table::Cylindrique:
             cellules = {{numero, 6}, {NombreImprime(s.Duree, false), 13}, {NombrePapier(s.PositionDebut, m), 9},
-                        {NombrePapier(s.PositionFin, m), 8}, {s.NomLoi, 20, 25}};
+                        {NombrePapier(s.PositionFin, m), 8}, {s.NomLoi, 20}};
             break;
         case Table::Oscillation:
             cellules = {{numero, 6}, {NombreImprime(s.Duree, false), 13}, {NombrePapier(s.AngleDebut, m), 9},
-                        {NombrePapier(s.AngleFin, m), 8}, {s.NomLoi, 20, 25}};
+                        {NombrePapier(s.AngleFin, m), 8}, {s.NomLoi, 20}};
             break;
         case Table::Conjuguees:
             cellules = {{numero, 6}, {NombreImprime(s.AngleDebut, false), 7}, {NombreImprime(s.AngleFin, false), 7},
                         {NombreImprime(s.Duree, false), 9},
-                        {s.NomLoi, 10, 15}};
+                        {s.NomLoi, 10}};
             break;
         }
         QString ligne = Marge;
-        for (const Cellule& c : cellules)
-            ligne += (c.texte + Blancs(c.blancs)).left(c.largeur);
+        int colonne = static_cast<int>(Marge.size());
+        for (const Cellule& c : cellules) {
+            colonne += c.largeur;
+            ligne = FermeZone(ligne + c.texte, colonne);
+        }
         ImprimeLigneListe(ligne + NombreImprime(s.CoefS, false));
     }
 }

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -95,9 +96,13 @@ QString Coupe(const QString& ligne, const QString& texte, int p, int n)
     return (ligne + texte + Blancs(p)).left(n);
 }
 
-QString Cellule(double valeur, const QString& masque, int w)
+Rangee& Rangee::Cellule(double valeur, const QString& masque, int w)
 {
-    return (Blancs(7) + NombrePapier(valeur, masque)).right(w);
+    // A wide cell holds seven blanks at most before its value, as the headings expect.
+    const QString texte = NombreColonne(valeur, masque);
+    colonne += std::min(w, 7 + static_cast<int>(texte.size()));
+    ligne = AligneADroite(ligne, texte, colonne);
+    return *this;
 }
 
 void CommenceImpressionSansTableau()
@@ -215,18 +220,19 @@ void ImprimePointsLoi()
     const QString m = QStringLiteral("###.00");
     for (int i = 1; i <= Etat.NbPoints; ++i) {
         const PointLoi& p = PointDeLoi(i);
-        QString ligne = Blancs(7) + Cellule(p.AngleCame, m, 8);
+        Rangee r{Blancs(7)};
+        r.Cellule(p.AngleCame, m, 8);
         if (oscillation) {
             const PointCinematique& a = PointAngulaire(Etat.PointsAngulaires, i);
-            ligne += Cellule(a.Position, m, 10) + Cellule(a.Vitesse, m, 8) + Cellule(a.Acceleration, m, 8);
+            r.Cellule(a.Position, m, 10).Cellule(a.Vitesse, m, 8).Cellule(a.Acceleration, m, 8);
         } else {
-            ligne += Cellule(p.Position, m, 10) + Cellule(p.Vitesse, m, 8) + Cellule(p.Acceleration, m, 8);
+            r.Cellule(p.Position, m, 10).Cellule(p.Vitesse, m, 8).Cellule(p.Acceleration, m, 8);
         }
         if (angulaire) {
             const PointCinematique& a = PointAngulaire(Etat.PointsAngulaires, i);
-            ligne += Cellule(a.Position, m, 15) + Cellule(a.Vitesse, m, 9) + Cellule(a.Acceleration, m, 10);
+            r.Cellule(a.Position, m, 15).Cellule(a.Vitesse, m, 9).Cellule(a.Acceleration, m, 10);
         }
-        ImprimeLigneListe(ligne);
+        ImprimeLigneListe(r.ligne);
     }
     FinTableau();
 }
@@ -236,9 +242,11 @@ void ImprimePointsForces()
     CommenceTableau(2, 465);
     for (int i = 1; i <= Etat.NbPoints; ++i) {
         const PointLoi& p = PointDeLoi(i);
-        ImprimeLigneListe(Blancs(7) + Cellule(p.AngleCame, QStringLiteral("###.00"), 8)
-                          + Cellule(p.Force, QStringLiteral("#####.00"), 15)
-                          + Cellule(p.Couple, QStringLiteral("####.00"), 8));
+        Rangee r{Blancs(7)};
+        r.Cellule(p.AngleCame, QStringLiteral("###.00"), 8)
+            .Cellule(p.Force, QStringLiteral("#####.00"), 15)
+            .Cellule(p.Couple, QStringLiteral("####.00"), 8);
+        ImprimeLigneListe(r.ligne);
     }
     FinTableau();
 }
@@ -250,13 +258,14 @@ void ImprimePointsLoiConjuguees()
     for (int i = 1; i <= Etat.NbPoints; ++i) {
         const PointCinematique& a = PointAngulaire(Etat.PointsAngulairesConjugues, i);
         const PointLoi& p = PointDeLoi(i);
-        QString ligne = (QString::number(i) + Blancs(20)).left(7);
-        ligne = Coupe(ligne, NombrePapier(a.Position, m), 10, 16);
-        ligne = Coupe(ligne, NombrePapier(a.Vitesse, m), 10, 26);
-        ligne = Coupe(ligne, NombrePapier(a.Acceleration, m), 40, 43);
-        ligne = Blancs(10) + ligne;
-        ligne = Coupe(ligne, NombrePapier(p.RayonGuide, m), 50, 63);
-        ligne += NombrePapier(p.RayonSuiveur, m);
+        // Left-aligned fields, each opening at its column unless a wider value before it
+        // pushes it on.
+        QString ligne = Blancs(10) + FermeZone(QString::number(i), 7);
+        ligne = FermeZone(ligne + NombreColonne(a.Position, m), 26);
+        ligne = FermeZone(ligne + NombreColonne(a.Vitesse, m), 36);
+        ligne = FermeZone(ligne + NombreColonne(a.Acceleration, m), 53);
+        ligne = FermeZone(ligne + NombreColonne(p.RayonGuide, m), 63);
+        ligne += NombreColonne(p.RayonSuiveur, m);
         ImprimeLigneListe(ligne);
     }
     FinTableau();

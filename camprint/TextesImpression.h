@@ -11,8 +11,14 @@ struct PointProfil;
 QString Blancs(int n);
 // The first n characters of (ligne, texte, p blanks): a field cut to its column.
 QString Coupe(const QString& ligne, const QString& texte, int p, int n);
-// Right cell: the last w characters of 7 blanks and the value in its printed form.
-QString Cellule(double valeur, const QString& masque, int w);
+// The line and the next right cell, w characters wide after the cells before it (seven
+// blanks at most before its value): the value in its column's form, never cut (a wider
+// one takes the blanks on its left).
+struct Rangee {
+    QString ligne;
+    int colonne = static_cast<int>(ligne.size());
+    Rangee& Cellule(double valeur, const QString& masque, int w);
+};
 // Resets the table part of the listing state for a printout that is not a point table,
 // so that a page end inside it repeats no header and announces no total.
 void CommenceImpressionSansTableau();

@@ -29,9 +29,11 @@ QString TexteResultat(double valeur, int decimales, bool zeroLu)
     const QString masque = QStringLiteral("#.") + QString(decimales, QLatin1Char('#'));
     const double arrondi = ArrondiGlobique(valeur, decimales);
     // Read back from the labels by the printout and written to the files: "." always.
-    if (arrondi == 0 && !zeroLu)
-        return NombreChamp(valeur, masque);
-    return NombreChamp(arrondi, masque);
+    if (arrondi == 0 && zeroLu)
+        return NombreChamp(0.0, masque);
+    // A small value is not rounded first: the screen's rule gives it its significant
+    // digits, as it does to its neighbours (0.0062 is not shown 0.01 beside 0.00481).
+    return NombreChamp(std::fabs(valeur) < std::pow(10.0, 1 - decimales) ? valeur : arrondi, masque);
 }
 
 void ZonesSinusModifie::CalculeConstantes()

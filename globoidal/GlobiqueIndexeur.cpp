@@ -10,8 +10,10 @@
 #include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
+#include "state/ListesLois.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,7 +43,7 @@ GlobiqueIndexeur::GlobiqueIndexeur() : FenetreGlobique(QStringLiteral("GlobiqueI
         if (!nom.contains(QStringLiteral("MSH")))
             DerouleLois->addItem(nom);
     if (!lois.isEmpty())
-        DerouleLois->addItem(QStringLiteral("Fichier"));
+        AjouteLoiFichier(DerouleLois);
     DerouleLois->setCurrentIndex(-1);
     porteModele = false;
     Etat.Erreur = true;
@@ -423,7 +425,7 @@ void GlobiqueIndexeur::CalculaCapaciteIndexador()
     e.CoefSpeA = Val(Text14->text());
     e.CoefSpeB = Val(Text15->text());
     e.CoefSpeC = Val(Text16->text());
-    e.NomLoi = DerouleLois->currentText();
+    e.NomLoi = CleLoi(DerouleLois);
     e.Boitier = Etat.DonneesIndexeurGlobique.Boitier;
     e.CodeGalet = Etat.GaletChoisi.codemi;
 
@@ -481,7 +483,7 @@ void GlobiqueIndexeur::CalculaCapaciteIndexador()
 
 void GlobiqueIndexeur::DerouleLois_LostFocus()
 {
-    const QString loi = DerouleLois->currentText();
+    const QString loi = CleLoi(DerouleLois);
     if (loi == QStringLiteral("MS_Spe")) {
         LoiSpeciale->show();
         ActiveSaisie(false);
@@ -531,7 +533,9 @@ void GlobiqueIndexeur::ImprimeCapacites_Click()
     FeuilleGlobique f;
     f.oscillateur = false;
     f.Modele = DerouleModeles->currentText();
-    f.Loi = DerouleLois->currentText();
+    f.Loi = CleLoi(DerouleLois);
+    if (f.Loi == CleLoiFichier)
+        f.FichierLoi = QFileInfo(NomFichierLoi).fileName();
     f.Galet = DerouleGalets->currentText();
     f.Text4 = Text4->text();
     f.Text13 = Text13->text();

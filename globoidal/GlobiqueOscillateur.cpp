@@ -10,8 +10,10 @@
 #include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
+#include "state/ListesLois.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,7 +48,7 @@ GlobiqueOscillateur::GlobiqueOscillateur() : FenetreGlobique(QStringLiteral("Glo
     DerouleLois1->addItems(lois);
     DerouleLois2->addItems(lois);
     if (!lois.isEmpty())
-        DerouleLois1->addItem(QStringLiteral("Fichier"));
+        AjouteLoiFichier(DerouleLois1);
     DerouleLois1->setCurrentIndex(-1);
     DerouleLois2->setCurrentIndex(-1);
     Etat.LoiEdition.assign(4, DefinitionLoi{});
@@ -364,7 +366,7 @@ void GlobiqueOscillateur::ActiveSaisie(bool oui, bool zoneA)
 void GlobiqueOscillateur::ChoixLoi(int zone)
 {
     QComboBox* liste = zone == 1 ? DerouleLois1 : DerouleLois2;
-    const QString nom = liste->currentText();
+    const QString nom = CleLoi(liste);
     if (nom.isEmpty())
         return;
     DefinitionLoi& loi = Etat.LoiEdition[zone];
@@ -456,6 +458,7 @@ bool GlobiqueOscillateur::LitFichierLoi()
     Etat.PointsNormalises.assign(722, PointCinematique{});
     std::vector<LigneLoiGlobique> lignes;
     QString raison;
+    NomFichierLoi = chemin;
     if (chemin.isEmpty() || !LitFichierLoiGlobique(chemin, lignes, raison)) {
         if (!chemin.isEmpty() && raison == MessageFichierInconnu())
             MsgBox(raison, Icone::Information);
@@ -604,7 +607,7 @@ void GlobiqueOscillateur::Calculer_Click()
         }
     } fin{this};
     porteModele = true;
-    if (DerouleLois1->currentText() == QStringLiteral("Fichier") && !LitFichierLoi()) {
+    if (CleLoi(DerouleLois1) == CleLoiFichier && !LitFichierLoi()) {
         Etat.Erreur = false;
         return;
     }
@@ -660,7 +663,9 @@ FeuilleGlobique GlobiqueOscillateur::FeuilleCalculee() const
     FeuilleGlobique f;
     f.oscillateur = true;
     f.Modele = DerouleModeles->currentText();
-    f.Loi = DerouleLois1->currentText();
+    f.Loi = CleLoi(DerouleLois1);
+    if (f.Loi == CleLoiFichier)
+        f.FichierLoi = QFileInfo(NomFichierLoi).fileName();
     f.Loi2 = DerouleLois2->currentText();
     f.Galet = DerouleGalets->currentText();
     f.Text4 = Text4->text();

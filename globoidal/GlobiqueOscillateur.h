@@ -54,6 +54,7 @@ private:
     QWidget* PanneauLoi(const QString& nom, QLineEdit*& a, QLineEdit*& b, QLineEdit*& c, QPushButton*& ok,
                         const QString& nomOk, int premier, std::array<QLabel*, 4>& legendes);
     bool LitFichierLoi();
+    QString NomFichierLoi; // the law point file last read
     void LitDonneesOscillateur();
     void ChoixLoi(int zone);
     void OkLoi(int zone);

@@ -38,10 +38,11 @@ void Titre(const QString& texte)
 
 QString Marque(const FeuilleGlobique& f, const QString& nom) { return f.rouge(nom) ? QStringLiteral("??") : QString(); }
 
-// A caption read as a number and rounded.
-double Lu(const FeuilleGlobique& f, const QString& nom, int decimales) { return ArrondiGlobique(Val(f.legende(nom)), decimales); }
+// A caption read as a number: printed as the window shows it (already rounded there, a
+// small value with its significant digits).
+double Lu(const FeuilleGlobique& f, const QString& nom) { return Val(f.legende(nom)); }
 
-QString Cellule(const FeuilleGlobique& f, const QString& nom) { return NombreImprime(Lu(f, nom, 2), false) + Marque(f, nom); }
+QString Cellule(const FeuilleGlobique& f, const QString& nom) { return NombreImprime(Lu(f, nom), false) + Marque(f, nom); }
 
 } // namespace
 
@@ -83,12 +84,17 @@ void ImprimeDonnees(const FeuilleGlobique& f)
         Ligne(Texte(562), N(d.NbArrets));
         Ligne(Texte(270), N(ArrondiGlobique(Val(f.Text19), 2)) + QStringLiteral(" ") + Texte(208));
         P.Print();
-        Ligne(Texte(105), f.Loi, true);
-        Ligne(Texte(522), N(ArrondiGlobique(Val(f.Text13), 2)));
-        LigneRetrait(Texte(568), N(ArrondiGlobique(f.CoefLoiA / 2, 5)));
-        LigneRetrait(Texte(569), N(ArrondiGlobique(f.CoefLoiB / 2, 5)));
-        LigneRetrait(Texte(570), N(ArrondiGlobique(f.CoefLoiC / 2, 5)));
-        LigneRetrait(Texte(594), N(ArrondiGlobique(f.CoefLoiD / 2, 5)));
+        // A law read from a point file is named by its file and has no coefficients.
+        if (f.Loi == QStringLiteral("Fichier")) {
+            Ligne(Texte(105), Texte(755) + QStringLiteral(" ") + f.FichierLoi, true);
+        } else {
+            Ligne(Texte(105), f.Loi, true);
+            Ligne(Texte(522), N(ArrondiGlobique(Val(f.Text13), 2)));
+            LigneRetrait(Texte(568), N(ArrondiGlobique(f.CoefLoiA / 2, 5)));
+            LigneRetrait(Texte(569), N(ArrondiGlobique(f.CoefLoiB / 2, 5)));
+            LigneRetrait(Texte(570), N(ArrondiGlobique(f.CoefLoiC / 2, 5)));
+            LigneRetrait(Texte(594), N(ArrondiGlobique(f.CoefLoiD / 2, 5)));
+        }
         P.Print();
     } else {
         const auto& d = f.oscillateurFiche;
@@ -101,16 +107,17 @@ void ImprimeDonnees(const FeuilleGlobique& f)
         P.Print();
         const bool fichier = f.Loi == QStringLiteral("Fichier");
         P.FontBold(true);
-        P.Print(Blancs(5) + Cadre(Texte(105), 35) + QStringLiteral(": ") + Cadre(f.Loi, 20) + (fichier ? QString() : f.Loi2));
+        P.Print(Blancs(5) + Cadre(Texte(105), 35) + QStringLiteral(": ")
+                + (fichier ? Texte(755) + QStringLiteral(" ") + f.FichierLoi : Cadre(f.Loi, 20) + f.Loi2));
         P.FontBold(false);
         if (!fichier) {
-            Ligne(Texte(522), Cadre(NombrePapier(f.CoefS1), 20) + NombrePapier(f.CoefS2));
+            Ligne(Texte(522), FermeZone(NombrePapier(f.CoefS1), 20) + NombrePapier(f.CoefS2));
             const int textes[4] = {568, 569, 570, 594};
             const double z1[4] = {f.CoefA1, f.CoefB1, f.CoefC1, f.CoefD1};
             const double z2[4] = {f.CoefA2, f.CoefB2, f.CoefC2, f.CoefD2};
             for (int i = 0; i < 4; ++i)
                 LigneRetrait(Texte(textes[i]),
-                             Cadre(NombrePapier(ArrondiGlobique(z1[i], 5)), 20) + NombrePapier(ArrondiGlobique(z2[i], 5)));
+                             FermeZone(NombrePapier(ArrondiGlobique(z1[i], 5)), 20) + NombrePapier(ArrondiGlobique(z2[i], 5)));
         }
         P.Print();
         P.Print();
@@ -138,28 +145,28 @@ void ImprimeGeometrie(const FeuilleGlobique& f)
     P.FontBold(false);
     const QString L16 = QStringLiteral("Label16"), L17 = QStringLiteral("Label17"), L53 = QStringLiteral("Label53"),
                   L73 = QStringLiteral("Label73"), L63 = QStringLiteral("Label63");
-    Ligne(Texte(575), N(Lu(f, L16, 3)) + Marque(f, L16) + mm);
+    Ligne(Texte(575), N(Lu(f, L16)) + Marque(f, L16) + mm);
     if (!f.oscillateur) {
-        Ligne(Texte(576), N(Lu(f, L17, 3)) + Marque(f, L17) + mm);
-        Ligne(Texte(577), N(Lu(f, L53, 3)));
-        Ligne(Texte(578), N(Lu(f, L73, 3)));
+        Ligne(Texte(576), N(Lu(f, L17)) + Marque(f, L17) + mm);
+        Ligne(Texte(577), N(Lu(f, L53)));
+        Ligne(Texte(578), N(Lu(f, L73)));
     } else {
-        Ligne(Texte(748), N(Lu(f, L17, 3)) + mm);
-        Ligne(Texte(576), N(Lu(f, L53, 3)) + Marque(f, L53) + mm);
-        Ligne(Texte(749), N(Lu(f, L73, 3)) + mm);
+        Ligne(Texte(748), N(Lu(f, L17)) + mm);
+        Ligne(Texte(576), N(Lu(f, L53)) + Marque(f, L53) + mm);
+        Ligne(Texte(749), N(Lu(f, L73)) + mm);
     }
-    Ligne(Texte(585), NombreImprime(Lu(f, L63, 2), false) + Marque(f, L63) + QStringLiteral(" ") + Texte(173));
+    Ligne(Texte(585), NombreImprime(Lu(f, L63), false) + Marque(f, L63) + QStringLiteral(" ") + Texte(173));
     P.Print();
 
     P.Print(Cadre(Cadre(Blancs(40) + Texte(579), 55) + Texte(580), 70) + Texte(581));
     auto rangee = [&](int texte, const char* c1, const char* c2, const char* c3) {
         QString l = Cadre(Blancs(5) + Texte(texte), 40);
         if (c1)
-            l = Cadre(l + Cellule(f, QString::fromLatin1(c1)), 55);
+            l = FermeZone(l + Cellule(f, QString::fromLatin1(c1)), 55);
         else
             l = Cadre(Blancs(5) + Texte(texte), 55);
-        l = Cadre(l + Cellule(f, QString::fromLatin1(c2)), 70);
-        l = Cadre(l + Cellule(f, QString::fromLatin1(c3)), 80);
+        l = FermeZone(l + Cellule(f, QString::fromLatin1(c2)), 70);
+        l = FermeZone(l + Cellule(f, QString::fromLatin1(c3)), 80);
         P.Print(l + QStringLiteral("mm"));
     };
     if (!f.oscillateur)
@@ -184,7 +191,7 @@ void ImprimeCapaCalcules(const FeuilleGlobique& f)
     auto rangee = [&](int texte, int premier) {
         QString l = Cadre(Blancs(5) + Texte(texte), 30);
         for (int k = 0; k < 4; ++k)
-            l += Cadre(f.legende(QStringLiteral("Label%1").arg(premier + k)), 10);
+            l = FermeZone(l + f.legende(QStringLiteral("Label%1").arg(premier + k)), 40 + 10 * k);
         l += f.legende(QStringLiteral("Label%1").arg(premier + 4));
         P.Print(l);
     };

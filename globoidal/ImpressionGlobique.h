@@ -12,6 +12,7 @@ struct FeuilleGlobique {
     bool oscillateur = false;
     QString Modele, Loi, Loi2, Galet; // list texts (Loi2: the oscillator's zone-C law)
     QString Text4, Text13, Text18, Text19; // field texts
+    QString FichierLoi; // name of the law point file, for the law "Fichier"
     // Indexer record and law coefficients.
     MecanismeIndexeurGlobique indexeur;
     double CoefLoiA = 0, CoefLoiB = 0, CoefLoiC = 0, CoefLoiD = 0;

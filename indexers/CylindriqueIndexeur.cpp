@@ -15,6 +15,7 @@
 #include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
+#include "state/ListesLois.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -408,7 +409,7 @@ void CylindriqueIndexeur::Charge()
             if (!nom.contains(QStringLiteral("MSH")))
                 DerouleLois->addItem(nom);
         }
-        DerouleLois->addItem(QStringLiteral("Fichier"));
+        AjouteLoiFichier(DerouleLois);
     }
     DerouleLois->setCurrentIndex(-1);
     Text13->setText(QStringLiteral("0.5"));
@@ -574,7 +575,7 @@ bool CylindriqueIndexeur::LitDonnees()
     d.NbArrets = Val(Text5->text());
     d.NbGalets = CInt(Val(Text6->text()));
     d.DureeLoi = Val(Text7->text());
-    d.NomLoi = DerouleLois->currentText();
+    d.NomLoi = CleLoi(DerouleLois);
     d.CoefS = Val(Text13->text());
     if (Refuse(ControleDonneesIndexeur()))
         return false;
@@ -599,7 +600,7 @@ void CylindriqueIndexeur::Calculer_Click()
         DerouleLois->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const bool fichier = DerouleLois->currentText() == QStringLiteral("Fichier");
+    const bool fichier = CleLoi(DerouleLois) == CleLoiFichier;
     if (fichier) {
         Etat.NomFichier.clear();
         Etat.NomFichier = DialogueOuvrir(Texte(125), Etat.CheminAppli + QStringLiteral("Profils"),
@@ -743,7 +744,7 @@ ChampsIndexeur CylindriqueIndexeur::Champs() const
     c.Text9 = Text9->text();
     c.Text10 = Text10->text();
     c.Text11 = Text11->text();
-    c.Loi = DerouleLois->currentText();
+    c.Loi = CleLoi(DerouleLois);
     c.Text13 = Text13->text();
     c.CameGauche = CameGauche->isChecked();
     return c;

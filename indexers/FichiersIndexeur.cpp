@@ -129,11 +129,7 @@ namespace {
 QString DemandeFichier(const QString& titre, const QString& dossier, const QString& description,
                        const QString& extension, const QString& nom)
 {
-    const QString filtre = description + QStringLiteral(" (*.") + extension + ')';
-    QString chemin = DialogueEnregistrer(titre, dossier, filtre, nom.isEmpty() ? nom : nom + '.' + extension);
-    if (!chemin.isEmpty() && QFileInfo(chemin).suffix().isEmpty())
-        chemin += '.' + extension;
-    return chemin;
+    return DialogueEnregistrerSous(titre, dossier, description, extension, nom.isEmpty() ? nom : nom + '.' + extension);
 }
 
 } // namespace

@@ -125,9 +125,9 @@ void ImprimeTableau(const ModeleGrille& grille, const QString& designation)
             imp.Orientation(orientation);
             EnteteImpression(grille, designation);
         }
-        QString ligne = Cadre(grille.Cellule(r, 0), 7);
+        QString ligne = FermeZone(grille.Cellule(r, 0), 7);
         for (int c = 1; c < grille.Colonnes(); ++c)
-            ligne = Cadre(ligne + grille.Cellule(r, c), ligne.size() + 20);
+            ligne = FermeZone(ligne + grille.Cellule(r, c), 7 + 20 * c);
         imp.Print(QString(5, QLatin1Char(' ')) + ligne);
         ++Etat.LigneImpression;
     }

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
-#include <QRegularExpression>
 #include <algorithm>
 #include <initializer_list>
 
@@ -45,11 +44,10 @@ void AvecEntete(F imprime)
 }
 
 // One value of a table line: a column of the list (-1 for the conveyor's translating
-// mass) and the width at which the field before it closes, with its blanks.
+// mass) and the width at which the field before it closes.
 struct Valeur {
     int colonne;
     int fermeture;
-    int blancs = 15;
 };
 
 // First heading line shared by most tables: quantity, ratio and mass labels.
@@ -71,15 +69,14 @@ QString DebutSecondeLigne(int coupe = 18)
     return l;
 }
 
-// A total with two decimals, or as the totals row shows it when two decimals would
-// show nothing of it.
+// A total with two decimals, unless they would round it past meaning: a small total
+// keeps its significant digits, as on screen (ten times 0.00075 is 0.0075, not 0.01).
 QString TotalImprime(const QString& total)
 {
     const double v = Val(total);
-    const QString t = NombrePapier(v, QStringLiteral("####.00"));
-    if (v != 0 && !t.contains(QRegularExpression(QStringLiteral("[1-9]"))))
-        return total;
-    return t;
+    const QString deux = NombrePapier(v, QStringLiteral("####.00"));
+    const QString lisible = NombrePapier(v, QStringLiteral("####.##"));
+    return Val(lisible) != Val(deux) ? lisible : deux;
 }
 
 QString MasseTranslation(const LigneListe& ligne)
@@ -102,7 +99,8 @@ void ImprimeTableau(int figure, double code, int derniere, const ListeSolides& l
             continue;
         QString l = QLatin1Char(' ') + Cellule(liste, r, 6);
         for (const Valeur& v : valeurs) {
-            Ferme(l, v.fermeture, v.blancs);
+            // A value is never cut by the field after it.
+            l = FermeZone(l, v.fermeture);
             l += v.colonne < 0 ? MasseTranslation(liste.Lignes[r]) : Cellule(liste, r, v.colonne);
         }
         ImprimeLigneInerties(l);
@@ -361,7 +359,7 @@ void ImprimeTableauDiversIner(int figure, double code, int derniere, const Liste
     Ferme(l, 43, 20);
     l += Texte(345);
     ImprimeTableau(figure, code, derniere, liste, l, DebutSecondeLigne(16) + QStringLiteral("kg      kgm²     Nm        Nm"),
-                   {{7, 7, 15}, {1, 16, 20}, {2, 24, 18}, {3, 33, 18}, {4, 43, 18}});
+                   {{7, 7}, {1, 16}, {2, 24}, {3, 33}, {4, 43}});
 }
 
 void ImprimeTableauSolide(int figure, int code, int derniere, const ListeSolides& liste)

@@ -77,19 +77,15 @@ QString UniteAcceleration(bool mm) { return mm ? QStringLiteral("m/sec²") : QSt
 
 QString Colonne(const QString& texte, int n) { return texte.left(n).leftJustified(n, QLatin1Char(' ')); }
 
-QString ColonneDroite(const QString& texte, int n)
-{
-    return texte.size() >= n ? texte.right(n) : texte.rightJustified(n, QLatin1Char(' '));
-}
-
 QString LignePoint(int i)
 {
     const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
     const double ppd = Etat.PointsParDegre > 0 ? Etat.PointsParDegre : 1;
-    return Blancs(10) + ColonneDroite(NombrePapier(i / ppd, QStringLiteral("###.00")), 6) + Blancs(5)
-        + ColonneDroite(NombrePapier(p.PositionLoi, QStringLiteral("####.000")), 7) + Blancs(3)
-        + ColonneDroite(NombrePapier(p.VitesseLoi, QStringLiteral("###.000")), 7) + Blancs(3)
-        + ColonneDroite(NombrePapier(p.AccelerationLoi, QStringLiteral("###.000")), 7) + Blancs(3);
+    // Right edges of the four columns; a wider value takes the blanks before it.
+    QString l = AligneADroite(Blancs(10), NombreColonne(i / ppd, QStringLiteral("###.00")), 16);
+    l = AligneADroite(l, NombreColonne(p.PositionLoi, QStringLiteral("####.000")), 28);
+    l = AligneADroite(l, NombreColonne(p.VitesseLoi, QStringLiteral("###.000")), 38);
+    return AligneADroite(l, NombreColonne(p.AccelerationLoi, QStringLiteral("###.000")), 48) + Blancs(3);
 }
 
 namespace {

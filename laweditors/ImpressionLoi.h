@@ -30,9 +30,8 @@ QString UnitePosition(bool millimetres);
 QString UniteVitesse(bool millimetres);
 QString UniteAcceleration(bool millimetres);
 
-// The text padded with blanks or cut to n characters / its last n characters after blanks.
+// The text padded with blanks or cut to n characters (captions).
 QString Colonne(const QString& texte, int n);
-QString ColonneDroite(const QString& texte, int n);
 
 // One row of the listing for point i.
 QString LignePoint(int i);

@@ -464,13 +464,13 @@ void ModeleFenetreLoi::Enregistrer_Click()
             Combo1->setFocus(Qt::OtherFocusReason);
             return;
         }
-        const QString f = DialogueEnregistrer(Texte(764), dossier, Texte(279) + QStringLiteral(" (*.Lmi)"), dernierNom);
+        const QString f = DialogueEnregistrerSous(Texte(764), dossier, Texte(279), QStringLiteral("Lmi"), dernierNom);
         if (f.isEmpty())
             return;
         dernierNom = QFileInfo(f).fileName();
         EcritFichierLoi(f, Etat.PointsNormalises, Etat.NbPoints);
     } else {
-        const QString f = DialogueEnregistrer(Texte(764), dossier, Texte(279) + QStringLiteral(" (*.Txt)"), dernierNom);
+        const QString f = DialogueEnregistrerSous(Texte(764), dossier, Texte(279), QStringLiteral("Txt"), dernierNom);
         if (f.isEmpty())
             return;
         dernierNom = QFileInfo(f).fileName();

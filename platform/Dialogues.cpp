@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -130,6 +131,16 @@ QString DialogueEnregistrer(const QString& titre, const QString& dossier, const 
     const QString depart = nomPropose.isEmpty() ? dossier : dossier + '/' + nomPropose;
     // QFileDialog asks before overwriting an existing file.
     return QFileDialog::getSaveFileName(Parent(), titre, depart, filtre);
+}
+
+QString DialogueEnregistrerSous(const QString& titre, const QString& dossier, const QString& description,
+                                const QString& extension, const QString& nomPropose)
+{
+    const QString filtre = description + QStringLiteral(" (*.") + extension + QLatin1Char(')');
+    QString chemin = DialogueEnregistrer(titre, dossier, filtre, nomPropose);
+    if (!chemin.isEmpty() && QFileInfo(chemin).suffix().isEmpty())
+        chemin += QLatin1Char('.') + extension;
+    return chemin;
 }
 
 bool OuvreAvecBureau(const QString& fichierOuAdresse)

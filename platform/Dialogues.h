@@ -26,6 +26,10 @@ std::optional<QString> InputBox(const QString& invite, const QString& titre = QS
 QString DialogueOuvrir(const QString& titre, const QString& dossier, const QString& filtre);
 QString DialogueEnregistrer(const QString& titre, const QString& dossier, const QString& filtre,
                             const QString& nomPropose = QString());
+// The save dialog under the filter "description (*.extension)": a name typed without an
+// extension gets the filter's, so that the file's readers list it later.
+QString DialogueEnregistrerSous(const QString& titre, const QString& dossier, const QString& description,
+                                const QString& extension, const QString& nomPropose = QString());
 
 // Opens a file or an address with the desktop's default program; false when none could.
 bool OuvreAvecBureau(const QString& fichierOuAdresse);

@@ -405,6 +405,19 @@ QString NombreImprime(double valeur, bool blancFinal)
     return blancFinal ? item + ' ' : item;
 }
 
+QString FermeZone(const QString& ligne, int colonne)
+{
+    if (ligne.size() < colonne)
+        return ligne + QString(colonne - ligne.size(), QLatin1Char(' '));
+    return ligne.isEmpty() || ligne.endsWith(QLatin1Char(' ')) ? ligne : ligne + QLatin1Char(' ');
+}
+
+QString AligneADroite(const QString& ligne, const QString& texte, int colonne)
+{
+    const QString debut = FermeZone(ligne, static_cast<int>(ligne.size()));
+    return FermeZone(debut, colonne - static_cast<int>(texte.size())) + texte;
+}
+
 QColor Imprimante::Couleur(int n)
 {
     static const QColor palette[16] = {

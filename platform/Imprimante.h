@@ -178,6 +178,16 @@ Imprimante& Printer();
 // 0.25 gives " 0.25 "); without the trailing blank when blancFinal is false.
 QString NombreImprime(double valeur, bool blancFinal = true);
 
+// Print zones of a listing line, in characters of a fixed-width font. A value never
+// loses a character to its zone: one too wide pushes what follows it to the right, one
+// blank apart, and the next zones line up again as soon as there is room.
+// The line padded with blanks up to column `colonne`; a line already there is kept whole,
+// with one blank after it.
+QString FermeZone(const QString& ligne, int colonne);
+// The line, then the text right-aligned to end at column `colonne`, or one blank after
+// the line when it does not fit before.
+QString AligneADroite(const QString& ligne, const QString& texte, int colonne);
+
 // Ends the printing command in progress: the next document asks the print dialog
 // again. Also done by itself when the user command ends (or, outside any command, when
 // the event loop runs again).

@@ -119,13 +119,14 @@ QString Lisible(double valeur, const QString& masque)
     if (std::fabs(valeur) < 1e-9)
         return QStringLiteral("0");
     QString t = FormatMasque(valeur, masque);
-    bool nul = true;
-    for (const QChar c : t)
-        nul = nul && !(c >= QLatin1Char('1') && c <= QLatin1Char('9'));
-    if (nul) {
-        t = QString::number(valeur, 'g', 3);
-        if (t.contains('e'))
-            return t;
+    // A small value the mask would show with fewer than two significant digits (0.0075
+    // as 0.01, 0.004 as 0) keeps three, written out in full; a whole-number mask only
+    // spares a value it would round to nothing.
+    const int point = masque.indexOf('.');
+    const int decimales = point < 0 ? 0 : static_cast<int>(masque.size()) - point - 1;
+    if (std::fabs(valeur) < (decimales > 0 ? std::pow(10.0, 1 - decimales) : 0.5)) {
+        const int ordre = static_cast<int>(std::floor(std::log10(std::fabs(valeur))));
+        t = FormatMasque(valeur, QStringLiteral("#.") + QString(std::max(decimales, 2 - ordre), '#'));
     }
     if (t.endsWith('.'))
         t.chop(1);
@@ -200,7 +201,24 @@ QString Format(double valeur, const QString& masque, Relecture relecture)
 
 QString NombreChamp(double valeur, const QString& masque)
 {
-    return masque.isEmpty() ? TexteNombre(valeur) : Lisible(valeur, masque);
+    return masque.isEmpty() ? Chiffres(valeur) : Lisible(valeur, masque);
+}
+
+QString NombreColonne(double valeur, const QString& masque)
+{
+    if (!std::isfinite(valeur))
+        return QStringLiteral("-");
+    // A value the column's decimals round to nothing is its residue: it reads 0.
+    QString t = FormatMasque(valeur, masque);
+    if (t.endsWith('.'))
+        t.chop(1);
+    if (t.isEmpty() || t == QLatin1String("-"))
+        return QStringLiteral("0");
+    if (t.startsWith('.'))
+        t.prepend('0');
+    else if (t.startsWith(QStringLiteral("-.")))
+        t.insert(1, '0');
+    return Regionale(t);
 }
 
 QString NombreEcran(double valeur, const QString& masque)

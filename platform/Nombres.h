@@ -23,7 +23,8 @@ QString Format(double valeur, const QString& masque, Relecture relecture = Relec
 
 // Input field: the text a window writes into a field, or into any label or list it
 // reads back with Val ("." always, whatever the user's locale). Without a mask the
-// shortest exact form; with one, the readable form of the screen below.
+// shortest exact form with its leading zero ("0.5"); with one, the readable form of
+// the screen below.
 QString NombreChamp(double valeur, const QString& masque = QString());
 // Up to 15 significant digits, no trailing zeros, "." as decimal point, never an exponent.
 QString Chiffres(double v);
@@ -31,13 +32,19 @@ QString Chiffres(double v);
 // Screen: a number a person reads in a window, with the user's decimal separator and no
 // digit grouping. Without a mask the shortest exact form ("0.25", "150"); with one, its
 // digits in a readable form: a zero reads "0", a leading zero is kept, a whole number
-// loses its trailing point, a value the mask would round to nothing keeps three
-// significant digits, and a mask's mandatory '0' digits stay ("00.00", "####.00").
+// loses its trailing point, a small value the mask would show with fewer than two
+// significant digits keeps three (0.0075 with "####.##" reads "0.0075", never an
+// exponent), and a mask's mandatory '0' digits stay ("00.00", "####.00").
 // A rounding residue (below 1e-9) reads 0; a non-finite value reads "-".
 QString NombreEcran(double valeur, const QString& masque = QString());
 
 // Paper read by a person: the screen's form, so that a printout shows the window's values.
 QString NombrePapier(double valeur, const QString& masque = QString());
+
+// A cell of a column of values point by point (screen or paper): exactly the mask's
+// decimals, so that a residue near zero reads "0" like its column's neighbours, never
+// "4.68e-05"; otherwise as the screen form.
+QString NombreColonne(double valeur, const QString& masque);
 
 // Nearest integer, halves to the even neighbour; outside -32768..32767 it is an
 // overflow error (ErreurExecution).

@@ -230,8 +230,8 @@ void Resultat::RemplitGrilles()
             g.Cellule(i, 1, NombreEcran(s.AngleDebut));
             g.Cellule(i, 2, NombreEcran(s.AngleFin));
             g.Cellule(i, 3, NombreEcran(s.Duree));
-            g.Cellule(i, 4, NombreEcran(s.PositionDebut, QStringLiteral("###.##")));
-            g.Cellule(i, 5, NombreEcran(s.PositionFin, QStringLiteral("###.##")));
+            g.Cellule(i, 4, NombreColonne(s.PositionDebut, QStringLiteral("###.##")));
+            g.Cellule(i, 5, NombreColonne(s.PositionFin, QStringLiteral("###.##")));
             g.Cellule(i, 6, s.NomLoi);
             g.Cellule(i, 7, NombreEcran(s.CoefS));
         }
@@ -247,9 +247,9 @@ void Resultat::RemplitGrilles()
         for (int i = 0; i <= np; ++i) {
             const PointLoi& p = Etat.PointsLoi[i];
             g.Cellule(i + 1, 0, NombreEcran(p.AngleCame));
-            g.Cellule(i + 1, 1, NombreEcran(p.Position, m23));
-            g.Cellule(i + 1, 2, NombreEcran(p.Vitesse, m3));
-            g.Cellule(i + 1, 3, NombreEcran(p.Acceleration, m3));
+            g.Cellule(i + 1, 1, NombreColonne(p.Position, m23));
+            g.Cellule(i + 1, 2, NombreColonne(p.Vitesse, m3));
+            g.Cellule(i + 1, 3, NombreColonne(p.Acceleration, m3));
         }
     }
     if ((angulaire || oscillation)) {
@@ -259,9 +259,9 @@ void Resultat::RemplitGrilles()
         for (int i = 0; i <= na; ++i) {
             const PointCinematique& a = Etat.PointsAngulaires[i];
             g.Cellule(i + 1, 0, NombreEcran(Etat.PointsLoi[i].AngleCame));
-            g.Cellule(i + 1, 1, NombreEcran(a.Position, m2));
-            g.Cellule(i + 1, 2, NombreEcran(a.Vitesse, m3));
-            g.Cellule(i + 1, 3, NombreEcran(a.Acceleration, m3));
+            g.Cellule(i + 1, 1, NombreColonne(a.Position, m2));
+            g.Cellule(i + 1, 2, NombreColonne(a.Vitesse, m3));
+            g.Cellule(i + 1, 3, NombreColonne(a.Acceleration, m3));
         }
     }
     grille3->setRows(np + 2);
@@ -269,7 +269,7 @@ void Resultat::RemplitGrilles()
         RemplissageGrille g(grille3);
         for (int i = 0; i <= np; ++i) {
             g.Cellule(i + 1, 0, NombreEcran(Etat.PointsLoi[i].AngleCame));
-            g.Cellule(i + 1, 1, NombreEcran(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), m3));
+            g.Cellule(i + 1, 1, NombreColonne(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), m3));
         }
     }
     grille5->setRows(np + 2);
@@ -278,8 +278,8 @@ void Resultat::RemplitGrilles()
         for (int i = 0; i <= np; ++i) {
             const PointLoi& p = Etat.PointsLoi[i];
             g.Cellule(i + 1, 0, NombreEcran(p.AngleCame));
-            g.Cellule(i + 1, 1, NombreEcran(p.Force, m2));
-            g.Cellule(i + 1, 2, NombreEcran(p.Couple, m2));
+            g.Cellule(i + 1, 1, NombreColonne(p.Force, m2));
+            g.Cellule(i + 1, 2, NombreColonne(p.Couple, m2));
         }
     }
     for (Grille* g : {grille1, grille2, grille3, grille5})

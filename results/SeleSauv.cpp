@@ -35,11 +35,7 @@ QString DossierProfils() { return Etat.CheminAppli + QStringLiteral("Profils"); 
 // filter's, so the cam-file readers recognise the file later.
 QString DemandeFichier(const QString& nomPropose, const QString& description, const QString& extension)
 {
-    const QString filtre = description + QStringLiteral(" (*.") + extension + ')';
-    QString chemin = DialogueEnregistrer(TitreSauvegarde(), DossierProfils(), filtre, nomPropose);
-    if (!chemin.isEmpty() && QFileInfo(chemin).suffix().isEmpty())
-        chemin += '.' + extension;
-    return chemin;
+    return DialogueEnregistrerSous(TitreSauvegarde(), DossierProfils(), description, extension, nomPropose);
 }
 
 // A failed write names the file, under a title that says the save failed; the next

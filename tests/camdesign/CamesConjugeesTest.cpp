@@ -612,7 +612,7 @@ TEST_F(FenetreConjuguee, EtudeLueDansUnFichier)
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->Text1->text(), "120");
-    EXPECT_EQ(f->Text13->text(), ".2"); // field form: no zero before the point
+    EXPECT_EQ(f->Text13->text(), "0.2"); // field form: the zero before the point kept
     EXPECT_EQ(f->Text8->text(), "2");
     EXPECT_EQ(f->Combo2->currentText(), "2");
     EXPECT_EQ(f->Grille->Rows(), 3);

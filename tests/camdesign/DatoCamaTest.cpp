@@ -296,7 +296,7 @@ TEST_F(FenetresCame, DatoCamaLeChampLoiProposeLeCDeLaLoi)
     f->Combo1->setEditText(QStringLiteral("MSC20"));
     f->Text19->clear();
     f->Combo1_LostFocus();
-    EXPECT_EQ(f->Text19->text(), QStringLiteral(".5")); // the law's C, in the form read back
+    EXPECT_EQ(f->Text19->text(), QStringLiteral("0.5")); // the law's C, in the form read back
     f->Combo1->setEditText(QStringLiteral("Fichier"));
     f->Combo1_LostFocus();
     EXPECT_EQ(f->Text19->text(), QStringLiteral("0.5"));
@@ -357,7 +357,7 @@ TEST_F(FenetresCame, DatoCamaLoiChoisieALaSouris)
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("MSC20"));
     EXPECT_EQ(Focus(), f->Text19);
-    EXPECT_EQ(f->Text19->text(), QStringLiteral(".5"));
+    EXPECT_EQ(f->Text19->text(), QStringLiteral("0.5"));
 }
 
 // The shown window: the last page accepted with a click on Suivante (the focus that Qt

@@ -1,5 +1,7 @@
 #include "Outils.h"
 
+#include <QRegularExpression>
+
 #include "camprint/ImpressionCames.h"
 
 namespace {
@@ -168,6 +170,56 @@ TEST_F(Listes, LesLignesAlignentLeursCasesADroite)
     EXPECT_TRUE(Lignes(Documents()[0].pages[0]).contains(loi));
     const QString force = B(7) + "   12.50" + "       12345.68" + "   -7.00";
     EXPECT_TRUE(Lignes(Documents()[1].pages[0]).contains(force));
+}
+
+// A value wider than its column is printed whole: it takes the blanks before it, one
+// blank at least from its neighbour, and the next columns line up again.
+TEST_F(Listes, UneValeurTropLargeNEstJamaisCoupee)
+{
+    Points(2, QStringLiteral("Angulaire"));
+    PointLoi& p = Etat.PointsLoi[1];
+    p = PointLoi{};
+    p.AngleCame = 1;
+    p.Position = 1835.68068;
+    p.Vitesse = -1234.5;
+    p.Acceleration = -12345.678;
+    p.Force = -1234567.891;
+    p.Couple = -12345.678;
+    Etat.PointsAngulaires[1] = {-962.82, -0.25, 3123.04651};
+    Etat.PointsLoi[2] = p;
+    Etat.PointsLoi[2].AngleCame = 2;
+    Etat.PointsAngulaires[2] = {5, 1, 2};
+    ImprimePointsLoi();
+    Etat.LigneImpression = 0;
+    ImprimePointsForces();
+    ASSERT_EQ(Documents().size(), 2u);
+    const QStringList loi = {"1.00", "1835.68", "-1234.50", "-12345.68", "-962.82", "-0.25", "3123.05"};
+    const QStringList force = {"1.00", "-1234567.89", "-12345.68"};
+    for (const auto& [document, attendu] : {std::pair{0, loi}, std::pair{1, force}}) {
+        const QStringList lignes = Lignes(Documents()[document].pages[0]);
+        const int i = static_cast<int>(lignes.indexOf(QRegularExpression(QStringLiteral("^ +1\\.00 .*"))));
+        ASSERT_GE(i, 0) << lignes.join('\n').toStdString();
+        EXPECT_EQ(lignes[i].split(' ', Qt::SkipEmptyParts), attendu) << lignes[i].toStdString();
+        // The next row is back in its columns: the right ends are those of an ordinary row.
+        if (document == 0) {
+            const QString suivante = lignes[i + 1];
+            EXPECT_EQ(suivante.indexOf(QStringLiteral("5.00")) + 4, 7 + 8 + 10 + 8 + 8 + 11) << suivante.toStdString();
+        }
+    }
+
+    Etat.TypeCame = QStringLiteral("ConjuguesOscillation");
+    Etat.PointsAngulairesConjugues.assign(3, PointCinematique{});
+    Etat.PointsAngulairesConjugues[1] = {1835.68068, -962.82, -12345.678};
+    Etat.PointsLoi[1].RayonGuide = 1234567.891;
+    Etat.PointsLoi[1].RayonSuiveur = 50;
+    ImprimanteScriptee::Efface();
+    ImprimePointsLoiConjuguees();
+    const QStringList lignes = Lignes(Documents()[0].pages[0]);
+    const int i = static_cast<int>(lignes.indexOf(QRegularExpression(QStringLiteral("^ +1 .*"))));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(lignes[i].split(' ', Qt::SkipEmptyParts),
+              QStringList({"1", "1835.681", "-962.820", "-12345.678", "1234567.891", "50.000"}))
+        << lignes[i].toStdString();
 }
 
 TEST_F(Listes, LesLignesConjugueesAlignentLeursChampsAGauche)

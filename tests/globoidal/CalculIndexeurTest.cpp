@@ -56,8 +56,10 @@ TEST(Arrondi, TexteDesResultats)
         {0.0636, 5, false, "0.0636"},   {12.5, 3, false, "12.5"},
         {1.7e15, 2, false, "1700000000000000"},
         // A small value keeps its digits, unless its colour reads the text back.
-        {0.00004, 3, false, "4e-05"},   {0.0004, 3, true, "0"},  {-0.0004, 3, true, "0"},
+        {0.00004, 3, false, "0.00004"}, {0.0004, 3, true, "0"},  {-0.0004, 3, true, "0"},
         {0.0012, 2, false, "0.0012"},   {-4.4364, 3, true, "-4.436"},
+        // Beside 0.00481, a capacity of 0.0062 is not shown 0.01.
+        {0.00481, 2, false, "0.00481"}, {0.0062, 2, false, "0.0062"}, {0.075, 2, false, "0.075"},
     };
     for (const auto& k : cas)
         EXPECT_EQ(TexteResultat(k.valeur, k.decimales, k.zeroLu), QString::fromLatin1(k.texte)) << k.valeur;

@@ -85,7 +85,7 @@ TEST_F(FenetresGlobiques, CatalogueDesModeles)
     GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
     ASSERT_GT(f->DerouleModeles->count(), 10);
     EXPECT_EQ(f->DerouleLois->findText(QStringLiteral("MSH")), -1);
-    EXPECT_GE(f->DerouleLois->findText(QStringLiteral("Fichier")), 0);
+    EXPECT_GE(f->DerouleLois->findText(T(755)), 0);
     // Right after the load the lookup is closed: leaving the list changes nothing.
     Choisit(f->DerouleModeles, QStringLiteral("GLB 125"));
     f->DerouleModeles_LostFocus();
@@ -212,7 +212,7 @@ TEST_F(FenetresGlobiques, LoiSpecialeEtFichier)
     }
     // The law point file dialog cancelled: no file, the law list keeps the focus.
     DialoguesScriptes::AjouteFichier(QString());
-    Choisit(f->DerouleLois, QStringLiteral("Fichier"));
+    Choisit(f->DerouleLois, T(755));
     f->DerouleLois_LostFocus();
     EXPECT_TRUE(f->NomFichierLoi.isEmpty());
 }
@@ -403,12 +403,57 @@ TEST_F(FenetresGlobiques, OscillateurLoiAuClavier)
 
 // The indexer's law list: "Fichier" picked with the mouse asks for the file once; going
 // through the list again without changing it asks nothing more.
+// The law read from a point file: its entry in the law lists is the working language's
+// word; the indexer's sheet names the file and prints no coefficient of an earlier law.
+TEST_F(FenetresGlobiques, LoiFichierDansLaLangueDeTravailEtSurLaFeuille)
+{
+    QByteArray loi; // a cycloidal rise over 120 degrees, then the dwell
+    const double pi = 3.14159265358979323846;
+    for (int r = 0; r <= 720; ++r) {
+        const double x = std::min(r / 240.0, 1.0);
+        const double v = r < 240 ? 1 - std::cos(2 * pi * x) : 0, a = r < 240 ? 2 * pi * std::sin(2 * pi * x) : 0;
+        loi += QByteArray::number(r < 240 ? x - std::sin(2 * pi * x) / (2 * pi) : 1, 'g', 15) + ';'
+            + QByteArray::number(v, 'g', 15) + ';' + QByteArray::number(a, 'g', 15) + "\r\n";
+    }
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/msc125.Lmi"));
+    EcritFichier(chemin, loi);
+
+    GlobiqueOscillateur* o = GlobiqueOscillateur::Instance();
+    EXPECT_GE(o->DerouleLois1->findText(T(755)), 0);
+    EXPECT_EQ(o->DerouleLois1->findText(QStringLiteral("Fichier")), -1);
+
+    // An earlier law leaves its coefficients in the window.
+    GlobiqueIndexeur* f = IndexeurPret();
+    f->Calculer_Click();
+    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    EXPECT_EQ(f->DerouleLois->findText(QStringLiteral("Fichier")), -1);
+    DialoguesScriptes::AjouteFichier(chemin);
+    Choisit(f->DerouleLois, T(755));
+    f->DerouleLois_LostFocus();
+    ASSERT_EQ(f->NomFichierLoi, chemin);
+    Etat.CalculGlobiqueIndexeurFait = false;
+    f->Calculer_Click();
+    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait) << (Messages().empty() ? "" : Messages()[0].toStdString());
+    f->ImprimeCapacites_Click();
+    const auto& docs = ImprimanteScriptee::Documents();
+    ASSERT_EQ(docs.size(), 1u);
+    QString feuille;
+    for (const auto& page : docs[0].pages)
+        for (const auto& l : page.Lignes())
+            feuille += l.texte + '\n';
+    EXPECT_TRUE(feuille.contains(T(105))) << feuille.toStdString();
+    EXPECT_TRUE(feuille.contains(T(755) + QStringLiteral(" msc125.Lmi"))) << feuille.toStdString();
+    EXPECT_FALSE(feuille.contains(QStringLiteral(": Fichier"))) << feuille.toStdString();
+    for (int coefficient : {522, 568, 569, 570, 594})
+        EXPECT_FALSE(feuille.contains(T(coefficient))) << coefficient;
+}
+
 TEST_F(FenetresGlobiques, IndexeurLoiFichierDemandeeUneFois)
 {
     GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
     MontreActive(f);
     DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/a.Lmi")));
-    ChoisitALaSouris(f->DerouleLois, QStringLiteral("Fichier"));
+    ChoisitALaSouris(f->DerouleLois, T(755));
     EXPECT_TRUE(f->NomFichierLoi.endsWith(QStringLiteral("a.Lmi")));
     EXPECT_EQ(Focus(), f->Text13);
     DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/b.Lmi")));

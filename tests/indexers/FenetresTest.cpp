@@ -51,7 +51,9 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), Texte(664));
     EXPECT_EQ(f->SSTab1->tabText(2), Texte(665));
-    EXPECT_EQ(f->DerouleLois->itemText(f->DerouleLois->count() - 1), "Fichier");
+    // The law-file entry in the working language, its key kept.
+    EXPECT_EQ(f->DerouleLois->itemText(f->DerouleLois->count() - 1), Texte(755));
+    EXPECT_EQ(f->DerouleLois->itemData(f->DerouleLois->count() - 1).toString(), "Fichier");
     EXPECT_EQ(f->DerouleLois->findText("MSH"), -1);
     EXPECT_TRUE(f->CameDroite->isChecked());
     EXPECT_TRUE(Etat.Erreur);

@@ -487,9 +487,12 @@ TEST_F(Fenetre, EtiquetteListeTotauxEtFeuilleMontrentUneMemeValeur)
         EXPECT_EQ(f.Grille1->TextMatrix(r, 2), "0.00075") << r;
     }
     EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "6");
+    // Ten times 0.00075 is 0.0075, not 0.01.
+    EXPECT_EQ(f.Grille2->TextMatrix(0, 2), "0.0075");
     // One row taken back: the totals drop by its value.
     QTest::mouseClick(f.Moins, Qt::LeftButton);
     EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "5.4");
+    EXPECT_EQ(f.Grille2->TextMatrix(0, 2), "0.00675");
     EXPECT_EQ(f.Label14->text(), "0.6");
     // The sheet lists the value the window shows.
     f.Toolbar2_ButtonClick(28);
@@ -501,6 +504,7 @@ TEST_F(Fenetre, EtiquetteListeTotauxEtFeuilleMontrentUneMemeValeur)
     EXPECT_TRUE(feuille.contains(QStringLiteral(" 0.6 "))) << feuille.toStdString();
     EXPECT_TRUE(feuille.contains(QStringLiteral("0.00075"))) << feuille.toStdString();
     EXPECT_TRUE(feuille.contains(QStringLiteral(" =  5.40 kg"))) << feuille.toStdString();
+    EXPECT_TRUE(feuille.contains(QStringLiteral(" =  0.00675 kgm²"))) << feuille.toStdString();
 }
 
 TEST_F(Fenetre, RetirerUnGenreAMasseSeuleRetablitSesLegendesDeMasse)

@@ -170,8 +170,8 @@ TEST_F(Feuille, FormatDesTotauxEtLargeurDesLegendes)
     const QStringList lignes = Lignes(Documents()[0].pages[0]);
     EXPECT_GE(lignes.indexOf(marge + "T337" + QString(26, ' ') + " =  250.00 kg"), 0);
     EXPECT_GE(lignes.indexOf(marge + "T492" + QString(26, ' ') + " =  0.50 kgm²"), 0);
-    // Too small for two decimals: as the totals row shows it.
-    EXPECT_GE(lignes.indexOf(marge + "A label much longer than thirt =  1E-05 Nm"), 0);
+    // Too small for two decimals: its significant digits, never an exponent.
+    EXPECT_GE(lignes.indexOf(marge + "A label much longer than thirt =  0.00001 Nm"), 0);
     EXPECT_GE(lignes.indexOf(marge + "T268" + QString(26, ' ') + " =  -3.00 Nm"), 0);
 }
 
@@ -218,14 +218,16 @@ TEST_F(Feuille, TablesDeChaqueFamille)
     }
 }
 
-TEST_F(Feuille, LesValeursLonguesSontCoupeesOuCommenceLeChampSuivant)
+// A value longer than its field is printed whole and pushes the next one, one blank
+// apart; the following fields line up again.
+TEST_F(Feuille, LesValeursLonguesNeSontJamaisCoupees)
 {
     ListeSolides l = ListeDe({2});
     l.Lignes[1][6] = "123456";
     ImprimeFeuilleInerties(l);
     const QStringList lignes = Lignes(Documents()[0].pages[0]);
     const int t = Indice(lignes, "T493  1");
-    EXPECT_EQ(lignes[t + 3], marge + " 12341          12.    200    100     30    .46");
+    EXPECT_EQ(lignes[t + 3], marge + " 123456 1       12.    200    100     30    .46");
 }
 
 TEST_F(Feuille, LaMasseEnTranslationDuConvoyeurEstCelleSaisie)

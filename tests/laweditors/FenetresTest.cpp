@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -74,6 +75,40 @@ protected:
     }
 };
 } // namespace
+
+// A law file named without an extension gets its filter's, so that the law import and
+// the drum indexer list it.
+TEST_F(Fenetres, LeFichierSansExtensionPrendCelleDuFiltre)
+{
+    QuelLoiSpe::Image10_Click();
+    LoiHes* f = LoiHes::Chargee();
+    ASSERT_TRUE(f);
+    f->Text1->setText("90");
+    f->Text2->setText("45");
+    f->Text4->setText("60");
+    f->Combo1->setCurrentText("2");
+    f->Calculer->click();
+    ASSERT_TRUE(Etat.CalculHesFait);
+    const struct {
+        QRadioButton* option;
+        const char* extension;
+    } cas[] = {{f->Option3, ".Lmi"}, {f->Option4, ".Txt"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.extension);
+        c.option->setChecked(true);
+        const QString sans = programme.dossier.Fichier(QStringLiteral("Profils/msc125"));
+        DialoguesScriptes::AjouteFichier(sans);
+        Services.EnregistreLoiHes();
+        EXPECT_FALSE(QFileInfo::exists(sans));
+        EXPECT_TRUE(QFileInfo::exists(sans + QLatin1String(c.extension)));
+        // A name typed with its extension keeps it as it is.
+        const QString avec = programme.dossier.Fichier(QStringLiteral("Profils/loi") + QLatin1String(c.extension));
+        DialoguesScriptes::AjouteFichier(avec);
+        Services.EnregistreLoiHes();
+        EXPECT_TRUE(QFileInfo::exists(avec));
+        EXPECT_FALSE(QFileInfo::exists(avec + QLatin1String(c.extension)));
+    }
+}
 
 TEST_F(Fenetres, Hesser)
 {

@@ -107,9 +107,9 @@ TEST_F(Impression, LignesDeLaListe)
     Etat.PointsLoi[1].VitesseLoi = -123.456;
     Etat.PointsLoi[1].AccelerationLoi = 0.5;
     const QString l = LignePoint(1);
-    EXPECT_EQ(l, QString(10, ' ') + "  0.50" + QString(5, ' ') + "234.500" + QString(3, ' ') + "123.456"
+    // A value wider than its column takes the blanks before it, never its own digits.
+    EXPECT_EQ(l, QString(10, ' ') + "  0.50" + QString(4, ' ') + "1234.500" + QString(2, ' ') + "-123.456"
                      + QString(3, ' ') + "  0.500" + QString(3, ' '));
-    EXPECT_EQ(ColonneDroite(QStringLiteral("abc"), 5), QStringLiteral("  abc"));
     EXPECT_EQ(Colonne(QStringLiteral("abcdef"), 4), QStringLiteral("abcd"));
 }
 

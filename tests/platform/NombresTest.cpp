@@ -61,7 +61,12 @@ TEST(NombreEcran, LisibleSansPerdreLesPetitesValeurs)
         {30, "###.##", "30"},        {0, "###.##", "0"},          {0.25, "###.##", "0.25"},
         {-0.25, "###.##", "-0.25"},  {12.345, "###.##", "12.35"}, {0.002, "###.##", "0.002"},
         {-0.00123456, "###.##", "-0.00123"}, {3, "0.00", "3.00"}, {0.99, "###.##", "0.99"},
-        {2e-9, "###.##", "2e-09"},  {-1.2e-15, "###.##", "0"},   {150, "###.##", "150"},
+        {2e-9, "###.##", "0.000000002"}, {-1.2e-15, "###.##", "0"}, {150, "###.##", "150"},
+        // A small value keeps three significant digits where the mask would leave fewer
+        // than two: ten rows of 0.00075 total 0.0075, not 0.01; never an exponent.
+        {0.0075, "####.##", "0.0075"}, {0.00481, "#.##", "0.00481"}, {0.0062, "#.##", "0.0062"},
+        {0.052, "##.##", "0.052"},  {0.45, "##.##", "0.45"},     {4.68e-5, "###.###", "0.0000468"},
+        {0.4, "###", "0.4"},        {7.3, "###", "7"},
         // Mandatory digits stay: a fixed-width field keeps its form.
         {0, "0.00", "0.00"},        {0, "00.00", "00.00"},       {5.3, "00.00", "05.30"},
         {0.5, "####.00", "0.50"},   {1, "0.##", "1"},            {0.25, "0.##", "0.25"},
@@ -85,9 +90,32 @@ TEST(NombreEcran, SeparateurDeLUtilisateurSaufDansLesChamps)
     EXPECT_EQ(NombreEcran(0.25, QStringLiteral("###.##")), "0,25");
     EXPECT_EQ(NombrePapier(1234.5), "1234,5");
     EXPECT_EQ(NombreChamp(0.25, QStringLiteral("###.##")), "0.25");
-    EXPECT_EQ(NombreChamp(0.25), ".25");
+    EXPECT_EQ(NombreChamp(0.25), "0.25");
     EXPECT_EQ(Format(0.25, QStringLiteral("###.##")), ".25");
     QLocale::setDefault(avant);
+}
+
+// A field keeps the leading zero its label and the paper show.
+TEST(NombreChamp, ZeroDevantLePoint)
+{
+    const std::pair<double, const char*> cas[] = {{0.5, "0.5"}, {0.004, "0.004"}, {-0.5, "-0.5"}, {12, "12"},
+                                                  {1e-7, "0.0000001"}};
+    for (const auto& [valeur, attendu] : cas)
+        EXPECT_EQ(NombreChamp(valeur), QString::fromUtf8(attendu)) << valeur;
+}
+
+// A cell of a column of values follows the column's decimals: a residue reads 0.
+TEST(NombreColonne, DecimalesDeLaColonne)
+{
+    const CasFormat cas[] = {
+        {4.68e-5, "###.###", "0"},  {0.000187, "###.###", "0"}, {-0.0004, "###.###", "0"},
+        {0.0006, "###.###", "0.001"}, {1835.68068, "####.000", "1835.681"}, {-962.82, "###.000", "-962.820"},
+        {0.004, "###.00", "0.00"},  {12.5, "###.##", "12.5"},    {-0.25, "###.##", "-0.25"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(NombreColonne(c.valeur, QString::fromUtf8(c.masque)), QString::fromUtf8(c.attendu))
+            << c.valeur << " " << c.masque;
+    EXPECT_EQ(NombreColonne(std::nan(""), QStringLiteral("###.##")), "-");
 }
 
 TEST(CInt, ArrondiAuPairEtDepassement)

@@ -31,7 +31,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -293,7 +296,7 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
         for (int i = 1; i <= Etat.NbSegments; ++i) {
             EXPECT_EQ(segments->TextMatrix(i, 0), QString::number(i));
             EXPECT_EQ(segments->TextMatrix(i, 3), QString::number(Etat.Segments[i].Duree));
-            EXPECT_EQ(segments->TextMatrix(i, 4), NombreEcran(Etat.Segments[i].PositionDebut, "###.##"));
+            EXPECT_EQ(segments->TextMatrix(i, 4), NombreColonne(Etat.Segments[i].PositionDebut, "###.##"));
             EXPECT_EQ(segments->TextMatrix(i, 6), Etat.Segments[i].NomLoi);
             EXPECT_EQ(segments->TextMatrix(i, 7), "0.5");
         }
@@ -306,12 +309,12 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
         for (int i : {0, 1, 137, Etat.NbPoints / 2, Etat.NbPoints}) {
             const PointLoi& p = Etat.PointsLoi[i];
             EXPECT_EQ(Cellule(f, "Grille1", i + 1, 0), QString::number(p.AngleCame, 'g', 15));
-            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 1), NombreEcran(p.Position, "##.###"));
-            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 2), NombreEcran(p.Vitesse, "###.###"));
-            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 3), NombreEcran(p.Acceleration, "###.###"));
-            EXPECT_EQ(Cellule(f, "Grille3", i + 1, 1), NombreEcran(AnglePressionAffiche(i), "###.###"));
-            EXPECT_EQ(Cellule(f, "Grille5", i + 1, 1), NombreEcran(p.Force, "###.##"));
-            EXPECT_EQ(Cellule(f, "Grille5", i + 1, 2), NombreEcran(p.Couple, "###.##"));
+            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 1), NombreColonne(p.Position, "##.###"));
+            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 2), NombreColonne(p.Vitesse, "###.###"));
+            EXPECT_EQ(Cellule(f, "Grille1", i + 1, 3), NombreColonne(p.Acceleration, "###.###"));
+            EXPECT_EQ(Cellule(f, "Grille3", i + 1, 1), NombreColonne(AnglePressionAffiche(i), "###.###"));
+            EXPECT_EQ(Cellule(f, "Grille5", i + 1, 1), NombreColonne(p.Force, "###.##"));
+            EXPECT_EQ(Cellule(f, "Grille5", i + 1, 2), NombreColonne(p.Couple, "###.##"));
         }
         // Cam angles, not point numbers, at 2 points per degree.
         EXPECT_EQ(Cellule(f, "Grille1", 2, 0), "0.5");
@@ -319,8 +322,8 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
         EXPECT_EQ(bras->TextMatrix(0, 1), Texte(osc ? 246 : 76));
         if (ang || osc) {
             ASSERT_EQ(bras->Rows(), Etat.NbPoints + 2);
-            EXPECT_EQ(bras->TextMatrix(101, 1), NombreEcran(Etat.PointsAngulaires[100].Position, "###.##"));
-            EXPECT_EQ(bras->TextMatrix(101, 3), NombreEcran(Etat.PointsAngulaires[100].Acceleration, "###.###"));
+            EXPECT_EQ(bras->TextMatrix(101, 1), NombreColonne(Etat.PointsAngulaires[100].Position, "###.##"));
+            EXPECT_EQ(bras->TextMatrix(101, 3), NombreColonne(Etat.PointsAngulaires[100].Acceleration, "###.###"));
         } else {
             EXPECT_EQ(bras->Rows(), 2); // untouched
         }
@@ -340,6 +343,78 @@ TEST_F(FenetreResultat, LaPremiereColonneDesGrillesDePointsEstLAngleDeLaCame)
             EXPECT_EQ(g->TextMatrix(0, 0), Texte(TexteAngleCame)) << nom;
         }
         EXPECT_EQ(Cellule(f, "Grille1", 2, 0), QString::number(Etat.PointsLoi[1].AngleCame, 'g', 15));
+        f.Decharge();
+    }
+}
+
+// The parameter fields write a value below 1 with its leading zero, as the labels beside
+// them and the paper do.
+TEST_F(FenetreResultat, ChampsAvecLeZeroDevantLePoint)
+{
+    const TypeEtude& t = Types[0];
+    t.etude();
+    t.calcule();
+    Etat.MasseExterieure = 0.5;
+    Etat.InertieO1 = 0.004;
+    Etat.CoupleO1 = -0.25;
+    Services.AfficheResultat();
+    ASSERT_NE(Resultat::Instance(), nullptr);
+    Resultat& f = *Resultat::Instance();
+    EXPECT_EQ(f.Champ(2)->text(), "0.5");
+    EXPECT_EQ(f.Champ(7)->text(), "0.004");
+    EXPECT_EQ(f.Champ(8)->text(), "-0.25");
+    f.Decharge();
+}
+
+// Every cell of a point grid is its value rounded to its column's decimals, as the
+// printed tables show it: a residue near zero reads 0, never "4.68e-05".
+TEST_F(FenetreResultat, LesGrillesSuiventLesDecimalesDeLeurColonne)
+{
+    for (const TypeEtude& t : Types) {
+        SCOPED_TRACE(t.type);
+        // Residues of a computation, as a law's flat ends leave them.
+        t.etude();
+        Etat.PointsParDegre = 2;
+        t.calcule();
+        Etat.PointsLoi[3].Vitesse = 4.68e-5;
+        Etat.PointsLoi[4].Acceleration = -0.000187;
+        Services.AfficheResultat();
+        ASSERT_NE(Resultat::Instance(), nullptr);
+        Resultat& f = *Resultat::Instance();
+        EXPECT_EQ(Cellule(f, "Grille1", 4, 2), "0");
+        EXPECT_EQ(Cellule(f, "Grille1", 5, 3), "0");
+        const bool bras = t.type == QLatin1String("Angulaire") || t.type == QLatin1String("Oscillation");
+        struct Colonne {
+            const char* grille;
+            int colonne;
+            int decimales;
+            std::function<double(int)> valeur;
+        };
+        const std::vector<Colonne> colonnes = {
+            {"Grille1", 1, 3, [](int i) { return Etat.PointsLoi[i].Position; }},
+            {"Grille1", 2, 3, [](int i) { return Etat.PointsLoi[i].Vitesse; }},
+            {"Grille1", 3, 3, [](int i) { return Etat.PointsLoi[i].Acceleration; }},
+            {"Grille3", 1, 3, [](int i) { return AnglePressionAffiche(i); }},
+            {"Grille5", 1, 2, [](int i) { return Etat.PointsLoi[i].Force; }},
+            {"Grille5", 2, 2, [](int i) { return Etat.PointsLoi[i].Couple; }},
+            {"Grille2", 1, 2, [](int i) { return Etat.PointsAngulaires[i].Position; }},
+            {"Grille2", 2, 3, [](int i) { return Etat.PointsAngulaires[i].Vitesse; }},
+            {"Grille2", 3, 3, [](int i) { return Etat.PointsAngulaires[i].Acceleration; }},
+        };
+        for (const Colonne& c : colonnes) {
+            if (QLatin1String(c.grille) == QLatin1String("Grille2") && !bras)
+                continue;
+            for (int i = 0; i <= Etat.NbPoints; ++i) {
+                const QString texte = Cellule(f, c.grille, i + 1, c.colonne);
+                const double v = c.valeur(i);
+                const int point = static_cast<int>(texte.indexOf('.'));
+                ASSERT_FALSE(texte.contains('e')) << c.grille << " " << i << " " << texte.toStdString();
+                ASSERT_LE(point < 0 ? 0 : texte.size() - point - 1, c.decimales)
+                    << c.grille << " " << i << " " << texte.toStdString();
+                ASSERT_LE(std::fabs(Val(texte) - v), 0.5 * std::pow(10.0, -c.decimales) + 1e-9)
+                    << c.grille << " " << i << " " << texte.toStdString();
+            }
+        }
         f.Decharge();
     }
 }

@@ -243,7 +243,7 @@ TEST_F(IndexeurFenetre, LesResultatsSuiventLaSaisie)
     Tape(f, "Text8", "30");
     EXPECT_EQ(Valeur(f, "Label30"), QStringLiteral("35.14"));
     EXPECT_EQ(Valeur(f, "Label34"), QStringLiteral("0.11"));
-    EXPECT_EQ(Valeur(f, "Label37"), QStringLiteral("0.06"));
+    EXPECT_EQ(Valeur(f, "Label37"), QStringLiteral("0.0562"));
     EXPECT_TRUE(f->Imprimer->isEnabled());
     EXPECT_TRUE(bouton13);
 
@@ -339,7 +339,7 @@ TEST_F(IndexeurFenetre, LeRapportListeLesChampsTelsQueSaisisEtLesResultatsTelsQu
     EXPECT_TRUE(Contient(lignes, ligne(273, QStringLiteral("40 ") + Texte(401))));
     EXPECT_TRUE(Contient(lignes, ligne(275, QStringLiteral("40.96 Nm"))));
     EXPECT_TRUE(Contient(lignes, ligne(236, QStringLiteral("35.14 Nm"))));
-    EXPECT_TRUE(Contient(lignes, ligne(278, QStringLiteral("0.06 Kw"))));
+    EXPECT_TRUE(Contient(lignes, ligne(278, QStringLiteral("0.0562 Kw"))));
     for (const QString& l : lignes)
         if (l.contains(QStringLiteral(" : ")))
             EXPECT_EQ(l.indexOf(QStringLiteral(" : ")), 45) << l.toStdString();

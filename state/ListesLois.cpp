@@ -1,0 +1,16 @@
+#include "ListesLois.h"
+
+#include "Etat.h"
+
+#include <QComboBox>
+
+void AjouteLoiFichier(QComboBox* liste)
+{
+    liste->addItem(Texte(755), CleLoiFichier);
+}
+
+QString CleLoi(const QComboBox* liste)
+{
+    const QVariant cle = liste->currentData();
+    return cle.isValid() ? cle.toString() : liste->currentText();
+}
