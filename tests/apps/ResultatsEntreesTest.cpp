@@ -222,7 +222,7 @@ Inerties* Inertie(Banc& b) { return b.Fenetre<Inerties>(); }
 std::function<void(Banc&)> CalculeInertie(int code, std::vector<std::pair<QLineEdit* Inerties::*, const char*>> dims)
 {
     return [=](Banc& b) {
-        ASSERT_TRUE(EcritImagesSolides(Etat.CheminAppli));
+        ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
         auto* f = new Inerties;
         f->setAttribute(Qt::WA_DeleteOnClose);
         b.fenetre = f;
