@@ -396,6 +396,14 @@ void DessineCamesConjuguees(QPainter& p, const QRectF& zone)
 void DessineCameCylindrique(QPainter& p, const QRectF& zone)
 {
     Boite b(p, zone);
+    // The drum stands on its axis: the follower slides up and down, along y of the gravity
+    // dial and of the force along y, as the calculation takes them.
+    QTransform debout;
+    debout.translate(50, 50);
+    debout.rotate(-90);
+    debout.translate(-50, -50);
+    p.save();
+    p.setTransform(debout, true);
     const Cylindre c{18, 80, 64, 20};
     DessineCylindre(p, c);
     const QPainterPath rainure = Rainure(c, 49, 16, 0.3);
@@ -412,7 +420,9 @@ void DessineCameCylindrique(QPainter& p, const QRectF& zone)
     Sol(p, QPointF(12, 16), QPointF(88, 16));
     DessineGalet(p, pr, 3.6);
     FlecheDouble(p, QPointF(pr.x() - 14, 9), QPointF(pr.x() + 14, 9), Cotes);
-    Cote(p, QPointF(c.x1 + 10, c.yc - c.r), QPointF(c.x1 + 10, c.yc + c.r), QStringLiteral("D"));
+    p.restore();
+    // The diameter's letter upright.
+    Cote(p, debout.map(QPointF(c.x1 + 10, c.yc - c.r)), debout.map(QPointF(c.x1 + 10, c.yc + c.r)), QStringLiteral("D"));
 }
 
 void DessineCameCylindriqueOscillante(QPainter& p, const QRectF& zone)

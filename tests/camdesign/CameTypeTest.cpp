@@ -187,6 +187,28 @@ TEST_F(FenetresCame, EnregistrementEtFermeture)
     EXPECT_EQ(Etat.TypeCame, QStringLiteral("Lineaire"));
 }
 
+// The translating cylindrical cam stands on its axis: its follower slides along y, the way
+// the gravity dial and the force along y load it, so the drawing is taller than wide.
+TEST(Dessins, LaCameCylindriqueEstDeboutCommeLaPesanteurLaCharge)
+{
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    DessineCameCylindrique(p, QRectF(0, 0, 200, 200));
+    p.end();
+    int x0 = 200, x1 = -1, y0 = 200, y1 = -1;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    ASSERT_GE(x1, x0);
+    EXPECT_GT(y1 - y0, x1 - x0);
+}
+
 // The pictures are drawings, not blank boxes: each leaves several colours on its ground.
 TEST(Dessins, ChaqueMecanismeEstDessine)
 {
