@@ -259,6 +259,42 @@ QString AjouteInertie(Banc& b)
     return cellules.join(QStringLiteral(" | "));
 }
 
+// A mass of 12 kg typed before any kind and added twice, then the disc chosen: its picture
+// and rows are on show when the first row is taken back with "-".
+void MassesSansGenre(Banc& b)
+{
+    Etat.TypeObjet = 0;
+    ASSERT_TRUE(EcritImagesSolides(Etat.CheminAppli));
+    auto* f = new Inerties;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    b.fenetre = f;
+    MontreActive(f);
+    for (int n = 0; n < 2; ++n) {
+        Saisit(f->Text3, QStringLiteral("12"));
+        Clique(f->Plus);
+    }
+    ASSERT_EQ(f->Grille1->Rows(), 3);
+    f->MenuSolide(1)->trigger();
+    ASSERT_FALSE(f->Image1->pixmap().isNull());
+}
+void ReprendSansGenre(Banc& b)
+{
+    Inerties* f = Inertie(b);
+    QTest::mouseClick(f->Grille1->viewport(), Qt::LeftButton, {},
+                      f->Grille1->visualRect(f->Grille1->Modele()->index(1, 2)).center());
+    Clique(f->Moins);
+}
+// The disc's picture or rows beside a mass of no kind.
+bool DisqueMontre(Banc& b)
+{
+    return !Inertie(b)->Image1->pixmap().isNull() || Inertie(b)->Text6->isVisible()
+        || Inertie(b)->Text3->text() != QStringLiteral("12");
+}
+QString ImprimeInertie(Banc& b)
+{
+    return b.Imprime([&b] { Inertie(b)->M_InertieImprime_Click(); });
+}
+
 // --- The globoidal oscillator ---------------------------------------------------------
 GlobiqueOscillateur* Oscillateur(Banc& b) { return b.Fenetre<GlobiqueOscillateur>(); }
 
@@ -307,6 +343,8 @@ QString ImprimeOscillateur(Banc& b)
 const Cas TousLesCas[] = {
     {"oscillateur globique, calcul refuse", CalculeOscillateur, RefuseOscillateur, CapacitesMontrees,
      ImprimeOscillateur, {}, {QStringLiteral("171")}},
+    {"inertie, masse sans genre reprise", MassesSansGenre, ReprendSansGenre, DisqueMontre, ImprimeInertie,
+     {QStringLiteral("Masses typed without a kind of solid"), QStringLiteral(" 12")}, {}},
     {"inertie, hauteur videe", CalculeInertie(1, {{&Inerties::Text6, "400"}, {&Inerties::Text8, "50"}}),
      TapeInertie(&Inerties::Text8, ""), MasseMontree, AjouteInertie, {QStringLiteral("| 50 |")}, {}},
     {"inertie, tore raccourci", CalculeInertie(20, {{&Inerties::Text6, "100"}, {&Inerties::Text7, "25"}}),
