@@ -360,6 +360,7 @@ void GlobiqueIndexeur::ControleDonneesIndexeur()
 
 void GlobiqueIndexeur::Calculer_Click()
 {
+    CalculEnCours enCours(this);
     Etat.Erreur = false;
     ControleDonneesIndexeur();
     porteModele = true;
@@ -472,11 +473,11 @@ void GlobiqueIndexeur::CalculaCapaciteIndexador()
         Etat.Erreur = true;
         return;
     }
-    AppliqueResultats(r.champs);
     if (r.TexteAngleFichier)
         Text7->setText(*r.TexteAngleFichier);
     if (r.AngleIndexageFichier)
         Etat.DonneesIndexeurGlobique.AngleIndexage = *r.AngleIndexageFichier;
+    GardeCalcul(r.champs, FeuilleCalculee());
 }
 
 void GlobiqueIndexeur::DerouleLois_LostFocus()
@@ -526,7 +527,9 @@ void GlobiqueIndexeur::Text13_LostFocus()
         Text13->setFocus(Qt::OtherFocusReason);
 }
 
-void GlobiqueIndexeur::ImprimeCapacites_Click()
+void GlobiqueIndexeur::ImprimeCapacites_Click() { ImprimeCalculGarde(); }
+
+FeuilleGlobique GlobiqueIndexeur::FeuilleCalculee() const
 {
     FeuilleGlobique f;
     f.oscillateur = false;
@@ -543,7 +546,5 @@ void GlobiqueIndexeur::ImprimeCapacites_Click()
     f.CoefLoiC = Travail.CoefLoiC;
     f.CoefLoiD = Travail.CoefLoiD;
     f.galet = Etat.GaletChoisi;
-    f.legende = [this](const QString& nom) { return Legende(nom); };
-    f.rouge = [this](const QString& nom) { return EnRouge(nom); };
-    ImprimeCapacitesGlobique(f);
+    return f;
 }

@@ -12,6 +12,7 @@
 #include "laweditors/LoisParticulieres.h"
 #include "laws/Lois.h"
 #include "inertia/Images.h"
+#include "globoidal/GlobiqueIndexeur.h"
 #include "globoidal/GlobiqueOscillateur.h"
 #include "inertia/Inerties.h"
 #include "platform/Grille.h"
@@ -340,7 +341,51 @@ QString ImprimeOscillateur(Banc& b)
     return b.Imprime([&b] { Oscillateur(b)->ImprimeCapacites_Click(); });
 }
 
+// --- The globoidal indexer -------------------------------------------------------------
+GlobiqueIndexeur* IndexeurGlobique(Banc& b) { return b.Fenetre<GlobiqueIndexeur>(); }
+
+// GLB 125 with KR 26 rollers, 8 stations, 8 rollers, 120 degrees, law MS.
+void CalculeIndexeurGlobique(Banc& b)
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    b.fenetre = f;
+    MontreActive(f->window());
+    f->DerouleModeles->setCurrentText(QStringLiteral("GLB 125"));
+    f->DerouleModeles_KeyPress();
+    f->DerouleGalets->setCurrentText(QStringLiteral("KR 26"));
+    f->DerouleGalets_LostFocus();
+    Saisit(f->Text5, QStringLiteral("8"));
+    Saisit(f->Text6, QStringLiteral("8"));
+    Saisit(f->Text7, QStringLiteral("120"));
+    f->DerouleLois->setCurrentText(QStringLiteral("MS"));
+    f->DerouleLois_LostFocus();
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+    ASSERT_FALSE(f->Legende(QStringLiteral("Label16")).isEmpty());
+    f->SSTab1->setCurrentIndex(0);
+}
+std::function<void(Banc&)> TapeIndexeurGlobique(QLineEdit* GlobiqueIndexeur::*champ, const char* texte, bool calcule)
+{
+    return [=](Banc& b) {
+        Saisit(IndexeurGlobique(b)->*champ, QString::fromLatin1(texte));
+        if (calcule)
+            Clique(IndexeurGlobique(b)->Calculer);
+    };
+}
+bool CapacitesIndexeurMontrees(Banc& b) { return !IndexeurGlobique(b)->Legende(QStringLiteral("Label16")).isEmpty(); }
+QString ImprimeIndexeurGlobique(Banc& b)
+{
+    return b.Imprime([&b] { IndexeurGlobique(b)->ImprimeCapacites_Click(); });
+}
+
 const Cas TousLesCas[] = {
+    {"indexeur globique, angle refuse", CalculeIndexeurGlobique,
+     TapeIndexeurGlobique(&GlobiqueIndexeur::Text7, "400", true), CapacitesIndexeurMontrees, ImprimeIndexeurGlobique,
+     {}, {QStringLiteral("400")}, true},
+    {"indexeur globique, precontrainte non calculee", CalculeIndexeurGlobique,
+     TapeIndexeurGlobique(&FenetreGlobique::Text4, "7", false), CapacitesIndexeurMontrees, ImprimeIndexeurGlobique,
+     {}, {}, true},
     {"oscillateur globique, calcul refuse", CalculeOscillateur, RefuseOscillateur, CapacitesMontrees,
      ImprimeOscillateur, {}, {QStringLiteral("171")}},
     {"inertie, masse sans genre reprise", MassesSansGenre, ReprendSansGenre, DisqueMontre, ImprimeInertie,
@@ -394,6 +439,7 @@ protected:
     {
         FermeZezarododod();
         GlobiqueOscillateur::Decharge();
+        GlobiqueIndexeur::Decharge();
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();
         QApplication::processEvents();
