@@ -13,6 +13,7 @@
 #include "laws/Lois.h"
 #include "inertia/Images.h"
 #include "globoidal/GlobiqueIndexeur.h"
+#include "indexers/CylindriqueIndexeur.h"
 #include "globoidal/GlobiqueOscillateur.h"
 #include "inertia/Inerties.h"
 #include "platform/Grille.h"
@@ -379,7 +380,61 @@ QString ImprimeIndexeurGlobique(Banc& b)
     return b.Imprime([&b] { IndexeurGlobique(b)->ImprimeCapacites_Click(); });
 }
 
+// --- The drum-cam indexer ----------------------------------------------------------------
+CylindriqueIndexeur* Tambour(Banc& b) { return b.Fenetre<CylindriqueIndexeur>(); }
+
+// CI 100 with KR 19 rollers, 8 stations, 8 rollers, 90 degrees, law MS.
+void CalculeTambour(Banc& b)
+{
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Instance();
+    b.fenetre = f;
+    MontreActive(f->window());
+    f->DerouleModeles->setEditText(QStringLiteral("CI 100"));
+    f->DerouleModeles_Click();
+    f->DerouleModeles_LostFocus();
+    f->DerouleGalets->setEditText(QStringLiteral("KR 19"));
+    f->DerouleGalets_LostFocus();
+    Saisit(f->Text5, QStringLiteral("8"));
+    Saisit(f->Text6, QStringLiteral("8"));
+    Saisit(f->Text7, QStringLiteral("90"));
+    f->DerouleLois->setCurrentText(QStringLiteral("MS"));
+    f->DerouleLois_LostFocus();
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+    ASSERT_EQ(f->Label16->text(), QStringLiteral("3"));
+    f->SSTab1->setCurrentIndex(0);
+}
+std::function<void(Banc&)> TapeTambour(std::vector<std::pair<QLineEdit* CylindriqueIndexeur::*, const char*>> champs,
+                                       bool calcule)
+{
+    return [=](Banc& b) {
+        for (const auto& [champ, texte] : champs)
+            Saisit(Tambour(b)->*champ, QString::fromLatin1(texte));
+        if (calcule)
+            Clique(Tambour(b)->Calculer);
+    };
+}
+bool PositionsMontrees(Banc& b) { return !Tambour(b)->Label16->text().isEmpty() && Tambour(b)->Grille1->isEnabled(); }
+QString ImprimeTambour(Banc& b)
+{
+    DialoguesScriptes::AjouteSaisie(QStringLiteral("Came essai"));
+    DialoguesScriptes::AjouteReponse(Reponse::Non);
+    return b.Imprime([&b] { Tambour(b)->ImpressionCame_Click(); });
+}
+QString EnregistreTambour(Banc& b)
+{
+    Etat.SauvePoints = false;
+    Etat.SauveScripts = false;
+    return b.Enregistre([&b] { Tambour(b)->Sauvegarde_Click(); });
+}
+
 const Cas TousLesCas[] = {
+    {"tambour, arrets refuses", CalculeTambour,
+     TapeTambour({{&CylindriqueIndexeur::Text6, "6"}, {&CylindriqueIndexeur::Text5, "4"}}, true), PositionsMontrees,
+     ImprimeTambour, {}, {}, true},
+    {"tambour, duree non calculee", CalculeTambour, TapeTambour({{&CylindriqueIndexeur::Text7, "120"}}, false),
+     PositionsMontrees, EnregistreTambour, {}, {}, true},
     {"indexeur globique, angle refuse", CalculeIndexeurGlobique,
      TapeIndexeurGlobique(&GlobiqueIndexeur::Text7, "400", true), CapacitesIndexeurMontrees, ImprimeIndexeurGlobique,
      {}, {QStringLiteral("400")}, true},
@@ -440,6 +495,7 @@ protected:
         FermeZezarododod();
         GlobiqueOscillateur::Decharge();
         GlobiqueIndexeur::Decharge();
+        CylindriqueIndexeur::Decharge();
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();
         QApplication::processEvents();
