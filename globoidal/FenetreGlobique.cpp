@@ -331,3 +331,55 @@ void FenetreGlobique::Quitter_Click()
     Etat.RecordsetLoisIndexeur = nullptr;
     SeDecharge();
 }
+
+QStringList FenetreGlobique::LitEntrees() const
+{
+    QStringList e;
+    for (const QLineEdit* c : findChildren<QLineEdit*>())
+        if (!resultatsMontres.count(c->objectName()))
+            e << c->objectName() + QLatin1Char('=') + c->text();
+    for (const QComboBox* c : findChildren<QComboBox*>())
+        e << c->objectName() + QLatin1Char('=') + c->currentText();
+    return e;
+}
+
+void FenetreGlobique::OublieSiPerime()
+{
+    if (calculEnCours || !calcul.Present() || calcul.Pour(LitEntrees()))
+        return;
+    calcul.Oublie();
+    for (const auto& [nom, champ] : resultatsMontres)
+        if (auto* l = findChild<QLabel*>(nom))
+            l->clear();
+        else if (auto* c = findChild<QLineEdit*>(nom))
+            c->clear();
+}
+
+void FenetreGlobique::GardeCalcul(const ResultatsGlobiques& champs, const FeuilleGlobique& feuille)
+{
+    AppliqueResultats(champs);
+    resultatsMontres = champs;
+    calcul.Garde(LitEntrees(), feuille);
+    for (QLineEdit* c : findChildren<QLineEdit*>())
+        if (!c->property("suiviCalcul").toBool()) {
+            c->setProperty("suiviCalcul", true);
+            connect(c, &QLineEdit::textChanged, this, [this] { OublieSiPerime(); });
+        }
+    for (QComboBox* c : findChildren<QComboBox*>())
+        if (!c->property("suiviCalcul").toBool()) {
+            c->setProperty("suiviCalcul", true);
+            connect(c, &QComboBox::currentTextChanged, this, [this] { OublieSiPerime(); });
+        }
+}
+
+void FenetreGlobique::ImprimeCalculGarde()
+{
+    if (!calcul.Pour(LitEntrees())) {
+        MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+        return;
+    }
+    FeuilleGlobique f = calcul.ResultatsGardes();
+    f.legende = [this](const QString& nom) { return Legende(nom); };
+    f.rouge = [this](const QString& nom) { return EnRouge(nom); };
+    ImprimeCapacitesGlobique(f);
+}

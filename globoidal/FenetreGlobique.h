@@ -4,6 +4,8 @@
 #pragma once
 
 #include "CalculGlobique.h"
+#include "ImpressionGlobique.h"
+#include "state/CalculGarde.h"
 
 #include <QString>
 #include <QWidget>
@@ -85,6 +87,29 @@ protected:
 
     bool porteModele = false;
 
+    // The lists and fields as they read now: what a calculation is kept for.
+    QStringList LitEntrees() const;
+    // Empties the results once the lists or fields differ from the calculation's.
+    void OublieSiPerime();
+    // A calculation begins: whatever stops it, results of other inputs do not stay on show.
+    struct CalculEnCours {
+        FenetreGlobique* f;
+        explicit CalculEnCours(FenetreGlobique* fenetre) : f(fenetre) { f->calculEnCours = true; }
+        ~CalculEnCours()
+        {
+            f->calculEnCours = false;
+            f->OublieSiPerime();
+        }
+    };
+    // A successful calculation: its results shown, kept with the inputs and the sheet.
+    void GardeCalcul(const ResultatsGlobiques& champs, const FeuilleGlobique& feuille);
+    // The sheet of the lists and fields the results came from, or a request to compute first.
+    void ImprimeCalculGarde();
+
 private:
+    // The sheet of the last calculation, its inputs as read then and its coefficients.
+    CalculGarde<QStringList, FeuilleGlobique> calcul;
+    ResultatsGlobiques resultatsMontres;
+    bool calculEnCours = false;
     std::map<int, QLabel*> etiquettes; // the labels by number, for the text loader
 };

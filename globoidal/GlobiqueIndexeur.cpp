@@ -362,6 +362,7 @@ void GlobiqueIndexeur::ControleDonneesIndexeur()
 
 void GlobiqueIndexeur::Calculer_Click()
 {
+    CalculEnCours enCours(this);
     Etat.Erreur = false;
     ControleDonneesIndexeur();
     porteModele = true;
@@ -474,11 +475,11 @@ void GlobiqueIndexeur::CalculaCapaciteIndexador()
         Etat.Erreur = true;
         return;
     }
-    AppliqueResultats(r.champs);
     if (r.TexteAngleFichier)
         Text7->setText(*r.TexteAngleFichier);
     if (r.AngleIndexageFichier)
         Etat.DonneesIndexeurGlobique.AngleIndexage = *r.AngleIndexageFichier;
+    GardeCalcul(r.champs, FeuilleCalculee());
 }
 
 void GlobiqueIndexeur::DerouleLois_LostFocus()
@@ -528,7 +529,9 @@ void GlobiqueIndexeur::Text13_LostFocus()
         Text13->setFocus(Qt::OtherFocusReason);
 }
 
-void GlobiqueIndexeur::ImprimeCapacites_Click()
+void GlobiqueIndexeur::ImprimeCapacites_Click() { ImprimeCalculGarde(); }
+
+FeuilleGlobique GlobiqueIndexeur::FeuilleCalculee() const
 {
     FeuilleGlobique f;
     f.oscillateur = false;
@@ -547,7 +550,5 @@ void GlobiqueIndexeur::ImprimeCapacites_Click()
     f.CoefLoiC = Travail.CoefLoiC;
     f.CoefLoiD = Travail.CoefLoiD;
     f.galet = Etat.GaletChoisi;
-    f.legende = [this](const QString& nom) { return Legende(nom); };
-    f.rouge = [this](const QString& nom) { return EnRouge(nom); };
-    ImprimeCapacitesGlobique(f);
+    return f;
 }

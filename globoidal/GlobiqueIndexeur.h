@@ -45,4 +45,5 @@ private:
     void ControleDonneesIndexeur();
     void CalculaCapaciteIndexador();
     void ActiveSaisie(bool oui);
+    FeuilleGlobique FeuilleCalculee() const;
 };

@@ -571,41 +571,9 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
         return refuse(Texte(717), Text23);
 }
 
-QStringList GlobiqueOscillateur::LitEntrees() const
-{
-    QStringList e;
-    for (const QLineEdit* c : findChildren<QLineEdit*>())
-        if (!resultatsMontres.count(c->objectName()))
-            e << c->objectName() + QLatin1Char('=') + c->text();
-    for (const QComboBox* c : findChildren<QComboBox*>())
-        e << c->objectName() + QLatin1Char('=') + c->currentText();
-    return e;
-}
-
-void GlobiqueOscillateur::OublieSiPerime()
-{
-    if (calculEnCours || !calcul.Present() || calcul.Pour(LitEntrees()))
-        return;
-    calcul.Oublie();
-    for (const auto& [nom, champ] : resultatsMontres)
-        if (auto* l = findChild<QLabel*>(nom))
-            l->clear();
-        else if (auto* c = findChild<QLineEdit*>(nom))
-            c->clear();
-}
-
 void GlobiqueOscillateur::Calculer_Click()
 {
-    calculEnCours = true;
-    struct Fin {
-        GlobiqueOscillateur* f;
-        ~Fin()
-        {
-            // A refusal leaves no result of other inputs on show.
-            f->calculEnCours = false;
-            f->OublieSiPerime();
-        }
-    } fin{this};
+    CalculEnCours enCours(this);
     porteModele = true;
     if (CleLoi(DerouleLois1) == CleLoiFichier && !LitFichierLoi()) {
         Etat.Erreur = false;
@@ -625,19 +593,7 @@ void GlobiqueOscillateur::Calculer_Click()
         Etat.Erreur = false;
         return;
     }
-    AppliqueResultats(r.champs);
-    resultatsMontres = r.champs;
-    calcul.Garde(LitEntrees(), FeuilleCalculee());
-    for (QLineEdit* c : findChildren<QLineEdit*>())
-        if (!c->property("suiviCalcul").toBool()) {
-            c->setProperty("suiviCalcul", true);
-            connect(c, &QLineEdit::textChanged, this, [this] { OublieSiPerime(); });
-        }
-    for (QComboBox* c : findChildren<QComboBox*>())
-        if (!c->property("suiviCalcul").toBool()) {
-            c->setProperty("suiviCalcul", true);
-            connect(c, &QComboBox::currentTextChanged, this, [this] { OublieSiPerime(); });
-        }
+    GardeCalcul(r.champs, FeuilleCalculee());
     Frame8->setEnabled(true);
     SSTab1->setCurrentIndex(1);
     Etat.ResultatsPrets = true;
@@ -645,18 +601,7 @@ void GlobiqueOscillateur::Calculer_Click()
     Etat.Erreur = false;
 }
 
-void GlobiqueOscillateur::ImprimeCapacites_Click()
-{
-    // The sheet of the lists and fields the results came from, or none.
-    if (!calcul.Pour(LitEntrees())) {
-        MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
-        return;
-    }
-    FeuilleGlobique f = calcul.ResultatsGardes();
-    f.legende = [this](const QString& nom) { return Legende(nom); };
-    f.rouge = [this](const QString& nom) { return EnRouge(nom); };
-    ImprimeCapacitesGlobique(f);
-}
+void GlobiqueOscillateur::ImprimeCapacites_Click() { ImprimeCalculGarde(); }
 
 FeuilleGlobique GlobiqueOscillateur::FeuilleCalculee() const
 {

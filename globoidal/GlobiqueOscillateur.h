@@ -4,8 +4,6 @@
 
 #include "CalculGlobique.h"
 #include "FenetreGlobique.h"
-#include "ImpressionGlobique.h"
-#include "state/CalculGarde.h"
 
 #include <array>
 
@@ -59,13 +57,5 @@ private:
     void ChoixLoi(int zone);
     void OkLoi(int zone);
     void ActiveSaisie(bool oui, bool zoneA);
-    // The lists and fields as they read now: what a calculation is kept for.
-    QStringList LitEntrees() const;
     FeuilleGlobique FeuilleCalculee() const;
-    // Empties the results once the lists or fields differ from the calculation's.
-    void OublieSiPerime();
-    // The sheet of the last calculation, its inputs as read then and its coefficients.
-    CalculGarde<QStringList, FeuilleGlobique> calcul;
-    ResultatsGlobiques resultatsMontres;
-    bool calculEnCours = false;
 };

@@ -592,6 +592,16 @@ bool CylindriqueIndexeur::LitDonnees()
 
 void CylindriqueIndexeur::Calculer_Click()
 {
+    calculEnCours = true;
+    struct Fin {
+        CylindriqueIndexeur* f;
+        ~Fin()
+        {
+            // A refusal leaves no result of other fields on show.
+            f->calculEnCours = false;
+            f->OublieSiPerime();
+        }
+    } fin{this};
     EffaceDrapeaux();
     if (!ControlePlages())
         return;
@@ -650,6 +660,41 @@ void CylindriqueIndexeur::Calculer_Click()
     Etat.DonneesASauver = true;
     Etat.EtudeEnregistree = false;
     Etat.CalculCylindriqueIndexeurFait = true;
+    calcul.Garde(Champs(), Etat.DonneesIndexeurCylindrique);
+    Grille1->setEnabled(true);
+    Graphe->setEnabled(true);
+    if (!property("suiviCalcul").toBool()) {
+        setProperty("suiviCalcul", true);
+        for (QLineEdit* c : findChildren<QLineEdit*>())
+            connect(c, &QLineEdit::textChanged, this, [this] { OublieSiPerime(); });
+        for (QComboBox* c : findChildren<QComboBox*>())
+            connect(c, &QComboBox::currentTextChanged, this, [this] { OublieSiPerime(); });
+        connect(CameGauche, &QRadioButton::toggled, this, [this] { OublieSiPerime(); });
+    }
+}
+
+void CylindriqueIndexeur::OublieSiPerime()
+{
+    if (calculEnCours || !calcul.Present() || calcul.Pour(Champs()))
+        return;
+    calcul.Oublie();
+    for (QLabel* l : {Label15, Label16, Label20, Label21})
+        l->clear();
+    Text18->clear();
+    // The positions and the development greyed: they are those of other fields.
+    Grille1->setEnabled(false);
+    Graphe->setEnabled(false);
+}
+
+bool CylindriqueIndexeur::CalculCourant()
+{
+    if (!calcul.Pour(Champs())) {
+        MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+        return false;
+    }
+    // A refused calculation since may have read other fields into the record.
+    Etat.DonneesIndexeurCylindrique = calcul.ResultatsGardes();
+    return true;
 }
 
 void CylindriqueIndexeur::ActiveSaisie(bool oui)
@@ -714,6 +759,8 @@ void CylindriqueIndexeur::ImpressionCame_Click()
         MsgBox(Texte(24), Icone::Information);
         return;
     }
+    if (!CalculCourant())
+        return;
     ImprimeIndexeurCylindrique(*Grille1->Modele(), OrdonneeMaxi, CameDroite->isChecked(), DesignationCame);
 }
 
@@ -723,6 +770,8 @@ void CylindriqueIndexeur::Sauvegarde_Click()
         MsgBox(Texte(23), Icone::Information);
         return;
     }
+    if (!CalculCourant())
+        return;
     SauvegardeIndexeur(Champs(), *Grille1->Modele());
 }
 

@@ -5,6 +5,8 @@
 
 #include "CalculIndexeur.h"
 #include "FichiersIndexeur.h"
+#include "state/CalculGarde.h"
+#include "state/Etat.h"
 
 #include <QWidget>
 
@@ -84,6 +86,13 @@ private:
     bool ControleGalet();
     bool LitDonnees();
     void ActiveSaisie(bool oui);
+    // Empties the results once the fields differ from those of the last calculation.
+    void OublieSiPerime();
+    // Print and save ask it: the record computed from the fields, when they still read so.
+    bool CalculCourant();
+    // The fields of the last calculation with the record it left.
+    CalculGarde<ChampsIndexeur, MecanismeIndexeurCylindrique> calcul;
+    bool calculEnCours = false;
 };
 
 // The window texts of the working language.

@@ -15,6 +15,7 @@ struct ChampsIndexeur {
     QString Galet, Text8, Text9, Text10, Text11;
     QString Loi, Text13;
     bool CameGauche = false;
+    bool operator==(const ChampsIndexeur&) const = default;
 };
 
 QByteArray TexteCameTambour(const ChampsIndexeur& champs, const QDate& date);

@@ -441,8 +441,14 @@ void Calculateur::RechargeObjet()
 {
     const int r = Liste.Ligne;
     const Solide* s = SolideDeCode(Etat.TypeObjet);
-    if (!s || r < 0 || r >= static_cast<int>(Liste.Lignes.size()))
+    if (r < 0 || r >= static_cast<int>(Liste.Lignes.size()))
         return;
+    if (!s) {
+        // A mass typed before any kind: the panel of no kind, no picture of another.
+        Panneau.Image1.clear();
+        InitialisePanneau();
+        return;
+    }
     const LigneListe ligne = Liste.Lignes[r];
     PrepareSolide(s->code);
     for (int k = 0; k < 4; ++k)

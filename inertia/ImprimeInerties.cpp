@@ -179,7 +179,12 @@ void ImprimeLigneInerties(const QString& texte)
 void ImprimeFeuilleInerties(const ListeSolides& liste)
 {
     const std::vector<int> presents = SolidesPresents(liste);
-    if (presents.empty()) {
+    // Masses typed before any kind ("+" writes kind 0) have no sketch, but they are
+    // solids of the list.
+    bool sansGenre = false;
+    for (size_t r = 1; r < liste.Lignes.size(); ++r)
+        sansGenre = sansGenre || liste.Lignes[r][14] == QLatin1String("0");
+    if (presents.empty() && !sansGenre) {
         MsgBox(Texte(360), Icone::Exclamation);
         return;
     }
@@ -250,6 +255,8 @@ void ImprimeFeuilleInerties(const ListeSolides& liste)
     const int derniere = static_cast<int>(liste.Lignes.size()) - 1;
     for (size_t n = 1; n <= presents.size(); ++n)
         ImprimeTableauSolide(static_cast<int>(n), presents[n - 1], derniere, liste);
+    if (sansGenre)
+        ImprimeTableauDiversIner(0, 0, derniere, liste);
 
     p.NewPage();
     p.EndDoc();
@@ -258,7 +265,8 @@ void ImprimeFeuilleInerties(const ListeSolides& liste)
 void ImprimeTitreTableau(int figure)
 {
     ImprimeLigneInerties(QString());
-    ImprimeLigneSoulignee(Texte(493) + QLatin1Char(' ') + Str(figure));
+    // Figure 0: the masses typed without a kind, which have no sketch.
+    ImprimeLigneSoulignee(figure == 0 ? Texte(802) : Texte(493) + QLatin1Char(' ') + Str(figure));
 }
 
 void ImprimeTableauD(int figure, double code, int derniere, const ListeSolides& liste)

@@ -476,9 +476,8 @@ void Inerties::Montre()
     Label17->setText(p.Label17);
     Label21->setText(p.Label21);
     Label22->setText(p.Label22);
-    if (!p.Image1.isEmpty() && Image1->property("fichier").toString() != p.Image1) {
-        QPixmap image(p.Image1);
-        Image1->setPixmap(image);
+    if (Image1->property("fichier").toString() != p.Image1) {
+        Image1->setPixmap(p.Image1.isEmpty() ? QPixmap() : QPixmap(p.Image1));
         Image1->setProperty("fichier", p.Image1);
     }
     if (p.Image3 != iconeMontree) {

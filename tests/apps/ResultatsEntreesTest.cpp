@@ -12,6 +12,8 @@
 #include "laweditors/LoisParticulieres.h"
 #include "laws/Lois.h"
 #include "inertia/Images.h"
+#include "globoidal/GlobiqueIndexeur.h"
+#include "indexers/CylindriqueIndexeur.h"
 #include "globoidal/GlobiqueOscillateur.h"
 #include "inertia/Inerties.h"
 #include "platform/Grille.h"
@@ -259,6 +261,42 @@ QString AjouteInertie(Banc& b)
     return cellules.join(QStringLiteral(" | "));
 }
 
+// A mass of 12 kg typed before any kind and added twice, then the disc chosen: its picture
+// and rows are on show when the first row is taken back with "-".
+void MassesSansGenre(Banc& b)
+{
+    Etat.TypeObjet = 0;
+    ASSERT_TRUE(EcritImagesSolides(Etat.CheminAppli));
+    auto* f = new Inerties;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    b.fenetre = f;
+    MontreActive(f);
+    for (int n = 0; n < 2; ++n) {
+        Saisit(f->Text3, QStringLiteral("12"));
+        Clique(f->Plus);
+    }
+    ASSERT_EQ(f->Grille1->Rows(), 3);
+    f->MenuSolide(1)->trigger();
+    ASSERT_FALSE(f->Image1->pixmap().isNull());
+}
+void ReprendSansGenre(Banc& b)
+{
+    Inerties* f = Inertie(b);
+    QTest::mouseClick(f->Grille1->viewport(), Qt::LeftButton, {},
+                      f->Grille1->visualRect(f->Grille1->Modele()->index(1, 2)).center());
+    Clique(f->Moins);
+}
+// The disc's picture or rows beside a mass of no kind.
+bool DisqueMontre(Banc& b)
+{
+    return !Inertie(b)->Image1->pixmap().isNull() || Inertie(b)->Text6->isVisible()
+        || Inertie(b)->Text3->text() != QStringLiteral("12");
+}
+QString ImprimeInertie(Banc& b)
+{
+    return b.Imprime([&b] { Inertie(b)->M_InertieImprime_Click(); });
+}
+
 // --- The globoidal oscillator ---------------------------------------------------------
 GlobiqueOscillateur* Oscillateur(Banc& b) { return b.Fenetre<GlobiqueOscillateur>(); }
 
@@ -304,9 +342,109 @@ QString ImprimeOscillateur(Banc& b)
     return b.Imprime([&b] { Oscillateur(b)->ImprimeCapacites_Click(); });
 }
 
+// --- The globoidal indexer -------------------------------------------------------------
+GlobiqueIndexeur* IndexeurGlobique(Banc& b) { return b.Fenetre<GlobiqueIndexeur>(); }
+
+// GLB 125 with KR 26 rollers, 8 stations, 8 rollers, 120 degrees, law MS.
+void CalculeIndexeurGlobique(Banc& b)
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    b.fenetre = f;
+    MontreActive(f->window());
+    f->DerouleModeles->setCurrentText(QStringLiteral("GLB 125"));
+    f->DerouleModeles_KeyPress();
+    f->DerouleGalets->setCurrentText(QStringLiteral("KR 26"));
+    f->DerouleGalets_LostFocus();
+    Saisit(f->Text5, QStringLiteral("8"));
+    Saisit(f->Text6, QStringLiteral("8"));
+    Saisit(f->Text7, QStringLiteral("120"));
+    f->DerouleLois->setCurrentText(QStringLiteral("MS"));
+    f->DerouleLois_LostFocus();
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+    ASSERT_FALSE(f->Legende(QStringLiteral("Label16")).isEmpty());
+    f->SSTab1->setCurrentIndex(0);
+}
+std::function<void(Banc&)> TapeIndexeurGlobique(QLineEdit* GlobiqueIndexeur::*champ, const char* texte, bool calcule)
+{
+    return [=](Banc& b) {
+        Saisit(IndexeurGlobique(b)->*champ, QString::fromLatin1(texte));
+        if (calcule)
+            Clique(IndexeurGlobique(b)->Calculer);
+    };
+}
+bool CapacitesIndexeurMontrees(Banc& b) { return !IndexeurGlobique(b)->Legende(QStringLiteral("Label16")).isEmpty(); }
+QString ImprimeIndexeurGlobique(Banc& b)
+{
+    return b.Imprime([&b] { IndexeurGlobique(b)->ImprimeCapacites_Click(); });
+}
+
+// --- The drum-cam indexer ----------------------------------------------------------------
+CylindriqueIndexeur* Tambour(Banc& b) { return b.Fenetre<CylindriqueIndexeur>(); }
+
+// CI 100 with KR 19 rollers, 8 stations, 8 rollers, 90 degrees, law MS.
+void CalculeTambour(Banc& b)
+{
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Instance();
+    b.fenetre = f;
+    MontreActive(f->window());
+    f->DerouleModeles->setEditText(QStringLiteral("CI 100"));
+    f->DerouleModeles_Click();
+    f->DerouleModeles_LostFocus();
+    f->DerouleGalets->setEditText(QStringLiteral("KR 19"));
+    f->DerouleGalets_LostFocus();
+    Saisit(f->Text5, QStringLiteral("8"));
+    Saisit(f->Text6, QStringLiteral("8"));
+    Saisit(f->Text7, QStringLiteral("90"));
+    f->DerouleLois->setCurrentText(QStringLiteral("MS"));
+    f->DerouleLois_LostFocus();
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+    ASSERT_EQ(f->Label16->text(), QStringLiteral("3"));
+    f->SSTab1->setCurrentIndex(0);
+}
+std::function<void(Banc&)> TapeTambour(std::vector<std::pair<QLineEdit* CylindriqueIndexeur::*, const char*>> champs,
+                                       bool calcule)
+{
+    return [=](Banc& b) {
+        for (const auto& [champ, texte] : champs)
+            Saisit(Tambour(b)->*champ, QString::fromLatin1(texte));
+        if (calcule)
+            Clique(Tambour(b)->Calculer);
+    };
+}
+bool PositionsMontrees(Banc& b) { return !Tambour(b)->Label16->text().isEmpty() && Tambour(b)->Grille1->isEnabled(); }
+QString ImprimeTambour(Banc& b)
+{
+    DialoguesScriptes::AjouteSaisie(QStringLiteral("Came essai"));
+    DialoguesScriptes::AjouteReponse(Reponse::Non);
+    return b.Imprime([&b] { Tambour(b)->ImpressionCame_Click(); });
+}
+QString EnregistreTambour(Banc& b)
+{
+    Etat.SauvePoints = false;
+    Etat.SauveScripts = false;
+    return b.Enregistre([&b] { Tambour(b)->Sauvegarde_Click(); });
+}
+
 const Cas TousLesCas[] = {
+    {"tambour, arrets refuses", CalculeTambour,
+     TapeTambour({{&CylindriqueIndexeur::Text6, "6"}, {&CylindriqueIndexeur::Text5, "4"}}, true), PositionsMontrees,
+     ImprimeTambour, {}, {}, true},
+    {"tambour, duree non calculee", CalculeTambour, TapeTambour({{&CylindriqueIndexeur::Text7, "120"}}, false),
+     PositionsMontrees, EnregistreTambour, {}, {}, true},
+    {"indexeur globique, angle refuse", CalculeIndexeurGlobique,
+     TapeIndexeurGlobique(&GlobiqueIndexeur::Text7, "400", true), CapacitesIndexeurMontrees, ImprimeIndexeurGlobique,
+     {}, {QStringLiteral("400")}, true},
+    {"indexeur globique, precontrainte non calculee", CalculeIndexeurGlobique,
+     TapeIndexeurGlobique(&FenetreGlobique::Text4, "7", false), CapacitesIndexeurMontrees, ImprimeIndexeurGlobique,
+     {}, {}, true},
     {"oscillateur globique, calcul refuse", CalculeOscillateur, RefuseOscillateur, CapacitesMontrees,
      ImprimeOscillateur, {}, {QStringLiteral("171")}},
+    {"inertie, masse sans genre reprise", MassesSansGenre, ReprendSansGenre, DisqueMontre, ImprimeInertie,
+     {QStringLiteral("Masses typed without a kind of solid"), QStringLiteral(" 12")}, {}},
     {"inertie, hauteur videe", CalculeInertie(1, {{&Inerties::Text6, "400"}, {&Inerties::Text8, "50"}}),
      TapeInertie(&Inerties::Text8, ""), MasseMontree, AjouteInertie, {QStringLiteral("| 50 |")}, {}},
     {"inertie, tore raccourci", CalculeInertie(20, {{&Inerties::Text6, "100"}, {&Inerties::Text7, "25"}}),
@@ -356,6 +494,8 @@ protected:
     {
         FermeZezarododod();
         GlobiqueOscillateur::Decharge();
+        GlobiqueIndexeur::Decharge();
+        CylindriqueIndexeur::Decharge();
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();
         QApplication::processEvents();

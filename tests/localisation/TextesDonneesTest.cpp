@@ -63,12 +63,11 @@ TEST_F(TextesDonnees, ColonnesIntegrees)
 
 TEST_F(TextesDonnees, ChaqueNumeroUneFoisSansTrou)
 {
-    // Numbers 900 and on are the later additions, after a gap.
-    EXPECT_GE(lignes.size(), static_cast<size_t>(DernierTexte));
+    EXPECT_EQ(lignes.size(), static_cast<size_t>(DernierTexte));
     for (int n = 1; n <= DernierTexte; ++n)
         EXPECT_EQ(lignes.count(n), 1u) << "number " << n << " missing";
     EXPECT_EQ(lignes.begin()->first, 1);
-    EXPECT_EQ(std::prev(lignes.upper_bound(899))->first, DernierTexte);
+    EXPECT_EQ(lignes.rbegin()->first, DernierTexte);
 }
 
 TEST_F(TextesDonnees, TextesPresentsEtDansLeurLongueur)
