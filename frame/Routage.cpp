@@ -116,7 +116,7 @@ bool AccepteAbandonEtude()
 {
     if (!Etat.DonneesASauver || Etat.EtudeEnregistree)
         return true;
-    switch (MsgBox(Texte(932), Icone::Question, Boutons::OuiNonAnnuler)) {
+    switch (MsgBox(Texte(818), Icone::Question, Boutons::OuiNonAnnuler)) {
     case Reponse::Non:
         return true;
     case Reponse::Oui:

@@ -486,7 +486,7 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
     };
     d.Modele = DerouleModeles->currentText();
     if (d.Modele.isEmpty())
-        return refuse(MessageDuChamp(Texte(593), Texte(836)), DerouleModeles);
+        return refuse(MessageDuChamp(Texte(593), Texte(809)), DerouleModeles);
     // Absurd values first, each with its range; then the checks of the mechanism.
     if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
                          {Text2, GrandeurPhysique::Longueur},

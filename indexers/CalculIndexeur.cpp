@@ -78,12 +78,12 @@ std::optional<RefusIndexeur> ControleDonneesIndexeur()
 
     // A turret wider than the centre distance would reach across the cam's axis.
     if (d.RayonTourelle > d.Entraxe)
-        return RefusIndexeur{Texte(831).arg(TexteNombre(d.RayonTourelle), TexteNombre(d.Entraxe)), C::Text2};
+        return RefusIndexeur{Texte(804).arg(TexteNombre(d.RayonTourelle), TexteNombre(d.Entraxe)), C::Text2};
     d.AngleEntreGalets = 360.0 / d.NbGalets;
     // Two neighbouring rollers must leave cam material between them for the dwell.
     const double corde = 2 * d.RayonTourelle * std::sin(DemiPas());
     if (Etat.GaletChoisi.DiametreGalet >= corde)
-        return RefusIndexeur{Texte(832).arg(TexteNombre(Etat.GaletChoisi.DiametreGalet), TexteNombre(d.RayonTourelle),
+        return RefusIndexeur{Texte(805).arg(TexteNombre(Etat.GaletChoisi.DiametreGalet), TexteNombre(d.RayonTourelle),
                                             QString::number(d.NbGalets), TexteNombre(ArrondiPair(corde, 3))),
                              C::DerouleGalets};
     d.AngleIndexage = 360 / d.NbArrets;
@@ -107,7 +107,7 @@ std::optional<QString> AvertissementIndexeur()
 {
     const MecanismeIndexeurCylindrique& d = D();
     if (d.LargeurBande > d.CameMaxLarg)
-        return Texte(833).arg(TexteNombre(ArrondiPair(d.LargeurBande, 3)), TexteNombre(d.CameMaxLarg));
+        return Texte(806).arg(TexteNombre(ArrondiPair(d.LargeurBande, 3)), TexteNombre(d.CameMaxLarg));
     return std::nullopt;
 }
 
@@ -190,7 +190,7 @@ std::optional<RefusIndexeur> PrepareLoiFichier(const QString& chemin)
         // An out-and-back law leaves the turret where it started: it indexes nothing.
         const double fin = lignes[static_cast<size_t>(k)].Position;
         rendLAncienne();
-        return RefusIndexeur{Texte(860).arg(TexteNombre(fin)).arg(TexteNombre(duree)), ChampIndexeur::DerouleLois};
+        return RefusIndexeur{Texte(811).arg(TexteNombre(fin)).arg(TexteNombre(duree)), ChampIndexeur::DerouleLois};
     }
     D().DureeLoi = duree;
     const int n = CInt(duree);

@@ -234,7 +234,7 @@ void EcritImagesSolides(const QString& dossier)
         QBuffer octets;
         octets.open(QIODevice::WriteOnly);
         ImageSolide(s.code).save(&octets, "BMP");
-        EcritFichierSur(chemin, octets.data(), Texte(933));
+        EcritFichierSur(chemin, octets.data(), Texte(819));
     }
 }
 

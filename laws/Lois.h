@@ -65,7 +65,7 @@ inline bool LoiAllerRetour(const QString& nom) { return nom.startsWith(QLatin1St
 // That refusal: the law's name and why.
 inline QString RefusLoiAllerRetour(const QString& nom)
 {
-    return Texte(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Texte(950);
+    return Texte(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Texte(820);
 }
 // The share c of a special law name ("MS_Spe_ 25", "MS_Spe_12.5"): the whole text after
 // "Spe_". False when the name carries no "Spe_" or c is not strictly between 0 and 100.

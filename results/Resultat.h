@@ -34,7 +34,7 @@ void EnregistreResultat();
 // Puts the window captions in the working language (called by Form_Load).
 void TraduitResultat();
 // Heading of the point grids' first column.
-constexpr int TexteAngleCame = 903;
+constexpr int TexteAngleCame = 815;
 
 class Resultat : public QWidget {
     Q_OBJECT

@@ -45,7 +45,7 @@ void Ecrit(const std::function<void()>& ecriture)
     try {
         ecriture();
     } catch (const ErreurExecution& e) {
-        MsgBox(e.Message(), Icone::Critique, Boutons::Ok, Texte(931));
+        MsgBox(e.Message(), Icone::Critique, Boutons::Ok, Texte(817));
     }
 }
 

@@ -72,7 +72,7 @@ QString LegendeChamp(const QWidget* champ)
 QString MessageDuChamp(const QString& legende, const QString& message)
 {
     // The caption, the working language's colon, then the message in its own words.
-    return legende.isEmpty() ? message : legende + Texte(835) + QLatin1Char(' ') + message;
+    return legende.isEmpty() ? message : legende + Texte(808) + QLatin1Char(' ') + message;
 }
 
 void RefuseChamp(QWidget* champ, const QString& message, Icone icone)

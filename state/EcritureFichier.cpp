@@ -19,6 +19,6 @@ void EcritFichierSur(const QString& chemin, const QByteArray& contenu, const QSt
         raison = Texte(781) + QStringLiteral(" (") + detail + ')';
     else if (echec == EchecEcriture::AccesRefuse)
         raison = Texte(782) + QStringLiteral(" (") + detail + ')';
-    throw ErreurExecution((titre.isEmpty() ? Texte(ancien ? 780 : 930) : titre) + QStringLiteral("\r\n") + chemin
+    throw ErreurExecution((titre.isEmpty() ? Texte(ancien ? 780 : 816) : titre) + QStringLiteral("\r\n") + chemin
                           + QStringLiteral("\r\n") + raison);
 }

@@ -374,7 +374,7 @@ std::optional<QString> AvertissementTourOuvert(const QString& typeCame)
     if (std::fabs(degres) < 0.01 && millimetres < 0.01)
         return std::nullopt;
     const auto millieme = [](double v) { return TexteNombre(std::round(v * 1000) / 1000); };
-    return Texte(834).arg(millieme(somme), millieme(degres), millieme(millimetres));
+    return Texte(807).arg(millieme(somme), millieme(degres), millieme(millimetres));
 }
 
 DureesEnPoints::DureesEnPoints()

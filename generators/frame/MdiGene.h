@@ -13,7 +13,7 @@ class QMenu;
 class QToolBar;
 
 // The main window's title: a linkage program's own, not the cam program's.
-constexpr int TexteTitreZezarododod = 900;
+constexpr int TexteTitreZezarododod = 812;
 
 class MdiGene : public QMainWindow {
     Q_OBJECT

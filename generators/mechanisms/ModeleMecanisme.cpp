@@ -50,7 +50,7 @@ void RefuseCalcul(const std::vector<QLineEdit*>& champs, int refus)
         QStringList valeurs;
         for (QLineEdit* c : champs)
             valeurs << LegendeChamp(c) + QStringLiteral(" = ") + c->text().trimmed();
-        message += QLatin1Char('\n') + Texte(837).arg(valeurs.join(QStringLiteral(", ")));
+        message += QLatin1Char('\n') + Texte(810).arg(valeurs.join(QStringLiteral(", ")));
     }
     MsgBox(message, Icone::Exclamation);
     if (!champs.empty())

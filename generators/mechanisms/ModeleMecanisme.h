@@ -32,7 +32,7 @@ class QPushButton;
 enum class Grandeur { Position, Vitesse, Acceleration };
 
 // "Maxi" and "Mini" captions of the extremes.
-constexpr int TexteMaxi = 901, TexteMini = 902;
+constexpr int TexteMaxi = 813, TexteMini = 814;
 
 // What a window keeps from one opening to the next in the same run.
 struct EtatMecanisme {

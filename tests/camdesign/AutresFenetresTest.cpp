@@ -112,7 +112,7 @@ TEST_F(FenetresCame, DoProfilUneEtudeSeCalcule)
 // a warning naming the gap in degrees of cam rotation and in millimetres of stroke.
 TEST_F(FenetresCame, UnTourNonFermeEstSignaleAvantLesResultats)
 {
-    Etat.Textes[834] = QStringLiteral("somme %1 ecart %2 mm %3");
+    Etat.Textes[807] = QStringLiteral("somme %1 ecart %2 mm %3");
     const struct {
         Page pages[2];
         std::vector<QString> messages;

@@ -543,7 +543,7 @@ TEST_F(FenetreConjuguee, ValeursAbsurdesRefuseesParCalculer)
         }
         ASSERT_FALSE(m.empty());
         // Named by the field's caption.
-        EXPECT_TRUE(m.front().endsWith(Texte(835) + QLatin1Char(' ') + c.message) && !m.front().startsWith(Texte(835)))
+        EXPECT_TRUE(m.front().endsWith(Texte(808) + QLatin1Char(' ') + c.message) && !m.front().startsWith(Texte(808)))
             << m.front().toStdString();
         EXPECT_EQ(f->CamesCalculees(), 0);
         EXPECT_FALSE(Etat.ResultatsPrets);

@@ -205,8 +205,8 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
         {"loi inconnue", {}, {"30", "45", "180", "XYZ", "0.5"}, Texte(765)},
         {"Spe en tete", {}, {"30", "45", "180", "Spe", "0.5"}, Texte(765)},
         // A rise-and-return law would compute as MS in a segment: refused, with its name and why.
-        {"loi MSH", {}, {"30", "45", "180", "MSH", "0.5"}, T(103) + QStringLiteral(" ' MSH ' ") + T(950)},
-        {"loi MSHC33", {}, {"30", "45", "180", "MSHC33", "0.5"}, T(103) + QStringLiteral(" ' MSHC33 ' ") + T(950)},
+        {"loi MSH", {}, {"30", "45", "180", "MSH", "0.5"}, T(103) + QStringLiteral(" ' MSH ' ") + T(820)},
+        {"loi MSHC33", {}, {"30", "45", "180", "MSHC33", "0.5"}, T(103) + QStringLiteral(" ' MSHC33 ' ") + T(820)},
         {"parametre trop grand", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), QStringLiteral("99.5")},
         {"parametre nul", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), QStringLiteral("0")},
         {"parametre annule", {}, {"30", "45", "180", "MS_Spe", "0.5"}, T(416), std::nullopt},

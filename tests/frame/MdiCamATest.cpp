@@ -283,7 +283,7 @@ void PrepareAbandon(const CasAbandon& c, const QString& fichier, QStringList& jo
 bool QuestionPosee()
 {
     const auto& m = DialoguesScriptes::Messages();
-    return m.size() == 1 && m[0].texte == Texte(932) && m[0].icone == Icone::Question;
+    return m.size() == 1 && m[0].texte == Texte(818) && m[0].icone == Icone::Question;
 }
 
 TEST_F(FenetreMdiCamA, LesChoixDeLoisDemandentAvantDeFermerUneEtudeCalculeeNonEnregistree)

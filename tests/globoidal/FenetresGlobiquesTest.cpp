@@ -564,7 +564,7 @@ TEST_F(FenetresGlobiques, OscillateurValeursAbsurdes)
     f->DerouleModeles->setCurrentIndex(-1);
     f->DerouleModeles->setEditText(QString());
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_EQ(Messages(), std::vector<QString>{T(593) + T(835) + QLatin1Char(' ') + T(836)});
+    EXPECT_EQ(Messages(), std::vector<QString>{T(593) + T(808) + QLatin1Char(' ') + T(809)});
     EXPECT_EQ(QApplication::focusWidget(), f->DerouleModeles);
 }
 

@@ -96,8 +96,8 @@ TEST_F(Calcul, ChaqueEntreeRefuseeNommeSonTexteEtSonChamp)
 TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
 {
     // The messages with their values in view.
-    Etat.Textes[831] = QStringLiteral("R %1 > E %2");
-    Etat.Textes[832] = QStringLiteral("D %1 R %2 n %3 corde %4");
+    Etat.Textes[804] = QStringLiteral("R %1 > E %2");
+    Etat.Textes[805] = QStringLiteral("D %1 R %2 n %3 corde %4");
     const MecanismeIndexeurCylindrique bon = D();
     int realisables = 0, refusees = 0;
     for (int galets : {5, 6, 8, 12, 16}) {
@@ -147,7 +147,7 @@ TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
 // The case of the report: 8 rollers on a 70 mm turret hold no 60 mm roller (chord 53.6 mm).
 TEST_F(Calcul, GaletPlusLargeQueLaCordeRefuse)
 {
-    Etat.Textes[832] = QStringLiteral("%1 %2 %3 %4");
+    Etat.Textes[805] = QStringLiteral("%1 %2 %3 %4");
     D().RayonTourelle = 70;
     Etat.GaletChoisi.DiametreGalet = 60;
     const auto refus = ControleDonneesIndexeur();
@@ -158,7 +158,7 @@ TEST_F(Calcul, GaletPlusLargeQueLaCordeRefuse)
 // A band wider than the housing's largest cam is computed, with a warning naming both.
 TEST_F(Calcul, LargeurDeCameAuDelaDuBoitierAvertie)
 {
-    Etat.Textes[833] = QStringLiteral("%1 > %2");
+    Etat.Textes[806] = QStringLiteral("%1 > %2");
     ASSERT_FALSE(ControleDonneesIndexeur());
     EXPECT_FALSE(AvertissementIndexeur()); // 96.537 mm within 100 mm
     D().CameMaxLarg = 90;
@@ -355,7 +355,7 @@ TEST_F(Calcul, UneLoiAllerRetourEstRefuseeAvecSaPositionDeFin)
     D().DureeLoi = 45;
     const std::optional<RefusIndexeur> refus = PrepareLoiFichier(chemin);
     ASSERT_TRUE(refus);
-    EXPECT_EQ(refus->message, Texte(860).arg(TexteNombre(0)).arg(TexteNombre(120)));
+    EXPECT_EQ(refus->message, Texte(811).arg(TexteNombre(0)).arg(TexteNombre(120)));
     EXPECT_EQ(refus->champ, ChampIndexeur::DerouleLois);
     EXPECT_EQ(D().DureeLoi, 45);
     EXPECT_EQ(Etat.PointsNormalises.size(), 5u);

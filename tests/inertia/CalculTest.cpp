@@ -346,7 +346,7 @@ TEST_F(CalculInertie, UnDemarrageSurDisquePleinNeLaissePasDImageVide)
         Services.AfficheInerties = nullptr;
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_EQ(Messages()[0].icone, Icone::Critique);
-        EXPECT_TRUE(Messages()[0].texte.startsWith(Texte(933) + QStringLiteral("\r\n") + plein));
+        EXPECT_TRUE(Messages()[0].texte.startsWith(Texte(819) + QStringLiteral("\r\n") + plein));
         EXPECT_EQ(QDir(plein).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"remplissage"});
     }
     DialoguesScriptes::Efface();

@@ -226,7 +226,7 @@ TEST_F(Fenetre, LesValeursAbsurdesSontRefuseesParPlus)
                {1, false, f.Text3, "abc", Texte(712)},  {1, false, f.Text6, "1e20", Texte(712)},
                {1, false, f.Text8, "-50", Texte(712)},  {1, false, f.Text1, "1e20", Texte(714)},
                {1, false, f.Text1, "2.5", Texte(714)},  {1, false, f.Text2, "-3", Texte(712)},
-               {16, true, f.Text3, "1e308", Texte(830)}, {17, true, f.Text6, "inf", Texte(712)},
+               {16, true, f.Text3, "1e308", Texte(803)}, {17, true, f.Text6, "inf", Texte(712)},
                // A quantity, a density or a ratio of 0 adds nothing: refused with their ranges.
                {1, false, f.Text1, "0", Texte(714)},    {1, false, f.Text3, "0", Texte(712)},
                {1, false, f.Text2, "0", Texte(712)},    {1, false, f.Text6, "1e-300", Texte(712)}};

@@ -340,7 +340,7 @@ TEST_F(DialogueSauvegarde, UneSauvegardeRefuseeDitSIlYAvaitUnAncienFichier)
         const char* cas;
         bool ancien;
         int entete, autre;
-    } cas[] = {{"sans ancien fichier", false, 930, 780}, {"avec un ancien fichier", true, 780, 930}};
+    } cas[] = {{"sans ancien fichier", false, 816, 780}, {"avec un ancien fichier", true, 780, 816}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
         ChargeEtude(EtudesCame()[1]);
@@ -358,7 +358,7 @@ TEST_F(DialogueSauvegarde, UneSauvegardeRefuseeDitSIlYAvaitUnAncienFichier)
         d.Sauvegarde->click();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         const auto& m = DialoguesScriptes::Messages()[0];
-        EXPECT_EQ(m.titre, Texte(931));
+        EXPECT_EQ(m.titre, Texte(817));
         EXPECT_TRUE(m.texte.startsWith(Texte(c.entete) + QStringLiteral("\r\n") + chemin)) << m.texte.toStdString();
         EXPECT_FALSE(m.texte.contains(Texte(c.autre)));
         EXPECT_EQ(QFile::exists(chemin), c.ancien);

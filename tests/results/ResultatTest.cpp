@@ -753,7 +753,7 @@ TEST_F(FenetreResultat, RecalculRefuseLesValeursAbsurdes)
         int champ;
         const char* texte;
         QString message;
-    } cas[] = {{5, "-5", Texte(712)},     {6, "1e308", Texte(712)}, {6, "nan", Texte(712)}, {2, "inf", Texte(830)},
+    } cas[] = {{5, "-5", Texte(712)},     {6, "1e308", Texte(712)}, {6, "nan", Texte(712)}, {2, "inf", Texte(803)},
                {3, "abc", Texte(712)},    {4, "1e20", Texte(712)},  {5, "0", Texte(712)}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);
@@ -766,7 +766,7 @@ TEST_F(FenetreResultat, RecalculRefuseLesValeursAbsurdes)
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         // After the field's caption.
         const QString m = DialoguesScriptes::Messages()[0].texte;
-        EXPECT_TRUE(m.endsWith(Texte(835) + QLatin1Char(' ') + c.message) && !m.startsWith(Texte(835))) << m.toStdString();
+        EXPECT_TRUE(m.endsWith(Texte(808) + QLatin1Char(' ') + c.message) && !m.startsWith(Texte(808))) << m.toStdString();
         EXPECT_EQ(Etat.RayonGalet, avant.RayonGalet);
         EXPECT_EQ(Etat.VitesseCame, avant.VitesseCame);
         EXPECT_EQ(Etat.MasseExterieure, avant.MasseExterieure);

@@ -21,7 +21,7 @@ protected:
         Etat.Textes.clear();
         for (int n = 0; n <= 1000; ++n)
             Etat.Textes << QStringLiteral("T%1 %2 %3 %4").arg(n);
-        Etat.Textes[835] = QStringLiteral(":");
+        Etat.Textes[808] = QStringLiteral(":");
         Etat.NbTextes = 1000;
         DialoguesScriptes::Active();
         DialoguesScriptes::Efface();

@@ -211,7 +211,7 @@ bool RefusNommeLeChamp(const QString& recu, const QString& message, QWidget* cha
             *raison = pourquoi + QStringLiteral(" [") + recu + QStringLiteral("]");
         return false;
     };
-    const QString suite = Texte(835) + QLatin1Char(' ') + message;
+    const QString suite = Texte(808) + QLatin1Char(' ') + message;
     if (!recu.endsWith(suite) || recu.size() == suite.size())
         return echec(QStringLiteral("no caption before the message"));
     const QString legende = recu.left(recu.size() - suite.size());

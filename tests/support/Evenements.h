@@ -56,6 +56,6 @@ private:
 };
 
 // A refusal of a field as the windows show it: `recu` is the caption of `champ` (the text
-// of a label of its window, without "&" or a closing ":"), the texts' colon (text 835), a
+// of a label of its window, without "&" or a closing ":"), the texts' colon (text 808), a
 // space and `message`; and the focus is on the field. The failure says what differs.
 bool RefusNommeLeChamp(const QString& recu, const QString& message, QWidget* champ, QString* raison = nullptr);
