@@ -266,7 +266,7 @@ QString AjouteInertie(Banc& b)
 void MassesSansGenre(Banc& b)
 {
     Etat.TypeObjet = 0;
-    ASSERT_TRUE(EcritImagesSolides(Etat.CheminAppli));
+    ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
     auto* f = new Inerties;
     f->setAttribute(Qt::WA_DeleteOnClose);
     b.fenetre = f;

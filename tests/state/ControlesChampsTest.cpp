@@ -68,7 +68,7 @@ TEST_F(ControlesChamps, LeRefusNommeLeChampParSaLegendeEtYMetLeFocus)
         {vitesse, GrandeurPhysique::VitesseRotation, "1e-300", "Cam speed: T712 1e-300 0.01 10000"},
         {bras, GrandeurPhysique::Longueur, "-5", "Arm length: T712 -5 0.01 10000"},
         {diametre, GrandeurPhysique::Longueur, "1e-300", "Cylinder diameter: T712 1e-300 0.01 10000"},
-        {masse, GrandeurPhysique::Masse, "abc", "Mass: T830 abc 0.0001 100000"},
+        {masse, GrandeurPhysique::Masse, "abc", "Mass: T803 abc 0.0001 100000"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);

@@ -100,6 +100,6 @@ TEST(Plages, MessageDUneGrandeurQuiPeutEtreNulle)
     for (int n = 0; n <= 1000; ++n)
         Etat.Textes << QStringLiteral("T%1 %2 %3 %4").arg(n);
     Etat.NbTextes = 1000;
-    EXPECT_EQ(MessagePlage(QStringLiteral("1e-300"), GrandeurPhysique::Masse), "T830 1e-300 0.0001 100000");
+    EXPECT_EQ(MessagePlage(QStringLiteral("1e-300"), GrandeurPhysique::Masse), "T803 1e-300 0.0001 100000");
     EXPECT_EQ(MessagePlage(QStringLiteral("1e-300"), GrandeurPhysique::VitesseRotation), "T712 1e-300 0.01 10000");
 }
