@@ -31,6 +31,7 @@
 #include "results/SeleSauv.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "ProgrammesLances.h"
 #include "support/Evenements.h"
 #include "support/Support.h"
 
@@ -406,29 +407,7 @@ int ElementLangue(const QList<QAction*>& elements, const QString& langue)
     return -1;
 }
 
-class FenetresTornavel : public ::testing::TestWithParam<QString> {
-protected:
-    void SetUp() override
-    {
-        Services = ServicesProgramme{};
-        dossier = std::make_unique<DossierProgramme>();
-        ASSERT_TRUE(Demarrage(dossier->Chemin()));
-        EnregistreModulesTornavel();
-        FinDemarrage();
-        ImprimanteScriptee::Enregistre();
-    }
-    void TearDown() override
-    {
-        ImprimanteScriptee::Desactive();
-        FermeFenetres();
-        ArreteProgramme();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        dossier.reset();
-        Services = ServicesProgramme{};
-        DialoguesScriptes::Efface();
-    }
-    std::unique_ptr<DossierProgramme> dossier;
-};
+class FenetresTornavel : public TornavelLance<::testing::TestWithParam<QString>> {};
 
 TEST_P(FenetresTornavel, ChaqueFenetreParleLaLangueEtPorteSesControles)
 {
@@ -555,33 +534,7 @@ TEST_P(FenetresTornavel, ChaqueFenetreParleLaLangueEtPorteSesControles)
 
 INSTANTIATE_TEST_SUITE_P(Langues, FenetresTornavel, ::testing::ValuesIn(Langues.begin(), Langues.end()));
 
-class FenetresZezarododod : public ::testing::TestWithParam<QString> {
-protected:
-    void SetUp() override
-    {
-        Services = ServicesProgramme{};
-        ServicesGene = ServicesGenerateurs{};
-        dossier = std::make_unique<DossierProgramme>();
-        ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
-        EnregistrePersona();
-        EnregistreQuelGene();
-        EnregistreMecanismes();
-        Zezarododod::FinDemarrage();
-        ImprimanteScriptee::Enregistre();
-    }
-    void TearDown() override
-    {
-        ImprimanteScriptee::Desactive();
-        FermeZezarododod();
-        Zezarododod::ArreteProgramme();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        dossier.reset();
-        Services = ServicesProgramme{};
-        ServicesGene = ServicesGenerateurs{};
-        DialoguesScriptes::Efface();
-    }
-    std::unique_ptr<DossierProgramme> dossier;
-};
+class FenetresZezarododod : public ZezarodododLance<::testing::TestWithParam<QString>> {};
 
 TEST_P(FenetresZezarododod, ChaqueFenetreParleLaLangueEtPorteSesControles)
 {

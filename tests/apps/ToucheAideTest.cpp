@@ -16,6 +16,7 @@
 #include "platform/Imprimante.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "ProgrammesLances.h"
 #include "support/Evenements.h"
 #include "support/Support.h"
 
@@ -80,29 +81,14 @@ void EcritAides(const DossierProgramme& dossier)
         EcritFichier(dossier.Fichier(QString::fromLatin1(l.fichier)), "ITSF");
 }
 
-class ToucheAideTornavel : public ::testing::TestWithParam<Langue> {
+class ToucheAideTornavel : public TornavelLance<::testing::TestWithParam<Langue>> {
 protected:
     void SetUp() override
     {
-        Services = ServicesProgramme{};
-        dossier = std::make_unique<DossierProgramme>();
-        ASSERT_TRUE(Demarrage(dossier->Chemin()));
-        EnregistreModulesTornavel();
-        FinDemarrage();
-        ImprimanteScriptee::Enregistre();
-        EcritAides(*dossier);
+        TornavelLance::SetUp();
+        if (!this->HasFatalFailure())
+            EcritAides(*this->dossier);
     }
-    void TearDown() override
-    {
-        ImprimanteScriptee::Desactive();
-        FermeFenetres();
-        ArreteProgramme();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        dossier.reset();
-        Services = ServicesProgramme{};
-        DialoguesScriptes::Efface();
-    }
-    std::unique_ptr<DossierProgramme> dossier;
 };
 
 TEST_P(ToucheAideTornavel, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDeLaFenetre)
@@ -218,33 +204,14 @@ TEST_P(ToucheAideTornavel, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDeLaF
 
 INSTANTIATE_TEST_SUITE_P(Langues, ToucheAideTornavel, ::testing::ValuesIn(Langues));
 
-class ToucheAideZezarododod : public ::testing::TestWithParam<Langue> {
+class ToucheAideZezarododod : public ZezarodododLance<::testing::TestWithParam<Langue>> {
 protected:
     void SetUp() override
     {
-        Services = ServicesProgramme{};
-        ServicesGene = ServicesGenerateurs{};
-        dossier = std::make_unique<DossierProgramme>();
-        ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
-        EnregistrePersona();
-        EnregistreQuelGene();
-        EnregistreMecanismes();
-        Zezarododod::FinDemarrage();
-        ImprimanteScriptee::Enregistre();
-        EcritAides(*dossier);
+        ZezarodododLance::SetUp();
+        if (!this->HasFatalFailure())
+            EcritAides(*this->dossier);
     }
-    void TearDown() override
-    {
-        ImprimanteScriptee::Desactive();
-        FermeZezarododod();
-        Zezarododod::ArreteProgramme();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        dossier.reset();
-        Services = ServicesProgramme{};
-        ServicesGene = ServicesGenerateurs{};
-        DialoguesScriptes::Efface();
-    }
-    std::unique_ptr<DossierProgramme> dossier;
 };
 
 TEST_P(ToucheAideZezarododod, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDeLaFenetre)
