@@ -45,6 +45,25 @@ protected:
         Etat.VitesseCame = 120;
     }
 
+    // The conjugate pair of the force tests: arms 90 and 95 mm at 70 degrees, rollers of 8 mm, a rise
+    // and a return of 25 degrees, 6 N·m at O1.
+    static void PaireConjuguee(double inertie, int pointsParDegre, const char* loiRetour)
+    {
+        Etat.TypeCame = "ConjuguesOscillation";
+        Etat.PivotX = 120;
+        Etat.PivotY = 30;
+        Etat.LongueurBrasGuide = 90;
+        Etat.RayonGaletGuide = 8;
+        Etat.LongueurBrasSuiveur = 95;
+        Etat.RayonGaletSuiveur = 8;
+        Etat.AngleBrasConjugues = 70;
+        Etat.InertieO1 = inertie;
+        Etat.CoupleO1 = 6;
+        Etat.PointsParDegre = pointsParDegre;
+        Segments({Segment(20, 45, 120, "CYC"), Segment(45, 45, 60, "CYC"), Segment(45, 20, 120, loiRetour),
+                  Segment(20, 20, 60, "CYC")});
+    }
+
     static SegmentLoi Segment(double debut, double fin, double duree, const QString& loi)
     {
         SegmentLoi s;
@@ -420,19 +439,7 @@ TEST_F(Forces, OscillationArretBrasIncline)
 
 TEST_F(Forces, ConjuguesBilanDePuissanceEtAngleDePression)
 {
-    Etat.TypeCame = "ConjuguesOscillation";
-    Etat.PivotX = 120;
-    Etat.PivotY = 30;
-    Etat.LongueurBrasGuide = 90;
-    Etat.RayonGaletGuide = 8;
-    Etat.LongueurBrasSuiveur = 95;
-    Etat.RayonGaletSuiveur = 8;
-    Etat.AngleBrasConjugues = 70;
-    Etat.InertieO1 = 0.05;
-    Etat.CoupleO1 = 6;
-    Etat.PointsParDegre = 4;
-    Segments({Segment(20, 45, 120, "CYC"), Segment(45, 45, 60, "CYC"), Segment(45, 20, 120, "MS"),
-              Segment(20, 20, 60, "CYC")});
+    PaireConjuguee(0.05, 4, "MS");
     const CalculConjugue calcul = CalculeCamesConjuguees();
     ASSERT_TRUE(calcul.Reussi) << (DialoguesScriptes::Messages().empty()
                                       ? std::string()
@@ -475,19 +482,7 @@ namespace {
 // almost every point, so the follower roller G2 carries the load there.
 TEST_F(Forces, ConjuguesLeGaletQuiPoussePorteLaCharge)
 {
-    Etat.TypeCame = "ConjuguesOscillation";
-    Etat.PivotX = 120;
-    Etat.PivotY = 30;
-    Etat.LongueurBrasGuide = 90;
-    Etat.RayonGaletGuide = 8;
-    Etat.LongueurBrasSuiveur = 95;
-    Etat.RayonGaletSuiveur = 8;
-    Etat.AngleBrasConjugues = 70;
-    Etat.InertieO1 = 0.001;
-    Etat.CoupleO1 = 6;
-    Etat.PointsParDegre = 2;
-    Segments({Segment(20, 45, 120, "CYC"), Segment(45, 45, 60, "CYC"), Segment(45, 20, 120, "CYC"),
-              Segment(20, 20, 60, "CYC")});
+    PaireConjuguee(0.001, 2, "CYC");
     ASSERT_TRUE(CalculeCamesConjuguees().Reussi);
     const int n = Etat.NbPoints;
     double puissanceMaxi = 0, plusGrande = 0;
