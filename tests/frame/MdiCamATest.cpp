@@ -319,6 +319,34 @@ TEST_F(FenetreMdiCamA, LesChoixDeLoisDemandentAvantDeFermerUneEtudeCalculeeNonEn
     }
 }
 
+// Switching the language closes the study's windows: a computed study not saved is offered
+// for saving first, and a cancelled question keeps the language and the study.
+TEST_F(FenetreMdiCamA, LeChangementDeLangueDemandeAvantDeFermerUneEtudeCalculeeNonEnregistree)
+{
+    MontreActive(f);
+    QStringList journal;
+    for (const CasAbandon& c : CasAbandons) {
+        SCOPED_TRACE(c.nom);
+        const QString avant = Etat.LangueTravail;
+        QAction* autre = nullptr;
+        for (QAction* a : f->ElementsLangues())
+            if (a->isVisible() && a->text() != avant && !a->text().isEmpty())
+                autre = a;
+        ASSERT_NE(autre, nullptr);
+        const QString question = Texte(818);
+        journal.clear();
+        DialoguesScriptes::Efface();
+        PrepareAbandon(c, dossier->Fichier(QStringLiteral("etude.Ang")), journal);
+        autre->trigger();
+        const auto& m = DialoguesScriptes::Messages();
+        EXPECT_EQ(m.size() == 1 && m[0].texte == question, c.calculee && !c.dejaEnregistree);
+        EXPECT_EQ(journal, c.reponse == Reponse::Oui ? QStringList{"SeleSauv"} : QStringList{});
+        EXPECT_EQ(Etat.LangueTravail != avant, c.poursuit);
+        // A study kept open is still the one to save; a closed one asks nothing more.
+        EXPECT_EQ(Etat.DonneesASauver, c.calculee && !c.poursuit);
+    }
+}
+
 // Quitting ends the process: each case runs in a child process, which says by its exit
 // code whether it ended (0) or went on after the question (3).
 TEST_F(FenetreMdiCamA, QuitterDemandeAvantDAbandonnerUneEtudeCalculeeNonEnregistree)
