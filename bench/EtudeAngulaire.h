@@ -32,18 +32,14 @@ inline SegmentLoi SegmentEtude(double debut, double fin, double duree, const cha
     return s;
 }
 
-inline void PrepareEtudeAngulaire()
+// The mechanism of the study: pivot, arm and angle P-O1-A as given, the rest fixed.
+inline void MecanismeEtude(double pivotX, double pivotY, double bras, double po1a, int pointsParDegre)
 {
-    ReinitialiseEtat();
-    Etat.Pi = 4 * std::atan(1.0);
-    Etat.DegresParRadian = 180 / Etat.Pi;
-    Etat.NbLois = 2;
-    Etat.TableLois = {DefinitionLoi{}, LoiEtude("CYC", 0.5, 0, 0.5, 0), LoiEtude("MS", 0.25, 0, 0.75, 0)};
-    Etat.PivotX = 120;
-    Etat.PivotY = 0;
-    Etat.LongueurBras = 80;
+    Etat.PivotX = pivotX;
+    Etat.PivotY = pivotY;
+    Etat.LongueurBras = bras;
     Etat.LongueurBrasA = 100;
-    Etat.AnglePO1A = 0;
+    Etat.AnglePO1A = po1a;
     Etat.RayonGalet = 10;
     Etat.VitesseCame = 60;
     Etat.AngleMontage = 270;
@@ -51,7 +47,17 @@ inline void PrepareEtudeAngulaire()
     Etat.MasseBras = 1;
     Etat.EpaisseurCame = 20;
     Etat.MasseExterieure = 2;
-    Etat.PointsParDegre = 10;
+    Etat.PointsParDegre = pointsParDegre;
+}
+
+inline void PrepareEtudeAngulaire()
+{
+    ReinitialiseEtat();
+    Etat.Pi = 4 * std::atan(1.0);
+    Etat.DegresParRadian = 180 / Etat.Pi;
+    Etat.NbLois = 2;
+    Etat.TableLois = {DefinitionLoi{}, LoiEtude("CYC", 0.5, 0, 0.5, 0), LoiEtude("MS", 0.25, 0, 0.75, 0)};
+    MecanismeEtude(120, 0, 80, 0, 10);
     Etat.NbSegments = 4;
     Etat.Segments = {SegmentLoi{}, SegmentEtude(20, 50, 100, "CYC"), SegmentEtude(50, 50, 80, "CYC"),
                      SegmentEtude(50, 20, 100, "MS"), SegmentEtude(20, 20, 80, "CYC")};

@@ -81,23 +81,12 @@ struct Etude {
     size_t pas = 1; // every point, or one in `pas` kept in the file
 };
 
+// The benchmark's mechanism, loaded by an outside force as well.
 void Mecanisme(double pivotX, double pivotY, double bras, double po1a, int pointsParDegre)
 {
-    Etat.PivotX = pivotX;
-    Etat.PivotY = pivotY;
-    Etat.LongueurBras = bras;
-    Etat.LongueurBrasA = 100;
-    Etat.AnglePO1A = po1a;
-    Etat.RayonGalet = 10;
-    Etat.VitesseCame = 60;
-    Etat.AngleMontage = 270;
-    Etat.MasseBrasA = 1;
-    Etat.MasseBras = 1;
-    Etat.EpaisseurCame = 20;
-    Etat.MasseExterieure = 2;
+    MecanismeEtude(pivotX, pivotY, bras, po1a, pointsParDegre);
     Etat.ForceExterieureX = 15;
     Etat.ForceExterieureY = -40;
-    Etat.PointsParDegre = pointsParDegre;
 }
 
 void Segments(std::vector<SegmentLoi> liste)
