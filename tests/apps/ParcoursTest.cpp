@@ -18,6 +18,7 @@
 #include "localisation/Persona.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
+#include "ProgrammesLances.h"
 #include "results/Resultat.h"
 #include "results/SeleSauv.h"
 #include "state/Etat.h"
@@ -57,26 +58,7 @@ Instantane Prend()
             Etat.PointsProfil.at(100).XInterieur, Etat.PointsProfil.at(100).YInterieur};
 }
 
-class Parcours : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Services = ServicesProgramme{};
-        dossier = std::make_unique<DossierProgramme>();
-        ASSERT_TRUE(Demarrage(dossier->Chemin()));
-        EnregistreModulesTornavel();
-        FinDemarrage();
-    }
-    void TearDown() override
-    {
-        ImprimanteScriptee::Desactive();
-        FermeFenetres();
-        ArreteProgramme();
-        dossier.reset();
-        Services = ServicesProgramme{};
-    }
-    std::unique_ptr<DossierProgramme> dossier;
-};
+class Parcours : public TornavelLance<::testing::Test> {};
 
 TEST_F(Parcours, UneCameAngulaireDuChoixALaReouverture)
 {
