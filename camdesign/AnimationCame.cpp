@@ -8,13 +8,29 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QString>
+#include <chrono>
 #include <cmath>
 
 AnimationCame::AnimationCame(Qt::TimerType typeMinuterie)
+    : Horloge([] {
+          return static_cast<qint64>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now().time_since_epoch())
+                                         .count());
+      })
 {
     minuterie.setSingleShot(true);
     minuterie.setTimerType(typeMinuterie);
-    QObject::connect(&minuterie, &QTimer::timeout, &minuterie, [this] { ExecuteCommande([this] { Pas(); }); });
+    QObject::connect(&minuterie, &QTimer::timeout, &minuterie, [this] { Echeance(); });
+}
+
+void AnimationCame::Echeance() { ExecuteCommande([this] { Pas(); }); }
+
+void AnimationCame::DeclenchePas()
+{
+    if (!minuterie.isActive())
+        return;
+    minuterie.stop();
+    Echeance();
 }
 
 AnimationCame::~AnimationCame()
@@ -56,14 +72,14 @@ void AnimationCame::Demarre()
         redessine();
     else
         c.angle->setValue(depart);
-    horlogePas.start();
+    debutPas = Horloge();
     ArmeMinuterie();
 }
 
 void AnimationCame::ArmeMinuterie()
 {
     // The wait counts from the start of the previous step; the event loop turns meanwhile.
-    const qint64 attente = std::max<qint64>(0, std::llround(delaiPas * 1000) - horlogePas.elapsed());
+    const qint64 attente = std::max<qint64>(0, std::llround(delaiPas * 1000) - (Horloge() - debutPas));
     minuterie.start(static_cast<int>(attente));
 }
 
@@ -75,7 +91,7 @@ void AnimationCame::Pas()
         Arrete();
         return;
     }
-    horlogePas.restart();
+    debutPas = Horloge();
     const int pas = 10;
     if (sensTrigonometrique) {
         if (c.angle->value() + pas > c.angle->maximum())

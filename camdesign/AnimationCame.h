@@ -5,7 +5,6 @@
 // study and Quitter read.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
 
@@ -49,13 +48,21 @@ public:
     double DelaiPas() const { return delaiPas; }
     bool SensTrigonometrique() const { return sensTrigonometrique; }
 
+    // The clock that paces the steps, in milliseconds (monotonic); a test sets its own.
+    std::function<qint64()> Horloge;
+    // The next step, armed on the timer: read and fired by a test rather than waited for.
+    bool PasArme() const { return minuterie.isActive(); }
+    int AttentePas() const { return minuterie.interval(); }
+    void DeclenchePas();
+
 private:
     void ArmeMinuterie();
+    void Echeance();
 
     Commandes c;
     std::function<void()> redessine;
     QTimer minuterie;
-    QElapsedTimer horlogePas;
+    qint64 debutPas = 0; // the clock when the previous step started
     double delaiPas = 0; // seconds between two steps
     bool sensTrigonometrique = true;
     bool lancee = false;

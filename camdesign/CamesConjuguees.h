@@ -77,6 +77,7 @@ public:
 
     bool AnimationLancee() const { return animation.Lancee(); }
     bool SensTrigonometrique() const { return animation.SensTrigonometrique(); }
+    AnimationCame& Animation() { return animation; }
     double DelaiPas() const { return animation.DelaiPas(); } // seconds between two animation steps
     int CamesCalculees() const { return camesCalculees; }
     QLabel* Label(int n) const;

@@ -64,6 +64,7 @@ public:
     bool AnimationLancee() const { return animation.Lancee(); }
     double DelaiPas() const { return animation.DelaiPas(); }
     bool SensTrigonometrique() const { return animation.SensTrigonometrique(); }
+    AnimationCame& Animation() { return animation; }
     // The scale field read as a number.
     double Echelle() const;
 

@@ -14,7 +14,6 @@
 #include "platform/Grille.h"
 #include "support/Pdf.h"
 
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -106,12 +105,12 @@ protected:
 
     static bool Visible(QWidget* w) { return w->isVisibleTo(w->window()); }
 
-    static void Attends(int ms, const std::function<bool()>& fini = {})
+    // Runs the animation's armed steps as its timer would, without waiting for it, until
+    // `fini` (at most `n` steps).
+    static void FaitTourner(CamesConjugeesOscillation* f, int n, const std::function<bool()>& fini)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms && !(fini && fini()))
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        for (int i = 0; i < n && !fini() && f->Animation().PasArme(); ++i)
+            f->Animation().DeclenchePas();
     }
 };
 
@@ -195,7 +194,7 @@ TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
     EXPECT_EQ(f->HScroll1->value(), 360);
     std::set<int> vus;
     QObject::connect(f->HScroll1, &QScrollBar::valueChanged, f, [&vus](int v) { vus.insert(v); });
-    Attends(2000, [&] { return vus.size() >= 4; });
+    FaitTourner(f, 10, [&] { return vus.size() >= 4; });
     ASSERT_GE(vus.size(), 4u);
     for (int v : vus)
         EXPECT_TRUE(v >= 0 && v <= 360 && v % 10 == 0) << v;
@@ -217,7 +216,9 @@ TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
     EXPECT_TRUE(Visible(f->Tourner));
     EXPECT_TRUE(Visible(f->HScroll1));
     const int arret = f->HScroll1->value();
-    Attends(50);
+    EXPECT_FALSE(f->Animation().PasArme());
+    f->Animation().DeclenchePas();
+    QApplication::processEvents();
     EXPECT_EQ(f->HScroll1->value(), arret);
 
     f->Quitter->click();
@@ -332,7 +333,7 @@ TEST_F(FenetreConjuguee, SensHoraireEtDepartBorne)
     std::vector<int> suite;
     QObject::connect(f->HScroll1, &QScrollBar::valueChanged, f, [&suite](int v) { suite.push_back(v); });
     f->Tourner->click();
-    Attends(2000, [&] { return suite.size() >= 3; });
+    FaitTourner(f, 10, [&] { return suite.size() >= 3; });
     f->Arret->click();
     ASSERT_GE(suite.size(), 3u);
     EXPECT_EQ(suite[0], 300);
@@ -362,7 +363,7 @@ TEST_F(FenetreConjuguee, LesFlechesDeSensMontrentLeSensALEcran)
             profils.push_back(f->Picture3->Contenu().traits.front().points);
         });
         Clique(f->Tourner);
-        Attends(2000, [&] { return profils.size() >= 3; });
+        FaitTourner(f, 10, [&] { return profils.size() >= 3; });
         Clique(f->Arret);
         QObject::disconnect(suivi);
         ASSERT_GE(profils.size(), 3u) << fleche;

@@ -18,7 +18,6 @@
 
 #include <QFontMetrics>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -136,15 +135,6 @@ bool MessageMontre(int texte)
         if (m.texte.contains(Texte(texte)))
             return true;
     return false;
-}
-
-void Attends(int ms, const std::function<bool()>& fini = {})
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms && !(fini && fini())) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
 }
 
 class FenetreResultat : public ::testing::Test {
@@ -542,6 +532,11 @@ TEST_F(FenetreResultat, CylindriqueDUnTourSansAnimation)
 TEST_F(FenetreResultat, AnimationTourneEtSArrete)
 {
     Resultat& f = Ouvre(Types[1]);
+    // The steps' clock is the test's: each redraw takes 30 ms of it.
+    AnimationCame& a = f.Animation();
+    qint64 maintenant = 1000;
+    a.Horloge = [&] { return maintenant; };
+    QObject::connect(f.Defilement(), &QScrollBar::valueChanged, &f, [&] { maintenant += 30; });
     f.Defilement()->setValue(40);
     f.Tourner_Click();
     EXPECT_TRUE(Etat.AnimationEnCours);
@@ -553,23 +548,28 @@ TEST_F(FenetreResultat, AnimationTourneEtSArrete)
     EXPECT_FALSE(f.findChild<QWidget*>("Arret")->isHidden());
     EXPECT_TRUE(f.findChild<QWidget*>("Tourner")->isHidden());
     EXPECT_EQ(f.DelaiPas(), 0);
+    ASSERT_TRUE(a.PasArme());
+    EXPECT_EQ(a.AttentePas(), 0);
 
-    // A tenth of a second between steps, so that each one is seen.
+    // A tenth of a second between steps, so that each one is seen; the wait counts from
+    // the start of the previous step, its drawing included.
     f.Vitesse()->setValue(9);
     EXPECT_DOUBLE_EQ(f.DelaiPas(), 0.1);
     // Trigonometric: 360, then 0 and 10 in one step, then 20.
-    Attends(2000, [&] { return f.Defilement()->value() != 360; });
+    a.DeclenchePas();
     EXPECT_EQ(f.Defilement()->value(), 10);
-    Attends(2000, [&] { return f.Defilement()->value() != 10; });
+    ASSERT_TRUE(a.PasArme());
+    EXPECT_EQ(a.AttentePas(), 100 - 2 * 30);
+    a.DeclenchePas();
     EXPECT_EQ(f.Defilement()->value(), 20);
+    EXPECT_EQ(a.AttentePas(), 100 - 30);
 
     // Slider at its left end: one second between steps.
     f.Vitesse()->setValue(0);
     EXPECT_DOUBLE_EQ(f.DelaiPas(), 1.0);
-    const int position = f.Defilement()->value();
-    Attends(300);
-    const int apres = f.Defilement()->value();
-    EXPECT_LE(std::abs(apres - position), 10);
+    a.DeclenchePas();
+    EXPECT_EQ(f.Defilement()->value(), 30);
+    EXPECT_EQ(a.AttentePas(), 1000 - 30);
     f.Vitesse()->setValue(10);
     EXPECT_DOUBLE_EQ(f.DelaiPas(), 0);
     f.Vitesse()->setValue(9);
@@ -578,7 +578,7 @@ TEST_F(FenetreResultat, AnimationTourneEtSArrete)
     f.Toolbar1_ButtonClick("SensHorloge");
     EXPECT_FALSE(f.SensTrigonometrique());
     const int v = f.Defilement()->value();
-    Attends(3000, [&] { return f.Defilement()->value() != v && f.Defilement()->value() != v + 10; });
+    a.DeclenchePas();
     EXPECT_EQ(f.Defilement()->value(), v - 10);
 
     f.Arret_Click();
@@ -587,8 +587,11 @@ TEST_F(FenetreResultat, AnimationTourneEtSArrete)
     EXPECT_FALSE(f.Defilement()->isHidden());
     EXPECT_TRUE(f.Vitesse()->isHidden());
     EXPECT_TRUE(f.findChild<QWidget*>("Arret")->isHidden());
+    // No step left armed.
+    EXPECT_FALSE(a.PasArme());
     const int arretee = f.Defilement()->value();
-    Attends(100);
+    a.DeclenchePas();
+    QCoreApplication::processEvents();
     EXPECT_EQ(f.Defilement()->value(), arretee);
 }
 
