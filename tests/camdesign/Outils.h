@@ -48,9 +48,7 @@ protected:
         dossier = std::make_unique<DossierProgramme>();
         dossier->OuvreBase();
         ChargeLois();
-        for (int n = 0; n <= 1500; ++n)
-            Etat.Textes << T(n);
-        Etat.NbTextes = 1500;
+        TextesNumerotes();
         Services = ServicesProgramme{};
         Services.AfficheResultat = [this] { resultatsAffiches = true; };
         DialoguesScriptes::Efface();

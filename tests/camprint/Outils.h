@@ -5,20 +5,12 @@
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "state/Etat.h"
+#include "support/Support.h"
 
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
-
-// Text n reads "T<n>", so a layout can be worked out by hand.
-inline void TextesNumerotes()
-{
-    Etat.Textes.clear();
-    for (int n = 0; n <= 1500; ++n)
-        Etat.Textes << QStringLiteral("T%1").arg(n);
-    Etat.NbTextes = 1500;
-}
 
 class ImpressionTest : public ::testing::Test {
 protected:

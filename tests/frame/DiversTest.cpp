@@ -82,18 +82,10 @@ TEST_F(DiversCadre, LaToucheDAideOuvreLeFichierChoisiOuNommeLAbsent)
     EXPECT_EQ(DialoguesScriptes::Aides()[0].page, QString());
 }
 
-// Each text is its own number here, so the check sees which text was shown.
-void TextesNumerotes()
-{
-    Etat.Textes.clear();
-    for (int n = 0; n <= 800; ++n)
-        Etat.Textes << QStringLiteral("<%1>").arg(n);
-    Etat.NbTextes = 800;
-}
 
 TEST_F(DiversCadre, UneFenetreAbsenteDeLaConstructionEstAnnonceeDansLaLangueDeTravail)
 {
-    TextesNumerotes();
+    TextesNumerotes(800, QStringLiteral("<%1>"));
     Etat.Erreur = false;
     AppelleService(Commande{});
     EXPECT_TRUE(Etat.Erreur);

@@ -61,9 +61,7 @@ protected:
         RemplitServices();
         EnregistreFrame();
         // Texts only matter by number here: each text is its own number.
-        Etat.Textes.clear();
-        for (int n = 0; n <= 700; ++n)
-            Etat.Textes << QStringLiteral("<%1>").arg(n);
+        TextesNumerotes(700, QStringLiteral("<%1>"));
     }
     void TearDown() override
     {

@@ -182,9 +182,7 @@ TEST(CalculIndexeur, NiveauxInertieEtLimites)
 
 TEST(CalculIndexeur, DiviseursNulsRefuses)
 {
-    Etat.Textes.clear();
-    for (int n = 0; n <= 800; ++n)
-        Etat.Textes << QStringLiteral("T%1").arg(n);
+    TextesNumerotes(800);
     const struct {
         const char* quoi;
         void (*change)(EntreesIndexeur&);
@@ -244,9 +242,7 @@ TEST(CalculIndexeur, FichierDeLoi)
 // distance; stops and lengths beyond their ranges are refused with the range.
 TEST(CalculIndexeur, ResultatNonFiniEtPlages)
 {
-    Etat.Textes.clear();
-    for (int n = 0; n <= 1000; ++n)
-        Etat.Textes << QStringLiteral("T%1").arg(n);
+    TextesNumerotes(1000);
     const struct {
         const char* quoi;
         void (*change)(EntreesIndexeur&);
@@ -272,9 +268,7 @@ TEST(CalculIndexeur, ResultatNonFiniEtPlages)
 // The globoidal law file: a value that is no number or absurd refuses it, with the line.
 TEST(FichierLoiGlobique, ValeursAbsurdesRefusees)
 {
-    Etat.Textes.clear();
-    for (int n = 0; n <= 1000; ++n)
-        Etat.Textes << QStringLiteral("T%1").arg(n);
+    TextesNumerotes(1000);
     DossierProgramme dossier(false);
     QByteArray sain;
     for (int i = 0; i <= 720; ++i)

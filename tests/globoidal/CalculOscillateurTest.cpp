@@ -2,6 +2,7 @@
 #include "globoidal/CalculGlobique.h"
 #include "globoidal/DessinsGlobiques.h"
 #include "state/Etat.h"
+#include "support/Support.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -23,9 +24,7 @@ DefinitionLoi LoiMS()
 void Prepare()
 {
     ReinitialiseEtat();
-    Etat.Textes.clear();
-    for (int n = 0; n <= 800; ++n)
-        Etat.Textes << QStringLiteral("T%1").arg(n);
+    TextesNumerotes(800);
     auto& d = Etat.DonneesOscillateurGlobique;
     d.Boitier = 3;
     d.Entraxe = 160;

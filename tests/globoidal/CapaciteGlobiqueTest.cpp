@@ -3,6 +3,7 @@
 // loads point by point along the sweep, capacities at the end of each pass, combination.
 #include "globoidal/CalculGlobique.h"
 #include "state/Etat.h"
+#include "support/Support.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -42,9 +43,7 @@ class CapaciteGlobique : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Etat.Textes.clear();
-        for (int n = 0; n <= 800; ++n)
-            Etat.Textes << QStringLiteral("T%1").arg(n);
+        TextesNumerotes(800);
     }
 
     // Runs the calculation; false (with the reason) when it is refused.

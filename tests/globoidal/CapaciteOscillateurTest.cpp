@@ -4,6 +4,7 @@
 // and their combination.
 #include "globoidal/CalculGlobique.h"
 #include "state/Etat.h"
+#include "support/Support.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -34,9 +35,7 @@ DefinitionLoi LoiMSH() { return Loi("MSH", 9, 0.25, 0, 0.75); }
 void Reference()
 {
     ReinitialiseEtat();
-    Etat.Textes.clear();
-    for (int n = 0; n <= 800; ++n)
-        Etat.Textes << QStringLiteral("T%1").arg(n);
+    TextesNumerotes(800);
     auto& d = Etat.DonneesOscillateurGlobique;
     d.Boitier = 3;
     d.Entraxe = 160;

@@ -35,9 +35,7 @@ protected:
         QLocale::setDefault(QLocale::c());
         dossier = std::make_unique<DossierProgramme>();
         dossier->OuvreBase();
-        for (int n = 0; n <= 1500; ++n)
-            Etat.Textes << T(n);
-        Etat.NbTextes = 1500;
+        TextesNumerotes();
         Etat.LangueTravail = QStringLiteral("Français");
         DialoguesScriptes::Efface();
         ImprimanteScriptee::Enregistre();

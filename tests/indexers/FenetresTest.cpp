@@ -372,10 +372,7 @@ TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
 
 TEST_F(Fenetres, IndexeurParalleleTrapezeEtAvisQuandAucunePisteNEstCochee)
 {
-    // Texts that name their number, beyond the shared ones.
-    for (int n = static_cast<int>(Etat.Textes.size()); n <= 1000; ++n)
-        Etat.Textes << QStringLiteral("T%1").arg(n);
-    Etat.NbTextes = 1000;
+    TextesNumerotes(1000);
     ASSERT_FALSE(Texte(711).isEmpty());
     auto* f = CamesConjugueesIndexeur::Instance();
     f->show();

@@ -12,15 +12,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// Text n reads "T<n>", so that a test sees which text was shown.
-inline void TextesNumerotes()
-{
-    Etat.Textes.clear();
-    for (int n = 0; n <= 1500; ++n)
-        Etat.Textes << QStringLiteral("T%1").arg(n);
-    Etat.NbTextes = 1500;
-}
-
 class IndexeurTest : public ::testing::Test {
 protected:
     std::unique_ptr<DossierProgramme> dossier;

@@ -24,10 +24,7 @@ protected:
         dossier = std::make_unique<DossierProgramme>(false);
         QLocale::setDefault(QLocale::c());
         // Text n reads "T<n>", so a layout can be worked out by hand.
-        Etat.Textes.clear();
-        for (int n = 0; n <= 1500; ++n)
-            Etat.Textes << QStringLiteral("T%1").arg(n);
-        Etat.NbTextes = 1500;
+        TextesNumerotes();
         ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
         DialoguesScriptes::Efface();
         ImprimanteScriptee::Enregistre();

@@ -17,7 +17,7 @@ protected:
     DossierProgramme dossier{false};
     void SetUp() override
     {
-        ChargeTextesNumerotes();
+        TextesNumerotes();
         Etat.Segments.assign(1, SegmentLoi{});
     }
 };

@@ -11,7 +11,7 @@ protected:
     DossierProgramme dossier{false};
     void SetUp() override
     {
-        ChargeTextesNumerotes();
+        TextesNumerotes();
         ImprimanteScriptee::Enregistre();
         ImprimanteScriptee::Efface();
     }

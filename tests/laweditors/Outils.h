@@ -11,15 +11,6 @@
 #include <QStringList>
 #include <memory>
 
-inline void ChargeTextesNumerotes()
-{
-    QStringList t;
-    for (int i = 0; i <= 1500; ++i)
-        t << QStringLiteral("T%1").arg(i);
-    Etat.Textes = t;
-    Etat.NbTextes = static_cast<int>(t.size()) - 1;
-}
-
 // A program folder with its database open, the law table and the texts loaded.
 struct ProgrammeLois {
     DossierProgramme dossier;
@@ -27,7 +18,7 @@ struct ProgrammeLois {
     {
         dossier.OuvreBase();
         ChargeLois();
-        ChargeTextesNumerotes();
+        TextesNumerotes();
         DialoguesScriptes::Efface();
     }
 };

@@ -13,14 +13,6 @@ namespace {
 
 const double PI = 4 * std::atan(1.0);
 
-// Every numbered text reads "T<n>", so a test can tell which text was shown.
-void TextesNumerotes()
-{
-    Etat.Textes.clear();
-    for (int n = 0; n <= 1500; ++n)
-        Etat.Textes << QStringLiteral("T%1").arg(n);
-    Etat.NbTextes = 1500;
-}
 
 int Ligne(const QString& nom)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "state/Etat.h"
+#include "support/Support.h"
 
 #include <QDate>
 #include <QString>
@@ -28,9 +29,8 @@ inline const QDate DateEtudes(2011, 6, 20);
 // wording of the language table.
 inline void ChargeTextesEtudes()
 {
-    QStringList t;
-    for (int i = 0; i <= 1500; ++i)
-        t << QStringLiteral("Texte %1").arg(i);
+    TextesNumerotes(1500, QStringLiteral("Texte %1"));
+    QStringList& t = Etat.Textes;
     t[85] = QStringLiteral("Came plane à bras oscillant");
     t[86] = QStringLiteral("Came plane à galet translaté");
     t[87] = QStringLiteral("Came cylindrique");
@@ -38,8 +38,6 @@ inline void ChargeTextesEtudes()
     t[642] = QStringLiteral("Cames conjuguées");
     t[387] = QStringLiteral("Date");
     t[187] = QStringLiteral("Segment");
-    Etat.Textes = t;
-    Etat.NbTextes = static_cast<int>(t.size()) - 1;
 }
 
 inline const std::vector<EtudeCame>& EtudesCame()

@@ -151,9 +151,7 @@ protected:
         dossier.OuvreBase();
         ChargeLois();
         // Each text is its own number, so a test sees which text was placed.
-        for (int n = 0; n <= 1500; ++n)
-            Etat.Textes << QStringLiteral("<%1>").arg(n);
-        Etat.NbTextes = 1500;
+        TextesNumerotes(1500, QStringLiteral("<%1>"));
         Etat.VitesseCame = 60;
         Etat.PointsParDegre = 1;
     }

@@ -2,6 +2,7 @@
 // the focus back, whatever way the window lays its captions out.
 #include "state/ControlesChamps.h"
 #include "state/Etat.h"
+#include "support/Support.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -18,11 +19,8 @@ class ControlesChamps : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Etat.Textes.clear();
-        for (int n = 0; n <= 1000; ++n)
-            Etat.Textes << QStringLiteral("T%1 %2 %3 %4").arg(n);
+        TextesNumerotes(1000, QStringLiteral("T%1 %2 %3 %4"));
         Etat.Textes[808] = QStringLiteral(":");
-        Etat.NbTextes = 1000;
         DialoguesScriptes::Active();
         DialoguesScriptes::Efface();
     }

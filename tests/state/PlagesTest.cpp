@@ -1,5 +1,6 @@
 #include "state/Etat.h"
 #include "state/Plages.h"
+#include "support/Support.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -96,10 +97,7 @@ TEST(Plages, BornesBassesPhysiques)
 // Where a zero is a value of its own (no mass), the message says so.
 TEST(Plages, MessageDUneGrandeurQuiPeutEtreNulle)
 {
-    Etat.Textes.clear();
-    for (int n = 0; n <= 1000; ++n)
-        Etat.Textes << QStringLiteral("T%1 %2 %3 %4").arg(n);
-    Etat.NbTextes = 1000;
+    TextesNumerotes(1000, QStringLiteral("T%1 %2 %3 %4"));
     EXPECT_EQ(MessagePlage(QStringLiteral("1e-300"), GrandeurPhysique::Masse), "T803 1e-300 0.0001 100000");
     EXPECT_EQ(MessagePlage(QStringLiteral("1e-300"), GrandeurPhysique::VitesseRotation), "T712 1e-300 0.01 10000");
 }

@@ -52,6 +52,14 @@ void DossierProgramme::FermeBase()
     base.reset();
 }
 
+void TextesNumerotes(int dernier, const QString& forme)
+{
+    Etat.Textes.clear();
+    for (int n = 0; n <= dernier; ++n)
+        Etat.Textes << forme.arg(n);
+    Etat.NbTextes = dernier;
+}
+
 QString FichierTest(const QString& relatif)
 {
     return QStringLiteral(TORNAVEL_SOURCES) + QStringLiteral("/tests/") + relatif;

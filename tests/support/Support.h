@@ -25,6 +25,10 @@ private:
     std::unique_ptr<Base> base;
 };
 
+// Texts 0 to `dernier`, each naming its number as `forme` writes it ("T12"), so a test
+// sees which text was placed.
+void TextesNumerotes(int dernier = 1500, const QString& forme = QStringLiteral("T%1"));
+
 // Path of a file kept with the tests (fixtures): tests/<relatif>.
 QString FichierTest(const QString& relatif);
 // Whole contents of a file as bytes.

@@ -28,9 +28,7 @@ protected:
         dossier.OuvreBase();
         ChargeLois();
         // Each text is its own number, so a test sees which text was shown.
-        for (int n = 0; n <= 800; ++n)
-            Etat.Textes << QStringLiteral("<%1>").arg(n);
-        Etat.NbTextes = 800;
+        TextesNumerotes(800, QStringLiteral("<%1>"));
         Etat.VitesseCame = 60;
         Etat.PointsParDegre = 1;
     }

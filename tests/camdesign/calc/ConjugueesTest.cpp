@@ -26,9 +26,7 @@ protected:
     {
         dossier.OuvreBase();
         ChargeLois();
-        for (int n = 0; n <= 1500; ++n)
-            Etat.Textes << QStringLiteral("<%1>").arg(n);
-        Etat.NbTextes = 1500;
+        TextesNumerotes(1500, QStringLiteral("<%1>"));
         Mecanisme();
     }
 

@@ -39,9 +39,7 @@ protected:
     {
         dossier.OuvreBase();
         ChargeLois();
-        for (int n = 0; n <= 800; ++n)
-            Etat.Textes << QStringLiteral("<%1>").arg(n);
-        Etat.NbTextes = 800;
+        TextesNumerotes(800, QStringLiteral("<%1>"));
         Etat.VitesseCame = 120;
     }
 

@@ -10,6 +10,7 @@
 #include "platform/Dialogues.h"
 #include "state/Etat.h"
 #include "bench/EtudeAngulaire.h"
+#include "support/Support.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -130,9 +131,7 @@ protected:
         // The benchmark's state and its two laws (cycloidal, modified sine) by their zone
         // widths; each study sets its mechanism and segments over it.
         PrepareEtudeAngulaire();
-        for (int n = 0; n <= 800; ++n)
-            Etat.Textes << QStringLiteral("<%1>").arg(n);
-        Etat.NbTextes = 800;
+        TextesNumerotes(800, QStringLiteral("<%1>"));
         DialoguesScriptes::Active();
     }
     void TearDown() override { DialoguesScriptes::Desactive(); }
