@@ -4,6 +4,7 @@
 #include "laweditors/Enregistrement.h"
 #include "laweditors/LoiMouv.h"
 #include "laweditors/LoisParticulieres.h"
+#include "localisation/Textes.h"
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
 #include "platform/Minuterie.h"
@@ -12,6 +13,7 @@
 #include "support/Evenements.h"
 #include "support/Pdf.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QComboBox>
@@ -24,8 +26,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -559,92 +563,186 @@ TEST_F(Fenetres, CoefficientsHesserGardes)
     }
 }
 
-// Each law window's data page (where each control stands, its caption in millimetres and
-// in degrees, where Enter leads) and the parameter block of its paper, as they have always been.
-TEST_F(Fenetres, PagesEtPapiersCommeToujours)
+// Each law window as a person sees it, in each built-in language, in millimetres and in
+// degrees: no caption cut, no control over another, every control inside the window; Enter
+// leads from field to field to Calculer; the paper's parameter block, read back from its PDF,
+// carries the typed values with the window's units and the window's results.
+TEST_F(Fenetres, PagesLisiblesEtPapiersCommeLaFenetre)
 {
+    struct Champ {
+        const char* nom;
+        const char* valeur;
+        int legendeMm, legendeDeg, suite; // the paper's caption: a text, a blank, text `suite`
+        bool unite;                       // the paper repeats the unit the window shows
+    };
+    struct Montre {
+        const char* label;
+        int legende;
+    };
     struct Fenetre {
         const char* nom;
         std::function<QWidget*()> ouvre;
-        std::vector<std::pair<const char*, const char*>> valeurs;
+        std::vector<Champ> champs;
+        std::vector<Montre> resultats;
         Commande* imprime;
     };
     const Fenetre fenetres[] = {
         {"Hesser", [] { QuelLoiSpe::Image10_Click(); return static_cast<QWidget*>(LoiHes::Chargee()); },
-         {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "60"}}, &Services.ImprimeLoiHes},
+         {{"Text1", "90", 270, 270, 0, true}, {"Text2", "45", 615, 615, 0, true}, {"Text4", "60", 172, 172, 0, true}},
+         {{"Label11", 281}, {"Label12", 280}, {"Label15", 222}, {"Label16", 223}}, &Services.ImprimeLoiHes},
         {"Liquide", [] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<QWidget*>(LoisLiq::Chargee()); },
-         {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}, &Services.ImprimeLoisLiq},
+         {{"Text1", "120", 270, 270, 0, true}, {"Text2", "90", 615, 615, 0, true}, {"Text3", "0.5", 616, 616, 0, false},
+          {"Text4", "60", 172, 172, 0, true}},
+         {{"Label11", 281}, {"Label12", 280}, {"Label15", 222}, {"Label16", 617}, {"Label25", 618}},
+         &Services.ImprimeLoisLiq},
         {"MSHDis", [] { ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); return static_cast<QWidget*>(LoiMSHDis::Chargee()); },
-         {{"Text1", "60"}, {"Text2", "120"}, {"Text3", "30"}, {"Text4", "50"}}, &Services.ImprimeLoiMSHDis},
+         {{"Text1", "60", 626, 626, 0, true}, {"Text2", "120", 627, 627, 0, true}, {"Text3", "30", 614, 615, 0, true},
+          {"Text4", "50", 172, 172, 0, true}},
+         {{"Label11", 281}, {"Label12", 280}, {"Label15", 222}, {"Label16", 223}}, &Services.ImprimeLoiMSHDis},
         {"AvanceRapide", [] { QuelLoiSpe::Image1_Click(); return static_cast<QWidget*>(LoiSpe::Chargee()); },
-         {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}},
+         {{"Text1", "120", 270, 270, 385, true}, {"Text2", "60", 270, 270, 612, true}, {"Text3", "45", 615, 615, 385, true},
+          {"Text4", "40.5", 615, 615, 612, true}, {"Text5", "100", 172, 172, 0, true}},
+         {{"Label11", 281}, {"Label12", 280}, {"Label15", 222}, {"Label16", 223}, {"Label22", 222}, {"Label25", 223}},
          &Services.ImprimeLoiSpe},
         {"LoiMouv", [] { QuelLoi::Image13_Click(); return static_cast<QWidget*>(LoiMouv::Chargee()); },
-         {{"Text0", "0.5"}, {"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}, &Services.ImprimeLoiMouv},
+         {{"Text0", "0.5", 522, 522, 0, false}, {"Text1", "90", 270, 270, 0, true}, {"Text2", "0", 404, 188, 0, true},
+          {"Text3", "30", 405, 189, 0, true}, {"Text4", "60", 172, 172, 0, true}},
+         {{"Label12", 281}, {"Label13", 280}, {"Label17", 222}, {"Label16", 223}}, &Services.ImprimeLoiMouv},
     };
-    QString lu;
-    for (const Fenetre& fenetre : fenetres) {
-        for (const bool millimetres : {true, false}) {
-            SCOPED_TRACE(std::string(fenetre.nom) + (millimetres ? " mm" : " degrees"));
-            ImprimanteScriptee::Efface();
-            QWidget* f = fenetre.ouvre();
-            ASSERT_NE(f, nullptr);
-            f->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-            QTest::mouseClick(f->findChild<QRadioButton*>(millimetres ? QStringLiteral("Option1")
-                                                                      : QStringLiteral("Option2")),
-                              Qt::LeftButton);
-            lu += QStringLiteral("== %1 %2\n").arg(QLatin1String(fenetre.nom), millimetres ? "mm" : "deg");
-            QGridLayout* grille = nullptr;
-            for (QGridLayout* g : f->findChildren<QGridLayout*>())
-                for (int i = 0; i < g->count() && !grille; ++i)
-                    if (QWidget* w = g->itemAt(i)->widget(); w && w->objectName() == QLatin1String("Text1"))
-                        grille = g;
-            ASSERT_NE(grille, nullptr);
-            for (int i = 0; i < grille->count(); ++i) {
-                int r, c, h, l;
-                grille->getItemPosition(i, &r, &c, &h, &l);
-                QWidget* w = grille->itemAt(i)->widget();
-                const QLabel* label = qobject_cast<QLabel*>(w);
-                lu += QStringLiteral("%1 %2 %3 %4 %5 %6 [%7]%8\n")
-                          .arg(r).arg(c).arg(h).arg(l)
-                          .arg(w ? w->objectName() : QStringLiteral("-"))
-                          .arg(w && w->isHidden() ? QStringLiteral("cache") : QStringLiteral("vu"))
-                          .arg(label ? label->text() : QString())
-                          .arg(label && label->font().bold() ? QStringLiteral(" gras") : QString());
+    // The label shown right of a control on its grid row (its unit), or none.
+    const auto aDroite = [](QWidget* w) -> QLabel* {
+        for (QGridLayout* g : w->window()->findChildren<QGridLayout*>()) {
+            const int i = g->indexOf(w);
+            if (i < 0)
+                continue;
+            int r, c, h, l;
+            g->getItemPosition(i, &r, &c, &h, &l);
+            QLayoutItem* voisin = g->itemAtPosition(r, c + l);
+            return voisin ? qobject_cast<QLabel*>(voisin->widget()) : nullptr;
+        }
+        return nullptr;
+    };
+    // The paper's lines "<caption>   : <value> <unit>" from line `depuis` on: the value and the
+    // unit of the first, and the line after it; -1 when none.
+    const auto valeurImprimee = [](const QStringList& lignes, const QString& legende, int depuis, QString* valeur,
+                                   QString* unite) {
+        const QRegularExpression forme(QStringLiteral("^\\s*") + QRegularExpression::escape(legende)
+                                       + QStringLiteral("\\s+: (\\S+)(?: (.*\\S))?\\s*$"));
+        for (int i = std::max(depuis, 0); i < lignes.size(); ++i)
+            if (const auto m = forme.match(lignes[i]); m.hasMatch()) {
+                *valeur = m.captured(1);
+                *unite = m.captured(2);
+                return i + 1;
             }
-            for (int r = 0; r < grille->rowCount(); ++r)
-                if (grille->rowMinimumHeight(r) || grille->rowStretch(r))
-                    lu += QStringLiteral("ligne %1 hauteur %2 etire %3\n")
-                              .arg(r).arg(grille->rowMinimumHeight(r)).arg(grille->rowStretch(r));
-            for (const auto& [nom, valeur] : fenetre.valeurs) {
-                QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(nom));
-                ASSERT_NE(champ, nullptr);
-                QTest::mouseClick(champ, Qt::LeftButton);
-                champ->selectAll();
-                QTest::keyClicks(champ, QString::fromLatin1(valeur));
-                QTest::keyClick(champ, Qt::Key_Return);
-                QWidget* suivant = QApplication::focusWidget();
-                lu += QStringLiteral("%1 -> %2\n")
-                          .arg(QLatin1String(nom), suivant ? suivant->objectName() : QStringLiteral("-"));
+        return -1;
+    };
+    const QString langues[] = {QStringLiteral("Français"), QStringLiteral("Español"), QStringLiteral("English")};
+    for (const QString& langue : langues) {
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        ASSERT_EQ(Etat.LangueTravail, langue);
+        const bool papier = langue == langues[std::size(langues) - 1];
+        for (const Fenetre& fenetre : fenetres) {
+            for (const bool millimetres : {true, false}) {
+                SCOPED_TRACE((langue + QLatin1Char(' ') + QLatin1String(fenetre.nom) + (millimetres ? " mm" : " degrees"))
+                                 .toStdString());
+                ImpressionPdf pdf;
+                QWidget* f = fenetre.ouvre();
+                ASSERT_NE(f, nullptr);
+                f->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+                // Clicked on its round, where a person clicks it.
+                QRadioButton* unite = f->findChild<QRadioButton*>(millimetres ? QStringLiteral("Option1")
+                                                                               : QStringLiteral("Option2"));
+                ASSERT_NE(unite, nullptr);
+                QTest::mouseClick(unite, Qt::LeftButton, {}, QPoint(unite->height() / 2, unite->height() / 2));
+                ASSERT_TRUE(unite->isChecked());
+                QApplication::processEvents();
+
+                // What shows: each control whole, inside the window, over no other.
+                std::vector<QWidget*> vus;
+                for (QWidget* w : f->findChildren<QWidget*>())
+                    if (w->isVisible() && (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w)
+                                           || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)))
+                        vus.push_back(w);
+                ASSERT_FALSE(vus.empty());
+                for (QWidget* w : vus) {
+                    const QString nom = w->objectName();
+                    const QRect ou(w->mapTo(f, QPoint(0, 0)), w->size());
+                    EXPECT_TRUE(f->rect().contains(ou)) << nom.toStdString();
+                    EXPECT_EQ(w->visibleRegion(), QRegion(w->rect())) << nom.toStdString() << " partly hidden";
+                    if (const QLabel* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull()
+                                                                      && !l->text().contains(QLatin1Char('\n')))
+                        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+                            << nom.toStdString() << " \"" << l->text().toStdString() << "\" cut";
+                    for (QWidget* autre : vus)
+                        if (autre != w && !w->isAncestorOf(autre) && !autre->isAncestorOf(w))
+                            EXPECT_FALSE(ou.intersects(QRect(autre->mapTo(f, QPoint(0, 0)), autre->size())))
+                                << nom.toStdString() << " over " << autre->objectName().toStdString();
+                }
+                if (!papier) {
+                    for (const Commande& ferme : Services.FermeturesFenetres)
+                        ferme();
+                    QApplication::processEvents();
+                    continue;
+                }
+
+                // Typed as a person types, Enter after each value: the next field, then Calculer.
+                for (size_t i = 0; i < fenetre.champs.size(); ++i) {
+                    QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(fenetre.champs[i].nom));
+                    ASSERT_NE(champ, nullptr);
+                    QTest::mouseClick(champ, Qt::LeftButton);
+                    champ->selectAll();
+                    QTest::keyClicks(champ, QString::fromLatin1(fenetre.champs[i].valeur));
+                    QTest::keyClick(champ, Qt::Key_Return);
+                    const QString suivant = i + 1 < fenetre.champs.size()
+                                                ? QString::fromLatin1(fenetre.champs[i + 1].nom)
+                                                : QStringLiteral("Calculer");
+                    ASSERT_TRUE(QApplication::focusWidget()) << fenetre.champs[i].nom;
+                    EXPECT_EQ(QApplication::focusWidget()->objectName(), suivant) << fenetre.champs[i].nom;
+                }
+                QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+                EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+                (*fenetre.imprime)();
+                ASSERT_EQ(pdf.Fichiers().size(), 1);
+                const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+                EXPECT_GE(LigneAvec(lignes, {Texte(138)}), 0);
+
+                // The typed values under the paper's captions, with the window's units.
+                for (const Champ& c : fenetre.champs) {
+                    QString legende = Texte(millimetres ? c.legendeMm : c.legendeDeg);
+                    if (c.suite)
+                        legende += QLatin1Char(' ') + Texte(c.suite);
+                    QString valeur, unite;
+                    ASSERT_GE(valeurImprimee(lignes, legende, 0, &valeur, &unite), 0) << legende.toStdString();
+                    EXPECT_EQ(valeur, QString::fromLatin1(c.valeur)) << legende.toStdString();
+                    const QLabel* u = aDroite(f->findChild<QLineEdit*>(QString::fromLatin1(c.nom)));
+                    EXPECT_EQ(unite, c.unite && u ? u->text() : QString()) << legende.toStdString();
+                }
+                // The results as the window shows them, rounded, with its units, in its order.
+                int depuis = 0;
+                for (const Montre& r : fenetre.resultats) {
+                    const QLabel* montre = f->findChild<QLabel*>(QString::fromLatin1(r.label));
+                    ASSERT_NE(montre, nullptr) << r.label;
+                    QString valeur, unite;
+                    depuis = valeurImprimee(lignes, Texte(r.legende), depuis, &valeur, &unite);
+                    ASSERT_GE(depuis, 0) << r.label;
+                    bool nombre = false, nombreMontre = false;
+                    const double imprime = valeur.toDouble(&nombre), vu = montre->text().toDouble(&nombreMontre);
+                    ASSERT_TRUE(nombre && nombreMontre) << valeur.toStdString() << " / " << montre->text().toStdString();
+                    const int decimales = valeur.contains(QLatin1Char('.')) ? int(valeur.size() - valeur.indexOf('.') - 1) : 0;
+                    EXPECT_LE(std::fabs(imprime - vu), 0.5 * std::pow(10.0, -decimales) + 1e-12)
+                        << r.label << ": " << valeur.toStdString() << " / " << montre->text().toStdString();
+                    EXPECT_NE(imprime, 0) << r.label;
+                    const QLabel* u = aDroite(const_cast<QLabel*>(montre));
+                    EXPECT_EQ(unite, u ? u->text() : QString()) << r.label;
+                }
+                for (const Commande& ferme : Services.FermeturesFenetres)
+                    ferme();
+                QApplication::processEvents();
             }
-            QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
-            (*fenetre.imprime)();
-            ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
-            const auto lignes = ImprimanteScriptee::Documents()[0].pages[0].Lignes();
-            // The printing date left out.
-            for (size_t i = 0; i < std::min<size_t>(lignes.size(), 24); ++i)
-                if (!lignes[i].texte.contains(Texte(383)))
-                    lu += lignes[i].texte + QLatin1Char('\n');
-            for (const Commande& ferme : Services.FermeturesFenetres)
-                ferme();
-            QApplication::processEvents();
         }
     }
-    const QString chemin = FichierTest(QStringLiteral("laweditors/golden/PagesEtPapiers.txt"));
-    if (qEnvironmentVariableIsSet("REECRIT_REFERENCES"))
-        EcritFichier(chemin, lu.toUtf8());
-    EXPECT_EQ(QString::fromUtf8(LitFichier(chemin)).toStdString(), lu.toStdString());
 }
 
 // Absurd values typed in each law window: refused with the message that names the range,
