@@ -1,19 +1,34 @@
 #include "Outils.h"
 
+#include "bench/EtudeAngulaire.h"
+#include "camdesign/calc/Calcul.h"
 #include "camprint/Enregistrement.h"
 #include "camprint/ImpressionCames.h"
 #include "state/Services.h"
+#include "support/Pdf.h"
 
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include <cmath>
 
 namespace {
 
 class Fiches : public ImpressionTest {
 protected:
+    // The number after the colon of the first line holding `legende`; its decimals printed.
+    static double ValeurLue(const QStringList& lignes, const QString& legende, int* decimales = nullptr)
+    {
+        const QRegularExpression forme(QRegularExpression::escape(legende)
+                                       + QStringLiteral("(?![0-9])[^:]*:\\s*(-?[0-9]*\\.?[0-9]+)\\s*$"));
+        for (const QString& l : lignes)
+            if (const auto m = forme.match(l); m.hasMatch()) {
+                const QString n = m.captured(1);
+                if (decimales)
+                    *decimales = n.contains(QLatin1Char('.')) ? int(n.size() - n.indexOf(QLatin1Char('.')) - 1) : 0;
+                return n.toDouble();
+            }
+        return std::nan("");
+    }
+
     static void Cam(const QString& type, int segments = 2, int points = 360)
     {
         Etat.TypeCame = type;
@@ -127,24 +142,52 @@ TEST_F(Fiches, LaFicheDeLaCameDisqueOscillanteDisposeSaTable)
     EXPECT_EQ(croquis[2], B(25) + "T463");
 }
 
-TEST_F(Fiches, LesFichesAvecCroquisSontUnDocumentDeDeuxPages)
+// Each cam type's data sheet read back from its PDF: its headings and the study's values,
+// then the sketch on a page of its own where the type has one.
+TEST_F(Fiches, LesFichesDisentLeursDonneesEtLeurCroquisSuit)
 {
     struct Cas {
         QString type;
         void (*fiche)();
-        size_t pages;
+        std::vector<std::pair<int, double>> valeurs; // caption, value of the study
+        bool croquis;
     };
-    const Cas cas[] = {{"Lineaire", ImprimeDonneesLineaire, 1}, {"Cylindrique", ImprimeDonneesCylindrique, 1},
-                       {"Oscillation", ImprimeDonneesOscillation, 2},
-                       {"ConjuguesOscillation", ImprimeDonneesConjuguees, 2}};
+    const Cas cas[] = {
+        {"Lineaire", ImprimeDonneesLineaire, {{199, 10}, {74, 100}, {110, 40}}, false},
+        {"Cylindrique", ImprimeDonneesCylindrique, {{219, 80}, {199, 10}, {74, 100}}, false},
+        {"Oscillation", ImprimeDonneesOscillation, {{203, 60}, {206, 90}, {219, 80}, {110, 40}, {199, 10}, {74, 100}},
+         true},
+        {"ConjuguesOscillation", ImprimeDonneesConjuguees, {{643, 60}, {649, 40}, {644, 90}, {645, 90}, {74, 100}},
+         true},
+    };
     for (const Cas& c : cas) {
-        ImprimanteScriptee::Efface();
+        SCOPED_TRACE(c.type.toStdString());
+        ImpressionPdf pdf;
         Cam(c.type);
         Etat.LigneImpression = 0;
         c.fiche();
-        ASSERT_EQ(Documents().size(), 1u) << c.type.toStdString();
-        EXPECT_EQ(Documents()[0].pages.size(), c.pages) << c.type.toStdString();
         EXPECT_FALSE(Printer().DocumentEnCours());
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const std::vector<QStringList> pages = PagesLues(pdf.Fichiers()[0]);
+        ASSERT_EQ(pages.size(), c.croquis ? 2u : 1u);
+        const QStringList& fiche = pages[0];
+        EXPECT_GE(LigneAvec(fiche, {QStringLiteral("Essai.Lin"), QStringLiteral("T383")}), 0);
+        EXPECT_GE(LigneAvec(fiche, {QStringLiteral("T384")}), 0);
+        EXPECT_GE(LigneAvec(fiche, {QStringLiteral("T202")}), 0);
+        for (const auto& [legende, valeur] : c.valeurs)
+            EXPECT_EQ(ValeurLue(fiche, Texte(legende)), valeur) << legende;
+        // The segments' table: its heading, then one row per segment with its law and S.
+        const int entete = LigneAvec(fiche, {QStringLiteral("T403"), QStringLiteral("S.")});
+        ASSERT_GE(entete, 0);
+        for (int i = 1; i <= Etat.NbSegments; ++i)
+            EXPECT_GE(LigneAvec(fiche.mid(entete), {QStringLiteral(" %1 ").arg(i), QStringLiteral("180"),
+                                                    QStringLiteral("MS"), QStringLiteral("0.5")}),
+                      0)
+                << "segment " << i;
+        if (c.croquis) {
+            EXPECT_GE(LigneAvec(fiche, {QStringLiteral("T456")}), 0);
+            EXPECT_GE(LigneAvec(pages[1], {QStringLiteral("T463")}), 0);
+        }
     }
 }
 
@@ -163,10 +206,21 @@ TEST_F(Fiches, LaFicheConjugueeNommeSesCamesEtLInertieEnO1)
     EXPECT_FALSE(page.contains("T234"));
 }
 
-TEST_F(Fiches, ChaqueServiceEstUnDocumentASoi)
+// Each printing service, registered as the program does, prints its own paper of a computed
+// study: read back from the PDFs, the headings and the calculation's own numbers.
+TEST_F(Fiches, ChaqueServiceImprimeLEtudeCalculee)
 {
-    Cam(QStringLiteral("Angulaire"));
+    PrepareEtudeAngulaire();
+    TextesNumerotes();
+    Etat.NomFichier = QStringLiteral("Essai.Ang");
+    Etat.TypeCame = QStringLiteral("Angulaire");
+    Etat.PointsParDegre = 1;
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(DialoguesScriptes::Messages().empty());
+    ASSERT_EQ(Etat.NbPoints, 360);
     EnregistreImpressionCame();
+    ImpressionPdf pdf;
     const std::vector<Commande*> services = {
         &Services.ImprimeDonneesAngulaire, &Services.ImprimePointsRemarquables, &Services.ImprimeProfil,
         &Services.ImprimeGraphMouvement,   &Services.ImprimeGraphAngulaire,     &Services.ImprimeGraphForces,
@@ -176,41 +230,137 @@ TEST_F(Fiches, ChaqueServiceEstUnDocumentASoi)
         Etat.LigneImpression = 0;
         (*s)();
     }
-    EXPECT_EQ(Documents().size(), services.size());
+    ASSERT_EQ(pdf.Fichiers().size(), static_cast<qsizetype>(services.size()));
+    std::vector<std::vector<QStringList>> papiers;
+    for (const QString& f : pdf.Fichiers())
+        papiers.push_back(PagesLues(f));
+    for (const auto& papier : papiers) {
+        ASSERT_FALSE(papier.empty());
+        EXPECT_GE(LigneAvec(papier[0], {QStringLiteral("Essai.Ang"), QStringLiteral("T383")}), 0);
+    }
+    const double degres = 180 / Etat.Pi;
+
+    // The data sheet: the mechanism and the segments as the study gives them.
+    const QStringList& donnees = papiers[0][0];
+    EXPECT_GE(LigneAvec(donnees, {QStringLiteral("T384")}), 0);
+    const std::pair<int, double> mecanisme[] = {{203, Etat.PivotX},       {204, Etat.PivotY}, {205, Etat.LongueurBrasA},
+                                                {206, Etat.LongueurBras}, {199, Etat.RayonGalet}, {74, Etat.VitesseCame},
+                                                {452, Etat.MasseExterieure}};
+    for (const auto& [legende, valeur] : mecanisme)
+        EXPECT_EQ(ValeurLue(donnees, Texte(legende)), valeur) << legende;
+    const int entete = LigneAvec(donnees, {QStringLiteral("T403"), QStringLiteral("T457"), QStringLiteral("S.")});
+    ASSERT_GE(entete, 0);
+    for (int i = 1; i <= Etat.NbSegments; ++i) {
+        const SegmentLoi& g = Etat.Segments[i];
+        EXPECT_GE(LigneAvec(donnees.mid(entete), {QStringLiteral(" %1 ").arg(i), QString::number(g.AngleDebut),
+                                                  QString::number(g.AngleFin), QString::number(g.Duree), g.NomLoi}),
+                  0)
+            << "segment " << i;
+    }
+    ASSERT_EQ(papiers[0].size(), 2u);
+    EXPECT_GE(LigneAvec(papiers[0][1], {QStringLiteral("T463")}), 0);
+
+    // The remarkable points: the calculation's extremes, rounded as printed.
+    const QStringList& remarquables = papiers[1][0];
+    EXPECT_GE(LigneAvec(remarquables, {QStringLiteral("T467")}), 0);
+    const std::pair<int, double> extremes[] = {{222, Etat.VitesseGaletMaxi},
+                                               {471, Etat.RayonMaxi},
+                                               {472, Etat.RayonMini},
+                                               {358, Etat.AnglePressionMaxi * degres - 90},
+                                               {477, Etat.VitesseMaxi},
+                                               {479, Etat.AccelerationMaxi},
+                                               {482, Etat.VitesseAngulaireMaxi},
+                                               {483, Etat.AccelerationAngulaireMaxi},
+                                               {484, Etat.ForceMaxi},
+                                               {485, Etat.CoupleMaxi}};
+    for (const auto& [legende, valeur] : extremes) {
+        int decimales = 0;
+        const double lu = ValeurLue(remarquables, Texte(legende), &decimales);
+        EXPECT_NEAR(lu, valeur, 0.5 * std::pow(10.0, -decimales) + 1e-9) << legende;
+        EXPECT_NE(valeur, 0) << legende;
+    }
+
+    // The profile and the graphs under their titles, each curve labelled by its extreme.
+    EXPECT_GE(LigneAvec(papiers[2][0], {QStringLiteral("T292")}), 0);
+    EXPECT_GE(LigneAvec(papiers[2][0], {QStringLiteral("T449")}), 0);
+    const struct {
+        size_t papier;
+        int titre, courbe;
+        double extreme;
+    } graphes[] = {{3, 448, 441, Etat.RayonMaxi}, {3, 448, 444, Etat.AccelerationMaxi},
+                   {4, 440, 443, Etat.VitesseAngulaireMaxi}, {5, 445, 446, Etat.ForceMaxi}, {5, 445, 78, Etat.CoupleMaxi}};
+    for (const auto& g : graphes) {
+        const QStringList& page = papiers[g.papier][0];
+        EXPECT_GE(LigneAvec(page, {Texte(g.titre)}), 0) << g.titre;
+        const int ligne = LigneAvec(page, {Texte(g.courbe), Texte(442)});
+        ASSERT_GE(ligne, 0) << g.courbe;
+        const QString apres = page[ligne].section(Texte(442), 1).trimmed().section(QLatin1Char(' '), 0, 0);
+        EXPECT_NEAR(apres.toDouble(), g.extreme, 0.005 + 1e-9) << g.courbe << " " << apres.toStdString();
+    }
+
+    // The listings: a row for each point, its numbers the calculation's.
+    const auto rangee = [](const std::vector<QStringList>& papier, double angle) -> QStringList {
+        const QString debut = QString::number(angle, 'f', 2);
+        for (const QStringList& page : papier)
+            for (const QString& l : page)
+                if (l.trimmed().section(QLatin1Char(' '), 0, 0) == debut)
+                    return l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return {};
+    };
+    EXPECT_GE(LigneAvec(papiers[6][0], {QStringLiteral("T466")}), 0);
+    EXPECT_GE(LigneAvec(papiers[6][0], {QStringLiteral("T439"), QStringLiteral("T76"), QStringLiteral("T157")}), 0);
+    EXPECT_GE(LigneAvec(papiers[7][0], {QStringLiteral("T465")}), 0);
+    EXPECT_GE(LigneAvec(papiers[7][0], {QStringLiteral("T439"), QStringLiteral("T77"), QStringLiteral("T242")}), 0);
+    for (const int i : {1, 45, 100, 200, 300, 360}) {
+        SCOPED_TRACE(i);
+        const PointLoi& p = Etat.PointsLoi[i];
+        const PointCinematique& a = Etat.PointsAngulaires[i];
+        const QStringList loi = rangee(papiers[6], p.AngleCame);
+        ASSERT_EQ(loi.size(), 7);
+        const double attendus[] = {p.AngleCame, p.Position, p.Vitesse, p.Acceleration, a.Position, a.Vitesse, a.Acceleration};
+        for (int k = 0; k < 7; ++k)
+            EXPECT_NEAR(loi[k].toDouble(), attendus[k], 0.005 + 1e-9) << k;
+        const QStringList forces = rangee(papiers[7], p.AngleCame);
+        ASSERT_EQ(forces.size(), 3);
+        EXPECT_NEAR(forces[1].toDouble(), p.Force, 0.005 + 1e-9);
+        EXPECT_NEAR(forces[2].toDouble(), p.Couple, 0.005 + 1e-9);
+    }
     EXPECT_TRUE(Services.DessinConjuguees && Services.ImprimeProfilDeveloppe && Services.ImprimePointsLoiConjuguees
                 && Services.ImprimeDonneesConjuguees && Services.ImprimeDonneesOscillation
                 && Services.ImprimeDonneesCylindrique && Services.ImprimeDonneesLineaire);
 }
 
-int PagesPdf(const QString& fichier)
+// The 720 rows of a table printed to PDF, read back: twelve pages, each under the column
+// headings and numbered of 12, the angles in order, each once, with the cam's values.
+TEST_F(Fiches, LaTableDesPointsEnPdfDonneChaqueAngleUneFois)
 {
-    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-    if (!pdfinfo.isEmpty()) {
-        QProcess p;
-        p.start(pdfinfo, {fichier});
-        p.waitForFinished(30000);
-        const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                           .match(QString::fromLatin1(p.readAllStandardOutput()));
-        return p.exitCode() == 0 && m.hasMatch() ? m.captured(1).toInt() : -1;
-    }
-    QFile f(fichier);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QString contenu = QString::fromLatin1(f.readAll());
-    if (!contenu.startsWith(QStringLiteral("%PDF-")))
-        return -1;
-    return static_cast<int>(contenu.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
-}
-
-TEST_F(Fiches, LaTableDesPointsEnPdfASesDouzePages)
-{
-    QTemporaryDir dossier;
-    ImprimanteScriptee::VersPdf(dossier.path());
+    ImpressionPdf pdf;
     Cam(QStringLiteral("Angulaire"), 2, 720);
+    for (int i = 0; i <= 720; ++i) {
+        Etat.PointsLoi[i].Position = 50 + i / 100.0;
+        Etat.PointsAngulaires[i].Position = i / 20.0;
+    }
     ImprimePointsLoi();
-    const QStringList fichiers = ImprimanteScriptee::FichiersPdf();
-    ASSERT_EQ(fichiers.size(), 1);
-    EXPECT_EQ(PagesPdf(fichiers[0]), 12);
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const std::vector<QStringList> pages = PagesLues(pdf.Fichiers()[0]);
+    ASSERT_EQ(pages.size(), 12u);
+    int attendu = 1;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        EXPECT_GE(LigneAvec(pages[p], {QStringLiteral("T439"), QStringLiteral("T76"), QStringLiteral("T157")}), 0);
+        EXPECT_GE(LigneAvec(pages[p], {QStringLiteral("T413 %1 ").arg(p + 1), QStringLiteral(" / "), QStringLiteral(" 12")}), 0);
+        for (const QString& l : pages[p]) {
+            const QStringList n = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            bool nombre = false;
+            if (n.size() != 7 || (n[0].toDouble(&nombre), !nombre))
+                continue;
+            EXPECT_EQ(n[0].toDouble(), attendu) << l.toStdString();
+            EXPECT_NEAR(n[1].toDouble(), 50 + attendu / 100.0, 0.005 + 1e-9) << l.toStdString();
+            EXPECT_NEAR(n[4].toDouble(), attendu / 20.0, 0.005 + 1e-9) << l.toStdString();
+            ++attendu;
+        }
+    }
+    EXPECT_EQ(attendu, 721);
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
