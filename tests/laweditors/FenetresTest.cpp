@@ -668,6 +668,8 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
          {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}}, &Etat.CalculSpeFait},
         {"LoiMouv", [] { QuelLoi::Image13_Click(); return static_cast<QWidget*>(LoiMouv::Chargee()); },
          {{"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}, &Etat.CalculMouvFait},
+        {"MSH", [] { ChoixQuelLoiSpe(QStringLiteral("MSH")); return static_cast<QWidget*>(LoiMouv::Chargee()); },
+         {{"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}, &Etat.CalculMouvFait},
     };
     const struct {
         const char* famille;
@@ -676,15 +678,18 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
         QString message;
     } cas[] = {
         {"Hesser", "Text4", "1e308", Texte(712)},   {"Hesser", "Text4", "nan", Texte(712)},
-        {"Hesser", "Text2", "1e20", Texte(712)},    {"Hesser", "Text1", "abc", Texte(712)},
+        {"Hesser", "Text2", "1e20", Texte(712)},    {"Hesser", "Text1", "abc", Texte(713)},
         {"Liquide", "Text4", "-60", Texte(712)},    {"Liquide", "Text2", "inf", Texte(712)},
         {"MSHDis", "Text4", "1e20", Texte(712)},    {"MSHDis", "Text3", "nan", Texte(712)},
         {"MSHDis", "Text1", "1e9", Texte(712)},     {"AvanceRapide", "Text5", "1e308", Texte(712)},
         {"AvanceRapide", "Text1", "abc", Texte(712)}, {"LoiMouv", "Text4", "1e20", Texte(712)},
-        {"LoiMouv", "Text3", "-1e308", Texte(712)}, {"LoiMouv", "Text1", "inf", Texte(712)},
+        {"LoiMouv", "Text3", "-1e308", Texte(712)}, {"LoiMouv", "Text1", "inf", Texte(713)},
         // A speed that only passes "greater than 0"; a rotation backwards; a C that is no number.
         {"Hesser", "Text4", "1e-300", Texte(712)},  {"LoiMouv", "Text4", "1e-300", Texte(712)},
         {"Hesser", "Text1", "-90", Texte(713)},     {"LoiMouv", "Text0", ",5", Texte(712)},
+        // The indexing angle: with its range, whether negative, no number or too small for a point.
+        {"MSH", "Text1", "-3", Texte(713)},         {"MSH", "Text1", "abc", Texte(713)},
+        {"MSH", "Text1", "1e-300", Texte(712)},     {"MSH", "Text4", "0", Texte(69)},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + " " + c.champ + " = " + c.texte);
