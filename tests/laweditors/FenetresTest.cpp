@@ -436,10 +436,20 @@ TEST_F(Fenetres, SinusHarmoniqueDuMenuSpecial)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("MSHC 20"));
     EXPECT_FALSE(f->Text0->isEnabled());
     EXPECT_EQ(f->Text0->text(), QStringLiteral("0.5"));
+    // Its coefficients are those of one half of the rise and return, and the window says so.
+    EXPECT_TRUE(f->Label11->text().contains(Texte(900))) << f->Label11->text().toStdString();
     // A law with its own window leaves the chosen standard law alone.
     QuelLoiSpe::Image1_Click();
     EXPECT_EQ(Etat.NomLoiChoisie, QStringLiteral("MSHC20"));
     EXPECT_FALSE(LoiMouv::Chargee());
+}
+
+TEST_F(Fenetres, LoiStandardSansNoteDeMoitie)
+{
+    QuelLoi::Image13_Click();
+    LoiMouv* f = LoiMouv::Chargee();
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->Label11->text().contains(Texte(900))) << f->Label11->text().toStdString();
 }
 
 TEST_F(Fenetres, SinusHarmoniqueMontreLaVitesseDeSaCourse)
@@ -773,6 +783,7 @@ TEST_F(Fenetres, LoiImprimeeLueCommeLaFenetre)
             depuis = titres.back().second;
         }
         int rangees = 0;
+        int premierPoint = -1;
         for (int i = entete + 1; i < lignes.size() && rangees < 40; ++i) {
             const QStringList champs = lignes[i].simplified().split(' ');
             bool nombres = champs.size() == 4;
@@ -788,12 +799,20 @@ TEST_F(Fenetres, LoiImprimeeLueCommeLaFenetre)
                 EXPECT_TRUE(debut < titres[k].second && fin > titres[k].first) << lignes[i].toStdString();
             }
             const int point = CInt(champs[0].toDouble());
-            for (int k = 1; k < 4; ++k)
-                EXPECT_NEAR(champs[k].toDouble(), f->Grille1->TextMatrix(k, point).toDouble(), 0.0005 + 1e-9)
-                    << lignes[i].toStdString();
+            if (premierPoint < 0)
+                premierPoint = point;
+            // The grid lists from point 1; point 0 is the law's start.
+            const PointLoi& debut = Etat.PointsLoi[0];
+            const double depart[] = {debut.PositionLoi, debut.VitesseLoi, debut.AccelerationLoi};
+            for (int k = 1; k < 4; ++k) {
+                const double attendu = point == 0 ? depart[k - 1] : f->Grille1->TextMatrix(k, point).toDouble();
+                EXPECT_NEAR(champs[k].toDouble(), attendu, 0.0005 + 1e-9) << lignes[i].toStdString();
+            }
             ++rangees;
         }
         EXPECT_EQ(rangees, 40);
+        // The listing starts at the first point of the law, at 0.
+        EXPECT_EQ(premierPoint, 0);
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();
         QApplication::processEvents();
