@@ -6,6 +6,9 @@
 - each page "x.htm" becomes "x.html", and every link to a page of the guide follows: the
   viewer (xchm on Debian) takes a page's type from its name and shows an ".htm" page as
   its HTML source;
+- every element with an id ("<h2 id="msh">") gets an anchor of the old form inside it
+  ("<a name="msh"></a>"): the viewer's HTML view scrolls only to those, so a page opened
+  at "#msh" would stay at its top;
 - the project (aide.hhp) and the contents (sommaire.hhc) are written in the Windows code
   page of the guide's language (its "Language=" line): the viewer reads them so, whatever
   their declared charset, and it drops character references there.
@@ -23,6 +26,13 @@ LIEN_PAGE = re.compile(r'((?:href|src|value)\s*=\s*")([^":#"]+)\.htm((?:#[^"]*)?
 
 def nom_compile(nom):
     return nom[:-4] + ".html" if nom.endswith(".htm") else nom
+
+
+ELEMENT_ID = re.compile(r'(<[a-z][a-z0-9]*\b[^>]*\sid\s*=\s*"([^"]+)"[^>]*>)', re.I)
+
+
+def ancres_nommees(texte):
+    return ELEMENT_ID.sub(lambda m: m.group(1) + '<a name="' + m.group(2) + '"></a>', texte)
 
 
 def liens_compiles(texte):
@@ -58,7 +68,8 @@ def prepare(source, travail):
             texte = re.sub(r"charset=utf-8", "charset=windows-" + code[2:], texte, flags=re.I)
             (travail / f.name).write_bytes(texte.encode(code))
         elif f.name.endswith(".htm"):
-            (travail / nom_compile(f.name)).write_text(liens_compiles(f.read_text(encoding="utf-8")), encoding="utf-8")
+            texte = ancres_nommees(liens_compiles(f.read_text(encoding="utf-8")))
+            (travail / nom_compile(f.name)).write_text(texte, encoding="utf-8")
         else:
             shutil.copy(f, travail / f.name)
 

@@ -249,7 +249,7 @@ def verifie_fenetres(racine, aide, fautes):
     code = fenetres_du_code(racine)
     for c in sorted(code - pages.keys()):
         fautes.append(f"{table}: the window {c} has no help page")
-    for c in sorted(pages.keys() - code):
+    for c in sorted({c.partition(".")[0] for c in pages} - code):
         fautes.append(f"{table}: {c} is not a window of the programs")
     for c, page in sorted(pages.items()):
         if page == "-":

@@ -200,3 +200,49 @@ void AvertitProfils()
     if (info.exists() && !info.isDir())
         MsgBox(Texte(783) + QStringLiteral("\n") + chemin, Icone::Exclamation);
 }
+
+void FermeBaseProgramme(std::unique_ptr<Base>& base)
+{
+    if (!base)
+        return;
+    if (Etat.BaseDonnees == base.get()) {
+        Etat.BaseDonnees = nullptr;
+        Etat.RecordsetIdiomas = nullptr;
+        Etat.RecordsetLois = nullptr;
+        Etat.RecordsetGalets = nullptr;
+        Etat.RecordsetLoisIndexeur = nullptr;
+        Etat.RecordsetMecanismesCylindriques = nullptr;
+        Etat.RecordsetMecanismesGlobique = nullptr;
+    }
+    base.reset();
+}
+
+bool OuvreBaseProgramme(std::unique_ptr<Base>& base, const std::vector<TableRequise>& tables,
+                        const QString& langueConfiguree, const std::function<void()>& charge)
+{
+    // The configured language chooses the start-up messages, before any text is read.
+    const int langue = LangueDemarrage(langueConfiguree);
+    // The buttons of a start-up message speak that language too.
+    TraductionsQtDemarrage(langue);
+    const QString cheminBase = Etat.CheminAppli + QStringLiteral("BaseDatos.Mdb");
+    const auto arret = [&base](const QString& message) {
+        MsgBox(message, Icone::Critique);
+        FermeBaseProgramme(base);
+        return false;
+    };
+    try {
+        base = Base::Ouvre(cheminBase);
+        Etat.BaseDonnees = base.get();
+    } catch (const std::exception& e) {
+        return arret(MessageOuvertureBase(e, cheminBase, langue));
+    }
+    const QString defaut = DefautBase(*base, tables, langue, langueConfiguree);
+    if (!defaut.isEmpty())
+        return arret(defaut);
+    try {
+        charge();
+    } catch (const std::exception& e) {
+        return arret(MessageOuvertureBase(e, cheminBase, langue));
+    }
+    return true;
+}

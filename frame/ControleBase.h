@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class Base;
@@ -37,3 +39,12 @@ QString MessageOuvertureBase(const std::exception& erreur, const QString& chemin
 // A plain file named "Profils" where the folder of studies belongs: the user is told
 // (once texts are loaded), since no study can be saved there.
 void AvertitProfils();
+
+// The start-up of either program's database: opens BaseDatos.Mdb of the program folder,
+// checks it holds `tables`, then runs `charge` (the texts and laws the program reads).
+// On any failure the user is told why, in the configured language, the database is
+// closed and false comes back: the program ends before any window.
+bool OuvreBaseProgramme(std::unique_ptr<Base>& base, const std::vector<TableRequise>& tables,
+                        const QString& langueConfiguree, const std::function<void()>& charge);
+// Closes the program's database; the program state no longer points into it.
+void FermeBaseProgramme(std::unique_ptr<Base>& base);

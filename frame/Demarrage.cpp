@@ -33,29 +33,7 @@ QPointer<MdiCamA>& Fenetre()
     return fenetre;
 }
 
-void FermeBase()
-{
-    if (!BaseProgramme())
-        return;
-    if (Etat.BaseDonnees == BaseProgramme().get()) {
-        Etat.BaseDonnees = nullptr;
-        Etat.RecordsetIdiomas = nullptr;
-        Etat.RecordsetLois = nullptr;
-        Etat.RecordsetGalets = nullptr;
-        Etat.RecordsetLoisIndexeur = nullptr;
-        Etat.RecordsetMecanismesCylindriques = nullptr;
-        Etat.RecordsetMecanismesGlobique = nullptr;
-    }
-    BaseProgramme().reset();
-}
-
-// A start-up failure: the user is told why, and the program ends before any window.
-bool ArretDemarrage(const QString& message)
-{
-    MsgBox(message, Icone::Critique);
-    FermeBase();
-    return false;
-}
+void FermeBase() { FermeBaseProgramme(BaseProgramme()); }
 
 } // namespace
 
@@ -66,28 +44,13 @@ bool Demarrage(const QString& dossier)
     Etat.DegresParRadian = 180 / Etat.Pi;
     Etat.CheminAppli = CheminProgramme(dossier);
 
-    // The configured language chooses the start-up messages, before any text is read.
     const Configuration configuration = LitConfiguration(Etat.CheminAppli + FichierConfiguration());
-    const int langue = LangueDemarrage(configuration.Langue);
-    // The buttons of a start-up message speak that language too.
-    TraductionsQtDemarrage(langue);
-    const QString cheminBase = Etat.CheminAppli + QStringLiteral("BaseDatos.Mdb");
-    try {
-        BaseProgramme() = Base::Ouvre(cheminBase);
-        Etat.BaseDonnees = BaseProgramme().get();
-    } catch (const std::exception& e) {
-        return ArretDemarrage(MessageOuvertureBase(e, cheminBase, langue));
-    }
-    const QString defaut = DefautBase(*BaseProgramme(), TablesTornavel(), langue, configuration.Langue);
-    if (!defaut.isEmpty())
-        return ArretDemarrage(defaut);
-    try {
-        ChargeLois();
-        Etat.LangueTravail = configuration.Langue;
-        ChargeTextes();
-    } catch (const std::exception& e) {
-        return ArretDemarrage(MessageOuvertureBase(e, cheminBase, langue));
-    }
+    if (!OuvreBaseProgramme(BaseProgramme(), TablesTornavel(), configuration.Langue, [&configuration] {
+            ChargeLois();
+            Etat.LangueTravail = configuration.Langue;
+            ChargeTextes();
+        }))
+        return false;
 
     // The folder of study and law files, where every file dialog starts.
     QDir(Etat.CheminAppli).mkpath(QStringLiteral("Profils"));

@@ -97,11 +97,18 @@ const QHash<QString, QString>& PagesDesFenetres()
     return pages;
 }
 
-// The page of one window: a mechanism window by its description, others by their class.
+// The page of one window: a mechanism window by its description, a window that holds a kind
+// of its own ("LoiMouv.MSH") by its class and that kind, others by their class.
 QString PageDe(const QWidget* w)
 {
     const auto& pages = PagesDesFenetres();
-    for (const QString& cle : {QStringLiteral("Description") + w->objectName(), QString::fromLatin1(w->metaObject()->className())}) {
+    const QString classe = QString::fromLatin1(w->metaObject()->className());
+    const QString variante = w->property("variante").toString();
+    QStringList cles{QStringLiteral("Description") + w->objectName()};
+    if (!variante.isEmpty())
+        cles << classe + QLatin1Char('.') + variante;
+    cles << classe;
+    for (const QString& cle : cles) {
         const QString page = pages.value(cle);
         if (!page.isEmpty() && page != QLatin1String("-"))
             return page;
@@ -131,10 +138,11 @@ protected:
 QString PageAide(const QWidget* devant)
 {
     for (const QWidget* w = devant; w; w = w->parentWidget()) {
-        // From the main window itself (its toolbar, its empty work area): the study in front.
+        // From the main window itself (its toolbar, its empty work area, a message box over
+        // it): the study in front, which stays current while a box has the focus.
         if (auto* principale = qobject_cast<const QMainWindow*>(w))
             if (auto* zone = qobject_cast<QMdiArea*>(principale->centralWidget()))
-                if (QMdiSubWindow* etude = zone->activeSubWindow(); etude && etude->widget())
+                if (QMdiSubWindow* etude = zone->currentSubWindow(); etude && etude->widget())
                     if (const QString page = PageDe(etude->widget()); !page.isEmpty())
                         return PageCompilee(page);
         if (const QString page = PageDe(w); !page.isEmpty())

@@ -27,7 +27,8 @@ bool Disponible(const F& service)
 void ImprimeCame(const OptionsImpression& o)
 {
     while (Etat.NomFichier.isEmpty()) {
-        const auto titre = InputBox(Texte(175), QString(), QStringLiteral("Titre"));
+        // Offered in the working language.
+        const auto titre = InputBox(Texte(175), QString(), Texte(901));
         if (!titre || titre->isEmpty())
             return;
         Etat.NomFichier = *titre;

@@ -31,8 +31,14 @@ std::optional<Refus> NombrePoints(double angle, int ppd, int& nb, const QString&
         return Refus{Texte(713).arg(TexteNombre(angle), QStringLiteral("0"),
                                     QString::number(PlageDe(GrandeurPhysique::DureeSegment).max)),
                      Icone::Exclamation, QString(), champ};
-    if (!std::isfinite(produit) || produit < 0.5)
+    if (angle == 0)
         return RefusTexte(69, champ);
+    // Too small for one point, or more points than a table holds: the angles that give a
+    // table at this step.
+    if (!std::isfinite(produit) || produit < 0.5 || produit > PlageDe(GrandeurPhysique::DureeSegment).max)
+        return Refus{Texte(712).arg(QString::number(angle, 'g', 15), QString::number(0.5 / ppd, 'g', 15),
+                                    QString::number(PlageDe(GrandeurPhysique::DureeSegment).max / ppd, 'g', 15)),
+                     Icone::Exclamation, QString(), champ};
     nb = CInt(produit); // beyond 16 bits: run-time error, the command ends
     if (nb < 1)
         return RefusTexte(69, champ);
@@ -700,7 +706,7 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
     const bool faux = s.Text5Visible ? (angle * vitesse * part <= 0 || part >= 100) : angle * vitesse <= 0;
     if (faux) {
         Etat.Erreur = true;
-        return RefusTexte(69, QStringLiteral("Text1"));
+        return RefusTexte(69, angle == 0 ? QStringLiteral("Text1") : vitesse == 0 ? QStringLiteral("Text4") : QStringLiteral("Text5"));
     }
     LoiCalculee l;
     l.PointsParDegre = PointsParDegreChoisi(s.Combo);

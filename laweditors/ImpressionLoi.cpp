@@ -130,7 +130,8 @@ void ImprimePoints(bool mm)
     l.mm = mm;
     DebutPage(l);
     const int nb = std::min(Etat.NbPoints, static_cast<int>(Etat.PointsLoi.size()) - 1);
-    for (int i = 1; i <= nb; ++i)
+    // From the law's first point, at 0.
+    for (int i = 0; i <= nb; ++i)
         ImprimeLigne(l, LignePoint(i), false);
 }
 

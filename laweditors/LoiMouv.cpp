@@ -135,8 +135,11 @@ LoiMouv::LoiMouv() : ModeleFenetreLoi(S("LoiMouv"), S("LoiMouv"), &Etat.CalculMo
         IndiceLoiChoisie = 0;
     } else {
         IndiceLoiChoisie = IndiceLoiNommee(nom);
-        if (FamilleMSH(nom))
+        if (FamilleMSH(nom)) {
             Text0->setEnabled(false);
+            // The sine-harmonic laws have their own help page.
+            setProperty("variante", QStringLiteral("MSH"));
+        }
     }
     PrepareLoiEdition(nom, IndiceLoiChoisie);
     const DefinitionLoi& e = Etat.LoiEdition[0];

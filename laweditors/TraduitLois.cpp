@@ -42,6 +42,10 @@ void TraduitLoiMouv(LoiMouv& f)
     t.Legendes({{f.Label1, 270},  {f.Label2, 404},  {f.Label3, 405},  {f.Label4, 172},  {f.Label5, 173},
                 {f.Label7, 401},  {f.Label9, 421},  {f.Label10, 384}, {f.Label11, 420}, {f.Label14, 281},
                 {f.Label15, 280}, {f.Label18, 223}, {f.Label19, 222}, {f.Label22, 119}, {f.Label23, 522}});
+    // A sine-harmonic law rises and returns over its indexing angle: its coefficients are
+    // those of one half, so the maxima are 2 x Cv and 4 x Ca times the whole angle's terms.
+    if (f.property("variante").toString() == QLatin1String("MSH"))
+        t.Legende(f.Label11, Joint(420, 900));
     // The grid's label column; its current cell is left on the last one written.
     f.Grille1->setCol(0);
     const int libelles[] = {155, 240, 157, 241};

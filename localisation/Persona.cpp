@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
 
@@ -120,18 +121,26 @@ Persona::Persona(QWidget* parent) : QDialog(parent)
         Label6[j] = new QLabel(this);
         Label6[j]->setObjectName(QStringLiteral("Label6_%1").arg(j));
         Label6[j]->setTextFormat(Qt::PlainText);
-        Label6[j]->setFrameShape(QFrame::Panel);
-        Label6[j]->setFrameShadow(QFrame::Sunken);
-        // Wrapped in a box of fixed size: a long text shows whole and moves nothing.
+        // Wrapped in a box of fixed size: a long text shows whole and moves nothing; one
+        // longer than the box scrolls in it. The sunken frame is the box's: a framed label
+        // indents its text at the top too, and cut the descenders of its last line.
         Label6[j]->setWordWrap(true);
         Label6[j]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Label6[j]->setFixedWidth(LargeurTexte);
+        Boite6[j] = new QScrollArea(this);
+        Boite6[j]->setObjectName(QStringLiteral("Boite6_%1").arg(j));
+        Boite6[j]->setFrameShape(QFrame::Panel);
+        Boite6[j]->setFrameShadow(QFrame::Sunken);
+        Boite6[j]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Boite6[j]->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        Boite6[j]->setWidgetResizable(true);
+        Boite6[j]->setWidget(Label6[j]);
+        Boite6[j]->setFixedWidth(LargeurTexte);
         Label5[j]->setFixedWidth(LargeurNom());
         const int ligne = NbLanguesMaxi - 1 - j;
         grille->addWidget(Label5[j], ligne, 1);
-        grille->addWidget(Label6[j], ligne, 2);
+        grille->addWidget(Boite6[j], ligne, 2);
         Label5[j]->hide();
-        Label6[j]->hide();
+        Boite6[j]->hide();
     }
     List2->setFixedWidth(LargeurNom() + 20);
     Text3->setFixedWidth(LargeurNom());
@@ -206,7 +215,7 @@ void Persona::Form_Load()
     Label7->setText(QStringLiteral("%1/%2").arg(HScroll1->value()).arg(HScroll1->maximum()));
     for (int j = 0; j < NbLanguesMaxi; ++j) {
         Label5[j]->hide();
-        Label6[j]->hide();
+        Boite6[j]->hide();
     }
     List2->clear();
     int j = 0;
@@ -216,7 +225,7 @@ void Persona::Form_Load()
         if (j < NbLanguesMaxi) {
             Label5[j]->setText(nom);
             Label5[j]->show();
-            Label6[j]->show();
+            Boite6[j]->show();
         }
         ++j;
     }
@@ -252,15 +261,16 @@ void Persona::Form_Load()
 
 void Persona::AjusteHauteur(const QString& texte)
 {
-    // Only ever higher, so that scrolling never moves the rows below.
-    const int cadre = 2 * Label6[0]->frameWidth();
-    const int hauteur = Label6[0]->fontMetrics()
-                            .boundingRect(QRect(0, 0, LargeurTexte - cadre, 100000), Qt::TextWordWrap, texte)
-                            .height()
-        + cadre;
-    if (hauteur > Label6[0]->minimumHeight())
-        for (QLabel* l : Label6)
-            l->setFixedHeight(hauteur);
+    // Only ever higher, so that scrolling never moves the rows below; at most a few lines,
+    // a longer text scrolls in its box.
+    constexpr int LignesMaxi = 4;
+    const int cadre = 2 * Boite6[0]->frameWidth();
+    const QFontMetrics mesure = Label6[0]->fontMetrics();
+    const int texteHaut = mesure.boundingRect(QRect(0, 0, LargeurTexte - cadre, 100000), Qt::TextWordWrap, texte).height();
+    const int hauteur = std::min(texteHaut, mesure.lineSpacing() * LignesMaxi) + cadre;
+    if (hauteur > Boite6[0]->minimumHeight())
+        for (QScrollArea* b : Boite6)
+            b->setFixedHeight(hauteur);
 }
 
 void Persona::AppliqueRegle()

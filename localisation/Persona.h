@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QScrollBar;
 class Recordset;
 
@@ -63,6 +64,7 @@ public:
     QPushButton* SupprimeLangue = nullptr;
     std::array<QLabel*, NbLanguesMaxi> Label5{};
     std::array<QLabel*, NbLanguesMaxi> Label6{};
+    std::array<QScrollArea*, NbLanguesMaxi> Boite6{}; // the sunken box each text scrolls in
     QLineEdit* Text3 = nullptr;
     QLineEdit* Text4 = nullptr;
     QLabel* Label7 = nullptr;

@@ -75,7 +75,9 @@ Reponse MsgBox(const QString& texte, Icone icone, Boutons boutons, const QString
     case Boutons::OuiNonAnnuler: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     default: break;
     }
-    QMessageBox box(ic, t, texte, b, Parent());
+    // Over the modal window in front when there is one: the box belongs to it.
+    QWidget* parent = QApplication::activeModalWidget();
+    QMessageBox box(ic, t, texte, b, parent ? parent : Parent().data());
     switch (box.exec()) {
     case QMessageBox::Cancel: return Reponse::Annuler;
     case QMessageBox::Yes: return Reponse::Oui;

@@ -289,26 +289,64 @@ private:
 };
 
 // The user's choice in the print dialog, kept for the documents of one command.
+// One file for every document of a command: each document after the first goes on
+// from a new page, and the file ends with the command.
+class FichierCommun : public SortieImpression {
+public:
+    explicit FichierCommun(std::shared_ptr<SortiePeintre> s) : sortie(std::move(s)) {}
+    bool Commence(OrientationPage o, QString& erreur) override
+    {
+        if (ouvert) {
+            sortie->NouvellePage(o);
+            return true;
+        }
+        ouvert = sortie->Commence(o, erreur);
+        return ouvert;
+    }
+    void NouvellePage(OrientationPage o) override { sortie->NouvellePage(o); }
+    void Dessine(const OperationImprimee& op) override { sortie->Dessine(op); }
+    bool Termine(QString&) override { return true; }
+    QSizeF Zone(OrientationPage o) const override { return sortie->Zone(o); }
+    // At the end of the command.
+    bool Ferme(QString& erreur)
+    {
+        if (!ouvert)
+            return true;
+        ouvert = false;
+        return sortie->Termine(erreur);
+    }
+
+private:
+    std::shared_ptr<SortiePeintre> sortie;
+    bool ouvert = false;
+};
+
+// Hands a document to the command's one file.
+class DocumentDuFichier : public SortieImpression {
+public:
+    explicit DocumentDuFichier(std::shared_ptr<FichierCommun> f) : fichier(std::move(f)) {}
+    bool Commence(OrientationPage o, QString& erreur) override { return fichier->Commence(o, erreur); }
+    void NouvellePage(OrientationPage o) override { fichier->NouvellePage(o); }
+    void Dessine(const OperationImprimee& op) override { fichier->Dessine(op); }
+    bool Termine(QString& erreur) override { return fichier->Termine(erreur); }
+    QSizeF Zone(OrientationPage o) const override { return fichier->Zone(o); }
+
+private:
+    std::shared_ptr<FichierCommun> fichier;
+};
+
 struct ChoixCommande {
     bool choixFait = false;
     bool annulee = false;
     std::shared_ptr<QPrinter> imprimante;
     QString fichierBase; // "print to file": the name chosen
+    std::shared_ptr<FichierCommun> fichier;
     int documents = 0;
 };
 ChoixCommande& C()
 {
     static ChoixCommande c;
     return c;
-}
-
-QString NomDocument(const QString& base, int n)
-{
-    if (n <= 1)
-        return base;
-    const QFileInfo f(base);
-    const QString suffixe = f.suffix().isEmpty() ? QString() : '.' + f.suffix();
-    return f.path() + '/' + f.completeBaseName() + QStringLiteral("-%1").arg(n) + suffixe;
 }
 
 // The printer chosen holds for every document of one user command: until the command
@@ -373,20 +411,28 @@ std::unique_ptr<SortieImpression> OuvreSortie(bool& annule)
         return nullptr;
     }
     ++c.documents;
-    QString fichier;
-    if (!c.fichierBase.isEmpty()) {
-        fichier = NomDocument(c.fichierBase, c.documents);
-        c.imprimante->setOutputFileName(fichier);
-    }
     c.imprimante->setDocName(QCoreApplication::applicationName());
-    return std::make_unique<SortiePeintre>(c.imprimante, fichier);
+    // The file chosen holds every document of the command, as a person who named one
+    // file expects: never a second file beside it.
+    if (!c.fichierBase.isEmpty()) {
+        if (!c.fichier) {
+            c.imprimante->setOutputFileName(c.fichierBase);
+            c.fichier = std::make_shared<FichierCommun>(std::make_shared<SortiePeintre>(c.imprimante, c.fichierBase));
+        }
+        return std::make_unique<DocumentDuFichier>(c.fichier);
+    }
+    return std::make_unique<SortiePeintre>(c.imprimante, QString());
 }
 
 } // namespace
 
 void FinCommandeImpression()
 {
+    const std::shared_ptr<FichierCommun> fichier = C().fichier;
     C() = ChoixCommande{};
+    QString erreur;
+    if (fichier && !fichier->Ferme(erreur))
+        MsgBox(QStringLiteral("Printing stopped: %1").arg(erreur), Icone::Critique);
 }
 
 Imprimante::Imprimante() = default;

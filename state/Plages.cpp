@@ -44,7 +44,7 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         {GrandeurPhysique::Temps, {TempsMini, 100000, false, false, true, true}},
         {GrandeurPhysique::ValeurLoi, {-1000, 1000}},
         {GrandeurPhysique::DureeSegment, {0, 32767}},
-        {GrandeurPhysique::RotationLoi, {-32767, 32767}},
+        {GrandeurPhysique::RotationLoi, {0, 32767, true, false, true}},
         {GrandeurPhysique::RapportReduction, {0.000001, 1000000}},
         {GrandeurPhysique::VitesseGalet, {0, 100000}},
         {GrandeurPhysique::GaletsIndexeurGlobique, {5, 100, false, true}},

@@ -37,7 +37,7 @@ enum class GrandeurPhysique {
     DureeSegment,    // degrees of cam rotation of a law segment (the point count bounds the sum)
     VitesseGalet,    // rpm a roller bears (catalogue limits reach 25 000)
     RapportReduction, // speed ratio of a drive, never zero
-    RotationLoi,     // degrees of cam rotation of a law window (a sign error keeps its own refusal)
+    RotationLoi,     // degrees of cam rotation of a law window, more than 0 (a zero keeps its own refusal)
     GaletsIndexeurGlobique,    // rollers of a globoidal indexer's turret
     GaletsOscillateurGlobique, // rollers of a globoidal oscillator's turret
     SymetrieGlobique,          // symmetry coefficient of a globoidal law

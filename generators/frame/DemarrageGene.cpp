@@ -32,17 +32,7 @@ QPointer<MdiGene>& Fenetre()
     return fenetre;
 }
 
-void FermeBase()
-{
-    if (!BaseProgramme())
-        return;
-    if (Etat.BaseDonnees == BaseProgramme().get()) {
-        Etat.BaseDonnees = nullptr;
-        Etat.RecordsetIdiomas = nullptr;
-        Etat.RecordsetLois = nullptr;
-    }
-    BaseProgramme().reset();
-}
+void FermeBase() { FermeBaseProgramme(BaseProgramme()); }
 
 } // namespace
 
@@ -52,36 +42,15 @@ bool Demarrage(const QString& dossier)
     Etat.Pi = 4 * std::atan(1.0);
     Etat.CheminAppli = CheminProgramme(dossier);
 
-    // The configured language chooses the start-up messages, before any text is read.
     const QString langueConfiguree = LitLangueGene(Etat.CheminAppli + FichierConfigurationGene());
-    const int langue = LangueDemarrage(langueConfiguree);
-    // The buttons of a start-up message speak that language too.
-    TraductionsQtDemarrage(langue);
-    const QString cheminBase = Etat.CheminAppli + QStringLiteral("BaseDatos.Mdb");
-    const auto arret = [](const QString& message) {
-        MsgBox(message, Icone::Critique);
-        FermeBase();
+    if (!OuvreBaseProgramme(BaseProgramme(), TablesZezarododod(), langueConfiguree, [&langueConfiguree] {
+            Etat.DonneesASauver = false;
+            Etat.TypeMecanisme.clear();
+            Etat.LangueTravail = langueConfiguree;
+            ChargeTextes();
+            ChargeLois();
+        }))
         return false;
-    };
-    try {
-        BaseProgramme() = Base::Ouvre(cheminBase);
-        Etat.BaseDonnees = BaseProgramme().get();
-    } catch (const std::exception& e) {
-        return arret(MessageOuvertureBase(e, cheminBase, langue));
-    }
-    const QString defaut = DefautBase(*BaseProgramme(), TablesZezarododod(), langue, langueConfiguree);
-    if (!defaut.isEmpty())
-        return arret(defaut);
-
-    Etat.DonneesASauver = false;
-    Etat.TypeMecanisme.clear();
-    try {
-        Etat.LangueTravail = langueConfiguree;
-        ChargeTextes();
-        ChargeLois();
-    } catch (const std::exception& e) {
-        return arret(MessageOuvertureBase(e, cheminBase, langue));
-    }
     // The main window loads here.
     Fenetre() = new MdiGene;
     MdiGene* fenetre = Fenetre();

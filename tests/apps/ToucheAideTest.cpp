@@ -10,6 +10,8 @@
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/Mecanismes.h"
 #include "indexers/CamesConjugueesIndexeur.h"
+#include "inertia/Inerties.h"
+#include "laweditors/ModeleFenetreLoi.h"
 #include "localisation/Persona.h"
 #include "modules/Modules.h"
 #include "platform/Dialogues.h"
@@ -24,6 +26,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -136,8 +140,8 @@ TEST_P(ToucheAideTornavel, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDeLaF
         {[] { Services.ChoixQuelLoi(QStringLiteral("Cycloide")); }, "lois.html#fenetre"},
         {[] { Services.ChoixQuelLoiSpe(QStringLiteral("AvanceRapide")); }, "lois_particulieres.html#spe"},
         {[] { Services.ChoixQuelLoiSpe(QStringLiteral("Liquides")); }, "lois_particulieres.html#liq"},
-        // The sine-harmonic laws open in the standard law window.
-        {[] { Services.ChoixQuelLoiSpe(QStringLiteral("MSH")); }, "lois.html#fenetre"},
+        // The sine-harmonic laws open in the standard law window, with the page of theirs.
+        {[] { Services.ChoixQuelLoiSpe(QStringLiteral("MSH")); }, "lois_particulieres.html#msh"},
         {[] { Services.ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); }, "lois_particulieres.html#mshdis"},
         {[] { Services.ChoixQuelLoiSpe(QStringLiteral("Hesser")); }, "lois_particulieres.html#hes"},
     };
@@ -147,6 +151,51 @@ TEST_P(ToucheAideTornavel, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDeLaF
         QWidget* devant = EtudeDevant(principale->Zone());
         ASSERT_NE(devant, nullptr);
         EXPECT_EQ(F1(devant, fichier), std::string(l.page));
+        FermeFenetres();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A refusal's box over a window: the page of the window the box belongs to, a study's
+    // window or a modal one.
+    {
+        Services.ChoixQuelLoiSpe(QStringLiteral("Hesser"));
+        auto* hesser = qobject_cast<ModeleFenetreLoi*>(EtudeDevant(principale->Zone()));
+        ASSERT_NE(hesser, nullptr);
+        auto* champ = hesser->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(champ, nullptr);
+        // F1 in the box the command shows, as the box shows it.
+        auto f1DansLaBoite = [&](const std::function<void()>& refus) {
+            std::string vue = "(no box)";
+            DialoguesScriptes::Desactive();
+            Modale(refus, [&](QDialog* boite) {
+                DialoguesScriptes::Active();
+                vue = F1(boite, fichier);
+                DialoguesScriptes::Desactive();
+            });
+            DialoguesScriptes::Active();
+            return vue;
+        };
+        EXPECT_EQ(f1DansLaBoite([&] {
+                      hesser->SSTab1->setCurrentIndex(0);
+                      champ->setFocus();
+                      champ->selectAll();
+                      QTest::keyClicks(champ, QStringLiteral("abc"));
+                      QTest::mouseClick(hesser->Calculer, Qt::LeftButton);
+                  }),
+                  "lois_particulieres.html#hes");
+        std::string vue = "(not shown)";
+        Modale([] { Services.AfficheInerties(); },
+               [&](QDialog* d) {
+                   auto* inerties = qobject_cast<Inerties*>(d);
+                   ASSERT_NE(inerties, nullptr);
+                   vue = f1DansLaBoite([&] {
+                       inerties->Text1->setFocus();
+                       inerties->Text1->selectAll();
+                       QTest::keyClicks(inerties->Text1, QStringLiteral("abc"));
+                       QTest::mouseClick(inerties->Plus, Qt::LeftButton);
+                   });
+               });
+        EXPECT_EQ(vue, "inerties.html");
         FermeFenetres();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

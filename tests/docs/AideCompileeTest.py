@@ -119,6 +119,31 @@ def sommaire_source(langue):
     return s.entrees
 
 
+class Ancres(html.parser.HTMLParser):
+    """The places the viewer's HTML view can scroll to: it knows only <a name="...">."""
+    def __init__(self):
+        super().__init__()
+        self.noms = set()
+
+    def handle_starttag(self, tag, attrs):
+        a = dict(attrs)
+        if tag == "a" and a.get("name"):
+            self.noms.add(a["name"])
+
+
+def pages_des_fenetres():
+    """The pages F1 opens (docs/help/fenetres.tsv), as the program names them in the file."""
+    pages = set()
+    for ligne in (SOURCES / "docs" / "help" / "fenetres.tsv").read_text(encoding="utf-8").splitlines():
+        champs = ligne.split("\t")
+        if ligne.startswith("#") or len(champs) < 2 or champs[1].strip() == "-":
+            continue
+        page = champs[1].strip()
+        nom, _, ancre = page.partition("#")
+        pages.add((nom + "l" if nom.endswith(".htm") else nom, ancre))
+    return sorted(pages)
+
+
 class AideCompilee(unittest.TestCase):
     def ouvre(self, langue):
         chm = Chm(DOSSIER / FICHIERS[langue])
@@ -171,6 +196,21 @@ class AideCompilee(unittest.TestCase):
                         self.assertIsNotNone(chm.objet(cible), f"link to {lien}")
                         if not re.search(r"\.(png|css)$", cible):
                             self.assertEqual(type_vu(cible), "text/html", f"link to {lien}")
+
+    def test_chaque_page_ouverte_par_F1_a_son_ancre_pour_le_visionneur(self):
+        pages = pages_des_fenetres()
+        self.assertIn(("lois_particulieres.html", "msh"), pages)
+        for langue in FICHIERS:
+            chm = self.ouvre(langue)
+            for page, ancre in pages:
+                if not ancre:
+                    continue
+                with self.subTest(langue=langue, page=page, ancre=ancre):
+                    octets = chm.objet(page)
+                    self.assertIsNotNone(octets, "not in the file")
+                    ancres = Ancres()
+                    ancres.feed(octets.decode("utf-8"))
+                    self.assertIn(ancre, ancres.noms)
 
 
 if __name__ == "__main__":

@@ -6,9 +6,12 @@
 #include "platform/Dialogues.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "support/Evenements.h"
 #include "support/Support.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -216,6 +219,22 @@ TEST_F(Routage, UneImpressionSansTitreEnDemandeUnUneFois)
     RouteImpression(donnees);
     EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_EQ(j.appels.size(), 2u);
+}
+
+TEST_F(Routage, LeTitreProposeEstDansLaLangueDeTravail)
+{
+    Cam("Angulaire");
+    Etat.NomFichier.clear();
+    DialoguesScriptes::Desactive();
+    QString propose = QStringLiteral("(no box)");
+    Modale([] { RouteImpression(OptionsImpression{false, true, false, false, false, false, false}); },
+           [&](QDialog* d) {
+               if (auto* saisie = qobject_cast<QInputDialog*>(d))
+                   propose = saisie->textValue();
+           });
+    DialoguesScriptes::Active();
+    EXPECT_EQ(propose, Texte(901));
+    EXPECT_TRUE(j.appels.empty());
 }
 
 TEST_F(Routage, UnTitreVideOuAnnuleNImprimeRien)

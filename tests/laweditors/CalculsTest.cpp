@@ -156,8 +156,8 @@ TEST_F(Calculs, HesserRefus)
         int texte;
         const char* champ; // the field the refusal names and gives the focus to
     } cas[] = {{"0", "90", "60", 69, "Text1"}, {"120", "", "60", 69, "Text2"}, {"120", "90", "0", 69, "Text4"},
-               // Fewer than one interval: nothing to size the tables with.
-               {"0.4", "90", "60", 69, "Text1"},
+               // Fewer than one interval: named with the rotations that give a table at that step.
+               {"0.4", "90", "60", 712, "Text1"},
                // A rotation backwards is no zero: named with the range of a rotation.
                {"-120", "90", "60", 713, "Text1"}};
     for (const auto& c : cas) {
@@ -617,11 +617,19 @@ TEST_F(LoisTable, Refus)
         {Saisie("MS", "0", "90", "0", "30", "60"), Texte(779), "Text0"},
         {Saisie("MS", "1", "90", "0", "30", "60"), Texte(779), "Text0"},
         {Saisie("MS", "0.5", "90", "0", "0", "60"), Texte(101) + "\n" + Texte(102), "Text2"},
-        {Saisie("MS", "0.5", "90", "0", "30", "0"), Texte(69), "Text1"},
-        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "100"), Texte(69), "Text1"},
-        // A negative angle gives no point count; a negative speed is refused with its range.
-        {Saisie("MS", "0.5", "-90", "0", "30", "60"), Texte(69), "Text1"},
-        {Saisie("MS", "0.5", "-90", "0", "30", "-60"), Texte(712), "Text4"},
+        // Each zero names its own field.
+        {Saisie("MS", "0.5", "90", "0", "30", "0"), Texte(69), "Text4"},
+        {Saisie("MS", "0.5", "0", "0", "30", "60"), Texte(69), "Text1"},
+        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "100"), Texte(69), "Text5"},
+        // The law's rotation with its range: more than 0, and at least half a point at the
+        // step chosen, at most the points a table holds; a negative speed with its range.
+        {Saisie("MS", "0.5", "-90", "0", "30", "60"), Texte(713).arg("-90", "0", "32767"), "Text1"},
+        {Saisie("MSH", "0.5", "-3", "0", "30", "60"), Texte(713).arg("-3", "0", "32767"), "Text1"},
+        {Saisie("MSH", "0.5", "abc", "0", "30", "60"), Texte(713).arg("abc", "0", "32767"), "Text1"},
+        {Saisie("MSH", "0.5", "1e-300", "0", "30", "60"), Texte(712).arg("1e-300", "0.5", "32767"), "Text1"},
+        {Saisie("MSH", "0.5", "0.04", "0", "30", "60", "", "10"), Texte(712).arg("0.04", "0.05", "3276.7"), "Text1"},
+        {Saisie("MSH", "0.5", "4000", "0", "30", "60", "", "10"), Texte(712).arg("4000", "0.05", "3276.7"), "Text1"},
+        {Saisie("MS", "0.5", "90", "0", "30", "-60"), Texte(712), "Text4"},
         {Saisie("XYZ", "0.5", "90", "0", "30", "60"), Texte(103) + " ' XYZ ' " + Texte(521), ""},
     };
     for (const auto& c : cas) {

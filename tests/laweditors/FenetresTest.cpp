@@ -440,10 +440,20 @@ TEST_F(Fenetres, SinusHarmoniqueDuMenuSpecial)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("MSHC 20"));
     EXPECT_FALSE(f->Text0->isEnabled());
     EXPECT_EQ(f->Text0->text(), QStringLiteral("0.5"));
+    // Its coefficients are those of one half of the rise and return, and the window says so.
+    EXPECT_TRUE(f->Label11->text().contains(Texte(900))) << f->Label11->text().toStdString();
     // A law with its own window leaves the chosen standard law alone.
     QuelLoiSpe::Image1_Click();
     EXPECT_EQ(Etat.NomLoiChoisie, QStringLiteral("MSHC20"));
     EXPECT_FALSE(LoiMouv::Chargee());
+}
+
+TEST_F(Fenetres, LoiStandardSansNoteDeMoitie)
+{
+    QuelLoi::Image13_Click();
+    LoiMouv* f = LoiMouv::Chargee();
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->Label11->text().contains(Texte(900))) << f->Label11->text().toStdString();
 }
 
 TEST_F(Fenetres, SinusHarmoniqueMontreLaVitesseDeSaCourse)
@@ -766,6 +776,8 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
          {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}}, &Etat.CalculSpeFait},
         {"LoiMouv", [] { QuelLoi::Image13_Click(); return static_cast<QWidget*>(LoiMouv::Chargee()); },
          {{"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}, &Etat.CalculMouvFait},
+        {"MSH", [] { ChoixQuelLoiSpe(QStringLiteral("MSH")); return static_cast<QWidget*>(LoiMouv::Chargee()); },
+         {{"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}, &Etat.CalculMouvFait},
     };
     const struct {
         const char* famille;
@@ -774,15 +786,18 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
         QString message;
     } cas[] = {
         {"Hesser", "Text4", "1e308", Texte(712)},   {"Hesser", "Text4", "nan", Texte(712)},
-        {"Hesser", "Text2", "1e20", Texte(712)},    {"Hesser", "Text1", "abc", Texte(712)},
+        {"Hesser", "Text2", "1e20", Texte(712)},    {"Hesser", "Text1", "abc", Texte(713)},
         {"Liquide", "Text4", "-60", Texte(712)},    {"Liquide", "Text2", "inf", Texte(712)},
         {"MSHDis", "Text4", "1e20", Texte(712)},    {"MSHDis", "Text3", "nan", Texte(712)},
         {"MSHDis", "Text1", "1e9", Texte(712)},     {"AvanceRapide", "Text5", "1e308", Texte(712)},
         {"AvanceRapide", "Text1", "abc", Texte(712)}, {"LoiMouv", "Text4", "1e20", Texte(712)},
-        {"LoiMouv", "Text3", "-1e308", Texte(712)}, {"LoiMouv", "Text1", "inf", Texte(712)},
+        {"LoiMouv", "Text3", "-1e308", Texte(712)}, {"LoiMouv", "Text1", "inf", Texte(713)},
         // A speed that only passes "greater than 0"; a rotation backwards; a C that is no number.
         {"Hesser", "Text4", "1e-300", Texte(712)},  {"LoiMouv", "Text4", "1e-300", Texte(712)},
         {"Hesser", "Text1", "-90", Texte(713)},     {"LoiMouv", "Text0", ",5", Texte(712)},
+        // The indexing angle: with its range, whether negative, no number or too small for a point.
+        {"MSH", "Text1", "-3", Texte(713)},         {"MSH", "Text1", "abc", Texte(713)},
+        {"MSH", "Text1", "1e-300", Texte(712)},     {"MSH", "Text4", "0", Texte(69)},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + " " + c.champ + " = " + c.texte);
@@ -866,6 +881,7 @@ TEST_F(Fenetres, LoiImprimeeLueCommeLaFenetre)
             depuis = titres.back().second;
         }
         int rangees = 0;
+        int premierPoint = -1;
         for (int i = entete + 1; i < lignes.size() && rangees < 40; ++i) {
             const QStringList champs = lignes[i].simplified().split(' ');
             bool nombres = champs.size() == 4;
@@ -881,12 +897,20 @@ TEST_F(Fenetres, LoiImprimeeLueCommeLaFenetre)
                 EXPECT_TRUE(debut < titres[k].second && fin > titres[k].first) << lignes[i].toStdString();
             }
             const int point = CInt(champs[0].toDouble());
-            for (int k = 1; k < 4; ++k)
-                EXPECT_NEAR(champs[k].toDouble(), f->Grille1->TextMatrix(k, point).toDouble(), 0.0005 + 1e-9)
-                    << lignes[i].toStdString();
+            if (premierPoint < 0)
+                premierPoint = point;
+            // The grid lists from point 1; point 0 is the law's start.
+            const PointLoi& debut = Etat.PointsLoi[0];
+            const double depart[] = {debut.PositionLoi, debut.VitesseLoi, debut.AccelerationLoi};
+            for (int k = 1; k < 4; ++k) {
+                const double attendu = point == 0 ? depart[k - 1] : f->Grille1->TextMatrix(k, point).toDouble();
+                EXPECT_NEAR(champs[k].toDouble(), attendu, 0.0005 + 1e-9) << lignes[i].toStdString();
+            }
             ++rangees;
         }
         EXPECT_EQ(rangees, 40);
+        // The listing starts at the first point of the law, at 0.
+        EXPECT_EQ(premierPoint, 0);
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();
         QApplication::processEvents();

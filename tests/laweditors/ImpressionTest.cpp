@@ -72,7 +72,8 @@ bool Contient(const QStringList& lignes, const QString& texte)
 
 TEST_F(Impression, UnePageDeListeJusquA61Points)
 {
-    Points(61);
+    // Points 0 to 60.
+    Points(60);
     ImprimeLoi(Document(9));
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
     const auto& pages = ImprimanteScriptee::Documents()[0].pages;
@@ -85,15 +86,21 @@ TEST_F(Impression, UnePageDeListeJusquA61Points)
 
 TEST_F(Impression, PiedDePageNumeroteAuDelaDe61Points)
 {
-    Points(62);
+    Points(61);
     ImprimeLoi(Document(9));
     const auto& pages = ImprimanteScriptee::Documents()[0].pages;
     ASSERT_EQ(pages.size(), 3u);
     const QStringList p2 = Textes(pages[1]), p3 = Textes(pages[2]);
     EXPECT_TRUE(Contient(p2, Texte(132) + "  2"));
-    EXPECT_TRUE(Contient(p2, LignePoint(61).trimmed()));
-    EXPECT_FALSE(Contient(p2, LignePoint(62).trimmed()));
-    EXPECT_TRUE(Contient(p3, LignePoint(62).trimmed()));
+    // The listing starts at the law's first point, at 0.
+    const int premiere = static_cast<int>(p2.indexOf(LignePoint(0)));
+    ASSERT_GE(premiere, 0);
+    EXPECT_TRUE(p2[premiere].contains(QStringLiteral(" 0.00 ")) || p2[premiere].contains(QStringLiteral(".00 ")))
+        << p2[premiere].toStdString();
+    EXPECT_EQ(p2.indexOf(LignePoint(1)), premiere + 1);
+    EXPECT_TRUE(Contient(p2, LignePoint(60).trimmed()));
+    EXPECT_FALSE(Contient(p2, LignePoint(61).trimmed()));
+    EXPECT_TRUE(Contient(p3, LignePoint(61).trimmed()));
     EXPECT_TRUE(Contient(p3, Texte(155)));
     EXPECT_TRUE(Contient(p3, Texte(400)));
     EXPECT_FALSE(Contient(p3, Texte(132)));

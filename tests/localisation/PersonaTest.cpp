@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -481,6 +482,10 @@ TEST_F(EditeurLangues, DefileeALaSourisGardeSesControlesEnPlaceEtMontreLesTextes
             const QRect r = l->contentsRect();
             const QRect besoin = l->fontMetrics().boundingRect(QRect(0, 0, r.width(), 100000), Qt::TextWordWrap, l->text());
             EXPECT_LE(besoin.height(), r.height()) << fenetre->HScroll1->value() << ": " << l->text().toStdString();
+            // As the label lays its text out (a framed label indents it at the top too), and
+            // inside what its box shows.
+            EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+            EXPECT_LE(l->height(), fenetre->Boite6[j]->viewport()->height()) << l->text().toStdString();
             EXPECT_LE(besoin.width(), r.width()) << l->text().toStdString();
             if (!l->wordWrap())
                 EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), r.width()) << l->text().toStdString();
@@ -504,6 +509,45 @@ TEST_F(EditeurLangues, DefileeALaSourisGardeSesControlesEnPlaceEtMontreLesTextes
     QApplication::processEvents();
     EXPECT_EQ(places(), avant);
     entiers();
+}
+
+// A text longer than its box scrolls in it: the box keeps its place and size, its scroll
+// bar reaches the text's last line.
+TEST_F(EditeurLangues, UnTextePlusLongQueSaBoiteDefileDedans)
+{
+    base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"English\" = replace(hex(zeroblob(400)), '00', 'word ') "
+                                 "WHERE \"Numero\" = 3"));
+    base->OuvreTable(QStringLiteral("Idiomas"))->Relit();
+    fenetre->Form_Load();
+    MontreActive(fenetre.get());
+    CliqueElement(fenetre->List2, QStringLiteral("English"));
+    int anglais = -1;
+    for (int j = 0; j < NbLanguesMaxi; ++j)
+        if (fenetre->Label5[j]->isVisible() && fenetre->Label5[j]->text() == QLatin1String("English"))
+            anglais = j;
+    ASSERT_GE(anglais, 0);
+    QScrollArea* boite = fenetre->Boite6[anglais];
+    QScrollBar* barre = fenetre->HScroll1;
+    const QPoint fleche(barre->width() - 4, barre->height() / 2);
+    barre->setValue(1);
+    QApplication::processEvents();
+    const QRect avant(boite->mapToGlobal(QPoint(0, 0)), boite->size());
+    for (int n = 2; n <= 4; ++n) {
+        QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, fleche);
+        QApplication::processEvents();
+        ASSERT_EQ(barre->value(), n);
+        EXPECT_EQ(QRect(boite->mapToGlobal(QPoint(0, 0)), boite->size()), avant) << n;
+    }
+    barre->setValue(3);
+    QApplication::processEvents();
+    const QLabel* l = fenetre->Label6[anglais];
+    ASSERT_GT(l->text().size(), 1500);
+    // Not the whole window's height: a few lines, the rest scrolled to.
+    EXPECT_LT(boite->height(), 10 * l->fontMetrics().lineSpacing());
+    QScrollBar* verticale = boite->verticalScrollBar();
+    EXPECT_TRUE(verticale->isVisible());
+    EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+    EXPECT_EQ(verticale->maximum(), l->height() - boite->viewport()->height());
 }
 
 // A disabled name field looks disabled, neither white as a field that takes keys nor

@@ -2,7 +2,16 @@
 #include "platform/Imprimante.h"
 #include "support/Pdf.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <QFontInfo>
 #include <QProcess>
@@ -293,3 +302,57 @@ TEST_F(CoucheImprimante, ChaqueDocumentPartDuMemeEtatPropre)
 }
 
 } // namespace
+
+// Print to file in the print dialog, one file named: the documents of the command are all
+// in that file, one after the other, and no other file is written.
+TEST(ImpressionDansUnFichier, UnFichierChoisiRecoitTousLesDocumentsDeLaCommande)
+{
+    ImprimanteScriptee::Desactive();
+    DialoguesScriptes::Desactive();
+    // No choice left over from the recorded prints before, nor its end still to come.
+    QApplication::processEvents();
+    FinCommandeImpression();
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("etude.pdf"));
+    int dialogues = 0;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        ++dialogues;
+        auto* imprimantes = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* boutons = d->findChild<QDialogButtonBox*>();
+        if (!imprimantes || !nom || !boutons) {
+            d->reject();
+            return;
+        }
+        for (int i = 0; i < imprimantes->count(); ++i)
+            if (imprimantes->itemText(i).contains(QStringLiteral("PDF")))
+                imprimantes->setCurrentIndex(i);
+        nom->selectAll();
+        QTest::keyClicks(nom, fichier);
+        QTest::mouseClick(boutons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    guet.start(10);
+    ExecuteCommande([] {
+        Imprimante& P = Printer();
+        P.Print(QStringLiteral("Premier document"));
+        P.NewPage();
+        P.Print(QStringLiteral("Sa seconde page"));
+        P.EndDoc();
+        P.Print(QStringLiteral("Second document"));
+        P.EndDoc();
+    });
+    guet.stop();
+    DialoguesScriptes::Active();
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{QStringLiteral("etude.pdf")});
+    ASSERT_EQ(PagesPdf(fichier), 3);
+    const std::vector<QStringList> pages = PagesLues(fichier);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_TRUE(pages[0].join(' ').contains(QStringLiteral("Premier document")));
+    EXPECT_TRUE(pages[1].join(' ').contains(QStringLiteral("Sa seconde page")));
+    EXPECT_TRUE(pages[2].join(' ').contains(QStringLiteral("Second document")));
+}
