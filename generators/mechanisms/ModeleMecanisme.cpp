@@ -161,7 +161,23 @@ void FenetreMecanisme::Construit()
     place1->addWidget(Image1, 0, 0);
     place1->addWidget(Grille1, 0, 0);
     images->addLayout(place1);
-    images->addWidget(Image2);
+    // The note on stale results has a line of its own under the curves, kept when hidden
+    // so that nothing moves when it shows.
+    notePerimes = new QLabel(this);
+    notePerimes->setObjectName(QStringLiteral("NotePerimes"));
+    notePerimes->setWordWrap(true);
+    notePerimes->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    notePerimes->setFixedWidth(Image2->width());
+    notePerimes->setMinimumHeight(2 * notePerimes->fontMetrics().lineSpacing());
+    QSizePolicy politique = notePerimes->sizePolicy();
+    politique.setRetainSizeWhenHidden(true);
+    notePerimes->setSizePolicy(politique);
+    notePerimes->hide();
+    auto* colonne2 = new QVBoxLayout;
+    colonne2->addWidget(Image2);
+    colonne2->addWidget(notePerimes);
+    colonne2->addStretch();
+    images->addLayout(colonne2);
     images->addStretch();
 
     auto* frame1 = new QGroupBox(this);
@@ -194,8 +210,10 @@ void FenetreMecanisme::Construit()
         legendesExtremes.emplace_back(ls[1], ls[3]);
         for (int k = 0; k < 5; ++k) {
             if (x.couleur.isValid()) {
+                // Disabled keeps the grey of stale results.
                 QPalette p = ls[k]->palette();
-                p.setColor(QPalette::WindowText, x.couleur);
+                p.setColor(QPalette::Active, QPalette::WindowText, x.couleur);
+                p.setColor(QPalette::Inactive, QPalette::WindowText, x.couleur);
                 ls[k]->setPalette(p);
             }
             if (k == 2 || k == 4)
@@ -238,13 +256,6 @@ void FenetreMecanisme::Construit()
     if (d.complete)
         d.complete(*this, g);
 
-    // The note over the curves while they are not those of the fields.
-    notePerimes = new QLabel(Image2);
-    notePerimes->setObjectName(QStringLiteral("NotePerimes"));
-    notePerimes->setWordWrap(true);
-    notePerimes->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); background: white;"));
-    notePerimes->setGeometry(12, 2, Image2->width() - 24, 34);
-    notePerimes->hide();
     for (QLineEdit* c : champs)
         connect(c, &QLineEdit::textChanged, this, [this] { MarqueResultats(); });
     connect(Calculer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Calculer_Click(); }); });

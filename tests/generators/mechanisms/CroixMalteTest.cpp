@@ -6,9 +6,11 @@
 #include "generators/mechanisms/Cinematique.h"
 #include "generators/mechanisms/TableauMouvement.h"
 #include "platform/Grille.h"
+#include "support/Evenements.h"
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QTest>
 #include <cmath>
 #include <set>
 
@@ -269,6 +271,61 @@ TEST_F(CroixMalteFenetre, LeCroquisResteDansSonImagePourToutNombreDArrets)
             EXPECT_TRUE(bordNoir) << arrets << " stops at " << angle;
         }
     }
+}
+
+// The pixels of a widget as the screen shows it that have this colour.
+int PixelsDeCouleur(QWidget* w, const QColor& couleur)
+{
+    const QImage image = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == couleur;
+    return n;
+}
+
+TEST_F(CroixMalteFenetre, UneVitesseModifieeGriseTousLesExtremesSansCacherLesCourbes)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("Croixmal"));
+    ASSERT_NE(f, nullptr);
+    MontreActive(f);
+    for (const auto& [champ, texte] : {std::pair{"Text1", "50"}, {"Text2", "4"}, {"Text3", "60"}}) {
+        Clique(f->Champ(QString::fromLatin1(champ)));
+        Tape(QString::fromLatin1(texte));
+    }
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    f->FinitAnimation();
+    ASSERT_EQ(Label(f, "Label26"), QStringLiteral("-15.17"));
+    const QColor bleu(0, 0, 255), rouge(255, 0, 0);
+    // Computed: the velocity and acceleration values in their curves' colours.
+    EXPECT_GT(PixelsDeCouleur(f->Label(QStringLiteral("Label26")), bleu), 0);
+    EXPECT_GT(PixelsDeCouleur(f->Label(QStringLiteral("Label15")), rouge), 0);
+
+    QLineEdit* vitesse = f->Champ(QStringLiteral("Text3"));
+    Clique(vitesse);
+    Tape(QStringLiteral("0"));
+    QLabel* note = f->findChild<QLabel*>(QStringLiteral("NotePerimes"));
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(note->isVisible());
+    const QColor gris = f->palette().color(QPalette::Disabled, QPalette::WindowText);
+    for (const char* label : {"Label24", "Label25", "Label14", "Label26", "Label15", "Label16"}) {
+        QLabel* l = f->Label(QString::fromLatin1(label));
+        EXPECT_FALSE(l->isEnabled()) << label;
+        EXPECT_EQ(PixelsDeCouleur(l, bleu) + PixelsDeCouleur(l, rouge), 0) << label;
+        EXPECT_EQ(l->palette().color(QPalette::Disabled, QPalette::WindowText), gris) << label;
+    }
+    // The note stands clear of the curves and shows its whole text.
+    const QRect courbes(f->Image2->mapTo(f, QPoint(0, 0)), f->Image2->size());
+    const QRect placeNote(note->mapTo(f, QPoint(0, 0)), note->size());
+    EXPECT_FALSE(courbes.intersects(placeNote));
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+    EXPECT_TRUE(f->rect().contains(placeNote));
+    // The curves are whole on screen: the upper half of the picture (the print button sits
+    // at the bottom) shows exactly what is drawn in it.
+    const QImage montre = f->Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage dessin = f->Image2->Image().convertToFormat(QImage::Format_RGB32);
+    const QRect haut(0, 0, dessin.width(), dessin.height() / 2);
+    EXPECT_EQ(montre.copy(haut), dessin.copy(haut));
 }
 
 } // namespace
