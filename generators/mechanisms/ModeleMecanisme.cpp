@@ -35,28 +35,6 @@ constexpr double PixelsParMm = 4;
 // Degrees of crank angle the animation advances at each tick (one sketch per tick).
 constexpr int PasParTick = 5;
 
-// A refused calculation names its fields: a zero by the first field that holds one, a
-// geometry that cannot close by every field's caption and value, the focus on the field.
-void RefuseCalcul(const std::vector<QLineEdit*>& champs, int refus)
-{
-    if (refus == TexteDonneeNulle)
-        for (QLineEdit* c : champs)
-            if (Val(c->text()) == 0) {
-                RefuseChamp(c, Texte(refus));
-                return;
-            }
-    QString message = Texte(refus);
-    if (refus == TexteGeometrieImpossible && !champs.empty()) {
-        QStringList valeurs;
-        for (QLineEdit* c : champs)
-            valeurs << LegendeChamp(c) + QStringLiteral(" = ") + c->text().trimmed();
-        message += QLatin1Char('\n') + Texte(810).arg(valeurs.join(QStringLiteral(", ")));
-    }
-    MsgBox(message, Icone::Exclamation);
-    if (!champs.empty())
-        champs.front()->setFocus();
-}
-
 std::map<QString, QPointer<FenetreMecanisme>>& Ouvertes()
 {
     static std::map<QString, QPointer<FenetreMecanisme>> fenetres;
@@ -426,7 +404,7 @@ void FenetreMecanisme::Calculer_Click()
             d.refuse(*this, refus);
             return;
         }
-        RefuseCalcul(champs, refus);
+        RefuseCalcul(refus);
         return;
     }
     e.resultat = r;
@@ -449,6 +427,31 @@ void FenetreMecanisme::Calculer_Click()
     animation = !pasAnimation.empty();
     PasAnimation();
     Timer1->Active(animation);
+}
+
+void FenetreMecanisme::RefuseCalcul(int refus)
+{
+    if (champs.empty()) {
+        MsgBox(Texte(refus), Icone::Exclamation);
+        return;
+    }
+    if (refus == TexteDonneeNulle)
+        for (QLineEdit* c : champs)
+            if (Val(c->text()) == 0) {
+                RefuseChamp(c, Texte(refus));
+                return;
+            }
+    QString message = Texte(refus);
+    QLineEdit* champ = champs.front();
+    if (refus == TexteGeometrieImpossible) {
+        QStringList valeurs;
+        for (QLineEdit* c : champs)
+            valeurs << LegendeChamp(c) + QStringLiteral(" = ") + c->text().trimmed();
+        message += QLatin1Char('\n') + Texte(810).arg(valeurs.join(QStringLiteral(", ")));
+        if (QLineEdit* c = Champ(d.champGeometrie))
+            champ = c;
+    }
+    RefuseChamp(champ, message);
 }
 
 void FenetreMecanisme::PasAnimation()

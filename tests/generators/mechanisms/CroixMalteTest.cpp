@@ -6,6 +6,7 @@
 #include "generators/mechanisms/Cinematique.h"
 #include "generators/mechanisms/TableauMouvement.h"
 #include "platform/Grille.h"
+#include "state/ControlesChamps.h"
 #include "support/Evenements.h"
 
 #include <QFile>
@@ -148,7 +149,8 @@ TEST_F(CroixMalteFenetre, LEntraxeSuitLesChamps)
         QCoreApplication::sendEvent(f->Champ(QStringLiteral("Text2")), &entree);
         if (QString::fromLatin1(arrets) == QStringLiteral("2")) {
             ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-            EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(71) + QStringLiteral(" = 3"));
+            EXPECT_EQ(DialoguesScriptes::Messages()[0].texte,
+                      MessageDuChamp(LegendeChamp(f->Champ(QStringLiteral("Text2"))), Texte(71) + QStringLiteral(" = 3")));
         } else {
             EXPECT_TRUE(DialoguesScriptes::Messages().empty());
         }
@@ -227,19 +229,18 @@ TEST_F(CroixMalteFenetre, LesRefusNommentLeurChampEtGardentLesResultatsPrecedent
         const char *r, *n, *v;
         int texte;
         QString suite;
-        bool sansTitre;
-    } cas[] = {{"0", "2", "60", 71, QStringLiteral(" = 3"), false},
-               {"50", "", "60", 71, QStringLiteral(" = 3"), false},
-               {"0", "4", "60", 69, QString(), true},
-               {"50", "4", "", 69, QString(), true}};
+        const char* champ; // the field named, with the focus
+    } cas[] = {{"0", "2", "60", 71, QStringLiteral(" = 3"), "Text2"},
+               {"50", "", "60", 71, QStringLiteral(" = 3"), "Text2"},
+               {"0", "4", "60", 69, QString(), "Text1"},
+               {"50", "4", "", 69, QString(), "Text3"}};
     for (const auto& c : cas) {
         DialoguesScriptes::Efface();
         Saisit(f, {{"Text1", c.r}, {"Text2", c.n}, {"Text3", c.v}});
         f->Calculer_Click();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(c.texte) + c.suite);
-        // Text 69 shows no title of the window's own.
-        EXPECT_EQ(DialoguesScriptes::Messages()[0].titre == QStringLiteral(" "), c.sansTitre);
+        QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, MessageDuChamp(LegendeChamp(champ), Texte(c.texte) + c.suite));
         EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Exclamation);
         EXPECT_EQ(Label(f, "Label26"), QStringLiteral("-15.17"));
         EXPECT_TRUE(f->Imprimer->isEnabled());

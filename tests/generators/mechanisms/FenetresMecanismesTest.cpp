@@ -8,6 +8,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
@@ -379,7 +380,7 @@ TEST_F(FenetresMecanismes, ApresUnRefusRapportEtTableMontrentLesEntreesDeLeursRe
     Tape(f, "Text3", "7");
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.startsWith(Texte(70)));
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(70)));
     QTest::mouseClick(f->Imprimer, Qt::LeftButton);
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
     QStringList premiere;
@@ -400,6 +401,48 @@ TEST_F(FenetresMecanismes, ApresUnRefusRapportEtTableMontrentLesEntreesDeLeursRe
     EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;141.57338"));
 }
 
+TEST_F(FenetresMecanismes, ChaqueRefusNommeSonChampEtYMetLeFocus)
+{
+    const QString geometrie = Texte(70);
+    const struct {
+        const char* fenetre;
+        std::vector<std::pair<const char*, const char*>> saisies;
+        const char* champ; // the field the refusal names
+        QString message;   // its beginning
+    } cas[] = {
+        {"BielPist", {{"Text1", "10"}, {"Text2", "-3"}, {"Text3", "100"}}, "Text2",
+         MessagePlage(QStringLiteral("-3"), GrandeurPhysique::Longueur)},
+        {"BielPist", {{"Text1", "10"}, {"Text2", "5"}, {"Text3", "100"}}, "Text2", geometrie + '\n'},
+        {"Bielcre", {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "30"}, {"Text5", "100"}}, "Text4", geometrie + '\n'},
+        {"Croixmal", {{"Text1", "50"}, {"Text2", ""}, {"Text3", "60"}}, "Text2", Texte(71) + QStringLiteral(" = 3")},
+        {"Croixmal", {{"Text1", "-50"}, {"Text2", "4"}, {"Text3", "60"}}, "Text1",
+         MessagePlage(QStringLiteral("-50"), GrandeurPhysique::Longueur)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.fenetre << ' ' << c.champ);
+        FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.fenetre));
+        ASSERT_NE(f, nullptr);
+        MontreActive(f);
+        for (const auto& [nom, texte] : c.saisies) {
+            QLineEdit* champ = f->Champ(QString::fromLatin1(nom));
+            Clique(champ);
+            champ->selectAll();
+            QTest::keyClick(champ, Qt::Key_Delete);
+            Tape(QString::fromLatin1(texte));
+        }
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        const QString recu = DialoguesScriptes::Messages()[0].texte;
+        QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
+        const QString attendu = LegendeChamp(champ) + Texte(808) + ' ';
+        EXPECT_TRUE(recu.startsWith(attendu + c.message)) << recu.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), champ);
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 } // namespace
 
 // Absurd values typed into each linkage window are refused with their range by Calculer,
@@ -418,12 +461,12 @@ TEST_F(FenetresMecanismes, LesValeursAbsurdesSontRefuseesAvecLeurPlage)
         {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}, "Text3", "nan",
          GrandeurPhysique::VitesseRotation},
         {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}, "Text1", "1e20",
-         GrandeurPhysique::Coordonnee},
+         GrandeurPhysique::Longueur},
         {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}, "Text2", "abc",
-         GrandeurPhysique::Coordonnee},
+         GrandeurPhysique::Longueur},
         {"Croixmal", {{"Text1", "100"}, {"Text2", "4"}, {"Text3", "60"}}, "Text2", "1e20", GrandeurPhysique::NbArrets},
         {"Croixmal", {{"Text1", "100"}, {"Text2", "4"}, {"Text3", "60"}}, "Text1", "-1e308",
-         GrandeurPhysique::Coordonnee},
+         GrandeurPhysique::Longueur},
         {"Bielcre", {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "50"}, {"Text5", "100"}}, "Text5", "inf",
          GrandeurPhysique::VitesseRotation},
     };
@@ -510,10 +553,11 @@ TEST_F(FenetresMecanismes, LesRefusDuCalculNommentLeursChamps)
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     const QString m = DialoguesScriptes::Messages()[0].texte;
-    EXPECT_TRUE(m.startsWith(Texte(70) + QLatin1Char('\n'))) << m.toStdString();
+    EXPECT_TRUE(m.startsWith(MessageDuChamp(LegendeChamp(entraxe), Texte(70) + QLatin1Char('\n')))) << m.toStdString();
     for (const char* valeur : {" = 10", " = 20", " = 30", " = 100"})
         EXPECT_TRUE(m.contains(QString::fromLatin1(valeur))) << valeur;
-    EXPECT_EQ(QApplication::focusWidget(), f->Champ(QStringLiteral("Text1")));
+    // The centre distance is the field to change.
+    EXPECT_EQ(QApplication::focusWidget(), entraxe);
     FermeZezarododod();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
