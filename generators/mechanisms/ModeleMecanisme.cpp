@@ -584,8 +584,9 @@ void FenetreMecanisme::Sauvegarde_Click()
     // No calculation of the fields shown: no table to write.
     if (!ResultatsCourants(23))
         return;
-    const QString chemin = DialogueEnregistrer(Texte(763), Etat.CheminAppli + QStringLiteral("Profils"),
-                                               Texte(762) + QStringLiteral(" (*.Txt)"), e.dernierFichier);
+    // A name typed without an extension gets ".Txt", under which the file is listed again.
+    const QString chemin = DialogueEnregistrerSous(Texte(763), Etat.CheminAppli + QStringLiteral("Profils"), Texte(762),
+                                                   QStringLiteral("Txt"), e.dernierFichier);
     if (chemin.isEmpty())
         return;
     // The header names the inputs of the rows below, as they were typed for them.

@@ -443,6 +443,28 @@ TEST_F(FenetresMecanismes, ChaqueRefusNommeSonChampEtYMetLeFocus)
     }
 }
 
+TEST_F(FenetresMecanismes, LaTableDeMouvementRecoitLExtensionDuFiltre)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+    ASSERT_NE(f, nullptr);
+    MontreActive(f);
+    for (const auto& [nom, texte] : {std::pair{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}) {
+        Clique(f->Champ(QString::fromLatin1(nom)));
+        Tape(QString::fromLatin1(texte));
+    }
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    f->FinitAnimation();
+    const struct {
+        const char *tape, *ecrit;
+    } cas[] = {{"Profils/bielle", "Profils/bielle.Txt"}, {"Profils/autre.csv", "Profils/autre.csv"}};
+    for (const auto& c : cas) {
+        DialoguesScriptes::AjouteFichier(dossier->Fichier(QString::fromLatin1(c.tape)));
+        ServicesGene.Sauvegardes.at(Etat.TypeMecanisme)();
+        EXPECT_TRUE(QFile::exists(dossier->Fichier(QString::fromLatin1(c.ecrit)))) << c.ecrit;
+    }
+    EXPECT_FALSE(QFile::exists(dossier->Fichier(QStringLiteral("Profils/bielle"))));
+}
+
 } // namespace
 
 // Absurd values typed into each linkage window are refused with their range by Calculer,
