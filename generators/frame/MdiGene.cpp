@@ -1,5 +1,7 @@
 #include "MdiGene.h"
 
+#include "frame/Routage.h"
+
 #include "ConfigurationGene.h"
 #include "Miniatures.h"
 #include "QuelGene.h"
@@ -7,6 +9,7 @@
 #include "frame/Dessins.h"
 #include "frame/Divers.h"
 #include "frame/Propos.h"
+#include "frame/Routage.h"
 #include "localisation/Textes.h"
 #include "localisation/Traducteur.h"
 #include "platform/Placement.h"
@@ -210,6 +213,9 @@ void MdiGene::FichierLanguesDisponibles_Click(int index)
     QAction* element = languesDisponibles[index - 1];
     const QString langue = element->data().isValid() ? element->data().toString() : element->text();
     ExecuteCommande([this, langue] {
+        // The switch closes the open window: a computed linkage not saved is offered first.
+        if (!AccepteAbandonEtude([this] { FicSauver_Click(); }))
+            return;
         Etat.LangueTravail = langue;
         ChargeTextes();
         TraduitMdiGene(this);

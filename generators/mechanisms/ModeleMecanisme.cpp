@@ -422,6 +422,7 @@ void FenetreMecanisme::Calculer_Click()
     Valeurs->setEnabled(true);
     ActiveBoutonImprime(true);
     Etat.DonneesASauver = true;
+    Etat.EtudeEnregistree = false;
     pasAnimation = Pas(d.animation);
     pasSuivant = 0;
     animation = !pasAnimation.empty();
@@ -608,6 +609,7 @@ void FenetreMecanisme::Sauvegarde_Click()
         lignes.push_back(a.ligne);
     EcritTableauMouvement(chemin, TexteTableauMouvement(entete, e.calcul.ResultatsGardes(), lignes));
     e.dernierFichier = QFileInfo(chemin).fileName();
+    Etat.EtudeEnregistree = true;
 }
 
 void FenetreMecanisme::Imprimer_Click()
