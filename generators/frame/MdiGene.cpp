@@ -19,6 +19,8 @@
 #include "state/Services.h"
 
 #include <QAction>
+#include <QPushButton>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -229,9 +231,17 @@ void MdiGene::FichierLanguesDisponibles_Click(int index)
 
 void MdiGene::FichierLanguesModification_Click()
 {
-    ExecuteCommande([] {
+    ExecuteCommande([this] {
         FermeZezarododod();
         AppelleService(Services.AffichePersona);
+        // Opening the editor closed the chooser: its "<< Back" leads back there.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Persona") && w->isVisible())
+                if (auto* retour = w->findChild<QPushButton*>(QStringLiteral("Retour")))
+                    connect(retour, &QPushButton::clicked, this, [] {
+                        if (!FenetreQuelGene())
+                            AfficheQuelGene();
+                    });
     });
 }
 
