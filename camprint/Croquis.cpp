@@ -207,8 +207,9 @@ void DessinAngulaire()
     P.Line(O1x, O1y, Px, Py, Imprimante::Couleur(4));
     P.DrawWidth(1);
 
-    Etiquette(103, 120, QStringLiteral("0"));
-    Etiquette(O1x + 3, O1y + 3, QStringLiteral("01"));
+    // The letter O, as the pivot's name O1 is written everywhere else.
+    Etiquette(103, 120, QStringLiteral("O"));
+    Etiquette(O1x + 3, O1y + 3, QStringLiteral("O1"));
     // P beyond its roller, away from the cam centre, whichever way the roller lies.
     {
         const double dx = Px - 100, dy = Py - 120, l = std::hypot(dx, dy);
@@ -231,7 +232,7 @@ void DessinAngulaire()
     TraceFleche(100, 120 + h, 270);
     Etiquette(100 - w, O1y - h - 5, QStringLiteral("a"));
     // A pivot level with the cam centre has no b to draw: it is written beside the pivot,
-    // left of and below it, clear of its "01" and of the dimension a above.
+    // left of and below it, clear of its "O1" and of the dimension a above.
     if (Etat.PivotY == 0) {
         const QString b0 = QStringLiteral("b = 0");
         Etiquette(O1x - P.TextWidth(b0) - 2, O1y + 2, b0);

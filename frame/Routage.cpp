@@ -113,7 +113,9 @@ void RouteSauvegarde()
         AppelleService(Services.AfficheSeleSauv);
 }
 
-bool AccepteAbandonEtude()
+bool AccepteAbandonEtude() { return AccepteAbandonEtude(RouteSauvegarde); }
+
+bool AccepteAbandonEtude(const std::function<void()>& enregistre)
 {
     if (!Etat.DonneesASauver || Etat.EtudeEnregistree)
         return true;
@@ -121,7 +123,7 @@ bool AccepteAbandonEtude()
     case Reponse::Non:
         return true;
     case Reponse::Oui:
-        RouteSauvegarde();
+        enregistre();
         // A save cancelled or refused keeps the study open.
         return Etat.EtudeEnregistree;
     default:

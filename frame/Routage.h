@@ -5,6 +5,7 @@
 #include "Configuration.h"
 
 #include <QString>
+#include <functional>
 
 // File > Sauvegarder: text 23 when there is nothing to save; otherwise the open law
 // window's save, or the cam save dialog.
@@ -14,6 +15,8 @@ void RouteSauvegarde();
 // saved since its calculation is offered for saving (Yes), dropping (No) or keeping
 // open (Cancel). True when the command may go on.
 bool AccepteAbandonEtude();
+// The same, with the program's own save command for Yes.
+bool AccepteAbandonEtude(const std::function<void()>& enregistre);
 
 // File > Imprimer: text 24 when there is nothing to print; otherwise the first window
 // whose calculation flag is set prints itself, or the cam of the current study is

@@ -1,5 +1,7 @@
 #include "MdiGene.h"
 
+#include "frame/Routage.h"
+
 #include "ConfigurationGene.h"
 #include "Miniatures.h"
 #include "QuelGene.h"
@@ -7,6 +9,7 @@
 #include "frame/Dessins.h"
 #include "frame/Divers.h"
 #include "frame/Propos.h"
+#include "frame/Routage.h"
 #include "localisation/Textes.h"
 #include "localisation/Traducteur.h"
 #include "platform/Placement.h"
@@ -16,6 +19,8 @@
 #include "state/Services.h"
 
 #include <QAction>
+#include <QPushButton>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -210,6 +215,9 @@ void MdiGene::FichierLanguesDisponibles_Click(int index)
     QAction* element = languesDisponibles[index - 1];
     const QString langue = element->data().isValid() ? element->data().toString() : element->text();
     ExecuteCommande([this, langue] {
+        // The switch closes the open window: a computed linkage not saved is offered first.
+        if (!AccepteAbandonEtude([this] { FicSauver_Click(); }))
+            return;
         Etat.LangueTravail = langue;
         ChargeTextes();
         TraduitMdiGene(this);
@@ -223,9 +231,17 @@ void MdiGene::FichierLanguesDisponibles_Click(int index)
 
 void MdiGene::FichierLanguesModification_Click()
 {
-    ExecuteCommande([] {
+    ExecuteCommande([this] {
         FermeZezarododod();
         AppelleService(Services.AffichePersona);
+        // Opening the editor closed the chooser: its "<< Back" leads back there.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Persona") && w->isVisible())
+                if (auto* retour = w->findChild<QPushButton*>(QStringLiteral("Retour")))
+                    connect(retour, &QPushButton::clicked, this, [] {
+                        if (!FenetreQuelGene())
+                            AfficheQuelGene();
+                    });
     });
 }
 

@@ -13,6 +13,7 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,6 +30,7 @@
 
 namespace {
 constexpr double PixelsParMm = 4;
+constexpr int TexteInertieAjoutee = 850;
 // Law points plotted at each tick of the curve's timer.
 constexpr int PointsParTick = 4;
 // More slots than this would not show on a turret 15 mm across.
@@ -54,7 +56,7 @@ struct LigneEntree {
 };
 // In the order of the Enter chain.
 constexpr LigneEntree Entrees[] = {
-    {"Text1", "Label3", 266, "Label8", "Kgm²", 0}, {"Text2", "Label6", 267, "Label9", "Nm", 0},
+    {"Text1", "Label3", 266, "Label8", "kg·m²", 0}, {"Text2", "Label6", 267, "Label9", "Nm", 0},
     {"Text3", "Label7", 268, "Label10", "Nm", 0},  {"Text4", "Label2", 269, nullptr, nullptr, 0},
     {"Text5", "Label5", 270, "Label11", nullptr, 173}, {"Text9", "Label41", 271, nullptr, nullptr, 0},
     {"Text6", "Label1", 272, "Label12", nullptr, 287}, {"Text7", "Label4", 273, "Label13", nullptr, 401},
@@ -71,8 +73,8 @@ struct LigneResultat {
 constexpr LigneResultat Resultats[] = {{"Label15", 275, "Label26", "Label27", "Nm"},
                                        {"Label16", 245, "Label28", "Label29", "Nm"},
                                        {"Label25", 276, "Label30", "Label31", "Nm"},
-                                       {"Label17", 277, "Label34", "Label35", "Kw"},
-                                       {"Label18", 278, "Label37", "Label36", "Kw"}};
+                                       {"Label17", 277, "Label34", "Label35", "kW"},
+                                       {"Label18", 278, "Label37", "Label36", "kW"}};
 struct ValeurResultat {
     const char* label;
     double valeur;
@@ -146,7 +148,7 @@ void Indexeur::Construit()
         valeur->setMinimumWidth(70);
         valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         g1->addWidget(valeur, ligne, 1);
-        g1->addWidget(label(frame1, r.unite, QString::fromLatin1(r.uniteFixe)), ligne, 2);
+        g1->addWidget(label(frame1, r.unite, QString::fromUtf8(r.uniteFixe)), ligne, 2);
         ++ligne;
     }
 
@@ -164,6 +166,9 @@ void Indexeur::Construit()
     g3->addWidget(label(frame3, "Label40", QStringLiteral("1.4")), 3, 1);
     g3->addWidget(Label32 = label(frame3, "Label32"), 4, 0, 1, 2);
     g3->addWidget(Label38 = label(frame3, "Label38"), 5, 0, 1, 2);
+    // The calculation adds the inertia of the drive's own output to the load's.
+    g3->addWidget(Label43 = label(frame3, "Label43"), 6, 0, 1, 2);
+    Label43->setWordWrap(true);
 
     Picture1 = new ImageDessin(17, 15, PixelsParMm, Qt::black, this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -204,6 +209,8 @@ void Indexeur::Construit()
 
     for (const auto& [nom, champ] : champs)
         SurEvenement(champ, QEvent::KeyRelease, [this, n = nom] { ExecuteCommande([this, n] { Champ_KeyUp(n); }); });
+    for (const auto& [nom, champ] : champs)
+        SurEvenement(champ, QEvent::FocusOut, [this, n = nom] { Champ_LostFocus(n); });
     SurEvenement(Champ(QStringLiteral("Text8")), QEvent::FocusOut, [this] { Text8_LostFocus(); });
     connect(Dessin, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Dessin_Click(); }); });
     connect(Imprimer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Imprimer_Click(); }); });
@@ -231,6 +238,7 @@ void Indexeur::Traduit()
                 {Label39, 282},
                 {Label32, 283},
                 {Label38, 284},
+                {Label43, TexteInertieAjoutee},
                 {Imprimer, 21},
                 {Quitter, 14}});
 }
@@ -281,6 +289,9 @@ void Indexeur::CalculCouples()
     calcul.Garde(LitEntrees(), couples);
     for (const auto& [label, valeur, masque] : ValeursResultats(couples))
         Label(QString::fromLatin1(label))->setText(NombreEcran(valeur, QString::fromLatin1(masque)));
+    // No starts per minute, no fatigue torque (a zero would read as no load at all).
+    if (!(donnees.DemarragesMinute > 0))
+        Label(QStringLiteral("Label30"))->clear();
     if (donnees.DemarragesMinute > 0) {
         Imprimer->setEnabled(true);
         ActiveBoutonImprime(true);
@@ -323,14 +334,26 @@ void Indexeur::Champ_KeyUp(const QString& nom)
         Indexeur* f;
         ~Fin() { f->OublieSiPerime(); }
     } fin{this};
+    if (nom == champEcrit)
+        champEcrit.clear();
     // A value being typed that is not yet a number of its range computes nothing; the
-    // drawing and the printout refuse it with its range.
-    if (!LitGrandeur(champ->text(), GrandeurChamp(nom)))
+    // drawing and the printout refuse it with its range, leaving the field names it. A
+    // time or speed written from an earlier keystroke of it does not stay.
+    if (!LitGrandeur(champ->text(), GrandeurChamp(nom))) {
+        const QString associe = nom == QLatin1String("Text6")   ? QStringLiteral("Text7")
+                                : nom == QLatin1String("Text7") ? QStringLiteral("Text6")
+                                                                : QString();
+        if (!associe.isEmpty() && associe == champEcrit) {
+            Champ(associe)->clear();
+            champEcrit.clear();
+        }
         return;
+    }
     const double v = Val(champ->text());
     DonneesIndexeur& d = donnees;
     auto ecrit = [this](const char* nomChamp, double valeur) {
         Champ(QString::fromLatin1(nomChamp))->setText(NombreChamp(valeur, QStringLiteral("###.##")));
+        champEcrit = QString::fromLatin1(nomChamp);
     };
     if (nom == QLatin1String("Text1")) {
         d.MomentInertie = v;
@@ -379,6 +402,31 @@ void Indexeur::Champ_KeyUp(const QString& nom)
             CalculCouples();
         }
     }
+}
+
+void Indexeur::Champ_LostFocus(const QString& nom)
+{
+    // Only when the user moves on to another field: a button checks for itself, and a
+    // message box taking the focus is no leaving.
+    QWidget* suivant = QApplication::focusWidget();
+    bool versChamp = false;
+    for (const auto& [autre, champ] : champs)
+        versChamp = versChamp || (champ == suivant && autre != nom);
+    if (!versChamp)
+        return;
+    if (QLineEdit* champ = Champ(nom); champ && !ControleChamp(champ, GrandeurChamp(nom)))
+        return;
+    if (nom == QLatin1String("Text8"))
+        ControleDeparts();
+}
+
+bool Indexeur::ControleDeparts()
+{
+    QLineEdit* champ = Champ(QStringLiteral("Text8"));
+    if (LitGrandeur(champ->text(), GrandeurPhysique::VitesseRotation).value_or(0) > 0)
+        return true;
+    RefuseChamp(champ, MessagePlage(champ->text(), GrandeurPhysique::VitesseRotation));
+    return false;
 }
 
 void Indexeur::Text8_LostFocus()
@@ -503,7 +551,7 @@ void Indexeur::FinitAnimation()
 
 void Indexeur::Imprimer_Click()
 {
-    if (!ControlePlages())
+    if (!ControlePlages() || !ControleDeparts())
         return;
     // The paper lists the fields the results came from, or nothing.
     if (!calcul.Pour(LitEntrees())) {
@@ -538,7 +586,7 @@ void Indexeur::Imprimer_Click()
     };
     p.Print(Blancs(10) + Texte(384));
     p.Print();
-    ligne(266, masque("Text1"), QStringLiteral(" Kgm²"));
+    ligne(266, masque("Text1"), QStringLiteral(" kg·m²"));
     ligne(267, masque("Text2"), QStringLiteral(" Nm"));
     ligne(268, masque("Text3"), QStringLiteral(" Nm"));
     ligne(269, texteGarde("Text4"), QString());
@@ -546,6 +594,8 @@ void Indexeur::Imprimer_Click()
     ligne(272, masque("Text6"), QStringLiteral(" Sec"));
     ligne(273, masque("Text7"), ' ' + Texte(401));
     ligne(274, masque("Text8"), QString());
+    p.Print();
+    p.Print(Blancs(10) + Texte(TexteInertieAjoutee));
     for (int i = 0; i < 4; ++i)
         p.Print();
     p.Print(Blancs(10) + Texte(295));
@@ -560,8 +610,8 @@ void Indexeur::Imprimer_Click()
     ligne(275, resultat("Label26"), QStringLiteral(" Nm"));
     ligne(245, resultat("Label28"), QStringLiteral(" Nm"));
     ligne(236, resultat("Label30"), QStringLiteral(" Nm"));
-    ligne(277, resultat("Label34"), QStringLiteral(" Kw"));
-    ligne(278, resultat("Label37"), QStringLiteral(" Kw"));
+    ligne(277, resultat("Label34"), QStringLiteral(" kW"));
+    ligne(278, resultat("Label37"), QStringLiteral(" kW"));
     p.EndDoc();
 }
 

@@ -34,6 +34,10 @@ public:
     // A key released in a field (its name, "Text1" ... "Text9").
     void Champ_KeyUp(const QString& nom);
     void Text8_LostFocus();
+    // A field left for another field: a value out of its range is refused there.
+    void Champ_LostFocus(const QString& nom);
+    // Starts per minute given; false: the field named with its range, the focus on it.
+    bool ControleDeparts();
 
     // Runs the rest of a running law curve at once.
     void FinitAnimation();
@@ -74,7 +78,7 @@ private:
     // units in the order of the entry and result tables (null where a row has no unit).
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
     QLabel *Label14 = nullptr, *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr, *Label32 = nullptr,
-           *Label38 = nullptr, *Label39 = nullptr;
+           *Label38 = nullptr, *Label39 = nullptr, *Label43 = nullptr;
     std::vector<QLabel*> legendesEntrees, unitesEntrees, legendesResultats;
     DonneesIndexeur donnees;
     CouplesIndexeur couples;
@@ -82,6 +86,9 @@ private:
     LoiCouples loiCouples;
     CalculGarde<EntreesIndexeur, CouplesIndexeur> calcul;
     int pointSuivant = 0; // next law point of the running curve, 0 when none runs
+    // The time or speed field the window last wrote from the other one (empty: none, or
+    // typed over since).
+    QString champEcrit;
 };
 
 // Registers the window with the main window and the chooser.

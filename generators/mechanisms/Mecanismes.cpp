@@ -8,6 +8,7 @@
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/ControlesChamps.h"
 
 #include <QGridLayout>
 #include <QRectF>
@@ -32,6 +33,8 @@ ChampEntree Dimension(const char* champ, const char* legende, int texte, const c
     c.unite = QString::fromLatin1(unite);
     c.uniteFixe = QStringLiteral("mm");
     c.texteFichier = texteFichier;
+    // Every length of these linkages is positive; a zero gets its own refusal.
+    c.grandeur = GrandeurPhysique::Longueur;
     return c;
 }
 
@@ -162,6 +165,7 @@ DescriptionMecanisme FaitBielPist()
                            "Label16", QStringLiteral("Min"), "Label17", Grandeur::Acceleration)};
     NommeExtremes(d);
     d.masqueExtremes = QStringLiteral("###.##");
+    d.champGeometrie = QStringLiteral("Text2");
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) { return CalculeBiellePiston(v[0], v[1], v[2], r); };
     d.animation = d.tableau = d.graphe = Plage{-90, 270, true};
     d.dessine = [](ImageDessin& p, const EtatMecanisme&, double angle) {
@@ -217,6 +221,7 @@ DescriptionMecanisme FaitGlissiere()
     d.extremes = SixExtremes(QStringLiteral("mm"), 0, QStringLiteral("Max"), QStringLiteral("Min"),
                              QStringLiteral("m/sec"), QStringLiteral("m/sec²"));
     NommeExtremes(d);
+    d.champGeometrie = QStringLiteral("Text2");
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) { return CalculeGlissiere(v[0], v[1], v[2], r); };
     d.animation = Plage{0, 360, true};
     d.tableau = d.graphe = Plage{0, 360, false};
@@ -280,6 +285,7 @@ DescriptionMecanisme FaitEtaulim()
                 Vitesse("Text5", "Label20")};
     d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/sec"),
                              QStringLiteral("rad/sec²"));
+    d.champGeometrie = QStringLiteral("Text4");
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) { return CalculeEtauLimeur(v[0], v[1], v[2], r); };
     d.animation = d.tableau = d.graphe = Plage{-90, 270, true};
     d.dessine = [](ImageDessin& p, const EtatMecanisme&, double angle) {
@@ -328,6 +334,7 @@ DescriptionMecanisme FaitExcentr()
     d.extremes = SixExtremes({}, 214, QStringLiteral("Maxi"), QStringLiteral("Mini"), QStringLiteral("m/sec"),
                              QStringLiteral("m/ sec²"));
     NommeExtremes(d);
+    d.champGeometrie = QStringLiteral("Text1");
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) {
         return CalculeExcentrique(v[0], v[1], v[2], v[3], r);
     };
@@ -449,7 +456,10 @@ void DessineCroixmal(ImageDessin& p, double r, double e, double angle)
     p.DrawWidth(1);
 }
 
-void MessageArrets() { MsgBox(Texte(TexteArretsInsuffisants) + QStringLiteral(" = 3"), Icone::Exclamation); }
+void MessageArrets(FenetreMecanisme& f)
+{
+    RefuseChamp(f.Champ(QStringLiteral("Text2")), Texte(TexteArretsInsuffisants) + QStringLiteral(" = 3"));
+}
 
 // The centre distance follows the radius and the stops as they are typed.
 void CalculeEntraxe(FenetreMecanisme& f)
@@ -486,7 +496,7 @@ void CompleteCroixmal(FenetreMecanisme& f, QGridLayout* g)
         if (Val(arrets->text()) > 2)
             fenetre->Champ(QStringLiteral("Text3"))->setFocus(Qt::TabFocusReason);
         else
-            MessageArrets();
+            MessageArrets(*fenetre);
     });
 }
 
@@ -514,13 +524,10 @@ DescriptionMecanisme FaitCroixmal()
     };
     d.dessineDepart = [](ImageDessin& p) { DessineCroixmal(p, 10, 30, 45); };
     d.refuse = [](FenetreMecanisme& f, int texte) {
-        if (texte == TexteArretsInsuffisants) {
-            MessageArrets();
-            f.Champ(QStringLiteral("Text2"))->setFocus();
-            return;
-        }
-        MsgBox(Texte(texte), Icone::Exclamation, Boutons::Ok, QStringLiteral(" "));
-        f.Champ(QStringLiteral("Text1"))->setFocus();
+        if (texte == TexteArretsInsuffisants)
+            MessageArrets(f);
+        else
+            f.RefuseCalcul(texte);
     };
     d.complete = CompleteCroixmal;
     // Calculer takes the focus from the field being edited: the centre distance follows.
@@ -650,6 +657,7 @@ DescriptionMecanisme FaitBielcre()
                 Dimension("Text4", "Label19", 171, "Label21", 171), Vitesse("Text5", "Label20")};
     d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/sec"),
                              QStringLiteral("rad/sec²"));
+    d.champGeometrie = QStringLiteral("Text4");
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) {
         return CalculeBielleCremaillere(v[0], v[1], v[2], v[3], r);
     };

@@ -35,28 +35,6 @@ constexpr double PixelsParMm = 4;
 // Degrees of crank angle the animation advances at each tick (one sketch per tick).
 constexpr int PasParTick = 5;
 
-// A refused calculation names its fields: a zero by the first field that holds one, a
-// geometry that cannot close by every field's caption and value, the focus on the field.
-void RefuseCalcul(const std::vector<QLineEdit*>& champs, int refus)
-{
-    if (refus == TexteDonneeNulle)
-        for (QLineEdit* c : champs)
-            if (Val(c->text()) == 0) {
-                RefuseChamp(c, Texte(refus));
-                return;
-            }
-    QString message = Texte(refus);
-    if (refus == TexteGeometrieImpossible && !champs.empty()) {
-        QStringList valeurs;
-        for (QLineEdit* c : champs)
-            valeurs << LegendeChamp(c) + QStringLiteral(" = ") + c->text().trimmed();
-        message += QLatin1Char('\n') + Texte(810).arg(valeurs.join(QStringLiteral(", ")));
-    }
-    MsgBox(message, Icone::Exclamation);
-    if (!champs.empty())
-        champs.front()->setFocus();
-}
-
 std::map<QString, QPointer<FenetreMecanisme>>& Ouvertes()
 {
     static std::map<QString, QPointer<FenetreMecanisme>> fenetres;
@@ -161,7 +139,23 @@ void FenetreMecanisme::Construit()
     place1->addWidget(Image1, 0, 0);
     place1->addWidget(Grille1, 0, 0);
     images->addLayout(place1);
-    images->addWidget(Image2);
+    // The note on stale results has a line of its own under the curves, kept when hidden
+    // so that nothing moves when it shows.
+    notePerimes = new QLabel(this);
+    notePerimes->setObjectName(QStringLiteral("NotePerimes"));
+    notePerimes->setWordWrap(true);
+    notePerimes->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    notePerimes->setFixedWidth(Image2->width());
+    notePerimes->setMinimumHeight(2 * notePerimes->fontMetrics().lineSpacing());
+    QSizePolicy politique = notePerimes->sizePolicy();
+    politique.setRetainSizeWhenHidden(true);
+    notePerimes->setSizePolicy(politique);
+    notePerimes->hide();
+    auto* colonne2 = new QVBoxLayout;
+    colonne2->addWidget(Image2);
+    colonne2->addWidget(notePerimes);
+    colonne2->addStretch();
+    images->addLayout(colonne2);
     images->addStretch();
 
     auto* frame1 = new QGroupBox(this);
@@ -194,8 +188,10 @@ void FenetreMecanisme::Construit()
         legendesExtremes.emplace_back(ls[1], ls[3]);
         for (int k = 0; k < 5; ++k) {
             if (x.couleur.isValid()) {
+                // Disabled keeps the grey of stale results.
                 QPalette p = ls[k]->palette();
-                p.setColor(QPalette::WindowText, x.couleur);
+                p.setColor(QPalette::Active, QPalette::WindowText, x.couleur);
+                p.setColor(QPalette::Inactive, QPalette::WindowText, x.couleur);
                 ls[k]->setPalette(p);
             }
             if (k == 2 || k == 4)
@@ -238,13 +234,6 @@ void FenetreMecanisme::Construit()
     if (d.complete)
         d.complete(*this, g);
 
-    // The note over the curves while they are not those of the fields.
-    notePerimes = new QLabel(Image2);
-    notePerimes->setObjectName(QStringLiteral("NotePerimes"));
-    notePerimes->setWordWrap(true);
-    notePerimes->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); background: white;"));
-    notePerimes->setGeometry(12, 2, Image2->width() - 24, 34);
-    notePerimes->hide();
     for (QLineEdit* c : champs)
         connect(c, &QLineEdit::textChanged, this, [this] { MarqueResultats(); });
     connect(Calculer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Calculer_Click(); }); });
@@ -415,7 +404,7 @@ void FenetreMecanisme::Calculer_Click()
             d.refuse(*this, refus);
             return;
         }
-        RefuseCalcul(champs, refus);
+        RefuseCalcul(refus);
         return;
     }
     e.resultat = r;
@@ -433,11 +422,37 @@ void FenetreMecanisme::Calculer_Click()
     Valeurs->setEnabled(true);
     ActiveBoutonImprime(true);
     Etat.DonneesASauver = true;
+    Etat.EtudeEnregistree = false;
     pasAnimation = Pas(d.animation);
     pasSuivant = 0;
     animation = !pasAnimation.empty();
     PasAnimation();
     Timer1->Active(animation);
+}
+
+void FenetreMecanisme::RefuseCalcul(int refus)
+{
+    if (champs.empty()) {
+        MsgBox(Texte(refus), Icone::Exclamation);
+        return;
+    }
+    if (refus == TexteDonneeNulle)
+        for (QLineEdit* c : champs)
+            if (Val(c->text()) == 0) {
+                RefuseChamp(c, Texte(refus));
+                return;
+            }
+    QString message = Texte(refus);
+    QLineEdit* champ = champs.front();
+    if (refus == TexteGeometrieImpossible) {
+        QStringList valeurs;
+        for (QLineEdit* c : champs)
+            valeurs << LegendeChamp(c) + QStringLiteral(" = ") + c->text().trimmed();
+        message += QLatin1Char('\n') + Texte(810).arg(valeurs.join(QStringLiteral(", ")));
+        if (QLineEdit* c = Champ(d.champGeometrie))
+            champ = c;
+    }
+    RefuseChamp(champ, message);
 }
 
 void FenetreMecanisme::PasAnimation()
@@ -570,8 +585,9 @@ void FenetreMecanisme::Sauvegarde_Click()
     // No calculation of the fields shown: no table to write.
     if (!ResultatsCourants(23))
         return;
-    const QString chemin = DialogueEnregistrer(Texte(763), Etat.CheminAppli + QStringLiteral("Profils"),
-                                               Texte(762) + QStringLiteral(" (*.Txt)"), e.dernierFichier);
+    // A name typed without an extension gets ".Txt", under which the file is listed again.
+    const QString chemin = DialogueEnregistrerSous(Texte(763), Etat.CheminAppli + QStringLiteral("Profils"), Texte(762),
+                                                   QStringLiteral("Txt"), e.dernierFichier);
     if (chemin.isEmpty())
         return;
     // The header names the inputs of the rows below, as they were typed for them.
@@ -593,6 +609,7 @@ void FenetreMecanisme::Sauvegarde_Click()
         lignes.push_back(a.ligne);
     EcritTableauMouvement(chemin, TexteTableauMouvement(entete, e.calcul.ResultatsGardes(), lignes));
     e.dernierFichier = QFileInfo(chemin).fileName();
+    Etat.EtudeEnregistree = true;
 }
 
 void FenetreMecanisme::Imprimer_Click()

@@ -114,6 +114,8 @@ struct DescriptionMecanisme {
     // Shows a refusal (text number of calcule); by default the text with the
     // exclamation icon and the focus on the first field.
     std::function<void(FenetreMecanisme&, int texte)> refuse;
+    // The field an impossible geometry is laid on (the one to change); empty: the first.
+    QString champGeometrie;
     // Controls and handlers of the window's own, added to the inputs frame.
     std::function<void(FenetreMecanisme&, QGridLayout* frame1)> complete;
     // Run as Calculer is pressed, before the fields are read (what leaving a field does).
@@ -148,6 +150,9 @@ public:
     void Schema_Click();
     void Sauvegarde_Click();
     void Imprimer_Click();
+    // The refusal of a calculation, named by its field: a zero by the first field that
+    // holds one, an impossible geometry by its field with every field's value.
+    void RefuseCalcul(int refus);
 
     // Runs the rest of a running animation at once.
     void FinitAnimation();

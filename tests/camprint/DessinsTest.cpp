@@ -122,7 +122,10 @@ TEST_F(Dessins, LeCroquisAngulaireTourneLaCameSurSonGaletEtCoteLePivot)
             && std::abs(op.b.x() - 100) < 1e-9 && std::abs(op.b.y() - (120 + h)) < 1e-9;
     EXPECT_TRUE(cote);
     const QStringList l = Lignes(p);
-    EXPECT_TRUE(l.contains("a") && l.contains("b") && l.contains("P") && l.contains("A") && l.contains("01"));
+    // The centre and the pivot are named with the letter O, never the digit zero.
+    EXPECT_TRUE(l.contains("a") && l.contains("b") && l.contains("P") && l.contains("A") && l.contains("O1")
+                && l.contains("O"));
+    EXPECT_FALSE(l.contains("01") || l.contains("0"));
 }
 
 // The label P stands clear of its roller whichever way the roller lies; a pivot level with

@@ -8,6 +8,8 @@
 #include "generators/frame/QuelGene.h"
 #include "generators/frame/ServicesGene.h"
 #include "frame/Divers.h"
+#include "localisation/Persona.h"
+#include "localisation/Textes.h"
 #include "platform/Base.h"
 #include "platform/Dialogues.h"
 #include "platform/Minuterie.h"
@@ -24,6 +26,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <memory>
@@ -357,6 +360,35 @@ TEST_F(CadreGene, PosesDesMiniaturesAuBord)
             DessineMiniature(p, QString::fromLatin1(image), angle);
             EXPECT_FALSE(p.Vierge()) << image << ' ' << angle;
         }
+}
+
+// The language editor, opened from Zezarododod, closes the chooser; its "<< Back" leads
+// back to the chooser instead of leaving an empty main window.
+TEST_F(CadreGene, LeRetourDeLEditeurDeLanguesRameneAuChoixDuMecanisme)
+{
+    ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+    EnregistrePersona();
+    EnregistreQuelGene();
+    Zezarododod::FinDemarrage();
+    MdiGene* f = Zezarododod::FenetrePrincipale();
+    AfficheQuelGene();
+    ASSERT_NE(FenetreQuelGene(), nullptr);
+    f->FichierLanguesModification_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FenetreQuelGene(), nullptr);
+    QWidget* editeur = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Persona") && w->isVisible())
+            editeur = w;
+    ASSERT_NE(editeur, nullptr);
+    auto* retour = editeur->findChild<QPushButton*>(QStringLiteral("Retour"));
+    ASSERT_NE(retour, nullptr);
+    EXPECT_EQ(retour->text(), QStringLiteral("<< ") + Texte(308));
+    QTest::mouseClick(retour, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(editeur->isVisible());
+    ASSERT_NE(FenetreQuelGene(), nullptr);
+    EXPECT_TRUE(FenetreQuelGene()->isVisible());
 }
 
 } // namespace

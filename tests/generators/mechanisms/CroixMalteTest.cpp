@@ -6,9 +6,12 @@
 #include "generators/mechanisms/Cinematique.h"
 #include "generators/mechanisms/TableauMouvement.h"
 #include "platform/Grille.h"
+#include "state/ControlesChamps.h"
+#include "support/Evenements.h"
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QTest>
 #include <cmath>
 #include <set>
 
@@ -146,7 +149,8 @@ TEST_F(CroixMalteFenetre, LEntraxeSuitLesChamps)
         QCoreApplication::sendEvent(f->Champ(QStringLiteral("Text2")), &entree);
         if (QString::fromLatin1(arrets) == QStringLiteral("2")) {
             ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-            EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(71) + QStringLiteral(" = 3"));
+            EXPECT_EQ(DialoguesScriptes::Messages()[0].texte,
+                      MessageDuChamp(LegendeChamp(f->Champ(QStringLiteral("Text2"))), Texte(71) + QStringLiteral(" = 3")));
         } else {
             EXPECT_TRUE(DialoguesScriptes::Messages().empty());
         }
@@ -225,19 +229,18 @@ TEST_F(CroixMalteFenetre, LesRefusNommentLeurChampEtGardentLesResultatsPrecedent
         const char *r, *n, *v;
         int texte;
         QString suite;
-        bool sansTitre;
-    } cas[] = {{"0", "2", "60", 71, QStringLiteral(" = 3"), false},
-               {"50", "", "60", 71, QStringLiteral(" = 3"), false},
-               {"0", "4", "60", 69, QString(), true},
-               {"50", "4", "", 69, QString(), true}};
+        const char* champ; // the field named, with the focus
+    } cas[] = {{"0", "2", "60", 71, QStringLiteral(" = 3"), "Text2"},
+               {"50", "", "60", 71, QStringLiteral(" = 3"), "Text2"},
+               {"0", "4", "60", 69, QString(), "Text1"},
+               {"50", "4", "", 69, QString(), "Text3"}};
     for (const auto& c : cas) {
         DialoguesScriptes::Efface();
         Saisit(f, {{"Text1", c.r}, {"Text2", c.n}, {"Text3", c.v}});
         f->Calculer_Click();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(c.texte) + c.suite);
-        // Text 69 shows no title of the window's own.
-        EXPECT_EQ(DialoguesScriptes::Messages()[0].titre == QStringLiteral(" "), c.sansTitre);
+        QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, MessageDuChamp(LegendeChamp(champ), Texte(c.texte) + c.suite));
         EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Exclamation);
         EXPECT_EQ(Label(f, "Label26"), QStringLiteral("-15.17"));
         EXPECT_TRUE(f->Imprimer->isEnabled());
@@ -269,6 +272,61 @@ TEST_F(CroixMalteFenetre, LeCroquisResteDansSonImagePourToutNombreDArrets)
             EXPECT_TRUE(bordNoir) << arrets << " stops at " << angle;
         }
     }
+}
+
+// The pixels of a widget as the screen shows it that have this colour.
+int PixelsDeCouleur(QWidget* w, const QColor& couleur)
+{
+    const QImage image = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == couleur;
+    return n;
+}
+
+TEST_F(CroixMalteFenetre, UneVitesseModifieeGriseTousLesExtremesSansCacherLesCourbes)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("Croixmal"));
+    ASSERT_NE(f, nullptr);
+    MontreActive(f);
+    for (const auto& [champ, texte] : {std::pair{"Text1", "50"}, {"Text2", "4"}, {"Text3", "60"}}) {
+        Clique(f->Champ(QString::fromLatin1(champ)));
+        Tape(QString::fromLatin1(texte));
+    }
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    f->FinitAnimation();
+    ASSERT_EQ(Label(f, "Label26"), QStringLiteral("-15.17"));
+    const QColor bleu(0, 0, 255), rouge(255, 0, 0);
+    // Computed: the velocity and acceleration values in their curves' colours.
+    EXPECT_GT(PixelsDeCouleur(f->Label(QStringLiteral("Label26")), bleu), 0);
+    EXPECT_GT(PixelsDeCouleur(f->Label(QStringLiteral("Label15")), rouge), 0);
+
+    QLineEdit* vitesse = f->Champ(QStringLiteral("Text3"));
+    Clique(vitesse);
+    Tape(QStringLiteral("0"));
+    QLabel* note = f->findChild<QLabel*>(QStringLiteral("NotePerimes"));
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(note->isVisible());
+    const QColor gris = f->palette().color(QPalette::Disabled, QPalette::WindowText);
+    for (const char* label : {"Label24", "Label25", "Label14", "Label26", "Label15", "Label16"}) {
+        QLabel* l = f->Label(QString::fromLatin1(label));
+        EXPECT_FALSE(l->isEnabled()) << label;
+        EXPECT_EQ(PixelsDeCouleur(l, bleu) + PixelsDeCouleur(l, rouge), 0) << label;
+        EXPECT_EQ(l->palette().color(QPalette::Disabled, QPalette::WindowText), gris) << label;
+    }
+    // The note stands clear of the curves and shows its whole text.
+    const QRect courbes(f->Image2->mapTo(f, QPoint(0, 0)), f->Image2->size());
+    const QRect placeNote(note->mapTo(f, QPoint(0, 0)), note->size());
+    EXPECT_FALSE(courbes.intersects(placeNote));
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+    EXPECT_TRUE(f->rect().contains(placeNote));
+    // The curves are whole on screen: the upper half of the picture (the print button sits
+    // at the bottom) shows exactly what is drawn in it.
+    const QImage montre = f->Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage dessin = f->Image2->Image().convertToFormat(QImage::Format_RGB32);
+    const QRect haut(0, 0, dessin.width(), dessin.height() / 2);
+    EXPECT_EQ(montre.copy(haut), dessin.copy(haut));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The linkage windows offscreen: a calculation, its refusals, the animation, the grid,
 // the motion table through the save command and the report through the recording printer.
+#include "generators/frame/DemarrageGene.h"
 #include "generators/frame/ImageDessin.h"
+#include "generators/frame/MdiGene.h"
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/Mecanismes.h"
 #include "generators/mechanisms/ModeleMecanisme.h"
@@ -8,6 +10,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
@@ -379,7 +382,7 @@ TEST_F(FenetresMecanismes, ApresUnRefusRapportEtTableMontrentLesEntreesDeLeursRe
     Tape(f, "Text3", "7");
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.startsWith(Texte(70)));
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(70)));
     QTest::mouseClick(f->Imprimer, Qt::LeftButton);
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
     QStringList premiere;
@@ -400,6 +403,161 @@ TEST_F(FenetresMecanismes, ApresUnRefusRapportEtTableMontrentLesEntreesDeLeursRe
     EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;141.57338"));
 }
 
+TEST_F(FenetresMecanismes, ChaqueRefusNommeSonChampEtYMetLeFocus)
+{
+    const QString geometrie = Texte(70);
+    const struct {
+        const char* fenetre;
+        std::vector<std::pair<const char*, const char*>> saisies;
+        const char* champ; // the field the refusal names
+        QString message;   // its beginning
+    } cas[] = {
+        {"BielPist", {{"Text1", "10"}, {"Text2", "-3"}, {"Text3", "100"}}, "Text2",
+         MessagePlage(QStringLiteral("-3"), GrandeurPhysique::Longueur)},
+        {"BielPist", {{"Text1", "10"}, {"Text2", "5"}, {"Text3", "100"}}, "Text2", geometrie + '\n'},
+        {"Bielcre", {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "30"}, {"Text5", "100"}}, "Text4", geometrie + '\n'},
+        {"Croixmal", {{"Text1", "50"}, {"Text2", ""}, {"Text3", "60"}}, "Text2", Texte(71) + QStringLiteral(" = 3")},
+        {"Croixmal", {{"Text1", "-50"}, {"Text2", "4"}, {"Text3", "60"}}, "Text1",
+         MessagePlage(QStringLiteral("-50"), GrandeurPhysique::Longueur)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.fenetre << ' ' << c.champ);
+        FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.fenetre));
+        ASSERT_NE(f, nullptr);
+        MontreActive(f);
+        for (const auto& [nom, texte] : c.saisies) {
+            QLineEdit* champ = f->Champ(QString::fromLatin1(nom));
+            Clique(champ);
+            champ->selectAll();
+            QTest::keyClick(champ, Qt::Key_Delete);
+            Tape(QString::fromLatin1(texte));
+        }
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        const QString recu = DialoguesScriptes::Messages()[0].texte;
+        QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
+        const QString attendu = LegendeChamp(champ) + Texte(808) + ' ';
+        EXPECT_TRUE(recu.startsWith(attendu + c.message)) << recu.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), champ);
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(FenetresMecanismes, LaTableDeMouvementRecoitLExtensionDuFiltre)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+    ASSERT_NE(f, nullptr);
+    MontreActive(f);
+    for (const auto& [nom, texte] : {std::pair{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}) {
+        Clique(f->Champ(QString::fromLatin1(nom)));
+        Tape(QString::fromLatin1(texte));
+    }
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    f->FinitAnimation();
+    const struct {
+        const char *tape, *ecrit;
+    } cas[] = {{"Profils/bielle", "Profils/bielle.Txt"}, {"Profils/autre.csv", "Profils/autre.csv"}};
+    for (const auto& c : cas) {
+        DialoguesScriptes::AjouteFichier(dossier->Fichier(QString::fromLatin1(c.tape)));
+        ServicesGene.Sauvegardes.at(Etat.TypeMecanisme)();
+        EXPECT_TRUE(QFile::exists(dossier->Fichier(QString::fromLatin1(c.ecrit)))) << c.ecrit;
+    }
+    EXPECT_FALSE(QFile::exists(dossier->Fichier(QStringLiteral("Profils/bielle"))));
+}
+
+// The language switch closes the open window: a computed linkage not saved since is
+// offered for saving (Yes), dropping (No) or keeping open (Cancel), as Tornavel does.
+class ChangementDeLangue : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Services = ServicesProgramme{};
+        ServicesGene = ServicesGenerateurs{};
+        dossier = std::make_unique<DossierProgramme>();
+        ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+        EnregistreMecanismes();
+        Zezarododod::FinDemarrage();
+        DialoguesScriptes::Efface();
+    }
+    void TearDown() override
+    {
+        Zezarododod::ArreteProgramme();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dossier.reset();
+        Services = ServicesProgramme{};
+        ServicesGene = ServicesGenerateurs{};
+    }
+    // Opens the slider-crank and computes it with real clicks and keys.
+    FenetreMecanisme* Calcule()
+    {
+        EXPECT_TRUE(OuvreMecanisme(QStringLiteral("BielPist")));
+        FenetreMecanisme* f = FenetreOuverte(QStringLiteral("BielPist"));
+        if (!f)
+            return nullptr;
+        MontreActive(f->window());
+        for (const auto& [nom, texte] : {std::pair{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}) {
+            QLineEdit* champ = f->Champ(QString::fromLatin1(nom));
+            Clique(champ);
+            champ->selectAll();
+            QTest::keyClick(champ, Qt::Key_Delete);
+            Tape(QString::fromLatin1(texte));
+        }
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        f->FinitAnimation();
+        return f;
+    }
+    int Element(const QString& langue)
+    {
+        const QList<QAction*> langues = Zezarododod::FenetrePrincipale()->ElementsLangues();
+        for (int k = 0; k < langues.size(); ++k)
+            if (langues[k]->isVisible() && langues[k]->text() == langue)
+                return k + 1;
+        return -1;
+    }
+    std::unique_ptr<DossierProgramme> dossier;
+};
+
+TEST_F(ChangementDeLangue, UnMecanismeCalculeNonEnregistreEstProposeALEnregistrement)
+{
+    const struct {
+        Reponse reponse;
+        bool fichier;  // a file name given to the save dialog
+        bool ferme;    // the window closed and the language switched
+    } cas[] = {{Reponse::Annuler, false, false}, {Reponse::Oui, false, false}, {Reponse::Oui, true, true},
+               {Reponse::Non, false, true}};
+    int n = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(n);
+        const QString avant = Etat.LangueTravail;
+        const QString autre = avant == QStringLiteral("Français") ? QStringLiteral("English") : QStringLiteral("Français");
+        ASSERT_NE(Calcule(), nullptr);
+        DialoguesScriptes::Efface();
+        DialoguesScriptes::AjouteReponse(c.reponse);
+        const QString chemin = dossier->Fichier(QStringLiteral("Profils/table%1").arg(n++));
+        // Yes opens the save dialog: a name typed, or the dialog cancelled.
+        if (c.reponse == Reponse::Oui)
+            DialoguesScriptes::AjouteFichier(c.fichier ? chemin : QString());
+        const QString question = Texte(818);
+        Zezarododod::FenetrePrincipale()->FichierLanguesDisponibles_Click(Element(autre));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_GE(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, question);
+        EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")) == nullptr, c.ferme);
+        EXPECT_EQ(Etat.LangueTravail, c.ferme ? autre : avant);
+        EXPECT_EQ(QFile::exists(chemin + QStringLiteral(".Txt")), c.fichier);
+    }
+    // Saved since its calculation: nothing is asked.
+    ASSERT_NE(Calcule(), nullptr);
+    DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/sauve")));
+    Zezarododod::FenetrePrincipale()->FicSauver_Click();
+    DialoguesScriptes::Efface();
+    Zezarododod::FenetrePrincipale()->FichierLanguesDisponibles_Click(Element(QStringLiteral("Español")));
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Español"));
+}
+
 } // namespace
 
 // Absurd values typed into each linkage window are refused with their range by Calculer,
@@ -418,12 +576,12 @@ TEST_F(FenetresMecanismes, LesValeursAbsurdesSontRefuseesAvecLeurPlage)
         {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}, "Text3", "nan",
          GrandeurPhysique::VitesseRotation},
         {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}, "Text1", "1e20",
-         GrandeurPhysique::Coordonnee},
+         GrandeurPhysique::Longueur},
         {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}, "Text2", "abc",
-         GrandeurPhysique::Coordonnee},
+         GrandeurPhysique::Longueur},
         {"Croixmal", {{"Text1", "100"}, {"Text2", "4"}, {"Text3", "60"}}, "Text2", "1e20", GrandeurPhysique::NbArrets},
         {"Croixmal", {{"Text1", "100"}, {"Text2", "4"}, {"Text3", "60"}}, "Text1", "-1e308",
-         GrandeurPhysique::Coordonnee},
+         GrandeurPhysique::Longueur},
         {"Bielcre", {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "50"}, {"Text5", "100"}}, "Text5", "inf",
          GrandeurPhysique::VitesseRotation},
     };
@@ -510,10 +668,11 @@ TEST_F(FenetresMecanismes, LesRefusDuCalculNommentLeursChamps)
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     const QString m = DialoguesScriptes::Messages()[0].texte;
-    EXPECT_TRUE(m.startsWith(Texte(70) + QLatin1Char('\n'))) << m.toStdString();
+    EXPECT_TRUE(m.startsWith(MessageDuChamp(LegendeChamp(entraxe), Texte(70) + QLatin1Char('\n')))) << m.toStdString();
     for (const char* valeur : {" = 10", " = 20", " = 30", " = 100"})
         EXPECT_TRUE(m.contains(QString::fromLatin1(valeur))) << valeur;
-    EXPECT_EQ(QApplication::focusWidget(), f->Champ(QStringLiteral("Text1")));
+    // The centre distance is the field to change.
+    EXPECT_EQ(QApplication::focusWidget(), entraxe);
     FermeZezarododod();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

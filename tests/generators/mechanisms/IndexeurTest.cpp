@@ -333,13 +333,13 @@ TEST_F(IndexeurFenetre, LeRapportListeLesChampsTelsQueSaisisEtLesResultatsTelsQu
     auto ligne = [](int texte, const QString& reste) {
         return QString(10, ' ') + Cadre(texte, 35) + QStringLiteral(" : ") + reste;
     };
-    EXPECT_TRUE(Contient(lignes, ligne(266, QStringLiteral("0.5 Kgm²"))));
+    EXPECT_TRUE(Contient(lignes, ligne(266, QStringLiteral("0.5 kg·m²"))));
     EXPECT_TRUE(Contient(lignes, ligne(269, QStringLiteral("8"))));
     EXPECT_TRUE(Contient(lignes, ligne(270, QStringLiteral("120 ") + Texte(173))));
     EXPECT_TRUE(Contient(lignes, ligne(273, QStringLiteral("40 ") + Texte(401))));
     EXPECT_TRUE(Contient(lignes, ligne(275, QStringLiteral("40.96 Nm"))));
     EXPECT_TRUE(Contient(lignes, ligne(236, QStringLiteral("35.14 Nm"))));
-    EXPECT_TRUE(Contient(lignes, ligne(278, QStringLiteral("0.0562 Kw"))));
+    EXPECT_TRUE(Contient(lignes, ligne(278, QStringLiteral("0.0562 kW"))));
     for (const QString& l : lignes)
         if (l.contains(QStringLiteral(" : ")))
             EXPECT_EQ(l.indexOf(QStringLiteral(" : ")), 45) << l.toStdString();
@@ -429,4 +429,81 @@ TEST_F(IndexeurFenetre, LesValeursAbsurdesSontRefuseesAvecLeurPlage)
         EXPECT_FALSE(f->Picture2->isVisibleTo(f) && f->Dessin->isHidden());
         champ->setText(avant);
     }
+}
+
+// A value refused is named, with its range, as the user leaves its field for another one;
+// a time or speed the window wrote from a value since refused does not stay.
+TEST_F(IndexeurFenetre, UnChampRefuseEstNommeQuandOnLeQuitte)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    Remplit(f);
+    ASSERT_FALSE(Valeur(f, "Label26").isEmpty());
+    const struct {
+        const char* champ;
+        const char* texte;
+        GrandeurPhysique grandeur;
+        const char* associe; // the field the window wrote from it, emptied
+    } cas[] = {{"Text7", "1e-300", GrandeurPhysique::VitesseRotation, "Text6"},
+               {"Text4", "abc", GrandeurPhysique::NbArrets, nullptr},
+               {"Text6", "1e-9", GrandeurPhysique::Temps, "Text7"},
+               {"Text1", "-2", GrandeurPhysique::Inertie, nullptr}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
+        Remplit(f);
+        QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
+        Clique(champ);
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, QString::fromLatin1(c.texte));
+        DialoguesScriptes::Efface();
+        Clique(f->Champ(qstrcmp(c.champ, "Text1") == 0 ? QStringLiteral("Text2") : QStringLiteral("Text1")));
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
+                                      MessagePlage(QString::fromLatin1(c.texte), c.grandeur), champ, &raison))
+            << raison.toStdString();
+        EXPECT_TRUE(Valeur(f, "Label26").isEmpty());
+        if (c.associe)
+            EXPECT_TRUE(f->Champ(QString::fromLatin1(c.associe))->text().isEmpty())
+                << f->Champ(QString::fromLatin1(c.associe))->text().toStdString();
+    }
+}
+
+// Without starts per minute there is no fatigue torque: none is shown, and print names the
+// field; the inertia of the drive's own output added to the load is written out.
+TEST_F(IndexeurFenetre, SansDepartsParMinuteNiCoupleDeFatigueNiImpression)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    Remplit(f);
+    EXPECT_EQ(Valeur(f, "Label30"), QStringLiteral("35.14"));
+    QLineEdit* departs = f->Champ(QStringLiteral("Text8"));
+    Clique(departs);
+    departs->selectAll();
+    QTest::keyClick(departs, Qt::Key_Delete);
+    EXPECT_TRUE(Valeur(f, "Label30").isEmpty()) << Valeur(f, "Label30").toStdString();
+    EXPECT_EQ(Valeur(f, "Label26"), QStringLiteral("40.96"));
+    DialoguesScriptes::Efface();
+    ServicesGene.Impressions.at(Etat.TypeMecanisme)();
+    EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    QString raison;
+    EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
+                                  MessagePlage(QString(), GrandeurPhysique::VitesseRotation), departs, &raison))
+        << raison.toStdString();
+
+    // The added inertia, on screen and on paper.
+    const QString ajout = Texte(850);
+    bool montre = false;
+    for (QLabel* l : f->findChildren<QLabel*>())
+        montre = montre || (l->isVisible() && l->text() == ajout);
+    EXPECT_TRUE(montre);
+    Tape(f, "Text8", "30");
+    DialoguesScriptes::Efface();
+    ServicesGene.Impressions.at(Etat.TypeMecanisme)();
+    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+    EXPECT_TRUE(Contient(Textes(ImprimanteScriptee::Documents()[0].pages[0]), QString(10, ' ') + ajout));
 }
