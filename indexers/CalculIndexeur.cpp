@@ -287,3 +287,29 @@ void EpaisseurProfil(ModeleGrille& grille, int cote)
         grille.DefinitCellule(k, colonneEpaisseur, Format(epaisseur, QStringLiteral("000.000")));
     }
 }
+
+std::optional<RefusIndexeur> ControleEpaisseurProfil(const ModeleGrille& grille)
+{
+    const int colonne = D().NbGaletsUtilises + 1;
+    if (grille.Colonnes() <= colonne)
+        return std::nullopt;
+    int ligne = -1;
+    double mini = 0;
+    for (int k = 1; k < grille.Lignes() && k <= 361; ++k) {
+        const QString cellule = grille.Cellule(k, colonne);
+        if (cellule.isEmpty())
+            continue;
+        const double e = Val(cellule);
+        if (ligne < 0 || e < mini) {
+            ligne = k;
+            mini = e;
+        }
+    }
+    // As at rest: rollers that touch or overlap leave no cam between them.
+    if (ligne < 0 || mini > 0)
+        return std::nullopt;
+    return RefusIndexeur{Texte(885).arg(TexteNombre(mini), grille.Cellule(ligne, 0),
+                                        TexteNombre(Etat.GaletChoisi.DiametreGalet), TexteNombre(D().RayonTourelle),
+                                        QString::number(D().NbGalets)),
+                         ChampIndexeur::DerouleGalets};
+}

@@ -639,8 +639,15 @@ void CylindriqueIndexeur::Calculer_Click()
     }
     ModeleGrille& grille = *Grille1->Modele();
     OrdonneeMaxi = CalculePositionsGalets(grille, CoteCame);
-    Graphe->Dessine(grille, OrdonneeMaxi);
     EpaisseurProfil(grille, CoteCame);
+    // A profile that leaves no material between two rollers at some angle cannot be made.
+    if (Refuse(ControleEpaisseurProfil(grille))) {
+        grille.Redimensionne(1, 1);
+        Graphe->Dessine(grille, 0);
+        Etat.Erreur = true;
+        return;
+    }
+    Graphe->Dessine(grille, OrdonneeMaxi);
     // The headings in the working language (the point file writes its own, fixed ones),
     // then every column as wide as its heading and values.
     const int colonnes = grille.Colonnes();

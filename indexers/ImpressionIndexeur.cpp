@@ -30,6 +30,11 @@ int DerniereLigneTableau(const ModeleGrille& grille)
     return std::min(grille.Lignes() - 1, static_cast<int>(std::floor(duree + 1)));
 }
 
+// The angle column: wide enough for its heading and a blank.
+int LargeurPosition(const ModeleGrille& grille)
+{
+    return std::max(7, static_cast<int>(grille.Cellule(0, 0).size()) + 1);
+}
 
 } // namespace
 
@@ -98,11 +103,12 @@ void EnteteImpression(const ModeleGrille& grille, const QString& designation)
     imp.Print();
     imp.Print(QString(10, QLatin1Char(' ')) + Texte(669));
     imp.Print();
-    QString entete = QString(5, QLatin1Char(' ')) + grille.Cellule(0, 0) + QString(5, QLatin1Char(' '));
-    // A heading is printed whole: the last one ("Profile thickness (mm)") runs past its 20 characters.
+    // Each heading starts where its column's values start; the last one ("Profile
+    // thickness (mm)") runs past its 20 characters, printed whole.
+    QString entete = FermeZone(grille.Cellule(0, 0), LargeurPosition(grille));
     for (int c = 1; c < grille.Colonnes(); ++c)
-        entete += grille.Cellule(0, c).leftJustified(20);
-    imp.Print(entete);
+        entete = FermeZone(entete + grille.Cellule(0, c), LargeurPosition(grille) + 20 * c);
+    imp.Print(QString(5, QLatin1Char(' ')) + entete.trimmed());
     imp.Print();
     Etat.LigneImpression = 7;
 }
@@ -125,9 +131,9 @@ void ImprimeTableau(const ModeleGrille& grille, const QString& designation)
             imp.Orientation(orientation);
             EnteteImpression(grille, designation);
         }
-        QString ligne = FermeZone(grille.Cellule(r, 0), 7);
+        QString ligne = FermeZone(grille.Cellule(r, 0), LargeurPosition(grille));
         for (int c = 1; c < grille.Colonnes(); ++c)
-            ligne = FermeZone(ligne + grille.Cellule(r, c), 7 + 20 * c);
+            ligne = FermeZone(ligne + grille.Cellule(r, c), LargeurPosition(grille) + 20 * c);
         imp.Print(QString(5, QLatin1Char(' ')) + ligne);
         ++Etat.LigneImpression;
     }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -54,11 +55,15 @@ DonneesSolide DonneesPanneau(const PanneauInerties& p)
 
 QString TexteResultat(double valeur, int k)
 {
-    // Kilograms with two decimals, so that a light part is not listed as 0 or 1 kg.
-    static const QString masques[4] = {QStringLiteral("#####.##"), QStringLiteral("####.##"),
-                                       QStringLiteral("####.##"), QStringLiteral("####.##")};
+    // Shown alike in the results, the list and on paper: kilograms and torques to the
+    // hundredth, inertia to the thousandth as the list's mask has it; a value below a
+    // hundred of the last place keeps three significant digits (0.1125 kgm² is not 0.11).
+    static const int decimales[4] = {2, 3, 2, 2};
+    int d = decimales[k];
+    if (std::isfinite(valeur) && std::fabs(valeur) >= 1e-9)
+        d = std::max(d, 2 - static_cast<int>(std::floor(std::log10(std::fabs(valeur)))));
     // The list keeps this text and sums it back: "." always.
-    return NombreChamp(valeur, masques[k]);
+    return NombreChamp(valeur, QStringLiteral("#####.") + QString(d, QLatin1Char('#')));
 }
 
 QString TexteDouble(double valeur)

@@ -69,14 +69,18 @@ QString DebutSecondeLigne(int coupe = 18)
     return l;
 }
 
-// A total with two decimals, unless they would round it past meaning: a small total
-// keeps its significant digits, as on screen (ten times 0.00075 is 0.0075, not 0.01).
+// A total with at least two decimals and all those the window shows: the paper never
+// rounds a total further than the screen; a small total keeps its significant digits
+// (ten times 0.00075 is 0.0075, not 0.01).
 QString TotalImprime(const QString& total)
 {
-    const double v = Val(total);
-    const QString deux = NombrePapier(v, QStringLiteral("####.00"));
-    const QString lisible = NombrePapier(v, QStringLiteral("####.##"));
-    return Val(lisible) != Val(deux) ? lisible : deux;
+    const QString t = total.trimmed();
+    const int point = static_cast<int>(t.indexOf(QLatin1Char('.')));
+    const int decimales = std::max(2, point < 0 ? 0 : static_cast<int>(t.size()) - point - 1);
+    const double v = Val(t);
+    const QString pleines = NombrePapier(v, QStringLiteral("####.") + QString(decimales, QLatin1Char('0')));
+    const QString lisible = NombrePapier(v, QStringLiteral("####.") + QString(decimales, QLatin1Char('#')));
+    return Val(lisible) != Val(pleines) ? lisible : pleines;
 }
 
 QString MasseTranslation(const LigneListe& ligne)

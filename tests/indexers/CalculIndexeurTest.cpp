@@ -91,15 +91,17 @@ TEST_F(Calcul, ChaqueEntreeRefuseeNommeSonTexteEtSonChamp)
 }
 
 // Generated turrets: a roller narrower than the chord between two rollers and a turret
-// within the centre distance give a dwell zone of positive thickness on every row; any
+// within the centre distance give a dwell zone of positive thickness; a cam is computed
+// only when every row, indexing included, leaves material between the rollers; any
 // other is refused with the values that make it impossible, the focus on its field.
 TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
 {
     // The messages with their values in view.
     Etat.Textes[804] = QStringLiteral("R %1 > E %2");
     Etat.Textes[805] = QStringLiteral("D %1 R %2 n %3 corde %4");
+    Etat.Textes[885] = QStringLiteral("e %1 a %2 D %3 R %4 n %5");
     const MecanismeIndexeurCylindrique bon = D();
-    int realisables = 0, refusees = 0;
+    int realisables = 0, refusees = 0, minces = 0;
     for (int galets : {5, 6, 8, 12, 16}) {
         for (double rayon : {40.0, 70.0, 100.0, 150.0}) {
             for (double diametre : {10.0, 30.0, 53.0, 60.0, 90.0}) {
@@ -131,17 +133,40 @@ TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
                     ASSERT_TRUE(PrepareLoiStandard({}));
                     CalculePositionsGalets(grille, 1);
                     EpaisseurProfil(grille, 1);
-                    // The dwell rows: the two rollers at rest frame cam material.
-                    for (int k = static_cast<int>(std::ceil(D().DureeLoi)) + 1; k <= 360; ++k)
-                        if (!grille.Cellule(k, D().NbGaletsUtilises + 1).isEmpty())
-                            EXPECT_GT(Val(grille.Cellule(k, D().NbGaletsUtilises + 1)), 0) << k - 1;
-                    ++realisables;
+                    // Every row, indexing and dwell: the two rollers in mesh frame cam
+                    // material, or the cam is refused at its thinnest row.
+                    int mince = -1;
+                    for (int k = 1; k <= 361; ++k) {
+                        const QString e = grille.Cellule(k, D().NbGaletsUtilises + 1);
+                        if (!e.isEmpty() && (mince < 0 || Val(e) < Val(grille.Cellule(mince, D().NbGaletsUtilises + 1))))
+                            mince = k;
+                    }
+                    ASSERT_GT(mince, 0);
+                    const double epaisseur = Val(grille.Cellule(mince, D().NbGaletsUtilises + 1));
+                    const auto refusEpaisseur = ControleEpaisseurProfil(grille);
+                    if (epaisseur <= 0) {
+                        ASSERT_TRUE(refusEpaisseur);
+                        EXPECT_EQ(refusEpaisseur->message, QStringLiteral("e %1 a %2 D %3 R %4 n %5")
+                                                               .arg(TexteNombre(epaisseur))
+                                                               .arg(mince - 1)
+                                                               .arg(diametre)
+                                                               .arg(rayon)
+                                                               .arg(galets));
+                        EXPECT_EQ(refusEpaisseur->champ, ChampIndexeur::DerouleGalets);
+                        ++refusees;
+                        ++minces;
+                    } else {
+                        EXPECT_FALSE(refusEpaisseur) << refusEpaisseur->message.toStdString();
+                        ++realisables;
+                    }
                 }
             }
         }
     }
     EXPECT_GT(realisables, 0);
     EXPECT_GT(refusees, 0);
+    // Some dwell zones of positive thickness hide a negative one while indexing.
+    EXPECT_GT(minces, 0);
 }
 
 // The case of the report: 8 rollers on a 70 mm turret hold no 60 mm roller (chord 53.6 mm).

@@ -173,6 +173,41 @@ TEST_F(Fenetres, IndexeurATambourRefusePlusDArretsQueDeGaletsEtDitPourquoi)
     EXPECT_EQ(QApplication::focusWidget(), f->Text5);
 }
 
+// Six rollers of 90 mm on a 100 mm turret: 10 mm of cam at rest, less than nothing while
+// indexing. The window refuses it, naming the values, and shows no cam.
+TEST_F(Fenetres, IndexeurATambourRefuseUnProfilSansMatiereEnIndexage)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->DerouleModeles->setEditText("CI 100");
+    f->DerouleModeles_Click();
+    f->DerouleModeles_LostFocus();
+    f->DerouleGalets->setEditText("KR 19");
+    f->DerouleGalets_LostFocus();
+    f->DerouleLois->setCurrentText("MS");
+    f->DerouleLois_LostFocus();
+    Etat.Textes[885] = QStringLiteral("e %1 a %2 D %3 R %4 n %5");
+    auto tape = [](QLineEdit* champ, const char* texte) {
+        QTest::mouseClick(champ, Qt::LeftButton);
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(texte));
+    };
+    tape(f->Text2, "100");
+    tape(f->Text5, "6");
+    tape(f->Text6, "6");
+    tape(f->Text7, "120");
+    tape(f->Text8, "90");
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_TRUE(DernierMessage().startsWith("e -")) << DernierMessage().toStdString();
+    EXPECT_TRUE(DernierMessage().endsWith(" D 90 R 100 n 6")) << DernierMessage().toStdString();
+    EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+    // The dwell thickness shown is the positive one of rest.
+    EXPECT_EQ(f->Label21->text(), "10");
+}
+
 // The shown window with the mouse: a model picked in its list right after the law box
 // had the focus brings that model's own dimensions, which the calculation then uses.
 TEST_F(Fenetres, IndexeurATambourModeleChoisiALaSouris)

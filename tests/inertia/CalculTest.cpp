@@ -141,10 +141,10 @@ TEST_F(CalculInertie, LesEtiquettesDeResultatMontrentLesValeursMasquees)
         std::array<QString, 4> dims;
         std::array<QString, 4> attendus;
     } exemples[] = {
-        {1, true, "1", "1", "7850", {"", "400", "", "50"}, {"49.32", "0.99", "0", "0"}},
-        // An inertia that the mask would round away keeps its digits.
-        {1, true, "1", "1", "7850", {"", "100", "", "10"}, {"0.62", "0.000771", "0", "0"}},
-        {2, true, "2", "2", "7850", {"", "400", "200", "50"}, {"73.98", "0.46", "0", "0"}},
+        {1, true, "1", "1", "7850", {"", "400", "", "50"}, {"49.32", "0.986", "0", "0"}},
+        // A value below 1 keeps three significant digits; one the mask would round away keeps its own.
+        {1, true, "1", "1", "7850", {"", "100", "", "10"}, {"0.617", "0.000771", "0", "0"}},
+        {2, true, "2", "2", "7850", {"", "400", "200", "50"}, {"73.98", "0.462", "0", "0"}},
         // Two decimals would show 0.0425 as 0.04: three significant digits.
         {8, true, "1", "1", "7850", {"6", "200", "", "50"}, {"10.2", "0.0425", "0", "0"}},
         {18, false, "1", "1", "100", {"", "200", "20", "0.1"}, {"120", "1.1", "9.81", "0"}},

@@ -146,7 +146,7 @@ TEST_F(Fenetre, SaisieAjoutEtRetraitParLesControles)
     Tape(f.Text6, "400");
     Tape(f.Text8, "50");
     EXPECT_EQ(f.Label14->text(), "49.32");
-    EXPECT_EQ(f.Label17->text(), "0.99");
+    EXPECT_EQ(f.Label17->text(), "0.986");
     // Enter runs along the visible fields: Text3 skips the hidden Text5.
     f.Text3->setFocus();
     Entree(f.Text3);
@@ -156,7 +156,7 @@ TEST_F(Fenetre, SaisieAjoutEtRetraitParLesControles)
     f.Plus->click();
     ASSERT_EQ(f.Grille1->Rows(), 2);
     EXPECT_EQ(f.Grille1->TextMatrix(1, 1), "49.32"); // as the label shows it
-    EXPECT_EQ(f.Grille1->TextMatrix(1, 2), "0.99");
+    EXPECT_EQ(f.Grille1->TextMatrix(1, 2), "0.986");
     EXPECT_EQ(f.Grille1->TextMatrix(1, 3), "0");
     EXPECT_EQ(f.Grille1->TextMatrix(1, 14), "1");
     EXPECT_TRUE(f.Grille1->indexWidget(f.Grille1->Modele()->index(1, 0)));

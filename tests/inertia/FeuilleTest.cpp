@@ -240,7 +240,7 @@ TEST_F(Feuille, LaMasseEnTranslationDuConvoyeurEstCelleSaisie)
     ASSERT_EQ(c.Liste.Lignes.size(), 2u);
     ImprimeFeuilleInerties(c.Liste);
     const QStringList lignes = Lignes(Documents()[0].pages[0]);
-    EXPECT_EQ(lignes[Indice(lignes, "T493  1") + 3], marge + " 3   1          100      20.5  0.1    200     3.31");
+    EXPECT_EQ(lignes[Indice(lignes, "T493  1") + 3], marge + " 3   1          100      20.5  0.1    200     3.308");
 }
 
 TEST_F(Feuille, UneLigneQuiOuvreUnePageEstSuivieDeLEntete)
