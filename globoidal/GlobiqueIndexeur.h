@@ -43,7 +43,8 @@ protected:
 private:
     void Construit();
     void ControleDonneesIndexeur();
-    void CalculaCapaciteIndexador();
+    // False when refused; the state takes the inputs and the window the results only on success.
+    bool CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d);
     void ActiveSaisie(bool oui);
     FeuilleGlobique FeuilleCalculee() const;
 };

@@ -611,3 +611,46 @@ TEST_F(FenetresGlobiques, LaListeDesLoisGardeUnOrdre)
     QStringList lois = noms(GlobiqueOscillateur::Instance()->DerouleLois2);
     EXPECT_EQ(lois.first(), premiere.first());
 }
+
+// A refused Calculate leaves in the state the inputs of the last calculation, not the
+// values it refused, whichever check refuses them.
+TEST_F(FenetresGlobiques, UnRefusLaisseLesEntreesDuDernierCalcul)
+{
+    GlobiqueIndexeur* f = IndexeurPret();
+    MontreActive(f);
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_TRUE(Messages().empty());
+    const MecanismeIndexeurGlobique calcule = Etat.DonneesIndexeurGlobique;
+    const double precontrainte = Etat.Precontrainte, diametre = Etat.GaletChoisi.DiametreGalet;
+    ASSERT_EQ(calcule.Entraxe, 125);
+    const struct {
+        const char* champ;
+        const char* refuse;
+    } cas[] = {{"Text7", "400"}, {"Text13", "0.95"}, {"Text5", "0"}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.champ);
+        f->SSTab1->setCurrentIndex(0);
+        Tape(f->Text1, "130");
+        Tape(f->Text5, "6");
+        Tape(f->Text4, "20");
+        Tape(f->Text8, "30");
+        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(k.champ));
+        const QString avant = champ->text();
+        Tape(champ, k.refuse);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(Messages().size(), 1u);
+        const MecanismeIndexeurGlobique& d = Etat.DonneesIndexeurGlobique;
+        EXPECT_EQ(d.Entraxe, calcule.Entraxe);
+        EXPECT_EQ(d.NbArrets, calcule.NbArrets);
+        EXPECT_EQ(d.AngleIndexage, calcule.AngleIndexage);
+        EXPECT_EQ(Etat.Precontrainte, precontrainte);
+        EXPECT_EQ(Etat.GaletChoisi.DiametreGalet, diametre);
+        champ->setText(avant);
+    }
+    // Computed again: the state follows the new inputs.
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_TRUE(Messages().empty());
+    EXPECT_EQ(Etat.DonneesIndexeurGlobique.Entraxe, 130);
+    EXPECT_EQ(Etat.DonneesIndexeurGlobique.NbArrets, 6);
+    EXPECT_EQ(Etat.Precontrainte, 20);
+}
