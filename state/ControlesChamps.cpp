@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <limits>
 
 namespace {
@@ -79,6 +80,12 @@ void RefuseChamp(QWidget* champ, const QString& message, Icone icone)
 {
     const QString legende = LegendeChamp(champ);
     MsgBox(MessageDuChamp(legende, message), icone);
+    // A field on a tab not shown: its tab comes to the front, so that the focus can go to it.
+    for (QWidget* p = champ ? champ->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* onglets = qobject_cast<QTabWidget*>(p))
+            for (int i = 0; i < onglets->count(); ++i)
+                if (onglets->widget(i)->isAncestorOf(champ))
+                    onglets->setCurrentIndex(i);
     if (champ && champ->isVisible() && champ->isEnabled())
         champ->setFocus(Qt::OtherFocusReason);
 }
