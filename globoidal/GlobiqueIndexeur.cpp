@@ -13,7 +13,6 @@
 #include "state/ListesLois.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -479,7 +478,7 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
     Etat.GaletChoisi.CapaciteLimite = e.CapaciteLimite;
     if (r.TexteAngleFichier)
         Text7->setText(*r.TexteAngleFichier);
-    GardeCalcul(r.champs, FeuilleCalculee());
+    GardeCalcul(r.champs);
     return true;
 }
 
@@ -532,24 +531,13 @@ void GlobiqueIndexeur::Text13_LostFocus()
 
 void GlobiqueIndexeur::ImprimeCapacites_Click() { ImprimeCalculGarde(); }
 
-FeuilleGlobique GlobiqueIndexeur::FeuilleCalculee() const
+void GlobiqueIndexeur::CompleteFeuille(FeuilleGlobique& f) const
 {
-    FeuilleGlobique f;
-    f.oscillateur = false;
-    f.Modele = DerouleModeles->currentText();
-    f.Loi = CleLoi(DerouleLois);
-    if (f.Loi == CleLoiFichier)
-        f.FichierLoi = QFileInfo(NomFichierLoi).fileName();
-    f.Galet = DerouleGalets->currentText();
-    f.Text4 = Text4->text();
     f.Text13 = Text13->text();
-    f.Text18 = Text18->text();
     f.Text19 = Text19->text();
     f.indexeur = Etat.DonneesIndexeurGlobique;
     f.CoefLoiA = Travail.CoefLoiA;
     f.CoefLoiB = Travail.CoefLoiB;
     f.CoefLoiC = Travail.CoefLoiC;
     f.CoefLoiD = Travail.CoefLoiD;
-    f.galet = Etat.GaletChoisi;
-    return f;
 }

@@ -39,6 +39,9 @@ protected:
     QWidget* SuivantGalet() const override;
     bool Oscillateur() const override { return false; }
     void SeDecharge() override { Decharge(); }
+    void CompleteFeuille(FeuilleGlobique& f) const override;
+    QComboBox* ListeLoi() const override { return DerouleLois; }
+    QString FichierLoiChoisi() const override { return NomFichierLoi; }
 
 private:
     void Construit();
@@ -46,5 +49,4 @@ private:
     // False when refused; the state takes the inputs and the window the results only on success.
     bool CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d);
     void ActiveSaisie(bool oui);
-    FeuilleGlobique FeuilleCalculee() const;
 };

@@ -13,7 +13,6 @@
 #include "state/ListesLois.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -573,6 +572,9 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
         Etat.Erreur = true;
         return;
     }
+    // A and C must exceed 0, B must not be negative: the refusal goes to the zone at fault.
+    if (d.AngleA <= 0 || d.AngleB < 0 || d.AngleC <= 0)
+        return refuse(Texte(776), d.AngleA <= 0 ? Text7 : d.AngleB < 0 ? Text19 : Text22);
     DefinitionLoi& loiA = Etat.LoiEdition[1];
     DefinitionLoi& loiC = Etat.LoiEdition[2];
     if (loiA.NomLoi.isEmpty())
@@ -612,7 +614,7 @@ void GlobiqueOscillateur::Calculer_Click()
         Etat.Erreur = false;
         return;
     }
-    GardeCalcul(r.champs, FeuilleCalculee());
+    GardeCalcul(r.champs);
     Frame8->setEnabled(true);
     SSTab1->setCurrentIndex(1);
     Etat.ResultatsPrets = true;
@@ -622,18 +624,9 @@ void GlobiqueOscillateur::Calculer_Click()
 
 void GlobiqueOscillateur::ImprimeCapacites_Click() { ImprimeCalculGarde(); }
 
-FeuilleGlobique GlobiqueOscillateur::FeuilleCalculee() const
+void GlobiqueOscillateur::CompleteFeuille(FeuilleGlobique& f) const
 {
-    FeuilleGlobique f;
-    f.oscillateur = true;
-    f.Modele = DerouleModeles->currentText();
-    f.Loi = CleLoi(DerouleLois1);
-    if (f.Loi == CleLoiFichier)
-        f.FichierLoi = QFileInfo(NomFichierLoi).fileName();
     f.Loi2 = DerouleLois2->currentText();
-    f.Galet = DerouleGalets->currentText();
-    f.Text4 = Text4->text();
-    f.Text18 = Text18->text();
     f.oscillateurFiche = Etat.DonneesOscillateurGlobique;
     f.CoefA1 = Travail.CoefA1;
     f.CoefB1 = Travail.CoefB1;
@@ -645,6 +638,4 @@ FeuilleGlobique GlobiqueOscillateur::FeuilleCalculee() const
     f.CoefC2 = Travail.CoefC2;
     f.CoefD2 = Travail.CoefD2;
     f.CoefS2 = Travail.CoefS2;
-    f.galet = Etat.GaletChoisi;
-    return f;
 }

@@ -78,14 +78,15 @@ QString MessageDuChamp(const QString& legende, const QString& message)
 
 void RefuseChamp(QWidget* champ, const QString& message, Icone icone)
 {
-    const QString legende = LegendeChamp(champ);
-    MsgBox(MessageDuChamp(legende, message), icone);
-    // A field on a tab not shown: its tab comes to the front, so that the focus can go to it.
+    // A field on a tab not shown: its tab comes to the front first, so that its caption is
+    // the one beside it and the focus can go to it.
     for (QWidget* p = champ ? champ->parentWidget() : nullptr; p; p = p->parentWidget())
         if (auto* onglets = qobject_cast<QTabWidget*>(p))
             for (int i = 0; i < onglets->count(); ++i)
                 if (onglets->widget(i)->isAncestorOf(champ))
                     onglets->setCurrentIndex(i);
+    const QString legende = LegendeChamp(champ);
+    MsgBox(MessageDuChamp(legende, message), icone);
     if (champ && champ->isVisible() && champ->isEnabled())
         champ->setFocus(Qt::OtherFocusReason);
 }

@@ -313,12 +313,14 @@ TEST_F(FenetresGlobiques, OscillateurZonesEtCalcul)
     EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0].toStdString());
     EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
     EXPECT_FALSE(f->Legende(QStringLiteral("Label16")).isEmpty());
-    // The angle between rollers must be a number: refused with its range.
+    // The angle between rollers must be a number: refused with its range, after its caption
+    // (the data tab comes back to the front).
     f->Text27->setText(QStringLiteral("abc"));
     f->Calculer_Click();
     const auto refus = Messages();
     ASSERT_EQ(refus.size(), 1u);
-    EXPECT_EQ(refus[0], Texte(712));
+    EXPECT_EQ(refus[0], T(745) + T(808) + QLatin1Char(' ') + Texte(712));
+    EXPECT_EQ(f->SSTab1->currentIndex(), 0);
     // The refusal took the results with it: no sheet until they are computed again.
     EXPECT_TRUE(f->Legende(QStringLiteral("Label16")).isEmpty());
     f->Text27->setText(QStringLiteral("40"));
@@ -703,7 +705,9 @@ TEST_F(FenetresGlobiques, OscillateurChampVideNommeAvecSaPlage)
                {f->Text10, capacite},
                {f->Text11, capacite},
                {f->Text7, Texte(776)},
-               {f->Text13, Texte(717)}};
+               {f->Text22, Texte(776)},
+               {f->Text13, Texte(717)},
+               {f->Text23, Texte(717)}};
     const QList<QLineEdit*> champs = f->findChildren<QLineEdit*>();
     for (const auto& k : cas) {
         SCOPED_TRACE(k.champ->objectName().toStdString());
