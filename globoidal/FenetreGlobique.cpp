@@ -7,10 +7,12 @@
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/ListesLois.h"
 
 #include "state/Services.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QGroupBox>
@@ -116,6 +118,8 @@ QLineEdit* FenetreGlobique::Champ(const QString& nom, const QString& texte)
 {
     auto* c = new QLineEdit(texte, this);
     c->setObjectName(nom);
+    // Wide enough for a catalogue value or a result (9000 N, 0.15244 kgm²) to show whole.
+    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QStringLiteral("0.000000")) + 12);
     c->setMaximumWidth(90);
     return c;
 }
@@ -355,11 +359,28 @@ void FenetreGlobique::OublieSiPerime()
             c->clear();
 }
 
-void FenetreGlobique::GardeCalcul(const ResultatsGlobiques& champs, const FeuilleGlobique& feuille)
+FeuilleGlobique FenetreGlobique::Feuille() const
+{
+    FeuilleGlobique f;
+    f.oscillateur = Oscillateur();
+    f.Modele = DerouleModeles->currentText();
+    f.Loi = CleLoi(ListeLoi());
+    if (f.Loi == CleLoiFichier)
+        f.FichierLoi = QFileInfo(FichierLoiChoisi()).fileName();
+    f.Galet = DerouleGalets->currentText();
+    f.Text4 = Text4->text();
+    f.Text18 = Text18->text();
+    f.galet = Etat.GaletChoisi;
+    CompleteFeuille(f);
+    return f;
+}
+
+void FenetreGlobique::GardeCalcul(const ResultatsGlobiques& champs)
 {
     AppliqueResultats(champs);
     resultatsMontres = champs;
-    calcul.Garde(LitEntrees(), feuille);
+    // The sheet after the results: it prints the fields the calculation has just written.
+    calcul.Garde(LitEntrees(), Feuille());
     for (QLineEdit* c : findChildren<QLineEdit*>())
         if (!c->property("suiviCalcul").toBool()) {
             c->setProperty("suiviCalcul", true);

@@ -101,8 +101,15 @@ protected:
             f->OublieSiPerime();
         }
     };
-    // A successful calculation: its results shown, kept with the inputs and the sheet.
-    void GardeCalcul(const ResultatsGlobiques& champs, const FeuilleGlobique& feuille);
+    // A successful calculation: its results shown, then kept with the inputs and the sheet
+    // that reads them.
+    void GardeCalcul(const ResultatsGlobiques& champs);
+    // The sheet of the calculation on show: what both windows print, then the window's own.
+    FeuilleGlobique Feuille() const;
+    virtual void CompleteFeuille(FeuilleGlobique& f) const = 0;
+    // The law list (the zone-A law for the oscillator) and the law point file it names.
+    virtual QComboBox* ListeLoi() const = 0;
+    virtual QString FichierLoiChoisi() const = 0;
     // The sheet of the lists and fields the results came from, or a request to compute first.
     void ImprimeCalculGarde();
 

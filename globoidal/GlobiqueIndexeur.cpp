@@ -13,7 +13,6 @@
 #include "state/ListesLois.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -370,8 +369,9 @@ void GlobiqueIndexeur::Calculer_Click()
         Etat.Erreur = false;
         return;
     }
-    auto& d = Etat.DonneesIndexeurGlobique;
-    Etat.Precontrainte = Val(Text4->text());
+    // The inputs go to the state only with the results they give: a refusal leaves the
+    // last calculation's there.
+    MecanismeIndexeurGlobique d = Etat.DonneesIndexeurGlobique;
     d.NbGalets = CInt(Val(Text6->text()));
     d.NbArrets = static_cast<int>(ArrondiGlobique(Val(Text5->text()), 0));
     const double angle = Val(Text7->text());
@@ -387,14 +387,8 @@ void GlobiqueIndexeur::Calculer_Click()
     d.RayonTourelle = Val(Text2->text());
     d.InertieTourelle = Val(Text3->text());
     d.CapaciteArbreEntree = Val(Text12->text());
-    Etat.GaletChoisi.DiametreGalet = Val(Text8->text());
-    Etat.GaletChoisi.HauteurGalet = Val(Text9->text());
-    Etat.GaletChoisi.CapaciteB10 = Val(Text10->text());
-    Etat.GaletChoisi.CapaciteLimite = Val(Text11->text());
-    Etat.Dissymetrie = Val(Text13->text());
-    if (DansPlage(Etat.Dissymetrie, PlageDe(GrandeurPhysique::SymetrieGlobique))) {
-        CalculaCapaciteIndexador();
-        if (!Etat.Erreur) {
+    if (DansPlage(Val(Text13->text()), PlageDe(GrandeurPhysique::SymetrieGlobique))) {
+        if (CalculaCapaciteIndexador(d)) {
             Frame8->setEnabled(true);
             SSTab1->setCurrentIndex(1);
             Etat.ResultatsPrets = true;
@@ -407,7 +401,7 @@ void GlobiqueIndexeur::Calculer_Click()
     Etat.Erreur = false;
 }
 
-void GlobiqueIndexeur::CalculaCapaciteIndexador()
+bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
 {
     EntreesIndexeur e;
     e.Entraxe = Val(Text1->text());
@@ -448,8 +442,7 @@ void GlobiqueIndexeur::CalculaCapaciteIndexador()
         if (!LitFichierLoiGlobique(NomFichierLoi, e.Fichier, raison)) {
             MsgBox(raison, Icone::Information);
             Focus(DerouleLois);
-            Etat.Erreur = true;
-            return;
+            return false;
         }
     } else if (e.NomLoi != QStringLiteral("MS_Spe")) {
         if (Recordset* r = Etat.RecordsetLoisIndexeur; r && r->RecordCount() > 0) {
@@ -472,14 +465,21 @@ void GlobiqueIndexeur::CalculaCapaciteIndexador()
             Focus(champs[r.focus]);
         else
             Focus(DerouleLois);
-        Etat.Erreur = true;
-        return;
+        return false;
     }
+    if (r.AngleIndexageFichier)
+        d.AngleIndexage = *r.AngleIndexageFichier;
+    Etat.DonneesIndexeurGlobique = d;
+    Etat.Precontrainte = e.Precontrainte;
+    Etat.Dissymetrie = e.Symetrie;
+    Etat.GaletChoisi.DiametreGalet = e.DiametreGalet;
+    Etat.GaletChoisi.HauteurGalet = e.HauteurGalet;
+    Etat.GaletChoisi.CapaciteB10 = e.CapaciteB10;
+    Etat.GaletChoisi.CapaciteLimite = e.CapaciteLimite;
     if (r.TexteAngleFichier)
         Text7->setText(*r.TexteAngleFichier);
-    if (r.AngleIndexageFichier)
-        Etat.DonneesIndexeurGlobique.AngleIndexage = *r.AngleIndexageFichier;
-    GardeCalcul(r.champs, FeuilleCalculee());
+    GardeCalcul(r.champs);
+    return true;
 }
 
 void GlobiqueIndexeur::DerouleLois_LostFocus()
@@ -531,24 +531,13 @@ void GlobiqueIndexeur::Text13_LostFocus()
 
 void GlobiqueIndexeur::ImprimeCapacites_Click() { ImprimeCalculGarde(); }
 
-FeuilleGlobique GlobiqueIndexeur::FeuilleCalculee() const
+void GlobiqueIndexeur::CompleteFeuille(FeuilleGlobique& f) const
 {
-    FeuilleGlobique f;
-    f.oscillateur = false;
-    f.Modele = DerouleModeles->currentText();
-    f.Loi = CleLoi(DerouleLois);
-    if (f.Loi == CleLoiFichier)
-        f.FichierLoi = QFileInfo(NomFichierLoi).fileName();
-    f.Galet = DerouleGalets->currentText();
-    f.Text4 = Text4->text();
     f.Text13 = Text13->text();
-    f.Text18 = Text18->text();
     f.Text19 = Text19->text();
     f.indexeur = Etat.DonneesIndexeurGlobique;
     f.CoefLoiA = Travail.CoefLoiA;
     f.CoefLoiB = Travail.CoefLoiB;
     f.CoefLoiC = Travail.CoefLoiC;
     f.CoefLoiD = Travail.CoefLoiD;
-    f.galet = Etat.GaletChoisi;
-    return f;
 }

@@ -39,11 +39,14 @@ protected:
     QWidget* SuivantGalet() const override;
     bool Oscillateur() const override { return false; }
     void SeDecharge() override { Decharge(); }
+    void CompleteFeuille(FeuilleGlobique& f) const override;
+    QComboBox* ListeLoi() const override { return DerouleLois; }
+    QString FichierLoiChoisi() const override { return NomFichierLoi; }
 
 private:
     void Construit();
     void ControleDonneesIndexeur();
-    void CalculaCapaciteIndexador();
+    // False when refused; the state takes the inputs and the window the results only on success.
+    bool CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d);
     void ActiveSaisie(bool oui);
-    FeuilleGlobique FeuilleCalculee() const;
 };

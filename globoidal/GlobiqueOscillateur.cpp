@@ -13,7 +13,6 @@
 #include "state/ListesLois.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -161,11 +160,18 @@ void GlobiqueOscillateur::Construit()
         },
         this);
     auto* diagramme = new QGridLayout;
-    diagramme->addWidget(Text5, 0, 0);
-    diagramme->addWidget(Picture1, 0, 1, 1, 4);
+    QLabel* sortie = legende(QStringLiteral("Angle de sortie"), 219);
+    sortie->setBuddy(Text5);
+    diagramme->addWidget(sortie, 0, 0, Qt::AlignBottom);
+    diagramme->addWidget(Text5, 1, 0, Qt::AlignTop);
+    diagramme->addWidget(Picture1, 0, 1, 2, 4);
     QWidget* places[4] = {Text7, Text19, Text22, Label1};
-    for (int i = 0; i < 4; ++i)
-        diagramme->addWidget(places[i], 1, 1 + i);
+    const char* zones[4] = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i) {
+        diagramme->addWidget(places[i], 2, 1 + i);
+        // The zone fields stand under their letters of the diagram: refusals name them so.
+        places[i]->setProperty("legende", QString::fromLatin1(zones[i]));
+    }
     g1->addLayout(diagramme, 7, 0, 1, 6);
     gd->addWidget(Frame1, 0, 0, 3, 1);
 
@@ -344,8 +350,7 @@ void GlobiqueOscillateur::ControleAnglesZones()
             Label127->show();
         }
     } else {
-        MsgBox(Texte(752), Icone::Information);
-        Focus(Text7);
+        RefuseChamp(Text7, Texte(752), Icone::Information);
     }
 }
 
@@ -474,9 +479,9 @@ bool GlobiqueOscillateur::LitFichierLoi()
 void GlobiqueOscillateur::LitDonneesOscillateur()
 {
     auto& d = Etat.DonneesOscillateurGlobique;
-    auto refuse = [](const QString& message, QWidget* focus) {
-        MsgBox(message, Icone::Information);
-        Focus(focus);
+    // Every refusal names its field by the caption the window shows and puts the focus on it.
+    auto refuse = [](const QString& message, QWidget* champ) {
+        RefuseChamp(champ, message, Icone::Information);
         Etat.Erreur = true;
     };
     // A refused value is named with its field's caption and its range.
@@ -486,7 +491,7 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
     };
     d.Modele = DerouleModeles->currentText();
     if (d.Modele.isEmpty())
-        return refuse(MessageDuChamp(Texte(593), Texte(809)), DerouleModeles);
+        return refuse(Texte(809), DerouleModeles);
     // Absurd values first, each with its range; then the checks of the mechanism.
     if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
                          {Text2, GrandeurPhysique::Longueur},
@@ -510,18 +515,14 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
         Etat.Erreur = true;
         return;
     }
+    // A required value empty or zero, named with its field's range.
+    for (QLineEdit* champ : {Text1, Text2})
+        if (Val(champ->text()) <= 0)
+            return refusePlage(champ, GrandeurPhysique::Longueur);
     d.Entraxe = Val(Text1->text());
     d.RayonTourelle = Val(Text2->text());
-    if (d.Entraxe <= d.RayonTourelle) {
-        MsgBox(Texte(535) + QLatin1Char(' ') + Texte(536), Icone::Information);
-        Text2->clear();
-        Focus(Text1);
-        Etat.Erreur = true;
-        return;
-    }
-    // A negative radius is no more a turret than a zero one.
-    if (Val(Text1->text()) <= 0 || Val(Text2->text()) <= 0)
-        return refuse(Texte(69), Val(Text1->text()) <= 0 ? Text1 : Text2);
+    if (d.Entraxe <= d.RayonTourelle)
+        return refuse(Texte(535) + QLatin1Char(' ') + Texte(536), Text2);
     d.CapaciteArbreEntree = Val(Text12->text());
     d.CameMaxDiam = Val(Text20->text());
     d.CameMaxLong = Val(Text21->text());
@@ -534,27 +535,46 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
     struct Mesure {
         double* valeur;
         QLineEdit* champ;
-        int texte;
+        GrandeurPhysique grandeur;
     };
-    const Mesure mesures[4] = {{&g.DiametreGalet, Text8, 542}, {&g.HauteurGalet, Text9, 543},
-                               {&g.CapaciteB10, Text10, 544}, {&g.CapaciteLimite, Text11, 545}};
+    const Mesure mesures[4] = {{&g.DiametreGalet, Text8, GrandeurPhysique::Longueur},
+                               {&g.HauteurGalet, Text9, GrandeurPhysique::Longueur},
+                               {&g.CapaciteB10, Text10, GrandeurPhysique::Charge},
+                               {&g.CapaciteLimite, Text11, GrandeurPhysique::Charge}};
     for (const Mesure& m : mesures) {
         *m.valeur = Val(m.champ->text());
-        if (*m.valeur <= 0)
-            return refuse(Texte(m.texte), m.champ);
+        if (*m.valeur > 0)
+            continue;
+        // A capacity's range takes in 0, which no roller has: the message says more than 0.
+        const PlagePhysique& p = PlageDe(m.grandeur);
+        return refuse(m.grandeur == GrandeurPhysique::Longueur
+                          ? MessagePlage(m.champ->text(), m.grandeur)
+                          : Texte(713).arg(m.champ->text().trimmed(), QStringLiteral("0"), QString::number(p.max, 'g', 15)),
+                      m.champ);
     }
     const double galets = Val(Text6->text());
     if (!DansPlage(galets, PlageDe(GrandeurPhysique::GaletsOscillateurGlobique)))
         return refusePlage(Text6, GrandeurPhysique::GaletsOscillateurGlobique);
     d.NbGalets = CInt(galets);
-    bool nombre = false;
-    const double entre = Text27->text().trimmed().toDouble(&nombre);
-    d.AngleEntreGalets = nombre ? Entier(entre) : 0;
-    if (!nombre || d.NbGalets * d.AngleEntreGalets > 360 || d.AngleEntreGalets < 0)
+    // The angle between rollers: a number of its range (0: the rollers side by side),
+    // and no more than a turn for them all.
+    if (Text27->text().trimmed().isEmpty())
+        return refusePlage(Text27, GrandeurPhysique::AngleTour);
+    d.AngleEntreGalets = Entier(Val(Text27->text()));
+    if (d.NbGalets * d.AngleEntreGalets > 360 || d.AngleEntreGalets < 0)
         return refuse(Texte(716), Text27);
     d.AngleSortie = Entier(Val(Text5->text()));
     if (!DansPlage(d.AngleSortie, PlageDe(GrandeurPhysique::AngleSortieGlobique)))
         return refusePlage(Text5, GrandeurPhysique::AngleSortieGlobique);
+    // The zones as the fields read now, whether or not the focus has left them.
+    ControleAnglesZones();
+    if (d.AngleD < 0) {
+        Etat.Erreur = true;
+        return;
+    }
+    // A and C must exceed 0, B must not be negative: the refusal goes to the zone at fault.
+    if (d.AngleA <= 0 || d.AngleB < 0 || d.AngleC <= 0)
+        return refuse(Texte(776), d.AngleA <= 0 ? Text7 : d.AngleB < 0 ? Text19 : Text22);
     DefinitionLoi& loiA = Etat.LoiEdition[1];
     DefinitionLoi& loiC = Etat.LoiEdition[2];
     if (loiA.NomLoi.isEmpty())
@@ -587,13 +607,14 @@ void GlobiqueOscillateur::Calculer_Click()
     }
     const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), Travail);
     if (!r.accepte) {
-        MsgBox(r.refus, Icone::Information);
-        if (!r.focus.isEmpty())
-            Focus(findChild<QWidget*>(r.focus));
+        if (QWidget* champ = r.focus.isEmpty() ? nullptr : findChild<QWidget*>(r.focus))
+            RefuseChamp(champ, r.refus, Icone::Information);
+        else
+            MsgBox(r.refus, Icone::Information);
         Etat.Erreur = false;
         return;
     }
-    GardeCalcul(r.champs, FeuilleCalculee());
+    GardeCalcul(r.champs);
     Frame8->setEnabled(true);
     SSTab1->setCurrentIndex(1);
     Etat.ResultatsPrets = true;
@@ -603,18 +624,9 @@ void GlobiqueOscillateur::Calculer_Click()
 
 void GlobiqueOscillateur::ImprimeCapacites_Click() { ImprimeCalculGarde(); }
 
-FeuilleGlobique GlobiqueOscillateur::FeuilleCalculee() const
+void GlobiqueOscillateur::CompleteFeuille(FeuilleGlobique& f) const
 {
-    FeuilleGlobique f;
-    f.oscillateur = true;
-    f.Modele = DerouleModeles->currentText();
-    f.Loi = CleLoi(DerouleLois1);
-    if (f.Loi == CleLoiFichier)
-        f.FichierLoi = QFileInfo(NomFichierLoi).fileName();
     f.Loi2 = DerouleLois2->currentText();
-    f.Galet = DerouleGalets->currentText();
-    f.Text4 = Text4->text();
-    f.Text18 = Text18->text();
     f.oscillateurFiche = Etat.DonneesOscillateurGlobique;
     f.CoefA1 = Travail.CoefA1;
     f.CoefB1 = Travail.CoefB1;
@@ -626,6 +638,4 @@ FeuilleGlobique GlobiqueOscillateur::FeuilleCalculee() const
     f.CoefC2 = Travail.CoefC2;
     f.CoefD2 = Travail.CoefD2;
     f.CoefS2 = Travail.CoefS2;
-    f.galet = Etat.GaletChoisi;
-    return f;
 }

@@ -46,6 +46,9 @@ protected:
     QWidget* SuivantGalet() const override;
     bool Oscillateur() const override { return true; }
     void SeDecharge() override { Decharge(); }
+    void CompleteFeuille(FeuilleGlobique& f) const override;
+    QComboBox* ListeLoi() const override { return DerouleLois1; }
+    QString FichierLoiChoisi() const override { return NomFichierLoi; }
 
 private:
     void Construit();
@@ -57,5 +60,4 @@ private:
     void ChoixLoi(int zone);
     void OkLoi(int zone);
     void ActiveSaisie(bool oui, bool zoneA);
-    FeuilleGlobique FeuilleCalculee() const;
 };

@@ -5,6 +5,7 @@
 #include "localisation/Traducteur.h"
 #include "state/Etat.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,11 +94,15 @@ void TraduitGlobiqueOscillateur(GlobiqueOscillateur& f)
         .Legende(f.EtiquetteNumero(215), Texte(745))
         .Legende(f.EtiquetteNumero(217), Texte(746))
         .Legende(f.EtiquetteNumero(218), Texte(746))
+        .Legende(f.EtiquetteNumero(219), Texte(766))
         .Legende(f.EtiquetteNumero(228), Texte(748))
         .Legende(f.EtiquetteNumero(230), Texte(749))
         .Legende(f.EtiquetteNumero(250), Texte(750));
-    // The exit angle sits on the zone diagram with no label: its refusals name it by this.
-    f.Text5->setProperty("legende", Texte(766));
+    // The lists have their frame's title for caption.
+    f.DerouleModeles->setProperty("legende", Texte(593));
+    f.DerouleGalets->setProperty("legende", Texte(563));
+    f.DerouleLois1->setProperty("legende", Texte(741));
+    f.DerouleLois2->setProperty("legende", Texte(742));
     // The inertia share over each column of the results and details tables.
     Pourcentages(t, f, {240, 241, 242, 243, 244});
     Pourcentages(t, f, {245, 246, 247, 248, 249});

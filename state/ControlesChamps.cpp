@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <limits>
 
 namespace {
@@ -77,6 +78,13 @@ QString MessageDuChamp(const QString& legende, const QString& message)
 
 void RefuseChamp(QWidget* champ, const QString& message, Icone icone)
 {
+    // A field on a tab not shown: its tab comes to the front first, so that its caption is
+    // the one beside it and the focus can go to it.
+    for (QWidget* p = champ ? champ->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* onglets = qobject_cast<QTabWidget*>(p))
+            for (int i = 0; i < onglets->count(); ++i)
+                if (onglets->widget(i)->isAncestorOf(champ))
+                    onglets->setCurrentIndex(i);
     const QString legende = LegendeChamp(champ);
     MsgBox(MessageDuChamp(legende, message), icone);
     if (champ && champ->isVisible() && champ->isEnabled())

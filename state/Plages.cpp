@@ -197,6 +197,7 @@ QString MessagePlage(const QString& texte, GrandeurPhysique g)
 {
     const PlagePhysique& p = PlageDe(g);
     const QString modele = p.entier ? Texte(714) : p.minExclu ? Texte(713) : p.zeroValide ? Texte(803) : Texte(712);
-    const QString lu = texte.trimmed().isEmpty() ? QStringLiteral("0") : texte.trimmed().left(40);
+    // An empty field is quoted as empty, not as the 0 it reads as.
+    const QString lu = texte.trimmed().left(40);
     return modele.arg(lu, QString::number(p.min, 'g', 15), QString::number(p.max, 'g', 15));
 }

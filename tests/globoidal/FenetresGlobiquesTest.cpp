@@ -2,6 +2,8 @@
 // printed study through the recording printer and one PDF.
 #include "globoidal/GlobiqueIndexeur.h"
 #include "globoidal/GlobiqueOscillateur.h"
+#include "localisation/Textes.h"
+#include "state/Plages.h"
 #include "platform/Base.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
@@ -309,12 +311,14 @@ TEST_F(FenetresGlobiques, OscillateurZonesEtCalcul)
     EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0].toStdString());
     EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
     EXPECT_FALSE(f->Legende(QStringLiteral("Label16")).isEmpty());
-    // The angle between rollers must be a number: refused with its range.
+    // The angle between rollers must be a number: refused with its range, after its caption
+    // (the data tab comes back to the front).
     f->Text27->setText(QStringLiteral("abc"));
     f->Calculer_Click();
     const auto refus = Messages();
     ASSERT_EQ(refus.size(), 1u);
-    EXPECT_EQ(refus[0], Texte(712));
+    EXPECT_EQ(refus[0], T(745) + T(808) + QLatin1Char(' ') + Texte(712));
+    EXPECT_EQ(f->SSTab1->currentIndex(), 0);
     // The refusal took the results with it: no sheet until they are computed again.
     EXPECT_TRUE(f->Legende(QStringLiteral("Label16")).isEmpty());
     f->Text27->setText(QStringLiteral("40"));
@@ -480,10 +484,10 @@ struct CasGlobique {
 };
 
 // Each absurd value typed in turn is refused with its message and computes nothing; the
-// fields put back, the window computes.
+// fields put back, the window computes. `toutNomme`: every refusal names its field.
 template <class Fenetre, std::size_t N>
 void RefuseChaqueCas(Fenetre* f, const CasGlobique (&cas)[N], bool& fait,
-                     const std::function<std::vector<QString>()>& messages)
+                     const std::function<std::vector<QString>()>& messages, bool toutNomme = false)
 {
     for (const CasGlobique& c : cas) {
         SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
@@ -495,7 +499,7 @@ void RefuseChaqueCas(Fenetre* f, const CasGlobique (&cas)[N], bool& fait,
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
         const std::vector<QString> m = messages();
         // A value out of its range is named by its field's caption, the focus on the field.
-        if (c.message == Texte(712) || c.message == Texte(713) || c.message == Texte(714)) {
+        if (toutNomme || c.message == Texte(712) || c.message == Texte(713) || c.message == Texte(714)) {
             ASSERT_EQ(m.size(), 1u);
             QString raison;
             EXPECT_TRUE(RefusNommeLeChamp(m[0], c.message, champ, &raison)) << raison.toStdString();
@@ -557,7 +561,7 @@ TEST_F(FenetresGlobiques, OscillateurValeursAbsurdes)
         {"Text4", "1e20", Texte(712)}, {"Text9", "-12", Texte(712)},  {"Text11", "nan", Texte(712)},
         {"Text27", "100", Texte(716)}, {"Text13", "0.95", Texte(717)},
     };
-    RefuseChaqueCas(f, cas, Etat.CalculGlobiqueOscillateurFait, [this] { return Messages(); });
+    RefuseChaqueCas(f, cas, Etat.CalculGlobiqueOscillateurFait, [this] { return Messages(); }, true);
     // No housing model: the message says what to do, after the list's caption.
     f->DerouleModeles->setCurrentIndex(-1);
     f->DerouleModeles->setEditText(QString());
@@ -608,4 +612,117 @@ TEST_F(FenetresGlobiques, LaListeDesLoisGardeUnOrdre)
     Etat.BaseDonnees->OuvreTable(QStringLiteral("Lois"))->SetIndex(QStringLiteral("NomLoi"));
     QStringList lois = noms(GlobiqueOscillateur::Instance()->DerouleLois2);
     EXPECT_EQ(lois.first(), premiere.first());
+}
+
+// A refused Calculate leaves in the state the inputs of the last calculation, not the
+// values it refused, whichever check refuses them.
+TEST_F(FenetresGlobiques, UnRefusLaisseLesEntreesDuDernierCalcul)
+{
+    GlobiqueIndexeur* f = IndexeurPret();
+    MontreActive(f);
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_TRUE(Messages().empty());
+    const MecanismeIndexeurGlobique calcule = Etat.DonneesIndexeurGlobique;
+    const double precontrainte = Etat.Precontrainte, diametre = Etat.GaletChoisi.DiametreGalet;
+    ASSERT_EQ(calcule.Entraxe, 125);
+    const struct {
+        const char* champ;
+        const char* refuse;
+    } cas[] = {{"Text7", "400"}, {"Text13", "0.95"}, {"Text5", "0"}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.champ);
+        f->SSTab1->setCurrentIndex(0);
+        Tape(f->Text1, "130");
+        Tape(f->Text5, "6");
+        Tape(f->Text4, "20");
+        Tape(f->Text8, "30");
+        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(k.champ));
+        const QString avant = champ->text();
+        Tape(champ, k.refuse);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(Messages().size(), 1u);
+        const MecanismeIndexeurGlobique& d = Etat.DonneesIndexeurGlobique;
+        EXPECT_EQ(d.Entraxe, calcule.Entraxe);
+        EXPECT_EQ(d.NbArrets, calcule.NbArrets);
+        EXPECT_EQ(d.AngleIndexage, calcule.AngleIndexage);
+        EXPECT_EQ(Etat.Precontrainte, precontrainte);
+        EXPECT_EQ(Etat.GaletChoisi.DiametreGalet, diametre);
+        champ->setText(avant);
+    }
+    // Computed again: the state follows the new inputs.
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_TRUE(Messages().empty());
+    EXPECT_EQ(Etat.DonneesIndexeurGlobique.Entraxe, 130);
+    EXPECT_EQ(Etat.DonneesIndexeurGlobique.NbArrets, 6);
+    EXPECT_EQ(Etat.Precontrainte, 20);
+}
+
+// The oscillator's fields emptied one at a time, in the working language: each refusal
+// names the field by the caption shown beside it (the exit angle has one), says its range
+// without calling the empty field "0", and puts the focus on the field; nothing is
+// computed from the angles the zones had before.
+TEST_F(FenetresGlobiques, OscillateurChampVideNommeAvecSaPlage)
+{
+    Etat.LangueTravail = QStringLiteral("English");
+    ChargeTextes();
+    GlobiqueOscillateur* f = GlobiqueOscillateur::Instance();
+    MontreActive(f);
+    Choisit(f->DerouleModeles, QStringLiteral("GLO 160"));
+    f->DerouleModeles_KeyPress();
+    Choisit(f->DerouleGalets, QStringLiteral("KR 26"));
+    f->DerouleGalets_LostFocus();
+    for (auto [champ, valeur] : {std::pair{f->Text6, "4"}, {f->Text27, "40"}, {f->Text5, "60"}, {f->Text7, "120"},
+                                 {f->Text19, "60"}, {f->Text22, "120"}})
+        Tape(champ, valeur);
+    Choisit(f->DerouleLois1, QStringLiteral("MS"));
+    f->DerouleLois1_LostFocus();
+    Choisit(f->DerouleLois2, QStringLiteral("MS"));
+    f->DerouleLois2_LostFocus();
+    Messages();
+
+    // The exit angle's caption is on screen, beside its field.
+    const QLabel* legende = nullptr;
+    for (const QLabel* l : f->findChildren<QLabel*>())
+        if (l->buddy() == f->Text5)
+            legende = l;
+    ASSERT_NE(legende, nullptr);
+    EXPECT_TRUE(legende->isVisible());
+    EXPECT_EQ(legende->text(), Texte(766));
+
+    using G = GrandeurPhysique;
+    const QString capacite = Texte(713).arg(QString(), QStringLiteral("0"), QStringLiteral("10000000"));
+    const struct {
+        QLineEdit* champ;
+        QString message;
+    } cas[] = {{f->Text1, MessagePlage(QString(), G::Longueur)},
+               {f->Text2, MessagePlage(QString(), G::Longueur)},
+               {f->Text5, MessagePlage(QString(), G::AngleSortieGlobique)},
+               {f->Text27, MessagePlage(QString(), G::AngleTour)},
+               {f->Text6, MessagePlage(QString(), G::GaletsOscillateurGlobique)},
+               {f->Text8, MessagePlage(QString(), G::Longueur)},
+               {f->Text10, capacite},
+               {f->Text11, capacite},
+               {f->Text7, Texte(776)},
+               {f->Text22, Texte(776)},
+               {f->Text13, Texte(717)},
+               {f->Text23, Texte(717)}};
+    const QList<QLineEdit*> champs = f->findChildren<QLineEdit*>();
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.champ->objectName().toStdString());
+        QStringList textes;
+        for (const QLineEdit* c : champs)
+            textes << c->text();
+        f->SSTab1->setCurrentIndex(0);
+        Tape(k.champ, "");
+        Etat.CalculGlobiqueOscillateurFait = false;
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        const auto m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_FALSE(m[0].contains(QStringLiteral("\"0\""))) << m[0].toStdString();
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(m[0], k.message, k.champ, &raison)) << raison.toStdString();
+        EXPECT_FALSE(Etat.CalculGlobiqueOscillateurFait);
+        for (qsizetype i = 0; i < champs.size(); ++i)
+            champs[i]->setText(textes[i]);
+    }
 }

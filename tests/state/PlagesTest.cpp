@@ -64,7 +64,9 @@ TEST(Plages, MessageNommeLaValeurEtLaPlage)
         Etat.Textes << QStringLiteral("%1 [%2|%3]");
     Etat.NbTextes = 1000;
     EXPECT_EQ(MessagePlage(QStringLiteral(" 1e308 "), GrandeurPhysique::VitesseRotation), "1e308 [0.01|10000]");
-    EXPECT_EQ(MessagePlage(QString(), GrandeurPhysique::LongueurNonNulle), "0 [0.5|10000]");
+    // An empty field is not shown as the 0 it reads as.
+    EXPECT_EQ(MessagePlage(QString(), GrandeurPhysique::LongueurNonNulle), " [0.5|10000]");
+    EXPECT_EQ(MessagePlage(QStringLiteral("  "), GrandeurPhysique::LongueurNonNulle), " [0.5|10000]");
     EXPECT_EQ(MessagePlage(QStringLiteral("x"), GrandeurPhysique::Force), "x [-10000000|10000000]");
 }
 
