@@ -7,8 +7,10 @@
 #include "platform/Nombres.h"
 #include "state/Etat.h"
 
+#include <bit>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -21,6 +23,10 @@ bool Refuse(const QString& message, Icone icone = Icone::Exclamation, const QStr
     Etat.Erreur = true;
     return false;
 }
+
+// The same double to the bit (a signed zero is not the other zero): a value met again
+// whose functions need not be worked out again.
+bool MemesBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // x^1.5 of the radius-of-curvature formulas.
 double Puissance15(double x) { return x * std::sqrt(x); }
@@ -197,22 +203,31 @@ double PlieDemiTour(double angle)
 // Polar angle of each roller centre of a swinging arm on the cam: the cam angle plus the
 // turn of the roller centre about the cam centre since point 0, followed without jumps;
 // with the roller's direction and its direction of motion, from the arm's cosine and sine.
+// Where the arm stands still (a dwell) both angles are those of the point before.
 void PlaceGaletsBras()
 {
-    const double L = Etat.LongueurBras;
-    double phi0 = 0, phi = 0, precedent = 0;
+    const double L = Etat.LongueurBras, pivotX = Etat.PivotX, pivotY = Etat.PivotY, pi = Etat.Pi;
+    const PointLoi* loi = Etat.PointsLoi.data();
+    PointProfil* profil = Etat.PointsProfil.data();
+    double phi0 = 0, phi = 0, precedent = 0, mouvement = 0;
+    double cosAvant = std::nan(""), sinAvant = std::nan("");
     for (int i = 0; i <= Etat.NbPoints; ++i) {
-        const PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
-        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-        const double direction = DirectionGaletVers(Etat.PivotX, Etat.PivotY, L, pp.CosBras, pp.SinBras);
+        PointProfil& pp = profil[i];
+        double direction = precedent;
+        if (!MemesBits(pp.CosBras, cosAvant) || !MemesBits(pp.SinBras, sinAvant)) {
+            cosAvant = pp.CosBras;
+            sinAvant = pp.SinBras;
+            direction = DirectionGaletVers(pivotX, pivotY, L, cosAvant, sinAvant);
+            mouvement = AngleMouvementBras(L, cosAvant, sinAvant);
+        }
         if (i == 0)
             phi0 = phi = direction;
         else
             phi += DansUnTour(direction - precedent);
         precedent = direction;
         pp.DirectionGalet = direction;
-        pp.AnglePolaire = Etat.Pi * point.AngleCame / 180 + (phi - phi0);
-        pp.AngleMouvement = AngleMouvementBras(L, pp.CosBras, pp.SinBras);
+        pp.AnglePolaire = pi * loi[i].AngleCame / 180 + (phi - phi0);
+        pp.AngleMouvement = mouvement;
     }
 }
 
@@ -234,14 +249,24 @@ void PlaceGaletsRadiaux()
 struct Contact {
     double force = 0, couple = 0;
 };
-Contact ContactDisque(double charge, double tangente, double mouvement, double rayon)
+// The two cosines of a contact that do not depend on the load: of the pressure angle
+// (signed, kept 1e-9 away from zero) and of the tangent's angle to the radius vector.
+struct Directions {
+    double cosPression = 1, cosTangente = 0;
+};
+Directions DirectionsDisque(double tangente, double mouvement)
 {
     double c = std::sin(tangente - mouvement); // cosine of the pressure angle, signed
     if (std::fabs(c) < 1e-9)
         c = std::copysign(1e-9, c);
+    return {c, std::cos(tangente)};
+}
+Contact ContactDisque(double charge, double tangente, double mouvement, double rayon)
+{
+    const Directions d = DirectionsDisque(tangente, mouvement);
     Contact contact;
-    contact.force = charge / c;
-    contact.couple = contact.force * rayon * std::cos(tangente);
+    contact.force = charge / d.cosPression;
+    contact.couple = contact.force * rayon * d.cosTangente;
     return contact;
 }
 
@@ -265,33 +290,45 @@ void EleveForces(const PointLoi& point)
 
 // Fills the first and second derivative fields of PointsProfil from position and the
 // four profile coordinates: ecart(value at a point, value at the next) for every point
-// but the last, which takes those of point 0.
+// but the last, which takes those of point 0. All five quantities go in one walk over the
+// points for the first differences and one for the second.
 template <typename Ecart>
 void Derivees(Ecart ecart)
 {
-    struct Grandeur {
-        double PointProfil::*valeur, PointProfil::*d1, PointProfil::*d2;
-    };
-    static constexpr Grandeur coordonnees[] = {
-        {&PointProfil::XExterieur, &PointProfil::DXExterieur, &PointProfil::D2XExterieur},
-        {&PointProfil::YExterieur, &PointProfil::DYExterieur, &PointProfil::D2YExterieur},
-        {&PointProfil::XInterieur, &PointProfil::DXInterieur, &PointProfil::D2XInterieur},
-        {&PointProfil::YInterieur, &PointProfil::DYInterieur, &PointProfil::D2YInterieur}};
     std::vector<PointProfil>& profil = Etat.PointsProfil;
     if (profil.empty())
         return;
     const size_t n = profil.size() - 1;
-    const auto derive = [&](const auto& valeur, double PointProfil::*d) {
-        for (size_t i = 0; i < n; ++i)
-            profil[i].*d = ecart(valeur(i), valeur(i + 1));
-        profil[n].*d = profil[0].*d;
-    };
-    derive([](size_t i) { return Etat.PointsLoi[i].Position; }, &PointProfil::DPosition);
-    derive([&](size_t i) { return profil[i].DPosition; }, &PointProfil::D2Position);
-    for (const Grandeur& g : coordonnees) {
-        derive([&](size_t i) { return profil[i].*g.valeur; }, g.d1);
-        derive([&](size_t i) { return profil[i].*g.d1; }, g.d2);
+    const PointLoi* loi = Etat.PointsLoi.data();
+    PointProfil* p = profil.data();
+    for (size_t i = 0; i < n; ++i) {
+        PointProfil& a = p[i];
+        const PointProfil& b = p[i + 1];
+        a.DPosition = ecart(loi[i].Position, loi[i + 1].Position);
+        a.DXExterieur = ecart(a.XExterieur, b.XExterieur);
+        a.DYExterieur = ecart(a.YExterieur, b.YExterieur);
+        a.DXInterieur = ecart(a.XInterieur, b.XInterieur);
+        a.DYInterieur = ecart(a.YInterieur, b.YInterieur);
     }
+    p[n].DPosition = p[0].DPosition;
+    p[n].DXExterieur = p[0].DXExterieur;
+    p[n].DYExterieur = p[0].DYExterieur;
+    p[n].DXInterieur = p[0].DXInterieur;
+    p[n].DYInterieur = p[0].DYInterieur;
+    for (size_t i = 0; i < n; ++i) {
+        PointProfil& a = p[i];
+        const PointProfil& b = p[i + 1];
+        a.D2Position = ecart(a.DPosition, b.DPosition);
+        a.D2XExterieur = ecart(a.DXExterieur, b.DXExterieur);
+        a.D2YExterieur = ecart(a.DYExterieur, b.DYExterieur);
+        a.D2XInterieur = ecart(a.DXInterieur, b.DXInterieur);
+        a.D2YInterieur = ecart(a.DYInterieur, b.DYInterieur);
+    }
+    p[n].D2Position = p[0].D2Position;
+    p[n].D2XExterieur = p[0].D2XExterieur;
+    p[n].D2YExterieur = p[0].D2YExterieur;
+    p[n].D2XInterieur = p[0].D2XInterieur;
+    p[n].D2YInterieur = p[0].D2YInterieur;
 }
 
 double RayonProfil(double dx, double dy, double d2x, double d2y, double& rayon)
@@ -515,6 +552,8 @@ void CinematiqueAngulaire()
     RemetExtremesAngulaires();
     PetitsRayons petits;
     const double x = Etat.PivotX / 1000, y = Etat.PivotY / 1000, L = Etat.LongueurBras / 1000;
+    double tAvant = std::nan(""), C = 0, S = 0, R = 0;
+    bool atteint = false;
     ParcoursSegments parcours(true);
     while (parcours.Suivant()) {
         const SegmentLoi& s = parcours.Segment();
@@ -537,13 +576,19 @@ void CinematiqueAngulaire()
             EleveBras(bras, point.AngleCame);
 
             point.AngleBras = theta;
-            // The arm's direction, its cosine and sine kept for the profile and the forces.
+            // The arm's direction, its cosine and sine kept for the profile and the forces;
+            // on a dwell the arm's direction and radius are those of the point before.
             const double t = (Etat.AnglePO1A + theta) * Etat.Pi / 180;
-            const double C = std::cos(t), S = std::sin(t);
+            if (!MemesBits(t, tAvant)) {
+                tAvant = t;
+                C = std::cos(t);
+                S = std::sin(t);
+                R = RayonBrasVers(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, C, S);
+                atteint = !Etat.Erreur;
+            }
             profil.CosBras = C;
             profil.SinBras = S;
-            const double R = RayonBrasVers(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, C, S);
-            if (Etat.Erreur || !(R > 0)) {
+            if (!atteint || !(R > 0)) {
                 // The roller centre cannot be placed (or falls on the cam centre): no profile.
                 return void(Refuse(Texte(75)));
             }
@@ -713,19 +758,21 @@ void ProfilPlan()
     // angle field holds the angle from the roller centre's direction of motion to that
     // tangent (pi/2 when the contact normal lies along the motion): the radius for a
     // translating follower, the perpendicular to the arm for an oscillating one.
+    const double pi = Etat.Pi;
+    const PointLoi* loi = Etat.PointsLoi.data();
+    PointProfil* profil = Etat.PointsProfil.data();
+    const auto dansUnTour = [pi](double angle) { return std::fabs(angle) < pi ? angle : std::remainder(angle, 2 * pi); };
     for (int i = 0; i <= n; ++i) {
-        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-        const double r = Etat.PointsLoi[static_cast<size_t>(i)].Position;
+        PointProfil& pp = profil[i];
+        const double r = loi[i].Position;
         const double t = pp.AnglePolaire;
         // The tangent's cosine and sine from the chord between the two neighbours: centred
         // on the point, it has no lag of half a step behind the motion.
-        double A = Etat.Pi / 2, cosA = 0, sinA = 1;
+        double A = pi / 2, cosA = 0, sinA = 1;
         if (n > 0) {
-            const auto [avant, apres, pas] = VoisinsCentres(i);
-            const double dr =
-                Etat.PointsLoi[static_cast<size_t>(apres)].Position - Etat.PointsLoi[static_cast<size_t>(avant)].Position;
-            const double dt = DansUnTour(Etat.PointsProfil[static_cast<size_t>(apres)].AnglePolaire
-                                         - Etat.PointsProfil[static_cast<size_t>(avant)].AnglePolaire);
+            const auto [avant, apres, pas] = i > 0 && i < n ? Voisins{i - 1, i + 1, 2} : VoisinsCentres(i);
+            const double dr = loi[apres].Position - loi[avant].Position;
+            const double dt = dansUnTour(profil[apres].AnglePolaire - profil[avant].AnglePolaire);
             A = std::atan2(r * dt, dr);
             const double corde = std::sqrt(dr * dr + (r * dt) * (r * dt));
             if (corde > 0) {
@@ -736,7 +783,14 @@ void ProfilPlan()
                 sinA = 0;
             }
         }
-        pp.AnglePression = oscillant ? PlieDemiTour(A - pp.AngleMouvement) : A;
+        if (oscillant) {
+            double a = dansUnTour(A - pp.AngleMouvement);
+            if (a <= 0)
+                a += pi;
+            pp.AnglePression = a;
+        } else {
+            pp.AnglePression = A;
+        }
 
         // The roller centre, then the two profiles one roller radius along the normal:
         // u = t + A, its sine and cosine from those of t and A.
@@ -969,6 +1023,8 @@ void ForcesAngulaire()
     // sin t) with t = arm angle + AnglePO1A, point A at pivot - LA (cos a, sin a). A point
     // at distance d along such an arm moves by d (sin, -cos) per radian of arm angle.
     const double masseA = Etat.MasseBrasA / 2 + Etat.MasseExterieure; // rod at LA/2, mass at A
+    double pressionAvant = std::nan(""), mouvementAvant = std::nan("");
+    Directions contact;
     for (int i = 0; i <= Etat.NbPoints; ++i) {
         PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
         const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
@@ -987,11 +1043,17 @@ void ForcesAngulaire()
         const double moteur = masseA * LA * (gx * sa - gy * ca) + Etat.MasseBras * (L / 2) * (gx * st - gy * ct)
                               + LA * (fx * sa - fy * ca);
         const double charge = 1.4 * J * bras.Acceleration - moteur;
+        // The contact's two directions; a dwell keeps those of the point before.
         const double mouvement = profil.AngleMouvement;
         const double A = profil.AnglePression;
-        const Contact c = ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.Position / 1000);
-        point.Force = c.force;
-        point.Couple = c.couple;
+        if (!MemesBits(A, pressionAvant) || !MemesBits(mouvement, mouvementAvant)) {
+            pressionAvant = A;
+            mouvementAvant = mouvement;
+            const double tangente = TangenteDisque(A, mouvement);
+            contact = DirectionsDisque(tangente, mouvement);
+        }
+        point.Force = charge / L / contact.cosPression;
+        point.Couple = point.Force * (point.Position / 1000) * contact.cosTangente;
         EleveForces(point);
     }
 }
