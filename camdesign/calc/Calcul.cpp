@@ -152,11 +152,20 @@ double GraviteY() { return 9.81 * std::sin(Etat.AngleMontage * Etat.Pi / 180); }
 // centre moves when the arm angle grows (perpendicular to the arm), for an arm of length
 // L (mm) pivoted at (PivotX, PivotY) and turned by `brasDegres` (AnglePO1A included): the
 // roller centre lies at pivot - L (cos t, sin t). Also from the cosine c and sine s of t.
-double AngleMouvementBras(double L, double c, double s)
+// The same angle as a vector: its cosine and sine times one length.
+struct Vecteur {
+    double x, y;
+};
+Vecteur VecteurMouvementBras(double L, double c, double s)
 {
     const double cx = Etat.PivotX - L * c, cy = Etat.PivotY - L * s;
     const double mx = s, my = -c;
-    return std::atan2(-mx * cy + my * cx, mx * cx + my * cy);
+    return {mx * cx + my * cy, -mx * cy + my * cx};
+}
+double AngleMouvementBras(double L, double c, double s)
+{
+    const Vecteur v = VecteurMouvementBras(L, c, s);
+    return std::atan2(v.y, v.x);
 }
 double AngleMouvementBras(double L, double brasDegres)
 {
@@ -189,6 +198,19 @@ Voisins VoisinsCentres(int i)
     if (ferme)
         return {n - 1, 1, 2};
     return i == 0 ? Voisins{0, 1, 1} : Voisins{n - 1, n, 1};
+}
+
+// The chord of the roller-centre curve about point i (0 < NbPoints), between the two
+// points VoisinsCentres names: the change of radius and the arc r dt it spans at the
+// point's radius r.
+Vecteur CordeCentree(int i)
+{
+    const PointLoi* loi = Etat.PointsLoi.data();
+    const PointProfil* profil = Etat.PointsProfil.data();
+    const auto [avant, apres, pas] = i > 0 && i < Etat.NbPoints ? Voisins{i - 1, i + 1, 2} : VoisinsCentres(i);
+    const double dr = loi[apres].Position - loi[avant].Position;
+    const double dt = DansUnTour(profil[apres].AnglePolaire - profil[avant].AnglePolaire);
+    return {dr, loi[i].Position * dt};
 }
 
 // Folds an angle into (0, pi]: a direction of motion and its opposite are one line.
@@ -260,6 +282,36 @@ Directions DirectionsDisque(double tangente, double mouvement)
     if (std::fabs(c) < 1e-9)
         c = std::copysign(1e-9, c);
     return {c, std::cos(tangente)};
+}
+// The same for a swinging arm's roller at point i, whose AnglePression and AngleMouvement
+// the profile gave from its chord and its arm: the sine and cosine of those angles come
+// from the two vectors the profile measured them on, and the folds by half turns the two
+// angles went through set their signs. Near a pressure angle of a right angle, where those
+// signs rest on the last bits of the angles, the angles themselves are used.
+Directions DirectionsBras(int i, double anglePression, double mouvement)
+{
+    const double pi = Etat.Pi;
+    const auto parAngles = [&] { return DirectionsDisque(PlieDemiTour(anglePression + mouvement), mouvement); };
+    if (Etat.NbPoints < 1)
+        return parAngles();
+    const auto [dr, rdt] = CordeCentree(i);
+    const double corde = std::sqrt(dr * dr + rdt * rdt);
+    const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+    const Vecteur m = VecteurMouvementBras(Etat.LongueurBras, pp.CosBras, pp.SinBras);
+    const double h = std::sqrt(m.x * m.x + m.y * m.y);
+    if (!(corde > 0) || !(h > 0))
+        return parAngles();
+    const double cosA = dr / corde, sinA = rdt / corde, cosM = m.x / h, sinM = m.y / h;
+    // sin(chord - motion): the pressure angle is that difference folded into (0, pi], its
+    // sine never negative; the fold by an odd number of half turns shows as a negative sine.
+    const double sinPression = sinA * cosM - cosA * sinM;
+    if (!(std::fabs(sinPression) >= 1e-6))
+        return parAngles();
+    const double plisPression = sinPression > 0 ? 1 : -1;
+    // The tangent is the pressure angle plus the motion, folded into (0, pi] the same way.
+    const double w = anglePression + mouvement;
+    const double plisTangente = (std::fabs(w) < pi ? w : std::remainder(w, 2 * pi)) <= 0 ? -1 : 1;
+    return {plisTangente * std::fabs(sinPression), plisTangente * plisPression * cosA};
 }
 Contact ContactDisque(double charge, double tangente, double mouvement, double rayon)
 {
@@ -770,14 +822,12 @@ void ProfilPlan()
         // on the point, it has no lag of half a step behind the motion.
         double A = pi / 2, cosA = 0, sinA = 1;
         if (n > 0) {
-            const auto [avant, apres, pas] = i > 0 && i < n ? Voisins{i - 1, i + 1, 2} : VoisinsCentres(i);
-            const double dr = loi[apres].Position - loi[avant].Position;
-            const double dt = dansUnTour(profil[apres].AnglePolaire - profil[avant].AnglePolaire);
-            A = std::atan2(r * dt, dr);
-            const double corde = std::sqrt(dr * dr + (r * dt) * (r * dt));
+            const auto [dr, rdt] = CordeCentree(i);
+            A = std::atan2(rdt, dr);
+            const double corde = std::sqrt(dr * dr + rdt * rdt);
             if (corde > 0) {
                 cosA = dr / corde;
-                sinA = r * dt / corde;
+                sinA = rdt / corde;
             } else {
                 cosA = 1;
                 sinA = 0;
@@ -1049,8 +1099,7 @@ void ForcesAngulaire()
         if (!MemesBits(A, pressionAvant) || !MemesBits(mouvement, mouvementAvant)) {
             pressionAvant = A;
             mouvementAvant = mouvement;
-            const double tangente = TangenteDisque(A, mouvement);
-            contact = DirectionsDisque(tangente, mouvement);
+            contact = DirectionsBras(i, A, mouvement);
         }
         point.Force = charge / L / contact.cosPression;
         point.Couple = point.Force * (point.Position / 1000) * contact.cosTangente;
