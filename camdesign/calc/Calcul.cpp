@@ -105,6 +105,27 @@ void Eleve(double valeur, double& maxi, int& position, double angleCame)
     }
 }
 
+// The largest magnitude of a quantity and the cam angle where it was met first, counted in
+// registers along a loop and given back to the state when the loop stops.
+struct Extreme {
+    double& maxiEtat;
+    int& positionEtat;
+    double maxi = maxiEtat;
+    int position = positionEtat;
+    void Eleve(double valeur, double angleCame)
+    {
+        if (std::fabs(valeur) > maxi) {
+            maxi = std::fabs(valeur);
+            position = CInt(angleCame);
+        }
+    }
+    void Rend()
+    {
+        maxiEtat = maxi;
+        positionEtat = position;
+    }
+};
+
 // Mean of the roller speeds of points premier..NbPoints, over the number of values summed.
 void MoyenneGalet(int premier)
 {
@@ -604,59 +625,84 @@ void CinematiqueAngulaire()
     RemetExtremesAngulaires();
     PetitsRayons petits;
     const double x = Etat.PivotX / 1000, y = Etat.PivotY / 1000, L = Etat.LongueurBras / 1000;
+    const double pivotX = Etat.PivotX, pivotY = Etat.PivotY, bras0 = Etat.LongueurBras, po1a = Etat.AnglePO1A;
+    const double pi = Etat.Pi, Rg = Etat.RayonGalet, vitesseCame = Etat.VitesseCame;
     double tAvant = std::nan(""), C = 0, S = 0, R = 0;
     bool atteint = false;
     ParcoursSegments parcours(true);
     while (parcours.Suivant()) {
         const SegmentLoi& s = parcours.Segment();
         const double ecart = EcartJonction(s.AngleDebut, s.AngleFin);
-        const double radians = Etat.Pi * ecart / 180; // the swing of the segment
+        const double radians = pi * ecart / 180; // the swing of the segment
         const double debut = parcours.Debut();
         const double T = s.Temps;
+        Extreme vitesse{Etat.VitesseMaxi, Etat.PositionVitesseMaxi},
+            acceleration{Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi},
+            vitesseBras{Etat.VitesseAngulaireMaxi, Etat.PositionVitesseAngulaireMaxi},
+            accelerationBras{Etat.AccelerationAngulaireMaxi, Etat.PositionAccelerationAngulaireMaxi};
+        double deplacementMaxi = Etat.DeplacementAngulaireMaxi, rayonMaxi = Etat.RayonMaxi,
+               rayonMini = Etat.RayonMini, vitesseGaletMaxi = Etat.VitesseGaletMaxi;
+        const auto rend = [&] {
+            vitesse.Rend();
+            acceleration.Rend();
+            vitesseBras.Rend();
+            accelerationBras.Rend();
+            Etat.DeplacementAngulaireMaxi = deplacementMaxi;
+            Etat.RayonMaxi = rayonMaxi;
+            Etat.RayonMini = rayonMini;
+            Etat.VitesseGaletMaxi = vitesseGaletMaxi;
+        };
+        PointProfil* profils = Etat.PointsProfil.data();
+        PointCinematique* angulaires = Etat.PointsAngulaires.data();
         for (int i = 0; i < parcours.Lignes(); ++i) {
             const PointCinematique& u = parcours.Loi(i);
             const int j = parcours.Indice(i);
             PointLoi& point = parcours.Point(i);
-            PointProfil& profil = Etat.PointsProfil[static_cast<size_t>(j)];
-            PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(j)];
+            PointProfil& profil = profils[j];
+            PointCinematique& bras = angulaires[j];
             const double theta = debut + ecart * u.Position;
             const double omega = radians * u.Vitesse / T;
             const double alpha = radians * u.Acceleration / (T * T);
             bras = {theta, omega, alpha};
-            if (std::fabs(theta) > Etat.DeplacementAngulaireMaxi)
-                Etat.DeplacementAngulaireMaxi = std::fabs(theta);
-            EleveBras(bras, point.AngleCame);
+            if (std::fabs(theta) > deplacementMaxi)
+                deplacementMaxi = std::fabs(theta);
+            vitesseBras.Eleve(omega, point.AngleCame);
+            accelerationBras.Eleve(alpha, point.AngleCame);
 
             point.AngleBras = theta;
             // The arm's direction, its cosine and sine kept for the profile and the forces;
             // on a dwell the arm's direction and radius are those of the point before.
-            const double t = (Etat.AnglePO1A + theta) * Etat.Pi / 180;
+            const double t = (po1a + theta) * pi / 180;
             if (!MemesBits(t, tAvant)) {
                 tAvant = t;
                 C = std::cos(t);
                 S = std::sin(t);
-                R = RayonBrasVers(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, C, S);
+                R = RayonBrasVers(pivotX, pivotY, bras0, C, S);
                 atteint = !Etat.Erreur;
             }
             profil.CosBras = C;
             profil.SinBras = S;
             if (!atteint || !(R > 0)) {
                 // The roller centre cannot be placed (or falls on the cam centre): no profile.
+                rend();
                 return void(Refuse(Texte(75)));
             }
             point.Position = R;
             petits.Controle(R, j);
-            Etat.RayonMaxi = std::max(Etat.RayonMaxi, R);
-            Etat.RayonMini = std::min(Etat.RayonMini, R);
+            rayonMaxi = std::max(rayonMaxi, R);
+            rayonMini = std::min(rayonMini, R);
 
             const double r = R / 1000;
             const double V = -(L / r) * (y * C - x * S) * omega;
             point.Vitesse = V;
             point.Acceleration =
                 -V * V / r + (L / r) * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
-            point.VitesseGalet = Int((R - Etat.RayonGalet) * Etat.VitesseCame / Etat.RayonGalet);
-            EleveCinematique(point);
+            point.VitesseGalet = Int((R - Rg) * vitesseCame / Rg);
+            vitesse.Eleve(point.Vitesse, point.AngleCame);
+            acceleration.Eleve(point.Acceleration, point.AngleCame);
+            vitesseGaletMaxi = std::max(vitesseGaletMaxi, point.VitesseGalet);
         }
+        rend();
     }
     if (parcours.Echoue())
         return;
@@ -814,6 +860,7 @@ void ProfilPlan()
     const PointLoi* loi = Etat.PointsLoi.data();
     PointProfil* profil = Etat.PointsProfil.data();
     const auto dansUnTour = [pi](double angle) { return std::fabs(angle) < pi ? angle : std::remainder(angle, 2 * pi); };
+    double pressionMaxi = 0;
     for (int i = 0; i <= n; ++i) {
         PointProfil& pp = profil[i];
         const double r = loi[i].Position;
@@ -841,6 +888,10 @@ void ProfilPlan()
         } else {
             pp.AnglePression = A;
         }
+        // The pressure angle that matters is the one farthest from the radius-normal case
+        // (AnglePression - pi/2), on a rise as on a return.
+        if (i == 0 || std::fabs(pp.AnglePression - pi / 2) > std::fabs(pressionMaxi - pi / 2))
+            pressionMaxi = pp.AnglePression;
 
         // The roller centre, then the two profiles one roller radius along the normal:
         // u = t + A, its sine and cosine from those of t and A.
@@ -852,14 +903,7 @@ void ProfilPlan()
         pp.XExterieur = xc + Rg * sinU;
         pp.YExterieur = yc - Rg * cosU;
     }
-    // The pressure angle that matters is the one farthest from the radius-normal case
-    // (AnglePression - pi/2), on a rise as on a return.
-    Etat.AnglePressionMaxi = Etat.PointsProfil[0].AnglePression;
-    for (int i = 1; i <= n; ++i) {
-        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
-        if (std::fabs(A - Etat.Pi / 2) > std::fabs(Etat.AnglePressionMaxi - Etat.Pi / 2))
-            Etat.AnglePressionMaxi = A;
-    }
+    Etat.AnglePressionMaxi = pressionMaxi;
     // Per radian of cam rotation, point minus next: the sign of minus the derivative.
     Derivees([k](double point, double suivant) { return (point - suivant) * k; });
 }
@@ -1073,16 +1117,23 @@ void ForcesAngulaire()
     // sin t) with t = arm angle + AnglePO1A, point A at pivot - LA (cos a, sin a). A point
     // at distance d along such an arm moves by d (sin, -cos) per radian of arm angle.
     const double masseA = Etat.MasseBrasA / 2 + Etat.MasseExterieure; // rod at LA/2, mass at A
-    double pressionAvant = std::nan(""), mouvementAvant = std::nan("");
+    const double masseBras = Etat.MasseBras, pi = Etat.Pi;
+    double pressionAvant = std::nan(""), mouvementAvant = std::nan(""), brasAvant = std::nan("");
     Directions contact;
+    double sa = 0, ca = 0, st = 0, ct = 0;
+    Extreme force{Etat.ForceMaxi, Etat.PositionForceMaxi}, couple{Etat.CoupleMaxi, Etat.PositionCoupleMaxi};
     for (int i = 0; i <= Etat.NbPoints; ++i) {
         PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
         const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
         const PointProfil& profil = Etat.PointsProfil[static_cast<size_t>(i)];
-        // The arms' directions: without AnglePO1A both are the one the kinematics kept.
-        double sa = profil.SinBras, ca = profil.CosBras, st = sa, ct = ca;
-        if (po1a != 0) {
-            const double a = bras.Position * Etat.Pi / 180, t = a + po1a;
+        // The arms' directions: without AnglePO1A both are the one the kinematics kept;
+        // with it, a dwell keeps those of the point before.
+        if (po1a == 0) {
+            sa = st = profil.SinBras;
+            ca = ct = profil.CosBras;
+        } else if (!MemesBits(bras.Position, brasAvant)) {
+            brasAvant = bras.Position;
+            const double a = bras.Position * pi / 180, t = a + po1a;
             sa = std::sin(a);
             ca = std::cos(a);
             st = std::sin(t);
@@ -1090,7 +1141,7 @@ void ForcesAngulaire()
         }
         // Torque about the pivot that the weights and the external force at A give along
         // a growing arm angle.
-        const double moteur = masseA * LA * (gx * sa - gy * ca) + Etat.MasseBras * (L / 2) * (gx * st - gy * ct)
+        const double moteur = masseA * LA * (gx * sa - gy * ca) + masseBras * (L / 2) * (gx * st - gy * ct)
                               + LA * (fx * sa - fy * ca);
         const double charge = 1.4 * J * bras.Acceleration - moteur;
         // The contact's two directions; a dwell keeps those of the point before.
@@ -1103,8 +1154,11 @@ void ForcesAngulaire()
         }
         point.Force = charge / L / contact.cosPression;
         point.Couple = point.Force * (point.Position / 1000) * contact.cosTangente;
-        EleveForces(point);
+        force.Eleve(point.Force, point.AngleCame);
+        couple.Eleve(point.Couple, point.AngleCame);
     }
+    force.Rend();
+    couple.Rend();
 }
 
 void ForcesLineaire()
