@@ -368,40 +368,31 @@ void EleveForces(const PointLoi& point)
 template <typename Ecart>
 void Derivees(Ecart ecart)
 {
+    using Champ = double PointProfil::*;
+    static constexpr Champ coordonnees[] = {&PointProfil::XExterieur, &PointProfil::YExterieur,
+                                            &PointProfil::XInterieur, &PointProfil::YInterieur};
+    static constexpr Champ premieres[] = {&PointProfil::DPosition, &PointProfil::DXExterieur,
+                                          &PointProfil::DYExterieur, &PointProfil::DXInterieur,
+                                          &PointProfil::DYInterieur};
+    static constexpr Champ secondes[] = {&PointProfil::D2Position, &PointProfil::D2XExterieur,
+                                         &PointProfil::D2YExterieur, &PointProfil::D2XInterieur,
+                                         &PointProfil::D2YInterieur};
     std::vector<PointProfil>& profil = Etat.PointsProfil;
     if (profil.empty())
         return;
     const size_t n = profil.size() - 1;
     const PointLoi* loi = Etat.PointsLoi.data();
     PointProfil* p = profil.data();
-    for (size_t i = 0; i < n; ++i) {
-        PointProfil& a = p[i];
-        const PointProfil& b = p[i + 1];
-        a.DPosition = ecart(loi[i].Position, loi[i + 1].Position);
-        a.DXExterieur = ecart(a.XExterieur, b.XExterieur);
-        a.DYExterieur = ecart(a.YExterieur, b.YExterieur);
-        a.DXInterieur = ecart(a.XInterieur, b.XInterieur);
-        a.DYInterieur = ecart(a.YInterieur, b.YInterieur);
-    }
-    p[n].DPosition = p[0].DPosition;
-    p[n].DXExterieur = p[0].DXExterieur;
-    p[n].DYExterieur = p[0].DYExterieur;
-    p[n].DXInterieur = p[0].DXInterieur;
-    p[n].DYInterieur = p[0].DYInterieur;
-    for (size_t i = 0; i < n; ++i) {
-        PointProfil& a = p[i];
-        const PointProfil& b = p[i + 1];
-        a.D2Position = ecart(a.DPosition, b.DPosition);
-        a.D2XExterieur = ecart(a.DXExterieur, b.DXExterieur);
-        a.D2YExterieur = ecart(a.DYExterieur, b.DYExterieur);
-        a.D2XInterieur = ecart(a.DXInterieur, b.DXInterieur);
-        a.D2YInterieur = ecart(a.DYInterieur, b.DYInterieur);
-    }
-    p[n].D2Position = p[0].D2Position;
-    p[n].D2XExterieur = p[0].D2XExterieur;
-    p[n].D2YExterieur = p[0].D2YExterieur;
-    p[n].D2XInterieur = p[0].D2XInterieur;
-    p[n].D2YInterieur = p[0].D2YInterieur;
+    // One walk over the points: field vers[q] of each from de(q, point) and de(q, next).
+    const auto marche = [&](const auto& de, const Champ(&vers)[5]) {
+        for (size_t i = 0; i < n; ++i)
+            for (size_t q = 0; q < 5; ++q)
+                p[i].*vers[q] = ecart(de(q, i), de(q, i + 1));
+        for (size_t q = 0; q < 5; ++q)
+            p[n].*vers[q] = p[0].*vers[q];
+    };
+    marche([&](size_t q, size_t i) { return q == 0 ? loi[i].Position : p[i].*coordonnees[q - 1]; }, premieres);
+    marche([&](size_t q, size_t i) { return p[i].*premieres[q]; }, secondes);
 }
 
 double RayonProfil(double dx, double dy, double d2x, double d2y, double& rayon)
