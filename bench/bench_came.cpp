@@ -2,7 +2,8 @@
 // at 10 points per degree (3601 points), side by side with the same calculation as it
 // stood before its loops were fused (CameReference.cpp) and, when it is given, a numpy
 // script of the same pipeline. Reports the time per point (par_point) of each and, at the
-// end, how many times faster the calculation is than the other two.
+// end, how many times faster the calculation is than the other two, and the largest gap
+// between its points and those of the calculation before.
 //   bench_came [--numpy=script.py] [--python=python3] [benchmark flags]
 #include "camdesign/calc/Calcul.h"
 #include "platform/Dialogues.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -46,6 +48,46 @@ void Mesure(benchmark::State& etat, void (*calcule)())
     }
     CompteParPoint(etat, Etat.NbPoints + 1);
     DialoguesScriptes::Desactive();
+}
+
+// Largest gap between the points of the calculation and those of the one before, over
+// every field of the law, profile and arm points, as a share of that field's largest size
+// over the cam (the points hold doubles only). Both run on the benchmark's study.
+template <typename Point>
+double EcartChamps(const std::vector<Point>& avant, const std::vector<Point>& apres)
+{
+    static_assert(sizeof(Point) % sizeof(double) == 0);
+    constexpr size_t champs = sizeof(Point) / sizeof(double);
+    if (avant.size() != apres.size())
+        return INFINITY;
+    double pire = 0;
+    for (size_t c = 0; c < champs; ++c) {
+        double echelle = 0, ecart = 0;
+        for (size_t i = 0; i < avant.size(); ++i) {
+            double a, b;
+            std::memcpy(&a, reinterpret_cast<const char*>(&avant[i]) + c * sizeof(double), sizeof a);
+            std::memcpy(&b, reinterpret_cast<const char*>(&apres[i]) + c * sizeof(double), sizeof b);
+            echelle = std::max(echelle, std::fabs(a));
+            ecart = std::max(ecart, std::fabs(a - b));
+        }
+        if (ecart > 0)
+            pire = std::max(pire, echelle > 0 ? ecart / echelle : INFINITY);
+    }
+    return pire;
+}
+
+double EcartAvecAvant()
+{
+    DialoguesScriptes::Active();
+    PrepareEtudeAngulaire();
+    reference::CalculeCameAngulaire();
+    const auto loi = Etat.PointsLoi;
+    const auto profil = Etat.PointsProfil;
+    const auto bras = Etat.PointsAngulaires;
+    CalculeCameAngulaire();
+    DialoguesScriptes::Desactive();
+    return std::max({EcartChamps(loi, Etat.PointsLoi), EcartChamps(profil, Etat.PointsProfil),
+                     EcartChamps(bras, Etat.PointsAngulaires)});
 }
 
 // On a shared machine the quickest of repeated runs (--benchmark_repetitions) is the
@@ -132,8 +174,9 @@ int main(int argc, char** argv)
     };
     const double nouveau = ns("CalculeCameAngulaireComplete"), avant = ns("CalculeCameAngulaireAvant"),
                  numpy = ns("ScriptNumpyComplet");
+    std::printf("\nlargest gap to the points before: %.3g of the field's largest size\n", EcartAvecAvant());
     if (nouveau > 0) {
-        std::printf("\nper point: %.1f ns now", nouveau);
+        std::printf("per point: %.1f ns now", nouveau);
         if (avant > 0)
             std::printf(", %.1f ns before (%.2fx faster)", avant, avant / nouveau);
         if (numpy > 0)
