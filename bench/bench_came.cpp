@@ -127,7 +127,11 @@ void ScriptNumpyComplet(benchmark::State& etat)
     }
     CompteParPoint(etat, points);
 }
-BENCHMARK(ScriptNumpyComplet)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
+BENCHMARK(ScriptNumpyComplet)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->ComputeStatistics("min", Plus);
 
 // The console report, and the time per point of each benchmark (the quickest when repeated).
 class Rapport : public benchmark::ConsoleReporter {
