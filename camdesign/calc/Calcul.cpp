@@ -169,14 +169,16 @@ struct PetitsRayons {
 double GraviteX() { return 9.81 * std::cos(Etat.AngleMontage * Etat.Pi / 180); }
 double GraviteY() { return 9.81 * std::sin(Etat.AngleMontage * Etat.Pi / 180); }
 
-// Angle (radians) from the radius vector of the roller centre to the direction the roller
-// centre moves when the arm angle grows (perpendicular to the arm), for an arm of length
-// L (mm) pivoted at (PivotX, PivotY) and turned by `brasDegres` (AnglePO1A included): the
-// roller centre lies at pivot - L (cos t, sin t). Also from the cosine c and sine s of t.
-// The same angle as a vector: its cosine and sine times one length.
+// A plane vector.
 struct Vecteur {
     double x, y;
 };
+
+// Angle (radians) from the radius vector of the roller centre to the direction the roller
+// centre moves when the arm angle grows (perpendicular to the arm), for an arm of length
+// L (mm) pivoted at (PivotX, PivotY) and turned by `brasDegres` (AnglePO1A included): the
+// roller centre lies at pivot - L (cos t, sin t). Also from the cosine c and sine s of t,
+// and as a vector (VecteurMouvementBras): the angle's cosine and sine times one length.
 Vecteur VecteurMouvementBras(double L, double c, double s)
 {
     const double cx = Etat.PivotX - L * c, cy = Etat.PivotY - L * s;
@@ -311,7 +313,6 @@ Directions DirectionsDisque(double tangente, double mouvement)
 // signs rest on the last bits of the angles, the angles themselves are used.
 Directions DirectionsBras(int i, double anglePression, double mouvement)
 {
-    const double pi = Etat.Pi;
     const auto parAngles = [&] { return DirectionsDisque(PlieDemiTour(anglePression + mouvement), mouvement); };
     if (Etat.NbPoints < 1)
         return parAngles();
@@ -330,8 +331,7 @@ Directions DirectionsBras(int i, double anglePression, double mouvement)
         return parAngles();
     const double plisPression = sinPression > 0 ? 1 : -1;
     // The tangent is the pressure angle plus the motion, folded into (0, pi] the same way.
-    const double w = anglePression + mouvement;
-    const double plisTangente = (std::fabs(w) < pi ? w : std::remainder(w, 2 * pi)) <= 0 ? -1 : 1;
+    const double plisTangente = DansUnTour(anglePression + mouvement) <= 0 ? -1 : 1;
     return {plisTangente * std::fabs(sinPression), plisTangente * plisPression * cosA};
 }
 Contact ContactDisque(double charge, double tangente, double mouvement, double rayon)
@@ -850,7 +850,6 @@ void ProfilPlan()
     const double pi = Etat.Pi;
     const PointLoi* loi = Etat.PointsLoi.data();
     PointProfil* profil = Etat.PointsProfil.data();
-    const auto dansUnTour = [pi](double angle) { return std::fabs(angle) < pi ? angle : std::remainder(angle, 2 * pi); };
     double pressionMaxi = 0;
     for (int i = 0; i <= n; ++i) {
         PointProfil& pp = profil[i];
@@ -871,14 +870,7 @@ void ProfilPlan()
                 sinA = 0;
             }
         }
-        if (oscillant) {
-            double a = dansUnTour(A - pp.AngleMouvement);
-            if (a <= 0)
-                a += pi;
-            pp.AnglePression = a;
-        } else {
-            pp.AnglePression = A;
-        }
+        pp.AnglePression = oscillant ? PlieDemiTour(A - pp.AngleMouvement) : A;
         // The pressure angle that matters is the one farthest from the radius-normal case
         // (AnglePression - pi/2), on a rise as on a return.
         if (i == 0 || std::fabs(pp.AnglePression - pi / 2) > std::fabs(pressionMaxi - pi / 2))
