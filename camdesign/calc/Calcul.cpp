@@ -7,8 +7,10 @@
 #include "platform/Nombres.h"
 #include "state/Etat.h"
 
+#include <bit>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -21,6 +23,10 @@ bool Refuse(const QString& message, Icone icone = Icone::Exclamation, const QStr
     Etat.Erreur = true;
     return false;
 }
+
+// The same double to the bit (a signed zero is not the other zero): a value met again
+// whose functions need not be worked out again.
+bool MemesBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // x^1.5 of the radius-of-curvature formulas.
 double Puissance15(double x) { return x * std::sqrt(x); }
@@ -99,6 +105,27 @@ void Eleve(double valeur, double& maxi, int& position, double angleCame)
     }
 }
 
+// The largest magnitude of a quantity and the cam angle where it was met first, counted in
+// registers along a loop and given back to the state when the loop stops.
+struct Extreme {
+    double& maxiEtat;
+    int& positionEtat;
+    double maxi = maxiEtat;
+    int position = positionEtat;
+    void Eleve(double valeur, double angleCame)
+    {
+        if (std::fabs(valeur) > maxi) {
+            maxi = std::fabs(valeur);
+            position = CInt(angleCame);
+        }
+    }
+    void Rend()
+    {
+        maxiEtat = maxi;
+        positionEtat = position;
+    }
+};
+
 // Mean of the roller speeds of points premier..NbPoints, over the number of values summed.
 void MoyenneGalet(int premier)
 {
@@ -142,15 +169,26 @@ struct PetitsRayons {
 double GraviteX() { return 9.81 * std::cos(Etat.AngleMontage * Etat.Pi / 180); }
 double GraviteY() { return 9.81 * std::sin(Etat.AngleMontage * Etat.Pi / 180); }
 
+// A plane vector.
+struct Vecteur {
+    double x, y;
+};
+
 // Angle (radians) from the radius vector of the roller centre to the direction the roller
 // centre moves when the arm angle grows (perpendicular to the arm), for an arm of length
 // L (mm) pivoted at (PivotX, PivotY) and turned by `brasDegres` (AnglePO1A included): the
-// roller centre lies at pivot - L (cos t, sin t). Also from the cosine c and sine s of t.
-double AngleMouvementBras(double L, double c, double s)
+// roller centre lies at pivot - L (cos t, sin t). Also from the cosine c and sine s of t,
+// and as a vector (VecteurMouvementBras): the angle's cosine and sine times one length.
+Vecteur VecteurMouvementBras(double L, double c, double s)
 {
     const double cx = Etat.PivotX - L * c, cy = Etat.PivotY - L * s;
     const double mx = s, my = -c;
-    return std::atan2(-mx * cy + my * cx, mx * cx + my * cy);
+    return {mx * cx + my * cy, -mx * cy + my * cx};
+}
+double AngleMouvementBras(double L, double c, double s)
+{
+    const Vecteur v = VecteurMouvementBras(L, c, s);
+    return std::atan2(v.y, v.x);
 }
 double AngleMouvementBras(double L, double brasDegres)
 {
@@ -185,6 +223,19 @@ Voisins VoisinsCentres(int i)
     return i == 0 ? Voisins{0, 1, 1} : Voisins{n - 1, n, 1};
 }
 
+// The chord of the roller-centre curve about point i (0 < NbPoints), between the two
+// points VoisinsCentres names: the change of radius and the arc r dt it spans at the
+// point's radius r.
+Vecteur CordeCentree(int i)
+{
+    const PointLoi* loi = Etat.PointsLoi.data();
+    const PointProfil* profil = Etat.PointsProfil.data();
+    const auto [avant, apres, pas] = i > 0 && i < Etat.NbPoints ? Voisins{i - 1, i + 1, 2} : VoisinsCentres(i);
+    const double dr = loi[apres].Position - loi[avant].Position;
+    const double dt = DansUnTour(profil[apres].AnglePolaire - profil[avant].AnglePolaire);
+    return {dr, loi[i].Position * dt};
+}
+
 // Folds an angle into (0, pi]: a direction of motion and its opposite are one line.
 double PlieDemiTour(double angle)
 {
@@ -197,22 +248,31 @@ double PlieDemiTour(double angle)
 // Polar angle of each roller centre of a swinging arm on the cam: the cam angle plus the
 // turn of the roller centre about the cam centre since point 0, followed without jumps;
 // with the roller's direction and its direction of motion, from the arm's cosine and sine.
+// Where the arm stands still (a dwell) both angles are those of the point before.
 void PlaceGaletsBras()
 {
-    const double L = Etat.LongueurBras;
-    double phi0 = 0, phi = 0, precedent = 0;
+    const double L = Etat.LongueurBras, pivotX = Etat.PivotX, pivotY = Etat.PivotY, pi = Etat.Pi;
+    const PointLoi* loi = Etat.PointsLoi.data();
+    PointProfil* profil = Etat.PointsProfil.data();
+    double phi0 = 0, phi = 0, precedent = 0, mouvement = 0;
+    double cosAvant = std::nan(""), sinAvant = std::nan("");
     for (int i = 0; i <= Etat.NbPoints; ++i) {
-        const PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
-        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-        const double direction = DirectionGaletVers(Etat.PivotX, Etat.PivotY, L, pp.CosBras, pp.SinBras);
+        PointProfil& pp = profil[i];
+        double direction = precedent;
+        if (!MemesBits(pp.CosBras, cosAvant) || !MemesBits(pp.SinBras, sinAvant)) {
+            cosAvant = pp.CosBras;
+            sinAvant = pp.SinBras;
+            direction = DirectionGaletVers(pivotX, pivotY, L, cosAvant, sinAvant);
+            mouvement = AngleMouvementBras(L, cosAvant, sinAvant);
+        }
         if (i == 0)
             phi0 = phi = direction;
         else
             phi += DansUnTour(direction - precedent);
         precedent = direction;
         pp.DirectionGalet = direction;
-        pp.AnglePolaire = Etat.Pi * point.AngleCame / 180 + (phi - phi0);
-        pp.AngleMouvement = AngleMouvementBras(L, pp.CosBras, pp.SinBras);
+        pp.AnglePolaire = pi * loi[i].AngleCame / 180 + (phi - phi0);
+        pp.AngleMouvement = mouvement;
     }
 }
 
@@ -234,14 +294,52 @@ void PlaceGaletsRadiaux()
 struct Contact {
     double force = 0, couple = 0;
 };
-Contact ContactDisque(double charge, double tangente, double mouvement, double rayon)
+// The two cosines of a contact that do not depend on the load: of the pressure angle
+// (signed, kept 1e-9 away from zero) and of the tangent's angle to the radius vector.
+struct Directions {
+    double cosPression = 1, cosTangente = 0;
+};
+Directions DirectionsDisque(double tangente, double mouvement)
 {
     double c = std::sin(tangente - mouvement); // cosine of the pressure angle, signed
     if (std::fabs(c) < 1e-9)
         c = std::copysign(1e-9, c);
+    return {c, std::cos(tangente)};
+}
+// The same for a swinging arm's roller at point i, whose AnglePression and AngleMouvement
+// the profile gave from its chord and its arm: the sine and cosine of those angles come
+// from the two vectors the profile measured them on, and the folds by half turns the two
+// angles went through set their signs. Near a pressure angle of a right angle, where those
+// signs rest on the last bits of the angles, the angles themselves are used.
+Directions DirectionsBras(int i, double anglePression, double mouvement)
+{
+    const auto parAngles = [&] { return DirectionsDisque(PlieDemiTour(anglePression + mouvement), mouvement); };
+    if (Etat.NbPoints < 1)
+        return parAngles();
+    const auto [dr, rdt] = CordeCentree(i);
+    const double corde = std::sqrt(dr * dr + rdt * rdt);
+    const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+    const Vecteur m = VecteurMouvementBras(Etat.LongueurBras, pp.CosBras, pp.SinBras);
+    const double h = std::sqrt(m.x * m.x + m.y * m.y);
+    if (!(corde > 0) || !(h > 0))
+        return parAngles();
+    const double cosA = dr / corde, sinA = rdt / corde, cosM = m.x / h, sinM = m.y / h;
+    // sin(chord - motion): the pressure angle is that difference folded into (0, pi], its
+    // sine never negative; the fold by an odd number of half turns shows as a negative sine.
+    const double sinPression = sinA * cosM - cosA * sinM;
+    if (!(std::fabs(sinPression) >= 1e-6))
+        return parAngles();
+    const double plisPression = sinPression > 0 ? 1 : -1;
+    // The tangent is the pressure angle plus the motion, folded into (0, pi] the same way.
+    const double plisTangente = DansUnTour(anglePression + mouvement) <= 0 ? -1 : 1;
+    return {plisTangente * std::fabs(sinPression), plisTangente * plisPression * cosA};
+}
+Contact ContactDisque(double charge, double tangente, double mouvement, double rayon)
+{
+    const Directions d = DirectionsDisque(tangente, mouvement);
     Contact contact;
-    contact.force = charge / c;
-    contact.couple = contact.force * rayon * std::cos(tangente);
+    contact.force = charge / d.cosPression;
+    contact.couple = contact.force * rayon * d.cosTangente;
     return contact;
 }
 
@@ -265,33 +363,36 @@ void EleveForces(const PointLoi& point)
 
 // Fills the first and second derivative fields of PointsProfil from position and the
 // four profile coordinates: ecart(value at a point, value at the next) for every point
-// but the last, which takes those of point 0.
+// but the last, which takes those of point 0. All five quantities go in one walk over the
+// points for the first differences and one for the second.
 template <typename Ecart>
 void Derivees(Ecart ecart)
 {
-    struct Grandeur {
-        double PointProfil::*valeur, PointProfil::*d1, PointProfil::*d2;
-    };
-    static constexpr Grandeur coordonnees[] = {
-        {&PointProfil::XExterieur, &PointProfil::DXExterieur, &PointProfil::D2XExterieur},
-        {&PointProfil::YExterieur, &PointProfil::DYExterieur, &PointProfil::D2YExterieur},
-        {&PointProfil::XInterieur, &PointProfil::DXInterieur, &PointProfil::D2XInterieur},
-        {&PointProfil::YInterieur, &PointProfil::DYInterieur, &PointProfil::D2YInterieur}};
+    using Champ = double PointProfil::*;
+    static constexpr Champ coordonnees[] = {&PointProfil::XExterieur, &PointProfil::YExterieur,
+                                            &PointProfil::XInterieur, &PointProfil::YInterieur};
+    static constexpr Champ premieres[] = {&PointProfil::DPosition, &PointProfil::DXExterieur,
+                                          &PointProfil::DYExterieur, &PointProfil::DXInterieur,
+                                          &PointProfil::DYInterieur};
+    static constexpr Champ secondes[] = {&PointProfil::D2Position, &PointProfil::D2XExterieur,
+                                         &PointProfil::D2YExterieur, &PointProfil::D2XInterieur,
+                                         &PointProfil::D2YInterieur};
     std::vector<PointProfil>& profil = Etat.PointsProfil;
     if (profil.empty())
         return;
     const size_t n = profil.size() - 1;
-    const auto derive = [&](const auto& valeur, double PointProfil::*d) {
+    const PointLoi* loi = Etat.PointsLoi.data();
+    PointProfil* p = profil.data();
+    // One walk over the points: field vers[q] of each from de(q, point) and de(q, next).
+    const auto marche = [&](const auto& de, const Champ(&vers)[5]) {
         for (size_t i = 0; i < n; ++i)
-            profil[i].*d = ecart(valeur(i), valeur(i + 1));
-        profil[n].*d = profil[0].*d;
+            for (size_t q = 0; q < 5; ++q)
+                p[i].*vers[q] = ecart(de(q, i), de(q, i + 1));
+        for (size_t q = 0; q < 5; ++q)
+            p[n].*vers[q] = p[0].*vers[q];
     };
-    derive([](size_t i) { return Etat.PointsLoi[i].Position; }, &PointProfil::DPosition);
-    derive([&](size_t i) { return profil[i].DPosition; }, &PointProfil::D2Position);
-    for (const Grandeur& g : coordonnees) {
-        derive([&](size_t i) { return profil[i].*g.valeur; }, g.d1);
-        derive([&](size_t i) { return profil[i].*g.d1; }, g.d2);
-    }
+    marche([&](size_t q, size_t i) { return q == 0 ? loi[i].Position : p[i].*coordonnees[q - 1]; }, premieres);
+    marche([&](size_t q, size_t i) { return p[i].*premieres[q]; }, secondes);
 }
 
 double RayonProfil(double dx, double dy, double d2x, double d2y, double& rayon)
@@ -515,51 +616,84 @@ void CinematiqueAngulaire()
     RemetExtremesAngulaires();
     PetitsRayons petits;
     const double x = Etat.PivotX / 1000, y = Etat.PivotY / 1000, L = Etat.LongueurBras / 1000;
+    const double pivotX = Etat.PivotX, pivotY = Etat.PivotY, bras0 = Etat.LongueurBras, po1a = Etat.AnglePO1A;
+    const double pi = Etat.Pi, Rg = Etat.RayonGalet, vitesseCame = Etat.VitesseCame;
+    double tAvant = std::nan(""), C = 0, S = 0, R = 0;
+    bool atteint = false;
     ParcoursSegments parcours(true);
     while (parcours.Suivant()) {
         const SegmentLoi& s = parcours.Segment();
         const double ecart = EcartJonction(s.AngleDebut, s.AngleFin);
-        const double radians = Etat.Pi * ecart / 180; // the swing of the segment
+        const double radians = pi * ecart / 180; // the swing of the segment
         const double debut = parcours.Debut();
         const double T = s.Temps;
+        Extreme vitesse{Etat.VitesseMaxi, Etat.PositionVitesseMaxi},
+            acceleration{Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi},
+            vitesseBras{Etat.VitesseAngulaireMaxi, Etat.PositionVitesseAngulaireMaxi},
+            accelerationBras{Etat.AccelerationAngulaireMaxi, Etat.PositionAccelerationAngulaireMaxi};
+        double deplacementMaxi = Etat.DeplacementAngulaireMaxi, rayonMaxi = Etat.RayonMaxi,
+               rayonMini = Etat.RayonMini, vitesseGaletMaxi = Etat.VitesseGaletMaxi;
+        const auto rend = [&] {
+            vitesse.Rend();
+            acceleration.Rend();
+            vitesseBras.Rend();
+            accelerationBras.Rend();
+            Etat.DeplacementAngulaireMaxi = deplacementMaxi;
+            Etat.RayonMaxi = rayonMaxi;
+            Etat.RayonMini = rayonMini;
+            Etat.VitesseGaletMaxi = vitesseGaletMaxi;
+        };
+        PointProfil* profils = Etat.PointsProfil.data();
+        PointCinematique* angulaires = Etat.PointsAngulaires.data();
         for (int i = 0; i < parcours.Lignes(); ++i) {
             const PointCinematique& u = parcours.Loi(i);
             const int j = parcours.Indice(i);
             PointLoi& point = parcours.Point(i);
-            PointProfil& profil = Etat.PointsProfil[static_cast<size_t>(j)];
-            PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(j)];
+            PointProfil& profil = profils[j];
+            PointCinematique& bras = angulaires[j];
             const double theta = debut + ecart * u.Position;
             const double omega = radians * u.Vitesse / T;
             const double alpha = radians * u.Acceleration / (T * T);
             bras = {theta, omega, alpha};
-            if (std::fabs(theta) > Etat.DeplacementAngulaireMaxi)
-                Etat.DeplacementAngulaireMaxi = std::fabs(theta);
-            EleveBras(bras, point.AngleCame);
+            if (std::fabs(theta) > deplacementMaxi)
+                deplacementMaxi = std::fabs(theta);
+            vitesseBras.Eleve(omega, point.AngleCame);
+            accelerationBras.Eleve(alpha, point.AngleCame);
 
             point.AngleBras = theta;
-            // The arm's direction, its cosine and sine kept for the profile and the forces.
-            const double t = (Etat.AnglePO1A + theta) * Etat.Pi / 180;
-            const double C = std::cos(t), S = std::sin(t);
+            // The arm's direction, its cosine and sine kept for the profile and the forces;
+            // on a dwell the arm's direction and radius are those of the point before.
+            const double t = (po1a + theta) * pi / 180;
+            if (!MemesBits(t, tAvant)) {
+                tAvant = t;
+                C = std::cos(t);
+                S = std::sin(t);
+                R = RayonBrasVers(pivotX, pivotY, bras0, C, S);
+                atteint = !Etat.Erreur;
+            }
             profil.CosBras = C;
             profil.SinBras = S;
-            const double R = RayonBrasVers(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, C, S);
-            if (Etat.Erreur || !(R > 0)) {
+            if (!atteint || !(R > 0)) {
                 // The roller centre cannot be placed (or falls on the cam centre): no profile.
+                rend();
                 return void(Refuse(Texte(75)));
             }
             point.Position = R;
             petits.Controle(R, j);
-            Etat.RayonMaxi = std::max(Etat.RayonMaxi, R);
-            Etat.RayonMini = std::min(Etat.RayonMini, R);
+            rayonMaxi = std::max(rayonMaxi, R);
+            rayonMini = std::min(rayonMini, R);
 
             const double r = R / 1000;
             const double V = -(L / r) * (y * C - x * S) * omega;
             point.Vitesse = V;
             point.Acceleration =
                 -V * V / r + (L / r) * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
-            point.VitesseGalet = Int((R - Etat.RayonGalet) * Etat.VitesseCame / Etat.RayonGalet);
-            EleveCinematique(point);
+            point.VitesseGalet = Int((R - Rg) * vitesseCame / Rg);
+            vitesse.Eleve(point.Vitesse, point.AngleCame);
+            acceleration.Eleve(point.Acceleration, point.AngleCame);
+            vitesseGaletMaxi = std::max(vitesseGaletMaxi, point.VitesseGalet);
         }
+        rend();
     }
     if (parcours.Echoue())
         return;
@@ -713,30 +847,34 @@ void ProfilPlan()
     // angle field holds the angle from the roller centre's direction of motion to that
     // tangent (pi/2 when the contact normal lies along the motion): the radius for a
     // translating follower, the perpendicular to the arm for an oscillating one.
+    const double pi = Etat.Pi;
+    const PointLoi* loi = Etat.PointsLoi.data();
+    PointProfil* profil = Etat.PointsProfil.data();
+    double pressionMaxi = 0;
     for (int i = 0; i <= n; ++i) {
-        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-        const double r = Etat.PointsLoi[static_cast<size_t>(i)].Position;
+        PointProfil& pp = profil[i];
+        const double r = loi[i].Position;
         const double t = pp.AnglePolaire;
         // The tangent's cosine and sine from the chord between the two neighbours: centred
         // on the point, it has no lag of half a step behind the motion.
-        double A = Etat.Pi / 2, cosA = 0, sinA = 1;
+        double A = pi / 2, cosA = 0, sinA = 1;
         if (n > 0) {
-            const auto [avant, apres, pas] = VoisinsCentres(i);
-            const double dr =
-                Etat.PointsLoi[static_cast<size_t>(apres)].Position - Etat.PointsLoi[static_cast<size_t>(avant)].Position;
-            const double dt = DansUnTour(Etat.PointsProfil[static_cast<size_t>(apres)].AnglePolaire
-                                         - Etat.PointsProfil[static_cast<size_t>(avant)].AnglePolaire);
-            A = std::atan2(r * dt, dr);
-            const double corde = std::sqrt(dr * dr + (r * dt) * (r * dt));
+            const auto [dr, rdt] = CordeCentree(i);
+            A = std::atan2(rdt, dr);
+            const double corde = std::sqrt(dr * dr + rdt * rdt);
             if (corde > 0) {
                 cosA = dr / corde;
-                sinA = r * dt / corde;
+                sinA = rdt / corde;
             } else {
                 cosA = 1;
                 sinA = 0;
             }
         }
         pp.AnglePression = oscillant ? PlieDemiTour(A - pp.AngleMouvement) : A;
+        // The pressure angle that matters is the one farthest from the radius-normal case
+        // (AnglePression - pi/2), on a rise as on a return.
+        if (i == 0 || std::fabs(pp.AnglePression - pi / 2) > std::fabs(pressionMaxi - pi / 2))
+            pressionMaxi = pp.AnglePression;
 
         // The roller centre, then the two profiles one roller radius along the normal:
         // u = t + A, its sine and cosine from those of t and A.
@@ -748,14 +886,7 @@ void ProfilPlan()
         pp.XExterieur = xc + Rg * sinU;
         pp.YExterieur = yc - Rg * cosU;
     }
-    // The pressure angle that matters is the one farthest from the radius-normal case
-    // (AnglePression - pi/2), on a rise as on a return.
-    Etat.AnglePressionMaxi = Etat.PointsProfil[0].AnglePression;
-    for (int i = 1; i <= n; ++i) {
-        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
-        if (std::fabs(A - Etat.Pi / 2) > std::fabs(Etat.AnglePressionMaxi - Etat.Pi / 2))
-            Etat.AnglePressionMaxi = A;
-    }
+    Etat.AnglePressionMaxi = pressionMaxi;
     // Per radian of cam rotation, point minus next: the sign of minus the derivative.
     Derivees([k](double point, double suivant) { return (point - suivant) * k; });
 }
@@ -969,14 +1100,23 @@ void ForcesAngulaire()
     // sin t) with t = arm angle + AnglePO1A, point A at pivot - LA (cos a, sin a). A point
     // at distance d along such an arm moves by d (sin, -cos) per radian of arm angle.
     const double masseA = Etat.MasseBrasA / 2 + Etat.MasseExterieure; // rod at LA/2, mass at A
+    const double masseBras = Etat.MasseBras, pi = Etat.Pi;
+    double pressionAvant = std::nan(""), mouvementAvant = std::nan(""), brasAvant = std::nan("");
+    Directions contact;
+    double sa = 0, ca = 0, st = 0, ct = 0;
+    Extreme force{Etat.ForceMaxi, Etat.PositionForceMaxi}, couple{Etat.CoupleMaxi, Etat.PositionCoupleMaxi};
     for (int i = 0; i <= Etat.NbPoints; ++i) {
         PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
         const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
         const PointProfil& profil = Etat.PointsProfil[static_cast<size_t>(i)];
-        // The arms' directions: without AnglePO1A both are the one the kinematics kept.
-        double sa = profil.SinBras, ca = profil.CosBras, st = sa, ct = ca;
-        if (po1a != 0) {
-            const double a = bras.Position * Etat.Pi / 180, t = a + po1a;
+        // The arms' directions: without AnglePO1A both are the one the kinematics kept;
+        // with it, a dwell keeps those of the point before.
+        if (po1a == 0) {
+            sa = st = profil.SinBras;
+            ca = ct = profil.CosBras;
+        } else if (!MemesBits(bras.Position, brasAvant)) {
+            brasAvant = bras.Position;
+            const double a = bras.Position * pi / 180, t = a + po1a;
             sa = std::sin(a);
             ca = std::cos(a);
             st = std::sin(t);
@@ -984,16 +1124,24 @@ void ForcesAngulaire()
         }
         // Torque about the pivot that the weights and the external force at A give along
         // a growing arm angle.
-        const double moteur = masseA * LA * (gx * sa - gy * ca) + Etat.MasseBras * (L / 2) * (gx * st - gy * ct)
+        const double moteur = masseA * LA * (gx * sa - gy * ca) + masseBras * (L / 2) * (gx * st - gy * ct)
                               + LA * (fx * sa - fy * ca);
         const double charge = 1.4 * J * bras.Acceleration - moteur;
+        // The contact's two directions; a dwell keeps those of the point before.
         const double mouvement = profil.AngleMouvement;
         const double A = profil.AnglePression;
-        const Contact c = ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.Position / 1000);
-        point.Force = c.force;
-        point.Couple = c.couple;
-        EleveForces(point);
+        if (!MemesBits(A, pressionAvant) || !MemesBits(mouvement, mouvementAvant)) {
+            pressionAvant = A;
+            mouvementAvant = mouvement;
+            contact = DirectionsBras(i, A, mouvement);
+        }
+        point.Force = charge / L / contact.cosPression;
+        point.Couple = point.Force * (point.Position / 1000) * contact.cosTangente;
+        force.Eleve(point.Force, point.AngleCame);
+        couple.Eleve(point.Couple, point.AngleCame);
     }
+    force.Rend();
+    couple.Rend();
 }
 
 void ForcesLineaire()
