@@ -36,6 +36,7 @@ constexpr int PremiereColonneLangue = 2;
 constexpr int SansLimite = 32767;
 // Width of the text boxes: the longest texts wrap on a few lines.
 constexpr int LargeurTexte = 600;
+constexpr int MargeTexte = 3; // px between a text and its box's frame
 
 QPointer<Persona> instance;
 
@@ -126,6 +127,7 @@ Persona::Persona(QWidget* parent) : QDialog(parent)
         // indents its text at the top too, and cut the descenders of its last line.
         Label6[j]->setWordWrap(true);
         Label6[j]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Label6[j]->setContentsMargins(MargeTexte, 1, MargeTexte, 1);
         Boite6[j] = new QScrollArea(this);
         Boite6[j]->setObjectName(QStringLiteral("Boite6_%1").arg(j));
         Boite6[j]->setFrameShape(QFrame::Panel);
@@ -266,8 +268,9 @@ void Persona::AjusteHauteur(const QString& texte)
     constexpr int LignesMaxi = 4;
     const int cadre = 2 * Boite6[0]->frameWidth();
     const QFontMetrics mesure = Label6[0]->fontMetrics();
-    const int texteHaut = mesure.boundingRect(QRect(0, 0, LargeurTexte - cadre, 100000), Qt::TextWordWrap, texte).height();
-    const int hauteur = std::min(texteHaut, mesure.lineSpacing() * LignesMaxi) + cadre;
+    const QRect place(0, 0, LargeurTexte - cadre - 2 * MargeTexte, 100000);
+    const int texteHaut = mesure.boundingRect(place, Qt::TextWordWrap, texte).height();
+    const int hauteur = std::min(texteHaut, mesure.lineSpacing() * LignesMaxi) + cadre + 2;
     if (hauteur > Boite6[0]->minimumHeight())
         for (QScrollArea* b : Boite6)
             b->setFixedHeight(hauteur);
