@@ -6,6 +6,7 @@
 #include "support/Support.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -65,9 +66,10 @@ struct Point {
 };
 Point Evalue(double x)
 {
-    CalculePointLoi(x);
-    return {PosLoi, VitLoi, AccLoi};
+    const PointCinematique p = CalculePointLoi(x);
+    return {p.Position, p.Vitesse, p.Acceleration};
 }
+Point EnPoint(const PointCinematique& p) { return {p.Position, p.Vitesse, p.Acceleration}; }
 
 // Position, velocity and acceleration on both sides of every zone boundary, the
 // mirrored ones included, and the values that every rise law must have.
@@ -294,22 +296,16 @@ TEST_F(Lois, LoisAuxLargeursRemarquables)
 TEST_F(Lois, LimiteDeLaZone3EtSonMiroir)
 {
     LoiSeule(0.125, 0.25, 0.125, 0.5); // zone 4 from 0.25 to 0.75
-    CalculePointLoi(0.25);
-    const Point z3 = {PosLoi, VitLoi, AccLoi};
-    CalculeZone3(0.25);
-    EXPECT_EQ(PosLoi, z3.p);
-    EXPECT_EQ(AccLoi, z3.a);
-    CalculePointLoi(0.75);
-    const Point z4 = {PosLoi, VitLoi, AccLoi};
-    CalculeZone4(0.25);
-    EXPECT_EQ(1 - PosLoi, z4.p);
+    const Point z3 = Evalue(0.25);
+    EXPECT_EQ(CalculeZone3(0.25).Position, z3.p);
+    EXPECT_EQ(CalculeZone3(0.25).Acceleration, z3.a);
+    const Point z4 = Evalue(0.75);
+    EXPECT_EQ(1 - CalculeZone4(0.25).Position, z4.p);
     EXPECT_NEAR(z3.p + z4.p, 1, 1e-12);
     EXPECT_NEAR(z3.v, z4.v, 1e-12);
-    CalculeZone3(0.25);
-    const Point bord = {PosLoi, VitLoi, AccLoi};
-    CalculeZone4(0.25);
-    EXPECT_NEAR(PosLoi, bord.p, 1e-12);
-    EXPECT_NEAR(VitLoi, bord.v, 1e-12);
+    const Point bord = EnPoint(CalculeZone3(0.25));
+    EXPECT_NEAR(CalculeZone4(0.25).Position, bord.p, 1e-12);
+    EXPECT_NEAR(CalculeZone4(0.25).Vitesse, bord.v, 1e-12);
 
     // A falling zone of no width, met exactly on a point, gives the limit values.
     LoiSeule(0.25, 0.75, 0, 0);
@@ -357,6 +353,27 @@ TEST_F(Lois, SegmentSymetriqueEtDissymetrique)
     }
 }
 
+// Each evaluation gives its own point: those of a segment, taken one by one in any
+// order, are its rows, and the velocity is the derivative of the position.
+TEST_F(Lois, LEvaluationRendSonPoint)
+{
+    Segment(1, "MS", 100, 0.3);
+    CalculeSegment(1);
+    const std::vector<PointCinematique> lignes = Etat.PointsNormalises;
+    ASSERT_EQ(lignes.size(), 101u);
+    for (int i = 100; i >= 0; i -= 7) {
+        const PointCinematique p = CalculePointDissymetrique(i / 100.0);
+        const PointCinematique autre = CalculePointDissymetrique((100 - i) / 100.0);
+        EXPECT_EQ(p.Position, lignes[i].Position) << i;
+        EXPECT_EQ(p.Vitesse, lignes[i].Vitesse) << i;
+        EXPECT_EQ(p.Acceleration, lignes[i].Acceleration) << i;
+        EXPECT_EQ(autre.Position, lignes[100 - i].Position) << i;
+        const double h = 1e-6, x = std::clamp(i / 100.0, h, 1 - h);
+        const double derivee = (CalculePointDissymetrique(x + h).Position - CalculePointDissymetrique(x - h).Position) / (2 * h);
+        EXPECT_NEAR(derivee, CalculePointDissymetrique(x).Vitesse, 1e-6) << i;
+    }
+}
+
 // A stretched law stays continuous where its two halves meet.
 TEST_F(Lois, LesDeuxMoitiesDissymetriquesSeRejoignent)
 {
@@ -364,12 +381,11 @@ TEST_F(Lois, LesDeuxMoitiesDissymetriquesSeRejoignent)
     Etat.Dissymetrie = 0.3;
     Etat.ComplementDissymetrie = 0.7;
     const double h = 1e-9;
-    CalculePointDissymetrique(0.3 - h);
-    const Point g = {PosLoi, VitLoi, AccLoi};
-    CalculePointDissymetrique(0.3 + h);
-    EXPECT_NEAR(PosLoi, g.p, 1e-8);
-    EXPECT_NEAR(VitLoi, g.v, 1e-8);
-    EXPECT_NEAR(AccLoi, g.a, 1e-6);
+    const Point g = EnPoint(CalculePointDissymetrique(0.3 - h));
+    const Point d = EnPoint(CalculePointDissymetrique(0.3 + h));
+    EXPECT_NEAR(d.p, g.p, 1e-8);
+    EXPECT_NEAR(d.v, g.v, 1e-8);
+    EXPECT_NEAR(d.a, g.a, 1e-6);
 }
 
 TEST_F(Lois, ArrondiDeLaDuree)
@@ -386,8 +402,7 @@ TEST_F(Lois, ArrondiDeLaDuree)
         ASSERT_EQ(Etat.PointsNormalises.size(), c.lignes);
         for (int i = 1; i <= c.dernierEvalue; ++i)
             EXPECT_GT(Etat.PointsNormalises[i].Position, 0);
-        CalculePointLoi(c.dernierEvalue / c.duree);
-        EXPECT_EQ(Etat.PointsNormalises[c.dernierEvalue].Position, PosLoi);
+        EXPECT_EQ(Etat.PointsNormalises[c.dernierEvalue].Position, CalculePointLoi(c.dernierEvalue / c.duree).Position);
         for (size_t i = c.dernierEvalue + 1; i < c.lignes; ++i) {
             EXPECT_EQ(Etat.PointsNormalises[i].Position, 0);
             EXPECT_EQ(Etat.PointsNormalises[i].Vitesse, 0);
@@ -591,10 +606,8 @@ TEST_F(Lois, MonteeEtRetourSinusHarmonique)
 {
     LoiEdition(0.25, 0.75, 0, 5.2145661, 8);
     Etat.IndiceLoi = 3;
-    PosLoi = 7;
     CalculeLoiEdition();
     EXPECT_EQ(Etat.IndiceLoi, 3);
-    EXPECT_EQ(PosLoi, 7);
     const double attendus[5][3] = {{0, 0, 0},
                                    {0.110535, 1.037405, 4.515947},
                                    {0.471654, 1.659848, 0},
