@@ -1,7 +1,7 @@
 #include "Lois.h"
 
 #include "platform/Base.h"
-#include "platform/Dialogues.h"
+#include "platform/Avis.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
@@ -45,7 +45,7 @@ void RefuseSegment(int lignes, const QString& message, Icone icone, const QStrin
 {
     Etat.PointsNormalises.assign(static_cast<size_t>(lignes), PointCinematique{});
     Etat.Erreur = true;
-    MsgBox(message, icone, Boutons::Ok, titre);
+    Signale({message, icone, titre});
 }
 
 // Zone evaluations on the constants of one law, shared by the public zone routines.

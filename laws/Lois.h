@@ -15,8 +15,8 @@ void ChargeLois();
 
 // Fills Etat.PointsNormalises, rows 0 to Duree rounded, for Etat.Segments[iSeg].
 // An unknown law name, a bad special-law parameter, a symmetry coefficient outside
-// 0 < C < 1 or a span that is not positive sets Etat.Erreur, is reported, and leaves
-// the points at zero.
+// 0 < C < 1 or a span that is not positive sets Etat.Erreur, is told to the caller
+// (Signale) and leaves the points at zero.
 void CalculeSegment(int iSeg);
 
 // Working widths, zone constants, Ca and Cv of one row of Etat.TableLois.
@@ -41,7 +41,8 @@ PointCinematique CalculeZone4(double x);
 // Row `ligne` of the law table (1 to Etat.NbLois) with its own symmetry coefficient over
 // n intervals, as CalculeSegment gives it, into `points` (rows 0 to n). The program's law
 // state (segments, normalised points, current law) is left as it was. False, with the
-// points untouched, for a row or a count that does not exist or a law the engine refuses.
+// points untouched, for a row or a count that does not exist or a law the engine refuses
+// (told as CalculeSegment tells it).
 bool EvalueLoiTable(int ligne, int n, std::vector<PointCinematique>& points);
 
 // The modified sine-harmonic rise and return of Etat.LoiEdition[0] over Etat.NbPoints

@@ -1,6 +1,6 @@
 #include "laws/Lois.h"
 #include "platform/Base.h"
-#include "platform/Dialogues.h"
+#include "platform/Avis.h"
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
 #include "support/Support.h"
@@ -130,9 +130,10 @@ protected:
         base = dossier.OuvreBase();
         TextesNumerotes();
         ChargeLois();
-        DialoguesScriptes::Efface();
     }
     DossierProgramme dossier;
+    // What the engine told its caller, in order.
+    ReleveAvis releve;
     Base* base = nullptr;
 };
 
@@ -441,7 +442,7 @@ TEST_F(Lois, LoiSpecialeLueApresSpe)
     CalculeSegment(2);
     EXPECT_NEAR(Etat.TableLois[0].Ca, 6.1943056, 1e-7);
     EXPECT_NEAR(Etat.TableLois[0].Cv, 1.4787815, 1e-7);
-    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    EXPECT_TRUE(releve.Liste().empty());
 }
 
 TEST_F(Lois, UneLoiSpecialeEntreDeuxSegmentsNeChangeRien)
@@ -490,14 +491,14 @@ TEST_F(Lois, NomInconnuRefuseSansLireAuDelaDeLaTable)
 {
     for (const char* nom : {"cyc", "CYC ", "Fichier", "Sinus", "Spe_ 50", ""}) {
         SCOPED_TRACE(nom);
-        DialoguesScriptes::Efface();
+        releve.Prend();
         Etat.Erreur = false;
         Etat.PointsNormalises.assign(5, PointCinematique{1, 1, 1});
         Segment(1, nom, 90);
         CalculeSegment(1);
         EXPECT_TRUE(Etat.Erreur);
-        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        const auto& m = DialoguesScriptes::Messages().front();
+        ASSERT_EQ(releve.Liste().size(), 1u);
+        const auto& m = releve.Liste().front();
         EXPECT_EQ(m.texte, Texte(103) + " ' " + nom + " ' " + Texte(521));
         EXPECT_EQ(m.icone, Icone::Critique);
         ASSERT_EQ(Etat.PointsNormalises.size(), 91u);
@@ -518,13 +519,13 @@ TEST_F(Lois, ParametreSpecialHorsDesBornesRefuse)
     const DefinitionLoi ligne0 = Etat.TableLois[0];
     for (const char* nom : {"MS_Spe_ 0", "MS_Spe_ 100", "MS_Spe_150", "MS_Spe_-5", "MS_Spe", "MS_Spe_", "MS_Spe_abc"}) {
         SCOPED_TRACE(nom);
-        DialoguesScriptes::Efface();
+        releve.Prend();
         Etat.Erreur = false;
         Segment(1, nom, 90);
         CalculeSegment(1);
         EXPECT_TRUE(Etat.Erreur);
-        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_EQ(DialoguesScriptes::Messages().front().texte, Texte(416));
+        ASSERT_EQ(releve.Liste().size(), 1u);
+        EXPECT_EQ(releve.Liste().front().texte, Texte(416));
         ASSERT_EQ(Etat.PointsNormalises.size(), 91u);
         EXPECT_EQ(Etat.PointsNormalises[90].Position, 0);
         EXPECT_TRUE(MemesValeurs(Etat.TableLois[0], ligne0));
@@ -540,25 +541,25 @@ TEST_F(Lois, CoefficientDeSymetrieEtDureeRefuses)
 {
     for (double s : {0.0, 1.0, -0.2, 1.5, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(s);
-        DialoguesScriptes::Efface();
+        releve.Prend();
         Etat.Erreur = false;
         Segment(1, "MS", 40, s);
         CalculeSegment(1);
         EXPECT_TRUE(Etat.Erreur);
-        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_EQ(DialoguesScriptes::Messages().front().titre, Texte(522));
-        EXPECT_TRUE(DialoguesScriptes::Messages().front().texte == Texte(779));
+        ASSERT_EQ(releve.Liste().size(), 1u);
+        EXPECT_EQ(releve.Liste().front().titre, Texte(522));
+        EXPECT_TRUE(releve.Liste().front().texte == Texte(779));
         EXPECT_EQ(Etat.PointsNormalises.size(), 41u);
     }
     for (double duree : {0.0, -30.0}) {
         SCOPED_TRACE(duree);
-        DialoguesScriptes::Efface();
+        releve.Prend();
         Etat.Erreur = false;
         Segment(1, "MS", duree);
         CalculeSegment(1);
         EXPECT_TRUE(Etat.Erreur);
-        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_EQ(DialoguesScriptes::Messages().front().texte, Texte(69));
+        ASSERT_EQ(releve.Liste().size(), 1u);
+        EXPECT_EQ(releve.Liste().front().texte, Texte(69));
         for (const auto& p : Etat.PointsNormalises)
             EXPECT_EQ(p.Position, 0);
     }
