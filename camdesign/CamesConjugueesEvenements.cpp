@@ -238,6 +238,7 @@ void CamesConjugeesOscillation::Calculer_Click()
     LitMecanisme();
 
     const CalculConjugue issue = CalculeCamesConjuguees();
+    MontreAvis(issue.Messages);
     camesCalculees = issue.Cames;
     if (camesCalculees == 0) {
         // Nothing computed: no results of an earlier calculation may stay on show.

@@ -234,5 +234,5 @@ void DatoCama::CopieChamps()
 void DatoCama::Calcule()
 {
     Etat.TypeCame = QStringLiteral("Angulaire");
-    CalculeCameAngulaire();
+    MontreAvis(CalculeCameAngulaire());
 }

@@ -47,5 +47,5 @@ bool DoCyl::AvantCalcul()
 void DoCyl::Calcule()
 {
     Etat.TypeCame = QStringLiteral("Cylindrique");
-    CalculeCameCylindrique();
+    MontreAvis(CalculeCameCylindrique());
 }

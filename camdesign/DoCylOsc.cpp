@@ -168,5 +168,5 @@ bool DoCylOsc::AvantCalcul()
 void DoCylOsc::Calcule()
 {
     Etat.TypeCame = QStringLiteral("Oscillation");
-    CalculeCameOscillation();
+    MontreAvis(CalculeCameOscillation());
 }

@@ -3,6 +3,7 @@
 #include "Fenetres.h"
 #include "TraduitCamDesign.h"
 #include "calc/Calcul.h"
+#include "platform/Dialogues.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
 
@@ -37,5 +38,5 @@ void DoProfil::CopieTaille() { Etat.EpaisseurCame = Val(Text10->text()); }
 void DoProfil::Calcule()
 {
     Etat.TypeCame = QStringLiteral("Lineaire");
-    CalculeCameLineaire();
+    MontreAvis(CalculeCameLineaire());
 }

@@ -1,9 +1,26 @@
-# tornavel_library(target folder deps...): a static library of the .cpp files of one folder.
+# tornavel_library(target folder deps... [FICHIERS names...] [SAUF names...]): a static
+# library of the .cpp files of one folder. FICHIERS keeps only the files of those names
+# (without extension), SAUF leaves them out: one folder then gives two libraries, its
+# calculation apart from its windows.
 function(tornavel_library cible dossier)
+  cmake_parse_arguments(PARSE_ARGV 2 choix "" "" "FICHIERS;SAUF")
+  set(liens ${choix_UNPARSED_ARGUMENTS})
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${dossier}/*.cpp ${CMAKE_SOURCE_DIR}/${dossier}/*.h
        ${CMAKE_SOURCE_DIR}/${dossier}/*.qrc)
   list(FILTER sources EXCLUDE REGEX "/\\.#")
+  set(retenues)
+  foreach(s ${sources})
+    get_filename_component(nom ${s} NAME_WE)
+    if(choix_FICHIERS AND NOT nom IN_LIST choix_FICHIERS)
+      continue()
+    endif()
+    if(nom IN_LIST choix_SAUF)
+      continue()
+    endif()
+    list(APPEND retenues ${s})
+  endforeach()
+  set(sources ${retenues})
   set(avecCpp FALSE)
   foreach(s ${sources})
     if(s MATCHES "\\.cpp$")
@@ -18,10 +35,10 @@ function(tornavel_library cible dossier)
     target_include_directories(${cible} INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${dossier})
   endif()
   if(avecCpp)
-    target_link_libraries(${cible} PUBLIC ${ARGN})
+    target_link_libraries(${cible} PUBLIC ${liens})
     target_compile_options(${cible} PRIVATE -Wall -Wextra)
   else()
-    target_link_libraries(${cible} INTERFACE ${ARGN})
+    target_link_libraries(${cible} INTERFACE ${liens})
   endif()
 endfunction()
 

@@ -121,19 +121,23 @@ void Applique(const DonneesFichierCame& d)
 void Calcule(const QString& type)
 {
     Etat.Erreur = false;
+    // What the calculation told before an error is shown before it.
+    ReleveAvis avis;
     try {
         if (type == QLatin1String("Angulaire"))
-            CalculeCameAngulaire();
+            MontreAvis(CalculeCameAngulaire());
         else if (type == QLatin1String("Lineaire"))
-            CalculeCameLineaire();
+            MontreAvis(CalculeCameLineaire());
         else if (type == QLatin1String("Cylindrique"))
-            CalculeCameCylindrique();
+            MontreAvis(CalculeCameCylindrique());
         else
-            CalculeCameOscillation();
+            MontreAvis(CalculeCameOscillation());
     } catch (const ErreurExecution& e) {
+        MontreAvis(avis.Prend());
         MsgBox(e.Message() + QStringLiteral("\n\r") + Texte(509), Icone::Critique);
         Etat.Erreur = true;
     } catch (const std::exception& e) {
+        MontreAvis(avis.Prend());
         MsgBox(QString::fromLocal8Bit(e.what()) + QStringLiteral("\n\r") + Texte(509), Icone::Critique);
         Etat.Erreur = true;
     }

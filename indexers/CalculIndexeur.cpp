@@ -154,10 +154,8 @@ bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale)
     PrepareLoi(0);
     const int n = CInt(d.DureeLoi);
     Etat.PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
-    for (int i = 0; i <= n && i <= d.DureeLoi; ++i) {
-        CalculePointDissymetrique(i / d.DureeLoi);
-        Etat.PointsNormalises[static_cast<size_t>(i)] = {PosLoi, VitLoi, AccLoi};
-    }
+    for (int i = 0; i <= n && i <= d.DureeLoi; ++i)
+        Etat.PointsNormalises[static_cast<size_t>(i)] = CalculePointDissymetrique(i / d.DureeLoi);
     return true;
 }
 

@@ -634,7 +634,7 @@ void CylindriqueIndexeur::Calculer_Click()
             return;
         }
         Text7->setText(NombreChamp(Etat.DonneesIndexeurCylindrique.DureeLoi, QStringLiteral("#.#")));
-    } else if (!PrepareLoiStandard(CoefSpe)) {
+    } else if (!MontreAvisDe([this] { return PrepareLoiStandard(CoefSpe); })) {
         return;
     }
     ModeleGrille& grille = *Grille1->Modele();

@@ -21,7 +21,6 @@ struct EtatLoisSauve {
     double indice = Etat.IndiceLoi, dissymetrie = Etat.Dissymetrie, complement = Etat.ComplementDissymetrie;
     int nbPoints = Etat.NbPoints, nbLois = Etat.NbLois;
     bool erreur = Etat.Erreur;
-    double pos = PosLoi, vit = VitLoi, acc = AccLoi;
     ~EtatLoisSauve()
     {
         Etat.TableLois = std::move(table);
@@ -33,9 +32,6 @@ struct EtatLoisSauve {
         Etat.NbPoints = nbPoints;
         Etat.NbLois = nbLois;
         Etat.Erreur = erreur;
-        PosLoi = pos;
-        VitLoi = vit;
-        AccLoi = acc;
     }
 };
 
@@ -80,10 +76,8 @@ std::vector<PointCinematique> ApercuTable(const Largeurs& l, int nb)
     Etat.IndiceLoi = 0;
     PrepareLoi(0);
     std::vector<PointCinematique> r(static_cast<size_t>(nb) + 1);
-    for (int i = 0; i <= nb; ++i) {
-        CalculePointLoi(static_cast<double>(i) / nb);
-        r[static_cast<size_t>(i)] = {PosLoi, VitLoi, AccLoi};
-    }
+    for (int i = 0; i <= nb; ++i)
+        r[static_cast<size_t>(i)] = CalculePointLoi(static_cast<double>(i) / nb);
     return r;
 }
 

@@ -728,6 +728,7 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
     const int ancienNb = Etat.NbPoints;
     const QString nomTable = k < static_cast<int>(Etat.TableLois.size()) ? Etat.TableLois[static_cast<size_t>(k)].NomLoi
                                                                        : QString();
+    std::vector<Avis> refusMoteur;
     if (k > 0 && FamilleMSH(nomTable)) {
         CopieLoiTable(k);
         Etat.NbPoints = l.NbPoints;
@@ -740,12 +741,18 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
         }
         Etat.NbPoints = ancienNb;
     } else {
+        ReleveAvis avis;
         CalculeSegment(k);
+        refusMoteur = avis.Prend();
     }
     if (Etat.Erreur || static_cast<int>(Etat.PointsNormalises.size()) != l.NbPoints + 1) {
         Etat.PointsNormalises = std::move(anciens);
         Etat.Erreur = false;
-        return Refus{}; // the engine has shown why
+        if (refusMoteur.empty())
+            return Refus{};
+        // The engine's own refusal, as it words it.
+        const Avis& a = refusMoteur.front();
+        return Refus{a.texte, a.icone, a.titre, QString()};
     }
     l.Normalises = std::move(Etat.PointsNormalises);
     Etat.PointsNormalises = std::move(anciens);

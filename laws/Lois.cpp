@@ -1,7 +1,7 @@
 #include "Lois.h"
 
 #include "platform/Base.h"
-#include "platform/Dialogues.h"
+#include "platform/Avis.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
@@ -45,85 +45,79 @@ void RefuseSegment(int lignes, const QString& message, Icone icone, const QStrin
 {
     Etat.PointsNormalises.assign(static_cast<size_t>(lignes), PointCinematique{});
     Etat.Erreur = true;
-    MsgBox(message, icone, Boutons::Ok, titre);
+    Signale({message, icone, titre});
 }
 
 // Zone evaluations on the constants of one law, shared by the public zone routines.
-inline void Zone1(const DefinitionLoi& l, double x)
+inline PointCinematique Zone1(const DefinitionLoi& l, double x)
 {
     const double s = std::sin(PI * x / l.LargeurA);
-    PosLoi = l.Ca * (l.K1 * x - l.K1 * l.K1 * s);
-    VitLoi = l.Ca * l.K1 * (1 - std::cos(PI * x / l.LargeurA));
-    AccLoi = l.Ca * s;
+    return {l.Ca * (l.K1 * x - l.K1 * l.K1 * s), l.Ca * l.K1 * (1 - std::cos(PI * x / l.LargeurA)), l.Ca * s};
 }
 
-inline void Zone2(const DefinitionLoi& l, double x)
+inline PointCinematique Zone2(const DefinitionLoi& l, double x)
 {
-    PosLoi = l.Ca * (x * x / 2 + l.K2 * x + l.K5);
-    VitLoi = l.Ca * (x + l.K2);
-    AccLoi = l.Ca;
+    return {l.Ca * (x * x / 2 + l.K2 * x + l.K5), l.Ca * (x + l.K2), l.Ca};
 }
 
-inline void Zone3(const DefinitionLoi& l, double x)
+inline PointCinematique Zone3(const DefinitionLoi& l, double x)
 {
     // A zone of no width is met only at its start point: the limit there is t = 0.
     const double t = l.LargeurC == 0 ? 0 : (x - (l.LargeurA + l.LargeurB) / 2) * PI / l.LargeurC;
     const double r = l.LargeurC / PI;
-    PosLoi = l.Ca * (l.K3 * x + l.K6 - r * r * std::cos(t));
-    VitLoi = l.Ca * (l.K3 + r * std::sin(t));
-    AccLoi = l.Ca * std::cos(t);
+    return {l.Ca * (l.K3 * x + l.K6 - r * r * std::cos(t)), l.Ca * (l.K3 + r * std::sin(t)), l.Ca * std::cos(t)};
 }
 
-inline void Zone4(const DefinitionLoi& l, double x)
+inline PointCinematique Zone4(const DefinitionLoi& l, double x)
 {
-    PosLoi = l.Ca * (l.K4 * x + l.K7);
-    VitLoi = l.Ca * l.K4;
-    AccLoi = 0;
+    return {l.Ca * (l.K4 * x + l.K7), l.Ca * l.K4, 0};
 }
 
-inline void EvalueLoi(const DefinitionLoi& l, double x)
+inline PointCinematique EvalueLoi(const DefinitionLoi& l, double x)
 {
     const double wA = l.LargeurA, wB = l.LargeurB, wD = l.LargeurD;
     if (x < wA / 2)
-        Zone1(l, x);
-    else if (x < (wA + wB) / 2)
-        Zone2(l, x);
-    else if (x <= (1 - wD) / 2)
-        Zone3(l, x);
-    else if (x < (1 + wD) / 2)
-        Zone4(l, x);
-    else {
-        const double xm = 1 - x;
-        if (xm < wA / 2)
-            Zone1(l, xm);
-        else if (xm < (wA + wB) / 2)
-            Zone2(l, xm);
-        else if (xm < (1 - wD) / 2)
-            Zone3(l, xm);
-        else
-            Zone4(l, xm);
-        PosLoi = 1 - PosLoi;
-        AccLoi = -AccLoi;
-    }
+        return Zone1(l, x);
+    if (x < (wA + wB) / 2)
+        return Zone2(l, x);
+    if (x <= (1 - wD) / 2)
+        return Zone3(l, x);
+    if (x < (1 + wD) / 2)
+        return Zone4(l, x);
+    const double xm = 1 - x;
+    PointCinematique p;
+    if (xm < wA / 2)
+        p = Zone1(l, xm);
+    else if (xm < (wA + wB) / 2)
+        p = Zone2(l, xm);
+    else if (xm < (1 - wD) / 2)
+        p = Zone3(l, xm);
+    else
+        p = Zone4(l, xm);
+    p.Position = 1 - p.Position;
+    p.Acceleration = -p.Acceleration;
+    return p;
 }
 
-inline void PointDissymetrique(const DefinitionLoi& l, double x)
+inline PointCinematique PointDissymetrique(const DefinitionLoi& l, double x)
 {
     const double d = Etat.Dissymetrie;
     const double c = Etat.ComplementDissymetrie;
-    if (d == 0.5) {
-        EvalueLoi(l, x);
-    } else if (x <= d) {
-        EvalueLoi(l, x / 2 / d);
-        PosLoi = PosLoi * 2 * d;
-        AccLoi = AccLoi / 2 / d;
+    if (d == 0.5)
+        return EvalueLoi(l, x);
+    PointCinematique p;
+    if (x <= d) {
+        p = EvalueLoi(l, x / 2 / d);
+        p.Position = p.Position * 2 * d;
+        p.Acceleration = p.Acceleration / 2 / d;
     } else {
         // Rounding may carry the last point just past the end of the law, where a law
         // without a first zone would divide by its zero width.
-        EvalueLoi(l, std::min((x + c - d) / 2 / c, 1.0));
-        PosLoi = PosLoi * 2 * c - c + d;
-        AccLoi = AccLoi / 2 / c;
+        p = EvalueLoi(l, std::min((x + c - d) / 2 / c, 1.0));
+        p.Position = p.Position * 2 * c - c + d;
+        p.Acceleration = p.Acceleration / 2 / c;
     }
+    return p;
 }
 
 } // namespace
@@ -249,10 +243,8 @@ void CalculeSegment(int iSeg)
 
     const DefinitionLoi& loi = LoiCourante();
     PointCinematique* points = Etat.PointsNormalises.data();
-    for (int i = 0; i <= duree; ++i) {
-        PointDissymetrique(loi, i / duree);
-        points[i] = {PosLoi, VitLoi, AccLoi};
-    }
+    for (int i = 0; i <= duree; ++i)
+        points[i] = PointDissymetrique(loi, i / duree);
 }
 
 namespace {
@@ -275,14 +267,7 @@ PointCinematique PointLoiLargeurs(double a, double b, double c, double d, double
     l.CoefC = c;
     l.CoefD = d;
     PrepareConstantes(l);
-    // The engine's "last point" stays that of the program's own evaluation.
-    const double p = PosLoi, v = VitLoi, ac = AccLoi;
-    EvalueLoi(l, x);
-    const PointCinematique r{PosLoi, VitLoi, AccLoi};
-    PosLoi = p;
-    VitLoi = v;
-    AccLoi = ac;
-    return r;
+    return EvalueLoi(l, x);
 }
 
 namespace {
@@ -309,12 +294,12 @@ void PrepareConstantes(DefinitionLoi& l)
 }
 } // namespace
 
-void CalculePointDissymetrique(double x) { PointDissymetrique(LoiCourante(), x); }
-void CalculePointLoi(double x) { EvalueLoi(LoiCourante(), x); }
-void CalculeZone1(double x) { Zone1(LoiCourante(), x); }
-void CalculeZone2(double x) { Zone2(LoiCourante(), x); }
-void CalculeZone3(double x) { Zone3(LoiCourante(), x); }
-void CalculeZone4(double x) { Zone4(LoiCourante(), x); }
+PointCinematique CalculePointDissymetrique(double x) { return PointDissymetrique(LoiCourante(), x); }
+PointCinematique CalculePointLoi(double x) { return EvalueLoi(LoiCourante(), x); }
+PointCinematique CalculeZone1(double x) { return Zone1(LoiCourante(), x); }
+PointCinematique CalculeZone2(double x) { return Zone2(LoiCourante(), x); }
+PointCinematique CalculeZone3(double x) { return Zone3(LoiCourante(), x); }
+PointCinematique CalculeZone4(double x) { return Zone4(LoiCourante(), x); }
 
 void CalculeLoiEdition()
 {
@@ -379,7 +364,6 @@ bool EvalueLoiTable(int ligne, int n, std::vector<PointCinematique>& points)
         decltype(Etat.ComplementDissymetrie) complement = Etat.ComplementDissymetrie;
         bool erreur = Etat.Erreur;
         DefinitionLoi travail = Etat.TableLois[0];
-        double p = PosLoi, v = VitLoi, a = AccLoi;
         ~Sauvegarde()
         {
             Etat.Segments = std::move(segments);
@@ -390,9 +374,6 @@ bool EvalueLoiTable(int ligne, int n, std::vector<PointCinematique>& points)
             Etat.Erreur = erreur;
             if (!Etat.TableLois.empty())
                 Etat.TableLois[0] = travail;
-            PosLoi = p;
-            VitLoi = v;
-            AccLoi = a;
         }
     } sauvegarde;
     const DefinitionLoi& loi = Etat.TableLois[static_cast<size_t>(ligne)];

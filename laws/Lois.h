@@ -8,11 +8,6 @@
 #include <QString>
 #include <vector>
 
-// Position, velocity and acceleration of the last point evaluated.
-inline double PosLoi = 0;
-inline double VitLoi = 0;
-inline double AccLoi = 0;
-
 // Loads table "Lois" of Etat.BaseDonnees into Etat.TableLois (rows 1 to Etat.NbLois,
 // row 0 left empty) and keeps the recordset in Etat.RecordsetLois. A missing or empty
 // table, an empty or unreadable value raises ErreurExecution.
@@ -20,8 +15,8 @@ void ChargeLois();
 
 // Fills Etat.PointsNormalises, rows 0 to Duree rounded, for Etat.Segments[iSeg].
 // An unknown law name, a bad special-law parameter, a symmetry coefficient outside
-// 0 < C < 1 or a span that is not positive sets Etat.Erreur, is reported, and leaves
-// the points at zero.
+// 0 < C < 1 or a span that is not positive sets Etat.Erreur, is told to the caller
+// (Signale) and leaves the points at zero.
 void CalculeSegment(int iSeg);
 
 // Working widths, zone constants, Ca and Cv of one row of Etat.TableLois.
@@ -32,21 +27,22 @@ void PrepareLoi(int ligne);
 // raises ErreurExecution.
 PointCinematique PointLoiLargeurs(double a, double b, double c, double d, double x);
 
-// The law of row Etat.IndiceLoi at x, into PosLoi, VitLoi, AccLoi: with the segment's
-// dissymmetry (Etat.Dissymetrie), or symmetric.
-void CalculePointDissymetrique(double x);
-void CalculePointLoi(double x);
+// The law of row Etat.IndiceLoi at x: its position, velocity and acceleration, with the
+// segment's dissymmetry (Etat.Dissymetrie), or symmetric.
+PointCinematique CalculePointDissymetrique(double x);
+PointCinematique CalculePointLoi(double x);
 
 // One zone formula of row Etat.IndiceLoi at x.
-void CalculeZone1(double x);
-void CalculeZone2(double x);
-void CalculeZone3(double x);
-void CalculeZone4(double x);
+PointCinematique CalculeZone1(double x);
+PointCinematique CalculeZone2(double x);
+PointCinematique CalculeZone3(double x);
+PointCinematique CalculeZone4(double x);
 
 // Row `ligne` of the law table (1 to Etat.NbLois) with its own symmetry coefficient over
 // n intervals, as CalculeSegment gives it, into `points` (rows 0 to n). The program's law
 // state (segments, normalised points, current law) is left as it was. False, with the
-// points untouched, for a row or a count that does not exist or a law the engine refuses.
+// points untouched, for a row or a count that does not exist or a law the engine refuses
+// (told as CalculeSegment tells it).
 bool EvalueLoiTable(int ligne, int n, std::vector<PointCinematique>& points);
 
 // The modified sine-harmonic rise and return of Etat.LoiEdition[0] over Etat.NbPoints

@@ -232,17 +232,37 @@ bool ALaFinDeLaCommande(std::function<void()> fin)
     return true;
 }
 
+void MontreAvis(const std::vector<Avis>& avis)
+{
+    for (const Avis& a : avis)
+        MsgBox(a.texte, a.icone, Boutons::Ok, a.titre);
+}
+
+bool MontreAvisDe(const std::function<bool()>& calcul)
+{
+    ReleveAvis avis;
+    const bool resultat = calcul();
+    MontreAvis(avis.Prend());
+    return resultat;
+}
+
 bool ExecuteCommande(const std::function<void()>& commande)
 {
     CommandeEnCours enCours;
+    // What a calculation said that its window did not take is shown before the command
+    // ends, and before the error that may have ended it.
     try {
         commande();
+        MontreAvis(PrendAvisNonReleves());
         return true;
     } catch (const ErreurExecution& e) {
+        MontreAvis(PrendAvisNonReleves());
         MsgBox(e.Message(), Icone::Critique);
     } catch (const std::bad_alloc&) {
+        MontreAvis(PrendAvisNonReleves());
         MsgBox(QStringLiteral("Not enough memory to end this command."), Icone::Critique);
     } catch (const std::exception& e) {
+        MontreAvis(PrendAvisNonReleves());
         MsgBox(QString::fromLocal8Bit(e.what()), Icone::Critique);
     }
     if (QApplication::overrideCursor())
@@ -251,7 +271,12 @@ bool ExecuteCommande(const std::function<void()>& commande)
 }
 
 namespace DialoguesScriptes {
-void Active() { S() = Script{}; S().actif = true; }
+void Active()
+{
+    S() = Script{};
+    S().actif = true;
+    PrendAvisNonReleves();
+}
 void Desactive() { S() = Script{}; }
 bool EstActif() { return S().actif; }
 void AjouteReponse(Reponse reponse) { S().reponses.push_back(reponse); }
@@ -263,6 +288,7 @@ const std::vector<Aide>& Aides() { return S().aides; }
 const std::vector<Enregistrement>& Enregistrements() { return S().enregistrements; }
 void Efface()
 {
+    PrendAvisNonReleves();
     S().messages.clear();
     S().ouvertures.clear();
     S().aides.clear();

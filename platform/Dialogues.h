@@ -3,6 +3,8 @@
 // the answers, and read back what was shown; no modal dialog ever blocks them.
 #pragma once
 
+#include "Avis.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -10,13 +12,18 @@
 
 class QWidget;
 
-enum class Icone { Aucune, Information, Exclamation, Critique, Question };
 enum class Boutons { Ok, OkAnnuler, OuiNon, OuiNonAnnuler };
 enum class Reponse { Ok, Annuler, Oui, Non };
 
 // A message box with the program's name as title unless one is given.
 Reponse MsgBox(const QString& texte, Icone icone = Icone::Information, Boutons boutons = Boutons::Ok,
                const QString& titre = QString());
+
+// A calculation's notices, one message box each, in their order.
+void MontreAvis(const std::vector<Avis>& avis);
+// Runs a calculation that tells its refusals (Signale) and shows them as soon as it
+// returns; its result.
+bool MontreAvisDe(const std::function<bool()>& calcul);
 
 // An input box; no value when cancelled.
 std::optional<QString> InputBox(const QString& invite, const QString& titre = QString(),

@@ -48,13 +48,13 @@ namespace {
 void CalculeType()
 {
     if (Type("Angulaire"))
-        CalculeCameAngulaire();
+        MontreAvis(CalculeCameAngulaire());
     else if (Type("Lineaire"))
-        CalculeCameLineaire();
+        MontreAvis(CalculeCameLineaire());
     else if (Type("Cylindrique"))
-        CalculeCameCylindrique();
+        MontreAvis(CalculeCameCylindrique());
     else if (Type("Oscillation"))
-        CalculeCameOscillation();
+        MontreAvis(CalculeCameOscillation());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "FichierLoi.h"
 #include "Geometrie.h"
 #include "laws/Lois.h"
-#include "platform/Dialogues.h"
+#include "platform/Avis.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
 
@@ -19,7 +19,7 @@ const QString FinLigne = QStringLiteral("\r\n");
 
 bool Refuse(const QString& message, Icone icone = Icone::Exclamation, const QString& titre = QString())
 {
-    MsgBox(message, icone, Boutons::Ok, titre);
+    Signale({message, icone, titre});
     Etat.Erreur = true;
     return false;
 }
@@ -159,8 +159,8 @@ struct PetitsRayons {
         QString points = liste;
         if (nombre > PointsNommesEnLigne)
             points += QStringLiteral(" ; … ") + Texte(729) + QStringLiteral(" ") + QString::number(nombre - PointsNommesEnLigne);
-        MsgBox(Texte(432) + points + FinLigne + FinLigne + Texte(433) + FinLigne + FinLigne + Texte(434),
-               Icone::Information);
+        ::Signale({Texte(432) + points + FinLigne + FinLigne + Texte(433) + FinLigne + FinLigne + Texte(434),
+                   Icone::Information});
     }
 };
 
@@ -972,7 +972,7 @@ void ControleBras()
             Etat.Erreur = true;
     }
     if (Etat.Erreur)
-        MsgBox(Texte(427), Icone::Critique);
+        Signale({Texte(427), Icone::Critique});
 }
 
 void ControleCourbure()
@@ -1044,9 +1044,9 @@ void ControleCourbure()
     if (nombre > PointsNommes)
         liste += QStringLiteral("… ") + Texte(729) + QStringLiteral(" ") + QString::number(nombre - PointsNommes) + FinLigne;
     if (nombre > 0)
-        MsgBox(Texte(428) + QStringLiteral(" ") + Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne
-                   + Texte(429) + FinLigne + liste + FinLigne + Texte(434),
-               Icone::Critique);
+        Signale({Texte(428) + QStringLiteral(" ") + Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne
+                     + Texte(429) + FinLigne + liste + FinLigne + Texte(434),
+                 Icone::Critique});
 }
 
 void ControleRainure()
@@ -1066,8 +1066,8 @@ void ControleRainure()
         }
     }
     if (nombre > 0) {
-        MsgBox(Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne + Texte(430) + FinLigne + Texte(431),
-               Icone::Critique);
+        Signale({Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne + Texte(430) + FinLigne + Texte(431),
+                 Icone::Critique});
         Etat.Erreur = true;
     }
 }
@@ -1291,34 +1291,42 @@ bool Reussit(void (*etape)())
 
 // Each cam type: the study prepared, then its steps in order while each succeeds.
 
-void CalculeCameAngulaire()
+std::vector<Avis> CalculeCameAngulaire()
 {
+    ReleveAvis avis;
     std::optional<DureesEnPoints> durees;
     if (PrepareCame(QStringLiteral("Angulaire"), true, durees) && Reussit(CinematiqueAngulaire) && Reussit(ProfilPlan)
         && Reussit(ControleBras) && Reussit(ControleCourbure))
         ForcesAngulaire();
+    return avis.Prend();
 }
 
-void CalculeCameLineaire()
+std::vector<Avis> CalculeCameLineaire()
 {
+    ReleveAvis avis;
     std::optional<DureesEnPoints> durees;
     if (PrepareCame(QStringLiteral("Lineaire"), false, durees) && Reussit(CinematiqueLineaire) && Reussit(ProfilPlan)
         && Reussit(ControleCourbure))
         ForcesLineaire();
+    return avis.Prend();
 }
 
-void CalculeCameCylindrique()
+std::vector<Avis> CalculeCameCylindrique()
 {
+    ReleveAvis avis;
     std::optional<DureesEnPoints> durees;
     if (PrepareCame(QStringLiteral("Cylindrique"), false, durees) && Reussit(CinematiqueCylindrique)
         && Reussit(ProfilCylindrique) && Reussit(ControleCourbure) && Reussit(ControleRainure))
         ForcesCylindrique();
+    return avis.Prend();
 }
 
-void CalculeCameOscillation()
+std::vector<Avis> CalculeCameOscillation()
 {
+    ReleveAvis avis;
     std::optional<DureesEnPoints> durees;
     if (PrepareCame(QStringLiteral("Oscillation"), true, durees) && Reussit(CinematiqueOscillation)
         && Reussit(ProfilCylindrique) && Reussit(ControleCourbure))
         ForcesOscillation();
+    return avis.Prend();
 }

@@ -1,8 +1,10 @@
 // The calculation of a single cam on the program state: follower kinematics, profile,
-// checks, forces. No window: results go to Etat, a refusal or a failed check shows its
-// numbered message and leaves Etat.Erreur true. The caller shows the results when
-// Etat.Erreur is false afterwards.
+// checks, forces. No window: results go to Etat; a refusal or a failed check is told to
+// the caller (Signale: its numbered message) and leaves Etat.Erreur true. The caller shows
+// what was told, then the results when Etat.Erreur is false afterwards.
 #pragma once
+
+#include "platform/Avis.h"
 
 #include <QString>
 #include <optional>
@@ -10,15 +12,16 @@
 
 // Whole calculation of one cam type ("Angulaire", "Lineaire", "Cylindrique", "Oscillation").
 // Segments 1..NbSegments hold their spans in degrees before and after the call, on every exit.
-void CalculeCameAngulaire();
-void CalculeCameLineaire();
-void CalculeCameCylindrique();
-void CalculeCameOscillation();
+// Returns what the calculation has to tell the user (refusal, failed checks), in order.
+std::vector<Avis> CalculeCameAngulaire();
+std::vector<Avis> CalculeCameLineaire();
+std::vector<Avis> CalculeCameCylindrique();
+std::vector<Avis> CalculeCameOscillation();
 
 // Checks the study before anything is sized: step, segment count, spans, times, a law
 // point file when a segment uses one, and the values the type divides by
 // ("Angulaire", "Lineaire", "Cylindrique", "Oscillation", "ConjuguesOscillation").
-// A refusal shows its message, sets Etat.Erreur and returns false.
+// A refusal tells its message, sets Etat.Erreur and returns false.
 bool ControleEtude(const QString& typeCame);
 
 // The study's segments (spans in degrees) read as one turn of the cam: the warning that
@@ -28,7 +31,7 @@ std::optional<QString> AvertissementTourOuvert(const QString& typeCame);
 
 // While it lives, Segments 1..NbSegments hold their spans in points (degrees times
 // PointsParDegre, rounded to whole points) and NbPoints their sum; the degrees and times
-// come back exactly when it ends, whatever the exit. Valide() is false (message shown,
+// come back exactly when it ends, whatever the exit. Valide() is false (message told,
 // Erreur set) when a span rounds to no point or the sum passes a 16-bit count; nothing
 // was changed then.
 class DureesEnPoints {
@@ -45,7 +48,7 @@ private:
 };
 
 // Steps. The durations must be in points and the point arrays sized 0..NbPoints.
-// The kinematics stop with a message and Erreur on a law that cannot be evaluated or a
+// The kinematics stop with a message told and Erreur on a law that cannot be evaluated or a
 // roller position that cannot be reached.
 void CinematiqueAngulaire();
 void CinematiqueLineaire();

@@ -2,7 +2,7 @@
 
 #include "Calcul.h"
 #include "Geometrie.h"
-#include "platform/Dialogues.h"
+#include "platform/Avis.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
 
@@ -87,7 +87,8 @@ bool PasConjugueAdmis(const QString& pas)
     return Val(pas) != 0 && QStringLiteral("1,2,4,5,8,10").contains(pas);
 }
 
-CalculConjugue CalculeCamesConjuguees()
+namespace {
+CalculConjugue CalculeLesDeuxCames()
 {
     CalculConjugue issue;
     Etat.DonneesASauver = false;
@@ -100,7 +101,7 @@ CalculConjugue CalculeCamesConjuguees()
     Etat.Erreur = false;
 
     if (Etat.NbSegments < 1 || Etat.SegmentsConjugues.size() < static_cast<size_t>(Etat.NbSegments) + 1) {
-        MsgBox(Texte(69), Icone::Exclamation);
+        Signale({Texte(69), Icone::Exclamation});
         Etat.Erreur = true;
         return issue;
     }
@@ -148,6 +149,15 @@ CalculConjugue CalculeCamesConjuguees()
     Etat.ResultatsPrets = true;
     return issue;
 }
+} // namespace
+
+CalculConjugue CalculeCamesConjuguees()
+{
+    ReleveAvis avis;
+    CalculConjugue issue = CalculeLesDeuxCames();
+    issue.Messages = avis.Prend();
+    return issue;
+}
 
 void CalculGeometrie(int came)
 {
@@ -183,7 +193,7 @@ void CalculGeometrie(int came)
     if (ProfilEnContreDepouille())
         Etat.Erreur = true;
     if (Etat.Erreur)
-        MsgBox(Texte(came == 1 ? 655 : 656), Icone::Information);
+        Signale({Texte(came == 1 ? 655 : 656), Icone::Information});
 }
 
 bool ProfilEnContreDepouille()

@@ -2,16 +2,20 @@
 // through the law the user gave; the follower cam moves arm R2 (roller G2), fixed
 // AngleBrasConjugues degrees behind R1, through the same motion. Each cam goes through the
 // disc-cam pipeline of an oscillating arm in turn, and what each pass leaves is kept in
-// the conjugate fields of the program state. No window: refusals and failed checks show
-// their numbered message.
+// the conjugate fields of the program state. No window: refusals and failed checks are
+// told to the caller with their numbered message.
 #pragma once
 
+#include "platform/Avis.h"
+
 #include <QString>
+#include <vector>
 
 // What the two passes left.
 struct CalculConjugue {
     int Cames = 0;       // cams whose results are in the conjugate fields: 0, 1 (guide) or 2
     bool Reussi = false; // both cams passed every check
+    std::vector<Avis> Messages; // what the user is to be told, in order
 };
 
 // The whole calculation from the program state: SegmentsConjugues 1..NbSegments (the law of
@@ -24,7 +28,7 @@ CalculConjugue CalculeCamesConjuguees();
 
 // The results of pass `came` (1 guide, 2 follower) into the conjugate fields, the guide's
 // forces, then the curvature check of that cam: a profile that the roller cannot follow
-// shows text 655 (guide) or 656 (follower) after the check's own list and leaves Erreur.
+// tells text 655 (guide) or 656 (follower) after the check's own list and leaves Erreur.
 void CalculGeometrie(int came);
 
 // True when the profile just examined by ControleCourbure has a point that the roller

@@ -253,7 +253,7 @@ QLabel* Indexeur::Label(const QString& nom) const { return findChild<QLabel*>(no
 
 void Indexeur::MontreLoi()
 {
-    if (loiCouples.Points.empty() && !LoiCouplesDessinee(loiCouples))
+    if (loiCouples.Points.empty() && !MontreAvisDe([this] { return LoiCouplesDessinee(loiCouples); }))
         return;
     Label(QStringLiteral("Label42"))->setText(loiCouples.NomLoi);
     Label(QStringLiteral("Label22"))->setText(NombreEcran(loiCouples.Ca, QStringLiteral("##.###")));
@@ -503,7 +503,7 @@ void Indexeur::Dessin_Click()
     if (!(arrets > 0) || angle == 0 || vitesse == 0)
         return;
     LoiEntrainement l;
-    if (!CalculeLoiIndexeur(angle, l))
+    if (!MontreAvisDe([&] { return CalculeLoiIndexeur(angle, l); }))
         return;
     loi = l;
     Dessin->hide();

@@ -173,6 +173,33 @@ TEST_F(FenetresCame, DatoCamaBrasQuiCroiseLaLigneDuPivotAGauche)
     EXPECT_FALSE(Etat.ResultatsPrets);
 }
 
+// What the calculation tells without refusing (rollers larger than the radius, then the
+// profile the roller cannot follow) reaches the user from the window, in that order, before
+// the window's own warning of a study that is not a whole turn; the results still show.
+TEST_F(FenetresCame, DatoCamaLesAvisDuCalculArriventDansLOrdre)
+{
+    Etat.TypeCame = QStringLiteral("Angulaire");
+    DatoCama* f = Ouvre();
+    TapeMecanisme(f);
+    Tape(f->Text6, QStringLiteral("30"));
+    f->Text13->setText(QStringLiteral("2"));
+    f->Text13_LostFocus();
+    TapePage(f, {"30", "45", "150", "MS", "0.5"});
+    TapePage(f, {"", "30", "150", "MS", "0.5"});
+    ASSERT_TRUE(f->Calculer->isEnabled());
+    Messages();
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(resultatsAffiches);
+    const std::vector<QString> messages = Messages();
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_TRUE(messages.front().startsWith(T(432) + " ; ")) << messages.front().toStdString();
+    EXPECT_TRUE(messages.back().startsWith(T(807))) << messages.back().toStdString();
+    // A curvature list, when there is one, comes between the two.
+    for (size_t i = 1; i + 1 < messages.size(); ++i)
+        EXPECT_TRUE(messages[i].startsWith(T(428))) << messages[i].toStdString();
+}
+
 TEST_F(FenetresCame, DatoCamaUneToucheDansLeMecanismeRelanceLaSaisie)
 {
     DatoCama* f = PagePremiere(1);

@@ -1,11 +1,12 @@
 #include "laws/Lois.h"
 #include "platform/Base.h"
-#include "platform/Dialogues.h"
+#include "platform/Avis.h"
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
 #include "support/Support.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -57,9 +58,10 @@ struct Point {
 };
 Point Evalue(double x)
 {
-    CalculePointLoi(x);
-    return {PosLoi, VitLoi, AccLoi};
+    const PointCinematique p = CalculePointLoi(x);
+    return {p.Position, p.Vitesse, p.Acceleration};
 }
+Point EnPoint(const PointCinematique& p) { return {p.Position, p.Vitesse, p.Acceleration}; }
 
 // Position, velocity and acceleration on both sides of every zone boundary, the
 // mirrored ones included, and the values that every rise law must have.
@@ -120,9 +122,10 @@ protected:
         base = dossier.OuvreBase();
         TextesNumerotes();
         ChargeLois();
-        DialoguesScriptes::Efface();
     }
     DossierProgramme dossier;
+    // What the engine told its caller, in order.
+    ReleveAvis releve;
     Base* base = nullptr;
 };
 
@@ -286,22 +289,16 @@ TEST_F(Lois, LoisAuxLargeursRemarquables)
 TEST_F(Lois, LimiteDeLaZone3EtSonMiroir)
 {
     LoiSeule(0.125, 0.25, 0.125, 0.5); // zone 4 from 0.25 to 0.75
-    CalculePointLoi(0.25);
-    const Point z3 = {PosLoi, VitLoi, AccLoi};
-    CalculeZone3(0.25);
-    EXPECT_EQ(PosLoi, z3.p);
-    EXPECT_EQ(AccLoi, z3.a);
-    CalculePointLoi(0.75);
-    const Point z4 = {PosLoi, VitLoi, AccLoi};
-    CalculeZone4(0.25);
-    EXPECT_EQ(1 - PosLoi, z4.p);
+    const Point z3 = Evalue(0.25);
+    EXPECT_EQ(CalculeZone3(0.25).Position, z3.p);
+    EXPECT_EQ(CalculeZone3(0.25).Acceleration, z3.a);
+    const Point z4 = Evalue(0.75);
+    EXPECT_EQ(1 - CalculeZone4(0.25).Position, z4.p);
     EXPECT_NEAR(z3.p + z4.p, 1, 1e-12);
     EXPECT_NEAR(z3.v, z4.v, 1e-12);
-    CalculeZone3(0.25);
-    const Point bord = {PosLoi, VitLoi, AccLoi};
-    CalculeZone4(0.25);
-    EXPECT_NEAR(PosLoi, bord.p, 1e-12);
-    EXPECT_NEAR(VitLoi, bord.v, 1e-12);
+    const Point bord = EnPoint(CalculeZone3(0.25));
+    EXPECT_NEAR(CalculeZone4(0.25).Position, bord.p, 1e-12);
+    EXPECT_NEAR(CalculeZone4(0.25).Vitesse, bord.v, 1e-12);
 
     // A falling zone of no width, met exactly on a point, gives the limit values.
     LoiSeule(0.25, 0.75, 0, 0);
@@ -349,6 +346,27 @@ TEST_F(Lois, SegmentSymetriqueEtDissymetrique)
     }
 }
 
+// Each evaluation gives its own point: those of a segment, taken one by one in any
+// order, are its rows, and the velocity is the derivative of the position.
+TEST_F(Lois, LEvaluationRendSonPoint)
+{
+    Segment(1, "MS", 100, 0.3);
+    CalculeSegment(1);
+    const std::vector<PointCinematique> lignes = Etat.PointsNormalises;
+    ASSERT_EQ(lignes.size(), 101u);
+    for (int i = 100; i >= 0; i -= 7) {
+        const PointCinematique p = CalculePointDissymetrique(i / 100.0);
+        const PointCinematique autre = CalculePointDissymetrique((100 - i) / 100.0);
+        EXPECT_EQ(p.Position, lignes[i].Position) << i;
+        EXPECT_EQ(p.Vitesse, lignes[i].Vitesse) << i;
+        EXPECT_EQ(p.Acceleration, lignes[i].Acceleration) << i;
+        EXPECT_EQ(autre.Position, lignes[100 - i].Position) << i;
+        const double h = 1e-6, x = std::clamp(i / 100.0, h, 1 - h);
+        const double derivee = (CalculePointDissymetrique(x + h).Position - CalculePointDissymetrique(x - h).Position) / (2 * h);
+        EXPECT_NEAR(derivee, CalculePointDissymetrique(x).Vitesse, 1e-6) << i;
+    }
+}
+
 // A stretched law stays continuous where its two halves meet.
 TEST_F(Lois, LesDeuxMoitiesDissymetriquesSeRejoignent)
 {
@@ -356,12 +374,11 @@ TEST_F(Lois, LesDeuxMoitiesDissymetriquesSeRejoignent)
     Etat.Dissymetrie = 0.3;
     Etat.ComplementDissymetrie = 0.7;
     const double h = 1e-9;
-    CalculePointDissymetrique(0.3 - h);
-    const Point g = {PosLoi, VitLoi, AccLoi};
-    CalculePointDissymetrique(0.3 + h);
-    EXPECT_NEAR(PosLoi, g.p, 1e-8);
-    EXPECT_NEAR(VitLoi, g.v, 1e-8);
-    EXPECT_NEAR(AccLoi, g.a, 1e-6);
+    const Point g = EnPoint(CalculePointDissymetrique(0.3 - h));
+    const Point d = EnPoint(CalculePointDissymetrique(0.3 + h));
+    EXPECT_NEAR(d.p, g.p, 1e-8);
+    EXPECT_NEAR(d.v, g.v, 1e-8);
+    EXPECT_NEAR(d.a, g.a, 1e-6);
 }
 
 TEST_F(Lois, ArrondiDeLaDuree)
@@ -378,8 +395,7 @@ TEST_F(Lois, ArrondiDeLaDuree)
         ASSERT_EQ(Etat.PointsNormalises.size(), c.lignes);
         for (int i = 1; i <= c.dernierEvalue; ++i)
             EXPECT_GT(Etat.PointsNormalises[i].Position, 0);
-        CalculePointLoi(c.dernierEvalue / c.duree);
-        EXPECT_EQ(Etat.PointsNormalises[c.dernierEvalue].Position, PosLoi);
+        EXPECT_EQ(Etat.PointsNormalises[c.dernierEvalue].Position, CalculePointLoi(c.dernierEvalue / c.duree).Position);
         for (size_t i = c.dernierEvalue + 1; i < c.lignes; ++i) {
             EXPECT_EQ(Etat.PointsNormalises[i].Position, 0);
             EXPECT_EQ(Etat.PointsNormalises[i].Vitesse, 0);
@@ -418,7 +434,7 @@ TEST_F(Lois, LoiSpecialeLueApresSpe)
     CalculeSegment(2);
     EXPECT_NEAR(Etat.TableLois[0].Ca, 6.1943056, 1e-7);
     EXPECT_NEAR(Etat.TableLois[0].Cv, 1.4787815, 1e-7);
-    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    EXPECT_TRUE(releve.Liste().empty());
 }
 
 TEST_F(Lois, UneLoiSpecialeEntreDeuxSegmentsNeChangeRien)
@@ -467,14 +483,14 @@ TEST_F(Lois, NomInconnuRefuseSansLireAuDelaDeLaTable)
 {
     for (const char* nom : {"cyc", "CYC ", "Fichier", "Sinus", "Spe_ 50", ""}) {
         SCOPED_TRACE(nom);
-        DialoguesScriptes::Efface();
+        releve.Prend();
         Etat.Erreur = false;
         Etat.PointsNormalises.assign(5, PointCinematique{1, 1, 1});
         Segment(1, nom, 90);
         CalculeSegment(1);
         EXPECT_TRUE(Etat.Erreur);
-        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        const auto& m = DialoguesScriptes::Messages().front();
+        ASSERT_EQ(releve.Liste().size(), 1u);
+        const auto& m = releve.Liste().front();
         EXPECT_EQ(m.texte, Texte(103) + " ' " + nom + " ' " + Texte(521));
         EXPECT_EQ(m.icone, Icone::Critique);
         ASSERT_EQ(Etat.PointsNormalises.size(), 91u);
@@ -495,13 +511,13 @@ TEST_F(Lois, ParametreSpecialHorsDesBornesRefuse)
     const DefinitionLoi ligne0 = Etat.TableLois[0];
     for (const char* nom : {"MS_Spe_ 0", "MS_Spe_ 100", "MS_Spe_150", "MS_Spe_-5", "MS_Spe", "MS_Spe_", "MS_Spe_abc"}) {
         SCOPED_TRACE(nom);
-        DialoguesScriptes::Efface();
+        releve.Prend();
         Etat.Erreur = false;
         Segment(1, nom, 90);
         CalculeSegment(1);
         EXPECT_TRUE(Etat.Erreur);
-        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_EQ(DialoguesScriptes::Messages().front().texte, Texte(416));
+        ASSERT_EQ(releve.Liste().size(), 1u);
+        EXPECT_EQ(releve.Liste().front().texte, Texte(416));
         ASSERT_EQ(Etat.PointsNormalises.size(), 91u);
         EXPECT_EQ(Etat.PointsNormalises[90].Position, 0);
         EXPECT_TRUE(MemesValeurs(Etat.TableLois[0], ligne0));
@@ -517,25 +533,25 @@ TEST_F(Lois, CoefficientDeSymetrieEtDureeRefuses)
 {
     for (double s : {0.0, 1.0, -0.2, 1.5, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(s);
-        DialoguesScriptes::Efface();
+        releve.Prend();
         Etat.Erreur = false;
         Segment(1, "MS", 40, s);
         CalculeSegment(1);
         EXPECT_TRUE(Etat.Erreur);
-        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_EQ(DialoguesScriptes::Messages().front().titre, Texte(522));
-        EXPECT_TRUE(DialoguesScriptes::Messages().front().texte == Texte(779));
+        ASSERT_EQ(releve.Liste().size(), 1u);
+        EXPECT_EQ(releve.Liste().front().titre, Texte(522));
+        EXPECT_TRUE(releve.Liste().front().texte == Texte(779));
         EXPECT_EQ(Etat.PointsNormalises.size(), 41u);
     }
     for (double duree : {0.0, -30.0}) {
         SCOPED_TRACE(duree);
-        DialoguesScriptes::Efface();
+        releve.Prend();
         Etat.Erreur = false;
         Segment(1, "MS", duree);
         CalculeSegment(1);
         EXPECT_TRUE(Etat.Erreur);
-        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_EQ(DialoguesScriptes::Messages().front().texte, Texte(69));
+        ASSERT_EQ(releve.Liste().size(), 1u);
+        EXPECT_EQ(releve.Liste().front().texte, Texte(69));
         for (const auto& p : Etat.PointsNormalises)
             EXPECT_EQ(p.Position, 0);
     }
@@ -583,10 +599,8 @@ TEST_F(Lois, MonteeEtRetourSinusHarmonique)
 {
     LoiEdition(0.25, 0.75, 0, 5.2145661, 8);
     Etat.IndiceLoi = 3;
-    PosLoi = 7;
     CalculeLoiEdition();
     EXPECT_EQ(Etat.IndiceLoi, 3);
-    EXPECT_EQ(PosLoi, 7);
     const double attendus[5][3] = {{0, 0, 0},
                                    {0.110535, 1.037405, 4.515947},
                                    {0.471654, 1.659848, 0},

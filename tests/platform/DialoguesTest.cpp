@@ -98,3 +98,37 @@ TEST(ExecuteCommande, LaFinAttendLaCommandeLaPlusExterieure)
     });
     EXPECT_EQ(fins, 112);
 }
+
+// What a calculation told inside a command and nobody took is shown before the command
+// ends, and before the error that ended it; what a relevé took is not shown twice.
+TEST(ExecuteCommande, LesAvisNonRelevesSontMontresAvantLErreur)
+{
+    Scriptes s;
+    const auto textes = [] {
+        std::vector<QString> t;
+        for (const auto& m : DialoguesScriptes::Messages())
+            t.push_back(m.texte);
+        return t;
+    };
+    EXPECT_FALSE(ExecuteCommande([] {
+        {
+            ReleveAvis releve;
+            Signale({QStringLiteral("taken"), Icone::Information});
+            MontreAvis(releve.Prend());
+        }
+        {
+            // Ended untaken: its notices go to the one around it, here none.
+            ReleveAvis releve;
+            Signale({QStringLiteral("small radius"), Icone::Information});
+        }
+        Signale({QStringLiteral("curvature"), Icone::Critique, QStringLiteral("Check")});
+        throw ErreurExecution(QStringLiteral("Overflow"));
+    }));
+    EXPECT_EQ(textes(), (std::vector<QString>{"taken", "small radius", "curvature", "Overflow"}));
+    EXPECT_EQ(DialoguesScriptes::Messages()[2].icone, Icone::Critique);
+    EXPECT_EQ(DialoguesScriptes::Messages()[2].titre, QStringLiteral("Check"));
+    DialoguesScriptes::Efface();
+    EXPECT_TRUE(ExecuteCommande([] { Signale({QStringLiteral("done"), Icone::Information}); }));
+    EXPECT_EQ(textes(), std::vector<QString>{"done"});
+    EXPECT_TRUE(PrendAvisNonReleves().empty());
+}

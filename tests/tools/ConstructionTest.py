@@ -79,6 +79,37 @@ else:
             if niveaux and niveaux[-1] != "-O0":
                 echecs.append(nom + " is compiled at " + niveaux[-1])
 
+# The calculations take inputs and give back results or a refusal; the windows show what
+# they tell. Neither they nor anything they are built on compiles against Qt Widgets, and
+# none of their sources reaches a dialog.
+calculs = ("laws", "camcalc", "globoidal_calc", "inertia_calc", "indexers_calc")
+dialogue = re.compile(r'#include\s*[<"](platform/Dialogues\.h|QMessageBox|QWidget|QtWidgets|QDialog)|\bMsgBox\s*\(')
+for calcul in calculs:
+    if calcul not in par_nom:
+        echecs.append("no calculation library " + calcul)
+        continue
+    vues, a_voir = set(), [calcul]
+    while a_voir:
+        nom = a_voir.pop()
+        if nom in vues:
+            continue
+        vues.add(nom)
+        cible = par_nom[nom]
+        a_voir += [cibles[d["id"]]["name"] for d in cible.get("dependencies", [])]
+        for groupe in cible.get("compileGroups", []):
+            definitions = {d["define"] for d in groupe.get("defines", [])}
+            chemins = " ".join(i["path"] for i in groupe.get("includes", []))
+            if "QT_WIDGETS_LIB" in definitions or "QtWidgets" in chemins:
+                echecs.append(calcul + " is built on Qt Widgets (through " + nom + ")")
+        if nom.endswith("_autogen"):
+            continue
+        for source in cible.get("sources", []):
+            chemin = source["path"]
+            if not os.path.isabs(chemin):
+                chemin = os.path.join(sources, chemin)
+            if chemin.endswith((".cpp", ".h")) and os.path.exists(chemin) and dialogue.search(open(chemin).read()):
+                echecs.append(calcul + " reaches a dialog in " + os.path.relpath(chemin, sources))
+
 for e in echecs:
     print(e)
 sys.exit(1 if echecs else 0)

@@ -5,7 +5,7 @@
 #include "camdesign/calc/FichierLoi.h"
 #include "camdesign/calc/Geometrie.h"
 #include "laws/Lois.h"
-#include "platform/Dialogues.h"
+#include "platform/Avis.h"
 #include "state/Etat.h"
 #include "support/Support.h"
 
@@ -82,9 +82,17 @@ protected:
         return d;
     }
 
-    static bool MessageMontre(int texte)
+    // What the calculation told, entry points and steps alike, in order.
+    ReleveAvis releve;
+    static void Dit(std::vector<Avis> avis)
     {
-        for (const auto& m : DialoguesScriptes::Messages())
+        for (Avis& a : avis)
+            Signale(std::move(a));
+    }
+
+    bool MessageMontre(int texte) const
+    {
+        for (const auto& m : releve.Liste())
             if (m.texte.contains(Texte(texte)))
                 return true;
         return false;
@@ -123,7 +131,7 @@ TEST_F(Came, AngulaireExtremesVerifiesALaMain)
     Etat.MasseBras = 1;
     Etat.MasseExterieure = 2;
     const auto avant = Durees();
-    CalculeCameAngulaire();
+    Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
     EXPECT_EQ(Durees(), avant);
     EXPECT_EQ(Etat.NbPoints, 360);
@@ -156,7 +164,7 @@ TEST_F(Came, AngulaireLoiSpecialeDissymetriqueEtFichier)
     MecanismeAngulaire();
     Segments({Segment(20, 50, 100, "MSC25"), Segment(50, 50, 80, "CYC"), Segment(50, 20, 100, "MS", 0.3),
               Segment(20, 20, 80, "CYC")});
-    CalculeCameAngulaire();
+    Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
     const auto table = Etat.PointsAngulaires;
     // 30 % of the return swing at 30 % of its 100 degrees, where the modified sine peaks.
@@ -174,7 +182,7 @@ TEST_F(Came, AngulaireLoiSpecialeDissymetriqueEtFichier)
     EXPECT_NEAR(Etat.RayonMini, RayonAttendu(20), 1e-9);
 
     Etat.Segments[1].NomLoi = QStringLiteral("MS_Spe_ 25");
-    CalculeCameAngulaire();
+    Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
     for (int j = 0; j <= 100; j += 5) {
         EXPECT_NEAR(Etat.PointsAngulaires[j].Position, table[j].Position, 1e-12) << j;
@@ -186,7 +194,7 @@ TEST_F(Came, AngulaireLoiSpecialeDissymetriqueEtFichier)
     ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
     EtudeFichierLoi(Segment(20, 50, 0, "CYC"));
     Etat.Segments[1].Temps = 360 / Etat.VitesseCame / 6;
-    CalculeCameAngulaire();
+    Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
     EXPECT_NEAR(Etat.PointsAngulaires[180].Position, 35, 1e-9);
     EXPECT_NEAR(Etat.PointsAngulaires[360].Position, 50, 1e-9);
@@ -199,11 +207,11 @@ TEST_F(Came, AngulaireDeuxCalculsDonnentLeMemeResultat)
 {
     MecanismeAngulaire();
     Etat.PointsParDegre = 5;
-    CalculeCameAngulaire();
+    Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
     const double force = Etat.ForceMaxi, vitesse = Etat.VitesseMaxi;
     EXPECT_EQ(Etat.NbPoints, 1800);
-    CalculeCameAngulaire();
+    Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
     EXPECT_EQ(Etat.NbPoints, 1800);
     EXPECT_EQ(Etat.ForceMaxi, force);
@@ -220,7 +228,7 @@ TEST_F(Came, AngulaireGardeDirectionEtAnglePolaireAvecLePoint)
     Etat.AnglePO1A = 25;
     Etat.RayonGalet = 8;
     Etat.PointsParDegre = 2;
-    CalculeCameAngulaire();
+    Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
     const PointProfil& p0 = Etat.PointsProfil[0];
     for (int i = 0; i <= Etat.NbPoints; ++i) {
@@ -254,9 +262,9 @@ TEST_F(Came, AngulaireProfilVraiSuitLeBras)
     Etat.PointsParDegre = 2;
     Segments({Segment(20, 45, 150, "CYC"), Segment(45, 45, 30, "CYC"), Segment(45, 20, 150, "MS"),
               Segment(20, 20, 30, "CYC")});
-    CalculeCameAngulaire();
+    Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
-    ASSERT_TRUE(DialoguesScriptes::Messages().empty()); // no undercut: the offsets are clean
+    ASSERT_TRUE(releve.Liste().empty()); // no undercut: the offsets are clean
     const double phi0 = DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, Etat.PointsLoi[0].AngleBras);
     double ecartMaxiNaif = 0;
     for (int i = 0; i <= Etat.NbPoints; ++i) {
@@ -302,7 +310,7 @@ TEST_F(Came, AngulaireBaseCirculaire)
 {
     MecanismeAngulaire();
     Segments({Segment(20, 20, 360, "CYC")});
-    CalculeCameAngulaire();
+    Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
     const double r = RayonAttendu(20);
     EXPECT_NEAR(Etat.RayonCourbureMini, r, r * 1e-4);
@@ -322,7 +330,7 @@ TEST_F(Came, AngulaireBaseCirculaire)
     // pushing the roller onto the cam.
     // The normal passes through the cam axis: no torque.
     Etat.MasseBras = 1;
-    CalculeCameAngulaire();
+    Dit(CalculeCameAngulaire());
     EXPECT_NEAR(Etat.ForceMaxi, 9.81 * 0.5 * std::cos(20 * Pi / 180) / std::cos(C - Pi / 2), 1e-9);
     EXPECT_NEAR(Etat.ForceMaxi, 5.897, 1e-3);
     EXPECT_NEAR(Etat.PointsLoi[100].Force, Etat.ForceMaxi, 1e-9);
@@ -345,7 +353,7 @@ TEST_F(Came, AngulairePoidsDuBrasSelonLaPesanteur)
     const double cas[][2] = {{0, 0}, {180, 0}, {270, -F}, {90, F}, {225, -F * std::sqrt(0.5)}};
     for (const auto& c : cas) {
         Etat.AngleMontage = c[0];
-        CalculeCameAngulaire();
+        Dit(CalculeCameAngulaire());
         ASSERT_FALSE(Etat.Erreur);
         EXPECT_NEAR(Etat.PointsLoi[100].Force, c[1], 1e-9) << c[0];
         EXPECT_NEAR(Etat.PointsLoi[100].Couple, 0, 1e-12) << c[0];
@@ -357,7 +365,7 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
     MecanismeAngulaire();
     Segments({Segment(10, -10, 180, "CYC"), Segment(-10, 10, 180, "CYC")});
     Etat.ForceMaxi = 123;
-    CalculeCameAngulaire();
+    Dit(CalculeCameAngulaire());
     EXPECT_TRUE(Etat.Erreur);
     EXPECT_TRUE(MessageMontre(427));
     EXPECT_EQ(Etat.ForceMaxi, 123); // stopped before the forces
@@ -376,26 +384,26 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        DialoguesScriptes::Efface();
+        releve.Prend();
         Etat.PivotX = c.pivotX;
         Etat.PivotY = c.pivotY;
         Etat.LongueurBras = 80;
         Etat.RayonGalet = 5;
         Segments({Segment(c.debut, c.milieu, 180, "MS"), Segment(c.milieu, c.debut, 180, "MS")});
-        CalculeCameAngulaire();
+        Dit(CalculeCameAngulaire());
         EXPECT_TRUE(Etat.Erreur);
         EXPECT_TRUE(MessageMontre(427));
         // The same arm kept on one side of the line passes.
-        DialoguesScriptes::Efface();
+        releve.Prend();
         Segments({Segment(c.debut - 15, c.debut - 5, 180, "MS"), Segment(c.debut - 5, c.debut - 15, 180, "MS")});
-        CalculeCameAngulaire();
+        Dit(CalculeCameAngulaire());
         EXPECT_FALSE(MessageMontre(427));
     }
     MecanismeAngulaire();
 
-    DialoguesScriptes::Efface();
+    releve.Prend();
     Segments({Segment(0, 20, 180, "CYC"), Segment(20, 0, 180, "CYC")});
-    CalculeCameAngulaire();
+    Dit(CalculeCameAngulaire());
     EXPECT_FALSE(Etat.Erreur);
     EXPECT_FALSE(MessageMontre(427));
 }
@@ -405,10 +413,10 @@ TEST_F(Came, AngulairePetitRayonSignaleEtContinue)
     MecanismeAngulaire();
     Etat.RayonGalet = 30;
     Segments({Segment(20, 20, 360, "CYC")});
-    CalculeCameAngulaire();
+    Dit(CalculeCameAngulaire());
     EXPECT_FALSE(Etat.Erreur);
     ASSERT_TRUE(MessageMontre(432));
-    EXPECT_TRUE(DialoguesScriptes::Messages().front().texte.startsWith(Texte(432) + " ; 0 ; 1 ; 2"));
+    EXPECT_TRUE(releve.Liste().front().texte.startsWith(Texte(432) + " ; 0 ; 1 ; 2"));
 }
 
 // --- Disc cam, translating follower ------------------------------------------------------
@@ -443,7 +451,7 @@ TEST_F(Came, LineaireTableDeMecanismes)
         SCOPED_TRACE(c.nom);
         Etat.PointsParDegre = c.pointsParDegre;
         Segments(c.segments);
-        CalculeCameLineaire();
+        Dit(CalculeCameLineaire());
         ASSERT_FALSE(Etat.Erreur);
         EXPECT_NEAR(Etat.VitesseMaxi, c.vitesseMaxi, 1e-6);
         EXPECT_EQ(Etat.PositionVitesseMaxi, c.positionVitesse);
@@ -470,7 +478,7 @@ TEST_F(Came, BornesDesPlagesDonnentDesResultatsFinis)
     Etat.AngleMontage = 270;
     Etat.PointsParDegre = 1;
     Segments({Segment(1, 10000, 180, "CYC"), Segment(10000, 1, 180, "MS")});
-    CalculeCameLineaire();
+    Dit(CalculeCameLineaire());
     ASSERT_FALSE(Etat.Erreur);
     for (double v : {Etat.VitesseMaxi, Etat.AccelerationMaxi, Etat.ForceMaxi, Etat.RayonMaxi, Etat.RayonMini,
                      Etat.VitesseGaletMaxi, Etat.VitesseGaletMoyenne, Etat.MasseCame, Etat.AnglePressionMaxi})
@@ -489,7 +497,7 @@ TEST_F(Came, LineaireAnglePressionDuCoteLePlusRaide)
     // Steep rise, gentle return: the largest pressure angle is on the rise.
     Segments({Segment(50, 70, 60, "CYC"), Segment(70, 50, 300, "CYC")});
     Etat.PointsParDegre = 10;
-    CalculeCameLineaire();
+    Dit(CalculeCameLineaire());
     ASSERT_FALSE(Etat.Erreur);
     EXPECT_LT(Etat.AnglePressionMaxi, Pi / 2);
     EXPECT_NEAR(Etat.AnglePressionMaxi, Pi / 2 - std::atan(20 * 2 / (Pi / 3) / 60), 0.01);
@@ -500,12 +508,12 @@ TEST_F(Came, MoyenneEtPositionsDesExtremes)
     Etat.RayonGalet = 10;
     Etat.VitesseCame = 600;
     Segments({Segment(50, 70, 120, "CYC"), Segment(70, 50, 240, "CYC")});
-    CalculeCameLineaire();
+    Dit(CalculeCameLineaire());
     ASSERT_FALSE(Etat.Erreur);
     EXPECT_NE(Etat.PositionVitesseMaxi, 0);
     // Base circle: every point turns the roller at the same speed, and so does the mean.
     Segments({Segment(50, 50, 360, "CYC")});
-    CalculeCameLineaire();
+    Dit(CalculeCameLineaire());
     ASSERT_FALSE(Etat.Erreur);
     EXPECT_EQ(Etat.VitesseGaletMaxi, 2400);
     EXPECT_EQ(Etat.VitesseGaletMoyenne, 2400);
@@ -523,7 +531,7 @@ TEST_F(Came, GraviteSelonLAngleDeMontage)
     const double cas[][2] = {{0, 0}, {90, -1}, {180, 0}, {270, 1}, {45, -std::sqrt(0.5)}};
     for (const auto& c : cas) {
         Etat.AngleMontage = c[0];
-        CalculeCameLineaire();
+        Dit(CalculeCameLineaire());
         ASSERT_FALSE(Etat.Erreur);
         EXPECT_NEAR(Etat.PointsLoi[100].Force, 9.81 * c[1], 1e-9) << c[0];
         EXPECT_NEAR(Etat.PointsLoi[100].Couple, 0, 1e-12);
@@ -541,7 +549,7 @@ TEST_F(Came, DureesFractionnairesCalculeesEnPointsEntiers)
     std::vector<double> temps;
     for (const auto& s : Etat.Segments)
         temps.push_back(s.Temps);
-    CalculeCameLineaire();
+    Dit(CalculeCameLineaire());
     ASSERT_FALSE(Etat.Erreur);
     EXPECT_EQ(Etat.NbPoints, 90 + 92 + 538);
     for (int j = 0; j <= Etat.NbPoints; ++j) {
@@ -560,7 +568,7 @@ TEST_F(Came, DureesArrondiesSurLaSommeCourante)
 {
     Etat.RayonGalet = 10;
     Segments({Segment(50, 70, 44.5, "CYC"), Segment(70, 50, 44.5, "CYC"), Segment(50, 50, 271, "CYC")});
-    CalculeCameLineaire();
+    Dit(CalculeCameLineaire());
     ASSERT_FALSE(Etat.Erreur);
     EXPECT_EQ(Etat.NbPoints, 360);
     EXPECT_DOUBLE_EQ(Etat.PointsLoi[360].AngleCame, 360);
@@ -575,7 +583,7 @@ TEST_F(Came, DureesArrondiesSurLaSommeCourante)
     // points for the turn), then 720.
     Etat.PointsParDegre = 2;
     Segments({Segment(50, 70, 22.75, "CYC"), Segment(70, 50, 22.75, "CYC"), Segment(50, 50, 314.5, "CYC")});
-    CalculeCameLineaire();
+    Dit(CalculeCameLineaire());
     ASSERT_FALSE(Etat.Erreur);
     EXPECT_EQ(Etat.NbPoints, 720);
     EXPECT_DOUBLE_EQ(Etat.PointsLoi[46].Position, 70);
@@ -604,7 +612,7 @@ TEST_F(Came, DureesRemisesMemeSurUneErreurDExecution)
 struct Refus {
     const char* nom;
     std::function<void()> modifie;
-    void (*entree)();
+    std::vector<Avis> (*entree)();
     int texte;
 };
 
@@ -648,8 +656,8 @@ TEST_F(Came, RefusAvantToutCalcul)
         Etat.DiametreCylindre = 100;
         c.modifie();
         const auto avant = Durees();
-        DialoguesScriptes::Efface();
-        c.entree();
+        releve.Prend();
+        Dit(c.entree());
         EXPECT_TRUE(Etat.Erreur);
         EXPECT_TRUE(MessageMontre(c.texte));
         EXPECT_EQ(Durees(), avant);
@@ -663,7 +671,7 @@ TEST_F(Came, CylindriqueVitessesEtGalet)
     Etat.DiametreCylindre = 100;
     Etat.RayonGalet = 7;
     Segments({Segment(0, 50, 180, "CYC"), Segment(50, 0, 180, "CYC")});
-    CalculeCameCylindrique();
+    Dit(CalculeCameCylindrique());
     ASSERT_FALSE(Etat.Erreur);
     // 50 mm in 0.5 s: v0 = 0.1 m/s, Cv 2.
     EXPECT_NEAR(Etat.VitesseMaxi, 0.2, 1e-12);
@@ -671,7 +679,7 @@ TEST_F(Came, CylindriqueVitessesEtGalet)
     // At rest on a cylinder of 100 mm at 60 rpm a roller of 7 mm turns at 428 rpm.
     EXPECT_EQ(Etat.PointsLoi[180].VitesseGalet, 428);
     Segments({Segment(20, 20, 360, "CYC")});
-    CalculeCameCylindrique();
+    Dit(CalculeCameCylindrique());
     ASSERT_FALSE(Etat.Erreur);
     EXPECT_EQ(Etat.VitesseGaletMaxi, 428);
     EXPECT_EQ(Etat.VitesseGaletMoyenne, 428);
@@ -685,7 +693,7 @@ TEST_F(Came, CylindriqueAnglePressionDuDernierPoint)
     Etat.DiametreCylindre = 100;
     Etat.RayonGalet = 7;
     Segments({Segment(0, 0, 180, "CYC"), Segment(0, 50, 180, "SHM")});
-    CalculeCameCylindrique();
+    Dit(CalculeCameCylindrique());
     ASSERT_FALSE(Etat.Erreur);
     const double s = (Pi / 180) * 50;
     // The harmonic rise ends with zero slope; just before, the groove still climbs.
@@ -713,7 +721,7 @@ TEST_F(Came, OscillationLongueurDuCylindre)
     };
     for (const auto& c : cas) {
         Segments(c.segments);
-        CalculeCameOscillation();
+        Dit(CalculeCameOscillation());
         ASSERT_FALSE(Etat.Erreur);
         EXPECT_DOUBLE_EQ(Etat.DeplacementAngulaireMaxi, c.maxi);
         EXPECT_DOUBLE_EQ(Etat.DeplacementAngulaireMini, c.mini);
@@ -722,7 +730,7 @@ TEST_F(Came, OscillationLongueurDuCylindre)
     }
     // Arm angular velocity: 30 degrees in 0.5 s with Cv 2.
     Segments(cas[0].segments);
-    CalculeCameOscillation();
+    Dit(CalculeCameOscillation());
     EXPECT_NEAR(Etat.VitesseAngulaireMaxi, Pi * 30 / 180 * 2 / 0.5, 1e-12);
     // The axial speed L·ω·cos θ: at the peak of ω the arm is at 15 degrees; the axial
     // peak lies a little before, where the arm is still closer to the axis' normal.
@@ -755,9 +763,9 @@ TEST_F(Came, ControleRainureDeuxTours)
         for (size_t k = 1; k < c.positions.size(); ++k)
             segments.push_back(Segment(c.positions[k - 1], c.positions[k], 360, "CYC"));
         Segments(segments);
-        DialoguesScriptes::Efface();
+        releve.Prend();
         Etat.ForceMaxi = -1;
-        CalculeCameCylindrique();
+        Dit(CalculeCameCylindrique());
         EXPECT_EQ(Etat.Erreur, c.refusee);
         EXPECT_EQ(MessageMontre(430), c.refusee);
         EXPECT_EQ(Etat.ForceMaxi == -1, c.refusee); // no forces after a refusal
@@ -777,13 +785,13 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
         Etat.PointsProfil.assign(5, PointProfil{});
         for (int k = 0; k < points; ++k)
             Etat.PointsProfil[1 + k].D2Position = 1; // radius 1 < roller 5
-        DialoguesScriptes::Efface();
+        releve.Prend();
         Etat.Erreur = false;
         ControleCourbure();
         EXPECT_FALSE(Etat.Erreur);
         EXPECT_DOUBLE_EQ(Etat.RayonCourbureMini, 1);
-        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << points;
-        const QString texte = DialoguesScriptes::Messages().front().texte;
+        ASSERT_EQ(releve.Liste().size(), 1u) << points;
+        const QString texte = releve.Liste().front().texte;
         EXPECT_TRUE(texte.startsWith(Texte(428) + "  " + QString::number(points) + " " + Texte(126))) << texte.toStdString();
         EXPECT_EQ(texte.count(Texte(631)), points);
     }
@@ -800,10 +808,10 @@ TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
         Etat.PointsProfil.assign(101, PointProfil{});
         for (int k = 0; k < points; ++k)
             Etat.PointsProfil[1 + k].D2Position = 1;
-        DialoguesScriptes::Efface();
+        releve.Prend();
         ControleCourbure();
-        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << points;
-        const QString texte = DialoguesScriptes::Messages().front().texte;
+        ASSERT_EQ(releve.Liste().size(), 1u) << points;
+        const QString texte = releve.Liste().front().texte;
         // The count names them all; the list names the first twelve and counts the rest.
         EXPECT_TRUE(texte.startsWith(Texte(428) + "  " + QString::number(points) + " ")) << points;
         EXPECT_EQ(texte.count(Texte(631)), std::min(points, 12)) << points;
@@ -819,9 +827,9 @@ TEST_F(Came, UneLongueListeDePetitsRayonsTientSurUneLigneCourte)
     MecanismeAngulaire();
     Etat.RayonGalet = 30;
     Segments({Segment(20, 20, 360, "CYC")});
-    CalculeCameAngulaire();
+    Dit(CalculeCameAngulaire());
     ASSERT_TRUE(MessageMontre(432));
-    const QString texte = DialoguesScriptes::Messages().front().texte;
+    const QString texte = releve.Liste().front().texte;
     const QString ligne = texte.section('\n', 0, 0);
     EXPECT_EQ(ligne.count(QStringLiteral(" ; ")), 25) << ligne.toStdString();
     const QRegularExpression reste(QRegularExpression::escape(" ; … " + Texte(729) + " ") + "([0-9]+)$");
@@ -915,7 +923,7 @@ TEST_F(Came, FichierLoiQuelQueSoitLePas)
     for (int pas : {1, 2, 5, 10}) {
         SCOPED_TRACE(pas);
         Etat.PointsParDegre = pas;
-        CalculeCameCylindrique();
+        Dit(CalculeCameCylindrique());
         ASSERT_FALSE(Etat.Erreur);
         EXPECT_EQ(Etat.NbPoints, 360 * pas);
         EXPECT_EQ(Etat.Segments[1].Duree, 360);

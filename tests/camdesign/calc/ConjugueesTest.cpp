@@ -71,9 +71,9 @@ protected:
         Loi({Segment(20, 50, 180), Segment(50, 20, 180)});
     }
 
-    static bool Montre(int texte)
+    static bool Montre(const CalculConjugue& issue, int texte)
     {
-        for (const auto& m : DialoguesScriptes::Messages())
+        for (const auto& m : issue.Messages)
             if (m.texte.contains(Texte(texte)))
                 return true;
         return false;
@@ -85,9 +85,7 @@ protected:
 TEST_F(Conjuguees, MecanismeVerifieALaMain)
 {
     const CalculConjugue issue = CalculeCamesConjuguees();
-    ASSERT_TRUE(issue.Reussi) << (DialoguesScriptes::Messages().empty()
-                                      ? std::string()
-                                      : DialoguesScriptes::Messages().back().texte.toStdString());
+    ASSERT_TRUE(issue.Reussi) << (issue.Messages.empty() ? std::string() : issue.Messages.back().texte.toStdString());
     EXPECT_EQ(issue.Cames, 2);
     EXPECT_FALSE(Etat.Erreur);
     EXPECT_TRUE(Etat.DonneesASauver);
@@ -262,9 +260,9 @@ TEST_F(Conjuguees, RefusEtEchecs)
         EXPECT_EQ(issue.Cames, r.cames) << r.cas;
         EXPECT_FALSE(Etat.DonneesASauver) << r.cas;
         EXPECT_FALSE(Etat.ResultatsPrets) << r.cas;
-        EXPECT_TRUE(Montre(r.texte)) << r.cas;
+        EXPECT_TRUE(Montre(issue, r.texte)) << r.cas;
         if (r.texte == 655)
-            EXPECT_FALSE(Montre(656)) << r.cas;
+            EXPECT_FALSE(Montre(issue, 656)) << r.cas;
         // Whatever the outcome, the spans read degrees again.
         for (int k = 1; k <= std::min<int>(Etat.NbSegments, static_cast<int>(Etat.Segments.size()) - 1); ++k)
             EXPECT_EQ(Etat.Segments[static_cast<size_t>(k)].Duree, Etat.SegmentsConjugues[static_cast<size_t>(k)].Duree)

@@ -236,11 +236,8 @@ TEST_F(Forces, AngulaireBilanDePuissanceEtAngleDePression)
         for (const auto& d : e.segments)
             s.push_back(Segment(d[0], d[1], d[2], d[0] < d[1] ? "CYC" : "MS"));
         Segments(s);
-        DialoguesScriptes::Efface();
-        CalculeCameAngulaire();
-        ASSERT_FALSE(Etat.Erreur) << (DialoguesScriptes::Messages().empty()
-                                          ? std::string()
-                                          : DialoguesScriptes::Messages().back().texte.toStdString());
+        const std::vector<Avis> dits = CalculeCameAngulaire();
+        ASSERT_FALSE(Etat.Erreur) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
 
         const double L = e.L / 1000, LA = e.LA / 1000;
         // The window shows the mechanism turned by half a turn (pivot at -a, -b): gravity
@@ -333,8 +330,8 @@ TEST_F(Forces, PesanteurSelonLaLigneDuPoussoir)
         ASSERT_FALSE(Etat.Erreur);
         EXPECT_NEAR(Etat.PointsLoi[100].Force, g * c[1], 1e-9) << c[0];
         EXPECT_NEAR(Etat.PointsLoi[100].Couple, 0, 1e-12);
-        CalculeCameCylindrique();
-        ASSERT_FALSE(Etat.Erreur) << DialoguesScriptes::Messages().back().texte.toStdString();
+        const std::vector<Avis> dits = CalculeCameCylindrique();
+        ASSERT_FALSE(Etat.Erreur) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
         EXPECT_NEAR(Etat.PointsLoi[100].Force, g * c[2], 1e-9) << c[0];
         EXPECT_NEAR(Etat.PointsLoi[100].Couple, 0, 1e-12);
     }
@@ -439,9 +436,7 @@ TEST_F(Forces, ConjuguesBilanDePuissanceEtAngleDePression)
 {
     PaireConjuguee(0.05, 4, "MS");
     const CalculConjugue calcul = CalculeCamesConjuguees();
-    ASSERT_TRUE(calcul.Reussi) << (DialoguesScriptes::Messages().empty()
-                                      ? std::string()
-                                      : DialoguesScriptes::Messages().back().texte.toStdString());
+    ASSERT_TRUE(calcul.Reussi) << (calcul.Messages.empty() ? std::string() : calcul.Messages.back().texte.toStdString());
     // Each roller against the geometry of its own cam: the one that pushes carries the load.
     const double phi0[3] = {0, std::atan2(CentreGalet(90, 20).y, CentreGalet(90, 20).x),
                             std::atan2(CentreGalet(95, -50).y, CentreGalet(95, -50).x)};

@@ -78,7 +78,7 @@ SegmentLoi Segment(double debut, double fin, double duree, const char* loi)
 struct Etude {
     const char* nom;
     std::function<void()> prepare;
-    void (*calcule)();
+    std::vector<Avis> (*calcule)();
     size_t pas = 1; // every point, or one in `pas` kept in the file
 };
 
@@ -146,9 +146,9 @@ TEST_P(References, LesPointsSontCeuxDAvant)
 {
     const Etude& etude = GetParam();
     etude.prepare();
-    etude.calcule();
+    const std::vector<Avis> dits = etude.calcule();
     ASSERT_FALSE(Etat.Erreur);
-    ASSERT_TRUE(DialoguesScriptes::Messages().empty());
+    ASSERT_TRUE(dits.empty());
     const std::vector<Grandeur> grandeurs = Grandeurs();
     const size_t n = static_cast<size_t>(Etat.NbPoints) / etude.pas + 1; // points 0, pas, 2 pas...
     const size_t pas = etude.pas;
