@@ -37,10 +37,10 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -272,161 +272,6 @@ std::vector<std::pair<int, QString>> Champs(const QString& ligne)
         r.push_back({static_cast<int>(m.capturedStart()), m.captured()});
     }
     return r;
-// A globoidal study typed in and computed as a designer does: one window, shown.
-struct EtudeGlobique {
-    const char* nom;
-    std::function<FenetreGlobique*()> calcule;
-    // Data lines of the sheet: the caption's text number and the field it prints.
-    std::vector<std::pair<int, QLineEdit*>> (*donnees)(FenetreGlobique*);
-    // Result rows of the sheet: the labels of one printed line, left to right.
-    std::vector<std::vector<const char*>> rangees;
-};
-
-void Choisit(QComboBox* liste, const QString& texte)
-{
-    liste->setCurrentText(texte);
-}
-
-FenetreGlobique* IndexeurCalcule()
-{
-    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
-    MontreActive(f);
-    Choisit(f->DerouleModeles, QStringLiteral("GLB 125"));
-    f->DerouleModeles_KeyPress();
-    Choisit(f->DerouleGalets, QStringLiteral("KR 26"));
-    f->DerouleGalets_LostFocus();
-    f->Text5->setText(QStringLiteral("8"));
-    f->Text6->setText(QStringLiteral("8"));
-    f->Text7->setText(QStringLiteral("120"));
-    Choisit(f->DerouleLois, QStringLiteral("MS"));
-    f->DerouleLois_LostFocus();
-    f->Calculer_Click();
-    return f;
-}
-
-FenetreGlobique* OscillateurCalcule()
-{
-    GlobiqueOscillateur* f = GlobiqueOscillateur::Instance();
-    MontreActive(f);
-    Choisit(f->DerouleModeles, QStringLiteral("GLO 160"));
-    f->DerouleModeles_KeyPress();
-    Choisit(f->DerouleGalets, QStringLiteral("KR 26"));
-    f->DerouleGalets_LostFocus();
-    for (auto [champ, valeur] : {std::pair{f->Text6, "4"}, {f->Text27, "40"}, {f->Text5, "60"}, {f->Text7, "120"},
-                                 {f->Text19, "60"}, {f->Text22, "120"}})
-        champ->setText(QString::fromLatin1(valeur));
-    f->ControleAnglesZones();
-    Choisit(f->DerouleLois1, QStringLiteral("MS"));
-    f->DerouleLois1_LostFocus();
-    Choisit(f->DerouleLois2, QStringLiteral("MSH"));
-    f->DerouleLois2_LostFocus();
-    f->Calculer_Click();
-    return f;
-}
-
-std::vector<std::pair<int, QLineEdit*>> DonneesCommunes(FenetreGlobique* f)
-{
-    return {{171, f->Text1}, {743, f->Text20}, {666, f->Text21}, {555, f->Text2}, {557, f->Text18}, {560, f->Text12},
-            {561, f->Text4}, {244, f->Text9}, {565, f->Text10}, {566, f->Text11}};
-}
-
-std::vector<EtudeGlobique> EtudesGlobiques()
-{
-    const std::vector<std::vector<const char*>> capacites = {
-        {"Label74", "Label75", "Label76", "Label77", "Label78"},      {"Label79", "Label80", "Label81", "Label82", "Label83"},
-        {"Label91", "Label92", "Label93", "Label94", "Label95"},      {"Label119", "Label120", "Label121", "Label122", "Label123"},
-        {"Label96", "Label97", "Label98", "Label99", "Label100"},     {"Label41", "Label42", "Label43", "Label44", "Label45"},
-        {"Label46", "Label47", "Label48", "Label49", "Label50"}};
-    EtudeGlobique indexeur{"GlobiqueIndexeur", IndexeurCalcule,
-                           [](FenetreGlobique* f) {
-                               auto d = DonneesCommunes(f);
-                               auto* i = static_cast<GlobiqueIndexeur*>(f);
-                               d.insert(d.end(), {{562, i->Text5}, {270, i->Text19}, {596, i->Text6}});
-                               return d;
-                           },
-                           capacites};
-    indexeur.rangees.insert(indexeur.rangees.end(),
-                            {{"Label16"}, {"Label17"}, {"Label63"}, {"Label69", "Label52", "Label51"},
-                             {"Label24", "Label25", "Label26"}, {"Label29", "Label30"},
-                             {"Label126", "Label127", "Label128", "Label129", "Label130"},
-                             {"Label159", "Label160", "Label161", "Label162", "Label163"},
-                             {"Label164", "Label165", "Label166", "Label167", "Label168"}});
-    EtudeGlobique oscillateur{"GlobiqueOscillateur", OscillateurCalcule,
-                              [](FenetreGlobique* f) {
-                                  auto d = DonneesCommunes(f);
-                                  auto* o = static_cast<GlobiqueOscillateur*>(f);
-                                  d.insert(d.end(), {{766, o->Text5}, {596, o->Text6}, {745, o->Text27}});
-                                  return d;
-                              },
-                              capacites};
-    oscillateur.rangees.insert(oscillateur.rangees.end(),
-                               {{"Label16"}, {"Label17"}, {"Label53"}, {"Label73"}, {"Label63"},
-                                {"Label24", "Label25", "Label26"}, {"Label29", "Label30"},
-                                {"Label144", "Label145", "Label146", "Label147", "Label148"},
-                                {"Label133", "Label134", "Label135", "Label136", "Label137"},
-                                {"Label138", "Label139", "Label140", "Label141", "Label142"}});
-    return {indexeur, oscillateur};
-}
-
-// A printed token read as the number a window shows: the same value, none of its digits
-// lost ("??" marks a value out of its limit, as the window's red).
-bool MemeNombre(QString jeton, const QString& fenetre)
-{
-    if (jeton.endsWith(QStringLiteral("??")))
-        jeton.chop(2);
-    bool lu = false, montre = false;
-    const double p = jeton.toDouble(&lu), v = fenetre.trimmed().toDouble(&montre);
-    return lu && montre && EstNombre(jeton) && std::fabs(p - v) <= 1e-9 * std::max(1.0, std::fabs(v));
-}
-
-// Start column of each run of non-blanks of a line, with the run.
-std::vector<std::pair<int, QString>> Jetons(const QString& ligne)
-{
-    std::vector<std::pair<int, QString>> j;
-    static const QRegularExpression mot(QStringLiteral("\\S+"));
-    for (auto it = mot.globalMatch(ligne); it.hasNext();) {
-        const auto m = it.next();
-        j.push_back({static_cast<int>(m.capturedStart()), m.captured()});
-    }
-    return j;
-}
-
-// The first line after `depuis` where these texts stand as consecutive tokens; their columns.
-std::optional<std::pair<int, std::vector<int>>> Rangee(const QStringList& lignes, const QStringList& textes,
-                                                        int depuis = 0)
-{
-    for (int i = depuis; i < lignes.size(); ++i) {
-        const auto j = Jetons(lignes[i]);
-        for (size_t d = 0; d + textes.size() <= j.size(); ++d) {
-            bool ok = true;
-            for (qsizetype k = 0; k < textes.size() && ok; ++k)
-                ok = MemeNombre(j[d + static_cast<size_t>(k)].second, textes[k]);
-            if (ok) {
-                std::vector<int> colonnes;
-                for (qsizetype k = 0; k < textes.size(); ++k)
-                    colonnes.push_back(j[d + static_cast<size_t>(k)].first);
-                return std::pair{i, colonnes};
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-// What a control shows that its own box cuts.
-bool Coupe(QWidget* w)
-{
-    const QFontMetrics fm = w->fontMetrics();
-    if (auto* l = qobject_cast<QLabel*>(w))
-        return !l->text().isEmpty() && !l->wordWrap() && fm.horizontalAdvance(l->text()) > l->contentsRect().width() + 1;
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        QStyleOptionFrame o;
-        o.initFrom(e);
-        o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
-        const int place =
-            e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins()).width() - 4;
-        return !e->displayText().isEmpty() && fm.horizontalAdvance(e->displayText()) > place;
-    }
-    return false;
 }
 
 } // namespace
@@ -601,6 +446,170 @@ TEST_P(ChiffresImprimes, LaTableDuTambourImprimeLesCellulesDeLaFenetreSousLeursT
     EXPECT_EQ(suivante, attendues.size()) << "row not printed whole: "
                                           << (suivante < attendues.size() ? attendues[suivante].join(' ').toStdString()
                                                                           : std::string());
+}
+
+
+namespace {
+
+// A globoidal study typed in and computed as a designer does: one window, shown.
+struct EtudeGlobique {
+    const char* nom;
+    std::function<FenetreGlobique*()> calcule;
+    // Data lines of the sheet: the caption's text number and the field it prints.
+    std::vector<std::pair<int, QLineEdit*>> (*donnees)(FenetreGlobique*);
+    // Result rows of the sheet: the labels of one printed line, left to right.
+    std::vector<std::vector<const char*>> rangees;
+};
+
+void Choisit(QComboBox* liste, const QString& texte)
+{
+    liste->setCurrentText(texte);
+}
+
+FenetreGlobique* IndexeurCalcule()
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    MontreActive(f);
+    Choisit(f->DerouleModeles, QStringLiteral("GLB 125"));
+    f->DerouleModeles_KeyPress();
+    Choisit(f->DerouleGalets, QStringLiteral("KR 26"));
+    f->DerouleGalets_LostFocus();
+    f->Text5->setText(QStringLiteral("8"));
+    f->Text6->setText(QStringLiteral("8"));
+    f->Text7->setText(QStringLiteral("120"));
+    Choisit(f->DerouleLois, QStringLiteral("MS"));
+    f->DerouleLois_LostFocus();
+    f->Calculer_Click();
+    return f;
+}
+
+FenetreGlobique* OscillateurCalcule()
+{
+    GlobiqueOscillateur* f = GlobiqueOscillateur::Instance();
+    MontreActive(f);
+    Choisit(f->DerouleModeles, QStringLiteral("GLO 160"));
+    f->DerouleModeles_KeyPress();
+    Choisit(f->DerouleGalets, QStringLiteral("KR 26"));
+    f->DerouleGalets_LostFocus();
+    for (auto [champ, valeur] : {std::pair{f->Text6, "4"}, {f->Text27, "40"}, {f->Text5, "60"}, {f->Text7, "120"},
+                                 {f->Text19, "60"}, {f->Text22, "120"}})
+        champ->setText(QString::fromLatin1(valeur));
+    f->ControleAnglesZones();
+    Choisit(f->DerouleLois1, QStringLiteral("MS"));
+    f->DerouleLois1_LostFocus();
+    Choisit(f->DerouleLois2, QStringLiteral("MSH"));
+    f->DerouleLois2_LostFocus();
+    f->Calculer_Click();
+    return f;
+}
+
+std::vector<std::pair<int, QLineEdit*>> DonneesCommunes(FenetreGlobique* f)
+{
+    return {{171, f->Text1}, {743, f->Text20}, {666, f->Text21}, {555, f->Text2}, {557, f->Text18}, {560, f->Text12},
+            {561, f->Text4}, {244, f->Text9}, {565, f->Text10}, {566, f->Text11}};
+}
+
+std::vector<EtudeGlobique> EtudesGlobiques()
+{
+    const std::vector<std::vector<const char*>> capacites = {
+        {"Label74", "Label75", "Label76", "Label77", "Label78"},      {"Label79", "Label80", "Label81", "Label82", "Label83"},
+        {"Label91", "Label92", "Label93", "Label94", "Label95"},      {"Label119", "Label120", "Label121", "Label122", "Label123"},
+        {"Label96", "Label97", "Label98", "Label99", "Label100"},     {"Label41", "Label42", "Label43", "Label44", "Label45"},
+        {"Label46", "Label47", "Label48", "Label49", "Label50"}};
+    EtudeGlobique indexeur{"GlobiqueIndexeur", IndexeurCalcule,
+                           [](FenetreGlobique* f) {
+                               auto d = DonneesCommunes(f);
+                               auto* i = static_cast<GlobiqueIndexeur*>(f);
+                               d.insert(d.end(), {{562, i->Text5}, {270, i->Text19}, {596, i->Text6}});
+                               return d;
+                           },
+                           capacites};
+    indexeur.rangees.insert(indexeur.rangees.end(),
+                            {{"Label16"}, {"Label17"}, {"Label63"}, {"Label69", "Label52", "Label51"},
+                             {"Label24", "Label25", "Label26"}, {"Label29", "Label30"},
+                             {"Label126", "Label127", "Label128", "Label129", "Label130"},
+                             {"Label159", "Label160", "Label161", "Label162", "Label163"},
+                             {"Label164", "Label165", "Label166", "Label167", "Label168"}});
+    EtudeGlobique oscillateur{"GlobiqueOscillateur", OscillateurCalcule,
+                              [](FenetreGlobique* f) {
+                                  auto d = DonneesCommunes(f);
+                                  auto* o = static_cast<GlobiqueOscillateur*>(f);
+                                  d.insert(d.end(), {{766, o->Text5}, {596, o->Text6}, {745, o->Text27}});
+                                  return d;
+                              },
+                              capacites};
+    oscillateur.rangees.insert(oscillateur.rangees.end(),
+                               {{"Label16"}, {"Label17"}, {"Label53"}, {"Label73"}, {"Label63"},
+                                {"Label24", "Label25", "Label26"}, {"Label29", "Label30"},
+                                {"Label144", "Label145", "Label146", "Label147", "Label148"},
+                                {"Label133", "Label134", "Label135", "Label136", "Label137"},
+                                {"Label138", "Label139", "Label140", "Label141", "Label142"}});
+    return {indexeur, oscillateur};
+}
+
+// A printed token read as the number a window shows: the same value, none of its digits
+// lost ("??" marks a value out of its limit, as the window's red).
+bool MemeNombre(QString jeton, const QString& fenetre)
+{
+    if (jeton.endsWith(QStringLiteral("??")))
+        jeton.chop(2);
+    bool lu = false, montre = false;
+    const double p = jeton.toDouble(&lu), v = fenetre.trimmed().toDouble(&montre);
+    return lu && montre && EstNombre(jeton) && std::fabs(p - v) <= 1e-9 * std::max(1.0, std::fabs(v));
+}
+
+// Start column of each run of non-blanks of a line, with the run.
+std::vector<std::pair<int, QString>> Jetons(const QString& ligne)
+{
+    std::vector<std::pair<int, QString>> j;
+    static const QRegularExpression mot(QStringLiteral("\\S+"));
+    for (auto it = mot.globalMatch(ligne); it.hasNext();) {
+        const auto m = it.next();
+        j.push_back({static_cast<int>(m.capturedStart()), m.captured()});
+    }
+    return j;
+}
+
+// The first line after `depuis` where these texts stand as consecutive tokens; their columns.
+std::optional<std::pair<int, std::vector<int>>> Rangee(const QStringList& lignes, const QStringList& textes,
+                                                        int depuis = 0)
+{
+    for (int i = depuis; i < lignes.size(); ++i) {
+        const auto j = Jetons(lignes[i]);
+        for (size_t d = 0; d + textes.size() <= j.size(); ++d) {
+            bool ok = true;
+            for (qsizetype k = 0; k < textes.size() && ok; ++k)
+                ok = MemeNombre(j[d + static_cast<size_t>(k)].second, textes[k]);
+            if (ok) {
+                std::vector<int> colonnes;
+                for (qsizetype k = 0; k < textes.size(); ++k)
+                    colonnes.push_back(j[d + static_cast<size_t>(k)].first);
+                return std::pair{i, colonnes};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// What a control shows that its own box cuts.
+bool Coupe(QWidget* w)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return !l->text().isEmpty() && !l->wordWrap() && fm.horizontalAdvance(l->text()) > l->contentsRect().width() + 1;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+        const int place =
+            e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins()).width() - 4;
+        return !e->displayText().isEmpty() && fm.horizontalAdvance(e->displayText()) > place;
+    }
+    return false;
+}
+
+} // namespace
+
 // The globoidal windows computed in each language: every number of their fields and results
 // shown whole; the sheet printed to PDF and read back shows each of them whole and equal to
 // the window's, with every caption whole and each column heading over its column.
