@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <type_traits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -32,12 +33,18 @@ void CompteParPoint(benchmark::State& etat, double points)
         benchmark::Counter(points, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void Mesure(benchmark::State& etat, void (*calcule)())
+// The landed calculation returns its notices; the frozen copy shows them.
+template <class Calcul>
+void Mesure(benchmark::State& etat, Calcul calcule)
 {
     DialoguesScriptes::Active();
     PrepareEtudeAngulaire();
-    calcule();
-    if (Etat.Erreur || !DialoguesScriptes::Messages().empty()) {
+    bool avis = false;
+    if constexpr (std::is_void_v<decltype(calcule())>)
+        calcule();
+    else
+        avis = !calcule().empty();
+    if (avis || Etat.Erreur || !DialoguesScriptes::Messages().empty()) {
         etat.SkipWithError("the study does not compute cleanly");
         DialoguesScriptes::Desactive();
         return;
