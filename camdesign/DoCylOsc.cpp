@@ -135,6 +135,7 @@ void DoCylOsc::CopieChamps()
     Etat.PivotX = Val(Text1->text());
     Etat.LongueurBras = Val(Text2->text());
     Etat.DiametreCylindre = Val(Text3->text());
+    Etat.RayonGalet = Val(Text5->text());
     Etat.InertieO1 = Val(Text6->text());
     Etat.CoupleO1 = Val(Text7->text());
 }
