@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -49,6 +50,24 @@ QLabel* SousChamp(QLabel* etiquette)
 FenetreDonnees::FenetreDonnees(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void FenetreDonnees::showEvent(QShowEvent* evenement)
+{
+    ElargitGrille();
+    QWidget::showEvent(evenement);
+}
+
+void FenetreDonnees::ElargitGrille()
+{
+    if (!Grille)
+        return;
+    int largeur = 2 * Grille->frameWidth() + Grille->verticalScrollBar()->sizeHint().width();
+    if (!Grille->verticalHeader()->isHidden())
+        largeur += Grille->verticalHeader()->width();
+    for (int c = 0; c < Grille->Cols(); ++c)
+        largeur += Grille->columnWidth(c);
+    Grille->setMinimumWidth(largeur);
 }
 
 void FenetreDonnees::Commande(const std::function<void()>& action) { ExecuteCommande(action); }
