@@ -367,6 +367,10 @@ TEST_F(FenetresCame, UneVitesseCorrigeeGardeLesSegmentsTapes)
          [](FenetreDonnees* f) { return static_cast<DoCyl*>(f)->Text1; },
          [](FenetreDonnees* f) { return static_cast<DoCyl*>(f)->Text2; },
          {{"0", "30", "120", "MS", "0.5"}, {"", "0", "120", "CYC", "0.5"}, {"", "0", "120", "MS", "0.5"}}},
+        {"DoCylOsc", [] { return static_cast<FenetreDonnees*>(DoCylOscPret(3)); },
+         [](FenetreDonnees* f) { return static_cast<DoCylOsc*>(f)->Text4; },
+         [](FenetreDonnees* f) { return static_cast<DoCylOsc*>(f)->Text5; },
+         {{"0", "20", "120", "MS", "0.5"}, {"", "0", "120", "CYC", "0.5"}, {"", "0", "120", "MS", "0.5"}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.fenetre);
@@ -407,6 +411,7 @@ TEST_F(FenetresCame, UneVitesseCorrigeeGardeLesSegmentsTapes)
         DatoCama::Decharge();
         DoProfil::Decharge();
         DoCyl::Decharge();
+        DoCylOsc::Decharge();
     }
 }
 
