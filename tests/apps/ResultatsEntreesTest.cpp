@@ -459,15 +459,22 @@ void TapePages(QLineEdit* debut, QLineEdit* fin, QLineEdit* duree, QComboBox* lo
 
 Resultat* Resultats() { return Resultat::Instance(); }
 
+// A data window opened for a new titled study of this type, on screen and active.
+template <class F> F* OuvreEtude(Banc& b, const char* type)
+{
+    Etat.TypeCame = QString::fromLatin1(type);
+    Etat.NomFichier = QStringLiteral("Essai");
+    F* f = F::Instance();
+    b.fenetre = f;
+    MontreActive(f);
+    return f;
+}
+
 // Disc cam: pivot 100 mm away, arms 60 and 80 mm, roller 10 mm, 60 rpm; the arm swings
 // 0 -> 20 -> 0 degrees, half a turn each way.
 void CalculeCameDisque(Banc& b)
 {
-    Etat.TypeCame = QStringLiteral("Angulaire");
-    Etat.NomFichier = QStringLiteral("Essai");
-    DatoCama* f = DatoCama::Instance();
-    b.fenetre = f;
-    MontreActive(f);
+    DatoCama* f = OuvreEtude<DatoCama>(b, "Angulaire");
     const std::pair<QLineEdit*, const char*> mecanisme[] = {
         {f->Text1, "100"}, {f->Text2, "0"},  {f->Text3, "60"}, {f->Text4, "80"}, {f->Text5, "0"},
         {f->Text6, "10"},  {f->Text18, "60"}, {f->Text7, "2"}, {f->Text8, "1"}, {f->Text9, "20"},
@@ -488,11 +495,7 @@ void CalculeCameDisque(Banc& b)
 // roller 8 mm; the arm swings 0 -> 20 -> 0 degrees.
 void CalculeCameOscillante(Banc& b)
 {
-    Etat.TypeCame = QStringLiteral("Oscillation");
-    Etat.NomFichier = QStringLiteral("Essai");
-    DoCylOsc* f = DoCylOsc::Instance();
-    b.fenetre = f;
-    MontreActive(f);
+    DoCylOsc* f = OuvreEtude<DoCylOsc>(b, "Oscillation");
     const std::pair<QLineEdit*, const char*> mecanisme[] = {{f->Text1, "100"}, {f->Text2, "80"}, {f->Text3, "120"},
                                                             {f->Text4, "60"},  {f->Text5, "8"},  {f->Text6, "0.1"},
                                                             {f->Text7, "1"}};
