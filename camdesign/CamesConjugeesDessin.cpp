@@ -65,7 +65,9 @@ bool PointsCalcules()
            && Etat.PointsAngulairesConjugues.size() >= n;
 }
 
-Dessin Axes(double W, double H)
+} // namespace
+
+Dessin AxesCourbes(double W, double H)
 {
     Dessin d;
     d.largeur = W;
@@ -74,8 +76,6 @@ Dessin Axes(double W, double H)
     d.traits.push_back(Ligne(2.5, 1, 2.5, H / 2, Noir));
     return d;
 }
-
-} // namespace
 
 namespace {
 
@@ -147,7 +147,7 @@ Dessin DessinCames(int p, double E, double W, double H, int cames)
 
 Dessin CourbesBras(double W, double H)
 {
-    Dessin d = Axes(W, H);
+    Dessin d = AxesCourbes(W, H);
     if (!PointsCalcules())
         return d;
     const auto& a = Etat.PointsAngulairesConjugues;
@@ -159,7 +159,7 @@ Dessin CourbesBras(double W, double H)
 
 Dessin CourbesForces(double W, double H)
 {
-    Dessin d = Axes(W, H);
+    Dessin d = AxesCourbes(W, H);
     if (!PointsCalcules())
         return d;
     const auto& p = Etat.PointsLoi;

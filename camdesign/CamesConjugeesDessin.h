@@ -34,6 +34,8 @@ QPointF CentreCames(double E, double W, double H, int cames);
 Dessin CourbesBras(double W, double H);
 // The torque on the cam (black) and the force on the guide roller (light green).
 Dessin CourbesForces(double W, double H);
+// The axes of those curves alone (no results on show).
+Dessin AxesCourbes(double W, double H);
 
 // A picture showing a Dessin. Its scale is fixed (ScaleWidth x ScaleHeight); it is fitted,
 // centred and without distortion, into the widget.

@@ -7,6 +7,7 @@
 #include "AnimationCame.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -60,6 +61,8 @@ public:
     void DessineCames(int p);
     // The fields, the grid and the results of a study the cam-file reader put in the state.
     void RemplitDepuisEtat();
+    // Empties the results once the data on show are no longer those of the calculation.
+    void OublieSiPerime();
 
     // Handlers.
     void Text8_GotFocus();
@@ -117,6 +120,11 @@ private:
     QLineEdit* NouveauChamp(const QString& nom);
     void Commande(const std::function<void()>& action);
     void closeEvent(QCloseEvent* evenement) override;
+    // No results on show: grids, values, curves and drawing emptied.
+    void VideResultats();
+    // The data fields as the last calculation read them, and now.
+    QStringList TextesEntrees() const;
+    QStringList textesCalcul;
 
     std::map<int, QLabel*> etiquettes;
     AnimationCame animation{Qt::CoarseTimer};

@@ -12,6 +12,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
+#include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/ControlesChamps.h"
 #include "state/Services.h"
@@ -55,6 +56,7 @@ void CamesConjugeesOscillation::LitMecanisme()
 void CamesConjugeesOscillation::Control2()
 {
     LitMecanisme();
+    OublieSiPerime();
     if (Etat.PivotX == 0 && Etat.PivotY == 0) {
         MsgBox(Texte(657), Icone::Information);
         Text1->setFocus(Qt::OtherFocusReason);
@@ -111,6 +113,7 @@ void CamesConjugeesOscillation::Text8_LostFocus()
     Etat.Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
     Etat.SegmentsConjugues.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
     PrepareDatos();
+    OublieSiPerime();
     Combo2->setFocus(Qt::OtherFocusReason);
 }
 
@@ -241,27 +244,12 @@ void CamesConjugeesOscillation::Calculer_Click()
     MontreAvis(issue.Messages);
     camesCalculees = issue.Cames;
     if (camesCalculees == 0) {
-        // Nothing computed: no results of an earlier calculation may stay on show.
-        if (animation.Lancee())
-            Arret_Click();
-        Grille1->setRows(2);
-        Grille3->setRows(2);
-        for (int c = 0; c < Grille1->Cols(); ++c)
-            Grille1->setTextMatrix(1, c, QString());
-        for (int c = 0; c < Grille3->Cols(); ++c)
-            Grille3->setTextMatrix(1, c, QString());
-        for (int n : {24, 31, 46, 49, 52, 54, 58, 59, 63, 64, 68, 74, 77, 80, 83, 86, 92, 95, 105, 109})
-            Label(n)->clear();
-        {
-            QSignalBlocker b(HScroll1);
-            HScroll1->setRange(0, 0);
-        }
-        Tourner->setEnabled(false);
-        Picture1->Affiche(CourbesBras(LargeurCourbes, HauteurCourbes));
-        Picture2->Affiche(CourbesForces(LargeurCourbes, HauteurCourbes));
-        Picture3->Affiche(DessinCames(0, 0, LargeurProfil, HauteurProfil, 0));
+        CalculCame.Oublie();
+        VideResultats();
         return;
     }
+    GardeCalculCame();
+    textesCalcul = TextesEntrees();
 
     double R = Etat.RayonMaxiGuide;
     if (camesCalculees >= 2 && Etat.RayonMaxiSuiveuse > R)
@@ -281,6 +269,48 @@ void CamesConjugeesOscillation::Calculer_Click()
     BrasDynamique();
     RemplitResultats();
     Etat.Erreur = erreur;
+}
+
+void CamesConjugeesOscillation::VideResultats()
+{
+    // Nothing computed: no results of an earlier calculation may stay on show.
+    if (animation.Lancee())
+        Arret_Click();
+    Grille1->setRows(2);
+    Grille3->setRows(2);
+    for (int c = 0; c < Grille1->Cols(); ++c)
+        Grille1->setTextMatrix(1, c, QString());
+    for (int c = 0; c < Grille3->Cols(); ++c)
+        Grille3->setTextMatrix(1, c, QString());
+    for (int n : {24, 31, 46, 49, 52, 54, 58, 59, 63, 64, 68, 74, 77, 80, 83, 86, 92, 95, 105, 109})
+        Label(n)->clear();
+    {
+        QSignalBlocker b(HScroll1);
+        HScroll1->setRange(0, 0);
+    }
+    Tourner->setEnabled(false);
+    Picture1->Affiche(AxesCourbes(LargeurCourbes, HauteurCourbes));
+    Picture2->Affiche(AxesCourbes(LargeurCourbes, HauteurCourbes));
+    Picture3->Affiche(DessinCames(0, 0, LargeurProfil, HauteurProfil, 0));
+    camesCalculees = 0;
+}
+
+QStringList CamesConjugeesOscillation::TextesEntrees() const
+{
+    QStringList t;
+    for (const QLineEdit* c : {Text1, Text15, Text2, Text3, Text4, Text5, Text6, Text7, Text13, Text16, Text8})
+        t << c->text();
+    return t << Combo2->currentText();
+}
+
+void CamesConjugeesOscillation::OublieSiPerime()
+{
+    // A field typed, refused or emptied, or a restarted entry: the results are not those
+    // of the data on show, so none stay on show.
+    if (camesCalculees == 0 || (CalculCameCourant() && TextesEntrees() == textesCalcul))
+        return;
+    CalculCame.Oublie();
+    VideResultats();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -433,20 +433,34 @@ void DessineCameCylindriqueOscillante(QPainter& p, const QRectF& zone)
     const QPainterPath rainure = Rainure(c, 47, 14, -0.2);
     DessineRainure(p, rainure);
     ArcFleche(p, QPointF(c.x0 - 9, c.yc), 3.5, 11, 120, 240, Cotes);
-    const QPointF pr = rainure.pointAtPercent(0.12);
-    const QPointF o1(47, 12);
+    // The arm swings in the plane tangent to the drum on the viewer's side: the roller runs
+    // on the generatrix facing us (over the axis in this view), O1 stands 'a' from it.
+    const QPointF pr = rainure.pointAtPercent(0.5);
+    const QPointF o1(pr.x() + 10, 12);
     DessineBras(p, o1, pr, 3.6);
     DessineGalet(p, pr, 3.6);
     Pivot(p, o1);
     const double l = std::hypot(pr.x() - o1.x(), pr.y() - o1.y());
     ArcFleche(p, o1, l, l, 238, 64, Bras.darker(140));
     Nom(p, o1 + QPointF(-8, -2), QStringLiteral("O1"));
-    Nom(p, (o1 + pr) / 2 + QPointF(6, 0), QStringLiteral("L"));
-    // Distance a from the pivot to the cylinder axis.
+    Nom(p, (o1 + pr) / 2 + QPointF(4, 0), QStringLiteral("L"));
+    // Distance a from the pivot to the generatrix the roller tracks.
     p.setPen(Crayon(Cotes, 0.3));
     p.drawLine(o1, QPointF(94, o1.y()));
     p.drawLine(QPointF(c.x1 + 12, c.yc), QPointF(94, c.yc));
     Cote(p, QPointF(92, o1.y()), QPointF(92, c.yc), QStringLiteral("a"));
+    // End view: the drum, the tangent plane of the arm, the roller on it, O1 'a' above.
+    const QPointF centre(12, 24);
+    const double r = 8;
+    p.setPen(Crayon(Trait, 0.5));
+    p.setBrush(AcierClair);
+    p.drawEllipse(centre, r, r);
+    const QPointF contact(centre.x() + r, centre.y());
+    p.setPen(Crayon(Cotes, 0.3));
+    p.drawLine(QPointF(contact.x(), 3), QPointF(contact.x(), centre.y() + r + 3));
+    DessineBras(p, QPointF(contact.x(), 8), contact, 2);
+    DessineGalet(p, contact, 2);
+    Pivot(p, QPointF(contact.x(), 8));
 }
 
 void DessineGlobiqueOscillateur(QPainter& p, const QRectF& zone)

@@ -103,11 +103,14 @@ DoCylOsc::DoCylOsc()
 
     BrancheSegments();
     BrancheMecanisme({Text1, Text2, Text3, Text4, Text5, Text6, Text7});
-    for (QLineEdit* c : {Text4, Text5})
+    // The speed and the roller as they are typed: accepted pages stay, their times follow.
+    for (QLineEdit* c : {Text3, Text4, Text5}) {
+        SurEvenement(c, QEvent::KeyRelease, [this] { Commande([this] { LitDonneesMecanisme(); }); });
         SurEvenement(c, QEvent::FocusOut, [this] {
             if (isVisible())
                 Commande([this] { LitDonneesMecanisme(); });
         });
+    }
 
     Frame1->setTitle(Texte(187) + QStringLiteral(" 1"));
     RemplitListesSegments(Combo1, Combo2);
@@ -118,7 +121,7 @@ void DoCylOsc::LitDonneesMecanisme()
 {
     Etat.VitesseCame = Val(Text4->text());
     Etat.RayonGalet = Val(Text5->text());
-    RelanceSaisie(Val(Text3->text()) * Val(Text4->text()) * Val(Text5->text()) != 0);
+    SuitVitesse(Val(Text3->text()) * Val(Text4->text()) * Val(Text5->text()) != 0);
 }
 
 std::vector<std::pair<QLineEdit*, GrandeurPhysique>> DoCylOsc::Grandeurs() const
@@ -135,6 +138,7 @@ void DoCylOsc::CopieChamps()
     Etat.PivotX = Val(Text1->text());
     Etat.LongueurBras = Val(Text2->text());
     Etat.DiametreCylindre = Val(Text3->text());
+    Etat.RayonGalet = Val(Text5->text());
     Etat.InertieO1 = Val(Text6->text());
     Etat.CoupleO1 = Val(Text7->text());
 }

@@ -8,6 +8,7 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
+#include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -48,6 +50,24 @@ QLabel* SousChamp(QLabel* etiquette)
 FenetreDonnees::FenetreDonnees(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void FenetreDonnees::showEvent(QShowEvent* evenement)
+{
+    ElargitGrille();
+    QWidget::showEvent(evenement);
+}
+
+void FenetreDonnees::ElargitGrille()
+{
+    if (!Grille)
+        return;
+    int largeur = 2 * Grille->frameWidth() + Grille->verticalScrollBar()->sizeHint().width();
+    if (!Grille->verticalHeader()->isHidden())
+        largeur += Grille->verticalHeader()->width();
+    for (int c = 0; c < Grille->Cols(); ++c)
+        largeur += Grille->columnWidth(c);
+    Grille->setMinimumWidth(largeur);
 }
 
 void FenetreDonnees::Commande(const std::function<void()>& action) { ExecuteCommande(action); }
@@ -643,16 +663,24 @@ void FenetreDonnees::Calculer_Click()
     if (!ControleGrandeurs())
         return;
     CopieChamps();
+    // The speed as its field shows it, with the segments' times: a recalculation in the
+    // results window may have left another one in the state.
+    Etat.VitesseCame = Val(ChampVitesse()->text());
     Etat.PointsParDegre = CInt(Val(pas));
     // The calculation reads segments 1..NbSegments: a count typed but never accepted
     // must not send it past the array.
     if (Etat.NbSegments >= 0 && Etat.Segments.size() < static_cast<size_t>(Etat.NbSegments) + 1)
         Etat.Segments.resize(static_cast<size_t>(Etat.NbSegments) + 1);
+    for (int k = 1; k <= Etat.NbSegments && Etat.VitesseCame != 0; ++k)
+        Etat.Segments[static_cast<size_t>(k)].Temps = Etat.Segments[static_cast<size_t>(k)].Duree / Etat.VitesseCame / 6;
     if (!AvantCalcul())
         return;
     Calcule();
-    if (Etat.Erreur)
+    if (Etat.Erreur) {
+        CalculCame.Oublie();
         return;
+    }
+    GardeCalculCame();
     if (const std::optional<QString> avertissement = AvertissementTourOuvert(Etat.TypeCame))
         MsgBox(*avertissement, Icone::Exclamation);
     Etat.DonneesASauver = true;

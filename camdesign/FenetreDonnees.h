@@ -108,6 +108,10 @@ public:
 
 protected:
     explicit FenetreDonnees(QWidget* parent = nullptr);
+    void showEvent(QShowEvent* evenement) override;
+    // The summary grid as wide as its columns (a vertical scroll bar included): its last
+    // column never hides beyond a horizontal scroll.
+    void ElargitGrille();
 
     QLabel* NouvelleEtiquette(const Etiquette& e);
     QLabel* NouvelleEtiquette(const QString& nom, const QString& texte = QString());

@@ -6,6 +6,7 @@
 #include "camdesign/calc/Geometrie.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
+#include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -177,6 +178,7 @@ void OuvreCameDeType(const QString& chemin, const QString& type)
         return;
     }
     FermeFenetres();
+    GardeCalculCame();
     if (Services.AfficheResultat)
         Services.AfficheResultat();
     if (Services.TitreResultat)

@@ -3,6 +3,7 @@
 
 #include "Divers.h"
 #include "platform/Dialogues.h"
+#include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -109,7 +110,7 @@ void RouteSauvegarde()
         AppelleService(Services.EnregistreLoiSpe);
     else if (f == QLatin1String("LoiMSHDis"))
         AppelleService(Services.EnregistreLoiMSHDis);
-    else
+    else if (Etat.CalculCylindriqueIndexeurFait || ControleCalculCame())
         AppelleService(Services.AfficheSeleSauv);
 }
 
@@ -153,7 +154,7 @@ void RouteImpression(const OptionsImpression& options)
         AppelleService(Services.ImprimeLoiMSHDis);
     else if (Etat.CalculHesFait)
         AppelleService(Services.ImprimeLoiHes);
-    else
+    else if (ControleCalculCame())
         ImprimeCame(options);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/ControlesChamps.h"
+#include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -286,6 +287,13 @@ QWidget* Resultat::ConstruitDonnees()
     Quitter = new QPushButton();
     Quitter->setObjectName(QStringLiteral("Quitter"));
     auto* boutons = new QVBoxLayout();
+    notePerimes = new QLabel();
+    notePerimes->setObjectName(QStringLiteral("NotePerimes"));
+    notePerimes->setWordWrap(true);
+    notePerimes->setMaximumWidth(220);
+    notePerimes->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    notePerimes->hide();
+    boutons->addWidget(notePerimes);
     boutons->addStretch();
     boutons->addWidget(Recalcul);
     boutons->addWidget(Quitter);
@@ -303,6 +311,8 @@ QWidget* Resultat::ConstruitDonnees()
     Picture8->hide();
     Frame6->hide();
     ColoreAuFocus(champs[2], champs[3], champs[4]);
+    for (int n = 2; n <= 8; ++n)
+        connect(champs[n], &QLineEdit::textEdited, this, [this] { ExecuteCommande([this] { MarqueResultats(); }); });
     connect(Recalcul, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Recalcul_Click(); }); });
     connect(Quitter, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Quitter_Click(); }); });
     return page;
@@ -630,6 +640,35 @@ void Resultat::Form_Load()
         Tourner->show();
         HScroll1->show();
     }
+    textesMontres = TextesChamps();
+    calculMontre = CalculCame.Numero();
+    MarqueResultats();
+}
+
+QStringList Resultat::TextesChamps() const
+{
+    QStringList t;
+    for (int n = 2; n <= 8; ++n)
+        t << champs.at(n)->text();
+    return t;
+}
+
+bool Resultat::Perimes() const
+{
+    return calculMontre != CalculCame.Numero() || !CalculCameCourant() || TextesChamps() != textesMontres;
+}
+
+void Resultat::MarqueResultats()
+{
+    const bool perimes = Perimes();
+    if (perimes && animation.Lancee())
+        animation.Arrete();
+    for (int onglet = 1; onglet < SSTab1->count(); ++onglet)
+        SSTab1->widget(onglet)->setEnabled(!perimes);
+    for (int n : {89, 90, 91, 93})
+        etiquettes[n]->setEnabled(!perimes);
+    notePerimes->setText(Texte(801));
+    notePerimes->setVisible(perimes);
 }
 
 // ---------------------------------------------------------------------------------------

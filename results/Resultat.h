@@ -8,6 +8,7 @@
 #include "camdesign/AnimationCame.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <map>
 
@@ -98,6 +99,12 @@ private:
     void RemplitGrilles();
     void DessineCame(int angle);
     void Ferme();
+    // The load, roller and speed fields' texts.
+    QStringList TextesChamps() const;
+    // The results on show are not those of the fields or of the state's inputs.
+    bool Perimes() const;
+    // Greys the results, with a note, while they are not those of the fields shown.
+    void MarqueResultats();
 
     std::map<int, QLabel*> etiquettes;
     std::map<int, QLineEdit*> champs;
@@ -137,6 +144,9 @@ private:
     QLabel* LegendeAccelerationAngulaire = nullptr;
     AnimationCame animation{Qt::PreciseTimer};
 
+    QLabel* notePerimes = nullptr;
+    QStringList textesMontres;  // the fields as the results on show were computed
+    unsigned calculMontre = 0;  // the cam calculation the window shows
     bool dansRecalcul = false;
     bool enFermeture = false;
 

@@ -15,6 +15,7 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/ControlesChamps.h"
+#include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -128,6 +129,7 @@ void Resultat::Quitter_Click()
         (*retour)();
     Etat.DonneesASauver = false;
     Etat.ResultatsPrets = false;
+    CalculCame.Oublie();
     Ferme();
 }
 
@@ -136,6 +138,10 @@ void Resultat::Quitter_Click()
 
 void Resultat::Tourner_Click()
 {
+    if (Perimes()) {
+        MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+        return;
+    }
     if (PointsCalcules())
         animation.Demarre();
 }
@@ -161,8 +167,10 @@ void Resultat::Recalcul_Click()
                          {champs[5], GrandeurDe(&E::RayonGalet)},
                          {champs[6], GrandeurDe(&E::VitesseCame)},
                          {champs[7], GrandeurDe(&E::InertieO1)},
-                         {champs[8], GrandeurDe(&E::CoupleO1)}}))
+                         {champs[8], GrandeurDe(&E::CoupleO1)}})) {
+        MarqueResultats();
         return;
+    }
     // Everything a calculation rewrites comes back as it was when the new values fail.
     const EtatProgramme avant = Etat;
     const double masse = Etat.MasseExterieure, forceX = Etat.ForceExterieureX, forceY = Etat.ForceExterieureY,
@@ -183,6 +191,9 @@ void Resultat::Recalcul_Click()
         Etat.RayonGalet = galet;
         Etat.InertieO1 = inertie;
         Etat.CoupleO1 = couple;
+        // Refused with a word, and the results no longer look like those of the fields.
+        MsgBox(Texte(69), Icone::Exclamation);
+        MarqueResultats();
         return;
     }
     for (int i = 1; i <= Etat.NbSegments && static_cast<size_t>(i) < Etat.Segments.size(); ++i)
@@ -210,6 +221,8 @@ void Resultat::Recalcul_Click()
         MsgBox(Texte(75) + QLatin1Char('\n') + Texte(509) + QLatin1Char('\n'), Icone::Information);
         Etat = avant;
         Etat.Erreur = false;
+    } else {
+        GardeCalculCame();
     }
     recharge();
     Etat.DonneesASauver = true;

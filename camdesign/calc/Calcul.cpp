@@ -909,13 +909,29 @@ double PenteRainure(int i, double ecart)
     return std::atan(pente / (pas * ecart));
 }
 
-// Cosine of the pressure angle of a cylindrical cam's roller: the groove wall's normal
-// lies in the surface, (-sin A, cos A) along circumference and axis; the roller centre
-// of an oscillating arm moves along (0, cos theta) with a radial share sin theta, the arm
-// swinging in a plane through the cylinder axis.
-double CosPressionCylindre(double pente, double brasDegres)
+// The roller of an oscillating arm on a drum: the arm swings in the plane tangent to the
+// drum, about a pivot O1 on a radius of the drum, at distance 'a' from the generatrix the
+// roller tracks. Its centre runs L sin(theta) along the axis and L cos(theta) - a across
+// that generatrix, round the drum. Relative to the drum's surface it moves along
+// (R Omega - L w sin(theta), L w cos(theta)) (around, along the axis); the groove wall's
+// normal is square to that, and the arm takes its share along (-sin(theta), cos(theta)).
+struct RainureBras {
+    double pente;         // groove direction to the circumference, from the motion's derivative
+    double cosPression;   // cosine of the angle between the wall's normal and the roller's path
+    double decalage;      // L cos(theta) - a, mm
+};
+
+RainureBras RainureOscillante(int i)
 {
-    return std::cos(pente) * std::cos(brasDegres * Etat.Pi / 180);
+    const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
+    const double theta = bras.Position * Etat.Pi / 180;
+    const double L = Etat.LongueurBras;
+    const double RO = Etat.DiametreCylindre / 2 * Etat.VitesseCame * 2 * Etat.Pi / 60; // mm/s
+    const double autour = RO - L * bras.Vitesse * std::sin(theta);
+    const double axial = L * bras.Vitesse * std::cos(theta);
+    const double v = std::hypot(autour, axial);
+    return {std::atan2(axial, autour), v > 0 ? RO * std::cos(theta) / v : std::cos(theta),
+            L * std::cos(theta) - Etat.PivotX};
 }
 
 } // namespace
@@ -930,19 +946,18 @@ void ProfilCylindrique()
     Etat.AnglePressionMaxi = 0;
     for (int i = 0; i <= n; ++i) {
         const double y = Etat.PointsLoi[static_cast<size_t>(i)].Position;
-        const double A = PenteRainure(i, s);
-        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-        pp.XInterieur = i * s + Rg * std::sin(A);
-        pp.YInterieur = y - Rg * std::cos(A);
-        pp.XExterieur = i * s - Rg * std::sin(A);
-        pp.YExterieur = y + Rg * std::cos(A);
         // A translating follower moves along the axis: its pressure angle is the groove's
-        // angle. The arm's roller also moves radially: the angle between the wall's normal
-        // and its true direction of motion, never negative.
-        pp.AnglePression =
-            bras ? std::acos(std::min(1.0, std::fabs(CosPressionCylindre(
-                                               A, Etat.PointsAngulaires[static_cast<size_t>(i)].Position))))
-                 : A;
+        // angle. The arm's roller also moves round the drum: the angle between the wall's
+        // normal and its true path, never negative.
+        const RainureBras r = bras ? RainureOscillante(i) : RainureBras{PenteRainure(i, s), 0, 0};
+        const double A = r.pente;
+        const double x = i * s + r.decalage;
+        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        pp.XInterieur = x + Rg * std::sin(A);
+        pp.YInterieur = y - Rg * std::cos(A);
+        pp.XExterieur = x - Rg * std::sin(A);
+        pp.YExterieur = y + Rg * std::cos(A);
+        pp.AnglePression = bras ? std::acos(std::min(1.0, std::fabs(r.cosPression))) : A;
         if (std::fabs(pp.AnglePression) > Etat.AnglePressionMaxi)
             Etat.AnglePressionMaxi = std::fabs(pp.AnglePression);
     }
@@ -1195,17 +1210,18 @@ void ForcesOscillation()
     Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * Etat.Pi * std::pow(rayon / 100, 2);
     Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(rayon / 1000, 2);
     const double L = Etat.LongueurBras / 1000;
-    const double pas = PasDeveloppe();
+    const double omega = Etat.VitesseCame * 2 * Etat.Pi / 60;
     for (int i = 1; i <= Etat.NbPoints; ++i) {
         PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
         const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
-        const double pente = PenteRainure(i, pas);
-        double c = CosPressionCylindre(pente, bras.Position);
+        double c = RainureOscillante(i).cosPression;
         if (std::fabs(c) < 1e-9)
             c = std::copysign(1e-9, c);
-        // The constant torque at O1 acts along a growing arm angle.
-        point.Force = (1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1) / L / c;
-        point.Couple = std::sin(pente) * point.Force * rayon / 1000;
+        // The constant torque at O1 acts along a growing arm angle. The wall's force has
+        // the arm's share M / L; the cam gives the arm its power: torque x Omega = M x w.
+        const double M = 1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1;
+        point.Force = M / L / c;
+        point.Couple = omega > 0 ? M * bras.Vitesse / omega : 0;
         EleveForces(point);
     }
 }

@@ -3,6 +3,12 @@
 // and Print, Save or "+" is asked. The paper, file or row carries the inputs of the
 // calculation with their own results, or nothing at all; and the window no longer shows
 // the earlier results as those of the fields.
+#include "camdesign/CamesConjuguees.h"
+#include "camdesign/DatoCama.h"
+#include "camdesign/DoCylOsc.h"
+#include "camdesign/Enregistrement.h"
+#include "camprint/Enregistrement.h"
+#include "frame/Routage.h"
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/Indexeur.h"
 #include "generators/mechanisms/Mecanismes.h"
@@ -20,6 +26,8 @@
 #include "localisation/Textes.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
+#include "results/Resultat.h"
+#include "results/SeleSauv.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
@@ -34,8 +42,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -429,7 +439,211 @@ QString EnregistreTambour(Banc& b)
     return b.Enregistre([&b] { Tambour(b)->Sauvegarde_Click(); });
 }
 
+// --- The cam workspace -----------------------------------------------------------------
+// A page of segments typed as a person types it: start (first page only), end, cam
+// rotation, law, C, then Suivante clicked.
+void TapePages(QLineEdit* debut, QLineEdit* fin, QLineEdit* duree, QComboBox* loi, QLineEdit* c, QPushButton* suivante,
+               std::vector<std::array<const char*, 3>> pages)
+{
+    Saisit(debut, QStringLiteral("0"));
+    for (const auto& [f, d, l] : pages) {
+        Saisit(fin, QString::fromLatin1(f));
+        Saisit(duree, QString::fromLatin1(d));
+        loi->setFocus(Qt::MouseFocusReason);
+        loi->lineEdit()->selectAll();
+        QTest::keyClicks(loi->lineEdit(), QString::fromLatin1(l));
+        Saisit(c, QStringLiteral("0.5"));
+        Clique(suivante);
+    }
+}
+
+Resultat* Resultats() { return Resultat::Instance(); }
+
+// A data window opened for a new titled study of this type, on screen and active.
+template <class F> F* OuvreEtude(Banc& b, const char* type)
+{
+    Etat.TypeCame = QString::fromLatin1(type);
+    Etat.NomFichier = QStringLiteral("Essai");
+    F* f = F::Instance();
+    b.fenetre = f;
+    MontreActive(f);
+    return f;
+}
+
+// Disc cam: pivot 100 mm away, arms 60 and 80 mm, roller 10 mm, 60 rpm; the arm swings
+// 0 -> 20 -> 0 degrees, half a turn each way.
+void CalculeCameDisque(Banc& b)
+{
+    DatoCama* f = OuvreEtude<DatoCama>(b, "Angulaire");
+    const std::pair<QLineEdit*, const char*> mecanisme[] = {
+        {f->Text1, "100"}, {f->Text2, "0"},  {f->Text3, "60"}, {f->Text4, "80"}, {f->Text5, "0"},
+        {f->Text6, "10"},  {f->Text18, "60"}, {f->Text7, "2"}, {f->Text8, "1"}, {f->Text9, "20"},
+        {f->Text10, "1"},  {f->Text11, "0"},  {f->Text12, "0"}};
+    for (const auto& [champ, texte] : mecanisme)
+        Saisit(champ, QString::fromLatin1(texte));
+    Saisit(f->Text13, QStringLiteral("2"));
+    QTest::keyClick(f->Text13, Qt::Key_Tab);
+    TapePages(f->Text14, f->Text15, f->Text16, f->Combo1, f->Text19, f->Suivante, {{"20", "180", "MS"}, {"0", "180", "MS"}});
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    ASSERT_TRUE(Resultats());
+    MontreActive(Resultats());
+    ASSERT_EQ(Resultats()->Champ(6)->text(), QStringLiteral("60"));
+}
+
+// Cylindrical cam with an oscillating arm: a 100 mm, arm 80 mm, drum 120 mm, 60 rpm,
+// roller 8 mm; the arm swings 0 -> 20 -> 0 degrees.
+void CalculeCameOscillante(Banc& b)
+{
+    DoCylOsc* f = OuvreEtude<DoCylOsc>(b, "Oscillation");
+    const std::pair<QLineEdit*, const char*> mecanisme[] = {{f->Text1, "100"}, {f->Text2, "80"}, {f->Text3, "120"},
+                                                            {f->Text4, "60"},  {f->Text5, "8"},  {f->Text6, "0.1"},
+                                                            {f->Text7, "1"}};
+    for (const auto& [champ, texte] : mecanisme) {
+        Saisit(champ, QString::fromLatin1(texte));
+        QTest::keyClick(champ, Qt::Key_Tab);
+    }
+    Saisit(f->Text8, QStringLiteral("2"));
+    QTest::keyClick(f->Text8, Qt::Key_Tab);
+    TapePages(f->Text9, f->Text10, f->Text11, f->Combo1, f->Text12, f->Suivante, {{"20", "180", "MS"}, {"0", "180", "MS"}});
+    DialoguesScriptes::Efface();
+    DialoguesScriptes::AjouteReponse(Reponse::Non); // the proposed distance a: kept as typed
+    Clique(f->Calculer);
+    ASSERT_TRUE(Resultats());
+    MontreActive(Resultats());
+    ASSERT_EQ(Resultats()->Champ(5)->text(), QStringLiteral("8"));
+}
+
+// A results field typed; `recalcule`: Recalcul clicked after.
+std::function<void(Banc&)> TapeResultats(int champ, const char* texte, bool recalcule)
+{
+    return [=](Banc&) {
+        Saisit(Resultats()->Champ(champ), QString::fromLatin1(texte));
+        if (recalcule)
+            Clique(Resultats()->findChild<QPushButton*>(QStringLiteral("Recalcul")));
+    };
+}
+// A recalculation at another value in the results window, then back to the data window
+// (its fields as they were) and Calculer pressed there.
+std::function<void(Banc&)> RecalculePuisReprend(int champ, const char* texte)
+{
+    return [=](Banc& b) {
+        TapeResultats(champ, texte, true)(b);
+        Clique(Resultats()->findChild<QPushButton*>(QStringLiteral("Quitter")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* f = b.Fenetre<FenetreDonnees>();
+        ASSERT_TRUE(f && f->isVisible());
+        if (qobject_cast<DoCylOsc*>(f))
+            DialoguesScriptes::AjouteReponse(Reponse::Non);
+        Clique(f->Calculer);
+        ASSERT_TRUE(Resultats());
+    };
+}
+// The results window shows results as current: its result pages enabled, no note.
+bool ResultatsCourants(Banc&)
+{
+    const QLabel* note = Resultats() ? Resultats()->findChild<QLabel*>(QStringLiteral("NotePerimes")) : nullptr;
+    return Resultats() && Resultats()->Onglets()->widget(1)->isEnabled() && !(note && note->isVisible());
+}
+// The results on show come from another value than the data window's field shows.
+std::function<bool(Banc&)> DonneeAutre(QLineEdit* (*champDonnees)(Banc&), int champ)
+{
+    return [=](Banc& b) { return Resultats() && Resultats()->Champ(champ)->text() != champDonnees(b)->text(); };
+}
+QLineEdit* VitesseDisque(Banc& b) { return b.Fenetre<DatoCama>()->Text18; }
+QLineEdit* GaletOscillant(Banc& b) { return b.Fenetre<DoCylOsc>()->Text5; }
+// Printed through the File menu's road: the data sheet and the remarkable points.
+QString ImprimeCame(Banc& b)
+{
+    OptionsImpression o{false, false, false, false, false, false, false};
+    o.Donnees = true;
+    o.PointsRemarq = true;
+    const qsizetype avant = b.pdf->Fichiers().size();
+    RouteImpression(o);
+    QApplication::processEvents();
+    QStringList texte;
+    const QStringList f = b.pdf->Fichiers();
+    for (qsizetype i = avant; i < f.size(); ++i)
+        texte << LignesLues(f[i]);
+    return texte.join(QLatin1Char('\n'));
+}
+// Saved through the File menu's road: the cam data file the save dialog writes.
+QString EnregistreCame(Banc& b)
+{
+    const QString chemin = b.dossier + QStringLiteral("Profils/sortie.Cjg");
+    QFile::remove(chemin);
+    bool montre = false;
+    Services.AfficheSeleSauv = [&] {
+        montre = true;
+        DialoguesScriptes::AjouteFichier(chemin);
+        DonneesDepart(QStringLiteral("sortie"));
+    };
+    RouteSauvegarde();
+    return montre && QFile::exists(chemin) ? QString::fromLatin1(LitFichier(chemin)) : QString();
+}
+
+CamesConjugeesOscillation* Conjuguees(Banc& b) { return b.Fenetre<CamesConjugeesOscillation>(); }
+
+// Pivot 120 mm away, both arms 90 mm with 10 mm rollers 70 degrees apart, 60 rpm; the
+// guide arm swings 20 -> 50 -> 20 degrees, half a turn each way.
+void CalculeConjuguees(Banc& b)
+{
+    Etat.TypeCame = QStringLiteral("ConjuguesOscillation");
+    Etat.NomFichier = QStringLiteral("Essai");
+    Services.AfficheCamesConjuguees();
+    CamesConjugeesOscillation* f = CamesConjugeesOscillation::Instance();
+    b.fenetre = f;
+    MontreActive(f);
+    const std::pair<QLineEdit*, const char*> champs[] = {
+        {f->Text1, "120"}, {f->Text15, "0"}, {f->Text2, "90"}, {f->Text3, "10"}, {f->Text4, "90"},
+        {f->Text5, "10"},  {f->Text6, "70"}, {f->Text7, "60"}, {f->Text13, "0.2"}, {f->Text16, "3"}};
+    for (const auto& [champ, texte] : champs) {
+        Saisit(champ, QString::fromLatin1(texte));
+        QTest::keyClick(champ, Qt::Key_Tab);
+    }
+    Saisit(f->Text8, QStringLiteral("2"));
+    QTest::keyClick(f->Text8, Qt::Key_Tab);
+    QTest::keyClick(f->Combo2, Qt::Key_Tab);
+    Saisit(f->Text9, QStringLiteral("20"));
+    for (const char* fin : {"50", "20"}) {
+        Saisit(f->Text10, QString::fromLatin1(fin));
+        Saisit(f->Text11, QStringLiteral("180"));
+        f->Combo1->setFocus(Qt::MouseFocusReason);
+        f->Combo1->lineEdit()->selectAll();
+        QTest::keyClicks(f->Combo1->lineEdit(), QStringLiteral("CYC"));
+        Saisit(f->Text12, QStringLiteral("0.5"));
+        Clique(f->Suivante);
+    }
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    ASSERT_GT(f->CamesCalculees(), 0);
+    ASSERT_FALSE(f->Label(46)->text().isEmpty());
+}
+std::function<void(Banc&)> TapeConjuguees(QLineEdit* CamesConjugeesOscillation::*champ, const char* texte)
+{
+    return [=](Banc& b) {
+        Saisit(Conjuguees(b)->*champ, QString::fromLatin1(texte));
+        QTest::keyClick(Conjuguees(b)->*champ, Qt::Key_Tab);
+    };
+}
+bool ConjugueesMontrees(Banc& b) { return !Conjuguees(b)->Label(46)->text().isEmpty() || Conjuguees(b)->Grille1->Rows() > 2; }
+
 const Cas TousLesCas[] = {
+    {"came disque, vitesse tapee dans les resultats", CalculeCameDisque, TapeResultats(6, "120", false),
+     ResultatsCourants, ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 161")},
+     {QStringLiteral("(rpm) :    120")}},
+    {"came disque, vitesse refusee au recalcul", CalculeCameDisque, TapeResultats(6, "0", true), ResultatsCourants,
+     ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 161")}, {QStringLiteral("(rpm) :    0")}},
+    {"came disque, donnees reprises apres un recalcul", CalculeCameDisque, RecalculePuisReprend(6, "120"),
+     DonneeAutre(VitesseDisque, 6), ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 161")},
+     {QStringLiteral("(rpm) :    120")}},
+    {"came oscillante, galet repris apres un recalcul", CalculeCameOscillante, RecalculePuisReprend(5, "9.5"),
+     DonneeAutre(GaletOscillant, 5), ImprimeCame, {QStringLiteral("(mm) :       8")},
+     {QStringLiteral("9.5")}},
+    {"cames conjuguees, vitesse tapee", CalculeConjuguees, TapeConjuguees(&CamesConjugeesOscillation::Text7, "120"),
+     ConjugueesMontrees, ImprimeCame, {}, {}, true},
+    {"cames conjuguees, segments recommences", CalculeConjuguees,
+     TapeConjuguees(&CamesConjugeesOscillation::Text8, "3"), ConjugueesMontrees, EnregistreCame, {}, {}, true},
     {"tambour, arrets refuses", CalculeTambour,
      TapeTambour({{&CylindriqueIndexeur::Text6, "6"}, {&CylindriqueIndexeur::Text5, "4"}}, true), PositionsMontrees,
      ImprimeTambour, {}, {}, true},
@@ -488,11 +702,18 @@ protected:
         ChargeLois();
         EnregistreMecanismes();
         EnregistreEditeursLois();
+        EnregistreCamDesign();
+        EnregistreResultat();
+        EnregistreFichiersCame();
+        EnregistreImpressionCame();
+        EnregistreCamesConjuguees();
         DialoguesScriptes::Efface();
     }
     void TearDown() override
     {
         FermeZezarododod();
+        DatoCama::Decharge();
+        DoCylOsc::Decharge();
         GlobiqueOscillateur::Decharge();
         GlobiqueIndexeur::Decharge();
         CylindriqueIndexeur::Decharge();

@@ -6,8 +6,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -365,6 +367,10 @@ TEST_F(FenetresCame, UneVitesseCorrigeeGardeLesSegmentsTapes)
          [](FenetreDonnees* f) { return static_cast<DoCyl*>(f)->Text1; },
          [](FenetreDonnees* f) { return static_cast<DoCyl*>(f)->Text2; },
          {{"0", "30", "120", "MS", "0.5"}, {"", "0", "120", "CYC", "0.5"}, {"", "0", "120", "MS", "0.5"}}},
+        {"DoCylOsc", [] { return static_cast<FenetreDonnees*>(DoCylOscPret(3)); },
+         [](FenetreDonnees* f) { return static_cast<DoCylOsc*>(f)->Text4; },
+         [](FenetreDonnees* f) { return static_cast<DoCylOsc*>(f)->Text5; },
+         {{"0", "20", "120", "MS", "0.5"}, {"", "0", "120", "CYC", "0.5"}, {"", "0", "120", "MS", "0.5"}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.fenetre);
@@ -405,5 +411,28 @@ TEST_F(FenetresCame, UneVitesseCorrigeeGardeLesSegmentsTapes)
         DatoCama::Decharge();
         DoProfil::Decharge();
         DoCyl::Decharge();
+        DoCylOsc::Decharge();
+    }
+}
+
+// The segment summary grid of every data window shows all its columns, the last ("S.")
+// whole, without a horizontal scroll, once the window is on screen.
+TEST_F(FenetresCame, LaGrilleDesSegmentsMontreToutesSesColonnes)
+{
+    const std::pair<const char*, std::function<FenetreDonnees*()>> fenetres[] = {
+        {"DatoCama", [] { return static_cast<FenetreDonnees*>(DatoCama::Instance()); }},
+        {"DoProfil", [] { return static_cast<FenetreDonnees*>(DoProfil::Instance()); }},
+        {"DoCyl", [] { return static_cast<FenetreDonnees*>(DoCyl::Instance()); }},
+        {"DoCylOsc", [] { return static_cast<FenetreDonnees*>(DoCylOsc::Instance()); }}};
+    for (const auto& [nom, ouvre] : fenetres) {
+        SCOPED_TRACE(nom);
+        FenetreDonnees* f = ouvre();
+        f->show();
+        QApplication::processEvents();
+        ::Grille* g = f->Grille;
+        const int derniere = g->Cols() - 1;
+        EXPECT_LE(g->columnViewportPosition(derniere) + g->columnWidth(derniere), g->viewport()->width());
+        EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+        f->hide();
     }
 }

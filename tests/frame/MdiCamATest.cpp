@@ -8,6 +8,7 @@
 #include "platform/Minuterie.h"
 #include "platform/ReglageImprimante.h"
 #include "results/FichiersCame.h"
+#include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
@@ -112,6 +113,7 @@ TEST_F(FenetreMdiCamA, BoutonsEtEntreesDeLaBarreLancentLeursCommandes)
     f->findChild<QAction*>(QStringLiteral("FichierClasiquesLoisStad"))->trigger();
     Bouton(QStringLiteral("LoisMouvementSpe"))->menu()->findChild<QAction*>(QStringLiteral("Liquides"))->trigger();
     Etat.DonneesASauver = true;
+    GardeCalculCame();
     Bouton(QStringLiteral("Sauve"))->trigger();
     EXPECT_EQ(journal, (QStringList{"CameType", "QuelLoi modal", "QuelLoi", "QuelLoiSpe Liquides", "SeleSauv"}));
     // The plain first button and unknown keys do nothing.
@@ -270,6 +272,7 @@ void PrepareAbandon(const CasAbandon& c, const QString& fichier, QStringList& jo
 {
     Etat.DonneesASauver = c.calculee;
     Etat.EtudeEnregistree = c.dejaEnregistree;
+    GardeCalculCame();
     Etat.FenetreLoi.clear();
     if (c.reponse)
         DialoguesScriptes::AjouteReponse(*c.reponse);

@@ -4,6 +4,7 @@
 #include "frame/Divers.h"
 #include "frame/Routage.h"
 #include "platform/Dialogues.h"
+#include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
@@ -89,6 +90,7 @@ void Cam(const char* type)
     Etat.ResultatsPrets = true;
     Etat.TypeCame = QString::fromLatin1(type);
     Etat.NomFichier = QStringLiteral("Etude.Ang");
+    GardeCalculCame(); // computed: the state's results are those of its inputs
 }
 
 TEST_F(Routage, LImpressionVaALaPremiereFenetreAvecResultatsPuisALaCame)
@@ -279,6 +281,7 @@ TEST_F(Routage, LEnregistrementVaALaFenetreDeLoiOuverteOuAuDialogue)
         Etat.DonneesASauver = c.aSauver;
         // The print flags play no part in saving.
         Etat.CalculGlobiqueIndexeurFait = true;
+        GardeCalculCame();
         RouteSauvegarde();
         EXPECT_EQ(j.appels, c.attendus);
         if (!c.aSauver) {

@@ -10,6 +10,7 @@
 #include "results/DessinsResultat.h"
 #include "results/Resultat.h"
 #include "results/SurfaceDessin.h"
+#include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
@@ -171,6 +172,7 @@ protected:
         Etat.PointsParDegre = ppd;
         t.calcule();
         EXPECT_FALSE(Etat.Erreur) << t.type;
+        GardeCalculCame();
         Services.AfficheResultat();
         Resultat* f = Resultat::Instance();
         EXPECT_NE(f, nullptr);
@@ -788,7 +790,10 @@ TEST_F(FenetreResultat, RecalculSansVitesseNeFaitRien)
     f.Champ(7)->setText("5");
     DialoguesScriptes::Efface();
     f.Recalcul_Click();
-    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    // Refused with a word; the results on show are marked as those of other values.
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(69));
+    EXPECT_FALSE(f.Onglets()->widget(1)->isEnabled());
     EXPECT_EQ(Etat.VitesseCame, vitesse);
     EXPECT_EQ(Etat.InertieO1, inertie);
     EXPECT_EQ(Etat.ForceMaxi, forceMaxi);

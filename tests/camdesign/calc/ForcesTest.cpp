@@ -386,13 +386,22 @@ TEST_F(Forces, OscillationBilanDePuissanceEtAngleDePression)
         CalculeCameOscillation();
         ASSERT_FALSE(Etat.Erreur);
         const double L = Etat.LongueurBras / 1000;
+        const double pas = Pi / 180 * Etat.DiametreCylindre / 2 / Etat.PointsParDegre;
         const auto point = [&](int i) {
             const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
             const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+            // The arm swings in the plane tangent to the drum: the roller centre, on the
+            // developed surface, lies at L from the pivot O1, itself 'a' across the
+            // generatrix the roller tracks (the surface moved on by the cam's turn).
+            const double theta = bras.Position * Pi / 180;
+            const double autour = (pp.XInterieur + pp.XExterieur) / 2 - i * pas;
+            const double axial = (pp.YInterieur + pp.YExterieur) / 2;
+            EXPECT_NEAR(std::hypot(autour + Etat.PivotX, axial), Etat.LongueurBras, 1e-9) << i;
             // The wall's normal lies in the surface; the roller centre moves on the arm's
-            // circle through the cylinder axis: axially cos(theta), radially sin(theta).
+            // circle: round the drum -sin(theta), along the axis cos(theta).
             const double ny = (pp.YExterieur - pp.YInterieur) / (2 * Etat.RayonGalet);
-            const double cosinus = std::fabs(ny * std::cos(bras.Position * Pi / 180));
+            const double nx = (pp.XExterieur - pp.XInterieur) / (2 * Etat.RayonGalet);
+            const double cosinus = std::fabs(-nx * std::sin(theta) + ny * std::cos(theta));
             EXPECT_NEAR(std::cos(pp.AnglePression), cosinus, 1e-9) << i;
             return Point{1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1, bras.Vitesse, cosinus, L};
         };

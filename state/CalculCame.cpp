@@ -1,0 +1,39 @@
+#include "CalculCame.h"
+
+#include "platform/Dialogues.h"
+#include "state/Etat.h"
+#include <algorithm>
+
+EntreesCame EntreesCameEtat()
+{
+    const EtatProgramme& e = Etat;
+    EntreesCame r;
+    r.type = e.TypeCame;
+    r.valeurs = {e.PivotX,           e.PivotY,          e.LongueurBrasA,      e.LongueurBras,
+                 e.LongueurBrasGuide, e.LongueurBrasSuiveur, e.AnglePO1A,      e.AngleBrasConjugues,
+                 e.RayonGalet,       e.RayonGaletGuide, e.RayonGaletSuiveur,  e.VitesseCame,
+                 e.AngleMontage,     e.MasseBrasA,      e.MasseBras,          e.DiametreCylindre,
+                 e.MasseExterieure,  e.ForceExterieureX, e.ForceExterieureY,  e.EpaisseurCame,
+                 e.InertieO1,        e.CoupleO1,        static_cast<double>(e.PointsParDegre),
+                 static_cast<double>(e.NbSegments)};
+    // The segments the calculation reads, both lists of a conjugate pair.
+    for (const std::vector<SegmentLoi>* liste : {&e.Segments, &e.SegmentsConjugues}) {
+        const int n = std::min(e.NbSegments, static_cast<int>(liste->size()) - 1);
+        for (int k = 1; k <= n; ++k) {
+            const SegmentLoi& s = (*liste)[static_cast<size_t>(k)];
+            r.valeurs.insert(r.valeurs.end(), {s.AngleDebut, s.AngleFin, s.Duree, s.PositionDebut, s.PositionFin,
+                                               s.CoefS});
+            r.lois << s.NomLoi;
+        }
+    }
+    r.lois << e.NomFichierLoi;
+    return r;
+}
+
+bool ControleCalculCame()
+{
+    if (CalculCameCourant())
+        return true;
+    MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+    return false;
+}
