@@ -579,6 +579,7 @@ void FenetreMecanisme::MarqueResultats()
         Label(x.labelMax)->setEnabled(!perimes);
         Label(x.labelMin)->setEnabled(!perimes);
     }
+    Grille1->setEnabled(!perimes);
 }
 
 void FenetreMecanisme::Sauvegarde_Click()
