@@ -138,6 +138,7 @@ void FenetreMecanisme::Construit()
     auto* place1 = new QGridLayout;
     place1->addWidget(Image1, 0, 0);
     place1->addWidget(Grille1, 0, 0);
+    place1->setRowStretch(1, 1); // the sketch level with the curves, the note's line below both
     images->addLayout(place1);
     // The note on stale results has a line of its own under the curves, kept when hidden
     // so that nothing moves when it shows.
@@ -578,6 +579,7 @@ void FenetreMecanisme::MarqueResultats()
         Label(x.labelMax)->setEnabled(!perimes);
         Label(x.labelMin)->setEnabled(!perimes);
     }
+    Grille1->setEnabled(!perimes);
 }
 
 void FenetreMecanisme::Sauvegarde_Click()

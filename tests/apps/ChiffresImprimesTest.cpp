@@ -1,9 +1,14 @@
 // Every point table of both programs' papers printed in each built-in language, read
 // back from its PDF as a person reads it: each row shows each of its source values
 // whole, to the decimals printed (no digit cut by a column, no exponent form). The
-// inertia sheet and the drum-cam table are printed from their windows and read against
-// what the windows show.
+// inertia sheet, the drum-cam table, the globoidal sheets, the linkage reports and the
+// indexing-drive sheet are printed from their windows and read against what the windows
+// show, with each table heading over its column.
 #include "camprint/ImpressionCames.h"
+#include "generators/frame/ServicesGene.h"
+#include "generators/mechanisms/Indexeur.h"
+#include "generators/mechanisms/Mecanismes.h"
+#include "generators/mechanisms/ModeleMecanisme.h"
 #include "globoidal/GlobiqueIndexeur.h"
 #include "globoidal/GlobiqueOscillateur.h"
 #include "indexers/CylindriqueIndexeur.h"
@@ -19,6 +24,7 @@
 #include "platform/Nombres.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "support/EtudesGlobiques.h"
 #include "support/Evenements.h"
 #include "support/Pdf.h"
 #include "support/Support.h"
@@ -253,6 +259,190 @@ INSTANTIATE_TEST_SUITE_P(Langues, ChiffresImprimes, ::testing::ValuesIn(Langues.
 
 namespace {
 
+// Whether a printed number and a window's text can be roundings of one value, each to
+// its own decimals.
+bool MemeNombre(const QString& papier, const QString& ecran)
+{
+    if (!EstNombre(papier) || !EstNombre(ecran))
+        return false;
+    const double ecart = 0.5 * (std::pow(10.0, -Decimales(papier)) + std::pow(10.0, -Decimales(ecran)));
+    return std::fabs(papier.toDouble() - ecran.toDouble()) <= ecart * (1 + 1e-9) + 1e-12;
+}
+
+// Typed as a user types: a click in the field, its old text selected, the keys one by one.
+void Saisit(QWidget* fenetre, const std::vector<std::pair<const char*, const char*>>& saisie)
+{
+    for (const auto& [nom, texte] : saisie) {
+        auto* champ = fenetre->findChild<QLineEdit*>(QString::fromLatin1(nom));
+        ASSERT_NE(champ, nullptr) << nom;
+        QTest::mouseClick(champ, Qt::LeftButton);
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(texte));
+    }
+}
+
+class ChiffresImprimesGene : public ChiffresImprimes {
+protected:
+    void SetUp() override
+    {
+        ChiffresImprimes::SetUp();
+        Services = ServicesProgramme{};
+        ServicesGene = ServicesGenerateurs{};
+        ChargeLois(); // the indexing drive's law
+        EnregistreMecanismes();
+    }
+    void TearDown() override
+    {
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Services = ServicesProgramme{};
+        ServicesGene = ServicesGenerateurs{};
+        ChiffresImprimes::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_P(ChiffresImprimesGene, ChaqueRapportDeMecanismeMontreLesNombresDeSaFenetre)
+{
+    const struct {
+        const char* nom;
+        std::vector<std::pair<const char*, const char*>> saisie;
+    } cas[] = {
+        {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "10000"}}},
+        {"Glissiere", {{"Text1", "50"}, {"Text2", "100"}, {"Text3", "10000"}}},
+        {"Etaulim", {{"Text1", "50"}, {"Text4", "150"}, {"Text5", "10000"}}},
+        {"Excentr", {{"Text1", "10"}, {"Text2", "30"}, {"Text3", "10"}, {"Text5", "10000"}}},
+        {"Croixmal", {{"Text1", "50"}, {"Text2", "4"}, {"Text3", "10000"}}},
+        {"ManBiMan", {{"Text1", "20"}, {"Text2", "60"}, {"Text3", "40"}, {"Text4", "60"}, {"Text5", "10000"}}},
+        {"Bielcre", {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "50"}, {"Text5", "10000"}}},
+    };
+    static const QRegularExpression exposant(QStringLiteral("[0-9][eE][-+]?[0-9]"));
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ImpressionPdf pdf;
+        ASSERT_TRUE(OuvreMecanisme(QString::fromLatin1(c.nom)));
+        FenetreMecanisme* f = FenetreOuverte(QString::fromLatin1(c.nom));
+        ASSERT_NE(f, nullptr);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        Saisit(f, c.saisie);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_TRUE(DialoguesScriptes::Messages().empty());
+        f->FinitAnimation();
+        f->Valeurs_Click();
+        QTest::mouseClick(f->Imprimer, Qt::LeftButton);
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const auto pages = PagesLues(pdf.Fichiers()[0]);
+        ASSERT_GE(pages.size(), 2u);
+        for (const QStringList& page : pages)
+            for (const QString& l : page)
+                EXPECT_FALSE(l.contains(exposant)) << l.toStdString();
+
+        // Inputs and extremes: each number the window shows stands whole on the first page.
+        QStringList premiere;
+        for (const QString& l : pages[0])
+            premiere += l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QLabel* l : f->findChildren<QLabel*>()) {
+            const QString t = l->text();
+            if (l->isVisibleTo(f) && l->objectName().startsWith(QLatin1String("Label")) && EstNombre(t))
+                EXPECT_TRUE(premiere.contains(t)) << l->objectName().toStdString() << " " << t.toStdString();
+        }
+
+        // Every table row: its four numbers under their headings, the last three those of a
+        // row of the window's grid.
+        const Grille* g = f->Grille1;
+        const QStringList entetes = {Texte(155), Texte(156), Texte(157), Texte(241)};
+        int rangees = 0;
+        for (size_t p = 1; p < pages.size(); ++p) {
+            const QStringList& table = pages[p];
+            const int ligneEntete = LigneAvec(table, entetes);
+            ASSERT_GE(ligneEntete, 0) << table.join('\n').toStdString();
+            std::vector<int> colonnes;
+            int depuis = 0;
+            for (const QString& e : entetes) {
+                colonnes.push_back(static_cast<int>(table[ligneEntete].indexOf(e, depuis)));
+                depuis = colonnes.back() + static_cast<int>(e.size());
+            }
+            for (int i = ligneEntete + 1; i < table.size(); ++i) {
+                const QStringList champs = table[i].simplified().split(QLatin1Char(' '));
+                if (champs.size() != 4 || !EstNombre(champs[0]))
+                    continue; // the page's foot
+                EXPECT_EQ(champs[0].toInt(), rangees) << table[i].toStdString();
+                for (int k = 0; k < 4; ++k)
+                    EXPECT_EQ(ColonneChamp(table[i], k), colonnes[k]) << table[i].toStdString();
+                bool trouvee = false;
+                for (int r = 1; r < g->Rows() && !trouvee; ++r)
+                    trouvee = MemeNombre(champs[1], g->TextMatrix(r, 1)) && MemeNombre(champs[2], g->TextMatrix(r, 2))
+                              && MemeNombre(champs[3], g->TextMatrix(r, 3));
+                QString proches;
+                for (int r = 1; r < g->Rows() && !trouvee; ++r)
+                    if (MemeNombre(champs[1], g->TextMatrix(r, 1)))
+                        proches += g->TextMatrix(r, 0) + ' ' + g->TextMatrix(r, 1) + ' ' + g->TextMatrix(r, 2) + ' '
+                                   + g->TextMatrix(r, 3) + QLatin1Char('\n');
+                EXPECT_TRUE(trouvee) << table[i].toStdString() << "\n" << proches.toStdString();
+                ++rangees;
+            }
+        }
+        EXPECT_GE(rangees, 90);
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_P(ChiffresImprimesGene, LaFicheDeLIndexeurMontreLesNombresDeSaFenetre)
+{
+    ImpressionPdf pdf;
+    ASSERT_TRUE(OuvreMecanisme(QStringLiteral("Indexeur")));
+    Indexeur* f = IndexeurOuvert();
+    ASSERT_NE(f, nullptr);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    // Large torques and powers: thousands of N·m, tens of kW.
+    Saisit(f, {{"Text1", "1234.5"}, {"Text2", "1000"}, {"Text3", "2500"}, {"Text4", "8"}, {"Text5", "120"},
+               {"Text6", "0.25"}, {"Text8", "60"}});
+    ASSERT_TRUE(DialoguesScriptes::Messages().empty());
+    ASSERT_TRUE(f->Imprimer->isEnabled());
+    QTest::mouseClick(f->Imprimer, Qt::LeftButton);
+    for (const auto& m : DialoguesScriptes::Messages())
+        ADD_FAILURE() << m.texte.toStdString();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    // Each result: its caption's line gives the window's number whole, after " : ".
+    const std::pair<int, const char*> resultats[] = {
+        {275, "Label26"}, {245, "Label28"}, {236, "Label30"}, {277, "Label34"}, {278, "Label37"}};
+    for (const auto& [texte, label] : resultats) {
+        const QString ecran = f->Label(QString::fromLatin1(label))->text();
+        ASSERT_TRUE(EstNombre(ecran)) << label << " " << ecran.toStdString();
+        const QString legende = Texte(texte).left(20).trimmed();
+        bool vu = false;
+        for (const QString& l : lignes)
+            if (l.contains(legende) && l.contains(QStringLiteral(" : "))) {
+                const QStringList apres = l.mid(l.lastIndexOf(QStringLiteral(" : ")) + 3).split(' ', Qt::SkipEmptyParts);
+                vu = !apres.isEmpty() && MemeNombre(apres[0], ecran);
+                EXPECT_TRUE(vu) << l.toStdString() << " / " << ecran.toStdString();
+                break;
+            }
+        EXPECT_TRUE(vu) << label;
+    }
+    // The inputs, whole: the speed the window wrote, the inertia typed.
+    for (const auto& [texte, champ] : {std::pair{273, "Text7"}, {266, "Text1"}, {269, "Text4"}}) {
+        const QString ecran = f->Champ(QString::fromLatin1(champ))->text();
+        bool vu = false;
+        for (const QString& l : lignes)
+            if (l.contains(Texte(texte).left(20).trimmed()) && l.contains(QStringLiteral(" : "))) {
+                const QStringList apres = l.mid(l.lastIndexOf(QStringLiteral(" : ")) + 3).split(' ', Qt::SkipEmptyParts);
+                vu = !apres.isEmpty() && MemeNombre(apres[0], ecran);
+                break;
+            }
+        EXPECT_TRUE(vu) << champ << " " << ecran.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Langues, ChiffresImprimesGene, ::testing::ValuesIn(Langues.begin(), Langues.end()));
+
+namespace {
+
 // Types into a field with real key events.
 void Frappe(QLineEdit* champ, const QString& texte)
 {
@@ -461,44 +651,18 @@ struct EtudeGlobique {
     std::vector<std::vector<const char*>> rangees;
 };
 
-void Choisit(QComboBox* liste, const QString& texte)
-{
-    liste->setCurrentText(texte);
-}
-
 FenetreGlobique* IndexeurCalcule()
 {
-    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    GlobiqueIndexeur* f = IndexeurRempli();
     MontreActive(f);
-    Choisit(f->DerouleModeles, QStringLiteral("GLB 125"));
-    f->DerouleModeles_KeyPress();
-    Choisit(f->DerouleGalets, QStringLiteral("KR 26"));
-    f->DerouleGalets_LostFocus();
-    f->Text5->setText(QStringLiteral("8"));
-    f->Text6->setText(QStringLiteral("8"));
-    f->Text7->setText(QStringLiteral("120"));
-    Choisit(f->DerouleLois, QStringLiteral("MS"));
-    f->DerouleLois_LostFocus();
     f->Calculer_Click();
     return f;
 }
 
 FenetreGlobique* OscillateurCalcule()
 {
-    GlobiqueOscillateur* f = GlobiqueOscillateur::Instance();
+    GlobiqueOscillateur* f = OscillateurRempli();
     MontreActive(f);
-    Choisit(f->DerouleModeles, QStringLiteral("GLO 160"));
-    f->DerouleModeles_KeyPress();
-    Choisit(f->DerouleGalets, QStringLiteral("KR 26"));
-    f->DerouleGalets_LostFocus();
-    for (auto [champ, valeur] : {std::pair{f->Text6, "4"}, {f->Text27, "40"}, {f->Text5, "60"}, {f->Text7, "120"},
-                                 {f->Text19, "60"}, {f->Text22, "120"}})
-        champ->setText(QString::fromLatin1(valeur));
-    f->ControleAnglesZones();
-    Choisit(f->DerouleLois1, QStringLiteral("MS"));
-    f->DerouleLois1_LostFocus();
-    Choisit(f->DerouleLois2, QStringLiteral("MSH"));
-    f->DerouleLois2_LostFocus();
     f->Calculer_Click();
     return f;
 }
@@ -549,7 +713,7 @@ std::vector<EtudeGlobique> EtudesGlobiques()
 
 // A printed token read as the number a window shows: the same value, none of its digits
 // lost ("??" marks a value out of its limit, as the window's red).
-bool MemeNombre(QString jeton, const QString& fenetre)
+bool MemeNombreDeFenetre(QString jeton, const QString& fenetre)
 {
     if (jeton.endsWith(QStringLiteral("??")))
         jeton.chop(2);
@@ -579,7 +743,7 @@ std::optional<std::pair<int, std::vector<int>>> Rangee(const QStringList& lignes
         for (size_t d = 0; d + textes.size() <= j.size(); ++d) {
             bool ok = true;
             for (qsizetype k = 0; k < textes.size() && ok; ++k)
-                ok = MemeNombre(j[d + static_cast<size_t>(k)].second, textes[k]);
+                ok = MemeNombreDeFenetre(j[d + static_cast<size_t>(k)].second, textes[k]);
             if (ok) {
                 std::vector<int> colonnes;
                 for (qsizetype k = 0; k < textes.size(); ++k)
@@ -646,7 +810,7 @@ TEST_P(ChiffresImprimes, LesFeuillesGlobiquesImprimentLesNombresDeLaFenetre)
             }
             const QString apres = lignes[i].mid(lignes[i].indexOf(QLatin1Char(':')) + 1);
             const auto j = Jetons(apres);
-            EXPECT_TRUE(!j.empty() && MemeNombre(j[0].second, champ->text()))
+            EXPECT_TRUE(!j.empty() && MemeNombreDeFenetre(j[0].second, champ->text()))
                 << Texte(texte).toStdString() << ": " << lignes[i].toStdString() << " / window "
                 << champ->text().toStdString();
         }

@@ -44,6 +44,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -606,5 +607,77 @@ TEST_P(FenetresZezarododod, ChaqueFenetreParleLaLangueEtPorteSesControles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, FenetresZezarododod, ::testing::ValuesIn(Langues.begin(), Langues.end()));
+
+// The language switch closes the open window: a computed linkage not saved since is
+// offered for saving (Yes), dropping (No) or keeping open (Cancel), as Tornavel does.
+class ChangementDeLangue : public ZezarodododLance<::testing::Test> {
+protected:
+    // Opens the slider-crank and computes it with real clicks and keys.
+    FenetreMecanisme* Calcule()
+    {
+        EXPECT_TRUE(OuvreMecanisme(QStringLiteral("BielPist")));
+        FenetreMecanisme* f = FenetreOuverte(QStringLiteral("BielPist"));
+        if (!f)
+            return nullptr;
+        MontreActive(f->window());
+        for (const auto& [nom, texte] : {std::pair{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}) {
+            QLineEdit* champ = f->Champ(QString::fromLatin1(nom));
+            Clique(champ);
+            champ->selectAll();
+            QTest::keyClick(champ, Qt::Key_Delete);
+            Tape(QString::fromLatin1(texte));
+        }
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        f->FinitAnimation();
+        return f;
+    }
+    int Element(const QString& langue)
+    {
+        const QList<QAction*> langues = Zezarododod::FenetrePrincipale()->ElementsLangues();
+        for (int k = 0; k < langues.size(); ++k)
+            if (langues[k]->isVisible() && langues[k]->text() == langue)
+                return k + 1;
+        return -1;
+    }
+};
+
+TEST_F(ChangementDeLangue, UnMecanismeCalculeNonEnregistreEstProposeALEnregistrement)
+{
+    const struct {
+        Reponse reponse;
+        bool fichier;  // a file name given to the save dialog
+        bool ferme;    // the window closed and the language switched
+    } cas[] = {{Reponse::Annuler, false, false}, {Reponse::Oui, false, false}, {Reponse::Oui, true, true},
+               {Reponse::Non, false, true}};
+    int n = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(n);
+        const QString avant = Etat.LangueTravail;
+        const QString autre = avant == QStringLiteral("Français") ? QStringLiteral("English") : QStringLiteral("Français");
+        ASSERT_NE(Calcule(), nullptr);
+        DialoguesScriptes::Efface();
+        DialoguesScriptes::AjouteReponse(c.reponse);
+        const QString chemin = dossier->Fichier(QStringLiteral("Profils/table%1").arg(n++));
+        // Yes opens the save dialog: a name typed, or the dialog cancelled.
+        if (c.reponse == Reponse::Oui)
+            DialoguesScriptes::AjouteFichier(c.fichier ? chemin : QString());
+        const QString question = Texte(818);
+        Zezarododod::FenetrePrincipale()->FichierLanguesDisponibles_Click(Element(autre));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_GE(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, question);
+        EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")) == nullptr, c.ferme);
+        EXPECT_EQ(Etat.LangueTravail, c.ferme ? autre : avant);
+        EXPECT_EQ(QFile::exists(chemin + QStringLiteral(".Txt")), c.fichier);
+    }
+    // Saved since its calculation: nothing is asked.
+    ASSERT_NE(Calcule(), nullptr);
+    DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/sauve")));
+    Zezarododod::FenetrePrincipale()->FicSauver_Click();
+    DialoguesScriptes::Efface();
+    Zezarododod::FenetrePrincipale()->FichierLanguesDisponibles_Click(Element(QStringLiteral("Español")));
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Español"));
+}
 
 } // namespace

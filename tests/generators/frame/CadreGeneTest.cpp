@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -376,7 +377,7 @@ TEST_F(CadreGene, LeRetourDeLEditeurDeLanguesRameneAuChoixDuMecanisme)
     f->FichierLanguesModification_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FenetreQuelGene(), nullptr);
-    QWidget* editeur = nullptr;
+    QPointer<QWidget> editeur;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QStringLiteral("Persona") && w->isVisible())
             editeur = w;
@@ -386,7 +387,7 @@ TEST_F(CadreGene, LeRetourDeLEditeurDeLanguesRameneAuChoixDuMecanisme)
     EXPECT_EQ(retour->text(), QStringLiteral("<< ") + Texte(308));
     QTest::mouseClick(retour, Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(editeur->isVisible());
+    EXPECT_TRUE(!editeur || !editeur->isVisible());
     ASSERT_NE(FenetreQuelGene(), nullptr);
     EXPECT_TRUE(FenetreQuelGene()->isVisible());
 }

@@ -302,9 +302,14 @@ TEST_F(CroixMalteFenetre, UneVitesseModifieeGriseTousLesExtremesSansCacherLesCou
     EXPECT_GT(PixelsDeCouleur(f->Label(QStringLiteral("Label26")), bleu), 0);
     EXPECT_GT(PixelsDeCouleur(f->Label(QStringLiteral("Label15")), rouge), 0);
 
+    // The value grid on show, its rows are results too.
+    QTest::mouseClick(f->Valeurs, Qt::LeftButton);
+    ASSERT_TRUE(f->Grille1->isVisible());
+    EXPECT_TRUE(f->Grille1->isEnabled());
     QLineEdit* vitesse = f->Champ(QStringLiteral("Text3"));
     Clique(vitesse);
     Tape(QStringLiteral("0"));
+    EXPECT_FALSE(f->Grille1->isEnabled());
     QLabel* note = f->findChild<QLabel*>(QStringLiteral("NotePerimes"));
     ASSERT_NE(note, nullptr);
     ASSERT_TRUE(note->isVisible());
