@@ -492,12 +492,12 @@ void Inerties::ElargitColonnes()
         if (Grille1->ColWidth(c) <= 1 * Twips)
             continue; // hidden columns stay hidden
         int largeur = std::max(Grille1->ColWidth(c), besoin(l.Lignes[0][c]));
-        // The results as the labels show them, small values with all their digits.
-        if (c <= 4) {
+        // The results as the labels show them, small values with all their digits, and
+        // the dimensions as typed (a diameter of 1000 mm is not "10...").
+        for (size_t r = 1; r < l.Lignes.size(); ++r)
+            largeur = std::max(largeur, besoin(l.Lignes[r][c]));
+        if (c <= 4)
             largeur = std::max(largeur, besoin(l.Totaux[c]));
-            for (size_t r = 1; r < l.Lignes.size(); ++r)
-                largeur = std::max(largeur, besoin(l.Lignes[r][c]));
-        }
         Grille1->setColWidth(c, largeur);
     }
     Grille1->setColWidth(0, std::max(Grille1->ColWidth(0), besoin(l.Totaux[0])));
