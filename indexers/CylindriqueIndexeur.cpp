@@ -119,6 +119,128 @@ auto Commande(F f)
     return [f] { ExecuteCommande(f); };
 }
 
+// The window described as data. A cell of a form row: a widget made by the row when it
+// has a name (kept in its member, if any), or a widget made before, named by its member.
+using CI = CylindriqueIndexeur;
+struct CelluleForme {
+    QLabel* CI::*etiquette = nullptr;
+    QLineEdit* CI::*champ = nullptr;
+    const char* nom = nullptr;
+    const char* texte = nullptr;
+};
+// A row of a form grid: caption, value and unit from a column on; a caption alone spans
+// `etendue` columns.
+struct RangeeForme {
+    int ligne, colonne;
+    CelluleForme legende, valeur = {}, unite = {};
+    int etendue = 1;
+};
+CelluleForme Legende(QLabel* CI::*membre, const char* nom, const char* texte = nullptr)
+{
+    return {membre, nullptr, nom, texte};
+}
+CelluleForme Fixe(const char* nom, const char* texte) { return {nullptr, nullptr, nom, texte}; }
+CelluleForme Valeur(QLineEdit* CI::*champ) { return {nullptr, champ}; }
+CelluleForme Valeur(QLabel* CI::*etiquette) { return {etiquette}; }
+const char* const Mm = "mm";
+
+// The fields of each part, made before its rows, in their order.
+struct ChampForme {
+    QLineEdit* CI::*membre;
+    const char* nom;
+};
+const ChampForme ChampsCaisse[] = {{&CI::Text1, "Text1"},   {&CI::Text2, "Text2"},   {&CI::Text3, "Text3"},
+                                   {&CI::Text12, "Text12"}, {&CI::Text20, "Text20"}, {&CI::Text21, "Text21"}};
+const ChampForme ChampsTourelle[] = {{&CI::Text5, "Text5"}, {&CI::Text6, "Text6"}, {&CI::Text7, "Text7"}};
+const ChampForme ChampsGalet[] = {
+    {&CI::Text8, "Text8"}, {&CI::Text9, "Text9"}, {&CI::Text10, "Text10"}, {&CI::Text11, "Text11"}};
+const ChampForme ChampsSpeciale[] = {{&CI::Text14, "Text14"}, {&CI::Text15, "Text15"}, {&CI::Text16, "Text16"}};
+
+// The housing (model list on row 0): centre distance, turret radius; then the turret
+// inertia heading with the inertia typed without rollers and the total, input capacity,
+// cam Ø and width.
+const RangeeForme RangeesCaisse[] = {
+    {1, 0, Legende(&CI::Label2, "Label2"), Valeur(&CI::Text1), Fixe("Label5", Mm)},
+    {2, 0, Legende(&CI::Label25, "Label25"), Valeur(&CI::Text2), Fixe("Label7", Mm)},
+};
+const RangeeForme RangeesInertieCaisse[] = {
+    {3, 0, Legende(&CI::Label11, "Label11"), {}, {}, 3},
+    {4, 0, Legende(&CI::Label115, "Label115"), Valeur(&CI::Text3), Fixe("Label36", "Kgm²")},
+    {5, 0, Legende(&CI::Label12, "Label12"), Valeur(&CI::Text18), Fixe("Label106", "Kgm²")},
+    {6, 0, Legende(&CI::Label114, "Label114"), Valeur(&CI::Text12), Fixe("Label113", "Nm")},
+    {7, 0, Legende(&CI::Label28, "Label28"), Valeur(&CI::Text20), Fixe("Label23", Mm)},
+    {8, 0, Legende(&CI::Label37, "Label37"), Valeur(&CI::Text21), Fixe("Label24", Mm)},
+};
+// The turret: stops, rollers (more than 4), the law's duration.
+const RangeeForme RangeesTourelle[] = {
+    {0, 0, Legende(&CI::Label1, "Label1"), Valeur(&CI::Text5)},
+    {1, 0, Legende(&CI::Label8, "Label8"), Valeur(&CI::Text6), Fixe("Label54", "> 4")},
+    {2, 0, Legende(&CI::Label9, "Label9"), Valeur(&CI::Text7), Legende(&CI::Label10, "Label10")},
+};
+// The roller (catalogue list on row 0): Ø, height, the two capacities.
+const RangeeForme RangeesGalet[] = {
+    {1, 0, Fixe("Label13", "Ø"), Valeur(&CI::Text8), Fixe("Label58", Mm)},
+    {2, 0, Legende(&CI::Label55, "Label55"), Valeur(&CI::Text9), Fixe("Label59", Mm)},
+    {3, 0, Legende(&CI::Label56, "Label56"), Valeur(&CI::Text10), Fixe("Label60", "N")},
+    {4, 0, Legende(&CI::Label57, "Label57"), Valeur(&CI::Text11), Fixe("Label61", "N")},
+};
+// The law's coefficient (law list on row 0, the cam's hand on row 2).
+const RangeeForme RangeesLoi[] = {{1, 0, Legende(&CI::Label38, "Label38"), Valeur(&CI::Text13)}};
+// The special law's coefficients, under their heading.
+const RangeeForme RangeesSpeciale[] = {
+    {0, 0, Legende(&CI::Label68, "Label68"), {}, {}, 2},
+    {1, 0, Legende(&CI::Label40, "Label40"), Valeur(&CI::Text14)},
+    {2, 0, Legende(&CI::Label66, "Label66"), Valeur(&CI::Text15)},
+    {3, 0, Legende(&CI::Label67, "Label67"), Valeur(&CI::Text16)},
+};
+// The results: band width and dwell thickness, rollers used and inputs per stop; the
+// positions heading across.
+const RangeeForme RangeesResultats[] = {
+    {0, 0, Legende(&CI::Label14, "Label14"), Valeur(&CI::Label15), Fixe("Label32", Mm)},
+    {1, 0, Legende(&CI::Label22, "Label22"), Valeur(&CI::Label21), Fixe("Label102", Mm)},
+    {0, 3, Legende(&CI::Label17, "Label17"), Valeur(&CI::Label16)},
+    {1, 3, Legende(&CI::Label19, "Label19"), Valeur(&CI::Label20)},
+    {2, 0, Legende(&CI::Label18, "Label18", "Position centre des galets sur developpée came (x , y)"), {}, {}, 5},
+};
+
+// The result values, made before their rows.
+const std::pair<QLabel* CI::*, const char*> ValeursResultats[] = {
+    {&CI::Label15, "Label15"}, {&CI::Label16, "Label16"}, {&CI::Label20, "Label20"}, {&CI::Label21, "Label21"}};
+
+template <size_t N>
+void CreeChamps(CI& f, QWidget* parent, const ChampForme (&champs)[N])
+{
+    for (const ChampForme& c : champs)
+        f.*c.membre = Champ(parent, c.nom);
+}
+
+QWidget* CelluleFaite(CI& f, QWidget* parent, const CelluleForme& c)
+{
+    if (c.nom && c.champ)
+        return f.*c.champ = Champ(parent, c.nom);
+    if (c.nom) {
+        QLabel* l = Etiquette(parent, c.nom, c.texte ? QString::fromUtf8(c.texte) : QString());
+        if (c.etiquette)
+            f.*c.etiquette = l;
+        return l;
+    }
+    if (c.champ)
+        return f.*c.champ;
+    return c.etiquette ? f.*c.etiquette : nullptr;
+}
+
+template <size_t N>
+void PoseRangees(CI& f, QWidget* parent, QGridLayout* g, const RangeeForme (&rangees)[N])
+{
+    for (const RangeeForme& r : rangees) {
+        g->addWidget(CelluleFaite(f, parent, r.legende), r.ligne, r.colonne, 1, r.etendue);
+        if (QWidget* v = CelluleFaite(f, parent, r.valeur))
+            g->addWidget(v, r.ligne, r.colonne + 1);
+        if (QWidget* u = CelluleFaite(f, parent, r.unite))
+            g->addWidget(u, r.ligne, r.colonne + 2);
+    }
+}
+
 } // namespace
 
 CylindriqueIndexeur* CylindriqueIndexeur::Instance() { return ChargeFenetreUnique<CylindriqueIndexeur>(); }
@@ -167,26 +289,15 @@ void CylindriqueIndexeur::Construit()
     // Data tab.
     auto* donnees = new QWidget;
     auto* gd = new QGridLayout(donnees);
-    const QString mm = QStringLiteral("mm");
 
     Frame1 = new QGroupBox(donnees);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* g1 = new QGridLayout(Frame1);
     DerouleModeles = Liste(Frame1, "DerouleModeles", true);
-    Text1 = Champ(Frame1, "Text1");
-    Text2 = Champ(Frame1, "Text2");
-    Text3 = Champ(Frame1, "Text3");
-    Text12 = Champ(Frame1, "Text12");
-    Text20 = Champ(Frame1, "Text20");
-    Text21 = Champ(Frame1, "Text21");
+    CreeChamps(*this, Frame1, ChampsCaisse);
     g1->addWidget(DerouleModeles, 0, 0, 1, 3);
-    g1->addWidget(Label2 = Etiquette(Frame1, "Label2"), 1, 0);
-    g1->addWidget(Text1, 1, 1);
-    g1->addWidget(Etiquette(Frame1, "Label5", mm), 1, 2);
-    g1->addWidget(Label25 = Etiquette(Frame1, "Label25"), 2, 0);
-    g1->addWidget(Text2, 2, 1);
-    g1->addWidget(Etiquette(Frame1, "Label7", mm), 2, 2);
-    // Turret inertia: the heading, then the inertia typed without rollers and the total.
+    PoseRangees(*this, Frame1, g1, RangeesCaisse);
+    // The total inertia is computed, never typed.
     Text18 = Champ(Frame1, "Text18");
     Text18->setEnabled(false);
     {
@@ -194,61 +305,23 @@ void CylindriqueIndexeur::Construit()
         p.setColor(QPalette::Base, QPalette().color(QPalette::Button));
         Text18->setPalette(p);
     }
-    g1->addWidget(Label11 = Etiquette(Frame1, "Label11"), 3, 0, 1, 3);
-    g1->addWidget(Label115 = Etiquette(Frame1, "Label115"), 4, 0);
-    g1->addWidget(Text3, 4, 1);
-    g1->addWidget(Etiquette(Frame1, "Label36", QStringLiteral("Kgm²")), 4, 2);
-    g1->addWidget(Label12 = Etiquette(Frame1, "Label12"), 5, 0);
-    g1->addWidget(Text18, 5, 1);
-    g1->addWidget(Etiquette(Frame1, "Label106", QStringLiteral("Kgm²")), 5, 2);
-    g1->addWidget(Label114 = Etiquette(Frame1, "Label114"), 6, 0);
-    g1->addWidget(Text12, 6, 1);
-    g1->addWidget(Etiquette(Frame1, "Label113", QStringLiteral("Nm")), 6, 2);
-    g1->addWidget(Label28 = Etiquette(Frame1, "Label28"), 7, 0);
-    g1->addWidget(Text20, 7, 1);
-    g1->addWidget(Etiquette(Frame1, "Label23", mm), 7, 2);
-    g1->addWidget(Label37 = Etiquette(Frame1, "Label37"), 8, 0);
-    g1->addWidget(Text21, 8, 1);
-    g1->addWidget(Etiquette(Frame1, "Label24", mm), 8, 2);
+    PoseRangees(*this, Frame1, g1, RangeesInertieCaisse);
     g1->setRowStretch(9, 1); // the rows keep their height, the room left goes below them
     gd->addWidget(Frame1, 0, 0, 3, 1);
 
     auto* turret = new QWidget(donnees);
     auto* gt = new QGridLayout(turret);
-    Text5 = Champ(turret, "Text5");
-    Text6 = Champ(turret, "Text6");
-    Text7 = Champ(turret, "Text7");
-    gt->addWidget(Label1 = Etiquette(turret, "Label1"), 0, 0);
-    gt->addWidget(Text5, 0, 1);
-    gt->addWidget(Label8 = Etiquette(turret, "Label8"), 1, 0);
-    gt->addWidget(Text6, 1, 1);
-    gt->addWidget(Etiquette(turret, "Label54", QStringLiteral("> 4")), 1, 2);
-    gt->addWidget(Label9 = Etiquette(turret, "Label9"), 2, 0);
-    gt->addWidget(Text7, 2, 1);
-    gt->addWidget(Label10 = Etiquette(turret, "Label10"), 2, 2);
+    CreeChamps(*this, turret, ChampsTourelle);
+    PoseRangees(*this, turret, gt, RangeesTourelle);
     gd->addWidget(turret, 0, 1);
 
     Frame4 = new QGroupBox(donnees);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     auto* g4 = new QGridLayout(Frame4);
     DerouleGalets = Liste(Frame4, "DerouleGalets", true);
-    Text8 = Champ(Frame4, "Text8");
-    Text9 = Champ(Frame4, "Text9");
-    Text10 = Champ(Frame4, "Text10");
-    Text11 = Champ(Frame4, "Text11");
+    CreeChamps(*this, Frame4, ChampsGalet);
     g4->addWidget(DerouleGalets, 0, 0, 1, 3);
-    g4->addWidget(Etiquette(Frame4, "Label13", QStringLiteral("Ø")), 1, 0);
-    g4->addWidget(Text8, 1, 1);
-    g4->addWidget(Etiquette(Frame4, "Label58", mm), 1, 2);
-    g4->addWidget(Label55 = Etiquette(Frame4, "Label55"), 2, 0);
-    g4->addWidget(Text9, 2, 1);
-    g4->addWidget(Etiquette(Frame4, "Label59", mm), 2, 2);
-    g4->addWidget(Label56 = Etiquette(Frame4, "Label56"), 3, 0);
-    g4->addWidget(Text10, 3, 1);
-    g4->addWidget(Etiquette(Frame4, "Label60", QStringLiteral("N")), 3, 2);
-    g4->addWidget(Label57 = Etiquette(Frame4, "Label57"), 4, 0);
-    g4->addWidget(Text11, 4, 1);
-    g4->addWidget(Etiquette(Frame4, "Label61", QStringLiteral("N")), 4, 2);
+    PoseRangees(*this, Frame4, g4, RangeesGalet);
     gd->addWidget(Frame4, 1, 1);
 
     Frame5 = new QGroupBox(donnees);
@@ -261,8 +334,7 @@ void CylindriqueIndexeur::Construit()
     CameGauche = new QRadioButton(Frame5);
     CameGauche->setObjectName(QStringLiteral("CameGauche"));
     g5->addWidget(DerouleLois, 0, 0, 1, 2);
-    g5->addWidget(Label38 = Etiquette(Frame5, "Label38"), 1, 0);
-    g5->addWidget(Text13, 1, 1);
+    PoseRangees(*this, Frame5, g5, RangeesLoi);
     g5->addWidget(CameDroite, 2, 0);
     g5->addWidget(CameGauche, 2, 1);
     gd->addWidget(Frame5, 2, 1);
@@ -270,17 +342,9 @@ void CylindriqueIndexeur::Construit()
     LoiSpeciale = new QGroupBox(donnees);
     LoiSpeciale->setObjectName(QStringLiteral("LoiSpeciale"));
     auto* gs = new QGridLayout(LoiSpeciale);
-    Text14 = Champ(LoiSpeciale, "Text14");
-    Text15 = Champ(LoiSpeciale, "Text15");
-    Text16 = Champ(LoiSpeciale, "Text16");
+    CreeChamps(*this, LoiSpeciale, ChampsSpeciale);
     Ok = Bouton(LoiSpeciale, "Ok", QStringLiteral("&Ok"));
-    gs->addWidget(Label68 = Etiquette(LoiSpeciale, "Label68"), 0, 0, 1, 2);
-    gs->addWidget(Label40 = Etiquette(LoiSpeciale, "Label40"), 1, 0);
-    gs->addWidget(Text14, 1, 1);
-    gs->addWidget(Label66 = Etiquette(LoiSpeciale, "Label66"), 2, 0);
-    gs->addWidget(Text15, 2, 1);
-    gs->addWidget(Label67 = Etiquette(LoiSpeciale, "Label67"), 3, 0);
-    gs->addWidget(Text16, 3, 1);
+    PoseRangees(*this, LoiSpeciale, gs, RangeesSpeciale);
     gs->addWidget(Ok, 4, 1);
     LoiSpeciale->hide();
     gd->addWidget(LoiSpeciale, 0, 2, 3, 1);
@@ -300,10 +364,8 @@ void CylindriqueIndexeur::Construit()
     Quitter = Bouton(donnees, "Quitter");
     ImpressionCame = Bouton(donnees, "ImpressionCame", QStringLiteral("&Imprimer"));
     Sauvegarde = Bouton(donnees, "Sauvegarde", QStringLiteral("&Sauver"));
-    boutons->addWidget(Calculer);
-    boutons->addWidget(Quitter);
-    boutons->addWidget(ImpressionCame);
-    boutons->addWidget(Sauvegarde);
+    for (QPushButton* b : {Calculer, Quitter, ImpressionCame, Sauvegarde})
+        boutons->addWidget(b);
     // Laid out below the window's client area: the main window's Print and Save reach them.
     ImpressionCame->hide();
     Sauvegarde->hide();
@@ -313,22 +375,9 @@ void CylindriqueIndexeur::Construit()
     // Results tab.
     auto* resultats = new QWidget;
     auto* gr = new QGridLayout(resultats);
-    Label15 = Etiquette(resultats, "Label15");
-    Label16 = Etiquette(resultats, "Label16");
-    Label20 = Etiquette(resultats, "Label20");
-    Label21 = Etiquette(resultats, "Label21");
-    gr->addWidget(Label14 = Etiquette(resultats, "Label14"), 0, 0);
-    gr->addWidget(Label15, 0, 1);
-    gr->addWidget(Etiquette(resultats, "Label32", mm), 0, 2);
-    gr->addWidget(Label22 = Etiquette(resultats, "Label22"), 1, 0);
-    gr->addWidget(Label21, 1, 1);
-    gr->addWidget(Etiquette(resultats, "Label102", mm), 1, 2);
-    gr->addWidget(Label17 = Etiquette(resultats, "Label17"), 0, 3);
-    gr->addWidget(Label16, 0, 4);
-    gr->addWidget(Label19 = Etiquette(resultats, "Label19"), 1, 3);
-    gr->addWidget(Label20, 1, 4);
-    gr->addWidget(Label18 = Etiquette(resultats, "Label18", QStringLiteral("Position centre des galets sur developpée came (x , y)")),
-                  2, 0, 1, 5);
+    for (const auto& [membre, nom] : ValeursResultats)
+        this->*membre = Etiquette(resultats, nom);
+    PoseRangees(*this, resultats, gr, RangeesResultats);
     Grille1 = new Grille(resultats);
     Grille1->setObjectName(QStringLiteral("Grille"));
     Grille1->setRows(2);
@@ -353,7 +402,11 @@ void CylindriqueIndexeur::Construit()
     gg->addLayout(sens);
     SSTab1->addTab(developpee, QString());
 
-    // Handlers.
+    Branche();
+}
+
+void CylindriqueIndexeur::Branche()
+{
     SurChoix(DerouleGalets, Commande([this] { DerouleGalets_LostFocus(); }));
     // A model picked in the list runs its lookup at once (the click opens it), as Enter does.
     SurChoix(DerouleModeles, Commande([this] {
@@ -361,11 +414,14 @@ void CylindriqueIndexeur::Construit()
         DerouleModeles_LostFocus();
     }));
     SurChoix(DerouleLois, Commande([this] { DerouleLois_LostFocus(); }));
-    connect(GardeGalets, &QPushButton::clicked, this, Commande([this] { GardeGalets_Click(); }));
-    connect(GardeModele, &QPushButton::clicked, this, Commande([this] { GardeModele_Click(); }));
-    connect(Calculer, &QPushButton::clicked, this, Commande([this] { Calculer_Click(); }));
-    connect(Quitter, &QPushButton::clicked, this, Commande([this] { Quitter_Click(); }));
-    connect(Ok, &QPushButton::clicked, this, Commande([this] { Ok_Click(); }));
+    // Each button runs its handler as one command.
+    const std::pair<QPushButton*, void (CylindriqueIndexeur::*)()> commandes[] = {
+        {GardeGalets, &CylindriqueIndexeur::GardeGalets_Click}, {GardeModele, &CylindriqueIndexeur::GardeModele_Click},
+        {Calculer, &CylindriqueIndexeur::Calculer_Click},       {Quitter, &CylindriqueIndexeur::Quitter_Click},
+        {Ok, &CylindriqueIndexeur::Ok_Click},
+    };
+    for (const auto& [bouton, gestion] : commandes)
+        connect(bouton, &QPushButton::clicked, this, Commande([this, g = gestion] { (this->*g)(); }));
     connect(CameDroite, &QRadioButton::clicked, this, [this] { CameDroite_Click(); });
     connect(CameGauche, &QRadioButton::clicked, this, [this] { CameGauche_Click(); });
     connect(ImpressionCame, &QPushButton::clicked, this, Commande([this] { ImpressionCame_Click(); }));
@@ -373,23 +429,14 @@ void CylindriqueIndexeur::Construit()
 
     ColoreAuFocus(Text1, Text2, Text3, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13, Text14,
                   Text15, Text16, Text20, Text21);
-    EntreeVers(Text1, Text2);
-    EntreeVers(Text2, Text3);
-    EntreeVers(Text3, Text12);
-    EntreeVers(Text12, Text20);
-    EntreeVers(Text20, Text21);
-    EntreeVers(Text21, Text5);
-    EntreeVers(Text5, Text6);
-    EntreeVers(Text6, Text7);
-    EntreeVers(Text7, DerouleGalets);
-    EntreeVers(Text8, Text9);
-    EntreeVers(Text9, Text10);
-    EntreeVers(Text10, Text11);
-    EntreeVers(Text11, DerouleLois);
-    EntreeVers(Text13, Calculer);
-    EntreeVers(Text14, Text15);
-    EntreeVers(Text15, Text16);
-    EntreeVers(Text16, Ok);
+    // Enter runs down the form: housing, turret, roller, law; the special law to its Ok.
+    const std::pair<QLineEdit*, QWidget*> suivants[] = {
+        {Text1, Text2},  {Text2, Text3},   {Text3, Text12},         {Text12, Text20}, {Text20, Text21},
+        {Text21, Text5}, {Text5, Text6},   {Text6, Text7},          {Text7, DerouleGalets}, {Text8, Text9},
+        {Text9, Text10}, {Text10, Text11}, {Text11, DerouleLois},   {Text13, Calculer}, {Text14, Text15},
+        {Text15, Text16}, {Text16, Ok}};
+    for (const auto& [champ, suivant] : suivants)
+        EntreeVers(champ, suivant);
 }
 
 void CylindriqueIndexeur::Charge()

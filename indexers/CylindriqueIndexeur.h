@@ -78,6 +78,7 @@ protected:
 
 private:
     void Construit();
+    void Branche();
     void Charge();
     void Focus(ChampIndexeur champ);
     bool Refuse(const std::optional<RefusIndexeur>& refus);

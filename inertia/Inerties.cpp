@@ -39,19 +39,6 @@ QPointer<Inerties>& Unique()
 
 constexpr int Twips = 15; // per pixel
 
-QFrame* Panneau(QWidget* parent, const char* nom, QColor fond, int largeurTwips, int hauteurTwips)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(nom));
-    f->setAutoFillBackground(true);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, fond);
-    pal.setColor(QPalette::WindowText, QColor(255, 255, 0));
-    f->setPalette(pal);
-    f->setMinimumSize(largeurTwips / Twips, hauteurTwips / Twips);
-    return f;
-}
-
 QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte = QString())
 {
     auto* l = new QLabel(texte, parent);
@@ -76,6 +63,135 @@ void DefinitTexte(QLineEdit* c, const QString& t)
         c->setText(t);
 }
 
+// The window described as data: its menus, its panels and what each holds, in the order
+// they are made (that order is the children's and the focus chain's).
+using Etiq = QLabel* Inerties::*;
+using ChampM = QLineEdit* Inerties::*;
+using Action = QAction* Inerties::*;
+using CommandeMenu = void (Inerties::*)();
+
+// The commands of the Inertie menu; a null member is a separator of that name.
+const struct {
+    Action membre;
+    const char* nom;
+    const char* legende;
+    CommandeMenu commande;
+} MenuInertie[] = {
+    {&Inerties::M_InertieSolidesCentres, "M_InertieSolidesCentres", "Montrer la barre des solides &Centrés",
+     &Inerties::M_InertieSolidesCentres_Click},
+    {&Inerties::M_InertieSolidesEscentres, "M_InertieSolidesEscentres", "Montrer la barre des solides &Excentrés",
+     &Inerties::M_InertieSolidesEscentres_Click},
+    {&Inerties::M_InertieSolidesDivers, "M_InertieSolidesDivers", "Montrer la barre des inerties &Diverses",
+     &Inerties::M_InertieSolidesDivers_Click},
+    {nullptr, "Separador", nullptr, nullptr},
+    {&Inerties::M_InertieImprime, "M_InertieImprime", "&Imprimer", &Inerties::M_InertieImprime_Click},
+    {nullptr, "M_InertieEspacement12", nullptr, nullptr},
+    {&Inerties::M_InertieFinCalcul, "M_InertieFinCalcul", "&Quitter", &Inerties::M_InertieFinCalcul_Click},
+};
+
+// The menus of the kinds, one per group.
+const struct {
+    QMenu* Inerties::*membre;
+    const char* nom;
+    const char* legende;
+    GroupeSolide groupe;
+} MenusSolides[] = {{&Inerties::M_ObjetCentre, "M_ObjetCentre", "Solides &Centrés", GroupeSolide::Centre},
+                    {&Inerties::M_ObjetExcentre, "M_ObjetExcentre", "Solides &Excentrés", GroupeSolide::Excentre},
+                    {&Inerties::M_ObjetDivers, "M_ObjetDivers", "&Divers", GroupeSolide::Divers}};
+
+// The panels: name, background, size in twips.
+struct DescriptionPanneau {
+    const char* nom;
+    QColor fond;
+    int largeur, hauteur;
+};
+const QColor Sarcelle(0, 128, 128);
+const DescriptionPanneau PanneauImage{"Picture4", Sarcelle, 4692, 3012};
+const DescriptionPanneau PanneauSaisie{"Picture3", Sarcelle, 3495, 3012};
+const DescriptionPanneau PanneauResultats{"Picture2", Sarcelle, 2295, 3012};
+const DescriptionPanneau PanneauListe{"Picture5", QColor(128, 64, 0), 7695, 2775};
+const DescriptionPanneau PanneauSortie{"Picture1", Sarcelle, 3015, 2775};
+
+// A label or a field of a panel, in the order made.
+struct Element {
+    Etiq etiquette;
+    ChampM champ;
+    const char* nom;
+    const char* texte;
+};
+const Element ElementsSaisie[] = {
+    {&Inerties::Label3, nullptr, "Label3", "Quantité"}, {&Inerties::Label2, nullptr, "Label2", "Rapport/Axe"},
+    {&Inerties::Label1, nullptr, "Label1", "Masse"},    {&Inerties::Label6, nullptr, "Label6", "kg"},
+    {nullptr, &Inerties::Text1, "Text1", nullptr},      {nullptr, &Inerties::Text2, "Text2", nullptr},
+    {nullptr, &Inerties::Text3, "Text3", nullptr},      {nullptr, &Inerties::Text5, "Text5", nullptr},
+    {nullptr, &Inerties::Text6, "Text6", nullptr},      {nullptr, &Inerties::Text7, "Text7", nullptr},
+    {nullptr, &Inerties::Text8, "Text8", nullptr},      {&Inerties::Label7, nullptr, "Label7", "Label7"},
+    {&Inerties::Label8, nullptr, "Label8", "Label8"},   {&Inerties::Label9, nullptr, "Label9", "Label9"},
+    {&Inerties::Label10, nullptr, "Label10", "Label10"}, {&Inerties::Label4, nullptr, "Label4", "mm"},
+    {&Inerties::Label19, nullptr, "Label19", "mm"},     {&Inerties::Label20, nullptr, "Label20", "mm"},
+    {&Inerties::Label25, nullptr, "Label25", "mm"},
+};
+const Element ElementsResultats[] = {
+    {&Inerties::Label5, nullptr, "Label5", "Resultat"}, {&Inerties::Label13, nullptr, "Label13", "Masse"},
+    {&Inerties::Label16, nullptr, "Label16", "Inertie"}, {&Inerties::Label11, nullptr, "Label11", "Friction"},
+    {&Inerties::Label12, nullptr, "Label12", "Travail"}, {&Inerties::Label14, nullptr, "Label14", nullptr},
+    {&Inerties::Label17, nullptr, "Label17", nullptr},  {&Inerties::Label21, nullptr, "Label21", nullptr},
+    {&Inerties::Label22, nullptr, "Label22", nullptr},  {&Inerties::Label15, nullptr, "Label15", "kg"},
+    {&Inerties::Label18, nullptr, "Label18", "kgm²"},   {&Inerties::Label23, nullptr, "Label23", "Nm"},
+    {&Inerties::Label24, nullptr, "Label24", "Nm"},
+};
+
+// The input rows from the third grid row: caption, field, unit; a gap before the dimensions.
+const struct {
+    Etiq legende;
+    ChampM champ;
+    Etiq unite;
+} RangeesSaisie[] = {{&Inerties::Label3, &Inerties::Text1, nullptr},
+                     {&Inerties::Label2, &Inerties::Text2, nullptr},
+                     {&Inerties::Label1, &Inerties::Text3, &Inerties::Label6},
+                     {&Inerties::Label7, &Inerties::Text5, &Inerties::Label4},
+                     {&Inerties::Label8, &Inerties::Text6, &Inerties::Label19},
+                     {&Inerties::Label9, &Inerties::Text7, &Inerties::Label20},
+                     {&Inerties::Label10, &Inerties::Text8, &Inerties::Label25}};
+constexpr int PremiereRangeeSaisie = 2, EcartAvantDimensions = 5;
+
+// The results: title across, then the value and its unit.
+const struct {
+    Etiq titre, valeur, unite;
+} RangeesResultats[] = {{&Inerties::Label13, &Inerties::Label14, &Inerties::Label15},
+                        {&Inerties::Label16, &Inerties::Label17, &Inerties::Label18},
+                        {&Inerties::Label11, &Inerties::Label21, &Inerties::Label23},
+                        {&Inerties::Label12, &Inerties::Label22, &Inerties::Label24}};
+
+// Column widths of the list and of its totals, twips (1: a hidden column).
+constexpr int LargeursListe[ColonnesListe] = {600, 685, 685, 685, 685, 1, 545, 545, 1, 1, 545, 545, 545, 545, 1};
+constexpr int LargeursTotaux[5] = {600, 685, 685, 685, 685};
+
+// Makes a panel's labels and fields, in their order.
+template <size_t N>
+void CreeElements(Inerties& f, QWidget* panneau, const Element (&elements)[N])
+{
+    for (const Element& e : elements) {
+        if (e.champ)
+            f.*e.champ = Champ(panneau, e.nom);
+        else
+            f.*e.etiquette = Etiquette(panneau, e.nom, e.texte ? QString::fromUtf8(e.texte) : QString());
+    }
+}
+
+QFrame* NouveauPanneau(QWidget* parent, const DescriptionPanneau& d)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(d.nom));
+    f->setAutoFillBackground(true);
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::Window, d.fond);
+    pal.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    f->setPalette(pal);
+    f->setMinimumSize(d.largeur / Twips, d.hauteur / Twips);
+    return f;
+}
+
 } // namespace
 
 Inerties* Inerties::Ouverte() { return Unique(); }
@@ -86,8 +202,92 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
     Unique() = this;
     setWindowTitle(QStringLiteral("Calcul d'Inerties"));
 
-    // Menus.
     auto* barreMenus = new QMenuBar(this);
+    ConstruitMenus(barreMenus);
+    ConstruitBarre();
+
+    // The kind's picture.
+    QFrame* Picture4 = NouveauPanneau(this, PanneauImage);
+    Image1 = Etiquette(Picture4, "Image1");
+    Image1->setScaledContents(true);
+    Image1->setMinimumSize(4452 / Twips, 2772 / Twips);
+    Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto* l4 = new QVBoxLayout(Picture4);
+    l4->setContentsMargins(8, 8, 8, 8);
+    l4->addWidget(Image1);
+    Image3 = Etiquette(this, "Image3");
+    Image3->setFixedSize(492 / Twips, 372 / Twips);
+    Image3->hide();
+
+    QFrame* Picture3 = ConstruitSaisie();
+    QFrame* Picture2 = ConstruitResultats();
+
+    // The list and its totals.
+    QFrame* Picture5 = NouveauPanneau(this, PanneauListe);
+    Grille1 = new Grille(Picture5);
+    Grille1->setObjectName(QStringLiteral("Grille1"));
+    Grille1->setMinimumSize(7335 / Twips, 2055 / Twips);
+    Grille2 = new Grille(Picture5);
+    Grille2->setObjectName(QStringLiteral("Grille2"));
+    Grille2->setFixedSize(3855 / Twips, 375 / Twips + 6);
+    for (Grille* g : {Grille1, Grille2}) {
+        g->setFixedRows(0);
+        g->setFixedCols(0);
+        g->horizontalHeader()->hide();
+        g->verticalHeader()->hide();
+    }
+    Grille2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grille2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* l5 = new QVBoxLayout(Picture5);
+    l5->setContentsMargins(8, 8, 8, 8);
+    l5->addWidget(Grille1, 1);
+    l5->addWidget(Grille2, 0, Qt::AlignLeft);
+
+    QFrame* Picture1 = NouveauPanneau(this, PanneauSortie);
+    Image2 = Etiquette(Picture1, "Image2");
+    Image2->setPixmap(ImageDecorative(150, 110));
+    Ok = new QPushButton(QStringLiteral("&Quitter"), Picture1);
+    Ok->setObjectName(QStringLiteral("Ok"));
+    Ok->setMinimumSize(972 / Twips, 372 / Twips);
+    auto* l1 = new QVBoxLayout(Picture1);
+    l1->addWidget(Image2, 1, Qt::AlignCenter);
+    l1->addWidget(Ok, 0, Qt::AlignRight);
+
+    // The panels side by side, in proportion to their widths.
+    auto* haut = new QHBoxLayout;
+    for (const auto& [panneau, description] :
+         {std::pair{Picture4, PanneauImage}, std::pair{Picture3, PanneauSaisie}, std::pair{Picture2, PanneauResultats}})
+        haut->addWidget(panneau, description.largeur);
+    auto* bas = new QHBoxLayout;
+    for (const auto& [panneau, description] : {std::pair{Picture5, PanneauListe}, std::pair{Picture1, PanneauSortie}})
+        bas->addWidget(panneau, description.largeur);
+    auto* v = new QVBoxLayout(this);
+    v->setMenuBar(barreMenus);
+    v->setContentsMargins(6, 0, 6, 6);
+    v->addWidget(Toolbar2);
+    // The window at least as wide as its toolbar: no button goes into the overflow menu.
+    Toolbar2->setMinimumWidth(Toolbar2->sizeHint().width());
+    v->addLayout(haut);
+    v->addLayout(bas);
+
+    BrancheChamps();
+
+    // Loading: texts, then the grids' columns and headings.
+    TraduitInerties(*this);
+    ElargitLegendes(Picture3);
+    Grille1->setCols(ColonnesListe);
+    Grille2->setCols(5);
+    Grille2->setRows(1);
+    for (int c = 0; c < ColonnesListe; ++c)
+        Grille1->setColWidth(c, LargeursListe[c]);
+    for (int c = 0; c < 5; ++c)
+        Grille2->setColWidth(c, LargeursTotaux[c]);
+    Montre();
+    ElargitColonnes();
+}
+
+void Inerties::ConstruitMenus(QMenuBar* barreMenus)
+{
     auto menu = [&](const char* nom, const char* legende) {
         auto* m = barreMenus->addMenu(QString::fromUtf8(legende));
         m->setObjectName(QString::fromLatin1(nom));
@@ -100,28 +300,16 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
         return a;
     };
     M_Inertie = menu("M_Inertie", "&Inertie");
-    M_InertieSolidesCentres = element(M_Inertie, "M_InertieSolidesCentres", "Montrer la barre des solides &Centrés",
-                                      [this] { M_InertieSolidesCentres_Click(); });
-    M_InertieSolidesEscentres = element(M_Inertie, "M_InertieSolidesEscentres",
-                                        "Montrer la barre des solides &Excentrés",
-                                        [this] { M_InertieSolidesEscentres_Click(); });
-    M_InertieSolidesDivers = element(M_Inertie, "M_InertieSolidesDivers", "Montrer la barre des inerties &Diverses",
-                                     [this] { M_InertieSolidesDivers_Click(); });
-    M_Inertie->addSeparator()->setObjectName(QStringLiteral("Separador"));
-    M_InertieImprime = element(M_Inertie, "M_InertieImprime", "&Imprimer", [this] { M_InertieImprime_Click(); });
-    M_Inertie->addSeparator()->setObjectName(QStringLiteral("M_InertieEspacement12"));
-    M_InertieFinCalcul =
-        element(M_Inertie, "M_InertieFinCalcul", "&Quitter", [this] { M_InertieFinCalcul_Click(); });
-    const struct {
-        QMenu** membre;
-        const char* nom;
-        const char* legende;
-        GroupeSolide groupe;
-    } menusObjets[] = {{&M_ObjetCentre, "M_ObjetCentre", "Solides &Centrés", GroupeSolide::Centre},
-                       {&M_ObjetExcentre, "M_ObjetExcentre", "Solides &Excentrés", GroupeSolide::Excentre},
-                       {&M_ObjetDivers, "M_ObjetDivers", "&Divers", GroupeSolide::Divers}};
-    for (const auto& mo : menusObjets) {
-        QMenu* m = *mo.membre = menu(mo.nom, mo.legende);
+    for (const auto& c : MenuInertie) {
+        if (!c.membre) {
+            M_Inertie->addSeparator()->setObjectName(QString::fromLatin1(c.nom));
+            continue;
+        }
+        const CommandeMenu commande = c.commande;
+        this->*c.membre = element(M_Inertie, c.nom, c.legende, [this, commande] { (this->*commande)(); });
+    }
+    for (const auto& mo : MenusSolides) {
+        QMenu* m = this->*mo.membre = menu(mo.nom, mo.legende);
         std::vector<int> codes;
         if (mo.groupe == GroupeSolide::Centre)
             codes.assign(CodesCentres().begin(), CodesCentres().end());
@@ -134,8 +322,10 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
             menusSolides[code] = element(m, s->menu, s->cle, [this, code] { ChoixSolide(code); });
         }
     }
+}
 
-    // Toolbar.
+void Inerties::ConstruitBarre()
+{
     Toolbar2 = new QToolBar(this);
     Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
     Toolbar2->setIconSize(QSize(32, 32));
@@ -158,22 +348,11 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
         a->setVisible(b.visible);
         boutons.push_back(a);
     }
+}
 
-    // The kind's picture.
-    QFrame* Picture4 = Panneau(this, "Picture4", QColor(0, 128, 128), 4692, 3012);
-    Image1 = Etiquette(Picture4, "Image1");
-    Image1->setScaledContents(true);
-    Image1->setMinimumSize(4452 / Twips, 2772 / Twips);
-    Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    auto* l4 = new QVBoxLayout(Picture4);
-    l4->setContentsMargins(8, 8, 8, 8);
-    l4->addWidget(Image1);
-    Image3 = Etiquette(this, "Image3");
-    Image3->setFixedSize(492 / Twips, 372 / Twips);
-    Image3->hide();
-
-    // The input panel.
-    QFrame* Picture3 = Panneau(this, "Picture3", QColor(0, 128, 128), 3495, 3012);
+QFrame* Inerties::ConstruitSaisie()
+{
+    QFrame* Picture3 = NouveauPanneau(this, PanneauSaisie);
     MasseTotal = new QRadioButton(QStringLiteral("Masse Totale"), Picture3);
     MasseTotal->setObjectName(QStringLiteral("MasseTotal"));
     MasseSpecifique = new QRadioButton(QStringLiteral("Densité"), Picture3);
@@ -181,73 +360,40 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
     // Exclusivity is the state's: at opening neither option is selected.
     MasseTotal->setAutoExclusive(false);
     MasseSpecifique->setAutoExclusive(false);
-    Label3 = Etiquette(Picture3, "Label3", QStringLiteral("Quantité"));
-    Label2 = Etiquette(Picture3, "Label2", QStringLiteral("Rapport/Axe"));
-    Label1 = Etiquette(Picture3, "Label1", QStringLiteral("Masse"));
-    Label6 = Etiquette(Picture3, "Label6", QStringLiteral("kg"));
-    Text1 = Champ(Picture3, "Text1");
-    Text2 = Champ(Picture3, "Text2");
-    Text3 = Champ(Picture3, "Text3");
-    Text5 = Champ(Picture3, "Text5");
-    Text6 = Champ(Picture3, "Text6");
-    Text7 = Champ(Picture3, "Text7");
-    Text8 = Champ(Picture3, "Text8");
-    Label7 = Etiquette(Picture3, "Label7", QStringLiteral("Label7"));
-    Label8 = Etiquette(Picture3, "Label8", QStringLiteral("Label8"));
-    Label9 = Etiquette(Picture3, "Label9", QStringLiteral("Label9"));
-    Label10 = Etiquette(Picture3, "Label10", QStringLiteral("Label10"));
-    Label4 = Etiquette(Picture3, "Label4", QStringLiteral("mm"));
-    Label19 = Etiquette(Picture3, "Label19", QStringLiteral("mm"));
-    Label20 = Etiquette(Picture3, "Label20", QStringLiteral("mm"));
-    Label25 = Etiquette(Picture3, "Label25", QStringLiteral("mm"));
+    CreeElements(*this, Picture3, ElementsSaisie);
     auto* g3 = new QGridLayout(Picture3);
     g3->setVerticalSpacing(3);
     g3->addWidget(MasseTotal, 0, 0, 1, 3);
     g3->addWidget(MasseSpecifique, 1, 0, 1, 3);
-    const struct {
-        QLabel* legende;
-        QLineEdit* champ;
-        QLabel* unite;
-    } rangees[] = {{Label3, Text1, nullptr}, {Label2, Text2, nullptr}, {Label1, Text3, Label6},
-                   {Label7, Text5, Label4},  {Label8, Text6, Label19},  {Label9, Text7, Label20},
-                   {Label10, Text8, Label25}};
-    int rangee = 2;
-    for (const auto& r : rangees) {
-        if (rangee == 5)
+    int rangee = PremiereRangeeSaisie;
+    for (const auto& r : RangeesSaisie) {
+        if (rangee == EcartAvantDimensions)
             g3->setRowMinimumHeight(rangee++, 6); // the gap before the dimensions
-        g3->addWidget(r.legende, rangee, 0);
-        g3->addWidget(r.champ, rangee, 1);
+        g3->addWidget(this->*r.legende, rangee, 0);
+        g3->addWidget(this->*r.champ, rangee, 1);
         if (r.unite)
-            g3->addWidget(r.unite, rangee, 2);
+            g3->addWidget(this->*r.unite, rangee, 2);
         ++rangee;
     }
     g3->setColumnStretch(1, 1);
     g3->setRowStretch(rangee, 1);
     // Hidden rows keep their room: the rows stand in the same places whatever kind was
     // chosen before.
-    for (QWidget* w : std::initializer_list<QWidget*>{MasseTotal, MasseSpecifique, Label3, Label2, Label1, Label6, Text1,
-                                                      Text2, Text3, Label7, Label8, Label9, Label10, Text5, Text6,
-                                                      Text7, Text8, Label4, Label19, Label20, Label25}) {
+    std::vector<QWidget*> gardes = {MasseTotal, MasseSpecifique};
+    for (const Element& e : ElementsSaisie)
+        gardes.push_back(e.champ ? static_cast<QWidget*>(this->*e.champ) : this->*e.etiquette);
+    for (QWidget* w : gardes) {
         QSizePolicy politique = w->sizePolicy();
         politique.setRetainSizeWhenHidden(true);
         w->setSizePolicy(politique);
     }
+    return Picture3;
+}
 
-    // The results, with the add and take-back buttons.
-    QFrame* Picture2 = Panneau(this, "Picture2", QColor(0, 128, 128), 2295, 3012);
-    Label5 = Etiquette(Picture2, "Label5", QStringLiteral("Resultat"));
-    Label13 = Etiquette(Picture2, "Label13", QStringLiteral("Masse"));
-    Label16 = Etiquette(Picture2, "Label16", QStringLiteral("Inertie"));
-    Label11 = Etiquette(Picture2, "Label11", QStringLiteral("Friction"));
-    Label12 = Etiquette(Picture2, "Label12", QStringLiteral("Travail"));
-    Label14 = Etiquette(Picture2, "Label14");
-    Label17 = Etiquette(Picture2, "Label17");
-    Label21 = Etiquette(Picture2, "Label21");
-    Label22 = Etiquette(Picture2, "Label22");
-    Label15 = Etiquette(Picture2, "Label15", QStringLiteral("kg"));
-    Label18 = Etiquette(Picture2, "Label18", QStringLiteral("kgm²"));
-    Label23 = Etiquette(Picture2, "Label23", QStringLiteral("Nm"));
-    Label24 = Etiquette(Picture2, "Label24", QStringLiteral("Nm"));
+QFrame* Inerties::ConstruitResultats()
+{
+    QFrame* Picture2 = NouveauPanneau(this, PanneauResultats);
+    CreeElements(*this, Picture2, ElementsResultats);
     Plus = new QPushButton(QStringLiteral("+"), Picture2);
     Plus->setObjectName(QStringLiteral("Plus"));
     Moins = new QPushButton(QStringLiteral("-"), Picture2);
@@ -256,23 +402,20 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
         b->setFixedSize(492 / Twips, 492 / Twips);
     auto* g2 = new QGridLayout(Picture2);
     g2->addWidget(Label5, 0, 0, 1, 2);
-    const struct {
-        QLabel *titre, *valeur, *unite;
-    } resultats[] = {{Label13, Label14, Label15}, {Label16, Label17, Label18}, {Label11, Label21, Label23},
-                     {Label12, Label22, Label24}};
     int ligne = 1;
-    for (const auto& r : resultats) {
-        g2->addWidget(r.titre, ligne, 0, 1, 2);
-        g2->addWidget(r.valeur, ligne + 1, 0);
-        g2->addWidget(r.unite, ligne + 1, 1);
-        r.valeur->setAutoFillBackground(true);
-        QPalette pal = r.valeur->palette();
+    for (const auto& r : RangeesResultats) {
+        QLabel* valeur = this->*r.valeur;
+        g2->addWidget(this->*r.titre, ligne, 0, 1, 2);
+        g2->addWidget(valeur, ligne + 1, 0);
+        g2->addWidget(this->*r.unite, ligne + 1, 1);
+        valeur->setAutoFillBackground(true);
+        QPalette pal = valeur->palette();
         pal.setColor(QPalette::Window, Qt::white);
         pal.setColor(QPalette::WindowText, QColor(64, 64, 64));
-        r.valeur->setPalette(pal);
-        r.valeur->setFrameShape(QFrame::Box);
-        r.valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        r.valeur->setMinimumWidth(70);
+        valeur->setPalette(pal);
+        valeur->setFrameShape(QFrame::Box);
+        valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        valeur->setMinimumWidth(70);
         ligne += 2;
     }
     auto* boutonsListe = new QHBoxLayout;
@@ -281,61 +424,18 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
     boutonsListe->addWidget(Moins);
     g2->addLayout(boutonsListe, ligne, 0, 1, 2);
     g2->setRowStretch(ligne + 1, 1);
+    return Picture2;
+}
 
-    // The list and its totals.
-    QFrame* Picture5 = Panneau(this, "Picture5", QColor(128, 64, 0), 7695, 2775);
-    Grille1 = new Grille(Picture5);
-    Grille1->setObjectName(QStringLiteral("Grille1"));
-    Grille1->setMinimumSize(7335 / Twips, 2055 / Twips);
-    Grille2 = new Grille(Picture5);
-    Grille2->setObjectName(QStringLiteral("Grille2"));
-    Grille2->setFixedSize(3855 / Twips, 375 / Twips + 6);
-    for (Grille* g : {Grille1, Grille2}) {
-        g->setFixedRows(0);
-        g->setFixedCols(0);
-        g->horizontalHeader()->hide();
-        g->verticalHeader()->hide();
-    }
-    Grille2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grille2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* l5 = new QVBoxLayout(Picture5);
-    l5->setContentsMargins(8, 8, 8, 8);
-    l5->addWidget(Grille1, 1);
-    l5->addWidget(Grille2, 0, Qt::AlignLeft);
-
-    QFrame* Picture1 = Panneau(this, "Picture1", QColor(0, 128, 128), 3015, 2775);
-    Image2 = Etiquette(Picture1, "Image2");
-    Image2->setPixmap(ImageDecorative(150, 110));
-    Ok = new QPushButton(QStringLiteral("&Quitter"), Picture1);
-    Ok->setObjectName(QStringLiteral("Ok"));
-    Ok->setMinimumSize(972 / Twips, 372 / Twips);
-    auto* l1 = new QVBoxLayout(Picture1);
-    l1->addWidget(Image2, 1, Qt::AlignCenter);
-    l1->addWidget(Ok, 0, Qt::AlignRight);
-
-    auto* haut = new QHBoxLayout;
-    haut->addWidget(Picture4, 4692);
-    haut->addWidget(Picture3, 3495);
-    haut->addWidget(Picture2, 2295);
-    auto* bas = new QHBoxLayout;
-    bas->addWidget(Picture5, 7695);
-    bas->addWidget(Picture1, 3015);
-    auto* v = new QVBoxLayout(this);
-    v->setMenuBar(barreMenus);
-    v->setContentsMargins(6, 0, 6, 6);
-    v->addWidget(Toolbar2);
-    // The window at least as wide as its toolbar: no button goes into the overflow menu.
-    Toolbar2->setMinimumWidth(Toolbar2->sizeHint().width());
-    v->addLayout(haut);
-    v->addLayout(bas);
-
+void Inerties::BrancheChamps()
+{
     // Field manners: focus colours, Enter along the chain, a calculation on every key released.
-    const std::pair<QLineEdit*, const char*> champs[] = {{Text1, "Text1"}, {Text2, "Text2"}, {Text3, "Text3"},
-                                                          {Text5, "Text5"}, {Text6, "Text6"}, {Text7, "Text7"},
-                                                          {Text8, "Text8"}};
-    for (const auto& [c, nom] : champs) {
+    for (const Element& e : ElementsSaisie) {
+        if (!e.champ)
+            continue;
+        QLineEdit* c = this->*e.champ;
         ColoreAuFocus(c);
-        const QString n = QString::fromLatin1(nom);
+        const QString n = QString::fromLatin1(e.nom);
         EntreeLance(c, [this, n] {
             LitChamps();
             const QString suivant = calc.SuivantEntree(n);
@@ -362,38 +462,23 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
         Grille1->setRow(i.row());
         Grille1_DblClick();
     });
+}
 
-    // Loading: texts, then the grids' columns and headings.
-    TraduitInerties(*this);
-    // The captions' column as wide as the longest caption any kind shows in it, so that
-    // choosing a kind never cuts one.
-    {
-        int largeur = 0;
-        for (const Solide& solide : Solides())
-            for (const LettreDimension& l : solide.lignes)
-                if (l.Utilisee())
-                    largeur = std::max(largeur, Label7->fontMetrics().horizontalAdvance(l.Legende()));
-        for (QLabel* l : {Label7, Label8, Label9, Label10})
-            l->setMinimumWidth(largeur + 2);
-        // The panel's own minimum would otherwise let the window squeeze its layout.
-        g3->invalidate();
-        Picture3->setMinimumWidth(std::max(Picture3->minimumWidth(), g3->totalMinimumSize().width()));
-    }
-    Grille1->setCols(ColonnesListe);
-    Grille2->setCols(5);
-    Grille2->setRows(1);
-    for (int c = 1; c <= 4; ++c)
-        Grille1->setColWidth(c, 685);
-    for (int c = 5; c <= 14; ++c)
-        Grille1->setColWidth(c, 545);
-    for (int c : {5, 8, 9, 14})
-        Grille1->setColWidth(c, 1);
-    Grille1->setColWidth(0, 600);
-    for (int c = 1; c <= 4; ++c)
-        Grille2->setColWidth(c, 685);
-    Grille2->setColWidth(0, 600);
-    Montre();
-    ElargitColonnes();
+// The captions' column as wide as the longest caption any kind shows in it, so that
+// choosing a kind never cuts one.
+void Inerties::ElargitLegendes(QFrame* Picture3)
+{
+    int largeur = 0;
+    for (const Solide& solide : Solides())
+        for (const LettreDimension& l : solide.lignes)
+            if (l.Utilisee())
+                largeur = std::max(largeur, Label7->fontMetrics().horizontalAdvance(l.Legende()));
+    for (QLabel* l : {Label7, Label8, Label9, Label10})
+        l->setMinimumWidth(largeur + 2);
+    // The panel's own minimum would otherwise let the window squeeze its layout.
+    QLayout* g3 = Picture3->layout();
+    g3->invalidate();
+    Picture3->setMinimumWidth(std::max(Picture3->minimumWidth(), g3->totalMinimumSize().width()));
 }
 
 // A column narrower than its heading in the working language is widened to show it
@@ -407,12 +492,12 @@ void Inerties::ElargitColonnes()
         if (Grille1->ColWidth(c) <= 1 * Twips)
             continue; // hidden columns stay hidden
         int largeur = std::max(Grille1->ColWidth(c), besoin(l.Lignes[0][c]));
-        // The results as the labels show them, small values with all their digits.
-        if (c <= 4) {
+        // The results as the labels show them, small values with all their digits, and
+        // the dimensions as typed (a diameter of 1000 mm is not "10...").
+        for (size_t r = 1; r < l.Lignes.size(); ++r)
+            largeur = std::max(largeur, besoin(l.Lignes[r][c]));
+        if (c <= 4)
             largeur = std::max(largeur, besoin(l.Totaux[c]));
-            for (size_t r = 1; r < l.Lignes.size(); ++r)
-                largeur = std::max(largeur, besoin(l.Lignes[r][c]));
-        }
         Grille1->setColWidth(c, largeur);
     }
     Grille1->setColWidth(0, std::max(Grille1->ColWidth(0), besoin(l.Totaux[0])));

@@ -11,9 +11,11 @@
 
 class Grille;
 class QAction;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
@@ -66,6 +68,13 @@ public:
     Grille *Grille1, *Grille2;
 
 private:
+    // The window's parts, made from their descriptions.
+    void ConstruitMenus(QMenuBar* barreMenus);
+    void ConstruitBarre();
+    QFrame* ConstruitSaisie();
+    QFrame* ConstruitResultats();
+    void BrancheChamps();
+    void ElargitLegendes(QFrame* Picture3);
     // Runs a command on the state: reads the fields first, shows the state after; a
     // run-time error ends that command alone.
     void Commande(const std::function<void()>& commande);

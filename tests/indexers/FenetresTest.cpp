@@ -145,13 +145,16 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     EXPECT_FALSE(CylindriqueIndexeur::Chargee());
 }
 
-TEST_F(Fenetres, IndexeurATambourRefusePlusDArretsQueDeGaletsEtDitPourquoi)
+// The drum-cam window shown, with the model CI 100, the roller KR 19 and the law MS.
+CylindriqueIndexeur* TambourMontre()
 {
     Services.AfficheCylindriqueIndexeur();
     CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
-    ASSERT_TRUE(f);
+    if (!f)
+        return nullptr;
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    if (!QTest::qWaitForWindowExposed(f))
+        return nullptr;
     f->DerouleModeles->setEditText("CI 100");
     f->DerouleModeles_Click();
     f->DerouleModeles_LostFocus();
@@ -159,14 +162,24 @@ TEST_F(Fenetres, IndexeurATambourRefusePlusDArretsQueDeGaletsEtDitPourquoi)
     f->DerouleGalets_LostFocus();
     f->DerouleLois->setCurrentText("MS");
     f->DerouleLois_LostFocus();
-    auto tape = [](QLineEdit* champ, const char* texte) {
-        QTest::mouseClick(champ, Qt::LeftButton);
-        champ->selectAll();
-        QTest::keyClicks(champ, QString::fromLatin1(texte));
-    };
-    tape(f->Text5, "12");
-    tape(f->Text6, "6");
-    tape(f->Text7, "120");
+    return f;
+}
+
+// Types over a field's text with the mouse and the keys.
+void TapeDans(QLineEdit* champ, const char* texte)
+{
+    QTest::mouseClick(champ, Qt::LeftButton);
+    champ->selectAll();
+    QTest::keyClicks(champ, QString::fromLatin1(texte));
+}
+
+TEST_F(Fenetres, IndexeurATambourRefusePlusDArretsQueDeGaletsEtDitPourquoi)
+{
+    CylindriqueIndexeur* f = TambourMontre();
+    ASSERT_TRUE(f);
+    TapeDans(f->Text5, "12");
+    TapeDans(f->Text6, "6");
+    TapeDans(f->Text7, "120");
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     EXPECT_EQ(DernierMessage(), Texte(709));
     EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
@@ -177,29 +190,14 @@ TEST_F(Fenetres, IndexeurATambourRefusePlusDArretsQueDeGaletsEtDitPourquoi)
 // indexing. The window refuses it, naming the values, and shows no cam.
 TEST_F(Fenetres, IndexeurATambourRefuseUnProfilSansMatiereEnIndexage)
 {
-    Services.AfficheCylindriqueIndexeur();
-    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    CylindriqueIndexeur* f = TambourMontre();
     ASSERT_TRUE(f);
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    f->DerouleModeles->setEditText("CI 100");
-    f->DerouleModeles_Click();
-    f->DerouleModeles_LostFocus();
-    f->DerouleGalets->setEditText("KR 19");
-    f->DerouleGalets_LostFocus();
-    f->DerouleLois->setCurrentText("MS");
-    f->DerouleLois_LostFocus();
     Etat.Textes[885] = QStringLiteral("e %1 a %2 D %3 R %4 n %5");
-    auto tape = [](QLineEdit* champ, const char* texte) {
-        QTest::mouseClick(champ, Qt::LeftButton);
-        champ->selectAll();
-        QTest::keyClicks(champ, QString::fromLatin1(texte));
-    };
-    tape(f->Text2, "100");
-    tape(f->Text5, "6");
-    tape(f->Text6, "6");
-    tape(f->Text7, "120");
-    tape(f->Text8, "90");
+    TapeDans(f->Text2, "100");
+    TapeDans(f->Text5, "6");
+    TapeDans(f->Text6, "6");
+    TapeDans(f->Text7, "120");
+    TapeDans(f->Text8, "90");
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     EXPECT_TRUE(DernierMessage().startsWith("e -")) << DernierMessage().toStdString();
     EXPECT_TRUE(DernierMessage().endsWith(" D 90 R 100 n 6")) << DernierMessage().toStdString();

@@ -562,3 +562,25 @@ TEST_F(Fenetre, LaFeuilleImprimeLesValeursQueMontreLaFenetre)
         EXPECT_FALSE(valeur.startsWith('.')) << lignes[l].toStdString();
     }
 }
+
+// Every cell of the list shown whole: the results and the dimensions as typed.
+TEST_F(Fenetre, ChaqueCelluleDeLaListeSeLitEntiere)
+{
+    Inerties f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.ChoixSolide(1);
+    Frappe(f.Text3, "0.9");
+    Frappe(f.Text6, "1000");
+    Frappe(f.Text8, "123.456");
+    EXPECT_EQ(f.Label17->text(), "0.113");
+    QTest::mouseClick(f.Plus, Qt::LeftButton);
+    ASSERT_EQ(f.Grille1->Rows(), 2);
+    const QFontMetrics fm = f.Grille1->fontMetrics();
+    for (int c = 1; c < ColonnesListe; ++c) {
+        if (f.Grille1->columnWidth(c) <= 1)
+            continue; // hidden
+        const QString t = f.Grille1->TextMatrix(1, c);
+        EXPECT_LE(fm.horizontalAdvance(t) + 6, f.Grille1->columnWidth(c)) << c << " " << t.toStdString();
+    }
+}
