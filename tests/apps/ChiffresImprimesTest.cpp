@@ -9,6 +9,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "state/Etat.h"
+#include "support/EtudesGlobiques.h"
 #include "support/Evenements.h"
 #include "support/Pdf.h"
 #include "support/Support.h"
@@ -251,44 +252,18 @@ struct EtudeGlobique {
     std::vector<std::vector<const char*>> rangees;
 };
 
-void Choisit(QComboBox* liste, const QString& texte)
-{
-    liste->setCurrentText(texte);
-}
-
 FenetreGlobique* IndexeurCalcule()
 {
-    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    GlobiqueIndexeur* f = IndexeurRempli();
     MontreActive(f);
-    Choisit(f->DerouleModeles, QStringLiteral("GLB 125"));
-    f->DerouleModeles_KeyPress();
-    Choisit(f->DerouleGalets, QStringLiteral("KR 26"));
-    f->DerouleGalets_LostFocus();
-    f->Text5->setText(QStringLiteral("8"));
-    f->Text6->setText(QStringLiteral("8"));
-    f->Text7->setText(QStringLiteral("120"));
-    Choisit(f->DerouleLois, QStringLiteral("MS"));
-    f->DerouleLois_LostFocus();
     f->Calculer_Click();
     return f;
 }
 
 FenetreGlobique* OscillateurCalcule()
 {
-    GlobiqueOscillateur* f = GlobiqueOscillateur::Instance();
+    GlobiqueOscillateur* f = OscillateurRempli();
     MontreActive(f);
-    Choisit(f->DerouleModeles, QStringLiteral("GLO 160"));
-    f->DerouleModeles_KeyPress();
-    Choisit(f->DerouleGalets, QStringLiteral("KR 26"));
-    f->DerouleGalets_LostFocus();
-    for (auto [champ, valeur] : {std::pair{f->Text6, "4"}, {f->Text27, "40"}, {f->Text5, "60"}, {f->Text7, "120"},
-                                 {f->Text19, "60"}, {f->Text22, "120"}})
-        champ->setText(QString::fromLatin1(valeur));
-    f->ControleAnglesZones();
-    Choisit(f->DerouleLois1, QStringLiteral("MS"));
-    f->DerouleLois1_LostFocus();
-    Choisit(f->DerouleLois2, QStringLiteral("MSH"));
-    f->DerouleLois2_LostFocus();
     f->Calculer_Click();
     return f;
 }
