@@ -21,6 +21,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
+#include <span>
 
 namespace {
 const QString TableModeles = QStringLiteral("Table Mécanismes Globique");
@@ -96,6 +97,25 @@ QLabel* FenetreGlobique::Etiquette(const QString& nom, const QString& texte)
     if (const int n = nom.startsWith(QLatin1String("Label")) ? nom.mid(5).toInt(&numero) : 0; numero)
         etiquettes.emplace(n, l);
     return l;
+}
+
+void FenetreGlobique::PlaceLignes(QGridLayout* g, const LigneGlobique* lignes, std::size_t n)
+{
+    const auto etiquette = [this](const char* nom, const char* texte) {
+        return nom ? Etiquette(QString::fromLatin1(nom), QString::fromUtf8(texte)) : new QLabel(QString::fromUtf8(texte), this);
+    };
+    for (const LigneGlobique& l : std::span(lignes, n)) {
+        if (!l.controle) {
+            g->addWidget(etiquette(l.nom, l.texte), l.ligne, l.colonne, 1, l.etendue);
+            continue;
+        }
+        QWidget* controle = l.resultat ? Valeur(QString::fromLatin1(l.controle))
+                                       : findChild<QWidget*>(QString::fromLatin1(l.controle));
+        g->addWidget(etiquette(l.nom, l.texte), l.ligne, l.colonne);
+        g->addWidget(controle, l.ligne, l.colonne + 1);
+        if (l.texteUnite)
+            g->addWidget(etiquette(l.unite, l.texteUnite), l.ligne, l.colonne + 2);
+    }
 }
 
 QLabel* FenetreGlobique::EtiquetteNumero(int n) const

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <map>
+#include <cstddef>
 #include <functional>
 
 class QComboBox;
@@ -20,6 +21,29 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+
+// A field of a globoidal window as data: the member it fills, its name, the text it opens
+// with, and whether only the calculation writes it.
+template <class F> struct ChampGlobique {
+    QLineEdit* F::*membre;
+    const char* nom;
+    const char* texte = nullptr;
+    bool sortie = false;
+};
+
+// A row of a grid: the caption, the field (by name) or a result label made for it, the unit.
+// A caption without a name is a plain label; a row without a control is its caption alone,
+// across `etendue` columns.
+struct LigneGlobique {
+    int ligne, colonne;
+    const char* nom;
+    const char* texte;
+    const char* controle = nullptr;
+    const char* unite = nullptr;
+    const char* texteUnite = nullptr;
+    bool resultat = false;
+    int etendue = 1;
+};
 
 class FenetreGlobique : public QWidget {
     Q_OBJECT
@@ -73,6 +97,18 @@ protected:
     // Gives the focus to a control that can take it.
     static void Focus(QWidget* w);
 
+    // The window described as data: its fields made in their order, the rows of its grids.
+    template <class F, std::size_t N> void CreeChamps(const ChampGlobique<F> (&champs)[N])
+    {
+        for (const ChampGlobique<F>& c : champs)
+            static_cast<F*>(this)->*c.membre = c.sortie ? ChampSortie(QString::fromLatin1(c.nom))
+                                                        : Champ(QString::fromLatin1(c.nom), QString::fromUtf8(c.texte));
+    }
+    template <std::size_t N> void PlaceLignes(QGridLayout* g, const LigneGlobique (&lignes)[N])
+    {
+        PlaceLignes(g, lignes, N);
+    }
+    void PlaceLignes(QGridLayout* g, const LigneGlobique* lignes, std::size_t n);
     QLabel* Etiquette(const QString& nom, const QString& texte = QString());
     QLabel* Valeur(const QString& nom); // a result label
     QLineEdit* Champ(const QString& nom, const QString& texte = QString());

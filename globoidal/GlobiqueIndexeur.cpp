@@ -50,6 +50,76 @@ GlobiqueIndexeur::GlobiqueIndexeur() : FenetreGlobique(QStringLiteral("GlobiqueI
     DerouleModeles->setFocus(Qt::OtherFocusReason);
 }
 
+
+// The window as data: its fields in the order they are made, the rows of its grids.
+namespace {
+using F = GlobiqueIndexeur;
+
+const ChampGlobique<F> ChampsBoitier[] = {{&F::Text1, "Text1"},
+                                          {&F::Text2, "Text2"},
+                                          {&F::Text17, "Text17", nullptr, true},
+                                          {&F::Text3, "Text3"},
+                                          {&F::Text18, "Text18", nullptr, true},
+                                          {&F::Text12, "Text12"},
+                                          {&F::Text20, "Text20"},
+                                          {&F::Text21, "Text21"},
+                                          {&F::Text4, "Text4", "15"},
+                                          {&F::Text5, "Text5"},
+                                          {&F::Text6, "Text6"},
+                                          {&F::Text7, "Text7"},
+                                          {&F::Text19, "Text19", nullptr, true}};
+
+const ChampGlobique<F> ChampsGalets[] = {{&F::Text8, "Text8"},
+                                         {&F::Text9, "Text9"},
+                                         {&F::Text10, "Text10"},
+                                         {&F::Text11, "Text11"}};
+
+const ChampGlobique<F> ChampsLoi[] = {{&F::Text13, "Text13", "0.5"}};
+
+const ChampGlobique<F> ChampsLoiSpeciale[] = {{&F::Text14, "Text14"}, {&F::Text15, "Text15"}, {&F::Text16, "Text16"}};
+
+const LigneGlobique LignesBoitier[] = {{1, 0, "Label2", "Entr'axe", "Text1", "Label5", "mm"},
+                                       {2, 0, "Label3", "Rayon Tourelle", "Text2", "Label6", "mm"},
+                                       {3, 0, "Label109", "Rayon Primitif ", "Text17", "Label107", "mm"},
+                                       {4, 0, "Label11", "Inertie tourelle", nullptr, nullptr, nullptr, false, 3},
+                                       {5, 0, "Label115", "Sans Galets", "Text3", "Label36", "Kgm²"},
+                                       {6, 0, "Label12", "Totale", "Text18", "Label106", "Kgm²"},
+                                       {1, 3, "Label4", "Précontrainte ", "Text4", "Label7", "%"},
+                                       {2, 3, "Label1", "Nombre Stops", "Text5"},
+                                       {3, 3, "Label8", "Seguidores", "Text6", "Label54", "> 4"},
+                                       {4, 3, "Label9", "Ángulo de indexación", "Text7", "Label10", "Degrés"},
+                                       {5, 3, "Label110", "Angle réel", "Text19", "Label111", "Degrés"},
+                                       {7, 0, "Label114", "Capacité maxi d'arbre d'entrée ", "Text12", "Label113", "Nm"},
+                                       {8, 0, "Label28", "Ø max came", "Text20", "Label58", "mm"},
+                                       {9, 0, "Label37", "Largeur max came", "Text21", "Label59", "mm"}};
+
+const LigneGlobique LignesGalets[] = {{1, 0, "Label13", "Ø", "Text8", "Label102", "mm"},
+                                      {2, 0, "Label55", "Hauteur", "Text9", "Label32", "mm"},
+                                      {3, 0, "Label56", "Capacité Mr B10", "Text10", "Label60", "N"},
+                                      {4, 0, "Label57", "Capacité Limite", "Text11", "Label61", "N"}};
+
+const LigneGlobique LignesLoi[] = {{1, 0, "Label38", "Coefficient de symétrie", "Text13"}};
+
+const LigneGlobique LignesLoiSpeciale[] = {{1, 0, "Label40", "Coefficient a", "Text14"},
+                                           {2, 0, "Label66", "Coefficient b", "Text15"},
+                                           {3, 0, "Label67", "Coefficient c", "Text16"}};
+
+const LigneGlobique LignesGeometrie[] = {{0, 0, "Label14", "Ø de la Came", "Label16", "Label19", "mm", true},
+                                         {1, 0, "Label15", "Largeur de la Came", "Label17", "Label18", "mm", true},
+                                         {0, 3, "Label71", "Type de came", "Label53", nullptr, nullptr, true},
+                                         {1, 3, "Label72", "Passages", "Label73", nullptr, nullptr, true},
+                                         {2, 1, "Label70", "Espes Z esta.."},
+                                         {2, 2, "Label20", "Epaisseur Min"},
+                                         {2, 3, "Label105", "mm"},
+                                         {2, 4, "Label27", "R courbure Min moins rayon galet"}};
+
+const LigneGlobique LignesEpaisseurs[] = {{4, 5, "Label31", "mm"},
+                                          {5, 5, "Label33", "mm"},
+                                          {6, 0, "Label62", "Angle de pression maxi", "Label63", "Label64", "Degrés", true}};
+
+const LigneGlobique LignesDetails[] = {{1, 0, "Label103", "Capacité Mr B10"}, {4, 0, "Label90", "Couple Limite"}};
+} // namespace
+
 void GlobiqueIndexeur::Construit()
 {
     setWindowTitle(QStringLiteral("Calcul de capacités de came globique"));
@@ -59,55 +129,12 @@ void GlobiqueIndexeur::Construit()
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     principal->addWidget(SSTab1);
 
-    // Tab "Données".
+    // Tab "Données": the housing frame, the rollers, the law and its special panel.
     auto* donnees = new QWidget;
     auto* grilleDonnees = new QGridLayout(donnees);
     QGridLayout* g1 = CadreModele(3);
-    Text1 = Champ(QStringLiteral("Text1"));
-    Text2 = Champ(QStringLiteral("Text2"));
-    Text17 = ChampSortie(QStringLiteral("Text17"));
-    Text3 = Champ(QStringLiteral("Text3"));
-    Text18 = ChampSortie(QStringLiteral("Text18"));
-    Text12 = Champ(QStringLiteral("Text12"));
-    Text20 = Champ(QStringLiteral("Text20"));
-    Text21 = Champ(QStringLiteral("Text21"));
-    Text4 = Champ(QStringLiteral("Text4"), QStringLiteral("15"));
-    Text5 = Champ(QStringLiteral("Text5"));
-    Text6 = Champ(QStringLiteral("Text6"));
-    Text7 = Champ(QStringLiteral("Text7"));
-    Text19 = ChampSortie(QStringLiteral("Text19"));
-    auto ligne = [&](QGridLayout* g, int r, int c, QLabel* l, QWidget* champ, QLabel* u) {
-        g->addWidget(l, r, c);
-        g->addWidget(champ, r, c + 1);
-        if (u)
-            g->addWidget(u, r, c + 2);
-    };
-    ligne(g1, 1, 0, Etiquette(QStringLiteral("Label2"), QStringLiteral("Entr'axe")), Text1,
-          Etiquette(QStringLiteral("Label5"), QStringLiteral("mm")));
-    ligne(g1, 2, 0, Etiquette(QStringLiteral("Label3"), QStringLiteral("Rayon Tourelle")), Text2,
-          Etiquette(QStringLiteral("Label6"), QStringLiteral("mm")));
-    ligne(g1, 3, 0, Etiquette(QStringLiteral("Label109"), QStringLiteral("Rayon Primitif ")), Text17,
-          Etiquette(QStringLiteral("Label107"), QStringLiteral("mm")));
-    g1->addWidget(Etiquette(QStringLiteral("Label11"), QStringLiteral("Inertie tourelle")), 4, 0, 1, 3);
-    ligne(g1, 5, 0, Etiquette(QStringLiteral("Label115"), QStringLiteral("Sans Galets")), Text3,
-          Etiquette(QStringLiteral("Label36"), QStringLiteral("Kgm²")));
-    ligne(g1, 6, 0, Etiquette(QStringLiteral("Label12"), QStringLiteral("Totale")), Text18,
-          Etiquette(QStringLiteral("Label106"), QStringLiteral("Kgm²")));
-    ligne(g1, 1, 3, Etiquette(QStringLiteral("Label4"), QStringLiteral("Précontrainte ")), Text4,
-          Etiquette(QStringLiteral("Label7"), QStringLiteral("%")));
-    ligne(g1, 2, 3, Etiquette(QStringLiteral("Label1"), QStringLiteral("Nombre Stops")), Text5, nullptr);
-    ligne(g1, 3, 3, Etiquette(QStringLiteral("Label8"), QStringLiteral("Seguidores")), Text6,
-          Etiquette(QStringLiteral("Label54"), QStringLiteral("> 4")));
-    ligne(g1, 4, 3, Etiquette(QStringLiteral("Label9"), QStringLiteral("Ángulo de indexación")), Text7,
-          Etiquette(QStringLiteral("Label10"), QStringLiteral("Degrés")));
-    ligne(g1, 5, 3, Etiquette(QStringLiteral("Label110"), QStringLiteral("Angle réel")), Text19,
-          Etiquette(QStringLiteral("Label111"), QStringLiteral("Degrés")));
-    ligne(g1, 7, 0, Etiquette(QStringLiteral("Label114"), QStringLiteral("Capacité maxi d'arbre d'entrée ")), Text12,
-          Etiquette(QStringLiteral("Label113"), QStringLiteral("Nm")));
-    ligne(g1, 8, 0, Etiquette(QStringLiteral("Label28"), QStringLiteral("Ø max came")), Text20,
-          Etiquette(QStringLiteral("Label58"), QStringLiteral("mm")));
-    ligne(g1, 9, 0, Etiquette(QStringLiteral("Label37"), QStringLiteral("Largeur max came")), Text21,
-          Etiquette(QStringLiteral("Label59"), QStringLiteral("mm")));
+    CreeChamps(ChampsBoitier);
+    PlaceLignes(g1, LignesBoitier);
     ImageBoitier = new ImageGlobique(
         QStringLiteral("ImageBoitier"),
         [this](QPainter& p, const QRectF& z) { DessineMecanismeGlobique(p, z, std::max(5, static_cast<int>(Val(Text6->text())))); },
@@ -123,18 +150,8 @@ void GlobiqueIndexeur::Construit()
     DerouleGalets->setEditable(true);
     DerouleGalets->setInsertPolicy(QComboBox::NoInsert);
     g4->addWidget(DerouleGalets, 0, 0, 1, 3);
-    Text8 = Champ(QStringLiteral("Text8"));
-    Text9 = Champ(QStringLiteral("Text9"));
-    Text10 = Champ(QStringLiteral("Text10"));
-    Text11 = Champ(QStringLiteral("Text11"));
-    ligne(g4, 1, 0, Etiquette(QStringLiteral("Label13"), QStringLiteral("Ø")), Text8,
-          Etiquette(QStringLiteral("Label102"), QStringLiteral("mm")));
-    ligne(g4, 2, 0, Etiquette(QStringLiteral("Label55"), QStringLiteral("Hauteur")), Text9,
-          Etiquette(QStringLiteral("Label32"), QStringLiteral("mm")));
-    ligne(g4, 3, 0, Etiquette(QStringLiteral("Label56"), QStringLiteral("Capacité Mr B10")), Text10,
-          Etiquette(QStringLiteral("Label60"), QStringLiteral("N")));
-    ligne(g4, 4, 0, Etiquette(QStringLiteral("Label57"), QStringLiteral("Capacité Limite")), Text11,
-          Etiquette(QStringLiteral("Label61"), QStringLiteral("N")));
+    CreeChamps(ChampsGalets);
+    PlaceLignes(g4, LignesGalets);
     grilleDonnees->addWidget(Frame4, 0, 1);
 
     Frame5 = new QGroupBox(QStringLiteral("Loi"), this);
@@ -143,8 +160,8 @@ void GlobiqueIndexeur::Construit()
     DerouleLois = new QComboBox(this);
     DerouleLois->setObjectName(QStringLiteral("DerouleLois"));
     g5->addWidget(DerouleLois, 0, 0, 1, 2);
-    Text13 = Champ(QStringLiteral("Text13"), QStringLiteral("0.5"));
-    ligne(g5, 1, 0, Etiquette(QStringLiteral("Label38"), QStringLiteral("Coefficient de symétrie")), Text13, nullptr);
+    CreeChamps(ChampsLoi);
+    PlaceLignes(g5, LignesLoi);
     grilleDonnees->addWidget(Frame5, 1, 1);
 
     LoiSpeciale = new QWidget(this);
@@ -157,12 +174,8 @@ void GlobiqueIndexeur::Construit()
     }
     auto* gs = new QGridLayout(LoiSpeciale);
     gs->addWidget(Etiquette(QStringLiteral("Label68"), QStringLiteral("Entrez les coefficients a, b, c")), 0, 0, 1, 2);
-    Text14 = Champ(QStringLiteral("Text14"));
-    Text15 = Champ(QStringLiteral("Text15"));
-    Text16 = Champ(QStringLiteral("Text16"));
-    ligne(gs, 1, 0, Etiquette(QStringLiteral("Label40"), QStringLiteral("Coefficient a")), Text14, nullptr);
-    ligne(gs, 2, 0, Etiquette(QStringLiteral("Label66"), QStringLiteral("Coefficient b")), Text15, nullptr);
-    ligne(gs, 3, 0, Etiquette(QStringLiteral("Label67"), QStringLiteral("Coefficient c")), Text16, nullptr);
+    CreeChamps(ChampsLoiSpeciale);
+    PlaceLignes(gs, LignesLoiSpeciale);
     Ok = new QPushButton(QStringLiteral("&Ok"), this);
     Ok->setObjectName(QStringLiteral("Ok"));
     gs->addWidget(Ok, 4, 1);
@@ -180,39 +193,31 @@ void GlobiqueIndexeur::Construit()
     grilleDonnees->addLayout(boutons, 2, 0);
     SSTab1->addTab(donnees, QStringLiteral("Données"));
 
-    // Tab "Résultats ".
+    ConstruitResultats();
+    Branche();
+}
+
+void GlobiqueIndexeur::ConstruitResultats()
+{
+    // Tab "Résultats ": the geometry, then the two capacity tables under their inertia shares.
     auto* resultats = new QWidget;
     auto* vr = new QVBoxLayout(resultats);
     Frame6 = new QGroupBox(QStringLiteral("Caractéristiques géométriques "), this);
     Frame6->setObjectName(QStringLiteral("Frame6"));
     auto* g6 = new QGridLayout(Frame6);
-    ligne(g6, 0, 0, Etiquette(QStringLiteral("Label14"), QStringLiteral("Ø de la Came")), Valeur(QStringLiteral("Label16")),
-          Etiquette(QStringLiteral("Label19"), QStringLiteral("mm")));
-    ligne(g6, 1, 0, Etiquette(QStringLiteral("Label15"), QStringLiteral("Largeur de la Came")),
-          Valeur(QStringLiteral("Label17")), Etiquette(QStringLiteral("Label18"), QStringLiteral("mm")));
-    ligne(g6, 0, 3, Etiquette(QStringLiteral("Label71"), QStringLiteral("Type de came")), Valeur(QStringLiteral("Label53")),
-          nullptr);
-    ligne(g6, 1, 3, Etiquette(QStringLiteral("Label72"), QStringLiteral("Passages")), Valeur(QStringLiteral("Label73")),
-          nullptr);
-    g6->addWidget(Etiquette(QStringLiteral("Label70"), QStringLiteral("Espes Z esta..")), 2, 1);
-    g6->addWidget(Etiquette(QStringLiteral("Label20"), QStringLiteral("Epaisseur Min")), 2, 2);
-    g6->addWidget(Etiquette(QStringLiteral("Label105"), QStringLiteral("mm")), 2, 3);
-    g6->addWidget(Etiquette(QStringLiteral("Label27"), QStringLiteral("R courbure Min moins rayon galet")), 2, 4);
+    PlaceLignes(g6, LignesGeometrie);
+    // The thickness at the head, centre and root, and the curvature beside the last two.
     const char* rangs[3][4] = {{"Label21", "Label69", "Label24", nullptr},
                                {"Label22", "Label52", "Label25", "Label29"},
                                {"Label23", "Label51", "Label26", "Label30"}};
     const char* nomsRangs[3] = {"Tête", "Centre", "Racine"};
     for (int i = 0; i < 3; ++i) {
         g6->addWidget(Etiquette(QString::fromLatin1(rangs[i][0]), QString::fromUtf8(nomsRangs[i])), 3 + i, 0);
-        g6->addWidget(Valeur(QString::fromLatin1(rangs[i][1])), 3 + i, 1);
-        g6->addWidget(Valeur(QString::fromLatin1(rangs[i][2])), 3 + i, 2);
-        if (rangs[i][3])
-            g6->addWidget(Valeur(QString::fromLatin1(rangs[i][3])), 3 + i, 4);
+        for (int k = 1; k < 4; ++k)
+            if (rangs[i][k])
+                g6->addWidget(Valeur(QString::fromLatin1(rangs[i][k])), 3 + i, k == 3 ? 4 : k);
     }
-    g6->addWidget(Etiquette(QStringLiteral("Label31"), QStringLiteral("mm")), 4, 5);
-    g6->addWidget(Etiquette(QStringLiteral("Label33"), QStringLiteral("mm")), 5, 5);
-    ligne(g6, 6, 0, Etiquette(QStringLiteral("Label62"), QStringLiteral("Angle de pression maxi")),
-          Valeur(QStringLiteral("Label63")), Etiquette(QStringLiteral("Label64"), QStringLiteral("Degrés")));
+    PlaceLignes(g6, LignesEpaisseurs);
     vr->addWidget(Frame6);
 
     auto* entete = new QHBoxLayout;
@@ -220,15 +225,6 @@ void GlobiqueIndexeur::Construit()
     entete->addWidget(Etiquette(QStringLiteral("Label65"), QStringLiteral(": 8000 heures à 50 tr/mn")));
     entete->addStretch();
     vr->addLayout(entete);
-    auto tableau = [&](QGroupBox* cadre, const char* t1, const char* c1, int v1, const char* t2, const char* c2, int v2) {
-        auto* g = new QGridLayout(cadre);
-        g->addWidget(Etiquette(QString::fromLatin1(t1), QString::fromUtf8(c1)), 0, 0);
-        g->addWidget(Etiquette(QString::fromLatin1(t2), QString::fromUtf8(c2)), 1, 0);
-        for (int k = 0; k < 5; ++k) {
-            g->addWidget(Valeur(QStringLiteral("Label%1").arg(v1 + k)), 0, 1 + k);
-            g->addWidget(Valeur(QStringLiteral("Label%1").arg(v2 + k)), 1, 1 + k);
-        }
-    };
     auto* tetes = new QHBoxLayout;
     tetes->addSpacing(120);
     const char* niveaux[5] = {"Label88", "Label87", "Label86", "Label85", "Label84"};
@@ -236,42 +232,62 @@ void GlobiqueIndexeur::Construit()
     for (int k = 0; k < 5; ++k)
         tetes->addWidget(Etiquette(QString::fromLatin1(niveaux[k]), QString::fromLatin1(pourcents[k]) + QStringLiteral("inertie")));
     vr->addLayout(tetes);
-    Frame3 = new QGroupBox(QStringLiteral("Came nitrurée"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    tableau(Frame3, "Label157", "Couple Limite", 164, "Label158", "Capacité Mr B10", 159);
-    vr->addWidget(Frame3);
-    Frame2 = new QGroupBox(QStringLiteral("Came trempée"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    tableau(Frame2, "Label34", "Couple Limite", 46, "Label35", "Capacité Mr B10", 41);
-    vr->addWidget(Frame2);
+    // A capacity table: two captioned rows of five results, from the labels numbered on.
+    struct Tableau {
+        QGroupBox* F::*cadre;
+        const char *nom, *titre, *t1, *c1;
+        int v1;
+        const char *t2, *c2;
+        int v2;
+    };
+    const Tableau tableaux[2] = {
+        {&F::Frame3, "Frame3", "Came nitrurée", "Label157", "Couple Limite", 164, "Label158", "Capacité Mr B10", 159},
+        {&F::Frame2, "Frame2", "Came trempée", "Label34", "Couple Limite", 46, "Label35", "Capacité Mr B10", 41}};
+    for (const Tableau& t : tableaux) {
+        QGroupBox*& cadre = this->*t.cadre;
+        cadre = new QGroupBox(QString::fromUtf8(t.titre), this);
+        cadre->setObjectName(QString::fromLatin1(t.nom));
+        auto* g = new QGridLayout(cadre);
+        g->addWidget(Etiquette(QString::fromLatin1(t.t1), QString::fromUtf8(t.c1)), 0, 0);
+        g->addWidget(Etiquette(QString::fromLatin1(t.t2), QString::fromUtf8(t.c2)), 1, 0);
+        for (int k = 0; k < 5; ++k) {
+            g->addWidget(Valeur(QStringLiteral("Label%1").arg(t.v1 + k)), 0, 1 + k);
+            g->addWidget(Valeur(QStringLiteral("Label%1").arg(t.v2 + k)), 1, 1 + k);
+        }
+        vr->addWidget(cadre);
+    }
     vr->addStretch();
     SSTab1->addTab(resultats, QStringLiteral("Résultats "));
 
-    // Tab "Détails ".
+    // Tab "Détails ": the capacity and the limit torque of each part, at each inertia share.
     auto* details = new QWidget;
     auto* gd = new QGridLayout(details);
     const char* colonnes[5] = {"Label142", "Label143", "Label144", "Label145", "Label146"};
     for (int k = 0; k < 5; ++k)
         gd->addWidget(Etiquette(QString::fromLatin1(colonnes[k]), QString::fromLatin1(pourcents[k]).trimmed() + QStringLiteral(" inertie")),
                       0, 1 + k);
+    PlaceLignes(gd, LignesDetails);
     struct Rangee {
         const char* nom;
         const char* texte;
         int premier;
+        int ligne;
     };
-    gd->addWidget(Etiquette(QStringLiteral("Label103"), QStringLiteral("Capacité Mr B10")), 1, 0);
-    gd->addWidget(Etiquette(QStringLiteral("Label90"), QStringLiteral("Couple Limite")), 4, 0);
-    const Rangee rangees[6] = {{"Label104", "Galet", 74}, {"Label89", "Came", 79},          {"Label101", "Galet", 91},
-                               {"Label118", "Arbre", 119}, {"Label39", "Came trempée", 96}, {"Label108", "Came nitrurée", 126}};
-    const int lignes[6] = {2, 3, 5, 6, 7, 8};
-    for (int i = 0; i < 6; ++i) {
-        gd->addWidget(Etiquette(QString::fromLatin1(rangees[i].nom), QString::fromUtf8(rangees[i].texte)), lignes[i], 0);
+    const Rangee rangees[6] = {{"Label104", "Galet", 74, 2},   {"Label89", "Came", 79, 3},
+                               {"Label101", "Galet", 91, 5},   {"Label118", "Arbre", 119, 6},
+                               {"Label39", "Came trempée", 96, 7}, {"Label108", "Came nitrurée", 126, 8}};
+    for (const Rangee& r : rangees) {
+        gd->addWidget(Etiquette(QString::fromLatin1(r.nom), QString::fromUtf8(r.texte)), r.ligne, 0);
         for (int k = 0; k < 5; ++k)
-            gd->addWidget(Valeur(QStringLiteral("Label%1").arg(rangees[i].premier + k)), lignes[i], 1 + k);
+            gd->addWidget(Valeur(QStringLiteral("Label%1").arg(r.premier + k)), r.ligne, 1 + k);
     }
     gd->setRowStretch(9, 1);
     SSTab1->addTab(details, QStringLiteral("Détails "));
 
+}
+
+void GlobiqueIndexeur::Branche()
+{
     // Manners of the fields.
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13,
                          Text14, Text15, Text16, Text20, Text21})

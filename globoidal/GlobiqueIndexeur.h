@@ -44,7 +44,10 @@ protected:
     QString FichierLoiChoisi() const override { return NomFichierLoi; }
 
 private:
+    // The data tab, then the results and details tabs, then the fields' manners and events.
     void Construit();
+    void ConstruitResultats();
+    void Branche();
     void ControleDonneesIndexeur();
     // False when refused; the state takes the inputs and the window the results only on success.
     bool CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d);

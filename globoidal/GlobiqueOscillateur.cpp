@@ -98,6 +98,66 @@ QWidget* GlobiqueOscillateur::PanneauLoi(const QString& nom, QLineEdit*& a, QLin
     return panneau;
 }
 
+
+// The window as data: its fields in the order they are made, the rows of its grids.
+namespace {
+using F = GlobiqueOscillateur;
+
+const ChampGlobique<F> ChampsBoitier[] = {{&F::Text1, "Text1"},
+                                          {&F::Text2, "Text2"},
+                                          {&F::Text12, "Text12"},
+                                          {&F::Text20, "Text20"},
+                                          {&F::Text21, "Text21"},
+                                          {&F::Text3, "Text3"},
+                                          {&F::Text18, "Text18", nullptr, true},
+                                          {&F::Text4, "Text4", "15"}};
+
+const ChampGlobique<F> ChampsZones[] = {{&F::Text5, "Text5"},
+                                        {&F::Text7, "Text7"},
+                                        {&F::Text19, "Text19"},
+                                        {&F::Text22, "Text22"}};
+
+const ChampGlobique<F> ChampsGalets[] = {{&F::Text8, "Text8"},
+                                         {&F::Text9, "Text9"},
+                                         {&F::Text10, "Text10"},
+                                         {&F::Text11, "Text11"},
+                                         {&F::Text6, "Text6"},
+                                         {&F::Text27, "Text27"}};
+
+const LigneGlobique LignesBoitier[] = {{1, 0, "Label201", "Entr'axe", "Text1", nullptr, "mm"},
+                                       {2, 0, "Label203", "Rayon Tourelle", "Text2", nullptr, "mm"},
+                                       {3, 0, "Label204", "Capacité maxi d'arbre d'entrée ", "Text12", nullptr, "Nm"},
+                                       {4, 0, "Label205", "Ø max came", "Text20", nullptr, "mm"},
+                                       {5, 0, "Label206", "Largeur max came", "Text21", nullptr, "mm"},
+                                       {1, 3, "Label207", "Inertie tourelle", nullptr, nullptr, nullptr, false, 3},
+                                       {2, 3, "Label208", "Sans Galets", "Text3", nullptr, "Kgm²"},
+                                       {3, 3, "Label209", "Totale", "Text18", nullptr, "Kgm²"},
+                                       {4, 3, "Label210", "Précontrainte ", "Text4", nullptr, "%"}};
+
+const LigneGlobique LignesGalets[] = {{1, 0, nullptr, "Ø", "Text8", nullptr, "mm"},
+                                      {2, 0, "Label211", "Hauteur", "Text9", nullptr, "mm"},
+                                      {3, 0, "Label212", "Capacité Mr B10", "Text10", nullptr, "N"},
+                                      {4, 0, "Label213", "Capacité Limite", "Text11", nullptr, "N"},
+                                      {5, 0, "Label214", "Nombre de Galets", "Text6"},
+                                      {6, 0, "Label215", "Angle entre galets", "Text27", "Label216", "degrés"}};
+
+const LigneGlobique LignesGeometrie[] = {{0, 0, "Label227", "Ø de la Came", "Label16", nullptr, "mm", true},
+                                         {1, 0, "Label228", "Ø mini rogné", "Label17", nullptr, "mm", true},
+                                         {0, 3, "Label229", "Largeur Came", "Label53", nullptr, "mm", true},
+                                         {1, 3, "Label230", "Largeur mini rognée", "Label73", nullptr, "mm", true}};
+
+const LigneGlobique LignesPression[] = {
+    {6, 0, "Label236", "Angle de pression maxi", "Label63", "Label237", "degrés", true}};
+
+const LigneGlobique LignesDetails[] = {{1, 0, "Label256", "Capacité MR B10"}, {4, 0, "Label257", "Couple Limite"}};
+} // namespace
+
+QLabel* GlobiqueOscillateur::Libelle(const QString& texte, int numero)
+{
+    // Captions are named Label2xx for the text loader; units stay as they are.
+    return numero ? Etiquette(QStringLiteral("Label%1").arg(numero), texte) : new QLabel(texte, this);
+}
+
 void GlobiqueOscillateur::Construit()
 {
     setWindowTitle(QStringLiteral("Calcul de capacités de came globique"));
@@ -106,39 +166,13 @@ void GlobiqueOscillateur::Construit()
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     principal->addWidget(SSTab1);
-    // Captions are named Label2xx for the text loader; units stay as they are.
-    auto legende = [this](const QString& texte, int numero = 0) {
-        return numero ? Etiquette(QStringLiteral("Label%1").arg(numero), texte) : new QLabel(texte, this);
-    };
-    auto ligne = [&](QGridLayout* g, int r, int c, const QString& texte, QWidget* champ, const QString& unite,
-                     int numero = 0) {
-        g->addWidget(legende(texte, numero), r, c);
-        g->addWidget(champ, r, c + 1);
-        if (!unite.isEmpty())
-            g->addWidget(legende(unite), r, c + 2);
-    };
 
-    // Tab "Données".
+    // Tab "Données": the housing frame with the zone diagram, the rollers, the two laws.
     auto* donnees = new QWidget;
     auto* gd = new QGridLayout(donnees);
     QGridLayout* g1 = CadreModele(6);
-    Text1 = Champ(QStringLiteral("Text1"));
-    Text2 = Champ(QStringLiteral("Text2"));
-    Text12 = Champ(QStringLiteral("Text12"));
-    Text20 = Champ(QStringLiteral("Text20"));
-    Text21 = Champ(QStringLiteral("Text21"));
-    Text3 = Champ(QStringLiteral("Text3"));
-    Text18 = ChampSortie(QStringLiteral("Text18"));
-    Text4 = Champ(QStringLiteral("Text4"), QStringLiteral("15"));
-    ligne(g1, 1, 0, QStringLiteral("Entr'axe"), Text1, QStringLiteral("mm"), 201);
-    ligne(g1, 2, 0, QStringLiteral("Rayon Tourelle"), Text2, QStringLiteral("mm"), 203);
-    ligne(g1, 3, 0, QStringLiteral("Capacité maxi d'arbre d'entrée "), Text12, QStringLiteral("Nm"), 204);
-    ligne(g1, 4, 0, QStringLiteral("Ø max came"), Text20, QStringLiteral("mm"), 205);
-    ligne(g1, 5, 0, QStringLiteral("Largeur max came"), Text21, QStringLiteral("mm"), 206);
-    g1->addWidget(legende(QStringLiteral("Inertie tourelle"), 207), 1, 3, 1, 3);
-    ligne(g1, 2, 3, QStringLiteral("Sans Galets"), Text3, QStringLiteral("Kgm²"), 208);
-    ligne(g1, 3, 3, QStringLiteral("Totale"), Text18, QStringLiteral("Kgm²"), 209);
-    ligne(g1, 4, 3, QStringLiteral("Précontrainte "), Text4, QStringLiteral("%"), 210);
+    CreeChamps(ChampsBoitier);
+    PlaceLignes(g1, LignesBoitier);
 
     // The zone diagram, with the exit angle at its left and the four zone angles under it.
     Label126 = Etiquette(QStringLiteral("Label126"), QStringLiteral("Utilisez préférentiellement des lois type "));
@@ -147,10 +181,7 @@ void GlobiqueOscillateur::Construit()
     Label127->hide();
     g1->addWidget(Label126, 6, 0, 1, 4);
     g1->addWidget(Label127, 6, 4, 1, 2);
-    Text5 = Champ(QStringLiteral("Text5"));
-    Text7 = Champ(QStringLiteral("Text7"));
-    Text19 = Champ(QStringLiteral("Text19"));
-    Text22 = Champ(QStringLiteral("Text22"));
+    CreeChamps(ChampsZones);
     Label1 = Valeur(QStringLiteral("Label1"));
     Picture1 = new ImageGlobique(
         QStringLiteral("Picture1"),
@@ -160,7 +191,7 @@ void GlobiqueOscillateur::Construit()
         },
         this);
     auto* diagramme = new QGridLayout;
-    QLabel* sortie = legende(QStringLiteral("Angle de sortie"), 219);
+    QLabel* sortie = Libelle(QStringLiteral("Angle de sortie"), 219);
     sortie->setBuddy(Text5);
     diagramme->addWidget(sortie, 0, 0, Qt::AlignBottom);
     diagramme->addWidget(Text5, 1, 0, Qt::AlignTop);
@@ -183,40 +214,36 @@ void GlobiqueOscillateur::Construit()
     DerouleGalets->setEditable(true);
     DerouleGalets->setInsertPolicy(QComboBox::NoInsert);
     g4->addWidget(DerouleGalets, 0, 0, 1, 3);
-    Text8 = Champ(QStringLiteral("Text8"));
-    Text9 = Champ(QStringLiteral("Text9"));
-    Text10 = Champ(QStringLiteral("Text10"));
-    Text11 = Champ(QStringLiteral("Text11"));
-    Text6 = Champ(QStringLiteral("Text6"));
-    Text27 = Champ(QStringLiteral("Text27"));
-    ligne(g4, 1, 0, QStringLiteral("Ø"), Text8, QStringLiteral("mm"));
-    ligne(g4, 2, 0, QStringLiteral("Hauteur"), Text9, QStringLiteral("mm"), 211);
-    ligne(g4, 3, 0, QStringLiteral("Capacité Mr B10"), Text10, QStringLiteral("N"), 212);
-    ligne(g4, 4, 0, QStringLiteral("Capacité Limite"), Text11, QStringLiteral("N"), 213);
-    ligne(g4, 5, 0, QStringLiteral("Nombre de Galets"), Text6, QString(), 214);
-    g4->addWidget(legende(QStringLiteral("Angle entre galets"), 215), 6, 0);
-    g4->addWidget(Text27, 6, 1);
-    g4->addWidget(legende(QStringLiteral("degrés"), 216), 6, 2);
+    CreeChamps(ChampsGalets);
+    PlaceLignes(g4, LignesGalets);
     gd->addWidget(Frame4, 0, 1);
 
-    Frame5 = new QGroupBox(QStringLiteral("Loi zone A"), this);
-    Frame5->setObjectName(QStringLiteral("Frame5"));
-    auto* g5 = new QGridLayout(Frame5);
-    DerouleLois1 = new QComboBox(this);
-    DerouleLois1->setObjectName(QStringLiteral("DerouleLois1"));
-    g5->addWidget(DerouleLois1, 0, 0, 1, 2);
-    Text13 = Champ(QStringLiteral("Text13"), QStringLiteral("0.5"));
-    ligne(g5, 1, 0, QStringLiteral("Coefficient de symétrie"), Text13, QString(), 217);
-    gd->addWidget(Frame5, 1, 1);
-    Frame2 = new QGroupBox(QStringLiteral("Loi zone C"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* g2 = new QGridLayout(Frame2);
-    DerouleLois2 = new QComboBox(this);
-    DerouleLois2->setObjectName(QStringLiteral("DerouleLois2"));
-    g2->addWidget(DerouleLois2, 0, 0, 1, 2);
-    Text23 = Champ(QStringLiteral("Text23"), QStringLiteral("0.5"));
-    ligne(g2, 1, 0, QStringLiteral("Coefficient de symétrie"), Text23, QString(), 218);
-    gd->addWidget(Frame2, 2, 1);
+    // The laws of zones A and C, each with its symmetry coefficient.
+    struct CadreLoi {
+        QGroupBox* F::*cadre;
+        QComboBox* F::*liste;
+        QLineEdit* F::*symetrie;
+        const char *nom, *titre, *nomListe, *nomSymetrie;
+        int legende, ligne;
+    };
+    const CadreLoi lois[2] = {
+        {&F::Frame5, &F::DerouleLois1, &F::Text13, "Frame5", "Loi zone A", "DerouleLois1", "Text13", 217, 1},
+        {&F::Frame2, &F::DerouleLois2, &F::Text23, "Frame2", "Loi zone C", "DerouleLois2", "Text23", 218, 2}};
+    for (const CadreLoi& l : lois) {
+        QGroupBox*& cadre = this->*l.cadre;
+        cadre = new QGroupBox(QString::fromLatin1(l.titre), this);
+        cadre->setObjectName(QString::fromLatin1(l.nom));
+        auto* g = new QGridLayout(cadre);
+        QComboBox*& liste = this->*l.liste;
+        liste = new QComboBox(this);
+        liste->setObjectName(QString::fromLatin1(l.nomListe));
+        g->addWidget(liste, 0, 0, 1, 2);
+        QLineEdit*& symetrie = this->*l.symetrie;
+        symetrie = Champ(QString::fromLatin1(l.nomSymetrie), QStringLiteral("0.5"));
+        g->addWidget(Libelle(QStringLiteral("Coefficient de symétrie"), l.legende), 1, 0);
+        g->addWidget(symetrie, 1, 1);
+        gd->addWidget(cadre, l.ligne, 1);
+    }
     LoiSpeciale1 = PanneauLoi(QStringLiteral("LoiSpeciale1"), Text14, Text15, Text16, Ok1, QStringLiteral("Ok1"), 14,
                               LegendesLoiSpeciale1);
     LoiSpeciale2 = PanneauLoi(QStringLiteral("LoiSpeciale2"), Text24, Text25, Text26, Ok2, QStringLiteral("Ok2"), 24,
@@ -228,39 +255,41 @@ void GlobiqueOscillateur::Construit()
     gd->addLayout(boutons, 3, 0, 2, 1);
     SSTab1->addTab(donnees, QStringLiteral("Données"));
 
-    // Tab "Résultats".
+    ConstruitResultats();
+    Branche();
+}
+
+void GlobiqueOscillateur::ConstruitResultats()
+{
+    // Tab "Résultats": the geometry, then the two capacity tables under their inertia shares.
     auto* resultats = new QWidget;
     auto* vr = new QVBoxLayout(resultats);
     Frame6 = new QGroupBox(QStringLiteral("Caractéristiques géométriques "), this);
     Frame6->setObjectName(QStringLiteral("Frame6"));
     auto* g6 = new QGridLayout(Frame6);
-    ligne(g6, 0, 0, QStringLiteral("Ø de la Came"), Valeur(QStringLiteral("Label16")), QStringLiteral("mm"), 227);
-    ligne(g6, 1, 0, QStringLiteral("Ø mini rogné"), Valeur(QStringLiteral("Label17")), QStringLiteral("mm"), 228);
-    ligne(g6, 0, 3, QStringLiteral("Largeur Came"), Valeur(QStringLiteral("Label53")), QStringLiteral("mm"), 229);
-    ligne(g6, 1, 3, QStringLiteral("Largeur mini rognée"), Valeur(QStringLiteral("Label73")), QStringLiteral("mm"), 230);
-    g6->addWidget(legende(QStringLiteral("Epaisseur Min"), 231), 2, 1);
-    g6->addWidget(legende(QStringLiteral("R courbure Min moins rayon galet"), 232), 2, 3, 1, 2);
+    PlaceLignes(g6, LignesGeometrie);
+    g6->addWidget(Libelle(QStringLiteral("Epaisseur Min"), 231), 2, 1);
+    g6->addWidget(Libelle(QStringLiteral("R courbure Min moins rayon galet"), 232), 2, 3, 1, 2);
+    // The thickness at the head, centre and root, and the curvature beside the last two.
     const char* rangs[3][3] = {{"Tête", "Label24", nullptr}, {"Centre", "Label25", "Label29"}, {"Racine", "Label26", "Label30"}};
     for (int i = 0; i < 3; ++i) {
-        g6->addWidget(legende(QString::fromUtf8(rangs[i][0]), 233 + i), 3 + i, 0);
+        g6->addWidget(Libelle(QString::fromUtf8(rangs[i][0]), 233 + i), 3 + i, 0);
         g6->addWidget(Valeur(QString::fromLatin1(rangs[i][1])), 3 + i, 1);
-        g6->addWidget(legende(QStringLiteral("mm")), 3 + i, 2);
+        g6->addWidget(Libelle(QStringLiteral("mm")), 3 + i, 2);
         if (rangs[i][2]) {
             g6->addWidget(Valeur(QString::fromLatin1(rangs[i][2])), 3 + i, 3);
-            g6->addWidget(legende(QStringLiteral("mm")), 3 + i, 4);
+            g6->addWidget(Libelle(QStringLiteral("mm")), 3 + i, 4);
         }
     }
-    g6->addWidget(legende(QStringLiteral("Angle de pression maxi"), 236), 6, 0);
-    g6->addWidget(Valeur(QStringLiteral("Label63")), 6, 1);
-    g6->addWidget(legende(QStringLiteral("degrés"), 237), 6, 2);
+    PlaceLignes(g6, LignesPression);
     vr->addWidget(Frame6);
-    vr->addWidget(legende(QStringLiteral("Mr : 8000 heures à 50 tr/mn"), 238));
+    vr->addWidget(Libelle(QStringLiteral("Mr : 8000 heures à 50 tr/mn"), 238));
     // The inertia share of each column heads the columns in the same grid as the values,
     // so that each heading stands over its column whatever the language.
     auto tetes = [&](QGridLayout* g, int r, int premier) {
         const char* niveaux[5] = {"0% inertie", "25% inertie", "50% inertie", "75% inertie", "100% inertie"};
         for (int k = 0; k < 5; ++k) {
-            QLabel* l = legende(QString::fromLatin1(niveaux[k]), premier + k);
+            QLabel* l = Libelle(QString::fromLatin1(niveaux[k]), premier + k);
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             g->addWidget(l, r, 1 + k);
         }
@@ -268,45 +297,51 @@ void GlobiqueOscillateur::Construit()
     auto* tables = new QGroupBox(this);
     auto* gr = new QGridLayout(tables);
     tetes(gr, 0, 240);
-    auto tableau = [&](int ligne, const QString& titre, int numero, const QString& r1, int v1, const QString& r2,
-                       int v2) {
-        QLabel* t = legende(titre, numero);
-        QFont gras = t->font();
-        gras.setBold(true);
-        t->setFont(gras);
-        gr->addWidget(t, ligne, 0, 1, 6);
-        gr->addWidget(legende(r1, numero + 1), ligne + 1, 0);
-        gr->addWidget(legende(r2, numero + 2), ligne + 2, 0);
-        for (int k = 0; k < 5; ++k) {
-            gr->addWidget(Valeur(QStringLiteral("Label%1").arg(v1 + k)), ligne + 1, 1 + k);
-            gr->addWidget(Valeur(QStringLiteral("Label%1").arg(v2 + k)), ligne + 2, 1 + k);
-        }
+    // A capacity table: its title in bold, then two captioned rows of five results.
+    struct Tableau {
+        int ligne;
+        const char* titre;
+        int numero;
+        int v1, v2;
     };
-    tableau(1, QStringLiteral("Came trempée à coeur"), 250, QStringLiteral("Capacité MR B10"), 41,
-            QStringLiteral("Couple Limite"), 46);
-    tableau(4, QStringLiteral("Came nitrurée"), 253, QStringLiteral("Capacité MR B10"), 133,
-            QStringLiteral("Couple Limite"), 138);
+    const Tableau tableaux[2] = {{1, "Came trempée à coeur", 250, 41, 46}, {4, "Came nitrurée", 253, 133, 138}};
+    for (const Tableau& t : tableaux) {
+        QLabel* titre = Libelle(QString::fromUtf8(t.titre), t.numero);
+        QFont gras = titre->font();
+        gras.setBold(true);
+        titre->setFont(gras);
+        gr->addWidget(titre, t.ligne, 0, 1, 6);
+        gr->addWidget(Libelle(QStringLiteral("Capacité MR B10"), t.numero + 1), t.ligne + 1, 0);
+        gr->addWidget(Libelle(QStringLiteral("Couple Limite"), t.numero + 2), t.ligne + 2, 0);
+        for (int k = 0; k < 5; ++k) {
+            gr->addWidget(Valeur(QStringLiteral("Label%1").arg(t.v1 + k)), t.ligne + 1, 1 + k);
+            gr->addWidget(Valeur(QStringLiteral("Label%1").arg(t.v2 + k)), t.ligne + 2, 1 + k);
+        }
+    }
     vr->addWidget(tables);
     vr->addStretch();
     SSTab1->addTab(resultats, QStringLiteral("Résultats"));
 
-    // Tab "Détails".
+    // Tab "Détails": the capacity and the limit torque of each part, at each inertia share.
     auto* details = new QWidget;
     auto* gt = new QGridLayout(details);
     tetes(gt, 0, 245);
-    gt->addWidget(legende(QStringLiteral("Capacité MR B10"), 256), 1, 0);
-    gt->addWidget(legende(QStringLiteral("Couple Limite"), 257), 4, 0);
+    PlaceLignes(gt, LignesDetails);
     const std::pair<const char*, int> rangees[6] = {{"Galet", 74}, {"Came", 79},          {"Galet", 91},
                                                     {"Arbre", 119}, {"Came trempée", 96}, {"Came nitrurée", 144}};
     const int lignes[6] = {2, 3, 5, 6, 7, 8};
     for (int i = 0; i < 6; ++i) {
-        gt->addWidget(legende(QString::fromUtf8(rangees[i].first), 258 + i), lignes[i], 0);
+        gt->addWidget(Libelle(QString::fromUtf8(rangees[i].first), 258 + i), lignes[i], 0);
         for (int k = 0; k < 5; ++k)
             gt->addWidget(Valeur(QStringLiteral("Label%1").arg(rangees[i].second + k)), lignes[i], 1 + k);
     }
     gt->setRowStretch(9, 1);
     SSTab1->addTab(details, QStringLiteral("Détails"));
 
+}
+
+void GlobiqueOscillateur::Branche()
+{
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13,
                          Text14, Text15, Text16, Text19, Text20, Text21, Text22, Text23, Text24, Text25, Text26, Text27})
         ColoreAuFocus(c);

@@ -51,7 +51,11 @@ protected:
     QString FichierLoiChoisi() const override { return NomFichierLoi; }
 
 private:
+    // The data tab, then the results and details tabs, then the fields' manners and events.
     void Construit();
+    void ConstruitResultats();
+    void Branche();
+    QLabel* Libelle(const QString& texte, int numero = 0);
     QWidget* PanneauLoi(const QString& nom, QLineEdit*& a, QLineEdit*& b, QLineEdit*& c, QPushButton*& ok,
                         const QString& nomOk, int premier, std::array<QLabel*, 4>& legendes);
     bool LitFichierLoi();

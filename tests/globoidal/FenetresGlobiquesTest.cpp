@@ -9,6 +9,7 @@
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "support/EtudesGlobiques.h"
 #include "support/Evenements.h"
 #include "support/Support.h"
 
@@ -61,20 +62,7 @@ protected:
     static void Choisit(QComboBox* liste, const QString& texte) { liste->setCurrentText(texte); }
 
     // A complete indexer study: GLB 125, KR 26, 8 stops and rollers, 120 degrees, law MS.
-    GlobiqueIndexeur* IndexeurPret()
-    {
-        GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
-        Choisit(f->DerouleModeles, QStringLiteral("GLB 125"));
-        f->DerouleModeles_KeyPress();
-        Choisit(f->DerouleGalets, QStringLiteral("KR 26"));
-        f->DerouleGalets_LostFocus();
-        f->Text5->setText(QStringLiteral("8"));
-        f->Text6->setText(QStringLiteral("8"));
-        f->Text7->setText(QStringLiteral("120"));
-        Choisit(f->DerouleLois, QStringLiteral("MS"));
-        f->DerouleLois_LostFocus();
-        return f;
-    }
+    GlobiqueIndexeur* IndexeurPret() { return IndexeurRempli(); }
 
     std::unique_ptr<DossierProgramme> dossier;
 };

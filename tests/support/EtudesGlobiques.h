@@ -1,0 +1,46 @@
+// The globoidal studies the window tests type in: housing, roller, turret and laws of the
+// catalogue, filled in as a designer fills them, not yet computed.
+#pragma once
+
+#include "globoidal/GlobiqueIndexeur.h"
+#include "globoidal/GlobiqueOscillateur.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <utility>
+
+// GLB 125, KR 26, 8 stops and rollers, 120 degrees, law MS.
+inline GlobiqueIndexeur* IndexeurRempli()
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    f->DerouleModeles->setCurrentText(QStringLiteral("GLB 125"));
+    f->DerouleModeles_KeyPress();
+    f->DerouleGalets->setCurrentText(QStringLiteral("KR 26"));
+    f->DerouleGalets_LostFocus();
+    f->Text5->setText(QStringLiteral("8"));
+    f->Text6->setText(QStringLiteral("8"));
+    f->Text7->setText(QStringLiteral("120"));
+    f->DerouleLois->setCurrentText(QStringLiteral("MS"));
+    f->DerouleLois_LostFocus();
+    return f;
+}
+
+// GLO 160, KR 26, 4 rollers 40 degrees apart, exit at 60 degrees, zones 120/60/120/60,
+// law MS out and MSH back.
+inline GlobiqueOscillateur* OscillateurRempli()
+{
+    GlobiqueOscillateur* f = GlobiqueOscillateur::Instance();
+    f->DerouleModeles->setCurrentText(QStringLiteral("GLO 160"));
+    f->DerouleModeles_KeyPress();
+    f->DerouleGalets->setCurrentText(QStringLiteral("KR 26"));
+    f->DerouleGalets_LostFocus();
+    for (auto [champ, valeur] : {std::pair{f->Text6, "4"}, {f->Text27, "40"}, {f->Text5, "60"}, {f->Text7, "120"},
+                                 {f->Text19, "60"}, {f->Text22, "120"}})
+        champ->setText(QString::fromLatin1(valeur));
+    f->ControleAnglesZones();
+    f->DerouleLois1->setCurrentText(QStringLiteral("MS"));
+    f->DerouleLois1_LostFocus();
+    f->DerouleLois2->setCurrentText(QStringLiteral("MSH"));
+    f->DerouleLois2_LostFocus();
+    return f;
+}
