@@ -29,7 +29,7 @@ void ImprimeCame(const OptionsImpression& o)
 {
     while (Etat.NomFichier.isEmpty()) {
         // Offered in the working language.
-        const auto titre = InputBox(Texte(175), QString(), Texte(901));
+        const auto titre = InputBox(Texte(175), QString(), Texte(824));
         if (!titre || titre->isEmpty())
             return;
         Etat.NomFichier = *titre;

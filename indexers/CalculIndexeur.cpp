@@ -306,7 +306,7 @@ std::optional<RefusIndexeur> ControleEpaisseurProfil(const ModeleGrille& grille)
     // As at rest: rollers that touch or overlap leave no cam between them.
     if (ligne < 0 || mini > 0)
         return std::nullopt;
-    return RefusIndexeur{Texte(885).arg(TexteNombre(mini), grille.Cellule(ligne, 0),
+    return RefusIndexeur{Texte(822).arg(TexteNombre(mini), grille.Cellule(ligne, 0),
                                         TexteNombre(Etat.GaletChoisi.DiametreGalet), TexteNombre(D().RayonTourelle),
                                         QString::number(D().NbGalets)),
                          ChampIndexeur::DerouleGalets};

@@ -65,7 +65,7 @@ double CalculePositionsGalets(ModeleGrille& grille, int cote);
 // Fills the last column with the profile thickness between the two rollers in mesh.
 void EpaisseurProfil(ModeleGrille& grille, int cote);
 
-// The thinnest profile of every row, indexing and dwell alike: refused (text 885, naming
+// The thinnest profile of every row, indexing and dwell alike: refused (text 822, naming
 // the thickness, its cam angle, the roller, the turret radius and the roller count) when
 // it leaves no material between two rollers.
 std::optional<RefusIndexeur> ControleEpaisseurProfil(const ModeleGrille& grille);

@@ -45,7 +45,7 @@ void TraduitLoiMouv(LoiMouv& f)
     // A sine-harmonic law rises and returns over its indexing angle: its coefficients are
     // those of one half, so the maxima are 2 x Cv and 4 x Ca times the whole angle's terms.
     if (f.property("variante").toString() == QLatin1String("MSH"))
-        t.Legende(f.Label11, Joint(420, 900));
+        t.Legende(f.Label11, Joint(420, 823));
     // The grid's label column; its current cell is left on the last one written.
     f.Grille1->setCol(0);
     const int libelles[] = {155, 240, 157, 241};

@@ -30,7 +30,7 @@
 
 namespace {
 constexpr double PixelsParMm = 4;
-constexpr int TexteInertieAjoutee = 850;
+constexpr int TexteInertieAjoutee = 821;
 // Law points plotted at each tick of the curve's timer.
 constexpr int PointsParTick = 4;
 // More slots than this would not show on a turret 15 mm across.

@@ -235,7 +235,7 @@ TEST_F(Routage, LeTitreProposeEstDansLaLangueDeTravail)
                    propose = saisie->textValue();
            });
     DialoguesScriptes::Active();
-    EXPECT_EQ(propose, Texte(901));
+    EXPECT_EQ(propose, Texte(824));
     EXPECT_TRUE(j.appels.empty());
 }
 

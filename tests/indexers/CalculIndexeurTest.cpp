@@ -99,7 +99,7 @@ TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
     // The messages with their values in view.
     Etat.Textes[804] = QStringLiteral("R %1 > E %2");
     Etat.Textes[805] = QStringLiteral("D %1 R %2 n %3 corde %4");
-    Etat.Textes[885] = QStringLiteral("e %1 a %2 D %3 R %4 n %5");
+    Etat.Textes[822] = QStringLiteral("e %1 a %2 D %3 R %4 n %5");
     const MecanismeIndexeurCylindrique bon = D();
     int realisables = 0, refusees = 0, minces = 0;
     for (int galets : {5, 6, 8, 12, 16}) {

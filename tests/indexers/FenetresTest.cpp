@@ -192,7 +192,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseUnProfilSansMatiereEnIndexage)
 {
     CylindriqueIndexeur* f = TambourMontre();
     ASSERT_TRUE(f);
-    Etat.Textes[885] = QStringLiteral("e %1 a %2 D %3 R %4 n %5");
+    Etat.Textes[822] = QStringLiteral("e %1 a %2 D %3 R %4 n %5");
     TapeDans(f->Text2, "100");
     TapeDans(f->Text5, "6");
     TapeDans(f->Text6, "6");

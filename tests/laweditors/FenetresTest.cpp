@@ -441,7 +441,7 @@ TEST_F(Fenetres, SinusHarmoniqueDuMenuSpecial)
     EXPECT_FALSE(f->Text0->isEnabled());
     EXPECT_EQ(f->Text0->text(), QStringLiteral("0.5"));
     // Its coefficients are those of one half of the rise and return, and the window says so.
-    EXPECT_TRUE(f->Label11->text().contains(Texte(900))) << f->Label11->text().toStdString();
+    EXPECT_TRUE(f->Label11->text().contains(Texte(823))) << f->Label11->text().toStdString();
     // A law with its own window leaves the chosen standard law alone.
     QuelLoiSpe::Image1_Click();
     EXPECT_EQ(Etat.NomLoiChoisie, QStringLiteral("MSHC20"));
@@ -453,7 +453,7 @@ TEST_F(Fenetres, LoiStandardSansNoteDeMoitie)
     QuelLoi::Image13_Click();
     LoiMouv* f = LoiMouv::Chargee();
     ASSERT_TRUE(f);
-    EXPECT_FALSE(f->Label11->text().contains(Texte(900))) << f->Label11->text().toStdString();
+    EXPECT_FALSE(f->Label11->text().contains(Texte(823))) << f->Label11->text().toStdString();
 }
 
 TEST_F(Fenetres, SinusHarmoniqueMontreLaVitesseDeSaCourse)

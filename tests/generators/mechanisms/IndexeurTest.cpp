@@ -496,7 +496,7 @@ TEST_F(IndexeurFenetre, SansDepartsParMinuteNiCoupleDeFatigueNiImpression)
         << raison.toStdString();
 
     // The added inertia, on screen and on paper.
-    const QString ajout = Texte(850);
+    const QString ajout = Texte(821);
     bool montre = false;
     for (QLabel* l : f->findChildren<QLabel*>())
         montre = montre || (l->isVisible() && l->text() == ajout);
