@@ -681,9 +681,12 @@ TEST_F(Fenetres, PagesLisiblesEtPapiersCommeLaFenetre)
                                 << nom.toStdString() << " over " << autre->objectName().toStdString();
                 }
                 if (!papier) {
-                    for (const Commande& ferme : Services.FermeturesFenetres)
-                        ferme();
-                    QApplication::processEvents();
+                    // The same window shows the other unit next.
+                    if (!millimetres) {
+                        for (const Commande& ferme : Services.FermeturesFenetres)
+                            ferme();
+                        QApplication::processEvents();
+                    }
                     continue;
                 }
 
@@ -705,7 +708,7 @@ TEST_F(Fenetres, PagesLisiblesEtPapiersCommeLaFenetre)
                 EXPECT_TRUE(DialoguesScriptes::Messages().empty());
                 (*fenetre.imprime)();
                 ASSERT_EQ(pdf.Fichiers().size(), 1);
-                const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+                const QStringList lignes = PageLue(pdf.Fichiers()[0], 1);
                 EXPECT_GE(LigneAvec(lignes, {Texte(138)}), 0);
 
                 // The typed values under the paper's captions, with the window's units.

@@ -49,10 +49,12 @@ QStringList ImpressionPdf::Fichiers() const
     return ImprimanteScriptee::FichiersPdf();
 }
 
-std::vector<QStringList> PagesLues(const QString& fichier)
+namespace {
+
+std::vector<QStringList> PagesDe(const QString& fichier, const QStringList& choix)
 {
-    const QString texte = QString::fromUtf8(Lance(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fichier,
-                                                                               QStringLiteral("-")}));
+    const QString texte = QString::fromUtf8(
+        Lance(QStringLiteral("pdftotext"), QStringList{QStringLiteral("-layout")} + choix + QStringList{fichier, QStringLiteral("-")}));
     std::vector<QStringList> pages;
     for (const QString& page : texte.split(QLatin1Char('\f'))) {
         QStringList lignes = page.split(QLatin1Char('\n'));
@@ -64,6 +66,17 @@ std::vector<QStringList> PagesLues(const QString& fichier)
     if (!pages.empty() && pages.back().isEmpty())
         pages.pop_back();
     return pages;
+}
+
+} // namespace
+
+std::vector<QStringList> PagesLues(const QString& fichier) { return PagesDe(fichier, {}); }
+
+QStringList PageLue(const QString& fichier, int page)
+{
+    const std::vector<QStringList> pages =
+        PagesDe(fichier, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)});
+    return pages.empty() ? QStringList() : pages.front();
 }
 
 QStringList LignesLues(const QString& fichier)

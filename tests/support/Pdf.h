@@ -30,6 +30,8 @@ private:
 std::vector<QStringList> PagesLues(const QString& fichier);
 // All lines of all pages.
 QStringList LignesLues(const QString& fichier);
+// The lines of one page (counted from 1), the others left unread.
+QStringList PageLue(const QString& fichier, int page);
 
 // A word of a page and its box in points from the page's top-left corner.
 struct MotPdf {
