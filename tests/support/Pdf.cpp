@@ -72,6 +72,44 @@ std::vector<QStringList> PagesDe(const QString& fichier, const QStringList& choi
 
 std::vector<QStringList> PagesLues(const QString& fichier) { return PagesDe(fichier, {}); }
 
+std::vector<std::vector<QStringList>> PapiersLus(const QStringList& fichiers)
+{
+    // Each file's page count is the printer's own record of it.
+    const auto& documents = ImprimanteScriptee::Documents();
+    const QStringList imprimes = ImprimanteScriptee::FichiersPdf();
+    std::vector<size_t> pages;
+    for (const QString& f : fichiers) {
+        const qsizetype i = imprimes.indexOf(f);
+        if (i < 0 || documents.size() != static_cast<size_t>(imprimes.size()))
+            break;
+        pages.push_back(documents[static_cast<size_t>(i)].pages.size());
+    }
+    std::vector<std::vector<QStringList>> papiers;
+    if (fichiers.size() < 2 || pages.size() != static_cast<size_t>(fichiers.size())) {
+        for (const QString& f : fichiers)
+            papiers.push_back(PagesLues(f));
+        return papiers;
+    }
+    QTemporaryDir dossier;
+    const QString ensemble = dossier.filePath(QStringLiteral("ensemble.pdf"));
+    Lance(QStringLiteral("pdfunite"), QStringList(fichiers) << ensemble);
+    const QString texte = QString::fromUtf8(Lance(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ensemble,
+                                                                               QStringLiteral("-")}));
+    const QStringList toutes = texte.split(QLatin1Char('\f'));
+    qsizetype suivante = 0;
+    for (size_t n : pages) {
+        std::vector<QStringList> papier;
+        for (size_t k = 0; k < n && suivante < toutes.size(); ++k, ++suivante) {
+            QStringList lignes = toutes[suivante].split(QLatin1Char('\n'));
+            while (!lignes.isEmpty() && lignes.last().trimmed().isEmpty())
+                lignes.removeLast();
+            papier.push_back(lignes);
+        }
+        papiers.push_back(papier);
+    }
+    return papiers;
+}
+
 QStringList PageLue(const QString& fichier, int page)
 {
     const std::vector<QStringList> pages =

@@ -32,6 +32,9 @@ std::vector<QStringList> PagesLues(const QString& fichier);
 QStringList LignesLues(const QString& fichier);
 // The lines of one page (counted from 1), the others left unread.
 QStringList PageLue(const QString& fichier, int page);
+// The files printed while an ImpressionPdf lives, read back together (two programs run
+// rather than one per file): the pages of each.
+std::vector<std::vector<QStringList>> PapiersLus(const QStringList& fichiers);
 
 // A word of a page and its box in points from the page's top-left corner.
 struct MotPdf {
