@@ -51,10 +51,9 @@ QStringList ImpressionPdf::Fichiers() const
 
 namespace {
 
-std::vector<QStringList> PagesDe(const QString& fichier, const QStringList& choix)
+// pdftotext's text cut into pages (a form feed ends each), trailing blank lines dropped.
+std::vector<QStringList> PagesDuTexte(const QString& texte)
 {
-    const QString texte = QString::fromUtf8(
-        Lance(QStringLiteral("pdftotext"), QStringList{QStringLiteral("-layout")} + choix + QStringList{fichier, QStringLiteral("-")}));
     std::vector<QStringList> pages;
     for (const QString& page : texte.split(QLatin1Char('\f'))) {
         QStringList lignes = page.split(QLatin1Char('\n'));
@@ -68,9 +67,14 @@ std::vector<QStringList> PagesDe(const QString& fichier, const QStringList& choi
     return pages;
 }
 
+QString TexteDe(const QString& fichier)
+{
+    return QString::fromUtf8(Lance(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fichier, QStringLiteral("-")}));
+}
+
 } // namespace
 
-std::vector<QStringList> PagesLues(const QString& fichier) { return PagesDe(fichier, {}); }
+std::vector<QStringList> PagesLues(const QString& fichier) { return PagesDuTexte(TexteDe(fichier)); }
 
 std::vector<std::vector<QStringList>> PapiersLus(const QStringList& fichiers)
 {
@@ -93,28 +97,15 @@ std::vector<std::vector<QStringList>> PapiersLus(const QStringList& fichiers)
     QTemporaryDir dossier;
     const QString ensemble = dossier.filePath(QStringLiteral("ensemble.pdf"));
     Lance(QStringLiteral("pdfunite"), QStringList(fichiers) << ensemble);
-    const QString texte = QString::fromUtf8(Lance(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ensemble,
-                                                                               QStringLiteral("-")}));
-    const QStringList toutes = texte.split(QLatin1Char('\f'));
-    qsizetype suivante = 0;
+    const std::vector<QStringList> toutes = PagesDuTexte(TexteDe(ensemble));
+    size_t suivante = 0;
     for (size_t n : pages) {
         std::vector<QStringList> papier;
-        for (size_t k = 0; k < n && suivante < toutes.size(); ++k, ++suivante) {
-            QStringList lignes = toutes[suivante].split(QLatin1Char('\n'));
-            while (!lignes.isEmpty() && lignes.last().trimmed().isEmpty())
-                lignes.removeLast();
-            papier.push_back(lignes);
-        }
+        for (size_t k = 0; k < n && suivante < toutes.size(); ++k)
+            papier.push_back(toutes[suivante++]);
         papiers.push_back(papier);
     }
     return papiers;
-}
-
-QStringList PageLue(const QString& fichier, int page)
-{
-    const std::vector<QStringList> pages =
-        PagesDe(fichier, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)});
-    return pages.empty() ? QStringList() : pages.front();
 }
 
 QStringList LignesLues(const QString& fichier)

@@ -30,8 +30,6 @@ private:
 std::vector<QStringList> PagesLues(const QString& fichier);
 // All lines of all pages.
 QStringList LignesLues(const QString& fichier);
-// The lines of one page (counted from 1), the others left unread.
-QStringList PageLue(const QString& fichier, int page);
 // The files printed while an ImpressionPdf lives, read back together (two programs run
 // rather than one per file): the pages of each.
 std::vector<std::vector<QStringList>> PapiersLus(const QStringList& fichiers);
