@@ -160,15 +160,19 @@ TEST_F(Fiches, LesFichesDisentLeursDonneesEtLeurCroquisSuit)
         {"ConjuguesOscillation", ImprimeDonneesConjuguees, {{643, 60}, {649, 40}, {644, 90}, {645, 90}, {74, 100}},
          true},
     };
+    ImpressionPdf pdf;
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.type.toStdString());
-        ImpressionPdf pdf;
         Cam(c.type);
         Etat.LigneImpression = 0;
         c.fiche();
         EXPECT_FALSE(Printer().DocumentEnCours());
-        ASSERT_EQ(pdf.Fichiers().size(), 1);
-        const std::vector<QStringList> pages = PagesLues(pdf.Fichiers()[0]);
+    }
+    const std::vector<std::vector<QStringList>> papiers = PapiersLus(pdf.Fichiers());
+    ASSERT_EQ(papiers.size(), std::size(cas));
+    for (size_t n = 0; n < std::size(cas); ++n) {
+        const Cas& c = cas[n];
+        SCOPED_TRACE(c.type.toStdString());
+        const std::vector<QStringList>& pages = papiers[n];
         ASSERT_EQ(pages.size(), c.croquis ? 2u : 1u);
         const QStringList& fiche = pages[0];
         EXPECT_GE(LigneAvec(fiche, {QStringLiteral("Essai.Lin"), QStringLiteral("T383")}), 0);
@@ -231,9 +235,8 @@ TEST_F(Fiches, ChaqueServiceImprimeLEtudeCalculee)
         (*s)();
     }
     ASSERT_EQ(pdf.Fichiers().size(), static_cast<qsizetype>(services.size()));
-    std::vector<std::vector<QStringList>> papiers;
-    for (const QString& f : pdf.Fichiers())
-        papiers.push_back(PagesLues(f));
+    const std::vector<std::vector<QStringList>> papiers = PapiersLus(pdf.Fichiers());
+    ASSERT_EQ(papiers.size(), services.size());
     for (const auto& papier : papiers) {
         ASSERT_FALSE(papier.empty());
         EXPECT_GE(LigneAvec(papier[0], {QStringLiteral("Essai.Ang"), QStringLiteral("T383")}), 0);

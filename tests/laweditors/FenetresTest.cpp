@@ -646,6 +646,17 @@ TEST_F(Fenetres, PagesLisiblesEtPapiersCommeLaFenetre)
             }
         return -1;
     };
+    // What each paper must say, taken from its window as it was printed.
+    struct LigneAttendue {
+        QString legende, valeur, unite;
+        bool arrondie; // a result, rounded on paper
+    };
+    struct PapierAttendu {
+        std::string trace;
+        std::vector<LigneAttendue> lignes;
+    };
+    std::vector<PapierAttendu> attendus;
+    ImpressionPdf pdf;
     const QString langues[] = {QStringLiteral("Français"), QStringLiteral("Español"), QStringLiteral("English")};
     for (const QString& langue : langues) {
         Etat.LangueTravail = langue;
@@ -656,7 +667,6 @@ TEST_F(Fenetres, PagesLisiblesEtPapiersCommeLaFenetre)
             for (const bool millimetres : {true, false}) {
                 SCOPED_TRACE((langue + QLatin1Char(' ') + QLatin1String(fenetre.nom) + (millimetres ? " mm" : " degrees"))
                                  .toStdString());
-                ImpressionPdf pdf;
                 QWidget* f = fenetre.ouvre();
                 ASSERT_NE(f, nullptr);
                 f->show();
@@ -691,9 +701,12 @@ TEST_F(Fenetres, PagesLisiblesEtPapiersCommeLaFenetre)
                                 << nom.toStdString() << " over " << autre->objectName().toStdString();
                 }
                 if (!papier) {
-                    for (const Commande& ferme : Services.FermeturesFenetres)
-                        ferme();
-                    QApplication::processEvents();
+                    // The same window shows the other unit next.
+                    if (!millimetres) {
+                        for (const Commande& ferme : Services.FermeturesFenetres)
+                            ferme();
+                        QApplication::processEvents();
+                    }
                     continue;
                 }
 
@@ -714,43 +727,61 @@ TEST_F(Fenetres, PagesLisiblesEtPapiersCommeLaFenetre)
                 QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
                 EXPECT_TRUE(DialoguesScriptes::Messages().empty());
                 (*fenetre.imprime)();
-                ASSERT_EQ(pdf.Fichiers().size(), 1);
-                const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
-                EXPECT_GE(LigneAvec(lignes, {Texte(138)}), 0);
-
+                PapierAttendu papierAttendu{(langue + QLatin1Char(' ') + QLatin1String(fenetre.nom)
+                                             + (millimetres ? " mm" : " degrees"))
+                                                .toStdString(),
+                                            {}};
                 // The typed values under the paper's captions, with the window's units.
                 for (const Champ& c : fenetre.champs) {
                     QString legende = Texte(millimetres ? c.legendeMm : c.legendeDeg);
                     if (c.suite)
                         legende += QLatin1Char(' ') + Texte(c.suite);
-                    QString valeur, unite;
-                    ASSERT_GE(valeurImprimee(lignes, legende, 0, &valeur, &unite), 0) << legende.toStdString();
-                    EXPECT_EQ(valeur, QString::fromLatin1(c.valeur)) << legende.toStdString();
                     const QLabel* u = aDroite(f->findChild<QLineEdit*>(QString::fromLatin1(c.nom)));
-                    EXPECT_EQ(unite, c.unite && u ? u->text() : QString()) << legende.toStdString();
+                    papierAttendu.lignes.push_back(
+                        {legende, QString::fromLatin1(c.valeur), c.unite && u ? u->text() : QString(), false});
                 }
-                // The results as the window shows them, rounded, with its units, in its order.
-                int depuis = 0;
+                // The results as the window shows them, with its units, in its order.
                 for (const Montre& r : fenetre.resultats) {
-                    const QLabel* montre = f->findChild<QLabel*>(QString::fromLatin1(r.label));
+                    QLabel* montre = f->findChild<QLabel*>(QString::fromLatin1(r.label));
                     ASSERT_NE(montre, nullptr) << r.label;
-                    QString valeur, unite;
-                    depuis = valeurImprimee(lignes, Texte(r.legende), depuis, &valeur, &unite);
-                    ASSERT_GE(depuis, 0) << r.label;
-                    bool nombre = false, nombreMontre = false;
-                    const double imprime = valeur.toDouble(&nombre), vu = montre->text().toDouble(&nombreMontre);
-                    ASSERT_TRUE(nombre && nombreMontre) << valeur.toStdString() << " / " << montre->text().toStdString();
-                    const int decimales = valeur.contains(QLatin1Char('.')) ? int(valeur.size() - valeur.indexOf('.') - 1) : 0;
-                    EXPECT_LE(std::fabs(imprime - vu), 0.5 * std::pow(10.0, -decimales) + 1e-12)
-                        << r.label << ": " << valeur.toStdString() << " / " << montre->text().toStdString();
-                    EXPECT_NE(imprime, 0) << r.label;
-                    const QLabel* u = aDroite(const_cast<QLabel*>(montre));
-                    EXPECT_EQ(unite, u ? u->text() : QString()) << r.label;
+                    const QLabel* u = aDroite(montre);
+                    papierAttendu.lignes.push_back({Texte(r.legende), montre->text(), u ? u->text() : QString(), true});
                 }
+                attendus.push_back(papierAttendu);
+                ASSERT_EQ(pdf.Fichiers().size(), static_cast<qsizetype>(attendus.size()));
                 for (const Commande& ferme : Services.FermeturesFenetres)
                     ferme();
                 QApplication::processEvents();
             }
+        }
+    }
+
+    // The papers read back: the parameter block of each on its first page.
+    const auto papiers = PapiersLus(pdf.Fichiers());
+    ASSERT_EQ(papiers.size(), attendus.size());
+    for (size_t n = 0; n < attendus.size(); ++n) {
+        SCOPED_TRACE(attendus[n].trace);
+        ASSERT_FALSE(papiers[n].empty());
+        const QStringList& lignes = papiers[n][0];
+        EXPECT_GE(LigneAvec(lignes, {Texte(138)}), 0);
+        int depuis = 0;
+        for (const LigneAttendue& l : attendus[n].lignes) {
+            QString valeur, unite;
+            const int trouvee = valeurImprimee(lignes, l.legende, l.arrondie ? depuis : 0, &valeur, &unite);
+            ASSERT_GE(trouvee, 0) << l.legende.toStdString();
+            EXPECT_EQ(unite, l.unite) << l.legende.toStdString();
+            if (!l.arrondie) {
+                EXPECT_EQ(valeur, l.valeur) << l.legende.toStdString();
+                continue;
+            }
+            depuis = trouvee;
+            bool nombre = false, nombreMontre = false;
+            const double imprime = valeur.toDouble(&nombre), vu = l.valeur.toDouble(&nombreMontre);
+            ASSERT_TRUE(nombre && nombreMontre) << valeur.toStdString() << " / " << l.valeur.toStdString();
+            const int decimales = valeur.contains(QLatin1Char('.')) ? int(valeur.size() - valeur.indexOf('.') - 1) : 0;
+            EXPECT_LE(std::fabs(imprime - vu), 0.5 * std::pow(10.0, -decimales) + 1e-12)
+                << l.legende.toStdString() << ": " << valeur.toStdString() << " / " << l.valeur.toStdString();
+            EXPECT_NE(imprime, 0) << l.legende.toStdString();
         }
     }
 }

@@ -49,10 +49,11 @@ QStringList ImpressionPdf::Fichiers() const
     return ImprimanteScriptee::FichiersPdf();
 }
 
-std::vector<QStringList> PagesLues(const QString& fichier)
+namespace {
+
+// pdftotext's text cut into pages (a form feed ends each), trailing blank lines dropped.
+std::vector<QStringList> PagesDuTexte(const QString& texte)
 {
-    const QString texte = QString::fromUtf8(Lance(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fichier,
-                                                                               QStringLiteral("-")}));
     std::vector<QStringList> pages;
     for (const QString& page : texte.split(QLatin1Char('\f'))) {
         QStringList lignes = page.split(QLatin1Char('\n'));
@@ -64,6 +65,47 @@ std::vector<QStringList> PagesLues(const QString& fichier)
     if (!pages.empty() && pages.back().isEmpty())
         pages.pop_back();
     return pages;
+}
+
+QString TexteDe(const QString& fichier)
+{
+    return QString::fromUtf8(Lance(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fichier, QStringLiteral("-")}));
+}
+
+} // namespace
+
+std::vector<QStringList> PagesLues(const QString& fichier) { return PagesDuTexte(TexteDe(fichier)); }
+
+std::vector<std::vector<QStringList>> PapiersLus(const QStringList& fichiers)
+{
+    // Each file's page count is the printer's own record of it.
+    const auto& documents = ImprimanteScriptee::Documents();
+    const QStringList imprimes = ImprimanteScriptee::FichiersPdf();
+    std::vector<size_t> pages;
+    for (const QString& f : fichiers) {
+        const qsizetype i = imprimes.indexOf(f);
+        if (i < 0 || documents.size() != static_cast<size_t>(imprimes.size()))
+            break;
+        pages.push_back(documents[static_cast<size_t>(i)].pages.size());
+    }
+    std::vector<std::vector<QStringList>> papiers;
+    if (fichiers.size() < 2 || pages.size() != static_cast<size_t>(fichiers.size())) {
+        for (const QString& f : fichiers)
+            papiers.push_back(PagesLues(f));
+        return papiers;
+    }
+    QTemporaryDir dossier;
+    const QString ensemble = dossier.filePath(QStringLiteral("ensemble.pdf"));
+    Lance(QStringLiteral("pdfunite"), QStringList(fichiers) << ensemble);
+    const std::vector<QStringList> toutes = PagesDuTexte(TexteDe(ensemble));
+    size_t suivante = 0;
+    for (size_t n : pages) {
+        std::vector<QStringList> papier;
+        for (size_t k = 0; k < n && suivante < toutes.size(); ++k)
+            papier.push_back(toutes[suivante++]);
+        papiers.push_back(papier);
+    }
+    return papiers;
 }
 
 QStringList LignesLues(const QString& fichier)

@@ -30,6 +30,9 @@ private:
 std::vector<QStringList> PagesLues(const QString& fichier);
 // All lines of all pages.
 QStringList LignesLues(const QString& fichier);
+// The files printed while an ImpressionPdf lives, read back together (two programs run
+// rather than one per file): the pages of each.
+std::vector<std::vector<QStringList>> PapiersLus(const QStringList& fichiers);
 
 // A word of a page and its box in points from the page's top-left corner.
 struct MotPdf {
