@@ -722,24 +722,12 @@ bool MemeNombreDeFenetre(QString jeton, const QString& fenetre)
     return lu && montre && EstNombre(jeton) && std::fabs(p - v) <= 1e-9 * std::max(1.0, std::fabs(v));
 }
 
-// Start column of each run of non-blanks of a line, with the run.
-std::vector<std::pair<int, QString>> Jetons(const QString& ligne)
-{
-    std::vector<std::pair<int, QString>> j;
-    static const QRegularExpression mot(QStringLiteral("\\S+"));
-    for (auto it = mot.globalMatch(ligne); it.hasNext();) {
-        const auto m = it.next();
-        j.push_back({static_cast<int>(m.capturedStart()), m.captured()});
-    }
-    return j;
-}
-
 // The first line after `depuis` where these texts stand as consecutive tokens; their columns.
 std::optional<std::pair<int, std::vector<int>>> Rangee(const QStringList& lignes, const QStringList& textes,
                                                         int depuis = 0)
 {
     for (int i = depuis; i < lignes.size(); ++i) {
-        const auto j = Jetons(lignes[i]);
+        const auto j = Champs(lignes[i]);
         for (size_t d = 0; d + textes.size() <= j.size(); ++d) {
             bool ok = true;
             for (qsizetype k = 0; k < textes.size() && ok; ++k)
@@ -809,7 +797,7 @@ TEST_P(ChiffresImprimes, LesFeuillesGlobiquesImprimentLesNombresDeLaFenetre)
                 continue;
             }
             const QString apres = lignes[i].mid(lignes[i].indexOf(QLatin1Char(':')) + 1);
-            const auto j = Jetons(apres);
+            const auto j = Champs(apres);
             EXPECT_TRUE(!j.empty() && MemeNombreDeFenetre(j[0].second, champ->text()))
                 << Texte(texte).toStdString() << ": " << lignes[i].toStdString() << " / window "
                 << champ->text().toStdString();
@@ -832,9 +820,9 @@ TEST_P(ChiffresImprimes, LesFeuillesGlobiquesImprimentLesNombresDeLaFenetre)
         ASSERT_TRUE(capacites);
         const int tete = LigneAvec(lignes, {QStringLiteral("0%"), QStringLiteral("25%"), QStringLiteral("100%")});
         ASSERT_GE(tete, 0);
-        const auto titres = Jetons(lignes[tete]);
+        const auto titres = Champs(lignes[tete]);
         ASSERT_EQ(titres.size(), 5u);
-        const auto valeurs = Jetons(lignes[capacites->first]);
+        const auto valeurs = Champs(lignes[capacites->first]);
         for (size_t k = 0; k < 5; ++k) {
             const int debut = capacites->second[k];
             const auto v = std::find_if(valeurs.begin(), valeurs.end(), [&](const auto& x) { return x.first == debut; });
