@@ -173,6 +173,35 @@ TEST_F(FenetresCame, DatoCamaBrasQuiCroiseLaLigneDuPivotAGauche)
     EXPECT_FALSE(Etat.ResultatsPrets);
 }
 
+// Pivot 100 mm, arms 60/80, roller 10: on the dwell at 0 degrees the roller sits on the
+// line of centres, where the cam pushes square to the arm's motion and the follower jams.
+// The study is refused with the cam angles and the pressure angle; no force is shown.
+TEST_F(FenetresCame, DatoCamaSuiveurBloqueRefuse)
+{
+    Etat.TypeCame = QStringLiteral("Angulaire");
+    DatoCama* f = Ouvre();
+    TapeMecanisme(f);
+    f->Text13->setText(QStringLiteral("4"));
+    f->Text13_LostFocus();
+    TapePage(f, {"0", "0", "60", "CYC", "0.5"});
+    TapePage(f, {"", "20", "120", "CYC", "0.5"});
+    TapePage(f, {"", "20", "60", "CYC", "0.5"});
+    TapePage(f, {"", "0", "120", "CYC", "0.5"});
+    ASSERT_TRUE(f->Calculer->isEnabled());
+    Messages();
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_FALSE(resultatsAffiches);
+    EXPECT_FALSE(Etat.ResultatsPrets);
+    const std::vector<QString> messages = Messages();
+    const auto refus = std::find_if(messages.begin(), messages.end(), [](const QString& m) { return m.startsWith(T(825)); });
+    ASSERT_NE(refus, messages.end());
+    EXPECT_TRUE(refus->contains(T(815) + QStringLiteral(" 10.0 ") + T(173) + QStringLiteral(" : ") + T(135)
+                                + QStringLiteral(" 90.00 ")))
+        << refus->toStdString();
+    EXPECT_TRUE(refus->endsWith(T(826))) << refus->toStdString();
+}
+
 // What the calculation tells without refusing (rollers larger than the radius, then the
 // profile the roller cannot follow) reaches the user from the window, in that order, before
 // the window's own warning of a study that is not a whole turn; the results still show.
