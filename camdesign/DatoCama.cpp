@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 // A titled panel of fields: one row per field with its label and unit.
@@ -200,8 +201,14 @@ void DatoCama::LigneGrille(int n)
     Grille->setTextMatrix(n, 0, NombreEcran(s.AngleDebut));
     Grille->setTextMatrix(n, 1, NombreEcran(s.AngleFin));
     Grille->setTextMatrix(n, 2, NombreEcran(s.Duree));
-    Grille->setTextMatrix(n, 3, NombreEcran(s.PositionDebut, QStringLiteral("###.#")));
-    Grille->setTextMatrix(n, 4, NombreEcran(s.PositionFin, QStringLiteral("###.#")));
+    // The radii with the data sheet's decimals; a column narrower than its radius widens.
+    for (const auto& [colonne, rayon] : {std::pair{3, s.PositionDebut}, std::pair{4, s.PositionFin}}) {
+        const QString texte = NombreEcran(rayon, QStringLiteral("###.##"));
+        Grille->setTextMatrix(n, colonne, texte);
+        const int large = Grille->fontMetrics().horizontalAdvance(texte) + 10;
+        if (Grille->columnWidth(colonne) < large)
+            Grille->setColumnWidth(colonne, large);
+    }
     Grille->setTextMatrix(n, 5, s.NomLoi);
     Grille->setTextMatrix(n, 6, NombreEcran(s.CoefS));
 }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -293,7 +294,52 @@ void PlaceGaletsRadiaux()
 // cam needs, positive when the cam drives (torque x cam speed = load x follower speed).
 struct Contact {
     double force = 0, couple = 0;
+    double cosPression = 1;
 };
+
+namespace {
+// Points where the follower jams: the pressure angle is a right angle to within 0.06
+// degree, where even a rolling friction of 0.001 holds the roller and the contact force
+// would pass a thousand times the load. Such a study is not computed as if it worked.
+constexpr double CosinusBlocage = 1e-3;
+struct Blocages {
+    QString liste;
+    int nombre = 0;
+    void Controle(double cosPression, double force, double angleCame)
+    {
+        if (std::fabs(cosPression) >= CosinusBlocage && std::isfinite(force))
+            return;
+        if (++nombre > PointsNommes)
+            return;
+        const double pression = std::acos(std::min(1.0, std::fabs(cosPression))) * 180 / Etat.Pi;
+        liste += Texte(815) + QStringLiteral(" ") + Format(angleCame, QStringLiteral("0.0")) + QStringLiteral(" ")
+                 + Texte(173) + QStringLiteral(" : ") + Texte(135) + QStringLiteral(" ")
+                 + Format(pression, QStringLiteral("0.00")) + QStringLiteral(" ") + Texte(173) + FinLigne;
+    }
+};
+Blocages blocages;
+
+bool DitBlocages()
+{
+    const Blocages vus = std::exchange(blocages, Blocages{});
+    if (vus.nombre == 0)
+        return false;
+    QString liste = vus.liste;
+    if (vus.nombre > PointsNommes)
+        liste += QStringLiteral("… ") + Texte(729) + QStringLiteral(" ") + QString::number(vus.nombre - PointsNommes)
+                 + FinLigne;
+    Signale({Texte(825) + FinLigne + FinLigne + liste + FinLigne + Texte(826), Icone::Critique});
+    return true;
+}
+
+// The end of a force procedure: a jam refuses the study.
+void FinForces()
+{
+    if (DitBlocages())
+        Etat.Erreur = true;
+}
+} // namespace
+
 // The two cosines of a contact that do not depend on the load: of the pressure angle
 // (signed, kept 1e-9 away from zero) and of the tangent's angle to the radius vector.
 struct Directions {
@@ -338,6 +384,7 @@ Contact ContactDisque(double charge, double tangente, double mouvement, double r
 {
     const Directions d = DirectionsDisque(tangente, mouvement);
     Contact contact;
+    contact.cosPression = d.cosPression;
     contact.force = charge / d.cosPression;
     contact.couple = contact.force * rayon * d.cosTangente;
     return contact;
@@ -349,6 +396,7 @@ double TangenteDisque(double anglePression, double mouvement) { return PlieDemiT
 
 void RemetExtremesForces()
 {
+    blocages = {};
     Etat.ForceMaxi = 0;
     Etat.CoupleMaxi = 0;
     Etat.PositionForceMaxi = 0;
@@ -1152,11 +1200,13 @@ void ForcesAngulaire()
         }
         point.Force = charge / L / contact.cosPression;
         point.Couple = point.Force * (point.Position / 1000) * contact.cosTangente;
+        blocages.Controle(contact.cosPression, point.Force, point.AngleCame);
         force.Eleve(point.Force, point.AngleCame);
         couple.Eleve(point.Couple, point.AngleCame);
     }
     force.Rend();
     couple.Rend();
+    FinForces();
 }
 
 void ForcesLineaire()
@@ -1176,8 +1226,10 @@ void ForcesLineaire()
         const Contact c = ContactDisque(charge, A, 0, point.Position / 1000);
         point.Force = c.force;
         point.Couple = c.couple;
+        blocages.Controle(c.cosPression, point.Force, point.AngleCame);
         EleveForces(point);
     }
+    FinForces();
 }
 
 void ForcesCylindrique()
@@ -1196,8 +1248,10 @@ void ForcesCylindrique()
         const double charge = 1.4 * M * point.Acceleration - poids - Etat.ForceExterieureY;
         point.Force = charge / std::cos(A);
         point.Couple = std::sin(A) * point.Force * rayon / 1000;
+        blocages.Controle(std::cos(A), point.Force, point.AngleCame);
         EleveForces(point);
     }
+    FinForces();
     const double omega = Etat.VitesseCame * 2 * Etat.Pi / 60;
     Etat.CoupleMiseEnVitesse = Etat.InertieCame * omega / 0.25;
     Etat.AngleMiseEnVitesse = 0.5 * omega * 0.25 * 180 / Etat.Pi;
@@ -1222,8 +1276,10 @@ void ForcesOscillation()
         const double M = 1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1;
         point.Force = M / L / c;
         point.Couple = omega > 0 ? M * bras.Vitesse / omega : 0;
+        blocages.Controle(c, point.Force, point.AngleCame);
         EleveForces(point);
     }
+    FinForces();
 }
 
 void ForcesConjuguees(int i)
@@ -1267,6 +1323,18 @@ void ForcesConjugueesSuiveur(int i)
         point.ForceGuide = point.CoupleGuide = 0;
     }
     const bool suiveur = point.ForceSuiveur != 0;
+    // The roller that carries the load must be able to move the arm.
+    if (i == 0)
+        blocages = {};
+    if (L > 0 && Etat.LongueurBrasGuide > 0) {
+        const double longueur = suiveur ? Etat.LongueurBrasSuiveur : Etat.LongueurBrasGuide;
+        const double mouvement =
+            AngleMouvementBras(longueur, suiveur ? point.AngleBrasSuiveur : point.AngleBrasGuide);
+        const PointProfil& profil = Etat.PointsProfil[static_cast<size_t>(i)];
+        const double A = suiveur ? profil.AnglePression : profil.AnglePressionGuide;
+        blocages.Controle(DirectionsDisque(TangenteDisque(A, mouvement), mouvement).cosPression,
+                          suiveur ? point.ForceSuiveur : point.ForceGuide, point.AngleCame);
+    }
     point.Force = suiveur ? point.ForceSuiveur : point.ForceGuide;
     point.Couple = suiveur ? point.CoupleSuiveur : point.CoupleGuide;
     const double avant = Etat.ForceMaxi;
@@ -1346,3 +1414,5 @@ std::vector<Avis> CalculeCameOscillation()
         ForcesOscillation();
     return avis.Prend();
 }
+
+bool SignaleBlocages() { return DitBlocages(); }

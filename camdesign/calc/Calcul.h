@@ -81,3 +81,8 @@ void ForcesConjuguees(int i);
 // G2 carries the load where G1 would have to pull. Force and Couple become those of the
 // roller that carries it; the extremes are not reset, GaletForceMaxi names their roller.
 void ForcesConjugueesSuiveur(int i);
+// Tells the points the force procedures found since the last call where the follower
+// jams (pressure angle of a right angle: the contact force cannot move it), and forgets
+// them; true when there was one. The single-cam procedures call it themselves and then
+// leave Erreur true: their study is refused.
+bool SignaleBlocages();

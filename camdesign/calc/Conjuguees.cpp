@@ -139,6 +139,12 @@ CalculConjugue CalculeLesDeuxCames()
         GardeExtremes(came);
         Etat.Erreur = false;
         CalculGeometrie(came);
+        // A pair whose loaded roller jams somewhere is not shown at all.
+        if (came == 2 && SignaleBlocages()) {
+            Etat.Erreur = true;
+            issue.Cames = 0;
+            return issue;
+        }
         issue.Cames = came;
         if (Etat.Erreur)
             return issue;

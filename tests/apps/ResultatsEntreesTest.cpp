@@ -443,9 +443,9 @@ QString EnregistreTambour(Banc& b)
 // A page of segments typed as a person types it: start (first page only), end, cam
 // rotation, law, C, then Suivante clicked.
 void TapePages(QLineEdit* debut, QLineEdit* fin, QLineEdit* duree, QComboBox* loi, QLineEdit* c, QPushButton* suivante,
-               std::vector<std::array<const char*, 3>> pages)
+               std::vector<std::array<const char*, 3>> pages, const char* depart = "0")
 {
-    Saisit(debut, QStringLiteral("0"));
+    Saisit(debut, QString::fromLatin1(depart));
     for (const auto& [f, d, l] : pages) {
         Saisit(fin, QString::fromLatin1(f));
         Saisit(duree, QString::fromLatin1(d));
@@ -471,7 +471,7 @@ template <class F> F* OuvreEtude(Banc& b, const char* type)
 }
 
 // Disc cam: pivot 100 mm away, arms 60 and 80 mm, roller 10 mm, 60 rpm; the arm swings
-// 0 -> 20 -> 0 degrees, half a turn each way.
+// 5 -> 25 -> 5 degrees, half a turn each way.
 void CalculeCameDisque(Banc& b)
 {
     DatoCama* f = OuvreEtude<DatoCama>(b, "Angulaire");
@@ -483,7 +483,9 @@ void CalculeCameDisque(Banc& b)
         Saisit(champ, QString::fromLatin1(texte));
     Saisit(f->Text13, QStringLiteral("2"));
     QTest::keyClick(f->Text13, Qt::Key_Tab);
-    TapePages(f->Text14, f->Text15, f->Text16, f->Combo1, f->Text19, f->Suivante, {{"20", "180", "MS"}, {"0", "180", "MS"}});
+    // The arm keeps off the line of centres (0 degrees), where its roller would jam.
+    TapePages(f->Text14, f->Text15, f->Text16, f->Combo1, f->Text19, f->Suivante, {{"25", "180", "MS"}, {"5", "180", "MS"}},
+              "5");
     DialoguesScriptes::Efface();
     Clique(f->Calculer);
     ASSERT_TRUE(Resultats());
@@ -630,12 +632,12 @@ bool ConjugueesMontrees(Banc& b) { return !Conjuguees(b)->Label(46)->text().isEm
 
 const Cas TousLesCas[] = {
     {"came disque, vitesse tapee dans les resultats", CalculeCameDisque, TapeResultats(6, "120", false),
-     ResultatsCourants, ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 161")},
+     ResultatsCourants, ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 201")},
      {QStringLiteral("(rpm) :    120")}},
     {"came disque, vitesse refusee au recalcul", CalculeCameDisque, TapeResultats(6, "0", true), ResultatsCourants,
-     ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 161")}, {QStringLiteral("(rpm) :    0")}},
+     ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 201")}, {QStringLiteral("(rpm) :    0")}},
     {"came disque, donnees reprises apres un recalcul", CalculeCameDisque, RecalculePuisReprend(6, "120"),
-     DonneeAutre(VitesseDisque, 6), ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 161")},
+     DonneeAutre(VitesseDisque, 6), ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 201")},
      {QStringLiteral("(rpm) :    120")}},
     {"came oscillante, galet repris apres un recalcul", CalculeCameOscillante, RecalculePuisReprend(5, "9.5"),
      DonneeAutre(GaletOscillant, 5), ImprimeCame, {QStringLiteral("(mm) :       8")},

@@ -2,6 +2,8 @@
 #include "support/Evenements.h"
 
 #include "camdesign/Dessins.h"
+#include "camprint/ImpressionCames.h"
+#include "support/Pdf.h"
 #include "camdesign/Fenetres.h"
 #include "platform/Grille.h"
 
@@ -121,7 +123,7 @@ TEST_F(FenetresCame, DatoCamaUneEtudeTapeeSeCalcule)
     EXPECT_NEAR(Etat.Segments[1].PositionDebut, std::sqrt(16400 - 16000 * std::cos(30 * Etat.Pi / 180)), 1e-9);
     EXPECT_DOUBLE_EQ(Etat.Segments[1].Temps, 120.0 / 60 / 6);
     EXPECT_EQ(f->Grille->TextMatrix(3, 5), QStringLiteral("MSC20"));
-    EXPECT_EQ(f->Grille->TextMatrix(1, 3), QStringLiteral("50.4"));
+    EXPECT_EQ(f->Grille->TextMatrix(1, 3), QStringLiteral("50.43"));
 
     f->Combo2->setEditText(QStringLiteral("2"));
     f->Calculer_Click();
@@ -171,6 +173,73 @@ TEST_F(FenetresCame, DatoCamaBrasQuiCroiseLaLigneDuPivotAGauche)
     EXPECT_TRUE(std::find(messages.begin(), messages.end(), T(427)) != messages.end());
     EXPECT_FALSE(resultatsAffiches);
     EXPECT_FALSE(Etat.ResultatsPrets);
+}
+
+// The radii the segment grid shows are those the data sheet prints, digit for digit, and
+// each fits its column.
+TEST_F(FenetresCame, DatoCamaRayonsDeLaGrilleCommeSurLaFiche)
+{
+    Etat.TypeCame = QStringLiteral("Angulaire");
+    DatoCama* f = PagePremiere(4);
+    const Page pages[] = {{"30", "150", "120", "MS", "0.5"},
+                          {"", "150", "60", "CYC", "0.5"},
+                          {"", "30", "120", "MSC20", "0.5"},
+                          {"", "30", "60", "SHM", "0.5"}};
+    for (const Page& p : pages)
+        TapePage(f, p);
+    // sqrt(100² + 80² - 2·100·80·cos 30°) = 50.434 mm, and 173.94 mm at 150°.
+    EXPECT_EQ(f->Grille->TextMatrix(1, 3), QStringLiteral("50.43"));
+    EXPECT_EQ(f->Grille->TextMatrix(1, 4), QStringLiteral("173.94"));
+    for (int k = 1; k <= 4; ++k)
+        for (const int c : {3, 4})
+            EXPECT_GE(f->Grille->columnWidth(c), f->Grille->fontMetrics().horizontalAdvance(f->Grille->TextMatrix(k, c)) + 6)
+                << k << " " << c;
+    ImpressionPdf pdf;
+    ImprimeDonneesAngulaire();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        int trouvees = 0;
+        for (const QString& ligne : lignes) {
+            const QStringList mots = ligne.simplified().split(QLatin1Char(' '));
+            if (mots.size() < 7 || mots[0] != QString::number(k) || !mots.contains(f->Grille->TextMatrix(k, 5)))
+                continue;
+            ++trouvees;
+            EXPECT_EQ(mots[4], f->Grille->TextMatrix(k, 3)) << ligne.toStdString();
+            EXPECT_EQ(mots[5], f->Grille->TextMatrix(k, 4)) << ligne.toStdString();
+        }
+        EXPECT_EQ(trouvees, 1);
+    }
+}
+
+// Pivot 100 mm, arms 60/80, roller 10: on the dwell at 0 degrees the roller sits on the
+// line of centres, where the cam pushes square to the arm's motion and the follower jams.
+// The study is refused with the cam angles and the pressure angle; no force is shown.
+TEST_F(FenetresCame, DatoCamaSuiveurBloqueRefuse)
+{
+    Etat.TypeCame = QStringLiteral("Angulaire");
+    DatoCama* f = Ouvre();
+    TapeMecanisme(f);
+    f->Text13->setText(QStringLiteral("4"));
+    f->Text13_LostFocus();
+    TapePage(f, {"0", "0", "60", "CYC", "0.5"});
+    TapePage(f, {"", "20", "120", "CYC", "0.5"});
+    TapePage(f, {"", "20", "60", "CYC", "0.5"});
+    TapePage(f, {"", "0", "120", "CYC", "0.5"});
+    ASSERT_TRUE(f->Calculer->isEnabled());
+    Messages();
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_FALSE(resultatsAffiches);
+    EXPECT_FALSE(Etat.ResultatsPrets);
+    const std::vector<QString> messages = Messages();
+    const auto refus = std::find_if(messages.begin(), messages.end(), [](const QString& m) { return m.startsWith(T(825)); });
+    ASSERT_NE(refus, messages.end());
+    EXPECT_TRUE(refus->contains(T(815) + QStringLiteral(" 10.0 ") + T(173) + QStringLiteral(" : ") + T(135)
+                                + QStringLiteral(" 90.00 ")))
+        << refus->toStdString();
+    EXPECT_TRUE(refus->endsWith(T(826))) << refus->toStdString();
 }
 
 // What the calculation tells without refusing (rollers larger than the radius, then the

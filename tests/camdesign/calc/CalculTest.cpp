@@ -28,7 +28,7 @@ protected:
         dossier.OuvreBase();
         ChargeLois();
         // Each text is its own number, so a test sees which text was shown.
-        TextesNumerotes(800, QStringLiteral("<%1>"));
+        TextesNumerotes(830, QStringLiteral("<%1>"));
         Etat.VitesseCame = 60;
         Etat.PointsParDegre = 1;
     }
@@ -401,11 +401,14 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
     }
     MecanismeAngulaire();
 
+    // An arm that reaches the line without crossing it passes this check; there its
+    // roller moves square to the profile normal, and the forces refuse the study.
     releve.Prend();
     Segments({Segment(0, 20, 180, "CYC"), Segment(20, 0, 180, "CYC")});
     Dit(CalculeCameAngulaire());
-    EXPECT_FALSE(Etat.Erreur);
     EXPECT_FALSE(MessageMontre(427));
+    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_TRUE(MessageMontre(825));
 }
 
 TEST_F(Came, AngulairePetitRayonSignaleEtContinue)

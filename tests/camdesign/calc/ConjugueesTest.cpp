@@ -160,7 +160,9 @@ TEST_F(Conjuguees, MecanismeVerifieALaMain)
 
 TEST_F(Conjuguees, LoiSuiveuseDecaleeEtDureesRendues)
 {
-    Etat.AngleBrasConjugues = 30;
+    // The follower arm runs 5..25 degrees: it never reaches the line of centres, where its
+    // roller would jam.
+    Etat.AngleBrasConjugues = 15;
     Etat.PointsParDegre = 2;
     Loi({Segment(20, 40, 180), Segment(40, 20, 180)});
     Etat.Segments[1].Temps = 99; // a time left from an earlier speed is not used
@@ -170,8 +172,8 @@ TEST_F(Conjuguees, LoiSuiveuseDecaleeEtDureesRendues)
     for (int k = 1; k <= 2; ++k) {
         const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
         const SegmentLoi& g = Etat.SegmentsConjugues[static_cast<size_t>(k)];
-        EXPECT_EQ(s.AngleDebut, g.AngleDebut - 30) << k;
-        EXPECT_EQ(s.AngleFin, g.AngleFin - 30) << k;
+        EXPECT_EQ(s.AngleDebut, g.AngleDebut - 15) << k;
+        EXPECT_EQ(s.AngleFin, g.AngleFin - 15) << k;
         EXPECT_EQ(s.Duree, 180) << k;
         EXPECT_EQ(g.Duree, 180) << k;
         EXPECT_NEAR(s.Temps, 0.5, 1e-12) << k;
@@ -179,7 +181,7 @@ TEST_F(Conjuguees, LoiSuiveuseDecaleeEtDureesRendues)
     EXPECT_EQ(Etat.SegmentsConjugues[1].AngleDebut, 20);
     EXPECT_NEAR(Etat.PointsLoi[360].AngleCame, 180, 1e-12);
     EXPECT_NEAR(Etat.PointsAngulairesConjugues[360].Vitesse, 0, 1e-9);
-    EXPECT_NEAR(Etat.PointsLoi[360].AngleBrasSuiveur, 10, 1e-9);
+    EXPECT_NEAR(Etat.PointsLoi[360].AngleBrasSuiveur, 25, 1e-9);
 
     // A second calculation from what the first left gives the same points.
     ASSERT_TRUE(CalculeCamesConjuguees().Reussi);

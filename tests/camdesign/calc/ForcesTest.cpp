@@ -523,3 +523,85 @@ TEST_F(Forces, ConjuguesLeGaletQuiPoussePorteLaCharge)
 }
 
 } // namespace
+
+namespace {
+
+// Studies whose loaded roller passes a point where it moves square to the profile normal:
+// there the contact force cannot move the follower at all. The study is refused with the
+// cam angle and the pressure angle named; nothing of it is left to show or print.
+TEST_F(Forces, SuiveurBloqueEtudeRefusee)
+{
+    struct Cas {
+        const char* nom;
+        std::function<std::vector<Avis>()> calcule;
+        std::function<void()> prepare;
+        const char* angleCame; // a cam angle the refusal names
+    };
+    const std::vector<Cas> cas = {
+        // Pivot 100 mm, arms 60/80, roller 5: on the first dwell the roller sits on the line of centres
+        // and the cam's circular profile pushes square to the arm's motion.
+        {"disc cam, oscillating arm", CalculeCameAngulaire,
+         [] {
+             Etat.PivotX = 100;
+             Etat.PivotY = 0;
+             Etat.LongueurBras = 60;
+             Etat.LongueurBrasA = 80;
+             Etat.AnglePO1A = 0;
+             Etat.RayonGalet = 5;
+             Etat.MasseBras = 1;
+             Etat.MasseBrasA = 1;
+             Etat.MasseExterieure = 1;
+             Etat.EpaisseurCame = 10;
+             Etat.AngleMontage = 0;
+             Etat.ForceExterieureX = Etat.ForceExterieureY = 0;
+             Etat.PointsParDegre = 1;
+             Segments({Segment(0, 0, 60, "CYC"), Segment(0, 20, 120, "CYC"), Segment(20, 20, 60, "CYC"),
+                       Segment(20, 0, 120, "CYC")});
+         },
+         "5.0"},
+        // The arm stands square to the drum's axis on the dwell at 90 degrees: the groove
+        // wall's normal runs along the axis, the roller round the drum.
+        {"cylindrical cam, oscillating arm", CalculeCameOscillation,
+         [] {
+             Etat.RayonGalet = 4;
+             Etat.DiametreCylindre = 120;
+             Etat.LongueurBras = 90;
+             Etat.PivotX = 160;
+             Etat.InertieO1 = 0.03;
+             Etat.CoupleO1 = 4;
+             Etat.PointsParDegre = 1;
+             Segments({Segment(60, 90, 120, "CYC"), Segment(90, 90, 60, "CYC"), Segment(90, 60, 120, "MS"),
+                       Segment(60, 60, 60, "CYC")});
+         },
+         "120.0"},
+        {"conjugate pair, guide roller on the line of centres",
+         [] { return CalculeCamesConjuguees().Messages; },
+         [] {
+             PaireConjuguee(0.05, 1, "CYC");
+             Etat.PivotX = 100;
+             Etat.PivotY = 0;
+             Etat.LongueurBrasGuide = 60;
+             Etat.RayonGaletGuide = Etat.RayonGaletSuiveur = 5;
+             Segments({Segment(0, 0, 60, "CYC"), Segment(0, 20, 120, "CYC"), Segment(20, 20, 60, "CYC"),
+                       Segment(20, 0, 120, "CYC")});
+         },
+         "0.0"},
+    };
+    TextesNumerotes(830, QStringLiteral("<%1>"));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.prepare();
+        Etat.Erreur = false;
+        const std::vector<Avis> dits = c.calcule();
+        EXPECT_TRUE(Etat.Erreur);
+        QString tout;
+        for (const Avis& a : dits)
+            tout += a.texte + QStringLiteral("\n");
+        EXPECT_TRUE(tout.contains(QStringLiteral("<825>"))) << tout.toStdString();
+        EXPECT_TRUE(tout.contains(QStringLiteral("<815> ") + QString::fromLatin1(c.angleCame) + QStringLiteral(" <173> : <135> 90.00")))
+            << tout.toStdString();
+        EXPECT_FALSE(Etat.ResultatsPrets);
+    }
+}
+
+} // namespace
