@@ -25,8 +25,16 @@ bool Disponible(const F& service)
 }
 
 
+// Said when no item of the Print menu is ticked.
+constexpr int TexteRienACocher = 835;
+
 void ImprimeCame(const OptionsImpression& o)
 {
+    // Nothing ticked would print nothing after the title, without a word.
+    if (o == OptionsImpression{false, false, false, false, false, false, false}) {
+        MsgBox(Texte(TexteRienACocher), Icone::Information);
+        return;
+    }
     while (Etat.NomFichier.isEmpty()) {
         // Offered in the working language.
         const auto titre = InputBox(Texte(175), QString(), Texte(824));

@@ -169,6 +169,8 @@ void Resultat::Construit()
     SSTab1->addTab(ConstruitCourbes(), QString());
     SSTab1->addTab(ConstruitForces(), QString());
     SSTab1->addTab(ConstruitDessin(), QString());
+    // Under the tabs: the greyed results of every tab say why.
+    racine->addWidget(notePerimes);
 }
 
 QWidget* Resultat::ConstruitDonnees()
@@ -290,10 +292,8 @@ QWidget* Resultat::ConstruitDonnees()
     notePerimes = new QLabel();
     notePerimes->setObjectName(QStringLiteral("NotePerimes"));
     notePerimes->setWordWrap(true);
-    notePerimes->setMaximumWidth(220);
     notePerimes->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     notePerimes->hide();
-    boutons->addWidget(notePerimes);
     boutons->addStretch();
     boutons->addWidget(Recalcul);
     boutons->addWidget(Quitter);

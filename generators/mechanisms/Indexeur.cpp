@@ -299,11 +299,11 @@ void Indexeur::CalculCouples()
 }
 
 namespace {
-// The quantity of each field of the indexing drive.
+// The quantity of each field of the indexing drive. Friction only holds back: never negative.
 GrandeurPhysique GrandeurChamp(const QString& nom)
 {
     static const std::map<QString, GrandeurPhysique> grandeurs = {
-        {QStringLiteral("Text1"), GrandeurPhysique::Inertie},      {QStringLiteral("Text2"), GrandeurPhysique::Couple},
+        {QStringLiteral("Text1"), GrandeurPhysique::Inertie},      {QStringLiteral("Text2"), GrandeurPhysique::CoupleCapacite},
         {QStringLiteral("Text3"), GrandeurPhysique::Couple},       {QStringLiteral("Text4"), GrandeurPhysique::NbArrets},
         {QStringLiteral("Text5"), GrandeurPhysique::AngleTour},    {QStringLiteral("Text6"), GrandeurPhysique::Temps},
         {QStringLiteral("Text7"), GrandeurPhysique::VitesseRotation},

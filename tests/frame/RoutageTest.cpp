@@ -239,6 +239,20 @@ TEST_F(Routage, LeTitreProposeEstDansLaLangueDeTravail)
     EXPECT_TRUE(j.appels.empty());
 }
 
+// With nothing ticked in the Print menu a print would end in silence after its title:
+// the user is told to tick what to print, and no title is asked.
+TEST_F(Routage, SansOptionCocheeLImpressionLeDitSansDemanderDeTitre)
+{
+    TextesNumerotes(900, QStringLiteral("<%1>"));
+    Cam("Angulaire");
+    Etat.NomFichier.clear();
+    RouteImpression(OptionsImpression{false, false, false, false, false, false, false});
+    EXPECT_TRUE(j.appels.empty());
+    EXPECT_TRUE(Etat.NomFichier.isEmpty());
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(835));
+}
+
 TEST_F(Routage, UnTitreVideOuAnnuleNImprimeRien)
 {
     for (const std::optional<QString>& reponse : {std::optional<QString>(QString()), std::optional<QString>()}) {

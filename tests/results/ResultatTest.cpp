@@ -801,6 +801,25 @@ TEST_F(FenetreResultat, RecalculSansVitesseNeFaitRien)
     EXPECT_EQ(f.Champ(6)->text(), ""); // the field keeps what was typed
 }
 
+// Greyed results say why on whichever tab the user looks at, not on the data tab alone.
+TEST_F(FenetreResultat, LaNoteDesResultatsPerimesSeVoitSurChaqueOnglet)
+{
+    Resultat& f = Ouvre(Types[0]);
+    MontreActive(f.window());
+    f.Champ(6)->setText("");
+    DialoguesScriptes::Efface();
+    f.Recalcul_Click();
+    ASSERT_FALSE(f.Onglets()->widget(1)->isEnabled());
+    const QLabel* note = f.findChild<QLabel*>(QStringLiteral("NotePerimes"));
+    ASSERT_NE(note, nullptr);
+    for (int onglet = 0; onglet < f.Onglets()->count(); ++onglet) {
+        f.Onglets()->setCurrentIndex(onglet);
+        QApplication::processEvents();
+        EXPECT_TRUE(note->isVisible()) << "tab " << onglet;
+        EXPECT_EQ(note->text(), Texte(801));
+    }
+}
+
 TEST_F(FenetreResultat, FenetreFilleDeLaZoneDEtudes)
 {
     QMdiArea zone;

@@ -403,7 +403,7 @@ TEST_F(IndexeurFenetre, LesValeursAbsurdesSontRefuseesAvecLeurPlage)
         const char* champ;
         const char* texte;
         GrandeurPhysique grandeur;
-    } cas[] = {{"Text1", "nan", GrandeurPhysique::Inertie},  {"Text2", "inf", GrandeurPhysique::Couple},
+    } cas[] = {{"Text1", "nan", GrandeurPhysique::Inertie},  {"Text2", "inf", GrandeurPhysique::CoupleCapacite},
                {"Text4", "1e20", GrandeurPhysique::NbArrets}, {"Text5", "1e9", GrandeurPhysique::AngleTour},
                {"Text6", "-0.5", GrandeurPhysique::Temps},   {"Text8", "abc", GrandeurPhysique::VitesseRotation}};
     for (const auto& c : cas) {
@@ -448,7 +448,9 @@ TEST_F(IndexeurFenetre, UnChampRefuseEstNommeQuandOnLeQuitte)
     } cas[] = {{"Text7", "1e-300", GrandeurPhysique::VitesseRotation, "Text6"},
                {"Text4", "abc", GrandeurPhysique::NbArrets, nullptr},
                {"Text6", "1e-9", GrandeurPhysique::Temps, "Text7"},
-               {"Text1", "-2", GrandeurPhysique::Inertie, nullptr}};
+               {"Text1", "-2", GrandeurPhysique::Inertie, nullptr},
+               // Friction only ever holds the table back: it has no sign to give.
+               {"Text2", "-3", GrandeurPhysique::CoupleCapacite, nullptr}};
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
         Remplit(f);
