@@ -26,7 +26,7 @@ bool Disponible(const F& service)
 
 
 // Said when no item of the Print menu is ticked.
-constexpr int TexteRienACocher = 835;
+constexpr int TexteRienACocher = 827;
 
 void ImprimeCame(const OptionsImpression& o)
 {

@@ -250,7 +250,7 @@ TEST_F(Routage, SansOptionCocheeLImpressionLeDitSansDemanderDeTitre)
     EXPECT_TRUE(j.appels.empty());
     EXPECT_TRUE(Etat.NomFichier.isEmpty());
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(835));
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(827));
 }
 
 TEST_F(Routage, UnTitreVideOuAnnuleNImprimeRien)

@@ -11,7 +11,7 @@
 namespace {
 
 // The highest text number the programs use.
-constexpr int DernierTexte = 835;
+constexpr int DernierTexte = 827;
 const QStringList Langues = {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")};
 
 struct Ligne {
