@@ -24,6 +24,7 @@
 #include "platform/Nombres.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "support/EtudeTambour.h"
 #include "support/EtudesGlobiques.h"
 #include "support/Evenements.h"
 #include "support/Pdf.h"
@@ -546,17 +547,7 @@ TEST_P(ChiffresImprimes, LaTableDuTambourImprimeLesCellulesDeLaFenetreSousLeursT
     Services.AfficheCylindriqueIndexeur();
     CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
     ASSERT_TRUE(f);
-    f->DerouleModeles_Click();
-    f->DerouleModeles->setEditText("CI 100");
-    f->DerouleModeles_LostFocus();
-    f->DerouleGalets->setEditText("KR 19");
-    f->DerouleGalets_LostFocus();
-    f->Text5->setText("8");
-    f->Text6->setText("8");
-    f->Text7->setText("90");
-    f->DerouleLois->setCurrentText("MS");
-    f->DerouleLois_LostFocus();
-    f->Calculer_Click();
+    TambourCalcule(f);
     ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
     const ModeleGrille& grille = *f->Grille1->Modele();
 

@@ -2,6 +2,7 @@
 #include "Outils.h"
 
 #include "indexers/CamesConjugueesIndexeur.h"
+#include "support/EtudeTambour.h"
 #include "support/Pdf.h"
 #include "indexers/CylindriqueIndexeur.h"
 #include "indexers/DessinDeveloppee.h"
@@ -256,17 +257,7 @@ TEST_F(Fenetres, IndexeurATambourLImpressionDemandeLImprimanteUneFois)
     CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
     ASSERT_TRUE(f);
     MontreActive(f);
-    f->DerouleModeles_Click();
-    f->DerouleModeles->setEditText("CI 100");
-    f->DerouleModeles_LostFocus();
-    f->DerouleGalets->setEditText("KR 19");
-    f->DerouleGalets_LostFocus();
-    f->Text5->setText("8");
-    f->Text6->setText("8");
-    f->Text7->setText("90");
-    f->DerouleLois->setCurrentText("MS");
-    f->DerouleLois_LostFocus();
-    f->Calculer_Click();
+    TambourCalcule(f);
     ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
     ImprimanteScriptee::Efface();
     {

@@ -1,0 +1,23 @@
+// The drum-cam study the printing tests compute: housing CI 100, roller KR 19, 8 stops and
+// rollers, 90 degrees, law MS, filled in as a designer fills them.
+#pragma once
+
+#include "indexers/CylindriqueIndexeur.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+inline void TambourCalcule(CylindriqueIndexeur* f)
+{
+    f->DerouleModeles_Click();
+    f->DerouleModeles->setEditText("CI 100");
+    f->DerouleModeles_LostFocus();
+    f->DerouleGalets->setEditText("KR 19");
+    f->DerouleGalets_LostFocus();
+    f->Text5->setText("8");
+    f->Text6->setText("8");
+    f->Text7->setText("90");
+    f->DerouleLois->setCurrentText("MS");
+    f->DerouleLois_LostFocus();
+    f->Calculer_Click();
+}
