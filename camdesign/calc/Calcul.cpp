@@ -12,7 +12,9 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -303,30 +305,34 @@ namespace {
 // would pass a thousand times the load. Such a study is not computed as if it worked.
 constexpr double CosinusBlocage = 1e-3;
 struct Blocages {
-    QString liste;
-    int nombre = 0;
+    // Cam angle and pressure angle of each point that jams.
+    std::vector<std::pair<double, double>> points;
     void Controle(double cosPression, double force, double angleCame)
     {
         if (std::fabs(cosPression) >= CosinusBlocage && std::isfinite(force))
             return;
-        if (++nombre > PointsNommes)
-            return;
-        const double pression = std::acos(std::min(1.0, std::fabs(cosPression))) * 180 / Etat.Pi;
-        liste += Texte(815) + QStringLiteral(" ") + Format(angleCame, QStringLiteral("0.0")) + QStringLiteral(" ")
-                 + Texte(173) + QStringLiteral(" : ") + Texte(135) + QStringLiteral(" ")
-                 + Format(pression, QStringLiteral("0.00")) + QStringLiteral(" ") + Texte(173) + FinLigne;
+        points.emplace_back(angleCame, std::acos(std::min(1.0, std::fabs(cosPression))) * 180 / Etat.Pi);
     }
 };
 Blocages blocages;
 
+// The points nearest a right angle are named first: a finer step puts many points just
+// under 90 degrees ahead of the worst ones.
 bool DitBlocages()
 {
-    const Blocages vus = std::exchange(blocages, Blocages{});
-    if (vus.nombre == 0)
+    Blocages vus = std::exchange(blocages, Blocages{});
+    if (vus.points.empty())
         return false;
-    QString liste = vus.liste;
-    if (vus.nombre > PointsNommes)
-        liste += QStringLiteral("… ") + Texte(729) + QStringLiteral(" ") + QString::number(vus.nombre - PointsNommes)
+    std::stable_sort(vus.points.begin(), vus.points.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    const int nombre = static_cast<int>(vus.points.size());
+    QString liste;
+    for (int i = 0; i < std::min(nombre, PointsNommes); ++i)
+        liste += Texte(815) + QStringLiteral(" ") + Format(vus.points[i].first, QStringLiteral("0.0")) + QStringLiteral(" ")
+                 + Texte(173) + QStringLiteral(" : ") + Texte(135) + QStringLiteral(" ")
+                 + Format(vus.points[i].second, QStringLiteral("0.00")) + QStringLiteral(" ") + Texte(173) + FinLigne;
+    if (nombre > PointsNommes)
+        liste += QStringLiteral("… ") + Texte(729) + QStringLiteral(" ") + QString::number(nombre - PointsNommes)
                  + FinLigne;
     Signale({Texte(825) + FinLigne + FinLigne + liste + FinLigne + Texte(826), Icone::Critique});
     return true;

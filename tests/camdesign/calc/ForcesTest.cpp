@@ -11,6 +11,7 @@
 #include "state/Etat.h"
 #include "support/Support.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <array>
@@ -602,6 +603,34 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
             << tout.toStdString();
         EXPECT_FALSE(Etat.ResultatsPrets);
     }
+}
+
+// At ten points a degree many points stand just under a right angle before the worst
+// ones: the refusal names the worst first, so the 90 degrees it speaks of is in its list.
+TEST_F(Forces, SuiveurBloqueLesPiresPointsNommesDAbord)
+{
+    Etat.PivotX = 100;
+    Etat.PivotY = 0;
+    Etat.LongueurBras = 60;
+    Etat.LongueurBrasA = 80;
+    Etat.AnglePO1A = 0;
+    Etat.RayonGalet = 5;
+    Etat.MasseBras = Etat.MasseBrasA = Etat.MasseExterieure = 1;
+    Etat.EpaisseurCame = 10;
+    Etat.AngleMontage = 0;
+    Etat.ForceExterieureX = Etat.ForceExterieureY = 0;
+    Etat.PointsParDegre = 10;
+    Segments({Segment(20, 0, 180, "CYC"), Segment(0, 20, 180, "CYC")});
+    TextesNumerotes(830, QStringLiteral("<%1>"));
+    Etat.Erreur = false;
+    const std::vector<Avis> dits = CalculeCameAngulaire();
+    ASSERT_TRUE(Etat.Erreur);
+    ASSERT_FALSE(dits.empty());
+    const QStringList lignes = dits.back().texte.split(QRegularExpression(QStringLiteral("[\\r\\n]+")));
+    const auto premiere = std::find_if(lignes.begin(), lignes.end(),
+                                       [](const QString& l) { return l.startsWith(QStringLiteral("<815> ")); });
+    ASSERT_NE(premiere, lignes.end()) << dits.back().texte.toStdString();
+    EXPECT_TRUE(premiere->endsWith(QStringLiteral("<135> 90.00 <173>"))) << dits.back().texte.toStdString();
 }
 
 } // namespace
