@@ -492,16 +492,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseLesValeursAbsurdes)
     ASSERT_TRUE(f);
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    f->DerouleModeles->setEditText("CI 100");
-    f->DerouleModeles_Click();
-    f->DerouleModeles_LostFocus();
-    f->DerouleGalets->setEditText("KR 19");
-    f->DerouleGalets_LostFocus();
-    f->Text5->setText("8");
-    f->Text6->setText("8");
-    f->Text7->setText("90");
-    f->DerouleLois->setCurrentText("MS");
-    f->DerouleLois_LostFocus();
+    TambourRempli(f);
     const CasAbsurde cas[] = {{f->Text1, "1e20", Texte(712)}, {f->Text2, "-70", Texte(712)},  {f->Text3, "nan", Texte(712)},
                {f->Text5, "1e20", Texte(714)}, {f->Text5, "-8", Texte(714)},   {f->Text6, "1e20", Texte(714)},
                {f->Text6, "abc", Texte(714)},  {f->Text7, "inf", Texte(712)},  {f->Text8, "-19", Texte(712)},

@@ -1,4 +1,4 @@
-// The drum-cam study the printing tests compute: housing CI 100, roller KR 19, 8 stops and
+// The drum-cam study the window and printing tests type in: housing CI 100, roller KR 19, 8 stops and
 // rollers, 90 degrees, law MS, filled in as a designer fills them.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-inline void TambourCalcule(CylindriqueIndexeur* f)
+inline void TambourRempli(CylindriqueIndexeur* f)
 {
     f->DerouleModeles_Click();
     f->DerouleModeles->setEditText("CI 100");
@@ -19,5 +19,10 @@ inline void TambourCalcule(CylindriqueIndexeur* f)
     f->Text7->setText("90");
     f->DerouleLois->setCurrentText("MS");
     f->DerouleLois_LostFocus();
+}
+
+inline void TambourCalcule(CylindriqueIndexeur* f)
+{
+    TambourRempli(f);
     f->Calculer_Click();
 }

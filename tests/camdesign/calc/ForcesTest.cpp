@@ -527,6 +527,23 @@ TEST_F(Forces, ConjuguesLeGaletQuiPoussePorteLaCharge)
 
 namespace {
 
+// Pivot 100 mm on the x axis, arms 60/80 mm, roller 5 mm, unit masses, no outer force:
+// an arm that swings through 0 degrees puts its roller on the line of centres.
+void BrasSurLaLigneDesCentres(int pointsParDegre)
+{
+    Etat.PivotX = 100;
+    Etat.PivotY = 0;
+    Etat.LongueurBras = 60;
+    Etat.LongueurBrasA = 80;
+    Etat.AnglePO1A = 0;
+    Etat.RayonGalet = 5;
+    Etat.MasseBras = Etat.MasseBrasA = Etat.MasseExterieure = 1;
+    Etat.EpaisseurCame = 10;
+    Etat.AngleMontage = 0;
+    Etat.ForceExterieureX = Etat.ForceExterieureY = 0;
+    Etat.PointsParDegre = pointsParDegre;
+}
+
 // Studies whose loaded roller passes a point where it moves square to the profile normal:
 // there the contact force cannot move the follower at all. The study is refused with the
 // cam angle and the pressure angle named; nothing of it is left to show or print.
@@ -543,19 +560,7 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
         // and the cam's circular profile pushes square to the arm's motion.
         {"disc cam, oscillating arm", CalculeCameAngulaire,
          [] {
-             Etat.PivotX = 100;
-             Etat.PivotY = 0;
-             Etat.LongueurBras = 60;
-             Etat.LongueurBrasA = 80;
-             Etat.AnglePO1A = 0;
-             Etat.RayonGalet = 5;
-             Etat.MasseBras = 1;
-             Etat.MasseBrasA = 1;
-             Etat.MasseExterieure = 1;
-             Etat.EpaisseurCame = 10;
-             Etat.AngleMontage = 0;
-             Etat.ForceExterieureX = Etat.ForceExterieureY = 0;
-             Etat.PointsParDegre = 1;
+             BrasSurLaLigneDesCentres(1);
              Segments({Segment(0, 0, 60, "CYC"), Segment(0, 20, 120, "CYC"), Segment(20, 20, 60, "CYC"),
                        Segment(20, 0, 120, "CYC")});
          },
@@ -609,17 +614,7 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
 // ones: the refusal names the worst first, so the 90 degrees it speaks of is in its list.
 TEST_F(Forces, SuiveurBloqueLesPiresPointsNommesDAbord)
 {
-    Etat.PivotX = 100;
-    Etat.PivotY = 0;
-    Etat.LongueurBras = 60;
-    Etat.LongueurBrasA = 80;
-    Etat.AnglePO1A = 0;
-    Etat.RayonGalet = 5;
-    Etat.MasseBras = Etat.MasseBrasA = Etat.MasseExterieure = 1;
-    Etat.EpaisseurCame = 10;
-    Etat.AngleMontage = 0;
-    Etat.ForceExterieureX = Etat.ForceExterieureY = 0;
-    Etat.PointsParDegre = 10;
+    BrasSurLaLigneDesCentres(10);
     Segments({Segment(20, 0, 180, "CYC"), Segment(0, 20, 180, "CYC")});
     TextesNumerotes(830, QStringLiteral("<%1>"));
     Etat.Erreur = false;
