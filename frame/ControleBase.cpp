@@ -205,15 +205,7 @@ void FermeBaseProgramme(std::unique_ptr<Base>& base)
 {
     if (!base)
         return;
-    if (Etat.BaseDonnees == base.get()) {
-        Etat.BaseDonnees = nullptr;
-        Etat.RecordsetIdiomas = nullptr;
-        Etat.RecordsetLois = nullptr;
-        Etat.RecordsetGalets = nullptr;
-        Etat.RecordsetLoisIndexeur = nullptr;
-        Etat.RecordsetMecanismesCylindriques = nullptr;
-        Etat.RecordsetMecanismesGlobique = nullptr;
-    }
+    OublieBase(base.get());
     base.reset();
 }
 

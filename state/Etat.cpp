@@ -7,6 +7,19 @@ namespace {
 const bool texteNumeroteBranche = (TexteNumerote = &Texte, true);
 } // namespace
 
+void OublieBase(const Base* base)
+{
+    if (Etat.BaseDonnees != base)
+        return;
+    Etat.BaseDonnees = nullptr;
+    Etat.RecordsetIdiomas = nullptr;
+    Etat.RecordsetLois = nullptr;
+    Etat.RecordsetGalets = nullptr;
+    Etat.RecordsetLoisIndexeur = nullptr;
+    Etat.RecordsetMecanismesCylindriques = nullptr;
+    Etat.RecordsetMecanismesGlobique = nullptr;
+}
+
 void ReinitialiseEtat()
 {
     Etat = EtatProgramme{};

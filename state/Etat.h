@@ -285,5 +285,8 @@ inline EtatProgramme Etat;
 // Back to the process-start values; the database handles are kept by the caller.
 void ReinitialiseEtat();
 
+// The state lets go of a database being closed: its handle and the tables read from it.
+void OublieBase(const Base* base);
+
 // Text number n of the working language; empty when n is out of range.
 QString Texte(int n);

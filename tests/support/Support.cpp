@@ -40,15 +40,7 @@ Base* DossierProgramme::OuvreBase()
 
 void DossierProgramme::FermeBase()
 {
-    if (Etat.BaseDonnees == base.get()) {
-        Etat.BaseDonnees = nullptr;
-        Etat.RecordsetIdiomas = nullptr;
-        Etat.RecordsetLois = nullptr;
-        Etat.RecordsetGalets = nullptr;
-        Etat.RecordsetLoisIndexeur = nullptr;
-        Etat.RecordsetMecanismesCylindriques = nullptr;
-        Etat.RecordsetMecanismesGlobique = nullptr;
-    }
+    OublieBase(base.get());
     base.reset();
 }
 
