@@ -4,9 +4,11 @@
 #include "platform/Avis.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
+#include "platform/Trigo.h"
 #include "state/Etat.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -48,11 +50,14 @@ void RefuseSegment(int lignes, const QString& message, Icone icone, const QStrin
     Signale({message, icone, titre});
 }
 
-// Zone evaluations on the constants of one law, shared by the public zone routines.
-inline PointCinematique Zone1(const DefinitionLoi& l, double x)
+// Zone evaluations on the constants of one law, shared by the public zone routines. Zones
+// 1 and 3 take the sine and cosine of an angle (AngleZone1, AngleZone3) worked out apart,
+// so that a whole segment can have them in one go.
+inline double AngleZone1(const DefinitionLoi& l, double x) { return x * l.PiSurA; }
+
+inline PointCinematique Zone1(const DefinitionLoi& l, double x, double s, double c)
 {
-    const double s = std::sin(PI * x / l.LargeurA);
-    return {l.Ca * (l.K1 * x - l.K1 * l.K1 * s), l.Ca * l.K1 * (1 - std::cos(PI * x / l.LargeurA)), l.Ca * s};
+    return {l.Ca * (l.K1 * x - l.K1 * l.K1 * s), l.Ca * l.K1 * (1 - c), l.Ca * s};
 }
 
 inline PointCinematique Zone2(const DefinitionLoi& l, double x)
@@ -60,12 +65,16 @@ inline PointCinematique Zone2(const DefinitionLoi& l, double x)
     return {l.Ca * (x * x / 2 + l.K2 * x + l.K5), l.Ca * (x + l.K2), l.Ca};
 }
 
-inline PointCinematique Zone3(const DefinitionLoi& l, double x)
+// A zone of no width is met only at its start point: the limit there is t = 0.
+inline double AngleZone3(const DefinitionLoi& l, double x)
 {
-    // A zone of no width is met only at its start point: the limit there is t = 0.
-    const double t = l.LargeurC == 0 ? 0 : (x - (l.LargeurA + l.LargeurB) / 2) * PI / l.LargeurC;
-    const double r = l.LargeurC / PI;
-    return {l.Ca * (l.K3 * x + l.K6 - r * r * std::cos(t)), l.Ca * (l.K3 + r * std::sin(t)), l.Ca * std::cos(t)};
+    return l.LargeurC == 0 ? 0 : (x - (l.LargeurA + l.LargeurB) / 2) * l.PiSurC;
+}
+
+inline PointCinematique Zone3(const DefinitionLoi& l, double x, double s, double c)
+{
+    const double r = l.CSurPi;
+    return {l.Ca * (l.K3 * x + l.K6 - r * r * c), l.Ca * (l.K3 + r * s), l.Ca * c};
 }
 
 inline PointCinematique Zone4(const DefinitionLoi& l, double x)
@@ -73,30 +82,90 @@ inline PointCinematique Zone4(const DefinitionLoi& l, double x)
     return {l.Ca * (l.K4 * x + l.K7), l.Ca * l.K4, 0};
 }
 
-inline PointCinematique EvalueLoi(const DefinitionLoi& l, double x)
+inline PointCinematique Zone1(const DefinitionLoi& l, double x)
+{
+    double s, c;
+    trigo::SinCos(AngleZone1(l, x), s, c);
+    return Zone1(l, x, s, c);
+}
+
+inline PointCinematique Zone3(const DefinitionLoi& l, double x)
+{
+    double s, c;
+    trigo::SinCos(AngleZone3(l, x), s, c);
+    return Zone3(l, x, s, c);
+}
+
+// Where x falls in a law: its zone (1 to 4), whether on the return half (where the zone is
+// taken at 1 - x and mirrored), the abscissa u the zone is taken at, and the angle whose
+// sine and cosine zones 1 and 3 need (0 for the others).
+struct PlaceLoi {
+    int zone = 4;
+    bool retour = false;
+    double u = 0, angle = 0;
+};
+
+inline PlaceLoi PlaceDansLoi(const DefinitionLoi& l, double x)
 {
     const double wA = l.LargeurA, wB = l.LargeurB, wD = l.LargeurD;
+    PlaceLoi p;
+    p.u = x;
     if (x < wA / 2)
-        return Zone1(l, x);
-    if (x < (wA + wB) / 2)
-        return Zone2(l, x);
-    if (x <= (1 - wD) / 2)
-        return Zone3(l, x);
-    if (x < (1 + wD) / 2)
-        return Zone4(l, x);
-    const double xm = 1 - x;
-    PointCinematique p;
-    if (xm < wA / 2)
-        p = Zone1(l, xm);
-    else if (xm < (wA + wB) / 2)
-        p = Zone2(l, xm);
-    else if (xm < (1 - wD) / 2)
-        p = Zone3(l, xm);
-    else
-        p = Zone4(l, xm);
-    p.Position = 1 - p.Position;
-    p.Acceleration = -p.Acceleration;
+        p.zone = 1;
+    else if (x < (wA + wB) / 2)
+        p.zone = 2;
+    else if (x <= (1 - wD) / 2)
+        p.zone = 3;
+    else if (x < (1 + wD) / 2)
+        p.zone = 4;
+    else {
+        const double xm = 1 - x;
+        p.retour = true;
+        p.u = xm;
+        if (xm < wA / 2)
+            p.zone = 1;
+        else if (xm < (wA + wB) / 2)
+            p.zone = 2;
+        else if (xm < (1 - wD) / 2)
+            p.zone = 3;
+        else
+            p.zone = 4;
+    }
+    p.angle = p.zone == 1 ? AngleZone1(l, p.u) : p.zone == 3 ? AngleZone3(l, p.u) : 0;
     return p;
+}
+
+// The law at a place, s and c the sine and cosine of its angle.
+inline PointCinematique ValeurLoi(const DefinitionLoi& l, const PlaceLoi& place, double s, double c)
+{
+    PointCinematique p;
+    switch (place.zone) {
+    case 1:
+        p = Zone1(l, place.u, s, c);
+        break;
+    case 2:
+        p = Zone2(l, place.u);
+        break;
+    case 3:
+        p = Zone3(l, place.u, s, c);
+        break;
+    default:
+        p = Zone4(l, place.u);
+    }
+    if (place.retour) {
+        p.Position = 1 - p.Position;
+        p.Acceleration = -p.Acceleration;
+    }
+    return p;
+}
+
+inline PointCinematique EvalueLoi(const DefinitionLoi& l, double x)
+{
+    const PlaceLoi place = PlaceDansLoi(l, x);
+    double s = 0, c = 1;
+    if (place.zone == 1 || place.zone == 3)
+        trigo::SinCos(place.angle, s, c);
+    return ValeurLoi(l, place, s, c);
 }
 
 inline PointCinematique PointDissymetrique(const DefinitionLoi& l, double x)
@@ -176,7 +245,7 @@ bool LitParametreSpecial(const QString& nom, double& c)
     return c > 0 && c < 100;
 }
 
-void CalculeSegment(int iSeg)
+void CalculeSegment(int iSeg, bool evalue)
 {
     if (iSeg < 0 || iSeg >= static_cast<int>(Etat.Segments.size()))
         throw ErreurExecution(Message(Texte(724), "Law segment %1 does not exist.").arg(iSeg));
@@ -241,10 +310,37 @@ void CalculeSegment(int iSeg)
     Etat.PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
     PrepareLoi(static_cast<int>(Etat.IndiceLoi));
 
+    if (!evalue)
+        return;
     const DefinitionLoi& loi = LoiCourante();
     PointCinematique* points = Etat.PointsNormalises.data();
-    for (int i = 0; i <= duree; ++i)
-        points[i] = PointDissymetrique(loi, i / duree);
+    // The last row on the law's end exactly, whatever the rounding of the step.
+    const double pas = 1 / duree;
+    const auto abscisse = [&](int i) { return i == duree ? 1.0 : i * pas; };
+    if (Etat.Dissymetrie != 0.5) {
+        for (int i = 0; i <= duree; ++i)
+            points[i] = PointDissymetrique(loi, abscisse(i));
+        return;
+    }
+    // A symmetric law: the places first, the sines and cosines of all of them in one go,
+    // then the values.
+    static std::vector<PlaceLoi> places;
+    static std::vector<double> angles, sinus, cosinus;
+    const size_t lignes = static_cast<size_t>(std::floor(duree)) + 1;
+    places.resize(lignes);
+    angles.resize(lignes);
+    sinus.resize(lignes);
+    cosinus.resize(lignes);
+    for (int i = 0; i <= duree; ++i) {
+        places[static_cast<size_t>(i)] = PlaceDansLoi(loi, abscisse(i));
+        angles[static_cast<size_t>(i)] = places[static_cast<size_t>(i)].angle;
+    }
+    trigo::SinCosLot(angles.data(), sinus.data(), cosinus.data(), lignes);
+    for (int i = 0; i <= duree; ++i) {
+        const size_t j = static_cast<size_t>(i);
+        const bool angle = places[j].zone == 1 || places[j].zone == 3;
+        points[i] = ValeurLoi(loi, places[j], angle ? sinus[j] : 0, angle ? cosinus[j] : 1);
+    }
 }
 
 namespace {
@@ -291,6 +387,9 @@ void PrepareConstantes(DefinitionLoi& l)
             Message(Texte(725), "The motion law \"%1\" has no zone widths and cannot be evaluated.").arg(l.NomLoi));
     l.Ca = 1 / diviseur;
     l.Cv = l.K4 * l.Ca;
+    l.PiSurA = wA == 0 ? 0 : PI / wA;
+    l.PiSurC = wC == 0 ? 0 : PI / wC;
+    l.CSurPi = wC / PI;
 }
 } // namespace
 

@@ -16,8 +16,10 @@ void ChargeLois();
 // Fills Etat.PointsNormalises, rows 0 to Duree rounded, for Etat.Segments[iSeg].
 // An unknown law name, a bad special-law parameter, a symmetry coefficient outside
 // 0 < C < 1 or a span that is not positive sets Etat.Erreur, is told to the caller
-// (Signale) and leaves the points at zero.
-void CalculeSegment(int iSeg);
+// (Signale) and leaves the points at zero. Without `evalue` the segment is checked the
+// same way and its points are left at zero: a segment that does not move (a dwell) takes
+// nothing from its law.
+void CalculeSegment(int iSeg, bool evalue = true);
 
 // Working widths, zone constants, Ca and Cv of one row of Etat.TableLois.
 void PrepareLoi(int ligne);

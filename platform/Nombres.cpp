@@ -241,18 +241,6 @@ int CInt(double valeur)
     return static_cast<int>(r);
 }
 
-int Int(double valeur)
-{
-    // Converting a value beyond int (or NaN) is undefined: saturate instead.
-    if (std::isnan(valeur))
-        return 0;
-    const double f = std::floor(valeur);
-    if (f >= 2147483647.0)
-        return std::numeric_limits<int>::max();
-    if (f <= -2147483648.0)
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(f);
-}
 
 QString TexteNombre(double valeur)
 {

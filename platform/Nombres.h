@@ -6,6 +6,9 @@
 #include <QDate>
 #include <QString>
 
+#include <cmath>
+#include <limits>
+
 // Reads the leading number of a text: blanks skipped, optional sign, digits,
 // one ".", optional exponent; reading stops at the first unexpected character.
 // An empty or non-numeric text reads 0.
@@ -51,8 +54,21 @@ QString NombreColonne(double valeur, const QString& masque);
 int CInt(double valeur);
 
 // Largest integer not above the value; beyond the int range it saturates, NaN reads 0
-// (the checks of the fields keep such values from any calculation).
-int Int(double valeur);
+// (the checks of the fields keep such values from any calculation). Inline: the
+// calculations take it at every point.
+inline int Int(double valeur)
+{
+    // Converting a value beyond int (or NaN) is undefined: saturate instead.
+    if (std::isnan(valeur))
+        return 0;
+    if (valeur >= 2147483647.0)
+        return std::numeric_limits<int>::max();
+    if (valeur <= -2147483648.0)
+        return std::numeric_limits<int>::min();
+    // The floor without a library call: truncation, one less below zero.
+    const int t = static_cast<int>(valeur);
+    return static_cast<double>(t) > valeur ? t - 1 : t;
+}
 
 // Short text form of a number with "." as decimal point and a leading blank when
 // not negative (used to build special law names).

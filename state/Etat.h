@@ -31,6 +31,9 @@ struct DefinitionLoi {
     double K1 = 0, K2 = 0, K3 = 0, K4 = 0, K5 = 0, K6 = 0, K7 = 0;
     double CoefS = 0;
     int CodeMan = 0;
+    // pi over the working widths A and C (0 for a zone of no width), and C over pi: the
+    // evaluation multiplies where it would divide at every point.
+    double PiSurA = 0, PiSurC = 0, CSurPi = 0;
 };
 
 // A value with its first two derivatives.

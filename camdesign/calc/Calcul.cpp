@@ -2,6 +2,7 @@
 
 #include "FichierLoi.h"
 #include "Geometrie.h"
+#include "platform/Trigo.h"
 #include "laws/Lois.h"
 #include "platform/Avis.h"
 #include "platform/Nombres.h"
@@ -54,7 +55,8 @@ void DimensionnePoints(bool angulaires)
 }
 
 // The normalised law of segment k into PointsNormalises: the file law, or the law engine.
-bool LoiDuSegment(int k)
+// A segment that does not move (`immobile`) has its law checked, its points left at zero.
+bool LoiDuSegment(int k, bool immobile)
 {
     const SegmentLoi& segment = Etat.Segments[static_cast<size_t>(k)];
     if (segment.NomLoi == QLatin1String("Fichier")) {
@@ -62,7 +64,7 @@ bool LoiDuSegment(int k)
             return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
     } else {
         Etat.Erreur = false;
-        CalculeSegment(k);
+        CalculeSegment(k, !immobile);
         if (Etat.Erreur)
             return false;
     }
@@ -110,22 +112,26 @@ void Eleve(double valeur, double& maxi, int& position, double angleCame)
 
 // The largest magnitude of a quantity and the cam angle where it was met first, counted in
 // registers along a loop and given back to the state when the loop stops.
+// The cam angle of the largest is rounded once, when the loop gives it back.
 struct Extreme {
     double& maxiEtat;
     int& positionEtat;
     double maxi = maxiEtat;
-    int position = positionEtat;
+    double angle = 0;
+    bool eleve = false;
     void Eleve(double valeur, double angleCame)
     {
         if (std::fabs(valeur) > maxi) {
             maxi = std::fabs(valeur);
-            position = CInt(angleCame);
+            angle = angleCame;
+            eleve = true;
         }
     }
     void Rend()
     {
         maxiEtat = maxi;
-        positionEtat = position;
+        if (eleve)
+            positionEtat = CInt(angle);
     }
 };
 
@@ -148,9 +154,10 @@ constexpr int PointsNommesEnLigne = 24;
 struct PetitsRayons {
     QString liste;
     int nombre = 0;
+    double diametre = 2 * Etat.RayonGalet;
     void Controle(double rayon, int j)
     {
-        if (2 * Etat.RayonGalet > rayon) {
+        if (diametre > rayon) {
             if (++nombre <= PointsNommesEnLigne)
                 liste += QStringLiteral(" ; ") + Format(j, QStringLiteral("##0"));
         }
@@ -191,7 +198,7 @@ Vecteur VecteurMouvementBras(double L, double c, double s)
 double AngleMouvementBras(double L, double c, double s)
 {
     const Vecteur v = VecteurMouvementBras(L, c, s);
-    return std::atan2(v.y, v.x);
+    return trigo::Atan2(v.y, v.x);
 }
 double AngleMouvementBras(double L, double brasDegres)
 {
@@ -250,13 +257,27 @@ double PlieDemiTour(double angle)
 
 // Polar angle of each roller centre of a swinging arm on the cam: the cam angle plus the
 // turn of the roller centre about the cam centre since point 0, followed without jumps;
-// with the roller's direction and its direction of motion, from the arm's cosine and sine.
-// Where the arm stands still (a dwell) both angles are those of the point before.
+// with the roller's direction and its direction of motion. The motion, perpendicular to the
+// arm, makes t - pi/2 with the x axis (t the arm's direction); the radius vector points
+// opposite the roller's direction in the drawn frame: their difference needs no arc
+// tangent. Where the arm stands still (a dwell) the direction is that of the point before.
 void PlaceGaletsBras()
 {
     const double L = Etat.LongueurBras, pivotX = Etat.PivotX, pivotY = Etat.PivotY, pi = Etat.Pi;
+    const double po1a = Etat.AnglePO1A, radiansParDegre = pi / 180;
     const PointLoi* loi = Etat.PointsLoi.data();
     PointProfil* profil = Etat.PointsProfil.data();
+    // The roller's direction at every point (DirectionGaletVers), in one go.
+    const size_t taille = static_cast<size_t>(Etat.NbPoints) + 1;
+    static std::vector<double> xs, ys, directions;
+    xs.resize(taille);
+    ys.resize(taille);
+    directions.resize(taille);
+    for (size_t i = 0; i < taille; ++i) {
+        xs[i] = L * profil[i].CosBras - pivotX;
+        ys[i] = L * profil[i].SinBras - pivotY;
+    }
+    trigo::Atan2Lot(ys.data(), xs.data(), directions.data(), taille);
     double phi0 = 0, phi = 0, precedent = 0, mouvement = 0;
     double cosAvant = std::nan(""), sinAvant = std::nan("");
     for (int i = 0; i <= Etat.NbPoints; ++i) {
@@ -265,8 +286,9 @@ void PlaceGaletsBras()
         if (!MemesBits(pp.CosBras, cosAvant) || !MemesBits(pp.SinBras, sinAvant)) {
             cosAvant = pp.CosBras;
             sinAvant = pp.SinBras;
-            direction = DirectionGaletVers(pivotX, pivotY, L, cosAvant, sinAvant);
-            mouvement = AngleMouvementBras(L, cosAvant, sinAvant);
+            direction = directions[static_cast<size_t>(i)];
+            const double t = (po1a + loi[i].AngleBras) * radiansParDegre;
+            mouvement = DansUnTour(t + pi / 2 - direction);
         }
         if (i == 0)
             phi0 = phi = direction;
@@ -274,7 +296,7 @@ void PlaceGaletsBras()
             phi += DansUnTour(direction - precedent);
         precedent = direction;
         pp.DirectionGalet = direction;
-        pp.AnglePolaire = pi * loi[i].AngleCame / 180 + (phi - phi0);
+        pp.AnglePolaire = loi[i].AngleCame * radiansParDegre + (phi - phi0);
         pp.AngleMouvement = mouvement;
     }
 }
@@ -309,8 +331,12 @@ struct Blocages {
     std::vector<std::pair<double, double>> points;
     void Controle(double cosPression, double force, double angleCame)
     {
-        if (std::fabs(cosPression) >= CosinusBlocage && std::isfinite(force))
+        if (std::fabs(cosPression) >= CosinusBlocage && std::isfinite(force)) [[likely]]
             return;
+        Note(cosPression, angleCame);
+    }
+    void Note(double cosPression, double angleCame)
+    {
         points.emplace_back(angleCame, std::acos(std::min(1.0, std::fabs(cosPression))) * 180 / Etat.Pi);
     }
 };
@@ -351,6 +377,10 @@ void FinForces()
 struct Directions {
     double cosPression = 1, cosTangente = 0;
 };
+// With the inverse of the first, which the forces divide by.
+struct Contacts : Directions {
+    double parCosPression = 1;
+};
 Directions DirectionsDisque(double tangente, double mouvement)
 {
     double c = std::sin(tangente - mouvement); // cosine of the pressure angle, signed
@@ -358,24 +388,27 @@ Directions DirectionsDisque(double tangente, double mouvement)
         c = std::copysign(1e-9, c);
     return {c, std::cos(tangente)};
 }
-// The same for a swinging arm's roller at point i, whose AnglePression and AngleMouvement
-// the profile gave from its chord and its arm: the sine and cosine of those angles come
-// from the two vectors the profile measured them on, and the folds by half turns the two
-// angles went through set their signs. Near a pressure angle of a right angle, where those
-// signs rest on the last bits of the angles, the angles themselves are used.
-Directions DirectionsBras(int i, double anglePression, double mouvement)
+// The unit vector of a swinging arm's roller motion: VecteurMouvementBras over its
+// length, which is the roller centre's distance r from the cam centre (the motion's unit
+// direction turned into the frame of the radius vector).
+Vecteur UniteMouvementBras(double L, double c, double s, double r)
+{
+    const Vecteur m = VecteurMouvementBras(L, c, s);
+    const double ir = 1 / r;
+    return {m.x * ir, m.y * ir};
+}
+// The same for a swinging arm's roller, from the unit tangent (cos, sin of its angle to
+// the radius vector; (0, 0) where the chord has no length), the unit vector of its
+// motion, and the AnglePression and AngleMouvement the profile measured on those two: the
+// sine and cosine of those angles come from the two vectors, and the folds by half turns
+// the two angles went through set their signs. Near a pressure angle of a right angle,
+// where those signs rest on the last bits of the angles, the angles themselves are used.
+Directions DirectionsBras(Vecteur tangente, Vecteur mouvementUnite, double anglePression, double mouvement)
 {
     const auto parAngles = [&] { return DirectionsDisque(PlieDemiTour(anglePression + mouvement), mouvement); };
-    if (Etat.NbPoints < 1)
+    if ((tangente.x == 0 && tangente.y == 0) || (mouvementUnite.x == 0 && mouvementUnite.y == 0))
         return parAngles();
-    const auto [dr, rdt] = CordeCentree(i);
-    const double corde = std::sqrt(dr * dr + rdt * rdt);
-    const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-    const Vecteur m = VecteurMouvementBras(Etat.LongueurBras, pp.CosBras, pp.SinBras);
-    const double h = std::sqrt(m.x * m.x + m.y * m.y);
-    if (!(corde > 0) || !(h > 0))
-        return parAngles();
-    const double cosA = dr / corde, sinA = rdt / corde, cosM = m.x / h, sinM = m.y / h;
+    const double cosA = tangente.x, sinA = tangente.y, cosM = mouvementUnite.x, sinM = mouvementUnite.y;
     // sin(chord - motion): the pressure angle is that difference folded into (0, pi], its
     // sine never negative; the fold by an odd number of half turns shows as a negative sine.
     const double sinPression = sinA * cosM - cosA * sinM;
@@ -386,6 +419,9 @@ Directions DirectionsBras(int i, double anglePression, double mouvement)
     const double plisTangente = DansUnTour(anglePression + mouvement) <= 0 ? -1 : 1;
     return {plisTangente * std::fabs(sinPression), plisTangente * plisPression * cosA};
 }
+// The contact directions of each point of a swinging arm's cam, left by the profile for
+// the forces of the same calculation.
+std::vector<Contacts> contactsBras;
 Contact ContactDisque(double charge, double tangente, double mouvement, double rayon)
 {
     const Directions d = DirectionsDisque(tangente, mouvement);
@@ -417,36 +453,55 @@ void EleveForces(const PointLoi& point)
 
 // Fills the first and second derivative fields of PointsProfil from position and the
 // four profile coordinates: ecart(value at a point, value at the next) for every point
-// but the last, which takes those of point 0. All five quantities go in one walk over the
-// points for the first differences and one for the second.
+// but the last, which takes those of point 0. One walk: the second differences of a point
+// follow as soon as the first differences of the next one are known.
 template <typename Ecart>
 void Derivees(Ecart ecart)
 {
-    using Champ = double PointProfil::*;
-    static constexpr Champ coordonnees[] = {&PointProfil::XExterieur, &PointProfil::YExterieur,
-                                            &PointProfil::XInterieur, &PointProfil::YInterieur};
-    static constexpr Champ premieres[] = {&PointProfil::DPosition, &PointProfil::DXExterieur,
-                                          &PointProfil::DYExterieur, &PointProfil::DXInterieur,
-                                          &PointProfil::DYInterieur};
-    static constexpr Champ secondes[] = {&PointProfil::D2Position, &PointProfil::D2XExterieur,
-                                         &PointProfil::D2YExterieur, &PointProfil::D2XInterieur,
-                                         &PointProfil::D2YInterieur};
     std::vector<PointProfil>& profil = Etat.PointsProfil;
     if (profil.empty())
         return;
     const size_t n = profil.size() - 1;
     const PointLoi* loi = Etat.PointsLoi.data();
     PointProfil* p = profil.data();
-    // One walk over the points: field vers[q] of each from de(q, point) and de(q, next).
-    const auto marche = [&](const auto& de, const Champ(&vers)[5]) {
-        for (size_t i = 0; i < n; ++i)
-            for (size_t q = 0; q < 5; ++q)
-                p[i].*vers[q] = ecart(de(q, i), de(q, i + 1));
-        for (size_t q = 0; q < 5; ++q)
-            p[n].*vers[q] = p[0].*vers[q];
+    const auto premieres = [&](PointProfil& a, double position, const PointProfil& b, double positionSuivante) {
+        a.DPosition = ecart(position, positionSuivante);
+        a.DXExterieur = ecart(a.XExterieur, b.XExterieur);
+        a.DYExterieur = ecart(a.YExterieur, b.YExterieur);
+        a.DXInterieur = ecart(a.XInterieur, b.XInterieur);
+        a.DYInterieur = ecart(a.YInterieur, b.YInterieur);
     };
-    marche([&](size_t q, size_t i) { return q == 0 ? loi[i].Position : p[i].*coordonnees[q - 1]; }, premieres);
-    marche([&](size_t q, size_t i) { return p[i].*premieres[q]; }, secondes);
+    const auto secondes = [&](PointProfil& a, const PointProfil& b) {
+        a.D2Position = ecart(a.DPosition, b.DPosition);
+        a.D2XExterieur = ecart(a.DXExterieur, b.DXExterieur);
+        a.D2YExterieur = ecart(a.DYExterieur, b.DYExterieur);
+        a.D2XInterieur = ecart(a.DXInterieur, b.DXInterieur);
+        a.D2YInterieur = ecart(a.DYInterieur, b.DYInterieur);
+    };
+    const auto reprend = [](PointProfil& a, const PointProfil& b, bool secondes) {
+        if (!secondes) {
+            a.DPosition = b.DPosition;
+            a.DXExterieur = b.DXExterieur;
+            a.DYExterieur = b.DYExterieur;
+            a.DXInterieur = b.DXInterieur;
+            a.DYInterieur = b.DYInterieur;
+        } else {
+            a.D2Position = b.D2Position;
+            a.D2XExterieur = b.D2XExterieur;
+            a.D2YExterieur = b.D2YExterieur;
+            a.D2XInterieur = b.D2XInterieur;
+            a.D2YInterieur = b.D2YInterieur;
+        }
+    };
+    for (size_t i = 0; i < n; ++i) {
+        premieres(p[i], loi[i].Position, p[i + 1], loi[i + 1].Position);
+        if (i > 0)
+            secondes(p[i - 1], p[i]);
+    }
+    reprend(p[n], p[0], false);
+    if (n > 0)
+        secondes(p[n - 1], p[n]);
+    reprend(p[n], p[0], true);
 }
 
 double RayonProfil(double dx, double dy, double d2x, double d2y, double& rayon)
@@ -608,7 +663,9 @@ public:
             n += Segment().Duree;
         if (++k > Etat.NbSegments)
             return false;
-        if (!LoiDuSegment(k)) {
+        const SegmentLoi& s = Segment();
+        const bool immobile = enAngles ? s.AngleDebut == s.AngleFin : s.PositionDebut == s.PositionFin;
+        if (!LoiDuSegment(k, immobile)) {
             echec = true;
             return false;
         }
@@ -618,9 +675,14 @@ public:
             else
                 Etat.Segments[0].PositionFin = Etat.Segments[1].PositionDebut;
         }
+        debutEntier = n >= 0 && n <= Etat.NbPoints ? static_cast<int>(n) : -1;
+        // Rows up to the segment's span and within the arrays.
         lignes = 0;
-        while (lignes <= Segment().Duree && IndicePoint(n, lignes) >= 0)
-            ++lignes;
+        if (n == debutEntier && Segment().Duree >= 0 && Segment().Duree < 1e9)
+            lignes = std::min(static_cast<int>(Segment().Duree), Etat.NbPoints - debutEntier) + 1;
+        else
+            while (lignes <= Segment().Duree && IndicePoint(n, lignes) >= 0)
+                ++lignes;
         return true;
     }
     bool Echoue() const { return echec; }
@@ -632,11 +694,14 @@ public:
         return enAngles ? avant.AngleFin : avant.PositionFin;
     }
     int Lignes() const { return lignes; }
-    int Indice(int i) const { return IndicePoint(n, i); }
+    // A segment that starts on a whole point (spans made whole) needs no rounding.
+    int Indice(int i) const { return n == debutEntier ? debutEntier + i : IndicePoint(n, i); }
     const PointCinematique& Loi(int i) const { return Etat.PointsNormalises[static_cast<size_t>(i)]; }
-    PointLoi& Point(int i) const
+    PointLoi& Point(int i) const { return Point(i, Indice(i)); }
+    // Row i, already known to be point j.
+    PointLoi& Point(int i, int j) const
     {
-        PointLoi& point = Etat.PointsLoi[static_cast<size_t>(Indice(i))];
+        PointLoi& point = Etat.PointsLoi[static_cast<size_t>(j)];
         point.AngleCame = (i + n) / Etat.PointsParDegre;
         return point;
     }
@@ -645,6 +710,7 @@ private:
     bool enAngles;
     int k = 0, lignes = 0;
     double n = 0; // points before the segment
+    int debutEntier = 0;
     bool echec = false;
 };
 
@@ -671,9 +737,15 @@ void CinematiqueAngulaire()
     PetitsRayons petits;
     const double x = Etat.PivotX / 1000, y = Etat.PivotY / 1000, L = Etat.LongueurBras / 1000;
     const double pivotX = Etat.PivotX, pivotY = Etat.PivotY, bras0 = Etat.LongueurBras, po1a = Etat.AnglePO1A;
-    const double pi = Etat.Pi, Rg = Etat.RayonGalet, vitesseCame = Etat.VitesseCame;
-    double tAvant = std::nan(""), C = 0, S = 0, R = 0;
+    const double pi = Etat.Pi, Rg = Etat.RayonGalet, vitesseCame = Etat.VitesseCame, radiansParDegre = pi / 180;
+    // The arm's cosine and sine, the roller's radius, its inverse (per metre) and the
+    // roller's speed: they change with the arm only.
+    double tAvant = std::nan(""), C = 0, S = 0, R = 0, parRayon = 0;
+    int vitesseGalet = 0;
     bool atteint = false;
+    const bool brasValide = bras0 != 0 && std::isfinite(bras0);
+    const double carres = pivotX * pivotX + pivotY * pivotY + bras0 * bras0;
+    const double limiteBras = ((pivotX * pivotX + pivotY * pivotY) + bras0 * bras0) / 2 / bras0;
     ParcoursSegments parcours(true);
     while (parcours.Suivant()) {
         const SegmentLoi& s = parcours.Segment();
@@ -681,6 +753,8 @@ void CinematiqueAngulaire()
         const double radians = pi * ecart / 180; // the swing of the segment
         const double debut = parcours.Debut();
         const double T = s.Temps;
+        // The law's derivatives per unit of the segment, in radians per second and per second².
+        const double vitesseSegment = radians / T, accelerationSegment = radians / (T * T);
         Extreme vitesse{Etat.VitesseMaxi, Etat.PositionVitesseMaxi},
             acceleration{Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi},
             vitesseBras{Etat.VitesseAngulaireMaxi, Etat.PositionVitesseAngulaireMaxi},
@@ -699,15 +773,25 @@ void CinematiqueAngulaire()
         };
         PointProfil* profils = Etat.PointsProfil.data();
         PointCinematique* angulaires = Etat.PointsAngulaires.data();
-        for (int i = 0; i < parcours.Lignes(); ++i) {
-            const PointCinematique& u = parcours.Loi(i);
+        const PointCinematique* lois = Etat.PointsNormalises.data();
+        const int lignes = parcours.Lignes();
+        // The arm's direction at every row, and its cosine and sine in one go.
+        static std::vector<double> ts, cs, ss;
+        ts.resize(static_cast<size_t>(lignes));
+        cs.resize(ts.size());
+        ss.resize(ts.size());
+        for (int i = 0; i < lignes; ++i)
+            ts[static_cast<size_t>(i)] = (po1a + (debut + ecart * lois[i].Position)) * radiansParDegre;
+        trigo::SinCosLot(ts.data(), ss.data(), cs.data(), ts.size());
+        for (int i = 0; i < lignes; ++i) {
+            const PointCinematique& u = lois[i];
             const int j = parcours.Indice(i);
-            PointLoi& point = parcours.Point(i);
+            PointLoi& point = parcours.Point(i, j);
             PointProfil& profil = profils[j];
             PointCinematique& bras = angulaires[j];
             const double theta = debut + ecart * u.Position;
-            const double omega = radians * u.Vitesse / T;
-            const double alpha = radians * u.Acceleration / (T * T);
+            const double omega = vitesseSegment * u.Vitesse;
+            const double alpha = accelerationSegment * u.Acceleration;
             bras = {theta, omega, alpha};
             if (std::fabs(theta) > deplacementMaxi)
                 deplacementMaxi = std::fabs(theta);
@@ -717,13 +801,17 @@ void CinematiqueAngulaire()
             point.AngleBras = theta;
             // The arm's direction, its cosine and sine kept for the profile and the forces;
             // on a dwell the arm's direction and radius are those of the point before.
-            const double t = (po1a + theta) * pi / 180;
+            const double t = ts[static_cast<size_t>(i)];
             if (!MemesBits(t, tAvant)) {
                 tAvant = t;
-                C = std::cos(t);
-                S = std::sin(t);
-                R = RayonBrasVers(pivotX, pivotY, bras0, C, S);
-                atteint = !Etat.Erreur;
+                S = ss[static_cast<size_t>(i)];
+                C = cs[static_cast<size_t>(i)];
+                // RayonBrasVers, its constant terms taken out of the loop.
+                const double p = C * pivotX + S * pivotY;
+                atteint = brasValide && p <= limiteBras;
+                R = atteint ? std::sqrt(std::max(0.0, carres - p * (bras0 + bras0))) : 0;
+                parRayon = 1000 / R;
+                vitesseGalet = Int((R - Rg) * vitesseCame / Rg);
             }
             profil.CosBras = C;
             profil.SinBras = S;
@@ -737,12 +825,11 @@ void CinematiqueAngulaire()
             rayonMaxi = std::max(rayonMaxi, R);
             rayonMini = std::min(rayonMini, R);
 
-            const double r = R / 1000;
-            const double V = -(L / r) * (y * C - x * S) * omega;
+            const double ir = parRayon, q = L * ir;
+            const double V = -q * (y * C - x * S) * omega;
             point.Vitesse = V;
-            point.Acceleration =
-                -V * V / r + (L / r) * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
-            point.VitesseGalet = Int((R - Rg) * vitesseCame / Rg);
+            point.Acceleration = -V * V * ir + q * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
+            point.VitesseGalet = vitesseGalet;
             vitesse.Eleve(point.Vitesse, point.AngleCame);
             acceleration.Eleve(point.Acceleration, point.AngleCame);
             vitesseGaletMaxi = std::max(vitesseGaletMaxi, point.VitesseGalet);
@@ -904,35 +991,91 @@ void ProfilPlan()
     const double pi = Etat.Pi;
     const PointLoi* loi = Etat.PointsLoi.data();
     PointProfil* profil = Etat.PointsProfil.data();
+    // The chord about each point, the angle of the tangent it gives and the sine and cosine
+    // of the polar angle first, each in a walk of its own over short arrays: their long
+    // chains of dependent operations then overlap from point to point.
+    const size_t taille = static_cast<size_t>(n) + 1;
+    static std::vector<double> drs, rdts, angles, cosAs, sinAs, polaires, cosTs, sinTs;
+    cosAs.resize(taille);
+    sinAs.resize(taille);
+    polaires.resize(taille);
+    drs.resize(taille);
+    rdts.resize(taille);
+    angles.resize(taille);
+    cosTs.resize(taille);
+    sinTs.resize(taille);
+    for (int i = 1; i < n; ++i) {
+        drs[i] = loi[i + 1].Position - loi[i - 1].Position;
+        rdts[i] = loi[i].Position * DansUnTour(profil[i + 1].AnglePolaire - profil[i - 1].AnglePolaire);
+    }
+    if (n > 0) {
+        for (int i : {0, n}) {
+            const Vecteur corde = CordeCentree(i);
+            drs[i] = corde.x;
+            rdts[i] = corde.y;
+        }
+        trigo::Atan2Lot(rdts.data(), drs.data(), angles.data(), taille);
+        for (size_t i = 0; i < taille; ++i) {
+            const double dr = drs[i], rdt = rdts[i];
+            if (dr == 0 && rdt != 0) {
+                // A radius that does not change (a dwell): the tangent is the arc.
+                cosAs[i] = 0;
+                sinAs[i] = std::copysign(1.0, rdt);
+            } else if (const double corde = std::sqrt(dr * dr + rdt * rdt); corde > 0) {
+                const double ic = 1 / corde;
+                cosAs[i] = dr * ic;
+                sinAs[i] = rdt * ic;
+            } else {
+                cosAs[i] = 1;
+                sinAs[i] = 0;
+            }
+        }
+    }
+    for (int i = 0; i <= n; ++i)
+        polaires[i] = profil[i].AnglePolaire;
+    trigo::SinCosLot(polaires.data(), sinTs.data(), cosTs.data(), taille);
+
     double pressionMaxi = 0;
+    if (oscillant)
+        contactsBras.resize(taille);
+    double cosBras = std::nan(""), sinBras = std::nan("");
+    Vecteur mouvementUnite{0, 0};
     for (int i = 0; i <= n; ++i) {
         PointProfil& pp = profil[i];
         const double r = loi[i].Position;
-        const double t = pp.AnglePolaire;
         // The tangent's cosine and sine from the chord between the two neighbours: centred
         // on the point, it has no lag of half a step behind the motion.
         double A = pi / 2, cosA = 0, sinA = 1;
+        const double dr = n > 0 ? drs[i] : 0, rdt = n > 0 ? rdts[i] : 0;
         if (n > 0) {
-            const auto [dr, rdt] = CordeCentree(i);
-            A = std::atan2(rdt, dr);
-            const double corde = std::sqrt(dr * dr + rdt * rdt);
-            if (corde > 0) {
-                cosA = dr / corde;
-                sinA = rdt / corde;
-            } else {
-                cosA = 1;
-                sinA = 0;
-            }
+            A = angles[i];
+            cosA = cosAs[i];
+            sinA = sinAs[i];
         }
         pp.AnglePression = oscillant ? PlieDemiTour(A - pp.AngleMouvement) : A;
         // The pressure angle that matters is the one farthest from the radius-normal case
         // (AnglePression - pi/2), on a rise as on a return.
         if (i == 0 || std::fabs(pp.AnglePression - pi / 2) > std::fabs(pressionMaxi - pi / 2))
             pressionMaxi = pp.AnglePression;
+        if (oscillant) {
+            // A dwell keeps the arm, so the unit vector of its motion.
+            if (!MemesBits(pp.CosBras, cosBras) || !MemesBits(pp.SinBras, sinBras)) {
+                cosBras = pp.CosBras;
+                sinBras = pp.SinBras;
+                mouvementUnite = UniteMouvementBras(Etat.LongueurBras, cosBras, sinBras, r);
+            }
+            const Vecteur tangente = n > 0 && (dr != 0 || rdt != 0) ? Vecteur{cosA, sinA} : Vecteur{0, 0};
+            Contacts& contact = contactsBras[static_cast<size_t>(i)];
+            static_cast<Directions&>(contact) = DirectionsBras(tangente, mouvementUnite, pp.AnglePression, pp.AngleMouvement);
+            // A dwell keeps its pressure angle: its inverse is not worked out again.
+            contact.parCosPression = i > 0 && MemesBits(contact.cosPression, contactsBras[static_cast<size_t>(i) - 1].cosPression)
+                                         ? contactsBras[static_cast<size_t>(i) - 1].parCosPression
+                                         : 1 / contact.cosPression;
+        }
 
         // The roller centre, then the two profiles one roller radius along the normal:
         // u = t + A, its sine and cosine from those of t and A.
-        const double cosT = std::cos(t), sinT = std::sin(t);
+        const double cosT = cosTs[i], sinT = sinTs[i];
         const double cosU = cosT * cosA - sinT * sinA, sinU = sinT * cosA + cosT * sinA;
         const double xc = r * cosT, yc = r * sinT;
         pp.XInterieur = xc - Rg * sinU;
@@ -1052,45 +1195,7 @@ void ControleCourbure()
     const bool cylindre = type == QLatin1String("Cylindrique") || type == QLatin1String("Oscillation");
     const bool oscillant = EstOscillant(type);
     const bool conjugues = type == QLatin1String("ConjuguesOscillation");
-    Etat.RayonCourbureMini = 1E+99;
-
-    for (int i = 0; i <= n - 1; i += pas) {
-        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-        double N, D;
-        if (cylindre) {
-            N = Puissance15(1 + pp.DPosition * pp.DPosition);
-            D = pp.D2Position;
-        } else if (oscillant) {
-            // The roller-centre curve is not polar in the cam angle here: its curvature from
-            // its coordinates, the middle of the two profiles.
-            const double dx = (pp.DXInterieur + pp.DXExterieur) / 2, dy = (pp.DYInterieur + pp.DYExterieur) / 2;
-            const double d2x = (pp.D2XInterieur + pp.D2XExterieur) / 2,
-                         d2y = (pp.D2YInterieur + pp.D2YExterieur) / 2;
-            N = Puissance15(dx * dx + dy * dy);
-            D = dy * d2x - dx * d2y;
-        } else {
-            const double r = Etat.PointsLoi[static_cast<size_t>(i)].Position;
-            const double d1 = pp.DPosition, d2 = pp.D2Position;
-            N = Puissance15(r * r + d1 * d1);
-            D = r * r + 2 * d1 * d1 - r * d2;
-        }
-        if (D != 0) {
-            pp.RayonCourbure = N / D;
-            if (std::fabs(pp.RayonCourbure) < Etat.RayonCourbureMini)
-                Etat.RayonCourbureMini = std::fabs(pp.RayonCourbure);
-        }
-    }
-    if (!conjugues) {
-        for (int i = 0; i <= n; i += pas) {
-            PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-            RayonProfil(pp.DXExterieur, pp.DYExterieur, pp.D2XExterieur, pp.D2YExterieur, pp.RayonCourbureExterieur);
-        }
-    }
-    for (int i = 0; i <= n; ++i) {
-        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-        RayonProfil(pp.DXInterieur, pp.DYInterieur, pp.D2XInterieur, pp.D2YInterieur, pp.RayonCourbureInterieur);
-    }
-
+    double rayonMini = 1E+99;
     int nombre = 0;
     QString liste;
     const auto ajoute = [&](int i, int texte) {
@@ -1098,8 +1203,42 @@ void ControleCourbure()
             liste += Texte(439) + QStringLiteral(" : ") + Str(i) + QStringLiteral(" => ") + Texte(texte) + FinLigne;
     };
     const double Rg = Etat.RayonGalet;
-    for (int i = 0; i <= n; i += pas) {
-        const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+    const PointLoi* loi = Etat.PointsLoi.data();
+    PointProfil* profil = Etat.PointsProfil.data();
+    // One walk: the roller-centre curve and the outer profile on every pas-th point (the
+    // last point closes the cam and has no roller-centre radius of its own), the inner
+    // profile on every point; then the points the roller cannot follow.
+    for (int i = 0; i <= n; ++i) {
+        PointProfil& pp = profil[i];
+        RayonProfil(pp.DXInterieur, pp.DYInterieur, pp.D2XInterieur, pp.D2YInterieur, pp.RayonCourbureInterieur);
+        if (i % pas != 0)
+            continue;
+        if (i <= n - 1) {
+            double N, D;
+            if (cylindre) {
+                N = Puissance15(1 + pp.DPosition * pp.DPosition);
+                D = pp.D2Position;
+            } else if (oscillant) {
+                // The roller-centre curve is not polar in the cam angle here: its curvature
+                // from its coordinates, the middle of the two profiles.
+                const double dx = (pp.DXInterieur + pp.DXExterieur) / 2, dy = (pp.DYInterieur + pp.DYExterieur) / 2;
+                const double d2x = (pp.D2XInterieur + pp.D2XExterieur) / 2,
+                             d2y = (pp.D2YInterieur + pp.D2YExterieur) / 2;
+                N = Puissance15(dx * dx + dy * dy);
+                D = dy * d2x - dx * d2y;
+            } else {
+                const double r = loi[i].Position;
+                const double d1 = pp.DPosition, d2 = pp.D2Position;
+                N = Puissance15(r * r + d1 * d1);
+                D = r * r + 2 * d1 * d1 - r * d2;
+            }
+            if (D != 0) {
+                pp.RayonCourbure = N / D;
+                rayonMini = std::min(rayonMini, std::fabs(pp.RayonCourbure));
+            }
+        }
+        if (!conjugues)
+            RayonProfil(pp.DXExterieur, pp.DYExterieur, pp.D2XExterieur, pp.D2YExterieur, pp.RayonCourbureExterieur);
         if (pp.RayonCourbure > 0) {
             if (std::fabs(pp.RayonCourbure) < Rg)
                 ajoute(i, 631);
@@ -1110,6 +1249,7 @@ void ControleCourbure()
                 ajoute(i, 633);
         }
     }
+    Etat.RayonCourbureMini = rayonMini;
     if (nombre > PointsNommes)
         liste += QStringLiteral("… ") + Texte(729) + QStringLiteral(" ") + QString::number(nombre - PointsNommes) + FinLigne;
     if (nombre > 0)
@@ -1152,7 +1292,7 @@ void ControleRainure()
 void ForcesAngulaire()
 {
     RemetExtremesForces();
-    const double LA = Etat.LongueurBrasA / 1000, L = Etat.LongueurBras / 1000;
+    const double LA = Etat.LongueurBrasA / 1000, L = Etat.LongueurBras / 1000, parBras = 1 / L;
     Etat.InertieO1 = LA * LA * Etat.MasseExterieure;
     Etat.InertieBras = LA * LA * Etat.MasseBrasA / 3 + L * L * Etat.MasseBras / 3;
     const double J = Etat.InertieBras + Etat.InertieO1;
@@ -1170,8 +1310,9 @@ void ForcesAngulaire()
     // at distance d along such an arm moves by d (sin, -cos) per radian of arm angle.
     const double masseA = Etat.MasseBrasA / 2 + Etat.MasseExterieure; // rod at LA/2, mass at A
     const double masseBras = Etat.MasseBras, pi = Etat.Pi;
-    double pressionAvant = std::nan(""), mouvementAvant = std::nan(""), brasAvant = std::nan("");
-    Directions contact;
+    double brasAvant = std::nan("");
+    if (contactsBras.size() != static_cast<size_t>(Etat.NbPoints) + 1)
+        return void(Refuse(Texte(75)));
     double sa = 0, ca = 0, st = 0, ct = 0;
     Extreme force{Etat.ForceMaxi, Etat.PositionForceMaxi}, couple{Etat.CoupleMaxi, Etat.PositionCoupleMaxi};
     for (int i = 0; i <= Etat.NbPoints; ++i) {
@@ -1196,16 +1337,9 @@ void ForcesAngulaire()
         const double moteur = masseA * LA * (gx * sa - gy * ca) + masseBras * (L / 2) * (gx * st - gy * ct)
                               + LA * (fx * sa - fy * ca);
         const double charge = 1.4 * J * bras.Acceleration - moteur;
-        // The contact's two directions; a dwell keeps those of the point before.
-        const double mouvement = profil.AngleMouvement;
-        const double A = profil.AnglePression;
-        if (!MemesBits(A, pressionAvant) || !MemesBits(mouvement, mouvementAvant)) {
-            pressionAvant = A;
-            mouvementAvant = mouvement;
-            contact = DirectionsBras(i, A, mouvement);
-        }
-        point.Force = charge / L / contact.cosPression;
-        point.Couple = point.Force * (point.Position / 1000) * contact.cosTangente;
+        const Contacts& contact = contactsBras[static_cast<size_t>(i)];
+        point.Force = charge * parBras * contact.parCosPression;
+        point.Couple = point.Force * (point.Position * 0.001) * contact.cosTangente;
         blocages.Controle(contact.cosPression, point.Force, point.AngleCame);
         force.Eleve(point.Force, point.AngleCame);
         couple.Eleve(point.Couple, point.AngleCame);

@@ -1,13 +1,15 @@
 #include "Geometrie.h"
 
+#include "platform/Trigo.h"
 #include "state/Etat.h"
 
 #include <cmath>
 
 double RayonBras(double x, double y, double L, double a, double b)
 {
-    const double t = Etat.Pi * (a + b) / 180;
-    return RayonBrasVers(x, y, L, std::cos(t), std::sin(t));
+    double c, s;
+    trigo::SinCos((a + b) * (Etat.Pi / 180), s, c);
+    return RayonBrasVers(x, y, L, c, s);
 }
 
 double RayonBrasVers(double x, double y, double L, double c, double s)
@@ -37,11 +39,8 @@ double EcartJonction(double debut, double fin)
 
 double DirectionGalet(double pivotX, double pivotY, double L, double angle)
 {
-    const double t = Etat.Pi * angle / 180;
-    return DirectionGaletVers(pivotX, pivotY, L, std::cos(t), std::sin(t));
+    double c, s;
+    trigo::SinCos(angle * (Etat.Pi / 180), s, c);
+    return DirectionGaletVers(pivotX, pivotY, L, c, s);
 }
 
-double DirectionGaletVers(double pivotX, double pivotY, double L, double c, double s)
-{
-    return std::atan2(L * s - pivotY, L * c - pivotX);
-}

@@ -1,6 +1,8 @@
 // Geometry of the oscillating follower arm, shared by every cam with a swinging roller.
 #pragma once
 
+#include "platform/Trigo.h"
+
 // Distance from the cam centre (origin) to the roller centre of an arm of length L
 // pivoted at (x, y), the arm pointing at a + b degrees. Clears Etat.Erreur, then sets
 // it and returns 0 when no such position exists (an arm of length 0 or an unreachable point).
@@ -16,4 +18,7 @@ double EcartJonction(double debut, double fin);
 // t = angle degrees. Result in (-pi, pi].
 double DirectionGalet(double pivotX, double pivotY, double L, double angle);
 // The same with the arm direction given by its cosine c and sine s.
-double DirectionGaletVers(double pivotX, double pivotY, double L, double c, double s);
+inline double DirectionGaletVers(double pivotX, double pivotY, double L, double c, double s)
+{
+    return trigo::Atan2(L * s - pivotY, L * c - pivotX);
+}

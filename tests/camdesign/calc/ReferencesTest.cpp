@@ -1,9 +1,14 @@
 // Whole cam calculations against the points they gave when the references were written
 // (references/*.tsv, every value with 17 digits), so that a change meant to leave the
 // results alone (speed, layout of the code) proves it does: the same studies give the same
-// points to 1e-12 of each quantity's largest size over the cam. Curvature radii come from
-// second differences of the profile, where the last bits of every point weigh ten
-// thousand times more: they are held to 1e-8.
+// points to 1e-12 of each quantity's largest size over the cam. Differences of the profile
+// weigh the last bits of its points more: the profile's tangent comes from the chord
+// between two radii that differ little, the first differences are divided by the step
+// (1/573 radian at 10 points per degree), the curvature radii by its square. A change of
+// the last bits of the trigonometry alone (a different sine, still within two units in
+// the last place) moves the first differences by 3e-11 of their largest size and the
+// curvature radii by 1e-8 (5886.09579 mm against 5886.09571 mm on a nearly flat stretch):
+// they are held to 1e-9 and 1e-6.
 // TORNAVEL_ECRIT_REFERENCES=1 writes the files again from the calculation at hand.
 #include "camdesign/calc/Calcul.h"
 #include "laws/Lois.h"
@@ -55,11 +60,11 @@ std::vector<Grandeur> Grandeurs()
             {"AngleMouvement", profil(&PointProfil::AngleMouvement)},
             {"CosBras", profil(&PointProfil::CosBras)},
             {"SinBras", profil(&PointProfil::SinBras)},
-            {"DXExterieur", profil(&PointProfil::DXExterieur)},
-            {"DYInterieur", profil(&PointProfil::DYInterieur)},
-            {"RayonCourbure", profil(&PointProfil::RayonCourbure), 1e-8},
-            {"RayonCourbureInterieur", profil(&PointProfil::RayonCourbureInterieur), 1e-8},
-            {"RayonCourbureExterieur", profil(&PointProfil::RayonCourbureExterieur), 1e-8}};
+            {"DXExterieur", profil(&PointProfil::DXExterieur), 1e-9},
+            {"DYInterieur", profil(&PointProfil::DYInterieur), 1e-9},
+            {"RayonCourbure", profil(&PointProfil::RayonCourbure), 1e-6},
+            {"RayonCourbureInterieur", profil(&PointProfil::RayonCourbureInterieur), 1e-6},
+            {"RayonCourbureExterieur", profil(&PointProfil::RayonCourbureExterieur), 1e-6}};
 }
 
 SegmentLoi Segment(double debut, double fin, double duree, const char* loi)
