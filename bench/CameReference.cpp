@@ -1,6 +1,8 @@
 // The disc-cam calculation with oscillating follower as it stood before its loops were
 // fused and its trigonometry shared: kept unchanged so that the benchmark measures the
-// calculation against it in the same run. Works on Etat as CalculeCameAngulaire does.
+// calculation against it in the same run. Works on Etat as CalculeCameAngulaire does. It
+// calls the law engine and the arm geometry the programs use, so it runs with their
+// speed of the day: a quicker law engine makes this copy quicker too.
 #include "CameReference.h"
 
 #include "camdesign/calc/Calcul.h"

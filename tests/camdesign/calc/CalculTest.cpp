@@ -646,6 +646,11 @@ TEST_F(Came, RefusAvantToutCalcul)
          CalculeCameAngulaire, 75},
         {"file law without a file", [] { Etat.Segments[4].NomLoi = "Fichier"; }, CalculeCameAngulaire, 521},
         {"unknown law", [] { Etat.Segments[3].NomLoi = "XYZ"; }, CalculeCameAngulaire, 521},
+        // A dwell takes nothing from its law, yet its law is checked.
+        {"unknown law on a dwell", [] { Etat.Segments[2].NomLoi = "XYZ"; }, CalculeCameAngulaire, 521},
+        {"unknown law on a dwell of a translating follower", [] { Etat.Segments[2].NomLoi = "XYZ"; },
+         CalculeCameLineaire, 521},
+        {"symmetry coefficient 1 on a dwell", [] { Etat.Segments[2].CoefS = 1; }, CalculeCameAngulaire, 779},
         {"translating follower at radius 0", [] { Etat.Segments[4].PositionFin = 0; }, CalculeCameLineaire, 75},
         {"cylinder of diameter 0", [] { Etat.DiametreCylindre = 0; }, CalculeCameCylindrique, 69},
         {"oscillating arm 0 on a cylinder", [] { Etat.LongueurBras = 0; }, CalculeCameOscillation, 69},
