@@ -1004,12 +1004,8 @@ void ProfilPlan()
     angles.resize(taille);
     cosTs.resize(taille);
     sinTs.resize(taille);
-    for (int i = 1; i < n; ++i) {
-        drs[i] = loi[i + 1].Position - loi[i - 1].Position;
-        rdts[i] = loi[i].Position * DansUnTour(profil[i + 1].AnglePolaire - profil[i - 1].AnglePolaire);
-    }
     if (n > 0) {
-        for (int i : {0, n}) {
+        for (int i = 0; i <= n; ++i) {
             const Vecteur corde = CordeCentree(i);
             drs[i] = corde.x;
             rdts[i] = corde.y;
