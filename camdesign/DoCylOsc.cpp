@@ -3,6 +3,7 @@
 #include "Fenetres.h"
 #include "TraduitCamDesign.h"
 #include "calc/Calcul.h"
+#include "calc/Geometrie.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
@@ -14,7 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <cmath>
+#include <algorithm>
 
 namespace {
 FenetreDonnees::DispositionSegments Disposition()
@@ -145,13 +146,16 @@ void DoCylOsc::CopieChamps()
 
 void DoCylOsc::ProposeCoteA()
 {
-    double theta = 0;
+    // The swing runs from the first segment's start through every segment's end.
+    double mini = 0, maxi = 0;
     for (int k = 1; k <= Etat.NbSegments && k < static_cast<int>(Etat.Segments.size()); ++k) {
-        const double fin = Etat.Segments[static_cast<size_t>(k)].AngleFin;
-        if (fin > 0 && fin > theta)
-            theta = fin;
+        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        if (k == 1)
+            mini = maxi = s.AngleDebut;
+        mini = std::min(mini, s.AngleFin);
+        maxi = std::max(maxi, s.AngleFin);
     }
-    const double a = Etat.LongueurBras * (1 + std::cos(theta * Etat.Pi / 180)) / 2;
+    const double a = CoteACentree(Etat.LongueurBras, mini, maxi);
     const QString p = Format(a, QStringLiteral("###.##"));
     const QString question = Texte(528) + QStringLiteral(" 'a' ") + Texte(529) + QStringLiteral("\r\n\r\na = ") + p +
                              QStringLiteral("\r\n\r\n") + Texte(530) + QStringLiteral(" : ") + Str(Etat.PivotX) +

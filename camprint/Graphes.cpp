@@ -77,9 +77,16 @@ void ImprimeGraphMouvement()
 {
     const bool cylindre = Etat.TypeCame == QLatin1String("Cylindrique") || Etat.TypeCame == QLatin1String("Oscillation");
     const QString m = QStringLiteral("###.##");
-    // Each label gives the extreme that scales its own curve.
+    // Each label gives its curve's extreme. An oscillating arm's RayonMaxi is the drum's
+    // length, which only scales the curve: its label is the roller centre's highest position.
+    double position = Etat.RayonMaxi;
+    if (Etat.TypeCame == QLatin1String("Oscillation")) {
+        const int n = std::min(Etat.NbPoints, static_cast<int>(Etat.PointsLoi.size()) - 1);
+        for (int i = 0; i <= n; ++i)
+            position = i == 0 ? Etat.PointsLoi[0].Position : std::max(position, Etat.PointsLoi[static_cast<size_t>(i)].Position);
+    }
     PageGraphe(Texte(cylindre ? 447 : 448),
-               {{Libelle(441, Etat.RayonMaxi, m, QStringLiteral(" mm")), Etat.RayonMaxi,
+               {{Libelle(441, position, m, QStringLiteral(" mm")), Etat.RayonMaxi,
                  [](int i) { return Loi(i, &PointLoi::Position); }, 0},
                 {Libelle(443, Etat.VitesseMaxi, m, QStringLiteral(" m/sec")), Etat.VitesseMaxi,
                  [](int i) { return Loi(i, &PointLoi::Vitesse); }, 9},

@@ -232,7 +232,8 @@ Dessin DessinCameOscillante(int angle, double cote, double echelle)
     const double e = echelle, cx = cote / 2;
     d.traits.push_back(Rectangle(0.5, 0.5, cote - 0.5, cote - 0.5));
 
-    const double ya = 5.5 + e * Etat.PivotX;
+    // The pivot O1 at (cx, 5); the generatrix the roller runs along, 'a' below it.
+    const double ya = 5 + e * Etat.PivotX;
     for (Trait t : {Ligne(cx - 5, 5, cx + 5, 5), Ligne(cx, 0, cx, 10), Ligne(0.5, ya, cote - 0.5, ya)}) {
         t.tiretPoint = true;
         d.traits.push_back(t);
@@ -245,6 +246,14 @@ Dessin DessinCameOscillante(int angle, double cote, double echelle)
                                  ya + e * Etat.DiametreCylindre / 2));
     if (!PointsPresents(Etat.PointsLoi.size()))
         return d;
+    // The arm swings in the plane tangent to the drum: its roller centre stands L sin(theta)
+    // along the axis and L cos(theta) from O1 round the drum, L cos(theta) - a off the generatrix.
+    const bool angles = Etat.PointsAngulaires.size() > static_cast<size_t>(Etat.NbPoints);
+    const auto decalage = [angles](size_t j) {
+        if (!angles)
+            return 0.0;
+        return Etat.LongueurBras * std::cos(Radians(Etat.PointsAngulaires[j].Position)) - Etat.PivotX;
+    };
 
     // Half a turn on each side, wrapped into one turn; a cam shorter than a turn has no
     // point for part of it, and nothing is drawn there. Half a turn spans the cylinder's
@@ -263,13 +272,14 @@ Dessin DessinCameOscillante(int angle, double cote, double echelle)
             if (j < 0 || j > Etat.NbPoints)
                 continue;
             const double x = cx + e * Etat.PointsLoi[static_cast<size_t>(j)].Position;
-            const double y = ya - sens * e * parDegre * std::abs(k - angle);
+            const double y = ya + e * decalage(static_cast<size_t>(j)) - sens * e * parDegre * std::abs(k - angle);
             d.traits.push_back(Cercle(x, y, e * Etat.RayonGalet, Cyan));
         }
     }
-    const double xg = cx + e * Etat.PointsLoi[IndicePointAngle(angle > 360 ? angle - 360 : angle)].Position;
-    d.traits.push_back(Ligne(cx, 5, xg, ya, Rouge, 5));
-    d.traits.push_back(Cercle(xg, ya, e * Etat.RayonGalet, Rouge, 2));
+    const size_t jg = static_cast<size_t>(IndicePointAngle(angle > 360 ? angle - 360 : angle));
+    const double xg = cx + e * Etat.PointsLoi[jg].Position, yg = ya + e * decalage(jg);
+    d.traits.push_back(Ligne(cx, 5, xg, yg, Rouge, 5));
+    d.traits.push_back(Cercle(xg, yg, e * Etat.RayonGalet, Rouge, 2));
     return d;
 }
 

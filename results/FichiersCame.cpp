@@ -119,6 +119,20 @@ double AnglePolaireBras(int i, double PointProfil::*direction)
     return Etat.PointsLoi[i].AngleCame + d * 180 / pi;
 }
 
+// The angle round the drum of the roller centre of an oscillating arm, in degrees: the
+// cam angle plus the arc L cos(theta) - a by which the roller stands off the generatrix,
+// as the groove's profiles and scripts carry it.
+double AngleAutourTambour(int i)
+{
+    const double rayon = Etat.DiametreCylindre / 2;
+    if (!(rayon > 0) || Etat.PointsAngulaires.size() <= static_cast<size_t>(i))
+        throw ErreurExecution(Texte(23));
+    const double pi = PiEtat();
+    const double theta = Etat.PointsAngulaires[static_cast<size_t>(i)].Position * pi / 180;
+    const double decalage = Etat.LongueurBras * std::cos(theta) - Etat.PivotX;
+    return Etat.PointsLoi[static_cast<size_t>(i)].AngleCame + decalage / rayon * 180 / pi;
+}
+
 void VerifiePoints()
 {
     const auto n = static_cast<size_t>(std::max(Etat.NbPoints, 0)) + 1;
@@ -198,6 +212,8 @@ double AnglePolairePoint(int i)
 {
     if (Etat.TypeCame == QLatin1String("Angulaire"))
         return AnglePolaireBras(i, &PointProfil::DirectionGalet);
+    if (Etat.TypeCame == QLatin1String("Oscillation"))
+        return AngleAutourTambour(i);
     return Etat.PointsLoi[i].AngleCame;
 }
 
@@ -208,7 +224,8 @@ double AnglePolaireSuiveur(int i) { return AnglePolaireBras(i, &PointProfil::Dir
 QByteArray ContenuFichierPoints()
 {
     VerifiePoints();
-    const QString masque = QStringLiteral("###.######");
+    // Every value keeps its "0" before the point, so that any reader takes it as a number.
+    const QString masque = QStringLiteral("##0.######");
     QStringList l;
     if (Etat.TypeCame == QLatin1String("ConjuguesOscillation")) {
         l << QStringLiteral("Rayon du galet guide ,") + FormeImpression(Etat.RayonGaletGuide)

@@ -3,6 +3,7 @@
 #include "platform/Trigo.h"
 #include "state/Etat.h"
 
+#include <algorithm>
 #include <cmath>
 
 double RayonBras(double x, double y, double L, double a, double b)
@@ -44,3 +45,19 @@ double DirectionGalet(double pivotX, double pivotY, double L, double angle)
     return DirectionGaletVers(pivotX, pivotY, L, c, s);
 }
 
+double CoteACentree(double L, double angleA, double angleB)
+{
+    const double mini = std::min(angleA, angleB), maxi = std::max(angleA, angleB);
+    const double radian = Etat.Pi / 180;
+    double cosMaxi = std::max(std::cos(mini * radian), std::cos(maxi * radian));
+    double cosMini = std::min(std::cos(mini * radian), std::cos(maxi * radian));
+    // Within the swing, the arm square to the axis (or turned right back) is the extreme.
+    const auto passePar = [&](double angle) {
+        return std::floor((maxi - angle) / 360) >= std::ceil((mini - angle) / 360);
+    };
+    if (passePar(0))
+        cosMaxi = 1;
+    if (passePar(180))
+        cosMini = -1;
+    return L * (cosMaxi + cosMini) / 2;
+}

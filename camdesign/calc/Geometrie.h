@@ -22,3 +22,8 @@ inline double DirectionGaletVers(double pivotX, double pivotY, double L, double 
 {
     return trigo::Atan2(L * s - pivotY, L * c - pivotX);
 }
+
+// Distance 'a' from the pivot O1 to the drum's generatrix that centres the swing of a
+// cylindrical cam's arm of length L between two arm angles (degrees, either order): the
+// roller then runs round the drum by L cos(angle) - a as far to one side as to the other.
+double CoteACentree(double L, double angleA, double angleB);

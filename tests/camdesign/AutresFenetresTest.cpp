@@ -240,6 +240,37 @@ TEST_F(FenetresCame, DoCylOscProposeLaCoteA)
     }
 }
 
+// The proposed 'a' centres the roller's run round the drum over the whole swing, from
+// its lowest to its highest arm angle, on either side of the arm square to the axis.
+TEST_F(FenetresCame, DoCylOscCentreLeDebattementDuBras)
+{
+    struct Cas {
+        const char* bras;
+        const char* debut;
+        const char* fin;
+        const char* propose;
+    };
+    const Cas cas[] = {{"130", "-30", "10", "121.29"}, {"100", "0", "-30", "93.3"}, {"100", "20", "50", "79.12"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.propose);
+        DoCylOsc* f = DoCylOscPret(2);
+        Tape(f->Text2, QString::fromLatin1(c.bras));
+        TapePage(f, {c.debut, c.fin, "180", "MS", "0.5"});
+        TapePage(f, {"", c.debut, "180", "MS", "0.5"});
+        ASSERT_TRUE(f->Calculer->isEnabled());
+        Messages();
+        DialoguesScriptes::AjouteReponse(Reponse::Oui);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        const auto m = Messages();
+        ASSERT_FALSE(m.empty());
+        EXPECT_TRUE(m[0].startsWith(T(528) + " 'a' " + T(529) + "\r\n\r\na = " + c.propose + "\r\n"))
+            << m[0].toStdString();
+        EXPECT_EQ(f->Text1->text(), QString::fromLatin1(c.propose));
+        EXPECT_DOUBLE_EQ(Etat.PivotX, QString::fromLatin1(c.propose).toDouble());
+        DoCylOsc::Decharge();
+    }
+}
+
 TEST_F(FenetresCame, DoCylOscResumeLesAnglesDuBras)
 {
     DoCylOsc* f = DoCylOscPret(2);

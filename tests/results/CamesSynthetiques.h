@@ -115,8 +115,11 @@ inline void Cylindrique(const char* type, int ppd, double degres, double rayonGa
     Etat.DeplacementAngulaireMaxi = 12;
     Etat.DeplacementAngulaireMini = -12;
     DimensionnePoints(ppd, degres);
-    for (int i = 0; i <= Etat.NbPoints; ++i)
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
         Etat.PointsLoi[i].Position = 20 * std::sin(Etat.PointsLoi[i].AngleCame * Etat.Pi / 180);
+        // The arm angle that puts an oscillating roller there.
+        Etat.PointsAngulaires[i].Position = std::asin(Etat.PointsLoi[i].Position / Etat.LongueurBras) * 180 / Etat.Pi;
+    }
     Etat.RayonMaxi = 20;
 }
 

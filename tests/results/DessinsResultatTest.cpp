@@ -292,7 +292,11 @@ TEST_F(Dessins, CameAuRayonNulOuEchelleNulleSansValeurInfinie)
 TEST_F(Dessins, CameOscillanteEnrouleLesAnglesSurUnTour)
 {
     CamesSynthetiques::Cylindrique("Oscillation", 2, 360);
-    const double cote = 85, e = 0.4, cx = cote / 2, ya = 5.5 + e * Etat.PivotX;
+    const double cote = 85, e = 0.4, cx = cote / 2, ya = 5 + e * Etat.PivotX;
+    // Each roller centre stands L cos(theta) - a off the generatrix, round the drum.
+    const auto decalage = [](int j) {
+        return Etat.LongueurBras * std::cos(Etat.PointsAngulaires[j].Position * Etat.Pi / 180) - Etat.PivotX;
+    };
     // Half a turn spans the cylinder's radius less the roller's.
     const double f = std::max(Etat.DiametreCylindre / 2 - Etat.RayonGalet, Etat.DiametreCylindre / 4) / 180;
     const Dessin d = DessinCameOscillante(10, cote, e);
@@ -301,22 +305,68 @@ TEST_F(Dessins, CameOscillanteEnrouleLesAnglesSurUnTour)
     // First run, k = -10: point of 350 degrees, 20 degrees below the current roller.
     const Trait& k10 = *piste[10];
     EXPECT_NEAR(k10.points[0].x(), cx + e * Etat.PointsLoi[700].Position, 1e-9);
-    EXPECT_NEAR(k10.points[0].y(), ya + e * f * 20, 1e-9);
+    EXPECT_NEAR(k10.points[0].y(), ya + e * decalage(700) + e * f * 20, 1e-9);
     // At 350 the second run wraps k = 362 to 2 degrees.
     const Dessin d2 = DessinCameOscillante(350, cote, e);
     const auto piste2 = Genre(d2, Trait::Cercle, 3);
     const Trait& k362 = *piste2[91 + 6];
     EXPECT_NEAR(k362.points[0].x(), cx + e * Etat.PointsLoi[4].Position, 1e-9);
-    EXPECT_NEAR(k362.points[0].y(), ya - e * f * 12, 1e-9);
+    EXPECT_NEAR(k362.points[0].y(), ya + e * decalage(4) - e * f * 12, 1e-9);
     // The current roller and the arm from the pivot.
     const auto galet = Genre(d, Trait::Cercle, 4);
     ASSERT_EQ(galet.size(), 1u);
     EXPECT_NEAR(galet[0]->points[0].x(), cx + e * Etat.PointsLoi[20].Position, 1e-9);
-    EXPECT_NEAR(galet[0]->points[0].y(), ya, 1e-9);
+    EXPECT_NEAR(galet[0]->points[0].y(), ya + e * decalage(20), 1e-9);
     const auto bras = Genre(d, Trait::Ligne, 4);
     ASSERT_EQ(bras.size(), 1u);
     EXPECT_EQ(bras[0]->largeur, 5);
     EXPECT_EQ(bras[0]->points[0], QPointF(cx, 5));
+}
+
+// A 130 mm arm swinging from -30 to +10 degrees, its pivot 'a' from the generatrix: the
+// drawn arm keeps its length at every angle and ends on the roller, which sits on the track.
+TEST_F(Dessins, CameOscillanteBrasASaVraieLongueur)
+{
+    CamesSynthetiques::Cylindrique("Oscillation", 2, 360, 10);
+    Etat.DiametreCylindre = 100;
+    Etat.LongueurBras = 130;
+    Etat.DeplacementAngulaireMini = -30;
+    Etat.DeplacementAngulaireMaxi = 10;
+    for (const double a : {CoteACentree(130, -30, 10), 130.0, 100.0}) {
+        Etat.PivotX = a;
+        for (int i = 0; i <= Etat.NbPoints; ++i) {
+            const double theta = -10 + 20 * std::sin(Etat.PointsLoi[i].AngleCame * Etat.Pi / 90);
+            Etat.PointsAngulaires[i].Position = theta;
+            Etat.PointsLoi[i].Position = 130 * std::sin(theta * Etat.Pi / 180);
+        }
+        const double cote = 85, e = 0.3;
+        for (const int angle : {0, 45, 90, 135, 200, 270, 315, 360}) {
+            SCOPED_TRACE(::testing::Message() << "a " << a << ", angle " << angle);
+            const Dessin d = DessinCameOscillante(angle, cote, e);
+            const auto bras = Genre(d, Trait::Ligne, 4);
+            const auto galet = Genre(d, Trait::Cercle, 4);
+            ASSERT_EQ(bras.size(), 1u);
+            ASSERT_EQ(galet.size(), 1u);
+            const QPointF o1 = bras[0]->points[0], bout = bras[0]->points[1];
+            EXPECT_EQ(o1, QPointF(cote / 2, 5));
+            EXPECT_NEAR(std::hypot(bout.x() - o1.x(), bout.y() - o1.y()) / e, 130, 1e-9);
+            EXPECT_NEAR(bout.x(), galet[0]->points[0].x(), 1e-12);
+            EXPECT_NEAR(bout.y(), galet[0]->points[0].y(), 1e-12);
+            // The generatrix lies 'a' from O1; the roller stands L cos(theta) - a off it.
+            const double theta = Etat.PointsAngulaires[static_cast<size_t>(angle) * 2].Position * Etat.Pi / 180;
+            const Trait* generatrice = nullptr;
+            for (const Trait& t : d.traits)
+                if (t.genre == Trait::Ligne && t.tiretPoint && t.points[0].x() == 0.5)
+                    generatrice = &t;
+            ASSERT_NE(generatrice, nullptr);
+            EXPECT_NEAR(generatrice->points[0].y() - o1.y(), e * a, 1e-9);
+            EXPECT_NEAR(bout.y() - generatrice->points[0].y(), e * (130 * std::cos(theta) - a), 1e-9);
+            std::vector<QPointF> piste;
+            for (const Trait* t : Genre(d, Trait::Cercle, 3))
+                piste.push_back(t->points[0]);
+            EXPECT_LT(DistanceMini(bout, piste), 1e-9);
+        }
+    }
 }
 
 TEST_F(Dessins, CameOscillanteCourteSauteLesPointsAbsents)

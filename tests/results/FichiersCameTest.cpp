@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -221,6 +222,102 @@ TEST_F(FichiersCame, PointsDUneCameAGaletTranslateALAngleDeCame)
     CalculeCameLineaire();
     ASSERT_FALSE(Etat.Erreur);
     VerifiePairesSurLaCourbeDuGalet(true);
+}
+
+// A point file as a spreadsheet or a machining program reads it: each line angle, comma,
+// value; a number is digits with at most one point and at least one digit before it.
+struct PointLu {
+    double angle, valeur;
+};
+
+bool NombreStrict(const QByteArray& t, double& v)
+{
+    static const QRegularExpression forme(QStringLiteral("^-?[0-9]+(\\.[0-9]*)?$"));
+    if (!forme.match(QString::fromLatin1(t)).hasMatch())
+        return false;
+    bool ok = false;
+    v = QString::fromLatin1(t).toDouble(&ok);
+    return ok;
+}
+
+std::vector<PointLu> LitPointsStrict(const QByteArray& contenu)
+{
+    std::vector<PointLu> points;
+    const QList<QByteArray> lignes = contenu.split('\n');
+    EXPECT_TRUE(lignes.front().startsWith("Rayon du galet ,"));
+    EXPECT_TRUE(lignes.back().isEmpty()); // every line ends with CR LF
+    for (qsizetype k = 1; k + 1 < lignes.size(); ++k) {
+        EXPECT_TRUE(lignes[k].endsWith('\r')) << "line " << k + 1;
+        const QList<QByteArray> paire = lignes[k].chopped(1).split(',');
+        PointLu p{};
+        if (paire.size() != 2 || !NombreStrict(paire[0], p.angle) || !NombreStrict(paire[1], p.valeur)) {
+            ADD_FAILURE() << "line " << k + 1 << " is not two numbers: " << lignes[k].toStdString();
+            continue;
+        }
+        points.push_back(p);
+    }
+    return points;
+}
+
+TEST_F(FichiersCame, LeFichierDePointsEcritChaqueNombreAvecSonZero)
+{
+    struct Cas {
+        double position;
+        const char* texte;
+    };
+    const Cas cas[] = {{0, "0."},          {1e-6, "0.000001"}, {-1e-6, "-0.000001"}, {0.25, "0.25"},
+                       {-0.25, "-0.25"},   {4e-7, "0."},       {-4e-7, "0."},        {30, "30."},
+                       {52.1234567, "52.123457"}, {-120.5, "-120.5"}};
+    const int n = static_cast<int>(std::size(cas));
+    Etat.TypeCame = QStringLiteral("Lineaire");
+    Etat.RayonGalet = 10;
+    Etat.NbPoints = n - 1;
+    Etat.PointsLoi.assign(n, PointLoi{});
+    Etat.PointsProfil.assign(n, PointProfil{});
+    for (int i = 0; i < n; ++i) {
+        Etat.PointsLoi[i].AngleCame = i * 0.5;
+        Etat.PointsLoi[i].Position = cas[i].position;
+    }
+    const QByteArray contenu = ContenuFichierPoints();
+    const QList<QByteArray> lignes = contenu.split('\n');
+    const std::vector<PointLu> lus = LitPointsStrict(contenu);
+    ASSERT_EQ(lus.size(), static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(cas[i].texte);
+        EXPECT_EQ(lignes[i + 1], QByteArray(Chiffres(i * 0.5).toLatin1() + ',' + cas[i].texte + '\r'));
+        EXPECT_EQ(lus[i].angle, i * 0.5);
+        EXPECT_EQ(lus[i].valeur, std::round(cas[i].position * 1e6) / 1e6);
+    }
+}
+
+// The roller of a drum cam's arm runs round the drum too: the file gives its centre's angle
+// round the drum, so that on the developed drum it stands at L from the pivot O1, which
+// lies 'a' behind the generatrix under the cam angle, and on the groove's centre line.
+TEST_F(FichiersCame, PointsDUneCameCylindriqueOscillanteAutourDuTambour)
+{
+    dossier.OuvreBase();
+    ChargeLois();
+    ChargeEtude(EtudesCame()[3]);
+    for (const double a : {100.0, 96.59, 80.0}) {
+        SCOPED_TRACE(a);
+        Etat.PivotX = a;
+        CalculeCameOscillation();
+        ASSERT_FALSE(Etat.Erreur);
+        const std::vector<PointLu> lus = LitPointsStrict(ContenuFichierPoints());
+        ASSERT_EQ(lus.size(), static_cast<size_t>(Etat.NbPoints) + 1);
+        const double R = Etat.DiametreCylindre / 2, parDegre = Etat.Pi / 180 * R;
+        double ecartMaxi = 0;
+        for (int i = 0; i <= Etat.NbPoints; ++i) {
+            const double x = lus[i].angle * parDegre, z = lus[i].valeur;
+            const double xO1 = Etat.PointsLoi[i].AngleCame * parDegre - a;
+            EXPECT_NEAR(std::hypot(x - xO1, z), Etat.LongueurBras, 2e-6) << "point " << i;
+            const PointProfil& p = Etat.PointsProfil[i];
+            EXPECT_NEAR(x, (p.XInterieur + p.XExterieur) / 2, 1e-9) << "point " << i;
+            EXPECT_NEAR(z, (p.YInterieur + p.YExterieur) / 2, 1e-6) << "point " << i;
+            ecartMaxi = std::max(ecartMaxi, std::fabs(lus[i].angle - Etat.PointsLoi[i].AngleCame));
+        }
+        EXPECT_GT(ecartMaxi, 1.5); // 3.4 mm round a drum of 60 mm radius at least
+    }
 }
 
 TEST_F(FichiersCame, UneEcritureRateeNommeLeFichierEtGardeLAncien)

@@ -123,6 +123,33 @@ TEST_F(Came, EcartJonctionDonneFinMoinsDebut)
         EXPECT_EQ(EcartJonction(c[0], c[1]), c[2]) << c[0] << " -> " << c[1];
 }
 
+// The proposed 'a' of a drum cam's arm: the roller runs round the drum by L cos(theta) - a,
+// as far one way as the other over the whole swing, whichever end angles make it.
+TEST_F(Came, CoteACentreeCentreLeDebattementDuGalet)
+{
+    struct Cas {
+        double L, angleA, angleB, attendu;
+    };
+    const Cas cas[] = {
+        {130, -30, 10, 121.29}, {130, 10, -30, 121.29}, {100, 0, 30, 93.30}, {100, -30, 0, 93.30},
+        {100, 20, 50, 79.12},   {100, -50, -20, 79.12}, {100, 0, 0, 100},    {100, -120, 200, 0},
+        {100, 170, 190, -99.24},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(::testing::Message() << c.L << " " << c.angleA << ".." << c.angleB);
+        const double a = CoteACentree(c.L, c.angleA, c.angleB);
+        EXPECT_NEAR(a, c.attendu, 0.005);
+        double plus = -1e9, moins = 1e9;
+        const double mini = std::min(c.angleA, c.angleB), maxi = std::max(c.angleA, c.angleB);
+        for (int k = 0; k <= 4000; ++k) {
+            const double ecart = c.L * std::cos((mini + (maxi - mini) * k / 4000) * Etat.Pi / 180) - a;
+            plus = std::max(plus, ecart);
+            moins = std::min(moins, ecart);
+        }
+        EXPECT_NEAR(plus, -moins, 1e-9);
+    }
+}
+
 // --- Disc cam, oscillating follower ------------------------------------------------------
 
 TEST_F(Came, AngulaireExtremesVerifiesALaMain)
