@@ -95,6 +95,26 @@ bool LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>&
 
 QString MessageGeometrieGlobique() { return Texte(535) + QLatin1Char(' ') + Texte(536); }
 
+QString RefusRayonTourelle(bool oscillateur, double entraxe, double rayon)
+{
+    const bool tropGrand = oscillateur ? !(rayon < entraxe) : !(rayon / 2 < entraxe);
+    return tropGrand ? MessageGeometrieGlobique() : QString();
+}
+
+std::pair<QString, QString> RefusCapacitesGalet(double b10, double limite)
+{
+    // The range of a capacity takes in 0, which no roller has: the message says more than 0.
+    const auto refus = [](double valeur) {
+        return Texte(713).arg(TexteNombre(valeur), QStringLiteral("0"),
+                              QString::number(PlageDe(GrandeurPhysique::Charge).max, 'g', 15));
+    };
+    if (!(b10 > 0))
+        return {refus(b10), QStringLiteral("Text10")};
+    if (!(limite > 0))
+        return {refus(limite), QStringLiteral("Text11")};
+    return {};
+}
+
 void PrepareExtremesGeometrie(std::array<double, 10>& EG)
 {
     EG.fill(0);

@@ -154,6 +154,13 @@ private:
 };
 
 QString MessageGeometrieGlobique();
+// The turret within the centre distance as each mechanism needs it: the indexer refuses a
+// radius of twice the centre distance or more, the oscillator one of the centre distance
+// or more. The refusal (texts 535 and 536), or empty.
+QString RefusRayonTourelle(bool oscillateur, double entraxe, double rayon);
+// A roller's capacities: a B10 or limit capacity of 0 (an empty field) rates nothing. The
+// refusal naming the field's range and the field ("Text10" or "Text11"), or empty.
+std::pair<QString, QString> RefusCapacitesGalet(double b10, double limite);
 
 // ---------------------------------------------------------------------------------------
 // Indexer

@@ -124,6 +124,10 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         return Refus(Texte(543), 9);
     if (e.Entraxe <= 0 || e.RayonTourelle <= 0)
         return Refus(Texte(69), e.Entraxe <= 0 ? 1 : 2);
+    if (const QString refus = RefusRayonTourelle(false, e.Entraxe, e.RayonTourelle); !refus.isEmpty())
+        return Refus(refus, 2);
+    if (const auto [refus, champ] = RefusCapacitesGalet(e.CapaciteB10, e.CapaciteLimite); !refus.isEmpty())
+        return Refus(refus, champ == QLatin1String("Text10") ? 10 : 11);
 
     int P = 60;
     double c = 0.5;
@@ -201,7 +205,12 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         if (e.Fichier.size() < 721)
             return Refus(MessageFichierIncomplet(), 0);
         int i = 0;
-        while (i <= 720 && !(e.Fichier[i].s == 1 && e.Fichier[i].v == 0 && e.Fichier[i].a == 0))
+        // The first row at rest at 1, within the round-off a law's last row carries.
+        const auto auRepos = [](const LigneLoiGlobique& l) {
+            return std::fabs(l.s - 1) <= EcartLoiFichier && std::fabs(l.v) <= EcartLoiFichier
+                   && std::fabs(l.a) <= EcartLoiFichier;
+        };
+        while (i <= 720 && !auRepos(e.Fichier[i]))
             ++i;
         if (i <= 720) {
             res.TexteAngleFichier = TexteResultat(i / 2.0, 1);

@@ -32,9 +32,10 @@ ZonesLoiFichier ZonesDUneLoiFichier(const std::vector<PointCinematique>& pts)
     if (derniere < 1)
         return z;
     // The motion ends where the rows settle on the last one's position, whatever the filling
-    // after it: rounding leaves a few 1e-17 there, and older files filled with position 1.
+    // after it: rounding leaves a few 1e-16 there (1 - s of a return), and older files
+    // filled with position 1.
     int r = derniere;
-    while (r > 0 && pts[r - 1].Position == pts[derniere].Position)
+    while (r > 0 && std::fabs(pts[r - 1].Position - pts[derniere].Position) <= EcartLoiFichier)
         --r;
     const int fin = static_cast<int>(std::lround(r / 2.0));
     if (fin <= 0)
@@ -51,7 +52,8 @@ ZonesLoiFichier ZonesDUneLoiFichier(const std::vector<PointCinematique>& pts)
         return {0, 0, fin};
     // The dwell lasts while the follower rests at the peak.
     for (r = rMax + 1; r <= std::min(2 * fin, derniere); ++r)
-        if (pts[r].Position < posMax || pts[r].Vitesse != 0 || pts[r].Acceleration != 0)
+        if (pts[r].Position < posMax - EcartLoiFichier || std::fabs(pts[r].Vitesse) > EcartLoiFichier
+            || std::fabs(pts[r].Acceleration) > EcartLoiFichier)
             break;
     z.A = static_cast<int>(std::lround(rMax / 2.0));
     const int finB = std::clamp(static_cast<int>(std::lround((r - 1) / 2.0)), z.A, fin);
@@ -305,6 +307,10 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
         if (valeur == 0)
             return Refus(Texte(69), QString::fromLatin1(champ));
     }
+    if (const QString refus = RefusRayonTourelle(true, e.Entraxe, e.RayonTourelle); !refus.isEmpty())
+        return Refus(refus, QStringLiteral("Text2"));
+    if (const auto [refus, champ] = RefusCapacitesGalet(e.CapaciteB10, e.CapaciteLimite); !refus.isEmpty())
+        return Refus(refus, champ);
     const double rayonGalets = boitier == 0 ? rayonTourelle : rayonTourelle + H / 2;
     if (rayonGalets <= 0)
         return Refus(MessageGeometrieGlobique(), QStringLiteral("Text1"));

@@ -7,6 +7,7 @@
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/ControlesChamps.h"
 #include "state/ListesLois.h"
 
 #include "state/Services.h"
@@ -283,22 +284,24 @@ void FenetreGlobique::GardeModele_Click()
         Focus(DerouleModeles);
         return;
     }
-    const double entraxe = Val(Text1->text());
-    if (entraxe <= 0) {
-        MsgBox(Texte(547), Icone::Information);
-        Focus(Text1);
+    // The catalogue keeps only a housing that Calculate takes: the same ranges (a text that
+    // is no number, a value no housing has), then the required values and the turret within
+    // the centre distance.
+    if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
+                         {Text2, GrandeurPhysique::Longueur},
+                         {Text3, GrandeurPhysique::InertieTourelle},
+                         {Text12, GrandeurPhysique::CoupleCapacite},
+                         {Text20, GrandeurPhysique::Longueur},
+                         {Text21, GrandeurPhysique::Longueur}}))
         return;
-    }
-    const double rayon = Val(Text2->text());
-    if (rayon <= 0) {
-        MsgBox(Texte(548), Icone::Information);
-        Focus(Text2);
-        return;
-    }
-    const double inertie = Val(Text3->text());
-    if (inertie <= 0) {
-        MsgBox(Texte(549), Icone::Information);
-        Focus(Text3);
+    for (const auto& [champ, texte] : {std::pair{Text1, 547}, std::pair{Text2, 548}, std::pair{Text3, 549}})
+        if (Val(champ->text()) <= 0) {
+            RefuseChamp(champ, Texte(texte), Icone::Information);
+            return;
+        }
+    const double entraxe = Val(Text1->text()), rayon = Val(Text2->text()), inertie = Val(Text3->text());
+    if (const QString refus = RefusRayonTourelle(Oscillateur(), entraxe, rayon); !refus.isEmpty()) {
+        RefuseChamp(Text2, refus, Icone::Information);
         return;
     }
     Recordset* r = Etat.RecordsetMecanismesGlobique;
@@ -323,12 +326,14 @@ void FenetreGlobique::GardeModele_Click()
     r->SetChamp(QStringLiteral("Entraxe"), entraxe);
     r->SetChamp(QStringLiteral("RayonTourelle"), rayon);
     r->SetChamp(QStringLiteral("InertieTourelle"), inertie);
-    r->SetChamp(QStringLiteral("CapacitéArbreEntree"), CapaciteArbreFiche());
+    // The capacity shown, as every other value: the one the user reads is the one kept.
+    r->SetChamp(QStringLiteral("CapacitéArbreEntree"), Val(Text12->text()));
     r->SetChamp(QStringLiteral("CameMaxDiam"), Val(Text20->text()));
     r->SetChamp(QStringLiteral("CameMaxLong"), Val(Text21->text()));
     r->SetChamp(QStringLiteral("Boitier"), 0);
     r->Update();
     DerouleModeles->addItem(nom);
+    MsgBox(Texte(892).arg(nom), Icone::Information);
 }
 
 void FenetreGlobique::BrancheCatalogue()
@@ -364,6 +369,8 @@ QStringList FenetreGlobique::LitEntrees() const
             e << c->objectName() + QLatin1Char('=') + c->text();
     for (const QComboBox* c : findChildren<QComboBox*>())
         e << c->objectName() + QLatin1Char('=') + c->currentText();
+    // The law point file chosen is an input as much as the fields.
+    e << QStringLiteral("FichierLoi=") + FichierLoiChoisi();
     return e;
 }
 

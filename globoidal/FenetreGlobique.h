@@ -78,9 +78,8 @@ public:
 protected:
     explicit FenetreGlobique(const QString& nom);
 
-    // The housing code and shaft capacity of the window's own input record.
+    // The housing code of the window's own input record.
     virtual int& BoitierFiche() = 0;
-    virtual double CapaciteArbreFiche() const = 0;
     // The control after a found roller.
     virtual QWidget* SuivantGalet() const = 0;
     virtual bool Oscillateur() const = 0;

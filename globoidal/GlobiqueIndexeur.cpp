@@ -322,17 +322,26 @@ void GlobiqueIndexeur::ActiveSaisie(bool oui)
 
 void GlobiqueIndexeur::ControleDonneesIndexeur()
 {
+    // Every refusal names its field by the caption the window shows and puts the focus on it.
+    const auto refuse = [](QWidget* champ, const QString& message) {
+        RefuseChamp(champ, message, Icone::Information);
+        Etat.Erreur = true;
+    };
+    const auto refusePlage = [](QLineEdit* champ, GrandeurPhysique g) {
+        RefuseChamp(champ, MessagePlage(champ->text(), g));
+        Etat.Erreur = true;
+    };
     // Absurd values first, each with its range; then the checks of the mechanism.
     if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
                          {Text2, GrandeurPhysique::Longueur},
-                         {Text3, GrandeurPhysique::Inertie},
+                         {Text3, GrandeurPhysique::InertieTourelle},
                          {Text12, GrandeurPhysique::CoupleCapacite},
                          {Text20, GrandeurPhysique::Longueur},
                          {Text21, GrandeurPhysique::Longueur},
                          {Text4, GrandeurPhysique::Pourcentage},
                          {Text5, GrandeurPhysique::NbArrets},
-                         {Text8, GrandeurPhysique::Longueur},
-                         {Text9, GrandeurPhysique::Longueur},
+                         {Text8, GrandeurPhysique::DimensionGalet},
+                         {Text9, GrandeurPhysique::DimensionGalet},
                          {Text10, GrandeurPhysique::Charge},
                          {Text11, GrandeurPhysique::Charge},
                          {Text13, GrandeurPhysique::CoefficientC}})
@@ -340,32 +349,33 @@ void GlobiqueIndexeur::ControleDonneesIndexeur()
         Etat.Erreur = true;
         return;
     }
+    // A required value empty or zero, named with its field's range, in the order of the form:
+    // an empty form is asked for its centre distance, not told its turret is too large.
+    for (QLineEdit* champ : {Text1, Text2})
+        if (Val(champ->text()) <= 0)
+            return refusePlage(champ, GrandeurPhysique::Longueur);
     const double entraxe = Val(Text1->text()), rayon = Val(Text2->text());
-    const double arrets = Val(Text5->text()), galets = Val(Text6->text()), angle = Val(Text7->text());
-    if (rayon / 2 >= entraxe) {
-        MsgBox(Texte(535) + QLatin1Char(' ') + Texte(536), Icone::Information);
+    if (const QString refus = RefusRayonTourelle(false, entraxe, rayon); !refus.isEmpty()) {
+        MsgBox(refus, Icone::Information);
         Text2->clear();
         Focus(Text1);
         Etat.Erreur = true;
         return;
     }
-    if (arrets * galets * angle == 0) {
-        MsgBox(Texte(69), Icone::Information);
-        Focus(arrets == 0 ? Text5 : galets == 0 ? Text6 : Text7);
-        Etat.Erreur = true;
-        return;
-    }
-    if (!DansPlage(galets, PlageDe(GrandeurPhysique::GaletsIndexeurGlobique))) {
-        MsgBox(Texte(537), Icone::Information);
-        Focus(Text6);
-        Etat.Erreur = true;
-        return;
-    }
-    if (entraxe <= 0 || rayon <= 0) {
-        MsgBox(Texte(69), Icone::Information);
-        Focus(entraxe <= 0 ? Text1 : Text2);
-        Etat.Erreur = true;
-        return;
+    if (!DansPlage(Val(Text5->text()), PlageDe(GrandeurPhysique::NbArrets)) || Val(Text5->text()) == 0)
+        return refusePlage(Text5, GrandeurPhysique::NbArrets);
+    if (!DansPlage(Val(Text6->text()), PlageDe(GrandeurPhysique::GaletsIndexeurGlobique)))
+        return refusePlage(Text6, GrandeurPhysique::GaletsIndexeurGlobique);
+    if (!(Val(Text7->text()) > 0))
+        return refuse(Text7, Texte(713).arg(Text7->text().trimmed(), QStringLiteral("0"), QStringLiteral("360")));
+    for (QLineEdit* champ : {Text8, Text9})
+        if (Val(champ->text()) <= 0)
+            return refusePlage(champ, GrandeurPhysique::DimensionGalet);
+    // A roller rated 0 (an empty capacity) would give every capacity as 0 N·m.
+    if (const auto [refus, champ] = RefusCapacitesGalet(Val(Text10->text()), Val(Text11->text())); !refus.isEmpty()) {
+        QLineEdit* c = champ == QLatin1String("Text10") ? Text10 : Text11;
+        const PlagePhysique& p = PlageDe(GrandeurPhysique::Charge);
+        return refuse(c, Texte(713).arg(c->text().trimmed(), QStringLiteral("0"), QString::number(p.max, 'g', 15)));
     }
     Focus(Text4);
     if (DerouleLois->currentText().isEmpty()) {
@@ -509,6 +519,8 @@ void GlobiqueIndexeur::DerouleLois_LostFocus()
         NomFichierLoi.clear();
         NomFichierLoi = DialogueOuvrir(Texte(125), Etat.CheminAppli + QStringLiteral("Profils"),
                                        Texte(279) + QStringLiteral(" (*.Lmi)"));
+        // Another file is another input: the results of the last one are no longer current.
+        OublieSiPerime();
         Focus(NomFichierLoi.isEmpty() ? static_cast<QWidget*>(DerouleLois) : Text13);
     } else {
         LoiSpeciale->hide();

@@ -35,7 +35,6 @@ public:
 
 protected:
     int& BoitierFiche() override { return Etat.DonneesIndexeurGlobique.Boitier; }
-    double CapaciteArbreFiche() const override { return Etat.DonneesIndexeurGlobique.CapaciteArbreEntree; }
     QWidget* SuivantGalet() const override;
     bool Oscillateur() const override { return false; }
     void SeDecharge() override { Decharge(); }

@@ -500,7 +500,8 @@ bool GlobiqueOscillateur::LitFichierLoi()
     QString raison;
     NomFichierLoi = chemin;
     if (chemin.isEmpty() || !LitFichierLoiGlobique(chemin, lignes, raison)) {
-        if (!chemin.isEmpty() && raison == MessageFichierInconnu())
+        // A file chosen and refused says why (missing, short, a value out of range).
+        if (!chemin.isEmpty())
             MsgBox(raison, Icone::Information);
         Focus(DerouleLois1);
         return false;
@@ -530,13 +531,13 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
     // Absurd values first, each with its range; then the checks of the mechanism.
     if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
                          {Text2, GrandeurPhysique::Longueur},
-                         {Text3, GrandeurPhysique::Inertie},
+                         {Text3, GrandeurPhysique::InertieTourelle},
                          {Text12, GrandeurPhysique::CoupleCapacite},
                          {Text20, GrandeurPhysique::Longueur},
                          {Text21, GrandeurPhysique::Longueur},
                          {Text4, GrandeurPhysique::Pourcentage},
-                         {Text8, GrandeurPhysique::Longueur},
-                         {Text9, GrandeurPhysique::Longueur},
+                         {Text8, GrandeurPhysique::DimensionGalet},
+                         {Text9, GrandeurPhysique::DimensionGalet},
                          {Text10, GrandeurPhysique::Charge},
                          {Text11, GrandeurPhysique::Charge},
                          {Text27, GrandeurPhysique::AngleTour},
@@ -556,8 +557,8 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
             return refusePlage(champ, GrandeurPhysique::Longueur);
     d.Entraxe = Val(Text1->text());
     d.RayonTourelle = Val(Text2->text());
-    if (d.Entraxe <= d.RayonTourelle)
-        return refuse(Texte(535) + QLatin1Char(' ') + Texte(536), Text2);
+    if (const QString refus = RefusRayonTourelle(true, d.Entraxe, d.RayonTourelle); !refus.isEmpty())
+        return refuse(refus, Text2);
     d.CapaciteArbreEntree = Val(Text12->text());
     d.CameMaxDiam = Val(Text20->text());
     d.CameMaxLong = Val(Text21->text());
@@ -572,8 +573,8 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
         QLineEdit* champ;
         GrandeurPhysique grandeur;
     };
-    const Mesure mesures[4] = {{&g.DiametreGalet, Text8, GrandeurPhysique::Longueur},
-                               {&g.HauteurGalet, Text9, GrandeurPhysique::Longueur},
+    const Mesure mesures[4] = {{&g.DiametreGalet, Text8, GrandeurPhysique::DimensionGalet},
+                               {&g.HauteurGalet, Text9, GrandeurPhysique::DimensionGalet},
                                {&g.CapaciteB10, Text10, GrandeurPhysique::Charge},
                                {&g.CapaciteLimite, Text11, GrandeurPhysique::Charge}};
     for (const Mesure& m : mesures) {
@@ -582,7 +583,7 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
             continue;
         // A capacity's range takes in 0, which no roller has: the message says more than 0.
         const PlagePhysique& p = PlageDe(m.grandeur);
-        return refuse(m.grandeur == GrandeurPhysique::Longueur
+        return refuse(m.grandeur != GrandeurPhysique::Charge
                           ? MessagePlage(m.champ->text(), m.grandeur)
                           : Texte(713).arg(m.champ->text().trimmed(), QStringLiteral("0"), QString::number(p.max, 'g', 15)),
                       m.champ);

@@ -42,7 +42,6 @@ public:
 
 protected:
     int& BoitierFiche() override { return Etat.DonneesOscillateurGlobique.Boitier; }
-    double CapaciteArbreFiche() const override { return Etat.DonneesOscillateurGlobique.CapaciteArbreEntree; }
     QWidget* SuivantGalet() const override;
     bool Oscillateur() const override { return true; }
     void SeDecharge() override { Decharge(); }

@@ -5,6 +5,7 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/Plages.h"
 
 #include <cfenv>
 #include <cmath>
@@ -76,9 +77,18 @@ std::optional<RefusIndexeur> ControleDonneesIndexeur()
     if (!(d.CoefS >= 0.1 && d.CoefS <= 0.9))
         return RefusIndexeur{Texte(717), C::Text13};
 
-    // A turret wider than the centre distance would reach across the cam's axis.
-    if (d.RayonTourelle > d.Entraxe)
-        return RefusIndexeur{Texte(804).arg(TexteNombre(d.RayonTourelle), TexteNombre(d.Entraxe)), C::Text2};
+    // At mid-index the roller centre stands at Q - R from the cam's axis: a turret as wide
+    // as the centre distance puts it on the axis.
+    if (d.RayonTourelle >= d.Entraxe)
+        return RefusIndexeur{Texte(890).arg(TexteNombre(d.RayonTourelle), TexteNombre(d.Entraxe)), C::Text2};
+    // The roller stands on its turret radius, half its height further: its end must stay
+    // clear of the shaft the cam turns on.
+    const double jeuArbre = d.Entraxe - d.RayonTourelle - Etat.GaletChoisi.HauteurGalet / 2;
+    if (!(jeuArbre > 0))
+        return RefusIndexeur{Texte(891).arg(TexteNombre(d.Entraxe), TexteNombre(d.RayonTourelle),
+                                            TexteNombre(Etat.GaletChoisi.HauteurGalet / 2),
+                                            TexteNombre(ArrondiPair(jeuArbre, 3))),
+                             C::Text2};
     d.AngleEntreGalets = 360.0 / d.NbGalets;
     // Two neighbouring rollers must leave cam material between them for the dwell.
     const double corde = 2 * d.RayonTourelle * std::sin(DemiPas());
@@ -176,7 +186,7 @@ std::optional<RefusIndexeur> PrepareLoiFichier(const QString& chemin)
     };
     // The motion ends where the rows stop changing: a law may pass through 1 and go on.
     int k = static_cast<int>(lignes.size()) - 1;
-    while (k > 0 && lignes[static_cast<size_t>(k - 1)].Position == lignes.back().Position)
+    while (k > 0 && std::fabs(lignes[static_cast<size_t>(k - 1)].Position - lignes.back().Position) <= EcartLoiFichier)
         --k;
     const double duree = k / 2.0;
     if (!(duree > 0) || duree > 360) {
@@ -184,7 +194,7 @@ std::optional<RefusIndexeur> PrepareLoiFichier(const QString& chemin)
         rendLAncienne();
         return Refus(623, ChampIndexeur::DerouleLois);
     }
-    if (lignes[static_cast<size_t>(k)].Position != 1) {
+    if (std::fabs(lignes[static_cast<size_t>(k)].Position - 1) > EcartLoiFichier) {
         // An out-and-back law leaves the turret where it started: it indexes nothing.
         const double fin = lignes[static_cast<size_t>(k)].Position;
         rendLAncienne();

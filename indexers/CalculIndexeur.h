@@ -28,8 +28,9 @@ std::optional<RefusIndexeur> ControleGaletChoisi();
 // Data check of DonneesIndexeurCylindrique (fields as read from the window), then the
 // derived values: roller pitch, indexing angle, band width, starts, rollers in mesh.
 // More stops than rollers is refused: the turret would come to rest between two poses; so
-// are a turret radius over the centre distance and a roller as wide as the chord
-// between two rollers (GaletChoisi), each with its values.
+// are a turret radius not below the centre distance, a roller (GaletChoisi) whose end
+// reaches the cam's axis and a roller as wide as the chord between two rollers, each with
+// its values.
 std::optional<RefusIndexeur> ControleDonneesIndexeur();
 
 // After ControleDonneesIndexeur: the catalogue limit the mechanism passes (a band wider

@@ -554,14 +554,23 @@ void CylindriqueIndexeur::GardeModele_Click()
         DerouleModeles->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (Val(Text1->text()) == 0) {
-        MsgBox(Texte(547), Icone::Information);
-        Text1->setFocus(Qt::OtherFocusReason);
+    // What the calculation would refuse, the catalogue does not keep: the same ranges, then
+    // the required values and the turret within the centre distance.
+    if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
+                         {Text2, GrandeurPhysique::Longueur},
+                         {Text3, GrandeurPhysique::InertieTourelle},
+                         {Text12, GrandeurPhysique::CoupleCapacite},
+                         {Text20, GrandeurPhysique::Longueur},
+                         {Text21, GrandeurPhysique::Longueur}}))
         return;
-    }
-    if (Val(Text3->text()) == 0) {
-        MsgBox(Texte(549), Icone::Information);
-        Text3->setFocus(Qt::OtherFocusReason);
+    const double entraxe = Val(Text1->text()), rayon = Val(Text2->text());
+    for (const auto& [champ, texte] : {std::pair{Text1, 547}, std::pair{Text2, 548}, std::pair{Text3, 549}})
+        if (Val(champ->text()) <= 0) {
+            RefuseChamp(champ, Texte(texte), Icone::Information);
+            return;
+        }
+    if (rayon >= entraxe) {
+        RefuseChamp(Text2, Texte(890).arg(TexteNombre(rayon), TexteNombre(entraxe)), Icone::Information);
         return;
     }
     Etat.Erreur = ModeleExiste(modele);
@@ -569,9 +578,10 @@ void CylindriqueIndexeur::GardeModele_Click()
         MsgBox(Texte(550), Icone::Information);
         return;
     }
-    AjouteModeleTable(modele, Val(Text1->text()), Val(Text2->text()), Val(Text3->text()), Val(Text12->text()),
-                      Val(Text20->text()), Val(Text21->text()));
+    AjouteModeleTable(modele, entraxe, rayon, Val(Text3->text()), Val(Text12->text()), Val(Text20->text()),
+                      Val(Text21->text()));
     DerouleModeles->addItem(modele);
+    MsgBox(Texte(892).arg(modele), Icone::Information);
 }
 
 bool CylindriqueIndexeur::ControlePlages()
@@ -580,14 +590,14 @@ bool CylindriqueIndexeur::ControlePlages()
     // number, or a value no mechanism can have, is refused here with its range.
     return ControleChamps({{Text1, GrandeurPhysique::Longueur},
                            {Text2, GrandeurPhysique::Longueur},
-                           {Text3, GrandeurPhysique::Inertie},
+                           {Text3, GrandeurPhysique::InertieTourelle},
                            {Text12, GrandeurPhysique::CoupleCapacite},
                            {Text20, GrandeurPhysique::Longueur},
                            {Text21, GrandeurPhysique::Longueur},
                            {Text5, GrandeurPhysique::NbArrets},
                            {Text6, GrandeurPhysique::NbGalets},
-                           {Text8, GrandeurPhysique::Longueur},
-                           {Text9, GrandeurPhysique::Longueur},
+                           {Text8, GrandeurPhysique::DimensionGalet},
+                           {Text9, GrandeurPhysique::DimensionGalet},
                            {Text10, GrandeurPhysique::Charge},
                            {Text11, GrandeurPhysique::Charge}})
            && ControleNombre(Text7, GrandeurPhysique::AngleTour) && ControleNombre(Text13, GrandeurPhysique::CoefficientC);

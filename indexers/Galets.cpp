@@ -149,8 +149,8 @@ void GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
         int message;
     };
     // A measure no roller can have is refused with its range; a zero keeps its own text.
-    if (!ControleChamps({{c.Diametre, GrandeurPhysique::Longueur},
-                         {c.Hauteur, GrandeurPhysique::Longueur},
+    if (!ControleChamps({{c.Diametre, GrandeurPhysique::DimensionGalet},
+                         {c.Hauteur, GrandeurPhysique::DimensionGalet},
                          {c.CapaciteB10, GrandeurPhysique::Charge},
                          {c.CapaciteLimite, GrandeurPhysique::Charge}}))
         return;
@@ -164,6 +164,12 @@ void GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
             return;
         }
     }
+    // The limit load a roller bears is never below the load it bears for its rated life.
+    if (valeurs[3] < valeurs[2]) {
+        RefuseChamp(c.CapaciteLimite, Texte(894).arg(TexteNombre(valeurs[3]), TexteNombre(valeurs[2])),
+                    Icone::Information);
+        return;
+    }
     Etat.Erreur = GaletExiste(reference);
     if (Etat.Erreur) {
         MsgBox(messageDoublon, Icone::Information);
@@ -171,6 +177,7 @@ void GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
     }
     AjouteGaletTable(reference, valeurs[0], valeurs[1], valeurs[2], valeurs[3]);
     c.Deroule->addItem(reference);
+    MsgBox(Texte(893).arg(reference), Icone::Information);
 }
 
 QString MessageGaletExistant()

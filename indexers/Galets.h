@@ -48,9 +48,10 @@ void RemplitListeGalets(QComboBox* deroule);
 // does not hold empties the fields for a roller typed by hand. Erreur false when found.
 void ChercheGalet(const ControlesGalet& controles);
 
-// Roller add: refuses an empty reference (text 541) and each measure that reads 0 (texts 542
-// to 545) with the focus on the field to mend; a reference already held shows
-// `messageDoublon` and leaves Erreur set; otherwise writes the row and lists the reference.
+// Roller add: refuses an empty reference (text 541), a measure out of its range, each
+// measure that reads 0 (texts 542 to 545) and a limit capacity below the B10 one, with the
+// focus on the field to mend; a reference already held shows `messageDoublon` and leaves
+// Erreur set; otherwise writes the row, lists the reference and says it is saved.
 void GardeGalet(const ControlesGalet& controles, const QString& messageDoublon);
 
 // The duplicate message of the drum-cam indexer: text 673 and text 509, each on its line.

@@ -4,6 +4,7 @@
 #include "platform/Erreurs.h"
 #include "state/EcritureFichier.h"
 #include "state/Etat.h"
+#include "state/Plages.h"
 
 #include <algorithm>
 
@@ -52,6 +53,20 @@ QByteArray ContenuTableauLoi(const std::vector<PointLoi>& points, int nbPoints, 
         b += "\r\n";
     }
     return b;
+}
+
+QString RefusFichierLoi(const std::vector<PointCinematique>& points, int nbPoints)
+{
+    const PlagePhysique& plage = PlageDe(GrandeurPhysique::ValeurLoi);
+    const int dernier = Dernier(nbPoints, points.size());
+    for (int i = 0; i <= dernier; ++i) {
+        const PointCinematique& p = points[static_cast<size_t>(i)];
+        for (double v : {p.Position, p.Vitesse, p.Acceleration})
+            if (!DansPlage(v, plage))
+                return Texte(895).arg(QString::number(i + 1), TexteInvariant(v), QString::number(plage.min, 'g', 15),
+                                      QString::number(plage.max, 'g', 15));
+    }
+    return QString();
 }
 
 void EcritFichierLoi(const QString& chemin, const std::vector<PointCinematique>& points, int nbPoints)

@@ -16,6 +16,11 @@ QByteArray ContenuFichierLoi(const std::vector<PointCinematique>& points, int nb
 // Rows 0..nbPoints: angle, position (3 decimals), velocity and acceleration (5 decimals).
 QByteArray ContenuTableauLoi(const std::vector<PointLoi>& points, int nbPoints, int pointsParDegre);
 
+// The first value of rows 0..nbPoints that the readers of a law point file would refuse
+// (out of the range of a law value): the message naming its line, the value and the range.
+// Empty when every value is read back.
+QString RefusFichierLoi(const std::vector<PointCinematique>& points, int nbPoints);
+
 // Writes through a temporary file renamed over the target, so a failed write leaves the
 // earlier file whole. A failure raises ErreurExecution naming the file.
 void EcritFichierLoi(const QString& chemin, const std::vector<PointCinematique>& points, int nbPoints);

@@ -464,6 +464,11 @@ void ModeleFenetreLoi::Enregistrer_Click()
             Combo1->setFocus(Qt::OtherFocusReason);
             return;
         }
+        // What is written here every reader takes back: a value beyond their range is said now.
+        if (const QString refus = RefusFichierLoi(Etat.PointsNormalises, Etat.NbPoints); !refus.isEmpty()) {
+            MsgBox(refus, Icone::Exclamation);
+            return;
+        }
         const QString f = DialogueEnregistrerSous(Texte(764), dossier, Texte(279), QStringLiteral("Lmi"), dernierNom);
         if (f.isEmpty())
             return;

@@ -42,7 +42,9 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         {GrandeurPhysique::Pourcentage, {0, 100}},
         {GrandeurPhysique::Course, {-LongueurMaxi, LongueurMaxi}},
         {GrandeurPhysique::Temps, {TempsMini, 100000, false, false, true, true}},
-        {GrandeurPhysique::ValeurLoi, {-1000, 1000}},
+        // The law windows write what they compute: a fast advance of a few degrees reaches
+        // accelerations of some thousands; they refuse to save beyond this range.
+        {GrandeurPhysique::ValeurLoi, {-1000000, 1000000}},
         {GrandeurPhysique::DureeSegment, {0, 32767}},
         {GrandeurPhysique::RotationLoi, {0, 32767, true, false, true}},
         {GrandeurPhysique::RapportReduction, {0.000001, 1000000}},
@@ -52,6 +54,11 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         {GrandeurPhysique::SymetrieGlobique, {0.1, 0.9}},
         {GrandeurPhysique::AngleSortieGlobique, {0, 360, true}},
         {GrandeurPhysique::CoefDGlobique, {0, 0.99}},
+        // A turret a milligram and a centimetre across would still weigh 1e-9: 1e-6 is the
+        // smallest inertia a housing of these indexers has.
+        {GrandeurPhysique::InertieTourelle, {0.000001, InertieMaxi, false, false, true}},
+        // The rollers of the catalogues are 16 to 90 mm across; a millimetre to a metre.
+        {GrandeurPhysique::DimensionGalet, {1, 1000, false, false, true}},
     };
     return plages.at(g);
 }

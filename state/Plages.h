@@ -43,7 +43,13 @@ enum class GrandeurPhysique {
     SymetrieGlobique,          // symmetry coefficient of a globoidal law
     AngleSortieGlobique,       // exit angle of a globoidal oscillator, degrees
     CoefDGlobique,             // zone d of a globoidal special law (1 - a - b - c)
+    InertieTourelle, // kg·m² of a turret without its rollers (a zero keeps its own refusal)
+    DimensionGalet,  // mm, a roller's diameter or height (a zero keeps its own refusal)
 };
+
+// Rows of a law point file that differ by less than this have settled: the round-off of
+// 1 - s leaves 1e-16 where the law ends at 0.
+inline constexpr double EcartLoiFichier = 1e-12;
 
 // The most law segments a cam holds, in the windows and in the files.
 inline constexpr int NbSegmentsMaxi = 999;

@@ -103,7 +103,7 @@ TEST_F(FenetresGlobiques, AjoutDeModele)
     const struct {
         const char *nom, *entraxe, *rayon, *inertie;
         int message; // 0: added
-    } cas[] = {{"", "100", "70", "0.1", 546},       {"Neuf", "0", "70", "0.1", 547}, {"Neuf", "-5", "70", "0.1", 547},
+    } cas[] = {{"", "100", "70", "0.1", 546},       {"Neuf", "0", "70", "0.1", 547}, {"Neuf", "-5", "70", "0.1", 712},
                {"Neuf", "100", "0", "0.1", 548},    {"Neuf", "100", "70", "0", 549}, {"GLB 125", "100", "70", "0.1", 550},
                {"Neuf", "100", "70", "0.1", 0}};
     Etat.DonneesIndexeurGlobique.CapaciteArbreEntree = 321;
@@ -112,21 +112,18 @@ TEST_F(FenetresGlobiques, AjoutDeModele)
         f->Text1->setText(QString::fromLatin1(k.entraxe));
         f->Text2->setText(QString::fromLatin1(k.rayon));
         f->Text3->setText(QString::fromLatin1(k.inertie));
-        f->Text12->setText(QStringLiteral("999")); // not what is stored
+        f->Text12->setText(QStringLiteral("999")); // the capacity shown is the one stored
         f->GardeModele_Click();
         const auto m = Messages();
-        if (k.message) {
-            ASSERT_EQ(m.size(), 1u) << k.nom;
-            EXPECT_EQ(m[0], T(k.message));
-        } else {
-            EXPECT_TRUE(m.empty());
-        }
+        ASSERT_EQ(m.size(), 1u) << k.nom;
+        // A refused field is named before its message; a save says it has saved.
+        EXPECT_TRUE(m[0].endsWith(T(k.message ? k.message : 892))) << m[0].toStdString();
     }
     Recordset* r = Etat.RecordsetMecanismesGlobique;
     r->SetIndex(QStringLiteral("Modele"));
     r->Seek(QStringLiteral("="), QStringLiteral("Neuf"));
     ASSERT_FALSE(r->NoMatch());
-    EXPECT_DOUBLE_EQ(r->Champ(QStringLiteral("CapacitéArbreEntree")).toDouble(), 321);
+    EXPECT_DOUBLE_EQ(r->Champ(QStringLiteral("CapacitéArbreEntree")).toDouble(), 999);
     EXPECT_EQ(r->Champ(QStringLiteral("Boitier")).toInt(), 0);
     EXPECT_GE(f->DerouleModeles->findText(QStringLiteral("Neuf")), 0);
 }
@@ -139,8 +136,8 @@ TEST_F(FenetresGlobiques, IndexeurControlesEtCalcul)
         QLineEdit* champ;
         const char* valeur;
         int message; // 0: accepted
-    } cas[] = {{f->Text6, "4", 537}, {f->Text6, "5.5", 537}, {f->Text6, "0", 69}, {f->Text7, "361", 623},
-               {f->Text7, "-3", 623}, {f->Text13, "0.95", -1}, {f->Text6, "8", 0}};
+    } cas[] = {{f->Text6, "4", 714}, {f->Text6, "5.5", 714}, {f->Text6, "0", 714}, {f->Text7, "361", 623},
+               {f->Text7, "-3", 713}, {f->Text13, "0.95", -1}, {f->Text6, "8", 0}};
     for (const auto& k : cas) {
         const QString avant = k.champ->text();
         k.champ->setText(QString::fromLatin1(k.valeur));
@@ -151,7 +148,7 @@ TEST_F(FenetresGlobiques, IndexeurControlesEtCalcul)
         } else {
             ASSERT_EQ(m.size(), 1u) << k.valeur;
             if (k.message > 0)
-                EXPECT_EQ(m[0], T(k.message));
+                EXPECT_TRUE(m[0].endsWith(T(k.message))) << m[0].toStdString();
             EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
         }
         EXPECT_FALSE(Etat.Erreur);
@@ -511,7 +508,7 @@ TEST_F(FenetresGlobiques, IndexeurValeursAbsurdes)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     const CasGlobique cas[] = {
         {"Text5", "1001", Texte(714)}, {"Text5", "1e20", Texte(714)}, {"Text5", "2.5", Texte(714)},
-        {"Text5", "0", Texte(69)},     {"Text2", "-90", Texte(712)},  {"Text1", "-125", Texte(712)},
+        {"Text5", "0", Texte(714)},    {"Text2", "-90", Texte(712)},  {"Text1", "-125", Texte(712)},
         {"Text1", "nan", Texte(712)},  {"Text3", "inf", Texte(712)},  {"Text4", "abc", Texte(712)},
         {"Text6", "abc", Texte(714)},  {"Text7", "nan", Texte(712)},  {"Text13", "nan", Texte(712)},
         {"Text8", "1e20", Texte(712)}, {"Text10", "-5", Texte(712)},  {"Text12", "1e308", Texte(712)},
@@ -687,7 +684,7 @@ TEST_F(FenetresGlobiques, OscillateurChampVideNommeAvecSaPlage)
                {f->Text5, MessagePlage(QString(), G::AngleSortieGlobique)},
                {f->Text27, MessagePlage(QString(), G::AngleTour)},
                {f->Text6, MessagePlage(QString(), G::GaletsOscillateurGlobique)},
-               {f->Text8, MessagePlage(QString(), G::Longueur)},
+               {f->Text8, MessagePlage(QString(), G::DimensionGalet)},
                {f->Text10, capacite},
                {f->Text11, capacite},
                {f->Text7, Texte(776)},

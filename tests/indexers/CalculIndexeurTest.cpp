@@ -23,7 +23,7 @@ protected:
         MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
         d = MecanismeIndexeurCylindrique{};
         d.Modele = QStringLiteral("CI 100");
-        d.Entraxe = 100;
+        d.Entraxe = 160;
         d.RayonTourelle = 100;
         d.InertieTourelle = 0.01;
         d.CapaciteArbreEntree = 100;
@@ -97,13 +97,14 @@ TEST_F(Calcul, ChaqueEntreeRefuseeNommeSonTexteEtSonChamp)
 TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
 {
     // The messages with their values in view.
-    Etat.Textes[804] = QStringLiteral("R %1 > E %2");
+    Etat.Textes[890] = QStringLiteral("R %1 >= E %2");
+    Etat.Textes[891] = QStringLiteral("E %1 R %2 H/2 %3 jeu %4");
     Etat.Textes[805] = QStringLiteral("D %1 R %2 n %3 corde %4");
     Etat.Textes[822] = QStringLiteral("e %1 a %2 D %3 R %4 n %5");
     const MecanismeIndexeurCylindrique bon = D();
     int realisables = 0, refusees = 0, minces = 0;
     for (int galets : {5, 6, 8, 12, 16}) {
-        for (double rayon : {40.0, 70.0, 100.0, 150.0}) {
+        for (double rayon : {40.0, 70.0, 100.0, 150.0, 156.0, 160.0}) {
             for (double diametre : {10.0, 30.0, 53.0, 60.0, 90.0}) {
                 SCOPED_TRACE(QStringLiteral("n %1 R %2 D %3").arg(galets).arg(rayon).arg(diametre).toStdString());
                 D() = bon;
@@ -113,9 +114,14 @@ TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
                 Etat.GaletChoisi.DiametreGalet = diametre;
                 const double corde = 2 * rayon * std::sin(M_PI / galets);
                 const auto refus = ControleDonneesIndexeur();
-                if (rayon > D().Entraxe) {
+                if (rayon >= D().Entraxe) {
                     ASSERT_TRUE(refus);
-                    EXPECT_EQ(refus->message, QStringLiteral("R %1 > E 100").arg(rayon));
+                    EXPECT_EQ(refus->message, QStringLiteral("R %1 >= E 160").arg(rayon));
+                    EXPECT_EQ(refus->champ, ChampIndexeur::Text2);
+                    ++refusees;
+                } else if (D().Entraxe - rayon - 5.5 <= 0) {
+                    ASSERT_TRUE(refus);
+                    EXPECT_EQ(refus->message, QStringLiteral("E 160 R %1 H/2 5.5 jeu %2").arg(rayon).arg(160 - rayon - 5.5));
                     EXPECT_EQ(refus->champ, ChampIndexeur::Text2);
                     ++refusees;
                 } else if (diametre >= corde) {

@@ -4,6 +4,7 @@
 #include "indexers/Galets.h"
 #include "indexers/Modeles.h"
 #include "platform/Nombres.h"
+#include "state/Plages.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -112,11 +113,47 @@ TEST_F(Catalogue, LAjoutRefuseChaqueValeurManquante)
     EXPECT_EQ(Etat.RecordsetGalets->RecordCount(), avant);
 }
 
+// Rollers no catalogue holds: a measure beyond a roller's range (9999 mm across, 0.02 mm
+// high), a limit capacity below the B10 one. Each is refused naming its value, the focus
+// on its field, and no row is written; the sound roller beside them is saved.
+TEST_F(Catalogue, LAjoutRefuseUnGaletQuiNePeutPasEtre)
+{
+    fenetre.show();
+    Etat.Textes[894] = QStringLiteral("limite %1 < B10 %2");
+    struct Cas {
+        const char *dd, *hh, *bb, *ll;
+        QLineEdit* champ;
+        QString message; // empty: saved
+    } cas[] = {{"9999", "0.02", "3000", "4000", d, MessagePlage("9999", GrandeurPhysique::DimensionGalet)},
+               {"9999", "20", "3000", "4000", d, MessagePlage("9999", GrandeurPhysique::DimensionGalet)},
+               {"20", "0.02", "3000", "4000", h, MessagePlage("0.02", GrandeurPhysique::DimensionGalet)},
+               {"20", "1001", "3000", "4000", h, MessagePlage("1001", GrandeurPhysique::DimensionGalet)},
+               {"20", "11", "3000", "2999", lim, "limite 2999 < B10 3000"},
+               {"20", "11", "3000", "3000", nullptr, QString()}};
+    int n = 0;
+    for (const Cas& k : cas) {
+        const QString ref = QStringLiteral("Essai %1").arg(++n);
+        SCOPED_TRACE(ref.toStdString());
+        DialoguesScriptes::Efface();
+        Saisit(ref.toUtf8().constData(), k.dd, k.hh, k.bb, k.ll);
+        GardeGalet(c, MessageGaletExistant());
+        if (k.message.isEmpty()) {
+            EXPECT_EQ(Messages(), std::vector<QString>{Texte(893).arg(ref)});
+            EXPECT_TRUE(TrouveGalet(ref));
+            continue;
+        }
+        EXPECT_EQ(Messages(), std::vector<QString>{k.message});
+        EXPECT_EQ(fenetre.focusWidget(), k.champ);
+        EXPECT_FALSE(TrouveGalet(ref));
+    }
+}
+
 TEST_F(Catalogue, UnGaletAjouteEstRetrouveEtUnSecondAjoutEstRefuse)
 {
     Saisit("Galet essai", "18.5", "9", "2500", "4100");
     GardeGalet(c, MessageGaletExistant());
-    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    // It says it has saved.
+    EXPECT_EQ(Messages(), std::vector<QString>{Texte(893).arg("Galet essai")});
     EXPECT_FALSE(Etat.Erreur);
     EXPECT_EQ(deroule->itemText(deroule->count() - 1), "Galet essai");
 

@@ -39,6 +39,7 @@ protected:
         MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
         d.Modele = QStringLiteral("M");
         d.Entraxe = d.RayonTourelle = d.CapaciteArbreEntree = d.CameMaxLarg = 100;
+        d.Entraxe = 160; // the turret within the centre distance
         d.CameDiam = diametreCame;
         d.InertieTourelle = 0.01;
         d.NbArrets = d.NbGalets = 8;

@@ -14,7 +14,10 @@
 #include "state/Services.h"
 #include "support/Evenements.h"
 
+#include "indexers/Modeles.h"
+
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +25,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -194,6 +198,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseUnProfilSansMatiereEnIndexage)
     CylindriqueIndexeur* f = TambourMontre();
     ASSERT_TRUE(f);
     Etat.Textes[822] = QStringLiteral("e %1 a %2 D %3 R %4 n %5");
+    TapeDans(f->Text1, "160"); // the turret within the centre distance
     TapeDans(f->Text2, "100");
     TapeDans(f->Text5, "6");
     TapeDans(f->Text6, "6");
@@ -579,3 +584,99 @@ TEST_F(Fenetres, IndexeurParalleleRefuseLesValeursAbsurdes)
         Messages);
 }
 
+
+namespace {
+// A law point file as the law windows write it: a cycloidal rise over 90 degrees, then at rest.
+void EcritLoiCycloidale(const QString& chemin)
+{
+    QByteArray loi;
+    for (int r = 0; r <= 720; ++r) {
+        const double x = std::min(r / 180.0, 1.0);
+        loi += QByteArray::number(r < 180 ? x - std::sin(2 * M_PI * x) / (2 * M_PI) : 1, 'g', 15) + ";0;0\r\n";
+    }
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(loi);
+}
+} // namespace
+
+// Turrets that cannot be made, on CI 160 with the roller KR 40 (Ø 40, 20 high), entered by
+// every way into the drum indexer: typed and computed with a law of the table, computed with
+// a law point file, saved as a model of the catalogue. Each is refused naming its values,
+// the focus on the turret radius; the catalogue turret beside them computes and saves.
+TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemin)
+{
+    Etat.Textes[890] = QStringLiteral("R %1 >= E %2");
+    Etat.Textes[891] = QStringLiteral("E %1 R %2 H/2 %3 jeu %4");
+    Etat.Textes[892] = QStringLiteral("garde %1");
+    const QString loi = dossier->Fichier("Profils/cyclo90.Lmi");
+    EcritLoiCycloidale(loi);
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, "CI 160");
+    ASSERT_EQ(f->Text1->text(), "160");
+    ChoisitALaSouris(f->DerouleGalets, "KR 40");
+    ASSERT_EQ(f->Text9->text(), "20");
+    TapeDans(f->Text5, "8");
+    TapeDans(f->Text6, "8");
+    TapeDans(f->Text7, "90");
+    const struct {
+        const char* rayon;
+        QString message; // empty: computed
+    } cas[] = {{"160", "R 160 >= E 160"},
+               {"200", "R 200 >= E 160"},
+               {"152", "E 160 R 152 H/2 10 jeu -2"},
+               {"150", "E 160 R 150 H/2 10 jeu 0"},
+               {"112", QString()},
+               {"120", QString()}};
+    enum Chemin { LoiDeLaTable, FichierDeLoi, Catalogue };
+    for (const auto& k : cas) {
+        for (Chemin chemin : {LoiDeLaTable, FichierDeLoi, Catalogue}) {
+            SCOPED_TRACE(std::string(k.rayon) + " chemin " + std::to_string(chemin));
+            TapeDans(f->Text2, k.rayon);
+            DialoguesScriptes::Efface();
+            Etat.CalculCylindriqueIndexeurFait = false;
+            const QString modele = QStringLiteral("R%1 %2").arg(QString::fromLatin1(k.rayon)).arg(chemin);
+            if (chemin == Catalogue) {
+                f->DerouleModeles->setEditText(modele);
+                f->GardeModele_Click();
+                f->DerouleModeles->setEditText("CI 160");
+            } else {
+                ChoisitALaSouris(f->DerouleLois, chemin == FichierDeLoi ? Texte(755) : QStringLiteral("MS"));
+                if (chemin == FichierDeLoi)
+                    DialoguesScriptes::AjouteFichier(loi);
+                Clique(f->Calculer);
+            }
+            const std::vector<QString> m = Messages();
+            if (k.message.isEmpty()) {
+                if (chemin == Catalogue) {
+                    ASSERT_EQ(m.size(), 1u);
+                    EXPECT_EQ(m[0], "garde " + modele);
+                    EXPECT_TRUE(ModeleExiste(modele));
+                } else {
+                    EXPECT_TRUE(m.empty()) << m[0].toStdString();
+                    EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+                    EXPECT_EQ(f->Text7->text(), "90");
+                }
+                continue;
+            }
+            // A roller that reaches the shaft is a matter of the roller: the catalogue keeps the housing.
+            if (chemin == Catalogue && k.message.startsWith('E')) {
+                ASSERT_EQ(m.size(), 1u);
+                EXPECT_TRUE(ModeleExiste(modele));
+                continue;
+            }
+            ASSERT_EQ(m.size(), 1u);
+            QString raison;
+            if (chemin == Catalogue)
+                EXPECT_TRUE(RefusNommeLeChamp(m[0], k.message, f->Text2, &raison)) << raison.toStdString();
+            else
+                EXPECT_EQ(m[0], k.message);
+            EXPECT_EQ(Focus(), f->Text2);
+            EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+            EXPECT_FALSE(ModeleExiste(modele));
+        }
+    }
+}

@@ -26,6 +26,7 @@ protected:
         MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
         d.Modele = QStringLiteral("M");
         d.Entraxe = d.RayonTourelle = d.CapaciteArbreEntree = d.CameDiam = d.CameMaxLarg = 100;
+        d.Entraxe = 160; // the turret within the centre distance
         d.InertieTourelle = 0.01;
         d.NbArrets = d.NbGalets = 8;
         d.DureeLoi = 90;

@@ -1,7 +1,10 @@
 // Each law window opened from its menu, computed, saved and printed, offscreen.
 #include "Outils.h"
 #include "laweditors/Choix.h"
+#include "camdesign/calc/FichierLoi.h"
+#include "laweditors/Calculs.h"
 #include "laweditors/Enregistrement.h"
+#include "laweditors/FichiersLoi.h"
 #include "laweditors/LoiMouv.h"
 #include "laweditors/LoisParticulieres.h"
 #include "localisation/Textes.h"
@@ -946,4 +949,41 @@ TEST_F(Fenetres, LoiImprimeeLueCommeLaFenetre)
             ferme();
         QApplication::processEvents();
     }
+}
+
+// What a law window saves as a point file, the readers read back: a fast advance 120/5/90/81
+// at 2 points per degree reaches accelerations of some thousands, which the cam windows' and
+// drum indexer's reader took for out of range. A law whose values leave the readers' range
+// is not written: the window says which line and value, and the range.
+TEST_F(Fenetres, LeFichierDeLoiEnregistreEstLuParLesLecteurs)
+{
+    QuelLoiSpe::Image1_Click();
+    LoiSpe* f = LoiSpe::Chargee();
+    ASSERT_TRUE(f);
+    const char* valeurs[] = {"120", "5", "90", "81", "100"};
+    QLineEdit* champs[] = {f->Text1, f->Text2, f->Text3, f->Text4, f->Text5};
+    for (int i = 0; i < 5; ++i)
+        champs[i]->setText(valeurs[i]);
+    f->Combo1->setCurrentText("2");
+    f->Calculer->click();
+    ASSERT_TRUE(Etat.CalculSpeFait) << (DialoguesScriptes::Messages().empty() ? "" : DialoguesScriptes::Messages().back().texte.toStdString());
+    double pic = 0;
+    for (int i = 0; i <= Etat.NbPoints; ++i)
+        pic = std::max(pic, std::fabs(Etat.PointsNormalises[static_cast<size_t>(i)].Acceleration));
+    EXPECT_GT(pic, 1000);
+    f->Option3->setChecked(true);
+    DialoguesScriptes::Efface();
+    const QByteArray ecrit = Sauve(Services.EnregistreLoiSpe, QStringLiteral("avance.Lmi"));
+    ASSERT_FALSE(ecrit.isEmpty());
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    // The reader of the cam windows and of the drum indexer takes it whole.
+    EXPECT_EQ(ChargeFichierLoi(programme.dossier.Fichier(QStringLiteral("Profils/avance.Lmi"))), QString());
+
+    // A law beyond the range is said at save, naming its line, value and the range.
+    std::vector<PointCinematique> points(3);
+    points[2].Acceleration = -2e6;
+    const QString refus = RefusFichierLoi(points, 2);
+    EXPECT_EQ(refus, Texte(895).arg("3", TexteInvariant(-2e6), "-1000000", "1000000"));
+    points[2].Acceleration = -1e6;
+    EXPECT_EQ(RefusFichierLoi(points, 2), QString());
 }

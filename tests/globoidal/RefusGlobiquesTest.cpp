@@ -1,0 +1,456 @@
+// Globoidal studies that cannot be made, entered by every way into them: the window driven
+// by events, a law point file, a catalogue save. Each is refused naming its field and values;
+// the sound study beside it computes or is saved, and says so.
+#include "globoidal/GlobiqueIndexeur.h"
+#include "globoidal/GlobiqueOscillateur.h"
+#include "localisation/Textes.h"
+#include "platform/Base.h"
+#include "platform/Dialogues.h"
+#include "platform/Imprimante.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+#include "state/Plages.h"
+#include "support/EtudesGlobiques.h"
+#include "support/Evenements.h"
+#include "support/Support.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class RefusGlobiques : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale::c());
+        dossier = std::make_unique<DossierProgramme>();
+        dossier->OuvreBase();
+        // The working language's own texts: each refusal is read as the user reads it.
+        Etat.LangueTravail = QStringLiteral("English");
+        ChargeTextes();
+        DialoguesScriptes::Efface();
+        ImprimanteScriptee::Enregistre();
+        ImprimanteScriptee::Efface();
+    }
+    void TearDown() override
+    {
+        GlobiqueIndexeur::Decharge();
+        GlobiqueOscillateur::Decharge();
+        ImprimanteScriptee::Desactive();
+        dossier.reset();
+    }
+    static std::vector<QString> Messages()
+    {
+        std::vector<QString> m;
+        for (const auto& message : DialoguesScriptes::Messages())
+            m.push_back(message.texte);
+        DialoguesScriptes::Efface();
+        return m;
+    }
+    QString Profil(const QString& nom) const { return dossier->Fichier(QStringLiteral("Profils/") + nom); }
+    std::unique_ptr<DossierProgramme> dossier;
+};
+
+void Tape(QLineEdit* champ, const QString& texte)
+{
+    champ->setFocus();
+    champ->selectAll();
+    QTest::keyClick(champ, Qt::Key_Delete);
+    QTest::keyClicks(champ, texte);
+}
+
+// A cycloidal swing out over a degrees, a dwell of b, a cycloidal return over c, then rest,
+// by half degrees; velocities and accelerations per unit of the a + b + c moved over. The
+// return's last row holds `fin`: 0, or the 1.1e-16 that 1 - s leaves.
+std::vector<PointCinematique> AllerRetour(double a, double b, double c, double fin)
+{
+    const double pi = 3.14159265358979323846, total = a + b + c;
+    std::vector<PointCinematique> pts(722);
+    for (int r = 0; r <= 720; ++r) {
+        const double angle = std::min(r / 2.0, total);
+        if (angle <= a) {
+            const double x = angle / a, k = total / a;
+            pts[r] = {x - std::sin(2 * pi * x) / (2 * pi), k * (1 - std::cos(2 * pi * x)), k * k * 2 * pi * std::sin(2 * pi * x)};
+        } else if (angle <= a + b) {
+            pts[r] = {1, 0, 0};
+        } else {
+            const double x = (angle - a - b) / c, k = total / c;
+            pts[r] = {1 - (x - std::sin(2 * pi * x) / (2 * pi)), -k * (1 - std::cos(2 * pi * x)),
+                      -k * k * 2 * pi * std::sin(2 * pi * x)};
+        }
+        if (r / 2.0 > total)
+            pts[r] = {};
+    }
+    pts[static_cast<size_t>(2 * total)] = {fin, 0, 0};
+    pts[721] = {};
+    return pts;
+}
+
+void EcritPoints(const QString& chemin, const std::vector<PointCinematique>& pts)
+{
+    QByteArray b;
+    for (int r = 0; r <= 720; ++r)
+        b += QByteArray::number(pts[r].Position, 'g', 17) + ';' + QByteArray::number(pts[r].Vitesse, 'g', 17) + ';'
+             + QByteArray::number(pts[r].Acceleration, 'g', 17) + "\r\n";
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+// A cycloidal rise over `angle` degrees, then at rest at 1: as the law windows write it.
+void EcritMontee(const QString& chemin, double angle)
+{
+    const double pi = 3.14159265358979323846;
+    QByteArray b;
+    for (int r = 0; r <= 720; ++r) {
+        const double x = std::min(r / (2 * angle), 1.0);
+        const bool monte = r < 2 * angle;
+        b += QByteArray::number(monte ? x - std::sin(2 * pi * x) / (2 * pi) : 1, 'g', 15) + ';'
+             + QByteArray::number(monte ? 1 - std::cos(2 * pi * x) : 0, 'g', 15) + ';'
+             + QByteArray::number(monte ? 2 * pi * std::sin(2 * pi * x) : 0, 'g', 15) + "\r\n";
+    }
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+QString Capacite(const QString& texte)
+{
+    return Texte(713).arg(texte, QStringLiteral("0"), QString::number(PlageDe(GrandeurPhysique::Charge).max, 'g', 15));
+}
+
+} // namespace
+
+// The indexer's form: empty, it is asked for its centre distance (not told its turret is too
+// large); each required field emptied in turn is named with its range and gets the focus,
+// a roller rated 0 included; the study beside them computes.
+TEST_F(RefusGlobiques, IndexeurChampVideNommeAvecSaPlage)
+{
+    using G = GrandeurPhysique;
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    MontreActive(f);
+    Clique(f->Calculer);
+    std::vector<QString> m = Messages();
+    ASSERT_EQ(m.size(), 1u);
+    QString raison;
+    EXPECT_TRUE(RefusNommeLeChamp(m[0], MessagePlage(QString(), G::Longueur), f->Text1, &raison)) << raison.toStdString();
+    EXPECT_FALSE(m[0].contains(Texte(535)));
+    EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+
+    IndexeurRempli();
+    Messages();
+    const struct {
+        QLineEdit* champ;
+        QString message;
+    } cas[] = {{f->Text1, MessagePlage(QString(), G::Longueur)},
+               {f->Text2, MessagePlage(QString(), G::Longueur)},
+               {f->Text5, MessagePlage(QString(), G::NbArrets)},
+               {f->Text6, MessagePlage(QString(), G::GaletsIndexeurGlobique)},
+               {f->Text7, Texte(713).arg(QString(), QStringLiteral("0"), QStringLiteral("360"))},
+               {f->Text8, MessagePlage(QString(), G::DimensionGalet)},
+               {f->Text9, MessagePlage(QString(), G::DimensionGalet)},
+               {f->Text10, Capacite(QString())},
+               {f->Text11, Capacite(QString())}};
+    const QList<QLineEdit*> champs = f->findChildren<QLineEdit*>();
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.champ->objectName().toStdString());
+        QStringList textes;
+        for (const QLineEdit* c : champs)
+            textes << c->text();
+        f->SSTab1->setCurrentIndex(0);
+        Tape(k.champ, QString());
+        Etat.CalculGlobiqueIndexeurFait = false;
+        Clique(f->Calculer);
+        m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_TRUE(RefusNommeLeChamp(m[0], k.message, k.champ, &raison)) << raison.toStdString();
+        EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+        for (qsizetype i = 0; i < champs.size(); ++i)
+            champs[i]->setText(textes[i]);
+    }
+    f->SSTab1->setCurrentIndex(0);
+    Clique(f->Calculer);
+    m = Messages();
+    EXPECT_TRUE(m.empty()) << m[0].toStdString();
+    EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+}
+
+// The calculation itself refuses a roller rated 0 and a turret beyond the centre distance,
+// whichever caller hands them over; the catalogue roller computes.
+TEST_F(RefusGlobiques, CalculIndexeurRefuseUnGaletNulEtUneTourelleTropGrande)
+{
+    EntreesIndexeur e;
+    e.Entraxe = 125;
+    e.RayonTourelle = 90;
+    e.InertieTourelle = 0.06;
+    e.Precontrainte = 15;
+    e.NbArrets = 8;
+    e.NbGalets = 8;
+    e.AngleIndexage = 120;
+    e.DiametreGalet = 26;
+    e.HauteurGalet = 12;
+    e.CapaciteB10 = 4900;
+    e.CapaciteLimite = 7100;
+    e.CapaciteArbreEntree = 200;
+    e.Symetrie = 0.5;
+    e.NomLoi = QStringLiteral("MS");
+    e.CoefsTable = std::array<double, 3>{0.25, 0, 0.75};
+    e.Boitier = 4;
+    e.CodeGalet = 4;
+    const struct {
+        void (*change)(EntreesIndexeur&);
+        QString refus;
+        int focus;
+    } cas[] = {{[](EntreesIndexeur& x) { x.CapaciteB10 = 0; }, Capacite("0"), 10},
+               {[](EntreesIndexeur& x) { x.CapaciteLimite = 0; }, Capacite("0"), 11},
+               {[](EntreesIndexeur& x) { x.RayonTourelle = 250; }, MessageGeometrieGlobique(), 2},
+               {[](EntreesIndexeur&) {}, QString(), 0}};
+    for (const auto& k : cas) {
+        EntreesIndexeur x = e;
+        k.change(x);
+        TravailIndexeur t;
+        const ResultatIndexeur r = CalculaCapaciteIndexador(x, t);
+        EXPECT_EQ(r.accepte, k.refus.isEmpty()) << k.refus.toStdString();
+        EXPECT_EQ(r.refus, k.refus);
+        EXPECT_EQ(r.focus, k.focus);
+    }
+}
+
+// A new law point file is a new input: picking "Point-by-point file" again and another file
+// takes the first file's results off the screen, Print refuses them, and the next
+// calculation prints under the new file's name.
+TEST_F(RefusGlobiques, UnAutreFichierDeLoiEstUneNouvelleEntree)
+{
+    const QString a = Profil(QStringLiteral("a120.Lmi")), b = Profil(QStringLiteral("b90.Lmi"));
+    EcritMontee(a, 120);
+    EcritMontee(b, 90);
+    GlobiqueIndexeur* f = IndexeurRempli();
+    MontreActive(f);
+    DialoguesScriptes::AjouteFichier(a);
+    ChoisitALaSouris(f->DerouleLois, Texte(755));
+    ASSERT_EQ(f->NomFichierLoi, a);
+    Clique(f->Calculer);
+    ASSERT_TRUE(Messages().empty());
+    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    QLabel* diametre = f->findChild<QLabel*>(QStringLiteral("Label16"));
+    ASSERT_FALSE(diametre->text().isEmpty());
+    EXPECT_EQ(f->Text7->text(), "120");
+
+    f->SSTab1->setCurrentIndex(0);
+    DialoguesScriptes::AjouteFichier(b);
+    ChoisitALaSouris(f->DerouleLois, Texte(755));
+    ASSERT_EQ(f->NomFichierLoi, b);
+    EXPECT_TRUE(diametre->text().isEmpty());
+    f->ImprimeCapacites_Click();
+    EXPECT_EQ(Messages(), std::vector<QString>{Texte(800)});
+    EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
+
+    Clique(f->Calculer);
+    ASSERT_TRUE(Messages().empty());
+    EXPECT_EQ(f->Text7->text(), "90");
+    f->ImprimeCapacites_Click();
+    const auto& docs = ImprimanteScriptee::Documents();
+    ASSERT_EQ(docs.size(), 1u);
+    QString feuille;
+    for (const auto& page : docs[0].pages)
+        for (const auto& l : page.Lignes())
+            feuille += l.texte + '\n';
+    EXPECT_TRUE(feuille.contains(QStringLiteral("b90.Lmi"))) << feuille.toStdString();
+    EXPECT_FALSE(feuille.contains(QStringLiteral("a120.Lmi"))) << feuille.toStdString();
+}
+
+// "Save the model" in both windows keeps only a housing that Calculate takes, the values
+// shown; "Save the rollers" only a roller a catalogue holds. Each refusal names its field
+// and value; each save says it has saved.
+TEST_F(RefusGlobiques, LeCatalogueGardeCeQueCalculerPrend)
+{
+    using G = GrandeurPhysique;
+    GlobiqueIndexeur* indexeur = IndexeurRempli();
+    MontreActive(indexeur);
+    Clique(indexeur->Calculer);
+    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    Messages();
+    struct Cas {
+        const char* champ;
+        const char* texte;
+        const char* champRefuse; // null: saved
+        QString message;
+    };
+    const Cas modeles[] = {{"Text1", "1e300", "Text1", MessagePlage("1e300", G::Longueur)},
+                           {"Text3", "1e-300", "Text3", MessagePlage("1e-300", G::InertieTourelle)},
+                           {"Text2", "900", "Text2", MessageGeometrieGlobique()},
+                           {"Text20", "-5", "Text20", MessagePlage("-5", G::Longueur)},
+                           {"Text1", "12abc", "Text1", MessagePlage("12abc", G::Longueur)},
+                           {"Text12", "999", nullptr, QString()}};
+    int n = 0;
+    auto garde = [&](FenetreGlobique* f, const Cas& k, std::initializer_list<std::pair<const char*, const char*>> base) {
+        const QString nom = QStringLiteral("Essai %1").arg(++n);
+        SCOPED_TRACE(nom.toStdString() + " " + k.texte);
+        f->SSTab1->setCurrentIndex(0);
+        for (auto [champ, texte] : base)
+            Tape(f->findChild<QLineEdit*>(QString::fromLatin1(champ)), QString::fromLatin1(texte));
+        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(k.champ));
+        Tape(champ, QString::fromLatin1(k.texte));
+        f->DerouleModeles->setEditText(nom);
+        Clique(f->GardeModele);
+        const std::vector<QString> m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        Recordset* r = Etat.RecordsetMecanismesGlobique;
+        r->SetIndex(QStringLiteral("Modele"));
+        r->Seek(QStringLiteral("="), nom);
+        if (!k.champRefuse) {
+            EXPECT_EQ(m[0], Texte(892).arg(nom));
+            ASSERT_FALSE(r->NoMatch());
+            EXPECT_DOUBLE_EQ(r->Champ(QStringLiteral("Entraxe")).toDouble(), Val(f->Text1->text()));
+            EXPECT_DOUBLE_EQ(r->Champ(QStringLiteral("RayonTourelle")).toDouble(), Val(f->Text2->text()));
+            // The capacity shown, not the last calculation's.
+            EXPECT_DOUBLE_EQ(r->Champ(QStringLiteral("CapacitéArbreEntree")).toDouble(), Val(f->Text12->text()));
+            return;
+        }
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(m[0], k.message, f->findChild<QLineEdit*>(QString::fromLatin1(k.champRefuse)), &raison))
+            << raison.toStdString();
+        EXPECT_TRUE(r->NoMatch());
+    };
+    const auto baseIndexeur = {std::pair{"Text1", "100"}, std::pair{"Text2", "70"}, std::pair{"Text3", "0.1"},
+                               std::pair{"Text12", "200"}, std::pair{"Text20", "0"}};
+    for (const Cas& k : modeles)
+        garde(indexeur, k, baseIndexeur);
+
+    // The oscillator's turret stays within the centre distance itself.
+    GlobiqueIndexeur::Decharge();
+    GlobiqueOscillateur* oscillateur = OscillateurRempli();
+    MontreActive(oscillateur);
+    Clique(oscillateur->Calculer);
+    ASSERT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+    Messages();
+    const auto baseOscillateur = {std::pair{"Text1", "100"}, std::pair{"Text2", "70"}, std::pair{"Text3", "0.1"},
+                                  std::pair{"Text12", "200"}, std::pair{"Text20", "0"}};
+    const Cas modelesOscillateur[] = {{"Text2", "100", "Text2", MessageGeometrieGlobique()},
+                                      {"Text3", "1e-300", "Text3", MessagePlage("1e-300", G::InertieTourelle)},
+                                      {"Text2", "90", nullptr, QString()}};
+    for (const Cas& k : modelesOscillateur)
+        garde(oscillateur, k, baseOscillateur);
+
+    // Rollers.
+    const struct {
+        const char *diametre, *hauteur, *b10, *limite;
+        QLineEdit* champ;
+        QString message;
+    } galets[] = {{"9999", "0.02", "3000", "4000", oscillateur->Text8, MessagePlage("9999", G::DimensionGalet)},
+                  {"20", "0.02", "3000", "4000", oscillateur->Text9, MessagePlage("0.02", G::DimensionGalet)},
+                  {"20", "11", "3000", "2500", oscillateur->Text11, Texte(894).arg("2500", "3000")},
+                  {"20", "11", "3000", "4000", nullptr, QString()}};
+    for (const auto& k : galets) {
+        const QString nom = QStringLiteral("Galet %1").arg(++n);
+        SCOPED_TRACE(nom.toStdString());
+        oscillateur->SSTab1->setCurrentIndex(0);
+        Tape(oscillateur->Text8, QString::fromLatin1(k.diametre));
+        Tape(oscillateur->Text9, QString::fromLatin1(k.hauteur));
+        Tape(oscillateur->Text10, QString::fromLatin1(k.b10));
+        Tape(oscillateur->Text11, QString::fromLatin1(k.limite));
+        oscillateur->DerouleGalets->setEditText(nom);
+        ASSERT_TRUE(oscillateur->GardeGalets->isEnabled());
+        ASSERT_TRUE(oscillateur->GardeGalets->isVisible());
+        Clique(oscillateur->GardeGalets);
+        const std::vector<QString> m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        Recordset* r = Etat.RecordsetGalets;
+        r->SetIndex(QStringLiteral("ReferenceGalet"));
+        r->Seek(QStringLiteral("="), nom);
+        if (!k.champ) {
+            EXPECT_EQ(m[0], Texte(893).arg(nom));
+            EXPECT_FALSE(r->NoMatch());
+            continue;
+        }
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(m[0], k.message, k.champ, &raison)) << raison.toStdString();
+        EXPECT_TRUE(r->NoMatch());
+    }
+}
+
+// A return whose last row is the 1.1e-16 that 1 - s leaves is read as the same law as one
+// ending at 0: the same zones, the same capacities; not a degree longer.
+TEST_F(RefusGlobiques, UnRetourQuiFinitAUnArrondiPresEstLuCommeZero)
+{
+    const std::vector<PointCinematique> exact = AllerRetour(120, 60, 120, 0);
+    const std::vector<PointCinematique> arrondi = AllerRetour(120, 60, 120, 1.1e-16);
+    const ZonesLoiFichier z = ZonesDUneLoiFichier(arrondi);
+    EXPECT_EQ(z.A, 120);
+    EXPECT_EQ(z.B, 60);
+    EXPECT_EQ(z.C, 120);
+
+    // Through the window: both files give the same results.
+    GlobiqueOscillateur* f = OscillateurRempli();
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleLois1, Texte(755));
+    std::map<QString, QString> resultats[2];
+    int i = 0;
+    for (const auto* pts : {&exact, &arrondi}) {
+        const QString chemin = Profil(QStringLiteral("retour%1.Lmi").arg(i));
+        EcritPoints(chemin, *pts);
+        DialoguesScriptes::AjouteFichier(chemin);
+        f->SSTab1->setCurrentIndex(0);
+        Clique(f->Calculer);
+        const std::vector<QString> m = Messages();
+        ASSERT_TRUE(m.empty()) << m[0].toStdString();
+        ASSERT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+        for (const QLabel* l : f->findChildren<QLabel*>())
+            if (l->objectName().startsWith(QStringLiteral("Label")))
+                resultats[i][l->objectName()] = l->text();
+        ++i;
+    }
+    EXPECT_EQ(resultats[0], resultats[1]);
+}
+
+// The oscillator reads what the law windows write (accelerations of some thousands) and,
+// when it refuses a file, says why: the line, the value and the range.
+TEST_F(RefusGlobiques, LOscillateurLitLesFichiersDesFenetresOuDitPourquoiIlRefuse)
+{
+    GlobiqueOscillateur* f = OscillateurRempli();
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleLois1, Texte(755));
+    // A swing out over 8 degrees of 300: accelerations of about 8,800.
+    std::vector<PointCinematique> vif = AllerRetour(8, 120, 172, 0);
+    double pic = 0;
+    for (const PointCinematique& p : vif)
+        pic = std::max(pic, std::fabs(p.Acceleration));
+    ASSERT_GT(pic, 3000);
+    std::vector<PointCinematique> demesure = vif;
+    demesure[5].Acceleration = 2e6;
+    const struct {
+        const char* nom;
+        const std::vector<PointCinematique>* pts;
+        bool lu;
+    } cas[] = {{"demesure.Lmi", &demesure, false}, {"vif.Lmi", &vif, true}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        const QString chemin = Profil(QString::fromLatin1(k.nom));
+        EcritPoints(chemin, *k.pts);
+        DialoguesScriptes::AjouteFichier(chemin);
+        Etat.CalculGlobiqueOscillateurFait = false;
+        f->SSTab1->setCurrentIndex(0);
+        Clique(f->Calculer);
+        const std::vector<QString> m = Messages();
+        if (k.lu) {
+            EXPECT_TRUE(m.empty()) << m[0].toStdString();
+            EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+            continue;
+        }
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_TRUE(m[0].contains(QStringLiteral(" 6: "))) << m[0].toStdString();
+        EXPECT_TRUE(m[0].contains(MessagePlage(QStringLiteral("2000000"), GrandeurPhysique::ValeurLoi))) << m[0].toStdString();
+        EXPECT_FALSE(Etat.CalculGlobiqueOscillateurFait);
+    }
+}
