@@ -1,4 +1,5 @@
 // The laws of the law windows against values worked out by hand from their zone formulas.
+#include "state/Plages.h"
 #include "Outils.h"
 #include "laweditors/Calculs.h"
 #include "laweditors/Trace.h"
