@@ -136,7 +136,7 @@ DatoCama::DatoCama(QWidget* parent) : FenetreDonnees(parent)
     BrancheSegments();
     BrancheMecanisme({Text1, Text2, Text3, Text4, Text5, Text6, Text18, Text7, Text8, Text9, Text10, Text11, Text12});
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text18})
-        SurEvenement(c, QEvent::KeyRelease, [this, c] { Commande([this, c] { LitDonneesMecanisme(c == Text18); }); });
+        SurEdition(c, [this, c] { Commande([this, c] { LitDonneesMecanisme(c == Text18); }); });
     // A roller or a speed no cam can have is refused with its range as its field is left,
     // not left to grey the segment pages silently.
     using E = EtatProgramme;
@@ -162,11 +162,42 @@ void DatoCama::LitDonneesMecanisme(bool vitesse)
     bool complet = true;
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text6, Text18})
         complet = complet && !c->text().isEmpty();
-    // The arm's geometry gives the pages their radii, which the speed does not change.
-    if (vitesse)
-        SuitVitesse(complet);
-    else
-        RelanceSaisie(complet);
+    // The pages given stay, with the points per degree, as in the other windows: the arm's
+    // geometry only gives their radii again.
+    if (!vitesse)
+        RecalculeRayons();
+    SuitVitesse(complet);
+}
+
+void DatoCama::RecalculeRayons()
+{
+    const int n = std::min(Etat.NbSegments, static_cast<int>(Etat.Segments.size()) - 1);
+    for (int k = 1; k <= n; ++k) {
+        SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        if (!s.SegmentValide)
+            continue;
+        // An arm being typed may reach no angle yet: the radius waits for one that does,
+        // and Calculer asks for the segment again.
+        const double debut = k > 1 ? Etat.Segments[static_cast<size_t>(k) - 1].PositionFin
+                                   : RayonBras(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, s.AngleDebut, Etat.AnglePO1A);
+        const bool debutLu = k > 1 || !Etat.Erreur;
+        const double fin = RayonBras(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, s.AngleFin, Etat.AnglePO1A);
+        if (debutLu && !Etat.Erreur) {
+            s.PositionDebut = debut;
+            s.PositionFin = fin;
+        }
+        Etat.Erreur = false;
+    }
+}
+
+bool DatoCama::AvantCalcul()
+{
+    // The radii of the arm the fields show, each segment's refusal said as on its page.
+    const int n = std::min(Etat.NbSegments, static_cast<int>(Etat.Segments.size()) - 1);
+    for (int k = 1; k <= n; ++k)
+        if (Etat.Segments[static_cast<size_t>(k)].SegmentValide && !CompleteSegment(k))
+            return false;
+    return true;
 }
 
 bool DatoCama::CompleteSegment(int n)

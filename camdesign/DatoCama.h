@@ -26,6 +26,8 @@ public:
 protected:
     void SeDecharge() override { Decharge(); }
     bool CompleteSegment(int n) override;
+    bool AvantCalcul() override;
+    void RecalculeRayons();
     void LigneGrille(int n) override;
     void CopieChamps() override;
     std::vector<std::pair<QLineEdit*, GrandeurPhysique>> Grandeurs() const override;

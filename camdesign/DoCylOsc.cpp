@@ -106,7 +106,7 @@ DoCylOsc::DoCylOsc()
     BrancheMecanisme({Text1, Text2, Text3, Text4, Text5, Text6, Text7});
     // The speed and the roller as they are typed: accepted pages stay, their times follow.
     for (QLineEdit* c : {Text3, Text4, Text5}) {
-        SurEvenement(c, QEvent::KeyRelease, [this] { Commande([this] { LitDonneesMecanisme(); }); });
+        SurEdition(c, [this] { Commande([this] { LitDonneesMecanisme(); }); });
         SurEvenement(c, QEvent::FocusOut, [this] {
             if (isVisible())
                 Commande([this] { LitDonneesMecanisme(); });

@@ -391,9 +391,13 @@ void FenetreDonnees::BrancheSegments()
             Commande([this] { Combo1_LostFocus(); });
     });
     EntreeLance(Combo1, [this] { Combo1_KeyPress(Qt::Key_Return); });
+    // A law picked in the list brings its C at once: the list closing may move the focus
+    // before the box sees it leave.
     connect(Combo1, &QComboBox::activated, this, [this] {
-        if (champC->isEnabled())
-            champC->setFocus(Qt::OtherFocusReason);
+        Commande([this] {
+            Combo1_LostFocus();
+            VersC();
+        });
     });
     EntreeVers(champC, Suivante);
     // The last page gives Calculer the focus: Enter then computes.
@@ -510,7 +514,21 @@ void FenetreDonnees::RetourLoi()
 void FenetreDonnees::Combo1_KeyPress(int touche)
 {
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter)
-        champC->setFocus(Qt::OtherFocusReason);
+        VersC();
+}
+
+void FenetreDonnees::VersC()
+{
+    // As Tab does: C's text selected, so that a C typed replaces the law's own.
+    if (champC->isEnabled())
+        champC->setFocus(Qt::TabFocusReason);
+    SelectionneC();
+}
+
+void FenetreDonnees::SelectionneC()
+{
+    if (champC->hasFocus())
+        champC->selectAll();
 }
 
 void FenetreDonnees::Combo1_LostFocus()
@@ -520,6 +538,7 @@ void FenetreDonnees::Combo1_LostFocus()
     // turns into one whole turn.
     if (disposition.offreFichier && nom == LoiFichier) {
         champC->setText(QStringLiteral("0.5"));
+        SelectionneC();
         return;
     }
     Recordset* lois = Etat.RecordsetLois;
@@ -533,6 +552,7 @@ void FenetreDonnees::Combo1_LostFocus()
         return;
     }
     champC->setText(NombreChamp(lois->Champ(QStringLiteral("CoefS")).toDouble()));
+    SelectionneC();
 }
 
 void FenetreDonnees::Combo2_Click()

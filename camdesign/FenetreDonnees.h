@@ -142,6 +142,9 @@ protected:
     // The fields of the current page (start, end, rotation, C).
     bool ControlePage();
     // A last check or question before the calculation; false stops.
+    // The focus to C after a law is chosen, its text selected.
+    void VersC();
+    void SelectionneC();
     virtual bool AvantCalcul() { return true; }
     virtual void Calcule() = 0;
     virtual QLineEdit* ChampVitesse() const = 0;

@@ -95,7 +95,7 @@ FenetreTranslation::FenetreTranslation(const QString& nom, const DispositionSegm
     BrancheSegments();
     BrancheMecanisme({Text1, Text2, Text10, Text4, Text5});
     for (QLineEdit* c : {Text1, Text2})
-        SurEvenement(c, QEvent::KeyRelease, [this] { Commande([this] { LitDonneesMecanisme(); }); });
+        SurEdition(c, [this] { Commande([this] { LitDonneesMecanisme(); }); });
     Frame1->setTitle(Texte(187) + QStringLiteral(" 1"));
     RemplitListesSegments(Combo1, Combo2);
 }

@@ -257,49 +257,75 @@ EntreesPanneau Calculateur::LitPanneau() const
     return e;
 }
 
-void Calculateur::CalculeObjet()
+std::pair<QString, QString> Calculateur::ChampManquant() const
 {
-    CalculeResultats();
+    const PanneauInerties& p = Panneau;
+    const Solide* s = SolideDeCode(Etat.TypeObjet);
+    QString premier;
+    for (int k = 0; k < 4; ++k) {
+        const ChampPanneau& c = p.Dimensions[static_cast<size_t>(k)];
+        if (!c.visible)
+            continue;
+        const QString nom = QStringLiteral("Text%1").arg(5 + k);
+        if (premier.isEmpty())
+            premier = nom;
+        if (Val(c.texte) == 0)
+            return {nom, MessagePlage(c.texte, !s || s->lignes[static_cast<size_t>(k)].lettre ? GrandeurPhysique::Longueur
+                                                                                               : GrandeurPhysique::Couple)};
+    }
+    if (premier.isEmpty())
+        return {};
+    // No size missing: the dimensions disagree in sign (a lever arm against its angle).
+    const auto g = !s || s->lignes[0].lettre ? GrandeurPhysique::Longueur : GrandeurPhysique::Couple;
+    return {premier, MessagePlage(p.Dimensions[0].texte, g)};
+}
+
+bool Calculateur::CalculeObjet()
+{
+    const bool dit = CalculeResultats();
     // Whatever stopped the calculation (a value refused, cut or emptied, a part not
     // yet typed), results of other fields do not stay on show.
     if (!Calcul.Pour(LitPanneau())) {
         Calcul.Oublie();
         EffaceResultats(true);
     }
+    return dit;
 }
 
-void Calculateur::CalculeResultats()
+bool Calculateur::CalculeResultats()
 {
     PanneauInerties& p = Panneau;
     // A value out of its range computes nothing, as an incomplete one (the message comes
     // when the solid is added).
     if (!ChampHorsPlage().first.isEmpty())
-        return;
+        return false;
     const double Q = Val(p.Text1.texte), i = Val(p.Text2.texte);
     if (!(Q * i > 0))
-        return;
+        return false;
     const ResultatSolide r = CalculeSolide(DonneesPanneau(p));
     switch (r.issue) {
     case IssueCalcul::Arret:
-        return;
+        return false;
     case IssueCalcul::Efface:
         EffaceResultats(false);
-        return;
+        return false;
     case IssueCalcul::RefusCone:
         MsgBox(QStringLiteral("Ø ") + Texte(348) + QStringLiteral(" > Ø ") + Texte(349), Icone::Information);
         p.Dimensions[2].texte.clear();
         p.Focus = QStringLiteral("Text7");
-        return;
+        return true;
     case IssueCalcul::RefusPolygone:
         MsgBox(Texte(350), Icone::Information);
         p.Dimensions[0].texte = QStringLiteral("3");
-        return;
+        // The side count the window set is a value like a typed one: its results show.
+        CalculeResultats();
+        return true;
     case IssueCalcul::RefusTore:
         MsgBox(Texte(351) + ' ' + p.Dimensions[1].texte + ' ' + Texte(352) + QStringLiteral("\r\n") + Texte(353) + ' '
                    + p.Dimensions[2].texte + QStringLiteral("\r\n"),
                Icone::Exclamation);
         p.Dimensions[1].texte.chop(1);
-        return;
+        return true;
     case IssueCalcul::Calcule:
         break;
     }
@@ -307,9 +333,10 @@ void Calculateur::CalculeResultats()
     // A ratio so small that its square vanishes would show infinities: nothing new is shown.
     for (double v : {masse, inertie, frottement, travail})
         if (!std::isfinite(v))
-            return;
+            return false;
     AfficheResultats({masse, inertie, frottement, travail});
     Calcul.Garde(LitPanneau(), p.Resultats);
+    return false;
 }
 
 void Calculateur::AfficheResultats(const std::array<double, 4>& valeurs)
@@ -345,13 +372,19 @@ void Calculateur::AjouteObjet()
         p.Focus = QStringLiteral("Text7");
         return;
     }
-    // Only results of the fields as they read are listed, beside them.
-    // Only results of the fields as they read are listed. Nothing computed yet is
-    // nothing to add; a calculation gone with its fields is asked for again.
+    // Only results of the fields as they read are listed. This window has no Calculate:
+    // "+" computes the fields as they read, and what stops it is said, its field named.
     if (!Calcul.Pour(LitPanneau())) {
-        if (Calcul.Numero() > 0)
-            MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
-        return;
+        const bool dit = CalculeObjet();
+        if (dit)
+            return;
+        if (!Calcul.Pour(LitPanneau())) {
+            if (const auto [champ, message] = ChampManquant(); !champ.isEmpty()) {
+                p.Refus = message;
+                p.Focus = champ;
+            }
+            return;
+        }
     }
     const std::array<double, 4> valeurs = Calcul.ResultatsGardes();
     // Nothing to add only when every result is zero: a mass with an opposite torque

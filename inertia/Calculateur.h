@@ -104,10 +104,13 @@ struct Calculateur {
     // The first panel field whose text is no number of its quantity's range ("Text1",
     // "Text5" ...), with the message that refuses it; empty when all are within range.
     std::pair<QString, QString> ChampHorsPlage() const;
+    // The first shown field whose zero or empty value leaves the solid without a size,
+    // with the message that asks for it (for "+", where nothing computed says why).
+    std::pair<QString, QString> ChampManquant() const;
     // Mass, inertia and torques of the panel's solid into the result labels; results of
-    // other fields emptied.
-    void CalculeObjet();
-    void CalculeResultats();
+    // other fields emptied. True when a message said why nothing new is shown.
+    bool CalculeObjet();
+    bool CalculeResultats();
 
     // Sets or empties the result labels and their numbers together.
     void AfficheResultats(const std::array<double, 4>& valeurs);

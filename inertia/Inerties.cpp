@@ -56,6 +56,16 @@ QLineEdit* Champ(QWidget* parent, const char* nom)
 
 // A result of the list as a person reads it; the list itself keeps the texts that the
 // printed sheet uses.
+// Raises a flag for its lifetime and puts back what it was.
+struct Occupe {
+    explicit Occupe(bool& d) : drapeau(d), avant(d) { drapeau = true; }
+    ~Occupe() { drapeau = avant; }
+    Occupe(const Occupe&) = delete;
+    Occupe& operator=(const Occupe&) = delete;
+    bool& drapeau;
+    bool avant;
+};
+
 void DefinitTexte(QLineEdit* c, const QString& t)
 {
     // Only a real change: rewriting the same text would move the caret.
@@ -442,7 +452,12 @@ void Inerties::BrancheChamps()
             if (QWidget* w = findChild<QWidget*>(suivant))
                 w->setFocus(Qt::TabFocusReason);
         });
-        SurEvenement(c, QEvent::KeyRelease, [this] { Commande([this] { calc.CalculeObjet(); }); });
+        // Any change of the text computes again: a key, a paste, a delete from the
+        // context menu, the program. The window showing its own state is not one.
+        SurChangement(c, [this] {
+            if (!enCommande)
+                Commande([this] { calc.CalculeObjet(); });
+        });
     }
     // Enter walks the fields to Plus, and Enter on Plus adds the solid.
     EntreeClique(Plus);
@@ -517,6 +532,7 @@ Inerties::~Inerties()
 
 void Inerties::Commande(const std::function<void()>& commande)
 {
+    const Occupe occupe(enCommande);
     LitChamps();
     ExecuteCommande(commande);
     Montre();
@@ -536,6 +552,8 @@ void Inerties::LitChamps()
 
 void Inerties::Montre()
 {
+    // The fields written here show the state: no new input.
+    const Occupe occupe(enCommande);
     PanneauInerties& p = calc.Panneau;
     DefinitTexte(Text1, p.Text1.texte);
     DefinitTexte(Text2, p.Text2.texte);

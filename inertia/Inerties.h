@@ -78,6 +78,7 @@ private:
     // Runs a command on the state: reads the fields first, shows the state after; a
     // run-time error ends that command alone.
     void Commande(const std::function<void()>& commande);
+    bool enCommande = false; // a command runs or the state is shown: fields written are no new input
     void LitChamps();
     void Montre();
     void MontreListe();

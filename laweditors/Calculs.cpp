@@ -22,6 +22,15 @@ std::optional<Refus> HorsPlage(std::initializer_list<std::tuple<QString, Grandeu
     return std::nullopt;
 }
 
+// A value the law needs that is zero: the first one names its own field.
+std::optional<Refus> ValeurNulle(std::initializer_list<std::pair<double, const char*>> valeurs)
+{
+    for (const auto& [valeur, champ] : valeurs)
+        if (valeur == 0)
+            return RefusTexte(69, QString::fromLatin1(champ));
+    return std::nullopt;
+}
+
 // The tables are sized 0..NbPoints: a law needs at least one interval.
 std::optional<Refus> NombrePoints(double angle, int ppd, int& nb, const QString& champ)
 {
@@ -173,8 +182,8 @@ std::optional<Refus> CalculeHesser(const SaisieHesser& s, LoiCalculee& loi)
     seg.AngleFin = Val(s.Text2);
     Etat.VitesseCame = Val(s.Text4);
     const double duree = seg.Duree, angleFin = seg.AngleFin, vitesse = Etat.VitesseCame;
-    if (angleFin * duree * vitesse == 0)
-        return RefusTexte(69, duree == 0 ? QStringLiteral("Text1") : angleFin == 0 ? QStringLiteral("Text2") : QStringLiteral("Text4"));
+    if (auto refus = ValeurNulle({{duree, "Text1"}, {angleFin, "Text2"}, {vitesse, "Text4"}}))
+        return refus;
 
     loi = LoiCalculee{};
     loi.PointsParDegre = PointsParDegreChoisi(s.Combo);
@@ -273,8 +282,8 @@ std::optional<Refus> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, Re
     seg.AngleFin = Val(s.Text2);
     Etat.VitesseCame = Val(s.Text4);
     const double duree = seg.Duree, angleFin = seg.AngleFin, vitesse = Etat.VitesseCame;
-    if (angleFin * duree * vitesse == 0)
-        return RefusTexte(69, QStringLiteral("Text1"));
+    if (auto refus = ValeurNulle({{duree, "Text1"}, {angleFin, "Text2"}, {vitesse, "Text4"}}))
+        return refus;
     if (e > 0.8 || e < 0.2)
         return RefusTexte(613, QStringLiteral("Text3"));
 
@@ -397,9 +406,10 @@ bool NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<Po
 
 std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, ResultatMSHDis& res)
 {
-    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::Angle, "Text1"},
-                                {s.Text2, GrandeurPhysique::Angle, "Text2"},
-                                {s.Text3, GrandeurPhysique::Angle, "Text3"},
+    // Two zones of the indexing angle, then the stroke (degrees or mm) and the speed.
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::AngleTour, "Text1"},
+                                {s.Text2, GrandeurPhysique::AngleTour, "Text2"},
+                                {s.Text3, GrandeurPhysique::Course, "Text3"},
                                 {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"}}))
         return refus;
     Etat.AngleIndexageZone1 = Val(s.Text1);
@@ -408,11 +418,11 @@ std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, Resu
     Etat.VitesseEntree = Val(s.Text4);
     double& z1 = Etat.AngleIndexageZone1;
     double& z2 = Etat.AngleIndexageZone2;
-    if (z2 * z1 * Etat.AngleSortie * Etat.VitesseEntree == 0)
-        return RefusTexte(69, QStringLiteral("Text1"));
+    if (auto refus = ValeurNulle({{z1, "Text1"}, {z2, "Text2"}, {Etat.AngleSortie, "Text3"}, {Etat.VitesseEntree, "Text4"}}))
+        return refus;
     // A negative zone angle would put the return before the start of the tables.
     if (z1 < 0 || z2 < 0)
-        return RefusTexte(623, QStringLiteral("Text1"));
+        return RefusTexte(623, z1 < 0 ? QStringLiteral("Text1") : QStringLiteral("Text2"));
     if (z1 == z2)
         return RefusTexte(629, QStringLiteral("Text1"));
     res = ResultatMSHDis{};
@@ -531,10 +541,11 @@ PointCinematique PointAvanceRapide(const LoiAvanceRapide& l, double x)
 
 std::optional<Refus> CalculeAvanceRapide(const SaisieAvanceRapide& s, LoiCalculee& loi, ResultatAvanceRapide& res)
 {
-    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::Angle, "Text1"},
-                                {s.Text2, GrandeurPhysique::Angle, "Text2"},
-                                {s.Text3, GrandeurPhysique::Angle, "Text3"},
-                                {s.Text4, GrandeurPhysique::Angle, "Text4"},
+    // The indexing angles (total and fast part), the strokes (degrees or mm) and the speed.
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::AngleTour, "Text1"},
+                                {s.Text2, GrandeurPhysique::AngleTour, "Text2"},
+                                {s.Text3, GrandeurPhysique::Course, "Text3"},
+                                {s.Text4, GrandeurPhysique::Course, "Text4"},
                                 {s.Text5, GrandeurPhysique::VitesseRotation, "Text5"}}))
         return refus;
     Etat.AngleIndexageTotal = Val(s.Text1);
@@ -545,10 +556,13 @@ std::optional<Refus> CalculeAvanceRapide(const SaisieAvanceRapide& s, LoiCalcule
     const double total = Etat.AngleIndexageTotal, avance = Etat.AngleIndexageAvanceRapide;
     const double sortie = Etat.AngleSortie, sortieAvance = Etat.AngleSortieAvanceRapide;
     const double vitesse = Etat.VitesseEntree;
-    if (!(avance < total && sortieAvance < sortie))
-        return RefusTexte(623, QStringLiteral("Text1"));
-    if (avance * total * sortie * sortieAvance * vitesse == 0)
-        return RefusTexte(69, QStringLiteral("Text1"));
+    if (auto refus = ValeurNulle({{total, "Text1"}, {avance, "Text2"}, {sortie, "Text3"}, {sortieAvance, "Text4"}, {vitesse, "Text5"}}))
+        return refus;
+    // The fast part lies within the whole: the field named is the part out of order.
+    if (!(avance < total))
+        return RefusTexte(623, QStringLiteral("Text2"));
+    if (!(sortieAvance < sortie))
+        return RefusTexte(622, QStringLiteral("Text4"));
     // Negative indexing angles give no point count and no law.
     if (total < 0 || avance < 0)
         return RefusTexte(623, QStringLiteral("Text1"));

@@ -41,7 +41,9 @@ bool FiltreCouleurFocus::eventFilter(QObject* objet, QEvent* evenement)
         // opens; the focus lent to a message box or a popup keeps the colour.
         if (evenement->type() == QEvent::FocusIn)
             Peins(champ, Cyan);
-        else if (evenement->type() == QEvent::FocusOut && !FocusHorsSaisie(evenement))
+        // A field that took the focus back while it was leaving (a refusal of its value)
+        // has it again: it stays cyan.
+        else if (evenement->type() == QEvent::FocusOut && !FocusHorsSaisie(evenement) && !champ->hasFocus())
             Peins(champ, Blanc);
         // Disabled while a message box held the focus: no focus-out will come to clear it.
         else if (evenement->type() == QEvent::EnabledChange && !champ->isEnabled())
@@ -206,6 +208,28 @@ bool SuiviChoix::eventFilter(QObject* objet, QEvent* evenement)
         Lance();
     }
     return false;
+}
+
+void SurChangement(QLineEdit* champ, std::function<void()> action)
+{
+    if (!champ || !action)
+        return;
+    static bool enCours = false;
+    QObject::connect(champ, &QLineEdit::textChanged, champ, [action = std::move(action)] {
+        if (enCours)
+            return;
+        enCours = true;
+        struct Fin {
+            ~Fin() { enCours = false; }
+        } fin;
+        action();
+    });
+}
+
+void SurEdition(QLineEdit* champ, std::function<void()> action)
+{
+    if (champ && action)
+        QObject::connect(champ, &QLineEdit::textEdited, champ, [action = std::move(action)] { action(); });
 }
 
 void SurChoix(QComboBox* liste, std::function<void()> action)

@@ -55,6 +55,16 @@ void SurChoixDansLaListe(QComboBox* liste, std::function<void()> action);
 // went down elsewhere (in a message box it closed, or in the field it left).
 void SurEvenement(QWidget* controle, QEvent::Type type, std::function<void()> action);
 
+// Runs `action` on every change of the field's text, however it came: typed, pasted,
+// deleted with the mouse or written by the program. Results that belong to the fields
+// listen here, not to keys. A change made while such an action runs (the window
+// showing what it computed) does not run one again.
+void SurChangement(QLineEdit* champ, std::function<void()> action);
+
+// Runs `action` on every change the user makes to the field's text: a key, a paste, a
+// delete or an undo from the context menu, the middle button. Not the program's own writes.
+void SurEdition(QLineEdit* champ, std::function<void()> action);
+
 class FiltreCouleurFocus : public QObject {
     Q_OBJECT
 public:

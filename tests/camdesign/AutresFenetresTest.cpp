@@ -1,6 +1,7 @@
 #include "Outils.h"
 
 #include "camdesign/Fenetres.h"
+#include "support/Evenements.h"
 #include "platform/Grille.h"
 
 #include <QGroupBox>
@@ -465,5 +466,112 @@ TEST_F(FenetresCame, LaGrilleDesSegmentsMontreToutesSesColonnes)
         EXPECT_LE(g->columnViewportPosition(derniere) + g->columnWidth(derniere), g->viewport()->width());
         EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
         f->hide();
+    }
+}
+
+namespace {
+
+// The data windows of a disc cam and of the two cylindrical cams, each at page 1 of 2.
+struct FenetreAPage {
+    const char* nom;
+    std::function<FenetreDonnees*()> ouvre;
+    Page page1;
+};
+
+const std::vector<FenetreAPage>& FenetresAPage()
+{
+    static const std::vector<FenetreAPage> fenetres = {
+        {"DatoCama",
+         [] {
+             auto* f = Ouvre<DatoCama>();
+             const std::pair<QLineEdit*, const char*> champs[] = {
+                 {f->Text1, "100"}, {f->Text2, "0"}, {f->Text3, "60"}, {f->Text4, "80"}, {f->Text5, "0"},
+                 {f->Text6, "10"},  {f->Text7, "2"}, {f->Text8, "1"},  {f->Text9, "20"}, {f->Text10, "1"},
+                 {f->Text11, "0"},  {f->Text12, "0"}, {f->Text18, "60"}};
+             for (const auto& [champ, texte] : champs)
+                 champ->setText(QString::fromLatin1(texte));
+             f->LitDonneesMecanisme();
+             f->Text13->setText(QStringLiteral("2"));
+             f->Text13_LostFocus();
+             return static_cast<FenetreDonnees*>(f);
+         },
+         {"30", "45", "110", "CYC", "0.5"}},
+        {"DoCyl", [] { return static_cast<FenetreDonnees*>(DoCylPret(2)); }, {"0", "30", "110", "CYC", "0.5"}},
+        {"DoCylOsc", [] { return static_cast<FenetreDonnees*>(DoCylOscPret(2)); }, {"-65", "-40", "110", "CYC", "0.5"}},
+    };
+    return fenetres;
+}
+
+void DechargeTout()
+{
+    DatoCama::Decharge();
+    DoProfil::Decharge();
+    DoCyl::Decharge();
+    DoCylOsc::Decharge();
+}
+
+} // namespace
+
+// A law chosen in the list, with the mouse or typed and Enter: C comes with the law's
+// value, all of it selected, so that a C typed then replaces it ("0.5", not "0.50.5").
+TEST_F(FenetresCame, LeCDeLaLoiChoisieEstRemplacePasCompleteParLaFrappe)
+{
+    for (const FenetreAPage& fenetre : FenetresAPage()) {
+        for (const bool souris : {true, false}) {
+            SCOPED_TRACE(std::string(fenetre.nom) + (souris ? " mouse" : " keys"));
+            FenetreDonnees* f = fenetre.ouvre();
+            MontreActive(f->window());
+            if (f->ChampDebut()->isEnabled())
+                f->ChampDebut()->setText(QString::fromLatin1(fenetre.page1.debut));
+            f->ChampFin()->setText(QString::fromLatin1(fenetre.page1.fin));
+            f->ChampDuree()->setText(QString::fromLatin1(fenetre.page1.duree));
+            Clique(f->Combo1->lineEdit());
+            if (souris) {
+                ChoisitALaSouris(f->Combo1, QStringLiteral("CYC"));
+            } else {
+                f->Combo1->lineEdit()->selectAll();
+                ::Tape(QStringLiteral("CYC"));
+                ::Entree();
+            }
+            ASSERT_EQ(Focus(), f->ChampC());
+            ASSERT_FALSE(f->ChampC()->text().isEmpty()) << f->Combo1->currentText().toStdString() << " " << f->ChampFin()->text().toStdString();
+            ::Tape(QStringLiteral("0.3"));
+            EXPECT_EQ(f->ChampC()->text(), QStringLiteral("0.3"));
+            EXPECT_TRUE(Messages().empty());
+            DechargeTout();
+        }
+    }
+}
+
+// A new study of the same kind opens on an empty segment grid: nothing of the study
+// before shows, whether the new one's fields are still empty or being typed.
+TEST_F(FenetresCame, UneNouvelleEtudeNeMontreRienDeLaPrecedente)
+{
+    for (const FenetreAPage& fenetre : FenetresAPage()) {
+        SCOPED_TRACE(fenetre.nom);
+        FenetreDonnees* f = fenetre.ouvre();
+        TapePage(f, fenetre.page1);
+        ASSERT_EQ(Etat.SegmentCourant, 2);
+        ASSERT_FALSE(f->Grille->TextMatrix(1, 0).isEmpty());
+        DechargeTout();
+
+        // File > New, the same kind chosen again.
+        f = fenetre.ouvre();
+        auto grilleVide = [f] {
+            for (int r = 1; r < f->Grille->Rows(); ++r)
+                for (int c = 0; c < f->Grille->Cols(); ++c)
+                    if (!f->Grille->TextMatrix(r, c).isEmpty())
+                        return false;
+            return true;
+        };
+        EXPECT_TRUE(grilleVide());
+        EXPECT_EQ(Etat.SegmentCourant, 1);
+        DechargeTout();
+        Etat.SegmentCourant = 2;
+        f = std::string(fenetre.nom) == "DatoCama" ? static_cast<FenetreDonnees*>(Ouvre<DatoCama>())
+            : std::string(fenetre.nom) == "DoCyl"  ? static_cast<FenetreDonnees*>(Ouvre<DoCyl>())
+                                                   : static_cast<FenetreDonnees*>(Ouvre<DoCylOsc>());
+        EXPECT_TRUE(grilleVide());
+        DechargeTout();
     }
 }

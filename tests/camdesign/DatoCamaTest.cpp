@@ -7,7 +7,11 @@
 #include "camdesign/Fenetres.h"
 #include "platform/Grille.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
+#include <functional>
+#include "camdesign/calc/Geometrie.h"
 #include <QLabel>
 #include "platform/Nombres.h"
 #include <QPushButton>
@@ -269,16 +273,48 @@ TEST_F(FenetresCame, DatoCamaLesAvisDuCalculArriventDansLOrdre)
         EXPECT_TRUE(messages[i].startsWith(T(428))) << messages[i].toStdString();
 }
 
-TEST_F(FenetresCame, DatoCamaUneToucheDansLeMecanismeRelanceLaSaisie)
+// A change of the arm's geometry (Dist. 'a' typed, pasted or deleted with the mouse) keeps
+// the pages given and the points per degree, as the other data windows do: only the
+// radii of the grid follow the new pivot, and the study computes with them.
+TEST_F(FenetresCame, DatoCamaUneToucheDansLeMecanismeGardeLesSegments)
 {
     DatoCama* f = PagePremiere(1);
+    MontreActive(f->window());
+    f->Combo2->setEditText(QStringLiteral("2"));
     TapePage(f, {"30", "45", "360", "MS", "0.5"});
     ASSERT_TRUE(f->Calculer->isEnabled());
-    Tape(f->Text1, QStringLiteral("101"));
-    EXPECT_FALSE(f->Calculer->isEnabled());
-    EXPECT_EQ(Etat.SegmentCourant, 1);
-    EXPECT_TRUE(f->Text14->isEnabled());
-    EXPECT_EQ(f->Grille->TextMatrix(1, 5), QString());
+    const struct {
+        const char* chemin;
+        std::function<void()> change;
+        double pivot;
+    } cas[] = {
+        {"typed", [f] { Tape(f->Text1, QStringLiteral("101")); }, 101},
+        {"pasted",
+         [f] {
+             f->Text1->setFocus();
+             QApplication::clipboard()->setText(QStringLiteral("102"));
+             f->Text1->selectAll();
+             QTest::keyClick(f->Text1, Qt::Key_V, Qt::ControlModifier);
+         },
+         102},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.chemin);
+        c.change();
+        ASSERT_DOUBLE_EQ(Etat.PivotX, c.pivot);
+        EXPECT_TRUE(f->Calculer->isEnabled());
+        EXPECT_FALSE(f->Text14->isEnabled());
+        EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("2"));
+        EXPECT_EQ(f->Grille->TextMatrix(1, 5), QStringLiteral("MS"));
+        EXPECT_EQ(f->Grille->TextMatrix(1, 3),
+                  NombreEcran(RayonBras(c.pivot, 0, 80, 30, 0), QStringLiteral("###.##")));
+        EXPECT_EQ(f->Grille->TextMatrix(1, 4),
+                  NombreEcran(RayonBras(c.pivot, 0, 80, 45, 0), QStringLiteral("###.##")));
+    }
+    Clique(f->Calculer);
+    EXPECT_TRUE(resultatsAffiches);
+    EXPECT_EQ(Etat.PointsParDegre, 2);
+    EXPECT_DOUBLE_EQ(Etat.Segments[1].PositionDebut, RayonBras(102, 0, 80, 30, 0));
 }
 
 // Every refusal of a page: which text it shows (none for some), and the page stays.

@@ -224,7 +224,10 @@ TEST_F(CalculInertie, LeRefusDuPolygoneRemetTroisCotes)
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].texte, "T350");
     EXPECT_EQ(c.Panneau.Dimensions[0].texte, "3");
-    EXPECT_EQ(c.Panneau.Label14, "");
+    // The three sides the calculator set are computed: a triangle inscribed in 200 mm,
+    // 50 mm thick, of steel: (3 sqrt 3 / 4) x 0.1² x 0.05 x 7850 = 5.10 kg.
+    EXPECT_EQ(c.Panneau.Label14, "5.1");
+    EXPECT_TRUE(c.Calcul.Pour(c.LitPanneau()));
 }
 
 TEST_F(CalculInertie, LeRefusDuToreCiteLesDeuxChampsEtRaccourcitLeDiametre)

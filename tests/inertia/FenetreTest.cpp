@@ -10,6 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <functional>
 #include <QKeyEvent>
 #include "platform/Champs.h"
 #include <QLabel>
@@ -583,4 +586,150 @@ TEST_F(Fenetre, ChaqueCelluleDeLaListeSeLitEntiere)
         const QString t = f.Grille1->TextMatrix(1, c);
         EXPECT_LE(fm.horizontalAdvance(t) + 6, f.Grille1->columnWidth(c)) << c << " " << t.toStdString();
     }
+}
+
+namespace {
+
+// The context menu of a field opened with the right button, and one of its entries
+// ("Delete", "Paste") clicked in it.
+void MenuContextuel(QLineEdit* champ, const char* entree)
+{
+    const QPoint centre = champ->rect().center();
+    QContextMenuEvent evenement(QContextMenuEvent::Mouse, centre, champ->mapToGlobal(centre));
+    QApplication::sendEvent(champ, &evenement);
+    QApplication::processEvents();
+    QMenu* menu = nullptr;
+    for (QMenu* m : champ->findChildren<QMenu*>())
+        if (m->isVisible())
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        if (a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == QLatin1String(entree)) {
+            ASSERT_TRUE(a->isEnabled()) << entree;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            QApplication::processEvents();
+            return;
+        }
+    QStringList noms;
+    for (QAction* a : menu->actions())
+        noms << a->objectName() + "=" + a->text();
+    menu->close();
+    FAIL() << entree << " " << noms.join(", ").toStdString();
+}
+
+} // namespace
+
+// However the text of H changes (the context menu's Delete or Paste, Ctrl+V, the middle
+// button, the program), the mass and inertia shown are those of the new H or none: the
+// 49.32 kg of H = 50 never stays beside another H.
+TEST_F(Fenetre, ToutChangementDuTexteDUnChampRefaitLeCalcul)
+{
+    Inerties f;
+    MontreActive(&f);
+    const struct {
+        const char* chemin;
+        std::function<void(QLineEdit*)> change;
+        const char* masse; // shown after, for H as it then reads
+    } cas[] = {
+        {"menu Delete",
+         [](QLineEdit* c) {
+             c->selectAll();
+             MenuContextuel(c, "Delete");
+         },
+         ""},
+        {"menu Paste",
+         [](QLineEdit* c) {
+             QApplication::clipboard()->setText(QStringLiteral("400"));
+             c->selectAll();
+             MenuContextuel(c, "Paste");
+         },
+         "394.58"},
+        {"Ctrl+V",
+         [](QLineEdit* c) {
+             QApplication::clipboard()->setText(QStringLiteral("400"));
+             c->selectAll();
+             QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+         },
+         "394.58"},
+        {"middle button",
+         [](QLineEdit* c) {
+             if (!QApplication::clipboard()->supportsSelection()) {
+                 c->setText(QStringLiteral("400"));
+                 return;
+             }
+             QApplication::clipboard()->setText(QStringLiteral("0"), QClipboard::Selection);
+             c->setCursorPosition(c->text().size());
+             QTest::mouseClick(c, Qt::MiddleButton, {}, c->rect().center());
+         },
+         "394.58"},
+        {"program", [](QLineEdit* c) { c->setText(QStringLiteral("400")); }, "394.58"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.chemin);
+        f.ChoixSolide(1);
+        f.MasseSpecifique->click();
+        Frappe(f.Text6, "400");
+        Frappe(f.Text8, "50");
+        ASSERT_EQ(f.Label14->text(), "49.32");
+        f.Text8->setFocus();
+        c.change(f.Text8);
+        ASSERT_NE(f.Text8->text(), "50");
+        EXPECT_EQ(f.Label14->text(), QString::fromLatin1(c.masse));
+        if (*c.masse)
+            EXPECT_EQ(f.Label17->text().left(4), "7.89");
+        else
+            EXPECT_EQ(f.Label17->text(), "");
+    }
+}
+
+// "+" is this window's calculation: for fields that stop it, it says which field and why
+// (never "calculate first", there is no Calculate); a side count the window itself set
+// to 3 is computed and then added.
+TEST_F(Fenetre, PlusDitCeQuiManqueEtCalculeApresUneCorrection)
+{
+    Inerties f;
+    MontreActive(&f);
+    // H emptied with the context menu after a calculation.
+    f.ChoixSolide(1);
+    f.MasseSpecifique->click();
+    Frappe(f.Text6, "400");
+    Frappe(f.Text8, "50");
+    f.Text8->selectAll();
+    MenuContextuel(f.Text8, "Delete");
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f.Plus, Qt::LeftButton);
+    ASSERT_EQ(Messages().size(), 1u);
+    QString raison;
+    EXPECT_TRUE(RefusNommeLeChamp(Messages()[0].texte, Texte(712).arg("", "0.01", "10000"), f.Text8, &raison))
+        << raison.toStdString();
+    EXPECT_EQ(f.Grille1->Rows(), 1);
+
+    // A torus whose centre circle is smaller than its section, written by the program.
+    f.ChoixSolide(20);
+    f.MasseTotal->click();
+    Frappe(f.Text3, "10");
+    f.Text7->setText(QStringLiteral("250"));
+    f.Text6->setText(QStringLiteral("100"));
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f.Plus, Qt::LeftButton);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].texte.startsWith(Texte(351))) << Messages()[0].texte.toStdString();
+    EXPECT_NE(Messages()[0].texte, Texte(TexteCalculerDAbord));
+    EXPECT_EQ(f.Grille1->Rows(), 1);
+
+    // Two sides typed: refused, set to 3 by the window, and that polygon computed.
+    f.ChoixSolide(8);
+    f.MasseTotal->click();
+    Frappe(f.Text3, "10");
+    Frappe(f.Text6, "100");
+    DialoguesScriptes::Efface();
+    Frappe(f.Text5, "2");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].texte, Texte(350));
+    EXPECT_EQ(f.Text5->text(), "3");
+    EXPECT_NE(f.Label14->text(), "");
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f.Plus, Qt::LeftButton);
+    EXPECT_TRUE(Messages().empty()) << Messages()[0].texte.toStdString();
+    EXPECT_EQ(f.Grille1->Rows(), 2);
 }

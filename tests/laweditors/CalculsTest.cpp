@@ -1,4 +1,5 @@
 // The laws of the law windows against values worked out by hand from their zone formulas.
+#include "state/Plages.h"
 #include "Outils.h"
 #include "laweditors/Calculs.h"
 #include "laweditors/Trace.h"
@@ -336,23 +337,35 @@ TEST_F(Calculs, LesAutresFenetresDonnentLesDeriveesDeLeursPositions)
 
 TEST_F(Calculs, MSHDissymetriqueRefus)
 {
+    // Each refusal names its own field: a zero its field, a negative zone its range 0 to 360.
     const struct {
-        const char *t1, *t2, *t3;
+        const char *t1, *t2, *t3, *t4;
         QString message;
-    } cas[] = {{"60", "60", "30", Texte(629)}, // it says what to do: no exclamation marks
-               {"0", "60", "30", Texte(69)},
-               {"60", "120", "0", Texte(69)},
-               // The return rows would fall before row 0.
-               {"-60", "120", "30", Texte(623)},
-               {"120", "-60", "30", Texte(623)}};
+        const char* champ;
+    } cas[] = {{"60", "60", "30", "50", Texte(629), "Text1"}, // it says what to do: no exclamation marks
+               {"0", "60", "30", "50", Texte(69), "Text1"},
+               {"60", "0", "30", "50", Texte(69), "Text2"},
+               {"60", "120", "0", "50", Texte(69), "Text3"},
+               {"60", "120", "30", "0", Texte(69), "Text4"},
+               {"60", "120", "30", "-0", Texte(69), "Text4"},
+               // The return rows would fall before row 0: a zone is an angle from 0 to 360.
+               {"-60", "120", "30", "50", MessagePlage("-60", GrandeurPhysique::AngleTour), "Text1"},
+               {"120", "-60", "30", "50", MessagePlage("-60", GrandeurPhysique::AngleTour), "Text2"},
+               {"abc", "120", "30", "50", MessagePlage("abc", GrandeurPhysique::AngleTour), "Text1"},
+               // The stroke is a stroke: 2000 mm is one, 1e20 is none.
+               {"60", "120", "1e20", "50", MessagePlage("1e20", GrandeurPhysique::Course), "Text3"}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.t1) + " " + c.t2 + " " + c.t3 + " " + c.t4);
         LoiCalculee loi;
         ResultatMSHDis r;
-        const auto refus = CalculeMSHDis({c.t1, c.t2, c.t3, "50", "1", true}, loi, r);
-        ASSERT_TRUE(refus) << c.t1 << " " << c.t2;
+        const auto refus = CalculeMSHDis({c.t1, c.t2, c.t3, c.t4, "1", true}, loi, r);
+        ASSERT_TRUE(refus);
         EXPECT_EQ(refus->message, c.message);
-        EXPECT_EQ(refus->champ, QStringLiteral("Text1"));
+        EXPECT_EQ(refus->champ, QString::fromLatin1(c.champ));
     }
+    LoiCalculee loi;
+    ResultatMSHDis r;
+    EXPECT_FALSE(CalculeMSHDis({"60", "120", "2000", "50", "1", false}, loi, r));
     // Angles whose product with the step is not whole: no row past the tables, the last stays zero.
     std::vector<PointCinematique> pts;
     double ca = 0, cv = 0;
@@ -396,23 +409,39 @@ TEST_F(Calculs, AvanceRapide)
 
 TEST_F(Calculs, AvanceRapideRefus)
 {
+    // Each refusal names its own field: angles from 0 to 360, strokes as strokes.
     const struct {
         const char *t1, *t2, *t3, *t4, *t5;
         QString message;
-    } cas[] = {{"120", "60", "45", "9", "100", Texte(622) + "\n"},  // r = 0.2: would start backwards
-               {"120", "120", "45", "40.5", "100", Texte(623)},    // equal angles
-               {"0", "0", "0", "0", "0", Texte(623)},
-               {"120", "60", "45", "40.5", "0", Texte(69)},
-               {"120", "-60", "45", "40.5", "100", Texte(623)},
+        const char* champ;
+    } cas[] = {{"120", "60", "45", "9", "100", Texte(622) + "\n", ""},  // r = 0.2: would start backwards
+               {"120", "120", "45", "40.5", "100", Texte(623), "Text2"}, // equal angles
+               {"0", "0", "0", "0", "0", Texte(69), "Text1"},
+               {"120", "0", "45", "40.5", "100", Texte(69), "Text2"},
+               {"120", "60", "0", "40.5", "100", Texte(69), "Text3"},
+               {"120", "60", "45", "0", "100", Texte(69), "Text4"},
+               {"120", "60", "45", "40.5", "0", Texte(69), "Text5"},
+               {"120", "60", "45", "50", "100", Texte(622), "Text4"},
+               {"120", "-60", "45", "40.5", "100", MessagePlage("-60", GrandeurPhysique::AngleTour), "Text2"},
+               {"-3", "60", "45", "40.5", "100", MessagePlage("-3", GrandeurPhysique::AngleTour), "Text1"},
+               {"abc", "60", "45", "40.5", "100", MessagePlage("abc", GrandeurPhysique::AngleTour), "Text1"},
+               {"361", "60", "45", "40.5", "100", MessagePlage("361", GrandeurPhysique::AngleTour), "Text1"},
+               {"120", "60", "1e20", "40.5", "100", MessagePlage("1e20", GrandeurPhysique::Course), "Text3"},
                // q = 8/9 with r < 0 passes the compatibility test but has no law.
-               {"90", "80", "45", "-10", "100", Texte(622) + "\n"}};
+               {"90", "80", "45", "-10", "100", Texte(622) + "\n", ""}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.t1) + " " + c.t2 + " " + c.t3 + " " + c.t4 + " " + c.t5);
         LoiCalculee loi;
         ResultatAvanceRapide r;
         const auto refus = CalculeAvanceRapide({c.t1, c.t2, c.t3, c.t4, c.t5, "1", true}, loi, r);
-        ASSERT_TRUE(refus) << c.t1 << " " << c.t2 << " " << c.t4;
-        EXPECT_EQ(refus->message, c.message) << c.t1 << " " << c.t2 << " " << c.t4;
+        ASSERT_TRUE(refus);
+        EXPECT_EQ(refus->message, c.message);
+        EXPECT_EQ(refus->champ, QString::fromLatin1(c.champ));
     }
+    // A stroke of 2000 mm (0.9 of it fast) is a stroke, not an angle beyond one turn.
+    LoiCalculee loi;
+    ResultatAvanceRapide r;
+    EXPECT_FALSE(CalculeAvanceRapide({"120", "60", "2000", "1800", "100", "1", false}, loi, r));
 }
 
 TEST_F(Calculs, CoefficientsDesLargeurs)

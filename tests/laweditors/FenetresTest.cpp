@@ -832,6 +832,14 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
         // The indexing angle: with its range, whether negative, no number or too small for a point.
         {"MSH", "Text1", "-3", Texte(713)},         {"MSH", "Text1", "abc", Texte(713)},
         {"MSH", "Text1", "1e-300", Texte(712)},     {"MSH", "Text4", "0", Texte(69)},
+        // A zero speed names the speed in every window, not the indexing angle.
+        {"Hesser", "Text4", "0", Texte(69)},        {"Liquide", "Text4", "0", Texte(69)},
+        {"MSHDis", "Text4", "0", Texte(69)},        {"AvanceRapide", "Text5", "0", Texte(69)},
+        {"Liquide", "Text2", "0", Texte(69)},       {"MSHDis", "Text3", "0", Texte(69)},
+        {"AvanceRapide", "Text4", "0", Texte(69)},  {"AvanceRapide", "Text2", "", Texte(69)},
+        // The fast advance: angles 0 to 360 whatever the wrong text, a stroke as a stroke.
+        {"AvanceRapide", "Text1", "-3", Texte(712)}, {"AvanceRapide", "Text2", "361", Texte(712)},
+        {"AvanceRapide", "Text3", "1e20", Texte(712)}, {"MSHDis", "Text2", "-3", Texte(712)},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + " " + c.champ + " = " + c.texte);

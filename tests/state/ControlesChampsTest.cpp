@@ -2,6 +2,7 @@
 // the focus back, whatever way the window lays its captions out.
 #include "state/ControlesChamps.h"
 #include "state/Etat.h"
+#include "platform/Champs.h"
 #include "support/Support.h"
 
 #include <QApplication>
@@ -88,4 +89,44 @@ TEST_F(ControlesChamps, LeRefusNommeLeChampParSaLegendeEtYMetLeFocus)
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, "Exit angle: T713 0 0 360");
     EXPECT_EQ(QApplication::focusWidget(), autre);
+}
+
+// A field refused as it is left gets the focus back and shows it as every focused field
+// does: cyan, whether the window checks it on leaving or on the end of its editing, and
+// the field it was left for is white again.
+TEST_F(ControlesChamps, LeChampRefuseReprendLeFocusEtSaCouleur)
+{
+    for (const bool surFinEdition : {false, true}) {
+        SCOPED_TRACE(surFinEdition);
+        QWidget fenetre;
+        auto* grille = new QGridLayout(&fenetre);
+        auto* vitesse = new QLineEdit;
+        auto* suivant = new QLineEdit;
+        grille->addWidget(new QLabel(QStringLiteral("Cam speed:")), 0, 0);
+        grille->addWidget(vitesse, 0, 1);
+        grille->addWidget(new QLabel(QStringLiteral("Arm length:")), 1, 0);
+        grille->addWidget(suivant, 1, 1);
+        ColoreAuFocus(vitesse, suivant);
+        auto controle = [vitesse] { ControleChamp(vitesse, GrandeurPhysique::VitesseRotation); };
+        if (surFinEdition)
+            QObject::connect(vitesse, &QLineEdit::editingFinished, vitesse, controle);
+        else
+            SurEvenement(vitesse, QEvent::FocusOut, controle);
+        fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+        QApplication::setActiveWindow(&fenetre);
+        vitesse->setFocus();
+        for (const char* texte : {"-5", "abc", "1e-300", "1e9"}) {
+            SCOPED_TRACE(texte);
+            vitesse->clear();
+            QTest::keyClicks(vitesse, QString::fromLatin1(texte));
+            DialoguesScriptes::Efface();
+            QTest::keyClick(vitesse, Qt::Key_Tab);
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.startsWith("Cam speed: T712"));
+            EXPECT_EQ(QApplication::focusWidget(), vitesse);
+            EXPECT_EQ(CouleurChamp(vitesse), QColor(0, 255, 255));
+            EXPECT_EQ(CouleurChamp(suivant), QColor(255, 255, 255));
+        }
+    }
 }
