@@ -8,7 +8,13 @@
 - every window of both programs has its page (docs/help/fenetres.tsv), and that list names
   only windows that exist;
 - every menu path a page quotes ("File > Languages > Working language") is one of the
-  menus of that language, as the text table data/Idiomas.tsv names them.
+  menus of that language, as the text table data/Idiomas.tsv names them;
+- the statements of the pages that name what a window does agree with the window: the
+  bounds a page gives come from the range table (state/Plages.cpp), the captions it
+  quotes from the text table as the window's code builds them, the state of a menu item
+  from the code that greys it;
+- a link that names a page by its title names it as the page's heading does;
+- a window no command opens ("hors-menu" in fenetres.tsv) is not offered in the contents.
 
 Exits 1 with one line per fault, so the build stops on a broken guide."""
 import csv
@@ -119,6 +125,144 @@ def chemins_de_menus_faux(texte, menus, legendes):
     return fautes
 
 
+# Where a page states a window's range: (page, how the row's first cell starts, by language,
+# the quantity of the range table). The row must give the quantity's lower bound.
+ENONCES_PLAGES = [
+    ("unites.htm", {"en": r"lengths\s*:", "fr": r"longueurs\s*:", "es": r"longitudes\s*:"}, "Longueur"),
+    ("unites.htm", {"en": r"speeds$", "fr": r"vitesses$", "es": r"velocidades$"}, "VitesseRotation"),
+    ("unites.htm", {"en": "Roller radius", "fr": "Rayon du galet", "es": "Radio del rodillo"}, "LongueurNonNulle"),
+    ("inerties.htm", {"en": "D, d, H, R", "fr": "D, d, H, R", "es": "D, d, H, R"}, "Longueur"),
+]
+# Sections that state the refusals of a window's fields: (page, section id, quantities).
+SECTIONS_PLAGES = [
+    ("resultats.htm", "recalcul", ["LongueurNonNulle", "VitesseRotation"]),
+]
+# A bound said as "greater than 0" where the range starts above it.
+PLUS_QUE_ZERO = {"en": r"greater than 0\b", "fr": r"supérieure?s? à 0\b", "es": r"mayor(?:es)? que 0\b"}
+
+# The captions a page quotes, as the window's code sets them: (page, source of the window's
+# texts, text numbers). A button's caption is quoted in bold as the window shows it ("<< "
+# and the text where the code writes it so, the text alone otherwise).
+BOUTONS_CITES = [
+    ("tambour.htm", "indexers/CylindriqueIndexeur.cpp", [308]),
+    ("resultats.htm", "results/TraduitResultat.cpp", [308]),
+    ("langues.htm", "localisation/Persona.cpp", [308]),
+]
+# Texts a window shows that its page must quote: (page, source that shows them, numbers).
+TEXTES_CITES = [
+    ("indexeur.htm", "generators/mechanisms/Indexeur.cpp", [283, 284, 821]),
+]
+# Menu items greyed by a window's code: (page, menu path as text numbers, source, the call
+# that greys it, the word each language says it with). The page's row of that item says so.
+MENUS_GRISES = [
+    ("zezarododod.htm", [3, 34], "generators/mechanisms/ModeleMecanisme.cpp", "ActiveFicImprimer(false)",
+     {"en": "greyed", "fr": "grisé", "es": "en gris"}),
+]
+
+
+def plages(racine):
+    """The range table of state/Plages.cpp: quantity -> lower bound."""
+    source = (racine / "state" / "Plages.cpp").read_text(encoding="utf-8")
+    constantes = {m.group(1): float(m.group(2))
+                  for m in re.finditer(r"constexpr\s+double\s+(\w+)\s*=\s*([-0-9.eE]+)\s*;", source)}
+    bornes = {}
+    for m in re.finditer(r"\{GrandeurPhysique::(\w+),\s*\{\s*([-\w.]+)\s*,", source):
+        v = m.group(2)
+        signe = -1 if v.startswith("-") else 1
+        v = v.lstrip("-")
+        bornes[m.group(1)] = signe * (constantes[v] if v in constantes else float(v))
+    return bornes
+
+
+def nombre(v):
+    """A bound as the pages write it: "." as decimal point, no useless zero."""
+    return f"{v:.6f}".rstrip("0").rstrip(".")
+
+
+def lignes_de_tableau(texte):
+    """The rows of the tables of a page, as lists of cell texts."""
+    lignes = []
+    for tr in re.findall(r"<tr\b.*?</tr>", texte, re.S | re.I):
+        cellules = re.findall(r"<t[dh]\b[^>]*>(.*?)</t[dh]>", tr, re.S | re.I)
+        lignes.append([" ".join(html.unescape(re.sub(r"<[^>]+>", "", c)).split()) for c in cellules])
+    return lignes
+
+
+def texte_brut(fragment):
+    return " ".join(html.unescape(re.sub(r"<[^>]+>", "", fragment)).split())
+
+
+def verifie_enonces(racine, aide, fautes):
+    table = textes_du_tableau(racine)
+    bornes = plages(racine)
+    for langue, colonne in COLONNES_LANGUES.items():
+        def page(nom):
+            # A missing page is reported with the guide's files.
+            chemin = aide / langue / nom
+            return chemin.read_text(encoding="utf-8") if chemin.is_file() else ""
+
+        for nom, etiquettes, grandeur in ENONCES_PLAGES:
+            borne = nombre(bornes[grandeur])
+            lignes = [l for l in lignes_de_tableau(page(nom)) if l and re.match(etiquettes[langue], l[0])]
+            if not lignes and page(nom):
+                fautes.append(f"{aide / langue / nom}: no row “{etiquettes[langue]}” giving the range of {grandeur}")
+            for l in lignes:
+                valeurs = " ".join(l[1:])
+                if not re.search(r"(?<![\d.])" + re.escape(borne) + r"(?![\d])", valeurs) \
+                        or re.search(PLUS_QUE_ZERO[langue], valeurs):
+                    fautes.append(f"{aide / langue / nom}: “{l[0]}”: “{valeurs[:60]}” does not give the lower bound {borne} of the window")
+        for nom, ancre, grandeurs in SECTIONS_PLAGES:
+            m = re.search(r'<h2 id="' + ancre + r'">(.*?)(?=<h2|<p class="retour">|</body>)', page(nom), re.S)
+            section = texte_brut(m.group(1)) if m else ""
+            for g in grandeurs:
+                if not re.search(r"(?<![\d.])" + re.escape(nombre(bornes[g])) + r"(?![\d])", section):
+                    fautes.append(f"{aide / langue / nom}#{ancre}: does not give the lower bound {nombre(bornes[g])} ({g}) the window refuses below")
+
+        for nom, source, numeros in BOUTONS_CITES:
+            code = (racine / source).read_text(encoding="utf-8")
+            gras = [texte_brut(b) for b in re.findall(r"<b>(.*?)</b>", page(nom), re.S)]
+            for n in numeros:
+                libelle = legende(table[n][colonne])
+                prefixe = "<< " if re.search(r'"<< "\)\s*\+\s*Texte\(' + str(n) + r"\)", code) else ""
+                for g in gras:
+                    if g.endswith(libelle) and len(g) <= len(libelle) + 4 and g != prefixe + libelle:
+                        fautes.append(f"{aide / langue / nom}: “{g}”: the window's button reads “{prefixe + libelle}”")
+
+        for nom, source, numeros in TEXTES_CITES:
+            code = (racine / source).read_text(encoding="utf-8")
+            rendu = legende(texte_brut(page(nom)))
+            for n in numeros:
+                if not re.search(r"\b" + str(n) + r"\b", code):
+                    fautes.append(f"{source}: no longer shows text {n}: correct TEXTES_CITES")
+                elif legende(table[n][colonne]) not in rendu:
+                    fautes.append(f"{aide / langue / nom}: does not quote “{legende(table[n][colonne])}”, which the window shows")
+
+        for nom, chemin, source, appel, mot in MENUS_GRISES:
+            if appel not in (racine / source).read_text(encoding="utf-8"):
+                continue
+            libelle = " > ".join(legende(table[n][colonne]) for n in chemin)
+            lignes = [l for l in lignes_de_tableau(page(nom)) if l and l[0] == libelle]
+            if not lignes or not any(mot[langue] in " ".join(l[1:]) for l in lignes):
+                fautes.append(f"{aide / langue / nom}: “{libelle}” is greyed while a mechanism is open; the page does not say “{mot[langue]}”")
+
+
+def verifie_titres_des_liens(aide, fautes):
+    """A link that names a page by its title ("Where files go") names it as the page does."""
+    for langue in LANGUES:
+        titres = {}
+        for p in (aide / langue).glob("*.htm"):
+            m = re.search(r"<h1\b[^>]*>(.*?)</h1>", p.read_text(encoding="utf-8"), re.S)
+            if m:
+                titres[p.name] = texte_brut(m.group(1))
+        for p in sorted((aide / langue).glob("*.htm")):
+            for cible, contenu in re.findall(r'<a href="([\w.-]+\.htm)">(.*?)</a>', p.read_text(encoding="utf-8"), re.S):
+                lien, titre = texte_brut(contenu), titres.get(cible, "")
+                # A title cut short is still the title; the same start with other words is not.
+                mots, mots_titre = ([m.strip(":;,.") for m in x.split()] for x in (lien, titre))
+                if len(mots) > 3 and mots[:3] == mots_titre[:3] and mots != mots_titre[:len(mots)]:
+                    fautes.append(f"{p}: the link “{lien}” names the page “{titre}”")
+
+
 def verifie_menus(racine, aide, fautes):
     table = textes_du_tableau(racine)
     for langue, colonne in COLONNES_LANGUES.items():
@@ -165,7 +309,17 @@ def cible_locale(lien):
     return not re.match(r"^[a-z][a-z0-9+.-]*:", lien, re.I)
 
 
-def verifie_guide(dossier, fautes):
+def pages_hors_menu(aide):
+    """The pages of the windows no command opens (a third field "hors-menu" in fenetres.tsv)."""
+    pages = set()
+    for ligne in (aide / "fenetres.tsv").read_text(encoding="utf-8").splitlines():
+        champs = [c.strip() for c in ligne.split("\t")]
+        if not ligne.startswith("#") and len(champs) >= 3 and champs[2] == "hors-menu":
+            pages.add(champs[1].partition("#")[0])
+    return pages
+
+
+def verifie_guide(dossier, fautes, hors_menu=frozenset()):
     fichiers = {f.name for f in dossier.iterdir() if f.is_file()}
     hhp = (dossier / "aide.hhp").read_text(encoding="utf-8")
     listes = set()
@@ -205,10 +359,13 @@ def verifie_guide(dossier, fautes):
             continue
         vus.add(n)
         pile.extend(graphe.get(n, ()))
-    for f in sorted(pages - vus):
+    for f in sorted(pages - vus - hors_menu):
         fautes.append(f"{dossier}/{f}: no link leads there from index.htm")
-    for f in sorted(pages - graphe.get("sommaire.hhc", set())):
+    for f in sorted(pages - graphe.get("sommaire.hhc", set()) - hors_menu):
         fautes.append(f"{dossier}/{f}: not in the table of contents sommaire.hhc")
+    # A user guide offers what a user can open.
+    for f in sorted(hors_menu & (graphe.get("sommaire.hhc", set()) | graphe.get("index.htm", set()))):
+        fautes.append(f"{dossier}/{f}: no command opens its window, yet the contents or the index offer it")
     return fichiers
 
 
@@ -254,17 +411,22 @@ def verifie_fenetres(racine, aide, fautes):
     for c, page in sorted(pages.items()):
         if page == "-":
             continue
-        nom = page.partition("#")[0]
+        nom, _, ancre = page.partition("#")
         for langue in LANGUES:
             if not (aide / langue / nom).is_file():
                 fautes.append(f"{table}: the page {page} of {c} is missing in {langue}")
+            # The guide is compiled with each such section a page of its own (prepare_aide.py).
+            elif ancre and not re.search(r'<h2\b[^>]*\sid="' + re.escape(ancre) + '"',
+                                         (aide / langue / nom).read_text(encoding="utf-8")):
+                fautes.append(f"{table}: the page {page} of {c} has no section <h2 id=\"{ancre}\"> in {langue}")
 
 
 def main():
     racine = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parents[1])
     aide = racine / "docs" / "help"
     fautes = []
-    ensembles = {l: verifie_guide(aide / l, fautes) for l in LANGUES}
+    hors_menu = pages_hors_menu(aide)
+    ensembles = {l: verifie_guide(aide / l, fautes, hors_menu) for l in LANGUES}
     reference = ensembles["en"]
     for l, e in ensembles.items():
         for f in sorted(reference - e):
@@ -273,6 +435,8 @@ def main():
             fautes.append(f"{aide / l}: {f} is not in the English guide")
     verifie_fenetres(racine, aide, fautes)
     verifie_menus(racine, aide, fautes)
+    verifie_enonces(racine, aide, fautes)
+    verifie_titres_des_liens(aide, fautes)
     for f in fautes:
         print(f, file=sys.stderr)
     if fautes:

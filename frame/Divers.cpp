@@ -153,12 +153,18 @@ QString PageAide(const QWidget* devant)
 
 QString PageCompilee(const QString& page)
 {
-    // The help files are built with every page named ".html" (docs/prepare_aide.py).
+    // The help files are built with every page named ".html" and every section with an id
+    // a page of its own, "x-section.html" (docs/prepare_aide.py): the viewer, opened at a
+    // section, lands a screen away from it.
     QString fichier = page.section(QLatin1Char('#'), 0, 0);
     const QString ancre = page.section(QLatin1Char('#'), 1);
     if (fichier.endsWith(QLatin1String(".htm")))
-        fichier += QLatin1Char('l');
-    return ancre.isEmpty() ? fichier : fichier + QLatin1Char('#') + ancre;
+        fichier.chop(4);
+    else if (fichier.endsWith(QLatin1String(".html")))
+        fichier.chop(5);
+    else
+        return ancre.isEmpty() ? fichier : fichier + QLatin1Char('#') + ancre;
+    return (ancre.isEmpty() ? fichier : fichier + QLatin1Char('-') + ancre) + QLatin1String(".html");
 }
 
 void InstalleToucheAide(QObject* principale)

@@ -93,11 +93,15 @@ Persona::Persona(QWidget* parent) : QDialog(parent)
     SupprimeLangue = new QPushButton(QStringLiteral("Supprimer"), this);
     SupprimeLangue->setObjectName(QStringLiteral("SupprimeLangue"));
     SupprimeLangue->setAutoDefault(false);
+    // Its place is kept while hidden: choosing a language moves no other control.
+    QSizePolicy place = SupprimeLangue->sizePolicy();
+    place.setRetainSizeWhenHidden(true);
+    SupprimeLangue->setSizePolicy(place);
     SupprimeLangue->hide();
     Text3 = new QLineEdit(this);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setMaxLength(LongueurNomLangueMaxi);
-    Text4 = new QLineEdit(this);
+    Text4 = new ChampTraduction(this);
     Text4->setObjectName(QStringLiteral("Text4"));
     Label7 = new QLabel(this);
     Label7->setObjectName(QStringLiteral("Label7"));

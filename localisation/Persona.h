@@ -3,6 +3,8 @@
 // deletes it again. The built-in languages and the working language are read-only here.
 #pragma once
 
+#include "ChampTraduction.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -66,7 +68,7 @@ public:
     std::array<QLabel*, NbLanguesMaxi> Label6{};
     std::array<QScrollArea*, NbLanguesMaxi> Boite6{}; // the sunken box each text scrolls in
     QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr;
+    ChampTraduction* Text4 = nullptr; // wraps: a long translation reads whole
     QLabel* Label7 = nullptr;
     QScrollBar* HScroll1 = nullptr;
     QPushButton* Sauver = nullptr;

@@ -26,13 +26,32 @@ QString MessageSqlite(sqlite3* db)
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+// A refused statement, said in the working language; SQLite's own words only where no
+// text of ours says what happened.
+QString ErreurBase(sqlite3* db)
+{
+    if (!TexteNumerote || TexteNumerote(982).isEmpty())
+        return QStringLiteral("Database error: %1").arg(MessageSqlite(db));
+    switch (sqlite3_errcode(db)) {
+    case SQLITE_READONLY:
+        return TexteNumerote(980);
+    case SQLITE_FULL:
+        return TexteNumerote(781);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return TexteNumerote(981);
+    default:
+        return TexteNumerote(982) + QStringLiteral(" (") + MessageSqlite(db) + QLatin1Char(')');
+    }
+}
+
 class Instruction {
 public:
     Instruction(sqlite3* db, const QString& sql) : db(db)
     {
         const QByteArray u = sql.toUtf8();
         if (sqlite3_prepare_v2(db, u.constData(), u.size(), &st, nullptr) != SQLITE_OK)
-            throw ErreurExecution(QStringLiteral("Database error: %1").arg(MessageSqlite(db)));
+            throw ErreurExecution(ErreurBase(db));
     }
     ~Instruction() { sqlite3_finalize(st); }
     void Lie(int i, const QVariant& v)
@@ -51,7 +70,7 @@ public:
             rc = sqlite3_bind_text(st, i, u.constData(), u.size(), SQLITE_TRANSIENT);
         }
         if (rc != SQLITE_OK)
-            throw ErreurExecution(QStringLiteral("Database error: %1").arg(MessageSqlite(db)));
+            throw ErreurExecution(ErreurBase(db));
     }
     bool Pas()
     {
@@ -60,7 +79,7 @@ public:
             return true;
         if (rc == SQLITE_DONE)
             return false;
-        throw ErreurExecution(QStringLiteral("Database error: %1").arg(MessageSqlite(db)));
+        throw ErreurExecution(ErreurBase(db));
     }
     QVariant Colonne(int i) const
     {

@@ -106,7 +106,7 @@ TEST_P(ToucheAideTornavel, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDeLaF
     ASSERT_EQ(Etat.LangueTravail, QString::fromUtf8(langue.nom));
     const QString fichier = dossier->Fichier(QString::fromLatin1(langue.fichier));
 
-    EXPECT_EQ(F1(principale, fichier), "etude.html#fenetre");
+    EXPECT_EQ(F1(principale, fichier), "etude-fenetre.html");
 
     // The study windows, each as its command opens it; from the main window's toolbar,
     // the study in front.
@@ -114,13 +114,13 @@ TEST_P(ToucheAideTornavel, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDeLaF
         const char* choix;
         const char* page;
     } etudes[] = {
-        {"Angulaire", "came_disque.html#oscillant"},
-        {"Lineaire", "came_disque.html#poussoir"},
-        {"Cylindrique", "came_cylindrique.html#poussoir"},
-        {"Oscillation", "came_cylindrique.html#oscillant"},
+        {"Angulaire", "came_disque-oscillant.html"},
+        {"Lineaire", "came_disque-poussoir.html"},
+        {"Cylindrique", "came_cylindrique-poussoir.html"},
+        {"Oscillation", "came_cylindrique-oscillant.html"},
         {"ConjuguesOscillation", "conjuguees.html"},
-        {"GlobiqueIndexeur", "globiques.html#indexeur"},
-        {"GlobiqueOscillateur", "globiques.html#oscillateur"},
+        {"GlobiqueIndexeur", "globiques-indexeur.html"},
+        {"GlobiqueOscillateur", "globiques-oscillateur.html"},
         {"CylindriqueIndexeur", "tambour.html"},
     };
     for (const auto& e : etudes) {
@@ -137,13 +137,13 @@ TEST_P(ToucheAideTornavel, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDeLaF
         std::function<void()> ouvre;
         const char* page;
     } lois[] = {
-        {[] { Services.ChoixQuelLoi(QStringLiteral("Cycloide")); }, "lois.html#fenetre"},
-        {[] { Services.ChoixQuelLoiSpe(QStringLiteral("AvanceRapide")); }, "lois_particulieres.html#spe"},
-        {[] { Services.ChoixQuelLoiSpe(QStringLiteral("Liquides")); }, "lois_particulieres.html#liq"},
+        {[] { Services.ChoixQuelLoi(QStringLiteral("Cycloide")); }, "lois-fenetre.html"},
+        {[] { Services.ChoixQuelLoiSpe(QStringLiteral("AvanceRapide")); }, "lois_particulieres-spe.html"},
+        {[] { Services.ChoixQuelLoiSpe(QStringLiteral("Liquides")); }, "lois_particulieres-liq.html"},
         // The sine-harmonic laws open in the standard law window, with the page of theirs.
-        {[] { Services.ChoixQuelLoiSpe(QStringLiteral("MSH")); }, "lois_particulieres.html#msh"},
-        {[] { Services.ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); }, "lois_particulieres.html#mshdis"},
-        {[] { Services.ChoixQuelLoiSpe(QStringLiteral("Hesser")); }, "lois_particulieres.html#hes"},
+        {[] { Services.ChoixQuelLoiSpe(QStringLiteral("MSH")); }, "lois_particulieres-msh.html"},
+        {[] { Services.ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); }, "lois_particulieres-mshdis.html"},
+        {[] { Services.ChoixQuelLoiSpe(QStringLiteral("Hesser")); }, "lois_particulieres-hes.html"},
     };
     for (const auto& l : lois) {
         SCOPED_TRACE(l.page);
@@ -182,7 +182,7 @@ TEST_P(ToucheAideTornavel, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDeLaF
                       QTest::keyClicks(champ, QStringLiteral("abc"));
                       QTest::mouseClick(hesser->Calculer, Qt::LeftButton);
                   }),
-                  "lois_particulieres.html#hes");
+                  "lois_particulieres-hes.html");
         std::string vue = "(not shown)";
         Modale([] { Services.AfficheInerties(); },
                [&](QDialog* d) {
@@ -210,7 +210,7 @@ TEST_P(ToucheAideTornavel, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDeLaF
     EXPECT_EQ(F1(resultat, fichier), "resultats.html");
     std::string page;
     Modale([] { Services.AfficheSeleSauv(); }, [&](QDialog* d) { page = F1(d, fichier); });
-    EXPECT_EQ(page, "resultats.html#impression");
+    EXPECT_EQ(page, "resultats-enregistrer.html");
     FermeFenetres();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -219,11 +219,11 @@ TEST_P(ToucheAideTornavel, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDeLaF
         std::function<void()> ouvre;
         const char* page;
     } modales[] = {
-        {[] { Services.AfficheCameType(); }, "etude.html#type"},
-        {[] { Services.AfficheQuelLoi(true); }, "lois.html#choix"},
-        {[] { Services.AfficheQuelLoiSpe(); }, "lois_particulieres.html#choix"},
+        {[] { Services.AfficheCameType(); }, "etude-type.html"},
+        {[] { Services.AfficheQuelLoi(true); }, "lois-choix.html"},
+        {[] { Services.AfficheQuelLoiSpe(); }, "lois_particulieres-choix.html"},
         {[] { Services.AfficheInerties(); }, "inerties.html"},
-        {[principale] { principale->FichierPropos_Click(); }, "langues.html#propos"},
+        {[principale] { principale->FichierPropos_Click(); }, "langues-propos.html"},
     };
     for (const auto& m : modales) {
         SCOPED_TRACE(m.page);
@@ -241,7 +241,7 @@ TEST_P(ToucheAideTornavel, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDeLaF
         if (w->isVisible() && w->objectName() == QLatin1String("Persona"))
             persona = w;
     ASSERT_NE(persona, nullptr);
-    EXPECT_EQ(F1(persona, fichier), "langues.html#persona");
+    EXPECT_EQ(F1(persona, fichier), "langues-persona.html");
     FermeFenetres();
 
     CamesConjugueesIndexeur* indexeur = CamesConjugueesIndexeur::Instance();
@@ -281,13 +281,13 @@ TEST_P(ToucheAideZezarododod, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDe
         const char* page;
     } mecanismes[] = {
         {"Indexeur", "indexeur.html"},
-        {"BielPist", "mecanismes.html#bielpist"},
-        {"Glissiere", "mecanismes.html#glissiere"},
-        {"Etaulim", "mecanismes.html#etaulim"},
-        {"Excentr", "mecanismes.html#excentr"},
-        {"Croixmal", "mecanismes.html#croixmal"},
-        {"ManBiMan", "mecanismes.html#manbiman"},
-        {"Bielcre", "mecanismes.html#bielcre"},
+        {"BielPist", "mecanismes-bielpist.html"},
+        {"Glissiere", "mecanismes-glissiere.html"},
+        {"Etaulim", "mecanismes-etaulim.html"},
+        {"Excentr", "mecanismes-excentr.html"},
+        {"Croixmal", "mecanismes-croixmal.html"},
+        {"ManBiMan", "mecanismes-manbiman.html"},
+        {"Bielcre", "mecanismes-bielcre.html"},
     };
     ASSERT_EQ(ServicesGene.Ouvertures.size(), std::size(mecanismes));
     for (const auto& m : mecanismes) {
@@ -306,13 +306,13 @@ TEST_P(ToucheAideZezarododod, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDe
     AfficheQuelGene();
     QApplication::processEvents();
     ASSERT_NE(FenetreQuelGene(), nullptr);
-    EXPECT_EQ(F1(FenetreQuelGene(), fichier), "zezarododod.html#choix");
+    EXPECT_EQ(F1(FenetreQuelGene(), fichier), "zezarododod-choix.html");
     FermeZezarododod();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     std::string vue = "(not shown)";
     Modale([principale] { principale->FichierPropos_Click(); }, [&](QDialog* d) { vue = F1(d, fichier); });
-    EXPECT_EQ(vue, "langues.html#propos");
+    EXPECT_EQ(vue, "langues-propos.html");
 
     principale->FichierLanguesModification_Click();
     QApplication::processEvents();
@@ -321,7 +321,7 @@ TEST_P(ToucheAideZezarododod, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDe
         if (w->isVisible() && w->objectName() == QLatin1String("Persona"))
             persona = w;
     ASSERT_NE(persona, nullptr);
-    EXPECT_EQ(F1(persona, fichier), "langues.html#persona");
+    EXPECT_EQ(F1(persona, fichier), "langues-persona.html");
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, ToucheAideZezarododod, ::testing::ValuesIn(Langues));

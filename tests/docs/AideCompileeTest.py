@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The compiled help files read as the help viewer reads them (xchm, through its library
 chmlib): the contents in the code page of the file's language, every page of the contents
-found and taken for HTML, and its text, once rendered, free of markup.
+found and taken for HTML, and its text, once rendered, free of markup; F1 opens, for every
+window, a page whose first heading is the window's own.
 
     AideCompileeTest.py <program folder> <sources>"""
 import ctypes
@@ -119,29 +120,80 @@ def sommaire_source(langue):
     return s.entrees
 
 
-class Ancres(html.parser.HTMLParser):
-    """The places the viewer's HTML view can scroll to: it knows only <a name="...">."""
+# Every window with a page, the page F1 asks the viewer for (ToucheAideTest checks that F1
+# asks for it), and the heading the user must see first there, in English, French, Spanish.
+# The viewer, opened at "page.html#section", lands a screen or more away from the section
+# once its contents panel narrows the page: F1 opens pages, and each opens at its top.
+FENETRES = [
+    ("MdiCamA", "etude-fenetre.html", "The main window: Cam and mechanism design", "La fenêtre principale : Conception de cames et mécanismes", "La ventana principal: Diseño de levas y mecanismos"),
+    ("CameType", "etude-type.html", "Choosing the cam type: Cam type", "Choisir le type de came : Type de came", "Elegir el tipo de leva: Tipo de leva"),
+    ("Propos", "langues-propos.html", "About", "À propos", "Acerca de"),
+    ("Persona", "langues-persona.html", "The text editor: Language texts", "L'éditeur de textes : Traduction des textes", "El editor de textos: Traducción de textos"),
+    ("FenetreDonnees", "came_disque.html", "Disc cams: the data windows", "Cames plates : les fenêtres de données", "Levas de disco: las ventanas de datos"),
+    ("DatoCama", "came_disque-oscillant.html", "Disc cam, oscillating roller follower", "Came disque, galet oscillant", "Leva de disco, seguidor oscilante de rodillo"),
+    ("DoProfil", "came_disque-poussoir.html", "Disc cam, translating roller follower", "Came disque, galet en translation", "Leva de disco, seguidor de rodillo de traslación"),
+    ("DoCyl", "came_cylindrique-poussoir.html", "Cylindrical cam, translating follower", "Came cylindrique, suiveur en translation", "Leva cilíndrica, seguidor de traslación"),
+    ("DoCylOsc", "came_cylindrique-oscillant.html", "Cylindrical cam, oscillating follower", "Came cylindrique, suiveur oscillant", "Leva cilíndrica, seguidor oscilante"),
+    ("CamesConjugeesOscillation", "conjuguees.html", "Conjugate cams, oscillating arm", "Cames conjuguées, bras oscillant", "Levas conjugadas, brazo oscilante"),
+    ("Resultat", "resultats.html", "The results window: Results", "La fenêtre des résultats : Résultats", "La ventana de resultados: Resultados"),
+    ("SeleSauv", "resultats-enregistrer.html", "Saving: File > Save...", "Enregistrer : Fichier > Enregistrer...", "Guardar: Archivo > Guardar..."),
+    ("LoiMouv", "lois-fenetre.html", "The law window", "La fenêtre de loi", "La ventana de ley"),
+    ("LoiMouv.MSH", "lois_particulieres-msh.html", "MSH law, MSHC 20 law, MSHC 33 law, MSHC 50 law", "Loi MSH, Loi MSHC 20, Loi MSHC 33, Loi MSHC 50", "Ley MSH, Ley MSHC 20, Ley MSHC 33, Ley MSHC 50"),
+    ("QuelLoi", "lois-choix.html", "Choosing a law: Choose a law", "Choisir une loi : Choix de la loi", "Elegir una ley: Elección de la ley"),
+    ("QuelLoiSpe", "lois_particulieres-choix.html", "Choosing a special law: Choose a law", "Choisir une loi spéciale : Choix de la loi", "Elegir una ley especial: Elección de la ley"),
+    ("LoiHes", "lois_particulieres-hes.html", "Hesser law", "Loi de Hesser", "Ley de Hesser"),
+    ("LoiMSHDis", "lois_particulieres-mshdis.html", "Asymmetric MSH", "MSH dissymétrique", "MSH asimétrica"),
+    ("LoiSpe", "lois_particulieres-spe.html", "Fast advance, slow approach", "Avance rapide, approche lente", "Avance rápido, aproximación lenta"),
+    ("LoisLiq", "lois_particulieres-liq.html", "Liquid laws", "Lois liquides", "Leyes líquidas"),
+    ("Inerties", "inerties.html", "Inertia calculator", "Calcul d'inerties", "Cálculo de inercias"),
+    ("CylindriqueIndexeur", "tambour.html", "Drum cam indexer", "Indexeur à came cylindrique", "Indexador de leva cilíndrica"),
+    ("CamesConjugueesIndexeur", "arbres_paralleles.html", "Parallel-shaft conjugate cam indexer", "Indexeur à cames conjuguées, arbres parallèles", "Indexador de levas conjugadas, ejes paralelos"),
+    ("FenetreGlobique", "globiques.html", "Globoidal cams: Globoidal cam indexer and Globoidal cam oscillator", "Cames globiques : Indexeur à came globique et Oscillateur à came globique", "Levas globoides: Indexador de leva globoide y Oscilador de leva globoide"),
+    ("GlobiqueIndexeur", "globiques-indexeur.html", "Globoidal cam indexer", "Indexeur à came globique", "Indexador de leva globoide"),
+    ("GlobiqueOscillateur", "globiques-oscillateur.html", "Globoidal cam oscillator", "Oscillateur à came globique", "Oscilador de leva globoide"),
+    ("MdiGene", "zezarododod.html", "Zezarododod - mechanisms", "Zezarododod - mécanismes", "Zezarododod - mecanismos"),
+    ("QuelGene", "zezarododod-choix.html", "Choose a mechanism", "Choix du mécanisme", "Elección del mecanismo"),
+    ("FenetreMecanisme", "mecanismes.html", "Linkages", "Mécanismes", "Mecanismos"),
+    ("DescriptionBielPist", "mecanismes-bielpist.html", "Slider-crank", "Bielle-manivelle", "Biela-manivela"),
+    ("DescriptionGlissiere", "mecanismes-glissiere.html", "Crank with slotted guide", "Manivelle à coulisse", "Manivela con colisa"),
+    ("DescriptionEtaulim", "mecanismes-etaulim.html", "Shaper lever", "Levier d'étau-limeur", "Palanca de limadora"),
+    ("DescriptionExcentr", "mecanismes-excentr.html", "Eccentric", "Excentrique", "Excéntrica"),
+    ("DescriptionCroixmal", "mecanismes-croixmal.html", "Geneva wheel", "Croix de Malte", "Cruz de Malta"),
+    ("DescriptionManBiMan", "mecanismes-manbiman.html", "Crank-rocker", "Manivelle-balancier", "Manivela-balancín"),
+    ("DescriptionBielcre", "mecanismes-bielcre.html", "Crank, rod and rack", "Manivelle, bielle et crémaillère", "Manivela, biela y cremallera"),
+    ("Indexeur", "indexeur.html", "Indexing drive", "Entraînement d'indexage", "Accionamiento de indexación"),
+]
+
+
+class Titres(html.parser.HTMLParser):
+    """The headings of a page in reading order, as text."""
     def __init__(self):
         super().__init__()
-        self.noms = set()
+        self.titres, self.courant = [], None
 
     def handle_starttag(self, tag, attrs):
-        a = dict(attrs)
-        if tag == "a" and a.get("name"):
-            self.noms.add(a["name"])
+        if re.fullmatch(r"h[1-6]", tag):
+            self.courant = []
+
+    def handle_endtag(self, tag):
+        if re.fullmatch(r"h[1-6]", tag) and self.courant is not None:
+            self.titres.append(" ".join("".join(self.courant).split()))
+            self.courant = None
+
+    def handle_data(self, data):
+        if self.courant is not None:
+            self.courant.append(data)
 
 
 def pages_des_fenetres():
-    """The pages F1 opens (docs/help/fenetres.tsv), as the program names them in the file."""
-    pages = set()
+    """docs/help/fenetres.tsv: each window and the page of the guide it names."""
+    pages = {}
     for ligne in (SOURCES / "docs" / "help" / "fenetres.tsv").read_text(encoding="utf-8").splitlines():
         champs = ligne.split("\t")
         if ligne.startswith("#") or len(champs) < 2 or champs[1].strip() == "-":
             continue
-        page = champs[1].strip()
-        nom, _, ancre = page.partition("#")
-        pages.add((nom + "l" if nom.endswith(".htm") else nom, ancre))
-    return sorted(pages)
+        pages[champs[0].strip()] = champs[1].strip()
+    return pages
 
 
 class AideCompilee(unittest.TestCase):
@@ -161,7 +213,10 @@ class AideCompilee(unittest.TestCase):
                 sommaire = Sommaire()
                 sommaire.feed(chm.objet(nom).decode(code))
                 noms_lus = [n for n, _ in sommaire.entrees]
-                self.assertEqual(noms_lus, [n for n, _ in sommaire_source(langue)])
+                # The pages of the guide in their order, each section of a page made a page
+                # of its own after it.
+                self.assertEqual([n for n, l in sommaire.entrees if "-" not in l],
+                                 [n for n, _ in sommaire_source(langue)])
                 if langue != "en":
                     self.assertTrue(any(re.search("[éíèà]", n) for n in noms_lus), noms_lus)
 
@@ -173,7 +228,8 @@ class AideCompilee(unittest.TestCase):
             sommaire = Sommaire()
             sommaire.feed(chm.objet(systeme[0].rstrip(b"\0").decode(code)).decode(code))
             pages = [systeme[2].rstrip(b"\0").decode(code)] + [l for _, l in sommaire.entrees]
-            self.assertEqual(len(pages), len(sommaire_source(langue)) + 1)
+            self.assertGreater(len(pages), len(sommaire_source(langue)) + 1)
+            self.assertLessEqual({l[:-4] + ".html" for _, l in sommaire_source(langue)}, set(pages))
             for page in pages:
                 with self.subTest(langue=langue, page=page):
                     self.assertEqual(type_vu(page), "text/html")
@@ -197,20 +253,37 @@ class AideCompilee(unittest.TestCase):
                         if not re.search(r"\.(png|css)$", cible):
                             self.assertEqual(type_vu(cible), "text/html", f"link to {lien}")
 
-    def test_chaque_page_ouverte_par_F1_a_son_ancre_pour_le_visionneur(self):
-        pages = pages_des_fenetres()
-        self.assertIn(("lois_particulieres.html", "msh"), pages)
+    def test_F1_ouvre_une_page_dont_le_premier_titre_est_celui_de_la_fenetre(self):
+        self.assertEqual({f for f, *_ in FENETRES}, set(pages_des_fenetres()))
         for langue in FICHIERS:
             chm = self.ouvre(langue)
-            for page, ancre in pages:
-                if not ancre:
-                    continue
-                with self.subTest(langue=langue, page=page, ancre=ancre):
+            for fenetre, page, *titres in FENETRES:
+                titre = dict(zip(("en", "fr", "es"), titres))[langue]
+                with self.subTest(langue=langue, fenetre=fenetre, page=page):
+                    self.assertNotIn("#", page)
                     octets = chm.objet(page)
                     self.assertIsNotNone(octets, "not in the file")
-                    ancres = Ancres()
-                    ancres.feed(octets.decode("utf-8"))
-                    self.assertIn(ancre, ancres.noms)
+                    self.assertEqual(type_vu(page), "text/html")
+                    titres_lus = Titres()
+                    titres_lus.feed(octets.decode("utf-8"))
+                    self.assertTrue(titres_lus.titres)
+                    self.assertEqual(titres_lus.titres[0], titre)
+                    rendu = Rendu()
+                    rendu.feed(octets.decode("utf-8"))
+                    self.assertTrue(" ".join("".join(rendu.texte).split()).startswith(titre))
+
+    def test_sommaire_sans_reference_de_caractere(self):
+        # The viewer drops "&#x27;" in the contents: "Calcul d'inerties" read "Calcul dinerties".
+        for langue in FICHIERS:
+            with self.subTest(langue=langue):
+                chm = self.ouvre(langue)
+                systeme = chm.systeme()
+                code = CODES_PAGES[struct.unpack_from("<I", systeme[4])[0] & 0x3FF]
+                brut = chm.objet(systeme[0].rstrip(b"\0").decode(code)).decode(code)
+                self.assertNotRegex(brut, r"&#?\w+;")
+                if langue == "fr":
+                    self.assertIn('value="Calcul d\'inerties"', brut)
+                    self.assertIn('value="Entraînement d\'indexage"', brut)
 
 
 if __name__ == "__main__":

@@ -18,10 +18,12 @@ class VerifieAide(unittest.TestCase):
         shutil.copytree(SOURCES / "docs", self.racine / "docs")
         (self.racine / "data").mkdir()
         shutil.copy(SOURCES / "data" / "Idiomas.tsv", self.racine / "data" / "Idiomas.tsv")
-        for h in SOURCES.rglob("*.h"):
+        # The window headers, and the sources the checker reads the windows' ranges,
+        # captions and menu states from.
+        dossiers = [d for d in SOURCES.iterdir() if d.is_dir() and not d.name.startswith((".", "build"))
+                    and d.name not in ("tests", "bench", "docs")]
+        for h in [f for d in dossiers for motif in ("*.h", "*.cpp") for f in d.rglob(motif)]:
             rel = h.relative_to(SOURCES)
-            if rel.parts[0] in ("tests", "bench", "docs") or rel.parts[0].startswith("build"):
-                continue
             (self.racine / rel).parent.mkdir(parents=True, exist_ok=True)
             shutil.copy(h, self.racine / rel)
 
@@ -91,6 +93,68 @@ class VerifieAide(unittest.TestCase):
         self.ajoute_a_la_page("en", "etude.htm", "<p>File &gt; Printer setup and Inertia &gt; Print, Next &gt;&gt;.</p>")
         code, sortie = self.verifie()
         self.assertEqual(code, 0, sortie)
+
+    def remplace(self, langue, page, ancien, nouveau):
+        chemin = self.racine / "docs" / "help" / langue / page
+        texte = chemin.read_text(encoding="utf-8")
+        self.assertIn(ancien, texte)
+        chemin.write_text(texte.replace(ancien, nouveau, 1), encoding="utf-8")
+
+    def test_enonces_qui_contredisent_la_fenetre(self):
+        # Each statement the guides once made, against the window's range table, captions
+        # or menu state.
+        cas = [
+            ("en", "unites.htm", "<td>0.01 to 10,000 mm</td>", "<td>greater than 0, up to 10,000 mm</td>",
+             "“lengths: arms, diameters, distances, radii”: “greater than 0, up to 10,000 mm” does not give the lower bound 0.01"),
+            ("es", "unites.htm", "<td>de 0.01 a 10 000 rpm</td>", "<td>mayores que 0, hasta 10 000 rpm</td>",
+             "“velocidades”: “mayores que 0, hasta 10 000 rpm” does not give the lower bound 0.01"),
+            ("fr", "inerties.htm", "0.01 mm ou plus, d plus petit", "supérieurs à 0, d plus petit",
+             "fr/inerties.htm: “D, d, H, R, Nombre de côtés”"),
+            ("en", "resultats.htm", "A roller radius below 0.5 mm", "A zero roller radius",
+             "en/resultats.htm#recalcul: does not give the lower bound 0.5 (LongueurNonNulle)"),
+            ("es", "tambour.htm", "<b>Volver</b> cierra", "<b>&lt;&lt; Volver</b> cierra",
+             "es/tambour.htm: “<< Volver”: the window's button reads “Volver”"),
+            ("en", "resultats.htm", "<b>&lt;&lt; Back</b> goes back", "<b>Back</b> goes back",
+             "en/resultats.htm: “Back”: the window's button reads “<< Back”"),
+            ("fr", "indexeur.htm", ", Inertie propre de la sortie ajoutée à celle de la charge\u00a0: 0.01 kg·m²", "",
+             "fr/indexeur.htm: does not quote “Inertie propre de la sortie ajoutée"),
+            ("en", "zezarododod.htm", "<td>greyed while a mechanism is open:", "<td>prints the open mechanism; otherwise:",
+             "en/zezarododod.htm: “File > Print...” is greyed while a mechanism is open"),
+            ("es", "index.htm", ">Dónde van los archivos</a>", ">Dónde van los ficheros</a>",
+             "es/index.htm: the link “Dónde van los ficheros” names the page “Dónde van los archivos”"),
+        ]
+        for langue, page, ancien, nouveau, faute in cas:
+            with self.subTest(page=page, langue=langue, faute=faute):
+                self.tearDown()
+                self.setUp()
+                self.remplace(langue, page, ancien.replace("\\u00a0", "\u00a0"), nouveau)
+                code, sortie = self.verifie()
+                self.assertEqual(code, 1)
+                self.assertIn(faute, sortie)
+
+    def test_plage_lue_dans_la_table_des_plages(self):
+        # The bound comes from the range table: a window that takes 0.02 mm makes the
+        # page's 0.01 wrong.
+        chemin = self.racine / "state" / "Plages.cpp"
+        chemin.write_text(chemin.read_text(encoding="utf-8").replace(
+            "constexpr double LongueurMini = 0.01;", "constexpr double LongueurMini = 0.02;"), encoding="utf-8")
+        code, sortie = self.verifie()
+        self.assertEqual(code, 1)
+        self.assertIn("does not give the lower bound 0.02", sortie)
+
+    def test_fenetre_hors_menu_absente_du_sommaire(self):
+        self.remplace("fr", "sommaire.hhc", "</UL>",
+                      '<LI><OBJECT type="text/sitemap"><param name="Name" value="Arbres parallèles">'
+                      '<param name="Local" value="arbres_paralleles.htm"></OBJECT>\n</UL>')
+        code, sortie = self.verifie()
+        self.assertEqual(code, 1)
+        self.assertIn("fr/arbres_paralleles.htm: no command opens its window, yet the contents or the index offer it", sortie)
+
+    def test_section_de_F1_qui_n_est_pas_une_section(self):
+        self.remplace("en", "langues.htm", '<h2 id="propos">', "<h2>")
+        code, sortie = self.verifie()
+        self.assertEqual(code, 1)
+        self.assertIn('the page langues.htm#propos of Propos has no section <h2 id="propos"> in en', sortie)
 
     def test_langue_a_qui_manque_une_page(self):
         dossier = self.racine / "docs" / "help" / "es"

@@ -22,6 +22,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -591,6 +594,69 @@ TEST(EnregistrePersona, RemplitLeService)
     EnregistrePersona();
     EXPECT_TRUE(static_cast<bool>(Services.AffichePersona));
     EXPECT_EQ(Services.FermeturesFenetres.size(), fermetures + 1);
+}
+
+// Choosing a language brings "Delete language" in its kept place: nothing else moves.
+TEST_F(EditeurLangues, ChoisirUneLangueNeDeplaceAucunBouton)
+{
+    NommeLangue(QStringLiteral("Deutsch"));
+    fenetre.reset();
+    fenetre = std::make_unique<Persona>();
+    MontreActive(fenetre.get());
+    ASSERT_FALSE(fenetre->SupprimeLangue->isVisible());
+    const QList<QWidget*> controles = {fenetre->Sauver, fenetre->Retour, fenetre->Label7, fenetre->HScroll1,
+                                       fenetre->Text3, fenetre->Text4, fenetre->List2};
+    const auto places = [&] {
+        QList<QRect> r;
+        for (QWidget* w : controles)
+            r << QRect(w->mapTo(fenetre.get(), QPoint(0, 0)), w->size());
+        return r;
+    };
+    const QList<QRect> avant = places();
+    const QSize taille = fenetre->size();
+    CliqueElement(fenetre->List2, QStringLiteral("Deutsch"));
+    QApplication::processEvents();
+    ASSERT_TRUE(fenetre->SupprimeLangue->isVisible());
+    EXPECT_EQ(places(), avant);
+    EXPECT_EQ(fenetre->size(), taille);
+    // Choosing a built-in language hides it again, in place.
+    CliqueElement(fenetre->List2, QStringLiteral("English"));
+    QApplication::processEvents();
+    EXPECT_FALSE(fenetre->SupprimeLangue->isVisible());
+    EXPECT_EQ(places(), avant);
+}
+
+// A translation of 200 characters typed in the field reads whole as it is typed: it wraps
+// on the field's width, its start stays in view, nothing scrolls sideways.
+TEST_F(EditeurLangues, UneLongueTraductionSeLitEntiereEnLaTapant)
+{
+    base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Longueur\" = 0 WHERE \"Numero\" = 1"));
+    base->OuvreTable(QStringLiteral("Idiomas"))->Relit();
+    MontreActive(fenetre.get());
+    Clique(fenetre->Text3);
+    Tape(QStringLiteral("Deutsch"));
+    DialoguesScriptes::AjouteReponse(Reponse::Oui);
+    Entree();
+    ASSERT_EQ(Focus(), fenetre->Text4);
+    const int hauteur = fenetre->Text4->height();
+    QString texte;
+    for (int i = 0; texte.size() < 200; ++i)
+        texte += QStringLiteral("Wort%1 ").arg(i);
+    texte = texte.left(200);
+    Tape(texte);
+    EXPECT_EQ(fenetre->Text4->text(), texte);
+    EXPECT_EQ(fenetre->Text4->height(), hauteur);
+    // The first and the last characters typed are both in view.
+    QTextCursor debut = fenetre->Text4->textCursor();
+    debut.setPosition(0);
+    const QRect vue = fenetre->Text4->viewport()->rect();
+    EXPECT_TRUE(vue.contains(fenetre->Text4->cursorRect(debut))) << "the start scrolled away";
+    EXPECT_TRUE(vue.contains(fenetre->Text4->cursorRect())) << "the end is out of view";
+    EXPECT_GT(fenetre->Text4->cursorRect().top(), fenetre->Text4->cursorRect(debut).top()) << "a long text wraps";
+    EXPECT_EQ(fenetre->Text4->horizontalScrollBar()->maximum(), 0);
+    Entree();
+    Entree();
+    EXPECT_EQ(TexteEnBase(base, QStringLiteral("Deutsch"), 1).toString(), texte);
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 namespace {
 
 // The highest text number the programs use.
-constexpr int DernierTexte = 827;
+// Texts 1 to 827 follow one another; later ones come in blocks, with gaps between them.
+constexpr int DernierTexteContinu = 827;
+constexpr int DernierTexte = 989;
 const QStringList Langues = {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")};
 
 struct Ligne {
@@ -63,8 +65,7 @@ TEST_F(TextesDonnees, ColonnesIntegrees)
 
 TEST_F(TextesDonnees, ChaqueNumeroUneFoisSansTrou)
 {
-    EXPECT_EQ(lignes.size(), static_cast<size_t>(DernierTexte));
-    for (int n = 1; n <= DernierTexte; ++n)
+    for (int n = 1; n <= DernierTexteContinu; ++n)
         EXPECT_EQ(lignes.count(n), 1u) << "number " << n << " missing";
     EXPECT_EQ(lignes.begin()->first, 1);
     EXPECT_EQ(lignes.rbegin()->first, DernierTexte);
