@@ -13,6 +13,7 @@
 #include "localisation/Textes.h"
 #include "platform/Dialogues.h"
 #include "results/FichiersCame.h"
+#include "results/SeleSauv.h"
 #include "results/Resultat.h"
 #include "state/CalculCame.h"
 #include "state/Etat.h"
