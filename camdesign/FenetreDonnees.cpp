@@ -701,8 +701,6 @@ void FenetreDonnees::Calculer_Click()
         return;
     }
     GardeCalculCame();
-    if (const std::optional<QString> avertissement = AvertissementTourOuvert(Etat.TypeCame))
-        MsgBox(*avertissement, Icone::Exclamation);
     Etat.DonneesASauver = true;
     Etat.EtudeEnregistree = false;
     Etat.ResultatsPrets = true;

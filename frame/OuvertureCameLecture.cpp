@@ -55,6 +55,10 @@ const Disposition* DispositionDe(const QString& typeCame)
     return nullptr;
 }
 
+// Two ends written by the save dialog are the same number; a hand edit that differs by
+// less than a field shows is taken as the same end.
+constexpr double EcartJonctionAdmis = 0.001;
+
 QString Ligne(int numero) { return Texte(685) + QStringLiteral(" %1: ").arg(numero); }
 
 // Whole-number lines (segment count, points per degree); false when out of 16 bits.
@@ -263,9 +267,29 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
             motif = Ligne(debut + 5) + segment + loi;
             return false;
         }
-        // The points of the calculation are counted as it counts them, on the running sum.
+        // Each segment starts where the one before ended: the follower cannot jump in no time.
+        if (k > 1) {
+            const SegmentLoi& avant = donnees.Segments[static_cast<size_t>(k) - 1];
+            const double fin = d->angles ? avant.AngleFin : avant.PositionFin;
+            const double ecart = v1 - fin;
+            if (!(std::fabs(ecart) < EcartJonctionAdmis)) {
+                const QString unite = d->angles ? QStringLiteral("°") : QStringLiteral(" mm");
+                motif = Ligne(debut + 2) + segment
+                        + Texte(850).arg(TexteNombre(v1) + unite, QString::number(k - 1), TexteNombre(fin) + unite,
+                                         TexteNombre(std::fabs(ecart)) + unite);
+                return false;
+            }
+        }
+        // The points of the calculation are counted as it counts them, on the running sum;
+        // a segment whose rotation gives no whole point there is not a segment.
+        const double avantPoints = totalPoints;
         cumul += s.Duree * donnees.PointsParDegre;
         totalPoints = std::nearbyint(cumul);
+        if (!(totalPoints - avantPoints >= 1)) {
+            motif = Ligne(debut + 4) + segment
+                    + Texte(851).arg(TexteNombre(s.Duree), QString::number(donnees.PointsParDegre));
+            return false;
+        }
         if (!(totalPoints <= 32767)) {
             motif = Ligne(debut + 4) + segment
                     + Texte(693).arg(donnees.PointsParDegre);

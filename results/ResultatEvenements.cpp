@@ -173,6 +173,7 @@ void Resultat::Recalcul_Click()
     }
     // Everything a calculation rewrites comes back as it was when the new values fail.
     const EtatProgramme avant = Etat;
+    const int contreDepouilleAvant = PointsContreDepouille();
     const double masse = Etat.MasseExterieure, forceX = Etat.ForceExterieureX, forceY = Etat.ForceExterieureY,
                  vitesse = Etat.VitesseCame, galet = Etat.RayonGalet, inertie = Etat.InertieO1,
                  couple = Etat.CoupleO1;
@@ -217,7 +218,11 @@ void Resultat::Recalcul_Click()
         throw;
     }
     dansRecalcul = false;
-    if (Etat.Erreur) {
+    // A profile the new values make that the roller cannot follow is no better than a
+    // failed check: its message has been shown, and the values the window showed come
+    // back. A study shown with such points already (accepted in its data window) keeps
+    // the word alone.
+    if (Etat.Erreur || (PointsContreDepouille() > 0 && contreDepouilleAvant == 0)) {
         MsgBox(Texte(75) + QLatin1Char('\n') + Texte(509) + QLatin1Char('\n'), Icone::Information);
         Etat = avant;
         Etat.Erreur = false;

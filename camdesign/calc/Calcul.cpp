@@ -329,38 +329,94 @@ constexpr double CosinusBlocage = 1e-3;
 struct Blocages {
     // Cam angle and pressure angle of each point that jams.
     std::vector<std::pair<double, double>> points;
-    void Controle(double cosPression, double force, double angleCame)
+    // Cam angle, force (N) and roller (1 G1, 2 G2) of each point where the roller that
+    // carries the load would have to pull it onto its cam.
+    struct Traction {
+        double angleCame, force;
+        int galet;
+    };
+    std::vector<Traction> tractions;
+    // The point before, for the roller `cle` names: a pressure angle that passes a right
+    // angle between two points jams as surely as one that stops on it.
+    double cosAvant = std::nan(""), angleAvant = 0;
+    int cleAvant = -1;
+    // A conjugate pair's point before: both rollers' cosines and the roller that carried.
+    struct PaireAvant {
+        double cosGalet[3] = {0, 0, 0};
+        int porteur = 1;
+        double angleCame = 0;
+    } paire;
+    void Controle(double cosPression, double force, double angleCame, int cle = 0)
     {
+        if (cle == cleAvant && Passe(cosAvant, cosPression)) [[unlikely]]
+            NotePassage(angleAvant, angleCame);
+        cosAvant = cosPression;
+        angleAvant = angleCame;
+        cleAvant = cle;
         if (std::fabs(cosPression) >= CosinusBlocage && std::isfinite(force)) [[likely]]
             return;
         Note(cosPression, angleCame);
+    }
+    // The cosine changes sign between two points, through zero: values of opposite signs
+    // near a right angle (a half turn of the fold alone gives opposite values far from it).
+    static bool Passe(double avant, double apres)
+    {
+        return ((avant < 0 && apres > 0) || (avant > 0 && apres < 0)) && std::fabs(avant) + std::fabs(apres) < 1;
     }
     void Note(double cosPression, double angleCame)
     {
         points.emplace_back(angleCame, std::acos(std::min(1.0, std::fabs(cosPression))) * 180 / Etat.Pi);
     }
+    // A right angle between two points: named halfway.
+    void NotePassage(double angleAvant, double angleApres) { points.emplace_back((angleAvant + angleApres) / 2, 90.0); }
+    void NoteTraction(double angleCame, double force, int galet) { tractions.push_back({angleCame, force, galet}); }
 };
 Blocages blocages;
 
+QString LigneAngleCame(double angleCame)
+{
+    return Texte(815) + QStringLiteral(" ") + Format(angleCame, QStringLiteral("0.0")) + QStringLiteral(" ") + Texte(173)
+           + QStringLiteral(" : ");
+}
+
+QString AutresPoints(int nombre)
+{
+    return nombre > PointsNommes ? QStringLiteral("… ") + Texte(729) + QStringLiteral(" ")
+                                       + QString::number(nombre - PointsNommes) + FinLigne
+                                 : QString();
+}
+
 // The points nearest a right angle are named first: a finer step puts many points just
-// under 90 degrees ahead of the worst ones.
+// under 90 degrees ahead of the worst ones. Then the points where a roller would pull,
+// the largest pull first.
 bool DitBlocages()
 {
     Blocages vus = std::exchange(blocages, Blocages{});
-    if (vus.points.empty())
+    if (vus.points.empty() && vus.tractions.empty())
         return false;
-    std::stable_sort(vus.points.begin(), vus.points.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
-    const int nombre = static_cast<int>(vus.points.size());
-    QString liste;
-    for (int i = 0; i < std::min(nombre, PointsNommes); ++i)
-        liste += Texte(815) + QStringLiteral(" ") + Format(vus.points[i].first, QStringLiteral("0.0")) + QStringLiteral(" ")
-                 + Texte(173) + QStringLiteral(" : ") + Texte(135) + QStringLiteral(" ")
-                 + Format(vus.points[i].second, QStringLiteral("0.00")) + QStringLiteral(" ") + Texte(173) + FinLigne;
-    if (nombre > PointsNommes)
-        liste += QStringLiteral("… ") + Texte(729) + QStringLiteral(" ") + QString::number(nombre - PointsNommes)
-                 + FinLigne;
-    Signale({Texte(825) + FinLigne + FinLigne + liste + FinLigne + Texte(826), Icone::Critique});
+    QString texte;
+    if (!vus.points.empty()) {
+        std::stable_sort(vus.points.begin(), vus.points.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        const int nombre = static_cast<int>(vus.points.size());
+        texte += Texte(825) + FinLigne + FinLigne;
+        for (int i = 0; i < std::min(nombre, PointsNommes); ++i)
+            texte += LigneAngleCame(vus.points[i].first) + Texte(135) + QStringLiteral(" ")
+                     + Format(vus.points[i].second, QStringLiteral("0.00")) + QStringLiteral(" ") + Texte(173) + FinLigne;
+        texte += AutresPoints(nombre) + FinLigne;
+    }
+    if (!vus.tractions.empty()) {
+        std::stable_sort(vus.tractions.begin(), vus.tractions.end(),
+                         [](const auto& a, const auto& b) { return a.force < b.force; });
+        const int nombre = static_cast<int>(vus.tractions.size());
+        texte += Texte(852).arg(nombre) + FinLigne + FinLigne;
+        for (int i = 0; i < std::min(nombre, PointsNommes); ++i)
+            texte += LigneAngleCame(vus.tractions[i].angleCame) + Texte(136) + QStringLiteral(" G")
+                     + QString::number(vus.tractions[i].galet) + QStringLiteral(" ")
+                     + Format(vus.tractions[i].force, QStringLiteral("0.00")) + QStringLiteral(" N") + FinLigne;
+        texte += AutresPoints(nombre) + FinLigne;
+    }
+    Signale({texte + Texte(826), Icone::Critique});
     return true;
 }
 
@@ -565,26 +621,37 @@ std::optional<QString> AvertissementTourOuvert(const QString& typeCame)
     const int nb = Etat.NbSegments;
     if (nb < 1 || Etat.Segments.size() < static_cast<size_t>(nb) + 1)
         return std::nullopt;
-    const SegmentLoi& premier = Etat.Segments[1];
-    const SegmentLoi& dernier = Etat.Segments[static_cast<size_t>(nb)];
-    double somme = 0;
-    for (int k = 1; k <= nb; ++k)
-        somme += Etat.Segments[static_cast<size_t>(k)].Duree;
+    const bool angles = typeCame == QLatin1String("Angulaire") || typeCame == QLatin1String("Oscillation")
+                        || typeCame == QLatin1String("ConjuguesOscillation");
+    double somme = 0, course = 0;
+    for (int k = 1; k <= nb; ++k) {
+        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        somme += s.Duree;
+        // Each segment goes on from where the one before ended, by its own amplitude: the
+        // motion's end is the first start plus all of them.
+        course += angles ? s.AngleFin - s.AngleDebut : s.PositionFin - s.PositionDebut;
+    }
     const double degres = 360 - somme;
     double millimetres = 0;
-    if (typeCame == QLatin1String("Angulaire") || typeCame == QLatin1String("Oscillation")) {
-        // The arm's swing from the last end back to the first start, as its roller moves.
-        const double ecart = typeCame == QLatin1String("Angulaire") ? EcartJonction(dernier.AngleFin, premier.AngleDebut)
-                                                                    : premier.AngleDebut - dernier.AngleFin;
-        millimetres = 2 * Etat.LongueurBras * std::sin(Etat.Pi * std::fabs(ecart) / 360);
+    if (angles) {
+        // The arm's swing from the motion's end back to its start, as its roller moves.
+        const double bras =
+            typeCame == QLatin1String("ConjuguesOscillation") ? Etat.LongueurBrasGuide : Etat.LongueurBras;
+        millimetres = 2 * bras * std::sin(Etat.Pi * std::fabs(course) / 360);
     } else {
-        millimetres = std::fabs(premier.PositionDebut - dernier.PositionFin);
+        millimetres = std::fabs(course);
     }
     // A hundredth of either is below what a field shows or a machine makes.
     if (std::fabs(degres) < 0.01 && millimetres < 0.01)
         return std::nullopt;
     const auto millieme = [](double v) { return TexteNombre(std::round(v * 1000) / 1000); };
     return Texte(807).arg(millieme(somme), millieme(degres), millieme(millimetres));
+}
+
+void SignaleTourOuvert(const QString& typeCame)
+{
+    if (const std::optional<QString> avertissement = AvertissementTourOuvert(typeCame))
+        Signale({*avertissement, Icone::Exclamation});
 }
 
 DureesEnPoints::DureesEnPoints()
@@ -1089,17 +1156,16 @@ namespace {
 // Arc length on the cylinder surface between two points (mm).
 double PasDeveloppe() { return (Etat.Pi / 180) * (Etat.DiametreCylindre / 2) / Etat.PointsParDegre; }
 
-// Angle of the groove to the circumferential direction at point i, from the centred
-// difference about it.
-double PenteRainure(int i, double ecart)
+// Angle of the groove to the circumferential direction at point i, from the motion's
+// derivative: the follower's axial speed against the drum's surface speed. A chord over
+// two steps flattens a groove that turns steeply between them, and a groove a hair short of
+// square to the circumference is where the follower jams.
+double PenteRainure(int i)
 {
-    const int n = Etat.NbPoints;
-    if (n < 1)
+    const double Vt = VitessePeripherique();
+    if (!(Vt > 0))
         return 0;
-    const auto [avant, apres, pas] = VoisinsCentres(i);
-    const double pente =
-        Etat.PointsLoi[static_cast<size_t>(apres)].Position - Etat.PointsLoi[static_cast<size_t>(avant)].Position;
-    return std::atan(pente / (pas * ecart));
+    return std::atan2(Etat.PointsLoi[static_cast<size_t>(i)].Vitesse, Vt);
 }
 
 // The roller of an oscillating arm on a drum: the arm swings in the plane tangent to the
@@ -1142,7 +1208,7 @@ void ProfilCylindrique()
         // A translating follower moves along the axis: its pressure angle is the groove's
         // angle. The arm's roller also moves round the drum: the angle between the wall's
         // normal and its true path, never negative.
-        const RainureBras r = bras ? RainureOscillante(i) : RainureBras{PenteRainure(i, s), 0, 0};
+        const RainureBras r = bras ? RainureOscillante(i) : RainureBras{PenteRainure(i), 0, 0};
         const double A = r.pente;
         const double x = i * s + r.decalage;
         PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
@@ -1181,6 +1247,25 @@ void ControleBras()
     }
     if (Etat.Erreur)
         Signale({Texte(427), Icone::Critique});
+}
+
+int PointsContreDepouille()
+{
+    const int n = std::min(Etat.NbPoints, static_cast<int>(Etat.PointsProfil.size()) - 1);
+    const int pas = std::max(1, Etat.PointsParDegre);
+    const bool conjugues = Etat.TypeCame == QLatin1String("ConjuguesOscillation");
+    const double Rg = Etat.RayonGalet;
+    int nombre = 0;
+    for (int i = 0; i <= n; i += pas) {
+        const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        if (pp.RayonCourbure > 0) {
+            nombre += std::fabs(pp.RayonCourbure) < Rg;
+        } else if (pp.RayonCourbure < 0) {
+            nombre += std::fabs(pp.RayonCourbureInterieur) < Rg;
+            nombre += !conjugues && std::fabs(pp.RayonCourbureExterieur) < Rg;
+        }
+    }
+    return nombre;
 }
 
 void ControleCourbure()
@@ -1459,17 +1544,33 @@ void ForcesConjugueesSuiveur(int i)
         point.ForceGuide = point.CoupleGuide = 0;
     }
     const bool suiveur = point.ForceSuiveur != 0;
-    // The roller that carries the load must be able to move the arm.
+    // The roller that carries the load must be able to move the arm, and a cam only pushes.
     if (i == 0)
         blocages = {};
     if (L > 0 && Etat.LongueurBrasGuide > 0) {
-        const double longueur = suiveur ? Etat.LongueurBrasSuiveur : Etat.LongueurBrasGuide;
-        const double mouvement =
-            AngleMouvementBras(longueur, suiveur ? point.AngleBrasSuiveur : point.AngleBrasGuide);
         const PointProfil& profil = Etat.PointsProfil[static_cast<size_t>(i)];
-        const double A = suiveur ? profil.AnglePression : profil.AnglePressionGuide;
-        blocages.Controle(DirectionsDisque(TangenteDisque(A, mouvement), mouvement).cosPression,
-                          suiveur ? point.ForceSuiveur : point.ForceGuide, point.AngleCame);
+        const auto cosPression = [&](int galet) {
+            const bool g2 = galet == 2;
+            const double mouvement = AngleMouvementBras(g2 ? Etat.LongueurBrasSuiveur : Etat.LongueurBrasGuide,
+                                                        g2 ? point.AngleBrasSuiveur : point.AngleBrasGuide);
+            return DirectionsDisque(TangenteDisque(g2 ? profil.AnglePression : profil.AnglePressionGuide, mouvement),
+                                    mouvement)
+                .cosPression;
+        };
+        const double cosG1 = cosPression(1), cosG2 = cosPression(2);
+        const int porteur = suiveur ? 2 : 1;
+        const double force = suiveur ? point.ForceSuiveur : point.ForceGuide;
+        blocages.Controle(suiveur ? cosG2 : cosG1, force, point.AngleCame, porteur);
+        // Where G1 would pull, G2 carries; if G2 would pull as well, neither holds the arm.
+        if (force < 0)
+            blocages.NoteTraction(point.AngleCame, force, porteur);
+        // The roller that carried at the point before passes a right angle on the way to
+        // this one, though the load went over to the other roller.
+        Blocages::PaireAvant& avant = blocages.paire;
+        if (i > 0 && avant.porteur != porteur
+            && Blocages::Passe(avant.cosGalet[avant.porteur], avant.porteur == 1 ? cosG1 : cosG2))
+            blocages.NotePassage(avant.angleCame, point.AngleCame);
+        avant = {{0, cosG1, cosG2}, porteur, point.AngleCame};
     }
     point.Force = suiveur ? point.ForceSuiveur : point.ForceGuide;
     point.Couple = suiveur ? point.CoupleSuiveur : point.CoupleGuide;
@@ -1518,6 +1619,11 @@ std::vector<Avis> CalculeCameAngulaire()
     if (PrepareCame(QStringLiteral("Angulaire"), true, durees) && Reussit(CinematiqueAngulaire) && Reussit(ProfilPlan)
         && Reussit(ControleBras) && Reussit(ControleCourbure))
         ForcesAngulaire();
+    // Computed, yet not the turn of a cam: told whichever way the study came (the spans
+    // read degrees again first).
+    durees.reset();
+    if (!Etat.Erreur)
+        SignaleTourOuvert(Etat.TypeCame);
     return avis.Prend();
 }
 
@@ -1528,6 +1634,11 @@ std::vector<Avis> CalculeCameLineaire()
     if (PrepareCame(QStringLiteral("Lineaire"), false, durees) && Reussit(CinematiqueLineaire) && Reussit(ProfilPlan)
         && Reussit(ControleCourbure))
         ForcesLineaire();
+    // Computed, yet not the turn of a cam: told whichever way the study came (the spans
+    // read degrees again first).
+    durees.reset();
+    if (!Etat.Erreur)
+        SignaleTourOuvert(Etat.TypeCame);
     return avis.Prend();
 }
 
@@ -1538,6 +1649,11 @@ std::vector<Avis> CalculeCameCylindrique()
     if (PrepareCame(QStringLiteral("Cylindrique"), false, durees) && Reussit(CinematiqueCylindrique)
         && Reussit(ProfilCylindrique) && Reussit(ControleCourbure) && Reussit(ControleRainure))
         ForcesCylindrique();
+    // Computed, yet not the turn of a cam: told whichever way the study came (the spans
+    // read degrees again first).
+    durees.reset();
+    if (!Etat.Erreur)
+        SignaleTourOuvert(Etat.TypeCame);
     return avis.Prend();
 }
 
@@ -1548,6 +1664,11 @@ std::vector<Avis> CalculeCameOscillation()
     if (PrepareCame(QStringLiteral("Oscillation"), true, durees) && Reussit(CinematiqueOscillation)
         && Reussit(ProfilCylindrique) && Reussit(ControleCourbure))
         ForcesOscillation();
+    // Computed, yet not the turn of a cam: told whichever way the study came (the spans
+    // read degrees again first).
+    durees.reset();
+    if (!Etat.Erreur)
+        SignaleTourOuvert(Etat.TypeCame);
     return avis.Prend();
 }
 

@@ -28,6 +28,9 @@ bool ControleEtude(const QString& typeCame);
 // names how far they are from closing it, in degrees of cam rotation and in millimetres of
 // the roller's travel from the last end back to the first start; none when they close it.
 std::optional<QString> AvertissementTourOuvert(const QString& typeCame);
+// Tells that warning, if any. Every calculation entry (and the conjugate pair) calls it
+// once the study is computed: the window, the file and the recalculation all get it.
+void SignaleTourOuvert(const QString& typeCame);
 
 // While it lives, Segments 1..NbSegments hold their spans in points (degrees times
 // PointsParDegre, rounded to whole points) and NbPoints their sum; the degrees and times
@@ -68,7 +71,11 @@ void ProfilPlan();
 void ProfilCylindrique();
 
 void ControleBras();
+// Only informs: the study goes on.
 void ControleCourbure();
+// The lines ControleCourbure lists for the profile the state holds now: points where the
+// roller cannot follow it (0 when it can everywhere).
+int PointsContreDepouille();
 void ControleRainure();
 
 void ForcesAngulaire();

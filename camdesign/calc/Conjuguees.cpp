@@ -161,6 +161,9 @@ CalculConjugue CalculeCamesConjuguees()
 {
     ReleveAvis avis;
     CalculConjugue issue = CalculeLesDeuxCames();
+    // Computed, yet not one turn: told as for a single cam, the spans in degrees again.
+    if (issue.Reussi)
+        SignaleTourOuvert(Type);
     issue.Messages = avis.Prend();
     return issue;
 }

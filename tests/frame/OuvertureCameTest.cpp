@@ -225,6 +225,16 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
         {"spe_parametre_0.Lin", "etude.Lin", remplace(13, "MS_Spe_ 0"), Texte(416)},
         {"spe_parametre_100.Lin", "etude.Lin", remplace(13, "MS_Spe_ 100"), Texte(416)},
         {"fichier_sans_loi.Lin", "etude.Lin", remplace(13, "Fichier"), QStringLiteral(" ' Fichier ' ")},
+        // Segment 2 starts 5 mm above where segment 1 ends: the follower would jump.
+        {"segments_disjoints.Lin", "etude.Lin", remplace(16, "75."),
+         Texte(685) + QStringLiteral(" 17: ") + Texte(187) + QStringLiteral(" 2: ")
+             + Texte(850).arg(QStringLiteral("75 mm"), QStringLiteral("1"), QStringLiteral("70 mm"), QStringLiteral("5 mm"))},
+        {"angles_disjoints.Ang", "etude.Ang", [](QStringList& l) { l[24] = QStringLiteral("33."); }, Texte(850)
+             .section(QLatin1Char('%'), 0, 0)},
+        // A rotation that gives no whole point at the study's step.
+        {"rotation_infime.Lin", "etude.Lin", remplace(12, "1e-300"),
+         Texte(685) + QStringLiteral(" 13: ") + Texte(187) + QStringLiteral(" 1: ")
+             + Texte(851).arg(TexteNombre(1e-300), QStringLiteral("1"))},
         {"lignes_en_trop.Lin", "etude.Lin", [](QStringList& l) { l << QStringLiteral("12."); },
          Texte(685) + QStringLiteral(" 35: ") + Texte(690).arg(4)},
         {"points_debordants.Cyl", "etude.Cyl", remplace(12, "9000."), Texte(693).arg(4)},

@@ -733,9 +733,49 @@ TEST_F(Came, CylindriqueAnglePressionDuDernierPoint)
     const double s = (Pi / 180) * 50;
     // The harmonic rise ends with zero slope; just before, the groove still climbs.
     EXPECT_GT(Etat.PointsProfil[359].AnglePression, 0);
-    EXPECT_NEAR(Etat.PointsProfil[360].AnglePression,
-                std::atan((Etat.PointsLoi[360].Position - Etat.PointsLoi[359].Position) / s), 1e-12);
-    EXPECT_GE(Etat.PointsProfil[360].AnglePression, 0);
+    // The groove's slope is the motion's own: the follower's speed against the drum's
+    // surface speed, 0 where the rise ends (a chord back over a step would still climb).
+    const double Vt = 2 * Pi * 0.05; // m/s at 60 rpm on Ø 100 mm
+    EXPECT_NEAR(Etat.PointsProfil[360].AnglePression, std::atan(Etat.PointsLoi[360].Vitesse / Vt), 1e-12);
+    EXPECT_NEAR(Etat.PointsProfil[360].AnglePression, 0, 1e-9);
+    EXPECT_LT(Etat.PointsProfil[360].AnglePression,
+              std::atan((Etat.PointsLoi[360].Position - Etat.PointsLoi[359].Position) / s));
+    EXPECT_GE(Etat.PointsProfil[360].AnglePression, -1e-12);
+}
+
+// A rise of 606 mm over 2 degrees of a Ø 40 mm drum (cycloidal): at its middle point the
+// groove stands at atan(2 x 606 / (Pi x 40 x 2 / 360)) = 89.967 degrees to the
+// circumference, and the follower jams. A chord over the two steps about that point sees
+// only half the slope (89.934 degrees) and let it through. Half the rise is a steep but
+// workable groove.
+TEST_F(Came, CylindriqueRainurePresqueDroiteBloque)
+{
+    Etat.DiametreCylindre = 40;
+    Etat.RayonGalet = 5;
+    Etat.MasseExterieure = 1;
+    Etat.ForceExterieureY = 0;
+    Etat.AngleMontage = 0;
+    const auto rainure = [&](double course) {
+        Segments({Segment(10, 10, 179, "CYC"), Segment(10, 10 + course, 2, "CYC"),
+                  Segment(10 + course, 10 + course, 177, "CYC"), Segment(10 + course, 10, 2, "CYC")});
+        releve.Prend();
+        Dit(CalculeCameCylindrique());
+    };
+    rainure(606);
+    EXPECT_TRUE(Etat.Erreur);
+    ASSERT_TRUE(MessageMontre(825));
+    const double arc = Pi * 40 * 2 / 360;
+    EXPECT_NEAR(Etat.PointsProfil[180].AnglePression, std::atan(2 * 606 / arc), 1e-9);
+    EXPECT_NEAR(Etat.PointsProfil[180].AnglePression * 180 / Pi, 89.967, 1e-3);
+    QString dit;
+    for (const auto& m : releve.Liste())
+        dit += m.texte;
+    EXPECT_TRUE(dit.contains(QStringLiteral("<815> 180.0 <173> : <135> 89.97 <173>"))) << dit.toStdString();
+
+    rainure(300);
+    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_FALSE(MessageMontre(825));
+    EXPECT_NEAR(Etat.PointsProfil[180].AnglePression, std::atan(2 * 300 / arc), 1e-9);
 }
 
 TEST_F(Came, OscillationLongueurDuCylindre)

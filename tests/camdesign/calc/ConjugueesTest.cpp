@@ -160,9 +160,10 @@ TEST_F(Conjuguees, MecanismeVerifieALaMain)
 
 TEST_F(Conjuguees, LoiSuiveuseDecaleeEtDureesRendues)
 {
-    // The follower arm runs 5..25 degrees: it never reaches the line of centres, where its
-    // roller would jam.
-    Etat.AngleBrasConjugues = 15;
+    // The follower arm runs -50..-30 degrees, on the other side of the line of centres
+    // from the guide arm: each roller pushes the rocker its own way. (Arms 15 degrees
+    // apart push it the same way, and nothing would hold it against the torque at O1.)
+    Etat.AngleBrasConjugues = 70;
     Etat.PointsParDegre = 2;
     Loi({Segment(20, 40, 180), Segment(40, 20, 180)});
     Etat.Segments[1].Temps = 99; // a time left from an earlier speed is not used
@@ -172,8 +173,8 @@ TEST_F(Conjuguees, LoiSuiveuseDecaleeEtDureesRendues)
     for (int k = 1; k <= 2; ++k) {
         const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
         const SegmentLoi& g = Etat.SegmentsConjugues[static_cast<size_t>(k)];
-        EXPECT_EQ(s.AngleDebut, g.AngleDebut - 15) << k;
-        EXPECT_EQ(s.AngleFin, g.AngleFin - 15) << k;
+        EXPECT_EQ(s.AngleDebut, g.AngleDebut - 70) << k;
+        EXPECT_EQ(s.AngleFin, g.AngleFin - 70) << k;
         EXPECT_EQ(s.Duree, 180) << k;
         EXPECT_EQ(g.Duree, 180) << k;
         EXPECT_NEAR(s.Temps, 0.5, 1e-12) << k;
@@ -181,7 +182,7 @@ TEST_F(Conjuguees, LoiSuiveuseDecaleeEtDureesRendues)
     EXPECT_EQ(Etat.SegmentsConjugues[1].AngleDebut, 20);
     EXPECT_NEAR(Etat.PointsLoi[360].AngleCame, 180, 1e-12);
     EXPECT_NEAR(Etat.PointsAngulairesConjugues[360].Vitesse, 0, 1e-9);
-    EXPECT_NEAR(Etat.PointsLoi[360].AngleBrasSuiveur, 25, 1e-9);
+    EXPECT_NEAR(Etat.PointsLoi[360].AngleBrasSuiveur, -30, 1e-9);
 
     // A second calculation from what the first left gives the same points.
     ASSERT_TRUE(CalculeCamesConjuguees().Reussi);
@@ -303,4 +304,50 @@ TEST_F(Conjuguees, RotationDeDepartSelonLaDirectionDuGalet)
     EXPECT_NEAR(std::fabs(RotationDepart(2)), Pi, 1e-12);
 }
 
+} // namespace
+
+namespace {
+// Pivot 100 mm away, arms 60 and 60 mm, 100 degrees apart, 3 N·m at O1. Arm R1 swings
+// -10 -> 10.3 -> -10 degrees: it crosses the line from the pivot to the cam centre between
+// two points, where G1's pressure angle passes a right angle (no point stops on it), and
+// from there G2 would have to pull its roller onto its cam: nothing holds the arm. The same
+// pair swinging -30 -> -10.3 -> -30 never crosses it.
+TEST_F(Conjuguees, UnBrasQuiPasseLAngleDroitEntreDeuxPointsBloque)
+{
+    TextesNumerotes(900, QStringLiteral("<%1>"));
+    const auto paire = [](double debut, double fin) {
+        Etat.PivotX = 100;
+        Etat.PivotY = 0;
+        Etat.LongueurBrasGuide = Etat.LongueurBrasSuiveur = 60;
+        Etat.RayonGaletGuide = Etat.RayonGaletSuiveur = 5;
+        Etat.AngleBrasConjugues = -100;
+        Etat.InertieO1 = 0.01;
+        Etat.CoupleO1 = 3;
+        Loi({Segment(debut, fin, 180), Segment(fin, debut, 180)});
+        return CalculeCamesConjuguees();
+    };
+    const CalculConjugue bloquee = paire(-10, 10.3);
+    EXPECT_FALSE(bloquee.Reussi);
+    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_FALSE(Etat.ResultatsPrets);
+    EXPECT_EQ(bloquee.Cames, 0);
+    QString dit;
+    for (const Avis& a : bloquee.Messages)
+        dit += a.texte;
+    // The right angle named between the two points where it passes, and the pulls.
+    EXPECT_TRUE(dit.contains(QStringLiteral("<825>"))) << dit.toStdString();
+    EXPECT_TRUE(dit.contains(QStringLiteral(" : <135> 90.00 <173>"))) << dit.toStdString();
+    EXPECT_TRUE(dit.contains(QStringLiteral("<852>"))) << dit.toStdString();
+    EXPECT_TRUE(dit.contains(QStringLiteral("<136> G2 -"))) << dit.toStdString();
+    // No point of the refused pair stops within the old threshold of a right angle: only
+    // the passage between points tells the jam.
+    for (int i = 0; i <= Etat.NbPoints; ++i)
+        ASSERT_GT(std::fabs(std::sin(Etat.PointsProfil[static_cast<size_t>(i)].AnglePressionGuide)), 1e-3) << i;
+
+    const CalculConjugue saine = paire(-30, -10.3);
+    ASSERT_TRUE(saine.Reussi) << (saine.Messages.empty() ? std::string() : saine.Messages.back().texte.toStdString());
+    // Every point carried by a roller that pushes.
+    for (int i = 0; i <= Etat.NbPoints; ++i)
+        ASSERT_GE(P(i).Force, 0) << i;
+}
 } // namespace

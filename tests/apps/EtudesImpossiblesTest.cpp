@@ -1,0 +1,372 @@
+// Studies that cannot be made, each entered by every road that reaches its calculation:
+// the data window typed with real keys, File > Open of its cam data file, and the results
+// window's Recalcul. Each is refused or warned about with the values that make it
+// impossible; the sound study beside it computes with none of those words.
+#include "camdesign/CamesConjuguees.h"
+#include "camdesign/DatoCama.h"
+#include "camdesign/DoCyl.h"
+#include "camdesign/Enregistrement.h"
+#include "camdesign/calc/Calcul.h"
+#include "camprint/Enregistrement.h"
+#include "frame/OuvertureCame.h"
+#include "laws/Lois.h"
+#include "localisation/Textes.h"
+#include "platform/Dialogues.h"
+#include "results/FichiersCame.h"
+#include "results/SeleSauv.h"
+#include "results/Resultat.h"
+#include "state/CalculCame.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+#include "support/Evenements.h"
+#include "support/Support.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// One segment as the file and the window take it: start, end, cam rotation, law.
+struct Page {
+    const char *debut, *fin, *duree, *loi;
+};
+
+// A study: its type, the header values in the order of its cam data file, its segments
+// and its step.
+struct Etude {
+    const char* type; // "Angulaire", "Cylindrique", "ConjuguesOscillation"
+    std::vector<const char*> entete;
+    std::vector<Page> pages;
+    const char* pas = "1";
+};
+
+enum class Chemin { Fenetre, Fichier, Recalcul };
+enum class Issue {
+    Refusee,  // nothing computed; the words said
+    Averti,   // computed, with the words said
+    Reprise,  // Recalcul refused: the words said, the values shown before come back
+};
+
+struct Cas {
+    const char* nom;
+    Chemin chemin;
+    Etude etude;
+    Issue issue;
+    std::vector<int> textes; // texts the user is told (the part before any value)
+    QStringList valeurs;     // values those messages name
+    Etude voisine;           // the sound study beside it: none of the words
+    // Recalcul: the study computed first (the sound one when none), the results field
+    // typed (Text1..Text8), its text, and the text that keeps the study sound.
+    const Etude* depart = nullptr;
+    int champ = 0;
+    const char* texte = "";
+    const char* texteSain = "";
+};
+
+void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
+
+QString Mot(int n) { return Texte(n).section(QLatin1Char('%'), 0, 0).trimmed(); }
+
+// Disc cam: pivot 100 mm away, arms 60 and 80 mm, roller 10 mm, 60 rpm.
+std::vector<const char*> Disque(const char* galet = "10")
+{
+    return {"100", "0", "60", "80", "0", galet, "60", "0", "2", "1", "20", "1", "0", "0"};
+}
+const Etude DisqueSain{"Angulaire", Disque(), {{"5", "25", "180", "MS"}, {"25", "5", "180", "MS"}}};
+const Etude DisqueFin{"Angulaire", Disque(), {{"5", "25", "180", "MS"}, {"25", "5", "180", "MS"}}, "10"};
+
+// Conjugate pair: pivot 100 mm away, both arms 60 mm with 5 mm rollers, 3 N·m at O1.
+std::vector<const char*> Paire(const char* angle) { return {"100", "0", "60", "5", "60", "5", angle, "60", "0.01", "3"}; }
+
+// Cylinder Ø 40 mm, roller 5 mm: a rise over 2 degrees whose middle point climbs at
+// `pente` (the motion's derivative) against the drum's surface.
+Etude Rainure(const char* course)
+{
+    return {"Cylindrique",
+            {"5", "60", "0", "40", "1", "0"},
+            {{"10", "10", "179", "CYC"}, {"10", course, "2", "CYC"}, {course, course, "177", "CYC"}, {course, "10", "2", "CYC"}}};
+}
+
+QStringList LignesFichier(const Etude& e)
+{
+    QStringList l{QStringLiteral("Essai"), QStringLiteral("01/01/2026")};
+    for (const char* v : e.entete)
+        l << QString::fromLatin1(v);
+    l << QString::number(e.pages.size());
+    int k = 0;
+    for (const Page& p : e.pages)
+        l << QStringLiteral("Segment %1").arg(++k) << QString::fromLatin1(p.debut) << QString::fromLatin1(p.fin)
+          << QString::fromLatin1(p.duree) << QString::fromLatin1(p.loi) << QStringLiteral("0.5");
+    l << QString::fromLatin1(e.pas);
+    return l;
+}
+
+void Saisit(QLineEdit* champ, const QString& texte)
+{
+    champ->setFocus(Qt::MouseFocusReason);
+    champ->selectAll();
+    if (texte.isEmpty())
+        QTest::keyClick(champ, Qt::Key_Delete);
+    else
+        QTest::keyClicks(champ, texte);
+    QApplication::processEvents();
+}
+void SaisitTab(QLineEdit* champ, const char* texte)
+{
+    Saisit(champ, QString::fromLatin1(texte));
+    QTest::keyClick(champ, Qt::Key_Tab);
+}
+void SaisitLoi(QComboBox* loi, const char* nom)
+{
+    loi->setFocus(Qt::MouseFocusReason);
+    loi->lineEdit()->selectAll();
+    QTest::keyClicks(loi->lineEdit(), QString::fromLatin1(nom));
+}
+void SaisitPas(QComboBox* pas, const char* texte)
+{
+    pas->setFocus(Qt::MouseFocusReason);
+    pas->lineEdit()->selectAll();
+    QTest::keyClicks(pas->lineEdit(), QString::fromLatin1(texte));
+    QTest::keyClick(pas, Qt::Key_Tab);
+}
+
+// The segment pages of a data window: start (first page), end, rotation, law, C, Suivante.
+void TapePages(const Etude& e, QLineEdit* debut, QLineEdit* fin, QLineEdit* duree, QComboBox* loi, QLineEdit* c,
+               QPushButton* suivante)
+{
+    Saisit(debut, QString::fromLatin1(e.pages.front().debut));
+    for (const Page& p : e.pages) {
+        Saisit(fin, QString::fromLatin1(p.fin));
+        Saisit(duree, QString::fromLatin1(p.duree));
+        SaisitLoi(loi, p.loi);
+        Saisit(c, QStringLiteral("0.5"));
+        Clique(suivante);
+    }
+}
+
+// The study typed in its data window, then Calculer.
+void CalculeDansLaFenetre(const Etude& e)
+{
+    Etat.TypeCame = QString::fromLatin1(e.type);
+    Etat.NomFichier = QStringLiteral("Essai");
+    const auto& v = e.entete;
+    if (Etat.TypeCame == QLatin1String("Angulaire")) {
+        DatoCama* f = DatoCama::Instance();
+        MontreActive(f);
+        QLineEdit* champs[] = {f->Text1, f->Text2, f->Text3, f->Text4, f->Text5, f->Text6, f->Text18,
+                               nullptr,  f->Text7, f->Text8, f->Text9, f->Text10, f->Text11, f->Text12};
+        for (size_t i = 0; i < v.size(); ++i)
+            if (champs[i])
+                Saisit(champs[i], QString::fromLatin1(v[i]));
+        SaisitTab(f->Text13, QByteArray::number(static_cast<int>(e.pages.size())).constData());
+        SaisitPas(f->Combo2, e.pas);
+        TapePages(e, f->Text14, f->Text15, f->Text16, f->Combo1, f->Text19, f->Suivante);
+        DialoguesScriptes::Efface();
+        Clique(f->Calculer);
+    } else if (Etat.TypeCame == QLatin1String("Cylindrique")) {
+        DoCyl* f = DoCyl::Instance();
+        MontreActive(f);
+        QLineEdit* champs[] = {f->Text2, f->Text1, nullptr, f->Text10, f->Text3, f->Text4};
+        for (size_t i = 0; i < v.size(); ++i)
+            if (champs[i])
+                SaisitTab(champs[i], v[i]);
+        SaisitTab(f->Text6, QByteArray::number(static_cast<int>(e.pages.size())).constData());
+        SaisitPas(f->Combo2, e.pas);
+        TapePages(e, f->Text7, f->Text8, f->Text9, f->Combo1, f->Text11, f->Suivante);
+        DialoguesScriptes::Efface();
+        Clique(f->Calculer);
+    } else {
+        Services.AfficheCamesConjuguees();
+        CamesConjugeesOscillation* f = CamesConjugeesOscillation::Instance();
+        MontreActive(f);
+        QLineEdit* champs[] = {f->Text1, f->Text15, f->Text2, f->Text3, f->Text4,
+                               f->Text5, f->Text6,  f->Text7, f->Text13, f->Text16};
+        for (size_t i = 0; i < v.size(); ++i)
+            SaisitTab(champs[i], v[i]);
+        SaisitTab(f->Text8, QByteArray::number(static_cast<int>(e.pages.size())).constData());
+        SaisitPas(f->Combo2, e.pas);
+        TapePages(e, f->Text9, f->Text10, f->Text11, f->Combo1, f->Text12, f->Suivante);
+        DialoguesScriptes::Efface();
+        Clique(f->Calculer);
+    }
+    QApplication::processEvents();
+}
+
+void OuvreLeFichier(const Etude& e, const QString& dossier)
+{
+    const QString extension = Etat.TypeCame = QString::fromLatin1(e.type);
+    const QString chemin = dossier + QStringLiteral("Profils/etude.")
+                           + (extension == QLatin1String("Angulaire")     ? QStringLiteral("Ang")
+                              : extension == QLatin1String("Cylindrique") ? QStringLiteral("Cyl")
+                                                                          : QStringLiteral("Cjg"));
+    EcritFichier(chemin, (LignesFichier(e).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    DialoguesScriptes::Efface();
+    OuvreCame(chemin);
+    QApplication::processEvents();
+}
+
+bool Calculee(const Etude& e)
+{
+    if (QLatin1String(e.type) == QLatin1String("ConjuguesOscillation"))
+        return Etat.ResultatsPrets && CamesConjugeesOscillation::Instance()->CamesCalculees() == 2;
+    return Etat.ResultatsPrets && Resultat::Instance() && Resultat::Instance()->isVisible()
+           && Resultat::Instance()->Onglets()->widget(1)->isEnabled();
+}
+
+QString Dits()
+{
+    QString t;
+    for (const auto& m : DialoguesScriptes::Messages())
+        t += m.texte + QStringLiteral("\n---\n");
+    return t;
+}
+
+class EtudesImpossibles : public ::testing::TestWithParam<Cas> {
+protected:
+    void SetUp() override
+    {
+        Services = ServicesProgramme{};
+        dossier = std::make_unique<DossierProgramme>();
+        dossier->OuvreBase();
+        ChargeTextes();
+        ChargeLois();
+        EnregistreCamDesign();
+        EnregistreResultat();
+        EnregistreFichiersCame();
+        EnregistreImpressionCame();
+        EnregistreCamesConjuguees();
+        DialoguesScriptes::Efface();
+    }
+    void TearDown() override
+    {
+        DatoCama::Decharge();
+        DoCyl::Decharge();
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Services = ServicesProgramme{};
+        dossier.reset();
+    }
+    void Entre(const Cas& c, const Etude& e, bool saine = false)
+    {
+        switch (c.chemin) {
+        case Chemin::Fenetre:
+            CalculeDansLaFenetre(e);
+            break;
+        case Chemin::Fichier:
+            OuvreLeFichier(e, dossier->Chemin());
+            break;
+        case Chemin::Recalcul: {
+            // A study computed in its window, then a results field typed and Recalcul.
+            const Etude& depart = saine || !c.depart ? c.voisine : *c.depart;
+            CalculeDansLaFenetre(depart);
+            ASSERT_TRUE(Calculee(depart)) << Dits().toStdString();
+            MontreActive(Resultat::Instance());
+            Saisit(Resultat::Instance()->Champ(c.champ), QString::fromLatin1(saine ? c.texteSain : c.texte));
+            DialoguesScriptes::Efface();
+            Clique(Resultat::Instance()->findChild<QPushButton*>(QStringLiteral("Recalcul")));
+            QApplication::processEvents();
+            break;
+        }
+        }
+    }
+    std::unique_ptr<DossierProgramme> dossier;
+};
+
+TEST_P(EtudesImpossibles, RefuseeOuSignaleeParChaqueChemin)
+{
+    const Cas& c = GetParam();
+    Entre(c, c.etude);
+    if (HasFatalFailure())
+        return;
+    const QString dits = Dits();
+    for (int n : c.textes)
+        EXPECT_TRUE(dits.contains(Mot(n))) << "text " << n << " not said:\n" << dits.toStdString();
+    for (const QString& v : c.valeurs)
+        EXPECT_TRUE(dits.contains(v)) << v.toStdString() << " not named:\n" << dits.toStdString();
+    switch (c.issue) {
+    case Issue::Refusee:
+        EXPECT_FALSE(Calculee(c.etude)) << "computed all the same";
+        break;
+    case Issue::Averti:
+        EXPECT_TRUE(Calculee(c.etude)) << dits.toStdString();
+        break;
+    case Issue::Reprise: {
+        // The values the window showed come back, with their results, as current.
+        Resultat* r = Resultat::Instance();
+        ASSERT_TRUE(r);
+        const Etude& avant = c.voisine;
+        EXPECT_EQ(r->Champ(5)->text(), QString::fromLatin1(avant.entete[5]));
+        EXPECT_EQ(Etat.RayonGalet, QString::fromLatin1(avant.entete[5]).toDouble());
+        EXPECT_TRUE(CalculCameCourant());
+        EXPECT_TRUE(r->Onglets()->widget(1)->isEnabled());
+        EXPECT_EQ(PointsContreDepouille(), 0);
+        break;
+    }
+    }
+}
+
+TEST_P(EtudesImpossibles, LaVoisineSaineSeCalculeSansCesMots)
+{
+    const Cas& c = GetParam();
+    DialoguesScriptes::Efface();
+    Entre(c, c.voisine, true);
+    if (HasFatalFailure())
+        return;
+    const QString dits = Dits();
+    for (int n : c.textes)
+        EXPECT_FALSE(dits.contains(Mot(n))) << "text " << n << " said:\n" << dits.toStdString();
+    EXPECT_TRUE(Calculee(c.voisine)) << dits.toStdString();
+}
+
+const Etude TourOuvert{"Angulaire", Disque(), {{"5", "25", "170", "MS"}, {"25", "5", "170", "MS"}}};
+const Etude SautDe15{"Angulaire", Disque(), {{"5", "25", "180", "MS"}, {"40", "20", "180", "MS"}}};
+const Etude RotationInfime{
+    "Angulaire", Disque(), {{"5", "25", "180", "MS"}, {"25", "25", "1e-300", "MS"}, {"25", "5", "180", "MS"}}};
+// Arm R1 crosses the line from the pivot to the cam centre (0 degrees) between two points:
+// neither roller holds the arm from there to the way back.
+const Etude PaireCroisee{"ConjuguesOscillation", Paire("-100"), {{"-10", "10.3", "180", "CYC"}, {"10.3", "-10", "180", "CYC"}}};
+const Etude PaireSaine{"ConjuguesOscillation", Paire("-100"), {{"-30", "-10.3", "180", "CYC"}, {"-10.3", "-30", "180", "CYC"}}};
+const Etude RainureRaide = Rainure("616");
+const Etude RainureSaine = Rainure("300");
+const Etude DisqueGalet40{"Angulaire", Disque("40"), {{"5", "25", "180", "MS"}, {"25", "5", "180", "MS"}}, "10"};
+
+const Cas TousLesCas[] = {
+    // A turn of 340 degrees: the profile would not close.
+    {"tour_de_340_fenetre", Chemin::Fenetre, TourOuvert, Issue::Averti, {807}, {QStringLiteral("340")}, DisqueSain},
+    {"tour_de_340_fichier", Chemin::Fichier, TourOuvert, Issue::Averti, {807}, {QStringLiteral("340")}, DisqueSain},
+    {"tour_de_340_recalcul", Chemin::Recalcul, TourOuvert, Issue::Averti, {807}, {QStringLiteral("340")}, DisqueSain,
+     &TourOuvert, 6, "61", "61"},
+    // The second segment starts 15 degrees from where the first ended (a window cannot
+    // type it: each of its pages starts where the one before ended).
+    {"saut_de_15_fichier", Chemin::Fichier, SautDe15, Issue::Refusee, {685, 850},
+     {QStringLiteral("40°"), QStringLiteral("25°"), QStringLiteral("15°")}, DisqueSain},
+    // A segment of 1e-300 degrees gives no point to compute.
+    {"rotation_infime_fichier", Chemin::Fichier, RotationInfime, Issue::Refusee, {685, 851},
+     {QStringLiteral("1e-300")}, DisqueSain},
+    // The conjugate pair of arms that cross the line of centres between two points.
+    {"paire_croisee_fenetre", Chemin::Fenetre, PaireCroisee, Issue::Refusee, {825, 852}, {}, PaireSaine},
+    {"paire_croisee_fichier", Chemin::Fichier, PaireCroisee, Issue::Refusee, {825, 852}, {}, PaireSaine},
+    // A groove at 89.967 degrees to the circumference at its steepest point.
+    {"rainure_raide_fenetre", Chemin::Fenetre, RainureRaide, Issue::Refusee, {825}, {QStringLiteral("89.97")},
+     RainureSaine},
+    {"rainure_raide_fichier", Chemin::Fichier, RainureRaide, Issue::Refusee, {825}, {QStringLiteral("89.97")},
+     RainureSaine},
+    // Roller 40 on a disc cam at 10 points per degree: the profile loops.
+    {"galet_40_recalcul", Chemin::Recalcul, DisqueGalet40, Issue::Reprise, {428, 75}, {}, DisqueFin, nullptr, 5, "40",
+     "12"},
+    {"galet_40_fenetre", Chemin::Fenetre, DisqueGalet40, Issue::Averti, {428}, {}, DisqueFin},
+    {"galet_40_fichier", Chemin::Fichier, DisqueGalet40, Issue::Averti, {428}, {}, DisqueFin},
+};
+
+INSTANTIATE_TEST_SUITE_P(Etudes, EtudesImpossibles, ::testing::ValuesIn(TousLesCas),
+                         [](const ::testing::TestParamInfo<Cas>& i) { return std::string(i.param.nom); });
+
+} // namespace
