@@ -257,8 +257,13 @@ Dessin DessinCameOscillante(int angle, double cote, double echelle)
 
     // Half a turn on each side, wrapped into one turn; a cam shorter than a turn has no
     // point for part of it, and nothing is drawn there. Half a turn spans the cylinder's
-    // radius less the roller's, so that the track stays on the drawn cylinder.
-    const double demi = std::max(Etat.DiametreCylindre / 2 - std::fabs(Etat.RayonGalet), Etat.DiametreCylindre / 4);
+    // radius less the roller's and the roller's run round the drum, so that the track
+    // stays on the drawn cylinder.
+    double ecartMaxi = 0;
+    for (int j = 0; j <= Etat.NbPoints; ++j)
+        ecartMaxi = std::max(ecartMaxi, std::fabs(decalage(static_cast<size_t>(j))));
+    const double demi = std::max(Etat.DiametreCylindre / 2 - std::fabs(Etat.RayonGalet) - ecartMaxi,
+                                 Etat.DiametreCylindre / 4);
     const double parDegre = Etat.DiametreCylindre > 0 ? demi / 180 : 1;
     for (int sens : {-1, 1}) {
         for (int pas = 0; pas <= 90; ++pas) {

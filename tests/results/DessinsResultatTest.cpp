@@ -297,8 +297,12 @@ TEST_F(Dessins, CameOscillanteEnrouleLesAnglesSurUnTour)
     const auto decalage = [](int j) {
         return Etat.LongueurBras * std::cos(Etat.PointsAngulaires[j].Position * Etat.Pi / 180) - Etat.PivotX;
     };
-    // Half a turn spans the cylinder's radius less the roller's.
-    const double f = std::max(Etat.DiametreCylindre / 2 - Etat.RayonGalet, Etat.DiametreCylindre / 4) / 180;
+    // Half a turn spans the cylinder's radius less the roller's and its run round the drum.
+    double ecartMaxi = 0;
+    for (int j = 0; j <= Etat.NbPoints; ++j)
+        ecartMaxi = std::max(ecartMaxi, std::fabs(decalage(j)));
+    const double f =
+        std::max(Etat.DiametreCylindre / 2 - Etat.RayonGalet - ecartMaxi, Etat.DiametreCylindre / 4) / 180;
     const Dessin d = DessinCameOscillante(10, cote, e);
     const auto piste = Genre(d, Trait::Cercle, 3);
     ASSERT_EQ(piste.size(), 182u);
@@ -365,6 +369,18 @@ TEST_F(Dessins, CameOscillanteBrasASaVraieLongueur)
             for (const Trait* t : Genre(d, Trait::Cercle, 3))
                 piste.push_back(t->points[0]);
             EXPECT_LT(DistanceMini(bout, piste), 1e-9);
+            // With 'a' centring the swing, the track keeps on the drawn drum (the second
+            // rectangle, after the frame).
+            if (a != CoteACentree(130, -30, 10))
+                continue;
+            const auto rectangles = Genre(d, Trait::Rectangle);
+            ASSERT_EQ(rectangles.size(), 2u);
+            const double haut = std::min(rectangles[1]->points[0].y(), rectangles[1]->points[1].y());
+            const double bas = std::max(rectangles[1]->points[0].y(), rectangles[1]->points[1].y());
+            for (const QPointF& c : piste) {
+                EXPECT_GE(c.y() - e * 10, haut - 1e-9);
+                EXPECT_LE(c.y() + e * 10, bas + 1e-9);
+            }
         }
     }
 }
