@@ -41,7 +41,7 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         {GrandeurPhysique::MasseVolumique, {0.1, 100000}},
         {GrandeurPhysique::Pourcentage, {0, 100}},
         {GrandeurPhysique::Course, {-LongueurMaxi, LongueurMaxi}},
-        {GrandeurPhysique::Temps, {TempsMini, 100000, false, false, true, true}},
+        {GrandeurPhysique::Temps, {TempsMini, 100000, false, false, true}},
         {GrandeurPhysique::ValeurLoi, {-1000, 1000}},
         {GrandeurPhysique::DureeSegment, {0, 32767}},
         {GrandeurPhysique::RotationLoi, {0, 32767, true, false, true}},
@@ -52,6 +52,8 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         {GrandeurPhysique::SymetrieGlobique, {0.1, 0.9}},
         {GrandeurPhysique::AngleSortieGlobique, {0, 360, true}},
         {GrandeurPhysique::CoefDGlobique, {0, 0.99}},
+        {GrandeurPhysique::ArretsCroixMalte, {3, 1000, false, true}},
+        {GrandeurPhysique::TypeCame, {0, 100, true}},
     };
     return plages.at(g);
 }

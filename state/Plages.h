@@ -32,7 +32,7 @@ enum class GrandeurPhysique {
     MasseVolumique,  // kg/m³, never zero
     Pourcentage,     // 0 to 100
     Course,          // mm or degrees of a law's stroke, either sign
-    Temps,           // s, a millisecond at least, or none
+    Temps,           // s, a millisecond at least (a zero keeps its own refusal)
     ValeurLoi,       // a point of a normalised law (position, velocity, acceleration)
     DureeSegment,    // degrees of cam rotation of a law segment (the point count bounds the sum)
     VitesseGalet,    // rpm a roller bears (catalogue limits reach 25 000)
@@ -43,6 +43,8 @@ enum class GrandeurPhysique {
     SymetrieGlobique,          // symmetry coefficient of a globoidal law
     AngleSortieGlobique,       // exit angle of a globoidal oscillator, degrees
     CoefDGlobique,             // zone d of a globoidal special law (1 - a - b - c)
+    ArretsCroixMalte,          // slots of a Geneva wheel: three at least
+    TypeCame,                  // cam type of an indexing drive, a factor of its angle, more than 0
 };
 
 // The most law segments a cam holds, in the windows and in the files.
