@@ -41,7 +41,7 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         {GrandeurPhysique::MasseVolumique, {0.1, 100000}},
         {GrandeurPhysique::Pourcentage, {0, 100}},
         {GrandeurPhysique::Course, {-LongueurMaxi, LongueurMaxi}},
-        {GrandeurPhysique::Temps, {TempsMini, 100000, false, false, true, true}},
+        {GrandeurPhysique::Temps, {TempsMini, 100000, false, false, true}},
         // The law windows write what they compute: a fast advance of a few degrees reaches
         // accelerations of some thousands; they refuse to save beyond this range.
         {GrandeurPhysique::ValeurLoi, {-1000000, 1000000}},
@@ -59,6 +59,8 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         {GrandeurPhysique::InertieTourelle, {0.000001, InertieMaxi, false, false, true}},
         // The rollers of the catalogues are 16 to 90 mm across; a millimetre to a metre.
         {GrandeurPhysique::DimensionGalet, {1, 1000, false, false, true}},
+        {GrandeurPhysique::ArretsCroixMalte, {3, 1000, false, true}},
+        {GrandeurPhysique::TypeCame, {0, 100, true}},
     };
     return plages.at(g);
 }

@@ -32,7 +32,7 @@ enum class GrandeurPhysique {
     MasseVolumique,  // kg/m³, never zero
     Pourcentage,     // 0 to 100
     Course,          // mm or degrees of a law's stroke, either sign
-    Temps,           // s, a millisecond at least, or none
+    Temps,           // s, a millisecond at least (a zero keeps its own refusal)
     ValeurLoi,       // a point of a normalised law (position, velocity, acceleration)
     DureeSegment,    // degrees of cam rotation of a law segment (the point count bounds the sum)
     VitesseGalet,    // rpm a roller bears (catalogue limits reach 25 000)
@@ -45,6 +45,8 @@ enum class GrandeurPhysique {
     CoefDGlobique,             // zone d of a globoidal special law (1 - a - b - c)
     InertieTourelle, // kg·m² of a turret without its rollers (a zero keeps its own refusal)
     DimensionGalet,  // mm, a roller's diameter or height (a zero keeps its own refusal)
+    ArretsCroixMalte,          // slots of a Geneva wheel: three at least
+    TypeCame,                  // cam type of an indexing drive, a factor of its angle, more than 0
 };
 
 // Rows of a law point file that differ by less than this have settled: the round-off of

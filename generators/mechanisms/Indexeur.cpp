@@ -1,5 +1,7 @@
 #include "Indexeur.h"
 
+#include "Cinematique.h"
+
 #include "platform/Placement.h"
 #include "generators/frame/ImageDessin.h"
 #include "generators/frame/ServicesGene.h"
@@ -19,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -308,7 +311,7 @@ GrandeurPhysique GrandeurChamp(const QString& nom)
         {QStringLiteral("Text5"), GrandeurPhysique::AngleTour},    {QStringLiteral("Text6"), GrandeurPhysique::Temps},
         {QStringLiteral("Text7"), GrandeurPhysique::VitesseRotation},
         {QStringLiteral("Text8"), GrandeurPhysique::VitesseRotation},
-        {QStringLiteral("Text9"), GrandeurPhysique::Pourcentage}};
+        {QStringLiteral("Text9"), GrandeurPhysique::TypeCame}};
     const auto i = grandeurs.find(nom);
     return i == grandeurs.end() ? GrandeurPhysique::Coordonnee : i->second;
 }
@@ -416,8 +419,33 @@ void Indexeur::Champ_LostFocus(const QString& nom)
         return;
     if (QLineEdit* champ = Champ(nom); champ && !ControleChamp(champ, GrandeurChamp(nom)))
         return;
+    // A time of 0 typed is no time: refused like any value out of its range. Left empty it
+    // waits for the speed to give it.
+    if (QLineEdit* temps = Champ(nom); nom == QLatin1String("Text6") && !temps->text().trimmed().isEmpty()
+                                        && Val(temps->text()) == 0) {
+        RefuseChamp(temps, MessagePlage(temps->text(), GrandeurPhysique::Temps));
+        return;
+    }
     if (nom == QLatin1String("Text8"))
         ControleDeparts();
+}
+
+bool Indexeur::ControleIndispensables()
+{
+    // Without a Calculate button, missing results are said by the field that holds them back.
+    const std::pair<const char*, GrandeurPhysique> requis[] = {{"Text4", GrandeurPhysique::NbArrets},
+                                                               {"Text5", GrandeurPhysique::AngleTour},
+                                                               {"Text6", GrandeurPhysique::Temps}};
+    for (const auto& [nom, grandeur] : requis) {
+        QLineEdit* champ = Champ(QString::fromLatin1(nom));
+        if (Val(champ->text()) > 0)
+            continue;
+        // An angle's range starts at 0: its refusal says that it must not be zero.
+        RefuseChamp(champ, grandeur == GrandeurPhysique::AngleTour ? Texte(TexteDonneeNulle)
+                                                                   : MessagePlage(champ->text(), grandeur));
+        return false;
+    }
+    return true;
 }
 
 bool Indexeur::ControleDeparts()
@@ -481,15 +509,19 @@ void Indexeur::DessinePoint(int i)
     const PointCinematique& v = Etat.PointsNormalises[static_cast<size_t>(i)];
     const double x = i * W / 360 + 2;
     p.DrawWidth(1);
+    // A value at its largest touches the bottom edge: the last row of pixels, not the
+    // first one below the picture.
+    const double bas = H - 1 / PixelsParMm;
+    auto point = [&p, x, bas](double y, const QColor& c) { p.PSet(x, std::clamp(y, 0.0, bas), c); };
     // A law with a zero maximum has nothing to scale its curve by.
     if (loi.PositionLoiMaxi != 0) {
         const double kp = H / loi.PositionLoiMaxi / 2;
-        p.PSet(x, kp - v.Position * kp, QColor(0, 0, 0));
+        point(kp - v.Position * kp, QColor(0, 0, 0));
     }
     if (loi.VitesseLoiMaxi != 0)
-        p.PSet(x, H / 2 - v.Vitesse * H / loi.VitesseLoiMaxi / 2, QColor(0, 0, 255));
+        point(H / 2 - v.Vitesse * H / loi.VitesseLoiMaxi / 2, QColor(0, 0, 255));
     if (loi.AccelerationLoiMaxi != 0)
-        p.PSet(x, H / 2 - v.Acceleration * H / loi.AccelerationLoiMaxi / 2, QColor(255, 0, 0));
+        point(H / 2 - v.Acceleration * H / loi.AccelerationLoiMaxi / 2, QColor(255, 0, 0));
 }
 
 void Indexeur::Dessin_Click()
@@ -551,7 +583,7 @@ void Indexeur::FinitAnimation()
 
 void Indexeur::Imprimer_Click()
 {
-    if (!ControlePlages() || !ControleDeparts())
+    if (!ControlePlages() || !ControleIndispensables() || !ControleDeparts())
         return;
     // The paper lists the fields the results came from, or nothing.
     if (!calcul.Pour(LitEntrees())) {
@@ -581,19 +613,22 @@ void Indexeur::Imprimer_Click()
     auto ligne = [&p](int texte, const QString& valeur, const QString& unite) {
         p.Print(Blancs(10) + Cadre(Texte(texte), 35) + QStringLiteral(" : ") + valeur + unite);
     };
-    auto masque = [&texteGarde](const char* nom) {
-        return NombrePapier(Val(texteGarde(nom)), QStringLiteral("###.##"));
-    };
+    // Each input with every digit the results were computed from: a value typed as typed,
+    // a time or speed the window derived at full precision (its field shows it rounded).
+    const DonneesIndexeur& d = entrees.donnees;
+    auto entier = [](double v) { return Chiffres(v).replace(QLatin1Char('.'), QLocale().decimalPoint()); };
     p.Print(Blancs(10) + Texte(384));
     p.Print();
-    ligne(266, masque("Text1"), QStringLiteral(" kg·m²"));
-    ligne(267, masque("Text2"), QStringLiteral(" Nm"));
-    ligne(268, masque("Text3"), QStringLiteral(" Nm"));
+    ligne(266, entier(d.MomentInertie), QStringLiteral(" kg·m²"));
+    ligne(267, entier(d.CoupleFriction), QStringLiteral(" Nm"));
+    ligne(268, entier(d.CoupleTravail), QStringLiteral(" Nm"));
     ligne(269, texteGarde("Text4"), QString());
     ligne(270, texteGarde("Text5"), ' ' + Texte(173));
-    ligne(272, masque("Text6"), QStringLiteral(" Sec"));
-    ligne(273, masque("Text7"), ' ' + Texte(401));
-    ligne(274, masque("Text8"), QString());
+    // The cam type divides the speed and so multiplies the input torque.
+    ligne(271, entier(d.FacteurTypeCame), QString());
+    ligne(272, entier(d.TempsIndexage), QStringLiteral(" Sec"));
+    ligne(273, entier(d.VitesseEntreeIndexeur), ' ' + Texte(401));
+    ligne(274, entier(d.DemarragesMinute), QString());
     p.Print();
     p.Print(Blancs(10) + Texte(TexteInertieAjoutee));
     for (int i = 0; i < 4; ++i)

@@ -36,6 +36,8 @@ public:
     void Text8_LostFocus();
     // A field left for another field: a value out of its range is refused there.
     void Champ_LostFocus(const QString& nom);
+    // Stops, angle and time given; false: the first missing one named, the focus on it.
+    bool ControleIndispensables();
     // Starts per minute given; false: the field named with its range, the focus on it.
     bool ControleDeparts();
 

@@ -456,9 +456,11 @@ void DessineCroixmal(ImageDessin& p, double r, double e, double angle)
     p.DrawWidth(1);
 }
 
+// A count of stops refused: one range, whatever the count (too few, not whole, none).
 void MessageArrets(FenetreMecanisme& f)
 {
-    RefuseChamp(f.Champ(QStringLiteral("Text2")), Texte(TexteArretsInsuffisants) + QStringLiteral(" = 3"));
+    QLineEdit* arrets = f.Champ(QStringLiteral("Text2"));
+    RefuseChamp(arrets, MessagePlage(arrets->text(), GrandeurPhysique::ArretsCroixMalte));
 }
 
 // The centre distance follows the radius and the stops as they are typed.
@@ -467,12 +469,14 @@ void CalculeEntraxe(FenetreMecanisme& f)
     // Only a radius and a count of stops the calculation takes give a centre distance;
     // a refused one leaves none on show.
     const auto R = LitGrandeur(f.Champ(QStringLiteral("Text1"))->text(), f.Description().champs[0].grandeur);
-    const auto N = LitGrandeur(f.Champ(QStringLiteral("Text2"))->text(), GrandeurPhysique::NbArrets);
+    const auto N = LitGrandeur(f.Champ(QStringLiteral("Text2"))->text(), GrandeurPhysique::ArretsCroixMalte);
     QLabel* entraxe = f.Label(QStringLiteral("Label18"));
-    if (R && N && *R > 0 && *N >= 2)
+    if (R && N && *R > 0)
         entraxe->setText(NombreEcran(EntraxeCroixMalte(*R, *N), QStringLiteral("####.###")));
     else
         entraxe->clear();
+    // A long distance widens its label, and the window with it.
+    f.MontreChiffres();
 }
 
 void CompleteCroixmal(FenetreMecanisme& f, QGridLayout* g)
@@ -485,7 +489,7 @@ void CompleteCroixmal(FenetreMecanisme& f, QGridLayout* g)
     };
     g->addWidget(label("Label7", Texte(171)), 0, 4);
     QLabel* entraxe = label("Label18", QString());
-    entraxe->setMinimumWidth(60);
+    MarqueChiffre(entraxe);
     g->addWidget(entraxe, 0, 5);
     g->addWidget(label("Label20", QStringLiteral("mm")), 0, 6);
     FenetreMecanisme* fenetre = &f;
@@ -493,7 +497,7 @@ void CompleteCroixmal(FenetreMecanisme& f, QGridLayout* g)
     SurEvenement(f.Champ(QStringLiteral("Text1")), QEvent::FocusOut, [fenetre] { CalculeEntraxe(*fenetre); });
     SurEvenement(arrets, QEvent::FocusOut, [fenetre] { CalculeEntraxe(*fenetre); });
     EntreeLance(arrets, [fenetre, arrets] {
-        if (Val(arrets->text()) > 2)
+        if (LitGrandeur(arrets->text(), GrandeurPhysique::ArretsCroixMalte))
             fenetre->Champ(QStringLiteral("Text3"))->setFocus(Qt::TabFocusReason);
         else
             MessageArrets(*fenetre);
@@ -509,7 +513,7 @@ DescriptionMecanisme FaitCroixmal()
     ChampEntree arrets = Dimension("Text2", "Label6", 181, "Label9", 181);
     arrets.entreePropre = true;
     arrets.uniteFixe.clear(); // a number of stops has no unit
-    arrets.grandeur = GrandeurPhysique::NbArrets;
+    arrets.grandeur = GrandeurPhysique::ArretsCroixMalte;
     d.champs = {Dimension("Text1", "Label5", 426, "Label8", 426), arrets, Vitesse("Text3", "Label19")};
     d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/sec"),
                              QStringLiteral("rad/sec²"));

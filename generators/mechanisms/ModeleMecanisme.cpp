@@ -32,6 +32,8 @@
 
 namespace {
 constexpr double PixelsParMm = 4;
+// The least width of a label that shows a figure, kept on the label.
+constexpr const char* ProprieteChiffre = "largeurChiffre";
 // Degrees of crank angle the animation advances at each tick (one sketch per tick).
 constexpr int PasParTick = 5;
 
@@ -196,7 +198,7 @@ void FenetreMecanisme::Construit()
                 ls[k]->setPalette(p);
             }
             if (k == 2 || k == 4)
-                ls[k]->setMinimumWidth(60);
+                MarqueChiffre(ls[k]);
             g->addWidget(ls[k], ligne, 4 + k);
         }
         ++ligne;
@@ -384,6 +386,23 @@ void FenetreMecanisme::AfficheExtremes()
         Label(x.labelMax)->setText(Ecran(Extreme(x.grandeur, true), d.masqueExtremes));
         Label(x.labelMin)->setText(Ecran(Extreme(x.grandeur, false), d.masqueExtremes));
     }
+    MontreChiffres();
+}
+
+void FenetreMecanisme::MontreChiffres()
+{
+    // A minimum width is what the layout keeps a label to, whatever its text: each figure
+    // asks the room of its whole text, and the window follows.
+    for (QLabel* l : findChildren<QLabel*>())
+        if (const int mini = l->property(ProprieteChiffre).toInt(); mini > 0)
+            l->setMinimumWidth(std::max(mini, l->sizeHint().width()));
+    AgranditAuBesoin(this);
+}
+
+void MarqueChiffre(QLabel* label, int largeurMini)
+{
+    label->setProperty(ProprieteChiffre, largeurMini);
+    label->setMinimumWidth(largeurMini);
 }
 
 void FenetreMecanisme::Calculer_Click()
@@ -503,9 +522,10 @@ void FenetreMecanisme::Valeurs_Click()
         const PointCinematique& v = e.resultat.Cinematique[a.ligne];
         // The engagement shows its crank angles, the turns their row numbers.
         Grille1->setTextMatrix(k, 0, d.animation.engagement ? TexteNombre(a.angle) : QString::number(k - 1));
-        Grille1->setTextMatrix(k, 1, Ecran(v.Position, QStringLiteral("###.#")));
-        Grille1->setTextMatrix(k, 2, Ecran(v.Vitesse, QStringLiteral("###.##")));
-        Grille1->setTextMatrix(k, 3, Ecran(v.Acceleration, QStringLiteral("###.##")));
+        // Each column to its mask's decimals: a residue of a zero reads 0 like its neighbours.
+        Grille1->setTextMatrix(k, 1, NombreColonne(v.Position, QStringLiteral("###.#")));
+        Grille1->setTextMatrix(k, 2, NombreColonne(v.Vitesse, QStringLiteral("###.##")));
+        Grille1->setTextMatrix(k, 3, NombreColonne(v.Acceleration, QStringLiteral("###.##")));
         ++k;
     }
     // Headings and values read whole: a column narrower than its longest text widens,
@@ -667,13 +687,17 @@ void FenetreMecanisme::ImprimeMecanisme()
     const double pleines[3] = {45, 40, 35};
     const int noms[3] = {156, 157, 241};
     const Grandeur grandeurs[3] = {Grandeur::Position, Grandeur::Vitesse, Grandeur::Acceleration};
+    const double echelles[3] = {r.EchellePosition, r.EchelleVitesse, r.EchelleAcceleration};
     for (int k = 0; k < 3; ++k) {
         const double max = Extreme(grandeurs[k], true), min = Extreme(grandeurs[k], false);
         const bool toujours = (k == 0 && d.positionDessus) || (k == 1 && d.vitesseDessus);
-        const bool dessus = toujours || std::fabs(max) > std::fabs(min);
+        // Equal magnitudes (a symmetric swing, up to the last digit of a double) go below.
+        const bool egales = std::fabs(std::fabs(max) - std::fabs(min)) <= 1e-9 * std::max(std::fabs(max), std::fabs(min));
+        const bool dessus = toujours || (!egales && std::fabs(max) > std::fabs(min));
         const double y = dessus ? axe - pleines[k] : axe + pleines[k];
-        // The scale's figure ends short of the frame's line, whatever its length.
-        const QString echelle = NombrePapier(dessus ? max : min, QStringLiteral("###.##"));
+        // The line stands for the curve's scale (a shaper's whole swing, twice its extreme):
+        // its figure is that value. It ends short of the frame's line, whatever its length.
+        const QString echelle = NombrePapier(dessus ? echelles[k] : -echelles[k], QStringLiteral("###.##"));
         p.CurrentX(std::min(20.0, 34 - p.TextWidth(echelle)));
         p.CurrentY(y - 2);
         p.PrintSuite(echelle);
@@ -738,7 +762,7 @@ void FenetreMecanisme::ImprimeValeurs()
         p.PrintSuite(QString::number(n - 1));
         for (double x : {v.Position, v.Vitesse, v.Acceleration}) {
             p.ZoneSuivante();
-            p.PrintSuite(NombrePapier(x, QStringLiteral("###.###")));
+            p.PrintSuite(NombreColonne(x, QStringLiteral("###.###")));
         }
         p.Print();
     }

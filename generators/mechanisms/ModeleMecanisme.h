@@ -154,6 +154,9 @@ public:
     // holds one, an impossible geometry by its field with every field's value.
     void RefuseCalcul(int refus);
 
+    // Grows the window to what its labels now need, so that no figure loses a digit.
+    void MontreChiffres();
+
     // Runs the rest of a running animation at once.
     void FinitAnimation();
     bool AnimationEnCours() const;
@@ -208,6 +211,10 @@ private:
     // The kept calculation this window shows (its number); none after a reopening.
     std::optional<unsigned> calculMontre;
 };
+
+// A label that shows a figure: at least this wide, and as wide as its figure once the
+// window's MontreChiffres has run.
+void MarqueChiffre(QLabel* label, int largeurMini = 60);
 
 // Opens the window of a description as a child of the main window (its state kept for
 // the run), and registers its open, print, save and close entries.

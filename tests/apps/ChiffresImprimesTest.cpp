@@ -6,6 +6,7 @@
 // show, with each table heading over its column.
 #include "camprint/ImpressionCames.h"
 #include "generators/frame/ServicesGene.h"
+#include "generators/mechanisms/CouplesIndexeur.h"
 #include "generators/mechanisms/Indexeur.h"
 #include "generators/mechanisms/Mecanismes.h"
 #include "generators/mechanisms/ModeleMecanisme.h"
@@ -22,6 +23,7 @@
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
+#include "platform/Placement.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/EtudeTambour.h"
@@ -35,6 +37,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -851,5 +855,200 @@ TEST_P(ChiffresImprimes, LesFeuillesGlobiquesImprimentLesNombresDeLaFenetre)
         }
         GlobiqueIndexeur::Decharge();
         GlobiqueOscillateur::Decharge();
+    }
+}
+
+namespace {
+
+// The linkage windows hosted in a work area as the program hosts them (a frame that keeps
+// its size unless the window asks for more).
+class ChiffresMecanismes : public ChiffresImprimesGene {
+protected:
+    void SetUp() override
+    {
+        ChiffresImprimesGene::SetUp();
+        zone = std::make_unique<QMdiArea>();
+        zone->resize(1400, 950);
+        zone->show();
+        ServicesGene.AfficheFenetre = [z = zone.get()](QWidget* fenetre) {
+            auto* cadre = z->addSubWindow(fenetre);
+            cadre->setAttribute(Qt::WA_DeleteOnClose);
+            fenetre->show();
+            cadre->show();
+            AgranditAuBesoin(fenetre);
+        };
+    }
+    void TearDown() override
+    {
+        ChiffresImprimesGene::TearDown();
+        zone.reset();
+    }
+    std::unique_ptr<QMdiArea> zone;
+};
+
+// A figure of a value table: a number with no more decimals than its column's mask, and
+// no negative zero.
+bool CelluleDeColonne(const QString& t, int decimales)
+{
+    static const QRegularExpression zeroNegatif(QStringLiteral("^-0(\\.0*)?$"));
+    return EstNombre(t) && Decimales(t) <= decimales && !zeroNegatif.match(t).hasMatch();
+}
+
+} // namespace
+
+// Each linkage computed with large and small figures, in each language: every label of the
+// window shows its whole figure, every column of the value grid and of the printed table
+// keeps its mask's decimals, and the report's first page shows the window's figures.
+TEST_P(ChiffresMecanismes, ChaqueChiffreDesMecanismesEstEntierALEcranEtSurLePapier)
+{
+    const struct {
+        const char* nom;
+        std::vector<std::pair<const char*, const char*>> saisie;
+    } cas[] = {
+        {"Croixmal", {{"Text1", "25"}, {"Text2", "3"}, {"Text3", "10000"}}},
+        {"Croixmal", {{"Text1", "1000"}, {"Text2", "40"}, {"Text3", "10000"}}},
+        {"Croixmal", {{"Text1", "0.01"}, {"Text2", "4"}, {"Text3", "0.01"}}},
+        {"Etaulim", {{"Text1", "100"}, {"Text4", "101"}, {"Text5", "200"}}},
+        {"Etaulim", {{"Text1", "0.01"}, {"Text4", "0.02"}, {"Text5", "0.01"}}},
+        {"Excentr", {{"Text1", "49.9"}, {"Text2", "40"}, {"Text3", "10"}, {"Text5", "10000"}}},
+        {"Excentr", {{"Text1", "0.01"}, {"Text2", "0.02"}, {"Text3", "0.01"}, {"Text5", "0.01"}}},
+        {"BielPist", {{"Text1", "500"}, {"Text2", "505"}, {"Text3", "10000"}}},
+        {"BielPist", {{"Text1", "0.01"}, {"Text2", "0.02"}, {"Text3", "0.01"}}},
+        {"Glissiere", {{"Text1", "5000"}, {"Text2", "5050"}, {"Text3", "10000"}}},
+        {"Glissiere", {{"Text1", "0.01"}, {"Text2", "0.02"}, {"Text3", "0.01"}}},
+        {"ManBiMan", {{"Text1", "1000"}, {"Text2", "5000"}, {"Text3", "4500"}, {"Text4", "5000"}, {"Text5", "10000"}}},
+        {"ManBiMan", {{"Text1", "0.02"}, {"Text2", "0.06"}, {"Text3", "0.04"}, {"Text4", "0.06"}, {"Text5", "0.01"}}},
+        {"Bielcre", {{"Text1", "1000"}, {"Text2", "1010"}, {"Text4", "5000"}, {"Text5", "10000"}}},
+        {"Bielcre", {{"Text1", "0.01"}, {"Text2", "0.02"}, {"Text4", "0.05"}, {"Text5", "0.01"}}},
+    };
+    for (const auto& c : cas) {
+        QString entrees;
+        for (const auto& [champ, texte] : c.saisie)
+            entrees += QString::fromLatin1(texte) + QLatin1Char(' ');
+        SCOPED_TRACE(std::string(c.nom) + " " + entrees.toStdString());
+        ImpressionPdf pdf;
+        ASSERT_TRUE(OuvreMecanisme(QString::fromLatin1(c.nom)));
+        FenetreMecanisme* f = FenetreOuverte(QString::fromLatin1(c.nom));
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        Saisit(f, c.saisie);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        for (const auto& m : DialoguesScriptes::Messages())
+            ADD_FAILURE() << m.texte.toStdString();
+        ASSERT_TRUE(DialoguesScriptes::Messages().empty());
+        f->FinitAnimation();
+        QApplication::processEvents();
+
+        // Every figure of the window whole: the extremes to every digit of their mask.
+        for (const LigneExtremes& x : f->Description().extremes)
+            for (const QString& nom : {x.labelMax, x.labelMin}) {
+                QLabel* l = f->Label(nom);
+                EXPECT_TRUE(EstNombre(l->text())) << nom.toStdString() << " \"" << l->text().toStdString() << "\"";
+            }
+        for (QLabel* l : f->findChildren<QLabel*>())
+            if (l->isVisible() && Coupe(l))
+                ADD_FAILURE() << "cut on screen: " << l->objectName().toStdString() << " \"" << l->text().toStdString()
+                              << "\" in " << l->contentsRect().width() << " px";
+
+        // The grid: each column to its mask's decimals.
+        f->Valeurs_Click();
+        QApplication::processEvents();
+        const Grille* g = f->Grille1;
+        const int decimales[4] = {15, 1, 2, 2};
+        for (int r = 1; r < g->Rows(); ++r)
+            for (int k = 1; k < 4; ++k)
+                EXPECT_TRUE(CelluleDeColonne(g->TextMatrix(r, k), decimales[k]))
+                    << "row " << r << " column " << k << ": \"" << g->TextMatrix(r, k).toStdString() << "\"";
+
+        QTest::mouseClick(f->Imprimer, Qt::LeftButton);
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const auto pages = PagesLues(pdf.Fichiers()[0]);
+        ASSERT_GE(pages.size(), 2u);
+        // The first page: every figure the window shows, whole.
+        QStringList premiere;
+        for (const QString& l : pages[0])
+            premiere += l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const LigneExtremes& x : f->Description().extremes)
+            for (const QString& nom : {x.labelMax, x.labelMin}) {
+                const QString t = f->Label(nom)->text();
+                EXPECT_TRUE(premiere.contains(t)) << nom.toStdString() << " " << t.toStdString();
+            }
+        // The table: position, velocity and acceleration to three decimals at most.
+        int rangees = 0;
+        for (size_t p = 1; p < pages.size(); ++p)
+            for (const QString& ligne : pages[p]) {
+                const QStringList champs = ligne.simplified().split(QLatin1Char(' '));
+                if (champs.size() != 4 || !EstNombre(champs[0]) || !EstNombre(champs[1]))
+                    continue;
+                ++rangees;
+                for (int k = 1; k < 4; ++k)
+                    EXPECT_TRUE(CelluleDeColonne(champs[k], 3)) << ligne.toStdString();
+            }
+        EXPECT_GE(rangees, 60);
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Langues, ChiffresMecanismes, ::testing::ValuesIn(Langues.begin(), Langues.end()));
+
+// The indexing-drive sheet prints its inputs with every digit its results were computed
+// from: a time typed as 0.123456 prints so, a speed the window derived prints whole, and
+// the results printed are those of a fresh calculation from the inputs printed.
+TEST_P(ChiffresImprimesGene, LaFicheDeLIndexeurImprimeLesEntreesDeSesResultats)
+{
+    ImpressionPdf pdf;
+    ASSERT_TRUE(OuvreMecanisme(QStringLiteral("Indexeur")));
+    Indexeur* f = IndexeurOuvert();
+    ASSERT_NE(f, nullptr);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    Saisit(f, {{"Text1", "0.123457"}, {"Text2", "12.3456"}, {"Text3", "7.891"}, {"Text4", "8"}, {"Text5", "120"},
+               {"Text9", "2"}, {"Text6", "0.123456"}, {"Text8", "60"}});
+    for (const auto& m : DialoguesScriptes::Messages())
+        ADD_FAILURE() << m.texte.toStdString();
+    ASSERT_TRUE(f->Imprimer->isEnabled());
+    QTest::mouseClick(f->Imprimer, Qt::LeftButton);
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    // The number after " : " on the line of a caption.
+    auto lu = [&lignes](int texte) -> QString {
+        const QString legende = (Texte(texte) + QString(35, ' ')).left(35).trimmed();
+        for (const QString& l : lignes)
+            if (l.contains(legende + QLatin1Char(' ')) && l.contains(QStringLiteral(" : "))) {
+                const QStringList apres = l.mid(l.indexOf(QStringLiteral(" : ")) + 3).split(' ', Qt::SkipEmptyParts);
+                return apres.isEmpty() ? QString() : apres[0];
+            }
+        return QString();
+    };
+    EXPECT_EQ(lu(272), QStringLiteral("0.123456"));
+    EXPECT_EQ(lu(266), QStringLiteral("0.123457"));
+    EXPECT_EQ(lu(267), QStringLiteral("12.3456"));
+    EXPECT_EQ(lu(268), QStringLiteral("7.891"));
+    DonneesIndexeur d;
+    const std::pair<int, double DonneesIndexeur::*> entrees[] = {
+        {266, &DonneesIndexeur::MomentInertie},   {267, &DonneesIndexeur::CoupleFriction},
+        {268, &DonneesIndexeur::CoupleTravail},   {269, &DonneesIndexeur::NombreStops},
+        {270, &DonneesIndexeur::AngleIndexageCame}, {271, &DonneesIndexeur::FacteurTypeCame},
+        {272, &DonneesIndexeur::TempsIndexage},   {273, &DonneesIndexeur::VitesseEntreeIndexeur},
+        {274, &DonneesIndexeur::DemarragesMinute}};
+    for (const auto& [texte, champ] : entrees) {
+        const QString t = lu(texte);
+        EXPECT_TRUE(EstNombre(t)) << Texte(texte).toStdString() << ": \"" << t.toStdString() << "\"";
+        d.*champ = t.toDouble();
+    }
+    // The speed printed is the one tied to the time printed.
+    EXPECT_NEAR(d.VitesseEntreeIndexeur, VitesseDeTempsIndexage(d.AngleIndexageCame, d.TempsIndexage, d.FacteurTypeCame),
+                1e-9 * d.VitesseEntreeIndexeur);
+    CouplesIndexeur c;
+    ASSERT_EQ(CalculeCouplesIndexeur(d, f->LoiDimensionnement(), c), 0);
+    const std::tuple<int, double, const char*, const char*> resultats[] = {
+        {275, c.CoupleSortie, "#####.##", "Label26"},   {245, c.CoupleEntree, "####.##", "Label28"},
+        {236, c.CoupleFatigue, "####.##", "Label30"},   {277, c.PuissancePointe, "##.##", "Label34"},
+        {278, c.PuissanceMoyenne, "##.##", "Label37"}};
+    for (const auto& [texte, valeur, masque, label] : resultats) {
+        const QString attendu = NombrePapier(valeur, QString::fromLatin1(masque));
+        EXPECT_EQ(lu(texte), attendu) << Texte(texte).toStdString();
+        EXPECT_EQ(f->Label(QString::fromLatin1(label))->text(), attendu) << label;
     }
 }

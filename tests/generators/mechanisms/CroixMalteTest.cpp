@@ -129,32 +129,55 @@ TEST_F(CroixMalteFenetre, LEntraxeSuitLesChamps)
     Saisit(f, {{"Text1", "50"}, {"Text2", "4"}});
     QuitteChamp(f->Champ(QStringLiteral("Text1")));
     EXPECT_EQ(Label(f, "Label18"), QStringLiteral("70.711"));
-    // Two stops leave the crank square to the line of centres: the distance is R.
-    Saisit(f, {{"Text2", "2"}});
-    QuitteChamp(f->Champ(QStringLiteral("Text2")));
-    EXPECT_EQ(Label(f, "Label18"), QStringLiteral("50"));
-    // Below two, or a count refused, no centre distance stays on show.
-    for (const char* arrets : {"1", "2.5", "99999999999"}) {
-        Saisit(f, {{"Text2", "2"}});
+    // Below three, or a count refused, no centre distance stays on show.
+    for (const char* arrets : {"2", "1", "2.5", "99999999999"}) {
+        Saisit(f, {{"Text2", "4"}});
         QuitteChamp(f->Champ(QStringLiteral("Text2")));
         Saisit(f, {{"Text2", arrets}});
         QuitteChamp(f->Champ(QStringLiteral("Text2")));
         EXPECT_TRUE(Label(f, "Label18").isEmpty()) << arrets;
     }
-    // Enter with fewer than three stops warns and stays; with more it says nothing.
-    for (const char* arrets : {"2", "3"}) {
-        DialoguesScriptes::Efface();
-        Saisit(f, {{"Text2", arrets}});
-        QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(f->Champ(QStringLiteral("Text2")), &entree);
-        if (QString::fromLatin1(arrets) == QStringLiteral("2")) {
-            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-            EXPECT_EQ(DialoguesScriptes::Messages()[0].texte,
-                      MessageDuChamp(LegendeChamp(f->Champ(QStringLiteral("Text2"))), Texte(71) + QStringLiteral(" = 3")));
-        } else {
-            EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+}
+
+// Every count of stops the wheel cannot have is refused with one range, 3 to 1000, whether
+// Enter or Calculer is pressed, the focus on the field and no centre distance beside it.
+TEST_F(CroixMalteFenetre, ChaqueNombreDArretsRefuseDitLaMemePlage)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("Croixmal"));
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    QLineEdit* arrets = f->Champ(QStringLiteral("Text2"));
+    for (const char* texte : {"2", "1", "0", "", "2.5", "-4", "1001", "abc"}) {
+        SCOPED_TRACE(std::string("\"") + texte + "\"");
+        const QString attendu = MessagePlage(QString::fromLatin1(texte), GrandeurPhysique::ArretsCroixMalte);
+        for (bool entree : {true, false}) {
+            Saisit(f, {{"Text1", "25"}, {"Text3", "100"}});
+            Clique(arrets);
+            arrets->selectAll();
+            QTest::keyClick(arrets, Qt::Key_Delete);
+            QTest::keyClicks(arrets, QString::fromLatin1(texte));
+            DialoguesScriptes::Efface();
+            if (entree)
+                QTest::keyClick(arrets, Qt::Key_Return);
+            else
+                QTest::mouseClick(f->Calculer, Qt::LeftButton);
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << (entree ? "Enter" : "Calculer");
+            QString raison;
+            EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte, attendu, arrets, &raison))
+                << raison.toStdString();
+            EXPECT_EQ(Focus(), arrets);
+            EXPECT_TRUE(Label(f, "Label18").isEmpty()) << Label(f, "Label18").toStdString();
         }
     }
+    // Three is taken: Enter moves on and the centre distance shows.
+    Clique(arrets);
+    arrets->selectAll();
+    QTest::keyClicks(arrets, QStringLiteral("3"));
+    DialoguesScriptes::Efface();
+    QTest::keyClick(arrets, Qt::Key_Return);
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    EXPECT_EQ(Focus(), f->Champ(QStringLiteral("Text3")));
+    EXPECT_EQ(Label(f, "Label18"), QStringLiteral("28.868"));
 }
 
 TEST_F(CroixMalteFenetre, CalculeAnimeTabuleEnregistreEtImprime)
@@ -230,8 +253,8 @@ TEST_F(CroixMalteFenetre, LesRefusNommentLeurChampEtGardentLesResultatsPrecedent
         int texte;
         QString suite;
         const char* champ; // the field named, with the focus
-    } cas[] = {{"0", "2", "60", 71, QStringLiteral(" = 3"), "Text2"},
-               {"50", "", "60", 71, QStringLiteral(" = 3"), "Text2"},
+    } cas[] = {{"0", "2", "60", 0, QStringLiteral("2"), "Text2"},
+               {"50", "", "60", 0, QString(), "Text2"},
                {"0", "4", "60", 69, QString(), "Text1"},
                {"50", "4", "", 69, QString(), "Text3"}};
     for (const auto& c : cas) {
@@ -240,7 +263,10 @@ TEST_F(CroixMalteFenetre, LesRefusNommentLeurChampEtGardentLesResultatsPrecedent
         f->Calculer_Click();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
-        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, MessageDuChamp(LegendeChamp(champ), Texte(c.texte) + c.suite));
+        // A count of stops refused says its range; a zero says it is required.
+        const QString message =
+            c.texte ? Texte(c.texte) + c.suite : MessagePlage(c.suite, GrandeurPhysique::ArretsCroixMalte);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, MessageDuChamp(LegendeChamp(champ), message));
         EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Exclamation);
         EXPECT_EQ(Label(f, "Label26"), QStringLiteral("-15.17"));
         EXPECT_TRUE(f->Imprimer->isEnabled());

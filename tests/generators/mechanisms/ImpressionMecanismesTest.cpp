@@ -264,3 +264,57 @@ TEST_F(ImpressionMecanismes, LaVitesseDeRotationEtLaColonneDeVitessePortentDeuxN
 }
 
 } // namespace
+
+namespace {
+
+// The dotted full-scale lines of each report carry the value they stand for: a curve's
+// point at that value lies on its line. The shaper's lever-angle line stands for the whole
+// swing (twice the extreme); both of its extremes have one magnitude, so it goes below.
+TEST_F(ImpressionMecanismes, ChaqueLigneDePleineEchellePorteLaValeurQuElleRepresente)
+{
+    std::vector<CasRapport> cas = Rapports();
+    cas.push_back({"Etaulim", {{"Text1", "100"}, {"Text4", "101"}, {"Text5", "200"}}});
+    for (const CasRapport& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ImprimanteScriptee::Efface();
+        FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.nom));
+        ASSERT_NE(f, nullptr);
+        Saisit(f, c.saisie);
+        f->Calculer_Click();
+        ASSERT_TRUE(DialoguesScriptes::Messages().empty());
+        f->Imprimer_Click();
+        ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+        const PageImprimee& page = ImprimanteScriptee::Documents()[0].pages[0];
+        const ResultatMecanisme& r = f->EtatFenetre().resultat;
+        const double axe = f->Description().axeGraphe;
+        // The three figures left of the frame, top to bottom of the page as printed.
+        std::vector<const OperationImprimee*> echelles;
+        for (const OperationImprimee& o : page.operations) {
+            bool nombre = false;
+            o.texte.trimmed().toDouble(&nombre);
+            if (o.genre == OperationImprimee::Texte && nombre && o.a.x() < 35 && o.a.x() >= 5)
+                echelles.push_back(&o);
+        }
+        ASSERT_EQ(echelles.size(), 3u);
+        const double pleines[3] = {45, 40, 35};
+        const double valeurs[3] = {r.EchellePosition, r.EchelleVitesse, r.EchelleAcceleration};
+        const double maxs[3] = {r.PositionMax, r.VitesseMax, r.AccelerationMax};
+        const double mins[3] = {r.PositionMin, r.VitesseMin, r.AccelerationMin};
+        for (int k = 0; k < 3; ++k) {
+            const OperationImprimee& o = *echelles[static_cast<size_t>(k)];
+            const double lu = o.texte.trimmed().toDouble();
+            // Its dotted line: 2 mm below the figure's top, above or below the axis.
+            const double ligne = o.a.y() + 2;
+            const bool dessus = ligne < axe;
+            EXPECT_NEAR(std::fabs(ligne - axe), pleines[k], 0.6) << o.texte.toStdString();
+            // The value at the line: a curve point of that value is drawn there.
+            EXPECT_NEAR(lu, dessus ? valeurs[k] : -valeurs[k], 0.006) << k << " " << o.texte.toStdString();
+            // Equal magnitudes put the line below.
+            if (std::fabs(std::fabs(maxs[k]) - std::fabs(mins[k])) < 1e-6 * valeurs[k]
+                && !(k == 0 && f->Description().positionDessus) && !(k == 1 && f->Description().vitesseDessus))
+                EXPECT_FALSE(dessus) << k << " " << o.texte.toStdString();
+        }
+    }
+}
+
+} // namespace

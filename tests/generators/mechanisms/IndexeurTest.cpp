@@ -509,3 +509,106 @@ TEST_F(IndexeurFenetre, SansDepartsParMinuteNiCoupleDeFatigueNiImpression)
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
     EXPECT_TRUE(Contient(Textes(ImprimanteScriptee::Documents()[0].pages[0]), QString(10, ' ') + ajout));
 }
+
+// A time or a cam type of 0 is no value the drive can take: leaving the field refuses it
+// with its range, as "abc" or 1e12 are, and the focus stays on it; a print asked while the
+// results are missing names the field that keeps them away, never "calculate first" in a
+// window without Calculate.
+TEST_F(IndexeurFenetre, UnTempsOuUnTypeDeCameNulEstRefuseAvecSaPlage)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    const struct {
+        const char* champ;
+        const char* texte;
+        GrandeurPhysique grandeur;
+    } cas[] = {{"Text6", "0", GrandeurPhysique::Temps},     {"Text6", "0.000", GrandeurPhysique::Temps},
+               {"Text9", "0", GrandeurPhysique::TypeCame},  {"Text9", "", GrandeurPhysique::TypeCame},
+               {"Text9", "-1", GrandeurPhysique::TypeCame}, {"Text9", "abc", GrandeurPhysique::TypeCame}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " = \"" + c.texte + "\"");
+        Remplit(f);
+        Tape(f, "Text9", "1");
+        ASSERT_FALSE(Valeur(f, "Label26").isEmpty());
+        QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
+        Clique(champ);
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, QString::fromLatin1(c.texte));
+        DialoguesScriptes::Efface();
+        Clique(f->Champ(QStringLiteral("Text7")));
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
+                                      MessagePlage(QString::fromLatin1(c.texte), c.grandeur), champ, &raison))
+            << raison.toStdString();
+        EXPECT_EQ(Focus(), champ);
+        EXPECT_TRUE(Valeur(f, "Label26").isEmpty());
+        // The printout says the same of the same field.
+        DialoguesScriptes::Efface();
+        ServicesGene.Impressions.at(Etat.TypeMecanisme)();
+        EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
+                                      MessagePlage(QString::fromLatin1(c.texte), c.grandeur), champ, &raison))
+            << raison.toStdString();
+    }
+    // An empty time waits for the speed to give it; left so, print names it with its range.
+    Remplit(f);
+    Tape(f, "Text9", "1");
+    QLineEdit* temps = f->Champ(QStringLiteral("Text6"));
+    Clique(temps);
+    temps->selectAll();
+    QTest::keyClick(temps, Qt::Key_Delete);
+    DialoguesScriptes::Efface();
+    Clique(f->Champ(QStringLiteral("Text8")));
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    ServicesGene.Impressions.at(Etat.TypeMecanisme)();
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    QString raison;
+    EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
+                                  MessagePlage(QString(), GrandeurPhysique::Temps), temps, &raison))
+        << raison.toStdString();
+    EXPECT_NE(DialoguesScriptes::Messages()[0].texte, Texte(TexteCalculerDAbord));
+    EXPECT_EQ(Focus(), temps);
+    // The speed typed gives the time back, and the results with it.
+    QLineEdit* vitesse = f->Champ(QStringLiteral("Text7"));
+    Clique(vitesse);
+    vitesse->selectAll();
+    QTest::keyClicks(vitesse, QStringLiteral("40"));
+    EXPECT_EQ(temps->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(Valeur(f, "Label26"), QStringLiteral("40.96"));
+}
+
+// The law curve keeps every point in its picture: the modified trapezoid's acceleration
+// stays on its negative plateau along the bottom row, never one pixel below it.
+TEST_F(IndexeurFenetre, LaCourbeDeLoiResteDansSonImage)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    Remplit(f);
+    ASSERT_EQ(Etat.TableLois[3].NomLoi, QStringLiteral("MT"));
+    f->Dessin_Click();
+    f->FinitAnimation();
+    const ImageDessin& p = *f->Picture2;
+    const QImage& image = p.Image();
+    const double W = p.ScaleWidth(), H = p.ScaleHeight();
+    const double pixel = H / image.height();
+    int basses = 0;
+    for (int i = 1; i <= f->Loi().NbPointsLoi; ++i) {
+        const double x = i * W / 360 + 2;
+        const double a = Etat.PointsNormalises[static_cast<size_t>(i)].Acceleration / f->Loi().AccelerationLoiMaxi;
+        // Where the curve should stand, and a red point in its column within a pixel of it.
+        const double y = std::clamp(H / 2 - a * H / 2, 0.0, H - pixel);
+        bool vu = false;
+        for (double dy : {-pixel, 0.0, pixel})
+            vu = vu || (y + dy >= 0 && y + dy < H && p.Pixel(x, y + dy) == QColor(255, 0, 0));
+        EXPECT_TRUE(vu) << "point " << i << " acceleration " << a;
+        if (a < -1 + 1e-9) {
+            ++basses;
+            EXPECT_EQ(p.Pixel(x, H - pixel / 2), QColor(255, 0, 0)) << "point " << i;
+        }
+    }
+    EXPECT_GT(basses, 0);
+}
