@@ -757,7 +757,9 @@ TEST_F(FenetreResultat, RecalculRefuseLesValeursAbsurdes)
         const char* texte;
         QString message;
     } cas[] = {{5, "-5", Texte(712)},     {6, "1e308", Texte(712)}, {6, "nan", Texte(712)}, {2, "inf", Texte(803)},
-               {3, "abc", Texte(712)},    {4, "1e20", Texte(712)},  {5, "0", Texte(712)}};
+               {3, "abc", Texte(712)},    {4, "1e20", Texte(712)},  {5, "0", Texte(712)},
+               // A zero speed, however written, is named as the speed's.
+               {6, "-0", Texte(69)},      {6, "0", Texte(69)},      {6, "", Texte(69)}, {6, "-0.0", Texte(69)}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);
         Resultat& f = Ouvre(Types[1], 2);
@@ -790,9 +792,10 @@ TEST_F(FenetreResultat, RecalculSansVitesseNeFaitRien)
     f.Champ(7)->setText("5");
     DialoguesScriptes::Efface();
     f.Recalcul_Click();
-    // Refused with a word; the results on show are marked as those of other values.
+    // Refused with the speed named; the results on show are marked as those of other values.
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(69));
+    const QString m = DialoguesScriptes::Messages()[0].texte;
+    EXPECT_TRUE(m.endsWith(Texte(808) + QLatin1Char(' ') + Texte(69)) && !m.startsWith(Texte(808))) << m.toStdString();
     EXPECT_FALSE(f.Onglets()->widget(1)->isEnabled());
     EXPECT_EQ(Etat.VitesseCame, vitesse);
     EXPECT_EQ(Etat.InertieO1, inertie);
