@@ -18,6 +18,8 @@
 #include "support/Support.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <algorithm>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -802,6 +804,51 @@ TEST_F(FenetreResultat, RecalculSansVitesseNeFaitRien)
     EXPECT_EQ(Etat.ForceMaxi, forceMaxi);
     EXPECT_FALSE(Etat.DonneesASauver);
     EXPECT_EQ(f.Champ(6)->text(), ""); // the field keeps what was typed
+}
+
+namespace {
+// Pixels drawn in a colour (not a grey) in a picture of the widget.
+int PixelsEnCouleur(QWidget* w)
+{
+    const QImage image = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 24)
+                ++n;
+        }
+    return n;
+}
+} // namespace
+
+// Results not those of the fields have one look: the curves and the cam drawing grey as
+// the grids and labels do; on the data tab the cam's inertia, a result, greys while the
+// arm masses and the other inputs keep the inputs' look.
+TEST_F(FenetreResultat, DesResultatsPerimesOntUnSeulAspect)
+{
+    Resultat& f = Ouvre(Types[0]);
+    MontreActive(f.window());
+    for (int n : {1, 5, 6})
+        ASSERT_GT(PixelsEnCouleur(f.Image(n)), 0) << "picture " << n;
+    // A speed typed with keys: the fields now differ from the results.
+    QLineEdit* vitesse = f.Champ(6);
+    vitesse->setFocus();
+    QTest::keyClick(vitesse, Qt::Key_End);
+    QTest::keyClicks(vitesse, QStringLiteral("1"));
+    ASSERT_FALSE(f.Onglets()->widget(1)->isEnabled());
+    for (int n : {1, 5, 6})
+        EXPECT_EQ(PixelsEnCouleur(f.Image(n)), 0) << "picture " << n;
+    EXPECT_FALSE(f.Etiquette(91)->isEnabled());
+    for (int n : {16, 70, 85, 86, 87, 89, 90, 93})
+        EXPECT_EQ(f.Etiquette(n)->isEnabled(), f.Champ(2)->isEnabled()) << "label " << n;
+    // Computed again: the colours come back.
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Recalcul")), Qt::LeftButton);
+    ASSERT_TRUE(f.Onglets()->widget(1)->isEnabled());
+    EXPECT_TRUE(f.Etiquette(91)->isEnabled());
+    for (int n : {1, 5, 6})
+        EXPECT_GT(PixelsEnCouleur(f.Image(n)), 0) << "picture " << n;
 }
 
 // Greyed results say why on whichever tab the user looks at, not on the data tab alone.
