@@ -13,7 +13,10 @@
 namespace {
 
 // The built-in start-up texts: French, English, Spanish.
-enum MessageDemarrage { Titre, Absente, Vide, EnUsage, Illisible, TableAbsente, ColonneAbsente, TableVide, TexteVide };
+enum MessageDemarrage {
+    Titre, Absente, Vide, EnUsage, Illisible, TableAbsente, ColonneAbsente, TableVide, TexteVide, TexteBinaire,
+    NumeroPasEntier
+};
 
 const char* const Messages[][3] = {
     {"La base de données ne peut pas servir :", "The database cannot be used:",
@@ -35,6 +38,12 @@ const char* const Messages[][3] = {
     {"Le texte n° %3 de la colonne « %2 » de la table « %1 » est vide.",
      "The text number %3 of the column \"%2\" of the table \"%1\" is empty.",
      "El texto n.º %3 de la columna «%2» de la tabla «%1» está vacío."},
+    {"Le texte n° %3 de la colonne « %2 » de la table « %1 » n'est pas du texte (données binaires).",
+     "The text number %3 of the column \"%2\" of the table \"%1\" is not text (binary data).",
+     "El texto n.º %3 de la columna «%2» de la tabla «%1» no es texto (datos binarios)."},
+    {"Une ligne de la table « %1 » a pour numéro « %2 », qui n'est pas un nombre entier.",
+     "A row of the table \"%1\" has the number \"%2\", which is not a whole number.",
+     "Una fila de la tabla «%1» tiene el número «%2», que no es un número entero."},
 };
 
 QString M(MessageDemarrage m, int langue) { return QString::fromUtf8(Messages[m][std::clamp(langue, 0, 2)]); }
@@ -61,15 +70,16 @@ QString LectureEntiere(Base& base, const QString& table, int& lignes)
     return rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(base.Handle()));
 }
 
-// The first number whose text is empty (NULL or "") in the column, among the numbers
-// that the texts are loaded for (1 to the row count); 0 when none.
-qlonglong PremierTexteVide(Base& base, const QString& colonne, int lignes)
+// What would load wrong from the column: a row whose number is no whole number (it would
+// be dropped), or a text of the numbers loaded (1 to the row count) that is empty (NULL or
+// "") or stored as binary data (it would show as garbage). The message, or empty.
+QString DefautTextes(Base& base, const QString& colonne, int lignes, int langue)
 {
     sqlite3_stmt* st = nullptr;
-    qlonglong premier = 0;
+    QString defaut;
     if (sqlite3_prepare_v2(base.Handle(), "SELECT * FROM \"Idiomas\" ORDER BY \"Numero\"", -1, &st, nullptr) != SQLITE_OK) {
         sqlite3_finalize(st);
-        return 0;
+        return defaut;
     }
     int numero = -1, texte = -1;
     for (int i = 0; i < sqlite3_column_count(st); ++i) {
@@ -79,17 +89,23 @@ qlonglong PremierTexteVide(Base& base, const QString& colonne, int lignes)
         else if (nom == colonne && texte < 0)
             texte = i;
     }
-    while (numero >= 0 && texte >= 0 && sqlite3_step(st) == SQLITE_ROW) {
+    const QString table = QStringLiteral("Idiomas");
+    while (numero >= 0 && texte >= 0 && defaut.isEmpty() && sqlite3_step(st) == SQLITE_ROW) {
+        if (sqlite3_column_type(st, numero) != SQLITE_INTEGER) {
+            const auto* brut = reinterpret_cast<const char*>(sqlite3_column_text(st, numero));
+            defaut = M(NumeroPasEntier, langue).arg(table, brut ? QString::fromUtf8(brut).left(40) : QStringLiteral("NULL"));
+            break;
+        }
         const qlonglong n = sqlite3_column_int64(st, numero);
         if (n < 1 || n > lignes)
             continue;
-        if (sqlite3_column_type(st, texte) == SQLITE_NULL || sqlite3_column_bytes(st, texte) == 0) {
-            premier = n;
-            break;
-        }
+        if (sqlite3_column_type(st, texte) == SQLITE_NULL || sqlite3_column_bytes(st, texte) == 0)
+            defaut = M(TexteVide, langue).arg(table, colonne, QString::number(n));
+        else if (sqlite3_column_type(st, texte) == SQLITE_BLOB)
+            defaut = M(TexteBinaire, langue).arg(table, colonne, QString::number(n));
     }
     sqlite3_finalize(st);
-    return premier;
+    return defaut;
 }
 
 } // namespace
@@ -162,12 +178,13 @@ QString DefautBase(Base& base, const std::vector<TableRequise>& tables, int lang
         if (t.avecLignes && lignes == 0)
             return Complet(chemin, M(TableVide, langue).arg(t.table), langue);
         // The column the texts will be loaded from, chosen as the loading chooses it: an
-        // empty text there would be a blank caption.
+        // empty text there would be a blank caption, a binary one garbage, a row numbered
+        // with no whole number a text dropped.
         if (t.table == QLatin1String("Idiomas")) {
             const qsizetype i = colonnes.indexOf(langueTravail, 2);
             const QString colonne = colonnes[i >= 2 ? i : ColonneLangueSecours];
-            if (const qlonglong n = PremierTexteVide(base, colonne, lignes))
-                return Complet(chemin, M(TexteVide, langue).arg(t.table, colonne, QString::number(n)), langue);
+            if (const QString defaut = DefautTextes(base, colonne, lignes, langue); !defaut.isEmpty())
+                return Complet(chemin, defaut, langue);
         }
     }
     return QString();

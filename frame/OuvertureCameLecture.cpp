@@ -127,6 +127,13 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
     }
     donnees.TypeCame = typeCame;
 
+    // One byte per character, as the program writes it: a file saved as UTF-16 or UTF-32
+    // (a byte order mark, or nul bytes between the characters) is no such text, whatever
+    // line would first fail to read.
+    if (contenu.startsWith("\xFF\xFE") || contenu.startsWith("\xFE\xFF") || contenu.contains('\0')) {
+        motif = Texte(TexteFichierPasTexte);
+        return false;
+    }
     QStringList lignes = QString::fromLatin1(contenu).split('\n');
     if (!lignes.isEmpty() && lignes.last().isEmpty())
         lignes.removeLast(); // the line end of the last line

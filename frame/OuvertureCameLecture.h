@@ -12,6 +12,8 @@
 #include <vector>
 
 inline constexpr int NbSegmentsMaxiFichier = NbSegmentsMaxi;
+// "This file is not text in the expected encoding."
+inline constexpr int TexteFichierPasTexte = 950;
 
 struct DonneesFichierCame {
     QString TypeCame;

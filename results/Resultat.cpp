@@ -665,8 +665,9 @@ void Resultat::MarqueResultats()
         animation.Arrete();
     for (int onglet = 1; onglet < SSTab1->count(); ++onglet)
         SSTab1->widget(onglet)->setEnabled(!perimes);
-    for (int n : {89, 90, 91, 93})
-        etiquettes[n]->setEnabled(!perimes);
+    // On the data tab only the cam's inertia is a result: the arm masses, the thickness and
+    // the other values shown there are the study's inputs and look like the other inputs.
+    etiquettes[91]->setEnabled(!perimes);
     notePerimes->setText(Texte(801));
     notePerimes->setVisible(perimes);
 }

@@ -192,8 +192,9 @@ void Resultat::Recalcul_Click()
         Etat.RayonGalet = galet;
         Etat.InertieO1 = inertie;
         Etat.CoupleO1 = couple;
-        // Refused with a word, and the results no longer look like those of the fields.
-        MsgBox(Texte(69), Icone::Exclamation);
+        // Refused with the zero field named and the focus on it ("-0" is a zero too), and
+        // the results no longer look like those of the fields.
+        RefuseChamp(Val(champs[5]->text()) == 0 ? champs[5] : champs[6], Texte(69));
         MarqueResultats();
         return;
     }

@@ -29,6 +29,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void Peint(QPainter& peintre) const;
 
 private:
     double PixelsParMm() const;

@@ -212,6 +212,10 @@ void Indexeur::Construit()
 
     for (const auto& [nom, champ] : champs)
         SurEvenement(champ, QEvent::KeyRelease, [this, n = nom] { ExecuteCommande([this, n] { Champ_KeyUp(n); }); });
+    // A text changed without a key (pasted, deleted from the context menu, written by the
+    // program): results of other values do not stay beside it.
+    for (const auto& [nom, champ] : champs)
+        connect(champ, &QLineEdit::textChanged, this, [this] { OublieSiPerime(); });
     for (const auto& [nom, champ] : champs)
         SurEvenement(champ, QEvent::FocusOut, [this, n = nom] { Champ_LostFocus(n); });
     SurEvenement(Champ(QStringLiteral("Text8")), QEvent::FocusOut, [this] { Text8_LostFocus(); });

@@ -186,6 +186,24 @@ TEST_F(DemarrageProgramme, UneCopieEndommageeDeLaBaseEstRefuseeAvecSonCheminEtLe
          "Le texte n° 14 de la colonne « Français » de la table « Idiomas » est vide"},
         {"UPDATE \"Idiomas\" SET \"English\" = '' WHERE \"Numero\" = 230", "Deutsch",
          "The text number 230 of the column \"English\""},
+        // A text stored as binary data would show as garbage; a row numbered with no whole
+        // number would be dropped: both refused in the same way.
+        {"UPDATE \"Idiomas\" SET \"English\" = CAST('File' AS BLOB) WHERE \"Numero\" = 7", "English",
+         "The text number 7 of the column \"English\" of the table \"Idiomas\" is not text"},
+        {"UPDATE \"Idiomas\" SET \"Español\" = X'00FF01' WHERE \"Numero\" = 3", "Español",
+         "El texto n.º 3 de la columna «Español» de la tabla «Idiomas» no es texto"},
+        {"ALTER TABLE \"Idiomas\" RENAME TO \"I0\";\n"
+         "CREATE TABLE \"Idiomas\" (\"Numero\", \"Longueur\" INTEGER, \"Français\" TEXT, \"English\" TEXT, \"Español\" TEXT);\n"
+         "INSERT INTO \"Idiomas\" SELECT * FROM \"I0\";\n"
+         "DROP TABLE \"I0\";\n"
+         "UPDATE \"Idiomas\" SET \"Numero\" = 'douze' WHERE \"Numero\" = 12",
+         "English", "A row of the table \"Idiomas\" has the number \"douze\", which is not a whole number"},
+        {"ALTER TABLE \"Idiomas\" RENAME TO \"I0\";\n"
+         "CREATE TABLE \"Idiomas\" (\"Numero\", \"Longueur\" INTEGER, \"Français\" TEXT, \"English\" TEXT, \"Español\" TEXT);\n"
+         "INSERT INTO \"Idiomas\" SELECT * FROM \"I0\";\n"
+         "DROP TABLE \"I0\";\n"
+         "UPDATE \"Idiomas\" SET \"Numero\" = 12.5 WHERE \"Numero\" = 12",
+         "Français", "Une ligne de la table « Idiomas » a pour numéro « 12.5 »"},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.sql);
@@ -193,7 +211,11 @@ TEST_F(DemarrageProgramme, UneCopieEndommageeDeLaBaseEstRefuseeAvecSonCheminEtLe
         dossier = std::make_unique<DossierProgramme>();
         DialoguesScriptes::Efface();
         const QString chemin = dossier->Fichier(QStringLiteral("BaseDatos.Mdb"));
-        Base::Ouvre(chemin)->Execute(QString::fromUtf8(k.sql));
+        {
+            const auto base = Base::Ouvre(chemin);
+            for (const QString& instruction : QString::fromUtf8(k.sql).split(QStringLiteral(";\n")))
+                base->Execute(instruction);
+        }
         Configuration(QByteArray("#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n") + k.langue
                       + "\r\n");
         const QByteArray avant = LitFichier(chemin);

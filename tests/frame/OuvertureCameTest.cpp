@@ -264,6 +264,43 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
     }
 }
 
+// A study saved by another editor as UTF-16 (with or without its byte order mark) or
+// UTF-32 is said to be no text of the expected encoding, not blamed on a line of it.
+TEST_F(OuvertureCame, UnFichierEnUtf16EstDitPasTexte)
+{
+    const QString texte = QString::fromLatin1(OctetsDe(LignesDe(LitFichier(Golden("etude.Lin")))));
+    QByteArray le, be, u32;
+    for (QChar c : texte) {
+        le += char(c.unicode() & 0xFF);
+        le += char(c.unicode() >> 8);
+        be += char(c.unicode() >> 8);
+        be += char(c.unicode() & 0xFF);
+        u32 += char(c.unicode() & 0xFF);
+        u32 += QByteArray(3, '\0');
+    }
+    const std::pair<const char*, QByteArray> cas[] = {
+        {"utf16_bom.Lin", QByteArray("\xFF\xFE", 2) + le},
+        {"utf16_be_bom.Lin", QByteArray("\xFE\xFF", 2) + be},
+        {"utf16_sans_bom.Lin", le},
+        {"utf32.Lin", QByteArray("\xFF\xFE\0\0", 4) + u32},
+    };
+    for (const auto& [nom, octets] : cas) {
+        SCOPED_TRACE(nom);
+        const QString chemin = Profil(QString::fromLatin1(nom));
+        EcritFichier(chemin, octets);
+        EtudePrecedente();
+        DialoguesScriptes::Efface();
+        OuvreCame(chemin);
+        EXPECT_TRUE(Etat.Erreur);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        const QString m = DialoguesScriptes::Messages()[0].texte;
+        EXPECT_TRUE(m.contains(chemin));
+        EXPECT_TRUE(m.contains(Texte(950))) << m.toStdString();
+        EXPECT_FALSE(m.contains(Texte(72))) << m.toStdString();
+        VerifieEtudePrecedente();
+    }
+}
+
 // Absurd values in a file (what a hand edit or a damaged disk leaves) are refused with the
 // line, the value and its range, before anything of the open study changes.
 TEST_F(OuvertureCame, LesValeursAbsurdesSontRefusees)

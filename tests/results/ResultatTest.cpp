@@ -18,6 +18,8 @@
 #include "support/Support.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <algorithm>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -757,7 +759,9 @@ TEST_F(FenetreResultat, RecalculRefuseLesValeursAbsurdes)
         const char* texte;
         QString message;
     } cas[] = {{5, "-5", Texte(712)},     {6, "1e308", Texte(712)}, {6, "nan", Texte(712)}, {2, "inf", Texte(803)},
-               {3, "abc", Texte(712)},    {4, "1e20", Texte(712)},  {5, "0", Texte(712)}};
+               {3, "abc", Texte(712)},    {4, "1e20", Texte(712)},  {5, "0", Texte(712)},
+               // A zero speed, however written, is named as the speed's.
+               {6, "-0", Texte(69)},      {6, "0", Texte(69)},      {6, "", Texte(69)}, {6, "-0.0", Texte(69)}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);
         Resultat& f = Ouvre(Types[1], 2);
@@ -790,15 +794,61 @@ TEST_F(FenetreResultat, RecalculSansVitesseNeFaitRien)
     f.Champ(7)->setText("5");
     DialoguesScriptes::Efface();
     f.Recalcul_Click();
-    // Refused with a word; the results on show are marked as those of other values.
+    // Refused with the speed named; the results on show are marked as those of other values.
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(69));
+    const QString m = DialoguesScriptes::Messages()[0].texte;
+    EXPECT_TRUE(m.endsWith(Texte(808) + QLatin1Char(' ') + Texte(69)) && !m.startsWith(Texte(808))) << m.toStdString();
     EXPECT_FALSE(f.Onglets()->widget(1)->isEnabled());
     EXPECT_EQ(Etat.VitesseCame, vitesse);
     EXPECT_EQ(Etat.InertieO1, inertie);
     EXPECT_EQ(Etat.ForceMaxi, forceMaxi);
     EXPECT_FALSE(Etat.DonneesASauver);
     EXPECT_EQ(f.Champ(6)->text(), ""); // the field keeps what was typed
+}
+
+namespace {
+// Pixels drawn in a colour (not a grey) in a picture of the widget.
+int PixelsEnCouleur(QWidget* w)
+{
+    const QImage image = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 24)
+                ++n;
+        }
+    return n;
+}
+} // namespace
+
+// Results not those of the fields have one look: the curves and the cam drawing grey as
+// the grids and labels do; on the data tab the cam's inertia, a result, greys while the
+// arm masses and the other inputs keep the inputs' look.
+TEST_F(FenetreResultat, DesResultatsPerimesOntUnSeulAspect)
+{
+    Resultat& f = Ouvre(Types[0]);
+    MontreActive(f.window());
+    for (int n : {1, 5, 6})
+        ASSERT_GT(PixelsEnCouleur(f.Image(n)), 0) << "picture " << n;
+    // A speed typed with keys: the fields now differ from the results.
+    QLineEdit* vitesse = f.Champ(6);
+    vitesse->setFocus();
+    QTest::keyClick(vitesse, Qt::Key_End);
+    QTest::keyClicks(vitesse, QStringLiteral("1"));
+    ASSERT_FALSE(f.Onglets()->widget(1)->isEnabled());
+    for (int n : {1, 5, 6})
+        EXPECT_EQ(PixelsEnCouleur(f.Image(n)), 0) << "picture " << n;
+    EXPECT_FALSE(f.Etiquette(91)->isEnabled());
+    for (int n : {16, 70, 85, 86, 87, 89, 90, 93})
+        EXPECT_EQ(f.Etiquette(n)->isEnabled(), f.Champ(2)->isEnabled()) << "label " << n;
+    // Computed again: the colours come back.
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Recalcul")), Qt::LeftButton);
+    ASSERT_TRUE(f.Onglets()->widget(1)->isEnabled());
+    EXPECT_TRUE(f.Etiquette(91)->isEnabled());
+    for (int n : {1, 5, 6})
+        EXPECT_GT(PixelsEnCouleur(f.Image(n)), 0) << "picture " << n;
 }
 
 // Greyed results say why on whichever tab the user looks at, not on the data tab alone.

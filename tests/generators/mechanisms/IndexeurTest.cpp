@@ -9,7 +9,11 @@
 #include "generators/frame/MdiGene.h"
 #include "laws/Lois.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTest>
 #include <cmath>
 
@@ -273,6 +277,43 @@ TEST_F(IndexeurFenetre, LesResultatsSuiventLaSaisie)
     EXPECT_TRUE(ficImprimer);
     EXPECT_TRUE(Etat.TypeMecanisme.isEmpty());
     EXPECT_EQ(IndexeurOuvert(), nullptr);
+}
+
+// A field changed without a key (the context menu's Delete, or the program): the results
+// of the value before do not stay on show, nor can they be printed.
+TEST_F(IndexeurFenetre, UnChampChangeSansToucheEffaceLesResultats)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    Remplit(f);
+    ASSERT_FALSE(Valeur(f, "Label26").isEmpty());
+    ASSERT_TRUE(f->Imprimer->isEnabled());
+    QLineEdit* vitesse = f->Champ(QStringLiteral("Text5"));
+    vitesse->selectAll();
+    const QPoint centre = vitesse->rect().center();
+    QContextMenuEvent evenement(QContextMenuEvent::Mouse, centre, vitesse->mapToGlobal(centre));
+    QApplication::sendEvent(vitesse, &evenement);
+    QApplication::processEvents();
+    QMenu* menu = nullptr;
+    for (QMenu* m : vitesse->findChildren<QMenu*>())
+        if (m->isVisible())
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        if (a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == QLatin1String("Delete"))
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(vitesse->text().isEmpty());
+    EXPECT_TRUE(Valeur(f, "Label26").isEmpty());
+    EXPECT_TRUE(Valeur(f, "Label30").isEmpty());
+    EXPECT_FALSE(f->Imprimer->isEnabled());
+    Tape(f, "Text5", "120");
+    ASSERT_FALSE(Valeur(f, "Label26").isEmpty());
+    f->Champ(QStringLiteral("Text8"))->setText(QStringLiteral("60"));
+    EXPECT_TRUE(Valeur(f, "Label30").isEmpty());
+    EXPECT_FALSE(f->Imprimer->isEnabled());
+    f->Quitter_Click();
 }
 
 TEST_F(IndexeurFenetre, PlusDeDepartsQueLaVitesseDEntreeEstSignaleEnQuittantLeChamp)
