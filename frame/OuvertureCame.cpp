@@ -7,6 +7,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "state/CalculCame.h"
+#include "state/EcritureFichier.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -80,7 +81,7 @@ bool Lit(const QString& chemin, const QString& type, DonneesFichierCame& d)
 {
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly)) {
-        Refuse(chemin, f.errorString());
+        Refuse(chemin, RaisonLecture(f.errorString()));
         return false;
     }
     if (f.size() > TailleMaxiFichier) {

@@ -47,3 +47,15 @@ void EcritFichierSur(const QString& chemin, const QByteArray& contenu, const QSt
     throw ErreurExecution((titre.isEmpty() ? Texte(ancien ? 780 : 816) : titre) + QStringLiteral("\r\n") + chemin
                           + QStringLiteral("\r\n") + raison);
 }
+
+QString RaisonLecture(const QString& systeme)
+{
+    const struct {
+        int erreur;
+        int texte;
+    } connues[] = {{EACCES, 990}, {EPERM, 990}, {ENOENT, 728}, {EISDIR, 986}, {ENAMETOOLONG, 988}};
+    for (const auto& c : connues)
+        if (systeme == QString::fromLocal8Bit(std::strerror(c.erreur)))
+            return Texte(c.texte);
+    return Texte(991) + QStringLiteral(" (") + systeme + QLatin1Char(')');
+}

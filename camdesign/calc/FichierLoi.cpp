@@ -1,6 +1,7 @@
 #include "FichierLoi.h"
 
 #include "platform/Nombres.h"
+#include "state/EcritureFichier.h"
 #include "state/Etat.h"
 #include "state/Plages.h"
 
@@ -16,7 +17,7 @@ QString ChargeFichierLoi(const QString& chemin)
     if (!QFileInfo::exists(chemin))
         return chemin + QStringLiteral("\r\n") + Texte(728);
     if (!fichier.open(QIODevice::ReadOnly | QIODevice::Text))
-        return chemin + QStringLiteral("\r\n") + Texte(704) + QStringLiteral("\r\n") + fichier.errorString();
+        return chemin + QStringLiteral("\r\n") + Texte(704) + QStringLiteral("\r\n") + RaisonLecture(fichier.errorString());
 
     // Everything goes into temporaries first: a failed read leaves the held law as it was.
     std::vector<PointCinematique> points(DerniereLigneFichierLoi + 1);
@@ -40,7 +41,7 @@ QString ChargeFichierLoi(const QString& chemin)
         maxiAcceleration = std::max(maxiAcceleration, std::fabs(point.Acceleration));
     }
     if (fichier.error() != QFileDevice::NoError)
-        return chemin + QStringLiteral("\r\n") + Texte(704) + QStringLiteral("\r\n") + fichier.errorString();
+        return chemin + QStringLiteral("\r\n") + Texte(704) + QStringLiteral("\r\n") + RaisonLecture(fichier.errorString());
 
     Etat.PointsLoiFichier = std::move(points);
     Etat.NomFichierLoi = chemin;

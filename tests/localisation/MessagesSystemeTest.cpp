@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <cstring>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -97,6 +99,24 @@ TEST_P(MessagesSysteme, DisqueEnLectureSeule)
     EXPECT_TRUE(message.endsWith(Texte(782) + QStringLiteral(" (") + Texte(983) + QLatin1Char(')')))
         << message.toStdString();
     SansMotsDuSysteme(message);
+}
+
+// A study or law file the system will not open: the reason in the working language; the
+// system's words only for a reason we have no text for, and then after ours.
+TEST_P(MessagesSysteme, LectureRefusee)
+{
+    const struct {
+        int erreur;
+        int texte;
+    } cas[] = {{EACCES, 990}, {EPERM, 990}, {ENOENT, 728}, {EISDIR, 986}};
+    for (const auto& c : cas) {
+        const QString systeme = QString::fromLocal8Bit(std::strerror(c.erreur));
+        EXPECT_EQ(RaisonLecture(systeme), Texte(c.texte)) << systeme.toStdString();
+        if (QString::fromUtf8(GetParam()) != QLatin1String("English"))
+            EXPECT_FALSE(RaisonLecture(systeme).contains(systeme));
+    }
+    const QString inconnue = QString::fromLocal8Bit(std::strerror(EIO));
+    EXPECT_EQ(RaisonLecture(inconnue), Texte(991) + QStringLiteral(" (") + inconnue + QLatin1Char(')'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, MessagesSysteme, ::testing::ValuesIn(Langues));
