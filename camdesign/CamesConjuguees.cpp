@@ -143,7 +143,7 @@ QWidget* CamesConjugeesOscillation::ConstruitDonnees()
     } lignes[] = {
         {1, &Text1, "Text1", 2, "mm"},       {87, &Text15, "Text15", 88, "mm"},  {3, &Text2, "Text2", 4, "mm"},
         {5, &Text3, "Text3", 8, "mm"},       {7, &Text4, "Text4", 6, "mm"},      {9, &Text5, "Text5", 10, "mm"},
-        {11, &Text6, "Text6", 12, ""},       {19, &Text7, "Text7", 18, ""},      {13, &Text13, "Text13", 14, "Kgm²"},
+        {11, &Text6, "Text6", 12, ""},       {19, &Text7, "Text7", 18, ""},      {13, &Text13, "Text13", 14, "kg·m²"},
         {89, &Text16, "Text16", 90, "Nm"},
     };
     int r = 0;
@@ -253,7 +253,7 @@ QWidget* CamesConjugeesOscillation::ConstruitResultats()
     auto* h = new QHBoxLayout(onglet);
     Grille1 = new ::Grille(this);
     Grille1->setObjectName(QStringLiteral("Grille1"));
-    Grille1->setCols(6);
+    Grille1->setCols(7);
     Grille1->setRows(2);
     Grille1->setFixedRows(1);
     Grille1->setFixedCols(0);
@@ -302,6 +302,8 @@ QWidget* CamesConjugeesOscillation::ConstruitResultats()
     ++r;
     ligne(67, 68, 69, QStringLiteral("Nm"), 108, 109);
     ligne(93, 92, 91, QStringLiteral("N"), 94, 95);
+    // The other roller's own largest force, so that each roller's is read.
+    ligne(130, 131, 132, QStringLiteral("N"), 133, 134);
     titre(70);
     ligne(75, 77, 76, QStringLiteral("mm"));
     ligne(78, 80, 79, QStringLiteral("mm"));
@@ -517,7 +519,7 @@ void TraduitCamesConjugeesOscillation()
     const auto dix = [](int n) { return Texte(n).left(10).leftJustified(10, QLatin1Char(' ')); };
     f.Grille1->setFormatString(Texte(439).left(7) + QStringLiteral("| ") + dix(240) + QStringLiteral("| ") + dix(157)
                                + QStringLiteral("| ") + dix(158) + QStringLiteral("| ") + dix(242)
-                               + QStringLiteral("| ") + dix(77));
+                               + QStringLiteral("| ") + dix(77) + QStringLiteral("| ") + Texte(123));
     AjusteGrille(f.Grille1);
     AjusteGrille(f.Grille3);
     AgranditAuBesoin(&f);
@@ -539,14 +541,16 @@ void TraduitCamesConjugeesOscillation()
         {50, 401},  {51, 401},  {53, 401},  {55, 285},  {56, 286},  {57, 438},  {60, 226},  {65, 223},
         {66, 222},  {67, 485},  {70, 647},  {71, 648},  {72, 358},  {73, 173},  {75, 221},  {78, 220},
         {81, 221},  {84, 220},  {87, 649},  {89, 651},  {94, 226},  {106, 173}, {107, 358},
-        {108, 226}, {124, 533}, {126, 157}};
+        {108, 226}, {124, 533}, {126, 157}, {133, 226}};
     for (const auto& [label, texte] : labels)
         t.Legende(f.Label(label), Texte(texte));
     t.Legende(f.Label(5), Texte(123) + QStringLiteral(" G1"))
         .Legende(f.Label(9), Texte(123) + QStringLiteral(" G2"));
     // The largest contact force, named by the roller that carries it; the torque the cams'.
     t.Legende(f.Label(93), Texte(710) + QLatin1Char(' ') + NomGaletForceMaxi())
-        .Legende(f.Label(30), Texte(172) + QStringLiteral(" ") + Texte(147))
+        .Legende(f.Label(130), Texte(710) + (NomGaletForceMaxi() == QLatin1String("G2") ? QStringLiteral(" G1")
+                                                                                        : QStringLiteral(" G2")))
+        .Legende(f.Label(30), Texte(74))
         .Legende(f.Label(34), Texte(188) + QStringLiteral(" (Ø)"))
         .Legende(f.Label(35), Texte(189) + QStringLiteral(" (Ø)"));
 }

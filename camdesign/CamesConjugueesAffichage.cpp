@@ -85,6 +85,7 @@ void CamesConjugeesOscillation::RemplitGrille1()
         Grille1->setTextMatrix(i + 1, 3, EcranArrondi(a.Acceleration, 3));
         Grille1->setTextMatrix(i + 1, 4, EcranArrondi(p.Couple, 2));
         Grille1->setTextMatrix(i + 1, 5, EcranArrondi(p.Force, 2));
+        Grille1->setTextMatrix(i + 1, 6, GaletPorteur(i));
     }
     AjusteGrille(Grille1);
     AgranditAuBesoin(this);
@@ -144,6 +145,12 @@ void CamesConjugeesOscillation::RemplitResultats()
     Label(92)->setText(EcranArrondi(Etat.ForceMaxi, 2));
     Label(93)->setText(Texte(710) + QLatin1Char(' ') + NomGaletForceMaxi());
     Label(95)->setText(EcranArrondi(Etat.PositionForceMaxi, 2));
+    // The other roller's largest force: G1's when G2 carries the pair's largest, and so on.
+    const int autre = Etat.GaletForceMaxi == 2 ? 1 : 2;
+    const ForceGalet f = ForceMaxiGalet(autre);
+    Label(130)->setText(Texte(710) + (autre == 2 ? QStringLiteral(" G2") : QStringLiteral(" G1")));
+    Label(131)->setText(f.porte ? EcranArrondi(f.force, 2) : QStringLiteral("0"));
+    Label(134)->setText(f.porte ? NombreEcran(f.angle) : QString());
     Label(24)->setText(QStringLiteral("0"));
 
     // The scroll bar covers the cam angles computed, in whole degrees.

@@ -282,7 +282,7 @@ void CamesConjugeesOscillation::VideResultats()
         Grille1->setTextMatrix(1, c, QString());
     for (int c = 0; c < Grille3->Cols(); ++c)
         Grille3->setTextMatrix(1, c, QString());
-    for (int n : {24, 31, 46, 49, 52, 54, 58, 59, 63, 64, 68, 74, 77, 80, 83, 86, 92, 95, 105, 109})
+    for (int n : {24, 31, 46, 49, 52, 54, 58, 59, 63, 64, 68, 74, 77, 80, 83, 86, 92, 95, 105, 109, 131, 134})
         Label(n)->clear();
     {
         QSignalBlocker b(HScroll1);

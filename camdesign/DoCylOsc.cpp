@@ -78,7 +78,7 @@ DoCylOsc::DoCylOsc()
     ajoute({Text4, "Label42", "Label26", ""});
     ajoute({Text5, "Label12", "Label10", " mm"});
     g->addWidget(titre(QStringLiteral("Label14")), r++, 0, 1, 3);
-    ajoute({Text6, "Label15", "Label18", "Kgm²"});
+    ajoute({Text6, "Label15", "Label18", "kg·m²"});
     ajoute({Text7, "Label16", "Label19", "Nm"});
 
     Picture7 = new Croquis(DessineCameCylindriqueOscillante, this);

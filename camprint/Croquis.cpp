@@ -19,12 +19,14 @@ int DernierPointProfil()
     return std::min<int>(Etat.NbPoints, static_cast<int>(Etat.PointsProfil.size()) - 1);
 }
 
-void TitresCroquis()
+// A sketch that prints its drawing scale is drawn to it: "(not to scale)" only on the others.
+void TitresCroquis(bool aLEchelle)
 {
     EntetePage(Texte(384));
     ImprimeLigneListe(QString());
     ImprimeLigneListe(Blancs(25) + Texte(463), true);
-    ImprimeLigneListe(Blancs(25) + QStringLiteral(" (") + Texte(464) + QStringLiteral(" )"));
+    if (!aLEchelle)
+        ImprimeLigneListe(Blancs(25) + QStringLiteral(" (") + Texte(464) + QStringLiteral(" )"));
 }
 
 void Etiquette(double x, double y, const QString& texte)
@@ -47,7 +49,7 @@ void DessinConjuguees()
 {
     CommenceImpressionSansTableau();
     Imprimante& P = Printer();
-    TitresCroquis();
+    TitresCroquis(true);
     double R = Etat.RayonMaxiGuide;
     if (Etat.RayonMaxiSuiveuse > R)
         R = Etat.RayonMaxiSuiveuse;
@@ -108,7 +110,7 @@ void DessinConjuguees()
 void DessinOscillation()
 {
     Imprimante& P = Printer();
-    TitresCroquis();
+    TitresCroquis(false);
     P.ScaleMode(EchelleImpression::Millimetres);
     P.DrawWidth(4);
     P.Rectangle(20, 40, 180, 200);
@@ -154,7 +156,7 @@ void DessinOscillation()
 void DessinAngulaire()
 {
     Imprimante& P = Printer();
-    TitresCroquis();
+    TitresCroquis(true);
     P.ScaleMode(EchelleImpression::Millimetres);
     P.DrawWidth(4);
     P.Rectangle(20, 40, 180, 200);

@@ -50,8 +50,9 @@ void Vitesse()
 }
 
 const QString Mm = QStringLiteral("(mm) : ");
-const QString Kg = QStringLiteral("(Kg) : ");
-const QString Kgm2 = QStringLiteral("(Kgm²) : ");
+const QString Kg = QStringLiteral("(kg) : ");
+// One character longer than the others: its label field one shorter, the value in line.
+const QString Kgm2 = QStringLiteral("(kg·m²) : ");
 const QString N = QStringLiteral("(N) : ");
 
 QString Inertie(double v)
@@ -171,7 +172,7 @@ void ImprimeDonneesAngulaire()
     Valeur(299, 20, 22, Kg, Etat.MasseBrasA);
     Valeur(300, 20, 22, Kg, Etat.MasseBras);
     Valeur(110, 20, 22, Mm, Etat.EpaisseurCame);
-    Valeur(Texte(234), 20, 20, Kgm2, Inertie(Etat.InertieCame));
+    Valeur(Texte(234), 20, 19, Kgm2, Inertie(Etat.InertieCame));
     Vide();
     Section(451);
     Vide();
@@ -192,7 +193,7 @@ void ImprimeDonneesLineaire()
     Section(209);
     Vide();
     Valeur(110, 30, 22, Mm, Etat.EpaisseurCame);
-    Valeur(Texte(234), 30, 20, Kgm2, Inertie(Etat.InertieCame));
+    Valeur(Texte(234), 30, 19, Kgm2, Inertie(Etat.InertieCame));
     Vide();
     Section(239);
     Vide();
@@ -207,7 +208,7 @@ void ImprimeDonneesCylindrique()
 {
     Debut();
     Valeur(219, 20, 22, Mm, Etat.DiametreCylindre);
-    Valeur(Texte(234), 20, 20, Kgm2, Inertie(Etat.InertieCame));
+    Valeur(Texte(234), 20, 19, Kgm2, Inertie(Etat.InertieCame));
     Valeur(199, 20, 22, Mm, Etat.RayonGalet);
     Vitesse();
     Vide();
@@ -232,7 +233,7 @@ void ImprimeDonneesOscillation()
     Vide(4);
     Section(209);
     Vide();
-    Valeur(523, 20, 23, QStringLiteral("(Kgm²): "), Etat.InertieO1);
+    Valeur(523, 20, 22, QStringLiteral("(kg·m²): "), Etat.InertieO1);
     Valeur(524, 20, 23, QStringLiteral("(Nm)  : "), Etat.CoupleO1);
     Vide(4);
     TableSegments(Table::Oscillation);
@@ -259,7 +260,8 @@ void ImprimeDonneesConjuguees()
     Vide(2);
     Section(209);
     Vide();
-    Valeur(Texte(523), 20, 20, Kgm2, Inertie(Etat.InertieO1));
+    Valeur(Texte(523), 20, 19, Kgm2, Inertie(Etat.InertieO1));
+    Valeur(524, 20, 22, QStringLiteral("(Nm) : "), Etat.CoupleO1);
     Vide(4);
     TableSegments(Table::Conjuguees);
     // DessinConjuguees ends the document itself; the end that follows finds none open.

@@ -98,7 +98,8 @@ void ImprimeGraphAngulaire()
 {
     const bool conjugues = Etat.TypeCame == QLatin1String("ConjuguesOscillation");
     const std::vector<PointCinematique>& angles = conjugues ? Etat.PointsAngulairesConjugues : Etat.PointsAngulaires;
-    const QString m = QStringLiteral("###.##");
+    // The conjugate window gives its arm's extremes to three decimals.
+    const QString m = conjugues ? QStringLiteral("###.###") : QStringLiteral("###.##");
     // A conjugate pair plots its guide's arm: its label and scale are that arm's own swing,
     // not the extreme left by the follower's pass.
     double position = Etat.DeplacementAngulaireMaxi;

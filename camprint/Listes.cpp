@@ -168,32 +168,42 @@ void EntetePage(const QString& TitreSection)
     P.FontSize(11);
 }
 
+// The first column of a single cam's tables is the cam angle: "Cam" over "Angle" over its
+// unit, as the arm's angle is headed beside it.
+QString ColonneAngleCame(int texte, int largeur)
+{
+    return (Texte(texte).left(largeur - 1) + Blancs(largeur)).left(largeur);
+}
+
 void EnteteTableauLoi()
 {
     const QString& t = Etat.TypeCame;
     QString l1, l2, l3;
     if (t == QLatin1String("Angulaire")) {
-        l1 = (Blancs(16) + Texte(289) + Blancs(50)).left(50) + Texte(438);
-        l2 = Chaine({{Texte(439), 20, 10}, {Texte(76), 10, 16}, {Texte(157), 10, 24}, {Texte(241), 10, 41},
+        l1 = (ColonneAngleCame(147, 16) + Texte(289) + Blancs(50)).left(50) + Texte(438);
+        l2 = Chaine({{Texte(155), 20, 10}, {Texte(76), 10, 16}, {Texte(157), 10, 24}, {Texte(241), 10, 41},
                      {Texte(246), 20, 48}, {Texte(157), 10, 57}, {Texte(241)}});
-        l3 = (QStringLiteral("           mm    m/sec   m/sec²         ") + Texte(173) + Blancs(30)).left(48)
+        l3 = (ColonneAngleCame(173, 11) + QStringLiteral("mm    m/sec   m/sec²         ") + Texte(173) + Blancs(30))
+                 .left(48)
             + QStringLiteral("rad/sec  rad/sec²");
     } else if (t == QLatin1String("Lineaire")) {
-        l1 = Blancs(16) + Texte(289);
-        l2 = Chaine({{Texte(439), 20, 10}, {Texte(76), 10, 18}, {Texte(157), 10, 28}, {Texte(241)}});
-        l3 = QStringLiteral("           mm      m/sec     m/sec²");
+        l1 = ColonneAngleCame(147, 16) + Texte(289);
+        l2 = Chaine({{Texte(155), 20, 10}, {Texte(76), 10, 18}, {Texte(157), 10, 28}, {Texte(241)}});
+        l3 = ColonneAngleCame(173, 11) + QStringLiteral("mm      m/sec     m/sec²");
     } else if (t == QLatin1String("Cylindrique")) {
-        l1 = Blancs(16) + Texte(289);
-        l2 = Chaine({{Texte(439), 20, 10}, {Texte(244), 10, 16}, {Texte(157), 10, 24}, {Texte(241)}});
-        l3 = QStringLiteral("           mm    m/sec   m/sec²");
+        l1 = ColonneAngleCame(147, 16) + Texte(289);
+        l2 = Chaine({{Texte(155), 20, 10}, {Texte(244), 10, 16}, {Texte(157), 10, 24}, {Texte(241)}});
+        l3 = ColonneAngleCame(173, 11) + QStringLiteral("mm    m/sec   m/sec²");
     } else if (t == QLatin1String("Oscillation")) {
-        l1 = Blancs(16) + Texte(438);
-        l2 = Chaine({{Texte(439), 20, 10}, {Texte(246), 10, 19}, {Texte(157), 10, 27}, {Texte(241)}});
-        l3 = Blancs(9) + (Texte(173) + Blancs(20)).left(10) + QStringLiteral("rad/sec  rad/sec²");
+        l1 = ColonneAngleCame(147, 16) + Texte(438);
+        l2 = Chaine({{Texte(155), 20, 10}, {Texte(246), 10, 19}, {Texte(157), 10, 27}, {Texte(241)}});
+        l3 = ColonneAngleCame(173, 9) + (Texte(173) + Blancs(20)).left(10) + QStringLiteral("rad/sec  rad/sec²");
     } else if (t == QLatin1String("ConjuguesOscillation")) {
+        // The point's number, then the arm R1; last the distances from the cam centre to
+        // each roller centre, headed as the window's grid heads them.
         l1 = (Blancs(18) + Texte(438) + Blancs(50)).left(50) + Texte(147);
         l2 = Chaine({{Texte(439), 20, 7}, {Texte(246), 10, 16}, {Texte(157), 10, 26}, {Texte(241), 10, 43},
-                     {QStringLiteral("O1 - G1"), 20, 53}, {QStringLiteral("O1 - G2")}});
+                     {QStringLiteral("R G1"), 20, 53}, {QStringLiteral("R G2")}});
         l3 = Blancs(6) + (Texte(173) + Blancs(20)).left(10)
             + QStringLiteral("rad/sec     rad/sec²         mm        mm");
     } else {
@@ -206,9 +216,9 @@ void EnteteTableauLoi()
 
 void EnteteTableauForces()
 {
-    ImprimeLigneListe(Blancs(10));
-    ImprimeLigneListe(Blancs(10) + Chaine({{Texte(439), 15, 13}, {Texte(77), 20, 24}, {Texte(242)}}));
-    ImprimeLigneListe(Blancs(10) + QStringLiteral("               N         Nm"));
+    ImprimeLigneListe(Blancs(10) + ColonneAngleCame(147, 13).trimmed());
+    ImprimeLigneListe(Blancs(10) + Chaine({{Texte(155), 15, 13}, {Texte(77), 20, 24}, {Texte(242)}}));
+    ImprimeLigneListe(Blancs(10) + ColonneAngleCame(173, 13) + QStringLiteral("  N         Nm"));
 }
 
 void ImprimePointsLoi()

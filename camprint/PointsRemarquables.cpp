@@ -118,10 +118,11 @@ void ImprimePointsRemarquables()
     }
     Vide();
     if (ang || osc || cjg) {
-        Valeur(Texte(482), 40, 31, QStringLiteral("(rad/sec) : "), Etat.VitesseAngulaireMaxi, QStringLiteral("##.##"));
+        // The conjugate window gives its arm's extremes to three decimals: so does its paper.
+        const QString m = cjg ? QStringLiteral("##.###") : QStringLiteral("##.##");
+        Valeur(Texte(482), 40, 31, QStringLiteral("(rad/sec) : "), Etat.VitesseAngulaireMaxi, m);
         Position(Etat.PositionVitesseAngulaireMaxi);
-        Valeur(Texte(483), 40, 31, QStringLiteral("(rad/sec²): "), Etat.AccelerationAngulaireMaxi,
-               QStringLiteral("##.##"));
+        Valeur(Texte(483), 40, 31, QStringLiteral("(rad/sec²): "), Etat.AccelerationAngulaireMaxi, m);
         Position(Etat.PositionAccelerationAngulaireMaxi);
         Vide();
     }
@@ -130,6 +131,15 @@ void ImprimePointsRemarquables()
     Valeur(force, 40, 37, QStringLiteral("(N) : "), Etat.ForceMaxi,
            QStringLiteral("####.##"));
     Position(Etat.PositionForceMaxi);
+    if (cjg) {
+        // The other roller's own largest force, as the window gives it.
+        const int autre = Etat.GaletForceMaxi == 2 ? 1 : 2;
+        const ForceGalet f = ForceMaxiGalet(autre);
+        Valeur(Texte(484) + (autre == 2 ? QStringLiteral(" G2") : QStringLiteral(" G1")), 40, 37,
+               QStringLiteral("(N) : "), f.porte ? f.force : 0.0, QStringLiteral("####.##"));
+        if (f.porte)
+            Position(f.angle);
+    }
     Valeur(Texte(485), 40, 36, QStringLiteral("(Nm) : "), Etat.CoupleMaxi, QStringLiteral("###.##"));
     Position(Etat.PositionCoupleMaxi);
     if (cyl) {

@@ -130,8 +130,8 @@ const LigneGlobique LignesBoitier[] = {{1, 0, "Label201", "Entr'axe", "Text1", n
                                        {4, 0, "Label205", "Ø max came", "Text20", nullptr, "mm"},
                                        {5, 0, "Label206", "Largeur max came", "Text21", nullptr, "mm"},
                                        {1, 3, "Label207", "Inertie tourelle", nullptr, nullptr, nullptr, false, 3},
-                                       {2, 3, "Label208", "Sans Galets", "Text3", nullptr, "Kgm²"},
-                                       {3, 3, "Label209", "Totale", "Text18", nullptr, "Kgm²"},
+                                       {2, 3, "Label208", "Sans Galets", "Text3", nullptr, "kg·m²"},
+                                       {3, 3, "Label209", "Totale", "Text18", nullptr, "kg·m²"},
                                        {4, 3, "Label210", "Précontrainte ", "Text4", nullptr, "%"}};
 
 const LigneGlobique LignesGalets[] = {{1, 0, nullptr, "Ø", "Text8", nullptr, "mm"},

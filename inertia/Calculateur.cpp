@@ -39,6 +39,26 @@ std::array<double, 4> SommeLignes(const ListeSolides& l)
     return t;
 }
 
+// The totals as the list shows them: the sum of the row texts, to the most decimals among
+// them, so that the totals are the sum of what is listed.
+std::array<QString, 4> TotauxDesTextes(const ListeSolides& l)
+{
+    std::array<QString, 4> t;
+    for (int k = 0; k < 4; ++k) {
+        double somme = 0;
+        int decimales = 0;
+        for (size_t r = 1; r < l.Lignes.size(); ++r) {
+            const QString texte = l.Lignes[r][k + 1].trimmed();
+            somme += Val(texte);
+            const int point = static_cast<int>(texte.indexOf(QLatin1Char('.')));
+            if (point >= 0)
+                decimales = std::max(decimales, static_cast<int>(texte.size()) - point - 1);
+        }
+        t[k] = NombreChamp(somme, QStringLiteral("#####.") + QString(decimales, QLatin1Char('#')));
+    }
+    return t;
+}
+
 // The panel's values as the calculation reads them.
 DonneesSolide DonneesPanneau(const PanneauInerties& p)
 {
@@ -398,8 +418,6 @@ void Calculateur::AjouteObjet()
         MsgBox(Texte(346) + Texte(347), Icone::Exclamation);
         return;
     }
-    for (int k = 0; k < 4; ++k)
-        Liste.Totaux[k + 1] = TexteResultat(totaux[k], k);
 
     LigneListe ligne;
     for (int k = 0; k < 4; ++k)
@@ -417,6 +435,9 @@ void Calculateur::AjouteObjet()
         Liste.Valeurs.push_back(ValeursLigne(Liste, Liste.Valeurs.size()));
     Liste.Lignes.push_back(ligne);
     Liste.Valeurs.push_back(valeurs);
+    const std::array<QString, 4> textes = TotauxDesTextes(Liste);
+    for (int k = 0; k < 4; ++k)
+        Liste.Totaux[k + 1] = textes[k];
     Liste.Icones.push_back(p.Image3);
     Liste.Ligne = static_cast<int>(Liste.Lignes.size()) - 1;
 
@@ -469,9 +490,9 @@ void Calculateur::ReprendObjet()
     if (static_cast<size_t>(r) < Liste.Valeurs.size())
         Liste.Valeurs.erase(Liste.Valeurs.begin() + r);
     Liste.Icones.erase(Liste.Icones.begin() + r);
-    const std::array<double, 4> totaux = SommeLignes(Liste);
+    const std::array<QString, 4> totaux = TotauxDesTextes(Liste);
     for (int k = 0; k < 4; ++k)
-        Liste.Totaux[k + 1] = TexteResultat(totaux[k], k);
+        Liste.Totaux[k + 1] = totaux[k];
     Liste.Ligne = std::min(r, static_cast<int>(Liste.Lignes.size()) - 1);
 }
 

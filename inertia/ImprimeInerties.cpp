@@ -72,15 +72,10 @@ QString DebutSecondeLigne(int coupe = 18)
 // A total with at least two decimals and all those the window shows: the paper never
 // rounds a total further than the screen; a small total keeps its significant digits
 // (ten times 0.00075 is 0.0075, not 0.01).
+// A total as the window shows it: its own digits, no more ("0" stays "0"), never an exponent.
 QString TotalImprime(const QString& total)
 {
-    const QString t = total.trimmed();
-    const int point = static_cast<int>(t.indexOf(QLatin1Char('.')));
-    const int decimales = std::max(2, point < 0 ? 0 : static_cast<int>(t.size()) - point - 1);
-    const double v = Val(t);
-    const QString pleines = NombrePapier(v, QStringLiteral("####.") + QString(decimales, QLatin1Char('0')));
-    const QString lisible = NombrePapier(v, QStringLiteral("####.") + QString(decimales, QLatin1Char('#')));
-    return Val(lisible) != Val(pleines) ? lisible : pleines;
+    return NombrePapier(Val(total.trimmed()));
 }
 
 QString MasseTranslation(const LigneListe& ligne)

@@ -56,7 +56,8 @@ void ImprimeLigne(Listing& l, const QString& ligne, bool gras)
     p.Print(ligne);
 }
 
-// The month in full and the system's date separator.
+// The month in full, in the working language as on the cam papers, and the system's date
+// separator.
 QString DateImprimee(const QDate& d)
 {
     const QString format = QLocale().dateFormat(QLocale::ShortFormat);
@@ -66,7 +67,7 @@ QString DateImprimee(const QDate& d)
             separateur = c;
             break;
         }
-    return QString::asprintf("%02d", d.day()) + separateur + QLocale().standaloneMonthName(d.month())
+    return QString::asprintf("%02d", d.day()) + separateur + NomMois(d.month(), Etat.LangueTravail)
         + separateur + QString::asprintf("%04d", d.year());
 }
 } // namespace

@@ -213,6 +213,7 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
     Timer1->Active(true);
 
     connect(Combo1, &QComboBox::currentTextChanged, this, [this] { OublieSiPerime(); });
+    connect(Option1, &QRadioButton::toggled, this, [this] { OublieSiPerime(); });
     connect(Calculer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Calculer_Click(); }); });
     connect(Retour, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Ferme(); }); });
     connect(Enregistrer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Enregistrer_Click(); }); });
@@ -351,8 +352,8 @@ QStringList ModeleFenetreLoi::LitEntrees() const
     for (const QLineEdit* champ : PanneauDonnees->findChildren<QLineEdit*>())
         if (champ->parent() != Combo1)
             e << champ->objectName() + QLatin1Char('=') + champ->text();
-    // The units are not among them: a window that computes in them empties its fields.
-    e << Combo1->currentText();
+    // The unit is an input like the others: a law in degrees is no law in millimetres.
+    e << Combo1->currentText() << (Option1->isChecked() ? QStringLiteral("mm") : QStringLiteral("deg"));
     return e + EntreesPropres();
 }
 
@@ -426,6 +427,13 @@ void ModeleFenetreLoi::RemplitGrille()
         for (int i = 0; i <= nb; ++i)
             remplit(i + 1, i);
     }
+    // A column as wide as its longest value, as on paper: no digit hidden by the next column.
+    const QFontMetrics mesure(Grille1->font());
+    for (int c = 1; c < Grille1->Cols(); ++c) {
+        const int twips = (LargeurTexteMaxi(*Grille1->Modele(), c, mesure) + 14) * 15;
+        if (twips > Grille1->ColWidth(c))
+            Grille1->setColWidth(c, twips);
+    }
 }
 
 void ModeleFenetreLoi::DessineCourbes()
@@ -493,18 +501,7 @@ void ModeleFenetreLoi::Imprimer_Click()
         MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
         return;
     }
-    DocumentLoi d = calcul.ResultatsGardes();
-    // Units switched since, the screen kept: the same inputs, written in the units shown.
-    if (d.millimetres != Option1->isChecked()) {
-        DocumentLoi autres = Document();
-        autres.millimetres = Option1->isChecked();
-        autres.depuisPointZero = d.depuisPointZero;
-        autres.Mp = d.Mp;
-        autres.Mv = d.Mv;
-        autres.Ma = d.Ma;
-        d = autres;
-    }
-    ImprimeLoi(d);
+    ImprimeLoi(calcul.ResultatsGardes());
 }
 
 void ModeleFenetreLoi::Form_Unload()

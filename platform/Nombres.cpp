@@ -265,13 +265,18 @@ QString DateFichier(const QDate& date)
     return date.toString(QStringLiteral("dd MM yyyy"));
 }
 
-QString DateLongue(const QDate& date, const QString& langue)
+QString NomMois(int mois, const QString& langue)
 {
     QLocale locale(QLocale::English);
     if (langue == QStringLiteral("Français"))
         locale = QLocale(QLocale::French);
     else if (langue == QStringLiteral("Español"))
         locale = QLocale(QLocale::Spanish);
-    return QString::asprintf("%02d ", date.day()) + locale.standaloneMonthName(date.month(), QLocale::LongFormat)
+    return locale.standaloneMonthName(mois, QLocale::LongFormat);
+}
+
+QString DateLongue(const QDate& date, const QString& langue)
+{
+    return QString::asprintf("%02d ", date.day()) + NomMois(date.month(), langue)
         + QString::asprintf(" %04d", date.year());
 }

@@ -80,6 +80,9 @@ QString TexteNombre(double valeur);
 // "dd mm yyyy" as in files.
 QString DateFichier(const QDate& date);
 
+// The month's full name in the given working language (as DateLongue names it).
+QString NomMois(int mois, const QString& langue);
+
 // "dd mmmm yyyy" with the month named in the given working language
 // ("Français", "English", "Español"; others read as English).
 QString DateLongue(const QDate& date, const QString& langue);

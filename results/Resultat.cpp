@@ -241,7 +241,7 @@ QWidget* Resultat::ConstruitDonnees()
         f->addWidget(L(100, QStringLiteral("270")), 2, 1, Qt::AlignHCenter);
     }
     auto* cameVal = new QGridLayout();
-    Ligne(cameVal, 0, L(74), L(91), L(71, QStringLiteral("Kgm²")));
+    Ligne(cameVal, 0, L(74), L(91), L(71, QStringLiteral("kg·m²")));
     Ligne(cameVal, 1, L(92), L(93), L(94));
     auto* bas = new QHBoxLayout();
     bas->addWidget(Picture3);
@@ -271,7 +271,7 @@ QWidget* Resultat::ConstruitDonnees()
         f->setContentsMargins(0, 0, 0, 0);
         f->addWidget(L(123), 0, 0);
         f->addWidget(T(7), 0, 1);
-        f->addWidget(L(121, QStringLiteral("Kgm²")), 0, 2);
+        f->addWidget(L(121, QStringLiteral("kg·m²")), 0, 2);
         f->addWidget(L(122), 1, 0);
         f->addWidget(T(8), 1, 1);
         f->addWidget(L(120, QStringLiteral("Nm")), 1, 2);

@@ -173,7 +173,8 @@ void Resultat::RemplitChamps()
     e(115)->setText(NombreEcran(Etat.PivotX));
     e(116)->setText(NombreEcran(Etat.LongueurBras));
     e(119)->setText(NombreEcran(Etat.DiametreCylindre));
-    e(91)->setText(NombreEcran(Etat.InertieCame, QStringLiteral("##.##")));
+    // The mask of the data sheet: the window and the paper give the same digits.
+    e(91)->setText(NombreEcran(Etat.InertieCame, QStringLiteral("##.#####")));
     e(93)->setText(NombreEcran(oscillation ? Etat.EpaisseurCame : Etat.AngleMontage));
     champs[2]->setText(champ(Etat.MasseExterieure));
     champs[3]->setText(champ(Etat.ForceExterieureX));

@@ -227,3 +227,28 @@ double RotationDepart(int came)
     const PointProfil& p0 = Etat.PointsProfil[0];
     return -(came == 1 ? p0.DirectionGaletGuide : p0.DirectionGaletSuiveur);
 }
+
+QString GaletPorteur(int i)
+{
+    const bool suiveur = i >= 0 && i < static_cast<int>(Etat.PointsLoi.size())
+                         && Etat.PointsLoi[static_cast<size_t>(i)].ForceSuiveur != 0;
+    return suiveur ? QStringLiteral("G2") : QStringLiteral("G1");
+}
+
+ForceGalet ForceMaxiGalet(int galet)
+{
+    ForceGalet m;
+    const int n = std::min(Etat.NbPoints, static_cast<int>(Etat.PointsLoi.size()) - 1);
+    for (int i = 0; i <= n; ++i) {
+        const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
+        if ((GaletPorteur(i) == QLatin1String("G2")) != (galet == 2))
+            continue;
+        const double f = std::fabs(galet == 2 ? p.ForceSuiveur : p.ForceGuide);
+        if (!m.porte || f > m.force) {
+            m.force = f;
+            m.angle = CInt(p.AngleCame);
+        }
+        m.porte = true;
+    }
+    return m;
+}

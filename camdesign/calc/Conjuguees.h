@@ -45,3 +45,16 @@ bool PasConjugueAdmis(const QString& pas);
 // of its roller at point 0 (PointProfil::DirectionGaletGuide or DirectionGaletSuiveur). At cam angle p degrees the profile is turned by
 // p * Pi / 180 + that value, so the drawn cam turns uniformly with the cam.
 double RotationDepart(int came);
+
+// The roller that carries point i of the pair, "G1" or "G2": G2 where G1 would have to pull.
+QString GaletPorteur(int i);
+
+// The largest contact force one roller carries (galet 1: G1, 2: G2), in N, and the cam angle
+// where it is first met (whole degrees, as the pair's maximum); porte is false when that
+// roller carries no point. The pair's ForceMaxi is the larger of the two.
+struct ForceGalet {
+    double force = 0;
+    int angle = 0;
+    bool porte = false;
+};
+ForceGalet ForceMaxiGalet(int galet);

@@ -158,6 +158,10 @@ public:
         const QString t = Normalise(brut);
         if (t.isEmpty())
             return;
+        // Units as the rest of the program writes them: kg and kg·m², never "Kg".
+        static const QRegularExpression kilo(QStringLiteral("\\bKg"));
+        if (kilo.match(t).hasMatch())
+            constat.langues << ou + QStringLiteral(" writes a unit \"") + t + QLatin1Char('"');
         const auto& miens = table.parLangue.at(langue);
         bool etranger = false;
         if (!miens.count(t))

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -258,15 +259,23 @@ TEST_F(FenetreConjuguee, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
             EXPECT_FALSE(valeur(l).isEmpty()) << l.toStdString();
         }
     EXPECT_EQ(positions, 4);
-    // The largest force, printed with its roller as the window shows it.
-    int forces = 0;
+    // The largest force, printed with its roller as the window shows it, then the other
+    // roller's own largest.
+    QStringList forces;
     for (const QString& l : lignes)
-        if (l.contains(QStringLiteral("T484"))) {
-            ++forces;
-            EXPECT_TRUE(l.contains(QStringLiteral("T484 ") + RouleauDeLaPlusGrandeForce())) << l.toStdString();
-            EXPECT_EQ(valeur(l).toDouble(), f->Label(92)->text().toDouble()) << l.toStdString();
-        }
-    EXPECT_EQ(forces, 1);
+        if (l.contains(QStringLiteral("T484")))
+            forces << l;
+    ASSERT_EQ(forces.size(), 2);
+    EXPECT_TRUE(forces[0].contains(QStringLiteral("T484 ") + RouleauDeLaPlusGrandeForce())) << forces[0].toStdString();
+    EXPECT_EQ(valeur(forces[0]).toDouble(), f->Label(92)->text().toDouble()) << forces[0].toStdString();
+    EXPECT_TRUE(forces[1].contains(f->Label(130)->text().replace(T(710), T(484)))) << forces[1].toStdString();
+    EXPECT_EQ(valeur(forces[1]).toDouble(), f->Label(131)->text().toDouble()) << forces[1].toStdString();
+    // The arm's extremes with the window's own digits.
+    for (int n : {63, 64}) {
+        const QString ecran = f->Label(n)->text();
+        EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [&](const QString& l) { return valeur(l) == ecran; }))
+            << n << " " << ecran.toStdString();
+    }
     EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [&](const QString& l) {
         return l.contains(QStringLiteral("T478")) && valeur(l) == QStringLiteral("0");
     }));
@@ -279,6 +288,62 @@ TEST_F(FenetreConjuguee, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
                                     return ok && std::fabs(v - f->Label(n)->text().toDouble()) <= 0.005 + 1e-9;
                                 }))
             << n << " " << f->Label(n)->text().toStdString();
+}
+
+// Each point of the value grid names the roller that carries it, each roller's own largest
+// force is given with the cam angle where it occurs (the pair's largest named by its roller,
+// the other's below it), the speed reads as in the other cam windows, and at the size the
+// window opens every caption stands whole and no scroll bar hides a column of the grid.
+TEST_F(FenetreConjuguee, ChaqueGaletASonEffortMaxiEtChaquePointSonGalet)
+{
+    CamesConjugeesOscillation* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    TapeEtude(f);
+    f->Calculer->click();
+    ASSERT_TRUE(Messages().empty());
+    ASSERT_EQ(f->CamesCalculees(), 2);
+    QApplication::processEvents();
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 6).trimmed(), T(123));
+    struct Maxi {
+        double force = -1;
+        int angle = 0;
+    } maxi[2];
+    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
+        const bool g2 = p.ForceSuiveur != 0;
+        EXPECT_EQ(f->Grille1->TextMatrix(i + 1, 6), g2 ? QStringLiteral("G2") : QStringLiteral("G1")) << i;
+        const double force = std::fabs(g2 ? p.ForceSuiveur : p.ForceGuide);
+        Maxi& m = maxi[g2 ? 1 : 0];
+        if (force > m.force) {
+            m.force = force;
+            m.angle = static_cast<int>(std::lround(p.AngleCame));
+        }
+    }
+    ASSERT_GE(maxi[0].force, 0) << "G1 carries some points";
+    ASSERT_GE(maxi[1].force, 0) << "G2 carries some points";
+    // The two rows, each named by its roller, together give both rollers' own maxima.
+    for (const auto& [legende, valeur, position] : {std::tuple{93, 92, 95}, std::tuple{130, 131, 134}}) {
+        const QString nom = f->Label(legende)->text();
+        ASSERT_TRUE(nom == T(710) + " G1" || nom == T(710) + " G2") << nom.toStdString();
+        const Maxi& m = maxi[nom.endsWith("G2") ? 1 : 0];
+        EXPECT_EQ(f->Label(valeur)->text(), Conjuguees::EcranArrondi(m.force, 2)) << nom.toStdString();
+        EXPECT_EQ(f->Label(position)->text().toDouble(), m.angle) << nom.toStdString();
+    }
+    EXPECT_NE(f->Label(93)->text(), f->Label(130)->text());
+    EXPECT_EQ(f->Label(30)->text(), T(74));
+
+    // As the window opens: captions whole, the grid's columns clear of its scroll bar.
+    for (int n : {30, 93, 130, 67, 66, 65}) {
+        QLabel* l = f->Label(n);
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+            << n << " \"" << l->text().toStdString() << "\" cut";
+    }
+    for (::Grille* g : {f->Grille1, f->Grille3}) {
+        int largeur = 0;
+        for (int c = 0; c < g->Cols(); ++c)
+            largeur += g->columnWidth(c);
+        EXPECT_LE(largeur, g->viewport()->width()) << g->objectName().toStdString();
+    }
 }
 
 // The value grid's first column holds the point's number, and says so; the angular graph

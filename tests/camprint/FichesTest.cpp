@@ -129,7 +129,11 @@ TEST_F(Fiches, LaFicheDeLaCameDisqueOscillanteDisposeSaTable)
     ASSERT_EQ(d.pages.size(), 2u); // the sheet, then its sketch
     const QStringList l = Lignes(d.pages[0]);
     EXPECT_TRUE(l.contains(B(15) + "T203" + B(18) + "(mm) :  60"));
-    EXPECT_TRUE(l.contains(B(15) + "T234" + B(16) + "(Kgm²) : 1.23457"));
+    // Units as the SI writes them, the value where the other lines have theirs.
+    EXPECT_TRUE(l.contains(B(15) + "T234" + B(15) + "(kg·m²) : 1.23457"));
+    EXPECT_TRUE(l.contains(B(15) + "T299" + B(18) + "(kg) :  0"));
+    for (const QString& ligne : l)
+        EXPECT_FALSE(ligne.contains("Kg")) << ligne.toStdString();
     EXPECT_TRUE(l.contains(B(15) + "T207" + B(16) + "(T173) :  0"));
     EXPECT_TRUE(l.contains(B(15) + "T403  T457    T458 T459      T460      T197       T103" + B(8) + "S."));
     // A value or a law name longer than its column is printed whole; the next column
@@ -140,6 +144,9 @@ TEST_F(Fiches, LaFicheDeLaCameDisqueOscillanteDisposeSaTable)
     const QStringList croquis = Lignes(d.pages[1]);
     EXPECT_EQ(croquis[1], B(20) + "T384");
     EXPECT_EQ(croquis[2], B(25) + "T463");
+    // Drawn to the scale it prints.
+    EXPECT_TRUE(croquis.join('\n').contains("T488"));
+    EXPECT_FALSE(croquis.join('\n').contains("T464"));
 }
 
 // Each cam type's data sheet read back from its PDF: its headings and the study's values,
@@ -199,6 +206,7 @@ TEST_F(Fiches, LaFicheConjugueeNommeSesCamesEtLInertieEnO1)
 {
     Cam(QStringLiteral("ConjuguesOscillation"));
     Etat.InertieO1 = 2.5;
+    Etat.CoupleO1 = 3;
     ImprimeDonneesConjuguees();
     ASSERT_EQ(Documents().size(), 1u);
     const QString page = Lignes(Documents()[0].pages[0]).join('\n');
@@ -206,8 +214,15 @@ TEST_F(Fiches, LaFicheConjugueeNommeSesCamesEtLInertieEnO1)
     EXPECT_TRUE(page.contains("T647")) << page.toStdString();
     EXPECT_TRUE(page.contains("T648"));
     EXPECT_FALSE(page.contains("Came guide") || page.contains("Came suiveuse"));
-    EXPECT_TRUE(page.contains("T523" + B(16) + "(Kgm²) : 2.5")) << page.toStdString();
+    EXPECT_TRUE(page.contains("T523" + B(15) + "(kg·m²) : 2.5")) << page.toStdString();
     EXPECT_FALSE(page.contains("T234"));
+    // The constant torque at O1 is an input of the pair's forces: the sheet gives it.
+    EXPECT_TRUE(page.contains("T524" + B(18) + "(Nm) :  3")) << page.toStdString();
+    // Its sketch is drawn to the scale it prints: it does not say it is not to scale.
+    ASSERT_EQ(Documents()[0].pages.size(), 2u);
+    const QString croquis = Lignes(Documents()[0].pages[1]).join('\n');
+    EXPECT_TRUE(croquis.contains("T488")) << croquis.toStdString();
+    EXPECT_FALSE(croquis.contains("T464")) << croquis.toStdString();
 }
 
 // Each printing service, registered as the program does, prints its own paper of a computed
@@ -311,9 +326,9 @@ TEST_F(Fiches, ChaqueServiceImprimeLEtudeCalculee)
         return {};
     };
     EXPECT_GE(LigneAvec(papiers[6][0], {QStringLiteral("T466")}), 0);
-    EXPECT_GE(LigneAvec(papiers[6][0], {QStringLiteral("T439"), QStringLiteral("T76"), QStringLiteral("T157")}), 0);
+    EXPECT_GE(LigneAvec(papiers[6][0], {QStringLiteral("T155"), QStringLiteral("T76"), QStringLiteral("T157")}), 0);
     EXPECT_GE(LigneAvec(papiers[7][0], {QStringLiteral("T465")}), 0);
-    EXPECT_GE(LigneAvec(papiers[7][0], {QStringLiteral("T439"), QStringLiteral("T77"), QStringLiteral("T242")}), 0);
+    EXPECT_GE(LigneAvec(papiers[7][0], {QStringLiteral("T155"), QStringLiteral("T77"), QStringLiteral("T242")}), 0);
     for (const int i : {1, 45, 100, 200, 300, 360}) {
         SCOPED_TRACE(i);
         const PointLoi& p = Etat.PointsLoi[i];
@@ -350,7 +365,7 @@ TEST_F(Fiches, LaTableDesPointsEnPdfDonneChaqueAngleUneFois)
     int attendu = 1;
     for (size_t p = 0; p < pages.size(); ++p) {
         SCOPED_TRACE(p + 1);
-        EXPECT_GE(LigneAvec(pages[p], {QStringLiteral("T439"), QStringLiteral("T76"), QStringLiteral("T157")}), 0);
+        EXPECT_GE(LigneAvec(pages[p], {QStringLiteral("T155"), QStringLiteral("T76"), QStringLiteral("T157")}), 0);
         EXPECT_GE(LigneAvec(pages[p], {QStringLiteral("T413 %1 ").arg(p + 1), QStringLiteral(" / "), QStringLiteral(" 12")}), 0);
         for (const QString& l : pages[p]) {
             const QStringList n = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);

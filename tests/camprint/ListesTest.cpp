@@ -96,8 +96,8 @@ TEST_F(Listes, UneDerniereLigneQuiFinitUnePageNeLaisseQueLEnTeteEtLePiedDePage)
     const DocumentImprime& d = Documents()[0];
     ASSERT_EQ(d.pages.size(), 2u);
     const QStringList l = Lignes(d.pages[1]);
-    EXPECT_EQ(l, QStringList({B(26) + "T289", B(10) + "T439      T76     T157      T241",
-                              B(10) + "           mm      m/sec     m/sec²", Pied(2, 2)}));
+    EXPECT_EQ(l, QStringList({B(10) + "T147" + B(12) + "T289", B(10) + "T155      T76     T157      T241",
+                              B(10) + "T173" + B(7) + "mm      m/sec     m/sec²", Pied(2, 2)}));
 }
 
 TEST_F(Listes, EntetePuisEnTeteDeChaqueTypeDeCame)
@@ -107,20 +107,26 @@ TEST_F(Listes, EntetePuisEnTeteDeChaqueTypeDeCame)
         QStringList entete;
     };
     const Cas cas[] = {
+        // A single cam's first column is its angle: "cam", "angle", degrees, one above the
+        // other; the conjugate table's is the point's number, its last two the distances
+        // from the cam centre to each roller, as the window's grid heads them.
         {"Angulaire",
-         {B(26) + "T289" + B(30) + "T438",
-          B(10) + "T439" + B(6) + "T76" + B(3) + "T157" + B(4) + "T241" + B(10) + "T246" + B(6) + "T157" + B(5)
+         {B(10) + "T147" + B(12) + "T289" + B(30) + "T438",
+          B(10) + "T155" + B(6) + "T76" + B(3) + "T157" + B(4) + "T241" + B(10) + "T246" + B(6) + "T157" + B(5)
               + "T241",
-          B(10) + "           mm    m/sec   m/sec²         T173    rad/sec  rad/sec²"}},
+          B(10) + "T173" + B(7) + "mm    m/sec   m/sec²         T173    rad/sec  rad/sec²"}},
         {"Lineaire",
-         {B(26) + "T289", B(10) + "T439      T76     T157      T241", B(10) + "           mm      m/sec     m/sec²"}},
+         {B(10) + "T147" + B(12) + "T289", B(10) + "T155      T76     T157      T241",
+          B(10) + "T173" + B(7) + "mm      m/sec     m/sec²"}},
         {"Cylindrique",
-         {B(26) + "T289", B(10) + "T439      T244  T157    T241", B(10) + "           mm    m/sec   m/sec²"}},
+         {B(10) + "T147" + B(12) + "T289", B(10) + "T155      T244  T157    T241",
+          B(10) + "T173" + B(7) + "mm    m/sec   m/sec²"}},
         {"Oscillation",
-         {B(26) + "T438", B(10) + "T439      T246     T157    T241", B(19) + "T173      rad/sec  rad/sec²"}},
+         {B(10) + "T147" + B(12) + "T438", B(10) + "T155      T246     T157    T241",
+          B(10) + "T173" + B(5) + "T173      rad/sec  rad/sec²"}},
         {"ConjuguesOscillation",
          {B(28) + "T438" + B(28) + "T147",
-          B(10) + "T439   T246     T157      T241" + B(10) + "O1 - G1" + B(6) + "O1 - G2",
+          B(10) + "T439   T246     T157      T241" + B(10) + "R G1" + B(9) + "R G2",
           B(16) + "T173      rad/sec     rad/sec²         mm        mm"}},
     };
     for (const Cas& c : cas) {
@@ -131,7 +137,7 @@ TEST_F(Listes, EntetePuisEnTeteDeChaqueTypeDeCame)
         ASSERT_GE(l.size(), 6) << c.type.toStdString();
         EXPECT_TRUE(l[0].startsWith(B(30) + "Essai.Lin" + B(5) + "T383  ")) << l[0].toStdString();
         EXPECT_EQ(l[1], B(20) + "T466");
-        EXPECT_EQ(l.mid(2, 3), c.entete) << c.type.toStdString();
+        EXPECT_EQ(l.mid(2, 3), c.entete) << c.type.toStdString() << "\n" << l.mid(2, 3).join('|').toStdString();
     }
 }
 

@@ -506,7 +506,7 @@ TEST_F(Fenetre, EtiquetteListeTotauxEtFeuilleMontrentUneMemeValeur)
             feuille += l.texte + '\n';
     EXPECT_TRUE(feuille.contains(QStringLiteral(" 0.6 "))) << feuille.toStdString();
     EXPECT_TRUE(feuille.contains(QStringLiteral("0.00075"))) << feuille.toStdString();
-    EXPECT_TRUE(feuille.contains(QStringLiteral(" =  5.40 kg"))) << feuille.toStdString();
+    EXPECT_TRUE(feuille.contains(QStringLiteral(" =  5.4 kg"))) << feuille.toStdString();
     EXPECT_TRUE(feuille.contains(QStringLiteral(" =  0.00675 kgm²"))) << feuille.toStdString();
 }
 

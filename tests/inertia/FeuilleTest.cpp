@@ -112,8 +112,10 @@ TEST_F(Feuille, UnConeDonneUnCadreLesTotauxEtUneTable)
     const int totaux = Indice(l, "T490");
     ASSERT_GE(totaux, 0);
     const QString libelle = QStringLiteral("T337") + QString(26, ' ');
-    EXPECT_EQ(l[Indice(l, "T337")], marge + libelle + " =  12.00 kg");
+    EXPECT_EQ(l[Indice(l, "T337")], marge + libelle + " =  12 kg");
     EXPECT_EQ(l[Indice(l, "T492")], marge + "T492" + QString(26, ' ') + " =  0.46 kgm²");
+    // A torque total the window shows as 0 is printed 0, not 0.00.
+    EXPECT_EQ(l[Indice(l, "T491")], marge + "T491" + QString(26, ' ') + " =  0 Nm");
     const int titre = Indice(l, "T493");
     ASSERT_GT(titre, totaux);
     EXPECT_EQ(l[titre], marge + "T493  1");
@@ -168,11 +170,11 @@ TEST_F(Feuille, FormatDesTotauxEtLargeurDesLegendes)
     Etat.Textes[491] = QStringLiteral("A label much longer than thirty characters");
     ImprimeFeuilleInerties(l);
     const QStringList lignes = Lignes(Documents()[0].pages[0]);
-    EXPECT_GE(lignes.indexOf(marge + "T337" + QString(26, ' ') + " =  250.00 kg"), 0);
-    EXPECT_GE(lignes.indexOf(marge + "T492" + QString(26, ' ') + " =  0.50 kgm²"), 0);
-    // Too small for two decimals: its significant digits, never an exponent.
+    EXPECT_GE(lignes.indexOf(marge + "T337" + QString(26, ' ') + " =  250 kg"), 0);
+    EXPECT_GE(lignes.indexOf(marge + "T492" + QString(26, ' ') + " =  0.5 kgm²"), 0);
+    // Each total as the window shows it: its own digits, never an exponent.
     EXPECT_GE(lignes.indexOf(marge + "A label much longer than thirt =  0.00001 Nm"), 0);
-    EXPECT_GE(lignes.indexOf(marge + "T268" + QString(26, ' ') + " =  -3.00 Nm"), 0);
+    EXPECT_GE(lignes.indexOf(marge + "T268" + QString(26, ' ') + " =  -3 Nm"), 0);
 }
 
 TEST_F(Feuille, TablesDeChaqueFamille)

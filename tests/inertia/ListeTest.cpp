@@ -68,6 +68,25 @@ TEST_F(Liste, LAjoutEcritLaLigneEtLesTotaux)
     EXPECT_EQ(c.Panneau.Label14, "");
 }
 
+// The totals are the sum of what the list shows, row text by row text, not of digits the
+// list hides: three rows of 197.89 kg and 0.113 kgm² total 593.67 and 0.339 (the values
+// themselves add to 593.658 and 0.33825).
+TEST_F(Liste, LesTotauxSontLaSommeDesLignesAffichees)
+{
+    Calculateur c;
+    for (int n = 0; n < 3; ++n) {
+        Donnees(c, "197.886", "0.11275", "", "");
+        c.AjouteObjet();
+    }
+    ASSERT_EQ(c.Liste.Lignes.size(), 4u);
+    EXPECT_EQ(c.Liste.Lignes[1][1], "197.89");
+    EXPECT_EQ(c.Liste.Lignes[1][2], "0.113");
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"593.67", "0.339", "0", "0"}));
+    c.Liste.Ligne = 1;
+    c.ReprendObjet();
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"395.78", "0.226", "0", "0"}));
+}
+
 TEST_F(Liste, LesTotauxTraversentAjoutsEtRetraitsJusquAZero)
 {
     Calculateur c;

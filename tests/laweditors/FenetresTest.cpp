@@ -12,6 +12,7 @@
 #include "platform/Imprimante.h"
 #include "platform/Minuterie.h"
 #include "platform/Nombres.h"
+#include "state/CalculGarde.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
 #include "support/Pdf.h"
@@ -20,6 +21,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QComboBox>
+#include <QDate>
+#include <QLocale>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -263,10 +266,11 @@ TEST_F(Fenetres, MSHDissymetrique)
     EXPECT_TRUE(Etat.CalculMSHDisFait);
     EXPECT_EQ(f->Grille1->Cols(), 182);
     EXPECT_EQ(f->Label16->text(), QStringLiteral("68.25851"));
-    // The unit change here keeps the screen.
+    // The unit change here keeps the inputs; the results, of the other unit, go.
     f->Option1->click();
     EXPECT_EQ(f->Text1->text(), QStringLiteral("60"));
-    EXPECT_EQ(f->Grille1->Cols(), 182);
+    EXPECT_EQ(f->Grille1->Cols(), 2);
+    EXPECT_TRUE(f->Label16->text().isEmpty());
     EXPECT_FALSE(f->SortieEnDegres);
 }
 
@@ -994,4 +998,199 @@ TEST_F(Fenetres, LeFichierDeLoiEnregistreEstLuParLesLecteurs)
     EXPECT_EQ(refus, Texte(895).arg("3", TexteInvariant(-2e6), "-1000000", "1000000"));
     points[2].Acceleration = -1e6;
     EXPECT_EQ(RefusFichierLoi(points, 2), QString());
+}
+
+namespace {
+
+// A law window of the table below: how it opens, its inputs, its print and save services.
+struct FenetreUnites {
+    const char* nom;
+    std::function<QWidget*()> ouvre;
+    std::vector<std::pair<const char*, const char*>> champs;
+    Commande* imprime;
+    Commande* enregistre;
+    const char* vitesse; // the label of the largest velocity
+};
+
+// vitesse: the speed typed, in rpm (a literal).
+std::vector<FenetreUnites> FenetresAUnites(const char* n)
+{
+    return {
+        {"Hesser", [] { QuelLoiSpe::Image10_Click(); return static_cast<QWidget*>(LoiHes::Chargee()); },
+         {{"Text1", "90"}, {"Text2", "45"}, {"Text4", n}}, &Services.ImprimeLoiHes, &Services.EnregistreLoiHes,
+         "Label15"},
+        {"Liquide", [] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<QWidget*>(LoisLiq::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", n}}, &Services.ImprimeLoisLiq,
+         &Services.EnregistreLoisLiq, "Label15"},
+        {"MSHDis", [] { ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); return static_cast<QWidget*>(LoiMSHDis::Chargee()); },
+         {{"Text1", "60"}, {"Text2", "120"}, {"Text3", "30"}, {"Text4", n}}, &Services.ImprimeLoiMSHDis,
+         &Services.EnregistreLoiMSHDis, "Label15"},
+        {"AvanceRapide", [] { QuelLoiSpe::Image1_Click(); return static_cast<QWidget*>(LoiSpe::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", n}},
+         &Services.ImprimeLoiSpe, &Services.EnregistreLoiSpe, "Label15"},
+        {"LoiMouv", [] { QuelLoi::Image13_Click(); return static_cast<QWidget*>(LoiMouv::Chargee()); },
+         {{"Text0", "0.5"}, {"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", n}},
+         &Services.ImprimeLoiMouv, &Services.EnregistreLoiMouv, "Label17"},
+    };
+}
+
+void TapeChamps(QWidget* f, const std::vector<std::pair<const char*, const char*>>& champs)
+{
+    for (const auto& [nom, texte] : champs) {
+        auto* champ = f->findChild<QLineEdit*>(QString::fromLatin1(nom));
+        ASSERT_NE(champ, nullptr) << nom;
+        QTest::mouseClick(champ, Qt::LeftButton);
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(texte));
+    }
+}
+
+void CliqueUnite(QWidget* f, bool millimetres)
+{
+    auto* unite = f->findChild<QRadioButton*>(millimetres ? QStringLiteral("Option1") : QStringLiteral("Option2"));
+    ASSERT_NE(unite, nullptr);
+    QTest::mouseClick(unite, Qt::LeftButton, {}, QPoint(unite->height() / 2, unite->height() / 2));
+    ASSERT_TRUE(unite->isChecked());
+}
+
+} // namespace
+
+// The unit is an input: a law computed in degrees and then switched to millimetres shows no
+// result, and neither prints nor saves the degree results under the metric units; computed
+// again, the paper gives the millimetre law (MSH 60/120°, stroke 30, 50 rpm: 0.249 m/s, not
+// the 4.345 rad/s of the degree law) with the window's own numbers.
+TEST_F(Fenetres, UnChangementDUniteRendLesResultatsPerimes)
+{
+    Etat.LangueTravail = QStringLiteral("English");
+    ChargeTextes();
+    for (const FenetreUnites& fenetre : FenetresAUnites("50")) {
+        SCOPED_TRACE(fenetre.nom);
+        QWidget* f = fenetre.ouvre();
+        ASSERT_NE(f, nullptr);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        CliqueUnite(f, false);
+        TapeChamps(f, fenetre.champs);
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+        auto* grille = f->findChild<Grille*>(QStringLiteral("Grille"));
+        ASSERT_NE(grille, nullptr);
+        ASSERT_GT(grille->Cols(), 2);
+        auto* vitesse = f->findChild<QLabel*>(QString::fromLatin1(fenetre.vitesse));
+        ASSERT_NE(vitesse, nullptr);
+        const double degres = Val(vitesse->text());
+        ASSERT_GT(degres, 0);
+
+        CliqueUnite(f, true);
+        // Nothing of the degree law stays on show beside the millimetre captions.
+        EXPECT_TRUE(vitesse->text().isEmpty()) << vitesse->text().toStdString();
+        EXPECT_EQ(grille->Cols(), 2);
+        for (int r = 0; r < 4; ++r)
+            EXPECT_TRUE(grille->TextMatrix(r, 1).isEmpty());
+        // Print and Save refuse: the results are not those of the inputs shown.
+        {
+            ImpressionPdf pdf;
+            DialoguesScriptes::Efface();
+            (*fenetre.imprime)();
+            EXPECT_TRUE(pdf.Fichiers().empty());
+            ASSERT_FALSE(DialoguesScriptes::Messages().empty());
+            EXPECT_EQ(DialoguesScriptes::Messages().back().texte, Texte(TexteCalculerDAbord));
+            DialoguesScriptes::Efface();
+            const QString chemin = programme.dossier.Fichier(QStringLiteral("Profils/unites.Txt"));
+            DialoguesScriptes::AjouteFichier(chemin);
+            (*fenetre.enregistre)();
+            EXPECT_FALSE(QFileInfo::exists(chemin));
+            ASSERT_FALSE(DialoguesScriptes::Messages().empty());
+            EXPECT_EQ(DialoguesScriptes::Messages().back().texte, Texte(TexteCalculerDAbord));
+        }
+
+        // Computed again in millimetres: the paper reads the window, in m/sec.
+        TapeChamps(f, fenetre.champs);
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+        ASSERT_FALSE(vitesse->text().isEmpty());
+        const double metres = Val(vitesse->text());
+        if (QLatin1String(fenetre.nom) == QLatin1String("MSHDis")) {
+            EXPECT_NEAR(degres, 4.345, 0.001);
+            EXPECT_NEAR(metres, 0.249, 0.001);
+        }
+        ImpressionPdf pdf;
+        (*fenetre.imprime)();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+        const int ligne = LigneAvec(lignes, {Texte(222), QStringLiteral(" : ")});
+        ASSERT_GE(ligne, 0);
+        EXPECT_TRUE(lignes[ligne].contains(QStringLiteral(" m/sec"))) << lignes[ligne].toStdString();
+        EXPECT_FALSE(lignes[ligne].contains(QStringLiteral("rad/sec"))) << lignes[ligne].toStdString();
+        const QString imprime = lignes[ligne].section(QStringLiteral(" : "), 1).trimmed().section(' ', 0, 0);
+        EXPECT_NEAR(Val(imprime), metres, 0.0005 + 1e-9) << lignes[ligne].toStdString();
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+    }
+}
+
+// Each grid cell shown whole: a column widens to its longest value, as on paper
+// (10000 rpm over a short angle gives accelerations of many digits).
+TEST_F(Fenetres, LaGrilleMontreChaqueValeurEntiere)
+{
+    for (const FenetreUnites& fenetre : FenetresAUnites("10000")) {
+        SCOPED_TRACE(fenetre.nom);
+        QWidget* f = fenetre.ouvre();
+        ASSERT_NE(f, nullptr);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        CliqueUnite(f, true);
+        TapeChamps(f, fenetre.champs);
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+        auto* grille = f->findChild<Grille*>(QStringLiteral("Grille"));
+        ASSERT_NE(grille, nullptr);
+        ASSERT_GT(grille->Cols(), 2);
+        const QFontMetrics fm(grille->font());
+        int longueur = 0;
+        for (int c = 1; c < grille->Cols(); ++c)
+            for (int r = 0; r < 4; ++r) {
+                const QString t = grille->TextMatrix(r, c);
+                longueur = std::max(longueur, static_cast<int>(t.size()));
+                ASSERT_LE(fm.horizontalAdvance(t) + 6, grille->columnWidth(c))
+                    << "column " << c << " row " << r << " \"" << t.toStdString() << "\" cut";
+            }
+        EXPECT_GE(longueur, 12); // the case is one of long numbers
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+    }
+}
+
+// The law sheet's date in the working language, as the cam sheets give it, whatever the
+// system's language.
+TEST_F(Fenetres, LaDateDuPapierEstDansLaLangueDeTravail)
+{
+    const QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const QString langue : {QStringLiteral("Español"), QStringLiteral("Français")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        const FenetreUnites fenetre = FenetresAUnites("60")[0];
+        QWidget* f = fenetre.ouvre();
+        ASSERT_NE(f, nullptr);
+        TapeChamps(f, fenetre.champs);
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+        ImpressionPdf pdf;
+        (*fenetre.imprime)();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+        const int ligne = LigneAvec(lignes, {Texte(383)});
+        ASSERT_GE(ligne, 0);
+        const int mois = QDate::currentDate().month();
+        const QString attendu = (langue == QStringLiteral("Español") ? QLocale(QLocale::Spanish) : QLocale(QLocale::French))
+                                    .standaloneMonthName(mois);
+        EXPECT_TRUE(lignes[ligne].contains(attendu)) << lignes[ligne].toStdString() << " / " << attendu.toStdString();
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+    }
+    QLocale::setDefault(avant);
 }

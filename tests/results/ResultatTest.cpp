@@ -215,7 +215,21 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         EXPECT_EQ(L(f, 46), NombreEcran(Etat.VitesseGaletMoyenne, "###.##"));
         EXPECT_EQ(L(f, 49), NombreEcran(Etat.VitesseGaletMaxi, "###.##"));
         EXPECT_EQ(L(f, 104), NombreEcran(Etat.RayonCourbureMini, "##.##"));
-        EXPECT_EQ(L(f, 91), NombreEcran(Etat.InertieCame, "##.##"));
+        // The cam's inertia with the digits its data sheet prints, one rule for both.
+        if (t.type != QLatin1String("Oscillation")) {
+            ImpressionPdf pdf;
+            Etat.NomFichier = QStringLiteral("Essai");
+            const QString type = QLatin1String(t.type);
+            (type == "Angulaire" ? ImprimeDonneesAngulaire
+                                 : type == "Cylindrique" ? ImprimeDonneesCylindrique : ImprimeDonneesLineaire)();
+            ASSERT_EQ(pdf.Fichiers().size(), 1);
+            QString imprime;
+            for (const QString& l : LignesLues(pdf.Fichiers()[0]))
+                if (l.contains(Texte(234)))
+                    imprime = l.section(QLatin1Char(':'), -1).trimmed();
+            EXPECT_EQ(L(f, 91), imprime) << Etat.InertieCame;
+            EXPECT_NEAR(Val(L(f, 91)), Etat.InertieCame, 0.000005 + 1e-12);
+        }
         EXPECT_EQ(L(f, 39), "0");
         const bool disque = Etat.TypeCame == "Angulaire" || Etat.TypeCame == "Lineaire";
         const double pression = Etat.AnglePressionMaxi * 180 / Etat.Pi - (disque ? 90 : 0);
