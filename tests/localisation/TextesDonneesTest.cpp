@@ -11,7 +11,10 @@
 namespace {
 
 // The highest text number the programs use.
-constexpr int DernierTexte = 827;
+// Numbers 1 to 827 follow one another; above, each group of new texts has its own range,
+// and a range not used to its end leaves a gap.
+constexpr int DernierTexteSuivi = 827;
+constexpr int DernierTexte = 852;
 const QStringList Langues = {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")};
 
 struct Ligne {
@@ -63,8 +66,7 @@ TEST_F(TextesDonnees, ColonnesIntegrees)
 
 TEST_F(TextesDonnees, ChaqueNumeroUneFoisSansTrou)
 {
-    EXPECT_EQ(lignes.size(), static_cast<size_t>(DernierTexte));
-    for (int n = 1; n <= DernierTexte; ++n)
+    for (int n = 1; n <= DernierTexteSuivi; ++n)
         EXPECT_EQ(lignes.count(n), 1u) << "number " << n << " missing";
     EXPECT_EQ(lignes.begin()->first, 1);
     EXPECT_EQ(lignes.rbegin()->first, DernierTexte);
