@@ -219,11 +219,11 @@ void Resultat::Recalcul_Click()
         throw;
     }
     dansRecalcul = false;
-    // A profile the new values make that the roller cannot follow is no better than a
-    // failed check: its message has been shown, and the values the window showed come
-    // back. A study shown with such points already (accepted in its data window) keeps
-    // the word alone.
-    if (Etat.Erreur || (PointsContreDepouille() > 0 && contreDepouilleAvant == 0)) {
+    // New values that give the roller more points of the profile it cannot follow are no
+    // better than a failed check: the check's message has been shown, and the values the
+    // window showed come back. (A study shown with such points, accepted with that word
+    // in its data window, may still be recomputed for its loads.)
+    if (Etat.Erreur || PointsContreDepouille() > contreDepouilleAvant) {
         MsgBox(Texte(75) + QLatin1Char('\n') + Texte(509) + QLatin1Char('\n'), Icone::Information);
         Etat = avant;
         Etat.Erreur = false;

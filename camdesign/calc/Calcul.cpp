@@ -359,9 +359,11 @@ struct Blocages {
     }
     // The cosine changes sign between two points, through zero: values of opposite signs
     // near a right angle (a half turn of the fold alone gives opposite values far from it).
+    // Where either point stands on the right angle itself, that point is named already.
     static bool Passe(double avant, double apres)
     {
-        return ((avant < 0 && apres > 0) || (avant > 0 && apres < 0)) && std::fabs(avant) + std::fabs(apres) < 1;
+        return ((avant < 0 && apres > 0) || (avant > 0 && apres < 0)) && std::fabs(avant) + std::fabs(apres) < 1
+               && std::fabs(avant) >= CosinusBlocage && std::fabs(apres) >= CosinusBlocage;
     }
     void Note(double cosPression, double angleCame)
     {

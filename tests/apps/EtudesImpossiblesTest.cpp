@@ -307,7 +307,6 @@ TEST_P(EtudesImpossibles, RefuseeOuSignaleeParChaqueChemin)
         EXPECT_EQ(Etat.RayonGalet, QString::fromLatin1(avant.entete[5]).toDouble());
         EXPECT_TRUE(CalculCameCourant());
         EXPECT_TRUE(r->Onglets()->widget(1)->isEnabled());
-        EXPECT_EQ(PointsContreDepouille(), 0);
         break;
     }
     }
@@ -362,6 +361,10 @@ const Cas TousLesCas[] = {
     // Roller 40 on a disc cam at 10 points per degree: the profile loops.
     {"galet_40_recalcul", Chemin::Recalcul, DisqueGalet40, Issue::Reprise, {428, 75}, {}, DisqueFin, nullptr, 5, "40",
      "12"},
+    // The same on a study shown with one such point already: the new roller's many more
+    // are refused all the same.
+    {"galet_40_recalcul_sur_un_tour_ouvert", Chemin::Recalcul, DisqueGalet40, Issue::Reprise, {428, 75}, {},
+     DisqueFin, &TourOuvert, 5, "40", "12"},
     {"galet_40_fenetre", Chemin::Fenetre, DisqueGalet40, Issue::Averti, {428}, {}, DisqueFin},
     {"galet_40_fichier", Chemin::Fichier, DisqueGalet40, Issue::Averti, {428}, {}, DisqueFin},
 };
