@@ -61,13 +61,14 @@ TEST_F(TextesDonnees, ColonnesIntegrees)
         EXPECT_TRUE(colonnes.contains(langue)) << langue.toStdString();
 }
 
+// Texts 1 to DernierTexte run without a gap; later texts come in blocks of numbers, which
+// may leave gaps between them (a number is never held twice: LitTable says so).
 TEST_F(TextesDonnees, ChaqueNumeroUneFoisSansTrou)
 {
-    EXPECT_EQ(lignes.size(), static_cast<size_t>(DernierTexte));
     for (int n = 1; n <= DernierTexte; ++n)
         EXPECT_EQ(lignes.count(n), 1u) << "number " << n << " missing";
     EXPECT_EQ(lignes.begin()->first, 1);
-    EXPECT_EQ(lignes.rbegin()->first, DernierTexte);
+    EXPECT_GE(lignes.rbegin()->first, DernierTexte);
 }
 
 TEST_F(TextesDonnees, TextesPresentsEtDansLeurLongueur)
