@@ -56,6 +56,14 @@ void ChampTraduction::insertFromMimeData(const QMimeData* source)
     insertPlainText(texte);
 }
 
+// The colour of the field (cyan while it has the focus) is the one its text shows on.
+void ChampTraduction::changeEvent(QEvent* e)
+{
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange)
+        viewport()->setPalette(palette());
+}
+
 // As a line edit: nothing beyond the row's length is kept.
 void ChampTraduction::Limite()
 {

@@ -17,6 +17,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void Limite();

@@ -638,6 +638,7 @@ TEST_F(EditeurLangues, UneLongueTraductionSeLitEntiereEnLaTapant)
     DialoguesScriptes::AjouteReponse(Reponse::Oui);
     Entree();
     ASSERT_EQ(Focus(), fenetre->Text4);
+    EXPECT_EQ(FondAffiche(fenetre->Text4), QColor(0, 255, 255)); // the field shows where one types
     const int hauteur = fenetre->Text4->height();
     QString texte;
     for (int i = 0; texte.size() < 200; ++i)
