@@ -1,6 +1,7 @@
 #include "Indexeur.h"
 
 #include "Cinematique.h"
+#include "ModeleMecanisme.h"
 
 #include "platform/Placement.h"
 #include "generators/frame/ImageDessin.h"
@@ -148,7 +149,7 @@ void Indexeur::Construit()
         legendesResultats.push_back(label(frame1, r.legende));
         g1->addWidget(legendesResultats.back(), ligne, 0);
         QLabel* valeur = label(frame1, r.valeur);
-        valeur->setMinimumWidth(70);
+        MarqueChiffre(valeur, 70);
         valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         g1->addWidget(valeur, ligne, 1);
         g1->addWidget(label(frame1, r.unite, QString::fromUtf8(r.uniteFixe)), ligne, 2);
@@ -299,6 +300,10 @@ void Indexeur::CalculCouples()
     // No starts per minute, no fatigue torque (a zero would read as no load at all).
     if (!(donnees.DemarragesMinute > 0))
         Label(QStringLiteral("Label30"))->clear();
+    // A large torque widens its label, and the window with it.
+    for (const LigneResultat& r : Resultats)
+        ElargitAuChiffre(Label(QString::fromLatin1(r.valeur)));
+    AgranditAuBesoin(this);
     if (donnees.DemarragesMinute > 0) {
         Imprimer->setEnabled(true);
         ActiveBoutonImprime(true);

@@ -394,9 +394,14 @@ void FenetreMecanisme::MontreChiffres()
     // A minimum width is what the layout keeps a label to, whatever its text: each figure
     // asks the room of its whole text, and the window follows.
     for (QLabel* l : findChildren<QLabel*>())
-        if (const int mini = l->property(ProprieteChiffre).toInt(); mini > 0)
-            l->setMinimumWidth(std::max(mini, l->sizeHint().width()));
+        ElargitAuChiffre(l);
     AgranditAuBesoin(this);
+}
+
+void ElargitAuChiffre(QLabel* label)
+{
+    if (const int mini = label->property(ProprieteChiffre).toInt(); mini > 0)
+        label->setMinimumWidth(std::max(mini, label->sizeHint().width()));
 }
 
 void MarqueChiffre(QLabel* label, int largeurMini)

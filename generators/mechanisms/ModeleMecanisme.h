@@ -215,6 +215,8 @@ private:
 // A label that shows a figure: at least this wide, and as wide as its figure once the
 // window's MontreChiffres has run.
 void MarqueChiffre(QLabel* label, int largeurMini = 60);
+// A label marked so: as wide as its figure now asks.
+void ElargitAuChiffre(QLabel* label);
 
 // Opens the window of a description as a child of the main window (its state kept for
 // the run), and registers its open, print, save and close entries.

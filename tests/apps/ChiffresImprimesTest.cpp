@@ -1052,3 +1052,33 @@ TEST_P(ChiffresImprimesGene, LaFicheDeLIndexeurImprimeLesEntreesDeSesResultats)
         EXPECT_EQ(f->Label(QString::fromLatin1(label))->text(), attendu) << label;
     }
 }
+
+// The indexing drive's results at the ends of their inputs' ranges: each label shows its
+// whole figure in the work area, however many digits it has.
+TEST_P(ChiffresMecanismes, LesResultatsDeLIndexeurSontEntiersALEcran)
+{
+    const std::vector<std::vector<std::pair<const char*, const char*>>> cas = {
+        {{"Text1", "1000000"}, {"Text2", "9000000"}, {"Text3", "9000000"}, {"Text4", "1"}, {"Text5", "1"},
+         {"Text6", "0.001"}, {"Text8", "0.01"}},
+        {{"Text1", "0.0001"}, {"Text2", "0"}, {"Text3", "0.001"}, {"Text4", "1000"}, {"Text5", "360"},
+         {"Text6", "1000"}, {"Text8", "0.01"}},
+    };
+    for (const auto& saisie : cas) {
+        ASSERT_TRUE(OuvreMecanisme(QStringLiteral("Indexeur")));
+        Indexeur* f = IndexeurOuvert();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        Saisit(f, saisie);
+        QApplication::processEvents();
+        for (const auto& m : DialoguesScriptes::Messages())
+            ADD_FAILURE() << m.texte.toStdString();
+        for (const char* nom : {"Label26", "Label28", "Label30", "Label34", "Label37"}) {
+            QLabel* l = f->Label(QString::fromLatin1(nom));
+            EXPECT_TRUE(EstNombre(l->text())) << nom << " \"" << l->text().toStdString() << "\"";
+            EXPECT_FALSE(Coupe(l)) << "cut on screen: " << nom << " \"" << l->text().toStdString() << "\" in "
+                                   << l->contentsRect().width() << " px";
+        }
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
