@@ -3,6 +3,7 @@
 // give it.
 #include "support/Support.h"
 
+#include "localisation/Textes.h"
 #include "platform/Base.h"
 
 #include <QRegularExpression>
@@ -63,11 +64,12 @@ TEST_F(TextesDonnees, ColonnesIntegrees)
 
 TEST_F(TextesDonnees, ChaqueNumeroUneFoisSansTrou)
 {
-    EXPECT_EQ(lignes.size(), static_cast<size_t>(DernierTexte));
+    // 1 to DernierTexte without a gap; texts added later take numbers of their own after
+    // a gap, within what the table holds.
     for (int n = 1; n <= DernierTexte; ++n)
         EXPECT_EQ(lignes.count(n), 1u) << "number " << n << " missing";
     EXPECT_EQ(lignes.begin()->first, 1);
-    EXPECT_EQ(lignes.rbegin()->first, DernierTexte);
+    EXPECT_LE(lignes.rbegin()->first, NumeroTexteMaxi);
 }
 
 TEST_F(TextesDonnees, TextesPresentsEtDansLeurLongueur)
