@@ -24,6 +24,17 @@ void Peins(QWidget* champ, const QColor& couleur)
 }
 } // namespace
 
+namespace {
+// The field has the focus, or will have it as soon as its window is active again.
+bool FocusDeSaFenetre(const QWidget* champ) { return champ->hasFocus() || champ->window()->focusWidget() == champ; }
+} // namespace
+
+void ColoreSelonFocus(QWidget* champ)
+{
+    if (champ && champ->findChild<FiltreCouleurFocus*>(QString(), Qt::FindDirectChildrenOnly) && champ->isEnabled())
+        Peins(champ, FocusDeSaFenetre(champ) ? Cyan : Blanc);
+}
+
 bool FocusHorsSaisie(const QEvent* evenement)
 {
     if (evenement->type() != QEvent::FocusIn && evenement->type() != QEvent::FocusOut)
@@ -43,7 +54,7 @@ bool FiltreCouleurFocus::eventFilter(QObject* objet, QEvent* evenement)
             Peins(champ, Cyan);
         // A field that took the focus back while it was leaving (a refusal of its value)
         // has it again: it stays cyan.
-        else if (evenement->type() == QEvent::FocusOut && !FocusHorsSaisie(evenement) && !champ->hasFocus())
+        else if (evenement->type() == QEvent::FocusOut && !FocusHorsSaisie(evenement) && !FocusDeSaFenetre(champ))
             Peins(champ, Blanc);
         // Disabled while a message box held the focus: no focus-out will come to clear it.
         else if (evenement->type() == QEvent::EnabledChange && !champ->isEnabled())

@@ -24,6 +24,10 @@ void ColoreAuFocus(QWidget* premier, T*... autres)
     (ColoreAuFocus(autres), ...);
 }
 
+// Paints a field with focus colours as its focus stands now: given back by a refusal while
+// a message box still held the window's activation, it shows cyan at once.
+void ColoreSelonFocus(QWidget* champ);
+
 // The background colour a field shows now (what the focus colours set).
 QColor CouleurChamp(const QWidget* champ);
 

@@ -1,5 +1,6 @@
 #include "ControlesChamps.h"
 
+#include "platform/Champs.h"
 #include "platform/Dialogues.h"
 
 #include <QLabel>
@@ -87,8 +88,11 @@ void RefuseChamp(QWidget* champ, const QString& message, Icone icone)
                     onglets->setCurrentIndex(i);
     const QString legende = LegendeChamp(champ);
     MsgBox(MessageDuChamp(legende, message), icone);
-    if (champ && champ->isVisible() && champ->isEnabled())
+    if (champ && champ->isVisible() && champ->isEnabled()) {
         champ->setFocus(Qt::OtherFocusReason);
+        // Its window may not be active again yet: the entry colour shows all the same.
+        ColoreSelonFocus(champ);
+    }
 }
 
 bool ControleChamp(QLineEdit* champ, GrandeurPhysique g)

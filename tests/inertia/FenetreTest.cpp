@@ -733,3 +733,27 @@ TEST_F(Fenetre, PlusDitCeQuiManqueEtCalculeApresUneCorrection)
     EXPECT_TRUE(Messages().empty()) << Messages()[0].texte.toStdString();
     EXPECT_EQ(f.Grille1->Rows(), 2);
 }
+
+// A field refused by "+" behind a real message box, closed with Enter: the focus is back
+// on it, shown in the entry colour as any focused field.
+TEST_F(Fenetre, LeChampRefuseParPlusReprendLeFocusEnCyan)
+{
+    Inerties f;
+    MontreActive(&f);
+    f.ChoixSolide(1);
+    f.MasseSpecifique->click();
+    Frappe(f.Text6, "400");
+    Frappe(f.Text8, "50");
+    f.Text8->selectAll();
+    MenuContextuel(f.Text8, "Delete");
+    {
+        BoitesAuClavier boites;
+        QTest::mouseClick(f.Plus, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(boites.Textes().size(), 1);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(Focus(), f.Text8);
+    EXPECT_EQ(CouleurChamp(f.Text8), QColor(0, 255, 255));
+    EXPECT_EQ(CouleurChamp(f.Text6), QColor(255, 255, 255));
+}
