@@ -258,14 +258,14 @@ TEST_F(FenetreConjuguee, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
             ++positions;
             EXPECT_FALSE(valeur(l).isEmpty()) << l.toStdString();
         }
-    EXPECT_EQ(positions, 4);
+    EXPECT_EQ(positions, 5); // the other roller's largest force has its angle too
     // The largest force, printed with its roller as the window shows it, then the other
     // roller's own largest.
     QStringList forces;
     for (const QString& l : lignes)
         if (l.contains(QStringLiteral("T484")))
             forces << l;
-    ASSERT_EQ(forces.size(), 2);
+    ASSERT_EQ(forces.size(), 2) << lignes.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(forces[0].contains(QStringLiteral("T484 ") + RouleauDeLaPlusGrandeForce())) << forces[0].toStdString();
     EXPECT_EQ(valeur(forces[0]).toDouble(), f->Label(92)->text().toDouble()) << forces[0].toStdString();
     EXPECT_TRUE(forces[1].contains(f->Label(130)->text().replace(T(710), T(484)))) << forces[1].toStdString();
@@ -332,6 +332,14 @@ TEST_F(FenetreConjuguee, ChaqueGaletASonEffortMaxiEtChaquePointSonGalet)
     EXPECT_NE(f->Label(93)->text(), f->Label(130)->text());
     EXPECT_EQ(f->Label(30)->text(), T(74));
 
+    if (qEnvironmentVariableIsSet("W36T_CLICHE")) {
+        for (int o = 0; o < f->SSTab1->count(); ++o) {
+            f->SSTab1->setCurrentIndex(o);
+            QApplication::processEvents();
+            f->window()->grab().save(QStringLiteral("/tmp/w36t-cjg-%1.png").arg(o));
+        }
+        f->SSTab1->setCurrentIndex(3);
+    }
     // As the window opens: captions whole, the grid's columns clear of its scroll bar.
     for (int n : {30, 93, 130, 67, 66, 65}) {
         QLabel* l = f->Label(n);
