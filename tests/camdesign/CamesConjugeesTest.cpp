@@ -332,14 +332,6 @@ TEST_F(FenetreConjuguee, ChaqueGaletASonEffortMaxiEtChaquePointSonGalet)
     EXPECT_NE(f->Label(93)->text(), f->Label(130)->text());
     EXPECT_EQ(f->Label(30)->text(), T(74));
 
-    if (qEnvironmentVariableIsSet("W36T_CLICHE")) {
-        for (int o = 0; o < f->SSTab1->count(); ++o) {
-            f->SSTab1->setCurrentIndex(o);
-            QApplication::processEvents();
-            f->window()->grab().save(QStringLiteral("/tmp/w36t-cjg-%1.png").arg(o));
-        }
-        f->SSTab1->setCurrentIndex(3);
-    }
     // As the window opens: captions whole, the grid's columns clear of its scroll bar.
     for (int n : {30, 93, 130, 67, 66, 65}) {
         QLabel* l = f->Label(n);
