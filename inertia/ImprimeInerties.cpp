@@ -75,7 +75,11 @@ QString DebutSecondeLigne(int coupe = 18)
 // A total as the window shows it: its own digits, no more ("0" stays "0"), never an exponent.
 QString TotalImprime(const QString& total)
 {
-    return NombrePapier(Val(total.trimmed()));
+    const QString t = total.trimmed();
+    const int point = static_cast<int>(t.indexOf(QLatin1Char('.')));
+    const bool exposant = t.contains(QLatin1Char('E'), Qt::CaseInsensitive);
+    const int decimales = exposant ? 15 : point < 0 ? 0 : static_cast<int>(t.size()) - point - 1;
+    return NombrePapier(Val(t), QStringLiteral("####.") + QString(decimales, QLatin1Char('#')));
 }
 
 QString MasseTranslation(const LigneListe& ligne)

@@ -16,7 +16,11 @@
 #include "indexers/Enregistrement.h"
 #include "inertia/Images.h"
 #include "inertia/Inerties.h"
+#include "laweditors/Choix.h"
+#include "laweditors/Enregistrement.h"
 #include "laweditors/ImpressionLoi.h"
+#include "laweditors/LoiMouv.h"
+#include "laweditors/LoisParticulieres.h"
 #include "laws/Lois.h"
 #include "localisation/Textes.h"
 #include "platform/Dialogues.h"
@@ -1081,4 +1085,90 @@ TEST_P(ChiffresMecanismes, LesResultatsDeLIndexeurSontEntiersALEcran)
         FermeZezarododod();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The law windows in each language, in both units, at a speed of 10000 rpm (figures of
+// many digits) and of 1 rpm (small ones): every grid cell and result shown whole; the paper
+// gives each result of the window in the window's unit, never a result of the other unit.
+TEST_P(ChiffresImprimes, LesFenetresDeLoiMontrentEtImprimentLeursNombresEntiers)
+{
+    Services = ServicesProgramme{};
+    ChargeLois();
+    EnregistreEditeursLois();
+    struct Fenetre {
+        const char* nom;
+        std::function<QWidget*()> ouvre;
+        std::vector<std::pair<const char*, const char*>> champs; // the speed's field last
+        Commande* imprime;
+        const char* vitesse; // the label of the largest velocity
+    };
+    const Fenetre fenetres[] = {
+        {"Hesser", [] { QuelLoiSpe::Image10_Click(); return static_cast<QWidget*>(LoiHes::Chargee()); },
+         {{"Text1", "90"}, {"Text2", "45"}, {"Text4", ""}}, &Services.ImprimeLoiHes, "Label15"},
+        {"Liquide", [] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<QWidget*>(LoisLiq::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", ""}}, &Services.ImprimeLoisLiq, "Label15"},
+        {"MSHDis", [] { ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); return static_cast<QWidget*>(LoiMSHDis::Chargee()); },
+         {{"Text1", "60"}, {"Text2", "120"}, {"Text3", "30"}, {"Text4", ""}}, &Services.ImprimeLoiMSHDis, "Label15"},
+        {"AvanceRapide", [] { QuelLoiSpe::Image1_Click(); return static_cast<QWidget*>(LoiSpe::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", ""}},
+         &Services.ImprimeLoiSpe, "Label15"},
+        {"LoiMouv", [] { QuelLoi::Image13_Click(); return static_cast<QWidget*>(LoiMouv::Chargee()); },
+         {{"Text0", "0.5"}, {"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", ""}},
+         &Services.ImprimeLoiMouv, "Label17"},
+    };
+    for (const Fenetre& fenetre : fenetres)
+        for (const char* vitesse : {"10000", "1"})
+            for (const bool millimetres : {true, false}) {
+                SCOPED_TRACE(std::string(fenetre.nom) + " " + vitesse + (millimetres ? " mm" : " deg"));
+                QWidget* f = fenetre.ouvre();
+                ASSERT_NE(f, nullptr);
+                f->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+                auto* unite = f->findChild<QRadioButton*>(millimetres ? QStringLiteral("Option1") : QStringLiteral("Option2"));
+                ASSERT_NE(unite, nullptr);
+                QTest::mouseClick(unite, Qt::LeftButton, {}, QPoint(unite->height() / 2, unite->height() / 2));
+                auto saisie = fenetre.champs;
+                saisie.back().second = vitesse;
+                Saisit(f, saisie);
+                DialoguesScriptes::Efface();
+                QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+                for (const auto& m : DialoguesScriptes::Messages())
+                    ADD_FAILURE() << m.texte.toStdString();
+                // The window, laid out again: each grid cell whole.
+                QApplication::processEvents();
+                auto* grille = f->findChild<Grille*>(QStringLiteral("Grille"));
+                ASSERT_NE(grille, nullptr);
+                ASSERT_GT(grille->Cols(), 2);
+                const QFontMetrics fm(grille->font());
+                for (int c = 1; c < grille->Cols(); ++c)
+                    for (int r = 0; r < 4; ++r)
+                        if (fm.horizontalAdvance(grille->TextMatrix(r, c)) + 6 > grille->columnWidth(c)) {
+                            ADD_FAILURE() << "grid cuts \"" << grille->TextMatrix(r, c).toStdString() << "\"";
+                            r = 4, c = grille->Cols();
+                        }
+                // The paper: the largest velocity the window shows, whole, in its unit.
+                const QString ecran = f->findChild<QLabel*>(QString::fromLatin1(fenetre.vitesse))->text();
+                ASSERT_TRUE(EstNombre(ecran)) << ecran.toStdString();
+                ImpressionPdf pdf;
+                (*fenetre.imprime)();
+                ASSERT_EQ(pdf.Fichiers().size(), 1);
+                const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+                static const QRegularExpression exposant(QStringLiteral("[0-9][eE][-+]?[0-9]"));
+                for (const QString& l : lignes)
+                    EXPECT_FALSE(l.contains(exposant)) << l.toStdString();
+                bool vu = false;
+                for (const QString& l : lignes)
+                    if (l.contains(Texte(222)) && l.contains(QStringLiteral(" : "))) {
+                        const QStringList apres = l.section(QStringLiteral(" : "), 1).split(' ', Qt::SkipEmptyParts);
+                        vu = apres.size() == 2 && MemeNombre(apres[0], ecran)
+                             && apres[1] == (millimetres ? QStringLiteral("m/sec") : QStringLiteral("rad/sec"));
+                        EXPECT_TRUE(vu) << l.toStdString() << " / " << ecran.toStdString();
+                        break;
+                    }
+                EXPECT_TRUE(vu);
+                for (const Commande& ferme : Services.FermeturesFenetres)
+                    ferme();
+                QApplication::processEvents();
+            }
+    Services = ServicesProgramme{};
 }

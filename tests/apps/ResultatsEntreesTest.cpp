@@ -640,7 +640,7 @@ const Cas TousLesCas[] = {
      DonneeAutre(VitesseDisque, 6), ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 201")},
      {QStringLiteral("(rpm) :    120")}},
     {"came oscillante, galet repris apres un recalcul", CalculeCameOscillante, RecalculePuisReprend(5, "9.5"),
-     DonneeAutre(GaletOscillant, 5), ImprimeCame, {QStringLiteral("(mm) :       8")},
+     DonneeAutre(GaletOscillant, 5), ImprimeCame, {QStringLiteral("(mm) :        8")},
      {QStringLiteral("9.5")}},
     {"cames conjuguees, vitesse tapee", CalculeConjuguees, TapeConjuguees(&CamesConjugeesOscillation::Text7, "120"),
      ConjugueesMontrees, ImprimeCame, {}, {}, true},

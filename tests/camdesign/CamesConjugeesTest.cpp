@@ -258,14 +258,14 @@ TEST_F(FenetreConjuguee, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
             ++positions;
             EXPECT_FALSE(valeur(l).isEmpty()) << l.toStdString();
         }
-    EXPECT_EQ(positions, 4);
+    EXPECT_EQ(positions, 5); // the other roller's largest force has its angle too
     // The largest force, printed with its roller as the window shows it, then the other
     // roller's own largest.
     QStringList forces;
     for (const QString& l : lignes)
         if (l.contains(QStringLiteral("T484")))
             forces << l;
-    ASSERT_EQ(forces.size(), 2);
+    ASSERT_EQ(forces.size(), 2) << lignes.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(forces[0].contains(QStringLiteral("T484 ") + RouleauDeLaPlusGrandeForce())) << forces[0].toStdString();
     EXPECT_EQ(valeur(forces[0]).toDouble(), f->Label(92)->text().toDouble()) << forces[0].toStdString();
     EXPECT_TRUE(forces[1].contains(f->Label(130)->text().replace(T(710), T(484)))) << forces[1].toStdString();

@@ -73,7 +73,7 @@ TEST_F(Fiches, LaFicheDesPointsRemarquablesASesLignesParTypeDeCame)
         int positionsNulles;
     };
     const Cas cas[] = {{"Angulaire", 35, "10", 5}, {"Lineaire", 30, "10", 3}, {"Cylindrique", 34, "100", 3},
-                       {"Oscillation", 33, "100", 5}, {"ConjuguesOscillation", 41, "10", 3}};
+                       {"Oscillation", 33, "100", 5}, {"ConjuguesOscillation", 42, "10", 3}}; // the pair: the other roller's largest force too
     for (const Cas& c : cas) {
         ImprimanteScriptee::Efface();
         Cam(c.type);

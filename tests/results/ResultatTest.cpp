@@ -1026,7 +1026,7 @@ TEST_F(FenetreResultat, TableauApresUnGrapheEnCouleurImprimeEnNoir)
     const QImage page = ImagePdf(tableau, 1, dpi);
     int entetes = 0;
     for (const MotPdf& m : MotsPdf(tableau, 1)) {
-        if (m.texte != QStringLiteral("<439>") && m.texte != QStringLiteral("<157>"))
+        if (m.texte != QStringLiteral("<155>") && m.texte != QStringLiteral("<157>"))
             continue;
         ++entetes;
         const QColor encre = EncreDans(page, m.boite, dpi);
