@@ -1,6 +1,7 @@
 // The indexer's calculation against values worked out by hand.
 #include "globoidal/CalculGlobique.h"
 #include "state/Etat.h"
+#include "support/EtudesGlobiques.h"
 #include "support/Support.h"
 
 #include <gtest/gtest.h>
@@ -8,29 +9,6 @@
 
 namespace {
 
-// GLB 125-like housing, roller KR 26, 8 rollers, 8 stops, 120 degrees, law MS.
-EntreesIndexeur Reference()
-{
-    EntreesIndexeur e;
-    e.Entraxe = 125;
-    e.RayonTourelle = 90;
-    e.InertieTourelle = 0.06;
-    e.Precontrainte = 15;
-    e.NbArrets = 8;
-    e.NbGalets = 8;
-    e.AngleIndexage = 120;
-    e.DiametreGalet = 26;
-    e.HauteurGalet = 12;
-    e.CapaciteB10 = 4900;
-    e.CapaciteLimite = 7100;
-    e.CapaciteArbreEntree = 200;
-    e.Symetrie = 0.5;
-    e.NomLoi = QStringLiteral("MS");
-    e.CoefsTable = std::array<double, 3>{0.25, 0, 0.75};
-    e.Boitier = 4;
-    e.CodeGalet = 4;
-    return e;
-}
 
 double Nombre(const ResultatIndexeur& r, const char* nom) { return r.champs.at(QString::fromLatin1(nom)).texte.toDouble(); }
 
@@ -97,7 +75,7 @@ TEST(LoiIndexeurGlobique, ConstantesEtExtremites)
 TEST(CalculIndexeur, EnveloppeRayonPrimitifEtInertie)
 {
     TravailIndexeur t;
-    const ResultatIndexeur r = CalculaCapaciteIndexador(Reference(), t);
+    const ResultatIndexeur r = CalculaCapaciteIndexador(IndexeurReference(), t);
     ASSERT_TRUE(r.accepte) << r.refus.toStdString();
     // ri = 85 mm, gi = 8.797 deg: 2 (125 - 85 cos 36.203 deg).
     EXPECT_NEAR(Nombre(r, "Label16"), 112.820, 0.002);
@@ -121,7 +99,7 @@ TEST(CalculIndexeur, TypeDeCameEtPassages)
         const char* passages;
     } cas[] = {{4, 8, "1", "2"}, {12, 8, "1.5", "1"}, {16, 8, "2", "1"}, {8, 8, "1", "1"}};
     for (const auto& k : cas) {
-        EntreesIndexeur e = Reference();
+        EntreesIndexeur e = IndexeurReference();
         e.NbArrets = k.arrets;
         e.NbGalets = k.galets;
         TravailIndexeur t;
@@ -141,7 +119,7 @@ TEST(CalculIndexeur, RayonPrimitifSelonBoitier)
                {5, 13, 8, 8, 120, 102.997}, {13, 4, 8, 8, 150, 7.5 * 25.4 + 6}, {13, 4, 8, 8, 120, 96},
                {13, 4, 16, 8, 300, 96}, {13, 4, 16, 8, 280, 7.5 * 25.4 + 6}, {13, 4, 8, 8, 210, 96}};
     for (const auto& k : cas) {
-        EntreesIndexeur e = Reference();
+        EntreesIndexeur e = IndexeurReference();
         e.Boitier = k.boitier;
         e.CodeGalet = k.galet;
         e.NbArrets = k.arrets;
@@ -159,7 +137,7 @@ TEST(CalculIndexeur, RayonPrimitifSelonBoitier)
 TEST(CalculIndexeur, NiveauxInertieEtLimites)
 {
     TravailIndexeur t;
-    const ResultatIndexeur r = CalculaCapaciteIndexador(Reference(), t);
+    const ResultatIndexeur r = CalculaCapaciteIndexador(IndexeurReference(), t);
     ASSERT_TRUE(r.accepte);
     for (int l = 1; l <= 5; ++l) {
         EXPECT_EQ(t.TableCapacites[l][13], (l - 1) * 25.0);
@@ -200,7 +178,7 @@ TEST(CalculIndexeur, DiviseursNulsRefuses)
                 13},
                {"fichier absent", [](EntreesIndexeur& e) { e.NomLoi = QStringLiteral("Fichier"); }, 0}};
     for (const auto& k : cas) {
-        EntreesIndexeur e = Reference();
+        EntreesIndexeur e = IndexeurReference();
         k.change(e);
         TravailIndexeur t;
         const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
@@ -213,7 +191,7 @@ TEST(CalculIndexeur, DiviseursNulsRefuses)
 TEST(CalculIndexeur, FichierDeLoi)
 {
     // A cycloidal rise written over 120 degrees (rows 0..240), then "1;0;0".
-    EntreesIndexeur e = Reference();
+    EntreesIndexeur e = IndexeurReference();
     e.NomLoi = QStringLiteral("Fichier");
     e.Fichier.resize(721);
     const double pi = 3.14159265358979323846;
@@ -255,7 +233,7 @@ TEST(CalculIndexeur, ResultatNonFiniEtPlages)
         {"entraxe nul", [](EntreesIndexeur& e) { e.Entraxe = 0; }, Texte(69)},
     };
     for (const auto& k : cas) {
-        EntreesIndexeur e = Reference();
+        EntreesIndexeur e = IndexeurReference();
         k.change(e);
         TravailIndexeur t;
         const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);

@@ -190,24 +190,7 @@ TEST_F(RefusGlobiques, IndexeurChampVideNommeAvecSaPlage)
 // whichever caller hands them over; the catalogue roller computes.
 TEST_F(RefusGlobiques, CalculIndexeurRefuseUnGaletNulEtUneTourelleTropGrande)
 {
-    EntreesIndexeur e;
-    e.Entraxe = 125;
-    e.RayonTourelle = 90;
-    e.InertieTourelle = 0.06;
-    e.Precontrainte = 15;
-    e.NbArrets = 8;
-    e.NbGalets = 8;
-    e.AngleIndexage = 120;
-    e.DiametreGalet = 26;
-    e.HauteurGalet = 12;
-    e.CapaciteB10 = 4900;
-    e.CapaciteLimite = 7100;
-    e.CapaciteArbreEntree = 200;
-    e.Symetrie = 0.5;
-    e.NomLoi = QStringLiteral("MS");
-    e.CoefsTable = std::array<double, 3>{0.25, 0, 0.75};
-    e.Boitier = 4;
-    e.CodeGalet = 4;
+    const EntreesIndexeur e = IndexeurReference();
     const struct {
         void (*change)(EntreesIndexeur&);
         QString refus;

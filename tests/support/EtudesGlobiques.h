@@ -2,12 +2,38 @@
 // catalogue, filled in as a designer fills them, not yet computed.
 #pragma once
 
+#include "globoidal/CalculGlobique.h"
 #include "globoidal/GlobiqueIndexeur.h"
 #include "globoidal/GlobiqueOscillateur.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <utility>
+
+// The same study as the calculation takes it: GLB 125-like housing, roller KR 26, 8 rollers,
+// 8 stops, 120 degrees, law MS.
+inline EntreesIndexeur IndexeurReference()
+{
+    EntreesIndexeur e;
+    e.Entraxe = 125;
+    e.RayonTourelle = 90;
+    e.InertieTourelle = 0.06;
+    e.Precontrainte = 15;
+    e.NbArrets = 8;
+    e.NbGalets = 8;
+    e.AngleIndexage = 120;
+    e.DiametreGalet = 26;
+    e.HauteurGalet = 12;
+    e.CapaciteB10 = 4900;
+    e.CapaciteLimite = 7100;
+    e.CapaciteArbreEntree = 200;
+    e.Symetrie = 0.5;
+    e.NomLoi = QStringLiteral("MS");
+    e.CoefsTable = std::array<double, 3>{0.25, 0, 0.75};
+    e.Boitier = 4;
+    e.CodeGalet = 4;
+    return e;
+}
 
 // GLB 125, KR 26, 8 stops and rollers, 120 degrees, law MS.
 inline GlobiqueIndexeur* IndexeurRempli()
