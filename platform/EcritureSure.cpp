@@ -1,5 +1,7 @@
 #include "EcritureSure.h"
 
+#include "Erreurs.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,8 @@
 #include <vector>
 
 namespace {
+
+QString Texte(int n) { return TexteNumerote ? TexteNumerote(n) : QString(); }
 
 EchecEcriture Cause(int erreur, QString& detail)
 {
@@ -34,24 +38,35 @@ EchecEcriture Cause(int erreur, QString& detail)
 }
 
 // The file a name stands for: a symbolic link is followed to its last target, so that
-// the save goes where the link points and the link stays a link.
-QByteArray FichierDesigne(const QByteArray& chemin)
+// the save goes where the link points and the link stays a link. False for a loop of
+// links (or a chain longer than the system follows): nothing sound to write to.
+bool FichierDesigne(const QByteArray& chemin, QByteArray& fichier)
 {
-    QByteArray fichier = chemin;
+    fichier = chemin;
     for (int sauts = 0; sauts < 40; ++sauts) {
         struct stat etat {};
         if (::lstat(fichier.constData(), &etat) != 0 || !S_ISLNK(etat.st_mode))
-            return fichier;
+            return true;
         QByteArray cible(static_cast<qsizetype>(etat.st_size > 0 ? etat.st_size : 4096) + 1, '\0');
         const ssize_t n = ::readlink(fichier.constData(), cible.data(), static_cast<size_t>(cible.size()));
         if (n < 0 || n >= cible.size())
-            return fichier;
+            return true;
         cible.truncate(n);
         if (!cible.startsWith('/'))
             cible = fichier.left(fichier.lastIndexOf('/') + 1) + cible;
         fichier = cible;
     }
-    return fichier; // a loop of links: the rename below fails on it with the system's reason
+    return false;
+}
+
+// A file that exists and may not be written: by the user's rights, or by no write
+// permission at all (which the administrator's rights would pass over).
+bool LectureSeule(const QByteArray& fichier)
+{
+    struct stat etat {};
+    if (::stat(fichier.constData(), &etat) != 0 || !S_ISREG(etat.st_mode))
+        return false;
+    return (etat.st_mode & 0222) == 0 || ::access(fichier.constData(), W_OK) != 0;
 }
 
 // The temporaries of one file: a hidden name short enough for any legal file name,
@@ -104,7 +119,15 @@ EchecEcriture EcritFichierEntier(const QString& chemin, const QByteArray& conten
     const QFileInfo info(chemin);
     if (info.isDir())
         return Cause(EISDIR, detail);
-    const QByteArray cible = FichierDesigne(QFile::encodeName(info.absoluteFilePath()));
+    QByteArray cible;
+    if (!FichierDesigne(QFile::encodeName(info.absoluteFilePath()), cible)) {
+        detail = QString::fromLocal8Bit(std::strerror(ELOOP));
+        return EchecEcriture::BoucleLiens;
+    }
+    if (LectureSeule(cible)) {
+        detail = QString::fromLocal8Bit(std::strerror(EACCES));
+        return EchecEcriture::LectureSeule;
+    }
     const qsizetype barre = cible.lastIndexOf('/');
     const QByteArray dossier = barre > 0 ? cible.left(barre) : QByteArray("/");
     const QByteArray nom = cible.mid(barre + 1);
@@ -172,6 +195,22 @@ EchecEcriture EcritFichierEntier(const QString& chemin, const QByteArray& conten
         ::close(d);
     }
     return EchecEcriture::Aucun;
+}
+
+QString MessageEchecEcriture(const QString& chemin, EchecEcriture echec, const QString& detail, bool ancien,
+                             const QString& titre)
+{
+    QString raison = detail;
+    const auto avec = [&detail](int texte) { return Texte(texte) + QStringLiteral(" (") + detail + ')'; };
+    switch (echec) {
+    case EchecEcriture::DisquePlein: raison = avec(781); break;
+    case EchecEcriture::AccesRefuse: raison = avec(782); break;
+    case EchecEcriture::LectureSeule: raison = Texte(831); break;
+    case EchecEcriture::BoucleLiens: raison = Texte(832); break;
+    default: break;
+    }
+    return (titre.isEmpty() ? Texte(ancien ? 780 : 816) : titre) + QStringLiteral("\r\n") + chemin
+           + QStringLiteral("\r\n") + raison;
 }
 
 QString TexteUtf8OuLatin1(const QByteArray& octets)

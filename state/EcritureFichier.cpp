@@ -14,11 +14,5 @@ void EcritFichierSur(const QString& chemin, const QByteArray& contenu, const QSt
     const EchecEcriture echec = EcritFichierEntier(chemin, contenu, detail);
     if (echec == EchecEcriture::Aucun)
         return;
-    QString raison = detail;
-    if (echec == EchecEcriture::DisquePlein)
-        raison = Texte(781) + QStringLiteral(" (") + detail + ')';
-    else if (echec == EchecEcriture::AccesRefuse)
-        raison = Texte(782) + QStringLiteral(" (") + detail + ')';
-    throw ErreurExecution((titre.isEmpty() ? Texte(ancien ? 780 : 816) : titre) + QStringLiteral("\r\n") + chemin
-                          + QStringLiteral("\r\n") + raison);
+    throw ErreurExecution(MessageEchecEcriture(chemin, echec, detail, ancien, titre));
 }
