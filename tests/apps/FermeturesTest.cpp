@@ -282,15 +282,14 @@ TEST_F(FermeturesTornavel, LeCalculateurDInertiesDemandeAvantDePerdreSaListe)
                                        Clique(f->Plus);
                                        ASSERT_EQ(f->Etats().Liste.Lignes.size(), 2u);
                                    }
-                                   DialoguesScriptes::Efface();
+                                   // Fresh queues: an answer no question took stays queued.
+                                   DialoguesScriptes::Active();
                                    DialoguesScriptes::AjouteReponse(reponse);
                                    ferme(f);
                                    QApplication::processEvents();
                                    for (const auto& m : DialoguesScriptes::Messages())
                                        questions += m.texte == Texte(830);
                                    ouverteApres = f->isVisible();
-                                   // Let it go for the next case.
-                                   DialoguesScriptes::AjouteReponse(Reponse::Oui);
                                });
                 EXPECT_EQ(questions, liste ? 1 : 0);
                 EXPECT_EQ(ouverteApres, liste && reponse == Reponse::Non);
