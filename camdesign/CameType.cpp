@@ -244,8 +244,10 @@ void ChoixCameType(const QString& choix)
         Etat.Erreur = false;
         return;
     }
+    // A study kept open (the question cancelled) keeps its name too.
+    if (!FermeFenetres())
+        return;
     Etat.NomFichier.clear();
-    FermeFenetres();
     Etat.DonneesASauver = false;
     Etat.ResultatsPrets = false;
     if (choix == QStringLiteral("Angulaire")) {

@@ -1,5 +1,7 @@
 #include "Demarrage.h"
 
+#include "Routage.h"
+
 #include "Configuration.h"
 #include "ControleBase.h"
 #include "Divers.h"
@@ -80,6 +82,8 @@ MdiCamA* FenetrePrincipale() { return Fenetre(); }
 void EnregistreFrame()
 {
     Services.FermeturesFenetres.push_back(EffaceDrapeauxFenetres);
+    // Offered before a computed study is closed.
+    Services.EnregistreEtude = RouteSauvegarde;
     Services.AfficheFenetreEtude = [](QWidget* fenetre) {
         if (MdiCamA* principale = Fenetre())
             principale->AfficheFenetreEtude(fenetre);

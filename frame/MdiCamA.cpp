@@ -335,16 +335,14 @@ void MdiCamA::FichierLanguesDisponibles_Click(int index)
         return;
     QAction* element = languesDisponibles[index - 1];
     ExecuteCommande([this, element] {
-        // The switch closes the study: a computed one not saved is offered for saving first.
-        if (!AccepteAbandonEtude())
+        // The switch closes the study first: a computed one not saved is offered for saving
+        // in the language it was computed in, and a study kept open keeps the language.
+        if (!FermeFenetres())
             return;
         const QVariant nom = element->data();
         Etat.LangueTravail = nom.isValid() ? nom.toString() : element->text();
         ChargeTextes();
         SauveConfiguration();
-        FermeFenetres();
-        // Its windows are gone: nothing is left to save or to ask about.
-        Etat.DonneesASauver = false;
         TraduitMdiCamA(*this);
         ChoisitAide();
     });

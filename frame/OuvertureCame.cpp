@@ -157,7 +157,8 @@ void OuvreCameDeType(const QString& chemin, const QString& type)
             AppelleService(Services.AfficheCamesConjuguees);
             return;
         }
-        FermeFenetres();
+        if (!FermeFenetres())
+            return;
         Applique(d);
         Etat.NomFichier = QFileInfo(chemin).fileName();
         Etat.FichierConjuguesCharge = true;
@@ -166,6 +167,9 @@ void OuvreCameDeType(const QString& chemin, const QString& type)
         return;
     }
 
+    // Asked before the file's values replace the study's: Yes saves the open study.
+    if (!AccepteAbandonEtude())
+        return;
     // The earlier study is kept aside while the new one computes: a file that reads but
     // does not compute (a radius of 0, arms that cross, grooves that meet) leaves the open
     // study, its windows and its flags as they were.
@@ -178,6 +182,8 @@ void OuvreCameDeType(const QString& chemin, const QString& type)
         Etat.Erreur = true;
         return;
     }
+    // The earlier study was let go above: nothing more to ask.
+    Etat.DonneesASauver = false;
     FermeFenetres();
     GardeCalculCame();
     if (Services.AfficheResultat)

@@ -122,24 +122,6 @@ void RouteSauvegarde()
         AppelleService(Services.AfficheSeleSauv);
 }
 
-bool AccepteAbandonEtude() { return AccepteAbandonEtude(RouteSauvegarde); }
-
-bool AccepteAbandonEtude(const std::function<void()>& enregistre)
-{
-    if (!Etat.DonneesASauver || Etat.EtudeEnregistree)
-        return true;
-    switch (MsgBox(Texte(818), Icone::Question, Boutons::OuiNonAnnuler)) {
-    case Reponse::Non:
-        return true;
-    case Reponse::Oui:
-        enregistre();
-        // A save cancelled or refused keeps the study open.
-        return Etat.EtudeEnregistree;
-    default:
-        return false;
-    }
-}
-
 void RouteImpression(const OptionsImpression& options)
 {
     if (!Etat.ResultatsPrets) {
@@ -215,7 +197,7 @@ void RouteElementMenu(const QString& cle)
                                          "MSC80", "MSPerso", "Harmonique", "Cycloide", "MT",    "MTC50"};
     for (const char* c : loisStandard) {
         if (cle == QLatin1String(c)) {
-            if (Disponible(Services.ChoixQuelLoi) && AccepteAbandonEtude())
+            if (Disponible(Services.ChoixQuelLoi))
                 Services.ChoixQuelLoi(cle);
             return;
         }
@@ -224,7 +206,7 @@ void RouteElementMenu(const QString& cle)
                                           "MSHDissyme", "Liquides", "AvanceRapide", "Hesser"};
     for (const char* c : loisSpeciales) {
         if (cle == QLatin1String(c)) {
-            if (Disponible(Services.ChoixQuelLoiSpe) && AccepteAbandonEtude())
+            if (Disponible(Services.ChoixQuelLoiSpe))
                 Services.ChoixQuelLoiSpe(cle);
             return;
         }
@@ -239,32 +221,28 @@ void RouteNouveau()
 
 void RouteLoisStandard(bool modal)
 {
-    if (!Disponible(Services.AfficheQuelLoi) || !AccepteAbandonEtude())
+    if (!Disponible(Services.AfficheQuelLoi) || !FermeFenetres())
         return;
-    FermeFenetres();
     Services.AfficheQuelLoi(modal);
 }
 
 void RouteLoisSpeciales()
 {
-    if (!Disponible(Services.AfficheQuelLoiSpe) || !AccepteAbandonEtude())
+    if (!Disponible(Services.AfficheQuelLoiSpe) || !FermeFenetres())
         return;
-    FermeFenetres();
     Services.AfficheQuelLoiSpe();
 }
 
 void RouteInerties()
 {
-    if (!Disponible(Services.AfficheInerties))
+    if (!Disponible(Services.AfficheInerties) || !FermeFenetres())
         return;
-    FermeFenetres();
     Services.AfficheInerties();
 }
 
 void RoutePersona()
 {
-    if (!Disponible(Services.AffichePersona))
+    if (!Disponible(Services.AffichePersona) || !FermeFenetres())
         return;
-    FermeFenetres();
     Services.AffichePersona();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Configuration.h"
+#include "state/Services.h"
 
 #include <QString>
 #include <functional>
@@ -11,12 +12,8 @@
 // window's save, or the cam save dialog.
 void RouteSauvegarde();
 
-// Before a command that ends the open study: a computed study none of whose files was
-// saved since its calculation is offered for saving (Yes), dropping (No) or keeping
-// open (Cancel). True when the command may go on.
-bool AccepteAbandonEtude();
-// The same, with the program's own save command for Yes.
-bool AccepteAbandonEtude(const std::function<void()>& enregistre);
+// Before a command that ends the open study: AccepteAbandonEtude (state/Services.h),
+// which FermeFenetres asks itself.
 
 // File > Imprimer: text 24 when there is nothing to print; otherwise the first window
 // whose calculation flag is set prints itself, or the cam of the current study is

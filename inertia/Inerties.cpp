@@ -644,7 +644,31 @@ void Inerties::M_InertieImprime_Click()
     Commande([this] { ImprimeFeuilleInerties(calc.Liste); });
 }
 
-void Inerties::M_InertieFinCalcul_Click() { done(QDialog::Accepted); }
+namespace {
+// Asked before a list of solids is thrown away with the window.
+constexpr int TexteListePerdue = 830;
+} // namespace
+
+bool Inerties::AccepteFermeture()
+{
+    // Row 0 holds the headings: the list has solids from row 1.
+    if (calc.Liste.Lignes.size() <= 1)
+        return true;
+    return MsgBox(Texte(TexteListePerdue), Icone::Question, Boutons::OuiNon) == Reponse::Oui;
+}
+
+void Inerties::M_InertieFinCalcul_Click()
+{
+    if (AccepteFermeture())
+        done(QDialog::Accepted);
+}
+
+void Inerties::reject()
+{
+    // Escape and the close box: the same question as Quit.
+    if (AccepteFermeture())
+        QDialog::reject();
+}
 void Inerties::Ok_Click() { M_InertieFinCalcul_Click(); }
 
 void Inerties::Plus_Click()

@@ -35,8 +35,10 @@ public:
     void M_InertieSolidesEscentres_Click();
     void M_InertieSolidesDivers_Click();
     void M_InertieImprime_Click();
+    // Quit, Escape and the close box ask before a list of solids is dropped.
     void M_InertieFinCalcul_Click();
     void Ok_Click();
+    void reject() override;
     void Plus_Click();
     void Moins_Click();
     void Toolbar2_ButtonClick(int position);
@@ -68,6 +70,8 @@ public:
     Grille *Grille1, *Grille2;
 
 private:
+    // True when the window may close: an empty list, or the user lets it go.
+    bool AccepteFermeture();
     // The window's parts, made from their descriptions.
     void ConstruitMenus(QMenuBar* barreMenus);
     void ConstruitBarre();

@@ -69,8 +69,9 @@ const LoiStandard LoisStandard[] = {
 // loaded for it and titled.
 void OuvreLoiStandard(const QString& nom, const QString& titre)
 {
+    if (!FermeFenetres())
+        return;
     Etat.NomLoiChoisie = nom;
-    FermeFenetres();
     LoiMouv* f = LoiMouv::Instance();
     f->setWindowTitle(titre);
     MontreFenetreLoi(f);
@@ -89,7 +90,8 @@ const LoiStandard& Standard(const char* image)
 template <class F>
 void OuvreSpeciale()
 {
-    FermeFenetres();
+    if (!FermeFenetres())
+        return;
     MontreFenetreLoi(F::Instance());
 }
 

@@ -123,26 +123,80 @@ QString DialogueOuvrir(const QString& titre, const QString& dossier, const QStri
     return QFileDialog::getOpenFileName(Parent(), titre, dossier, filtre);
 }
 
-QString DialogueEnregistrer(const QString& titre, const QString& dossier, const QString& filtre,
-                            const QString& nomPropose)
+namespace {
+// Asked before an existing file is replaced, the file named.
+constexpr int TexteRemplacer = 833;
+
+QString TexteNum(int n) { return TexteNumerote ? TexteNumerote(n) : QString(); }
+
+// The extensions of the files the programs write: one of them at the end of a proposed
+// name is the extension of another kind of file, not part of the name.
+bool ExtensionDesProgrammes(const QString& suffixe)
+{
+    static const char* extensions[] = {"Ang", "Lin", "Cyl", "Osc", "Cjg", "Pnt", "Scr", "Lmi", "Txt", "Tam", "pdf"};
+    for (const char* e : extensions)
+        if (suffixe.compare(QLatin1String(e), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// What the user chose in the dialog, as typed; empty when cancelled.
+QString ChoixEnregistrement(const QString& titre, const QString& dossier, const QString& filtre,
+                            const QString& extension, const QString& nomPropose)
 {
     if (S().actif) {
         S().enregistrements.push_back({titre, dossier, filtre, nomPropose});
         return FichierScripte();
     }
-    const QString depart = nomPropose.isEmpty() ? dossier : dossier + '/' + nomPropose;
-    // QFileDialog asks before overwriting an existing file.
-    return QFileDialog::getSaveFileName(Parent(), titre, depart, filtre);
+    QFileDialog dialogue(Parent(), titre, dossier, filtre);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    // The dialog would check the name before the extension is added: the question is ours.
+    dialogue.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialogue.setDefaultSuffix(extension);
+    if (!nomPropose.isEmpty())
+        dialogue.selectFile(nomPropose);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return QString();
+    return dialogue.selectedFiles().constFirst();
+}
+} // namespace
+
+QString NomAvecExtension(const QString& nom, const QString& extension)
+{
+    if (nom.isEmpty())
+        return nom;
+    const QFileInfo info(nom);
+    const QString suffixe = info.suffix();
+    if (suffixe.compare(extension, Qt::CaseInsensitive) == 0)
+        return nom;
+    QString base = nom;
+    if (ExtensionDesProgrammes(suffixe))
+        base.chop(suffixe.size() + 1);
+    return base + QLatin1Char('.') + extension;
 }
 
 QString DialogueEnregistrerSous(const QString& titre, const QString& dossier, const QString& description,
                                 const QString& extension, const QString& nomPropose)
 {
     const QString filtre = description + QStringLiteral(" (*.") + extension + QLatin1Char(')');
-    QString chemin = DialogueEnregistrer(titre, dossier, filtre, nomPropose);
-    if (!chemin.isEmpty() && QFileInfo(chemin).suffix().isEmpty())
-        chemin += QLatin1Char('.') + extension;
-    return chemin;
+    QString depart = dossier;
+    QString propose = NomAvecExtension(nomPropose, extension);
+    for (;;) {
+        QString chemin = ChoixEnregistrement(titre, depart, filtre, extension, propose);
+        if (chemin.isEmpty())
+            return chemin;
+        if (QFileInfo(chemin).suffix().isEmpty())
+            chemin += QLatin1Char('.') + extension;
+        // The file that will be written, reached through a link too.
+        if (!QFileInfo::exists(chemin)
+            || MsgBox(TexteNum(TexteRemplacer) + QLatin1Char('\n') + chemin, Icone::Exclamation, Boutons::OuiNon)
+                   == Reponse::Oui)
+            return chemin;
+        // No: back to the dialog, where the name was typed.
+        depart = QFileInfo(chemin).absolutePath();
+        propose = QFileInfo(chemin).fileName();
+    }
 }
 
 bool OuvreAvecBureau(const QString& fichierOuAdresse)

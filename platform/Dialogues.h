@@ -29,14 +29,19 @@ bool MontreAvisDe(const std::function<bool()>& calcul);
 std::optional<QString> InputBox(const QString& invite, const QString& titre = QString(),
                                 const QString& defaut = QString());
 
-// File dialogs; an empty name when cancelled. The save dialog asks before overwriting.
+// File dialogs; an empty name when cancelled.
 QString DialogueOuvrir(const QString& titre, const QString& dossier, const QString& filtre);
-QString DialogueEnregistrer(const QString& titre, const QString& dossier, const QString& filtre,
-                            const QString& nomPropose = QString());
-// The save dialog under the filter "description (*.extension)": a name typed without an
-// extension gets the filter's, so that the file's readers list it later.
+// The one save dialog, under the filter "description (*.extension)". It proposes the name
+// with the filter's extension (in place of another file extension of the programs); a name
+// typed without an extension gets the filter's, so that the file's readers list it later.
+// The name that will really be written is the one checked: when that file exists, the user
+// is asked before it is replaced, and No goes back to the dialog.
 QString DialogueEnregistrerSous(const QString& titre, const QString& dossier, const QString& description,
                                 const QString& extension, const QString& nomPropose = QString());
+// The proposed name under the filter's extension: "etude" and "old.Txt" give "etude.Ang"
+// and "old.Ang" for "Ang"; a name without a file extension of the programs keeps its own
+// dots ("v1.2" gives "v1.2.Ang").
+QString NomAvecExtension(const QString& nom, const QString& extension);
 
 // Opens a file or an address with the desktop's default program; false when none could.
 bool OuvreAvecBureau(const QString& fichierOuAdresse);

@@ -1,5 +1,7 @@
 #include "EcritureSure.h"
 
+#include "Erreurs.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,23 @@
 #include <vector>
 
 namespace {
+
+QString Texte(int n) { return TexteNumerote ? TexteNumerote(n) : QString(); }
+
+// The system's reason for a refused write (its message, as the writer gives it) in the
+// working language; empty for a reason the headings already say (a full disk, a refused
+// access) or one we have no text for.
+QString RaisonSysteme(const QString& detail)
+{
+    const struct {
+        int erreur;
+        int texte;
+    } connues[] = {{EROFS, 983}, {EDQUOT, 984}, {EFBIG, 985}, {EISDIR, 986}, {ENOENT, 987}, {ENOTDIR, 987}, {ENAMETOOLONG, 988}};
+    for (const auto& c : connues)
+        if (detail == QString::fromLocal8Bit(std::strerror(c.erreur)))
+            return Texte(c.texte);
+    return QString();
+}
 
 EchecEcriture Cause(int erreur, QString& detail)
 {
@@ -34,24 +53,35 @@ EchecEcriture Cause(int erreur, QString& detail)
 }
 
 // The file a name stands for: a symbolic link is followed to its last target, so that
-// the save goes where the link points and the link stays a link.
-QByteArray FichierDesigne(const QByteArray& chemin)
+// the save goes where the link points and the link stays a link. False for a loop of
+// links (or a chain longer than the system follows): nothing sound to write to.
+bool FichierDesigne(const QByteArray& chemin, QByteArray& fichier)
 {
-    QByteArray fichier = chemin;
+    fichier = chemin;
     for (int sauts = 0; sauts < 40; ++sauts) {
         struct stat etat {};
         if (::lstat(fichier.constData(), &etat) != 0 || !S_ISLNK(etat.st_mode))
-            return fichier;
+            return true;
         QByteArray cible(static_cast<qsizetype>(etat.st_size > 0 ? etat.st_size : 4096) + 1, '\0');
         const ssize_t n = ::readlink(fichier.constData(), cible.data(), static_cast<size_t>(cible.size()));
         if (n < 0 || n >= cible.size())
-            return fichier;
+            return true;
         cible.truncate(n);
         if (!cible.startsWith('/'))
             cible = fichier.left(fichier.lastIndexOf('/') + 1) + cible;
         fichier = cible;
     }
-    return fichier; // a loop of links: the rename below fails on it with the system's reason
+    return false;
+}
+
+// A file that exists and may not be written: by the user's rights, or by no write
+// permission at all (which the administrator's rights would pass over).
+bool LectureSeule(const QByteArray& fichier)
+{
+    struct stat etat {};
+    if (::stat(fichier.constData(), &etat) != 0 || !S_ISREG(etat.st_mode))
+        return false;
+    return (etat.st_mode & 0222) == 0 || ::access(fichier.constData(), W_OK) != 0;
 }
 
 // The temporaries of one file: a hidden name short enough for any legal file name,
@@ -104,7 +134,15 @@ EchecEcriture EcritFichierEntier(const QString& chemin, const QByteArray& conten
     const QFileInfo info(chemin);
     if (info.isDir())
         return Cause(EISDIR, detail);
-    const QByteArray cible = FichierDesigne(QFile::encodeName(info.absoluteFilePath()));
+    QByteArray cible;
+    if (!FichierDesigne(QFile::encodeName(info.absoluteFilePath()), cible)) {
+        detail = QString::fromLocal8Bit(std::strerror(ELOOP));
+        return EchecEcriture::BoucleLiens;
+    }
+    if (LectureSeule(cible)) {
+        detail = QString::fromLocal8Bit(std::strerror(EACCES));
+        return EchecEcriture::LectureSeule;
+    }
     const qsizetype barre = cible.lastIndexOf('/');
     const QByteArray dossier = barre > 0 ? cible.left(barre) : QByteArray("/");
     const QByteArray nom = cible.mid(barre + 1);
@@ -172,6 +210,30 @@ EchecEcriture EcritFichierEntier(const QString& chemin, const QByteArray& conten
         ::close(d);
     }
     return EchecEcriture::Aucun;
+}
+
+QString MessageEchecEcriture(const QString& chemin, EchecEcriture echec, const QString& detail, bool ancien,
+                             const QString& titre)
+{
+    // The system's reason in the working language: alone where the heading does not say it,
+    // in parentheses where it says more than the heading; its own words only when no text of
+    // ours names it.
+    const QString precision = RaisonSysteme(detail);
+    const auto avec = [&precision](int texte) {
+        return Texte(texte) + (precision.isEmpty() ? QString() : QStringLiteral(" (") + precision + ')');
+    };
+    QString raison;
+    switch (echec) {
+    case EchecEcriture::DisquePlein: raison = avec(781); break;
+    case EchecEcriture::AccesRefuse: raison = avec(782); break;
+    case EchecEcriture::LectureSeule: raison = Texte(831); break;
+    case EchecEcriture::BoucleLiens: raison = Texte(832); break;
+    default:
+        raison = !precision.isEmpty() || detail.isEmpty() ? precision : Texte(989) + QStringLiteral(" (") + detail + ')';
+        break;
+    }
+    return (titre.isEmpty() ? Texte(ancien ? 780 : 816) : titre) + QStringLiteral("\r\n") + chemin
+           + QStringLiteral("\r\n") + raison;
 }
 
 QString TexteUtf8OuLatin1(const QByteArray& octets)

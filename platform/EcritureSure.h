@@ -6,12 +6,15 @@
 #include <QByteArray>
 #include <QString>
 
-enum class EchecEcriture { Aucun, DisquePlein, AccesRefuse, Autre };
+// LectureSeule: the file (or the file a link leads to) is read-only, and is kept as a
+// person who made it so expects. BoucleLiens: the name's links lead round in a loop.
+enum class EchecEcriture { Aucun, DisquePlein, AccesRefuse, LectureSeule, BoucleLiens, Autre };
 
 // Writes the file; on failure says why (the system's words in detail) and leaves
 // the old file as it was. A symbolic link is written through: its target gets the
 // contents and the link stays. A temporary that a killed save of the same file left
-// beside it is removed.
+// beside it is removed. A read-only file is refused even to the administrator, whom the
+// system would let replace it.
 EchecEcriture EcritFichierEntier(const QString& chemin, const QByteArray& contenu, QString& detail);
 
 namespace EssaisEcriture {
@@ -19,6 +22,11 @@ namespace EssaisEcriture {
 // stop a save there as a crash would.
 inline void (*AvantValidation)() = nullptr;
 } // namespace EssaisEcriture
+
+// The failure in the working language: heading (the old file kept, or none there), the
+// file's name, and the reason; for every writer's message, the printer's included.
+QString MessageEchecEcriture(const QString& chemin, EchecEcriture echec, const QString& detail, bool ancien,
+                             const QString& titre = QString());
 
 // Text of a small file written by any version of the programs: UTF-8 when the bytes
 // are valid UTF-8, else the single-byte form (Latin-1).

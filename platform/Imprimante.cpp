@@ -1,9 +1,11 @@
 #include "Imprimante.h"
 
 #include "Dialogues.h"
+#include "EcritureSure.h"
 #include "Nombres.h"
 #include "ReglageImprimante.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -228,6 +230,7 @@ struct Script {
     // PDF files go through one printer, as the documents of a user's command do.
     std::shared_ptr<QPrinter> imprimantePdf;
     bool annuleProchain = false;
+    QString fichierChoisi; // "print to file" chosen in the dialog, with this name
     int questions = 0; // print dialogs a person would have seen
     std::vector<DocumentImprime> documents;
     QStringList fichiers;
@@ -288,12 +291,31 @@ private:
     DocumentImprime document;
 };
 
+// A PDF written in memory, then committed to its file as every file of the programs is
+// (EcritFichierEntier): a full disk or a read-only file leaves the old file whole and is
+// said, where a writer to the file itself would leave a cut-short file and say nothing.
+struct PdfEnMemoire {
+    explicit PdfEnMemoire(const QPrinter& modele)
+    {
+        tampon.open(QIODevice::WriteOnly);
+        writer = std::make_shared<QPdfWriter>(&tampon);
+        writer->setResolution(modele.resolution());
+        writer->setPageLayout(modele.pageLayout());
+        writer->setCreator(modele.creator());
+        writer->setTitle(modele.docName());
+    }
+    QBuffer tampon;
+    std::shared_ptr<QPdfWriter> writer;
+};
+
 // The user's choice in the print dialog, kept for the documents of one command.
 // One file for every document of a command: each document after the first goes on
 // from a new page, and the file ends with the command.
 class FichierCommun : public SortieImpression {
 public:
-    explicit FichierCommun(std::shared_ptr<SortiePeintre> s) : sortie(std::move(s)) {}
+    FichierCommun(const QPrinter& modele, QString nomFichier)
+        : pdf(std::make_unique<PdfEnMemoire>(modele)), fichier(std::move(nomFichier)),
+          sortie(std::make_shared<SortiePeintre>(pdf->writer, fichier)) {}
     bool Commence(OrientationPage o, QString& erreur) override
     {
         if (ouvert) {
@@ -307,16 +329,27 @@ public:
     void Dessine(const OperationImprimee& op) override { sortie->Dessine(op); }
     bool Termine(QString&) override { return true; }
     QSizeF Zone(OrientationPage o) const override { return sortie->Zone(o); }
-    // At the end of the command.
+    // At the end of the command: the whole PDF takes the file's name, or the reason it
+    // could not is told (in the working language) and the old file stays.
     bool Ferme(QString& erreur)
     {
         if (!ouvert)
             return true;
         ouvert = false;
-        return sortie->Termine(erreur);
+        if (!sortie->Termine(erreur))
+            return false;
+        const bool ancien = QFileInfo(fichier).isFile();
+        QString detail;
+        const EchecEcriture echec = EcritFichierEntier(fichier, pdf->tampon.data(), detail);
+        if (echec == EchecEcriture::Aucun)
+            return true;
+        erreur = MessageEchecEcriture(fichier, echec, detail, ancien);
+        return false;
     }
 
 private:
+    std::unique_ptr<PdfEnMemoire> pdf;
+    QString fichier;
     std::shared_ptr<SortiePeintre> sortie;
     bool ouvert = false;
 };
@@ -360,6 +393,24 @@ void FinALaCommande()
 std::unique_ptr<SortieImpression> OuvreSortie(bool& annule)
 {
     annule = false;
+    if (S().actif && !S().fichierChoisi.isEmpty()) {
+        // As a person who chose "print to file" with this name: the program's own road.
+        ChoixCommande& c = C();
+        if (!c.choixFait) {
+            c = ChoixCommande{};
+            c.choixFait = true;
+            ++S().questions;
+            c.imprimante = std::make_shared<QPrinter>(QPrinter::HighResolution);
+            c.imprimante->setPageLayout(MiseEnPageParDefaut(OrientationPage::Portrait));
+            c.imprimante->setCreator(QStringLiteral("Tornavel"));
+            c.fichierBase = S().fichierChoisi;
+            FinALaCommande();
+        }
+        ++c.documents;
+        if (!c.fichier)
+            c.fichier = std::make_shared<FichierCommun>(*c.imprimante, c.fichierBase);
+        return std::make_unique<DocumentDuFichier>(c.fichier);
+    }
     if (S().actif) {
         // The question a person would be asked, counted.
         if (!C().choixFait) {
@@ -401,8 +452,11 @@ std::unique_ptr<SortieImpression> OuvreSortie(bool& annule)
         QPrintDialog dialogue(c.imprimante.get(), ParentDialogues());
         dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
         c.annulee = dialogue.exec() != QDialog::Accepted;
-        if (!c.annulee && c.imprimante->outputFormat() == QPrinter::PdfFormat)
+        if (!c.annulee && c.imprimante->outputFormat() == QPrinter::PdfFormat) {
             c.fichierBase = c.imprimante->outputFileName();
+            // Nothing goes to the file before the command's end commits it whole.
+            c.imprimante->setOutputFileName(QString());
+        }
         // The answer holds for the documents of this command only.
         FinALaCommande();
     }
@@ -415,10 +469,8 @@ std::unique_ptr<SortieImpression> OuvreSortie(bool& annule)
     // The file chosen holds every document of the command, as a person who named one
     // file expects: never a second file beside it.
     if (!c.fichierBase.isEmpty()) {
-        if (!c.fichier) {
-            c.imprimante->setOutputFileName(c.fichierBase);
-            c.fichier = std::make_shared<FichierCommun>(std::make_shared<SortiePeintre>(c.imprimante, c.fichierBase));
-        }
+        if (!c.fichier)
+            c.fichier = std::make_shared<FichierCommun>(*c.imprimante, c.fichierBase);
         return std::make_unique<DocumentDuFichier>(c.fichier);
     }
     return std::make_unique<SortiePeintre>(c.imprimante, QString());
@@ -432,7 +484,7 @@ void FinCommandeImpression()
     C() = ChoixCommande{};
     QString erreur;
     if (fichier && !fichier->Ferme(erreur))
-        MsgBox(QStringLiteral("Printing stopped: %1").arg(erreur), Icone::Critique);
+        MsgBox(erreur, Icone::Critique);
 }
 
 Imprimante::Imprimante() = default;
@@ -752,6 +804,12 @@ void VersPdf(const QString& dossier)
     S() = Script{};
     S().actif = true;
     S().dossierPdf = dossier;
+}
+void VersFichierChoisi(const QString& chemin)
+{
+    S() = Script{};
+    S().actif = true;
+    S().fichierChoisi = chemin;
 }
 void AnnuleProchain() { S().annuleProchain = true; }
 void Desactive() { S() = Script{}; }

@@ -198,6 +198,9 @@ namespace ImprimanteScriptee {
 void Enregistre();
 // Each document is written to a PDF file in this folder (document-1.pdf, ...).
 void VersPdf(const QString& dossier);
+// The print dialog answers "print to file" with this name: every document of a command
+// goes into that one file, committed at the command's end as the program does it.
+void VersFichierChoisi(const QString& chemin);
 // The next document finds its print dialog cancelled.
 void AnnuleProchain();
 void Desactive();

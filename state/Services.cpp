@@ -15,8 +15,25 @@ void AppelleService(const Commande& service)
     MsgBox(Texte(703), Icone::Information);
 }
 
-void FermeFenetres()
+bool AccepteAbandonEtude()
 {
+    if (!Etat.DonneesASauver || Etat.EtudeEnregistree || !Services.EnregistreEtude)
+        return true;
+    switch (MsgBox(Texte(818), Icone::Question, Boutons::OuiNonAnnuler)) {
+    case Reponse::Non:
+        return true;
+    case Reponse::Oui:
+        Services.EnregistreEtude();
+        return Etat.EtudeEnregistree;
+    default:
+        return false;
+    }
+}
+
+bool FermeFenetres()
+{
+    if (!AccepteAbandonEtude())
+        return false;
     // Copied first: a closer may register or remove windows while it runs.
     const std::vector<Commande> fermetures = Services.FermeturesFenetres;
     for (const Commande& ferme : fermetures) {
@@ -26,6 +43,9 @@ void FermeFenetres()
         } catch (...) {
         }
     }
+    Etat.DonneesASauver = false;
+    Etat.EtudeEnregistree = false;
+    return true;
 }
 
 void ControleAnimation()

@@ -59,6 +59,9 @@ struct ServicesProgramme {
 
     // The main window: shows a study window as its child, modeless (filled by the frame).
     std::function<void(QWidget* fenetre)> AfficheFenetreEtude;
+    // The program's Save command, offered before a computed study is closed (filled by the
+    // frame of each program; without it nothing is asked).
+    Commande EnregistreEtude;
 
     // Closing: every study window registers how it closes itself (FermeFenetres runs them all).
     std::vector<Commande> FermeturesFenetres;
@@ -72,9 +75,16 @@ inline ServicesProgramme Services;
 // sets Erreur so that the caller's sequence stops.
 void AppelleService(const Commande& service);
 
-// Closes every study window through the registered closers; a closer that fails is
-// skipped. The frame registers one that clears the flags of the law and indexer windows.
-void FermeFenetres();
+// Before the open study is dropped: a computed study none of whose files was saved since
+// its calculation is offered for saving (Yes), dropping (No) or keeping open (Cancel).
+// True when it may be dropped; a save cancelled or refused keeps it.
+bool AccepteAbandonEtude();
+
+// Closes every study window through the registered closers, once AccepteAbandonEtude
+// allows it; false, and nothing closed, when the user keeps the study. A closer that fails
+// is skipped. The study is gone afterwards: nothing is left to save or to ask about. The
+// frame registers a closer that clears the flags of the law and indexer windows.
+bool FermeFenetres();
 
 // Erreur false when no animation runs; otherwise text 435, the window whose animation
 // runs brought forward, and Erreur true.

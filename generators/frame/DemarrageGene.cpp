@@ -12,6 +12,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
+#include "state/Services.h"
 
 #include <QPointer>
 #include <cmath>
@@ -62,6 +63,11 @@ bool Demarrage(const QString& dossier)
         if (MdiGene* f = Fenetre())
             f->Bouton(13)->setEnabled(actif);
     };
+    // Offered before a computed linkage is closed.
+    Services.EnregistreEtude = [] {
+        if (MdiGene* f = Fenetre())
+            f->FicSauver_Click();
+    };
     ServicesGene.AfficheFenetre = [](QWidget* w) {
         if (MdiGene* f = Fenetre())
             f->AfficheFenetre(w);
@@ -90,6 +96,8 @@ MdiGene* FenetrePrincipale() { return Fenetre(); }
 void ArreteProgramme()
 {
     if (MdiGene* fenetre = Fenetre()) {
+        // The program stops: Quit has asked what there was to ask.
+        Etat.DonneesASauver = false;
         FermeZezarododod();
         if (ParentDialogues() == fenetre)
             DefinitParentDialogues(nullptr);

@@ -19,6 +19,7 @@
 #include "state/Services.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QPushButton>
 #include <QApplication>
 #include <QMdiArea>
@@ -215,14 +216,14 @@ void MdiGene::FichierLanguesDisponibles_Click(int index)
     QAction* element = languesDisponibles[index - 1];
     const QString langue = element->data().isValid() ? element->data().toString() : element->text();
     ExecuteCommande([this, langue] {
-        // The switch closes the open window: a computed linkage not saved is offered first.
-        if (!AccepteAbandonEtude([this] { FicSauver_Click(); }))
+        // The switch closes the open window first: a computed linkage not saved is offered
+        // for saving, and one kept open keeps the language.
+        if (!FermeZezarododod())
             return;
         Etat.LangueTravail = langue;
         ChargeTextes();
         TraduitMdiGene(this);
         SauveConfiguration();
-        FermeZezarododod();
         TraduitMdiGene(this);
         setWindowTitle(Texte(TexteTitreZezarododod));
         ChoisitAide();
@@ -232,7 +233,8 @@ void MdiGene::FichierLanguesDisponibles_Click(int index)
 void MdiGene::FichierLanguesModification_Click()
 {
     ExecuteCommande([this] {
-        FermeZezarododod();
+        if (!FermeZezarododod())
+            return;
         AppelleService(Services.AffichePersona);
         // Opening the editor closed the chooser: its "<< Back" leads back there.
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -296,16 +298,26 @@ void MdiGene::FichierPropos_Click()
 
 void MdiGene::FichierQuitte_Click()
 {
-    // Ends at once: nothing is saved and no window is asked.
-    std::_Exit(0);
+    // A computed linkage not saved is offered for saving first, as every command that
+    // closes it does; then the program ends at once.
+    bool quitte = false;
+    ExecuteCommande([&quitte] { quitte = AccepteAbandonEtude(); });
+    if (quitte)
+        std::_Exit(0);
+}
+
+void MdiGene::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    FichierQuitte_Click();
 }
 
 void MdiGene::Toolbar1_ButtonClick(const QString& cle)
 {
     if (cle == QLatin1String("Zezarododod")) {
         ExecuteCommande([] {
-            FermeZezarododod();
-            AfficheQuelGene();
+            if (FermeZezarododod())
+                AfficheQuelGene();
         });
         return;
     }

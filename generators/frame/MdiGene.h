@@ -51,6 +51,10 @@ public:
     // Mechanism buttons whose window is not part of this program are disabled.
     void ActualiseBoutonsMecanismes();
 
+protected:
+    // The close box quits as File > Quitter does.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QAction* Action(QMenu* menu, const QString& nom, void (MdiGene::*commande)());
     void ConstruitMenus();

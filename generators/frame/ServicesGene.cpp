@@ -1,5 +1,6 @@
 #include "ServicesGene.h"
 
+#include "state/Etat.h"
 #include "state/Services.h"
 
 #include <QWidget>
@@ -25,8 +26,10 @@ void AfficheFenetreGenerateur(QWidget* fenetre)
         fenetre->show();
 }
 
-void FermeZezarododod()
+bool FermeZezarododod()
 {
+    if (!AccepteAbandonEtude())
+        return false;
     ActiveFicImprimer(true);
     ActiveBoutonImprime(true);
     // A copy: a closer may register or drop others while it runs.
@@ -38,6 +41,10 @@ void FermeZezarododod()
         } catch (const std::exception&) {
         }
     }
+    // The linkage is gone with its window: Save and the question no longer reach it.
+    Etat.DonneesASauver = false;
+    Etat.EtudeEnregistree = false;
+    return true;
 }
 
 bool OuvreMecanisme(const QString& nom)
@@ -45,7 +52,8 @@ bool OuvreMecanisme(const QString& nom)
     const auto it = ServicesGene.Ouvertures.find(nom);
     if (it == ServicesGene.Ouvertures.end() || !it->second)
         return false;
-    FermeZezarododod();
+    if (!FermeZezarododod())
+        return false;
     it->second();
     return true;
 }

@@ -34,9 +34,11 @@ void ActiveBoutonImprime(bool actif);
 // Shows a mechanism window inside the main window (alone when there is none).
 void AfficheFenetreGenerateur(QWidget* fenetre);
 
-// Closes every generator window, the language editor and the chooser; each closing step
-// is guarded, and the print switches are enabled again.
-void FermeZezarododod();
+// Closes every generator window, the language editor and the chooser, once a computed
+// linkage not saved has been offered for saving (AccepteAbandonEtude); false, and nothing
+// closed, when the user keeps it. Each closing step is guarded, the print switches are
+// enabled again, and nothing is left to save.
+bool FermeZezarododod();
 // Closes the generator windows, then opens the mechanism window of this name; false
-// when that window is not part of this program.
+// when that window is not part of this program or the open linkage was kept.
 bool OuvreMecanisme(const QString& nom);

@@ -12,6 +12,7 @@
 #include "modules/Modules.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
+#include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Support.h"
 
@@ -35,6 +36,8 @@ protected:
     void TearDown() override
     {
         ImprimanteScriptee::Desactive();
+        // The test is over: no study is offered for saving.
+        Etat.DonneesASauver = false;
         FermeFenetres();
         ArreteProgramme();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -63,6 +66,7 @@ protected:
     void TearDown() override
     {
         ImprimanteScriptee::Desactive();
+        Etat.DonneesASauver = false;
         FermeZezarododod();
         Zezarododod::ArreteProgramme();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

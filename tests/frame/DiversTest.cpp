@@ -127,16 +127,17 @@ TEST_F(DiversCadre, LaFermetureAppelleChaqueFermeurEtEffaceLesIndicateursDesFene
     Etat.CalculMouvFait = Etat.CalculLiqFait = Etat.CalculHesFait = Etat.CalculSpeFait = Etat.CalculMSHDisFait = true;
     Etat.FenetreLoi = QStringLiteral("LoiMouv");
     Etat.ResultatsPrets = Etat.DonneesASauver = true;
-    FermeFenetres();
+    Etat.EtudeEnregistree = true; // saved since its calculation: nothing to ask
+    EXPECT_TRUE(FermeFenetres());
     EXPECT_EQ(fermes, (std::vector<int>{1, 5}));
     for (bool drapeau : {Etat.CalculGlobiqueIndexeurFait, Etat.CalculGlobiqueOscillateurFait,
                          Etat.CalculCylindriqueIndexeurFait, Etat.CalculMouvFait, Etat.CalculLiqFait,
                          Etat.CalculHesFait, Etat.CalculSpeFait, Etat.CalculMSHDisFait})
         EXPECT_FALSE(drapeau);
     EXPECT_TRUE(Etat.FenetreLoi.isEmpty());
-    // The study itself is the caller's business.
+    // What can be printed is the caller's business; a closed study has nothing left to save.
     EXPECT_TRUE(Etat.ResultatsPrets);
-    EXPECT_TRUE(Etat.DonneesASauver);
+    EXPECT_FALSE(Etat.DonneesASauver);
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 

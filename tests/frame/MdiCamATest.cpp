@@ -316,8 +316,8 @@ TEST_F(FenetreMdiCamA, LesChoixDeLoisDemandentAvantDeFermerUneEtudeCalculeeNonEn
             if (c.poursuit)
                 attendu << (std::string(commande) == "bouton des lois" ? "QuelLoi" : "QuelLoiSpe");
             EXPECT_EQ(journal, attendu);
-            // A study kept open is still the one to save.
-            EXPECT_EQ(Etat.DonneesASauver, c.calculee);
+            // A study kept open is still the one to save; a closed one asks nothing more.
+            EXPECT_EQ(Etat.DonneesASauver, c.calculee && !c.poursuit);
         }
     }
 }

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -131,4 +133,51 @@ TEST(ExecuteCommande, LesAvisNonRelevesSontMontresAvantLErreur)
     EXPECT_TRUE(ExecuteCommande([] { Signale({QStringLiteral("done"), Icone::Information}); }));
     EXPECT_EQ(textes(), std::vector<QString>{"done"});
     EXPECT_TRUE(PrendAvisNonReleves().empty());
+}
+
+// The save dialog proposes the name under the extension of the filter shown, and checks
+// the name that will really be written: typed without its extension over an existing file,
+// the user is asked about that file; No brings the dialog back.
+TEST(DialogueEnregistrerSous, ProposeLExtensionDuFiltreEtDemandeSousLeNomEcrit)
+{
+    Scriptes s;
+    const struct {
+        const char* propose;
+        const char* extension;
+        const char* attendu;
+    } noms[] = {{"etude", "Ang", "etude.Ang"}, {"old.Txt", "Lmi", "old.Lmi"}, {"old.Lmi", "Lmi", "old.Lmi"},
+                {"etude_Ext", "Scr", "etude_Ext.Scr"}, {"v1.2", "Ang", "v1.2.Ang"}, {"", "Ang", ""}};
+    for (const auto& n : noms) {
+        SCOPED_TRACE(n.propose);
+        DialoguesScriptes::Efface();
+        DialogueEnregistrerSous(QStringLiteral("T"), QStringLiteral("/tmp"), QStringLiteral("Loi"),
+                                QString::fromLatin1(n.extension), QString::fromLatin1(n.propose));
+        ASSERT_EQ(DialoguesScriptes::Enregistrements().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Enregistrements()[0].nomPropose, QString::fromLatin1(n.attendu));
+        EXPECT_EQ(DialoguesScriptes::Enregistrements()[0].filtre, QStringLiteral("Loi (*.") + n.extension + ')');
+    }
+
+    QTemporaryDir d;
+    const QString ancien = d.filePath(QStringLiteral("old.Txt"));
+    QFile f(ancien);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    // No, then another name typed.
+    DialoguesScriptes::Efface();
+    DialoguesScriptes::AjouteFichier(d.filePath(QStringLiteral("old")));
+    DialoguesScriptes::AjouteReponse(Reponse::Non);
+    DialoguesScriptes::AjouteFichier(d.filePath(QStringLiteral("neuf")));
+    EXPECT_EQ(DialogueEnregistrerSous(QStringLiteral("T"), d.path(), QStringLiteral("Table"), QStringLiteral("Txt")),
+              d.filePath(QStringLiteral("neuf.Txt")));
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.endsWith(ancien));
+    ASSERT_EQ(DialoguesScriptes::Enregistrements().size(), 2u);
+    EXPECT_EQ(DialoguesScriptes::Enregistrements()[1].nomPropose, QStringLiteral("old.Txt"));
+    // Yes: that name.
+    DialoguesScriptes::Efface();
+    DialoguesScriptes::AjouteFichier(d.filePath(QStringLiteral("old")));
+    DialoguesScriptes::AjouteReponse(Reponse::Oui);
+    EXPECT_EQ(DialogueEnregistrerSous(QStringLiteral("T"), d.path(), QStringLiteral("Table"), QStringLiteral("Txt")),
+              ancien);
+    EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
 }

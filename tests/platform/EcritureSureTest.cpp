@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <csignal>
@@ -69,4 +70,32 @@ TEST(EcritureSure, UneSauvegardeTueeASaValidationNeLaissePasDeTemporaire)
     EXPECT_EQ(LitFichier(chemin), QByteArray("nouveau"));
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{"autre.Ang", "etude.Ang"}));
+}
+
+// A read-only file is kept, reached by its name or through a link, even by the
+// administrator whose rights would pass over its mode; a loop of links is refused rather
+// than replaced by a plain file; nothing is left beside either.
+TEST(EcritureSure, UnFichierEnLectureSeuleEtUneBoucleDeLiensSontRefuses)
+{
+    QTemporaryDir d;
+    const QString fini = d.filePath("fini.Ang");
+    QString detail;
+    ASSERT_EQ(EcritFichierEntier(fini, "fini", detail), EchecEcriture::Aucun);
+    ASSERT_TRUE(QFile::setPermissions(fini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::link(fini, d.filePath("lien.Ang")));
+    for (const char* nom : {"fini.Ang", "lien.Ang"}) {
+        SCOPED_TRACE(nom);
+        EXPECT_EQ(EcritFichierEntier(d.filePath(nom), "nouveau", detail), EchecEcriture::LectureSeule);
+        EXPECT_FALSE(detail.isEmpty());
+        EXPECT_EQ(LitFichier(fini), QByteArray("fini"));
+    }
+    EXPECT_TRUE(QFileInfo(d.filePath("lien.Ang")).isSymLink());
+
+    ASSERT_TRUE(QFile::link(d.filePath("b.Ang"), d.filePath("a.Ang")));
+    ASSERT_TRUE(QFile::link(d.filePath("a.Ang"), d.filePath("b.Ang")));
+    EXPECT_EQ(EcritFichierEntier(d.filePath("a.Ang"), "x", detail), EchecEcriture::BoucleLiens);
+    EXPECT_TRUE(QFileInfo(d.filePath("a.Ang")).isSymLink());
+    EXPECT_TRUE(QFileInfo(d.filePath("b.Ang")).isSymLink());
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);
+    QFile::setPermissions(fini, QFile::ReadOwner | QFile::WriteOwner);
 }

@@ -453,8 +453,11 @@ TEST_F(DialogueSauvegarde, UneSauvegardeRefuseeDitSIlYAvaitUnAncienFichier)
         d.Text1->setText(QStringLiteral("came"));
         DialoguesScriptes::AjouteFichier(chemin);
         d.Sauvegarde->click();
-        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        const auto& m = DialoguesScriptes::Messages()[0];
+        // The old file is first asked about (and replacing it allowed).
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), c.ancien ? 2u : 1u);
+        if (c.ancien)
+            EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(833) + QLatin1Char('\n') + chemin);
+        const auto& m = DialoguesScriptes::Messages().back();
         EXPECT_EQ(m.titre, Texte(817));
         EXPECT_TRUE(m.texte.startsWith(Texte(c.entete) + QStringLiteral("\r\n") + chemin)) << m.texte.toStdString();
         EXPECT_FALSE(m.texte.contains(Texte(c.autre)));
@@ -517,7 +520,7 @@ TEST_F(DialogueSauvegarde, ChaqueFiltreNommeSonTypeDeFichier)
     DialoguesScriptes::Efface();
     EcritFichiers(QStringLiteral("c"));
     ASSERT_EQ(DialoguesScriptes::Enregistrements().size(), 4u);
-    const char* noms[] = {"", "c_Galets", "c_CameGuide", "c_CameSuiveuse"};
+    const char* noms[] = {"", "c_Galets.Scr", "c_CameGuide.Scr", "c_CameSuiveuse.Scr"};
     for (int k = 1; k < 4; ++k) {
         EXPECT_EQ(DialoguesScriptes::Enregistrements()[k].filtre, Texte(513) + QStringLiteral(" (*.Scr)"));
         EXPECT_EQ(DialoguesScriptes::Enregistrements()[k].nomPropose, QString::fromLatin1(noms[k]));

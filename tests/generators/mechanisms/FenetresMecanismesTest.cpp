@@ -325,8 +325,9 @@ TEST_F(FenetresMecanismes, UneFenetreRouverteGardeSonDernierCalculPourLEnregistr
     FenetreMecanisme* f = Ouvre(QStringLiteral("Excentr"));
     Saisit(f, {{"Text1", "10"}, {"Text2", "30"}, {"Text3", "10"}, {"Text5", "1000"}});
     f->Calculer_Click();
-    FermeZezarododod(); // closed from outside: the key and the flag stay
-    EXPECT_TRUE(Etat.DonneesASauver);
+    Etat.EtudeEnregistree = true; // nothing to ask about
+    FermeZezarododod(); // closed from outside: the linkage is gone, nothing left to save
+    EXPECT_FALSE(Etat.DonneesASauver);
     f = Ouvre(QStringLiteral("Excentr"));
     EXPECT_DOUBLE_EQ(f->EtatFenetre().resultat.PositionMax, 50);
     // The sketch keeps the typed proportions: e + R + r draws as 25 mm above the axis.

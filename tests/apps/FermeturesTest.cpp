@@ -1,0 +1,399 @@
+// Every command that closes a study, a linkage or a list, driven as a person drives it:
+// with a computed study not saved, the question is asked; Cancel keeps the study on
+// screen and still to be saved; No drops it (nothing is asked about it later); Yes saves
+// it first; with nothing computed, nothing is asked.
+#include "ProgrammesLances.h"
+
+#include "camdesign/CameType.h"
+#include "camdesign/DatoCama.h"
+#include "frame/MdiCamA.h"
+#include "generators/frame/MdiGene.h"
+#include "generators/mechanisms/ModeleMecanisme.h"
+#include "inertia/Images.h"
+#include "inertia/Inerties.h"
+#include "results/FichiersCame.h"
+#include "results/Resultat.h"
+#include "results/SeleSauv.h"
+#include "state/Etat.h"
+#include "support/Evenements.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+#include <optional>
+
+namespace {
+
+void Saisit(QLineEdit* champ, const QString& texte)
+{
+    champ->setFocus(Qt::MouseFocusReason);
+    champ->selectAll();
+    QTest::keyClicks(champ, texte);
+    QApplication::processEvents();
+}
+
+// Runs a command that may show a modal window; when one shows, `examen` gets it inside its
+// loop, and the window is closed after unless `examen` closed it.
+void PeutEtreModale(const std::function<void()>& commande, const std::function<void(QDialog*)>& examen)
+{
+    QTimer minuterie;
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        QPointer<QDialog> boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        minuterie.stop();
+        examen(boite);
+        if (boite && boite->isVisible())
+            boite->done(QDialog::Rejected);
+    });
+    minuterie.start(5);
+    commande();
+}
+
+// What the user answers, and what must follow.
+struct Reaction {
+    const char* nom;
+    bool calculee;
+    std::optional<Reponse> reponse;
+    bool poursuit; // the command went on (the study closed)
+};
+const Reaction Reactions[] = {
+    {"rien de calcule", false, std::nullopt, true},
+    {"annule", true, Reponse::Annuler, false},
+    {"abandonnee", true, Reponse::Non, true},
+    {"enregistree d'abord", true, Reponse::Oui, true},
+};
+
+bool QuestionPosee()
+{
+    for (const auto& m : DialoguesScriptes::Messages())
+        if (m.texte == Texte(818) && m.icone == Icone::Question)
+            return true;
+    return false;
+}
+
+class FermeturesTornavel : public TornavelLance<::testing::Test> {
+public:
+    MdiCamA* Principale() { return FenetrePrincipale(); }
+    QAction* Action(const QString& nom) { return Principale()->findChild<QAction*>(nom); }
+    QWidget* Bouton(const QString& cle)
+    {
+        for (QAction* a : Principale()->Toolbar1()->actions())
+            if (a->objectName() == cle)
+                return Principale()->Toolbar1()->widgetForAction(a);
+        return nullptr;
+    }
+    // The disc cam of a person's first study, typed and computed with real keys and clicks:
+    // its results window open, nothing saved.
+    void CalculeCameDisque()
+    {
+        Etat.TypeCame = QStringLiteral("Angulaire");
+        Etat.NomFichier = QStringLiteral("Essai");
+        DatoCama* f = DatoCama::Instance();
+        MontreActive(f);
+        const std::pair<QLineEdit*, const char*> mecanisme[] = {
+            {f->Text1, "100"}, {f->Text2, "0"},   {f->Text3, "60"}, {f->Text4, "80"}, {f->Text5, "0"},
+            {f->Text6, "10"},  {f->Text18, "60"}, {f->Text7, "2"},  {f->Text8, "1"},  {f->Text9, "20"},
+            {f->Text10, "1"},  {f->Text11, "0"},  {f->Text12, "0"}};
+        for (const auto& [champ, texte] : mecanisme)
+            Saisit(champ, QString::fromLatin1(texte));
+        Saisit(f->Text13, QStringLiteral("2"));
+        QTest::keyClick(f->Text13, Qt::Key_Tab);
+        Saisit(f->Text14, QStringLiteral("5"));
+        for (const char* fin : {"25", "5"}) {
+            Saisit(f->Text15, QString::fromLatin1(fin));
+            Saisit(f->Text16, QStringLiteral("180"));
+            f->Combo1->setFocus(Qt::MouseFocusReason);
+            f->Combo1->lineEdit()->selectAll();
+            QTest::keyClicks(f->Combo1->lineEdit(), QStringLiteral("MS"));
+            Saisit(f->Text19, QStringLiteral("0.5"));
+            Clique(f->Suivante);
+        }
+        Clique(f->Calculer);
+        ASSERT_TRUE(Resultat::Instance());
+        MontreActive(Resultat::Instance());
+        ASSERT_TRUE(Etat.DonneesASauver);
+        ASSERT_FALSE(Etat.EtudeEnregistree);
+    }
+    void SetUp() override
+    {
+        TornavelLance<::testing::Test>::SetUp();
+        MontreActive(Principale());
+        // A cam file to open: another study of the same kind.
+        autre = dossier->Fichier(QStringLiteral("Profils/autre.Ang"));
+        enregistre = dossier->Fichier(QStringLiteral("Profils/enregistre.Ang"));
+        CalculeCameDisque();
+        EcritFichierCame(autre);
+        Etat.DonneesASauver = false;
+        FermeFenetres();
+        // Yes saves through the save dialog, which writes the cam data file.
+        Services.AfficheSeleSauv = [this] {
+            DialoguesScriptes::AjouteFichier(enregistre);
+            DonneesDepart(QStringLiteral("enregistre"));
+        };
+    }
+    QString autre, enregistre;
+};
+
+struct CommandeTornavel {
+    const char* nom;
+    std::function<void(FermeturesTornavel&)> lance;
+    std::function<bool(FermeturesTornavel&)> faite; // what the command opened is there
+};
+
+bool InertiesVues = false;
+
+const CommandeTornavel CommandesTornavel[] = {
+    {"Fichier > Nouveau, puis le type choisi",
+     [](FermeturesTornavel& t) {
+         PeutEtreModale([&t] { t.Action(QStringLiteral("FichierNouveau"))->trigger(); },
+                        [](QDialog* d) {
+                            if (auto* c = qobject_cast<CameType*>(d))
+                                QTest::mouseClick(c->Image2, Qt::LeftButton);
+                        });
+     },
+     [](FermeturesTornavel&) { return Etat.TypeCame == QLatin1String("Lineaire") && !Resultat::Instance(); }},
+    {"fleche Nouveau de la barre",
+     [](FermeturesTornavel& t) { t.Action(QStringLiteral("NouveauLineaire"))->trigger(); },
+     [](FermeturesTornavel&) { return Etat.TypeCame == QLatin1String("Lineaire") && !Resultat::Instance(); }},
+    {"Fichier > Ouvrir",
+     [](FermeturesTornavel& t) {
+         DialoguesScriptes::AjouteFichier(t.autre);
+         t.Action(QStringLiteral("FichierOuvrir"))->trigger();
+     },
+     [](FermeturesTornavel&) { return Etat.NomFichier == QLatin1String("autre.Ang") && Resultat::Instance(); }},
+    {"bouton Ouvre de la barre",
+     [](FermeturesTornavel& t) {
+         DialoguesScriptes::AjouteFichier(t.autre);
+         Clique(t.Bouton(QStringLiteral("Ouvre")));
+     },
+     [](FermeturesTornavel&) { return Etat.NomFichier == QLatin1String("autre.Ang") && Resultat::Instance(); }},
+    {"fleche Ouvre de la barre",
+     [](FermeturesTornavel& t) {
+         DialoguesScriptes::AjouteFichier(t.autre);
+         t.Action(QStringLiteral("ProfilPlatAngulaire"))->trigger();
+     },
+     [](FermeturesTornavel&) { return Etat.NomFichier == QLatin1String("autre.Ang") && Resultat::Instance(); }},
+    {"bouton Inerties de la barre",
+     [](FermeturesTornavel& t) {
+         InertiesVues = false;
+         PeutEtreModale([&t] { Clique(t.Bouton(QStringLiteral("Inerties"))); },
+                        [](QDialog* d) { InertiesVues = qobject_cast<Inerties*>(d) != nullptr; });
+     },
+     [](FermeturesTornavel&) { return InertiesVues && !Resultat::Instance(); }},
+    {"Classiques > Inerties",
+     [](FermeturesTornavel& t) {
+         InertiesVues = false;
+         PeutEtreModale([&t] { t.Action(QStringLiteral("FichierClasiquesInerties"))->trigger(); },
+                        [](QDialog* d) { InertiesVues = qobject_cast<Inerties*>(d) != nullptr; });
+     },
+     [](FermeturesTornavel&) { return InertiesVues && !Resultat::Instance(); }},
+    {"Langues > Modification (traduire les textes)",
+     [](FermeturesTornavel& t) { t.Action(QStringLiteral("FichierLanguesModification"))->trigger(); },
+     [](FermeturesTornavel&) {
+         for (QWidget* w : QApplication::topLevelWidgets())
+             if (w->objectName() == QLatin1String("Persona") && w->isVisible())
+                 return !Resultat::Instance();
+         return false;
+     }},
+};
+
+TEST_F(FermeturesTornavel, ChaqueCommandeQuiFermeLEtudeDemandeAvant)
+{
+    for (const CommandeTornavel& c : CommandesTornavel) {
+        for (const Reaction& r : Reactions) {
+            SCOPED_TRACE(std::string(c.nom) + ": " + r.nom);
+            Etat.DonneesASauver = false;
+            FermeFenetres();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QFile::remove(enregistre);
+            if (r.calculee)
+                CalculeCameDisque();
+            DialoguesScriptes::Efface();
+            if (r.reponse)
+                DialoguesScriptes::AjouteReponse(*r.reponse);
+            c.lance(*this);
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(QuestionPosee(), r.calculee);
+            EXPECT_EQ(c.faite(*this), r.poursuit);
+            EXPECT_EQ(QFile::exists(enregistre), r.reponse == Reponse::Oui);
+            if (!r.poursuit) {
+                // Kept: on screen and still the study to save.
+                EXPECT_TRUE(Resultat::Instance() && Resultat::Instance()->isVisible());
+                EXPECT_TRUE(Etat.DonneesASauver);
+            } else {
+                EXPECT_FALSE(Etat.DonneesASauver);
+            }
+            // Whatever the command left open, closing it now asks nothing more.
+            DialoguesScriptes::Efface();
+            if (!r.poursuit)
+                Etat.DonneesASauver = false;
+            FermeFenetres();
+            EXPECT_FALSE(QuestionPosee());
+        }
+    }
+}
+
+// The inertia calculator closes over a list of solids only when the user lets it go:
+// Escape, its Quit button, its menu item and its close box ask; an empty list closes at once.
+TEST_F(FermeturesTornavel, LeCalculateurDInertiesDemandeAvantDePerdreSaListe)
+{
+    const std::pair<const char*, std::function<void(Inerties*)>> fermetures[] = {
+        {"Echap", [](Inerties* f) { QTest::keyClick(f, Qt::Key_Escape); }},
+        {"bouton Quitter", [](Inerties* f) { Clique(f->Ok); }},
+        {"menu Quitter", [](Inerties* f) { f->M_InertieFinCalcul->trigger(); }},
+        {"case de fermeture", [](Inerties* f) { f->close(); }},
+    };
+    ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
+    for (const auto& [nom, ferme] : fermetures) {
+        for (const bool liste : {false, true}) {
+            for (const Reponse reponse : {Reponse::Non, Reponse::Oui}) {
+                if (!liste && reponse == Reponse::Non)
+                    continue;
+                SCOPED_TRACE(std::string(nom) + (liste ? ", une liste" : ", liste vide")
+                             + (reponse == Reponse::Oui ? ", oui" : ", non"));
+                DialoguesScriptes::Efface();
+                bool ouverteApres = false;
+                int questions = 0;
+                PeutEtreModale([this] { Clique(Bouton(QStringLiteral("Inerties"))); },
+                               [&](QDialog* d) {
+                                   auto* f = qobject_cast<Inerties*>(d);
+                                   ASSERT_NE(f, nullptr);
+                                   if (liste) {
+                                       // A disc of steel, 400 by 50 mm, listed with "+".
+                                       f->MenuSolide(1)->trigger();
+                                       QTest::mouseClick(f->MasseSpecifique, Qt::LeftButton, {},
+                                                         QPoint(8, f->MasseSpecifique->height() / 2));
+                                       Saisit(f->Text3, QStringLiteral("7850"));
+                                       Saisit(f->Text6, QStringLiteral("400"));
+                                       Saisit(f->Text8, QStringLiteral("50"));
+                                       Clique(f->Plus);
+                                       ASSERT_EQ(f->Etats().Liste.Lignes.size(), 2u);
+                                   }
+                                   // Fresh queues: an answer no question took stays queued.
+                                   DialoguesScriptes::Active();
+                                   DialoguesScriptes::AjouteReponse(reponse);
+                                   ferme(f);
+                                   QApplication::processEvents();
+                                   for (const auto& m : DialoguesScriptes::Messages())
+                                       questions += m.texte == Texte(830);
+                                   ouverteApres = f->isVisible();
+                               });
+                EXPECT_EQ(questions, liste ? 1 : 0);
+                EXPECT_EQ(ouverteApres, liste && reponse == Reponse::Non);
+            }
+        }
+    }
+}
+
+// Zezarododod: Quit, the main window's close box, another mechanism from the toolbar, the
+// chooser and the text editor ask about a computed linkage not saved, as its language
+// switch does.
+class FermeturesZezarododod : public ZezarodododLance<::testing::Test> {
+public:
+    MdiGene* Principale() { return Zezarododod::FenetrePrincipale(); }
+    FenetreMecanisme* Calcule()
+    {
+        EXPECT_TRUE(OuvreMecanisme(QStringLiteral("BielPist")));
+        FenetreMecanisme* f = FenetreOuverte(QStringLiteral("BielPist"));
+        if (!f)
+            return nullptr;
+        MontreActive(f->window());
+        for (const auto& [nom, texte] : {std::pair{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}})
+            Saisit(f->Champ(QString::fromLatin1(nom)), QString::fromLatin1(texte));
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        f->FinitAnimation();
+        EXPECT_TRUE(Etat.DonneesASauver);
+        return f;
+    }
+    QWidget* Bouton(int index) { return Principale()->Toolbar1()->widgetForAction(Principale()->Bouton(index)); }
+};
+
+TEST_F(FermeturesZezarododod, ChaqueCommandeQuiFermeLeMecanismeDemandeAvant)
+{
+    const struct {
+        const char* nom;
+        std::function<void(FermeturesZezarododod&)> lance;
+        std::function<bool()> faite;
+    } commandes[] = {
+        {"bouton Croix de Malte de la barre", [](FermeturesZezarododod& t) { Clique(t.Bouton(4)); },
+         [] { return FenetreOuverte(QStringLiteral("Croixmal")) && !FenetreOuverte(QStringLiteral("BielPist")); }},
+        {"element Excentrique du menu de la barre",
+         [](FermeturesZezarododod& t) { t.Principale()->ElementDeroulant(9)->trigger(); },
+         [] { return FenetreOuverte(QStringLiteral("Excentr")) && !FenetreOuverte(QStringLiteral("BielPist")); }},
+        {"bouton du choix anime", [](FermeturesZezarododod& t) { Clique(t.Bouton(2)); },
+         [] { return FenetreQuelGene() && !FenetreOuverte(QStringLiteral("BielPist")); }},
+        {"Langues > Modification", [](FermeturesZezarododod& t) { t.Principale()->FichierLanguesModification->trigger(); },
+         [] { return !FenetreOuverte(QStringLiteral("BielPist")); }},
+    };
+    int n = 0;
+    for (const auto& c : commandes) {
+        for (const Reaction& r : Reactions) {
+            SCOPED_TRACE(std::string(c.nom) + ": " + r.nom);
+            Etat.DonneesASauver = false;
+            FermeZezarododod();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (r.calculee)
+                ASSERT_NE(Calcule(), nullptr);
+            DialoguesScriptes::Efface();
+            if (r.reponse)
+                DialoguesScriptes::AjouteReponse(*r.reponse);
+            const QString table = dossier->Fichier(QStringLiteral("Profils/table%1.Txt").arg(n++));
+            if (r.reponse == Reponse::Oui)
+                DialoguesScriptes::AjouteFichier(table);
+            c.lance(*this);
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(QuestionPosee(), r.calculee);
+            EXPECT_EQ(c.faite(), r.poursuit);
+            EXPECT_EQ(QFile::exists(table), r.reponse == Reponse::Oui);
+            EXPECT_EQ(Etat.DonneesASauver, !r.poursuit);
+            EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")) != nullptr, !r.poursuit);
+        }
+    }
+}
+
+// Quitting ends the process: each case runs in a child process, which says by its exit
+// code whether it ended (0) or went on after the question (3), or ended unasked (0 too,
+// told apart by the case).
+TEST_F(FermeturesZezarododod, QuitterEtLaCaseDeFermetureDemandentAvant)
+{
+    const std::pair<const char*, std::function<void(FermeturesZezarododod&)>> commandes[] = {
+        {"bouton Quitter", [](FermeturesZezarododod& t) { Clique(t.Bouton(18)); }},
+        {"Fichier > Quitter", [](FermeturesZezarododod& t) { t.Principale()->FichierQuitte->trigger(); }},
+        {"case de fermeture", [](FermeturesZezarododod& t) { t.Principale()->close(); }},
+    };
+    for (const auto& [nom, lance] : commandes) {
+        for (const Reaction& r : Reactions) {
+            SCOPED_TRACE(std::string(nom) + ": " + r.nom);
+            EXPECT_EXIT(
+                {
+                    Etat.DonneesASauver = false;
+                    if (r.calculee)
+                        Calcule();
+                    DialoguesScriptes::Efface();
+                    if (r.reponse)
+                        DialoguesScriptes::AjouteReponse(*r.reponse);
+                    if (r.reponse == Reponse::Oui)
+                        DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/quitte.Txt")));
+                    lance(*this);
+                    std::_Exit(QuestionPosee() ? 3 : 4);
+                },
+                ::testing::ExitedWithCode(r.poursuit ? 0 : 3), "");
+        }
+    }
+}
+
+} // namespace
