@@ -445,6 +445,9 @@ TEST_P(FenetresTornavel, ChaqueFenetreParleLaLangueEtPorteSesControles)
             inspecteur.Fenetre(n + QLatin1Char('/') + cadre->widget()->objectName(), cadre->widget(), principale);
             ++k;
         }
+        // A study read from its file is a computed one: left without saving.
+        if (Etat.DonneesASauver)
+            DialoguesScriptes::AjouteReponse(Reponse::Non);
         FermeFenetres();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
