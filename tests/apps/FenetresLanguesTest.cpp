@@ -622,6 +622,8 @@ protected:
     // Opens the slider-crank and computes it with real clicks and keys.
     FenetreMecanisme* Calcule()
     {
+        // A linkage kept open by the case before is not this case's question.
+        Etat.DonneesASauver = false;
         EXPECT_TRUE(OuvreMecanisme(QStringLiteral("BielPist")));
         FenetreMecanisme* f = FenetreOuverte(QStringLiteral("BielPist"));
         if (!f)

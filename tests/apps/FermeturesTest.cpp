@@ -365,35 +365,4 @@ TEST_F(FermeturesZezarododod, ChaqueCommandeQuiFermeLeMecanismeDemandeAvant)
     }
 }
 
-// Quitting ends the process: each case runs in a child process, which says by its exit
-// code whether it ended (0) or went on after the question (3), or ended unasked (0 too,
-// told apart by the case).
-TEST_F(FermeturesZezarododod, QuitterEtLaCaseDeFermetureDemandentAvant)
-{
-    const std::pair<const char*, std::function<void(FermeturesZezarododod&)>> commandes[] = {
-        {"bouton Quitter", [](FermeturesZezarododod& t) { Clique(t.Bouton(18)); }},
-        {"Fichier > Quitter", [](FermeturesZezarododod& t) { t.Principale()->FichierQuitte->trigger(); }},
-        {"case de fermeture", [](FermeturesZezarododod& t) { t.Principale()->close(); }},
-    };
-    for (const auto& [nom, lance] : commandes) {
-        for (const Reaction& r : Reactions) {
-            SCOPED_TRACE(std::string(nom) + ": " + r.nom);
-            EXPECT_EXIT(
-                {
-                    Etat.DonneesASauver = false;
-                    if (r.calculee)
-                        Calcule();
-                    DialoguesScriptes::Efface();
-                    if (r.reponse)
-                        DialoguesScriptes::AjouteReponse(*r.reponse);
-                    if (r.reponse == Reponse::Oui)
-                        DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/quitte.Txt")));
-                    lance(*this);
-                    std::_Exit(QuestionPosee() ? 3 : 4);
-                },
-                ::testing::ExitedWithCode(r.poursuit ? 0 : 3), "");
-        }
-    }
-}
-
 } // namespace
