@@ -418,7 +418,9 @@ void Calculateur::AjouteObjet()
         auto [champ, message] = ChampManquant();
         if (champ.isEmpty() && p.Text3.visible) {
             champ = QStringLiteral("Text3");
-            message = MessagePlage(p.Text3.texte, p.MasseTotal ? GrandeurPhysique::Masse : GrandeurPhysique::MasseVolumique);
+            // Its range allows 0: the text says a value other than zero is needed.
+            constexpr int TexteDonneeNulle = 69;
+            message = Texte(TexteDonneeNulle);
         }
         if (!champ.isEmpty()) {
             p.Refus = message;

@@ -4,7 +4,6 @@
 #include "inertia/Inerties.h"
 #include "inertia/Solides.h"
 #include "platform/Grille.h"
-#include "state/Plages.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
 #include "support/Pdf.h"
@@ -774,7 +773,7 @@ TEST_F(Fenetre, PlusApresUnAjoutDitQueLaMasseManque)
     QTest::mouseClick(f.Plus, Qt::LeftButton);
     ASSERT_EQ(Messages().size(), 1u);
     QString raison;
-    EXPECT_TRUE(RefusNommeLeChamp(Messages()[0].texte, MessagePlage("", GrandeurPhysique::Masse), f.Text3, &raison))
+    EXPECT_TRUE(RefusNommeLeChamp(Messages()[0].texte, Texte(69), f.Text3, &raison))
         << raison.toStdString();
     EXPECT_EQ(f.Grille1->Rows(), 2);
 }
