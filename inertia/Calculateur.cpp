@@ -281,6 +281,9 @@ std::pair<QString, QString> Calculateur::ChampManquant() const
 {
     const PanneauInerties& p = Panneau;
     const Solide* s = SolideDeCode(Etat.TypeObjet);
+    // Before any kind the size rows have no caption and are no input.
+    if (!s)
+        return {};
     QString premier;
     for (int k = 0; k < 4; ++k) {
         const ChampPanneau& c = p.Dimensions[static_cast<size_t>(k)];
@@ -409,8 +412,22 @@ void Calculateur::AjouteObjet()
     const std::array<double, 4> valeurs = Calcul.ResultatsGardes();
     // Nothing to add only when every result is zero: a mass with an opposite torque
     // of the same size is a solid all the same.
-    if (valeurs[0] == 0 && valeurs[1] == 0 && valeurs[2] == 0 && valeurs[3] == 0)
+    if (valeurs[0] == 0 && valeurs[1] == 0 && valeurs[2] == 0 && valeurs[3] == 0) {
+        // An empty mass reads as 0 (a part given by its torques only): with nothing else
+        // typed, what is missing is said all the same, its field named.
+        auto [champ, message] = ChampManquant();
+        if (champ.isEmpty() && p.Text3.visible) {
+            champ = QStringLiteral("Text3");
+            // Its range allows 0: the text says a value other than zero is needed.
+            constexpr int TexteDonneeNulle = 69;
+            message = Texte(TexteDonneeNulle);
+        }
+        if (!champ.isEmpty()) {
+            p.Refus = message;
+            p.Focus = champ;
+        }
         return;
+    }
     std::array<double, 4> totaux = SommeLignes(Liste);
     for (int k = 0; k < 4; ++k)
         totaux[k] += valeurs[k];

@@ -757,3 +757,23 @@ TEST_F(Fenetre, LeChampRefuseParPlusReprendLeFocusEnCyan)
     EXPECT_EQ(CouleurChamp(f.Text8), QColor(0, 255, 255));
     EXPECT_EQ(CouleurChamp(f.Text6), QColor(255, 255, 255));
 }
+
+// After a solid is added the mass field is empty again: a second "+" on it says so, the
+// field named, instead of doing nothing in silence.
+TEST_F(Fenetre, PlusApresUnAjoutDitQueLaMasseManque)
+{
+    Etat.TypeObjet = 0;
+    Inerties f;
+    MontreActive(&f);
+    Frappe(f.Text3, "10");
+    QTest::mouseClick(f.Plus, Qt::LeftButton);
+    ASSERT_EQ(f.Grille1->Rows(), 2);
+    Frappe(f.Text1, "3");
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f.Plus, Qt::LeftButton);
+    ASSERT_EQ(Messages().size(), 1u);
+    QString raison;
+    EXPECT_TRUE(RefusNommeLeChamp(Messages()[0].texte, Texte(69), f.Text3, &raison))
+        << raison.toStdString();
+    EXPECT_EQ(f.Grille1->Rows(), 2);
+}
