@@ -365,4 +365,33 @@ TEST_F(FermeturesZezarododod, ChaqueCommandeQuiFermeLeMecanismeDemandeAvant)
     }
 }
 
+// Quit from the menu and the main window's close box ask about a computed linkage; Cancel
+// keeps the program, the linkage and its flag (the other answers end the program).
+TEST_F(FermeturesZezarododod, QuitterEtLaCaseDeFermetureAnnulesGardentLeMecanisme)
+{
+    const struct {
+        const char* nom;
+        std::function<void(FermeturesZezarododod&)> lance;
+    } commandes[] = {
+        {"Fichier > Quitter", [](FermeturesZezarododod& t) { t.Principale()->FichierQuitte->trigger(); }},
+        {"case de fermeture", [](FermeturesZezarododod& t) { EXPECT_FALSE(t.Principale()->close()); }},
+    };
+    for (const auto& c : commandes) {
+        SCOPED_TRACE(c.nom);
+        Etat.DonneesASauver = false;
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NE(Calcule(), nullptr);
+        DialoguesScriptes::Efface();
+        DialoguesScriptes::AjouteReponse(Reponse::Annuler);
+        c.lance(*this);
+        QApplication::processEvents();
+        EXPECT_TRUE(QuestionPosee());
+        EXPECT_TRUE(Etat.DonneesASauver);
+        EXPECT_NE(FenetreOuverte(QStringLiteral("BielPist")), nullptr);
+        EXPECT_TRUE(Principale()->isVisible());
+    }
+    Etat.DonneesASauver = false;
+}
+
 } // namespace
