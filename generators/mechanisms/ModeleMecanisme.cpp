@@ -240,7 +240,14 @@ void FenetreMecanisme::Construit()
     for (QLineEdit* c : champs)
         connect(c, &QLineEdit::textChanged, this, [this] { MarqueResultats(); });
     connect(Calculer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Calculer_Click(); }); });
-    connect(Quitter, &QPushButton::clicked, this, [this] { Quitter_Click(); });
+    // The user's Quit asks about a computed linkage, as every command that drops it does;
+    // the closers that call Quitter_Click have asked already.
+    connect(Quitter, &QPushButton::clicked, this, [this] {
+        bool ferme = false;
+        ExecuteCommande([&ferme] { ferme = AccepteAbandonEtude(); });
+        if (ferme)
+            Quitter_Click();
+    });
     connect(Valeurs, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Valeurs_Click(); }); });
     connect(Schema, &QPushButton::clicked, this, [this] { Schema_Click(); });
     connect(Imprimer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Imprimer_Click(); }); });

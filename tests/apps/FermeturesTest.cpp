@@ -335,6 +335,13 @@ TEST_F(FermeturesZezarododod, ChaqueCommandeQuiFermeLeMecanismeDemandeAvant)
          [] { return FenetreOuverte(QStringLiteral("Excentr")) && !FenetreOuverte(QStringLiteral("BielPist")); }},
         {"bouton du choix anime", [](FermeturesZezarododod& t) { Clique(t.Bouton(2)); },
          [] { return FenetreQuelGene() && !FenetreOuverte(QStringLiteral("BielPist")); }},
+        {"bouton Quitter du mecanisme",
+         [](FermeturesZezarododod&) {
+             if (!FenetreOuverte(QStringLiteral("BielPist")))
+                 ASSERT_TRUE(OuvreMecanisme(QStringLiteral("BielPist")));
+             QTest::mouseClick(FenetreOuverte(QStringLiteral("BielPist"))->Quitter, Qt::LeftButton);
+         },
+         [] { return !FenetreOuverte(QStringLiteral("BielPist")); }},
         {"Langues > Modification", [](FermeturesZezarododod& t) { t.Principale()->FichierLanguesModification->trigger(); },
          [] { return !FenetreOuverte(QStringLiteral("BielPist")); }},
     };
