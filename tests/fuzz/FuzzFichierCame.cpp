@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Etat.TableLois[1].NomLoi = QStringLiteral("MS");
     Etat.TableLois[2].NomLoi = QStringLiteral("CYC");
     Etat.TableLois[3].NomLoi = QStringLiteral("MS_Spe");
-    for (int i = 0; i <= 700; ++i)
+    for (int i = 0; i <= 1000; ++i)
         Etat.Textes << QStringLiteral("T") + QString::number(i) + QStringLiteral(" %1 %2 %3");
     return 0;
 }
