@@ -342,6 +342,9 @@ void CamesConjugeesOscillation::Quitter_Click()
         SSTab1->setCurrentIndex(3);
         return;
     }
+    // Only the user's Quit and close box come here: the closers have asked already.
+    if (!AccepteAbandonEtude())
+        return;
     Etat.DonneesASauver = false;
     Etat.ResultatsPrets = false;
     Decharge();

@@ -16,6 +16,7 @@
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
 #include "state/ListesLois.h"
+#include "state/Services.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -114,7 +115,7 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte = QSt
 
 // Runs a handler as one command: a run-time error ends only that command.
 template <typename F>
-auto Commande(F f)
+auto EnCommande(F f)
 {
     return [f] { ExecuteCommande(f); };
 }
@@ -271,6 +272,15 @@ CylindriqueIndexeur::~CylindriqueIndexeur()
 
 void CylindriqueIndexeur::closeEvent(QCloseEvent* e)
 {
+    // Still the window's own instance: the user's close box, not Decharge (whose caller asked).
+    if (FenetreUnique<CylindriqueIndexeur>() == this) {
+        bool admise = false;
+        ExecuteCommande([&admise] { admise = AccepteAbandonEtude(); });
+        if (!admise) {
+            e->ignore();
+            return;
+        }
+    }
     // Whatever closes the window, Save and Print must no longer reach it.
     EffaceDrapeaux();
     if (FenetreUnique<CylindriqueIndexeur>() == this)
@@ -407,13 +417,13 @@ void CylindriqueIndexeur::Construit()
 
 void CylindriqueIndexeur::Branche()
 {
-    SurChoix(DerouleGalets, Commande([this] { DerouleGalets_LostFocus(); }));
+    SurChoix(DerouleGalets, EnCommande([this] { DerouleGalets_LostFocus(); }));
     // A model picked in the list runs its lookup at once (the click opens it), as Enter does.
-    SurChoix(DerouleModeles, Commande([this] {
+    SurChoix(DerouleModeles, EnCommande([this] {
         DerouleModeles_Click();
         DerouleModeles_LostFocus();
     }));
-    SurChoix(DerouleLois, Commande([this] { DerouleLois_LostFocus(); }));
+    SurChoix(DerouleLois, EnCommande([this] { DerouleLois_LostFocus(); }));
     // Each button runs its handler as one command.
     const std::pair<QPushButton*, void (CylindriqueIndexeur::*)()> commandes[] = {
         {GardeGalets, &CylindriqueIndexeur::GardeGalets_Click}, {GardeModele, &CylindriqueIndexeur::GardeModele_Click},
@@ -421,11 +431,11 @@ void CylindriqueIndexeur::Branche()
         {Ok, &CylindriqueIndexeur::Ok_Click},
     };
     for (const auto& [bouton, gestion] : commandes)
-        connect(bouton, &QPushButton::clicked, this, Commande([this, g = gestion] { (this->*g)(); }));
+        connect(bouton, &QPushButton::clicked, this, EnCommande([this, g = gestion] { (this->*g)(); }));
     connect(CameDroite, &QRadioButton::clicked, this, [this] { CameDroite_Click(); });
     connect(CameGauche, &QRadioButton::clicked, this, [this] { CameGauche_Click(); });
-    connect(ImpressionCame, &QPushButton::clicked, this, Commande([this] { ImpressionCame_Click(); }));
-    connect(Sauvegarde, &QPushButton::clicked, this, Commande([this] { Sauvegarde_Click(); }));
+    connect(ImpressionCame, &QPushButton::clicked, this, EnCommande([this] { ImpressionCame_Click(); }));
+    connect(Sauvegarde, &QPushButton::clicked, this, EnCommande([this] { Sauvegarde_Click(); }));
 
     ColoreAuFocus(Text1, Text2, Text3, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13, Text14,
                   Text15, Text16, Text20, Text21);
@@ -808,6 +818,8 @@ void CylindriqueIndexeur::CameGauche_Click() { CoteCame = -1; }
 
 void CylindriqueIndexeur::Quitter_Click()
 {
+    if (!AccepteAbandonEtude())
+        return;
     EffaceDrapeaux();
     // The recordsets belong to the database, which other windows share: only forget them.
     Etat.RecordsetMecanismesCylindriques = nullptr;

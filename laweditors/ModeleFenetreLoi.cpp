@@ -215,7 +215,13 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
     connect(Combo1, &QComboBox::currentTextChanged, this, [this] { OublieSiPerime(); });
     connect(Option1, &QRadioButton::toggled, this, [this] { OublieSiPerime(); });
     connect(Calculer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Calculer_Click(); }); });
-    connect(Retour, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Ferme(); }); });
+    // The user's Quit asks about a computed law; the closers that call Ferme have asked already.
+    connect(Retour, &QPushButton::clicked, this, [this] {
+        ExecuteCommande([this] {
+            if (AccepteAbandonEtude())
+                Ferme();
+        });
+    });
     connect(Enregistrer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Enregistrer_Click(); }); });
     connect(Imprimer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Imprimer_Click(); }); });
 }
@@ -520,6 +526,15 @@ void ModeleFenetreLoi::Form_Unload()
 
 void ModeleFenetreLoi::closeEvent(QCloseEvent* e)
 {
+    // Not yet unloaded: the user's close box, which asks as Quit does.
+    if (!decharge) {
+        bool admise = false;
+        ExecuteCommande([&admise] { admise = AccepteAbandonEtude(); });
+        if (!admise) {
+            e->ignore();
+            return;
+        }
+    }
     Form_Unload();
     e->accept();
 }

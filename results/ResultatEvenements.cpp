@@ -115,6 +115,9 @@ void Resultat::Quitter_Click()
         Etat.Erreur = false;
         return;
     }
+    // Only the user's Quit and close box come here: the closers have asked already.
+    if (!AccepteAbandonEtude())
+        return;
     const QString k = windowTitle().right(3).toUpper();
     const Commande* retour = nullptr;
     if (Type("Angulaire") && k != QLatin1String("ANG"))

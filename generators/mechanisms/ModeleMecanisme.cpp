@@ -15,6 +15,7 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 
+#include <QCloseEvent>
 #include <QDate>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -565,7 +566,7 @@ void FenetreMecanisme::Schema_Click()
     Valeurs->show();
 }
 
-void FenetreMecanisme::Quitter_Click()
+void FenetreMecanisme::Oublie()
 {
     Timer1->Active(false);
     ActiveFicImprimer(true);
@@ -573,6 +574,37 @@ void FenetreMecanisme::Quitter_Click()
     Etat.TypeMecanisme.clear();
     Etat.DonneesASauver = false;
     Ouvertes().erase(d.nom);
+}
+
+void FenetreMecanisme::closeEvent(QCloseEvent* evenement)
+{
+    if (!fermeturePrevue) {
+        bool admise = false;
+        ExecuteCommande([&admise] { admise = AccepteAbandonEtude(); });
+        if (!admise) {
+            evenement->ignore();
+            return;
+        }
+        Oublie();
+    }
+    QWidget::closeEvent(evenement);
+}
+
+void FenetreMecanisme::FermeDuDehors()
+{
+    fermeturePrevue = true;
+    Timer1->Active(false);
+    Ouvertes().erase(d.nom);
+    if (auto* cadre = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        cadre->close();
+    else
+        close();
+}
+
+void FenetreMecanisme::Quitter_Click()
+{
+    fermeturePrevue = true;
+    Oublie();
     if (auto* cadre = qobject_cast<QMdiSubWindow*>(parentWidget()))
         cadre->close();
     else
@@ -812,15 +844,8 @@ void EnregistreMecanisme(const DescriptionMecanisme& description)
         if (FenetreMecanisme* f = FenetreOuverte(nom))
             f->Sauvegarde_Click();
     };
-    // Closed from outside: no Quitter, so the key and the save flag stay as they were.
     Services.FermeturesFenetres.push_back([nom] {
-        if (FenetreMecanisme* f = FenetreOuverte(nom)) {
-            f->Timer1->Active(false);
-            Ouvertes().erase(nom);
-            if (auto* cadre = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
-                cadre->close();
-            else
-                f->close();
-        }
+        if (FenetreMecanisme* f = FenetreOuverte(nom))
+            f->FermeDuDehors();
     });
 }

@@ -23,6 +23,7 @@ class Grille;
 class ImageDessin;
 class Minuterie;
 class FenetreMecanisme;
+class QCloseEvent;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -146,6 +147,9 @@ public:
 
     void Calculer_Click();
     void Quitter_Click();
+    // Closed from outside, by a command that asked already: the key and the save flag stay
+    // as they were, for that command to settle.
+    void FermeDuDehors();
     void Valeurs_Click();
     void Schema_Click();
     void Sauvegarde_Click();
@@ -173,9 +177,16 @@ public:
                 *Imprimer = nullptr, *Sauvegarde = nullptr;
     Minuterie* Timer1 = nullptr;
 
+protected:
+    // The frame's close box asks as Quit does; Quit and the closers have done their part.
+    void closeEvent(QCloseEvent* evenement) override;
+
 private:
     void Construit();
     void Traduit();
+    // What Quit leaves behind: no key, no linkage to save, printing back to the menu.
+    void Oublie();
+    bool fermeturePrevue = false;
     // The fields as typed, what a calculation is kept for.
     QStringList TextesChamps() const;
     // False, with the message, while this window shows no kept calculation.

@@ -9,12 +9,17 @@
 #include "frame/MdiCamA.h"
 #include "generators/frame/MdiGene.h"
 #include "generators/mechanisms/ModeleMecanisme.h"
+#include "camdesign/CamesConjuguees.h"
+#include "laweditors/Choix.h"
+#include "laweditors/LoisParticulieres.h"
+#include "indexers/CylindriqueIndexeur.h"
 #include "inertia/Images.h"
 #include "inertia/Inerties.h"
 #include "results/FichiersCame.h"
 #include "results/Resultat.h"
 #include "results/SeleSauv.h"
 #include "state/Etat.h"
+#include "state/FenetresEtude.h"
 #include "support/Evenements.h"
 
 #include <QAction>
@@ -23,10 +28,13 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -74,6 +82,28 @@ const Reaction Reactions[] = {
     {"abandonnee", true, Reponse::Non, true},
     {"enregistree d'abord", true, Reponse::Oui, true},
 };
+
+// A click on the close box in the title bar of a study window's frame in the work area.
+void CliqueCaseFermeture(QWidget* fenetre)
+{
+    auto* cadre = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget());
+    ASSERT_NE(cadre, nullptr);
+    if (cadre->isMaximized())
+        cadre->showNormal(); // its buttons are in the menu bar then
+    QStyleOptionTitleBar o;
+    o.initFrom(cadre);
+    o.subControls = QStyle::SC_All;
+    o.titleBarFlags = cadre->windowFlags();
+    o.titleBarState = int(cadre->windowState());
+    o.text = cadre->windowTitle();
+    o.rect = QRect(0, 0, cadre->width(), cadre->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, cadre));
+    const QRect bouton = cadre->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, cadre);
+    ASSERT_TRUE(bouton.isValid());
+    // The frame takes a press on the button the pointer hovers: the pointer comes from inside.
+    QTest::mouseMove(cadre, cadre->rect().center());
+    QTest::mouseMove(cadre, bouton.center());
+    QTest::mouseClick(cadre, Qt::LeftButton, {}, bouton.center());
+}
 
 bool QuestionPosee()
 {
@@ -246,6 +276,155 @@ TEST_F(FermeturesTornavel, ChaqueCommandeQuiFermeLEtudeDemandeAvant)
     }
 }
 
+// A study window's own Quit and the close box of its frame in the work area ask as the
+// main window's commands do: the results window, a law window, the drum indexer and the
+// conjugate pair.
+struct FenetreTornavel {
+    const char* nom;
+    // Opens the window, computed or not; nullptr when the window cannot be open uncomputed.
+    std::function<QWidget*(FermeturesTornavel&, bool calcule)> ouvre;
+    std::function<QWidget*()> ouverte;
+    std::function<QWidget*(QWidget*)> quitter; // its own Quit or Back button
+    // Yes saves through this fixture's stand-in of the save dialog (not the drum indexer's files).
+    bool enregistrable = true;
+};
+
+QWidget* OuvreLoiHes(bool calcule)
+{
+    QuelLoiSpe::Image10_Click();
+    LoiHes* f = LoiHes::Chargee();
+    if (!f)
+        return nullptr;
+    MontreActive(f);
+    if (calcule) {
+        Saisit(f->Text1, QStringLiteral("90"));
+        Saisit(f->Text2, QStringLiteral("45"));
+        Saisit(f->Text4, QStringLiteral("60"));
+        Clique(f->Calculer);
+    }
+    return f;
+}
+
+QWidget* OuvreIndexeur(bool calcule)
+{
+    Services.ChoixCameType(QStringLiteral("CylindriqueIndexeur"));
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    if (!f)
+        return nullptr;
+    MontreActive(f);
+    if (calcule) {
+        f->DerouleModeles->setEditText(QStringLiteral("CI 100"));
+        f->DerouleModeles_Click();
+        f->DerouleModeles_LostFocus();
+        f->DerouleGalets->setEditText(QStringLiteral("KR 19"));
+        f->DerouleGalets_LostFocus();
+        Saisit(f->Text5, QStringLiteral("8"));
+        Saisit(f->Text6, QStringLiteral("8"));
+        Saisit(f->Text7, QStringLiteral("90"));
+        f->DerouleLois->setCurrentText(QStringLiteral("MS"));
+        f->DerouleLois_LostFocus();
+        Clique(f->Calculer);
+    }
+    return f;
+}
+
+QWidget* OuvreConjuguees(bool calcule)
+{
+    Etat.NomFichier.clear();
+    Services.ChoixCameType(QStringLiteral("ConjuguesOscillation"));
+    CamesConjugeesOscillation* f = CamesConjugeesOscillation::Instance();
+    if (!f)
+        return nullptr;
+    MontreActive(f);
+    if (calcule) {
+        // Pivot 120 mm from the cam, arms 90 mm with 10 mm rollers, 70 degrees apart; 20 -> 50 -> 20.
+        const std::pair<QLineEdit*, const char*> champs[] = {
+            {f->Text1, "120"}, {f->Text15, "0"}, {f->Text2, "90"}, {f->Text3, "10"}, {f->Text4, "90"},
+            {f->Text5, "10"},  {f->Text6, "70"}, {f->Text7, "60"}, {f->Text13, "0.2"}, {f->Text16, "3"}};
+        for (const auto& [champ, texte] : champs)
+            Saisit(champ, QString::fromLatin1(texte));
+        f->Control2();
+        Saisit(f->Text8, QStringLiteral("2"));
+        f->Text8_LostFocus();
+        Saisit(f->Text9, QStringLiteral("20"));
+        for (const char* fin : {"50", "20"}) {
+            Saisit(f->Text10, QString::fromLatin1(fin));
+            Saisit(f->Text11, QStringLiteral("180"));
+            f->Combo1->setEditText(QStringLiteral("CYC"));
+            Saisit(f->Text12, QStringLiteral("0.5"));
+            Clique(f->Suivante);
+        }
+        Clique(f->Calculer);
+    }
+    return f;
+}
+
+const FenetreTornavel FenetresTornavel[] = {
+    {"resultats",
+     [](FermeturesTornavel& t, bool calcule) -> QWidget* {
+         if (!calcule)
+             return nullptr;
+         t.CalculeCameDisque();
+         return Resultat::Instance();
+     },
+     [] { return static_cast<QWidget*>(Resultat::Instance()); },
+     [](QWidget* f) { return static_cast<QWidget*>(f->findChild<QPushButton*>(QStringLiteral("Quitter"))); }},
+    {"loi de Hesser", [](FermeturesTornavel&, bool calcule) { return OuvreLoiHes(calcule); },
+     [] { return static_cast<QWidget*>(LoiHes::Chargee()); },
+     [](QWidget* f) { return static_cast<QWidget*>(static_cast<LoiHes*>(f)->Retour); }},
+    {"indexeur cylindrique", [](FermeturesTornavel&, bool calcule) { return OuvreIndexeur(calcule); },
+     [] { return static_cast<QWidget*>(CylindriqueIndexeur::Chargee()); },
+     [](QWidget* f) { return static_cast<QWidget*>(static_cast<CylindriqueIndexeur*>(f)->Quitter); }, false},
+    {"cames conjuguees", [](FermeturesTornavel&, bool calcule) { return OuvreConjuguees(calcule); },
+     [] { return static_cast<QWidget*>(CamesConjugeesOscillation::Instance()); },
+     [](QWidget* f) { return static_cast<QWidget*>(static_cast<CamesConjugeesOscillation*>(f)->Quitter); }},
+};
+
+TEST_F(FermeturesTornavel, QuitterEtLaCaseDuCadreDemandentAvant)
+{
+    const QString loi = dossier->Fichier(QStringLiteral("Profils/loi.Txt"));
+    for (const FenetreTornavel& w : FenetresTornavel) {
+        for (const bool caseCadre : {false, true}) {
+            for (const Reaction& r : Reactions) {
+                if (r.reponse == Reponse::Oui && !w.enregistrable)
+                    continue;
+                SCOPED_TRACE(std::string(w.nom) + (caseCadre ? ", case du cadre: " : ", bouton: ") + r.nom);
+                Etat.DonneesASauver = false;
+                FermeFenetres();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QFile::remove(enregistre);
+                QFile::remove(loi);
+                QWidget* f = w.ouvre(*this, r.calculee);
+                if (!f)
+                    continue;
+                ASSERT_EQ(Etat.DonneesASauver, r.calculee);
+                DialoguesScriptes::Active(); // fresh queues: an answer no question took stays queued
+                if (r.reponse)
+                    DialoguesScriptes::AjouteReponse(*r.reponse);
+                if (r.reponse == Reponse::Oui)
+                    DialoguesScriptes::AjouteFichier(loi); // a law is saved through the save dialog
+                if (caseCadre)
+                    CliqueCaseFermeture(f);
+                else
+                    Clique(w.quitter(f));
+                QApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_EQ(QuestionPosee(), r.calculee);
+                const bool ouverte = w.ouverte() && FenetreEtudeVisible(w.ouverte());
+                EXPECT_EQ(ouverte, !r.poursuit);
+                EXPECT_EQ(QFile::exists(enregistre) || QFile::exists(loi), r.reponse == Reponse::Oui);
+                EXPECT_EQ(Etat.DonneesASauver, !r.poursuit);
+                // Nothing left to ask about once it is closed.
+                DialoguesScriptes::Efface();
+                if (!r.poursuit)
+                    Etat.DonneesASauver = false;
+                FermeFenetres();
+                EXPECT_FALSE(QuestionPosee());
+            }
+        }
+    }
+}
+
 // The inertia calculator closes over a list of solids only when the user lets it go:
 // Escape, its Quit button, its menu item and its close box ask; an empty list closes at once.
 TEST_F(FermeturesTornavel, LeCalculateurDInertiesDemandeAvantDePerdreSaListe)
@@ -340,6 +519,13 @@ TEST_F(FermeturesZezarododod, ChaqueCommandeQuiFermeLeMecanismeDemandeAvant)
              if (!FenetreOuverte(QStringLiteral("BielPist")))
                  ASSERT_TRUE(OuvreMecanisme(QStringLiteral("BielPist")));
              QTest::mouseClick(FenetreOuverte(QStringLiteral("BielPist"))->Quitter, Qt::LeftButton);
+         },
+         [] { return !FenetreOuverte(QStringLiteral("BielPist")); }},
+        {"case de fermeture du cadre du mecanisme",
+         [](FermeturesZezarododod&) {
+             if (!FenetreOuverte(QStringLiteral("BielPist")))
+                 ASSERT_TRUE(OuvreMecanisme(QStringLiteral("BielPist")));
+             CliqueCaseFermeture(FenetreOuverte(QStringLiteral("BielPist")));
          },
          [] { return !FenetreOuverte(QStringLiteral("BielPist")); }},
         {"Langues > Modification", [](FermeturesZezarododod& t) { t.Principale()->FichierLanguesModification->trigger(); },
