@@ -302,19 +302,29 @@ void CamesConjugeesOscillation::VideResultats()
 void CamesConjugeesOscillation::SuitCalcul()
 {
     calcul.Suit({Text1, Text15, Text2, Text3, Text4, Text5, Text6, Text7, Text13, Text16, Text8, Combo2});
-    // The laws and the mechanism live in the program state: results of the cam another
-    // window or another segment list computed since are not these.
-    calcul.SuitValeur([] { return CalculCameCourant() ? QStringLiteral("1") : QStringLiteral("0"); });
+    // The laws and the mechanism live in the program state: results of another segment list,
+    // or of a cam another window computed since, are not these.
+    calcul.SuitValeur([] {
+        const EntreesCame e = EntreesCameEtat();
+        QStringList t{e.type};
+        for (double v : e.valeurs)
+            t << QString::number(v, 'g', 17);
+        return (t + e.lois).join(QLatin1Char('\n'));
+    });
     std::vector<QWidget*> resultats{Grille1, Grille3, Picture1, Picture2, Picture3, HScroll1, Tourner};
     for (int n : {24, 31, 46, 49, 52, 54, 58, 59, 63, 64, 68, 74, 77, 80, 83, 86, 92, 95, 105, 109, 131, 134})
         resultats.push_back(Label(n));
     calcul.Montre(resultats);
     calcul.ApresMarque([this](bool perimes) {
-        if (!perimes)
+        // Nor may the menu's Print and Save take the cam state's results for the fields shown;
+        // the fields back to the calculation's values, with the state's inputs, they may again.
+        if (!perimes) {
+            if (!CalculCame.Present())
+                GardeCalculCame();
             return;
+        }
         if (animation.Lancee())
             Arret_Click();
-        // Nor may the menu's Print and Save take the cam state's results for the fields shown.
         CalculCame.Oublie();
     });
 }

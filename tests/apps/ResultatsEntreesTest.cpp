@@ -30,6 +30,7 @@
 #include "results/SeleSauv.h"
 #include "state/CalculGarde.h"
 #include "state/Etat.h"
+#include "state/Plages.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
 #include "support/Pdf.h"
@@ -804,6 +805,8 @@ struct CasPerime {
     std::function<bool(Banc&)> courants;
     std::function<QString(Banc&)> commande;
     std::function<void(Banc&)> recalcule;
+    // The refusal: "calculate first", or the range of a value that computes nothing.
+    std::function<QString()> refus = [] { return Texte(TexteCalculerDAbord); };
 };
 
 void PrintTo(const CasPerime& c, std::ostream* os) { *os << c.nom; }
@@ -830,7 +833,8 @@ const CasPerime CasPerimes[] = {
     // Computed as it is typed: a time of 0 computes nothing, a time typed computes.
     {"indexeur", CalculeIndexeur, [](Banc& b) { return Drive(b)->Champ(QStringLiteral("Text6")); }, "0.50", "0",
      false, CouplesIndexeurMontres, ImprimeIndexeur,
-     [](Banc& b) { Saisit(Drive(b)->Champ(QStringLiteral("Text6")), QStringLiteral("0.4")); }},
+     [](Banc& b) { Saisit(Drive(b)->Champ(QStringLiteral("Text6")), QStringLiteral("0.4")); },
+     [] { return MessagePlage(QStringLiteral("0"), GrandeurPhysique::Temps); }},
 };
 
 class ResultatsPerimes : public BancFenetres<CasPerime> {};
@@ -862,7 +866,8 @@ TEST_P(ResultatsPerimes, MemeValeurCouranteAutreValeurGriseeRecalculCourant)
     DialoguesScriptes::Efface();
     EXPECT_TRUE(c.commande(banc).isEmpty());
     ASSERT_FALSE(DialoguesScriptes::Messages().empty());
-    EXPECT_EQ(DialoguesScriptes::Messages().back().texte, Texte(TexteCalculerDAbord));
+    EXPECT_TRUE(DialoguesScriptes::Messages().back().texte.contains(c.refus()))
+        << DialoguesScriptes::Messages().back().texte.toStdString();
 
     c.recalcule(banc);
     EXPECT_TRUE(c.courants(banc)) << "computed again, the results still look stale";
