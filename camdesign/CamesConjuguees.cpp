@@ -465,10 +465,8 @@ void CamesConjugeesOscillation::Branche()
     connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Scroll(); });
     connect(Toolbar1, &QToolBar::actionTriggered, this,
             [this](QAction* a) { Commande([this, a] { Toolbar1_ButtonClick(a->objectName()); }); });
-    // Results stay on show only beside the data they came from.
-    for (QLineEdit* champ : {Text1, Text15, Text2, Text3, Text4, Text5, Text6, Text7, Text13, Text16, Text8})
-        connect(champ, &QLineEdit::textEdited, this, [this] { Commande([this] { OublieSiPerime(); }); });
-    connect(Combo2, &QComboBox::currentTextChanged, this, [this] { Commande([this] { OublieSiPerime(); }); });
+    // Results show as current only beside the data they came from.
+    SuitCalcul();
     // A scale typed by the user applies at once.
     connect(Text14, &QLineEdit::editingFinished, this, [this] {
         if (camesCalculees > 0)

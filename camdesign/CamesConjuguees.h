@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AnimationCame.h"
+#include "state/CalculGardeFenetre.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,7 +62,7 @@ public:
     void DessineCames(int p);
     // The fields, the grid and the results of a study the cam-file reader put in the state.
     void RemplitDepuisEtat();
-    // Empties the results once the data on show are no longer those of the calculation.
+    // Greys the results once the data on show are no longer those of the calculation.
     void OublieSiPerime();
 
     // Handlers.
@@ -122,9 +123,9 @@ private:
     void closeEvent(QCloseEvent* evenement) override;
     // No results on show: grids, values, curves and drawing emptied.
     void VideResultats();
-    // The data fields as the last calculation read them, and now.
-    QStringList TextesEntrees() const;
-    QStringList textesCalcul;
+    // The data fields and what shows the results, for the keeper of the calculation.
+    void SuitCalcul();
+    CalculGardeFenetre<int> calcul;
 
     std::map<int, QLabel*> etiquettes;
     AnimationCame animation{Qt::CoarseTimer};

@@ -227,6 +227,8 @@ void CamesConjugeesOscillation::RemplitDepuisEtat()
 
 void CamesConjugeesOscillation::Calculer_Click()
 {
+    // What the calculation writes into the fields is its own: judged once it is over.
+    const SuiviCalcul::EnCours enCours(calcul);
     const QString pas = Combo2->currentText();
     if (!PasConjugueAdmis(pas)) {
         MsgBox(Texte(519) + QStringLiteral("\r\n") + Texte(520), Icone::Exclamation);
@@ -249,7 +251,7 @@ void CamesConjugeesOscillation::Calculer_Click()
         return;
     }
     GardeCalculCame();
-    textesCalcul = TextesEntrees();
+    calcul.Garde(camesCalculees);
 
     double R = Etat.RayonMaxiGuide;
     if (camesCalculees >= 2 && Etat.RayonMaxiSuiveuse > R)
@@ -293,25 +295,41 @@ void CamesConjugeesOscillation::VideResultats()
     Picture2->Affiche(AxesCourbes(LargeurCourbes, HauteurCourbes));
     Picture3->Affiche(DessinCames(0, 0, LargeurProfil, HauteurProfil, 0));
     camesCalculees = 0;
+    calcul.Oublie();
+    calcul.Efface();
 }
 
-QStringList CamesConjugeesOscillation::TextesEntrees() const
+void CamesConjugeesOscillation::SuitCalcul()
 {
-    QStringList t;
-    for (const QLineEdit* c : {Text1, Text15, Text2, Text3, Text4, Text5, Text6, Text7, Text13, Text16, Text8})
-        t << c->text();
-    return t << Combo2->currentText();
+    calcul.Suit({Text1, Text15, Text2, Text3, Text4, Text5, Text6, Text7, Text13, Text16, Text8, Combo2});
+    // The laws and the mechanism live in the program state: results of another segment list,
+    // or of a cam another window computed since, are not these.
+    calcul.SuitValeur([] {
+        const EntreesCame e = EntreesCameEtat();
+        QStringList t{e.type};
+        for (double v : e.valeurs)
+            t << QString::number(v, 'g', 17);
+        return (t + e.lois).join(QLatin1Char('\n'));
+    });
+    std::vector<QWidget*> resultats{Grille1, Grille3, Picture1, Picture2, Picture3, HScroll1, Tourner};
+    for (int n : {24, 31, 46, 49, 52, 54, 58, 59, 63, 64, 68, 74, 77, 80, 83, 86, 92, 95, 105, 109, 131, 134})
+        resultats.push_back(Label(n));
+    calcul.Montre(resultats);
+    calcul.ApresMarque([this](bool perimes) {
+        // Nor may the menu's Print and Save take the cam state's results for the fields shown;
+        // the fields back to the calculation's values, with the state's inputs, they may again.
+        if (!perimes) {
+            if (!CalculCame.Present())
+                GardeCalculCame();
+            return;
+        }
+        if (animation.Lancee())
+            Arret_Click();
+        CalculCame.Oublie();
+    });
 }
 
-void CamesConjugeesOscillation::OublieSiPerime()
-{
-    // A field typed, refused or emptied, or a restarted entry: the results are not those
-    // of the data on show, so none stay on show.
-    if (camesCalculees == 0 || (CalculCameCourant() && TextesEntrees() == textesCalcul))
-        return;
-    CalculCame.Oublie();
-    VideResultats();
-}
+void CamesConjugeesOscillation::OublieSiPerime() { calcul.Marque(); }
 
 // ---------------------------------------------------------------------------------------
 // Animation
@@ -324,8 +342,8 @@ void CamesConjugeesOscillation::HScroll1_Change()
 
 void CamesConjugeesOscillation::Tourner_Click()
 {
-    // Nothing to turn before a calculation has drawn the cams.
-    if (camesCalculees > 0)
+    // Nothing to turn before a calculation has drawn the cams, nor cams of other data.
+    if (camesCalculees > 0 && calcul.VerifieCourant())
         animation.Demarre();
 }
 

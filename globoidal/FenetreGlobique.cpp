@@ -350,10 +350,9 @@ void FenetreGlobique::Quitter_Click()
 {
     Etat.DonneesASauver = false;
     Etat.ResultatsPrets = false;
-    if (Oscillateur())
-        Etat.CalculGlobiqueOscillateurFait = false;
-    else
-        Etat.CalculGlobiqueIndexeurFait = false;
+    // Print and Save of the menu no longer reach the window.
+    calcul.Oublie();
+    (Oscillateur() ? Etat.CalculGlobiqueOscillateurFait : Etat.CalculGlobiqueIndexeurFait) = false;
     // The recordsets belong to the database, which other windows share: only forgotten here.
     Etat.RecordsetMecanismesGlobique = nullptr;
     Etat.RecordsetGalets = nullptr;
@@ -361,29 +360,25 @@ void FenetreGlobique::Quitter_Click()
     SeDecharge();
 }
 
-QStringList FenetreGlobique::LitEntrees() const
+void FenetreGlobique::SuitCalcul()
 {
-    QStringList e;
-    for (const QLineEdit* c : findChildren<QLineEdit*>())
-        if (!resultatsMontres.count(c->objectName()))
-            e << c->objectName() + QLatin1Char('=') + c->text();
-    for (const QComboBox* c : findChildren<QComboBox*>())
-        e << c->objectName() + QLatin1Char('=') + c->currentText();
-    // The law point file chosen is an input as much as the fields.
-    e << QStringLiteral("FichierLoi=") + FichierLoiChoisi();
-    return e;
-}
-
-void FenetreGlobique::OublieSiPerime()
-{
-    if (calculEnCours || !calcul.Present() || calcul.Pour(LitEntrees()))
-        return;
-    calcul.Oublie();
+    // The lists and the fields the user types (the calculation's own fields are results),
+    // and the law point file chosen, an input as much as they are.
+    std::vector<QWidget*> champs, resultats;
+    for (QLineEdit* c : findChildren<QLineEdit*>())
+        (resultatsMontres.count(c->objectName()) ? resultats : champs).push_back(c);
+    for (QComboBox* c : findChildren<QComboBox*>())
+        champs.push_back(c);
     for (const auto& [nom, champ] : resultatsMontres)
         if (auto* l = findChild<QLabel*>(nom))
-            l->clear();
-        else if (auto* c = findChild<QLineEdit*>(nom))
-            c->clear();
+            resultats.push_back(l);
+    calcul.Suit(champs);
+    calcul.Montre(resultats);
+    if (!suiviFichier) {
+        suiviFichier = true;
+        calcul.SuitValeur([this] { return FichierLoiChoisi(); });
+        calcul.Drapeau(Oscillateur() ? &Etat.CalculGlobiqueOscillateurFait : &Etat.CalculGlobiqueIndexeurFait);
+    }
 }
 
 FeuilleGlobique FenetreGlobique::Feuille() const
@@ -406,26 +401,15 @@ void FenetreGlobique::GardeCalcul(const ResultatsGlobiques& champs)
 {
     AppliqueResultats(champs);
     resultatsMontres = champs;
+    SuitCalcul();
     // The sheet after the results: it prints the fields the calculation has just written.
-    calcul.Garde(LitEntrees(), Feuille());
-    for (QLineEdit* c : findChildren<QLineEdit*>())
-        if (!c->property("suiviCalcul").toBool()) {
-            c->setProperty("suiviCalcul", true);
-            connect(c, &QLineEdit::textChanged, this, [this] { OublieSiPerime(); });
-        }
-    for (QComboBox* c : findChildren<QComboBox*>())
-        if (!c->property("suiviCalcul").toBool()) {
-            c->setProperty("suiviCalcul", true);
-            connect(c, &QComboBox::currentTextChanged, this, [this] { OublieSiPerime(); });
-        }
+    calcul.Garde(Feuille());
 }
 
 void FenetreGlobique::ImprimeCalculGarde()
 {
-    if (!calcul.Pour(LitEntrees())) {
-        MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+    if (!calcul.VerifieCourant())
         return;
-    }
     FeuilleGlobique f = calcul.ResultatsGardes();
     f.legende = [this](const QString& nom) { return Legende(nom); };
     f.rouge = [this](const QString& nom) { return EnRouge(nom); };

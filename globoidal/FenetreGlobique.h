@@ -5,7 +5,7 @@
 
 #include "CalculGlobique.h"
 #include "ImpressionGlobique.h"
-#include "state/CalculGarde.h"
+#include "state/CalculGardeFenetre.h"
 
 #include <QString>
 #include <QWidget>
@@ -122,20 +122,14 @@ protected:
 
     bool porteModele = false;
 
-    // The lists and fields as they read now: what a calculation is kept for.
-    QStringList LitEntrees() const;
-    // Empties the results once the lists or fields differ from the calculation's.
-    void OublieSiPerime();
-    // A calculation begins: whatever stops it, results of other inputs do not stay on show.
-    struct CalculEnCours {
-        FenetreGlobique* f;
-        explicit CalculEnCours(FenetreGlobique* fenetre) : f(fenetre) { f->calculEnCours = true; }
-        ~CalculEnCours()
-        {
-            f->calculEnCours = false;
-            f->OublieSiPerime();
-        }
+    // The lists and fields a calculation is kept for, and the results it shows.
+    void SuitCalcul();
+    // A calculation begins: whatever stops it, results of other inputs are greyed once it is over.
+    struct CalculEnCours : SuiviCalcul::EnCours {
+        explicit CalculEnCours(FenetreGlobique* f) : SuiviCalcul::EnCours(f->calcul) {}
     };
+    // Results of another law point file than the one chosen now are greyed.
+    void MarqueResultats() { calcul.Marque(); }
     // A successful calculation: its results shown, then kept with the inputs and the sheet
     // that reads them.
     void GardeCalcul(const ResultatsGlobiques& champs);
@@ -150,8 +144,8 @@ protected:
 
 private:
     // The sheet of the last calculation, its inputs as read then and its coefficients.
-    CalculGarde<QStringList, FeuilleGlobique> calcul;
+    CalculGardeFenetre<FeuilleGlobique> calcul;
     ResultatsGlobiques resultatsMontres;
-    bool calculEnCours = false;
+    bool suiviFichier = false;
     std::map<int, QLabel*> etiquettes; // the labels by number, for the text loader
 };

@@ -418,7 +418,6 @@ void GlobiqueIndexeur::Calculer_Click()
             Frame8->setEnabled(true);
             SSTab1->setCurrentIndex(1);
             Etat.ResultatsPrets = true;
-            Etat.CalculGlobiqueIndexeurFait = true;
         }
     } else {
         MsgBox(Texte(717), Icone::Information);
@@ -520,7 +519,7 @@ void GlobiqueIndexeur::DerouleLois_LostFocus()
         NomFichierLoi = DialogueOuvrir(Texte(125), Etat.CheminAppli + QStringLiteral("Profils"),
                                        Texte(279) + QStringLiteral(" (*.Lmi)"));
         // Another file is another input: the results of the last one are no longer current.
-        OublieSiPerime();
+        MarqueResultats();
         Focus(NomFichierLoi.isEmpty() ? static_cast<QWidget*>(DerouleLois) : Text13);
     } else {
         LoiSpeciale->hide();

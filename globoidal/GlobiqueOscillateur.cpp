@@ -654,7 +654,6 @@ void GlobiqueOscillateur::Calculer_Click()
     Frame8->setEnabled(true);
     SSTab1->setCurrentIndex(1);
     Etat.ResultatsPrets = true;
-    Etat.CalculGlobiqueOscillateurFait = true;
     Etat.Erreur = false;
 }
 

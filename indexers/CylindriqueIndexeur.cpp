@@ -261,6 +261,7 @@ CylindriqueIndexeur::CylindriqueIndexeur()
 {
     setObjectName(QStringLiteral("CylindriqueIndexeur"));
     Construit();
+    SuitCalcul();
     Charge();
 }
 
@@ -659,17 +660,11 @@ bool CylindriqueIndexeur::LitDonnees()
 
 void CylindriqueIndexeur::Calculer_Click()
 {
-    calculEnCours = true;
-    struct Fin {
-        CylindriqueIndexeur* f;
-        ~Fin()
-        {
-            // A refusal leaves no result of other fields on show.
-            f->calculEnCours = false;
-            f->OublieSiPerime();
-        }
-    } fin{this};
-    EffaceDrapeaux();
+    // Whatever stops it, results of other fields are greyed once it is over.
+    const SuiviCalcul::EnCours enCours(calcul);
+    Etat.DonneesASauver = false;
+    Etat.ResultatsPrets = false;
+    calcul.Oublie();
     if (!ControlePlages())
         return;
     if (DerouleLois->currentText().isEmpty()) {
@@ -733,39 +728,21 @@ void CylindriqueIndexeur::Calculer_Click()
     Etat.ResultatsPrets = true;
     Etat.DonneesASauver = true;
     Etat.EtudeEnregistree = false;
-    Etat.CalculCylindriqueIndexeurFait = true;
-    calcul.Garde(Champs(), Etat.DonneesIndexeurCylindrique);
-    Grille1->setEnabled(true);
-    Graphe->setEnabled(true);
-    if (!property("suiviCalcul").toBool()) {
-        setProperty("suiviCalcul", true);
-        for (QLineEdit* c : findChildren<QLineEdit*>())
-            connect(c, &QLineEdit::textChanged, this, [this] { OublieSiPerime(); });
-        for (QComboBox* c : findChildren<QComboBox*>())
-            connect(c, &QComboBox::currentTextChanged, this, [this] { OublieSiPerime(); });
-        connect(CameGauche, &QRadioButton::toggled, this, [this] { OublieSiPerime(); });
-    }
+    calcul.Garde(Etat.DonneesIndexeurCylindrique);
 }
 
-void CylindriqueIndexeur::OublieSiPerime()
+void CylindriqueIndexeur::SuitCalcul()
 {
-    if (calculEnCours || !calcul.Present() || calcul.Pour(Champs()))
-        return;
-    calcul.Oublie();
-    for (QLabel* l : {Label15, Label16, Label20, Label21})
-        l->clear();
-    Text18->clear();
-    // The positions and the development greyed: they are those of other fields.
-    Grille1->setEnabled(false);
-    Graphe->setEnabled(false);
+    calcul.Suit({DerouleModeles, Text1, Text2, Text3, Text12, Text20, Text21, Text5, Text6, Text7, DerouleGalets, Text8,
+                 Text9, Text10, Text11, DerouleLois, Text13, CameGauche});
+    calcul.Montre({Label15, Label16, Label20, Label21, Grille1, Graphe});
+    calcul.Drapeau(&Etat.CalculCylindriqueIndexeurFait);
 }
 
 bool CylindriqueIndexeur::CalculCourant()
 {
-    if (!calcul.Pour(Champs())) {
-        MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+    if (!calcul.VerifieCourant())
         return false;
-    }
     // A refused calculation since may have read other fields into the record.
     Etat.DonneesIndexeurCylindrique = calcul.ResultatsGardes();
     return true;
@@ -831,7 +808,7 @@ void CylindriqueIndexeur::Quitter_Click()
 void CylindriqueIndexeur::ImpressionCame_Click()
 {
     // The window's own button reaches here as well: only a finished calculation prints.
-    if (!Etat.CalculCylindriqueIndexeurFait) {
+    if (!calcul.Present()) {
         MsgBox(Texte(24), Icone::Information);
         return;
     }
@@ -842,7 +819,7 @@ void CylindriqueIndexeur::ImpressionCame_Click()
 
 void CylindriqueIndexeur::Sauvegarde_Click()
 {
-    if (!Etat.CalculCylindriqueIndexeurFait) {
+    if (!calcul.Present()) {
         MsgBox(Texte(23), Icone::Information);
         return;
     }

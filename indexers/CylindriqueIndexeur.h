@@ -5,7 +5,7 @@
 
 #include "CalculIndexeur.h"
 #include "FichiersIndexeur.h"
-#include "state/CalculGarde.h"
+#include "state/CalculGardeFenetre.h"
 #include "state/Etat.h"
 
 #include <QWidget>
@@ -87,13 +87,12 @@ private:
     bool ControleGalet();
     bool LitDonnees();
     void ActiveSaisie(bool oui);
-    // Empties the results once the fields differ from those of the last calculation.
-    void OublieSiPerime();
+    // The fields the results come from and what shows them.
+    void SuitCalcul();
     // Print and save ask it: the record computed from the fields, when they still read so.
     bool CalculCourant();
     // The fields of the last calculation with the record it left.
-    CalculGarde<ChampsIndexeur, MecanismeIndexeurCylindrique> calcul;
-    bool calculEnCours = false;
+    CalculGardeFenetre<MecanismeIndexeurCylindrique> calcul;
 };
 
 // The window texts of the working language.

@@ -271,9 +271,9 @@ std::pair<QString, QString> Calculateur::ChampHorsPlage() const
 EntreesPanneau Calculateur::LitPanneau() const
 {
     const PanneauInerties& p = Panneau;
-    EntreesPanneau e{p.Text1.texte, p.Text2.texte, p.Text3.texte, {}, p.MasseTotal, Etat.TypeObjet};
+    EntreesPanneau e{{p.Text1.texte}, {p.Text2.texte}, {p.Text3.texte}, {}, p.MasseTotal, Etat.TypeObjet};
     for (int k = 0; k < 4; ++k)
-        e.Dimensions[k] = p.Dimensions[k].texte;
+        e.Dimensions[k] = {p.Dimensions[k].texte};
     return e;
 }
 

@@ -68,8 +68,8 @@ struct ListeSolides {
 // What the panel's results are computed from: its fields as typed, the mass option
 // and the kind.
 struct EntreesPanneau {
-    QString Text1, Text2, Text3;
-    std::array<QString, 4> Dimensions;
+    ValeurChamp Text1, Text2, Text3; // a number by its value: "1.0" typed over "1" is no change
+    std::array<ValeurChamp, 4> Dimensions;
     bool MasseTotal = false;
     int TypeObjet = 0;
     bool operator==(const EntreesPanneau&) const = default;

@@ -212,9 +212,16 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
     Timer1->Tick = [this] { Timer1_Timer(); };
     Timer1->Active(true);
 
-    connect(Combo1, &QComboBox::currentTextChanged, this, [this] { OublieSiPerime(); });
-    connect(Option1, &QRadioButton::toggled, this, [this] { OublieSiPerime(); });
-    connect(Calculer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Calculer_Click(); }); });
+    // The unit is an input like the fields: a law in degrees is no law in millimetres.
+    calcul.Suit({Combo1, Option1});
+    calcul.SuitValeur([this] { return EntreesPropres().join(QLatin1Char('\n')); });
+    calcul.Drapeau(drapeau);
+    connect(Calculer, &QPushButton::clicked, this, [this] {
+        ExecuteCommande([this] {
+            const SuiviCalcul::EnCours enCours(calcul);
+            Calculer_Click();
+        });
+    });
     // The user's Quit asks about a computed law; the closers that call Ferme have asked already.
     connect(Retour, &QPushButton::clicked, this, [this] {
         ExecuteCommande([this] {
@@ -234,6 +241,7 @@ QLineEdit* ModeleFenetreLoi::NouveauChamp(const QString& nom)
     c->setObjectName(nom);
     c->setMaximumWidth(110);
     ColoreAuFocus(c);
+    calcul.Suit({c});
     return c;
 }
 
@@ -329,8 +337,6 @@ void ModeleFenetreLoi::TermineCalcul(const LoiCalculee& loi)
     Etat.DonneesASauver = true;
     Etat.EtudeEnregistree = false;
     Etat.ResultatsPrets = true;
-    *drapeau = true;
-    Frame1->setEnabled(true);
     // The paper is that of these inputs, whatever is typed after.
     DocumentLoi d = Document();
     d.millimetres = Option1->isChecked();
@@ -344,36 +350,12 @@ void ModeleFenetreLoi::TermineCalcul(const LoiCalculee& loi)
         d.Mv = VitesseLoiMaxi;
         d.Ma = AccelerationLoiMaxi;
     }
-    calcul.Garde(LitEntrees(), d);
-    for (QLineEdit* champ : PanneauDonnees->findChildren<QLineEdit*>())
-        if (!champ->property("suiviCalcul").toBool()) {
-            champ->setProperty("suiviCalcul", true);
-            connect(champ, &QLineEdit::textChanged, this, [this] { OublieSiPerime(); });
-        }
-}
-
-QStringList ModeleFenetreLoi::LitEntrees() const
-{
-    QStringList e;
-    for (const QLineEdit* champ : PanneauDonnees->findChildren<QLineEdit*>())
-        if (champ->parent() != Combo1)
-            e << champ->objectName() + QLatin1Char('=') + champ->text();
-    // The unit is an input like the others: a law in degrees is no law in millimetres.
-    e << Combo1->currentText() << (Option1->isChecked() ? QStringLiteral("mm") : QStringLiteral("deg"));
-    return e + EntreesPropres();
-}
-
-void ModeleFenetreLoi::OublieSiPerime()
-{
-    if (!calcul.Present() || calcul.Pour(LitEntrees()))
-        return;
-    calcul.Oublie();
+    std::vector<QWidget*> resultats{Grille1, Picture1, Frame1};
     for (QLabel* l : PanneauDonnees->findChildren<QLabel*>())
         if (l->property("valeur").isValid())
-            Efface(l);
-    VideGrille();
-    Picture1->Efface();
-    Frame1->setEnabled(false);
+            resultats.push_back(l);
+    calcul.Montre(resultats);
+    calcul.Garde(d);
 }
 
 void ModeleFenetreLoi::ElargitLibelles()
@@ -463,14 +445,12 @@ void ModeleFenetreLoi::DessineCourbes()
 void ModeleFenetreLoi::Enregistrer_Click()
 {
     // Only the law this window computed is saved, never what another study left.
-    if (!*drapeau) {
+    if (!calcul.Present()) {
         MsgBox(Texte(23), Icone::Information);
         return;
     }
-    if (!calcul.Pour(LitEntrees())) {
-        MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+    if (!calcul.VerifieCourant())
         return;
-    }
     const QString dossier = Etat.CheminAppli + QStringLiteral("Profils");
     if (Option3->isChecked()) {
         if (Val(Combo1->currentText()) != 2) {
@@ -499,14 +479,12 @@ void ModeleFenetreLoi::Enregistrer_Click()
 
 void ModeleFenetreLoi::Imprimer_Click()
 {
-    if (!*drapeau || Etat.NbPoints < 1 || static_cast<int>(Etat.PointsLoi.size()) <= Etat.NbPoints) {
+    if (!calcul.Present() || Etat.NbPoints < 1 || static_cast<int>(Etat.PointsLoi.size()) <= Etat.NbPoints) {
         MsgBox(Texte(24), Icone::Information);
         return;
     }
-    if (!calcul.Pour(LitEntrees())) {
-        MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+    if (!calcul.VerifieCourant())
         return;
-    }
     ImprimeLoi(calcul.ResultatsGardes());
 }
 
@@ -520,6 +498,7 @@ void ModeleFenetreLoi::Form_Unload()
         Etat.FenetreLoi.clear();
     Etat.DonneesASauver = false;
     Etat.ResultatsPrets = false;
+    calcul.Oublie();
     *drapeau = false;
     Frame1->setEnabled(false);
 }

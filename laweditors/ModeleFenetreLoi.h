@@ -11,7 +11,7 @@
 #include "ImpressionLoi.h"
 #include "Trace.h"
 #include "platform/BandeImages.h"
-#include "state/CalculGarde.h"
+#include "state/CalculGardeFenetre.h"
 
 #include <QWidget>
 #include <functional>
@@ -86,9 +86,6 @@ public:
 
     // The window's calculation flag in the program state.
     bool& DrapeauCalcul() const { return *drapeau; }
-    // What the law is computed from as the window reads now: its fields, the step list,
-    // the units and what the window adds of its own.
-    QStringList LitEntrees() const;
     QString Cle() const { return cle; }
 
 protected:
@@ -151,11 +148,9 @@ protected:
     QString titreDocument;
 
 private:
-    // Empties the results once the inputs differ from the calculation's.
-    void OublieSiPerime();
     bool* drapeau;
     // The inputs of the last calculation with its paper (parameters read then, scales).
-    CalculGarde<QStringList, DocumentLoi> calcul;
+    CalculGardeFenetre<DocumentLoi> calcul;
     QString cle;
     bool standard;
     bool decharge = false;

@@ -312,7 +312,7 @@ QWidget* Resultat::ConstruitDonnees()
     Frame6->hide();
     ColoreAuFocus(champs[2], champs[3], champs[4]);
     for (int n = 2; n <= 8; ++n)
-        connect(champs[n], &QLineEdit::textEdited, this, [this] { ExecuteCommande([this] { MarqueResultats(); }); });
+        connect(champs[n], &QLineEdit::textChanged, this, [this] { ExecuteCommande([this] { MarqueResultats(); }); });
     connect(Recalcul, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Recalcul_Click(); }); });
     connect(Quitter, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Quitter_Click(); }); });
     return page;
@@ -645,11 +645,11 @@ void Resultat::Form_Load()
     MarqueResultats();
 }
 
-QStringList Resultat::TextesChamps() const
+EntreesChamps Resultat::TextesChamps() const
 {
-    QStringList t;
+    EntreesChamps t;
     for (int n = 2; n <= 8; ++n)
-        t << champs.at(n)->text();
+        t.push_back({champs.at(n)->text()});
     return t;
 }
 

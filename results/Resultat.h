@@ -6,6 +6,7 @@
 #pragma once
 
 #include "camdesign/AnimationCame.h"
+#include "state/CalculGarde.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -100,7 +101,7 @@ private:
     void DessineCame(int angle);
     void Ferme();
     // The load, roller and speed fields' texts.
-    QStringList TextesChamps() const;
+    EntreesChamps TextesChamps() const;
     // The results on show are not those of the fields or of the state's inputs.
     bool Perimes() const;
     // Greys the results, with a note, while they are not those of the fields shown.
@@ -145,7 +146,7 @@ private:
     AnimationCame animation{Qt::PreciseTimer};
 
     QLabel* notePerimes = nullptr;
-    QStringList textesMontres;  // the fields as the results on show were computed
+    EntreesChamps textesMontres; // the fields as the results on show were computed (by value)
     unsigned calculMontre = 0;  // the cam calculation the window shows
     bool dansRecalcul = false;
     bool enFermeture = false;

@@ -2,11 +2,24 @@
 // nothing shows, prints, saves or lists results beside inputs they did not come from.
 #pragma once
 
+#include <QString>
+
 #include <optional>
 #include <utility>
+#include <vector>
 
 // The text that refuses a command while the results are not those of the inputs shown.
 constexpr int TexteCalculerDAbord = 800;
+// The note beside results greyed because the fields have changed since.
+constexpr int TexteResultatsPerimes = 801;
+
+// A field as its results depend on it: a number is its value ("1.0" typed over "1" changes
+// nothing), any other text is its text.
+struct ValeurChamp {
+    QString texte;
+    bool operator==(const ValeurChamp& autre) const;
+};
+using EntreesChamps = std::vector<ValeurChamp>;
 
 template <class Entrees, class Resultats>
 class CalculGarde {

@@ -213,10 +213,28 @@ void Indexeur::Construit()
 
     for (const auto& [nom, champ] : champs)
         SurEvenement(champ, QEvent::KeyRelease, [this, n = nom] { ExecuteCommande([this, n] { Champ_KeyUp(n); }); });
-    // A text changed without a key (pasted, deleted from the context menu, written by the
-    // program): results of other values do not stay beside it.
-    for (const auto& [nom, champ] : champs)
-        connect(champ, &QLineEdit::textChanged, this, [this] { OublieSiPerime(); });
+    // Any change of a field's text (a key, a paste, the context menu, the program): results
+    // of other values are greyed and do not print.
+    for (const LigneEntree& l : Entrees)
+        calcul.Suit({Champ(QString::fromLatin1(l.champ))});
+    // The data as read, with the digits a derived time or speed has beyond its field's.
+    calcul.SuitValeur([this] {
+        const DonneesIndexeur& d = donnees;
+        QStringList t;
+        for (double v : {d.MomentInertie, d.CoupleFriction, d.CoupleTravail, d.NombreStops, d.AngleIndexageCame,
+                         d.FacteurTypeCame, d.TempsIndexage, d.VitesseEntreeIndexeur, d.DemarragesMinute})
+            t << QString::number(v, 'g', 17);
+        return t.join(QLatin1Char(' '));
+    });
+    {
+        std::vector<QWidget*> resultats;
+        for (const LigneResultat& r : Resultats)
+            resultats.push_back(Label(QString::fromLatin1(r.valeur)));
+        calcul.Montre(resultats);
+    }
+    calcul.ApresMarque([this](bool perimes) {
+        Imprimer->setEnabled(!perimes && calcul.Present() && calcul.ResultatsGardes().donnees.DemarragesMinute > 0);
+    });
     for (const auto& [nom, champ] : champs)
         SurEvenement(champ, QEvent::FocusOut, [this, n = nom] { Champ_LostFocus(n); });
     SurEvenement(Champ(QStringLiteral("Text8")), QEvent::FocusOut, [this] { Text8_LostFocus(); });
@@ -268,33 +286,14 @@ void Indexeur::MontreLoi()
     Label(QStringLiteral("Label23"))->setText(NombreEcran(loiCouples.Cv, QStringLiteral("##.###")));
 }
 
-Indexeur::EntreesIndexeur Indexeur::LitEntrees() const
-{
-    EntreesIndexeur e{donnees, {}};
-    for (const LigneEntree& l : Entrees)
-        e.textes.push_back(Champ(QString::fromLatin1(l.champ))->text());
-    return e;
-}
-
-void Indexeur::OublieSiPerime()
-{
-    if (calcul.Pour(LitEntrees()))
-        return;
-    calcul.Oublie();
-    for (const LigneResultat& r : Resultats)
-        Label(QString::fromLatin1(r.valeur))->clear();
-    Imprimer->setEnabled(false);
-}
-
 void Indexeur::CalculCouples()
 {
     MontreLoi();
     if (CalculeCouplesIndexeur(donnees, loiCouples, couples) != 0) {
         calcul.Oublie();
-        OublieSiPerime();
         return;
     }
-    calcul.Garde(LitEntrees(), couples);
+    calcul.Garde({donnees, couples});
     for (const auto& [label, valeur, masque] : ValeursResultats(couples))
         Label(QString::fromLatin1(label))->setText(NombreEcran(valeur, QString::fromLatin1(masque)));
     // No starts per minute, no fatigue torque (a zero would read as no load at all).
@@ -341,11 +340,8 @@ void Indexeur::Champ_KeyUp(const QString& nom)
     QLineEdit* champ = Champ(nom);
     if (!champ)
         return;
-    // Whatever the key did, results computed from other fields do not stay.
-    struct Fin {
-        Indexeur* f;
-        ~Fin() { f->OublieSiPerime(); }
-    } fin{this};
+    // Whatever the key did, results computed from other fields are greyed once it is over.
+    const SuiviCalcul::EnCours enCours(calcul);
     if (nom == champEcrit)
         champEcrit.clear();
     // A value being typed that is not yet a number of its range computes nothing; the
@@ -595,15 +591,13 @@ void Indexeur::Imprimer_Click()
     if (!ControlePlages() || !ControleIndispensables() || !ControleDeparts())
         return;
     // The paper lists the fields the results came from, or nothing.
-    if (!calcul.Pour(LitEntrees())) {
-        MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+    if (!calcul.VerifieCourant())
         return;
-    }
-    const EntreesIndexeur& entrees = calcul.EntreesGardees();
+    const EntreesChamps& entrees = calcul.EntreesGardees();
     auto texteGarde = [&entrees](const char* nom) {
         for (size_t i = 0; i < std::size(Entrees); ++i)
             if (qstrcmp(Entrees[i].champ, nom) == 0)
-                return entrees.textes[i];
+                return entrees[i].texte;
         return QString();
     };
     Imprimante& p = Printer();
@@ -624,7 +618,7 @@ void Indexeur::Imprimer_Click()
     };
     // Each input with every digit the results were computed from: a value typed as typed,
     // a time or speed the window derived at full precision (its field shows it rounded).
-    const DonneesIndexeur& d = entrees.donnees;
+    const DonneesIndexeur& d = calcul.ResultatsGardes().donnees;
     auto entier = [](double v) { return Chiffres(v).replace(QLatin1Char('.'), QLocale().decimalPoint()); };
     p.Print(Blancs(10) + Texte(384));
     p.Print();
@@ -646,7 +640,7 @@ void Indexeur::Imprimer_Click()
     p.Print();
     // The report keeps the masks; the screen labels write their numbers for reading.
     auto resultat = [this](const char* nom) {
-        for (const auto& [label, valeur, masque] : ValeursResultats(calcul.ResultatsGardes()))
+        for (const auto& [label, valeur, masque] : ValeursResultats(calcul.ResultatsGardes().couples))
             if (qstrcmp(label, nom) == 0)
                 return NombrePapier(valeur, QString::fromLatin1(masque));
         return QString();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "CouplesIndexeur.h"
-#include "state/CalculGarde.h"
+#include "state/CalculGardeFenetre.h"
 
 #include <QWidget>
 #include <map>
@@ -65,15 +65,11 @@ private:
     void PasAnimation();
     // The sizing law (the law drawn) and its name and coefficients in the information frame.
     void MontreLoi();
-    // What the results are computed from: the data and the fields as they read.
-    struct EntreesIndexeur {
+    // The torques with the data they were computed from.
+    struct CalculIndexeur {
         DonneesIndexeur donnees;
-        std::vector<QString> textes;
-        bool operator==(const EntreesIndexeur&) const = default;
+        CouplesIndexeur couples;
     };
-    EntreesIndexeur LitEntrees() const;
-    // Empties the results when they are not those of the fields shown.
-    void OublieSiPerime();
 
     std::map<QString, QLineEdit*> champs;
     // What the text loader writes: frames, fixed captions, and the rows' captions and
@@ -86,7 +82,7 @@ private:
     CouplesIndexeur couples;
     LoiEntrainement loi;
     LoiCouples loiCouples;
-    CalculGarde<EntreesIndexeur, CouplesIndexeur> calcul;
+    CalculGardeFenetre<CalculIndexeur> calcul;
     int pointSuivant = 0; // next law point of the running curve, 0 when none runs
     // The time or speed field the window last wrote from the other one (empty: none, or
     // typed over since).

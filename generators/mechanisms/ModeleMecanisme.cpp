@@ -611,11 +611,11 @@ void FenetreMecanisme::Quitter_Click()
         close();
 }
 
-QStringList FenetreMecanisme::TextesChamps() const
+EntreesChamps FenetreMecanisme::TextesChamps() const
 {
-    QStringList t;
+    EntreesChamps t;
     for (QLineEdit* c : champs)
-        t << c->text();
+        t.push_back({c->text()});
     return t;
 }
 
@@ -661,8 +661,8 @@ void FenetreMecanisme::Sauvegarde_Click()
     QString vitesse;
     for (size_t i = 0; i < d.champs.size(); ++i) {
         const ChampEntree& c = d.champs[i];
-        const QStringList& textes = e.calcul.EntreesGardees();
-        const QString tape = i < static_cast<size_t>(textes.size()) ? textes[static_cast<qsizetype>(i)] : QString();
+        const EntreesChamps& textes = e.calcul.EntreesGardees();
+        const QString tape = i < textes.size() ? textes[i].texte : QString();
         if (c.vitesse)
             vitesse = Texte(172) + QStringLiteral(" = ") + tape + ' ' + Texte(401);
         else if (c.texteFichier)

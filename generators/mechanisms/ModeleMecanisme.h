@@ -42,7 +42,7 @@ struct EtatMecanisme {
     ResultatMecanisme resultat;
     // The fields as typed for the last calculation that passed, with its results: what
     // the motion table and the report may use while the fields still read the same.
-    CalculGarde<QStringList, ResultatMecanisme> calcul;
+    CalculGarde<EntreesChamps, ResultatMecanisme> calcul;
     QString dernierFichier;
 };
 
@@ -187,8 +187,8 @@ private:
     // What Quit leaves behind: no key, no linkage to save, printing back to the menu.
     void Oublie();
     bool fermeturePrevue = false;
-    // The fields as typed, what a calculation is kept for.
-    QStringList TextesChamps() const;
+    // The fields as typed, what a calculation is kept for (a number by its value).
+    EntreesChamps TextesChamps() const;
     // False, with the message, while this window shows no kept calculation.
     bool ResultatsCourants(int texteSansCalcul) const;
     // Greys the results, with a note, while the fields differ from the calculation's.

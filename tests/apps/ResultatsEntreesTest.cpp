@@ -28,7 +28,9 @@
 #include "platform/Imprimante.h"
 #include "results/Resultat.h"
 #include "results/SeleSauv.h"
+#include "state/CalculGarde.h"
 #include "state/Etat.h"
+#include "state/Plages.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
 #include "support/Pdf.h"
@@ -123,7 +125,11 @@ std::function<void(Banc&)> TapeIndexeur(const char* champ, const char* texte)
 {
     return [=](Banc& b) { Saisit(Drive(b)->Champ(QString::fromLatin1(champ)), QString::fromLatin1(texte)); };
 }
-bool CouplesIndexeurMontres(Banc& b) { return !Drive(b)->Label(QStringLiteral("Label26"))->text().isEmpty(); }
+bool CouplesIndexeurMontres(Banc& b)
+{
+    const QLabel* l = Drive(b)->Label(QStringLiteral("Label26"));
+    return !l->text().isEmpty() && l->isEnabled();
+}
 QString ImprimeIndexeur(Banc& b)
 {
     return b.Imprime([] { ServicesGene.Impressions.at(QStringLiteral("Indexeur"))(); });
@@ -217,7 +223,11 @@ void PasDeuxNormalisee(Banc& b)
     ASSERT_EQ(Loi(b)->Combo1->currentText(), QStringLiteral("2"));
     Clique(Loi(b)->Option3);
 }
-bool LoiMontree(Banc& b) { return !Loi(b)->Label25->text().isEmpty() || Loi(b)->Grille1->Cols() > 2; }
+bool LoiMontree(Banc& b)
+{
+    return (!Loi(b)->Label25->text().isEmpty() && Loi(b)->Label25->isEnabled())
+        || (Loi(b)->Grille1->Cols() > 2 && Loi(b)->Grille1->isEnabled());
+}
 QString ImprimeLoiFenetre(Banc& b)
 {
     return b.Imprime([&b] { Loi(b)->Imprimer_Click(); });
@@ -346,7 +356,11 @@ void RefuseOscillateur(Banc& b)
     Saisit(f->Text27, QStringLiteral("100"));
     Clique(f->Calculer);
 }
-bool CapacitesMontrees(Banc& b) { return !Oscillateur(b)->Legende(QStringLiteral("Label16")).isEmpty(); }
+bool CapacitesMontrees(Banc& b)
+{
+    const QLabel* l = Oscillateur(b)->findChild<QLabel*>(QStringLiteral("Label16"));
+    return !l->text().isEmpty() && l->isEnabled();
+}
 QString ImprimeOscillateur(Banc& b)
 {
     return b.Imprime([&b] { Oscillateur(b)->ImprimeCapacites_Click(); });
@@ -384,7 +398,11 @@ std::function<void(Banc&)> TapeIndexeurGlobique(QLineEdit* GlobiqueIndexeur::*ch
             Clique(IndexeurGlobique(b)->Calculer);
     };
 }
-bool CapacitesIndexeurMontrees(Banc& b) { return !IndexeurGlobique(b)->Legende(QStringLiteral("Label16")).isEmpty(); }
+bool CapacitesIndexeurMontrees(Banc& b)
+{
+    const QLabel* l = IndexeurGlobique(b)->findChild<QLabel*>(QStringLiteral("Label16"));
+    return !l->text().isEmpty() && l->isEnabled();
+}
 QString ImprimeIndexeurGlobique(Banc& b)
 {
     return b.Imprime([&b] { IndexeurGlobique(b)->ImprimeCapacites_Click(); });
@@ -628,7 +646,11 @@ std::function<void(Banc&)> TapeConjuguees(QLineEdit* CamesConjugeesOscillation::
         QTest::keyClick(Conjuguees(b)->*champ, Qt::Key_Tab);
     };
 }
-bool ConjugueesMontrees(Banc& b) { return !Conjuguees(b)->Label(46)->text().isEmpty() || Conjuguees(b)->Grille1->Rows() > 2; }
+bool ConjugueesMontrees(Banc& b)
+{
+    const CamesConjugeesOscillation* f = Conjuguees(b);
+    return (!f->Label(46)->text().isEmpty() && f->Label(46)->isEnabled()) || (f->Grille1->Rows() > 2 && f->Grille1->isEnabled());
+}
 
 const Cas TousLesCas[] = {
     {"came disque, vitesse tapee dans les resultats", CalculeCameDisque, TapeResultats(6, "120", false),
@@ -692,7 +714,7 @@ const Cas TousLesCas[] = {
      ImprimeIndexeur, {QStringLiteral("46.01 Nm")}, {QStringLiteral("-3")}},
 };
 
-class ResultatsEtEntrees : public ::testing::TestWithParam<Cas> {
+template <class P> class BancFenetres : public ::testing::TestWithParam<P> {
 protected:
     void SetUp() override
     {
@@ -734,6 +756,8 @@ protected:
     Banc banc;
 };
 
+class ResultatsEtEntrees : public BancFenetres<Cas> {};
+
 TEST_P(ResultatsEtEntrees, CeQuiSortVientDesEntreesDuCalcul)
 {
     const Cas& c = GetParam();
@@ -761,6 +785,98 @@ TEST_P(ResultatsEtEntrees, CeQuiSortVientDesEntreesDuCalcul)
 
 INSTANTIATE_TEST_SUITE_P(Fenetres, ResultatsEtEntrees, ::testing::ValuesIn(TousLesCas),
                          [](const ::testing::TestParamInfo<Cas>& i) {
+                             std::string n;
+                             for (const char* p = i.param.nom; *p; ++p)
+                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return n;
+                         });
+
+// --- Stale results, window by window ---------------------------------------------------
+// A field retyped to the same number in another form leaves the results current; another
+// value greys them, and Print or Save refuses them with "calculate first"; computed again,
+// they are current and print. Every step with real keys.
+struct CasPerime {
+    const char* nom;
+    std::function<void(Banc&)> calcule;
+    std::function<QLineEdit*(Banc&)> champ;
+    const char* memeValeur;  // the field's value written otherwise
+    const char* autreValeur; // another value, not computed
+    bool tab;                // the field left with Tab, as the window reads it on leaving
+    std::function<bool(Banc&)> courants;
+    std::function<QString(Banc&)> commande;
+    std::function<void(Banc&)> recalcule;
+    // The refusal: "calculate first", or the range of a value that computes nothing.
+    std::function<QString()> refus = [] { return Texte(TexteCalculerDAbord); };
+};
+
+void PrintTo(const CasPerime& c, std::ostream* os) { *os << c.nom; }
+
+template <class F> std::function<void(Banc&)> CliqueCalculer()
+{
+    return [](Banc& b) {
+        DialoguesScriptes::Efface();
+        Clique(b.Fenetre<F>()->Calculer);
+    };
+}
+
+const CasPerime CasPerimes[] = {
+    {"tambour", CalculeTambour, [](Banc& b) { return Tambour(b)->Text7; }, "90.0", "120", false, PositionsMontrees,
+     ImprimeTambour, CliqueCalculer<CylindriqueIndexeur>()},
+    {"indexeur globique", CalculeIndexeurGlobique, [](Banc& b) { return IndexeurGlobique(b)->Text7; }, " 120.00",
+     "90", false, CapacitesIndexeurMontrees, ImprimeIndexeurGlobique, CliqueCalculer<GlobiqueIndexeur>()},
+    {"oscillateur globique", CalculeOscillateur, [](Banc& b) { return Oscillateur(b)->Text5; }, "6e1", "50", false,
+     CapacitesMontrees, ImprimeOscillateur, CliqueCalculer<GlobiqueOscillateur>()},
+    {"loi", CalculeLoi, [](Banc& b) { return Loi(b)->Text5; }, "100.0", "200", false, LoiMontree, ImprimeLoiFenetre,
+     CliqueCalculer<LoiSpe>()},
+    {"cames conjuguees", CalculeConjuguees, [](Banc& b) { return Conjuguees(b)->Text7; }, "60.0", "120", true,
+     ConjugueesMontrees, ImprimeCame, CliqueCalculer<CamesConjugeesOscillation>()},
+    // Computed as it is typed: a time of 0 computes nothing, a time typed computes.
+    {"indexeur", CalculeIndexeur, [](Banc& b) { return Drive(b)->Champ(QStringLiteral("Text6")); }, "0.50", "0",
+     false, CouplesIndexeurMontres, ImprimeIndexeur,
+     [](Banc& b) { Saisit(Drive(b)->Champ(QStringLiteral("Text6")), QStringLiteral("0.4")); },
+     [] { return MessagePlage(QStringLiteral("0"), GrandeurPhysique::Temps); }},
+};
+
+class ResultatsPerimes : public BancFenetres<CasPerime> {};
+
+TEST_P(ResultatsPerimes, MemeValeurCouranteAutreValeurGriseeRecalculCourant)
+{
+    const CasPerime& c = GetParam();
+    ImpressionPdf pdf;
+    banc.pdf = &pdf;
+    banc.dossier = dossier->Chemin();
+    c.calcule(banc);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(c.courants(banc));
+    auto tape = [&](const char* texte) {
+        QLineEdit* champ = c.champ(banc);
+        Saisit(champ, QString::fromLatin1(texte));
+        if (c.tab)
+            QTest::keyClick(champ, Qt::Key_Tab);
+        DialoguesScriptes::Efface();
+    };
+
+    tape(c.memeValeur);
+    EXPECT_TRUE(c.courants(banc)) << "the same value written otherwise made the results stale";
+    EXPECT_FALSE(c.commande(banc).isEmpty()) << "the same value written otherwise refused the command";
+
+    tape(c.autreValeur);
+    EXPECT_FALSE(c.courants(banc)) << "results of the earlier value still look current";
+    DialoguesScriptes::Efface();
+    EXPECT_TRUE(c.commande(banc).isEmpty());
+    ASSERT_FALSE(DialoguesScriptes::Messages().empty());
+    EXPECT_TRUE(DialoguesScriptes::Messages().back().texte.contains(c.refus()))
+        << DialoguesScriptes::Messages().back().texte.toStdString();
+
+    c.recalcule(banc);
+    EXPECT_TRUE(c.courants(banc)) << "computed again, the results still look stale";
+    DialoguesScriptes::Efface();
+    EXPECT_FALSE(c.commande(banc).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenetres, ResultatsPerimes, ::testing::ValuesIn(CasPerimes),
+                         [](const ::testing::TestParamInfo<CasPerime>& i) {
                              std::string n;
                              for (const char* p = i.param.nom; *p; ++p)
                                  n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';

@@ -304,12 +304,16 @@ TEST_F(FenetresGlobiques, OscillateurZonesEtCalcul)
     ASSERT_EQ(refus.size(), 1u);
     EXPECT_EQ(refus[0], T(745) + T(808) + QLatin1Char(' ') + Texte(712));
     EXPECT_EQ(f->SSTab1->currentIndex(), 0);
-    // The refusal took the results with it: no sheet until they are computed again.
-    EXPECT_TRUE(f->Legende(QStringLiteral("Label16")).isEmpty());
-    f->Text27->setText(QStringLiteral("40"));
+    // The refusal greys the results: no sheet of them beside the refused value.
+    const QLabel* diametre = f->findChild<QLabel*>(QStringLiteral("Label16"));
+    EXPECT_FALSE(diametre->isEnabled());
+    EXPECT_FALSE(diametre->text().isEmpty());
     f->ImprimeCapacites_Click();
     EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
     ASSERT_EQ(Messages(), std::vector<QString>{Texte(800)});
+    // The value typed back: they are the fields' results again.
+    f->Text27->setText(QStringLiteral("40"));
+    EXPECT_TRUE(diametre->isEnabled());
     // The printout: the zone angles as four whole numbers, the two law columns.
     f->Calculer_Click();
     f->ImprimeCapacites_Click();

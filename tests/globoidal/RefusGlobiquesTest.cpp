@@ -234,7 +234,8 @@ TEST_F(RefusGlobiques, UnAutreFichierDeLoiEstUneNouvelleEntree)
     DialoguesScriptes::AjouteFichier(b);
     ChoisitALaSouris(f->DerouleLois, Texte(755));
     ASSERT_EQ(f->NomFichierLoi, b);
-    EXPECT_TRUE(diametre->text().isEmpty());
+    // The results of the other file stay on show, greyed.
+    EXPECT_FALSE(diametre->isEnabled());
     f->ImprimeCapacites_Click();
     EXPECT_EQ(Messages(), std::vector<QString>{Texte(800)});
     EXPECT_TRUE(ImprimanteScriptee::Documents().empty());

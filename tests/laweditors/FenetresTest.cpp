@@ -215,9 +215,9 @@ TEST_F(Fenetres, HesserRefusNeChangeRien)
     ASSERT_FALSE(DialoguesScriptes::Messages().empty());
     EXPECT_TRUE(DialoguesScriptes::Messages().back().texte.endsWith(Texte(69)));
     EXPECT_EQ(Etat.NbPoints, 120);
-    // The law of 60 is not shown beside a refused 0.
-    EXPECT_EQ(f->Grille1->Cols(), 2);
-    EXPECT_TRUE(f->Picture1->Vide());
+    // The law of 60 is not shown as current beside a refused 0: greyed.
+    EXPECT_FALSE(f->Grille1->isEnabled());
+    EXPECT_FALSE(f->Picture1->isEnabled());
 }
 
 TEST_F(Fenetres, Liquide)
@@ -266,11 +266,11 @@ TEST_F(Fenetres, MSHDissymetrique)
     EXPECT_TRUE(Etat.CalculMSHDisFait);
     EXPECT_EQ(f->Grille1->Cols(), 182);
     EXPECT_EQ(f->Label16->text(), QStringLiteral("68.25851"));
-    // The unit change here keeps the inputs; the results, of the other unit, go.
+    // The unit change here keeps the inputs; the results, of the other unit, are greyed.
     f->Option1->click();
     EXPECT_EQ(f->Text1->text(), QStringLiteral("60"));
-    EXPECT_EQ(f->Grille1->Cols(), 2);
-    EXPECT_TRUE(f->Label16->text().isEmpty());
+    EXPECT_FALSE(f->Grille1->isEnabled());
+    EXPECT_FALSE(f->Label16->isEnabled());
     EXPECT_FALSE(f->SortieEnDegres);
 }
 
@@ -294,9 +294,9 @@ TEST_F(Fenetres, AvanceRapideEchecGardeLaLoiPrecedente)
     EXPECT_FALSE(Etat.Erreur);
     ASSERT_EQ(Etat.PointsLoi.size(), avant.size());
     EXPECT_EQ(Etat.PointsLoi[60].PositionLoi, avant[60].PositionLoi);
-    // Its results are not shown beside the refused value, nor printed.
-    EXPECT_EQ(f->Grille1->Cols(), 2);
-    EXPECT_TRUE(f->Label25->text().isEmpty());
+    // Its results are not shown as current beside the refused value (greyed), nor printed.
+    EXPECT_FALSE(f->Grille1->isEnabled());
+    EXPECT_FALSE(f->Label25->isEnabled());
     // The printout reaches this window through its flag: once its fields are those of the law.
     Services.ImprimeLoiSpe();
     EXPECT_EQ(ImprimanteScriptee::Documents().size(), 0u);
@@ -1056,7 +1056,7 @@ void CliqueUnite(QWidget* f, bool millimetres)
 } // namespace
 
 // The unit is an input: a law computed in degrees and then switched to millimetres shows no
-// result, and neither prints nor saves the degree results under the metric units; computed
+// current result (greyed), and neither prints nor saves the degree results under the metric units; computed
 // again, the paper gives the millimetre law (MSH 60/120°, stroke 30, 50 rpm: 0.249 m/s, not
 // the 4.345 rad/s of the degree law) with the window's own numbers.
 TEST_F(Fenetres, UnChangementDUniteRendLesResultatsPerimes)
@@ -1082,11 +1082,9 @@ TEST_F(Fenetres, UnChangementDUniteRendLesResultatsPerimes)
         ASSERT_GT(degres, 0);
 
         CliqueUnite(f, true);
-        // Nothing of the degree law stays on show beside the millimetre captions.
-        EXPECT_TRUE(vitesse->text().isEmpty()) << vitesse->text().toStdString();
-        EXPECT_EQ(grille->Cols(), 2);
-        for (int r = 0; r < 4; ++r)
-            EXPECT_TRUE(grille->TextMatrix(r, 1).isEmpty());
+        // Nothing of the degree law shows as current beside the millimetre captions.
+        EXPECT_FALSE(vitesse->isEnabled());
+        EXPECT_FALSE(grille->isEnabled());
         // Print and Save refuse: the results are not those of the inputs shown.
         {
             ImpressionPdf pdf;

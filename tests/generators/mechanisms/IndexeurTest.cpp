@@ -206,6 +206,8 @@ protected:
         QCoreApplication::sendEvent(c, &relache);
     }
     static QString Valeur(Indexeur* f, const char* label) { return f->Label(QString::fromLatin1(label))->text(); }
+    // Results greyed: of other values than the fields show.
+    static bool Grise(Indexeur* f, const char* label) { return !f->Label(QString::fromLatin1(label))->isEnabled(); }
     void Remplit(Indexeur* f)
     {
         for (const auto& [champ, texte] : {std::pair{"Text1", "0.5"}, {"Text2", "10"}, {"Text3", "20"}, {"Text4", "8"},
@@ -258,18 +260,18 @@ TEST_F(IndexeurFenetre, LesResultatsSuiventLaSaisie)
     EXPECT_EQ(f->Champ(QStringLiteral("Text7"))->text(), QStringLiteral("20"));
     EXPECT_EQ(f->Champ(QStringLiteral("Text6"))->text(), QStringLiteral("0.5"));
     EXPECT_EQ(Valeur(f, "Label28"), QStringLiteral("53.63"));
-    // No stops typed as 0: the earlier value stays, but its results no longer show beside
+    // No stops typed as 0: the earlier value stays, but its results no longer show as current beside
     // the field, nor can they be printed; the stops typed back bring them back.
     Tape(f, "Text4", "0");
     EXPECT_DOUBLE_EQ(f->Donnees().NombreStops, 8);
-    EXPECT_TRUE(Valeur(f, "Label26").isEmpty());
+    EXPECT_TRUE(Grise(f, "Label26"));
     EXPECT_FALSE(f->Imprimer->isEnabled());
     Tape(f, "Text4", "8");
     EXPECT_EQ(Valeur(f, "Label28"), QStringLiteral("53.63"));
     EXPECT_TRUE(f->Imprimer->isEnabled());
     // A time of 0 computes nothing: the results go at once, print with them.
     Tape(f, "Text6", "0");
-    EXPECT_TRUE(Valeur(f, "Label26").isEmpty());
+    EXPECT_TRUE(Grise(f, "Label26"));
     EXPECT_FALSE(f->Imprimer->isEnabled());
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 
@@ -305,13 +307,13 @@ TEST_F(IndexeurFenetre, UnChampChangeSansToucheEffaceLesResultats)
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
     QApplication::processEvents();
     ASSERT_TRUE(vitesse->text().isEmpty());
-    EXPECT_TRUE(Valeur(f, "Label26").isEmpty());
-    EXPECT_TRUE(Valeur(f, "Label30").isEmpty());
+    EXPECT_TRUE(Grise(f, "Label26"));
+    EXPECT_TRUE(Grise(f, "Label30"));
     EXPECT_FALSE(f->Imprimer->isEnabled());
     Tape(f, "Text5", "120");
     ASSERT_FALSE(Valeur(f, "Label26").isEmpty());
     f->Champ(QStringLiteral("Text8"))->setText(QStringLiteral("60"));
-    EXPECT_TRUE(Valeur(f, "Label30").isEmpty());
+    EXPECT_TRUE(Grise(f, "Label30"));
     EXPECT_FALSE(f->Imprimer->isEnabled());
     f->Quitter_Click();
 }
@@ -507,7 +509,7 @@ TEST_F(IndexeurFenetre, UnChampRefuseEstNommeQuandOnLeQuitte)
         EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
                                       MessagePlage(QString::fromLatin1(c.texte), c.grandeur), champ, &raison))
             << raison.toStdString();
-        EXPECT_TRUE(Valeur(f, "Label26").isEmpty());
+        EXPECT_TRUE(Grise(f, "Label26"));
         if (c.associe)
             EXPECT_TRUE(f->Champ(QString::fromLatin1(c.associe))->text().isEmpty())
                 << f->Champ(QString::fromLatin1(c.associe))->text().toStdString();
@@ -585,7 +587,7 @@ TEST_F(IndexeurFenetre, UnTempsOuUnTypeDeCameNulEstRefuseAvecSaPlage)
                                       MessagePlage(QString::fromLatin1(c.texte), c.grandeur), champ, &raison))
             << raison.toStdString();
         EXPECT_EQ(Focus(), champ);
-        EXPECT_TRUE(Valeur(f, "Label26").isEmpty());
+        EXPECT_TRUE(Grise(f, "Label26"));
         // The printout says the same of the same field.
         DialoguesScriptes::Efface();
         ServicesGene.Impressions.at(Etat.TypeMecanisme)();

@@ -1,0 +1,107 @@
+#include "CalculGardeFenetre.h"
+
+#include "state/Etat.h"
+#include "platform/Dialogues.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+SuiviCalcul::SuiviCalcul() : contexte(std::make_unique<QObject>()) {}
+
+SuiviCalcul::~SuiviCalcul() = default;
+
+void SuiviCalcul::Suit(const std::vector<QWidget*>& nouveaux)
+{
+    for (QWidget* w : nouveaux) {
+        if (!w || std::find(champs.begin(), champs.end(), w) != champs.end())
+            continue;
+        champs.emplace_back(w);
+        const auto marque = [this] { Marque(); };
+        if (auto* c = qobject_cast<QLineEdit*>(w))
+            QObject::connect(c, &QLineEdit::textChanged, contexte.get(), marque);
+        else if (auto* l = qobject_cast<QComboBox*>(w))
+            QObject::connect(l, &QComboBox::currentTextChanged, contexte.get(), marque);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            QObject::connect(b, &QAbstractButton::toggled, contexte.get(), marque);
+    }
+}
+
+void SuiviCalcul::SuitValeur(std::function<QString()> valeur) { valeurs.push_back(std::move(valeur)); }
+
+void SuiviCalcul::Montre(const std::vector<QWidget*>& widgets, QLabel* n)
+{
+    for (QWidget* w : widgets)
+        if (w && std::find(resultats.begin(), resultats.end(), w) == resultats.end())
+            resultats.emplace_back(w);
+    if (n) {
+        note = n;
+        note->setText(Texte(TexteResultatsPerimes));
+        note->setVisible(Perimes());
+    }
+}
+
+void SuiviCalcul::ApresMarque(std::function<void(bool)> s) { suite = std::move(s); }
+
+void SuiviCalcul::Drapeau(bool* d)
+{
+    drapeau = d;
+}
+
+EntreesChamps SuiviCalcul::Lit() const
+{
+    EntreesChamps e;
+    e.reserve(champs.size() + valeurs.size());
+    for (const QPointer<QWidget>& w : champs) {
+        if (!w)
+            e.push_back({});
+        else if (auto* c = qobject_cast<QLineEdit*>(w))
+            e.push_back({c->text()});
+        else if (auto* l = qobject_cast<QComboBox*>(w))
+            e.push_back({l->currentText()});
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            e.push_back({b->isChecked() ? QStringLiteral("\x01") : QString()});
+    }
+    for (const auto& v : valeurs)
+        e.push_back({v()});
+    return e;
+}
+
+bool SuiviCalcul::VerifieCourant() const
+{
+    if (Courant())
+        return true;
+    MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+    return false;
+}
+
+void SuiviCalcul::Efface()
+{
+    // Emptied: nothing greyed stays, and no note.
+    affiches = false;
+    for (const QPointer<QWidget>& w : resultats)
+        if (w)
+            w->setEnabled(true);
+    if (note)
+        note->hide();
+}
+
+void SuiviCalcul::Marque()
+{
+    // The fields a calculation writes as it runs are its own: judged once it is over.
+    if (calculsEnCours > 0 || !affiches)
+        return;
+    const bool perimes = Perimes();
+    for (const QPointer<QWidget>& w : resultats)
+        if (w)
+            w->setEnabled(!perimes);
+    if (note) {
+        note->setText(Texte(TexteResultatsPerimes));
+        note->setVisible(perimes);
+    }
+    if (suite)
+        suite(perimes);
+}
