@@ -1,8 +1,7 @@
-// The cam engine's geometry and law-file routines on the program state, for the windows,
-// readers and calculations that keep their study there.
+// The cam engine run on the program state: the study, its results and its law engine lent
+// to it and taken back, for the windows, readers and calculations that keep them there.
 #include "Calcul.h"
 #include "Conjuguees.h"
-#include "FichierLoi.h"
 #include "Geometrie.h"
 
 #include "state/Etat.h"
@@ -396,32 +395,6 @@ double RayonBrasVers(double x, double y, double L, double c, double s)
     return r.value_or(0);
 }
 
-QString ChargeFichierLoi(const QString& chemin)
-{
-    std::vector<PointCinematique> points;
-    DefinitionLoi loi;
-    const QString raison = ChargeFichierLoi(chemin, points, loi);
-    // An empty name reads nothing and changes nothing.
-    if (!raison.isEmpty() || chemin.isEmpty())
-        return raison;
-    Etat.PointsLoiFichier = std::move(points);
-    Etat.NomFichierLoi = chemin;
-    Etat.LoiFichier = loi;
-    return QString();
-}
-
-void EtudeFichierLoi(const SegmentLoi& segment)
-{
-    // The segment may be an element of Segments itself: the new array is made first.
-    Etat.Segments = SegmentsFichierLoi(segment);
-    Etat.NbSegments = 1;
-}
-
-bool PointsSegmentFichier(int iSeg)
-{
-    return PointsSegmentFichier(Etat.PointsLoiFichier, Etat.Segments[static_cast<size_t>(iSeg)].Duree,
-                                Etat.PointsNormalises);
-}
 
 CalculConjugue CalculeCamesConjuguees()
 {
