@@ -665,9 +665,11 @@ bool PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoi
     Etat.Erreur = false;
     if (!ControleEtude(type))
         return false;
-    durees.emplace();
-    if (!durees->Valide())
+    durees.emplace(Etat.Segments, Etat.NbSegments, Etat.PointsParDegre, Etat.NbPoints);
+    if (!durees->Valide()) {
+        Etat.Erreur = true;
         return false;
+    }
     DimensionnePoints(angulaires);
     return true;
 }

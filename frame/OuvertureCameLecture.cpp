@@ -1,6 +1,7 @@
 #include "OuvertureCameLecture.h"
 
 #include "laws/Lois.h"
+#include "state/Etat.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 #include "state/Plages.h"

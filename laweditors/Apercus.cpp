@@ -14,27 +14,6 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 
 // The engine evaluates through the program's state; a picture must not change it.
-struct EtatLoisSauve {
-    std::vector<DefinitionLoi> table = Etat.TableLois;
-    std::vector<DefinitionLoi> edition = Etat.LoiEdition;
-    std::vector<PointCinematique> normalises = Etat.PointsNormalises;
-    double indice = Etat.IndiceLoi, dissymetrie = Etat.Dissymetrie, complement = Etat.ComplementDissymetrie;
-    int nbPoints = Etat.NbPoints, nbLois = Etat.NbLois;
-    bool erreur = Etat.Erreur;
-    ~EtatLoisSauve()
-    {
-        Etat.TableLois = std::move(table);
-        Etat.LoiEdition = std::move(edition);
-        Etat.PointsNormalises = std::move(normalises);
-        Etat.IndiceLoi = indice;
-        Etat.Dissymetrie = dissymetrie;
-        Etat.ComplementDissymetrie = complement;
-        Etat.NbPoints = nbPoints;
-        Etat.NbLois = nbLois;
-        Etat.Erreur = erreur;
-    }
-};
-
 struct Largeurs {
     const char* nom;
     double a, b, c, d;
@@ -63,7 +42,6 @@ constexpr LoiMSH LoisMSH[] = {
 
 std::vector<PointCinematique> ApercuTable(const Largeurs& l, int nb)
 {
-    EtatLoisSauve garde;
     DefinitionLoi loi;
     loi.NomLoi = QString::fromLatin1(l.nom);
     loi.CoefA = l.a;
@@ -71,19 +49,18 @@ std::vector<PointCinematique> ApercuTable(const Largeurs& l, int nb)
     loi.CoefC = l.c;
     loi.CoefD = l.d;
     loi.CoefS = 0.5;
-    Etat.TableLois = {loi};
-    Etat.NbLois = 0;
-    Etat.IndiceLoi = 0;
-    PrepareLoi(0);
+    // A law engine of its own: the program's law table is not touched.
+    MoteurLois moteur;
+    moteur.TableLois = {loi};
+    PrepareLoi(moteur, 0);
     std::vector<PointCinematique> r(static_cast<size_t>(nb) + 1);
     for (int i = 0; i <= nb; ++i)
-        r[static_cast<size_t>(i)] = CalculePointLoi(static_cast<double>(i) / nb);
+        r[static_cast<size_t>(i)] = CalculePointLoi(moteur, static_cast<double>(i) / nb);
     return r;
 }
 
 std::vector<PointCinematique> ApercuMSH(const LoiMSH& l, int nb)
 {
-    EtatLoisSauve garde;
     DefinitionLoi loi;
     loi.NomLoi = QString::fromLatin1(l.nom);
     loi.Ca = l.ca;
@@ -91,10 +68,9 @@ std::vector<PointCinematique> ApercuMSH(const LoiMSH& l, int nb)
     loi.CoefB = l.c;
     loi.CoefC = 2 * l.d;
     loi.CoefS = 0.5;
-    Etat.LoiEdition = {loi};
-    Etat.NbPoints = nb;
-    CalculeLoiEdition();
-    return Etat.PointsNormalises;
+    std::vector<PointCinematique> r;
+    CalculeLoiEdition(loi, nb, r);
+    return r;
 }
 
 template <typename F>

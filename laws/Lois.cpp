@@ -5,14 +5,13 @@
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 #include "platform/Trigo.h"
-#include "state/Etat.h"
-
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
+constexpr double PI = std::numbers::pi;
 
 // A numbered message, or its English form while the texts are not loaded (no database yet).
 QString Message(const QString& texte, const char* secours)
@@ -33,21 +32,21 @@ double ChampNumerique(const Recordset* rs, const QString& champ)
     return d;
 }
 
-const DefinitionLoi& LoiCourante()
+const DefinitionLoi& LoiCourante(const MoteurLois& m)
 {
-    const double k = Etat.IndiceLoi;
-    if (!(k >= 0 && k < static_cast<double>(Etat.TableLois.size())))
+    const double k = m.IndiceLoi;
+    if (!(k >= 0 && k < static_cast<double>(m.TableLois.size())))
         throw ErreurExecution(Message(Texte(720), "Motion law %1 does not exist.").arg(k));
-    return Etat.TableLois[static_cast<size_t>(k)];
+    return m.TableLois[static_cast<size_t>(k)];
 }
 
-// A segment that cannot be evaluated: the caller's sequence stops on Erreur, and the
-// points it may still read are zero rather than those of an earlier law.
-void RefuseSegment(int lignes, const QString& message, Icone icone, const QString& titre = QString())
+// A segment that cannot be evaluated: the caller's sequence stops, and the points it may
+// still read are zero rather than those of an earlier law.
+bool RefuseSegment(MoteurLois& m, int lignes, const QString& message, Icone icone, const QString& titre = QString())
 {
-    Etat.PointsNormalises.assign(static_cast<size_t>(lignes), PointCinematique{});
-    Etat.Erreur = true;
+    m.PointsNormalises.assign(static_cast<size_t>(lignes), PointCinematique{});
     Signale({message, icone, titre});
+    return false;
 }
 
 // Zone evaluations on the constants of one law, shared by the public zone routines. Zones
@@ -168,10 +167,10 @@ inline PointCinematique EvalueLoi(const DefinitionLoi& l, double x)
     return ValeurLoi(l, place, s, c);
 }
 
-inline PointCinematique PointDissymetrique(const DefinitionLoi& l, double x)
+inline PointCinematique PointDissymetrique(const MoteurLois& m, const DefinitionLoi& l, double x)
 {
-    const double d = Etat.Dissymetrie;
-    const double c = Etat.ComplementDissymetrie;
+    const double d = m.Dissymetrie;
+    const double c = m.ComplementDissymetrie;
     if (d == 0.5)
         return EvalueLoi(l, x);
     PointCinematique p;
@@ -191,12 +190,8 @@ inline PointCinematique PointDissymetrique(const DefinitionLoi& l, double x)
 
 } // namespace
 
-void ChargeLois()
+std::vector<DefinitionLoi> LitTableLois(Recordset* rs)
 {
-    if (!Etat.BaseDonnees)
-        throw ErreurExecution(Message(Texte(721), "The database is not open: the motion laws cannot be read."));
-    Recordset* rs = Etat.BaseDonnees->OuvreTable(QStringLiteral("Lois"));
-    Etat.RecordsetLois = rs;
     if (rs->RecordCount() == 0)
         throw ErreurExecution(Message(Texte(722), "The table \"Lois\" holds no motion law."));
     rs->MoveLast();
@@ -221,9 +216,7 @@ void ChargeLois()
         l.CoefS = ChampNumerique(rs, QStringLiteral("CoefS"));
         rs->MoveNext();
     }
-    // The state changes only once the whole table has been read.
-    Etat.NbLois = nb;
-    Etat.TableLois = std::move(table);
+    return table;
 }
 
 LargeursLoi LargeursSpeciales(double c)
@@ -245,82 +238,70 @@ bool LitParametreSpecial(const QString& nom, double& c)
     return c > 0 && c < 100;
 }
 
-void CalculeSegment(int iSeg, bool evalue)
+bool CalculeSegment(MoteurLois& m, const SegmentLoi& segment, bool evalue)
 {
-    if (iSeg < 0 || iSeg >= static_cast<int>(Etat.Segments.size()))
-        throw ErreurExecution(Message(Texte(724), "Law segment %1 does not exist.").arg(iSeg));
-    const SegmentLoi& segment = Etat.Segments[static_cast<size_t>(iSeg)];
     const QString nom = segment.NomLoi;
     const double duree = segment.Duree;
     const double d = segment.CoefS;
 
-    if (!(duree > 0) || !std::isfinite(duree)) {
-        RefuseSegment(1, Texte(69), Icone::Information);
-        return;
-    }
+    if (!(duree > 0) || !std::isfinite(duree))
+        return RefuseSegment(m, 1, Texte(69), Icone::Information);
     const int n = CInt(duree);
-    if (!(d > 0 && d < 1)) {
-        RefuseSegment(n + 1, Texte(779), Icone::Aucune, Texte(522));
-        return;
-    }
+    if (!(d > 0 && d < 1))
+        return RefuseSegment(m, n + 1, Texte(779), Icone::Aucune, Texte(522));
 
     const int p0 = nom.indexOf(QStringLiteral("Spe")) + 1;
     if (p0 <= 1) {
-        Etat.Erreur = false;
-        const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
+        const int dernier = std::min(m.NbLois, static_cast<int>(m.TableLois.size()) - 1);
         int k = 1;
-        while (k <= dernier && Etat.TableLois[static_cast<size_t>(k)].NomLoi != nom)
+        while (k <= dernier && m.TableLois[static_cast<size_t>(k)].NomLoi != nom)
             ++k;
-        if (k > dernier) {
-            RefuseSegment(n + 1, Texte(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Texte(521),
-                          Icone::Critique);
-            return;
-        }
+        if (k > dernier)
+            return RefuseSegment(m, n + 1, Texte(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Texte(521),
+                                 Icone::Critique);
         if (nom.contains(QStringLiteral("MSH"))) {
             // The rise-and-return evaluation needs the table's coefficient of this row:
             // the rise is built in the working row instead.
-            const DefinitionLoi& source = Etat.TableLois[static_cast<size_t>(k)];
-            DefinitionLoi& travail = Etat.TableLois[0];
+            const DefinitionLoi& source = m.TableLois[static_cast<size_t>(k)];
+            DefinitionLoi& travail = m.TableLois[0];
             travail.CoefA = source.CoefA;
             travail.CoefB = source.CoefB;
             travail.CoefC = source.CoefC;
             travail.CoefD = source.CoefD;
             k = 0;
         }
-        Etat.IndiceLoi = k;
+        m.IndiceLoi = k;
     } else {
         double c = 0;
-        if (!LitParametreSpecial(nom, c)) {
-            RefuseSegment(n + 1, Texte(416), Icone::Information);
-            return;
-        }
-        if (Etat.TableLois.empty())
-            Etat.TableLois.resize(1);
+        if (!LitParametreSpecial(nom, c))
+            return RefuseSegment(m, n + 1, Texte(416), Icone::Information);
+        if (m.TableLois.empty())
+            m.TableLois.resize(1);
         const LargeursLoi w = LargeursSpeciales(c);
-        DefinitionLoi& travail = Etat.TableLois[0];
+        DefinitionLoi& travail = m.TableLois[0];
         travail.CoefA = w.A;
         travail.CoefB = w.B;
         travail.CoefC = w.C;
         travail.CoefD = w.D;
-        Etat.IndiceLoi = 0;
+        m.IndiceLoi = 0;
     }
 
-    Etat.Dissymetrie = d;
-    Etat.ComplementDissymetrie = 1 - d;
-    Etat.PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
-    PrepareLoi(static_cast<int>(Etat.IndiceLoi));
+    m.Dissymetrie = d;
+    m.ComplementDissymetrie = 1 - d;
+    m.PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
+    PrepareLoi(m, static_cast<int>(m.IndiceLoi));
 
     if (!evalue)
-        return;
-    const DefinitionLoi& loi = LoiCourante();
-    PointCinematique* points = Etat.PointsNormalises.data();
+        return true;
+    const DefinitionLoi& loi = LoiCourante(m);
+    PointCinematique* points = m.PointsNormalises.data();
     // The last row on the law's end exactly, whatever the rounding of the step.
     const double pas = 1 / duree;
     const auto abscisse = [&](int i) { return i == duree ? 1.0 : i * pas; };
-    if (Etat.Dissymetrie != 0.5) {
+    if (m.Dissymetrie != 0.5) {
         for (int i = 0; i <= duree; ++i)
-            points[i] = PointDissymetrique(loi, abscisse(i));
-        return;
+            points[i] = PointDissymetrique(m, loi, abscisse(i));
+        return true;
     }
     // A symmetric law: the places first, the sines and cosines of all of them in one go,
     // then the values.
@@ -341,17 +322,18 @@ void CalculeSegment(int iSeg, bool evalue)
         const bool angle = places[j].zone == 1 || places[j].zone == 3;
         points[i] = ValeurLoi(loi, places[j], angle ? sinus[j] : 0, angle ? cosinus[j] : 1);
     }
+    return true;
 }
 
 namespace {
 void PrepareConstantes(DefinitionLoi& l);
 }
 
-void PrepareLoi(int ligne)
+void PrepareLoi(MoteurLois& m, int ligne)
 {
-    if (ligne < 0 || ligne >= static_cast<int>(Etat.TableLois.size()))
+    if (ligne < 0 || ligne >= static_cast<int>(m.TableLois.size()))
         throw ErreurExecution(Message(Texte(720), "Motion law %1 does not exist.").arg(ligne));
-    PrepareConstantes(Etat.TableLois[static_cast<size_t>(ligne)]);
+    PrepareConstantes(m.TableLois[static_cast<size_t>(ligne)]);
 }
 
 PointCinematique PointLoiLargeurs(double a, double b, double c, double d, double x)
@@ -393,25 +375,23 @@ void PrepareConstantes(DefinitionLoi& l)
 }
 } // namespace
 
-PointCinematique CalculePointDissymetrique(double x) { return PointDissymetrique(LoiCourante(), x); }
-PointCinematique CalculePointLoi(double x) { return EvalueLoi(LoiCourante(), x); }
-PointCinematique CalculeZone1(double x) { return Zone1(LoiCourante(), x); }
-PointCinematique CalculeZone2(double x) { return Zone2(LoiCourante(), x); }
-PointCinematique CalculeZone3(double x) { return Zone3(LoiCourante(), x); }
-PointCinematique CalculeZone4(double x) { return Zone4(LoiCourante(), x); }
-
-void CalculeLoiEdition()
+PointCinematique CalculePointDissymetrique(const MoteurLois& m, double x)
 {
-    const int nbPoints = Etat.NbPoints;
+    return PointDissymetrique(m, LoiCourante(m), x);
+}
+PointCinematique CalculePointLoi(const MoteurLois& m, double x) { return EvalueLoi(LoiCourante(m), x); }
+PointCinematique CalculeZone1(const MoteurLois& m, double x) { return Zone1(LoiCourante(m), x); }
+PointCinematique CalculeZone2(const MoteurLois& m, double x) { return Zone2(LoiCourante(m), x); }
+PointCinematique CalculeZone3(const MoteurLois& m, double x) { return Zone3(LoiCourante(m), x); }
+PointCinematique CalculeZone4(const MoteurLois& m, double x) { return Zone4(LoiCourante(m), x); }
+
+void CalculeLoiEdition(const DefinitionLoi& loi, int nbPoints, std::vector<PointCinematique>& points)
+{
     if (nbPoints < 1)
         throw ErreurExecution(Message(Texte(726), "The law has no point to compute."));
-    if (Etat.LoiEdition.empty())
-        throw ErreurExecution(Message(Texte(727), "No law is being edited."));
-    const DefinitionLoi& loi = Etat.LoiEdition[0];
     const double a = loi.CoefA, b = loi.CoefB, c = loi.CoefC, A = loi.Ca;
 
-    Etat.PointsNormalises.assign(static_cast<size_t>(nbPoints) + 1, PointCinematique{});
-    auto& points = Etat.PointsNormalises;
+    points.assign(static_cast<size_t>(nbPoints) + 1, PointCinematique{});
 
     const double h1 = a / 2;
     const double h2 = (a + b) / 2;
@@ -450,40 +430,19 @@ void CalculeLoiEdition()
     }
 }
 
-bool EvalueLoiTable(int ligne, int n, std::vector<PointCinematique>& points)
+bool EvalueLoiTable(const MoteurLois& moteur, int ligne, int n, std::vector<PointCinematique>& points)
 {
-    if (ligne < 1 || ligne > Etat.NbLois || ligne >= static_cast<int>(Etat.TableLois.size()) || n < 1)
+    if (ligne < 1 || ligne > moteur.NbLois || ligne >= static_cast<int>(moteur.TableLois.size()) || n < 1)
         return false;
-    // The engine works on the program's state: what it changes is put back, whatever happens.
-    struct Sauvegarde {
-        std::vector<SegmentLoi> segments = Etat.Segments;
-        std::vector<PointCinematique> normalises = Etat.PointsNormalises;
-        decltype(Etat.IndiceLoi) indice = Etat.IndiceLoi;
-        decltype(Etat.Dissymetrie) dissymetrie = Etat.Dissymetrie;
-        decltype(Etat.ComplementDissymetrie) complement = Etat.ComplementDissymetrie;
-        bool erreur = Etat.Erreur;
-        DefinitionLoi travail = Etat.TableLois[0];
-        ~Sauvegarde()
-        {
-            Etat.Segments = std::move(segments);
-            Etat.PointsNormalises = std::move(normalises);
-            Etat.IndiceLoi = indice;
-            Etat.Dissymetrie = dissymetrie;
-            Etat.ComplementDissymetrie = complement;
-            Etat.Erreur = erreur;
-            if (!Etat.TableLois.empty())
-                Etat.TableLois[0] = travail;
-        }
-    } sauvegarde;
-    const DefinitionLoi& loi = Etat.TableLois[static_cast<size_t>(ligne)];
-    Etat.Segments.assign(1, SegmentLoi{});
-    Etat.Segments[0].Duree = n;
-    Etat.Segments[0].NomLoi = loi.NomLoi;
-    Etat.Segments[0].CoefS = loi.CoefS;
-    Etat.Erreur = false;
-    CalculeSegment(0);
-    if (Etat.Erreur || static_cast<int>(Etat.PointsNormalises.size()) < n + 1)
+    // The evaluation prepares rows of the table and the working row: on a copy.
+    MoteurLois m = moteur;
+    const DefinitionLoi& loi = m.TableLois[static_cast<size_t>(ligne)];
+    SegmentLoi segment;
+    segment.Duree = n;
+    segment.NomLoi = loi.NomLoi;
+    segment.CoefS = loi.CoefS;
+    if (!CalculeSegment(m, segment) || static_cast<int>(m.PointsNormalises.size()) < n + 1)
         return false;
-    points.assign(Etat.PointsNormalises.begin(), Etat.PointsNormalises.begin() + n + 1);
+    points.assign(m.PointsNormalises.begin(), m.PointsNormalises.begin() + n + 1);
     return true;
 }

@@ -1,55 +1,60 @@
 // Motion-law engine: the law table of the database, the evaluation of one law segment
-// into Etat.PointsNormalises, and the modified sine-harmonic rise and return.
-// Works on the program state only; no window.
+// into its normalised points, and the modified sine-harmonic rise and return.
+// The engine works on a value (MoteurLois) and reads no program state; the forms without
+// one, further down, run it on the program state's law fields. No window.
 #pragma once
 
-#include "state/Etat.h"
+#include "laws/TypesLois.h"
+#include "state/Textes.h"
 
 #include <QString>
 #include <vector>
 
-// Loads table "Lois" of Etat.BaseDonnees into Etat.TableLois (rows 1 to Etat.NbLois,
-// row 0 left empty) and keeps the recordset in Etat.RecordsetLois. A missing or empty
-// table, an empty or unreadable value raises ErreurExecution.
-void ChargeLois();
+class Recordset;
 
-// Fills Etat.PointsNormalises, rows 0 to Duree rounded, for Etat.Segments[iSeg].
-// An unknown law name, a bad special-law parameter, a symmetry coefficient outside
-// 0 < C < 1 or a span that is not positive sets Etat.Erreur, is told to the caller
-// (Signale) and leaves the points at zero. Without `evalue` the segment is checked the
-// same way and its points are left at zero: a segment that does not move (a dwell) takes
-// nothing from its law.
-void CalculeSegment(int iSeg, bool evalue = true);
+// The law table (rows 1 to NbLois, row 0 the working row the special laws and the
+// rise-and-return laws are built in) and what the last evaluation left.
+struct MoteurLois {
+    int NbLois = 0;
+    std::vector<DefinitionLoi> TableLois;
+    double IndiceLoi = 0;
+    double Dissymetrie = 0;
+    double ComplementDissymetrie = 0;
+    std::vector<PointCinematique> PointsNormalises;
+};
 
-// Working widths, zone constants, Ca and Cv of one row of Etat.TableLois.
-void PrepareLoi(int ligne);
+// The table "Lois" of an open recordset, rows 1 to its record count (row 0 left empty).
+// A missing or empty table, an empty or unreadable value raises ErreurExecution.
+std::vector<DefinitionLoi> LitTableLois(Recordset* rs);
 
-// The symmetric law of zone widths a, b, c, d at x (0 to 1), on its own constants: the
-// program's law table and law state are left as they are. A law with no zone widths
-// raises ErreurExecution.
+// Fills m.PointsNormalises, rows 0 to Duree rounded, for one segment. An unknown law name,
+// a bad special-law parameter, a symmetry coefficient outside 0 < C < 1 or a span that is
+// not positive is told to the caller (Signale), leaves the points at zero and returns
+// false. Without `evalue` the segment is checked the same way and its points are left at
+// zero: a segment that does not move (a dwell) takes nothing from its law.
+bool CalculeSegment(MoteurLois& m, const SegmentLoi& segment, bool evalue = true);
+// Working widths, zone constants, Ca and Cv of one row of m.TableLois.
+void PrepareLoi(MoteurLois& m, int ligne);
+// The law of row m.IndiceLoi at x, with the last segment's dissymmetry, or symmetric.
+PointCinematique CalculePointDissymetrique(const MoteurLois& m, double x);
+PointCinematique CalculePointLoi(const MoteurLois& m, double x);
+// One zone formula of row m.IndiceLoi at x.
+PointCinematique CalculeZone1(const MoteurLois& m, double x);
+PointCinematique CalculeZone2(const MoteurLois& m, double x);
+PointCinematique CalculeZone3(const MoteurLois& m, double x);
+PointCinematique CalculeZone4(const MoteurLois& m, double x);
+// Row `ligne` of m's table (1 to NbLois) with its own symmetry coefficient over n
+// intervals, as CalculeSegment gives it, into `points` (rows 0 to n); m is left as it was.
+// False, with the points untouched, for a row or a count that does not exist or a law the
+// engine refuses (told as CalculeSegment tells it).
+bool EvalueLoiTable(const MoteurLois& m, int ligne, int n, std::vector<PointCinematique>& points);
+// The modified sine-harmonic rise and return of `loi` over nbPoints intervals, into
+// `points` (rows 0 to nbPoints).
+void CalculeLoiEdition(const DefinitionLoi& loi, int nbPoints, std::vector<PointCinematique>& points);
+
+// The symmetric law of zone widths a, b, c, d at x (0 to 1), on its own constants. A law
+// with no zone widths raises ErreurExecution.
 PointCinematique PointLoiLargeurs(double a, double b, double c, double d, double x);
-
-// The law of row Etat.IndiceLoi at x: its position, velocity and acceleration, with the
-// segment's dissymmetry (Etat.Dissymetrie), or symmetric.
-PointCinematique CalculePointDissymetrique(double x);
-PointCinematique CalculePointLoi(double x);
-
-// One zone formula of row Etat.IndiceLoi at x.
-PointCinematique CalculeZone1(double x);
-PointCinematique CalculeZone2(double x);
-PointCinematique CalculeZone3(double x);
-PointCinematique CalculeZone4(double x);
-
-// Row `ligne` of the law table (1 to Etat.NbLois) with its own symmetry coefficient over
-// n intervals, as CalculeSegment gives it, into `points` (rows 0 to n). The program's law
-// state (segments, normalised points, current law) is left as it was. False, with the
-// points untouched, for a row or a count that does not exist or a law the engine refuses
-// (told as CalculeSegment tells it).
-bool EvalueLoiTable(int ligne, int n, std::vector<PointCinematique>& points);
-
-// The modified sine-harmonic rise and return of Etat.LoiEdition[0] over Etat.NbPoints
-// intervals, into Etat.PointsNormalises.
-void CalculeLoiEdition();
 
 // Widths of the special law with a constant-velocity share of c percent.
 struct LargeursLoi {
@@ -68,3 +73,25 @@ inline QString RefusLoiAllerRetour(const QString& nom)
 // The share c of a special law name ("MS_Spe_ 25", "MS_Spe_12.5"): the whole text after
 // "Spe_". False when the name carries no "Spe_" or c is not strictly between 0 and 100.
 bool LitParametreSpecial(const QString& nom, double& c);
+
+// ---------------------------------------------------------------------------------------
+// The same on the program state's law fields (Etat.NbLois, TableLois, IndiceLoi,
+// Dissymetrie, ComplementDissymetrie, PointsNormalises, Segments, LoiEdition, NbPoints).
+
+// Loads table "Lois" of Etat.BaseDonnees into Etat.TableLois and keeps the recordset in
+// Etat.RecordsetLois; the state changes only once the whole table has been read.
+void ChargeLois();
+// Etat.Segments[iSeg] into Etat.PointsNormalises; a refusal sets Etat.Erreur, a law of the
+// table evaluated clears it.
+void CalculeSegment(int iSeg, bool evalue = true);
+void PrepareLoi(int ligne);
+PointCinematique CalculePointDissymetrique(double x);
+PointCinematique CalculePointLoi(double x);
+PointCinematique CalculeZone1(double x);
+PointCinematique CalculeZone2(double x);
+PointCinematique CalculeZone3(double x);
+PointCinematique CalculeZone4(double x);
+// The program's law state is left as it was.
+bool EvalueLoiTable(int ligne, int n, std::vector<PointCinematique>& points);
+// Etat.LoiEdition[0] over Etat.NbPoints intervals, into Etat.PointsNormalises.
+void CalculeLoiEdition();

@@ -46,16 +46,16 @@ using namespace Resultats;
 
 namespace {
 
-void CalculeType()
+void CalculeType(CameEnCalcul& c)
 {
-    if (Type("Angulaire"))
-        MontreAvis(CalculeCameAngulaire());
-    else if (Type("Lineaire"))
-        MontreAvis(CalculeCameLineaire());
-    else if (Type("Cylindrique"))
-        MontreAvis(CalculeCameCylindrique());
-    else if (Type("Oscillation"))
-        MontreAvis(CalculeCameOscillation());
+    if (c.TypeCame == QLatin1String("Angulaire"))
+        MontreAvis(CalculeEtudeAngulaire(c));
+    else if (c.TypeCame == QLatin1String("Lineaire"))
+        MontreAvis(CalculeEtudeLineaire(c));
+    else if (c.TypeCame == QLatin1String("Cylindrique"))
+        MontreAvis(CalculeEtudeCylindrique(c));
+    else if (c.TypeCame == QLatin1String("Oscillation"))
+        MontreAvis(CalculeEtudeOscillation(c));
 }
 
 } // namespace
@@ -174,35 +174,25 @@ void Resultat::Recalcul_Click()
         MarqueResultats();
         return;
     }
-    // Everything a calculation rewrites comes back as it was when the new values fail.
-    const EtatProgramme avant = Etat;
+    // The study is computed on a copy: the state takes it only when the new values pass.
+    CameEnCalcul c = CameDeLEtat();
     const int contreDepouilleAvant = PointsContreDepouille();
-    const double masse = Etat.MasseExterieure, forceX = Etat.ForceExterieureX, forceY = Etat.ForceExterieureY,
-                 vitesse = Etat.VitesseCame, galet = Etat.RayonGalet, inertie = Etat.InertieO1,
-                 couple = Etat.CoupleO1;
-    Etat.MasseExterieure = Val(champs[2]->text());
-    Etat.ForceExterieureX = Val(champs[3]->text());
-    Etat.ForceExterieureY = Val(champs[4]->text());
-    Etat.RayonGalet = Val(champs[5]->text());
-    Etat.VitesseCame = Val(champs[6]->text());
-    Etat.InertieO1 = Val(champs[7]->text());
-    Etat.CoupleO1 = Val(champs[8]->text());
-    if (Etat.RayonGalet * Etat.VitesseCame == 0) {
-        Etat.MasseExterieure = masse;
-        Etat.ForceExterieureX = forceX;
-        Etat.ForceExterieureY = forceY;
-        Etat.VitesseCame = vitesse;
-        Etat.RayonGalet = galet;
-        Etat.InertieO1 = inertie;
-        Etat.CoupleO1 = couple;
+    c.MasseExterieure = Val(champs[2]->text());
+    c.ForceExterieureX = Val(champs[3]->text());
+    c.ForceExterieureY = Val(champs[4]->text());
+    c.RayonGalet = Val(champs[5]->text());
+    c.VitesseCame = Val(champs[6]->text());
+    c.InertieO1 = Val(champs[7]->text());
+    c.CoupleO1 = Val(champs[8]->text());
+    if (c.RayonGalet * c.VitesseCame == 0) {
         // Refused with the zero field named and the focus on it ("-0" is a zero too), and
         // the results no longer look like those of the fields.
         RefuseChamp(Val(champs[5]->text()) == 0 ? champs[5] : champs[6], Texte(69));
         MarqueResultats();
         return;
     }
-    for (int i = 1; i <= Etat.NbSegments && static_cast<size_t>(i) < Etat.Segments.size(); ++i)
-        Etat.Segments[i].Temps = Etat.Segments[i].Duree / Etat.VitesseCame / 6;
+    for (int i = 1; i <= c.NbSegments && static_cast<size_t>(i) < c.Segments.size(); ++i)
+        c.Segments[i].Temps = c.Segments[i].Duree / c.VitesseCame / 6;
 
     Sablier sablier;
     const QString titre = windowTitle();
@@ -213,11 +203,9 @@ void Resultat::Recalcul_Click()
     Etat.Erreur = false;
     dansRecalcul = true;
     try {
-        CalculeType();
+        CalculeType(c);
     } catch (...) {
         dansRecalcul = false;
-        Etat = avant;
-        Etat.Erreur = false;
         recharge();
         throw;
     }
@@ -226,11 +214,10 @@ void Resultat::Recalcul_Click()
     // better than a failed check: the check's message has been shown, and the values the
     // window showed come back. (A study shown with such points, accepted with that word
     // in its data window, may still be recomputed for its loads.)
-    if (Etat.Erreur || PointsContreDepouille() > contreDepouilleAvant) {
+    if (c.Erreur || PointsContreDepouille(c) > contreDepouilleAvant) {
         MsgBox(Texte(75) + QLatin1Char('\n') + Texte(509) + QLatin1Char('\n'), Icone::Information);
-        Etat = avant;
-        Etat.Erreur = false;
     } else {
+        RendALEtat(std::move(c));
         GardeCalculCame();
     }
     recharge();

@@ -2,98 +2,16 @@
 // One object, `Etat`, that a test can put back to its start values with ReinitialiseEtat().
 #pragma once
 
+#include "camdesign/calc/PointsCame.h"
+#include "laws/TypesLois.h"
+#include "state/Textes.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 class Base;
 class Recordset;
-
-// One segment of the motion of a cam.
-struct SegmentLoi {
-    double AngleDebut = 0;    // degrees, arm angle at segment start
-    double AngleFin = 0;      // degrees (law windows: stroke)
-    double Duree = 0;         // degrees of cam rotation; point intervals while a calculation runs
-    double Temps = 0;         // seconds = Duree / VitesseCame / 6
-    double PositionDebut = 0; // mm
-    double PositionFin = 0;   // mm
-    QString NomLoi;
-    double CoefS = 0;         // symmetry coefficient C, 0.5 symmetric
-    bool SegmentValide = false;
-};
-
-// One motion law of the law table.
-struct DefinitionLoi {
-    QString NomLoi;
-    double Ca = 0, Cv = 0;
-    double CoefA = 0, CoefB = 0, CoefC = 0, CoefD = 0;             // zone widths as loaded
-    double LargeurA = 0, LargeurB = 0, LargeurC = 0, LargeurD = 0; // working widths
-    double K1 = 0, K2 = 0, K3 = 0, K4 = 0, K5 = 0, K6 = 0, K7 = 0;
-    double CoefS = 0;
-    int CodeMan = 0;
-    // pi over the working widths A and C (0 for a zone of no width), and C over pi: the
-    // evaluation multiplies where it would divide at every point.
-    double PiSurA = 0, PiSurC = 0, CSurPi = 0;
-};
-
-// A value with its first two derivatives.
-struct PointCinematique {
-    double Position = 0;
-    double Vitesse = 0;
-    double Acceleration = 0;
-};
-
-// Kinematics and loads of one computed point.
-struct PointLoi {
-    double AngleCame = 0;        // degrees
-    double AngleBras = 0;        // degrees
-    double AngleBrasGuide = 0;   // degrees
-    double AngleBrasSuiveur = 0; // degrees
-    double Position = 0;         // mm
-    double RayonGuide = 0;       // mm
-    double RayonSuiveur = 0;     // mm
-    double Vitesse = 0;          // m/s
-    double Acceleration = 0;     // m/s²
-    double PositionLoi = 0;
-    double VitesseLoi = 0;
-    double AccelerationLoi = 0;
-    double VitesseGalet = 0;     // rpm, whole number
-    double Force = 0;            // N
-    double Couple = 0;           // N·m
-    // Conjugate pair: each roller's contact force (N) and the torque its cam takes (N·m).
-    double ForceGuide = 0, ForceSuiveur = 0;
-    double CoupleGuide = 0, CoupleSuiveur = 0;
-};
-
-// Profile geometry of one computed point (mm, radians).
-struct PointProfil {
-    double AnglePression = 0;
-    double AnglePressionGuide = 0;
-    double DPosition = 0, D2Position = 0;
-    double RayonCourbure = 0;
-    double XInterieur = 0, DXInterieur = 0, D2XInterieur = 0;
-    double YInterieur = 0, DYInterieur = 0, D2YInterieur = 0;
-    double RayonCourbureInterieur = 0;
-    double XExterieur = 0, DXExterieur = 0, D2XExterieur = 0;
-    double YExterieur = 0, DYExterieur = 0, D2YExterieur = 0;
-    double RayonCourbureExterieur = 0;
-    double XGuide = 0, YGuide = 0;
-    double XSuiveur = 0, YSuiveur = 0;
-    // Swinging arm. Cosine and sine of the arm's direction (AngleBras + AnglePO1A), worked
-    // out once by the kinematics for every later step.
-    double CosBras = 0, SinBras = 0;
-    // Direction of the roller centre seen from the cam centre in the drawn frame (pivot at
-    // -PivotX, -PivotY, roller at pivot + L (cos, sin) of the arm direction), in (-pi, pi].
-    // The calculation's frame is turned by half a turn: there the roller centre lies in the
-    // opposite direction. Only its turn since point 0 places the profile.
-    double DirectionGalet = 0;
-    double DirectionGaletGuide = 0, DirectionGaletSuiveur = 0; // a conjugate pair's two arms
-    // Polar angle of the roller centre on the cam: cam angle + DirectionGalet - its value at
-    // point 0, followed without jumps from point to point (the cam angle alone without an arm).
-    double AnglePolaire = 0;
-    // Angle from the roller centre's radius vector to its direction of motion (arm).
-    double AngleMouvement = 0;
-};
 
 // A roller (cam follower) of table "Table Galets", chosen for an indexer.
 struct Galet {
@@ -291,5 +209,3 @@ void ReinitialiseEtat();
 // The state lets go of a database being closed: its handle and the tables read from it.
 void OublieBase(const Base* base);
 
-// Text number n of the working language; empty when n is out of range.
-QString Texte(int n);

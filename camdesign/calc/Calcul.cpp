@@ -6,12 +6,12 @@
 #include "laws/Lois.h"
 #include "platform/Avis.h"
 #include "platform/Nombres.h"
-#include "state/Etat.h"
 
 #include <bit>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <algorithm>
 #include <utility>
@@ -19,12 +19,25 @@
 
 namespace {
 
+// The calculation the steps work on: each public step opens it for the helpers below.
+CameEnCalcul* came = nullptr;
+class Portee {
+public:
+    explicit Portee(CameEnCalcul& calcul) : avant(std::exchange(came, &calcul)) {}
+    ~Portee() { came = avant; }
+    Portee(const Portee&) = delete;
+    Portee& operator=(const Portee&) = delete;
+
+private:
+    CameEnCalcul* avant;
+};
+
 const QString FinLigne = QStringLiteral("\r\n");
 
 bool Refuse(const QString& message, Icone icone = Icone::Exclamation, const QString& titre = QString())
 {
     Signale({message, icone, titre});
-    Etat.Erreur = true;
+    came->Erreur = true;
     return false;
 }
 
@@ -47,28 +60,29 @@ double ArrondiPair(double valeur) { return std::nearbyint(valeur); }
 
 void DimensionnePoints(bool angulaires)
 {
-    const size_t n = static_cast<size_t>(Etat.NbPoints) + 1;
-    Etat.PointsLoi.assign(n, PointLoi{});
-    Etat.PointsProfil.assign(n, PointProfil{});
+    const size_t n = static_cast<size_t>(came->NbPoints) + 1;
+    came->PointsLoi.assign(n, PointLoi{});
+    came->PointsProfil.assign(n, PointProfil{});
     if (angulaires)
-        Etat.PointsAngulaires.assign(n, PointCinematique{});
+        came->PointsAngulaires.assign(n, PointCinematique{});
 }
 
 // The normalised law of segment k into PointsNormalises: the file law, or the law engine.
 // A segment that does not move (`immobile`) has its law checked, its points left at zero.
 bool LoiDuSegment(int k, bool immobile)
 {
-    const SegmentLoi& segment = Etat.Segments[static_cast<size_t>(k)];
+    const SegmentLoi& segment = came->Segments[static_cast<size_t>(k)];
     if (segment.NomLoi == QLatin1String("Fichier")) {
-        if (!PointsSegmentFichier(k))
+        if (!PointsSegmentFichier(came->PointsLoiFichier, segment.Duree, came->PointsNormalises))
             return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
     } else {
-        Etat.Erreur = false;
-        CalculeSegment(k, !immobile);
-        if (Etat.Erreur)
+        came->Erreur = false;
+        if (!CalculeSegment(*came, segment, !immobile)) {
+            came->Erreur = true;
             return false;
+        }
     }
-    if (Etat.PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
+    if (came->PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
         return Refuse(Texte(75));
     return true;
 }
@@ -78,28 +92,28 @@ bool LoiDuSegment(int k, bool immobile)
 int IndicePoint(double n, int i)
 {
     const double j = ArrondiPair(n + i);
-    return j <= Etat.NbPoints ? static_cast<int>(j) : -1;
+    return j <= came->NbPoints ? static_cast<int>(j) : -1;
 }
 
 void RemetExtremesCinematique()
 {
-    Etat.RayonMaxi = 0;
-    Etat.RayonMini = 1E+18;
-    Etat.VitesseMaxi = 0;
-    Etat.AccelerationMaxi = 0;
-    Etat.VitesseGaletMaxi = 0;
-    Etat.PositionVitesseMaxi = 0;
-    Etat.PositionAccelerationMaxi = 0;
+    came->RayonMaxi = 0;
+    came->RayonMini = 1E+18;
+    came->VitesseMaxi = 0;
+    came->AccelerationMaxi = 0;
+    came->VitesseGaletMaxi = 0;
+    came->PositionVitesseMaxi = 0;
+    came->PositionAccelerationMaxi = 0;
 }
 
 void RemetExtremesAngulaires()
 {
-    Etat.DeplacementAngulaireMaxi = 0;
-    Etat.DeplacementAngulaireMini = 0;
-    Etat.VitesseAngulaireMaxi = 0;
-    Etat.AccelerationAngulaireMaxi = 0;
-    Etat.PositionVitesseAngulaireMaxi = 0;
-    Etat.PositionAccelerationAngulaireMaxi = 0;
+    came->DeplacementAngulaireMaxi = 0;
+    came->DeplacementAngulaireMini = 0;
+    came->VitesseAngulaireMaxi = 0;
+    came->AccelerationAngulaireMaxi = 0;
+    came->PositionVitesseAngulaireMaxi = 0;
+    came->PositionAccelerationAngulaireMaxi = 0;
 }
 
 void Eleve(double valeur, double& maxi, int& position, double angleCame)
@@ -140,9 +154,9 @@ void MoyenneGalet(int premier)
 {
     double somme = 0;
     int nombre = 0;
-    for (int j = premier; j <= Etat.NbPoints; ++j, ++nombre)
-        somme += Etat.PointsLoi[static_cast<size_t>(j)].VitesseGalet;
-    Etat.VitesseGaletMoyenne = nombre > 0 ? Int(somme / nombre) : 0;
+    for (int j = premier; j <= came->NbPoints; ++j, ++nombre)
+        somme += came->PointsLoi[static_cast<size_t>(j)].VitesseGalet;
+    came->VitesseGaletMoyenne = nombre > 0 ? Int(somme / nombre) : 0;
 }
 
 // A message names this many points at most and counts the others, so that its box,
@@ -154,7 +168,7 @@ constexpr int PointsNommesEnLigne = 24;
 struct PetitsRayons {
     QString liste;
     int nombre = 0;
-    double diametre = 2 * Etat.RayonGalet;
+    double diametre = 2 * came->RayonGalet;
     void Controle(double rayon, int j)
     {
         if (diametre > rayon) {
@@ -176,8 +190,8 @@ struct PetitsRayons {
 
 // Gravity along the dial's direction (AngleMontage, degrees, counter-clockwise from +x,
 // y up), 9.81 m/s^2: its x and y components.
-double GraviteX() { return 9.81 * std::cos(Etat.AngleMontage * Etat.Pi / 180); }
-double GraviteY() { return 9.81 * std::sin(Etat.AngleMontage * Etat.Pi / 180); }
+double GraviteX() { return 9.81 * std::cos(came->AngleMontage * std::numbers::pi / 180); }
+double GraviteY() { return 9.81 * std::sin(came->AngleMontage * std::numbers::pi / 180); }
 
 // A plane vector.
 struct Vecteur {
@@ -191,7 +205,7 @@ struct Vecteur {
 // and as a vector (VecteurMouvementBras): the angle's cosine and sine times one length.
 Vecteur VecteurMouvementBras(double L, double c, double s)
 {
-    const double cx = Etat.PivotX - L * c, cy = Etat.PivotY - L * s;
+    const double cx = came->PivotX - L * c, cy = came->PivotY - L * s;
     const double mx = s, my = -c;
     return {mx * cx + my * cy, -mx * cy + my * cx};
 }
@@ -202,7 +216,7 @@ double AngleMouvementBras(double L, double c, double s)
 }
 double AngleMouvementBras(double L, double brasDegres)
 {
-    const double t = brasDegres * Etat.Pi / 180;
+    const double t = brasDegres * std::numbers::pi / 180;
     return AngleMouvementBras(L, std::cos(t), std::sin(t));
 }
 
@@ -210,7 +224,7 @@ double AngleMouvementBras(double L, double brasDegres)
 // without its cost), else folded into [-pi, pi].
 double DansUnTour(double angle)
 {
-    return std::fabs(angle) < Etat.Pi ? angle : std::remainder(angle, 2 * Etat.Pi);
+    return std::fabs(angle) < std::numbers::pi ? angle : std::remainder(angle, 2 * std::numbers::pi);
 }
 
 // The two points a centred difference at point i spans over points 0..NbPoints, and the
@@ -221,11 +235,11 @@ struct Voisins {
 };
 Voisins VoisinsCentres(int i)
 {
-    const int n = Etat.NbPoints;
+    const int n = came->NbPoints;
     if (i > 0 && i < n)
         return {i - 1, i + 1, 2};
-    const PointLoi& p0 = Etat.PointsLoi[0];
-    const PointLoi& pn = Etat.PointsLoi[static_cast<size_t>(n)];
+    const PointLoi& p0 = came->PointsLoi[0];
+    const PointLoi& pn = came->PointsLoi[static_cast<size_t>(n)];
     const bool ferme = n >= 2 && std::fabs(pn.AngleCame - p0.AngleCame - 360) < 1e-9
                        && std::fabs(pn.Position - p0.Position) <= 1e-9 * std::max(1.0, std::fabs(p0.Position));
     if (ferme)
@@ -238,9 +252,9 @@ Voisins VoisinsCentres(int i)
 // point's radius r.
 Vecteur CordeCentree(int i)
 {
-    const PointLoi* loi = Etat.PointsLoi.data();
-    const PointProfil* profil = Etat.PointsProfil.data();
-    const auto [avant, apres, pas] = i > 0 && i < Etat.NbPoints ? Voisins{i - 1, i + 1, 2} : VoisinsCentres(i);
+    const PointLoi* loi = came->PointsLoi.data();
+    const PointProfil* profil = came->PointsProfil.data();
+    const auto [avant, apres, pas] = i > 0 && i < came->NbPoints ? Voisins{i - 1, i + 1, 2} : VoisinsCentres(i);
     const double dr = loi[apres].Position - loi[avant].Position;
     const double dt = DansUnTour(profil[apres].AnglePolaire - profil[avant].AnglePolaire);
     return {dr, loi[i].Position * dt};
@@ -251,7 +265,7 @@ double PlieDemiTour(double angle)
 {
     double a = DansUnTour(angle);
     if (a <= 0)
-        a += Etat.Pi;
+        a += std::numbers::pi;
     return a;
 }
 
@@ -263,12 +277,12 @@ double PlieDemiTour(double angle)
 // tangent. Where the arm stands still (a dwell) the direction is that of the point before.
 void PlaceGaletsBras()
 {
-    const double L = Etat.LongueurBras, pivotX = Etat.PivotX, pivotY = Etat.PivotY, pi = Etat.Pi;
-    const double po1a = Etat.AnglePO1A, radiansParDegre = pi / 180;
-    const PointLoi* loi = Etat.PointsLoi.data();
-    PointProfil* profil = Etat.PointsProfil.data();
+    const double L = came->LongueurBras, pivotX = came->PivotX, pivotY = came->PivotY, pi = std::numbers::pi;
+    const double po1a = came->AnglePO1A, radiansParDegre = pi / 180;
+    const PointLoi* loi = came->PointsLoi.data();
+    PointProfil* profil = came->PointsProfil.data();
     // The roller's direction at every point (DirectionGaletVers), in one go.
-    const size_t taille = static_cast<size_t>(Etat.NbPoints) + 1;
+    const size_t taille = static_cast<size_t>(came->NbPoints) + 1;
     static std::vector<double> xs, ys, directions;
     xs.resize(taille);
     ys.resize(taille);
@@ -280,7 +294,7 @@ void PlaceGaletsBras()
     trigo::Atan2Lot(ys.data(), xs.data(), directions.data(), taille);
     double phi0 = 0, phi = 0, precedent = 0, mouvement = 0;
     double cosAvant = std::nan(""), sinAvant = std::nan("");
-    for (int i = 0; i <= Etat.NbPoints; ++i) {
+    for (int i = 0; i <= came->NbPoints; ++i) {
         PointProfil& pp = profil[i];
         double direction = precedent;
         if (!MemesBits(pp.CosBras, cosAvant) || !MemesBits(pp.SinBras, sinAvant)) {
@@ -304,9 +318,9 @@ void PlaceGaletsBras()
 // A translating follower: the polar angle is the cam angle.
 void PlaceGaletsRadiaux()
 {
-    for (int i = 0; i <= Etat.NbPoints; ++i)
-        Etat.PointsProfil[static_cast<size_t>(i)].AnglePolaire =
-            Etat.Pi * Etat.PointsLoi[static_cast<size_t>(i)].AngleCame / 180;
+    for (int i = 0; i <= came->NbPoints; ++i)
+        came->PointsProfil[static_cast<size_t>(i)].AnglePolaire =
+            std::numbers::pi * came->PointsLoi[static_cast<size_t>(i)].AngleCame / 180;
 }
 
 // Contact of a roller on a disc cam. The roller centre is at `rayon` (m) from the cam
@@ -367,7 +381,7 @@ struct Blocages {
     }
     void Note(double cosPression, double angleCame)
     {
-        points.emplace_back(angleCame, std::acos(std::min(1.0, std::fabs(cosPression))) * 180 / Etat.Pi);
+        points.emplace_back(angleCame, std::acos(std::min(1.0, std::fabs(cosPression))) * 180 / std::numbers::pi);
     }
     // A right angle between two points: named halfway.
     void NotePassage(double angleAvant, double angleApres) { points.emplace_back((angleAvant + angleApres) / 2, 90.0); }
@@ -426,7 +440,7 @@ bool DitBlocages()
 void FinForces()
 {
     if (DitBlocages())
-        Etat.Erreur = true;
+        came->Erreur = true;
 }
 } // namespace
 
@@ -497,16 +511,16 @@ double TangenteDisque(double anglePression, double mouvement) { return PlieDemiT
 void RemetExtremesForces()
 {
     blocages = {};
-    Etat.ForceMaxi = 0;
-    Etat.CoupleMaxi = 0;
-    Etat.PositionForceMaxi = 0;
-    Etat.PositionCoupleMaxi = 0;
+    came->ForceMaxi = 0;
+    came->CoupleMaxi = 0;
+    came->PositionForceMaxi = 0;
+    came->PositionCoupleMaxi = 0;
 }
 
 void EleveForces(const PointLoi& point)
 {
-    Eleve(point.Force, Etat.ForceMaxi, Etat.PositionForceMaxi, point.AngleCame);
-    Eleve(point.Couple, Etat.CoupleMaxi, Etat.PositionCoupleMaxi, point.AngleCame);
+    Eleve(point.Force, came->ForceMaxi, came->PositionForceMaxi, point.AngleCame);
+    Eleve(point.Couple, came->CoupleMaxi, came->PositionCoupleMaxi, point.AngleCame);
 }
 
 // Fills the first and second derivative fields of PointsProfil from position and the
@@ -516,11 +530,11 @@ void EleveForces(const PointLoi& point)
 template <typename Ecart>
 void Derivees(Ecart ecart)
 {
-    std::vector<PointProfil>& profil = Etat.PointsProfil;
+    std::vector<PointProfil>& profil = came->PointsProfil;
     if (profil.empty())
         return;
     const size_t n = profil.size() - 1;
-    const PointLoi* loi = Etat.PointsLoi.data();
+    const PointLoi* loi = came->PointsLoi.data();
     PointProfil* p = profil.data();
     const auto premieres = [&](PointProfil& a, double position, const PointProfil& b, double positionSuivante) {
         a.DPosition = ecart(position, positionSuivante);
@@ -575,42 +589,43 @@ double RayonProfil(double dx, double dy, double d2x, double d2y, double& rayon)
 // ---------------------------------------------------------------------------------------
 // Study checks and durations
 
-bool ControleEtude(const QString& typeCame)
+bool ControleEtude(CameEnCalcul& calcul, const QString& typeCame)
 {
-    const int p = Etat.PointsParDegre;
+    const Portee portee(calcul);
+    const int p = came->PointsParDegre;
     if (p != 1 && p != 2 && p != 4 && p != 5 && p != 8 && p != 10)
         return Refuse(Texte(519) + FinLigne + Texte(520));
-    if (Etat.NbSegments < 1 || Etat.Segments.size() < static_cast<size_t>(Etat.NbSegments) + 1)
+    if (came->NbSegments < 1 || came->Segments.size() < static_cast<size_t>(came->NbSegments) + 1)
         return Refuse(Texte(69));
-    if (!Positif(Etat.VitesseCame))
+    if (!Positif(came->VitesseCame))
         return Refuse(Texte(69));
-    for (int k = 1; k <= Etat.NbSegments; ++k) {
-        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+    for (int k = 1; k <= came->NbSegments; ++k) {
+        const SegmentLoi& s = came->Segments[static_cast<size_t>(k)];
         if (!Positif(s.Duree) || !Positif(s.Temps))
             return Refuse(Texte(69));
         if (s.NomLoi == QLatin1String("Fichier")
-            && Etat.PointsLoiFichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)
+            && came->PointsLoiFichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)
             return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
     }
     if (typeCame == QLatin1String("ConjuguesOscillation")) {
-        if (!Positif(Etat.LongueurBrasGuide) || !Positif(Etat.LongueurBrasSuiveur)
-            || !Positif(Etat.RayonGaletGuide) || !Positif(Etat.RayonGaletSuiveur))
+        if (!Positif(came->LongueurBrasGuide) || !Positif(came->LongueurBrasSuiveur)
+            || !Positif(came->RayonGaletGuide) || !Positif(came->RayonGaletSuiveur))
             return Refuse(Texte(69));
-    } else if (!Positif(Etat.RayonGalet)) {
+    } else if (!Positif(came->RayonGalet)) {
         return Refuse(Texte(69));
     }
-    if (typeCame == QLatin1String("Angulaire") && !Positif(Etat.LongueurBras))
+    if (typeCame == QLatin1String("Angulaire") && !Positif(came->LongueurBras))
         return Refuse(Texte(69));
-    if (EstOscillant(typeCame) && Etat.PivotX == 0 && Etat.PivotY == 0)
+    if (EstOscillant(typeCame) && came->PivotX == 0 && came->PivotY == 0)
         return Refuse(Texte(657), Icone::Information);
     if ((typeCame == QLatin1String("Cylindrique") || typeCame == QLatin1String("Oscillation"))
-        && !Positif(Etat.DiametreCylindre))
+        && !Positif(came->DiametreCylindre))
         return Refuse(Texte(69));
-    if (typeCame == QLatin1String("Oscillation") && !Positif(Etat.LongueurBras))
+    if (typeCame == QLatin1String("Oscillation") && !Positif(came->LongueurBras))
         return Refuse(Texte(69));
     if (typeCame == QLatin1String("Lineaire")) {
-        for (int k = 1; k <= Etat.NbSegments; ++k) {
-            const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        for (int k = 1; k <= came->NbSegments; ++k) {
+            const SegmentLoi& s = came->Segments[static_cast<size_t>(k)];
             if (!Positif(s.PositionDebut) || !Positif(s.PositionFin))
                 return Refuse(Texte(75));
         }
@@ -618,16 +633,17 @@ bool ControleEtude(const QString& typeCame)
     return true;
 }
 
-std::optional<QString> AvertissementTourOuvert(const QString& typeCame)
+std::optional<QString> AvertissementTourOuvert(CameEnCalcul& calcul, const QString& typeCame)
 {
-    const int nb = Etat.NbSegments;
-    if (nb < 1 || Etat.Segments.size() < static_cast<size_t>(nb) + 1)
+    const Portee portee(calcul);
+    const int nb = came->NbSegments;
+    if (nb < 1 || came->Segments.size() < static_cast<size_t>(nb) + 1)
         return std::nullopt;
     const bool angles = typeCame == QLatin1String("Angulaire") || typeCame == QLatin1String("Oscillation")
                         || typeCame == QLatin1String("ConjuguesOscillation");
     double somme = 0, course = 0;
     for (int k = 1; k <= nb; ++k) {
-        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        const SegmentLoi& s = came->Segments[static_cast<size_t>(k)];
         somme += s.Duree;
         // Each segment goes on from where the one before ended, by its own amplitude: the
         // motion's end is the first start plus all of them.
@@ -638,8 +654,8 @@ std::optional<QString> AvertissementTourOuvert(const QString& typeCame)
     if (angles) {
         // The arm's swing from the motion's end back to its start, as its roller moves.
         const double bras =
-            typeCame == QLatin1String("ConjuguesOscillation") ? Etat.LongueurBrasGuide : Etat.LongueurBras;
-        millimetres = 2 * bras * std::sin(Etat.Pi * std::fabs(course) / 360);
+            typeCame == QLatin1String("ConjuguesOscillation") ? came->LongueurBrasGuide : came->LongueurBras;
+        millimetres = 2 * bras * std::sin(std::numbers::pi * std::fabs(course) / 360);
     } else {
         millimetres = std::fabs(course);
     }
@@ -650,18 +666,20 @@ std::optional<QString> AvertissementTourOuvert(const QString& typeCame)
     return Texte(807).arg(millieme(somme), millieme(degres), millieme(millimetres));
 }
 
-void SignaleTourOuvert(const QString& typeCame)
+void SignaleTourOuvert(CameEnCalcul& calcul, const QString& typeCame)
 {
-    if (const std::optional<QString> avertissement = AvertissementTourOuvert(typeCame))
+    const Portee portee(calcul);
+    if (const std::optional<QString> avertissement = AvertissementTourOuvert(calcul, typeCame))
         Signale({*avertissement, Icone::Exclamation});
 }
 
-DureesEnPoints::DureesEnPoints()
+DureesEnPoints::DureesEnPoints(std::vector<SegmentLoi>& segments, int nbSegments, int pointsParDegre, int& nbPoints)
+    : segments(&segments)
 {
-    const int p = Etat.PointsParDegre;
-    const int nb = Etat.NbSegments;
-    if (p < 1 || nb < 1 || Etat.Segments.size() < static_cast<size_t>(nb) + 1) {
-        Refuse(Texte(69));
+    const int p = pointsParDegre;
+    const int nb = nbSegments;
+    if (p < 1 || nb < 1 || segments.size() < static_cast<size_t>(nb) + 1) {
+        Signale({Texte(69), Icone::Exclamation});
         return;
     }
     // The running sum is rounded, not each span: spans ending in half points then still
@@ -669,24 +687,24 @@ DureesEnPoints::DureesEnPoints()
     std::vector<double> points(static_cast<size_t>(nb) + 1);
     double cumul = 0, total = 0;
     for (int k = 1; k <= nb; ++k) {
-        cumul += Etat.Segments[static_cast<size_t>(k)].Duree * p;
+        cumul += segments[static_cast<size_t>(k)].Duree * p;
         const double fin = ArrondiPair(cumul);
         const double n = fin - total;
         if (!(n >= 1)) {
-            Refuse(Texte(69));
+            Signale({Texte(69), Icone::Exclamation});
             return;
         }
         points[static_cast<size_t>(k)] = n;
         total = fin;
         if (!(total <= 32767)) {
-            Refuse(Texte(75));
+            Signale({Texte(75), Icone::Exclamation});
             return;
         }
     }
     durees.resize(static_cast<size_t>(nb) + 1);
     temps.resize(static_cast<size_t>(nb) + 1);
     for (int k = 1; k <= nb; ++k) {
-        SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        SegmentLoi& s = segments[static_cast<size_t>(k)];
         durees[static_cast<size_t>(k)] = s.Duree;
         temps[static_cast<size_t>(k)] = s.Temps;
         // A span that is not a whole number of points is computed over the nearest whole
@@ -696,7 +714,7 @@ DureesEnPoints::DureesEnPoints()
             s.Temps = s.Temps * n / (s.Duree * p);
         s.Duree = n;
     }
-    Etat.NbPoints = static_cast<int>(total);
+    nbPoints = static_cast<int>(total);
     valide = true;
 }
 
@@ -704,10 +722,10 @@ DureesEnPoints::~DureesEnPoints()
 {
     if (!valide)
         return;
-    const size_t nb = std::min(durees.size(), Etat.Segments.size());
+    const size_t nb = std::min(durees.size(), segments->size());
     for (size_t k = 1; k < nb; ++k) {
-        Etat.Segments[k].Duree = durees[k];
-        Etat.Segments[k].Temps = temps[k];
+        (*segments)[k].Duree = durees[k];
+        (*segments)[k].Temps = temps[k];
     }
 }
 
@@ -726,11 +744,11 @@ public:
 
     bool Suivant()
     {
-        if (echec || k > Etat.NbSegments)
+        if (echec || k > came->NbSegments)
             return false;
         if (k >= 1)
             n += Segment().Duree;
-        if (++k > Etat.NbSegments)
+        if (++k > came->NbSegments)
             return false;
         const SegmentLoi& s = Segment();
         const bool immobile = enAngles ? s.AngleDebut == s.AngleFin : s.PositionDebut == s.PositionFin;
@@ -740,15 +758,15 @@ public:
         }
         if (k == 1) {
             if (enAngles)
-                Etat.Segments[0].AngleFin = Etat.Segments[1].AngleDebut;
+                came->Segments[0].AngleFin = came->Segments[1].AngleDebut;
             else
-                Etat.Segments[0].PositionFin = Etat.Segments[1].PositionDebut;
+                came->Segments[0].PositionFin = came->Segments[1].PositionDebut;
         }
-        debutEntier = n >= 0 && n <= Etat.NbPoints ? static_cast<int>(n) : -1;
+        debutEntier = n >= 0 && n <= came->NbPoints ? static_cast<int>(n) : -1;
         // Rows up to the segment's span and within the arrays.
         lignes = 0;
         if (n == debutEntier && Segment().Duree >= 0 && Segment().Duree < 1e9)
-            lignes = std::min(static_cast<int>(Segment().Duree), Etat.NbPoints - debutEntier) + 1;
+            lignes = std::min(static_cast<int>(Segment().Duree), came->NbPoints - debutEntier) + 1;
         else
             while (lignes <= Segment().Duree && IndicePoint(n, lignes) >= 0)
                 ++lignes;
@@ -756,22 +774,22 @@ public:
     }
     bool Echoue() const { return echec; }
 
-    const SegmentLoi& Segment() const { return Etat.Segments[static_cast<size_t>(k)]; }
+    const SegmentLoi& Segment() const { return came->Segments[static_cast<size_t>(k)]; }
     double Debut() const
     {
-        const SegmentLoi& avant = Etat.Segments[static_cast<size_t>(k) - 1];
+        const SegmentLoi& avant = came->Segments[static_cast<size_t>(k) - 1];
         return enAngles ? avant.AngleFin : avant.PositionFin;
     }
     int Lignes() const { return lignes; }
     // A segment that starts on a whole point (spans made whole) needs no rounding.
     int Indice(int i) const { return n == debutEntier ? debutEntier + i : IndicePoint(n, i); }
-    const PointCinematique& Loi(int i) const { return Etat.PointsNormalises[static_cast<size_t>(i)]; }
+    const PointCinematique& Loi(int i) const { return came->PointsNormalises[static_cast<size_t>(i)]; }
     PointLoi& Point(int i) const { return Point(i, Indice(i)); }
     // Row i, already known to be point j.
     PointLoi& Point(int i, int j) const
     {
-        PointLoi& point = Etat.PointsLoi[static_cast<size_t>(j)];
-        point.AngleCame = (i + n) / Etat.PointsParDegre;
+        PointLoi& point = came->PointsLoi[static_cast<size_t>(j)];
+        point.AngleCame = (i + n) / came->PointsParDegre;
         return point;
     }
 
@@ -786,27 +804,28 @@ private:
 // The extremes every kinematics counts, point after point as the walk goes.
 void EleveCinematique(const PointLoi& point)
 {
-    Eleve(point.Vitesse, Etat.VitesseMaxi, Etat.PositionVitesseMaxi, point.AngleCame);
-    Eleve(point.Acceleration, Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi, point.AngleCame);
-    Etat.VitesseGaletMaxi = std::max(Etat.VitesseGaletMaxi, point.VitesseGalet);
+    Eleve(point.Vitesse, came->VitesseMaxi, came->PositionVitesseMaxi, point.AngleCame);
+    Eleve(point.Acceleration, came->AccelerationMaxi, came->PositionAccelerationMaxi, point.AngleCame);
+    came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, point.VitesseGalet);
 }
 
 void EleveBras(const PointCinematique& bras, double angleCame)
 {
-    Eleve(bras.Vitesse, Etat.VitesseAngulaireMaxi, Etat.PositionVitesseAngulaireMaxi, angleCame);
-    Eleve(bras.Acceleration, Etat.AccelerationAngulaireMaxi, Etat.PositionAccelerationAngulaireMaxi, angleCame);
+    Eleve(bras.Vitesse, came->VitesseAngulaireMaxi, came->PositionVitesseAngulaireMaxi, angleCame);
+    Eleve(bras.Acceleration, came->AccelerationAngulaireMaxi, came->PositionAccelerationAngulaireMaxi, angleCame);
 }
 
 } // namespace
 
-void CinematiqueAngulaire()
+void CinematiqueAngulaire(CameEnCalcul& calcul)
 {
+    const Portee portee(calcul);
     RemetExtremesCinematique();
     RemetExtremesAngulaires();
     PetitsRayons petits;
-    const double x = Etat.PivotX / 1000, y = Etat.PivotY / 1000, L = Etat.LongueurBras / 1000;
-    const double pivotX = Etat.PivotX, pivotY = Etat.PivotY, bras0 = Etat.LongueurBras, po1a = Etat.AnglePO1A;
-    const double pi = Etat.Pi, Rg = Etat.RayonGalet, vitesseCame = Etat.VitesseCame, radiansParDegre = pi / 180;
+    const double x = came->PivotX / 1000, y = came->PivotY / 1000, L = came->LongueurBras / 1000;
+    const double pivotX = came->PivotX, pivotY = came->PivotY, bras0 = came->LongueurBras, po1a = came->AnglePO1A;
+    const double pi = std::numbers::pi, Rg = came->RayonGalet, vitesseCame = came->VitesseCame, radiansParDegre = pi / 180;
     // The arm's cosine and sine, the roller's radius, its inverse (per metre) and the
     // roller's speed: they change with the arm only.
     double tAvant = std::nan(""), C = 0, S = 0, R = 0, parRayon = 0;
@@ -824,25 +843,25 @@ void CinematiqueAngulaire()
         const double T = s.Temps;
         // The law's derivatives per unit of the segment, in radians per second and per second².
         const double vitesseSegment = radians / T, accelerationSegment = radians / (T * T);
-        Extreme vitesse{Etat.VitesseMaxi, Etat.PositionVitesseMaxi},
-            acceleration{Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi},
-            vitesseBras{Etat.VitesseAngulaireMaxi, Etat.PositionVitesseAngulaireMaxi},
-            accelerationBras{Etat.AccelerationAngulaireMaxi, Etat.PositionAccelerationAngulaireMaxi};
-        double deplacementMaxi = Etat.DeplacementAngulaireMaxi, rayonMaxi = Etat.RayonMaxi,
-               rayonMini = Etat.RayonMini, vitesseGaletMaxi = Etat.VitesseGaletMaxi;
+        Extreme vitesse{came->VitesseMaxi, came->PositionVitesseMaxi},
+            acceleration{came->AccelerationMaxi, came->PositionAccelerationMaxi},
+            vitesseBras{came->VitesseAngulaireMaxi, came->PositionVitesseAngulaireMaxi},
+            accelerationBras{came->AccelerationAngulaireMaxi, came->PositionAccelerationAngulaireMaxi};
+        double deplacementMaxi = came->DeplacementAngulaireMaxi, rayonMaxi = came->RayonMaxi,
+               rayonMini = came->RayonMini, vitesseGaletMaxi = came->VitesseGaletMaxi;
         const auto rend = [&] {
             vitesse.Rend();
             acceleration.Rend();
             vitesseBras.Rend();
             accelerationBras.Rend();
-            Etat.DeplacementAngulaireMaxi = deplacementMaxi;
-            Etat.RayonMaxi = rayonMaxi;
-            Etat.RayonMini = rayonMini;
-            Etat.VitesseGaletMaxi = vitesseGaletMaxi;
+            came->DeplacementAngulaireMaxi = deplacementMaxi;
+            came->RayonMaxi = rayonMaxi;
+            came->RayonMini = rayonMini;
+            came->VitesseGaletMaxi = vitesseGaletMaxi;
         };
-        PointProfil* profils = Etat.PointsProfil.data();
-        PointCinematique* angulaires = Etat.PointsAngulaires.data();
-        const PointCinematique* lois = Etat.PointsNormalises.data();
+        PointProfil* profils = came->PointsProfil.data();
+        PointCinematique* angulaires = came->PointsAngulaires.data();
+        const PointCinematique* lois = came->PointsNormalises.data();
         const int lignes = parcours.Lignes();
         // The arm's direction at every row, and its cosine and sine in one go.
         static std::vector<double> ts, cs, ss;
@@ -909,11 +928,12 @@ void CinematiqueAngulaire()
         return;
     MoyenneGalet(0);
     petits.Signale();
-    Etat.Erreur = false;
+    came->Erreur = false;
 }
 
-void CinematiqueLineaire()
+void CinematiqueLineaire(CameEnCalcul& calcul)
 {
+    const Portee portee(calcul);
     RemetExtremesCinematique();
     PetitsRayons petits;
     ParcoursSegments parcours(false);
@@ -928,11 +948,11 @@ void CinematiqueLineaire()
             const double P = debut + c * u.Position;
             point.Position = P;
             petits.Controle(P, parcours.Indice(i));
-            Etat.RayonMaxi = std::max(Etat.RayonMaxi, P);
-            Etat.RayonMini = std::min(Etat.RayonMini, P);
+            came->RayonMaxi = std::max(came->RayonMaxi, P);
+            came->RayonMini = std::min(came->RayonMini, P);
             point.Vitesse = c / 1000 * u.Vitesse / T;
             point.Acceleration = c / 1000 * u.Acceleration / (T * T);
-            point.VitesseGalet = Int((P - Etat.RayonGalet) * Etat.VitesseCame / Etat.RayonGalet);
+            point.VitesseGalet = Int((P - came->RayonGalet) * came->VitesseCame / came->RayonGalet);
             EleveCinematique(point);
         }
     }
@@ -944,17 +964,18 @@ void CinematiqueLineaire()
 
 namespace {
 
-double VitessePeripherique() { return 2 * Etat.VitesseCame * Etat.Pi / 60 * Etat.DiametreCylindre / 2 / 1000; }
+double VitessePeripherique() { return 2 * came->VitesseCame * std::numbers::pi / 60 * came->DiametreCylindre / 2 / 1000; }
 
 double VitesseGaletCylindre(double Vt, double V)
 {
-    return Int(60 / (2 * Etat.Pi) * std::sqrt(Vt * Vt + V * V) / (Etat.RayonGalet / 1000));
+    return Int(60 / (2 * std::numbers::pi) * std::sqrt(Vt * Vt + V * V) / (came->RayonGalet / 1000));
 }
 
 } // namespace
 
-void CinematiqueCylindrique()
+void CinematiqueCylindrique(CameEnCalcul& calcul)
 {
+    const Portee portee(calcul);
     RemetExtremesCinematique();
     const double Vt = VitessePeripherique();
     ParcoursSegments parcours(false);
@@ -969,8 +990,8 @@ void CinematiqueCylindrique()
             PointLoi& point = parcours.Point(i);
             const double P = debut + c * u.Position;
             point.Position = P;
-            Etat.RayonMaxi = std::max(Etat.RayonMaxi, P);
-            Etat.RayonMini = std::min(Etat.RayonMini, P);
+            came->RayonMaxi = std::max(came->RayonMaxi, P);
+            came->RayonMini = std::min(came->RayonMini, P);
             point.Vitesse = u.Vitesse * v0;
             point.Acceleration = u.Acceleration * a0;
             point.VitesseGalet = VitesseGaletCylindre(Vt, point.Vitesse);
@@ -980,33 +1001,34 @@ void CinematiqueCylindrique()
     if (parcours.Echoue())
         return;
     MoyenneGalet(1);
-    Etat.Erreur = false;
+    came->Erreur = false;
 }
 
-void CinematiqueOscillation()
+void CinematiqueOscillation(CameEnCalcul& calcul)
 {
+    const Portee portee(calcul);
     RemetExtremesCinematique();
     RemetExtremesAngulaires();
     const double Vt = VitessePeripherique();
-    const double L = Etat.LongueurBras;
+    const double L = came->LongueurBras;
     ParcoursSegments parcours(true);
     while (parcours.Suivant()) {
         const SegmentLoi& s = parcours.Segment();
         const double ecart = s.AngleFin - s.AngleDebut;
-        const double w0 = Etat.Pi * ecart / 180 / s.Temps;
+        const double w0 = std::numbers::pi * ecart / 180 / s.Temps;
         const double a0 = w0 / s.Temps;
         const double debut = parcours.Debut();
         for (int i = 0; i < parcours.Lignes(); ++i) {
             const PointCinematique& u = parcours.Loi(i);
             PointLoi& point = parcours.Point(i);
-            PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(parcours.Indice(i))];
+            PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(parcours.Indice(i))];
             bras.Position = debut + ecart * u.Position;
             bras.Vitesse = u.Vitesse * w0;
             bras.Acceleration = u.Acceleration * a0;
             EleveBras(bras, point.AngleCame);
             point.AngleBras = bras.Position;
             // The roller centre's axial position and its time derivatives.
-            const double theta = bras.Position * Etat.Pi / 180;
+            const double theta = bras.Position * std::numbers::pi / 180;
             const double c = std::cos(theta), sn = std::sin(theta);
             point.Position = L * sn;
             point.Vitesse = L * bras.Vitesse * c / 1000;
@@ -1019,32 +1041,33 @@ void CinematiqueOscillation()
         return;
     MoyenneGalet(1);
     // The swing counts from the arm at 0 and through the segment end angles.
-    for (int k = 1; k <= Etat.NbSegments; ++k) {
-        const double a = Etat.Segments[static_cast<size_t>(k)].AngleFin;
-        Etat.DeplacementAngulaireMaxi = std::max(Etat.DeplacementAngulaireMaxi, a);
-        Etat.DeplacementAngulaireMini = std::min(Etat.DeplacementAngulaireMini, a);
+    for (int k = 1; k <= came->NbSegments; ++k) {
+        const double a = came->Segments[static_cast<size_t>(k)].AngleFin;
+        came->DeplacementAngulaireMaxi = std::max(came->DeplacementAngulaireMaxi, a);
+        came->DeplacementAngulaireMini = std::min(came->DeplacementAngulaireMini, a);
     }
     // Axial length: the roller centre runs from L sin(mini) to L sin(maxi), plus the roller
     // and a margin.
-    const double course = L * (std::sin(Etat.DeplacementAngulaireMaxi * Etat.Pi / 180)
-                               - std::sin(Etat.DeplacementAngulaireMini * Etat.Pi / 180));
-    Etat.EpaisseurCame = Val(Format(course + 2 * Etat.RayonGalet + 10, QStringLiteral("####.##")));
-    Etat.RayonMaxi = Etat.EpaisseurCame;
-    Etat.Erreur = false;
+    const double course = L * (std::sin(came->DeplacementAngulaireMaxi * std::numbers::pi / 180)
+                               - std::sin(came->DeplacementAngulaireMini * std::numbers::pi / 180));
+    came->EpaisseurCame = Val(Format(course + 2 * came->RayonGalet + 10, QStringLiteral("####.##")));
+    came->RayonMaxi = came->EpaisseurCame;
+    came->Erreur = false;
 }
 
 // ---------------------------------------------------------------------------------------
 // Profiles
 
-void ProfilPlan()
+void ProfilPlan(CameEnCalcul& calcul)
 {
-    const int n = Etat.NbPoints;
-    const double Rg = Etat.RayonGalet;
-    const double k = 180.0 * Etat.PointsParDegre / Etat.Pi;
-    const bool oscillant = EstOscillant(Etat.TypeCame);
+    const Portee portee(calcul);
+    const int n = came->NbPoints;
+    const double Rg = came->RayonGalet;
+    const double k = 180.0 * came->PointsParDegre / std::numbers::pi;
+    const bool oscillant = EstOscillant(came->TypeCame);
 
     for (int i = 0; i <= n; ++i) {
-        if (!(Etat.PointsLoi[static_cast<size_t>(i)].Position > 0))
+        if (!(came->PointsLoi[static_cast<size_t>(i)].Position > 0))
             return void(Refuse(Texte(75)));
     }
     if (oscillant)
@@ -1057,9 +1080,9 @@ void ProfilPlan()
     // angle field holds the angle from the roller centre's direction of motion to that
     // tangent (pi/2 when the contact normal lies along the motion): the radius for a
     // translating follower, the perpendicular to the arm for an oscillating one.
-    const double pi = Etat.Pi;
-    const PointLoi* loi = Etat.PointsLoi.data();
-    PointProfil* profil = Etat.PointsProfil.data();
+    const double pi = std::numbers::pi;
+    const PointLoi* loi = came->PointsLoi.data();
+    PointProfil* profil = came->PointsProfil.data();
     // The chord about each point, the angle of the tangent it gives and the sine and cosine
     // of the polar angle first, each in a walk of its own over short arrays: their long
     // chains of dependent operations then overlap from point to point.
@@ -1127,7 +1150,7 @@ void ProfilPlan()
             if (!MemesBits(pp.CosBras, cosBras) || !MemesBits(pp.SinBras, sinBras)) {
                 cosBras = pp.CosBras;
                 sinBras = pp.SinBras;
-                mouvementUnite = UniteMouvementBras(Etat.LongueurBras, cosBras, sinBras, r);
+                mouvementUnite = UniteMouvementBras(came->LongueurBras, cosBras, sinBras, r);
             }
             const Vecteur tangente = n > 0 && (dr != 0 || rdt != 0) ? Vecteur{cosA, sinA} : Vecteur{0, 0};
             Contacts& contact = contactsBras[static_cast<size_t>(i)];
@@ -1148,7 +1171,7 @@ void ProfilPlan()
         pp.XExterieur = xc + Rg * sinU;
         pp.YExterieur = yc - Rg * cosU;
     }
-    Etat.AnglePressionMaxi = pressionMaxi;
+    came->AnglePressionMaxi = pressionMaxi;
     // Per radian of cam rotation, point minus next: the sign of minus the derivative.
     Derivees([k](double point, double suivant) { return (point - suivant) * k; });
 }
@@ -1156,7 +1179,7 @@ void ProfilPlan()
 namespace {
 
 // Arc length on the cylinder surface between two points (mm).
-double PasDeveloppe() { return (Etat.Pi / 180) * (Etat.DiametreCylindre / 2) / Etat.PointsParDegre; }
+double PasDeveloppe() { return (std::numbers::pi / 180) * (came->DiametreCylindre / 2) / came->PointsParDegre; }
 
 // Angle of the groove to the circumferential direction at point i, from the motion's
 // derivative: the follower's axial speed against the drum's surface speed. A chord over
@@ -1167,7 +1190,7 @@ double PenteRainure(int i)
     const double Vt = VitessePeripherique();
     if (!(Vt > 0))
         return 0;
-    return std::atan2(Etat.PointsLoi[static_cast<size_t>(i)].Vitesse, Vt);
+    return std::atan2(came->PointsLoi[static_cast<size_t>(i)].Vitesse, Vt);
 }
 
 // The roller of an oscillating arm on a drum: the arm swings in the plane tangent to the
@@ -1184,43 +1207,44 @@ struct RainureBras {
 
 RainureBras RainureOscillante(int i)
 {
-    const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
-    const double theta = bras.Position * Etat.Pi / 180;
-    const double L = Etat.LongueurBras;
-    const double RO = Etat.DiametreCylindre / 2 * Etat.VitesseCame * 2 * Etat.Pi / 60; // mm/s
+    const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
+    const double theta = bras.Position * std::numbers::pi / 180;
+    const double L = came->LongueurBras;
+    const double RO = came->DiametreCylindre / 2 * came->VitesseCame * 2 * std::numbers::pi / 60; // mm/s
     const double autour = RO - L * bras.Vitesse * std::sin(theta);
     const double axial = L * bras.Vitesse * std::cos(theta);
     const double v = std::hypot(autour, axial);
     return {std::atan2(axial, autour), v > 0 ? RO * std::cos(theta) / v : std::cos(theta),
-            L * std::cos(theta) - Etat.PivotX};
+            L * std::cos(theta) - came->PivotX};
 }
 
 } // namespace
 
-void ProfilCylindrique()
+void ProfilCylindrique(CameEnCalcul& calcul)
 {
-    const int n = Etat.NbPoints;
+    const Portee portee(calcul);
+    const int n = came->NbPoints;
     const double s = PasDeveloppe();
-    const double Rg = Etat.RayonGalet;
-    const bool bras = Etat.TypeCame == QLatin1String("Oscillation")
-                      && Etat.PointsAngulaires.size() > static_cast<size_t>(n);
-    Etat.AnglePressionMaxi = 0;
+    const double Rg = came->RayonGalet;
+    const bool bras = came->TypeCame == QLatin1String("Oscillation")
+                      && came->PointsAngulaires.size() > static_cast<size_t>(n);
+    came->AnglePressionMaxi = 0;
     for (int i = 0; i <= n; ++i) {
-        const double y = Etat.PointsLoi[static_cast<size_t>(i)].Position;
+        const double y = came->PointsLoi[static_cast<size_t>(i)].Position;
         // A translating follower moves along the axis: its pressure angle is the groove's
         // angle. The arm's roller also moves round the drum: the angle between the wall's
         // normal and its true path, never negative.
         const RainureBras r = bras ? RainureOscillante(i) : RainureBras{PenteRainure(i), 0, 0};
         const double A = r.pente;
         const double x = i * s + r.decalage;
-        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
         pp.XInterieur = x + Rg * std::sin(A);
         pp.YInterieur = y - Rg * std::cos(A);
         pp.XExterieur = x - Rg * std::sin(A);
         pp.YExterieur = y + Rg * std::cos(A);
         pp.AnglePression = bras ? std::acos(std::min(1.0, std::fabs(r.cosPression))) : A;
-        if (std::fabs(pp.AnglePression) > Etat.AnglePressionMaxi)
-            Etat.AnglePressionMaxi = std::fabs(pp.AnglePression);
+        if (std::fabs(pp.AnglePression) > came->AnglePressionMaxi)
+            came->AnglePressionMaxi = std::fabs(pp.AnglePression);
     }
     // Along the developed cylinder, next minus point.
     Derivees([s](double point, double suivant) { return (suivant - point) / s; });
@@ -1229,37 +1253,39 @@ void ProfilCylindrique()
 // ---------------------------------------------------------------------------------------
 // Checks
 
-void ControleBras()
+void ControleBras(CameEnCalcul& calcul)
 {
+    const Portee portee(calcul);
     // The side of the line through the pivot and the cam centre on which the roller arm
     // lies: the sign of the sine between the arm and that line's direction, so wherever
     // the pivot is and however the angles are written (the line has no sense: an arm and
     // its opposite fold together). An arm on the line is on neither side.
-    const double ligne = std::atan2(-Etat.PivotY, -Etat.PivotX);
+    const double ligne = std::atan2(-came->PivotY, -came->PivotX);
     const double cosLigne = std::cos(ligne), sinLigne = std::sin(ligne);
     const auto cote = [&](const PointProfil& bras) {
         const double s = bras.SinBras * cosLigne - bras.CosBras * sinLigne;
         return std::fabs(s) < 1e-12 ? 0 : (s > 0 ? 1 : -1);
     };
-    const int depart = cote(Etat.PointsProfil[0]);
-    for (int i = 0; i <= Etat.NbPoints; ++i) {
-        const int c = cote(Etat.PointsProfil[static_cast<size_t>(i)]);
+    const int depart = cote(came->PointsProfil[0]);
+    for (int i = 0; i <= came->NbPoints; ++i) {
+        const int c = cote(came->PointsProfil[static_cast<size_t>(i)]);
         if (depart * c < 0)
-            Etat.Erreur = true;
+            came->Erreur = true;
     }
-    if (Etat.Erreur)
+    if (came->Erreur)
         Signale({Texte(427), Icone::Critique});
 }
 
-int PointsContreDepouille()
+int PointsContreDepouille(CameEnCalcul& calcul)
 {
-    const int n = std::min(Etat.NbPoints, static_cast<int>(Etat.PointsProfil.size()) - 1);
-    const int pas = std::max(1, Etat.PointsParDegre);
-    const bool conjugues = Etat.TypeCame == QLatin1String("ConjuguesOscillation");
-    const double Rg = Etat.RayonGalet;
+    const Portee portee(calcul);
+    const int n = std::min(came->NbPoints, static_cast<int>(came->PointsProfil.size()) - 1);
+    const int pas = std::max(1, came->PointsParDegre);
+    const bool conjugues = came->TypeCame == QLatin1String("ConjuguesOscillation");
+    const double Rg = came->RayonGalet;
     int nombre = 0;
     for (int i = 0; i <= n; i += pas) {
-        const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        const PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
         if (pp.RayonCourbure > 0) {
             nombre += std::fabs(pp.RayonCourbure) < Rg;
         } else if (pp.RayonCourbure < 0) {
@@ -1270,11 +1296,12 @@ int PointsContreDepouille()
     return nombre;
 }
 
-void ControleCourbure()
+void ControleCourbure(CameEnCalcul& calcul)
 {
-    const int n = Etat.NbPoints;
-    const int pas = std::max(1, Etat.PointsParDegre);
-    const QString& type = Etat.TypeCame;
+    const Portee portee(calcul);
+    const int n = came->NbPoints;
+    const int pas = std::max(1, came->PointsParDegre);
+    const QString& type = came->TypeCame;
     const bool cylindre = type == QLatin1String("Cylindrique") || type == QLatin1String("Oscillation");
     const bool oscillant = EstOscillant(type);
     const bool conjugues = type == QLatin1String("ConjuguesOscillation");
@@ -1285,9 +1312,9 @@ void ControleCourbure()
         if (++nombre <= PointsNommes)
             liste += Texte(439) + QStringLiteral(" : ") + Str(i) + QStringLiteral(" => ") + Texte(texte) + FinLigne;
     };
-    const double Rg = Etat.RayonGalet;
-    const PointLoi* loi = Etat.PointsLoi.data();
-    PointProfil* profil = Etat.PointsProfil.data();
+    const double Rg = came->RayonGalet;
+    const PointLoi* loi = came->PointsLoi.data();
+    PointProfil* profil = came->PointsProfil.data();
     // One walk: the roller-centre curve and the outer profile on every pas-th point (the
     // last point closes the cam and has no roller-centre radius of its own), the inner
     // profile on every point; then the points the roller cannot follow.
@@ -1332,7 +1359,7 @@ void ControleCourbure()
                 ajoute(i, 633);
         }
     }
-    Etat.RayonCourbureMini = rayonMini;
+    came->RayonCourbureMini = rayonMini;
     if (nombre > PointsNommes)
         liste += QStringLiteral("… ") + Texte(729) + QStringLiteral(" ") + QString::number(nombre - PointsNommes) + FinLigne;
     if (nombre > 0)
@@ -1341,18 +1368,19 @@ void ControleCourbure()
                  Icone::Critique});
 }
 
-void ControleRainure()
+void ControleRainure(CameEnCalcul& calcul)
 {
-    Etat.Erreur = false;
-    const int tour = 360 * Etat.PointsParDegre;
-    const int n = Etat.NbPoints;
+    const Portee portee(calcul);
+    came->Erreur = false;
+    const int tour = 360 * came->PointsParDegre;
+    const int n = came->NbPoints;
     int nombre = 0;
     // Every point against the same place of each later turn; the last point closes the
     // groove on point 0 and is not another turn.
     for (int i = 0; i + tour <= n - 1; ++i) {
-        const double y = Etat.PointsLoi[static_cast<size_t>(i)].Position;
+        const double y = came->PointsLoi[static_cast<size_t>(i)].Position;
         for (int j = i + tour; j <= n - 1; j += tour) {
-            const double ecart = std::fabs(Etat.PointsLoi[static_cast<size_t>(j)].Position - y) - 2 * Etat.RayonGalet;
+            const double ecart = std::fabs(came->PointsLoi[static_cast<size_t>(j)].Position - y) - 2 * came->RayonGalet;
             if (ecart <= 0)
                 ++nombre;
         }
@@ -1360,7 +1388,7 @@ void ControleRainure()
     if (nombre > 0) {
         Signale({Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne + Texte(430) + FinLigne + Texte(431),
                  Icone::Critique});
-        Etat.Erreur = true;
+        came->Erreur = true;
     }
 }
 
@@ -1372,36 +1400,37 @@ void ControleRainure()
 // force is the roller's normal force that carries them along the roller centre's direction
 // of motion; the cam torque is that force's moment about the cam axis.
 
-void ForcesAngulaire()
+void ForcesAngulaire(CameEnCalcul& calcul)
 {
+    const Portee portee(calcul);
     RemetExtremesForces();
-    const double LA = Etat.LongueurBrasA / 1000, L = Etat.LongueurBras / 1000, parBras = 1 / L;
-    Etat.InertieO1 = LA * LA * Etat.MasseExterieure;
-    Etat.InertieBras = LA * LA * Etat.MasseBrasA / 3 + L * L * Etat.MasseBras / 3;
-    const double J = Etat.InertieBras + Etat.InertieO1;
-    const double diametre = 2 * Etat.RayonGalet + Etat.RayonMaxi;
-    Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * Etat.Pi * std::pow(diametre / 100, 2);
-    Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(diametre / 1000, 2);
+    const double LA = came->LongueurBrasA / 1000, L = came->LongueurBras / 1000, parBras = 1 / L;
+    came->InertieO1 = LA * LA * came->MasseExterieure;
+    came->InertieBras = LA * LA * came->MasseBrasA / 3 + L * L * came->MasseBras / 3;
+    const double J = came->InertieBras + came->InertieO1;
+    const double diametre = 2 * came->RayonGalet + came->RayonMaxi;
+    came->MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(diametre / 100, 2);
+    came->InertieCame = 0.5 * came->MasseCame * std::pow(diametre / 1000, 2);
     // The data window, the drawings and the sketches show the mechanism turned by half a
     // turn (the pivot at -PivotX, -PivotY from the cam centre): the dial's gravity and the
     // forces along x and y are turned back into the frame of the calculation.
     const double gx = -GraviteX(), gy = -GraviteY();
-    const double fx = -Etat.ForceExterieureX, fy = -Etat.ForceExterieureY;
-    const double po1a = Etat.AnglePO1A * Etat.Pi / 180;
+    const double fx = -came->ForceExterieureX, fy = -came->ForceExterieureY;
+    const double po1a = came->AnglePO1A * std::numbers::pi / 180;
     // Both arms hang from the pivot the same way: the roller centre at pivot - L (cos t,
     // sin t) with t = arm angle + AnglePO1A, point A at pivot - LA (cos a, sin a). A point
     // at distance d along such an arm moves by d (sin, -cos) per radian of arm angle.
-    const double masseA = Etat.MasseBrasA / 2 + Etat.MasseExterieure; // rod at LA/2, mass at A
-    const double masseBras = Etat.MasseBras, pi = Etat.Pi;
+    const double masseA = came->MasseBrasA / 2 + came->MasseExterieure; // rod at LA/2, mass at A
+    const double masseBras = came->MasseBras, pi = std::numbers::pi;
     double brasAvant = std::nan("");
-    if (contactsBras.size() != static_cast<size_t>(Etat.NbPoints) + 1)
+    if (contactsBras.size() != static_cast<size_t>(came->NbPoints) + 1)
         return void(Refuse(Texte(75)));
     double sa = 0, ca = 0, st = 0, ct = 0;
-    Extreme force{Etat.ForceMaxi, Etat.PositionForceMaxi}, couple{Etat.CoupleMaxi, Etat.PositionCoupleMaxi};
-    for (int i = 0; i <= Etat.NbPoints; ++i) {
-        PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
-        const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
-        const PointProfil& profil = Etat.PointsProfil[static_cast<size_t>(i)];
+    Extreme force{came->ForceMaxi, came->PositionForceMaxi}, couple{came->CoupleMaxi, came->PositionCoupleMaxi};
+    for (int i = 0; i <= came->NbPoints; ++i) {
+        PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
+        const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
+        const PointProfil& profil = came->PointsProfil[static_cast<size_t>(i)];
         // The arms' directions: without AnglePO1A both are the one the kinematics kept;
         // with it, a dwell keeps those of the point before.
         if (po1a == 0) {
@@ -1432,20 +1461,21 @@ void ForcesAngulaire()
     FinForces();
 }
 
-void ForcesLineaire()
+void ForcesLineaire(CameEnCalcul& calcul)
 {
+    const Portee portee(calcul);
     RemetExtremesForces();
-    const double diametre = 2 * Etat.RayonGalet + Etat.RayonMaxi;
-    Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * Etat.Pi * std::pow(diametre / 100, 2);
-    Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(diametre / 1000, 2);
-    const double M = Etat.MasseExterieure;
+    const double diametre = 2 * came->RayonGalet + came->RayonMaxi;
+    came->MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(diametre / 100, 2);
+    came->InertieCame = 0.5 * came->MasseCame * std::pow(diametre / 1000, 2);
+    const double M = came->MasseExterieure;
     // The follower rises along +y, as the window draws it above the cam: only the
     // weight's share along that line loads it, and the force along y pulls it up.
     const double poids = M * GraviteY();
-    for (int i = 0; i <= Etat.NbPoints; ++i) {
-        PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
-        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
-        const double charge = 1.4 * M * point.Acceleration - poids - Etat.ForceExterieureY;
+    for (int i = 0; i <= came->NbPoints; ++i) {
+        PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
+        const double A = came->PointsProfil[static_cast<size_t>(i)].AnglePression;
+        const double charge = 1.4 * M * point.Acceleration - poids - came->ForceExterieureY;
         const Contact c = ContactDisque(charge, A, 0, point.Position / 1000);
         point.Force = c.force;
         point.Couple = c.couple;
@@ -1455,48 +1485,50 @@ void ForcesLineaire()
     FinForces();
 }
 
-void ForcesCylindrique()
+void ForcesCylindrique(CameEnCalcul& calcul)
 {
+    const Portee portee(calcul);
     RemetExtremesForces();
-    const double rayon = Etat.DiametreCylindre / 2;
-    Etat.MasseCame = 7.8 * ((Etat.RayonMaxi - Etat.RayonMini) / 100) * Etat.Pi * std::pow(rayon / 100, 2);
-    Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(rayon / 1000, 2);
-    const double M = Etat.MasseExterieure;
+    const double rayon = came->DiametreCylindre / 2;
+    came->MasseCame = 7.8 * ((came->RayonMaxi - came->RayonMini) / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
+    came->InertieCame = 0.5 * came->MasseCame * std::pow(rayon / 1000, 2);
+    const double M = came->MasseExterieure;
     // The follower moves along +y of the dial, as on the disc cam: the weight's share along
     // it and the force along y.
     const double poids = M * GraviteY();
-    for (int i = 1; i <= Etat.NbPoints; ++i) {
-        PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
-        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
-        const double charge = 1.4 * M * point.Acceleration - poids - Etat.ForceExterieureY;
+    for (int i = 1; i <= came->NbPoints; ++i) {
+        PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
+        const double A = came->PointsProfil[static_cast<size_t>(i)].AnglePression;
+        const double charge = 1.4 * M * point.Acceleration - poids - came->ForceExterieureY;
         point.Force = charge / std::cos(A);
         point.Couple = std::sin(A) * point.Force * rayon / 1000;
         blocages.Controle(std::cos(A), point.Force, point.AngleCame);
         EleveForces(point);
     }
     FinForces();
-    const double omega = Etat.VitesseCame * 2 * Etat.Pi / 60;
-    Etat.CoupleMiseEnVitesse = Etat.InertieCame * omega / 0.25;
-    Etat.AngleMiseEnVitesse = 0.5 * omega * 0.25 * 180 / Etat.Pi;
+    const double omega = came->VitesseCame * 2 * std::numbers::pi / 60;
+    came->CoupleMiseEnVitesse = came->InertieCame * omega / 0.25;
+    came->AngleMiseEnVitesse = 0.5 * omega * 0.25 * 180 / std::numbers::pi;
 }
 
-void ForcesOscillation()
+void ForcesOscillation(CameEnCalcul& calcul)
 {
+    const Portee portee(calcul);
     RemetExtremesForces();
-    const double rayon = Etat.DiametreCylindre / 2;
-    Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * Etat.Pi * std::pow(rayon / 100, 2);
-    Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(rayon / 1000, 2);
-    const double L = Etat.LongueurBras / 1000;
-    const double omega = Etat.VitesseCame * 2 * Etat.Pi / 60;
-    for (int i = 1; i <= Etat.NbPoints; ++i) {
-        PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
-        const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
+    const double rayon = came->DiametreCylindre / 2;
+    came->MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
+    came->InertieCame = 0.5 * came->MasseCame * std::pow(rayon / 1000, 2);
+    const double L = came->LongueurBras / 1000;
+    const double omega = came->VitesseCame * 2 * std::numbers::pi / 60;
+    for (int i = 1; i <= came->NbPoints; ++i) {
+        PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
+        const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
         double c = RainureOscillante(i).cosPression;
         if (std::fabs(c) < 1e-9)
             c = std::copysign(1e-9, c);
         // The constant torque at O1 acts along a growing arm angle. The wall's force has
         // the arm's share M / L; the cam gives the arm its power: torque x Omega = M x w.
-        const double M = 1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1;
+        const double M = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
         point.Force = M / L / c;
         point.Couple = omega > 0 ? M * bras.Vitesse / omega : 0;
         blocages.Controle(c, point.Force, point.AngleCame);
@@ -1505,20 +1537,21 @@ void ForcesOscillation()
     FinForces();
 }
 
-void ForcesConjuguees(int i)
+void ForcesConjuguees(CameEnCalcul& calcul, int i)
 {
-    PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
-    const PointCinematique& bras = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
-    const double L = Etat.LongueurBrasGuide / 1000;
+    const Portee portee(calcul);
+    PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
+    const PointCinematique& bras = came->PointsAngulairesConjugues[static_cast<size_t>(i)];
+    const double L = came->LongueurBrasGuide / 1000;
     if (!(L > 0)) {
         point.Force = point.Couple = 0;
         return;
     }
     // The guide roller carries the whole load of the rocker; the constant torque at O1
     // acts along a growing arm angle, as on the cylindrical cam's arm.
-    const double charge = 1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1;
-    const double mouvement = AngleMouvementBras(Etat.LongueurBrasGuide, point.AngleBrasGuide);
-    const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePressionGuide;
+    const double charge = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
+    const double mouvement = AngleMouvementBras(came->LongueurBrasGuide, point.AngleBrasGuide);
+    const double A = came->PointsProfil[static_cast<size_t>(i)].AnglePressionGuide;
     const Contact c = ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.Position / 1000);
     point.Force = point.ForceGuide = c.force;
     point.Couple = point.CoupleGuide = c.couple;
@@ -1526,19 +1559,20 @@ void ForcesConjuguees(int i)
     EleveForces(point);
 }
 
-void ForcesConjugueesSuiveur(int i)
+void ForcesConjugueesSuiveur(CameEnCalcul& calcul, int i)
 {
-    PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
-    const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
-    const double L = Etat.LongueurBrasSuiveur / 1000;
+    const Portee portee(calcul);
+    PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
+    const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
+    const double L = came->LongueurBrasSuiveur / 1000;
     // A cam only pushes its roller: where G1 would have to pull, G2 carries the whole load
     // (the pair has no preload, so the other roller carries nothing).
     if (point.ForceGuide >= 0 || !(L > 0)) {
         point.ForceSuiveur = point.CoupleSuiveur = 0;
     } else {
-        const double charge = 1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1;
-        const double mouvement = AngleMouvementBras(Etat.LongueurBrasSuiveur, point.AngleBrasSuiveur);
-        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
+        const double charge = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
+        const double mouvement = AngleMouvementBras(came->LongueurBrasSuiveur, point.AngleBrasSuiveur);
+        const double A = came->PointsProfil[static_cast<size_t>(i)].AnglePression;
         const Contact c =
             ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.RayonSuiveur / 1000);
         point.ForceSuiveur = c.force;
@@ -1549,11 +1583,11 @@ void ForcesConjugueesSuiveur(int i)
     // The roller that carries the load must be able to move the arm, and a cam only pushes.
     if (i == 0)
         blocages = {};
-    if (L > 0 && Etat.LongueurBrasGuide > 0) {
-        const PointProfil& profil = Etat.PointsProfil[static_cast<size_t>(i)];
+    if (L > 0 && came->LongueurBrasGuide > 0) {
+        const PointProfil& profil = came->PointsProfil[static_cast<size_t>(i)];
         const auto cosPression = [&](int galet) {
             const bool g2 = galet == 2;
-            const double mouvement = AngleMouvementBras(g2 ? Etat.LongueurBrasSuiveur : Etat.LongueurBrasGuide,
+            const double mouvement = AngleMouvementBras(g2 ? came->LongueurBrasSuiveur : came->LongueurBrasGuide,
                                                         g2 ? point.AngleBrasSuiveur : point.AngleBrasGuide);
             return DirectionsDisque(TangenteDisque(g2 ? profil.AnglePression : profil.AnglePressionGuide, mouvement),
                                     mouvement)
@@ -1576,10 +1610,10 @@ void ForcesConjugueesSuiveur(int i)
     }
     point.Force = suiveur ? point.ForceSuiveur : point.ForceGuide;
     point.Couple = suiveur ? point.CoupleSuiveur : point.CoupleGuide;
-    const double avant = Etat.ForceMaxi;
+    const double avant = came->ForceMaxi;
     EleveForces(point);
-    if (Etat.ForceMaxi != avant)
-        Etat.GaletForceMaxi = suiveur ? 2 : 1;
+    if (came->ForceMaxi != avant)
+        came->GaletForceMaxi = suiveur ? 2 : 1;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1591,86 +1625,92 @@ namespace {
 // `durees` lives; false (message shown, Erreur set) when the study is refused.
 bool PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees)
 {
-    Etat.TypeCame = type;
-    Etat.Erreur = false;
-    if (!ControleEtude(type))
+    came->TypeCame = type;
+    came->Erreur = false;
+    if (!ControleEtude(*came, type))
         return false;
-    durees.emplace();
-    if (!durees->Valide())
+    durees.emplace(*came);
+    if (!durees->Valide()) {
+        came->Erreur = true;
         return false;
+    }
     DimensionnePoints(angulaires);
     return true;
 }
 
 // Runs one step from a clear Erreur; true when the step left it clear.
-bool Reussit(void (*etape)())
+bool Reussit(void (*etape)(CameEnCalcul&))
 {
-    Etat.Erreur = false;
-    etape();
-    return !Etat.Erreur;
+    came->Erreur = false;
+    etape(*came);
+    return !came->Erreur;
 }
 
 } // namespace
 
 // Each cam type: the study prepared, then its steps in order while each succeeds.
 
-std::vector<Avis> CalculeCameAngulaire()
+std::vector<Avis> CalculeEtudeAngulaire(CameEnCalcul& calcul)
 {
+    const Portee portee(calcul);
     ReleveAvis avis;
     std::optional<DureesEnPoints> durees;
     if (PrepareCame(QStringLiteral("Angulaire"), true, durees) && Reussit(CinematiqueAngulaire) && Reussit(ProfilPlan)
         && Reussit(ControleBras) && Reussit(ControleCourbure))
-        ForcesAngulaire();
+        ForcesAngulaire(*came);
     // Computed, yet not the turn of a cam: told whichever way the study came (the spans
     // read degrees again first).
     durees.reset();
-    if (!Etat.Erreur)
-        SignaleTourOuvert(Etat.TypeCame);
+    if (!came->Erreur)
+        SignaleTourOuvert(*came, came->TypeCame);
     return avis.Prend();
 }
 
-std::vector<Avis> CalculeCameLineaire()
+std::vector<Avis> CalculeEtudeLineaire(CameEnCalcul& calcul)
 {
+    const Portee portee(calcul);
     ReleveAvis avis;
     std::optional<DureesEnPoints> durees;
     if (PrepareCame(QStringLiteral("Lineaire"), false, durees) && Reussit(CinematiqueLineaire) && Reussit(ProfilPlan)
         && Reussit(ControleCourbure))
-        ForcesLineaire();
+        ForcesLineaire(*came);
     // Computed, yet not the turn of a cam: told whichever way the study came (the spans
     // read degrees again first).
     durees.reset();
-    if (!Etat.Erreur)
-        SignaleTourOuvert(Etat.TypeCame);
+    if (!came->Erreur)
+        SignaleTourOuvert(*came, came->TypeCame);
     return avis.Prend();
 }
 
-std::vector<Avis> CalculeCameCylindrique()
+std::vector<Avis> CalculeEtudeCylindrique(CameEnCalcul& calcul)
 {
+    const Portee portee(calcul);
     ReleveAvis avis;
     std::optional<DureesEnPoints> durees;
     if (PrepareCame(QStringLiteral("Cylindrique"), false, durees) && Reussit(CinematiqueCylindrique)
         && Reussit(ProfilCylindrique) && Reussit(ControleCourbure) && Reussit(ControleRainure))
-        ForcesCylindrique();
+        ForcesCylindrique(*came);
     // Computed, yet not the turn of a cam: told whichever way the study came (the spans
     // read degrees again first).
     durees.reset();
-    if (!Etat.Erreur)
-        SignaleTourOuvert(Etat.TypeCame);
+    if (!came->Erreur)
+        SignaleTourOuvert(*came, came->TypeCame);
     return avis.Prend();
 }
 
-std::vector<Avis> CalculeCameOscillation()
+std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& calcul)
 {
+    const Portee portee(calcul);
     ReleveAvis avis;
     std::optional<DureesEnPoints> durees;
     if (PrepareCame(QStringLiteral("Oscillation"), true, durees) && Reussit(CinematiqueOscillation)
         && Reussit(ProfilCylindrique) && Reussit(ControleCourbure))
-        ForcesOscillation();
+        ForcesOscillation(*came);
     // Computed, yet not the turn of a cam: told whichever way the study came (the spans
     // read degrees again first).
     durees.reset();
-    if (!Etat.Erreur)
-        SignaleTourOuvert(Etat.TypeCame);
+    if (!came->Erreur)
+        SignaleTourOuvert(*came, came->TypeCame);
     return avis.Prend();
 }
 

@@ -1,9 +1,12 @@
-// The calculation of a single cam on the program state: follower kinematics, profile,
-// checks, forces. No window: results go to Etat; a refusal or a failed check is told to
-// the caller (Signale: its numbered message) and leaves Etat.Erreur true. The caller shows
-// what was told, then the results when Etat.Erreur is false afterwards.
+// The calculation of a single cam on a study value (CameEnCalcul): follower kinematics,
+// profile, checks, forces. No window, no program state: results go to the value; a refusal
+// or a failed check is told to the caller (Signale: its numbered message) and leaves the
+// value's Erreur true. The caller shows what was told, then the results when Erreur is
+// false afterwards. Each routine has a form without the value that runs it on the program
+// state (Etat), for the windows that keep their study there.
 #pragma once
 
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Avis.h"
 
 #include <QString>
@@ -13,6 +16,14 @@
 // Whole calculation of one cam type ("Angulaire", "Lineaire", "Cylindrique", "Oscillation").
 // Segments 1..NbSegments hold their spans in degrees before and after the call, on every exit.
 // Returns what the calculation has to tell the user (refusal, failed checks), in order.
+std::vector<Avis> CalculeEtudeAngulaire(CameEnCalcul& c);
+std::vector<Avis> CalculeEtudeLineaire(CameEnCalcul& c);
+std::vector<Avis> CalculeEtudeCylindrique(CameEnCalcul& c);
+std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& c);
+// A copy of the program state's study, its results and its law engine, Erreur clear.
+CameEnCalcul CameDeLEtat();
+// A computed study back into the program state, all of it.
+void RendALEtat(CameEnCalcul&& c);
 std::vector<Avis> CalculeCameAngulaire();
 std::vector<Avis> CalculeCameLineaire();
 std::vector<Avis> CalculeCameCylindrique();
@@ -21,31 +32,34 @@ std::vector<Avis> CalculeCameOscillation();
 // Checks the study before anything is sized: step, segment count, spans, times, a law
 // point file when a segment uses one, and the values the type divides by
 // ("Angulaire", "Lineaire", "Cylindrique", "Oscillation", "ConjuguesOscillation").
-// A refusal tells its message, sets Etat.Erreur and returns false.
+// A refusal tells its message, sets Erreur and returns false.
+bool ControleEtude(CameEnCalcul& c, const QString& typeCame);
 bool ControleEtude(const QString& typeCame);
 
 // The study's segments (spans in degrees) read as one turn of the cam: the warning that
 // names how far they are from closing it, in degrees of cam rotation and in millimetres of
 // the roller's travel from the last end back to the first start; none when they close it.
-std::optional<QString> AvertissementTourOuvert(const QString& typeCame);
+std::optional<QString> AvertissementTourOuvert(CameEnCalcul& c, const QString& typeCame);
 // Tells that warning, if any. Every calculation entry (and the conjugate pair) calls it
 // once the study is computed: the window, the file and the recalculation all get it.
+void SignaleTourOuvert(CameEnCalcul& c, const QString& typeCame);
 void SignaleTourOuvert(const QString& typeCame);
 
-// While it lives, Segments 1..NbSegments hold their spans in points (degrees times
-// PointsParDegre, rounded to whole points) and NbPoints their sum; the degrees and times
-// come back exactly when it ends, whatever the exit. Valide() is false (message told,
-// Erreur set) when a span rounds to no point or the sum passes a 16-bit count; nothing
-// was changed then.
+// While it lives, segments 1..nbSegments hold their spans in points (degrees times
+// pointsParDegre, rounded to whole points) and nbPoints their sum; the degrees and times
+// come back exactly when it ends, whatever the exit. Valide() is false (message told)
+// when a span rounds to no point or the sum passes a 16-bit count; nothing was changed then.
 class DureesEnPoints {
 public:
-    DureesEnPoints();
+    DureesEnPoints(std::vector<SegmentLoi>& segments, int nbSegments, int pointsParDegre, int& nbPoints);
+    explicit DureesEnPoints(CameEnCalcul& c) : DureesEnPoints(c.Segments, c.NbSegments, c.PointsParDegre, c.NbPoints) {}
     ~DureesEnPoints();
     DureesEnPoints(const DureesEnPoints&) = delete;
     DureesEnPoints& operator=(const DureesEnPoints&) = delete;
     bool Valide() const { return valide; }
 
 private:
+    std::vector<SegmentLoi>* segments;
     bool valide = false;
     std::vector<double> durees, temps;
 };
@@ -53,9 +67,13 @@ private:
 // Steps. The durations must be in points and the point arrays sized 0..NbPoints.
 // The kinematics stop with a message told and Erreur on a law that cannot be evaluated or a
 // roller position that cannot be reached.
+void CinematiqueAngulaire(CameEnCalcul& c);
 void CinematiqueAngulaire();
+void CinematiqueLineaire(CameEnCalcul& c);
 void CinematiqueLineaire();
+void CinematiqueCylindrique(CameEnCalcul& c);
 void CinematiqueCylindrique();
+void CinematiqueOscillation(CameEnCalcul& c);
 void CinematiqueOscillation();
 
 // Disc-cam profile from PointsLoi. For an oscillating arm (TypeCame "Angulaire" or
@@ -66,30 +84,43 @@ void CinematiqueOscillation();
 // opposite way, which the difference phi(i) - phi(0) does not see. Stores the direction,
 // the polar angle and, for an arm, the direction of motion with each point. Needs the
 // kinematics' arm cosines and sines. Refuses a roller centre on the cam centre.
+void ProfilPlan(CameEnCalcul& c);
 void ProfilPlan();
 // Developed groove of a cylindrical cam.
+void ProfilCylindrique(CameEnCalcul& c);
 void ProfilCylindrique();
 
+void ControleBras(CameEnCalcul& c);
 void ControleBras();
 // Only informs: the study goes on.
+void ControleCourbure(CameEnCalcul& c);
 void ControleCourbure();
 // The lines ControleCourbure lists for the profile the state holds now: points where the
 // roller cannot follow it (0 when it can everywhere).
+int PointsContreDepouille(CameEnCalcul& c);
 int PointsContreDepouille();
+void ControleRainure(CameEnCalcul& c);
 void ControleRainure();
 
+void ForcesAngulaire(CameEnCalcul& c);
 void ForcesAngulaire();
+void ForcesLineaire(CameEnCalcul& c);
 void ForcesLineaire();
+void ForcesCylindrique(CameEnCalcul& c);
 void ForcesCylindrique();
+void ForcesOscillation(CameEnCalcul& c);
 void ForcesOscillation();
 // One point of the guide cam of a conjugate pair; the extremes are not reset.
+void ForcesConjuguees(CameEnCalcul& c, int i);
 void ForcesConjuguees(int i);
 // One point of the follower cam of a conjugate pair, after ForcesConjuguees(i): the roller
 // G2 carries the load where G1 would have to pull. Force and Couple become those of the
 // roller that carries it; the extremes are not reset, GaletForceMaxi names their roller.
+void ForcesConjugueesSuiveur(CameEnCalcul& c, int i);
 void ForcesConjugueesSuiveur(int i);
 // Tells the points the force procedures found since the last call where the follower
 // jams (pressure angle of a right angle: the contact force cannot move it), and forgets
 // them; true when there was one. The single-cam procedures call it themselves and then
 // leave Erreur true: their study is refused.
+
 bool SignaleBlocages();

@@ -4,7 +4,6 @@
 #include "Geometrie.h"
 #include "platform/Avis.h"
 #include "platform/Nombres.h"
-#include "state/Etat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +13,11 @@ namespace {
 const QString Type = QStringLiteral("ConjuguesOscillation");
 
 // Segments k of the pass: the law of arm R1 as given, turned back by `decalage` degrees.
-void AnglesDuPassage(double decalage)
+void AnglesDuPassage(CameEnCalcul& c, double decalage)
 {
-    for (int k = 1; k <= Etat.NbSegments; ++k) {
-        const SegmentLoi& loi = Etat.SegmentsConjugues[static_cast<size_t>(k)];
-        SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+    for (int k = 1; k <= c.NbSegments; ++k) {
+        const SegmentLoi& loi = c.SegmentsConjugues[static_cast<size_t>(k)];
+        SegmentLoi& s = c.Segments[static_cast<size_t>(k)];
         s.AngleDebut = loi.AngleDebut - decalage;
         s.AngleFin = loi.AngleFin - decalage;
     }
@@ -26,60 +25,60 @@ void AnglesDuPassage(double decalage)
 
 // The working segments rebuilt from the law as given; the time follows the speed as it
 // stands now, which may have been edited after the segments were entered.
-void SegmentsDeTravail()
+void SegmentsDeTravail(CameEnCalcul& c)
 {
-    const size_t nb = static_cast<size_t>(Etat.NbSegments) + 1;
-    if (Etat.Segments.size() < nb)
-        Etat.Segments.resize(nb);
+    const size_t nb = static_cast<size_t>(c.NbSegments) + 1;
+    if (c.Segments.size() < nb)
+        c.Segments.resize(nb);
     for (size_t k = 1; k < nb; ++k) {
-        const SegmentLoi& loi = Etat.SegmentsConjugues[k];
-        SegmentLoi& s = Etat.Segments[k];
+        const SegmentLoi& loi = c.SegmentsConjugues[k];
+        SegmentLoi& s = c.Segments[k];
         s.AngleDebut = loi.AngleDebut;
         s.AngleFin = loi.AngleFin;
         s.Duree = loi.Duree;
         s.NomLoi = loi.NomLoi;
         s.CoefS = loi.CoefS;
-        s.Temps = Etat.VitesseCame > 0 ? loi.Duree / Etat.VitesseCame / 6 : 0;
+        s.Temps = c.VitesseCame > 0 ? loi.Duree / c.VitesseCame / 6 : 0;
     }
 }
 
-void ArmeDuPassage(int came)
+void ArmeDuPassage(CameEnCalcul& c, int came)
 {
-    Etat.LongueurBras = came == 1 ? Etat.LongueurBrasGuide : Etat.LongueurBrasSuiveur;
-    Etat.RayonGalet = came == 1 ? Etat.RayonGaletGuide : Etat.RayonGaletSuiveur;
+    c.LongueurBras = came == 1 ? c.LongueurBrasGuide : c.LongueurBrasSuiveur;
+    c.RayonGalet = came == 1 ? c.RayonGaletGuide : c.RayonGaletSuiveur;
 }
 
-void GardeExtremes(int came)
+void GardeExtremes(CameEnCalcul& c, int came)
 {
     if (came == 1) {
-        Etat.RayonMaxiGuide = Etat.RayonMaxi;
-        Etat.RayonMiniGuide = Etat.RayonMini;
-        Etat.AnglePressionMaxiGuide = Etat.AnglePressionMaxi;
-        Etat.VitesseGaletGuideMaxi = Etat.VitesseGaletMaxi;
-        Etat.VitesseGaletGuideMoyenne = Etat.VitesseGaletMoyenne;
+        c.RayonMaxiGuide = c.RayonMaxi;
+        c.RayonMiniGuide = c.RayonMini;
+        c.AnglePressionMaxiGuide = c.AnglePressionMaxi;
+        c.VitesseGaletGuideMaxi = c.VitesseGaletMaxi;
+        c.VitesseGaletGuideMoyenne = c.VitesseGaletMoyenne;
     } else {
-        Etat.RayonMaxiSuiveuse = Etat.RayonMaxi;
-        Etat.RayonMiniSuiveuse = Etat.RayonMini;
-        Etat.AnglePressionMaxiSuiveuse = Etat.AnglePressionMaxi;
-        Etat.VitesseGaletSuiveurMaxi = Etat.VitesseGaletMaxi;
-        Etat.VitesseGaletSuiveurMoyenne = Etat.VitesseGaletMoyenne;
+        c.RayonMaxiSuiveuse = c.RayonMaxi;
+        c.RayonMiniSuiveuse = c.RayonMini;
+        c.AnglePressionMaxiSuiveuse = c.AnglePressionMaxi;
+        c.VitesseGaletSuiveurMaxi = c.VitesseGaletMaxi;
+        c.VitesseGaletSuiveurMoyenne = c.VitesseGaletMoyenne;
     }
 }
 
-void RemetExtremesConjugues()
+void RemetExtremesConjugues(ResultatsCame& c)
 {
-    Etat.ForceMaxi = 0.1;
-    Etat.CoupleMaxi = 0.1;
-    Etat.PositionForceMaxi = 0;
-    Etat.PositionCoupleMaxi = 0;
-    Etat.GaletForceMaxi = 1;
+    c.ForceMaxi = 0.1;
+    c.CoupleMaxi = 0.1;
+    c.PositionForceMaxi = 0;
+    c.PositionCoupleMaxi = 0;
+    c.GaletForceMaxi = 1;
 }
 
 } // namespace
 
-QString NomGaletForceMaxi()
+QString NomGaletForceMaxi(const ResultatsCame& c)
 {
-    return Etat.GaletForceMaxi == 2 ? QStringLiteral("G2") : QStringLiteral("G1");
+    return c.GaletForceMaxi == 2 ? QStringLiteral("G2") : QStringLiteral("G1");
 }
 
 bool PasConjugueAdmis(const QString& pas)
@@ -88,130 +87,127 @@ bool PasConjugueAdmis(const QString& pas)
 }
 
 namespace {
-CalculConjugue CalculeLesDeuxCames()
+CalculConjugue CalculeLesDeuxCames(CameEnCalcul& c)
 {
     CalculConjugue issue;
-    Etat.DonneesASauver = false;
-    Etat.ResultatsPrets = false;
-    Etat.TypeCame = Type;
-    Etat.AnglePO1A = 0;
+    c.TypeCame = Type;
+    c.AnglePO1A = 0;
     // Nothing of a conjugate study sets them: an earlier study's forces must not count.
-    Etat.ForceExterieureX = 0;
-    Etat.ForceExterieureY = 0;
-    Etat.Erreur = false;
+    c.ForceExterieureX = 0;
+    c.ForceExterieureY = 0;
+    c.Erreur = false;
 
-    if (Etat.NbSegments < 1 || Etat.SegmentsConjugues.size() < static_cast<size_t>(Etat.NbSegments) + 1) {
+    if (c.NbSegments < 1 || c.SegmentsConjugues.size() < static_cast<size_t>(c.NbSegments) + 1) {
         Signale({Texte(69), Icone::Exclamation});
-        Etat.Erreur = true;
+        c.Erreur = true;
         return issue;
     }
-    SegmentsDeTravail();
-    if (!ControleEtude(Type))
+    SegmentsDeTravail(c);
+    if (!ControleEtude(c, Type))
         return issue;
 
     // Spans in points for the two passes; degrees and times come back on every exit.
-    DureesEnPoints durees;
-    if (!durees.Valide())
+    DureesEnPoints durees(c);
+    if (!durees.Valide()) {
+        c.Erreur = true;
         return issue;
-    const size_t n = static_cast<size_t>(Etat.NbPoints) + 1;
-    Etat.PointsLoi.assign(n, PointLoi{});
-    Etat.PointsAngulaires.assign(n, PointCinematique{});
-    Etat.PointsAngulairesConjugues.assign(n, PointCinematique{});
-    Etat.PointsProfil.assign(n, PointProfil{});
+    }
+    const size_t n = static_cast<size_t>(c.NbPoints) + 1;
+    c.PointsLoi.assign(n, PointLoi{});
+    c.PointsAngulaires.assign(n, PointCinematique{});
+    c.PointsAngulairesConjugues.assign(n, PointCinematique{});
+    c.PointsProfil.assign(n, PointProfil{});
     // They start above 0 so that a curve never divides by 0.
-    RemetExtremesConjugues();
+    RemetExtremesConjugues(c);
 
     for (int came = 1; came <= 2; ++came) {
-        ArmeDuPassage(came);
-        AnglesDuPassage(came == 1 ? 0 : Etat.AngleBrasConjugues);
-        Etat.Erreur = false;
-        CinematiqueAngulaire();
-        if (Etat.Erreur) {
+        ArmeDuPassage(c, came);
+        AnglesDuPassage(c, came == 1 ? 0 : c.AngleBrasConjugues);
+        c.Erreur = false;
+        CinematiqueAngulaire(c);
+        if (c.Erreur) {
             issue.Cames = 0;
             return issue;
         }
-        Etat.Erreur = false;
-        ProfilPlan();
-        if (Etat.Erreur) {
+        c.Erreur = false;
+        ProfilPlan(c);
+        if (c.Erreur) {
             issue.Cames = 0;
             return issue;
         }
-        GardeExtremes(came);
-        Etat.Erreur = false;
-        CalculGeometrie(came);
+        GardeExtremes(c, came);
+        c.Erreur = false;
+        CalculGeometrie(c, came);
         // A pair whose loaded roller jams somewhere is not shown at all.
         if (came == 2 && SignaleBlocages()) {
-            Etat.Erreur = true;
+            c.Erreur = true;
             issue.Cames = 0;
             return issue;
         }
         issue.Cames = came;
-        if (Etat.Erreur)
+        if (c.Erreur)
             return issue;
     }
     issue.Reussi = true;
-    Etat.DonneesASauver = true;
-    Etat.EtudeEnregistree = false;
-    Etat.ResultatsPrets = true;
     return issue;
 }
 } // namespace
 
-CalculConjugue CalculeCamesConjuguees()
+CalculConjugue CalculeEtudeConjuguee(CameEnCalcul& c)
 {
     ReleveAvis avis;
-    CalculConjugue issue = CalculeLesDeuxCames();
+    CalculConjugue issue = CalculeLesDeuxCames(c);
     // Computed, yet not one turn: told as for a single cam, the spans in degrees again.
     if (issue.Reussi)
-        SignaleTourOuvert(Type);
+        SignaleTourOuvert(c, Type);
     issue.Messages = avis.Prend();
     return issue;
 }
 
-void CalculGeometrie(int came)
+void CalculGeometrie(CameEnCalcul& c, int came)
 {
     // The guide pass gives G1's forces; the follower pass shares the load between the rollers.
     if (came == 2)
-        RemetExtremesConjugues();
-    for (int i = 0; i <= Etat.NbPoints; ++i) {
+        RemetExtremesConjugues(c);
+    for (int i = 0; i <= c.NbPoints; ++i) {
         const size_t j = static_cast<size_t>(i);
-        PointLoi& point = Etat.PointsLoi[j];
-        PointProfil& profil = Etat.PointsProfil[j];
+        PointLoi& point = c.PointsLoi[j];
+        PointProfil& profil = c.PointsProfil[j];
         if (came == 1) {
-            Etat.PointsAngulairesConjugues[j] = Etat.PointsAngulaires[j];
+            c.PointsAngulairesConjugues[j] = c.PointsAngulaires[j];
             point.AngleBrasGuide = point.AngleBras;
             point.RayonGuide = point.Position;
             profil.AnglePressionGuide = profil.AnglePression;
             profil.XGuide = profil.XInterieur;
             profil.YGuide = profil.YInterieur;
             profil.DirectionGaletGuide = profil.DirectionGalet;
-            ForcesConjuguees(i);
+            ForcesConjuguees(c, i);
         } else {
             point.AngleBrasSuiveur = point.AngleBras;
             point.RayonSuiveur = point.Position;
             profil.XSuiveur = profil.XInterieur;
             profil.YSuiveur = profil.YInterieur;
             profil.DirectionGaletSuiveur = profil.DirectionGalet;
-            ForcesConjugueesSuiveur(i);
+            ForcesConjugueesSuiveur(c, i);
         }
     }
-    Etat.Erreur = false;
-    ControleCourbure();
+    c.Erreur = false;
+    ControleCourbure(c);
     // The check itself only informs; for a conjugate pair a profile the roller cannot
     // follow stops the pair.
-    if (ProfilEnContreDepouille())
-        Etat.Erreur = true;
-    if (Etat.Erreur)
+    if (ProfilEnContreDepouille(c))
+        c.Erreur = true;
+    if (c.Erreur)
         Signale({Texte(came == 1 ? 655 : 656), Icone::Information});
 }
 
-bool ProfilEnContreDepouille()
+bool ProfilEnContreDepouille(const CameEnCalcul& c)
 {
-    const int pas = std::max(1, Etat.PointsParDegre);
-    const double Rg = Etat.RayonGalet;
-    const int n = std::min(Etat.NbPoints, static_cast<int>(Etat.PointsProfil.size()) - 1);
+    const int pas = std::max(1, c.PointsParDegre);
+    const double Rg = c.RayonGalet;
+    const int n = std::min(c.NbPoints, static_cast<int>(c.PointsProfil.size()) - 1);
     for (int i = 0; i <= n; i += pas) {
-        const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        const PointProfil& pp = c.PointsProfil[static_cast<size_t>(i)];
         if (pp.RayonCourbure > 0 && std::fabs(pp.RayonCourbure) < Rg)
             return true;
         if (pp.RayonCourbure < 0 && std::fabs(pp.RayonCourbureInterieur) < Rg)
@@ -220,28 +216,28 @@ bool ProfilEnContreDepouille()
     return false;
 }
 
-double RotationDepart(int came)
+double RotationDepart(const ResultatsCame& c, int came)
 {
-    if (Etat.PointsProfil.empty())
+    if (c.PointsProfil.empty())
         return 0;
-    const PointProfil& p0 = Etat.PointsProfil[0];
+    const PointProfil& p0 = c.PointsProfil[0];
     return -(came == 1 ? p0.DirectionGaletGuide : p0.DirectionGaletSuiveur);
 }
 
-QString GaletPorteur(int i)
+QString GaletPorteur(const ResultatsCame& c, int i)
 {
-    const bool suiveur = i >= 0 && i < static_cast<int>(Etat.PointsLoi.size())
-                         && Etat.PointsLoi[static_cast<size_t>(i)].ForceSuiveur != 0;
+    const bool suiveur = i >= 0 && i < static_cast<int>(c.PointsLoi.size())
+                         && c.PointsLoi[static_cast<size_t>(i)].ForceSuiveur != 0;
     return suiveur ? QStringLiteral("G2") : QStringLiteral("G1");
 }
 
-ForceGalet ForceMaxiGalet(int galet)
+ForceGalet ForceMaxiGalet(const ResultatsCame& c, int galet)
 {
     ForceGalet m;
-    const int n = std::min(Etat.NbPoints, static_cast<int>(Etat.PointsLoi.size()) - 1);
+    const int n = std::min(c.NbPoints, static_cast<int>(c.PointsLoi.size()) - 1);
     for (int i = 0; i <= n; ++i) {
-        const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
-        if ((GaletPorteur(i) == QLatin1String("G2")) != (galet == 2))
+        const PointLoi& p = c.PointsLoi[static_cast<size_t>(i)];
+        if ((GaletPorteur(c, i) == QLatin1String("G2")) != (galet == 2))
             continue;
         const double f = std::fabs(galet == 2 ? p.ForceSuiveur : p.ForceGuide);
         if (!m.porte || f > m.force) {

@@ -2,10 +2,12 @@
 // through the law the user gave; the follower cam moves arm R2 (roller G2), fixed
 // AngleBrasConjugues degrees behind R1, through the same motion. Each cam goes through the
 // disc-cam pipeline of an oscillating arm in turn, and what each pass leaves is kept in
-// the conjugate fields of the program state. No window: refusals and failed checks are
-// told to the caller with their numbered message.
+// the conjugate fields of the study value. No window, no program state: refusals and
+// failed checks are told to the caller with their numbered message. The forms without the
+// value run on the program state (Etat).
 #pragma once
 
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Avis.h"
 
 #include <QString>
@@ -18,24 +20,26 @@ struct CalculConjugue {
     std::vector<Avis> Messages; // what the user is to be told, in order
 };
 
-// The whole calculation from the program state: SegmentsConjugues 1..NbSegments (the law of
+// The whole calculation of a study: SegmentsConjugues 1..NbSegments (the law of
 // arm R1, spans in degrees), the mechanism and PointsParDegre. A conjugate study has no
 // external force: ForceExterieureX and ForceExterieureY are set to 0 first. Afterwards
 // Segments holds the follower's law (angles less AngleBrasConjugues), SegmentsConjugues the
-// law as given, both with their spans in degrees. DonneesASauver and ResultatsPrets are
-// true only when Reussi.
+// law as given, both with their spans in degrees.
+CalculConjugue CalculeEtudeConjuguee(CameEnCalcul& c);
+// The same on the program state; its DonneesASauver and ResultatsPrets are true only when Reussi.
 CalculConjugue CalculeCamesConjuguees();
 
 // The results of pass `came` (1 guide, 2 follower) into the conjugate fields, the guide's
 // forces, then the curvature check of that cam: a profile that the roller cannot follow
 // tells text 655 (guide) or 656 (follower) after the check's own list and leaves Erreur.
-void CalculGeometrie(int came);
+void CalculGeometrie(CameEnCalcul& c, int came);
 
 // True when the profile just examined by ControleCourbure has a point that the roller
 // (RayonGalet) cannot follow: the points that check lists for a conjugate cam.
-bool ProfilEnContreDepouille();
+bool ProfilEnContreDepouille(const CameEnCalcul& c);
 
 // The roller that carries the largest contact force, "G1" or "G2" (GaletForceMaxi).
+QString NomGaletForceMaxi(const ResultatsCame& c);
 QString NomGaletForceMaxi();
 
 // The step text of the window: a non-zero value found inside "1,2,4,5,8,10".
@@ -44,9 +48,11 @@ bool PasConjugueAdmis(const QString& pas);
 // The turn given to a cam's profile when it is drawn at cam angle 0: minus the direction
 // of its roller at point 0 (PointProfil::DirectionGaletGuide or DirectionGaletSuiveur). At cam angle p degrees the profile is turned by
 // p * Pi / 180 + that value, so the drawn cam turns uniformly with the cam.
+double RotationDepart(const ResultatsCame& c, int came);
 double RotationDepart(int came);
 
 // The roller that carries point i of the pair, "G1" or "G2": G2 where G1 would have to pull.
+QString GaletPorteur(const ResultatsCame& c, int i);
 QString GaletPorteur(int i);
 
 // The largest contact force one roller carries (galet 1: G1, 2: G2), in N, and the cam angle
@@ -57,4 +63,5 @@ struct ForceGalet {
     int angle = 0;
     bool porte = false;
 };
+ForceGalet ForceMaxiGalet(const ResultatsCame& c, int galet);
 ForceGalet ForceMaxiGalet(int galet);

@@ -2,14 +2,13 @@
 
 #include "platform/Nombres.h"
 #include "state/EcritureFichier.h"
-#include "state/Etat.h"
 #include "state/Plages.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
-QString ChargeFichierLoi(const QString& chemin)
+QString ChargeFichierLoi(const QString& chemin, std::vector<PointCinematique>& lus, DefinitionLoi& loi)
 {
     if (chemin.isEmpty())
         return QString();
@@ -43,34 +42,30 @@ QString ChargeFichierLoi(const QString& chemin)
     if (fichier.error() != QFileDevice::NoError)
         return chemin + QStringLiteral("\r\n") + Texte(704) + QStringLiteral("\r\n") + RaisonLecture(fichier.errorString());
 
-    Etat.PointsLoiFichier = std::move(points);
-    Etat.NomFichierLoi = chemin;
-    Etat.LoiFichier = DefinitionLoi{};
-    Etat.LoiFichier.NomLoi = QStringLiteral("Fichier");
-    Etat.LoiFichier.Ca = maxiAcceleration;
-    Etat.LoiFichier.Cv = maxiVitesse;
+    lus = std::move(points);
+    loi = DefinitionLoi{};
+    loi.NomLoi = QStringLiteral("Fichier");
+    loi.Ca = maxiAcceleration;
+    loi.Cv = maxiVitesse;
     return QString();
 }
 
-void EtudeFichierLoi(const SegmentLoi& segment)
+std::vector<SegmentLoi> SegmentsFichierLoi(const SegmentLoi& segment)
 {
-    // The segment may be an element of Segments itself: copy it before the array is remade.
-    const SegmentLoi copie = segment;
-    Etat.Segments.assign(2, SegmentLoi{});
-    Etat.Segments[1] = copie;
-    Etat.Segments[1].Duree = 360;
-    Etat.Segments[1].NomLoi = QStringLiteral("Fichier");
-    Etat.NbSegments = 1;
+    std::vector<SegmentLoi> segments(2);
+    segments[1] = segment;
+    segments[1].Duree = 360;
+    segments[1].NomLoi = QStringLiteral("Fichier");
+    return segments;
 }
 
-bool PointsSegmentFichier(int iSeg)
+bool PointsSegmentFichier(const std::vector<PointCinematique>& fichier, double duree,
+                          std::vector<PointCinematique>& normalises)
 {
-    const auto& fichier = Etat.PointsLoiFichier;
     if (fichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)
         return false;
-    const double duree = Etat.Segments[static_cast<size_t>(iSeg)].Duree;
     const int n = CInt(duree);
-    Etat.PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
+    normalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
     if (n <= 0)
         return true;
     for (int i = 0; i <= n; ++i) {
@@ -80,7 +75,7 @@ bool PointsSegmentFichier(int iSeg)
         const double f = ligne - bas;
         const PointCinematique& a = fichier[static_cast<size_t>(bas)];
         const PointCinematique& b = fichier[static_cast<size_t>(haut)];
-        PointCinematique& p = Etat.PointsNormalises[static_cast<size_t>(i)];
+        PointCinematique& p = normalises[static_cast<size_t>(i)];
         if (f == 0) {
             p = a;
         } else {

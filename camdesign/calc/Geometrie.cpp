@@ -1,31 +1,26 @@
 #include "Geometrie.h"
 
 #include "platform/Trigo.h"
-#include "state/Etat.h"
-
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
-double RayonBras(double x, double y, double L, double a, double b)
+std::optional<double> RayonBrasAtteint(double x, double y, double L, double a, double b)
 {
     double c, s;
-    trigo::SinCos((a + b) * (Etat.Pi / 180), s, c);
-    return RayonBrasVers(x, y, L, c, s);
+    trigo::SinCos((a + b) * (std::numbers::pi / 180), s, c);
+    return RayonBrasAtteintVers(x, y, L, c, s);
 }
 
-double RayonBrasVers(double x, double y, double L, double c, double s)
+std::optional<double> RayonBrasAtteintVers(double x, double y, double L, double c, double s)
 {
-    Etat.Erreur = false;
-    if (L == 0 || !std::isfinite(L)) {
-        Etat.Erreur = true;
-        return 0;
-    }
+    if (L == 0 || !std::isfinite(L))
+        return std::nullopt;
     const double p = c * x + s * y;
     const double k = ((x * x + y * y) + L * L) / 2 / L;
     if (p <= k)
         return std::sqrt(std::max(0.0, (x * x + y * y + L * L) - p * (L + L)));
-    Etat.Erreur = true;
-    return 0;
+    return std::nullopt;
 }
 
 double EcartJonction(double debut, double fin)
@@ -41,14 +36,14 @@ double EcartJonction(double debut, double fin)
 double DirectionGalet(double pivotX, double pivotY, double L, double angle)
 {
     double c, s;
-    trigo::SinCos(angle * (Etat.Pi / 180), s, c);
+    trigo::SinCos(angle * (std::numbers::pi / 180), s, c);
     return DirectionGaletVers(pivotX, pivotY, L, c, s);
 }
 
 double CoteACentree(double L, double angleA, double angleB)
 {
     const double mini = std::min(angleA, angleB), maxi = std::max(angleA, angleB);
-    const double radian = Etat.Pi / 180;
+    const double radian = std::numbers::pi / 180;
     double cosMaxi = std::max(std::cos(mini * radian), std::cos(maxi * radian));
     double cosMini = std::min(std::cos(mini * radian), std::cos(maxi * radian));
     // Within the swing, the arm square to the axis (or turned right back) is the extreme.

@@ -3,11 +3,17 @@
 
 #include "platform/Trigo.h"
 
+#include <optional>
+
 // Distance from the cam centre (origin) to the roller centre of an arm of length L
-// pivoted at (x, y), the arm pointing at a + b degrees. Clears Etat.Erreur, then sets
-// it and returns 0 when no such position exists (an arm of length 0 or an unreachable point).
-double RayonBras(double x, double y, double L, double a, double b);
+// pivoted at (x, y), the arm pointing at a + b degrees; none when no such position exists
+// (an arm of length 0 or an unreachable point).
+std::optional<double> RayonBrasAtteint(double x, double y, double L, double a, double b);
 // The same with the arm direction given by its cosine c and sine s.
+std::optional<double> RayonBrasAtteintVers(double x, double y, double L, double c, double s);
+// The same for the windows and readers that keep the study in the program state: clears
+// Etat.Erreur, then sets it and returns 0 when no such position exists.
+double RayonBras(double x, double y, double L, double a, double b);
 double RayonBrasVers(double x, double y, double L, double c, double s);
 
 // Signed change from a start value to an end value: fin - debut.

@@ -4,6 +4,7 @@
 #include "camdesign/calc/Calcul.h"
 #include "camprint/ImpressionCames.h"
 #include "laws/Lois.h"
+#include "state/Etat.h"
 #include "support/Support.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "frame/OuvertureCame.h"
 #include "frame/OuvertureCameLecture.h"
 #include "laws/Lois.h"
+#include "state/Etat.h"
 #include "localisation/Textes.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"

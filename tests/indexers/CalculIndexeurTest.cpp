@@ -3,6 +3,7 @@
 
 #include "indexers/CalculIndexeur.h"
 #include "laws/Lois.h"
+#include "state/Etat.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 

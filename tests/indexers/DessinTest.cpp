@@ -4,6 +4,7 @@
 #include "indexers/CalculIndexeur.h"
 #include "indexers/DessinDeveloppee.h"
 #include "laws/Lois.h"
+#include "state/Etat.h"
 #include "platform/Grille.h"
 
 #include <algorithm>

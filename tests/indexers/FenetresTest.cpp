@@ -9,6 +9,7 @@
 #include "indexers/Enregistrement.h"
 #include "indexers/Galets.h"
 #include "laws/Lois.h"
+#include "state/Etat.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/Services.h"

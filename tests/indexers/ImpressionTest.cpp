@@ -5,6 +5,7 @@
 #include "indexers/DessinDeveloppee.h"
 #include "indexers/ImpressionIndexeur.h"
 #include "laws/Lois.h"
+#include "state/Etat.h"
 #include "localisation/Textes.h"
 #include "platform/Grille.h"
 #include "support/Pdf.h"

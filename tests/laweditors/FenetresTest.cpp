@@ -2,6 +2,7 @@
 #include "Outils.h"
 #include "laweditors/Choix.h"
 #include "camdesign/calc/FichierLoi.h"
+#include "state/Etat.h"
 #include "laweditors/Calculs.h"
 #include "laweditors/Enregistrement.h"
 #include "laweditors/FichiersLoi.h"

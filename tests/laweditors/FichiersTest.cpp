@@ -1,6 +1,7 @@
 // The law point file and the law table against files written by hand from their layout.
 #include "Outils.h"
 #include "camdesign/calc/FichierLoi.h"
+#include "state/Etat.h"
 #include "laweditors/FichiersLoi.h"
 #include "platform/Erreurs.h"
 

@@ -154,6 +154,50 @@ TEST_F(Lois, ChargeTouteLaTableDansLOrdre)
 
 // The acceleration and velocity coefficients of each law: the textbook values, the
 // chooser's captions, and those the engine computes from the row's widths.
+// The engine on a law value: the same points as on the program state for a table law, a
+// dissymmetric one, a special one and a refused one, and the state left as it was.
+TEST_F(Lois, UnMoteurEnValeurDonneLesPointsDeLEtatSansLeToucher)
+{
+    struct Cas {
+        const char* nom;
+        double duree, c;
+        bool evaluee;
+    };
+    const Cas cas[] = {{"CYC", 360, 0.5, true}, {"MS", 250, 0.3, true}, {"MS_Spe_ 25", 120, 0.5, true},
+                       {"Inconnue", 90, 0.5, false}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        Segment(1, k.nom, k.duree, k.c);
+        releve.Prend();
+        MoteurLois moteur;
+        moteur.NbLois = Etat.NbLois;
+        moteur.TableLois = Etat.TableLois;
+        const std::vector<DefinitionLoi> table = Etat.TableLois;
+        const std::vector<PointCinematique> avant = Etat.PointsNormalises;
+        const double indice = Etat.IndiceLoi;
+        EXPECT_EQ(CalculeSegment(moteur, Etat.Segments[1]), k.evaluee);
+        EXPECT_EQ(releve.Prend().size(), k.evaluee ? 0u : 1u);
+        // Nothing of the program's law state moved.
+        EXPECT_EQ(Etat.IndiceLoi, indice);
+        ASSERT_EQ(Etat.PointsNormalises.size(), avant.size());
+        ASSERT_EQ(Etat.TableLois.size(), table.size());
+        for (size_t i = 0; i < table.size(); ++i)
+            EXPECT_TRUE(MemesValeurs(Etat.TableLois[i], table[i])) << i;
+
+        Etat.Erreur = false;
+        CalculeSegment(1);
+        EXPECT_EQ(Etat.Erreur, !k.evaluee);
+        ASSERT_EQ(moteur.PointsNormalises.size(), Etat.PointsNormalises.size());
+        for (size_t i = 0; i < moteur.PointsNormalises.size(); ++i) {
+            const PointCinematique& a = moteur.PointsNormalises[i];
+            const PointCinematique& b = Etat.PointsNormalises[i];
+            ASSERT_TRUE(a.Position == b.Position && a.Vitesse == b.Vitesse && a.Acceleration == b.Acceleration) << i;
+        }
+        EXPECT_EQ(moteur.IndiceLoi, Etat.IndiceLoi);
+        releve.Prend();
+    }
+}
+
 TEST_F(Lois, CoefficientsDesLoisDeLaTable)
 {
     struct Attendu {

@@ -2,6 +2,7 @@
 
 #include "camdesign/calc/Calcul.h"
 #include "laws/Lois.h"
+#include "state/Etat.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"

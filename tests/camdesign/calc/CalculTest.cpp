@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -461,6 +462,68 @@ struct CasLineaire {
     int positionAcceleration;
 };
 
+// The engine on a study value: the same bits as on the program state, whatever the state
+// holds meanwhile, and the state left as it was.
+TEST_F(Came, UneEtudeEnValeurNeLitNiNEcritLEtat)
+{
+    struct Cas {
+        const char* type;
+        std::vector<Avis> (*surEtat)();
+        std::vector<Avis> (*surValeur)(CameEnCalcul&);
+    };
+    const Cas cas[] = {{"Angulaire", &CalculeCameAngulaire, &CalculeEtudeAngulaire},
+                       {"Lineaire", &CalculeCameLineaire, &CalculeEtudeLineaire},
+                       {"Cylindrique", &CalculeCameCylindrique, &CalculeEtudeCylindrique},
+                       {"Oscillation", &CalculeCameOscillation, &CalculeEtudeOscillation}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.type);
+        ChargeLois();
+        Etat.Pi = Pi;
+        Etat.VitesseCame = 60;
+        Etat.PointsParDegre = 2;
+        MecanismeAngulaire();
+        Etat.DiametreCylindre = 200;
+        if (QString(k.type) == "Lineaire" || QString(k.type) == "Cylindrique")
+            for (SegmentLoi& s : Etat.Segments)
+                s.PositionDebut += 30, s.PositionFin += 30;
+        Dit(k.surEtat());
+        ASSERT_FALSE(Etat.Erreur);
+
+        CameEnCalcul c = CameDeLEtat();
+        const std::vector<PointLoi> loi = Etat.PointsLoi;
+        const std::vector<PointProfil> profil = Etat.PointsProfil;
+        const double maxis[] = {Etat.VitesseMaxi, Etat.AccelerationMaxi, Etat.RayonMaxi, Etat.RayonMini,
+                                Etat.ForceMaxi, Etat.CoupleMaxi, Etat.AnglePressionMaxi, Etat.RayonCourbureMini};
+
+        // A state that holds nothing of the study.
+        Etat.TypeCame.clear();
+        Etat.Pi = Etat.PivotX = Etat.PivotY = Etat.LongueurBras = Etat.RayonGalet = Etat.VitesseCame = 0;
+        Etat.DiametreCylindre = 0;
+        Etat.PointsParDegre = Etat.NbSegments = Etat.NbPoints = Etat.NbLois = 0;
+        Etat.Segments.clear();
+        Etat.TableLois.clear();
+        Etat.PointsLoi.clear();
+        Etat.PointsProfil.clear();
+        Dit(k.surValeur(c));
+        ASSERT_FALSE(c.Erreur);
+        EXPECT_TRUE(Etat.PointsLoi.empty());
+        EXPECT_TRUE(Etat.Segments.empty());
+        EXPECT_EQ(Etat.NbPoints, 0);
+        EXPECT_FALSE(Etat.Erreur);
+
+        ASSERT_EQ(c.PointsLoi.size(), loi.size());
+        ASSERT_EQ(c.PointsProfil.size(), profil.size());
+        EXPECT_EQ(std::memcmp(c.PointsLoi.data(), loi.data(), loi.size() * sizeof(PointLoi)), 0);
+        EXPECT_EQ(std::memcmp(c.PointsProfil.data(), profil.data(), profil.size() * sizeof(PointProfil)), 0);
+        const double valeurs[] = {c.VitesseMaxi, c.AccelerationMaxi, c.RayonMaxi, c.RayonMini,
+                                  c.ForceMaxi, c.CoupleMaxi, c.AnglePressionMaxi, c.RayonCourbureMini};
+        for (size_t i = 0; i < std::size(maxis); ++i)
+            EXPECT_EQ(std::memcmp(&valeurs[i], &maxis[i], sizeof(double)), 0) << i;
+        // The spans read degrees again.
+        EXPECT_EQ(c.Segments[1].Duree, 100);
+    }
+}
+
 TEST_F(Came, LineaireTableDeMecanismes)
 {
     Etat.RayonGalet = 10;
@@ -626,7 +689,7 @@ TEST_F(Came, DureesRemisesMemeSurUneErreurDExecution)
     Segments({Segment(50, 70, 45.5, "CYC"), Segment(70, 50, 314.5, "CYC")});
     Etat.PointsParDegre = 10;
     try {
-        DureesEnPoints durees;
+        DureesEnPoints durees(Etat.Segments, Etat.NbSegments, Etat.PointsParDegre, Etat.NbPoints);
         ASSERT_TRUE(durees.Valide());
         EXPECT_EQ(Etat.Segments[1].Duree, 455);
         EXPECT_EQ(Etat.NbPoints, 3600);

@@ -8,6 +8,7 @@
 #include "generators/mechanisms/Indexeur.h"
 #include "generators/frame/MdiGene.h"
 #include "laws/Lois.h"
+#include "state/Etat.h"
 
 #include <QAction>
 #include <QApplication>

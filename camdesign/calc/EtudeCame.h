@@ -1,0 +1,97 @@
+// A cam study as one value: what a calculation reads (DonneesEtudeCame) and what it leaves
+// (ResultatsCame), with the law engine it evaluates its segments on. The cam engine works
+// on such a value and reads no program state.
+#pragma once
+
+#include "camdesign/calc/PointsCame.h"
+#include "laws/Lois.h"
+
+#include <QString>
+#include <vector>
+
+// The inputs of a single or conjugate cam calculation. Segments 1..NbSegments hold the spans
+// in degrees; the law point file is that of a segment whose law is "Fichier".
+struct DonneesEtudeCame {
+    QString TypeCame;
+    int PointsParDegre = 0;
+    int NbSegments = 0;
+    std::vector<SegmentLoi> Segments;
+    std::vector<SegmentLoi> SegmentsConjugues;
+    double PivotX = 0;
+    double PivotY = 0;
+    double LongueurBrasA = 0;
+    double LongueurBras = 0;
+    double LongueurBrasGuide = 0;
+    double LongueurBrasSuiveur = 0;
+    double AnglePO1A = 0;
+    double AngleBrasConjugues = 0;
+    double RayonGalet = 0;
+    double RayonGaletGuide = 0;
+    double RayonGaletSuiveur = 0;
+    double VitesseCame = 0;
+    double AngleMontage = 0;
+    double MasseBrasA = 0;
+    double MasseBras = 0;
+    double DiametreCylindre = 0;
+    double MasseExterieure = 0;
+    double ForceExterieureX = 0;
+    double ForceExterieureY = 0;
+    double EpaisseurCame = 0;
+    double InertieO1 = 0;
+    double CoupleO1 = 0;
+    std::vector<PointCinematique> PointsLoiFichier;
+};
+
+// What a calculation leaves: the points 0..NbPoints and their extremes.
+struct ResultatsCame {
+    int NbPoints = 0;
+    std::vector<PointLoi> PointsLoi;
+    std::vector<PointProfil> PointsProfil;
+    std::vector<PointCinematique> PointsAngulaires;
+    std::vector<PointCinematique> PointsAngulairesConjugues;
+    double VitesseMaxi = 0;
+    double AccelerationMaxi = 0;
+    int PositionVitesseMaxi = 0;
+    int PositionAccelerationMaxi = 0;
+    double RayonMaxi = 0;
+    double RayonMini = 0;
+    double RayonMaxiGuide = 0;
+    double RayonMaxiSuiveuse = 0;
+    double RayonMiniGuide = 0;
+    double RayonMiniSuiveuse = 0;
+    double RayonCourbureMini = 0;
+    double VitesseGaletMaxi = 0;
+    double VitesseGaletMoyenne = 0;
+    double VitesseGaletGuideMaxi = 0;
+    double VitesseGaletSuiveurMaxi = 0;
+    double VitesseGaletGuideMoyenne = 0;
+    double VitesseGaletSuiveurMoyenne = 0;
+    double DeplacementAngulaireMaxi = 0;
+    double DeplacementAngulaireMini = 0;
+    double VitesseAngulaireMaxi = 0;
+    double AccelerationAngulaireMaxi = 0;
+    int PositionVitesseAngulaireMaxi = 0;
+    int PositionAccelerationAngulaireMaxi = 0;
+    double ForceMaxi = 0;
+    double CoupleMaxi = 0;
+    int PositionForceMaxi = 0;
+    int PositionCoupleMaxi = 0;
+    int GaletForceMaxi = 1;
+    double AnglePressionMaxi = 0;
+    double AnglePressionMaxiGuide = 0;
+    double AnglePressionMaxiSuiveuse = 0;
+    double MasseCame = 0;
+    double InertieCame = 0;
+    double InertieBras = 0;
+    double CoupleMiseEnVitesse = 0;
+    double AngleMiseEnVitesse = 0;
+    double RotationProfil = 0;
+    double RotationGuide = 0;
+    double RotationSuiveuse = 0;
+};
+
+// A calculation under way: the study (whose spans the calculation holds in points while
+// it runs), its results, the law engine and whether the step that ran last refused.
+struct CameEnCalcul : DonneesEtudeCame, ResultatsCame, MoteurLois {
+    bool Erreur = false;
+};

@@ -1,0 +1,32 @@
+// Law point files read into the program state, for the windows and readers that keep
+// their study there.
+#include "FichierLoi.h"
+
+#include "state/Etat.h"
+
+QString ChargeFichierLoi(const QString& chemin)
+{
+    std::vector<PointCinematique> points;
+    DefinitionLoi loi;
+    const QString raison = ChargeFichierLoi(chemin, points, loi);
+    // An empty name reads nothing and changes nothing.
+    if (!raison.isEmpty() || chemin.isEmpty())
+        return raison;
+    Etat.PointsLoiFichier = std::move(points);
+    Etat.NomFichierLoi = chemin;
+    Etat.LoiFichier = loi;
+    return QString();
+}
+
+void EtudeFichierLoi(const SegmentLoi& segment)
+{
+    // The segment may be an element of Segments itself: the new array is made first.
+    Etat.Segments = SegmentsFichierLoi(segment);
+    Etat.NbSegments = 1;
+}
+
+bool PointsSegmentFichier(int iSeg)
+{
+    return PointsSegmentFichier(Etat.PointsLoiFichier, Etat.Segments[static_cast<size_t>(iSeg)].Duree,
+                                Etat.PointsNormalises);
+}
