@@ -1,8 +1,9 @@
 // Calculations of the globoidal mechanisms: the indexer (one stop per index) and the
 // oscillator (swing out and back over four zones of one cam turn). Both rate the roller,
-// the cam (hardened or nitrided) and the input shaft at five shares of inertia torque and
-// give their results as the texts and colours of the windows' result fields. No widget
-// here: each calculation is handed its inputs and keeps its tables in its own work structure.
+// the cam (hardened or nitrided) and the input shaft at five shares of inertia torque.
+// They give named quantities, or a refusal with the values it names: the windows choose
+// the fields and word the messages. No widget here: each calculation is handed its inputs
+// and keeps its tables in its own work structure.
 #pragma once
 
 #include "state/Etat.h"
@@ -10,10 +11,8 @@
 
 #include <QString>
 #include <array>
-#include <functional>
 #include <initializer_list>
 #include <utility>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -115,13 +114,15 @@ struct EntreesGlobiques {
 };
 
 // The extremes of the sweep, inches and radians: what the cam's geometry is judged by.
+// "Sommet" and "Pied" are the roller's tip and root: the roller's tip runs at the bottom
+// of the cam's groove, its root at the cam's outside.
 struct ExtremesGeometrie {
-    // Rib thickness between two rollers, at the tip, the root and the pitch radius.
+    // Rib thickness between two rollers, at the roller's tip, root and pitch radius.
     double EpaisseurSommet = 9, EpaisseurPied = 9, EpaisseurPrimitive = 9;
-    // The smallest convex radii of the flank, at the pitch radius and at the tip.
+    // The smallest convex radii of the flank, at the pitch radius and at the roller's tip.
     double RayonConvexePrimitif = 100, RayonConvexeSommet = 100;
     double AnglePressionMaxi = 0;
-    // The smallest radii of the flank, at the pitch radius and at the tip.
+    // The smallest radii of the flank, at the pitch radius and at the roller's tip.
     double RayonMiniPrimitif = 100, RayonMiniSommet = 100;
 };
 
@@ -203,12 +204,12 @@ using CouplesNiveaux = std::array<double, NbNiveaux>;
 
 // What both mechanisms show of their capacities and of their cam's geometry.
 struct ResultatsCommunsGlobiques {
-    // Rib thickness at the root, the pitch radius and the tip, mm (beyond the limit below
-    // a quarter of the roller's diameter or a floor of the housing's).
+    // Rib thickness at the roller's root, pitch radius and tip, mm (beyond the limit below a
+    // quarter of the roller's diameter or a floor of its own).
     GrandeurLimitee EpaisseurPied, EpaisseurPrimitive, EpaisseurSommet;
     GrandeurLimitee AnglePression; // the largest, degrees (beyond 53)
-    // The smallest flank radius less the roller's, at the pitch radius and the tip, mm
-    // (at the limit when it shows 0 or less).
+    // The smallest flank radius less the roller's, at the pitch radius and the roller's
+    // tip, mm (at the limit when it shows 0 or less).
     GrandeurLimitee RayonPrimitifMoinsGalet, RayonSommetMoinsGalet;
     // The capacities of the parts and of the mechanism, Nm.
     CouplesNiveaux DureeGalet{}, DureeCameTrempee{}, LimiteGalet{}, LimiteCameTrempee{}, CoucheNitruree{};
