@@ -6,7 +6,6 @@ Minuterie::Minuterie(QObject* parent, int intervalle) : QObject(parent)
     connect(&timer, &QTimer::timeout, this, &Minuterie::Declenche);
 }
 
-
 void Minuterie::Active(bool actif)
 {
     if (actif)
