@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <exception>
-#include <sqlite3.h>
 
 namespace {
 
@@ -53,59 +52,23 @@ QString Complet(const QString& chemin, const QString& defaut, int langue)
     return M(Titre, langue) + QStringLiteral("\n") + chemin + QStringLiteral("\n") + defaut;
 }
 
-// Every row of the table read once: a damaged page shows here, not in a window later.
-QString LectureEntiere(Base& base, const QString& table, int& lignes)
+// What would load wrong from the column of texts (see Base::PremierDefautTexte): the
+// message, or empty.
+QString DefautTextes(const Base& base, const QString& colonne, int lignes, int langue)
 {
-    QString q = table;
-    q.replace('"', QStringLiteral("\"\""));
-    const QByteArray sql = (QStringLiteral("SELECT * FROM \"") + q + '"').toUtf8();
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(base.Handle(), sql.constData(), -1, &st, nullptr);
-    lignes = 0;
-    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-        ++lignes;
-        rc = SQLITE_OK;
-    }
-    sqlite3_finalize(st);
-    return rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(base.Handle()));
-}
-
-// What would load wrong from the column: a row whose number is no whole number (it would
-// be dropped), or a text of the numbers loaded (1 to the row count) that is empty (NULL or
-// "") or stored as binary data (it would show as garbage). The message, or empty.
-QString DefautTextes(Base& base, const QString& colonne, int lignes, int langue)
-{
-    sqlite3_stmt* st = nullptr;
-    QString defaut;
-    if (sqlite3_prepare_v2(base.Handle(), "SELECT * FROM \"Idiomas\" ORDER BY \"Numero\"", -1, &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
-        return defaut;
-    }
-    int numero = -1, texte = -1;
-    for (int i = 0; i < sqlite3_column_count(st); ++i) {
-        const QString nom = QString::fromUtf8(sqlite3_column_name(st, i));
-        if (nom == QLatin1String("Numero"))
-            numero = i;
-        else if (nom == colonne && texte < 0)
-            texte = i;
-    }
     const QString table = QStringLiteral("Idiomas");
-    while (numero >= 0 && texte >= 0 && defaut.isEmpty() && sqlite3_step(st) == SQLITE_ROW) {
-        if (sqlite3_column_type(st, numero) != SQLITE_INTEGER) {
-            const auto* brut = reinterpret_cast<const char*>(sqlite3_column_text(st, numero));
-            defaut = M(NumeroPasEntier, langue).arg(table, brut ? QString::fromUtf8(brut).left(40) : QStringLiteral("NULL"));
-            break;
-        }
-        const qlonglong n = sqlite3_column_int64(st, numero);
-        if (n < 1 || n > lignes)
-            continue;
-        if (sqlite3_column_type(st, texte) == SQLITE_NULL || sqlite3_column_bytes(st, texte) == 0)
-            defaut = M(TexteVide, langue).arg(table, colonne, QString::number(n));
-        else if (sqlite3_column_type(st, texte) == SQLITE_BLOB)
-            defaut = M(TexteBinaire, langue).arg(table, colonne, QString::number(n));
+    const Base::DefautTexte d = base.PremierDefautTexte(table, colonne, lignes);
+    switch (d.genre) {
+    case Base::DefautTexte::Genre::NumeroPasEntier:
+        return M(NumeroPasEntier, langue).arg(table, d.numeroLu.left(40));
+    case Base::DefautTexte::Genre::TexteVide:
+        return M(TexteVide, langue).arg(table, colonne, QString::number(d.numero));
+    case Base::DefautTexte::Genre::TexteBinaire:
+        return M(TexteBinaire, langue).arg(table, colonne, QString::number(d.numero));
+    case Base::DefautTexte::Genre::Aucun:
+        break;
     }
-    sqlite3_finalize(st);
-    return defaut;
+    return QString();
 }
 
 } // namespace
@@ -148,7 +111,7 @@ void TraductionsQtDemarrage(int langue)
 QString DefautBase(Base& base, const std::vector<TableRequise>& tables, int langue, const QString& langueTravail)
 {
     const QString chemin = base.Chemin();
-    if (base.Handle() == nullptr)
+    if (!base.Ouverte())
         return Complet(chemin, M(Absente, langue), langue);
     QStringList presentes;
     try {
@@ -172,7 +135,7 @@ QString DefautBase(Base& base, const std::vector<TableRequise>& tables, int lang
         if (t.table == QLatin1String("Idiomas") && colonnes.size() <= ColonneLangueSecours)
             return Complet(chemin, M(ColonneAbsente, langue).arg(t.table, QStringLiteral("English")), langue);
         int lignes = 0;
-        const QString erreur = LectureEntiere(base, t.table, lignes);
+        const QString erreur = base.LectureEntiere(t.table, lignes);
         if (!erreur.isEmpty())
             return Complet(chemin, M(Illisible, langue).arg(erreur), langue);
         if (t.avecLignes && lignes == 0)

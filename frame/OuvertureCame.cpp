@@ -228,30 +228,6 @@ void OuvreFichierCame()
     OuvreCame(chemin);
 }
 
-void OuvreProfilPlatAngulaire() { OuvreProfil(Types[0]); }
-void OuvreProfilPlatLineaire() { OuvreProfil(Types[1]); }
-void OuvreProfilCylindrique() { OuvreProfil(Types[2]); }
-void OuvreProfilCylindriqueOsc() { OuvreProfil(Types[3]); }
-void OuvreProfilConjugueesOsc() { OuvreProfil(Types[4]); }
-
-namespace {
-// A reader by type refuses a path whose extension names another type.
-void OuvreCameVerifiee(const QString& chemin, const char* type)
-{
-    if (TypeCameParExtension(chemin) != QLatin1String(type)) {
-        Refuse(chemin, Texte(697));
-        return;
-    }
-    OuvreCameDeType(chemin, QString::fromLatin1(type));
-}
-} // namespace
-
-void OuvreCameAngulaire(const QString& chemin) { OuvreCameVerifiee(chemin, "Angulaire"); }
-void OuvreCameLineaire(const QString& chemin) { OuvreCameVerifiee(chemin, "Lineaire"); }
-void OuvreCameCylindrique(const QString& chemin) { OuvreCameVerifiee(chemin, "Cylindrique"); }
-void OuvreCameOscillation(const QString& chemin) { OuvreCameVerifiee(chemin, "Oscillation"); }
-void OuvreCameConjuguee(const QString& chemin) { OuvreCameVerifiee(chemin, "ConjuguesOscillation"); }
-
 void EnregistreOuvertureCame()
 {
     Services.OuvreFichierCame = OuvreFichierCame;

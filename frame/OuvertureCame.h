@@ -9,21 +9,10 @@
 // file was refused or its calculation failed.
 void OuvreFichierCame();
 
-// The "Ouvre" drop-down: the open dialog of one cam type, then its reader.
-void OuvreProfilPlatAngulaire();
-void OuvreProfilPlatLineaire();
-void OuvreProfilCylindrique();
-void OuvreProfilCylindriqueOsc();
-void OuvreProfilConjugueesOsc();
-
 // The reader of a file by its full path; the type comes from the extension and an
-// unknown extension is refused. Also the readers by type, for a path of that type.
+// unknown extension is refused.
 void OuvreCame(const QString& chemin);
-void OuvreCameAngulaire(const QString& chemin);
-void OuvreCameLineaire(const QString& chemin);
-void OuvreCameCylindrique(const QString& chemin);
-void OuvreCameOscillation(const QString& chemin);
-void OuvreCameConjuguee(const QString& chemin);
 
-// Fills Services.OuvreFichierCame and Services.OuvreProfil.
+// Fills Services.OuvreFichierCame and Services.OuvreProfil (the "Ouvre" drop-down: the
+// open dialog of one cam type, then its reader).
 void EnregistreOuvertureCame();

@@ -48,20 +48,19 @@ void ZonesSinusModifie::CalculeConstantes()
     K7 = K6 - w3 * (w1 + w2 + w3) / (2 * Pi);
 }
 
-QString MessageFichierInconnu() { return Texte(728); }
-QString MessageFichierIncomplet() { return Texte(708); }
-
-bool LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>& lignes, QString& raison)
+std::optional<RefusGlobique> LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>& lignes)
 {
+    using M = RefusGlobique::Motif;
+    RefusGlobique refus;
+    refus.entree = EntreeGlobique::LoiA;
     QFile f(chemin);
     if (chemin.isEmpty() || !f.exists()) {
-        raison = MessageFichierInconnu();
-        return false;
+        refus.motif = M::FichierInconnu;
+        return refus;
     }
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        raison = MessageFichierIncomplet();
-        return false;
-    }
+    refus.motif = M::FichierIncomplet;
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return refus;
     std::vector<LigneLoiGlobique> lues;
     lues.reserve(721);
     QTextStream flux(&f);
@@ -69,59 +68,49 @@ bool LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>&
         const QString ligne = flux.readLine();
         const int p1 = ligne.indexOf(QLatin1Char(';'));
         const int p2 = p1 < 0 ? -1 : ligne.indexOf(QLatin1Char(';'), p1 + 1);
-        if (p2 < 0) {
-            raison = MessageFichierIncomplet();
-            return false;
-        }
+        if (p2 < 0)
+            return refus;
         LigneLoiGlobique l;
         const QString champsLigne[3] = {ligne.left(p1), ligne.mid(p1 + 1, p2 - p1 - 1), ligne.mid(p2 + 1)};
         double* valeurs[3] = {&l.s, &l.v, &l.a};
         for (int k = 0; k < 3; ++k) {
             if (!LitValeurFichier(champsLigne[k], GrandeurPhysique::ValeurLoi, *valeurs[k])) {
-                raison = MessageFichierIncomplet() + QStringLiteral("\r\n") + Texte(685)
-                         + QStringLiteral(" %1: ").arg(lues.size() + 1) + MessagePlage(champsLigne[k], GrandeurPhysique::ValeurLoi);
-                return false;
+                refus.motif = M::LigneFichier;
+                refus.grandeur = GrandeurPhysique::ValeurLoi;
+                refus.ligne = static_cast<int>(lues.size()) + 1;
+                refus.lu = champsLigne[k];
+                return refus;
             }
         }
         lues.push_back(l);
     }
-    if (lues.size() < 721) {
-        raison = MessageFichierIncomplet();
-        return false;
-    }
+    if (lues.size() < 721)
+        return refus;
     lignes = std::move(lues);
-    return true;
+    return std::nullopt;
 }
 
-QString MessageGeometrieGlobique() { return Texte(535) + QLatin1Char(' ') + Texte(536); }
-
-QString RefusRayonTourelle(bool oscillateur, double entraxe, double rayon)
+bool TourelleTropGrande(bool oscillateur, double entraxe, double rayon)
 {
-    const bool tropGrand = oscillateur ? !(rayon < entraxe) : !(rayon / 2 < entraxe);
-    return tropGrand ? MessageGeometrieGlobique() : QString();
+    return oscillateur ? !(rayon < entraxe) : !(rayon / 2 < entraxe);
 }
 
-std::pair<QString, QString> RefusCapacitesGalet(double b10, double limite)
+std::optional<RefusGlobique> RefusCapacitesGalet(double b10, double limite)
 {
     // The range of a capacity takes in 0, which no roller has: the message says more than 0.
-    const auto refus = [](double valeur) {
-        return Texte(713).arg(TexteNombre(valeur), QStringLiteral("0"),
-                              QString::number(PlageDe(GrandeurPhysique::Charge).max, 'g', 15));
+    const auto refus = [](double valeur, EntreeGlobique entree) {
+        RefusGlobique r;
+        r.motif = RefusGlobique::Motif::CapaciteNulle;
+        r.valeur = valeur;
+        r.grandeur = GrandeurPhysique::Charge;
+        r.entree = entree;
+        return r;
     };
     if (!(b10 > 0))
-        return {refus(b10), QStringLiteral("Text10")};
+        return refus(b10, EntreeGlobique::CapaciteB10);
     if (!(limite > 0))
-        return {refus(limite), QStringLiteral("Text11")};
-    return {};
-}
-
-void PrepareExtremesGeometrie(std::array<double, 10>& EG)
-{
-    EG.fill(0);
-    EG[1] = EG[2] = EG[3] = 9;
-    EG[4] = 100;
-    EG[5] = 0;
-    EG[6] = EG[8] = EG[9] = 100;
+        return refus(limite, EntreeGlobique::CapaciteLimite);
+    return std::nullopt;
 }
 
 double CourbureFlanc(double accRayon, double diviseur, double distance, double pression, double sinGalet)
@@ -133,7 +122,7 @@ double CourbureFlanc(double accRayon, double diviseur, double distance, double p
 }
 
 void ChargeAuPoint(const PointBalayage& p, double charge, double precontrainte, double D, double H,
-                   const RegleRayons& regle, ChargesPassage& c, std::array<double, 10>& EG)
+                   const RegleRayons& regle, ChargesPassage& c, ExtremesGeometrie& EG)
 {
     double k1 = p.courbureMilieu, k2 = p.courbureSommet;
     const bool deuxFlancs = p.flancRecul && p.flancAvance;
@@ -166,12 +155,12 @@ void ChargeAuPoint(const PointBalayage& p, double charge, double precontrainte, 
         if (chargeGalet == 0)
             return;
         if (regle.convexeSelonRayonCame ? rCame >= 0 : k1 >= 0) {
-            EG[4] = std::min(EG[4], rc);
-            EG[6] = std::min(EG[6], rcSommet);
+            EG.RayonConvexePrimitif = std::min(EG.RayonConvexePrimitif, rc);
+            EG.RayonConvexeSommet = std::min(EG.RayonConvexeSommet, rcSommet);
         }
         if (deuxFlancs || !regle.plusPetitsRayonsDeuxFlancs) {
-            EG[8] = std::min(EG[8], rc);
-            EG[9] = std::min(EG[9], rcSommet);
+            EG.RayonMiniPrimitif = std::min(EG.RayonMiniPrimitif, rc);
+            EG.RayonMiniSommet = std::min(EG.RayonMiniSommet, rcSommet);
         }
         rEq = rCame * (D / 2) / (rCame + D / 2);
     }
@@ -187,55 +176,68 @@ void ChargeAuPoint(const PointBalayage& p, double charge, double precontrainte, 
     }
 }
 
-std::array<double, 7> CapacitesPassage(ChargesPassage& c, double b10Galet, double limiteGalet, double diviseurCycles,
-                                       double facteurB10, double lambda)
+void CapacitesPasse::GardePlusFaibles(const CapacitesPasse& autre)
 {
-    std::array<double, 7> T{};
+    for (double CapacitesPasse::*c :
+         {&CapacitesPasse::DureeGalet, &CapacitesPasse::DureeCameTrempee, &CapacitesPasse::DureeCameNitruree,
+          &CapacitesPasse::LimiteGalet, &CapacitesPasse::LimiteCameTrempee, &CapacitesPasse::LimiteCameNitruree,
+          &CapacitesPasse::CoucheNitruree})
+        if (autre.*c < this->*c)
+            this->*c = autre.*c;
+}
+
+CapacitesPasse CapacitesPassage(ChargesPassage& c, double b10Galet, double limiteGalet, double diviseurCycles,
+                                double facteurB10, double lambda)
+{
+    CapacitesPasse T;
     if (c.cycles == 0)
         c.cycles = 1e-9;
-    T[0] = b10Galet * 100 / std::pow(24 * c.cycles / diviseurCycles, 0.3) * facteurB10;
+    T.DureeGalet = b10Galet * 100 / std::pow(24 * c.cycles / diviseurCycles, 0.3) * facteurB10;
     if (c.pression == 0)
         c.pression = 1e-9;
     const double gain = std::pow(lambda, 0.3);
-    T[1] = 38.5 * CapaciteCameTrempee / c.pression * gain;
-    T[2] = 38.5 * CapaciteCameNitruree / c.pression * gain;
+    T.DureeCameTrempee = 38.5 * CapaciteCameTrempee / c.pression * gain;
+    T.DureeCameNitruree = 38.5 * CapaciteCameNitruree / c.pression * gain;
     if (c.effort == 0)
         c.effort = 1e-9;
-    T[3] = limiteGalet * 100 / c.effort;
-    T[4] = 100 * CapaciteCameTrempee / c.pression;
-    T[5] = 100 * CapaciteCameNitruree / c.pression;
+    T.LimiteGalet = limiteGalet * 100 / c.effort;
+    T.LimiteCameTrempee = 100 * CapaciteCameTrempee / c.pression;
+    T.LimiteCameNitruree = 100 * CapaciteCameNitruree / c.pression;
     if (c.indice == 0)
         c.indice = 1e-9;
-    T[6] = CapaciteCoucheNitruree / c.indice;
+    T.CoucheNitruree = CapaciteCoucheNitruree / c.indice;
     return T;
 }
 
-void CapacitesMecanisme(std::array<double, 19>& T, bool arbreNulIgnore)
+void CapacitesMecanisme(CapacitesNiveau& T, bool arbreNulIgnore)
 {
-    const bool arbre = !arbreNulIgnore || T[18] != 0;
-    T[16] = T[9];
-    if (T[10] < T[16])
-        T[16] = T[10];
-    if (arbre && T[18] < T[16])
-        T[16] = T[18];
+    const CapacitesPasse& p = T.parties;
+    const bool arbre = !arbreNulIgnore || T.ArbreEntree != 0;
+    T.LimiteTrempee = p.LimiteGalet;
+    if (p.LimiteCameTrempee < T.LimiteTrempee)
+        T.LimiteTrempee = p.LimiteCameTrempee;
+    if (arbre && T.ArbreEntree < T.LimiteTrempee)
+        T.LimiteTrempee = T.ArbreEntree;
+    // The nitrided cam: the greater of its own limit and its layer's, the layer's taken no
+    // further than the hardened cam's.
     double X;
-    if (T[12] > T[10])
-        X = T[10];
-    else if (T[11] < T[12])
-        X = T[12];
+    if (p.CoucheNitruree > p.LimiteCameTrempee)
+        X = p.LimiteCameTrempee;
+    else if (p.LimiteCameNitruree < p.CoucheNitruree)
+        X = p.CoucheNitruree;
     else
-        X = T[11];
-    T[17] = T[9];
-    if (X < T[17])
-        T[17] = X;
-    if (arbre && T[18] < T[17])
-        T[17] = T[18];
-    T[14] = T[7];
-    if (T[6] < T[14])
-        T[14] = T[6];
-    T[15] = T[12] < T[11] ? T[8] : T[7];
-    if (T[6] < T[15])
-        T[15] = T[6];
+        X = p.LimiteCameNitruree;
+    T.LimiteNitruree = p.LimiteGalet;
+    if (X < T.LimiteNitruree)
+        T.LimiteNitruree = X;
+    if (arbre && T.ArbreEntree < T.LimiteNitruree)
+        T.LimiteNitruree = T.ArbreEntree;
+    T.DureeTrempee = p.DureeCameTrempee;
+    if (p.DureeGalet < T.DureeTrempee)
+        T.DureeTrempee = p.DureeGalet;
+    T.DureeNitruree = p.CoucheNitruree < p.LimiteCameNitruree ? p.DureeCameNitruree : p.DureeCameTrempee;
+    if (p.DureeGalet < T.DureeNitruree)
+        T.DureeNitruree = p.DureeGalet;
 }
 
 double InertieTourelleGlobique(double nbGalets, double D, double H, double rayon, double inertieBoitier)
@@ -243,33 +245,47 @@ double InertieTourelleGlobique(double nbGalets, double D, double H, double rayon
     return nbGalets * 6.30168e-05 * D * D * H * (rayon * rayon + D * D / 8 + H * H / 12) + inertieBoitier;
 }
 
-void EcritureResultats::Ecrit(const QString& nom, double valeur, int decimales, bool rouge)
+void ResultatsCommunsGlobiques::Remplit(const ExtremesGeometrie& EG, double D,
+                                        const std::array<CapacitesNiveau, NbNiveaux>& niveaux)
 {
-    nonFini = nonFini || !std::isfinite(valeur);
-    champs[nom] = {TexteResultat(valeur, decimales), rouge};
-}
-
-void EcritureResultats::Geometrie(const std::array<double, 10>& EG, double D)
-{
-    Ecrit(QStringLiteral("Label24"), EG[2] * PouceMm, 3, EG[2] < D / 4 || EG[2] < 0.25);
-    Ecrit(QStringLiteral("Label25"), EG[3] * PouceMm, 3, EG[3] < D / 4 || EG[3] < 0.28);
-    Ecrit(QStringLiteral("Label26"), EG[1] * PouceMm, 3, EG[1] < D / 4 || EG[1] < 0.28);
+    EpaisseurPied = {EG.EpaisseurPied * PouceMm, EG.EpaisseurPied < D / 4 || EG.EpaisseurPied < 0.25};
+    EpaisseurPrimitive = {EG.EpaisseurPrimitive * PouceMm, EG.EpaisseurPrimitive < D / 4 || EG.EpaisseurPrimitive < 0.28};
+    EpaisseurSommet = {EG.EpaisseurSommet * PouceMm, EG.EpaisseurSommet < D / 4 || EG.EpaisseurSommet < 0.28};
     constexpr double DegresParRadian = 180 / PiGlobique;
-    Ecrit(QStringLiteral("Label63"), EG[5] * DegresParRadian, 2, EG[5] * DegresParRadian > 53);
-    auto rayonMoinsGalet = [&](const QString& nom, double a, double b) {
+    AnglePression = {EG.AnglePressionMaxi * DegresParRadian, EG.AnglePressionMaxi * DegresParRadian > 53};
+    // At the limit as shown: a radius that shows 0 leaves no flank.
+    auto rayonMoinsGalet = [&](double a, double b) {
         const double valeur = (std::min(a, b) - D / 2) * PouceMm;
-        nonFini = nonFini || !std::isfinite(valeur);
-        const QString texte = TexteResultat(valeur, 3, true);
-        champs[nom] = {texte, Val(texte) <= 0};
+        return GrandeurLimitee{valeur, Val(TexteResultat(valeur, 3, true)) <= 0};
     };
-    rayonMoinsGalet(QStringLiteral("Label29"), EG[8], EG[4]);
-    rayonMoinsGalet(QStringLiteral("Label30"), EG[9], EG[6]);
+    RayonPrimitifMoinsGalet = rayonMoinsGalet(EG.RayonMiniPrimitif, EG.RayonConvexePrimitif);
+    RayonSommetMoinsGalet = rayonMoinsGalet(EG.RayonMiniSommet, EG.RayonConvexeSommet);
+    for (int l = 0; l < NbNiveaux; ++l) {
+        const CapacitesNiveau& n = niveaux[l];
+        DureeGalet[l] = n.parties.DureeGalet * NmParLbfPouceGlobique;
+        DureeCameTrempee[l] = n.parties.DureeCameTrempee * NmParLbfPouceGlobique;
+        LimiteGalet[l] = n.parties.LimiteGalet * NmParLbfPouceGlobique;
+        LimiteCameTrempee[l] = n.parties.LimiteCameTrempee * NmParLbfPouceGlobique;
+        CoucheNitruree[l] = n.parties.CoucheNitruree * NmParLbfPouceGlobique;
+        ArbreEntree[l] = n.ArbreEntree * NmParLbfPouceGlobique;
+        DureeMecanismeTrempee[l] = n.DureeTrempee * NmParLbfPouceGlobique;
+        DureeMecanismeNitruree[l] = n.DureeNitruree * NmParLbfPouceGlobique;
+        LimiteMecanismeTrempee[l] = n.LimiteTrempee * NmParLbfPouceGlobique;
+        LimiteMecanismeNitruree[l] = n.LimiteNitruree * NmParLbfPouceGlobique;
+    }
 }
 
-void EcritureResultats::Couples(std::initializer_list<std::pair<int, int>> champsRangees,
-                                const std::function<double(int rangee, int niveau)>& capacite)
+bool ResultatsCommunsGlobiques::Finis() const
 {
-    for (const auto& [premier, rangee] : champsRangees)
-        for (int l = 1; l <= 5; ++l)
-            Ecrit(QStringLiteral("Label%1").arg(premier + l - 1), capacite(rangee, l) * NmParLbfPouceGlobique, 2);
+    for (const GrandeurLimitee* g : {&EpaisseurPied, &EpaisseurPrimitive, &EpaisseurSommet, &AnglePression,
+                                     &RayonPrimitifMoinsGalet, &RayonSommetMoinsGalet})
+        if (!std::isfinite(g->valeur))
+            return false;
+    for (const CouplesNiveaux* c : {&DureeGalet, &DureeCameTrempee, &LimiteGalet, &LimiteCameTrempee, &CoucheNitruree,
+                                    &ArbreEntree, &DureeMecanismeTrempee, &DureeMecanismeNitruree,
+                                    &LimiteMecanismeTrempee, &LimiteMecanismeNitruree})
+        for (double v : *c)
+            if (!std::isfinite(v))
+                return false;
+    return true;
 }

@@ -1,18 +1,18 @@
 // Calculations of the globoidal mechanisms: the indexer (one stop per index) and the
 // oscillator (swing out and back over four zones of one cam turn). Both rate the roller,
-// the cam (hardened or nitrided) and the input shaft at five shares of inertia torque and
-// give their results as the texts and colours of the windows' result fields. No widget
-// here: each calculation is handed its inputs and keeps its tables in its own work structure.
+// the cam (hardened or nitrided) and the input shaft at five shares of inertia torque.
+// They give named quantities, or a refusal with the values it names: the windows choose
+// the fields and word the messages. No widget here: each calculation is handed its inputs
+// and keeps its tables in its own work structure.
 #pragma once
 
 #include "state/Etat.h"
+#include "state/Plages.h"
 
 #include <QString>
 #include <array>
-#include <functional>
 #include <initializer_list>
 #include <utility>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -23,12 +23,50 @@ inline constexpr double LbfPoucesParNm = 8.85;
 inline constexpr double NmParLbfPouceGlobique = 0.112985;
 inline constexpr double DepartMinimum = 387420489.0; // 9^9: no capacity found yet
 
-// A result field: its text and whether it is shown in red (out of its limit).
-struct ChampResultat {
-    QString texte;
-    bool rouge = false;
+// A result and whether it is beyond its limit (shown in red).
+struct GrandeurLimitee {
+    double valeur = 0;
+    bool horsLimite = false;
 };
-using ResultatsGlobiques = std::map<QString, ChampResultat>;
+
+// The inputs a refusal can send the user back to.
+enum class EntreeGlobique {
+    Aucune,
+    Entraxe,
+    RayonTourelle,
+    NbArrets,
+    NbGalets,
+    AngleIndexage,
+    AngleSortie,
+    AngleA, // zone A of the oscillator's cam turn
+    DiametreGalet,
+    HauteurGalet,
+    CapaciteB10,
+    CapaciteLimite,
+    Loi,  // the indexer's law (its symmetry field)
+    LoiA, // the oscillator's law of zone A, or the law point file
+    LoiC, // the oscillator's law of zone C
+};
+
+// Why a calculation or a law file was refused, with the values its message names.
+struct RefusGlobique {
+    enum class Motif {
+        Texte,          // the numbered text `texte`
+        HorsPlage,      // `valeur` outside the range of `grandeur`
+        CapaciteNulle,  // a roller capacity of `valeur`: more than 0 is needed
+        Geometrie,      // the turret does not fit within the centre distance
+        FichierInconnu, // no law point file of that name
+        FichierIncomplet,
+        LigneFichier,   // row `ligne` of the law point file holds `lu`, out of its range
+    };
+    Motif motif = Motif::Texte;
+    int texte = 0;
+    double valeur = 0;
+    GrandeurPhysique grandeur = GrandeurPhysique::Longueur;
+    int ligne = 0;
+    QString lu;
+    EntreeGlobique entree = EntreeGlobique::Aucune; // the input at fault
+};
 
 // Rounded to n decimals, an exact half to the even digit.
 double ArrondiGlobique(double valeur, int decimales);
@@ -43,13 +81,9 @@ inline constexpr int DecimalesNonArrondi = 6;
 struct LigneLoiGlobique {
     double s = 0, v = 0, a = 0;
 };
-// Reads rows 0 to 720 of a law point file ("s;v;a", "." as decimal point). False with the
-// reason to show when the file is missing, shorter or has a row without two ";".
-bool LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>& lignes, QString& raison);
-
-// Messages of refusals that have no numbered text.
-QString MessageFichierInconnu();
-QString MessageFichierIncomplet();
+// Reads rows 0 to 720 of a law point file ("s;v;a", "." as decimal point). The refusal
+// when the file is missing, shorter, has a row without two ";" or a value out of range.
+std::optional<RefusGlobique> LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>& lignes);
 
 // The zone widths of a modified-sine law (zones 1 to 4 of a half motion) and the constants
 // the indexer's law and the oscillator's standard laws both draw from them.
@@ -79,9 +113,18 @@ struct EntreesGlobiques {
     int CodeGalet = 0;                                          // roller code
 };
 
-// The extremes of the sweep: 1 to 3 rib thicknesses (tip, root, pitch), 4 and 6 the smallest
-// convex radii (pitch, tip), 5 the largest pressure angle, 8 and 9 the smallest radii.
-void PrepareExtremesGeometrie(std::array<double, 10>& EG);
+// The extremes of the sweep, inches and radians: what the cam's geometry is judged by.
+// "Sommet" and "Pied" are the roller's tip and root: the roller's tip runs at the bottom
+// of the cam's groove, its root at the cam's outside.
+struct ExtremesGeometrie {
+    // Rib thickness between two rollers, at the roller's tip, root and pitch radius.
+    double EpaisseurSommet = 9, EpaisseurPied = 9, EpaisseurPrimitive = 9;
+    // The smallest convex radii of the flank, at the pitch radius and at the roller's tip.
+    double RayonConvexePrimitif = 100, RayonConvexeSommet = 100;
+    double AnglePressionMaxi = 0;
+    // The smallest radii of the flank, at the pitch radius and at the roller's tip.
+    double RayonMiniPrimitif = 100, RayonMiniSommet = 100;
+};
 
 // The loads one roller's pass puts on the cam at one share of inertia torque.
 struct ChargesPassage {
@@ -118,58 +161,81 @@ double CourbureFlanc(double accRayon, double diviseur, double distance, double p
 // Adds the point's load `charge` (per cent of the torque) with the preload to `c` and
 // the radii it meets to EG.
 void ChargeAuPoint(const PointBalayage& p, double charge, double precontrainte, double D, double H,
-                   const RegleRayons& regle, ChargesPassage& c, std::array<double, 10>& EG);
+                   const RegleRayons& regle, ChargesPassage& c, ExtremesGeometrie& EG);
 
-// Capacities of a pass (rows 6 to 12: roller life, cam life hardened and nitrided, roller
-// limit, cam limit hardened and nitrided, nitrided layer) from its loads (zeros taken as
-// 1e-9). `diviseurCycles` spreads the cycles over the stops, `facteurB10` and `lambda`
-// are the indexer's gains when the cam moves the turret on over several stops.
-std::array<double, 7> CapacitesPassage(ChargesPassage& c, double b10Galet, double limiteGalet, double diviseurCycles,
-                                       double facteurB10, double lambda);
+// The capacities of a pass, lbf·in: each part's life and limit.
+struct CapacitesPasse {
+    double DureeGalet = 0, DureeCameTrempee = 0, DureeCameNitruree = 0;
+    double LimiteGalet = 0, LimiteCameTrempee = 0, LimiteCameNitruree = 0;
+    double CoucheNitruree = 0;
+    // Each capacity at the lesser of its own and `autre`'s.
+    void GardePlusFaibles(const CapacitesPasse& autre);
+};
 
-// Rows 14 to 17 of a level (life and limit, hardened and nitrided cam) from rows 6 to 12
-// and 18 (input shaft). `arbreNulIgnore`: a zero shaft capacity means the shaft does not
-// limit (indexer); otherwise it limits to zero (oscillator).
-void CapacitesMecanisme(std::array<double, 19>& T, bool arbreNulIgnore);
+// Capacities of a pass from its loads (zeros taken as 1e-9). `diviseurCycles` spreads the
+// cycles over the stops, `facteurB10` and `lambda` are the indexer's gains when the cam
+// moves the turret on over several stops.
+CapacitesPasse CapacitesPassage(ChargesPassage& c, double b10Galet, double limiteGalet, double diviseurCycles,
+                                double facteurB10, double lambda);
+
+// The five shares of inertia torque the capacities are rated at: 0, 25, 50, 75, 100 %.
+inline constexpr int NbNiveaux = 5;
+inline constexpr double PartInertieNiveau(int niveau) { return niveau * 25.0; }
+
+// The capacities at one share of inertia torque, lbf·in.
+struct CapacitesNiveau {
+    double PartInertie = 0; // per cent of the torque
+    CapacitesPasse parties; // the weakest pass of the rollers
+    double ArbreEntree = 0;
+    // The mechanism, hardened or nitrided cam: life and limit.
+    double DureeTrempee = 0, DureeNitruree = 0, LimiteTrempee = 0, LimiteNitruree = 0;
+};
+
+// The mechanism's life and limit from its parts and input shaft. `arbreNulIgnore`: a zero
+// shaft capacity means the shaft does not limit (indexer); otherwise it limits to zero
+// (oscillator).
+void CapacitesMecanisme(CapacitesNiveau& T, bool arbreNulIgnore);
 
 // Inertia of the turret: its rollers about the turret axis plus the housing's own.
 double InertieTourelleGlobique(double nbGalets, double D, double H, double rayon, double inertieBoitier);
 
-// Writes the result fields, noting any value that is not finite.
-class EcritureResultats {
-public:
-    explicit EcritureResultats(ResultatsGlobiques& champs) : champs(champs) {}
-    void Ecrit(const QString& nom, double valeur, int decimales, bool rouge = false);
-    // Rib thicknesses, pressure angle and the radii less the roller's (red at or below 0).
-    void Geometrie(const std::array<double, 10>& EG, double D);
-    // For each (premier, rangee): fields Label<premier> to Label<premier + 4>, the torques of
-    // row `rangee` of the capacity table at the five levels, Nm.
-    void Couples(std::initializer_list<std::pair<int, int>> champs,
-                 const std::function<double(int rangee, int niveau)>& capacite);
-    bool NonFini() const { return nonFini; }
+// The torques of one capacity at the five shares of inertia torque, Nm.
+using CouplesNiveaux = std::array<double, NbNiveaux>;
 
-private:
-    ResultatsGlobiques& champs;
-    bool nonFini = false;
+// What both mechanisms show of their capacities and of their cam's geometry.
+struct ResultatsCommunsGlobiques {
+    // Rib thickness at the roller's root, pitch radius and tip, mm (beyond the limit below a
+    // quarter of the roller's diameter or a floor of its own).
+    GrandeurLimitee EpaisseurPied, EpaisseurPrimitive, EpaisseurSommet;
+    GrandeurLimitee AnglePression; // the largest, degrees (beyond 53)
+    // The smallest flank radius less the roller's, at the pitch radius and the roller's
+    // tip, mm (at the limit when it shows 0 or less).
+    GrandeurLimitee RayonPrimitifMoinsGalet, RayonSommetMoinsGalet;
+    // The capacities of the parts and of the mechanism, Nm.
+    CouplesNiveaux DureeGalet{}, DureeCameTrempee{}, LimiteGalet{}, LimiteCameTrempee{}, CoucheNitruree{};
+    CouplesNiveaux ArbreEntree{};
+    CouplesNiveaux DureeMecanismeTrempee{}, DureeMecanismeNitruree{};
+    CouplesNiveaux LimiteMecanismeTrempee{}, LimiteMecanismeNitruree{};
+    // Geometry from the extremes (inches) and a roller of diameter D, torques from the levels.
+    void Remplit(const ExtremesGeometrie& EG, double D, const std::array<CapacitesNiveau, NbNiveaux>& niveaux);
+    bool Finis() const;
 };
 
-QString MessageGeometrieGlobique();
 // The turret within the centre distance as each mechanism needs it: the indexer refuses a
 // radius of twice the centre distance or more, the oscillator one of the centre distance
-// or more. The refusal (texts 535 and 536), or empty.
-QString RefusRayonTourelle(bool oscillateur, double entraxe, double rayon);
-// A roller's capacities: a B10 or limit capacity of 0 (an empty field) rates nothing. The
-// refusal naming the field's range and the field ("Text10" or "Text11"), or empty.
-std::pair<QString, QString> RefusCapacitesGalet(double b10, double limite);
+// or more.
+bool TourelleTropGrande(bool oscillateur, double entraxe, double rayon);
+// A roller's capacities: a B10 or limit capacity of 0 (an empty field) rates nothing.
+std::optional<RefusGlobique> RefusCapacitesGalet(double b10, double limite);
 
 // ---------------------------------------------------------------------------------------
 // Indexer
 
-// The numbers of the indexer window's fields and what the window found in the database.
+// The indexer's inputs and what the window found in the database.
 struct EntreesIndexeur : EntreesGlobiques {
-    double NbArrets = 0, NbGalets = 0, AngleIndexage = 0;       // Text5, Text6, Text7 (degrees)
-    double Symetrie = 0;                                        // Text13
-    double CoefSpeA = 0, CoefSpeB = 0, CoefSpeC = 0;            // Text14 to Text16 (law "MS_Spe")
+    double NbArrets = 0, NbGalets = 0, AngleIndexage = 0;       // indexing angle in degrees
+    double Symetrie = 0;                                        // of the law, 0 to 1
+    double CoefSpeA = 0, CoefSpeB = 0, CoefSpeC = 0;            // zone widths of law "MS_Spe"
     QString NomLoi;                                             // "MS_Spe", "Fichier" or a law of "Lois"
     // A law of table "Lois": its widths; no value when the table does not hold the name.
     std::optional<std::array<double, 3>> CoefsTable;
@@ -180,26 +246,41 @@ struct EntreesIndexeur : EntreesGlobiques {
     std::optional<double> CameMaxDiam, CameMaxLong;
 };
 
+// The input shaft's load per unit of the law's at each share f of inertia torque: the
+// peak of v (1 - f + f a / peak a). The first (f = 0) is the law's peak velocity.
+using FacteursArbre = std::array<double, NbNiveaux>;
+
 // What the indexer window keeps from one calculation to the next.
 struct TravailIndexeur {
     double CoefLoiA = 0, CoefLoiB = 0, CoefLoiC = 0, CoefLoiD = 0; // zone widths of the law in use
-    std::array<double, 10> FacteursLoi{};
-    std::array<double, 10> ExtremesGeometrie{};
-    std::array<std::array<double, 19>, 6> TableCapacites{};
+    FacteursArbre Facteurs{};
+    ExtremesGeometrie Extremes;
+    std::array<CapacitesNiveau, NbNiveaux> Capacites{};
     double Ca = 0, Cv = 0;
+};
+
+struct ResultatsIndexeurGlobique : ResultatsCommunsGlobiques {
+    double RayonPrimitif = 0; // of the rollers, mm
+    double Inertie = 0;       // of the turret, kgm²
+    double AngleIndexage = 0; // degrees of cam turn per index
+    double Type = 0;          // stops per roller moved on (1: a roller each stop)
+    double Passages = 0;      // passes of the rollers through the cam per stop
+    GrandeurLimitee DiametreCame, LongueurCame; // mm, beyond the model's limits
+    // The gap between two rollers at their root, pitch and tip, mm.
+    double EcartPied = 0, EcartPrimitif = 0, EcartSommet = 0;
+    bool Finis() const;
 };
 
 struct ResultatIndexeur {
     bool accepte = false;
-    QString refus;           // message of a refused calculation
-    int focus = 0;           // field number (Text n) to take the focus after a refusal
-    ResultatsGlobiques champs; // Text17, Text18, Text19, Label16 ... Label168
-    // With a law point file: the indexing angle found (Text7) and its whole value.
-    std::optional<QString> TexteAngleFichier;
+    RefusGlobique refus;
+    ResultatsIndexeurGlobique resultats;
+    // With a law point file: the indexing angle found, degrees, and its whole value.
+    std::optional<double> AngleFichier;
     std::optional<int> AngleIndexageFichier;
 };
 
-// The indexer's calculation: inputs, law, cam sweep, capacities and result fields.
+// The indexer's calculation: inputs, law, cam sweep, capacities and results.
 ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndexeur& t);
 
 // The zone law of the indexer on its own widths, with its symmetry coefficient.
@@ -217,23 +298,40 @@ private:
 // ---------------------------------------------------------------------------------------
 // Oscillator
 
+// A zone law of the oscillator as the calculation uses it: its symmetry and widths, and
+// the input shaft's factors it gives.
+struct LoiZoneTable {
+    double CoefS = 0, CoefA = 0, CoefB = 0, CoefC = 0, CoefD = 0;
+    FacteursArbre Facteurs{};
+};
+
 // What the oscillator window keeps from one calculation to the next.
 struct TravailOscillateur {
-    // Law 0 (zone A) and 1 (zone C), law code 0..12, column 0..9.
-    std::array<std::array<std::array<double, 10>, 13>, 2> TableLoisZones{};
-    std::array<std::array<std::array<double, 3>, 61>, 2> EchantillonsLois{};
-    std::array<double, 10> ExtremesGeometrie{};
-    std::array<std::array<double, 6>, 19> TableCapacites{};
+    // Zone A (0) and C (1), by law code 0..12 (a law point file takes code 0).
+    std::array<std::array<LoiZoneTable, 13>, 2> TableLoisZones{};
+    // Each zone's law at 61 points of its span (zone C's coming back).
+    std::array<std::array<LigneLoiGlobique, 61>, 2> EchantillonsLois{};
+    ExtremesGeometrie Extremes;
+    std::array<CapacitesNiveau, NbNiveaux> Capacites{};
+    // The input shaft's capacity per unit of its own at each level: the lesser zone's
+    // 0.9 zone angle / swing angle / factor.
+    std::array<double, NbNiveaux> RapportArbre{};
     // Coefficients of the two laws as the data sheet prints them.
     double CoefA1 = 0, CoefB1 = 0, CoefC1 = 0, CoefD1 = 0, CoefS1 = 0;
     double CoefA2 = 0, CoefB2 = 0, CoefC2 = 0, CoefD2 = 0, CoefS2 = 0;
 };
 
+struct ResultatsOscillateurGlobique : ResultatsCommunsGlobiques {
+    double Inertie = 0; // of the turret, kgm²
+    // The cam's diameter and width, whole and trimmed to the least, mm.
+    double DiametreCame = 0, DiametreMiniRogne = 0, LargeurCame = 0, LargeurMiniRognee = 0;
+    bool Finis() const;
+};
+
 struct ResultatOscillateur {
     bool accepte = false;
-    QString refus;
-    QString focus;             // control to take the focus after a refusal
-    ResultatsGlobiques champs; // Text18, Label16 ... Label148
+    RefusGlobique refus;
+    ResultatsOscillateurGlobique resultats;
 };
 
 // The oscillator's inputs: the mechanism, its two laws and, for a law point file, its

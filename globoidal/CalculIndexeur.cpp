@@ -14,13 +14,41 @@ namespace {
 
 constexpr double Pi = PiGlobique;
 
-ResultatIndexeur Refus(const QString& message, int focus)
+ResultatIndexeur Refus(const RefusGlobique& refus)
 {
     ResultatIndexeur r;
-    r.refus = message;
-    r.focus = focus;
+    r.refus = refus;
     return r;
 }
+
+ResultatIndexeur Refus(int texte, EntreeGlobique entree)
+{
+    RefusGlobique refus;
+    refus.texte = texte;
+    refus.entree = entree;
+    return Refus(refus);
+}
+
+ResultatIndexeur Refus(RefusGlobique::Motif motif, EntreeGlobique entree)
+{
+    RefusGlobique refus;
+    refus.motif = motif;
+    refus.entree = entree;
+    return Refus(refus);
+}
+
+ResultatIndexeur RefusPlage(double valeur, GrandeurPhysique grandeur, EntreeGlobique entree)
+{
+    RefusGlobique refus;
+    refus.motif = RefusGlobique::Motif::HorsPlage;
+    refus.valeur = valeur;
+    refus.grandeur = grandeur;
+    refus.entree = entree;
+    return Refus(refus);
+}
+
+using M = RefusGlobique::Motif;
+using E = EntreeGlobique;
 
 // Row p of a law point file spread over the law's span, between half-degree rows.
 LigneLoiGlobique LigneInterpolee(const std::vector<LigneLoiGlobique>& lignes, double rang)
@@ -103,6 +131,15 @@ LigneLoiGlobique LoiIndexeurGlobique::Evalue(double x) const
     return r;
 }
 
+bool ResultatsIndexeurGlobique::Finis() const
+{
+    for (double v : {RayonPrimitif, Inertie, AngleIndexage, Type, Passages, DiametreCame.valeur, LongueurCame.valeur,
+                     EcartPied, EcartPrimitif, EcartSommet})
+        if (!std::isfinite(v))
+            return false;
+    return ResultatsCommunsGlobiques::Finis();
+}
+
 ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndexeur& t)
 {
     const double DegresParRadian = 180 / Pi;
@@ -110,24 +147,24 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     // Counts and the roller: what the sweep divides by.
     // The window's ranges again, for a caller that skipped them: one table holds them.
     if (e.NbArrets != 0 && !DansPlage(e.NbArrets, PlageDe(GrandeurPhysique::NbArrets)))
-        return Refus(MessagePlage(TexteNombre(e.NbArrets), GrandeurPhysique::NbArrets), 5);
-    for (const auto& [valeur, champ] : {std::pair{e.Entraxe, 1}, std::pair{e.RayonTourelle, 2}})
+        return RefusPlage(e.NbArrets, GrandeurPhysique::NbArrets, E::NbArrets);
+    for (const auto& [valeur, entree] : {std::pair{e.Entraxe, E::Entraxe}, std::pair{e.RayonTourelle, E::RayonTourelle}})
         if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur)))
-            return Refus(MessagePlage(TexteNombre(valeur), GrandeurPhysique::Longueur), champ);
+            return RefusPlage(valeur, GrandeurPhysique::Longueur, entree);
     if (e.NbArrets == 0 || (e.AngleIndexage <= 0 && e.NomLoi != QStringLiteral("Fichier")))
-        return Refus(Texte(69), 5);
+        return Refus(69, E::NbArrets);
     if (!DansPlage(e.NbGalets, PlageDe(GrandeurPhysique::GaletsIndexeurGlobique)))
-        return Refus(Texte(537), 6);
+        return Refus(537, E::NbGalets);
     if (e.DiametreGalet <= 0)
-        return Refus(Texte(542), 8);
+        return Refus(542, E::DiametreGalet);
     if (e.HauteurGalet <= 0)
-        return Refus(Texte(543), 9);
+        return Refus(543, E::HauteurGalet);
     if (e.Entraxe <= 0 || e.RayonTourelle <= 0)
-        return Refus(Texte(69), e.Entraxe <= 0 ? 1 : 2);
-    if (const QString refus = RefusRayonTourelle(false, e.Entraxe, e.RayonTourelle); !refus.isEmpty())
-        return Refus(refus, 2);
-    if (const auto [refus, champ] = RefusCapacitesGalet(e.CapaciteB10, e.CapaciteLimite); !refus.isEmpty())
-        return Refus(refus, champ == QLatin1String("Text10") ? 10 : 11);
+        return Refus(69, e.Entraxe <= 0 ? E::Entraxe : E::RayonTourelle);
+    if (TourelleTropGrande(false, e.Entraxe, e.RayonTourelle))
+        return Refus(M::Geometrie, E::RayonTourelle);
+    if (const auto refus = RefusCapacitesGalet(e.CapaciteB10, e.CapaciteLimite))
+        return Refus(*refus);
 
     int P = 60;
     double c = 0.5;
@@ -144,10 +181,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     double beta = e.AngleIndexage;
 
     ResultatIndexeur res;
-    EcritureResultats ecriture(res.champs);
-    auto ecrit = [&ecriture](const char* nom, double valeur, int decimales, bool rouge = false) {
-        ecriture.Ecrit(QString::fromLatin1(nom), valeur, decimales, rouge);
-    };
+    ResultatsIndexeurGlobique& R = res.resultats;
 
     // Static envelope of the cam, in millimetres.
     {
@@ -160,14 +194,14 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         const double Lc = 2 * ro * std::sin((psi - go) * Pi / 180);
         const bool rougeD = e.ModeleTrouve && e.CameMaxDiam && Dc > *e.CameMaxDiam;
         const bool rougeL = e.ModeleTrouve && e.CameMaxLong && Lc > *e.CameMaxLong;
-        ecrit("Label16", Dc, 3, rougeD);
-        ecrit("Label17", Lc, 3, rougeL);
+        R.DiametreCame = {Dc, rougeD};
+        R.LongueurCame = {Lc, rougeL};
         auto ecart = [&](double r) {
             return 2 * (r * std::sin(psi / 2 * Pi / 180) - (Dm / 2) * std::cos(psi / 2 * Pi / 180));
         };
-        ecrit("Label69", ecart(Rm - Hm / 2), 3);
-        ecrit("Label52", ecart(Rm), 3);
-        ecrit("Label51", ecart(Rm + Hm / 2), 3);
+        R.EcartPied = ecart(Rm - Hm / 2);
+        R.EcartPrimitif = ecart(Rm);
+        R.EcartSommet = ecart(Rm + Hm / 2);
     }
 
     // More stops than rollers: the cam moves the turret on by one roller over several stops.
@@ -194,8 +228,8 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
             rp = 7.5 + H / 2;
     }
     if (rp <= 0)
-        return Refus(MessageGeometrieGlobique(), 2);
-    ecrit("Text17", rp * PouceMm, DecimalesNonArrondi);
+        return Refus(M::Geometrie, E::RayonTourelle);
+    R.RayonPrimitif = rp * PouceMm;
 
     // The law.
     LoiIndexeurGlobique loi;
@@ -203,7 +237,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     int finLoi = 0; // last file row of the law
     if (fichier) {
         if (e.Fichier.size() < 721)
-            return Refus(MessageFichierIncomplet(), 0);
+            return Refus(M::FichierIncomplet, E::Aucune);
         int i = 0;
         // The first row at rest at 1, within the round-off a law's last row carries.
         const auto auRepos = [](const LigneLoiGlobique& l) {
@@ -213,7 +247,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         while (i <= 720 && !auRepos(e.Fichier[i]))
             ++i;
         if (i <= 720) {
-            res.TexteAngleFichier = TexteResultat(i / 2.0, 1);
+            res.AngleFichier = i / 2.0;
             res.AngleIndexageFichier = static_cast<int>(ArrondiGlobique(i / 2.0, 0));
         }
         beta = ArrondiGlobique(i / 2.0, 0);
@@ -221,7 +255,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         c = 0.5;
         P = 180;
         if (finLoi < 1)
-            return Refus(MessageFichierIncomplet(), 0);
+            return Refus(M::FichierIncomplet, E::Aucune);
     } else {
         c = e.Symetrie;
         if (c <= 0)
@@ -236,17 +270,13 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         t.CoefLoiC = e.CoefSpeC;
     } else if (!fichier) {
         if (!e.CoefsTable)
-            return Refus(Texte(538), 13);
+            return Refus(538, E::Loi);
         t.CoefLoiA = (*e.CoefsTable)[0];
         t.CoefLoiB = (*e.CoefsTable)[1];
         t.CoefLoiC = (*e.CoefsTable)[2];
     }
     t.CoefLoiD = 1 - t.CoefLoiA - t.CoefLoiB - t.CoefLoiC;
-    t.FacteursLoi.fill(0);
-    t.FacteursLoi[1] = t.CoefLoiA;
-    t.FacteursLoi[2] = t.CoefLoiB;
-    t.FacteursLoi[3] = t.CoefLoiC;
-    t.FacteursLoi[4] = t.CoefLoiD;
+    t.Facteurs.fill(0);
 
     double Ca = 0, Cv = 0;
     std::vector<LigneLoiGlobique> tabulee(P + 1);
@@ -257,7 +287,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
             Ca = std::max(Ca, std::fabs(e.Fichier[r].a));
         }
         if (Ca == 0)
-            return Refus(MessageFichierIncomplet(), 0);
+            return Refus(M::FichierIncomplet, E::Aucune);
         for (int p = 1; p <= P; ++p)
             tabulee[p] = LigneInterpolee(e.Fichier, static_cast<double>(p) * finLoi / P);
     } else {
@@ -267,7 +297,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         loi.w4 = t.CoefLoiD;
         loi.c = c;
         if (!loi.Prepare())
-            return Refus(Texte(551), 13);
+            return Refus(551, E::Loi);
         Ca = loi.Ca;
         Cv = loi.Cv;
         for (int p = 1; p <= P; ++p)
@@ -278,34 +308,32 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     // The inertia share of a level is reached at the law's real peak acceleration: for a
     // dissymmetric law that of its shorter part, Ca / (2 min(c, c')).
     const double picAcceleration = fichier ? Ca : Ca / (2 * std::min(c, cp));
-    t.FacteursLoi[5] = Cv;
+    t.Facteurs[0] = Cv;
     for (int p = 1; p <= P; ++p) {
         const double v = tabulee[p].v, a = tabulee[p].a;
         for (int k = 1; k <= 4; ++k) {
             const double f = v * (1 - k / 4.0 + (k / 4.0) * a / picAcceleration);
-            if (f > t.FacteursLoi[5 + k])
-                t.FacteursLoi[5 + k] = f;
+            if (f > t.Facteurs[k])
+                t.Facteurs[k] = f;
         }
     }
 
     // Sweep set-up.
-    auto& EG = t.ExtremesGeometrie;
-    PrepareExtremesGeometrie(EG);
+    auto& EG = t.Extremes;
+    EG = ExtremesGeometrie{};
     const double thetaW = Na > Ng ? 1.001 * psi - 0.5 * D / rp : psi / 2 + 0.25 * D / rp;
     const double betaRad = beta / DegresParRadian;
     if (beta <= 0)
-        return Refus(Texte(69), 7);
+        return Refus(69, E::AngleIndexage);
 
-    auto& TC = t.TableCapacites;
-    std::array<ChargesPassage, 6> charges{};
-    std::array<double, 6> niveau{};
-    for (int l = 1; l <= 5; ++l) {
-        niveau[l] = (l - 1) * 25.0;
-        for (int f = 0; f <= 18; ++f)
-            TC[l][f] = 0;
-        for (int f = 6; f <= 12; ++f)
-            TC[l][f] = DepartMinimum;
-        TC[l][13] = niveau[l];
+    auto& niveaux = t.Capacites;
+    std::array<ChargesPassage, NbNiveaux> charges{};
+    const CapacitesPasse depart{DepartMinimum, DepartMinimum, DepartMinimum, DepartMinimum,
+                                DepartMinimum, DepartMinimum, DepartMinimum};
+    for (int l = 0; l < NbNiveaux; ++l) {
+        niveaux[l] = CapacitesNiveau{};
+        niveaux[l].parties = depart;
+        niveaux[l].PartInertie = PartInertieNiveau(l);
     }
     const RegleRayons regle{true, false};
     // The turret's angular acceleration per unit of the law's: 2 pi / (Na beta²).
@@ -338,14 +366,16 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
                 // Rib thickness between this roller and the next.
                 const double thetaM = theta + psi / 2;
                 if (-thetaW < thetaM && thetaM < thetaW) {
-                    const double rayons[3] = {rp + H / 2 + 0.125, rp - H / 2, rp};
-                    for (int k = 0; k < 3; ++k) {
-                        const double r = rayons[k];
+                    const std::pair<double, double ExtremesGeometrie::*> rayons[3] = {
+                        {rp + H / 2 + 0.125, &ExtremesGeometrie::EpaisseurSommet},
+                        {rp - H / 2, &ExtremesGeometrie::EpaisseurPied},
+                        {rp, &ExtremesGeometrie::EpaisseurPrimitive}};
+                    for (const auto& [r, epaisseur] : rayons) {
                         const double rho = C - r * std::cos(thetaM);
                         const double alpha = std::atan(v * (360 * r / Na) / beta / rho);
                         const double ep = psi * r * std::cos(alpha) - D;
-                        if (ep <= EG[1 + k])
-                            EG[1 + k] = ep;
+                        if (ep <= EG.*epaisseur)
+                            EG.*epaisseur = ep;
                     }
                 }
 
@@ -361,8 +391,8 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
                     finPasse = true;
                     break;
                 }
-                if (alpha > EG[5])
-                    EG[5] = alpha;
+                if (alpha > EG.AnglePressionMaxi)
+                    EG.AnglePressionMaxi = alpha;
 
                 if (!(lambda > 1 && n == 2)) {
                     const double re = rp + H / 2 + 0.125;
@@ -390,8 +420,8 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
                 point.cosPression = std::cos(alpha);
                 point.distance = rho;
                 point.pasCame = phi - phiPrec;
-                for (int l = 1; l <= 5; ++l) {
-                    const double N = niveau[l];
+                for (int l = 0; l < NbNiveaux; ++l) {
+                    const double N = niveaux[l].PartInertie;
                     ChargeAuPoint(point, N * a / picAcceleration + 100 - N, Ppc, D, H, regle, charges[l], EG);
                 }
                 phiPrec = phi;
@@ -401,38 +431,31 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         }
 
         // Capacities of the pass.
-        for (int l = 1; l <= 5; ++l) {
-            const auto passe = CapacitesPassage(charges[l], b10Galet, limiteGalet, Na,
-                                                lambda > 1 ? std::pow(2.0, 0.3) : 1.0, lambda);
-            for (int f = 6; f <= 12; ++f)
-                if (passe[f - 6] < TC[l][f])
-                    TC[l][f] = passe[f - 6];
-        }
+        for (int l = 0; l < NbNiveaux; ++l)
+            niveaux[l].parties.GardePlusFaibles(CapacitesPassage(charges[l], b10Galet, limiteGalet, Na,
+                                                                 lambda > 1 ? std::pow(2.0, 0.3) : 1.0, lambda));
         phiPrec = 0;
         n = 0;
     }
 
     // The mechanism's capacities.
-    for (int k = 1; k <= 5; ++k) {
-        auto& T = TC[k];
-        const double F = t.FacteursLoi[k + 4];
-        T[18] = F != 0 ? 0.9 * beta / 360 * Na / F * arbre : 0; // no factor: the shaft does not limit
+    for (int l = 0; l < NbNiveaux; ++l) {
+        CapacitesNiveau& T = niveaux[l];
+        const double F = t.Facteurs[l];
+        T.ArbreEntree = F != 0 ? 0.9 * beta / 360 * Na / F * arbre : 0; // no factor: the shaft does not limit
         CapacitesMecanisme(T, true);
     }
 
     const double inertie = InertieTourelleGlobique(Ng, D, H, rp, inertieBoitier);
 
-    // Result fields.
-    ecrit("Text18", inertie, 5);
-    ecrit("Text19", fichier ? beta / lambda : beta, DecimalesNonArrondi);
-    ecrit("Label53", lambda, DecimalesNonArrondi);
-    ecrit("Label73", q, DecimalesNonArrondi);
-    ecriture.Geometrie(EG, D);
-    ecriture.Couples({{164, 17}, {159, 15}, {46, 16}, {41, 14}, {74, 6}, {79, 7}, {91, 9}, {119, 18}, {96, 10}, {126, 12}},
-                     [&](int r, int l) { return TC[l][r]; });
+    R.Inertie = inertie;
+    R.AngleIndexage = fichier ? beta / lambda : beta;
+    R.Type = lambda;
+    R.Passages = q;
+    R.Remplit(EG, D, niveaux);
 
-    if (ecriture.NonFini())
-        return Refus(Texte(715), 1);
+    if (!R.Finis())
+        return Refus(715, E::Entraxe);
     res.accepte = true;
     return res;
 }

@@ -14,12 +14,30 @@ namespace {
 constexpr double Pi = PiGlobique;
 constexpr double DegresParRadian = 180 / Pi;
 
-ResultatOscillateur Refus(const QString& message, const QString& focus)
+using M = RefusGlobique::Motif;
+using E = EntreeGlobique;
+
+ResultatOscillateur Refus(const RefusGlobique& refus)
 {
     ResultatOscillateur r;
-    r.refus = message;
-    r.focus = focus;
+    r.refus = refus;
     return r;
+}
+
+ResultatOscillateur Refus(int texte, EntreeGlobique entree)
+{
+    RefusGlobique refus;
+    refus.texte = texte;
+    refus.entree = entree;
+    return Refus(refus);
+}
+
+ResultatOscillateur Refus(RefusGlobique::Motif motif, EntreeGlobique entree)
+{
+    RefusGlobique refus;
+    refus.motif = motif;
+    refus.entree = entree;
+    return Refus(refus);
 }
 
 } // namespace
@@ -209,16 +227,24 @@ EntreesOscillateur EntreesOscillateurDeEtat()
     return e;
 }
 
+bool ResultatsOscillateurGlobique::Finis() const
+{
+    for (double v : {Inertie, DiametreCame, DiametreMiniRogne, LargeurCame, LargeurMiniRognee})
+        if (!std::isfinite(v))
+            return false;
+    return ResultatsCommunsGlobiques::Finis();
+}
+
 ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscillateur& t)
 {
-    auto& TC = t.TableCapacites;
+    auto& niveaux = t.Capacites;
     auto& TLZ = t.TableLoisZones;
 
-    for (int l = 1; l <= 5; ++l)
-        TC[13][l] = (l - 1) * 25.0;
+    for (int l = 0; l < NbNiveaux; ++l)
+        niveaux[l].PartInertie = PartInertieNiveau(l);
 
     if (!e.LoisDefinies)
-        return Refus(Texte(538), QStringLiteral("DerouleLois1"));
+        return Refus(538, E::LoiA);
     const DefinitionLoi& loiA = e.LoiA;
     const DefinitionLoi& loiC = e.LoiC;
     const bool fichier = loiA.NomLoi == QStringLiteral("Fichier");
@@ -228,12 +254,12 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
         int code = loi.CodeMan >= 0 && loi.CodeMan <= 12 ? loi.CodeMan : 0;
         if (loi.NomLoi == QStringLiteral("MS_Spe"))
             code = 0;
-        auto& ligne = TLZ[zone][code];
-        ligne[0] = loi.CoefS;
-        ligne[1] = loi.CoefA;
-        ligne[2] = loi.CoefB;
-        ligne[3] = loi.CoefC;
-        ligne[4] = loi.CoefD;
+        LoiZoneTable& ligne = TLZ[zone][code];
+        ligne.CoefS = loi.CoefS;
+        ligne.CoefA = loi.CoefA;
+        ligne.CoefB = loi.CoefB;
+        ligne.CoefC = loi.CoefC;
+        ligne.CoefD = loi.CoefD;
         double* imprime[5] = {zone == 0 ? &t.CoefA1 : &t.CoefA2, zone == 0 ? &t.CoefB1 : &t.CoefB2,
                               zone == 0 ? &t.CoefC1 : &t.CoefC2, zone == 0 ? &t.CoefD1 : &t.CoefD2,
                               zone == 0 ? &t.CoefS1 : &t.CoefS2};
@@ -252,7 +278,7 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
 
     const int angleA = e.AngleA, angleB = e.AngleB, angleC = e.AngleC, angleD = e.AngleD;
     if (angleA <= 0 || angleC <= 0 || angleD < 0 || angleB < 0)
-        return Refus(Texte(776), QStringLiteral("Text7"));
+        return Refus(776, E::AngleA);
 
     // A law point file: zones found in the file, peak accelerations rescaled to each zone.
     double accFichier[2] = {0, 0};
@@ -260,11 +286,11 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
     const auto& pts = e.Points;
     if (fichier) {
         if (pts.size() < 722)
-            return Refus(MessageFichierIncomplet(), QStringLiteral("DerouleLois1"));
+            return Refus(M::FichierIncomplet, E::LoiA);
         const ZonesLoiFichier z = ZonesDUneLoiFichier(pts);
         const int finZoneC = z.Fin();
         if (finZoneC <= 0)
-            return Refus(MessageFichierIncomplet(), QStringLiteral("DerouleLois1"));
+            return Refus(M::FichierIncomplet, E::LoiA);
         const int A = z.A, Bz = z.B, Cz = z.C;
         const int borne = std::min(2 * finZoneC, 720);
         for (int r = 0; r <= std::min(2 * A, 720); ++r)
@@ -277,7 +303,7 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
         accFichier[0] *= rapportA * rapportA;
         accFichier[1] *= rapportC * rapportC;
         if (accFichier[0] <= 0 || accFichier[1] <= 0 || !std::isfinite(accFichier[0]) || !std::isfinite(accFichier[1]))
-            return Refus(MessageFichierIncomplet(), QStringLiteral("DerouleLois1"));
+            return Refus(M::FichierIncomplet, E::LoiA);
     }
 
     // The mechanism in inches.
@@ -294,26 +320,32 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
     const double b10Galet = e.CapaciteB10 / NewtonParLbf;
     const double limiteGalet = e.CapaciteLimite / NewtonParLbf;
     if (!DansPlage(nbGalets, PlageDe(GrandeurPhysique::GaletsOscillateurGlobique)))
-        return Refus(Texte(537), QStringLiteral("Text6"));
+        return Refus(537, E::NbGalets);
     if (!DansPlage(angleSortie, PlageDe(GrandeurPhysique::AngleSortieGlobique)))
-        return Refus(Texte(537), QStringLiteral("Text5"));
+        return Refus(537, E::AngleSortie);
     if (D <= 0)
-        return Refus(Texte(542), QStringLiteral("Text8"));
+        return Refus(542, E::DiametreGalet);
     if (H <= 0)
-        return Refus(Texte(543), QStringLiteral("Text9"));
-    for (const auto& [valeur, champ] : {std::pair{e.Entraxe, "Text1"}, std::pair{e.RayonTourelle, "Text2"}}) {
-        if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur)))
-            return Refus(MessagePlage(TexteNombre(valeur), GrandeurPhysique::Longueur), QString::fromLatin1(champ));
+        return Refus(543, E::HauteurGalet);
+    for (const auto& [valeur, entree] : {std::pair{e.Entraxe, E::Entraxe}, std::pair{e.RayonTourelle, E::RayonTourelle}}) {
+        if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur))) {
+            RefusGlobique refus;
+            refus.motif = M::HorsPlage;
+            refus.valeur = valeur;
+            refus.grandeur = GrandeurPhysique::Longueur;
+            refus.entree = entree;
+            return Refus(refus);
+        }
         if (valeur == 0)
-            return Refus(Texte(69), QString::fromLatin1(champ));
+            return Refus(69, entree);
     }
-    if (const QString refus = RefusRayonTourelle(true, e.Entraxe, e.RayonTourelle); !refus.isEmpty())
-        return Refus(refus, QStringLiteral("Text2"));
-    if (const auto [refus, champ] = RefusCapacitesGalet(e.CapaciteB10, e.CapaciteLimite); !refus.isEmpty())
-        return Refus(refus, champ);
+    if (TourelleTropGrande(true, e.Entraxe, e.RayonTourelle))
+        return Refus(M::Geometrie, E::RayonTourelle);
+    if (const auto refus = RefusCapacitesGalet(e.CapaciteB10, e.CapaciteLimite))
+        return Refus(*refus);
     const double rayonGalets = boitier == 0 ? rayonTourelle : rayonTourelle + H / 2;
     if (rayonGalets <= 0)
-        return Refus(MessageGeometrieGlobique(), QStringLiteral("Text1"));
+        return Refus(M::Geometrie, E::Entraxe);
 
     // Flank angles, in degrees.
     double flanc1 = angleEntreGalets * (3 - nbGalets) / 2 + angleSortie / 2;
@@ -333,7 +365,7 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
     const double largeurMiniRognee = largeurCame - (H / 2 - 0.063) * std::sin(phi3);
 
     if (flanc1 > 68 || flanc2 > 68 || flanc3 > 68)
-        return Refus(Texte(777), QString());
+        return Refus(777, E::Aucune);
     angleEntreGalets /= DegresParRadian;
     flanc1 /= DegresParRadian;
     flanc2 /= DegresParRadian;
@@ -346,32 +378,32 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
     if (!fichier) {
         for (int zone = 0; zone <= 1; ++zone) {
             LoiZoneOscillateur& L = lois[zone];
-            auto& ligne = TLZ[zone][codes[zone]];
+            LoiZoneTable& ligne = TLZ[zone][codes[zone]];
             L.code = codes[zone];
             L.zone = zone;
             L.miroirB = (zone == 0 && angleD == 0) || (zone == 1 && angleB == 0);
-            L.CoefS = ligne[0];
-            L.w1 = ligne[1];
-            L.w2 = ligne[2];
-            L.w3 = ligne[3];
-            L.w4 = ligne[4];
+            L.CoefS = ligne.CoefS;
+            L.w1 = ligne.CoefA;
+            L.w2 = ligne.CoefB;
+            L.w3 = ligne.CoefC;
+            L.w4 = ligne.CoefD;
             if (!L.Prepare())
-                return Refus(Texte(551), zone == 0 ? QStringLiteral("DerouleLois1") : QStringLiteral("DerouleLois2"));
-            ligne[5] = L.Cv;
-            for (int k = 6; k <= 9; ++k)
-                ligne[k] = 0;
+                return Refus(551, zone == 0 ? E::LoiA : E::LoiC);
+            ligne.Facteurs[0] = L.Cv;
+            for (int k = 1; k < NbNiveaux; ++k)
+                ligne.Facteurs[k] = 0;
             for (int i = 0; i <= 60; ++i) {
                 LigneLoiGlobique r = L.Evalue(i / 60.0);
                 if (zone == 1)
                     r = {-r.s, -r.v, -r.a};
-                t.EchantillonsLois[zone][i] = {r.s, r.v, r.a};
+                t.EchantillonsLois[zone][i] = r;
                 for (int k = 1; k <= 4; ++k) {
                     // One load model in both zones: the constant share resists the motion
                     // whichever way it runs (|v|), the inertia share takes power v a.
                     const double f = k / 4.0;
                     const double F = std::fabs(r.v) * (1 - f) + f * r.v * r.a / L.PicAcceleration();
-                    if (ligne[5 + k] < F)
-                        ligne[5 + k] = F;
+                    if (ligne.Facteurs[k] < F)
+                        ligne.Facteurs[k] = F;
                 }
             }
         }
@@ -388,28 +420,27 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
     const int finZone[2] = {angleA, angleA + angleB + angleC};
     if (fichier) {
         for (int zone = 0; zone <= 1; ++zone) {
-            auto& ligne = TLZ[zone][0];
-            for (int k = 5; k <= 9; ++k)
-                ligne[k] = 0;
+            FacteursArbre& facteurs = TLZ[zone][0].Facteurs;
+            facteurs.fill(0);
             for (int x = debutZone[zone]; x <= finZone[zone]; ++x) {
                 const LigneLoiGlobique r = valeursFichier(zone, x);
                 for (int k = 0; k <= 4; ++k) {
                     const double f = k / 4.0;
                     const double F = std::fabs(r.v) * (1 - f) + f * r.v * r.a / accFichier[zone];
-                    if (ligne[5 + k] < F)
-                        ligne[5 + k] = F;
+                    if (facteurs[k] < F)
+                        facteurs[k] = F;
                 }
             }
         }
     }
 
     // Sweep of every roller through zones A and C.
-    auto& EG = t.ExtremesGeometrie;
-    PrepareExtremesGeometrie(EG);
-    for (int l = 1; l <= 5; ++l)
-        for (int rangee = 6; rangee <= 12; ++rangee)
-            TC[rangee][l] = DepartMinimum;
-    std::array<ChargesPassage, 6> charges{};
+    auto& EG = t.Extremes;
+    EG = ExtremesGeometrie{};
+    for (CapacitesNiveau& n : niveaux)
+        n.parties = {DepartMinimum, DepartMinimum, DepartMinimum, DepartMinimum,
+                     DepartMinimum, DepartMinimum, DepartMinimum};
+    std::array<ChargesPassage, NbNiveaux> charges{};
     const double precontrainte = e.Precontrainte;
     const RegleRayons regle{false, true};
 
@@ -432,10 +463,8 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
                     loi = valeursFichier(zone, point);
                     angleCame = point / DegresParRadian;
                 } else {
-                    if (point != 0) {
-                        const auto& echantillon = t.EchantillonsLois[zone][point];
-                        loi = {echantillon[0], echantillon[1], echantillon[2]};
-                    }
+                    if (point != 0)
+                        loi = t.EchantillonsLois[zone][point];
                     angleCame = angleZoneRad * point / 60.0 + zone * (angleA + angleB) / DegresParRadian;
                 }
                 const double accTourelle = (angleSortie * loi.a / DegresParRadian) / (angleZoneRad * angleZoneRad);
@@ -453,15 +482,17 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
                     continue;
                 }
                 if (entreDeux <= limiteAngle) {
-                    const double rayons[3] = {rayonGalets + H / 2 + 0.125, rayonGalets - H / 2, rayonGalets};
-                    const int cellules[3] = {1, 2, 3};
-                    for (int k = 0; k < 3; ++k) {
-                        anglePression(entreDeux, rayons[k]);
-                        if (k == 2 && std::fabs(pression) > EG[5])
-                            EG[5] = std::fabs(pression);
-                        const double ep = angleEntreGalets * rayons[k] * std::cos(pression) - D;
-                        if (ep < EG[cellules[k]])
-                            EG[cellules[k]] = ep;
+                    const std::pair<double, double ExtremesGeometrie::*> rayons[3] = {
+                        {rayonGalets + H / 2 + 0.125, &ExtremesGeometrie::EpaisseurSommet},
+                        {rayonGalets - H / 2, &ExtremesGeometrie::EpaisseurPied},
+                        {rayonGalets, &ExtremesGeometrie::EpaisseurPrimitive}};
+                    for (const auto& [rayon, epaisseur] : rayons) {
+                        anglePression(entreDeux, rayon);
+                        if (epaisseur == &ExtremesGeometrie::EpaisseurPrimitive && std::fabs(pression) > EG.AnglePressionMaxi)
+                            EG.AnglePressionMaxi = std::fabs(pression);
+                        const double ep = angleEntreGalets * rayon * std::cos(pression) - D;
+                        if (ep < EG.*epaisseur)
+                            EG.*epaisseur = ep;
                     }
                 }
                 anglePression(angleGalet, rayonGalets);
@@ -471,8 +502,8 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
                     angleCamePrecedent = angleCame;
                     continue;
                 }
-                if (std::fabs(pression) > EG[5])
-                    EG[5] = std::fabs(pression);
+                if (std::fabs(pression) > EG.AnglePressionMaxi)
+                    EG.AnglePressionMaxi = std::fabs(pression);
 
                 const double S = std::sin(angleGalet);
                 auto courbure = [&](double rayon) {
@@ -482,8 +513,8 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
                 PointBalayage pb;
                 pb.courbureSommet = courbure(rayonGalets + H / 2 + 0.125);
                 pb.courbureMilieu = courbure(rayonGalets);
-                if (std::fabs(pression) > EG[5])
-                    EG[5] = std::fabs(pression);
+                if (std::fabs(pression) > EG.AnglePressionMaxi)
+                    EG.AnglePressionMaxi = std::fabs(pression);
 
                 pb.flancRecul = galet != nbGalets && !(bordAvant > -limiteAngle + angleEntreGalets);
                 pb.flancAvance = galet != 1 && !(bordArriere < limiteAngle - angleEntreGalets);
@@ -491,8 +522,8 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
                 pb.cosPression = std::cos(pression);
                 pb.distance = distance;
                 pb.pasCame = angleCame - angleCamePrecedent;
-                for (int l = 1; l <= 5; ++l) {
-                    const double p = TC[13][l];
+                for (int l = 0; l < NbNiveaux; ++l) {
+                    const double p = niveaux[l].PartInertie;
                     ChargeAuPoint(pb, p * loi.a / accMax + (100 - p) * (1 - 2 * zone), precontrainte, D, H, regle,
                                   charges[l], EG);
                 }
@@ -500,60 +531,45 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
             }
         }
 
-        // Capacities of this roller; the table keeps the weakest roller row by row.
-        for (int l = 1; l <= 5; ++l) {
-            const auto passe = CapacitesPassage(charges[l], b10Galet, limiteGalet, 1, 1, 1);
-            for (int rangee = 6; rangee <= 12; ++rangee)
-                if (passe[rangee - 6] < TC[rangee][l])
-                    TC[rangee][l] = passe[rangee - 6];
-        }
+        // Capacities of this roller; each capacity keeps the weakest roller's.
+        for (int l = 0; l < NbNiveaux; ++l)
+            niveaux[l].parties.GardePlusFaibles(CapacitesPassage(charges[l], b10Galet, limiteGalet, 1, 1, 1));
     }
 
     // Input shaft, then the mechanism.
     const int c1 = fichier ? 0 : code1, c2 = fichier ? 0 : code2;
-    for (int l = 1; l <= 5; ++l) {
+    for (int l = 0; l < NbNiveaux; ++l) {
         bool rapportTrouve = false;
         double rapport = 0;
-        const double fA = TLZ[0][c1][4 + l];
+        const double fA = TLZ[0][c1].Facteurs[l];
         if (fA != 0) {
             rapport = 0.9 * angleA / angleSortie / fA;
             rapportTrouve = true;
         }
-        const double fC = TLZ[1][c2][4 + l];
+        const double fC = TLZ[1][c2].Facteurs[l];
         if (fC != 0) {
             const double rC = 0.9 * angleC / angleSortie / fC;
             if (!rapportTrouve || rC < rapport)
                 rapport = rC;
         }
-        TC[0][l] = rapport;
-        TC[18][l] = arbre * rapport;
-
-        std::array<double, 19> T{};
-        for (int rangee = 6; rangee <= 18; ++rangee)
-            T[rangee] = TC[rangee][l];
-        CapacitesMecanisme(T, false);
-        for (int rangee = 14; rangee <= 17; ++rangee)
-            TC[rangee][l] = T[rangee];
+        t.RapportArbre[l] = rapport;
+        niveaux[l].ArbreEntree = arbre * rapport;
+        CapacitesMecanisme(niveaux[l], false);
     }
 
     const double inertie = InertieTourelleGlobique(nbGalets, D, H, rayonGalets, inertieBoitier);
 
     ResultatOscillateur res;
-    EcritureResultats ecriture(res.champs);
-    auto ecrit = [&ecriture](const char* nom, double valeur, int decimales) {
-        ecriture.Ecrit(QString::fromLatin1(nom), valeur, decimales);
-    };
-    ecrit("Text18", inertie, 5);
-    ecrit("Label16", diametreCame * PouceMm, 2);
-    ecrit("Label17", diametreMiniRogne * PouceMm, 2);
-    ecrit("Label53", largeurCame * PouceMm, 2);
-    ecrit("Label73", largeurMiniRognee * PouceMm, 2);
-    ecriture.Geometrie(EG, D);
-    ecriture.Couples({{74, 6}, {79, 7}, {91, 9}, {119, 18}, {96, 10}, {144, 12}, {41, 14}, {46, 16}, {133, 15}, {138, 17}},
-                     [&](int r, int l) { return TC[r][l]; });
+    ResultatsOscillateurGlobique& R = res.resultats;
+    R.Inertie = inertie;
+    R.DiametreCame = diametreCame * PouceMm;
+    R.DiametreMiniRogne = diametreMiniRogne * PouceMm;
+    R.LargeurCame = largeurCame * PouceMm;
+    R.LargeurMiniRognee = largeurMiniRognee * PouceMm;
+    R.Remplit(EG, D, niveaux);
 
-    if (ecriture.NonFini())
-        return Refus(Texte(715), QStringLiteral("Text1"));
+    if (!R.Finis())
+        return Refus(715, E::Entraxe);
     res.accepte = true;
     return res;
 }

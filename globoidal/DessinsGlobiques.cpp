@@ -17,12 +17,6 @@ ImageGlobique::ImageGlobique(const QString& nom, Dessin d, QWidget* parent) : QW
     setMinimumSize(120, 80);
 }
 
-void ImageGlobique::DefinitDessin(Dessin d)
-{
-    dessin = std::move(d);
-    update();
-}
-
 void ImageGlobique::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -29,7 +29,6 @@ class ImageGlobique : public QWidget {
 public:
     using Dessin = std::function<void(QPainter&, const QRectF&)>;
     ImageGlobique(const QString& nom, Dessin dessin, QWidget* parent);
-    void DefinitDessin(Dessin d);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -171,6 +171,106 @@ bool FenetreGlobique::EnRouge(const QString& nom) const
     return false;
 }
 
+namespace {
+
+void Ecrit(ResultatsGlobiques& champs, const char* nom, double valeur, int decimales, bool rouge = false)
+{
+    champs[QString::fromLatin1(nom)] = {TexteResultat(valeur, decimales), rouge};
+}
+
+void Ecrit(ResultatsGlobiques& champs, const char* nom, const GrandeurLimitee& g, int decimales)
+{
+    Ecrit(champs, nom, g.valeur, decimales, g.horsLimite);
+}
+
+// The labels of the torques: the first of five, one per share of inertia torque.
+struct LabelsCouples {
+    int DureeMecanismeNitruree, DureeMecanismeTrempee, LimiteMecanismeNitruree, LimiteMecanismeTrempee;
+    int CoucheNitruree;
+};
+
+void EcritCommuns(ResultatsGlobiques& champs, const ResultatsCommunsGlobiques& r, const LabelsCouples& labels)
+{
+    Ecrit(champs, "Label24", r.EpaisseurPied, 3);
+    Ecrit(champs, "Label25", r.EpaisseurPrimitive, 3);
+    Ecrit(champs, "Label26", r.EpaisseurSommet, 3);
+    Ecrit(champs, "Label63", r.AnglePression, 2);
+    // Read back by its colour: a radius that rounds to 0 shows 0.
+    for (const auto& [nom, g] : {std::pair{"Label29", r.RayonPrimitifMoinsGalet}, std::pair{"Label30", r.RayonSommetMoinsGalet}})
+        champs[QString::fromLatin1(nom)] = {TexteResultat(g.valeur, 3, true), g.horsLimite};
+    const std::pair<int, const CouplesNiveaux*> couples[] = {
+        {labels.DureeMecanismeNitruree, &r.DureeMecanismeNitruree},
+        {labels.DureeMecanismeTrempee, &r.DureeMecanismeTrempee},
+        {labels.LimiteMecanismeNitruree, &r.LimiteMecanismeNitruree},
+        {labels.LimiteMecanismeTrempee, &r.LimiteMecanismeTrempee},
+        {74, &r.DureeGalet},
+        {79, &r.DureeCameTrempee},
+        {91, &r.LimiteGalet},
+        {119, &r.ArbreEntree},
+        {96, &r.LimiteCameTrempee},
+        {labels.CoucheNitruree, &r.CoucheNitruree},
+    };
+    for (const auto& [premier, valeurs] : couples)
+        for (int l = 0; l < NbNiveaux; ++l)
+            champs[QStringLiteral("Label%1").arg(premier + l)] = {TexteResultat((*valeurs)[l], 2), false};
+}
+
+} // namespace
+
+ResultatsGlobiques ChampsResultats(const ResultatsIndexeurGlobique& r)
+{
+    ResultatsGlobiques c;
+    Ecrit(c, "Label16", r.DiametreCame, 3);
+    Ecrit(c, "Label17", r.LongueurCame, 3);
+    Ecrit(c, "Label69", r.EcartPied, 3);
+    Ecrit(c, "Label52", r.EcartPrimitif, 3);
+    Ecrit(c, "Label51", r.EcartSommet, 3);
+    Ecrit(c, "Text17", r.RayonPrimitif, DecimalesNonArrondi);
+    Ecrit(c, "Text18", r.Inertie, 5);
+    Ecrit(c, "Text19", r.AngleIndexage, DecimalesNonArrondi);
+    Ecrit(c, "Label53", r.Type, DecimalesNonArrondi);
+    Ecrit(c, "Label73", r.Passages, DecimalesNonArrondi);
+    EcritCommuns(c, r, {159, 41, 164, 46, 126});
+    return c;
+}
+
+ResultatsGlobiques ChampsResultats(const ResultatsOscillateurGlobique& r)
+{
+    ResultatsGlobiques c;
+    Ecrit(c, "Text18", r.Inertie, 5);
+    Ecrit(c, "Label16", r.DiametreCame, 2);
+    Ecrit(c, "Label17", r.DiametreMiniRogne, 2);
+    Ecrit(c, "Label53", r.LargeurCame, 2);
+    Ecrit(c, "Label73", r.LargeurMiniRognee, 2);
+    EcritCommuns(c, r, {133, 41, 138, 46, 144});
+    return c;
+}
+
+QString MessageRefusGlobique(const RefusGlobique& refus)
+{
+    using M = RefusGlobique::Motif;
+    switch (refus.motif) {
+    case M::Texte:
+        return Texte(refus.texte);
+    case M::HorsPlage:
+        return MessagePlage(TexteNombre(refus.valeur), refus.grandeur);
+    case M::CapaciteNulle:
+        // The range of a capacity takes in 0, which no roller has: the message says more than 0.
+        return Texte(713).arg(TexteNombre(refus.valeur), QStringLiteral("0"),
+                              QString::number(PlageDe(refus.grandeur).max, 'g', 15));
+    case M::Geometrie:
+        return Texte(535) + QLatin1Char(' ') + Texte(536);
+    case M::FichierInconnu:
+        return Texte(728);
+    case M::FichierIncomplet:
+        return Texte(708);
+    case M::LigneFichier:
+        return Texte(708) + QStringLiteral("\r\n") + Texte(685) + QStringLiteral(" %1: ").arg(refus.ligne)
+               + MessagePlage(refus.lu, refus.grandeur);
+    }
+    return QString();
+}
+
 void FenetreGlobique::AppliqueResultats(const ResultatsGlobiques& champs)
 {
     for (const auto& [nom, champ] : champs) {
@@ -300,8 +400,10 @@ void FenetreGlobique::GardeModele_Click()
             return;
         }
     const double entraxe = Val(Text1->text()), rayon = Val(Text2->text()), inertie = Val(Text3->text());
-    if (const QString refus = RefusRayonTourelle(Oscillateur(), entraxe, rayon); !refus.isEmpty()) {
-        RefuseChamp(Text2, refus, Icone::Information);
+    if (TourelleTropGrande(Oscillateur(), entraxe, rayon)) {
+        RefusGlobique refus;
+        refus.motif = RefusGlobique::Motif::Geometrie;
+        RefuseChamp(Text2, MessageRefusGlobique(refus), Icone::Information);
         return;
     }
     Recordset* r = Etat.RecordsetMecanismesGlobique;

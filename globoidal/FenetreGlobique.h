@@ -22,6 +22,19 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
+// A result field: its text and whether it is shown in red (beyond its limit).
+struct ChampResultat {
+    QString texte;
+    bool rouge = false;
+};
+using ResultatsGlobiques = std::map<QString, ChampResultat>;
+
+// Each window's result fields: every quantity in its field, with the decimals it shows.
+ResultatsGlobiques ChampsResultats(const ResultatsIndexeurGlobique& r);
+ResultatsGlobiques ChampsResultats(const ResultatsOscillateurGlobique& r);
+// The message of a refused calculation or law file, in the working language.
+QString MessageRefusGlobique(const RefusGlobique& refus);
+
 // A field of a globoidal window as data: the member it fills, its name, the text it opens
 // with, and whether only the calculation writes it.
 template <class F> struct ChampGlobique {

@@ -355,8 +355,10 @@ void GlobiqueIndexeur::ControleDonneesIndexeur()
         if (Val(champ->text()) <= 0)
             return refusePlage(champ, GrandeurPhysique::Longueur);
     const double entraxe = Val(Text1->text()), rayon = Val(Text2->text());
-    if (const QString refus = RefusRayonTourelle(false, entraxe, rayon); !refus.isEmpty()) {
-        MsgBox(refus, Icone::Information);
+    if (TourelleTropGrande(false, entraxe, rayon)) {
+        RefusGlobique refus;
+        refus.motif = RefusGlobique::Motif::Geometrie;
+        MsgBox(MessageRefusGlobique(refus), Icone::Information);
         Text2->clear();
         Focus(Text1);
         Etat.Erreur = true;
@@ -372,8 +374,8 @@ void GlobiqueIndexeur::ControleDonneesIndexeur()
         if (Val(champ->text()) <= 0)
             return refusePlage(champ, GrandeurPhysique::DimensionGalet);
     // A roller rated 0 (an empty capacity) would give every capacity as 0 N·m.
-    if (const auto [refus, champ] = RefusCapacitesGalet(Val(Text10->text()), Val(Text11->text())); !refus.isEmpty()) {
-        QLineEdit* c = champ == QLatin1String("Text10") ? Text10 : Text11;
+    if (const auto refus = RefusCapacitesGalet(Val(Text10->text()), Val(Text11->text()))) {
+        QLineEdit* c = refus->entree == EntreeGlobique::CapaciteB10 ? Text10 : Text11;
         const PlagePhysique& p = PlageDe(GrandeurPhysique::Charge);
         return refuse(c, Texte(713).arg(c->text().trimmed(), QStringLiteral("0"), QString::number(p.max, 'g', 15)));
     }
@@ -463,9 +465,8 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
             }
     }
     if (e.NomLoi == QStringLiteral("Fichier")) {
-        QString raison;
-        if (!LitFichierLoiGlobique(NomFichierLoi, e.Fichier, raison)) {
-            MsgBox(raison, Icone::Information);
+        if (const auto refus = LitFichierLoiGlobique(NomFichierLoi, e.Fichier)) {
+            MsgBox(MessageRefusGlobique(*refus), Icone::Information);
             Focus(DerouleLois);
             return false;
         }
@@ -483,13 +484,8 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
 
     const ResultatIndexeur r = ::CalculaCapaciteIndexador(e, Travail);
     if (!r.accepte) {
-        MsgBox(r.refus, Icone::Information);
-        QLineEdit* champs[] = {nullptr, Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11,
-                               Text12, Text13};
-        if (r.focus > 0 && r.focus <= 13)
-            Focus(champs[r.focus]);
-        else
-            Focus(DerouleLois);
+        MsgBox(MessageRefusGlobique(r.refus), Icone::Information);
+        Focus(ChampDe(r.refus.entree));
         return false;
     }
     if (r.AngleIndexageFichier)
@@ -501,10 +497,33 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
     Etat.GaletChoisi.HauteurGalet = e.HauteurGalet;
     Etat.GaletChoisi.CapaciteB10 = e.CapaciteB10;
     Etat.GaletChoisi.CapaciteLimite = e.CapaciteLimite;
-    if (r.TexteAngleFichier)
-        Text7->setText(*r.TexteAngleFichier);
-    GardeCalcul(r.champs);
+    if (r.AngleFichier)
+        Text7->setText(TexteResultat(*r.AngleFichier, 1));
+    GardeCalcul(ChampsResultats(r.resultats));
     return true;
+}
+
+QWidget* GlobiqueIndexeur::ChampDe(EntreeGlobique entree) const
+{
+    using E = EntreeGlobique;
+    switch (entree) {
+    case E::Entraxe: return Text1;
+    case E::RayonTourelle: return Text2;
+    case E::NbArrets: return Text5;
+    case E::NbGalets: return Text6;
+    case E::AngleIndexage:
+    case E::AngleA: return Text7;
+    case E::DiametreGalet: return Text8;
+    case E::HauteurGalet: return Text9;
+    case E::CapaciteB10: return Text10;
+    case E::CapaciteLimite: return Text11;
+    case E::Loi: return Text13;
+    case E::AngleSortie:
+    case E::LoiA:
+    case E::LoiC:
+    case E::Aucune: break;
+    }
+    return DerouleLois;
 }
 
 void GlobiqueIndexeur::DerouleLois_LostFocus()

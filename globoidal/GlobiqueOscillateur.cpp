@@ -497,12 +497,12 @@ bool GlobiqueOscillateur::LitFichierLoi()
                                           Texte(279) + QStringLiteral(" (*.Lmi)"));
     Etat.PointsNormalises.assign(722, PointCinematique{});
     std::vector<LigneLoiGlobique> lignes;
-    QString raison;
     NomFichierLoi = chemin;
-    if (chemin.isEmpty() || !LitFichierLoiGlobique(chemin, lignes, raison)) {
+    const auto refus = chemin.isEmpty() ? std::nullopt : LitFichierLoiGlobique(chemin, lignes);
+    if (chemin.isEmpty() || refus) {
         // A file chosen and refused says why (missing, short, a value out of range).
-        if (!chemin.isEmpty())
-            MsgBox(raison, Icone::Information);
+        if (refus)
+            MsgBox(MessageRefusGlobique(*refus), Icone::Information);
         Focus(DerouleLois1);
         return false;
     }
@@ -557,8 +557,11 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
             return refusePlage(champ, GrandeurPhysique::Longueur);
     d.Entraxe = Val(Text1->text());
     d.RayonTourelle = Val(Text2->text());
-    if (const QString refus = RefusRayonTourelle(true, d.Entraxe, d.RayonTourelle); !refus.isEmpty())
-        return refuse(refus, Text2);
+    if (TourelleTropGrande(true, d.Entraxe, d.RayonTourelle)) {
+        RefusGlobique refus;
+        refus.motif = RefusGlobique::Motif::Geometrie;
+        return refuse(MessageRefusGlobique(refus), Text2);
+    }
     d.CapaciteArbreEntree = Val(Text12->text());
     d.CameMaxDiam = Val(Text20->text());
     d.CameMaxLong = Val(Text21->text());
@@ -643,18 +646,41 @@ void GlobiqueOscillateur::Calculer_Click()
     }
     const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), Travail);
     if (!r.accepte) {
-        if (QWidget* champ = r.focus.isEmpty() ? nullptr : findChild<QWidget*>(r.focus))
-            RefuseChamp(champ, r.refus, Icone::Information);
+        if (QWidget* champ = ChampDe(r.refus.entree))
+            RefuseChamp(champ, MessageRefusGlobique(r.refus), Icone::Information);
         else
-            MsgBox(r.refus, Icone::Information);
+            MsgBox(MessageRefusGlobique(r.refus), Icone::Information);
         Etat.Erreur = false;
         return;
     }
-    GardeCalcul(r.champs);
+    GardeCalcul(ChampsResultats(r.resultats));
     Frame8->setEnabled(true);
     SSTab1->setCurrentIndex(1);
     Etat.ResultatsPrets = true;
     Etat.Erreur = false;
+}
+
+QWidget* GlobiqueOscillateur::ChampDe(EntreeGlobique entree) const
+{
+    using E = EntreeGlobique;
+    switch (entree) {
+    case E::Entraxe: return Text1;
+    case E::RayonTourelle: return Text2;
+    case E::AngleSortie: return Text5;
+    case E::NbGalets: return Text6;
+    case E::AngleA: return Text7;
+    case E::DiametreGalet: return Text8;
+    case E::HauteurGalet: return Text9;
+    case E::CapaciteB10: return Text10;
+    case E::CapaciteLimite: return Text11;
+    case E::LoiA: return DerouleLois1;
+    case E::LoiC: return DerouleLois2;
+    case E::NbArrets:
+    case E::AngleIndexage:
+    case E::Loi:
+    case E::Aucune: break;
+    }
+    return nullptr;
 }
 
 void GlobiqueOscillateur::ImprimeCapacites_Click() { ImprimeCalculGarde(); }

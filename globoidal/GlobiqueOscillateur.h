@@ -60,6 +60,8 @@ private:
     bool LitFichierLoi();
     QString NomFichierLoi; // the law point file last read
     void LitDonneesOscillateur();
+    // The control of an input a refusal sends the user back to; none for the mechanism as a whole.
+    QWidget* ChampDe(EntreeGlobique entree) const;
     void ChoixLoi(int zone);
     void OkLoi(int zone);
     void ActiveSaisie(bool oui, bool zoneA);

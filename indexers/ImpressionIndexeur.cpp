@@ -15,12 +15,6 @@
 
 namespace {
 
-// Padded with blanks or cut to n characters.
-QString Cadre(const QString& t, int n)
-{
-    return t.leftJustified(n, QLatin1Char(' '), true);
-}
-
 int LimitePage(OrientationPage o) { return o == OrientationPage::Portrait ? 102 : 71; }
 
 // Rows of the indexing phase: cam angles 0 to DureeLoi.

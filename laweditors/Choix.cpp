@@ -348,9 +348,7 @@ void QuelLoi::Image8_Click() { ChoisitStandard(Standard("Image8")); }
 void QuelLoi::Image9_Click() { ChoisitStandard(Standard("Image9")); }
 void QuelLoi::Image10_Click() { ChoisitStandard(Standard("Image10")); }
 void QuelLoi::Image11_Click() { ChoisitStandard(Standard("Image11")); }
-void QuelLoi::Image12_Click() { ChoisitStandard(Standard("Image12")); }
 void QuelLoi::Image13_Click() { ChoisitStandard(Standard("Image13")); }
-void QuelLoi::Image14_Click() { ChoisitStandard(Standard("Image14")); }
 void QuelLoi::Image15_Click() { ChoisitStandard(Standard("Image15")); }
 
 // ---- Special-law menu ---------------------------------------------------------------------

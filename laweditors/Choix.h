@@ -55,9 +55,7 @@ public:
     static void Image9_Click();
     static void Image10_Click();
     static void Image11_Click();
-    static void Image12_Click();
     static void Image13_Click();
-    static void Image14_Click();
     static void Image15_Click();
     void Quitter_Click();
     void Picture1_MouseMove();

@@ -223,6 +223,62 @@ QStringList Base::Colonnes(const QString& table) const
     return colonnes;
 }
 
+QString Base::LectureEntiere(const QString& table, int& lignes) const
+{
+    QString q = table;
+    q.replace('"', QStringLiteral("\"\""));
+    const QByteArray sql = (QStringLiteral("SELECT * FROM \"") + q + '"').toUtf8();
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    lignes = 0;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        ++lignes;
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+Base::DefautTexte Base::PremierDefautTexte(const QString& table, const QString& colonne, int lignes) const
+{
+    DefautTexte defaut;
+    QString q = table;
+    q.replace('"', QStringLiteral("\"\""));
+    const QByteArray sql = (QStringLiteral("SELECT * FROM \"") + q + QStringLiteral("\" ORDER BY \"Numero\"")).toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return defaut;
+    }
+    int numero = -1, texte = -1;
+    for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        const QString nom = QString::fromUtf8(sqlite3_column_name(st, i));
+        if (nom == QLatin1String("Numero"))
+            numero = i;
+        else if (nom == colonne && texte < 0)
+            texte = i;
+    }
+    using G = DefautTexte::Genre;
+    while (numero >= 0 && texte >= 0 && defaut.genre == G::Aucun && sqlite3_step(st) == SQLITE_ROW) {
+        if (sqlite3_column_type(st, numero) != SQLITE_INTEGER) {
+            const auto* brut = reinterpret_cast<const char*>(sqlite3_column_text(st, numero));
+            defaut.genre = G::NumeroPasEntier;
+            defaut.numeroLu = brut ? QString::fromUtf8(brut) : QStringLiteral("NULL");
+            break;
+        }
+        const qlonglong n = sqlite3_column_int64(st, numero);
+        if (n < 1 || n > lignes)
+            continue;
+        defaut.numero = n;
+        if (sqlite3_column_type(st, texte) == SQLITE_NULL || sqlite3_column_bytes(st, texte) == 0)
+            defaut.genre = G::TexteVide;
+        else if (sqlite3_column_type(st, texte) == SQLITE_BLOB)
+            defaut.genre = G::TexteBinaire;
+    }
+    sqlite3_finalize(st);
+    return defaut;
+}
+
 Recordset* Base::OuvreTable(const QString& table)
 {
     for (auto& r : recordsets)
@@ -388,13 +444,7 @@ void Recordset::MoveNext()
     if (courant < static_cast<int>(lignes.size()))
         ++courant;
 }
-void Recordset::MovePrevious()
-{
-    if (courant >= 0)
-        --courant;
-}
 bool Recordset::Eof() const { return courant >= static_cast<int>(lignes.size()); }
-bool Recordset::Bof() const { return courant < 0 || lignes.empty(); }
 
 QString Recordset::NomChamp(int index) const
 {
@@ -504,11 +554,3 @@ void Recordset::CancelUpdate()
     tampon.clear();
 }
 
-void Recordset::Delete()
-{
-    EcritureAdmise();
-    LigneCourante();
-    base->Execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(Quote(table)),
-                  {QVariant::fromValue<qlonglong>(lignes[courant].rowid)});
-    lignes.erase(lignes.begin() + courant);
-}

@@ -58,7 +58,21 @@ public:
     // Runs one statement with bound values; raises ErreurExecution on failure.
     void Execute(const QString& sql, const std::vector<QVariant>& valeurs = {});
 
-    sqlite3* Handle() const { return db; }
+    bool Ouverte() const { return db != nullptr; }
+
+    // Reads every row of a table once (a damaged page shows here, not later): the rows
+    // read, and the database's message when the reading stopped on an error, else empty.
+    QString LectureEntiere(const QString& table, int& lignes) const;
+
+    // The first row of a table of texts (column "Numero", in number order) that would
+    // load wrong from `colonne`: a number that is no whole number, or, among numbers 1 to
+    // `lignes`, a text that is empty (NULL or "") or stored as binary data.
+    struct DefautTexte {
+        enum class Genre { Aucun, NumeroPasEntier, TexteVide, TexteBinaire } genre = Genre::Aucun;
+        QString numeroLu; // the number as stored (NumeroPasEntier), "NULL" when none
+        qlonglong numero = 0;
+    };
+    DefautTexte PremierDefautTexte(const QString& table, const QString& colonne, int lignes) const;
 
 private:
     explicit Base(sqlite3* db, QString chemin, int verrou);
@@ -94,9 +108,7 @@ public:
     void MoveFirst();
     void MoveLast();
     void MoveNext();
-    void MovePrevious();
     bool Eof() const;
-    bool Bof() const;
     int RecordCount() const { return static_cast<int>(lignes.size()); }
     int Position() const { return courant; }
 
@@ -113,7 +125,6 @@ public:
     void SetChamp(int index, const QVariant& valeur);
     void Update();
     void CancelUpdate();
-    void Delete();
 
     // Reads the table again (after a change of its columns).
     void Relit();

@@ -273,11 +273,6 @@ Qt::Alignment Grille::ColAlignment(int c) const
     Verifie(0, c);
     return modele->Alignement(c);
 }
-void Grille::setColAlignment(int c, Qt::Alignment alignement)
-{
-    Verifie(0, c);
-    modele->DefinitAlignement(c, alignement);
-}
 
 void Grille::setFormatString(const QString& format)
 {

@@ -77,7 +77,6 @@ public:
     int ColWidth(int c) const; // twips
     void setColWidth(int c, int twips);
     Qt::Alignment ColAlignment(int c) const;
-    void setColAlignment(int c, Qt::Alignment alignement);
 
     QString FormatString() const { return formatString; }
     void setFormatString(const QString& format);

@@ -6,8 +6,6 @@ Minuterie::Minuterie(QObject* parent, int intervalle) : QObject(parent)
     connect(&timer, &QTimer::timeout, this, &Minuterie::Declenche);
 }
 
-void Minuterie::DefinitIntervalle(int millisecondes) { timer.setInterval(millisecondes); }
-
 void Minuterie::Active(bool actif)
 {
     if (actif)

@@ -11,7 +11,6 @@ class Minuterie : public QObject {
 public:
     explicit Minuterie(QObject* parent = nullptr, int intervalle = 50);
 
-    void DefinitIntervalle(int millisecondes);
     int Intervalle() const { return timer.interval(); }
     void Active(bool actif);
     bool EstActive() const { return timer.isActive(); }

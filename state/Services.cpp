@@ -34,15 +34,13 @@ bool FermeFenetres()
 {
     if (!AccepteAbandonEtude())
         return false;
-    // Copied first: a closer may register or remove windows while it runs.
+    // Copied first: a closer may register or remove windows while it runs. A closer that
+    // fails ends the command that closes (its message shown by the command's wrapper): the
+    // study is not taken as dropped while a window of it is still open.
     const std::vector<Commande> fermetures = Services.FermeturesFenetres;
-    for (const Commande& ferme : fermetures) {
-        try {
-            if (ferme)
-                ferme();
-        } catch (...) {
-        }
-    }
+    for (const Commande& ferme : fermetures)
+        if (ferme)
+            ferme();
     Etat.DonneesASauver = false;
     Etat.EtudeEnregistree = false;
     return true;

@@ -32,15 +32,12 @@ bool FermeZezarododod()
         return false;
     ActiveFicImprimer(true);
     ActiveBoutonImprime(true);
-    // A copy: a closer may register or drop others while it runs.
+    // A copy: a closer may register or drop others while it runs. A closer that fails ends
+    // the command (its message shown by the command's wrapper), the linkage kept.
     const auto fermetures = Services.FermeturesFenetres;
-    for (const auto& ferme : fermetures) {
-        try {
-            if (ferme)
-                ferme();
-        } catch (const std::exception&) {
-        }
-    }
+    for (const auto& ferme : fermetures)
+        if (ferme)
+            ferme();
     // The linkage is gone with its window: Save and the question no longer reach it.
     Etat.DonneesASauver = false;
     Etat.EtudeEnregistree = false;

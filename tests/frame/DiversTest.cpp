@@ -116,8 +116,6 @@ TEST_F(DiversCadre, LaFermetureAppelleChaqueFermeurEtEffaceLesIndicateursDesFene
     std::vector<int> fermes;
     const std::vector<Commande> fermetures = {
         [&] { fermes.push_back(1); },
-        [&] { throw ErreurExecution(QStringLiteral("cannot close")); },
-        [&] { throw std::runtime_error("neither"); },
         nullptr,
         [&] { fermes.push_back(5); },
     };
@@ -139,6 +137,32 @@ TEST_F(DiversCadre, LaFermetureAppelleChaqueFermeurEtEffaceLesIndicateursDesFene
     EXPECT_TRUE(Etat.ResultatsPrets);
     EXPECT_FALSE(Etat.DonneesASauver);
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+}
+
+// A closer that fails ends the command with its message, whatever it throws: the closers
+// after it do not run and the study is not taken as dropped.
+TEST_F(DiversCadre, UnFermeurQuiEchoueArreteLaFermetureAvecSonMessage)
+{
+    const struct {
+        const char* nom;
+        Commande echoue;
+        QString message;
+    } cas[] = {
+        {"erreur d'execution", [] { throw ErreurExecution(QStringLiteral("cannot close")); }, QStringLiteral("cannot close")},
+        {"autre exception", [] { throw std::runtime_error("neither"); }, QStringLiteral("neither")},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        std::vector<int> fermes;
+        Services.FermeturesFenetres = {[&] { fermes.push_back(1); }, k.echoue, [&] { fermes.push_back(3); }};
+        Etat.DonneesASauver = Etat.EtudeEnregistree = true;
+        DialoguesScriptes::Efface();
+        EXPECT_FALSE(ExecuteCommande([] { FermeFenetres(); }));
+        EXPECT_EQ(fermes, (std::vector<int>{1}));
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, k.message);
+        EXPECT_TRUE(Etat.DonneesASauver);
+    }
 }
 
 TEST_F(DiversCadre, LaGardeDAnimationLaissePasserLesCommandesQuandRienNeTourne)

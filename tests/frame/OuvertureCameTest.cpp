@@ -443,7 +443,8 @@ TEST_F(OuvertureCame, DialoguesAnnules)
     OuvreFichierCame();
     EXPECT_TRUE(Etat.Erreur);
     Etat.Erreur = false;
-    OuvreProfilPlatLineaire();
+    EnregistreOuvertureCame();
+    Services.OuvreProfil(QStringLiteral("ProfilPlatLineaire"));
     EXPECT_FALSE(Etat.Erreur);
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
     Etat.Erreur = false;

@@ -4,6 +4,7 @@
 #include "frame/Divers.h"
 #include "frame/Routage.h"
 #include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
 #include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
@@ -414,3 +415,37 @@ TEST_F(Routage, OuvrirUnFichierPendantUneAnimationEstRefuse)
 }
 
 } // namespace
+
+// A window closer that fails ends the command that was closing: its message is shown, the
+// window it was to open stays shut, the study is not taken as dropped, and the next command
+// runs as usual.
+TEST_F(Routage, UneFermetureQuiEchoueArreteLaCommandeAvecSonMessage)
+{
+    int ouvertes = 0, fermetures = 0;
+    Services.AfficheInerties = [&] { ++ouvertes; };
+    bool echoue = true;
+    Services.FermeturesFenetres.push_back([&] {
+        if (echoue)
+            throw ErreurExecution(QStringLiteral("The window could not close."));
+    });
+    Services.FermeturesFenetres.push_back([&] { ++fermetures; });
+    Etat.DonneesASauver = true;
+    Etat.EtudeEnregistree = true;
+
+    DialoguesScriptes::Efface();
+    EXPECT_FALSE(ExecuteCommande(RouteInerties));
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, QStringLiteral("The window could not close."));
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Critique);
+    EXPECT_EQ(ouvertes, 0);
+    EXPECT_EQ(fermetures, 0);
+    EXPECT_TRUE(Etat.DonneesASauver);
+
+    echoue = false;
+    DialoguesScriptes::Efface();
+    EXPECT_TRUE(ExecuteCommande(RouteInerties));
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    EXPECT_EQ(ouvertes, 1);
+    EXPECT_EQ(fermetures, 1);
+    EXPECT_FALSE(Etat.DonneesASauver);
+}

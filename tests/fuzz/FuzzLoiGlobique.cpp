@@ -1,5 +1,5 @@
-// Fuzz target of the globoidal law file reader: any bytes are refused with a reason,
-// or give 721 rows of finite values.
+// Fuzz target of the globoidal law file reader: any bytes are refused (a row named for
+// a value out of range), or give 721 rows of finite values.
 #include "Fuzz.h"
 
 #include "globoidal/CalculGlobique.h"
@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString chemin = FichierEntree(QStringLiteral("loi.txt"), data, size);
     std::vector<LigneLoiGlobique> lignes(2);
-    QString raison;
-    if (!LitFichierLoiGlobique(chemin, lignes, raison)) {
-        Exige(!raison.isEmpty() && lignes.size() == 2);
+    if (const auto refus = LitFichierLoiGlobique(chemin, lignes)) {
+        Exige(lignes.size() == 2);
+        Exige(refus->motif != RefusGlobique::Motif::LigneFichier || (refus->ligne >= 1 && refus->ligne <= 721));
         return 0;
     }
     Exige(lignes.size() == 721);

@@ -1,5 +1,6 @@
 // The indexer's calculation against values worked out by hand.
 #include "globoidal/CalculGlobique.h"
+#include "globoidal/FenetreGlobique.h"
 #include "state/Etat.h"
 #include "support/EtudesGlobiques.h"
 #include "support/Support.h"
@@ -10,7 +11,10 @@
 namespace {
 
 
-double Nombre(const ResultatIndexeur& r, const char* nom) { return r.champs.at(QString::fromLatin1(nom)).texte.toDouble(); }
+// The fields the window shows the results in.
+ResultatsGlobiques Champs(const ResultatIndexeur& r) { return ChampsResultats(r.resultats); }
+double Nombre(const ResultatIndexeur& r, const char* nom) { return Champs(r).at(QString::fromLatin1(nom)).texte.toDouble(); }
+std::string Message(const ResultatIndexeur& r) { return MessageRefusGlobique(r.refus).toStdString(); }
 
 } // namespace
 
@@ -76,16 +80,19 @@ TEST(CalculIndexeur, EnveloppeRayonPrimitifEtInertie)
 {
     TravailIndexeur t;
     const ResultatIndexeur r = CalculaCapaciteIndexador(IndexeurReference(), t);
-    ASSERT_TRUE(r.accepte) << r.refus.toStdString();
+    ASSERT_TRUE(r.accepte) << Message(r);
     // ri = 85 mm, gi = 8.797 deg: 2 (125 - 85 cos 36.203 deg).
     EXPECT_NEAR(Nombre(r, "Label16"), 112.820, 0.002);
     // Gap at the turret radius: 2 (90 sin 22.5 - 13 cos 22.5).
     EXPECT_NEAR(Nombre(r, "Label52"), 44.862, 0.002);
     EXPECT_NEAR(Nombre(r, "Text17"), 96, 1e-9);
+    EXPECT_DOUBLE_EQ(r.resultats.RayonPrimitif, 96);
+    EXPECT_NEAR(r.resultats.EcartPrimitif, 44.862, 0.002);
+    EXPECT_NEAR(r.resultats.DiametreCame.valeur, 112.820, 0.002);
     // 8 x 6.30168e-5 x D^2 H (rp^2 + D^2/8 + H^2/12) + 0.06, in inches.
     EXPECT_NEAR(Nombre(r, "Text18"), 0.0636, 1e-9);
-    EXPECT_EQ(r.champs.at(QStringLiteral("Label53")).texte, QStringLiteral("1"));
-    EXPECT_EQ(r.champs.at(QStringLiteral("Label73")).texte, QStringLiteral("1"));
+    EXPECT_EQ(Champs(r).at(QStringLiteral("Label53")).texte, QStringLiteral("1"));
+    EXPECT_EQ(Champs(r).at(QStringLiteral("Label73")).texte, QStringLiteral("1"));
     // Input shaft at 0 % inertia: 0.9 x 120/360 x 8 / Cv x 200 x 8.85 lbf in, in Nm.
     EXPECT_NEAR(Nombre(r, "Label119"), 0.9 * 120 / 360 * 8 / 1.759603 * 200 * 8.85 * 0.112985, 0.01);
     EXPECT_NEAR(Nombre(r, "Label119"), 272.77, 0.02);
@@ -105,8 +112,8 @@ TEST(CalculIndexeur, TypeDeCameEtPassages)
         TravailIndexeur t;
         const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
         ASSERT_TRUE(r.accepte) << k.arrets;
-        EXPECT_EQ(r.champs.at(QStringLiteral("Label53")).texte, QString::fromLatin1(k.type));
-        EXPECT_EQ(r.champs.at(QStringLiteral("Label73")).texte, QString::fromLatin1(k.passages));
+        EXPECT_EQ(Champs(r).at(QStringLiteral("Label53")).texte, QString::fromLatin1(k.type));
+        EXPECT_EQ(Champs(r).at(QStringLiteral("Label73")).texte, QString::fromLatin1(k.passages));
     }
 }
 
@@ -139,23 +146,22 @@ TEST(CalculIndexeur, NiveauxInertieEtLimites)
     TravailIndexeur t;
     const ResultatIndexeur r = CalculaCapaciteIndexador(IndexeurReference(), t);
     ASSERT_TRUE(r.accepte);
-    for (int l = 1; l <= 5; ++l) {
-        EXPECT_EQ(t.TableCapacites[l][13], (l - 1) * 25.0);
-        const auto& T = t.TableCapacites[l];
+    for (int l = 0; l < NbNiveaux; ++l) {
+        const CapacitesNiveau& T = t.Capacites[l];
+        EXPECT_EQ(T.PartInertie, l * 25.0);
         // Combination: the mechanism is never stronger than its weakest part.
-        EXPECT_LE(T[16], T[9]);
-        EXPECT_LE(T[16], T[10]);
-        EXPECT_LE(T[14], T[6]);
-        EXPECT_LE(T[14], T[7]);
-        EXPECT_LE(T[17], T[9]);
-        EXPECT_GT(T[6], 0);
-        EXPECT_LT(T[6], DepartMinimum);
+        EXPECT_LE(T.LimiteTrempee, T.parties.LimiteGalet);
+        EXPECT_LE(T.LimiteTrempee, T.parties.LimiteCameTrempee);
+        EXPECT_LE(T.DureeTrempee, T.parties.DureeGalet);
+        EXPECT_LE(T.DureeTrempee, T.parties.DureeCameTrempee);
+        EXPECT_LE(T.LimiteNitruree, T.parties.LimiteGalet);
+        EXPECT_GT(T.parties.DureeGalet, 0);
+        EXPECT_LT(T.parties.DureeGalet, DepartMinimum);
+        // The nitrided limit sits between the nitrided and hardened cam limits.
+        EXPECT_LE(T.parties.LimiteCameNitruree, T.parties.LimiteCameTrempee);
     }
-    // The nitrided limit sits between the nitrided and hardened cam limits.
-    for (int l = 1; l <= 5; ++l)
-        EXPECT_LE(t.TableCapacites[l][11], t.TableCapacites[l][10]);
     // 0 %: a constant torque; the roller's peak force is the same whatever the law's acceleration.
-    EXPECT_GT(t.FacteursLoi[5], 0);
+    EXPECT_GT(t.Facteurs[0], 0);
 }
 
 TEST(CalculIndexeur, DiviseursNulsRefuses)
@@ -164,27 +170,27 @@ TEST(CalculIndexeur, DiviseursNulsRefuses)
     const struct {
         const char* quoi;
         void (*change)(EntreesIndexeur&);
-        int focus;
-    } cas[] = {{"hauteur 0", [](EntreesIndexeur& e) { e.HauteurGalet = 0; }, 9},
-               {"diametre 0", [](EntreesIndexeur& e) { e.DiametreGalet = 0; }, 8},
-               {"arrets 0", [](EntreesIndexeur& e) { e.NbArrets = 0; }, 5},
-               {"loi inconnue", [](EntreesIndexeur& e) { e.CoefsTable.reset(); }, 13},
+        EntreeGlobique entree;
+    } cas[] = {{"hauteur 0", [](EntreesIndexeur& e) { e.HauteurGalet = 0; }, EntreeGlobique::HauteurGalet},
+               {"diametre 0", [](EntreesIndexeur& e) { e.DiametreGalet = 0; }, EntreeGlobique::DiametreGalet},
+               {"arrets 0", [](EntreesIndexeur& e) { e.NbArrets = 0; }, EntreeGlobique::NbArrets},
+               {"loi inconnue", [](EntreesIndexeur& e) { e.CoefsTable.reset(); }, EntreeGlobique::Loi},
                {"MS_Spe sans largeurs",
                 [](EntreesIndexeur& e) {
                     e.NomLoi = QStringLiteral("MS_Spe");
                     e.CoefSpeA = e.CoefSpeB = e.CoefSpeC = 0;
                     e.CoefSpeC = 0;
                 },
-                13},
-               {"fichier absent", [](EntreesIndexeur& e) { e.NomLoi = QStringLiteral("Fichier"); }, 0}};
+                EntreeGlobique::Loi},
+               {"fichier absent", [](EntreesIndexeur& e) { e.NomLoi = QStringLiteral("Fichier"); }, EntreeGlobique::Aucune}};
     for (const auto& k : cas) {
         EntreesIndexeur e = IndexeurReference();
         k.change(e);
         TravailIndexeur t;
         const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
         EXPECT_FALSE(r.accepte) << k.quoi;
-        EXPECT_FALSE(r.refus.isEmpty()) << k.quoi;
-        EXPECT_EQ(r.focus, k.focus) << k.quoi;
+        EXPECT_FALSE(MessageRefusGlobique(r.refus).isEmpty()) << k.quoi;
+        EXPECT_EQ(r.refus.entree, k.entree) << k.quoi;
     }
 }
 
@@ -206,9 +212,9 @@ TEST(CalculIndexeur, FichierDeLoi)
     e.Fichier[240] = {1, 0, 0};
     TravailIndexeur t;
     const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
-    ASSERT_TRUE(r.accepte) << r.refus.toStdString();
-    ASSERT_TRUE(r.TexteAngleFichier);
-    EXPECT_EQ(*r.TexteAngleFichier, QStringLiteral("120"));
+    ASSERT_TRUE(r.accepte) << Message(r);
+    ASSERT_TRUE(r.AngleFichier);
+    EXPECT_EQ(*r.AngleFichier, 120);
     EXPECT_EQ(*r.AngleIndexageFichier, 120);
     EXPECT_NEAR(t.Cv, 2, 1e-3);
     EXPECT_NEAR(t.Ca, 2 * pi, 1e-3);
@@ -238,8 +244,8 @@ TEST(CalculIndexeur, ResultatNonFiniEtPlages)
         TravailIndexeur t;
         const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
         EXPECT_FALSE(r.accepte) << k.quoi;
-        EXPECT_EQ(r.refus, k.refus) << k.quoi;
-        EXPECT_NE(r.refus, Texte(535) + QLatin1Char(' ') + Texte(536)) << k.quoi;
+        EXPECT_EQ(MessageRefusGlobique(r.refus), k.refus) << k.quoi;
+        EXPECT_NE(r.refus.motif, RefusGlobique::Motif::Geometrie) << k.quoi;
     }
 }
 
@@ -253,16 +259,19 @@ TEST(FichierLoiGlobique, ValeursAbsurdesRefusees)
         sain += QByteArray::number(i / 720.0, 'g', 12) + ";1;0\r\n";
     const QString chemin = dossier.Fichier("Loi.Lmi");
     std::vector<LigneLoiGlobique> lignes;
-    QString raison;
     EcritFichier(chemin, sain);
-    ASSERT_TRUE(LitFichierLoiGlobique(chemin, lignes, raison)) << raison.toStdString();
+    ASSERT_FALSE(LitFichierLoiGlobique(chemin, lignes));
     for (const char* ligne : {"nan;1;0", "0.5;inf;0", "0.5;1;abc", "0.5;1e20;0"}) {
         SCOPED_TRACE(ligne);
         QList<QByteArray> l = sain.split('\n');
         l[10] = QByteArray(ligne) + '\r';
         EcritFichier(chemin, l.join('\n'));
         lignes.clear();
-        EXPECT_FALSE(LitFichierLoiGlobique(chemin, lignes, raison));
+        const auto refus = LitFichierLoiGlobique(chemin, lignes);
+        ASSERT_TRUE(refus);
+        EXPECT_EQ(refus->motif, RefusGlobique::Motif::LigneFichier);
+        EXPECT_EQ(refus->ligne, 11);
+        const QString raison = MessageRefusGlobique(*refus);
         EXPECT_TRUE(raison.contains(Texte(685) + QStringLiteral(" 11: ") + Texte(712))) << raison.toStdString();
         EXPECT_TRUE(lignes.empty());
     }

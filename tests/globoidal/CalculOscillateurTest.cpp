@@ -1,6 +1,7 @@
 // The oscillator's calculation against values worked out by hand.
 #include "globoidal/CalculGlobique.h"
 #include "globoidal/DessinsGlobiques.h"
+#include "globoidal/FenetreGlobique.h"
 #include "state/Etat.h"
 #include "support/Support.h"
 
@@ -45,7 +46,11 @@ void Prepare()
     Etat.LoiEdition[2] = LoiMS();
 }
 
-double Nombre(const ResultatOscillateur& r, const char* nom) { return r.champs.at(QString::fromLatin1(nom)).texte.toDouble(); }
+double Nombre(const ResultatOscillateur& r, const char* nom)
+{
+    return ChampsResultats(r.resultats).at(QString::fromLatin1(nom)).texte.toDouble();
+}
+std::string Message(const ResultatOscillateur& r) { return MessageRefusGlobique(r.refus).toStdString(); }
 
 } // namespace
 
@@ -80,14 +85,16 @@ TEST(CalculOscillateur, DimensionsDeCame)
     Prepare();
     TravailOscillateur t;
     const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
-    ASSERT_TRUE(r.accepte) << r.refus.toStdString();
+    ASSERT_TRUE(r.accepte) << Message(r);
     // Flank 3 = 20 + 0.75 D / RG in degrees = 29.47, to the next half degree 29.5, raised to flank 2 = 30.
     EXPECT_NEAR(Nombre(r, "Label16"), 111.62, 0.011);
     EXPECT_NEAR(Nombre(r, "Label53"), 100.68, 0.011);
-    for (int l = 1; l <= 5; ++l)
-        EXPECT_EQ(t.TableCapacites[13][l], (l - 1) * 25.0);
+    EXPECT_NEAR(r.resultats.DiametreCame, 111.62, 0.011);
+    EXPECT_NEAR(r.resultats.LargeurCame, 100.68, 0.011);
+    for (int l = 0; l < NbNiveaux; ++l)
+        EXPECT_EQ(t.Capacites[l].PartInertie, l * 25.0);
     // Both zones with MS: 0 % shaft ratio 0.9 x 120 / 60 / Cv.
-    EXPECT_NEAR(t.TableCapacites[0][1], 0.9 * 120 / 60 / 1.759603, 1e-5);
+    EXPECT_NEAR(t.RapportArbre[0], 0.9 * 120 / 60 / 1.759603, 1e-5);
     EXPECT_NEAR(Nombre(r, "Label119"), 400 * 0.9 * 120 / 60 / 1.759603, 0.02);
 }
 
@@ -105,9 +112,9 @@ TEST(CalculOscillateur, AngleEntreFlancs)
         d.AngleSortie = k.sortie; // flank 1 = sortie / 2
         TravailOscillateur t;
         const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
-        EXPECT_EQ(r.accepte, k.accepte) << k.sortie << r.refus.toStdString();
+        EXPECT_EQ(r.accepte, k.accepte) << k.sortie << Message(r);
         if (!k.accepte)
-            EXPECT_EQ(r.refus, Texte(777));
+            EXPECT_EQ(MessageRefusGlobique(r.refus), Texte(777));
         // The printed coefficients are kept even when refused.
         EXPECT_DOUBLE_EQ(t.CoefA1, 0.25);
     }
@@ -118,21 +125,20 @@ TEST(CalculOscillateur, ArbreEtNiveaux)
     Prepare();
     TravailOscillateur t;
     ASSERT_TRUE(CalculeOscillateur(EntreesOscillateurDeEtat(), t).accepte);
-    for (int l = 1; l <= 5; ++l) {
-        const auto& TC = t.TableCapacites;
-        EXPECT_LE(TC[16][l], TC[18][l]);
-        EXPECT_LE(TC[16][l], TC[9][l]);
-        EXPECT_LE(TC[17][l], TC[18][l]);
-        EXPECT_LE(TC[14][l], TC[6][l]);
+    for (const CapacitesNiveau& T : t.Capacites) {
+        EXPECT_LE(T.LimiteTrempee, T.ArbreEntree);
+        EXPECT_LE(T.LimiteTrempee, T.parties.LimiteGalet);
+        EXPECT_LE(T.LimiteNitruree, T.ArbreEntree);
+        EXPECT_LE(T.DureeTrempee, T.parties.DureeGalet);
     }
     // No input-shaft capacity: the mechanism's limits drop to 0 at every level.
     Prepare();
     Etat.DonneesOscillateurGlobique.CapaciteArbreEntree = 0;
     const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
     ASSERT_TRUE(r.accepte);
-    for (int l = 1; l <= 5; ++l) {
-        EXPECT_EQ(t.TableCapacites[16][l], 0);
-        EXPECT_EQ(t.TableCapacites[17][l], 0);
+    for (const CapacitesNiveau& T : t.Capacites) {
+        EXPECT_EQ(T.LimiteTrempee, 0);
+        EXPECT_EQ(T.LimiteNitruree, 0);
     }
 }
 
@@ -159,7 +165,7 @@ TEST(CalculOscillateur, RefusOrdonnes)
         TravailOscillateur t;
         const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
         EXPECT_FALSE(r.accepte) << k.quoi;
-        EXPECT_FALSE(r.refus.isEmpty()) << k.quoi;
+        EXPECT_FALSE(MessageRefusGlobique(r.refus).isEmpty()) << k.quoi;
     }
 }
 
@@ -171,8 +177,8 @@ TEST(CalculOscillateur, ZonesAuDelaDUnTourRefuseesParLeurTexte)
     TravailOscillateur t;
     const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
     EXPECT_FALSE(r.accepte);
-    EXPECT_EQ(r.refus, Texte(776));
-    EXPECT_EQ(r.focus, QStringLiteral("Text7"));
+    EXPECT_EQ(MessageRefusGlobique(r.refus), Texte(776));
+    EXPECT_EQ(r.refus.entree, EntreeGlobique::AngleA);
 }
 
 TEST(CalculOscillateur, FichierDeLoiSigne)
@@ -201,11 +207,11 @@ TEST(CalculOscillateur, FichierDeLoiSigne)
     Etat.LoiEdition[1].CodeMan = 13;
     TravailOscillateur t;
     const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
-    ASSERT_TRUE(r.accepte) << r.refus.toStdString();
+    ASSERT_TRUE(r.accepte) << Message(r);
     // The 0 % factor of each zone is the peak velocity of the cycloid over its zone: 2.
-    EXPECT_NEAR(t.TableLoisZones[0][0][5], 2, 0.01);
+    EXPECT_NEAR(t.TableLoisZones[0][0].Facteurs[0], 2, 0.01);
     // The return resists its drive as the swing out does: its 0 % factor is its peak speed too.
-    EXPECT_NEAR(t.TableLoisZones[1][0][5], 2, 0.02);
+    EXPECT_NEAR(t.TableLoisZones[1][0].Facteurs[0], 2, 0.02);
     EXPECT_GT(Nombre(r, "Label74"), 0);
 }
 
@@ -260,9 +266,9 @@ TEST(CalculOscillateur, LesZonesDUnFichierTombentAuDegreLePlusProche)
         Etat.LoiEdition[1].CodeMan = 13;
         TravailOscillateur t;
         const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
-        ASSERT_TRUE(r.accepte) << r.refus.toStdString();
-        EXPECT_NEAR(t.TableLoisZones[0][0][5], 2, 0.005);
-        EXPECT_NEAR(t.TableLoisZones[1][0][5], 2, 0.005);
+        ASSERT_TRUE(r.accepte) << Message(r);
+        EXPECT_NEAR(t.TableLoisZones[0][0].Facteurs[0], 2, 0.005);
+        EXPECT_NEAR(t.TableLoisZones[1][0].Facteurs[0], 2, 0.005);
     }
 }
 

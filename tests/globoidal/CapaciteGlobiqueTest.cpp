@@ -1,7 +1,9 @@
 // The globoidal indexer's capacities at the five inertia levels, value by value.
 // Each expected value was worked out independently of the program, from the rating rules:
 // loads point by point along the sweep, capacities at the end of each pass, combination.
+#include "RangeesGlobiques.h"
 #include "globoidal/CalculGlobique.h"
+#include "globoidal/FenetreGlobique.h"
 #include "state/Etat.h"
 #include "support/Support.h"
 
@@ -52,14 +54,17 @@ protected:
         t = TravailIndexeur{};
         r = CalculaCapaciteIndexador(e, t);
         if (!r.accepte)
-            return ::testing::AssertionFailure() << "refused: " << r.refus.toStdString();
+            return ::testing::AssertionFailure() << "refused: " << MessageRefusGlobique(r.refus).toStdString();
+        champs = ChampsResultats(r.resultats);
         return ::testing::AssertionSuccess();
     }
-    double TC(int niveau, int champ) const { return t.TableCapacites[niveau][champ]; }
-    const ChampResultat& Champ(const char* nom) const { return r.champs.at(QString::fromLatin1(nom)); }
+    // Level 1 to 5 (0 to 100 % inertia), row of the reference tables.
+    double TC(int niveau, int rangee) const { return RangeeCapacite(t.Capacites[niveau - 1], rangee); }
+    const ChampResultat& Champ(const char* nom) const { return champs.at(QString::fromLatin1(nom)); }
 
     TravailIndexeur t;
     ResultatIndexeur r;
+    ResultatsGlobiques champs; // as the window shows them
 };
 
 // Relative comparison: the values are carried to 10 significant digits.
@@ -80,7 +85,7 @@ TEST_F(CapaciteGlobique, CasDeReference)
     const double F[6] = {0, 1.7596033859537703, 1.4036614810886132, 1.1968428541687153, 1.0710764354481523,
                          0.9868974645529861};
     for (int l = 1; l <= 5; ++l)
-        EXPECT_REL(t.FacteursLoi[l + 4], F[l]) << l;
+        EXPECT_REL(t.Facteurs[l - 1], F[l]) << l;
 
     // Level 0 %, one pass: S = 827387, TG1 = 2002.85 lbf/in2, TG2 = 63.5624 lbf, TG5 = 70.6585 lbf.
     //  TC6  = 4900/4.44822 x 100 / (24 x 827387 / 8)^0.3 = 110156 / 82.88    = 1329.11
@@ -116,7 +121,7 @@ TEST_F(CapaciteGlobique, CasDeReference)
     const double eg[10] = {0, 0.07496698631325849, 0.5371071240364209, 0.3888314382851521, 0.5477817822322123,
                            1.1414705952729642, 0.33714855957342427, 0, 0.5477817822322123, 0.33714855957342427};
     for (int i : {1, 2, 3, 4, 5, 6, 8, 9})
-        EXPECT_NEAR(t.ExtremesGeometrie[i], eg[i], 1e-9) << i;
+        EXPECT_NEAR(ExtremeNumero(t.Extremes, i), eg[i], 1e-9) << i;
 
     // The fields, in Nm (x 0.112985), rounded to 2 decimals.
     EXPECT_EQ(Champ("Label46").texte, QStringLiteral("95.9"));    // TC16, 0 %: 848.79 x 0.112985 = 95.900
@@ -203,11 +208,11 @@ TEST_F(CapaciteGlobique, SymetrieSelonNiveau)
     EntreesIndexeur e = Reference();
     e.Symetrie = 0.3;
     ASSERT_TRUE(Calcule(e));
-    const auto trois = t.TableCapacites[5];
+    const CapacitesNiveau trois = t.Capacites[4];
     e.Symetrie = 0.7;
     ASSERT_TRUE(Calcule(e));
     for (int f = 6; f <= 12; ++f)
-        EXPECT_REL(TC(5, f), trois[f]) << f;
+        EXPECT_REL(TC(5, f), RangeeCapacite(trois, f)) << f;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -262,8 +267,8 @@ TEST_F(CapaciteGlobique, PlusDArretsDepartDuBalayage)
     e.NbArrets = 10;
     e.AngleIndexage = 150;
     ASSERT_TRUE(Calcule(e));
-    EXPECT_NEAR(t.ExtremesGeometrie[6], 2.6616183360274577, 1e-9);
-    EXPECT_NEAR(t.ExtremesGeometrie[9], 1.1123337241501488, 1e-9);
+    EXPECT_NEAR(ExtremeNumero(t.Extremes, 6), 2.6616183360274577, 1e-9);
+    EXPECT_NEAR(ExtremeNumero(t.Extremes, 9), 1.1123337241501488, 1e-9);
     // Label30: (1.112334 - D/2) x 25.4 = 15.253 mm.
     EXPECT_EQ(Champ("Label30").texte, QStringLiteral("15.253"));
 }
@@ -283,7 +288,7 @@ TEST_F(CapaciteGlobique, DeuxPassesEtDemie)
     EXPECT_REL(TC(1, 9), 1016.400702);
     EXPECT_REL(TC(1, 12), 454.1904311);
     EXPECT_REL(TC(5, 6), 933.5936992);
-    EXPECT_NEAR(t.ExtremesGeometrie[5], 1.377445205, 1e-9);
+    EXPECT_NEAR(ExtremeNumero(t.Extremes, 5), 1.377445205, 1e-9);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -374,7 +379,7 @@ TEST_F(CapaciteGlobique, EpaisseursLimites)
         e.RayonTourelle = k.rayon;
         ASSERT_TRUE(Calcule(e));
         SCOPED_TRACE(testing::Message() << k.champ << " R " << k.rayon);
-        const double ep = t.ExtremesGeometrie[k.extreme];
+        const double ep = ExtremeNumero(t.Extremes, k.extreme);
         EXPECT_NEAR(ep, k.limite, 1e-8);
         EXPECT_EQ(ep < k.limite, k.rouge); // the radius put it on the intended side
         EXPECT_NEAR(Champ(k.champ).texte.toDouble(), k.limite * 25.4, 6e-4);
@@ -427,7 +432,7 @@ TEST_F(CapaciteGlobique, ChargeRameneeAuPicReelDeLaLoi)
                 const LigneLoiGlobique l = loi.Evalue(p / 60.0);
                 facteur = std::max(facteur, l.v * (1 - f + f * l.a / pic));
             }
-            EXPECT_NEAR(t.FacteursLoi[5 + k], facteur, 1e-6 * facteur) << k;
+            EXPECT_NEAR(t.Facteurs[k], facteur, 1e-6 * facteur) << k;
         }
     }
 }

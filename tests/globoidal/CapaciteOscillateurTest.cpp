@@ -2,7 +2,9 @@
 // independently of the program, from the rating rules: flank angles, the two zone laws and
 // their samples, the sweep of every roller through zones A and C, the capacities per roller
 // and their combination.
+#include "RangeesGlobiques.h"
 #include "globoidal/CalculGlobique.h"
+#include "globoidal/FenetreGlobique.h"
 #include "state/Etat.h"
 #include "support/Support.h"
 
@@ -73,12 +75,27 @@ protected:
     {
         r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
         if (!r.accepte)
-            return ::testing::AssertionFailure() << "refused: " << r.refus.toStdString();
+            return ::testing::AssertionFailure() << "refused: " << MessageRefusGlobique(r.refus).toStdString();
         return ::testing::AssertionSuccess();
     }
-    double TC(int rangee, int niveau) const { return t.TableCapacites[rangee][niveau]; }
-    double Ech(int zone, int pas, int q) const { return t.EchantillonsLois[zone][pas][q]; }
-    const ChampResultat& Champ(const char* nom) const { return r.champs.at(QString::fromLatin1(nom)); }
+    // Row of the reference tables (0 the input shaft's ratio), level 1 to 5 (0 to 100 % inertia).
+    double TC(int rangee, int niveau) const
+    {
+        return rangee == 0 ? t.RapportArbre[niveau - 1] : RangeeCapacite(t.Capacites[niveau - 1], rangee);
+    }
+    // Sample `pas` of a zone's law: position (q = 0), velocity (1), acceleration (2).
+    double Ech(int zone, int pas, int q) const
+    {
+        const LigneLoiGlobique& l = t.EchantillonsLois[zone][pas];
+        return q == 0 ? l.s : q == 1 ? l.v : l.a;
+    }
+    // The result fields as the window shows them.
+    const ChampResultat& Champ(const char* nom) const
+    {
+        champs = ChampsResultats(r.resultats);
+        return champs.at(QString::fromLatin1(nom));
+    }
+    mutable ResultatsGlobiques champs;
 
     TravailOscillateur t;
     ResultatOscillateur r;
@@ -114,7 +131,7 @@ TEST_F(CapaciteOscillateur, CasDeReference)
                                     0.9309482620412514}};
     for (int z = 0; z <= 1; ++z)
         for (int k = 0; k < 5; ++k)
-            EXPECT_NEAR(t.TableLoisZones[z][z == 0 ? 5 : 9][5 + k], facteurs[z][k], 1e-12) << z << " " << k;
+            EXPECT_NEAR(t.TableLoisZones[z][z == 0 ? 5 : 9].Facteurs[k], facteurs[z][k], 1e-12) << z << " " << k;
 
     // Shaft ratio, 0.9 x zone / 60 / factor, the smaller zone:
     //  0 %: out 1.8/1.759603 = 1.022958, back 1.5/1.659848 = 0.903697 -> back;
@@ -152,7 +169,7 @@ TEST_F(CapaciteOscillateur, CasDeReference)
     const double eg[10] = {0, -0.145548764, 0.1942693027, 0.06909306259, 0.3445534589, 1.227157138, 0.2032408218,
                            0, 0.4380790028, 0.3050729037};
     for (int i : {1, 2, 3, 4, 5, 6, 8, 9})
-        EXPECT_NEAR(t.ExtremesGeometrie[i], eg[i], 1e-9) << i;
+        EXPECT_NEAR(ExtremeNumero(t.Extremes, i), eg[i], 1e-9) << i;
 
     // Thickness: tip 0.1943 in (below D/4 = 0.2559), centre 0.0691, root -0.1455: all red.
     EXPECT_EQ(Champ("Label24").texte, QStringLiteral("4.934"));
@@ -221,7 +238,7 @@ TEST_F(CapaciteOscillateur, AngleDeFlancLimite)
         if (k.accepte)
             EXPECT_EQ(Champ("Label16").texte, QString::fromLatin1(k.came)) << k.galets << " " << k.sortie;
         else
-            EXPECT_EQ(r.refus, Texte(777));
+            EXPECT_EQ(MessageRefusGlobique(r.refus), Texte(777));
     }
 }
 
@@ -293,7 +310,7 @@ TEST_F(CapaciteOscillateur, SymetrieNulleOuNegative)
         EXPECT_NEAR(Ech(0, 15, 2), k.a15, 1e-12) << k.s;
         EXPECT_NEAR(Ech(0, 45, 0), k.p45, 1e-12) << k.s;
         EXPECT_NEAR(Ech(0, 45, 2), k.a45, 1e-12) << k.s;
-        EXPECT_NEAR(t.TableLoisZones[0][5][6], k.f25, 1e-12) << k.s;
+        EXPECT_NEAR(t.TableLoisZones[0][5].Facteurs[1], k.f25, 1e-12) << k.s;
     }
 }
 
@@ -371,7 +388,7 @@ TEST_F(CapaciteOscillateur, SecondeFamilleEnMiroir)
         EXPECT_NEAR(Ech(k.zone, 10, 0), k.p, 1e-12) << k.b << " " << k.c << " zone " << k.zone;
         EXPECT_NEAR(Ech(k.zone, 10, 1), k.v, 1e-12) << k.b << " " << k.c << " zone " << k.zone;
         EXPECT_NEAR(Ech(k.zone, 10, 2), k.acc, 1e-12) << k.b << " " << k.c << " zone " << k.zone;
-        EXPECT_NEAR(t.TableLoisZones[k.zone][9][9], k.f100, 1e-12) << k.b << " " << k.c << " zone " << k.zone;
+        EXPECT_NEAR(t.TableLoisZones[k.zone][9].Facteurs[4], k.f100, 1e-12) << k.b << " " << k.c << " zone " << k.zone;
     }
 }
 
@@ -398,12 +415,12 @@ TEST_F(CapaciteOscillateur, FichierSansPalier)
     Etat.LoiEdition[1].CodeMan = 13;
     ASSERT_TRUE(Calcule());
     // 0 %, zone A: largest velocity 1 - cos(pi) = 2 at 60 degrees, x 120/250 = 0.96.
-    EXPECT_NEAR(t.TableLoisZones[0][0][5], 0.96, 1e-9);
+    EXPECT_NEAR(t.TableLoisZones[0][0].Facteurs[0], 0.96, 1e-9);
     // 100 %: ratio x max((1 - cos) sin) = ratio x 1.5 x sqrt(3)/2, reached at 40 degrees in zone A;
     // zone C's 120-degree point of its cycle falls between whole degrees, just below.
-    EXPECT_NEAR(t.TableLoisZones[0][0][9], 0.48 * 1.5 * std::sqrt(3.0) / 2, 1e-9);
-    EXPECT_NEAR(t.TableLoisZones[1][0][9], 0.6753250400973847, 1e-9);
-    EXPECT_LT(t.TableLoisZones[1][0][9], 0.52 * 1.5 * std::sqrt(3.0) / 2);
+    EXPECT_NEAR(t.TableLoisZones[0][0].Facteurs[4], 0.48 * 1.5 * std::sqrt(3.0) / 2, 1e-9);
+    EXPECT_NEAR(t.TableLoisZones[1][0].Facteurs[4], 0.6753250400973847, 1e-9);
+    EXPECT_LT(t.TableLoisZones[1][0].Facteurs[4], 0.52 * 1.5 * std::sqrt(3.0) / 2);
     // Both zones read the factors of code 0: min(0.9 x 120/60/0.623538, 0.9 x 130/60/0.675325).
     EXPECT_NEAR(TC(0, 5), 0.9 * 2 / (0.48 * 1.5 * std::sqrt(3.0) / 2), 1e-9);
 }
@@ -414,14 +431,14 @@ TEST_F(CapaciteOscillateur, DeuxCalculsDeSuite)
     Etat.LoiEdition[1] = Loi("MS_Spe", 0, 0.5, 0, 0.5);
     Etat.LoiEdition[2] = Loi("MS_Spe", 0, 0.5, 0, 0.5);
     ASSERT_TRUE(Calcule());
-    EXPECT_NEAR(t.TableLoisZones[0][0][6], 1.632772228311384, 1e-12);
+    EXPECT_NEAR(t.TableLoisZones[0][0].Facteurs[1], 1.632772228311384, 1e-12);
     Etat.LoiEdition[1] = Loi("MS_Spe", 0, 0.25, 0, 0.75);
     Etat.LoiEdition[2] = Loi("MS_Spe", 0, 0.25, 0, 0.75);
     ASSERT_TRUE(Calcule());
     const double F[5] = {1.7596033859537703, 1.4036614810886132, 1.1968428541687153, 1.0710764354481523,
                          0.9868974645529861};
     for (int k = 0; k < 5; ++k)
-        EXPECT_NEAR(t.TableLoisZones[0][0][5 + k], F[k], 1e-12) << k;
+        EXPECT_NEAR(t.TableLoisZones[0][0].Facteurs[k], F[k], 1e-12) << k;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -466,8 +483,8 @@ TEST_F(CapaciteOscillateur, NervureAuDelaDuSecteur)
     Etat.DonneesOscillateurGlobique.AngleSortie = 30;
     Zones(40, 60, 120);
     ASSERT_TRUE(Calcule());
-    EXPECT_NEAR(t.ExtremesGeometrie[4], 0.2098194153, 1e-9);
-    EXPECT_NEAR(t.ExtremesGeometrie[6], 0.1544167364, 1e-9);
+    EXPECT_NEAR(ExtremeNumero(t.Extremes, 4), 0.2098194153, 1e-9);
+    EXPECT_NEAR(ExtremeNumero(t.Extremes, 6), 0.1544167364, 1e-9);
     const double r6[4] = {609.942296, 773.6513063, 998.3329565, 1273.507923};
     for (int l = 1; l <= 4; ++l)
         EXPECT_REL(TC(6, l), r6[l - 1]) << l;
@@ -571,7 +588,7 @@ TEST_F(CapaciteOscillateur, ChampsDeCapaciteReecritsSansCouleur)
         for (int i = 0; i < 10; ++i)
             for (int l = 1; l <= 5; ++l) {
                 const QByteArray nom = QStringLiteral("Label%1").arg(premiers[i] + l - 1).toLatin1();
-                ASSERT_TRUE(r.champs.count(QString::fromLatin1(nom))) << nom.constData();
+                ASSERT_TRUE(ChampsResultats(r.resultats).count(QString::fromLatin1(nom))) << nom.constData();
                 EXPECT_FALSE(Champ(nom.constData()).rouge) << nom.constData();
                 EXPECT_NEAR(Champ(nom.constData()).texte.toDouble(), TC(rangees[i], l) * 0.112985, 0.0051)
                     << nom.constData() << " " << arbre;
@@ -588,10 +605,10 @@ TEST_F(CapaciteOscillateur, UnSeulModeleDeChargeDansLesDeuxZones)
     Zones(100, 80, 100);
     ASSERT_TRUE(Calcule());
     const int code = Etat.LoiEdition[1].CodeMan;
-    for (int k = 5; k <= 9; ++k) {
-        EXPECT_GT(t.TableLoisZones[0][code][k], 0) << k;
-        EXPECT_NEAR(t.TableLoisZones[1][code][k], t.TableLoisZones[0][code][k], 1e-12) << k;
+    for (int k = 0; k < NbNiveaux; ++k) {
+        EXPECT_GT(t.TableLoisZones[0][code].Facteurs[k], 0) << k;
+        EXPECT_NEAR(t.TableLoisZones[1][code].Facteurs[k], t.TableLoisZones[0][code].Facteurs[k], 1e-12) << k;
     }
     for (int l = 1; l <= 5; ++l)
-        EXPECT_NEAR(TC(0, l), 0.9 * 100 / 60 / t.TableLoisZones[0][code][4 + l], 1e-12) << l;
+        EXPECT_NEAR(TC(0, l), 0.9 * 100 / 60 / t.TableLoisZones[0][code].Facteurs[l - 1], 1e-12) << l;
 }

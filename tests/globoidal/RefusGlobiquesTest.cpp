@@ -130,6 +130,9 @@ QString Capacite(const QString& texte)
     return Texte(713).arg(texte, QStringLiteral("0"), QString::number(PlageDe(GrandeurPhysique::Charge).max, 'g', 15));
 }
 
+// A turret too large for its centre distance: both texts, one after the other.
+QString MessageGeometrie() { return Texte(535) + QLatin1Char(' ') + Texte(536); }
+
 } // namespace
 
 // The indexer's form: empty, it is asked for its centre distance (not told its turret is too
@@ -194,19 +197,21 @@ TEST_F(RefusGlobiques, CalculIndexeurRefuseUnGaletNulEtUneTourelleTropGrande)
     const struct {
         void (*change)(EntreesIndexeur&);
         QString refus;
-        int focus;
-    } cas[] = {{[](EntreesIndexeur& x) { x.CapaciteB10 = 0; }, Capacite("0"), 10},
-               {[](EntreesIndexeur& x) { x.CapaciteLimite = 0; }, Capacite("0"), 11},
-               {[](EntreesIndexeur& x) { x.RayonTourelle = 250; }, MessageGeometrieGlobique(), 2},
-               {[](EntreesIndexeur&) {}, QString(), 0}};
+        EntreeGlobique entree;
+    } cas[] = {{[](EntreesIndexeur& x) { x.CapaciteB10 = 0; }, Capacite("0"), EntreeGlobique::CapaciteB10},
+               {[](EntreesIndexeur& x) { x.CapaciteLimite = 0; }, Capacite("0"), EntreeGlobique::CapaciteLimite},
+               {[](EntreesIndexeur& x) { x.RayonTourelle = 250; }, MessageGeometrie(), EntreeGlobique::RayonTourelle},
+               {[](EntreesIndexeur&) {}, QString(), EntreeGlobique::Aucune}};
     for (const auto& k : cas) {
         EntreesIndexeur x = e;
         k.change(x);
         TravailIndexeur t;
         const ResultatIndexeur r = CalculaCapaciteIndexador(x, t);
         EXPECT_EQ(r.accepte, k.refus.isEmpty()) << k.refus.toStdString();
-        EXPECT_EQ(r.refus, k.refus);
-        EXPECT_EQ(r.focus, k.focus);
+        if (!r.accepte) {
+            EXPECT_EQ(MessageRefusGlobique(r.refus), k.refus);
+            EXPECT_EQ(r.refus.entree, k.entree);
+        }
     }
 }
 
@@ -273,7 +278,7 @@ TEST_F(RefusGlobiques, LeCatalogueGardeCeQueCalculerPrend)
     };
     const Cas modeles[] = {{"Text1", "1e300", "Text1", MessagePlage("1e300", G::Longueur)},
                            {"Text3", "1e-300", "Text3", MessagePlage("1e-300", G::InertieTourelle)},
-                           {"Text2", "900", "Text2", MessageGeometrieGlobique()},
+                           {"Text2", "900", "Text2", MessageGeometrie()},
                            {"Text20", "-5", "Text20", MessagePlage("-5", G::Longueur)},
                            {"Text1", "12abc", "Text1", MessagePlage("12abc", G::Longueur)},
                            {"Text12", "999", nullptr, QString()}};
@@ -321,7 +326,7 @@ TEST_F(RefusGlobiques, LeCatalogueGardeCeQueCalculerPrend)
     Messages();
     const auto baseOscillateur = {std::pair{"Text1", "100"}, std::pair{"Text2", "70"}, std::pair{"Text3", "0.1"},
                                   std::pair{"Text12", "200"}, std::pair{"Text20", "0"}};
-    const Cas modelesOscillateur[] = {{"Text2", "100", "Text2", MessageGeometrieGlobique()},
+    const Cas modelesOscillateur[] = {{"Text2", "100", "Text2", MessageGeometrie()},
                                       {"Text3", "1e-300", "Text3", MessagePlage("1e-300", G::InertieTourelle)},
                                       {"Text2", "90", nullptr, QString()}};
     for (const Cas& k : modelesOscillateur)

@@ -24,12 +24,7 @@ PointBalayage Point(bool recul, bool avance, double courbure = 0.5)
     return p;
 }
 
-std::array<double, 10> Extremes()
-{
-    std::array<double, 10> EG{};
-    PrepareExtremesGeometrie(EG);
-    return EG;
-}
+ExtremesGeometrie Extremes() { return ExtremesGeometrie{}; }
 
 TEST(RoutinesGlobiques, ChargeSelonLesFlancsEnContact)
 {
@@ -66,8 +61,8 @@ TEST(RoutinesGlobiques, ChargeSelonLesFlancsEnContact)
         EXPECT_DOUBLE_EQ(charges.indice, c.effort * rEq / 0.5);
         // Roller turns: 1 in x 0.1 rad over a roller 1 in across, over pi.
         EXPECT_DOUBLE_EQ(charges.cycles, std::pow(c.effort, 10.0 / 3) * 0.1 / M_PI);
-        EXPECT_DOUBLE_EQ(EG[8], 2);
-        EXPECT_DOUBLE_EQ(EG[4], retourne ? 100 : 2);
+        EXPECT_DOUBLE_EQ(EG.RayonMiniPrimitif, 2);
+        EXPECT_DOUBLE_EQ(EG.RayonConvexePrimitif, retourne ? 100 : 2);
     }
 }
 
@@ -80,11 +75,11 @@ TEST(RoutinesGlobiques, ReglesDesRayons)
     ChargeAuPoint(Point(true, false, -3), 0, 15, 1, 0.5, {true, false}, a, EGindexeur);
     ChargeAuPoint(Point(true, false, -3), 0, 15, 1, 0.5, {false, true}, b, EGoscillateur);
     // Turned over to +3: convex by its curvature (oscillator), not by its cam radius (indexer).
-    EXPECT_EQ(EGindexeur[4], 100);
-    EXPECT_DOUBLE_EQ(EGoscillateur[4], 1.0 / 3);
+    EXPECT_EQ(EGindexeur.RayonConvexePrimitif, 100);
+    EXPECT_DOUBLE_EQ(EGoscillateur.RayonConvexePrimitif, 1.0 / 3);
     // The smallest radius: the indexer keeps it on one flank, the oscillator on two only.
-    EXPECT_DOUBLE_EQ(EGindexeur[8], 1.0 / 3);
-    EXPECT_EQ(EGoscillateur[8], 100);
+    EXPECT_DOUBLE_EQ(EGindexeur.RayonMiniPrimitif, 1.0 / 3);
+    EXPECT_EQ(EGoscillateur.RayonMiniPrimitif, 100);
 }
 
 TEST(RoutinesGlobiques, CapacitesDUnePasse)
@@ -95,43 +90,45 @@ TEST(RoutinesGlobiques, CapacitesDUnePasse)
     c.indice = 8;
     c.cycles = 10;
     const auto T = CapacitesPassage(c, 1000, 3000, 2, 1.5, 4);
-    EXPECT_DOUBLE_EQ(T[0], 1000 * 100 / std::pow(24 * 10 / 2.0, 0.3) * 1.5);
-    EXPECT_DOUBLE_EQ(T[1], 38.5 * 17000 / 2 * std::pow(4, 0.3));
-    EXPECT_DOUBLE_EQ(T[2], 38.5 * 3000 / 2 * std::pow(4, 0.3));
-    EXPECT_DOUBLE_EQ(T[3], 3000 * 100 / 4.0);
-    EXPECT_DOUBLE_EQ(T[4], 100 * 17000 / 2.0);
-    EXPECT_DOUBLE_EQ(T[5], 100 * 3000 / 2.0);
-    EXPECT_DOUBLE_EQ(T[6], 75200 / 8.0);
+    EXPECT_DOUBLE_EQ(T.DureeGalet, 1000 * 100 / std::pow(24 * 10 / 2.0, 0.3) * 1.5);
+    EXPECT_DOUBLE_EQ(T.DureeCameTrempee, 38.5 * 17000 / 2 * std::pow(4, 0.3));
+    EXPECT_DOUBLE_EQ(T.DureeCameNitruree, 38.5 * 3000 / 2 * std::pow(4, 0.3));
+    EXPECT_DOUBLE_EQ(T.LimiteGalet, 3000 * 100 / 4.0);
+    EXPECT_DOUBLE_EQ(T.LimiteCameTrempee, 100 * 17000 / 2.0);
+    EXPECT_DOUBLE_EQ(T.LimiteCameNitruree, 100 * 3000 / 2.0);
+    EXPECT_DOUBLE_EQ(T.CoucheNitruree, 75200 / 8.0);
 
     ChargesPassage vide; // nothing loaded: every load counts as 1e-9, no division by zero
-    for (double v : CapacitesPassage(vide, 1000, 3000, 1, 1, 1))
-        EXPECT_TRUE(std::isfinite(v) && v > 0);
+    const CapacitesPasse v = CapacitesPassage(vide, 1000, 3000, 1, 1, 1);
+    for (double x : {v.DureeGalet, v.DureeCameTrempee, v.DureeCameNitruree, v.LimiteGalet, v.LimiteCameTrempee,
+                     v.LimiteCameNitruree, v.CoucheNitruree})
+        EXPECT_TRUE(std::isfinite(x) && x > 0);
 }
 
 TEST(RoutinesGlobiques, CapacitesDuMecanismeEtArbreNul)
 {
-    std::array<double, 19> T{};
-    T[6] = 50;  // roller life
-    T[7] = 80;  // cam life, hardened
-    T[8] = 30;  // cam life, nitrided
-    T[9] = 90;  // roller limit
-    T[10] = 70; // cam limit, hardened
-    T[11] = 40; // cam limit, nitrided
-    T[12] = 60; // nitrided layer
-    T[18] = 0;  // the shaft
-    std::array<double, 19> ignore = T, limite = T;
+    CapacitesNiveau T;
+    T.parties.DureeGalet = 50;
+    T.parties.DureeCameTrempee = 80;
+    T.parties.DureeCameNitruree = 30;
+    T.parties.LimiteGalet = 90;
+    T.parties.LimiteCameTrempee = 70;
+    T.parties.LimiteCameNitruree = 40;
+    T.parties.CoucheNitruree = 60;
+    T.ArbreEntree = 0;
+    CapacitesNiveau ignore = T, limite = T;
     CapacitesMecanisme(ignore, true);
-    EXPECT_EQ(ignore[14], 50);
-    EXPECT_EQ(ignore[15], 50); // layer above the nitrided limit: the hardened life
-    EXPECT_EQ(ignore[16], 70);
-    EXPECT_EQ(ignore[17], 60); // the layer, between the two limits
+    EXPECT_EQ(ignore.DureeTrempee, 50);
+    EXPECT_EQ(ignore.DureeNitruree, 50); // layer above the nitrided limit: the hardened life
+    EXPECT_EQ(ignore.LimiteTrempee, 70);
+    EXPECT_EQ(ignore.LimiteNitruree, 60); // the layer, between the two limits
     CapacitesMecanisme(limite, false);
-    EXPECT_EQ(limite[16], 0);
-    EXPECT_EQ(limite[17], 0);
-    T[18] = 20;
+    EXPECT_EQ(limite.LimiteTrempee, 0);
+    EXPECT_EQ(limite.LimiteNitruree, 0);
+    T.ArbreEntree = 20;
     CapacitesMecanisme(T, true);
-    EXPECT_EQ(T[16], 20);
-    EXPECT_EQ(T[17], 20);
+    EXPECT_EQ(T.LimiteTrempee, 20);
+    EXPECT_EQ(T.LimiteNitruree, 20);
 }
 
 TEST(RoutinesGlobiques, ZoneDDeLaLoiSpecialeDansSaPlage)

@@ -529,10 +529,14 @@ TEST_F(Fenetres, MenusEtAnimation)
 
     // The chosen law closes the menu.
     ChoixQuelLoi(QStringLiteral("Cycloide"));
-    QApplication::processEvents();
-    EXPECT_FALSE(QuelLoi::Ouverte());
     LoiMouv* f = LoiMouv::Chargee();
     ASSERT_TRUE(f);
+    // The animation runs on its timer; here each step is taken by hand, so that a slow run
+    // does not see the timer's own steps as well.
+    EXPECT_TRUE(f->Timer1->EstActive());
+    f->Timer1->Active(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(QuelLoi::Ouverte());
     EXPECT_EQ(Etat.NomLoiChoisie, QStringLiteral("CYC"));
     EXPECT_EQ(f->CelluleAnimation, 1);
     const int suite[] = {2, 3, 4, 5, 6, 0, 1};

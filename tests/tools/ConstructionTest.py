@@ -110,6 +110,29 @@ for calcul in calculs:
             if chemin.endswith((".cpp", ".h")) and os.path.exists(chemin) and dialogue.search(open(chemin).read()):
                 echecs.append(calcul + " reaches a dialog in " + os.path.relpath(chemin, sources))
 
+# The globoidal calculations name their quantities and refusals; the windows word them.
+texte = re.compile(r'\b(Texte|MessagePlage)\s*\(|"(Text|Label)\d+"')
+if "globoidal_calc" in par_nom:
+    for source in par_nom["globoidal_calc"].get("sources", []):
+        chemin = source["path"]
+        if not os.path.isabs(chemin):
+            chemin = os.path.join(sources, chemin)
+        if chemin.endswith((".cpp", ".h")) and os.path.exists(chemin) and texte.search(open(chemin).read()):
+            echecs.append("globoidal_calc words a text or names a control in " + os.path.relpath(chemin, sources))
+
+# The database is reached through platform/ alone (and by the builder of the database).
+sqlite = re.compile(r'#include\s*[<"]sqlite3\.h|\bsqlite3_\w+\s*\(')
+for dossier, sous_dossiers, fichiers in os.walk(sources):
+    relatif = os.path.relpath(dossier, sources)
+    premier = relatif.split(os.sep)[0]
+    if relatif != "." and (premier.startswith((".", "build")) or premier in ("platform", "tools", "tests")):
+        sous_dossiers[:] = []
+        continue
+    for f in fichiers:
+        chemin = os.path.join(dossier, f)
+        if f.endswith((".cpp", ".h")) and sqlite.search(open(chemin, errors="replace").read()):
+            echecs.append("SQLite reached outside platform/ in " + os.path.relpath(chemin, sources))
+
 for e in echecs:
     print(e)
 sys.exit(1 if echecs else 0)

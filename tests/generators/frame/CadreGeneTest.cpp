@@ -12,6 +12,7 @@
 #include "localisation/Textes.h"
 #include "platform/Base.h"
 #include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
 #include "platform/Minuterie.h"
 #include "state/Etat.h"
 #include "state/Services.h"
@@ -151,6 +152,36 @@ TEST_F(CadreGene, GeneCfgALaFormeAUnOctetSeLit)
     EXPECT_EQ(LitLangueGene(Cfg()), QStringLiteral("Español"));
     EcritLangueGene(Cfg(), QStringLiteral("Español"));
     EXPECT_EQ(LitFichier(Cfg()), QStringLiteral("Español\r\n").toUtf8());
+}
+
+// A window closer that fails while a language is chosen ends that command with its
+// message: the language, Gene.cfg and the windows after it stay as they were.
+TEST_F(CadreGene, UneFermetureQuiEchoueGardeLaLangueEtLeDit)
+{
+    ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+    MdiGene* f = Zezarododod::FenetrePrincipale();
+    bool echoue = true;
+    Services.FermeturesFenetres.push_back([&echoue] {
+        if (echoue)
+            throw ErreurExecution(QStringLiteral("The window could not close."));
+    });
+    Services.FermeturesFenetres.push_back([this] { ++fermetures; });
+    const QString avant = Etat.LangueTravail;
+    const QByteArray cfg = LitFichier(Cfg());
+    const QList<QAction*> langues = f->ElementsLangues();
+    int autre = -1;
+    for (int k = 0; k < langues.size(); ++k)
+        if (langues[k]->isVisible() && langues[k]->text() != avant && !langues[k]->text().isEmpty())
+            autre = k + 1;
+    ASSERT_GT(autre, 0);
+    DialoguesScriptes::Efface();
+    f->FichierLanguesDisponibles_Click(autre);
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, QStringLiteral("The window could not close."));
+    EXPECT_EQ(Etat.LangueTravail, avant);
+    EXPECT_EQ(LitFichier(Cfg()), cfg);
+    EXPECT_EQ(fermetures, 0);
+    echoue = false; // the program's own end closes as usual
 }
 
 TEST_F(CadreGene, ChoisirUneLangueEcritGeneCfgEtFermeLesFenetres)

@@ -1,5 +1,6 @@
 // The linkage windows offscreen: a calculation, its refusals, the animation, the grid,
 // the motion table through the save command and the report through the recording printer.
+#include "FenetreOuverte.h"
 #include "generators/frame/ImageDessin.h"
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/Mecanismes.h"
@@ -28,45 +29,7 @@
 
 namespace {
 
-class FenetresMecanismes : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Services = ServicesProgramme{};
-        ServicesGene = ServicesGenerateurs{};
-        dossier = std::make_unique<DossierProgramme>();
-        dossier->OuvreBase();
-        ChargeTextes();
-        EnregistreMecanismes();
-        ServicesGene.ActiveFicImprimer = [this](bool a) { ficImprimer = a; };
-        ServicesGene.ActiveBoutonImprime = [this](bool a) { bouton13 = a; };
-        ImprimanteScriptee::Enregistre();
-        ImprimanteScriptee::Efface();
-    }
-    void TearDown() override
-    {
-        FermeZezarododod();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ImprimanteScriptee::Desactive();
-        Services = ServicesProgramme{};
-        ServicesGene = ServicesGenerateurs{};
-        dossier.reset();
-    }
-    FenetreMecanisme* Ouvre(const QString& nom)
-    {
-        EXPECT_TRUE(OuvreMecanisme(nom));
-        return FenetreOuverte(nom);
-    }
-    void Saisit(FenetreMecanisme* f, const std::vector<std::pair<const char*, const char*>>& valeurs)
-    {
-        for (const auto& [champ, texte] : valeurs)
-            f->Champ(QString::fromLatin1(champ))->setText(QString::fromLatin1(texte));
-    }
-    QString Label(FenetreMecanisme* f, const char* nom) { return f->Label(QString::fromLatin1(nom))->text(); }
-
-    std::unique_ptr<DossierProgramme> dossier;
-    bool ficImprimer = true, bouton13 = true;
-};
+class FenetresMecanismes : public FenetreOuverteTest {};
 
 // The shown window with the keyboard and the mouse: the first field waits cyan, each
 // field is cyan only while it has the focus, Enter walks the fields to Calculer and
