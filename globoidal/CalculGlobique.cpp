@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include <cfenv>
 #include <cmath>
+#include <numbers>
 
 double ArrondiGlobique(double valeur, int decimales)
 {
@@ -38,14 +39,14 @@ QString TexteResultat(double valeur, int decimales, bool zeroLu)
 
 void ZonesSinusModifie::CalculeConstantes()
 {
-    constexpr double Pi = 3.14159265358979323846;
-    K1 = w1 / Pi;
-    K2 = w1 / Pi - w1 / 2;
-    K3 = w1 / Pi + w2 / 2;
-    K4 = K3 + w3 / Pi;
-    K5 = w1 * w1 / 8 - w1 * w1 / (Pi * Pi);
-    K6 = w1 * w1 / 8 + (w3 * w3 - w1 * w1) / (Pi * Pi) - (w1 + w2) * (w1 + w2) / 8;
-    K7 = K6 - w3 * (w1 + w2 + w3) / (2 * Pi);
+    using std::numbers::pi;
+    K1 = w1 / pi;
+    K2 = w1 / pi - w1 / 2;
+    K3 = w1 / pi + w2 / 2;
+    K4 = K3 + w3 / pi;
+    K5 = w1 * w1 / 8 - w1 * w1 / (pi * pi);
+    K6 = w1 * w1 / 8 + (w3 * w3 - w1 * w1) / (pi * pi) - (w1 + w2) * (w1 + w2) / 8;
+    K7 = K6 - w3 * (w1 + w2 + w3) / (2 * pi);
 }
 
 QString MessageFichierInconnu() { return Texte(728); }
@@ -182,7 +183,7 @@ void ChargeAuPoint(const PointBalayage& p, double charge, double precontrainte, 
     if (indice > c.indice)
         c.indice = indice;
     if (chargeGalet != 0) {
-        const double tours = p.distance * p.pasCame / D / PiGlobique / p.cosPression;
+        const double tours = p.distance * p.pasCame / D / std::numbers::pi / p.cosPression;
         c.cycles += std::pow(effort, 10.0 / 3) * tours;
     }
 }
@@ -254,7 +255,6 @@ void EcritureResultats::Geometrie(const std::array<double, 10>& EG, double D)
     Ecrit(QStringLiteral("Label24"), EG[2] * PouceMm, 3, EG[2] < D / 4 || EG[2] < 0.25);
     Ecrit(QStringLiteral("Label25"), EG[3] * PouceMm, 3, EG[3] < D / 4 || EG[3] < 0.28);
     Ecrit(QStringLiteral("Label26"), EG[1] * PouceMm, 3, EG[1] < D / 4 || EG[1] < 0.28);
-    constexpr double DegresParRadian = 180 / PiGlobique;
     Ecrit(QStringLiteral("Label63"), EG[5] * DegresParRadian, 2, EG[5] * DegresParRadian > 53);
     auto rayonMoinsGalet = [&](const QString& nom, double a, double b) {
         const double valeur = (std::min(a, b) - D / 2) * PouceMm;

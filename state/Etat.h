@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <numbers>
 #include <vector>
 
 class Base;
@@ -166,9 +167,10 @@ struct EtatProgramme {
     Recordset* RecordsetLoisIndexeur = nullptr;
     Recordset* RecordsetGaletsParalleles = nullptr; // "Table Galets Arbres Paralleles"
 
-    // Constants and folders.
-    double Pi = 0;
-    double DegresParRadian = 0;
+    // Constants and folders. Pi and DegresParRadian are the cam calculation's until it takes
+    // std::numbers::pi as everything else does; never zero, start-up or not.
+    double Pi = std::numbers::pi;
+    double DegresParRadian = 180 / std::numbers::pi;
     double MmParPouce = 0;
     QString CheminAppli; // program folder with a trailing separator
 

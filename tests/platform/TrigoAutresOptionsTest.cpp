@@ -1,8 +1,9 @@
-// A unit built with other options than the trigonometry's own: optimised, contractions into
-// fused multiply-adds allowed, and a function built for processors that have them. Its
-// sines, cosines and arc tangents must still be the bits of the array forms, which every
+// Sines, cosines and arc tangents worked out in a unit built with other options than the
+// trigonometry's own (optimised, fused multiply-adds allowed, a function built for
+// processors that have them) must still be the bits of the array forms, which every
 // processor computes alike.
 #include "platform/Trigo.h"
+#include "support/TrigoAutresOptions.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
@@ -16,31 +17,11 @@ bool MemesBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-struct Valeurs {
-    std::vector<double> x, y, s, c, a;
-};
-
-[[gnu::target("fma")]] [[gnu::noinline]] void UneParUneAvecFma(Valeurs& v)
-{
-    for (size_t i = 0; i < v.x.size(); ++i) {
-        trigo::SinCos(v.x[i], v.s[i], v.c[i]);
-        v.a[i] = trigo::Atan2(v.y[i], v.x[i]);
-    }
-}
-
-[[gnu::noinline]] void UneParUne(Valeurs& v)
-{
-    for (size_t i = 0; i < v.x.size(); ++i) {
-        trigo::SinCos(v.x[i], v.s[i], v.c[i]);
-        v.a[i] = trigo::Atan2(v.y[i], v.x[i]);
-    }
-}
-
 TEST(TrigonometrieAutresOptions, LesMemesBitsQueLesLots)
 {
     std::mt19937_64 alea(13);
     std::uniform_real_distribution<double> tirage(-7, 7);
-    Valeurs v;
+    ValeursTrigo v;
     for (int i = 0; i < 20000; ++i) {
         v.x.push_back(tirage(alea));
         v.y.push_back(tirage(alea));
@@ -56,7 +37,7 @@ TEST(TrigonometrieAutresOptions, LesMemesBitsQueLesLots)
         v.s.assign(n, 0);
         v.c.assign(n, 0);
         v.a.assign(n, 0);
-        avecFma ? UneParUneAvecFma(v) : UneParUne(v);
+        avecFma ? TrigoUneParUneAvecFma(v) : TrigoUneParUne(v);
         size_t ecarts = 0;
         for (size_t i = 0; i < n; ++i)
             ecarts += !MemesBits(v.s[i], s[i]) + !MemesBits(v.c[i], c[i]) + !MemesBits(v.a[i], a[i]);

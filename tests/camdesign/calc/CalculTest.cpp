@@ -14,10 +14,11 @@
 #include <cmath>
 #include <algorithm>
 #include <functional>
+#include <numbers>
 
 namespace {
 
-const double Pi = 4 * std::atan(1.0);
+const double Pi = std::numbers::pi;
 
 class Came : public ::testing::Test {
 protected:
@@ -142,7 +143,7 @@ TEST_F(Came, CoteACentreeCentreLeDebattementDuGalet)
         double plus = -1e9, moins = 1e9;
         const double mini = std::min(c.angleA, c.angleB), maxi = std::max(c.angleA, c.angleB);
         for (int k = 0; k <= 4000; ++k) {
-            const double ecart = c.L * std::cos((mini + (maxi - mini) * k / 4000) * Etat.Pi / 180) - a;
+            const double ecart = c.L * std::cos((mini + (maxi - mini) * k / 4000) * std::numbers::pi / 180) - a;
             plus = std::max(plus, ecart);
             moins = std::min(moins, ecart);
         }
