@@ -16,6 +16,7 @@
 #include <cfenv>
 #include <cmath>
 #include <optional>
+#include <numbers>
 
 namespace reference {
 
@@ -145,8 +146,8 @@ struct PetitsRayons {
 
 // Gravity along the dial's direction (AngleMontage, degrees, counter-clockwise from +x,
 // y up), 9.81 m/s^2: its x and y components.
-double GraviteX() { return 9.81 * std::cos(Etat.AngleMontage * Etat.Pi / 180); }
-double GraviteY() { return 9.81 * std::sin(Etat.AngleMontage * Etat.Pi / 180); }
+double GraviteX() { return 9.81 * std::cos(Etat.AngleMontage * std::numbers::pi / 180); }
+double GraviteY() { return 9.81 * std::sin(Etat.AngleMontage * std::numbers::pi / 180); }
 
 // Angle (radians) from the radius vector of the roller centre to the direction the roller
 // centre moves when the arm angle grows (perpendicular to the arm), for an arm of length
@@ -163,7 +164,7 @@ double AngleMouvementBras(double L, double c, double s)
 // without its cost), else folded into [-pi, pi].
 double DansUnTour(double angle)
 {
-    return std::fabs(angle) < Etat.Pi ? angle : std::remainder(angle, 2 * Etat.Pi);
+    return std::fabs(angle) < std::numbers::pi ? angle : std::remainder(angle, 2 * std::numbers::pi);
 }
 
 // The two points a centred difference at point i spans over points 0..NbPoints, and the
@@ -191,7 +192,7 @@ double PlieDemiTour(double angle)
 {
     double a = DansUnTour(angle);
     if (a <= 0)
-        a += Etat.Pi;
+        a += std::numbers::pi;
     return a;
 }
 
@@ -212,7 +213,7 @@ void PlaceGaletsBras()
             phi += DansUnTour(direction - precedent);
         precedent = direction;
         pp.DirectionGalet = direction;
-        pp.AnglePolaire = Etat.Pi * point.AngleCame / 180 + (phi - phi0);
+        pp.AnglePolaire = std::numbers::pi * point.AngleCame / 180 + (phi - phi0);
         pp.AngleMouvement = AngleMouvementBras(L, pp.CosBras, pp.SinBras);
     }
 }
@@ -222,7 +223,7 @@ void PlaceGaletsRadiaux()
 {
     for (int i = 0; i <= Etat.NbPoints; ++i)
         Etat.PointsProfil[static_cast<size_t>(i)].AnglePolaire =
-            Etat.Pi * Etat.PointsLoi[static_cast<size_t>(i)].AngleCame / 180;
+            std::numbers::pi * Etat.PointsLoi[static_cast<size_t>(i)].AngleCame / 180;
 }
 
 // Contact of a roller on a disc cam. The roller centre is at `rayon` (m) from the cam
@@ -392,7 +393,7 @@ void CinematiqueAngulaire()
     while (parcours.Suivant()) {
         const SegmentLoi& s = parcours.Segment();
         const double ecart = EcartJonction(s.AngleDebut, s.AngleFin);
-        const double radians = Etat.Pi * ecart / 180; // the swing of the segment
+        const double radians = std::numbers::pi * ecart / 180; // the swing of the segment
         const double debut = parcours.Debut();
         const double T = s.Temps;
         for (int i = 0; i < parcours.Lignes(); ++i) {
@@ -411,7 +412,7 @@ void CinematiqueAngulaire()
 
             point.AngleBras = theta;
             // The arm's direction, its cosine and sine kept for the profile and the forces.
-            const double t = (Etat.AnglePO1A + theta) * Etat.Pi / 180;
+            const double t = (Etat.AnglePO1A + theta) * std::numbers::pi / 180;
             const double C = std::cos(t), S = std::sin(t);
             profil.CosBras = C;
             profil.SinBras = S;
@@ -445,7 +446,7 @@ void ProfilPlan()
 {
     const int n = Etat.NbPoints;
     const double Rg = Etat.RayonGalet;
-    const double k = 180.0 * Etat.PointsParDegre / Etat.Pi;
+    const double k = 180.0 * Etat.PointsParDegre / std::numbers::pi;
     const bool oscillant = EstOscillant(Etat.TypeCame);
 
     for (int i = 0; i <= n; ++i) {
@@ -468,7 +469,7 @@ void ProfilPlan()
         const double t = pp.AnglePolaire;
         // The tangent's cosine and sine from the chord between the two neighbours: centred
         // on the point, it has no lag of half a step behind the motion.
-        double A = Etat.Pi / 2, cosA = 0, sinA = 1;
+        double A = std::numbers::pi / 2, cosA = 0, sinA = 1;
         if (n > 0) {
             const auto [avant, apres, pas] = VoisinsCentres(i);
             const double dr =
@@ -502,7 +503,7 @@ void ProfilPlan()
     Etat.AnglePressionMaxi = Etat.PointsProfil[0].AnglePression;
     for (int i = 1; i <= n; ++i) {
         const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
-        if (std::fabs(A - Etat.Pi / 2) > std::fabs(Etat.AnglePressionMaxi - Etat.Pi / 2))
+        if (std::fabs(A - std::numbers::pi / 2) > std::fabs(Etat.AnglePressionMaxi - std::numbers::pi / 2))
             Etat.AnglePressionMaxi = A;
     }
     // Per radian of cam rotation, point minus next: the sign of minus the derivative.
@@ -613,14 +614,14 @@ void ForcesAngulaire()
     Etat.InertieBras = LA * LA * Etat.MasseBrasA / 3 + L * L * Etat.MasseBras / 3;
     const double J = Etat.InertieBras + Etat.InertieO1;
     const double diametre = 2 * Etat.RayonGalet + Etat.RayonMaxi;
-    Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * Etat.Pi * std::pow(diametre / 100, 2);
+    Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * std::numbers::pi * std::pow(diametre / 100, 2);
     Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(diametre / 1000, 2);
     // The data window, the drawings and the sketches show the mechanism turned by half a
     // turn (the pivot at -PivotX, -PivotY from the cam centre): the dial's gravity and the
     // forces along x and y are turned back into the frame of the calculation.
     const double gx = -GraviteX(), gy = -GraviteY();
     const double fx = -Etat.ForceExterieureX, fy = -Etat.ForceExterieureY;
-    const double po1a = Etat.AnglePO1A * Etat.Pi / 180;
+    const double po1a = Etat.AnglePO1A * std::numbers::pi / 180;
     // Both arms hang from the pivot the same way: the roller centre at pivot - L (cos t,
     // sin t) with t = arm angle + AnglePO1A, point A at pivot - LA (cos a, sin a). A point
     // at distance d along such an arm moves by d (sin, -cos) per radian of arm angle.
@@ -632,7 +633,7 @@ void ForcesAngulaire()
         // The arms' directions: without AnglePO1A both are the one the kinematics kept.
         double sa = profil.SinBras, ca = profil.CosBras, st = sa, ct = ca;
         if (po1a != 0) {
-            const double a = bras.Position * Etat.Pi / 180, t = a + po1a;
+            const double a = bras.Position * std::numbers::pi / 180, t = a + po1a;
             sa = std::sin(a);
             ca = std::cos(a);
             st = std::sin(t);

@@ -6,6 +6,7 @@
 #include "state/Etat.h"
 
 #include <cmath>
+#include <numbers>
 
 inline DefinitionLoi LoiEtude(const char* nom, double a, double b, double c, double d)
 {
@@ -53,8 +54,6 @@ inline void MecanismeEtude(double pivotX, double pivotY, double bras, double po1
 inline void PrepareEtudeAngulaire()
 {
     ReinitialiseEtat();
-    Etat.Pi = 4 * std::atan(1.0);
-    Etat.DegresParRadian = 180 / Etat.Pi;
     Etat.NbLois = 2;
     Etat.TableLois = {DefinitionLoi{}, LoiEtude("CYC", 0.5, 0, 0.5, 0), LoiEtude("MS", 0.25, 0, 0.75, 0)};
     MecanismeEtude(120, 0, 80, 0, 10);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -24,7 +25,7 @@ void PrepareCame()
     Etat.PointsLoi.assign(3601, PointLoi{});
     Etat.PointsAngulaires.assign(3601, PointCinematique{});
     for (int i = 0; i <= 3600; ++i) {
-        const double t = i * M_PI / 1800;
+        const double t = i * std::numbers::pi / 1800;
         PointLoi& p = Etat.PointsLoi[i];
         p.AngleCame = i / 10.0;
         p.Position = 60 + 20 * std::sin(t);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace Conjuguees {
 
@@ -24,7 +25,7 @@ void DessineUneCame(Dessin& d, int came, int p, int n, double E, QPointF centre,
 {
     const bool guide = came == 1;
     const int couleur = guide ? 9 : 4;
-    const double R = p * Etat.Pi / 180 + RotationDepart(came);
+    const double R = p * std::numbers::pi / 180 + RotationDepart(came);
     const double c = std::cos(R), s = std::sin(R);
     Trait profil;
     profil.genre = Trait::Polyligne;
@@ -38,7 +39,7 @@ void DessineUneCame(Dessin& d, int came, int p, int n, double E, QPointF centre,
     d.traits.push_back(std::move(profil));
 
     const PointLoi& point = Etat.PointsLoi[static_cast<size_t>(n)];
-    const double a = (guide ? point.AngleBrasGuide : point.AngleBrasSuiveur) * Etat.Pi / 180;
+    const double a = (guide ? point.AngleBrasGuide : point.AngleBrasSuiveur) * std::numbers::pi / 180;
     const double L = guide ? Etat.LongueurBrasGuide : Etat.LongueurBrasSuiveur;
     const double Rg = guide ? Etat.RayonGaletGuide : Etat.RayonGaletSuiveur;
     const QPointF bout(pivot.x() + E * L * std::cos(a), pivot.y() - E * L * std::sin(a));
@@ -104,7 +105,7 @@ QRectF EtendueCames(int cames)
             // The cam turns: its points reach every direction at their radius.
             const double rayon = std::hypot(guide ? pp.XGuide : pp.XSuiveur, guide ? pp.YGuide : pp.YSuiveur);
             etend(-rayon, -rayon, rayon, rayon);
-            const double a = (guide ? pl.AngleBrasGuide : pl.AngleBrasSuiveur) * Etat.Pi / 180;
+            const double a = (guide ? pl.AngleBrasGuide : pl.AngleBrasSuiveur) * std::numbers::pi / 180;
             const double L = guide ? Etat.LongueurBrasGuide : Etat.LongueurBrasSuiveur;
             const double g = std::fabs(guide ? Etat.RayonGaletGuide : Etat.RayonGaletSuiveur);
             const QPointF bout = o1 + L * QPointF(std::cos(a), std::sin(a));

@@ -33,6 +33,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
+#include <numbers>
 
 using namespace Conjuguees;
 
@@ -123,7 +124,7 @@ void CamesConjugeesOscillation::RemplitResultats()
 {
     // The pressure angles are kept as the profile angle; shown as the angle from the
     // radius, in degrees like their unit.
-    const auto pression = [](double a) { return EcranArrondi((a - Etat.Pi / 2) * 180 / Etat.Pi, 3); };
+    const auto pression = [](double a) { return EcranArrondi((a - std::numbers::pi / 2) * 180 / std::numbers::pi, 3); };
     Label(31)->setText(NombreEcran(Etat.VitesseCame));
     Label(63)->setText(EcranArrondi(Etat.VitesseAngulaireMaxi, 3));
     Label(59)->setText(EcranArrondi(Etat.PositionVitesseAngulaireMaxi, 3));

@@ -6,11 +6,12 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-double Rad(double degres) { return degres * Pi / 180; }
+using std::numbers::pi;
+double Rad(double degres) { return degres * pi / 180; }
 
 const QColor Trait(40, 40, 48);
 const QColor Acier(150, 160, 172);
@@ -48,7 +49,7 @@ QPen Crayon(const QColor& c, double largeur = 0.8)
 double Levee(double t)
 {
     t = std::fmod(std::fmod(t, 360) + 360, 360);
-    auto monte = [](double u) { return (1 - std::cos(Pi * u)) / 2; };
+    auto monte = [](double u) { return (1 - std::cos(pi * u)) / 2; };
     if (t < 130)
         return monte(t / 130);
     if (t < 180)
@@ -290,7 +291,7 @@ void DessineGlobique(QPainter& p, double x0, double x1, double yc, double rBout,
     for (int i = 0; i <= 24; ++i) {
         const double x = x0 + 4 + (x1 - x0 - 8) * i / 24.0, u = (x - xm) / demi;
         const double h = rBout - creux * (1 - u * u) - 2;
-        const QPointF q(x, yc + h * std::sin(Pi * (i / 24.0) * 1.5 - Pi / 2));
+        const QPointF q(x, yc + h * std::sin(pi * (i / 24.0) * 1.5 - pi / 2));
         if (i == 0)
             rainure.moveTo(q);
         else
@@ -323,7 +324,7 @@ void DessineCameAngulaire(QPainter& p, const QRectF& zone)
     p.drawEllipse(a, 1.6, 1.6);
     DessineGalet(p, pr, rg);
     Pivot(p, o1);
-    ArcFleche(p, o1, lp * 0.45, lp * 0.45, ap * 180 / Pi - 12, 24, Bras.darker(140));
+    ArcFleche(p, o1, lp * 0.45, lp * 0.45, ap * 180 / pi - 12, 24, Bras.darker(140));
     Nom(p, o + QPointF(4, 7), QStringLiteral("O"));
     Nom(p, o1 + QPointF(-6, -7), QStringLiteral("O1"));
     Nom(p, pr + QPointF(-3, -8), QStringLiteral("P"));
@@ -550,7 +551,7 @@ void Croquis::paintEvent(QPaintEvent*)
 double AngleCadran(const QPointF& pointeur, double largeur)
 {
     const double m = largeur / 2;
-    double a = std::atan2(m - pointeur.y(), pointeur.x() - m) * 180 / Pi;
+    double a = std::atan2(m - pointeur.y(), pointeur.x() - m) * 180 / pi;
     if (a < 0)
         a += 360;
     return a;

@@ -5,6 +5,7 @@
 #include "state/Etat.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -39,8 +40,8 @@ void Etiquette(double x, double y, const QString& texte)
 
 void TraceFleche(double X, double Y, double Angle)
 {
-    const double a1 = (Angle - 15) * Etat.Pi / 180;
-    const double a2 = (Angle + 15) * Etat.Pi / 180;
+    const double a1 = (Angle - 15) * std::numbers::pi / 180;
+    const double a2 = (Angle + 15) * std::numbers::pi / 180;
     Printer().Line(X, Y, X + 2 * std::sin(a1), Y + 2 * std::cos(a1));
     Printer().Line(X, Y, X + 2 * std::sin(a2), Y + 2 * std::cos(a2));
 }
@@ -70,7 +71,7 @@ void DessinConjuguees()
         const double Lc = guide ? Etat.LongueurBrasGuide : Etat.LongueurBrasSuiveur;
         const double Rc = guide ? Etat.RayonGaletGuide : Etat.RayonGaletSuiveur;
         const double R0 = guide ? p0.RayonGuide : p0.RayonSuiveur;
-        const double a = (guide ? p0.AngleBrasGuide : p0.AngleBrasSuiveur) * Etat.Pi / 180;
+        const double a = (guide ? p0.AngleBrasGuide : p0.AngleBrasSuiveur) * std::numbers::pi / 180;
         const QColor couleur = Imprimante::Couleur(guide ? 9 : 4);
         const double phi =
             DirectionGaletDepart(guide ? &PointProfil::DirectionGaletGuide : &PointProfil::DirectionGaletSuiveur);
@@ -126,8 +127,8 @@ void DessinOscillation()
     P.Line(95, 45, 105, 45);
     P.Line(100, 40, 100, 50);
     P.DrawStyle(StyleTrait::Plein);
-    const double tmin = Etat.DeplacementAngulaireMini * Etat.Pi / 180;
-    const double tmax = Etat.DeplacementAngulaireMaxi * Etat.Pi / 180;
+    const double tmin = Etat.DeplacementAngulaireMini * std::numbers::pi / 180;
+    const double tmax = Etat.DeplacementAngulaireMaxi * std::numbers::pi / 180;
     const double yb = 45 + k * (a + D / 2);
     P.Rectangle(100 - k * std::fabs(L * std::sin(tmin) - Rg - 5), 45 + k * (a - D / 2),
                 100 + k * std::fabs(L * std::sin(tmax) + Rg + 5), yb);
@@ -141,7 +142,7 @@ void DessinOscillation()
         P.Circle(100 + k * PointDeLoi(point).Position, yb - k * D * (j + 90) / 180, k * Rg, Imprimante::Couleur(3));
     }
 
-    const double t0 = (Etat.PointsAngulaires.empty() ? 0 : Etat.PointsAngulaires[0].Position) * Etat.Pi / 180;
+    const double t0 = (Etat.PointsAngulaires.empty() ? 0 : Etat.PointsAngulaires[0].Position) * std::numbers::pi / 180;
     const double Px = 100 + k * L * std::sin(t0), Py = 45 + k * L * std::cos(t0);
     P.DrawWidth(2);
     P.Circle(Px, Py, k * Rg, Imprimante::Couleur(4));
@@ -168,7 +169,7 @@ void DessinAngulaire()
     const double R = p0.Position;
     const double phi = DirectionGaletDepart(&PointProfil::DirectionGalet);
     const double Px = 100 + k * R * std::cos(phi), Py = 120 - k * R * std::sin(phi);
-    const double alpha = p0.AngleBras * Etat.Pi / 180;
+    const double alpha = p0.AngleBras * std::numbers::pi / 180;
     const double Ax = O1x + k * Etat.LongueurBrasA * std::cos(alpha);
     const double Ay = O1y - k * Etat.LongueurBrasA * std::sin(alpha);
 

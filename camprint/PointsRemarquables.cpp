@@ -5,6 +5,8 @@
 #include "platform/Imprimante.h"
 #include "state/Etat.h"
 
+#include <numbers>
+
 namespace {
 
 const QString Marge = QStringLiteral("               ");
@@ -62,7 +64,7 @@ void ImprimePointsRemarquables()
     const bool ang = t == QLatin1String("Angulaire"), lin = t == QLatin1String("Lineaire"),
                cyl = t == QLatin1String("Cylindrique"), osc = t == QLatin1String("Oscillation"),
                cjg = t == QLatin1String("ConjuguesOscillation");
-    const double degres = 180 / Etat.Pi;
+    const double degres = 180 / std::numbers::pi;
 
     EntetePage(Texte(467));
     Vide();
@@ -98,7 +100,7 @@ void ImprimePointsRemarquables()
         Degres(Texte(358), 30, Etat.AnglePressionMaxi * degres, QStringLiteral("##.##"));
     } else if (cjg) {
         // As the conjugate window shows them: from the arm's normal, to three decimals.
-        const auto pression = [](double a) { return (a - Etat.Pi / 2) * 180 / Etat.Pi; };
+        const auto pression = [](double a) { return (a - std::numbers::pi / 2) * 180 / std::numbers::pi; };
         Titre(647);
         Degres(Texte(358), 30, pression(Etat.AnglePressionMaxiGuide), QStringLiteral("##.###"));
         Titre(648);

@@ -6,6 +6,7 @@
 #include "state/Etat.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -35,7 +36,7 @@ void ImprimeProfil()
     const PointLoi& p0 = PointDeLoi(0);
     const double r0 = p0.Position;
     const double phi = DirectionGaletDepart(&PointProfil::DirectionGalet);
-    const double a = angulaire ? -phi : -Etat.Pi / 2;
+    const double a = angulaire ? -phi : -std::numbers::pi / 2;
 
     P.DrawWidth(1);
     const double somme = Etat.RayonGalet + Etat.RayonMaxi + 10;
@@ -65,7 +66,7 @@ void ImprimeProfil()
         P.Circle(100 + k * r0 * std::cos(phi), 120 - k * r0 * std::sin(phi), k * Etat.RayonGalet,
                  Imprimante::Couleur(4));
     else
-        P.Circle(100, 120 + k * r0 * std::sin(-Etat.Pi / 2), k * Etat.RayonGalet, Imprimante::Couleur(4));
+        P.Circle(100, 120 + k * r0 * std::sin(-std::numbers::pi / 2), k * Etat.RayonGalet, Imprimante::Couleur(4));
 
     P.Line(100, 115, 100, 125, Imprimante::Couleur(0));
     P.Line(95, 120, 105, 120, Imprimante::Couleur(0));

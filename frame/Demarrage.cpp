@@ -20,6 +20,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -42,8 +43,6 @@ void FermeBase() { FermeBaseProgramme(BaseProgramme()); }
 bool Demarrage(const QString& dossier)
 {
     ArreteProgramme();
-    Etat.Pi = 4 * std::atan(1.0);
-    Etat.DegresParRadian = 180 / Etat.Pi;
     Etat.CheminAppli = CheminProgramme(dossier);
 
     const Configuration configuration = LitConfiguration(Etat.CheminAppli + FichierConfiguration());

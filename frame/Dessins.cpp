@@ -5,10 +5,11 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double PiDessin = 3.14159265358979323846;
+using std::numbers::pi;
 
 // Rise over 120 degrees (cycloidal law), dwell, return over 120 degrees, dwell.
 double Levee(double angleDegres)
@@ -16,7 +17,7 @@ double Levee(double angleDegres)
     double a = std::fmod(angleDegres, 360.0);
     if (a < 0)
         a += 360.0;
-    auto cycloide = [](double x) { return x - std::sin(2 * PiDessin * x) / (2 * PiDessin); };
+    auto cycloide = [](double x) { return x - std::sin(2 * pi * x) / (2 * pi); };
     if (a < 120)
         return cycloide(a / 120);
     if (a < 180)
@@ -32,7 +33,7 @@ QPainterPath ProfilCame(QPointF centre, double r, double h, double rotation)
     QPainterPath chemin;
     for (int i = 0; i <= 360; i += 3) {
         const double rayon = r + h * Levee(i);
-        const double t = (i + rotation) * PiDessin / 180;
+        const double t = (i + rotation) * pi / 180;
         const QPointF pt(centre.x() + rayon * std::sin(t), centre.y() - rayon * std::cos(t));
         if (i == 0)
             chemin.moveTo(pt);
@@ -129,7 +130,7 @@ QPixmap DessineIcone(const QString& cle, int s)
             if (speciale) // rise, dwell, part return
                 y = x < 0.45 ? Levee(x / 0.45 * 120) : (x < 0.7 ? 1 : 1 - 0.6 * Levee((x - 0.7) / 0.3 * 120));
             else
-                y = x - std::sin(2 * PiDessin * x) / (2 * PiDessin);
+                y = x - std::sin(2 * pi * x) / (2 * pi);
             const QPointF pt(5 + 23 * x, 27 - 21 * y);
             if (i == 0)
                 courbe.moveTo(pt);
@@ -142,7 +143,7 @@ QPixmap DessineIcone(const QString& cle, int s)
             QPainterPath vitesse;
             for (int i = 0; i <= 50; ++i) {
                 const double x = i / 50.0;
-                const double v = 1 - std::cos(2 * PiDessin * x);
+                const double v = 1 - std::cos(2 * pi * x);
                 const QPointF pt(5 + 23 * x, 27 - 9 * v);
                 if (i == 0)
                     vitesse.moveTo(pt);
@@ -167,7 +168,7 @@ QPixmap DessineIcone(const QString& cle, int s)
         p.drawEllipse(QPointF(16, 16), 8.5, 8.5);
         p.setPen(QPen(QColor(40, 45, 60), 2));
         for (int k = 0; k < 4; ++k) {
-            const double t = k * PiDessin / 2 + PiDessin / 4;
+            const double t = k * pi / 2 + pi / 4;
             p.drawLine(QPointF(16 + 2.5 * std::cos(t), 16 + 2.5 * std::sin(t)),
                        QPointF(16 + 8.5 * std::cos(t), 16 + 8.5 * std::sin(t)));
         }
@@ -303,9 +304,9 @@ QPixmap ImageLoi(int largeur, int hauteur)
     QPainterPath pos, vit, acc;
     for (int i = 0; i <= 100; ++i) {
         const double x = i / 100.0;
-        const double s = x - std::sin(2 * PiDessin * x) / (2 * PiDessin);
-        const double v = (1 - std::cos(2 * PiDessin * x)) / 2;
-        const double a = std::sin(2 * PiDessin * x);
+        const double s = x - std::sin(2 * pi * x) / (2 * pi);
+        const double v = (1 - std::cos(2 * pi * x)) / 2;
+        const double a = std::sin(2 * pi * x);
         const QPointF ps(x0 + w * x, y0 - h * s), pv(x0 + w * x, y0 - h * v), pa(x0 + w * x, y0 - h * a);
         if (i == 0) {
             pos.moveTo(ps);

@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include <cfenv>
 #include <cmath>
+#include <numbers>
 
 double ArrondiGlobique(double valeur, int decimales)
 {
@@ -38,14 +39,14 @@ QString TexteResultat(double valeur, int decimales, bool zeroLu)
 
 void ZonesSinusModifie::CalculeConstantes()
 {
-    constexpr double Pi = 3.14159265358979323846;
-    K1 = w1 / Pi;
-    K2 = w1 / Pi - w1 / 2;
-    K3 = w1 / Pi + w2 / 2;
-    K4 = K3 + w3 / Pi;
-    K5 = w1 * w1 / 8 - w1 * w1 / (Pi * Pi);
-    K6 = w1 * w1 / 8 + (w3 * w3 - w1 * w1) / (Pi * Pi) - (w1 + w2) * (w1 + w2) / 8;
-    K7 = K6 - w3 * (w1 + w2 + w3) / (2 * Pi);
+    using std::numbers::pi;
+    K1 = w1 / pi;
+    K2 = w1 / pi - w1 / 2;
+    K3 = w1 / pi + w2 / 2;
+    K4 = K3 + w3 / pi;
+    K5 = w1 * w1 / 8 - w1 * w1 / (pi * pi);
+    K6 = w1 * w1 / 8 + (w3 * w3 - w1 * w1) / (pi * pi) - (w1 + w2) * (w1 + w2) / 8;
+    K7 = K6 - w3 * (w1 + w2 + w3) / (2 * pi);
 }
 
 std::optional<RefusGlobique> LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>& lignes)
@@ -171,7 +172,7 @@ void ChargeAuPoint(const PointBalayage& p, double charge, double precontrainte, 
     if (indice > c.indice)
         c.indice = indice;
     if (chargeGalet != 0) {
-        const double tours = p.distance * p.pasCame / D / PiGlobique / p.cosPression;
+        const double tours = p.distance * p.pasCame / D / std::numbers::pi / p.cosPression;
         c.cycles += std::pow(effort, 10.0 / 3) * tours;
     }
 }
@@ -251,7 +252,6 @@ void ResultatsCommunsGlobiques::Remplit(const ExtremesGeometrie& EG, double D,
     EpaisseurPied = {EG.EpaisseurPied * PouceMm, EG.EpaisseurPied < D / 4 || EG.EpaisseurPied < 0.25};
     EpaisseurPrimitive = {EG.EpaisseurPrimitive * PouceMm, EG.EpaisseurPrimitive < D / 4 || EG.EpaisseurPrimitive < 0.28};
     EpaisseurSommet = {EG.EpaisseurSommet * PouceMm, EG.EpaisseurSommet < D / 4 || EG.EpaisseurSommet < 0.28};
-    constexpr double DegresParRadian = 180 / PiGlobique;
     AnglePression = {EG.AnglePressionMaxi * DegresParRadian, EG.AnglePressionMaxi * DegresParRadian > 53};
     // At the limit as shown: a radius that shows 0 leaves no flank.
     auto rayonMoinsGalet = [&](double a, double b) {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <optional>
 #include <vector>
+#include <numbers>
 
 // Inch, pound-force and torque conversions of the globoidal calculations.
 inline constexpr double PouceMm = 25.4;
@@ -96,7 +97,7 @@ struct ZonesSinusModifie {
 // ---------------------------------------------------------------------------------------
 // What the indexer and the oscillator share
 
-inline constexpr double PiGlobique = 3.14159265358979323846;
+inline constexpr double DegresParRadian = 180 / std::numbers::pi;
 // Surface capacities of the cams (hardened, nitrided) and of the nitrided layer.
 inline constexpr double CapaciteCameTrempee = 17000;
 inline constexpr double CapaciteCameNitruree = 3000;

@@ -9,10 +9,11 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double Pi = PiGlobique;
+using std::numbers::pi;
 
 ResultatIndexeur Refus(const RefusGlobique& refus)
 {
@@ -79,13 +80,13 @@ bool LoiIndexeurGlobique::Prepare()
 LigneLoiGlobique LoiIndexeurGlobique::Zone(double y) const
 {
     auto z1 = [this](double u) {
-        const double t = Pi * u / w1;
+        const double t = pi * u / w1;
         return LigneLoiGlobique{Ca * (K1 * u - K1 * K1 * std::sin(t)), Ca * K1 * (1 - std::cos(t)), Ca * std::sin(t)};
     };
     auto z2 = [this](double u) { return LigneLoiGlobique{Ca * (u * u / 2 + K2 * u + K5), Ca * (u + K2), Ca}; };
     auto z3 = [this](double u) {
-        const double t = (Pi / w3) * (u - (w1 + w2) / 2);
-        const double k = w3 / Pi;
+        const double t = (pi / w3) * (u - (w1 + w2) / 2);
+        const double k = w3 / pi;
         return LigneLoiGlobique{Ca * (K3 * u + K6 - k * k * std::cos(t)), Ca * (K3 + k * std::sin(t)), Ca * std::cos(t)};
     };
     auto z4 = [this](double u) { return LigneLoiGlobique{Ca * (K4 * u + K7), Ca * K4, 0}; };
@@ -142,8 +143,6 @@ bool ResultatsIndexeurGlobique::Finis() const
 
 ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndexeur& t)
 {
-    const double DegresParRadian = 180 / Pi;
-
     // Counts and the roller: what the sweep divides by.
     // The window's ranges again, for a caller that skipped them: one table holds them.
     if (e.NbArrets != 0 && !DansPlage(e.NbArrets, PlageDe(GrandeurPhysique::NbArrets)))
@@ -188,16 +187,16 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         const double Dm = e.DiametreGalet, Hm = e.HauteurGalet, Cm = e.Entraxe, Rm = e.RayonTourelle;
         const double ri = std::hypot(Dm / 2, Rm - Hm / 2);
         const double gi = std::atan2(Dm / 2, Rm - Hm / 2) * DegresParRadian;
-        const double Dc = 2 * (Cm - ri * std::cos((psi - gi) * Pi / 180));
+        const double Dc = 2 * (Cm - ri * std::cos((psi - gi) * pi / 180));
         const double ro = std::hypot(Dm / 2, Rm + Hm / 2);
         const double go = std::atan2(Dm / 2, Rm + Hm / 2) * DegresParRadian;
-        const double Lc = 2 * ro * std::sin((psi - go) * Pi / 180);
+        const double Lc = 2 * ro * std::sin((psi - go) * pi / 180);
         const bool rougeD = e.ModeleTrouve && e.CameMaxDiam && Dc > *e.CameMaxDiam;
         const bool rougeL = e.ModeleTrouve && e.CameMaxLong && Lc > *e.CameMaxLong;
         R.DiametreCame = {Dc, rougeD};
         R.LongueurCame = {Lc, rougeL};
         auto ecart = [&](double r) {
-            return 2 * (r * std::sin(psi / 2 * Pi / 180) - (Dm / 2) * std::cos(psi / 2 * Pi / 180));
+            return 2 * (r * std::sin(psi / 2 * pi / 180) - (Dm / 2) * std::cos(psi / 2 * pi / 180));
         };
         R.EcartPied = ecart(Rm - Hm / 2);
         R.EcartPrimitif = ecart(Rm);
@@ -358,10 +357,10 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
                 double ke = 1e-06;
                 const LigneLoiGlobique loiP = p == 0 ? LigneLoiGlobique{} : tabulee[p];
                 const double s = loiP.s, v = loiP.v, a = loiP.a;
-                double phi = 2 * Pi * n + betaRad * p / P;
+                double phi = 2 * pi * n + betaRad * p / P;
                 if (lambda > 1)
-                    phi = phi + 2 * Pi * n * (1 / lambda - 1);
-                const double theta = theta0 + (s + n) * 2 * Pi / Na;
+                    phi = phi + 2 * pi * n * (1 / lambda - 1);
+                const double theta = theta0 + (s + n) * 2 * pi / Na;
 
                 // Rib thickness between this roller and the next.
                 const double thetaM = theta + psi / 2;
@@ -398,7 +397,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
                     const double re = rp + H / 2 + 0.125;
                     const double rhoE = C - re * std::cos(theta);
                     const double alphaE = std::atan(v * (360 * re / Na) / beta / rhoE);
-                    ke = CourbureFlanc(2 * Pi * re * a, diviseurAcc, rhoE, alphaE, std::sin(theta));
+                    ke = CourbureFlanc(2 * pi * re * a, diviseurAcc, rhoE, alphaE, std::sin(theta));
                 }
 
                 // Loads of the point at each share of inertia torque.
@@ -414,7 +413,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
                     point.flancRecul = false;
                 if (thetaB < thetaW - psi)
                     point.flancAvance = false;
-                point.courbureMilieu = CourbureFlanc(2 * Pi * rp * a, diviseurAcc, rho, alpha, std::sin(theta));
+                point.courbureMilieu = CourbureFlanc(2 * pi * rp * a, diviseurAcc, rho, alpha, std::sin(theta));
                 point.courbureSommet = ke;
                 point.rayon = rp;
                 point.cosPression = std::cos(alpha);

@@ -8,11 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double Pi = PiGlobique;
-constexpr double DegresParRadian = 180 / Pi;
+using std::numbers::pi;
 
 using M = RefusGlobique::Motif;
 using E = EntreeGlobique;
@@ -90,10 +90,10 @@ bool LoiZoneOscillateur::Prepare()
         H1 = a / 2;
         H2 = (a + b) / 2;
         H3 = (a + b + c) / 2;
-        double Wc = a / Pi + b / 2 + c / Pi;
-        double Wd = 2 * H3 / Pi;
-        const double N = Wc + H1 * H1 + 2 * (c * c - a * a) / (Pi * Pi) - H2 * H2 - 2 * c * H3 / Pi;
-        const double M = Wd + 8 * H3 * H3 / (Pi * Pi) - 4 * H3 * H3 / Pi;
+        double Wc = a / pi + b / 2 + c / pi;
+        double Wd = 2 * H3 / pi;
+        const double N = Wc + H1 * H1 + 2 * (c * c - a * a) / (pi * pi) - H2 * H2 - 2 * c * H3 / pi;
+        const double M = Wd + 8 * H3 * H3 / (pi * pi) - 4 * H3 * H3 / pi;
         if (N == 0 || M == 0)
             return false;
         Wc /= N;
@@ -124,8 +124,8 @@ LigneLoiGlobique LoiZoneOscillateur::Zones(double x) const
     if (x <= (w1 + w2) / 2)
         return {Ca * (x * x / 2 + K2 * x + K5), Ca * (x + K2), Ca};
     if (x < (1 - w4) / 2) {
-        const double t = (Pi / w3) * (x - (w1 + w2) / 2);
-        const double k = w3 / Pi;
+        const double t = (pi / w3) * (x - (w1 + w2) / 2);
+        const double k = w3 / pi;
         return {Ca * (K3 * x + K6 - k * k * std::cos(t)), Ca * (K3 + k * std::sin(t)), Ca * std::cos(t)};
     }
     if (x <= (1 + w4) / 2)
@@ -142,24 +142,24 @@ LigneLoiGlobique LoiZoneOscillateur::FamilleB(double x) const
     if (x < 0)
         return {};
     if (x < H1 && a != 0) {
-        const double t = Pi * x / a;
-        return {(Ca * a / Pi) * (x - (a / Pi) * std::sin(t)), (Ca * a / Pi) * (1 - std::cos(t)), Ca * std::sin(t)};
+        const double t = pi * x / a;
+        return {(Ca * a / pi) * (x - (a / pi) * std::sin(t)), (Ca * a / pi) * (1 - std::cos(t)), Ca * std::sin(t)};
     }
     if (x < H2)
-        return {Ca * (x * x / 2 + a * (1 / Pi - 0.5) * x + a * a * (0.125 - 1 / (Pi * Pi))), Ca * (x + a * (1 / Pi - 0.5)),
+        return {Ca * (x * x / 2 + a * (1 / pi - 0.5) * x + a * a * (0.125 - 1 / (pi * pi))), Ca * (x + a * (1 / pi - 0.5)),
                 Ca};
     if (x <= H3 && c != 0) {
-        const double t = (Pi / c) * (x - H2);
+        const double t = (pi / c) * (x - H2);
         return {Ca
-                    * ((a / Pi + b / 2) * x + c * c / (Pi * Pi) + a * a * (0.125 - 1 / (Pi * Pi)) - (a + b) * (a + b) / 8
-                       - (c * c / (Pi * Pi)) * std::cos(t)),
-                Ca * (a / Pi + b / 2 + (c / Pi) * std::sin(t)), Ca * std::cos(t)};
+                    * ((a / pi + b / 2) * x + c * c / (pi * pi) + a * a * (0.125 - 1 / (pi * pi)) - (a + b) * (a + b) / 8
+                       - (c * c / (pi * pi)) * std::cos(t)),
+                Ca * (a / pi + b / 2 + (c / pi) * std::sin(t)), Ca * std::cos(t)};
     }
     if (x <= 1 - H3)
-        return {Ca * ((a / Pi + b / 2 + c / Pi) * x + a * a / 8 + (c * c - a * a) / (Pi * Pi) - H2 * H2 / 2 - c * H3 / Pi),
-                Ca * (a / Pi + b / 2 + c / Pi), 0};
-    const double t = (Pi / 2) / H3 * (1 - x);
-    return {1 - (4 * Cd * H3 * H3 / (Pi * Pi)) * (1 - std::cos(t)), (2 * Cd * H3 / Pi) * std::sin(t), -Cd * std::cos(t)};
+        return {Ca * ((a / pi + b / 2 + c / pi) * x + a * a / 8 + (c * c - a * a) / (pi * pi) - H2 * H2 / 2 - c * H3 / pi),
+                Ca * (a / pi + b / 2 + c / pi), 0};
+    const double t = (pi / 2) / H3 * (1 - x);
+    return {1 - (4 * Cd * H3 * H3 / (pi * pi)) * (1 - std::cos(t)), (2 * Cd * H3 / pi) * std::sin(t), -Cd * std::cos(t)};
 }
 
 LigneLoiGlobique LoiZoneOscillateur::Evalue(double x) const

@@ -6,9 +6,10 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
-constexpr double Pi = 3.14159265358979323846;
+using std::numbers::pi;
 }
 
 ImageGlobique::ImageGlobique(const QString& nom, Dessin d, QWidget* parent) : QWidget(parent), dessin(std::move(d))
@@ -40,7 +41,7 @@ void DessineMecanismeGlobique(QPainter& p, const QRectF& zone, int galets)
     p.setBrush(QColor(90, 90, 100));
     p.drawEllipse(centre, rTourelle * 0.12, rTourelle * 0.12);
     for (int i = 0; i < galets; ++i) {
-        const double a = -Pi / 2 + 2 * Pi * i / galets;
+        const double a = -pi / 2 + 2 * pi * i / galets;
         const QPointF g(centre.x() + rTourelle * std::cos(a), centre.y() + rTourelle * std::sin(a));
         p.setBrush(QColor(240, 200, 80));
         p.drawEllipse(g, rGalet, rGalet);
@@ -57,7 +58,7 @@ void DessineMecanismeGlobique(QPainter& p, const QRectF& zone, int galets)
     const double a0 = std::atan2(-dy, demi);
     const double a1 = std::atan2(-dy, -demi);
     for (int k = 0; k <= 40; ++k) {
-        const double a = a0 + (a1 - a0 + (a1 < a0 ? 2 * Pi : 0)) * k / 40.0;
+        const double a = a0 + (a1 - a0 + (a1 < a0 ? 2 * pi : 0)) * k / 40.0;
         came.lineTo(centre.x() + rCreux * std::cos(a), centre.y() + rCreux * std::sin(a));
     }
     came.closeSubpath();
@@ -117,7 +118,7 @@ void DessineZonesOscillateur(QPainter& p, const QRectF& zone, double A, double B
     auto montee = [&](double debut, double duree, bool retour) {
         for (int k = 1; k <= 30; ++k) {
             const double u = k / 30.0;
-            const double s = u - std::sin(2 * Pi * u) / (2 * Pi);
+            const double s = u - std::sin(2 * pi * u) / (2 * pi);
             const double y = retour ? haut + (bas - haut) * s : bas - (bas - haut) * s;
             chemin.lineTo(x(debut + duree * u), y);
         }

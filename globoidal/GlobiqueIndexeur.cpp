@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <numbers>
 
 GlobiqueIndexeur* GlobiqueIndexeur::Instance() { return ChargeFenetreUnique<GlobiqueIndexeur>(); }
 GlobiqueIndexeur* GlobiqueIndexeur::Chargee() { return FenetreUnique<GlobiqueIndexeur>(); }
@@ -32,8 +33,6 @@ QWidget* GlobiqueIndexeur::SuivantGalet() const { return DerouleLois; }
 
 GlobiqueIndexeur::GlobiqueIndexeur() : FenetreGlobique(QStringLiteral("GlobiqueIndexeur"))
 {
-    Etat.Pi = 4 * std::atan(1.0);
-    Etat.DegresParRadian = 180 / Etat.Pi;
     Construit();
     ChargeCatalogue();
     TraduitGlobiqueIndexeur(*this);

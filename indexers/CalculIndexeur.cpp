@@ -9,6 +9,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -25,7 +26,7 @@ QString Cellule(double x, double y)
 }
 
 // Half the roller pitch, radians.
-double DemiPas() { return D().AngleEntreGalets * Etat.Pi / 180 / 2; }
+double DemiPas() { return D().AngleEntreGalets * std::numbers::pi / 180 / 2; }
 
 } // namespace
 
@@ -214,7 +215,7 @@ double CalculePositionsGalets(ModeleGrille& grille, int cote)
     const double Dc = d.CameDiam, R = d.RayonTourelle, P = d.AngleEntreGalets, I = d.AngleIndexage;
     const double L = d.DureeLoi, W = d.LargeurBande;
     const int N = d.NbGaletsUtilises;
-    const double r = Etat.Pi / 180;
+    const double r = std::numbers::pi / 180;
     const double s = cote;
     const double origine = R * std::cos(r * P / 2);
 
@@ -229,12 +230,12 @@ double CalculePositionsGalets(ModeleGrille& grille, int cote)
     const auto& p = Etat.PointsNormalises;
     double ordonneeMaxi = 0;
     for (int i = 0; i <= L && i <= 360; ++i) {
-        const double x = Dc * i * Etat.Pi / 360;
+        const double x = Dc * i * std::numbers::pi / 360;
         grille.DefinitCellule(i + 1, 0, QString::number(i));
         const double position = static_cast<size_t>(i) < p.size() ? p[static_cast<size_t>(i)].Position : 0;
         for (int j = 1; j <= N; ++j) {
             const double theta = r * (P / 2 - P * (j - 1) + I * position);
-            if (theta < -Etat.Pi / 2 || theta > Etat.Pi / 2)
+            if (theta < -std::numbers::pi / 2 || theta > std::numbers::pi / 2)
                 continue;
             const double X = x + R * std::cos(theta) - origine;
             const double Y = s * R * std::sin(theta);
@@ -248,7 +249,7 @@ double CalculePositionsGalets(ModeleGrille& grille, int cote)
 
     // The dwell: the turret has turned by I, the two last rollers frame the dwell zone.
     for (int i = static_cast<int>(std::ceil(L)); i <= 360; ++i) {
-        const double x = Dc * i * Etat.Pi / 360;
+        const double x = Dc * i * std::numbers::pi / 360;
         grille.DefinitCellule(i + 1, 0, QString::number(i));
         for (int j = std::max(1, N - 1); j <= N; ++j) {
             const double theta = r * (P / 2 - P * (j - 1)) + r * I;

@@ -35,6 +35,7 @@
 #include <iterator>
 #include <tuple>
 #include <vector>
+#include <numbers>
 
 namespace {
 
@@ -234,7 +235,6 @@ void CamesConjugueesIndexeur::Construit()
 
 void CamesConjugueesIndexeur::Charge()
 {
-    Etat.Pi = 4 * std::atan(1.0);
     // The program folder and the database are start-up's; this window keeps them.
     if (!Etat.CheminAppli.endsWith('/') && !Etat.CheminAppli.endsWith('\\'))
         Etat.CheminAppli += QDir::separator();

@@ -9,6 +9,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 SurfaceDeveloppeePeintre::SurfaceDeveloppeePeintre(QPainter& peintre, double pixelsParMm, double largeurMm, double hauteurMm)
     : p(peintre), echelle(pixelsParMm), largeur(largeurMm), hauteur(hauteurMm)
@@ -76,7 +77,7 @@ CadreDeveloppee CadreEcran(double Wd, double Hd, const ModeleGrille& grille, con
     const double ordonneeMaxi = g.ordonneeMaxi;
     const double R = std::fabs(g.rayonTourelle);
     const double rg = std::fabs(g.diametreGalet) / 2;
-    const double h = g.angleEntreGalets * Etat.Pi / 180 / 2;
+    const double h = g.angleEntreGalets * std::numbers::pi / 180 / 2;
     // Extent in cam millimetres, x from the turret's axis, y upward.
     double gauche = -R, droite = std::max(R, R * std::cos(h) + rg);
     double haut = std::max({R, std::fabs(R * std::sin(h)) + rg, ordonneeMaxi});
@@ -116,7 +117,7 @@ void DessineDeveloppee(SurfaceDeveloppee& s, const ModeleGrille& grille, const G
     // page's left edge.
     const CadreDeveloppee cadre = CadreEcran(Wd, Hd, grille, g);
     const double x0 = cadre.origine, m = cadre.milieu, k = cadre.echelle;
-    const double h = g.angleEntreGalets * Etat.Pi / 180 / 2;
+    const double h = g.angleEntreGalets * std::numbers::pi / 180 / 2;
     const double rho = k * g.diametreGalet / 2;
     const double R = g.rayonTourelle;
     const QColor noir = Qt::black, rouge = CouleurDeveloppee(4);

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -95,9 +96,9 @@ QByteArray TexteFichierPoints(const ModeleGrille& grille)
 QByteArray TexteScriptDessin(const ModeleGrille& grille)
 {
     const MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
-    const double L = Etat.Pi * d.CameDiam, w = d.LargeurBande, R = d.RayonTourelle;
+    const double L = std::numbers::pi * d.CameDiam, w = d.LargeurBande, R = d.RayonTourelle;
     const double D = Etat.GaletChoisi.DiametreGalet;
-    const double a = Etat.Pi * d.AngleEntreGalets / 360;
+    const double a = std::numbers::pi * d.AngleEntreGalets / 360;
     const double x = ArrondiPair(R * std::cos(a), 3), y = ArrondiPair(R * std::sin(a), 3);
     QStringList l;
     l << QStringLiteral("LIGNE 0,0 ") + N(L) + QStringLiteral(",0") << QString();

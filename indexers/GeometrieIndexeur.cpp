@@ -6,16 +6,17 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
-double Rad(double degres) { return degres * Etat.Pi / 180; }
-double Deg(double radians) { return radians * 180 / Etat.Pi; }
+double Rad(double degres) { return degres * std::numbers::pi / 180; }
+double Deg(double radians) { return radians * 180 / std::numbers::pi; }
 } // namespace
 
 void Sss(double a, double b, double c, double g, double& s, double& angle)
 {
     s = std::sqrt(a * a + b * b - 2 * a * b * std::cos(g));
-    angle = (180 / Etat.Pi) * std::atan((a * std::cos(g) - b * (1 + c)) / (a * std::sin(g)));
+    angle = (180 / std::numbers::pi) * std::atan((a * std::cos(g) - b * (1 + c)) / (a * std::sin(g)));
 }
 
 double Fu(double M, double N, double A)
@@ -82,7 +83,7 @@ bool CalculParallele::DonneesValides(const DonneesParallele& d)
 void CalculParallele::Prepare()
 {
     loi.Remplit(d.N, d.A, d.W, d.Cvu);
-    P = 2 * Etat.Pi / d.N;
+    P = 2 * std::numbers::pi / d.N;
     res.n = d.N <= 5 ? d.Ipm : d.Ipm / 2;
     Etat.NbGaletsTourelle = d.M;
     Etat.NbPistes = static_cast<double>(d.M) / d.N;
@@ -93,8 +94,8 @@ void CalculParallele::Loi(double theta, double& phi, double& v, double& w)
 {
     double vd = 0, ad = 0;
     loi.Fqq(P, d.A, theta, d.W, d.Cvu, phi, vd, ad);
-    v = vd * 180 / Etat.Pi;
-    w = ad * (180 / Etat.Pi) * (180 / Etat.Pi);
+    v = vd * 180 / std::numbers::pi;
+    w = ad * (180 / std::numbers::pi) * (180 / std::numbers::pi);
 }
 
 QString CalculParallele::Lettre(int index) const
@@ -109,7 +110,7 @@ std::optional<QString> CalculParallele::ControleLooping()
     const double Q = d.Q, R = d.R;
     for (int k = 1; k <= Etat.NbPistes; ++k) {
         Etat.PisteLooping = k;
-        const double psi = (Etat.Pi / d.M) * (2 * k - 1);
+        const double psi = (std::numbers::pi / d.M) * (2 * k - 1);
         for (int theta = 0; theta <= d.A; ++theta) {
             double phi, v, w;
             Loi(theta, phi, v, w);
@@ -141,7 +142,7 @@ std::optional<QString> CalculParallele::ControleCourbure()
     res.PMIN = Q + R;
     for (int k = 1; k <= Etat.NbPistes; ++k) {
         Etat.PisteCourbure = k;
-        const double psi = (Etat.Pi / d.M) * (2 * k - 1);
+        const double psi = (std::numbers::pi / d.M) * (2 * k - 1);
         for (int theta = 0; theta <= d.A; ++theta) {
             double phi, v, w;
             Loi(theta, phi, v, w);
@@ -188,7 +189,7 @@ std::optional<QString> CalculParallele::ControleCourbure()
 
 void CalculParallele::GeometrieArret()
 {
-    const double Q = d.Q, R = d.R, a = Etat.Pi / d.M;
+    const double Q = d.Q, R = d.R, a = std::numbers::pi / d.M;
     res.PAD = Deg(std::atan((Q * std::cos(a) - R) / (Q * std::sin(a))));
     res.RSD = std::sqrt(Q * Q + R * R - 2 * Q * R * std::cos(a)) - d.D / 2;
     res.SR = 2 * res.RSD / d.D;
@@ -199,7 +200,7 @@ void CalculParallele::GeometrieT()
     res.T = 0.125 * (1 - d.W) * d.A;
     double phi, v, w;
     Loi(res.T, phi, v, w);
-    const double a = Etat.Pi / d.M;
+    const double a = std::numbers::pi / d.M;
     Sss(d.Q, d.R, v, a + phi, res.RCF, res.PA);
     res.delta2 = a - phi;
     res.RCF2 = res.PA2 = 0;

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <numbers>
 
 void LoiIndexeur::Ecrit(const QString& ligne)
 {
@@ -14,7 +15,7 @@ void LoiIndexeur::Ecrit(const QString& ligne)
 
 void LoiIndexeur::Remplit(double N, double A, double W, double Cvu)
 {
-    const double pi = Etat.Pi;
+    const double pi = std::numbers::pi;
     const double P = 2 * pi / N;
     K[1] = pi / (4 + pi);
     K[2] = 1 / (4 * pi);
@@ -54,7 +55,7 @@ double LoiIndexeur::CoefVitesse(bool trapeze)
 {
     // The peak of the basic law's normalised velocity: 4 pi / (4 + pi) for the modified
     // sine, 2 for the modified trapezoid; the constant-velocity part joins it exactly.
-    const double pi = 4 * std::atan(1.0);
+    const double pi = std::numbers::pi;
     return trapeze ? 2 : 4 * pi / (4 + pi);
 }
 

@@ -1,8 +1,9 @@
 #include "Calcul.h"
 
-#include "state/Etat.h"
-
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <numbers>
 
 namespace {
 
@@ -23,7 +24,7 @@ bool MasseCylindre(const DonneesSolide& s, double D, double H, double& M)
     }
     if (H == 0)
         return false;
-    M = s.X * Etat.Pi * H * (D / 2) * (D / 2);
+    M = s.X * std::numbers::pi * H * (D / 2) * (D / 2);
     return true;
 }
 
@@ -35,13 +36,13 @@ bool MasseTube(const DonneesSolide& s, double D, double d, double H, double& M)
     }
     if (d * H == 0)
         return false;
-    M = s.X * Etat.Pi * H * (D * D - d * d) / 4;
+    M = s.X * std::numbers::pi * H * (D * D - d * d) / 4;
     return true;
 }
 
 double MasseBille(const DonneesSolide& s, double D)
 {
-    return s.densite ? s.X * Etat.Pi * D * D * D / 6 : s.X;
+    return s.densite ? s.X * std::numbers::pi * D * D * D / 6 : s.X;
 }
 
 bool MasseBloc(const DonneesSolide& s, double D, double d, double H, double& M)
@@ -105,7 +106,7 @@ ResultatSolide CalculeSolide(const DonneesSolide& s)
         if (s.densite) {
             if (H == 0)
                 return Arret();
-            M = (Etat.Pi * s.X * H / 3) * cubes / (R1 - R2);
+            M = (std::numbers::pi * s.X * H / 3) * cubes / (R1 - R2);
         } else {
             M = s.X;
         }
@@ -129,7 +130,7 @@ ResultatSolide CalculeSolide(const DonneesSolide& s)
             return Arret();
         if (N < 3)
             return Issue(IssueCalcul::RefusPolygone);
-        const double cote = D * std::sin(Etat.Pi / N), c = std::cos(Etat.Pi / N);
+        const double cote = D * std::sin(std::numbers::pi / N), c = std::cos(std::numbers::pi / N);
         double m;
         if (s.densite) {
             m = s.X * H * 0.5 * cote * (D / 2) * c;
@@ -224,7 +225,7 @@ ResultatSolide CalculeSolide(const DonneesSolide& s)
             return Arret();
         if (D < d)
             return Issue(IssueCalcul::RefusTore);
-        M = s.densite ? 2 * Etat.Pi * Etat.Pi * s.X * (D / 2) * (d / 2) * (d / 2) : s.X;
+        M = s.densite ? 2 * std::numbers::pi * std::numbers::pi * s.X * (D / 2) * (d / 2) * (d / 2) : s.X;
         r.J = M * ((D / 2) * (D / 2) + 0.75 * (d / 2) * (d / 2));
         break;
     default:

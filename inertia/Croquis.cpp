@@ -1,9 +1,9 @@
 #include "Croquis.h"
 
 #include "platform/Imprimante.h"
-#include "state/Etat.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -31,7 +31,6 @@ SurfaceCroquis*& Courante()
     return s;
 }
 
-double Pi() { return Etat.Pi != 0 ? Etat.Pi : 4 * std::atan(1.0); }
 
 // The primitives of a sketch, in millimetres from the corner of the box.
 void W(int n) { Surface().Largeur(n); }
@@ -99,7 +98,7 @@ void FlecheDroite(double x, double y)
 
 void FlecheRotation(double x, double y)
 {
-    const double pi = Pi();
+    const double pi = std::numbers::pi;
     Surface().Largeur(4);
     Surface().Ellipse(x, y, 4, 0.2, 3 * pi / 4, pi / 3);
     Surface().Trait(x + 1.5, y - 1, x + 3, y - 1.25);
@@ -110,7 +109,7 @@ void FlecheRotation(double x, double y)
 
 void CroquisPlateau()
 {
-    const double pi = Pi(), m = LargeurCroquis / 2, h = HauteurCroquis / 2;
+    const double pi = std::numbers::pi, m = LargeurCroquis / 2, h = HauteurCroquis / 2;
     W(4);
     E(m, h, 15, 0.2);
     T(m - 15, h + 8, m - 15, h);
@@ -149,7 +148,7 @@ void CroquisCouronne()
 
 void CroquisCylHor()
 {
-    const double pi = Pi(), t = LargeurCroquis / 3, h = HauteurCroquis / 2;
+    const double pi = std::numbers::pi, t = LargeurCroquis / 3, h = HauteurCroquis / 2;
     W(4);
     E(t, h, 8, 2.5);
     T(t, h - 8, t + 18, h - 8);
@@ -188,7 +187,7 @@ void CroquisTubeHor()
 
 void CroquisTroncCone()
 {
-    const double pi = Pi(), m = LargeurCroquis / 2, q = HauteurCroquis / 4;
+    const double pi = std::numbers::pi, m = LargeurCroquis / 2, q = HauteurCroquis / 4;
     W(4);
     E(m, q + 3, 5, 0.2);
     A(m, q + 15, 8, 0.25, pi, 0);
@@ -338,7 +337,7 @@ void CroquisTore()
 
 void CroquisCylVerExc()
 {
-    const double pi = Pi();
+    const double pi = std::numbers::pi;
     W(4);
     E(10, 12, 6, 0.2);
     T(4, 12, 4, 26);
@@ -379,7 +378,7 @@ void CroquisTubeVerExc()
 
 void CroquisCylHorExc()
 {
-    const double pi = Pi();
+    const double pi = std::numbers::pi;
     W(4);
     E(10, 25, 5, 2.5);
     A(25, 25, 5, 2.3, 3 * pi / 2, pi / 2);
@@ -469,7 +468,7 @@ void CroquisRectExc()
 
 void CroquisMasseExc()
 {
-    const double pi = Pi(), h = HauteurCroquis / 2;
+    const double pi = std::numbers::pi, h = HauteurCroquis / 2;
     W(4);
     A(12, h, 8, 1, 3 * pi / 2, pi / 2);
     A(12, h, 4, 0.5, 3 * pi / 2, pi / 2);
@@ -484,7 +483,7 @@ void CroquisMasseExc()
 
 void CroquisDiversIner()
 {
-    const double pi = Pi(), cx = 12, cy = HauteurCroquis / 2;
+    const double pi = std::numbers::pi, cx = 12, cy = HauteurCroquis / 2;
     W(4);
     C(cx, cy, 8);
     A(cx, cy, 4, 0.5, 3 * pi / 2, pi / 2);

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -46,11 +47,11 @@ public:
         const QRectF r(P(x - rx, y - ry), P(x + rx, y + ry));
         p.setBrush(Qt::NoBrush);
         if (debut || fin) {
-            const double a = debut.value_or(0), b = fin.value_or(2 * M_PI);
+            const double a = debut.value_or(0), b = fin.value_or(2 * std::numbers::pi);
             double etendue = b - a;
             if (etendue <= 0)
-                etendue += 2 * M_PI;
-            p.drawArc(r, qRound(a * 180 / M_PI * 16), qRound(etendue * 180 / M_PI * 16));
+                etendue += 2 * std::numbers::pi;
+            p.drawArc(r, qRound(a * 180 / std::numbers::pi * 16), qRound(etendue * 180 / std::numbers::pi * 16));
         } else {
             p.drawEllipse(r);
         }
@@ -271,7 +272,7 @@ QPixmap ImageDecorative(int largeur, int hauteur)
     p.drawEllipse(c, r, r);
     p.drawEllipse(c, r * 0.18, r * 0.18);
     for (int k = 0; k < 6; ++k) {
-        const double a = k * M_PI / 3;
+        const double a = k * std::numbers::pi / 3;
         p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * r * 0.18, c + QPointF(std::cos(a), std::sin(a)) * r);
     }
     p.setPen(QPen(Qt::white, std::max(1.0, r / 20), Qt::DashDotLine));
@@ -280,7 +281,7 @@ QPixmap ImageDecorative(int largeur, int hauteur)
     p.setPen(QPen(QColor(255, 200, 120), std::max(1.5, r / 14)));
     const QRectF arc(c.x() - r * 1.12, c.y() - r * 1.12, r * 2.24, r * 2.24);
     p.drawArc(arc, 30 * 16, 80 * 16);
-    const QPointF bout = c + QPointF(std::cos(110 * M_PI / 180), -std::sin(110 * M_PI / 180)) * r * 1.12;
+    const QPointF bout = c + QPointF(std::cos(110 * std::numbers::pi / 180), -std::sin(110 * std::numbers::pi / 180)) * r * 1.12;
     p.drawLine(bout, bout + QPointF(r * 0.15, -r * 0.05));
     p.drawLine(bout, bout + QPointF(r * 0.08, r * 0.14));
     return image;

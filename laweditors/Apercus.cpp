@@ -9,9 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <numbers>
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
+using std::numbers::pi;
 
 // The engine evaluates through the program's state; a picture must not change it.
 struct Largeurs {
@@ -160,12 +161,12 @@ QPixmap BandeAnimationLoi(int cote)
     const double r = cote * 0.26;
     for (int k = 0; k < 7; ++k) {
         const QPointF centre(k * cote + cote / 2.0, cote * 0.62);
-        const double rotation = 2 * PI * k / 7;
+        const double rotation = 2 * pi * k / 7;
         // A cam of base radius r with one lobe, turned by the frame's angle.
         QPainterPath came;
         double hautMax = 0;
         for (int i = 0; i <= 72; ++i) {
-            const double t = 2 * PI * i / 72;
+            const double t = 2 * pi * i / 72;
             const double levee = 0.35 * r * (1 - std::cos(t)) / 2;
             const QPointF q = centre + QPointF(std::cos(t + rotation), -std::sin(t + rotation)) * (r + levee);
             if (i == 0)
@@ -173,8 +174,8 @@ QPixmap BandeAnimationLoi(int cote)
             else
                 came.lineTo(q);
             // The follower stands on the cam's highest point under it (angle π/2).
-            const double a = std::remainder(t + rotation - PI / 2, 2 * PI);
-            if (std::abs(a) < PI / 72 + 1e-9)
+            const double a = std::remainder(t + rotation - pi / 2, 2 * pi);
+            if (std::abs(a) < pi / 72 + 1e-9)
                 hautMax = std::max(hautMax, r + levee);
         }
         p.setPen(QPen(Qt::black, 1));

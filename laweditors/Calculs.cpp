@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <numbers>
 
 namespace {
-double Pi() { return Etat.Pi > 0 ? Etat.Pi : 4 * std::atan(1.0); }
 
 Refus RefusTexte(int texte, const QString& champ) { return Refus{Texte(texte), Icone::Information, QString(), champ}; }
 
@@ -62,7 +62,7 @@ void Dimensionne(LoiCalculee& loi)
 }
 
 // S: the stroke in radians or metres.
-double Course(double angle, bool degres) { return degres ? angle * Pi() / 180 : angle / 1000; }
+double Course(double angle, bool degres) { return degres ? angle * std::numbers::pi / 180 : angle / 1000; }
 
 SegmentLoi& Segment0()
 {
@@ -116,26 +116,26 @@ void InstalleLoi(const LoiCalculee& loi)
 namespace {
 double DHesser()
 {
-    const double pi = Pi();
+    const double pi = std::numbers::pi;
     return 58.21875 * pi * pi + 40 * pi + 83.125;
 }
 } // namespace
 
 double CoefAccelerationHesser()
 {
-    const double pi = Pi();
+    const double pi = std::numbers::pi;
     return 400 * pi * pi / DHesser();
 }
 
 double CoefVitesseHesser()
 {
-    const double pi = Pi();
+    const double pi = std::numbers::pi;
     return (112.5 * pi * pi + 40 * pi) / DHesser();
 }
 
 PointCinematique PointHesser(double x)
 {
-    const double pi = Pi(), pi2 = pi * pi;
+    const double pi = std::numbers::pi, pi2 = pi * pi;
     const double A = CoefAccelerationHesser();
     PointCinematique r;
     if (x <= 0.05) {
@@ -218,7 +218,7 @@ std::optional<Refus> CalculeHesser(const SaisieHesser& s, LoiCalculee& loi)
 // ---- Liquid ---------------------------------------------------------------------------
 LoiLiquide PrepareLiquide(double e)
 {
-    const double pi = Pi();
+    const double pi = std::numbers::pi;
     LoiLiquide l;
     l.w1 = e / 2;
     l.w2 = 3 * l.w1;
@@ -242,7 +242,7 @@ LoiLiquide PrepareLiquide(double e)
 
 PointCinematique PointLiquide(const LoiLiquide& l, double x)
 {
-    const double pi = Pi();
+    const double pi = std::numbers::pi;
     const double w1 = l.w1, w2 = l.w2, w3 = l.w3, w4 = l.w4, A1 = l.A1, A2 = l.A2;
     PointCinematique r;
     if (x <= l.b1) {
@@ -327,7 +327,7 @@ std::optional<Refus> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, Re
 bool NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<PointCinematique>& pts, double& ca,
                      double& cv)
 {
-    const double pi = Pi();
+    const double pi = std::numbers::pi;
     pts.assign(static_cast<size_t>(std::max(nbPoints, 0)) + 1, PointCinematique{});
     auto ecrit = [&](long long ligne, double p, double v, double a) {
         if (ligne >= 0 && ligne <= nbPoints)
@@ -471,7 +471,7 @@ std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, Resu
 // ---- Fast advance ---------------------------------------------------------------------
 LoiAvanceRapide PrepareAvanceRapide(double q, double r)
 {
-    const double pi = Pi();
+    const double pi = std::numbers::pi;
     LoiAvanceRapide l;
     l.q = q;
     l.r = r;
@@ -503,7 +503,7 @@ LoiAvanceRapide PrepareAvanceRapide(double q, double r)
 
 PointCinematique PointAvanceRapide(const LoiAvanceRapide& l, double x)
 {
-    const double pi = Pi();
+    const double pi = std::numbers::pi;
     const double w = l.w, h = l.h, A1 = l.A1, A2 = l.A2, A3 = l.A3, V2 = l.V2;
     PointCinematique r;
     if (0 <= x && x < l.x1) {
@@ -610,7 +610,7 @@ std::optional<Refus> CalculeAvanceRapide(const SaisieAvanceRapide& s, LoiCalcule
 // ---- Standard laws ------------------------------------------------------------------------
 CoefsLoi CoefsDepuisLargeurs(double a, double b, double c)
 {
-    const double pi = Pi();
+    const double pi = std::numbers::pi;
     CoefsLoi k{a, b, c, 0, 0};
     k.Ca = 4 * pi * pi
         / (4 * pi * (a + c) * (1 - c) + 8 * (c * c - a * a) + b * (pi * pi * (2 - 2 * a - b) - 4 * pi * c));
@@ -781,7 +781,7 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
     }
     l.Points.assign(static_cast<size_t>(l.NbPoints) + 1, PointLoi{});
 
-    const double K = s.Millimetres ? 1000 : 180 / Pi();
+    const double K = s.Millimetres ? 1000 : 180 / std::numbers::pi;
     const double T = seg.Temps;
     res = ResultatLoiMouv{};
     for (int j = 0; j <= l.NbPoints; ++j) {

@@ -380,8 +380,6 @@ PointCinematique CalculePointDissymetrique(const MoteurLois& m, double x)
     return PointDissymetrique(m, LoiCourante(m), x);
 }
 PointCinematique CalculePointLoi(const MoteurLois& m, double x) { return EvalueLoi(LoiCourante(m), x); }
-PointCinematique CalculeZone1(const MoteurLois& m, double x) { return Zone1(LoiCourante(m), x); }
-PointCinematique CalculeZone2(const MoteurLois& m, double x) { return Zone2(LoiCourante(m), x); }
 PointCinematique CalculeZone3(const MoteurLois& m, double x) { return Zone3(LoiCourante(m), x); }
 PointCinematique CalculeZone4(const MoteurLois& m, double x) { return Zone4(LoiCourante(m), x); }
 

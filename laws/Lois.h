@@ -39,8 +39,6 @@ void PrepareLoi(MoteurLois& m, int ligne);
 PointCinematique CalculePointDissymetrique(const MoteurLois& m, double x);
 PointCinematique CalculePointLoi(const MoteurLois& m, double x);
 // One zone formula of row m.IndiceLoi at x.
-PointCinematique CalculeZone1(const MoteurLois& m, double x);
-PointCinematique CalculeZone2(const MoteurLois& m, double x);
 PointCinematique CalculeZone3(const MoteurLois& m, double x);
 PointCinematique CalculeZone4(const MoteurLois& m, double x);
 // Row `ligne` of m's table (1 to NbLois) with its own symmetry coefficient over n
@@ -87,8 +85,6 @@ void CalculeSegment(int iSeg, bool evalue = true);
 void PrepareLoi(int ligne);
 PointCinematique CalculePointDissymetrique(double x);
 PointCinematique CalculePointLoi(double x);
-PointCinematique CalculeZone1(double x);
-PointCinematique CalculeZone2(double x);
 PointCinematique CalculeZone3(double x);
 PointCinematique CalculeZone4(double x);
 // The program's law state is left as it was.

@@ -87,18 +87,6 @@ PointCinematique CalculePointLoi(double x)
     return CalculePointLoi(moteur.m, x);
 }
 
-PointCinematique CalculeZone1(double x)
-{
-    MoteurEtat moteur;
-    return CalculeZone1(moteur.m, x);
-}
-
-PointCinematique CalculeZone2(double x)
-{
-    MoteurEtat moteur;
-    return CalculeZone2(moteur.m, x);
-}
-
 PointCinematique CalculeZone3(double x)
 {
     MoteurEtat moteur;

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 namespace {
 
@@ -166,8 +167,8 @@ public:
             if (op.arc) {
                 double etendue = op.fin - op.debut;
                 if (etendue < 0)
-                    etendue += 2 * M_PI;
-                peintre.drawArc(r, qRound(op.debut * 180 / M_PI * 16), qRound(etendue * 180 / M_PI * 16));
+                    etendue += 2 * std::numbers::pi;
+                peintre.drawArc(r, qRound(op.debut * 180 / std::numbers::pi * 16), qRound(etendue * 180 / std::numbers::pi * 16));
             } else {
                 peintre.drawEllipse(r);
             }
@@ -703,7 +704,7 @@ void Imprimante::Circle(double cx, double cy, double rayon, std::optional<QColor
     if (debut || fin) {
         op.arc = true;
         op.debut = std::fabs(debut.value_or(0));
-        op.fin = std::fabs(fin.value_or(2 * M_PI));
+        op.fin = std::fabs(fin.value_or(2 * std::numbers::pi));
     }
     op.couleur = c.value_or(couleur);
     x = op.a.x();

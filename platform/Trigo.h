@@ -1,132 +1,25 @@
 // Sine, cosine and arc tangent for the cam calculation's inner loops: every point of a cam
-// needs several, and the C library's calls were half the calculation's time. Inline for
-// one value, and over arrays (SinCosLot, Atan2Lot), four values at a time where the
-// processor has AVX2, to the same bits as one at a time. Within two units in the last
-// place of the library's values over the angles a cam meets; outside them (or for zeros,
-// infinities, NaN) the library's own functions answer.
+// needs several, and the C library's calls were half the calculation's time. One value at
+// a time, and over arrays (SinCosLot, Atan2Lot), four values at a time where the processor
+// has AVX2, to the same bits as one at a time. All of them are compiled in Trigo.cpp alone,
+// under its options (no fused multiply-add), never inlined into a unit built with other
+// ones: the bits are the same on every processor. Within 1.6 units in the last place over
+// the angles a cam meets (2.2 out to 1e6); outside them (or for infinities, NaN) the library's own
+// functions answer.
 #pragma once
 
-#include <cmath>
 #include <cstddef>
 
 namespace trigo {
 
-// x reduced by a whole number q of quarter turns, the quarter turn in three parts whose
-// products with q are exact for |q| < 2^20 (Cody and Waite).
-inline constexpr double DeuxSurPi = 0.63661977236758134308;
-inline constexpr double QuartTour1 = 1.57079632673412561417e+00;
-inline constexpr double QuartTour2 = 6.07710050630396597660e-11;
-inline constexpr double QuartTour3 = 2.02226624879595063154e-21;
+// Beyond it the reduction by quarter turns is no longer exact: the library answers.
 inline constexpr double LimiteReduction = 1.0e6;
 
-// What the one-value and the array forms share, step by step.
-namespace etapes {
-
-// The nearest whole number q of quarter turns to x (by the 2^52 + 2^51 shift: no library
-// call, ties to even), and the rest r = x - q pi/2.
-inline void Quarts(double x, double& q, double& r)
-{
-    constexpr double Decalage = 6755399441055744.0;
-    q = (x * DeuxSurPi + Decalage) - Decalage;
-    r = ((x - q * QuartTour1) - q * QuartTour2) - q * QuartTour3;
-}
-
-// Sine and cosine of r in [-pi/4, pi/4] (Moshier's polynomials).
-inline void SinCosReduits(double r, double& s, double& c)
-{
-    const double z = r * r;
-    s = r
-        + r * z
-              * ((((((1.58962301576546568060E-10 * z - 2.50507477628578072866E-8) * z + 2.75573136213857245213E-6) * z
-                    - 1.98412698295895385996E-4)
-                       * z
-                   + 8.33333333332211858878E-3)
-                  * z)
-                 - 1.66666666666666307295E-1);
-    c = 1.0 - 0.5 * z
-        + z * z
-              * (((((-1.13585365213876817300E-11 * z + 2.08757008419747316778E-9) * z - 2.75573141792967388112E-7) * z
-                   + 2.48015872888517045348E-5)
-                      * z
-                  - 1.38888888888730564116E-3)
-                     * z
-                 + 4.16666666666665929218E-2);
-}
-
-// The part of pi/4 a double leaves out.
-inline constexpr double ResteQuart = 3.061616997868382943065E-17;
-inline constexpr double PiSur4 = 0.78539816339744830962, PiSur2 = 1.57079632679489661923,
-                        Pi = 3.14159265358979323846;
-
-// Arc tangent of z in [0, 1] when `grand` (z above 0.66) is false, else of the z0 that
-// gave z = (z0 - 1) / (z0 + 1): a rational approximation in z^2 (Moshier's).
-inline double ArcTangenteReduite(double z, bool grand)
-{
-    constexpr double P0 = -8.750608600031904122785E-1, P1 = -1.615753718733365076637E1,
-                     P2 = -7.500855792314704667340E1, P3 = -1.228866684490136173410E2,
-                     P4 = -6.485021904942025371773E1;
-    constexpr double Q0 = 2.485846490142306297962E1, Q1 = 1.650270098316988542046E2,
-                     Q2 = 4.328810604912902668951E2, Q3 = 4.853903996359136964868E2,
-                     Q4 = 1.945506571482613964425E2;
-    const double z2 = z * z;
-    const double p = z2 * ((((P0 * z2 + P1) * z2 + P2) * z2 + P3) * z2 + P4)
-                     / (((((z2 + Q0) * z2 + Q1) * z2 + Q2) * z2 + Q3) * z2 + Q4);
-    return (grand ? PiSur4 : 0.0) + (z * p + z + (grand ? ResteQuart : 0.0));
-}
-
-// The arc tangent of the smaller over the larger of |y|, |x| (`echange` when |y| is the
-// larger) carried into the quadrant of (x, y).
-inline double Quadrant(double a, bool echange, double x, double y)
-{
-    a = echange ? (PiSur2 - a) + 2 * ResteQuart : a;
-    a = x < 0 ? (Pi - a) + 4 * ResteQuart : a;
-    return std::copysign(a, y);
-}
-
-// The vectors Atan2 hands to the library: a zero vector, or one with a part that is not
-// finite.
-inline bool Atan2Particulier(double ax, double ay)
-{
-    return !(ax > 0 || ay > 0) || !(ax < INFINITY && ay < INFINITY);
-}
-
-} // namespace etapes
-
-// Sine and cosine of x (radians).
-inline void SinCos(double x, double& s, double& c)
-{
-    if (!(std::fabs(x) < LimiteReduction)) {
-        s = std::sin(x);
-        c = std::cos(x);
-        return;
-    }
-    double q, r, sp, cp;
-    etapes::Quarts(x, q, r);
-    etapes::SinCosReduits(r, sp, cp);
-    const long quart = static_cast<long>(q) & 3;
-    const double sq = (quart & 1) ? cp : sp, cq = (quart & 1) ? sp : cp;
-    s = (quart & 2) ? -sq : sq;
-    c = ((quart + 1) & 2) ? -cq : cq;
-}
+// Sine and cosine of x (radians); a zero keeps its sign in the sine.
+void SinCos(double x, double& s, double& c);
 
 // Angle of the vector (x, y) from the x axis, in [-pi, pi], as std::atan2.
-inline double Atan2(double y, double x)
-{
-    const double ax = std::fabs(x), ay = std::fabs(y);
-    // Zeros and what is not finite keep the library's signs and limits.
-    if (etapes::Atan2Particulier(ax, ay))
-        return std::atan2(y, x);
-    // Along an axis (a radius that does not change, over a dwell).
-    if (ax == 0)
-        return std::copysign(etapes::PiSur2, y);
-    // z in [0, 1], brought near 0 above 0.66 by atan z = pi/4 + atan((z - 1) / (z + 1)).
-    const bool echange = ay > ax;
-    double z = echange ? ax / ay : ay / ax;
-    const bool grand = z > 0.66;
-    if (grand)
-        z = (z - 1) / (z + 1);
-    return etapes::Quadrant(etapes::ArcTangenteReduite(z, grand), echange, x, y);
-}
+double Atan2(double y, double x);
 
 // s[i], c[i] = SinCos(x[i]) for i < n; Atan2Lot: a[i] = Atan2(y[i], x[i]). The arrays do
 // not overlap.

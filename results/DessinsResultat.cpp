@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Resultats {
 
@@ -54,7 +55,7 @@ Dessin TroisCourbes(double largeur, double hauteur, const std::vector<Point>& po
     return d;
 }
 
-double Radians(double degres) { return degres * Etat.Pi / 180; }
+double Radians(double degres) { return degres * std::numbers::pi / 180; }
 
 // Roller-centre curve index i as the cam turned by -psi shows it.
 QPointF Tourne(double cx, double cy, double e, double x, double y, double cosPsi, double sinPsi)
@@ -75,8 +76,8 @@ double DirectionGalet(int j)
     if (j < 0 || static_cast<size_t>(j) >= Etat.PointsProfil.size())
         return 0;
     double phi = Etat.PointsProfil[static_cast<size_t>(j)].DirectionGalet;
-    if (phi < -Etat.Pi / 2)
-        phi += 2 * Etat.Pi;
+    if (phi < -std::numbers::pi / 2)
+        phi += 2 * std::numbers::pi;
     return phi;
 }
 
@@ -183,9 +184,9 @@ Dessin DessinCame(int angle, double cote, double echelle)
             if (angle == 0)
                 Etat.RotationProfil = -phi0;
         } else {
-            psi = Radians(angle) - Etat.Pi / 2;
+            psi = Radians(angle) - std::numbers::pi / 2;
             d.traits.push_back(Cercle(cx, cy - e * r, e * Etat.RayonGalet, BleuClair));
-            Etat.RotationProfil = -Etat.Pi / 2;
+            Etat.RotationProfil = -std::numbers::pi / 2;
         }
 
         const double cosPsi = std::cos(psi), sinPsi = std::sin(psi);

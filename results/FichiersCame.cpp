@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include <numbers>
 
 namespace {
 
@@ -103,14 +104,13 @@ QByteArray Octets(const QStringList& lignes)
     return o;
 }
 
-double PiEtat() { return Etat.Pi != 0 ? Etat.Pi : 4 * std::atan(1.0); }
 
 // The polar angle of roller centre i as the files write it, in degrees: the cam angle plus
 // the turn of the roller's stored direction since point 0, folded within half a turn.
 double AnglePolaireBras(int i, double PointProfil::*direction)
 {
     const auto& q = Etat.PointsProfil;
-    const double pi = PiEtat();
+    const double pi = std::numbers::pi;
     double d = q[i].*direction - q[0].*direction;
     while (d > pi)
         d -= 2 * pi;
@@ -127,7 +127,7 @@ double AngleAutourTambour(int i)
     const double rayon = Etat.DiametreCylindre / 2;
     if (!(rayon > 0) || Etat.PointsAngulaires.size() <= static_cast<size_t>(i))
         throw ErreurExecution(Texte(23));
-    const double pi = PiEtat();
+    const double pi = std::numbers::pi;
     const double theta = Etat.PointsAngulaires[static_cast<size_t>(i)].Position * pi / 180;
     const double decalage = Etat.LongueurBras * std::cos(theta) - Etat.PivotX;
     return Etat.PointsLoi[static_cast<size_t>(i)].AngleCame + decalage / rayon * 180 / pi;
@@ -161,7 +161,7 @@ QStringList TraceBras()
 {
     const double px = -Etat.PivotX, py = -Etat.PivotY;
     const double a0 = Etat.Segments.size() > 1 ? Etat.Segments[1].AngleDebut : 0;
-    const double a = (a0 + Etat.AnglePO1A) * PiEtat() / 180;
+    const double a = (a0 + Etat.AnglePO1A) * std::numbers::pi / 180;
     const double ax = px + Etat.LongueurBras * std::cos(a), ay = py + Etat.LongueurBras * std::sin(a);
     QStringList l = CroixPivot(px, py);
     l << QStringLiteral("LIGNE ") + Point(px, py) << Point(ax, ay) << QString()
@@ -275,7 +275,7 @@ std::array<QByteArray, 3> ContenuScriptsConjugues()
 {
     VerifiePoints();
     const auto& p = Etat.PointsProfil;
-    const double pi = PiEtat();
+    const double pi = std::numbers::pi;
     const double px = -Etat.PivotX, py = -Etat.PivotY;
     const double a1deg = Etat.SegmentsConjugues.size() > 1 ? Etat.SegmentsConjugues[1].AngleDebut : 0;
     const double a1 = a1deg * pi / 180, a2 = (a1deg - Etat.AngleBrasConjugues) * pi / 180;

@@ -39,6 +39,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace Resultats;
 
@@ -557,7 +558,7 @@ void Resultat::Form_Load()
     double echelle = 0;
     if (Type("Oscillation")) {
         const double c = std::max(Etat.DiametreCylindre / 2 + Etat.PivotX,
-                                  2 * (Etat.LongueurBras * std::sin(Etat.DeplacementAngulaireMaxi * Etat.Pi / 180) +
+                                  2 * (Etat.LongueurBras * std::sin(Etat.DeplacementAngulaireMaxi * std::numbers::pi / 180) +
                                        Etat.RayonGalet + 5));
         echelle = c == 0 ? 0 : (w - 10) / c;
     } else {

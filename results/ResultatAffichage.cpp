@@ -40,6 +40,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace Resultats;
 
@@ -67,7 +68,7 @@ void ElargitColonnes(Grille* g)
 // Pressure angle shown, degrees: disc cams store it a quarter turn up.
 double AnglePressionAffiche(double anglePression)
 {
-    const double d = anglePression * 180 / Etat.Pi;
+    const double d = anglePression * 180 / std::numbers::pi;
     return CameDisque() ? d - 90 : d;
 }
 

@@ -85,8 +85,6 @@ struct EtatProgramme {
     Recordset* RecordsetGaletsParalleles = nullptr; // "Table Galets Arbres Paralleles"
 
     // Constants and folders.
-    double Pi = 0;
-    double DegresParRadian = 0;
     double MmParPouce = 0;
     QString CheminAppli; // program folder with a trailing separator
 

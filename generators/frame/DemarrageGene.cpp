@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace Zezarododod {
 namespace {
@@ -40,7 +41,6 @@ void FermeBase() { FermeBaseProgramme(BaseProgramme()); }
 bool Demarrage(const QString& dossier)
 {
     ArreteProgramme();
-    Etat.Pi = 4 * std::atan(1.0);
     Etat.CheminAppli = CheminProgramme(dossier);
 
     const QString langueConfiguree = LitLangueGene(Etat.CheminAppli + FichierConfigurationGene());

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <numbers>
 
 ImageDessin::ImageDessin(double largeurMm, double hauteurMm, double pixelsParMm, const QColor& fond, QWidget* parent)
     : QWidget(parent), largeurMm(largeurMm), hauteurMm(hauteurMm), echelleX(pixelsParMm), echelleY(pixelsParMm),
@@ -49,9 +50,9 @@ void ImageDessin::Circle(double x, double y, double rayon, const QColor& c, std:
     if (debut && fin) {
         double etendue = *fin - *debut;
         if (etendue < 0)
-            etendue += 2 * M_PI;
-        p.drawArc(r, static_cast<int>(std::lround(*debut * 180 / M_PI * 16)),
-                  static_cast<int>(std::lround(etendue * 180 / M_PI * 16)));
+            etendue += 2 * std::numbers::pi;
+        p.drawArc(r, static_cast<int>(std::lround(*debut * 180 / std::numbers::pi * 16)),
+                  static_cast<int>(std::lround(etendue * 180 / std::numbers::pi * 16)));
     } else {
         p.drawEllipse(r);
     }

@@ -1,14 +1,14 @@
 #include "Miniatures.h"
 
 #include "ImageDessin.h"
-#include "state/Etat.h"
 
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
-double Rad(double degres) { return degres * Etat.Pi / 180; }
+double Rad(double degres) { return degres * std::numbers::pi / 180; }
 
 void Point(ImageDessin& p, QPointF c, const QColor& couleur) { p.Circle(c.x(), c.y(), 0.5, couleur); }
 void Trait(ImageDessin& p, QPointF a, QPointF b, const QColor& couleur) { p.Line(a.x(), a.y(), b.x(), b.y(), couleur); }
@@ -50,11 +50,11 @@ void DessineBielleCremaillere(ImageDessin& p, double r, double rho, double d, do
     const double u = (dx * rho + Racine(dx * dx * rho * rho - n2 * (rho * rho - dy * dy))) / n2;
     const double v = Racine(1 - u * u);
     const QPointF T(Q.x() + rho * u, Q.y() + rho * v);
-    double phi = P.x() == T.x() ? Etat.Pi / 2 : std::atan((P.y() - T.y()) / (P.x() - T.x())) + Etat.Pi;
+    double phi = P.x() == T.x() ? std::numbers::pi / 2 : std::atan((P.y() - T.y()) / (P.x() - T.x())) + std::numbers::pi;
     const double L = d + 1.7 * r;
     QPointF E(P.x() - L * std::cos(phi), P.y() - L * std::sin(phi));
     if (E.y() > C.y()) {
-        phi += Etat.Pi;
+        phi += std::numbers::pi;
         E = QPointF(P.x() - L * std::cos(phi), P.y() - L * std::sin(phi));
     }
     p.DrawWidth(2);
@@ -83,8 +83,8 @@ void DessinGlissiere(ImageDessin& p, double theta)
     Trait(p, C, P, CouleurPalette(12));
     Point(p, P, CouleurPalette(14));
     p.DrawWidth(1);
-    p.Circle(G.x(), G.y(), rho - 0.5, CouleurPalette(7), Etat.Pi / 4, 3 * Etat.Pi / 4);
-    p.Circle(G.x(), G.y(), rho + 0.5, CouleurPalette(7), Etat.Pi / 4, 3 * Etat.Pi / 4);
+    p.Circle(G.x(), G.y(), rho - 0.5, CouleurPalette(7), std::numbers::pi / 4, 3 * std::numbers::pi / 4);
+    p.Circle(G.x(), G.y(), rho + 0.5, CouleurPalette(7), std::numbers::pi / 4, 3 * std::numbers::pi / 4);
 }
 
 void DessinCroixMalte(ImageDessin& p, double r, double d, double theta)
@@ -105,7 +105,7 @@ void DessinCroixMalte(ImageDessin& p, double r, double d, double theta)
     p.DrawWidth(3);
     const double phi = theta > 45 && theta < 135 ? theta : 0;
     for (int i = 0; i <= 360; i += 60) {
-        const double b = (i + 30 - phi) * Etat.Pi / 180;
+        const double b = (i + 30 - phi) * std::numbers::pi / 180;
         p.Line(K.x(), K.y(), K.x() + 6 * std::sin(b), K.y() + 6 * std::cos(b), CouleurPalette(12));
     }
 }
@@ -190,13 +190,13 @@ void DessinIndexeur(ImageDessin& p, double x)
     p.EgaliseEchelle();
     const double H = p.ScaleHeight();
     const QPointF C(H / 2, H / 2);
-    const double b0 = -x * Etat.Pi / 180;
+    const double b0 = -x * std::numbers::pi / 180;
     p.DrawWidth(5);
     p.Circle(C.x(), C.y(), 2.5, QColor(0, 0, 255));
     p.DrawWidth(2);
     const QColor rouge(255, 0, 0);
     for (int k = 0; k < 4; ++k) {
-        const double b = b0 + k * Etat.Pi / 2;
+        const double b = b0 + k * std::numbers::pi / 2;
         const QPointF u(std::cos(b), std::sin(b)), n(-std::sin(b), std::cos(b));
         const QPointF M = C + 4 * u;
         const QPointF A = M + 1.5 * n, B = A + 2 * u;
@@ -210,7 +210,7 @@ void DessinIndexeur(ImageDessin& p, double x)
 
 void DessineMiniature(ImageDessin& p, const QString& image, int angle)
 {
-    const double a = angle * Etat.Pi / 180 - Etat.Pi / 2;
+    const double a = angle * std::numbers::pi / 180 - std::numbers::pi / 2;
     if (image == QLatin1String("Picture3"))
         DessinCroixMalte(p, 3, 6, angle);
     else if (image == QLatin1String("Picture1"))
@@ -231,8 +231,6 @@ void DessineMiniature(ImageDessin& p, const QString& image, int angle)
 
 QPixmap ImageMiniature(const QString& image, int pixels)
 {
-    if (Etat.Pi == 0)
-        Etat.Pi = 4 * std::atan(1.0);
     ImageDessin p(CoteMiniature, CoteMiniature, pixels / CoteMiniature, QColor(64, 64, 64));
     DessineMiniature(p, image, image == QLatin1String("Picture3") ? 30 : 0);
     return QPixmap::fromImage(p.Image());

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 int QuelGene::AngleGlobal = 0;
 
@@ -83,7 +84,7 @@ QPixmap BandeEmbleme(int facteur)
         QPainterPath etoile;
         // A six-pointed star a tenth of a turn further at each cell.
         for (int i = 0; i < 12; ++i) {
-            const double a = (i * 30 + k * 10) * M_PI / 180;
+            const double a = (i * 30 + k * 10) * std::numbers::pi / 180;
             const double r = i % 2 == 0 ? rExt : rInt;
             const QPointF q = centre + QPointF(r * std::cos(a), -r * std::sin(a));
             i == 0 ? etoile.moveTo(q) : etoile.lineTo(q);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
-double Pi() { return Etat.Pi != 0 ? Etat.Pi : 4 * std::atan(1.0); }
-double Omega(double N) { return N / 60 * 2 * Pi(); }
+double Omega(double N) { return N / 60 * 2 * std::numbers::pi; }
 
 // A finished calculation: refused when a value is not finite, otherwise handed to the caller.
 int Rend(const ResultatMecanisme& r, ResultatMecanisme& resultat)
@@ -67,7 +67,7 @@ int CalculeBiellePiston(double R, double L, double N, ResultatMecanisme& resulta
     const double w = Omega(N);
     ResultatMecanisme r;
     for (int i = 0; i <= 360; ++i) {
-        const double t = i * Pi() / 180;
+        const double t = i * std::numbers::pi / 180;
         const double c = std::cos(t), s = std::sin(t);
         const double u = 1 - lambda * lambda * c * c;
         PointCinematique& p = r.Cinematique[i];
@@ -93,7 +93,7 @@ int CalculeGlissiere(double Rmm, double Rgmm, double N, ResultatMecanisme& resul
     const double w = Omega(N);
     ResultatMecanisme r;
     for (int i = 0; i <= 360; ++i) {
-        const double a = Pi() * i / 180;
+        const double a = std::numbers::pi * i / 180;
         const double s = std::sin(a), c = std::cos(a);
         const double X = Rg * Rg - R * R * s * s;
         if (!(X > 0))
@@ -120,18 +120,18 @@ int CalculeEtauLimeur(double R, double d, double N, ResultatMecanisme& resultat)
     const double w = Omega(N);
     ResultatMecanisme r;
     for (int i = 0; i <= 360; ++i) {
-        const double t = i * Pi() / 180;
+        const double t = i * std::numbers::pi / 180;
         const double s = std::sin(t), c = std::cos(t);
         const double D = d + R * c;
         const double M = R * R + d * d + 2 * R * d * c;
         PointCinematique& p = r.Cinematique[i];
-        p.Position = std::atan(R * s / D) * 180 / Pi();
+        p.Position = std::atan(R * s / D) * 180 / std::numbers::pi;
         p.Vitesse = w * (R * R + R * d * c) / M;
         p.Acceleration = w * w * R * d * (R * R - d * d) * s / (M * M);
     }
     r.ExtremesDesLignes();
     // The whole swing scales the curve: the lever is square to the crank where it turns back.
-    r.EchellePosition = 2 * std::asin(R / d) * 180 / Pi();
+    r.EchellePosition = 2 * std::asin(R / d) * 180 / std::numbers::pi;
     r.EchellesDesExtremes();
     return Rend(r, resultat);
 }
@@ -147,7 +147,7 @@ int CalculeExcentrique(double emm, double Rmm, double rmm, double N, ResultatMec
     const double w = Omega(N);
     ResultatMecanisme r;
     for (int i = 0; i <= 360; ++i) {
-        const double t = Pi() * i / 180;
+        const double t = std::numbers::pi * i / 180;
         const double s = std::sin(t), c = std::cos(t);
         const double D = std::sqrt((R + rg) * (R + rg) + ((s * e) * (s * e) - e * e));
         PointCinematique& p = r.Cinematique[i];
@@ -181,7 +181,7 @@ std::vector<PasAngulaire> PasEngagement(const ResultatMecanisme& r)
 
 double EntraxeCroixMalte(double R, double N)
 {
-    return N == 0 ? 0 : R / std::sin(Pi() / N);
+    return N == 0 ? 0 : R / std::sin(std::numbers::pi / N);
 }
 
 int CalculeCroixMalte(double R, double N, double n, ResultatMecanisme& resultat)
@@ -199,17 +199,17 @@ int CalculeCroixMalte(double R, double N, double n, ResultatMecanisme& resultat)
     // The crank stands square to the slot at entry and exit: sin(entry) = R / E.
     const double rho = R / E;
     const double entree = std::atan(rho / std::sqrt(1 - rho * rho));
-    r.AngleEngagement = 180 * entree / Pi();
-    r.AngleDegagement = 180 * (Pi() - entree) / Pi();
+    r.AngleEngagement = 180 * entree / std::numbers::pi;
+    r.AngleDegagement = 180 * (std::numbers::pi - entree) / std::numbers::pi;
     const std::vector<PasAngulaire> engagement = PasEngagement(r);
     if (engagement.empty())
         return TexteGeometrieImpossible;
     for (const PasAngulaire& pas : engagement) {
-        const double t = pas.angle * Pi() / 180;
+        const double t = pas.angle * std::numbers::pi / 180;
         const double s = std::sin(t), c = std::cos(t);
         const double D2 = E * E + R * R - 2 * E * R * s;
         PointCinematique& p = r.Cinematique[pas.ligne];
-        p.Position = std::atan(R * c / (E - R * s)) * 180 / Pi();
+        p.Position = std::atan(R * c / (E - R * s)) * 180 / std::numbers::pi;
         p.Vitesse = w * R * (R - E * s) / D2;
         p.Acceleration = (-w * w * E * R) * (E * E - R * R) * c / (D2 * D2);
     }
@@ -229,7 +229,7 @@ int CalculeManivelleBielleManivelle(double R, double L, double B, double C, doub
     const double w = Omega(N);
     ResultatMecanisme r;
     for (int i = 0; i <= 360; ++i) {
-        const double a = Pi() * i / 180;
+        const double a = std::numbers::pi * i / 180;
         const double ts = std::sin(a), tc = std::cos(a);
         // From the crank pin to the rocker axis.
         const double X = -R * tc, Y = C - R * ts;
@@ -252,7 +252,7 @@ int CalculeManivelleBielleManivelle(double R, double L, double B, double C, doub
         if (E == 0)
             return TexteGeometrieImpossible;
         PointCinematique& p = r.Cinematique[i];
-        p.Position = 180 * phi / Pi();
+        p.Position = 180 * phi / std::numbers::pi;
         p.Vitesse = w * D / E;
         const double V = p.Vitesse;
         const double F = R * (V - w) * (s * ts + c * tc) - w * R * C * ts / B;
@@ -287,7 +287,7 @@ int CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMec
     const double origine = angle(0, 1); // the pinion angle is counted from the crank at 0
     ResultatMecanisme r;
     for (int i = 0; i <= 360; ++i) {
-        const double T = Pi() * i / 180;
+        const double T = std::numbers::pi * i / 180;
         const double s = std::sin(T), c = std::cos(T);
         const double rho2 = R * R + C * C - 2 * R * C * s;
         const double sb = std::sqrt(rho2 - L * L);
@@ -297,7 +297,7 @@ int CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMec
         const double d1 = n / rho2;
         const double d2 = dn / rho2 + 2 * R * C * c * n / (rho2 * rho2);
         PointCinematique& p = r.Cinematique[i];
-        p.Position = (angle(s, c) - origine) * 180 / Pi();
+        p.Position = (angle(s, c) - origine) * 180 / std::numbers::pi;
         p.Vitesse = d1 * w;
         p.Acceleration = d2 * w * w;
     }

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
-double Pi() { return Etat.Pi != 0 ? Etat.Pi : 4 * std::atan(1.0); }
 
 constexpr double InertieAjoutee = 0.01;     // kgm² of the drive's own output
 constexpr double CoefficientTorsion = 1.4;  // margin on the inertia torque
@@ -45,9 +45,9 @@ int CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCouples& loi, Coup
     if (d.DemarragesMinute < 0 || loi.Points.size() < 2 || !(loi.Ca > 0))
         return 70;
     CouplesIndexeur c;
-    const double pas = 2 * Pi() / S; // output rotation of one index, rad
+    const double pas = 2 * std::numbers::pi / S; // output rotation of one index, rad
     const double J = d.MomentInertie + InertieAjoutee;
-    c.VitesseEntree = d.AngleIndexageCame / d.FacteurTypeCame * Pi() / 180 / t;
+    c.VitesseEntree = d.AngleIndexageCame / d.FacteurTypeCame * std::numbers::pi / 180 / t;
     c.CoupleInertie = J * loi.Ca * pas / (t * t);
     c.CoupleSortie = d.CoupleFriction + d.CoupleTravail + CoefficientTorsion * c.CoupleInertie;
     // The input torque from the power balance at every point of the law: friction and work

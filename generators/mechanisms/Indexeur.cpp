@@ -31,6 +31,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 namespace {
 constexpr double PixelsParMm = 4;
@@ -476,14 +477,14 @@ void Indexeur::DessineTourelle(double angle)
     p.EgaliseEchelle();
     const double Hs = p.ScaleHeight();
     const double cx = Hs / 2, cy = Hs / 2;
-    const double a = -angle * Etat.Pi / 180;
+    const double a = -angle * std::numbers::pi / 180;
     p.DrawWidth(5);
     p.Circle(cx, cy, 2.5, QColor(0, 0, 255));
     p.DrawWidth(2);
     const double arrets = Val(Champ(QStringLiteral("Text4"))->text());
     const QColor rouge(255, 0, 0);
     for (int k = 0; k < arrets && k < ArretsDessinesMax; ++k) {
-        const double phi = 2 * Etat.Pi * k / arrets + a;
+        const double phi = 2 * std::numbers::pi * k / arrets + a;
         const double s = std::sin(phi), c = std::cos(phi);
         const double x0 = cx + 4 * s, y0 = cy + 4 * c;
         const double x1 = x0 - 1.5 * c, y1 = y0 + 1.5 * s;

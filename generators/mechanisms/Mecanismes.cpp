@@ -16,12 +16,13 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 const QColor Bleu(0, 0, 255), Rouge(255, 0, 0);
 
-double Rad(double degres) { return degres * Etat.Pi / 180; }
+double Rad(double degres) { return degres * std::numbers::pi / 180; }
 double Racine(double x) { return std::sqrt(x < 0 ? 0 : x); }
 
 ChampEntree Dimension(const char* champ, const char* legende, int texte, const char* unite, int texteFichier)
@@ -198,7 +199,7 @@ DescriptionMecanisme FaitBielPist()
 void DessineGlissiere(ImageDessin& p, double angle)
 {
     const double b = 8, g = 15;
-    const double phi = Etat.Pi * angle / 180;
+    const double phi = std::numbers::pi * angle / 180;
     const double Px = 22 + b * std::sin(phi), Py = 32 + b * std::cos(phi);
     const double Gy = 32 + b * std::cos(phi) + Racine(g * g - b * b * std::sin(phi) * std::sin(phi));
     p.DrawWidth(1);
@@ -206,8 +207,8 @@ void DessineGlissiere(ImageDessin& p, double angle)
     p.DrawWidth(2);
     p.Circle(Px, Py, 0.5, QColor(255, 255, 0));
     p.DrawWidth(1);
-    p.Circle(22, Gy, g - 0.5, QColor(192, 192, 192), Etat.Pi / 4, 3 * Etat.Pi / 4);
-    p.Circle(22, Gy, g + 0.5, QColor(192, 192, 192), Etat.Pi / 4, 3 * Etat.Pi / 4);
+    p.Circle(22, Gy, g - 0.5, QColor(192, 192, 192), std::numbers::pi / 4, 3 * std::numbers::pi / 4);
+    p.Circle(22, Gy, g + 0.5, QColor(192, 192, 192), std::numbers::pi / 4, 3 * std::numbers::pi / 4);
 }
 
 DescriptionMecanisme FaitGlissiere()
@@ -313,7 +314,7 @@ void DessineExcentr(ImageDessin& p, const EtatMecanisme& e, double angle)
         b = v[1] * k;
         g = v[2] * k;
     }
-    const double s = std::sin(Etat.Pi * angle / 180), c = std::cos(Etat.Pi * angle / 180);
+    const double s = std::sin(std::numbers::pi * angle / 180), c = std::cos(std::numbers::pi * angle / 180);
     const double dd = Racine((g + b) * (g + b) + ((s * a) * (s * a) - a * a));
     p.DrawWidth(1);
     p.Line(20, 2, 20, 65, QColor(0, 128, 0));
@@ -367,7 +368,7 @@ struct PointsCroixmal {
 PointsCroixmal PointsCroix(double r, double e, double angle)
 {
     PointsCroixmal q;
-    const double a = angle * Etat.Pi / 180;
+    const double a = angle * std::numbers::pi / 180;
     q.P = QPointF(r * std::cos(a), -r * std::sin(a));
     q.W = QPointF(0, -e);
     // The engaged slot points from the wheel axis through the pin.
@@ -409,7 +410,7 @@ CadrageCroixmal CadreCroixmal(double r, double e, double angle, double largeur, 
     // Every angle of the engagement, so that the sketch keeps one place while it turns.
     QRectF boite = BoiteCroixmal(r, e, angle);
     if (e > r && r > 0) {
-        const double entree = std::asin(r / e) * 180 / Etat.Pi;
+        const double entree = std::asin(r / e) * 180 / std::numbers::pi;
         for (double theta = entree; theta <= 180 - entree; theta += 1)
             boite |= BoiteCroixmal(r, e, theta);
     }
@@ -556,7 +557,7 @@ DescriptionMecanisme FaitCroixmal()
 
 void DessineManBiMan(ImageDessin& p, double r, double b, double e, double c, double s, double position)
 {
-    const double ph = Etat.Pi * position / 180;
+    const double ph = std::numbers::pi * position / 180;
     const double Ay = 50 - e;
     const double Px = 20 + r * c, Py = 50 - r * s;
     const double Qx = 20 + b * std::cos(ph), Qy = Ay - b * std::sin(ph);
@@ -613,7 +614,7 @@ DescriptionMecanisme FaitManBiMan()
 
 void DessineBielcre(ImageDessin& p, double r, double rp, double e, double angle)
 {
-    const double a = Etat.Pi * angle / 180;
+    const double a = std::numbers::pi * angle / 180;
     const double Px = 20 + r * std::cos(a), Py = 50 - r * std::sin(a);
     const double Ay = 50 - e;
     // Where the rack touches the pitch circle, on the half that faces the crank.
@@ -626,14 +627,14 @@ void DessineBielcre(ImageDessin& p, double r, double rp, double e, double angle)
         Gx = 20 + rp * v;
         Gy = Ay + rp * Racine(1 - v * v);
     }
-    double beta = Etat.Pi / 2;
+    double beta = std::numbers::pi / 2;
     if (Px != Gx)
-        beta = std::atan((Py - Gy) / (Px - Gx)) + Etat.Pi;
+        beta = std::atan((Py - Gy) / (Px - Gx)) + std::numbers::pi;
     const double longueur = e + 1.7 * r;
     double Ex = Px - longueur * std::cos(beta), Ey = Py - longueur * std::sin(beta);
     // The rack's far end never lies below the crank axis.
     if (Ey > 50) {
-        beta += Etat.Pi;
+        beta += std::numbers::pi;
         Ex = Px - longueur * std::cos(beta);
         Ey = Py - longueur * std::sin(beta);
     }

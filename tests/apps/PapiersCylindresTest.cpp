@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <array>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST_P(PapiersCylindres, LeGrapheDuBrasOscillantDonneSaPositionMaxi)
     double plusHaute = -1e300;
     for (int i = 1; i < points->Rows(); ++i)
         plusHaute = std::max(plusHaute, Val(points->TextMatrix(i, 1)));
-    EXPECT_NEAR(plusHaute, 130 * std::sin(10 * Etat.Pi / 180), 1e-3);
+    EXPECT_NEAR(plusHaute, 130 * std::sin(10 * std::numbers::pi / 180), 1e-3);
 
     const QStringList papier = Imprime([](OptionsImpression& o) { o.GraphMouvement = true; });
     const QRegularExpression position(QStringLiteral("^\\s*") + Nombre(Texte(441)) + QStringLiteral("\\s+") +

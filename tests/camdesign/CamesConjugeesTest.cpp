@@ -27,10 +27,11 @@
 #include <functional>
 #include <set>
 #include <tuple>
+#include <numbers>
 
 namespace {
 
-const double Pi = 4 * std::atan(1.0);
+const double Pi = std::numbers::pi;
 
 // The largest contact force over the points, whichever roller carries it, and that roller.
 double PlusGrandeForce()

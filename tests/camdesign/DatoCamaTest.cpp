@@ -19,11 +19,12 @@
 #include <array>
 #include <QTest>
 #include <cmath>
+#include <numbers>
 
 QByteArray FichierLoiMontee(int lignes)
 {
     QByteArray texte;
-    const double pi = 4 * std::atan(1.0);
+    const double pi = std::numbers::pi;
     for (int i = 0; i < lignes; ++i) {
         const double t = i / 720.0;
         texte += QByteArray::number((1 - std::cos(2 * pi * t)) / 2, 'g', 12) + ';' +
@@ -124,7 +125,7 @@ TEST_F(FenetresCame, DatoCamaUneEtudeTapeeSeCalcule)
     // Each page starts where the previous one ended.
     EXPECT_DOUBLE_EQ(Etat.Segments[3].AngleDebut, 45);
     EXPECT_DOUBLE_EQ(Etat.Segments[2].PositionDebut, Etat.Segments[1].PositionFin);
-    EXPECT_NEAR(Etat.Segments[1].PositionDebut, std::sqrt(16400 - 16000 * std::cos(30 * Etat.Pi / 180)), 1e-9);
+    EXPECT_NEAR(Etat.Segments[1].PositionDebut, std::sqrt(16400 - 16000 * std::cos(30 * std::numbers::pi / 180)), 1e-9);
     EXPECT_DOUBLE_EQ(Etat.Segments[1].Temps, 120.0 / 60 / 6);
     EXPECT_EQ(f->Grille->TextMatrix(3, 5), QStringLiteral("MSC20"));
     EXPECT_EQ(f->Grille->TextMatrix(1, 3), QStringLiteral("50.43"));
@@ -145,7 +146,7 @@ TEST_F(FenetresCame, DatoCamaUneEtudeTapeeSeCalcule)
     EXPECT_DOUBLE_EQ(Etat.EpaisseurCame, 20);
     EXPECT_DOUBLE_EQ(Etat.AngleMontage, 270);
     EXPECT_NEAR(Etat.PointsAngulaires[240].Position, 45, 1e-6); // end of the rise
-    EXPECT_NEAR(Etat.RayonMaxi, std::sqrt(16400 - 16000 * std::cos(45 * Etat.Pi / 180)), 1e-6);
+    EXPECT_NEAR(Etat.RayonMaxi, std::sqrt(16400 - 16000 * std::cos(45 * std::numbers::pi / 180)), 1e-6);
 
     // Back from the results: the same fields compute again.
     MontreFenetreEtude(f);

@@ -5,6 +5,7 @@
 #include "camprint/ImpressionCames.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -30,14 +31,14 @@ protected:
         // The arm angle that puts the roller centre R from the cam centre.
         double angle = 0;
         for (double a = 0; a < 180; a += 0.0001) {
-            const double x = 90 * std::cos(a * M_PI / 180) - 60, y = 90 * std::sin(a * M_PI / 180) - 40;
+            const double x = 90 * std::cos(a * std::numbers::pi / 180) - 60, y = 90 * std::sin(a * std::numbers::pi / 180) - 40;
             if (std::hypot(x, y) >= R) {
                 angle = a;
                 break;
             }
         }
         for (int i = 0; i <= Etat.NbPoints; ++i) {
-            const double t = i * M_PI / 180 / ppd;
+            const double t = i * std::numbers::pi / 180 / ppd;
             PointLoi& p = Etat.PointsLoi[i];
             p.AngleCame = static_cast<double>(i) / ppd;
             p.Position = R;
@@ -217,8 +218,8 @@ TEST_F(Dessins, LeCroquisConjugueRetientLaRotationDeChaqueCame)
     Etat.PointsProfil[0].DirectionGaletGuide = DirectionGalet(0, -100, 40, -90);
     Etat.PointsProfil[0].DirectionGaletSuiveur = DirectionGalet(0, -100, 100, 180);
     DessinConjuguees();
-    EXPECT_NEAR(Etat.RotationGuide, -M_PI / 2, 1e-12);
-    EXPECT_NEAR(Etat.RotationSuiveuse, -(M_PI - M_PI / 4), 1e-12);
+    EXPECT_NEAR(Etat.RotationGuide, -std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR(Etat.RotationSuiveuse, -(std::numbers::pi - std::numbers::pi / 4), 1e-12);
     ASSERT_EQ(Documents().size(), 1u);
     const QStringList l = Lignes(Documents()[0].pages[0]);
     EXPECT_TRUE(l.contains(B(25) + "T488 : 0.79")); // (160 - 2) / (80 + 10 + 10) / 2
@@ -244,7 +245,7 @@ TEST_F(Dessins, LeCroquisConjugueGardeLaRotationDeLaFenetrePourUnGaletEnBasAGauc
     for (int c = 0; c < 2; ++c) {
         const double dx = galets[c].x, dy = galets[c].y - 100;
         (c == 0 ? Etat.LongueurBrasGuide : Etat.LongueurBrasSuiveur) = std::hypot(dx, dy);
-        angles[c] = std::atan2(dy, dx) * 180 / Etat.Pi;
+        angles[c] = std::atan2(dy, dx) * 180 / std::numbers::pi;
     }
     Etat.PointsLoi[0].AngleBrasGuide = angles[0];
     Etat.PointsLoi[0].AngleBrasSuiveur = angles[1];
@@ -273,7 +274,7 @@ TEST_F(Dessins, LeProfilDeveloppeDessineUnGaletTousLesDeuxDegresTourApresTour)
         Etat.RayonMaxi = 40;
         Etat.PointsLoi.assign(Etat.NbPoints + 1, PointLoi{});
         for (int i = 0; i <= Etat.NbPoints; ++i)
-            Etat.PointsLoi[i].Position = 20 + 10 * std::sin(i * M_PI / 180 / c.ppd);
+            Etat.PointsLoi[i].Position = 20 + 10 * std::sin(i * std::numbers::pi / 180 / c.ppd);
         ImprimeProfilDeveloppe();
         const PageImprimee& p = Documents()[0].pages[0];
         EXPECT_EQ(Couleur(p, OperationImprimee::Ellipse, 3).size(), static_cast<size_t>(c.cercles)) << c.degres;
@@ -294,7 +295,7 @@ TEST_F(Dessins, LesGraphiquesMettentLeursCourbesALEchelleDeLExtremeEtTracentPlat
     Etat.NbPoints = 360;
     Etat.PointsLoi.assign(361, PointLoi{});
     for (int i = 0; i <= 360; ++i)
-        Etat.PointsLoi[i].Position = 40 + 20 * std::sin(i * M_PI / 180);
+        Etat.PointsLoi[i].Position = 40 + 20 * std::sin(i * std::numbers::pi / 180);
     Etat.RayonMaxi = 60;
     Etat.VitesseMaxi = 0;
     Etat.AccelerationMaxi = 0;

@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(Fiches, LaFicheDesPointsRemarquablesASesLignesParTypeDeCame)
     for (const Cas& c : cas) {
         ImprimanteScriptee::Efface();
         Cam(c.type);
-        Etat.AnglePressionMaxi = Etat.AnglePressionMaxiGuide = Etat.AnglePressionMaxiSuiveuse = 100 * M_PI / 180;
+        Etat.AnglePressionMaxi = Etat.AnglePressionMaxiGuide = Etat.AnglePressionMaxiSuiveuse = 100 * std::numbers::pi / 180;
         Etat.RayonMaxi = 69;
         Etat.PositionForceMaxi = 0;
         Etat.PositionCoupleMaxi = 123;
@@ -101,7 +102,7 @@ TEST_F(Fiches, LesLonguesLegendesNeDemandentJamaisDeBlancsNegatifs)
     Cam(QStringLiteral("Lineaire"));
     Etat.Textes[358] = QString(40, 'L');
     Etat.Textes[74] = QString(30, 'V');
-    Etat.AnglePressionMaxi = 100 * M_PI / 180;
+    Etat.AnglePressionMaxi = 100 * std::numbers::pi / 180;
     ImprimePointsRemarquables();
     Etat.LigneImpression = 0;
     ImprimeDonneesLineaire();
@@ -256,7 +257,7 @@ TEST_F(Fiches, ChaqueServiceImprimeLEtudeCalculee)
         ASSERT_FALSE(papier.empty());
         EXPECT_GE(LigneAvec(papier[0], {QStringLiteral("Essai.Ang"), QStringLiteral("T383")}), 0);
     }
-    const double degres = 180 / Etat.Pi;
+    const double degres = 180 / std::numbers::pi;
 
     // The data sheet: the mechanism and the segments as the study gives them.
     const QStringList& donnees = papiers[0][0];

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 class ImpressionTest : public ::testing::Test {
 protected:
@@ -18,7 +19,6 @@ protected:
     {
         ReinitialiseEtat();
         QLocale::setDefault(QLocale::c());
-        Etat.Pi = 4 * std::atan(1.0);
         TextesNumerotes();
         Etat.NomFichier = QStringLiteral("Essai.Lin");
         Etat.LangueTravail = QStringLiteral("English");

@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -62,7 +63,6 @@ TEST_F(DemarrageProgramme, SansConfigurationToutesLesOptionsSontDecocheesEtLaLan
     EXPECT_EQ(FichierAide(), dossier->Fichier(QStringLiteral("CamesUk.chm")));
     EXPECT_EQ(Etat.PointsParDegre, 1);
     EXPECT_GT(Etat.NbLois, 0);
-    EXPECT_NEAR(Etat.DegresParRadian * Etat.Pi, 180.0, 1e-12);
     EXPECT_EQ(Etat.CheminAppli, dossier->Chemin());
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
@@ -503,7 +504,7 @@ TEST_F(OuvertureCame, UnePaireConjugueeSOuvreDansSaFenetre)
             const QList<QByteArray> paire = lignes[premiere + i].trimmed().split(',');
             ASSERT_EQ(paire.size(), 2);
             const double angle = Val(QString::fromLatin1(paire[0]));
-            const double a = angle * Etat.Pi / 180, r = Val(QString::fromLatin1(paire[1]));
+            const double a = angle * std::numbers::pi / 180, r = Val(QString::fromLatin1(paire[1]));
             const PointProfil& p = Etat.PointsProfil[i];
             const double x = cam == 0 ? p.XGuide : p.XSuiveur, y = cam == 0 ? p.YGuide : p.YSuiveur;
             EXPECT_NEAR(std::hypot(r * std::cos(a) - x, r * std::sin(a) - y), rayon, 1e-4) << cam << " " << i;

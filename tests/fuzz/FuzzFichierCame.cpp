@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <numbers>
 
 namespace {
 
@@ -38,7 +39,6 @@ bool Memes(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Etat.Pi = 4 * std::atan(1.0);
     Etat.NbLois = 3;
     Etat.TableLois.resize(4);
     Etat.TableLois[1].NomLoi = QStringLiteral("MS");

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -200,7 +201,7 @@ TEST(CalculIndexeur, FichierDeLoi)
     EntreesIndexeur e = IndexeurReference();
     e.NomLoi = QStringLiteral("Fichier");
     e.Fichier.resize(721);
-    const double pi = 3.14159265358979323846;
+    const double pi = std::numbers::pi;
     for (int r = 0; r <= 720; ++r) {
         if (r < 241) {
             const double x = r / 240.0;

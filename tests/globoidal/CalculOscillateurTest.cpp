@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -186,7 +187,7 @@ TEST(CalculOscillateur, FichierDeLoiSigne)
     // Rise over 120 degrees, dwell 60, return over 120, dwell 60, by half degrees, signs kept;
     // velocities per unit of the 300 degrees the file moves over.
     Prepare();
-    const double pi = 3.14159265358979323846;
+    const double pi = std::numbers::pi;
     auto& pts = Etat.PointsNormalises;
     pts.assign(722, PointCinematique{});
     for (int r = 0; r <= 720; ++r) {
@@ -221,7 +222,7 @@ namespace {
 // the law windows write it: rows by half degrees, velocities per unit of the a + b + c moved over.
 std::vector<PointCinematique> AllerRetourCycloidal(double a, double b, double c)
 {
-    const double pi = 3.14159265358979323846, total = a + b + c;
+    const double pi = std::numbers::pi, total = a + b + c;
     std::vector<PointCinematique> pts(722);
     for (int r = 0; r <= 720; ++r) {
         const double angle = std::min(r / 2.0, total);

@@ -11,10 +11,11 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <vector>
+#include <numbers>
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
+constexpr double Pi = std::numbers::pi;
 
 DefinitionLoi Loi(const char* nom, int code, double a, double b, double c, double s = 0.5)
 {

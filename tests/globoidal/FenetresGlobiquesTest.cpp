@@ -27,6 +27,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <numbers>
 
 namespace {
 QString T(int n) { return QStringLiteral("T%1").arg(n); }
@@ -399,7 +400,7 @@ TEST_F(FenetresGlobiques, OscillateurLoiAuClavier)
 TEST_F(FenetresGlobiques, LoiFichierDansLaLangueDeTravailEtSurLaFeuille)
 {
     QByteArray loi; // a cycloidal rise over 120 degrees, then the dwell
-    const double pi = 3.14159265358979323846;
+    const double pi = std::numbers::pi;
     for (int r = 0; r <= 720; ++r) {
         const double x = std::min(r / 240.0, 1.0);
         const double v = r < 240 ? 1 - std::cos(2 * pi * x) : 0, a = r < 240 ? 2 * pi * std::sin(2 * pi * x) : 0;

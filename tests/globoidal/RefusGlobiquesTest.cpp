@@ -26,6 +26,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -75,7 +76,7 @@ void Tape(QLineEdit* champ, const QString& texte)
 // return's last row holds `fin`: 0, or the 1.1e-16 that 1 - s leaves.
 std::vector<PointCinematique> AllerRetour(double a, double b, double c, double fin)
 {
-    const double pi = 3.14159265358979323846, total = a + b + c;
+    const double pi = std::numbers::pi, total = a + b + c;
     std::vector<PointCinematique> pts(722);
     for (int r = 0; r <= 720; ++r) {
         const double angle = std::min(r / 2.0, total);
@@ -111,7 +112,7 @@ void EcritPoints(const QString& chemin, const std::vector<PointCinematique>& pts
 // A cycloidal rise over `angle` degrees, then at rest at 1: as the law windows write it.
 void EcritMontee(const QString& chemin, double angle)
 {
-    const double pi = 3.14159265358979323846;
+    const double pi = std::numbers::pi;
     QByteArray b;
     for (int r = 0; r <= 720; ++r) {
         const double x = std::min(r / (2 * angle), 1.0);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST(RoutinesGlobiques, ChargeSelonLesFlancsEnContact)
         EXPECT_DOUBLE_EQ(charges.pression, c.effort / 0.5 / rEq);
         EXPECT_DOUBLE_EQ(charges.indice, c.effort * rEq / 0.5);
         // Roller turns: 1 in x 0.1 rad over a roller 1 in across, over pi.
-        EXPECT_DOUBLE_EQ(charges.cycles, std::pow(c.effort, 10.0 / 3) * 0.1 / M_PI);
+        EXPECT_DOUBLE_EQ(charges.cycles, std::pow(c.effort, 10.0 / 3) * 0.1 / std::numbers::pi);
         EXPECT_DOUBLE_EQ(EG.RayonMiniPrimitif, 2);
         EXPECT_DOUBLE_EQ(EG.RayonConvexePrimitif, retourne ? 100 : 2);
     }

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
                 D().NbArrets = galets;
                 D().RayonTourelle = rayon;
                 Etat.GaletChoisi.DiametreGalet = diametre;
-                const double corde = 2 * rayon * std::sin(M_PI / galets);
+                const double corde = 2 * rayon * std::sin(std::numbers::pi / galets);
                 const auto refus = ControleDonneesIndexeur();
                 if (rayon >= D().Entraxe) {
                     ASSERT_TRUE(refus);
@@ -285,8 +286,8 @@ TEST_F(Calcul, CentresDesGaletsDeLaCameDeveloppee)
     EXPECT_EQ(grille.Cellule(1, 1), "000.000 , 038.268");
     EXPECT_EQ(grille.Cellule(1, 2), "000.000 , -038.268");
     // Mid-index: the turret has turned by I/2, roller 2 on the centre line.
-    const double x45 = 100 * 45 * M_PI / 360;
-    EXPECT_EQ(grille.Cellule(46, 2), Format(x45 + 100 - 100 * std::cos(M_PI / 8), "000.000") + " , 000.000");
+    const double x45 = 100 * 45 * std::numbers::pi / 360;
+    EXPECT_EQ(grille.Cellule(46, 2), Format(x45 + 100 - 100 * std::cos(std::numbers::pi / 8), "000.000") + " , 000.000");
     // Dwell rows: only the two last rollers, at +-R sin(P/2); the row of 360 has no thickness.
     for (int i : {90, 200, 360}) {
         EXPECT_TRUE(grille.Cellule(i + 1, 1).isEmpty()) << i;
@@ -305,7 +306,7 @@ TEST_F(Calcul, LaLargeurDeBandeDevientLeDoubleDuPlusGrandDecalage)
     const double ordonneeMaxi = CalculePositionsGalets(grille, 1);
     EXPECT_DOUBLE_EQ(D().LargeurBande, 2 * ordonneeMaxi);
     // Rollers at rest lie in the band; a roller leaves the drawing once past its edge.
-    EXPECT_GE(ordonneeMaxi, 100 * std::sin(M_PI / 8));
+    EXPECT_GE(ordonneeMaxi, 100 * std::sin(std::numbers::pi / 8));
     EXPECT_LE(ordonneeMaxi, bande / 2);
     double plusGrand = 0;
     for (int r = 1; r <= 91; ++r)
@@ -362,7 +363,7 @@ TEST_F(Calcul, UneLoiQuiPasseParUnEtContinueEstLueJusquaSaFin)
     QByteArray b;
     for (int i = 0; i <= 720; ++i) {
         const double a = std::min(90.0, i / 2.0);
-        const double x = a <= 45 ? a / 45 : 1 + 0.05 * std::sin(M_PI * (a - 45) / 45);
+        const double x = a <= 45 ? a / 45 : 1 + 0.05 * std::sin(std::numbers::pi * (a - 45) / 45);
         b += QByteArray::number(a == 90 ? 1.0 : x, 'g', 15) + ";0;0\r\n";
     }
     const QString chemin = dossier->Fichier("depasse.Lmi");
@@ -370,7 +371,7 @@ TEST_F(Calcul, UneLoiQuiPasseParUnEtContinueEstLueJusquaSaFin)
     ASSERT_FALSE(PrepareLoiFichier(chemin));
     EXPECT_EQ(D().DureeLoi, 90);
     ASSERT_EQ(Etat.PointsNormalises.size(), 91u);
-    EXPECT_NEAR(Etat.PointsNormalises[67].Position, 1 + 0.05 * std::sin(M_PI * 22 / 45), 1e-12);
+    EXPECT_NEAR(Etat.PointsNormalises[67].Position, 1 + 0.05 * std::sin(std::numbers::pi * 22 / 45), 1e-12);
 }
 
 TEST_F(Calcul, UneLoiAllerRetourEstRefuseeAvecSaPositionDeFin)
@@ -379,7 +380,7 @@ TEST_F(Calcul, UneLoiAllerRetourEstRefuseeAvecSaPositionDeFin)
     QByteArray b;
     for (int i = 0; i <= 720; ++i) {
         const double a = std::min(120.0, i / 2.0);
-        b += QByteArray::number(a == 120 ? 0.0 : std::sin(M_PI * a / 120), 'g', 15) + ";0;0\r\n";
+        b += QByteArray::number(a == 120 ? 0.0 : std::sin(std::numbers::pi * a / 120), 'g', 15) + ";0;0\r\n";
     }
     const QString chemin = dossier->Fichier("allerretour.Lmi");
     EcritFichier(chemin, b);

@@ -30,6 +30,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <numbers>
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     // Total inertia: 8 rollers of 19 x 11 mm at 70 mm with the turret's 0.011 kgm².
     EXPECT_EQ(f->Text18->text(), "0.01194");
     EXPECT_EQ(f->Grille1->Rows(), 362);
-    EXPECT_EQ(f->Grille1->TextMatrix(201, 4), Format(2 * 70 * std::sin(M_PI / 8) - 19, "000.000"));
+    EXPECT_EQ(f->Grille1->TextMatrix(201, 4), Format(2 * 70 * std::sin(std::numbers::pi / 8) - 19, "000.000"));
     // Headings in the working language, each column wide enough for its heading.
     EXPECT_EQ(f->Grille1->TextMatrix(0, 0), Texte(770));
     EXPECT_EQ(f->Grille1->TextMatrix(0, 1), Texte(289) + " 1");
@@ -593,7 +594,7 @@ void EcritLoiCycloidale(const QString& chemin)
     QByteArray loi;
     for (int r = 0; r <= 720; ++r) {
         const double x = std::min(r / 180.0, 1.0);
-        loi += QByteArray::number(r < 180 ? x - std::sin(2 * M_PI * x) / (2 * M_PI) : 1, 'g', 15) + ";0;0\r\n";
+        loi += QByteArray::number(r < 180 ? x - std::sin(2 * std::numbers::pi * x) / (2 * std::numbers::pi) : 1, 'g', 15) + ";0;0\r\n";
     }
     QFile f(chemin);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

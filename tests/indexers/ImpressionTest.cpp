@@ -11,6 +11,7 @@
 #include "support/Pdf.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -83,8 +84,8 @@ TEST_F(Impression, PageDeDessinPuisTableSurOui)
         if (op.genre == OperationImprimee::Trait && op.largeur == 3 && op.couleur == Imprimante::Couleur(4))
             bords.push_back(op.a.y());
     ASSERT_EQ(bords.size(), 2u);
-    EXPECT_NEAR(std::fabs(bords[0] - m), k * (100 * std::sin(M_PI / 8) + 10), 1e-6);
-    EXPECT_NEAR(std::fabs(bords[1] - m), k * (100 * std::sin(M_PI / 8) + 10), 1e-6);
+    EXPECT_NEAR(std::fabs(bords[0] - m), k * (100 * std::sin(std::numbers::pi / 8) + 10), 1e-6);
+    EXPECT_NEAR(std::fabs(bords[1] - m), k * (100 * std::sin(std::numbers::pi / 8) + 10), 1e-6);
 
     // The table: 91 rows of the indexing phase on one portrait page (3 rollers in mesh),
     // headed with the date and its title in the working language.

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -19,14 +20,13 @@ protected:
     void SetUp() override
     {
         ReinitialiseEtat();
-        Etat.Pi = 4 * std::atan(1.0);
         Etat.LettresPistes = {QString(), "B", "C", "D", "E", "A"};
         loi.EcritFenetre = [this](const QString& l) { notes << l; };
     }
     void Fqq(double N, double A, double theta, double W, double Cvu, double& p, double& v, double& a)
     {
         loi.Remplit(N, A, W, Cvu);
-        loi.Fqq(2 * M_PI / N, A, theta, W, Cvu, p, v, a);
+        loi.Fqq(2 * std::numbers::pi / N, A, theta, W, Cvu, p, v, a);
     }
 };
 
@@ -34,8 +34,8 @@ TEST_F(Parallele, LeSinusModifieVaDeZeroAUnPas)
 {
     struct Cas {
         double N, A, W, theta, phi;
-    } cas[] = {{4, 90, 0, 0, 0}, {4, 90, 0, 45, M_PI / 4}, {4, 90, 0, 90, M_PI / 2}, {8, 120, 0.2, 120, M_PI / 4},
-               {8, 120, 0.2, 60, M_PI / 8}, {6, 180, 0.4, 0, 0}, {6, 180, 0.4, 180, M_PI / 3}};
+    } cas[] = {{4, 90, 0, 0, 0}, {4, 90, 0, 45, std::numbers::pi / 4}, {4, 90, 0, 90, std::numbers::pi / 2}, {8, 120, 0.2, 120, std::numbers::pi / 4},
+               {8, 120, 0.2, 60, std::numbers::pi / 8}, {6, 180, 0.4, 0, 0}, {6, 180, 0.4, 180, std::numbers::pi / 3}};
     for (const Cas& k : cas) {
         double p, v, a;
         Fqq(k.N, k.A, k.theta, k.W, 1.76, p, v, a);
@@ -49,7 +49,7 @@ TEST_F(Parallele, VitesseDeCreteEtPartieConstante)
     double p, v, a;
     Fqq(4, 90, 45, 0, 1.76, p, v, a);
     EXPECT_NEAR(v, 4 * loi.K[29], 1e-12);
-    EXPECT_NEAR(v, 4 * M_PI / (4 + M_PI) * loi.K[13] / loi.K[17], 1e-12);
+    EXPECT_NEAR(v, 4 * std::numbers::pi / (4 + std::numbers::pi) * loi.K[13] / loi.K[17], 1e-12);
     EXPECT_NEAR(a, 0, 1e-12);
     // W = 0.2: the constant part holds K34, its ends within 0.03 % of it.
     Fqq(8, 120, 60, 0.2, 1.76, p, v, a);
@@ -60,7 +60,7 @@ TEST_F(Parallele, VitesseDeCreteEtPartieConstante)
     }
     // The trapezoid's peak velocity is twice the mean speed of the basic law.
     Fqq(4, 90, 45, 0, 2, p, v, a);
-    EXPECT_NEAR(v, loi.K[25] * (M_PI + 2), 1e-12);
+    EXPECT_NEAR(v, loi.K[25] * (std::numbers::pi + 2), 1e-12);
     EXPECT_NEAR(v, 2 * loi.K[23], 1e-12);
 }
 
@@ -70,15 +70,15 @@ TEST_F(Parallele, LeDeplacementTrapezeVientDuMoteurDeLois)
     double p, v, a;
     struct Cas {
         double N, A, W, theta, phi;
-    } cas[] = {{4, 90, 0, 0, 0}, {4, 90, 0, 45, M_PI / 4}, {4, 90, 0, 90, M_PI / 2}, {8, 120, 0.2, 60, M_PI / 8},
-               {8, 120, 0.2, 120, M_PI / 4}, {6, 180, 0.4, 180, M_PI / 3}};
+    } cas[] = {{4, 90, 0, 0, 0}, {4, 90, 0, 45, std::numbers::pi / 4}, {4, 90, 0, 90, std::numbers::pi / 2}, {8, 120, 0.2, 60, std::numbers::pi / 8},
+               {8, 120, 0.2, 120, std::numbers::pi / 4}, {6, 180, 0.4, 180, std::numbers::pi / 3}};
     for (const Cas& k : cas) {
         Fqq(k.N, k.A, k.theta, k.W, mt, p, v, a);
         EXPECT_NEAR(p, k.phi, 1e-9) << k.N << " " << k.A << " " << k.theta;
     }
     Fqq(4, 90, 10, 0, mt, p, v, a);
     EXPECT_GT(p, 0);
-    EXPECT_LT(p, M_PI / 4);
+    EXPECT_LT(p, std::numbers::pi / 4);
     EXPECT_TRUE(notes.isEmpty());
 }
 
@@ -93,12 +93,12 @@ TEST_F(Parallele, VitesseEtAccelerationSontLesDeriveesDeLAngleDeSortie)
             std::vector<double> phi, v, a;
             for (int i = 0; i <= 1200; ++i) {
                 double p, vd, ad;
-                loi.Fqq(2 * M_PI / 6, 120, i / 10.0, W, Cvu, p, vd, ad);
+                loi.Fqq(2 * std::numbers::pi / 6, 120, i / 10.0, W, Cvu, p, vd, ad);
                 phi.push_back(p);
                 v.push_back(vd);
                 a.push_back(ad);
             }
-            EXPECT_NEAR(phi.back(), M_PI / 3, 1e-9);
+            EXPECT_NEAR(phi.back(), std::numbers::pi / 3, 1e-9);
             EXPECT_LT(EcartDerivee(phi, v, 0.1), 1e-3);
             EXPECT_LT(EcartDerivee(v, a, 0.1), 1e-2);
             // No velocity step where the constant part starts and ends.
@@ -119,9 +119,9 @@ TEST_F(Parallele, VitesseEtAccelerationSontLesDeriveesDeLAngleDeSortie)
 TEST_F(Parallele, LoiDesCosinusEtFacteurDeService)
 {
     double s, angle;
-    Sss(100, 40, 0, M_PI / 2, s, angle);
+    Sss(100, 40, 0, std::numbers::pi / 2, s, angle);
     EXPECT_NEAR(s, std::sqrt(100 * 100 + 40 * 40), 1e-12);
-    EXPECT_NEAR(angle, 180 / M_PI * std::atan(-40.0 / 100), 1e-12);
+    EXPECT_NEAR(angle, 180 / std::numbers::pi * std::atan(-40.0 / 100), 1e-12);
     // N = 4, A = 90: (45/1440 + 0.5^(10/3) * (315 + 45) / 1440)^-0.3
     EXPECT_NEAR(Fu(8, 4, 90), std::pow(45.0 / 1440 + std::pow(0.5, 10.0 / 3) * 360 / 1440, -0.3), 1e-12);
     // N = 6 takes half the stops and twice the angle.
@@ -143,11 +143,11 @@ TEST_F(Parallele, CoupleDInertiePropreSelonLaLoiEnService)
     EXPECT_LT(j, InertieTourelle(125, 10, 56));
 
     // Modified sine without constant part: J Ca (2 pi / N) (w_in / beta)², Ca = 4 pi² / (4 + pi).
-    const double Ca = 4 * M_PI * M_PI / (4 + M_PI);
+    const double Ca = 4 * std::numbers::pi * std::numbers::pi / (4 + std::numbers::pi);
     for (const auto& [N, A, n] : std::vector<std::tuple<double, double, double>>{{4, 90, 200}, {6, 60, 150}, {3, 120, 50}}) {
         loi.Remplit(N, A, 0, LoiIndexeur::CoefVitesse(false));
-        const double w = 2 * M_PI * n / 60, beta = A * M_PI / 180;
-        EXPECT_NEAR(Eig_mom(8, 42, 100, loi.AccelerationMaxi(1.7), n), 0.006 * Ca * (2 * M_PI / N) * std::pow(w / beta, 2),
+        const double w = 2 * std::numbers::pi * n / 60, beta = A * std::numbers::pi / 180;
+        EXPECT_NEAR(Eig_mom(8, 42, 100, loi.AccelerationMaxi(1.7), n), 0.006 * Ca * (2 * std::numbers::pi / N) * std::pow(w / beta, 2),
                     1e-9)
             << N << " " << A;
     }
@@ -163,9 +163,9 @@ TEST_F(Parallele, CoupleDInertiePropreSelonLaLoiEnService)
         const double n = 500, dt = 0.01 / (6 * n); // a hundredth of a degree, in seconds
         double pic = 0, p0, p1, p2, v, a;
         for (int i = 1; i < 9000; ++i) {
-            loi.Fqq(M_PI / 2, 90, (i - 1) / 100.0, 0.5, Cvu, p0, v, a);
-            loi.Fqq(M_PI / 2, 90, i / 100.0, 0.5, Cvu, p1, v, a);
-            loi.Fqq(M_PI / 2, 90, (i + 1) / 100.0, 0.5, Cvu, p2, v, a);
+            loi.Fqq(std::numbers::pi / 2, 90, (i - 1) / 100.0, 0.5, Cvu, p0, v, a);
+            loi.Fqq(std::numbers::pi / 2, 90, i / 100.0, 0.5, Cvu, p1, v, a);
+            loi.Fqq(std::numbers::pi / 2, 90, (i + 1) / 100.0, 0.5, Cvu, p2, v, a);
             pic = std::max(pic, std::fabs(p2 - 2 * p1 + p0) / (dt * dt));
         }
         EXPECT_NEAR(Eig_mom(8, 42, 100, loi.AccelerationMaxi(Cvu), n) / (0.006 * pic), 1, 1e-3) << trapeze;
@@ -238,17 +238,17 @@ TEST_F(Parallele, GeometrieDArretEtLimitesALaMain)
     c.GeometrieT();
     c.Limites();
     const ResultatsParallele& r = c.Resultats();
-    const double a = M_PI / 8;
-    EXPECT_NEAR(r.PAD, 180 / M_PI * std::atan((100 * std::cos(a) - 40) / (100 * std::sin(a))), 1e-12);
+    const double a = std::numbers::pi / 8;
+    EXPECT_NEAR(r.PAD, 180 / std::numbers::pi * std::atan((100 * std::cos(a) - 40) / (100 * std::sin(a))), 1e-12);
     EXPECT_NEAR(r.RSD, std::sqrt(10000 + 1600 - 8000 * std::cos(a)) - 10, 1e-12);
     EXPECT_NEAR(r.SR, 2 * r.RSD / 20, 1e-12);
     EXPECT_NEAR(r.T, 11.25, 1e-12);
     const double Cs = 15173803.37 * 0.02 * 0.01 * 0.04;
     EXPECT_NEAR(r.Cs, Cs, 1e-3);
-    EXPECT_NEAR(r.RC60Arret, 1.25 * Cs * std::cos(r.PAD * M_PI / 180), 1e-3);
-    EXPECT_NEAR(r.LimiteStatique, 6000 * 40 / 1000.0 * std::cos(r.PAD * M_PI / 180), 1e-9);
+    EXPECT_NEAR(r.RC60Arret, 1.25 * Cs * std::cos(r.PAD * std::numbers::pi / 180), 1e-3);
+    EXPECT_NEAR(r.LimiteStatique, 6000 * 40 / 1000.0 * std::cos(r.PAD * std::numbers::pi / 180), 1e-9);
     const double f1 = std::pow(16.0, 0.3), f2 = std::pow(3 * r.SR * 60 / 100, 0.3);
-    EXPECT_NEAR(r.TB10, 5000 * r.FU / f1 / f2 * 40 * std::cos(r.PA * M_PI / 180) * 1e-3, 1e-9);
+    EXPECT_NEAR(r.TB10, 5000 * r.FU / f1 / f2 * 40 * std::cos(r.PA * std::numbers::pi / 180) * 1e-3, 1e-9);
     EXPECT_NEAR(r.TB50, r.TB10 * std::pow(4.0, 0.3), 1e-9);
 }
 

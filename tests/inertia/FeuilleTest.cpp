@@ -7,6 +7,7 @@
 #include <QDir>
 #include <cmath>
 #include <QTemporaryDir>
+#include <numbers>
 
 namespace {
 
@@ -322,7 +323,7 @@ TEST_F(Feuille, ChaqueCroquisResteDansSonCadre)
                 // An arc: points along it, counter-clockwise from its start.
                 double etendue = op.fin - op.debut;
                 if (etendue <= 0)
-                    etendue += 2 * M_PI;
+                    etendue += 2 * std::numbers::pi;
                 for (int k = 0; k <= 32; ++k) {
                     const double a = op.debut + etendue * k / 32;
                     EXPECT_TRUE(dedans(op.a + QPointF(op.b.x() * std::cos(a), -op.b.y() * std::sin(a)))) << code;

@@ -9,9 +9,10 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <numbers>
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
+constexpr double PI = std::numbers::pi;
 
 class Calculs : public ::testing::Test {
 protected:

@@ -9,10 +9,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
-const double PI = 4 * std::atan(1.0);
+const double PI = std::numbers::pi;
 
 
 int Ligne(const QString& nom)

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST_F(CoucheImprimante, LesTraitsGardentLeurPlumeEtDeplacentLaPosition)
     P.DrawStyle(StyleTrait::Plein);
     P.LineTo(35, 45);
     P.Rectangle(20, 40, 180, 200);
-    P.Circle(100, 120, 10, Imprimante::Couleur(9), 0.0, M_PI / 2);
+    P.Circle(100, 120, 10, Imprimante::Couleur(9), 0.0, std::numbers::pi / 2);
     P.Circle(100, 120, 10, std::nullopt, std::nullopt, std::nullopt, 0.5);
     P.PSet(60, 210);
     EXPECT_EQ(P.CurrentX(), 60);
@@ -142,7 +143,7 @@ TEST_F(CoucheImprimante, LesTraitsGardentLeurPlumeEtDeplacentLaPosition)
     EXPECT_EQ(ops[2].a, QPointF(20, 40)); // four sides of the rectangle
     EXPECT_EQ(ops[5].b, QPointF(20, 40));
     EXPECT_TRUE(ops[6].arc);
-    EXPECT_NEAR(ops[6].fin, M_PI / 2, 1e-12);
+    EXPECT_NEAR(ops[6].fin, std::numbers::pi / 2, 1e-12);
     EXPECT_EQ(ops[7].b, QPointF(10, 5)); // aspect 0.5
     EXPECT_EQ(ops[8].genre, OperationImprimee::Point);
 }

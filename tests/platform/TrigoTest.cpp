@@ -1,4 +1,4 @@
-// The calculation's own sine, cosine and arc tangent: near the C library's to the last
+// The calculation's own sine, cosine and arc tangent: near the exact values to the last
 // bits over the angles and vectors a cam meets, the library's answers where it hands over,
 // and the array forms giving the very bits of the one-value forms.
 #include "platform/Trigo.h"
@@ -7,17 +7,21 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numbers>
 #include <random>
 #include <vector>
 
 namespace {
 
-// Gap in units of the last place of the library's value (at least that of 1e-300, so that
-// a value next to zero is not judged on its own tiny unit).
-double Unites(double valeur, double reference)
+// Gap in units of the last place of the double nearest the reference, computed in long
+// double (eleven more bits than a double, and the library's long double functions reduce
+// exactly). At least the unit of 1e-300, so that a value next to zero is not judged on its
+// own tiny unit.
+double Unites(double valeur, long double reference)
 {
-    const double unite = std::max(std::nextafter(std::fabs(reference), INFINITY) - std::fabs(reference), 1e-300);
-    return std::fabs(valeur - reference) / unite;
+    const double r = std::fabs(static_cast<double>(reference));
+    const double unite = std::max(std::nextafter(r, INFINITY) - r, 1e-300);
+    return static_cast<double>(std::fabs(valeur - reference) / unite);
 }
 
 bool MemesBits(double a, double b)
@@ -28,36 +32,55 @@ bool MemesBits(double a, double b)
 struct Plage {
     const char* nom;
     double bas, haut;
+    double unites; // largest error allowed, in units of the last place
 };
 
 class SinusCosinus : public ::testing::TestWithParam<Plage> {};
 
-TEST_P(SinusCosinus, AuPlusPresDeLaBibliotheque)
+// Every value is judged on its own last place, zeros of the sine and cosine included,
+// one value at a time and in arrays.
+TEST_P(SinusCosinus, PresDeLaValeurExacte)
 {
     const Plage p = GetParam();
     std::mt19937_64 alea(7);
     std::uniform_real_distribution<double> tirage(p.bas, p.haut);
-    double pire = 0, ecartAbsolu = 0;
-    for (int i = 0; i < 200000; ++i) {
-        const double x = tirage(alea);
-        double s, c;
-        trigo::SinCos(x, s, c);
-        // Near a zero of either function its own last place is far finer than the
-        // argument's: the absolute gap is judged there.
-        ecartAbsolu = std::max({ecartAbsolu, std::fabs(s - std::sin(x)), std::fabs(c - std::cos(x))});
-        if (std::fabs(std::sin(x)) > 0.01)
-            pire = std::max(pire, Unites(s, std::sin(x)));
-        if (std::fabs(std::cos(x)) > 0.01)
-            pire = std::max(pire, Unites(c, std::cos(x)));
+    std::vector<double> x(200000), s(x.size()), c(x.size());
+    for (double& v : x)
+        v = tirage(alea);
+    trigo::SinCosLot(x.data(), s.data(), c.data(), x.size());
+    double pire = 0, pireLot = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        double s1, c1;
+        trigo::SinCos(x[i], s1, c1);
+        const long double xl = x[i];
+        pire = std::max({pire, Unites(s1, sinl(xl)), Unites(c1, cosl(xl))});
+        pireLot = std::max({pireLot, Unites(s[i], sinl(xl)), Unites(c[i], cosl(xl))});
     }
-    EXPECT_LE(pire, 2.0) << p.nom;
-    EXPECT_LE(ecartAbsolu, 4.5e-16 * std::max(1.0, std::fabs(p.haut) / 1e3)) << p.nom;
+    EXPECT_LE(pire, p.unites) << p.nom;
+    EXPECT_LE(pireLot, p.unites) << p.nom;
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, SinusCosinus,
-                         ::testing::Values(Plage{"QuartDeTour", -0.8, 0.8}, Plage{"UnTour", -7, 7},
-                                           Plage{"DixTours", -70, 70}, Plage{"TresLoin", -9.9e5, 9.9e5}),
+                         ::testing::Values(Plage{"QuartDeTour", -0.8, 0.8, 1.5}, Plage{"UnTour", -7, 7, 1.6},
+                                           Plage{"DixTours", -70, 70, 1.6},
+                                           Plage{"TresLoin", -9.9e5, 9.9e5, 2.5}),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+// Angles next to the zeros of the sine and cosine, where the reduction by quarter turns
+// leaves a small rest and its own rounding counts most.
+TEST(SinusCosinus, PresDesZerosDeLaValeurExacte)
+{
+    double pire = 0;
+    for (int k = -40; k <= 40; ++k)
+        for (int d = -50; d <= 50; ++d) {
+            const double x = k * (std::numbers::pi / 2) + d * 1e-9;
+            double s, c;
+            trigo::SinCos(x, s, c);
+            const long double xl = x;
+            pire = std::max({pire, Unites(s, sinl(xl)), Unites(c, cosl(xl))});
+        }
+    EXPECT_LE(pire, 1.6);
+}
 
 TEST(SinusCosinus, LaBibliothequeRepondAuDelaDeLaReductionEtHorsDesNombres)
 {
@@ -71,13 +94,25 @@ TEST(SinusCosinus, LaBibliothequeRepondAuDelaDeLaReductionEtHorsDesNombres)
             EXPECT_EQ(c, std::cos(x)) << x;
         }
     }
-    double s, c;
-    trigo::SinCos(-0.0, s, c);
-    EXPECT_EQ(s, 0.0);
-    EXPECT_EQ(c, 1.0);
 }
 
-TEST(ArcTangente, AuPlusPresDeLaBibliothequeDansChaqueQuadrantEtChaqueOrdreDeGrandeur)
+// The sine keeps the sign of a zero, one value at a time and in an array.
+TEST(SinusCosinus, LeSinusGardeLeSigneDuZero)
+{
+    for (double zero : {0.0, -0.0}) {
+        double s, c;
+        trigo::SinCos(zero, s, c);
+        EXPECT_TRUE(MemesBits(s, zero)) << zero << " gives " << s;
+        EXPECT_EQ(c, 1.0);
+        const double x[5] = {1, zero, 2, 3, zero};
+        double sl[5], cl[5];
+        trigo::SinCosLot(x, sl, cl, 5);
+        EXPECT_TRUE(MemesBits(sl[1], zero) && MemesBits(sl[4], zero)) << zero;
+        EXPECT_EQ(cl[1], 1.0);
+    }
+}
+
+TEST(ArcTangente, PresDeLaValeurExacteDansChaqueQuadrantEtChaqueOrdreDeGrandeur)
 {
     std::mt19937_64 alea(11);
     std::uniform_real_distribution<double> signe(-1, 1), exposant(-6, 6);
@@ -86,9 +121,9 @@ TEST(ArcTangente, AuPlusPresDeLaBibliothequeDansChaqueQuadrantEtChaqueOrdreDeGra
         const double y = signe(alea) * std::pow(10, exposant(alea));
         // One vector in three nearly along the diagonal, where the reduction changes.
         const double x = i % 3 == 0 ? y * (1 + 0.5 * signe(alea)) : signe(alea) * std::pow(10, exposant(alea));
-        pire = std::max(pire, Unites(trigo::Atan2(y, x), std::atan2(y, x)));
+        pire = std::max(pire, Unites(trigo::Atan2(y, x), atan2l(y, x)));
     }
-    EXPECT_LE(pire, 2.0);
+    EXPECT_LE(pire, 1.6);
 }
 
 TEST(ArcTangente, AxesZerosEtInfinisCommeLaBibliotheque)

@@ -5,6 +5,7 @@
 #include "state/Etat.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace CamesSynthetiques {
 
@@ -51,10 +52,10 @@ inline void Lineaire(int ppd, double rayonGalet = 8)
     Etat.RayonMaxi = 0;
     Etat.RayonMini = 1e18;
     for (int i = 0; i <= Etat.NbPoints; ++i) {
-        const double a = Etat.PointsLoi[i].AngleCame * Etat.Pi / 180;
+        const double a = Etat.PointsLoi[i].AngleCame * std::numbers::pi / 180;
         const double r = 40 + 10 * std::sin(a / 2) * std::sin(a / 2);
         Etat.PointsLoi[i].Position = r;
-        Etat.PointsProfil[i].AnglePression = Etat.Pi / 2 + 0.1 * std::sin(a);
+        Etat.PointsProfil[i].AnglePression = std::numbers::pi / 2 + 0.1 * std::sin(a);
         cx.push_back(r * std::cos(a));
         cy.push_back(r * std::sin(a));
         Etat.RayonMaxi = std::max(Etat.RayonMaxi, r);
@@ -75,7 +76,7 @@ inline void Angulaire(int ppd, double rayonGalet = 6)
     Etat.AnglePO1A = 30;
     Etat.RayonGalet = rayonGalet;
     DimensionnePoints(ppd, 360);
-    const double pi = Etat.Pi;
+    const double pi = std::numbers::pi;
     auto direction = [&](int i) {
         const double t = (Etat.PointsLoi[i].AngleBras + Etat.AnglePO1A) * pi / 180;
         return std::atan2(Etat.LongueurBras * std::sin(t) - Etat.PivotY,
@@ -116,9 +117,9 @@ inline void Cylindrique(const char* type, int ppd, double degres, double rayonGa
     Etat.DeplacementAngulaireMini = -12;
     DimensionnePoints(ppd, degres);
     for (int i = 0; i <= Etat.NbPoints; ++i) {
-        Etat.PointsLoi[i].Position = 20 * std::sin(Etat.PointsLoi[i].AngleCame * Etat.Pi / 180);
+        Etat.PointsLoi[i].Position = 20 * std::sin(Etat.PointsLoi[i].AngleCame * std::numbers::pi / 180);
         // The arm angle that puts an oscillating roller there.
-        Etat.PointsAngulaires[i].Position = std::asin(Etat.PointsLoi[i].Position / Etat.LongueurBras) * 180 / Etat.Pi;
+        Etat.PointsAngulaires[i].Position = std::asin(Etat.PointsLoi[i].Position / Etat.LongueurBras) * 180 / std::numbers::pi;
     }
     Etat.RayonMaxi = 20;
 }

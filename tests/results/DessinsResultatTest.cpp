@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <numbers>
 
 using namespace Resultats;
 
@@ -15,7 +16,6 @@ protected:
     void SetUp() override
     {
         ReinitialiseEtat();
-        Etat.Pi = 4 * std::atan(1.0);
     }
     void TearDown() override { ReinitialiseEtat(); }
 };
@@ -120,7 +120,7 @@ TEST_F(Dessins, CourbesForcesEchelleEtAxes)
 {
     CamesSynthetiques::Lineaire(1);
     for (int i = 0; i <= Etat.NbPoints; ++i) {
-        Etat.PointsLoi[i].Force = 90 * std::sin(i * Etat.Pi / 180);
+        Etat.PointsLoi[i].Force = 90 * std::sin(i * std::numbers::pi / 180);
         Etat.PointsLoi[i].Couple = 0;
     }
     Etat.ForceMaxi = 90;
@@ -165,7 +165,7 @@ TEST_F(Dessins, DirectionGaletSelonLesQuadrants)
     Etat.PointsProfil.assign(1, PointProfil{});
     Etat.LongueurBras = 10;
     Etat.AnglePO1A = 0;
-    const double pi = Etat.Pi;
+    const double pi = std::numbers::pi;
     // Pivot placed so that the roller-centre vector is (c, s) with the arm at 0 degrees.
     struct Cas {
         double c, s, attendu;
@@ -186,7 +186,7 @@ TEST_F(Dessins, CameLineaireGaletAuDessusDuCentre)
     CamesSynthetiques::Lineaire(2);
     const double cote = 85, e = 0.59, cx = cote / 2, cy = cote / 2;
     const Dessin d = DessinCame(90, cote, e);
-    EXPECT_DOUBLE_EQ(Etat.RotationProfil, -Etat.Pi / 2);
+    EXPECT_DOUBLE_EQ(Etat.RotationProfil, -std::numbers::pi / 2);
     const auto galets = Genre(d, Trait::Cercle, 9);
     ASSERT_FALSE(galets.empty());
     EXPECT_NEAR(galets[0]->points[0].x(), cx, 1e-9);
@@ -295,7 +295,7 @@ TEST_F(Dessins, CameOscillanteEnrouleLesAnglesSurUnTour)
     const double cote = 85, e = 0.4, cx = cote / 2, ya = 5 + e * Etat.PivotX;
     // Each roller centre stands L cos(theta) - a off the generatrix, round the drum.
     const auto decalage = [](int j) {
-        return Etat.LongueurBras * std::cos(Etat.PointsAngulaires[j].Position * Etat.Pi / 180) - Etat.PivotX;
+        return Etat.LongueurBras * std::cos(Etat.PointsAngulaires[j].Position * std::numbers::pi / 180) - Etat.PivotX;
     };
     // Half a turn spans the cylinder's radius less the roller's and its run round the drum.
     double ecartMaxi = 0;
@@ -339,9 +339,9 @@ TEST_F(Dessins, CameOscillanteBrasASaVraieLongueur)
     for (const double a : {CoteACentree(130, -30, 10), 130.0, 100.0}) {
         Etat.PivotX = a;
         for (int i = 0; i <= Etat.NbPoints; ++i) {
-            const double theta = -10 + 20 * std::sin(Etat.PointsLoi[i].AngleCame * Etat.Pi / 90);
+            const double theta = -10 + 20 * std::sin(Etat.PointsLoi[i].AngleCame * std::numbers::pi / 90);
             Etat.PointsAngulaires[i].Position = theta;
-            Etat.PointsLoi[i].Position = 130 * std::sin(theta * Etat.Pi / 180);
+            Etat.PointsLoi[i].Position = 130 * std::sin(theta * std::numbers::pi / 180);
         }
         const double cote = 85, e = 0.3;
         for (const int angle : {0, 45, 90, 135, 200, 270, 315, 360}) {
@@ -357,7 +357,7 @@ TEST_F(Dessins, CameOscillanteBrasASaVraieLongueur)
             EXPECT_NEAR(bout.x(), galet[0]->points[0].x(), 1e-12);
             EXPECT_NEAR(bout.y(), galet[0]->points[0].y(), 1e-12);
             // The generatrix lies 'a' from O1; the roller stands L cos(theta) - a off it.
-            const double theta = Etat.PointsAngulaires[static_cast<size_t>(angle) * 2].Position * Etat.Pi / 180;
+            const double theta = Etat.PointsAngulaires[static_cast<size_t>(angle) * 2].Position * std::numbers::pi / 180;
             const Trait* generatrice = nullptr;
             for (const Trait& t : d.traits)
                 if (t.genre == Trait::Ligne && t.tiretPoint && t.points[0].x() == 0.5)

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <numbers>
 
 namespace {
 
@@ -45,7 +46,7 @@ void ChargePointsLineaire()
 {
     Etat.TypeCame = QStringLiteral("Lineaire");
     Etat.RayonGalet = 10;
-    Etat.RotationProfil = -Etat.Pi / 2;
+    Etat.RotationProfil = -std::numbers::pi / 2;
     Etat.NbPoints = 3;
     Etat.PointsLoi.assign(4, PointLoi{});
     Etat.PointsProfil.assign(4, PointProfil{});
@@ -73,7 +74,7 @@ void ChargePointsConjugues()
     Etat.RayonGaletGuide = 10;
     Etat.RayonGaletSuiveur = 12;
     Etat.RotationGuide = 0;
-    Etat.RotationSuiveuse = Etat.Pi;
+    Etat.RotationSuiveuse = std::numbers::pi;
     Etat.NbSegments = 1;
     Etat.SegmentsConjugues.assign(2, SegmentLoi{});
     Etat.NbPoints = 1;
@@ -192,7 +193,7 @@ void VerifiePairesSurLaCourbeDuGalet(bool angleDeCameSeul)
     for (int i = 0; i <= Etat.NbPoints; ++i) {
         const QList<QByteArray> paire = lignes[i + 1].trimmed().split(',');
         ASSERT_EQ(paire.size(), 2);
-        const double a = Val(QString::fromLatin1(paire[0])) * Etat.Pi / 180;
+        const double a = Val(QString::fromLatin1(paire[0])) * std::numbers::pi / 180;
         const double r = Val(QString::fromLatin1(paire[1]));
         const PointProfil& p = Etat.PointsProfil[i];
         EXPECT_NEAR(r * std::cos(a), (p.XInterieur + p.XExterieur) / 2, 2e-5) << "point " << i;
@@ -306,7 +307,7 @@ TEST_F(FichiersCame, PointsDUneCameCylindriqueOscillanteAutourDuTambour)
         ASSERT_FALSE(Etat.Erreur);
         const std::vector<PointLu> lus = LitPointsStrict(ContenuFichierPoints());
         ASSERT_EQ(lus.size(), static_cast<size_t>(Etat.NbPoints) + 1);
-        const double R = Etat.DiametreCylindre / 2, parDegre = Etat.Pi / 180 * R;
+        const double R = Etat.DiametreCylindre / 2, parDegre = std::numbers::pi / 180 * R;
         double ecartMaxi = 0;
         for (int i = 0; i <= Etat.NbPoints; ++i) {
             const double x = lus[i].angle * parDegre, z = lus[i].valeur;

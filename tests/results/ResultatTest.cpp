@@ -40,6 +40,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 
 using namespace Resultats;
 
@@ -188,7 +189,7 @@ protected:
     }
     static double AnglePressionAffiche(int i)
     {
-        const double d = Etat.PointsProfil[i].AnglePression * 180 / Etat.Pi;
+        const double d = Etat.PointsProfil[i].AnglePression * 180 / std::numbers::pi;
         return Etat.TypeCame == "Angulaire" || Etat.TypeCame == "Lineaire" ? d - 90 : d;
     }
 };
@@ -232,7 +233,7 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         }
         EXPECT_EQ(L(f, 39), "0");
         const bool disque = Etat.TypeCame == "Angulaire" || Etat.TypeCame == "Lineaire";
-        const double pression = Etat.AnglePressionMaxi * 180 / Etat.Pi - (disque ? 90 : 0);
+        const double pression = Etat.AnglePressionMaxi * 180 / std::numbers::pi - (disque ? 90 : 0);
         EXPECT_EQ(L(f, 105), NombreEcran(pression, "##.##"));
         // One form for the pressure-angle label, at load as after the point moves.
         EXPECT_EQ(L(f, 42), NombreEcran(AnglePressionAffiche(0), "0.00"));
@@ -481,7 +482,7 @@ TEST_F(FenetreResultat, DefilementMontreLePointDeLAngle)
     const double e = f.Echelle(), c = f.Image(6)->LargeurMm() / 2;
     ASSERT_FALSE(d.traits.empty());
     EXPECT_NEAR(d.traits[0].points[0].y(), c - e * Etat.PointsLoi[180].Position, 1e-9);
-    EXPECT_DOUBLE_EQ(Etat.RotationProfil, -Etat.Pi / 2);
+    EXPECT_DOUBLE_EQ(Etat.RotationProfil, -std::numbers::pi / 2);
 }
 
 TEST_F(FenetreResultat, GaletAngulaireSurLeProfilCalcule)
@@ -643,7 +644,6 @@ TEST_F(FenetreResultat, AnimationDUneCameCourteEtSansResultats)
 
     // A window loaded without computed points: nothing to turn.
     ReinitialiseEtat();
-    Etat.Pi = 4 * std::atan(1.0);
     Etat.TypeCame = "Lineaire";
     Services.TitreResultat("x");
     Resultat* vide = Resultat::Instance();

@@ -8,12 +8,11 @@
 #include <QFile>
 #include <cmath>
 #include <stdexcept>
+#include <numbers>
 
 DossierProgramme::DossierProgramme(bool avecBase)
 {
     ReinitialiseEtat();
-    Etat.Pi = 4 * std::atan(1.0);
-    Etat.DegresParRadian = 180 / Etat.Pi;
     Etat.CheminAppli = Chemin();
     QDir(dossier.path()).mkpath(QStringLiteral("Profils"));
     if (avecBase && !QFile::copy(QStringLiteral(TORNAVEL_BASE_CONSTRUITE), Fichier(QStringLiteral("BaseDatos.Mdb"))))

@@ -15,10 +15,11 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <numbers>
 
 namespace {
 
-const double Pi = 4 * std::atan(1.0);
+const double Pi = std::numbers::pi;
 
 class Came : public ::testing::Test {
 protected:
@@ -143,7 +144,7 @@ TEST_F(Came, CoteACentreeCentreLeDebattementDuGalet)
         double plus = -1e9, moins = 1e9;
         const double mini = std::min(c.angleA, c.angleB), maxi = std::max(c.angleA, c.angleB);
         for (int k = 0; k <= 4000; ++k) {
-            const double ecart = c.L * std::cos((mini + (maxi - mini) * k / 4000) * Etat.Pi / 180) - a;
+            const double ecart = c.L * std::cos((mini + (maxi - mini) * k / 4000) * std::numbers::pi / 180) - a;
             plus = std::max(plus, ecart);
             moins = std::min(moins, ecart);
         }
@@ -478,7 +479,6 @@ TEST_F(Came, UneEtudeEnValeurNeLitNiNEcritLEtat)
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.type);
         ChargeLois();
-        Etat.Pi = Pi;
         Etat.VitesseCame = 60;
         Etat.PointsParDegre = 2;
         MecanismeAngulaire();
@@ -497,7 +497,7 @@ TEST_F(Came, UneEtudeEnValeurNeLitNiNEcritLEtat)
 
         // A state that holds nothing of the study.
         Etat.TypeCame.clear();
-        Etat.Pi = Etat.PivotX = Etat.PivotY = Etat.LongueurBras = Etat.RayonGalet = Etat.VitesseCame = 0;
+        Etat.PivotX = Etat.PivotY = Etat.LongueurBras = Etat.RayonGalet = Etat.VitesseCame = 0;
         Etat.DiametreCylindre = 0;
         Etat.PointsParDegre = Etat.NbSegments = Etat.NbPoints = Etat.NbLois = 0;
         Etat.Segments.clear();

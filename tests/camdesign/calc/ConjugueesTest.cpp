@@ -13,10 +13,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace {
 
-const double Pi = 4 * std::atan(1.0);
+const double Pi = std::numbers::pi;
 
 class Conjuguees : public ::testing::Test {
 protected:

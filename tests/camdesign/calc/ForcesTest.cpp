@@ -17,10 +17,11 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace {
 
-const double Pi = 4 * std::atan(1.0);
+const double Pi = std::numbers::pi;
 const double g = 9.81;
 
 struct Vecteur {

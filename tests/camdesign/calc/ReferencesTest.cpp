@@ -1,14 +1,14 @@
 // Whole cam calculations against the points they gave when the references were written
 // (references/*.tsv, every value with 17 digits), so that a change meant to leave the
-// results alone (speed, layout of the code) proves it does: the same studies give the same
-// points to 1e-12 of each quantity's largest size over the cam. Differences of the profile
-// weigh the last bits of its points more: the profile's tangent comes from the chord
-// between two radii that differ little, the first differences are divided by the step
-// (1/573 radian at 10 points per degree), the curvature radii by its square. A change of
-// the last bits of the trigonometry alone (a different sine, still within two units in
-// the last place) moves the first differences by 3e-11 of their largest size and the
-// curvature radii by 1e-8 (5886.09579 mm against 5886.09571 mm on a nearly flat stretch):
-// they are held to 1e-9 and 1e-6.
+// results alone (speed, layout of the code) proves it does. Each point is held to its own
+// size: a relative tolerance, and an absolute floor for the values that pass near zero
+// (a torque changing sign, a coordinate crossing an axis), where the rounding of the larger
+// terms they come from is what moves. The tolerances are four to nine times the largest
+// change the calculation's own sine, cosine and arc tangent made to any point (within two
+// units in the last place of the library's): a few units in the last place for what comes
+// straight from the laws and the arm, 1e-12 for the profile, 2e-10 to 5e-10 for its first
+// differences (divided by the step, 1/573 radian at 10 points per degree), 2e-8 to 1e-7 for
+// the curvature radii (divided by its square).
 // TORNAVEL_ECRIT_REFERENCES=1 writes the files again from the calculation at hand.
 #include "camdesign/calc/Calcul.h"
 #include "laws/Lois.h"
@@ -29,7 +29,8 @@ namespace {
 struct Grandeur {
     const char* nom;
     std::function<double(size_t)> valeur;
-    double tolerance = 1e-12;
+    double relative;  // of the point's own value
+    double plancher;  // in the quantity's unit, for the values near zero
 };
 
 std::vector<Grandeur> Grandeurs()
@@ -39,32 +40,83 @@ std::vector<Grandeur> Grandeurs()
     auto bras = [](double PointCinematique::*m) {
         return [m](size_t i) { return i < Etat.PointsAngulaires.size() ? Etat.PointsAngulaires[i].*m : 0.0; };
     };
-    return {{"AngleCame", loi(&PointLoi::AngleCame)},
-            {"Position", loi(&PointLoi::Position)},
-            {"Vitesse", loi(&PointLoi::Vitesse)},
-            {"Acceleration", loi(&PointLoi::Acceleration)},
-            {"AngleBras", loi(&PointLoi::AngleBras)},
-            {"VitesseGalet", loi(&PointLoi::VitesseGalet)},
-            {"Force", loi(&PointLoi::Force)},
-            {"Couple", loi(&PointLoi::Couple)},
-            {"BrasPosition", bras(&PointCinematique::Position)},
-            {"BrasVitesse", bras(&PointCinematique::Vitesse)},
-            {"BrasAcceleration", bras(&PointCinematique::Acceleration)},
-            {"XInterieur", profil(&PointProfil::XInterieur)},
-            {"YInterieur", profil(&PointProfil::YInterieur)},
-            {"XExterieur", profil(&PointProfil::XExterieur)},
-            {"YExterieur", profil(&PointProfil::YExterieur)},
-            {"AnglePression", profil(&PointProfil::AnglePression)},
-            {"AnglePolaire", profil(&PointProfil::AnglePolaire)},
-            {"DirectionGalet", profil(&PointProfil::DirectionGalet)},
-            {"AngleMouvement", profil(&PointProfil::AngleMouvement)},
-            {"CosBras", profil(&PointProfil::CosBras)},
-            {"SinBras", profil(&PointProfil::SinBras)},
-            {"DXExterieur", profil(&PointProfil::DXExterieur), 1e-9},
-            {"DYInterieur", profil(&PointProfil::DYInterieur), 1e-9},
-            {"RayonCourbure", profil(&PointProfil::RayonCourbure), 1e-6},
-            {"RayonCourbureInterieur", profil(&PointProfil::RayonCourbureInterieur), 1e-6},
-            {"RayonCourbureExterieur", profil(&PointProfil::RayonCourbureExterieur), 1e-6}};
+    return {{"AngleCame", loi(&PointLoi::AngleCame), 2e-15, 1e-13},
+            {"Position", loi(&PointLoi::Position), 5e-15, 1e-13},
+            {"Vitesse", loi(&PointLoi::Vitesse), 5e-14, 1e-16},
+            {"Acceleration", loi(&PointLoi::Acceleration), 5e-14, 5e-15},
+            {"AngleBras", loi(&PointLoi::AngleBras), 2e-15, 1e-13},
+            {"VitesseGalet", loi(&PointLoi::VitesseGalet), 2e-15, 1e-12},
+            {"Force", loi(&PointLoi::Force), 2e-12, 1e-12},
+            {"Couple", loi(&PointLoi::Couple), 2e-11, 5e-12},
+            {"BrasPosition", bras(&PointCinematique::Position), 2e-15, 1e-13},
+            {"BrasVitesse", bras(&PointCinematique::Vitesse), 5e-14, 1e-15},
+            {"BrasAcceleration", bras(&PointCinematique::Acceleration), 1e-13, 1e-14},
+            {"XInterieur", profil(&PointProfil::XInterieur), 1e-12, 1e-11},
+            {"YInterieur", profil(&PointProfil::YInterieur), 1e-11, 5e-12},
+            {"XExterieur", profil(&PointProfil::XExterieur), 1e-12, 1e-11},
+            {"YExterieur", profil(&PointProfil::YExterieur), 5e-12, 1e-12},
+            {"AnglePression", profil(&PointProfil::AnglePression), 1e-12, 1e-15},
+            {"AnglePolaire", profil(&PointProfil::AnglePolaire), 1e-14, 2e-15},
+            {"DirectionGalet", profil(&PointProfil::DirectionGalet), 1e-14, 1e-15},
+            {"AngleMouvement", profil(&PointProfil::AngleMouvement), 1e-13, 2e-15},
+            {"CosBras", profil(&PointProfil::CosBras), 5e-15, 1e-16},
+            {"SinBras", profil(&PointProfil::SinBras), 2e-15, 1e-16},
+            {"DXExterieur", profil(&PointProfil::DXExterieur), 5e-10, 5e-10},
+            {"DYInterieur", profil(&PointProfil::DYInterieur), 2e-10, 1e-10},
+            {"RayonCourbure", profil(&PointProfil::RayonCourbure), 2e-8, 1e-9},
+            {"RayonCourbureInterieur", profil(&PointProfil::RayonCourbureInterieur), 1e-7, 1e-9},
+            {"RayonCourbureExterieur", profil(&PointProfil::RayonCourbureExterieur), 2e-8, 1e-9}};
+}
+
+// The point most outside its tolerance, as its gap over its tolerance (at most 1 when every
+// point holds).
+struct Ecart {
+    double rapport = 0;
+    size_t point = 0;
+};
+
+Ecart PireEcart(const std::vector<double>& valeurs, const std::vector<double>& avant, double relative,
+                double plancher)
+{
+    Ecart pire;
+    for (size_t i = 0; i < avant.size(); ++i) {
+        const double tolerance = std::max(relative * std::fabs(avant[i]), plancher);
+        double rapport = std::fabs(valeurs[i] - avant[i]) / tolerance;
+        if (std::isnan(rapport))
+            rapport = INFINITY; // a value that is no number is as far as can be
+        if (rapport > pire.rapport) {
+            pire.rapport = rapport;
+            pire.point = i;
+        }
+    }
+    return pire;
+}
+
+// A small radius of curvature on a cam whose largest is a hundred and seventy times larger
+// is held to its own size: 0.0059 mm on 34.5 mm is seen, not hidden under the large one.
+TEST(EcartsDesReferences, ChaquePointATenirASaPropreTaille)
+{
+    const std::vector<double> avant = {5886.09579, 34.5, -0.0001, 0};
+    const struct {
+        const char* cas;
+        std::vector<double> valeurs;
+        bool tient;
+        size_t point;
+    } cas[] = {
+        {"the same", avant, true, 0},
+        {"the large radius by 5e-8 of its size", {5886.09579 * (1 + 5e-8), 34.5, -0.0001, 0}, true, 0},
+        {"the small radius by 0.0059 mm", {5886.09579, 34.5059, -0.0001, 0}, false, 1},
+        {"the small radius by 1e-6 of its size", {5886.09579, 34.5 * (1 + 1e-6), -0.0001, 0}, false, 1},
+        {"a value near zero within the floor", {5886.09579, 34.5, -0.0001 + 5e-10, 5e-10}, true, 0},
+        {"a value near zero beyond the floor", {5886.09579, 34.5, -0.0001, 3e-9}, false, 3},
+        {"a value that is not a number", {5886.09579, std::nan(""), -0.0001, 0}, false, 1},
+    };
+    for (const auto& c : cas) {
+        const Ecart e = PireEcart(c.valeurs, avant, 1e-7, 1e-9);
+        EXPECT_EQ(e.rapport <= 1, c.tient) << c.cas << ": " << e.rapport;
+        if (!c.tient)
+            EXPECT_EQ(e.point, c.point) << c.cas;
+    }
 }
 
 SegmentLoi Segment(double debut, double fin, double duree, const char* loi)
@@ -186,20 +238,13 @@ TEST_P(References, LesPointsSontCeuxDAvant)
     for (size_t k = 0; k < grandeurs.size(); ++k) {
         const Grandeur& g = grandeurs[k];
         EXPECT_EQ(noms[static_cast<qsizetype>(k)], QLatin1String(g.nom));
-        double echelle = 0;
-        for (double v : avant[k])
-            echelle = std::max(echelle, std::fabs(v));
-        double pire = 0;
-        size_t ou = 0;
-        for (size_t i = 0; i < n; ++i) {
-            const double ecart = std::fabs(g.valeur(i * pas) - avant[k][i]);
-            if (!(ecart <= pire)) {
-                pire = ecart;
-                ou = i;
-            }
-        }
-        EXPECT_LE(pire, g.tolerance * echelle)
-            << g.nom << " at point " << ou * pas << ": " << g.valeur(ou * pas) << " against " << avant[k][ou];
+        std::vector<double> valeurs(n);
+        for (size_t i = 0; i < n; ++i)
+            valeurs[i] = g.valeur(i * pas);
+        const Ecart e = PireEcart(valeurs, avant[k], g.relative, g.plancher);
+        EXPECT_LE(e.rapport, 1.0) << g.nom << " at point " << e.point * pas << ": " << valeurs[e.point]
+                                  << " against " << avant[k][e.point] << " (" << e.rapport
+                                  << " times its tolerance)";
     }
 }
 

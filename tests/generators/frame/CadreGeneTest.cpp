@@ -32,6 +32,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -355,7 +356,6 @@ QImage Dessin(const std::function<void(ImageDessin&)>& routine)
 
 TEST_F(CadreGene, PosesDesMiniaturesAuBord)
 {
-    Etat.Pi = 4 * std::atan(1.0);
     // Geneva wheel: at rest at 45 and 135 exactly, turned at 46.
     const QImage malte45 = Dessin([](ImageDessin& p) { DessinCroixMalte(p, 3, 6, 45); });
     {

@@ -7,6 +7,7 @@
 #include "support/Derivees.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(BielleCremaillere, SuitLaTableVerifieeALaMain)
     EXPECT_DOUBLE_EQ(r.PositionMax, r.Cinematique[66].Position);
     EXPECT_NEAR(r.PositionMin, -37.35250, 1e-5);
     EXPECT_DOUBLE_EQ(r.PositionMin, r.Cinematique[246].Position);
-    EXPECT_NEAR(r.PositionMax - r.PositionMin, 2.0 * 10 / 20 * 180 / M_PI, 2e-3);
+    EXPECT_NEAR(r.PositionMax - r.PositionMin, 2.0 * 10 / 20 * 180 / std::numbers::pi, 2e-3);
     EXPECT_DOUBLE_EQ(r.EchellePosition, -r.PositionMin);
 }
 
@@ -61,8 +62,8 @@ TEST(BielleCremaillere, VitesseEtAccelerationSontLesDeriveesDeLAngle)
             v.push_back(r.Cinematique[i].Vitesse);
             a.push_back(r.Cinematique[i].Acceleration);
         }
-        const double w = c.N / 60 * 2 * M_PI, pas = M_PI / 180 / w;
-        EXPECT_LT(EcartDerivee(p, v, pas, M_PI / 180), 2e-3);
+        const double w = c.N / 60 * 2 * std::numbers::pi, pas = std::numbers::pi / 180 / w;
+        EXPECT_LT(EcartDerivee(p, v, pas, std::numbers::pi / 180), 2e-3);
         EXPECT_LT(EcartDerivee(v, a, pas), 2e-3);
     }
 }
@@ -82,7 +83,7 @@ TEST(BielleCremaillere, MiseALEchelleDeLaVitesseEtGrandeManivelle)
     ASSERT_EQ(CalculeBielleCremaillere(20, 10, 50, 100, grand), 0);
     EXPECT_NEAR(grand.Cinematique[0].Position, 0, 1e-12);
     EXPECT_NEAR(grand.Cinematique[90].Position, 110.55288, 1e-5);
-    EXPECT_NEAR(grand.PositionMax - grand.PositionMin, 2.0 * 20 / 10 * 180 / M_PI, 2e-2);
+    EXPECT_NEAR(grand.PositionMax - grand.PositionMin, 2.0 * 20 / 10 * 180 / std::numbers::pi, 2e-2);
 }
 
 TEST(BielleCremaillere, RefuseLesZerosEtUnMannetonQuiAtteintLePignon)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(CinematiqueMecanismes, LaBielleManivelleSuitLaTableVerifieeALaMain)
     EXPECT_DOUBLE_EQ(r.PositionMin, 150);
     EXPECT_NEAR(r.EchelleAcceleration, 685.38919, 1e-4);
     // Dead centres: the larger acceleration at the outer one, -R w²(1 + l), then +R w²(1 - l).
-    const double w = 1000.0 / 60 * 2 * M_PI;
+    const double w = 1000.0 / 60 * 2 * std::numbers::pi;
     EXPECT_NEAR(r.Cinematique[90].Acceleration, -50 * w * w * 1.25 / 1000, 1e-9);
     EXPECT_NEAR(r.Cinematique[270].Acceleration, 50 * w * w * 0.75 / 1000, 1e-9);
     // R 30, L 100, 200 rpm at 30 degrees: dx/dt = 0.629 m/s.
@@ -66,7 +67,7 @@ TEST(CinematiqueMecanismes, LeMouvementDeLaBielleManivelleEstLaDeriveeDeSaPositi
             v.push_back(r.Cinematique[i].Vitesse);
             a.push_back(r.Cinematique[i].Acceleration);
         }
-        const double w = c.N / 60 * 2 * M_PI, pas = M_PI / 180 / w;
+        const double w = c.N / 60 * 2 * std::numbers::pi, pas = std::numbers::pi / 180 / w;
         EXPECT_LT(EcartDerivee(p, v, pas, 1e-3), 2e-3);
         EXPECT_LT(EcartDerivee(v, a, pas), 2e-3);
     }
@@ -125,7 +126,7 @@ TEST(CinematiqueMecanismes, LeLevierDeLimeuseSuitLaTableVerifieeALaMain)
     // The extremes are the rows'; the curve is scaled by the whole swing, twice asin(R/d).
     EXPECT_DOUBLE_EQ(r.PositionMax, plusGrand);
     EXPECT_NEAR(r.PositionMin, -r.PositionMax, 1e-12);
-    EXPECT_NEAR(r.EchellePosition, 2 * std::asin(1.0 / 3) * 180 / M_PI, 1e-9);
+    EXPECT_NEAR(r.EchellePosition, 2 * std::asin(1.0 / 3) * 180 / std::numbers::pi, 1e-9);
 }
 
 TEST(CinematiqueMecanismes, LExcentriqueSuitLaTableVerifieeALaMain)
@@ -194,7 +195,7 @@ TEST(CinematiqueMecanismes, LesEntreesNullesOuImpossiblesSontRefuseesEtLaissentL
 TEST(CinematiqueMecanismes, LeMouvementDeChaqueMecanismeEstLaDeriveeDeSaPosition)
 {
     // Position factor to the unit of the velocity: mm to m, degrees to radians.
-    const double mm = 1e-3, deg = M_PI / 180;
+    const double mm = 1e-3, deg = std::numbers::pi / 180;
     const struct {
         const char* nom;
         std::function<int(ResultatMecanisme&)> calcule;
@@ -216,7 +217,7 @@ TEST(CinematiqueMecanismes, LeMouvementDeChaqueMecanismeEstLaDeriveeDeSaPosition
             v.push_back(r.Cinematique[i].Vitesse);
             a.push_back(r.Cinematique[i].Acceleration);
         }
-        const double pas = M_PI / 180 / (c.N / 60 * 2 * M_PI);
+        const double pas = std::numbers::pi / 180 / (c.N / 60 * 2 * std::numbers::pi);
         EXPECT_LT(EcartDerivee(p, v, pas, c.facteur), 3e-3);
         EXPECT_LT(EcartDerivee(v, a, pas), 3e-2);
     }

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QTest>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(CouplesDeLIndexeur, CouplesEtPuissancesDeLExempleVerifieALaMain)
     EXPECT_NEAR(loi.Cv, 2, 1e-9);
     CouplesIndexeur c;
     ASSERT_EQ(CalculeCouplesIndexeur(Exemple(), loi, c), 0);
-    const double pi = 4 * std::atan(1.0);
+    const double pi = std::numbers::pi;
     // J Ca (2 pi / S) / t², with the drawn law's Ca.
     EXPECT_NEAR(c.CoupleInertie, 0.51 * loi.Ca * (2 * pi / 8) / 0.25, 1e-12);
     EXPECT_NEAR(c.CoupleInertie, 7.832, 1e-3);
@@ -75,7 +76,7 @@ TEST(CouplesDeLIndexeur, CouplesEtPuissancesDeLExempleVerifieALaMain)
 
 TEST(CouplesDeLIndexeur, CoupleDEntreeParLeBilanDePuissanceEnChaquePoint)
 {
-    const double pi = 4 * std::atan(1.0);
+    const double pi = std::numbers::pi;
     const LoiCouples loi = Trapeze();
     struct Cas {
         double J, Cf, Ct, S, angle, k, t;

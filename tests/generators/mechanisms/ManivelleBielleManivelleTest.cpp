@@ -6,6 +6,7 @@
 #include "platform/Grille.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -35,17 +36,17 @@ TEST(ManivelleBielleManivelle, SuitLaTableVerifieeALaMain)
     EXPECT_DOUBLE_EQ(r.PositionMin, r.Cinematique[229].Position);
     EXPECT_DOUBLE_EQ(r.EchellePosition, -r.PositionMin);
     // Crank pin straight below the rocker axis: sin(phi) = (L² - B² - (C - R)²) / (2B(C - R)).
-    EXPECT_NEAR(std::sin(r.Cinematique[90].Position * M_PI / 180), 0.125, 1e-12);
+    EXPECT_NEAR(std::sin(r.Cinematique[90].Position * std::numbers::pi / 180), 0.125, 1e-12);
 }
 
 TEST(ManivelleBielleManivelle, VitesseEtAccelerationSontLesTauxDeLaColonnePrecedente)
 {
     ResultatMecanisme r;
     ASSERT_EQ(CalculeManivelleBielleManivelle(20, 60, 40, 60, 100, r), 0);
-    const double w = 100.0 / 60 * 2 * M_PI, pas = 2 * M_PI / 180;
+    const double w = 100.0 / 60 * 2 * std::numbers::pi, pas = 2 * std::numbers::pi / 180;
     for (int i = 1; i < 360; ++i) {
         SCOPED_TRACE(i);
-        const double dPhi = (r.Cinematique[i + 1].Position - r.Cinematique[i - 1].Position) * M_PI / 180;
+        const double dPhi = (r.Cinematique[i + 1].Position - r.Cinematique[i - 1].Position) * std::numbers::pi / 180;
         EXPECT_NEAR(w * dPhi / pas, r.Cinematique[i].Vitesse, 0.01);
         const double dV = r.Cinematique[i + 1].Vitesse - r.Cinematique[i - 1].Vitesse;
         EXPECT_NEAR(w * dV / pas, r.Cinematique[i].Acceleration, 0.2);
