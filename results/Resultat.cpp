@@ -294,6 +294,11 @@ QWidget* Resultat::ConstruitDonnees()
     notePerimes->setObjectName(QStringLiteral("NotePerimes"));
     notePerimes->setWordWrap(true);
     notePerimes->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    // Its place is kept while hidden: the buttons do not move under the pointer as it comes and goes.
+    notePerimes->setText(Texte(801));
+    QSizePolicy politique = notePerimes->sizePolicy();
+    politique.setRetainSizeWhenHidden(true);
+    notePerimes->setSizePolicy(politique);
     notePerimes->hide();
     boutons->addStretch();
     boutons->addWidget(Recalcul);

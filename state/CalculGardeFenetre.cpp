@@ -40,6 +40,10 @@ void SuiviCalcul::Montre(const std::vector<QWidget*>& widgets, QLabel* n)
     if (n) {
         note = n;
         note->setText(Texte(TexteResultatsPerimes));
+        // Its place is kept while hidden: nothing moves under the pointer as it comes and goes.
+        QSizePolicy politique = note->sizePolicy();
+        politique.setRetainSizeWhenHidden(true);
+        note->setSizePolicy(politique);
         note->setVisible(Perimes());
     }
 }

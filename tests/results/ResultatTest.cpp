@@ -884,6 +884,31 @@ TEST_F(FenetreResultat, LaNoteDesResultatsPerimesSeVoitSurChaqueOnglet)
     }
 }
 
+// The note comes and goes in a place kept for it: no button moves under the pointer.
+TEST_F(FenetreResultat, LaNoteDesResultatsPerimesNeDeplaceAucunBouton)
+{
+    Resultat& f = Ouvre(Types[0]);
+    MontreActive(f.window());
+    QApplication::processEvents();
+    const QLabel* note = f.findChild<QLabel*>(QStringLiteral("NotePerimes"));
+    ASSERT_NE(note, nullptr);
+    ASSERT_FALSE(note->isVisible());
+    std::vector<std::pair<QPushButton*, QPoint>> boutons;
+    for (QPushButton* b : f.findChildren<QPushButton*>())
+        if (b->isVisible())
+            boutons.emplace_back(b, b->mapTo(&f, QPoint(0, 0)));
+    ASSERT_FALSE(boutons.empty());
+    // A speed typed with keys: the fields now differ from the results.
+    QLineEdit* vitesse = f.Champ(6);
+    vitesse->setFocus();
+    QTest::keyClick(vitesse, Qt::Key_End);
+    QTest::keyClicks(vitesse, QStringLiteral("1"));
+    QApplication::processEvents();
+    ASSERT_TRUE(note->isVisible());
+    for (const auto& [b, position] : boutons)
+        EXPECT_EQ(b->mapTo(&f, QPoint(0, 0)), position) << b->objectName().toStdString();
+}
+
 TEST_F(FenetreResultat, FenetreFilleDeLaZoneDEtudes)
 {
     QMdiArea zone;
