@@ -12,6 +12,15 @@
 
 namespace {
 
+// Save and Print of a cam refuse results that are not those of the inputs (text 800).
+bool ControleCalculCame()
+{
+    if (CalculCameCourant())
+        return true;
+    MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+    return false;
+}
+
 // A command whose window is not part of this build says so and changes nothing.
 template <class F>
 bool Disponible(const F& service)

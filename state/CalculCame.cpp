@@ -1,6 +1,5 @@
 #include "CalculCame.h"
 
-#include "platform/Dialogues.h"
 #include "state/Etat.h"
 #include <algorithm>
 
@@ -28,12 +27,4 @@ EntreesCame EntreesCameEtat()
     }
     r.lois << e.NomFichierLoi;
     return r;
-}
-
-bool ControleCalculCame()
-{
-    if (CalculCameCourant())
-        return true;
-    MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
-    return false;
 }

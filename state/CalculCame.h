@@ -32,5 +32,3 @@ inline CalculGarde<EntreesCame, ResultatsEtat> CalculCame;
 inline void GardeCalculCame() { CalculCame.Garde(EntreesCameEtat(), {}); }
 // The state's results are those of its inputs.
 inline bool CalculCameCourant() { return CalculCame.Pour(EntreesCameEtat()); }
-// False, with text 800 shown, when the state's results are not those of its inputs.
-bool ControleCalculCame();
