@@ -275,8 +275,11 @@ void FenetreGlobique::AppliqueResultats(const ResultatsGlobiques& champs)
 {
     for (const auto& [nom, champ] : champs) {
         if (auto* l = findChild<QLabel*>(nom)) {
+            // Active and inactive only: stale results keep the style's grey.
             QPalette p = l->palette();
-            p.setColor(QPalette::WindowText, champ.rouge ? QColor(255, 0, 0) : CouleurTexteFenetre());
+            const QColor couleur = champ.rouge ? QColor(255, 0, 0) : CouleurTexteFenetre();
+            p.setColor(QPalette::Active, QPalette::WindowText, couleur);
+            p.setColor(QPalette::Inactive, QPalette::WindowText, couleur);
             l->setPalette(p);
             l->setText(champ.texte);
         } else if (auto* c = findChild<QLineEdit*>(nom)) {

@@ -175,6 +175,31 @@ TEST_F(FenetresGlobiques, IndexeurControlesEtCalcul)
     EXPECT_FALSE(Etat.ResultatsPrets);
 }
 
+// Results no longer those of the fields show grey, the limits' red included, in every tab.
+TEST_F(FenetresGlobiques, DesResultatsPerimesSeVoientGrisDansChaqueOnglet)
+{
+    GlobiqueIndexeur* f = IndexeurPret();
+    f->Text6->setText(QStringLiteral("8"));
+    f->Calculer_Click();
+    ASSERT_TRUE(Messages().empty());
+    const QColor gris = f->palette().color(QPalette::Disabled, QPalette::WindowText);
+    std::vector<QLabel*> resultats;
+    for (const char* nom : {"Label16", "Label24", "Label25", "Label26", "Label63", "Label69", "Label29", "Label30"})
+        resultats.push_back(f->findChild<QLabel*>(QString::fromLatin1(nom)));
+    for (QLabel* l : resultats) {
+        ASSERT_NE(l, nullptr);
+        ASSERT_TRUE(l->isEnabled()) << l->objectName().toStdString();
+    }
+    f->Text7->setFocus();
+    f->Text7->selectAll();
+    QTest::keyClicks(f->Text7, QStringLiteral("90"));
+    for (QLabel* l : resultats) {
+        EXPECT_FALSE(l->isEnabled()) << l->objectName().toStdString();
+        EXPECT_EQ(l->palette().color(QPalette::Disabled, QPalette::WindowText), gris) << l->objectName().toStdString();
+    }
+    Messages();
+}
+
 TEST_F(FenetresGlobiques, LoiSpecialeEtFichier)
 {
     GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
