@@ -296,6 +296,8 @@ void CylindriqueIndexeur::Construit()
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     principal->addWidget(SSTab1);
+    notePerimes = NoteResultatsPerimes(this);
+    principal->addWidget(notePerimes);
 
     // Data tab.
     auto* donnees = new QWidget;
@@ -735,7 +737,7 @@ void CylindriqueIndexeur::SuitCalcul()
 {
     calcul.Suit({DerouleModeles, Text1, Text2, Text3, Text12, Text20, Text21, Text5, Text6, Text7, DerouleGalets, Text8,
                  Text9, Text10, Text11, DerouleLois, Text13, CameGauche});
-    calcul.Montre({Label15, Label16, Label20, Label21, Grille1, Graphe});
+    calcul.Montre({Label15, Label16, Label20, Label21, Grille1, Graphe}, notePerimes);
     calcul.Drapeau(&Etat.CalculCylindriqueIndexeurFait);
 }
 

@@ -58,6 +58,7 @@ public:
     QPushButton *GardeModele, *GardeGalets, *Calculer, *Quitter, *Ok, *ImpressionCame, *Sauvegarde;
     QRadioButton *CameDroite, *CameGauche;
     QLabel *Label15, *Label16, *Label20, *Label21;
+    QLabel* notePerimes = nullptr; // under the tabs while the results are stale
     // The captions.
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label8 = nullptr, *Label9 = nullptr,
            *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label14 = nullptr, *Label17 = nullptr,

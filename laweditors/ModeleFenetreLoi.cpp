@@ -188,6 +188,8 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
     bas->addWidget(Calculer);
     auto* v = new QVBoxLayout(this);
     v->addWidget(SSTab1, 1);
+    notePerimes = NoteResultatsPerimes(this);
+    v->addWidget(notePerimes);
     v->addLayout(bas);
 
     // The grid's label column.
@@ -354,7 +356,7 @@ void ModeleFenetreLoi::TermineCalcul(const LoiCalculee& loi)
     for (QLabel* l : PanneauDonnees->findChildren<QLabel*>())
         if (l->property("valeur").isValid())
             resultats.push_back(l);
-    calcul.Montre(resultats);
+    calcul.Montre(resultats, notePerimes);
     calcul.Garde(d);
 }
 

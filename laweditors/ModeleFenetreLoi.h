@@ -74,6 +74,7 @@ public:
     QRadioButton *Option1, *Option2, *Option3, *Option4;
     QGroupBox* Frame1;
     QPushButton *Calculer, *Retour, *Enregistrer, *Imprimer;
+    QLabel* notePerimes = nullptr; // under the tabs while the results are stale
     QLabel *Label47, *Label48; // the step list's captions
     QLabel* ImageAnimee;     // Picture3 (Picture2 in the standard window)
     BandeImages PicClip1;

@@ -109,3 +109,17 @@ void SuiviCalcul::Marque()
     if (suite)
         suite(perimes);
 }
+
+QLabel* NoteResultatsPerimes(QWidget* parent)
+{
+    auto* note = new QLabel(parent);
+    note->setObjectName(QStringLiteral("NotePerimes"));
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    note->setText(Texte(TexteResultatsPerimes));
+    QSizePolicy politique = note->sizePolicy();
+    politique.setRetainSizeWhenHidden(true);
+    note->setSizePolicy(politique);
+    note->hide();
+    return note;
+}

@@ -120,3 +120,7 @@ public:
 private:
     CalculGarde<EntreesChamps, Resultats> garde;
 };
+
+// The note of a window's stale results, red under them; its place is kept while hidden, so
+// nothing moves under the pointer as it comes and goes.
+QLabel* NoteResultatsPerimes(QWidget* parent);

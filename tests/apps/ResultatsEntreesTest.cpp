@@ -807,6 +807,7 @@ struct CasPerime {
     std::function<void(Banc&)> recalcule;
     // The refusal: "calculate first", or the range of a value that computes nothing.
     std::function<QString()> refus = [] { return Texte(TexteCalculerDAbord); };
+    bool note = false; // the window says why under its results
 };
 
 void PrintTo(const CasPerime& c, std::ostream* os) { *os << c.nom; }
@@ -821,13 +822,13 @@ template <class F> std::function<void(Banc&)> CliqueCalculer()
 
 const CasPerime CasPerimes[] = {
     {"tambour", CalculeTambour, [](Banc& b) { return Tambour(b)->Text7; }, "90.0", "120", false, PositionsMontrees,
-     ImprimeTambour, CliqueCalculer<CylindriqueIndexeur>()},
+     ImprimeTambour, CliqueCalculer<CylindriqueIndexeur>(), [] { return Texte(TexteCalculerDAbord); }, true},
     {"indexeur globique", CalculeIndexeurGlobique, [](Banc& b) { return IndexeurGlobique(b)->Text7; }, " 120.00",
      "90", false, CapacitesIndexeurMontrees, ImprimeIndexeurGlobique, CliqueCalculer<GlobiqueIndexeur>()},
     {"oscillateur globique", CalculeOscillateur, [](Banc& b) { return Oscillateur(b)->Text5; }, "6e1", "50", false,
      CapacitesMontrees, ImprimeOscillateur, CliqueCalculer<GlobiqueOscillateur>()},
     {"loi", CalculeLoi, [](Banc& b) { return Loi(b)->Text5; }, "100.0", "200", false, LoiMontree, ImprimeLoiFenetre,
-     CliqueCalculer<LoiSpe>()},
+     CliqueCalculer<LoiSpe>(), [] { return Texte(TexteCalculerDAbord); }, true},
     {"cames conjuguees", CalculeConjuguees, [](Banc& b) { return Conjuguees(b)->Text7; }, "60.0", "120", true,
      ConjugueesMontrees, ImprimeCame, CliqueCalculer<CamesConjugeesOscillation>()},
     // Computed as it is typed: a time of 0 computes nothing, a time typed computes.
@@ -861,8 +862,20 @@ TEST_P(ResultatsPerimes, MemeValeurCouranteAutreValeurGriseeRecalculCourant)
     EXPECT_TRUE(c.courants(banc)) << "the same value written otherwise made the results stale";
     EXPECT_FALSE(c.commande(banc).isEmpty()) << "the same value written otherwise refused the command";
 
+    // The note that says why, shown in the window of the field and nowhere else.
+    auto noteVue = [&] {
+        QWidget* fenetre = c.champ(banc)->parentWidget();
+        while (fenetre && !fenetre->findChild<QLabel*>(QStringLiteral("NotePerimes")))
+            fenetre = fenetre->parentWidget();
+        const QLabel* note = fenetre ? fenetre->findChild<QLabel*>(QStringLiteral("NotePerimes")) : nullptr;
+        return note && note->isVisible() && note->text() == Texte(801);
+    };
+    EXPECT_FALSE(noteVue());
+
     tape(c.autreValeur);
     EXPECT_FALSE(c.courants(banc)) << "results of the earlier value still look current";
+    if (c.note)
+        EXPECT_TRUE(noteVue()) << "stale results without the note that says why";
     DialoguesScriptes::Efface();
     EXPECT_TRUE(c.commande(banc).isEmpty());
     ASSERT_FALSE(DialoguesScriptes::Messages().empty());
