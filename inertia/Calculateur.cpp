@@ -124,6 +124,14 @@ Calculateur::Calculateur()
     Liste.Icones.push_back(0);
     Liste.Totaux[0] = Texte(385);
     Panneau.Label1.legende = Texte(192);
+    // A number by its value: "1.0" typed over "1" is no change.
+    Calcul.SuitValeur([this] { return Panneau.Text1.texte; });
+    Calcul.SuitValeur([this] { return Panneau.Text2.texte; });
+    Calcul.SuitValeur([this] { return Panneau.Text3.texte; });
+    for (size_t k = 0; k < Panneau.Dimensions.size(); ++k)
+        Calcul.SuitValeur([this, k] { return Panneau.Dimensions[k].texte; });
+    Calcul.SuitValeur([this] { return Panneau.MasseTotal ? QStringLiteral("MasseTotal") : QStringLiteral("Densite"); });
+    Calcul.SuitValeur([] { return QStringLiteral("Type%1").arg(Etat.TypeObjet); });
 }
 
 void Calculateur::InitialisePanneau()
@@ -268,15 +276,6 @@ std::pair<QString, QString> Calculateur::ChampHorsPlage() const
     return {};
 }
 
-EntreesPanneau Calculateur::LitPanneau() const
-{
-    const PanneauInerties& p = Panneau;
-    EntreesPanneau e{{p.Text1.texte}, {p.Text2.texte}, {p.Text3.texte}, {}, p.MasseTotal, Etat.TypeObjet};
-    for (int k = 0; k < 4; ++k)
-        e.Dimensions[k] = {p.Dimensions[k].texte};
-    return e;
-}
-
 std::pair<QString, QString> Calculateur::ChampManquant() const
 {
     const PanneauInerties& p = Panneau;
@@ -305,10 +304,11 @@ std::pair<QString, QString> Calculateur::ChampManquant() const
 
 bool Calculateur::CalculeObjet()
 {
+    const SuiviCalcul::EnCours enCours(Calcul);
     const bool dit = CalculeResultats();
     // Whatever stopped the calculation (a value refused, cut or emptied, a part not
     // yet typed), results of other fields do not stay on show.
-    if (!Calcul.Pour(LitPanneau())) {
+    if (!Calcul.Courant()) {
         Calcul.Oublie();
         EffaceResultats(true);
     }
@@ -358,7 +358,7 @@ bool Calculateur::CalculeResultats()
         if (!std::isfinite(v))
             return false;
     AfficheResultats({masse, inertie, frottement, travail});
-    Calcul.Garde(LitPanneau(), p.Resultats);
+    Calcul.Garde(p.Resultats);
     return false;
 }
 
@@ -379,6 +379,8 @@ void Calculateur::EffaceResultats(bool tous)
         labels[k]->clear();
         p.Resultats[k] = 0;
     }
+    if (tous)
+        Calcul.Efface();
 }
 
 void Calculateur::AjouteObjet()
@@ -397,11 +399,11 @@ void Calculateur::AjouteObjet()
     }
     // Only results of the fields as they read are listed. This window has no Calculate:
     // "+" computes the fields as they read, and what stops it is said, its field named.
-    if (!Calcul.Pour(LitPanneau())) {
+    if (!Calcul.Courant()) {
         const bool dit = CalculeObjet();
         if (dit)
             return;
-        if (!Calcul.Pour(LitPanneau())) {
+        if (!Calcul.Courant()) {
             if (const auto [champ, message] = ChampManquant(); !champ.isEmpty()) {
                 p.Refus = message;
                 p.Focus = champ;

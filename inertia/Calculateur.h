@@ -3,7 +3,7 @@
 // them. The window shows this state and passes its events here.
 #pragma once
 
-#include "state/CalculGarde.h"
+#include "state/CalculGardeFenetre.h"
 
 #include <QString>
 #include <array>
@@ -65,22 +65,12 @@ struct ListeSolides {
     std::array<QString, 5> Totaux;
 };
 
-// What the panel's results are computed from: its fields as typed, the mass option
-// and the kind.
-struct EntreesPanneau {
-    ValeurChamp Text1, Text2, Text3; // a number by its value: "1.0" typed over "1" is no change
-    std::array<ValeurChamp, 4> Dimensions;
-    bool MasseTotal = false;
-    int TypeObjet = 0;
-    bool operator==(const EntreesPanneau&) const = default;
-};
-
 struct Calculateur {
     PanneauInerties Panneau;
     ListeSolides Liste;
-    // The panel's results with the fields they came from: "+" lists them only together.
-    CalculGarde<EntreesPanneau, std::array<double, 4>> Calcul;
-    EntreesPanneau LitPanneau() const;
+    // The panel's results with the fields they came from (its texts, the mass option and
+    // the kind): "+" lists them only together.
+    CalculGardeFenetre<std::array<double, 4>> Calcul;
 
     // The window as it loads: empty list with its headings, empty totals.
     Calculateur();

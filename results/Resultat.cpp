@@ -172,6 +172,19 @@ void Resultat::Construit()
     SSTab1->addTab(ConstruitDessin(), QString());
     // Under the tabs: the greyed results of every tab say why.
     racine->addWidget(notePerimes);
+    std::vector<QWidget*> resultats;
+    for (int onglet = 1; onglet < SSTab1->count(); ++onglet)
+        resultats.push_back(SSTab1->widget(onglet));
+    // On the data tab only the cam's inertia is a result: the arm masses, the thickness and
+    // the other values shown there are the study's inputs and look like the other inputs.
+    resultats.push_back(etiquettes[91]);
+    suivi.Suit({champs[2], champs[3], champs[4], champs[5], champs[6], champs[7], champs[8]});
+    suivi.Montre(resultats, notePerimes);
+    // Stale results do not turn.
+    suivi.ApresMarque([this](bool perimes) {
+        if (perimes && animation.Lancee())
+            ExecuteCommande([this] { animation.Arrete(); });
+    });
 }
 
 QWidget* Resultat::ConstruitDonnees()
@@ -294,11 +307,6 @@ QWidget* Resultat::ConstruitDonnees()
     notePerimes->setObjectName(QStringLiteral("NotePerimes"));
     notePerimes->setWordWrap(true);
     notePerimes->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
-    // Its place is kept while hidden: the buttons do not move under the pointer as it comes and goes.
-    notePerimes->setText(Texte(801));
-    QSizePolicy politique = notePerimes->sizePolicy();
-    politique.setRetainSizeWhenHidden(true);
-    notePerimes->setSizePolicy(politique);
     notePerimes->hide();
     boutons->addStretch();
     boutons->addWidget(Recalcul);
@@ -317,8 +325,6 @@ QWidget* Resultat::ConstruitDonnees()
     Picture8->hide();
     Frame6->hide();
     ColoreAuFocus(champs[2], champs[3], champs[4]);
-    for (int n = 2; n <= 8; ++n)
-        connect(champs[n], &QLineEdit::textChanged, this, [this] { ExecuteCommande([this] { MarqueResultats(); }); });
     connect(Recalcul, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Recalcul_Click(); }); });
     connect(Quitter, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Quitter_Click(); }); });
     return page;
@@ -553,6 +559,8 @@ void Resultat::Place()
 
 void Resultat::Form_Load()
 {
+    // The fields written as the window fills are no edit: the results are judged once it is done.
+    const SuiviCalcul::EnCours enCours(suivi);
     Place();
     Sablier sablier;
     TraduitResultat();
@@ -646,36 +654,7 @@ void Resultat::Form_Load()
         Tourner->show();
         HScroll1->show();
     }
-    textesMontres = TextesChamps();
-    calculMontre = CalculCame.Numero();
-    MarqueResultats();
-}
-
-EntreesChamps Resultat::TextesChamps() const
-{
-    EntreesChamps t;
-    for (int n = 2; n <= 8; ++n)
-        t.push_back({champs.at(n)->text()});
-    return t;
-}
-
-bool Resultat::Perimes() const
-{
-    return calculMontre != CalculCame.Numero() || !CalculCameCourant() || TextesChamps() != textesMontres;
-}
-
-void Resultat::MarqueResultats()
-{
-    const bool perimes = Perimes();
-    if (perimes && animation.Lancee())
-        animation.Arrete();
-    for (int onglet = 1; onglet < SSTab1->count(); ++onglet)
-        SSTab1->widget(onglet)->setEnabled(!perimes);
-    // On the data tab only the cam's inertia is a result: the arm masses, the thickness and
-    // the other values shown there are the study's inputs and look like the other inputs.
-    etiquettes[91]->setEnabled(!perimes);
-    notePerimes->setText(Texte(801));
-    notePerimes->setVisible(perimes);
+    suivi.Garde(CalculCame.Numero());
 }
 
 // ---------------------------------------------------------------------------------------

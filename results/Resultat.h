@@ -6,7 +6,8 @@
 #pragma once
 
 #include "camdesign/AnimationCame.h"
-#include "state/CalculGarde.h"
+#include "state/CalculCame.h"
+#include "state/CalculGardeFenetre.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -100,12 +101,6 @@ private:
     void RemplitGrilles();
     void DessineCame(int angle);
     void Ferme();
-    // The load, roller and speed fields' texts.
-    EntreesChamps TextesChamps() const;
-    // The results on show are not those of the fields or of the state's inputs.
-    bool Perimes() const;
-    // Greys the results, with a note, while they are not those of the fields shown.
-    void MarqueResultats();
 
     std::map<int, QLabel*> etiquettes;
     std::map<int, QLineEdit*> champs;
@@ -146,8 +141,16 @@ private:
     AnimationCame animation{Qt::PreciseTimer};
 
     QLabel* notePerimes = nullptr;
-    EntreesChamps textesMontres; // the fields as the results on show were computed (by value)
-    unsigned calculMontre = 0;  // the cam calculation the window shows
+    // The results on show: those of the load, roller and speed fields as they were filled,
+    // and of the cam calculation shown (its number) while it holds for the state's inputs.
+    class SuiviResultat : public CalculGardeFenetre<unsigned> {
+    public:
+        bool Courant() const override
+        {
+            return CalculGardeFenetre::Courant() && ResultatsGardes() == CalculCame.Numero() && CalculCameCourant();
+        }
+    };
+    SuiviResultat suivi;
     bool dansRecalcul = false;
     bool enFermeture = false;
 

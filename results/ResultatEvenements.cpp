@@ -141,10 +141,8 @@ void Resultat::Quitter_Click()
 
 void Resultat::Tourner_Click()
 {
-    if (Perimes()) {
-        MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
+    if (!suivi.VerifieCourant())
         return;
-    }
     if (PointsCalcules())
         animation.Demarre();
 }
@@ -171,7 +169,7 @@ void Resultat::Recalcul_Click()
                          {champs[6], GrandeurDe(&E::VitesseCame)},
                          {champs[7], GrandeurDe(&E::InertieO1)},
                          {champs[8], GrandeurDe(&E::CoupleO1)}})) {
-        MarqueResultats();
+        suivi.Marque();
         return;
     }
     // The study is computed on a copy: the state takes it only when the new values pass.
@@ -188,7 +186,7 @@ void Resultat::Recalcul_Click()
         // Refused with the zero field named and the focus on it ("-0" is a zero too), and
         // the results no longer look like those of the fields.
         RefuseChamp(Val(champs[5]->text()) == 0 ? champs[5] : champs[6], Texte(69));
-        MarqueResultats();
+        suivi.Marque();
         return;
     }
     for (int i = 1; i <= c.NbSegments && static_cast<size_t>(i) < c.Segments.size(); ++i)

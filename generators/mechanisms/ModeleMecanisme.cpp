@@ -143,17 +143,13 @@ void FenetreMecanisme::Construit()
     place1->addWidget(Grille1, 0, 0);
     place1->setRowStretch(1, 1); // the sketch level with the curves, the note's line below both
     images->addLayout(place1);
-    // The note on stale results has a line of its own under the curves, kept when hidden
-    // so that nothing moves when it shows.
+    // The note on stale results has a line of its own under the curves.
     notePerimes = new QLabel(this);
     notePerimes->setObjectName(QStringLiteral("NotePerimes"));
     notePerimes->setWordWrap(true);
     notePerimes->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     notePerimes->setFixedWidth(Image2->width());
     notePerimes->setMinimumHeight(2 * notePerimes->fontMetrics().lineSpacing());
-    QSizePolicy politique = notePerimes->sizePolicy();
-    politique.setRetainSizeWhenHidden(true);
-    notePerimes->setSizePolicy(politique);
     notePerimes->hide();
     auto* colonne2 = new QVBoxLayout;
     colonne2->addWidget(Image2);
@@ -238,8 +234,14 @@ void FenetreMecanisme::Construit()
     if (d.complete)
         d.complete(*this, g);
 
-    for (QLineEdit* c : champs)
-        connect(c, &QLineEdit::textChanged, this, [this] { MarqueResultats(); });
+    suivi.Suit({champs.begin(), champs.end()});
+    std::vector<QWidget*> resultats;
+    for (const LigneExtremes& x : d.extremes) {
+        resultats.push_back(Label(x.labelMax));
+        resultats.push_back(Label(x.labelMin));
+    }
+    resultats.push_back(Grille1);
+    suivi.Montre(resultats, notePerimes);
     connect(Calculer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Calculer_Click(); }); });
     // The user's Quit asks about a computed linkage, as every command that drops it does;
     // the closers that call Quitter_Click have asked already.
@@ -420,6 +422,8 @@ void MarqueChiffre(QLabel* label, int largeurMini)
 
 void FenetreMecanisme::Calculer_Click()
 {
+    // What the calculation writes in the fields is judged once it is over.
+    const SuiviCalcul::EnCours enCours(suivi);
     FinitAnimation();
     if (d.avantCalcul)
         d.avantCalcul(*this);
@@ -442,9 +446,8 @@ void FenetreMecanisme::Calculer_Click()
     }
     e.resultat = r;
     e.entreesCalculees = e.entrees;
-    e.calcul.Garde(TextesChamps(), r);
-    calculMontre = e.calcul.Numero();
-    MarqueResultats();
+    e.calcul.Garde(suivi.Lit(), r);
+    suivi.MontreGarde();
     InitialiseCourbes();
     // The table is complete: the results are offered at once, while the sketch and the
     // curves unroll on the timer.
@@ -611,14 +614,6 @@ void FenetreMecanisme::Quitter_Click()
         close();
 }
 
-EntreesChamps FenetreMecanisme::TextesChamps() const
-{
-    EntreesChamps t;
-    for (QLineEdit* c : champs)
-        t.push_back({c->text()});
-    return t;
-}
-
 bool FenetreMecanisme::ResultatsCourants(int texteSansCalcul) const
 {
     if (!e.calcul.Present()) {
@@ -626,24 +621,11 @@ bool FenetreMecanisme::ResultatsCourants(int texteSansCalcul) const
         return false;
     }
     // Reopened: the fields and curves are empty, the kept calculation is not on show.
-    if (calculMontre != e.calcul.Numero()) {
+    if (!suivi.Affiches()) {
         MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
         return false;
     }
     return true;
-}
-
-void FenetreMecanisme::MarqueResultats()
-{
-    // Report and table keep using the calculation's own inputs; the screen says so.
-    const bool perimes = calculMontre == e.calcul.Numero() && !e.calcul.Pour(TextesChamps());
-    notePerimes->setText(Texte(801));
-    notePerimes->setVisible(perimes);
-    for (const LigneExtremes& x : d.extremes) {
-        Label(x.labelMax)->setEnabled(!perimes);
-        Label(x.labelMin)->setEnabled(!perimes);
-    }
-    Grille1->setEnabled(!perimes);
 }
 
 void FenetreMecanisme::Sauvegarde_Click()

@@ -6,7 +6,7 @@
 
 #include "Cinematique.h"
 
-#include "state/CalculGarde.h"
+#include "state/CalculGardeFenetre.h"
 #include "state/Plages.h"
 
 #include <QColor>
@@ -138,6 +138,19 @@ struct DescriptionMecanisme {
     QString blancsPied = QStringLiteral(" ");
 };
 
+// The kept calculation outlives the window (it is the run's, in EtatMecanisme); a window
+// shows it only once it computed it itself, not after a reopening.
+class SuiviMecanisme : public SuiviCalcul {
+public:
+    explicit SuiviMecanisme(const EtatMecanisme& etat) : e(etat) {}
+    bool Courant() const override { return Affiches() && e.calcul.Pour(Lit()); }
+    // The calculation just kept is on show.
+    void MontreGarde() { MontreCalcul(); }
+
+private:
+    const EtatMecanisme& e;
+};
+
 class FenetreMecanisme : public QWidget {
     Q_OBJECT
 public:
@@ -187,12 +200,8 @@ private:
     // What Quit leaves behind: no key, no linkage to save, printing back to the menu.
     void Oublie();
     bool fermeturePrevue = false;
-    // The fields as typed, what a calculation is kept for (a number by its value).
-    EntreesChamps TextesChamps() const;
     // False, with the message, while this window shows no kept calculation.
     bool ResultatsCourants(int texteSansCalcul) const;
-    // Greys the results, with a note, while the fields differ from the calculation's.
-    void MarqueResultats();
     void PlaceEtiquettesImage1();
     void InitialiseCourbes();
     void TracePointCourbes(const PasAngulaire& pas);
@@ -219,8 +228,9 @@ private:
     bool animation = false;
     std::optional<QPointF> pointPrecedent[3]; // last point of each screen curve
     QLabel* notePerimes = nullptr;
-    // The kept calculation this window shows (its number); none after a reopening.
-    std::optional<unsigned> calculMontre;
+    // The fields and the results of the kept calculation: greyed, with the note, while the
+    // fields differ from its inputs; report and table keep using its own inputs.
+    SuiviMecanisme suivi{e};
 };
 
 // A label that shows a figure: at least this wide, and as wide as its figure once the

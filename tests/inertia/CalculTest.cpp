@@ -227,7 +227,7 @@ TEST_F(CalculInertie, LeRefusDuPolygoneRemetTroisCotes)
     // The three sides the calculator set are computed: a triangle inscribed in 200 mm,
     // 50 mm thick, of steel: (3 sqrt 3 / 4) x 0.1² x 0.05 x 7850 = 5.10 kg.
     EXPECT_EQ(c.Panneau.Label14, "5.1");
-    EXPECT_TRUE(c.Calcul.Pour(c.LitPanneau()));
+    EXPECT_TRUE(c.Calcul.Courant());
 }
 
 TEST_F(CalculInertie, LeRefusDuToreCiteLesDeuxChampsEtRaccourcitLeDiametre)
