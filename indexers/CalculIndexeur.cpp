@@ -146,27 +146,34 @@ bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale)
     s.NomLoi = d.NomLoi;
     s.CoefS = d.CoefS;
     s.Duree = d.DureeLoi;
+    // The engine prepares rows of its table: on a copy of the program's.
+    MoteurLois m;
+    m.NbLois = Etat.NbLois;
+    m.TableLois = Etat.TableLois;
     if (d.NomLoi != QStringLiteral("MS_Spe")) {
         Etat.Erreur = false;
-        CalculeSegment(0);
-        return !Etat.Erreur;
+        const bool evaluee = CalculeSegment(m, s);
+        Etat.PointsNormalises = std::move(m.PointsNormalises);
+        if (!evaluee)
+            Etat.Erreur = true;
+        return evaluee;
     }
     // The special law of the frame: its four zone widths in the law table's working row.
-    if (Etat.TableLois.empty())
-        Etat.TableLois.resize(1);
-    DefinitionLoi& travail = Etat.TableLois[0];
+    if (m.TableLois.empty())
+        m.TableLois.resize(1);
+    DefinitionLoi& travail = m.TableLois[0];
     travail.CoefA = speciale.a;
     travail.CoefB = speciale.b;
     travail.CoefC = speciale.c;
     travail.CoefD = speciale.d;
-    Etat.IndiceLoi = 0;
-    Etat.Dissymetrie = d.CoefS;
-    Etat.ComplementDissymetrie = 1 - d.CoefS;
-    PrepareLoi(0);
+    m.IndiceLoi = 0;
+    m.Dissymetrie = d.CoefS;
+    m.ComplementDissymetrie = 1 - d.CoefS;
+    PrepareLoi(m, 0);
     const int n = CInt(d.DureeLoi);
     Etat.PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
     for (int i = 0; i <= n && i <= d.DureeLoi; ++i)
-        Etat.PointsNormalises[static_cast<size_t>(i)] = CalculePointDissymetrique(i / d.DureeLoi);
+        Etat.PointsNormalises[static_cast<size_t>(i)] = CalculePointDissymetrique(m, i / d.DureeLoi);
     return true;
 }
 

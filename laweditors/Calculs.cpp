@@ -738,39 +738,33 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
     seg.NomLoi = Etat.LoiEdition[0].NomLoi;
     seg.Temps = static_cast<double>(l.NbPoints) / l.PointsParDegre / 6 / vitesse;
 
-    // The engine writes the program's normalised points; they are given back on a failure.
-    std::vector<PointCinematique> anciens = Etat.PointsNormalises;
-    const int ancienNb = Etat.NbPoints;
     const QString nomTable = k < static_cast<int>(Etat.TableLois.size()) ? Etat.TableLois[static_cast<size_t>(k)].NomLoi
                                                                        : QString();
+    std::vector<PointCinematique> normalises;
+    bool evaluee = true;
     std::vector<Avis> refusMoteur;
     if (k > 0 && FamilleMSH(nomTable)) {
         CopieLoiTable(k);
-        Etat.NbPoints = l.NbPoints;
-        try {
-            CalculeLoiEdition();
-        } catch (...) {
-            Etat.NbPoints = ancienNb;
-            Etat.PointsNormalises = std::move(anciens);
-            throw;
-        }
-        Etat.NbPoints = ancienNb;
+        CalculeLoiEdition(Etat.LoiEdition[0], l.NbPoints, normalises);
     } else {
+        // The engine prepares rows of its table: on a copy, so the program's table is not
+        // changed by a law window.
+        MoteurLois moteur;
+        moteur.NbLois = Etat.NbLois;
+        moteur.TableLois = Etat.TableLois;
         ReleveAvis avis;
-        CalculeSegment(k);
+        evaluee = CalculeSegment(moteur, seg);
+        normalises = std::move(moteur.PointsNormalises);
         refusMoteur = avis.Prend();
     }
-    if (Etat.Erreur || static_cast<int>(Etat.PointsNormalises.size()) != l.NbPoints + 1) {
-        Etat.PointsNormalises = std::move(anciens);
-        Etat.Erreur = false;
+    if (!evaluee || static_cast<int>(normalises.size()) != l.NbPoints + 1) {
         if (refusMoteur.empty())
             return Refus{};
         // The engine's own refusal, as it words it.
         const Avis& a = refusMoteur.front();
         return Refus{a.texte, a.icone, a.titre, QString()};
     }
-    l.Normalises = std::move(Etat.PointsNormalises);
-    Etat.PointsNormalises = std::move(anciens);
+    l.Normalises = std::move(normalises);
     if (k > 0 && FamilleMSH(nomTable)) {
         // The rise-and-return engine derives per the rise's own abscissa, half the span:
         // per the span (the time T below, and the law point file) twice and four times that.

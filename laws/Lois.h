@@ -87,7 +87,5 @@ PointCinematique CalculePointDissymetrique(double x);
 PointCinematique CalculePointLoi(double x);
 PointCinematique CalculeZone3(double x);
 PointCinematique CalculeZone4(double x);
-// The program's law state is left as it was.
-bool EvalueLoiTable(int ligne, int n, std::vector<PointCinematique>& points);
 // Etat.LoiEdition[0] over Etat.NbPoints intervals, into Etat.PointsNormalises.
 void CalculeLoiEdition();

@@ -99,12 +99,6 @@ PointCinematique CalculeZone4(double x)
     return CalculeZone4(moteur.m, x);
 }
 
-bool EvalueLoiTable(int ligne, int n, std::vector<PointCinematique>& points)
-{
-    MoteurEtat moteur;
-    return EvalueLoiTable(moteur.m, ligne, n, points);
-}
-
 void CalculeLoiEdition()
 {
     if (Etat.NbPoints >= 1 && Etat.LoiEdition.empty())

@@ -24,6 +24,7 @@ std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& c);
 CameEnCalcul CameDeLEtat();
 // A computed study back into the program state, all of it.
 void RendALEtat(CameEnCalcul&& c);
+// The same on the program state's study: computed on CameDeLEtat, given back by RendALEtat.
 std::vector<Avis> CalculeCameAngulaire();
 std::vector<Avis> CalculeCameLineaire();
 std::vector<Avis> CalculeCameCylindrique();
@@ -43,7 +44,6 @@ std::optional<QString> AvertissementTourOuvert(CameEnCalcul& c, const QString& t
 // Tells that warning, if any. Every calculation entry (and the conjugate pair) calls it
 // once the study is computed: the window, the file and the recalculation all get it.
 void SignaleTourOuvert(CameEnCalcul& c, const QString& typeCame);
-void SignaleTourOuvert(const QString& typeCame);
 
 // While it lives, segments 1..nbSegments hold their spans in points (degrees times
 // pointsParDegre, rounded to whole points) and nbPoints their sum; the degrees and times

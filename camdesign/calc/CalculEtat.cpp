@@ -358,12 +358,25 @@ void RendALEtat(CameEnCalcul&& c)
     Etat.Erreur = c.Erreur;
 }
 
-std::vector<Avis> CalculeCameAngulaire() { return SurEtat(&CalculeEtudeAngulaire); }
-std::vector<Avis> CalculeCameLineaire() { return SurEtat(&CalculeEtudeLineaire); }
-std::vector<Avis> CalculeCameCylindrique() { return SurEtat(&CalculeEtudeCylindrique); }
-std::vector<Avis> CalculeCameOscillation() { return SurEtat(&CalculeEtudeOscillation); }
+namespace {
+
+// A whole calculation on a copy of the state's study, taken back once it has run: an error
+// in the middle leaves the state's study and results as they were.
+std::vector<Avis> CalculeSurCopie(std::vector<Avis> (*calcul)(CameEnCalcul&))
+{
+    CameEnCalcul c = CameDeLEtat();
+    std::vector<Avis> avis = calcul(c);
+    RendALEtat(std::move(c));
+    return avis;
+}
+
+} // namespace
+
+std::vector<Avis> CalculeCameAngulaire() { return CalculeSurCopie(&CalculeEtudeAngulaire); }
+std::vector<Avis> CalculeCameLineaire() { return CalculeSurCopie(&CalculeEtudeLineaire); }
+std::vector<Avis> CalculeCameCylindrique() { return CalculeSurCopie(&CalculeEtudeCylindrique); }
+std::vector<Avis> CalculeCameOscillation() { return CalculeSurCopie(&CalculeEtudeOscillation); }
 bool ControleEtude(const QString& typeCame) { return SurEtat<bool, const QString&>(&ControleEtude, typeCame); }
-void SignaleTourOuvert(const QString& typeCame) { SurEtat<void, const QString&>(&SignaleTourOuvert, typeCame); }
 void CinematiqueAngulaire() { SurEtat(&CinematiqueAngulaire); }
 void CinematiqueLineaire() { SurEtat(&CinematiqueLineaire); }
 void CinematiqueCylindrique() { SurEtat(&CinematiqueCylindrique); }

@@ -31,7 +31,12 @@ LoiCouples LoiCouplesDePoints(const QString& nom, std::vector<PointCinematique> 
 bool LoiCouplesDessinee(LoiCouples& loi)
 {
     std::vector<PointCinematique> points;
-    if (Etat.NbLois < 3 || !EvalueLoiTable(3, IntervallesLoi, points))
+    if (Etat.NbLois < 3)
+        return false;
+    MoteurLois m;
+    m.NbLois = Etat.NbLois;
+    m.TableLois = Etat.TableLois;
+    if (!EvalueLoiTable(m, 3, IntervallesLoi, points))
         return false;
     loi = LoiCouplesDePoints(Etat.TableLois[3].NomLoi, std::move(points));
     return true;
@@ -101,11 +106,14 @@ bool CalculeLoiIndexeur(double angle, LoiEntrainement& loi)
     segment.NomLoi = Etat.TableLois[3].NomLoi;
     segment.CoefS = Etat.TableLois[3].CoefS;
     Etat.Erreur = false;
-    CalculeSegment(0);
-    if (Etat.Erreur || static_cast<int>(Etat.PointsNormalises.size()) < n + 1) {
-        Etat.Erreur = false;
+    // The engine prepares rows of its table: on a copy of the program's.
+    MoteurLois m;
+    m.NbLois = Etat.NbLois;
+    m.TableLois = Etat.TableLois;
+    const bool evaluee = CalculeSegment(m, segment);
+    Etat.PointsNormalises = std::move(m.PointsNormalises);
+    if (!evaluee || static_cast<int>(Etat.PointsNormalises.size()) < n + 1)
         return false;
-    }
     LoiEntrainement l;
     l.NbPointsLoi = n;
     for (int i = 1; i <= n; ++i) {

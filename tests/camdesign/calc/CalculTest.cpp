@@ -6,6 +6,7 @@
 #include "camdesign/calc/Geometrie.h"
 #include "laws/Lois.h"
 #include "platform/Avis.h"
+#include "platform/Erreurs.h"
 #include "state/Etat.h"
 #include "support/Support.h"
 
@@ -698,6 +699,40 @@ TEST_F(Came, DureesRemisesMemeSurUneErreurDExecution)
     }
     EXPECT_EQ(Etat.Segments[1].Duree, 45.5);
     EXPECT_EQ(Etat.Segments[2].Duree, 314.5);
+}
+
+// An error in the middle of a calculation (a law of the table with no zone widths) leaves
+// the study and the results of the last calculation as they were, not half overwritten.
+TEST_F(Came, ErreurDExecutionLaisseLesResultatsPrecedents)
+{
+    MecanismeAngulaire();
+    ASSERT_TRUE(CalculeCameAngulaire().empty());
+    ASSERT_FALSE(Etat.Erreur);
+    const std::vector<PointProfil> profil = Etat.PointsProfil;
+    const std::vector<PointLoi> loi = Etat.PointsLoi;
+    const double rayonMaxi = Etat.RayonMaxi, forceMaxi = Etat.ForceMaxi;
+    ASSERT_GT(profil.size(), 300u);
+    ASSERT_GT(rayonMaxi, 0);
+
+    // The return segment's law, third of four: the rise and the dwell are computed first.
+    auto ms = std::find_if(Etat.TableLois.begin() + 1, Etat.TableLois.end(),
+                           [](const DefinitionLoi& l) { return l.NomLoi == QStringLiteral("MS"); });
+    ASSERT_NE(ms, Etat.TableLois.end());
+    ms->CoefA = ms->CoefB = ms->CoefC = ms->CoefD = 0;
+    Etat.RayonGalet = 12;
+    EXPECT_THROW(CalculeCameAngulaire(), ErreurExecution);
+
+    EXPECT_EQ(Etat.RayonGalet, 12);
+    EXPECT_EQ(Etat.Segments[1].Duree, 100);
+    EXPECT_EQ(Etat.RayonMaxi, rayonMaxi);
+    EXPECT_EQ(Etat.ForceMaxi, forceMaxi);
+    ASSERT_EQ(Etat.PointsProfil.size(), profil.size());
+    ASSERT_EQ(Etat.PointsLoi.size(), loi.size());
+    for (size_t i = 0; i < profil.size(); ++i) {
+        ASSERT_EQ(Etat.PointsProfil[i].XInterieur, profil[i].XInterieur) << i;
+        ASSERT_EQ(Etat.PointsProfil[i].RayonCourbure, profil[i].RayonCourbure) << i;
+        ASSERT_EQ(Etat.PointsLoi[i].Position, loi[i].Position) << i;
+    }
 }
 
 // --- Refusals -------------------------------------------------------------------------------
