@@ -478,7 +478,7 @@ void FenetreGlobique::SuitCalcul()
         if (auto* l = findChild<QLabel*>(nom))
             resultats.push_back(l);
     calcul.Suit(champs);
-    calcul.Montre(resultats);
+    calcul.Montre(resultats, notePerimes);
     if (!suiviFichier) {
         suiviFichier = true;
         calcul.SuitValeur([this] { return FichierLoiChoisi(); });

@@ -79,6 +79,7 @@ public:
     bool LookupModeleOuvert() const { return porteModele; }
 
     QTabWidget* SSTab1 = nullptr;
+    QLabel* notePerimes = nullptr; // under the tabs while the results are stale
     QGroupBox *Frame1 = nullptr, *Frame4 = nullptr, *Frame8 = nullptr;
     QComboBox* DerouleModeles = nullptr;
     QComboBox* DerouleGalets = nullptr;

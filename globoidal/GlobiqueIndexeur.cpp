@@ -127,6 +127,8 @@ void GlobiqueIndexeur::Construit()
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     principal->addWidget(SSTab1);
+    notePerimes = NoteResultatsPerimes(this);
+    principal->addWidget(notePerimes);
 
     // Tab "Données": the housing frame, the rollers, the law and its special panel.
     auto* donnees = new QWidget;

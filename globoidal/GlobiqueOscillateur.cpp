@@ -166,6 +166,8 @@ void GlobiqueOscillateur::Construit()
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     principal->addWidget(SSTab1);
+    notePerimes = NoteResultatsPerimes(this);
+    principal->addWidget(notePerimes);
 
     // Tab "Données": the housing frame with the zone diagram, the rollers, the two laws.
     auto* donnees = new QWidget;
