@@ -448,6 +448,9 @@ void FenetreMecanisme::Calculer_Click()
     e.entreesCalculees = e.entrees;
     e.calcul.Garde(suivi.Lit(), r);
     suivi.MontreGarde();
+    // The motion plays in the sketch: from the table of values, back to it.
+    if (!Grille1->isHidden())
+        Schema_Click();
     InitialiseCourbes();
     // The table is complete: the results are offered at once, while the sketch and the
     // curves unroll on the timer.

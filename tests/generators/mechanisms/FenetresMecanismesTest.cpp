@@ -148,6 +148,14 @@ TEST_F(FenetresMecanismes, LaGrilleDesValeursGardeLesCourbesEtLeurBoutonDImpress
     EXPECT_GT(f->Grille1->width(), f->Image1->width());
     EXPECT_EQ(f->Imprimer->visibleRegion().boundingRect(), f->Imprimer->rect());
     EXPECT_EQ(f->Image2->visibleRegion().boundingRect(), f->Image2->rect());
+    // Calculate from the table: back to the sketch, with the button that shows the table.
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    f->FinitAnimation();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->Image1->isVisible());
+    EXPECT_TRUE(f->Valeurs->isVisible());
+    EXPECT_FALSE(f->Grille1->isVisible());
+    EXPECT_FALSE(f->Schema->isVisible());
     f->Quitter_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
