@@ -6,6 +6,7 @@
 #include "CameReference.h"
 
 #include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"
 #include "camdesign/calc/Geometrie.h"
 #include "laws/Lois.h"
@@ -44,17 +45,17 @@ double ArrondiPair(double valeur) { return std::nearbyint(valeur); }
 
 void DimensionnePoints(bool angulaires)
 {
-    const size_t n = static_cast<size_t>(Etat.NbPoints) + 1;
-    Etat.PointsLoi.assign(n, PointLoi{});
-    Etat.PointsProfil.assign(n, PointProfil{});
+    const size_t n = static_cast<size_t>(Etat.Came->NbPoints) + 1;
+    Etat.Came->PointsLoi.assign(n, PointLoi{});
+    Etat.Came->PointsProfil.assign(n, PointProfil{});
     if (angulaires)
-        Etat.PointsAngulaires.assign(n, PointCinematique{});
+        Etat.Came->PointsAngulaires.assign(n, PointCinematique{});
 }
 
 // The normalised law of segment k into PointsNormalises: the file law, or the law engine.
 bool LoiDuSegment(int k)
 {
-    const SegmentLoi& segment = Etat.Segments[static_cast<size_t>(k)];
+    const SegmentLoi& segment = Etat.Came->Segments[static_cast<size_t>(k)];
     if (segment.NomLoi == QLatin1String("Fichier")) {
         if (!PointsSegmentFichier(k))
             return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
@@ -64,7 +65,7 @@ bool LoiDuSegment(int k)
         if (Etat.Erreur)
             return false;
     }
-    if (Etat.PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
+    if (Etat.Came->PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
         return Refuse(Texte(75));
     return true;
 }
@@ -74,28 +75,28 @@ bool LoiDuSegment(int k)
 int IndicePoint(double n, int i)
 {
     const double j = ArrondiPair(n + i);
-    return j <= Etat.NbPoints ? static_cast<int>(j) : -1;
+    return j <= Etat.Came->NbPoints ? static_cast<int>(j) : -1;
 }
 
 void RemetExtremesCinematique()
 {
-    Etat.RayonMaxi = 0;
-    Etat.RayonMini = 1E+18;
-    Etat.VitesseMaxi = 0;
-    Etat.AccelerationMaxi = 0;
-    Etat.VitesseGaletMaxi = 0;
-    Etat.PositionVitesseMaxi = 0;
-    Etat.PositionAccelerationMaxi = 0;
+    Etat.Came->RayonMaxi = 0;
+    Etat.Came->RayonMini = 1E+18;
+    Etat.Came->VitesseMaxi = 0;
+    Etat.Came->AccelerationMaxi = 0;
+    Etat.Came->VitesseGaletMaxi = 0;
+    Etat.Came->PositionVitesseMaxi = 0;
+    Etat.Came->PositionAccelerationMaxi = 0;
 }
 
 void RemetExtremesAngulaires()
 {
-    Etat.DeplacementAngulaireMaxi = 0;
-    Etat.DeplacementAngulaireMini = 0;
-    Etat.VitesseAngulaireMaxi = 0;
-    Etat.AccelerationAngulaireMaxi = 0;
-    Etat.PositionVitesseAngulaireMaxi = 0;
-    Etat.PositionAccelerationAngulaireMaxi = 0;
+    Etat.Came->DeplacementAngulaireMaxi = 0;
+    Etat.Came->DeplacementAngulaireMini = 0;
+    Etat.Came->VitesseAngulaireMaxi = 0;
+    Etat.Came->AccelerationAngulaireMaxi = 0;
+    Etat.Came->PositionVitesseAngulaireMaxi = 0;
+    Etat.Came->PositionAccelerationAngulaireMaxi = 0;
 }
 
 void Eleve(double valeur, double& maxi, int& position, double angleCame)
@@ -111,9 +112,9 @@ void MoyenneGalet(int premier)
 {
     double somme = 0;
     int nombre = 0;
-    for (int j = premier; j <= Etat.NbPoints; ++j, ++nombre)
-        somme += Etat.PointsLoi[static_cast<size_t>(j)].VitesseGalet;
-    Etat.VitesseGaletMoyenne = nombre > 0 ? Int(somme / nombre) : 0;
+    for (int j = premier; j <= Etat.Came->NbPoints; ++j, ++nombre)
+        somme += Etat.Came->PointsLoi[static_cast<size_t>(j)].VitesseGalet;
+    Etat.Came->VitesseGaletMoyenne = nombre > 0 ? Int(somme / nombre) : 0;
 }
 
 // A message names this many points at most and counts the others, so that its box,
@@ -127,7 +128,7 @@ struct PetitsRayons {
     int nombre = 0;
     void Controle(double rayon, int j)
     {
-        if (2 * Etat.RayonGalet > rayon) {
+        if (2 * Etat.Came->RayonGalet > rayon) {
             if (++nombre <= PointsNommesEnLigne)
                 liste += QStringLiteral(" ; ") + Format(j, QStringLiteral("##0"));
         }
@@ -146,8 +147,8 @@ struct PetitsRayons {
 
 // Gravity along the dial's direction (AngleMontage, degrees, counter-clockwise from +x,
 // y up), 9.81 m/s^2: its x and y components.
-double GraviteX() { return 9.81 * std::cos(Etat.AngleMontage * std::numbers::pi / 180); }
-double GraviteY() { return 9.81 * std::sin(Etat.AngleMontage * std::numbers::pi / 180); }
+double GraviteX() { return 9.81 * std::cos(Etat.Came->AngleMontage * std::numbers::pi / 180); }
+double GraviteY() { return 9.81 * std::sin(Etat.Came->AngleMontage * std::numbers::pi / 180); }
 
 // Angle (radians) from the radius vector of the roller centre to the direction the roller
 // centre moves when the arm angle grows (perpendicular to the arm), for an arm of length
@@ -155,7 +156,7 @@ double GraviteY() { return 9.81 * std::sin(Etat.AngleMontage * std::numbers::pi 
 // roller centre lies at pivot - L (cos t, sin t). Also from the cosine c and sine s of t.
 double AngleMouvementBras(double L, double c, double s)
 {
-    const double cx = Etat.PivotX - L * c, cy = Etat.PivotY - L * s;
+    const double cx = Etat.Came->PivotX - L * c, cy = Etat.Came->PivotY - L * s;
     const double mx = s, my = -c;
     return std::atan2(-mx * cy + my * cx, mx * cx + my * cy);
 }
@@ -175,11 +176,11 @@ struct Voisins {
 };
 Voisins VoisinsCentres(int i)
 {
-    const int n = Etat.NbPoints;
+    const int n = Etat.Came->NbPoints;
     if (i > 0 && i < n)
         return {i - 1, i + 1, 2};
-    const PointLoi& p0 = Etat.PointsLoi[0];
-    const PointLoi& pn = Etat.PointsLoi[static_cast<size_t>(n)];
+    const PointLoi& p0 = Etat.Came->PointsLoi[0];
+    const PointLoi& pn = Etat.Came->PointsLoi[static_cast<size_t>(n)];
     const bool ferme = n >= 2 && std::fabs(pn.AngleCame - p0.AngleCame - 360) < 1e-9
                        && std::fabs(pn.Position - p0.Position) <= 1e-9 * std::max(1.0, std::fabs(p0.Position));
     if (ferme)
@@ -201,12 +202,12 @@ double PlieDemiTour(double angle)
 // with the roller's direction and its direction of motion, from the arm's cosine and sine.
 void PlaceGaletsBras()
 {
-    const double L = Etat.LongueurBras;
+    const double L = Etat.Came->LongueurBras;
     double phi0 = 0, phi = 0, precedent = 0;
-    for (int i = 0; i <= Etat.NbPoints; ++i) {
-        const PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
-        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-        const double direction = DirectionGaletVers(Etat.PivotX, Etat.PivotY, L, pp.CosBras, pp.SinBras);
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+        const PointLoi& point = Etat.Came->PointsLoi[static_cast<size_t>(i)];
+        PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
+        const double direction = DirectionGaletVers(Etat.Came->PivotX, Etat.Came->PivotY, L, pp.CosBras, pp.SinBras);
         if (i == 0)
             phi0 = phi = direction;
         else
@@ -221,9 +222,9 @@ void PlaceGaletsBras()
 // A translating follower: the polar angle is the cam angle.
 void PlaceGaletsRadiaux()
 {
-    for (int i = 0; i <= Etat.NbPoints; ++i)
-        Etat.PointsProfil[static_cast<size_t>(i)].AnglePolaire =
-            std::numbers::pi * Etat.PointsLoi[static_cast<size_t>(i)].AngleCame / 180;
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i)
+        Etat.Came->PointsProfil[static_cast<size_t>(i)].AnglePolaire =
+            std::numbers::pi * Etat.Came->PointsLoi[static_cast<size_t>(i)].AngleCame / 180;
 }
 
 // Contact of a roller on a disc cam. The roller centre is at `rayon` (m) from the cam
@@ -253,16 +254,16 @@ double TangenteDisque(double anglePression, double mouvement) { return PlieDemiT
 
 void RemetExtremesForces()
 {
-    Etat.ForceMaxi = 0;
-    Etat.CoupleMaxi = 0;
-    Etat.PositionForceMaxi = 0;
-    Etat.PositionCoupleMaxi = 0;
+    Etat.Came->ForceMaxi = 0;
+    Etat.Came->CoupleMaxi = 0;
+    Etat.Came->PositionForceMaxi = 0;
+    Etat.Came->PositionCoupleMaxi = 0;
 }
 
 void EleveForces(const PointLoi& point)
 {
-    Eleve(point.Force, Etat.ForceMaxi, Etat.PositionForceMaxi, point.AngleCame);
-    Eleve(point.Couple, Etat.CoupleMaxi, Etat.PositionCoupleMaxi, point.AngleCame);
+    Eleve(point.Force, Etat.Came->ForceMaxi, Etat.Came->PositionForceMaxi, point.AngleCame);
+    Eleve(point.Couple, Etat.Came->CoupleMaxi, Etat.Came->PositionCoupleMaxi, point.AngleCame);
 }
 
 // Fills the first and second derivative fields of PointsProfil from position and the
@@ -279,7 +280,7 @@ void Derivees(Ecart ecart)
         {&PointProfil::YExterieur, &PointProfil::DYExterieur, &PointProfil::D2YExterieur},
         {&PointProfil::XInterieur, &PointProfil::DXInterieur, &PointProfil::D2XInterieur},
         {&PointProfil::YInterieur, &PointProfil::DYInterieur, &PointProfil::D2YInterieur}};
-    std::vector<PointProfil>& profil = Etat.PointsProfil;
+    std::vector<PointProfil>& profil = Etat.Came->PointsProfil;
     if (profil.empty())
         return;
     const size_t n = profil.size() - 1;
@@ -288,7 +289,7 @@ void Derivees(Ecart ecart)
             profil[i].*d = ecart(valeur(i), valeur(i + 1));
         profil[n].*d = profil[0].*d;
     };
-    derive([](size_t i) { return Etat.PointsLoi[i].Position; }, &PointProfil::DPosition);
+    derive([](size_t i) { return Etat.Came->PointsLoi[i].Position; }, &PointProfil::DPosition);
     derive([&](size_t i) { return profil[i].DPosition; }, &PointProfil::D2Position);
     for (const Grandeur& g : coordonnees) {
         derive([&](size_t i) { return profil[i].*g.valeur; }, g.d1);
@@ -321,11 +322,11 @@ public:
 
     bool Suivant()
     {
-        if (echec || k > Etat.NbSegments)
+        if (echec || k > Etat.Came->NbSegments)
             return false;
         if (k >= 1)
             n += Segment().Duree;
-        if (++k > Etat.NbSegments)
+        if (++k > Etat.Came->NbSegments)
             return false;
         if (!LoiDuSegment(k)) {
             echec = true;
@@ -333,9 +334,9 @@ public:
         }
         if (k == 1) {
             if (enAngles)
-                Etat.Segments[0].AngleFin = Etat.Segments[1].AngleDebut;
+                Etat.Came->Segments[0].AngleFin = Etat.Came->Segments[1].AngleDebut;
             else
-                Etat.Segments[0].PositionFin = Etat.Segments[1].PositionDebut;
+                Etat.Came->Segments[0].PositionFin = Etat.Came->Segments[1].PositionDebut;
         }
         lignes = 0;
         while (lignes <= Segment().Duree && IndicePoint(n, lignes) >= 0)
@@ -344,19 +345,19 @@ public:
     }
     bool Echoue() const { return echec; }
 
-    const SegmentLoi& Segment() const { return Etat.Segments[static_cast<size_t>(k)]; }
+    const SegmentLoi& Segment() const { return Etat.Came->Segments[static_cast<size_t>(k)]; }
     double Debut() const
     {
-        const SegmentLoi& avant = Etat.Segments[static_cast<size_t>(k) - 1];
+        const SegmentLoi& avant = Etat.Came->Segments[static_cast<size_t>(k) - 1];
         return enAngles ? avant.AngleFin : avant.PositionFin;
     }
     int Lignes() const { return lignes; }
     int Indice(int i) const { return IndicePoint(n, i); }
-    const PointCinematique& Loi(int i) const { return Etat.PointsNormalises[static_cast<size_t>(i)]; }
+    const PointCinematique& Loi(int i) const { return Etat.Came->PointsNormalises[static_cast<size_t>(i)]; }
     PointLoi& Point(int i) const
     {
-        PointLoi& point = Etat.PointsLoi[static_cast<size_t>(Indice(i))];
-        point.AngleCame = (i + n) / Etat.PointsParDegre;
+        PointLoi& point = Etat.Came->PointsLoi[static_cast<size_t>(Indice(i))];
+        point.AngleCame = (i + n) / Etat.Came->PointsParDegre;
         return point;
     }
 
@@ -370,15 +371,15 @@ private:
 // The extremes every kinematics counts, point after point as the walk goes.
 void EleveCinematique(const PointLoi& point)
 {
-    Eleve(point.Vitesse, Etat.VitesseMaxi, Etat.PositionVitesseMaxi, point.AngleCame);
-    Eleve(point.Acceleration, Etat.AccelerationMaxi, Etat.PositionAccelerationMaxi, point.AngleCame);
-    Etat.VitesseGaletMaxi = std::max(Etat.VitesseGaletMaxi, point.VitesseGalet);
+    Eleve(point.Vitesse, Etat.Came->VitesseMaxi, Etat.Came->PositionVitesseMaxi, point.AngleCame);
+    Eleve(point.Acceleration, Etat.Came->AccelerationMaxi, Etat.Came->PositionAccelerationMaxi, point.AngleCame);
+    Etat.Came->VitesseGaletMaxi = std::max(Etat.Came->VitesseGaletMaxi, point.VitesseGalet);
 }
 
 void EleveBras(const PointCinematique& bras, double angleCame)
 {
-    Eleve(bras.Vitesse, Etat.VitesseAngulaireMaxi, Etat.PositionVitesseAngulaireMaxi, angleCame);
-    Eleve(bras.Acceleration, Etat.AccelerationAngulaireMaxi, Etat.PositionAccelerationAngulaireMaxi, angleCame);
+    Eleve(bras.Vitesse, Etat.Came->VitesseAngulaireMaxi, Etat.Came->PositionVitesseAngulaireMaxi, angleCame);
+    Eleve(bras.Acceleration, Etat.Came->AccelerationAngulaireMaxi, Etat.Came->PositionAccelerationAngulaireMaxi, angleCame);
 }
 
 } // namespace
@@ -388,7 +389,7 @@ void CinematiqueAngulaire()
     RemetExtremesCinematique();
     RemetExtremesAngulaires();
     PetitsRayons petits;
-    const double x = Etat.PivotX / 1000, y = Etat.PivotY / 1000, L = Etat.LongueurBras / 1000;
+    const double x = Etat.Came->PivotX / 1000, y = Etat.Came->PivotY / 1000, L = Etat.Came->LongueurBras / 1000;
     ParcoursSegments parcours(true);
     while (parcours.Suivant()) {
         const SegmentLoi& s = parcours.Segment();
@@ -400,38 +401,38 @@ void CinematiqueAngulaire()
             const PointCinematique& u = parcours.Loi(i);
             const int j = parcours.Indice(i);
             PointLoi& point = parcours.Point(i);
-            PointProfil& profil = Etat.PointsProfil[static_cast<size_t>(j)];
-            PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(j)];
+            PointProfil& profil = Etat.Came->PointsProfil[static_cast<size_t>(j)];
+            PointCinematique& bras = Etat.Came->PointsAngulaires[static_cast<size_t>(j)];
             const double theta = debut + ecart * u.Position;
             const double omega = radians * u.Vitesse / T;
             const double alpha = radians * u.Acceleration / (T * T);
             bras = {theta, omega, alpha};
-            if (std::fabs(theta) > Etat.DeplacementAngulaireMaxi)
-                Etat.DeplacementAngulaireMaxi = std::fabs(theta);
+            if (std::fabs(theta) > Etat.Came->DeplacementAngulaireMaxi)
+                Etat.Came->DeplacementAngulaireMaxi = std::fabs(theta);
             EleveBras(bras, point.AngleCame);
 
             point.AngleBras = theta;
             // The arm's direction, its cosine and sine kept for the profile and the forces.
-            const double t = (Etat.AnglePO1A + theta) * std::numbers::pi / 180;
+            const double t = (Etat.Came->AnglePO1A + theta) * std::numbers::pi / 180;
             const double C = std::cos(t), S = std::sin(t);
             profil.CosBras = C;
             profil.SinBras = S;
-            const double R = RayonBrasVers(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, C, S);
+            const double R = RayonBrasVers(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, C, S);
             if (Etat.Erreur || !(R > 0)) {
                 // The roller centre cannot be placed (or falls on the cam centre): no profile.
                 return void(Refuse(Texte(75)));
             }
             point.Position = R;
             petits.Controle(R, j);
-            Etat.RayonMaxi = std::max(Etat.RayonMaxi, R);
-            Etat.RayonMini = std::min(Etat.RayonMini, R);
+            Etat.Came->RayonMaxi = std::max(Etat.Came->RayonMaxi, R);
+            Etat.Came->RayonMini = std::min(Etat.Came->RayonMini, R);
 
             const double r = R / 1000;
             const double V = -(L / r) * (y * C - x * S) * omega;
             point.Vitesse = V;
             point.Acceleration =
                 -V * V / r + (L / r) * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
-            point.VitesseGalet = Int((R - Etat.RayonGalet) * Etat.VitesseCame / Etat.RayonGalet);
+            point.VitesseGalet = Int((R - Etat.Came->RayonGalet) * Etat.Came->VitesseCame / Etat.Came->RayonGalet);
             EleveCinematique(point);
         }
     }
@@ -444,13 +445,13 @@ void CinematiqueAngulaire()
 
 void ProfilPlan()
 {
-    const int n = Etat.NbPoints;
-    const double Rg = Etat.RayonGalet;
-    const double k = 180.0 * Etat.PointsParDegre / std::numbers::pi;
-    const bool oscillant = EstOscillant(Etat.TypeCame);
+    const int n = Etat.Came->NbPoints;
+    const double Rg = Etat.Came->RayonGalet;
+    const double k = 180.0 * Etat.Came->PointsParDegre / std::numbers::pi;
+    const bool oscillant = EstOscillant(Etat.Came->TypeCame);
 
     for (int i = 0; i <= n; ++i) {
-        if (!(Etat.PointsLoi[static_cast<size_t>(i)].Position > 0))
+        if (!(Etat.Came->PointsLoi[static_cast<size_t>(i)].Position > 0))
             return void(Refuse(Texte(75)));
     }
     if (oscillant)
@@ -464,8 +465,8 @@ void ProfilPlan()
     // tangent (pi/2 when the contact normal lies along the motion): the radius for a
     // translating follower, the perpendicular to the arm for an oscillating one.
     for (int i = 0; i <= n; ++i) {
-        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-        const double r = Etat.PointsLoi[static_cast<size_t>(i)].Position;
+        PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
+        const double r = Etat.Came->PointsLoi[static_cast<size_t>(i)].Position;
         const double t = pp.AnglePolaire;
         // The tangent's cosine and sine from the chord between the two neighbours: centred
         // on the point, it has no lag of half a step behind the motion.
@@ -473,9 +474,9 @@ void ProfilPlan()
         if (n > 0) {
             const auto [avant, apres, pas] = VoisinsCentres(i);
             const double dr =
-                Etat.PointsLoi[static_cast<size_t>(apres)].Position - Etat.PointsLoi[static_cast<size_t>(avant)].Position;
-            const double dt = DansUnTour(Etat.PointsProfil[static_cast<size_t>(apres)].AnglePolaire
-                                         - Etat.PointsProfil[static_cast<size_t>(avant)].AnglePolaire);
+                Etat.Came->PointsLoi[static_cast<size_t>(apres)].Position - Etat.Came->PointsLoi[static_cast<size_t>(avant)].Position;
+            const double dt = DansUnTour(Etat.Came->PointsProfil[static_cast<size_t>(apres)].AnglePolaire
+                                         - Etat.Came->PointsProfil[static_cast<size_t>(avant)].AnglePolaire);
             A = std::atan2(r * dt, dr);
             const double corde = std::sqrt(dr * dr + (r * dt) * (r * dt));
             if (corde > 0) {
@@ -500,11 +501,11 @@ void ProfilPlan()
     }
     // The pressure angle that matters is the one farthest from the radius-normal case
     // (AnglePression - pi/2), on a rise as on a return.
-    Etat.AnglePressionMaxi = Etat.PointsProfil[0].AnglePression;
+    Etat.Came->AnglePressionMaxi = Etat.Came->PointsProfil[0].AnglePression;
     for (int i = 1; i <= n; ++i) {
-        const double A = Etat.PointsProfil[static_cast<size_t>(i)].AnglePression;
-        if (std::fabs(A - std::numbers::pi / 2) > std::fabs(Etat.AnglePressionMaxi - std::numbers::pi / 2))
-            Etat.AnglePressionMaxi = A;
+        const double A = Etat.Came->PointsProfil[static_cast<size_t>(i)].AnglePression;
+        if (std::fabs(A - std::numbers::pi / 2) > std::fabs(Etat.Came->AnglePressionMaxi - std::numbers::pi / 2))
+            Etat.Came->AnglePressionMaxi = A;
     }
     // Per radian of cam rotation, point minus next: the sign of minus the derivative.
     Derivees([k](double point, double suivant) { return (point - suivant) * k; });
@@ -516,15 +517,15 @@ void ControleBras()
     // lies: the sign of the sine between the arm and that line's direction, so wherever
     // the pivot is and however the angles are written (the line has no sense: an arm and
     // its opposite fold together). An arm on the line is on neither side.
-    const double ligne = std::atan2(-Etat.PivotY, -Etat.PivotX);
+    const double ligne = std::atan2(-Etat.Came->PivotY, -Etat.Came->PivotX);
     const double cosLigne = std::cos(ligne), sinLigne = std::sin(ligne);
     const auto cote = [&](const PointProfil& bras) {
         const double s = bras.SinBras * cosLigne - bras.CosBras * sinLigne;
         return std::fabs(s) < 1e-12 ? 0 : (s > 0 ? 1 : -1);
     };
-    const int depart = cote(Etat.PointsProfil[0]);
-    for (int i = 0; i <= Etat.NbPoints; ++i) {
-        const int c = cote(Etat.PointsProfil[static_cast<size_t>(i)]);
+    const int depart = cote(Etat.Came->PointsProfil[0]);
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+        const int c = cote(Etat.Came->PointsProfil[static_cast<size_t>(i)]);
         if (depart * c < 0)
             Etat.Erreur = true;
     }
@@ -534,16 +535,16 @@ void ControleBras()
 
 void ControleCourbure()
 {
-    const int n = Etat.NbPoints;
-    const int pas = std::max(1, Etat.PointsParDegre);
-    const QString& type = Etat.TypeCame;
+    const int n = Etat.Came->NbPoints;
+    const int pas = std::max(1, Etat.Came->PointsParDegre);
+    const QString& type = Etat.Came->TypeCame;
     const bool cylindre = type == QLatin1String("Cylindrique") || type == QLatin1String("Oscillation");
     const bool oscillant = EstOscillant(type);
     const bool conjugues = type == QLatin1String("ConjuguesOscillation");
-    Etat.RayonCourbureMini = 1E+99;
+    Etat.Came->RayonCourbureMini = 1E+99;
 
     for (int i = 0; i <= n - 1; i += pas) {
-        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
         double N, D;
         if (cylindre) {
             N = Puissance15(1 + pp.DPosition * pp.DPosition);
@@ -557,25 +558,25 @@ void ControleCourbure()
             N = Puissance15(dx * dx + dy * dy);
             D = dy * d2x - dx * d2y;
         } else {
-            const double r = Etat.PointsLoi[static_cast<size_t>(i)].Position;
+            const double r = Etat.Came->PointsLoi[static_cast<size_t>(i)].Position;
             const double d1 = pp.DPosition, d2 = pp.D2Position;
             N = Puissance15(r * r + d1 * d1);
             D = r * r + 2 * d1 * d1 - r * d2;
         }
         if (D != 0) {
             pp.RayonCourbure = N / D;
-            if (std::fabs(pp.RayonCourbure) < Etat.RayonCourbureMini)
-                Etat.RayonCourbureMini = std::fabs(pp.RayonCourbure);
+            if (std::fabs(pp.RayonCourbure) < Etat.Came->RayonCourbureMini)
+                Etat.Came->RayonCourbureMini = std::fabs(pp.RayonCourbure);
         }
     }
     if (!conjugues) {
         for (int i = 0; i <= n; i += pas) {
-            PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+            PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
             RayonProfil(pp.DXExterieur, pp.DYExterieur, pp.D2XExterieur, pp.D2YExterieur, pp.RayonCourbureExterieur);
         }
     }
     for (int i = 0; i <= n; ++i) {
-        PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
         RayonProfil(pp.DXInterieur, pp.DYInterieur, pp.D2XInterieur, pp.D2YInterieur, pp.RayonCourbureInterieur);
     }
 
@@ -585,9 +586,9 @@ void ControleCourbure()
         if (++nombre <= PointsNommes)
             liste += Texte(439) + QStringLiteral(" : ") + Str(i) + QStringLiteral(" => ") + Texte(texte) + FinLigne;
     };
-    const double Rg = Etat.RayonGalet;
+    const double Rg = Etat.Came->RayonGalet;
     for (int i = 0; i <= n; i += pas) {
-        const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
         if (pp.RayonCourbure > 0) {
             if (std::fabs(pp.RayonCourbure) < Rg)
                 ajoute(i, 631);
@@ -609,27 +610,27 @@ void ControleCourbure()
 void ForcesAngulaire()
 {
     RemetExtremesForces();
-    const double LA = Etat.LongueurBrasA / 1000, L = Etat.LongueurBras / 1000;
-    Etat.InertieO1 = LA * LA * Etat.MasseExterieure;
-    Etat.InertieBras = LA * LA * Etat.MasseBrasA / 3 + L * L * Etat.MasseBras / 3;
-    const double J = Etat.InertieBras + Etat.InertieO1;
-    const double diametre = 2 * Etat.RayonGalet + Etat.RayonMaxi;
-    Etat.MasseCame = 7.8 * (Etat.EpaisseurCame / 100) * std::numbers::pi * std::pow(diametre / 100, 2);
-    Etat.InertieCame = 0.5 * Etat.MasseCame * std::pow(diametre / 1000, 2);
+    const double LA = Etat.Came->LongueurBrasA / 1000, L = Etat.Came->LongueurBras / 1000;
+    Etat.Came->InertieO1 = LA * LA * Etat.Came->MasseExterieure;
+    Etat.Came->InertieBras = LA * LA * Etat.Came->MasseBrasA / 3 + L * L * Etat.Came->MasseBras / 3;
+    const double J = Etat.Came->InertieBras + Etat.Came->InertieO1;
+    const double diametre = 2 * Etat.Came->RayonGalet + Etat.Came->RayonMaxi;
+    Etat.Came->MasseCame = 7.8 * (Etat.Came->EpaisseurCame / 100) * std::numbers::pi * std::pow(diametre / 100, 2);
+    Etat.Came->InertieCame = 0.5 * Etat.Came->MasseCame * std::pow(diametre / 1000, 2);
     // The data window, the drawings and the sketches show the mechanism turned by half a
     // turn (the pivot at -PivotX, -PivotY from the cam centre): the dial's gravity and the
     // forces along x and y are turned back into the frame of the calculation.
     const double gx = -GraviteX(), gy = -GraviteY();
-    const double fx = -Etat.ForceExterieureX, fy = -Etat.ForceExterieureY;
-    const double po1a = Etat.AnglePO1A * std::numbers::pi / 180;
+    const double fx = -Etat.Came->ForceExterieureX, fy = -Etat.Came->ForceExterieureY;
+    const double po1a = Etat.Came->AnglePO1A * std::numbers::pi / 180;
     // Both arms hang from the pivot the same way: the roller centre at pivot - L (cos t,
     // sin t) with t = arm angle + AnglePO1A, point A at pivot - LA (cos a, sin a). A point
     // at distance d along such an arm moves by d (sin, -cos) per radian of arm angle.
-    const double masseA = Etat.MasseBrasA / 2 + Etat.MasseExterieure; // rod at LA/2, mass at A
-    for (int i = 0; i <= Etat.NbPoints; ++i) {
-        PointLoi& point = Etat.PointsLoi[static_cast<size_t>(i)];
-        const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
-        const PointProfil& profil = Etat.PointsProfil[static_cast<size_t>(i)];
+    const double masseA = Etat.Came->MasseBrasA / 2 + Etat.Came->MasseExterieure; // rod at LA/2, mass at A
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+        PointLoi& point = Etat.Came->PointsLoi[static_cast<size_t>(i)];
+        const PointCinematique& bras = Etat.Came->PointsAngulaires[static_cast<size_t>(i)];
+        const PointProfil& profil = Etat.Came->PointsProfil[static_cast<size_t>(i)];
         // The arms' directions: without AnglePO1A both are the one the kinematics kept.
         double sa = profil.SinBras, ca = profil.CosBras, st = sa, ct = ca;
         if (po1a != 0) {
@@ -641,7 +642,7 @@ void ForcesAngulaire()
         }
         // Torque about the pivot that the weights and the external force at A give along
         // a growing arm angle.
-        const double moteur = masseA * LA * (gx * sa - gy * ca) + Etat.MasseBras * (L / 2) * (gx * st - gy * ct)
+        const double moteur = masseA * LA * (gx * sa - gy * ca) + Etat.Came->MasseBras * (L / 2) * (gx * st - gy * ct)
                               + LA * (fx * sa - fy * ca);
         const double charge = 1.4 * J * bras.Acceleration - moteur;
         const double mouvement = profil.AngleMouvement;
@@ -662,11 +663,11 @@ namespace {
 // `durees` lives; false (message shown, Erreur set) when the study is refused.
 bool PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees)
 {
-    Etat.TypeCame = type;
+    Etat.Came->TypeCame = type;
     Etat.Erreur = false;
     if (!ControleEtude(type))
         return false;
-    durees.emplace(Etat.Segments, Etat.NbSegments, Etat.PointsParDegre, Etat.NbPoints);
+    durees.emplace(Etat.Came->Segments, Etat.Came->NbSegments, Etat.Came->PointsParDegre, Etat.Came->NbPoints);
     if (!durees->Valide()) {
         Etat.Erreur = true;
         return false;

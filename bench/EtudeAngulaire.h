@@ -3,6 +3,7 @@
 // it needs are set in the state directly, so no database is opened.
 #pragma once
 
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 
 #include <cmath>
@@ -26,7 +27,7 @@ inline SegmentLoi SegmentEtude(double debut, double fin, double duree, const cha
     s.AngleDebut = debut;
     s.AngleFin = fin;
     s.Duree = duree;
-    s.Temps = duree / Etat.VitesseCame / 6;
+    s.Temps = duree / Etat.Came->VitesseCame / 6;
     s.NomLoi = QString::fromLatin1(loi);
     s.CoefS = 0.5;
     s.SegmentValide = true;
@@ -36,28 +37,28 @@ inline SegmentLoi SegmentEtude(double debut, double fin, double duree, const cha
 // The mechanism of the study: pivot, arm and angle P-O1-A as given, the rest fixed.
 inline void MecanismeEtude(double pivotX, double pivotY, double bras, double po1a, int pointsParDegre)
 {
-    Etat.PivotX = pivotX;
-    Etat.PivotY = pivotY;
-    Etat.LongueurBras = bras;
-    Etat.LongueurBrasA = 100;
-    Etat.AnglePO1A = po1a;
-    Etat.RayonGalet = 10;
-    Etat.VitesseCame = 60;
-    Etat.AngleMontage = 270;
-    Etat.MasseBrasA = 1;
-    Etat.MasseBras = 1;
-    Etat.EpaisseurCame = 20;
-    Etat.MasseExterieure = 2;
-    Etat.PointsParDegre = pointsParDegre;
+    Etat.Came->PivotX = pivotX;
+    Etat.Came->PivotY = pivotY;
+    Etat.Came->LongueurBras = bras;
+    Etat.Came->LongueurBrasA = 100;
+    Etat.Came->AnglePO1A = po1a;
+    Etat.Came->RayonGalet = 10;
+    Etat.Came->VitesseCame = 60;
+    Etat.Came->AngleMontage = 270;
+    Etat.Came->MasseBrasA = 1;
+    Etat.Came->MasseBras = 1;
+    Etat.Came->EpaisseurCame = 20;
+    Etat.Came->MasseExterieure = 2;
+    Etat.Came->PointsParDegre = pointsParDegre;
 }
 
 inline void PrepareEtudeAngulaire()
 {
     ReinitialiseEtat();
-    Etat.NbLois = 2;
-    Etat.TableLois = {DefinitionLoi{}, LoiEtude("CYC", 0.5, 0, 0.5, 0), LoiEtude("MS", 0.25, 0, 0.75, 0)};
+    Etat.Came->NbLois = 2;
+    Etat.Came->TableLois = {DefinitionLoi{}, LoiEtude("CYC", 0.5, 0, 0.5, 0), LoiEtude("MS", 0.25, 0, 0.75, 0)};
     MecanismeEtude(120, 0, 80, 0, 10);
-    Etat.NbSegments = 4;
-    Etat.Segments = {SegmentLoi{}, SegmentEtude(20, 50, 100, "CYC"), SegmentEtude(50, 50, 80, "CYC"),
+    Etat.Came->NbSegments = 4;
+    Etat.Came->Segments = {SegmentLoi{}, SegmentEtude(20, 50, 100, "CYC"), SegmentEtude(50, 50, 80, "CYC"),
                      SegmentEtude(50, 20, 100, "MS"), SegmentEtude(20, 20, 80, "CYC")};
 }

@@ -6,6 +6,7 @@
 // between its points and those of the calculation before.
 //   bench_came [--numpy=script.py] [--python=python3] [benchmark flags]
 #include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Dialogues.h"
 #include "state/Etat.h"
 #include "CameReference.h"
@@ -51,9 +52,9 @@ void Mesure(benchmark::State& etat, Calcul calcule)
     }
     for (auto _ : etat) {
         calcule();
-        benchmark::DoNotOptimize(Etat.ForceMaxi);
+        benchmark::DoNotOptimize(Etat.Came->ForceMaxi);
     }
-    CompteParPoint(etat, Etat.NbPoints + 1);
+    CompteParPoint(etat, Etat.Came->NbPoints + 1);
     DialoguesScriptes::Desactive();
 }
 
@@ -88,13 +89,13 @@ double EcartAvecAvant()
     DialoguesScriptes::Active();
     PrepareEtudeAngulaire();
     reference::CalculeCameAngulaire();
-    const auto loi = Etat.PointsLoi;
-    const auto profil = Etat.PointsProfil;
-    const auto bras = Etat.PointsAngulaires;
+    const auto loi = Etat.Came->PointsLoi;
+    const auto profil = Etat.Came->PointsProfil;
+    const auto bras = Etat.Came->PointsAngulaires;
     CalculeCameAngulaire();
     DialoguesScriptes::Desactive();
-    return std::max({EcartChamps(loi, Etat.PointsLoi), EcartChamps(profil, Etat.PointsProfil),
-                     EcartChamps(bras, Etat.PointsAngulaires)});
+    return std::max({EcartChamps(loi, Etat.Came->PointsLoi), EcartChamps(profil, Etat.Came->PointsProfil),
+                     EcartChamps(bras, Etat.Came->PointsAngulaires)});
 }
 
 // On a shared machine the quickest of repeated runs (--benchmark_repetitions) is the

@@ -1,5 +1,6 @@
 // The point tables of a 360-degree cam at 10 points per degree (3,601 points), printed
 // to PDF: the law table and the force table, each a document of its own.
+#include "camdesign/calc/EtudeCame.h"
 #include "camprint/ImpressionCames.h"
 #include "platform/Imprimante.h"
 #include "state/Etat.h"
@@ -19,21 +20,21 @@ void PrepareCame()
         Etat.Textes << QStringLiteral("Texte %1").arg(n);
     Etat.NomFichier = QStringLiteral("Banc.Ang");
     Etat.LangueTravail = QStringLiteral("English");
-    Etat.TypeCame = QStringLiteral("Angulaire");
-    Etat.PointsParDegre = 10;
-    Etat.NbPoints = 3600;
-    Etat.PointsLoi.assign(3601, PointLoi{});
-    Etat.PointsAngulaires.assign(3601, PointCinematique{});
+    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->PointsParDegre = 10;
+    Etat.Came->NbPoints = 3600;
+    Etat.Came->PointsLoi.assign(3601, PointLoi{});
+    Etat.Came->PointsAngulaires.assign(3601, PointCinematique{});
     for (int i = 0; i <= 3600; ++i) {
         const double t = i * std::numbers::pi / 1800;
-        PointLoi& p = Etat.PointsLoi[i];
+        PointLoi& p = Etat.Came->PointsLoi[i];
         p.AngleCame = i / 10.0;
         p.Position = 60 + 20 * std::sin(t);
         p.Vitesse = 1.5 * std::cos(t);
         p.Acceleration = -30 * std::sin(t);
         p.Force = 800 * std::sin(t);
         p.Couple = 12 * std::cos(t);
-        Etat.PointsAngulaires[i] = {20 * std::sin(t), 2 * std::cos(t), -40 * std::sin(t)};
+        Etat.Came->PointsAngulaires[i] = {20 * std::sin(t), 2 * std::cos(t), -40 * std::sin(t)};
     }
 }
 

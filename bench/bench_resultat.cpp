@@ -5,6 +5,7 @@
 // with every cell measured (the routine it replaced) and with no widening at all (the
 // window before its columns widened).
 #include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "results/Resultat.h"
@@ -31,7 +32,7 @@ bool CalculeEtude()
         Etat.Textes << QStringLiteral("Texte %1").arg(n);
     Etat.NbTextes = 700;
     CalculeCameAngulaire();
-    return !Etat.Erreur && Etat.NbPoints == 3600;
+    return !Etat.Erreur && Etat.Came->NbPoints == 3600;
 }
 
 void FermeResultat()

@@ -6,6 +6,7 @@
 #include "DoProfil.h"
 #include "Fenetres.h"
 #include "TraduitCamDesign.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Dialogues.h"
 #include "state/Etat.h"
 #include "state/Services.h"
@@ -251,19 +252,19 @@ void ChoixCameType(const QString& choix)
     Etat.DonneesASauver = false;
     Etat.ResultatsPrets = false;
     if (choix == QStringLiteral("Angulaire")) {
-        Etat.TypeCame = choix;
+        Etat.Came->TypeCame = choix;
         MontreFenetreEtude(DatoCama::Instance());
     } else if (choix == QStringLiteral("Lineaire")) {
-        Etat.TypeCame = choix;
+        Etat.Came->TypeCame = choix;
         MontreFenetreEtude(DoProfil::Instance());
     } else if (choix == QStringLiteral("Cylindrique")) {
-        Etat.TypeCame = choix;
+        Etat.Came->TypeCame = choix;
         MontreFenetreEtude(DoCyl::Instance());
     } else if (choix == QStringLiteral("Oscillation")) {
-        Etat.TypeCame = choix;
+        Etat.Came->TypeCame = choix;
         MontreFenetreEtude(DoCylOsc::Instance());
     } else if (choix == QStringLiteral("ConjuguesOscillation")) {
-        Etat.TypeCame = choix;
+        Etat.Came->TypeCame = choix;
         AppelleService(Services.AfficheCamesConjuguees);
     } else if (choix == QStringLiteral("GlobiqueOscillateur")) {
         AppelleService(Services.AfficheGlobiqueOscillateur);

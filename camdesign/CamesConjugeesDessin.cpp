@@ -1,6 +1,7 @@
 #include "CamesConjugeesDessin.h"
 
 #include "calc/Conjuguees.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 
 #include <QPainter>
@@ -30,18 +31,18 @@ void DessineUneCame(Dessin& d, int came, int p, int n, double E, QPointF centre,
     Trait profil;
     profil.genre = Trait::Polyligne;
     profil.couleur = couleur;
-    profil.points.reserve(static_cast<size_t>(Etat.NbPoints) + 1);
-    for (int i = 0; i <= Etat.NbPoints; ++i) {
-        const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+    profil.points.reserve(static_cast<size_t>(Etat.Came->NbPoints) + 1);
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+        const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
         const double X = guide ? pp.XGuide : pp.XSuiveur, Y = guide ? pp.YGuide : pp.YSuiveur;
         profil.points.emplace_back(centre.x() + E * (X * c + Y * s), centre.y() - E * (-X * s + Y * c));
     }
     d.traits.push_back(std::move(profil));
 
-    const PointLoi& point = Etat.PointsLoi[static_cast<size_t>(n)];
+    const PointLoi& point = Etat.Came->PointsLoi[static_cast<size_t>(n)];
     const double a = (guide ? point.AngleBrasGuide : point.AngleBrasSuiveur) * std::numbers::pi / 180;
-    const double L = guide ? Etat.LongueurBrasGuide : Etat.LongueurBrasSuiveur;
-    const double Rg = guide ? Etat.RayonGaletGuide : Etat.RayonGaletSuiveur;
+    const double L = guide ? Etat.Came->LongueurBrasGuide : Etat.Came->LongueurBrasSuiveur;
+    const double Rg = guide ? Etat.Came->RayonGaletGuide : Etat.Came->RayonGaletSuiveur;
     const QPointF bout(pivot.x() + E * L * std::cos(a), pivot.y() - E * L * std::sin(a));
     d.traits.push_back(Ligne(pivot, bout, couleur));
     d.traits.push_back(Cercle(bout.x(), bout.y(), std::max(0.0, E * (Rg - 0.5)), couleur));
@@ -50,7 +51,7 @@ void DessineUneCame(Dessin& d, int came, int p, int n, double E, QPointF centre,
 // One curve from point 1 to NbPoints, scaled by its own largest magnitude.
 void Courbe(Dessin& d, double diviseur, int couleur, const std::function<double(int)>& valeur)
 {
-    const int n = Etat.NbPoints;
+    const int n = Etat.Came->NbPoints;
     const double ymid = d.hauteur / 2;
     double maxi = 0;
     for (int i = 0; i <= n; ++i)
@@ -61,9 +62,9 @@ void Courbe(Dessin& d, double diviseur, int couleur, const std::function<double(
 
 bool PointsCalcules()
 {
-    const size_t n = static_cast<size_t>(Etat.NbPoints) + 1;
-    return Etat.NbPoints >= 1 && Etat.PointsLoi.size() >= n && Etat.PointsProfil.size() >= n
-           && Etat.PointsAngulairesConjugues.size() >= n;
+    const size_t n = static_cast<size_t>(Etat.Came->NbPoints) + 1;
+    return Etat.Came->NbPoints >= 1 && Etat.Came->PointsLoi.size() >= n && Etat.Came->PointsProfil.size() >= n
+           && Etat.Came->PointsAngulairesConjugues.size() >= n;
 }
 
 } // namespace
@@ -86,7 +87,7 @@ constexpr double MargeCames = 2; // picture mm kept free around the fitted drawi
 // each arm with its roller at every point.
 QRectF EtendueCames(int cames)
 {
-    const QPointF o1(-Etat.PivotX, -Etat.PivotY);
+    const QPointF o1(-Etat.Came->PivotX, -Etat.Came->PivotY);
     // Bounds kept by hand: a point has no area, and QRectF::united would ignore it.
     double x0 = o1.x(), x1 = o1.x(), y0 = o1.y(), y1 = o1.y();
     const auto etend = [&](double xa, double ya, double xb, double yb) {
@@ -97,17 +98,17 @@ QRectF EtendueCames(int cames)
     };
     if (!PointsCalcules())
         return QRectF(QPointF(x0, y0), QPointF(x1, y1));
-    for (int i = 0; i <= Etat.NbPoints; ++i) {
-        const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-        const PointLoi& pl = Etat.PointsLoi[static_cast<size_t>(i)];
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+        const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
+        const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
         for (int came = 1; came <= std::min(cames, 2); ++came) {
             const bool guide = came == 1;
             // The cam turns: its points reach every direction at their radius.
             const double rayon = std::hypot(guide ? pp.XGuide : pp.XSuiveur, guide ? pp.YGuide : pp.YSuiveur);
             etend(-rayon, -rayon, rayon, rayon);
             const double a = (guide ? pl.AngleBrasGuide : pl.AngleBrasSuiveur) * std::numbers::pi / 180;
-            const double L = guide ? Etat.LongueurBrasGuide : Etat.LongueurBrasSuiveur;
-            const double g = std::fabs(guide ? Etat.RayonGaletGuide : Etat.RayonGaletSuiveur);
+            const double L = guide ? Etat.Came->LongueurBrasGuide : Etat.Came->LongueurBrasSuiveur;
+            const double g = std::fabs(guide ? Etat.Came->RayonGaletGuide : Etat.Came->RayonGaletSuiveur);
             const QPointF bout = o1 + L * QPointF(std::cos(a), std::sin(a));
             etend(bout.x() - g, bout.y() - g, bout.x() + g, bout.y() + g);
         }
@@ -133,9 +134,9 @@ Dessin DessinCames(int p, double E, double W, double H, int cames)
     d.largeur = W;
     d.hauteur = H;
     const QPointF centre = CentreCames(E, W, H, cames);
-    const QPointF pivot(centre.x() - E * Etat.PivotX, centre.y() + E * Etat.PivotY);
-    const long long n = static_cast<long long>(p) * Etat.PointsParDegre;
-    if (PointsCalcules() && n >= 0 && n <= Etat.NbPoints) {
+    const QPointF pivot(centre.x() - E * Etat.Came->PivotX, centre.y() + E * Etat.Came->PivotY);
+    const long long n = static_cast<long long>(p) * Etat.Came->PointsParDegre;
+    if (PointsCalcules() && n >= 0 && n <= Etat.Came->NbPoints) {
         for (int came = 1; came <= std::min(cames, 2); ++came)
             DessineUneCame(d, came, p, static_cast<int>(n), E, centre, pivot);
     }
@@ -151,7 +152,7 @@ Dessin CourbesBras(double W, double H)
     Dessin d = AxesCourbes(W, H);
     if (!PointsCalcules())
         return d;
-    const auto& a = Etat.PointsAngulairesConjugues;
+    const auto& a = Etat.Came->PointsAngulairesConjugues;
     Courbe(d, 1.2, 0, [&](int i) { return a[static_cast<size_t>(i)].Position; });
     Courbe(d, 1.5, 10, [&](int i) { return a[static_cast<size_t>(i)].Vitesse; });
     Courbe(d, 1.8, 4, [&](int i) { return a[static_cast<size_t>(i)].Acceleration; });
@@ -163,7 +164,7 @@ Dessin CourbesForces(double W, double H)
     Dessin d = AxesCourbes(W, H);
     if (!PointsCalcules())
         return d;
-    const auto& p = Etat.PointsLoi;
+    const auto& p = Etat.Came->PointsLoi;
     Courbe(d, 1.2, 0, [&](int i) { return p[static_cast<size_t>(i)].Couple; });
     Courbe(d, 1.5, 10, [&](int i) { return p[static_cast<size_t>(i)].Force; });
     return d;

@@ -12,6 +12,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "state/ControlesChamps.h"
 #include "state/Services.h"
@@ -593,8 +594,8 @@ void EnregistreCamesConjuguees()
     Services.AfficheCamesConjuguees = [] {
         // The cam-file reader has put a whole study in the state (and named its file);
         // the cam type chooser opens an empty window.
-        const bool etudeLue = (Etat.FichierConjuguesCharge || !Etat.NomFichier.isEmpty()) && Etat.NbSegments >= 1
-                              && Etat.SegmentsConjugues.size() > static_cast<size_t>(Etat.NbSegments);
+        const bool etudeLue = (Etat.FichierConjuguesCharge || !Etat.NomFichier.isEmpty()) && Etat.Came->NbSegments >= 1
+                              && Etat.Came->SegmentsConjugues.size() > static_cast<size_t>(Etat.Came->NbSegments);
         CamesConjugeesOscillation& f = CamesConjugeesOscillation::Charge();
         if (etudeLue)
             f.RemplitDepuisEtat();

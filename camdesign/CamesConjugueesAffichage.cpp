@@ -13,6 +13,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "state/ControlesChamps.h"
 #include "state/Services.h"
@@ -75,11 +76,11 @@ void AjusteGrille(::Grille* g)
 
 void CamesConjugeesOscillation::RemplitGrille1()
 {
-    const int n = Etat.NbPoints;
+    const int n = Etat.Came->NbPoints;
     Grille1->setRows(n + 2);
     for (int i = 0; i <= n; ++i) {
-        const PointCinematique& a = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
-        const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
+        const PointCinematique& a = Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)];
+        const PointLoi& p = Etat.Came->PointsLoi[static_cast<size_t>(i)];
         Grille1->setTextMatrix(i + 1, 0, QString::number(i));
         Grille1->setTextMatrix(i + 1, 1, EcranArrondi(a.Position, 3));
         Grille1->setTextMatrix(i + 1, 2, EcranArrondi(a.Vitesse, 3));
@@ -94,17 +95,17 @@ void CamesConjugeesOscillation::RemplitGrille1()
 
 void CamesConjugeesOscillation::RemplitGrille3()
 {
-    const int n = Etat.NbPoints;
+    const int n = Etat.Came->NbPoints;
     Grille3->setRows(2);
     Grille3->setRows(n + 2);
     for (int i = 0; i <= n; ++i) {
-        const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
+        const PointLoi& p = Etat.Came->PointsLoi[static_cast<size_t>(i)];
         Grille3->setTextMatrix(i + 1, 0, QString::number(i));
         Grille3->setTextMatrix(i + 1, 1, EcranArrondi(p.RayonGuide, 3));
         // The follower's column stays empty when its cam was not computed.
         Grille3->setTextMatrix(i + 1, 2, camesCalculees >= 2 ? EcranArrondi(p.RayonSuiveur, 3) : QString());
         Grille3->setTextMatrix(i + 1, 3,
-                               EcranArrondi(Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position, 3));
+                               EcranArrondi(Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)].Position, 3));
     }
     AjusteGrille(Grille3);
     AgranditAuBesoin(this);
@@ -125,29 +126,29 @@ void CamesConjugeesOscillation::RemplitResultats()
     // The pressure angles are kept as the profile angle; shown as the angle from the
     // radius, in degrees like their unit.
     const auto pression = [](double a) { return EcranArrondi((a - std::numbers::pi / 2) * 180 / std::numbers::pi, 3); };
-    Label(31)->setText(NombreEcran(Etat.VitesseCame));
-    Label(63)->setText(EcranArrondi(Etat.VitesseAngulaireMaxi, 3));
-    Label(59)->setText(EcranArrondi(Etat.PositionVitesseAngulaireMaxi, 3));
-    Label(64)->setText(EcranArrondi(Etat.AccelerationAngulaireMaxi, 3));
-    Label(58)->setText(EcranArrondi(Etat.PositionAccelerationAngulaireMaxi, 3));
-    Label(105)->setText(pression(Etat.AnglePressionMaxiGuide));
-    Label(77)->setText(EcranArrondi(Etat.RayonMaxiGuide, 3));
-    Label(80)->setText(EcranArrondi(Etat.RayonMiniGuide, 3));
-    Label(46)->setText(EcranArrondi(Etat.VitesseGaletGuideMoyenne, 3));
-    Label(49)->setText(EcranArrondi(Etat.VitesseGaletGuideMaxi, 3));
+    Label(31)->setText(NombreEcran(Etat.Came->VitesseCame));
+    Label(63)->setText(EcranArrondi(Etat.Came->VitesseAngulaireMaxi, 3));
+    Label(59)->setText(EcranArrondi(Etat.Came->PositionVitesseAngulaireMaxi, 3));
+    Label(64)->setText(EcranArrondi(Etat.Came->AccelerationAngulaireMaxi, 3));
+    Label(58)->setText(EcranArrondi(Etat.Came->PositionAccelerationAngulaireMaxi, 3));
+    Label(105)->setText(pression(Etat.Came->AnglePressionMaxiGuide));
+    Label(77)->setText(EcranArrondi(Etat.Came->RayonMaxiGuide, 3));
+    Label(80)->setText(EcranArrondi(Etat.Came->RayonMiniGuide, 3));
+    Label(46)->setText(EcranArrondi(Etat.Came->VitesseGaletGuideMoyenne, 3));
+    Label(49)->setText(EcranArrondi(Etat.Came->VitesseGaletGuideMaxi, 3));
     const bool suiveuse = camesCalculees >= 2;
-    Label(74)->setText(suiveuse ? pression(Etat.AnglePressionMaxiSuiveuse) : QString());
-    Label(83)->setText(suiveuse ? EcranArrondi(Etat.RayonMaxiSuiveuse, 3) : QString());
-    Label(86)->setText(suiveuse ? EcranArrondi(Etat.RayonMiniSuiveuse, 3) : QString());
-    Label(54)->setText(suiveuse ? EcranArrondi(Etat.VitesseGaletSuiveurMoyenne, 3) : QString());
-    Label(52)->setText(suiveuse ? EcranArrondi(Etat.VitesseGaletSuiveurMaxi, 3) : QString());
-    Label(68)->setText(EcranArrondi(Etat.CoupleMaxi, 2));
-    Label(109)->setText(NombreEcran(Etat.PositionCoupleMaxi));
-    Label(92)->setText(EcranArrondi(Etat.ForceMaxi, 2));
+    Label(74)->setText(suiveuse ? pression(Etat.Came->AnglePressionMaxiSuiveuse) : QString());
+    Label(83)->setText(suiveuse ? EcranArrondi(Etat.Came->RayonMaxiSuiveuse, 3) : QString());
+    Label(86)->setText(suiveuse ? EcranArrondi(Etat.Came->RayonMiniSuiveuse, 3) : QString());
+    Label(54)->setText(suiveuse ? EcranArrondi(Etat.Came->VitesseGaletSuiveurMoyenne, 3) : QString());
+    Label(52)->setText(suiveuse ? EcranArrondi(Etat.Came->VitesseGaletSuiveurMaxi, 3) : QString());
+    Label(68)->setText(EcranArrondi(Etat.Came->CoupleMaxi, 2));
+    Label(109)->setText(NombreEcran(Etat.Came->PositionCoupleMaxi));
+    Label(92)->setText(EcranArrondi(Etat.Came->ForceMaxi, 2));
     Label(93)->setText(Texte(710) + QLatin1Char(' ') + NomGaletForceMaxi());
-    Label(95)->setText(EcranArrondi(Etat.PositionForceMaxi, 2));
+    Label(95)->setText(EcranArrondi(Etat.Came->PositionForceMaxi, 2));
     // The other roller's largest force: G1's when G2 carries the pair's largest, and so on.
-    const int autre = Etat.GaletForceMaxi == 2 ? 1 : 2;
+    const int autre = Etat.Came->GaletForceMaxi == 2 ? 1 : 2;
     const ForceGalet f = ForceMaxiGalet(autre);
     Label(130)->setText(Texte(710) + (autre == 2 ? QStringLiteral(" G2") : QStringLiteral(" G1")));
     Label(131)->setText(f.porte ? EcranArrondi(f.force, 2) : QStringLiteral("0"));
@@ -155,7 +156,7 @@ void CamesConjugeesOscillation::RemplitResultats()
     Label(24)->setText(QStringLiteral("0"));
 
     // The scroll bar covers the cam angles computed, in whole degrees.
-    const int maxi = CInt(static_cast<double>(Etat.NbPoints) / std::max(1, Etat.PointsParDegre));
+    const int maxi = CInt(static_cast<double>(Etat.Came->NbPoints) / std::max(1, Etat.Came->PointsParDegre));
     {
         QSignalBlocker b(HScroll1);
         HScroll1->setRange(0, maxi);
@@ -174,9 +175,9 @@ void CamesConjugeesOscillation::DessineCames(int p)
 {
     const double E = Text14->text().isEmpty() ? 0 : Val(Text14->text());
     Picture3->Affiche(DessinCames(p, E, Picture3->ScaleWidth(), Picture3->ScaleHeight(), camesCalculees));
-    if (p == 0 && camesCalculees >= 1 && !Etat.PointsLoi.empty()) {
-        Etat.RotationGuide = RotationDepart(1);
+    if (p == 0 && camesCalculees >= 1 && !Etat.Came->PointsLoi.empty()) {
+        Etat.Came->RotationGuide = RotationDepart(1);
         if (camesCalculees >= 2)
-            Etat.RotationSuiveuse = RotationDepart(2);
+            Etat.Came->RotationSuiveuse = RotationDepart(2);
     }
 }

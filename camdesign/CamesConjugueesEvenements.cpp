@@ -13,6 +13,7 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/CalculCame.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "state/ControlesChamps.h"
 #include "state/Services.h"
@@ -41,32 +42,32 @@ using namespace Conjuguees;
 
 void CamesConjugeesOscillation::LitMecanisme()
 {
-    Etat.PivotX = Val(Text1->text());
-    Etat.PivotY = Val(Text15->text());
-    Etat.LongueurBrasGuide = Val(Text2->text());
-    Etat.RayonGaletGuide = Val(Text3->text());
-    Etat.LongueurBrasSuiveur = Val(Text4->text());
-    Etat.RayonGaletSuiveur = Val(Text5->text());
-    Etat.AngleBrasConjugues = Val(Text6->text());
-    Etat.VitesseCame = Val(Text7->text());
-    Etat.InertieO1 = Val(Text13->text());
-    Etat.CoupleO1 = Val(Text16->text());
+    Etat.Came->PivotX = Val(Text1->text());
+    Etat.Came->PivotY = Val(Text15->text());
+    Etat.Came->LongueurBrasGuide = Val(Text2->text());
+    Etat.Came->RayonGaletGuide = Val(Text3->text());
+    Etat.Came->LongueurBrasSuiveur = Val(Text4->text());
+    Etat.Came->RayonGaletSuiveur = Val(Text5->text());
+    Etat.Came->AngleBrasConjugues = Val(Text6->text());
+    Etat.Came->VitesseCame = Val(Text7->text());
+    Etat.Came->InertieO1 = Val(Text13->text());
+    Etat.Came->CoupleO1 = Val(Text16->text());
 }
 
 void CamesConjugeesOscillation::Control2()
 {
     LitMecanisme();
     OublieSiPerime();
-    if (Etat.PivotX == 0 && Etat.PivotY == 0) {
+    if (Etat.Came->PivotX == 0 && Etat.Came->PivotY == 0) {
         MsgBox(Texte(657), Icone::Information);
         Text1->setFocus(Qt::OtherFocusReason);
         Picture5->setEnabled(false);
         return;
     }
-    const double produit = Etat.RayonGaletGuide * Etat.LongueurBrasGuide * Etat.LongueurBrasSuiveur
-                           * Etat.RayonGaletSuiveur * Etat.VitesseCame;
+    const double produit = Etat.Came->RayonGaletGuide * Etat.Came->LongueurBrasGuide * Etat.Came->LongueurBrasSuiveur
+                           * Etat.Came->RayonGaletSuiveur * Etat.Came->VitesseCame;
     Picture5->setEnabled(produit > 0);
-    Etat.AnglePO1A = 0;
+    Etat.Came->AnglePO1A = 0;
 }
 
 void CamesConjugeesOscillation::Control1()
@@ -84,7 +85,7 @@ void CamesConjugeesOscillation::Text8_GotFocus()
 
 bool CamesConjugeesOscillation::ControleGrandeurs()
 {
-    using E = EtatProgramme;
+    using E = DonneesEtudeCame;
     return ControleChamps({{Text1, GrandeurDe(&E::PivotX)},
                            {Text15, GrandeurDe(&E::PivotY)},
                            {Text2, GrandeurDe(&E::LongueurBrasGuide)},
@@ -104,14 +105,14 @@ void CamesConjugeesOscillation::Text8_LostFocus()
     if (!ControleChamp(Text8, GrandeurPhysique::NbSegments))
         return;
     const int n = CInt(Val(Text8->text()));
-    Etat.NbSegments = n;
+    Etat.Came->NbSegments = n;
     if (n < 1) {
         MsgBox(Texte(72), Icone::Information);
         Text8->setFocus(Qt::OtherFocusReason);
         return;
     }
-    Etat.Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
-    Etat.SegmentsConjugues.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
+    Etat.Came->Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
+    Etat.Came->SegmentsConjugues.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
     PrepareDatos();
     OublieSiPerime();
     Combo2->setFocus(Qt::OtherFocusReason);
@@ -134,7 +135,7 @@ void CamesConjugeesOscillation::PrepareDatos()
     Grille->setRows(2);
     for (int c = 0; c <= 4; ++c)
         Grille->setTextMatrix(1, c, QString());
-    Grille->setRows(std::max(2, Etat.NbSegments + 1));
+    Grille->setRows(std::max(2, Etat.Came->NbSegments + 1));
 }
 
 void CamesConjugeesOscillation::Combo2_LostFocus()
@@ -163,19 +164,19 @@ void CamesConjugeesOscillation::Suivante_Click()
     const PageSegment page{Frame1, Text9, Text10, Text11, Text12, Combo1, Suivante, Calculer};
     if (!PageComplete(page))
         return;
-    if (n > Etat.NbSegments)
+    if (n > Etat.Came->NbSegments)
         return;
     if (!ControleGrandeurs()
         || !ControleChamps({{Text9, GrandeurPhysique::Angle}, {Text10, GrandeurPhysique::Angle}, {Text11, GrandeurPhysique::DureeSegment},
                             {Text12, GrandeurPhysique::CoefficientC}}))
         return;
-    const size_t taille = static_cast<size_t>(Etat.NbSegments) + 1;
-    if (Etat.Segments.size() < taille)
-        Etat.Segments.resize(taille);
-    if (Etat.SegmentsConjugues.size() < taille)
-        Etat.SegmentsConjugues.resize(taille);
+    const size_t taille = static_cast<size_t>(Etat.Came->NbSegments) + 1;
+    if (Etat.Came->Segments.size() < taille)
+        Etat.Came->Segments.resize(taille);
+    if (Etat.Came->SegmentsConjugues.size() < taille)
+        Etat.Came->SegmentsConjugues.resize(taille);
 
-    SegmentLoi& s = Etat.Segments[static_cast<size_t>(n)];
+    SegmentLoi& s = Etat.Came->Segments[static_cast<size_t>(n)];
     s.AngleDebut = Val(Text9->text());
     s.AngleFin = Val(Text10->text());
     s.Duree = Val(Text11->text());
@@ -184,14 +185,14 @@ void CamesConjugeesOscillation::Suivante_Click()
     if (!AccepteLoiSegment(s, Combo1))
         return;
 
-    SegmentLoi& g = Etat.SegmentsConjugues[static_cast<size_t>(n)];
+    SegmentLoi& g = Etat.Came->SegmentsConjugues[static_cast<size_t>(n)];
     g.AngleDebut = s.AngleDebut;
     g.AngleFin = s.AngleFin;
     g.Duree = s.Duree;
     g.NomLoi = s.NomLoi;
     g.CoefS = s.CoefS;
     // A speed of 0 is refused by the calculation; the time is worked out again there.
-    s.Temps = Etat.VitesseCame != 0 ? s.Duree / Etat.VitesseCame / 6 : 0;
+    s.Temps = Etat.Came->VitesseCame != 0 ? s.Duree / Etat.Came->VitesseCame / 6 : 0;
     s.SegmentValide = true;
 
     EcritLigneSegment(Grille, n, s.AngleDebut, s.AngleFin, s);
@@ -201,19 +202,19 @@ void CamesConjugeesOscillation::Suivante_Click()
 void CamesConjugeesOscillation::RemplitDepuisEtat()
 {
     const std::pair<QLineEdit*, double> champs[] = {
-        {Text1, Etat.PivotX},           {Text15, Etat.PivotY},           {Text2, Etat.LongueurBrasGuide},
-        {Text3, Etat.RayonGaletGuide},  {Text4, Etat.LongueurBrasSuiveur}, {Text5, Etat.RayonGaletSuiveur},
-        {Text6, Etat.AngleBrasConjugues}, {Text7, Etat.VitesseCame},     {Text13, Etat.InertieO1},
-        {Text16, Etat.CoupleO1},        {Text8, Etat.NbSegments}};
+        {Text1, Etat.Came->PivotX},           {Text15, Etat.Came->PivotY},           {Text2, Etat.Came->LongueurBrasGuide},
+        {Text3, Etat.Came->RayonGaletGuide},  {Text4, Etat.Came->LongueurBrasSuiveur}, {Text5, Etat.Came->RayonGaletSuiveur},
+        {Text6, Etat.Came->AngleBrasConjugues}, {Text7, Etat.Came->VitesseCame},     {Text13, Etat.Came->InertieO1},
+        {Text16, Etat.Came->CoupleO1},        {Text8, Etat.Came->NbSegments}};
     for (const auto& [champ, valeur] : champs)
         champ->setText(NombreChamp(valeur));
-    Combo2->setEditText(NombreChamp(Etat.PointsParDegre));
+    Combo2->setEditText(NombreChamp(Etat.Came->PointsParDegre));
     Control1();
     Control2();
-    Grille->setRows(std::max(2, Etat.NbSegments + 1));
-    const int nb = std::min(Etat.NbSegments, static_cast<int>(Etat.SegmentsConjugues.size()) - 1);
+    Grille->setRows(std::max(2, Etat.Came->NbSegments + 1));
+    const int nb = std::min(Etat.Came->NbSegments, static_cast<int>(Etat.Came->SegmentsConjugues.size()) - 1);
     for (int i = 1; i <= nb; ++i) {
-        const SegmentLoi& s = Etat.SegmentsConjugues[static_cast<size_t>(i)];
+        const SegmentLoi& s = Etat.Came->SegmentsConjugues[static_cast<size_t>(i)];
         EcritLigneSegment(Grille, i, s.AngleDebut, s.AngleFin, s);
     }
     MontreFenetreEtude(this);
@@ -237,7 +238,7 @@ void CamesConjugeesOscillation::Calculer_Click()
     }
     if (!ControleGrandeurs())
         return;
-    Etat.PointsParDegre = CInt(Val(pas));
+    Etat.Came->PointsParDegre = CInt(Val(pas));
     // The mechanism as the fields show it now: a field left without the focus moving on
     // (the pivot distance a in particular) has not been read yet.
     LitMecanisme();
@@ -253,10 +254,10 @@ void CamesConjugeesOscillation::Calculer_Click()
     GardeCalculCame();
     calcul.Garde(camesCalculees);
 
-    double R = Etat.RayonMaxiGuide;
-    if (camesCalculees >= 2 && Etat.RayonMaxiSuiveuse > R)
-        R = Etat.RayonMaxiSuiveuse;
-    double echelle = Picture3->ScaleWidth() / (R + Etat.RayonGaletGuide + 10) / 2;
+    double R = Etat.Came->RayonMaxiGuide;
+    if (camesCalculees >= 2 && Etat.Came->RayonMaxiSuiveuse > R)
+        R = Etat.Came->RayonMaxiSuiveuse;
+    double echelle = Picture3->ScaleWidth() / (R + Etat.Came->RayonGaletGuide + 10) / 2;
     // A far pivot would fall outside the picture: the scale then fits it in.
     const double ajustee =
         EchelleCamesAjustee(Picture3->ScaleWidth(), Picture3->ScaleHeight(), std::min(camesCalculees, 2));

@@ -4,6 +4,7 @@
 #include "TraduitCamDesign.h"
 #include "calc/Calcul.h"
 #include "calc/Geometrie.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
@@ -139,7 +140,7 @@ DatoCama::DatoCama(QWidget* parent) : FenetreDonnees(parent)
         SurEdition(c, [this, c] { Commande([this, c] { LitDonneesMecanisme(c == Text18); }); });
     // A roller or a speed no cam can have is refused with its range as its field is left,
     // not left to grey the segment pages silently.
-    using E = EtatProgramme;
+    using E = DonneesEtudeCame;
     for (const auto& [c, g] : {std::pair{Text6, GrandeurDe(&E::RayonGalet)}, std::pair{Text18, GrandeurDe(&E::VitesseCame)}})
         SurEvenement(c, QEvent::FocusOut, [this, c, g] {
             if (isVisible() && !c->text().trimmed().isEmpty())
@@ -153,12 +154,12 @@ DatoCama::DatoCama(QWidget* parent) : FenetreDonnees(parent)
 
 void DatoCama::LitDonneesMecanisme(bool vitesse)
 {
-    Etat.PivotX = Val(Text1->text());
-    Etat.PivotY = Val(Text2->text());
-    Etat.LongueurBrasA = Val(Text3->text());
-    Etat.LongueurBras = Val(Text4->text());
-    Etat.AnglePO1A = Val(Text5->text());
-    Etat.VitesseCame = Val(Text18->text());
+    Etat.Came->PivotX = Val(Text1->text());
+    Etat.Came->PivotY = Val(Text2->text());
+    Etat.Came->LongueurBrasA = Val(Text3->text());
+    Etat.Came->LongueurBras = Val(Text4->text());
+    Etat.Came->AnglePO1A = Val(Text5->text());
+    Etat.Came->VitesseCame = Val(Text18->text());
     bool complet = true;
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text6, Text18})
         complet = complet && !c->text().isEmpty();
@@ -171,17 +172,17 @@ void DatoCama::LitDonneesMecanisme(bool vitesse)
 
 void DatoCama::RecalculeRayons()
 {
-    const int n = std::min(Etat.NbSegments, static_cast<int>(Etat.Segments.size()) - 1);
+    const int n = std::min(Etat.Came->NbSegments, static_cast<int>(Etat.Came->Segments.size()) - 1);
     for (int k = 1; k <= n; ++k) {
-        SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        SegmentLoi& s = Etat.Came->Segments[static_cast<size_t>(k)];
         if (!s.SegmentValide)
             continue;
         // An arm being typed may reach no angle yet: the radius waits for one that does,
         // and Calculer asks for the segment again.
-        const double debut = k > 1 ? Etat.Segments[static_cast<size_t>(k) - 1].PositionFin
-                                   : RayonBras(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, s.AngleDebut, Etat.AnglePO1A);
+        const double debut = k > 1 ? Etat.Came->Segments[static_cast<size_t>(k) - 1].PositionFin
+                                   : RayonBras(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, s.AngleDebut, Etat.Came->AnglePO1A);
         const bool debutLu = k > 1 || !Etat.Erreur;
-        const double fin = RayonBras(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, s.AngleFin, Etat.AnglePO1A);
+        const double fin = RayonBras(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, s.AngleFin, Etat.Came->AnglePO1A);
         if (debutLu && !Etat.Erreur) {
             s.PositionDebut = debut;
             s.PositionFin = fin;
@@ -193,32 +194,32 @@ void DatoCama::RecalculeRayons()
 bool DatoCama::AvantCalcul()
 {
     // The radii of the arm the fields show, each segment's refusal said as on its page.
-    const int n = std::min(Etat.NbSegments, static_cast<int>(Etat.Segments.size()) - 1);
+    const int n = std::min(Etat.Came->NbSegments, static_cast<int>(Etat.Came->Segments.size()) - 1);
     for (int k = 1; k <= n; ++k)
-        if (Etat.Segments[static_cast<size_t>(k)].SegmentValide && !CompleteSegment(k))
+        if (Etat.Came->Segments[static_cast<size_t>(k)].SegmentValide && !CompleteSegment(k))
             return false;
     return true;
 }
 
 bool DatoCama::CompleteSegment(int n)
 {
-    SegmentLoi& s = Etat.Segments[static_cast<size_t>(n)];
+    SegmentLoi& s = Etat.Came->Segments[static_cast<size_t>(n)];
     // The radius of the arm divides by its length.
-    if (Etat.LongueurBras == 0) {
+    if (Etat.Came->LongueurBras == 0) {
         MsgBox(Texte(69), Icone::Exclamation);
         Text4->setFocus(Qt::OtherFocusReason);
         return false;
     }
     if (n > 1) {
-        s.PositionDebut = Etat.Segments[static_cast<size_t>(n) - 1].PositionFin;
+        s.PositionDebut = Etat.Came->Segments[static_cast<size_t>(n) - 1].PositionFin;
     } else {
-        s.PositionDebut = RayonBras(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, s.AngleDebut, Etat.AnglePO1A);
+        s.PositionDebut = RayonBras(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, s.AngleDebut, Etat.Came->AnglePO1A);
         if (Etat.Erreur) {
             MsgBox(Texte(75), Icone::Exclamation);
             return false;
         }
     }
-    s.PositionFin = RayonBras(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, s.AngleFin, Etat.AnglePO1A);
+    s.PositionFin = RayonBras(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, s.AngleFin, Etat.Came->AnglePO1A);
     if (Etat.Erreur) {
         MsgBox(Texte(75), Icone::Exclamation);
         return false;
@@ -228,7 +229,7 @@ bool DatoCama::CompleteSegment(int n)
 
 void DatoCama::LigneGrille(int n)
 {
-    const SegmentLoi& s = Etat.Segments[static_cast<size_t>(n)];
+    const SegmentLoi& s = Etat.Came->Segments[static_cast<size_t>(n)];
     Grille->setTextMatrix(n, 0, NombreEcran(s.AngleDebut));
     Grille->setTextMatrix(n, 1, NombreEcran(s.AngleFin));
     Grille->setTextMatrix(n, 2, NombreEcran(s.Duree));
@@ -246,7 +247,7 @@ void DatoCama::LigneGrille(int n)
 
 std::vector<std::pair<QLineEdit*, GrandeurPhysique>> DatoCama::Grandeurs() const
 {
-    using E = EtatProgramme;
+    using E = DonneesEtudeCame;
     return {{Text1, GrandeurDe(&E::PivotX)},          {Text2, GrandeurDe(&E::PivotY)},
             {Text3, GrandeurDe(&E::LongueurBrasA)},   {Text4, GrandeurDe(&E::LongueurBras)},
             {Text5, GrandeurDe(&E::AnglePO1A)},       {Text6, GrandeurDe(&E::RayonGalet)},
@@ -258,19 +259,19 @@ std::vector<std::pair<QLineEdit*, GrandeurPhysique>> DatoCama::Grandeurs() const
 
 void DatoCama::CopieChamps()
 {
-    Etat.RayonGalet = Val(Text6->text());
-    Etat.MasseBrasA = Val(Text7->text());
-    Etat.MasseBras = Val(Text8->text());
-    Etat.EpaisseurCame = Val(Text9->text());
-    Etat.MasseExterieure = Val(Text10->text());
-    Etat.ForceExterieureX = Val(Text11->text());
-    Etat.ForceExterieureY = Val(Text12->text());
-    Etat.NbSegments = CInt(Val(Text13->text()));
-    Etat.AngleMontage = Val(Text17->text());
+    Etat.Came->RayonGalet = Val(Text6->text());
+    Etat.Came->MasseBrasA = Val(Text7->text());
+    Etat.Came->MasseBras = Val(Text8->text());
+    Etat.Came->EpaisseurCame = Val(Text9->text());
+    Etat.Came->MasseExterieure = Val(Text10->text());
+    Etat.Came->ForceExterieureX = Val(Text11->text());
+    Etat.Came->ForceExterieureY = Val(Text12->text());
+    Etat.Came->NbSegments = CInt(Val(Text13->text()));
+    Etat.Came->AngleMontage = Val(Text17->text());
 }
 
 void DatoCama::Calcule()
 {
-    Etat.TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->TypeCame = QStringLiteral("Angulaire");
     MontreAvis(CalculeCameAngulaire());
 }

@@ -3,6 +3,7 @@
 #include "Fenetres.h"
 #include "TraduitCamDesign.h"
 #include "calc/Calcul.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
@@ -32,11 +33,11 @@ DoCyl::DoCyl()
     TraduitDoCyl(*this);
 }
 
-void DoCyl::CopieTaille() { Etat.DiametreCylindre = Val(Text10->text()); }
+void DoCyl::CopieTaille() { Etat.Came->DiametreCylindre = Val(Text10->text()); }
 
 bool DoCyl::AvantCalcul()
 {
-    if (Etat.DiametreCylindre <= 0) {
+    if (Etat.Came->DiametreCylindre <= 0) {
         MsgBox(Texte(419), Icone::Information);
         Text10->setFocus(Qt::OtherFocusReason);
         return false;
@@ -46,6 +47,6 @@ bool DoCyl::AvantCalcul()
 
 void DoCyl::Calcule()
 {
-    Etat.TypeCame = QStringLiteral("Cylindrique");
+    Etat.Came->TypeCame = QStringLiteral("Cylindrique");
     MontreAvis(CalculeCameCylindrique());
 }

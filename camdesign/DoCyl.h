@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FenetreTranslation.h"
+#include "camdesign/calc/EtudeCame.h"
 
 class DoCyl : public FenetreTranslation {
     Q_OBJECT
@@ -12,7 +13,7 @@ public:
     static void Decharge();
 
 protected:
-    double EtatProgramme::*VariableTaille() const override { return &EtatProgramme::DiametreCylindre; }
+    double DonneesEtudeCame::*VariableTaille() const override { return &DonneesEtudeCame::DiametreCylindre; }
     void SeDecharge() override { Decharge(); }
     void CopieTaille() override;
     bool AvantCalcul() override;

@@ -4,6 +4,7 @@
 #include "TraduitCamDesign.h"
 #include "calc/Calcul.h"
 #include "calc/Geometrie.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
@@ -120,14 +121,14 @@ DoCylOsc::DoCylOsc()
 
 void DoCylOsc::LitDonneesMecanisme()
 {
-    Etat.VitesseCame = Val(Text4->text());
-    Etat.RayonGalet = Val(Text5->text());
+    Etat.Came->VitesseCame = Val(Text4->text());
+    Etat.Came->RayonGalet = Val(Text5->text());
     SuitVitesse(Val(Text3->text()) * Val(Text4->text()) * Val(Text5->text()) != 0);
 }
 
 std::vector<std::pair<QLineEdit*, GrandeurPhysique>> DoCylOsc::Grandeurs() const
 {
-    using E = EtatProgramme;
+    using E = DonneesEtudeCame;
     return {{Text1, GrandeurDe(&E::PivotX)},     {Text2, GrandeurDe(&E::LongueurBras)},
             {Text3, GrandeurDe(&E::DiametreCylindre)}, {Text4, GrandeurDe(&E::VitesseCame)},
             {Text5, GrandeurDe(&E::RayonGalet)}, {Text6, GrandeurDe(&E::InertieO1)},
@@ -136,34 +137,34 @@ std::vector<std::pair<QLineEdit*, GrandeurPhysique>> DoCylOsc::Grandeurs() const
 
 void DoCylOsc::CopieChamps()
 {
-    Etat.PivotX = Val(Text1->text());
-    Etat.LongueurBras = Val(Text2->text());
-    Etat.DiametreCylindre = Val(Text3->text());
-    Etat.RayonGalet = Val(Text5->text());
-    Etat.InertieO1 = Val(Text6->text());
-    Etat.CoupleO1 = Val(Text7->text());
+    Etat.Came->PivotX = Val(Text1->text());
+    Etat.Came->LongueurBras = Val(Text2->text());
+    Etat.Came->DiametreCylindre = Val(Text3->text());
+    Etat.Came->RayonGalet = Val(Text5->text());
+    Etat.Came->InertieO1 = Val(Text6->text());
+    Etat.Came->CoupleO1 = Val(Text7->text());
 }
 
 void DoCylOsc::ProposeCoteA()
 {
     // The swing runs from the first segment's start through every segment's end.
     double mini = 0, maxi = 0;
-    for (int k = 1; k <= Etat.NbSegments && k < static_cast<int>(Etat.Segments.size()); ++k) {
-        const SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+    for (int k = 1; k <= Etat.Came->NbSegments && k < static_cast<int>(Etat.Came->Segments.size()); ++k) {
+        const SegmentLoi& s = Etat.Came->Segments[static_cast<size_t>(k)];
         if (k == 1)
             mini = maxi = s.AngleDebut;
         mini = std::min(mini, s.AngleFin);
         maxi = std::max(maxi, s.AngleFin);
     }
-    const double a = CoteACentree(Etat.LongueurBras, mini, maxi);
+    const double a = CoteACentree(Etat.Came->LongueurBras, mini, maxi);
     const QString p = Format(a, QStringLiteral("###.##"));
     const QString question = Texte(528) + QStringLiteral(" 'a' ") + Texte(529) + QStringLiteral("\r\n\r\na = ") + p +
-                             QStringLiteral("\r\n\r\n") + Texte(530) + QStringLiteral(" : ") + Str(Etat.PivotX) +
+                             QStringLiteral("\r\n\r\n") + Texte(530) + QStringLiteral(" : ") + Str(Etat.Came->PivotX) +
                              QLatin1Char(' ') + Texte(531) + QLatin1Char(' ') +
                              Format(Val(p), QStringLiteral("#####.##"));
     if (MsgBox(question, Icone::Question, Boutons::OuiNon) == Reponse::Oui) {
-        Etat.PivotX = Val(p);
-        Text1->setText(NombreChamp(Etat.PivotX));
+        Etat.Came->PivotX = Val(p);
+        Text1->setText(NombreChamp(Etat.Came->PivotX));
     }
 }
 
@@ -175,6 +176,6 @@ bool DoCylOsc::AvantCalcul()
 
 void DoCylOsc::Calcule()
 {
-    Etat.TypeCame = QStringLiteral("Oscillation");
+    Etat.Came->TypeCame = QStringLiteral("Oscillation");
     MontreAvis(CalculeCameOscillation());
 }

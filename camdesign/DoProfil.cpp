@@ -3,6 +3,7 @@
 #include "Fenetres.h"
 #include "TraduitCamDesign.h"
 #include "calc/Calcul.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
@@ -33,10 +34,10 @@ DoProfil::DoProfil()
     TraduitDoProfil(*this);
 }
 
-void DoProfil::CopieTaille() { Etat.EpaisseurCame = Val(Text10->text()); }
+void DoProfil::CopieTaille() { Etat.Came->EpaisseurCame = Val(Text10->text()); }
 
 void DoProfil::Calcule()
 {
-    Etat.TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->TypeCame = QStringLiteral("Lineaire");
     MontreAvis(CalculeCameLineaire());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FenetreTranslation.h"
+#include "camdesign/calc/EtudeCame.h"
 
 class DoProfil : public FenetreTranslation {
     Q_OBJECT
@@ -12,7 +13,7 @@ public:
     static void Decharge();
 
 protected:
-    double EtatProgramme::*VariableTaille() const override { return &EtatProgramme::EpaisseurCame; }
+    double DonneesEtudeCame::*VariableTaille() const override { return &DonneesEtudeCame::EpaisseurCame; }
     void SeDecharge() override { Decharge(); }
     void CopieTaille() override;
     void Calcule() override;

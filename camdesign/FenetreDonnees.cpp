@@ -3,6 +3,7 @@
 #include "Fenetres.h"
 #include "calc/Calcul.h"
 #include "calc/FichierLoi.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
@@ -83,9 +84,9 @@ PageSegment FenetreDonnees::Page() const
 void RemplitListesSegments(QComboBox* lois, QComboBox* pas)
 {
     // The sine-harmonic laws rise and return in one segment: a cam segment refuses them.
-    const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
+    const int dernier = std::min(Etat.Came->NbLois, static_cast<int>(Etat.Came->TableLois.size()) - 1);
     for (int i = 1; i <= dernier; ++i) {
-        const QString& nom = Etat.TableLois[static_cast<size_t>(i)].NomLoi;
+        const QString& nom = Etat.Came->TableLois[static_cast<size_t>(i)].NomLoi;
         if (!LoiAllerRetour(nom))
             lois->addItem(nom);
     }
@@ -131,9 +132,9 @@ bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi)
     }
     // Every law of the table counts, the hidden ones too.
     Etat.Erreur = true;
-    const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
+    const int dernier = std::min(Etat.Came->NbLois, static_cast<int>(Etat.Came->TableLois.size()) - 1);
     for (int i = 1; i <= dernier; ++i)
-        if (Etat.TableLois[static_cast<size_t>(i)].NomLoi == nom)
+        if (Etat.Came->TableLois[static_cast<size_t>(i)].NomLoi == nom)
             Etat.Erreur = false;
     if (Etat.Erreur) {
         MsgBox(Texte(765), Icone::Information);
@@ -150,7 +151,7 @@ bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi)
 
 bool PassePage(const PageSegment& page, int n, double fin)
 {
-    if (n + 1 <= Etat.NbSegments) {
+    if (n + 1 <= Etat.Came->NbSegments) {
         Etat.SegmentCourant = n + 1;
         page.cadre->setTitle(Texte(187) + QLatin1Char(' ') + NombreEcran(n + 1));
         page.debut->setEnabled(false);
@@ -423,7 +424,7 @@ void FenetreDonnees::BrancheMecanisme(const std::vector<QWidget*>& champs)
 
 void FenetreDonnees::RelanceSaisie(bool complet)
 {
-    if (Etat.VitesseCame == 0)
+    if (Etat.Came->VitesseCame == 0)
         return;
     InitialiseSegments();
     Picture5->setEnabled(complet);
@@ -432,7 +433,7 @@ void FenetreDonnees::RelanceSaisie(bool complet)
 
 void FenetreDonnees::SuitVitesse(bool complet)
 {
-    if (Etat.VitesseCame == 0)
+    if (Etat.Came->VitesseCame == 0)
         return;
     if (!saisieCommencee || Etat.SegmentCourant == 0) {
         RelanceSaisie(complet);
@@ -440,12 +441,12 @@ void FenetreDonnees::SuitVitesse(bool complet)
     }
     // The accepted pages: those before the current one, and the last when all are given.
     const int derniere = Frame1->isEnabled() ? Etat.SegmentCourant - 1 : Etat.SegmentCourant;
-    const int n = std::min({derniere, Etat.NbSegments, static_cast<int>(Etat.Segments.size()) - 1});
+    const int n = std::min({derniere, Etat.Came->NbSegments, static_cast<int>(Etat.Came->Segments.size()) - 1});
     for (int k = 1; k <= n; ++k) {
-        SegmentLoi& s = Etat.Segments[static_cast<size_t>(k)];
+        SegmentLoi& s = Etat.Came->Segments[static_cast<size_t>(k)];
         if (!s.SegmentValide)
             continue;
-        s.Temps = s.Duree / Etat.VitesseCame / 6;
+        s.Temps = s.Duree / Etat.Came->VitesseCame / 6;
         LigneGrille(k);
     }
     Picture5->setEnabled(complet);
@@ -471,7 +472,7 @@ void FenetreDonnees::InitialiseSegments()
     Grille->setRows(2);
     for (int c = 0; c < Grille->Cols(); ++c)
         Grille->setTextMatrix(1, c, QString());
-    Grille->setRows(std::max(2, Etat.NbSegments + 1));
+    Grille->setRows(std::max(2, Etat.Came->NbSegments + 1));
 }
 
 void FenetreDonnees::AccepteNbSegments()
@@ -479,7 +480,7 @@ void FenetreDonnees::AccepteNbSegments()
     if (!ControleChamp(champNb, GrandeurPhysique::NbSegments))
         return;
     const int n = CInt(Val(champNb->text()));
-    Etat.NbSegments = n;
+    Etat.Came->NbSegments = n;
     if (n < 1) {
         MsgBox(Texte(72), Icone::Information);
         champNb->setFocus(Qt::OtherFocusReason);
@@ -496,7 +497,7 @@ void FenetreDonnees::AccepteNbSegments()
         if (n != 1)
             Combo1->setEditText(QString());
     }
-    Etat.Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
+    Etat.Came->Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
     InitialiseSegments();
     Combo2->setFocus(Qt::OtherFocusReason);
 }
@@ -568,25 +569,25 @@ void FenetreDonnees::Suivante_Click()
         return;
     if (!PageComplete(Page()))
         return;
-    if (n > Etat.NbSegments)
+    if (n > Etat.Came->NbSegments)
         return;
     if (!ControleGrandeurs() || !ControlePage())
         return;
     // The segment time divides by the speed, which may have been set to 0 after the
     // panel was enabled.
-    if (Etat.VitesseCame == 0) {
+    if (Etat.Came->VitesseCame == 0) {
         MsgBox(Texte(69), Icone::Exclamation);
         ChampVitesse()->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (Etat.Segments.size() < static_cast<size_t>(Etat.NbSegments) + 1)
-        Etat.Segments.resize(static_cast<size_t>(Etat.NbSegments) + 1);
+    if (Etat.Came->Segments.size() < static_cast<size_t>(Etat.Came->NbSegments) + 1)
+        Etat.Came->Segments.resize(static_cast<size_t>(Etat.Came->NbSegments) + 1);
 
     // Each page starts where the previous one ended, exactly.
     double SegmentLoi::*debut = disposition.enAngles ? &SegmentLoi::AngleDebut : &SegmentLoi::PositionDebut;
     double SegmentLoi::*fin = disposition.enAngles ? &SegmentLoi::AngleFin : &SegmentLoi::PositionFin;
-    SegmentLoi& s = Etat.Segments[static_cast<size_t>(n)];
-    s.*debut = n == 1 ? Val(champDebut->text()) : Etat.Segments[static_cast<size_t>(n) - 1].*fin;
+    SegmentLoi& s = Etat.Came->Segments[static_cast<size_t>(n)];
+    s.*debut = n == 1 ? Val(champDebut->text()) : Etat.Came->Segments[static_cast<size_t>(n) - 1].*fin;
     s.*fin = Val(champFin->text());
     s.Duree = Val(champDuree->text());
     s.NomLoi = Combo1->currentText();
@@ -615,8 +616,8 @@ void FenetreDonnees::Suivante_Click()
 
     if (!CompleteSegment(n))
         return;
-    SegmentLoi& t = Etat.Segments[static_cast<size_t>(n)];
-    t.Temps = t.Duree / Etat.VitesseCame / 6;
+    SegmentLoi& t = Etat.Came->Segments[static_cast<size_t>(n)];
+    t.Temps = t.Duree / Etat.Came->VitesseCame / 6;
     t.SegmentValide = true;
     LigneGrille(n);
     if (!PassePage(Page(), n, t.*fin))
@@ -642,7 +643,7 @@ bool FenetreDonnees::ControlePage()
 
 void FenetreDonnees::LigneGrille(int n)
 {
-    const SegmentLoi& s = Etat.Segments[static_cast<size_t>(n)];
+    const SegmentLoi& s = Etat.Came->Segments[static_cast<size_t>(n)];
     if (disposition.enAngles)
         EcritLigneSegment(Grille, n, s.AngleDebut, s.AngleFin, s);
     else
@@ -662,8 +663,8 @@ void FenetreDonnees::ChercheFichier()
         return;
     }
     // The page being typed, whichever segment it is: the study is rebuilt from a copy.
-    const size_t k = static_cast<size_t>(std::clamp(Etat.SegmentCourant, 1, std::max(1, Etat.NbSegments)));
-    const SegmentLoi page = k < Etat.Segments.size() ? Etat.Segments[k] : SegmentLoi{};
+    const size_t k = static_cast<size_t>(std::clamp(Etat.SegmentCourant, 1, std::max(1, Etat.Came->NbSegments)));
+    const SegmentLoi page = k < Etat.Came->Segments.size() ? Etat.Came->Segments[k] : SegmentLoi{};
     EtudeFichierLoi(page);
     champNb->setText(QStringLiteral("1"));
     champDuree->setText(QStringLiteral("360"));
@@ -685,14 +686,14 @@ void FenetreDonnees::Calculer_Click()
     CopieChamps();
     // The speed as its field shows it, with the segments' times: a recalculation in the
     // results window may have left another one in the state.
-    Etat.VitesseCame = Val(ChampVitesse()->text());
-    Etat.PointsParDegre = CInt(Val(pas));
+    Etat.Came->VitesseCame = Val(ChampVitesse()->text());
+    Etat.Came->PointsParDegre = CInt(Val(pas));
     // The calculation reads segments 1..NbSegments: a count typed but never accepted
     // must not send it past the array.
-    if (Etat.NbSegments >= 0 && Etat.Segments.size() < static_cast<size_t>(Etat.NbSegments) + 1)
-        Etat.Segments.resize(static_cast<size_t>(Etat.NbSegments) + 1);
-    for (int k = 1; k <= Etat.NbSegments && Etat.VitesseCame != 0; ++k)
-        Etat.Segments[static_cast<size_t>(k)].Temps = Etat.Segments[static_cast<size_t>(k)].Duree / Etat.VitesseCame / 6;
+    if (Etat.Came->NbSegments >= 0 && Etat.Came->Segments.size() < static_cast<size_t>(Etat.Came->NbSegments) + 1)
+        Etat.Came->Segments.resize(static_cast<size_t>(Etat.Came->NbSegments) + 1);
+    for (int k = 1; k <= Etat.Came->NbSegments && Etat.Came->VitesseCame != 0; ++k)
+        Etat.Came->Segments[static_cast<size_t>(k)].Temps = Etat.Came->Segments[static_cast<size_t>(k)].Duree / Etat.Came->VitesseCame / 6;
     if (!AvantCalcul())
         return;
     Calcule();

@@ -1,5 +1,6 @@
 #include "FenetreTranslation.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Champs.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
@@ -102,14 +103,14 @@ FenetreTranslation::FenetreTranslation(const QString& nom, const DispositionSegm
 
 void FenetreTranslation::LitDonneesMecanisme()
 {
-    Etat.VitesseCame = Val(Text1->text());
-    Etat.RayonGalet = Val(Text2->text());
+    Etat.Came->VitesseCame = Val(Text1->text());
+    Etat.Came->RayonGalet = Val(Text2->text());
     SuitVitesse(!Text1->text().isEmpty() && !Text2->text().isEmpty());
 }
 
 std::vector<std::pair<QLineEdit*, GrandeurPhysique>> FenetreTranslation::Grandeurs() const
 {
-    using E = EtatProgramme;
+    using E = DonneesEtudeCame;
     return {{Text1, GrandeurDe(&E::VitesseCame)},     {Text2, GrandeurDe(&E::RayonGalet)},
             {Text10, GrandeurDe(VariableTaille())},   {Text4, GrandeurDe(&E::MasseExterieure)},
             {Text5, GrandeurDe(&E::ForceExterieureY)}};
@@ -117,10 +118,10 @@ std::vector<std::pair<QLineEdit*, GrandeurPhysique>> FenetreTranslation::Grandeu
 
 void FenetreTranslation::CopieChamps()
 {
-    Etat.RayonGalet = Val(Text2->text());
+    Etat.Came->RayonGalet = Val(Text2->text());
     CopieTaille();
-    Etat.MasseExterieure = Val(Text4->text());
-    Etat.ForceExterieureY = Val(Text5->text());
-    Etat.AngleMontage = Val(Text3->text());
-    Etat.NbSegments = CInt(Val(Text6->text()));
+    Etat.Came->MasseExterieure = Val(Text4->text());
+    Etat.Came->ForceExterieureY = Val(Text5->text());
+    Etat.Came->AngleMontage = Val(Text3->text());
+    Etat.Came->NbSegments = CInt(Val(Text6->text()));
 }

@@ -27,7 +27,7 @@ protected:
     void CopieChamps() override;
     std::vector<std::pair<QLineEdit*, GrandeurPhysique>> Grandeurs() const override;
     // The state variable of the size field (Text10).
-    virtual double EtatProgramme::*VariableTaille() const = 0;
+    virtual double DonneesEtudeCame::*VariableTaille() const = 0;
     QLineEdit* ChampVitesse() const override { return Text1; }
     // Copies the size field (Text10) where the calculation reads it.
     virtual void CopieTaille() = 0;

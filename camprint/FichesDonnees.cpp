@@ -1,6 +1,7 @@
 #include "ImpressionCames.h"
 #include "TextesImpression.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
@@ -46,7 +47,7 @@ void Vitesse()
 {
     const int p = 24 - Texte(74).size() - Texte(401).size();
     ImprimeLigneListe(Marge + Texte(74) + Blancs(p) + QStringLiteral("(") + Texte(401) + QStringLiteral(") : ")
-                      + NombreImprime(Etat.VitesseCame, false));
+                      + NombreImprime(Etat.Came->VitesseCame, false));
 }
 
 const QString Mm = QStringLiteral("(mm) : ");
@@ -95,9 +96,9 @@ void TableSegments(Table table)
         entete += (Texte(c.texte) + Blancs(c.largeur)).left(c.largeur);
     ImprimeLigneListe(entete + fin, true);
 
-    const std::vector<SegmentLoi>& segments = table == Table::Conjuguees ? Etat.SegmentsConjugues : Etat.Segments;
+    const std::vector<SegmentLoi>& segments = table == Table::Conjuguees ? Etat.Came->SegmentsConjugues : Etat.Came->Segments;
     const QString m = QStringLiteral("###.##");
-    for (int i = 1; i <= Etat.NbSegments && i < static_cast<int>(segments.size()); ++i) {
+    for (int i = 1; i <= Etat.Came->NbSegments && i < static_cast<int>(segments.size()); ++i) {
         const SegmentLoi& s = segments[i];
         const QString numero = QStringLiteral(" ") + NombreImprime(i, false);
         std::vector<Cellule> cellules;
@@ -159,26 +160,26 @@ void PageCroquis(void (*croquis)())
 void ImprimeDonneesAngulaire()
 {
     Debut();
-    Valeur(203, 22, 22, Mm, Etat.PivotX);
-    Valeur(204, 22, 22, Mm, Etat.PivotY);
-    Valeur(205, 22, 22, Mm, Etat.LongueurBrasA);
-    Valeur(206, 22, 22, Mm, Etat.LongueurBras);
-    Angle(207, Etat.AnglePO1A);
-    Valeur(199, 22, 22, Mm, Etat.RayonGalet);
+    Valeur(203, 22, 22, Mm, Etat.Came->PivotX);
+    Valeur(204, 22, 22, Mm, Etat.Came->PivotY);
+    Valeur(205, 22, 22, Mm, Etat.Came->LongueurBrasA);
+    Valeur(206, 22, 22, Mm, Etat.Came->LongueurBras);
+    Angle(207, Etat.Came->AnglePO1A);
+    Valeur(199, 22, 22, Mm, Etat.Came->RayonGalet);
     Vitesse();
     Vide();
     Section(209);
     Vide();
-    Valeur(299, 20, 22, Kg, Etat.MasseBrasA);
-    Valeur(300, 20, 22, Kg, Etat.MasseBras);
-    Valeur(110, 20, 22, Mm, Etat.EpaisseurCame);
-    Valeur(Texte(234), 20, 19, Kgm2, Inertie(Etat.InertieCame));
+    Valeur(299, 20, 22, Kg, Etat.Came->MasseBrasA);
+    Valeur(300, 20, 22, Kg, Etat.Came->MasseBras);
+    Valeur(110, 20, 22, Mm, Etat.Came->EpaisseurCame);
+    Valeur(Texte(234), 20, 19, Kgm2, Inertie(Etat.Came->InertieCame));
     Vide();
     Section(451);
     Vide();
-    Valeur(452, 20, 22, Kg, Etat.MasseExterieure);
-    Valeur(453, 20, 23, N, Etat.ForceExterieureX);
-    Valeur(454, 20, 23, N, Etat.ForceExterieureY);
+    Valeur(452, 20, 22, Kg, Etat.Came->MasseExterieure);
+    Valeur(453, 20, 23, N, Etat.Came->ForceExterieureX);
+    Valeur(454, 20, 23, N, Etat.Came->ForceExterieureY);
     Vide(4);
     TableSegments(Table::Angulaire);
     PageCroquis(DessinAngulaire);
@@ -187,18 +188,18 @@ void ImprimeDonneesAngulaire()
 void ImprimeDonneesLineaire()
 {
     Debut();
-    Valeur(199, 30, 22, Mm, Etat.RayonGalet);
+    Valeur(199, 30, 22, Mm, Etat.Came->RayonGalet);
     Vitesse();
     Vide();
     Section(209);
     Vide();
-    Valeur(110, 30, 22, Mm, Etat.EpaisseurCame);
-    Valeur(Texte(234), 30, 19, Kgm2, Inertie(Etat.InertieCame));
+    Valeur(110, 30, 22, Mm, Etat.Came->EpaisseurCame);
+    Valeur(Texte(234), 30, 19, Kgm2, Inertie(Etat.Came->InertieCame));
     Vide();
     Section(239);
     Vide();
-    Valeur(452, 30, 22, Kg, Etat.MasseExterieure);
-    Valeur(454, 23, 23, N, Etat.ForceExterieureY);
+    Valeur(452, 30, 22, Kg, Etat.Came->MasseExterieure);
+    Valeur(454, 23, 23, N, Etat.Came->ForceExterieureY);
     Vide(4);
     TableSegments(Table::Lineaire);
     Printer().EndDoc();
@@ -207,15 +208,15 @@ void ImprimeDonneesLineaire()
 void ImprimeDonneesCylindrique()
 {
     Debut();
-    Valeur(219, 20, 22, Mm, Etat.DiametreCylindre);
-    Valeur(Texte(234), 20, 19, Kgm2, Inertie(Etat.InertieCame));
-    Valeur(199, 20, 22, Mm, Etat.RayonGalet);
+    Valeur(219, 20, 22, Mm, Etat.Came->DiametreCylindre);
+    Valeur(Texte(234), 20, 19, Kgm2, Inertie(Etat.Came->InertieCame));
+    Valeur(199, 20, 22, Mm, Etat.Came->RayonGalet);
     Vitesse();
     Vide();
     Section(239);
     Vide();
-    Valeur(452, 20, 22, Kg, Etat.MasseExterieure);
-    Valeur(454, 22, 23, N, Etat.ForceExterieureY);
+    Valeur(452, 20, 22, Kg, Etat.Came->MasseExterieure);
+    Valeur(454, 22, 23, N, Etat.Came->ForceExterieureY);
     Vide(4);
     TableSegments(Table::Cylindrique);
     Printer().EndDoc();
@@ -224,17 +225,17 @@ void ImprimeDonneesCylindrique()
 void ImprimeDonneesOscillation()
 {
     Debut();
-    Valeur(203, 22, 22, Mm, Etat.PivotX);
-    Valeur(206, 22, 22, Mm, Etat.LongueurBras);
-    Valeur(219, 20, 22, Mm, Etat.DiametreCylindre);
-    Valeur(110, 20, 22, Mm, Etat.EpaisseurCame);
-    Valeur(199, 22, 22, Mm, Etat.RayonGalet);
+    Valeur(203, 22, 22, Mm, Etat.Came->PivotX);
+    Valeur(206, 22, 22, Mm, Etat.Came->LongueurBras);
+    Valeur(219, 20, 22, Mm, Etat.Came->DiametreCylindre);
+    Valeur(110, 20, 22, Mm, Etat.Came->EpaisseurCame);
+    Valeur(199, 22, 22, Mm, Etat.Came->RayonGalet);
     Vitesse();
     Vide(4);
     Section(209);
     Vide();
-    Valeur(523, 20, 22, QStringLiteral("(kg·m²): "), Etat.InertieO1);
-    Valeur(524, 20, 23, QStringLiteral("(Nm)  : "), Etat.CoupleO1);
+    Valeur(523, 20, 22, QStringLiteral("(kg·m²): "), Etat.Came->InertieO1);
+    Valeur(524, 20, 23, QStringLiteral("(Nm)  : "), Etat.Came->CoupleO1);
     Vide(4);
     TableSegments(Table::Oscillation);
     PageCroquis(DessinOscillation);
@@ -244,24 +245,24 @@ void ImprimeDonneesConjuguees()
 {
     Debut();
     Vide();
-    Valeur(643, 22, 22, Mm, Etat.PivotX);
-    Valeur(649, 22, 22, Mm, Etat.PivotY);
-    Angle(646, Etat.AngleBrasConjugues);
+    Valeur(643, 22, 22, Mm, Etat.Came->PivotX);
+    Valeur(649, 22, 22, Mm, Etat.Came->PivotY);
+    Angle(646, Etat.Came->AngleBrasConjugues);
     Vide();
     Vitesse();
     Vide();
     Valeur(Texte(647), 22, 22, QString(), QString(), true);
-    Valeur(644, 22, 22, Mm, Etat.LongueurBrasGuide);
-    Valeur(Texte(199) + QStringLiteral(" G1 "), 22, 22, Mm, NombreImprime(Etat.RayonGaletGuide, false));
+    Valeur(644, 22, 22, Mm, Etat.Came->LongueurBrasGuide);
+    Valeur(Texte(199) + QStringLiteral(" G1 "), 22, 22, Mm, NombreImprime(Etat.Came->RayonGaletGuide, false));
     Vide();
     Valeur(Texte(648), 22, 22, QString(), QString(), true);
-    Valeur(645, 22, 22, Mm, Etat.LongueurBrasSuiveur);
-    Valeur(Texte(199) + QStringLiteral(" G2 "), 22, 22, Mm, NombreImprime(Etat.RayonGaletSuiveur, false));
+    Valeur(645, 22, 22, Mm, Etat.Came->LongueurBrasSuiveur);
+    Valeur(Texte(199) + QStringLiteral(" G2 "), 22, 22, Mm, NombreImprime(Etat.Came->RayonGaletSuiveur, false));
     Vide(2);
     Section(209);
     Vide();
-    Valeur(Texte(523), 20, 19, Kgm2, Inertie(Etat.InertieO1));
-    Valeur(524, 20, 22, QStringLiteral("(Nm) : "), Etat.CoupleO1);
+    Valeur(Texte(523), 20, 19, Kgm2, Inertie(Etat.Came->InertieO1));
+    Valeur(524, 20, 22, QStringLiteral("(Nm) : "), Etat.Came->CoupleO1);
     Vide(4);
     TableSegments(Table::Conjuguees);
     // DessinConjuguees ends the document itself; the end that follows finds none open.

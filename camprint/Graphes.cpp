@@ -1,6 +1,7 @@
 #include "ImpressionCames.h"
 #include "TextesImpression.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Imprimante.h"
 #include "state/Etat.h"
 
@@ -30,7 +31,7 @@ void PageGraphe(const QString& titre, const std::vector<Cadre>& cadres)
     const double A = H / 2 - 2 * M;
     const double X0 = L + M;
     const double Wp = W - 2 * M;
-    const int n = std::max(0, Etat.NbPoints);
+    const int n = std::max(0, Etat.Came->NbPoints);
     for (size_t k = 0; k < cadres.size(); ++k) {
         const Cadre& c = cadres[k];
         const double Tk = T1 + k * (H + G);
@@ -63,7 +64,7 @@ QString Libelle(int texte, double extreme, const QString& masque, const QString&
 
 double Loi(int i, double PointLoi::*champ)
 {
-    return i >= 0 && i < static_cast<int>(Etat.PointsLoi.size()) ? Etat.PointsLoi[i].*champ : 0;
+    return i >= 0 && i < static_cast<int>(Etat.Came->PointsLoi.size()) ? Etat.Came->PointsLoi[i].*champ : 0;
 }
 
 double Angulaire(const std::vector<PointCinematique>& points, int i, double PointCinematique::*champ)
@@ -75,55 +76,55 @@ double Angulaire(const std::vector<PointCinematique>& points, int i, double Poin
 
 void ImprimeGraphMouvement()
 {
-    const bool cylindre = Etat.TypeCame == QLatin1String("Cylindrique") || Etat.TypeCame == QLatin1String("Oscillation");
+    const bool cylindre = Etat.Came->TypeCame == QLatin1String("Cylindrique") || Etat.Came->TypeCame == QLatin1String("Oscillation");
     const QString m = QStringLiteral("###.##");
     // Each label gives its curve's extreme. An oscillating arm's RayonMaxi is the drum's
     // length, which only scales the curve: its label is the roller centre's highest position.
-    double position = Etat.RayonMaxi;
-    if (Etat.TypeCame == QLatin1String("Oscillation")) {
-        const int n = std::min(Etat.NbPoints, static_cast<int>(Etat.PointsLoi.size()) - 1);
+    double position = Etat.Came->RayonMaxi;
+    if (Etat.Came->TypeCame == QLatin1String("Oscillation")) {
+        const int n = std::min(Etat.Came->NbPoints, static_cast<int>(Etat.Came->PointsLoi.size()) - 1);
         for (int i = 0; i <= n; ++i)
-            position = i == 0 ? Etat.PointsLoi[0].Position : std::max(position, Etat.PointsLoi[static_cast<size_t>(i)].Position);
+            position = i == 0 ? Etat.Came->PointsLoi[0].Position : std::max(position, Etat.Came->PointsLoi[static_cast<size_t>(i)].Position);
     }
     PageGraphe(Texte(cylindre ? 447 : 448),
-               {{Libelle(441, position, m, QStringLiteral(" mm")), Etat.RayonMaxi,
+               {{Libelle(441, position, m, QStringLiteral(" mm")), Etat.Came->RayonMaxi,
                  [](int i) { return Loi(i, &PointLoi::Position); }, 0},
-                {Libelle(443, Etat.VitesseMaxi, m, QStringLiteral(" m/sec")), Etat.VitesseMaxi,
+                {Libelle(443, Etat.Came->VitesseMaxi, m, QStringLiteral(" m/sec")), Etat.Came->VitesseMaxi,
                  [](int i) { return Loi(i, &PointLoi::Vitesse); }, 9},
-                {Libelle(444, Etat.AccelerationMaxi, m, QStringLiteral(" m/sec²")), Etat.AccelerationMaxi,
+                {Libelle(444, Etat.Came->AccelerationMaxi, m, QStringLiteral(" m/sec²")), Etat.Came->AccelerationMaxi,
                  [](int i) { return Loi(i, &PointLoi::Acceleration); }, 4}});
 }
 
 void ImprimeGraphAngulaire()
 {
-    const bool conjugues = Etat.TypeCame == QLatin1String("ConjuguesOscillation");
-    const std::vector<PointCinematique>& angles = conjugues ? Etat.PointsAngulairesConjugues : Etat.PointsAngulaires;
+    const bool conjugues = Etat.Came->TypeCame == QLatin1String("ConjuguesOscillation");
+    const std::vector<PointCinematique>& angles = conjugues ? Etat.Came->PointsAngulairesConjugues : Etat.Came->PointsAngulaires;
     // The conjugate window gives its arm's extremes to three decimals.
     const QString m = conjugues ? QStringLiteral("###.###") : QStringLiteral("###.##");
     // A conjugate pair plots its guide's arm: its label and scale are that arm's own swing,
     // not the extreme left by the follower's pass.
-    double position = Etat.DeplacementAngulaireMaxi;
+    double position = Etat.Came->DeplacementAngulaireMaxi;
     if (conjugues) {
         position = 0;
-        for (int i = 0; i <= Etat.NbPoints && i < static_cast<int>(angles.size()); ++i)
+        for (int i = 0; i <= Etat.Came->NbPoints && i < static_cast<int>(angles.size()); ++i)
             position = std::max(position, std::fabs(angles[static_cast<size_t>(i)].Position));
     }
     PageGraphe(Texte(440),
                {{Libelle(441, position, QStringLiteral("###"), QStringLiteral(" ") + Texte(173)),
                  position,
                  [&angles](int i) { return Angulaire(angles, i, &PointCinematique::Position); }, 0},
-                {Libelle(443, Etat.VitesseAngulaireMaxi, m, QStringLiteral(" rad/sec")), Etat.VitesseAngulaireMaxi,
-                 [](int i) { return Angulaire(Etat.PointsAngulaires, i, &PointCinematique::Vitesse); }, 9},
-                {Libelle(444, Etat.AccelerationAngulaireMaxi, m, QStringLiteral(" rad/sec²")),
-                 Etat.AccelerationAngulaireMaxi,
-                 [](int i) { return Angulaire(Etat.PointsAngulaires, i, &PointCinematique::Acceleration); }, 4}});
+                {Libelle(443, Etat.Came->VitesseAngulaireMaxi, m, QStringLiteral(" rad/sec")), Etat.Came->VitesseAngulaireMaxi,
+                 [](int i) { return Angulaire(Etat.Came->PointsAngulaires, i, &PointCinematique::Vitesse); }, 9},
+                {Libelle(444, Etat.Came->AccelerationAngulaireMaxi, m, QStringLiteral(" rad/sec²")),
+                 Etat.Came->AccelerationAngulaireMaxi,
+                 [](int i) { return Angulaire(Etat.Came->PointsAngulaires, i, &PointCinematique::Acceleration); }, 4}});
 }
 
 void ImprimeGraphForces()
 {
     const QString m = QStringLiteral("###.##");
-    PageGraphe(Texte(445), {{Libelle(446, Etat.ForceMaxi, m, QStringLiteral(" N")), Etat.ForceMaxi,
+    PageGraphe(Texte(445), {{Libelle(446, Etat.Came->ForceMaxi, m, QStringLiteral(" N")), Etat.Came->ForceMaxi,
                              [](int i) { return Loi(i, &PointLoi::Force); }, 0},
-                            {Libelle(78, Etat.CoupleMaxi, m, QStringLiteral(" Nm")), Etat.CoupleMaxi,
+                            {Libelle(78, Etat.Came->CoupleMaxi, m, QStringLiteral(" Nm")), Etat.Came->CoupleMaxi,
                              [](int i) { return Loi(i, &PointLoi::Couple); }, 4}});
 }

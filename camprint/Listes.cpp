@@ -1,6 +1,7 @@
 #include "ImpressionCames.h"
 #include "TextesImpression.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
@@ -41,7 +42,7 @@ QString Chaine(std::initializer_list<Champ> champs)
 
 bool TableauAEntete()
 {
-    const QString& t = Etat.TypeCame;
+    const QString& t = Etat.Came->TypeCame;
     return t == QLatin1String("Angulaire") || t == QLatin1String("Lineaire") || t == QLatin1String("Cylindrique")
         || t == QLatin1String("Oscillation") || t == QLatin1String("ConjuguesOscillation");
 }
@@ -55,7 +56,7 @@ const PointCinematique& PointAngulaire(const std::vector<PointCinematique>& poin
 const PointLoi& PointDeLoi(int i)
 {
     static const PointLoi vide;
-    return i >= 0 && i < static_cast<int>(Etat.PointsLoi.size()) ? Etat.PointsLoi[i] : vide;
+    return i >= 0 && i < static_cast<int>(Etat.Came->PointsLoi.size()) ? Etat.Came->PointsLoi[i] : vide;
 }
 
 void FinTableau()
@@ -81,7 +82,7 @@ void CommenceTableau(int tableau, int titre)
     ImprimeLigneListe(QString());
     // The total is counted from the page breaks the rows will really make.
     const int entete = tableau == 1 && !TableauAEntete() ? 0 : LignesEnteteTableau;
-    Etat.NbPagesImpression = PagesTableau(Etat.LigneImpression, std::max(0, Etat.NbPoints), entete);
+    Etat.NbPagesImpression = PagesTableau(Etat.LigneImpression, std::max(0, Etat.Came->NbPoints), entete);
 }
 
 } // namespace
@@ -114,7 +115,7 @@ void CommenceImpressionSansTableau()
 
 double DirectionGaletDepart(double PointProfil::*direction)
 {
-    return Etat.PointsProfil.empty() ? 0 : Etat.PointsProfil[0].*direction;
+    return Etat.Came->PointsProfil.empty() ? 0 : Etat.Came->PointsProfil[0].*direction;
 }
 
 int PagesTableau(int ligneDepart, int lignes, int lignesEntete)
@@ -177,7 +178,7 @@ QString ColonneAngleCame(int texte, int largeur)
 
 void EnteteTableauLoi()
 {
-    const QString& t = Etat.TypeCame;
+    const QString& t = Etat.Came->TypeCame;
     QString l1, l2, l3;
     if (t == QLatin1String("Angulaire")) {
         l1 = (ColonneAngleCame(147, 16) + Texte(289) + Blancs(50)).left(50) + Texte(438);
@@ -224,22 +225,22 @@ void EnteteTableauForces()
 void ImprimePointsLoi()
 {
     CommenceTableau(1, 466);
-    const bool angulaire = Etat.TypeCame == QLatin1String("Angulaire");
+    const bool angulaire = Etat.Came->TypeCame == QLatin1String("Angulaire");
     // The oscillating drum cam lists its arm's angular law under its angular header.
-    const bool oscillation = Etat.TypeCame == QLatin1String("Oscillation");
+    const bool oscillation = Etat.Came->TypeCame == QLatin1String("Oscillation");
     const QString m = QStringLiteral("###.00");
-    for (int i = 1; i <= Etat.NbPoints; ++i) {
+    for (int i = 1; i <= Etat.Came->NbPoints; ++i) {
         const PointLoi& p = PointDeLoi(i);
         Rangee r{Blancs(7)};
         r.Cellule(p.AngleCame, m, 8);
         if (oscillation) {
-            const PointCinematique& a = PointAngulaire(Etat.PointsAngulaires, i);
+            const PointCinematique& a = PointAngulaire(Etat.Came->PointsAngulaires, i);
             r.Cellule(a.Position, m, 10).Cellule(a.Vitesse, m, 8).Cellule(a.Acceleration, m, 8);
         } else {
             r.Cellule(p.Position, m, 10).Cellule(p.Vitesse, m, 8).Cellule(p.Acceleration, m, 8);
         }
         if (angulaire) {
-            const PointCinematique& a = PointAngulaire(Etat.PointsAngulaires, i);
+            const PointCinematique& a = PointAngulaire(Etat.Came->PointsAngulaires, i);
             r.Cellule(a.Position, m, 15).Cellule(a.Vitesse, m, 9).Cellule(a.Acceleration, m, 10);
         }
         ImprimeLigneListe(r.ligne);
@@ -250,7 +251,7 @@ void ImprimePointsLoi()
 void ImprimePointsForces()
 {
     CommenceTableau(2, 465);
-    for (int i = 1; i <= Etat.NbPoints; ++i) {
+    for (int i = 1; i <= Etat.Came->NbPoints; ++i) {
         const PointLoi& p = PointDeLoi(i);
         Rangee r{Blancs(7)};
         r.Cellule(p.AngleCame, QStringLiteral("###.00"), 8)
@@ -265,8 +266,8 @@ void ImprimePointsLoiConjuguees()
 {
     CommenceTableau(1, 466);
     const QString m = QStringLiteral("###.000");
-    for (int i = 1; i <= Etat.NbPoints; ++i) {
-        const PointCinematique& a = PointAngulaire(Etat.PointsAngulairesConjugues, i);
+    for (int i = 1; i <= Etat.Came->NbPoints; ++i) {
+        const PointCinematique& a = PointAngulaire(Etat.Came->PointsAngulairesConjugues, i);
         const PointLoi& p = PointDeLoi(i);
         // Left-aligned fields, each opening at its column unless a wider value before it
         // pushes it on.

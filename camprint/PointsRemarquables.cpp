@@ -1,7 +1,8 @@
 #include "ImpressionCames.h"
 #include "TextesImpression.h"
-#include "camdesign/calc/Conjuguees.h"
 
+#include "camdesign/calc/Conjuguees.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Imprimante.h"
 #include "state/Etat.h"
 
@@ -60,7 +61,7 @@ void Rayons(double maxi, double mini)
 void ImprimePointsRemarquables()
 {
     CommenceImpressionSansTableau();
-    const QString& t = Etat.TypeCame;
+    const QString& t = Etat.Came->TypeCame;
     const bool ang = t == QLatin1String("Angulaire"), lin = t == QLatin1String("Lineaire"),
                cyl = t == QLatin1String("Cylindrique"), osc = t == QLatin1String("Oscillation"),
                cjg = t == QLatin1String("ConjuguesOscillation");
@@ -72,39 +73,39 @@ void ImprimePointsRemarquables()
     Vide();
     if (cjg) {
         Titre(647);
-        LignesVitesseGalet(Etat.VitesseGaletGuideMaxi, Etat.VitesseGaletGuideMoyenne);
+        LignesVitesseGalet(Etat.Came->VitesseGaletGuideMaxi, Etat.Came->VitesseGaletGuideMoyenne);
         Titre(648);
-        LignesVitesseGalet(Etat.VitesseGaletSuiveurMaxi, Etat.VitesseGaletSuiveurMoyenne);
+        LignesVitesseGalet(Etat.Came->VitesseGaletSuiveurMaxi, Etat.Came->VitesseGaletSuiveurMoyenne);
     } else {
-        LignesVitesseGalet(Etat.VitesseGaletMaxi, Etat.VitesseGaletMoyenne);
+        LignesVitesseGalet(Etat.Came->VitesseGaletMaxi, Etat.Came->VitesseGaletMoyenne);
     }
     Vide(2);
     Titre(470);
     Vide();
     if (ang || lin) {
-        Rayons(Etat.RayonMaxi, Etat.RayonMini);
+        Rayons(Etat.Came->RayonMaxi, Etat.Came->RayonMini);
     } else if (cyl) {
-        Valeur(Texte(473), 30, 28, QStringLiteral("(mm) : "), Etat.RayonMaxi, QStringLiteral("###.###"));
-        Valeur(Texte(474), 30, 28, QStringLiteral("(mm) : "), Etat.RayonMini, QStringLiteral("###.###"));
+        Valeur(Texte(473), 30, 28, QStringLiteral("(mm) : "), Etat.Came->RayonMaxi, QStringLiteral("###.###"));
+        Valeur(Texte(474), 30, 28, QStringLiteral("(mm) : "), Etat.Came->RayonMini, QStringLiteral("###.###"));
     } else if (cjg) {
         Titre(647);
-        Rayons(Etat.RayonMaxiGuide, Etat.RayonMiniGuide);
+        Rayons(Etat.Came->RayonMaxiGuide, Etat.Came->RayonMiniGuide);
         Titre(648);
-        Rayons(Etat.RayonMaxiSuiveuse, Etat.RayonMiniSuiveuse);
+        Rayons(Etat.Came->RayonMaxiSuiveuse, Etat.Came->RayonMiniSuiveuse);
     }
     if (!cjg)
-        Valeur(Texte(475), 30, 28, QStringLiteral("(mm) : "), Etat.RayonCourbureMini, QStringLiteral("##.##"));
+        Valeur(Texte(475), 30, 28, QStringLiteral("(mm) : "), Etat.Came->RayonCourbureMini, QStringLiteral("##.##"));
     if (ang || lin) {
-        Degres(Texte(358), 30, Etat.AnglePressionMaxi * degres - 90, QStringLiteral("##.##"));
+        Degres(Texte(358), 30, Etat.Came->AnglePressionMaxi * degres - 90, QStringLiteral("##.##"));
     } else if (cyl || osc) {
-        Degres(Texte(358), 30, Etat.AnglePressionMaxi * degres, QStringLiteral("##.##"));
+        Degres(Texte(358), 30, Etat.Came->AnglePressionMaxi * degres, QStringLiteral("##.##"));
     } else if (cjg) {
         // As the conjugate window shows them: from the arm's normal, to three decimals.
         const auto pression = [](double a) { return (a - std::numbers::pi / 2) * 180 / std::numbers::pi; };
         Titre(647);
-        Degres(Texte(358), 30, pression(Etat.AnglePressionMaxiGuide), QStringLiteral("##.###"));
+        Degres(Texte(358), 30, pression(Etat.Came->AnglePressionMaxiGuide), QStringLiteral("##.###"));
         Titre(648);
-        Degres(Texte(358), 30, pression(Etat.AnglePressionMaxiSuiveuse), QStringLiteral("##.###"));
+        Degres(Texte(358), 30, pression(Etat.Came->AnglePressionMaxiSuiveuse), QStringLiteral("##.###"));
     }
     Vide(2);
     Titre(476);
@@ -112,43 +113,43 @@ void ImprimePointsRemarquables()
     if (!cjg) {
         const int vitesse = ang || lin ? 477 : 480;
         const int acceleration = ang || lin ? 479 : 481;
-        Valeur(Texte(vitesse), 33, 33, QStringLiteral("(m/sec) : "), Etat.VitesseMaxi, QStringLiteral("##.##"));
-        Position(Etat.PositionVitesseMaxi);
-        Valeur(Texte(acceleration), 33, 32, QStringLiteral("(m/sec²) : "), Etat.AccelerationMaxi,
+        Valeur(Texte(vitesse), 33, 33, QStringLiteral("(m/sec) : "), Etat.Came->VitesseMaxi, QStringLiteral("##.##"));
+        Position(Etat.Came->PositionVitesseMaxi);
+        Valeur(Texte(acceleration), 33, 32, QStringLiteral("(m/sec²) : "), Etat.Came->AccelerationMaxi,
                QStringLiteral("##.##"));
-        Position(Etat.PositionAccelerationMaxi);
+        Position(Etat.Came->PositionAccelerationMaxi);
     }
     Vide();
     if (ang || osc || cjg) {
         // The conjugate window gives its arm's extremes to three decimals: so does its paper.
         const QString m = cjg ? QStringLiteral("##.###") : QStringLiteral("##.##");
-        Valeur(Texte(482), 40, 31, QStringLiteral("(rad/sec) : "), Etat.VitesseAngulaireMaxi, m);
-        Position(Etat.PositionVitesseAngulaireMaxi);
-        Valeur(Texte(483), 40, 31, QStringLiteral("(rad/sec²): "), Etat.AccelerationAngulaireMaxi, m);
-        Position(Etat.PositionAccelerationAngulaireMaxi);
+        Valeur(Texte(482), 40, 31, QStringLiteral("(rad/sec) : "), Etat.Came->VitesseAngulaireMaxi, m);
+        Position(Etat.Came->PositionVitesseAngulaireMaxi);
+        Valeur(Texte(483), 40, 31, QStringLiteral("(rad/sec²): "), Etat.Came->AccelerationAngulaireMaxi, m);
+        Position(Etat.Came->PositionAccelerationAngulaireMaxi);
         Vide();
     }
     // A conjugate pair names the roller that carries the largest force.
     const QString force = cjg ? Texte(484) + QLatin1Char(' ') + NomGaletForceMaxi() : Texte(ang || osc ? 484 : 486);
-    Valeur(force, 40, 37, QStringLiteral("(N) : "), Etat.ForceMaxi,
+    Valeur(force, 40, 37, QStringLiteral("(N) : "), Etat.Came->ForceMaxi,
            QStringLiteral("####.##"));
-    Position(Etat.PositionForceMaxi);
+    Position(Etat.Came->PositionForceMaxi);
     if (cjg) {
         // The other roller's own largest force, as the window gives it.
-        const int autre = Etat.GaletForceMaxi == 2 ? 1 : 2;
+        const int autre = Etat.Came->GaletForceMaxi == 2 ? 1 : 2;
         const ForceGalet f = ForceMaxiGalet(autre);
         Valeur(Texte(484) + (autre == 2 ? QStringLiteral(" G2") : QStringLiteral(" G1")), 40, 37,
                QStringLiteral("(N) : "), f.porte ? f.force : 0.0, QStringLiteral("####.##"));
         if (f.porte)
             Position(f.angle);
     }
-    Valeur(Texte(485), 40, 36, QStringLiteral("(Nm) : "), Etat.CoupleMaxi, QStringLiteral("###.##"));
-    Position(Etat.PositionCoupleMaxi);
+    Valeur(Texte(485), 40, 36, QStringLiteral("(Nm) : "), Etat.Came->CoupleMaxi, QStringLiteral("###.##"));
+    Position(Etat.Came->PositionCoupleMaxi);
     if (cyl) {
         Vide(2);
-        Valeur(Texte(487) + QStringLiteral(" 0.25 sec"), 38, 38, QStringLiteral(" (Nm) : "), Etat.CoupleMiseEnVitesse,
+        Valeur(Texte(487) + QStringLiteral(" 0.25 sec"), 38, 38, QStringLiteral(" (Nm) : "), Etat.Came->CoupleMiseEnVitesse,
                QStringLiteral("###.##"));
-        Degres(Texte(394), 41, Etat.AngleMiseEnVitesse, QStringLiteral("###.##"));
+        Degres(Texte(394), 41, Etat.Came->AngleMiseEnVitesse, QStringLiteral("###.##"));
     }
     Printer().EndDoc();
 }

@@ -10,6 +10,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "platform/ReglageImprimante.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 
 #include <QAction>
@@ -83,7 +84,7 @@ MdiCamA::MdiCamA(QWidget* parent) : QMainWindow(parent)
     InstalleToucheAide(this);
 
     resize(1024, 720);
-    Etat.PointsParDegre = 1;
+    Etat.Came->PointsParDegre = 1;
 }
 
 QMenu* MdiCamA::Menu(QMenu*& membre, QWidget* parent, const QString& nom, const QString& legende)

@@ -3,6 +3,7 @@
 #include "Divers.h"
 #include "OuvertureCameLecture.h"
 #include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/Geometrie.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
@@ -56,8 +57,8 @@ void Refuse(const QString& chemin, const QString& motif)
 // computes them; an end the arm cannot reach refuses the file.
 bool PositionsAngulaires(DonneesFichierCame& d)
 {
-    const double x = d.Valeur(&EtatProgramme::PivotX), y = d.Valeur(&EtatProgramme::PivotY);
-    const double l = d.Valeur(&EtatProgramme::LongueurBras), b = d.Valeur(&EtatProgramme::AnglePO1A);
+    const double x = d.Valeur(&DonneesEtudeCame::PivotX), y = d.Valeur(&DonneesEtudeCame::PivotY);
+    const double l = d.Valeur(&DonneesEtudeCame::LongueurBras), b = d.Valeur(&DonneesEtudeCame::AnglePO1A);
     const bool erreur = Etat.Erreur;
     bool atteint = true;
     for (int k = 1; k <= d.NbSegments && atteint; ++k) {
@@ -108,16 +109,16 @@ bool Lit(const QString& chemin, const QString& type, DonneesFichierCame& d)
 void Applique(const DonneesFichierCame& d)
 {
     for (const auto& [champ, valeur] : d.Valeurs)
-        Etat.*champ = valeur;
-    Etat.NbSegments = d.NbSegments;
-    Etat.Segments = d.Segments;
+        (*Etat.Came).*champ = valeur;
+    Etat.Came->NbSegments = d.NbSegments;
+    Etat.Came->Segments = d.Segments;
     if (d.TypeCame == QLatin1String("ConjuguesOscillation")) {
-        Etat.SegmentsConjugues = d.Segments;
-        for (SegmentLoi& s : Etat.SegmentsConjugues)
+        Etat.Came->SegmentsConjugues = d.Segments;
+        for (SegmentLoi& s : Etat.Came->SegmentsConjugues)
             s.Temps = 0; // the guide law keeps no time of its own
     }
-    Etat.PointsParDegre = d.PointsParDegre;
-    Etat.TypeCame = d.TypeCame;
+    Etat.Came->PointsParDegre = d.PointsParDegre;
+    Etat.Came->TypeCame = d.TypeCame;
 }
 
 void Calcule(const QString& type)

@@ -1,9 +1,10 @@
 #include "OuvertureCameLecture.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
-#include "state/Etat.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
+#include "state/Etat.h"
 #include "state/Plages.h"
 
 #include <QFileInfo>
@@ -15,13 +16,13 @@ namespace {
 struct Disposition {
     const char* type;
     const char* extension;
-    std::vector<double EtatProgramme::*> entete; // NbSegments follows
+    std::vector<double DonneesEtudeCame::*> entete; // NbSegments follows
     bool angles;                                 // segment values: arm angles, or positions
 };
 
 const std::vector<Disposition>& Dispositions()
 {
-    using E = EtatProgramme;
+    using E = DonneesEtudeCame;
     static const std::vector<Disposition> d = {
         {"Angulaire", "ANG",
          {&E::PivotX, &E::PivotY, &E::LongueurBrasA, &E::LongueurBras, &E::AnglePO1A, &E::RayonGalet, &E::VitesseCame,
@@ -75,12 +76,12 @@ bool Entier(const QString& ligne, int& valeur)
 
 bool LoiExiste(const QString& nom)
 {
-    const int derniere = std::min<int>(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
+    const int derniere = std::min<int>(Etat.Came->NbLois, static_cast<int>(Etat.Came->TableLois.size()) - 1);
     for (int i = 1; i <= derniere; ++i)
-        if (Etat.TableLois[static_cast<size_t>(i)].NomLoi == nom)
+        if (Etat.Came->TableLois[static_cast<size_t>(i)].NomLoi == nom)
             return true;
     // A law point file is held apart from the table while one was read.
-    return nom == QLatin1String("Fichier") && !Etat.PointsLoiFichier.empty();
+    return nom == QLatin1String("Fichier") && !Etat.Came->PointsLoiFichier.empty();
 }
 
 QString MotifLoi(const QString& nom)
@@ -101,7 +102,7 @@ QString MotifLoi(const QString& nom)
 
 } // namespace
 
-double DonneesFichierCame::Valeur(double EtatProgramme::*champ) const
+double DonneesFichierCame::Valeur(double DonneesEtudeCame::*champ) const
 {
     for (const auto& [c, v] : Valeurs)
         if (c == champ)
@@ -202,18 +203,18 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
         motif = pasNombre;
         return false;
     }
-    const double vitesse = donnees.Valeur(&EtatProgramme::VitesseCame);
+    const double vitesse = donnees.Valeur(&DonneesEtudeCame::VitesseCame);
     if (vitesse == 0) {
         motif = Texte(691);
         return false;
     }
     if ((typeCame == QLatin1String("Cylindrique") || typeCame == QLatin1String("Oscillation"))
-        && donnees.Valeur(&EtatProgramme::DiametreCylindre) <= 0) {
+        && donnees.Valeur(&DonneesEtudeCame::DiametreCylindre) <= 0) {
         motif = Texte(419);
         return false;
     }
-    if (typeCame == QLatin1String("ConjuguesOscillation") && donnees.Valeur(&EtatProgramme::PivotX) == 0
-        && donnees.Valeur(&EtatProgramme::PivotY) == 0) {
+    if (typeCame == QLatin1String("ConjuguesOscillation") && donnees.Valeur(&DonneesEtudeCame::PivotX) == 0
+        && donnees.Valeur(&DonneesEtudeCame::PivotY) == 0) {
         motif = Texte(657);
         return false;
     }

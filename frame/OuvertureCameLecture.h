@@ -3,8 +3,9 @@
 // law table of Etat (read, never written), so it runs alone under a fuzzer.
 #pragma once
 
-#include "state/Etat.h"
+#include "laws/TypesLois.h"
 #include "state/Plages.h"
+#include "state/Textes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,12 +19,12 @@ inline constexpr int TexteFichierPasTexte = 950;
 struct DonneesFichierCame {
     QString TypeCame;
     // The header values of the type, in file order, with the state variable each sets.
-    std::vector<std::pair<double EtatProgramme::*, double>> Valeurs;
+    std::vector<std::pair<double DonneesEtudeCame::*, double>> Valeurs;
     int NbSegments = 0;
     std::vector<SegmentLoi> Segments; // 0..NbSegments, Temps computed
     int PointsParDegre = 1;
 
-    double Valeur(double EtatProgramme::*champ) const;
+    double Valeur(double DonneesEtudeCame::*champ) const;
 };
 
 // Cam type of a file from its extension, any case ("x.ang" is "Angulaire"); empty for

@@ -2,6 +2,7 @@
 #include "platform/Sablier.h"
 
 #include "Divers.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Dialogues.h"
 #include "state/CalculCame.h"
 #include "state/Etat.h"
@@ -51,7 +52,7 @@ void ImprimeCame(const OptionsImpression& o)
             return;
         Etat.NomFichier = *titre;
     }
-    const QString& type = Etat.TypeCame;
+    const QString& type = Etat.Came->TypeCame;
     const bool angulaire = type == QLatin1String("Angulaire");
     const bool lineaire = type == QLatin1String("Lineaire");
     const bool cylindrique = type == QLatin1String("Cylindrique");

@@ -6,8 +6,9 @@
 // and keeps its tables in its own work structure.
 #pragma once
 
-#include "state/Etat.h"
+#include "laws/TypesLois.h"
 #include "state/Plages.h"
+#include "state/Textes.h"
 
 #include <QString>
 #include <array>

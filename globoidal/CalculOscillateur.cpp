@@ -3,7 +3,10 @@
 // capacities of roller, cam and input shaft at five shares of inertia torque.
 #include "CalculGlobique.h"
 
+#include "camdesign/calc/EtudeCame.h"
+#include "indexers/DonneesIndexeurs.h"
 #include "platform/Nombres.h"
+#include "state/Etat.h"
 #include "state/Plages.h"
 
 #include <algorithm>
@@ -196,13 +199,13 @@ double LoiZoneOscillateur::PicAcceleration() const
 
 EntreesOscillateur EntreesOscillateurDeEtat()
 {
-    const MecanismeOscillateurGlobique& d = Etat.DonneesOscillateurGlobique;
-    const Galet& g = Etat.GaletChoisi;
+    const MecanismeOscillateurGlobique& d = Etat.Indexeurs->DonneesOscillateurGlobique;
+    const Galet& g = Etat.Indexeurs->GaletChoisi;
     EntreesOscillateur e;
     e.Entraxe = d.Entraxe;
     e.RayonTourelle = d.RayonTourelle;
     e.InertieTourelle = d.InertieTourelle;
-    e.Precontrainte = Etat.Precontrainte;
+    e.Precontrainte = Etat.Indexeurs->Precontrainte;
     e.DiametreGalet = g.DiametreGalet;
     e.HauteurGalet = g.HauteurGalet;
     e.CapaciteB10 = g.CapaciteB10;
@@ -222,7 +225,7 @@ EntreesOscillateur EntreesOscillateurDeEtat()
         e.LoiA = Etat.LoiEdition[1];
         e.LoiC = Etat.LoiEdition[2];
         if (e.LoiA.NomLoi == QStringLiteral("Fichier"))
-            e.Points = Etat.PointsNormalises;
+            e.Points = Etat.Came->PointsNormalises;
     }
     return e;
 }

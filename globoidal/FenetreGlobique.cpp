@@ -1,13 +1,14 @@
 #include "FenetreGlobique.h"
 
+#include "indexers/DonneesIndexeurs.h"
 #include "indexers/Galets.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
-#include "state/Etat.h"
 #include "state/ControlesChamps.h"
+#include "state/Etat.h"
 #include "state/ListesLois.h"
 
 #include "state/Services.h"
@@ -369,7 +370,7 @@ void FenetreGlobique::DerouleModeles_LostFocus()
 void FenetreGlobique::DerouleGalets_LostFocus()
 {
     if (Oscillateur())
-        Etat.GaletChoisi.codemi = 0;
+        Etat.Indexeurs->GaletChoisi.codemi = 0;
     ChercheGalet({DerouleGalets, Text8, Text9, Text10, Text11, SuivantGalet()});
 }
 
@@ -497,7 +498,7 @@ FeuilleGlobique FenetreGlobique::Feuille() const
     f.Galet = DerouleGalets->currentText();
     f.Text4 = Text4->text();
     f.Text18 = Text18->text();
-    f.galet = Etat.GaletChoisi;
+    f.galet = Etat.Indexeurs->GaletChoisi;
     CompleteFeuille(f);
     return f;
 }

@@ -3,6 +3,8 @@
 #include "DessinsGlobiques.h"
 #include "ImpressionGlobique.h"
 #include "TraduitGloboides.h"
+#include "camdesign/calc/EtudeCame.h"
+#include "indexers/DonneesIndexeurs.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
@@ -400,7 +402,7 @@ void GlobiqueIndexeur::Calculer_Click()
     }
     // The inputs go to the state only with the results they give: a refusal leaves the
     // last calculation's there.
-    MecanismeIndexeurGlobique d = Etat.DonneesIndexeurGlobique;
+    MecanismeIndexeurGlobique d = Etat.Indexeurs->DonneesIndexeurGlobique;
     d.NbGalets = CInt(Val(Text6->text()));
     d.NbArrets = static_cast<int>(ArrondiGlobique(Val(Text5->text()), 0));
     const double angle = Val(Text7->text());
@@ -449,8 +451,8 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
     e.CoefSpeB = Val(Text15->text());
     e.CoefSpeC = Val(Text16->text());
     e.NomLoi = CleLoi(DerouleLois);
-    e.Boitier = Etat.DonneesIndexeurGlobique.Boitier;
-    e.CodeGalet = Etat.GaletChoisi.codemi;
+    e.Boitier = Etat.Indexeurs->DonneesIndexeurGlobique.Boitier;
+    e.CodeGalet = Etat.Indexeurs->GaletChoisi.codemi;
 
     if (Recordset* r = Etat.RecordsetMecanismesGlobique; r && r->RecordCount() > 0) {
         for (r->MoveFirst(); !r->Eof(); r->MoveNext())
@@ -491,13 +493,13 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
     }
     if (r.AngleIndexageFichier)
         d.AngleIndexage = *r.AngleIndexageFichier;
-    Etat.DonneesIndexeurGlobique = d;
-    Etat.Precontrainte = e.Precontrainte;
-    Etat.Dissymetrie = e.Symetrie;
-    Etat.GaletChoisi.DiametreGalet = e.DiametreGalet;
-    Etat.GaletChoisi.HauteurGalet = e.HauteurGalet;
-    Etat.GaletChoisi.CapaciteB10 = e.CapaciteB10;
-    Etat.GaletChoisi.CapaciteLimite = e.CapaciteLimite;
+    Etat.Indexeurs->DonneesIndexeurGlobique = d;
+    Etat.Indexeurs->Precontrainte = e.Precontrainte;
+    Etat.Came->Dissymetrie = e.Symetrie;
+    Etat.Indexeurs->GaletChoisi.DiametreGalet = e.DiametreGalet;
+    Etat.Indexeurs->GaletChoisi.HauteurGalet = e.HauteurGalet;
+    Etat.Indexeurs->GaletChoisi.CapaciteB10 = e.CapaciteB10;
+    Etat.Indexeurs->GaletChoisi.CapaciteLimite = e.CapaciteLimite;
     if (r.AngleFichier)
         Text7->setText(TexteResultat(*r.AngleFichier, 1));
     GardeCalcul(ChampsResultats(r.resultats));
@@ -582,7 +584,7 @@ void GlobiqueIndexeur::CompleteFeuille(FeuilleGlobique& f) const
 {
     f.Text13 = Text13->text();
     f.Text19 = Text19->text();
-    f.indexeur = Etat.DonneesIndexeurGlobique;
+    f.indexeur = Etat.Indexeurs->DonneesIndexeurGlobique;
     f.CoefLoiA = Travail.CoefLoiA;
     f.CoefLoiB = Travail.CoefLoiB;
     f.CoefLoiC = Travail.CoefLoiC;

@@ -4,6 +4,8 @@
 
 #include "CalculGlobique.h"
 #include "FenetreGlobique.h"
+#include "indexers/DonneesIndexeurs.h"
+#include "state/Etat.h"
 
 class ImageGlobique;
 
@@ -34,7 +36,7 @@ public:
     QString NomFichierLoi;
 
 protected:
-    int& BoitierFiche() override { return Etat.DonneesIndexeurGlobique.Boitier; }
+    int& BoitierFiche() override { return Etat.Indexeurs->DonneesIndexeurGlobique.Boitier; }
     QWidget* SuivantGalet() const override;
     bool Oscillateur() const override { return false; }
     void SeDecharge() override { Decharge(); }

@@ -3,6 +3,8 @@
 #include "DessinsGlobiques.h"
 #include "ImpressionGlobique.h"
 #include "TraduitGloboides.h"
+#include "camdesign/calc/EtudeCame.h"
+#include "indexers/DonneesIndexeurs.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
@@ -188,7 +190,7 @@ void GlobiqueOscillateur::Construit()
     Picture1 = new ImageGlobique(
         QStringLiteral("Picture1"),
         [](QPainter& p, const QRectF& z) {
-            const auto& d = Etat.DonneesOscillateurGlobique;
+            const auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
             DessineZonesOscillateur(p, z, d.AngleA, d.AngleB, d.AngleC, d.AngleD);
         },
         this);
@@ -367,7 +369,7 @@ void GlobiqueOscillateur::Branche()
 
 void GlobiqueOscillateur::ControleAnglesZones()
 {
-    auto& d = Etat.DonneesOscillateurGlobique;
+    auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
     d.AngleA = Entier(Val(Text7->text()));
     d.AngleB = Entier(Val(Text19->text()));
     d.AngleC = Entier(Val(Text22->text()));
@@ -497,7 +499,7 @@ bool GlobiqueOscillateur::LitFichierLoi()
 {
     const QString chemin = DialogueOuvrir(Texte(125), Etat.CheminAppli + QStringLiteral("Profils"),
                                           Texte(279) + QStringLiteral(" (*.Lmi)"));
-    Etat.PointsNormalises.assign(722, PointCinematique{});
+    Etat.Came->PointsNormalises.assign(722, PointCinematique{});
     std::vector<LigneLoiGlobique> lignes;
     NomFichierLoi = chemin;
     const auto refus = chemin.isEmpty() ? std::nullopt : LitFichierLoiGlobique(chemin, lignes);
@@ -510,13 +512,13 @@ bool GlobiqueOscillateur::LitFichierLoi()
     }
     // Rows kept as written: position from 0 to 1, velocity and acceleration with their signs.
     for (int i = 0; i <= 720; ++i)
-        Etat.PointsNormalises[i] = {lignes[i].s, lignes[i].v, lignes[i].a};
+        Etat.Came->PointsNormalises[i] = {lignes[i].s, lignes[i].v, lignes[i].a};
     return true;
 }
 
 void GlobiqueOscillateur::LitDonneesOscillateur()
 {
-    auto& d = Etat.DonneesOscillateurGlobique;
+    auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
     // Every refusal names its field by the caption the window shows and puts the focus on it.
     auto refuse = [](const QString& message, QWidget* champ) {
         RefuseChamp(champ, message, Icone::Information);
@@ -568,8 +570,8 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
     d.CameMaxDiam = Val(Text20->text());
     d.CameMaxLong = Val(Text21->text());
     d.InertieTourelle = Val(Text3->text());
-    Etat.Precontrainte = Val(Text4->text());
-    Galet& g = Etat.GaletChoisi;
+    Etat.Indexeurs->Precontrainte = Val(Text4->text());
+    Galet& g = Etat.Indexeurs->GaletChoisi;
     g.ReferenceGalet = DerouleGalets->currentText();
     if (g.ReferenceGalet.isEmpty())
         return refuse(Texte(541), DerouleGalets);
@@ -690,7 +692,7 @@ void GlobiqueOscillateur::ImprimeCapacites_Click() { ImprimeCalculGarde(); }
 void GlobiqueOscillateur::CompleteFeuille(FeuilleGlobique& f) const
 {
     f.Loi2 = DerouleLois2->currentText();
-    f.oscillateurFiche = Etat.DonneesOscillateurGlobique;
+    f.oscillateurFiche = Etat.Indexeurs->DonneesOscillateurGlobique;
     f.CoefA1 = Travail.CoefA1;
     f.CoefB1 = Travail.CoefB1;
     f.CoefC1 = Travail.CoefC1;

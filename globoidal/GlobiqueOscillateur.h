@@ -4,6 +4,8 @@
 
 #include "CalculGlobique.h"
 #include "FenetreGlobique.h"
+#include "indexers/DonneesIndexeurs.h"
+#include "state/Etat.h"
 
 #include <array>
 
@@ -41,7 +43,7 @@ public:
     TravailOscillateur Travail;
 
 protected:
-    int& BoitierFiche() override { return Etat.DonneesOscillateurGlobique.Boitier; }
+    int& BoitierFiche() override { return Etat.Indexeurs->DonneesOscillateurGlobique.Boitier; }
     QWidget* SuivantGalet() const override;
     bool Oscillateur() const override { return true; }
     void SeDecharge() override { Decharge(); }

@@ -2,6 +2,7 @@
 
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
+#include "state/Etat.h"
 
 #include <QDate>
 #include <cmath>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CalculGlobique.h"
-#include "state/Etat.h"
+#include "indexers/DonneesIndexeurs.h"
 
 #include <QString>
 #include <functional>

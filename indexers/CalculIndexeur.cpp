@@ -1,6 +1,8 @@
 #include "CalculIndexeur.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"
+#include "indexers/DonneesIndexeurs.h"
 #include "laws/Lois.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-MecanismeIndexeurCylindrique& D() { return Etat.DonneesIndexeurCylindrique; }
+MecanismeIndexeurCylindrique& D() { return Etat.Indexeurs->DonneesIndexeurCylindrique; }
 
 RefusIndexeur Refus(int texte, ChampIndexeur champ)
 {
@@ -41,7 +43,7 @@ double ArrondiPair(double valeur, int decimales)
 
 std::optional<RefusIndexeur> ControleGaletChoisi()
 {
-    const Galet& g = Etat.GaletChoisi;
+    const Galet& g = Etat.Indexeurs->GaletChoisi;
     if (g.ReferenceGalet.isEmpty())
         return Refus(682, ChampIndexeur::DerouleGalets);
     if (!(g.HauteurGalet * g.DiametreGalet * g.CapaciteB10 * g.CapaciteLimite > 0))
@@ -84,21 +86,21 @@ std::optional<RefusIndexeur> ControleDonneesIndexeur()
         return RefusIndexeur{Texte(890).arg(TexteNombre(d.RayonTourelle), TexteNombre(d.Entraxe)), C::Text2};
     // The roller stands on its turret radius, half its height further: its end must stay
     // clear of the shaft the cam turns on.
-    const double jeuArbre = d.Entraxe - d.RayonTourelle - Etat.GaletChoisi.HauteurGalet / 2;
+    const double jeuArbre = d.Entraxe - d.RayonTourelle - Etat.Indexeurs->GaletChoisi.HauteurGalet / 2;
     if (!(jeuArbre > 0))
         return RefusIndexeur{Texte(891).arg(TexteNombre(d.Entraxe), TexteNombre(d.RayonTourelle),
-                                            TexteNombre(Etat.GaletChoisi.HauteurGalet / 2),
+                                            TexteNombre(Etat.Indexeurs->GaletChoisi.HauteurGalet / 2),
                                             TexteNombre(ArrondiPair(jeuArbre, 3))),
                              C::Text2};
     d.AngleEntreGalets = 360.0 / d.NbGalets;
     // Two neighbouring rollers must leave cam material between them for the dwell.
     const double corde = 2 * d.RayonTourelle * std::sin(DemiPas());
-    if (Etat.GaletChoisi.DiametreGalet >= corde)
-        return RefusIndexeur{Texte(805).arg(TexteNombre(Etat.GaletChoisi.DiametreGalet), TexteNombre(d.RayonTourelle),
+    if (Etat.Indexeurs->GaletChoisi.DiametreGalet >= corde)
+        return RefusIndexeur{Texte(805).arg(TexteNombre(Etat.Indexeurs->GaletChoisi.DiametreGalet), TexteNombre(d.RayonTourelle),
                                             QString::number(d.NbGalets), TexteNombre(ArrondiPair(corde, 3))),
                              C::DerouleGalets};
     d.AngleIndexage = 360 / d.NbArrets;
-    d.LargeurBande = 2 * d.RayonTourelle * std::sin(DemiPas()) + Etat.GaletChoisi.DiametreGalet;
+    d.LargeurBande = 2 * d.RayonTourelle * std::sin(DemiPas()) + Etat.Indexeurs->GaletChoisi.DiametreGalet;
     d.NbEntrees = d.NbArrets / d.NbGalets;
     if (d.NbEntrees < 1)
         d.NbEntrees = 1 / d.NbEntrees;
@@ -124,7 +126,7 @@ std::optional<QString> AvertissementIndexeur()
 
 double EpaisseurZoneArret()
 {
-    return 2 * D().RayonTourelle * std::sin(DemiPas()) - Etat.GaletChoisi.DiametreGalet;
+    return 2 * D().RayonTourelle * std::sin(DemiPas()) - Etat.Indexeurs->GaletChoisi.DiametreGalet;
 }
 
 double InertieTotaleIndexeur()
@@ -132,8 +134,8 @@ double InertieTotaleIndexeur()
     // Steel rollers, kgm² per in⁵; lengths in inches.
     constexpr double FacteurGalet = 6.30168e-05;
     constexpr double MmParPouce = 25.4;
-    const double Dg = Etat.GaletChoisi.DiametreGalet / MmParPouce;
-    const double Hg = Etat.GaletChoisi.HauteurGalet / MmParPouce;
+    const double Dg = Etat.Indexeurs->GaletChoisi.DiametreGalet / MmParPouce;
+    const double Hg = Etat.Indexeurs->GaletChoisi.HauteurGalet / MmParPouce;
     const double R = D().RayonTourelle / MmParPouce;
     return D().NbGalets * FacteurGalet * Dg * Dg * Hg * (R * R + Dg * Dg / 8 + Hg * Hg / 12) + D().InertieTourelle;
 }
@@ -141,19 +143,19 @@ double InertieTotaleIndexeur()
 bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale)
 {
     const MecanismeIndexeurCylindrique& d = D();
-    Etat.Segments.assign(2, SegmentLoi{});
-    SegmentLoi& s = Etat.Segments[0];
+    Etat.Came->Segments.assign(2, SegmentLoi{});
+    SegmentLoi& s = Etat.Came->Segments[0];
     s.NomLoi = d.NomLoi;
     s.CoefS = d.CoefS;
     s.Duree = d.DureeLoi;
     // The engine prepares rows of its table: on a copy of the program's.
     MoteurLois m;
-    m.NbLois = Etat.NbLois;
-    m.TableLois = Etat.TableLois;
+    m.NbLois = Etat.Came->NbLois;
+    m.TableLois = Etat.Came->TableLois;
     if (d.NomLoi != QStringLiteral("MS_Spe")) {
         Etat.Erreur = false;
         const bool evaluee = CalculeSegment(m, s);
-        Etat.PointsNormalises = std::move(m.PointsNormalises);
+        Etat.Came->PointsNormalises = std::move(m.PointsNormalises);
         if (!evaluee)
             Etat.Erreur = true;
         return evaluee;
@@ -171,24 +173,24 @@ bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale)
     m.ComplementDissymetrie = 1 - d.CoefS;
     PrepareLoi(m, 0);
     const int n = CInt(d.DureeLoi);
-    Etat.PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
+    Etat.Came->PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
     for (int i = 0; i <= n && i <= d.DureeLoi; ++i)
-        Etat.PointsNormalises[static_cast<size_t>(i)] = CalculePointDissymetrique(m, i / d.DureeLoi);
+        Etat.Came->PointsNormalises[static_cast<size_t>(i)] = CalculePointDissymetrique(m, i / d.DureeLoi);
     return true;
 }
 
 std::optional<RefusIndexeur> PrepareLoiFichier(const QString& chemin)
 {
     // Read apart first: a file that does not give a law leaves everything as it was.
-    const std::vector<PointCinematique> avant = Etat.PointsLoiFichier;
+    const std::vector<PointCinematique> avant = Etat.Came->PointsLoiFichier;
     const QString nomAvant = Etat.NomFichierLoi;
     const DefinitionLoi loiAvant = Etat.LoiFichier;
     const QString raison = ChargeFichierLoi(chemin);
     if (!raison.isEmpty())
         return RefusIndexeur{raison, ChampIndexeur::DerouleLois};
-    const std::vector<PointCinematique> lignes = Etat.PointsLoiFichier;
+    const std::vector<PointCinematique> lignes = Etat.Came->PointsLoiFichier;
     auto rendLAncienne = [&] {
-        Etat.PointsLoiFichier = avant;
+        Etat.Came->PointsLoiFichier = avant;
         Etat.NomFichierLoi = nomAvant;
         Etat.LoiFichier = loiAvant;
     };
@@ -210,9 +212,9 @@ std::optional<RefusIndexeur> PrepareLoiFichier(const QString& chemin)
     }
     D().DureeLoi = duree;
     const int n = CInt(duree);
-    Etat.PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
+    Etat.Came->PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
     for (int m = 1; m <= n && m <= duree; ++m)
-        Etat.PointsNormalises[static_cast<size_t>(m)].Position = lignes[static_cast<size_t>(2 * m)].Position;
+        Etat.Came->PointsNormalises[static_cast<size_t>(m)].Position = lignes[static_cast<size_t>(2 * m)].Position;
     return std::nullopt;
 }
 
@@ -234,7 +236,7 @@ double CalculePositionsGalets(ModeleGrille& grille, int cote)
         grille.DefinitCellule(0, j, QStringLiteral("Galet ") + QString::number(j));
     grille.DefinitCellule(0, N + 1, QStringLiteral("Epaisseur profil") + QStringLiteral(" (mm)"));
 
-    const auto& p = Etat.PointsNormalises;
+    const auto& p = Etat.Came->PointsNormalises;
     double ordonneeMaxi = 0;
     for (int i = 0; i <= L && i <= 360; ++i) {
         const double x = Dc * i * std::numbers::pi / 360;
@@ -299,7 +301,7 @@ void EpaisseurProfil(ModeleGrille& grille, int cote)
         // Both as on the right-hand cam, so that a cam and its mirror image agree.
         const double y1 = cote * OrdonneeCellule(grille.Cellule(k, c));
         const double y2 = cote * OrdonneeCellule(grille.Cellule(k, c + 1));
-        const double epaisseur = y1 + std::fabs(y2) - Etat.GaletChoisi.DiametreGalet;
+        const double epaisseur = y1 + std::fabs(y2) - Etat.Indexeurs->GaletChoisi.DiametreGalet;
         grille.DefinitCellule(k, colonneEpaisseur, Format(epaisseur, QStringLiteral("000.000")));
     }
 }
@@ -325,7 +327,7 @@ std::optional<RefusIndexeur> ControleEpaisseurProfil(const ModeleGrille& grille)
     if (ligne < 0 || mini > 0)
         return std::nullopt;
     return RefusIndexeur{Texte(822).arg(TexteNombre(mini), grille.Cellule(ligne, 0),
-                                        TexteNombre(Etat.GaletChoisi.DiametreGalet), TexteNombre(D().RayonTourelle),
+                                        TexteNombre(Etat.Indexeurs->GaletChoisi.DiametreGalet), TexteNombre(D().RayonTourelle),
                                         QString::number(D().NbGalets)),
                          ChampIndexeur::DerouleGalets};
 }

@@ -1,8 +1,10 @@
 // Drum-cam indexer calculation: input checks, the turret geometry, the normalised law
 // (law table or law point file), the roller centres on the developed cam and the profile
-// thickness. Works on Etat.DonneesIndexeurCylindrique, Etat.GaletChoisi and the result
+// thickness. Works on Etat.Indexeurs->DonneesIndexeurCylindrique, Etat.Indexeurs->GaletChoisi and the result
 // grid's cells; no window.
 #pragma once
+
+#include "DonneesIndexeurs.h"
 
 #include <QString>
 #include <optional>

@@ -5,6 +5,7 @@
 #include "Galets.h"
 #include "ImpressionIndexeur.h"
 #include "Modeles.h"
+#include "indexers/DonneesIndexeurs.h"
 #include "localisation/Traducteur.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
@@ -618,7 +619,7 @@ bool CylindriqueIndexeur::ControlePlages()
 
 bool CylindriqueIndexeur::ControleGalet()
 {
-    Galet& g = Etat.GaletChoisi;
+    Galet& g = Etat.Indexeurs->GaletChoisi;
     g.ReferenceGalet = DerouleGalets->currentText();
     if (!g.ReferenceGalet.isEmpty()) {
         g.DiametreGalet = Val(Text8->text());
@@ -634,7 +635,7 @@ bool CylindriqueIndexeur::ControleGalet()
 
 bool CylindriqueIndexeur::LitDonnees()
 {
-    MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
+    MecanismeIndexeurCylindrique& d = Etat.Indexeurs->DonneesIndexeurCylindrique;
     d.Modele = DerouleModeles->currentText();
     d.Entraxe = Val(Text1->text());
     d.RayonTourelle = Val(Text2->text());
@@ -697,7 +698,7 @@ void CylindriqueIndexeur::Calculer_Click()
             Etat.Erreur = true;
             return;
         }
-        Text7->setText(NombreChamp(Etat.DonneesIndexeurCylindrique.DureeLoi, QStringLiteral("#.#")));
+        Text7->setText(NombreChamp(Etat.Indexeurs->DonneesIndexeurCylindrique.DureeLoi, QStringLiteral("#.#")));
     } else if (!MontreAvisDe([this] { return PrepareLoiStandard(CoefSpe); })) {
         return;
     }
@@ -730,7 +731,7 @@ void CylindriqueIndexeur::Calculer_Click()
     Etat.ResultatsPrets = true;
     Etat.DonneesASauver = true;
     Etat.EtudeEnregistree = false;
-    calcul.Garde(Etat.DonneesIndexeurCylindrique);
+    calcul.Garde(Etat.Indexeurs->DonneesIndexeurCylindrique);
 }
 
 void CylindriqueIndexeur::SuitCalcul()
@@ -746,7 +747,7 @@ bool CylindriqueIndexeur::CalculCourant()
     if (!calcul.VerifieCourant())
         return false;
     // A refused calculation since may have read other fields into the record.
-    Etat.DonneesIndexeurCylindrique = calcul.ResultatsGardes();
+    Etat.Indexeurs->DonneesIndexeurCylindrique = calcul.ResultatsGardes();
     return true;
 }
 

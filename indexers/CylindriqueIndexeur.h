@@ -5,8 +5,8 @@
 
 #include "CalculIndexeur.h"
 #include "FichiersIndexeur.h"
+#include "DonneesIndexeurs.h"
 #include "state/CalculGardeFenetre.h"
-#include "state/Etat.h"
 
 #include <QWidget>
 

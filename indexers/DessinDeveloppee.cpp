@@ -1,6 +1,7 @@
 #include "DessinDeveloppee.h"
 
 #include "CalculIndexeur.h"
+#include "indexers/DonneesIndexeurs.h"
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
 #include "state/Etat.h"
@@ -63,11 +64,11 @@ CadreDeveloppee CadrePage(double Wd, double Hd, double ordonneeMaxi)
 
 GeometrieDeveloppee GeometrieCalcul(double ordonneeMaxi)
 {
-    const MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
+    const MecanismeIndexeurCylindrique& d = Etat.Indexeurs->DonneesIndexeurCylindrique;
     GeometrieDeveloppee g;
     g.rayonTourelle = d.RayonTourelle;
     g.angleEntreGalets = d.AngleEntreGalets;
-    g.diametreGalet = Etat.GaletChoisi.DiametreGalet;
+    g.diametreGalet = Etat.Indexeurs->GaletChoisi.DiametreGalet;
     g.ordonneeMaxi = ordonneeMaxi;
     return g;
 }

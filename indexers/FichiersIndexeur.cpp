@@ -1,6 +1,7 @@
 #include "FichiersIndexeur.h"
 
 #include "CalculIndexeur.h"
+#include "indexers/DonneesIndexeurs.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "platform/Grille.h"
@@ -83,7 +84,7 @@ QByteArray TexteFichierPoints(const ModeleGrille& grille)
 {
     QStringList l;
     l << QStringLiteral("Position centre des galets sur developpée came (x , y)");
-    const double fin = Etat.DonneesIndexeurCylindrique.DureeLoi + 1;
+    const double fin = Etat.Indexeurs->DonneesIndexeurCylindrique.DureeLoi + 1;
     for (int r = 0; r < grille.Lignes() && r <= fin; ++r) {
         QStringList cellules;
         for (int c = 0; c < grille.Colonnes(); ++c)
@@ -95,9 +96,9 @@ QByteArray TexteFichierPoints(const ModeleGrille& grille)
 
 QByteArray TexteScriptDessin(const ModeleGrille& grille)
 {
-    const MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
+    const MecanismeIndexeurCylindrique& d = Etat.Indexeurs->DonneesIndexeurCylindrique;
     const double L = std::numbers::pi * d.CameDiam, w = d.LargeurBande, R = d.RayonTourelle;
-    const double D = Etat.GaletChoisi.DiametreGalet;
+    const double D = Etat.Indexeurs->GaletChoisi.DiametreGalet;
     const double a = std::numbers::pi * d.AngleEntreGalets / 360;
     const double x = ArrondiPair(R * std::cos(a), 3), y = ArrondiPair(R * std::sin(a), 3);
     QStringList l;

@@ -1,5 +1,6 @@
 #include "Galets.h"
 
+#include "indexers/DonneesIndexeurs.h"
 #include "platform/Base.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
@@ -121,14 +122,14 @@ void ChercheGalet(const ControlesGalet& c)
     c.Hauteur->clear();
     c.CapaciteB10->clear();
     c.CapaciteLimite->clear();
-    Etat.GaletChoisi.codemi = 0;
+    Etat.Indexeurs->GaletChoisi.codemi = 0;
     Etat.Erreur = true;
     if (const auto f = TrouveGalet(c.Deroule->currentText())) {
         c.Diametre->setText(f->DiametreGalet);
         c.Hauteur->setText(f->HauteurGalet);
         c.CapaciteB10->setText(f->CapaciteB10);
         c.CapaciteLimite->setText(f->CapaciteLimite);
-        Etat.GaletChoisi.codemi = f->codemi;
+        Etat.Indexeurs->GaletChoisi.codemi = f->codemi;
         Etat.Erreur = false;
         Focus(c.Suivant);
     }

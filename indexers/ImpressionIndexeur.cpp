@@ -2,6 +2,7 @@
 #include "platform/Sablier.h"
 
 #include "DessinDeveloppee.h"
+#include "indexers/DonneesIndexeurs.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
@@ -20,7 +21,7 @@ int LimitePage(OrientationPage o) { return o == OrientationPage::Portrait ? 102 
 // Rows of the indexing phase: cam angles 0 to DureeLoi.
 int DerniereLigneTableau(const ModeleGrille& grille)
 {
-    const double duree = Etat.DonneesIndexeurCylindrique.DureeLoi;
+    const double duree = Etat.Indexeurs->DonneesIndexeurCylindrique.DureeLoi;
     return std::min(grille.Lignes() - 1, static_cast<int>(std::floor(duree + 1)));
 }
 
@@ -111,7 +112,7 @@ void ImprimeTableau(const ModeleGrille& grille, const QString& designation)
 {
     Imprimante& imp = Printer();
     imp.FontSize(7);
-    const OrientationPage orientation = Etat.DonneesIndexeurCylindrique.NbGaletsUtilises < 7
+    const OrientationPage orientation = Etat.Indexeurs->DonneesIndexeurCylindrique.NbGaletsUtilises < 7
         ? OrientationPage::Portrait
         : OrientationPage::Paysage;
     imp.Orientation(orientation);

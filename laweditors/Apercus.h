@@ -2,7 +2,8 @@
 // law window (a strip of seven frames) and the picture of each law's curves.
 #pragma once
 
-#include "state/Etat.h"
+#include "laws/TypesLois.h"
+#include "state/Textes.h"
 
 #include <QPixmap>
 #include <QRectF>

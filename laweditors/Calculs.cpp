@@ -1,8 +1,9 @@
 #include "Calculs.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
-#include "state/Etat.h"
 #include "platform/Nombres.h"
+#include "state/Etat.h"
 #include "state/Plages.h"
 
 #include <algorithm>
@@ -66,9 +67,9 @@ double Course(double angle, bool degres) { return degres ? angle * std::numbers:
 
 SegmentLoi& Segment0()
 {
-    if (Etat.Segments.empty())
-        Etat.Segments.resize(1);
-    return Etat.Segments[0];
+    if (Etat.Came->Segments.empty())
+        Etat.Came->Segments.resize(1);
+    return Etat.Came->Segments[0];
 }
 } // namespace
 
@@ -106,10 +107,10 @@ int PointsParDegreChoisi(const QString& texteCombo)
 
 void InstalleLoi(const LoiCalculee& loi)
 {
-    Etat.PointsParDegre = loi.PointsParDegre;
-    Etat.NbPoints = loi.NbPoints;
-    Etat.PointsNormalises = loi.Normalises;
-    Etat.PointsLoi = loi.Points;
+    Etat.Came->PointsParDegre = loi.PointsParDegre;
+    Etat.Came->NbPoints = loi.NbPoints;
+    Etat.Came->PointsNormalises = loi.Normalises;
+    Etat.Came->PointsLoi = loi.Points;
 }
 
 // ---- Hesser ---------------------------------------------------------------------------
@@ -181,8 +182,8 @@ std::optional<Refus> CalculeHesser(const SaisieHesser& s, LoiCalculee& loi)
     SegmentLoi& seg = Segment0();
     seg.Duree = Val(s.Text1);
     seg.AngleFin = Val(s.Text2);
-    Etat.VitesseCame = Val(s.Text4);
-    const double duree = seg.Duree, angleFin = seg.AngleFin, vitesse = Etat.VitesseCame;
+    Etat.Came->VitesseCame = Val(s.Text4);
+    const double duree = seg.Duree, angleFin = seg.AngleFin, vitesse = Etat.Came->VitesseCame;
     if (auto refus = ValeurNulle({{duree, "Text1"}, {angleFin, "Text2"}, {vitesse, "Text4"}}))
         return refus;
 
@@ -281,8 +282,8 @@ std::optional<Refus> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, Re
     SegmentLoi& seg = Segment0();
     seg.Duree = Val(s.Text1);
     seg.AngleFin = Val(s.Text2);
-    Etat.VitesseCame = Val(s.Text4);
-    const double duree = seg.Duree, angleFin = seg.AngleFin, vitesse = Etat.VitesseCame;
+    Etat.Came->VitesseCame = Val(s.Text4);
+    const double duree = seg.Duree, angleFin = seg.AngleFin, vitesse = Etat.Came->VitesseCame;
     if (auto refus = ValeurNulle({{duree, "Text1"}, {angleFin, "Text2"}, {vitesse, "Text4"}}))
         return refus;
     if (e > 0.8 || e < 0.2)
@@ -629,9 +630,9 @@ int IndiceLoiNommee(const QString& nom)
     int indice = 0;
     if (nom == QLatin1String("MS_Spe"))
         return 0;
-    const int dernier = std::min(Etat.NbLois, static_cast<int>(Etat.TableLois.size()) - 1);
+    const int dernier = std::min(Etat.Came->NbLois, static_cast<int>(Etat.Came->TableLois.size()) - 1);
     for (int i = 1; i <= dernier; ++i)
-        if (Etat.TableLois[static_cast<size_t>(i)].NomLoi == nom)
+        if (Etat.Came->TableLois[static_cast<size_t>(i)].NomLoi == nom)
             indice = i;
     return indice;
 }
@@ -644,7 +645,7 @@ void CopieLoiTable(int indice)
 {
     if (Etat.LoiEdition.empty())
         Etat.LoiEdition.resize(1);
-    const DefinitionLoi& t = Etat.TableLois[static_cast<size_t>(indice)];
+    const DefinitionLoi& t = Etat.Came->TableLois[static_cast<size_t>(indice)];
     DefinitionLoi& e = Etat.LoiEdition[0];
     e.NomLoi = t.NomLoi;
     e.Ca = t.Ca;
@@ -670,7 +671,7 @@ void PrepareLoiEdition(const QString& nomChoisi, int indice)
         Etat.LoiEdition[0].CoefS = 0.5;
         return;
     }
-    if (indice > 0 && indice < static_cast<int>(Etat.TableLois.size()))
+    if (indice > 0 && indice < static_cast<int>(Etat.Came->TableLois.size()))
         CopieLoiTable(indice);
 }
 
@@ -699,13 +700,13 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
         return Refus{Texte(779), Icone::Aucune, Texte(522),
                      QStringLiteral("Text0")};
     const int k = s.Indice;
-    if (k < 0 || k >= static_cast<int>(Etat.Segments.size()))
-        Etat.Segments.resize(static_cast<size_t>(std::max(k, 0)) + 1);
+    if (k < 0 || k >= static_cast<int>(Etat.Came->Segments.size()))
+        Etat.Came->Segments.resize(static_cast<size_t>(std::max(k, 0)) + 1);
     // A law the table does not hold cannot be evaluated.
     if (k == 0 && s.NomChoisi != QLatin1String("MS_Spe"))
         return Refus{Texte(103) + QStringLiteral(" ' ") + s.NomChoisi + QStringLiteral(" ' ") + Texte(521),
                      Icone::Critique, QString(), QString()};
-    SegmentLoi& seg = Etat.Segments[static_cast<size_t>(k)];
+    SegmentLoi& seg = Etat.Came->Segments[static_cast<size_t>(k)];
     seg.CoefS = C;
     if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, "Text1"},
                                 {s.Text2, GrandeurPhysique::Course, "Text2"},
@@ -738,7 +739,7 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
     seg.NomLoi = Etat.LoiEdition[0].NomLoi;
     seg.Temps = static_cast<double>(l.NbPoints) / l.PointsParDegre / 6 / vitesse;
 
-    const QString nomTable = k < static_cast<int>(Etat.TableLois.size()) ? Etat.TableLois[static_cast<size_t>(k)].NomLoi
+    const QString nomTable = k < static_cast<int>(Etat.Came->TableLois.size()) ? Etat.Came->TableLois[static_cast<size_t>(k)].NomLoi
                                                                        : QString();
     std::vector<PointCinematique> normalises;
     bool evaluee = true;
@@ -750,8 +751,8 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
         // The engine prepares rows of its table: on a copy, so the program's table is not
         // changed by a law window.
         MoteurLois moteur;
-        moteur.NbLois = Etat.NbLois;
-        moteur.TableLois = Etat.TableLois;
+        moteur.NbLois = Etat.Came->NbLois;
+        moteur.TableLois = Etat.Came->TableLois;
         ReleveAvis avis;
         evaluee = CalculeSegment(moteur, seg);
         normalises = std::move(moteur.PointsNormalises);

@@ -4,8 +4,10 @@
 // accepted one comes back as a LoiCalculee that InstalleLoi makes the program's law.
 #pragma once
 
+#include "camdesign/calc/PointsCame.h"
+#include "laws/TypesLois.h"
 #include "platform/Dialogues.h"
-#include "state/Etat.h"
+#include "state/Textes.h"
 
 #include <QString>
 #include <optional>

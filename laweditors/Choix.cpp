@@ -5,6 +5,7 @@
 #include "LoisParticulieres.h"
 #include "TraduitLois.h"
 #include "platform/Dialogues.h"
+#include "state/Etat.h"
 #include "state/Services.h"
 
 #include <QCursor>

@@ -4,7 +4,8 @@
 // included, and opens the chosen law.
 #pragma once
 
-#include "state/Etat.h"
+#include "laws/TypesLois.h"
+#include "state/Textes.h"
 
 #include <QDialog>
 #include <vector>

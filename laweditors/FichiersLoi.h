@@ -3,7 +3,9 @@
 // one row per computed point. Lines end with CR LF; fields are separated by ";".
 #pragma once
 
-#include "state/Etat.h"
+#include "camdesign/calc/PointsCame.h"
+#include "laws/TypesLois.h"
+#include "state/Textes.h"
 
 #include <QByteArray>
 #include <QString>

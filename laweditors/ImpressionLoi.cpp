@@ -1,9 +1,10 @@
 #include "ImpressionLoi.h"
 #include "DescriptionFenetreLoi.h"
-#include "platform/Sablier.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
+#include "platform/Sablier.h"
 #include "state/Etat.h"
 
 #include <QApplication>
@@ -80,8 +81,8 @@ QString Colonne(const QString& texte, int n) { return texte.left(n).leftJustifie
 
 QString LignePoint(int i)
 {
-    const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
-    const double ppd = Etat.PointsParDegre > 0 ? Etat.PointsParDegre : 1;
+    const PointLoi& p = Etat.Came->PointsLoi[static_cast<size_t>(i)];
+    const double ppd = Etat.Came->PointsParDegre > 0 ? Etat.Came->PointsParDegre : 1;
     // Right edges of the four columns; a wider value takes the blanks before it.
     QString l = AligneADroite(Blancs(10), NombreColonne(i / ppd, QStringLiteral("###.00")), 16);
     l = AligneADroite(l, NombreColonne(p.PositionLoi, QStringLiteral("####.000")), 28);
@@ -100,7 +101,7 @@ void ImprimeCourbes(const DocumentLoi& d, double decalage)
     const double marge = 2.5, x0 = 25 + marge, y0 = haut + 30;
     p.Line(x0, y0, 175, y0, Imprimante::Couleur(0));
     p.Line(x0, haut + marge, x0, haut + 60 - marge, Imprimante::Couleur(0));
-    const int nb = std::min(Etat.NbPoints, static_cast<int>(Etat.PointsLoi.size()) - 1);
+    const int nb = std::min(Etat.Came->NbPoints, static_cast<int>(Etat.Came->PointsLoi.size()) - 1);
     if (nb < 1)
         return;
     const double dx = (150 - 2 * marge) / nb;
@@ -109,8 +110,8 @@ void ImprimeCourbes(const DocumentLoi& d, double decalage)
     const double kp = facteur(d.Mp), kv = facteur(d.Mv), ka = facteur(d.Ma);
     const int premier = d.depuisPointZero ? 0 : 1;
     for (int i = premier; i <= nb - 1; ++i) {
-        const PointLoi& a = Etat.PointsLoi[static_cast<size_t>(i)];
-        const PointLoi& b = Etat.PointsLoi[static_cast<size_t>(i) + 1];
+        const PointLoi& a = Etat.Came->PointsLoi[static_cast<size_t>(i)];
+        const PointLoi& b = Etat.Came->PointsLoi[static_cast<size_t>(i) + 1];
         const double xa = x0 + i * dx, xb = x0 + (i + 1) * dx;
         p.Line(xa, y0 - a.PositionLoi * kp, xb, y0 - b.PositionLoi * kp, Imprimante::Couleur(0));
         p.Line(xa, y0 - a.VitesseLoi * kv, xb, y0 - b.VitesseLoi * kv, Imprimante::Couleur(10));
@@ -130,7 +131,7 @@ void ImprimePoints(bool mm)
     }
     l.mm = mm;
     DebutPage(l);
-    const int nb = std::min(Etat.NbPoints, static_cast<int>(Etat.PointsLoi.size()) - 1);
+    const int nb = std::min(Etat.Came->NbPoints, static_cast<int>(Etat.Came->PointsLoi.size()) - 1);
     // From the law's first point, at 0.
     for (int i = 0; i <= nb; ++i)
         ImprimeLigne(l, LignePoint(i), false);

@@ -2,6 +2,7 @@
 
 #include "FenetreLoiDecrite.h"
 #include "TraduitLois.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
@@ -125,7 +126,7 @@ LoiMouv::LoiMouv() : ModeleFenetreLoi(S("LoiMouv"), S("LoiMouv"), &Etat.CalculMo
     Option1->setChecked(true);
     MiseJourUnites();
     Etat.LoiEdition.assign(1, DefinitionLoi{});
-    Etat.Segments.assign(static_cast<size_t>(std::max(Etat.NbLois, 0)) + 1, SegmentLoi{});
+    Etat.Came->Segments.assign(static_cast<size_t>(std::max(Etat.Came->NbLois, 0)) + 1, SegmentLoi{});
 
     // The chosen law.
     const QString nom = Etat.NomLoiChoisie;
@@ -216,9 +217,9 @@ void LoiMouv::Calculer_Click()
     Sablier sablier;
     if (s.Text5Visible)
         CalculeCoefs();
-    Etat.RayonMaxi = r.RayonMaxi;
-    Etat.VitesseMaxi = r.VitesseMaxi;
-    Etat.AccelerationMaxi = r.AccelerationMaxi;
+    Etat.Came->RayonMaxi = r.RayonMaxi;
+    Etat.Came->VitesseMaxi = r.VitesseMaxi;
+    Etat.Came->AccelerationMaxi = r.AccelerationMaxi;
     Affiche(Label13, r.Ca, S("##.####"));
     Affiche(Label12, r.Cv, S("##.####"));
     Affiche(Label16, r.AccelerationAffichee, S("#.###"));

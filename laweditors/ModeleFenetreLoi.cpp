@@ -3,6 +3,7 @@
 #include "platform/Placement.h"
 #include "Apercus.h"
 #include "FichiersLoi.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
@@ -277,7 +278,7 @@ void ModeleFenetreLoi::InitialiseSpeciale()
     Option2->setChecked(true);
     RemplitCombo1();
     Combo1->setCurrentIndex(0);
-    Etat.Segments.assign(static_cast<size_t>(std::max(Etat.NbLois, 0)) + 1, SegmentLoi{});
+    Etat.Came->Segments.assign(static_cast<size_t>(std::max(Etat.Came->NbLois, 0)) + 1, SegmentLoi{});
 }
 
 void ModeleFenetreLoi::Affiche(QLabel* label, double valeur, const QString& masque)
@@ -344,9 +345,9 @@ void ModeleFenetreLoi::TermineCalcul(const LoiCalculee& loi)
     d.millimetres = Option1->isChecked();
     d.depuisPointZero = cle == QLatin1String("LoiHesser");
     if (standard) {
-        d.Mp = Etat.RayonMaxi;
-        d.Mv = Etat.VitesseMaxi;
-        d.Ma = Etat.AccelerationMaxi;
+        d.Mp = Etat.Came->RayonMaxi;
+        d.Mv = Etat.Came->VitesseMaxi;
+        d.Ma = Etat.Came->AccelerationMaxi;
     } else {
         d.Mp = PositionLoiMaxi;
         d.Mv = VitesseLoiMaxi;
@@ -394,12 +395,12 @@ void ModeleFenetreLoi::MontreResultats(const LoiCalculee& loi,
 
 void ModeleFenetreLoi::RemplitGrille()
 {
-    const int nb = std::min(Etat.NbPoints, static_cast<int>(Etat.PointsLoi.size()) - 1);
+    const int nb = std::min(Etat.Came->NbPoints, static_cast<int>(Etat.Came->PointsLoi.size()) - 1);
     if (nb < 0)
         return;
-    const double ppd = Etat.PointsParDegre > 0 ? Etat.PointsParDegre : 1;
+    const double ppd = Etat.Came->PointsParDegre > 0 ? Etat.Came->PointsParDegre : 1;
     auto remplit = [&](int colonne, int i) {
-        const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
+        const PointLoi& p = Etat.Came->PointsLoi[static_cast<size_t>(i)];
         Grille1->setTextMatrix(0, colonne, TexteGrille(0, i / ppd));
         Grille1->setTextMatrix(1, colonne, TexteGrille(1, p.PositionLoi));
         Grille1->setTextMatrix(2, colonne, TexteGrille(2, p.VitesseLoi));
@@ -428,10 +429,10 @@ void ModeleFenetreLoi::RemplitGrille()
 
 void ModeleFenetreLoi::DessineCourbes()
 {
-    const std::vector<PointLoi> points = Etat.PointsLoi;
-    const int nb = Etat.NbPoints;
+    const std::vector<PointLoi> points = Etat.Came->PointsLoi;
+    const int nb = Etat.Came->NbPoints;
     if (standard) {
-        const double r = Etat.RayonMaxi, v = Etat.VitesseMaxi, a = Etat.AccelerationMaxi;
+        const double r = Etat.Came->RayonMaxi, v = Etat.Came->VitesseMaxi, a = Etat.Came->AccelerationMaxi;
         Picture1->Trace([points, nb, r, v, a](double l, double h) {
             return TraceCourbesStandard(points, nb, l, h, r, v, a);
         });
@@ -461,7 +462,7 @@ void ModeleFenetreLoi::Enregistrer_Click()
             return;
         }
         // What is written here every reader takes back: a value beyond their range is said now.
-        if (const QString refus = RefusFichierLoi(Etat.PointsNormalises, Etat.NbPoints); !refus.isEmpty()) {
+        if (const QString refus = RefusFichierLoi(Etat.Came->PointsNormalises, Etat.Came->NbPoints); !refus.isEmpty()) {
             MsgBox(refus, Icone::Exclamation);
             return;
         }
@@ -469,19 +470,19 @@ void ModeleFenetreLoi::Enregistrer_Click()
         if (f.isEmpty())
             return;
         dernierNom = QFileInfo(f).fileName();
-        EcritFichierLoi(f, Etat.PointsNormalises, Etat.NbPoints);
+        EcritFichierLoi(f, Etat.Came->PointsNormalises, Etat.Came->NbPoints);
     } else {
         const QString f = DialogueEnregistrerSous(Texte(764), dossier, Texte(279), QStringLiteral("Txt"), dernierNom);
         if (f.isEmpty())
             return;
         dernierNom = QFileInfo(f).fileName();
-        EcritTableauLoi(f, Etat.PointsLoi, Etat.NbPoints, Etat.PointsParDegre);
+        EcritTableauLoi(f, Etat.Came->PointsLoi, Etat.Came->NbPoints, Etat.Came->PointsParDegre);
     }
 }
 
 void ModeleFenetreLoi::Imprimer_Click()
 {
-    if (!calcul.Present() || Etat.NbPoints < 1 || static_cast<int>(Etat.PointsLoi.size()) <= Etat.NbPoints) {
+    if (!calcul.Present() || Etat.Came->NbPoints < 1 || static_cast<int>(Etat.Came->PointsLoi.size()) <= Etat.Came->NbPoints) {
         MsgBox(Texte(24), Icone::Information);
         return;
     }

@@ -3,7 +3,9 @@
 // from the widget so that the drawing can be checked without a screen.
 #pragma once
 
-#include "state/Etat.h"
+#include "camdesign/calc/PointsCame.h"
+#include "laws/TypesLois.h"
+#include "state/Textes.h"
 
 #include <QColor>
 #include <QPointF>

@@ -73,13 +73,13 @@ inline QString RefusLoiAllerRetour(const QString& nom)
 bool LitParametreSpecial(const QString& nom, double& c);
 
 // ---------------------------------------------------------------------------------------
-// The same on the program state's law fields (Etat.NbLois, TableLois, IndiceLoi,
+// The same on the program state's law fields (Etat.Came->NbLois, TableLois, IndiceLoi,
 // Dissymetrie, ComplementDissymetrie, PointsNormalises, Segments, LoiEdition, NbPoints).
 
-// Loads table "Lois" of Etat.BaseDonnees into Etat.TableLois and keeps the recordset in
+// Loads table "Lois" of Etat.BaseDonnees into Etat.Came->TableLois and keeps the recordset in
 // Etat.RecordsetLois; the state changes only once the whole table has been read.
 void ChargeLois();
-// Etat.Segments[iSeg] into Etat.PointsNormalises; a refusal sets Etat.Erreur, a law of the
+// Etat.Came->Segments[iSeg] into Etat.Came->PointsNormalises; a refusal sets Etat.Erreur, a law of the
 // table evaluated clears it.
 void CalculeSegment(int iSeg, bool evalue = true);
 void PrepareLoi(int ligne);
@@ -87,5 +87,5 @@ PointCinematique CalculePointDissymetrique(double x);
 PointCinematique CalculePointLoi(double x);
 PointCinematique CalculeZone3(double x);
 PointCinematique CalculeZone4(double x);
-// Etat.LoiEdition[0] over Etat.NbPoints intervals, into Etat.PointsNormalises.
+// Etat.LoiEdition[0] over Etat.Came->NbPoints intervals, into Etat.Came->PointsNormalises.
 void CalculeLoiEdition();

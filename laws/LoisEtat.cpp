@@ -2,6 +2,7 @@
 // that keep their law there.
 #include "Lois.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Base.h"
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
@@ -15,30 +16,8 @@ QString Message(const QString& texte, const char* secours)
     return texte.isEmpty() ? QString::fromUtf8(secours) : texte;
 }
 
-// The state's law fields lent to the engine while it lives, and given back whatever the exit.
-struct MoteurEtat {
-    MoteurLois m;
-    MoteurEtat()
-    {
-        m.NbLois = Etat.NbLois;
-        m.TableLois = std::move(Etat.TableLois);
-        m.IndiceLoi = Etat.IndiceLoi;
-        m.Dissymetrie = Etat.Dissymetrie;
-        m.ComplementDissymetrie = Etat.ComplementDissymetrie;
-        m.PointsNormalises = std::move(Etat.PointsNormalises);
-    }
-    ~MoteurEtat()
-    {
-        Etat.NbLois = m.NbLois;
-        Etat.TableLois = std::move(m.TableLois);
-        Etat.IndiceLoi = m.IndiceLoi;
-        Etat.Dissymetrie = m.Dissymetrie;
-        Etat.ComplementDissymetrie = m.ComplementDissymetrie;
-        Etat.PointsNormalises = std::move(m.PointsNormalises);
-    }
-    MoteurEtat(const MoteurEtat&) = delete;
-    MoteurEtat& operator=(const MoteurEtat&) = delete;
-};
+// The state's law engine: that of its study.
+MoteurLois& Moteur() { return *Etat.Came; }
 
 } // namespace
 
@@ -49,20 +28,16 @@ void ChargeLois()
     Recordset* rs = Etat.BaseDonnees->OuvreTable(QStringLiteral("Lois"));
     Etat.RecordsetLois = rs;
     std::vector<DefinitionLoi> table = LitTableLois(rs);
-    Etat.NbLois = static_cast<int>(table.size()) - 1;
-    Etat.TableLois = std::move(table);
+    Etat.Came->NbLois = static_cast<int>(table.size()) - 1;
+    Etat.Came->TableLois = std::move(table);
 }
 
 void CalculeSegment(int iSeg, bool evalue)
 {
-    if (iSeg < 0 || iSeg >= static_cast<int>(Etat.Segments.size()))
+    if (iSeg < 0 || iSeg >= static_cast<int>(Etat.Came->Segments.size()))
         throw ErreurExecution(Message(Texte(724), "Law segment %1 does not exist.").arg(iSeg));
-    const SegmentLoi segment = Etat.Segments[static_cast<size_t>(iSeg)];
-    bool evaluee = false;
-    {
-        MoteurEtat moteur;
-        evaluee = CalculeSegment(moteur.m, segment, evalue);
-    }
+    const SegmentLoi segment = Etat.Came->Segments[static_cast<size_t>(iSeg)];
+    const bool evaluee = CalculeSegment(Moteur(), segment, evalue);
     if (!evaluee)
         Etat.Erreur = true;
     else if (segment.NomLoi.indexOf(QStringLiteral("Spe")) < 1)
@@ -71,38 +46,33 @@ void CalculeSegment(int iSeg, bool evalue)
 
 void PrepareLoi(int ligne)
 {
-    MoteurEtat moteur;
-    PrepareLoi(moteur.m, ligne);
+    PrepareLoi(Moteur(), ligne);
 }
 
 PointCinematique CalculePointDissymetrique(double x)
 {
-    MoteurEtat moteur;
-    return CalculePointDissymetrique(moteur.m, x);
+    return CalculePointDissymetrique(Moteur(), x);
 }
 
 PointCinematique CalculePointLoi(double x)
 {
-    MoteurEtat moteur;
-    return CalculePointLoi(moteur.m, x);
+    return CalculePointLoi(Moteur(), x);
 }
 
 PointCinematique CalculeZone3(double x)
 {
-    MoteurEtat moteur;
-    return CalculeZone3(moteur.m, x);
+    return CalculeZone3(Moteur(), x);
 }
 
 PointCinematique CalculeZone4(double x)
 {
-    MoteurEtat moteur;
-    return CalculeZone4(moteur.m, x);
+    return CalculeZone4(Moteur(), x);
 }
 
 void CalculeLoiEdition()
 {
-    if (Etat.NbPoints >= 1 && Etat.LoiEdition.empty())
+    if (Etat.Came->NbPoints >= 1 && Etat.LoiEdition.empty())
         throw ErreurExecution(Message(Texte(727), "No law is being edited."));
-    CalculeLoiEdition(Etat.LoiEdition.empty() ? DefinitionLoi{} : Etat.LoiEdition[0], Etat.NbPoints,
-                      Etat.PointsNormalises);
+    CalculeLoiEdition(Etat.LoiEdition.empty() ? DefinitionLoi{} : Etat.LoiEdition[0], Etat.Came->NbPoints,
+                      Etat.Came->PointsNormalises);
 }

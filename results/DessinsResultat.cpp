@@ -1,5 +1,6 @@
 #include "DessinsResultat.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 
 #include <QRectF>
@@ -21,7 +22,7 @@ using Traces::Serie;
 
 bool PointsPresents(size_t tailleTableau)
 {
-    return Etat.NbPoints >= 1 && Etat.PointsParDegre >= 1 && tailleTableau > static_cast<size_t>(Etat.NbPoints);
+    return Etat.Came->NbPoints >= 1 && Etat.Came->PointsParDegre >= 1 && tailleTableau > static_cast<size_t>(Etat.Came->NbPoints);
 }
 
 // Scale of a series: the largest magnitude lands at ym / d; a series whose maximum is
@@ -44,7 +45,7 @@ Dessin TroisCourbes(double largeur, double hauteur, const std::vector<Point>& po
     d.traits.push_back(Ligne(x0, 1, x0, ym));
     if (!PointsPresents(points.size()))
         return d;
-    const int n = Etat.NbPoints;
+    const int n = Etat.Came->NbPoints;
     const double dx = (largeur - 5) / n;
     d.traits.push_back(Serie(n, x0, dx, ym, EchelleSerie(ym, maxPosition), 1.2, Noir,
                              [&](int i) { return points[i].Position; }));
@@ -67,15 +68,15 @@ QPointF Tourne(double cx, double cy, double e, double x, double y, double cosPsi
 
 int IndicePointAngle(int angle)
 {
-    const long long j = static_cast<long long>(angle) * Etat.PointsParDegre;
-    return static_cast<int>(std::clamp<long long>(j, 0, std::max(0, Etat.NbPoints)));
+    const long long j = static_cast<long long>(angle) * Etat.Came->PointsParDegre;
+    return static_cast<int>(std::clamp<long long>(j, 0, std::max(0, Etat.Came->NbPoints)));
 }
 
 double DirectionGalet(int j)
 {
-    if (j < 0 || static_cast<size_t>(j) >= Etat.PointsProfil.size())
+    if (j < 0 || static_cast<size_t>(j) >= Etat.Came->PointsProfil.size())
         return 0;
-    double phi = Etat.PointsProfil[static_cast<size_t>(j)].DirectionGalet;
+    double phi = Etat.Came->PointsProfil[static_cast<size_t>(j)].DirectionGalet;
     if (phi < -std::numbers::pi / 2)
         phi += 2 * std::numbers::pi;
     return phi;
@@ -83,13 +84,13 @@ double DirectionGalet(int j)
 
 Dessin CourbesLoi(double largeur, double hauteur)
 {
-    return TroisCourbes(largeur, hauteur, Etat.PointsLoi, Etat.RayonMaxi, Etat.VitesseMaxi, Etat.AccelerationMaxi);
+    return TroisCourbes(largeur, hauteur, Etat.Came->PointsLoi, Etat.Came->RayonMaxi, Etat.Came->VitesseMaxi, Etat.Came->AccelerationMaxi);
 }
 
 Dessin CourbesAngulaires(double largeur, double hauteur)
 {
-    return TroisCourbes(largeur, hauteur, Etat.PointsAngulaires, Etat.DeplacementAngulaireMaxi,
-                        Etat.VitesseAngulaireMaxi, Etat.AccelerationAngulaireMaxi);
+    return TroisCourbes(largeur, hauteur, Etat.Came->PointsAngulaires, Etat.Came->DeplacementAngulaireMaxi,
+                        Etat.Came->VitesseAngulaireMaxi, Etat.Came->AccelerationAngulaireMaxi);
 }
 
 DessinsForces CourbesForces(double largeur, double hauteur)
@@ -102,19 +103,19 @@ DessinsForces CourbesForces(double largeur, double hauteur)
         p->traits.push_back(Ligne(x0, ym, largeur, ym));
         p->traits.push_back(Ligne(x0, 1, x0, 2 * ym - 1));
     }
-    if (!PointsPresents(Etat.PointsLoi.size()))
+    if (!PointsPresents(Etat.Came->PointsLoi.size()))
         return d;
-    const int n = Etat.NbPoints;
+    const int n = Etat.Came->NbPoints;
     const double dx = (largeur - 5) / n;
     auto echelle = [ym](double maximum) {
         if (maximum == 0)
             return ym;
         return maximum + 10 == 0 ? 0.0 : ym / (maximum + 10);
     };
-    d.force.traits.push_back(Serie(n, x0, dx, ym, echelle(Etat.ForceMaxi), 2, Rouge,
-                                   [](int i) { return Etat.PointsLoi[i].Force; }));
-    d.couple.traits.push_back(Serie(n, x0, dx, ym, echelle(Etat.CoupleMaxi), 1, Bleu,
-                                    [](int i) { return Etat.PointsLoi[i].Couple; }));
+    d.force.traits.push_back(Serie(n, x0, dx, ym, echelle(Etat.Came->ForceMaxi), 2, Rouge,
+                                   [](int i) { return Etat.Came->PointsLoi[i].Force; }));
+    d.couple.traits.push_back(Serie(n, x0, dx, ym, echelle(Etat.Came->CoupleMaxi), 1, Bleu,
+                                    [](int i) { return Etat.Came->PointsLoi[i].Couple; }));
     return d;
 }
 
@@ -126,9 +127,9 @@ constexpr double MargeCame = 2; // picture mm kept free around the fitted drawin
 // cam and, with an oscillating arm, the pivot and the output arm at every point.
 QRectF EtendueCame()
 {
-    const double rc = std::fabs(Etat.RayonMaxi + 1.5 * Etat.RayonGalet);
+    const double rc = std::fabs(Etat.Came->RayonMaxi + 1.5 * Etat.Came->RayonGalet);
     QRectF r(-rc, -rc, 2 * rc, 2 * rc);
-    if (Etat.TypeCame != QLatin1String("Angulaire"))
+    if (Etat.Came->TypeCame != QLatin1String("Angulaire"))
         return r;
     // A point has no area: QRectF::united would ignore it.
     const auto etend = [&r](const QPointF& p) {
@@ -137,12 +138,12 @@ QRectF EtendueCame()
         r.setTop(std::min(r.top(), p.y()));
         r.setBottom(std::max(r.bottom(), p.y()));
     };
-    const QPointF o1(-Etat.PivotX, -Etat.PivotY);
+    const QPointF o1(-Etat.Came->PivotX, -Etat.Came->PivotY);
     etend(o1);
-    const int n = PointsPresents(Etat.PointsLoi.size()) ? Etat.NbPoints : -1;
+    const int n = PointsPresents(Etat.Came->PointsLoi.size()) ? Etat.Came->NbPoints : -1;
     for (int i = 0; i <= n; ++i) {
-        const double theta = Radians(Etat.PointsLoi[static_cast<size_t>(i)].AngleBras);
-        const QPointF a = o1 + Etat.LongueurBrasA * QPointF(std::cos(theta), std::sin(theta));
+        const double theta = Radians(Etat.Came->PointsLoi[static_cast<size_t>(i)].AngleBras);
+        const QPointF a = o1 + Etat.Came->LongueurBrasA * QPointF(std::cos(theta), std::sin(theta));
         etend(a);
     }
     return r;
@@ -163,14 +164,14 @@ Dessin DessinCame(int angle, double cote, double echelle)
     d.largeur = d.hauteur = cote;
     const QPointF centre = CentreCame(cote, echelle);
     const double e = echelle, cx = centre.x(), cy = centre.y();
-    const bool angulaire = Etat.TypeCame == QLatin1String("Angulaire");
-    const double o1x = cx - e * Etat.PivotX, o1y = cy + e * Etat.PivotY;
-    const bool avecPoints = PointsPresents(Etat.PointsLoi.size()) && PointsPresents(Etat.PointsProfil.size());
+    const bool angulaire = Etat.Came->TypeCame == QLatin1String("Angulaire");
+    const double o1x = cx - e * Etat.Came->PivotX, o1y = cy + e * Etat.Came->PivotY;
+    const bool avecPoints = PointsPresents(Etat.Came->PointsLoi.size()) && PointsPresents(Etat.Came->PointsProfil.size());
 
     if (avecPoints) {
         const int j = IndicePointAngle(angle);
-        const double r = Etat.PointsLoi[j].Position;
-        const double theta = Radians(Etat.PointsLoi[j].AngleBras);
+        const double r = Etat.Came->PointsLoi[j].Position;
+        const double theta = Radians(Etat.Came->PointsLoi[j].AngleBras);
         const double phi = DirectionGalet(j);
         double psi;
         if (angulaire) {
@@ -178,31 +179,31 @@ Dessin DessinCame(int angle, double cote, double echelle)
             // cam turns uniformly and its point j comes under the roller at direction phi.
             const double phi0 = DirectionGalet(0);
             psi = Radians(angle) - phi0;
-            const double r0 = Etat.PointsLoi[0].Position;
+            const double r0 = Etat.Came->PointsLoi[0].Position;
             d.traits.push_back(Cercle(cx + e * r0 * std::cos(-psi), cy - e * r0 * std::sin(-psi),
-                                      e * Etat.RayonGalet, BleuClair));
+                                      e * Etat.Came->RayonGalet, BleuClair));
             if (angle == 0)
-                Etat.RotationProfil = -phi0;
+                Etat.Came->RotationProfil = -phi0;
         } else {
             psi = Radians(angle) - std::numbers::pi / 2;
-            d.traits.push_back(Cercle(cx, cy - e * r, e * Etat.RayonGalet, BleuClair));
-            Etat.RotationProfil = -std::numbers::pi / 2;
+            d.traits.push_back(Cercle(cx, cy - e * r, e * Etat.Came->RayonGalet, BleuClair));
+            Etat.Came->RotationProfil = -std::numbers::pi / 2;
         }
 
         const double cosPsi = std::cos(psi), sinPsi = std::sin(psi);
         Trait interieur, exterieur;
         interieur.genre = exterieur.genre = Trait::Polyligne;
         interieur.couleur = exterieur.couleur = BleuClair;
-        interieur.points.reserve(static_cast<size_t>(Etat.NbPoints) + 1);
-        exterieur.points.reserve(static_cast<size_t>(Etat.NbPoints) + 1);
-        for (int i = 0; i <= Etat.NbPoints; ++i) {
-            const PointProfil& p = Etat.PointsProfil[i];
+        interieur.points.reserve(static_cast<size_t>(Etat.Came->NbPoints) + 1);
+        exterieur.points.reserve(static_cast<size_t>(Etat.Came->NbPoints) + 1);
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+            const PointProfil& p = Etat.Came->PointsProfil[i];
             interieur.points.push_back(Tourne(cx, cy, e, p.XInterieur, p.YInterieur, cosPsi, sinPsi));
             exterieur.points.push_back(Tourne(cx, cy, e, p.XExterieur, p.YExterieur, cosPsi, sinPsi));
         }
         d.traits.push_back(std::move(interieur));
         d.traits.push_back(std::move(exterieur));
-        d.traits.push_back(Cercle(cx, cy, e * (Etat.RayonMaxi + 1.5 * Etat.RayonGalet), BleuClair));
+        d.traits.push_back(Cercle(cx, cy, e * (Etat.Came->RayonMaxi + 1.5 * Etat.Came->RayonGalet), BleuClair));
 
         if (angulaire)
             d.traits.push_back(Cercle(o1x, o1y, 0.6));
@@ -211,11 +212,11 @@ Dessin DessinCame(int angle, double cote, double echelle)
         d.traits.push_back(Ligne(cx - 1.5, cy, cx + 1.5, cy));
         if (angulaire) {
             const double px = cx + e * r * std::cos(phi), py = cy - e * r * std::sin(phi);
-            d.traits.push_back(Ligne(o1x, o1y, o1x + e * Etat.LongueurBrasA * std::cos(theta),
-                                     o1y - e * Etat.LongueurBrasA * std::sin(theta), Rouge, 2));
+            d.traits.push_back(Ligne(o1x, o1y, o1x + e * Etat.Came->LongueurBrasA * std::cos(theta),
+                                     o1y - e * Etat.Came->LongueurBrasA * std::sin(theta), Rouge, 2));
             d.traits.push_back(Ligne(o1x, o1y, px, py, Rouge, 2));
-            if (Etat.RayonGalet - 0.5 > 0)
-                d.traits.push_back(Cercle(px, py, e * (Etat.RayonGalet - 0.5), Rouge, 2));
+            if (Etat.Came->RayonGalet - 0.5 > 0)
+                d.traits.push_back(Cercle(px, py, e * (Etat.Came->RayonGalet - 0.5), Rouge, 2));
         }
     } else {
         // No computed points: the cam centre alone.
@@ -234,26 +235,26 @@ Dessin DessinCameOscillante(int angle, double cote, double echelle)
     d.traits.push_back(Rectangle(0.5, 0.5, cote - 0.5, cote - 0.5));
 
     // The pivot O1 at (cx, 5); the generatrix the roller runs along, 'a' below it.
-    const double ya = 5 + e * Etat.PivotX;
+    const double ya = 5 + e * Etat.Came->PivotX;
     for (Trait t : {Ligne(cx - 5, 5, cx + 5, 5), Ligne(cx, 0, cx, 10), Ligne(0.5, ya, cote - 0.5, ya)}) {
         t.tiretPoint = true;
         d.traits.push_back(t);
     }
-    const double dmin = std::fabs(Etat.LongueurBras * std::sin(Radians(Etat.DeplacementAngulaireMini)) -
-                                  Etat.RayonGalet - 5);
-    const double dmax = std::fabs(Etat.LongueurBras * std::sin(Radians(Etat.DeplacementAngulaireMaxi)) +
-                                  Etat.RayonGalet + 5);
-    d.traits.push_back(Rectangle(cx - e * dmin, ya - e * Etat.DiametreCylindre / 2, cx + e * dmax,
-                                 ya + e * Etat.DiametreCylindre / 2));
-    if (!PointsPresents(Etat.PointsLoi.size()))
+    const double dmin = std::fabs(Etat.Came->LongueurBras * std::sin(Radians(Etat.Came->DeplacementAngulaireMini)) -
+                                  Etat.Came->RayonGalet - 5);
+    const double dmax = std::fabs(Etat.Came->LongueurBras * std::sin(Radians(Etat.Came->DeplacementAngulaireMaxi)) +
+                                  Etat.Came->RayonGalet + 5);
+    d.traits.push_back(Rectangle(cx - e * dmin, ya - e * Etat.Came->DiametreCylindre / 2, cx + e * dmax,
+                                 ya + e * Etat.Came->DiametreCylindre / 2));
+    if (!PointsPresents(Etat.Came->PointsLoi.size()))
         return d;
     // The arm swings in the plane tangent to the drum: its roller centre stands L sin(theta)
     // along the axis and L cos(theta) from O1 round the drum, L cos(theta) - a off the generatrix.
-    const bool angles = Etat.PointsAngulaires.size() > static_cast<size_t>(Etat.NbPoints);
+    const bool angles = Etat.Came->PointsAngulaires.size() > static_cast<size_t>(Etat.Came->NbPoints);
     const auto decalage = [angles](size_t j) {
         if (!angles)
             return 0.0;
-        return Etat.LongueurBras * std::cos(Radians(Etat.PointsAngulaires[j].Position)) - Etat.PivotX;
+        return Etat.Came->LongueurBras * std::cos(Radians(Etat.Came->PointsAngulaires[j].Position)) - Etat.Came->PivotX;
     };
 
     // Half a turn on each side, wrapped into one turn; a cam shorter than a turn has no
@@ -261,11 +262,11 @@ Dessin DessinCameOscillante(int angle, double cote, double echelle)
     // radius less the roller's and the roller's run round the drum, so that the track
     // stays on the drawn cylinder.
     double ecartMaxi = 0;
-    for (int j = 0; j <= Etat.NbPoints; ++j)
+    for (int j = 0; j <= Etat.Came->NbPoints; ++j)
         ecartMaxi = std::max(ecartMaxi, std::fabs(decalage(static_cast<size_t>(j))));
-    const double demi = std::max(Etat.DiametreCylindre / 2 - std::fabs(Etat.RayonGalet) - ecartMaxi,
-                                 Etat.DiametreCylindre / 4);
-    const double parDegre = Etat.DiametreCylindre > 0 ? demi / 180 : 1;
+    const double demi = std::max(Etat.Came->DiametreCylindre / 2 - std::fabs(Etat.Came->RayonGalet) - ecartMaxi,
+                                 Etat.Came->DiametreCylindre / 4);
+    const double parDegre = Etat.Came->DiametreCylindre > 0 ? demi / 180 : 1;
     for (int sens : {-1, 1}) {
         for (int pas = 0; pas <= 90; ++pas) {
             const int k = angle + sens * 2 * pas;
@@ -274,24 +275,24 @@ Dessin DessinCameOscillante(int angle, double cote, double echelle)
                 kp = k + 360;
             else if (k > 360)
                 kp = k - 360;
-            const long long j = static_cast<long long>(kp) * Etat.PointsParDegre;
-            if (j < 0 || j > Etat.NbPoints)
+            const long long j = static_cast<long long>(kp) * Etat.Came->PointsParDegre;
+            if (j < 0 || j > Etat.Came->NbPoints)
                 continue;
-            const double x = cx + e * Etat.PointsLoi[static_cast<size_t>(j)].Position;
+            const double x = cx + e * Etat.Came->PointsLoi[static_cast<size_t>(j)].Position;
             const double y = ya + e * decalage(static_cast<size_t>(j)) - sens * e * parDegre * std::abs(k - angle);
-            d.traits.push_back(Cercle(x, y, e * Etat.RayonGalet, Cyan));
+            d.traits.push_back(Cercle(x, y, e * Etat.Came->RayonGalet, Cyan));
         }
     }
     const size_t jg = static_cast<size_t>(IndicePointAngle(angle > 360 ? angle - 360 : angle));
-    const double xg = cx + e * Etat.PointsLoi[jg].Position, yg = ya + e * decalage(jg);
+    const double xg = cx + e * Etat.Came->PointsLoi[jg].Position, yg = ya + e * decalage(jg);
     d.traits.push_back(Ligne(cx, 5, xg, yg, Rouge, 5));
-    d.traits.push_back(Cercle(xg, yg, e * Etat.RayonGalet, Rouge, 2));
+    d.traits.push_back(Cercle(xg, yg, e * Etat.Came->RayonGalet, Rouge, 2));
     return d;
 }
 
 double EchelleProfilCyl(double cote)
 {
-    return std::min((cote - 1) / (360 + 2 * std::fabs(Etat.RayonGalet)), 1.0);
+    return std::min((cote - 1) / (360 + 2 * std::fabs(Etat.Came->RayonGalet)), 1.0);
 }
 
 Dessin DessinProfilCyl(int position, double cote, double echelle)
@@ -299,25 +300,25 @@ Dessin DessinProfilCyl(int position, double cote, double echelle)
     Dessin d;
     d.largeur = d.hauteur = cote;
     const double e = echelle;
-    Etat.RotationProfil = 0;
+    Etat.Came->RotationProfil = 0;
     d.traits.push_back(Rectangle(0.5, 0.5, cote - 0.5, cote - 0.5));
-    double y = cote - e * Etat.RayonGalet;
-    if (PointsPresents(Etat.PointsLoi.size())) {
-        const int ppd = Etat.PointsParDegre;
+    double y = cote - e * Etat.Came->RayonGalet;
+    if (PointsPresents(Etat.Came->PointsLoi.size())) {
+        const int ppd = Etat.Came->PointsParDegre;
         // The lift of the whole cam is centred in the picture, and the first column
         // starts one roller radius in, so that the rollers stay inside the frame.
-        double bas = Etat.PointsLoi[0].Position, haut = bas;
-        for (int i = 0; i <= Etat.NbPoints; ++i) {
-            bas = std::min(bas, Etat.PointsLoi[static_cast<size_t>(i)].Position);
-            haut = std::max(haut, Etat.PointsLoi[static_cast<size_t>(i)].Position);
+        double bas = Etat.Came->PointsLoi[0].Position, haut = bas;
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+            bas = std::min(bas, Etat.Came->PointsLoi[static_cast<size_t>(i)].Position);
+            haut = std::max(haut, Etat.Came->PointsLoi[static_cast<size_t>(i)].Position);
         }
         const double milieu = (bas + haut) / 2;
-        const double x0 = 0.5 + e * Etat.RayonGalet;
+        const double x0 = 0.5 + e * Etat.Came->RayonGalet;
         int c = position > 360 ? position % 360 : position;
-        for (int j = position; static_cast<long long>(j) * ppd <= Etat.NbPoints; ++j) {
-            y = cote / 2 - e * (Etat.PointsLoi[static_cast<size_t>(j) * ppd].Position - milieu);
+        for (int j = position; static_cast<long long>(j) * ppd <= Etat.Came->NbPoints; ++j) {
+            y = cote / 2 - e * (Etat.Came->PointsLoi[static_cast<size_t>(j) * ppd].Position - milieu);
             if (j % (3 * ppd) == 0)
-                d.traits.push_back(Cercle(x0 + e * c, y, e * Etat.RayonGalet, BleuClair));
+                d.traits.push_back(Cercle(x0 + e * c, y, e * Etat.Came->RayonGalet, BleuClair));
             ++c;
             if (c > 360) {
                 c -= 360;

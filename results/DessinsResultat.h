@@ -34,7 +34,7 @@ DessinsForces CourbesForces(double largeur, double hauteur);
 
 // The disc cam ("Angulaire", "Lineaire") turned to cam angle `angle` (degrees), with
 // its roller and, for the oscillating arm, the arms; scale read from `echelle`
-// (drawing mm per cam mm). Sets Etat.RotationProfil as the drawing scripts expect.
+// (drawing mm per cam mm). Sets Etat.Came->RotationProfil as the drawing scripts expect.
 Dessin DessinCame(int angle, double cote, double echelle);
 // The largest scale at which the cam, its circle, the arm pivot and the output arm at
 // every point fit in a square picture of side `cote`.
@@ -46,7 +46,7 @@ QPointF CentreCame(double cote, double echelle);
 // within half a turn on each side of the current roller.
 Dessin DessinCameOscillante(int angle, double cote, double echelle);
 // The developed profile of a cylindrical cam from the position `position` (degrees)
-// to its end; sets Etat.RotationProfil to 0.
+// to its end; sets Etat.Came->RotationProfil to 0.
 Dessin DessinProfilCyl(int position, double cote, double echelle);
 // The scale at which a turn of the developed profile, with a roller radius on each
 // side, fills the width of the picture (at most 1).

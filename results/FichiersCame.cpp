@@ -3,6 +3,7 @@
 #include "platform/Erreurs.h"
 #include "state/EcritureFichier.h"
 #include "platform/Nombres.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 
 #include <QStringList>
@@ -15,7 +16,7 @@ namespace {
 
 // One header value of the cam data file and the mask it is written with.
 struct ValeurEntete {
-    double EtatProgramme::*champ;
+    double DonneesEtudeCame::*champ;
     const char* masque;
 };
 
@@ -30,7 +31,7 @@ struct DispositionCame {
 
 const std::vector<DispositionCame>& Dispositions()
 {
-    using E = EtatProgramme;
+    using E = DonneesEtudeCame;
     static const std::vector<DispositionCame> d = {
         {"Angulaire", 85, " : Ang",
          {{&E::PivotX, "###.##"}, {&E::PivotY, "###.##"}, {&E::LongueurBrasA, "###.##"},
@@ -109,14 +110,14 @@ QByteArray Octets(const QStringList& lignes)
 // the turn of the roller's stored direction since point 0, folded within half a turn.
 double AnglePolaireBras(int i, double PointProfil::*direction)
 {
-    const auto& q = Etat.PointsProfil;
+    const auto& q = Etat.Came->PointsProfil;
     const double pi = std::numbers::pi;
     double d = q[i].*direction - q[0].*direction;
     while (d > pi)
         d -= 2 * pi;
     while (d <= -pi)
         d += 2 * pi;
-    return Etat.PointsLoi[i].AngleCame + d * 180 / pi;
+    return Etat.Came->PointsLoi[i].AngleCame + d * 180 / pi;
 }
 
 // The angle round the drum of the roller centre of an oscillating arm, in degrees: the
@@ -124,19 +125,19 @@ double AnglePolaireBras(int i, double PointProfil::*direction)
 // as the groove's profiles and scripts carry it.
 double AngleAutourTambour(int i)
 {
-    const double rayon = Etat.DiametreCylindre / 2;
-    if (!(rayon > 0) || Etat.PointsAngulaires.size() <= static_cast<size_t>(i))
+    const double rayon = Etat.Came->DiametreCylindre / 2;
+    if (!(rayon > 0) || Etat.Came->PointsAngulaires.size() <= static_cast<size_t>(i))
         throw ErreurExecution(Texte(23));
     const double pi = std::numbers::pi;
-    const double theta = Etat.PointsAngulaires[static_cast<size_t>(i)].Position * pi / 180;
-    const double decalage = Etat.LongueurBras * std::cos(theta) - Etat.PivotX;
-    return Etat.PointsLoi[static_cast<size_t>(i)].AngleCame + decalage / rayon * 180 / pi;
+    const double theta = Etat.Came->PointsAngulaires[static_cast<size_t>(i)].Position * pi / 180;
+    const double decalage = Etat.Came->LongueurBras * std::cos(theta) - Etat.Came->PivotX;
+    return Etat.Came->PointsLoi[static_cast<size_t>(i)].AngleCame + decalage / rayon * 180 / pi;
 }
 
 void VerifiePoints()
 {
-    const auto n = static_cast<size_t>(std::max(Etat.NbPoints, 0)) + 1;
-    if (Etat.NbPoints < 0 || Etat.PointsLoi.size() < n || Etat.PointsProfil.size() < n)
+    const auto n = static_cast<size_t>(std::max(Etat.Came->NbPoints, 0)) + 1;
+    if (Etat.Came->NbPoints < 0 || Etat.Came->PointsLoi.size() < n || Etat.Came->PointsProfil.size() < n)
         throw ErreurExecution(Texte(23));
 }
 
@@ -159,17 +160,17 @@ QString Cercle(double x, double y, double diametre)
 // Arm and roller of an "Angulaire" cam at the start of its law, not turned.
 QStringList TraceBras()
 {
-    const double px = -Etat.PivotX, py = -Etat.PivotY;
-    const double a0 = Etat.Segments.size() > 1 ? Etat.Segments[1].AngleDebut : 0;
-    const double a = (a0 + Etat.AnglePO1A) * std::numbers::pi / 180;
-    const double ax = px + Etat.LongueurBras * std::cos(a), ay = py + Etat.LongueurBras * std::sin(a);
+    const double px = -Etat.Came->PivotX, py = -Etat.Came->PivotY;
+    const double a0 = Etat.Came->Segments.size() > 1 ? Etat.Came->Segments[1].AngleDebut : 0;
+    const double a = (a0 + Etat.Came->AnglePO1A) * std::numbers::pi / 180;
+    const double ax = px + Etat.Came->LongueurBras * std::cos(a), ay = py + Etat.Came->LongueurBras * std::sin(a);
     QStringList l = CroixPivot(px, py);
     l << QStringLiteral("LIGNE ") + Point(px, py) << Point(ax, ay) << QString()
-      << Cercle(ax, ay, 2 * Etat.RayonGalet);
+      << Cercle(ax, ay, 2 * Etat.Came->RayonGalet);
     return l;
 }
 
-double RotationScripts() { return Etat.TypeCame == QLatin1String("Oscillation") ? 0 : Etat.RotationProfil; }
+double RotationScripts() { return Etat.Came->TypeCame == QLatin1String("Oscillation") ? 0 : Etat.Came->RotationProfil; }
 
 } // namespace
 
@@ -183,19 +184,19 @@ QString ExtensionFichierCame(const QString& typeCame)
 
 QByteArray ContenuFichierCame(const QDate& date)
 {
-    const DispositionCame& d = Disposition(Etat.TypeCame);
-    const bool conjugues = Etat.TypeCame == QLatin1String("ConjuguesOscillation");
-    const auto& segments = conjugues ? Etat.SegmentsConjugues : Etat.Segments;
-    if (Etat.NbSegments < 1 || segments.size() < static_cast<size_t>(Etat.NbSegments) + 1)
+    const DispositionCame& d = Disposition(Etat.Came->TypeCame);
+    const bool conjugues = Etat.Came->TypeCame == QLatin1String("ConjuguesOscillation");
+    const auto& segments = conjugues ? Etat.Came->SegmentsConjugues : Etat.Came->Segments;
+    if (Etat.Came->NbSegments < 1 || segments.size() < static_cast<size_t>(Etat.Came->NbSegments) + 1)
         throw ErreurExecution(Texte(23));
 
     QStringList l;
     l << Texte(d.texteType) + QLatin1String(d.litteral);
     l << Texte(387) + QStringLiteral(" : ") + DateFichier(date);
     for (const auto& v : d.entete)
-        l << Format(Etat.*(v.champ), QLatin1String(v.masque), Relecture::Exacte);
-    l << Format(Etat.NbSegments, QLatin1String(d.masqueSegments), Relecture::Exacte);
-    for (int i = 1; i <= Etat.NbSegments; ++i) {
+        l << Format((*Etat.Came).*(v.champ), QLatin1String(v.masque), Relecture::Exacte);
+    l << Format(Etat.Came->NbSegments, QLatin1String(d.masqueSegments), Relecture::Exacte);
+    for (int i = 1; i <= Etat.Came->NbSegments; ++i) {
         const SegmentLoi& s = segments[i];
         l << Texte(187) + QStringLiteral(" : ") + Format(i, QStringLiteral("##"));
         l << Format(d.angles ? s.AngleDebut : s.PositionDebut, QStringLiteral("###.##"), Relecture::Exacte);
@@ -204,17 +205,17 @@ QByteArray ContenuFichierCame(const QDate& date)
         l << s.NomLoi;
         l << ChiffresFideles(s.CoefS);
     }
-    l << QString::number(Etat.PointsParDegre);
+    l << QString::number(Etat.Came->PointsParDegre);
     return Octets(l);
 }
 
 double AnglePolairePoint(int i)
 {
-    if (Etat.TypeCame == QLatin1String("Angulaire"))
+    if (Etat.Came->TypeCame == QLatin1String("Angulaire"))
         return AnglePolaireBras(i, &PointProfil::DirectionGalet);
-    if (Etat.TypeCame == QLatin1String("Oscillation"))
+    if (Etat.Came->TypeCame == QLatin1String("Oscillation"))
         return AngleAutourTambour(i);
-    return Etat.PointsLoi[i].AngleCame;
+    return Etat.Came->PointsLoi[i].AngleCame;
 }
 
 double AnglePolaireGuide(int i) { return AnglePolaireBras(i, &PointProfil::DirectionGaletGuide); }
@@ -227,19 +228,19 @@ QByteArray ContenuFichierPoints()
     // Every value keeps its "0" before the point, so that any reader takes it as a number.
     const QString masque = QStringLiteral("##0.######");
     QStringList l;
-    if (Etat.TypeCame == QLatin1String("ConjuguesOscillation")) {
-        l << QStringLiteral("Rayon du galet guide ,") + FormeImpression(Etat.RayonGaletGuide)
+    if (Etat.Came->TypeCame == QLatin1String("ConjuguesOscillation")) {
+        l << QStringLiteral("Rayon du galet guide ,") + FormeImpression(Etat.Came->RayonGaletGuide)
           << QStringLiteral("Point à point came guide") << QStringLiteral(" ");
-        for (int i = 0; i <= Etat.NbPoints; ++i)
-            l << Chiffres(AnglePolaireGuide(i)) + ',' + Format(Etat.PointsLoi[i].RayonGuide, masque);
-        l << QStringLiteral(" ") << QStringLiteral("Rayon du galet suiveur ,") + FormeImpression(Etat.RayonGaletSuiveur)
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i)
+            l << Chiffres(AnglePolaireGuide(i)) + ',' + Format(Etat.Came->PointsLoi[i].RayonGuide, masque);
+        l << QStringLiteral(" ") << QStringLiteral("Rayon du galet suiveur ,") + FormeImpression(Etat.Came->RayonGaletSuiveur)
           << QStringLiteral("Point à point came suiveuse") << QStringLiteral(" ");
-        for (int i = 0; i <= Etat.NbPoints; ++i)
-            l << Chiffres(AnglePolaireSuiveur(i)) + ',' + Format(Etat.PointsLoi[i].RayonSuiveur, masque);
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i)
+            l << Chiffres(AnglePolaireSuiveur(i)) + ',' + Format(Etat.Came->PointsLoi[i].RayonSuiveur, masque);
     } else {
-        l << QStringLiteral("Rayon du galet ,") + FormeImpression(Etat.RayonGalet);
-        for (int i = 0; i <= Etat.NbPoints; ++i)
-            l << Chiffres(AnglePolairePoint(i)) + ',' + Format(Etat.PointsLoi[i].Position, masque);
+        l << QStringLiteral("Rayon du galet ,") + FormeImpression(Etat.Came->RayonGalet);
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i)
+            l << Chiffres(AnglePolairePoint(i)) + ',' + Format(Etat.Came->PointsLoi[i].Position, masque);
     }
     return Octets(l);
 }
@@ -248,11 +249,11 @@ QByteArray ContenuScriptExterieur()
 {
     VerifiePoints();
     const double r = RotationScripts();
-    const auto& p = Etat.PointsProfil;
+    const auto& p = Etat.Came->PointsProfil;
     QStringList l = CroixCentre();
     l << QStringLiteral("LIGNE 0,0 ") + PointTourne(p[0].XExterieur, p[0].YExterieur, r) << QString()
       << QStringLiteral("_pline");
-    for (int i = 0; i <= Etat.NbPoints; ++i)
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i)
         l << PointTourne(p[i].XExterieur, p[i].YExterieur, r);
     return Octets(l);
 }
@@ -261,12 +262,12 @@ QByteArray ContenuScriptInterieur()
 {
     VerifiePoints();
     const double r = RotationScripts();
-    const auto& p = Etat.PointsProfil;
+    const auto& p = Etat.Came->PointsProfil;
     QStringList l = CroixCentre();
-    if (Etat.TypeCame == QLatin1String("Angulaire"))
+    if (Etat.Came->TypeCame == QLatin1String("Angulaire"))
         l << TraceBras();
     l << QStringLiteral("_pline");
-    for (int i = 0; i <= Etat.NbPoints; ++i)
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i)
         l << PointTourne(p[i].XInterieur, p[i].YInterieur, r);
     return Octets(l);
 }
@@ -274,25 +275,25 @@ QByteArray ContenuScriptInterieur()
 std::array<QByteArray, 3> ContenuScriptsConjugues()
 {
     VerifiePoints();
-    const auto& p = Etat.PointsProfil;
+    const auto& p = Etat.Came->PointsProfil;
     const double pi = std::numbers::pi;
-    const double px = -Etat.PivotX, py = -Etat.PivotY;
-    const double a1deg = Etat.SegmentsConjugues.size() > 1 ? Etat.SegmentsConjugues[1].AngleDebut : 0;
-    const double a1 = a1deg * pi / 180, a2 = (a1deg - Etat.AngleBrasConjugues) * pi / 180;
-    const double gx = px + Etat.LongueurBrasGuide * std::cos(a1), gy = py + Etat.LongueurBrasGuide * std::sin(a1);
-    const double sx = px + Etat.LongueurBrasSuiveur * std::cos(a2), sy = py + Etat.LongueurBrasSuiveur * std::sin(a2);
+    const double px = -Etat.Came->PivotX, py = -Etat.Came->PivotY;
+    const double a1deg = Etat.Came->SegmentsConjugues.size() > 1 ? Etat.Came->SegmentsConjugues[1].AngleDebut : 0;
+    const double a1 = a1deg * pi / 180, a2 = (a1deg - Etat.Came->AngleBrasConjugues) * pi / 180;
+    const double gx = px + Etat.Came->LongueurBrasGuide * std::cos(a1), gy = py + Etat.Came->LongueurBrasGuide * std::sin(a1);
+    const double sx = px + Etat.Came->LongueurBrasSuiveur * std::cos(a2), sy = py + Etat.Came->LongueurBrasSuiveur * std::sin(a2);
 
     QStringList mecanisme = CroixCentre();
     mecanisme << CroixPivot(px, py);
     mecanisme << QStringLiteral("LIGNE ") + Point(px, py) << Point(gx, gy) << QString();
     mecanisme << QStringLiteral("LIGNE ") + Point(px, py) << Point(sx, sy) << QString();
-    mecanisme << Cercle(gx, gy, 2 * Etat.RayonGaletGuide) << Cercle(sx, sy, 2 * Etat.RayonGaletSuiveur);
-    mecanisme << QStringLiteral("LIGNE 0,0 ") + PointTourne(p[0].XGuide, p[0].YGuide, Etat.RotationGuide);
+    mecanisme << Cercle(gx, gy, 2 * Etat.Came->RayonGaletGuide) << Cercle(sx, sy, 2 * Etat.Came->RayonGaletSuiveur);
+    mecanisme << QStringLiteral("LIGNE 0,0 ") + PointTourne(p[0].XGuide, p[0].YGuide, Etat.Came->RotationGuide);
 
     QStringList guide{QStringLiteral("_pline")}, suiveuse{QStringLiteral("_pline")};
-    for (int i = 0; i <= Etat.NbPoints; ++i) {
-        guide << PointTourne(p[i].XGuide, p[i].YGuide, Etat.RotationGuide);
-        suiveuse << PointTourne(p[i].XSuiveur, p[i].YSuiveur, Etat.RotationSuiveuse);
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+        guide << PointTourne(p[i].XGuide, p[i].YGuide, Etat.Came->RotationGuide);
+        suiveuse << PointTourne(p[i].XSuiveur, p[i].YSuiveur, Etat.Came->RotationSuiveuse);
     }
     return {Octets(mecanisme), Octets(guide), Octets(suiveuse)};
 }

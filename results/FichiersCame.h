@@ -14,9 +14,9 @@
 // empty for a type that has none.
 QString ExtensionFichierCame(const QString& typeCame);
 
-// Cam data file of Etat.TypeCame; the date goes on line 2.
+// Cam data file of Etat.Came->TypeCame; the date goes on line 2.
 QByteArray ContenuFichierCame(const QDate& date = QDate::currentDate());
-// Point file: single cam or conjugate pair by Etat.TypeCame.
+// Point file: single cam or conjugate pair by Etat.Came->TypeCame.
 QByteArray ContenuFichierPoints();
 // Scripts of a single cam: outer profile, inner profile (with the arm for "Angulaire").
 QByteArray ContenuScriptExterieur();

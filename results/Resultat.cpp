@@ -14,6 +14,7 @@
 #include "platform/Nombres.h"
 #include "state/ControlesChamps.h"
 #include "state/CalculCame.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -570,12 +571,12 @@ void Resultat::Form_Load()
     const double w = Picture6->LargeurMm();
     double echelle = 0;
     if (Type("Oscillation")) {
-        const double c = std::max(Etat.DiametreCylindre / 2 + Etat.PivotX,
-                                  2 * (Etat.LongueurBras * std::sin(Etat.DeplacementAngulaireMaxi * std::numbers::pi / 180) +
-                                       Etat.RayonGalet + 5));
+        const double c = std::max(Etat.Came->DiametreCylindre / 2 + Etat.Came->PivotX,
+                                  2 * (Etat.Came->LongueurBras * std::sin(Etat.Came->DeplacementAngulaireMaxi * std::numbers::pi / 180) +
+                                       Etat.Came->RayonGalet + 5));
         echelle = c == 0 ? 0 : (w - 10) / c;
     } else {
-        const double r = Etat.RayonMaxi + Etat.RayonGalet + 10;
+        const double r = Etat.Came->RayonMaxi + Etat.Came->RayonGalet + 10;
         echelle = r == 0 ? 0 : (w - 2) / r / 2;
         // A far arm pivot would fall outside the picture: the scale then fits it in.
         const double ajustee = EchelleCameAjustee(w);
@@ -587,7 +588,7 @@ void Resultat::Form_Load()
     RemplitChamps();
 
     // The scroll bar covers the cam in whole degrees.
-    const int maxi = Etat.PointsParDegre >= 1 ? CInt(static_cast<double>(Etat.NbPoints) / Etat.PointsParDegre) : 0;
+    const int maxi = Etat.Came->PointsParDegre >= 1 ? CInt(static_cast<double>(Etat.Came->NbPoints) / Etat.Came->PointsParDegre) : 0;
     HScroll1->setMaximum(std::max(0, maxi));
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(10);
@@ -613,7 +614,7 @@ void Resultat::Form_Load()
     etiquettes[81]->setVisible(angulaire);
     champs[3]->setVisible(angulaire);
     Picture3->setVisible(!oscillation);
-    cadranGravite->DessineSchema(Etat.AngleMontage);
+    cadranGravite->DessineSchema(Etat.Came->AngleMontage);
     Picture7->setVisible(!oscillation);
     masseForces->setVisible(!oscillation);
     Picture8->setVisible(oscillation);
@@ -627,8 +628,8 @@ void Resultat::Form_Load()
     } else if (cylindrique) {
         etiquettes[27]->setText(Texte(65));
         etiquettes[28]->setText(Texte(6));
-        etiquettes[95]->setText(NombreEcran(Etat.CoupleMiseEnVitesse, QStringLiteral("###.##")));
-        etiquettes[112]->setText(NombreEcran(Etat.AngleMiseEnVitesse, QStringLiteral("###.##")));
+        etiquettes[95]->setText(NombreEcran(Etat.Came->CoupleMiseEnVitesse, QStringLiteral("###.##")));
+        etiquettes[112]->setText(NombreEcran(Etat.Came->AngleMiseEnVitesse, QStringLiteral("###.##")));
         grille->setTextMatrix(0, 4, Texte(735));
         grille->setTextMatrix(0, 5, Texte(736));
         grille1->setTextMatrix(0, 1, Texte(244));
@@ -638,14 +639,14 @@ void Resultat::Form_Load()
         Picture1->Affiche(CourbesLoi(Picture1->LargeurMm(), Picture1->HauteurMm()));
         Picture5->Affiche(CourbesAngulaires(Picture5->LargeurMm(), Picture5->HauteurMm()));
         etiquettes[92]->setText(Texte(110));
-        etiquettes[93]->setText(NombreEcran(Etat.EpaisseurCame));
+        etiquettes[93]->setText(NombreEcran(Etat.Came->EpaisseurCame));
         etiquettes[94]->setText(QStringLiteral("mm"));
         DessineCame(0);
     }
 
     // A cylindrical cam of one turn or less has nothing to turn or scroll.
-    const bool tourne = !(cylindrique && Etat.PointsParDegre >= 1 &&
-                          static_cast<double>(Etat.NbPoints) / Etat.PointsParDegre <= 360);
+    const bool tourne = !(cylindrique && Etat.Came->PointsParDegre >= 1 &&
+                          static_cast<double>(Etat.Came->NbPoints) / Etat.Came->PointsParDegre <= 360);
     if (!tourne) {
         Arret->hide();
         Tourner->hide();

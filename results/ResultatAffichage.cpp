@@ -10,6 +10,7 @@
 #include "camdesign/Dessins.h"
 #include "camdesign/FenetreDonnees.h"
 #include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
@@ -116,15 +117,15 @@ int (*MesureColonne)(const ModeleGrille&, int, const QFontMetrics&, int, int, bo
 
 QString TexteAnglePressionPoint(int i)
 {
-    return NombreEcran(AnglePressionAffiche(Etat.PointsProfil[static_cast<size_t>(i)].AnglePression),
+    return NombreEcran(AnglePressionAffiche(Etat.Came->PointsProfil[static_cast<size_t>(i)].AnglePression),
                        QStringLiteral("0.00"));
 }
 
 bool PointsCalcules()
 {
-    return Etat.NbPoints >= 1 && Etat.PointsParDegre >= 1 &&
-           Etat.PointsLoi.size() > static_cast<size_t>(Etat.NbPoints) &&
-           Etat.PointsProfil.size() > static_cast<size_t>(Etat.NbPoints);
+    return Etat.Came->NbPoints >= 1 && Etat.Came->PointsParDegre >= 1 &&
+           Etat.Came->PointsLoi.size() > static_cast<size_t>(Etat.Came->NbPoints) &&
+           Etat.Came->PointsProfil.size() > static_cast<size_t>(Etat.Came->NbPoints);
 }
 
 } // namespace Resultats
@@ -164,55 +165,55 @@ void Resultat::RemplitChamps()
     auto champ = [](double v) { return NombreChamp(v); };
     const bool oscillation = Type("Oscillation");
 
-    e(16)->setText(NombreEcran(Etat.PivotX));
-    e(70)->setText(NombreEcran(Etat.PivotY));
-    e(85)->setText(NombreEcran(Etat.LongueurBrasA));
-    e(86)->setText(NombreEcran(Etat.LongueurBras));
-    e(87)->setText(NombreEcran(Etat.AnglePO1A));
-    e(89)->setText(NombreEcran(Etat.MasseBrasA));
-    e(90)->setText(NombreEcran(Etat.MasseBras));
-    e(115)->setText(NombreEcran(Etat.PivotX));
-    e(116)->setText(NombreEcran(Etat.LongueurBras));
-    e(119)->setText(NombreEcran(Etat.DiametreCylindre));
+    e(16)->setText(NombreEcran(Etat.Came->PivotX));
+    e(70)->setText(NombreEcran(Etat.Came->PivotY));
+    e(85)->setText(NombreEcran(Etat.Came->LongueurBrasA));
+    e(86)->setText(NombreEcran(Etat.Came->LongueurBras));
+    e(87)->setText(NombreEcran(Etat.Came->AnglePO1A));
+    e(89)->setText(NombreEcran(Etat.Came->MasseBrasA));
+    e(90)->setText(NombreEcran(Etat.Came->MasseBras));
+    e(115)->setText(NombreEcran(Etat.Came->PivotX));
+    e(116)->setText(NombreEcran(Etat.Came->LongueurBras));
+    e(119)->setText(NombreEcran(Etat.Came->DiametreCylindre));
     // The mask of the data sheet: the window and the paper give the same digits.
-    e(91)->setText(NombreEcran(Etat.InertieCame, QStringLiteral("##.#####")));
-    e(93)->setText(NombreEcran(oscillation ? Etat.EpaisseurCame : Etat.AngleMontage));
-    champs[2]->setText(champ(Etat.MasseExterieure));
-    champs[3]->setText(champ(Etat.ForceExterieureX));
-    champs[4]->setText(champ(Etat.ForceExterieureY));
-    champs[5]->setText(champ(Etat.RayonGalet));
-    champs[6]->setText(champ(Etat.VitesseCame));
-    champs[7]->setText(champ(Etat.InertieO1));
-    champs[8]->setText(champ(Etat.CoupleO1));
+    e(91)->setText(NombreEcran(Etat.Came->InertieCame, QStringLiteral("##.#####")));
+    e(93)->setText(NombreEcran(oscillation ? Etat.Came->EpaisseurCame : Etat.Came->AngleMontage));
+    champs[2]->setText(champ(Etat.Came->MasseExterieure));
+    champs[3]->setText(champ(Etat.Came->ForceExterieureX));
+    champs[4]->setText(champ(Etat.Came->ForceExterieureY));
+    champs[5]->setText(champ(Etat.Came->RayonGalet));
+    champs[6]->setText(champ(Etat.Came->VitesseCame));
+    champs[7]->setText(champ(Etat.Came->InertieO1));
+    champs[8]->setText(champ(Etat.Came->CoupleO1));
 
     const int i = PointsCalcules() ? IndicePointAngle(HScroll1->value()) : -1;
     e(42)->setText(i >= 0 ? TexteAnglePressionPoint(i) : QString());
-    e(105)->setText(NombreEcran(AnglePressionAffiche(Etat.AnglePressionMaxi), QStringLiteral("##.##")));
+    e(105)->setText(NombreEcran(AnglePressionAffiche(Etat.Came->AnglePressionMaxi), QStringLiteral("##.##")));
 
-    e(8)->setText(NombreEcran(Etat.VitesseCame));
-    e(46)->setText(NombreEcran(Etat.VitesseGaletMoyenne, QStringLiteral("###.##")));
-    e(49)->setText(NombreEcran(Etat.VitesseGaletMaxi, QStringLiteral("###.##")));
-    e(14)->setText(NombreEcran(Etat.VitesseMaxi, QStringLiteral("##.##")));
-    e(34)->setText(NombreEcran(Etat.PositionVitesseMaxi));
-    e(15)->setText(NombreEcran(Etat.AccelerationMaxi, QStringLiteral("##.##")));
-    e(36)->setText(NombreEcran(Etat.PositionAccelerationMaxi));
-    e(60)->setText(NombreEcran(Etat.VitesseAngulaireMaxi, QStringLiteral("##.##")));
-    e(35)->setText(NombreEcran(Etat.PositionVitesseAngulaireMaxi));
-    e(61)->setText(NombreEcran(Etat.AccelerationAngulaireMaxi, QStringLiteral("##.##")));
-    e(17)->setText(NombreEcran(Etat.PositionAccelerationAngulaireMaxi));
-    e(21)->setText(NombreEcran(Etat.ForceMaxi, QStringLiteral("####.##")));
-    e(38)->setText(NombreEcran(Etat.PositionForceMaxi, QStringLiteral("###")));
-    e(22)->setText(NombreEcran(Etat.CoupleMaxi, QStringLiteral("###.##")));
-    e(109)->setText(NombreEcran(Etat.PositionCoupleMaxi));
-    e(31)->setText(NombreEcran(Etat.RayonMini, QStringLiteral("###.###")));
-    e(32)->setText(NombreEcran(Etat.RayonMaxi, QStringLiteral("###.###")));
-    e(104)->setText(NombreEcran(Etat.RayonCourbureMini, QStringLiteral("##.##")));
+    e(8)->setText(NombreEcran(Etat.Came->VitesseCame));
+    e(46)->setText(NombreEcran(Etat.Came->VitesseGaletMoyenne, QStringLiteral("###.##")));
+    e(49)->setText(NombreEcran(Etat.Came->VitesseGaletMaxi, QStringLiteral("###.##")));
+    e(14)->setText(NombreEcran(Etat.Came->VitesseMaxi, QStringLiteral("##.##")));
+    e(34)->setText(NombreEcran(Etat.Came->PositionVitesseMaxi));
+    e(15)->setText(NombreEcran(Etat.Came->AccelerationMaxi, QStringLiteral("##.##")));
+    e(36)->setText(NombreEcran(Etat.Came->PositionAccelerationMaxi));
+    e(60)->setText(NombreEcran(Etat.Came->VitesseAngulaireMaxi, QStringLiteral("##.##")));
+    e(35)->setText(NombreEcran(Etat.Came->PositionVitesseAngulaireMaxi));
+    e(61)->setText(NombreEcran(Etat.Came->AccelerationAngulaireMaxi, QStringLiteral("##.##")));
+    e(17)->setText(NombreEcran(Etat.Came->PositionAccelerationAngulaireMaxi));
+    e(21)->setText(NombreEcran(Etat.Came->ForceMaxi, QStringLiteral("####.##")));
+    e(38)->setText(NombreEcran(Etat.Came->PositionForceMaxi, QStringLiteral("###")));
+    e(22)->setText(NombreEcran(Etat.Came->CoupleMaxi, QStringLiteral("###.##")));
+    e(109)->setText(NombreEcran(Etat.Came->PositionCoupleMaxi));
+    e(31)->setText(NombreEcran(Etat.Came->RayonMini, QStringLiteral("###.###")));
+    e(32)->setText(NombreEcran(Etat.Came->RayonMaxi, QStringLiteral("###.###")));
+    e(104)->setText(NombreEcran(Etat.Came->RayonCourbureMini, QStringLiteral("##.##")));
     e(39)->setText(QStringLiteral("0"));
 }
 
 void Resultat::RemplitGrilles()
 {
-    const int n = Etat.NbSegments;
+    const int n = Etat.Came->NbSegments;
     const bool angulaire = Type("Angulaire"), oscillation = Type("Oscillation");
     const bool translation = Type("Lineaire") || Type("Cylindrique");
 
@@ -226,8 +227,8 @@ void Resultat::RemplitGrilles()
     }
     {
         RemplissageGrille g(grille);
-        for (int i = 1; i <= n && static_cast<size_t>(i) < Etat.Segments.size(); ++i) {
-            const SegmentLoi& s = Etat.Segments[i];
+        for (int i = 1; i <= n && static_cast<size_t>(i) < Etat.Came->Segments.size(); ++i) {
+            const SegmentLoi& s = Etat.Came->Segments[i];
             g.Cellule(i, 0, QString::number(i));
             g.Cellule(i, 1, NombreEcran(s.AngleDebut));
             g.Cellule(i, 2, NombreEcran(s.AngleFin));
@@ -241,13 +242,13 @@ void Resultat::RemplitGrilles()
     ElargitAuContenu(grille);
 
     // Point grids: one row per computed point under the header.
-    const int np = PointsCalcules() ? Etat.NbPoints : -1;
+    const int np = PointsCalcules() ? Etat.Came->NbPoints : -1;
     const QString m2 = QStringLiteral("###.##"), m3 = QStringLiteral("###.###"), m23 = QStringLiteral("##.###");
     grille1->setRows(np + 2);
     {
         RemplissageGrille g(grille1);
         for (int i = 0; i <= np; ++i) {
-            const PointLoi& p = Etat.PointsLoi[i];
+            const PointLoi& p = Etat.Came->PointsLoi[i];
             g.Cellule(i + 1, 0, NombreEcran(p.AngleCame));
             g.Cellule(i + 1, 1, NombreColonne(p.Position, m23));
             g.Cellule(i + 1, 2, NombreColonne(p.Vitesse, m3));
@@ -255,12 +256,12 @@ void Resultat::RemplitGrilles()
         }
     }
     if ((angulaire || oscillation)) {
-        const int na = Etat.PointsAngulaires.size() > static_cast<size_t>(std::max(np, 0)) ? np : -1;
+        const int na = Etat.Came->PointsAngulaires.size() > static_cast<size_t>(std::max(np, 0)) ? np : -1;
         grille2->setRows(na + 2);
         RemplissageGrille g(grille2);
         for (int i = 0; i <= na; ++i) {
-            const PointCinematique& a = Etat.PointsAngulaires[i];
-            g.Cellule(i + 1, 0, NombreEcran(Etat.PointsLoi[i].AngleCame));
+            const PointCinematique& a = Etat.Came->PointsAngulaires[i];
+            g.Cellule(i + 1, 0, NombreEcran(Etat.Came->PointsLoi[i].AngleCame));
             g.Cellule(i + 1, 1, NombreColonne(a.Position, m2));
             g.Cellule(i + 1, 2, NombreColonne(a.Vitesse, m3));
             g.Cellule(i + 1, 3, NombreColonne(a.Acceleration, m3));
@@ -270,15 +271,15 @@ void Resultat::RemplitGrilles()
     {
         RemplissageGrille g(grille3);
         for (int i = 0; i <= np; ++i) {
-            g.Cellule(i + 1, 0, NombreEcran(Etat.PointsLoi[i].AngleCame));
-            g.Cellule(i + 1, 1, NombreColonne(AnglePressionAffiche(Etat.PointsProfil[i].AnglePression), m3));
+            g.Cellule(i + 1, 0, NombreEcran(Etat.Came->PointsLoi[i].AngleCame));
+            g.Cellule(i + 1, 1, NombreColonne(AnglePressionAffiche(Etat.Came->PointsProfil[i].AnglePression), m3));
         }
     }
     grille5->setRows(np + 2);
     {
         RemplissageGrille g(grille5);
         for (int i = 0; i <= np; ++i) {
-            const PointLoi& p = Etat.PointsLoi[i];
+            const PointLoi& p = Etat.Came->PointsLoi[i];
             g.Cellule(i + 1, 0, NombreEcran(p.AngleCame));
             g.Cellule(i + 1, 1, NombreColonne(p.Force, m2));
             g.Cellule(i + 1, 2, NombreColonne(p.Couple, m2));

@@ -2,6 +2,7 @@
 // hand and the pressure angle of a point as the window shows it.
 #pragma once
 
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 
 #include <QLatin1String>
@@ -12,7 +13,7 @@ class QFontMetrics;
 
 namespace Resultats {
 
-inline bool Type(const char* type) { return Etat.TypeCame == QLatin1String(type); }
+inline bool Type(const char* type) { return Etat.Came->TypeCame == QLatin1String(type); }
 inline bool CameDisque() { return Type("Angulaire") || Type("Lineaire"); }
 
 // The pressure angle at point i, in one form whether the window loads or the point moves.

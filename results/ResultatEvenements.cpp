@@ -161,7 +161,7 @@ void Resultat::Toolbar1_ButtonClick(const QString& cle) { animation.ChoisitSens(
 void Resultat::Recalcul_Click()
 {
     // New values out of their ranges are refused before anything is recomputed.
-    using E = EtatProgramme;
+    using E = DonneesEtudeCame;
     if (!ControleChamps({{champs[2], GrandeurDe(&E::MasseExterieure)},
                          {champs[3], GrandeurDe(&E::ForceExterieureX)},
                          {champs[4], GrandeurDe(&E::ForceExterieureY)},

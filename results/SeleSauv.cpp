@@ -1,6 +1,7 @@
 #include "SeleSauv.h"
 
 #include "FichiersCame.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
@@ -241,10 +242,10 @@ void DonneesDepart(const QString& nomEtude)
                                   {"Cylindrique", 87, 80},   {"Oscillation", 527, 532},
                                   {"ConjuguesOscillation", 642, 642}};
     for (const Choix& c : choix) {
-        if (Etat.TypeCame != QLatin1String(c.type))
+        if (Etat.Came->TypeCame != QLatin1String(c.type))
             continue;
         TitreSauvegarde() = Texte(120) + ' ' + Texte(c.texteTitre);
-        const QString chemin = DemandeFichier(nomEtude, Texte(c.texteFiltre), ExtensionFichierCame(Etat.TypeCame));
+        const QString chemin = DemandeFichier(nomEtude, Texte(c.texteFiltre), ExtensionFichierCame(Etat.Came->TypeCame));
         if (!chemin.isEmpty())
             Ecrit([&] { EcritFichierCame(chemin); });
         return;
@@ -264,7 +265,7 @@ void FichiersScripts(const QString& nomEtude)
 {
     if (!Etat.SauveScripts)
         return;
-    if (Etat.TypeCame == QLatin1String("ConjuguesOscillation")) {
+    if (Etat.Came->TypeCame == QLatin1String("ConjuguesOscillation")) {
         CamesConjugueesScr(nomEtude);
         return;
     }

@@ -1,11 +1,12 @@
 #include "CalculCame.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include <algorithm>
 
 EntreesCame EntreesCameEtat()
 {
-    const EtatProgramme& e = Etat;
+    const DonneesEtudeCame& e = *Etat.Came;
     EntreesCame r;
     r.type = e.TypeCame;
     r.valeurs = {e.PivotX,           e.PivotY,          e.LongueurBrasA,      e.LongueurBras,
@@ -25,6 +26,6 @@ EntreesCame EntreesCameEtat()
             r.lois << s.NomLoi;
         }
     }
-    r.lois << e.NomFichierLoi;
+    r.lois << Etat.NomFichierLoi;
     return r;
 }

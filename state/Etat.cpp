@@ -1,11 +1,19 @@
 #include "Etat.h"
 
+#include "camdesign/calc/EtudeCame.h"
+#include "indexers/DonneesIndexeurs.h"
+
 #include "platform/Erreurs.h"
 
 namespace {
 // The platform layer words its messages with the texts loaded here.
 const bool texteNumeroteBranche = (TexteNumerote = &Texte, true);
 } // namespace
+
+EtatProgramme::EtatProgramme() = default;
+EtatProgramme::~EtatProgramme() = default;
+EtatProgramme::EtatProgramme(const EtatProgramme&) = default;
+EtatProgramme& EtatProgramme::operator=(const EtatProgramme&) = default;
 
 void OublieBase(const Base* base)
 {

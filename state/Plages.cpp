@@ -1,5 +1,7 @@
 #include "Plages.h"
 
+#include "camdesign/calc/EtudeCame.h"
+
 #include <cmath>
 #include <map>
 
@@ -65,9 +67,9 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
     return plages.at(g);
 }
 
-GrandeurPhysique GrandeurDe(double EtatProgramme::*v)
+GrandeurPhysique GrandeurDe(double DonneesEtudeCame::*v)
 {
-    using E = EtatProgramme;
+    using E = DonneesEtudeCame;
     if (v == &E::VitesseCame)
         return GrandeurPhysique::VitesseRotation;
     if (v == &E::PivotX || v == &E::PivotY)

@@ -4,7 +4,9 @@
 // so no result ever shows inf, NaN or an overflowed integer.
 #pragma once
 
-#include "Etat.h"
+#include "state/Textes.h"
+
+struct DonneesEtudeCame;
 
 #include <QString>
 #include <optional>
@@ -70,7 +72,7 @@ const PlagePhysique& PlageDe(GrandeurPhysique g);
 
 // The quantity of a cam parameter of the program state (the cam windows and the cam
 // files name their values by these variables).
-GrandeurPhysique GrandeurDe(double EtatProgramme::*variable);
+GrandeurPhysique GrandeurDe(double DonneesEtudeCame::*variable);
 
 // The number a field or a file line holds: blanks around, optional sign, digits with
 // one ".", optional exponent, and nothing else; finite. Empty or anything else: none.

@@ -27,7 +27,7 @@ std::vector<SegmentLoi> SegmentsFichierLoi(const SegmentLoi& segment);
 bool PointsSegmentFichier(const std::vector<PointCinematique>& fichier, double duree,
                           std::vector<PointCinematique>& normalises);
 
-// The same on the program state (Etat.PointsLoiFichier, NomFichierLoi, LoiFichier, Segments,
+// The same on the program state (Etat.Came->PointsLoiFichier, NomFichierLoi, LoiFichier, Segments,
 // NbSegments, PointsNormalises).
 QString ChargeFichierLoi(const QString& chemin);
 // Segments 0..1, NbSegments 1. The radii, time and validity are the segment validation's.

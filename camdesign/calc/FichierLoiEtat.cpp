@@ -2,6 +2,7 @@
 // their study there.
 #include "FichierLoi.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 
 QString ChargeFichierLoi(const QString& chemin)
@@ -12,7 +13,7 @@ QString ChargeFichierLoi(const QString& chemin)
     // An empty name reads nothing and changes nothing.
     if (!raison.isEmpty() || chemin.isEmpty())
         return raison;
-    Etat.PointsLoiFichier = std::move(points);
+    Etat.Came->PointsLoiFichier = std::move(points);
     Etat.NomFichierLoi = chemin;
     Etat.LoiFichier = loi;
     return QString();
@@ -21,12 +22,12 @@ QString ChargeFichierLoi(const QString& chemin)
 void EtudeFichierLoi(const SegmentLoi& segment)
 {
     // The segment may be an element of Segments itself: the new array is made first.
-    Etat.Segments = SegmentsFichierLoi(segment);
-    Etat.NbSegments = 1;
+    Etat.Came->Segments = SegmentsFichierLoi(segment);
+    Etat.Came->NbSegments = 1;
 }
 
 bool PointsSegmentFichier(int iSeg)
 {
-    return PointsSegmentFichier(Etat.PointsLoiFichier, Etat.Segments[static_cast<size_t>(iSeg)].Duree,
-                                Etat.PointsNormalises);
+    return PointsSegmentFichier(Etat.Came->PointsLoiFichier, Etat.Came->Segments[static_cast<size_t>(iSeg)].Duree,
+                                Etat.Came->PointsNormalises);
 }

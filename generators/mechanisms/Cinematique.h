@@ -3,7 +3,8 @@
 // reads its inputs and fills a table, or refuses the inputs and leaves it untouched.
 #pragma once
 
-#include "state/Etat.h"
+#include "laws/TypesLois.h"
+#include "state/Textes.h"
 
 #include <vector>
 

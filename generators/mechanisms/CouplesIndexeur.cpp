@@ -1,5 +1,6 @@
 #include "CouplesIndexeur.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
 #include "state/Etat.h"
 
@@ -31,14 +32,14 @@ LoiCouples LoiCouplesDePoints(const QString& nom, std::vector<PointCinematique> 
 bool LoiCouplesDessinee(LoiCouples& loi)
 {
     std::vector<PointCinematique> points;
-    if (Etat.NbLois < 3)
+    if (Etat.Came->NbLois < 3)
         return false;
     MoteurLois m;
-    m.NbLois = Etat.NbLois;
-    m.TableLois = Etat.TableLois;
+    m.NbLois = Etat.Came->NbLois;
+    m.TableLois = Etat.Came->TableLois;
     if (!EvalueLoiTable(m, 3, IntervallesLoi, points))
         return false;
-    loi = LoiCouplesDePoints(Etat.TableLois[3].NomLoi, std::move(points));
+    loi = LoiCouplesDePoints(Etat.Came->TableLois[3].NomLoi, std::move(points));
     return true;
 }
 
@@ -97,27 +98,27 @@ bool CalculeLoiIndexeur(double angle, LoiEntrainement& loi)
 {
     if (!std::isfinite(angle) || std::nearbyint(angle) < 1 || std::nearbyint(angle) > 32767)
         return false;
-    if (Etat.NbLois < 3 || Etat.TableLois.size() < 4)
+    if (Etat.Came->NbLois < 3 || Etat.Came->TableLois.size() < 4)
         return false;
     const int n = static_cast<int>(std::nearbyint(angle));
-    Etat.Segments.assign(1, SegmentLoi{});
-    SegmentLoi& segment = Etat.Segments[0];
+    Etat.Came->Segments.assign(1, SegmentLoi{});
+    SegmentLoi& segment = Etat.Came->Segments[0];
     segment.Duree = n;
-    segment.NomLoi = Etat.TableLois[3].NomLoi;
-    segment.CoefS = Etat.TableLois[3].CoefS;
+    segment.NomLoi = Etat.Came->TableLois[3].NomLoi;
+    segment.CoefS = Etat.Came->TableLois[3].CoefS;
     Etat.Erreur = false;
     // The engine prepares rows of its table: on a copy of the program's.
     MoteurLois m;
-    m.NbLois = Etat.NbLois;
-    m.TableLois = Etat.TableLois;
+    m.NbLois = Etat.Came->NbLois;
+    m.TableLois = Etat.Came->TableLois;
     const bool evaluee = CalculeSegment(m, segment);
-    Etat.PointsNormalises = std::move(m.PointsNormalises);
-    if (!evaluee || static_cast<int>(Etat.PointsNormalises.size()) < n + 1)
+    Etat.Came->PointsNormalises = std::move(m.PointsNormalises);
+    if (!evaluee || static_cast<int>(Etat.Came->PointsNormalises.size()) < n + 1)
         return false;
     LoiEntrainement l;
     l.NbPointsLoi = n;
     for (int i = 1; i <= n; ++i) {
-        const PointCinematique& p = Etat.PointsNormalises[static_cast<size_t>(i)];
+        const PointCinematique& p = Etat.Came->PointsNormalises[static_cast<size_t>(i)];
         if (p.Position > l.PositionLoiMaxi)
             l.PositionLoiMaxi = p.Position;
         if (std::fabs(p.Vitesse) > l.VitesseLoiMaxi)

@@ -3,7 +3,9 @@
 // speed, and the motion law drawn for it.
 #pragma once
 
-#include "state/Etat.h"
+#include "camdesign/calc/EtudeCame.h"
+#include "laws/TypesLois.h"
+#include "state/Textes.h"
 
 #include <QString>
 #include <vector>
@@ -70,7 +72,7 @@ struct LoiEntrainement {
 };
 
 // Evaluates the third law of the law table over the indexing angle into
-// Etat.PointsNormalises (rows 0 to NbPointsLoi). False, with nothing evaluated, for an
+// Etat.Came->PointsNormalises (rows 0 to NbPointsLoi). False, with nothing evaluated, for an
 // angle of less than one point or a table of fewer than three laws; false too when the
 // law engine refuses the law (it says why).
 bool CalculeLoiIndexeur(double angle, LoiEntrainement& loi);

@@ -4,6 +4,7 @@
 // inertia sheet, the drum-cam table, the globoidal sheets, the linkage reports and the
 // indexing-drive sheet are printed from their windows and read against what the windows
 // show, with each table heading over its column.
+#include "camdesign/calc/EtudeCame.h"
 #include "camprint/ImpressionCames.h"
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/CouplesIndexeur.h"
@@ -13,6 +14,7 @@
 #include "globoidal/GlobiqueIndexeur.h"
 #include "globoidal/GlobiqueOscillateur.h"
 #include "indexers/CylindriqueIndexeur.h"
+#include "indexers/DonneesIndexeurs.h"
 #include "indexers/Enregistrement.h"
 #include "inertia/Images.h"
 #include "inertia/Inerties.h"
@@ -72,13 +74,13 @@ double Valeur(int i, int colonne)
 // A point table of `n` rows for a cam of this type.
 void PointsDeCame(const QString& type, int n)
 {
-    Etat.TypeCame = type;
-    Etat.NbPoints = n;
-    Etat.PointsLoi.assign(n + 1, PointLoi{});
-    Etat.PointsAngulaires.assign(n + 1, PointCinematique{});
-    Etat.PointsAngulairesConjugues.assign(n + 1, PointCinematique{});
+    Etat.Came->TypeCame = type;
+    Etat.Came->NbPoints = n;
+    Etat.Came->PointsLoi.assign(n + 1, PointLoi{});
+    Etat.Came->PointsAngulaires.assign(n + 1, PointCinematique{});
+    Etat.Came->PointsAngulairesConjugues.assign(n + 1, PointCinematique{});
     for (int i = 0; i <= n; ++i) {
-        PointLoi& p = Etat.PointsLoi[i];
+        PointLoi& p = Etat.Came->PointsLoi[i];
         p.AngleCame = i;
         p.Position = Valeur(i, 0);
         p.Vitesse = Valeur(i, 1);
@@ -87,8 +89,8 @@ void PointsDeCame(const QString& type, int n)
         p.Couple = Valeur(i, 4);
         p.RayonGuide = Valeur(i, 5) + 50;
         p.RayonSuiveur = Valeur(i, 6);
-        Etat.PointsAngulaires[i] = {Valeur(i, 7), Valeur(i, 8), Valeur(i, 9)};
-        Etat.PointsAngulairesConjugues[i] = {Valeur(i, 10), Valeur(i, 11), Valeur(i, 12)};
+        Etat.Came->PointsAngulaires[i] = {Valeur(i, 7), Valeur(i, 8), Valeur(i, 9)};
+        Etat.Came->PointsAngulairesConjugues[i] = {Valeur(i, 10), Valeur(i, 11), Valeur(i, 12)};
     }
 }
 
@@ -102,9 +104,9 @@ struct Papier {
 std::vector<std::vector<double>> RangeesLoiDeCame(bool angulaire, bool oscillation)
 {
     std::vector<std::vector<double>> r;
-    for (int i = 1; i <= Etat.NbPoints; ++i) {
-        const PointLoi& p = Etat.PointsLoi[i];
-        const PointCinematique& a = Etat.PointsAngulaires[i];
+    for (int i = 1; i <= Etat.Came->NbPoints; ++i) {
+        const PointLoi& p = Etat.Came->PointsLoi[i];
+        const PointCinematique& a = Etat.Came->PointsAngulaires[i];
         std::vector<double> l = {p.AngleCame};
         if (oscillation)
             l.insert(l.end(), {a.Position, a.Vitesse, a.Acceleration});
@@ -120,8 +122,8 @@ std::vector<std::vector<double>> RangeesLoiDeCame(bool angulaire, bool oscillati
 std::vector<std::vector<double>> RangeesForces()
 {
     std::vector<std::vector<double>> r;
-    for (int i = 1; i <= Etat.NbPoints; ++i)
-        r.push_back({Etat.PointsLoi[i].AngleCame, Etat.PointsLoi[i].Force, Etat.PointsLoi[i].Couple});
+    for (int i = 1; i <= Etat.Came->NbPoints; ++i)
+        r.push_back({Etat.Came->PointsLoi[i].AngleCame, Etat.Came->PointsLoi[i].Force, Etat.Came->PointsLoi[i].Couple});
     return r;
 }
 
@@ -141,9 +143,9 @@ std::vector<Papier> Papiers()
                        },
                        [] {
                            std::vector<std::vector<double>> r;
-                           for (int i = 1; i <= Etat.NbPoints; ++i) {
-                               const PointCinematique& a = Etat.PointsAngulairesConjugues[i];
-                               const PointLoi& p = Etat.PointsLoi[i];
+                           for (int i = 1; i <= Etat.Came->NbPoints; ++i) {
+                               const PointCinematique& a = Etat.Came->PointsAngulairesConjugues[i];
+                               const PointLoi& p = Etat.Came->PointsLoi[i];
                                r.push_back({static_cast<double>(i), a.Position, a.Vitesse, a.Acceleration,
                                             p.RayonGuide, p.RayonSuiveur});
                            }
@@ -152,11 +154,11 @@ std::vector<Papier> Papiers()
     // The law listing: a fast advance whose values pass 1000 and -100.
     papiers.push_back({"Loi",
                        [] {
-                           Etat.PointsParDegre = 1;
-                           Etat.NbPoints = 120;
-                           Etat.PointsLoi.assign(121, PointLoi{});
+                           Etat.Came->PointsParDegre = 1;
+                           Etat.Came->NbPoints = 120;
+                           Etat.Came->PointsLoi.assign(121, PointLoi{});
                            for (int i = 0; i <= 120; ++i) {
-                               PointLoi& p = Etat.PointsLoi[i];
+                               PointLoi& p = Etat.Came->PointsLoi[i];
                                p.PositionLoi = Valeur(i, 0);
                                p.VitesseLoi = Valeur(i, 1);
                                p.AccelerationLoi = Valeur(i, 2);
@@ -167,8 +169,8 @@ std::vector<Papier> Papiers()
                        },
                        [] {
                            std::vector<std::vector<double>> r;
-                           for (int i = 1; i <= Etat.NbPoints; ++i) {
-                               const PointLoi& p = Etat.PointsLoi[i];
+                           for (int i = 1; i <= Etat.Came->NbPoints; ++i) {
+                               const PointLoi& p = Etat.Came->PointsLoi[i];
                                r.push_back({static_cast<double>(i), p.PositionLoi, p.VitesseLoi, p.AccelerationLoi});
                            }
                            return r;
@@ -572,7 +574,7 @@ TEST_P(ChiffresImprimes, LaTableDuTambourImprimeLesCellulesDeLaFenetreSousLeursT
     for (int c = 0; c < grille.Colonnes(); ++c)
         titres << grille.Cellule(0, c);
     // The indexing rows, angles 0 to the law's duration, as the window holds them.
-    const int derniere = std::min(grille.Lignes() - 1, static_cast<int>(Etat.DonneesIndexeurCylindrique.DureeLoi) + 1);
+    const int derniere = std::min(grille.Lignes() - 1, static_cast<int>(Etat.Indexeurs->DonneesIndexeurCylindrique.DureeLoi) + 1);
     std::vector<QStringList> attendues;
     std::vector<std::vector<int>> premiers; // each column's first word in the row, -1 if empty
     for (int r = 1; r <= derniere; ++r) {

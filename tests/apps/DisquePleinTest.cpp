@@ -3,6 +3,7 @@
 // or under a name of 250 characters it is saved.
 #include "results/FichiersCameEtudes.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "frame/Configuration.h"
 #include "generators/frame/ConfigurationGene.h"
 #include "generators/mechanisms/TableauMouvement.h"
@@ -30,14 +31,14 @@ namespace {
 void ChargeEtudeEtPoints()
 {
     ChargeEtude(EtudesCame()[1]);
-    Etat.NbPoints = 3;
-    Etat.PointsLoi.assign(4, PointLoi{});
-    Etat.PointsProfil.assign(4, PointProfil{});
+    Etat.Came->NbPoints = 3;
+    Etat.Came->PointsLoi.assign(4, PointLoi{});
+    Etat.Came->PointsProfil.assign(4, PointProfil{});
     for (int i = 0; i < 4; ++i) {
-        Etat.PointsLoi[i].AngleCame = i;
-        Etat.PointsLoi[i].Position = 50 + i;
-        Etat.PointsProfil[i].XExterieur = 60 + i;
-        Etat.PointsProfil[i].XInterieur = 40 + i;
+        Etat.Came->PointsLoi[i].AngleCame = i;
+        Etat.Came->PointsLoi[i].Position = 50 + i;
+        Etat.Came->PointsProfil[i].XExterieur = 60 + i;
+        Etat.Came->PointsProfil[i].XInterieur = 40 + i;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "results/FichiersCameEtudes.h"
 
 #include "camdesign/Enregistrement.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/Mecanismes.h"
 #include "generators/mechanisms/ModeleMecanisme.h"
@@ -54,14 +55,14 @@ void Saisit(QLineEdit* champ, const QString& texte)
 void EtudeCalculee()
 {
     ChargeEtude(EtudesCame()[1]);
-    Etat.NbPoints = 3;
-    Etat.PointsLoi.assign(4, PointLoi{});
-    Etat.PointsProfil.assign(4, PointProfil{});
+    Etat.Came->NbPoints = 3;
+    Etat.Came->PointsLoi.assign(4, PointLoi{});
+    Etat.Came->PointsProfil.assign(4, PointProfil{});
     for (int i = 0; i < 4; ++i) {
-        Etat.PointsLoi[i].AngleCame = i;
-        Etat.PointsLoi[i].Position = 50 + i;
-        Etat.PointsProfil[i].XExterieur = 60 + i;
-        Etat.PointsProfil[i].XInterieur = 40 + i;
+        Etat.Came->PointsLoi[i].AngleCame = i;
+        Etat.Came->PointsLoi[i].Position = 50 + i;
+        Etat.Came->PointsProfil[i].XExterieur = 60 + i;
+        Etat.Came->PointsProfil[i].XInterieur = 40 + i;
     }
     Etat.NomFichier = QStringLiteral("etude");
 }

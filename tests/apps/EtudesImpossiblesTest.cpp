@@ -16,6 +16,7 @@
 #include "results/SeleSauv.h"
 #include "results/Resultat.h"
 #include "state/CalculCame.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
@@ -153,10 +154,10 @@ void TapePages(const Etude& e, QLineEdit* debut, QLineEdit* fin, QLineEdit* dure
 // The study typed in its data window, then Calculer.
 void CalculeDansLaFenetre(const Etude& e)
 {
-    Etat.TypeCame = QString::fromLatin1(e.type);
+    Etat.Came->TypeCame = QString::fromLatin1(e.type);
     Etat.NomFichier = QStringLiteral("Essai");
     const auto& v = e.entete;
-    if (Etat.TypeCame == QLatin1String("Angulaire")) {
+    if (Etat.Came->TypeCame == QLatin1String("Angulaire")) {
         DatoCama* f = DatoCama::Instance();
         MontreActive(f);
         QLineEdit* champs[] = {f->Text1, f->Text2, f->Text3, f->Text4, f->Text5, f->Text6, f->Text18,
@@ -169,7 +170,7 @@ void CalculeDansLaFenetre(const Etude& e)
         TapePages(e, f->Text14, f->Text15, f->Text16, f->Combo1, f->Text19, f->Suivante);
         DialoguesScriptes::Efface();
         Clique(f->Calculer);
-    } else if (Etat.TypeCame == QLatin1String("Cylindrique")) {
+    } else if (Etat.Came->TypeCame == QLatin1String("Cylindrique")) {
         DoCyl* f = DoCyl::Instance();
         MontreActive(f);
         QLineEdit* champs[] = {f->Text2, f->Text1, nullptr, f->Text10, f->Text3, f->Text4};
@@ -200,7 +201,7 @@ void CalculeDansLaFenetre(const Etude& e)
 
 void OuvreLeFichier(const Etude& e, const QString& dossier)
 {
-    const QString extension = Etat.TypeCame = QString::fromLatin1(e.type);
+    const QString extension = Etat.Came->TypeCame = QString::fromLatin1(e.type);
     const QString chemin = dossier + QStringLiteral("Profils/etude.")
                            + (extension == QLatin1String("Angulaire")     ? QStringLiteral("Ang")
                               : extension == QLatin1String("Cylindrique") ? QStringLiteral("Cyl")
@@ -304,7 +305,7 @@ TEST_P(EtudesImpossibles, RefuseeOuSignaleeParChaqueChemin)
         ASSERT_TRUE(r);
         const Etude& avant = c.voisine;
         EXPECT_EQ(r->Champ(5)->text(), QString::fromLatin1(avant.entete[5]));
-        EXPECT_EQ(Etat.RayonGalet, QString::fromLatin1(avant.entete[5]).toDouble());
+        EXPECT_EQ(Etat.Came->RayonGalet, QString::fromLatin1(avant.entete[5]).toDouble());
         EXPECT_TRUE(CalculCameCourant());
         EXPECT_TRUE(r->Onglets()->widget(1)->isEnabled());
         break;

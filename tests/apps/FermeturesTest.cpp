@@ -18,6 +18,7 @@
 #include "results/FichiersCame.h"
 #include "results/Resultat.h"
 #include "results/SeleSauv.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
 #include "support/Evenements.h"
@@ -128,7 +129,7 @@ public:
     // its results window open, nothing saved.
     void CalculeCameDisque()
     {
-        Etat.TypeCame = QStringLiteral("Angulaire");
+        Etat.Came->TypeCame = QStringLiteral("Angulaire");
         Etat.NomFichier = QStringLiteral("Essai");
         DatoCama* f = DatoCama::Instance();
         MontreActive(f);
@@ -193,10 +194,10 @@ const CommandeTornavel CommandesTornavel[] = {
                                 QTest::mouseClick(c->Image2, Qt::LeftButton);
                         });
      },
-     [](FermeturesTornavel&) { return Etat.TypeCame == QLatin1String("Lineaire") && !Resultat::Instance(); }},
+     [](FermeturesTornavel&) { return Etat.Came->TypeCame == QLatin1String("Lineaire") && !Resultat::Instance(); }},
     {"fleche Nouveau de la barre",
      [](FermeturesTornavel& t) { t.Action(QStringLiteral("NouveauLineaire"))->trigger(); },
-     [](FermeturesTornavel&) { return Etat.TypeCame == QLatin1String("Lineaire") && !Resultat::Instance(); }},
+     [](FermeturesTornavel&) { return Etat.Came->TypeCame == QLatin1String("Lineaire") && !Resultat::Instance(); }},
     {"Fichier > Ouvrir",
      [](FermeturesTornavel& t) {
          DialoguesScriptes::AjouteFichier(t.autre);

@@ -4,6 +4,7 @@
 #include "camdesign/DoCyl.h"
 #include "camdesign/DoCylOsc.h"
 #include "camdesign/Enregistrement.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "camprint/Enregistrement.h"
 #include "frame/Routage.h"
 #include "laws/Lois.h"
@@ -119,7 +120,7 @@ protected:
 // position under the window's own captions, with the window's digits.
 TEST_P(PapiersCylindres, LesPointsRemarquablesDuTambourDonnentSesHauteurs)
 {
-    Etat.TypeCame = QStringLiteral("Cylindrique");
+    Etat.Came->TypeCame = QStringLiteral("Cylindrique");
     DoCyl* f = DoCyl::Instance();
     MontreActive(f);
     SaisitEtQuitte({{f->Text1, "60"}, {f->Text2, "7"}, {f->Text10, "100"}, {f->Text4, "1"}, {f->Text5, "0"}});
@@ -156,7 +157,7 @@ TEST_P(PapiersCylindres, LesPointsRemarquablesDuTambourDonnentSesHauteurs)
 // is the highest roller position of the window's point table, not the drum's length.
 TEST_P(PapiersCylindres, LeGrapheDuBrasOscillantDonneSaPositionMaxi)
 {
-    Etat.TypeCame = QStringLiteral("Oscillation");
+    Etat.Came->TypeCame = QStringLiteral("Oscillation");
     DoCylOsc* f = DoCylOsc::Instance();
     MontreActive(f);
     SaisitEtQuitte({{f->Text1, "121.29"},
@@ -175,7 +176,7 @@ TEST_P(PapiersCylindres, LeGrapheDuBrasOscillantDonneSaPositionMaxi)
     Resultat* r = Resultat::Instance();
     ASSERT_TRUE(r);
     MontreActive(r);
-    EXPECT_EQ(Etat.PivotX, 121.29);
+    EXPECT_EQ(Etat.Came->PivotX, 121.29);
 
     Grille* points = r->GrilleNommee(QStringLiteral("Grille1"));
     ASSERT_GT(points->Rows(), 2);

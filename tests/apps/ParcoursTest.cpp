@@ -19,6 +19,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "ProgrammesLances.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "results/Resultat.h"
 #include "results/SeleSauv.h"
 #include "state/Etat.h"
@@ -53,9 +54,9 @@ struct Instantane {
 
 Instantane Prend()
 {
-    return {Etat.NbPoints,          Etat.RayonMaxi, Etat.RayonMini, Etat.VitesseMaxi, Etat.AccelerationMaxi,
-            Etat.ForceMaxi,         Etat.CoupleMaxi, Etat.AnglePressionMaxi, Etat.PointsLoi.at(100).Position,
-            Etat.PointsProfil.at(100).XInterieur, Etat.PointsProfil.at(100).YInterieur};
+    return {Etat.Came->NbPoints,          Etat.Came->RayonMaxi, Etat.Came->RayonMini, Etat.Came->VitesseMaxi, Etat.Came->AccelerationMaxi,
+            Etat.Came->ForceMaxi,         Etat.Came->CoupleMaxi, Etat.Came->AnglePressionMaxi, Etat.Came->PointsLoi.at(100).Position,
+            Etat.Came->PointsProfil.at(100).XInterieur, Etat.Came->PointsProfil.at(100).YInterieur};
 }
 
 class Parcours : public TornavelLance<::testing::Test> {};
@@ -64,7 +65,7 @@ TEST_F(Parcours, UneCameAngulaireDuChoixALaReouverture)
 {
     ASSERT_TRUE(Services.ChoixCameType);
     Services.ChoixCameType(QStringLiteral("Angulaire"));
-    ASSERT_EQ(Etat.TypeCame, QStringLiteral("Angulaire"));
+    ASSERT_EQ(Etat.Came->TypeCame, QStringLiteral("Angulaire"));
     DatoCama* f = DatoCama::Chargee();
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(FenetreEtudeVisible(f));
@@ -95,7 +96,7 @@ TEST_F(Parcours, UneCameAngulaireDuChoixALaReouverture)
     ASSERT_FALSE(Etat.Erreur);
     ASSERT_TRUE(Etat.DonneesASauver);
     ASSERT_TRUE(Etat.ResultatsPrets);
-    ASSERT_EQ(Etat.NbPoints, 720);
+    ASSERT_EQ(Etat.Came->NbPoints, 720);
     EXPECT_TRUE(FenetreEtudeVisible(Resultat::Instance()));
     const Instantane calcule = Prend();
 
@@ -113,7 +114,7 @@ TEST_F(Parcours, UneCameAngulaireDuChoixALaReouverture)
     EXPECT_GE(ImprimanteScriptee::Documents().size(), 7u);
 
     // Open the saved study again: the same cam, ready to print but not to save.
-    Etat.RayonMaxi = 0;
+    Etat.Came->RayonMaxi = 0;
     DialoguesScriptes::AjouteFichier(fichier);
     RouteOuvrir();
     ASSERT_TRUE(Etat.ResultatsPrets);

@@ -29,6 +29,7 @@
 #include "results/Resultat.h"
 #include "results/SeleSauv.h"
 #include "state/CalculGarde.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "state/Plages.h"
 #include "state/Services.h"
@@ -480,7 +481,7 @@ Resultat* Resultats() { return Resultat::Instance(); }
 // A data window opened for a new titled study of this type, on screen and active.
 template <class F> F* OuvreEtude(Banc& b, const char* type)
 {
-    Etat.TypeCame = QString::fromLatin1(type);
+    Etat.Came->TypeCame = QString::fromLatin1(type);
     Etat.NomFichier = QStringLiteral("Essai");
     F* f = F::Instance();
     b.fenetre = f;
@@ -608,7 +609,7 @@ CamesConjugeesOscillation* Conjuguees(Banc& b) { return b.Fenetre<CamesConjugees
 // guide arm swings 20 -> 50 -> 20 degrees, half a turn each way.
 void CalculeConjuguees(Banc& b)
 {
-    Etat.TypeCame = QStringLiteral("ConjuguesOscillation");
+    Etat.Came->TypeCame = QStringLiteral("ConjuguesOscillation");
     Etat.NomFichier = QStringLiteral("Essai");
     Services.AfficheCamesConjuguees();
     CamesConjugeesOscillation* f = CamesConjugeesOscillation::Instance();

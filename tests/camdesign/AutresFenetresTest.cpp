@@ -1,8 +1,9 @@
 #include "Outils.h"
 
 #include "camdesign/Fenetres.h"
-#include "support/Evenements.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "platform/Grille.h"
+#include "support/Evenements.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -96,18 +97,18 @@ TEST_F(FenetresCame, DoProfilUneEtudeSeCalcule)
     EXPECT_FALSE(f->Text7->isEnabled());
     TapePage(f, {"", "40", "180", "MSC33", "0.5"});
     EXPECT_TRUE(f->Calculer->isEnabled());
-    EXPECT_DOUBLE_EQ(Etat.Segments[2].PositionDebut, 60);
+    EXPECT_DOUBLE_EQ(Etat.Came->Segments[2].PositionDebut, 60);
     EXPECT_EQ(f->Grille->TextMatrix(2, 3), QStringLiteral("MSC33"));
 
     f->Calculer_Click();
     EXPECT_FALSE(Etat.Erreur);
     EXPECT_TRUE(resultatsAffiches);
     EXPECT_TRUE(Etat.DonneesASauver && Etat.ResultatsPrets);
-    EXPECT_EQ(Etat.TypeCame, QStringLiteral("Lineaire"));
-    EXPECT_DOUBLE_EQ(Etat.EpaisseurCame, 20);
-    EXPECT_EQ(Etat.NbPoints, 360);
-    EXPECT_NEAR(Etat.RayonMaxi, 60, 1e-9);
-    EXPECT_NEAR(Etat.RayonMini, 40, 1e-9);
+    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
+    EXPECT_DOUBLE_EQ(Etat.Came->EpaisseurCame, 20);
+    EXPECT_EQ(Etat.Came->NbPoints, 360);
+    EXPECT_NEAR(Etat.Came->RayonMaxi, 60, 1e-9);
+    EXPECT_NEAR(Etat.Came->RayonMini, 40, 1e-9);
     EXPECT_FALSE(FenetreEtudeVisible(f));
 }
 
@@ -161,11 +162,11 @@ TEST_F(FenetresCame, DoCylUneEtudeSeCalcule)
     f->Calculer_Click();
     EXPECT_FALSE(Etat.Erreur);
     EXPECT_TRUE(resultatsAffiches);
-    EXPECT_EQ(Etat.TypeCame, QStringLiteral("Cylindrique"));
-    EXPECT_DOUBLE_EQ(Etat.DiametreCylindre, 100);
-    EXPECT_DOUBLE_EQ(Etat.RayonGalet, 7);
-    EXPECT_NEAR(Etat.PointsLoi[180].Position, 30, 1e-9);
-    EXPECT_GE(Etat.VitesseGaletMaxi, 428); // rolling on 100 mm at 60 rpm alone turns a 7 mm roller at 428 rpm
+    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Cylindrique"));
+    EXPECT_DOUBLE_EQ(Etat.Came->DiametreCylindre, 100);
+    EXPECT_DOUBLE_EQ(Etat.Came->RayonGalet, 7);
+    EXPECT_NEAR(Etat.Came->PointsLoi[180].Position, 30, 1e-9);
+    EXPECT_GE(Etat.Came->VitesseGaletMaxi, 428); // rolling on 100 mm at 60 rpm alone turns a 7 mm roller at 428 rpm
 }
 
 TEST_F(FenetresCame, DoCylRefuseUnDiametreNul)
@@ -184,7 +185,7 @@ TEST_F(FenetresCame, DoCylFichierDeLoi)
 {
     const QString chemin = dossier->Fichier(QStringLiteral("Profils/montee.Lmi"));
     EcritFichier(chemin, FichierLoiMontee(721));
-    const auto table = Etat.TableLois.size();
+    const auto table = Etat.Came->TableLois.size();
     DoCyl* f = DoCylPret(1);
     EXPECT_GE(f->Combo1->findText(QStringLiteral("Fichier")), 0);
 
@@ -192,22 +193,22 @@ TEST_F(FenetresCame, DoCylFichierDeLoi)
     DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/mauvais.Lmi")));
     TapePage(f, {"0", "30", "90", "Fichier", "0.5"});
     EXPECT_EQ(Messages().size(), 1u);
-    EXPECT_TRUE(Etat.PointsLoiFichier.empty());
-    EXPECT_FALSE(Etat.Segments[1].SegmentValide);
+    EXPECT_TRUE(Etat.Came->PointsLoiFichier.empty());
+    EXPECT_FALSE(Etat.Came->Segments[1].SegmentValide);
 
     DialoguesScriptes::AjouteFichier(chemin);
     TapePage(f, {"0", "30", "90", "Fichier", "0.5"});
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(Etat.TableLois.size(), table);
-    EXPECT_EQ(Etat.PointsLoiFichier.size(), 721u);
+    EXPECT_EQ(Etat.Came->TableLois.size(), table);
+    EXPECT_EQ(Etat.Came->PointsLoiFichier.size(), 721u);
     EXPECT_EQ(f->Text9->text(), QStringLiteral("360"));
     EXPECT_EQ(f->Grille->TextMatrix(1, 3), QStringLiteral("Fichier"));
     f->Combo2->setEditText(QStringLiteral("1"));
     f->Calculer_Click();
     EXPECT_FALSE(Etat.Erreur);
-    EXPECT_EQ(Etat.NbPoints, 360);
-    EXPECT_NEAR(Etat.PointsLoi[180].Position, 30, 1e-6);
-    EXPECT_NEAR(Etat.PointsLoi[360].Position, 0, 1e-6);
+    EXPECT_EQ(Etat.Came->NbPoints, 360);
+    EXPECT_NEAR(Etat.Came->PointsLoi[180].Position, 30, 1e-6);
+    EXPECT_NEAR(Etat.Came->PointsLoi[360].Position, 0, 1e-6);
 }
 
 TEST_F(FenetresCame, DoCylOscProposeLaCoteA)
@@ -231,11 +232,11 @@ TEST_F(FenetresCame, DoCylOscProposeLaCoteA)
         EXPECT_TRUE(m[0].startsWith(T(528) + " 'a' " + T(529) + "\r\n\r\na = 93.3\r\n\r\n" + T(530) + " :  50 " +
                                     T(531)))
             << m[0].toStdString();
-        EXPECT_DOUBLE_EQ(Etat.PivotX, c.pivotX);
+        EXPECT_DOUBLE_EQ(Etat.Came->PivotX, c.pivotX);
         EXPECT_EQ(f->Text1->text(), QString::fromLatin1(c.texte));
         EXPECT_FALSE(Etat.Erreur);
-        EXPECT_EQ(Etat.TypeCame, QStringLiteral("Oscillation"));
-        EXPECT_DOUBLE_EQ(Etat.InertieO1, 0.1);
+        EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Oscillation"));
+        EXPECT_DOUBLE_EQ(Etat.Came->InertieO1, 0.1);
         EXPECT_TRUE(Etat.ResultatsPrets);
         DoCylOsc::Decharge();
     }
@@ -267,7 +268,7 @@ TEST_F(FenetresCame, DoCylOscCentreLeDebattementDuBras)
         EXPECT_TRUE(m[0].startsWith(T(528) + " 'a' " + T(529) + "\r\n\r\na = " + c.propose + "\r\n"))
             << m[0].toStdString();
         EXPECT_EQ(f->Text1->text(), QString::fromLatin1(c.propose));
-        EXPECT_DOUBLE_EQ(Etat.PivotX, QString::fromLatin1(c.propose).toDouble());
+        EXPECT_DOUBLE_EQ(Etat.Came->PivotX, QString::fromLatin1(c.propose).toDouble());
         DoCylOsc::Decharge();
     }
 }
@@ -330,7 +331,7 @@ TEST_F(FenetresCame, VitesseRemiseAZeroRefusee)
         Messages();
         TapePage(f, {"0", "30", "180", "MS", "0.5"});
         EXPECT_EQ(Messages(), std::vector<QString>{T(69)}) << c.fenetre;
-        EXPECT_FALSE(Etat.Segments[1].SegmentValide) << c.fenetre;
+        EXPECT_FALSE(Etat.Came->Segments[1].SegmentValide) << c.fenetre;
         EXPECT_EQ(Etat.SegmentCourant, 1) << c.fenetre;
     }
 }
@@ -419,7 +420,7 @@ TEST_F(FenetresCame, UneVitesseCorrigeeGardeLesSegmentsTapes)
         QTest::keyClick(vitesse, Qt::Key_Backspace);
         QTest::keyClick(vitesse, Qt::Key_Backspace);
         QTest::keyClicks(vitesse, QStringLiteral("120"));
-        ASSERT_DOUBLE_EQ(Etat.VitesseCame, 120);
+        ASSERT_DOUBLE_EQ(Etat.Came->VitesseCame, 120);
         if (c.rayon) {
             QLineEdit* rayon = c.rayon(f);
             rayon->setFocus();
@@ -431,13 +432,13 @@ TEST_F(FenetresCame, UneVitesseCorrigeeGardeLesSegmentsTapes)
         EXPECT_FALSE(f->ChampDebut()->isEnabled());
         EXPECT_EQ(f->Grille->TextMatrix(2, 1), ligne2);
         for (int k = 1; k <= 2; ++k) {
-            ASSERT_TRUE(Etat.Segments[static_cast<size_t>(k)].SegmentValide) << k;
+            ASSERT_TRUE(Etat.Came->Segments[static_cast<size_t>(k)].SegmentValide) << k;
             // 120 degrees of cam at 120 rpm: a sixth of a second.
-            EXPECT_DOUBLE_EQ(Etat.Segments[static_cast<size_t>(k)].Temps, 120.0 / 120 / 6) << k;
+            EXPECT_DOUBLE_EQ(Etat.Came->Segments[static_cast<size_t>(k)].Temps, 120.0 / 120 / 6) << k;
         }
         TapePage(f, c.pages[2]);
-        EXPECT_TRUE(Etat.Segments[3].SegmentValide);
-        EXPECT_DOUBLE_EQ(Etat.Segments[3].Temps, 120.0 / 120 / 6);
+        EXPECT_TRUE(Etat.Came->Segments[3].SegmentValide);
+        EXPECT_DOUBLE_EQ(Etat.Came->Segments[3].Temps, 120.0 / 120 / 6);
         EXPECT_TRUE(f->Calculer->isEnabled());
         EXPECT_TRUE(Messages().empty());
         DatoCama::Decharge();

@@ -2,6 +2,7 @@
 
 #include "camdesign/Enregistrement.h"
 #include "camdesign/Fenetres.h"
+#include "camdesign/calc/EtudeCame.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -51,7 +52,7 @@ TEST_F(FenetresCame, LesChoixDuSelecteur)
     Services.AfficheGlobiqueIndexeur = [&] { appele = QStringLiteral("GlobiqueIndexeur"); };
     for (const Cas& c : cas) {
         // A study in progress, which the choice closes.
-        Etat.TypeCame = QStringLiteral("Precedent");
+        Etat.Came->TypeCame = QStringLiteral("Precedent");
         Etat.NomFichier = QStringLiteral("ancien.Ang");
         Etat.DonneesASauver = Etat.ResultatsPrets = true;
         MontreFenetreEtude(DoCylOsc::Instance());
@@ -60,7 +61,7 @@ TEST_F(FenetresCame, LesChoixDuSelecteur)
         choix->show();
         c.clic();
         EXPECT_EQ(CameType::Ouverte(), nullptr) << c.fenetre;
-        EXPECT_EQ(Etat.TypeCame, QString::fromLatin1(c.typeCame)) << c.fenetre;
+        EXPECT_EQ(Etat.Came->TypeCame, QString::fromLatin1(c.typeCame)) << c.fenetre;
         EXPECT_TRUE(Etat.NomFichier.isEmpty()) << c.fenetre;
         EXPECT_FALSE(Etat.DonneesASauver || Etat.ResultatsPrets) << c.fenetre;
         EXPECT_FALSE(Etat.Erreur) << c.fenetre;
@@ -74,11 +75,11 @@ TEST_F(FenetresCame, LesChoixDuSelecteur)
 
 TEST_F(FenetresCame, UnChoixSansSaFenetreLeDit)
 {
-    Etat.TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->TypeCame = QStringLiteral("Angulaire");
     ChoixCameType(QStringLiteral("CylindriqueIndexeur"));
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_FALSE(Etat.Erreur); // later commands are not blocked
-    EXPECT_EQ(Etat.TypeCame, QStringLiteral("Angulaire"));
+    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Angulaire"));
 }
 
 TEST_F(FenetresCame, PasDeNouvelleEtudePendantUneAnimation)
@@ -86,14 +87,14 @@ TEST_F(FenetresCame, PasDeNouvelleEtudePendantUneAnimation)
     bool montre = false;
     Services.MontreAnimationEnCours.push_back([&] { return montre = true; });
     Etat.AnimationEnCours = true;
-    Etat.TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->TypeCame = QStringLiteral("Lineaire");
     Etat.NomFichier = QStringLiteral("ancien.Lin");
     Etat.ResultatsPrets = true;
     ChoixCameType(QStringLiteral("Angulaire"));
     EXPECT_EQ(Messages(), std::vector<QString>{T(435)});
     EXPECT_TRUE(montre);
     EXPECT_FALSE(Etat.Erreur);
-    EXPECT_EQ(Etat.TypeCame, QStringLiteral("Lineaire"));
+    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
     EXPECT_EQ(Etat.NomFichier, QStringLiteral("ancien.Lin"));
     EXPECT_TRUE(Etat.ResultatsPrets);
     EXPECT_EQ(DatoCama::Chargee(), nullptr);
@@ -101,7 +102,7 @@ TEST_F(FenetresCame, PasDeNouvelleEtudePendantUneAnimation)
 
 TEST_F(FenetresCame, QuitterLeSelecteur)
 {
-    Etat.TypeCame = QStringLiteral("Cylindrique");
+    Etat.Came->TypeCame = QStringLiteral("Cylindrique");
     Etat.NomFichier = QStringLiteral("a.Cyl");
     Etat.DonneesASauver = Etat.ResultatsPrets = true;
     auto* choix = new CameType;
@@ -109,7 +110,7 @@ TEST_F(FenetresCame, QuitterLeSelecteur)
     choix->Quitter_Click();
     EXPECT_EQ(CameType::Ouverte(), nullptr);
     EXPECT_FALSE(Etat.DonneesASauver || Etat.ResultatsPrets);
-    EXPECT_EQ(Etat.TypeCame, QStringLiteral("Cylindrique"));
+    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Cylindrique"));
     EXPECT_EQ(Etat.NomFichier, QStringLiteral("a.Cyl"));
 }
 
@@ -184,7 +185,7 @@ TEST_F(FenetresCame, EnregistrementEtFermeture)
     Services.AfficheCameType();
     EXPECT_EQ(CameType::Ouverte(), nullptr);
     EXPECT_NE(DoProfil::Chargee(), nullptr);
-    EXPECT_EQ(Etat.TypeCame, QStringLiteral("Lineaire"));
+    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
 }
 
 // The translating cylindrical cam stands on its axis: its follower slides along y, the way

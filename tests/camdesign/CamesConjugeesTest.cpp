@@ -2,6 +2,7 @@
 // refusals of the entry; a study filled in by the cam-file reader; and the drawings, where
 // each roller must touch its own cam at every angle.
 #include "Outils.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "support/Evenements.h"
 
 #include "camdesign/CamesConjuguees.h"
@@ -37,13 +38,13 @@ const double Pi = std::numbers::pi;
 double PlusGrandeForce()
 {
     double f = 0;
-    for (const PointLoi& p : Etat.PointsLoi)
+    for (const PointLoi& p : Etat.Came->PointsLoi)
         f = std::max({f, p.ForceGuide, p.ForceSuiveur});
     return f;
 }
 QString RouleauDeLaPlusGrandeForce()
 {
-    for (const PointLoi& p : Etat.PointsLoi)
+    for (const PointLoi& p : Etat.Came->PointsLoi)
         if (p.ForceSuiveur == PlusGrandeForce())
             return QStringLiteral("G2");
     return QStringLiteral("G1");
@@ -68,7 +69,7 @@ protected:
     static CamesConjugeesOscillation* Ouvre()
     {
         Etat.NomFichier.clear();
-        Etat.TypeCame = "ConjuguesOscillation";
+        Etat.Came->TypeCame = "ConjuguesOscillation";
         Services.AfficheCamesConjuguees();
         return CamesConjugeesOscillation::Instance();
     }
@@ -129,12 +130,12 @@ TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
 
     TapeMecanisme(f);
     EXPECT_TRUE(f->Picture5->isEnabled());
-    EXPECT_EQ(Etat.LongueurBrasSuiveur, 90);
-    EXPECT_EQ(Etat.CoupleO1, 3);
+    EXPECT_EQ(Etat.Came->LongueurBrasSuiveur, 90);
+    EXPECT_EQ(Etat.Came->CoupleO1, 3);
 
     f->Text8->setText(QStringLiteral("2"));
     f->Text8_LostFocus();
-    EXPECT_EQ(Etat.NbSegments, 2);
+    EXPECT_EQ(Etat.Came->NbSegments, 2);
     EXPECT_EQ(f->Frame1->title(), T(187) + " 1");
     EXPECT_EQ(f->Grille->Rows(), 3);
     f->Text9->setText(QStringLiteral("20"));
@@ -144,7 +145,7 @@ TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
     EXPECT_EQ(f->Text9->text(), "50");
     EXPECT_EQ(f->Frame1->title(), T(187) + " 2");
     EXPECT_EQ(f->Grille->TextMatrix(1, 3), "CYC");
-    EXPECT_EQ(Etat.SegmentsConjugues[1].AngleFin, 50);
+    EXPECT_EQ(Etat.Came->SegmentsConjugues[1].AngleFin, 50);
     TapePage(f, "20");
     EXPECT_TRUE(f->Calculer->isEnabled());
     EXPECT_FALSE(f->Frame1->isEnabled());
@@ -170,20 +171,20 @@ TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
     // Scale: 160 mm of picture over (largest radius 92.821 + roller 10 + 10) · 2.
     EXPECT_EQ(f->Text14->text(), "0.71");
     EXPECT_EQ(f->Label(24)->text(), "0");
-    EXPECT_NEAR(Etat.RotationGuide, -std::atan2(90 * std::sin(Pi / 9), 90 * std::cos(Pi / 9) - 120), 1e-12);
-    EXPECT_NEAR(Etat.RotationSuiveuse,
+    EXPECT_NEAR(Etat.Came->RotationGuide, -std::atan2(90 * std::sin(Pi / 9), 90 * std::cos(Pi / 9) - 120), 1e-12);
+    EXPECT_NEAR(Etat.Came->RotationSuiveuse,
                 -std::atan2(90 * std::sin(-50 * Pi / 180), 90 * std::cos(-50 * Pi / 180) - 120), 1e-12);
     // The follower's law is the guide's turned back by the angle between the arms.
-    EXPECT_EQ(Etat.Segments[1].AngleDebut, -50);
-    EXPECT_EQ(Etat.Segments[1].Duree, 180);
+    EXPECT_EQ(Etat.Came->Segments[1].AngleDebut, -50);
+    EXPECT_EQ(Etat.Came->Segments[1].Duree, 180);
 
     // Only the angle 0 stores the rotations.
-    Etat.RotationGuide = 7;
+    Etat.Came->RotationGuide = 7;
     f->HScroll1->setValue(40);
     EXPECT_EQ(f->Label(24)->text(), "40");
-    EXPECT_EQ(Etat.RotationGuide, 7);
+    EXPECT_EQ(Etat.Came->RotationGuide, 7);
     f->HScroll1->setValue(0);
-    EXPECT_NE(Etat.RotationGuide, 7);
+    EXPECT_NE(Etat.Came->RotationGuide, 7);
 
     // The animation starts at a full turn and steps by 10 degrees while the event loop turns.
     f->Tourner->click();
@@ -239,7 +240,7 @@ TEST_F(FenetreConjuguee, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
     TapeEtude(f);
     f->Calculer->click();
     ASSERT_TRUE(Messages().empty());
-    Etat.PositionForceMaxi = 0;
+    Etat.Came->PositionForceMaxi = 0;
     ImprimePointsRemarquables();
     ASSERT_EQ(pdf.Fichiers().size(), 1);
     const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
@@ -309,8 +310,8 @@ TEST_F(FenetreConjuguee, ChaqueGaletASonEffortMaxiEtChaquePointSonGalet)
         double force = -1;
         int angle = 0;
     } maxi[2];
-    for (int i = 0; i <= Etat.NbPoints; ++i) {
-        const PointLoi& p = Etat.PointsLoi[static_cast<size_t>(i)];
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+        const PointLoi& p = Etat.Came->PointsLoi[static_cast<size_t>(i)];
         const bool g2 = p.ForceSuiveur != 0;
         EXPECT_EQ(f->Grille1->TextMatrix(i + 1, 6), g2 ? QStringLiteral("G2") : QStringLiteral("G1")) << i;
         const double force = std::fabs(g2 ? p.ForceSuiveur : p.ForceGuide);
@@ -363,8 +364,8 @@ TEST_F(FenetreConjuguee, LaGrilleNommeSesPointsEtLeGrapheAngulaireSuitLeBrasGuid
         EXPECT_EQ(f->Grille1->TextMatrix(r, 0), QString::number(r - 1));
 
     double maxi = 0;
-    for (int i = 0; i <= Etat.NbPoints; ++i)
-        maxi = std::max(maxi, std::fabs(Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position));
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i)
+        maxi = std::max(maxi, std::fabs(Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)].Position));
     ASSERT_NEAR(maxi, 50, 1e-6);
     ImpressionPdf pdf;
     ImprimeGraphAngulaire();
@@ -640,28 +641,28 @@ TEST_F(FenetreConjuguee, CoefficientRefuseAvecSonTitre)
     // A special law keeps its share in both lists.
     DialoguesScriptes::AjouteSaisie(QStringLiteral("50"));
     TapePage(f, "50", "MS_Spe", "0.5");
-    EXPECT_EQ(Etat.Segments[1].NomLoi, "MS_Spe_ 50");
-    EXPECT_EQ(Etat.SegmentsConjugues[1].NomLoi, "MS_Spe_ 50");
+    EXPECT_EQ(Etat.Came->Segments[1].NomLoi, "MS_Spe_ 50");
+    EXPECT_EQ(Etat.Came->SegmentsConjugues[1].NomLoi, "MS_Spe_ 50");
     EXPECT_TRUE(f->Calculer->isEnabled());
 }
 
 TEST_F(FenetreConjuguee, EtudeLueDansUnFichier)
 {
     // What the cam-file reader leaves in the state before it calls the window.
-    Etat.TypeCame = "ConjuguesOscillation";
+    Etat.Came->TypeCame = "ConjuguesOscillation";
     Etat.NomFichier = "Essai.Cjg";
-    Etat.PivotX = 120;
-    Etat.PivotY = 0;
-    Etat.LongueurBrasGuide = 90;
-    Etat.RayonGaletGuide = 10;
-    Etat.LongueurBrasSuiveur = 90;
-    Etat.RayonGaletSuiveur = 10;
-    Etat.AngleBrasConjugues = 70;
-    Etat.VitesseCame = 60;
-    Etat.InertieO1 = 0.2;
-    Etat.CoupleO1 = 3;
-    Etat.NbSegments = 2;
-    Etat.PointsParDegre = 2;
+    Etat.Came->PivotX = 120;
+    Etat.Came->PivotY = 0;
+    Etat.Came->LongueurBrasGuide = 90;
+    Etat.Came->RayonGaletGuide = 10;
+    Etat.Came->LongueurBrasSuiveur = 90;
+    Etat.Came->RayonGaletSuiveur = 10;
+    Etat.Came->AngleBrasConjugues = 70;
+    Etat.Came->VitesseCame = 60;
+    Etat.Came->InertieO1 = 0.2;
+    Etat.Came->CoupleO1 = 3;
+    Etat.Came->NbSegments = 2;
+    Etat.Came->PointsParDegre = 2;
     SegmentLoi a;
     a.AngleDebut = 20;
     a.AngleFin = 50;
@@ -671,8 +672,8 @@ TEST_F(FenetreConjuguee, EtudeLueDansUnFichier)
     SegmentLoi b = a;
     b.AngleDebut = 50;
     b.AngleFin = 20;
-    Etat.Segments = {SegmentLoi{}, a, b};
-    Etat.SegmentsConjugues = Etat.Segments;
+    Etat.Came->Segments = {SegmentLoi{}, a, b};
+    Etat.Came->SegmentsConjugues = Etat.Came->Segments;
 
     Services.AfficheCamesConjuguees();
     CamesConjugeesOscillation* f = CamesConjugeesOscillation::Instance();
@@ -689,7 +690,7 @@ TEST_F(FenetreConjuguee, EtudeLueDansUnFichier)
     EXPECT_TRUE(f->Picture5->isEnabled());
     EXPECT_FALSE(f->Suivante->isEnabled());
     EXPECT_EQ(f->CamesCalculees(), 2);
-    EXPECT_EQ(Etat.NbPoints, 720);
+    EXPECT_EQ(Etat.Came->NbPoints, 720);
     EXPECT_EQ(f->HScroll1->maximum(), 360);
     EXPECT_TRUE(Etat.FichierConjuguesCharge);
     EXPECT_FALSE(Etat.Erreur);
@@ -712,17 +713,17 @@ protected:
     void SetUp() override
     {
         FenetreConjuguee::SetUp();
-        Etat.PivotX = 120;
-        Etat.PivotY = 30;
-        Etat.LongueurBrasGuide = 90;
-        Etat.RayonGaletGuide = 10;
-        Etat.LongueurBrasSuiveur = 100;
-        Etat.RayonGaletSuiveur = 12;
-        Etat.AngleBrasConjugues = 70;
-        Etat.VitesseCame = 60;
-        Etat.InertieO1 = 0.2;
-        Etat.CoupleO1 = 3;
-        Etat.PointsParDegre = 2;
+        Etat.Came->PivotX = 120;
+        Etat.Came->PivotY = 30;
+        Etat.Came->LongueurBrasGuide = 90;
+        Etat.Came->RayonGaletGuide = 10;
+        Etat.Came->LongueurBrasSuiveur = 100;
+        Etat.Came->RayonGaletSuiveur = 12;
+        Etat.Came->AngleBrasConjugues = 70;
+        Etat.Came->VitesseCame = 60;
+        Etat.Came->InertieO1 = 0.2;
+        Etat.Came->CoupleO1 = 3;
+        Etat.Came->PointsParDegre = 2;
         SegmentLoi a;
         a.AngleDebut = 20;
         a.AngleFin = 50;
@@ -736,9 +737,9 @@ protected:
         retour.AngleDebut = 50;
         retour.AngleFin = 20;
         retour.Duree = 180;
-        Etat.SegmentsConjugues = {SegmentLoi{}, a, pause, retour};
-        Etat.Segments = Etat.SegmentsConjugues;
-        Etat.NbSegments = 3;
+        Etat.Came->SegmentsConjugues = {SegmentLoi{}, a, pause, retour};
+        Etat.Came->Segments = Etat.Came->SegmentsConjugues;
+        Etat.Came->NbSegments = 3;
     }
 
     // The circles of a drawing, or its other strokes, in drawing order.
@@ -782,7 +783,7 @@ TEST_F(DessinsConjugues, ChaqueGaletToucheSaCameAChaqueAngle)
         EXPECT_NEAR(cercles[0]->rayon, E * 9.5, 1e-12);
         EXPECT_NEAR(cercles[1]->rayon, E * 11.5, 1e-12);
         // The arm end is where the arm angle puts it, from the pivot at (-PivotX, -PivotY).
-        const double a = Etat.PointsLoi[static_cast<size_t>(2 * p)].AngleBrasGuide * Pi / 180;
+        const double a = Etat.Came->PointsLoi[static_cast<size_t>(2 * p)].AngleBrasGuide * Pi / 180;
         // The far pivot does not fit around the middle at this scale: the whole is centred.
         const QPointF c = Conjuguees::CentreCames(E, 160, 120, 2);
         EXPECT_NEAR(g1.x(), c.x() + E * (-120 + 90 * std::cos(a)), 1e-9);
@@ -825,10 +826,10 @@ TEST_F(DessinsConjugues, ChaqueCourbeASonPropreMaximum)
 {
     // The follower's angles reach 80 degrees, the guide's only 50: the guide's curve still
     // fills its share of the picture.
-    Etat.AngleBrasConjugues = 130;
-    Etat.InertieO1 = 0; // the constant torque alone loads the rocker
+    Etat.Came->AngleBrasConjugues = 130;
+    Etat.Came->InertieO1 = 0; // the constant torque alone loads the rocker
     ASSERT_TRUE(CalculeCamesConjuguees().Reussi) << DialoguesScriptes::Messages().back().texte.toStdString();
-    ASSERT_GT(Etat.DeplacementAngulaireMaxi, 50);
+    ASSERT_GT(Etat.Came->DeplacementAngulaireMaxi, 50);
     const double W = 600, H = 250, ymid = H / 2;
     const auto ecartMaxi = [&](const std::vector<QPointF>& c) {
         double e = 0;
@@ -841,13 +842,13 @@ TEST_F(DessinsConjugues, ChaqueCourbeASonPropreMaximum)
     EXPECT_NEAR(ecartMaxi(bras.traits[2].points), ymid / 1.2, 1e-9);
     EXPECT_NEAR(ecartMaxi(bras.traits[3].points), ymid / 1.5, 1e-9);
     EXPECT_NEAR(ecartMaxi(bras.traits[4].points), ymid / 1.8, 1e-9);
-    EXPECT_EQ(bras.traits[2].points.size(), static_cast<size_t>(Etat.NbPoints));
+    EXPECT_EQ(bras.traits[2].points.size(), static_cast<size_t>(Etat.Came->NbPoints));
     EXPECT_NEAR(bras.traits[2].points.back().x(), W - 2.5, 1e-9);
 
     const Conjuguees::Dessin forces = Conjuguees::CourbesForces(W, H);
     ASSERT_EQ(forces.traits.size(), 4u);
     // Torque and force each reach their own share, whatever their sizes.
-    ASSERT_GT(Etat.ForceMaxi, 10 * Etat.CoupleMaxi);
+    ASSERT_GT(Etat.Came->ForceMaxi, 10 * Etat.Came->CoupleMaxi);
     EXPECT_NEAR(ecartMaxi(forces.traits[2].points), ymid / 1.2, 1e-9);
     EXPECT_NEAR(ecartMaxi(forces.traits[3].points), ymid / 1.5, 1e-9);
 }

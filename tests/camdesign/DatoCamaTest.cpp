@@ -1,4 +1,5 @@
 #include "Outils.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "support/Evenements.h"
 
 #include "camdesign/Dessins.h"
@@ -95,7 +96,7 @@ DatoCama* PagePremiere(int n)
 
 TEST_F(FenetresCame, DatoCamaUneEtudeTapeeSeCalcule)
 {
-    Etat.TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->TypeCame = QStringLiteral("Angulaire");
     DatoCama* f = Ouvre();
     EXPECT_FALSE(f->Picture5->isEnabled());
     EXPECT_FALSE(f->Calculer->isEnabled());
@@ -103,13 +104,13 @@ TEST_F(FenetresCame, DatoCamaUneEtudeTapeeSeCalcule)
 
     TapeMecanisme(f);
     EXPECT_TRUE(f->Picture5->isEnabled());
-    EXPECT_DOUBLE_EQ(Etat.PivotX, 100);
-    EXPECT_DOUBLE_EQ(Etat.LongueurBras, 80);
-    EXPECT_DOUBLE_EQ(Etat.VitesseCame, 60);
+    EXPECT_DOUBLE_EQ(Etat.Came->PivotX, 100);
+    EXPECT_DOUBLE_EQ(Etat.Came->LongueurBras, 80);
+    EXPECT_DOUBLE_EQ(Etat.Came->VitesseCame, 60);
 
     f->Text13->setText(QStringLiteral("4"));
     f->Text13_LostFocus();
-    ASSERT_EQ(Etat.Segments.size(), 5u);
+    ASSERT_EQ(Etat.Came->Segments.size(), 5u);
     EXPECT_EQ(f->Grille->Rows(), 5);
     const Page pages[] = {{"30", "45", "120", "MS", "0.5"},
                           {"", "45", "60", "CYC", "0.5"},
@@ -117,16 +118,16 @@ TEST_F(FenetresCame, DatoCamaUneEtudeTapeeSeCalcule)
                           {"", "30", "60", "SHM", "0.5"}};
     for (int k = 0; k < 4; ++k) {
         TapePage(f, pages[k]);
-        EXPECT_TRUE(Etat.Segments[static_cast<size_t>(k) + 1].SegmentValide) << k;
+        EXPECT_TRUE(Etat.Came->Segments[static_cast<size_t>(k) + 1].SegmentValide) << k;
     }
     EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(f->Suivante->isEnabled());
     EXPECT_TRUE(f->Calculer->isEnabled());
     // Each page starts where the previous one ended.
-    EXPECT_DOUBLE_EQ(Etat.Segments[3].AngleDebut, 45);
-    EXPECT_DOUBLE_EQ(Etat.Segments[2].PositionDebut, Etat.Segments[1].PositionFin);
-    EXPECT_NEAR(Etat.Segments[1].PositionDebut, std::sqrt(16400 - 16000 * std::cos(30 * std::numbers::pi / 180)), 1e-9);
-    EXPECT_DOUBLE_EQ(Etat.Segments[1].Temps, 120.0 / 60 / 6);
+    EXPECT_DOUBLE_EQ(Etat.Came->Segments[3].AngleDebut, 45);
+    EXPECT_DOUBLE_EQ(Etat.Came->Segments[2].PositionDebut, Etat.Came->Segments[1].PositionFin);
+    EXPECT_NEAR(Etat.Came->Segments[1].PositionDebut, std::sqrt(16400 - 16000 * std::cos(30 * std::numbers::pi / 180)), 1e-9);
+    EXPECT_DOUBLE_EQ(Etat.Came->Segments[1].Temps, 120.0 / 60 / 6);
     EXPECT_EQ(f->Grille->TextMatrix(3, 5), QStringLiteral("MSC20"));
     EXPECT_EQ(f->Grille->TextMatrix(1, 3), QStringLiteral("50.43"));
 
@@ -138,34 +139,34 @@ TEST_F(FenetresCame, DatoCamaUneEtudeTapeeSeCalcule)
     EXPECT_TRUE(resultatsAffiches);
     EXPECT_FALSE(FenetreEtudeVisible(f)); // hidden, not unloaded
     EXPECT_EQ(DatoCama::Chargee(), f);
-    EXPECT_EQ(Etat.PointsParDegre, 2);
-    EXPECT_EQ(Etat.NbPoints, 720);
-    EXPECT_DOUBLE_EQ(Etat.Segments[1].Duree, 120); // degrees again after the calculation
-    EXPECT_DOUBLE_EQ(Etat.RayonGalet, 10);
-    EXPECT_DOUBLE_EQ(Etat.MasseBrasA, 2);
-    EXPECT_DOUBLE_EQ(Etat.EpaisseurCame, 20);
-    EXPECT_DOUBLE_EQ(Etat.AngleMontage, 270);
-    EXPECT_NEAR(Etat.PointsAngulaires[240].Position, 45, 1e-6); // end of the rise
-    EXPECT_NEAR(Etat.RayonMaxi, std::sqrt(16400 - 16000 * std::cos(45 * std::numbers::pi / 180)), 1e-6);
+    EXPECT_EQ(Etat.Came->PointsParDegre, 2);
+    EXPECT_EQ(Etat.Came->NbPoints, 720);
+    EXPECT_DOUBLE_EQ(Etat.Came->Segments[1].Duree, 120); // degrees again after the calculation
+    EXPECT_DOUBLE_EQ(Etat.Came->RayonGalet, 10);
+    EXPECT_DOUBLE_EQ(Etat.Came->MasseBrasA, 2);
+    EXPECT_DOUBLE_EQ(Etat.Came->EpaisseurCame, 20);
+    EXPECT_DOUBLE_EQ(Etat.Came->AngleMontage, 270);
+    EXPECT_NEAR(Etat.Came->PointsAngulaires[240].Position, 45, 1e-6); // end of the rise
+    EXPECT_NEAR(Etat.Came->RayonMaxi, std::sqrt(16400 - 16000 * std::cos(45 * std::numbers::pi / 180)), 1e-6);
 
     // Back from the results: the same fields compute again.
     MontreFenetreEtude(f);
     resultatsAffiches = false;
     f->Calculer_Click();
     EXPECT_TRUE(resultatsAffiches);
-    EXPECT_DOUBLE_EQ(Etat.Segments[1].Duree, 120);
+    EXPECT_DOUBLE_EQ(Etat.Came->Segments[1].Duree, 120);
 }
 
 // The pivot on the negative x side: the arm that swings through the line pivot - cam
 // centre is caught, with its message and no results.
 TEST_F(FenetresCame, DatoCamaBrasQuiCroiseLaLigneDuPivotAGauche)
 {
-    Etat.TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->TypeCame = QStringLiteral("Angulaire");
     DatoCama* f = Ouvre();
     TapeMecanisme(f);
     Tape(f->Text1, QStringLiteral("-100"));
     Tape(f->Text6, QStringLiteral("5"));
-    EXPECT_DOUBLE_EQ(Etat.PivotX, -100);
+    EXPECT_DOUBLE_EQ(Etat.Came->PivotX, -100);
     f->Text13->setText(QStringLiteral("2"));
     f->Text13_LostFocus();
     TapePage(f, {"170", "190", "180", "MS", "0.5"});
@@ -184,7 +185,7 @@ TEST_F(FenetresCame, DatoCamaBrasQuiCroiseLaLigneDuPivotAGauche)
 // each fits its column.
 TEST_F(FenetresCame, DatoCamaRayonsDeLaGrilleCommeSurLaFiche)
 {
-    Etat.TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->TypeCame = QStringLiteral("Angulaire");
     DatoCama* f = PagePremiere(4);
     const Page pages[] = {{"30", "150", "120", "MS", "0.5"},
                           {"", "150", "60", "CYC", "0.5"},
@@ -223,7 +224,7 @@ TEST_F(FenetresCame, DatoCamaRayonsDeLaGrilleCommeSurLaFiche)
 // The study is refused with the cam angles and the pressure angle; no force is shown.
 TEST_F(FenetresCame, DatoCamaSuiveurBloqueRefuse)
 {
-    Etat.TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->TypeCame = QStringLiteral("Angulaire");
     DatoCama* f = Ouvre();
     TapeMecanisme(f);
     f->Text13->setText(QStringLiteral("4"));
@@ -252,7 +253,7 @@ TEST_F(FenetresCame, DatoCamaSuiveurBloqueRefuse)
 // the window's own warning of a study that is not a whole turn; the results still show.
 TEST_F(FenetresCame, DatoCamaLesAvisDuCalculArriventDansLOrdre)
 {
-    Etat.TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->TypeCame = QStringLiteral("Angulaire");
     DatoCama* f = Ouvre();
     TapeMecanisme(f);
     Tape(f->Text6, QStringLiteral("30"));
@@ -302,7 +303,7 @@ TEST_F(FenetresCame, DatoCamaUneToucheDansLeMecanismeGardeLesSegments)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.chemin);
         c.change();
-        ASSERT_DOUBLE_EQ(Etat.PivotX, c.pivot);
+        ASSERT_DOUBLE_EQ(Etat.Came->PivotX, c.pivot);
         EXPECT_TRUE(f->Calculer->isEnabled());
         EXPECT_FALSE(f->Text14->isEnabled());
         EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("2"));
@@ -314,8 +315,8 @@ TEST_F(FenetresCame, DatoCamaUneToucheDansLeMecanismeGardeLesSegments)
     }
     Clique(f->Calculer);
     EXPECT_TRUE(resultatsAffiches);
-    EXPECT_EQ(Etat.PointsParDegre, 2);
-    EXPECT_DOUBLE_EQ(Etat.Segments[1].PositionDebut, RayonBras(102, 0, 80, 30, 0));
+    EXPECT_EQ(Etat.Came->PointsParDegre, 2);
+    EXPECT_DOUBLE_EQ(Etat.Came->Segments[1].PositionDebut, RayonBras(102, 0, 80, 30, 0));
 }
 
 // Every refusal of a page: which text it shows (none for some), and the page stays.
@@ -369,8 +370,8 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
             EXPECT_TRUE(m[0].endsWith(c.message)) << c.nom << " " << m[0].toStdString();
         }
         EXPECT_EQ(Etat.SegmentCourant, 1) << c.nom;
-        EXPECT_FALSE(Etat.Segments[1].SegmentValide) << c.nom;
-        EXPECT_EQ(Etat.Segments.size(), 3u) << c.nom; // nothing dropped
+        EXPECT_FALSE(Etat.Came->Segments[1].SegmentValide) << c.nom;
+        EXPECT_EQ(Etat.Came->Segments.size(), 3u) << c.nom; // nothing dropped
         DatoCama::Decharge();
     }
 }
@@ -380,7 +381,7 @@ TEST_F(FenetresCame, DatoCamaLoisSpecialesEtCachees)
     DatoCama* f = PagePremiere(2);
     DialoguesScriptes::AjouteSaisie(QStringLiteral("50"));
     TapePage(f, {"30", "45", "180", "MS_Spe", "0.5"});
-    EXPECT_EQ(Etat.Segments[1].NomLoi, QStringLiteral("MS_Spe_ 50"));
+    EXPECT_EQ(Etat.Came->Segments[1].NomLoi, QStringLiteral("MS_Spe_ 50"));
     // A sine-harmonic law is not offered (typed, it is refused: see the page refusals).
     EXPECT_EQ(f->Combo1->findText(QStringLiteral("MSH")), -1);
     EXPECT_GE(f->Combo1->findText(QStringLiteral("MS")), 0);
@@ -393,7 +394,7 @@ TEST_F(FenetresCame, DatoCamaNombreDeSegments)
     f->Text13->setText(QStringLiteral("0"));
     f->Text13_LostFocus();
     EXPECT_EQ(Messages(), std::vector<QString>{T(72)});
-    EXPECT_TRUE(Etat.Segments.empty());
+    EXPECT_TRUE(Etat.Came->Segments.empty());
 
     // "Fichier" is offered once for a one-segment study, and never for more.
     auto fichiers = [f] {
@@ -409,7 +410,7 @@ TEST_F(FenetresCame, DatoCamaNombreDeSegments)
     f->Text13->setText(QStringLiteral("2"));
     f->Text13_LostFocus();
     EXPECT_EQ(fichiers(), 0);
-    EXPECT_EQ(Etat.Segments.size(), 3u);
+    EXPECT_EQ(Etat.Came->Segments.size(), 3u);
 
     // Beyond the counts a study can hold: refused with the range, nothing changed.
     f->Text13->setText(QStringLiteral("40000"));
@@ -417,8 +418,8 @@ TEST_F(FenetresCame, DatoCamaNombreDeSegments)
     const auto m = Messages();
     ASSERT_EQ(m.size(), 1u);
     EXPECT_TRUE(m[0].endsWith(Texte(714))) << m[0].toStdString();
-    EXPECT_EQ(Etat.NbSegments, 2);
-    EXPECT_EQ(Etat.Segments.size(), 3u);
+    EXPECT_EQ(Etat.Came->NbSegments, 2);
+    EXPECT_EQ(Etat.Came->Segments.size(), 3u);
 }
 
 TEST_F(FenetresCame, DatoCamaLeChampLoiProposeLeCDeLaLoi)
@@ -515,8 +516,8 @@ TEST_F(FenetresCame, DatoCamaDernierePageALaSouris)
         Clique(f->Suivante);
     }
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(Etat.NbSegments, 2);
-    EXPECT_TRUE(Etat.Segments[2].SegmentValide);
+    EXPECT_EQ(Etat.Came->NbSegments, 2);
+    EXPECT_TRUE(Etat.Came->Segments[2].SegmentValide);
     EXPECT_TRUE(f->Calculer->isEnabled());
     ASSERT_EQ(Focus(), f->Calculer);
     // Enter on the button that has the focus computes.
@@ -535,16 +536,16 @@ TEST_F(FenetresCame, DatoCamaPasDeCalcul)
     DatoCama* f = PagePremiere(1);
     TapePage(f, {"30", "45", "360", "MS", "0.5"});
     for (const Cas& c : cas) {
-        Etat.PointsParDegre = -1;
+        Etat.Came->PointsParDegre = -1;
         MontreFenetreEtude(f);
         f->Combo2->setEditText(QString::fromLatin1(c.pas));
         f->Calculer_Click();
         const auto m = Messages();
         if (c.attendu == 0) {
             EXPECT_EQ(m, std::vector<QString>{T(519) + "\r\n" + T(520)}) << c.pas;
-            EXPECT_EQ(Etat.PointsParDegre, -1) << c.pas;
+            EXPECT_EQ(Etat.Came->PointsParDegre, -1) << c.pas;
         } else {
-            EXPECT_EQ(Etat.PointsParDegre, c.attendu) << c.pas;
+            EXPECT_EQ(Etat.Came->PointsParDegre, c.attendu) << c.pas;
             EXPECT_FALSE(Etat.Erreur) << c.pas;
         }
     }
@@ -556,8 +557,8 @@ TEST_F(FenetresCame, DatoCamaFichierDeLoi)
     EcritFichier(chemin, FichierLoiMontee(721));
     const QString court = dossier->Fichier(QStringLiteral("Profils/court.Lmi"));
     EcritFichier(court, FichierLoiMontee(720));
-    const int nbLois = Etat.NbLois;
-    const auto tailleTable = Etat.TableLois.size();
+    const int nbLois = Etat.Came->NbLois;
+    const auto tailleTable = Etat.Came->TableLois.size();
 
     DatoCama* f = PagePremiere(1);
     // Cancelled: nothing read, the page is not accepted, no message.
@@ -565,14 +566,14 @@ TEST_F(FenetresCame, DatoCamaFichierDeLoi)
     TapePage(f, {"30", "45", "90", "Fichier", "0.5"});
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(Etat.SegmentCourant, 1);
-    EXPECT_TRUE(Etat.PointsLoiFichier.empty());
+    EXPECT_TRUE(Etat.Came->PointsLoiFichier.empty());
 
     // A short file: said why, nothing changed.
     DialoguesScriptes::AjouteFichier(court);
     TapePage(f, {"30", "45", "90", "Fichier", "0.5"});
     EXPECT_EQ(Messages().size(), 1u);
-    EXPECT_TRUE(Etat.PointsLoiFichier.empty());
-    EXPECT_FALSE(Etat.Segments[1].SegmentValide);
+    EXPECT_TRUE(Etat.Came->PointsLoiFichier.empty());
+    EXPECT_FALSE(Etat.Came->Segments[1].SegmentValide);
 
     // A missing file names itself.
     DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/absent.Lmi")));
@@ -584,13 +585,13 @@ TEST_F(FenetresCame, DatoCamaFichierDeLoi)
     DialoguesScriptes::AjouteFichier(chemin);
     TapePage(f, {"30", "45", "90", "Fichier", "0.5"});
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(Etat.PointsLoiFichier.size(), 721u);
-    EXPECT_EQ(Etat.NbLois, nbLois); // the law table stays whole
-    EXPECT_EQ(Etat.TableLois.size(), tailleTable);
-    EXPECT_EQ(Etat.NbSegments, 1);
-    EXPECT_EQ(Etat.Segments[1].NomLoi, QStringLiteral("Fichier"));
-    EXPECT_DOUBLE_EQ(Etat.Segments[1].Duree, 360);
-    EXPECT_TRUE(Etat.Segments[1].SegmentValide);
+    EXPECT_EQ(Etat.Came->PointsLoiFichier.size(), 721u);
+    EXPECT_EQ(Etat.Came->NbLois, nbLois); // the law table stays whole
+    EXPECT_EQ(Etat.Came->TableLois.size(), tailleTable);
+    EXPECT_EQ(Etat.Came->NbSegments, 1);
+    EXPECT_EQ(Etat.Came->Segments[1].NomLoi, QStringLiteral("Fichier"));
+    EXPECT_DOUBLE_EQ(Etat.Came->Segments[1].Duree, 360);
+    EXPECT_TRUE(Etat.Came->Segments[1].SegmentValide);
     EXPECT_EQ(f->Text16->text(), QStringLiteral("360"));
     EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("2"));
     EXPECT_TRUE(f->Calculer->isEnabled());
@@ -599,9 +600,9 @@ TEST_F(FenetresCame, DatoCamaFichierDeLoi)
     f->Combo2->setEditText(QStringLiteral("4"));
     f->Calculer_Click();
     EXPECT_FALSE(Etat.Erreur);
-    EXPECT_EQ(Etat.NbPoints, 1440);
-    EXPECT_NEAR(Etat.PointsAngulaires[720].Position, 45, 1e-6);
-    EXPECT_NEAR(Etat.PointsAngulaires[1440].Position, 30, 1e-6);
+    EXPECT_EQ(Etat.Came->NbPoints, 1440);
+    EXPECT_NEAR(Etat.Came->PointsAngulaires[720].Position, 45, 1e-6);
+    EXPECT_NEAR(Etat.Came->PointsAngulaires[1440].Position, 30, 1e-6);
 }
 
 // "Fichier" typed on the second page of a three-segment study: the file's law becomes the
@@ -636,9 +637,9 @@ TEST_F(FenetresCame, DatoCamaFichierTapeDansUneEtudeDePlusieursSegments)
     DialoguesScriptes::AjouteFichier(chemin);
     QTest::mouseClick(f->Suivante, Qt::LeftButton);
     EXPECT_TRUE(Messages().empty());
-    ASSERT_EQ(Etat.NbSegments, 1);
-    ASSERT_EQ(Etat.Segments.size(), 2u);
-    const SegmentLoi& s = Etat.Segments[1];
+    ASSERT_EQ(Etat.Came->NbSegments, 1);
+    ASSERT_EQ(Etat.Came->Segments.size(), 2u);
+    const SegmentLoi& s = Etat.Came->Segments[1];
     EXPECT_EQ(s.NomLoi, QStringLiteral("Fichier"));
     EXPECT_DOUBLE_EQ(s.AngleDebut, 45); // where the page started
     EXPECT_DOUBLE_EQ(s.AngleFin, 60);
@@ -658,9 +659,9 @@ TEST_F(FenetresCame, DatoCamaFichierTapeDansUneEtudeDePlusieursSegments)
     ASSERT_TRUE(f->Calculer->isEnabled());
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     EXPECT_FALSE(Etat.Erreur);
-    EXPECT_EQ(Etat.NbPoints, 720);
-    EXPECT_NEAR(Etat.PointsAngulaires[360].Position, 60, 1e-6);
-    EXPECT_NEAR(Etat.PointsAngulaires[720].Position, 45, 1e-6);
+    EXPECT_EQ(Etat.Came->NbPoints, 720);
+    EXPECT_NEAR(Etat.Came->PointsAngulaires[360].Position, 60, 1e-6);
+    EXPECT_NEAR(Etat.Came->PointsAngulaires[720].Position, 45, 1e-6);
 }
 
 TEST_F(FenetresCame, CadranDeGravite)

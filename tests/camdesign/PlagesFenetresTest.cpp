@@ -4,6 +4,7 @@
 
 #include "camdesign/CamesConjuguees.h"
 #include "camdesign/Fenetres.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "support/Evenements.h"
 
 #include <QPushButton>
@@ -191,7 +192,7 @@ TEST_F(FenetresCame, ValeursAbsurdesRefuseesAvantLeCalcul)
         ASSERT_TRUE(Messages().empty());
         resultatsAffiches = false;
         Etat.ResultatsPrets = false;
-        Etat.NbPoints = 0;
+        Etat.Came->NbPoints = 0;
 
         QLineEdit* champ = Champ(f, c.champ);
         ASSERT_NE(champ, nullptr);
@@ -202,10 +203,10 @@ TEST_F(FenetresCame, ValeursAbsurdesRefuseesAvantLeCalcul)
         if (m.empty()) {
             // A mechanism field restarts the entry as it is left: the first page meets the check.
             ASSERT_FALSE(f->Calculer->isEnabled());
-            for (SegmentLoi& s : Etat.Segments)
+            for (SegmentLoi& s : Etat.Came->Segments)
                 s.SegmentValide = false;
             TapePage(f, fenetre->pages.front());
-            EXPECT_FALSE(Etat.Segments.size() > 1 && Etat.Segments[1].SegmentValide);
+            EXPECT_FALSE(Etat.Came->Segments.size() > 1 && Etat.Came->Segments[1].SegmentValide);
             m = Messages();
         }
         ASSERT_FALSE(m.empty());
@@ -213,7 +214,7 @@ TEST_F(FenetresCame, ValeursAbsurdesRefuseesAvantLeCalcul)
         EXPECT_TRUE(RefusNommeLeChamp(m.front(), c.message, champ, &raison)) << raison.toStdString();
         EXPECT_FALSE(resultatsAffiches);
         EXPECT_FALSE(Etat.ResultatsPrets);
-        EXPECT_EQ(Etat.NbPoints, 0);
+        EXPECT_EQ(Etat.Came->NbPoints, 0);
         DatoCama::Decharge();
         DoProfil::Decharge();
         DoCyl::Decharge();

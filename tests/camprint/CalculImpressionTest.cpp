@@ -2,6 +2,7 @@
 #include "Outils.h"
 
 #include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "camprint/ImpressionCames.h"
 #include "laws/Lois.h"
 #include "state/Etat.h"
@@ -19,24 +20,24 @@ protected:
         Etat.CheminAppli = dossier.Chemin();
         dossier.OuvreBase();
         ChargeLois();
-        Etat.VitesseCame = 60;
-        Etat.PivotX = 120;
-        Etat.PivotY = 40;
-        Etat.LongueurBras = 80;
-        Etat.LongueurBrasA = 100;
-        Etat.RayonGalet = 8;
-        Etat.AngleMontage = 270;
-        Etat.MasseBras = 1;
-        Etat.PointsParDegre = 2;
-        Etat.NbSegments = 4;
-        Etat.Segments.assign(5, SegmentLoi{});
+        Etat.Came->VitesseCame = 60;
+        Etat.Came->PivotX = 120;
+        Etat.Came->PivotY = 40;
+        Etat.Came->LongueurBras = 80;
+        Etat.Came->LongueurBrasA = 100;
+        Etat.Came->RayonGalet = 8;
+        Etat.Came->AngleMontage = 270;
+        Etat.Came->MasseBras = 1;
+        Etat.Came->PointsParDegre = 2;
+        Etat.Came->NbSegments = 4;
+        Etat.Came->Segments.assign(5, SegmentLoi{});
         const double segments[4][3] = {{20, 45, 150}, {45, 45, 30}, {45, 20, 150}, {20, 20, 30}};
         for (int i = 1; i <= 4; ++i) {
-            SegmentLoi& s = Etat.Segments[i];
+            SegmentLoi& s = Etat.Came->Segments[i];
             s.AngleDebut = s.PositionDebut = segments[i - 1][0];
             s.AngleFin = s.PositionFin = segments[i - 1][1];
             s.Duree = segments[i - 1][2];
-            s.Temps = s.Duree / Etat.VitesseCame / 6;
+            s.Temps = s.Duree / Etat.Came->VitesseCame / 6;
             s.NomLoi = i == 3 ? QStringLiteral("MS") : QStringLiteral("CYC");
             s.CoefS = 0.5;
             s.SegmentValide = true;
@@ -53,7 +54,7 @@ protected:
 // 0, so the roller drawn at point 0 rests on the profile's point 0.
 TEST_F(CamesCalculees, LeGaletDuBrasOscillantReposeSurLeProfilImprime)
 {
-    Etat.TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->TypeCame = QStringLiteral("Angulaire");
     CalculeCameAngulaire();
     ASSERT_FALSE(Etat.Erreur);
     ImprimeProfil();
@@ -61,7 +62,7 @@ TEST_F(CamesCalculees, LeGaletDuBrasOscillantReposeSurLeProfilImprime)
     DessinAngulaire();
     Printer().EndDoc();
     ASSERT_EQ(Documents().size(), 2u);
-    const double somme = Etat.RayonGalet + Etat.RayonMaxi + 10;
+    const double somme = Etat.Came->RayonGalet + Etat.Came->RayonMaxi + 10;
     const double echelles[] = {158 / somme / 2, 158 / somme / 2 / 1.5};
     const int couleurProfil[] = {9, 1};
     for (int d = 0; d < 2; ++d) {
@@ -77,7 +78,7 @@ TEST_F(CamesCalculees, LeGaletDuBrasOscillantReposeSurLeProfilImprime)
         }
         ASSERT_EQ(profils.size(), 2u) << d;
         for (const QPointF& debut : profils)
-            EXPECT_NEAR(std::hypot(debut.x() - galet.x(), debut.y() - galet.y()), echelles[d] * Etat.RayonGalet,
+            EXPECT_NEAR(std::hypot(debut.x() - galet.x(), debut.y() - galet.y()), echelles[d] * Etat.Came->RayonGalet,
                         1e-6)
                 << "document " << d;
     }
@@ -85,10 +86,10 @@ TEST_F(CamesCalculees, LeGaletDuBrasOscillantReposeSurLeProfilImprime)
 
 TEST_F(CamesCalculees, LesTablesDUneCameCalculeeListentChaquePoint)
 {
-    Etat.TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->TypeCame = QStringLiteral("Angulaire");
     CalculeCameAngulaire();
     ASSERT_FALSE(Etat.Erreur);
-    ASSERT_EQ(Etat.NbPoints, 720);
+    ASSERT_EQ(Etat.Came->NbPoints, 720);
     ImprimePointsLoi();
     Etat.LigneImpression = 0;
     ImprimePointsForces();

@@ -1,6 +1,7 @@
 #include "Outils.h"
 
 #include "camdesign/calc/Conjuguees.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/Geometrie.h"
 #include "camprint/ImpressionCames.h"
 
@@ -15,19 +16,19 @@ protected:
     // so every roller centre lies at its cam angle, R from the centre.
     static void CameCercle(const QString& type, double R, double Rg, int ppd = 1)
     {
-        Etat.TypeCame = type;
-        Etat.PointsParDegre = ppd;
-        Etat.NbPoints = 360 * ppd;
-        Etat.RayonGalet = Rg;
-        Etat.RayonMaxi = R;
-        Etat.PivotX = 60;
-        Etat.PivotY = 40;
-        Etat.LongueurBras = 90;
-        Etat.LongueurBrasA = 50;
-        Etat.AnglePO1A = 0;
-        Etat.PointsLoi.assign(Etat.NbPoints + 1, PointLoi{});
-        Etat.PointsProfil.assign(Etat.NbPoints + 1, PointProfil{});
-        Etat.PointsAngulaires.assign(Etat.NbPoints + 1, PointCinematique{});
+        Etat.Came->TypeCame = type;
+        Etat.Came->PointsParDegre = ppd;
+        Etat.Came->NbPoints = 360 * ppd;
+        Etat.Came->RayonGalet = Rg;
+        Etat.Came->RayonMaxi = R;
+        Etat.Came->PivotX = 60;
+        Etat.Came->PivotY = 40;
+        Etat.Came->LongueurBras = 90;
+        Etat.Came->LongueurBrasA = 50;
+        Etat.Came->AnglePO1A = 0;
+        Etat.Came->PointsLoi.assign(Etat.Came->NbPoints + 1, PointLoi{});
+        Etat.Came->PointsProfil.assign(Etat.Came->NbPoints + 1, PointProfil{});
+        Etat.Came->PointsAngulaires.assign(Etat.Came->NbPoints + 1, PointCinematique{});
         // The arm angle that puts the roller centre R from the cam centre.
         double angle = 0;
         for (double a = 0; a < 180; a += 0.0001) {
@@ -37,14 +38,14 @@ protected:
                 break;
             }
         }
-        for (int i = 0; i <= Etat.NbPoints; ++i) {
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
             const double t = i * std::numbers::pi / 180 / ppd;
-            PointLoi& p = Etat.PointsLoi[i];
+            PointLoi& p = Etat.Came->PointsLoi[i];
             p.AngleCame = static_cast<double>(i) / ppd;
             p.Position = R;
             p.AngleBras = angle;
-            PointProfil& q = Etat.PointsProfil[i];
-            q.DirectionGalet = DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, angle);
+            PointProfil& q = Etat.Came->PointsProfil[i];
+            q.DirectionGalet = DirectionGalet(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, angle);
             q.XInterieur = (R - Rg) * std::cos(t);
             q.YInterieur = (R - Rg) * std::sin(t);
             q.XExterieur = (R + Rg) * std::cos(t);
@@ -54,12 +55,12 @@ protected:
     // A conjugate pair of 5 points, the arms' pivot straight above the cam centre.
     static void PaireConjugueeSousLePivot()
     {
-        Etat.TypeCame = QStringLiteral("ConjuguesOscillation");
-        Etat.NbPoints = 4;
-        Etat.PointsLoi.assign(5, PointLoi{});
-        Etat.PointsProfil.assign(5, PointProfil{});
-        Etat.PivotX = 0;
-        Etat.PivotY = -100;
+        Etat.Came->TypeCame = QStringLiteral("ConjuguesOscillation");
+        Etat.Came->NbPoints = 4;
+        Etat.Came->PointsLoi.assign(5, PointLoi{});
+        Etat.Came->PointsProfil.assign(5, PointProfil{});
+        Etat.Came->PivotX = 0;
+        Etat.Came->PivotY = -100;
     }
     static std::vector<OperationImprimee> Couleur(const PageImprimee& p, OperationImprimee::Genre g, int n)
     {
@@ -139,8 +140,8 @@ TEST_F(Dessins, LeCroquisAngulairePoseSesEtiquettesHorsDuDessin)
             SCOPED_TRACE(pivotY);
             ImprimanteScriptee::Efface();
             CameCercle(QStringLiteral("Angulaire"), 60, 8);
-            Etat.PivotY = pivotY;
-            for (PointProfil& q : Etat.PointsProfil)
+            Etat.Came->PivotY = pivotY;
+            for (PointProfil& q : Etat.Came->PointsProfil)
                 q.DirectionGalet = direction;
             Etat.LigneImpression = 0;
             DessinAngulaire();
@@ -204,22 +205,22 @@ TEST_F(Dessins, LesPointesDeFlecheSontDeuxTraitsDeDeuxMillimetres)
 TEST_F(Dessins, LeCroquisConjugueRetientLaRotationDeChaqueCame)
 {
     PaireConjugueeSousLePivot();
-    Etat.LongueurBrasGuide = 40;
-    Etat.LongueurBrasSuiveur = 100;
-    Etat.RayonMaxiGuide = 50;
-    Etat.RayonMaxiSuiveuse = 80;
-    Etat.RayonGaletGuide = 10;
-    Etat.RayonGaletSuiveur = 10;
-    Etat.PointsLoi[0].AngleBrasGuide = -90;  // guide roller 40 below the pivot: straight above C
-    Etat.PointsLoi[0].AngleBrasSuiveur = 180; // follower roller to the left
-    Etat.PointsLoi[0].RayonGuide = 60;
-    Etat.PointsLoi[0].RayonSuiveur = std::hypot(100, 100);
+    Etat.Came->LongueurBrasGuide = 40;
+    Etat.Came->LongueurBrasSuiveur = 100;
+    Etat.Came->RayonMaxiGuide = 50;
+    Etat.Came->RayonMaxiSuiveuse = 80;
+    Etat.Came->RayonGaletGuide = 10;
+    Etat.Came->RayonGaletSuiveur = 10;
+    Etat.Came->PointsLoi[0].AngleBrasGuide = -90;  // guide roller 40 below the pivot: straight above C
+    Etat.Came->PointsLoi[0].AngleBrasSuiveur = 180; // follower roller to the left
+    Etat.Came->PointsLoi[0].RayonGuide = 60;
+    Etat.Came->PointsLoi[0].RayonSuiveur = std::hypot(100, 100);
     // The directions the calculation stores with the point.
-    Etat.PointsProfil[0].DirectionGaletGuide = DirectionGalet(0, -100, 40, -90);
-    Etat.PointsProfil[0].DirectionGaletSuiveur = DirectionGalet(0, -100, 100, 180);
+    Etat.Came->PointsProfil[0].DirectionGaletGuide = DirectionGalet(0, -100, 40, -90);
+    Etat.Came->PointsProfil[0].DirectionGaletSuiveur = DirectionGalet(0, -100, 100, 180);
     DessinConjuguees();
-    EXPECT_NEAR(Etat.RotationGuide, -std::numbers::pi / 2, 1e-12);
-    EXPECT_NEAR(Etat.RotationSuiveuse, -(std::numbers::pi - std::numbers::pi / 4), 1e-12);
+    EXPECT_NEAR(Etat.Came->RotationGuide, -std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR(Etat.Came->RotationSuiveuse, -(std::numbers::pi - std::numbers::pi / 4), 1e-12);
     ASSERT_EQ(Documents().size(), 1u);
     const QStringList l = Lignes(Documents()[0].pages[0]);
     EXPECT_TRUE(l.contains(B(25) + "T488 : 0.79")); // (160 - 2) / (80 + 10 + 10) / 2
@@ -235,8 +236,8 @@ TEST_F(Dessins, LeCroquisConjugueRetientLaRotationDeChaqueCame)
 TEST_F(Dessins, LeCroquisConjugueGardeLaRotationDeLaFenetrePourUnGaletEnBasAGauche)
 {
     PaireConjugueeSousLePivot();
-    Etat.RayonMaxiGuide = Etat.RayonMaxiSuiveuse = 50;
-    Etat.RayonGaletGuide = Etat.RayonGaletSuiveur = 10;
+    Etat.Came->RayonMaxiGuide = Etat.Came->RayonMaxiSuiveuse = 50;
+    Etat.Came->RayonGaletGuide = Etat.Came->RayonGaletSuiveur = 10;
     // Rollers at (-30, -20) and (20, -40) from the cam centre, below it.
     struct Galet {
         double x, y;
@@ -244,20 +245,20 @@ TEST_F(Dessins, LeCroquisConjugueGardeLaRotationDeLaFenetrePourUnGaletEnBasAGauc
     double angles[2];
     for (int c = 0; c < 2; ++c) {
         const double dx = galets[c].x, dy = galets[c].y - 100;
-        (c == 0 ? Etat.LongueurBrasGuide : Etat.LongueurBrasSuiveur) = std::hypot(dx, dy);
+        (c == 0 ? Etat.Came->LongueurBrasGuide : Etat.Came->LongueurBrasSuiveur) = std::hypot(dx, dy);
         angles[c] = std::atan2(dy, dx) * 180 / std::numbers::pi;
     }
-    Etat.PointsLoi[0].AngleBrasGuide = angles[0];
-    Etat.PointsLoi[0].AngleBrasSuiveur = angles[1];
-    Etat.PointsLoi[0].RayonGuide = std::hypot(30, 20);
-    Etat.PointsLoi[0].RayonSuiveur = std::hypot(20, 40);
-    Etat.PointsProfil[0].DirectionGaletGuide = DirectionGalet(0, -100, Etat.LongueurBrasGuide, angles[0]);
-    Etat.PointsProfil[0].DirectionGaletSuiveur = DirectionGalet(0, -100, Etat.LongueurBrasSuiveur, angles[1]);
+    Etat.Came->PointsLoi[0].AngleBrasGuide = angles[0];
+    Etat.Came->PointsLoi[0].AngleBrasSuiveur = angles[1];
+    Etat.Came->PointsLoi[0].RayonGuide = std::hypot(30, 20);
+    Etat.Came->PointsLoi[0].RayonSuiveur = std::hypot(20, 40);
+    Etat.Came->PointsProfil[0].DirectionGaletGuide = DirectionGalet(0, -100, Etat.Came->LongueurBrasGuide, angles[0]);
+    Etat.Came->PointsProfil[0].DirectionGaletSuiveur = DirectionGalet(0, -100, Etat.Came->LongueurBrasSuiveur, angles[1]);
     DessinConjuguees();
-    EXPECT_EQ(Etat.RotationGuide, RotationDepart(1));
-    EXPECT_EQ(Etat.RotationSuiveuse, RotationDepart(2));
-    EXPECT_NEAR(Etat.RotationGuide, -std::atan2(-20, -30), 1e-12);
-    EXPECT_NEAR(Etat.RotationSuiveuse, -std::atan2(-40, 20), 1e-12);
+    EXPECT_EQ(Etat.Came->RotationGuide, RotationDepart(1));
+    EXPECT_EQ(Etat.Came->RotationSuiveuse, RotationDepart(2));
+    EXPECT_NEAR(Etat.Came->RotationGuide, -std::atan2(-20, -30), 1e-12);
+    EXPECT_NEAR(Etat.Came->RotationSuiveuse, -std::atan2(-40, 20), 1e-12);
 }
 
 TEST_F(Dessins, LeProfilDeveloppeDessineUnGaletTousLesDeuxDegresTourApresTour)
@@ -267,14 +268,14 @@ TEST_F(Dessins, LeProfilDeveloppeDessineUnGaletTousLesDeuxDegresTourApresTour)
     };
     for (const Cas c : {Cas{1, 360, 181, 0}, Cas{10, 360, 181, 0}, Cas{2, 540, 181 + 91, 2}}) {
         ImprimanteScriptee::Efface();
-        Etat.TypeCame = QStringLiteral("Cylindrique");
-        Etat.PointsParDegre = c.ppd;
-        Etat.NbPoints = c.degres * c.ppd;
-        Etat.RayonGalet = 8;
-        Etat.RayonMaxi = 40;
-        Etat.PointsLoi.assign(Etat.NbPoints + 1, PointLoi{});
-        for (int i = 0; i <= Etat.NbPoints; ++i)
-            Etat.PointsLoi[i].Position = 20 + 10 * std::sin(i * std::numbers::pi / 180 / c.ppd);
+        Etat.Came->TypeCame = QStringLiteral("Cylindrique");
+        Etat.Came->PointsParDegre = c.ppd;
+        Etat.Came->NbPoints = c.degres * c.ppd;
+        Etat.Came->RayonGalet = 8;
+        Etat.Came->RayonMaxi = 40;
+        Etat.Came->PointsLoi.assign(Etat.Came->NbPoints + 1, PointLoi{});
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i)
+            Etat.Came->PointsLoi[i].Position = 20 + 10 * std::sin(i * std::numbers::pi / 180 / c.ppd);
         ImprimeProfilDeveloppe();
         const PageImprimee& p = Documents()[0].pages[0];
         EXPECT_EQ(Couleur(p, OperationImprimee::Ellipse, 3).size(), static_cast<size_t>(c.cercles)) << c.degres;
@@ -291,14 +292,14 @@ TEST_F(Dessins, LeProfilDeveloppeDessineUnGaletTousLesDeuxDegresTourApresTour)
 
 TEST_F(Dessins, LesGraphiquesMettentLeursCourbesALEchelleDeLExtremeEtTracentPlatUnExtremeNul)
 {
-    Etat.TypeCame = QStringLiteral("Lineaire");
-    Etat.NbPoints = 360;
-    Etat.PointsLoi.assign(361, PointLoi{});
+    Etat.Came->TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->NbPoints = 360;
+    Etat.Came->PointsLoi.assign(361, PointLoi{});
     for (int i = 0; i <= 360; ++i)
-        Etat.PointsLoi[i].Position = 40 + 20 * std::sin(i * std::numbers::pi / 180);
-    Etat.RayonMaxi = 60;
-    Etat.VitesseMaxi = 0;
-    Etat.AccelerationMaxi = 0;
+        Etat.Came->PointsLoi[i].Position = 40 + 20 * std::sin(i * std::numbers::pi / 180);
+    Etat.Came->RayonMaxi = 60;
+    Etat.Came->VitesseMaxi = 0;
+    Etat.Came->AccelerationMaxi = 0;
     ImprimeGraphMouvement();
     const PageImprimee& p = Documents()[0].pages[0];
     const auto position = Couleur(p, OperationImprimee::Trait, 0);
@@ -321,12 +322,12 @@ TEST_F(Dessins, LesGraphiquesMettentLeursCourbesALEchelleDeLExtremeEtTracentPlat
 
 TEST_F(Dessins, LeGraphiqueDesForcesADeuxCadres)
 {
-    Etat.TypeCame = QStringLiteral("Cylindrique");
-    Etat.NbPoints = 10;
-    Etat.PointsLoi.assign(11, PointLoi{});
-    Etat.ForceMaxi = 100;
-    Etat.CoupleMaxi = 5;
-    Etat.PointsLoi[5].Couple = -5;
+    Etat.Came->TypeCame = QStringLiteral("Cylindrique");
+    Etat.Came->NbPoints = 10;
+    Etat.Came->PointsLoi.assign(11, PointLoi{});
+    Etat.Came->ForceMaxi = 100;
+    Etat.Came->CoupleMaxi = 5;
+    Etat.Came->PointsLoi[5].Couple = -5;
     ImprimeGraphForces();
     const PageImprimee& p = Documents()[0].pages[0];
     int cadres = 0;
@@ -348,18 +349,18 @@ TEST_F(Dessins, LeCroquisDuTambourOscillantPrendLaRainureTousLesCinqDegresDeCame
 {
     for (int ppd : {1, 10}) {
         ImprimanteScriptee::Efface();
-        Etat.TypeCame = QStringLiteral("Oscillation");
-        Etat.PointsParDegre = ppd;
-        Etat.NbPoints = 360 * ppd;
-        Etat.PointsLoi.assign(Etat.NbPoints + 1, PointLoi{});
-        for (int i = 0; i <= Etat.NbPoints; ++i)
-            Etat.PointsLoi[i].Position = static_cast<double>(i) / ppd / 10; // degrees / 10
-        Etat.PointsAngulaires.assign(Etat.NbPoints + 1, PointCinematique{});
-        Etat.DiametreCylindre = 100;
-        Etat.PivotX = 80;
-        Etat.RayonGalet = 10;
-        Etat.LongueurBras = 120;
-        Etat.EpaisseurCame = 60;
+        Etat.Came->TypeCame = QStringLiteral("Oscillation");
+        Etat.Came->PointsParDegre = ppd;
+        Etat.Came->NbPoints = 360 * ppd;
+        Etat.Came->PointsLoi.assign(Etat.Came->NbPoints + 1, PointLoi{});
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i)
+            Etat.Came->PointsLoi[i].Position = static_cast<double>(i) / ppd / 10; // degrees / 10
+        Etat.Came->PointsAngulaires.assign(Etat.Came->NbPoints + 1, PointCinematique{});
+        Etat.Came->DiametreCylindre = 100;
+        Etat.Came->PivotX = 80;
+        Etat.Came->RayonGalet = 10;
+        Etat.Came->LongueurBras = 120;
+        Etat.Came->EpaisseurCame = 60;
         DessinOscillation();
         Printer().EndDoc();
         const auto cercles = Couleur(Documents()[0].pages[0], OperationImprimee::Ellipse, 3);

@@ -2,6 +2,7 @@
 
 #include "bench/EtudeAngulaire.h"
 #include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "camprint/Enregistrement.h"
 #include "camprint/ImpressionCames.h"
 #include "state/Services.h"
@@ -32,36 +33,36 @@ protected:
 
     static void Cam(const QString& type, int segments = 2, int points = 360)
     {
-        Etat.TypeCame = type;
-        Etat.NbSegments = segments;
-        Etat.Segments.assign(segments + 1, SegmentLoi{});
+        Etat.Came->TypeCame = type;
+        Etat.Came->NbSegments = segments;
+        Etat.Came->Segments.assign(segments + 1, SegmentLoi{});
         for (int i = 1; i <= segments; ++i) {
-            Etat.Segments[i].Duree = 360.0 / segments;
-            Etat.Segments[i].NomLoi = QStringLiteral("MS");
-            Etat.Segments[i].CoefS = 0.5;
+            Etat.Came->Segments[i].Duree = 360.0 / segments;
+            Etat.Came->Segments[i].NomLoi = QStringLiteral("MS");
+            Etat.Came->Segments[i].CoefS = 0.5;
         }
-        Etat.SegmentsConjugues = Etat.Segments;
-        Etat.PointsParDegre = 1;
-        Etat.NbPoints = points;
-        Etat.PointsLoi.assign(points + 1, PointLoi{});
-        Etat.PointsProfil.assign(points + 1, PointProfil{});
-        Etat.PointsAngulaires.assign(points + 1, PointCinematique{});
-        Etat.PointsAngulairesConjugues.assign(points + 1, PointCinematique{});
+        Etat.Came->SegmentsConjugues = Etat.Came->Segments;
+        Etat.Came->PointsParDegre = 1;
+        Etat.Came->NbPoints = points;
+        Etat.Came->PointsLoi.assign(points + 1, PointLoi{});
+        Etat.Came->PointsProfil.assign(points + 1, PointProfil{});
+        Etat.Came->PointsAngulaires.assign(points + 1, PointCinematique{});
+        Etat.Came->PointsAngulairesConjugues.assign(points + 1, PointCinematique{});
         for (int i = 0; i <= points; ++i) {
-            Etat.PointsLoi[i].AngleCame = i;
-            Etat.PointsLoi[i].Position = 50;
-            Etat.PointsLoi[i].RayonGuide = 50;
-            Etat.PointsLoi[i].RayonSuiveur = 60;
+            Etat.Came->PointsLoi[i].AngleCame = i;
+            Etat.Came->PointsLoi[i].Position = 50;
+            Etat.Came->PointsLoi[i].RayonGuide = 50;
+            Etat.Came->PointsLoi[i].RayonSuiveur = 60;
         }
-        Etat.RayonGalet = Etat.RayonGaletGuide = Etat.RayonGaletSuiveur = 10;
-        Etat.RayonMaxi = Etat.RayonMaxiGuide = Etat.RayonMaxiSuiveuse = 50;
-        Etat.PivotX = 60;
-        Etat.PivotY = 40;
-        Etat.LongueurBras = Etat.LongueurBrasGuide = Etat.LongueurBrasSuiveur = 90;
-        Etat.LongueurBrasA = 50;
-        Etat.DiametreCylindre = 80;
-        Etat.EpaisseurCame = 40;
-        Etat.VitesseCame = 100;
+        Etat.Came->RayonGalet = Etat.Came->RayonGaletGuide = Etat.Came->RayonGaletSuiveur = 10;
+        Etat.Came->RayonMaxi = Etat.Came->RayonMaxiGuide = Etat.Came->RayonMaxiSuiveuse = 50;
+        Etat.Came->PivotX = 60;
+        Etat.Came->PivotY = 40;
+        Etat.Came->LongueurBras = Etat.Came->LongueurBrasGuide = Etat.Came->LongueurBrasSuiveur = 90;
+        Etat.Came->LongueurBrasA = 50;
+        Etat.Came->DiametreCylindre = 80;
+        Etat.Came->EpaisseurCame = 40;
+        Etat.Came->VitesseCame = 100;
     }
 };
 
@@ -78,10 +79,10 @@ TEST_F(Fiches, LaFicheDesPointsRemarquablesASesLignesParTypeDeCame)
     for (const Cas& c : cas) {
         ImprimanteScriptee::Efface();
         Cam(c.type);
-        Etat.AnglePressionMaxi = Etat.AnglePressionMaxiGuide = Etat.AnglePressionMaxiSuiveuse = 100 * std::numbers::pi / 180;
-        Etat.RayonMaxi = 69;
-        Etat.PositionForceMaxi = 0;
-        Etat.PositionCoupleMaxi = 123;
+        Etat.Came->AnglePressionMaxi = Etat.Came->AnglePressionMaxiGuide = Etat.Came->AnglePressionMaxiSuiveuse = 100 * std::numbers::pi / 180;
+        Etat.Came->RayonMaxi = 69;
+        Etat.Came->PositionForceMaxi = 0;
+        Etat.Came->PositionCoupleMaxi = 123;
         Etat.LigneImpression = 0;
         ImprimePointsRemarquables();
         EXPECT_EQ(Etat.LigneImpression, c.lignes) << c.type.toStdString();
@@ -102,7 +103,7 @@ TEST_F(Fiches, LesLonguesLegendesNeDemandentJamaisDeBlancsNegatifs)
     Cam(QStringLiteral("Lineaire"));
     Etat.Textes[358] = QString(40, 'L');
     Etat.Textes[74] = QString(30, 'V');
-    Etat.AnglePressionMaxi = 100 * std::numbers::pi / 180;
+    Etat.Came->AnglePressionMaxi = 100 * std::numbers::pi / 180;
     ImprimePointsRemarquables();
     Etat.LigneImpression = 0;
     ImprimeDonneesLineaire();
@@ -115,7 +116,7 @@ TEST_F(Fiches, LesLonguesLegendesNeDemandentJamaisDeBlancsNegatifs)
 TEST_F(Fiches, LaFicheDeLaCameDisqueOscillanteDisposeSaTable)
 {
     Cam(QStringLiteral("Angulaire"), 1);
-    SegmentLoi& s = Etat.Segments[1];
+    SegmentLoi& s = Etat.Came->Segments[1];
     s.AngleDebut = 123.456789;
     s.AngleFin = 0;
     s.Duree = 90;
@@ -123,7 +124,7 @@ TEST_F(Fiches, LaFicheDeLaCameDisqueOscillanteDisposeSaTable)
     s.PositionFin = 0;
     s.NomLoi = QStringLiteral("Sinusoide modifiee");
     s.CoefS = 1.0 / 3;
-    Etat.InertieCame = 1.234567;
+    Etat.Came->InertieCame = 1.234567;
     ImprimeDonneesAngulaire();
     ASSERT_EQ(Documents().size(), 1u);
     const DocumentImprime& d = Documents()[0];
@@ -191,7 +192,7 @@ TEST_F(Fiches, LesFichesDisentLeursDonneesEtLeurCroquisSuit)
         // The segments' table: its heading, then one row per segment with its law and S.
         const int entete = LigneAvec(fiche, {QStringLiteral("T403"), QStringLiteral("S.")});
         ASSERT_GE(entete, 0);
-        for (int i = 1; i <= Etat.NbSegments; ++i)
+        for (int i = 1; i <= Etat.Came->NbSegments; ++i)
             EXPECT_GE(LigneAvec(fiche.mid(entete), {QStringLiteral(" %1 ").arg(i), QStringLiteral("180"),
                                                     QStringLiteral("MS"), QStringLiteral("0.5")}),
                       0)
@@ -206,8 +207,8 @@ TEST_F(Fiches, LesFichesDisentLeursDonneesEtLeurCroquisSuit)
 TEST_F(Fiches, LaFicheConjugueeNommeSesCamesEtLInertieEnO1)
 {
     Cam(QStringLiteral("ConjuguesOscillation"));
-    Etat.InertieO1 = 2.5;
-    Etat.CoupleO1 = 3;
+    Etat.Came->InertieO1 = 2.5;
+    Etat.Came->CoupleO1 = 3;
     ImprimeDonneesConjuguees();
     ASSERT_EQ(Documents().size(), 1u);
     const QString page = Lignes(Documents()[0].pages[0]).join('\n');
@@ -233,12 +234,12 @@ TEST_F(Fiches, ChaqueServiceImprimeLEtudeCalculee)
     PrepareEtudeAngulaire();
     TextesNumerotes();
     Etat.NomFichier = QStringLiteral("Essai.Ang");
-    Etat.TypeCame = QStringLiteral("Angulaire");
-    Etat.PointsParDegre = 1;
+    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->PointsParDegre = 1;
     CalculeCameAngulaire();
     ASSERT_FALSE(Etat.Erreur);
     ASSERT_TRUE(DialoguesScriptes::Messages().empty());
-    ASSERT_EQ(Etat.NbPoints, 360);
+    ASSERT_EQ(Etat.Came->NbPoints, 360);
     EnregistreImpressionCame();
     ImpressionPdf pdf;
     const std::vector<Commande*> services = {
@@ -262,15 +263,15 @@ TEST_F(Fiches, ChaqueServiceImprimeLEtudeCalculee)
     // The data sheet: the mechanism and the segments as the study gives them.
     const QStringList& donnees = papiers[0][0];
     EXPECT_GE(LigneAvec(donnees, {QStringLiteral("T384")}), 0);
-    const std::pair<int, double> mecanisme[] = {{203, Etat.PivotX},       {204, Etat.PivotY}, {205, Etat.LongueurBrasA},
-                                                {206, Etat.LongueurBras}, {199, Etat.RayonGalet}, {74, Etat.VitesseCame},
-                                                {452, Etat.MasseExterieure}};
+    const std::pair<int, double> mecanisme[] = {{203, Etat.Came->PivotX},       {204, Etat.Came->PivotY}, {205, Etat.Came->LongueurBrasA},
+                                                {206, Etat.Came->LongueurBras}, {199, Etat.Came->RayonGalet}, {74, Etat.Came->VitesseCame},
+                                                {452, Etat.Came->MasseExterieure}};
     for (const auto& [legende, valeur] : mecanisme)
         EXPECT_EQ(ValeurLue(donnees, Texte(legende)), valeur) << legende;
     const int entete = LigneAvec(donnees, {QStringLiteral("T403"), QStringLiteral("T457"), QStringLiteral("S.")});
     ASSERT_GE(entete, 0);
-    for (int i = 1; i <= Etat.NbSegments; ++i) {
-        const SegmentLoi& g = Etat.Segments[i];
+    for (int i = 1; i <= Etat.Came->NbSegments; ++i) {
+        const SegmentLoi& g = Etat.Came->Segments[i];
         EXPECT_GE(LigneAvec(donnees.mid(entete), {QStringLiteral(" %1 ").arg(i), QString::number(g.AngleDebut),
                                                   QString::number(g.AngleFin), QString::number(g.Duree), g.NomLoi}),
                   0)
@@ -282,16 +283,16 @@ TEST_F(Fiches, ChaqueServiceImprimeLEtudeCalculee)
     // The remarkable points: the calculation's extremes, rounded as printed.
     const QStringList& remarquables = papiers[1][0];
     EXPECT_GE(LigneAvec(remarquables, {QStringLiteral("T467")}), 0);
-    const std::pair<int, double> extremes[] = {{222, Etat.VitesseGaletMaxi},
-                                               {471, Etat.RayonMaxi},
-                                               {472, Etat.RayonMini},
-                                               {358, Etat.AnglePressionMaxi * degres - 90},
-                                               {477, Etat.VitesseMaxi},
-                                               {479, Etat.AccelerationMaxi},
-                                               {482, Etat.VitesseAngulaireMaxi},
-                                               {483, Etat.AccelerationAngulaireMaxi},
-                                               {484, Etat.ForceMaxi},
-                                               {485, Etat.CoupleMaxi}};
+    const std::pair<int, double> extremes[] = {{222, Etat.Came->VitesseGaletMaxi},
+                                               {471, Etat.Came->RayonMaxi},
+                                               {472, Etat.Came->RayonMini},
+                                               {358, Etat.Came->AnglePressionMaxi * degres - 90},
+                                               {477, Etat.Came->VitesseMaxi},
+                                               {479, Etat.Came->AccelerationMaxi},
+                                               {482, Etat.Came->VitesseAngulaireMaxi},
+                                               {483, Etat.Came->AccelerationAngulaireMaxi},
+                                               {484, Etat.Came->ForceMaxi},
+                                               {485, Etat.Came->CoupleMaxi}};
     for (const auto& [legende, valeur] : extremes) {
         int decimales = 0;
         const double lu = ValeurLue(remarquables, Texte(legende), &decimales);
@@ -306,8 +307,8 @@ TEST_F(Fiches, ChaqueServiceImprimeLEtudeCalculee)
         size_t papier;
         int titre, courbe;
         double extreme;
-    } graphes[] = {{3, 448, 441, Etat.RayonMaxi}, {3, 448, 444, Etat.AccelerationMaxi},
-                   {4, 440, 443, Etat.VitesseAngulaireMaxi}, {5, 445, 446, Etat.ForceMaxi}, {5, 445, 78, Etat.CoupleMaxi}};
+    } graphes[] = {{3, 448, 441, Etat.Came->RayonMaxi}, {3, 448, 444, Etat.Came->AccelerationMaxi},
+                   {4, 440, 443, Etat.Came->VitesseAngulaireMaxi}, {5, 445, 446, Etat.Came->ForceMaxi}, {5, 445, 78, Etat.Came->CoupleMaxi}};
     for (const auto& g : graphes) {
         const QStringList& page = papiers[g.papier][0];
         EXPECT_GE(LigneAvec(page, {Texte(g.titre)}), 0) << g.titre;
@@ -332,8 +333,8 @@ TEST_F(Fiches, ChaqueServiceImprimeLEtudeCalculee)
     EXPECT_GE(LigneAvec(papiers[7][0], {QStringLiteral("T155"), QStringLiteral("T77"), QStringLiteral("T242")}), 0);
     for (const int i : {1, 45, 100, 200, 300, 360}) {
         SCOPED_TRACE(i);
-        const PointLoi& p = Etat.PointsLoi[i];
-        const PointCinematique& a = Etat.PointsAngulaires[i];
+        const PointLoi& p = Etat.Came->PointsLoi[i];
+        const PointCinematique& a = Etat.Came->PointsAngulaires[i];
         const QStringList loi = rangee(papiers[6], p.AngleCame);
         ASSERT_EQ(loi.size(), 7);
         const double attendus[] = {p.AngleCame, p.Position, p.Vitesse, p.Acceleration, a.Position, a.Vitesse, a.Acceleration};
@@ -356,8 +357,8 @@ TEST_F(Fiches, LaTableDesPointsEnPdfDonneChaqueAngleUneFois)
     ImpressionPdf pdf;
     Cam(QStringLiteral("Angulaire"), 2, 720);
     for (int i = 0; i <= 720; ++i) {
-        Etat.PointsLoi[i].Position = 50 + i / 100.0;
-        Etat.PointsAngulaires[i].Position = i / 20.0;
+        Etat.Came->PointsLoi[i].Position = 50 + i / 100.0;
+        Etat.Came->PointsAngulaires[i].Position = i / 20.0;
     }
     ImprimePointsLoi();
     ASSERT_EQ(pdf.Fichiers().size(), 1);

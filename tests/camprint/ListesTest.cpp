@@ -1,4 +1,5 @@
 #include "Outils.h"
+#include "camdesign/calc/EtudeCame.h"
 
 #include <QRegularExpression>
 
@@ -11,15 +12,15 @@ protected:
     // A cam of `n` points whose values tell their index.
     static void Points(int n, const QString& type)
     {
-        Etat.TypeCame = type;
-        Etat.NbPoints = n;
-        Etat.PointsLoi.assign(n + 1, PointLoi{});
-        Etat.PointsAngulaires.assign(n + 1, PointCinematique{});
-        Etat.PointsAngulairesConjugues.assign(n + 1, PointCinematique{});
+        Etat.Came->TypeCame = type;
+        Etat.Came->NbPoints = n;
+        Etat.Came->PointsLoi.assign(n + 1, PointLoi{});
+        Etat.Came->PointsAngulaires.assign(n + 1, PointCinematique{});
+        Etat.Came->PointsAngulairesConjugues.assign(n + 1, PointCinematique{});
         for (int i = 0; i <= n; ++i) {
-            Etat.PointsLoi[i].AngleCame = i;
-            Etat.PointsLoi[i].Position = 50 + i / 10.0;
-            Etat.PointsLoi[i].Force = 100 * i;
+            Etat.Came->PointsLoi[i].AngleCame = i;
+            Etat.Came->PointsLoi[i].Position = 50 + i / 10.0;
+            Etat.Came->PointsLoi[i].Force = 100 * i;
         }
     }
     static QString Pied(int page, int total)
@@ -159,14 +160,14 @@ TEST_F(Listes, LEnteteNeMetQueLeNomDEtudeEnGrasSouligne)
 TEST_F(Listes, LesLignesAlignentLeursCasesADroite)
 {
     Points(1, QStringLiteral("Angulaire"));
-    PointLoi& p = Etat.PointsLoi[1];
+    PointLoi& p = Etat.Came->PointsLoi[1];
     p.AngleCame = 12.5;
     p.Position = -3.5;
     p.Vitesse = 0;
     p.Acceleration = 1234.567;
     p.Force = 12345.678;
     p.Couple = -7;
-    Etat.PointsAngulaires[1] = {5, -0.25, 123456.7};
+    Etat.Came->PointsAngulaires[1] = {5, -0.25, 123456.7};
     ImprimePointsLoi();
     Etat.LigneImpression = 0;
     ImprimePointsForces();
@@ -183,7 +184,7 @@ TEST_F(Listes, LesLignesAlignentLeursCasesADroite)
 TEST_F(Listes, UneValeurTropLargeNEstJamaisCoupee)
 {
     Points(2, QStringLiteral("Angulaire"));
-    PointLoi& p = Etat.PointsLoi[1];
+    PointLoi& p = Etat.Came->PointsLoi[1];
     p = PointLoi{};
     p.AngleCame = 1;
     p.Position = 1835.68068;
@@ -191,10 +192,10 @@ TEST_F(Listes, UneValeurTropLargeNEstJamaisCoupee)
     p.Acceleration = -12345.678;
     p.Force = -1234567.891;
     p.Couple = -12345.678;
-    Etat.PointsAngulaires[1] = {-962.82, -0.25, 3123.04651};
-    Etat.PointsLoi[2] = p;
-    Etat.PointsLoi[2].AngleCame = 2;
-    Etat.PointsAngulaires[2] = {5, 1, 2};
+    Etat.Came->PointsAngulaires[1] = {-962.82, -0.25, 3123.04651};
+    Etat.Came->PointsLoi[2] = p;
+    Etat.Came->PointsLoi[2].AngleCame = 2;
+    Etat.Came->PointsAngulaires[2] = {5, 1, 2};
     ImprimePointsLoi();
     Etat.LigneImpression = 0;
     ImprimePointsForces();
@@ -213,11 +214,11 @@ TEST_F(Listes, UneValeurTropLargeNEstJamaisCoupee)
         }
     }
 
-    Etat.TypeCame = QStringLiteral("ConjuguesOscillation");
-    Etat.PointsAngulairesConjugues.assign(3, PointCinematique{});
-    Etat.PointsAngulairesConjugues[1] = {1835.68068, -962.82, -12345.678};
-    Etat.PointsLoi[1].RayonGuide = 1234567.891;
-    Etat.PointsLoi[1].RayonSuiveur = 50;
+    Etat.Came->TypeCame = QStringLiteral("ConjuguesOscillation");
+    Etat.Came->PointsAngulairesConjugues.assign(3, PointCinematique{});
+    Etat.Came->PointsAngulairesConjugues[1] = {1835.68068, -962.82, -12345.678};
+    Etat.Came->PointsLoi[1].RayonGuide = 1234567.891;
+    Etat.Came->PointsLoi[1].RayonSuiveur = 50;
     ImprimanteScriptee::Efface();
     ImprimePointsLoiConjuguees();
     const QStringList lignes = Lignes(Documents()[0].pages[0]);
@@ -231,9 +232,9 @@ TEST_F(Listes, UneValeurTropLargeNEstJamaisCoupee)
 TEST_F(Listes, LesLignesConjugueesAlignentLeursChampsAGauche)
 {
     Points(3, QStringLiteral("ConjuguesOscillation"));
-    Etat.PointsAngulairesConjugues[3] = {12.3456, -1.5, 0};
-    Etat.PointsLoi[3].RayonGuide = 45.5;
-    Etat.PointsLoi[3].RayonSuiveur = 50;
+    Etat.Came->PointsAngulairesConjugues[3] = {12.3456, -1.5, 0};
+    Etat.Came->PointsLoi[3].RayonGuide = 45.5;
+    Etat.Came->PointsLoi[3].RayonSuiveur = 50;
     ImprimePointsLoiConjuguees();
     const QString ligne = B(10) + "3" + B(6) + "12.346" + B(3) + "-1.500" + B(4) + "0.000" + B(12) + "45.500" + B(4)
         + "50.000";
@@ -245,11 +246,11 @@ TEST_F(Listes, UneFinDePageHorsTableNeRepeteAucunEnTeteDUneTablePrecedente)
     Points(360, QStringLiteral("Lineaire"));
     ImprimePointsLoi();
     // A data sheet long enough to need a second page.
-    Etat.NbSegments = 60;
-    Etat.Segments.assign(61, SegmentLoi{});
+    Etat.Came->NbSegments = 60;
+    Etat.Came->Segments.assign(61, SegmentLoi{});
     for (int i = 1; i <= 60; ++i) {
-        Etat.Segments[i].Duree = 6;
-        Etat.Segments[i].NomLoi = QStringLiteral("MS");
+        Etat.Came->Segments[i].Duree = 6;
+        Etat.Came->Segments[i].NomLoi = QStringLiteral("MS");
     }
     Etat.LigneImpression = 0;
     ImprimeDonneesLineaire();

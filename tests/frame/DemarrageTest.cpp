@@ -1,5 +1,6 @@
 // Start-up on a program folder of its own: the database, the law table, the
 // configuration file, the texts, the help file and the main window.
+#include "camdesign/calc/EtudeCame.h"
 #include "frame/Configuration.h"
 #include "frame/Demarrage.h"
 #include "frame/Divers.h"
@@ -61,8 +62,8 @@ TEST_F(DemarrageProgramme, SansConfigurationToutesLesOptionsSontDecocheesEtLaLan
     EXPECT_EQ(FenetrePrincipale()->windowTitle(), Texte(82));
     EXPECT_FALSE(Texte(82).isEmpty());
     EXPECT_EQ(FichierAide(), dossier->Fichier(QStringLiteral("CamesUk.chm")));
-    EXPECT_EQ(Etat.PointsParDegre, 1);
-    EXPECT_GT(Etat.NbLois, 0);
+    EXPECT_EQ(Etat.Came->PointsParDegre, 1);
+    EXPECT_GT(Etat.Came->NbLois, 0);
     EXPECT_EQ(Etat.CheminAppli, dossier->Chemin());
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }

@@ -1,16 +1,17 @@
 #include "results/FichiersCameEtudes.h"
 
 #include "camdesign/CamesConjuguees.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/Geometrie.h"
 #include "frame/Divers.h"
 #include "frame/OuvertureCame.h"
 #include "frame/OuvertureCameLecture.h"
 #include "laws/Lois.h"
-#include "state/Etat.h"
 #include "localisation/Textes.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
 #include "results/FichiersCame.h"
+#include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Support.h"
 
@@ -60,9 +61,9 @@ protected:
     void EtudePrecedente()
     {
         ChargeEtude(EtudesCame()[1]);
-        Etat.RayonGalet = 33;
-        Etat.DiametreCylindre = 44;
-        Etat.PivotX = 55;
+        Etat.Came->RayonGalet = 33;
+        Etat.Came->DiametreCylindre = 44;
+        Etat.Came->PivotX = 55;
         Etat.NomFichier = QStringLiteral("avant.Lin");
         Etat.ResultatsPrets = true;
         Etat.DonneesASauver = true;
@@ -70,15 +71,15 @@ protected:
     }
     void VerifieEtudePrecedente()
     {
-        EXPECT_EQ(Etat.TypeCame, QStringLiteral("Lineaire"));
+        EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
         EXPECT_EQ(Etat.NomFichier, QStringLiteral("avant.Lin"));
-        EXPECT_EQ(Etat.RayonGalet, 33);
-        EXPECT_EQ(Etat.DiametreCylindre, 44);
-        EXPECT_EQ(Etat.PivotX, 55);
-        EXPECT_EQ(Etat.NbSegments, 4);
-        EXPECT_EQ(Etat.Segments.size(), 5u);
-        EXPECT_EQ(Etat.Segments[3].NomLoi, QStringLiteral("MSC25"));
-        EXPECT_EQ(Etat.PointsParDegre, 1);
+        EXPECT_EQ(Etat.Came->RayonGalet, 33);
+        EXPECT_EQ(Etat.Came->DiametreCylindre, 44);
+        EXPECT_EQ(Etat.Came->PivotX, 55);
+        EXPECT_EQ(Etat.Came->NbSegments, 4);
+        EXPECT_EQ(Etat.Came->Segments.size(), 5u);
+        EXPECT_EQ(Etat.Came->Segments[3].NomLoi, QStringLiteral("MSC25"));
+        EXPECT_EQ(Etat.Came->PointsParDegre, 1);
         EXPECT_TRUE(Etat.ResultatsPrets);
         EXPECT_TRUE(Etat.DonneesASauver);
         EXPECT_EQ(resultatsAffiches, 0);
@@ -96,11 +97,11 @@ protected:
 // the study read stays in SegmentsConjugues (which keeps no time).
 void VerifieEtude(const EtudeCame& e, bool segmentsConjugues = false)
 {
-    const auto& segments = segmentsConjugues ? Etat.SegmentsConjugues : Etat.Segments;
-    EXPECT_EQ(Etat.TypeCame, QString::fromLatin1(e.type));
+    const auto& segments = segmentsConjugues ? Etat.Came->SegmentsConjugues : Etat.Came->Segments;
+    EXPECT_EQ(Etat.Came->TypeCame, QString::fromLatin1(e.type));
     for (const auto& [champ, valeur] : e.valeurs)
-        EXPECT_EQ(Etat.*champ, valeur);
-    ASSERT_EQ(Etat.NbSegments, static_cast<int>(e.segments.size()));
+        EXPECT_EQ((*Etat.Came).*champ, valeur);
+    ASSERT_EQ(Etat.Came->NbSegments, static_cast<int>(e.segments.size()));
     ASSERT_EQ(segments.size(), e.segments.size() + 1);
     for (size_t k = 1; k <= e.segments.size(); ++k) {
         const SegmentEtude& s = e.segments[k - 1];
@@ -111,9 +112,9 @@ void VerifieEtude(const EtudeCame& e, bool segmentsConjugues = false)
         EXPECT_EQ(g.NomLoi, QString::fromLatin1(s.loi));
         EXPECT_EQ(g.CoefS, s.c);
         if (!segmentsConjugues)
-            EXPECT_DOUBLE_EQ(g.Temps, s.duree / Etat.VitesseCame / 6);
+            EXPECT_DOUBLE_EQ(g.Temps, s.duree / Etat.Came->VitesseCame / 6);
     }
-    EXPECT_EQ(Etat.PointsParDegre, e.pointsParDegre);
+    EXPECT_EQ(Etat.Came->PointsParDegre, e.pointsParDegre);
 }
 
 TEST_F(OuvertureCame, ChaqueFichierDeReferenceSeRouvreEtSeResauveALIdentique)
@@ -135,10 +136,10 @@ TEST_F(OuvertureCame, ChaqueFichierDeReferenceSeRouvreEtSeResauveALIdentique)
         if (type == QLatin1String("ConjuguesOscillation")) {
             EXPECT_EQ(conjuguesAffiches, 1);
             EXPECT_TRUE(Etat.FichierConjuguesCharge);
-            ASSERT_EQ(Etat.SegmentsConjugues.size(), Etat.Segments.size());
-            for (size_t k = 1; k < Etat.Segments.size(); ++k) {
-                EXPECT_EQ(Etat.SegmentsConjugues[k].AngleFin, Etat.Segments[k].AngleFin);
-                EXPECT_EQ(Etat.SegmentsConjugues[k].NomLoi, Etat.Segments[k].NomLoi);
+            ASSERT_EQ(Etat.Came->SegmentsConjugues.size(), Etat.Came->Segments.size());
+            for (size_t k = 1; k < Etat.Came->Segments.size(); ++k) {
+                EXPECT_EQ(Etat.Came->SegmentsConjugues[k].AngleFin, Etat.Came->Segments[k].AngleFin);
+                EXPECT_EQ(Etat.Came->SegmentsConjugues[k].NomLoi, Etat.Came->Segments[k].NomLoi);
             }
             EXPECT_TRUE(titres.isEmpty());
         } else {
@@ -146,12 +147,12 @@ TEST_F(OuvertureCame, ChaqueFichierDeReferenceSeRouvreEtSeResauveALIdentique)
             EXPECT_EQ(titres, QStringList{Texte(118) + ' ' + QString::fromLatin1(e.fichier)});
             EXPECT_TRUE(Etat.ResultatsPrets);
             EXPECT_FALSE(Etat.DonneesASauver);
-            EXPECT_GT(Etat.NbPoints, 0);
+            EXPECT_GT(Etat.Came->NbPoints, 0);
         }
         if (type == QLatin1String("Angulaire")) {
             // The follower radii of the segment ends, as the data window computes them.
-            for (int k = 1; k <= Etat.NbSegments; ++k) {
-                const SegmentLoi& s = Etat.Segments[k];
+            for (int k = 1; k <= Etat.Came->NbSegments; ++k) {
+                const SegmentLoi& s = Etat.Came->Segments[k];
                 EXPECT_DOUBLE_EQ(s.PositionFin, RayonBras(100, 0, 80, s.AngleFin, 0));
                 EXPECT_GT(s.PositionFin, 0);
             }
@@ -167,20 +168,20 @@ TEST_F(OuvertureCame, UnFichierAncienOuAvecVirgulesSOuvre)
     ASSERT_TRUE(QFile::copy(FichierTest(QStringLiteral("frame/fichiers/ancien.Lin")), ancien));
     OuvreCame(ancien);
     ASSERT_FALSE(Etat.Erreur);
-    EXPECT_EQ(Etat.PointsParDegre, 1);
-    EXPECT_EQ(Etat.NbSegments, 2);
-    EXPECT_EQ(Etat.ForceExterieureY, -50);
+    EXPECT_EQ(Etat.Came->PointsParDegre, 1);
+    EXPECT_EQ(Etat.Came->NbSegments, 2);
+    EXPECT_EQ(Etat.Came->ForceExterieureY, -50);
 
     const QString virgule = Profil(QStringLiteral("virgule.lin"));
     ASSERT_TRUE(QFile::copy(FichierTest(QStringLiteral("frame/fichiers/virgule.lin")), virgule));
     titres.clear();
     OuvreCame(virgule);
     ASSERT_FALSE(Etat.Erreur);
-    EXPECT_EQ(Etat.TypeCame, QStringLiteral("Lineaire"));
-    EXPECT_EQ(Etat.RayonGalet, 10);
-    EXPECT_EQ(Etat.EpaisseurCame, 20);
-    EXPECT_EQ(Etat.Segments[1].PositionDebut, 50);
-    EXPECT_EQ(Etat.PointsParDegre, 2);
+    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
+    EXPECT_EQ(Etat.Came->RayonGalet, 10);
+    EXPECT_EQ(Etat.Came->EpaisseurCame, 20);
+    EXPECT_EQ(Etat.Came->Segments[1].PositionDebut, 50);
+    EXPECT_EQ(Etat.Came->PointsParDegre, 2);
     EXPECT_EQ(titres, QStringList{Texte(118) + QStringLiteral(" virgule.lin")});
 }
 
@@ -380,8 +381,8 @@ TEST_F(OuvertureCame, PointsComptesSurLaSommeExacte)
     OuvreCame(chemin);
     for (const auto& m : DialoguesScriptes::Messages())
         EXPECT_FALSE(m.texte.contains(Texte(693).arg(4))) << m.texte.toStdString();
-    EXPECT_EQ(Etat.NbPoints, 32767);
-    EXPECT_DOUBLE_EQ(Etat.Segments[4].Duree, 819.25);
+    EXPECT_EQ(Etat.Came->NbPoints, 32767);
+    EXPECT_DOUBLE_EQ(Etat.Came->Segments[4].Duree, 819.25);
 }
 
 // A file that reads well but that the calculation refuses leaves the open study whole.
@@ -473,7 +474,7 @@ TEST_F(OuvertureCame, UneLoiFichierNEstAccepteeQuAvecSesPoints)
     QString motif;
     EXPECT_FALSE(LitFichierCame(contenu, QStringLiteral("Cylindrique"), d, motif));
     EXPECT_TRUE(motif.contains(QStringLiteral("Fichier")));
-    Etat.PointsLoiFichier.assign(721, PointCinematique{});
+    Etat.Came->PointsLoiFichier.assign(721, PointCinematique{});
     EXPECT_TRUE(LitFichierCame(contenu, QStringLiteral("Cylindrique"), d, motif)) << motif.toStdString();
     EXPECT_EQ(d.Segments[1].NomLoi, QStringLiteral("Fichier"));
 }
@@ -490,25 +491,25 @@ TEST_F(OuvertureCame, UnePaireConjugueeSOuvreDansSaFenetre)
     ASSERT_FALSE(Etat.Erreur);
     EXPECT_TRUE(Etat.FichierConjuguesCharge);
     ASSERT_NE(CamesConjugeesOscillation::Instance(), nullptr);
-    ASSERT_GT(Etat.NbPoints, 0);
+    ASSERT_GT(Etat.Came->NbPoints, 0);
     VerifieEtude(EtudesCame()[4], true);
 
     const QList<QByteArray> lignes = ContenuFichierPoints().split('\n');
-    const int n = Etat.NbPoints;
+    const int n = Etat.Came->NbPoints;
     ASSERT_EQ(lignes.size(), 2 * (n + 1) + 8); // and the end of the last line
     double ecartMaxi = 0;
     for (int cam = 0; cam < 2; ++cam) {
         const int premiere = cam == 0 ? 3 : n + 8;
-        const double rayon = cam == 0 ? Etat.RayonGaletGuide : Etat.RayonGaletSuiveur;
+        const double rayon = cam == 0 ? Etat.Came->RayonGaletGuide : Etat.Came->RayonGaletSuiveur;
         for (int i = 0; i <= n; ++i) {
             const QList<QByteArray> paire = lignes[premiere + i].trimmed().split(',');
             ASSERT_EQ(paire.size(), 2);
             const double angle = Val(QString::fromLatin1(paire[0]));
             const double a = angle * std::numbers::pi / 180, r = Val(QString::fromLatin1(paire[1]));
-            const PointProfil& p = Etat.PointsProfil[i];
+            const PointProfil& p = Etat.Came->PointsProfil[i];
             const double x = cam == 0 ? p.XGuide : p.XSuiveur, y = cam == 0 ? p.YGuide : p.YSuiveur;
             EXPECT_NEAR(std::hypot(r * std::cos(a) - x, r * std::sin(a) - y), rayon, 1e-4) << cam << " " << i;
-            ecartMaxi = std::max(ecartMaxi, std::fabs(angle - Etat.PointsLoi[i].AngleCame));
+            ecartMaxi = std::max(ecartMaxi, std::fabs(angle - Etat.Came->PointsLoi[i].AngleCame));
         }
     }
     EXPECT_GT(ecartMaxi, 1);

@@ -1,5 +1,6 @@
 // Save and Print go to whichever study is open: one table of flag states and the
 // services that must run, in order.
+#include "camdesign/calc/EtudeCame.h"
 #include "frame/Demarrage.h"
 #include "frame/Divers.h"
 #include "frame/Routage.h"
@@ -89,7 +90,7 @@ struct Cas {
 void Cam(const char* type)
 {
     Etat.ResultatsPrets = true;
-    Etat.TypeCame = QString::fromLatin1(type);
+    Etat.Came->TypeCame = QString::fromLatin1(type);
     Etat.NomFichier = QStringLiteral("Etude.Ang");
     GardeCalculCame(); // computed: the state's results are those of its inputs
 }
@@ -143,7 +144,7 @@ TEST_F(Routage, LImpressionVaALaPremiereFenetreAvecResultatsPuisALaCame)
          {"ImprimeDonneesAngulaire", "ImprimePointsRemarquables", "ImprimeProfil", "ImprimeGraphMouvement",
           "ImprimeGraphAngulaire", "ImprimeGraphForces", "ImprimePointsLoi", "ImprimePointsForces"}},
         {"nothing ready: nothing printed", [] {
-             Etat.TypeCame = QStringLiteral("Angulaire");
+             Etat.Came->TypeCame = QStringLiteral("Angulaire");
              Etat.CalculMouvFait = true;
          }, {}},
     };

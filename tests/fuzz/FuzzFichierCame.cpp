@@ -1,6 +1,7 @@
 // Fuzz target of the cam data file reader: any bytes, read as each of the five cam
 // types, must be refused or read into sound values (no crash, no hang, no unbounded
 // allocation); a file that is read, once written back, reads to the same values.
+#include "camdesign/calc/EtudeCame.h"
 #include "frame/OuvertureCameLecture.h"
 #include "results/FichiersCame.h"
 #include "state/Etat.h"
@@ -25,12 +26,12 @@ void Exige(bool condition)
 void Applique(const DonneesFichierCame& d)
 {
     for (const auto& [champ, valeur] : d.Valeurs)
-        Etat.*champ = valeur;
-    Etat.TypeCame = d.TypeCame;
-    Etat.NbSegments = d.NbSegments;
-    Etat.Segments = d.Segments;
-    Etat.SegmentsConjugues = d.Segments;
-    Etat.PointsParDegre = d.PointsParDegre;
+        (*Etat.Came).*champ = valeur;
+    Etat.Came->TypeCame = d.TypeCame;
+    Etat.Came->NbSegments = d.NbSegments;
+    Etat.Came->Segments = d.Segments;
+    Etat.Came->SegmentsConjugues = d.Segments;
+    Etat.Came->PointsParDegre = d.PointsParDegre;
 }
 
 bool Memes(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
@@ -39,11 +40,11 @@ bool Memes(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Etat.NbLois = 3;
-    Etat.TableLois.resize(4);
-    Etat.TableLois[1].NomLoi = QStringLiteral("MS");
-    Etat.TableLois[2].NomLoi = QStringLiteral("CYC");
-    Etat.TableLois[3].NomLoi = QStringLiteral("MS_Spe");
+    Etat.Came->NbLois = 3;
+    Etat.Came->TableLois.resize(4);
+    Etat.Came->TableLois[1].NomLoi = QStringLiteral("MS");
+    Etat.Came->TableLois[2].NomLoi = QStringLiteral("CYC");
+    Etat.Came->TableLois[3].NomLoi = QStringLiteral("MS_Spe");
     for (int i = 0; i <= 1000; ++i)
         Etat.Textes << QStringLiteral("T") + QString::number(i) + QStringLiteral(" %1 %2 %3");
     return 0;

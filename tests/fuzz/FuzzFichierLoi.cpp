@@ -2,6 +2,7 @@
 // reason and leave the held law as it was, or give 721 points.
 #include "Fuzz.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"
 #include "state/Etat.h"
 
@@ -15,19 +16,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString chemin = FichierEntree(QStringLiteral("loi.Lmi"), data, size);
-    Etat.PointsLoiFichier.assign(3, PointCinematique{});
+    Etat.Came->PointsLoiFichier.assign(3, PointCinematique{});
     Etat.NomFichierLoi = QStringLiteral("avant");
     const QString motif = ChargeFichierLoi(chemin);
     if (!motif.isEmpty()) {
-        Exige(Etat.PointsLoiFichier.size() == 3 && Etat.NomFichierLoi == QLatin1String("avant"));
+        Exige(Etat.Came->PointsLoiFichier.size() == 3 && Etat.NomFichierLoi == QLatin1String("avant"));
         return 0;
     }
-    Exige(Etat.PointsLoiFichier.size() == static_cast<size_t>(DerniereLigneFichierLoi) + 1);
+    Exige(Etat.Came->PointsLoiFichier.size() == static_cast<size_t>(DerniereLigneFichierLoi) + 1);
     Exige(Etat.NomFichierLoi == chemin && Etat.LoiFichier.NomLoi == QLatin1String("Fichier"));
     // The law of the file spread over a segment of any whole span stays within its points.
-    Etat.Segments.assign(2, SegmentLoi{});
-    Etat.Segments[1].Duree = 1 + data[0] % 200;
+    Etat.Came->Segments.assign(2, SegmentLoi{});
+    Etat.Came->Segments[1].Duree = 1 + data[0] % 200;
     Exige(PointsSegmentFichier(1));
-    Exige(Etat.PointsNormalises.size() == static_cast<size_t>(Etat.Segments[1].Duree) + 1);
+    Exige(Etat.Came->PointsNormalises.size() == static_cast<size_t>(Etat.Came->Segments[1].Duree) + 1);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "Fuzz.h"
 
 #include "globoidal/CalculGlobique.h"
+#include "state/Etat.h"
 
 #include <cmath>
 

@@ -1,7 +1,9 @@
 // The oscillator's calculation against values worked out by hand.
+#include "camdesign/calc/EtudeCame.h"
 #include "globoidal/CalculGlobique.h"
 #include "globoidal/DessinsGlobiques.h"
 #include "globoidal/FenetreGlobique.h"
+#include "indexers/DonneesIndexeurs.h"
 #include "state/Etat.h"
 #include "support/Support.h"
 
@@ -27,7 +29,7 @@ void Prepare()
 {
     ReinitialiseEtat();
     TextesNumerotes(800);
-    auto& d = Etat.DonneesOscillateurGlobique;
+    auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
     d.Boitier = 3;
     d.Entraxe = 160;
     d.RayonTourelle = 112;
@@ -40,8 +42,8 @@ void Prepare()
     d.AngleC = 120;
     d.AngleD = 60;
     d.CapaciteArbreEntree = 400;
-    Etat.GaletChoisi = {QStringLiteral("KR 26"), 26, 12, 4900, 7100, 4};
-    Etat.Precontrainte = 15;
+    Etat.Indexeurs->GaletChoisi = {QStringLiteral("KR 26"), 26, 12, 4900, 7100, 4};
+    Etat.Indexeurs->Precontrainte = 15;
     Etat.LoiEdition.assign(4, DefinitionLoi{});
     Etat.LoiEdition[1] = LoiMS();
     Etat.LoiEdition[2] = LoiMS();
@@ -107,7 +109,7 @@ TEST(CalculOscillateur, AngleEntreFlancs)
     } cas[] = {{136, true}, {137, false}};
     for (const auto& k : cas) {
         Prepare();
-        auto& d = Etat.DonneesOscillateurGlobique;
+        auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
         d.NbGalets = 2;
         d.AngleEntreGalets = 0;
         d.AngleSortie = k.sortie; // flank 1 = sortie / 2
@@ -134,7 +136,7 @@ TEST(CalculOscillateur, ArbreEtNiveaux)
     }
     // No input-shaft capacity: the mechanism's limits drop to 0 at every level.
     Prepare();
-    Etat.DonneesOscillateurGlobique.CapaciteArbreEntree = 0;
+    Etat.Indexeurs->DonneesOscillateurGlobique.CapaciteArbreEntree = 0;
     const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
     ASSERT_TRUE(r.accepte);
     for (const CapacitesNiveau& T : t.Capacites) {
@@ -148,8 +150,8 @@ TEST(CalculOscillateur, RefusOrdonnes)
     const struct {
         const char* quoi;
         void (*change)();
-    } cas[] = {{"zone A nulle", [] { Etat.DonneesOscillateurGlobique.AngleA = 0; }},
-               {"hauteur nulle", [] { Etat.GaletChoisi.HauteurGalet = 0; }},
+    } cas[] = {{"zone A nulle", [] { Etat.Indexeurs->DonneesOscillateurGlobique.AngleA = 0; }},
+               {"hauteur nulle", [] { Etat.Indexeurs->GaletChoisi.HauteurGalet = 0; }},
                {"largeurs nulles",
                 [] {
                     Etat.LoiEdition[1].NomLoi = QStringLiteral("MS_Spe");
@@ -158,7 +160,7 @@ TEST(CalculOscillateur, RefusOrdonnes)
                {"fichier sans ligne active",
                 [] {
                     Etat.LoiEdition[1].NomLoi = QStringLiteral("Fichier");
-                    Etat.PointsNormalises.assign(722, PointCinematique{});
+                    Etat.Came->PointsNormalises.assign(722, PointCinematique{});
                 }}};
     for (const auto& k : cas) {
         Prepare();
@@ -173,8 +175,8 @@ TEST(CalculOscillateur, RefusOrdonnes)
 TEST(CalculOscillateur, ZonesAuDelaDUnTourRefuseesParLeurTexte)
 {
     Prepare();
-    Etat.DonneesOscillateurGlobique.AngleC = 200;
-    Etat.DonneesOscillateurGlobique.AngleD = -20;
+    Etat.Indexeurs->DonneesOscillateurGlobique.AngleC = 200;
+    Etat.Indexeurs->DonneesOscillateurGlobique.AngleD = -20;
     TravailOscillateur t;
     const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
     EXPECT_FALSE(r.accepte);
@@ -188,7 +190,7 @@ TEST(CalculOscillateur, FichierDeLoiSigne)
     // velocities per unit of the 300 degrees the file moves over.
     Prepare();
     const double pi = std::numbers::pi;
-    auto& pts = Etat.PointsNormalises;
+    auto& pts = Etat.Came->PointsNormalises;
     pts.assign(722, PointCinematique{});
     for (int r = 0; r <= 720; ++r) {
         const double angle = r / 2.0;
@@ -257,12 +259,12 @@ TEST(CalculOscillateur, LesZonesDUnFichierTombentAuDegreLePlusProche)
         EXPECT_EQ(z.C, k.c);
         // Each zone's 0 % factor is its cycloid's peak velocity over the zone itself: 2.
         Prepare();
-        auto& d = Etat.DonneesOscillateurGlobique;
+        auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
         d.AngleA = k.a;
         d.AngleB = k.b;
         d.AngleC = k.c;
         d.AngleD = 360 - k.a - k.b - k.c;
-        Etat.PointsNormalises = pts;
+        Etat.Came->PointsNormalises = pts;
         Etat.LoiEdition[1].NomLoi = QStringLiteral("Fichier");
         Etat.LoiEdition[1].CodeMan = 13;
         TravailOscillateur t;

@@ -3,8 +3,10 @@
 // their samples, the sweep of every roller through zones A and C, the capacities per roller
 // and their combination.
 #include "RangeesGlobiques.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "globoidal/CalculGlobique.h"
 #include "globoidal/FenetreGlobique.h"
+#include "indexers/DonneesIndexeurs.h"
 #include "state/Etat.h"
 #include "support/Support.h"
 
@@ -39,7 +41,7 @@ void Reference()
 {
     ReinitialiseEtat();
     TextesNumerotes(800);
-    auto& d = Etat.DonneesOscillateurGlobique;
+    auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
     d.Boitier = 3;
     d.Entraxe = 160;
     d.RayonTourelle = 112;
@@ -52,8 +54,8 @@ void Reference()
     d.AngleC = 100;
     d.AngleD = 80;
     d.CapaciteArbreEntree = 400;
-    Etat.GaletChoisi = {QStringLiteral("KR 26"), 26, 12, 4900, 7100, 4};
-    Etat.Precontrainte = 15;
+    Etat.Indexeurs->GaletChoisi = {QStringLiteral("KR 26"), 26, 12, 4900, 7100, 4};
+    Etat.Indexeurs->Precontrainte = 15;
     Etat.LoiEdition.assign(4, DefinitionLoi{});
     Etat.LoiEdition[1] = LoiMS();
     Etat.LoiEdition[2] = LoiMSH();
@@ -61,7 +63,7 @@ void Reference()
 
 void Zones(int a, int b, int c)
 {
-    auto& d = Etat.DonneesOscillateurGlobique;
+    auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
     d.AngleA = a;
     d.AngleB = b;
     d.AngleC = c;
@@ -198,9 +200,9 @@ TEST_F(CapaciteOscillateur, NiveauxInertieMemeRefuse)
 {
     for (int sortie : {60, 137}) { // 137: flank 1 = 68.5 with two rollers at 0 degrees, refused
         Reference();
-        Etat.DonneesOscillateurGlobique.NbGalets = sortie == 60 ? 4 : 2;
-        Etat.DonneesOscillateurGlobique.AngleEntreGalets = sortie == 60 ? 40 : 0;
-        Etat.DonneesOscillateurGlobique.AngleSortie = sortie;
+        Etat.Indexeurs->DonneesOscillateurGlobique.NbGalets = sortie == 60 ? 4 : 2;
+        Etat.Indexeurs->DonneesOscillateurGlobique.AngleEntreGalets = sortie == 60 ? 40 : 0;
+        Etat.Indexeurs->DonneesOscillateurGlobique.AngleSortie = sortie;
         t = TravailOscillateur{};
         r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
         EXPECT_EQ(r.accepte, sortie == 60);
@@ -227,12 +229,12 @@ TEST_F(CapaciteOscillateur, AngleDeFlancLimite)
     };
     for (const auto& k : cas) {
         Reference();
-        auto& d = Etat.DonneesOscillateurGlobique;
+        auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
         d.NbGalets = k.galets;
         d.AngleEntreGalets = k.entre;
         d.AngleSortie = k.sortie;
         d.Entraxe = k.entraxe;
-        Etat.GaletChoisi.DiametreGalet = k.diametre;
+        Etat.Indexeurs->GaletChoisi.DiametreGalet = k.diametre;
         t = TravailOscillateur{};
         r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
         EXPECT_EQ(r.accepte, k.accepte) << k.galets << " " << k.entre << " " << k.sortie << " " << k.diametre;
@@ -259,9 +261,9 @@ TEST_F(CapaciteOscillateur, TroisiemeFlanc)
     };
     for (const auto& k : cas) {
         Reference();
-        Etat.DonneesOscillateurGlobique.NbGalets = k.galets;
-        Etat.DonneesOscillateurGlobique.AngleEntreGalets = k.entre;
-        Etat.GaletChoisi.DiametreGalet = k.diametre;
+        Etat.Indexeurs->DonneesOscillateurGlobique.NbGalets = k.galets;
+        Etat.Indexeurs->DonneesOscillateurGlobique.AngleEntreGalets = k.entre;
+        Etat.Indexeurs->GaletChoisi.DiametreGalet = k.diametre;
         ASSERT_TRUE(Calcule()) << k.galets << " " << k.diametre;
         EXPECT_EQ(Champ("Label16").texte, QString::fromLatin1(k.came)) << k.galets << " " << k.diametre;
         EXPECT_EQ(Champ("Label53").texte, QString::fromLatin1(k.largeur)) << k.galets << " " << k.diametre;
@@ -277,7 +279,7 @@ TEST_F(CapaciteOscillateur, BoitierZeroSansDemiHauteur)
                {3, "111.62", "107.81", "100.68", "0.15271"}}; // RG = 4.409449 + H/2 = 4.645669 in
     for (const auto& k : cas) {
         Reference();
-        Etat.DonneesOscillateurGlobique.Boitier = k.boitier;
+        Etat.Indexeurs->DonneesOscillateurGlobique.Boitier = k.boitier;
         ASSERT_TRUE(Calcule());
         EXPECT_EQ(Champ("Label16").texte, QString::fromLatin1(k.came)) << k.boitier;
         EXPECT_EQ(Champ("Label17").texte, QString::fromLatin1(k.mini)) << k.boitier;
@@ -399,7 +401,7 @@ TEST_F(CapaciteOscillateur, FichierSansPalier)
     // The highest position is at row 240 (120 degrees): A = 120, no dwell, C = 250 - 120 = 130.
     // Ratios 120/250 and 130/250; peak accelerations 2 pi x ratio². Cam angle x reads row 2x.
     Zones(120, 0, 130);
-    auto& pts = Etat.PointsNormalises;
+    auto& pts = Etat.Came->PointsNormalises;
     pts.assign(722, PointCinematique{});
     for (int r = 0; r <= 720; ++r) {
         const double angle = r / 2.0;
@@ -449,8 +451,8 @@ TEST_F(CapaciteOscillateur, DeuxGaletsSansTestDeBande)
 {
     // Two rollers 20 degrees apart, zone A 40 degrees: steep pressure angles near the ends move
     // the band of a roller past the sector, and with two rollers those points still bear.
-    Etat.DonneesOscillateurGlobique.NbGalets = 2;
-    Etat.DonneesOscillateurGlobique.AngleEntreGalets = 20;
+    Etat.Indexeurs->DonneesOscillateurGlobique.NbGalets = 2;
+    Etat.Indexeurs->DonneesOscillateurGlobique.AngleEntreGalets = 20;
     Zones(40, 60, 120);
     ASSERT_TRUE(Calcule());
     const double r6[3] = {386.1830439, 558.7998323, 976.6523928};
@@ -466,9 +468,9 @@ TEST_F(CapaciteOscillateur, GaletEntreDeuxVoisins)
     // Three rollers 20 degrees apart swinging 100 degrees: the sector (flank 50 degrees) holds
     // all three, the middle one bears on neither side while both neighbours are on the cam, and
     // the interval of its next loaded point starts at the last point passed, not earlier.
-    Etat.DonneesOscillateurGlobique.NbGalets = 3;
-    Etat.DonneesOscillateurGlobique.AngleEntreGalets = 20;
-    Etat.DonneesOscillateurGlobique.AngleSortie = 100;
+    Etat.Indexeurs->DonneesOscillateurGlobique.NbGalets = 3;
+    Etat.Indexeurs->DonneesOscillateurGlobique.AngleEntreGalets = 20;
+    Etat.Indexeurs->DonneesOscillateurGlobique.AngleSortie = 100;
     ASSERT_TRUE(Calcule());
     const double r6[4] = {684.5955433, 961.4193865, 1600.151519, 4231.017735};
     for (int l = 1; l <= 4; ++l)
@@ -479,9 +481,9 @@ TEST_F(CapaciteOscillateur, NervureAuDelaDuSecteur)
 {
     // Two rollers 20 degrees apart, swing 30, zone A 40: past the sector the rib is not
     // measured but the roller still bears and its flank curvature counts.
-    Etat.DonneesOscillateurGlobique.NbGalets = 2;
-    Etat.DonneesOscillateurGlobique.AngleEntreGalets = 20;
-    Etat.DonneesOscillateurGlobique.AngleSortie = 30;
+    Etat.Indexeurs->DonneesOscillateurGlobique.NbGalets = 2;
+    Etat.Indexeurs->DonneesOscillateurGlobique.AngleEntreGalets = 20;
+    Etat.Indexeurs->DonneesOscillateurGlobique.AngleSortie = 30;
     Zones(40, 60, 120);
     ASSERT_TRUE(Calcule());
     EXPECT_NEAR(ExtremeNumero(t.Extremes, 4), 0.2098194153, 1e-9);
@@ -509,7 +511,7 @@ TEST_F(CapaciteOscillateur, Precontrainte)
     };
     for (const auto& k : cas) {
         Reference();
-        Etat.Precontrainte = k.p;
+        Etat.Indexeurs->Precontrainte = k.p;
         ASSERT_TRUE(Calcule()) << k.p;
         for (int i = 0; i < 2; ++i) {
             const int l = i == 0 ? 1 : 5;
@@ -561,7 +563,7 @@ TEST_F(CapaciteOscillateur, ArbreGouverne)
 {
     // 50 Nm: row 18 = 442.53 x ratio; from 50 % on it is below rows 9 and 11, and both limits
     // of the mechanism are row 18. At 0 and 25 % row 10 (X) is lower still.
-    Etat.DonneesOscillateurGlobique.CapaciteArbreEntree = 50;
+    Etat.Indexeurs->DonneesOscillateurGlobique.CapaciteArbreEntree = 50;
     ASSERT_TRUE(Calcule());
     const double r18[5] = {399.9191237, 501.3310216, 587.9627737, 657.0017050, 713.0416984};
     for (int l = 1; l <= 5; ++l) {
@@ -569,7 +571,7 @@ TEST_F(CapaciteOscillateur, ArbreGouverne)
         EXPECT_REL(TC(16, l), l <= 2 ? TC(10, l) : r18[l - 1]) << l;
         EXPECT_REL(TC(17, l), l <= 2 ? TC(10, l) : r18[l - 1]) << l;
     }
-    Etat.DonneesOscillateurGlobique.CapaciteArbreEntree = 0;
+    Etat.Indexeurs->DonneesOscillateurGlobique.CapaciteArbreEntree = 0;
     ASSERT_TRUE(Calcule());
     for (int l = 1; l <= 5; ++l) {
         EXPECT_EQ(TC(18, l), 0) << l;
@@ -584,7 +586,7 @@ TEST_F(CapaciteOscillateur, ChampsDeCapaciteReecritsSansCouleur)
     const int premiers[] = {74, 79, 91, 119, 96, 144, 41, 46, 133, 138};
     const int rangees[] = {6, 7, 9, 18, 10, 12, 14, 16, 15, 17};
     for (double arbre : {400.0, 0.0}) {
-        Etat.DonneesOscillateurGlobique.CapaciteArbreEntree = arbre;
+        Etat.Indexeurs->DonneesOscillateurGlobique.CapaciteArbreEntree = arbre;
         ASSERT_TRUE(Calcule());
         for (int i = 0; i < 10; ++i)
             for (int l = 1; l <= 5; ++l) {

@@ -8,6 +8,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
+#include "indexers/DonneesIndexeurs.h"
 #include "state/Etat.h"
 #include "support/EtudesGlobiques.h"
 #include "support/Evenements.h"
@@ -83,7 +84,7 @@ TEST_F(FenetresGlobiques, CatalogueDesModeles)
     EXPECT_EQ(f->Text1->text(), QStringLiteral("125"));
     EXPECT_EQ(f->Text2->text(), QStringLiteral("90"));
     EXPECT_DOUBLE_EQ(Val(f->Text3->text()), 0.06);
-    EXPECT_EQ(Etat.DonneesIndexeurGlobique.Boitier, 4);
+    EXPECT_EQ(Etat.Indexeurs->DonneesIndexeurGlobique.Boitier, 4);
     // Empty limits read "0".
     Choisit(f->DerouleModeles, QStringLiteral("GLO Spécial"));
     f->DerouleModeles_KeyPress();
@@ -95,7 +96,7 @@ TEST_F(FenetresGlobiques, CatalogueDesModeles)
     f->DerouleModeles_KeyPress();
     EXPECT_TRUE(f->Text1->text().isEmpty());
     EXPECT_EQ(f->Text12->text(), QStringLiteral("77"));
-    EXPECT_EQ(Etat.DonneesIndexeurGlobique.Boitier, 0);
+    EXPECT_EQ(Etat.Indexeurs->DonneesIndexeurGlobique.Boitier, 0);
 }
 
 TEST_F(FenetresGlobiques, AjoutDeModele)
@@ -107,7 +108,7 @@ TEST_F(FenetresGlobiques, AjoutDeModele)
     } cas[] = {{"", "100", "70", "0.1", 546},       {"Neuf", "0", "70", "0.1", 547}, {"Neuf", "-5", "70", "0.1", 712},
                {"Neuf", "100", "0", "0.1", 548},    {"Neuf", "100", "70", "0", 549}, {"GLB 125", "100", "70", "0.1", 550},
                {"Neuf", "100", "70", "0.1", 0}};
-    Etat.DonneesIndexeurGlobique.CapaciteArbreEntree = 321;
+    Etat.Indexeurs->DonneesIndexeurGlobique.CapaciteArbreEntree = 321;
     for (const auto& k : cas) {
         Choisit(f->DerouleModeles, QString::fromUtf8(k.nom));
         f->Text1->setText(QString::fromLatin1(k.entraxe));
@@ -637,8 +638,8 @@ TEST_F(FenetresGlobiques, UnRefusLaisseLesEntreesDuDernierCalcul)
     MontreActive(f);
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_TRUE(Messages().empty());
-    const MecanismeIndexeurGlobique calcule = Etat.DonneesIndexeurGlobique;
-    const double precontrainte = Etat.Precontrainte, diametre = Etat.GaletChoisi.DiametreGalet;
+    const MecanismeIndexeurGlobique calcule = Etat.Indexeurs->DonneesIndexeurGlobique;
+    const double precontrainte = Etat.Indexeurs->Precontrainte, diametre = Etat.Indexeurs->GaletChoisi.DiametreGalet;
     ASSERT_EQ(calcule.Entraxe, 125);
     const struct {
         const char* champ;
@@ -656,20 +657,20 @@ TEST_F(FenetresGlobiques, UnRefusLaisseLesEntreesDuDernierCalcul)
         Tape(champ, k.refuse);
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
         EXPECT_EQ(Messages().size(), 1u);
-        const MecanismeIndexeurGlobique& d = Etat.DonneesIndexeurGlobique;
+        const MecanismeIndexeurGlobique& d = Etat.Indexeurs->DonneesIndexeurGlobique;
         EXPECT_EQ(d.Entraxe, calcule.Entraxe);
         EXPECT_EQ(d.NbArrets, calcule.NbArrets);
         EXPECT_EQ(d.AngleIndexage, calcule.AngleIndexage);
-        EXPECT_EQ(Etat.Precontrainte, precontrainte);
-        EXPECT_EQ(Etat.GaletChoisi.DiametreGalet, diametre);
+        EXPECT_EQ(Etat.Indexeurs->Precontrainte, precontrainte);
+        EXPECT_EQ(Etat.Indexeurs->GaletChoisi.DiametreGalet, diametre);
         champ->setText(avant);
     }
     // Computed again: the state follows the new inputs.
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_TRUE(Messages().empty());
-    EXPECT_EQ(Etat.DonneesIndexeurGlobique.Entraxe, 130);
-    EXPECT_EQ(Etat.DonneesIndexeurGlobique.NbArrets, 6);
-    EXPECT_EQ(Etat.Precontrainte, 20);
+    EXPECT_EQ(Etat.Indexeurs->DonneesIndexeurGlobique.Entraxe, 130);
+    EXPECT_EQ(Etat.Indexeurs->DonneesIndexeurGlobique.NbArrets, 6);
+    EXPECT_EQ(Etat.Indexeurs->Precontrainte, 20);
 }
 
 // The oscillator's fields emptied one at a time, in the working language: each refusal

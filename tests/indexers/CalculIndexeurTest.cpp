@@ -1,11 +1,13 @@
 // The drum-cam indexer calculation: checks, geometry, roller centres, thickness, law files.
 #include "Outils.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "indexers/CalculIndexeur.h"
+#include "indexers/DonneesIndexeurs.h"
 #include "laws/Lois.h"
-#include "state/Etat.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
+#include "state/Etat.h"
 
 #include <QFile>
 #include <cmath>
@@ -20,9 +22,9 @@ protected:
     {
         IndexeurTest::SetUp();
         ChargeLois();
-        Galet& g = Etat.GaletChoisi;
+        Galet& g = Etat.Indexeurs->GaletChoisi;
         g = Galet{QStringLiteral("KR 19"), 20, 11, 3650, 4600, 2};
-        MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
+        MecanismeIndexeurCylindrique& d = Etat.Indexeurs->DonneesIndexeurCylindrique;
         d = MecanismeIndexeurCylindrique{};
         d.Modele = QStringLiteral("CI 100");
         d.Entraxe = 160;
@@ -37,7 +39,7 @@ protected:
         d.NomLoi = QStringLiteral("MS");
         d.CoefS = 0.5;
     }
-    MecanismeIndexeurCylindrique& D() { return Etat.DonneesIndexeurCylindrique; }
+    MecanismeIndexeurCylindrique& D() { return Etat.Indexeurs->DonneesIndexeurCylindrique; }
     void Calcule(int cote)
     {
         ASSERT_FALSE(ControleDonneesIndexeur());
@@ -113,7 +115,7 @@ TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
                 D().NbGalets = galets;
                 D().NbArrets = galets;
                 D().RayonTourelle = rayon;
-                Etat.GaletChoisi.DiametreGalet = diametre;
+                Etat.Indexeurs->GaletChoisi.DiametreGalet = diametre;
                 const double corde = 2 * rayon * std::sin(std::numbers::pi / galets);
                 const auto refus = ControleDonneesIndexeur();
                 if (rayon >= D().Entraxe) {
@@ -182,7 +184,7 @@ TEST_F(Calcul, GaletPlusLargeQueLaCordeRefuse)
 {
     Etat.Textes[805] = QStringLiteral("%1 %2 %3 %4");
     D().RayonTourelle = 70;
-    Etat.GaletChoisi.DiametreGalet = 60;
+    Etat.Indexeurs->GaletChoisi.DiametreGalet = 60;
     const auto refus = ControleDonneesIndexeur();
     ASSERT_TRUE(refus);
     EXPECT_EQ(refus->message, "60 70 8 53.576");
@@ -235,7 +237,7 @@ TEST_F(Calcul, PlusDArretsQueDeGaletsEstRefuseAvecSaRaison)
 TEST_F(Calcul, EpaisseurSeulementEntreDeuxGaletsDeLaBande)
 {
     // 6 stops, 12 rollers on a 72 mm turret, cam 110 mm, 120 degrees of law, 22 mm roller.
-    Etat.GaletChoisi = Galet{QStringLiteral("KR 22"), 22, 12, 4000, 5000, 2};
+    Etat.Indexeurs->GaletChoisi = Galet{QStringLiteral("KR 22"), 22, 12, 4000, 5000, 2};
     D().RayonTourelle = 72;
     D().CameDiam = 110;
     D().NbArrets = 6;
@@ -351,10 +353,10 @@ TEST_F(Calcul, LeFichierDePointsDeLoiFinitOuSesLignesCessentDeChanger)
     D().DureeLoi = 200;
     ASSERT_FALSE(PrepareLoiFichier(chemin));
     EXPECT_EQ(D().DureeLoi, 90);
-    ASSERT_EQ(Etat.PointsNormalises.size(), 91u);
-    EXPECT_DOUBLE_EQ(Etat.PointsNormalises[45].Position, 0.5);
-    EXPECT_DOUBLE_EQ(Etat.PointsNormalises[90].Position, 1);
-    EXPECT_EQ(Etat.PointsNormalises[0].Position, 0);
+    ASSERT_EQ(Etat.Came->PointsNormalises.size(), 91u);
+    EXPECT_DOUBLE_EQ(Etat.Came->PointsNormalises[45].Position, 0.5);
+    EXPECT_DOUBLE_EQ(Etat.Came->PointsNormalises[90].Position, 1);
+    EXPECT_EQ(Etat.Came->PointsNormalises[0].Position, 0);
 }
 
 TEST_F(Calcul, UneLoiQuiPasseParUnEtContinueEstLueJusquaSaFin)
@@ -370,8 +372,8 @@ TEST_F(Calcul, UneLoiQuiPasseParUnEtContinueEstLueJusquaSaFin)
     EcritFichier(chemin, b);
     ASSERT_FALSE(PrepareLoiFichier(chemin));
     EXPECT_EQ(D().DureeLoi, 90);
-    ASSERT_EQ(Etat.PointsNormalises.size(), 91u);
-    EXPECT_NEAR(Etat.PointsNormalises[67].Position, 1 + 0.05 * std::sin(std::numbers::pi * 22 / 45), 1e-12);
+    ASSERT_EQ(Etat.Came->PointsNormalises.size(), 91u);
+    EXPECT_NEAR(Etat.Came->PointsNormalises[67].Position, 1 + 0.05 * std::sin(std::numbers::pi * 22 / 45), 1e-12);
 }
 
 TEST_F(Calcul, UneLoiAllerRetourEstRefuseeAvecSaPositionDeFin)
@@ -384,19 +386,19 @@ TEST_F(Calcul, UneLoiAllerRetourEstRefuseeAvecSaPositionDeFin)
     }
     const QString chemin = dossier->Fichier("allerretour.Lmi");
     EcritFichier(chemin, b);
-    Etat.PointsNormalises.assign(5, PointCinematique{0.25, 0, 0});
+    Etat.Came->PointsNormalises.assign(5, PointCinematique{0.25, 0, 0});
     D().DureeLoi = 45;
     const std::optional<RefusIndexeur> refus = PrepareLoiFichier(chemin);
     ASSERT_TRUE(refus);
     EXPECT_EQ(refus->message, Texte(811).arg(TexteNombre(0)).arg(TexteNombre(120)));
     EXPECT_EQ(refus->champ, ChampIndexeur::DerouleLois);
     EXPECT_EQ(D().DureeLoi, 45);
-    EXPECT_EQ(Etat.PointsNormalises.size(), 5u);
+    EXPECT_EQ(Etat.Came->PointsNormalises.size(), 5u);
 }
 
 TEST_F(Calcul, UnFichierDeLoiInutilisableNeChangeRien)
 {
-    Etat.PointsNormalises.assign(5, PointCinematique{0.25, 0, 0});
+    Etat.Came->PointsNormalises.assign(5, PointCinematique{0.25, 0, 0});
     struct Cas {
         const char* nom;
         QByteArray contenu;
@@ -410,7 +412,7 @@ TEST_F(Calcul, UnFichierDeLoiInutilisableNeChangeRien)
         D().DureeLoi = 45;
         EXPECT_TRUE(PrepareLoiFichier(chemin)) << k.nom;
         EXPECT_EQ(D().DureeLoi, 45) << k.nom;
-        EXPECT_EQ(Etat.PointsNormalises.size(), 5u) << k.nom;
+        EXPECT_EQ(Etat.Came->PointsNormalises.size(), 5u) << k.nom;
     }
 }
 
@@ -435,11 +437,11 @@ TEST_F(Calcul, LaLoiSpecialePrendLesCoefficientsDuCadre)
     D().NomLoi = QStringLiteral("MS_Spe");
     ASSERT_FALSE(ControleDonneesIndexeur());
     ASSERT_TRUE(PrepareLoiStandard({0.2, 0.2, 0.5, 0.1}));
-    ASSERT_EQ(Etat.PointsNormalises.size(), 91u);
-    EXPECT_NEAR(Etat.PointsNormalises[0].Position, 0, 1e-12);
-    EXPECT_NEAR(Etat.PointsNormalises[90].Position, 1, 1e-9);
-    for (size_t i = 1; i < Etat.PointsNormalises.size(); ++i)
-        EXPECT_GE(Etat.PointsNormalises[i].Position, Etat.PointsNormalises[i - 1].Position - 1e-12);
+    ASSERT_EQ(Etat.Came->PointsNormalises.size(), 91u);
+    EXPECT_NEAR(Etat.Came->PointsNormalises[0].Position, 0, 1e-12);
+    EXPECT_NEAR(Etat.Came->PointsNormalises[90].Position, 1, 1e-9);
+    for (size_t i = 1; i < Etat.Came->PointsNormalises.size(); ++i)
+        EXPECT_GE(Etat.Came->PointsNormalises[i].Position, Etat.Came->PointsNormalises[i - 1].Position - 1e-12);
 }
 
 TEST_F(Calcul, ArrondiAuPairSurTroisDecimales)
@@ -458,8 +460,8 @@ namespace {
 TEST_F(Calcul, LInertieTotaleAjouteChaqueGaletAutourDeLAxeDeTourelle)
 {
     // Rollers of 1 in by 0.5 in on a 3 in turret radius, worked in inches.
-    Etat.GaletChoisi.DiametreGalet = 25.4;
-    Etat.GaletChoisi.HauteurGalet = 12.7;
+    Etat.Indexeurs->GaletChoisi.DiametreGalet = 25.4;
+    Etat.Indexeurs->GaletChoisi.HauteurGalet = 12.7;
     D().RayonTourelle = 3 * 25.4;
     const struct {
         int galets;

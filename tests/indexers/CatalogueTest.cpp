@@ -1,6 +1,7 @@
 // The roller and housing-model catalogues, on a copy of the built database.
 #include "Outils.h"
 
+#include "indexers/DonneesIndexeurs.h"
 #include "indexers/Galets.h"
 #include "indexers/Modeles.h"
 #include "platform/Nombres.h"
@@ -65,7 +66,7 @@ TEST_F(Catalogue, LaRechercheRemplitLesChampsEtLeCodeOuLesVide)
     } cas[] = {{"KR 40", true}, {"kr 40", false}, {"KR 41", false}, {"", false}};
     for (const Cas& k : cas) {
         Saisit(k.reference, "1", "2", "3", "4");
-        Etat.GaletChoisi.codemi = 99;
+        Etat.Indexeurs->GaletChoisi.codemi = 99;
         ChercheGalet(c);
         EXPECT_EQ(Etat.Erreur, !k.trouve) << k.reference;
         if (k.trouve) {
@@ -73,10 +74,10 @@ TEST_F(Catalogue, LaRechercheRemplitLesChampsEtLeCodeOuLesVide)
             EXPECT_EQ(h->text(), "20");
             EXPECT_EQ(b10->text(), "14000");
             EXPECT_EQ(lim->text(), "21000");
-            EXPECT_EQ(Etat.GaletChoisi.codemi, 8);
+            EXPECT_EQ(Etat.Indexeurs->GaletChoisi.codemi, 8);
         } else {
             EXPECT_TRUE(d->text().isEmpty() && h->text().isEmpty() && b10->text().isEmpty() && lim->text().isEmpty());
-            EXPECT_EQ(Etat.GaletChoisi.codemi, 0);
+            EXPECT_EQ(Etat.Indexeurs->GaletChoisi.codemi, 0);
         }
     }
 }
@@ -86,11 +87,11 @@ TEST_F(Catalogue, UneRechercheDansUneTableVideNeChangeRien)
     Etat.BaseDonnees->Execute(QStringLiteral("DELETE FROM \"Table Galets\""));
     Etat.RecordsetGalets->Relit();
     Saisit("KR 40", "1", "2", "3", "4");
-    Etat.GaletChoisi.codemi = 7;
+    Etat.Indexeurs->GaletChoisi.codemi = 7;
     ChercheGalet(c);
     EXPECT_EQ(d->text(), "1");
     EXPECT_EQ(lim->text(), "4");
-    EXPECT_EQ(Etat.GaletChoisi.codemi, 7);
+    EXPECT_EQ(Etat.Indexeurs->GaletChoisi.codemi, 7);
 }
 
 TEST_F(Catalogue, LAjoutRefuseChaqueValeurManquante)

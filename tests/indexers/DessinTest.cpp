@@ -3,9 +3,10 @@
 
 #include "indexers/CalculIndexeur.h"
 #include "indexers/DessinDeveloppee.h"
+#include "indexers/DonneesIndexeurs.h"
 #include "laws/Lois.h"
-#include "state/Etat.h"
 #include "platform/Grille.h"
+#include "state/Etat.h"
 
 #include <algorithm>
 #include <vector>
@@ -36,8 +37,8 @@ protected:
     void Calcule(double diametreCame, int cote)
     {
         ChargeLois();
-        Etat.GaletChoisi = Galet{QStringLiteral("R20"), 20, 10, 1000, 1000, 0};
-        MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
+        Etat.Indexeurs->GaletChoisi = Galet{QStringLiteral("R20"), 20, 10, 1000, 1000, 0};
+        MecanismeIndexeurCylindrique& d = Etat.Indexeurs->DonneesIndexeurCylindrique;
         d.Modele = QStringLiteral("M");
         d.Entraxe = d.RayonTourelle = d.CapaciteArbreEntree = d.CameMaxLarg = 100;
         d.Entraxe = 160; // the turret within the centre distance

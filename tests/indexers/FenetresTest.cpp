@@ -9,6 +9,7 @@
 #include "indexers/Enregistrement.h"
 #include "indexers/Galets.h"
 #include "laws/Lois.h"
+#include "indexers/DonneesIndexeurs.h"
 #include "state/Etat.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
@@ -245,7 +246,7 @@ TEST_F(Fenetres, IndexeurATambourModeleChoisiALaSouris)
     }
     Clique(f->Calculer);
     ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
-    EXPECT_EQ(Etat.DonneesIndexeurCylindrique.Entraxe, 125);
+    EXPECT_EQ(Etat.Indexeurs->DonneesIndexeurCylindrique.Entraxe, 125);
 
     // A name typed in the box and left with Tab is looked up the same way.
     Clique(f->DerouleModeles);

@@ -1,6 +1,7 @@
 // The drum-cam files against reference files written by hand from their layouts.
 #include "Outils.h"
 
+#include "indexers/DonneesIndexeurs.h"
 #include "indexers/FichiersIndexeur.h"
 #include "platform/Erreurs.h"
 #include "platform/Grille.h"
@@ -25,14 +26,14 @@ protected:
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 4; ++c)
                 grille.DefinitCellule(r, c, QString::fromUtf8(cellules[r][c]));
-        MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
+        MecanismeIndexeurCylindrique& d = Etat.Indexeurs->DonneesIndexeurCylindrique;
         d.CameDiam = 100;
         d.LargeurBande = 25;
         d.RayonTourelle = 100;
         d.AngleEntreGalets = 60;
         d.NbGaletsUtilises = 2;
         d.DureeLoi = 1;
-        Etat.GaletChoisi.DiametreGalet = 20;
+        Etat.Indexeurs->GaletChoisi.DiametreGalet = 20;
     }
     static ChampsIndexeur Champs()
     {

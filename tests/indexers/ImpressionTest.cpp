@@ -3,11 +3,12 @@
 
 #include "indexers/CalculIndexeur.h"
 #include "indexers/DessinDeveloppee.h"
+#include "indexers/DonneesIndexeurs.h"
 #include "indexers/ImpressionIndexeur.h"
 #include "laws/Lois.h"
-#include "state/Etat.h"
 #include "localisation/Textes.h"
 #include "platform/Grille.h"
+#include "state/Etat.h"
 #include "support/Pdf.h"
 
 #include <cmath>
@@ -24,8 +25,8 @@ protected:
     {
         IndexeurTest::SetUp();
         ChargeLois();
-        Etat.GaletChoisi = Galet{QStringLiteral("R20"), 20, 10, 1000, 1000, 0};
-        MecanismeIndexeurCylindrique& d = Etat.DonneesIndexeurCylindrique;
+        Etat.Indexeurs->GaletChoisi = Galet{QStringLiteral("R20"), 20, 10, 1000, 1000, 0};
+        MecanismeIndexeurCylindrique& d = Etat.Indexeurs->DonneesIndexeurCylindrique;
         d.Modele = QStringLiteral("M");
         d.Entraxe = d.RayonTourelle = d.CapaciteArbreEntree = d.CameDiam = d.CameMaxLarg = 100;
         d.Entraxe = 160; // the turret within the centre distance
@@ -148,7 +149,7 @@ TEST_F(Impression, LaPageDeDessinGardeSaLegendeDegageeEtSaTourelleEntiere)
 
 TEST_F(Impression, SeptGaletsEnPriseImprimentDesPagesPaysageDe64Lignes)
 {
-    Etat.DonneesIndexeurCylindrique.NbGaletsUtilises = 7;
+    Etat.Indexeurs->DonneesIndexeurCylindrique.NbGaletsUtilises = 7;
     Etat.LigneImpression = 0;
     ImprimeTableau(grille, QStringLiteral("Essai"));
     Printer().EndDoc();
@@ -201,8 +202,8 @@ TEST_F(Impression, LesTitresDuTableauSontImprimesEntiers)
 
 TEST_F(Impression, UneDernierePagePleineNeLaisseAucunEnteteSeul)
 {
-    Etat.DonneesIndexeurCylindrique.NbGaletsUtilises = 7;
-    Etat.DonneesIndexeurCylindrique.DureeLoi = 63; // 64 rows: exactly one landscape page
+    Etat.Indexeurs->DonneesIndexeurCylindrique.NbGaletsUtilises = 7;
+    Etat.Indexeurs->DonneesIndexeurCylindrique.DureeLoi = 63; // 64 rows: exactly one landscape page
     ImprimeTableau(grille, QStringLiteral("Essai"));
     Printer().EndDoc();
     ASSERT_EQ(Documents().size(), 1u);

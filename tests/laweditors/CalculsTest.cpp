@@ -1,4 +1,5 @@
 // The laws of the law windows against values worked out by hand from their zone formulas.
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Plages.h"
 #include "Outils.h"
 #include "laweditors/Calculs.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         TextesNumerotes();
-        Etat.Segments.assign(1, SegmentLoi{});
+        Etat.Came->Segments.assign(1, SegmentLoi{});
     }
 };
 
@@ -137,8 +138,8 @@ TEST_F(Calculs, HesserDimensionnee)
         EXPECT_DOUBLE_EQ(Arrondi(loi.AccelerationLoiMaxi, 5), c.acceleration);
         EXPECT_EQ(loi.PositionLoiMaxi, 90);
     }
-    EXPECT_EQ(Etat.Segments[0].Duree, 120);
-    EXPECT_EQ(Etat.VitesseCame, 60);
+    EXPECT_EQ(Etat.Came->Segments[0].Duree, 120);
+    EXPECT_EQ(Etat.Came->VitesseCame, 60);
 
     const struct {
         const char* angle;
@@ -488,7 +489,7 @@ struct LoisTable : ::testing::Test {
     {
         Etat.NomLoiChoisie = nom;
         Etat.LoiEdition.assign(1, DefinitionLoi{});
-        Etat.Segments.assign(static_cast<size_t>(Etat.NbLois) + 1, SegmentLoi{});
+        Etat.Came->Segments.assign(static_cast<size_t>(Etat.Came->NbLois) + 1, SegmentLoi{});
         PrepareLoiEdition(Etat.NomLoiChoisie, IndiceLoiNommee(Etat.NomLoiChoisie));
     }
 };
@@ -501,7 +502,7 @@ TEST_F(LoisTable, VitesseConstantePersonnalisee)
     ResultatLoiMouv r;
     ASSERT_FALSE(CalculeLoiMouv(Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "50"), loi, r));
     EXPECT_EQ(loi.NbPoints, 90);
-    EXPECT_DOUBLE_EQ(Etat.Segments[0].Temps, 0.25);
+    EXPECT_DOUBLE_EQ(Etat.Came->Segments[0].Temps, 0.25);
     EXPECT_EQ(Etat.LoiEdition[0].NomLoi, QStringLiteral("MS_Spe_50"));
     EXPECT_NEAR(Etat.LoiEdition[0].Ca, 8.01268, 5e-6);
     // The peak velocity is Cv × S / T, the middle of the constant-velocity part.
@@ -545,8 +546,8 @@ TEST_F(LoisTable, FamilleSinusHarmonique)
     const int k = IndiceLoiNommee("MSHC20");
     ASSERT_GT(k, 0);
     EXPECT_EQ(Etat.LoiEdition[0].CoefS, 0.5);
-    EXPECT_EQ(Etat.LoiEdition[0].CoefB, Etat.TableLois[k].CoefC);
-    EXPECT_EQ(Etat.LoiEdition[0].CoefC, 2 * Etat.TableLois[k].CoefD);
+    EXPECT_EQ(Etat.LoiEdition[0].CoefB, Etat.Came->TableLois[k].CoefC);
+    EXPECT_EQ(Etat.LoiEdition[0].CoefC, 2 * Etat.Came->TableLois[k].CoefD);
     LoiCalculee loi;
     ResultatLoiMouv r;
     ASSERT_FALSE(CalculeLoiMouv(Saisie("MSHC20", "0.5", "120", "0", "20", "30"), loi, r));
@@ -573,15 +574,15 @@ TEST_F(LoisTable, SinusHarmoniqueALaVitesseDeSaCourse)
     const double pic = std::max_element(loi.Normalises.begin(), loi.Normalises.end(), [](auto& p, auto& q) {
                            return std::fabs(p.Vitesse) < std::fabs(q.Vitesse);
                        })->Vitesse;
-    EXPECT_NEAR(std::fabs(pic), 2 * Etat.TableLois[IndiceLoiNommee("MSH")].Cv, 2e-3);
+    EXPECT_NEAR(std::fabs(pic), 2 * Etat.Came->TableLois[IndiceLoiNommee("MSH")].Cv, 2e-3);
 }
 
 TEST_F(LoisTable, VitesseEtAccelerationSontLesDeriveesDeLaPosition)
 {
     // Every law of the table, and a constant-velocity share, in the window's own units.
     QStringList noms;
-    for (int i = 1; i <= Etat.NbLois; ++i)
-        noms << Etat.TableLois[static_cast<size_t>(i)].NomLoi;
+    for (int i = 1; i <= Etat.Came->NbLois; ++i)
+        noms << Etat.Came->TableLois[static_cast<size_t>(i)].NomLoi;
     noms << QStringLiteral("MS_Spe");
     ASSERT_GE(noms.size(), 10);
     for (const QString& nom : noms) {
@@ -610,8 +611,8 @@ TEST_F(LoisTable, VitesseEtAccelerationSontLesDeriveesDeLaPosition)
 TEST_F(LoisTable, CoefficientsDeLaLoiCalculee)
 {
     QStringList noms;
-    for (int i = 1; i <= Etat.NbLois; ++i)
-        noms << Etat.TableLois[static_cast<size_t>(i)].NomLoi;
+    for (int i = 1; i <= Etat.Came->NbLois; ++i)
+        noms << Etat.Came->TableLois[static_cast<size_t>(i)].NomLoi;
     noms << QStringLiteral("MS_Spe");
     for (const QString& nom : noms) {
         for (const char* c : {"0.5", "0.3", "0.75"}) {
@@ -622,7 +623,7 @@ TEST_F(LoisTable, CoefficientsDeLaLoiCalculee)
             ResultatLoiMouv r;
             ASSERT_FALSE(CalculeLoiMouv(Saisie(n.constData(), c, "120", "10", "60", "100", "40", "10"), loi, r));
             if (nom.startsWith(QLatin1String("MSH"))) {
-                EXPECT_EQ(r.Ca, Etat.TableLois[static_cast<size_t>(IndiceLoiNommee(nom))].Ca);
+                EXPECT_EQ(r.Ca, Etat.Came->TableLois[static_cast<size_t>(IndiceLoiNommee(nom))].Ca);
                 continue;
             }
             double a = 0, v = 0;

@@ -2,6 +2,7 @@
 #include "Outils.h"
 #include "laweditors/Choix.h"
 #include "camdesign/calc/FichierLoi.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "laweditors/Calculs.h"
 #include "laweditors/Enregistrement.h"
@@ -143,7 +144,7 @@ TEST_F(Fenetres, Hesser)
     // The save and print buttons, whenever they show, in the working language.
     EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Enregistrer"))->text(), Texte(50));
     EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Imprimer"))->text(), Texte(64));
-    EXPECT_EQ(Etat.NbPoints, 180);
+    EXPECT_EQ(Etat.Came->NbPoints, 180);
     ASSERT_EQ(f->Grille1->Cols(), 182);
     const QStringList angles = Ligne(f->Grille1, 0, 1);
     EXPECT_EQ(angles.first(), QStringLiteral("0"));
@@ -174,7 +175,7 @@ TEST_F(Fenetres, Hesser)
     EXPECT_EQ(f->Label18->text(), QStringLiteral("m/sec²"));
     EXPECT_EQ(f->Label2->text(), Texte(614));
     EXPECT_TRUE(Etat.CalculHesFait);
-    EXPECT_EQ(Etat.NbPoints, 60);
+    EXPECT_EQ(Etat.Came->NbPoints, 60);
 
     f->Retour->click();
     QApplication::processEvents();
@@ -199,7 +200,7 @@ TEST_F(Fenetres, HesserAuClavier)
     ASSERT_EQ(Focus(), f->Calculer);
     ::Entree();
     EXPECT_TRUE(Etat.CalculHesFait);
-    EXPECT_EQ(Etat.NbPoints, 90);
+    EXPECT_EQ(Etat.Came->NbPoints, 90);
 }
 
 TEST_F(Fenetres, HesserRefusNeChangeRien)
@@ -215,7 +216,7 @@ TEST_F(Fenetres, HesserRefusNeChangeRien)
     f->Calculer->click();
     ASSERT_FALSE(DialoguesScriptes::Messages().empty());
     EXPECT_TRUE(DialoguesScriptes::Messages().back().texte.endsWith(Texte(69)));
-    EXPECT_EQ(Etat.NbPoints, 120);
+    EXPECT_EQ(Etat.Came->NbPoints, 120);
     // The law of 60 is not shown as current beside a refused 0: greyed.
     EXPECT_FALSE(f->Grille1->isEnabled());
     EXPECT_FALSE(f->Picture1->isEnabled());
@@ -288,13 +289,13 @@ TEST_F(Fenetres, AvanceRapideEchecGardeLaLoiPrecedente)
     f->Calculer->click();
     ASSERT_TRUE(Etat.CalculSpeFait);
     EXPECT_EQ(f->Label25->text(), QStringLiteral("56.39774"));
-    const std::vector<PointLoi> avant = Etat.PointsLoi;
+    const std::vector<PointLoi> avant = Etat.Came->PointsLoi;
     f->Text4->setText("9");
     f->Calculer->click();
     EXPECT_EQ(DialoguesScriptes::Messages().back().texte, Texte(622) + "\n");
     EXPECT_FALSE(Etat.Erreur);
-    ASSERT_EQ(Etat.PointsLoi.size(), avant.size());
-    EXPECT_EQ(Etat.PointsLoi[60].PositionLoi, avant[60].PositionLoi);
+    ASSERT_EQ(Etat.Came->PointsLoi.size(), avant.size());
+    EXPECT_EQ(Etat.Came->PointsLoi[60].PositionLoi, avant[60].PositionLoi);
     // Its results are not shown as current beside the refused value (greyed), nor printed.
     EXPECT_FALSE(f->Grille1->isEnabled());
     EXPECT_FALSE(f->Label25->isEnabled());
@@ -383,12 +384,12 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     f->Text4->setText("60");
     f->Calculer->click();
     ASSERT_TRUE(Etat.CalculMouvFait);
-    EXPECT_EQ(Etat.NbPoints, 90); // 1 point per degree, as the step list shows
+    EXPECT_EQ(Etat.Came->NbPoints, 90); // 1 point per degree, as the step list shows
     ASSERT_EQ(f->Grille1->Cols(), 91);
     EXPECT_EQ(f->Grille1->TextMatrix(0, 1), QStringLiteral("1"));
     EXPECT_EQ(f->Grille1->TextMatrix(0, 90), QStringLiteral("90"));
     EXPECT_EQ(f->Grille1->TextMatrix(1, 90), QStringLiteral("30"));
-    EXPECT_EQ(f->Label17->text(), NombreEcran(Arrondi(Etat.VitesseMaxi, 3), "#.###"));
+    EXPECT_EQ(f->Label17->text(), NombreEcran(Arrondi(Etat.Came->VitesseMaxi, 3), "#.###"));
     // The picture keeps a blank border: nothing drawn on its edges.
     f->Picture1->resize(600, 240);
     const double l = f->Picture1->LargeurMm(), h = f->Picture1->HauteurMm(), m = SurfaceCourbes::MargeMm;
@@ -482,9 +483,9 @@ TEST_F(Fenetres, SinusHarmoniqueMontreLaVitesseDeSaCourse)
     ASSERT_TRUE(Etat.CalculMouvFait);
     // The peak shown is that of the derivative of the positions listed (T = 0.2 s).
     double pic = 0;
-    const double dt = 0.2 / Etat.NbPoints;
-    for (int i = 1; i < Etat.NbPoints; ++i)
-        pic = std::max(pic, std::fabs(Etat.PointsLoi[i + 1].PositionLoi - Etat.PointsLoi[i - 1].PositionLoi) / 1000 / (2 * dt));
+    const double dt = 0.2 / Etat.Came->NbPoints;
+    for (int i = 1; i < Etat.Came->NbPoints; ++i)
+        pic = std::max(pic, std::fabs(Etat.Came->PointsLoi[i + 1].PositionLoi - Etat.Came->PointsLoi[i - 1].PositionLoi) / 1000 / (2 * dt));
     EXPECT_NEAR(Val(f->Label17->text()), pic, 2e-3);
     EXPECT_GT(Val(f->Label17->text()), 0.7);
     // The printout carries the window's value.
@@ -951,7 +952,7 @@ TEST_F(Fenetres, LoiImprimeeLueCommeLaFenetre)
             if (premierPoint < 0)
                 premierPoint = point;
             // The grid lists from point 1; point 0 is the law's start.
-            const PointLoi& debut = Etat.PointsLoi[0];
+            const PointLoi& debut = Etat.Came->PointsLoi[0];
             const double depart[] = {debut.PositionLoi, debut.VitesseLoi, debut.AccelerationLoi};
             for (int k = 1; k < 4; ++k) {
                 const double attendu = point == 0 ? depart[k - 1] : f->Grille1->TextMatrix(k, point).toDouble();
@@ -985,8 +986,8 @@ TEST_F(Fenetres, LeFichierDeLoiEnregistreEstLuParLesLecteurs)
     f->Calculer->click();
     ASSERT_TRUE(Etat.CalculSpeFait) << (DialoguesScriptes::Messages().empty() ? "" : DialoguesScriptes::Messages().back().texte.toStdString());
     double pic = 0;
-    for (int i = 0; i <= Etat.NbPoints; ++i)
-        pic = std::max(pic, std::fabs(Etat.PointsNormalises[static_cast<size_t>(i)].Acceleration));
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i)
+        pic = std::max(pic, std::fabs(Etat.Came->PointsNormalises[static_cast<size_t>(i)].Acceleration));
     EXPECT_GT(pic, 1000);
     f->Option3->setChecked(true);
     DialoguesScriptes::Efface();

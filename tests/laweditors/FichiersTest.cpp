@@ -1,9 +1,10 @@
 // The law point file and the law table against files written by hand from their layout.
 #include "Outils.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"
-#include "state/Etat.h"
 #include "laweditors/FichiersLoi.h"
 #include "platform/Erreurs.h"
+#include "state/Etat.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,11 @@ TEST(FichiersLoi, PointsCommeLeFichierDeReference)
 
     // The cam side reads it back.
     ASSERT_EQ(ChargeFichierLoi(chemin), QString());
-    ASSERT_EQ(Etat.PointsLoiFichier.size(), 721u);
-    EXPECT_DOUBLE_EQ(Etat.PointsLoiFichier[1].Position, 0.5);
-    EXPECT_DOUBLE_EQ(Etat.PointsLoiFichier[1].Vitesse, -0.25);
-    EXPECT_DOUBLE_EQ(Etat.PointsLoiFichier[2].Acceleration, -5.25);
-    EXPECT_DOUBLE_EQ(Etat.PointsLoiFichier[720].Position, 1);
+    ASSERT_EQ(Etat.Came->PointsLoiFichier.size(), 721u);
+    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoiFichier[1].Position, 0.5);
+    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoiFichier[1].Vitesse, -0.25);
+    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoiFichier[2].Acceleration, -5.25);
+    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoiFichier[720].Position, 1);
     EXPECT_DOUBLE_EQ(Etat.LoiFichier.Ca, 5.25);
 }
 

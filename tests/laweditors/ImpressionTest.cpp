@@ -1,5 +1,6 @@
 // The law printout, recorded instead of printed.
 #include "Outils.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "laweditors/ImpressionLoi.h"
 #include "platform/Imprimante.h"
 
@@ -19,13 +20,13 @@ protected:
 
     static void Points(int nb, int ppd = 1)
     {
-        Etat.NbPoints = nb;
-        Etat.PointsParDegre = ppd;
-        Etat.PointsLoi.assign(static_cast<size_t>(nb) + 1, PointLoi{});
+        Etat.Came->NbPoints = nb;
+        Etat.Came->PointsParDegre = ppd;
+        Etat.Came->PointsLoi.assign(static_cast<size_t>(nb) + 1, PointLoi{});
         for (int i = 0; i <= nb; ++i) {
-            Etat.PointsLoi[i].PositionLoi = i;
-            Etat.PointsLoi[i].VitesseLoi = 1;
-            Etat.PointsLoi[i].AccelerationLoi = -1;
+            Etat.Came->PointsLoi[i].PositionLoi = i;
+            Etat.Came->PointsLoi[i].VitesseLoi = 1;
+            Etat.Came->PointsLoi[i].AccelerationLoi = -1;
         }
     }
 
@@ -109,10 +110,10 @@ TEST_F(Impression, PiedDePageNumeroteAuDelaDe61Points)
 TEST_F(Impression, LignesDeLaListe)
 {
     Points(2, 2);
-    Etat.PointsLoi[1] = PointLoi{};
-    Etat.PointsLoi[1].PositionLoi = 1234.5;
-    Etat.PointsLoi[1].VitesseLoi = -123.456;
-    Etat.PointsLoi[1].AccelerationLoi = 0.5;
+    Etat.Came->PointsLoi[1] = PointLoi{};
+    Etat.Came->PointsLoi[1].PositionLoi = 1234.5;
+    Etat.Came->PointsLoi[1].VitesseLoi = -123.456;
+    Etat.Came->PointsLoi[1].AccelerationLoi = 0.5;
     const QString l = LignePoint(1);
     // A value wider than its column takes the blanks before it, never its own digits.
     EXPECT_EQ(l, QString(10, ' ') + "  0.50" + QString(4, ' ') + "1234.500" + QString(2, ' ') + "-123.456"
@@ -142,7 +143,7 @@ TEST_F(Impression, GrapheALaPlaceFixeOuSousLeTexte)
 TEST_F(Impression, EchelleDAccelerationNulle)
 {
     Points(10);
-    for (auto& p : Etat.PointsLoi)
+    for (auto& p : Etat.Came->PointsLoi)
         p.AccelerationLoi = 1;
     DocumentLoi d = Document(9);
     d.Ma = 0;

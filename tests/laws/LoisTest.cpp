@@ -2,6 +2,7 @@
 #include "platform/Base.h"
 #include "platform/Avis.h"
 #include "platform/Erreurs.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "support/Support.h"
 
@@ -18,19 +19,19 @@ const double PI = std::numbers::pi;
 
 int Ligne(const QString& nom)
 {
-    for (int k = 1; k <= Etat.NbLois; ++k)
-        if (Etat.TableLois[k].NomLoi == nom)
+    for (int k = 1; k <= Etat.Came->NbLois; ++k)
+        if (Etat.Came->TableLois[k].NomLoi == nom)
             return k;
     return -1;
 }
 
 void Segment(int i, const QString& nom, double duree, double s = 0.5)
 {
-    if (static_cast<int>(Etat.Segments.size()) <= i)
-        Etat.Segments.resize(i + 1);
-    Etat.Segments[i].NomLoi = nom;
-    Etat.Segments[i].Duree = duree;
-    Etat.Segments[i].CoefS = s;
+    if (static_cast<int>(Etat.Came->Segments.size()) <= i)
+        Etat.Came->Segments.resize(i + 1);
+    Etat.Came->Segments[i].NomLoi = nom;
+    Etat.Came->Segments[i].Duree = duree;
+    Etat.Came->Segments[i].CoefS = s;
 }
 
 bool MemesValeurs(const DefinitionLoi& a, const DefinitionLoi& b)
@@ -43,15 +44,15 @@ bool MemesValeurs(const DefinitionLoi& a, const DefinitionLoi& b)
 // A law built in a row of its own, outside the database.
 void LoiSeule(double a, double b, double c, double d)
 {
-    Etat.NbLois = 1;
-    Etat.TableLois.assign(2, DefinitionLoi{});
-    Etat.TableLois[1].NomLoi = QStringLiteral("Essai");
-    Etat.TableLois[1].CoefA = a;
-    Etat.TableLois[1].CoefB = b;
-    Etat.TableLois[1].CoefC = c;
-    Etat.TableLois[1].CoefD = d;
+    Etat.Came->NbLois = 1;
+    Etat.Came->TableLois.assign(2, DefinitionLoi{});
+    Etat.Came->TableLois[1].NomLoi = QStringLiteral("Essai");
+    Etat.Came->TableLois[1].CoefA = a;
+    Etat.Came->TableLois[1].CoefB = b;
+    Etat.Came->TableLois[1].CoefC = c;
+    Etat.Came->TableLois[1].CoefD = d;
     PrepareLoi(1);
-    Etat.IndiceLoi = 1;
+    Etat.Came->IndiceLoi = 1;
 }
 
 struct Point {
@@ -69,7 +70,7 @@ Point EnPoint(const PointCinematique& p) { return {p.Position, p.Vitesse, p.Acce
 void VerifieLoiSymetrique(const QString& quoi)
 {
     SCOPED_TRACE(quoi.toStdString());
-    const DefinitionLoi& l = Etat.TableLois[static_cast<size_t>(Etat.IndiceLoi)];
+    const DefinitionLoi& l = Etat.Came->TableLois[static_cast<size_t>(Etat.Came->IndiceLoi)];
     const double wA = l.LargeurA, wB = l.LargeurB, wD = l.LargeurD;
     const double h = 1e-9;
     double largeurMini = 1;
@@ -138,13 +139,13 @@ TEST_F(Lois, ChargeTouteLaTableDansLOrdre)
 {
     const QStringList noms = {"CYC", "SHM", "MT", "MTC50", "MS", "MSC15", "MSC20", "MSC25", "MSC33",
                               "MSC50", "MSC66", "MSC80", "MS_Spe", "MSH", "MSHC20", "MSHC33", "MSHC50"};
-    ASSERT_EQ(Etat.NbLois, noms.size());
-    ASSERT_EQ(Etat.TableLois.size(), static_cast<size_t>(Etat.NbLois) + 1);
+    ASSERT_EQ(Etat.Came->NbLois, noms.size());
+    ASSERT_EQ(Etat.Came->TableLois.size(), static_cast<size_t>(Etat.Came->NbLois) + 1);
     EXPECT_EQ(Etat.RecordsetLois, base->OuvreTable("Lois"));
     EXPECT_TRUE(Etat.RecordsetLois->Eof());
-    EXPECT_TRUE(MemesValeurs(Etat.TableLois[0], DefinitionLoi{}));
-    for (int k = 1; k <= Etat.NbLois; ++k) {
-        const DefinitionLoi& l = Etat.TableLois[k];
+    EXPECT_TRUE(MemesValeurs(Etat.Came->TableLois[0], DefinitionLoi{}));
+    for (int k = 1; k <= Etat.Came->NbLois; ++k) {
+        const DefinitionLoi& l = Etat.Came->TableLois[k];
         SCOPED_TRACE(l.NomLoi.toStdString());
         EXPECT_EQ(l.NomLoi, noms[k - 1]);
         EXPECT_NEAR(l.CoefA + l.CoefB + l.CoefC + l.CoefD, 1, 1e-15);
@@ -171,30 +172,30 @@ TEST_F(Lois, UnMoteurEnValeurDonneLesPointsDeLEtatSansLeToucher)
         Segment(1, k.nom, k.duree, k.c);
         releve.Prend();
         MoteurLois moteur;
-        moteur.NbLois = Etat.NbLois;
-        moteur.TableLois = Etat.TableLois;
-        const std::vector<DefinitionLoi> table = Etat.TableLois;
-        const std::vector<PointCinematique> avant = Etat.PointsNormalises;
-        const double indice = Etat.IndiceLoi;
-        EXPECT_EQ(CalculeSegment(moteur, Etat.Segments[1]), k.evaluee);
+        moteur.NbLois = Etat.Came->NbLois;
+        moteur.TableLois = Etat.Came->TableLois;
+        const std::vector<DefinitionLoi> table = Etat.Came->TableLois;
+        const std::vector<PointCinematique> avant = Etat.Came->PointsNormalises;
+        const double indice = Etat.Came->IndiceLoi;
+        EXPECT_EQ(CalculeSegment(moteur, Etat.Came->Segments[1]), k.evaluee);
         EXPECT_EQ(releve.Prend().size(), k.evaluee ? 0u : 1u);
         // Nothing of the program's law state moved.
-        EXPECT_EQ(Etat.IndiceLoi, indice);
-        ASSERT_EQ(Etat.PointsNormalises.size(), avant.size());
-        ASSERT_EQ(Etat.TableLois.size(), table.size());
+        EXPECT_EQ(Etat.Came->IndiceLoi, indice);
+        ASSERT_EQ(Etat.Came->PointsNormalises.size(), avant.size());
+        ASSERT_EQ(Etat.Came->TableLois.size(), table.size());
         for (size_t i = 0; i < table.size(); ++i)
-            EXPECT_TRUE(MemesValeurs(Etat.TableLois[i], table[i])) << i;
+            EXPECT_TRUE(MemesValeurs(Etat.Came->TableLois[i], table[i])) << i;
 
         Etat.Erreur = false;
         CalculeSegment(1);
         EXPECT_EQ(Etat.Erreur, !k.evaluee);
-        ASSERT_EQ(moteur.PointsNormalises.size(), Etat.PointsNormalises.size());
+        ASSERT_EQ(moteur.PointsNormalises.size(), Etat.Came->PointsNormalises.size());
         for (size_t i = 0; i < moteur.PointsNormalises.size(); ++i) {
             const PointCinematique& a = moteur.PointsNormalises[i];
-            const PointCinematique& b = Etat.PointsNormalises[i];
+            const PointCinematique& b = Etat.Came->PointsNormalises[i];
             ASSERT_TRUE(a.Position == b.Position && a.Vitesse == b.Vitesse && a.Acceleration == b.Acceleration) << i;
         }
-        EXPECT_EQ(moteur.IndiceLoi, Etat.IndiceLoi);
+        EXPECT_EQ(moteur.IndiceLoi, Etat.Came->IndiceLoi);
         releve.Prend();
     }
 }
@@ -225,7 +226,7 @@ TEST_F(Lois, CoefficientsDesLoisDeLaTable)
         SCOPED_TRACE(a.nom);
         const int k = Ligne(a.nom);
         ASSERT_GT(k, 0);
-        const double caTable = Etat.TableLois[k].Ca, cvTable = Etat.TableLois[k].Cv;
+        const double caTable = Etat.Came->TableLois[k].Ca, cvTable = Etat.Came->TableLois[k].Cv;
         EXPECT_NEAR(caTable, a.ca, 1e-5);
         EXPECT_NEAR(cvTable, a.cv, 1e-5);
         if (*a.legendeCa) {
@@ -234,9 +235,9 @@ TEST_F(Lois, CoefficientsDesLoisDeLaTable)
             EXPECT_NEAR(cvTable, QString(a.legendeCv).toDouble(), 1e-3);
         }
         PrepareLoi(k);
-        EXPECT_NEAR(Etat.TableLois[k].Ca, caTable, 1e-9);
-        EXPECT_NEAR(Etat.TableLois[k].Cv, cvTable, 1e-9);
-        Etat.IndiceLoi = k;
+        EXPECT_NEAR(Etat.Came->TableLois[k].Ca, caTable, 1e-9);
+        EXPECT_NEAR(Etat.Came->TableLois[k].Cv, cvTable, 1e-9);
+        Etat.Came->IndiceLoi = k;
         VerifieLoiSymetrique(a.nom);
     }
 }
@@ -249,7 +250,7 @@ TEST_F(Lois, LesLignesMSCSontLaLoiSpecialeASaPart)
                                                     {"MSC80", 80}, {"MS_Spe", 50}};
     for (auto [nom, c] : parts) {
         SCOPED_TRACE(nom);
-        const DefinitionLoi& l = Etat.TableLois[Ligne(nom)];
+        const DefinitionLoi& l = Etat.Came->TableLois[Ligne(nom)];
         const LargeursLoi w = LargeursSpeciales(c);
         EXPECT_NEAR(l.CoefA, w.A, 1e-15);
         EXPECT_EQ(l.CoefB, 0);
@@ -278,7 +279,7 @@ TEST_F(Lois, UneTableVideOuIllisibleArreteLeChargement)
     base->Execute("UPDATE \"Lois\" SET \"Cv\" = 'deux' WHERE \"NomLoi\" = 'MT'");
     Etat.RecordsetLois->Relit();
     EXPECT_THROW(ChargeLois(), ErreurExecution);
-    EXPECT_EQ(Etat.NbLois, 17); // what was loaded before stays
+    EXPECT_EQ(Etat.Came->NbLois, 17); // what was loaded before stays
 
     base->Execute("DELETE FROM \"Lois\"");
     Etat.RecordsetLois->Relit();
@@ -294,11 +295,11 @@ TEST_F(Lois, LaPremiereLigneDUnNomEnDoubleGagne)
     base->Execute("INSERT INTO \"Lois\" VALUES ('MT', 1, 1, 0.5, 0, 0.5, 0, 0.3, 3)");
     Etat.RecordsetLois->Relit();
     ChargeLois();
-    ASSERT_EQ(Etat.NbLois, 18);
+    ASSERT_EQ(Etat.Came->NbLois, 18);
     Segment(1, "MT", 100);
     CalculeSegment(1);
-    EXPECT_EQ(Etat.IndiceLoi, Ligne("MT"));
-    EXPECT_EQ(Etat.TableLois[static_cast<int>(Etat.IndiceLoi)].CoefB, 0.5);
+    EXPECT_EQ(Etat.Came->IndiceLoi, Ligne("MT"));
+    EXPECT_EQ(Etat.Came->TableLois[static_cast<int>(Etat.Came->IndiceLoi)].CoefB, 0.5);
 }
 
 // ---- Segment evaluation ----
@@ -320,14 +321,14 @@ TEST_F(Lois, LoisAuxLargeursRemarquables)
     for (const Cas& c : cas) {
         LoiSeule(c.a, c.b, c.c, c.d);
         const QString quoi = QString("%1 %2 %3 %4").arg(c.a).arg(c.b).arg(c.c).arg(c.d);
-        EXPECT_NEAR(Etat.TableLois[1].Ca, c.ca, 1e-7) << quoi.toStdString();
-        EXPECT_NEAR(Etat.TableLois[1].Cv, c.cv, 1e-7) << quoi.toStdString();
+        EXPECT_NEAR(Etat.Came->TableLois[1].Ca, c.ca, 1e-7) << quoi.toStdString();
+        EXPECT_NEAR(Etat.Came->TableLois[1].Cv, c.cv, 1e-7) << quoi.toStdString();
         if (c.c > 0)
             VerifieLoiSymetrique(quoi);
         // Preparing twice changes nothing.
-        const DefinitionLoi avant = Etat.TableLois[1];
+        const DefinitionLoi avant = Etat.Came->TableLois[1];
         PrepareLoi(1);
-        EXPECT_TRUE(MemesValeurs(avant, Etat.TableLois[1]));
+        EXPECT_TRUE(MemesValeurs(avant, Etat.Came->TableLois[1]));
     }
 }
 
@@ -349,11 +350,11 @@ TEST_F(Lois, LimiteDeLaZone3EtSonMiroir)
     LoiSeule(0.25, 0.75, 0, 0);
     Segment(1, "Essai", 100);
     CalculeSegment(1);
-    const PointCinematique& m = Etat.PointsNormalises[50];
+    const PointCinematique& m = Etat.Came->PointsNormalises[50];
     EXPECT_NEAR(m.Position, 0.5, 1e-12);
-    EXPECT_NEAR(m.Vitesse, Etat.TableLois[1].Cv, 1e-12);
-    EXPECT_EQ(m.Acceleration, Etat.TableLois[1].Ca);
-    for (const auto& p : Etat.PointsNormalises)
+    EXPECT_NEAR(m.Vitesse, Etat.Came->TableLois[1].Cv, 1e-12);
+    EXPECT_EQ(m.Acceleration, Etat.Came->TableLois[1].Ca);
+    for (const auto& p : Etat.Came->PointsNormalises)
         EXPECT_TRUE(std::isfinite(p.Position) && std::isfinite(p.Vitesse) && std::isfinite(p.Acceleration));
 }
 
@@ -364,7 +365,7 @@ TEST_F(Lois, SegmentSymetriqueEtDissymetrique)
         Segment(1, nom, 360);
         CalculeSegment(1);
         EXPECT_FALSE(Etat.Erreur);
-        const std::vector<PointCinematique> symetrique = Etat.PointsNormalises;
+        const std::vector<PointCinematique> symetrique = Etat.Came->PointsNormalises;
         ASSERT_EQ(symetrique.size(), 361u);
         const double a0 = symetrique.front().Acceleration;
 
@@ -372,22 +373,22 @@ TEST_F(Lois, SegmentSymetriqueEtDissymetrique)
         Segment(1, nom, 360, std::nextafter(0.5, 1.0));
         CalculeSegment(1);
         for (size_t i = 0; i < symetrique.size(); ++i) {
-            EXPECT_NEAR(Etat.PointsNormalises[i].Position, symetrique[i].Position, 1e-12);
-            EXPECT_NEAR(Etat.PointsNormalises[i].Vitesse, symetrique[i].Vitesse, 1e-12);
-            EXPECT_NEAR(Etat.PointsNormalises[i].Acceleration, symetrique[i].Acceleration, 1e-9);
+            EXPECT_NEAR(Etat.Came->PointsNormalises[i].Position, symetrique[i].Position, 1e-12);
+            EXPECT_NEAR(Etat.Came->PointsNormalises[i].Vitesse, symetrique[i].Vitesse, 1e-12);
+            EXPECT_NEAR(Etat.Came->PointsNormalises[i].Acceleration, symetrique[i].Acceleration, 1e-9);
         }
 
         Segment(1, nom, 10, 0.3);
         CalculeSegment(1);
-        const double cv = Etat.TableLois[static_cast<int>(Etat.IndiceLoi)].Cv;
-        const auto& p = Etat.PointsNormalises;
+        const double cv = Etat.Came->TableLois[static_cast<int>(Etat.Came->IndiceLoi)].Cv;
+        const auto& p = Etat.Came->PointsNormalises;
         EXPECT_DOUBLE_EQ(p[3].Position, 0.3);
         EXPECT_NEAR(p[3].Vitesse, cv, 1e-12);
         EXPECT_NEAR(p[10].Position, 1, 1e-12);
         EXPECT_NEAR(p[0].Acceleration, a0 / 0.6, 1e-12);
         EXPECT_NEAR(p[10].Acceleration, -a0 / 1.4, 1e-12);
-        EXPECT_EQ(Etat.Dissymetrie, 0.3);
-        EXPECT_EQ(Etat.ComplementDissymetrie, 0.7);
+        EXPECT_EQ(Etat.Came->Dissymetrie, 0.3);
+        EXPECT_EQ(Etat.Came->ComplementDissymetrie, 0.7);
     }
 }
 
@@ -397,7 +398,7 @@ TEST_F(Lois, LEvaluationRendSonPoint)
 {
     Segment(1, "MS", 100, 0.3);
     CalculeSegment(1);
-    const std::vector<PointCinematique> lignes = Etat.PointsNormalises;
+    const std::vector<PointCinematique> lignes = Etat.Came->PointsNormalises;
     ASSERT_EQ(lignes.size(), 101u);
     for (int i = 100; i >= 0; i -= 7) {
         const PointCinematique p = CalculePointDissymetrique(i / 100.0);
@@ -416,8 +417,8 @@ TEST_F(Lois, LEvaluationRendSonPoint)
 TEST_F(Lois, LesDeuxMoitiesDissymetriquesSeRejoignent)
 {
     LoiSeule(0.25, 0, 0.75, 0);
-    Etat.Dissymetrie = 0.3;
-    Etat.ComplementDissymetrie = 0.7;
+    Etat.Came->Dissymetrie = 0.3;
+    Etat.Came->ComplementDissymetrie = 0.7;
     const double h = 1e-9;
     const Point g = EnPoint(CalculePointDissymetrique(0.3 - h));
     const Point d = EnPoint(CalculePointDissymetrique(0.3 + h));
@@ -437,13 +438,13 @@ TEST_F(Lois, ArrondiDeLaDuree)
         SCOPED_TRACE(c.duree);
         Segment(1, "CYC", c.duree);
         CalculeSegment(1);
-        ASSERT_EQ(Etat.PointsNormalises.size(), c.lignes);
+        ASSERT_EQ(Etat.Came->PointsNormalises.size(), c.lignes);
         for (int i = 1; i <= c.dernierEvalue; ++i)
-            EXPECT_GT(Etat.PointsNormalises[i].Position, 0);
-        EXPECT_EQ(Etat.PointsNormalises[c.dernierEvalue].Position, CalculePointLoi(c.dernierEvalue / c.duree).Position);
+            EXPECT_GT(Etat.Came->PointsNormalises[i].Position, 0);
+        EXPECT_EQ(Etat.Came->PointsNormalises[c.dernierEvalue].Position, CalculePointLoi(c.dernierEvalue / c.duree).Position);
         for (size_t i = c.dernierEvalue + 1; i < c.lignes; ++i) {
-            EXPECT_EQ(Etat.PointsNormalises[i].Position, 0);
-            EXPECT_EQ(Etat.PointsNormalises[i].Vitesse, 0);
+            EXPECT_EQ(Etat.Came->PointsNormalises[i].Position, 0);
+            EXPECT_EQ(Etat.Came->PointsNormalises[i].Vitesse, 0);
         }
     }
 }
@@ -454,7 +455,7 @@ TEST_F(Lois, LoiSpecialeLueApresSpe)
         const char* nom;
         double c;
     };
-    const std::vector<DefinitionLoi> table = Etat.TableLois;
+    const std::vector<DefinitionLoi> table = Etat.Came->TableLois;
     for (const Cas& c : {Cas{"MS_Spe_ 25", 25}, Cas{"MS_Spe_25", 25}, Cas{"MS_Spe_12.5", 12.5},
                          Cas{"MS_Spe_5", 5}, Cas{"MS_Spe_ 99.5", 99.5}, Cas{"XSpe_ 50", 50}}) {
         SCOPED_TRACE(c.nom);
@@ -462,23 +463,23 @@ TEST_F(Lois, LoiSpecialeLueApresSpe)
         Segment(2, c.nom, 720);
         CalculeSegment(2);
         EXPECT_TRUE(Etat.Erreur);
-        EXPECT_EQ(Etat.IndiceLoi, 0);
-        const DefinitionLoi& l = Etat.TableLois[0];
+        EXPECT_EQ(Etat.Came->IndiceLoi, 0);
+        const DefinitionLoi& l = Etat.Came->TableLois[0];
         const LargeursLoi w = LargeursSpeciales(c.c);
         EXPECT_TRUE(l.NomLoi.isEmpty());
         EXPECT_EQ(l.CoefA, w.A);
         EXPECT_EQ(l.CoefB, 0);
         EXPECT_EQ(l.CoefC, w.C);
         EXPECT_EQ(l.CoefD, w.D);
-        EXPECT_NEAR(Etat.PointsNormalises.back().Position, 1, 1e-12);
+        EXPECT_NEAR(Etat.Came->PointsNormalises.back().Position, 1, 1e-12);
         VerifieLoiSymetrique(c.nom);
-        for (int k = 1; k <= Etat.NbLois; ++k)
-            EXPECT_TRUE(MemesValeurs(table[k], Etat.TableLois[k]));
+        for (int k = 1; k <= Etat.Came->NbLois; ++k)
+            EXPECT_TRUE(MemesValeurs(table[k], Etat.Came->TableLois[k]));
     }
     Segment(2, "MS_Spe_ 25", 720);
     CalculeSegment(2);
-    EXPECT_NEAR(Etat.TableLois[0].Ca, 6.1943056, 1e-7);
-    EXPECT_NEAR(Etat.TableLois[0].Cv, 1.4787815, 1e-7);
+    EXPECT_NEAR(Etat.Came->TableLois[0].Ca, 6.1943056, 1e-7);
+    EXPECT_NEAR(Etat.Came->TableLois[0].Cv, 1.4787815, 1e-7);
     EXPECT_TRUE(releve.Liste().empty());
 }
 
@@ -488,37 +489,37 @@ TEST_F(Lois, UneLoiSpecialeEntreDeuxSegmentsNeChangeRien)
     Segment(2, "MS_Spe_ 70", 150);
     Segment(3, "MSC25", 200, 0.4);
     CalculeSegment(1);
-    const auto premier = Etat.PointsNormalises;
+    const auto premier = Etat.Came->PointsNormalises;
     CalculeSegment(2);
     CalculeSegment(3);
-    ASSERT_EQ(Etat.PointsNormalises.size(), premier.size());
+    ASSERT_EQ(Etat.Came->PointsNormalises.size(), premier.size());
     for (size_t i = 0; i < premier.size(); ++i) {
-        EXPECT_EQ(Etat.PointsNormalises[i].Position, premier[i].Position);
-        EXPECT_EQ(Etat.PointsNormalises[i].Acceleration, premier[i].Acceleration);
+        EXPECT_EQ(Etat.Came->PointsNormalises[i].Position, premier[i].Position);
+        EXPECT_EQ(Etat.Came->PointsNormalises[i].Acceleration, premier[i].Acceleration);
     }
 }
 
 TEST_F(Lois, LesCoefficientsCalculesRemplacentCeuxDeLaTableSaufLesLargeurs)
 {
-    const std::vector<DefinitionLoi> table = Etat.TableLois;
+    const std::vector<DefinitionLoi> table = Etat.Came->TableLois;
     base->Execute("UPDATE \"Lois\" SET \"Ca\" = 99, \"Cv\" = 98 WHERE \"NomLoi\" = 'MT'");
     Etat.RecordsetLois->Relit();
     ChargeLois();
     const int mt = Ligne("MT");
-    EXPECT_EQ(Etat.TableLois[mt].Ca, 99);
+    EXPECT_EQ(Etat.Came->TableLois[mt].Ca, 99);
     for (int fois = 0; fois < 3; ++fois)
         for (const char* nom : {"MT", "CYC", "MS_Spe_ 40", "SHM"}) {
             Segment(1, nom, 90, 0.45);
             CalculeSegment(1);
         }
-    EXPECT_NEAR(Etat.TableLois[mt].Ca, 4.8881238, 1e-7);
-    EXPECT_NEAR(Etat.TableLois[mt].Cv, 2, 1e-12);
-    for (int k = 1; k <= Etat.NbLois; ++k) {
-        EXPECT_EQ(Etat.TableLois[k].CoefA, table[k].CoefA);
-        EXPECT_EQ(Etat.TableLois[k].CoefB, table[k].CoefB);
-        EXPECT_EQ(Etat.TableLois[k].CoefC, table[k].CoefC);
-        EXPECT_EQ(Etat.TableLois[k].CoefD, table[k].CoefD);
-        EXPECT_EQ(Etat.TableLois[k].CoefS, table[k].CoefS);
+    EXPECT_NEAR(Etat.Came->TableLois[mt].Ca, 4.8881238, 1e-7);
+    EXPECT_NEAR(Etat.Came->TableLois[mt].Cv, 2, 1e-12);
+    for (int k = 1; k <= Etat.Came->NbLois; ++k) {
+        EXPECT_EQ(Etat.Came->TableLois[k].CoefA, table[k].CoefA);
+        EXPECT_EQ(Etat.Came->TableLois[k].CoefB, table[k].CoefB);
+        EXPECT_EQ(Etat.Came->TableLois[k].CoefC, table[k].CoefC);
+        EXPECT_EQ(Etat.Came->TableLois[k].CoefD, table[k].CoefD);
+        EXPECT_EQ(Etat.Came->TableLois[k].CoefS, table[k].CoefS);
     }
 }
 
@@ -530,7 +531,7 @@ TEST_F(Lois, NomInconnuRefuseSansLireAuDelaDeLaTable)
         SCOPED_TRACE(nom);
         releve.Prend();
         Etat.Erreur = false;
-        Etat.PointsNormalises.assign(5, PointCinematique{1, 1, 1});
+        Etat.Came->PointsNormalises.assign(5, PointCinematique{1, 1, 1});
         Segment(1, nom, 90);
         CalculeSegment(1);
         EXPECT_TRUE(Etat.Erreur);
@@ -538,8 +539,8 @@ TEST_F(Lois, NomInconnuRefuseSansLireAuDelaDeLaTable)
         const auto& m = releve.Liste().front();
         EXPECT_EQ(m.texte, Texte(103) + " ' " + nom + " ' " + Texte(521));
         EXPECT_EQ(m.icone, Icone::Critique);
-        ASSERT_EQ(Etat.PointsNormalises.size(), 91u);
-        for (const auto& p : Etat.PointsNormalises)
+        ASSERT_EQ(Etat.Came->PointsNormalises.size(), 91u);
+        for (const auto& p : Etat.Came->PointsNormalises)
             EXPECT_TRUE(p.Position == 0 && p.Vitesse == 0 && p.Acceleration == 0);
     }
     // A table law clears the flag again.
@@ -550,10 +551,10 @@ TEST_F(Lois, NomInconnuRefuseSansLireAuDelaDeLaTable)
 
 TEST_F(Lois, ParametreSpecialHorsDesBornesRefuse)
 {
-    const std::vector<DefinitionLoi> table = Etat.TableLois;
+    const std::vector<DefinitionLoi> table = Etat.Came->TableLois;
     Segment(1, "MS_Spe_ 25", 90);
     CalculeSegment(1);
-    const DefinitionLoi ligne0 = Etat.TableLois[0];
+    const DefinitionLoi ligne0 = Etat.Came->TableLois[0];
     for (const char* nom : {"MS_Spe_ 0", "MS_Spe_ 100", "MS_Spe_150", "MS_Spe_-5", "MS_Spe", "MS_Spe_", "MS_Spe_abc"}) {
         SCOPED_TRACE(nom);
         releve.Prend();
@@ -563,11 +564,11 @@ TEST_F(Lois, ParametreSpecialHorsDesBornesRefuse)
         EXPECT_TRUE(Etat.Erreur);
         ASSERT_EQ(releve.Liste().size(), 1u);
         EXPECT_EQ(releve.Liste().front().texte, Texte(416));
-        ASSERT_EQ(Etat.PointsNormalises.size(), 91u);
-        EXPECT_EQ(Etat.PointsNormalises[90].Position, 0);
-        EXPECT_TRUE(MemesValeurs(Etat.TableLois[0], ligne0));
-        for (int k = 1; k <= Etat.NbLois; ++k)
-            EXPECT_TRUE(MemesValeurs(table[k], Etat.TableLois[k]));
+        ASSERT_EQ(Etat.Came->PointsNormalises.size(), 91u);
+        EXPECT_EQ(Etat.Came->PointsNormalises[90].Position, 0);
+        EXPECT_TRUE(MemesValeurs(Etat.Came->TableLois[0], ligne0));
+        for (int k = 1; k <= Etat.Came->NbLois; ++k)
+            EXPECT_TRUE(MemesValeurs(table[k], Etat.Came->TableLois[k]));
     }
     double c = 0;
     EXPECT_TRUE(LitParametreSpecial("MS_Spe_ 0.5", c));
@@ -586,7 +587,7 @@ TEST_F(Lois, CoefficientDeSymetrieEtDureeRefuses)
         ASSERT_EQ(releve.Liste().size(), 1u);
         EXPECT_EQ(releve.Liste().front().titre, Texte(522));
         EXPECT_TRUE(releve.Liste().front().texte == Texte(779));
-        EXPECT_EQ(Etat.PointsNormalises.size(), 41u);
+        EXPECT_EQ(Etat.Came->PointsNormalises.size(), 41u);
     }
     for (double duree : {0.0, -30.0}) {
         SCOPED_TRACE(duree);
@@ -597,7 +598,7 @@ TEST_F(Lois, CoefficientDeSymetrieEtDureeRefuses)
         EXPECT_TRUE(Etat.Erreur);
         ASSERT_EQ(releve.Liste().size(), 1u);
         EXPECT_EQ(releve.Liste().front().texte, Texte(69));
-        for (const auto& p : Etat.PointsNormalises)
+        for (const auto& p : Etat.Came->PointsNormalises)
             EXPECT_EQ(p.Position, 0);
     }
     Segment(1, "MS", 40000); // more points than a 16-bit count holds
@@ -608,14 +609,14 @@ TEST_F(Lois, CoefficientDeSymetrieEtDureeRefuses)
 // A row with no widths (a law point file's row) has no rise to evaluate.
 TEST_F(Lois, UneLigneSansLargeursNEstPasEvaluee)
 {
-    Etat.NbLois = 1;
-    Etat.TableLois.assign(2, DefinitionLoi{});
-    Etat.TableLois[1].NomLoi = "Fichier";
+    Etat.Came->NbLois = 1;
+    Etat.Came->TableLois.assign(2, DefinitionLoi{});
+    Etat.Came->TableLois[1].NomLoi = "Fichier";
     Segment(1, "Fichier", 90);
     EXPECT_THROW(CalculeSegment(1), ErreurExecution);
     EXPECT_THROW(PrepareLoi(1), ErreurExecution);
     EXPECT_THROW(PrepareLoi(2), ErreurExecution);
-    Etat.IndiceLoi = 2;
+    Etat.Came->IndiceLoi = 2;
     EXPECT_THROW(CalculePointLoi(0.5), ErreurExecution);
 }
 
@@ -629,13 +630,13 @@ void LoiEdition(double a, double b, double c, double ca, int nbPoints)
     Etat.LoiEdition[0].CoefB = b;
     Etat.LoiEdition[0].CoefC = c;
     Etat.LoiEdition[0].Ca = ca;
-    Etat.NbPoints = nbPoints;
+    Etat.Came->NbPoints = nbPoints;
 }
 
 // As the standard-law window prepares a row of the table.
 void LoiEditionDeLaTable(int k, int nbPoints)
 {
-    const DefinitionLoi& l = Etat.TableLois[k];
+    const DefinitionLoi& l = Etat.Came->TableLois[k];
     LoiEdition(l.CoefA, l.CoefC, 2 * l.CoefD, l.Ca, nbPoints);
 }
 } // namespace
@@ -643,15 +644,15 @@ void LoiEditionDeLaTable(int k, int nbPoints)
 TEST_F(Lois, MonteeEtRetourSinusHarmonique)
 {
     LoiEdition(0.25, 0.75, 0, 5.2145661, 8);
-    Etat.IndiceLoi = 3;
+    Etat.Came->IndiceLoi = 3;
     CalculeLoiEdition();
-    EXPECT_EQ(Etat.IndiceLoi, 3);
+    EXPECT_EQ(Etat.Came->IndiceLoi, 3);
     const double attendus[5][3] = {{0, 0, 0},
                                    {0.110535, 1.037405, 4.515947},
                                    {0.471654, 1.659848, 0},
                                    {0.845251, 1.173690, -3.687255},
                                    {1, 0, -5.214566}};
-    const auto& p = Etat.PointsNormalises;
+    const auto& p = Etat.Came->PointsNormalises;
     ASSERT_EQ(p.size(), 9u);
     for (int i = 0; i <= 4; ++i) {
         SCOPED_TRACE(i);
@@ -685,7 +686,7 @@ TEST_F(Lois, MonteeEtRetourSinusHarmonique)
     EXPECT_EQ(p[0].Acceleration, 0);
     EXPECT_GT(p[1].Acceleration, 0);
 
-    Etat.NbPoints = 0;
+    Etat.Came->NbPoints = 0;
     EXPECT_THROW(CalculeLoiEdition(), ErreurExecution);
 }
 
@@ -696,12 +697,12 @@ TEST_F(Lois, LesLignesMSHSontContinues)
         SCOPED_TRACE(nom);
         const int k = Ligne(nom);
         ASSERT_GT(k, 0);
-        const DefinitionLoi& l = Etat.TableLois[k];
+        const DefinitionLoi& l = Etat.Came->TableLois[k];
         EXPECT_EQ(l.CoefB, 0);
         const int n = 7200;
         LoiEditionDeLaTable(k, n);
         CalculeLoiEdition();
-        const auto& p = Etat.PointsNormalises;
+        const auto& p = Etat.Came->PointsNormalises;
         const double h = 2.0 / n; // step of the rise's abscissa
         double vMax = 0, aMax = 0;
         for (int i = 1; i <= n / 2; ++i) {
@@ -732,17 +733,17 @@ TEST_F(Lois, LesLignesMSHSontContinues)
 TEST_F(Lois, UnSegmentMSHGardeLeCoefficientDeLaTable)
 {
     const int k = Ligne("MSH");
-    const DefinitionLoi avant = Etat.TableLois[k];
+    const DefinitionLoi avant = Etat.Came->TableLois[k];
     Segment(1, "MSH", 360);
     CalculeSegment(1);
     EXPECT_FALSE(Etat.Erreur);
-    EXPECT_EQ(Etat.IndiceLoi, 0);
-    EXPECT_NEAR(Etat.TableLois[0].Ca, 5.5279571, 1e-7);
-    EXPECT_NEAR(Etat.PointsNormalises.back().Position, 1, 1e-12);
-    EXPECT_TRUE(MemesValeurs(avant, Etat.TableLois[k]));
+    EXPECT_EQ(Etat.Came->IndiceLoi, 0);
+    EXPECT_NEAR(Etat.Came->TableLois[0].Ca, 5.5279571, 1e-7);
+    EXPECT_NEAR(Etat.Came->PointsNormalises.back().Position, 1, 1e-12);
+    EXPECT_TRUE(MemesValeurs(avant, Etat.Came->TableLois[k]));
 
     LoiEditionDeLaTable(k, 8);
     CalculeLoiEdition();
-    EXPECT_NEAR(Etat.PointsNormalises[1].Position, 0.110535, 1e-6);
-    EXPECT_NEAR(Etat.PointsNormalises[4].Acceleration, -5.214566, 1e-6);
+    EXPECT_NEAR(Etat.Came->PointsNormalises[1].Position, 0.110535, 1e-6);
+    EXPECT_NEAR(Etat.Came->PointsNormalises[4].Acceleration, -5.214566, 1e-6);
 }

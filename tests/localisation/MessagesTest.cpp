@@ -1,5 +1,6 @@
 // Run-time messages of the lower layers (numbers, motion laws) are said in the working
 // language, as the windows are.
+#include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
 #include "localisation/Textes.h"
 #include "platform/Base.h"
@@ -35,7 +36,7 @@ protected:
         ChargeTextes();
         ChargeLois();
     }
-    void TearDown() override { Etat.TableLois.clear(); }
+    void TearDown() override { Etat.Came->TableLois.clear(); }
     std::unique_ptr<DossierProgramme> dossier;
     Base* base = nullptr;
 };
@@ -47,10 +48,10 @@ TEST_P(MessagesNumerotes, DepassementsEtErreursDeLoiSontFormules)
     EXPECT_EQ(MessageDe([] { CInt(1e9); }), Texte(718));
     EXPECT_EQ(MessageDe([] { CInt(std::numeric_limits<double>::infinity()); }), Texte(718));
     EXPECT_EQ(MessageDe([] { PrepareLoi(999); }), Texte(720).arg(999));
-    Etat.Segments.clear();
+    Etat.Came->Segments.clear();
     EXPECT_EQ(MessageDe([] { CalculeSegment(3); }), Texte(724).arg(3));
     Etat.LoiEdition.clear();
-    Etat.NbPoints = 10;
+    Etat.Came->NbPoints = 10;
     EXPECT_EQ(MessageDe([] { CalculeLoiEdition(); }), Texte(727));
 
     base->Execute(QStringLiteral("DELETE FROM \"Lois\""));

@@ -2,6 +2,7 @@
 // tests/results/golden/ hold them, and the texts those files were written with.
 #pragma once
 
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "support/Support.h"
 
@@ -18,7 +19,7 @@ struct SegmentEtude {
 struct EtudeCame {
     const char* type;
     const char* fichier; // reference file name under tests/results/golden/
-    std::vector<std::pair<double EtatProgramme::*, double>> valeurs;
+    std::vector<std::pair<double DonneesEtudeCame::*, double>> valeurs;
     std::vector<SegmentEtude> segments;
     int pointsParDegre;
 };
@@ -42,7 +43,7 @@ inline void ChargeTextesEtudes()
 
 inline const std::vector<EtudeCame>& EtudesCame()
 {
-    using E = EtatProgramme;
+    using E = DonneesEtudeCame;
     static const std::vector<EtudeCame> e = {
         {"Angulaire", "etude.Ang",
          {{&E::PivotX, 100}, {&E::PivotY, 0}, {&E::LongueurBrasA, 90}, {&E::LongueurBras, 80}, {&E::AnglePO1A, 0},
@@ -85,10 +86,10 @@ inline bool AnglesEtude(const EtudeCame& e)
 // Puts the study into the program state as a data window would have left it.
 inline void ChargeEtude(const EtudeCame& e)
 {
-    Etat.TypeCame = QString::fromLatin1(e.type);
+    Etat.Came->TypeCame = QString::fromLatin1(e.type);
     for (const auto& [champ, valeur] : e.valeurs)
-        Etat.*champ = valeur;
-    Etat.NbSegments = static_cast<int>(e.segments.size());
+        (*Etat.Came).*champ = valeur;
+    Etat.Came->NbSegments = static_cast<int>(e.segments.size());
     std::vector<SegmentLoi> segments(e.segments.size() + 1);
     for (size_t k = 1; k < segments.size(); ++k) {
         const SegmentEtude& s = e.segments[k - 1];
@@ -103,11 +104,11 @@ inline void ChargeEtude(const EtudeCame& e)
         g.Duree = s.duree;
         g.NomLoi = QString::fromLatin1(s.loi);
         g.CoefS = s.c;
-        g.Temps = s.duree / Etat.VitesseCame / 6;
+        g.Temps = s.duree / Etat.Came->VitesseCame / 6;
         g.SegmentValide = true;
     }
-    Etat.Segments = segments;
-    if (Etat.TypeCame == QLatin1String("ConjuguesOscillation"))
-        Etat.SegmentsConjugues = segments;
-    Etat.PointsParDegre = e.pointsParDegre;
+    Etat.Came->Segments = segments;
+    if (Etat.Came->TypeCame == QLatin1String("ConjuguesOscillation"))
+        Etat.Came->SegmentsConjugues = segments;
+    Etat.Came->PointsParDegre = e.pointsParDegre;
 }

@@ -2,6 +2,7 @@
 
 #include "camdesign/calc/Calcul.h"
 #include "laws/Lois.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
@@ -44,53 +45,53 @@ protected:
 // fixed by the layout alone.
 void ChargePointsLineaire()
 {
-    Etat.TypeCame = QStringLiteral("Lineaire");
-    Etat.RayonGalet = 10;
-    Etat.RotationProfil = -std::numbers::pi / 2;
-    Etat.NbPoints = 3;
-    Etat.PointsLoi.assign(4, PointLoi{});
-    Etat.PointsProfil.assign(4, PointProfil{});
+    Etat.Came->TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->RayonGalet = 10;
+    Etat.Came->RotationProfil = -std::numbers::pi / 2;
+    Etat.Came->NbPoints = 3;
+    Etat.Came->PointsLoi.assign(4, PointLoi{});
+    Etat.Came->PointsProfil.assign(4, PointProfil{});
     const double positions[] = {50, 50.5, 51.25, 52.1234567};
     const double ext[][2] = {{60, 0}, {0, 60.5}, {-61.25, 0}, {0, -62.5}};
     const double inte[][2] = {{40, 0}, {0, 40.5}, {-41.25, 0}, {0, -42.5}};
     for (int i = 0; i < 4; ++i) {
-        Etat.PointsLoi[i].AngleCame = i;
-        Etat.PointsLoi[i].Position = positions[i];
-        Etat.PointsProfil[i].XExterieur = ext[i][0];
-        Etat.PointsProfil[i].YExterieur = ext[i][1];
-        Etat.PointsProfil[i].XInterieur = inte[i][0];
-        Etat.PointsProfil[i].YInterieur = inte[i][1];
+        Etat.Came->PointsLoi[i].AngleCame = i;
+        Etat.Came->PointsLoi[i].Position = positions[i];
+        Etat.Came->PointsProfil[i].XExterieur = ext[i][0];
+        Etat.Came->PointsProfil[i].YExterieur = ext[i][1];
+        Etat.Came->PointsProfil[i].XInterieur = inte[i][0];
+        Etat.Came->PointsProfil[i].YInterieur = inte[i][1];
     }
 }
 
 void ChargePointsConjugues()
 {
-    Etat.TypeCame = QStringLiteral("ConjuguesOscillation");
-    Etat.PivotX = 80;
-    Etat.PivotY = 40;
-    Etat.LongueurBrasGuide = 60;
-    Etat.LongueurBrasSuiveur = 60;
-    Etat.AngleBrasConjugues = 90;
-    Etat.RayonGaletGuide = 10;
-    Etat.RayonGaletSuiveur = 12;
-    Etat.RotationGuide = 0;
-    Etat.RotationSuiveuse = std::numbers::pi;
-    Etat.NbSegments = 1;
-    Etat.SegmentsConjugues.assign(2, SegmentLoi{});
-    Etat.NbPoints = 1;
-    Etat.PointsLoi.assign(2, PointLoi{});
-    Etat.PointsProfil.assign(2, PointProfil{});
+    Etat.Came->TypeCame = QStringLiteral("ConjuguesOscillation");
+    Etat.Came->PivotX = 80;
+    Etat.Came->PivotY = 40;
+    Etat.Came->LongueurBrasGuide = 60;
+    Etat.Came->LongueurBrasSuiveur = 60;
+    Etat.Came->AngleBrasConjugues = 90;
+    Etat.Came->RayonGaletGuide = 10;
+    Etat.Came->RayonGaletSuiveur = 12;
+    Etat.Came->RotationGuide = 0;
+    Etat.Came->RotationSuiveuse = std::numbers::pi;
+    Etat.Came->NbSegments = 1;
+    Etat.Came->SegmentsConjugues.assign(2, SegmentLoi{});
+    Etat.Came->NbPoints = 1;
+    Etat.Came->PointsLoi.assign(2, PointLoi{});
+    Etat.Came->PointsProfil.assign(2, PointProfil{});
     for (int i = 0; i < 2; ++i) {
-        Etat.PointsLoi[i].AngleCame = i;
-        Etat.PointsLoi[i].RayonGuide = 50 + i;
-        Etat.PointsLoi[i].RayonSuiveur = 60 + i;
-        Etat.PointsLoi[i].AngleBrasGuide = 10;
-        Etat.PointsLoi[i].AngleBrasSuiveur = -80;
+        Etat.Came->PointsLoi[i].AngleCame = i;
+        Etat.Came->PointsLoi[i].RayonGuide = 50 + i;
+        Etat.Came->PointsLoi[i].RayonSuiveur = 60 + i;
+        Etat.Came->PointsLoi[i].AngleBrasGuide = 10;
+        Etat.Came->PointsLoi[i].AngleBrasSuiveur = -80;
     }
-    Etat.PointsProfil[0].XGuide = 30;
-    Etat.PointsProfil[1].YGuide = 31;
-    Etat.PointsProfil[0].XSuiveur = 35;
-    Etat.PointsProfil[1].YSuiveur = 36;
+    Etat.Came->PointsProfil[0].XGuide = 30;
+    Etat.Came->PointsProfil[1].YGuide = 31;
+    Etat.Came->PointsProfil[0].XSuiveur = 35;
+    Etat.Came->PointsProfil[1].YSuiveur = 36;
 }
 
 TEST_F(FichiersCame, ChaqueEtudeReproduitSonFichierDeReference)
@@ -145,21 +146,21 @@ TEST_F(FichiersCame, FichierPointsEtScriptsDUneCameSimple)
 
 TEST_F(FichiersCame, ScriptInterieurAngulaireAvecLeBras)
 {
-    Etat.TypeCame = QStringLiteral("Angulaire");
-    Etat.PivotX = 100;
-    Etat.PivotY = 0;
-    Etat.LongueurBras = 80;
-    Etat.AnglePO1A = 0;
-    Etat.RayonGalet = 10;
-    Etat.RotationProfil = 0;
-    Etat.NbSegments = 1;
-    Etat.Segments.assign(2, SegmentLoi{});
-    Etat.Segments[1].AngleDebut = 90;
-    Etat.NbPoints = 1;
-    Etat.PointsLoi.assign(2, PointLoi{});
-    Etat.PointsProfil.assign(2, PointProfil{});
-    Etat.PointsProfil[0].XInterieur = 30;
-    Etat.PointsProfil[1].YInterieur = 31;
+    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->PivotX = 100;
+    Etat.Came->PivotY = 0;
+    Etat.Came->LongueurBras = 80;
+    Etat.Came->AnglePO1A = 0;
+    Etat.Came->RayonGalet = 10;
+    Etat.Came->RotationProfil = 0;
+    Etat.Came->NbSegments = 1;
+    Etat.Came->Segments.assign(2, SegmentLoi{});
+    Etat.Came->Segments[1].AngleDebut = 90;
+    Etat.Came->NbPoints = 1;
+    Etat.Came->PointsLoi.assign(2, PointLoi{});
+    Etat.Came->PointsProfil.assign(2, PointProfil{});
+    Etat.Came->PointsProfil[0].XInterieur = 30;
+    Etat.Came->PointsProfil[1].YInterieur = 31;
     EXPECT_EQ(ContenuScriptInterieur(), LitFichier(Golden(QStringLiteral("angulaire_Int.Scr"))));
 }
 
@@ -176,8 +177,8 @@ TEST_F(FichiersCame, ScriptsEtPointsDesCamesConjuguees)
 TEST_F(FichiersCame, LesScriptsDUneCameOscillanteNeSontPasTournes)
 {
     ChargePointsLineaire();
-    Etat.TypeCame = QStringLiteral("Oscillation");
-    Etat.RotationProfil = 1.0; // left by an earlier study
+    Etat.Came->TypeCame = QStringLiteral("Oscillation");
+    Etat.Came->RotationProfil = 1.0; // left by an earlier study
     const QList<QByteArray> lignes = ContenuScriptExterieur().split('\n');
     EXPECT_EQ(lignes[4], QByteArray("LIGNE 0,0 60,0\r"));
     EXPECT_EQ(lignes[8], QByteArray("0,60.5\r"));
@@ -188,17 +189,17 @@ TEST_F(FichiersCame, LesScriptsDUneCameOscillanteNeSontPasTournes)
 void VerifiePairesSurLaCourbeDuGalet(bool angleDeCameSeul)
 {
     const QList<QByteArray> lignes = ContenuFichierPoints().split('\n');
-    ASSERT_EQ(lignes.size(), Etat.NbPoints + 3); // heading, points, the end of the last line
+    ASSERT_EQ(lignes.size(), Etat.Came->NbPoints + 3); // heading, points, the end of the last line
     double ecartAngleMaxi = 0;
-    for (int i = 0; i <= Etat.NbPoints; ++i) {
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
         const QList<QByteArray> paire = lignes[i + 1].trimmed().split(',');
         ASSERT_EQ(paire.size(), 2);
         const double a = Val(QString::fromLatin1(paire[0])) * std::numbers::pi / 180;
         const double r = Val(QString::fromLatin1(paire[1]));
-        const PointProfil& p = Etat.PointsProfil[i];
+        const PointProfil& p = Etat.Came->PointsProfil[i];
         EXPECT_NEAR(r * std::cos(a), (p.XInterieur + p.XExterieur) / 2, 2e-5) << "point " << i;
         EXPECT_NEAR(r * std::sin(a), (p.YInterieur + p.YExterieur) / 2, 2e-5) << "point " << i;
-        ecartAngleMaxi = std::max(ecartAngleMaxi, std::fabs(Val(QString::fromLatin1(paire[0])) - Etat.PointsLoi[i].AngleCame));
+        ecartAngleMaxi = std::max(ecartAngleMaxi, std::fabs(Val(QString::fromLatin1(paire[0])) - Etat.Came->PointsLoi[i].AngleCame));
     }
     if (angleDeCameSeul)
         EXPECT_EQ(ecartAngleMaxi, 0);
@@ -271,14 +272,14 @@ TEST_F(FichiersCame, LeFichierDePointsEcritChaqueNombreAvecSonZero)
                        {-0.25, "-0.25"},   {4e-7, "0."},       {-4e-7, "0."},        {30, "30."},
                        {52.1234567, "52.123457"}, {-120.5, "-120.5"}};
     const int n = static_cast<int>(std::size(cas));
-    Etat.TypeCame = QStringLiteral("Lineaire");
-    Etat.RayonGalet = 10;
-    Etat.NbPoints = n - 1;
-    Etat.PointsLoi.assign(n, PointLoi{});
-    Etat.PointsProfil.assign(n, PointProfil{});
+    Etat.Came->TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->RayonGalet = 10;
+    Etat.Came->NbPoints = n - 1;
+    Etat.Came->PointsLoi.assign(n, PointLoi{});
+    Etat.Came->PointsProfil.assign(n, PointProfil{});
     for (int i = 0; i < n; ++i) {
-        Etat.PointsLoi[i].AngleCame = i * 0.5;
-        Etat.PointsLoi[i].Position = cas[i].position;
+        Etat.Came->PointsLoi[i].AngleCame = i * 0.5;
+        Etat.Came->PointsLoi[i].Position = cas[i].position;
     }
     const QByteArray contenu = ContenuFichierPoints();
     const QList<QByteArray> lignes = contenu.split('\n');
@@ -302,21 +303,21 @@ TEST_F(FichiersCame, PointsDUneCameCylindriqueOscillanteAutourDuTambour)
     ChargeEtude(EtudesCame()[3]);
     for (const double a : {100.0, 96.59, 80.0}) {
         SCOPED_TRACE(a);
-        Etat.PivotX = a;
+        Etat.Came->PivotX = a;
         CalculeCameOscillation();
         ASSERT_FALSE(Etat.Erreur);
         const std::vector<PointLu> lus = LitPointsStrict(ContenuFichierPoints());
-        ASSERT_EQ(lus.size(), static_cast<size_t>(Etat.NbPoints) + 1);
-        const double R = Etat.DiametreCylindre / 2, parDegre = std::numbers::pi / 180 * R;
+        ASSERT_EQ(lus.size(), static_cast<size_t>(Etat.Came->NbPoints) + 1);
+        const double R = Etat.Came->DiametreCylindre / 2, parDegre = std::numbers::pi / 180 * R;
         double ecartMaxi = 0;
-        for (int i = 0; i <= Etat.NbPoints; ++i) {
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
             const double x = lus[i].angle * parDegre, z = lus[i].valeur;
-            const double xO1 = Etat.PointsLoi[i].AngleCame * parDegre - a;
-            EXPECT_NEAR(std::hypot(x - xO1, z), Etat.LongueurBras, 2e-6) << "point " << i;
-            const PointProfil& p = Etat.PointsProfil[i];
+            const double xO1 = Etat.Came->PointsLoi[i].AngleCame * parDegre - a;
+            EXPECT_NEAR(std::hypot(x - xO1, z), Etat.Came->LongueurBras, 2e-6) << "point " << i;
+            const PointProfil& p = Etat.Came->PointsProfil[i];
             EXPECT_NEAR(x, (p.XInterieur + p.XExterieur) / 2, 1e-9) << "point " << i;
             EXPECT_NEAR(z, (p.YInterieur + p.YExterieur) / 2, 1e-6) << "point " << i;
-            ecartMaxi = std::max(ecartMaxi, std::fabs(lus[i].angle - Etat.PointsLoi[i].AngleCame));
+            ecartMaxi = std::max(ecartMaxi, std::fabs(lus[i].angle - Etat.Came->PointsLoi[i].AngleCame));
         }
         EXPECT_GT(ecartMaxi, 1.5); // 3.4 mm round a drum of 60 mm radius at least
     }
@@ -329,7 +330,7 @@ TEST_F(FichiersCame, UneEcritureRateeNommeLeFichierEtGardeLAncien)
     EcritFichier(cible, "ancien");
 
     ChargeEtude(EtudesCame()[1]);
-    Etat.NbSegments = 0; // nothing sound to write
+    Etat.Came->NbSegments = 0; // nothing sound to write
     try {
         EcritFichierCame(cible);
         ADD_FAILURE() << "a study without segments was written";
@@ -506,14 +507,14 @@ TEST_F(DialogueSauvegarde, ChaqueFiltreNommeSonTypeDeFichier)
                                              {QStringLiteral("ConjuguesOscillation"), 642}};
     for (const EtudeCame& e : EtudesCame()) {
         ChargeEtude(e);
-        SCOPED_TRACE(Etat.TypeCame.toStdString());
-        ASSERT_EQ(attendus.count(Etat.TypeCame), 1u);
+        SCOPED_TRACE(Etat.Came->TypeCame.toStdString());
+        ASSERT_EQ(attendus.count(Etat.Came->TypeCame), 1u);
         DialoguesScriptes::Efface();
         DialoguesScriptes::AjouteFichier(QString());
         DonneesDepart(QStringLiteral("x"));
         ASSERT_EQ(DialoguesScriptes::Enregistrements().size(), 1u);
         EXPECT_EQ(DialoguesScriptes::Enregistrements()[0].filtre,
-                  Texte(attendus.at(Etat.TypeCame)) + QStringLiteral(" (*.") + ExtensionFichierCame(Etat.TypeCame) + ')');
+                  Texte(attendus.at(Etat.Came->TypeCame)) + QStringLiteral(" (*.") + ExtensionFichierCame(Etat.Came->TypeCame) + ')');
     }
     // The three scripts of conjugate cams are drawing scripts, none an outer profile.
     ChargeEtude(EtudesCame()[4]);

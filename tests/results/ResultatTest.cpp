@@ -2,6 +2,7 @@
 // against the program state: labels, fields, grids, drawings, the point scroll bar,
 // the animation and the recalculation.
 #include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "camprint/ImpressionCames.h"
 #include "laws/Lois.h"
 #include "platform/Dialogues.h"
@@ -52,7 +53,7 @@ SegmentLoi Segment(double debut, double fin, double duree, const QString& loi)
     s.AngleDebut = s.PositionDebut = debut;
     s.AngleFin = s.PositionFin = fin;
     s.Duree = duree;
-    s.Temps = duree / Etat.VitesseCame / 6;
+    s.Temps = duree / Etat.Came->VitesseCame / 6;
     s.NomLoi = loi;
     s.CoefS = 0.5;
     s.SegmentValide = true;
@@ -62,47 +63,47 @@ SegmentLoi Segment(double debut, double fin, double duree, const QString& loi)
 void Segments(std::vector<SegmentLoi> liste)
 {
     liste.insert(liste.begin(), SegmentLoi{});
-    Etat.Segments = liste;
-    Etat.NbSegments = static_cast<int>(liste.size()) - 1;
+    Etat.Came->Segments = liste;
+    Etat.Came->NbSegments = static_cast<int>(liste.size()) - 1;
 }
 
 // One study of each type, as its data window would leave the state.
 void EtudeAngulaire()
 {
-    Etat.PivotX = 120;
-    Etat.PivotY = 0;
-    Etat.LongueurBras = 80;
-    Etat.LongueurBrasA = 100;
-    Etat.AnglePO1A = 0;
-    Etat.RayonGalet = 10;
-    Etat.AngleMontage = 270;
-    Etat.MasseBras = 1.5;
-    Etat.MasseBrasA = 0.5;
-    Etat.EpaisseurCame = 12;
-    Etat.MasseExterieure = 2;
-    Etat.ForceExterieureX = 5;
-    Etat.ForceExterieureY = -3;
+    Etat.Came->PivotX = 120;
+    Etat.Came->PivotY = 0;
+    Etat.Came->LongueurBras = 80;
+    Etat.Came->LongueurBrasA = 100;
+    Etat.Came->AnglePO1A = 0;
+    Etat.Came->RayonGalet = 10;
+    Etat.Came->AngleMontage = 270;
+    Etat.Came->MasseBras = 1.5;
+    Etat.Came->MasseBrasA = 0.5;
+    Etat.Came->EpaisseurCame = 12;
+    Etat.Came->MasseExterieure = 2;
+    Etat.Came->ForceExterieureX = 5;
+    Etat.Came->ForceExterieureY = -3;
     Segments({Segment(20, 50, 100, "CYC"), Segment(50, 50, 80, "CYC"), Segment(50, 20, 100, "MS"),
               Segment(20, 20, 80, "CYC")});
 }
 
 void EtudeLineaire()
 {
-    Etat.RayonGalet = 10;
-    Etat.AngleMontage = 270;
-    Etat.EpaisseurCame = 10;
-    Etat.MasseExterieure = 1.25;
-    Etat.ForceExterieureY = 10;
+    Etat.Came->RayonGalet = 10;
+    Etat.Came->AngleMontage = 270;
+    Etat.Came->EpaisseurCame = 10;
+    Etat.Came->MasseExterieure = 1.25;
+    Etat.Came->ForceExterieureY = 10;
     Segments({Segment(50, 70, 120, "CYC"), Segment(70, 50, 240, "CYC")});
 }
 
 // One turn up and down, or a rising spiral of two turns.
 void EtudeCylindrique(int tours = 1)
 {
-    Etat.DiametreCylindre = 100;
-    Etat.RayonGalet = 7;
-    Etat.AngleMontage = 270;
-    Etat.MasseExterieure = 1;
+    Etat.Came->DiametreCylindre = 100;
+    Etat.Came->RayonGalet = 7;
+    Etat.Came->AngleMontage = 270;
+    Etat.Came->MasseExterieure = 1;
     if (tours == 1)
         Segments({Segment(0, 50, 180, "CYC"), Segment(50, 0, 180, "CYC")});
     else
@@ -111,12 +112,12 @@ void EtudeCylindrique(int tours = 1)
 
 void EtudeOscillation(double degres = 360)
 {
-    Etat.DiametreCylindre = 100;
-    Etat.LongueurBras = 100;
-    Etat.PivotX = 60;
-    Etat.RayonGalet = 10;
-    Etat.InertieO1 = 0.01;
-    Etat.CoupleO1 = 0.5;
+    Etat.Came->DiametreCylindre = 100;
+    Etat.Came->LongueurBras = 100;
+    Etat.Came->PivotX = 60;
+    Etat.Came->RayonGalet = 10;
+    Etat.Came->InertieO1 = 0.01;
+    Etat.Came->CoupleO1 = 0.5;
     Segments({Segment(0, 30, degres / 2, "CYC"), Segment(30, 0, degres / 2, "CYC")});
 }
 
@@ -156,8 +157,8 @@ protected:
         ChargeLois();
         // Each text is its own number, so a test sees which text was placed.
         TextesNumerotes(1500, QStringLiteral("<%1>"));
-        Etat.VitesseCame = 60;
-        Etat.PointsParDegre = 1;
+        Etat.Came->VitesseCame = 60;
+        Etat.Came->PointsParDegre = 1;
     }
 
     void TearDown() override
@@ -172,7 +173,7 @@ protected:
     Resultat& Ouvre(const TypeEtude& t, int ppd = 1)
     {
         t.etude();
-        Etat.PointsParDegre = ppd;
+        Etat.Came->PointsParDegre = ppd;
         t.calcule();
         EXPECT_FALSE(Etat.Erreur) << t.type;
         GardeCalculCame();
@@ -189,8 +190,8 @@ protected:
     }
     static double AnglePressionAffiche(int i)
     {
-        const double d = Etat.PointsProfil[i].AnglePression * 180 / std::numbers::pi;
-        return Etat.TypeCame == "Angulaire" || Etat.TypeCame == "Lineaire" ? d - 90 : d;
+        const double d = Etat.Came->PointsProfil[i].AnglePression * 180 / std::numbers::pi;
+        return Etat.Came->TypeCame == "Angulaire" || Etat.Came->TypeCame == "Lineaire" ? d - 90 : d;
     }
 };
 
@@ -203,19 +204,19 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         Resultat& f = Ouvre(t);
         EXPECT_EQ(f.windowTitle(), Texte(215));
         EXPECT_EQ(f.Onglets()->tabText(4), Texte(292));
-        EXPECT_EQ(L(f, 14), NombreEcran(Etat.VitesseMaxi, "##.##"));
-        EXPECT_EQ(L(f, 15), NombreEcran(Etat.AccelerationMaxi, "##.##"));
-        EXPECT_EQ(L(f, 34), QString::number(Etat.PositionVitesseMaxi));
-        EXPECT_EQ(L(f, 21), NombreEcran(Etat.ForceMaxi, "####.##"));
-        EXPECT_EQ(L(f, 38), NombreEcran(Etat.PositionForceMaxi, "###"));
-        EXPECT_EQ(L(f, 22), NombreEcran(Etat.CoupleMaxi, "###.##"));
+        EXPECT_EQ(L(f, 14), NombreEcran(Etat.Came->VitesseMaxi, "##.##"));
+        EXPECT_EQ(L(f, 15), NombreEcran(Etat.Came->AccelerationMaxi, "##.##"));
+        EXPECT_EQ(L(f, 34), QString::number(Etat.Came->PositionVitesseMaxi));
+        EXPECT_EQ(L(f, 21), NombreEcran(Etat.Came->ForceMaxi, "####.##"));
+        EXPECT_EQ(L(f, 38), NombreEcran(Etat.Came->PositionForceMaxi, "###"));
+        EXPECT_EQ(L(f, 22), NombreEcran(Etat.Came->CoupleMaxi, "###.##"));
         // Captions that say whose force and torque these are.
         EXPECT_EQ(L(f, 19), Texte(710));
         EXPECT_EQ(L(f, 20), Texte(485));
         EXPECT_EQ(L(f, 107), Texte(358));
-        EXPECT_EQ(L(f, 46), NombreEcran(Etat.VitesseGaletMoyenne, "###.##"));
-        EXPECT_EQ(L(f, 49), NombreEcran(Etat.VitesseGaletMaxi, "###.##"));
-        EXPECT_EQ(L(f, 104), NombreEcran(Etat.RayonCourbureMini, "##.##"));
+        EXPECT_EQ(L(f, 46), NombreEcran(Etat.Came->VitesseGaletMoyenne, "###.##"));
+        EXPECT_EQ(L(f, 49), NombreEcran(Etat.Came->VitesseGaletMaxi, "###.##"));
+        EXPECT_EQ(L(f, 104), NombreEcran(Etat.Came->RayonCourbureMini, "##.##"));
         // The cam's inertia with the digits its data sheet prints, one rule for both.
         if (t.type != QLatin1String("Oscillation")) {
             ImpressionPdf pdf;
@@ -228,23 +229,23 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
             for (const QString& l : LignesLues(pdf.Fichiers()[0]))
                 if (l.contains(Texte(234)))
                     imprime = l.section(QLatin1Char(':'), -1).trimmed();
-            EXPECT_EQ(L(f, 91), imprime) << Etat.InertieCame;
-            EXPECT_NEAR(Val(L(f, 91)), Etat.InertieCame, 0.000005 + 1e-12);
+            EXPECT_EQ(L(f, 91), imprime) << Etat.Came->InertieCame;
+            EXPECT_NEAR(Val(L(f, 91)), Etat.Came->InertieCame, 0.000005 + 1e-12);
         }
         EXPECT_EQ(L(f, 39), "0");
-        const bool disque = Etat.TypeCame == "Angulaire" || Etat.TypeCame == "Lineaire";
-        const double pression = Etat.AnglePressionMaxi * 180 / std::numbers::pi - (disque ? 90 : 0);
+        const bool disque = Etat.Came->TypeCame == "Angulaire" || Etat.Came->TypeCame == "Lineaire";
+        const double pression = Etat.Came->AnglePressionMaxi * 180 / std::numbers::pi - (disque ? 90 : 0);
         EXPECT_EQ(L(f, 105), NombreEcran(pression, "##.##"));
         // One form for the pressure-angle label, at load as after the point moves.
         EXPECT_EQ(L(f, 42), NombreEcran(AnglePressionAffiche(0), "0.00"));
         // The fields read back exactly the values of the state.
-        EXPECT_EQ(Val(f.Champ(5)->text()), Etat.RayonGalet);
-        EXPECT_EQ(Val(f.Champ(6)->text()), Etat.VitesseCame);
-        EXPECT_EQ(Val(f.Champ(2)->text()), Etat.MasseExterieure);
-        EXPECT_EQ(Val(f.Champ(4)->text()), Etat.ForceExterieureY);
+        EXPECT_EQ(Val(f.Champ(5)->text()), Etat.Came->RayonGalet);
+        EXPECT_EQ(Val(f.Champ(6)->text()), Etat.Came->VitesseCame);
+        EXPECT_EQ(Val(f.Champ(2)->text()), Etat.Came->MasseExterieure);
+        EXPECT_EQ(Val(f.Champ(4)->text()), Etat.Came->ForceExterieureY);
         // 15 significant digits, as the fields are written.
-        EXPECT_NEAR(Val(f.Champ(7)->text()), Etat.InertieO1, std::fabs(Etat.InertieO1) * 1e-14);
-        EXPECT_NEAR(Val(f.Champ(8)->text()), Etat.CoupleO1, std::fabs(Etat.CoupleO1) * 1e-14);
+        EXPECT_NEAR(Val(f.Champ(7)->text()), Etat.Came->InertieO1, std::fabs(Etat.Came->InertieO1) * 1e-14);
+        EXPECT_NEAR(Val(f.Champ(8)->text()), Etat.Came->CoupleO1, std::fabs(Etat.Came->CoupleO1) * 1e-14);
 
         const bool ang = t.type == QLatin1String("Angulaire"), osc = t.type == QLatin1String("Oscillation"),
                    cyl = t.type == QLatin1String("Cylindrique");
@@ -259,14 +260,14 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
             EXPECT_EQ(L(f, 86), "80");
             EXPECT_EQ(L(f, 90), "1.5");
             EXPECT_EQ(L(f, 93), "270");
-            EXPECT_EQ(Val(f.Champ(3)->text()), Etat.ForceExterieureX);
-            EXPECT_EQ(L(f, 60), NombreEcran(Etat.VitesseAngulaireMaxi, "##.##"));
+            EXPECT_EQ(Val(f.Champ(3)->text()), Etat.Came->ForceExterieureX);
+            EXPECT_EQ(L(f, 60), NombreEcran(Etat.Came->VitesseAngulaireMaxi, "##.##"));
         }
         if (cyl) {
             EXPECT_EQ(L(f, 27), Texte(65));
             EXPECT_EQ(L(f, 28), Texte(6));
-            EXPECT_EQ(L(f, 95), NombreEcran(Etat.CoupleMiseEnVitesse, "###.##"));
-            EXPECT_EQ(L(f, 112), NombreEcran(Etat.AngleMiseEnVitesse, "###.##"));
+            EXPECT_EQ(L(f, 95), NombreEcran(Etat.Came->CoupleMiseEnVitesse, "###.##"));
+            EXPECT_EQ(L(f, 112), NombreEcran(Etat.Came->AngleMiseEnVitesse, "###.##"));
             // One turn and a roller radius on each side fill the width.
             EXPECT_EQ(f.Champ(1)->text(), Format(EchelleProfilCyl(f.Image(6)->LargeurMm()), "0.000"));
         } else {
@@ -274,16 +275,16 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         }
         if (osc) {
             EXPECT_EQ(L(f, 92), Texte(110));
-            EXPECT_EQ(L(f, 93), TexteNombre(Etat.EpaisseurCame));
+            EXPECT_EQ(L(f, 93), TexteNombre(Etat.Came->EpaisseurCame));
             EXPECT_EQ(L(f, 94), "mm");
         } else {
-            EXPECT_EQ(L(f, 31), NombreEcran(Etat.RayonMini, "###.###"));
-            EXPECT_EQ(L(f, 32), NombreEcran(Etat.RayonMaxi, "###.###"));
+            EXPECT_EQ(L(f, 31), NombreEcran(Etat.Came->RayonMini, "###.###"));
+            EXPECT_EQ(L(f, 32), NombreEcran(Etat.Came->RayonMaxi, "###.###"));
         }
         if (disque) {
             const double w = f.Image(6)->LargeurMm();
             // The usual scale, unless the arm pivot would then fall outside the picture.
-            const double usuelle = (w - 2) / (Etat.RayonMaxi + Etat.RayonGalet + 10) / 2;
+            const double usuelle = (w - 2) / (Etat.Came->RayonMaxi + Etat.Came->RayonGalet + 10) / 2;
             EXPECT_EQ(f.Champ(1)->text(), Format(std::min(usuelle, EchelleCameAjustee(w)), "0.00"));
         }
         f.Decharge();
@@ -297,14 +298,14 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
         Resultat& f = Ouvre(t, 2);
         const bool ang = t.type == QLatin1String("Angulaire"), osc = t.type == QLatin1String("Oscillation");
         Grille* segments = f.GrilleNommee("Grille");
-        ASSERT_EQ(segments->Rows(), Etat.NbSegments + 1);
+        ASSERT_EQ(segments->Rows(), Etat.Came->NbSegments + 1);
         EXPECT_EQ(segments->TextMatrix(0, 0), Texte(403));
         EXPECT_EQ(segments->TextMatrix(0, 6), Texte(103));
-        for (int i = 1; i <= Etat.NbSegments; ++i) {
+        for (int i = 1; i <= Etat.Came->NbSegments; ++i) {
             EXPECT_EQ(segments->TextMatrix(i, 0), QString::number(i));
-            EXPECT_EQ(segments->TextMatrix(i, 3), QString::number(Etat.Segments[i].Duree));
-            EXPECT_EQ(segments->TextMatrix(i, 4), NombreColonne(Etat.Segments[i].PositionDebut, "###.##"));
-            EXPECT_EQ(segments->TextMatrix(i, 6), Etat.Segments[i].NomLoi);
+            EXPECT_EQ(segments->TextMatrix(i, 3), QString::number(Etat.Came->Segments[i].Duree));
+            EXPECT_EQ(segments->TextMatrix(i, 4), NombreColonne(Etat.Came->Segments[i].PositionDebut, "###.##"));
+            EXPECT_EQ(segments->TextMatrix(i, 6), Etat.Came->Segments[i].NomLoi);
             EXPECT_EQ(segments->TextMatrix(i, 7), "0.5");
         }
         EXPECT_EQ(segments->ColWidth(1) == 0, !ang && !osc);
@@ -312,9 +313,9 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
         EXPECT_GT(segments->ColWidth(6), 0);
 
         for (const char* nom : {"Grille1", "Grille3", "Grille5"})
-            ASSERT_EQ(f.GrilleNommee(nom)->Rows(), Etat.NbPoints + 2) << nom;
-        for (int i : {0, 1, 137, Etat.NbPoints / 2, Etat.NbPoints}) {
-            const PointLoi& p = Etat.PointsLoi[i];
+            ASSERT_EQ(f.GrilleNommee(nom)->Rows(), Etat.Came->NbPoints + 2) << nom;
+        for (int i : {0, 1, 137, Etat.Came->NbPoints / 2, Etat.Came->NbPoints}) {
+            const PointLoi& p = Etat.Came->PointsLoi[i];
             EXPECT_EQ(Cellule(f, "Grille1", i + 1, 0), QString::number(p.AngleCame, 'g', 15));
             EXPECT_EQ(Cellule(f, "Grille1", i + 1, 1), NombreColonne(p.Position, "##.###"));
             EXPECT_EQ(Cellule(f, "Grille1", i + 1, 2), NombreColonne(p.Vitesse, "###.###"));
@@ -328,9 +329,9 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
         Grille* bras = f.GrilleNommee("Grille2");
         EXPECT_EQ(bras->TextMatrix(0, 1), Texte(osc ? 246 : 76));
         if (ang || osc) {
-            ASSERT_EQ(bras->Rows(), Etat.NbPoints + 2);
-            EXPECT_EQ(bras->TextMatrix(101, 1), NombreColonne(Etat.PointsAngulaires[100].Position, "###.##"));
-            EXPECT_EQ(bras->TextMatrix(101, 3), NombreColonne(Etat.PointsAngulaires[100].Acceleration, "###.###"));
+            ASSERT_EQ(bras->Rows(), Etat.Came->NbPoints + 2);
+            EXPECT_EQ(bras->TextMatrix(101, 1), NombreColonne(Etat.Came->PointsAngulaires[100].Position, "###.##"));
+            EXPECT_EQ(bras->TextMatrix(101, 3), NombreColonne(Etat.Came->PointsAngulaires[100].Acceleration, "###.###"));
         } else {
             EXPECT_EQ(bras->Rows(), 2); // untouched
         }
@@ -349,7 +350,7 @@ TEST_F(FenetreResultat, LaPremiereColonneDesGrillesDePointsEstLAngleDeLaCame)
             Grille* g = f.GrilleNommee(nom);
             EXPECT_EQ(g->TextMatrix(0, 0), Texte(TexteAngleCame)) << nom;
         }
-        EXPECT_EQ(Cellule(f, "Grille1", 2, 0), QString::number(Etat.PointsLoi[1].AngleCame, 'g', 15));
+        EXPECT_EQ(Cellule(f, "Grille1", 2, 0), QString::number(Etat.Came->PointsLoi[1].AngleCame, 'g', 15));
         f.Decharge();
     }
 }
@@ -361,9 +362,9 @@ TEST_F(FenetreResultat, ChampsAvecLeZeroDevantLePoint)
     const TypeEtude& t = Types[0];
     t.etude();
     t.calcule();
-    Etat.MasseExterieure = 0.5;
-    Etat.InertieO1 = 0.004;
-    Etat.CoupleO1 = -0.25;
+    Etat.Came->MasseExterieure = 0.5;
+    Etat.Came->InertieO1 = 0.004;
+    Etat.Came->CoupleO1 = -0.25;
     Services.AfficheResultat();
     ASSERT_NE(Resultat::Instance(), nullptr);
     Resultat& f = *Resultat::Instance();
@@ -381,10 +382,10 @@ TEST_F(FenetreResultat, LesGrillesSuiventLesDecimalesDeLeurColonne)
         SCOPED_TRACE(t.type);
         // Residues of a computation, as a law's flat ends leave them.
         t.etude();
-        Etat.PointsParDegre = 2;
+        Etat.Came->PointsParDegre = 2;
         t.calcule();
-        Etat.PointsLoi[3].Vitesse = 4.68e-5;
-        Etat.PointsLoi[4].Acceleration = -0.000187;
+        Etat.Came->PointsLoi[3].Vitesse = 4.68e-5;
+        Etat.Came->PointsLoi[4].Acceleration = -0.000187;
         Services.AfficheResultat();
         ASSERT_NE(Resultat::Instance(), nullptr);
         Resultat& f = *Resultat::Instance();
@@ -398,20 +399,20 @@ TEST_F(FenetreResultat, LesGrillesSuiventLesDecimalesDeLeurColonne)
             std::function<double(int)> valeur;
         };
         const std::vector<Colonne> colonnes = {
-            {"Grille1", 1, 3, [](int i) { return Etat.PointsLoi[i].Position; }},
-            {"Grille1", 2, 3, [](int i) { return Etat.PointsLoi[i].Vitesse; }},
-            {"Grille1", 3, 3, [](int i) { return Etat.PointsLoi[i].Acceleration; }},
+            {"Grille1", 1, 3, [](int i) { return Etat.Came->PointsLoi[i].Position; }},
+            {"Grille1", 2, 3, [](int i) { return Etat.Came->PointsLoi[i].Vitesse; }},
+            {"Grille1", 3, 3, [](int i) { return Etat.Came->PointsLoi[i].Acceleration; }},
             {"Grille3", 1, 3, [](int i) { return AnglePressionAffiche(i); }},
-            {"Grille5", 1, 2, [](int i) { return Etat.PointsLoi[i].Force; }},
-            {"Grille5", 2, 2, [](int i) { return Etat.PointsLoi[i].Couple; }},
-            {"Grille2", 1, 2, [](int i) { return Etat.PointsAngulaires[i].Position; }},
-            {"Grille2", 2, 3, [](int i) { return Etat.PointsAngulaires[i].Vitesse; }},
-            {"Grille2", 3, 3, [](int i) { return Etat.PointsAngulaires[i].Acceleration; }},
+            {"Grille5", 1, 2, [](int i) { return Etat.Came->PointsLoi[i].Force; }},
+            {"Grille5", 2, 2, [](int i) { return Etat.Came->PointsLoi[i].Couple; }},
+            {"Grille2", 1, 2, [](int i) { return Etat.Came->PointsAngulaires[i].Position; }},
+            {"Grille2", 2, 3, [](int i) { return Etat.Came->PointsAngulaires[i].Vitesse; }},
+            {"Grille2", 3, 3, [](int i) { return Etat.Came->PointsAngulaires[i].Acceleration; }},
         };
         for (const Colonne& c : colonnes) {
             if (QLatin1String(c.grille) == QLatin1String("Grille2") && !bras)
                 continue;
-            for (int i = 0; i <= Etat.NbPoints; ++i) {
+            for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
                 const QString texte = Cellule(f, c.grille, i + 1, c.colonne);
                 const double v = c.valeur(i);
                 const int point = static_cast<int>(texte.indexOf('.'));
@@ -481,14 +482,14 @@ TEST_F(FenetreResultat, DefilementMontreLePointDeLAngle)
     const Dessin& d = f.Image(6)->Contenu();
     const double e = f.Echelle(), c = f.Image(6)->LargeurMm() / 2;
     ASSERT_FALSE(d.traits.empty());
-    EXPECT_NEAR(d.traits[0].points[0].y(), c - e * Etat.PointsLoi[180].Position, 1e-9);
-    EXPECT_DOUBLE_EQ(Etat.RotationProfil, -std::numbers::pi / 2);
+    EXPECT_NEAR(d.traits[0].points[0].y(), c - e * Etat.Came->PointsLoi[180].Position, 1e-9);
+    EXPECT_DOUBLE_EQ(Etat.Came->RotationProfil, -std::numbers::pi / 2);
 }
 
 TEST_F(FenetreResultat, GaletAngulaireSurLeProfilCalcule)
 {
     Resultat& f = Ouvre(Types[0], 2);
-    EXPECT_NEAR(Etat.RotationProfil, -DirectionGalet(0), 1e-12);
+    EXPECT_NEAR(Etat.Came->RotationProfil, -DirectionGalet(0), 1e-12);
     const double e = f.Echelle();
     for (int angle : {0, 40, 100, 150, 200, 275, 330}) {
         SCOPED_TRACE(angle);
@@ -506,7 +507,7 @@ TEST_F(FenetreResultat, GaletAngulaireSurLeProfilCalcule)
         double mini = 1e300;
         for (const QPointF& p : *interieur)
             mini = std::min(mini, std::hypot(p.x() - galet.x(), p.y() - galet.y()));
-        EXPECT_NEAR(mini, e * Etat.RayonGalet, e * 0.05);
+        EXPECT_NEAR(mini, e * Etat.Came->RayonGalet, e * 0.05);
     }
 }
 
@@ -519,14 +520,14 @@ TEST_F(FenetreResultat, EchelleVideRevientAZeroEtNeRedessinePas)
     // Redrawn at angle 0 with the new scale; the angle label keeps the scroll position.
     EXPECT_EQ(L(f, 39), "120");
     const Dessin& d = f.Image(6)->Contenu();
-    EXPECT_NEAR(d.traits[0].points[0].y(), f.Image(6)->LargeurMm() / 2 - 0.5 * Etat.PointsLoi[0].Position, 1e-9);
+    EXPECT_NEAR(d.traits[0].points[0].y(), f.Image(6)->LargeurMm() / 2 - 0.5 * Etat.Came->PointsLoi[0].Position, 1e-9);
     const size_t avant = d.traits.size();
     f.Champ(1)->setText("");
     f.Text1_LostFocus();
     EXPECT_EQ(f.Champ(1)->text(), "0");
     EXPECT_EQ(f.Image(6)->Contenu().traits.size(), avant);
     EXPECT_NEAR(f.Image(6)->Contenu().traits[0].points[0].y(),
-                f.Image(6)->LargeurMm() / 2 - 0.5 * Etat.PointsLoi[0].Position, 1e-9);
+                f.Image(6)->LargeurMm() / 2 - 0.5 * Etat.Came->PointsLoi[0].Position, 1e-9);
 }
 
 TEST_F(FenetreResultat, CylindriqueDUnTourSansAnimation)
@@ -541,7 +542,7 @@ TEST_F(FenetreResultat, CylindriqueDUnTourSansAnimation)
         EXPECT_EQ(!f.findChild<QWidget*>("Tourner")->isHidden(), c.tourne);
         EXPECT_EQ(!f.Defilement()->isHidden(), c.tourne);
         EXPECT_TRUE(f.findChild<QWidget*>("Arret")->isHidden());
-        EXPECT_EQ(Etat.RotationProfil, 0);
+        EXPECT_EQ(Etat.Came->RotationProfil, 0);
         f.Decharge();
     }
 }
@@ -644,7 +645,7 @@ TEST_F(FenetreResultat, AnimationDUneCameCourteEtSansResultats)
 
     // A window loaded without computed points: nothing to turn.
     ReinitialiseEtat();
-    Etat.TypeCame = "Lineaire";
+    Etat.Came->TypeCame = "Lineaire";
     Services.TitreResultat("x");
     Resultat* vide = Resultat::Instance();
     ASSERT_NE(vide, nullptr);
@@ -698,19 +699,19 @@ TEST_F(FenetreResultat, QuitterRefusePendantLAnimation)
 TEST_F(FenetreResultat, RecalculAccepteLesNouvellesValeurs)
 {
     Resultat& f = Ouvre(Types[1]);
-    const double rayonAvant = Etat.RayonMini;
+    const double rayonAvant = Etat.Came->RayonMini;
     f.Champ(5)->setText("8");
     f.Champ(6)->setText("120");
     f.Champ(2)->setText("3.5");
     f.Recalcul_Click();
     EXPECT_FALSE(Etat.Erreur);
-    EXPECT_EQ(Etat.RayonGalet, 8);
-    EXPECT_EQ(Etat.VitesseCame, 120);
-    EXPECT_EQ(Etat.MasseExterieure, 3.5);
-    EXPECT_DOUBLE_EQ(Etat.Segments[1].Temps, 120.0 / 120 / 6);
+    EXPECT_EQ(Etat.Came->RayonGalet, 8);
+    EXPECT_EQ(Etat.Came->VitesseCame, 120);
+    EXPECT_EQ(Etat.Came->MasseExterieure, 3.5);
+    EXPECT_DOUBLE_EQ(Etat.Came->Segments[1].Temps, 120.0 / 120 / 6);
     EXPECT_TRUE(Etat.DonneesASauver);
     EXPECT_EQ(L(f, 8), "120");
-    EXPECT_EQ(L(f, 14), NombreEcran(Etat.VitesseMaxi, "##.##"));
+    EXPECT_EQ(L(f, 14), NombreEcran(Etat.Came->VitesseMaxi, "##.##"));
     EXPECT_EQ(L(f, 31), NombreEcran(rayonAvant, "###.###"));
     EXPECT_EQ(f.windowTitle(), Texte(215));
 }
@@ -730,7 +731,7 @@ TEST_F(FenetreResultat, RecalculRefuseGardeLesResultatsPrecedents)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         Resultat& f = Ouvre(c.type, 2);
-        const EtatProgramme avant = Etat;
+        const CameEnCalcul avant = *Etat.Came;
         const QString vitesseMaxi = L(f, 14);
         const QString rangee = Cellule(f, "Grille1", 200, 1);
         f.Champ(5)->setText(c.rayonGalet);
@@ -743,18 +744,18 @@ TEST_F(FenetreResultat, RecalculRefuseGardeLesResultatsPrecedents)
         EXPECT_TRUE(MessageMontre(509));
         EXPECT_FALSE(Etat.Erreur);
         EXPECT_TRUE(Etat.DonneesASauver);
-        EXPECT_EQ(Etat.RayonGalet, avant.RayonGalet);
-        EXPECT_EQ(Etat.MasseExterieure, avant.MasseExterieure);
-        EXPECT_EQ(Etat.NbPoints, avant.NbPoints);
-        ASSERT_EQ(Etat.PointsLoi.size(), avant.PointsLoi.size());
-        for (size_t i = 0; i < Etat.PointsLoi.size(); i += 37) {
-            EXPECT_EQ(Etat.PointsLoi[i].Position, avant.PointsLoi[i].Position);
-            EXPECT_EQ(Etat.PointsLoi[i].Force, avant.PointsLoi[i].Force);
-            EXPECT_EQ(Etat.PointsProfil[i].XInterieur, avant.PointsProfil[i].XInterieur);
+        EXPECT_EQ(Etat.Came->RayonGalet, avant.RayonGalet);
+        EXPECT_EQ(Etat.Came->MasseExterieure, avant.MasseExterieure);
+        EXPECT_EQ(Etat.Came->NbPoints, avant.NbPoints);
+        ASSERT_EQ(Etat.Came->PointsLoi.size(), avant.PointsLoi.size());
+        for (size_t i = 0; i < Etat.Came->PointsLoi.size(); i += 37) {
+            EXPECT_EQ(Etat.Came->PointsLoi[i].Position, avant.PointsLoi[i].Position);
+            EXPECT_EQ(Etat.Came->PointsLoi[i].Force, avant.PointsLoi[i].Force);
+            EXPECT_EQ(Etat.Came->PointsProfil[i].XInterieur, avant.PointsProfil[i].XInterieur);
         }
-        EXPECT_EQ(Etat.ForceMaxi, avant.ForceMaxi);
-        EXPECT_EQ(Etat.Segments[1].Duree, avant.Segments[1].Duree);
-        EXPECT_EQ(Etat.Segments[1].Temps, avant.Segments[1].Temps);
+        EXPECT_EQ(Etat.Came->ForceMaxi, avant.ForceMaxi);
+        EXPECT_EQ(Etat.Came->Segments[1].Duree, avant.Segments[1].Duree);
+        EXPECT_EQ(Etat.Came->Segments[1].Temps, avant.Segments[1].Temps);
         // The window shows the previous values again.
         EXPECT_EQ(Val(f.Champ(5)->text()), avant.RayonGalet);
         EXPECT_EQ(Val(f.Champ(2)->text()), avant.MasseExterieure);
@@ -779,7 +780,7 @@ TEST_F(FenetreResultat, RecalculRefuseLesValeursAbsurdes)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);
         Resultat& f = Ouvre(Types[1], 2);
-        const EtatProgramme avant = Etat;
+        const CameEnCalcul avant = *Etat.Came;
         const QString vitesseMaxi = L(f, 14);
         f.Champ(c.champ)->setText(QString::fromLatin1(c.texte));
         DialoguesScriptes::Efface();
@@ -788,11 +789,11 @@ TEST_F(FenetreResultat, RecalculRefuseLesValeursAbsurdes)
         // After the field's caption.
         const QString m = DialoguesScriptes::Messages()[0].texte;
         EXPECT_TRUE(m.endsWith(Texte(808) + QLatin1Char(' ') + c.message) && !m.startsWith(Texte(808))) << m.toStdString();
-        EXPECT_EQ(Etat.RayonGalet, avant.RayonGalet);
-        EXPECT_EQ(Etat.VitesseCame, avant.VitesseCame);
-        EXPECT_EQ(Etat.MasseExterieure, avant.MasseExterieure);
-        EXPECT_EQ(Etat.ForceMaxi, avant.ForceMaxi);
-        EXPECT_EQ(Etat.VitesseGaletMoyenne, avant.VitesseGaletMoyenne);
+        EXPECT_EQ(Etat.Came->RayonGalet, avant.RayonGalet);
+        EXPECT_EQ(Etat.Came->VitesseCame, avant.VitesseCame);
+        EXPECT_EQ(Etat.Came->MasseExterieure, avant.MasseExterieure);
+        EXPECT_EQ(Etat.Came->ForceMaxi, avant.ForceMaxi);
+        EXPECT_EQ(Etat.Came->VitesseGaletMoyenne, avant.VitesseGaletMoyenne);
         EXPECT_EQ(L(f, 14), vitesseMaxi);
         f.Decharge();
     }
@@ -801,8 +802,8 @@ TEST_F(FenetreResultat, RecalculRefuseLesValeursAbsurdes)
 TEST_F(FenetreResultat, RecalculSansVitesseNeFaitRien)
 {
     Resultat& f = Ouvre(Types[3]);
-    const double vitesse = Etat.VitesseCame, inertie = Etat.InertieO1;
-    const double forceMaxi = Etat.ForceMaxi;
+    const double vitesse = Etat.Came->VitesseCame, inertie = Etat.Came->InertieO1;
+    const double forceMaxi = Etat.Came->ForceMaxi;
     Etat.DonneesASauver = false;
     f.Champ(6)->setText("");
     f.Champ(7)->setText("5");
@@ -813,9 +814,9 @@ TEST_F(FenetreResultat, RecalculSansVitesseNeFaitRien)
     const QString m = DialoguesScriptes::Messages()[0].texte;
     EXPECT_TRUE(m.endsWith(Texte(808) + QLatin1Char(' ') + Texte(69)) && !m.startsWith(Texte(808))) << m.toStdString();
     EXPECT_FALSE(f.Onglets()->widget(1)->isEnabled());
-    EXPECT_EQ(Etat.VitesseCame, vitesse);
-    EXPECT_EQ(Etat.InertieO1, inertie);
-    EXPECT_EQ(Etat.ForceMaxi, forceMaxi);
+    EXPECT_EQ(Etat.Came->VitesseCame, vitesse);
+    EXPECT_EQ(Etat.Came->InertieO1, inertie);
+    EXPECT_EQ(Etat.Came->ForceMaxi, forceMaxi);
     EXPECT_FALSE(Etat.DonneesASauver);
     EXPECT_EQ(f.Champ(6)->text(), ""); // the field keeps what was typed
 }
@@ -1006,7 +1007,7 @@ TEST_F(FenetreResultat, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
     const QRegularExpression libelle(QStringLiteral("^\\s*<(\\d+)>.*:(.*)$"));
     for (const TypeEtude& t : Types) {
         SCOPED_TRACE(t.type);
-        Etat.TypeCame = QString::fromLatin1(t.type);
+        Etat.Came->TypeCame = QString::fromLatin1(t.type);
         Resultat& f = Ouvre(t);
         ImpressionPdf pdf;
         Etat.LigneImpression = 0;
@@ -1039,7 +1040,7 @@ TEST_F(FenetreResultat, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
 // force graph (its last stroke a coloured curve) prints its headings in black.
 TEST_F(FenetreResultat, TableauApresUnGrapheEnCouleurImprimeEnNoir)
 {
-    Etat.TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->TypeCame = QStringLiteral("Lineaire");
     Resultat& f = Ouvre(Types[1]);
     ImpressionPdf pdf;
     ImprimeGraphForces();

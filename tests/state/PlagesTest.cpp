@@ -1,3 +1,4 @@
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "state/Plages.h"
 #include "support/Support.h"
@@ -48,9 +49,9 @@ TEST(Plages, BornesEtZeroLaisse)
     EXPECT_TRUE(DansPlage(1000, PlageDe(G::NbArrets)));
     EXPECT_FALSE(DansPlage(std::numeric_limits<double>::quiet_NaN(), PlageDe(G::Couple)));
     EXPECT_FALSE(DansPlage(std::numeric_limits<double>::infinity(), PlageDe(G::Couple)));
-    EXPECT_EQ(GrandeurDe(&EtatProgramme::EpaisseurCame), G::LongueurNonNulle);
-    EXPECT_EQ(GrandeurDe(&EtatProgramme::VitesseCame), G::VitesseRotation);
-    EXPECT_EQ(GrandeurDe(&EtatProgramme::PivotY), G::Coordonnee);
+    EXPECT_EQ(GrandeurDe(&DonneesEtudeCame::EpaisseurCame), G::LongueurNonNulle);
+    EXPECT_EQ(GrandeurDe(&DonneesEtudeCame::VitesseCame), G::VitesseRotation);
+    EXPECT_EQ(GrandeurDe(&DonneesEtudeCame::PivotY), G::Coordonnee);
     // An empty field reads 0, as the windows read it.
     EXPECT_EQ(LitGrandeur(QString(), G::Masse), 0.0);
     EXPECT_FALSE(LitGrandeur(QStringLiteral("nan"), G::Masse));
@@ -92,8 +93,8 @@ TEST(Plages, BornesBassesPhysiques)
         EXPECT_EQ(DansPlage(c.valeur, PlageDe(c.grandeur)), c.admise)
             << static_cast<int>(c.grandeur) << " " << c.valeur;
     // A diameter, an arm: every cam length not named otherwise is a length with its bound.
-    EXPECT_EQ(GrandeurDe(&EtatProgramme::DiametreCylindre), G::Longueur);
-    EXPECT_EQ(GrandeurDe(&EtatProgramme::LongueurBras), G::Longueur);
+    EXPECT_EQ(GrandeurDe(&DonneesEtudeCame::DiametreCylindre), G::Longueur);
+    EXPECT_EQ(GrandeurDe(&DonneesEtudeCame::LongueurBras), G::Longueur);
 }
 
 // Where a zero is a value of its own (no mass), the message says so.

@@ -2,6 +2,7 @@
 // extremes, the refusals, the checks, the law point file and the true profile of the
 // oscillating follower.
 #include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"
 #include "camdesign/calc/Geometrie.h"
 #include "laws/Lois.h"
@@ -32,8 +33,8 @@ protected:
         ChargeLois();
         // Each text is its own number, so a test sees which text was shown.
         TextesNumerotes(830, QStringLiteral("<%1>"));
-        Etat.VitesseCame = 60;
-        Etat.PointsParDegre = 1;
+        Etat.Came->VitesseCame = 60;
+        Etat.Came->PointsParDegre = 1;
     }
 
     static SegmentLoi Segment(double debut, double fin, double duree, const QString& loi, double c = 0.5)
@@ -42,7 +43,7 @@ protected:
         s.AngleDebut = s.PositionDebut = debut;
         s.AngleFin = s.PositionFin = fin;
         s.Duree = duree;
-        s.Temps = duree / Etat.VitesseCame / 6;
+        s.Temps = duree / Etat.Came->VitesseCame / 6;
         s.NomLoi = loi;
         s.CoefS = c;
         s.SegmentValide = true;
@@ -52,21 +53,21 @@ protected:
     static void Segments(std::vector<SegmentLoi> liste)
     {
         liste.insert(liste.begin(), SegmentLoi{});
-        Etat.Segments = liste;
-        Etat.NbSegments = static_cast<int>(liste.size()) - 1;
+        Etat.Came->Segments = liste;
+        Etat.Came->NbSegments = static_cast<int>(liste.size()) - 1;
     }
 
     // Arm pivoted at (120, 0), roller arm 80 mm, rise 20 to 50 degrees (cycloidal, 100
     // degrees), dwell, return (modified sine, 100 degrees), dwell.
     static void MecanismeAngulaire()
     {
-        Etat.PivotX = 120;
-        Etat.PivotY = 0;
-        Etat.LongueurBras = 80;
-        Etat.LongueurBrasA = 100;
-        Etat.AnglePO1A = 0;
-        Etat.RayonGalet = 10;
-        Etat.AngleMontage = 270;
+        Etat.Came->PivotX = 120;
+        Etat.Came->PivotY = 0;
+        Etat.Came->LongueurBras = 80;
+        Etat.Came->LongueurBrasA = 100;
+        Etat.Came->AnglePO1A = 0;
+        Etat.Came->RayonGalet = 10;
+        Etat.Came->AngleMontage = 270;
         Segments({Segment(20, 50, 100, "CYC"), Segment(50, 50, 80, "CYC"), Segment(50, 20, 100, "MS"),
                   Segment(20, 20, 80, "CYC")});
     }
@@ -80,7 +81,7 @@ protected:
     static std::vector<double> Durees()
     {
         std::vector<double> d;
-        for (const SegmentLoi& s : Etat.Segments)
+        for (const SegmentLoi& s : Etat.Came->Segments)
             d.push_back(s.Duree);
         return d;
     }
@@ -158,31 +159,31 @@ TEST_F(Came, CoteACentreeCentreLeDebattementDuGalet)
 TEST_F(Came, AngulaireExtremesVerifiesALaMain)
 {
     MecanismeAngulaire();
-    Etat.MasseBras = 1;
-    Etat.MasseExterieure = 2;
+    Etat.Came->MasseBras = 1;
+    Etat.Came->MasseExterieure = 2;
     const auto avant = Durees();
     Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
     EXPECT_EQ(Durees(), avant);
-    EXPECT_EQ(Etat.NbPoints, 360);
-    ASSERT_EQ(Etat.PointsLoi.size(), 361u);
+    EXPECT_EQ(Etat.Came->NbPoints, 360);
+    ASSERT_EQ(Etat.Came->PointsLoi.size(), 361u);
 
-    EXPECT_NEAR(Etat.RayonMini, RayonAttendu(20), 1e-9);
-    EXPECT_NEAR(Etat.RayonMaxi, RayonAttendu(50), 1e-9);
-    EXPECT_DOUBLE_EQ(Etat.DeplacementAngulaireMaxi, 50);
+    EXPECT_NEAR(Etat.Came->RayonMini, RayonAttendu(20), 1e-9);
+    EXPECT_NEAR(Etat.Came->RayonMaxi, RayonAttendu(50), 1e-9);
+    EXPECT_DOUBLE_EQ(Etat.Came->DeplacementAngulaireMaxi, 50);
     // Cycloidal rise: 30 degrees in 100/360 s, Cv 2, Ca 2 pi.
     const double T = 100.0 / 360;
-    EXPECT_NEAR(Etat.VitesseAngulaireMaxi, Pi * 30 / 180 * 2 / T, 1e-9);
-    EXPECT_EQ(Etat.PositionVitesseAngulaireMaxi, 50);
-    EXPECT_NEAR(Etat.AccelerationAngulaireMaxi, Pi * 30 / 180 * 2 * Pi / (T * T), 1e-6);
-    EXPECT_EQ(Etat.PositionAccelerationAngulaireMaxi, 25);
-    EXPECT_EQ(Etat.VitesseGaletMaxi, std::floor((RayonAttendu(50) - 10) * 60 / 10));
+    EXPECT_NEAR(Etat.Came->VitesseAngulaireMaxi, Pi * 30 / 180 * 2 / T, 1e-9);
+    EXPECT_EQ(Etat.Came->PositionVitesseAngulaireMaxi, 50);
+    EXPECT_NEAR(Etat.Came->AccelerationAngulaireMaxi, Pi * 30 / 180 * 2 * Pi / (T * T), 1e-6);
+    EXPECT_EQ(Etat.Came->PositionAccelerationAngulaireMaxi, 25);
+    EXPECT_EQ(Etat.Came->VitesseGaletMaxi, std::floor((RayonAttendu(50) - 10) * 60 / 10));
     for (int j : {0, 50, 100, 180, 230, 280, 360})
-        EXPECT_NEAR(Etat.PointsLoi[j].Position, RayonAttendu(Etat.PointsLoi[j].AngleBras), 1e-9) << j;
-    EXPECT_NEAR(Etat.PointsAngulaires[50].Position, 35, 1e-12);
-    EXPECT_NEAR(Etat.PointsAngulaires[230].Position, 35, 1e-12);
+        EXPECT_NEAR(Etat.Came->PointsLoi[j].Position, RayonAttendu(Etat.Came->PointsLoi[j].AngleBras), 1e-9) << j;
+    EXPECT_NEAR(Etat.Came->PointsAngulaires[50].Position, 35, 1e-12);
+    EXPECT_NEAR(Etat.Came->PointsAngulaires[230].Position, 35, 1e-12);
     // Forces computed: the dwell at 20 degrees carries the roller arm's weight only.
-    EXPECT_GT(Etat.ForceMaxi, 0);
+    EXPECT_GT(Etat.Came->ForceMaxi, 0);
 }
 
 // The oscillating follower with the other kinds of law: a special law built from its
@@ -196,57 +197,57 @@ TEST_F(Came, AngulaireLoiSpecialeDissymetriqueEtFichier)
               Segment(20, 20, 80, "CYC")});
     Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
-    const auto table = Etat.PointsAngulaires;
+    const auto table = Etat.Came->PointsAngulaires;
     // 30 % of the return swing at 30 % of its 100 degrees, where the modified sine peaks.
-    EXPECT_NEAR(Etat.PointsAngulaires[180 + 30].Position, 50 - 0.3 * 30, 1e-9);
+    EXPECT_NEAR(Etat.Came->PointsAngulaires[180 + 30].Position, 50 - 0.3 * 30, 1e-9);
     double cvMS = 0;
-    for (int k = 1; k <= Etat.NbLois; ++k)
-        if (Etat.TableLois[static_cast<size_t>(k)].NomLoi == QStringLiteral("MS"))
-            cvMS = Etat.TableLois[static_cast<size_t>(k)].Cv;
+    for (int k = 1; k <= Etat.Came->NbLois; ++k)
+        if (Etat.Came->TableLois[static_cast<size_t>(k)].NomLoi == QStringLiteral("MS"))
+            cvMS = Etat.Came->TableLois[static_cast<size_t>(k)].Cv;
     EXPECT_NEAR(cvMS, 1.76, 1e-3);
     const double pointe = Pi * 30 / 180 * cvMS / (100.0 / 360);
-    EXPECT_NEAR(Etat.PointsAngulaires[180 + 30].Vitesse, -pointe, 1e-9);
+    EXPECT_NEAR(Etat.Came->PointsAngulaires[180 + 30].Vitesse, -pointe, 1e-9);
     for (int j = 180; j <= 280; ++j)
-        EXPECT_LE(std::abs(Etat.PointsAngulaires[j].Vitesse), pointe + 1e-9) << j;
-    EXPECT_NEAR(Etat.RayonMaxi, RayonAttendu(50), 1e-9);
-    EXPECT_NEAR(Etat.RayonMini, RayonAttendu(20), 1e-9);
+        EXPECT_LE(std::abs(Etat.Came->PointsAngulaires[j].Vitesse), pointe + 1e-9) << j;
+    EXPECT_NEAR(Etat.Came->RayonMaxi, RayonAttendu(50), 1e-9);
+    EXPECT_NEAR(Etat.Came->RayonMini, RayonAttendu(20), 1e-9);
 
-    Etat.Segments[1].NomLoi = QStringLiteral("MS_Spe_ 25");
+    Etat.Came->Segments[1].NomLoi = QStringLiteral("MS_Spe_ 25");
     Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
     for (int j = 0; j <= 100; j += 5) {
-        EXPECT_NEAR(Etat.PointsAngulaires[j].Position, table[j].Position, 1e-12) << j;
-        EXPECT_NEAR(Etat.PointsAngulaires[j].Vitesse, table[j].Vitesse, 1e-9) << j;
-        EXPECT_NEAR(Etat.PointsAngulaires[j].Acceleration, table[j].Acceleration, 1e-6) << j;
+        EXPECT_NEAR(Etat.Came->PointsAngulaires[j].Position, table[j].Position, 1e-12) << j;
+        EXPECT_NEAR(Etat.Came->PointsAngulaires[j].Vitesse, table[j].Vitesse, 1e-9) << j;
+        EXPECT_NEAR(Etat.Came->PointsAngulaires[j].Acceleration, table[j].Acceleration, 1e-6) << j;
     }
 
     // A cycloidal rise of 30 degrees over one second read from a law point file.
     ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
     EtudeFichierLoi(Segment(20, 50, 0, "CYC"));
-    Etat.Segments[1].Temps = 360 / Etat.VitesseCame / 6;
+    Etat.Came->Segments[1].Temps = 360 / Etat.Came->VitesseCame / 6;
     Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
-    EXPECT_NEAR(Etat.PointsAngulaires[180].Position, 35, 1e-9);
-    EXPECT_NEAR(Etat.PointsAngulaires[360].Position, 50, 1e-9);
-    EXPECT_NEAR(Etat.VitesseAngulaireMaxi, Pi * 30 / 180 * 2, 1e-4);
-    EXPECT_EQ(Etat.PositionVitesseAngulaireMaxi, 180);
-    EXPECT_NEAR(Etat.RayonMaxi, RayonAttendu(50), 1e-9);
+    EXPECT_NEAR(Etat.Came->PointsAngulaires[180].Position, 35, 1e-9);
+    EXPECT_NEAR(Etat.Came->PointsAngulaires[360].Position, 50, 1e-9);
+    EXPECT_NEAR(Etat.Came->VitesseAngulaireMaxi, Pi * 30 / 180 * 2, 1e-4);
+    EXPECT_EQ(Etat.Came->PositionVitesseAngulaireMaxi, 180);
+    EXPECT_NEAR(Etat.Came->RayonMaxi, RayonAttendu(50), 1e-9);
 }
 
 TEST_F(Came, AngulaireDeuxCalculsDonnentLeMemeResultat)
 {
     MecanismeAngulaire();
-    Etat.PointsParDegre = 5;
+    Etat.Came->PointsParDegre = 5;
     Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
-    const double force = Etat.ForceMaxi, vitesse = Etat.VitesseMaxi;
-    EXPECT_EQ(Etat.NbPoints, 1800);
+    const double force = Etat.Came->ForceMaxi, vitesse = Etat.Came->VitesseMaxi;
+    EXPECT_EQ(Etat.Came->NbPoints, 1800);
     Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
-    EXPECT_EQ(Etat.NbPoints, 1800);
-    EXPECT_EQ(Etat.ForceMaxi, force);
-    EXPECT_EQ(Etat.VitesseMaxi, vitesse);
-    EXPECT_EQ(Etat.Segments[1].Duree, 100);
+    EXPECT_EQ(Etat.Came->NbPoints, 1800);
+    EXPECT_EQ(Etat.Came->ForceMaxi, force);
+    EXPECT_EQ(Etat.Came->VitesseMaxi, vitesse);
+    EXPECT_EQ(Etat.Came->Segments[1].Duree, 100);
 }
 
 // The arm's cosine and sine, the roller's direction and its polar angle on the cam are
@@ -254,28 +255,28 @@ TEST_F(Came, AngulaireDeuxCalculsDonnentLeMemeResultat)
 TEST_F(Came, AngulaireGardeDirectionEtAnglePolaireAvecLePoint)
 {
     MecanismeAngulaire();
-    Etat.PivotY = 40;
-    Etat.AnglePO1A = 25;
-    Etat.RayonGalet = 8;
-    Etat.PointsParDegre = 2;
+    Etat.Came->PivotY = 40;
+    Etat.Came->AnglePO1A = 25;
+    Etat.Came->RayonGalet = 8;
+    Etat.Came->PointsParDegre = 2;
     Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
-    const PointProfil& p0 = Etat.PointsProfil[0];
-    for (int i = 0; i <= Etat.NbPoints; ++i) {
+    const PointProfil& p0 = Etat.Came->PointsProfil[0];
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
         SCOPED_TRACE(i);
-        const PointLoi& point = Etat.PointsLoi[i];
-        const PointProfil& p = Etat.PointsProfil[i];
-        const double bras = point.AngleBras + Etat.AnglePO1A;
+        const PointLoi& point = Etat.Came->PointsLoi[i];
+        const PointProfil& p = Etat.Came->PointsProfil[i];
+        const double bras = point.AngleBras + Etat.Came->AnglePO1A;
         EXPECT_NEAR(p.CosBras, std::cos(bras * Pi / 180), 1e-15);
         EXPECT_NEAR(p.SinBras, std::sin(bras * Pi / 180), 1e-15);
-        EXPECT_EQ(p.DirectionGalet, DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, bras));
+        EXPECT_EQ(p.DirectionGalet, DirectionGalet(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, bras));
         // The polar angle is the cam angle plus the roller's turn since point 0, with no
         // jump of a turn from one point to the next; the roller centre lies on it.
         EXPECT_NEAR(std::remainder(p.AnglePolaire - point.AngleCame * Pi / 180 - (p.DirectionGalet - p0.DirectionGalet),
                                    2 * Pi),
                     0, 1e-12);
         if (i > 0)
-            EXPECT_LT(std::fabs(p.AnglePolaire - Etat.PointsProfil[i - 1].AnglePolaire), 0.05);
+            EXPECT_LT(std::fabs(p.AnglePolaire - Etat.Came->PointsProfil[i - 1].AnglePolaire), 0.05);
         const double xc = (p.XInterieur + p.XExterieur) / 2, yc = (p.YInterieur + p.YExterieur) / 2;
         EXPECT_NEAR(xc, point.Position * std::cos(p.AnglePolaire), 1e-9);
         EXPECT_NEAR(yc, point.Position * std::sin(p.AnglePolaire), 1e-9);
@@ -287,28 +288,28 @@ TEST_F(Came, AngulaireGardeDirectionEtAnglePolaireAvecLePoint)
 TEST_F(Came, AngulaireProfilVraiSuitLeBras)
 {
     MecanismeAngulaire();
-    Etat.PivotY = 40;
-    Etat.RayonGalet = 8;
-    Etat.PointsParDegre = 2;
+    Etat.Came->PivotY = 40;
+    Etat.Came->RayonGalet = 8;
+    Etat.Came->PointsParDegre = 2;
     Segments({Segment(20, 45, 150, "CYC"), Segment(45, 45, 30, "CYC"), Segment(45, 20, 150, "MS"),
               Segment(20, 20, 30, "CYC")});
     Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
     ASSERT_TRUE(releve.Liste().empty()); // no undercut: the offsets are clean
-    const double phi0 = DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, Etat.PointsLoi[0].AngleBras);
+    const double phi0 = DirectionGalet(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, Etat.Came->PointsLoi[0].AngleBras);
     double ecartMaxiNaif = 0;
-    for (int i = 0; i <= Etat.NbPoints; ++i) {
-        const PointProfil& p = Etat.PointsProfil[i];
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+        const PointProfil& p = Etat.Came->PointsProfil[i];
         const double xc = (p.XInterieur + p.XExterieur) / 2, yc = (p.YInterieur + p.YExterieur) / 2;
-        const double psi = Etat.PointsLoi[i].AngleCame * Pi / 180 - phi0;
+        const double psi = Etat.Came->PointsLoi[i].AngleCame * Pi / 180 - phi0;
         const double x = xc * std::cos(psi) + yc * std::sin(psi);
         const double y = -xc * std::sin(psi) + yc * std::cos(psi);
-        EXPECT_NEAR(std::hypot(x + Etat.PivotX, y + Etat.PivotY), Etat.LongueurBras, 1e-9) << i;
-        const double phi = DirectionGalet(Etat.PivotX, Etat.PivotY, Etat.LongueurBras, Etat.PointsLoi[i].AngleBras);
+        EXPECT_NEAR(std::hypot(x + Etat.Came->PivotX, y + Etat.Came->PivotY), Etat.Came->LongueurBras, 1e-9) << i;
+        const double phi = DirectionGalet(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, Etat.Came->PointsLoi[i].AngleBras);
         EXPECT_NEAR(std::remainder(std::atan2(y, x) - phi, 2 * Pi), 0, 1e-9) << i;
-        EXPECT_NEAR(std::hypot(p.XInterieur - xc, p.YInterieur - yc), Etat.RayonGalet, 1e-9);
+        EXPECT_NEAR(std::hypot(p.XInterieur - xc, p.YInterieur - yc), Etat.Came->RayonGalet, 1e-9);
         // The old placement (polar angle = cam angle) is not what is built.
-        const double naif = std::remainder(std::atan2(yc, xc) - Etat.PointsLoi[i].AngleCame * Pi / 180, 2 * Pi);
+        const double naif = std::remainder(std::atan2(yc, xc) - Etat.Came->PointsLoi[i].AngleCame * Pi / 180, 2 * Pi);
         ecartMaxiNaif = std::max(ecartMaxiNaif, std::fabs(naif));
     }
     EXPECT_GT(ecartMaxiNaif, 0.1);
@@ -316,12 +317,12 @@ TEST_F(Came, AngulaireProfilVraiSuitLeBras)
     // Each profile lies at the roller radius from the roller-centre curve, not only from
     // its own centre point.
     std::vector<std::pair<double, double>> centres;
-    for (const PointProfil& p : Etat.PointsProfil)
+    for (const PointProfil& p : Etat.Came->PointsProfil)
         centres.push_back({(p.XInterieur + p.XExterieur) / 2, (p.YInterieur + p.YExterieur) / 2});
-    for (int i = 0; i < Etat.NbPoints; i += 7) {
+    for (int i = 0; i < Etat.Came->NbPoints; i += 7) {
         for (bool interieur : {true, false}) {
-            const double px = interieur ? Etat.PointsProfil[i].XInterieur : Etat.PointsProfil[i].XExterieur;
-            const double py = interieur ? Etat.PointsProfil[i].YInterieur : Etat.PointsProfil[i].YExterieur;
+            const double px = interieur ? Etat.Came->PointsProfil[i].XInterieur : Etat.Came->PointsProfil[i].XExterieur;
+            const double py = interieur ? Etat.Came->PointsProfil[i].YInterieur : Etat.Came->PointsProfil[i].YExterieur;
             double mini = 1e9;
             for (size_t k = 0; k + 1 < centres.size(); ++k) {
                 const double ax = centres[k].first, ay = centres[k].second;
@@ -331,7 +332,7 @@ TEST_F(Came, AngulaireProfilVraiSuitLeBras)
                 t = std::clamp(t, 0.0, 1.0);
                 mini = std::min(mini, std::hypot(px - ax - t * (bx - ax), py - ay - t * (by - ay)));
             }
-            EXPECT_NEAR(mini, Etat.RayonGalet, 0.01) << i << (interieur ? " inner" : " outer");
+            EXPECT_NEAR(mini, Etat.Came->RayonGalet, 0.01) << i << (interieur ? " inner" : " outer");
         }
     }
 }
@@ -343,28 +344,28 @@ TEST_F(Came, AngulaireBaseCirculaire)
     Dit(CalculeCameAngulaire());
     ASSERT_FALSE(Etat.Erreur);
     const double r = RayonAttendu(20);
-    EXPECT_NEAR(Etat.RayonCourbureMini, r, r * 1e-4);
+    EXPECT_NEAR(Etat.Came->RayonCourbureMini, r, r * 1e-4);
     // The contact normal lies along the radius; the roller centre moves perpendicular to
     // the arm: the pressure angle is the angle C of the triangle cam centre - pivot -
     // roller centre less 90 degrees (r 52.516, cos C = (r² + 80² - 120²) / (2 · r · 80),
     // C = 128.60 degrees: 38.60 degrees).
     const double C = std::acos((r * r + 80 * 80 - 120 * 120) / (2 * r * 80));
     EXPECT_NEAR(C * 180 / Pi, 128.60, 0.01);
-    EXPECT_NEAR(std::fabs(Etat.AnglePressionMaxi - Pi / 2), C - Pi / 2, 1e-9);
+    EXPECT_NEAR(std::fabs(Etat.Came->AnglePressionMaxi - Pi / 2), C - Pi / 2, 1e-9);
     for (int i : {0, 90, 359}) {
-        EXPECT_NEAR(std::hypot(Etat.PointsProfil[i].XInterieur, Etat.PointsProfil[i].YInterieur), r - 10, 1e-9);
-        EXPECT_NEAR(Etat.PointsProfil[i].AnglePression, Etat.AnglePressionMaxi, 1e-9);
+        EXPECT_NEAR(std::hypot(Etat.Came->PointsProfil[i].XInterieur, Etat.Came->PointsProfil[i].YInterieur), r - 10, 1e-9);
+        EXPECT_NEAR(Etat.Came->PointsProfil[i].AnglePression, Etat.Came->AnglePressionMaxi, 1e-9);
     }
     // Arm at rest: the roller arm's weight only, at half its length (gravity straight
     // down), carried at the pressure angle: 9.81 · 0.5 · cos 20° / cos 38.60° = 5.897 N,
     // pushing the roller onto the cam.
     // The normal passes through the cam axis: no torque.
-    Etat.MasseBras = 1;
+    Etat.Came->MasseBras = 1;
     Dit(CalculeCameAngulaire());
-    EXPECT_NEAR(Etat.ForceMaxi, 9.81 * 0.5 * std::cos(20 * Pi / 180) / std::cos(C - Pi / 2), 1e-9);
-    EXPECT_NEAR(Etat.ForceMaxi, 5.897, 1e-3);
-    EXPECT_NEAR(Etat.PointsLoi[100].Force, Etat.ForceMaxi, 1e-9);
-    EXPECT_NEAR(Etat.CoupleMaxi, 0, 1e-12);
+    EXPECT_NEAR(Etat.Came->ForceMaxi, 9.81 * 0.5 * std::cos(20 * Pi / 180) / std::cos(C - Pi / 2), 1e-9);
+    EXPECT_NEAR(Etat.Came->ForceMaxi, 5.897, 1e-3);
+    EXPECT_NEAR(Etat.Came->PointsLoi[100].Force, Etat.Came->ForceMaxi, 1e-9);
+    EXPECT_NEAR(Etat.Came->CoupleMaxi, 0, 1e-12);
 }
 
 // The roller arm's weight about the pivot, for the direction of gravity the dial shows.
@@ -374,19 +375,19 @@ TEST_F(Came, AngulaireBaseCirculaire)
 TEST_F(Came, AngulairePoidsDuBrasSelonLaPesanteur)
 {
     MecanismeAngulaire();
-    Etat.PivotY = 60;
-    Etat.MasseBras = 1;
+    Etat.Came->PivotY = 60;
+    Etat.Came->MasseBras = 1;
     Segments({Segment(0, 0, 360, "CYC")});
     // Motion perpendicular to the arm against the radius to (40, 60): cos = 60 / 72.11.
     const double cosinus = 60 / std::hypot(40.0, 60.0);
     const double F = 9.81 * 0.5 / cosinus; // weight at half the arm, over the arm, at the pressure angle
     const double cas[][2] = {{0, 0}, {180, 0}, {270, -F}, {90, F}, {225, -F * std::sqrt(0.5)}};
     for (const auto& c : cas) {
-        Etat.AngleMontage = c[0];
+        Etat.Came->AngleMontage = c[0];
         Dit(CalculeCameAngulaire());
         ASSERT_FALSE(Etat.Erreur);
-        EXPECT_NEAR(Etat.PointsLoi[100].Force, c[1], 1e-9) << c[0];
-        EXPECT_NEAR(Etat.PointsLoi[100].Couple, 0, 1e-12) << c[0];
+        EXPECT_NEAR(Etat.Came->PointsLoi[100].Force, c[1], 1e-9) << c[0];
+        EXPECT_NEAR(Etat.Came->PointsLoi[100].Couple, 0, 1e-12) << c[0];
     }
 }
 
@@ -394,12 +395,12 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
 {
     MecanismeAngulaire();
     Segments({Segment(10, -10, 180, "CYC"), Segment(-10, 10, 180, "CYC")});
-    Etat.ForceMaxi = 123;
+    Etat.Came->ForceMaxi = 123;
     Dit(CalculeCameAngulaire());
     EXPECT_TRUE(Etat.Erreur);
     EXPECT_TRUE(MessageMontre(427));
-    EXPECT_EQ(Etat.ForceMaxi, 123); // stopped before the forces
-    EXPECT_EQ(Etat.Segments[1].Duree, 180);
+    EXPECT_EQ(Etat.Came->ForceMaxi, 123); // stopped before the forces
+    EXPECT_EQ(Etat.Came->Segments[1].Duree, 180);
 
     // Wherever the pivot lies: the roller centre reaches the line pivot - cam centre and
     // passes it.
@@ -415,10 +416,10 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         releve.Prend();
-        Etat.PivotX = c.pivotX;
-        Etat.PivotY = c.pivotY;
-        Etat.LongueurBras = 80;
-        Etat.RayonGalet = 5;
+        Etat.Came->PivotX = c.pivotX;
+        Etat.Came->PivotY = c.pivotY;
+        Etat.Came->LongueurBras = 80;
+        Etat.Came->RayonGalet = 5;
         Segments({Segment(c.debut, c.milieu, 180, "MS"), Segment(c.milieu, c.debut, 180, "MS")});
         Dit(CalculeCameAngulaire());
         EXPECT_TRUE(Etat.Erreur);
@@ -444,7 +445,7 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
 TEST_F(Came, AngulairePetitRayonSignaleEtContinue)
 {
     MecanismeAngulaire();
-    Etat.RayonGalet = 30;
+    Etat.Came->RayonGalet = 30;
     Segments({Segment(20, 20, 360, "CYC")});
     Dit(CalculeCameAngulaire());
     EXPECT_FALSE(Etat.Erreur);
@@ -480,36 +481,36 @@ TEST_F(Came, UneEtudeEnValeurNeLitNiNEcritLEtat)
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.type);
         ChargeLois();
-        Etat.VitesseCame = 60;
-        Etat.PointsParDegre = 2;
+        Etat.Came->VitesseCame = 60;
+        Etat.Came->PointsParDegre = 2;
         MecanismeAngulaire();
-        Etat.DiametreCylindre = 200;
+        Etat.Came->DiametreCylindre = 200;
         if (QString(k.type) == "Lineaire" || QString(k.type) == "Cylindrique")
-            for (SegmentLoi& s : Etat.Segments)
+            for (SegmentLoi& s : Etat.Came->Segments)
                 s.PositionDebut += 30, s.PositionFin += 30;
         Dit(k.surEtat());
         ASSERT_FALSE(Etat.Erreur);
 
         CameEnCalcul c = CameDeLEtat();
-        const std::vector<PointLoi> loi = Etat.PointsLoi;
-        const std::vector<PointProfil> profil = Etat.PointsProfil;
-        const double maxis[] = {Etat.VitesseMaxi, Etat.AccelerationMaxi, Etat.RayonMaxi, Etat.RayonMini,
-                                Etat.ForceMaxi, Etat.CoupleMaxi, Etat.AnglePressionMaxi, Etat.RayonCourbureMini};
+        const std::vector<PointLoi> loi = Etat.Came->PointsLoi;
+        const std::vector<PointProfil> profil = Etat.Came->PointsProfil;
+        const double maxis[] = {Etat.Came->VitesseMaxi, Etat.Came->AccelerationMaxi, Etat.Came->RayonMaxi, Etat.Came->RayonMini,
+                                Etat.Came->ForceMaxi, Etat.Came->CoupleMaxi, Etat.Came->AnglePressionMaxi, Etat.Came->RayonCourbureMini};
 
         // A state that holds nothing of the study.
-        Etat.TypeCame.clear();
-        Etat.PivotX = Etat.PivotY = Etat.LongueurBras = Etat.RayonGalet = Etat.VitesseCame = 0;
-        Etat.DiametreCylindre = 0;
-        Etat.PointsParDegre = Etat.NbSegments = Etat.NbPoints = Etat.NbLois = 0;
-        Etat.Segments.clear();
-        Etat.TableLois.clear();
-        Etat.PointsLoi.clear();
-        Etat.PointsProfil.clear();
+        Etat.Came->TypeCame.clear();
+        Etat.Came->PivotX = Etat.Came->PivotY = Etat.Came->LongueurBras = Etat.Came->RayonGalet = Etat.Came->VitesseCame = 0;
+        Etat.Came->DiametreCylindre = 0;
+        Etat.Came->PointsParDegre = Etat.Came->NbSegments = Etat.Came->NbPoints = Etat.Came->NbLois = 0;
+        Etat.Came->Segments.clear();
+        Etat.Came->TableLois.clear();
+        Etat.Came->PointsLoi.clear();
+        Etat.Came->PointsProfil.clear();
         Dit(k.surValeur(c));
         ASSERT_FALSE(c.Erreur);
-        EXPECT_TRUE(Etat.PointsLoi.empty());
-        EXPECT_TRUE(Etat.Segments.empty());
-        EXPECT_EQ(Etat.NbPoints, 0);
+        EXPECT_TRUE(Etat.Came->PointsLoi.empty());
+        EXPECT_TRUE(Etat.Came->Segments.empty());
+        EXPECT_EQ(Etat.Came->NbPoints, 0);
         EXPECT_FALSE(Etat.Erreur);
 
         ASSERT_EQ(c.PointsLoi.size(), loi.size());
@@ -527,7 +528,7 @@ TEST_F(Came, UneEtudeEnValeurNeLitNiNEcritLEtat)
 
 TEST_F(Came, LineaireTableDeMecanismes)
 {
-    Etat.RayonGalet = 10;
+    Etat.Came->RayonGalet = 10;
     const auto S = [](double a, double b, double d, const char* loi, double c = 0.5) {
         return Segment(a, b, d, loi, c);
     };
@@ -543,20 +544,20 @@ TEST_F(Came, LineaireTableDeMecanismes)
     };
     for (const CasLineaire& c : cas) {
         SCOPED_TRACE(c.nom);
-        Etat.PointsParDegre = c.pointsParDegre;
+        Etat.Came->PointsParDegre = c.pointsParDegre;
         Segments(c.segments);
         Dit(CalculeCameLineaire());
         ASSERT_FALSE(Etat.Erreur);
-        EXPECT_NEAR(Etat.VitesseMaxi, c.vitesseMaxi, 1e-6);
-        EXPECT_EQ(Etat.PositionVitesseMaxi, c.positionVitesse);
-        EXPECT_NEAR(Etat.AccelerationMaxi, c.accelerationMaxi, 1e-5);
-        EXPECT_EQ(Etat.PositionAccelerationMaxi, c.positionAcceleration);
-        EXPECT_DOUBLE_EQ(Etat.RayonMini, 50);
-        EXPECT_DOUBLE_EQ(Etat.RayonMaxi, 70);
-        EXPECT_DOUBLE_EQ(Etat.PointsLoi[Etat.NbPoints].Position, 50);
+        EXPECT_NEAR(Etat.Came->VitesseMaxi, c.vitesseMaxi, 1e-6);
+        EXPECT_EQ(Etat.Came->PositionVitesseMaxi, c.positionVitesse);
+        EXPECT_NEAR(Etat.Came->AccelerationMaxi, c.accelerationMaxi, 1e-5);
+        EXPECT_EQ(Etat.Came->PositionAccelerationMaxi, c.positionAcceleration);
+        EXPECT_DOUBLE_EQ(Etat.Came->RayonMini, 50);
+        EXPECT_DOUBLE_EQ(Etat.Came->RayonMaxi, 70);
+        EXPECT_DOUBLE_EQ(Etat.Came->PointsLoi[Etat.Came->NbPoints].Position, 50);
     }
     // The dissymmetric segment is at its own abscissa C when the cam has turned C of it.
-    EXPECT_NEAR(Etat.PointsLoi[30].Position, 56, 1e-9);
+    EXPECT_NEAR(Etat.Came->PointsLoi[30].Position, 56, 1e-9);
 }
 
 // At the edges of the ranges the windows accept (10 000 rpm, a 0.5 mm roller, 10 m of
@@ -564,71 +565,71 @@ TEST_F(Came, LineaireTableDeMecanismes)
 // speeds stay whole numbers well inside the integers: nothing shows inf, NaN or an overflow.
 TEST_F(Came, BornesDesPlagesDonnentDesResultatsFinis)
 {
-    Etat.VitesseCame = 10000;
-    Etat.RayonGalet = 0.5;
-    Etat.EpaisseurCame = 10000;
-    Etat.MasseExterieure = 100000;
-    Etat.ForceExterieureY = -10000000;
-    Etat.AngleMontage = 270;
-    Etat.PointsParDegre = 1;
+    Etat.Came->VitesseCame = 10000;
+    Etat.Came->RayonGalet = 0.5;
+    Etat.Came->EpaisseurCame = 10000;
+    Etat.Came->MasseExterieure = 100000;
+    Etat.Came->ForceExterieureY = -10000000;
+    Etat.Came->AngleMontage = 270;
+    Etat.Came->PointsParDegre = 1;
     Segments({Segment(1, 10000, 180, "CYC"), Segment(10000, 1, 180, "MS")});
     Dit(CalculeCameLineaire());
     ASSERT_FALSE(Etat.Erreur);
-    for (double v : {Etat.VitesseMaxi, Etat.AccelerationMaxi, Etat.ForceMaxi, Etat.RayonMaxi, Etat.RayonMini,
-                     Etat.VitesseGaletMaxi, Etat.VitesseGaletMoyenne, Etat.MasseCame, Etat.AnglePressionMaxi})
+    for (double v : {Etat.Came->VitesseMaxi, Etat.Came->AccelerationMaxi, Etat.Came->ForceMaxi, Etat.Came->RayonMaxi, Etat.Came->RayonMini,
+                     Etat.Came->VitesseGaletMaxi, Etat.Came->VitesseGaletMoyenne, Etat.Came->MasseCame, Etat.Came->AnglePressionMaxi})
         EXPECT_TRUE(std::isfinite(v)) << v;
-    EXPECT_GT(Etat.VitesseGaletMoyenne, 0);
-    EXPECT_LT(Etat.VitesseGaletMaxi, 2147483647.0 / 2);
-    for (int i = 0; i <= Etat.NbPoints; i += 7) {
-        EXPECT_TRUE(std::isfinite(Etat.PointsLoi[i].Force)) << i;
-        EXPECT_LT(std::fabs(Etat.PointsLoi[i].VitesseGalet), 2147483647.0 / 2) << i;
+    EXPECT_GT(Etat.Came->VitesseGaletMoyenne, 0);
+    EXPECT_LT(Etat.Came->VitesseGaletMaxi, 2147483647.0 / 2);
+    for (int i = 0; i <= Etat.Came->NbPoints; i += 7) {
+        EXPECT_TRUE(std::isfinite(Etat.Came->PointsLoi[i].Force)) << i;
+        EXPECT_LT(std::fabs(Etat.Came->PointsLoi[i].VitesseGalet), 2147483647.0 / 2) << i;
     }
 }
 
 TEST_F(Came, LineaireAnglePressionDuCoteLePlusRaide)
 {
-    Etat.RayonGalet = 10;
+    Etat.Came->RayonGalet = 10;
     // Steep rise, gentle return: the largest pressure angle is on the rise.
     Segments({Segment(50, 70, 60, "CYC"), Segment(70, 50, 300, "CYC")});
-    Etat.PointsParDegre = 10;
+    Etat.Came->PointsParDegre = 10;
     Dit(CalculeCameLineaire());
     ASSERT_FALSE(Etat.Erreur);
-    EXPECT_LT(Etat.AnglePressionMaxi, Pi / 2);
-    EXPECT_NEAR(Etat.AnglePressionMaxi, Pi / 2 - std::atan(20 * 2 / (Pi / 3) / 60), 0.01);
+    EXPECT_LT(Etat.Came->AnglePressionMaxi, Pi / 2);
+    EXPECT_NEAR(Etat.Came->AnglePressionMaxi, Pi / 2 - std::atan(20 * 2 / (Pi / 3) / 60), 0.01);
 }
 
 TEST_F(Came, MoyenneEtPositionsDesExtremes)
 {
-    Etat.RayonGalet = 10;
-    Etat.VitesseCame = 600;
+    Etat.Came->RayonGalet = 10;
+    Etat.Came->VitesseCame = 600;
     Segments({Segment(50, 70, 120, "CYC"), Segment(70, 50, 240, "CYC")});
     Dit(CalculeCameLineaire());
     ASSERT_FALSE(Etat.Erreur);
-    EXPECT_NE(Etat.PositionVitesseMaxi, 0);
+    EXPECT_NE(Etat.Came->PositionVitesseMaxi, 0);
     // Base circle: every point turns the roller at the same speed, and so does the mean.
     Segments({Segment(50, 50, 360, "CYC")});
     Dit(CalculeCameLineaire());
     ASSERT_FALSE(Etat.Erreur);
-    EXPECT_EQ(Etat.VitesseGaletMaxi, 2400);
-    EXPECT_EQ(Etat.VitesseGaletMoyenne, 2400);
-    EXPECT_EQ(Etat.PositionVitesseMaxi, 0);
-    EXPECT_EQ(Etat.PositionAccelerationMaxi, 0);
+    EXPECT_EQ(Etat.Came->VitesseGaletMaxi, 2400);
+    EXPECT_EQ(Etat.Came->VitesseGaletMoyenne, 2400);
+    EXPECT_EQ(Etat.Came->PositionVitesseMaxi, 0);
+    EXPECT_EQ(Etat.Came->PositionAccelerationMaxi, 0);
 }
 
 TEST_F(Came, GraviteSelonLAngleDeMontage)
 {
-    Etat.RayonGalet = 10;
-    Etat.MasseExterieure = 1;
+    Etat.Came->RayonGalet = 10;
+    Etat.Came->MasseExterieure = 1;
     Segments({Segment(50, 50, 360, "CYC")});
     // The follower rises along +y of the dial: gravity down (270) presses it on the cam,
     // across it (0, 180) it adds no load, at 45 degrees its share is cos 45.
     const double cas[][2] = {{0, 0}, {90, -1}, {180, 0}, {270, 1}, {45, -std::sqrt(0.5)}};
     for (const auto& c : cas) {
-        Etat.AngleMontage = c[0];
+        Etat.Came->AngleMontage = c[0];
         Dit(CalculeCameLineaire());
         ASSERT_FALSE(Etat.Erreur);
-        EXPECT_NEAR(Etat.PointsLoi[100].Force, 9.81 * c[1], 1e-9) << c[0];
-        EXPECT_NEAR(Etat.PointsLoi[100].Couple, 0, 1e-12);
+        EXPECT_NEAR(Etat.Came->PointsLoi[100].Force, 9.81 * c[1], 1e-9) << c[0];
+        EXPECT_NEAR(Etat.Came->PointsLoi[100].Couple, 0, 1e-12);
     }
 }
 
@@ -636,69 +637,69 @@ TEST_F(Came, GraviteSelonLAngleDeMontage)
 
 TEST_F(Came, DureesFractionnairesCalculeesEnPointsEntiers)
 {
-    Etat.RayonGalet = 10;
-    Etat.PointsParDegre = 2;
+    Etat.Came->RayonGalet = 10;
+    Etat.Came->PointsParDegre = 2;
     Segments({Segment(50, 70, 45.25, "CYC"), Segment(70, 50, 45.75, "CYC"), Segment(50, 50, 269, "CYC")});
     const auto avant = Durees();
     std::vector<double> temps;
-    for (const auto& s : Etat.Segments)
+    for (const auto& s : Etat.Came->Segments)
         temps.push_back(s.Temps);
     Dit(CalculeCameLineaire());
     ASSERT_FALSE(Etat.Erreur);
-    EXPECT_EQ(Etat.NbPoints, 90 + 92 + 538);
-    for (int j = 0; j <= Etat.NbPoints; ++j) {
-        ASSERT_GT(Etat.PointsLoi[j].Position, 0) << j;
-        ASSERT_DOUBLE_EQ(Etat.PointsLoi[j].AngleCame, j / 2.0) << j;
+    EXPECT_EQ(Etat.Came->NbPoints, 90 + 92 + 538);
+    for (int j = 0; j <= Etat.Came->NbPoints; ++j) {
+        ASSERT_GT(Etat.Came->PointsLoi[j].Position, 0) << j;
+        ASSERT_DOUBLE_EQ(Etat.Came->PointsLoi[j].AngleCame, j / 2.0) << j;
     }
     EXPECT_EQ(Durees(), avant);
     for (size_t k = 0; k < temps.size(); ++k)
-        EXPECT_EQ(Etat.Segments[k].Temps, temps[k]);
+        EXPECT_EQ(Etat.Came->Segments[k].Temps, temps[k]);
     // The time of a rounded span follows its points: the velocity keeps the cam's speed.
-    EXPECT_NEAR(Etat.VitesseMaxi, 0.02 * 2 / (90.0 / 2 / 360), 1e-9);
+    EXPECT_NEAR(Etat.Came->VitesseMaxi, 0.02 * 2 / (90.0 / 2 / 360), 1e-9);
 }
 
 // Spans ending in half points: the running sum is rounded, so the cam closes on its turn.
 TEST_F(Came, DureesArrondiesSurLaSommeCourante)
 {
-    Etat.RayonGalet = 10;
+    Etat.Came->RayonGalet = 10;
     Segments({Segment(50, 70, 44.5, "CYC"), Segment(70, 50, 44.5, "CYC"), Segment(50, 50, 271, "CYC")});
     Dit(CalculeCameLineaire());
     ASSERT_FALSE(Etat.Erreur);
-    EXPECT_EQ(Etat.NbPoints, 360);
-    EXPECT_DOUBLE_EQ(Etat.PointsLoi[360].AngleCame, 360);
+    EXPECT_EQ(Etat.Came->NbPoints, 360);
+    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoi[360].AngleCame, 360);
     // 44.5 goes to 44, the sum 89 stays 89: the return covers 45 points and ends at 50 mm.
-    EXPECT_DOUBLE_EQ(Etat.PointsLoi[44].Position, 70);
-    EXPECT_DOUBLE_EQ(Etat.PointsLoi[89].Position, 50);
-    EXPECT_LT(Etat.PointsLoi[88].Position, 50.01);
-    EXPECT_GT(Etat.PointsLoi[88].Position, 50);
-    EXPECT_EQ(Etat.Segments[1].Duree, 44.5);
-    EXPECT_EQ(Etat.Segments[2].Duree, 44.5);
+    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoi[44].Position, 70);
+    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoi[89].Position, 50);
+    EXPECT_LT(Etat.Came->PointsLoi[88].Position, 50.01);
+    EXPECT_GT(Etat.Came->PointsLoi[88].Position, 50);
+    EXPECT_EQ(Etat.Came->Segments[1].Duree, 44.5);
+    EXPECT_EQ(Etat.Came->Segments[2].Duree, 44.5);
     // Spans of 45.5, 45.5 and 629 points: 46, then 91 (not 92, which would leave 721
     // points for the turn), then 720.
-    Etat.PointsParDegre = 2;
+    Etat.Came->PointsParDegre = 2;
     Segments({Segment(50, 70, 22.75, "CYC"), Segment(70, 50, 22.75, "CYC"), Segment(50, 50, 314.5, "CYC")});
     Dit(CalculeCameLineaire());
     ASSERT_FALSE(Etat.Erreur);
-    EXPECT_EQ(Etat.NbPoints, 720);
-    EXPECT_DOUBLE_EQ(Etat.PointsLoi[46].Position, 70);
-    EXPECT_GT(Etat.PointsLoi[90].Position, 50);
-    EXPECT_DOUBLE_EQ(Etat.PointsLoi[91].Position, 50);
+    EXPECT_EQ(Etat.Came->NbPoints, 720);
+    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoi[46].Position, 70);
+    EXPECT_GT(Etat.Came->PointsLoi[90].Position, 50);
+    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoi[91].Position, 50);
 }
 
 TEST_F(Came, DureesRemisesMemeSurUneErreurDExecution)
 {
     Segments({Segment(50, 70, 45.5, "CYC"), Segment(70, 50, 314.5, "CYC")});
-    Etat.PointsParDegre = 10;
+    Etat.Came->PointsParDegre = 10;
     try {
-        DureesEnPoints durees(Etat.Segments, Etat.NbSegments, Etat.PointsParDegre, Etat.NbPoints);
+        DureesEnPoints durees(Etat.Came->Segments, Etat.Came->NbSegments, Etat.Came->PointsParDegre, Etat.Came->NbPoints);
         ASSERT_TRUE(durees.Valide());
-        EXPECT_EQ(Etat.Segments[1].Duree, 455);
-        EXPECT_EQ(Etat.NbPoints, 3600);
+        EXPECT_EQ(Etat.Came->Segments[1].Duree, 455);
+        EXPECT_EQ(Etat.Came->NbPoints, 3600);
         throw std::runtime_error("interrupted");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(Etat.Segments[1].Duree, 45.5);
-    EXPECT_EQ(Etat.Segments[2].Duree, 314.5);
+    EXPECT_EQ(Etat.Came->Segments[1].Duree, 45.5);
+    EXPECT_EQ(Etat.Came->Segments[2].Duree, 314.5);
 }
 
 // An error in the middle of a calculation (a law of the table with no zone widths) leaves
@@ -708,30 +709,30 @@ TEST_F(Came, ErreurDExecutionLaisseLesResultatsPrecedents)
     MecanismeAngulaire();
     ASSERT_TRUE(CalculeCameAngulaire().empty());
     ASSERT_FALSE(Etat.Erreur);
-    const std::vector<PointProfil> profil = Etat.PointsProfil;
-    const std::vector<PointLoi> loi = Etat.PointsLoi;
-    const double rayonMaxi = Etat.RayonMaxi, forceMaxi = Etat.ForceMaxi;
+    const std::vector<PointProfil> profil = Etat.Came->PointsProfil;
+    const std::vector<PointLoi> loi = Etat.Came->PointsLoi;
+    const double rayonMaxi = Etat.Came->RayonMaxi, forceMaxi = Etat.Came->ForceMaxi;
     ASSERT_GT(profil.size(), 300u);
     ASSERT_GT(rayonMaxi, 0);
 
     // The return segment's law, third of four: the rise and the dwell are computed first.
-    auto ms = std::find_if(Etat.TableLois.begin() + 1, Etat.TableLois.end(),
+    auto ms = std::find_if(Etat.Came->TableLois.begin() + 1, Etat.Came->TableLois.end(),
                            [](const DefinitionLoi& l) { return l.NomLoi == QStringLiteral("MS"); });
-    ASSERT_NE(ms, Etat.TableLois.end());
+    ASSERT_NE(ms, Etat.Came->TableLois.end());
     ms->CoefA = ms->CoefB = ms->CoefC = ms->CoefD = 0;
-    Etat.RayonGalet = 12;
+    Etat.Came->RayonGalet = 12;
     EXPECT_THROW(CalculeCameAngulaire(), ErreurExecution);
 
-    EXPECT_EQ(Etat.RayonGalet, 12);
-    EXPECT_EQ(Etat.Segments[1].Duree, 100);
-    EXPECT_EQ(Etat.RayonMaxi, rayonMaxi);
-    EXPECT_EQ(Etat.ForceMaxi, forceMaxi);
-    ASSERT_EQ(Etat.PointsProfil.size(), profil.size());
-    ASSERT_EQ(Etat.PointsLoi.size(), loi.size());
+    EXPECT_EQ(Etat.Came->RayonGalet, 12);
+    EXPECT_EQ(Etat.Came->Segments[1].Duree, 100);
+    EXPECT_EQ(Etat.Came->RayonMaxi, rayonMaxi);
+    EXPECT_EQ(Etat.Came->ForceMaxi, forceMaxi);
+    ASSERT_EQ(Etat.Came->PointsProfil.size(), profil.size());
+    ASSERT_EQ(Etat.Came->PointsLoi.size(), loi.size());
     for (size_t i = 0; i < profil.size(); ++i) {
-        ASSERT_EQ(Etat.PointsProfil[i].XInterieur, profil[i].XInterieur) << i;
-        ASSERT_EQ(Etat.PointsProfil[i].RayonCourbure, profil[i].RayonCourbure) << i;
-        ASSERT_EQ(Etat.PointsLoi[i].Position, loi[i].Position) << i;
+        ASSERT_EQ(Etat.Came->PointsProfil[i].XInterieur, profil[i].XInterieur) << i;
+        ASSERT_EQ(Etat.Came->PointsProfil[i].RayonCourbure, profil[i].RayonCourbure) << i;
+        ASSERT_EQ(Etat.Came->PointsLoi[i].Position, loi[i].Position) << i;
     }
 }
 
@@ -747,46 +748,46 @@ struct Refus {
 TEST_F(Came, RefusAvantToutCalcul)
 {
     const std::vector<Refus> cas = {
-        {"speed 0", [] { Etat.VitesseCame = 0; }, CalculeCameAngulaire, 69},
-        {"arm 0", [] { Etat.LongueurBras = 0; }, CalculeCameAngulaire, 69},
-        {"roller 0", [] { Etat.RayonGalet = 0; }, CalculeCameAngulaire, 69},
-        {"pivot on the cam centre", [] { Etat.PivotX = Etat.PivotY = 0; }, CalculeCameAngulaire, 657},
-        {"step 3", [] { Etat.PointsParDegre = 3; }, CalculeCameAngulaire, 519},
-        {"no segment", [] { Etat.NbSegments = 0; }, CalculeCameAngulaire, 69},
-        {"segment of no time", [] { Etat.Segments[2].Temps = 0; }, CalculeCameAngulaire, 69},
-        {"segment of 0 degrees", [] { Etat.Segments[2].Duree = 0; }, CalculeCameAngulaire, 69},
-        {"span below half a point", [] { Etat.Segments[2].Duree = 0.4; }, CalculeCameAngulaire, 69},
+        {"speed 0", [] { Etat.Came->VitesseCame = 0; }, CalculeCameAngulaire, 69},
+        {"arm 0", [] { Etat.Came->LongueurBras = 0; }, CalculeCameAngulaire, 69},
+        {"roller 0", [] { Etat.Came->RayonGalet = 0; }, CalculeCameAngulaire, 69},
+        {"pivot on the cam centre", [] { Etat.Came->PivotX = Etat.Came->PivotY = 0; }, CalculeCameAngulaire, 657},
+        {"step 3", [] { Etat.Came->PointsParDegre = 3; }, CalculeCameAngulaire, 519},
+        {"no segment", [] { Etat.Came->NbSegments = 0; }, CalculeCameAngulaire, 69},
+        {"segment of no time", [] { Etat.Came->Segments[2].Temps = 0; }, CalculeCameAngulaire, 69},
+        {"segment of 0 degrees", [] { Etat.Came->Segments[2].Duree = 0; }, CalculeCameAngulaire, 69},
+        {"span below half a point", [] { Etat.Came->Segments[2].Duree = 0.4; }, CalculeCameAngulaire, 69},
         {"beyond a 16-bit count",
          [] {
-             Etat.PointsParDegre = 10;
-             for (auto& s : Etat.Segments)
+             Etat.Came->PointsParDegre = 10;
+             for (auto& s : Etat.Came->Segments)
                  s.Duree *= 10, s.Temps *= 10;
          },
          CalculeCameAngulaire, 75},
         {"roller centre on the cam centre",
          [] {
-             Etat.PivotX = 80;
+             Etat.Came->PivotX = 80;
              Segments({Segment(30, 0, 180, "CYC"), Segment(0, 30, 180, "CYC")});
          },
          CalculeCameAngulaire, 75},
-        {"file law without a file", [] { Etat.Segments[4].NomLoi = "Fichier"; }, CalculeCameAngulaire, 521},
-        {"unknown law", [] { Etat.Segments[3].NomLoi = "XYZ"; }, CalculeCameAngulaire, 521},
+        {"file law without a file", [] { Etat.Came->Segments[4].NomLoi = "Fichier"; }, CalculeCameAngulaire, 521},
+        {"unknown law", [] { Etat.Came->Segments[3].NomLoi = "XYZ"; }, CalculeCameAngulaire, 521},
         // A dwell takes nothing from its law, yet its law is checked.
-        {"unknown law on a dwell", [] { Etat.Segments[2].NomLoi = "XYZ"; }, CalculeCameAngulaire, 521},
-        {"unknown law on a dwell of a translating follower", [] { Etat.Segments[2].NomLoi = "XYZ"; },
+        {"unknown law on a dwell", [] { Etat.Came->Segments[2].NomLoi = "XYZ"; }, CalculeCameAngulaire, 521},
+        {"unknown law on a dwell of a translating follower", [] { Etat.Came->Segments[2].NomLoi = "XYZ"; },
          CalculeCameLineaire, 521},
-        {"symmetry coefficient 1 on a dwell", [] { Etat.Segments[2].CoefS = 1; }, CalculeCameAngulaire, 779},
-        {"translating follower at radius 0", [] { Etat.Segments[4].PositionFin = 0; }, CalculeCameLineaire, 75},
-        {"cylinder of diameter 0", [] { Etat.DiametreCylindre = 0; }, CalculeCameCylindrique, 69},
-        {"oscillating arm 0 on a cylinder", [] { Etat.LongueurBras = 0; }, CalculeCameOscillation, 69},
-        {"speed 0 on a cylinder", [] { Etat.VitesseCame = 0; }, CalculeCameOscillation, 69},
+        {"symmetry coefficient 1 on a dwell", [] { Etat.Came->Segments[2].CoefS = 1; }, CalculeCameAngulaire, 779},
+        {"translating follower at radius 0", [] { Etat.Came->Segments[4].PositionFin = 0; }, CalculeCameLineaire, 75},
+        {"cylinder of diameter 0", [] { Etat.Came->DiametreCylindre = 0; }, CalculeCameCylindrique, 69},
+        {"oscillating arm 0 on a cylinder", [] { Etat.Came->LongueurBras = 0; }, CalculeCameOscillation, 69},
+        {"speed 0 on a cylinder", [] { Etat.Came->VitesseCame = 0; }, CalculeCameOscillation, 69},
     };
     for (const Refus& c : cas) {
         SCOPED_TRACE(c.nom);
         MecanismeAngulaire();
-        Etat.PointsParDegre = 1;
-        Etat.VitesseCame = 60;
-        Etat.DiametreCylindre = 100;
+        Etat.Came->PointsParDegre = 1;
+        Etat.Came->VitesseCame = 60;
+        Etat.Came->DiametreCylindre = 100;
         c.modifie();
         const auto avant = Durees();
         releve.Prend();
@@ -801,44 +802,44 @@ TEST_F(Came, RefusAvantToutCalcul)
 
 TEST_F(Came, CylindriqueVitessesEtGalet)
 {
-    Etat.DiametreCylindre = 100;
-    Etat.RayonGalet = 7;
+    Etat.Came->DiametreCylindre = 100;
+    Etat.Came->RayonGalet = 7;
     Segments({Segment(0, 50, 180, "CYC"), Segment(50, 0, 180, "CYC")});
     Dit(CalculeCameCylindrique());
     ASSERT_FALSE(Etat.Erreur);
     // 50 mm in 0.5 s: v0 = 0.1 m/s, Cv 2.
-    EXPECT_NEAR(Etat.VitesseMaxi, 0.2, 1e-12);
-    EXPECT_EQ(Etat.PositionVitesseMaxi, 90);
+    EXPECT_NEAR(Etat.Came->VitesseMaxi, 0.2, 1e-12);
+    EXPECT_EQ(Etat.Came->PositionVitesseMaxi, 90);
     // At rest on a cylinder of 100 mm at 60 rpm a roller of 7 mm turns at 428 rpm.
-    EXPECT_EQ(Etat.PointsLoi[180].VitesseGalet, 428);
+    EXPECT_EQ(Etat.Came->PointsLoi[180].VitesseGalet, 428);
     Segments({Segment(20, 20, 360, "CYC")});
     Dit(CalculeCameCylindrique());
     ASSERT_FALSE(Etat.Erreur);
-    EXPECT_EQ(Etat.VitesseGaletMaxi, 428);
-    EXPECT_EQ(Etat.VitesseGaletMoyenne, 428);
-    EXPECT_EQ(Etat.AnglePressionMaxi, 0);
-    EXPECT_EQ(Etat.RayonCourbureMini, 1E+99);
-    EXPECT_EQ(Etat.PointsLoi[0].Force, 0);
+    EXPECT_EQ(Etat.Came->VitesseGaletMaxi, 428);
+    EXPECT_EQ(Etat.Came->VitesseGaletMoyenne, 428);
+    EXPECT_EQ(Etat.Came->AnglePressionMaxi, 0);
+    EXPECT_EQ(Etat.Came->RayonCourbureMini, 1E+99);
+    EXPECT_EQ(Etat.Came->PointsLoi[0].Force, 0);
 }
 
 TEST_F(Came, CylindriqueAnglePressionDuDernierPoint)
 {
-    Etat.DiametreCylindre = 100;
-    Etat.RayonGalet = 7;
+    Etat.Came->DiametreCylindre = 100;
+    Etat.Came->RayonGalet = 7;
     Segments({Segment(0, 0, 180, "CYC"), Segment(0, 50, 180, "SHM")});
     Dit(CalculeCameCylindrique());
     ASSERT_FALSE(Etat.Erreur);
     const double s = (Pi / 180) * 50;
     // The harmonic rise ends with zero slope; just before, the groove still climbs.
-    EXPECT_GT(Etat.PointsProfil[359].AnglePression, 0);
+    EXPECT_GT(Etat.Came->PointsProfil[359].AnglePression, 0);
     // The groove's slope is the motion's own: the follower's speed against the drum's
     // surface speed, 0 where the rise ends (a chord back over a step would still climb).
     const double Vt = 2 * Pi * 0.05; // m/s at 60 rpm on Ø 100 mm
-    EXPECT_NEAR(Etat.PointsProfil[360].AnglePression, std::atan(Etat.PointsLoi[360].Vitesse / Vt), 1e-12);
-    EXPECT_NEAR(Etat.PointsProfil[360].AnglePression, 0, 1e-9);
-    EXPECT_LT(Etat.PointsProfil[360].AnglePression,
-              std::atan((Etat.PointsLoi[360].Position - Etat.PointsLoi[359].Position) / s));
-    EXPECT_GE(Etat.PointsProfil[360].AnglePression, -1e-12);
+    EXPECT_NEAR(Etat.Came->PointsProfil[360].AnglePression, std::atan(Etat.Came->PointsLoi[360].Vitesse / Vt), 1e-12);
+    EXPECT_NEAR(Etat.Came->PointsProfil[360].AnglePression, 0, 1e-9);
+    EXPECT_LT(Etat.Came->PointsProfil[360].AnglePression,
+              std::atan((Etat.Came->PointsLoi[360].Position - Etat.Came->PointsLoi[359].Position) / s));
+    EXPECT_GE(Etat.Came->PointsProfil[360].AnglePression, -1e-12);
 }
 
 // A rise of 606 mm over 2 degrees of a Ø 40 mm drum (cycloidal): at its middle point the
@@ -848,11 +849,11 @@ TEST_F(Came, CylindriqueAnglePressionDuDernierPoint)
 // workable groove.
 TEST_F(Came, CylindriqueRainurePresqueDroiteBloque)
 {
-    Etat.DiametreCylindre = 40;
-    Etat.RayonGalet = 5;
-    Etat.MasseExterieure = 1;
-    Etat.ForceExterieureY = 0;
-    Etat.AngleMontage = 0;
+    Etat.Came->DiametreCylindre = 40;
+    Etat.Came->RayonGalet = 5;
+    Etat.Came->MasseExterieure = 1;
+    Etat.Came->ForceExterieureY = 0;
+    Etat.Came->AngleMontage = 0;
     const auto rainure = [&](double course) {
         Segments({Segment(10, 10, 179, "CYC"), Segment(10, 10 + course, 2, "CYC"),
                   Segment(10 + course, 10 + course, 177, "CYC"), Segment(10 + course, 10, 2, "CYC")});
@@ -863,8 +864,8 @@ TEST_F(Came, CylindriqueRainurePresqueDroiteBloque)
     EXPECT_TRUE(Etat.Erreur);
     ASSERT_TRUE(MessageMontre(825));
     const double arc = Pi * 40 * 2 / 360;
-    EXPECT_NEAR(Etat.PointsProfil[180].AnglePression, std::atan(2 * 606 / arc), 1e-9);
-    EXPECT_NEAR(Etat.PointsProfil[180].AnglePression * 180 / Pi, 89.967, 1e-3);
+    EXPECT_NEAR(Etat.Came->PointsProfil[180].AnglePression, std::atan(2 * 606 / arc), 1e-9);
+    EXPECT_NEAR(Etat.Came->PointsProfil[180].AnglePression * 180 / Pi, 89.967, 1e-3);
     QString dit;
     for (const auto& m : releve.Liste())
         dit += m.texte;
@@ -873,15 +874,15 @@ TEST_F(Came, CylindriqueRainurePresqueDroiteBloque)
     rainure(300);
     EXPECT_FALSE(Etat.Erreur);
     EXPECT_FALSE(MessageMontre(825));
-    EXPECT_NEAR(Etat.PointsProfil[180].AnglePression, std::atan(2 * 300 / arc), 1e-9);
+    EXPECT_NEAR(Etat.Came->PointsProfil[180].AnglePression, std::atan(2 * 300 / arc), 1e-9);
 }
 
 TEST_F(Came, OscillationLongueurDuCylindre)
 {
-    Etat.DiametreCylindre = 100;
-    Etat.LongueurBras = 100;
-    Etat.RayonGalet = 10;
-    Etat.InertieO1 = 0.01;
+    Etat.Came->DiametreCylindre = 100;
+    Etat.Came->LongueurBras = 100;
+    Etat.Came->RayonGalet = 10;
+    Etat.Came->InertieO1 = 0.01;
     const struct {
         std::vector<SegmentLoi> segments;
         double maxi, mini, epaisseur;
@@ -896,21 +897,21 @@ TEST_F(Came, OscillationLongueurDuCylindre)
         Segments(c.segments);
         Dit(CalculeCameOscillation());
         ASSERT_FALSE(Etat.Erreur);
-        EXPECT_DOUBLE_EQ(Etat.DeplacementAngulaireMaxi, c.maxi);
-        EXPECT_DOUBLE_EQ(Etat.DeplacementAngulaireMini, c.mini);
-        EXPECT_DOUBLE_EQ(Etat.EpaisseurCame, c.epaisseur);
-        EXPECT_DOUBLE_EQ(Etat.RayonMaxi, c.epaisseur);
+        EXPECT_DOUBLE_EQ(Etat.Came->DeplacementAngulaireMaxi, c.maxi);
+        EXPECT_DOUBLE_EQ(Etat.Came->DeplacementAngulaireMini, c.mini);
+        EXPECT_DOUBLE_EQ(Etat.Came->EpaisseurCame, c.epaisseur);
+        EXPECT_DOUBLE_EQ(Etat.Came->RayonMaxi, c.epaisseur);
     }
     // Arm angular velocity: 30 degrees in 0.5 s with Cv 2.
     Segments(cas[0].segments);
     Dit(CalculeCameOscillation());
-    EXPECT_NEAR(Etat.VitesseAngulaireMaxi, Pi * 30 / 180 * 2 / 0.5, 1e-12);
+    EXPECT_NEAR(Etat.Came->VitesseAngulaireMaxi, Pi * 30 / 180 * 2 / 0.5, 1e-12);
     // The axial speed L·ω·cos θ: at the peak of ω the arm is at 15 degrees; the axial
     // peak lies a little before, where the arm is still closer to the axis' normal.
-    EXPECT_NEAR(Etat.PointsLoi[90].Vitesse, 100 * Etat.VitesseAngulaireMaxi * std::cos(Pi / 12) / 1000, 1e-12);
-    EXPECT_GT(Etat.VitesseMaxi, Etat.PointsLoi[90].Vitesse);
-    EXPECT_LT(Etat.VitesseMaxi, 100 * Etat.VitesseAngulaireMaxi / 1000);
-    EXPECT_GT(Etat.ForceMaxi, 0);
+    EXPECT_NEAR(Etat.Came->PointsLoi[90].Vitesse, 100 * Etat.Came->VitesseAngulaireMaxi * std::cos(Pi / 12) / 1000, 1e-12);
+    EXPECT_GT(Etat.Came->VitesseMaxi, Etat.Came->PointsLoi[90].Vitesse);
+    EXPECT_LT(Etat.Came->VitesseMaxi, 100 * Etat.Came->VitesseAngulaireMaxi / 1000);
+    EXPECT_GT(Etat.Came->ForceMaxi, 0);
 }
 
 struct CasRainure {
@@ -922,7 +923,7 @@ struct CasRainure {
 
 TEST_F(Came, ControleRainureDeuxTours)
 {
-    Etat.DiametreCylindre = 100;
+    Etat.Came->DiametreCylindre = 100;
     const std::vector<CasRainure> cas = {
         {"rising spiral with room", {0, 30, 60}, 10, false},
         {"rising spiral, roller too large", {0, 30, 60}, 16, true},
@@ -931,17 +932,17 @@ TEST_F(Came, ControleRainureDeuxTours)
     };
     for (const CasRainure& c : cas) {
         SCOPED_TRACE(c.nom);
-        Etat.RayonGalet = c.rayonGalet;
+        Etat.Came->RayonGalet = c.rayonGalet;
         std::vector<SegmentLoi> segments;
         for (size_t k = 1; k < c.positions.size(); ++k)
             segments.push_back(Segment(c.positions[k - 1], c.positions[k], 360, "CYC"));
         Segments(segments);
         releve.Prend();
-        Etat.ForceMaxi = -1;
+        Etat.Came->ForceMaxi = -1;
         Dit(CalculeCameCylindrique());
         EXPECT_EQ(Etat.Erreur, c.refusee);
         EXPECT_EQ(MessageMontre(430), c.refusee);
-        EXPECT_EQ(Etat.ForceMaxi == -1, c.refusee); // no forces after a refusal
+        EXPECT_EQ(Etat.Came->ForceMaxi == -1, c.refusee); // no forces after a refusal
     }
 }
 
@@ -949,20 +950,20 @@ TEST_F(Came, ControleRainureDeuxTours)
 
 TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
 {
-    Etat.TypeCame = "Cylindrique";
-    Etat.PointsParDegre = 1;
-    Etat.NbPoints = 4;
-    Etat.RayonGalet = 5;
+    Etat.Came->TypeCame = "Cylindrique";
+    Etat.Came->PointsParDegre = 1;
+    Etat.Came->NbPoints = 4;
+    Etat.Came->RayonGalet = 5;
     for (int points : {1, 2}) {
-        Etat.PointsLoi.assign(5, PointLoi{});
-        Etat.PointsProfil.assign(5, PointProfil{});
+        Etat.Came->PointsLoi.assign(5, PointLoi{});
+        Etat.Came->PointsProfil.assign(5, PointProfil{});
         for (int k = 0; k < points; ++k)
-            Etat.PointsProfil[1 + k].D2Position = 1; // radius 1 < roller 5
+            Etat.Came->PointsProfil[1 + k].D2Position = 1; // radius 1 < roller 5
         releve.Prend();
         Etat.Erreur = false;
         ControleCourbure();
         EXPECT_FALSE(Etat.Erreur);
-        EXPECT_DOUBLE_EQ(Etat.RayonCourbureMini, 1);
+        EXPECT_DOUBLE_EQ(Etat.Came->RayonCourbureMini, 1);
         ASSERT_EQ(releve.Liste().size(), 1u) << points;
         const QString texte = releve.Liste().front().texte;
         EXPECT_TRUE(texte.startsWith(Texte(428) + "  " + QString::number(points) + " " + Texte(126))) << texte.toStdString();
@@ -972,15 +973,15 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
 
 TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
 {
-    Etat.TypeCame = "Cylindrique";
-    Etat.PointsParDegre = 1;
-    Etat.NbPoints = 100;
-    Etat.RayonGalet = 5;
+    Etat.Came->TypeCame = "Cylindrique";
+    Etat.Came->PointsParDegre = 1;
+    Etat.Came->NbPoints = 100;
+    Etat.Came->RayonGalet = 5;
     for (int points : {12, 13, 84}) {
-        Etat.PointsLoi.assign(101, PointLoi{});
-        Etat.PointsProfil.assign(101, PointProfil{});
+        Etat.Came->PointsLoi.assign(101, PointLoi{});
+        Etat.Came->PointsProfil.assign(101, PointProfil{});
         for (int k = 0; k < points; ++k)
-            Etat.PointsProfil[1 + k].D2Position = 1;
+            Etat.Came->PointsProfil[1 + k].D2Position = 1;
         releve.Prend();
         ControleCourbure();
         ASSERT_EQ(releve.Liste().size(), 1u) << points;
@@ -998,7 +999,7 @@ TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
 TEST_F(Came, UneLongueListeDePetitsRayonsTientSurUneLigneCourte)
 {
     MecanismeAngulaire();
-    Etat.RayonGalet = 30;
+    Etat.Came->RayonGalet = 30;
     Segments({Segment(20, 20, 360, "CYC")});
     Dit(CalculeCameAngulaire());
     ASSERT_TRUE(MessageMontre(432));
@@ -1015,24 +1016,24 @@ TEST_F(Came, UneLongueListeDePetitsRayonsTientSurUneLigneCourte)
 
 TEST_F(Came, FichierLoiLuSansToucherLaTableDesLois)
 {
-    const int nbLois = Etat.NbLois;
-    const auto taille = Etat.TableLois.size();
+    const int nbLois = Etat.Came->NbLois;
+    const auto taille = Etat.Came->TableLois.size();
     EXPECT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
-    EXPECT_EQ(Etat.NbLois, nbLois);
-    EXPECT_EQ(Etat.TableLois.size(), taille);
-    ASSERT_EQ(Etat.PointsLoiFichier.size(), 721u);
+    EXPECT_EQ(Etat.Came->NbLois, nbLois);
+    EXPECT_EQ(Etat.Came->TableLois.size(), taille);
+    ASSERT_EQ(Etat.Came->PointsLoiFichier.size(), 721u);
     EXPECT_EQ(Etat.LoiFichier.NomLoi, "Fichier");
     EXPECT_NEAR(Etat.LoiFichier.Ca, 2 * Pi, 1e-12);
     EXPECT_NEAR(Etat.LoiFichier.Cv, 2, 1e-12);
     // A deceleration stays negative.
-    EXPECT_NEAR(Etat.PointsLoiFichier[540].Acceleration, -2 * Pi, 1e-12);
-    EXPECT_NEAR(Etat.PointsLoiFichier[360].Position, 0.5, 1e-12);
+    EXPECT_NEAR(Etat.Came->PointsLoiFichier[540].Acceleration, -2 * Pi, 1e-12);
+    EXPECT_NEAR(Etat.Came->PointsLoiFichier[360].Position, 0.5, 1e-12);
 }
 
 TEST_F(Came, FichierLoiEnEchecNeChangeRien)
 {
     ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
-    const auto tenu = Etat.PointsLoiFichier;
+    const auto tenu = Etat.Came->PointsLoiFichier;
     const QString nom = Etat.NomFichierLoi;
     const QByteArray complet = LitFichier(FichierTest("camdesign/calc/Cycloide.Lmi"));
     const QList<QByteArray> lignes = complet.split('\n');
@@ -1048,8 +1049,8 @@ TEST_F(Came, FichierLoiEnEchecNeChangeRien)
         const QString raison = ChargeFichierLoi(fichier);
         EXPECT_FALSE(raison.isEmpty()) << fichier.toStdString();
         EXPECT_EQ(Etat.NomFichierLoi, nom);
-        ASSERT_EQ(Etat.PointsLoiFichier.size(), tenu.size());
-        EXPECT_EQ(Etat.PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
+        ASSERT_EQ(Etat.Came->PointsLoiFichier.size(), tenu.size());
+        EXPECT_EQ(Etat.Came->PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
     }
     EXPECT_TRUE(ChargeFichierLoi(dossier.Fichier("Absent.Lmi")).endsWith(Texte(728)));
     EXPECT_TRUE(ChargeFichierLoi(court).contains(Texte(705)));
@@ -1061,7 +1062,7 @@ TEST_F(Came, FichierLoiEnEchecNeChangeRien)
     const QString long_ = dossier.Fichier("Long.Lmi");
     EcritFichier(long_, complet + "7;7;7\r\n");
     EXPECT_EQ(ChargeFichierLoi(long_), QString());
-    EXPECT_NEAR(Etat.PointsLoiFichier[720].Position, 1, 1e-12);
+    EXPECT_NEAR(Etat.Came->PointsLoiFichier[720].Position, 1, 1e-12);
 }
 
 // Values that are no number or absurd for a normalised law refuse the file with the line,
@@ -1069,7 +1070,7 @@ TEST_F(Came, FichierLoiEnEchecNeChangeRien)
 TEST_F(Came, FichierLoiAuxValeursAbsurdesRefuse)
 {
     ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
-    const auto tenu = Etat.PointsLoiFichier;
+    const auto tenu = Etat.Came->PointsLoiFichier;
     const QList<QByteArray> lignes = LitFichier(FichierTest("camdesign/calc/Cycloide.Lmi")).split('\n');
     for (const char* ligne : {"nan;0.2;0.3\r", "0.1;inf;0.3\r", "0.1;0.2;1e400\r", "abc;0.2;0.3\r",
                               "0.1;1e20;0.3\r", "-1e308;0.2;0.3\r"}) {
@@ -1080,67 +1081,67 @@ TEST_F(Came, FichierLoiAuxValeursAbsurdesRefuse)
         EcritFichier(chemin, abimees.join('\n'));
         const QString raison = ChargeFichierLoi(chemin);
         EXPECT_TRUE(raison.contains(Texte(685) + QStringLiteral(" 101: ") + Texte(712))) << raison.toStdString();
-        EXPECT_EQ(Etat.PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
+        EXPECT_EQ(Etat.Came->PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
     }
 }
 
 TEST_F(Came, FichierLoiQuelQueSoitLePas)
 {
     ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
-    Etat.DiametreCylindre = 100;
-    Etat.RayonGalet = 7;
+    Etat.Came->DiametreCylindre = 100;
+    Etat.Came->RayonGalet = 7;
     SegmentLoi modele = Segment(0, 50, 0, "CYC");
     EtudeFichierLoi(modele);
-    Etat.Segments[1].Temps = 360 / Etat.VitesseCame / 6;
-    ASSERT_EQ(Etat.NbSegments, 1);
+    Etat.Came->Segments[1].Temps = 360 / Etat.Came->VitesseCame / 6;
+    ASSERT_EQ(Etat.Came->NbSegments, 1);
     for (int pas : {1, 2, 5, 10}) {
         SCOPED_TRACE(pas);
-        Etat.PointsParDegre = pas;
+        Etat.Came->PointsParDegre = pas;
         Dit(CalculeCameCylindrique());
         ASSERT_FALSE(Etat.Erreur);
-        EXPECT_EQ(Etat.NbPoints, 360 * pas);
-        EXPECT_EQ(Etat.Segments[1].Duree, 360);
+        EXPECT_EQ(Etat.Came->NbPoints, 360 * pas);
+        EXPECT_EQ(Etat.Came->Segments[1].Duree, 360);
         // 50 mm in one second with Cv 2; the whole turn is read, whatever the step.
-        EXPECT_NEAR(Etat.VitesseMaxi, 0.1, 1e-4);
-        EXPECT_NEAR(Etat.PointsLoi[90 * pas].Position, 50 * (0.25 - 1 / (2 * Pi)), 1e-9);
-        EXPECT_NEAR(Etat.PointsLoi[Etat.NbPoints].Position, 50, 1e-9);
-        EXPECT_LT(Etat.PointsLoi[270 * pas].Acceleration, 0);
+        EXPECT_NEAR(Etat.Came->VitesseMaxi, 0.1, 1e-4);
+        EXPECT_NEAR(Etat.Came->PointsLoi[90 * pas].Position, 50 * (0.25 - 1 / (2 * Pi)), 1e-9);
+        EXPECT_NEAR(Etat.Came->PointsLoi[Etat.Came->NbPoints].Position, 50, 1e-9);
+        EXPECT_LT(Etat.Came->PointsLoi[270 * pas].Acceleration, 0);
     }
 }
 
 TEST_F(Came, EtudeFichierLoiDepuisSonPropreSegment)
 {
-    Etat.Segments.assign(3, SegmentLoi{});
-    Etat.Segments[1] = Segment(12, 62, 0, "CYC");
-    Etat.Segments[1].CoefS = 0.4;
-    EtudeFichierLoi(Etat.Segments[1]);
-    ASSERT_EQ(Etat.Segments.size(), 2u);
-    EXPECT_EQ(Etat.Segments[1].PositionDebut, 12);
-    EXPECT_EQ(Etat.Segments[1].PositionFin, 62);
-    EXPECT_EQ(Etat.Segments[1].CoefS, 0.4);
-    EXPECT_EQ(Etat.Segments[1].NomLoi, "Fichier");
+    Etat.Came->Segments.assign(3, SegmentLoi{});
+    Etat.Came->Segments[1] = Segment(12, 62, 0, "CYC");
+    Etat.Came->Segments[1].CoefS = 0.4;
+    EtudeFichierLoi(Etat.Came->Segments[1]);
+    ASSERT_EQ(Etat.Came->Segments.size(), 2u);
+    EXPECT_EQ(Etat.Came->Segments[1].PositionDebut, 12);
+    EXPECT_EQ(Etat.Came->Segments[1].PositionFin, 62);
+    EXPECT_EQ(Etat.Came->Segments[1].CoefS, 0.4);
+    EXPECT_EQ(Etat.Came->Segments[1].NomLoi, "Fichier");
 }
 
 // --- Conjugate pair entry --------------------------------------------------------------------
 
 TEST_F(Came, ForcesConjugueesNeRemettentPasLesExtremes)
 {
-    Etat.NbPoints = 1;
-    Etat.PointsLoi.assign(2, PointLoi{});
-    Etat.PointsProfil.assign(2, PointProfil{});
-    Etat.PointsAngulairesConjugues.assign(2, PointCinematique{});
-    Etat.LongueurBrasGuide = 100;
-    Etat.InertieO1 = 0.5;
-    Etat.PointsLoi[1].AngleCame = 1;
-    Etat.PointsProfil[0].AnglePressionGuide = Etat.PointsProfil[1].AnglePressionGuide = Pi / 2;
-    Etat.PointsAngulairesConjugues[1].Acceleration = 2;
-    Etat.ForceMaxi = Etat.CoupleMaxi = 0.1;
+    Etat.Came->NbPoints = 1;
+    Etat.Came->PointsLoi.assign(2, PointLoi{});
+    Etat.Came->PointsProfil.assign(2, PointProfil{});
+    Etat.Came->PointsAngulairesConjugues.assign(2, PointCinematique{});
+    Etat.Came->LongueurBrasGuide = 100;
+    Etat.Came->InertieO1 = 0.5;
+    Etat.Came->PointsLoi[1].AngleCame = 1;
+    Etat.Came->PointsProfil[0].AnglePressionGuide = Etat.Came->PointsProfil[1].AnglePressionGuide = Pi / 2;
+    Etat.Came->PointsAngulairesConjugues[1].Acceleration = 2;
+    Etat.Came->ForceMaxi = Etat.Came->CoupleMaxi = 0.1;
     ForcesConjuguees(0);
-    EXPECT_EQ(Etat.ForceMaxi, 0.1);
+    EXPECT_EQ(Etat.Came->ForceMaxi, 0.1);
     ForcesConjuguees(1);
-    EXPECT_NEAR(Etat.PointsLoi[1].Force, 1.4 * 0.5 * 2 / 0.1, 1e-12);
-    EXPECT_NEAR(Etat.ForceMaxi, 14, 1e-12);
-    EXPECT_EQ(Etat.PositionForceMaxi, 1);
+    EXPECT_NEAR(Etat.Came->PointsLoi[1].Force, 1.4 * 0.5 * 2 / 0.1, 1e-12);
+    EXPECT_NEAR(Etat.Came->ForceMaxi, 14, 1e-12);
+    EXPECT_EQ(Etat.Came->PositionForceMaxi, 1);
 }
 
 } // namespace

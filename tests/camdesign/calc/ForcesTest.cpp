@@ -6,6 +6,7 @@
 // geometry here. The kinematics are checked against central differences of the positions.
 #include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/Conjuguees.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
 #include "platform/Dialogues.h"
 #include "state/Etat.h"
@@ -42,24 +43,24 @@ protected:
         dossier.OuvreBase();
         ChargeLois();
         TextesNumerotes(800, QStringLiteral("<%1>"));
-        Etat.VitesseCame = 120;
+        Etat.Came->VitesseCame = 120;
     }
 
     // The conjugate pair of the force tests: arms 90 and 95 mm at 70 degrees, rollers of 8 mm, a rise
     // and a return of 25 degrees, 6 N·m at O1.
     static void PaireConjuguee(double inertie, int pointsParDegre, const char* loiRetour)
     {
-        Etat.TypeCame = "ConjuguesOscillation";
-        Etat.PivotX = 120;
-        Etat.PivotY = 30;
-        Etat.LongueurBrasGuide = 90;
-        Etat.RayonGaletGuide = 8;
-        Etat.LongueurBrasSuiveur = 95;
-        Etat.RayonGaletSuiveur = 8;
-        Etat.AngleBrasConjugues = 70;
-        Etat.InertieO1 = inertie;
-        Etat.CoupleO1 = 6;
-        Etat.PointsParDegre = pointsParDegre;
+        Etat.Came->TypeCame = "ConjuguesOscillation";
+        Etat.Came->PivotX = 120;
+        Etat.Came->PivotY = 30;
+        Etat.Came->LongueurBrasGuide = 90;
+        Etat.Came->RayonGaletGuide = 8;
+        Etat.Came->LongueurBrasSuiveur = 95;
+        Etat.Came->RayonGaletSuiveur = 8;
+        Etat.Came->AngleBrasConjugues = 70;
+        Etat.Came->InertieO1 = inertie;
+        Etat.Came->CoupleO1 = 6;
+        Etat.Came->PointsParDegre = pointsParDegre;
         Segments({Segment(20, 45, 120, "CYC"), Segment(45, 45, 60, "CYC"), Segment(45, 20, 120, loiRetour),
                   Segment(20, 20, 60, "CYC")});
     }
@@ -70,7 +71,7 @@ protected:
         s.AngleDebut = s.PositionDebut = debut;
         s.AngleFin = s.PositionFin = fin;
         s.Duree = duree;
-        s.Temps = duree / Etat.VitesseCame / 6;
+        s.Temps = duree / Etat.Came->VitesseCame / 6;
         s.NomLoi = loi;
         s.CoefS = 0.5;
         s.SegmentValide = true;
@@ -80,18 +81,18 @@ protected:
     static void Segments(std::vector<SegmentLoi> liste)
     {
         liste.insert(liste.begin(), SegmentLoi{});
-        Etat.Segments = liste;
-        Etat.SegmentsConjugues = liste;
-        Etat.NbSegments = static_cast<int>(liste.size()) - 1;
+        Etat.Came->Segments = liste;
+        Etat.Came->SegmentsConjugues = liste;
+        Etat.Came->NbSegments = static_cast<int>(liste.size()) - 1;
     }
 
-    static double Omega() { return Etat.VitesseCame * 2 * Pi / 60; }
-    static double PasTemps() { return 1.0 / (Etat.PointsParDegre * 6 * Etat.VitesseCame); }
+    static double Omega() { return Etat.Came->VitesseCame * 2 * Pi / 60; }
+    static double PasTemps() { return 1.0 / (Etat.Came->PointsParDegre * 6 * Etat.Came->VitesseCame); }
 
     // Points strictly inside a dwell (the law does not move there nor at its neighbours).
     static bool EnArret(const std::function<double(int)>& position, int i)
     {
-        const int n = Etat.NbPoints;
+        const int n = Etat.Came->NbPoints;
         if (i < 1 || i >= n)
             return false;
         return position(i - 1) == position(i) && position(i + 1) == position(i);
@@ -108,7 +109,7 @@ protected:
     static void Bilan(const std::function<Point(int)>& point, const std::function<double(int)>& position,
                       int premier, double tolerance)
     {
-        const int n = Etat.NbPoints;
+        const int n = Etat.Came->NbPoints;
         double puissanceMaxi = 0;
         for (int i = premier; i <= n; ++i) {
             const Point p = point(i);
@@ -117,7 +118,7 @@ protected:
         ASSERT_GT(puissanceMaxi, 0);
         int arrets = 0;
         for (int i = premier; i <= n; ++i) {
-            const PointLoi& pl = Etat.PointsLoi[static_cast<size_t>(i)];
+            const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
             const Point p = point(i);
             ASSERT_TRUE(std::isfinite(pl.Force) && std::isfinite(pl.Couple)) << i;
             ASSERT_NEAR(pl.Couple * Omega(), p.charge * p.vitesse, tolerance * puissanceMaxi) << i;
@@ -135,15 +136,15 @@ protected:
     // The law's motion and the arm's, each against the derivatives of its position.
     static void DeriveesLoi()
     {
-        Derivees([](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; },
-                 [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Vitesse; },
-                 [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Acceleration; }, 1.0 / 1000, 0.005);
+        Derivees([](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].Position; },
+                 [](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].Vitesse; },
+                 [](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].Acceleration; }, 1.0 / 1000, 0.005);
     }
     static void DeriveesBras()
     {
-        Derivees([](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Position; },
-                 [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Vitesse; },
-                 [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Acceleration; }, Pi / 180, 0.005);
+        Derivees([](int i) { return Etat.Came->PointsAngulaires[static_cast<size_t>(i)].Position; },
+                 [](int i) { return Etat.Came->PointsAngulaires[static_cast<size_t>(i)].Vitesse; },
+                 [](int i) { return Etat.Came->PointsAngulaires[static_cast<size_t>(i)].Acceleration; }, Pi / 180, 0.005);
     }
 
     // Velocity and acceleration against central differences of position and velocity,
@@ -151,7 +152,7 @@ protected:
     static void Derivees(const std::function<double(int)>& position, const std::function<double(int)>& vitesse,
                          const std::function<double(int)>& acceleration, double echelle, double tolerance)
     {
-        const int n = Etat.NbPoints;
+        const int n = Etat.Came->NbPoints;
         const double dt = PasTemps();
         double vMaxi = 0, aMaxi = 0;
         for (int i = 0; i <= n; ++i) {
@@ -163,8 +164,8 @@ protected:
         // The joints of the segments, where a law may start with a step of jerk.
         std::vector<bool> joint(static_cast<size_t>(n) + 1, false);
         double fin = 0;
-        for (int k = 1; k <= Etat.NbSegments; ++k) {
-            fin += Etat.Segments[static_cast<size_t>(k)].Duree * Etat.PointsParDegre;
+        for (int k = 1; k <= Etat.Came->NbSegments; ++k) {
+            fin += Etat.Came->Segments[static_cast<size_t>(k)].Duree * Etat.Came->PointsParDegre;
             const int j = static_cast<int>(std::lround(fin));
             for (int d = -1; d <= 1; ++d)
                 if (j + d >= 0 && j + d <= n)
@@ -184,7 +185,7 @@ protected:
     static Vecteur CentreGalet(double L, double tDegres)
     {
         const double t = tDegres * Pi / 180;
-        return {Etat.PivotX - L * std::cos(t), Etat.PivotY - L * std::sin(t)};
+        return {Etat.Came->PivotX - L * std::cos(t), Etat.Came->PivotY - L * std::sin(t)};
     }
 
     // |cos| of the pressure angle of a disc cam from its geometry: the profile normal is
@@ -218,22 +219,22 @@ TEST_F(Forces, AngulaireBilanDePuissanceEtAngleDePression)
          {{-30, -5, 120}, {-5, -5, 60}, {-5, -30, 120}, {-30, -30, 60}}},
         {"pivot left", -110, -20, 70, 80, 180, 300, 10, 40, {{-30, -5, 90}, {-5, -5, 90}, {-5, -30, 120}, {-30, -30, 60}}},
     };
-    Etat.PointsParDegre = 4;
-    Etat.RayonGalet = 8;
-    Etat.MasseBras = 1.2;
-    Etat.MasseBrasA = 0.7;
-    Etat.MasseExterieure = 2.5;
-    Etat.EpaisseurCame = 10;
+    Etat.Came->PointsParDegre = 4;
+    Etat.Came->RayonGalet = 8;
+    Etat.Came->MasseBras = 1.2;
+    Etat.Came->MasseBrasA = 0.7;
+    Etat.Came->MasseExterieure = 2.5;
+    Etat.Came->EpaisseurCame = 10;
     for (const EtudeAngulaire& e : etudes) {
         SCOPED_TRACE(e.nom);
-        Etat.PivotX = e.pivotX;
-        Etat.PivotY = e.pivotY;
-        Etat.LongueurBras = e.L;
-        Etat.LongueurBrasA = e.LA;
-        Etat.AnglePO1A = e.po1a;
-        Etat.AngleMontage = e.montage;
-        Etat.ForceExterieureX = e.fx;
-        Etat.ForceExterieureY = e.fy;
+        Etat.Came->PivotX = e.pivotX;
+        Etat.Came->PivotY = e.pivotY;
+        Etat.Came->LongueurBras = e.L;
+        Etat.Came->LongueurBrasA = e.LA;
+        Etat.Came->AnglePO1A = e.po1a;
+        Etat.Came->AngleMontage = e.montage;
+        Etat.Came->ForceExterieureX = e.fx;
+        Etat.Came->ForceExterieureY = e.fy;
         std::vector<SegmentLoi> s;
         for (const auto& d : e.segments)
             s.push_back(Segment(d[0], d[1], d[2], d[0] < d[1] ? "CYC" : "MS"));
@@ -246,31 +247,31 @@ TEST_F(Forces, AngulaireBilanDePuissanceEtAngleDePression)
         // and the forces along x and y turn back with it.
         const Vecteur gravite{-g * std::cos(e.montage * Pi / 180), -g * std::sin(e.montage * Pi / 180)};
         const Vecteur force{-e.fx, -e.fy};
-        const double J = LA * LA * Etat.MasseBrasA / 3 + L * L * Etat.MasseBras / 3 + LA * LA * Etat.MasseExterieure;
+        const double J = LA * LA * Etat.Came->MasseBrasA / 3 + L * L * Etat.Came->MasseBras / 3 + LA * LA * Etat.Came->MasseExterieure;
         // Potential and external work as functions of the arm angle, differentiated here.
         const auto travail = [&](double a) {
             const Vecteur milieuP = (1.0 / 1000) * CentreGalet(e.L / 2, a + e.po1a);
             const Vecteur A = (1.0 / 1000) * CentreGalet(e.LA, a);
             const Vecteur milieuA = (1.0 / 1000) * CentreGalet(e.LA / 2, a);
-            return Etat.MasseBras * Scalaire(gravite, milieuP) + Etat.MasseBrasA * Scalaire(gravite, milieuA)
-                   + Etat.MasseExterieure * Scalaire(gravite, A) + Scalaire(force, A);
+            return Etat.Came->MasseBras * Scalaire(gravite, milieuP) + Etat.Came->MasseBrasA * Scalaire(gravite, milieuA)
+                   + Etat.Came->MasseExterieure * Scalaire(gravite, A) + Scalaire(force, A);
         };
         const auto point = [&](int i) {
-            const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
-            const PointLoi& pl = Etat.PointsLoi[static_cast<size_t>(i)];
-            const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+            const PointCinematique& bras = Etat.Came->PointsAngulaires[static_cast<size_t>(i)];
+            const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
+            const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
             const double h = 1e-4; // degrees
             const double parRadian = (travail(bras.Position + h) - travail(bras.Position - h)) / (2 * h * Pi / 180);
             const double t = (bras.Position + e.po1a) * Pi / 180;
             const Vecteur centreCame{(pp.XInterieur + pp.XExterieur) / 2, (pp.YInterieur + pp.YExterieur) / 2};
             EXPECT_NEAR(Norme(centreCame), pl.Position, 1e-9);
             const double c = CosinusDisque(i, CentreGalet(e.L, bras.Position + e.po1a), {std::sin(t), -std::cos(t)},
-                                           centreCame, {pp.XInterieur, pp.YInterieur}, Etat.RayonGalet);
+                                           centreCame, {pp.XInterieur, pp.YInterieur}, Etat.Came->RayonGalet);
             // The stored pressure angle is a quarter turn up from the angle shown.
             EXPECT_NEAR(std::sin(pp.AnglePression), c, 1e-9) << i;
             return Point{1.4 * J * bras.Acceleration - parRadian, bras.Vitesse, c, L};
         };
-        const auto position = [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Position; };
+        const auto position = [](int i) { return Etat.Came->PointsAngulaires[static_cast<size_t>(i)].Position; };
         Bilan(point, position, 0, 0.005);
         DeriveesLoi();
         DeriveesBras();
@@ -285,30 +286,30 @@ TEST_F(Forces, LineaireBilanDePuissanceEtAngleDePression)
         double montage, fy;
         int pointsParDegre;
     } cas[] = {{270, 40, 4}, {30, -25, 2}, {180, 0, 10}};
-    Etat.RayonGalet = 10;
-    Etat.MasseExterieure = 3;
-    Etat.EpaisseurCame = 12;
+    Etat.Came->RayonGalet = 10;
+    Etat.Came->MasseExterieure = 3;
+    Etat.Came->EpaisseurCame = 12;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.montage);
-        Etat.AngleMontage = c.montage;
-        Etat.ForceExterieureY = c.fy;
-        Etat.PointsParDegre = c.pointsParDegre;
+        Etat.Came->AngleMontage = c.montage;
+        Etat.Came->ForceExterieureY = c.fy;
+        Etat.Came->PointsParDegre = c.pointsParDegre;
         Segments({Segment(50, 75, 100, "CYC"), Segment(75, 75, 60, "CYC"), Segment(75, 50, 120, "MS"),
                   Segment(50, 50, 80, "CYC")});
         CalculeCameLineaire();
         ASSERT_FALSE(Etat.Erreur);
         // The follower rises along +y of the dial: the weight's share along it.
-        const double poids = Etat.MasseExterieure * g * std::sin(c.montage * Pi / 180);
+        const double poids = Etat.Came->MasseExterieure * g * std::sin(c.montage * Pi / 180);
         const auto point = [&](int i) {
-            const PointLoi& pl = Etat.PointsLoi[static_cast<size_t>(i)];
-            const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+            const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
+            const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
             const Vecteur centre{(pp.XInterieur + pp.XExterieur) / 2, (pp.YInterieur + pp.YExterieur) / 2};
-            const Vecteur normale = (1 / Etat.RayonGalet) * (centre - Vecteur{pp.XInterieur, pp.YInterieur});
+            const Vecteur normale = (1 / Etat.Came->RayonGalet) * (centre - Vecteur{pp.XInterieur, pp.YInterieur});
             const double cosinus = std::fabs(Scalaire(normale, (1 / Norme(centre)) * centre));
             EXPECT_NEAR(std::sin(pp.AnglePression), cosinus, 1e-9) << i;
-            return Point{Etat.MasseExterieure * 1.4 * pl.Acceleration - poids - c.fy, pl.Vitesse, cosinus, 1};
+            return Point{Etat.Came->MasseExterieure * 1.4 * pl.Acceleration - poids - c.fy, pl.Vitesse, cosinus, 1};
         };
-        const auto position = [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; };
+        const auto position = [](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].Position; };
         Bilan(point, position, 0, 0.005);
         DeriveesLoi();
     }
@@ -317,25 +318,25 @@ TEST_F(Forces, LineaireBilanDePuissanceEtAngleDePression)
 // Gravity loads a translating follower only by its share along the follower's line.
 TEST_F(Forces, PesanteurSelonLaLigneDuPoussoir)
 {
-    Etat.RayonGalet = 10;
-    Etat.MasseExterieure = 1;
-    Etat.DiametreCylindre = 80;
-    Etat.PointsParDegre = 1;
+    Etat.Came->RayonGalet = 10;
+    Etat.Came->MasseExterieure = 1;
+    Etat.Came->DiametreCylindre = 80;
+    Etat.Came->PointsParDegre = 1;
     Segments({Segment(50, 50, 360, "CYC")});
     const double r = std::sqrt(0.5);
     // mounting angle, load on the disc cam's follower, on the cylinder's follower (g = 1):
     // both move along +y of the dial
     const double cas[][3] = {{0, 0, 0}, {180, 0, 0}, {90, -1, -1}, {270, 1, 1}, {45, -r, -r}, {135, -r, -r}, {315, r, r}};
     for (const auto& c : cas) {
-        Etat.AngleMontage = c[0];
+        Etat.Came->AngleMontage = c[0];
         CalculeCameLineaire();
         ASSERT_FALSE(Etat.Erreur);
-        EXPECT_NEAR(Etat.PointsLoi[100].Force, g * c[1], 1e-9) << c[0];
-        EXPECT_NEAR(Etat.PointsLoi[100].Couple, 0, 1e-12);
+        EXPECT_NEAR(Etat.Came->PointsLoi[100].Force, g * c[1], 1e-9) << c[0];
+        EXPECT_NEAR(Etat.Came->PointsLoi[100].Couple, 0, 1e-12);
         const std::vector<Avis> dits = CalculeCameCylindrique();
         ASSERT_FALSE(Etat.Erreur) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
-        EXPECT_NEAR(Etat.PointsLoi[100].Force, g * c[2], 1e-9) << c[0];
-        EXPECT_NEAR(Etat.PointsLoi[100].Couple, 0, 1e-12);
+        EXPECT_NEAR(Etat.Came->PointsLoi[100].Force, g * c[2], 1e-9) << c[0];
+        EXPECT_NEAR(Etat.Came->PointsLoi[100].Couple, 0, 1e-12);
     }
 }
 
@@ -343,30 +344,30 @@ TEST_F(Forces, PesanteurSelonLaLigneDuPoussoir)
 
 TEST_F(Forces, CylindriqueBilanDePuissanceEtAngleDePression)
 {
-    Etat.RayonGalet = 8;
-    Etat.MasseExterieure = 4;
-    Etat.DiametreCylindre = 90;
+    Etat.Came->RayonGalet = 8;
+    Etat.Came->MasseExterieure = 4;
+    Etat.Came->DiametreCylindre = 90;
     // A coarse step too: the groove's slope must not lag the motion.
     for (const auto& [montage, pointsParDegre] : {std::pair{270.0, 4}, std::pair{20.0, 1}}) {
         SCOPED_TRACE(montage);
-        Etat.AngleMontage = montage;
-        Etat.ForceExterieureY = 35;
-        Etat.PointsParDegre = pointsParDegre;
+        Etat.Came->AngleMontage = montage;
+        Etat.Came->ForceExterieureY = 35;
+        Etat.Came->PointsParDegre = pointsParDegre;
         Segments({Segment(0, 40, 120, "CYC"), Segment(40, 40, 60, "CYC"), Segment(40, 0, 120, "MS"),
                   Segment(0, 0, 60, "CYC")});
         CalculeCameCylindrique();
         ASSERT_FALSE(Etat.Erreur);
         // The follower moves along +y of the dial: the weight's share along it.
-        const double poids = Etat.MasseExterieure * g * std::sin(montage * Pi / 180);
+        const double poids = Etat.Came->MasseExterieure * g * std::sin(montage * Pi / 180);
         const auto point = [&](int i) {
-            const PointLoi& pl = Etat.PointsLoi[static_cast<size_t>(i)];
-            const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+            const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
+            const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
             // Normal of the groove wall on the developed surface; the follower moves along the axis.
-            const double ny = (pp.YExterieur - pp.YInterieur) / (2 * Etat.RayonGalet);
+            const double ny = (pp.YExterieur - pp.YInterieur) / (2 * Etat.Came->RayonGalet);
             EXPECT_NEAR(std::cos(pp.AnglePression), ny, 1e-9);
-            return Point{Etat.MasseExterieure * 1.4 * pl.Acceleration - poids - 35, pl.Vitesse, std::fabs(ny), 1};
+            return Point{Etat.Came->MasseExterieure * 1.4 * pl.Acceleration - poids - 35, pl.Vitesse, std::fabs(ny), 1};
         };
-        const auto position = [](int i) { return Etat.PointsLoi[static_cast<size_t>(i)].Position; };
+        const auto position = [](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].Position; };
         Bilan(point, position, 1, 0.005);
         DeriveesLoi();
     }
@@ -374,40 +375,40 @@ TEST_F(Forces, CylindriqueBilanDePuissanceEtAngleDePression)
 
 TEST_F(Forces, OscillationBilanDePuissanceEtAngleDePression)
 {
-    Etat.RayonGalet = 8;
-    Etat.DiametreCylindre = 120;
-    Etat.LongueurBras = 90;
-    Etat.PivotX = 160;
-    Etat.InertieO1 = 0.03;
-    Etat.CoupleO1 = 4;
+    Etat.Came->RayonGalet = 8;
+    Etat.Came->DiametreCylindre = 120;
+    Etat.Came->LongueurBras = 90;
+    Etat.Came->PivotX = 160;
+    Etat.Came->InertieO1 = 0.03;
+    Etat.Came->CoupleO1 = 4;
     for (const double depart : {0.0, 30.0, -20.0}) {
         SCOPED_TRACE(depart);
-        Etat.PointsParDegre = depart < 0 ? 1 : 4;
+        Etat.Came->PointsParDegre = depart < 0 ? 1 : 4;
         Segments({Segment(depart, depart + 25, 120, "CYC"), Segment(depart + 25, depart + 25, 60, "CYC"),
                   Segment(depart + 25, depart, 120, "MS"), Segment(depart, depart, 60, "CYC")});
         CalculeCameOscillation();
         ASSERT_FALSE(Etat.Erreur);
-        const double L = Etat.LongueurBras / 1000;
-        const double pas = Pi / 180 * Etat.DiametreCylindre / 2 / Etat.PointsParDegre;
+        const double L = Etat.Came->LongueurBras / 1000;
+        const double pas = Pi / 180 * Etat.Came->DiametreCylindre / 2 / Etat.Came->PointsParDegre;
         const auto point = [&](int i) {
-            const PointCinematique& bras = Etat.PointsAngulaires[static_cast<size_t>(i)];
-            const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+            const PointCinematique& bras = Etat.Came->PointsAngulaires[static_cast<size_t>(i)];
+            const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
             // The arm swings in the plane tangent to the drum: the roller centre, on the
             // developed surface, lies at L from the pivot O1, itself 'a' across the
             // generatrix the roller tracks (the surface moved on by the cam's turn).
             const double theta = bras.Position * Pi / 180;
             const double autour = (pp.XInterieur + pp.XExterieur) / 2 - i * pas;
             const double axial = (pp.YInterieur + pp.YExterieur) / 2;
-            EXPECT_NEAR(std::hypot(autour + Etat.PivotX, axial), Etat.LongueurBras, 1e-9) << i;
+            EXPECT_NEAR(std::hypot(autour + Etat.Came->PivotX, axial), Etat.Came->LongueurBras, 1e-9) << i;
             // The wall's normal lies in the surface; the roller centre moves on the arm's
             // circle: round the drum -sin(theta), along the axis cos(theta).
-            const double ny = (pp.YExterieur - pp.YInterieur) / (2 * Etat.RayonGalet);
-            const double nx = (pp.XExterieur - pp.XInterieur) / (2 * Etat.RayonGalet);
+            const double ny = (pp.YExterieur - pp.YInterieur) / (2 * Etat.Came->RayonGalet);
+            const double nx = (pp.XExterieur - pp.XInterieur) / (2 * Etat.Came->RayonGalet);
             const double cosinus = std::fabs(-nx * std::sin(theta) + ny * std::cos(theta));
             EXPECT_NEAR(std::cos(pp.AnglePression), cosinus, 1e-9) << i;
-            return Point{1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1, bras.Vitesse, cosinus, L};
+            return Point{1.4 * Etat.Came->InertieO1 * bras.Acceleration - Etat.Came->CoupleO1, bras.Vitesse, cosinus, L};
         };
-        const auto angle = [](int i) { return Etat.PointsAngulaires[static_cast<size_t>(i)].Position; };
+        const auto angle = [](int i) { return Etat.Came->PointsAngulaires[static_cast<size_t>(i)].Position; };
         Bilan(point, angle, 1, 0.005);
         DeriveesLoi();
         DeriveesBras();
@@ -418,27 +419,27 @@ TEST_F(Forces, OscillationBilanDePuissanceEtAngleDePression)
 // the wall's normal lies along it.
 TEST_F(Forces, OscillationArretBrasIncline)
 {
-    Etat.RayonGalet = 8;
-    Etat.DiametreCylindre = 120;
-    Etat.LongueurBras = 100;
-    Etat.PivotX = 160;
-    Etat.InertieO1 = 0;
-    Etat.CoupleO1 = 5;
-    Etat.PointsParDegre = 1;
+    Etat.Came->RayonGalet = 8;
+    Etat.Came->DiametreCylindre = 120;
+    Etat.Came->LongueurBras = 100;
+    Etat.Came->PivotX = 160;
+    Etat.Came->InertieO1 = 0;
+    Etat.Came->CoupleO1 = 5;
+    Etat.Came->PointsParDegre = 1;
     Segments({Segment(0, 30, 90, "CYC"), Segment(30, 30, 90, "CYC"), Segment(30, 0, 90, "CYC"), Segment(0, 0, 90, "CYC")});
     CalculeCameOscillation();
     ASSERT_FALSE(Etat.Erreur);
-    EXPECT_NEAR(Etat.PointsProfil[135].AnglePression, Pi / 6, 1e-12);
+    EXPECT_NEAR(Etat.Came->PointsProfil[135].AnglePression, Pi / 6, 1e-12);
     // -5 N m over 0.1 m, carried at 30 degrees: -57.735 N, and no torque on the cam.
-    EXPECT_NEAR(Etat.PointsLoi[135].Force, -5 / 0.1 / std::cos(Pi / 6), 1e-9);
-    EXPECT_NEAR(Etat.PointsLoi[135].Couple, 0, 1e-12);
+    EXPECT_NEAR(Etat.Came->PointsLoi[135].Force, -5 / 0.1 / std::cos(Pi / 6), 1e-9);
+    EXPECT_NEAR(Etat.Came->PointsLoi[135].Couple, 0, 1e-12);
     // The axial position L sin(theta) and its derivative: at mid-rise (15 degrees) the
     // arm turns at its peak 2 x 30 degrees / 0.125 s.
     const double omega = 2 * (Pi / 6) / 0.125;
-    EXPECT_NEAR(Etat.PointsAngulaires[45].Vitesse, omega, 1e-9);
-    EXPECT_NEAR(Etat.PointsLoi[45].Position, 100 * std::sin(Pi / 12), 1e-9);
-    EXPECT_NEAR(Etat.PointsLoi[45].Vitesse, 0.1 * omega * std::cos(Pi / 12), 1e-9);
-    EXPECT_NEAR(Etat.PointsLoi[45].Acceleration, -0.1 * omega * omega * std::sin(Pi / 12), 1e-9);
+    EXPECT_NEAR(Etat.Came->PointsAngulaires[45].Vitesse, omega, 1e-9);
+    EXPECT_NEAR(Etat.Came->PointsLoi[45].Position, 100 * std::sin(Pi / 12), 1e-9);
+    EXPECT_NEAR(Etat.Came->PointsLoi[45].Vitesse, 0.1 * omega * std::cos(Pi / 12), 1e-9);
+    EXPECT_NEAR(Etat.Came->PointsLoi[45].Acceleration, -0.1 * omega * omega * std::sin(Pi / 12), 1e-9);
 }
 
 // --- Conjugate pair ------------------------------------------------------------------------------------
@@ -452,9 +453,9 @@ TEST_F(Forces, ConjuguesBilanDePuissanceEtAngleDePression)
     const double phi0[3] = {0, std::atan2(CentreGalet(90, 20).y, CentreGalet(90, 20).x),
                             std::atan2(CentreGalet(95, -50).y, CentreGalet(95, -50).x)};
     const auto point = [&](int i) {
-        const PointCinematique& bras = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
-        const PointLoi& pl = Etat.PointsLoi[static_cast<size_t>(i)];
-        const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
+        const PointCinematique& bras = Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)];
+        const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
+        const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
         const int g = pl.ForceSuiveur > 0 ? 2 : 1;
         const double longueur = g == 1 ? 90 : 95, bras_ = g == 1 ? pl.AngleBrasGuide : pl.AngleBrasSuiveur;
         const double rayon = g == 1 ? pl.RayonGuide : pl.RayonSuiveur;
@@ -468,13 +469,13 @@ TEST_F(Forces, ConjuguesBilanDePuissanceEtAngleDePression)
         const double c = CosinusDisque(i, fixe, {std::sin(t), -std::cos(t)}, came, profil, 8);
         EXPECT_NEAR(std::fabs(std::sin(g == 1 ? pp.AnglePressionGuide : pp.AnglePression)), c, 1e-9) << i;
         EXPECT_GE(pl.Force, 0) << i;
-        return Point{1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1, bras.Vitesse, c, longueur / 1000};
+        return Point{1.4 * Etat.Came->InertieO1 * bras.Acceleration - Etat.Came->CoupleO1, bras.Vitesse, c, longueur / 1000};
     };
-    const auto angle = [](int i) { return Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Position; };
+    const auto angle = [](int i) { return Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)].Position; };
     Bilan(point, angle, 0, 0.005);
     // The durations are back in degrees: the joints are found from them.
-    Derivees(angle, [](int i) { return Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Vitesse; },
-             [](int i) { return Etat.PointsAngulairesConjugues[static_cast<size_t>(i)].Acceleration; }, Pi / 180,
+    Derivees(angle, [](int i) { return Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)].Vitesse; },
+             [](int i) { return Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)].Acceleration; }, Pi / 180,
              0.005);
 }
 
@@ -488,19 +489,19 @@ TEST_F(Forces, ConjuguesLeGaletQuiPoussePorteLaCharge)
 {
     PaireConjuguee(0.001, 2, "CYC");
     ASSERT_TRUE(CalculeCamesConjuguees().Reussi);
-    const int n = Etat.NbPoints;
+    const int n = Etat.Came->NbPoints;
     double puissanceMaxi = 0, plusGrande = 0;
     int galetPlusGrande = 0, parG2 = 0;
     for (int i = 0; i <= n; ++i) {
-        const PointCinematique& bras = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
-        puissanceMaxi = std::max(puissanceMaxi, std::fabs((1.4 * Etat.InertieO1 * bras.Acceleration - 6) * bras.Vitesse));
+        const PointCinematique& bras = Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)];
+        puissanceMaxi = std::max(puissanceMaxi, std::fabs((1.4 * Etat.Came->InertieO1 * bras.Acceleration - 6) * bras.Vitesse));
     }
     for (int i = 0; i <= n; ++i) {
         SCOPED_TRACE(i);
-        const PointLoi& pl = Etat.PointsLoi[static_cast<size_t>(i)];
-        const PointProfil& pp = Etat.PointsProfil[static_cast<size_t>(i)];
-        const PointCinematique& bras = Etat.PointsAngulairesConjugues[static_cast<size_t>(i)];
-        const double charge = 1.4 * Etat.InertieO1 * bras.Acceleration - Etat.CoupleO1;
+        const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
+        const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
+        const PointCinematique& bras = Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)];
+        const double charge = 1.4 * Etat.Came->InertieO1 * bras.Acceleration - Etat.Came->CoupleO1;
         // A cam only pushes; one roller carries the whole load, the other nothing.
         ASSERT_GE(pl.Force, 0);
         ASSERT_TRUE(pl.ForceGuide == 0 || pl.ForceSuiveur == 0);
@@ -509,7 +510,7 @@ TEST_F(Forces, ConjuguesLeGaletQuiPoussePorteLaCharge)
         EXPECT_EQ(pl.Force, g2 ? pl.ForceSuiveur : pl.ForceGuide);
         // The carrying roller's force holds the lever: F |cos(pressure angle)| L = |load torque|.
         const double cosinus = std::fabs(std::sin(g2 ? pp.AnglePression : pp.AnglePressionGuide));
-        const double L = (g2 ? Etat.LongueurBrasSuiveur : Etat.LongueurBrasGuide) / 1000;
+        const double L = (g2 ? Etat.Came->LongueurBrasSuiveur : Etat.Came->LongueurBrasGuide) / 1000;
         EXPECT_NEAR(pl.Force * cosinus * L, std::fabs(charge), 1e-6 * std::fabs(charge));
         // The cam shaft gives the power the lever takes.
         EXPECT_NEAR(pl.Couple * Omega(), charge * bras.Vitesse, 0.005 * puissanceMaxi);
@@ -519,9 +520,9 @@ TEST_F(Forces, ConjuguesLeGaletQuiPoussePorteLaCharge)
         }
     }
     EXPECT_GT(parG2, n / 2);
-    EXPECT_EQ(Etat.ForceMaxi, plusGrande);
-    EXPECT_EQ(Etat.GaletForceMaxi, galetPlusGrande);
-    EXPECT_EQ(Etat.GaletForceMaxi, 2);
+    EXPECT_EQ(Etat.Came->ForceMaxi, plusGrande);
+    EXPECT_EQ(Etat.Came->GaletForceMaxi, galetPlusGrande);
+    EXPECT_EQ(Etat.Came->GaletForceMaxi, 2);
 }
 
 } // namespace
@@ -532,17 +533,17 @@ namespace {
 // an arm that swings through 0 degrees puts its roller on the line of centres.
 void BrasSurLaLigneDesCentres(int pointsParDegre)
 {
-    Etat.PivotX = 100;
-    Etat.PivotY = 0;
-    Etat.LongueurBras = 60;
-    Etat.LongueurBrasA = 80;
-    Etat.AnglePO1A = 0;
-    Etat.RayonGalet = 5;
-    Etat.MasseBras = Etat.MasseBrasA = Etat.MasseExterieure = 1;
-    Etat.EpaisseurCame = 10;
-    Etat.AngleMontage = 0;
-    Etat.ForceExterieureX = Etat.ForceExterieureY = 0;
-    Etat.PointsParDegre = pointsParDegre;
+    Etat.Came->PivotX = 100;
+    Etat.Came->PivotY = 0;
+    Etat.Came->LongueurBras = 60;
+    Etat.Came->LongueurBrasA = 80;
+    Etat.Came->AnglePO1A = 0;
+    Etat.Came->RayonGalet = 5;
+    Etat.Came->MasseBras = Etat.Came->MasseBrasA = Etat.Came->MasseExterieure = 1;
+    Etat.Came->EpaisseurCame = 10;
+    Etat.Came->AngleMontage = 0;
+    Etat.Came->ForceExterieureX = Etat.Came->ForceExterieureY = 0;
+    Etat.Came->PointsParDegre = pointsParDegre;
 }
 
 // Studies whose loaded roller passes a point where it moves square to the profile normal:
@@ -570,13 +571,13 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
         // wall's normal runs along the axis, the roller round the drum.
         {"cylindrical cam, oscillating arm", CalculeCameOscillation,
          [] {
-             Etat.RayonGalet = 4;
-             Etat.DiametreCylindre = 120;
-             Etat.LongueurBras = 90;
-             Etat.PivotX = 160;
-             Etat.InertieO1 = 0.03;
-             Etat.CoupleO1 = 4;
-             Etat.PointsParDegre = 1;
+             Etat.Came->RayonGalet = 4;
+             Etat.Came->DiametreCylindre = 120;
+             Etat.Came->LongueurBras = 90;
+             Etat.Came->PivotX = 160;
+             Etat.Came->InertieO1 = 0.03;
+             Etat.Came->CoupleO1 = 4;
+             Etat.Came->PointsParDegre = 1;
              Segments({Segment(60, 90, 120, "CYC"), Segment(90, 90, 60, "CYC"), Segment(90, 60, 120, "MS"),
                        Segment(60, 60, 60, "CYC")});
          },
@@ -585,10 +586,10 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
          [] { return CalculeCamesConjuguees().Messages; },
          [] {
              PaireConjuguee(0.05, 1, "CYC");
-             Etat.PivotX = 100;
-             Etat.PivotY = 0;
-             Etat.LongueurBrasGuide = 60;
-             Etat.RayonGaletGuide = Etat.RayonGaletSuiveur = 5;
+             Etat.Came->PivotX = 100;
+             Etat.Came->PivotY = 0;
+             Etat.Came->LongueurBrasGuide = 60;
+             Etat.Came->RayonGaletGuide = Etat.Came->RayonGaletSuiveur = 5;
              Segments({Segment(0, 0, 60, "CYC"), Segment(0, 20, 120, "CYC"), Segment(20, 20, 60, "CYC"),
                        Segment(20, 0, 120, "CYC")});
          },

@@ -13,6 +13,7 @@
 #include "camdesign/calc/Calcul.h"
 #include "laws/Lois.h"
 #include "platform/Dialogues.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "bench/EtudeAngulaire.h"
 #include "support/Support.h"
@@ -35,10 +36,10 @@ struct Grandeur {
 
 std::vector<Grandeur> Grandeurs()
 {
-    auto loi = [](double PointLoi::*m) { return [m](size_t i) { return Etat.PointsLoi[i].*m; }; };
-    auto profil = [](double PointProfil::*m) { return [m](size_t i) { return Etat.PointsProfil[i].*m; }; };
+    auto loi = [](double PointLoi::*m) { return [m](size_t i) { return Etat.Came->PointsLoi[i].*m; }; };
+    auto profil = [](double PointProfil::*m) { return [m](size_t i) { return Etat.Came->PointsProfil[i].*m; }; };
     auto bras = [](double PointCinematique::*m) {
-        return [m](size_t i) { return i < Etat.PointsAngulaires.size() ? Etat.PointsAngulaires[i].*m : 0.0; };
+        return [m](size_t i) { return i < Etat.Came->PointsAngulaires.size() ? Etat.Came->PointsAngulaires[i].*m : 0.0; };
     };
     return {{"AngleCame", loi(&PointLoi::AngleCame), 2e-15, 1e-13},
             {"Position", loi(&PointLoi::Position), 5e-15, 1e-13},
@@ -125,7 +126,7 @@ SegmentLoi Segment(double debut, double fin, double duree, const char* loi)
     s.AngleDebut = s.PositionDebut = debut;
     s.AngleFin = s.PositionFin = fin;
     s.Duree = duree;
-    s.Temps = duree / Etat.VitesseCame / 6;
+    s.Temps = duree / Etat.Came->VitesseCame / 6;
     s.NomLoi = QString::fromLatin1(loi);
     s.CoefS = 0.5;
     s.SegmentValide = true;
@@ -143,15 +144,15 @@ struct Etude {
 void Mecanisme(double pivotX, double pivotY, double bras, double po1a, int pointsParDegre)
 {
     MecanismeEtude(pivotX, pivotY, bras, po1a, pointsParDegre);
-    Etat.ForceExterieureX = 15;
-    Etat.ForceExterieureY = -40;
+    Etat.Came->ForceExterieureX = 15;
+    Etat.Came->ForceExterieureY = -40;
 }
 
 void Segments(std::vector<SegmentLoi> liste)
 {
     liste.insert(liste.begin(), SegmentLoi{});
-    Etat.Segments = liste;
-    Etat.NbSegments = static_cast<int>(liste.size()) - 1;
+    Etat.Came->Segments = liste;
+    Etat.Came->NbSegments = static_cast<int>(liste.size()) - 1;
 }
 
 const Etude Etudes[] = {
@@ -207,7 +208,7 @@ TEST_P(References, LesPointsSontCeuxDAvant)
     ASSERT_FALSE(Etat.Erreur);
     ASSERT_TRUE(dits.empty());
     const std::vector<Grandeur> grandeurs = Grandeurs();
-    const size_t n = static_cast<size_t>(Etat.NbPoints) / etude.pas + 1; // points 0, pas, 2 pas...
+    const size_t n = static_cast<size_t>(Etat.Came->NbPoints) / etude.pas + 1; // points 0, pas, 2 pas...
     const size_t pas = etude.pas;
 
     if (qEnvironmentVariableIsSet("TORNAVEL_ECRIT_REFERENCES")) {

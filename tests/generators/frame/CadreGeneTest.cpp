@@ -14,6 +14,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "platform/Minuterie.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Support.h"
@@ -68,7 +69,7 @@ TEST_F(CadreGene, GeneCfgChoisitLaLangueDeTravailEtSonAide)
     MdiGene* f = Zezarododod::FenetrePrincipale();
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->isVisible());
-    EXPECT_GT(Etat.NbLois, 0);
+    EXPECT_GT(Etat.Came->NbLois, 0);
     Zezarododod::FinDemarrage();
     EXPECT_EQ(f->windowTitle(), Texte(TexteTitreZezarododod));
     EXPECT_EQ(f->Bouton(13)->toolTip(), Texte(51));

@@ -8,6 +8,7 @@
 #include "generators/mechanisms/Indexeur.h"
 #include "generators/frame/MdiGene.h"
 #include "laws/Lois.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 
 #include <QAction>
@@ -170,10 +171,10 @@ TEST_F(LoiDeLIndexeur, LaTroisiemeLoiSurLAngleDIndexage)
         LoiEntrainement l;
         ASSERT_TRUE(CalculeLoiIndexeur(c.angle, l));
         EXPECT_EQ(l.NbPointsLoi, c.points);
-        ASSERT_EQ(static_cast<int>(Etat.PointsNormalises.size()), c.points + 1);
-        EXPECT_EQ(Etat.Segments[0].NomLoi, Etat.TableLois[3].NomLoi);
-        EXPECT_NEAR(Etat.PointsNormalises[0].Position, 0, 1e-9);
-        EXPECT_NEAR(Etat.PointsNormalises[static_cast<size_t>(c.points)].Position, 1, 1e-9);
+        ASSERT_EQ(static_cast<int>(Etat.Came->PointsNormalises.size()), c.points + 1);
+        EXPECT_EQ(Etat.Came->Segments[0].NomLoi, Etat.Came->TableLois[3].NomLoi);
+        EXPECT_NEAR(Etat.Came->PointsNormalises[0].Position, 0, 1e-9);
+        EXPECT_NEAR(Etat.Came->PointsNormalises[static_cast<size_t>(c.points)].Position, 1, 1e-9);
         EXPECT_NEAR(l.PositionLoiMaxi, 1, 1e-9);
         if (c.points > 1) {
             EXPECT_GT(l.VitesseLoiMaxi, 1);
@@ -230,7 +231,7 @@ TEST_F(IndexeurFenetre, LesResultatsSuiventLaSaisie)
     EXPECT_FALSE(f->Imprimer->isEnabled());
     EXPECT_FALSE(f->Picture1->isVisibleTo(f));
     // The drive is sized with the law it draws, the table's third: its name and coefficients.
-    EXPECT_EQ(Valeur(f, "Label42"), Etat.TableLois[3].NomLoi);
+    EXPECT_EQ(Valeur(f, "Label42"), Etat.Came->TableLois[3].NomLoi);
     EXPECT_EQ(Valeur(f, "Label42"), QStringLiteral("MT"));
     EXPECT_EQ(Valeur(f, "Label22"), QStringLiteral("4.888"));
     EXPECT_EQ(Valeur(f, "Label23"), QStringLiteral("2"));
@@ -633,7 +634,7 @@ TEST_F(IndexeurFenetre, LaCourbeDeLoiResteDansSonImage)
     Indexeur* f = OuvreIndexeur();
     ASSERT_NE(f, nullptr);
     Remplit(f);
-    ASSERT_EQ(Etat.TableLois[3].NomLoi, QStringLiteral("MT"));
+    ASSERT_EQ(Etat.Came->TableLois[3].NomLoi, QStringLiteral("MT"));
     f->Dessin_Click();
     f->FinitAnimation();
     const ImageDessin& p = *f->Picture2;
@@ -643,7 +644,7 @@ TEST_F(IndexeurFenetre, LaCourbeDeLoiResteDansSonImage)
     int basses = 0;
     for (int i = 1; i <= f->Loi().NbPointsLoi; ++i) {
         const double x = i * W / 360 + 2;
-        const double a = Etat.PointsNormalises[static_cast<size_t>(i)].Acceleration / f->Loi().AccelerationLoiMaxi;
+        const double a = Etat.Came->PointsNormalises[static_cast<size_t>(i)].Acceleration / f->Loi().AccelerationLoiMaxi;
         // Where the curve should stand, and a red point in its column within a pixel of it.
         const double y = std::clamp(H / 2 - a * H / 2, 0.0, H - pixel);
         bool vu = false;

@@ -1,0 +1,74 @@
+// What the indexer windows and their calculations work on: the mechanism of each kind of
+// indexer, as read from its catalogue or typed, and the roller chosen for it.
+#pragma once
+
+#include <QString>
+
+// A roller (cam follower) of table "Table Galets", chosen for an indexer.
+struct Galet {
+    QString ReferenceGalet;
+    double DiametreGalet = 0;  // mm
+    double HauteurGalet = 0;   // mm
+    double CapaciteB10 = 0;    // N
+    double CapaciteLimite = 0; // N
+    int codemi = 0;            // roller code of the globoidal calculations
+};
+
+// Inputs and derived values of the drum-cam indexer.
+struct MecanismeIndexeurCylindrique {
+    QString Modele;
+    double CameDiam = 0;            // mm
+    double CameMaxLarg = 0;         // mm
+    double LargeurBande = 0;        // mm
+    double NbEntrees = 0;           // starts of the cam, whole
+    double Entraxe = 0;             // mm
+    double RayonTourelle = 0;       // mm
+    double InertieTourelle = 0;     // kgm²
+    double NbArrets = 0;
+    int NbGalets = 0;
+    double AngleEntreGalets = 0;    // degrees
+    double AngleIndexage = 0;       // degrees
+    double DureeLoi = 0;            // degrees of cam rotation
+    QString NomLoi;
+    double CoefS = 0;
+    double CapaciteArbreEntree = 0; // Nm
+    int NbGaletsUtilises = 0;
+};
+
+// Inputs of the globoidal indexer.
+struct MecanismeIndexeurGlobique {
+    QString Modele;
+    int Boitier = 0;                // housing code
+    double Entraxe = 0;             // mm
+    double RayonTourelle = 0;       // mm
+    double InertieTourelle = 0;     // kgm²
+    int NbGalets = 0;
+    int NbArrets = 0;
+    int AngleIndexage = 0;          // degrees
+    double CapaciteArbreEntree = 0; // Nm
+    double CameMaxDiam = 0;         // mm
+    double CameMaxLong = 0;         // mm
+};
+
+// Inputs of the globoidal oscillator.
+struct MecanismeOscillateurGlobique {
+    QString Modele;
+    int Boitier = 0;
+    double CameMaxDiam = 0, CameMaxLong = 0;       // mm
+    double Entraxe = 0, RayonTourelle = 0;         // mm
+    double InertieTourelle = 0;                    // kgm²
+    int NbGalets = 0;
+    int AngleEntreGalets = 0;                      // degrees
+    int AngleSortie = 0;                           // degrees
+    int AngleA = 0, AngleB = 0, AngleC = 0, AngleD = 0; // degrees of cam rotation
+    double CapaciteArbreEntree = 0;                // Nm
+};
+
+// The indexers' inputs the program keeps.
+struct DonneesIndexeurs {
+    double Precontrainte = 0; // globoidal rollers' preload, %
+    Galet GaletChoisi;
+    MecanismeIndexeurCylindrique DonneesIndexeurCylindrique;
+    MecanismeIndexeurGlobique DonneesIndexeurGlobique;
+    MecanismeOscillateurGlobique DonneesOscillateurGlobique;
+};
