@@ -32,6 +32,23 @@ bool Refuse(const QString& message, Icone icone = Icone::Exclamation, const QStr
     return false;
 }
 
+// The study check and the arm geometry on the program state, as this copy called them.
+bool ControleEtude(const QString& type)
+{
+    CameEnCalcul& c = *Etat.Came;
+    c.Erreur = Etat.Erreur;
+    const bool admise = ::ControleEtude(c, type);
+    Etat.Erreur = c.Erreur;
+    return admise;
+}
+
+double RayonBrasVers(double x, double y, double L, double c, double s)
+{
+    const std::optional<double> r = RayonBrasAtteintVers(x, y, L, c, s);
+    Etat.Erreur = !r;
+    return r.value_or(0);
+}
+
 // x^1.5 of the radius-of-curvature formulas.
 double Puissance15(double x) { return x * std::sqrt(x); }
 

@@ -26,7 +26,7 @@ void DessineUneCame(Dessin& d, int came, int p, int n, double E, QPointF centre,
 {
     const bool guide = came == 1;
     const int couleur = guide ? 9 : 4;
-    const double R = p * std::numbers::pi / 180 + RotationDepart(came);
+    const double R = p * std::numbers::pi / 180 + RotationDepart(*Etat.Came, came);
     const double c = std::cos(R), s = std::sin(R);
     Trait profil;
     profil.genre = Trait::Polyligne;

@@ -546,8 +546,8 @@ void TraduitCamesConjugeesOscillation()
     t.Legende(f.Label(5), Texte(123) + QStringLiteral(" G1"))
         .Legende(f.Label(9), Texte(123) + QStringLiteral(" G2"));
     // The largest contact force, named by the roller that carries it; the torque the cams'.
-    t.Legende(f.Label(93), Texte(710) + QLatin1Char(' ') + NomGaletForceMaxi())
-        .Legende(f.Label(130), Texte(710) + (NomGaletForceMaxi() == QLatin1String("G2") ? QStringLiteral(" G1")
+    t.Legende(f.Label(93), Texte(710) + QLatin1Char(' ') + NomGaletForceMaxi(*Etat.Came))
+        .Legende(f.Label(130), Texte(710) + (NomGaletForceMaxi(*Etat.Came) == QLatin1String("G2") ? QStringLiteral(" G1")
                                                                                         : QStringLiteral(" G2")))
         .Legende(f.Label(30), Texte(74))
         .Legende(f.Label(34), Texte(188) + QStringLiteral(" (Ø)"))

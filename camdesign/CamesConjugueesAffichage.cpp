@@ -87,7 +87,7 @@ void CamesConjugeesOscillation::RemplitGrille1()
         Grille1->setTextMatrix(i + 1, 3, EcranArrondi(a.Acceleration, 3));
         Grille1->setTextMatrix(i + 1, 4, EcranArrondi(p.Couple, 2));
         Grille1->setTextMatrix(i + 1, 5, EcranArrondi(p.Force, 2));
-        Grille1->setTextMatrix(i + 1, 6, GaletPorteur(i));
+        Grille1->setTextMatrix(i + 1, 6, GaletPorteur(*Etat.Came, i));
     }
     AjusteGrille(Grille1);
     AgranditAuBesoin(this);
@@ -145,11 +145,11 @@ void CamesConjugeesOscillation::RemplitResultats()
     Label(68)->setText(EcranArrondi(Etat.Came->CoupleMaxi, 2));
     Label(109)->setText(NombreEcran(Etat.Came->PositionCoupleMaxi));
     Label(92)->setText(EcranArrondi(Etat.Came->ForceMaxi, 2));
-    Label(93)->setText(Texte(710) + QLatin1Char(' ') + NomGaletForceMaxi());
+    Label(93)->setText(Texte(710) + QLatin1Char(' ') + NomGaletForceMaxi(*Etat.Came));
     Label(95)->setText(EcranArrondi(Etat.Came->PositionForceMaxi, 2));
     // The other roller's largest force: G1's when G2 carries the pair's largest, and so on.
     const int autre = Etat.Came->GaletForceMaxi == 2 ? 1 : 2;
-    const ForceGalet f = ForceMaxiGalet(autre);
+    const ForceGalet f = ForceMaxiGalet(*Etat.Came, autre);
     Label(130)->setText(Texte(710) + (autre == 2 ? QStringLiteral(" G2") : QStringLiteral(" G1")));
     Label(131)->setText(f.porte ? EcranArrondi(f.force, 2) : QStringLiteral("0"));
     Label(134)->setText(f.porte ? NombreEcran(f.angle) : QString());
@@ -176,8 +176,8 @@ void CamesConjugeesOscillation::DessineCames(int p)
     const double E = Text14->text().isEmpty() ? 0 : Val(Text14->text());
     Picture3->Affiche(DessinCames(p, E, Picture3->ScaleWidth(), Picture3->ScaleHeight(), camesCalculees));
     if (p == 0 && camesCalculees >= 1 && !Etat.Came->PointsLoi.empty()) {
-        Etat.Came->RotationGuide = RotationDepart(1);
+        Etat.Came->RotationGuide = RotationDepart(*Etat.Came, 1);
         if (camesCalculees >= 2)
-            Etat.Came->RotationSuiveuse = RotationDepart(2);
+            Etat.Came->RotationSuiveuse = RotationDepart(*Etat.Came, 2);
     }
 }

@@ -170,6 +170,17 @@ void DatoCama::LitDonneesMecanisme(bool vitesse)
     SuitVitesse(complet);
 }
 
+namespace {
+
+// The follower radius at a cam angle, for the arm the study holds; none where it cannot reach.
+std::optional<double> RayonDuBras(double angle)
+{
+    const DonneesEtudeCame& e = *Etat.Came;
+    return RayonBrasAtteint(e.PivotX, e.PivotY, e.LongueurBras, angle, e.AnglePO1A);
+}
+
+} // namespace
+
 void DatoCama::RecalculeRayons()
 {
     const int n = std::min(Etat.Came->NbSegments, static_cast<int>(Etat.Came->Segments.size()) - 1);
@@ -179,15 +190,13 @@ void DatoCama::RecalculeRayons()
             continue;
         // An arm being typed may reach no angle yet: the radius waits for one that does,
         // and Calculer asks for the segment again.
-        const double debut = k > 1 ? Etat.Came->Segments[static_cast<size_t>(k) - 1].PositionFin
-                                   : RayonBras(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, s.AngleDebut, Etat.Came->AnglePO1A);
-        const bool debutLu = k > 1 || !Etat.Erreur;
-        const double fin = RayonBras(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, s.AngleFin, Etat.Came->AnglePO1A);
-        if (debutLu && !Etat.Erreur) {
-            s.PositionDebut = debut;
-            s.PositionFin = fin;
+        const std::optional<double> debut =
+            k > 1 ? Etat.Came->Segments[static_cast<size_t>(k) - 1].PositionFin : RayonDuBras(s.AngleDebut);
+        const std::optional<double> fin = RayonDuBras(s.AngleFin);
+        if (debut && fin) {
+            s.PositionDebut = *debut;
+            s.PositionFin = *fin;
         }
-        Etat.Erreur = false;
     }
 }
 
@@ -210,20 +219,16 @@ bool DatoCama::CompleteSegment(int n)
         Text4->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (n > 1) {
-        s.PositionDebut = Etat.Came->Segments[static_cast<size_t>(n) - 1].PositionFin;
-    } else {
-        s.PositionDebut = RayonBras(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, s.AngleDebut, Etat.Came->AnglePO1A);
-        if (Etat.Erreur) {
-            MsgBox(Texte(75), Icone::Exclamation);
-            return false;
-        }
-    }
-    s.PositionFin = RayonBras(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, s.AngleFin, Etat.Came->AnglePO1A);
-    if (Etat.Erreur) {
+    const std::optional<double> debut =
+        n > 1 ? Etat.Came->Segments[static_cast<size_t>(n) - 1].PositionFin : RayonDuBras(s.AngleDebut);
+    const std::optional<double> fin = debut ? RayonDuBras(s.AngleFin) : std::nullopt;
+    if (debut)
+        s.PositionDebut = *debut;
+    if (!fin) {
         MsgBox(Texte(75), Icone::Exclamation);
         return false;
     }
+    s.PositionFin = *fin;
     return true;
 }
 

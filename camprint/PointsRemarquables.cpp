@@ -130,14 +130,14 @@ void ImprimePointsRemarquables()
         Vide();
     }
     // A conjugate pair names the roller that carries the largest force.
-    const QString force = cjg ? Texte(484) + QLatin1Char(' ') + NomGaletForceMaxi() : Texte(ang || osc ? 484 : 486);
+    const QString force = cjg ? Texte(484) + QLatin1Char(' ') + NomGaletForceMaxi(*Etat.Came) : Texte(ang || osc ? 484 : 486);
     Valeur(force, 40, 37, QStringLiteral("(N) : "), Etat.Came->ForceMaxi,
            QStringLiteral("####.##"));
     Position(Etat.Came->PositionForceMaxi);
     if (cjg) {
         // The other roller's own largest force, as the window gives it.
         const int autre = Etat.Came->GaletForceMaxi == 2 ? 1 : 2;
-        const ForceGalet f = ForceMaxiGalet(autre);
+        const ForceGalet f = ForceMaxiGalet(*Etat.Came, autre);
         Valeur(Texte(484) + (autre == 2 ? QStringLiteral(" G2") : QStringLiteral(" G1")), 40, 37,
                QStringLiteral("(N) : "), f.porte ? f.force : 0.0, QStringLiteral("####.##"));
         if (f.porte)

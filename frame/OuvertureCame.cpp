@@ -59,23 +59,17 @@ bool PositionsAngulaires(DonneesFichierCame& d)
 {
     const double x = d.Valeur(&DonneesEtudeCame::PivotX), y = d.Valeur(&DonneesEtudeCame::PivotY);
     const double l = d.Valeur(&DonneesEtudeCame::LongueurBras), b = d.Valeur(&DonneesEtudeCame::AnglePO1A);
-    const bool erreur = Etat.Erreur;
-    bool atteint = true;
-    for (int k = 1; k <= d.NbSegments && atteint; ++k) {
+    for (int k = 1; k <= d.NbSegments; ++k) {
         SegmentLoi& s = d.Segments[static_cast<size_t>(k)];
-        if (k == 1) {
-            s.PositionDebut = RayonBras(x, y, l, s.AngleDebut, b);
-            atteint = !Etat.Erreur;
-        } else {
-            s.PositionDebut = d.Segments[static_cast<size_t>(k - 1)].PositionFin;
-        }
-        if (atteint) {
-            s.PositionFin = RayonBras(x, y, l, s.AngleFin, b);
-            atteint = !Etat.Erreur;
-        }
+        const std::optional<double> debut = k == 1 ? RayonBrasAtteint(x, y, l, s.AngleDebut, b)
+                                                   : d.Segments[static_cast<size_t>(k - 1)].PositionFin;
+        const std::optional<double> fin = RayonBrasAtteint(x, y, l, s.AngleFin, b);
+        if (!debut || !fin)
+            return false;
+        s.PositionDebut = *debut;
+        s.PositionFin = *fin;
     }
-    Etat.Erreur = erreur;
-    return atteint;
+    return true;
 }
 
 bool Lit(const QString& chemin, const QString& type, DonneesFichierCame& d)

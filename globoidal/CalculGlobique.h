@@ -347,7 +347,7 @@ struct EntreesOscillateur : EntreesGlobiques {
 };
 
 // The inputs as the window leaves them in the state: DonneesOscillateurGlobique,
-// GaletChoisi, Precontrainte, LoiEdition(1) and (2), PointsNormalises.
+// GaletChoisi, Precontrainte, LoiEdition(1) and (2), PointsFichierOscillateur.
 EntreesOscillateur EntreesOscillateurDeEtat();
 
 ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscillateur& t);

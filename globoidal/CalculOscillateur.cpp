@@ -225,7 +225,7 @@ EntreesOscillateur EntreesOscillateurDeEtat()
         e.LoiA = Etat.LoiEdition[1];
         e.LoiC = Etat.LoiEdition[2];
         if (e.LoiA.NomLoi == QStringLiteral("Fichier"))
-            e.Points = Etat.Came->PointsNormalises;
+            e.Points = Etat.Indexeurs->PointsFichierOscillateur;
     }
     return e;
 }

@@ -499,7 +499,7 @@ bool GlobiqueOscillateur::LitFichierLoi()
 {
     const QString chemin = DialogueOuvrir(Texte(125), Etat.CheminAppli + QStringLiteral("Profils"),
                                           Texte(279) + QStringLiteral(" (*.Lmi)"));
-    Etat.Came->PointsNormalises.assign(722, PointCinematique{});
+    Etat.Indexeurs->PointsFichierOscillateur.assign(722, PointCinematique{});
     std::vector<LigneLoiGlobique> lignes;
     NomFichierLoi = chemin;
     const auto refus = chemin.isEmpty() ? std::nullopt : LitFichierLoiGlobique(chemin, lignes);
@@ -512,7 +512,7 @@ bool GlobiqueOscillateur::LitFichierLoi()
     }
     // Rows kept as written: position from 0 to 1, velocity and acceleration with their signs.
     for (int i = 0; i <= 720; ++i)
-        Etat.Came->PointsNormalises[i] = {lignes[i].s, lignes[i].v, lignes[i].a};
+        Etat.Indexeurs->PointsFichierOscillateur[i] = {lignes[i].s, lignes[i].v, lignes[i].a};
     return true;
 }
 

@@ -143,8 +143,7 @@ double InertieTotaleIndexeur()
 bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale)
 {
     const MecanismeIndexeurCylindrique& d = D();
-    Etat.Came->Segments.assign(2, SegmentLoi{});
-    SegmentLoi& s = Etat.Came->Segments[0];
+    SegmentLoi s;
     s.NomLoi = d.NomLoi;
     s.CoefS = d.CoefS;
     s.Duree = d.DureeLoi;
@@ -155,7 +154,7 @@ bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale)
     if (d.NomLoi != QStringLiteral("MS_Spe")) {
         Etat.Erreur = false;
         const bool evaluee = CalculeSegment(m, s);
-        Etat.Came->PointsNormalises = std::move(m.PointsNormalises);
+        Etat.Indexeurs->PointsLoiCylindrique = std::move(m.PointsNormalises);
         if (!evaluee)
             Etat.Erreur = true;
         return evaluee;
@@ -173,27 +172,21 @@ bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale)
     m.ComplementDissymetrie = 1 - d.CoefS;
     PrepareLoi(m, 0);
     const int n = CInt(d.DureeLoi);
-    Etat.Came->PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
+    Etat.Indexeurs->PointsLoiCylindrique.assign(static_cast<size_t>(n) + 1, PointCinematique{});
     for (int i = 0; i <= n && i <= d.DureeLoi; ++i)
-        Etat.Came->PointsNormalises[static_cast<size_t>(i)] = CalculePointDissymetrique(m, i / d.DureeLoi);
+        Etat.Indexeurs->PointsLoiCylindrique[static_cast<size_t>(i)] = CalculePointDissymetrique(m, i / d.DureeLoi);
     return true;
 }
 
 std::optional<RefusIndexeur> PrepareLoiFichier(const QString& chemin)
 {
-    // Read apart first: a file that does not give a law leaves everything as it was.
-    const std::vector<PointCinematique> avant = Etat.Came->PointsLoiFichier;
-    const QString nomAvant = Etat.NomFichierLoi;
-    const DefinitionLoi loiAvant = Etat.LoiFichier;
-    const QString raison = ChargeFichierLoi(chemin);
+    // Read apart: a file that does not give a law leaves everything as it was, and the cam
+    // study's own law file is not this one.
+    std::vector<PointCinematique> lignes;
+    DefinitionLoi loi;
+    const QString raison = ChargeFichierLoi(chemin, lignes, loi);
     if (!raison.isEmpty())
         return RefusIndexeur{raison, ChampIndexeur::DerouleLois};
-    const std::vector<PointCinematique> lignes = Etat.Came->PointsLoiFichier;
-    auto rendLAncienne = [&] {
-        Etat.Came->PointsLoiFichier = avant;
-        Etat.NomFichierLoi = nomAvant;
-        Etat.LoiFichier = loiAvant;
-    };
     // The motion ends where the rows stop changing: a law may pass through 1 and go on.
     int k = static_cast<int>(lignes.size()) - 1;
     while (k > 0 && std::fabs(lignes[static_cast<size_t>(k - 1)].Position - lignes.back().Position) <= EcartLoiFichier)
@@ -201,20 +194,18 @@ std::optional<RefusIndexeur> PrepareLoiFichier(const QString& chemin)
     const double duree = k / 2.0;
     if (!(duree > 0) || duree > 360) {
         // No motion, or no end within one turn: no indexing angle to compute with.
-        rendLAncienne();
         return Refus(623, ChampIndexeur::DerouleLois);
     }
     if (std::fabs(lignes[static_cast<size_t>(k)].Position - 1) > EcartLoiFichier) {
         // An out-and-back law leaves the turret where it started: it indexes nothing.
         const double fin = lignes[static_cast<size_t>(k)].Position;
-        rendLAncienne();
         return RefusIndexeur{Texte(811).arg(TexteNombre(fin)).arg(TexteNombre(duree)), ChampIndexeur::DerouleLois};
     }
     D().DureeLoi = duree;
     const int n = CInt(duree);
-    Etat.Came->PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
+    Etat.Indexeurs->PointsLoiCylindrique.assign(static_cast<size_t>(n) + 1, PointCinematique{});
     for (int m = 1; m <= n && m <= duree; ++m)
-        Etat.Came->PointsNormalises[static_cast<size_t>(m)].Position = lignes[static_cast<size_t>(2 * m)].Position;
+        Etat.Indexeurs->PointsLoiCylindrique[static_cast<size_t>(m)].Position = lignes[static_cast<size_t>(2 * m)].Position;
     return std::nullopt;
 }
 
@@ -236,7 +227,7 @@ double CalculePositionsGalets(ModeleGrille& grille, int cote)
         grille.DefinitCellule(0, j, QStringLiteral("Galet ") + QString::number(j));
     grille.DefinitCellule(0, N + 1, QStringLiteral("Epaisseur profil") + QStringLiteral(" (mm)"));
 
-    const auto& p = Etat.Came->PointsNormalises;
+    const auto& p = Etat.Indexeurs->PointsLoiCylindrique;
     double ordonneeMaxi = 0;
     for (int i = 0; i <= L && i <= 360; ++i) {
         const double x = Dc * i * std::numbers::pi / 360;

@@ -47,7 +47,7 @@ double EpaisseurZoneArret();
 // indexers count it.
 double InertieTotaleIndexeur();
 
-// The chosen law of the law table over DureeLoi degrees into PointsNormalises, one point
+// The chosen law of the law table over DureeLoi degrees into PointsLoiCylindrique, one point
 // per degree. "MS_Spe" is evaluated with the zone widths a, b, c, d of the special-law frame.
 // False when the law engine refused the law (it has said why).
 struct CoefficientsSpeciaux {

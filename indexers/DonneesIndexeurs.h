@@ -2,7 +2,10 @@
 // indexer, as read from its catalogue or typed, and the roller chosen for it.
 #pragma once
 
+#include "laws/TypesLois.h"
+
 #include <QString>
+#include <vector>
 
 // A roller (cam follower) of table "Table Galets", chosen for an indexer.
 struct Galet {
@@ -71,4 +74,8 @@ struct DonneesIndexeurs {
     MecanismeIndexeurCylindrique DonneesIndexeurCylindrique;
     MecanismeIndexeurGlobique DonneesIndexeurGlobique;
     MecanismeOscillateurGlobique DonneesOscillateurGlobique;
+    // The drum indexer's law, one point a degree of its span (rows 0 to DureeLoi).
+    std::vector<PointCinematique> PointsLoiCylindrique;
+    // The globoidal oscillator's law point file as read, rows 0 to 721, signs kept.
+    std::vector<PointCinematique> PointsFichierOscillateur;
 };

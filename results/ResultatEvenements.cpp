@@ -174,7 +174,7 @@ void Resultat::Recalcul_Click()
     }
     // The study is computed on a copy: the state takes it only when the new values pass.
     CameEnCalcul c = CameDeLEtat();
-    const int contreDepouilleAvant = PointsContreDepouille();
+    const int contreDepouilleAvant = PointsContreDepouille(c);
     c.MasseExterieure = Val(champs[2]->text());
     c.ForceExterieureX = Val(champs[3]->text());
     c.ForceExterieureY = Val(champs[4]->text());

@@ -2,8 +2,8 @@
 // profile, checks, forces. No window, no program state: results go to the value; a refusal
 // or a failed check is told to the caller (Signale: its numbered message) and leaves the
 // value's Erreur true. The caller shows what was told, then the results when Erreur is
-// false afterwards. Each routine has a form without the value that runs it on the program
-// state (Etat), for the windows that keep their study there.
+// false afterwards. The whole calculations have a form without the value that runs them
+// on the program state's study (Etat.Came).
 #pragma once
 
 #include "camdesign/calc/EtudeCame.h"
@@ -35,7 +35,6 @@ std::vector<Avis> CalculeCameOscillation();
 // ("Angulaire", "Lineaire", "Cylindrique", "Oscillation", "ConjuguesOscillation").
 // A refusal tells its message, sets Erreur and returns false.
 bool ControleEtude(CameEnCalcul& c, const QString& typeCame);
-bool ControleEtude(const QString& typeCame);
 
 // The study's segments (spans in degrees) read as one turn of the cam: the warning that
 // names how far they are from closing it, in degrees of cam rotation and in millimetres of
@@ -68,13 +67,9 @@ private:
 // The kinematics stop with a message told and Erreur on a law that cannot be evaluated or a
 // roller position that cannot be reached.
 void CinematiqueAngulaire(CameEnCalcul& c);
-void CinematiqueAngulaire();
 void CinematiqueLineaire(CameEnCalcul& c);
-void CinematiqueLineaire();
 void CinematiqueCylindrique(CameEnCalcul& c);
-void CinematiqueCylindrique();
 void CinematiqueOscillation(CameEnCalcul& c);
-void CinematiqueOscillation();
 
 // Disc-cam profile from PointsLoi. For an oscillating arm (TypeCame "Angulaire" or
 // "ConjuguesOscillation") the roller centre of point i lies at the polar angle
@@ -85,39 +80,27 @@ void CinematiqueOscillation();
 // the polar angle and, for an arm, the direction of motion with each point. Needs the
 // kinematics' arm cosines and sines. Refuses a roller centre on the cam centre.
 void ProfilPlan(CameEnCalcul& c);
-void ProfilPlan();
 // Developed groove of a cylindrical cam.
 void ProfilCylindrique(CameEnCalcul& c);
-void ProfilCylindrique();
 
 void ControleBras(CameEnCalcul& c);
-void ControleBras();
 // Only informs: the study goes on.
 void ControleCourbure(CameEnCalcul& c);
-void ControleCourbure();
-// The lines ControleCourbure lists for the profile the state holds now: points where the
+// The lines ControleCourbure lists for the study's profile: points where the
 // roller cannot follow it (0 when it can everywhere).
 int PointsContreDepouille(CameEnCalcul& c);
-int PointsContreDepouille();
 void ControleRainure(CameEnCalcul& c);
-void ControleRainure();
 
 void ForcesAngulaire(CameEnCalcul& c);
-void ForcesAngulaire();
 void ForcesLineaire(CameEnCalcul& c);
-void ForcesLineaire();
 void ForcesCylindrique(CameEnCalcul& c);
-void ForcesCylindrique();
 void ForcesOscillation(CameEnCalcul& c);
-void ForcesOscillation();
 // One point of the guide cam of a conjugate pair; the extremes are not reset.
 void ForcesConjuguees(CameEnCalcul& c, int i);
-void ForcesConjuguees(int i);
 // One point of the follower cam of a conjugate pair, after ForcesConjuguees(i): the roller
 // G2 carries the load where G1 would have to pull. Force and Couple become those of the
 // roller that carries it; the extremes are not reset, GaletForceMaxi names their roller.
 void ForcesConjugueesSuiveur(CameEnCalcul& c, int i);
-void ForcesConjugueesSuiveur(int i);
 // Tells the points the force procedures found since the last call where the follower
 // jams (pressure angle of a right angle: the contact force cannot move it), and forgets
 // them; true when there was one. The single-cam procedures call it themselves and then

@@ -40,7 +40,6 @@ bool ProfilEnContreDepouille(const CameEnCalcul& c);
 
 // The roller that carries the largest contact force, "G1" or "G2" (GaletForceMaxi).
 QString NomGaletForceMaxi(const ResultatsCame& c);
-QString NomGaletForceMaxi();
 
 // The step text of the window: a non-zero value found inside "1,2,4,5,8,10".
 bool PasConjugueAdmis(const QString& pas);
@@ -49,11 +48,9 @@ bool PasConjugueAdmis(const QString& pas);
 // of its roller at point 0 (PointProfil::DirectionGaletGuide or DirectionGaletSuiveur). At cam angle p degrees the profile is turned by
 // p * Pi / 180 + that value, so the drawn cam turns uniformly with the cam.
 double RotationDepart(const ResultatsCame& c, int came);
-double RotationDepart(int came);
 
 // The roller that carries point i of the pair, "G1" or "G2": G2 where G1 would have to pull.
 QString GaletPorteur(const ResultatsCame& c, int i);
-QString GaletPorteur(int i);
 
 // The largest contact force one roller carries (galet 1: G1, 2: G2), in N, and the cam angle
 // where it is first met (whole degrees, as the pair's maximum); porte is false when that
@@ -64,4 +61,3 @@ struct ForceGalet {
     bool porte = false;
 };
 ForceGalet ForceMaxiGalet(const ResultatsCame& c, int galet);
-ForceGalet ForceMaxiGalet(int galet);

@@ -11,10 +11,6 @@
 std::optional<double> RayonBrasAtteint(double x, double y, double L, double a, double b);
 // The same with the arm direction given by its cosine c and sine s.
 std::optional<double> RayonBrasAtteintVers(double x, double y, double L, double c, double s);
-// The same for the windows and readers that keep the study in the program state: clears
-// Etat.Erreur, then sets it and returns 0 when no such position exists.
-double RayonBras(double x, double y, double L, double a, double b);
-double RayonBrasVers(double x, double y, double L, double c, double s);
 
 // Signed change from a start value to an end value: fin - debut.
 double EcartJonction(double debut, double fin);

@@ -101,24 +101,21 @@ bool CalculeLoiIndexeur(double angle, LoiEntrainement& loi)
     if (Etat.Came->NbLois < 3 || Etat.Came->TableLois.size() < 4)
         return false;
     const int n = static_cast<int>(std::nearbyint(angle));
-    Etat.Came->Segments.assign(1, SegmentLoi{});
-    SegmentLoi& segment = Etat.Came->Segments[0];
+    SegmentLoi segment;
     segment.Duree = n;
     segment.NomLoi = Etat.Came->TableLois[3].NomLoi;
     segment.CoefS = Etat.Came->TableLois[3].CoefS;
-    Etat.Erreur = false;
     // The engine prepares rows of its table: on a copy of the program's.
     MoteurLois m;
     m.NbLois = Etat.Came->NbLois;
     m.TableLois = Etat.Came->TableLois;
-    const bool evaluee = CalculeSegment(m, segment);
-    Etat.Came->PointsNormalises = std::move(m.PointsNormalises);
-    if (!evaluee || static_cast<int>(Etat.Came->PointsNormalises.size()) < n + 1)
+    if (!CalculeSegment(m, segment) || static_cast<int>(m.PointsNormalises.size()) < n + 1)
         return false;
     LoiEntrainement l;
     l.NbPointsLoi = n;
+    l.Points = std::move(m.PointsNormalises);
     for (int i = 1; i <= n; ++i) {
-        const PointCinematique& p = Etat.Came->PointsNormalises[static_cast<size_t>(i)];
+        const PointCinematique& p = l.Points[static_cast<size_t>(i)];
         if (p.Position > l.PositionLoiMaxi)
             l.PositionLoiMaxi = p.Position;
         if (std::fabs(p.Vitesse) > l.VitesseLoiMaxi)

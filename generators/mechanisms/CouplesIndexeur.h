@@ -3,7 +3,6 @@
 // speed, and the motion law drawn for it.
 #pragma once
 
-#include "camdesign/calc/EtudeCame.h"
 #include "laws/TypesLois.h"
 #include "state/Textes.h"
 
@@ -69,10 +68,11 @@ double VitesseDeTempsIndexage(double angle, double temps, double type);
 struct LoiEntrainement {
     int NbPointsLoi = 0;
     double PositionLoiMaxi = 0, VitesseLoiMaxi = 0, AccelerationLoiMaxi = 0;
+    std::vector<PointCinematique> Points; // rows 0 to NbPointsLoi
 };
 
-// Evaluates the third law of the law table over the indexing angle into
-// Etat.Came->PointsNormalises (rows 0 to NbPointsLoi). False, with nothing evaluated, for an
+// Evaluates the third law of the law table over the indexing angle into loi.Points
+// (rows 0 to NbPointsLoi). False, with nothing evaluated, for an
 // angle of less than one point or a table of fewer than three laws; false too when the
 // law engine refuses the law (it says why).
 bool CalculeLoiIndexeur(double angle, LoiEntrainement& loi);

@@ -509,11 +509,11 @@ void Indexeur::MontreTourelle(double angle)
 
 void Indexeur::DessinePoint(int i)
 {
-    if (i < 0 || i >= static_cast<int>(Etat.Came->PointsNormalises.size()))
+    if (i < 0 || i >= static_cast<int>(loi.Points.size()))
         return;
     ImageDessin& p = *Picture2;
     const double W = p.ScaleWidth(), H = p.ScaleHeight();
-    const PointCinematique& v = Etat.Came->PointsNormalises[static_cast<size_t>(i)];
+    const PointCinematique& v = loi.Points[static_cast<size_t>(i)];
     const double x = i * W / 360 + 2;
     p.DrawWidth(1);
     // A value at its largest touches the bottom edge: the last row of pixels, not the

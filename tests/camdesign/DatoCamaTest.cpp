@@ -309,14 +309,14 @@ TEST_F(FenetresCame, DatoCamaUneToucheDansLeMecanismeGardeLesSegments)
         EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("2"));
         EXPECT_EQ(f->Grille->TextMatrix(1, 5), QStringLiteral("MS"));
         EXPECT_EQ(f->Grille->TextMatrix(1, 3),
-                  NombreEcran(RayonBras(c.pivot, 0, 80, 30, 0), QStringLiteral("###.##")));
+                  NombreEcran(*RayonBrasAtteint(c.pivot, 0, 80, 30, 0), QStringLiteral("###.##")));
         EXPECT_EQ(f->Grille->TextMatrix(1, 4),
-                  NombreEcran(RayonBras(c.pivot, 0, 80, 45, 0), QStringLiteral("###.##")));
+                  NombreEcran(*RayonBrasAtteint(c.pivot, 0, 80, 45, 0), QStringLiteral("###.##")));
     }
     Clique(f->Calculer);
     EXPECT_TRUE(resultatsAffiches);
     EXPECT_EQ(Etat.Came->PointsParDegre, 2);
-    EXPECT_DOUBLE_EQ(Etat.Came->Segments[1].PositionDebut, RayonBras(102, 0, 80, 30, 0));
+    EXPECT_DOUBLE_EQ(Etat.Came->Segments[1].PositionDebut, *RayonBrasAtteint(102, 0, 80, 30, 0));
 }
 
 // Every refusal of a page: which text it shows (none for some), and the page stays.

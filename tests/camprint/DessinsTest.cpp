@@ -255,8 +255,8 @@ TEST_F(Dessins, LeCroquisConjugueGardeLaRotationDeLaFenetrePourUnGaletEnBasAGauc
     Etat.Came->PointsProfil[0].DirectionGaletGuide = DirectionGalet(0, -100, Etat.Came->LongueurBrasGuide, angles[0]);
     Etat.Came->PointsProfil[0].DirectionGaletSuiveur = DirectionGalet(0, -100, Etat.Came->LongueurBrasSuiveur, angles[1]);
     DessinConjuguees();
-    EXPECT_EQ(Etat.Came->RotationGuide, RotationDepart(1));
-    EXPECT_EQ(Etat.Came->RotationSuiveuse, RotationDepart(2));
+    EXPECT_EQ(Etat.Came->RotationGuide, RotationDepart(*Etat.Came, 1));
+    EXPECT_EQ(Etat.Came->RotationSuiveuse, RotationDepart(*Etat.Came, 2));
     EXPECT_NEAR(Etat.Came->RotationGuide, -std::atan2(-20, -30), 1e-12);
     EXPECT_NEAR(Etat.Came->RotationSuiveuse, -std::atan2(-40, 20), 1e-12);
 }

@@ -153,7 +153,7 @@ TEST_F(OuvertureCame, ChaqueFichierDeReferenceSeRouvreEtSeResauveALIdentique)
             // The follower radii of the segment ends, as the data window computes them.
             for (int k = 1; k <= Etat.Came->NbSegments; ++k) {
                 const SegmentLoi& s = Etat.Came->Segments[k];
-                EXPECT_DOUBLE_EQ(s.PositionFin, RayonBras(100, 0, 80, s.AngleFin, 0));
+                EXPECT_DOUBLE_EQ(s.PositionFin, *RayonBrasAtteint(100, 0, 80, s.AngleFin, 0));
                 EXPECT_GT(s.PositionFin, 0);
             }
         }

@@ -160,7 +160,7 @@ TEST(CalculOscillateur, RefusOrdonnes)
                {"fichier sans ligne active",
                 [] {
                     Etat.LoiEdition[1].NomLoi = QStringLiteral("Fichier");
-                    Etat.Came->PointsNormalises.assign(722, PointCinematique{});
+                    Etat.Indexeurs->PointsFichierOscillateur.assign(722, PointCinematique{});
                 }}};
     for (const auto& k : cas) {
         Prepare();
@@ -190,7 +190,7 @@ TEST(CalculOscillateur, FichierDeLoiSigne)
     // velocities per unit of the 300 degrees the file moves over.
     Prepare();
     const double pi = std::numbers::pi;
-    auto& pts = Etat.Came->PointsNormalises;
+    auto& pts = Etat.Indexeurs->PointsFichierOscillateur;
     pts.assign(722, PointCinematique{});
     for (int r = 0; r <= 720; ++r) {
         const double angle = r / 2.0;
@@ -264,7 +264,7 @@ TEST(CalculOscillateur, LesZonesDUnFichierTombentAuDegreLePlusProche)
         d.AngleB = k.b;
         d.AngleC = k.c;
         d.AngleD = 360 - k.a - k.b - k.c;
-        Etat.Came->PointsNormalises = pts;
+        Etat.Indexeurs->PointsFichierOscillateur = pts;
         Etat.LoiEdition[1].NomLoi = QStringLiteral("Fichier");
         Etat.LoiEdition[1].CodeMan = 13;
         TravailOscillateur t;

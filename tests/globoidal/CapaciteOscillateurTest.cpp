@@ -401,7 +401,7 @@ TEST_F(CapaciteOscillateur, FichierSansPalier)
     // The highest position is at row 240 (120 degrees): A = 120, no dwell, C = 250 - 120 = 130.
     // Ratios 120/250 and 130/250; peak accelerations 2 pi x ratio². Cam angle x reads row 2x.
     Zones(120, 0, 130);
-    auto& pts = Etat.Came->PointsNormalises;
+    auto& pts = Etat.Indexeurs->PointsFichierOscillateur;
     pts.assign(722, PointCinematique{});
     for (int r = 0; r <= 720; ++r) {
         const double angle = r / 2.0;

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -353,10 +354,10 @@ TEST_F(Calcul, LeFichierDePointsDeLoiFinitOuSesLignesCessentDeChanger)
     D().DureeLoi = 200;
     ASSERT_FALSE(PrepareLoiFichier(chemin));
     EXPECT_EQ(D().DureeLoi, 90);
-    ASSERT_EQ(Etat.Came->PointsNormalises.size(), 91u);
-    EXPECT_DOUBLE_EQ(Etat.Came->PointsNormalises[45].Position, 0.5);
-    EXPECT_DOUBLE_EQ(Etat.Came->PointsNormalises[90].Position, 1);
-    EXPECT_EQ(Etat.Came->PointsNormalises[0].Position, 0);
+    ASSERT_EQ(Etat.Indexeurs->PointsLoiCylindrique.size(), 91u);
+    EXPECT_DOUBLE_EQ(Etat.Indexeurs->PointsLoiCylindrique[45].Position, 0.5);
+    EXPECT_DOUBLE_EQ(Etat.Indexeurs->PointsLoiCylindrique[90].Position, 1);
+    EXPECT_EQ(Etat.Indexeurs->PointsLoiCylindrique[0].Position, 0);
 }
 
 TEST_F(Calcul, UneLoiQuiPasseParUnEtContinueEstLueJusquaSaFin)
@@ -372,8 +373,8 @@ TEST_F(Calcul, UneLoiQuiPasseParUnEtContinueEstLueJusquaSaFin)
     EcritFichier(chemin, b);
     ASSERT_FALSE(PrepareLoiFichier(chemin));
     EXPECT_EQ(D().DureeLoi, 90);
-    ASSERT_EQ(Etat.Came->PointsNormalises.size(), 91u);
-    EXPECT_NEAR(Etat.Came->PointsNormalises[67].Position, 1 + 0.05 * std::sin(std::numbers::pi * 22 / 45), 1e-12);
+    ASSERT_EQ(Etat.Indexeurs->PointsLoiCylindrique.size(), 91u);
+    EXPECT_NEAR(Etat.Indexeurs->PointsLoiCylindrique[67].Position, 1 + 0.05 * std::sin(std::numbers::pi * 22 / 45), 1e-12);
 }
 
 TEST_F(Calcul, UneLoiAllerRetourEstRefuseeAvecSaPositionDeFin)
@@ -386,19 +387,19 @@ TEST_F(Calcul, UneLoiAllerRetourEstRefuseeAvecSaPositionDeFin)
     }
     const QString chemin = dossier->Fichier("allerretour.Lmi");
     EcritFichier(chemin, b);
-    Etat.Came->PointsNormalises.assign(5, PointCinematique{0.25, 0, 0});
+    Etat.Indexeurs->PointsLoiCylindrique.assign(5, PointCinematique{0.25, 0, 0});
     D().DureeLoi = 45;
     const std::optional<RefusIndexeur> refus = PrepareLoiFichier(chemin);
     ASSERT_TRUE(refus);
     EXPECT_EQ(refus->message, Texte(811).arg(TexteNombre(0)).arg(TexteNombre(120)));
     EXPECT_EQ(refus->champ, ChampIndexeur::DerouleLois);
     EXPECT_EQ(D().DureeLoi, 45);
-    EXPECT_EQ(Etat.Came->PointsNormalises.size(), 5u);
+    EXPECT_EQ(Etat.Indexeurs->PointsLoiCylindrique.size(), 5u);
 }
 
 TEST_F(Calcul, UnFichierDeLoiInutilisableNeChangeRien)
 {
-    Etat.Came->PointsNormalises.assign(5, PointCinematique{0.25, 0, 0});
+    Etat.Indexeurs->PointsLoiCylindrique.assign(5, PointCinematique{0.25, 0, 0});
     struct Cas {
         const char* nom;
         QByteArray contenu;
@@ -412,7 +413,7 @@ TEST_F(Calcul, UnFichierDeLoiInutilisableNeChangeRien)
         D().DureeLoi = 45;
         EXPECT_TRUE(PrepareLoiFichier(chemin)) << k.nom;
         EXPECT_EQ(D().DureeLoi, 45) << k.nom;
-        EXPECT_EQ(Etat.Came->PointsNormalises.size(), 5u) << k.nom;
+        EXPECT_EQ(Etat.Indexeurs->PointsLoiCylindrique.size(), 5u) << k.nom;
     }
 }
 
@@ -437,11 +438,56 @@ TEST_F(Calcul, LaLoiSpecialePrendLesCoefficientsDuCadre)
     D().NomLoi = QStringLiteral("MS_Spe");
     ASSERT_FALSE(ControleDonneesIndexeur());
     ASSERT_TRUE(PrepareLoiStandard({0.2, 0.2, 0.5, 0.1}));
-    ASSERT_EQ(Etat.Came->PointsNormalises.size(), 91u);
-    EXPECT_NEAR(Etat.Came->PointsNormalises[0].Position, 0, 1e-12);
-    EXPECT_NEAR(Etat.Came->PointsNormalises[90].Position, 1, 1e-9);
-    for (size_t i = 1; i < Etat.Came->PointsNormalises.size(); ++i)
-        EXPECT_GE(Etat.Came->PointsNormalises[i].Position, Etat.Came->PointsNormalises[i - 1].Position - 1e-12);
+    ASSERT_EQ(Etat.Indexeurs->PointsLoiCylindrique.size(), 91u);
+    EXPECT_NEAR(Etat.Indexeurs->PointsLoiCylindrique[0].Position, 0, 1e-12);
+    EXPECT_NEAR(Etat.Indexeurs->PointsLoiCylindrique[90].Position, 1, 1e-9);
+    for (size_t i = 1; i < Etat.Indexeurs->PointsLoiCylindrique.size(); ++i)
+        EXPECT_GE(Etat.Indexeurs->PointsLoiCylindrique[i].Position, Etat.Indexeurs->PointsLoiCylindrique[i - 1].Position - 1e-12);
+}
+
+// The indexer's law is its own: preparing it, from the law table or from a file, leaves the
+// cam study's segments, law points and law file, and the globoidal oscillator's file, alone.
+TEST_F(Calcul, LaLoiDeLIndexeurNeToucheNiLEtudeNiLOscillateur)
+{
+    QByteArray b;
+    for (int i = 0; i <= 721; ++i) {
+        const double x = std::min(1.0, i / 180.0);
+        b += QByteArray::number(x * x * (3 - 2 * x), 'g', 15) + ";0;0\r\n";
+    }
+    const QString chemin = dossier->Fichier("indexeur.Lmi");
+    EcritFichier(chemin, b);
+    const struct {
+        const char* nom;
+        std::function<bool()> prepare;
+    } chemins[] = {{"law of the table", [] { return PrepareLoiStandard({}); }},
+                   {"special law", [this] { D().NomLoi = QStringLiteral("MS_Spe"); return PrepareLoiStandard({0.2, 0.2, 0.5, 0.1}); }},
+                   {"law point file", [&chemin] { return !PrepareLoiFichier(chemin); }}};
+    for (const auto& c : chemins) {
+        SCOPED_TRACE(c.nom);
+        D().NomLoi = QStringLiteral("MS");
+        SegmentLoi segment;
+        segment.NomLoi = QStringLiteral("Fichier");
+        segment.Duree = 120;
+        Etat.Came->Segments = {SegmentLoi{}, segment};
+        Etat.Came->NbSegments = 1;
+        Etat.Came->PointsNormalises.assign(3, PointCinematique{0.5, 1, 2});
+        Etat.Came->PointsLoiFichier.assign(721, PointCinematique{0.25, 0, 0});
+        Etat.NomFichierLoi = QStringLiteral("etude.Lmi");
+        Etat.Indexeurs->PointsFichierOscillateur.assign(722, PointCinematique{0.75, 0, 0});
+        const CameEnCalcul etude = *Etat.Came;
+        ASSERT_TRUE(c.prepare());
+        EXPECT_EQ(Etat.Indexeurs->PointsLoiCylindrique.size(), 91u);
+        ASSERT_EQ(Etat.Came->Segments.size(), 2u);
+        EXPECT_EQ(Etat.Came->Segments[1].NomLoi, etude.Segments[1].NomLoi);
+        EXPECT_EQ(Etat.Came->Segments[1].Duree, etude.Segments[1].Duree);
+        ASSERT_EQ(Etat.Came->PointsNormalises.size(), 3u);
+        EXPECT_EQ(Etat.Came->PointsNormalises[2].Acceleration, 2);
+        ASSERT_EQ(Etat.Came->PointsLoiFichier.size(), 721u);
+        EXPECT_EQ(Etat.Came->PointsLoiFichier[700].Position, 0.25);
+        EXPECT_EQ(Etat.NomFichierLoi, QStringLiteral("etude.Lmi"));
+        ASSERT_EQ(Etat.Indexeurs->PointsFichierOscillateur.size(), 722u);
+        EXPECT_EQ(Etat.Indexeurs->PointsFichierOscillateur[400].Position, 0.75);
+    }
 }
 
 TEST_F(Calcul, ArrondiAuPairSurTroisDecimales)

@@ -107,17 +107,11 @@ protected:
 
 TEST_F(Came, RayonBrasDistanceEtPositionInaccessible)
 {
-    EXPECT_NEAR(RayonBras(0, 100, 80, 90, 0), 20, 1e-12);
-    EXPECT_FALSE(Etat.Erreur);
-    EXPECT_NEAR(RayonBras(100, 0, 100, 0, 0), 0, 1e-12);
-    EXPECT_FALSE(Etat.Erreur);
-    EXPECT_EQ(RayonBras(100, 0, -50, 0, 0), 0);
-    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_NEAR(RayonBrasAtteint(0, 100, 80, 90, 0).value(), 20, 1e-12);
+    EXPECT_NEAR(RayonBrasAtteint(100, 0, 100, 0, 0).value(), 0, 1e-12);
+    EXPECT_FALSE(RayonBrasAtteint(100, 0, -50, 0, 0));
     // An arm of length 0 is reported like an unreachable point, never divided by.
-    EXPECT_EQ(RayonBras(100, 0, 0, 0, 0), 0);
-    EXPECT_TRUE(Etat.Erreur);
-    RayonBras(0, 100, 80, 90, 0);
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_FALSE(RayonBrasAtteint(100, 0, 0, 0, 0));
 }
 
 TEST_F(Came, EcartJonctionDonneFinMoinsDebut)
@@ -960,9 +954,9 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
         for (int k = 0; k < points; ++k)
             Etat.Came->PointsProfil[1 + k].D2Position = 1; // radius 1 < roller 5
         releve.Prend();
-        Etat.Erreur = false;
-        ControleCourbure();
-        EXPECT_FALSE(Etat.Erreur);
+        Etat.Came->Erreur = false;
+        ControleCourbure(*Etat.Came);
+        EXPECT_FALSE(Etat.Came->Erreur);
         EXPECT_DOUBLE_EQ(Etat.Came->RayonCourbureMini, 1);
         ASSERT_EQ(releve.Liste().size(), 1u) << points;
         const QString texte = releve.Liste().front().texte;
@@ -983,7 +977,7 @@ TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
         for (int k = 0; k < points; ++k)
             Etat.Came->PointsProfil[1 + k].D2Position = 1;
         releve.Prend();
-        ControleCourbure();
+        ControleCourbure(*Etat.Came);
         ASSERT_EQ(releve.Liste().size(), 1u) << points;
         const QString texte = releve.Liste().front().texte;
         // The count names them all; the list names the first twelve and counts the rest.
@@ -1136,9 +1130,9 @@ TEST_F(Came, ForcesConjugueesNeRemettentPasLesExtremes)
     Etat.Came->PointsProfil[0].AnglePressionGuide = Etat.Came->PointsProfil[1].AnglePressionGuide = Pi / 2;
     Etat.Came->PointsAngulairesConjugues[1].Acceleration = 2;
     Etat.Came->ForceMaxi = Etat.Came->CoupleMaxi = 0.1;
-    ForcesConjuguees(0);
+    ForcesConjuguees(*Etat.Came, 0);
     EXPECT_EQ(Etat.Came->ForceMaxi, 0.1);
-    ForcesConjuguees(1);
+    ForcesConjuguees(*Etat.Came, 1);
     EXPECT_NEAR(Etat.Came->PointsLoi[1].Force, 1.4 * 0.5 * 2 / 0.1, 1e-12);
     EXPECT_NEAR(Etat.Came->ForceMaxi, 14, 1e-12);
     EXPECT_EQ(Etat.Came->PositionForceMaxi, 1);

@@ -141,8 +141,8 @@ TEST_F(Conjuguees, MecanismeVerifieALaMain)
         const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
         ASSERT_NEAR(p.AngleBrasSuiveur, p.AngleBrasGuide - 70, 1e-9) << i;
         ASSERT_NEAR(Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)].Position, p.AngleBrasGuide, 1e-12) << i;
-        ASSERT_NEAR(p.RayonGuide, RayonBras(120, 0, 90, p.AngleBrasGuide, 0), 1e-9) << i;
-        ASSERT_NEAR(p.RayonSuiveur, RayonBras(120, 0, 90, p.AngleBrasSuiveur, 0), 1e-9) << i;
+        ASSERT_NEAR(p.RayonGuide, *RayonBrasAtteint(120, 0, 90, p.AngleBrasGuide, 0), 1e-9) << i;
+        ASSERT_NEAR(p.RayonSuiveur, *RayonBrasAtteint(120, 0, 90, p.AngleBrasSuiveur, 0), 1e-9) << i;
         // Cam torque × cam speed = the rocker's load × its speed (1 point per degree).
         const PointCinematique& bras = Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)];
         ASSERT_NEAR(p.Couple * omega, (1.4 * 0.2 * bras.Acceleration - 3) * bras.Vitesse, 0.03 * puissanceMaxi) << i;
@@ -152,8 +152,8 @@ TEST_F(Conjuguees, MecanismeVerifieALaMain)
     }
     // Each cam keeps its own extremes.
     EXPECT_NEAR(Etat.Came->RayonMiniGuide, 46.933, 1e-3);
-    EXPECT_NEAR(Etat.Came->RayonMaxiGuide, RayonBras(120, 0, 90, 50, 0), 1e-9);
-    EXPECT_NEAR(Etat.Came->RayonMiniSuiveuse, RayonBras(120, 0, 90, -20, 0), 1e-9);
+    EXPECT_NEAR(Etat.Came->RayonMaxiGuide, *RayonBrasAtteint(120, 0, 90, 50, 0), 1e-9);
+    EXPECT_NEAR(Etat.Came->RayonMiniSuiveuse, *RayonBrasAtteint(120, 0, 90, -20, 0), 1e-9);
     EXPECT_NEAR(Etat.Came->RayonMaxiSuiveuse, 92.821, 1e-3);
     // Roller speeds at the largest radius, whole rpm: (92.821 - 10) · 60 / 10.
     EXPECT_EQ(Etat.Came->VitesseGaletGuideMaxi, 496);
@@ -297,13 +297,13 @@ TEST_F(Conjuguees, RotationDeDepartSelonLaDirectionDuGalet)
     Etat.Came->LongueurBrasGuide = 150;
     Etat.Came->PointsLoi[0].AngleBrasGuide = 90;
     Etat.Came->PointsProfil[0].DirectionGaletGuide = DirectionGalet(Etat.Came->PivotX, Etat.Came->PivotY, 150, 90);
-    EXPECT_NEAR(RotationDepart(1), -Pi / 2, 1e-12);
+    EXPECT_NEAR(RotationDepart(*Etat.Came, 1), -Pi / 2, 1e-12);
     Etat.Came->PivotX = 120;
     Etat.Came->PivotY = 0;
     Etat.Came->LongueurBrasSuiveur = 90;
     Etat.Came->PointsLoi[0].AngleBrasSuiveur = 0; // roller at (-30, 0): straight left
     Etat.Came->PointsProfil[0].DirectionGaletSuiveur = DirectionGalet(Etat.Came->PivotX, Etat.Came->PivotY, 90, 0);
-    EXPECT_NEAR(std::fabs(RotationDepart(2)), Pi, 1e-12);
+    EXPECT_NEAR(std::fabs(RotationDepart(*Etat.Came, 2)), Pi, 1e-12);
 }
 
 } // namespace

@@ -171,10 +171,12 @@ TEST_F(LoiDeLIndexeur, LaTroisiemeLoiSurLAngleDIndexage)
         LoiEntrainement l;
         ASSERT_TRUE(CalculeLoiIndexeur(c.angle, l));
         EXPECT_EQ(l.NbPointsLoi, c.points);
-        ASSERT_EQ(static_cast<int>(Etat.Came->PointsNormalises.size()), c.points + 1);
-        EXPECT_EQ(Etat.Came->Segments[0].NomLoi, Etat.Came->TableLois[3].NomLoi);
-        EXPECT_NEAR(Etat.Came->PointsNormalises[0].Position, 0, 1e-9);
-        EXPECT_NEAR(Etat.Came->PointsNormalises[static_cast<size_t>(c.points)].Position, 1, 1e-9);
+        ASSERT_EQ(static_cast<int>(l.Points.size()), c.points + 1);
+        EXPECT_NEAR(l.Points[0].Position, 0, 1e-9);
+        EXPECT_NEAR(l.Points[static_cast<size_t>(c.points)].Position, 1, 1e-9);
+        // The law is the drive's own: the program's law segments and points are left alone.
+        EXPECT_TRUE(Etat.Came->Segments.empty());
+        EXPECT_TRUE(Etat.Came->PointsNormalises.empty());
         EXPECT_NEAR(l.PositionLoiMaxi, 1, 1e-9);
         if (c.points > 1) {
             EXPECT_GT(l.VitesseLoiMaxi, 1);
@@ -644,7 +646,7 @@ TEST_F(IndexeurFenetre, LaCourbeDeLoiResteDansSonImage)
     int basses = 0;
     for (int i = 1; i <= f->Loi().NbPointsLoi; ++i) {
         const double x = i * W / 360 + 2;
-        const double a = Etat.Came->PointsNormalises[static_cast<size_t>(i)].Acceleration / f->Loi().AccelerationLoiMaxi;
+        const double a = f->Loi().Points[static_cast<size_t>(i)].Acceleration / f->Loi().AccelerationLoiMaxi;
         // Where the curve should stand, and a red point in its column within a pixel of it.
         const double y = std::clamp(H / 2 - a * H / 2, 0.0, H - pixel);
         bool vu = false;
