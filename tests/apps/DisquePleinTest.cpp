@@ -1,6 +1,7 @@
 // Every kind of file the programs save: on a full disk the save is refused with the
 // file's name and the reason, and the old file is left whole; through a symbolic link
 // or under a name of 250 characters it is saved.
+#include "EtudePoints.h"
 #include "results/FichiersCameEtudes.h"
 
 #include "camdesign/calc/EtudeCame.h"
@@ -26,21 +27,6 @@
 #include <vector>
 
 namespace {
-
-// A small study whose files are fixed by its values and a few points.
-void ChargeEtudeEtPoints()
-{
-    ChargeEtude(EtudesCame()[1]);
-    Etat.Came->NbPoints = 3;
-    Etat.Came->PointsLoi.assign(4, PointLoi{});
-    Etat.Came->PointsProfil.assign(4, PointProfil{});
-    for (int i = 0; i < 4; ++i) {
-        Etat.Came->PointsLoi[i].AngleCame = i;
-        Etat.Came->PointsLoi[i].Position = 50 + i;
-        Etat.Came->PointsProfil[i].XExterieur = 60 + i;
-        Etat.Came->PointsProfil[i].XInterieur = 40 + i;
-    }
-}
 
 struct Ecrivain {
     const char* nom;

@@ -3,6 +3,7 @@
 // over an existing file is asked about under the name that will really be written; a
 // read-only file, reached directly or through a link, is refused by name and kept; on a
 // full disk the old file is kept and the failure said.
+#include "EtudePoints.h"
 #include "results/FichiersCameEtudes.h"
 
 #include "camdesign/Enregistrement.h"
@@ -43,27 +44,10 @@
 
 namespace {
 
-void Saisit(QLineEdit* champ, const QString& texte)
-{
-    champ->setFocus(Qt::MouseFocusReason);
-    champ->selectAll();
-    QTest::keyClicks(champ, texte);
-    QApplication::processEvents();
-}
-
-// A small cam study whose files are fixed by its values and a few points.
+// The small study, named as its files are.
 void EtudeCalculee()
 {
-    ChargeEtude(EtudesCame()[1]);
-    Etat.Came->NbPoints = 3;
-    Etat.Came->PointsLoi.assign(4, PointLoi{});
-    Etat.Came->PointsProfil.assign(4, PointProfil{});
-    for (int i = 0; i < 4; ++i) {
-        Etat.Came->PointsLoi[i].AngleCame = i;
-        Etat.Came->PointsLoi[i].Position = 50 + i;
-        Etat.Came->PointsProfil[i].XExterieur = 60 + i;
-        Etat.Came->PointsProfil[i].XInterieur = 40 + i;
-    }
+    ChargeEtudeEtPoints();
     Etat.NomFichier = QStringLiteral("etude");
 }
 

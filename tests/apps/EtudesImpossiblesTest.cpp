@@ -2,6 +2,8 @@
 // the data window typed with real keys, File > Open of its cam data file, and the results
 // window's Recalcul. Each is refused or warned about with the values that make it
 // impossible; the sound study beside it computes with none of those words.
+#include "EtudesTapees.h"
+
 #include "camdesign/CamesConjuguees.h"
 #include "camdesign/DatoCama.h"
 #include "camdesign/DoCyl.h"
@@ -29,7 +31,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -108,48 +112,25 @@ QStringList LignesFichier(const Etude& e)
     return l;
 }
 
-void Saisit(QLineEdit* champ, const QString& texte)
-{
-    champ->setFocus(Qt::MouseFocusReason);
-    champ->selectAll();
-    if (texte.isEmpty())
-        QTest::keyClick(champ, Qt::Key_Delete);
-    else
-        QTest::keyClicks(champ, texte);
-    QApplication::processEvents();
-}
-void SaisitTab(QLineEdit* champ, const char* texte)
-{
-    Saisit(champ, QString::fromLatin1(texte));
-    QTest::keyClick(champ, Qt::Key_Tab);
-}
-void SaisitLoi(QComboBox* loi, const char* nom)
-{
-    loi->setFocus(Qt::MouseFocusReason);
-    loi->lineEdit()->selectAll();
-    QTest::keyClicks(loi->lineEdit(), QString::fromLatin1(nom));
-}
+// The step typed, then Tab as the user leaves the list.
 void SaisitPas(QComboBox* pas, const char* texte)
 {
-    pas->setFocus(Qt::MouseFocusReason);
-    pas->lineEdit()->selectAll();
-    QTest::keyClicks(pas->lineEdit(), QString::fromLatin1(texte));
+    SaisitListe(pas, QString::fromLatin1(texte));
     QTest::keyClick(pas, Qt::Key_Tab);
 }
 
-// The segment pages of a data window: start (first page), end, rotation, law, C, Suivante.
-void TapePages(const Etude& e, QLineEdit* debut, QLineEdit* fin, QLineEdit* duree, QComboBox* loi, QLineEdit* c,
-               QPushButton* suivante)
+// The study's segments as its window's pages take them (each page's start is the end of
+// the one before).
+std::vector<std::array<const char*, 3>> Pages(const Etude& e)
 {
-    Saisit(debut, QString::fromLatin1(e.pages.front().debut));
-    for (const Page& p : e.pages) {
-        Saisit(fin, QString::fromLatin1(p.fin));
-        Saisit(duree, QString::fromLatin1(p.duree));
-        SaisitLoi(loi, p.loi);
-        Saisit(c, QStringLiteral("0.5"));
-        Clique(suivante);
-    }
+    std::vector<std::array<const char*, 3>> pages;
+    for (const Page& p : e.pages)
+        pages.push_back({p.fin, p.duree, p.loi});
+    return pages;
 }
+
+// The number of segments typed, then Tab.
+void SaisitNombre(QLineEdit* champ, const Etude& e) { SaisitEtQuitte(champ, QString::number(e.pages.size())); }
 
 // The study typed in its data window, then Calculer.
 void CalculeDansLaFenetre(const Etude& e)
@@ -165,9 +146,9 @@ void CalculeDansLaFenetre(const Etude& e)
         for (size_t i = 0; i < v.size(); ++i)
             if (champs[i])
                 Saisit(champs[i], QString::fromLatin1(v[i]));
-        SaisitTab(f->Text13, QByteArray::number(static_cast<int>(e.pages.size())).constData());
+        SaisitNombre(f->Text13, e);
         SaisitPas(f->Combo2, e.pas);
-        TapePages(e, f->Text14, f->Text15, f->Text16, f->Combo1, f->Text19, f->Suivante);
+        TapePages(f, Pages(e), e.pages.front().debut);
         DialoguesScriptes::Efface();
         Clique(f->Calculer);
     } else if (Etat.Came->TypeCame == QLatin1String("Cylindrique")) {
@@ -176,10 +157,10 @@ void CalculeDansLaFenetre(const Etude& e)
         QLineEdit* champs[] = {f->Text2, f->Text1, nullptr, f->Text10, f->Text3, f->Text4};
         for (size_t i = 0; i < v.size(); ++i)
             if (champs[i])
-                SaisitTab(champs[i], v[i]);
-        SaisitTab(f->Text6, QByteArray::number(static_cast<int>(e.pages.size())).constData());
+                SaisitEtQuitte(champs[i], QString::fromLatin1(v[i]));
+        SaisitNombre(f->Text6, e);
         SaisitPas(f->Combo2, e.pas);
-        TapePages(e, f->Text7, f->Text8, f->Text9, f->Combo1, f->Text11, f->Suivante);
+        TapePages(f, Pages(e), e.pages.front().debut);
         DialoguesScriptes::Efface();
         Clique(f->Calculer);
     } else {
@@ -189,10 +170,10 @@ void CalculeDansLaFenetre(const Etude& e)
         QLineEdit* champs[] = {f->Text1, f->Text15, f->Text2, f->Text3, f->Text4,
                                f->Text5, f->Text6,  f->Text7, f->Text13, f->Text16};
         for (size_t i = 0; i < v.size(); ++i)
-            SaisitTab(champs[i], v[i]);
-        SaisitTab(f->Text8, QByteArray::number(static_cast<int>(e.pages.size())).constData());
+            SaisitEtQuitte(champs[i], QString::fromLatin1(v[i]));
+        SaisitNombre(f->Text8, e);
         SaisitPas(f->Combo2, e.pas);
-        TapePages(e, f->Text9, f->Text10, f->Text11, f->Combo1, f->Text12, f->Suivante);
+        TapePages(f->Text9, f->Text10, f->Text11, f->Combo1, f->Text12, f->Suivante, Pages(e), e.pages.front().debut);
         DialoguesScriptes::Efface();
         Clique(f->Calculer);
     }

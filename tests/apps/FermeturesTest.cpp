@@ -2,6 +2,7 @@
 // with a computed study not saved, the question is asked; Cancel keeps the study on
 // screen and still to be saved; No drops it (nothing is asked about it later); Yes saves
 // it first; with nothing computed, nothing is asked.
+#include "EtudesTapees.h"
 #include "ProgrammesLances.h"
 
 #include "camdesign/CameType.h"
@@ -21,6 +22,7 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
+#include "support/EtudeTambour.h"
 #include "support/Evenements.h"
 
 #include <QAction>
@@ -43,14 +45,6 @@
 #include <optional>
 
 namespace {
-
-void Saisit(QLineEdit* champ, const QString& texte)
-{
-    champ->setFocus(Qt::MouseFocusReason);
-    champ->selectAll();
-    QTest::keyClicks(champ, texte);
-    QApplication::processEvents();
-}
 
 // Runs a command that may show a modal window; when one shows, `examen` gets it inside its
 // loop, and the window is closed after unless `examen` closed it.
@@ -133,25 +127,7 @@ public:
         Etat.NomFichier = QStringLiteral("Essai");
         DatoCama* f = DatoCama::Instance();
         MontreActive(f);
-        const std::pair<QLineEdit*, const char*> mecanisme[] = {
-            {f->Text1, "100"}, {f->Text2, "0"},   {f->Text3, "60"}, {f->Text4, "80"}, {f->Text5, "0"},
-            {f->Text6, "10"},  {f->Text18, "60"}, {f->Text7, "2"},  {f->Text8, "1"},  {f->Text9, "20"},
-            {f->Text10, "1"},  {f->Text11, "0"},  {f->Text12, "0"}};
-        for (const auto& [champ, texte] : mecanisme)
-            Saisit(champ, QString::fromLatin1(texte));
-        Saisit(f->Text13, QStringLiteral("2"));
-        QTest::keyClick(f->Text13, Qt::Key_Tab);
-        Saisit(f->Text14, QStringLiteral("5"));
-        for (const char* fin : {"25", "5"}) {
-            Saisit(f->Text15, QString::fromLatin1(fin));
-            Saisit(f->Text16, QStringLiteral("180"));
-            f->Combo1->setFocus(Qt::MouseFocusReason);
-            f->Combo1->lineEdit()->selectAll();
-            QTest::keyClicks(f->Combo1->lineEdit(), QStringLiteral("MS"));
-            Saisit(f->Text19, QStringLiteral("0.5"));
-            Clique(f->Suivante);
-        }
-        Clique(f->Calculer);
+        CalculeDisqueAuClavier(f);
         ASSERT_TRUE(Resultat::Instance());
         MontreActive(Resultat::Instance());
         ASSERT_TRUE(Etat.DonneesASauver);
@@ -314,16 +290,7 @@ QWidget* OuvreIndexeur(bool calcule)
         return nullptr;
     MontreActive(f);
     if (calcule) {
-        f->DerouleModeles->setEditText(QStringLiteral("CI 100"));
-        f->DerouleModeles_Click();
-        f->DerouleModeles_LostFocus();
-        f->DerouleGalets->setEditText(QStringLiteral("KR 19"));
-        f->DerouleGalets_LostFocus();
-        Saisit(f->Text5, QStringLiteral("8"));
-        Saisit(f->Text6, QStringLiteral("8"));
-        Saisit(f->Text7, QStringLiteral("90"));
-        f->DerouleLois->setCurrentText(QStringLiteral("MS"));
-        f->DerouleLois_LostFocus();
+        TambourTape(f);
         Clique(f->Calculer);
     }
     return f;
@@ -337,26 +304,8 @@ QWidget* OuvreConjuguees(bool calcule)
     if (!f)
         return nullptr;
     MontreActive(f);
-    if (calcule) {
-        // Pivot 120 mm from the cam, arms 90 mm with 10 mm rollers, 70 degrees apart; 20 -> 50 -> 20.
-        const std::pair<QLineEdit*, const char*> champs[] = {
-            {f->Text1, "120"}, {f->Text15, "0"}, {f->Text2, "90"}, {f->Text3, "10"}, {f->Text4, "90"},
-            {f->Text5, "10"},  {f->Text6, "70"}, {f->Text7, "60"}, {f->Text13, "0.2"}, {f->Text16, "3"}};
-        for (const auto& [champ, texte] : champs)
-            Saisit(champ, QString::fromLatin1(texte));
-        f->Control2();
-        Saisit(f->Text8, QStringLiteral("2"));
-        f->Text8_LostFocus();
-        Saisit(f->Text9, QStringLiteral("20"));
-        for (const char* fin : {"50", "20"}) {
-            Saisit(f->Text10, QString::fromLatin1(fin));
-            Saisit(f->Text11, QStringLiteral("180"));
-            f->Combo1->setEditText(QStringLiteral("CYC"));
-            Saisit(f->Text12, QStringLiteral("0.5"));
-            Clique(f->Suivante);
-        }
-        Clique(f->Calculer);
-    }
+    if (calcule)
+        CalculeConjugueesAuClavier(f);
     return f;
 }
 

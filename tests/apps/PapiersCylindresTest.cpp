@@ -1,6 +1,8 @@
 // The papers of the two cylindrical cams, in each built-in language, read back from their
 // PDF against the results window of the same study: each printed figure is labelled as
 // what it is and reads as the window shows it.
+#include "EtudesTapees.h"
+
 #include "camdesign/DoCyl.h"
 #include "camdesign/DoCylOsc.h"
 #include "camdesign/Enregistrement.h"
@@ -34,37 +36,6 @@
 #include <numbers>
 
 namespace {
-
-void Saisit(QLineEdit* champ, const QString& texte)
-{
-    champ->setFocus(Qt::MouseFocusReason);
-    champ->selectAll();
-    QTest::keyClicks(champ, texte);
-    QApplication::processEvents();
-}
-
-// The segment pages typed one after the other, each accepted with "Suivante".
-void TapePages(FenetreDonnees* f, const char* depart, std::vector<std::array<const char*, 3>> pages)
-{
-    Saisit(f->ChampDebut(), QString::fromLatin1(depart));
-    for (const auto& [fin, duree, loi] : pages) {
-        Saisit(f->ChampFin(), QString::fromLatin1(fin));
-        Saisit(f->ChampDuree(), QString::fromLatin1(duree));
-        f->Combo1->setFocus(Qt::MouseFocusReason);
-        f->Combo1->lineEdit()->selectAll();
-        QTest::keyClicks(f->Combo1->lineEdit(), QString::fromLatin1(loi));
-        Saisit(f->ChampC(), QStringLiteral("0.5"));
-        Clique(f->Suivante);
-    }
-}
-
-void SaisitEtQuitte(const std::vector<std::pair<QLineEdit*, const char*>>& champs)
-{
-    for (const auto& [champ, texte] : champs) {
-        Saisit(champ, QString::fromLatin1(texte));
-        QTest::keyClick(champ, Qt::Key_Tab);
-    }
-}
 
 QString Nombre(const QString& texte) { return QRegularExpression::escape(texte); }
 
@@ -124,9 +95,8 @@ TEST_P(PapiersCylindres, LesPointsRemarquablesDuTambourDonnentSesHauteurs)
     DoCyl* f = DoCyl::Instance();
     MontreActive(f);
     SaisitEtQuitte({{f->Text1, "60"}, {f->Text2, "7"}, {f->Text10, "100"}, {f->Text4, "1"}, {f->Text5, "0"}});
-    Saisit(f->Text6, QStringLiteral("3"));
-    QTest::keyClick(f->Text6, Qt::Key_Tab);
-    TapePages(f, "10", {{"40", "120", "MS"}, {"40", "120", "MS"}, {"10", "120", "MS"}});
+    SaisitEtQuitte(f->Text6, QStringLiteral("3"));
+    TapePages(f, {{"40", "120", "MS"}, {"40", "120", "MS"}, {"10", "120", "MS"}}, "10");
     DialoguesScriptes::Efface();
     Clique(f->Calculer);
     Resultat* r = Resultat::Instance();
@@ -167,9 +137,8 @@ TEST_P(PapiersCylindres, LeGrapheDuBrasOscillantDonneSaPositionMaxi)
                     {f->Text5, "10"},
                     {f->Text6, "0.1"},
                     {f->Text7, "1"}});
-    Saisit(f->Text8, QStringLiteral("2"));
-    QTest::keyClick(f->Text8, Qt::Key_Tab);
-    TapePages(f, "-30", {{"10", "180", "MS"}, {"-30", "180", "MS"}});
+    SaisitEtQuitte(f->Text8, QStringLiteral("2"));
+    TapePages(f, {{"10", "180", "MS"}, {"-30", "180", "MS"}}, "-30");
     DialoguesScriptes::Efface();
     DialoguesScriptes::AjouteReponse(Reponse::Oui);
     Clique(f->Calculer);

@@ -3,6 +3,8 @@
 // and Print, Save or "+" is asked. The paper, file or row carries the inputs of the
 // calculation with their own results, or nothing at all; and the window no longer shows
 // the earlier results as those of the fields.
+#include "EtudesTapees.h"
+
 #include "camdesign/CamesConjuguees.h"
 #include "camdesign/DatoCama.h"
 #include "camdesign/DoCylOsc.h"
@@ -33,6 +35,7 @@
 #include "state/Etat.h"
 #include "state/Plages.h"
 #include "state/Services.h"
+#include "support/EtudeTambour.h"
 #include "support/Evenements.h"
 #include "support/Pdf.h"
 #include "support/Support.h"
@@ -80,18 +83,6 @@ struct Banc {
         return f.size() > avant ? LignesLues(f.last()).join(QLatin1Char('\n')) : QString();
     }
 };
-
-// A field typed as a person types it: focus, all selected, keys; an empty text clears it.
-void Saisit(QLineEdit* champ, const QString& texte)
-{
-    champ->setFocus(Qt::MouseFocusReason);
-    champ->selectAll();
-    if (texte.isEmpty())
-        QTest::keyClick(champ, Qt::Key_Delete);
-    else
-        QTest::keyClicks(champ, texte);
-    QApplication::processEvents();
-}
 
 struct Cas;
 void PrintTo(const Cas& c, std::ostream* os);
@@ -357,14 +348,15 @@ void RefuseOscillateur(Banc& b)
     Saisit(f->Text27, QStringLiteral("100"));
     Clique(f->Calculer);
 }
-bool CapacitesMontrees(Banc& b)
+// The capacities of a globoidal window shown as current; printed from its own button.
+template <class F> bool CapacitesMontrees(Banc& b)
 {
-    const QLabel* l = Oscillateur(b)->findChild<QLabel*>(QStringLiteral("Label16"));
+    const QLabel* l = b.Fenetre<F>()->template findChild<QLabel*>(QStringLiteral("Label16"));
     return !l->text().isEmpty() && l->isEnabled();
 }
-QString ImprimeOscillateur(Banc& b)
+template <class F> QString ImprimeCapacites(Banc& b)
 {
-    return b.Imprime([&b] { Oscillateur(b)->ImprimeCapacites_Click(); });
+    return b.Imprime([&b] { b.Fenetre<F>()->ImprimeCapacites_Click(); });
 }
 
 // --- The globoidal indexer -------------------------------------------------------------
@@ -399,15 +391,6 @@ std::function<void(Banc&)> TapeIndexeurGlobique(QLineEdit* GlobiqueIndexeur::*ch
             Clique(IndexeurGlobique(b)->Calculer);
     };
 }
-bool CapacitesIndexeurMontrees(Banc& b)
-{
-    const QLabel* l = IndexeurGlobique(b)->findChild<QLabel*>(QStringLiteral("Label16"));
-    return !l->text().isEmpty() && l->isEnabled();
-}
-QString ImprimeIndexeurGlobique(Banc& b)
-{
-    return b.Imprime([&b] { IndexeurGlobique(b)->ImprimeCapacites_Click(); });
-}
 
 // --- The drum-cam indexer ----------------------------------------------------------------
 CylindriqueIndexeur* Tambour(Banc& b) { return b.Fenetre<CylindriqueIndexeur>(); }
@@ -418,16 +401,7 @@ void CalculeTambour(Banc& b)
     CylindriqueIndexeur* f = CylindriqueIndexeur::Instance();
     b.fenetre = f;
     MontreActive(f->window());
-    f->DerouleModeles->setEditText(QStringLiteral("CI 100"));
-    f->DerouleModeles_Click();
-    f->DerouleModeles_LostFocus();
-    f->DerouleGalets->setEditText(QStringLiteral("KR 19"));
-    f->DerouleGalets_LostFocus();
-    Saisit(f->Text5, QStringLiteral("8"));
-    Saisit(f->Text6, QStringLiteral("8"));
-    Saisit(f->Text7, QStringLiteral("90"));
-    f->DerouleLois->setCurrentText(QStringLiteral("MS"));
-    f->DerouleLois_LostFocus();
+    TambourTape(f);
     DialoguesScriptes::Efface();
     Clique(f->Calculer);
     ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
@@ -459,23 +433,6 @@ QString EnregistreTambour(Banc& b)
 }
 
 // --- The cam workspace -----------------------------------------------------------------
-// A page of segments typed as a person types it: start (first page only), end, cam
-// rotation, law, C, then Suivante clicked.
-void TapePages(QLineEdit* debut, QLineEdit* fin, QLineEdit* duree, QComboBox* loi, QLineEdit* c, QPushButton* suivante,
-               std::vector<std::array<const char*, 3>> pages, const char* depart = "0")
-{
-    Saisit(debut, QString::fromLatin1(depart));
-    for (const auto& [f, d, l] : pages) {
-        Saisit(fin, QString::fromLatin1(f));
-        Saisit(duree, QString::fromLatin1(d));
-        loi->setFocus(Qt::MouseFocusReason);
-        loi->lineEdit()->selectAll();
-        QTest::keyClicks(loi->lineEdit(), QString::fromLatin1(l));
-        Saisit(c, QStringLiteral("0.5"));
-        Clique(suivante);
-    }
-}
-
 Resultat* Resultats() { return Resultat::Instance(); }
 
 // A data window opened for a new titled study of this type, on screen and active.
@@ -489,24 +446,9 @@ template <class F> F* OuvreEtude(Banc& b, const char* type)
     return f;
 }
 
-// Disc cam: pivot 100 mm away, arms 60 and 80 mm, roller 10 mm, 60 rpm; the arm swings
-// 5 -> 25 -> 5 degrees, half a turn each way.
 void CalculeCameDisque(Banc& b)
 {
-    DatoCama* f = OuvreEtude<DatoCama>(b, "Angulaire");
-    const std::pair<QLineEdit*, const char*> mecanisme[] = {
-        {f->Text1, "100"}, {f->Text2, "0"},  {f->Text3, "60"}, {f->Text4, "80"}, {f->Text5, "0"},
-        {f->Text6, "10"},  {f->Text18, "60"}, {f->Text7, "2"}, {f->Text8, "1"}, {f->Text9, "20"},
-        {f->Text10, "1"},  {f->Text11, "0"},  {f->Text12, "0"}};
-    for (const auto& [champ, texte] : mecanisme)
-        Saisit(champ, QString::fromLatin1(texte));
-    Saisit(f->Text13, QStringLiteral("2"));
-    QTest::keyClick(f->Text13, Qt::Key_Tab);
-    // The arm keeps off the line of centres (0 degrees), where its roller would jam.
-    TapePages(f->Text14, f->Text15, f->Text16, f->Combo1, f->Text19, f->Suivante, {{"25", "180", "MS"}, {"5", "180", "MS"}},
-              "5");
-    DialoguesScriptes::Efface();
-    Clique(f->Calculer);
+    CalculeDisqueAuClavier(OuvreEtude<DatoCama>(b, "Angulaire"));
     ASSERT_TRUE(Resultats());
     MontreActive(Resultats());
     ASSERT_EQ(Resultats()->Champ(6)->text(), QStringLiteral("60"));
@@ -517,16 +459,10 @@ void CalculeCameDisque(Banc& b)
 void CalculeCameOscillante(Banc& b)
 {
     DoCylOsc* f = OuvreEtude<DoCylOsc>(b, "Oscillation");
-    const std::pair<QLineEdit*, const char*> mecanisme[] = {{f->Text1, "100"}, {f->Text2, "80"}, {f->Text3, "120"},
-                                                            {f->Text4, "60"},  {f->Text5, "8"},  {f->Text6, "0.1"},
-                                                            {f->Text7, "1"}};
-    for (const auto& [champ, texte] : mecanisme) {
-        Saisit(champ, QString::fromLatin1(texte));
-        QTest::keyClick(champ, Qt::Key_Tab);
-    }
-    Saisit(f->Text8, QStringLiteral("2"));
-    QTest::keyClick(f->Text8, Qt::Key_Tab);
-    TapePages(f->Text9, f->Text10, f->Text11, f->Combo1, f->Text12, f->Suivante, {{"20", "180", "MS"}, {"0", "180", "MS"}});
+    SaisitEtQuitte({{f->Text1, "100"}, {f->Text2, "80"}, {f->Text3, "120"}, {f->Text4, "60"}, {f->Text5, "8"},
+                    {f->Text6, "0.1"}, {f->Text7, "1"}});
+    SaisitEtQuitte(f->Text8, QStringLiteral("2"));
+    TapePages(f, {{"20", "180", "MS"}, {"0", "180", "MS"}});
     DialoguesScriptes::Efface();
     DialoguesScriptes::AjouteReponse(Reponse::Non); // the proposed distance a: kept as typed
     Clique(f->Calculer);
@@ -605,8 +541,6 @@ QString EnregistreCame(Banc& b)
 
 CamesConjugeesOscillation* Conjuguees(Banc& b) { return b.Fenetre<CamesConjugeesOscillation>(); }
 
-// Pivot 120 mm away, both arms 90 mm with 10 mm rollers 70 degrees apart, 60 rpm; the
-// guide arm swings 20 -> 50 -> 20 degrees, half a turn each way.
 void CalculeConjuguees(Banc& b)
 {
     Etat.Came->TypeCame = QStringLiteral("ConjuguesOscillation");
@@ -615,37 +549,13 @@ void CalculeConjuguees(Banc& b)
     CamesConjugeesOscillation* f = CamesConjugeesOscillation::Instance();
     b.fenetre = f;
     MontreActive(f);
-    const std::pair<QLineEdit*, const char*> champs[] = {
-        {f->Text1, "120"}, {f->Text15, "0"}, {f->Text2, "90"}, {f->Text3, "10"}, {f->Text4, "90"},
-        {f->Text5, "10"},  {f->Text6, "70"}, {f->Text7, "60"}, {f->Text13, "0.2"}, {f->Text16, "3"}};
-    for (const auto& [champ, texte] : champs) {
-        Saisit(champ, QString::fromLatin1(texte));
-        QTest::keyClick(champ, Qt::Key_Tab);
-    }
-    Saisit(f->Text8, QStringLiteral("2"));
-    QTest::keyClick(f->Text8, Qt::Key_Tab);
-    QTest::keyClick(f->Combo2, Qt::Key_Tab);
-    Saisit(f->Text9, QStringLiteral("20"));
-    for (const char* fin : {"50", "20"}) {
-        Saisit(f->Text10, QString::fromLatin1(fin));
-        Saisit(f->Text11, QStringLiteral("180"));
-        f->Combo1->setFocus(Qt::MouseFocusReason);
-        f->Combo1->lineEdit()->selectAll();
-        QTest::keyClicks(f->Combo1->lineEdit(), QStringLiteral("CYC"));
-        Saisit(f->Text12, QStringLiteral("0.5"));
-        Clique(f->Suivante);
-    }
-    DialoguesScriptes::Efface();
-    Clique(f->Calculer);
+    CalculeConjugueesAuClavier(f);
     ASSERT_GT(f->CamesCalculees(), 0);
     ASSERT_FALSE(f->Label(46)->text().isEmpty());
 }
 std::function<void(Banc&)> TapeConjuguees(QLineEdit* CamesConjugeesOscillation::*champ, const char* texte)
 {
-    return [=](Banc& b) {
-        Saisit(Conjuguees(b)->*champ, QString::fromLatin1(texte));
-        QTest::keyClick(Conjuguees(b)->*champ, Qt::Key_Tab);
-    };
+    return [=](Banc& b) { SaisitEtQuitte(Conjuguees(b)->*champ, QString::fromLatin1(texte)); };
 }
 bool ConjugueesMontrees(Banc& b)
 {
@@ -675,13 +585,13 @@ const Cas TousLesCas[] = {
     {"tambour, duree non calculee", CalculeTambour, TapeTambour({{&CylindriqueIndexeur::Text7, "120"}}, false),
      PositionsMontrees, EnregistreTambour, {}, {}, true},
     {"indexeur globique, angle refuse", CalculeIndexeurGlobique,
-     TapeIndexeurGlobique(&GlobiqueIndexeur::Text7, "400", true), CapacitesIndexeurMontrees, ImprimeIndexeurGlobique,
-     {}, {QStringLiteral("400")}, true},
+     TapeIndexeurGlobique(&GlobiqueIndexeur::Text7, "400", true), CapacitesMontrees<GlobiqueIndexeur>,
+     ImprimeCapacites<GlobiqueIndexeur>, {}, {QStringLiteral("400")}, true},
     {"indexeur globique, precontrainte non calculee", CalculeIndexeurGlobique,
-     TapeIndexeurGlobique(&FenetreGlobique::Text4, "7", false), CapacitesIndexeurMontrees, ImprimeIndexeurGlobique,
-     {}, {}, true},
-    {"oscillateur globique, calcul refuse", CalculeOscillateur, RefuseOscillateur, CapacitesMontrees,
-     ImprimeOscillateur, {}, {QStringLiteral("171")}},
+     TapeIndexeurGlobique(&FenetreGlobique::Text4, "7", false), CapacitesMontrees<GlobiqueIndexeur>,
+     ImprimeCapacites<GlobiqueIndexeur>, {}, {}, true},
+    {"oscillateur globique, calcul refuse", CalculeOscillateur, RefuseOscillateur,
+     CapacitesMontrees<GlobiqueOscillateur>, ImprimeCapacites<GlobiqueOscillateur>, {}, {QStringLiteral("171")}},
     {"inertie, masse sans genre reprise", MassesSansGenre, ReprendSansGenre, DisqueMontre, ImprimeInertie,
      {QStringLiteral("Masses typed without a kind of solid"), QStringLiteral(" 12")}, {}},
     {"inertie, hauteur videe", CalculeInertie(1, {{&Inerties::Text6, "400"}, {&Inerties::Text8, "50"}}),
@@ -825,11 +735,11 @@ const CasPerime CasPerimes[] = {
     {"tambour", CalculeTambour, [](Banc& b) { return Tambour(b)->Text7; }, "90.0", "120", false, PositionsMontrees,
      ImprimeTambour, CliqueCalculer<CylindriqueIndexeur>(), [] { return Texte(TexteCalculerDAbord); }, true},
     {"indexeur globique", CalculeIndexeurGlobique, [](Banc& b) { return IndexeurGlobique(b)->Text7; }, " 120.00",
-     "90", false, CapacitesIndexeurMontrees, ImprimeIndexeurGlobique, CliqueCalculer<GlobiqueIndexeur>(),
-     [] { return Texte(TexteCalculerDAbord); }, true},
+     "90", false, CapacitesMontrees<GlobiqueIndexeur>, ImprimeCapacites<GlobiqueIndexeur>,
+     CliqueCalculer<GlobiqueIndexeur>(), [] { return Texte(TexteCalculerDAbord); }, true},
     {"oscillateur globique", CalculeOscillateur, [](Banc& b) { return Oscillateur(b)->Text5; }, "6e1", "50", false,
-     CapacitesMontrees, ImprimeOscillateur, CliqueCalculer<GlobiqueOscillateur>(), [] { return Texte(TexteCalculerDAbord); },
-     true},
+     CapacitesMontrees<GlobiqueOscillateur>, ImprimeCapacites<GlobiqueOscillateur>,
+     CliqueCalculer<GlobiqueOscillateur>(), [] { return Texte(TexteCalculerDAbord); }, true},
     {"loi", CalculeLoi, [](Banc& b) { return Loi(b)->Text5; }, "100.0", "200", false, LoiMontree, ImprimeLoiFenetre,
      CliqueCalculer<LoiSpe>(), [] { return Texte(TexteCalculerDAbord); }, true},
     {"cames conjuguees", CalculeConjuguees, [](Banc& b) { return Conjuguees(b)->Text7; }, "60.0", "120", true,
@@ -854,10 +764,10 @@ TEST_P(ResultatsPerimes, MemeValeurCouranteAutreValeurGriseeRecalculCourant)
         return;
     ASSERT_TRUE(c.courants(banc));
     auto tape = [&](const char* texte) {
-        QLineEdit* champ = c.champ(banc);
-        Saisit(champ, QString::fromLatin1(texte));
         if (c.tab)
-            QTest::keyClick(champ, Qt::Key_Tab);
+            SaisitEtQuitte(c.champ(banc), QString::fromLatin1(texte));
+        else
+            Saisit(c.champ(banc), QString::fromLatin1(texte));
         DialoguesScriptes::Efface();
     };
 

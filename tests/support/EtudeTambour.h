@@ -4,8 +4,11 @@
 
 #include "indexers/CylindriqueIndexeur.h"
 
+#include "support/Evenements.h"
+
 #include <QComboBox>
 #include <QLineEdit>
+#include <QString>
 
 inline void TambourRempli(CylindriqueIndexeur* f)
 {
@@ -18,6 +21,21 @@ inline void TambourRempli(CylindriqueIndexeur* f)
     f->Text6->setText("8");
     f->Text7->setText("90");
     f->DerouleLois->setCurrentText("MS");
+    f->DerouleLois_LostFocus();
+}
+
+// The same, its fields typed with real keys (the lists as their own handlers take them).
+inline void TambourTape(CylindriqueIndexeur* f)
+{
+    f->DerouleModeles->setEditText(QStringLiteral("CI 100"));
+    f->DerouleModeles_Click();
+    f->DerouleModeles_LostFocus();
+    f->DerouleGalets->setEditText(QStringLiteral("KR 19"));
+    f->DerouleGalets_LostFocus();
+    Saisit(f->Text5, QStringLiteral("8"));
+    Saisit(f->Text6, QStringLiteral("8"));
+    Saisit(f->Text7, QStringLiteral("90"));
+    f->DerouleLois->setCurrentText(QStringLiteral("MS"));
     f->DerouleLois_LostFocus();
 }
 

@@ -78,6 +78,38 @@ void CliqueElement(QListWidget* liste, const QString& texte)
     QApplication::processEvents();
 }
 
+void Saisit(QLineEdit* champ, const QString& texte)
+{
+    champ->setFocus(Qt::MouseFocusReason);
+    champ->selectAll();
+    if (texte.isEmpty())
+        QTest::keyClick(champ, Qt::Key_Delete);
+    else
+        QTest::keyClicks(champ, texte);
+    QApplication::processEvents();
+}
+
+void SaisitEtQuitte(QLineEdit* champ, const QString& texte)
+{
+    Saisit(champ, texte);
+    QTest::keyClick(champ, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+void SaisitEtQuitte(const std::vector<std::pair<QLineEdit*, const char*>>& champs)
+{
+    for (const auto& [champ, texte] : champs)
+        SaisitEtQuitte(champ, QString::fromLatin1(texte));
+}
+
+void SaisitListe(QComboBox* liste, const QString& texte)
+{
+    liste->setFocus(Qt::MouseFocusReason);
+    liste->lineEdit()->selectAll();
+    QTest::keyClicks(liste->lineEdit(), texte);
+    QApplication::processEvents();
+}
+
 QWidget* Focus() { return QApplication::focusWidget(); }
 
 namespace {

@@ -6,9 +6,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QDialog;
+class QLineEdit;
 class QListWidget;
 class QWidget;
 
@@ -20,6 +23,15 @@ void Clique(QWidget* w);
 void ChoisitALaSouris(QComboBox* liste, const QString& texte);
 // Clicks the entry `texte` of a list box.
 void CliqueElement(QListWidget* liste, const QString& texte);
+// A field typed as a person types it: focus as a click gives it, all its text selected,
+// the keys; an empty text clears it with Delete.
+void Saisit(QLineEdit* champ, const QString& texte);
+// The same, then Tab as the user leaves it (the fields a window reads on leaving).
+void SaisitEtQuitte(QLineEdit* champ, const QString& texte);
+// Each field in turn, typed and left with Tab.
+void SaisitEtQuitte(const std::vector<std::pair<QLineEdit*, const char*>>& champs);
+// The text of an editable combo (a law, a step) selected and typed over.
+void SaisitListe(QComboBox* liste, const QString& texte);
 // Keys to the widget that has the focus now.
 void Tape(const QString& texte);
 void Entree();

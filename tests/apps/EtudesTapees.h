@@ -1,0 +1,72 @@
+// Cam studies typed in their shown data windows with real keys and clicks, as a person
+// types them, then computed.
+#pragma once
+
+#include "camdesign/CamesConjuguees.h"
+#include "camdesign/DatoCama.h"
+#include "camdesign/FenetreDonnees.h"
+#include "platform/Dialogues.h"
+#include "support/Evenements.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+#include <array>
+#include <utility>
+#include <vector>
+
+// A page of segments typed as a person types it: start (first page only), end, cam
+// rotation, law, C, then Suivante clicked.
+inline void TapePages(QLineEdit* debut, QLineEdit* fin, QLineEdit* duree, QComboBox* loi, QLineEdit* c,
+                      QPushButton* suivante, const std::vector<std::array<const char*, 3>>& pages,
+                      const char* depart = "0")
+{
+    Saisit(debut, QString::fromLatin1(depart));
+    for (const auto& [f, d, l] : pages) {
+        Saisit(fin, QString::fromLatin1(f));
+        Saisit(duree, QString::fromLatin1(d));
+        SaisitListe(loi, QString::fromLatin1(l));
+        Saisit(c, QStringLiteral("0.5"));
+        Clique(suivante);
+    }
+}
+
+// The same in a cam data window.
+inline void TapePages(FenetreDonnees* f, const std::vector<std::array<const char*, 3>>& pages, const char* depart = "0")
+{
+    TapePages(f->ChampDebut(), f->ChampFin(), f->ChampDuree(), f->Combo1, f->ChampC(), f->Suivante, pages, depart);
+}
+
+// Disc cam: pivot 100 mm away, arms 60 and 80 mm, roller 10 mm, 60 rpm; the arm swings
+// 5 -> 25 -> 5 degrees, half a turn each way. The messages so far cleared, then Calculer.
+inline void CalculeDisqueAuClavier(DatoCama* f)
+{
+    const std::pair<QLineEdit*, const char*> mecanisme[] = {
+        {f->Text1, "100"}, {f->Text2, "0"},   {f->Text3, "60"}, {f->Text4, "80"}, {f->Text5, "0"},
+        {f->Text6, "10"},  {f->Text18, "60"}, {f->Text7, "2"},  {f->Text8, "1"},  {f->Text9, "20"},
+        {f->Text10, "1"},  {f->Text11, "0"},  {f->Text12, "0"}};
+    for (const auto& [champ, texte] : mecanisme)
+        Saisit(champ, QString::fromLatin1(texte));
+    SaisitEtQuitte(f->Text13, QStringLiteral("2"));
+    // The arm keeps off the line of centres (0 degrees), where its roller would jam.
+    TapePages(f, {{"25", "180", "MS"}, {"5", "180", "MS"}}, "5");
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+}
+
+// Conjugate pair: pivot 120 mm away, both arms 90 mm with 10 mm rollers 70 degrees apart,
+// 60 rpm; the guide arm swings 20 -> 50 -> 20 degrees, half a turn each way. Each field
+// left with Tab, as the window reads it on leaving. The messages so far cleared, then Calculer.
+inline void CalculeConjugueesAuClavier(CamesConjugeesOscillation* f)
+{
+    SaisitEtQuitte({{f->Text1, "120"}, {f->Text15, "0"}, {f->Text2, "90"}, {f->Text3, "10"}, {f->Text4, "90"},
+                    {f->Text5, "10"}, {f->Text6, "70"}, {f->Text7, "60"}, {f->Text13, "0.2"}, {f->Text16, "3"}});
+    SaisitEtQuitte(f->Text8, QStringLiteral("2"));
+    QTest::keyClick(f->Combo2, Qt::Key_Tab);
+    TapePages(f->Text9, f->Text10, f->Text11, f->Combo1, f->Text12, f->Suivante,
+              {{"50", "180", "CYC"}, {"20", "180", "CYC"}}, "20");
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+}
