@@ -3,7 +3,6 @@
 // capacities of roller, cam and input shaft at five shares of inertia torque.
 #include "CalculGlobique.h"
 
-#include "camdesign/calc/EtudeCame.h"
 #include "indexers/DonneesIndexeurs.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"

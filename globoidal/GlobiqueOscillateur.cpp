@@ -3,7 +3,6 @@
 #include "DessinsGlobiques.h"
 #include "ImpressionGlobique.h"
 #include "TraduitGloboides.h"
-#include "camdesign/calc/EtudeCame.h"
 #include "indexers/DonneesIndexeurs.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"

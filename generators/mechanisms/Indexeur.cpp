@@ -13,7 +13,6 @@
 #include "platform/Minuterie.h"
 #include "platform/Nombres.h"
 #include "state/ControlesChamps.h"
-#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 

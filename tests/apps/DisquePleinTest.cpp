@@ -4,7 +4,6 @@
 #include "EtudePoints.h"
 #include "results/FichiersCameEtudes.h"
 
-#include "camdesign/calc/EtudeCame.h"
 #include "frame/Configuration.h"
 #include "generators/frame/ConfigurationGene.h"
 #include "generators/mechanisms/TableauMouvement.h"

@@ -7,7 +7,6 @@
 #include "results/FichiersCameEtudes.h"
 
 #include "camdesign/Enregistrement.h"
-#include "camdesign/calc/EtudeCame.h"
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/Mecanismes.h"
 #include "generators/mechanisms/ModeleMecanisme.h"

@@ -1,5 +1,4 @@
 // The oscillator's calculation against values worked out by hand.
-#include "camdesign/calc/EtudeCame.h"
 #include "globoidal/CalculGlobique.h"
 #include "globoidal/DessinsGlobiques.h"
 #include "globoidal/FenetreGlobique.h"

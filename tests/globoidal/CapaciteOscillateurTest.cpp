@@ -3,7 +3,6 @@
 // their samples, the sweep of every roller through zones A and C, the capacities per roller
 // and their combination.
 #include "RangeesGlobiques.h"
-#include "camdesign/calc/EtudeCame.h"
 #include "globoidal/CalculGlobique.h"
 #include "globoidal/FenetreGlobique.h"
 #include "indexers/DonneesIndexeurs.h"
