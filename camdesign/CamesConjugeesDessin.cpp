@@ -2,6 +2,7 @@
 
 #include "calc/Conjuguees.h"
 #include "camdesign/calc/EtudeCame.h"
+#include "state/CalculGardeFenetre.h"
 #include "state/Etat.h"
 
 #include <QPainter>
@@ -191,22 +192,23 @@ QSize ImageTrace::sizeHint() const
 
 void ImageTrace::paintEvent(QPaintEvent*)
 {
-    QPainter peintre(this);
-    peintre.fillRect(rect(), Qt::white);
-    if (largeur <= 0 || hauteur <= 0)
-        return;
-    peintre.setRenderHint(QPainter::Antialiasing);
-    if (etiree) {
-        // Curves fill the whole area, like a picture measured in its own size.
-        peintre.scale(width() / largeur, height() / hauteur);
-    } else {
-        // Drawings keep their proportions, centred; the white around them is still
-        // picture, so nothing is cut at the edges of the square.
-        const double k = std::min(width() / largeur, height() / hauteur);
-        peintre.translate((width() - k * largeur) / 2, (height() - k * hauteur) / 2);
-        peintre.scale(k, k);
-    }
-    Traces::PeintDessin(peintre, dessin);
+    PeintResultats(*this, [this](QPainter& peintre) {
+        peintre.fillRect(rect(), Qt::white);
+        if (largeur <= 0 || hauteur <= 0)
+            return;
+        peintre.setRenderHint(QPainter::Antialiasing);
+        if (etiree) {
+            // Curves fill the whole area, like a picture measured in its own size.
+            peintre.scale(width() / largeur, height() / hauteur);
+        } else {
+            // Drawings keep their proportions, centred; the white around them is still
+            // picture, so nothing is cut at the edges of the square.
+            const double k = std::min(width() / largeur, height() / hauteur);
+            peintre.translate((width() - k * largeur) / 2, (height() - k * hauteur) / 2);
+            peintre.scale(k, k);
+        }
+        Traces::PeintDessin(peintre, dessin);
+    });
 }
 
 } // namespace Conjuguees

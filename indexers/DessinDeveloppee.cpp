@@ -4,6 +4,7 @@
 #include "indexers/DonneesIndexeurs.h"
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
+#include "state/CalculGardeFenetre.h"
 #include "state/Etat.h"
 
 #include <QPainter>
@@ -198,8 +199,9 @@ void ImageDeveloppee::resizeEvent(QResizeEvent* e)
 
 void ImageDeveloppee::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (!image.isNull())
-        p.drawImage(0, 0, image);
+    PeintResultats(*this, [this](QPainter& p) {
+        p.fillRect(rect(), Qt::white);
+        if (!image.isNull())
+            p.drawImage(0, 0, image);
+    });
 }

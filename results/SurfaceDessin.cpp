@@ -1,5 +1,7 @@
 #include "SurfaceDessin.h"
 
+#include "state/CalculGardeFenetre.h"
+
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -36,25 +38,7 @@ void SurfaceDessin::Affiche(Dessin nouveau)
 
 void SurfaceDessin::paintEvent(QPaintEvent*)
 {
-    if (isEnabled()) {
-        QPainter peintre(this);
-        Peint(peintre);
-        return;
-    }
-    // Results that are not those of the fields look as the greyed labels and grids
-    // beside them do: the drawing in greys, lightened, not in its colours.
-    const qreal ratio = devicePixelRatioF();
-    QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    {
-        QPainter hors(&image);
-        Peint(hors);
-    }
-    QImage grise = image.convertToFormat(QImage::Format_Grayscale8);
-    grise.setDevicePixelRatio(ratio);
-    QPainter peintre(this);
-    peintre.drawImage(QPointF(0, 0), grise);
-    peintre.fillRect(rect(), QColor(255, 255, 255, 110));
+    PeintResultats(*this, [this](QPainter& peintre) { Peint(peintre); });
 }
 
 void SurfaceDessin::Peint(QPainter& peintre) const

@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -122,4 +124,32 @@ QLabel* NoteResultatsPerimes(QWidget* parent)
     note->setSizePolicy(politique);
     note->hide();
     return note;
+}
+
+void PeintResultats(QWidget& image, const std::function<void(QPainter&)>& peint)
+{
+    if (image.isEnabled()) {
+        QPainter peintre(&image);
+        peint(peintre);
+        return;
+    }
+    const qreal ratio = image.devicePixelRatioF();
+    QImage couleurs((QSizeF(image.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    couleurs.setDevicePixelRatio(ratio);
+    couleurs.fill(Qt::transparent);
+    {
+        QPainter hors(&couleurs);
+        peint(hors);
+    }
+    // Greys where the picture drew, lightened; what it left bare stays the window's.
+    QImage grise = couleurs.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    grise.setAlphaChannel(couleurs.convertToFormat(QImage::Format_Alpha8));
+    grise.setDevicePixelRatio(ratio);
+    {
+        QPainter voile(&grise);
+        voile.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        voile.fillRect(QRectF(QPointF(0, 0), QSizeF(image.size())), QColor(255, 255, 255, 110));
+    }
+    QPainter peintre(&image);
+    peintre.drawImage(QPointF(0, 0), grise);
 }

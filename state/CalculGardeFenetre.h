@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -124,3 +126,7 @@ private:
 // The note of a window's stale results, red under them; its place is kept while hidden, so
 // nothing moves under the pointer as it comes and goes.
 QLabel* NoteResultatsPerimes(QWidget* parent);
+
+// Paints a picture of results with `peint`: as drawn while current; while its window greys
+// them (the picture disabled), in greys and lightened, as the greyed numbers beside it.
+void PeintResultats(QWidget& image, const std::function<void(QPainter&)>& peint);

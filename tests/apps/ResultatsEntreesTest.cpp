@@ -6,6 +6,7 @@
 #include "EtudesTapees.h"
 
 #include "camdesign/CamesConjuguees.h"
+#include "camdesign/CamesConjugeesDessin.h"
 #include "camdesign/DatoCama.h"
 #include "camdesign/DoCylOsc.h"
 #include "camdesign/Enregistrement.h"
@@ -22,6 +23,7 @@
 #include "inertia/Images.h"
 #include "globoidal/GlobiqueIndexeur.h"
 #include "indexers/CylindriqueIndexeur.h"
+#include "indexers/DessinDeveloppee.h"
 #include "globoidal/GlobiqueOscillateur.h"
 #include "inertia/Inerties.h"
 #include "platform/Grille.h"
@@ -44,6 +46,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -719,7 +722,27 @@ struct CasPerime {
     // The refusal: "calculate first", or the range of a value that computes nothing.
     std::function<QString()> refus = [] { return Texte(TexteCalculerDAbord); };
     bool note = false; // the window says why under its results
+    std::function<QWidget*(Banc&)> image; // a picture of the results, greyed with them
 };
+
+// The darkest grey of a picture as the screen shows it, and its strongest colour (the
+// largest gap between two channels of a pixel).
+struct Teintes {
+    int plusSombre = 255, couleurMaxi = 0;
+};
+Teintes TeintesDe(QWidget* image)
+{
+    const QImage i = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Teintes t;
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x) {
+            const QRgb p = i.pixel(x, y);
+            t.plusSombre = std::min(t.plusSombre, qGray(p));
+            t.couleurMaxi = std::max({t.couleurMaxi, std::abs(qRed(p) - qGreen(p)), std::abs(qGreen(p) - qBlue(p)),
+                                      std::abs(qRed(p) - qBlue(p))});
+        }
+    return t;
+}
 
 void PrintTo(const CasPerime& c, std::ostream* os) { *os << c.nom; }
 
@@ -733,7 +756,8 @@ template <class F> std::function<void(Banc&)> CliqueCalculer()
 
 const CasPerime CasPerimes[] = {
     {"tambour", CalculeTambour, [](Banc& b) { return Tambour(b)->Text7; }, "90.0", "120", false, PositionsMontrees,
-     ImprimeTambour, CliqueCalculer<CylindriqueIndexeur>(), [] { return Texte(TexteCalculerDAbord); }, true},
+     ImprimeTambour, CliqueCalculer<CylindriqueIndexeur>(), [] { return Texte(TexteCalculerDAbord); }, true,
+     [](Banc& b) -> QWidget* { return Tambour(b)->Graphe; }},
     {"indexeur globique", CalculeIndexeurGlobique, [](Banc& b) { return IndexeurGlobique(b)->Text7; }, " 120.00",
      "90", false, CapacitesMontrees<GlobiqueIndexeur>, ImprimeCapacites<GlobiqueIndexeur>,
      CliqueCalculer<GlobiqueIndexeur>(), [] { return Texte(TexteCalculerDAbord); }, true},
@@ -743,7 +767,16 @@ const CasPerime CasPerimes[] = {
     {"loi", CalculeLoi, [](Banc& b) { return Loi(b)->Text5; }, "100.0", "200", false, LoiMontree, ImprimeLoiFenetre,
      CliqueCalculer<LoiSpe>(), [] { return Texte(TexteCalculerDAbord); }, true},
     {"cames conjuguees", CalculeConjuguees, [](Banc& b) { return Conjuguees(b)->Text7; }, "60.0", "120", true,
-     ConjugueesMontrees, ImprimeCame, CliqueCalculer<CamesConjugeesOscillation>()},
+     ConjugueesMontrees, ImprimeCame, CliqueCalculer<CamesConjugeesOscillation>(),
+     [] { return Texte(TexteCalculerDAbord); }, false, [](Banc& b) -> QWidget* {
+         // The picture of the tab on show.
+         const auto* f = Conjuguees(b);
+         for (QWidget* p : {static_cast<QWidget*>(f->Picture1), static_cast<QWidget*>(f->Picture2),
+                            static_cast<QWidget*>(f->Picture3)})
+             if (p->isVisible())
+                 return p;
+         return f->Picture1;
+     }},
     // Computed as it is typed: a time of 0 computes nothing, a time typed computes.
     {"indexeur", CalculeIndexeur, [](Banc& b) { return Drive(b)->Champ(QStringLiteral("Text6")); }, "0.50", "0",
      false, CouplesIndexeurMontres, ImprimeIndexeur,
@@ -763,6 +796,18 @@ TEST_P(ResultatsPerimes, MemeValeurCouranteAutreValeurGriseeRecalculCourant)
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(c.courants(banc));
+    // The picture drawn in its colours (black strokes among them) while current; in light
+    // greys while stale, as the numbers beside it.
+    auto imageCourante = [&] {
+        const Teintes t = TeintesDe(c.image(banc));
+        return t.plusSombre < 100 && t.couleurMaxi > 100;
+    };
+    auto imageGrisee = [&] {
+        const Teintes t = TeintesDe(c.image(banc));
+        return t.plusSombre >= 105 && t.couleurMaxi <= 2;
+    };
+    if (c.image)
+        EXPECT_TRUE(imageCourante()) << "a current picture not in its colours";
     auto tape = [&](const char* texte) {
         if (c.tab)
             SaisitEtQuitte(c.champ(banc), QString::fromLatin1(texte));
@@ -787,6 +832,8 @@ TEST_P(ResultatsPerimes, MemeValeurCouranteAutreValeurGriseeRecalculCourant)
 
     tape(c.autreValeur);
     EXPECT_FALSE(c.courants(banc)) << "results of the earlier value still look current";
+    if (c.image)
+        EXPECT_TRUE(imageGrisee()) << "a stale picture still in its colours";
     if (c.note)
         EXPECT_TRUE(noteVue()) << "stale results without the note that says why";
     DialoguesScriptes::Efface();
@@ -797,6 +844,8 @@ TEST_P(ResultatsPerimes, MemeValeurCouranteAutreValeurGriseeRecalculCourant)
 
     c.recalcule(banc);
     EXPECT_TRUE(c.courants(banc)) << "computed again, the results still look stale";
+    if (c.image)
+        EXPECT_TRUE(imageCourante()) << "computed again, the picture still greyed";
     DialoguesScriptes::Efface();
     EXPECT_FALSE(c.commande(banc).isEmpty());
 }
