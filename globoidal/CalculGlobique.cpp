@@ -1,7 +1,6 @@
 #include "CalculGlobique.h"
 
 #include "platform/Nombres.h"
-#include "state/Etat.h"
 #include "state/Plages.h"
 
 #include <QFile>

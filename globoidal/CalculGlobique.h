@@ -346,9 +346,6 @@ struct EntreesOscillateur : EntreesGlobiques {
     std::vector<PointCinematique> Points;
 };
 
-// The inputs as the window leaves them in the state: DonneesOscillateurGlobique,
-// GaletChoisi, Precontrainte, LoiEdition(1) and (2), PointsFichierOscillateur.
-EntreesOscillateur EntreesOscillateurDeEtat();
 
 ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscillateur& t);
 

@@ -1,6 +1,7 @@
 #include "GlobiqueOscillateur.h"
 
 #include "DessinsGlobiques.h"
+#include "EntreesOscillateurEtat.h"
 #include "ImpressionGlobique.h"
 #include "TraduitGloboides.h"
 #include "indexers/DonneesIndexeurs.h"

@@ -324,8 +324,6 @@ void CamesConjugueesIndexeur::Calculer_Click()
     Printer().FontName(QStringLiteral("courier new"));
     Printer().FontSize(11);
     Etat.Erreur = false;
-    Etat.LettresPistes = {QString(), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E"),
-                          QStringLiteral("A")};
     // Values no mechanism can have are refused with their range before anything is reported.
     if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
                          {Text2, GrandeurPhysique::Longueur},
@@ -362,7 +360,6 @@ void CamesConjugueesIndexeur::Calculer_Click()
         Etat.Erreur = true;
         return;
     }
-    Etat.NbGaletsTourelle = d.M;
 
     ImprimeGrille(Libelle("Entre axes", "(Q)") + G(d.Q, 2) + QStringLiteral(" mm"));
     ImprimeGrille(Libelle("Rayon axe galet", "(R)") + G(d.R, 2) + QStringLiteral(" mm"));

@@ -1,7 +1,6 @@
 #include "GeometrieIndexeur.h"
 
 #include "platform/Nombres.h"
-#include "state/Etat.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -85,9 +84,8 @@ void CalculParallele::Prepare()
     loi.Remplit(d.N, d.A, d.W, d.Cvu);
     P = 2 * std::numbers::pi / d.N;
     res.n = d.N <= 5 ? d.Ipm : d.Ipm / 2;
-    Etat.NbGaletsTourelle = d.M;
-    Etat.NbPistes = static_cast<double>(d.M) / d.N;
-    Etat.DemiNbPistes = Etat.NbPistes / 2;
+    nbPistes = static_cast<double>(d.M) / d.N;
+    demiNbPistes = nbPistes / 2;
 }
 
 void CalculParallele::Loi(double theta, double& phi, double& v, double& w)
@@ -100,16 +98,17 @@ void CalculParallele::Loi(double theta, double& phi, double& v, double& w)
 
 QString CalculParallele::Lettre(int index) const
 {
+    // The tracks are named from the second: B, C, D, E, then A.
+    static const char* const lettres[] = {"B", "C", "D", "E", "A"};
     if (index >= 1 && index <= 5)
-        return Etat.LettresPistes[static_cast<size_t>(index)];
+        return QString::fromLatin1(lettres[index - 1]);
     return QStringLiteral("Autre que A, B, C, D ou E");
 }
 
 std::optional<QString> CalculParallele::ControleLooping()
 {
     const double Q = d.Q, R = d.R;
-    for (int k = 1; k <= Etat.NbPistes; ++k) {
-        Etat.PisteLooping = k;
+    for (int k = 1; k <= nbPistes; ++k) {
         const double psi = (std::numbers::pi / d.M) * (2 * k - 1);
         for (int theta = 0; theta <= d.A; ++theta) {
             double phi, v, w;
@@ -126,7 +125,7 @@ std::optional<QString> CalculParallele::ControleLooping()
             const double B = (Q * Q - Q * R * c) + (R * R - Q * R * c) * (1 + v);
             if (B <= 0)
                 return QStringLiteral("Problemes de 'looping' dans la piste ") + Lettre(k)
-                    + QStringLiteral(" dans la position ") + NombreEcran(Etat.NbPistes) + QStringLiteral("\n\r")
+                    + QStringLiteral(" dans la position ") + NombreEcran(nbPistes) + QStringLiteral("\n\r")
                     + QStringLiteral("Diminuer la vitesse maxi en deg / deg");
         }
     }
@@ -140,8 +139,7 @@ std::optional<QString> CalculParallele::ControleCourbure()
     res.rhoMax = -1000000;
     res.PointsCourbure = 0;
     res.PMIN = Q + R;
-    for (int k = 1; k <= Etat.NbPistes; ++k) {
-        Etat.PisteCourbure = k;
+    for (int k = 1; k <= nbPistes; ++k) {
         const double psi = (std::numbers::pi / d.M) * (2 * k - 1);
         for (int theta = 0; theta <= d.A; ++theta) {
             double phi, v, w;
@@ -171,16 +169,16 @@ std::optional<QString> CalculParallele::ControleCourbure()
                 break;
             if (rc - d.D / 2 <= 0.005 * 25.4) {
                 int index = 1, partie = 1;
-                if (Etat.NbPistes > 1) {
-                    if (k <= Etat.DemiNbPistes)
+                if (nbPistes > 1) {
+                    if (k <= demiNbPistes)
                         index = k;
                     else {
-                        index = static_cast<int>(std::floor(Etat.NbPistes + 1 - k));
+                        index = static_cast<int>(std::floor(nbPistes + 1 - k));
                         partie = 2;
                     }
                 }
                 return QStringLiteral("Sur Usinage dans la piste ") + Lettre(index) + QStringLiteral(" part ")
-                    + QString::number(partie) + QStringLiteral(" dans la position ") + NombreEcran(Etat.NbPistes);
+                    + QString::number(partie) + QStringLiteral(" dans la position ") + NombreEcran(nbPistes);
             }
         }
     }

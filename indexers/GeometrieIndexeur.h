@@ -53,8 +53,10 @@ public:
     // Inputs the formulas cannot take (a zero divisor, a share W not below 1): refused.
     static bool DonneesValides(const DonneesParallele& d);
 
-    // The law constants, n, NbPistes, DemiNbPistes.
+    // The law constants, n and the number of tracks.
     void Prepare();
+    // Tracks of the cam: rollers on the turret over stops.
+    double NbPistes() const { return nbPistes; }
     // Each check returns the message of its failure.
     std::optional<QString> ControleLooping();
     std::optional<QString> ControleCourbure();
@@ -76,4 +78,5 @@ private:
     LoiIndexeur& loi;
     ResultatsParallele res;
     double P = 0;
+    double nbPistes = 0, demiNbPistes = 0;
 };

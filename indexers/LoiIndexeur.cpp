@@ -1,7 +1,6 @@
 #include "LoiIndexeur.h"
 
 #include "laws/Lois.h"
-#include "state/Etat.h"
 
 #include <QLocale>
 #include <cmath>

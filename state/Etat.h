@@ -75,11 +75,7 @@ struct EtatProgramme {
 
     // The indexers' mechanisms and roller (indexers/DonneesIndexeurs.h).
     Indirect<DonneesIndexeurs> Indexeurs;
-    // Parallel-shaft conjugate-cam indexer.
-    int NbGaletsTourelle = 0;
-    double NbPistes = 0, DemiNbPistes = 0, PisteLooping = 0, PisteCourbure = 0;
-    std::vector<QString> LettresPistes = std::vector<QString>(6); // 1..5: "B", "C", "D", "E", "A"
-    int TypeObjet = 0;
+    int TypeObjet = 0; // the inertia calculator's solid, by its code
 
     // Printing counters.
     int LigneImpression = 0;

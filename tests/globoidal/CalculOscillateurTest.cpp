@@ -1,6 +1,7 @@
 // The oscillator's calculation against values worked out by hand.
 #include "globoidal/CalculGlobique.h"
 #include "globoidal/DessinsGlobiques.h"
+#include "globoidal/EntreesOscillateurEtat.h"
 #include "globoidal/FenetreGlobique.h"
 #include "indexers/DonneesIndexeurs.h"
 #include "state/Etat.h"

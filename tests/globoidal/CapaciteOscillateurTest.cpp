@@ -4,6 +4,7 @@
 // and their combination.
 #include "RangeesGlobiques.h"
 #include "globoidal/CalculGlobique.h"
+#include "globoidal/EntreesOscillateurEtat.h"
 #include "globoidal/FenetreGlobique.h"
 #include "indexers/DonneesIndexeurs.h"
 #include "state/Etat.h"

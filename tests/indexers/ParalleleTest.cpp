@@ -20,7 +20,6 @@ protected:
     void SetUp() override
     {
         ReinitialiseEtat();
-        Etat.LettresPistes = {QString(), "B", "C", "D", "E", "A"};
         loi.EcritFenetre = [this](const QString& l) { notes << l; };
     }
     void Fqq(double N, double A, double theta, double W, double Cvu, double& p, double& v, double& a)
@@ -233,7 +232,7 @@ TEST_F(Parallele, GeometrieDArretEtLimitesALaMain)
     DonneesParallele d{100, 40, 8, 4, 90, 0, 1.76, 60, 20, 10, 5000, 6000, 13000};
     CalculParallele c(d, loi);
     c.Prepare();
-    EXPECT_EQ(Etat.NbPistes, 2);
+    EXPECT_EQ(c.NbPistes(), 2);
     c.GeometrieArret();
     c.GeometrieT();
     c.Limites();
