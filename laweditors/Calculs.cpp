@@ -1,6 +1,5 @@
 #include "Calculs.h"
 
-#include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
 #include "platform/Nombres.h"
 #include "state/Plages.h"

@@ -1,7 +1,6 @@
 #include "ImpressionLoi.h"
 #include "DescriptionFenetreLoi.h"
 
-#include "camdesign/calc/EtudeCame.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
 #include "platform/Sablier.h"
