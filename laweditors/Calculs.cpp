@@ -1,9 +1,7 @@
 #include "Calculs.h"
 
-#include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
 #include "platform/Nombres.h"
-#include "state/Etat.h"
 #include "state/Plages.h"
 
 #include <algorithm>
@@ -64,13 +62,6 @@ void Dimensionne(LoiCalculee& loi)
 
 // S: the stroke in radians or metres.
 double Course(double angle, bool degres) { return degres ? angle * std::numbers::pi / 180 : angle / 1000; }
-
-SegmentLoi& Segment0()
-{
-    if (Etat.Came->Segments.empty())
-        Etat.Came->Segments.resize(1);
-    return Etat.Came->Segments[0];
-}
 } // namespace
 
 double Arrondi(double valeur, int decimales)
@@ -103,14 +94,6 @@ int PointsParDegreChoisi(const QString& texteCombo)
 {
     const int p = CInt(Val(texteCombo));
     return p < 1 ? 1 : p;
-}
-
-void InstalleLoi(const LoiCalculee& loi)
-{
-    Etat.Came->PointsParDegre = loi.PointsParDegre;
-    Etat.Came->NbPoints = loi.NbPoints;
-    Etat.Came->PointsNormalises = loi.Normalises;
-    Etat.Came->PointsLoi = loi.Points;
 }
 
 // ---- Hesser ---------------------------------------------------------------------------
@@ -179,11 +162,7 @@ std::optional<Refus> CalculeHesser(const SaisieHesser& s, LoiCalculee& loi)
                                 {s.Text2, GrandeurPhysique::Course, "Text2"},
                                 {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"}}))
         return refus;
-    SegmentLoi& seg = Segment0();
-    seg.Duree = Val(s.Text1);
-    seg.AngleFin = Val(s.Text2);
-    Etat.Came->VitesseCame = Val(s.Text4);
-    const double duree = seg.Duree, angleFin = seg.AngleFin, vitesse = Etat.Came->VitesseCame;
+    const double duree = Val(s.Text1), angleFin = Val(s.Text2), vitesse = Val(s.Text4);
     if (auto refus = ValeurNulle({{duree, "Text1"}, {angleFin, "Text2"}, {vitesse, "Text4"}}))
         return refus;
 
@@ -278,12 +257,7 @@ std::optional<Refus> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, Re
                                 {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"}}))
         return refus;
     const double e = Val(s.Text3);
-    Etat.DemiAngleIndexage = e / 2;
-    SegmentLoi& seg = Segment0();
-    seg.Duree = Val(s.Text1);
-    seg.AngleFin = Val(s.Text2);
-    Etat.Came->VitesseCame = Val(s.Text4);
-    const double duree = seg.Duree, angleFin = seg.AngleFin, vitesse = Etat.Came->VitesseCame;
+    const double duree = Val(s.Text1), angleFin = Val(s.Text2), vitesse = Val(s.Text4);
     if (auto refus = ValeurNulle({{duree, "Text1"}, {angleFin, "Text2"}, {vitesse, "Text4"}}))
         return refus;
     if (e > 0.8 || e < 0.2)
@@ -295,7 +269,7 @@ std::optional<Refus> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, Re
         return refus;
     Dimensionne(loi);
 
-    const LoiLiquide l = PrepareLiquide(Etat.DemiAngleIndexage * 2);
+    const LoiLiquide l = PrepareLiquide(e);
     const int n = loi.NbPoints;
     for (int i = 0; i <= n; ++i)
         loi.Normalises[i] = PointLiquide(l, static_cast<double>(i) / n);
@@ -414,13 +388,9 @@ std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, Resu
                                 {s.Text3, GrandeurPhysique::Course, "Text3"},
                                 {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"}}))
         return refus;
-    Etat.AngleIndexageZone1 = Val(s.Text1);
-    Etat.AngleIndexageZone2 = Val(s.Text2);
-    Etat.AngleSortie = Val(s.Text3);
-    Etat.VitesseEntree = Val(s.Text4);
-    double& z1 = Etat.AngleIndexageZone1;
-    double& z2 = Etat.AngleIndexageZone2;
-    if (auto refus = ValeurNulle({{z1, "Text1"}, {z2, "Text2"}, {Etat.AngleSortie, "Text3"}, {Etat.VitesseEntree, "Text4"}}))
+    double z1 = Val(s.Text1), z2 = Val(s.Text2);
+    const double sortie = Val(s.Text3), vitesse = Val(s.Text4);
+    if (auto refus = ValeurNulle({{z1, "Text1"}, {z2, "Text2"}, {sortie, "Text3"}, {vitesse, "Text4"}}))
         return refus;
     // A negative zone angle would put the return before the start of the tables.
     if (z1 < 0 || z2 < 0)
@@ -453,12 +423,12 @@ std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, Resu
         p.Vitesse *= f;
         p.Acceleration *= f * f;
     }
-    const double T = ((z2 + z1) / 6) / Etat.VitesseEntree;
-    const double S = Course(Etat.AngleSortie, s.SortieEnDegres);
+    const double T = ((z2 + z1) / 6) / vitesse;
+    const double S = Course(sortie, s.SortieEnDegres);
     for (int i = 0; i <= l.NbPoints; ++i) {
         const PointCinematique& p = l.Normalises[i];
         PointLoi& d = l.Points[i];
-        d.PositionLoi = Etat.AngleSortie * p.Position;
+        d.PositionLoi = sortie * p.Position;
         d.VitesseLoi = S * p.Vitesse / T;
         d.AccelerationLoi = S * p.Acceleration / (T * T);
         l.PositionLoiMaxi = std::max(l.PositionLoiMaxi, std::abs(d.PositionLoi));
@@ -550,14 +520,9 @@ std::optional<Refus> CalculeAvanceRapide(const SaisieAvanceRapide& s, LoiCalcule
                                 {s.Text4, GrandeurPhysique::Course, "Text4"},
                                 {s.Text5, GrandeurPhysique::VitesseRotation, "Text5"}}))
         return refus;
-    Etat.AngleIndexageTotal = Val(s.Text1);
-    Etat.AngleIndexageAvanceRapide = Val(s.Text2);
-    Etat.AngleSortie = Val(s.Text3);
-    Etat.AngleSortieAvanceRapide = Val(s.Text4);
-    Etat.VitesseEntree = Val(s.Text5);
-    const double total = Etat.AngleIndexageTotal, avance = Etat.AngleIndexageAvanceRapide;
-    const double sortie = Etat.AngleSortie, sortieAvance = Etat.AngleSortieAvanceRapide;
-    const double vitesse = Etat.VitesseEntree;
+    const double total = Val(s.Text1), avance = Val(s.Text2);
+    const double sortie = Val(s.Text3), sortieAvance = Val(s.Text4);
+    const double vitesse = Val(s.Text5);
     if (auto refus = ValeurNulle({{total, "Text1"}, {avance, "Text2"}, {sortie, "Text3"}, {sortieAvance, "Text4"}, {vitesse, "Text5"}}))
         return refus;
     // The fast part lies within the whole: the field named is the part out of order.
@@ -625,14 +590,14 @@ CoefsLoi CoefsVitesseConstante(double p)
     return CoefsDepuisLargeurs(a, 0, 3 * a);
 }
 
-int IndiceLoiNommee(const QString& nom)
+int IndiceLoiNommee(const QString& nom, const std::vector<DefinitionLoi>& table, int nbLois)
 {
     int indice = 0;
     if (nom == QLatin1String("MS_Spe"))
         return 0;
-    const int dernier = std::min(Etat.Came->NbLois, static_cast<int>(Etat.Came->TableLois.size()) - 1);
+    const int dernier = std::min(nbLois, static_cast<int>(table.size()) - 1);
     for (int i = 1; i <= dernier; ++i)
-        if (Etat.Came->TableLois[static_cast<size_t>(i)].NomLoi == nom)
+        if (table[static_cast<size_t>(i)].NomLoi == nom)
             indice = i;
     return indice;
 }
@@ -640,13 +605,9 @@ int IndiceLoiNommee(const QString& nom)
 namespace {
 bool FamilleMSH(const QString& nom) { return nom.left(3) == QLatin1String("MSH"); }
 
-// The table's law into LoiEdition(0); the sine-harmonic family is read as its own widths.
-void CopieLoiTable(int indice)
+// The table's law into the edited law; the sine-harmonic family is read as its own widths.
+void CopieLoiTable(const DefinitionLoi& t, DefinitionLoi& e)
 {
-    if (Etat.LoiEdition.empty())
-        Etat.LoiEdition.resize(1);
-    const DefinitionLoi& t = Etat.Came->TableLois[static_cast<size_t>(indice)];
-    DefinitionLoi& e = Etat.LoiEdition[0];
     e.NomLoi = t.NomLoi;
     e.Ca = t.Ca;
     e.Cv = t.Cv;
@@ -663,23 +624,18 @@ void CopieLoiTable(int indice)
 }
 } // namespace
 
-void PrepareLoiEdition(const QString& nomChoisi, int indice)
+DefinitionLoi PrepareLoiEdition(const QString& nomChoisi, int indice, const std::vector<DefinitionLoi>& table)
 {
-    if (Etat.LoiEdition.empty())
-        Etat.LoiEdition.resize(1);
-    if (nomChoisi == QLatin1String("MS_Spe")) {
-        Etat.LoiEdition[0].CoefS = 0.5;
-        return;
-    }
-    if (indice > 0 && indice < static_cast<int>(Etat.Came->TableLois.size()))
-        CopieLoiTable(indice);
+    DefinitionLoi e;
+    if (nomChoisi == QLatin1String("MS_Spe"))
+        e.CoefS = 0.5;
+    else if (indice > 0 && indice < static_cast<int>(table.size()))
+        CopieLoiTable(table[static_cast<size_t>(indice)], e);
+    return e;
 }
 
-void CalculeCoefs(const QString& nomChoisi, const QString& texte5)
+void CalculeCoefs(const QString& nomChoisi, const QString& texte5, DefinitionLoi& e)
 {
-    if (Etat.LoiEdition.empty())
-        Etat.LoiEdition.resize(1);
-    DefinitionLoi& e = Etat.LoiEdition[0];
     e.NomLoi = (nomChoisi + QLatin1Char('_') + texte5).trimmed();
     const CoefsLoi k = CoefsVitesseConstante(Val(texte5));
     e.CoefA = k.A;
@@ -691,7 +647,7 @@ void CalculeCoefs(const QString& nomChoisi, const QString& texte5)
 
 std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, ResultatLoiMouv& res)
 {
-    Etat.Erreur = false;
+    res = ResultatLoiMouv{};
     // A text that is no number (",5") is named with its range; 0 and 1 keep their own text.
     if (auto refus = HorsPlage({{s.Text0, GrandeurPhysique::CoefficientC, "Text0"}}))
         return refus;
@@ -700,13 +656,12 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
         return Refus{Texte(779), Icone::Aucune, Texte(522),
                      QStringLiteral("Text0")};
     const int k = s.Indice;
-    if (k < 0 || k >= static_cast<int>(Etat.Came->Segments.size()))
-        Etat.Came->Segments.resize(static_cast<size_t>(std::max(k, 0)) + 1);
     // A law the table does not hold cannot be evaluated.
     if (k == 0 && s.NomChoisi != QLatin1String("MS_Spe"))
         return Refus{Texte(103) + QStringLiteral(" ' ") + s.NomChoisi + QStringLiteral(" ' ") + Texte(521),
                      Icone::Critique, QString(), QString()};
-    SegmentLoi& seg = Etat.Came->Segments[static_cast<size_t>(k)];
+    // The law's own segment, apart from the segments of any cam study.
+    SegmentLoi seg;
     seg.CoefS = C;
     if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, "Text1"},
                                 {s.Text2, GrandeurPhysique::Course, "Text2"},
@@ -721,7 +676,7 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
     const double angle = Val(s.Text1), vitesse = Val(s.Text4), part = Val(s.Text5);
     const bool faux = s.Text5Visible ? (angle * vitesse * part <= 0 || part >= 100) : angle * vitesse <= 0;
     if (faux) {
-        Etat.Erreur = true;
+        res.Erreur = true;
         return RefusTexte(69, angle == 0 ? QStringLiteral("Text1") : vitesse == 0 ? QStringLiteral("Text4") : QStringLiteral("Text5"));
     }
     LoiCalculee l;
@@ -729,30 +684,29 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
     // Both negative pass the product check but give no point count.
     if (auto refus = NombrePoints(angle, l.PointsParDegre, l.NbPoints, QStringLiteral("Text1")))
         return refus;
+    DefinitionLoi e = s.LoiEdition;
     if (s.Text5Visible)
-        CalculeCoefs(s.NomChoisi, s.Text5);
+        CalculeCoefs(s.NomChoisi, s.Text5, e);
 
     const double S = fin - debut;
-    if (Etat.LoiEdition.empty())
-        Etat.LoiEdition.resize(1);
     seg.Duree = l.NbPoints;
-    seg.NomLoi = Etat.LoiEdition[0].NomLoi;
+    seg.NomLoi = e.NomLoi;
     seg.Temps = static_cast<double>(l.NbPoints) / l.PointsParDegre / 6 / vitesse;
 
-    const QString nomTable = k < static_cast<int>(Etat.Came->TableLois.size()) ? Etat.Came->TableLois[static_cast<size_t>(k)].NomLoi
-                                                                       : QString();
+    const QString nomTable = k < static_cast<int>(s.TableLois.size()) ? s.TableLois[static_cast<size_t>(k)].NomLoi
+                                                                      : QString();
     std::vector<PointCinematique> normalises;
     bool evaluee = true;
     std::vector<Avis> refusMoteur;
     if (k > 0 && FamilleMSH(nomTable)) {
-        CopieLoiTable(k);
-        CalculeLoiEdition(Etat.LoiEdition[0], l.NbPoints, normalises);
+        CopieLoiTable(s.TableLois[static_cast<size_t>(k)], e);
+        CalculeLoiEdition(e, l.NbPoints, normalises);
     } else {
-        // The engine prepares rows of its table: on a copy, so the program's table is not
+        // The engine prepares rows of its table: on a copy, so the caller's table is not
         // changed by a law window.
         MoteurLois moteur;
-        moteur.NbLois = Etat.Came->NbLois;
-        moteur.TableLois = Etat.Came->TableLois;
+        moteur.NbLois = s.NbLois;
+        moteur.TableLois = s.TableLois;
         ReleveAvis avis;
         evaluee = CalculeSegment(moteur, seg);
         normalises = std::move(moteur.PointsNormalises);
@@ -778,7 +732,6 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
 
     const double K = s.Millimetres ? 1000 : 180 / std::numbers::pi;
     const double T = seg.Temps;
-    res = ResultatLoiMouv{};
     for (int j = 0; j <= l.NbPoints; ++j) {
         const PointCinematique& p = l.Normalises[j];
         PointLoi& d = l.Points[j];
@@ -797,13 +750,16 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
     // The engine fits each half of the law into its share C or 1 - C of the span at the
     // same peak speed: the acceleration grows as 0.5 over the shorter share, the speed not.
     // The sine-harmonic family keeps C at 0.5.
-    const DefinitionLoi& e = Etat.LoiEdition[0];
     res.Ca = e.Ca;
     res.Cv = e.Cv;
     if (!(k > 0 && FamilleMSH(nomTable)))
         res.Ca *= 0.5 / std::min(C, 1 - C);
     if (res.VitesseMaxi == 0)
         res.VitesseMaxi = 1;
+    res.LoiEdition = e;
+    l.PositionLoiMaxi = res.RayonMaxi;
+    l.VitesseLoiMaxi = res.VitesseMaxi;
+    l.AccelerationLoiMaxi = res.AccelerationMaxi;
     loi = std::move(l);
     return std::nullopt;
 }

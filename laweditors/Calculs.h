@@ -1,7 +1,7 @@
-// The computations of the law windows, apart from any widget: each window reads its
-// fields, hands the texts to one of these, and shows what comes back. A refused input
-// comes back as a Refus and leaves the computed law of the program as it was; an
-// accepted one comes back as a LoiCalculee that InstalleLoi makes the program's law.
+// The computations of the law windows, apart from any widget and from the program state:
+// each window reads its fields (and the law table), hands them to one of these, and shows
+// what comes back. A refused input comes back as a Refus; an accepted one as a LoiCalculee
+// that the window keeps as its own law: its grid, curves, save and paper read it.
 #pragma once
 
 #include "camdesign/calc/PointsCame.h"
@@ -33,19 +33,16 @@ QString TexteInvariant(double valeur);
 // Points per degree from the step list's text: rounded, halves to even; below 1 gives 1.
 int PointsParDegreChoisi(const QString& texteCombo);
 
-// A law computed by one window, not yet the program's.
+// A law computed by one window.
 struct LoiCalculee {
     int PointsParDegre = 1;
     int NbPoints = 0;
     std::vector<PointCinematique> Normalises; // 0..NbPoints
     std::vector<PointLoi> Points;             // 0..NbPoints
-    // Curve scales of the four special windows.
+    // Curve scales (the standard window: its largest position, speed and acceleration).
     double PositionLoiMaxi = 0, VitesseLoiMaxi = 0, AccelerationLoiMaxi = 0;
     double CoefVitesseMaxi = 0, CoefAccelerationMaxi = 0;
 };
-
-// Makes the law the program's: NbPoints, PointsParDegre, PointsNormalises, PointsLoi.
-void InstalleLoi(const LoiCalculee& loi);
 
 // ---- Hesser law -------------------------------------------------------------------
 double CoefAccelerationHesser(); // 400π² / D, about 5.0394673
@@ -56,8 +53,7 @@ struct SaisieHesser {
     QString Text1, Text2, Text4, Combo;
     bool SortieEnDegres = true;
 };
-// Stores the indexing angle and the output angle in Segments(0) and the speed in
-// VitesseCame, checks them and computes the law.
+// The indexing angle, the output angle and the speed: checked, then the law.
 std::optional<Refus> CalculeHesser(const SaisieHesser& saisie, LoiCalculee& loi);
 
 // ---- Liquid law -------------------------------------------------------------------
@@ -128,13 +124,13 @@ CoefsLoi CoefsVitesseConstante(double p);
 // Ca and Cv of a law of the modified sine family from its widths.
 CoefsLoi CoefsDepuisLargeurs(double a, double b, double c);
 
-// Index of the chosen law in TableLois (every row compared, the last match kept); 0 for
-// "MS_Spe" and for a name the table does not hold.
-int IndiceLoiNommee(const QString& nom);
-// Puts the chosen law into LoiEdition(0) as the window opens it.
-void PrepareLoiEdition(const QString& nomChoisi, int indice);
+// Index of the chosen law in the law table, rows 1..nbLois (every row compared, the last
+// match kept); 0 for "MS_Spe" and for a name the table does not hold.
+int IndiceLoiNommee(const QString& nom, const std::vector<DefinitionLoi>& table, int nbLois);
+// The law the window edits as it opens on the chosen law (row `indice` of the table).
+DefinitionLoi PrepareLoiEdition(const QString& nomChoisi, int indice, const std::vector<DefinitionLoi>& table);
 // For "MS_Spe": the name "MS_Spe_" + share and the widths and coefficients of the share.
-void CalculeCoefs(const QString& nomChoisi, const QString& texte5);
+void CalculeCoefs(const QString& nomChoisi, const QString& texte5, DefinitionLoi& edition);
 
 struct SaisieLoiMouv {
     QString Text0, Text1, Text2, Text3, Text4, Text5, Combo;
@@ -142,12 +138,19 @@ struct SaisieLoiMouv {
     bool Millimetres = true;
     QString NomChoisi;
     int Indice = 0;
+    // The law table (rows 1..NbLois) and the law the window edits.
+    std::vector<DefinitionLoi> TableLois;
+    int NbLois = 0;
+    DefinitionLoi LoiEdition;
 };
-// The program's extremes (RayonMaxi, VitesseMaxi, AccelerationMaxi) are set with the law.
+// The law's extremes; the edited law as the calculation left it (share, table widths).
 struct ResultatLoiMouv {
     double RayonMaxi = 0, VitesseMaxi = 0, AccelerationMaxi = 0;
     double VitesseAffichee = 0, AccelerationAffichee = 0; // rounded to 3 decimals
     // The coefficients of the law as computed: a dissymmetric C steepens the acceleration.
     double Ca = 0, Cv = 0;
+    DefinitionLoi LoiEdition;
+    // Refused for a zero or negative angle, speed or share: the program's error flag.
+    bool Erreur = false;
 };
 std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& saisie, LoiCalculee& loi, ResultatLoiMouv& resultat);

@@ -1,7 +1,6 @@
 #include "ImpressionLoi.h"
 #include "DescriptionFenetreLoi.h"
 
-#include "camdesign/calc/EtudeCame.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
 #include "platform/Sablier.h"
@@ -79,10 +78,10 @@ QString UniteAcceleration(bool mm) { return mm ? QStringLiteral("m/sec²") : QSt
 
 QString Colonne(const QString& texte, int n) { return texte.left(n).leftJustified(n, QLatin1Char(' ')); }
 
-QString LignePoint(int i)
+QString LignePoint(const LoiCalculee& loi, int i)
 {
-    const PointLoi& p = Etat.Came->PointsLoi[static_cast<size_t>(i)];
-    const double ppd = Etat.Came->PointsParDegre > 0 ? Etat.Came->PointsParDegre : 1;
+    const PointLoi& p = loi.Points[static_cast<size_t>(i)];
+    const double ppd = loi.PointsParDegre > 0 ? loi.PointsParDegre : 1;
     // Right edges of the four columns; a wider value takes the blanks before it.
     QString l = AligneADroite(Blancs(10), NombreColonne(i / ppd, QStringLiteral("###.00")), 16);
     l = AligneADroite(l, NombreColonne(p.PositionLoi, QStringLiteral("####.000")), 28);
@@ -101,7 +100,8 @@ void ImprimeCourbes(const DocumentLoi& d, double decalage)
     const double marge = 2.5, x0 = 25 + marge, y0 = haut + 30;
     p.Line(x0, y0, 175, y0, Imprimante::Couleur(0));
     p.Line(x0, haut + marge, x0, haut + 60 - marge, Imprimante::Couleur(0));
-    const int nb = std::min(Etat.Came->NbPoints, static_cast<int>(Etat.Came->PointsLoi.size()) - 1);
+    const std::vector<PointLoi>& points = d.loi.Points;
+    const int nb = std::min(d.loi.NbPoints, static_cast<int>(points.size()) - 1);
     if (nb < 1)
         return;
     const double dx = (150 - 2 * marge) / nb;
@@ -110,8 +110,8 @@ void ImprimeCourbes(const DocumentLoi& d, double decalage)
     const double kp = facteur(d.Mp), kv = facteur(d.Mv), ka = facteur(d.Ma);
     const int premier = d.depuisPointZero ? 0 : 1;
     for (int i = premier; i <= nb - 1; ++i) {
-        const PointLoi& a = Etat.Came->PointsLoi[static_cast<size_t>(i)];
-        const PointLoi& b = Etat.Came->PointsLoi[static_cast<size_t>(i) + 1];
+        const PointLoi& a = points[static_cast<size_t>(i)];
+        const PointLoi& b = points[static_cast<size_t>(i) + 1];
         const double xa = x0 + i * dx, xb = x0 + (i + 1) * dx;
         p.Line(xa, y0 - a.PositionLoi * kp, xb, y0 - b.PositionLoi * kp, Imprimante::Couleur(0));
         p.Line(xa, y0 - a.VitesseLoi * kv, xb, y0 - b.VitesseLoi * kv, Imprimante::Couleur(10));
@@ -119,7 +119,7 @@ void ImprimeCourbes(const DocumentLoi& d, double decalage)
     }
 }
 
-void ImprimePoints(bool mm)
+void ImprimePoints(const LoiCalculee& loi, bool mm)
 {
     Imprimante& p = Printer();
     Listing l;
@@ -131,10 +131,10 @@ void ImprimePoints(bool mm)
     }
     l.mm = mm;
     DebutPage(l);
-    const int nb = std::min(Etat.Came->NbPoints, static_cast<int>(Etat.Came->PointsLoi.size()) - 1);
+    const int nb = std::min(loi.NbPoints, static_cast<int>(loi.Points.size()) - 1);
     // From the law's first point, at 0.
     for (int i = 0; i <= nb; ++i)
-        ImprimeLigne(l, LignePoint(i), false);
+        ImprimeLigne(l, LignePoint(loi, i), false);
 }
 
 } // namespace
@@ -191,7 +191,7 @@ void ImprimeLoi(const DocumentLoi& d)
     p.NewPage();
     p.FontSize(11);
     p.FontBold(false);
-    ImprimePoints(d.millimetres);
+    ImprimePoints(d.loi, d.millimetres);
     p.FontBold(false);
     p.Print();
     p.Print();

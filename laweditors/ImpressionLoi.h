@@ -1,8 +1,10 @@
 // The printout of a law window: page 1 with the title, the date, the window's parameter
 // block and the framed graph; then the listing of the computed points, a heading on
-// every page and a numbered footer under every full page. It prints the program's law
-// (PointsLoi, NbPoints, PointsParDegre) as the window's last calculation left it.
+// every page and a numbered footer under every full page. It prints the law the document
+// carries: the one the window computed from the inputs it keeps.
 #pragma once
+
+#include "Calculs.h"
 
 #include <QDate>
 #include <QString>
@@ -23,6 +25,7 @@ struct DocumentLoi {
     bool depuisPointZero = false;  // the first segment of the graph starts at point 0
     bool millimetres = false;      // units of the listing and the parameter block
     QDate date = QDate::currentDate();
+    LoiCalculee loi;
 };
 
 // The unit texts of the printout: position, velocity, acceleration.
@@ -33,8 +36,8 @@ QString UniteAcceleration(bool millimetres);
 // The text padded with blanks or cut to n characters (captions).
 QString Colonne(const QString& texte, int n);
 
-// One row of the listing for point i.
-QString LignePoint(int i);
+// One row of the listing for point i of the law.
+QString LignePoint(const LoiCalculee& loi, int i);
 
 // The whole document; the printer's own failures are reported by the printer.
 void ImprimeLoi(const DocumentLoi& document);

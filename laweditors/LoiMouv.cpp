@@ -125,8 +125,6 @@ LoiMouv::LoiMouv() : ModeleFenetreLoi(S("LoiMouv"), S("LoiMouv"), &Etat.CalculMo
 
     Option1->setChecked(true);
     MiseJourUnites();
-    Etat.LoiEdition.assign(1, DefinitionLoi{});
-    Etat.Came->Segments.assign(static_cast<size_t>(std::max(Etat.Came->NbLois, 0)) + 1, SegmentLoi{});
 
     // The chosen law.
     const QString nom = Etat.NomLoiChoisie;
@@ -135,19 +133,18 @@ LoiMouv::LoiMouv() : ModeleFenetreLoi(S("LoiMouv"), S("LoiMouv"), &Etat.CalculMo
         Label9->show();
         IndiceLoiChoisie = 0;
     } else {
-        IndiceLoiChoisie = IndiceLoiNommee(nom);
+        IndiceLoiChoisie = IndiceLoiNommee(nom, Etat.Came->TableLois, Etat.Came->NbLois);
         if (FamilleMSH(nom)) {
             Text0->setEnabled(false);
             // The sine-harmonic laws have their own help page.
             setProperty("variante", QStringLiteral("MSH"));
         }
     }
-    PrepareLoiEdition(nom, IndiceLoiChoisie);
-    const DefinitionLoi& e = Etat.LoiEdition[0];
-    Affiche(Label13, e.Ca, S("##.####"));
-    Affiche(Label12, e.Cv, S("##.####"));
+    LoiEdition = PrepareLoiEdition(nom, IndiceLoiChoisie, Etat.Came->TableLois);
+    Affiche(Label13, LoiEdition.Ca, S("##.####"));
+    Affiche(Label12, LoiEdition.Cv, S("##.####"));
     // Written as the program reads it back, whatever the system's decimal separator.
-    Text0->setText(QString::number(e.CoefS, 'g', 15));
+    Text0->setText(QString::number(LoiEdition.CoefS, 'g', 15));
 
     RemplitCombo1();
     // One point per degree, as computed when nothing is chosen, shown from the start.
@@ -174,10 +171,9 @@ void LoiMouv::MiseJourUnites()
 
 void LoiMouv::CalculeCoefs()
 {
-    ::CalculeCoefs(Etat.NomLoiChoisie, Text5->text());
-    const DefinitionLoi& e = Etat.LoiEdition[0];
-    Affiche(Label13, e.Ca, S("##.####"));
-    Affiche(Label12, e.Cv, S("##.####"));
+    ::CalculeCoefs(Etat.NomLoiChoisie, Text5->text(), LoiEdition);
+    Affiche(Label13, LoiEdition.Ca, S("##.####"));
+    Affiche(Label12, LoiEdition.Cv, S("##.####"));
     setWindowTitle(Texte(133) + QLatin1Char(' ') + Text5->text() + QLatin1Char('%'));
 }
 
@@ -203,6 +199,9 @@ void LoiMouv::Calculer_Click()
     s.Millimetres = Option1->isChecked();
     s.NomChoisi = Etat.NomLoiChoisie;
     s.Indice = IndiceLoiChoisie;
+    s.TableLois = Etat.Came->TableLois;
+    s.NbLois = Etat.Came->NbLois;
+    s.LoiEdition = LoiEdition;
     LoiCalculee loi;
     ResultatLoiMouv r;
     std::optional<Refus> refus;
@@ -210,16 +209,16 @@ void LoiMouv::Calculer_Click()
         Sablier sablier;
         refus = CalculeLoiMouv(s, loi, r);
     }
+    // Read by the commands that follow, as a refused law leaves it.
+    Etat.Erreur = r.Erreur;
     if (refus) {
         MontreRefus(*refus);
         return;
     }
     Sablier sablier;
+    LoiEdition = r.LoiEdition;
     if (s.Text5Visible)
         CalculeCoefs();
-    Etat.Came->RayonMaxi = r.RayonMaxi;
-    Etat.Came->VitesseMaxi = r.VitesseMaxi;
-    Etat.Came->AccelerationMaxi = r.AccelerationMaxi;
     Affiche(Label13, r.Ca, S("##.####"));
     Affiche(Label12, r.Cv, S("##.####"));
     Affiche(Label16, r.AccelerationAffichee, S("#.###"));
@@ -232,6 +231,6 @@ QStringList LoiMouv::EntreesPropres() const { return {Etat.NomLoiChoisie, QStrin
 DocumentLoi LoiMouv::Document() const
 {
     DocumentLoi d = DocumentDecrit(DescriptionLoiMouv());
-    d.titre = Etat.LoiEdition.empty() ? QString() : Etat.LoiEdition[0].NomLoi;
+    d.titre = LoiEdition.NomLoi;
     return d;
 }

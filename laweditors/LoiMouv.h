@@ -18,6 +18,8 @@ public:
         *Label14, *Label15, *Label18, *Label19, *Label20, *Label21, *Label22, *Label23, *Label24;
     QLabel *Label12, *Label13, *Label16, *Label17;
     int IndiceLoiChoisie = 0;
+    // The law edited: the chosen row of the law table, or the share typed for "MS_Spe".
+    DefinitionLoi LoiEdition;
 
 protected:
     DocumentLoi Document() const override;

@@ -278,7 +278,6 @@ void ModeleFenetreLoi::InitialiseSpeciale()
     Option2->setChecked(true);
     RemplitCombo1();
     Combo1->setCurrentIndex(0);
-    Etat.Came->Segments.assign(static_cast<size_t>(std::max(Etat.Came->NbLois, 0)) + 1, SegmentLoi{});
 }
 
 void ModeleFenetreLoi::Affiche(QLabel* label, double valeur, const QString& masque)
@@ -329,14 +328,11 @@ void ModeleFenetreLoi::MontreRefus(const Refus& refus)
 
 void ModeleFenetreLoi::TermineCalcul(const LoiCalculee& loi)
 {
-    InstalleLoi(loi);
-    if (!standard) {
-        PositionLoiMaxi = loi.PositionLoiMaxi;
-        VitesseLoiMaxi = loi.VitesseLoiMaxi;
-        AccelerationLoiMaxi = loi.AccelerationLoiMaxi;
-    }
-    DessineCourbes();
-    RemplitGrille();
+    PositionLoiMaxi = loi.PositionLoiMaxi;
+    VitesseLoiMaxi = loi.VitesseLoiMaxi;
+    AccelerationLoiMaxi = loi.AccelerationLoiMaxi;
+    DessineCourbes(loi);
+    RemplitGrille(loi);
     Etat.DonneesASauver = true;
     Etat.EtudeEnregistree = false;
     Etat.ResultatsPrets = true;
@@ -344,15 +340,10 @@ void ModeleFenetreLoi::TermineCalcul(const LoiCalculee& loi)
     DocumentLoi d = Document();
     d.millimetres = Option1->isChecked();
     d.depuisPointZero = cle == QLatin1String("LoiHesser");
-    if (standard) {
-        d.Mp = Etat.Came->RayonMaxi;
-        d.Mv = Etat.Came->VitesseMaxi;
-        d.Ma = Etat.Came->AccelerationMaxi;
-    } else {
-        d.Mp = PositionLoiMaxi;
-        d.Mv = VitesseLoiMaxi;
-        d.Ma = AccelerationLoiMaxi;
-    }
+    d.Mp = loi.PositionLoiMaxi;
+    d.Mv = loi.VitesseLoiMaxi;
+    d.Ma = loi.AccelerationLoiMaxi;
+    d.loi = loi;
     std::vector<QWidget*> resultats{Grille1, Picture1, Frame1};
     for (QLabel* l : PanneauDonnees->findChildren<QLabel*>())
         if (l->property("valeur").isValid())
@@ -393,14 +384,14 @@ void ModeleFenetreLoi::MontreResultats(const LoiCalculee& loi,
     TermineCalcul(loi);
 }
 
-void ModeleFenetreLoi::RemplitGrille()
+void ModeleFenetreLoi::RemplitGrille(const LoiCalculee& loi)
 {
-    const int nb = std::min(Etat.Came->NbPoints, static_cast<int>(Etat.Came->PointsLoi.size()) - 1);
+    const int nb = std::min(loi.NbPoints, static_cast<int>(loi.Points.size()) - 1);
     if (nb < 0)
         return;
-    const double ppd = Etat.Came->PointsParDegre > 0 ? Etat.Came->PointsParDegre : 1;
+    const double ppd = loi.PointsParDegre > 0 ? loi.PointsParDegre : 1;
     auto remplit = [&](int colonne, int i) {
-        const PointLoi& p = Etat.Came->PointsLoi[static_cast<size_t>(i)];
+        const PointLoi& p = loi.Points[static_cast<size_t>(i)];
         Grille1->setTextMatrix(0, colonne, TexteGrille(0, i / ppd));
         Grille1->setTextMatrix(1, colonne, TexteGrille(1, p.PositionLoi));
         Grille1->setTextMatrix(2, colonne, TexteGrille(2, p.VitesseLoi));
@@ -427,12 +418,12 @@ void ModeleFenetreLoi::RemplitGrille()
     }
 }
 
-void ModeleFenetreLoi::DessineCourbes()
+void ModeleFenetreLoi::DessineCourbes(const LoiCalculee& loi)
 {
-    const std::vector<PointLoi> points = Etat.Came->PointsLoi;
-    const int nb = Etat.Came->NbPoints;
+    const std::vector<PointLoi> points = loi.Points;
+    const int nb = loi.NbPoints;
     if (standard) {
-        const double r = Etat.Came->RayonMaxi, v = Etat.Came->VitesseMaxi, a = Etat.Came->AccelerationMaxi;
+        const double r = loi.PositionLoiMaxi, v = loi.VitesseLoiMaxi, a = loi.AccelerationLoiMaxi;
         Picture1->Trace([points, nb, r, v, a](double l, double h) {
             return TraceCourbesStandard(points, nb, l, h, r, v, a);
         });
@@ -454,6 +445,7 @@ void ModeleFenetreLoi::Enregistrer_Click()
     }
     if (!calcul.VerifieCourant())
         return;
+    const LoiCalculee& loi = calcul.ResultatsGardes().loi;
     const QString dossier = Etat.CheminAppli + QStringLiteral("Profils");
     if (Option3->isChecked()) {
         if (Val(Combo1->currentText()) != 2) {
@@ -462,7 +454,7 @@ void ModeleFenetreLoi::Enregistrer_Click()
             return;
         }
         // What is written here every reader takes back: a value beyond their range is said now.
-        if (const QString refus = RefusFichierLoi(Etat.Came->PointsNormalises, Etat.Came->NbPoints); !refus.isEmpty()) {
+        if (const QString refus = RefusFichierLoi(loi.Normalises, loi.NbPoints); !refus.isEmpty()) {
             MsgBox(refus, Icone::Exclamation);
             return;
         }
@@ -470,19 +462,20 @@ void ModeleFenetreLoi::Enregistrer_Click()
         if (f.isEmpty())
             return;
         dernierNom = QFileInfo(f).fileName();
-        EcritFichierLoi(f, Etat.Came->PointsNormalises, Etat.Came->NbPoints);
+        EcritFichierLoi(f, loi.Normalises, loi.NbPoints);
     } else {
         const QString f = DialogueEnregistrerSous(Texte(764), dossier, Texte(279), QStringLiteral("Txt"), dernierNom);
         if (f.isEmpty())
             return;
         dernierNom = QFileInfo(f).fileName();
-        EcritTableauLoi(f, Etat.Came->PointsLoi, Etat.Came->NbPoints, Etat.Came->PointsParDegre);
+        EcritTableauLoi(f, loi.Points, loi.NbPoints, loi.PointsParDegre);
     }
 }
 
 void ModeleFenetreLoi::Imprimer_Click()
 {
-    if (!calcul.Present() || Etat.Came->NbPoints < 1 || static_cast<int>(Etat.Came->PointsLoi.size()) <= Etat.Came->NbPoints) {
+    const LoiCalculee* loi = LoiGardee();
+    if (!loi || loi->NbPoints < 1 || static_cast<int>(loi->Points.size()) <= loi->NbPoints) {
         MsgBox(Texte(24), Icone::Information);
         return;
     }

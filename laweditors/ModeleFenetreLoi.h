@@ -85,6 +85,10 @@ public:
     bool SortieEnDegres = true;
     double PositionLoiMaxi = 0, VitesseLoiMaxi = 0, AccelerationLoiMaxi = 0;
 
+    // The law of the last calculation kept, whatever is typed since; none before one or
+    // after the window forgot it.
+    const LoiCalculee* LoiGardee() const { return calcul.Present() ? &calcul.ResultatsGardes().loi : nullptr; }
+
     // The window's calculation flag in the program state.
     bool& DrapeauCalcul() const { return *drapeau; }
     QString Cle() const { return cle; }
@@ -109,14 +113,14 @@ protected:
     QGridLayout* Disposition() const { return disposition; }
     // Shows a refused input: its message and the focus on its field.
     void MontreRefus(const Refus& refus);
-    // A special window's results, rounded to 5 decimals, then the law made the program's.
+    // A special window's results, rounded to 5 decimals, then the law kept.
     void MontreResultats(const LoiCalculee& loi, std::initializer_list<std::pair<QLabel*, double>> resultats);
-    // The law becomes the program's; the curves, the grid, the flags and the save frame follow.
+    // The window keeps the law with its inputs; the curves, the grid, the flags and the save
+    // frame follow.
     void TermineCalcul(const LoiCalculee& loi);
-    void RemplitGrille();
-    void DessineCourbes();
-    // The opening steps of the four special windows: degrees, the step list at "1", the
-    // segments emptied.
+    void RemplitGrille(const LoiCalculee& loi);
+    void DessineCourbes(const LoiCalculee& loi);
+    // The opening steps of the four special windows: degrees, the step list at "1".
     void InitialiseSpeciale();
     // A result label: shown with its mask, kept as a number for the printout.
     void Affiche(QLabel* label, double valeur, const QString& masque);
@@ -150,7 +154,7 @@ protected:
 
 private:
     bool* drapeau;
-    // The inputs of the last calculation with its paper (parameters read then, scales).
+    // The inputs of the last calculation with its paper (parameters read then, scales, law).
     CalculGardeFenetre<DocumentLoi> calcul;
     QString cle;
     bool standard;

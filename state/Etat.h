@@ -58,20 +58,16 @@ struct EtatProgramme {
     bool AnimationEnCours = false;
 
     // The open cam study: its inputs, its results and the law engine they were computed
-    // with (camdesign/calc/EtudeCame.h), and the segment a law window works on.
+    // with (camdesign/calc/EtudeCame.h), and the segment being entered. The law windows
+    // keep their laws to themselves.
     Indirect<CameEnCalcul> Came;
     int SegmentCourant = 0;
 
-    // Law windows: the law being edited, and the law point file last read (its name and
-    // coefficients, NomLoi "Fichier", Ca, Cv; its points are the study's PointsLoiFichier).
+    // The globoidal oscillator's laws (rows 1 and 2), and the law point file last read (its
+    // name and coefficients, NomLoi "Fichier", Ca, Cv; its points are the study's PointsLoiFichier).
     std::vector<DefinitionLoi> LoiEdition;
     QString NomFichierLoi;
     DefinitionLoi LoiFichier;
-
-    // Law-window parameters.
-    double DemiAngleIndexage = 0, AngleIndexageTotal = 0, AngleIndexageAvanceRapide = 0;
-    double AngleIndexageZone1 = 0, AngleIndexageZone2 = 0;
-    double AngleSortie = 0, AngleSortieAvanceRapide = 0, VitesseEntree = 0;
 
     // The indexers' mechanisms and roller (indexers/DonneesIndexeurs.h).
     Indirect<DonneesIndexeurs> Indexeurs;

@@ -71,6 +71,22 @@ double Valeur(int i, int colonne)
     return modeles[(i * 3 + colonne) % 8] * (colonne % 2 ? -1 : 1);
 }
 
+// A law of the law windows: a fast advance whose values pass 1000 and -100.
+LoiCalculee LoiListee()
+{
+    LoiCalculee loi;
+    loi.PointsParDegre = 1;
+    loi.NbPoints = 120;
+    loi.Points.assign(121, PointLoi{});
+    for (int i = 0; i <= 120; ++i) {
+        PointLoi& p = loi.Points[i];
+        p.PositionLoi = Valeur(i, 0);
+        p.VitesseLoi = Valeur(i, 1);
+        p.AccelerationLoi = Valeur(i, 2);
+    }
+    return loi;
+}
+
 // A point table of `n` rows for a cam of this type.
 void PointsDeCame(const QString& type, int n)
 {
@@ -154,23 +170,16 @@ std::vector<Papier> Papiers()
     // The law listing: a fast advance whose values pass 1000 and -100.
     papiers.push_back({"Loi",
                        [] {
-                           Etat.Came->PointsParDegre = 1;
-                           Etat.Came->NbPoints = 120;
-                           Etat.Came->PointsLoi.assign(121, PointLoi{});
-                           for (int i = 0; i <= 120; ++i) {
-                               PointLoi& p = Etat.Came->PointsLoi[i];
-                               p.PositionLoi = Valeur(i, 0);
-                               p.VitesseLoi = Valeur(i, 1);
-                               p.AccelerationLoi = Valeur(i, 2);
-                           }
                            DocumentLoi d;
                            d.titre = QStringLiteral("MS");
+                           d.loi = LoiListee();
                            ImprimeLoi(d);
                        },
                        [] {
+                           const LoiCalculee loi = LoiListee();
                            std::vector<std::vector<double>> r;
-                           for (int i = 1; i <= Etat.Came->NbPoints; ++i) {
-                               const PointLoi& p = Etat.Came->PointsLoi[i];
+                           for (int i = 1; i <= loi.NbPoints; ++i) {
+                               const PointLoi& p = loi.Points[i];
                                r.push_back({static_cast<double>(i), p.PositionLoi, p.VitesseLoi, p.AccelerationLoi});
                            }
                            return r;

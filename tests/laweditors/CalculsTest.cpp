@@ -138,8 +138,9 @@ TEST_F(Calculs, HesserDimensionnee)
         EXPECT_DOUBLE_EQ(Arrondi(loi.AccelerationLoiMaxi, 5), c.acceleration);
         EXPECT_EQ(loi.PositionLoiMaxi, 90);
     }
-    EXPECT_EQ(Etat.Came->Segments[0].Duree, 120);
-    EXPECT_EQ(Etat.Came->VitesseCame, 60);
+    // The law is the window's alone: the cam study held by the program is not written.
+    EXPECT_EQ(Etat.Came->Segments[0].Duree, 0);
+    EXPECT_EQ(Etat.Came->VitesseCame, 0);
 
     const struct {
         const char* angle;
@@ -219,7 +220,6 @@ TEST_F(Calculs, LiquideDimensionnee)
         EXPECT_NEAR(Arrondi(r.Acceleration1, 5), c.a1, 1e-4);
         EXPECT_NEAR(Arrondi(r.Acceleration2, 5), c.a2, 1e-4);
     }
-    EXPECT_DOUBLE_EQ(Etat.DemiAngleIndexage, 0.25);
 }
 
 TEST_F(Calculs, LiquideRefus)
@@ -276,7 +276,6 @@ TEST_F(Calculs, MSHDissymetrique)
     EXPECT_TRUE(rb.Echange);
     EXPECT_EQ(rb.Zone1, 60);
     EXPECT_EQ(rb.Zone2, 120);
-    EXPECT_EQ(Etat.AngleIndexageZone1, 60);
     ASSERT_EQ(a.Normalises.size(), b.Normalises.size());
     for (size_t i = 0; i < a.Normalises.size(); ++i)
         EXPECT_EQ(a.Normalises[i].Position, b.Normalises[i].Position);
@@ -470,7 +469,10 @@ SaisieLoiMouv Saisie(const char* nom, const char* c, const char* angle, const ch
 {
     SaisieLoiMouv s;
     s.NomChoisi = QString::fromLatin1(nom);
-    s.Indice = IndiceLoiNommee(s.NomChoisi);
+    s.TableLois = Etat.Came->TableLois;
+    s.NbLois = Etat.Came->NbLois;
+    s.Indice = IndiceLoiNommee(s.NomChoisi, s.TableLois, s.NbLois);
+    s.LoiEdition = PrepareLoiEdition(s.NomChoisi, s.Indice, s.TableLois);
     s.Text0 = c;
     s.Text1 = angle;
     s.Text2 = debut;
@@ -485,13 +487,7 @@ SaisieLoiMouv Saisie(const char* nom, const char* c, const char* angle, const ch
 
 struct LoisTable : ::testing::Test {
     ProgrammeLois programme;
-    void Ouvre(const char* nom)
-    {
-        Etat.NomLoiChoisie = nom;
-        Etat.LoiEdition.assign(1, DefinitionLoi{});
-        Etat.Came->Segments.assign(static_cast<size_t>(Etat.Came->NbLois) + 1, SegmentLoi{});
-        PrepareLoiEdition(Etat.NomLoiChoisie, IndiceLoiNommee(Etat.NomLoiChoisie));
-    }
+    void Ouvre(const char* nom) { Etat.NomLoiChoisie = nom; }
 };
 } // namespace
 
@@ -502,9 +498,9 @@ TEST_F(LoisTable, VitesseConstantePersonnalisee)
     ResultatLoiMouv r;
     ASSERT_FALSE(CalculeLoiMouv(Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "50"), loi, r));
     EXPECT_EQ(loi.NbPoints, 90);
-    EXPECT_DOUBLE_EQ(Etat.Came->Segments[0].Temps, 0.25);
-    EXPECT_EQ(Etat.LoiEdition[0].NomLoi, QStringLiteral("MS_Spe_50"));
-    EXPECT_NEAR(Etat.LoiEdition[0].Ca, 8.01268, 5e-6);
+    EXPECT_EQ(r.LoiEdition.NomLoi, QStringLiteral("MS_Spe_50"));
+    EXPECT_NEAR(r.LoiEdition.Ca, 8.01268, 5e-6);
+    EXPECT_EQ(r.LoiEdition.CoefS, 0.5);
     // The peak velocity is Cv × S / T, the middle of the constant-velocity part.
     EXPECT_NEAR(loi.Points[45].VitesseLoi, 1.27526 * 0.03 / 0.25, 5e-6);
     EXPECT_NEAR(loi.Points[90].PositionLoi, 30, 1e-9);
@@ -518,7 +514,7 @@ TEST_F(LoisTable, VitesseConstantePersonnalisee)
 TEST_F(LoisTable, LoiDeLaTable)
 {
     Ouvre("MS");
-    ASSERT_GT(IndiceLoiNommee("MS"), 0);
+    ASSERT_GT(IndiceLoiNommee("MS", Etat.Came->TableLois, Etat.Came->NbLois), 0);
     for (bool mm : {true, false}) {
         LoiCalculee loi;
         ResultatLoiMouv r;
@@ -543,11 +539,12 @@ TEST_F(LoisTable, LoiDeLaTable)
 TEST_F(LoisTable, FamilleSinusHarmonique)
 {
     Ouvre("MSHC20");
-    const int k = IndiceLoiNommee("MSHC20");
+    const int k = IndiceLoiNommee("MSHC20", Etat.Came->TableLois, Etat.Came->NbLois);
     ASSERT_GT(k, 0);
-    EXPECT_EQ(Etat.LoiEdition[0].CoefS, 0.5);
-    EXPECT_EQ(Etat.LoiEdition[0].CoefB, Etat.Came->TableLois[k].CoefC);
-    EXPECT_EQ(Etat.LoiEdition[0].CoefC, 2 * Etat.Came->TableLois[k].CoefD);
+    const DefinitionLoi e = PrepareLoiEdition("MSHC20", k, Etat.Came->TableLois);
+    EXPECT_EQ(e.CoefS, 0.5);
+    EXPECT_EQ(e.CoefB, Etat.Came->TableLois[k].CoefC);
+    EXPECT_EQ(e.CoefC, 2 * Etat.Came->TableLois[k].CoefD);
     LoiCalculee loi;
     ResultatLoiMouv r;
     ASSERT_FALSE(CalculeLoiMouv(Saisie("MSHC20", "0.5", "120", "0", "20", "30"), loi, r));
@@ -574,7 +571,8 @@ TEST_F(LoisTable, SinusHarmoniqueALaVitesseDeSaCourse)
     const double pic = std::max_element(loi.Normalises.begin(), loi.Normalises.end(), [](auto& p, auto& q) {
                            return std::fabs(p.Vitesse) < std::fabs(q.Vitesse);
                        })->Vitesse;
-    EXPECT_NEAR(std::fabs(pic), 2 * Etat.Came->TableLois[IndiceLoiNommee("MSH")].Cv, 2e-3);
+    EXPECT_NEAR(std::fabs(pic), 2 * Etat.Came->TableLois[IndiceLoiNommee("MSH", Etat.Came->TableLois, Etat.Came->NbLois)].Cv,
+                2e-3);
 }
 
 TEST_F(LoisTable, VitesseEtAccelerationSontLesDeriveesDeLaPosition)
@@ -623,7 +621,8 @@ TEST_F(LoisTable, CoefficientsDeLaLoiCalculee)
             ResultatLoiMouv r;
             ASSERT_FALSE(CalculeLoiMouv(Saisie(n.constData(), c, "120", "10", "60", "100", "40", "10"), loi, r));
             if (nom.startsWith(QLatin1String("MSH"))) {
-                EXPECT_EQ(r.Ca, Etat.Came->TableLois[static_cast<size_t>(IndiceLoiNommee(nom))].Ca);
+                EXPECT_EQ(r.Ca, Etat.Came->TableLois[static_cast<size_t>(
+                                    IndiceLoiNommee(nom, Etat.Came->TableLois, Etat.Came->NbLois))].Ca);
                 continue;
             }
             double a = 0, v = 0;

@@ -144,7 +144,7 @@ TEST_F(Fenetres, Hesser)
     // The save and print buttons, whenever they show, in the working language.
     EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Enregistrer"))->text(), Texte(50));
     EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Imprimer"))->text(), Texte(64));
-    EXPECT_EQ(Etat.Came->NbPoints, 180);
+    EXPECT_EQ(f->LoiGardee()->NbPoints, 180);
     ASSERT_EQ(f->Grille1->Cols(), 182);
     const QStringList angles = Ligne(f->Grille1, 0, 1);
     EXPECT_EQ(angles.first(), QStringLiteral("0"));
@@ -175,7 +175,7 @@ TEST_F(Fenetres, Hesser)
     EXPECT_EQ(f->Label18->text(), QStringLiteral("m/sec²"));
     EXPECT_EQ(f->Label2->text(), Texte(614));
     EXPECT_TRUE(Etat.CalculHesFait);
-    EXPECT_EQ(Etat.Came->NbPoints, 60);
+    EXPECT_EQ(f->LoiGardee()->NbPoints, 60);
 
     f->Retour->click();
     QApplication::processEvents();
@@ -200,7 +200,7 @@ TEST_F(Fenetres, HesserAuClavier)
     ASSERT_EQ(Focus(), f->Calculer);
     ::Entree();
     EXPECT_TRUE(Etat.CalculHesFait);
-    EXPECT_EQ(Etat.Came->NbPoints, 90);
+    EXPECT_EQ(f->LoiGardee()->NbPoints, 90);
 }
 
 TEST_F(Fenetres, HesserRefusNeChangeRien)
@@ -216,7 +216,7 @@ TEST_F(Fenetres, HesserRefusNeChangeRien)
     f->Calculer->click();
     ASSERT_FALSE(DialoguesScriptes::Messages().empty());
     EXPECT_TRUE(DialoguesScriptes::Messages().back().texte.endsWith(Texte(69)));
-    EXPECT_EQ(Etat.Came->NbPoints, 120);
+    EXPECT_EQ(f->LoiGardee()->NbPoints, 120);
     // The law of 60 is not shown as current beside a refused 0: greyed.
     EXPECT_FALSE(f->Grille1->isEnabled());
     EXPECT_FALSE(f->Picture1->isEnabled());
@@ -289,13 +289,13 @@ TEST_F(Fenetres, AvanceRapideEchecGardeLaLoiPrecedente)
     f->Calculer->click();
     ASSERT_TRUE(Etat.CalculSpeFait);
     EXPECT_EQ(f->Label25->text(), QStringLiteral("56.39774"));
-    const std::vector<PointLoi> avant = Etat.Came->PointsLoi;
+    const std::vector<PointLoi> avant = f->LoiGardee()->Points;
     f->Text4->setText("9");
     f->Calculer->click();
     EXPECT_EQ(DialoguesScriptes::Messages().back().texte, Texte(622) + "\n");
     EXPECT_FALSE(Etat.Erreur);
-    ASSERT_EQ(Etat.Came->PointsLoi.size(), avant.size());
-    EXPECT_EQ(Etat.Came->PointsLoi[60].PositionLoi, avant[60].PositionLoi);
+    ASSERT_EQ(f->LoiGardee()->Points.size(), avant.size());
+    EXPECT_EQ(f->LoiGardee()->Points[60].PositionLoi, avant[60].PositionLoi);
     // Its results are not shown as current beside the refused value (greyed), nor printed.
     EXPECT_FALSE(f->Grille1->isEnabled());
     EXPECT_FALSE(f->Label25->isEnabled());
@@ -317,7 +317,7 @@ TEST_F(Fenetres, LoiStandardDissymetriqueMontreSesCoefficients)
     LoiMouv* f = LoiMouv::Chargee();
     ASSERT_TRUE(f);
     MontreActive(f);
-    const DefinitionLoi table = Etat.LoiEdition[0];
+    const DefinitionLoi table = f->LoiEdition;
     const struct {
         const char* c;
         double facteur;
@@ -364,8 +364,8 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     EXPECT_EQ(f->Grille1->Row(), 3);
     EXPECT_EQ(f->Grille1->TextMatrix(3, 0), Texte(241));
     // The coefficients with four decimals at most, whatever the table holds.
-    EXPECT_EQ(f->Label13->text(), NombreEcran(Etat.LoiEdition[0].Ca, "##.####"));
-    EXPECT_EQ(f->Label12->text(), NombreEcran(Etat.LoiEdition[0].Cv, "##.####"));
+    EXPECT_EQ(f->Label13->text(), NombreEcran(f->LoiEdition.Ca, "##.####"));
+    EXPECT_EQ(f->Label12->text(), NombreEcran(f->LoiEdition.Cv, "##.####"));
     EXPECT_LE(f->Label13->text().section('.', 1).size(), 4);
     // The label column holds its longest caption.
     const QFontMetrics mesure(f->Grille1->font());
@@ -384,12 +384,12 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     f->Text4->setText("60");
     f->Calculer->click();
     ASSERT_TRUE(Etat.CalculMouvFait);
-    EXPECT_EQ(Etat.Came->NbPoints, 90); // 1 point per degree, as the step list shows
+    EXPECT_EQ(f->LoiGardee()->NbPoints, 90); // 1 point per degree, as the step list shows
     ASSERT_EQ(f->Grille1->Cols(), 91);
     EXPECT_EQ(f->Grille1->TextMatrix(0, 1), QStringLiteral("1"));
     EXPECT_EQ(f->Grille1->TextMatrix(0, 90), QStringLiteral("90"));
     EXPECT_EQ(f->Grille1->TextMatrix(1, 90), QStringLiteral("30"));
-    EXPECT_EQ(f->Label17->text(), NombreEcran(Arrondi(Etat.Came->VitesseMaxi, 3), "#.###"));
+    EXPECT_EQ(f->Label17->text(), NombreEcran(Arrondi(f->LoiGardee()->VitesseLoiMaxi, 3), "#.###"));
     // The picture keeps a blank border: nothing drawn on its edges.
     f->Picture1->resize(600, 240);
     const double l = f->Picture1->LargeurMm(), h = f->Picture1->HauteurMm(), m = SurfaceCourbes::MargeMm;
@@ -483,9 +483,10 @@ TEST_F(Fenetres, SinusHarmoniqueMontreLaVitesseDeSaCourse)
     ASSERT_TRUE(Etat.CalculMouvFait);
     // The peak shown is that of the derivative of the positions listed (T = 0.2 s).
     double pic = 0;
-    const double dt = 0.2 / Etat.Came->NbPoints;
-    for (int i = 1; i < Etat.Came->NbPoints; ++i)
-        pic = std::max(pic, std::fabs(Etat.Came->PointsLoi[i + 1].PositionLoi - Etat.Came->PointsLoi[i - 1].PositionLoi) / 1000 / (2 * dt));
+    const LoiCalculee& loi = *f->LoiGardee();
+    const double dt = 0.2 / loi.NbPoints;
+    for (int i = 1; i < loi.NbPoints; ++i)
+        pic = std::max(pic, std::fabs(loi.Points[i + 1].PositionLoi - loi.Points[i - 1].PositionLoi) / 1000 / (2 * dt));
     EXPECT_NEAR(Val(f->Label17->text()), pic, 2e-3);
     EXPECT_GT(Val(f->Label17->text()), 0.7);
     // The printout carries the window's value.
@@ -952,7 +953,7 @@ TEST_F(Fenetres, LoiImprimeeLueCommeLaFenetre)
             if (premierPoint < 0)
                 premierPoint = point;
             // The grid lists from point 1; point 0 is the law's start.
-            const PointLoi& debut = Etat.Came->PointsLoi[0];
+            const PointLoi& debut = f->LoiGardee()->Points[0];
             const double depart[] = {debut.PositionLoi, debut.VitesseLoi, debut.AccelerationLoi};
             for (int k = 1; k < 4; ++k) {
                 const double attendu = point == 0 ? depart[k - 1] : f->Grille1->TextMatrix(k, point).toDouble();
@@ -986,8 +987,8 @@ TEST_F(Fenetres, LeFichierDeLoiEnregistreEstLuParLesLecteurs)
     f->Calculer->click();
     ASSERT_TRUE(Etat.CalculSpeFait) << (DialoguesScriptes::Messages().empty() ? "" : DialoguesScriptes::Messages().back().texte.toStdString());
     double pic = 0;
-    for (int i = 0; i <= Etat.Came->NbPoints; ++i)
-        pic = std::max(pic, std::fabs(Etat.Came->PointsNormalises[static_cast<size_t>(i)].Acceleration));
+    for (const PointCinematique& p : f->LoiGardee()->Normalises)
+        pic = std::max(pic, std::fabs(p.Acceleration));
     EXPECT_GT(pic, 1000);
     f->Option3->setChecked(true);
     DialoguesScriptes::Efface();
@@ -1197,4 +1198,157 @@ TEST_F(Fenetres, LaDateDuPapierEstDansLaLangueDeTravail)
         QApplication::processEvents();
     }
     QLocale::setDefault(avant);
+}
+
+// A law window's law is its own: computing in each of the five windows, with clicks and typed
+// fields, leaves the cam study the program holds as it was (points, segments, speed, extremes)
+// and the globoidal oscillator's laws; the grid, Save (both files) and Print give the law the
+// window computed, not what the program holds.
+TEST_F(Fenetres, LaLoiDUneFenetreEstLaSienne)
+{
+    // A study of three points that no law window computes.
+    const auto etude = [] {
+        Etat.Came->NbPoints = 3;
+        Etat.Came->PointsParDegre = 4;
+        Etat.Came->PointsLoi.assign(4, PointLoi{});
+        Etat.Came->PointsNormalises.assign(4, PointCinematique{});
+        for (int i = 0; i <= 3; ++i) {
+            Etat.Came->PointsLoi[i].PositionLoi = 1000 + i;
+            Etat.Came->PointsNormalises[i].Position = 0.125 * i;
+        }
+        Etat.Came->Segments.assign(2, SegmentLoi{});
+        Etat.Came->Segments[0].AngleFin = 11;
+        Etat.Came->Segments[1].Duree = 7;
+        Etat.Came->Segments[1].NomLoi = QStringLiteral("MS");
+        Etat.Came->VitesseCame = 33;
+        Etat.Came->RayonMaxi = 44;
+        Etat.Came->VitesseMaxi = 5;
+        Etat.Came->AccelerationMaxi = 6;
+        Etat.LoiEdition.assign(4, DefinitionLoi{});
+        Etat.LoiEdition[1].NomLoi = QStringLiteral("MS");
+        Etat.LoiEdition[2].NomLoi = QStringLiteral("MSH");
+    };
+    const auto intacte = [] {
+        EXPECT_EQ(Etat.Came->NbPoints, 3);
+        EXPECT_EQ(Etat.Came->PointsParDegre, 4);
+        ASSERT_EQ(Etat.Came->PointsLoi.size(), 4u);
+        ASSERT_EQ(Etat.Came->PointsNormalises.size(), 4u);
+        for (int i = 0; i <= 3; ++i) {
+            EXPECT_EQ(Etat.Came->PointsLoi[i].PositionLoi, 1000 + i);
+            EXPECT_EQ(Etat.Came->PointsNormalises[i].Position, 0.125 * i);
+        }
+        ASSERT_EQ(Etat.Came->Segments.size(), 2u);
+        EXPECT_EQ(Etat.Came->Segments[0].AngleFin, 11);
+        EXPECT_EQ(Etat.Came->Segments[0].Duree, 0);
+        EXPECT_EQ(Etat.Came->Segments[1].Duree, 7);
+        EXPECT_EQ(Etat.Came->Segments[1].NomLoi, QStringLiteral("MS"));
+        EXPECT_EQ(Etat.Came->VitesseCame, 33);
+        EXPECT_EQ(Etat.Came->RayonMaxi, 44);
+        EXPECT_EQ(Etat.Came->VitesseMaxi, 5);
+        EXPECT_EQ(Etat.Came->AccelerationMaxi, 6);
+        ASSERT_EQ(Etat.LoiEdition.size(), 4u);
+        EXPECT_EQ(Etat.LoiEdition[1].NomLoi, QStringLiteral("MS"));
+        EXPECT_EQ(Etat.LoiEdition[2].NomLoi, QStringLiteral("MSH"));
+    };
+    struct Cas {
+        const char* nom;
+        std::function<ModeleFenetreLoi*()> ouvre;
+        std::vector<std::pair<const char*, const char*>> champs;
+        const char* fin; // the last position, as the grid shows it
+        Commande* enregistre;
+        Commande* imprime;
+        bool* fait;
+    };
+    const Cas cas[] = {
+        {"Hesser", [] { QuelLoiSpe::Image10_Click(); return static_cast<ModeleFenetreLoi*>(LoiHes::Chargee()); },
+         {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "60"}}, "45", &Services.EnregistreLoiHes,
+         &Services.ImprimeLoiHes, &Etat.CalculHesFait},
+        {"Liquide",
+         [] {
+             ChoixQuelLoiSpe(QStringLiteral("Liquides"));
+             return static_cast<ModeleFenetreLoi*>(LoisLiq::Chargee());
+         },
+         {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}, "90", &Services.EnregistreLoisLiq,
+         &Services.ImprimeLoisLiq, &Etat.CalculLiqFait},
+        {"MSHDis",
+         [] {
+             ChoixQuelLoiSpe(QStringLiteral("MSHDissyme"));
+             return static_cast<ModeleFenetreLoi*>(LoiMSHDis::Chargee());
+         },
+         {{"Text1", "60"}, {"Text2", "120"}, {"Text3", "30"}, {"Text4", "50"}}, "0", &Services.EnregistreLoiMSHDis,
+         &Services.ImprimeLoiMSHDis, &Etat.CalculMSHDisFait},
+        {"AvanceRapide", [] { QuelLoiSpe::Image1_Click(); return static_cast<ModeleFenetreLoi*>(LoiSpe::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}}, "45",
+         &Services.EnregistreLoiSpe, &Services.ImprimeLoiSpe, &Etat.CalculSpeFait},
+        {"LoiMouv", [] { QuelLoi::Image13_Click(); return static_cast<ModeleFenetreLoi*>(LoiMouv::Chargee()); },
+         {{"Text0", "0.3"}, {"Text1", "90"}, {"Text2", "10"}, {"Text3", "40"}, {"Text4", "60"}}, "40",
+         &Services.EnregistreLoiMouv, &Services.ImprimeLoiMouv, &Etat.CalculMouvFait},
+        {"LoiMouv MSHC20", [] { QuelLoiSpe::Image4_Click(); return static_cast<ModeleFenetreLoi*>(LoiMouv::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "10"}, {"Text3", "60"}, {"Text4", "100"}}, "10", &Services.EnregistreLoiMouv,
+         &Services.ImprimeLoiMouv, &Etat.CalculMouvFait},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        etude();
+        ModeleFenetreLoi* f = c.ouvre();
+        ASSERT_TRUE(f);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        intacte();
+        // Two points per degree, the step the law point file asks for.
+        f->Combo1->setCurrentText(QStringLiteral("2"));
+        for (const auto& [nom, texte] : c.champs) {
+            auto* champ = f->findChild<QLineEdit*>(QString::fromLatin1(nom));
+            ASSERT_TRUE(champ) << nom;
+            QTest::mouseClick(champ, Qt::LeftButton);
+            champ->selectAll();
+            QTest::keyClick(champ, Qt::Key_Backspace);
+            QTest::keyClicks(champ, QString::fromLatin1(texte));
+        }
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_TRUE(*c.fait) << (DialoguesScriptes::Messages().empty()
+                                     ? std::string()
+                                     : DialoguesScriptes::Messages().back().texte.toStdString());
+        intacte();
+
+        const LoiCalculee* loi = f->LoiGardee();
+        ASSERT_TRUE(loi);
+        const int nb = loi->NbPoints;
+        ASSERT_GT(nb, 3);
+        EXPECT_EQ(loi->PointsParDegre, 2);
+        // The grid ends on the law's last point.
+        EXPECT_EQ(f->Grille1->TextMatrix(1, f->Grille1->Cols() - 1), QString::fromLatin1(c.fin));
+        EXPECT_EQ(f->Grille1->TextMatrix(1, f->Grille1->Cols() - 1), TexteGrille(1, loi->Points[nb].PositionLoi));
+
+        // Both files hold the law of the window.
+        QTest::mouseClick(f->Option4, Qt::LeftButton, {}, QPoint(f->Option4->height() / 2, f->Option4->height() / 2));
+        ASSERT_TRUE(f->Option4->isChecked());
+        const QByteArray txt = Sauve(*c.enregistre, QStringLiteral("loi.Txt"));
+        EXPECT_EQ(txt, ContenuTableauLoi(loi->Points, nb, 2));
+        EXPECT_EQ(txt.count("\r\n"), nb + 1);
+        QTest::mouseClick(f->Option3, Qt::LeftButton, {}, QPoint(f->Option3->height() / 2, f->Option3->height() / 2));
+        ASSERT_TRUE(f->Option3->isChecked());
+        const QByteArray lmi = Sauve(*c.enregistre, QStringLiteral("loi.Lmi"));
+        EXPECT_EQ(lmi, ContenuFichierLoi(loi->Normalises, nb));
+        EXPECT_NE(lmi, ContenuFichierLoi(Etat.Came->PointsNormalises, Etat.Came->NbPoints));
+
+        // The paper lists every point of the law, in order, from point 0.
+        const size_t avant = ImprimanteScriptee::Documents().size();
+        (*c.imprime)();
+        ASSERT_EQ(ImprimanteScriptee::Documents().size(), avant + 1);
+        QStringList lignes;
+        for (const PageImprimee& page : ImprimanteScriptee::Documents().back().pages)
+            for (const LigneImprimee& l : page.Lignes())
+                lignes << l.texte;
+        int suivante = 0;
+        for (const QString& l : lignes)
+            if (suivante <= nb && l.trimmed() == LignePoint(*loi, suivante).trimmed())
+                ++suivante;
+        EXPECT_EQ(suivante, nb + 1);
+        intacte();
+
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+    }
 }

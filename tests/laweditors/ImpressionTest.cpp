@@ -18,21 +18,24 @@ protected:
     }
     void TearDown() override { ImprimanteScriptee::Desactive(); }
 
-    static void Points(int nb, int ppd = 1)
+    // The law the document carries, as a window computed it.
+    LoiCalculee loi;
+    void Points(int nb, int ppd = 1)
     {
-        Etat.Came->NbPoints = nb;
-        Etat.Came->PointsParDegre = ppd;
-        Etat.Came->PointsLoi.assign(static_cast<size_t>(nb) + 1, PointLoi{});
+        loi.NbPoints = nb;
+        loi.PointsParDegre = ppd;
+        loi.Points.assign(static_cast<size_t>(nb) + 1, PointLoi{});
         for (int i = 0; i <= nb; ++i) {
-            Etat.Came->PointsLoi[i].PositionLoi = i;
-            Etat.Came->PointsLoi[i].VitesseLoi = 1;
-            Etat.Came->PointsLoi[i].AccelerationLoi = -1;
+            loi.Points[i].PositionLoi = i;
+            loi.Points[i].VitesseLoi = 1;
+            loi.Points[i].AccelerationLoi = -1;
         }
     }
 
-    static DocumentLoi Document(int lignes)
+    DocumentLoi Document(int lignes) const
     {
         DocumentLoi d;
+        d.loi = loi;
         d.titre = QStringLiteral("Titre");
         for (int i = 0; i < lignes; ++i)
             d.parametres.push_back({LigneParametre::Valeur, QStringLiteral("Libelle %1").arg(i), QStringLiteral("1"), {}});
@@ -94,14 +97,14 @@ TEST_F(Impression, PiedDePageNumeroteAuDelaDe61Points)
     const QStringList p2 = Textes(pages[1]), p3 = Textes(pages[2]);
     EXPECT_TRUE(Contient(p2, Texte(132) + "  2"));
     // The listing starts at the law's first point, at 0.
-    const int premiere = static_cast<int>(p2.indexOf(LignePoint(0)));
+    const int premiere = static_cast<int>(p2.indexOf(LignePoint(loi, 0)));
     ASSERT_GE(premiere, 0);
     EXPECT_TRUE(p2[premiere].contains(QStringLiteral(" 0.00 ")) || p2[premiere].contains(QStringLiteral(".00 ")))
         << p2[premiere].toStdString();
-    EXPECT_EQ(p2.indexOf(LignePoint(1)), premiere + 1);
-    EXPECT_TRUE(Contient(p2, LignePoint(60).trimmed()));
-    EXPECT_FALSE(Contient(p2, LignePoint(61).trimmed()));
-    EXPECT_TRUE(Contient(p3, LignePoint(61).trimmed()));
+    EXPECT_EQ(p2.indexOf(LignePoint(loi, 1)), premiere + 1);
+    EXPECT_TRUE(Contient(p2, LignePoint(loi, 60).trimmed()));
+    EXPECT_FALSE(Contient(p2, LignePoint(loi, 61).trimmed()));
+    EXPECT_TRUE(Contient(p3, LignePoint(loi, 61).trimmed()));
     EXPECT_TRUE(Contient(p3, Texte(155)));
     EXPECT_TRUE(Contient(p3, Texte(400)));
     EXPECT_FALSE(Contient(p3, Texte(132)));
@@ -110,11 +113,11 @@ TEST_F(Impression, PiedDePageNumeroteAuDelaDe61Points)
 TEST_F(Impression, LignesDeLaListe)
 {
     Points(2, 2);
-    Etat.Came->PointsLoi[1] = PointLoi{};
-    Etat.Came->PointsLoi[1].PositionLoi = 1234.5;
-    Etat.Came->PointsLoi[1].VitesseLoi = -123.456;
-    Etat.Came->PointsLoi[1].AccelerationLoi = 0.5;
-    const QString l = LignePoint(1);
+    loi.Points[1] = PointLoi{};
+    loi.Points[1].PositionLoi = 1234.5;
+    loi.Points[1].VitesseLoi = -123.456;
+    loi.Points[1].AccelerationLoi = 0.5;
+    const QString l = LignePoint(loi, 1);
     // A value wider than its column takes the blanks before it, never its own digits.
     EXPECT_EQ(l, QString(10, ' ') + "  0.50" + QString(4, ' ') + "1234.500" + QString(2, ' ') + "-123.456"
                      + QString(3, ' ') + "  0.500" + QString(3, ' '));
@@ -143,7 +146,7 @@ TEST_F(Impression, GrapheALaPlaceFixeOuSousLeTexte)
 TEST_F(Impression, EchelleDAccelerationNulle)
 {
     Points(10);
-    for (auto& p : Etat.Came->PointsLoi)
+    for (auto& p : loi.Points)
         p.AccelerationLoi = 1;
     DocumentLoi d = Document(9);
     d.Ma = 0;

@@ -120,6 +120,16 @@ if "globoidal_calc" in par_nom:
         if chemin.endswith((".cpp", ".h")) and os.path.exists(chemin) and texte.search(open(chemin).read()):
             echecs.append("globoidal_calc words a text or names a control in " + os.path.relpath(chemin, sources))
 
+# Calculations that take their inputs as values read no program state.
+sans_etat = ("laweditors/Calculs.cpp", "laweditors/Calculs.h")
+etat = re.compile(r'#include\s*[<"]state/Etat\.h|\bEtat\s*\.')
+for relatif in sans_etat:
+    chemin = os.path.join(sources, relatif)
+    if not os.path.exists(chemin):
+        echecs.append("no " + relatif)
+    elif etat.search(open(chemin).read()):
+        echecs.append(relatif + " reads the program state")
+
 # The database is reached through platform/ alone (and by the builder of the database).
 sqlite = re.compile(r'#include\s*[<"]sqlite3\.h|\bsqlite3_\w+\s*\(')
 for dossier, sous_dossiers, fichiers in os.walk(sources):
