@@ -75,18 +75,19 @@ void SurfaceCourbes::paintEvent(QPaintEvent*)
 {
     if (!generateur)
         return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double kx = logicalDpiX() / 25.4, ky = logicalDpiY() / 25.4;
-    p.scale(kx, ky);
-    for (const TraitCourbe& t : Traits()) {
-        const QColor c = t.couleur < 0 ? palette().color(QPalette::WindowText) : Imprimante::Couleur(t.couleur);
-        p.setPen(QPen(c, t.point ? 1.5 / kx : 1.2 / kx));
-        if (t.point)
-            p.drawPoint(t.a);
-        else
-            p.drawLine(t.a, t.b);
-    }
+    PeintResultats(*this, [this](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const double kx = logicalDpiX() / 25.4, ky = logicalDpiY() / 25.4;
+        p.scale(kx, ky);
+        for (const TraitCourbe& t : Traits()) {
+            const QColor c = t.couleur < 0 ? palette().color(QPalette::WindowText) : Imprimante::Couleur(t.couleur);
+            p.setPen(QPen(c, t.point ? 1.5 / kx : 1.2 / kx));
+            if (t.point)
+                p.drawPoint(t.a);
+            else
+                p.drawLine(t.a, t.b);
+        }
+    });
 }
 
 // ---- Window template --------------------------------------------------------------------

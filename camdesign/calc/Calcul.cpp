@@ -646,8 +646,13 @@ std::optional<QString> AvertissementTourOuvert(CameEnCalcul& calcul, const QStri
         const SegmentLoi& s = came->Segments[static_cast<size_t>(k)];
         somme += s.Duree;
         // Each segment goes on from where the one before ended, by its own amplitude: the
-        // motion's end is the first start plus all of them.
-        course += angles ? s.AngleFin - s.AngleDebut : s.PositionFin - s.PositionDebut;
+        // motion's end is the first start plus all of them. A law of the table goes from 0
+        // to 1; a law point file ends where its last row does (an out-and-back law at 0).
+        double part = 1;
+        const std::vector<PointCinematique>& fichier = came->PointsLoiFichier;
+        if (s.NomLoi == QLatin1String("Fichier") && fichier.size() > static_cast<size_t>(DerniereLigneFichierLoi))
+            part = fichier[DerniereLigneFichierLoi].Position - fichier[0].Position;
+        course += part * (angles ? s.AngleFin - s.AngleDebut : s.PositionFin - s.PositionDebut);
     }
     const double degres = 360 - somme;
     double millimetres = 0;

@@ -765,7 +765,8 @@ const CasPerime CasPerimes[] = {
      CapacitesMontrees<GlobiqueOscillateur>, ImprimeCapacites<GlobiqueOscillateur>,
      CliqueCalculer<GlobiqueOscillateur>(), [] { return Texte(TexteCalculerDAbord); }, true},
     {"loi", CalculeLoi, [](Banc& b) { return Loi(b)->Text5; }, "100.0", "200", false, LoiMontree, ImprimeLoiFenetre,
-     CliqueCalculer<LoiSpe>(), [] { return Texte(TexteCalculerDAbord); }, true},
+     CliqueCalculer<LoiSpe>(), [] { return Texte(TexteCalculerDAbord); }, true,
+     [](Banc& b) -> QWidget* { return Loi(b)->Picture1; }},
     {"cames conjuguees", CalculeConjuguees, [](Banc& b) { return Conjuguees(b)->Text7; }, "60.0", "120", true,
      ConjugueesMontrees, ImprimeCame, CliqueCalculer<CamesConjugeesOscillation>(),
      [] { return Texte(TexteCalculerDAbord); }, false, [](Banc& b) -> QWidget* {

@@ -120,14 +120,21 @@ if "globoidal_calc" in par_nom:
         if chemin.endswith((".cpp", ".h")) and os.path.exists(chemin) and texte.search(open(chemin).read()):
             echecs.append("globoidal_calc words a text or names a control in " + os.path.relpath(chemin, sources))
 
-# Calculations that take their inputs as values read no program state.
-sans_etat = ("laweditors/Calculs.cpp", "laweditors/Calculs.h")
-etat = re.compile(r'#include\s*[<"]state/Etat\.h|\bEtat\s*\.')
-for relatif in sans_etat:
+# Calculations take their inputs as values and read no program state: every source of the
+# calculation libraries, but for the adapters (named ...Etat) that run them on the state's
+# study; and the law editors' calculations.
+etat = re.compile(r'#include\s*[<"]state/Etat\.h|\bEtat\s*(\.|->)')
+sans_etat = {"laweditors/Calculs.cpp", "laweditors/Calculs.h"}
+for calcul in calculs:
+    for source in par_nom.get(calcul, {}).get("sources", []):
+        relatif = os.path.relpath(source["path"] if os.path.isabs(source["path"]) else os.path.join(sources, source["path"]), sources)
+        if relatif.endswith((".cpp", ".h")) and not os.path.splitext(os.path.basename(relatif))[0].endswith("Etat"):
+            sans_etat.add(relatif)
+for relatif in sorted(sans_etat):
     chemin = os.path.join(sources, relatif)
     if not os.path.exists(chemin):
         echecs.append("no " + relatif)
-    elif etat.search(open(chemin).read()):
+    elif etat.search(re.sub(r"//[^\n]*", "", open(chemin).read())):
         echecs.append(relatif + " reads the program state")
 
 # The database is reached through platform/ alone (and by the builder of the database).

@@ -8,6 +8,7 @@
 #include "laws/Lois.h"
 #include "platform/Avis.h"
 #include "platform/Erreurs.h"
+#include "platform/Nombres.h"
 #include "state/Etat.h"
 #include "support/Support.h"
 
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -112,6 +114,43 @@ TEST_F(Came, RayonBrasDistanceEtPositionInaccessible)
     EXPECT_FALSE(RayonBrasAtteint(100, 0, -50, 0, 0));
     // An arm of length 0 is reported like an unreachable point, never divided by.
     EXPECT_FALSE(RayonBrasAtteint(100, 0, 0, 0, 0));
+}
+
+// One segment over the whole turn: the motion closes it when it ends where it started. A law
+// of the table ends at its end angle; a law point file ends where its last row does.
+TEST_F(Came, UnTourFermeSelonLaFinDeLaLoi)
+{
+    const struct {
+        const char* nom;
+        const char* loi;
+        double derniere; // the file's last position
+        std::optional<double> ecartMm;
+    } cas[] = {{"law of the table", "MS", 0, 2 * 120 * std::sin(Pi * 15 / 360)},
+               {"out-and-back file", "Fichier", 0, std::nullopt},
+               {"rise-only file", "Fichier", 1, 2 * 120 * std::sin(Pi * 15 / 360)},
+               {"file back halfway", "Fichier", 0.5, 2 * 120 * std::sin(Pi * 7.5 / 360)}};
+    // The warning's values, apart: the span, the degrees short of a turn, the millimetres.
+    ASSERT_GT(Etat.Textes.size(), 807);
+    Etat.Textes[807] = QStringLiteral("%1|%2|%3");
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CameEnCalcul etude;
+        etude.LongueurBras = 120;
+        etude.NbSegments = 1;
+        SegmentLoi s;
+        s.AngleDebut = 40;
+        s.AngleFin = 55;
+        s.Duree = 360;
+        s.NomLoi = QString::fromLatin1(c.loi);
+        etude.Segments = {SegmentLoi{}, s};
+        etude.PointsLoiFichier.assign(721, PointCinematique{});
+        for (int i = 0; i <= 720; ++i)
+            etude.PointsLoiFichier[i].Position = i <= 360 ? i / 360.0 : 1 + (c.derniere - 1) * (i - 360) / 360.0;
+        const std::optional<QString> avertissement = AvertissementTourOuvert(etude, QStringLiteral("Angulaire"));
+        ASSERT_EQ(avertissement.has_value(), c.ecartMm.has_value());
+        if (c.ecartMm)
+            EXPECT_EQ(*avertissement, QStringLiteral("360|0|") + TexteNombre(std::round(*c.ecartMm * 1000) / 1000));
+    }
 }
 
 TEST_F(Came, EcartJonctionDonneFinMoinsDebut)
