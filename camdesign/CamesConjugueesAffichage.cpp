@@ -166,6 +166,9 @@ void CamesConjugeesOscillation::RemplitResultats()
     Tourner->setEnabled(maxi >= 1);
     DessineCames(0);
     SSTab1->setCurrentIndex(3);
+    // The captions just written (a roller's name after a force) may need more room than
+    // the grids left: the window grows to them, or they would be cut and drawn over.
+    AgranditAuBesoin(this);
 }
 
 // ---------------------------------------------------------------------------------------
