@@ -114,6 +114,9 @@ void CamesConjugeesOscillation::Construit()
     SSTab1->addTab(ConstruitCourbes(), QString());
     SSTab1->addTab(ConstruitProfil(), QString());
     v->addWidget(SSTab1, 1);
+    // Under the tabs: the greyed results of every tab say why.
+    notePerimes = NoteResultatsPerimes(this);
+    v->addWidget(notePerimes);
 
     auto* boutons = new QHBoxLayout;
     Quitter = new QPushButton(this);

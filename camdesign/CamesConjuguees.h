@@ -87,6 +87,7 @@ public:
     QLabel* Label(int n) const;
 
     QTabWidget* SSTab1 = nullptr;
+    QLabel* notePerimes = nullptr; // under the tabs while the results are stale
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
               *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr, *Text9 = nullptr, *Text10 = nullptr,
               *Text11 = nullptr, *Text12 = nullptr, *Text13 = nullptr, *Text14 = nullptr, *Text15 = nullptr,

@@ -315,7 +315,7 @@ void CamesConjugeesOscillation::SuitCalcul()
     std::vector<QWidget*> resultats{Grille1, Grille3, Picture1, Picture2, Picture3, HScroll1, Tourner};
     for (int n : {24, 31, 46, 49, 52, 54, 58, 59, 63, 64, 68, 74, 77, 80, 83, 86, 92, 95, 105, 109, 131, 134})
         resultats.push_back(Label(n));
-    calcul.Montre(resultats);
+    calcul.Montre(resultats, notePerimes);
     calcul.ApresMarque([this](bool perimes) {
         // Nor may the menu's Print and Save take the cam state's results for the fields shown;
         // the fields back to the calculation's values, with the state's inputs, they may again.

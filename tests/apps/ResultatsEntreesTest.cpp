@@ -769,7 +769,7 @@ const CasPerime CasPerimes[] = {
      [](Banc& b) -> QWidget* { return Loi(b)->Picture1; }},
     {"cames conjuguees", CalculeConjuguees, [](Banc& b) { return Conjuguees(b)->Text7; }, "60.0", "120", true,
      ConjugueesMontrees, ImprimeCame, CliqueCalculer<CamesConjugeesOscillation>(),
-     [] { return Texte(TexteCalculerDAbord); }, false, [](Banc& b) -> QWidget* {
+     [] { return Texte(TexteCalculerDAbord); }, true, [](Banc& b) -> QWidget* {
          // The picture of the tab on show.
          const auto* f = Conjuguees(b);
          for (QWidget* p : {static_cast<QWidget*>(f->Picture1), static_cast<QWidget*>(f->Picture2),
