@@ -90,7 +90,6 @@ void CamesConjugeesOscillation::RemplitGrille1()
         Grille1->setTextMatrix(i + 1, 6, GaletPorteur(*Etat.Came, i));
     }
     AjusteGrille(Grille1);
-    AgranditAuBesoin(this);
 }
 
 void CamesConjugeesOscillation::RemplitGrille3()
@@ -108,7 +107,6 @@ void CamesConjugeesOscillation::RemplitGrille3()
                                EcranArrondi(Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)].Position, 3));
     }
     AjusteGrille(Grille3);
-    AgranditAuBesoin(this);
 }
 
 void CamesConjugeesOscillation::BrasCinematique()
@@ -166,8 +164,8 @@ void CamesConjugeesOscillation::RemplitResultats()
     Tourner->setEnabled(maxi >= 1);
     DessineCames(0);
     SSTab1->setCurrentIndex(3);
-    // The captions just written (a roller's name after a force) may need more room than
-    // the grids left: the window grows to them, or they would be cut and drawn over.
+    // Once the grids and the captions (a roller's name after a force) are written: the
+    // window grows to them, or they would be cut and drawn over.
     AgranditAuBesoin(this);
 }
 

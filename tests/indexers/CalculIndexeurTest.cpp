@@ -341,14 +341,20 @@ TEST_F(Calcul, UneCameAGaucheInverseLesDecalagesEtGardeLEpaisseur)
     }
 }
 
-TEST_F(Calcul, LeFichierDePointsDeLoiFinitOuSesLignesCessentDeChanger)
+// A 90-degree law as the law windows write it: two rows a degree, then position 1.
+QByteArray LoiDe90Degres()
 {
-    // A 90-degree law as the law windows write it: two rows a degree, then position 1.
     QByteArray b;
     for (int i = 0; i <= 721; ++i) {
         const double x = std::min(1.0, i / 180.0);
         b += QByteArray::number(x * x * (3 - 2 * x), 'g', 15) + ";0;0\r\n";
     }
+    return b;
+}
+
+TEST_F(Calcul, LeFichierDePointsDeLoiFinitOuSesLignesCessentDeChanger)
+{
+    const QByteArray b = LoiDe90Degres();
     const QString chemin = dossier->Fichier("loi.Lmi");
     EcritFichier(chemin, b);
     D().DureeLoi = 200;
@@ -449,11 +455,7 @@ TEST_F(Calcul, LaLoiSpecialePrendLesCoefficientsDuCadre)
 // cam study's segments, law points and law file, and the globoidal oscillator's file, alone.
 TEST_F(Calcul, LaLoiDeLIndexeurNeToucheNiLEtudeNiLOscillateur)
 {
-    QByteArray b;
-    for (int i = 0; i <= 721; ++i) {
-        const double x = std::min(1.0, i / 180.0);
-        b += QByteArray::number(x * x * (3 - 2 * x), 'g', 15) + ";0;0\r\n";
-    }
+    const QByteArray b = LoiDe90Degres();
     const QString chemin = dossier->Fichier("indexeur.Lmi");
     EcritFichier(chemin, b);
     const struct {
