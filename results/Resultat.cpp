@@ -641,6 +641,9 @@ void Resultat::Form_Load()
         etiquettes[92]->setText(Texte(110));
         etiquettes[93]->setText(NombreEcran(Etat.Came->EpaisseurCame));
         etiquettes[94]->setText(QStringLiteral("mm"));
+        // Here the row shows the cam's thickness, a result (the swing, the roller and a
+        // margin), not the mounting angle the other types show there.
+        suivi.Montre({etiquettes[93]});
         DessineCame(0);
     }
 

@@ -48,6 +48,10 @@ bool MemesBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == s
 // x^1.5 of the radius-of-curvature formulas.
 double Puissance15(double x) { return x * std::sqrt(x); }
 
+// The cam's turning speed (rad/s): the cam turns uniformly, so a derivative in time over
+// it is the derivative per radian of cam rotation.
+double VitesseAngulaireCame() { return came->VitesseCame * std::numbers::pi / 30; }
+
 bool Positif(double valeur) { return std::isfinite(valeur) && valeur > 0; }
 
 bool EstOscillant(const QString& typeCame)
@@ -405,7 +409,8 @@ QString AutresPoints(int nombre)
 // The points nearest a right angle are named first: a finer step puts many points just
 // under 90 degrees ahead of the worst ones. Then the points where a roller would pull,
 // the largest pull first.
-bool DitBlocages()
+// `quoiChanger`: the closing text, naming what the user can change on this mechanism.
+bool DitBlocages(int quoiChanger = 826)
 {
     Blocages vus = std::exchange(blocages, Blocages{});
     if (vus.points.empty() && vus.tractions.empty())
@@ -432,14 +437,17 @@ bool DitBlocages()
                      + Format(vus.tractions[i].force, QStringLiteral("0.00")) + QStringLiteral(" N") + FinLigne;
         texte += AutresPoints(nombre) + FinLigne;
     }
-    Signale({texte + Texte(826), Icone::Critique});
+    Signale({texte + Texte(quoiChanger), Icone::Critique});
     return true;
 }
 
-// The end of a force procedure: a jam refuses the study.
+// The end of a force procedure: a jam refuses the study. A translating follower has
+// neither pivot nor arms: its message names what it has.
 void FinForces()
 {
-    if (DitBlocages())
+    const QString& type = came->TypeCame;
+    const int quoiChanger = type == QLatin1String("Cylindrique") ? 1000 : type == QLatin1String("Lineaire") ? 1001 : 826;
+    if (DitBlocages(quoiChanger))
         came->Erreur = true;
 }
 } // namespace
@@ -574,14 +582,6 @@ void Derivees(Ecart ecart)
     if (n > 0)
         secondes(p[n - 1], p[n]);
     reprend(p[n], p[0], true);
-}
-
-double RayonProfil(double dx, double dy, double d2x, double d2y, double& rayon)
-{
-    const double d = d2y * dx - d2x * dy;
-    if (d != 0)
-        rayon = Puissance15(dx * dx + dy * dy) / d;
-    return d;
 }
 
 } // namespace
@@ -1179,6 +1179,13 @@ void ProfilPlan(CameEnCalcul& calcul)
     came->AnglePressionMaxi = pressionMaxi;
     // Per radian of cam rotation, point minus next: the sign of minus the derivative.
     Derivees([k](double point, double suivant) { return (point - suivant) * k; });
+    // The radius's own derivatives, from the motion at the point: a difference between
+    // points is the derivative half a step on.
+    const double w = VitesseAngulaireCame();
+    for (int i = 0; i <= n && w > 0; ++i) {
+        profil[i].DPosition = -loi[i].Vitesse * 1000 / w;
+        profil[i].D2Position = loi[i].Acceleration * 1000 / (w * w);
+    }
 }
 
 namespace {
@@ -1253,6 +1260,15 @@ void ProfilCylindrique(CameEnCalcul& calcul)
     }
     // Along the developed cylinder, next minus point.
     Derivees([s](double point, double suivant) { return (suivant - point) / s; });
+    // The axial position's own derivatives along the developed circumference, from the
+    // motion: the follower's speed against the drum's surface speed.
+    const double Vt = VitessePeripherique();
+    for (int i = 0; i <= n && Vt > 0; ++i) {
+        PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
+        const PointLoi& pl = came->PointsLoi[static_cast<size_t>(i)];
+        pp.DPosition = pl.Vitesse / Vt;
+        pp.D2Position = pl.Acceleration / (Vt * Vt) / 1000;
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1281,92 +1297,132 @@ void ControleBras(CameEnCalcul& calcul)
         Signale({Texte(427), Icone::Critique});
 }
 
+namespace {
+
+// The lines of the undercut check at one point (0, 1 or 2): texts 631, 632, 633 in turn
+// when the point has them.
+struct LignesContreDepouille {
+    bool centre = false, interieur = false, exterieur = false;
+    bool Aucune() const { return !centre && !interieur && !exterieur; }
+};
+LignesContreDepouille ContreDepouille(const PointProfil& pp, double Rg, bool conjugues)
+{
+    LignesContreDepouille l;
+    if (pp.RayonCourbure > 0) {
+        l.centre = std::fabs(pp.RayonCourbure) < Rg;
+    } else if (pp.RayonCourbure < 0) {
+        l.interieur = std::fabs(pp.RayonCourbureInterieur) < Rg;
+        l.exterieur = !conjugues && std::fabs(pp.RayonCourbureExterieur) < Rg;
+    }
+    return l;
+}
+
+// Radius of curvature N / D of the roller-centre curve at point i (mm), its sign that of
+// the curve turning towards the cam axis (a disc) or of the groove bending up (a drum),
+// from the motion's derivatives at the point per radian of cam rotation.
+struct Courbure {
+    double N = 0, D = 0;
+};
+Courbure CourbureCentre(int i)
+{
+    const PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
+    const QString& type = came->TypeCame;
+    const double w = VitesseAngulaireCame();
+    const bool bras = came->PointsAngulaires.size() > static_cast<size_t>(i) && w > 0;
+    if (type == QLatin1String("Oscillation") && bras) {
+        // The roller centre on the developed drum: the arm's swing across the generatrix
+        // and along the axis, the drum's surface under it (the point file's geometry).
+        const PointCinematique& b = came->PointsAngulaires[static_cast<size_t>(i)];
+        const double beta = b.Position * std::numbers::pi / 180, c = std::cos(beta), sn = std::sin(beta);
+        const double d1 = b.Vitesse / w, d2 = b.Acceleration / (w * w);
+        const double L = came->LongueurBras, R = came->DiametreCylindre / 2;
+        const double x1 = R - L * d1 * sn, y1 = L * d1 * c;
+        const double x2 = -L * (d2 * sn + d1 * d1 * c), y2 = L * (d2 * c - d1 * d1 * sn);
+        return {Puissance15(x1 * x1 + y1 * y1), x1 * y2 - y1 * x2};
+    }
+    if (type == QLatin1String("Cylindrique")) {
+        const double d1 = pp.DPosition;
+        return {Puissance15(1 + d1 * d1), pp.D2Position};
+    }
+    if (EstOscillant(type) && bras) {
+        // The roller centre in the fixed frame, v = L (cos t, sin t) - pivot, turned with
+        // the cam: q = Rot(cam angle) v. Then q' = Rot (Jv + v'), q'' = Rot (-v + 2Jv' + v''),
+        // J the quarter turn.
+        const PointCinematique& b = came->PointsAngulaires[static_cast<size_t>(i)];
+        const double L = came->LongueurBras, c = pp.CosBras, sn = pp.SinBras;
+        const double d1 = b.Vitesse / w, d2 = b.Acceleration / (w * w);
+        const double vx = L * c - came->PivotX, vy = L * sn - came->PivotY;
+        const double v1x = -L * d1 * sn, v1y = L * d1 * c;
+        const double v2x = -L * d2 * sn - L * d1 * d1 * c, v2y = L * d2 * c - L * d1 * d1 * sn;
+        const double ax = -vy + v1x, ay = vx + v1y;
+        const double bx = -vx - 2 * v1y + v2x, by = -vy + 2 * v1x + v2y;
+        return {Puissance15(ax * ax + ay * ay), ax * by - ay * bx};
+    }
+    // A translating follower on a disc: the polar form (DPosition is minus r').
+    const double r = came->PointsLoi[static_cast<size_t>(i)].Position;
+    const double d1 = pp.DPosition, d2 = pp.D2Position;
+    return {Puissance15(r * r + d1 * d1), r * r + 2 * d1 * d1 - r * d2};
+}
+
+} // namespace
+
 int PointsContreDepouille(CameEnCalcul& calcul)
 {
     const Portee portee(calcul);
     const int n = std::min(came->NbPoints, static_cast<int>(came->PointsProfil.size()) - 1);
     const int pas = std::max(1, came->PointsParDegre);
     const bool conjugues = came->TypeCame == QLatin1String("ConjuguesOscillation");
-    const double Rg = came->RayonGalet;
     int nombre = 0;
-    for (int i = 0; i <= n; i += pas) {
-        const PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
-        if (pp.RayonCourbure > 0) {
-            nombre += std::fabs(pp.RayonCourbure) < Rg;
-        } else if (pp.RayonCourbure < 0) {
-            nombre += std::fabs(pp.RayonCourbureInterieur) < Rg;
-            nombre += !conjugues && std::fabs(pp.RayonCourbureExterieur) < Rg;
-        }
-    }
+    for (int i = 0; i <= n; i += pas)
+        nombre += !ContreDepouille(came->PointsProfil[static_cast<size_t>(i)], came->RayonGalet, conjugues).Aucune();
     return nombre;
 }
 
 void ControleCourbure(CameEnCalcul& calcul)
 {
     const Portee portee(calcul);
-    const int n = came->NbPoints;
+    const int n = std::min(came->NbPoints, static_cast<int>(came->PointsProfil.size()) - 1);
     const int pas = std::max(1, came->PointsParDegre);
     const QString& type = came->TypeCame;
     const bool cylindre = type == QLatin1String("Cylindrique") || type == QLatin1String("Oscillation");
-    const bool oscillant = EstOscillant(type);
     const bool conjugues = type == QLatin1String("ConjuguesOscillation");
     double rayonMini = 1E+99;
-    int nombre = 0;
+    int nombre = 0, lignes = 0;
     QString liste;
     const auto ajoute = [&](int i, int texte) {
-        if (++nombre <= PointsNommes)
+        if (++lignes <= PointsNommes)
             liste += Texte(439) + QStringLiteral(" : ") + Str(i) + QStringLiteral(" => ") + Texte(texte) + FinLigne;
     };
     const double Rg = came->RayonGalet;
-    const PointLoi* loi = came->PointsLoi.data();
-    PointProfil* profil = came->PointsProfil.data();
-    // One walk: the roller-centre curve and the outer profile on every pas-th point (the
-    // last point closes the cam and has no roller-centre radius of its own), the inner
-    // profile on every point; then the points the roller cannot follow.
+    // The profiles lie one roller radius either side of the roller-centre curve: their
+    // radii are its own less and plus the roller's. A disc's inner profile lies on the side
+    // the curve turns to when its radius is positive, a drum's inner flank on the other.
+    const double cote = cylindre ? -1 : 1;
     for (int i = 0; i <= n; ++i) {
-        PointProfil& pp = profil[i];
-        RayonProfil(pp.DXInterieur, pp.DYInterieur, pp.D2XInterieur, pp.D2YInterieur, pp.RayonCourbureInterieur);
+        PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
+        const Courbure k = CourbureCentre(i);
+        if (k.D != 0 && std::isfinite(k.N / k.D)) {
+            pp.RayonCourbure = k.N / k.D;
+            pp.RayonCourbureInterieur = pp.RayonCourbure - cote * Rg;
+            if (!conjugues)
+                pp.RayonCourbureExterieur = pp.RayonCourbure + cote * Rg;
+            rayonMini = std::min(rayonMini, std::fabs(pp.RayonCourbure));
+        }
         if (i % pas != 0)
             continue;
-        if (i <= n - 1) {
-            double N, D;
-            if (cylindre) {
-                N = Puissance15(1 + pp.DPosition * pp.DPosition);
-                D = pp.D2Position;
-            } else if (oscillant) {
-                // The roller-centre curve is not polar in the cam angle here: its curvature
-                // from its coordinates, the middle of the two profiles.
-                const double dx = (pp.DXInterieur + pp.DXExterieur) / 2, dy = (pp.DYInterieur + pp.DYExterieur) / 2;
-                const double d2x = (pp.D2XInterieur + pp.D2XExterieur) / 2,
-                             d2y = (pp.D2YInterieur + pp.D2YExterieur) / 2;
-                N = Puissance15(dx * dx + dy * dy);
-                D = dy * d2x - dx * d2y;
-            } else {
-                const double r = loi[i].Position;
-                const double d1 = pp.DPosition, d2 = pp.D2Position;
-                N = Puissance15(r * r + d1 * d1);
-                D = r * r + 2 * d1 * d1 - r * d2;
-            }
-            if (D != 0) {
-                pp.RayonCourbure = N / D;
-                rayonMini = std::min(rayonMini, std::fabs(pp.RayonCourbure));
-            }
-        }
-        if (!conjugues)
-            RayonProfil(pp.DXExterieur, pp.DYExterieur, pp.D2XExterieur, pp.D2YExterieur, pp.RayonCourbureExterieur);
-        if (pp.RayonCourbure > 0) {
-            if (std::fabs(pp.RayonCourbure) < Rg)
-                ajoute(i, 631);
-        } else if (pp.RayonCourbure < 0) {
-            if (std::fabs(pp.RayonCourbureInterieur) < Rg)
-                ajoute(i, 632);
-            if (!conjugues && std::fabs(pp.RayonCourbureExterieur) < Rg)
-                ajoute(i, 633);
-        }
+        const LignesContreDepouille l = ContreDepouille(pp, Rg, conjugues);
+        nombre += !l.Aucune();
+        if (l.centre)
+            ajoute(i, 631);
+        if (l.interieur)
+            ajoute(i, 632);
+        if (l.exterieur)
+            ajoute(i, 633);
     }
     came->RayonCourbureMini = rayonMini;
-    if (nombre > PointsNommes)
-        liste += QStringLiteral("… ") + Texte(729) + QStringLiteral(" ") + QString::number(nombre - PointsNommes) + FinLigne;
+    if (lignes > PointsNommes)
+        liste += QStringLiteral("… ") + Texte(729) + QStringLiteral(" ") + QString::number(lignes - PointsNommes) + FinLigne;
+    // The count is of points: a point where both profiles fail is one point.
     if (nombre > 0)
         Signale({Texte(428) + QStringLiteral(" ") + Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne
                      + Texte(429) + FinLigne + liste + FinLigne + Texte(434),

@@ -268,6 +268,11 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
             EXPECT_EQ(L(f, 28), Texte(6));
             EXPECT_EQ(L(f, 95), NombreEcran(Etat.Came->CoupleMiseEnVitesse, "###.##"));
             EXPECT_EQ(L(f, 112), NombreEcran(Etat.Came->AngleMiseEnVitesse, "###.##"));
+            // By hand: a steel drum 100 mm across and 50 mm long (the stroke), 3.063 kg,
+            // J = m r² / 2, brought to 60 rpm in a quarter of a second over 45 degrees.
+            const double J = 7.8e-6 * 50 * std::numbers::pi * 50 * 50 * 0.05 * 0.05 / 2;
+            EXPECT_EQ(L(f, 95), NombreEcran(J * 2 * std::numbers::pi / 0.25, "###.##"));
+            EXPECT_EQ(L(f, 112), "45");
             // One turn and a roller radius on each side fill the width.
             EXPECT_EQ(f.Champ(1)->text(), Format(EchelleProfilCyl(f.Image(6)->LargeurMm()), "0.000"));
         } else {
@@ -866,6 +871,30 @@ TEST_F(FenetreResultat, DesResultatsPerimesOntUnSeulAspect)
         EXPECT_GT(PixelsEnCouleur(f.Image(n)), 0) << "picture " << n;
 }
 
+// The drum with an oscillating arm shows its thickness where the others show the mounting
+// angle: a result (the swing L (sin max - sin min), two roller radii and 10 mm), greyed
+// with the inertia while another roller is typed, and the new thickness once computed.
+TEST_F(FenetreResultat, LEpaisseurDuCylindreOscillantGriseCommeLInertie)
+{
+    Resultat& f = Ouvre(Types[3]);
+    MontreActive(f.window());
+    const double course = 100 * std::sin(30 * std::numbers::pi / 180);
+    ASSERT_EQ(L(f, 93), NombreEcran(course + 2 * 10 + 10));
+    QLineEdit* galet = f.Champ(5);
+    galet->setFocus();
+    QTest::keyClick(galet, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(galet, QStringLiteral("12"));
+    ASSERT_FALSE(f.Onglets()->widget(1)->isEnabled());
+    EXPECT_FALSE(f.Etiquette(91)->isEnabled());
+    EXPECT_FALSE(f.Etiquette(93)->isEnabled());
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Recalcul")), Qt::LeftButton);
+    ASSERT_TRUE(f.Onglets()->widget(1)->isEnabled());
+    EXPECT_TRUE(f.Etiquette(91)->isEnabled());
+    EXPECT_TRUE(f.Etiquette(93)->isEnabled());
+    EXPECT_EQ(L(f, 93), NombreEcran(course + 2 * 12 + 10));
+}
+
 // Greyed results say why on whichever tab the user looks at, not on the data tab alone.
 TEST_F(FenetreResultat, LaNoteDesResultatsPerimesSeVoitSurChaqueOnglet)
 {
@@ -1034,6 +1063,47 @@ TEST_F(FenetreResultat, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
         EXPECT_GE(positionsLues, 4);
         f.Decharge();
     }
+}
+
+// The drum with an oscillating arm: its smallest radius of curvature, on screen and on
+// paper, is that of the roller centre's own path on the developed drum, the arm swinging
+// L cos(theta) across the generatrix as it runs L sin(theta) along the axis (cycloidal
+// 0 -> 30 -> 0 degrees, half a turn each), worked out here from the closed form.
+TEST_F(FenetreResultat, LeRayonDeCourbureDuTambourOscillantSuitLeBras)
+{
+    const double pi = std::numbers::pi, bras0 = 100, R = 50; // arm, drum radius
+    const auto bras = [&](double phi) { // arm angle (radians) at cam angle phi (radians)
+        const double u = std::fmod(phi, pi) / pi;
+        const double s = u - std::sin(2 * pi * u) / (2 * pi);
+        return (phi < pi ? s : 1 - s) * 30 * pi / 180;
+    };
+    double mini = 1e99;
+    for (int i = 1; i < 360; ++i) {
+        if (i == 180)
+            continue;
+        const double phi = i * pi / 180, h = 1e-4;
+        const auto point = [&](double d) {
+            return std::pair{R * d + bras0 * (std::cos(bras(phi + d)) - std::cos(bras(phi))),
+                             bras0 * (std::sin(bras(phi + d)) - std::sin(bras(phi)))};
+        };
+        const auto [xa, ya] = point(-h);
+        const auto [xb, yb] = point(h);
+        const double x1 = (xb - xa) / (2 * h), y1 = (yb - ya) / (2 * h);
+        const double x2 = (xb + xa) / (h * h), y2 = (yb + ya) / (h * h);
+        mini = std::min(mini, std::fabs(std::pow(x1 * x1 + y1 * y1, 1.5) / (x1 * y2 - y1 * x2)));
+    }
+    Resultat& f = Ouvre(Types[3]);
+    EXPECT_NEAR(Etat.Came->RayonCourbureMini, mini, 1e-6 * mini);
+    EXPECT_EQ(L(f, 104), NombreEcran(mini, "##.##"));
+    ImpressionPdf pdf;
+    Etat.LigneImpression = 0;
+    ImprimePointsRemarquables();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    QString imprime;
+    for (const QString& l : LignesLues(pdf.Fichiers()[0]))
+        if (l.contains(QStringLiteral("<475>")))
+            imprime = l.section(QLatin1Char(':'), -1).trimmed();
+    EXPECT_EQ(imprime, NombreEcran(mini, "##.##"));
 }
 
 // A study printed with all its options in one command: the law table that follows the

@@ -910,6 +910,33 @@ TEST_F(Came, CylindriqueRainurePresqueDroiteBloque)
     EXPECT_NEAR(Etat.Came->PointsProfil[180].AnglePression, std::atan(2 * 300 / arc), 1e-9);
 }
 
+// A translating follower that jams is refused with what it has to change: neither pivot
+// nor arms, which only an arm's message speaks of.
+TEST_F(Came, UnPoussoirBloqueNeParleNiDePivotNiDeBras)
+{
+    Etat.Came->DiametreCylindre = 40;
+    Etat.Came->RayonGalet = 5;
+    Etat.Came->MasseExterieure = 1;
+    Etat.Came->AngleMontage = 0;
+    const struct {
+        const char* nom;
+        std::vector<Avis> (*calcule)();
+        double depart;
+        int texte;
+    } cas[] = {{"drum", CalculeCameCylindrique, 10, 1000}, {"disc", CalculeCameLineaire, 1, 1001}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const double d = c.depart, f = c.depart + 606;
+        Segments({Segment(d, d, 179, "CYC"), Segment(d, f, 2, "CYC"), Segment(f, f, 177, "CYC"), Segment(f, d, 2, "CYC")});
+        releve.Prend();
+        Dit(c.calcule());
+        EXPECT_TRUE(Etat.Erreur);
+        ASSERT_TRUE(MessageMontre(825));
+        EXPECT_TRUE(MessageMontre(c.texte));
+        EXPECT_FALSE(MessageMontre(826));
+    }
+}
+
 TEST_F(Came, OscillationLongueurDuCylindre)
 {
     Etat.Came->DiametreCylindre = 100;
@@ -1002,6 +1029,33 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
         EXPECT_TRUE(texte.startsWith(Texte(428) + "  " + QString::number(points) + " " + Texte(126))) << texte.toStdString();
         EXPECT_EQ(texte.count(Texte(631)), points);
     }
+}
+
+// The count is of points: a point where both profiles are too sharply curved is listed
+// twice and counted once, so a cam never has more points in its message than it has.
+TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
+{
+    Etat.Came->TypeCame = "Lineaire";
+    Etat.Came->PointsParDegre = 1;
+    Etat.Came->NbPoints = 6;
+    Etat.Came->RayonGalet = 5;
+    Etat.Came->PointsLoi.assign(7, PointLoi{});
+    Etat.Came->PointsProfil.assign(7, PointProfil{});
+    // Radii no derivative gives here (a curve of no length): those the points hold stay.
+    for (int i : {1, 2, 4}) {
+        PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
+        pp.RayonCourbure = -3;
+        pp.RayonCourbureInterieur = 2;
+        pp.RayonCourbureExterieur = -1;
+    }
+    releve.Prend();
+    ControleCourbure(*Etat.Came);
+    ASSERT_EQ(releve.Liste().size(), 1u);
+    const QString texte = releve.Liste().front().texte;
+    EXPECT_TRUE(texte.startsWith(Texte(428) + "  3 " + Texte(126))) << texte.toStdString();
+    EXPECT_EQ(texte.count(Texte(632)), 3);
+    EXPECT_EQ(texte.count(Texte(633)), 3);
+    EXPECT_EQ(PointsContreDepouille(*Etat.Came), 3);
 }
 
 TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)

@@ -99,7 +99,8 @@ protected:
     }
 
     // The checks every cam type shares: power balance (relative to the peak power) and the
-    // contact force's share along the motion.
+    // contact force's share along the motion. Where the balance is held to 2e-4 of the peak
+    // power, a torque a thousandth off at the peak is seen.
     struct Point {
         double charge;    // useful load along the follower's coordinate (N or N m)
         double vitesse;   // follower speed along it (m/s or rad/s)
@@ -272,7 +273,7 @@ TEST_F(Forces, AngulaireBilanDePuissanceEtAngleDePression)
             return Point{1.4 * J * bras.Acceleration - parRadian, bras.Vitesse, c, L};
         };
         const auto position = [](int i) { return Etat.Came->PointsAngulaires[static_cast<size_t>(i)].Position; };
-        Bilan(point, position, 0, 0.005);
+        Bilan(point, position, 0, 2e-4);
         DeriveesLoi();
         DeriveesBras();
     }
@@ -310,7 +311,7 @@ TEST_F(Forces, LineaireBilanDePuissanceEtAngleDePression)
             return Point{Etat.Came->MasseExterieure * 1.4 * pl.Acceleration - poids - c.fy, pl.Vitesse, cosinus, 1};
         };
         const auto position = [](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].Position; };
-        Bilan(point, position, 0, 0.005);
+        Bilan(point, position, 0, 2e-4);
         DeriveesLoi();
     }
 }
@@ -409,7 +410,7 @@ TEST_F(Forces, OscillationBilanDePuissanceEtAngleDePression)
             return Point{1.4 * Etat.Came->InertieO1 * bras.Acceleration - Etat.Came->CoupleO1, bras.Vitesse, cosinus, L};
         };
         const auto angle = [](int i) { return Etat.Came->PointsAngulaires[static_cast<size_t>(i)].Position; };
-        Bilan(point, angle, 1, 0.005);
+        Bilan(point, angle, 1, 2e-4);
         DeriveesLoi();
         DeriveesBras();
     }
@@ -440,6 +441,70 @@ TEST_F(Forces, OscillationArretBrasIncline)
     EXPECT_NEAR(Etat.Came->PointsLoi[45].Position, 100 * std::sin(Pi / 12), 1e-9);
     EXPECT_NEAR(Etat.Came->PointsLoi[45].Vitesse, 0.1 * omega * std::cos(Pi / 12), 1e-9);
     EXPECT_NEAR(Etat.Came->PointsLoi[45].Acceleration, -0.1 * omega * omega * std::sin(Pi / 12), 1e-9);
+}
+
+// --- The cam itself -------------------------------------------------------------------------------
+
+// The cam as a steel body of 7.8 kg/dm³, worked by hand: a disc cam is a disc reaching the
+// roller's far side at the largest radius, a drum a cylinder as long as the stroke (the
+// swing and the margins for an arm's). Inertia m r² / 2. A drum with a translating
+// follower also names the torque that brings it to speed in a quarter of a second,
+// J ω / 0.25, and the turn it makes meanwhile, ω · 0.25 / 2.
+TEST_F(Forces, MasseEtInertieDeLaCameALaMain)
+{
+    Etat.Came->VitesseCame = 600; // 20 pi rad/s
+    Etat.Came->PointsParDegre = 1;
+    Etat.Came->RayonGalet = 10;
+    Etat.Came->EpaisseurCame = 12;
+    Etat.Came->DiametreCylindre = 100;
+    Etat.Came->MasseExterieure = 1;
+    struct Cas {
+        const char* nom;
+        std::function<std::vector<Avis>()> calcule;
+        std::vector<SegmentLoi> segments;
+        double masse, rayon; // kg, m
+    };
+    const double rCercle = (2 * 10 + 70) / 1000.0;         // largest radius 70, roller 10
+    const double arm = 100 * std::sin(30 * Pi / 180);       // the arm's swing along the axis, mm
+    const std::vector<Cas> cas = {
+        {"disc, translating", CalculeCameLineaire, {Segment(50, 70, 180, "CYC"), Segment(70, 50, 180, "CYC")},
+         7.8e-6 * 12 * Pi * 90 * 90, rCercle},
+        {"drum, translating", CalculeCameCylindrique, {Segment(0, 50, 180, "CYC"), Segment(50, 0, 180, "CYC")},
+         7.8e-6 * 50 * Pi * 50 * 50, 0.05},
+        {"drum, arm", CalculeCameOscillation, {Segment(0, 30, 180, "CYC"), Segment(30, 0, 180, "CYC")},
+         7.8e-6 * (arm + 2 * 10 + 10) * Pi * 50 * 50, 0.05},
+    };
+    Etat.Came->LongueurBras = 100;
+    Etat.Came->PivotX = 160;
+    Etat.Came->InertieO1 = 0.01;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Segments(c.segments);
+        c.calcule();
+        ASSERT_FALSE(Etat.Erreur);
+        EXPECT_NEAR(Etat.Came->MasseCame, c.masse, 1e-9 * c.masse);
+        const double J = c.masse * c.rayon * c.rayon / 2;
+        EXPECT_NEAR(Etat.Came->InertieCame, J, 1e-9 * J);
+        if (std::string(c.nom) == "drum, translating") {
+            // 3.063 kg, 3.829e-3 kg m², 62.83 rad/s: 0.962 N m over 7.85 rad (450 degrees).
+            EXPECT_NEAR(Etat.Came->CoupleMiseEnVitesse, J * 20 * Pi / 0.25, 1e-9);
+            EXPECT_NEAR(Etat.Came->CoupleMiseEnVitesse, 0.9623, 1e-4);
+            EXPECT_NEAR(Etat.Came->AngleMiseEnVitesse, 450, 1e-9);
+        }
+    }
+    // The disc cam with an arm: the same disc, its largest radius the arm's farthest reach.
+    Etat.Came->PivotX = 120;
+    Etat.Came->PivotY = 0;
+    Etat.Came->LongueurBras = 80;
+    Etat.Came->LongueurBrasA = 100;
+    Etat.Came->EpaisseurCame = 12; // the drum with an arm wrote its own
+    Segments({Segment(20, 50, 180, "CYC"), Segment(50, 20, 180, "CYC")});
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    const double R = std::sqrt(120.0 * 120 + 80 * 80 - 2 * 120 * 80 * std::cos(50 * Pi / 180)) + 20;
+    const double m = 7.8e-6 * 12 * Pi * R * R;
+    EXPECT_NEAR(Etat.Came->MasseCame, m, 1e-9 * m);
+    EXPECT_NEAR(Etat.Came->InertieCame, m * R * R * 1e-6 / 2, 1e-9 * m * R * R * 1e-6);
 }
 
 // --- Conjugate pair ------------------------------------------------------------------------------------

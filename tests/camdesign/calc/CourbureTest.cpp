@@ -1,0 +1,293 @@
+// Radii of curvature of every cam type against the curve the mechanism draws, worked out
+// here from the closed form of the cycloidal law (s = h (u - sin 2πu / 2π)): the polar
+// form for a translating follower, the developed groove for a drum, and for an arm the
+// roller-centre path itself (the arm's swing with the cam's turn, or across the drum),
+// differentiated here. The profiles are the roller-centre path moved by the roller radius
+// along its normal, and their radii are taken from those moved points.
+#include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/EtudeCame.h"
+#include "laws/Lois.h"
+#include "platform/Avis.h"
+#include "state/Etat.h"
+#include "support/Support.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace {
+
+const double Pi = std::numbers::pi;
+
+struct V2 {
+    double x = 0, y = 0;
+};
+V2 operator+(V2 a, V2 b) { return {a.x + b.x, a.y + b.y}; }
+V2 operator-(V2 a, V2 b) { return {a.x - b.x, a.y - b.y}; }
+V2 operator*(double k, V2 a) { return {k * a.x, k * a.y}; }
+double Croix(V2 a, V2 b) { return a.x * b.y - a.y * b.x; }
+double Norme(V2 a) { return std::hypot(a.x, a.y); }
+V2 Tourne(V2 a, double t) { return {a.x * std::cos(t) - a.y * std::sin(t), a.x * std::sin(t) + a.y * std::cos(t)}; }
+
+// A cam of cycloidal segments and dwells: start, end, span in degrees of cam rotation.
+struct Troncon {
+    double debut, fin, duree;
+};
+// The motion at a cam angle (degrees) and its derivatives per radian of cam rotation.
+struct Mouvement {
+    double s, d1, d2;
+};
+Mouvement Cycloide(const std::vector<Troncon>& troncons, double angle)
+{
+    double a0 = 0;
+    for (size_t k = 0; k < troncons.size(); ++k) {
+        const Troncon& t = troncons[k];
+        if (angle <= a0 + t.duree + 1e-9 || k + 1 == troncons.size()) {
+            const double u = std::clamp((angle - a0) / t.duree, 0.0, 1.0);
+            const double S = t.duree * Pi / 180, h = t.fin - t.debut;
+            return {t.debut + h * (u - std::sin(2 * Pi * u) / (2 * Pi)), h / S * (1 - std::cos(2 * Pi * u)),
+                    h / (S * S) * 2 * Pi * std::sin(2 * Pi * u)};
+        }
+        a0 += t.duree;
+    }
+    return {};
+}
+
+// Signed radius of a plane curve c(d) about d = 0 from central differences over five
+// points (errors in h⁴), d in radians.
+double RayonDifferences(const std::function<V2(double)>& c)
+{
+    const double h = 5e-4;
+    const V2 a = c(-2 * h), b = c(-h), m = c(0), d = c(h), e = c(2 * h);
+    const V2 d1 = (1 / (12 * h)) * (a - 8 * b + 8 * d - e);
+    const V2 d2 = (1 / (12 * h * h)) * (-1 * a + 16 * b - 30 * m + 16 * d - e);
+    return std::pow(Norme(d1), 3) / Croix(d1, d2);
+}
+
+// A curve given with its tangent: the curve moved by `decalage` along its left normal.
+struct Courbe {
+    std::function<V2(double)> point, tangente;
+};
+std::function<V2(double)> Decalee(const Courbe& c, double decalage)
+{
+    return [c, decalage](double d) {
+        const V2 t = c.tangente(d);
+        const double n = Norme(t);
+        return c.point(d) + (decalage / n) * V2{-t.y, t.x};
+    };
+}
+
+// Curvatures agree to a millionth of their own size, or of a radius of a metre. A radius
+// the program leaves at 0 is a straight stretch, where it computes none.
+void Compare(double programme, double attendu, const std::string& quoi)
+{
+    const double k = programme == 0 ? 0 : 1 / programme, ka = 1 / attendu;
+    EXPECT_NEAR(k, ka, 1e-6 * std::max(std::fabs(ka), 1e-3)) << quoi << ": " << programme << " against " << attendu;
+}
+
+class Courbure : public ::testing::Test {
+protected:
+    DossierProgramme dossier;
+    ReleveAvis releve;
+
+    void SetUp() override
+    {
+        dossier.OuvreBase();
+        ChargeLois();
+        TextesNumerotes(830, QStringLiteral("<%1>"));
+        Etat.Came->VitesseCame = 60;
+    }
+
+    static void Segments(const std::vector<Troncon>& troncons)
+    {
+        std::vector<SegmentLoi> liste(1);
+        for (const Troncon& t : troncons) {
+            SegmentLoi s;
+            s.AngleDebut = s.PositionDebut = t.debut;
+            s.AngleFin = s.PositionFin = t.fin;
+            s.Duree = t.duree;
+            s.Temps = t.duree / Etat.Came->VitesseCame / 6;
+            s.NomLoi = QStringLiteral("CYC");
+            s.CoefS = 0.5;
+            s.SegmentValide = true;
+            liste.push_back(s);
+        }
+        Etat.Came->Segments = liste;
+        Etat.Came->NbSegments = static_cast<int>(liste.size()) - 1;
+    }
+
+    // Every point's radius of the roller-centre curve and of both profiles against the
+    // curve given at each cam angle (radians), the inner profile on the left of the curve
+    // (`gauche` 1) or on its right (-1); the smallest radius against the smallest here.
+    // The differences here are not taken across the joints of the segments.
+    static void CompareTout(const std::vector<Troncon>& troncons, const std::function<Courbe(double)>& courbe,
+                            double gauche)
+    {
+        const double Rg = Etat.Came->RayonGalet;
+        double mini = 1e99;
+        std::vector<double> joints = {0};
+        for (const Troncon& t : troncons)
+            joints.push_back(joints.back() + t.duree);
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+            const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
+            const double angle = Etat.Came->PointsLoi[static_cast<size_t>(i)].AngleCame;
+            if (std::any_of(joints.begin(), joints.end(), [&](double j) { return std::fabs(angle - j) < 0.06; }))
+                continue;
+            const Courbe c = courbe(angle * Pi / 180);
+            const double rho = RayonDifferences(c.point);
+            mini = std::min(mini, std::fabs(rho));
+            const std::string ou = "point " + std::to_string(i);
+            Compare(pp.RayonCourbure, rho, ou + " roller centre");
+            Compare(pp.RayonCourbureInterieur, RayonDifferences(Decalee(c, gauche * Rg)), ou + " inner profile");
+            Compare(pp.RayonCourbureExterieur, RayonDifferences(Decalee(c, -gauche * Rg)), ou + " outer profile");
+            if (::testing::Test::HasFailure())
+                return;
+        }
+        EXPECT_NEAR(Etat.Came->RayonCourbureMini, mini, 1e-6 * mini);
+    }
+};
+
+const std::vector<Troncon> Poussoir = {{40, 60, 150}, {60, 60, 30}, {60, 40, 150}, {40, 40, 30}};
+
+// The translating follower of a rise 40 -> 60 mm over 150 degrees: the polar closed form
+// rho = (r² + r'²)^1.5 / (r² + 2r'² - r r''), at every point, point 0 (the base circle,
+// 40 mm) included, and whatever the number of points per degree.
+TEST_F(Courbure, PoussoirCycloideFormePolaire)
+{
+    Etat.Came->RayonGalet = 10;
+    for (int p : {1, 2, 10}) {
+        SCOPED_TRACE(p);
+        Etat.Came->PointsParDegre = p;
+        Segments(Poussoir);
+        ASSERT_TRUE(CalculeCameLineaire().empty());
+        ASSERT_FALSE(Etat.Erreur);
+        double mini = 1e99;
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+            const Mouvement m = Cycloide(Poussoir, Etat.Came->PointsLoi[static_cast<size_t>(i)].AngleCame);
+            const double r = m.s, r1 = m.d1, r2 = m.d2;
+            const double rho = std::pow(r * r + r1 * r1, 1.5) / (r * r + 2 * r1 * r1 - r * r2);
+            mini = std::min(mini, std::fabs(rho));
+            Compare(Etat.Came->PointsProfil[static_cast<size_t>(i)].RayonCourbure, rho, "point " + std::to_string(i));
+            if (HasFailure())
+                return;
+        }
+        EXPECT_NEAR(Etat.Came->PointsProfil[0].RayonCourbure, 40, 1e-9);
+        EXPECT_NEAR(Etat.Came->RayonCourbureMini, mini, 1e-6 * mini);
+        // Here the base circle is the smallest: point 0 counts.
+        EXPECT_NEAR(mini, 40, 1e-12);
+    }
+}
+
+// The same cam's roller-centre curve and both profiles as plane curves on the cam.
+TEST_F(Courbure, PoussoirProfilsDecales)
+{
+    Etat.Came->RayonGalet = 12;
+    Etat.Came->PointsParDegre = 2;
+    Segments(Poussoir);
+    ASSERT_TRUE(CalculeCameLineaire().empty());
+    CompareTout(
+        Poussoir, [](double theta) {
+            const auto point = [theta](double d) {
+                const Mouvement m = Cycloide(Poussoir, (theta + d) * 180 / Pi);
+                return Tourne({m.s, 0}, theta + d);
+            };
+            const auto tangente = [theta](double d) {
+                const Mouvement m = Cycloide(Poussoir, (theta + d) * 180 / Pi);
+                return Tourne({m.d1, m.s}, theta + d);
+            };
+            return Courbe{point, tangente};
+        },
+        1);
+}
+
+// An arm on a disc cam: the roller centre L (cos t, sin t) from the pivot, t the arm's
+// angle, turned back with the cam.
+TEST_F(Courbure, BrasSurDisqueLeCheminDuGalet)
+{
+    const std::vector<Troncon> bras = {{20, 45, 150}, {45, 45, 30}, {45, 20, 150}, {20, 20, 30}};
+    Etat.Came->PivotX = 120;
+    Etat.Came->PivotY = 40;
+    Etat.Came->LongueurBras = 80;
+    Etat.Came->LongueurBrasA = 100;
+    Etat.Came->AnglePO1A = 10;
+    Etat.Came->RayonGalet = 8;
+    Etat.Came->PointsParDegre = 2;
+    Segments(bras);
+    ASSERT_TRUE(CalculeCameAngulaire().empty());
+    ASSERT_FALSE(Etat.Erreur);
+    const double L = 80, px = 120, py = 40, po1a = 10 * Pi / 180;
+    CompareTout(
+        bras, [&](double theta) {
+            const auto point = [=](double d) {
+                const double t = Cycloide(bras, (theta + d) * 180 / Pi).s * Pi / 180 + po1a;
+                return Tourne({L * std::cos(t) - px, L * std::sin(t) - py}, theta + d);
+            };
+            const auto tangente = [=](double d) {
+                const Mouvement m = Cycloide(bras, (theta + d) * 180 / Pi);
+                const double t = m.s * Pi / 180 + po1a, t1 = m.d1 * Pi / 180;
+                const V2 v{L * std::cos(t) - px, L * std::sin(t) - py};
+                return Tourne(V2{-v.y, v.x} + V2{-L * t1 * std::sin(t), L * t1 * std::cos(t)}, theta + d);
+            };
+            return Courbe{point, tangente};
+        },
+        1);
+}
+
+// Drums, on the developed surface: a translating follower's groove, and an arm's, whose
+// roller centre swings L cos(theta) across the generatrix as it runs L sin(theta) along the
+// axis (the geometry of the point file and the pressure angle). Without the swing the
+// smallest radius would be another, larger one.
+TEST_F(Courbure, CylindresLeCheminDuGalet)
+{
+    const std::vector<Troncon> loi = {{0, 30, 100}, {30, 30, 80}, {30, 0, 100}, {0, 0, 80}};
+    const double D = 120, R = D / 2, L = 100;
+    Etat.Came->DiametreCylindre = D;
+    Etat.Came->LongueurBras = L;
+    Etat.Came->PivotX = 160;
+    Etat.Came->RayonGalet = 8;
+    Etat.Came->InertieO1 = 0.01;
+    Etat.Came->PointsParDegre = 4;
+    for (const bool bras : {false, true}) {
+        SCOPED_TRACE(bras ? "arm" : "translating");
+        Segments(loi);
+        const std::vector<Avis> dits = bras ? CalculeCameOscillation() : CalculeCameCylindrique();
+        ASSERT_FALSE(Etat.Erreur) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
+        // The path relative to its point at the cam angle: no large abscissa to round.
+        const auto chemin = [&](double theta, double d) {
+            const double s0 = Cycloide(loi, theta * 180 / Pi).s, s = Cycloide(loi, (theta + d) * 180 / Pi).s;
+            if (!bras)
+                return V2{R * d, s - s0};
+            const double b0 = s0 * Pi / 180, b = s * Pi / 180;
+            return V2{R * d + L * (std::cos(b) - std::cos(b0)), L * (std::sin(b) - std::sin(b0))};
+        };
+        CompareTout(
+            loi, [&](double theta) {
+                const auto point = [=](double d) { return chemin(theta, d); };
+                const auto tangente = [=](double d) {
+                    const Mouvement m = Cycloide(loi, (theta + d) * 180 / Pi);
+                    if (!bras)
+                        return V2{R, m.d1};
+                    const double b = m.s * Pi / 180, b1 = m.d1 * Pi / 180;
+                    return V2{R - L * b1 * std::sin(b), L * b1 * std::cos(b)};
+                };
+                return Courbe{point, tangente};
+            },
+            -1);
+        if (bras) {
+            // The groove as if the roller ran straight along the axis: L sin(theta) only.
+            double sansBalancement = 1e99;
+            for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+                const double theta = Etat.Came->PointsLoi[static_cast<size_t>(i)].AngleCame * Pi / 180;
+                const double s0 = Cycloide(loi, theta * 180 / Pi).s;
+                sansBalancement = std::min(sansBalancement, std::fabs(RayonDifferences([&](double d) {
+                    return V2{R * d, L * (std::sin(Cycloide(loi, (theta + d) * 180 / Pi).s * Pi / 180) - std::sin(s0 * Pi / 180))};
+                })));
+            }
+            EXPECT_GT(std::fabs(sansBalancement - Etat.Came->RayonCourbureMini), 0.01 * sansBalancement);
+        }
+    }
+}
+
+} // namespace
