@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -273,7 +274,10 @@ void Indexeur::Construit()
     });
     for (const auto& [nom, champ] : champs)
         champ->installEventFilter(new SortieChamp(champ, [this, n = nom](Qt::FocusReason r) { Champ_LostFocus(n, r); }));
-    SurEvenement(Champ(QStringLiteral("Text8")), QEvent::FocusOut, [this] { Text8_LostFocus(); });
+    SurEvenement(Champ(QStringLiteral("Text8")), QEvent::FocusOut, [this] {
+        if (!refusEnCours)
+            Text8_LostFocus();
+    });
     connect(Dessin, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Dessin_Click(); }); });
     connect(Imprimer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Imprimer_Click(); }); });
     connect(Quitter, &QPushButton::clicked, this, [this] { Quitter_Click(); });
@@ -474,14 +478,19 @@ void Indexeur::Champ_LostFocus(const QString& nom, Qt::FocusReason raison)
     // button's own check; a message box taking the focus is no leaving.
     QLineEdit* champ = Champ(nom);
     QWidget* suivant = QApplication::focusWidget();
-    if (!champ || !suivant || suivant == champ || !isAncestorOf(suivant))
+    // The focus a refusal sends back passes through the field the user was going to: that
+    // field is not being left by the user.
+    if (!champ || !suivant || suivant == champ || !isAncestorOf(suivant) || refusEnCours)
         return;
     bool versChamp = false;
     for (const auto& [autre, c] : champs)
         versChamp = versChamp || c == suivant;
     if (!versChamp && raison == Qt::MouseFocusReason)
         return;
-    if (!ControleChamp(champ, GrandeurChamp(nom)))
+    const QScopedValueRollback<bool> refus(refusEnCours, true);
+    // An angle left empty waits to be typed.
+    const bool attend = nom == QLatin1String("Text5") && champ->text().trimmed().isEmpty();
+    if (!attend && !ControleChamp(champ, GrandeurChamp(nom)))
         return;
     // A time or a number of stops of 0 typed is none: refused like any value out of its
     // range. Left empty it waits (the time for the speed to give it).

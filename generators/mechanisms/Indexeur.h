@@ -97,6 +97,7 @@ private:
     // The time and speed fields that hold what the window wrote, with that text: a field
     // stays worked out until the user changes its text.
     std::map<QString, QString> ecrits;
+    bool refusEnCours = false; // a field's refusal is being shown
     std::set<QString> Derives() const;
 };
 

@@ -840,6 +840,9 @@ TEST_F(IndexeurFenetre, ApresUnRefusSeulLeChampDuFocusEstCyan)
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
         QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
+        // The field the focus was going to holds a value refused too: the focus sent back
+        // passing through it is no leaving of it, and brings no second refusal.
+        f->Champ(QStringLiteral("Text5"))->setText(QStringLiteral("0"));
         {
             BoitesAuClavier boites;
             ::Saisit(champ, QString::fromLatin1(c.texte));
@@ -857,6 +860,7 @@ TEST_F(IndexeurFenetre, ApresUnRefusSeulLeChampDuFocusEstCyan)
             EXPECT_EQ(FondAffiche(autre) == cyan, autre == champ) << nom;
         }
         ::Saisit(champ, QStringLiteral("1"));
+        f->Champ(QStringLiteral("Text5"))->clear();
     }
 }
 
