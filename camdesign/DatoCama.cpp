@@ -5,6 +5,7 @@
 #include "calc/Calcul.h"
 #include "calc/Geometrie.h"
 #include "camdesign/calc/EtudeCame.h"
+#include "camdesign/calc/FichierLoi.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
@@ -234,7 +235,8 @@ bool DatoCama::CompleteSegment(int n)
 
 void DatoCama::LigneGrille(int n)
 {
-    const SegmentLoi& s = Etat.Came->Segments[static_cast<size_t>(n)];
+    // Where the arm really ends: an out-and-back file law brings it back to its start.
+    const SegmentLoi s = SegmentParcouru(Etat.Came->Segments[static_cast<size_t>(n)], Etat.Came->PointsLoiFichier);
     Grille->setTextMatrix(n, 0, NombreEcran(s.AngleDebut));
     Grille->setTextMatrix(n, 1, NombreEcran(s.AngleFin));
     Grille->setTextMatrix(n, 2, NombreEcran(s.Duree));

@@ -643,7 +643,8 @@ bool FenetreDonnees::ControlePage()
 
 void FenetreDonnees::LigneGrille(int n)
 {
-    const SegmentLoi& s = Etat.Came->Segments[static_cast<size_t>(n)];
+    // Where the follower really ends: an out-and-back file law returns to its start.
+    const SegmentLoi s = SegmentParcouru(Etat.Came->Segments[static_cast<size_t>(n)], Etat.Came->PointsLoiFichier);
     if (disposition.enAngles)
         EcritLigneSegment(Grille, n, s.AngleDebut, s.AngleFin, s);
     else

@@ -2,6 +2,7 @@
 #include "TextesImpression.h"
 
 #include "camdesign/calc/EtudeCame.h"
+#include "camdesign/calc/FichierLoi.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
@@ -99,7 +100,8 @@ void TableSegments(Table table)
     const std::vector<SegmentLoi>& segments = table == Table::Conjuguees ? Etat.Came->SegmentsConjugues : Etat.Came->Segments;
     const QString m = QStringLiteral("###.##");
     for (int i = 1; i <= Etat.Came->NbSegments && i < static_cast<int>(segments.size()); ++i) {
-        const SegmentLoi& s = segments[i];
+        // Where the follower really ends: an out-and-back file law returns to its start.
+        const SegmentLoi s = SegmentParcouru(segments[i], Etat.Came->PointsLoiFichier);
         const QString numero = QStringLiteral(" ") + NombreImprime(i, false);
         std::vector<Cellule> cellules;
         switch (table) {

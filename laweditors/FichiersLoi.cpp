@@ -7,10 +7,21 @@
 #include "state/Plages.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Never past the arrays: a count larger than the points held writes the points held.
 int Dernier(int nbPoints, size_t taille) { return std::min(nbPoints, static_cast<int>(taille) - 1); }
+
+// A normalised law ends at 1 or at 0; a last row within round-off of either is that end.
+double PositionDeRepos(double derniere)
+{
+    constexpr double ArrondiLoi = 1e-9;
+    for (double fin : {1.0, 0.0})
+        if (std::fabs(derniere - fin) <= ArrondiLoi)
+            return fin;
+    return derniere;
+}
 
 void Ecrit(const QString& chemin, const QByteArray& contenu)
 {
@@ -30,9 +41,10 @@ QByteArray ContenuFichierLoi(const std::vector<PointCinematique>& points, int nb
                  .toLatin1();
         b += "\r\n";
     }
-    // After the motion the follower rests where the law left it: at the end of a rise, or
-    // back at the start after an out-and-back motion.
-    const double repos = dernier >= 0 ? points[static_cast<size_t>(dernier)].Position : 1;
+    // After the motion the follower rests where the law left it: at the end of a rise (1),
+    // or back at the start after an out-and-back motion (0); exactly, not with the
+    // round-off of the last row.
+    const double repos = dernier >= 0 ? PositionDeRepos(points[static_cast<size_t>(dernier)].Position) : 1;
     const QByteArray ligneRepos = (TexteInvariant(repos) + QStringLiteral(";0;0\r\n")).toLatin1();
     for (int i = std::max(dernier + 1, 0); i <= DerniereLigneLmi; ++i)
         b += ligneRepos;

@@ -398,17 +398,13 @@ void ModeleFenetreLoi::RemplitGrille(const LoiCalculee& loi)
         Grille1->setTextMatrix(2, colonne, TexteGrille(2, p.VitesseLoi));
         Grille1->setTextMatrix(3, colonne, TexteGrille(3, p.AccelerationLoi));
     };
-    if (standard) {
-        Grille1->setCols(std::max(nb + 1, 2));
-        for (int i = 1; i <= nb; ++i) {
-            Grille1->setColWidth(i, 1000);
-            remplit(i, i);
-        }
-    } else {
-        VideGrille();
-        Grille1->setCols(nb + 2);
-        for (int i = 0; i <= nb; ++i)
-            remplit(i + 1, i);
+    // Every window lists the law from its start, angle 0, as its table file and its paper do.
+    VideGrille();
+    Grille1->setCols(nb + 2);
+    for (int i = 0; i <= nb; ++i) {
+        if (standard)
+            Grille1->setColWidth(i + 1, 1000);
+        remplit(i + 1, i);
     }
     // A column as wide as its longest value, as on paper: no digit hidden by the next column.
     const QFontMetrics mesure(Grille1->font());

@@ -11,6 +11,7 @@
 #include "camdesign/FenetreDonnees.h"
 #include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/EtudeCame.h"
+#include "camdesign/calc/FichierLoi.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
@@ -228,7 +229,8 @@ void Resultat::RemplitGrilles()
     {
         RemplissageGrille g(grille);
         for (int i = 1; i <= n && static_cast<size_t>(i) < Etat.Came->Segments.size(); ++i) {
-            const SegmentLoi& s = Etat.Came->Segments[i];
+            // Where the follower really ends: an out-and-back file law returns to its start.
+            const SegmentLoi s = SegmentParcouru(Etat.Came->Segments[i], Etat.Came->PointsLoiFichier);
             g.Cellule(i, 0, QString::number(i));
             g.Cellule(i, 1, NombreEcran(s.AngleDebut));
             g.Cellule(i, 2, NombreEcran(s.AngleFin));

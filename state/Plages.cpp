@@ -63,6 +63,7 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         {GrandeurPhysique::DimensionGalet, {1, 1000, false, false, true}},
         {GrandeurPhysique::ArretsCroixMalte, {3, 1000, false, true}},
         {GrandeurPhysique::TypeCame, {0, 100, true}},
+        {GrandeurPhysique::AngleIndexage, {0.5, 360, true}},
     };
     return plages.at(g);
 }

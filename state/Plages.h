@@ -49,6 +49,9 @@ enum class GrandeurPhysique {
     DimensionGalet,  // mm, a roller's diameter or height (a zero keeps its own refusal)
     ArretsCroixMalte,          // slots of a Geneva wheel: three at least
     TypeCame,                  // cam type of an indexing drive, a factor of its angle, more than 0
+    // cam rotation of one index of an indexing drive, degrees: its law is drawn one point
+    // per degree, so more than half a degree (which rounds to no point)
+    AngleIndexage,
 };
 
 // Rows of a law point file that differ by less than this have settled: the round-off of

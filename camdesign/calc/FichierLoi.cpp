@@ -59,6 +59,21 @@ std::vector<SegmentLoi> SegmentsFichierLoi(const SegmentLoi& segment)
     return segments;
 }
 
+SegmentLoi SegmentParcouru(const SegmentLoi& segment, const std::vector<PointCinematique>& fichier)
+{
+    SegmentLoi s = segment;
+    if (s.NomLoi != QLatin1String("Fichier") || fichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)
+        return s;
+    // A file that ends within round-off of the start or of the stroke's end ends there.
+    double fin = fichier[DerniereLigneFichierLoi].Position;
+    for (double exacte : {0.0, 1.0})
+        if (std::fabs(fin - exacte) < EcartLoiFichier)
+            fin = exacte;
+    s.AngleFin = s.AngleDebut + fin * (s.AngleFin - s.AngleDebut);
+    s.PositionFin = s.PositionDebut + fin * (s.PositionFin - s.PositionDebut);
+    return s;
+}
+
 bool PointsSegmentFichier(const std::vector<PointCinematique>& fichier, double duree,
                           std::vector<PointCinematique>& normalises)
 {

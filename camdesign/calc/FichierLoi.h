@@ -27,6 +27,11 @@ std::vector<SegmentLoi> SegmentsFichierLoi(const SegmentLoi& segment);
 bool PointsSegmentFichier(const std::vector<PointCinematique>& fichier, double duree,
                           std::vector<PointCinematique>& normalises);
 
+// A segment as its follower runs it: with the file law, its end (angle and position) is
+// where the file's last row leaves the follower, back at the start for an out-and-back
+// law, not the end of the stroke typed. Any other segment, or a file not whole, unchanged.
+SegmentLoi SegmentParcouru(const SegmentLoi& segment, const std::vector<PointCinematique>& fichier);
+
 // The same on the program state (Etat.Came->PointsLoiFichier, NomFichierLoi, LoiFichier, Segments,
 // NbSegments, PointsNormalises).
 QString ChargeFichierLoi(const QString& chemin);

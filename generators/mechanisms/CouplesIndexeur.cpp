@@ -50,7 +50,12 @@ int CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCouples& loi, Coup
         return 69;
     if (d.DemarragesMinute < 0 || loi.Points.size() < 2 || !(loi.Ca > 0))
         return 70;
+    // The speed follows from the time: a speed field not yet rewritten is not the input's.
+    const double vitesse = VitesseDeTempsIndexage(d.AngleIndexageCame, t, d.FacteurTypeCame);
+    if (d.DemarragesMinute > vitesse)
+        return 98;
     CouplesIndexeur c;
+    c.VitesseEntreeTrMin = vitesse;
     const double pas = 2 * std::numbers::pi / S; // output rotation of one index, rad
     const double J = d.MomentInertie + InertieAjoutee;
     c.VitesseEntree = d.AngleIndexageCame / d.FacteurTypeCame * std::numbers::pi / 180 / t;

@@ -49,13 +49,15 @@ struct CouplesIndexeur {
     double PuissanceMoyenne = 0; // kW
     double CoupleFatigue = 0;  // Nm, for 8000 hours
     double VitesseEntree = 0;  // rad/s: the cam turns theta / k during the indexing time
+    double VitesseEntreeTrMin = 0; // the same in rpm: the speed the torques come from
     // At every point of the law: input torque x input speed = output torque x output speed.
     std::vector<PointCouples> Points;
 };
 
 // 0, or the text that says why nothing can be computed (the results are then left as
 // they were): 69 while the time, the stops, the angle or the cam type leave a divisor at
-// zero, 70 for a negative number of starts per minute or a law without points.
+// zero, 70 for a negative number of starts per minute or a law without points, 98 for
+// more starts per minute than the input speed (each index needs a turn of the input).
 int CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCouples& loi, CouplesIndexeur& c);
 
 // Time and speed are tied by t = theta / (6 N k); 0 when the product under the

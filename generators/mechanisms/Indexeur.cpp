@@ -23,19 +23,39 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QFocusEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 
 namespace {
 constexpr double PixelsParMm = 4;
 constexpr int TexteInertieAjoutee = 821;
+constexpr int TexteValeurCalculee = 1100; // "(worked out)"
+
+// A worked-out value to four significant digits, no exponent, no trailing zeros.
+QString ChiffresLisibles(double v)
+{
+    if (v == 0 || !std::isfinite(v))
+        return Chiffres(v);
+    const int decimales = std::clamp(3 - static_cast<int>(std::floor(std::log10(std::fabs(v)))), 0, 12);
+    QString t = QString::number(v, 'f', decimales);
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    return t;
+}
 // Law points plotted at each tick of the curve's timer.
 constexpr int PointsParTick = 4;
 // More slots than this would not show on a turret 15 mm across.
@@ -48,6 +68,22 @@ QPointer<Indexeur>& Ouvert()
 }
 
 QString Blancs(int n) { return QString(n, ' '); }
+
+// A field's focus-out with its reason: a click on a button is told apart from a Tab or an
+// Enter. The focus lent to a message box or a popup is no leaving.
+class SortieChamp : public QObject {
+public:
+    SortieChamp(QObject* parent, std::function<void(Qt::FocusReason)> a) : QObject(parent), action(std::move(a)) {}
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::FocusOut && !FocusHorsSaisie(evenement))
+            action(static_cast<QFocusEvent*>(evenement)->reason());
+        return false;
+    }
+
+private:
+    std::function<void(Qt::FocusReason)> action;
+};
 QString Cadre(const QString& texte, int largeur) { return (texte + Blancs(largeur)).left(largeur); }
 
 // Input rows: field, caption, caption text, unit label, fixed unit, unit text.
@@ -237,8 +273,11 @@ void Indexeur::Construit()
         Imprimer->setEnabled(!perimes && calcul.Present() && calcul.ResultatsGardes().donnees.DemarragesMinute > 0);
     });
     for (const auto& [nom, champ] : champs)
-        SurEvenement(champ, QEvent::FocusOut, [this, n = nom] { Champ_LostFocus(n); });
-    SurEvenement(Champ(QStringLiteral("Text8")), QEvent::FocusOut, [this] { Text8_LostFocus(); });
+        champ->installEventFilter(new SortieChamp(champ, [this, n = nom](Qt::FocusReason r) { Champ_LostFocus(n, r); }));
+    SurEvenement(Champ(QStringLiteral("Text8")), QEvent::FocusOut, [this] {
+        if (!refusEnCours)
+            Text8_LostFocus();
+    });
     connect(Dessin, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Dessin_Click(); }); });
     connect(Imprimer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Imprimer_Click(); }); });
     connect(Quitter, &QPushButton::clicked, this, [this] { Quitter_Click(); });
@@ -294,7 +333,7 @@ void Indexeur::CalculCouples()
         calcul.Oublie();
         return;
     }
-    calcul.Garde({donnees, couples});
+    calcul.Garde({donnees, couples, Derives(), loiCouples.NomLoi, loiCouples.Ca, loiCouples.Cv});
     for (const auto& [label, valeur, masque] : ValeursResultats(couples))
         Label(QString::fromLatin1(label))->setText(NombreEcran(valeur, QString::fromLatin1(masque)));
     // No starts per minute, no fatigue torque (a zero would read as no load at all).
@@ -317,7 +356,7 @@ GrandeurPhysique GrandeurChamp(const QString& nom)
     static const std::map<QString, GrandeurPhysique> grandeurs = {
         {QStringLiteral("Text1"), GrandeurPhysique::Inertie},      {QStringLiteral("Text2"), GrandeurPhysique::CoupleCapacite},
         {QStringLiteral("Text3"), GrandeurPhysique::Couple},       {QStringLiteral("Text4"), GrandeurPhysique::NbArrets},
-        {QStringLiteral("Text5"), GrandeurPhysique::AngleTour},    {QStringLiteral("Text6"), GrandeurPhysique::Temps},
+        {QStringLiteral("Text5"), GrandeurPhysique::AngleIndexage},    {QStringLiteral("Text6"), GrandeurPhysique::Temps},
         {QStringLiteral("Text7"), GrandeurPhysique::VitesseRotation},
         {QStringLiteral("Text8"), GrandeurPhysique::VitesseRotation},
         {QStringLiteral("Text9"), GrandeurPhysique::TypeCame}};
@@ -343,6 +382,13 @@ void Indexeur::Champ_KeyUp(const QString& nom)
         return;
     // Whatever the key did, results computed from other fields are greyed once it is over.
     const SuiviCalcul::EnCours enCours(calcul);
+    // A key that left what the window wrote as it was (an arrow, Home) reads nothing back:
+    // the field keeps the unrounded value it shows rounded, and stays worked out.
+    if (const auto e = ecrits.find(nom); e != ecrits.end()) {
+        if (e->second == champ->text())
+            return;
+        ecrits.erase(e);
+    }
     if (nom == champEcrit)
         champEcrit.clear();
     // A value being typed that is not yet a number of its range computes nothing; the
@@ -355,14 +401,17 @@ void Indexeur::Champ_KeyUp(const QString& nom)
         if (!associe.isEmpty() && associe == champEcrit) {
             Champ(associe)->clear();
             champEcrit.clear();
+            ecrits.erase(associe);
         }
         return;
     }
     const double v = Val(champ->text());
     DonneesIndexeur& d = donnees;
     auto ecrit = [this](const char* nomChamp, double valeur) {
-        Champ(QString::fromLatin1(nomChamp))->setText(NombreChamp(valeur, QStringLiteral("###.##")));
-        champEcrit = QString::fromLatin1(nomChamp);
+        QLineEdit* c = Champ(QString::fromLatin1(nomChamp));
+        c->setText(NombreChamp(valeur, QStringLiteral("###.##")));
+        champEcrit = c->objectName();
+        ecrits[champEcrit] = c->text();
     };
     if (nom == QLatin1String("Text1")) {
         d.MomentInertie = v;
@@ -385,6 +434,16 @@ void Indexeur::Champ_KeyUp(const QString& nom)
     } else if (nom == QLatin1String("Text5")) {
         if (v > 0) {
             d.AngleIndexageCame = v;
+            // The torques come from the time: as for the cam type, the time stays and the
+            // speed follows, so that the speed shown, checked and printed is theirs. A speed
+            // typed before any time gives the time instead.
+            if (d.FacteurTypeCame * d.TempsIndexage * v > 0) {
+                d.VitesseEntreeIndexeur = VitesseDeTempsIndexage(v, d.TempsIndexage, d.FacteurTypeCame);
+                ecrit("Text7", d.VitesseEntreeIndexeur);
+            } else if (d.FacteurTypeCame * d.VitesseEntreeIndexeur * v > 0) {
+                d.TempsIndexage = TempsIndexageDeVitesse(v, d.VitesseEntreeIndexeur, d.FacteurTypeCame);
+                ecrit("Text6", d.TempsIndexage);
+            }
             CalculCouples();
         }
     } else if (nom == QLatin1String("Text6")) {
@@ -404,51 +463,65 @@ void Indexeur::Champ_KeyUp(const QString& nom)
     } else if (nom == QLatin1String("Text9")) {
         d.FacteurTypeCame = v;
         if (d.FacteurTypeCame * d.TempsIndexage * d.AngleIndexageCame > 0) {
+            // The time stays as it is: rewriting it from the speed would only round what was typed.
             d.VitesseEntreeIndexeur = VitesseDeTempsIndexage(d.AngleIndexageCame, d.TempsIndexage, d.FacteurTypeCame);
             ecrit("Text7", d.VitesseEntreeIndexeur);
-            d.TempsIndexage = TempsIndexageDeVitesse(d.AngleIndexageCame, d.VitesseEntreeIndexeur, d.FacteurTypeCame);
-            ecrit("Text6", d.TempsIndexage);
             CalculCouples();
         }
     }
 }
 
-void Indexeur::Champ_LostFocus(const QString& nom)
+void Indexeur::Champ_LostFocus(const QString& nom, Qt::FocusReason raison)
 {
-    // Only when the user moves on to another field: a button checks for itself, and a
-    // message box taking the focus is no leaving.
+    // Only when the user moves on within the window: to another field, or by the keyboard
+    // to a button (Enter from the last field goes to Quitter). A click on a button is the
+    // button's own check; a message box taking the focus is no leaving.
+    QLineEdit* champ = Champ(nom);
     QWidget* suivant = QApplication::focusWidget();
+    // The focus a refusal sends back passes through the field the user was going to: that
+    // field is not being left by the user.
+    if (!champ || !suivant || suivant == champ || !isAncestorOf(suivant) || refusEnCours)
+        return;
     bool versChamp = false;
-    for (const auto& [autre, champ] : champs)
-        versChamp = versChamp || (champ == suivant && autre != nom);
-    if (!versChamp)
+    for (const auto& [autre, c] : champs)
+        versChamp = versChamp || c == suivant;
+    if (!versChamp && raison == Qt::MouseFocusReason)
         return;
-    if (QLineEdit* champ = Champ(nom); champ && !ControleChamp(champ, GrandeurChamp(nom)))
+    const QScopedValueRollback<bool> refus(refusEnCours, true);
+    // An angle left empty waits to be typed.
+    const bool attend = nom == QLatin1String("Text5") && champ->text().trimmed().isEmpty();
+    if (!attend && !ControleChamp(champ, GrandeurChamp(nom)))
         return;
-    // A time of 0 typed is no time: refused like any value out of its range. Left empty it
-    // waits for the speed to give it.
-    if (QLineEdit* temps = Champ(nom); nom == QLatin1String("Text6") && !temps->text().trimmed().isEmpty()
-                                        && Val(temps->text()) == 0) {
-        RefuseChamp(temps, MessagePlage(temps->text(), GrandeurPhysique::Temps));
+    // A time or a number of stops of 0 typed is none: refused like any value out of its
+    // range. Left empty it waits (the time for the speed to give it).
+    if ((nom == QLatin1String("Text6") || nom == QLatin1String("Text4")) && !champ->text().trimmed().isEmpty()
+        && Val(champ->text()) == 0) {
+        RefuseChamp(champ, MessagePlage(champ->text(), GrandeurChamp(nom)));
         return;
     }
     if (nom == QLatin1String("Text8"))
         ControleDeparts();
 }
 
+std::set<QString> Indexeur::Derives() const
+{
+    std::set<QString> d;
+    for (const auto& [nom, texte] : ecrits)
+        d.insert(nom);
+    return d;
+}
+
 bool Indexeur::ControleIndispensables()
 {
     // Without a Calculate button, missing results are said by the field that holds them back.
     const std::pair<const char*, GrandeurPhysique> requis[] = {{"Text4", GrandeurPhysique::NbArrets},
-                                                               {"Text5", GrandeurPhysique::AngleTour},
+                                                               {"Text5", GrandeurPhysique::AngleIndexage},
                                                                {"Text6", GrandeurPhysique::Temps}};
     for (const auto& [nom, grandeur] : requis) {
         QLineEdit* champ = Champ(QString::fromLatin1(nom));
         if (Val(champ->text()) > 0)
             continue;
-        // An angle's range starts at 0: its refusal says that it must not be zero.
-        RefuseChamp(champ, grandeur == GrandeurPhysique::AngleTour ? Texte(TexteDonneeNulle)
-                                                                   : MessagePlage(champ->text(), grandeur));
+        RefuseChamp(champ, MessagePlage(champ->text(), grandeur));
         return false;
     }
     return true;
@@ -463,12 +536,20 @@ bool Indexeur::ControleDeparts()
     return false;
 }
 
-void Indexeur::Text8_LostFocus()
+bool Indexeur::Text8_LostFocus()
 {
-    if (donnees.DemarragesMinute > donnees.VitesseEntreeIndexeur) {
+    // A value refused by its range has had its message; the speed is the one the torques
+    // come from (the time's), or the one typed while no time gives it.
+    const DonneesIndexeur& d = donnees;
+    if (!LitGrandeur(Champ(QStringLiteral("Text8"))->text(), GrandeurChamp(QStringLiteral("Text8"))))
+        return true;
+    const double vitesse = VitesseDeTempsIndexage(d.AngleIndexageCame, d.TempsIndexage, d.FacteurTypeCame);
+    if (d.DemarragesMinute > (vitesse > 0 ? vitesse : d.VitesseEntreeIndexeur)) {
         MsgBox(Texte(98) + '\n' + Texte(99) + '\n' + Texte(100), Icone::Critique);
         Champ(QStringLiteral("Text8"))->setFocus();
+        return false;
     }
+    return true;
 }
 
 void Indexeur::DessineTourelle(double angle)
@@ -533,7 +614,9 @@ void Indexeur::DessinePoint(int i)
 void Indexeur::Dessin_Click()
 {
     FinitAnimation();
-    if (!ControlePlages())
+    // The curve needs the stops, an angle of at least one law point and a speed (the
+    // time's): each one missing or refused is named.
+    if (!ControlePlages() || !ControleIndispensables())
         return;
     const double arrets = Val(Champ(QStringLiteral("Text4"))->text());
     const double angle = Val(Champ(QStringLiteral("Text5"))->text());
@@ -589,7 +672,7 @@ void Indexeur::FinitAnimation()
 
 void Indexeur::Imprimer_Click()
 {
-    if (!ControlePlages() || !ControleIndispensables() || !ControleDeparts())
+    if (!ControlePlages() || !ControleIndispensables() || !ControleDeparts() || !Text8_LostFocus())
         return;
     // The paper lists the fields the results came from, or nothing.
     if (!calcul.VerifieCourant())
@@ -617,24 +700,41 @@ void Indexeur::Imprimer_Click()
     auto ligne = [&p](int texte, const QString& valeur, const QString& unite) {
         p.Print(Blancs(10) + Cadre(Texte(texte), 35) + QStringLiteral(" : ") + valeur + unite);
     };
-    // Each input with every digit the results were computed from: a value typed as typed,
-    // a time or speed the window derived at full precision (its field shows it rounded).
-    const DonneesIndexeur& d = calcul.ResultatsGardes().donnees;
-    auto entier = [](double v) { return Chiffres(v).replace(QLatin1Char('.'), QLocale().decimalPoint()); };
+    // Typed inputs as typed; a time or speed the window worked out to the digits a designer
+    // reads, marked as worked out (the results keep every digit it was computed with).
+    const CalculIndexeur& garde = calcul.ResultatsGardes();
+    const DonneesIndexeur& d = garde.donnees;
+    auto saisie = [&](const char* nom, double calculee, const QString& unite) {
+        if (garde.derives.count(QString::fromLatin1(nom)))
+            return ChiffresLisibles(calculee).replace(QLatin1Char('.'), QLocale().decimalPoint()) + unite + ' '
+                   + Texte(TexteValeurCalculee);
+        // A field left empty reads 0.
+        const QString tape = texteGarde(nom).trimmed();
+        return (tape.isEmpty() ? QStringLiteral("0") : tape) + unite;
+    };
     p.Print(Blancs(10) + Texte(384));
     p.Print();
-    ligne(266, entier(d.MomentInertie), QStringLiteral(" kg·m²"));
-    ligne(267, entier(d.CoupleFriction), QStringLiteral(" Nm"));
-    ligne(268, entier(d.CoupleTravail), QStringLiteral(" Nm"));
-    ligne(269, texteGarde("Text4"), QString());
-    ligne(270, texteGarde("Text5"), ' ' + Texte(173));
+    ligne(266, saisie("Text1", d.MomentInertie, QString()), QStringLiteral(" kg·m²"));
+    ligne(267, saisie("Text2", d.CoupleFriction, QString()), QStringLiteral(" Nm"));
+    ligne(268, saisie("Text3", d.CoupleTravail, QString()), QStringLiteral(" Nm"));
+    ligne(269, saisie("Text4", d.NombreStops, QString()), QString());
+    ligne(270, saisie("Text5", d.AngleIndexageCame, QString()), ' ' + Texte(173));
     // The cam type divides the speed and so multiplies the input torque.
-    ligne(271, entier(d.FacteurTypeCame), QString());
-    ligne(272, entier(d.TempsIndexage), QStringLiteral(" Sec"));
-    ligne(273, entier(d.VitesseEntreeIndexeur), ' ' + Texte(401));
-    ligne(274, entier(d.DemarragesMinute), QString());
+    ligne(271, saisie("Text9", d.FacteurTypeCame, QString()), QString());
+    ligne(272, saisie("Text6", d.TempsIndexage, ' ' + Texte(287)), QString());
+    ligne(273, saisie("Text7", garde.couples.VitesseEntreeTrMin, ' ' + Texte(401)), QString());
+    ligne(274, saisie("Text8", d.DemarragesMinute, QString()), QString());
+    // The law and the assumptions the torques were computed with, as the window states them.
+    for (int i = 0; i < 2; ++i)
+        p.Print();
+    p.Print(Blancs(10) + Texte(265));
     p.Print();
-    p.Print(Blancs(10) + Texte(TexteInertieAjoutee));
+    ligne(279, garde.nomLoi, QString());
+    ligne(280, NombrePapier(garde.ca, QStringLiteral("##.###")), QString());
+    ligne(281, NombrePapier(garde.cv, QStringLiteral("##.###")), QString());
+    ligne(282, QStringLiteral("1.4").replace(QLatin1Char('.'), QLocale().decimalPoint()), QString());
+    for (int texte : {283, 284, TexteInertieAjoutee})
+        p.Print(Blancs(10) + Texte(texte));
     for (int i = 0; i < 4; ++i)
         p.Print();
     p.Print(Blancs(10) + Texte(295));

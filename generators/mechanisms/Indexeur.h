@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <map>
+#include <set>
 #include <vector>
 
 class ImageDessin;
@@ -33,9 +34,12 @@ public:
     void Quitter_Click();
     // A key released in a field (its name, "Text1" ... "Text9").
     void Champ_KeyUp(const QString& nom);
-    void Text8_LostFocus();
-    // A field left for another field: a value out of its range is refused there.
-    void Champ_LostFocus(const QString& nom);
+    // More starts per minute than the input speed: the message, the focus on the field, false.
+    bool Text8_LostFocus();
+    // A field left for another control of the window by the keyboard, or for another field:
+    // a value out of its range is refused there. A click on a button is that button's
+    // business (Quitter leaves without a word).
+    void Champ_LostFocus(const QString& nom, Qt::FocusReason raison = Qt::TabFocusReason);
     // Stops, angle and time given; false: the first missing one named, the focus on it.
     bool ControleIndispensables();
     // Starts per minute given; false: the field named with its range, the focus on it.
@@ -69,6 +73,9 @@ private:
     struct CalculIndexeur {
         DonneesIndexeur donnees;
         CouplesIndexeur couples;
+        std::set<QString> derives; // time or speed fields the window worked out
+        QString nomLoi;            // the law sized with, and its coefficients
+        double ca = 0, cv = 0;
     };
 
     std::map<QString, QLineEdit*> champs;
@@ -87,6 +94,11 @@ private:
     // The time or speed field the window last wrote from the other one (empty: none, or
     // typed over since).
     QString champEcrit;
+    // The time and speed fields that hold what the window wrote, with that text: a field
+    // stays worked out until the user changes its text.
+    std::map<QString, QString> ecrits;
+    bool refusEnCours = false; // a field's refusal is being shown
+    std::set<QString> Derives() const;
 };
 
 // Registers the window with the main window and the chooser.

@@ -1052,9 +1052,11 @@ TEST_P(ChiffresImprimesGene, LaFicheDeLIndexeurImprimeLesEntreesDeSesResultats)
         EXPECT_TRUE(EstNombre(t)) << Texte(texte).toStdString() << ": \"" << t.toStdString() << "\"";
         d.*champ = t.toDouble();
     }
-    // The speed printed is the one tied to the time printed.
+    // The speed printed is the one tied to the time printed: worked out, it is printed to
+    // four significant digits and marked so.
     EXPECT_NEAR(d.VitesseEntreeIndexeur, VitesseDeTempsIndexage(d.AngleIndexageCame, d.TempsIndexage, d.FacteurTypeCame),
-                1e-9 * d.VitesseEntreeIndexeur);
+                5e-4 * d.VitesseEntreeIndexeur);
+    EXPECT_GE(LigneAvec(lignes, {Texte(273), Texte(1100)}), 0);
     CouplesIndexeur c;
     ASSERT_EQ(CalculeCouplesIndexeur(d, f->LoiDimensionnement(), c), 0);
     const std::tuple<int, double, const char*, const char*> resultats[] = {

@@ -203,6 +203,9 @@ TEST_F(FenetresCame, DoCylFichierDeLoi)
     EXPECT_EQ(Etat.Came->PointsLoiFichier.size(), 721u);
     EXPECT_EQ(f->Text9->text(), QStringLiteral("360"));
     EXPECT_EQ(f->Grille->TextMatrix(1, 3), QStringLiteral("Fichier"));
+    // An out-and-back file law: the follower ends where it started, not at the stroke's end.
+    EXPECT_EQ(f->Grille->TextMatrix(1, 0), QStringLiteral("0"));
+    EXPECT_EQ(f->Grille->TextMatrix(1, 1), QStringLiteral("0"));
     f->Combo2->setEditText(QStringLiteral("1"));
     f->Calculer_Click();
     EXPECT_FALSE(Etat.Erreur);

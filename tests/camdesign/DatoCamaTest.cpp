@@ -653,7 +653,9 @@ TEST_F(FenetresCame, DatoCamaFichierTapeDansUneEtudeDePlusieursSegments)
     // The grid holds the one segment.
     EXPECT_EQ(f->Grille->Rows(), 2);
     EXPECT_EQ(f->Grille->TextMatrix(1, 0), QStringLiteral("45"));
-    EXPECT_EQ(f->Grille->TextMatrix(1, 1), QStringLiteral("60"));
+    // The file's law goes out and back: the arm ends where it started, and its radius too.
+    EXPECT_EQ(f->Grille->TextMatrix(1, 1), QStringLiteral("45"));
+    EXPECT_EQ(f->Grille->TextMatrix(1, 4), f->Grille->TextMatrix(1, 3));
     EXPECT_EQ(f->Grille->TextMatrix(1, 5), QStringLiteral("Fichier"));
     EXPECT_EQ(f->Combo1->findText(QStringLiteral("Fichier")), f->Combo1->count() - 1);
     ASSERT_TRUE(f->Calculer->isEnabled());

@@ -385,10 +385,13 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     f->Calculer->click();
     ASSERT_TRUE(Etat.CalculMouvFait);
     EXPECT_EQ(f->LoiGardee()->NbPoints, 90); // 1 point per degree, as the step list shows
-    ASSERT_EQ(f->Grille1->Cols(), 91);
-    EXPECT_EQ(f->Grille1->TextMatrix(0, 1), QStringLiteral("1"));
-    EXPECT_EQ(f->Grille1->TextMatrix(0, 90), QStringLiteral("90"));
-    EXPECT_EQ(f->Grille1->TextMatrix(1, 90), QStringLiteral("30"));
+    // The point table starts at angle 0, as the table file and the paper do.
+    ASSERT_EQ(f->Grille1->Cols(), 92);
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 1), QStringLiteral("0"));
+    EXPECT_EQ(f->Grille1->TextMatrix(1, 1), QStringLiteral("0"));
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 2), QStringLiteral("1"));
+    EXPECT_EQ(f->Grille1->TextMatrix(0, 91), QStringLiteral("90"));
+    EXPECT_EQ(f->Grille1->TextMatrix(1, 91), QStringLiteral("30"));
     EXPECT_EQ(f->Label17->text(), NombreEcran(Arrondi(f->LoiGardee()->VitesseLoiMaxi, 3), "#.###"));
     // The picture keeps a blank border: nothing drawn on its edges.
     f->Picture1->resize(600, 240);
@@ -952,11 +955,10 @@ TEST_F(Fenetres, LoiImprimeeLueCommeLaFenetre)
             const int point = CInt(champs[0].toDouble());
             if (premierPoint < 0)
                 premierPoint = point;
-            // The grid lists from point 1; point 0 is the law's start.
-            const PointLoi& debut = f->LoiGardee()->Points[0];
-            const double depart[] = {debut.PositionLoi, debut.VitesseLoi, debut.AccelerationLoi};
+            // The grid lists from point 0, in column 1: the paper reads it row for column.
+            EXPECT_EQ(f->Grille1->TextMatrix(0, point + 1).toDouble(), champs[0].toDouble());
             for (int k = 1; k < 4; ++k) {
-                const double attendu = point == 0 ? depart[k - 1] : f->Grille1->TextMatrix(k, point).toDouble();
+                const double attendu = f->Grille1->TextMatrix(k, point + 1).toDouble();
                 EXPECT_NEAR(champs[k].toDouble(), attendu, 0.0005 + 1e-9) << lignes[i].toStdString();
             }
             ++rangees;

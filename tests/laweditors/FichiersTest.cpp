@@ -62,6 +62,30 @@ TEST(FichiersLoi, UnAllerRetourResteAuDepartApresSonMouvement)
         ASSERT_EQ(lignes[i], "0;0;0\r") << i;
 }
 
+// The rows after the law hold the law's exact end, 1 after a rise or 0 after an
+// out-and-back motion, never the round-off its last computed row carries; that row itself
+// is written as computed.
+TEST(FichiersLoi, LesLignesDeRemplissagePortentLaFinExacte)
+{
+    const struct {
+        double derniere;
+        const char* ligneLoi;
+        const char* remplissage;
+    } cas[] = {{0.999999999999991, ".999999999999991;0;0\r", "1;0;0\r"},
+               {-3.65263375101677E-14, "-3.65263375101677E-14;0;0\r", "0;0;0\r"},
+               {1.0000000000000002, "1;0;0\r", "1;0;0\r"},
+               {2.2e-16, "2.2E-16;0;0\r", "0;0;0\r"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.derniere);
+        const std::vector<PointCinematique> p = {{0, 0, 0}, {0.5, 1, 0}, {c.derniere, 0, 0}};
+        const QList<QByteArray> lignes = ContenuFichierLoi(p, 2).split('\n');
+        ASSERT_GE(lignes.size(), 721);
+        EXPECT_EQ(lignes[2], c.ligneLoi);
+        for (int i = 3; i <= 720; ++i)
+            ASSERT_EQ(lignes[i], c.remplissage) << i;
+    }
+}
+
 TEST(FichiersLoi, TableCommeLeFichierDeReference)
 {
     DossierProgramme dossier(false);

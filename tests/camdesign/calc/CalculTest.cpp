@@ -1232,3 +1232,44 @@ TEST_F(Came, ForcesConjugueesNeRemettentPasLesExtremes)
 }
 
 } // namespace
+
+// A segment with the file law ends where the file's last row leaves the follower: the end
+// of the stroke after a rise, the start again after an out-and-back law (whose last row
+// holds only a round-off of 0); other segments, and a file not whole, as typed.
+TEST(SegmentFichier, LaFinEstCelleOuLeFichierLaisseLeSuiveur)
+{
+    const double pi = std::numbers::pi;
+    auto loi = [](auto position) {
+        std::vector<PointCinematique> p(721);
+        for (int i = 0; i <= 720; ++i)
+            p[static_cast<size_t>(i)].Position = position(i / 720.0);
+        return p;
+    };
+    const auto montee = loi([pi](double x) { return x - std::sin(2 * pi * x) / (2 * pi); });
+    const auto allerRetour = loi([pi](double x) { return (1 - std::cos(2 * pi * x)) / 2; });
+    // As a law window writes it: the last row with the round-off of its sums.
+    auto arrondi = allerRetour;
+    arrondi[720].Position = -3.65263375101677E-14;
+    SegmentLoi s;
+    s.NomLoi = QStringLiteral("Fichier");
+    s.AngleDebut = 20;
+    s.AngleFin = 40;
+    s.PositionDebut = 50;
+    s.PositionFin = 62;
+    const struct {
+        const char* nom;
+        const std::vector<PointCinematique>* fichier;
+        double angleFin, positionFin;
+    } cas[] = {{"Fichier", &montee, 40, 62}, {"Fichier", &allerRetour, 20, 50}, {"Fichier", &arrondi, 20, 50}, {"MS", &allerRetour, 40, 62}};
+    for (const auto& c : cas) {
+        SegmentLoi t = s;
+        t.NomLoi = QString::fromLatin1(c.nom);
+        const SegmentLoi r = SegmentParcouru(t, *c.fichier);
+        EXPECT_EQ(r.AngleFin, c.angleFin) << c.nom;
+        EXPECT_EQ(r.PositionFin, c.positionFin) << c.nom;
+        EXPECT_EQ(r.AngleDebut, 20);
+        EXPECT_EQ(r.PositionDebut, 50);
+    }
+    std::vector<PointCinematique> court(allerRetour.begin(), allerRetour.begin() + 10);
+    EXPECT_EQ(SegmentParcouru(s, court).AngleFin, 40);
+}

@@ -3,6 +3,8 @@
 // the curve with the turret, the report).
 #include "FenetreOuverte.h"
 #include "support/Evenements.h"
+#include "support/Pdf.h"
+#include "platform/Nombres.h"
 #include "generators/frame/ImageDessin.h"
 #include "generators/mechanisms/CouplesIndexeur.h"
 #include "generators/mechanisms/Indexeur.h"
@@ -63,13 +65,19 @@ TEST(CouplesDeLIndexeur, CouplesEtPuissancesDeLExempleVerifieALaMain)
     EXPECT_NEAR(c.PuissancePointe, 0.1123, 1e-4);
     EXPECT_NEAR(c.PuissanceMoyenne, c.PuissancePointe / 2, 1e-12);
     EXPECT_NEAR(c.CoupleFatigue, c.CoupleSortie * std::pow(0.6, 0.3), 1e-12);
+    // The speed the torques come from, in rpm: theta / (6 t k).
+    EXPECT_NEAR(c.VitesseEntreeTrMin, 120 / (6 * 0.5), 1e-12);
+    EXPECT_NEAR(c.VitesseEntreeTrMin * 2 * pi / 60, c.VitesseEntree, 1e-12);
     // A second cam type doubles the input torque.
     DonneesIndexeur d = Exemple();
     d.FacteurTypeCame = 2;
+    d.DemarragesMinute = 20; // the input turns at 20 rpm
     CouplesIndexeur c2;
     ASSERT_EQ(CalculeCouplesIndexeur(d, loi, c2), 0);
     EXPECT_NEAR(c2.CoupleEntree, 2 * c.CoupleEntree, 1e-12);
-    // 50 starts a minute is the fatigue torque's reference.
+    // 50 starts a minute is the fatigue torque's reference (80 rpm: 120 degrees in 0.25 s).
+    d.FacteurTypeCame = 1;
+    d.TempsIndexage = 0.25;
     d.DemarragesMinute = 50;
     ASSERT_EQ(CalculeCouplesIndexeur(d, loi, c2), 0);
     EXPECT_NEAR(c2.CoupleFatigue, c2.CoupleSortie, 1e-12);
@@ -93,6 +101,7 @@ TEST(CouplesDeLIndexeur, CoupleDEntreeParLeBilanDePuissanceEnChaquePoint)
         d.AngleIndexageCame = k.angle;
         d.FacteurTypeCame = k.k;
         d.TempsIndexage = k.t;
+        d.DemarragesMinute = 10;
         CouplesIndexeur c;
         ASSERT_EQ(CalculeCouplesIndexeur(d, loi, c), 0);
         ASSERT_EQ(c.Points.size(), loi.Points.size());
@@ -128,7 +137,9 @@ TEST(CouplesDeLIndexeur, RefuseLesDiviseursNulsEtLesDepartsNegatifs)
         double temps, stops, angle, demarrages;
         int texte;
     } cas[] = {{0, 8, 120, 30, 69}, {0.5, 0, 120, 30, 69}, {-0.5, 8, 120, 30, 69}, {0.5, 8, 0, 30, 69},
-               {0.5, 8, 120, -1, 70}};
+               {0.5, 8, 120, -1, 70},
+               // 120 / (6 x 0.5) = 40 rpm: 41 starts a minute leave no whole turn per index.
+               {0.5, 8, 120, 41, 98}, {0.5, 8, 90, 30.5, 98}};
     for (const auto& k : cas) {
         DonneesIndexeur d = Exemple();
         d.TempsIndexage = k.temps;
@@ -261,6 +272,8 @@ TEST_F(IndexeurFenetre, LesResultatsSuiventLaSaisie)
     // The speed rewrites the time; the cam type keeps the time and rewrites the speed.
     Tape(f, "Text7", "40");
     EXPECT_EQ(f->Champ(QStringLiteral("Text6"))->text(), QStringLiteral("0.5"));
+    // 20 starts a minute, within the speed the second cam type halves.
+    Tape(f, "Text8", "20");
     Tape(f, "Text9", "2");
     EXPECT_EQ(f->Champ(QStringLiteral("Text7"))->text(), QStringLiteral("20"));
     EXPECT_EQ(f->Champ(QStringLiteral("Text6"))->text(), QStringLiteral("0.5"));
@@ -384,7 +397,9 @@ TEST_F(IndexeurFenetre, LeRapportListeLesChampsTelsQueSaisisEtLesResultatsTelsQu
     EXPECT_TRUE(Contient(lignes, ligne(266, QStringLiteral("0.5 kg·m²"))));
     EXPECT_TRUE(Contient(lignes, ligne(269, QStringLiteral("8"))));
     EXPECT_TRUE(Contient(lignes, ligne(270, QStringLiteral("120 ") + Texte(173))));
-    EXPECT_TRUE(Contient(lignes, ligne(273, QStringLiteral("40 ") + Texte(401))));
+    // The speed the window worked out from the time, marked so.
+    EXPECT_TRUE(Contient(lignes, ligne(273, QStringLiteral("40 ") + Texte(401) + ' ' + Texte(1100))));
+    EXPECT_TRUE(Contient(lignes, ligne(272, QStringLiteral("0.5 ") + Texte(287))));
     EXPECT_TRUE(Contient(lignes, ligne(275, QStringLiteral("40.96 Nm"))));
     EXPECT_TRUE(Contient(lignes, ligne(236, QStringLiteral("35.14 Nm"))));
     EXPECT_TRUE(Contient(lignes, ligne(278, QStringLiteral("0.0562 kW"))));
@@ -452,7 +467,7 @@ TEST_F(IndexeurFenetre, LesValeursAbsurdesSontRefuseesAvecLeurPlage)
         const char* texte;
         GrandeurPhysique grandeur;
     } cas[] = {{"Text1", "nan", GrandeurPhysique::Inertie},  {"Text2", "inf", GrandeurPhysique::CoupleCapacite},
-               {"Text4", "1e20", GrandeurPhysique::NbArrets}, {"Text5", "1e9", GrandeurPhysique::AngleTour},
+               {"Text4", "1e20", GrandeurPhysique::NbArrets}, {"Text5", "1e9", GrandeurPhysique::AngleIndexage},
                {"Text6", "-0.5", GrandeurPhysique::Temps},   {"Text8", "abc", GrandeurPhysique::VitesseRotation}};
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
@@ -659,4 +674,245 @@ TEST_F(IndexeurFenetre, LaCourbeDeLoiResteDansSonImage)
         }
     }
     EXPECT_GT(basses, 0);
+}
+
+namespace {
+
+// Fields typed as a person types them: a click, the text selected, the keys.
+void Saisie(Indexeur* f, const std::vector<std::pair<const char*, const char*>>& valeurs)
+{
+    for (const auto& [champ, texte] : valeurs)
+        ::Saisit(f->Champ(QString::fromLatin1(champ)), QString::fromLatin1(texte));
+}
+
+} // namespace
+
+// A new angle keeps the time and rewrites the speed: the speed on screen, the one the
+// starts per minute are checked against and the one on paper are those of the torques.
+TEST_F(IndexeurFenetre, LaVitesseMontreeVerifieeEtImprimeeEstCelleDesCouples)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    Saisie(f, {{"Text1", "1.2"}, {"Text2", "4"}, {"Text3", "9"}, {"Text4", "12"}, {"Text5", "150"}, {"Text6", "0.6"}});
+    QLineEdit* vitesse = f->Champ(QStringLiteral("Text7"));
+    EXPECT_EQ(vitesse->text(), QStringLiteral("41.67"));
+    Saisie(f, {{"Text5", "120"}});
+    const double n = 120 / (6 * 0.6); // rpm, the cam turning 120 degrees in 0.6 s
+    EXPECT_EQ(vitesse->text(), QStringLiteral("33.33"));
+    EXPECT_NEAR(f->Couples().VitesseEntreeTrMin, n, 1e-9);
+    // Peak power is the largest input torque times the input speed shown.
+    const double pi = std::numbers::pi;
+    const double p = f->Couples().CoupleEntree * Val(vitesse->text()) * 2 * pi / 60 / 1000;
+    EXPECT_NEAR(p, f->Couples().PuissancePointe, 5e-4 * f->Couples().PuissancePointe);
+    // 40 starts a minute lie between the speed shown before (41.67) and the real one.
+    QLineEdit* departs = f->Champ(QStringLiteral("Text8"));
+    ::Saisit(departs, QStringLiteral("40"));
+    DialoguesScriptes::Efface();
+    Tab();
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(98) + '\n' + Texte(99) + '\n' + Texte(100));
+    EXPECT_EQ(Focus(), departs);
+    EXPECT_FALSE(f->Imprimer->isEnabled());
+    ::Saisit(departs, QStringLiteral("30"));
+    ASSERT_TRUE(f->Imprimer->isEnabled());
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f->Imprimer, Qt::LeftButton);
+    ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+    auto ligne = [](int texte, const QString& reste) {
+        return QString(10, ' ') + Cadre(texte, 35) + QStringLiteral(" : ") + reste;
+    };
+    const std::vector<QString> lignes = Textes(ImprimanteScriptee::Documents()[0].pages[0]);
+    EXPECT_TRUE(Contient(lignes, ligne(273, QStringLiteral("33.33 ") + Texte(401) + ' ' + Texte(1100))));
+    EXPECT_TRUE(Contient(lignes, ligne(272, QStringLiteral("0.6 ") + Texte(287))));
+}
+
+// A value the drive cannot take is refused as the user leaves its field by the keyboard,
+// also for the last field (whose Enter goes to Quitter): named with its range, the focus
+// back on it, the results greyed and not printable.
+TEST_F(IndexeurFenetre, UnChampQuitteAuClavierEstRefuseAvecSaPlage)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    const struct {
+        const char* champ;
+        const char* texte;
+        bool entree; // left with Enter, else Tab
+        GrandeurPhysique grandeur;
+    } cas[] = {{"Text8", "-5", true, GrandeurPhysique::VitesseRotation},
+               {"Text8", "-5", false, GrandeurPhysique::VitesseRotation},
+               {"Text4", "0", false, GrandeurPhysique::NbArrets},
+               {"Text4", "0", true, GrandeurPhysique::NbArrets},
+               {"Text5", "0", true, GrandeurPhysique::AngleIndexage},
+               {"Text5", "0.3", false, GrandeurPhysique::AngleIndexage},
+               {"Text5", "-10", false, GrandeurPhysique::AngleIndexage}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " = " + c.texte + (c.entree ? " Enter" : " Tab"));
+        Remplit(f);
+        ASSERT_TRUE(f->Imprimer->isEnabled());
+        QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
+        ::Saisit(champ, QString::fromLatin1(c.texte));
+        DialoguesScriptes::Efface();
+        if (c.entree)
+            Entree();
+        else
+            Tab();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
+                                      MessagePlage(QString::fromLatin1(c.texte), c.grandeur), champ, &raison))
+            << raison.toStdString();
+        EXPECT_EQ(Focus(), champ);
+        EXPECT_TRUE(Grise(f, "Label26"));
+        EXPECT_FALSE(f->Imprimer->isEnabled());
+        // Nothing is computed from it.
+        EXPECT_DOUBLE_EQ(f->Donnees().NombreStops, 8);
+        EXPECT_DOUBLE_EQ(f->Donnees().AngleIndexageCame, 120);
+        EXPECT_DOUBLE_EQ(f->Donnees().DemarragesMinute, 30);
+    }
+}
+
+// More starts per minute than the input speed is a refused value: nothing is computed from
+// it, Print is not offered, and the main window's print says why and prints nothing.
+TEST_F(IndexeurFenetre, DesDepartsAuDelaDeLaVitesseNeSontNiCalculesNiImprimes)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    Remplit(f);
+    Saisie(f, {{"Text7", "30"}});
+    ASSERT_EQ(f->Champ(QStringLiteral("Text6"))->text(), QStringLiteral("0.67"));
+    ASSERT_TRUE(f->Imprimer->isEnabled());
+    Saisie(f, {{"Text8", "50"}});
+    EXPECT_FALSE(f->Imprimer->isEnabled());
+    EXPECT_TRUE(Grise(f, "Label30"));
+    DialoguesScriptes::Efface();
+    ServicesGene.Impressions.at(Etat.TypeMecanisme)();
+    EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(98) + '\n' + Texte(99) + '\n' + Texte(100));
+    EXPECT_EQ(Focus(), f->Champ(QStringLiteral("Text8")));
+    // Within the speed again: current, printable, the fatigue torque of the value shown.
+    Saisie(f, {{"Text8", "30"}});
+    EXPECT_TRUE(f->Imprimer->isEnabled());
+    EXPECT_NEAR(f->Couples().CoupleFatigue, f->Couples().CoupleSortie * std::pow(30.0 / 50, 0.3), 1e-9);
+}
+
+// The law curve with an angle of less than one law point refuses it by name, and draws
+// nothing; the torques are not computed from it either.
+TEST_F(IndexeurFenetre, LaCourbeRefuseUnAngleDeMoinsDUnPoint)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    Remplit(f);
+    for (const char* angle : {"0.3", "0.5"}) {
+        SCOPED_TRACE(angle);
+        QLineEdit* champ = f->Champ(QStringLiteral("Text5"));
+        ::Saisit(champ, QString::fromLatin1(angle));
+        EXPECT_DOUBLE_EQ(f->Donnees().AngleIndexageCame, 120);
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Dessin, Qt::LeftButton);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
+                                      MessagePlage(QString::fromLatin1(angle), GrandeurPhysique::AngleIndexage), champ,
+                                      &raison))
+            << raison.toStdString();
+        EXPECT_FALSE(f->AnimationEnCours());
+        EXPECT_TRUE(f->Picture2->Vierge());
+    }
+}
+
+// After a refusal shown in a real message box, only the field that has the focus is cyan.
+TEST_F(IndexeurFenetre, ApresUnRefusSeulLeChampDuFocusEstCyan)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    const QColor cyan(0, 255, 255);
+    const struct {
+        const char* champ;
+        const char* texte;
+        bool entree;
+    } cas[] = {{"Text6", "0", false}, {"Text1", "-2", true}, {"Text4", "0", false}, {"Text8", "-5", true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " = " + c.texte);
+        QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
+        // The field the focus was going to holds a value refused too: the focus sent back
+        // passing through it is no leaving of it, and brings no second refusal.
+        f->Champ(QStringLiteral("Text5"))->setText(QStringLiteral("0"));
+        {
+            BoitesAuClavier boites;
+            ::Saisit(champ, QString::fromLatin1(c.texte));
+            if (c.entree)
+                Entree();
+            else
+                Tab();
+            QApplication::processEvents();
+            EXPECT_EQ(boites.Textes().size(), 1);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(Focus(), champ);
+        for (const char* nom : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text9", "Text6", "Text7", "Text8"}) {
+            QLineEdit* autre = f->Champ(QString::fromLatin1(nom));
+            EXPECT_EQ(FondAffiche(autre) == cyan, autre == champ) << nom;
+        }
+        ::Saisit(champ, QStringLiteral("1"));
+        f->Champ(QStringLiteral("Text5"))->clear();
+    }
+}
+
+// The paper read alone: the law and the assumptions the torques were computed with, every
+// typed input as typed, a worked-out time to the digits a designer reads and marked so,
+// the window's unit words; in the three languages.
+TEST_F(IndexeurFenetre, LeRapportPorteLaLoiLesSaisiesTellesQuellesEtLesValeursCalculeesMarquees)
+{
+    for (const QString langue : {QStringLiteral("English"), QStringLiteral("Français"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        ImpressionPdf pdf;
+        Indexeur* f = OuvreIndexeur();
+        ASSERT_NE(f, nullptr);
+        MontreActive(f->window());
+        // The speed typed: the time is worked out, 150 / (6 x 37) = 0.675675... s.
+        Saisie(f, {{"Text1", "1.20"}, {"Text2", "4"}, {"Text3", "9.0"}, {"Text4", "12"}, {"Text5", "150"},
+                   {"Text7", "37"}, {"Text8", "20"}});
+        ASSERT_TRUE(f->Imprimer->isEnabled());
+        QTest::mouseClick(f->Imprimer, Qt::LeftButton);
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        QStringList lignes;
+        for (const QString& l : LignesLues(pdf.Fichiers()[0]))
+            lignes << l.simplified();
+        auto ligne = [&lignes](int texte, const QString& valeur) {
+            const QString debut = Texte(texte).left(35).simplified();
+            for (const QString& l : lignes)
+                if (l.startsWith(debut) && l.contains(QStringLiteral(" : ")))
+                    return l.section(QStringLiteral(" : "), 1).trimmed() == valeur;
+            return false;
+        };
+        const double t = 150.0 / (6 * 37);
+        EXPECT_TRUE(ligne(266, QStringLiteral("1.20 kg·m²"))) << lignes.join('\n').toStdString();
+        EXPECT_TRUE(ligne(268, QStringLiteral("9.0 Nm")));
+        EXPECT_TRUE(ligne(273, QStringLiteral("37 ") + Texte(401)));
+        const QString temps = QString::number(t, 'f', 4);
+        EXPECT_EQ(temps, QStringLiteral("0.6757"));
+        EXPECT_TRUE(ligne(272, temps + ' ' + Texte(287) + ' ' + Texte(1100))) << lignes.join('\n').toStdString();
+        EXPECT_FALSE(lignes.join('\n').contains(QStringLiteral("Sec")));
+        EXPECT_FALSE(lignes.join('\n').contains(QStringLiteral("0.675675")));
+        // The law and its assumptions, as the window states them.
+        EXPECT_TRUE(ligne(279, Etat.Came->TableLois[3].NomLoi));
+        EXPECT_TRUE(ligne(280, NombrePapier(f->LoiDimensionnement().Ca, QStringLiteral("##.###"))));
+        EXPECT_TRUE(ligne(281, NombrePapier(f->LoiDimensionnement().Cv, QStringLiteral("##.###"))));
+        EXPECT_TRUE(ligne(282, QStringLiteral("1.4")));
+        for (int texte : {265, 283, 284, 821})
+            EXPECT_TRUE(lignes.contains(Texte(texte).simplified())) << texte;
+        // The results are those of the unrounded time.
+        EXPECT_NEAR(f->Couples().CoupleInertie, 1.21 * f->LoiDimensionnement().Ca * (2 * std::numbers::pi / 12) / (t * t),
+                    1e-9);
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
