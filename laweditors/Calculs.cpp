@@ -300,7 +300,7 @@ std::optional<Refus> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, Re
 
 // ---- Dissymmetric MSH -------------------------------------------------------------------
 bool NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<PointCinematique>& pts, double& ca,
-                     double& cv)
+                     double& cv, double* vitesseRetour)
 {
     const double pi = std::numbers::pi;
     pts.assign(static_cast<size_t>(std::max(nbPoints, 0)) + 1, PointCinematique{});
@@ -351,6 +351,8 @@ bool NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<Po
     const double W3 = n * w, W1 = W3 + w, W2 = 2 - (W1 + W3 + w);
     const double d1 = W1 / 2, d2 = (W1 + W2) / 2, d3 = (W1 + W2 + W3) / 2, d4 = 1;
     const double G = C, Gv = C / k, Ga = C / (k * k);
+    if (vitesseRetour)
+        *vitesseRetour = Gv * W1 / pi;
 
     const long long premiere = Int(finAller);
     const double finRetour = ppd * z2;
@@ -410,8 +412,8 @@ std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, Resu
     if (auto refus = NombrePoints(z1 + z2, l.PointsParDegre, l.NbPoints, QStringLiteral("Text1")))
         return refus;
     Dimensionne(l);
-    double ca = 0, cv = 0;
-    if (!NormaliseMSHDis(z1, z2, l.PointsParDegre, l.NbPoints, l.Normalises, ca, cv))
+    double ca = 0, cv = 0, vr = 0;
+    if (!NormaliseMSHDis(z1, z2, l.PointsParDegre, l.NbPoints, l.Normalises, ca, cv, &vr))
         return Refus{QStringLiteral("Configuration incompatible"), Icone::Information, QString(), QString()};
     l.CoefAccelerationMaxi = ca;
     l.CoefVitesseMaxi = cv;
@@ -435,6 +437,12 @@ std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, Resu
         l.VitesseLoiMaxi = std::max(l.VitesseLoiMaxi, std::abs(d.VitesseLoi));
         l.AccelerationLoiMaxi = std::max(l.AccelerationLoiMaxi, std::abs(d.AccelerationLoi));
     }
+    // The maxima are the law's peaks, not the largest rows, which a coarse step or a short
+    // zone 1 may miss: the outward speed peaks at Cv, the return's at its constant speed,
+    // and every zone's acceleration at Ca (per unit of u).
+    l.PositionLoiMaxi = std::max(l.PositionLoiMaxi, std::abs(sortie));
+    l.VitesseLoiMaxi = std::max(l.VitesseLoiMaxi, std::abs(S) * std::max(cv, vr) * f / T);
+    l.AccelerationLoiMaxi = std::max(l.AccelerationLoiMaxi, std::abs(S) * ca * f * f / (T * T));
     loi = std::move(l);
     return std::nullopt;
 }

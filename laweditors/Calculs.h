@@ -88,9 +88,10 @@ struct ResultatMSHDis {
 };
 // Rows 0..nbPoints of the normalised law for zone angles z1 < z2 at ppd points per
 // degree; false when the return cannot be built. Rows no zone claims stay zero; no row
-// outside 0..nbPoints is written.
+// outside 0..nbPoints is written. vitesseRetour: the magnitude of the return's constant
+// speed per unit of u, its fastest.
 bool NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<PointCinematique>& points,
-                     double& ca, double& cv);
+                     double& ca, double& cv, double* vitesseRetour = nullptr);
 std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& saisie, LoiCalculee& loi, ResultatMSHDis& resultat);
 
 // ---- Fast advance, slow approach ---------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -44,6 +45,82 @@ void ResultatMecanisme::EchellesDesExtremes()
         EchelleAcceleration = std::fabs(AccelerationMin);
 }
 
+void ResultatMecanisme::AffineExtremes(double debut, double fin,
+                                       const std::function<bool(double, PointCinematique&)>& mouvement)
+{
+    if (!(fin > debut))
+        return;
+    auto valeur = [&mouvement](double angle, int k) {
+        PointCinematique p;
+        if (!mouvement(angle, p))
+            return std::numeric_limits<double>::quiet_NaN();
+        return k == 0 ? p.Position : k == 1 ? p.Vitesse : p.Acceleration;
+    };
+    double* extremes[3][2] = {{&PositionMax, &PositionMin}, {&VitesseMax, &VitesseMin},
+                              {&AccelerationMax, &AccelerationMin}};
+    // A fine sweep finds the neighbourhood of each peak, however narrow (a shaper whose
+    // centre distance barely exceeds its crank peaks within a fifth of a degree).
+    const int n = std::max(1, static_cast<int>(std::ceil((fin - debut) / 0.01)));
+    const double h = (fin - debut) / n;
+    double meilleur[3][2], angle[3][2];
+    for (int k = 0; k < 3; ++k)
+        for (int m = 0; m < 2; ++m) {
+            meilleur[k][m] = *extremes[k][m];
+            angle[k][m] = std::numeric_limits<double>::quiet_NaN();
+        }
+    for (int i = 0; i <= n; ++i) {
+        const double t = i == n ? fin : debut + i * h;
+        PointCinematique p;
+        if (!mouvement(t, p))
+            continue;
+        const double v[3] = {p.Position, p.Vitesse, p.Acceleration};
+        for (int k = 0; k < 3; ++k) {
+            if (!std::isfinite(v[k]))
+                continue;
+            if (v[k] > meilleur[k][0]) {
+                meilleur[k][0] = v[k];
+                angle[k][0] = t;
+            }
+            if (v[k] < meilleur[k][1]) {
+                meilleur[k][1] = v[k];
+                angle[k][1] = t;
+            }
+        }
+    }
+    // Then a golden-section search on the exact motion between the sweep's neighbours.
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    for (int k = 0; k < 3; ++k)
+        for (int m = 0; m < 2; ++m) {
+            if (std::isfinite(angle[k][m])) {
+                const double signe = m == 0 ? 1 : -1;
+                auto f = [&](double t) {
+                    const double v = signe * valeur(t, k);
+                    return std::isfinite(v) ? v : -HUGE_VAL;
+                };
+                double a = std::max(debut, angle[k][m] - h), b = std::min(fin, angle[k][m] + h);
+                double x1 = b - g * (b - a), x2 = a + g * (b - a);
+                double f1 = f(x1), f2 = f(x2);
+                for (int it = 0; it < 100 && b - a > 1e-13; ++it) {
+                    if (f1 < f2) {
+                        a = x1;
+                        x1 = x2;
+                        f1 = f2;
+                        x2 = a + g * (b - a);
+                        f2 = f(x2);
+                    } else {
+                        b = x2;
+                        x2 = x1;
+                        f2 = f1;
+                        x1 = b - g * (b - a);
+                        f1 = f(x1);
+                    }
+                }
+                meilleur[k][m] = signe * std::max({signe * meilleur[k][m], f1, f2});
+            }
+            *extremes[k][m] = meilleur[k][m];
+        }
+}
+
 bool ResultatMecanisme::Fini() const
 {
     for (const PointCinematique& p : Cinematique)
@@ -65,19 +142,22 @@ int CalculeBiellePiston(double R, double L, double N, ResultatMecanisme& resulta
         return TexteGeometrieImpossible;
     const double lambda = R / L;
     const double w = Omega(N);
-    ResultatMecanisme r;
-    for (int i = 0; i <= 360; ++i) {
-        const double t = i * std::numbers::pi / 180;
+    auto mouvement = [=](double angle, PointCinematique& p) {
+        const double t = angle * std::numbers::pi / 180;
         const double c = std::cos(t), s = std::sin(t);
         const double u = 1 - lambda * lambda * c * c;
-        PointCinematique& p = r.Cinematique[i];
         p.Position = R * s + L * std::sqrt(u);
         // The derivatives of x = R s + L sqrt(1 - lambda^2 c^2) with respect to time.
         p.Vitesse = R * c * w * (1 + lambda * s / std::sqrt(u)) / 1000;
         p.Acceleration =
             -R * w * w * (s * (1 + lambda * s / std::sqrt(u)) - lambda * c * c * (1 - lambda * lambda) / std::pow(u, 1.5)) / 1000;
-    }
+        return true;
+    };
+    ResultatMecanisme r;
+    for (int i = 0; i <= 360; ++i)
+        mouvement(i, r.Cinematique[i]);
     r.ExtremesDesLignes();
+    r.AffineExtremes(0, 360, mouvement);
     r.EchellePosition = L + R;
     r.EchellesDesExtremes();
     return Rend(r, resultat);
@@ -91,20 +171,24 @@ int CalculeGlissiere(double Rmm, double Rgmm, double N, ResultatMecanisme& resul
     if (Rg <= R || R < 0)
         return TexteGeometrieImpossible;
     const double w = Omega(N);
-    ResultatMecanisme r;
-    for (int i = 0; i <= 360; ++i) {
-        const double a = std::numbers::pi * i / 180;
+    auto mouvement = [=](double angle, PointCinematique& p) {
+        const double a = std::numbers::pi * angle / 180;
         const double s = std::sin(a), c = std::cos(a);
         const double X = Rg * Rg - R * R * s * s;
         if (!(X > 0))
-            return TexteGeometrieImpossible;
+            return false;
         const double D = std::sqrt(X);
-        PointCinematique& p = r.Cinematique[i];
         p.Position = -1000 * (R * c + D - Rg);
         p.Vitesse = R * w * s * (1 + R * c / D);
         p.Acceleration = w * w * R * c * (1 + R * c / D) - R * R * w * w * (Rg * Rg - R * R) * s * s / std::pow(X, 1.5);
-    }
+        return true;
+    };
+    ResultatMecanisme r;
+    for (int i = 0; i <= 360; ++i)
+        if (!mouvement(i, r.Cinematique[i]))
+            return TexteGeometrieImpossible;
     r.ExtremesDesLignes();
+    r.AffineExtremes(0, 360, mouvement);
     r.EchellePosition = 1000 * R;
     r.EchellesDesExtremes();
     return Rend(r, resultat);
@@ -118,18 +202,21 @@ int CalculeEtauLimeur(double R, double d, double N, ResultatMecanisme& resultat)
     if (d <= R || R < 0)
         return TexteGeometrieImpossible;
     const double w = Omega(N);
-    ResultatMecanisme r;
-    for (int i = 0; i <= 360; ++i) {
-        const double t = i * std::numbers::pi / 180;
+    auto mouvement = [=](double angle, PointCinematique& p) {
+        const double t = angle * std::numbers::pi / 180;
         const double s = std::sin(t), c = std::cos(t);
         const double D = d + R * c;
         const double M = R * R + d * d + 2 * R * d * c;
-        PointCinematique& p = r.Cinematique[i];
         p.Position = std::atan(R * s / D) * 180 / std::numbers::pi;
         p.Vitesse = w * (R * R + R * d * c) / M;
         p.Acceleration = w * w * R * d * (R * R - d * d) * s / (M * M);
-    }
+        return true;
+    };
+    ResultatMecanisme r;
+    for (int i = 0; i <= 360; ++i)
+        mouvement(i, r.Cinematique[i]);
     r.ExtremesDesLignes();
+    r.AffineExtremes(0, 360, mouvement);
     // The whole swing scales the curve: the lever is square to the crank where it turns back.
     r.EchellePosition = 2 * std::asin(R / d) * 180 / std::numbers::pi;
     r.EchellesDesExtremes();
@@ -145,19 +232,21 @@ int CalculeExcentrique(double emm, double Rmm, double rmm, double N, ResultatMec
         return TexteGeometrieImpossible;
     const double e = emm / 1000, R = Rmm / 1000, rg = rmm / 1000;
     const double w = Omega(N);
-    ResultatMecanisme r;
-    for (int i = 0; i <= 360; ++i) {
-        const double t = std::numbers::pi * i / 180;
+    auto mouvement = [=](double angle, PointCinematique& p) {
+        const double t = std::numbers::pi * angle / 180;
         const double s = std::sin(t), c = std::cos(t);
         const double D = std::sqrt((R + rg) * (R + rg) + ((s * e) * (s * e) - e * e));
-        PointCinematique& p = r.Cinematique[i];
-        p.Position = D + e * s;
+        const double y = D + e * s;
         p.Vitesse = w * (e * c + e * e * s * c / D);
-        p.Acceleration = (2 * p.Vitesse * w * c - w * w * p.Position * s - p.Vitesse * p.Vitesse / e) / (p.Position / e - s);
-    }
+        p.Acceleration = (2 * p.Vitesse * w * c - w * w * y * s - p.Vitesse * p.Vitesse / e) / (y / e - s);
+        p.Position = y * 1000;
+        return true;
+    };
+    ResultatMecanisme r;
     for (int i = 0; i <= 360; ++i)
-        r.Cinematique[i].Position *= 1000;
+        mouvement(i, r.Cinematique[i]);
     r.ExtremesDesLignes();
+    r.AffineExtremes(0, 360, mouvement);
     r.EchellesDesExtremes();
     r.EchellePosition = emm + Rmm + rmm;
     return Rend(r, resultat);
@@ -204,20 +293,35 @@ int CalculeCroixMalte(double R, double N, double n, ResultatMecanisme& resultat)
     const std::vector<PasAngulaire> engagement = PasEngagement(r);
     if (engagement.empty())
         return TexteGeometrieImpossible;
-    for (const PasAngulaire& pas : engagement) {
-        const double t = pas.angle * std::numbers::pi / 180;
+    auto mouvement = [=](double angle, PointCinematique& p) {
+        const double t = angle * std::numbers::pi / 180;
         const double s = std::sin(t), c = std::cos(t);
         const double D2 = E * E + R * R - 2 * E * R * s;
-        PointCinematique& p = r.Cinematique[pas.ligne];
         p.Position = std::atan(R * c / (E - R * s)) * 180 / std::numbers::pi;
         p.Vitesse = w * R * (R - E * s) / D2;
         p.Acceleration = (-w * w * E * R) * (E * E - R * R) * c / (D2 * D2);
-    }
+        return true;
+    };
+    for (const PasAngulaire& pas : engagement)
+        mouvement(pas.angle, r.Cinematique[pas.ligne]);
     // Only the engagement's rows are written; the dwell's stay at rest.
     r.ExtremesDesLignes(engagement.front().ligne, engagement.back().ligne);
+    // The whole engagement, to the pin's exit, which the rows need not reach.
+    r.AffineExtremes(r.AngleEngagement, r.AngleDegagement, mouvement);
     r.EchellePosition = 180 / N;
     r.EchellesDesExtremes();
     return Rend(r, resultat);
+}
+
+ConditionManivelleBalancier ExamineManivelleBalancier(double R, double L, double B, double C)
+{
+    ConditionManivelleBalancier g;
+    g.plusCourt = std::min({R, L, B, C});
+    g.plusLong = std::max({R, L, B, C});
+    g.sommeExtremes = g.plusCourt + g.plusLong;
+    g.sommeAutres = R + L + B + C - g.sommeExtremes;
+    g.manivelleLaPlusCourte = R < L && R < B && R < C;
+    return g;
 }
 
 int CalculeManivelleBielleManivelle(double R, double L, double B, double C, double N, ResultatMecanisme& resultat)
@@ -227,39 +331,58 @@ int CalculeManivelleBielleManivelle(double R, double L, double B, double C, doub
     if (R < 0 || L < 0 || B < 0 || C < 0)
         return TexteGeometrieImpossible;
     const double w = Omega(N);
-    ResultatMecanisme r;
-    for (int i = 0; i <= 360; ++i) {
-        const double a = std::numbers::pi * i / 180;
-        const double ts = std::sin(a), tc = std::cos(a);
-        // From the crank pin to the rocker axis.
-        const double X = -R * tc, Y = C - R * ts;
+    // The rocker's direction (cos, sin) on the branch turned clockwise from the vector to
+    // its axis; false where the coupler cannot reach or the transmission is dead.
+    auto direction = [=](double ts, double tc, double& s, double& c) {
+        const double X = -R * tc, Y = C - R * ts; // from the crank pin to the rocker axis
         const double K = (L * L - B * B - Y * Y - X * X) / (2 * B);
         const double S2 = Y * Y - K * K + X * X;
         const double d2 = X * X + Y * Y;
-        // The coupler cannot reach, or the crank pin sits on the rocker axis.
         if (!(S2 >= 0) || d2 == 0)
-            return TexteGeometrieImpossible;
+            return false;
         const double S = std::sqrt(S2);
-        const double s = (K * Y - S * X) / d2;
-        // A vertical rocker has no arctangent form of its angle.
-        if (!(1 - s * s > 0))
-            return TexteGeometrieImpossible;
-        const double c = std::sqrt(1 - s * s);
-        const double phi = std::atan(s / std::sqrt(1 - s * s));
+        s = (K * Y - S * X) / d2;
+        // The cosine of the same solution, not the positive root: a rocker that passes the
+        // vertical keeps its side.
+        c = (K * X + S * Y) / d2;
+        return true;
+    };
+    double s0 = 0, c0 = 0;
+    if (!direction(0, 1, s0, c0))
+        return TexteGeometrieImpossible;
+    // The angles stay about the rocker's place at crank angle 0: a rocker swings less
+    // than half a turn, so no swing wraps round.
+    const double reference = std::atan2(s0, c0);
+    auto mouvement = [=](double angle, PointCinematique& p) {
+        const double a = std::numbers::pi * angle / 180;
+        const double ts = std::sin(a), tc = std::cos(a);
+        double s = 0, c = 0;
+        if (!direction(ts, tc, s, c))
+            return false;
         const double D = R * (s * tc - c * ts) + C * R * tc / B;
         const double E = s * R * tc + c * (C - R * ts);
         // A dead point of the transmission.
         if (E == 0)
-            return TexteGeometrieImpossible;
-        PointCinematique& p = r.Cinematique[i];
+            return false;
+        const double phi = reference + std::remainder(std::atan2(s, c) - reference, 2 * std::numbers::pi);
         p.Position = 180 * phi / std::numbers::pi;
         p.Vitesse = w * D / E;
         const double V = p.Vitesse;
         const double F = R * (V - w) * (s * ts + c * tc) - w * R * C * ts / B;
         const double G = c * R * (V - w) * tc - s * w * R * ts - s * V * (C - R * ts);
         p.Acceleration = w * (F * E - G * D) / (E * E);
-    }
+        return true;
+    };
+    ResultatMecanisme r;
+    for (int i = 0; i <= 360; ++i)
+        if (!mouvement(i, r.Cinematique[i]))
+            return TexteGeometrieImpossible;
+    // It assembles at every whole degree, yet only a crank-rocker's rocker swings: with
+    // the frame the shortest link the driven crank turns whole turns too (a drag-link).
+    if (!ExamineManivelleBalancier(R, L, B, C).Remplie())
+        return TexteNonManivelleBalancier;
     r.ExtremesDesLignes();
+    r.AffineExtremes(0, 360, mouvement);
     r.EchellePosition = std::fabs(r.PositionMax);
     if (std::fabs(r.PositionMin) > r.EchellePosition)
         r.EchellePosition = std::fabs(r.PositionMin);
@@ -279,15 +402,14 @@ int CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMec
     // is tangent to the pitch circle (the tangency on the side the drawing shows); the
     // pinion turns by rolling: its angle is the polar angle of the tangency point less the
     // rack length rolled off, s / L, with s = |PG| = sqrt(rho^2 - L^2), rho = |PA|.
-    auto angle = [&](double s, double c) {
+    auto angle = [=](double s, double c) {
         const double rho = std::sqrt(R * R + C * C - 2 * R * C * s);
         const double alpha = std::atan2(R * s - C, R * c);
         return alpha + std::acos(L / rho) - std::sqrt(rho * rho - L * L) / L;
     };
     const double origine = angle(0, 1); // the pinion angle is counted from the crank at 0
-    ResultatMecanisme r;
-    for (int i = 0; i <= 360; ++i) {
-        const double T = std::numbers::pi * i / 180;
+    auto mouvement = [=](double degres, PointCinematique& p) {
+        const double T = std::numbers::pi * degres / 180;
         const double s = std::sin(T), c = std::cos(T);
         const double rho2 = R * R + C * C - 2 * R * C * s;
         const double sb = std::sqrt(rho2 - L * L);
@@ -296,12 +418,16 @@ int CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMec
         const double dn = -R * C * c + (R * C / L) * (-s * sb - c * R * C * c / sb);
         const double d1 = n / rho2;
         const double d2 = dn / rho2 + 2 * R * C * c * n / (rho2 * rho2);
-        PointCinematique& p = r.Cinematique[i];
         p.Position = (angle(s, c) - origine) * 180 / std::numbers::pi;
         p.Vitesse = d1 * w;
         p.Acceleration = d2 * w * w;
-    }
+        return true;
+    };
+    ResultatMecanisme r;
+    for (int i = 0; i <= 360; ++i)
+        mouvement(i, r.Cinematique[i]);
     r.ExtremesDesLignes();
+    r.AffineExtremes(0, 360, mouvement);
     // The true swing of the pinion, and the curve scaled by its larger side.
     r.EchellePosition = std::max(std::fabs(r.PositionMax), std::fabs(r.PositionMin));
     r.EchellesDesExtremes();

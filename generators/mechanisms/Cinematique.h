@@ -6,6 +6,7 @@
 #include "laws/TypesLois.h"
 #include "state/Textes.h"
 
+#include <functional>
 #include <vector>
 
 // Rows 0 to 370, one per whole degree of crank angle.
@@ -23,6 +24,11 @@ struct ResultatMecanisme {
     // Position, velocity and acceleration extremes of rows premiere to derniere: what the
     // table shows, whatever its sign.
     void ExtremesDesLignes(int premiere = 0, int derniere = 360);
+    // The peaks of the motion over crank angles debut to fin (degrees): each extreme of the
+    // rows is sought between them on the exact motion, so a peak that falls between two
+    // rows is not read off the nearer row. The rows stay as they are.
+    void AffineExtremes(double debut, double fin,
+                        const std::function<bool(double angle, PointCinematique&)>& mouvement);
     // EchelleVitesse and EchelleAcceleration from the extremes.
     void EchellesDesExtremes();
     // Whether every value is a finite number.
@@ -46,6 +52,17 @@ std::vector<PasAngulaire> PasEngagement(const ResultatMecanisme& r);
 constexpr int TexteDonneeNulle = 69;
 constexpr int TexteGeometrieImpossible = 70;
 constexpr int TexteArretsInsuffisants = 71; // shown followed by " = 3"
+constexpr int TexteNonManivelleBalancier = 1020; // named with ConditionManivelleBalancier
+
+// The Grashof condition of a four-bar with driving crank R, coupler L, rocker B and frame C:
+// the crank turns whole turns and the rocker only swings when the crank is the shortest
+// link and the shortest plus the longest are less than the other two together.
+struct ConditionManivelleBalancier {
+    double plusCourt = 0, plusLong = 0, sommeExtremes = 0, sommeAutres = 0;
+    bool manivelleLaPlusCourte = false;
+    bool Remplie() const { return manivelleLaPlusCourte && sommeExtremes < sommeAutres; }
+};
+ConditionManivelleBalancier ExamineManivelleBalancier(double R, double L, double B, double C);
 
 // Each routine returns 0 when it computed, else the number of the text that says why the
 // inputs are refused (the table is then left as it was). Lengths in mm, speed in rpm.
@@ -67,7 +84,8 @@ int CalculeCroixMalte(double R, double N, double n, ResultatMecanisme& r);
 double EntraxeCroixMalte(double R, double N);
 // Crank-rocker: driving crank R, coupler L, rocker B, centre distance C; rocker angle
 // (degrees), rad/s, rad/s². Refused with text 70 when the coupler cannot join the
-// crank and the rocker at some crank angle, or at a dead point.
+// crank and the rocker at some crank angle, or at a dead point; with
+// TexteNonManivelleBalancier when it assembles but is no crank-rocker (a drag-link).
 int CalculeManivelleBielleManivelle(double R, double L, double B, double C, double N, ResultatMecanisme& r);
 // Crank, rod and rack: crank radius R, pinion pitch radius L, centre distance C (more
 // than R + L); pinion angle (degrees, from its place with the crank at 0), rad/s, rad/s².

@@ -294,7 +294,8 @@ DescriptionMecanisme FaitEtaulim()
     };
     d.angleDepart = 270;
     d.texteTitreResultats = 412;
-    d.donnees = {Donnee(389, 0), Donnee(391, 1), DonneeVitesse(2)};
+    // The centre distance under the name the window gives it.
+    d.donnees = {Donnee(389, 0), Donnee(171, 1), DonneeVitesse(2)};
     d.resultats = ResultatsAngulaires();
     d.axeGraphe = 50;
     d.basCadre = 100;
@@ -344,10 +345,12 @@ DescriptionMecanisme FaitExcentr()
     d.dessine = DessineExcentr;
     d.angleDepart = -90;
     d.texteTitreResultats = 417;
-    d.donnees = {Donnee(414, 0, 25), Donnee(415, 1, 25), Donnee(199, 2, 25), DonneeVitesse(3)};
+    // The inputs' values in one column, the results' in another, as the window's fields
+    // and its extremes stand.
+    d.donnees = {Donnee(414, 0), Donnee(415, 1), Donnee(199, 2), DonneeVitesse(3)};
     const QString m2 = QStringLiteral("##.##"), m = QStringLiteral("###.##");
-    d.resultats = {Resultat(238, 35, &ResultatMecanisme::PositionMax, m2, QStringLiteral("mm")),
-                   Resultat(237, 35, &ResultatMecanisme::PositionMin, m2, QStringLiteral("mm")),
+    d.resultats = {Resultat(238, 25, &ResultatMecanisme::PositionMax, m2, QStringLiteral("mm")),
+                   Resultat(237, 25, &ResultatMecanisme::PositionMin, m2, QStringLiteral("mm")),
                    Resultat(222, 25, &ResultatMecanisme::VitesseMax, m, QStringLiteral("m/sec")),
                    Resultat(398, 25, &ResultatMecanisme::VitesseMin, m, QStringLiteral("m/sec")),
                    Resultat(223, 25, &ResultatMecanisme::AccelerationMax, m, QStringLiteral("m/sec²")),
@@ -601,6 +604,19 @@ DescriptionMecanisme FaitManBiMan()
         DessineManBiMan(p, v[0] * k, v[2] * k, v[3] * k, std::cos(Rad(angle)), std::sin(Rad(angle)), position);
     };
     d.dessineDepart = [](ImageDessin& p) { DessineManBiMan(p, 8, 12, 30, 0, -1, 0); };
+    // A linkage that is no crank-rocker is named by the condition it fails, with its values.
+    d.refuse = [](FenetreMecanisme& f, int texte) {
+        if (texte != TexteNonManivelleBalancier) {
+            f.RefuseCalcul(texte);
+            return;
+        }
+        const std::vector<double>& v = f.EtatFenetre().entrees;
+        const ConditionManivelleBalancier g = ExamineManivelleBalancier(v[0], v[1], v[2], v[3]);
+        RefuseChamp(f.Champ(QStringLiteral("Text1")),
+                    Texte(TexteNonManivelleBalancier)
+                        .arg(TexteNombre(v[0]), TexteNombre(g.plusCourt), TexteNombre(g.plusLong),
+                             TexteNombre(g.sommeExtremes), TexteNombre(g.sommeAutres)));
+    };
     // Each value under its own name: the rocker's length and the centre distance.
     d.donnees = {Donnee(389, 0), Donnee(390, 1), Donnee(179, 2), Donnee(171, 3), DonneeVitesse(4)};
     d.titreResultats = [] { return Texte(769); };

@@ -54,6 +54,14 @@ QString Ecran(double valeur, const QString& masque)
     return NombreEcran(std::fabs(valeur) < 1e-9 ? 0.0 : valeur, masque);
 }
 
+// A crank angle of the engagement as the grid and the paper show it: to the thousandth
+// of a degree, so that an angle such as 180 / 7 fits its column.
+QString AngleEngagementTexte(double angle)
+{
+    const double arrondi = std::nearbyint(angle * 1000) / 1000;
+    return TexteNombre(arrondi == 0 ? 0.0 : arrondi);
+}
+
 QColor CouleurDe(Grandeur g)
 {
     switch (g) {
@@ -540,7 +548,7 @@ void FenetreMecanisme::Valeurs_Click()
     for (const PasAngulaire& a : pas) {
         const PointCinematique& v = e.resultat.Cinematique[a.ligne];
         // The engagement shows its crank angles, the turns their row numbers.
-        Grille1->setTextMatrix(k, 0, d.animation.engagement ? TexteNombre(a.angle) : QString::number(k - 1));
+        Grille1->setTextMatrix(k, 0, d.animation.engagement ? AngleEngagementTexte(a.angle) : QString::number(k - 1));
         // Each column to its mask's decimals: a residue of a zero reads 0 like its neighbours.
         Grille1->setTextMatrix(k, 1, NombreColonne(v.Position, QStringLiteral("###.#")));
         Grille1->setTextMatrix(k, 2, NombreColonne(v.Vitesse, QStringLiteral("###.##")));
@@ -655,6 +663,11 @@ void FenetreMecanisme::Sauvegarde_Click()
                     + (c.uniteFixe.isEmpty() ? QString() : QLatin1Char(' ') + c.uniteFixe);
     }
     entete << vitesse;
+    // An engagement's rows are numbered from 0: the file says at which crank angle they
+    // start, a degree apart.
+    if (d.tableau.engagement)
+        entete << Texte(TexteAnglePremiereLigne) + QStringLiteral(" = ")
+                      + ValeurTableau(e.calcul.ResultatsGardes().AngleEngagement, 6) + QLatin1Char(' ') + Texte(173);
     std::vector<int> lignes;
     for (const PasAngulaire& a : Pas(d.tableau))
         lignes.push_back(a.ligne);
@@ -788,7 +801,8 @@ void FenetreMecanisme::ImprimeValeurs()
         // Every item after the margin starts a print zone, as the headings do.
         p.PrintSuite(Blancs(10));
         p.ZoneSuivante();
-        p.PrintSuite(QString::number(n - 1));
+        // The engagement's rows under the crank angle the grid shows, the turns' numbered.
+        p.PrintSuite(d.tableau.engagement ? AngleEngagementTexte(a.angle) : QString::number(n - 1));
         for (double x : {v.Position, v.Vitesse, v.Acceleration}) {
             p.ZoneSuivante();
             p.PrintSuite(NombreColonne(x, QStringLiteral("###.###")));

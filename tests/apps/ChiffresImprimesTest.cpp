@@ -388,7 +388,9 @@ TEST_P(ChiffresImprimesGene, ChaqueRapportDeMecanismeMontreLesNombresDeSaFenetre
                 const QStringList champs = table[i].simplified().split(QLatin1Char(' '));
                 if (champs.size() != 4 || !EstNombre(champs[0]))
                     continue; // the page's foot
-                EXPECT_EQ(champs[0].toInt(), rangees) << table[i].toStdString();
+                // An engagement's rows under their crank angles, a turn's under their numbers.
+                EXPECT_EQ(champs[0].toInt(), rangees + (f->Description().tableau.engagement ? 45 : 0))
+                    << table[i].toStdString();
                 for (int k = 0; k < 4; ++k)
                     EXPECT_EQ(ColonneChamp(table[i], k), colonnes[k]) << table[i].toStdString();
                 bool trouvee = false;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 constexpr double PI = std::numbers::pi;
@@ -279,6 +280,45 @@ TEST_F(Calculs, MSHDissymetrique)
     ASSERT_EQ(a.Normalises.size(), b.Normalises.size());
     for (size_t i = 0; i < a.Normalises.size(); ++i)
         EXPECT_EQ(a.Normalises[i].Position, b.Normalises[i].Position);
+}
+
+TEST_F(Calculs, MSHDissymetriqueMontreLesPicsDeLaLoiEtNonLesPlusGrandesLignes)
+{
+    // The outward profile's coefficients from its widths (w1 0.25, w3 0.75, w4 1), worked
+    // here: Ca = 2 pi² / (pi (w1 + w3) w1 + 2 ((w4² - w1²) + w3²)), Cv = Ca (w1 + w3) / pi.
+    // Its speed peaks at Cv h / t1 and its acceleration at Ca h / t1², t1 the time of zone 1.
+    const double Ca = 2 * PI * PI / (PI * 1 * 0.25 + 2 * ((1 - 0.0625) + 0.5625)), Cv = Ca / PI;
+    const struct {
+        const char *z1, *z2, *course, *vitesse, *pas;
+        double attendueV;
+    } cas[] = {{"3", "177", "30", "50", "1", 86.91}, {"0.5", "359.5", "30", "50", "2", 521.5}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.z1);
+        LoiCalculee loi;
+        ResultatMSHDis r;
+        ASSERT_FALSE(CalculeMSHDis({c.z1, c.z2, c.course, c.vitesse, c.pas, true}, loi, r));
+        const double h = std::stod(c.course) * PI / 180;
+        const double t1 = std::stod(c.z1) / (6 * std::stod(c.vitesse));
+        EXPECT_NEAR(loi.VitesseLoiMaxi, Cv * h / t1, 1e-9 * Cv * h / t1);
+        EXPECT_NEAR(loi.VitesseLoiMaxi, c.attendueV, 1e-4 * c.attendueV); // as the figures were given
+        EXPECT_NEAR(loi.AccelerationLoiMaxi, Ca * h / (t1 * t1), 1e-9 * Ca * h / (t1 * t1));
+        // The rows keep their own values: none beyond the peaks.
+        for (const PointLoi& p : loi.Points) {
+            EXPECT_LE(std::fabs(p.VitesseLoi), loi.VitesseLoiMaxi * (1 + 1e-12));
+            EXPECT_LE(std::fabs(p.AccelerationLoi), loi.AccelerationLoiMaxi * (1 + 1e-12));
+        }
+    }
+    // The maximum is the same whatever the step: one point a degree misses the peak of a
+    // 7-degree zone 1 (at 3.5 degrees), ten points a degree hold it on a row.
+    LoiCalculee fin, gros;
+    ResultatMSHDis rf, rg;
+    ASSERT_FALSE(CalculeMSHDis({"7", "200", "45", "100", "10", true}, fin, rf));
+    ASSERT_FALSE(CalculeMSHDis({"7", "200", "45", "100", "1", true}, gros, rg));
+    double lignes = 0;
+    for (const PointLoi& p : fin.Points)
+        lignes = std::max(lignes, std::fabs(p.VitesseLoi));
+    EXPECT_NEAR(gros.VitesseLoiMaxi, lignes, 1e-9 * lignes);
+    EXPECT_NEAR(fin.VitesseLoiMaxi, lignes, 1e-9 * lignes);
 }
 
 TEST_F(Calculs, MSHDissymetriqueDeriveeDeLaPosition)

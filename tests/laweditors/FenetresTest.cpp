@@ -19,6 +19,7 @@
 #include "support/Evenements.h"
 #include "support/Pdf.h"
 
+#include <numbers>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
@@ -274,6 +275,41 @@ TEST_F(Fenetres, MSHDissymetrique)
     EXPECT_FALSE(f->Grille1->isEnabled());
     EXPECT_FALSE(f->Label16->isEnabled());
     EXPECT_FALSE(f->SortieEnDegres);
+}
+
+// A short zone 1 peaks between the rows: the window and its paper show the law's peak
+// speed, Cv h / t1 (Cv = Ca / pi, Ca worked from the profile's widths), not the largest row.
+TEST_F(Fenetres, MSHDissymetriqueMontreLaVitesseDePicSurEcranEtPapier)
+{
+    ImpressionPdf pdf;
+    ChoixQuelLoiSpe(QStringLiteral("MSHDissyme"));
+    LoiMSHDis* f = LoiMSHDis::Chargee();
+    ASSERT_TRUE(f);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    for (const auto& [champ, texte] : {std::pair{f->Text1, "3"}, std::pair{f->Text2, "177"},
+                                       std::pair{f->Text3, "30"}, std::pair{f->Text4, "50"}}) {
+        QTest::mouseClick(champ, Qt::LeftButton);
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(texte));
+    }
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_TRUE(Etat.CalculMSHDisFait);
+    const double pi = std::numbers::pi;
+    const double Ca = 2 * pi * pi / (pi * 0.25 + 2 * ((1 - 0.0625) + 0.5625));
+    const double h = 30 * pi / 180, t1 = 3.0 / (6 * 50);
+    const double pic = Ca / pi * h / t1; // 86.91, where the largest row reads 75.27
+    EXPECT_NEAR(f->Label15->text().toDouble(), pic, 1e-5);
+    EXPECT_NEAR(f->Label16->text().toDouble(), Ca * h / (t1 * t1), 1e-5);
+    Services.ImprimeLoiMSHDis();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    const int l = LigneAvec(lignes, {Texte(222)});
+    ASSERT_GE(l, 0);
+    EXPECT_TRUE(lignes[l].contains(QStringLiteral("86.9"))) << lignes[l].toStdString();
+    for (const Commande& ferme : Services.FermeturesFenetres)
+        ferme();
+    QApplication::processEvents();
 }
 
 TEST_F(Fenetres, AvanceRapideEchecGardeLaLoiPrecedente)

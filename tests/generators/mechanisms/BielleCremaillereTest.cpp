@@ -34,15 +34,19 @@ TEST(BielleCremaillere, SuitLaTableVerifieeALaMain)
     EXPECT_NEAR(r.Cinematique[90].Vitesse, -10.4719755 * 10 / 40, 1e-6);
     EXPECT_NEAR(r.VitesseMax, 10.4719755 * 10 / 20, 5e-4); // the pin along the rack: omega R / L (whole degrees)
     EXPECT_NEAR(r.VitesseMin, -r.VitesseMax, 5e-4);
-    EXPECT_NEAR(r.AccelerationMax, 45.01706, 1e-5);
-    EXPECT_NEAR(r.AccelerationMin, -70.15280, 1e-5);
-    EXPECT_DOUBLE_EQ(r.AccelerationMax, r.Cinematique[248].Acceleration);
-    EXPECT_DOUBLE_EQ(r.AccelerationMin, r.Cinematique[67].Acceleration);
-    // The extremes are those of the rows, and the pinion swings through 2R/L radians.
-    EXPECT_NEAR(r.PositionMax, 19.94165, 1e-5);
-    EXPECT_DOUBLE_EQ(r.PositionMax, r.Cinematique[66].Position);
-    EXPECT_NEAR(r.PositionMin, -37.35250, 1e-5);
-    EXPECT_DOUBLE_EQ(r.PositionMin, r.Cinematique[246].Position);
+    // The largest rows are 248 and 67 (45.01706 and -70.15280), 66 and 246 for the angle;
+    // the extremes are the peaks beside them, between whole degrees.
+    EXPECT_NEAR(r.Cinematique[248].Acceleration, 45.01706, 1e-5);
+    EXPECT_NEAR(r.Cinematique[67].Acceleration, -70.15280, 1e-5);
+    EXPECT_GT(r.AccelerationMax, r.Cinematique[248].Acceleration);
+    EXPECT_LT(r.AccelerationMax, 45.01706 + 0.01);
+    EXPECT_LT(r.AccelerationMin, r.Cinematique[67].Acceleration);
+    EXPECT_GT(r.AccelerationMin, -70.15280 - 0.01);
+    // The pinion swings through 2R/L radians.
+    EXPECT_NEAR(r.Cinematique[66].Position, 19.94165, 1e-5);
+    EXPECT_GE(r.PositionMax, r.Cinematique[66].Position);
+    EXPECT_NEAR(r.Cinematique[246].Position, -37.35250, 1e-5);
+    EXPECT_LE(r.PositionMin, r.Cinematique[246].Position);
     EXPECT_NEAR(r.PositionMax - r.PositionMin, 2.0 * 10 / 20 * 180 / std::numbers::pi, 2e-3);
     EXPECT_DOUBLE_EQ(r.EchellePosition, -r.PositionMin);
 }
@@ -116,7 +120,7 @@ TEST_F(BielcreFenetre, CalculeTabuleEnregistreEtImprime)
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
     const std::pair<const char*, const char*> extremes[] = {{"Label24", "19.94"}, {"Label25", "-37.35"},
                                                             {"Label14", "5.24"},  {"Label26", "-5.24"},
-                                                            {"Label15", "45.02"}, {"Label16", "-70.15"}};
+                                                            {"Label15", "45.02"}, {"Label16", "-70.16"}};
     for (const auto& [label, texte] : extremes)
         EXPECT_EQ(Label(f, label), QString::fromLatin1(texte)) << label;
     f->FinitAnimation();
@@ -172,7 +176,7 @@ TEST_F(BielcreFenetre, LesRefusGardentLesResultatsPrecedents)
         f->Calculer_Click();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(c.texte)));
-        EXPECT_EQ(Label(f, "Label16"), QStringLiteral("-70.15"));
+        EXPECT_EQ(Label(f, "Label16"), QStringLiteral("-70.16"));
         EXPECT_TRUE(f->Imprimer->isEnabled());
     }
 }

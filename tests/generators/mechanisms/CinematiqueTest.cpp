@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <numbers>
 
@@ -86,10 +88,14 @@ TEST(CinematiqueMecanismes, LaCoulisseSuitLaTableVerifieeALaMain)
                   {180, 50, 0, -274.15568},
                   {270, 13.39746, -5.23599, -316.56771}},
                  1e-4);
-    EXPECT_NEAR(r.VitesseMax, 5.88097, 1e-4);
-    EXPECT_NEAR(r.VitesseMin, -5.88097, 1e-4);
+    // The velocity peaks and the least acceleration fall between whole degrees: beyond the
+    // rows' 5.88097 and -416.08836 (the peaks themselves are checked against the motion).
+    EXPECT_GE(r.VitesseMax, 5.88097);
+    EXPECT_LT(r.VitesseMax, 5.88097 + 1e-3);
+    EXPECT_LE(r.VitesseMin, -5.88097);
     EXPECT_NEAR(r.AccelerationMax, 822.46703, 1e-4);
-    EXPECT_NEAR(r.AccelerationMin, -416.08836, 1e-4);
+    EXPECT_LE(r.AccelerationMin, -416.08836);
+    EXPECT_GT(r.AccelerationMin, -416.08836 - 0.1);
     EXPECT_DOUBLE_EQ(r.PositionMax, 50);
     EXPECT_DOUBLE_EQ(r.PositionMin, -50);
     EXPECT_DOUBLE_EQ(r.EchellePosition, 50);
@@ -123,8 +129,10 @@ TEST(CinematiqueMecanismes, LeLevierDeLimeuseSuitLaTableVerifieeALaMain)
     EXPECT_NEAR(r.AccelerationMin, -21.03, 0.01);
     EXPECT_NEAR(r.VitesseMax, 1.5708, 1e-4);
     EXPECT_NEAR(r.VitesseMin, -3.1416, 1e-4);
-    // The extremes are the rows'; the curve is scaled by the whole swing, twice asin(R/d).
-    EXPECT_DOUBLE_EQ(r.PositionMax, plusGrand);
+    // The extremes are the lever's, square to the crank between rows 109 and 110; the
+    // curve is scaled by the whole swing, twice asin(R/d).
+    EXPECT_NEAR(r.PositionMax, std::asin(1.0 / 3) * 180 / std::numbers::pi, 1e-9);
+    EXPECT_GT(r.PositionMax, plusGrand);
     EXPECT_NEAR(r.PositionMin, -r.PositionMax, 1e-12);
     EXPECT_NEAR(r.EchellePosition, 2 * std::asin(1.0 / 3) * 180 / std::numbers::pi, 1e-9);
 }
@@ -223,46 +231,180 @@ TEST(CinematiqueMecanismes, LeMouvementDeChaqueMecanismeEstLaDeriveeDeSaPosition
     }
 }
 
-TEST(CinematiqueMecanismes, LesExtremesDeChaqueMecanismeSontCeuxDeSesLignes)
+namespace {
+
+// The largest of f over [a, b]: a sweep every hundredth of a degree, then a golden-section
+// search about the best sample.
+double PlusGrand(const std::function<double(double)>& f, double a, double b)
 {
+    const int n = static_cast<int>(std::ceil((b - a) / (0.01 * std::numbers::pi / 180)));
+    const double h = (b - a) / n;
+    double meilleur = -HUGE_VAL, t0 = a;
+    for (int i = 0; i <= n; ++i)
+        if (const double v = f(a + i * h); v > meilleur) {
+            meilleur = v;
+            t0 = a + i * h;
+        }
+    double x = std::max(a, t0 - h), y = std::min(b, t0 + h);
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    for (int it = 0; it < 100; ++it) {
+        const double u = y - g * (y - x), v = x + g * (y - x);
+        if (f(u) < f(v))
+            x = u;
+        else
+            y = v;
+    }
+    return std::max(meilleur, f((x + y) / 2));
+}
+
+// The six extremes of a motion given by its position alone (a function of the crank angle
+// in radians), derived by central differences: position, and velocity and acceleration in
+// the unit of the table (facteur turns the position's unit per radian into it).
+std::array<double, 6> ExtremesDeLaPosition(const std::function<double(double)>& x, double w, double facteur,
+                                           double a, double b)
+{
+    const double h = 1e-4;
+    auto v = [&](double t) { return (x(t + h) - x(t - h)) / (2 * h) * w * facteur; };
+    auto acc = [&](double t) { return (x(t + h) - 2 * x(t) + x(t - h)) / (h * h) * w * w * facteur; };
+    auto oppose = [](std::function<double(double)> f) { return [f](double t) { return -f(t); }; };
+    return {PlusGrand(x, a, b),   -PlusGrand(oppose(x), a, b), PlusGrand(v, a, b),
+            -PlusGrand(oppose(v), a, b), PlusGrand(acc, a, b), -PlusGrand(oppose(acc), a, b)};
+}
+
+} // namespace
+
+TEST(CinematiqueMecanismes, LesExtremesSontLesPicsDuMouvementEtNonLesPlusGrandesLignes)
+{
+    const double pi = std::numbers::pi, deg = 180 / pi;
+    auto w = [pi](double N) { return N / 60 * 2 * pi; };
+    // Each linkage's position from its own geometry, written here afresh.
+    const double R = 50, L = 200;
+    const double Rg = 100;
+    const double e = 10, Rd = 30, rg = 10;
+    const double Rl = 50, d = 150;
+    const double Rc = 20, Lc = 60, Bc = 40, Cc = 60;
+    // Rocker pin: the intersection of the circles about the crank pin (L) and the rocker
+    // axis (B) on the side the table's first row takes.
+    auto balancier = [=](double t, double reference) {
+        const double Px = Rc * std::cos(t), Py = Rc * std::sin(t), Ax = 0, Ay = Cc;
+        const double dx = Ax - Px, dy = Ay - Py, dd = std::hypot(dx, dy);
+        const double a = (Lc * Lc - Bc * Bc + dd * dd) / (2 * dd), hh = std::sqrt(Lc * Lc - a * a);
+        const double mx = Px + a * dx / dd, my = Py + a * dy / dd;
+        double best = 0, ecart = HUGE_VAL;
+        for (double sg : {1.0, -1.0}) {
+            const double Qx = mx + sg * hh * dy / dd, Qy = my - sg * hh * dx / dd;
+            const double phi = std::atan2(Qy - Ay, Qx - Ax) * 180 / pi;
+            if (std::fabs(phi - reference) < ecart) {
+                ecart = std::fabs(phi - reference);
+                best = phi;
+            }
+        }
+        return best;
+    };
+    ResultatMecanisme manBiMan;
+    ASSERT_EQ(CalculeManivelleBielleManivelle(Rc, Lc, Bc, Cc, 100, manBiMan), 0);
+    // Follows the rocker from row to row, so that the branch is the one of the first row.
+    auto rocker = [=, &manBiMan](double t) {
+        const double i = t * 180 / pi;
+        const int j = std::clamp(static_cast<int>(std::lround(i)), 0, 360);
+        return balancier(t, manBiMan.Cinematique[j].Position);
+    };
     const struct {
         const char* nom;
         std::function<int(ResultatMecanisme&)> calcule;
+        std::function<double(double)> position;
+        double N, facteur;
     } cas[] = {
-        {"slider-crank", [](ResultatMecanisme& r) { return CalculeBiellePiston(50, 200, 1000, r); }},
-        {"slotted guide", [](ResultatMecanisme& r) { return CalculeGlissiere(50, 100, 1000, r); }},
-        {"shaper lever", [](ResultatMecanisme& r) { return CalculeEtauLimeur(50, 150, 60, r); }},
-        {"eccentric", [](ResultatMecanisme& r) { return CalculeExcentrique(10, 30, 10, 1000, r); }},
-        {"geneva 7", [](ResultatMecanisme& r) { return CalculeCroixMalte(50, 7, 60, r); }},
-        {"crank-rocker", [](ResultatMecanisme& r) { return CalculeManivelleBielleManivelle(15, 40, 45, 35, 300, r); }},
-        {"crank-rocker both sides",
-         [](ResultatMecanisme& r) { return CalculeManivelleBielleManivelle(20, 60, 50, 60, 100, r); }},
-        {"rod and rack", [](ResultatMecanisme& r) { return CalculeBielleCremaillere(20, 30, 80, 100, r); }},
+        {"slider-crank", [=](auto& r) { return CalculeBiellePiston(R, L, 1000, r); },
+         [=](double t) { return R * std::sin(t) + std::sqrt(L * L - R * R * std::cos(t) * std::cos(t)); }, 1000, 1e-3},
+        {"slotted guide", [=](auto& r) { return CalculeGlissiere(R, Rg, 1000, r); },
+         [=](double t) { return -(R * std::cos(t) + std::sqrt(Rg * Rg - R * R * std::sin(t) * std::sin(t)) - Rg); },
+         1000, 1e-3},
+        {"shaper lever", [=](auto& r) { return CalculeEtauLimeur(Rl, d, 60, r); },
+         [=](double t) { return std::atan2(Rl * std::sin(t), d + Rl * std::cos(t)) * deg; }, 60, 1 / deg},
+        {"eccentric", [=](auto& r) { return CalculeExcentrique(e, Rd, rg, 1000, r); },
+         [=](double t) { return e * std::sin(t) + std::sqrt((Rd + rg) * (Rd + rg) - e * e * std::cos(t) * std::cos(t)); },
+         1000, 1e-3},
+        {"crank-rocker", [=](auto& r) { return CalculeManivelleBielleManivelle(Rc, Lc, Bc, Cc, 100, r); }, rocker, 100,
+         1 / deg},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         ResultatMecanisme r;
         ASSERT_EQ(c.calcule(r), 0);
-        int premiere = 0, derniere = 360;
-        if (r.AngleDegagement > 0) {
-            const std::vector<PasAngulaire> pas = PasEngagement(r);
-            premiere = pas.front().ligne;
-            derniere = pas.back().ligne;
+        const std::array<double, 6> attendu = ExtremesDeLaPosition(c.position, w(c.N), c.facteur, 0, 2 * pi);
+        const double obtenu[6] = {r.PositionMax, r.PositionMin, r.VitesseMax, r.VitesseMin, r.AccelerationMax,
+                                  r.AccelerationMin};
+        for (int k = 0; k < 6; ++k) {
+            SCOPED_TRACE(k);
+            const double echelle = std::max(std::fabs(attendu[k & ~1]), std::fabs(attendu[k | 1]));
+            EXPECT_NEAR(obtenu[k], attendu[k], 1e-6 * echelle);
         }
-        double extremes[6] = {-HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL};
-        for (int i = premiere; i <= derniere; ++i) {
-            const PointCinematique& p = r.Cinematique[i];
-            const double v[3] = {p.Position, p.Vitesse, p.Acceleration};
-            for (int k = 0; k < 3; ++k) {
-                extremes[2 * k] = std::max(extremes[2 * k], v[k]);
-                extremes[2 * k + 1] = std::min(extremes[2 * k + 1], v[k]);
-            }
+        // The rows stay the rows: the peaks bound them.
+        for (int i = 0; i <= 360; ++i) {
+            EXPECT_LE(r.Cinematique[i].Vitesse, r.VitesseMax);
+            EXPECT_GE(r.Cinematique[i].Acceleration, r.AccelerationMin);
         }
-        EXPECT_EQ(r.PositionMax, extremes[0]);
-        EXPECT_EQ(r.PositionMin, extremes[1]);
-        EXPECT_EQ(r.VitesseMax, extremes[2]);
-        EXPECT_EQ(r.VitesseMin, extremes[3]);
-        EXPECT_EQ(r.AccelerationMax, extremes[4]);
-        EXPECT_EQ(r.AccelerationMin, extremes[5]);
+    }
+}
+
+TEST(CinematiqueMecanismes, LeLevierDeLimeuseAtteintSonPicDAccelerationEntreDeuxLignes)
+{
+    // The lever's angular velocity ratio, derived by hand: dphi/dtheta = R (R + d cos) / M,
+    // M = R² + d² + 2 R d cos; its derivative, d²phi/dtheta² = R d (R² - d²) sin / M², peaks
+    // where q cos² - p cos - 2q = 0 (p = R² + d², q = 2 R d); the test also differentiates
+    // dphi/dtheta numerically about that angle.
+    const double pi = std::numbers::pi;
+    const struct {
+        double R, d, N, aMax;
+    } cas[] = {{80, 80.5, 300, 16513494}, {100, 101, 200, 2877625}, {50, 150, 60, 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.R);
+        const double w = c.N / 60 * 2 * pi, p = c.R * c.R + c.d * c.d, q = 2 * c.R * c.d;
+        auto rapport = [&](double t) { return c.R * (c.R + c.d * std::cos(t)) / (p + q * std::cos(t)); };
+        const double cosPic = (p - std::sqrt(p * p + 8 * q * q)) / (2 * q);
+        const double tPic = 2 * pi - std::acos(cosPic); // sin < 0: the acceleration's maximum
+        const double h = 1e-7;
+        const double aPic = (rapport(tPic + h) - rapport(tPic - h)) / (2 * h) * w * w;
+        // Nothing beside the peak is larger.
+        EXPECT_GT(aPic, (rapport(tPic + 1e-4 + h) - rapport(tPic + 1e-4 - h)) / (2 * h) * w * w);
+        EXPECT_GT(aPic, (rapport(tPic - 1e-4 + h) - rapport(tPic - 1e-4 - h)) / (2 * h) * w * w);
+        if (c.aMax > 0)
+            EXPECT_NEAR(aPic, c.aMax, 1e-6 * c.aMax);
+        ResultatMecanisme r;
+        ASSERT_EQ(CalculeEtauLimeur(c.R, c.d, c.N, r), 0);
+        EXPECT_NEAR(r.AccelerationMax, aPic, 1e-6 * aPic);
+        EXPECT_NEAR(r.AccelerationMin, -aPic, 1e-6 * aPic);
+        // The half swing: the lever square to the crank.
+        EXPECT_NEAR(r.PositionMax, std::asin(c.R / c.d) * 180 / pi, 1e-9);
+        EXPECT_NEAR(r.PositionMin, -std::asin(c.R / c.d) * 180 / pi, 1e-9);
+        EXPECT_NEAR(r.VitesseMax, w * c.R / (c.R + c.d), 1e-9 * w);
+        EXPECT_NEAR(r.VitesseMin, w * c.R / (c.R - c.d), 1e-9 * w * c.R / (c.d - c.R));
+    }
+}
+
+TEST(CinematiqueMecanismes, LaCroixDeMalteAtteintSesPicsEnFormeClose)
+{
+    // Wheel velocity omega R (R - E s) / D², acceleration omega² E R (R² - E²) c / D⁴ with
+    // D² = p - q s (p = E² + R², q = 2 E R): the acceleration peaks where
+    // q s² + p s - 2q = 0, the velocity at 90 degrees, -omega R / (E - R).
+    const double pi = std::numbers::pi;
+    const struct {
+        double R, N, n;
+    } cas[] = {{50, 3, 10000}, {50, 4, 60}, {50, 7, 60}, {20, 5, 300}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.N);
+        const double w = c.n / 60 * 2 * pi, E = c.R / std::sin(pi / c.N);
+        const double p = E * E + c.R * c.R, q = 2 * E * c.R;
+        const double s = (-p + std::sqrt(p * p + 8 * q * q)) / (2 * q), co = std::sqrt(1 - s * s);
+        const double aPic = w * w * E * c.R * (E * E - c.R * c.R) * co / ((p - q * s) * (p - q * s));
+        ResultatMecanisme r;
+        ASSERT_EQ(CalculeCroixMalte(c.R, c.N, c.n, r), 0);
+        EXPECT_NEAR(r.AccelerationMax, aPic, 1e-7 * aPic);
+        EXPECT_NEAR(r.AccelerationMin, -aPic, 1e-7 * aPic);
+        EXPECT_NEAR(r.VitesseMin, -w * c.R / (E - c.R), 1e-9 * w);
+        EXPECT_NEAR(r.VitesseMax, 0, 1e-9 * w);
+        EXPECT_NEAR(r.PositionMax, 180 / c.N, 1e-9);
+        EXPECT_NEAR(r.PositionMin, -180 / c.N, 1e-9);
     }
 }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <cmath>
+#include <numbers>
 #include <set>
 
 namespace {
@@ -41,10 +42,18 @@ TEST(CroixMalte, QuatreArretsSuiventLaTableVerifieeALaMain)
     // The wheel never turns forwards; the accelerations peak either side of the middle.
     EXPECT_DOUBLE_EQ(r.VitesseMax, 0);
     EXPECT_NEAR(r.VitesseMin, -15.16895, 1e-5);
-    EXPECT_NEAR(r.AccelerationMax, 213.18998, 1e-4);
-    EXPECT_NEAR(r.AccelerationMin, -213.18998, 1e-4);
-    EXPECT_DOUBLE_EQ(r.Cinematique[101].Acceleration, r.AccelerationMax);
-    EXPECT_DOUBLE_EQ(r.Cinematique[79].Acceleration, r.AccelerationMin);
+    // The largest rows (101 and 79); the peaks lie between rows, where
+    // q s² + p s - 2q = 0 (p = E² + R², q = 2 E R).
+    EXPECT_NEAR(r.Cinematique[101].Acceleration, 213.18998, 1e-4);
+    EXPECT_NEAR(r.Cinematique[79].Acceleration, -213.18998, 1e-4);
+    {
+        const double R = 50, E = R / std::sin(std::numbers::pi / 4), w = 2 * std::numbers::pi;
+        const double p = E * E + R * R, q = 2 * E * R, s = (-p + std::sqrt(p * p + 8 * q * q)) / (2 * q);
+        const double pic = w * w * E * R * (E * E - R * R) * std::sqrt(1 - s * s) / ((p - q * s) * (p - q * s));
+        EXPECT_NEAR(r.AccelerationMax, pic, 1e-9 * pic);
+        EXPECT_NEAR(r.AccelerationMin, -pic, 1e-9 * pic);
+        EXPECT_GT(pic, 213.4); // a quarter of a per cent beyond the rows
+    }
     EXPECT_DOUBLE_EQ(r.PositionMax, 45);
     EXPECT_DOUBLE_EQ(r.PositionMin, -45);
     EXPECT_DOUBLE_EQ(r.EchellePosition, 45);
@@ -190,7 +199,7 @@ TEST_F(CroixMalteFenetre, CalculeAnimeTabuleEnregistreEtImprime)
     EXPECT_EQ(Label(f, "Label18"), QStringLiteral("70.711"));
     const std::pair<const char*, const char*> extremes[] = {{"Label24", "45"},     {"Label25", "-45"},
                                                             {"Label14", "0"},      {"Label26", "-15.17"},
-                                                            {"Label15", "213.19"}, {"Label16", "-213.19"}};
+                                                            {"Label15", "213.46"}, {"Label16", "-213.46"}};
     for (const auto& [label, texte] : extremes)
         EXPECT_EQ(Label(f, label), QString::fromLatin1(texte)) << label;
     EXPECT_TRUE(bouton13);
@@ -220,15 +229,18 @@ TEST_F(CroixMalteFenetre, CalculeAnimeTabuleEnregistreEtImprime)
     DialoguesScriptes::AjouteFichier(chemin);
     f->Sauvegarde_Click();
     const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lignes.size(), 4 + 91 + 1);
+    // The header says at which crank angle the rows, numbered from 0, start.
+    ASSERT_EQ(lignes.size(), 5 + 91 + 1);
     EXPECT_EQ(lignes[0], Texte(426) + QStringLiteral(" = 50 mm"));
     // A number of stops has no unit.
     EXPECT_EQ(lignes[1], Texte(181) + QStringLiteral(" = 4"));
     EXPECT_EQ(f->Label(QStringLiteral("Label9"))->text(), QString());
     EXPECT_EQ(lignes[2], Texte(172) + QStringLiteral(" = 60 ") + Texte(401));
-    EXPECT_EQ(lignes[4], QStringLiteral(" 0;45;0;-39.47842"));
-    EXPECT_EQ(lignes[19], QStringLiteral(" 15;42.368;-2.5651;-92.11151"));
-    EXPECT_EQ(lignes[94], QStringLiteral(" 90;-45;0;39.47842"));
+    EXPECT_EQ(lignes[3], Texte(1021) + QStringLiteral(" = 45 ") + Texte(173));
+    EXPECT_EQ(lignes[4], QString());
+    EXPECT_EQ(lignes[5], QStringLiteral(" 0;45;0;-39.47842"));
+    EXPECT_EQ(lignes[20], QStringLiteral(" 15;42.368;-2.5651;-92.11151"));
+    EXPECT_EQ(lignes[95], QStringLiteral(" 90;-45;0;39.47842"));
 
     f->Imprimer_Click();
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);

@@ -263,7 +263,7 @@ TEST_F(FenetresMecanismes, ChaqueFenetreDeMecanismeCalculeDessineEtImprime)
     const std::vector<CasFenetre> cas = {
         {"Glissiere", "Glissiere", {{"Text1", "50"}, {"Text2", "100"}, {"Text3", "1000"}},
          {{"Label24", "50"}, {"Label25", "-50"}, {"Label14", "5.88"}, {"Label26", "-5.88"}, {"Label15", "822.47"},
-          {"Label16", "-416.09"}}, 7},
+          {"Label16", "-416.13"}}, 7},
         {"Etaulim", "EtauLimeur", {{"Text1", "50"}, {"Text4", "150"}, {"Text5", "60"}},
          {{"Label14", "1.57"}, {"Label26", "-3.14"}, {"Label24", "19.47"}, {"Label25", "-19.47"}}, 7},
         {"Excentr", "Excentrique", {{"Text1", "10"}, {"Text2", "30"}, {"Text3", "10"}, {"Text5", "1000"}},

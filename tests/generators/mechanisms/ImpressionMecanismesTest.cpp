@@ -90,8 +90,9 @@ TEST_F(ImpressionMecanismes, LesTitresDeTableSontAuDessusDeLeursColonnesEtLesVal
                 EXPECT_EQ(ColonneChamp(l, k), colonnes[k]) << l.toStdString();
             // A row of the window's grid shows the same values at its own decimals
             // (the grid may sweep other angles than the table: any of its rows).
+            // The engagement's rows under the crank angles the grid shows (45, 46, ...).
             const int n = champs[0].toInt();
-            EXPECT_EQ(n, rangees);
+            EXPECT_EQ(n, rangees + (f->Description().tableau.engagement ? 45 : 0));
             bool trouvee = false;
             for (int r = 1; r < g->Rows() && !trouvee; ++r) {
                 bool memes = true;
@@ -313,6 +314,105 @@ TEST_F(ImpressionMecanismes, ChaqueLigneDePleineEchellePorteLaValeurQuElleRepres
             if (std::fabs(std::fabs(maxs[k]) - std::fabs(mins[k])) < 1e-6 * valeurs[k]
                 && !(k == 0 && f->Description().positionDessus) && !(k == 1 && f->Description().vitesseDessus))
                 EXPECT_FALSE(dessus) << k << " " << o.texte.toStdString();
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Read alone, a paper names and places what its window shows, in each language: the
+// Geneva table under the crank angles of the grid, the shaper's centre distance under the
+// window's caption, the eccentric's inputs in one column and its results in another.
+TEST_F(ImpressionMecanismes, LesPapiersNommentEtPlacentCeQueMontreLaFenetre)
+{
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        const struct {
+            const char* nom;
+            std::vector<std::pair<const char*, const char*>> saisie;
+        } cas[] = {
+            {"Croixmal", {{"Text1", "50"}, {"Text2", "8"}, {"Text3", "60"}}},
+            {"Etaulim", {{"Text1", "50"}, {"Text4", "150"}, {"Text5", "60"}}},
+            {"Excentr", {{"Text1", "10"}, {"Text2", "30"}, {"Text3", "10"}, {"Text5", "1000"}}},
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.nom);
+            ImpressionPdf pdf;
+            FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.nom));
+            ASSERT_NE(f, nullptr);
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+            for (const auto& [nom, texte] : c.saisie) {
+                QLineEdit* champ = f->Champ(QString::fromLatin1(nom));
+                QTest::mouseClick(champ, Qt::LeftButton);
+                champ->selectAll();
+                QTest::keyClicks(champ, QString::fromLatin1(texte));
+            }
+            QTest::mouseClick(f->Calculer, Qt::LeftButton);
+            ASSERT_TRUE(DialoguesScriptes::Messages().empty());
+            f->FinitAnimation();
+            QTest::mouseClick(f->Valeurs, Qt::LeftButton);
+            QTest::mouseClick(f->Imprimer, Qt::LeftButton);
+            ASSERT_EQ(pdf.Fichiers().size(), 1);
+            const auto pages = PagesLues(pdf.Fichiers()[0]);
+            ASSERT_GE(pages.size(), 2u);
+            const QString nom = QString::fromLatin1(c.nom);
+            if (nom == QLatin1String("Croixmal")) {
+                // Every printed row starts with the crank angle of the grid's row: 22.5 to 157.5.
+                QStringList angles;
+                for (size_t p = 1; p < pages.size(); ++p)
+                    for (const QString& l : pages[p]) {
+                        const QStringList champs = l.simplified().split(' ');
+                        bool nombre = false;
+                        champs[0].toDouble(&nombre);
+                        if (champs.size() == 4 && nombre)
+                            angles << champs[0];
+                    }
+                const Grille* g = f->Grille1;
+                ASSERT_EQ(angles.size(), g->Rows() - 1);
+                for (int r = 1; r < g->Rows(); ++r)
+                    EXPECT_EQ(angles[r - 1], g->TextMatrix(r, 0)) << r;
+                EXPECT_EQ(angles.front(), QStringLiteral("22.5"));
+                EXPECT_EQ(angles.back(), QStringLiteral("157.5"));
+            } else if (nom == QLatin1String("Etaulim")) {
+                // The centre distance under the window's caption, not a bare "length".
+                const QString legende = f->Label(QStringLiteral("Label19"))->text();
+                EXPECT_EQ(legende, Texte(171));
+                int trouve = 0;
+                for (const QString& l : pages[0])
+                    if (l.contains(QRegularExpression(QStringLiteral("^\\s*") + QRegularExpression::escape(legende)
+                                                      + QStringLiteral("\\s+150 mm"))))
+                        ++trouve;
+                EXPECT_EQ(trouve, 1) << pages[0].join('\n').toStdString();
+                EXPECT_EQ(LigneAvec(pages[0], {Texte(391)}), -1);
+            } else {
+                // The four inputs' values in one column, the six results' in another.
+                std::set<qsizetype> entrees, resultats;
+                for (const QString& l : pages[0]) {
+                    static const QRegularExpression valeur(QStringLiteral("\\s(-?[0-9.]+)\\s*(mm|m/sec²?|"
+                                                                          "tr/min|rpm)?\\s*$"));
+                    const QRegularExpressionMatch m = valeur.match(l);
+                    if (!m.hasMatch())
+                        continue;
+                    const bool entree = l.contains(Texte(414)) || l.contains(Texte(415)) || l.contains(Texte(199))
+                                        || l.contains(Texte(172));
+                    const bool resultat = l.contains(Texte(238)) || l.contains(Texte(237)) || l.contains(Texte(222))
+                                          || l.contains(Texte(398)) || l.contains(Texte(223)) || l.contains(Texte(399));
+                    // A result's caption holds the speed's word ("Vitesse maxi"): results first.
+                    if (resultat)
+                        resultats.insert(m.capturedStart(1));
+                    else if (entree)
+                        entrees.insert(m.capturedStart(1));
+                }
+                EXPECT_EQ(entrees.size(), 1u) << pages[0].join('\n').toStdString();
+                EXPECT_EQ(resultats.size(), 1u) << pages[0].join('\n').toStdString();
+            }
+            FermeZezarododod();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
 }

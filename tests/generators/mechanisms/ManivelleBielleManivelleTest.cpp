@@ -5,6 +5,9 @@
 #include "generators/mechanisms/Cinematique.h"
 #include "platform/Grille.h"
 
+#include <QTest>
+
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -26,14 +29,19 @@ TEST(ManivelleBielleManivelle, SuitLaTableVerifieeALaMain)
         EXPECT_NEAR(r.Cinematique[c.ligne].Vitesse, c.vitesse, 1e-5);
         EXPECT_NEAR(r.Cinematique[c.ligne].Acceleration, c.acceleration, 1e-5);
     }
-    EXPECT_NEAR(r.PositionMax, 14.47750, 1e-5);
-    EXPECT_NEAR(r.PositionMin, -48.58989, 1e-5);
+    // The rows' largest angles (61 and 229 degrees); the extremes are the peaks beside them.
+    EXPECT_NEAR(r.Cinematique[61].Position, 14.47750, 1e-5);
+    EXPECT_NEAR(r.Cinematique[229].Position, -48.58989, 1e-5);
+    EXPECT_GT(r.PositionMax, r.Cinematique[61].Position);
+    EXPECT_LT(r.PositionMax, 14.47750 + 1e-3);
+    EXPECT_LT(r.PositionMin, r.Cinematique[229].Position);
+    EXPECT_GT(r.PositionMin, -48.58989 - 1e-3);
     EXPECT_NEAR(r.VitesseMax, 5.26078, 1e-5);
     EXPECT_NEAR(r.VitesseMin, -7.20707, 1e-5);
     EXPECT_NEAR(r.AccelerationMax, 47.48516, 1e-5);
-    EXPECT_NEAR(r.AccelerationMin, -114.49383, 1e-5);
-    EXPECT_DOUBLE_EQ(r.PositionMax, r.Cinematique[61].Position);
-    EXPECT_DOUBLE_EQ(r.PositionMin, r.Cinematique[229].Position);
+    EXPECT_NEAR(r.Cinematique[75].Acceleration, -114.49383, 1e-5);
+    EXPECT_LT(r.AccelerationMin, -114.49383);
+    EXPECT_GT(r.AccelerationMin, -114.49383 - 0.01);
     EXPECT_DOUBLE_EQ(r.EchellePosition, -r.PositionMin);
     // Crank pin straight below the rocker axis: sin(phi) = (L² - B² - (C - R)²) / (2B(C - R)).
     EXPECT_NEAR(std::sin(r.Cinematique[90].Position * std::numbers::pi / 180), 0.125, 1e-12);
@@ -66,12 +74,15 @@ TEST(ManivelleBielleManivelle, UnBalancierDUnSeulCoteMontreLesExtremesDeSesLigne
         SCOPED_TRACE(c.R);
         ResultatMecanisme r;
         ASSERT_EQ(CalculeManivelleBielleManivelle(c.R, c.L, c.B, c.C, c.N, r), 0);
-        // The rocker never reaches 0: the maximum is the highest row, not 0.
-        EXPECT_NEAR(r.PositionMax, c.max, c.ligneMax < 0 ? 0.005 : 1e-5);
-        EXPECT_NEAR(r.PositionMin, c.min, c.ligneMin < 0 ? 0.005 : 1e-5);
+        // The rocker never reaches 0: the maximum is its highest place, not 0, at or just
+        // beyond the highest row.
+        EXPECT_NEAR(r.PositionMax, c.max, c.ligneMax < 0 ? 0.005 : 1e-3);
+        EXPECT_NEAR(r.PositionMin, c.min, c.ligneMin < 0 ? 0.005 : 1e-3);
         if (c.ligneMax >= 0) {
-            EXPECT_DOUBLE_EQ(r.PositionMax, r.Cinematique[c.ligneMax].Position);
-            EXPECT_DOUBLE_EQ(r.PositionMin, r.Cinematique[c.ligneMin].Position);
+            EXPECT_NEAR(r.Cinematique[c.ligneMax].Position, c.max, 1e-5);
+            EXPECT_NEAR(r.Cinematique[c.ligneMin].Position, c.min, 1e-5);
+            EXPECT_GE(r.PositionMax, r.Cinematique[c.ligneMax].Position);
+            EXPECT_LE(r.PositionMin, r.Cinematique[c.ligneMin].Position);
         }
         EXPECT_DOUBLE_EQ(r.EchellePosition, -r.PositionMin);
     }
@@ -93,6 +104,33 @@ TEST(ManivelleBielleManivelle, RefuseLesZerosEtLesMecanismesImpossiblesAMonter)
     }
 }
 
+
+TEST(ManivelleBielleManivelle, UnMecanismeQuiNEstPasUneManivelleBalancierEstRefuseSelonGrashof)
+{
+    // Frame shortest (a drag-link: the driven crank turns whole turns), change-points and
+    // a crank that is not the shortest, though each assembles at every whole degree.
+    const struct {
+        double R, L, B, C;
+        double court, longue;
+    } cas[] = {{30, 40, 45, 10, 10, 45}, {25, 35, 40, 15, 15, 40}, {10, 30, 30, 10, 10, 30}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.R);
+        ResultatMecanisme r;
+        r.Cinematique[100].Position = 7;
+        EXPECT_EQ(CalculeManivelleBielleManivelle(c.R, c.L, c.B, c.C, 100, r), TexteNonManivelleBalancier);
+        EXPECT_EQ(r.Cinematique[100].Position, 7);
+        const ConditionManivelleBalancier g = ExamineManivelleBalancier(c.R, c.L, c.B, c.C);
+        EXPECT_FALSE(g.Remplie());
+        EXPECT_EQ(g.plusCourt, c.court);
+        EXPECT_EQ(g.plusLong, c.longue);
+        EXPECT_EQ(g.sommeExtremes, c.court + c.longue);
+        EXPECT_EQ(g.sommeAutres, c.R + c.L + c.B + c.C - c.court - c.longue);
+    }
+    // The crank-rockers of the other tests meet it.
+    for (const auto& v : std::vector<std::array<double, 4>>{{20, 60, 40, 60}, {10, 30, 30, 30}, {15, 40, 45, 35}})
+        EXPECT_TRUE(ExamineManivelleBalancier(v[0], v[1], v[2], v[3]).Remplie());
+}
+
 using ManBiManFenetre = FenetreOuverteTest;
 
 TEST_F(ManBiManFenetre, CalculeTabuleEnregistreEtImprime)
@@ -107,7 +145,7 @@ TEST_F(ManBiManFenetre, CalculeTabuleEnregistreEtImprime)
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
     const std::pair<const char*, const char*> extremes[] = {{"Label24", "14.48"}, {"Label25", "-48.59"},
                                                             {"Label14", "5.26"},  {"Label26", "-7.21"},
-                                                            {"Label15", "47.49"}, {"Label16", "-114.49"}};
+                                                            {"Label15", "47.49"}, {"Label16", "-114.5"}};
     for (const auto& [label, texte] : extremes)
         EXPECT_EQ(Label(f, label), QString::fromLatin1(texte)) << label;
     f->FinitAnimation();
@@ -148,10 +186,10 @@ TEST_F(ManBiManFenetre, CalculeTabuleEnregistreEtImprime)
     }
     EXPECT_FALSE(Contient(premiere, QString(10, ' ') + Cadre(391, 35)));
     EXPECT_TRUE(Contient(premiere, QString(20, ' ') + Texte(769)));
-    EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(399, 25) + QStringLiteral("-114.49")));
+    EXPECT_TRUE(Contient(premiere, QString(10, ' ') + Cadre(399, 25) + QStringLiteral("-114.5")));
     EXPECT_EQ(PointsCourbes(pages[0]), 3 * 361);
     // Every full scale is below the axis (y = 50): the minima are the scale values.
-    for (const char* valeur : {"-48.59", "-7.21", "-114.49"}) {
+    for (const char* valeur : {"-48.59", "-7.21", "-114.5"}) {
         bool dessous = false;
         for (const OperationImprimee& o : pages[0].operations)
             if (o.genre == OperationImprimee::Texte && o.texte == QString::fromLatin1(valeur) && o.a.y() > 50)
@@ -177,12 +215,46 @@ TEST_F(ManBiManFenetre, UnMecanismeImpossibleAMonterGardeLesResultatsPrecedents)
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         // The refusal names its fields after its own text.
         EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(c.texte)));
-        EXPECT_EQ(Label(f, "Label16"), QStringLiteral("-114.49"));
+        EXPECT_EQ(Label(f, "Label16"), QStringLiteral("-114.5"));
         EXPECT_TRUE(f->Imprimer->isEnabled());
         // No row of the failed turn reaches the table that Save writes.
         EXPECT_EQ(f->EtatFenetre().resultat.Cinematique[210].Position, avant);
     }
     EXPECT_DOUBLE_EQ(f->EtatFenetre().entreesCalculees[0], 20);
+}
+
+
+TEST_F(ManBiManFenetre, UnParallelogrammeAManivellesEstRefuseSurTousLesChemins)
+{
+    FenetreMecanisme* f = Ouvre(QStringLiteral("ManBiMan"));
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    for (const auto& [champ, texte] : std::vector<std::pair<const char*, const char*>>{
+             {"Text1", "30"}, {"Text2", "40"}, {"Text3", "45"}, {"Text4", "10"}, {"Text5", "100"}}) {
+        QLineEdit* c = f->Champ(QString::fromLatin1(champ));
+        QTest::mouseClick(c, Qt::LeftButton);
+        QTest::keyClicks(c, QString::fromLatin1(texte));
+    }
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    // The condition and the values: crank 30, shortest 10 + longest 45 = 55 against 70.
+    const QString message = DialoguesScriptes::Messages()[0].texte;
+    EXPECT_TRUE(message.contains(Texte(TexteNonManivelleBalancier).arg(QStringLiteral("30"), QStringLiteral("10"),
+                                                              QStringLiteral("45"), QStringLiteral("55"),
+                                                              QStringLiteral("70"))))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Grashof")));
+    EXPECT_EQ(Label(f, "Label24"), QString());
+    EXPECT_FALSE(f->Imprimer->isEnabled());
+    EXPECT_FALSE(f->Valeurs->isEnabled());
+    EXPECT_FALSE(bouton13);
+    EXPECT_FALSE(Etat.DonneesASauver);
+    // The main window's Print and Save reach the window: nothing of it is printed or saved.
+    DialoguesScriptes::Efface();
+    f->Imprimer_Click();
+    f->Sauvegarde_Click();
+    EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
+    EXPECT_EQ(DialoguesScriptes::Messages().size(), 2u);
 }
 
 } // namespace
