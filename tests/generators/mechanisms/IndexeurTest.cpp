@@ -385,8 +385,8 @@ TEST_F(IndexeurFenetre, LeRapportListeLesChampsTelsQueSaisisEtLesResultatsTelsQu
     EXPECT_TRUE(Contient(lignes, ligne(269, QStringLiteral("8"))));
     EXPECT_TRUE(Contient(lignes, ligne(270, QStringLiteral("120 ") + Texte(173))));
     EXPECT_TRUE(Contient(lignes, ligne(273, QStringLiteral("40 ") + Texte(401))));
-    EXPECT_TRUE(Contient(lignes, ligne(275, QStringLiteral("40.96 Nm"))));
-    EXPECT_TRUE(Contient(lignes, ligne(236, QStringLiteral("35.14 Nm"))));
+    EXPECT_TRUE(Contient(lignes, ligne(275, QStringLiteral("40.96 N·m"))));
+    EXPECT_TRUE(Contient(lignes, ligne(236, QStringLiteral("35.14 N·m"))));
     EXPECT_TRUE(Contient(lignes, ligne(278, QStringLiteral("0.0562 kW"))));
     for (const QString& l : lignes)
         if (l.contains(QStringLiteral(" : ")))
