@@ -148,7 +148,7 @@ QWidget* CamesConjugeesOscillation::ConstruitDonnees()
         {1, &Text1, "Text1", 2, "mm"},       {87, &Text15, "Text15", 88, "mm"},  {3, &Text2, "Text2", 4, "mm"},
         {5, &Text3, "Text3", 8, "mm"},       {7, &Text4, "Text4", 6, "mm"},      {9, &Text5, "Text5", 10, "mm"},
         {11, &Text6, "Text6", 12, ""},       {19, &Text7, "Text7", 18, ""},      {13, &Text13, "Text13", 14, "kg·m²"},
-        {89, &Text16, "Text16", 90, "Nm"},
+        {89, &Text16, "Text16", 90, "N·m"},
     };
     int r = 0;
     for (const auto& l : lignes) {
@@ -298,13 +298,13 @@ QWidget* CamesConjugeesOscillation::ConstruitResultats()
     };
     ligne(30, 31, 42, QString());
     titre(57);
-    ligne(66, 63, 61, QStringLiteral("rad/sec"), 60, 59);
+    ligne(66, 63, 61, QStringLiteral("rad/s"), 60, 59);
     g->addWidget(NouvelleEtiquette(65), r, 0);
     g->addWidget(NouvelleEtiquette(64), r, 1, Qt::AlignRight);
-    g->addWidget(NouvelleEtiquette(62, QStringLiteral("rad/sec²")), r, 2);
+    g->addWidget(NouvelleEtiquette(62, QStringLiteral("rad/s²")), r, 2);
     g->addWidget(NouvelleEtiquette(58), r, 4, Qt::AlignRight);
     ++r;
-    ligne(67, 68, 69, QStringLiteral("Nm"), 108, 109);
+    ligne(67, 68, 69, QStringLiteral("N·m"), 108, 109);
     ligne(93, 92, 91, QStringLiteral("N"), 94, 95);
     // The other roller's own largest force, so that each roller's is read.
     ligne(130, 131, 132, QStringLiteral("N"), 133, 134);

@@ -10,6 +10,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
 #include "state/ControlesChamps.h"
+#include "state/ListesLois.h"
 #include "state/Etat.h"
 
 #include <QGridLayout>
@@ -248,7 +249,7 @@ void DatoCama::LigneGrille(int n)
         if (Grille->columnWidth(colonne) < large)
             Grille->setColumnWidth(colonne, large);
     }
-    Grille->setTextMatrix(n, 5, s.NomLoi);
+    Grille->setTextMatrix(n, 5, NomLoiAffiche(s.NomLoi));
     Grille->setTextMatrix(n, 6, NombreEcran(s.CoefS));
 }
 

@@ -80,7 +80,7 @@ DoCylOsc::DoCylOsc()
     ajoute({Text5, "Label12", "Label10", " mm"});
     g->addWidget(titre(QStringLiteral("Label14")), r++, 0, 1, 3);
     ajoute({Text6, "Label15", "Label18", "kg·m²"});
-    ajoute({Text7, "Label16", "Label19", "Nm"});
+    ajoute({Text7, "Label16", "Label19", "N·m"});
 
     Picture7 = new Croquis(DessineCameCylindriqueOscillante, this);
     Picture7->setObjectName(QStringLiteral("Picture7"));

@@ -11,6 +11,7 @@
 #include "platform/Nombres.h"
 #include "state/CalculCame.h"
 #include "state/Etat.h"
+#include "state/ListesLois.h"
 #include "state/Services.h"
 
 #include <algorithm>
@@ -29,7 +30,15 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString LoiFichier = QStringLiteral("Fichier");
+// The stored name of a law point file; the list shows it in the working language.
+const QString& LoiFichier = CleLoiFichier;
+
+// The law typed or picked: the file's shown name, or its stored one typed, is the file.
+QString NomLoiSaisi(const QComboBox* liste)
+{
+    const QString nom = liste->currentText();
+    return nom == Texte(755) ? LoiFichier : nom;
+}
 const QString PasAdmis = QStringLiteral("1,2,4,5,8,10");
 } // namespace
 
@@ -174,7 +183,7 @@ void EcritLigneSegment(::Grille* grille, int n, double debut, double fin, const 
     grille->setTextMatrix(n, 0, NombreEcran(debut));
     grille->setTextMatrix(n, 1, NombreEcran(fin));
     grille->setTextMatrix(n, 2, NombreEcran(s.Duree));
-    grille->setTextMatrix(n, 3, s.NomLoi);
+    grille->setTextMatrix(n, 3, NomLoiAffiche(s.NomLoi));
     grille->setTextMatrix(n, 4, NombreEcran(s.CoefS));
 }
 
@@ -488,11 +497,11 @@ void FenetreDonnees::AccepteNbSegments()
     }
     if (disposition.offreFichier) {
         // "Fichier" stands for a whole turn, so only a one-segment study offers it, once.
-        const int i = Combo1->findText(LoiFichier, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int i = Combo1->findData(LoiFichier);
         if (n == 1 && i < 0)
-            Combo1->addItem(LoiFichier);
+            AjouteLoiFichier(Combo1);
         for (int j = Combo1->count() - 1; n != 1 && j >= 0; --j)
-            if (Combo1->itemText(j) == LoiFichier)
+            if (Combo1->itemData(j).toString() == LoiFichier)
                 Combo1->removeItem(j);
         if (n != 1)
             Combo1->setEditText(QString());
@@ -534,7 +543,7 @@ void FenetreDonnees::SelectionneC()
 
 void FenetreDonnees::Combo1_LostFocus()
 {
-    const QString nom = Combo1->currentText();
+    const QString nom = NomLoiSaisi(Combo1);
     // Typed or picked: a law point file, also in a study of several segments, which it
     // turns into one whole turn.
     if (disposition.offreFichier && nom == LoiFichier) {
@@ -590,7 +599,7 @@ void FenetreDonnees::Suivante_Click()
     s.*debut = n == 1 ? Val(champDebut->text()) : Etat.Came->Segments[static_cast<size_t>(n) - 1].*fin;
     s.*fin = Val(champFin->text());
     s.Duree = Val(champDuree->text());
-    s.NomLoi = Combo1->currentText();
+    s.NomLoi = NomLoiSaisi(Combo1);
     s.CoefS = Val(champC->text());
 
     if (disposition.offreFichier && s.NomLoi == LoiFichier) {
@@ -606,9 +615,9 @@ void FenetreDonnees::Suivante_Click()
         Grille->setRows(2);
         for (int c = 0; c < Grille->Cols(); ++c)
             Grille->setTextMatrix(1, c, QString());
-        if (Combo1->findText(LoiFichier, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-            Combo1->addItem(LoiFichier);
-        Combo1->setEditText(LoiFichier);
+        if (Combo1->findData(LoiFichier) < 0)
+            AjouteLoiFichier(Combo1);
+        Combo1->setEditText(Texte(755));
     } else if (!AccepteLoiSegment(s, Combo1)) {
         RetourLoi();
         return;

@@ -237,7 +237,7 @@ void ImprimeDonneesOscillation()
     Section(209);
     Vide();
     Valeur(523, 20, 22, QStringLiteral("(kg·m²): "), Etat.Came->InertieO1);
-    Valeur(524, 20, 23, QStringLiteral("(Nm)  : "), Etat.Came->CoupleO1);
+    Valeur(524, 20, 23, QStringLiteral("(N·m) : "), Etat.Came->CoupleO1);
     Vide(4);
     TableSegments(Table::Oscillation);
     PageCroquis(DessinOscillation);
@@ -264,7 +264,7 @@ void ImprimeDonneesConjuguees()
     Section(209);
     Vide();
     Valeur(Texte(523), 20, 19, Kgm2, Inertie(Etat.Came->InertieO1));
-    Valeur(524, 20, 22, QStringLiteral("(Nm) : "), Etat.Came->CoupleO1);
+    Valeur(524, 20, 21, QStringLiteral("(N·m) : "), Etat.Came->CoupleO1);
     Vide(4);
     TableSegments(Table::Conjuguees);
     // DessinConjuguees ends the document itself; the end that follows finds none open.

@@ -89,9 +89,9 @@ void ImprimeGraphMouvement()
     PageGraphe(Texte(cylindre ? 447 : 448),
                {{Libelle(441, position, m, QStringLiteral(" mm")), Etat.Came->RayonMaxi,
                  [](int i) { return Loi(i, &PointLoi::Position); }, 0},
-                {Libelle(443, Etat.Came->VitesseMaxi, m, QStringLiteral(" m/sec")), Etat.Came->VitesseMaxi,
+                {Libelle(443, Etat.Came->VitesseMaxi, m, QStringLiteral(" m/s")), Etat.Came->VitesseMaxi,
                  [](int i) { return Loi(i, &PointLoi::Vitesse); }, 9},
-                {Libelle(444, Etat.Came->AccelerationMaxi, m, QStringLiteral(" m/sec²")), Etat.Came->AccelerationMaxi,
+                {Libelle(444, Etat.Came->AccelerationMaxi, m, QStringLiteral(" m/s²")), Etat.Came->AccelerationMaxi,
                  [](int i) { return Loi(i, &PointLoi::Acceleration); }, 4}});
 }
 
@@ -113,9 +113,9 @@ void ImprimeGraphAngulaire()
                {{Libelle(441, position, QStringLiteral("###"), QStringLiteral(" ") + Texte(173)),
                  position,
                  [&angles](int i) { return Angulaire(angles, i, &PointCinematique::Position); }, 0},
-                {Libelle(443, Etat.Came->VitesseAngulaireMaxi, m, QStringLiteral(" rad/sec")), Etat.Came->VitesseAngulaireMaxi,
+                {Libelle(443, Etat.Came->VitesseAngulaireMaxi, m, QStringLiteral(" rad/s")), Etat.Came->VitesseAngulaireMaxi,
                  [](int i) { return Angulaire(Etat.Came->PointsAngulaires, i, &PointCinematique::Vitesse); }, 9},
-                {Libelle(444, Etat.Came->AccelerationAngulaireMaxi, m, QStringLiteral(" rad/sec²")),
+                {Libelle(444, Etat.Came->AccelerationAngulaireMaxi, m, QStringLiteral(" rad/s²")),
                  Etat.Came->AccelerationAngulaireMaxi,
                  [](int i) { return Angulaire(Etat.Came->PointsAngulaires, i, &PointCinematique::Acceleration); }, 4}});
 }
@@ -125,6 +125,6 @@ void ImprimeGraphForces()
     const QString m = QStringLiteral("###.##");
     PageGraphe(Texte(445), {{Libelle(446, Etat.Came->ForceMaxi, m, QStringLiteral(" N")), Etat.Came->ForceMaxi,
                              [](int i) { return Loi(i, &PointLoi::Force); }, 0},
-                            {Libelle(78, Etat.Came->CoupleMaxi, m, QStringLiteral(" Nm")), Etat.Came->CoupleMaxi,
+                            {Libelle(78, Etat.Came->CoupleMaxi, m, QStringLiteral(" N·m")), Etat.Came->CoupleMaxi,
                              [](int i) { return Loi(i, &PointLoi::Couple); }, 4}});
 }

@@ -184,21 +184,21 @@ void EnteteTableauLoi()
         l1 = (ColonneAngleCame(147, 16) + Texte(289) + Blancs(50)).left(50) + Texte(438);
         l2 = Chaine({{Texte(155), 20, 10}, {Texte(76), 10, 16}, {Texte(157), 10, 24}, {Texte(241), 10, 41},
                      {Texte(246), 20, 48}, {Texte(157), 10, 57}, {Texte(241)}});
-        l3 = (ColonneAngleCame(173, 11) + QStringLiteral("mm    m/sec   m/sec²         ") + Texte(173) + Blancs(30))
+        l3 = (ColonneAngleCame(173, 11) + QStringLiteral("mm    m/s     m/s²           ") + Texte(173) + Blancs(30))
                  .left(48)
-            + QStringLiteral("rad/sec  rad/sec²");
+            + QStringLiteral("rad/s    rad/s²");
     } else if (t == QLatin1String("Lineaire")) {
         l1 = ColonneAngleCame(147, 16) + Texte(289);
         l2 = Chaine({{Texte(155), 20, 10}, {Texte(76), 10, 18}, {Texte(157), 10, 28}, {Texte(241)}});
-        l3 = ColonneAngleCame(173, 11) + QStringLiteral("mm      m/sec     m/sec²");
+        l3 = ColonneAngleCame(173, 11) + QStringLiteral("mm      m/s       m/s²");
     } else if (t == QLatin1String("Cylindrique")) {
         l1 = ColonneAngleCame(147, 16) + Texte(289);
         l2 = Chaine({{Texte(155), 20, 10}, {Texte(244), 10, 16}, {Texte(157), 10, 24}, {Texte(241)}});
-        l3 = ColonneAngleCame(173, 11) + QStringLiteral("mm    m/sec   m/sec²");
+        l3 = ColonneAngleCame(173, 11) + QStringLiteral("mm    m/s     m/s²");
     } else if (t == QLatin1String("Oscillation")) {
         l1 = ColonneAngleCame(147, 16) + Texte(438);
         l2 = Chaine({{Texte(155), 20, 10}, {Texte(246), 10, 19}, {Texte(157), 10, 27}, {Texte(241)}});
-        l3 = ColonneAngleCame(173, 9) + (Texte(173) + Blancs(20)).left(10) + QStringLiteral("rad/sec  rad/sec²");
+        l3 = ColonneAngleCame(173, 9) + (Texte(173) + Blancs(20)).left(10) + QStringLiteral("rad/s    rad/s²");
     } else if (t == QLatin1String("ConjuguesOscillation")) {
         // The point's number, then the arm R1; last the distances from the cam centre to
         // each roller centre, headed as the window's grid heads them.
@@ -206,7 +206,7 @@ void EnteteTableauLoi()
         l2 = Chaine({{Texte(439), 20, 7}, {Texte(246), 10, 16}, {Texte(157), 10, 26}, {Texte(241), 10, 43},
                      {QStringLiteral("R G1"), 20, 53}, {QStringLiteral("R G2")}});
         l3 = Blancs(6) + (Texte(173) + Blancs(20)).left(10)
-            + QStringLiteral("rad/sec     rad/sec²         mm        mm");
+            + QStringLiteral("rad/s       rad/s²           mm        mm");
     } else {
         return;
     }
@@ -219,7 +219,7 @@ void EnteteTableauForces()
 {
     ImprimeLigneListe(Blancs(10) + ColonneAngleCame(147, 13).trimmed());
     ImprimeLigneListe(Blancs(10) + Chaine({{Texte(155), 15, 13}, {Texte(77), 20, 24}, {Texte(242)}}));
-    ImprimeLigneListe(Blancs(10) + ColonneAngleCame(173, 13) + QStringLiteral("  N         Nm"));
+    ImprimeLigneListe(Blancs(10) + ColonneAngleCame(173, 13) + QStringLiteral("  N         N·m"));
 }
 
 void ImprimePointsLoi()

@@ -113,9 +113,9 @@ void ImprimePointsRemarquables()
     if (!cjg) {
         const int vitesse = ang || lin ? 477 : 480;
         const int acceleration = ang || lin ? 479 : 481;
-        Valeur(Texte(vitesse), 33, 33, QStringLiteral("(m/sec) : "), Etat.Came->VitesseMaxi, QStringLiteral("##.##"));
+        Valeur(Texte(vitesse), 35, 35, QStringLiteral("(m/s) : "), Etat.Came->VitesseMaxi, QStringLiteral("##.##"));
         Position(Etat.Came->PositionVitesseMaxi);
-        Valeur(Texte(acceleration), 33, 32, QStringLiteral("(m/sec²) : "), Etat.Came->AccelerationMaxi,
+        Valeur(Texte(acceleration), 35, 34, QStringLiteral("(m/s²) : "), Etat.Came->AccelerationMaxi,
                QStringLiteral("##.##"));
         Position(Etat.Came->PositionAccelerationMaxi);
     }
@@ -123,9 +123,9 @@ void ImprimePointsRemarquables()
     if (ang || osc || cjg) {
         // The conjugate window gives its arm's extremes to three decimals: so does its paper.
         const QString m = cjg ? QStringLiteral("##.###") : QStringLiteral("##.##");
-        Valeur(Texte(482), 40, 31, QStringLiteral("(rad/sec) : "), Etat.Came->VitesseAngulaireMaxi, m);
+        Valeur(Texte(482), 40, 33, QStringLiteral("(rad/s) : "), Etat.Came->VitesseAngulaireMaxi, m);
         Position(Etat.Came->PositionVitesseAngulaireMaxi);
-        Valeur(Texte(483), 40, 31, QStringLiteral("(rad/sec²): "), Etat.Came->AccelerationAngulaireMaxi, m);
+        Valeur(Texte(483), 40, 32, QStringLiteral("(rad/s²) : "), Etat.Came->AccelerationAngulaireMaxi, m);
         Position(Etat.Came->PositionAccelerationAngulaireMaxi);
         Vide();
     }
@@ -143,11 +143,11 @@ void ImprimePointsRemarquables()
         if (f.porte)
             Position(f.angle);
     }
-    Valeur(Texte(485), 40, 36, QStringLiteral("(Nm) : "), Etat.Came->CoupleMaxi, QStringLiteral("###.##"));
+    Valeur(Texte(485), 40, 35, QStringLiteral("(N·m) : "), Etat.Came->CoupleMaxi, QStringLiteral("###.##"));
     Position(Etat.Came->PositionCoupleMaxi);
     if (cyl) {
         Vide(2);
-        Valeur(Texte(487) + QStringLiteral(" 0.25 sec"), 38, 38, QStringLiteral(" (Nm) : "), Etat.Came->CoupleMiseEnVitesse,
+        Valeur(Texte(487) + QStringLiteral(" 0.25 s"), 38, 37, QStringLiteral(" (N·m) : "), Etat.Came->CoupleMiseEnVitesse,
                QStringLiteral("###.##"));
         Degres(Texte(394), 41, Etat.Came->AngleMiseEnVitesse, QStringLiteral("###.##"));
     }

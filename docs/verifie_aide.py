@@ -9,6 +9,12 @@
   only windows that exist;
 - every menu path a page quotes ("File > Languages > Working language") is one of the
   menus of that language, as the text table data/Idiomas.tsv names them;
+- every range a page states for a value the user types is marked with the quantity it
+  bounds (<span class="plage" data-grandeur="Longueur">0.01 to 10,000</span>) and gives that
+  quantity's bounds as the range table (state/Plages.cpp) holds them, the fields' checks
+  use: the lower bound, the upper one when it is stated, "whole number" for a count,
+  "greater than" where the lower bound itself is refused, the 0 a quantity takes apart;
+  a bound stated outside such a mark ("greater than 0", "from 1 to 99") is a fault;
 - the statements of the pages that name what a window does agree with the window: the
   bounds a page gives come from the range table (state/Plages.cpp), the captions it
   quotes from the text table as the window's code builds them, the state of a menu item
@@ -160,18 +166,33 @@ MENUS_GRISES = [
 ]
 
 
-def plages(racine):
-    """The range table of state/Plages.cpp: quantity -> lower bound."""
+def table_des_plages(racine):
+    """The range table of state/Plages.cpp: quantity -> its range (min, max and the flags
+    minExclu, entier, zeroLaisse, zeroValide, in the order of PlagePhysique)."""
     source = (racine / "state" / "Plages.cpp").read_text(encoding="utf-8")
     constantes = {m.group(1): float(m.group(2))
                   for m in re.finditer(r"constexpr\s+double\s+(\w+)\s*=\s*([-0-9.eE]+)\s*;", source)}
-    bornes = {}
-    for m in re.finditer(r"\{GrandeurPhysique::(\w+),\s*\{\s*([-\w.]+)\s*,", source):
-        v = m.group(2)
+    source_h = (racine / "state" / "Plages.h").read_text(encoding="utf-8")
+    constantes.update({m.group(1): float(m.group(2))
+                       for m in re.finditer(r"constexpr\s+(?:int|double)\s+(\w+)\s*=\s*([-0-9.eE]+)\s*;", source_h)})
+
+    def valeur(v):
         signe = -1 if v.startswith("-") else 1
         v = v.lstrip("-")
-        bornes[m.group(1)] = signe * (constantes[v] if v in constantes else float(v))
-    return bornes
+        return signe * (constantes[v] if v in constantes else float(v))
+
+    table = {}
+    for m in re.finditer(r"\{GrandeurPhysique::(\w+),\s*\{([^{}]*)\}\s*\}", source):
+        champs = [c.strip() for c in m.group(2).split(",") if c.strip()]
+        drapeaux = [c == "true" for c in champs[2:]] + [False] * (6 - len(champs))
+        table[m.group(1)] = {"min": valeur(champs[0]), "max": valeur(champs[1]), "minExclu": drapeaux[0],
+                             "entier": drapeaux[1], "zeroLaisse": drapeaux[2], "zeroValide": drapeaux[3]}
+    return table
+
+
+def plages(racine):
+    """The range table of state/Plages.cpp: quantity -> lower bound."""
+    return {g: p["min"] for g, p in table_des_plages(racine).items()}
 
 
 def nombre(v):
@@ -244,6 +265,138 @@ def verifie_enonces(racine, aide, fautes):
             lignes = [l for l in lignes_de_tableau(page(nom)) if l and l[0] == libelle]
             if not lignes or not any(mot[langue] in " ".join(l[1:]) for l in lignes):
                 fautes.append(f"{aide / langue / nom}: “{libelle}” is greyed while a mechanism is open; the page does not say “{mot[langue]}”")
+
+
+# How each language writes a number (thousands "10,000" in English, "10 000" in French and
+# Spanish, "." as decimal point everywhere, as the fields take it) and the words of a range.
+NOMBRE = {
+    "en": r"[−-]?\d{1,3}(?:,\d{3})+(?:\.\d+)?|[−-]?\d+(?:\.\d+)?",
+    "fr": r"[−-]?\d{1,3}(?:[ \u00a0\u202f]\d{3})+(?:\.\d+)?|[−-]?\d+(?:\.\d+)?",
+    "es": r"[−-]?\d{1,3}(?:[ \u00a0\u202f]\d{3})+(?:\.\d+)?|[−-]?\d+(?:\.\d+)?",
+}
+# "Greater than" (the lower bound itself refused) and "whole number" (a count).
+MOTS_PLAGE = {
+    "en": {"exclu": r"\bgreater than\b|\bmore than\b", "entier": r"\bwhole\b", "maxi": r"^(?:at most|up to)\b"},
+    "fr": {"exclu": r"\bsupérieure?s? à\b|\bplus de\b", "entier": r"\bentiers?\b", "maxi": r"^(?:au plus|jusqu'à)\b"},
+    "es": {"exclu": r"\bmayor(?:es)? que\b|\bmás de\b", "entier": r"\benteros?\b", "maxi": r"^(?:como máximo|hasta)\b"},
+}
+# A bound stated in running text: a number after or before the words that bound a value.
+BORNES_LIBRES = {
+    "en": [r"\b(?:greater|more|less|smaller|larger) than\s+{n}", r"\bat (?:least|most)\s+{n}", r"\bup to\s+{n}",
+           r"{n}\s+or (?:more|less)\b", r"\bbetween\s+{n}\s+and\s+{n}", r"(?<![\w.,])(?:from\s+)?{n}\s+to\s+{n}"],
+    "fr": [r"\bsupérieure?s? à\s+{n}", r"\binférieure?s? à\s+{n}", r"\bau (?:moins|plus)\s+{n}",
+           r"\bjusqu'à\s+{n}", r"{n}\s+ou plus\b", r"\bentre\s+{n}\s+et\s+{n}", r"\bde\s+{n}\s+à\s+{n}"],
+    "es": [r"\bmayor(?:es)? que\s+{n}", r"\bmenor(?:es)? que\s+{n}", r"\bal (?:menos)\s+{n}", r"\bcomo (?:máximo|mínimo)\s+{n}",
+           r"\bhasta\s+{n}", r"{n}\s+o más\b", r"\bentre\s+{n}\s+y\s+{n}", r"\bde\s+{n}\s+a\s+{n}"],
+}
+# Quoted messages are the window's own texts, checked as such: their words are not the page's.
+# A message may quote the value refused within its own marks (« Valeur refusée : « 2.5 ». »).
+CITATIONS = r"“(?:[^“”]|“[^“”]*”)*”|«(?:[^«»]|«[^«»]*»)*»"
+
+
+def lit_nombre(texte):
+    return float(re.sub(r"[,\s\u00a0\u202f]", "", texte).replace("−", "-"))
+
+
+def faute_de_plage(texte, plage, langue):
+    """What a range statement gets wrong against its quantity's range, or None."""
+    nombres = [lit_nombre(n) for n in re.findall(NOMBRE[langue], texte)]
+    mots = MOTS_PLAGE[langue]
+    mini, maxi = plage["min"], plage["max"]
+    if not nombres:
+        return "gives no bound"
+    # An upper bound alone ("at most 32,767 points").
+    if re.search(mots["maxi"], texte, re.I) and len(nombres) == 1:
+        return None if nombres[0] == maxi else f"gives the upper bound {nombre(nombres[0])}; the window's is {nombre(maxi)}"
+    # The 0 a quantity takes apart ("0, or 0.0001 to 100,000": no mass at all).
+    if plage["zeroValide"] and nombres[0] == 0 and mini != 0:
+        if len(nombres) == 2 and nombres[1] != mini:
+            return f"gives the lower bound 0; the window's is {nombre(mini)}, 0 itself taken apart"
+        nombres = nombres[1:]
+        if not nombres:
+            return f"gives only the 0; the range starts at {nombre(mini)}"
+    if nombres[0] != mini:
+        return f"gives the lower bound {nombre(nombres[0])}; the window's is {nombre(mini)}"
+    if len(nombres) > 2:
+        return "gives more than two bounds"
+    if len(nombres) == 2 and nombres[1] != maxi:
+        return f"gives the upper bound {nombre(nombres[1])}; the window's is {nombre(maxi)}"
+    exclu = re.search(mots["exclu"], texte, re.I)
+    if plage["minExclu"] and not exclu:
+        return f"does not say that {nombre(mini)} itself is refused (“greater than”)"
+    if not plage["minExclu"] and exclu:
+        return f"says “greater than” {nombre(mini)}, which the window takes"
+    if plage["entier"] and not re.search(mots["entier"], texte, re.I):
+        return "does not say that it is a whole number"
+    return None
+
+
+class Plages(html.parser.HTMLParser):
+    """The rendered text of a page, its range marks apart: (quantity, text) of each mark,
+    and the text outside them. A bound the code sets apart from the range table (the
+    parameter a box asks for, a count of points) is marked with the source that sets it
+    (<span class="plage" data-source="camdesign/FenetreDonnees.cpp">1 to 99</span>): its
+    quantity reads "@" and the source's name."""
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.marques, self.dehors, self.pile, self.cache = [], [], [], 0
+
+    def handle_starttag(self, tag, attrs):
+        self.cache += tag in ("head", "style", "script")
+        if tag == "span":
+            a = dict(attrs)
+            est = "plage" in (a.get("class") or "").split()
+            cle = a.get("data-grandeur") or ("@" + a["data-source"] if a.get("data-source") else "")
+            self.pile.append([cle, []] if est else None)
+
+    def handle_endtag(self, tag):
+        self.cache -= tag in ("head", "style", "script")
+        if tag == "span" and self.pile:
+            m = self.pile.pop()
+            if m is not None:
+                self.marques.append((m[0], " ".join("".join(m[1]).split())))
+
+    def handle_data(self, data):
+        if self.cache:
+            return
+        ouverte = next((m for m in reversed(self.pile) if m is not None), None)
+        if ouverte is not None:
+            ouverte[1].append(data)
+        else:
+            self.dehors.append(data)
+
+
+def verifie_plages_enoncees(racine, aide, fautes):
+    table = table_des_plages(racine)
+    for langue in LANGUES:
+        n = "(?:" + NOMBRE[langue] + ")"
+        libres = [re.compile(m.replace("{n}", n), re.I) for m in BORNES_LIBRES[langue]]
+        for page in sorted((aide / langue).glob("*.htm")):
+            p = Plages()
+            p.feed(page.read_text(encoding="utf-8"))
+            for grandeur, texte in p.marques:
+                if grandeur.startswith("@"):
+                    source = racine / grandeur[1:]
+                    code = source.read_text(encoding="utf-8") if source.is_file() else ""
+                    if not code:
+                        fautes.append(f"{page}: “{texte}”: no source {grandeur[1:]}")
+                    for v in re.findall(NOMBRE[langue], texte):
+                        litteral = nombre(lit_nombre(v))
+                        if not re.search(r"(?<![\w.])" + re.escape(litteral) + r"(?![\w.])", code):
+                            fautes.append(f"{page}: “{texte}”: {grandeur[1:]} sets no bound {litteral}")
+                    continue
+                if grandeur not in table:
+                    fautes.append(f"{page}: “{texte}”: no quantity “{grandeur}” in the range table")
+                    continue
+                faute = faute_de_plage(texte, table[grandeur], langue)
+                if faute:
+                    fautes.append(f"{page}: “{texte}” ({grandeur}) {faute}")
+            dehors = re.sub(CITATIONS, " ", " ".join(" ".join(p.dehors).split()))
+            for motif in libres:
+                for m in motif.finditer(dehors):
+                    contexte = dehors[max(0, m.start() - 40):m.end() + 10]
+                    fautes.append(f"{page}: “…{contexte}…”: a range not marked with its quantity "
+                                  f"(<span class=\"plage\" data-grandeur=\"…\">)")
 
 
 def verifie_titres_des_liens(aide, fautes):
@@ -436,6 +589,7 @@ def main():
     verifie_fenetres(racine, aide, fautes)
     verifie_menus(racine, aide, fautes)
     verifie_enonces(racine, aide, fautes)
+    verifie_plages_enoncees(racine, aide, fautes)
     verifie_titres_des_liens(aide, fautes)
     for f in fautes:
         print(f, file=sys.stderr)

@@ -145,8 +145,8 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
 {
     // Counts and the roller: what the sweep divides by.
     // The window's ranges again, for a caller that skipped them: one table holds them.
-    if (e.NbArrets != 0 && !DansPlage(e.NbArrets, PlageDe(GrandeurPhysique::NbArrets)))
-        return RefusPlage(e.NbArrets, GrandeurPhysique::NbArrets, E::NbArrets);
+    if (e.NbArrets != 0 && !DansPlage(e.NbArrets, PlageDe(GrandeurPhysique::ArretsIndexeurGlobique)))
+        return RefusPlage(e.NbArrets, GrandeurPhysique::ArretsIndexeurGlobique, E::NbArrets);
     for (const auto& [valeur, entree] : {std::pair{e.Entraxe, E::Entraxe}, std::pair{e.RayonTourelle, E::RayonTourelle}})
         if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur)))
             return RefusPlage(valeur, GrandeurPhysique::Longueur, entree);

@@ -90,7 +90,7 @@ const LigneGlobique LignesBoitier[] = {{1, 0, "Label2", "Entr'axe", "Text1", "La
                                        {3, 3, "Label8", "Seguidores", "Text6", "Label54", "> 4"},
                                        {4, 3, "Label9", "Ángulo de indexación", "Text7", "Label10", "Degrés"},
                                        {5, 3, "Label110", "Angle réel", "Text19", "Label111", "Degrés"},
-                                       {7, 0, "Label114", "Capacité maxi d'arbre d'entrée ", "Text12", "Label113", "Nm"},
+                                       {7, 0, "Label114", "Capacité maxi d'arbre d'entrée ", "Text12", "Label113", "N·m"},
                                        {8, 0, "Label28", "Ø max came", "Text20", "Label58", "mm"},
                                        {9, 0, "Label37", "Largeur max came", "Text21", "Label59", "mm"}};
 
@@ -342,7 +342,7 @@ void GlobiqueIndexeur::ControleDonneesIndexeur()
                          {Text20, GrandeurPhysique::Longueur},
                          {Text21, GrandeurPhysique::Longueur},
                          {Text4, GrandeurPhysique::Pourcentage},
-                         {Text5, GrandeurPhysique::NbArrets},
+                         {Text5, GrandeurPhysique::ArretsIndexeurGlobique},
                          {Text8, GrandeurPhysique::DimensionGalet},
                          {Text9, GrandeurPhysique::DimensionGalet},
                          {Text10, GrandeurPhysique::Charge},
@@ -367,8 +367,8 @@ void GlobiqueIndexeur::ControleDonneesIndexeur()
         Etat.Erreur = true;
         return;
     }
-    if (!DansPlage(Val(Text5->text()), PlageDe(GrandeurPhysique::NbArrets)) || Val(Text5->text()) == 0)
-        return refusePlage(Text5, GrandeurPhysique::NbArrets);
+    if (!DansPlage(Val(Text5->text()), PlageDe(GrandeurPhysique::ArretsIndexeurGlobique)) || Val(Text5->text()) == 0)
+        return refusePlage(Text5, GrandeurPhysique::ArretsIndexeurGlobique);
     if (!DansPlage(Val(Text6->text()), PlageDe(GrandeurPhysique::GaletsIndexeurGlobique)))
         return refusePlage(Text6, GrandeurPhysique::GaletsIndexeurGlobique);
     if (!(Val(Text7->text()) > 0))

@@ -128,7 +128,7 @@ const ChampGlobique<F> ChampsGalets[] = {{&F::Text8, "Text8"},
 
 const LigneGlobique LignesBoitier[] = {{1, 0, "Label201", "Entr'axe", "Text1", nullptr, "mm"},
                                        {2, 0, "Label203", "Rayon Tourelle", "Text2", nullptr, "mm"},
-                                       {3, 0, "Label204", "Capacité maxi d'arbre d'entrée ", "Text12", nullptr, "Nm"},
+                                       {3, 0, "Label204", "Capacité maxi d'arbre d'entrée ", "Text12", nullptr, "N·m"},
                                        {4, 0, "Label205", "Ø max came", "Text20", nullptr, "mm"},
                                        {5, 0, "Label206", "Largeur max came", "Text21", nullptr, "mm"},
                                        {1, 3, "Label207", "Inertie tourelle", nullptr, nullptr, nullptr, false, 3},

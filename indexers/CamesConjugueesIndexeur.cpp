@@ -426,29 +426,29 @@ void CamesConjugueesIndexeur::Calculer_Click()
     ImprimeGrille(QStringLiteral("For undercutting"));
     ImprimeGrille(QStringLiteral(" PMIN = ") + G(r.PMIN, 1));
     ImprimeGrille(B(2));
-    ImprimeGrille(QStringLiteral("CAM SURFACE LIMIT @ RC55 :   AT DWELL  : ") + G(r.RC55Arret, 1) + QStringLiteral(" Nm"));
-    ImprimeGrille(QStringLiteral("     AT POSITION OF EXTR. ACCELERATION : ") + G(r.RC55T, 1) + QStringLiteral(" Nm"));
+    ImprimeGrille(QStringLiteral("CAM SURFACE LIMIT @ RC55 :   AT DWELL  : ") + G(r.RC55Arret, 1) + QStringLiteral(" N·m"));
+    ImprimeGrille(QStringLiteral("     AT POSITION OF EXTR. ACCELERATION : ") + G(r.RC55T, 1) + QStringLiteral(" N·m"));
     ImprimeGrille(B(2));
-    ImprimeGrille(QStringLiteral("CAM SURFACE LIMIT @ RC60 :   AT DWELL  : ") + G(r.RC60Arret, 1) + QStringLiteral(" Nm"));
-    ImprimeGrille(QStringLiteral("     AT POSITION OF EXTR. ACCELERATION : ") + G(r.RC60T, 1) + QStringLiteral(" Nm"));
+    ImprimeGrille(QStringLiteral("CAM SURFACE LIMIT @ RC60 :   AT DWELL  : ") + G(r.RC60Arret, 1) + QStringLiteral(" N·m"));
+    ImprimeGrille(QStringLiteral("     AT POSITION OF EXTR. ACCELERATION : ") + G(r.RC60T, 1) + QStringLiteral(" N·m"));
     if (r.delta2 < 0) {
-        ImprimeGrille(B(38) + G(r.RC55Suiveur, 1) + QStringLiteral(" Nm"));
-        ImprimeGrille(B(38) + G(r.RC60Suiveur, 1) + QStringLiteral(" Nm"));
+        ImprimeGrille(B(38) + G(r.RC55Suiveur, 1) + QStringLiteral(" N·m"));
+        ImprimeGrille(B(38) + G(r.RC60Suiveur, 1) + QStringLiteral(" N·m"));
     }
     ImprimeGrille(B(2));
     ImprimeGrille(QStringLiteral("STATIC LIMIT, DUE TO MAX; STATIC FOLLOWER CAP, AT DWELL : ") + G(r.LimiteStatique, 1)
-                  + QStringLiteral(" Nm"));
+                  + QStringLiteral(" N·m"));
 
     ImprimeGrille(B(2));
-    ImprimeGrille(QStringLiteral("DYNAMIC LIMIT :  ") + G(r.TB10, 1) + QStringLiteral(" Nm"));
+    ImprimeGrille(QStringLiteral("DYNAMIC LIMIT :  ") + G(r.TB10, 1) + QStringLiteral(" N·m"));
     if (r.delta2 < 0)
-        ImprimeGrille(B(16) + G(r.TB10Suiveur, 1) + QStringLiteral(" Nm"));
+        ImprimeGrille(B(16) + G(r.TB10Suiveur, 1) + QStringLiteral(" N·m"));
     ImprimeGrille(QStringLiteral(" FOR  ") + G(8000, 1) + QStringLiteral(" HRB B10 BEARING LIFE @") + G(d.Ipm, 1)
                   + QStringLiteral(" INDEXES PER MINUTE"));
     ImprimeGrille(B(2));
-    ImprimeGrille(QStringLiteral("DYNAMIC LIMIT : ") + G(r.TB50, 1) + QStringLiteral(" Nm"));
+    ImprimeGrille(QStringLiteral("DYNAMIC LIMIT : ") + G(r.TB50, 1) + QStringLiteral(" N·m"));
     if (r.delta2 < 0)
-        ImprimeGrille(B(16) + G(r.TB50Suiveur, 1) + QStringLiteral("Nm"));
+        ImprimeGrille(B(16) + G(r.TB50Suiveur, 1) + QStringLiteral(" N·m"));
     ImprimeGrille(QStringLiteral(" FOR  ") + G(8000, 1) + QStringLiteral(" HRB B50 = ") + G(8000.0 / 4, 1)
                   + QStringLiteral(" HRB B10 BEARING LIFE"));
     ImprimeGrille(B(2));
@@ -456,14 +456,15 @@ void CamesConjugueesIndexeur::Calculer_Click()
     ImprimeGrille(QStringLiteral("              Cam surface         Dynamic             Output - Torque"));
     ImprimeGrille(QStringLiteral("   Indexes      Capacity          Limit for         Catalogue"));
     ImprimeGrille(QStringLiteral("   per min     at T,RC60   8000 H B10  8000 H B50 (old)    (new)    (own)"));
-    const QString unites = QStringLiteral("                  [Nm]        [Nm]        [Nm]    [Nm]     [Nm]     [Nm]");
+    const QString unites = QStringLiteral("                 [N·m]       [N·m]       [N·m]   [N·m]    [N·m]    [N·m]");
     ImprimeGrille(unites);
-    // Each number ends where its column's heading ends ("per min", then each "[Nm]"),
+    // Each number ends where its column's heading ends ("per min", then each "[N·m]"),
     // whatever its width, never glued to the one before.
     std::vector<int> fins = {10};
-    for (int p = static_cast<int>(unites.indexOf(QStringLiteral("[Nm]"))); p >= 0;
-         p = static_cast<int>(unites.indexOf(QStringLiteral("[Nm]"), p + 4)))
-        fins.push_back(p + 4);
+    const QString unite = QStringLiteral("[N·m]");
+    for (int p = static_cast<int>(unites.indexOf(unite)); p >= 0;
+         p = static_cast<int>(unites.indexOf(unite, p + unite.size())))
+        fins.push_back(p + static_cast<int>(unite.size()));
     for (const LigneCapacite& l : c.TableCapacites()) {
         const QString nombres[] = {Entier(l.i),    Entier(l.RC60T),   Entier(l.TB10),  Entier(l.TB50),
                                    Entier(l.ancien), Entier(l.nouveau), Entier(l.propre)};

@@ -169,7 +169,7 @@ const RangeeForme RangeesInertieCaisse[] = {
     {3, 0, Legende(&CI::Label11, "Label11"), {}, {}, 3},
     {4, 0, Legende(&CI::Label115, "Label115"), Valeur(&CI::Text3), Fixe("Label36", "kg·m²")},
     {5, 0, Legende(&CI::Label12, "Label12"), Valeur(&CI::Text18), Fixe("Label106", "kg·m²")},
-    {6, 0, Legende(&CI::Label114, "Label114"), Valeur(&CI::Text12), Fixe("Label113", "Nm")},
+    {6, 0, Legende(&CI::Label114, "Label114"), Valeur(&CI::Text12), Fixe("Label113", "N·m")},
     {7, 0, Legende(&CI::Label28, "Label28"), Valeur(&CI::Text20), Fixe("Label23", Mm)},
     {8, 0, Legende(&CI::Label37, "Label37"), Valeur(&CI::Text21), Fixe("Label24", Mm)},
 };

@@ -32,7 +32,7 @@ QString Etiquette(const QString& label, const QString& valeur)
     return label + QStringLiteral(" : ") + valeur;
 }
 
-QString N(double v) { return TexteNombre(v); }
+QString N(double v) { return TexteNombreFichier(v); }
 
 void Ecrit(const QString& chemin, const QByteArray& contenu)
 {
@@ -138,7 +138,7 @@ QString DemandeFichier(const QString& titre, const QString& dossier, const QStri
 
 void SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille)
 {
-    const QString titre = Texte(120) + QStringLiteral(" Came Cylindrique Indexeur");
+    const QString titre = Texte(1120);
     // The proposed name is the study's (the law file read), in its own folder.
     const QFileInfo propose(Etat.NomFichier);
     const QString dossier = propose.isAbsolute() ? propose.absolutePath()

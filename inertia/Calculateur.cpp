@@ -122,7 +122,7 @@ Calculateur::Calculateur()
     titres[4] = Texte(345);
     Liste.Lignes.push_back(titres);
     Liste.Icones.push_back(0);
-    Liste.Totaux[0] = Texte(385);
+    Liste.Totaux[0] = Texte(1121);
     Panneau.Label1.legende = Texte(192);
     // A number by its value: "1.0" typed over "1" is no change.
     Calcul.SuitValeur([this] { return Panneau.Text1.texte; });

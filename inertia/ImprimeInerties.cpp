@@ -244,7 +244,7 @@ void ImprimeFeuilleInerties(const ListeSolides& liste)
         int texte;
         int colonne;
         const char* unite;
-    } totaux[] = {{337, 1, " kg"}, {492, 2, " kgm²"}, {491, 3, " Nm"}, {268, 4, " Nm"}};
+    } totaux[] = {{337, 1, " kg"}, {492, 2, " kg·m²"}, {491, 3, " N·m"}, {268, 4, " N·m"}};
     ImprimeLigneInerties(QString());
     for (const auto& t : totaux) {
         // Padded to the full width even for a short label, so the equals signs align.
@@ -275,27 +275,27 @@ void ImprimeTitreTableau(int figure)
 void ImprimeTableauD(int figure, double code, int derniere, const ListeSolides& liste)
 {
     ImprimeTableau(figure, code, derniere, liste, PremiereLigne(24, "D      "),
-                   DebutSecondeLigne() + QStringLiteral("kg    mm       kgm²"), {{7, 7}, {1, 14}, {11, 21}, {2, 30}});
+                   DebutSecondeLigne() + QStringLiteral("kg    mm       kg·m²"), {{7, 7}, {1, 14}, {11, 21}, {2, 30}});
 }
 
 void ImprimeTableauDH(int figure, double code, int derniere, const ListeSolides& liste)
 {
     ImprimeTableau(figure, code, derniere, liste, PremiereLigne(24, "D      H    "),
-                   DebutSecondeLigne() + QStringLiteral("kg    mm     mm     kgm²"),
+                   DebutSecondeLigne() + QStringLiteral("kg    mm     mm     kg·m²"),
                    {{7, 7}, {1, 17}, {11, 24}, {13, 31}, {2, 38}});
 }
 
 void ImprimeTableauDd(int figure, double code, int derniere, const ListeSolides& liste)
 {
     ImprimeTableau(figure, code, derniere, liste, PremiereLigne(24, "D      d      "),
-                   DebutSecondeLigne() + QStringLiteral("kg    mm     mm      kgm²"),
+                   DebutSecondeLigne() + QStringLiteral("kg    mm     mm      kg·m²"),
                    {{7, 5}, {1, 16}, {11, 23}, {12, 30}, {2, 38}});
 }
 
 void ImprimeTableauDdH(int figure, double code, int derniere, const ListeSolides& liste)
 {
     ImprimeTableau(figure, code, derniere, liste, PremiereLigne(24, "D      d      H    "),
-                   DebutSecondeLigne() + QStringLiteral("kg    mm     mm     mm     kgm²"),
+                   DebutSecondeLigne() + QStringLiteral("kg    mm     mm     mm     kg·m²"),
                    {{7, 5}, {1, 16}, {11, 23}, {12, 30}, {13, 38}, {2, 44}});
 }
 
@@ -304,41 +304,41 @@ void ImprimeTableauDHN(int figure, double code, int derniere, const ListeSolides
     QString cotes = Texte(436);
     Ferme(cotes, 5, 5);
     ImprimeTableau(figure, code, derniere, liste, PremiereLigne(24, "D      H       N   "),
-                   DebutSecondeLigne() + QStringLiteral("kg    mm     mm    ") + cotes + QStringLiteral("  kgm²"),
+                   DebutSecondeLigne() + QStringLiteral("kg    mm     mm    ") + cotes + QStringLiteral("  kg·m²"),
                    {{7, 7}, {1, 14}, {11, 21}, {13, 28}, {10, 36}, {2, 42}});
 }
 
 void ImprimeTableauR(int figure, double code, int derniere, const ListeSolides& liste)
 {
     ImprimeTableau(figure, code, derniere, liste, PremiereLigne(24, "R      "),
-                   DebutSecondeLigne() + QStringLiteral("kg    mm      kgm²"), {{7, 7}, {1, 14}, {10, 21}, {2, 30}});
+                   DebutSecondeLigne() + QStringLiteral("kg    mm      kg·m²"), {{7, 7}, {1, 14}, {10, 21}, {2, 30}});
 }
 
 void ImprimeTableauRD(int figure, double code, int derniere, const ListeSolides& liste)
 {
     ImprimeTableau(figure, code, derniere, liste, PremiereLigne(24, "R      D    "),
-                   DebutSecondeLigne() + QStringLiteral("kg    mm     mm    kgm²"),
+                   DebutSecondeLigne() + QStringLiteral("kg    mm     mm    kg·m²"),
                    {{7, 7}, {1, 14}, {10, 21}, {11, 28}, {2, 36}});
 }
 
 void ImprimeTableauRDH(int figure, double code, int derniere, const ListeSolides& liste)
 {
     ImprimeTableau(figure, code, derniere, liste, PremiereLigne(24, "R      D      H    "),
-                   DebutSecondeLigne() + QStringLiteral("kg    mm     mm     mm    kgm²"),
+                   DebutSecondeLigne() + QStringLiteral("kg    mm     mm     mm    kg·m²"),
                    {{7, 7}, {1, 14}, {10, 21}, {11, 28}, {13, 35}, {2, 41}});
 }
 
 void ImprimeTableauRDdH(int figure, double code, int derniere, const ListeSolides& liste)
 {
     ImprimeTableau(figure, code, derniere, liste, PremiereLigne(22, "R      D      d      H    "),
-                   DebutSecondeLigne() + QStringLiteral("kg    mm     mm     mm     mm     kgm²"),
+                   DebutSecondeLigne() + QStringLiteral("kg    mm     mm     mm     mm     kg·m²"),
                    {{7, 7}, {1, 14}, {10, 21}, {11, 28}, {12, 35}, {13, 41}, {2, 49}});
 }
 
 void ImprimeTableauMasseDese(int figure, double code, int derniere, const ListeSolides& liste)
 {
     ImprimeTableau(figure, code, derniere, liste, PremiereLigne(24, "R      ß    "),
-                   DebutSecondeLigne() + QStringLiteral("kg    mm     ") + Texte(208) + QStringLiteral("    kgm²"),
+                   DebutSecondeLigne() + QStringLiteral("kg    mm     ") + Texte(208) + QStringLiteral("    kg·m²"),
                    {{7, 7}, {1, 14}, {10, 21}, {13, 28}, {2, 36}});
 }
 
@@ -352,7 +352,7 @@ void ImprimeTableauConvoyeur(int figure, double code, int derniere, const ListeS
     l += Texte(773).leftJustified(10, QLatin1Char(' '), true) + Texte(772).leftJustified(8, QLatin1Char(' '), true)
         + QStringLiteral("f      D     ") + Texte(343);
     ImprimeTableau(figure, code, derniere, liste, l,
-                   DebutSecondeLigne() + QStringLiteral("kg       kg           mm      kgm²"),
+                   DebutSecondeLigne() + QStringLiteral("kg       kg           mm      kg·m²"),
                    {{7, 5}, {-1, 16}, {12, 25}, {13, 31}, {11, 38}, {2, 46}});
 }
 
@@ -369,7 +369,7 @@ void ImprimeTableauDiversIner(int figure, double code, int derniere, const Liste
     l += Texte(344);
     Ferme(l, 43, 20);
     l += Texte(345);
-    ImprimeTableau(figure, code, derniere, liste, l, DebutSecondeLigne(16) + QStringLiteral("kg      kgm²     Nm        Nm"),
+    ImprimeTableau(figure, code, derniere, liste, l, DebutSecondeLigne(16) + QStringLiteral("kg      kg·m²    N·m       N·m"),
                    {{7, 7}, {1, 16}, {2, 24}, {3, 33}, {4, 43}});
 }
 

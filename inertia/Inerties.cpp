@@ -147,8 +147,8 @@ const Element ElementsResultats[] = {
     {&Inerties::Label12, nullptr, "Label12", "Travail"}, {&Inerties::Label14, nullptr, "Label14", nullptr},
     {&Inerties::Label17, nullptr, "Label17", nullptr},  {&Inerties::Label21, nullptr, "Label21", nullptr},
     {&Inerties::Label22, nullptr, "Label22", nullptr},  {&Inerties::Label15, nullptr, "Label15", "kg"},
-    {&Inerties::Label18, nullptr, "Label18", "kgm²"},   {&Inerties::Label23, nullptr, "Label23", "Nm"},
-    {&Inerties::Label24, nullptr, "Label24", "Nm"},
+    {&Inerties::Label18, nullptr, "Label18", "kg·m²"},   {&Inerties::Label23, nullptr, "Label23", "N·m"},
+    {&Inerties::Label24, nullptr, "Label24", "N·m"},
 };
 
 // The input rows from the third grid row: caption, field, unit; a gap before the dimensions.

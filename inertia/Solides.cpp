@@ -52,7 +52,7 @@ const std::array<Solide, 20> catalogue = {{
     {16, "MasseExc", GroupeSolide::Excentre, "M_ObjetExcentreMasse", 332, 377, 20, "MaseEx.bmp", {R, _, _, _},
      ModeMasse::MasseSeule},
     {17, "DiversIner", GroupeSolide::Divers, "M_ObjetDiversDivers", 334, 378, 21, "DivIner.bmp",
-     {L{nullptr, 343, "kgm²"}, L{nullptr, 267, "Nm"}, L{nullptr, 268, "Nm"}, _}, ModeMasse::MasseSeule},
+     {L{nullptr, 343, "kg·m²"}, L{nullptr, 267, "N·m"}, L{nullptr, 268, "N·m"}, _}, ModeMasse::MasseSeule},
     {18, "Convoyeur", GroupeSolide::Divers, "M_ObjetDiversConvoyeur", 335, 380, 23, "Convoy.bmp",
      {_, D, L{nullptr, 355, "kg"}, L{nullptr, 356, ""}}, ModeMasse::MasseSeule},
     {19, "MasseDese", GroupeSolide::Divers, "M_ObjetDiversDesequilibre", 336, 379, 22, "MaseDese.bmp",

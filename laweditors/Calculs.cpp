@@ -85,7 +85,7 @@ QString TexteGrille(int ligne, double valeur)
 
 QString TexteInvariant(double valeur)
 {
-    QString t = TexteNombre(valeur == 0 ? 0.0 : valeur);
+    QString t = TexteNombreFichier(valeur == 0 ? 0.0 : valeur);
     t.replace(QLatin1Char('e'), QLatin1Char('E'));
     return t;
 }

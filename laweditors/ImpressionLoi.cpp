@@ -73,8 +73,8 @@ QString DateImprimee(const QDate& d)
 } // namespace
 
 QString UnitePosition(bool mm) { return mm ? QStringLiteral("mm") : Texte(173); }
-QString UniteVitesse(bool mm) { return mm ? QStringLiteral("m/sec") : QStringLiteral("rad/sec"); }
-QString UniteAcceleration(bool mm) { return mm ? QStringLiteral("m/sec²") : QStringLiteral("rad/sec²"); }
+QString UniteVitesse(bool mm) { return mm ? QStringLiteral("m/s") : QStringLiteral("rad/s"); }
+QString UniteAcceleration(bool mm) { return mm ? QStringLiteral("m/s²") : QStringLiteral("rad/s²"); }
 
 QString Colonne(const QString& texte, int n) { return texte.left(n).leftJustified(n, QLatin1Char(' ')); }
 

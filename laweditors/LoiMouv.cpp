@@ -45,8 +45,8 @@ const D& DescriptionLoiMouv()
                         {&LoiMouv::Label15, "Label15"},
                         {&LoiMouv::Label18, "Label18"},
                         {&LoiMouv::Label19, "Label19"},
-                        {&LoiMouv::Label20, "Label20", "m/sec²"},
-                        {&LoiMouv::Label21, "Label21", "m/sec"},
+                        {&LoiMouv::Label20, "Label20", "m/s²"},
+                        {&LoiMouv::Label21, "Label21", "m/s"},
                         {&LoiMouv::Label23, "Label23"},
                         {&LoiMouv::Label24, "Label24", "0 < C < 1"},
                         {&LoiMouv::Label12, "Label12"},
@@ -69,8 +69,8 @@ const D& DescriptionLoiMouv()
                     D::Resultat(11, &LoiMouv::Label18, &LoiMouv::Label16, &LoiMouv::Label20)};
         d.unites = {{&LoiMouv::Label6, Mm, Deg},
                     {&LoiMouv::Label8, Mm, Deg},
-                    {&LoiMouv::Label21, Brut("m/sec"), Brut("rad/sec")},
-                    {&LoiMouv::Label20, Brut("m/sec²"), Brut("rad/sec²")},
+                    {&LoiMouv::Label21, Brut("m/s"), Brut("rad/s")},
+                    {&LoiMouv::Label20, Brut("m/s²"), Brut("rad/s²")},
                     {&LoiMouv::Label2, {404}, {188}},
                     {&LoiMouv::Label3, {405}, {189}}};
         D::Parametre position2 = D::Lu({404}, &LoiMouv::Text2, UniteParametre::Position);

@@ -19,8 +19,8 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr UniteParametre Degres = UniteParametre::Degres, Position = UniteParametre::Position,
                          EspacePosition = UniteParametre::EspacePosition, Vitesse = UniteParametre::Vitesse,
                          Acceleration = UniteParametre::Acceleration, Secondes = UniteParametre::Secondes;
-const LibelleLoi Mm = Brut("mm"), MSec = Brut("m/sec"), RadSec = Brut("rad/sec"), MSec2 = Brut("m/sec²"),
-                 RadSec2 = Brut("rad/sec²"), Deg = {173};
+const LibelleLoi Mm = Brut("mm"), MSec = Brut("m/s"), RadSec = Brut("rad/s"), MSec2 = Brut("m/s²"),
+                 RadSec2 = Brut("rad/s²"), Deg = {173};
 
 template <class F>
 using D = DescriptionFenetreLoi<F>;
@@ -39,8 +39,8 @@ const D<LoiHes>& DescriptionHesser()
                         {&LoiHes::Label8, "Label8"},
                         {&LoiHes::Label9, "Label9"},
                         {&LoiHes::Label13, "Label13"},
-                        {&LoiHes::Label17, "Label17", "rad/sec"},
-                        {&LoiHes::Label18, "Label18", "rad/sec²"},
+                        {&LoiHes::Label17, "Label17", "rad/s"},
+                        {&LoiHes::Label18, "Label18", "rad/s²"},
                         {&LoiHes::Label27, "Label27"},
                         {&LoiHes::Label11, "Label11"},
                         {&LoiHes::Label12, "Label12"},
@@ -100,9 +100,9 @@ const D<LoisLiq>& DescriptionLiquide()
                         {&LoisLiq::Label10, "Label10", "0.2<e<0.8"},
                         {&LoisLiq::Label13, "Label13"},
                         {&LoisLiq::Label14, "Label14"},
-                        {&LoisLiq::Label17, "Label17", "rad/sec"},
-                        {&LoisLiq::Label18, "Label18", "rad/sec²"},
-                        {&LoisLiq::Label26, "Label26", "rad/sec²"},
+                        {&LoisLiq::Label17, "Label17", "rad/s"},
+                        {&LoisLiq::Label18, "Label18", "rad/s²"},
+                        {&LoisLiq::Label26, "Label26", "rad/s²"},
                         {&LoisLiq::Label27, "Label27"},
                         {&LoisLiq::Label28, "Label28"},
                         {&LoisLiq::Label11, "Label11"},
@@ -111,7 +111,7 @@ const D<LoisLiq>& DescriptionLiquide()
                         {&LoisLiq::Label16, "Label16"},
                         {&LoisLiq::Label25, "Label25"},
                         {&LoisLiq::ValeurAccelerationMaxi, "ValeurAccelerationMaxi"},
-                        {&LoisLiq::UniteAccelerationMaxi, "UniteAccelerationMaxi", "rad/sec²"}};
+                        {&LoisLiq::UniteAccelerationMaxi, "UniteAccelerationMaxi", "rad/s²"}};
         d.etiquetteUnites = &LoisLiq::Label19;
         d.nomEtiquetteUnites = "Label19";
         d.lignes = {D<LoisLiq>::Saisie(0, &LoisLiq::Label1, &LoisLiq::Text1, &LoisLiq::Label4),
@@ -169,8 +169,8 @@ const D<LoiMSHDis>& DescriptionMSHDis()
                         {&LoiMSHDis::Label10, "Label10"},
                         {&LoiMSHDis::Label13, "Label13"},
                         {&LoiMSHDis::Label14, "Label14"},
-                        {&LoiMSHDis::Label17, "Label17", "rad/sec"},
-                        {&LoiMSHDis::Label18, "Label18", "rad/sec²"},
+                        {&LoiMSHDis::Label17, "Label17", "rad/s"},
+                        {&LoiMSHDis::Label18, "Label18", "rad/s²"},
                         {&LoiMSHDis::Label22, "Label22"},
                         {&LoiMSHDis::Label11, "Label11"},
                         {&LoiMSHDis::Label12, "Label12"},
@@ -238,14 +238,14 @@ const D<LoiSpe>& DescriptionAvanceRapide()
                         {&LoiSpe::Label10, "Label10"},
                         {&LoiSpe::Label13, "Label13"},
                         {&LoiSpe::Label14, "Label14"},
-                        {&LoiSpe::Label17, "Label17", "rad/sec"},
-                        {&LoiSpe::Label18, "Label18", "rad/sec²"},
+                        {&LoiSpe::Label17, "Label17", "rad/s"},
+                        {&LoiSpe::Label18, "Label18", "rad/s²"},
                         {&LoiSpe::Label19, "Label19"},
                         {&LoiSpe::Label20, "Label20"},
                         {&LoiSpe::Label21, "Label21"},
-                        {&LoiSpe::Label23, "Label23", "rad/sec"},
+                        {&LoiSpe::Label23, "Label23", "rad/s"},
                         {&LoiSpe::Label24, "Label24"},
-                        {&LoiSpe::Label26, "Label26", "rad/sec²"},
+                        {&LoiSpe::Label26, "Label26", "rad/s²"},
                         {&LoiSpe::Label27, "Label27"},
                         {&LoiSpe::Label28, "Label28"},
                         {&LoiSpe::Label11, "Label11"},

@@ -246,7 +246,12 @@ QString TexteNombre(double valeur)
 {
     if (valeur == 0)
         return QStringLiteral("0");
-    QString t = QString::number(valeur, 'g', 15);
+    return QString::number(valeur, 'g', 15);
+}
+
+QString TexteNombreFichier(double valeur)
+{
+    QString t = TexteNombre(valeur);
     if (t.startsWith("0."))
         t.remove(0, 1);
     else if (t.startsWith("-0."))
@@ -256,7 +261,7 @@ QString TexteNombre(double valeur)
 
 QString Str(double valeur)
 {
-    const QString t = TexteNombre(valeur);
+    const QString t = TexteNombreFichier(valeur);
     return valeur >= 0 ? ' ' + t : t;
 }
 

@@ -70,11 +70,16 @@ inline int Int(double valeur)
     return static_cast<double>(t) > valeur ? t - 1 : t;
 }
 
-// Short text form of a number with "." as decimal point and a leading blank when
-// not negative (used to build special law names).
+// Short text form of a number as the stored files and law names write it: "." as
+// decimal point, no zero before it (".5", "-.771"), and a leading blank when not negative
+// (used to build special law names).
 QString Str(double valeur);
 
-// Short text form of a number with "." as decimal point, no leading blank.
+// The same stored form without the leading blank: for what files hold, never for a person.
+QString TexteNombreFichier(double valeur);
+
+// Short text form of a number a message shows a person: "." as decimal point (as the
+// fields take it), its leading zero kept ("-0.771"), no leading blank.
 QString TexteNombre(double valeur);
 
 // "dd mm yyyy" as in files.

@@ -289,7 +289,7 @@ QWidget* Resultat::ConstruitDonnees()
         f->addWidget(L(121, QStringLiteral("kg·m²")), 0, 2);
         f->addWidget(L(122), 1, 0);
         f->addWidget(T(8), 1, 1);
-        f->addWidget(L(120, QStringLiteral("Nm")), 1, 2);
+        f->addWidget(L(120, QStringLiteral("N·m")), 1, 2);
     }
     auto* galet = new QGridLayout();
     galet->addWidget(L(55), 0, 0);
@@ -341,9 +341,9 @@ QWidget* Resultat::ConstruitExtremes()
         auto* f = new QGridLayout(Frame1);
         f->addWidget(L(2), 0, 0, 1, 3);
         f->addWidget(L(33), 0, 3);
-        Ligne(f, 1, L(10), L(14), L(12, QStringLiteral("m/sec")));
+        Ligne(f, 1, L(10), L(14), L(12, QStringLiteral("m/s")));
         f->addWidget(L(34), 1, 3);
-        Ligne(f, 2, L(11), L(15), L(13, QStringLiteral("m/sec²")));
+        Ligne(f, 2, L(11), L(15), L(13, QStringLiteral("m/s²")));
         f->addWidget(L(36), 2, 3);
     }
     Frame2 = Cadre("Frame2");
@@ -355,9 +355,9 @@ QWidget* Resultat::ConstruitExtremes()
         LegendeVitesseAngulaire->setObjectName(QStringLiteral("LegendeVitesseAngulaire"));
         LegendeAccelerationAngulaire = new QLabel();
         LegendeAccelerationAngulaire->setObjectName(QStringLiteral("LegendeAccelerationAngulaire"));
-        Ligne(f, 1, LegendeVitesseAngulaire, L(60), L(58, QStringLiteral("rad/sec")));
+        Ligne(f, 1, LegendeVitesseAngulaire, L(60), L(58, QStringLiteral("rad/s")));
         f->addWidget(L(35), 1, 3);
-        Ligne(f, 2, LegendeAccelerationAngulaire, L(61), L(59, QStringLiteral("rad/sec²")));
+        Ligne(f, 2, LegendeAccelerationAngulaire, L(61), L(59, QStringLiteral("rad/s²")));
         f->addWidget(L(17), 2, 3);
     }
     for (int n : {34, 36, 35, 17}) {
@@ -374,7 +374,7 @@ QWidget* Resultat::ConstruitExtremes()
     Ligne(valeurs, 2, L(48), L(49), L(50));
     Ligne(valeurs, 3, L(19), L(21), L(23, QStringLiteral("N")));
     Ligne(valeurs, 4, L(96), L(38));
-    Ligne(valeurs, 5, L(20), L(22), L(24, QStringLiteral("Nm")));
+    Ligne(valeurs, 5, L(20), L(22), L(24, QStringLiteral("N·m")));
     Ligne(valeurs, 6, L(108), L(109));
     g->addLayout(valeurs, 1, 0, Qt::AlignTop);
 
@@ -395,7 +395,7 @@ QWidget* Resultat::ConstruitExtremes()
     Frame5 = Cadre("Frame5");
     {
         auto* f = new QGridLayout(Frame5);
-        Ligne(f, 0, L(5), L(95), L(54, QStringLiteral("Nm")));
+        Ligne(f, 0, L(5), L(95), L(54, QStringLiteral("N·m")));
         Ligne(f, 1, L(110), L(112), L(111));
     }
     profil->addWidget(Frame5);

@@ -9,6 +9,11 @@ void AjouteLoiFichier(QComboBox* liste)
     liste->addItem(Texte(755), CleLoiFichier);
 }
 
+QString NomLoiAffiche(const QString& nom)
+{
+    return nom == CleLoiFichier ? Texte(755) : nom;
+}
+
 QString CleLoi(const QComboBox* liste)
 {
     const QVariant cle = liste->currentData();

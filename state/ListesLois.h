@@ -11,5 +11,7 @@ inline const QString CleLoiFichier = QStringLiteral("Fichier");
 
 // Appends the law-file entry to the list.
 void AjouteLoiFichier(QComboBox* liste);
+// A law's name as a list or grid shows it: the law-file entry in the working language.
+QString NomLoiAffiche(const QString& nom);
 // The key of the chosen law: its name, or "Fichier" for the law-file entry.
 QString CleLoi(const QComboBox* liste);

@@ -62,6 +62,7 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         // The rollers of the catalogues are 16 to 90 mm across; a millimetre to a metre.
         {GrandeurPhysique::DimensionGalet, {1, 1000, false, false, true}},
         {GrandeurPhysique::ArretsCroixMalte, {3, 1000, false, true}},
+        {GrandeurPhysique::ArretsIndexeurGlobique, {2, 1000, false, true, true}},
         {GrandeurPhysique::TypeCame, {0, 100, true}},
         {GrandeurPhysique::AngleIndexage, {0.5, 360, true}},
     };

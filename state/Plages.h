@@ -48,6 +48,9 @@ enum class GrandeurPhysique {
     InertieTourelle, // kg·m² of a turret without its rollers (a zero keeps its own refusal)
     DimensionGalet,  // mm, a roller's diameter or height (a zero keeps its own refusal)
     ArretsCroixMalte,          // slots of a Geneva wheel: three at least
+    // stations of a globoidal indexer: two at least (one would turn the turret a whole turn
+    // per index, back where it started)
+    ArretsIndexeurGlobique,
     TypeCame,                  // cam type of an indexing drive, a factor of its angle, more than 0
     // cam rotation of one index of an indexing drive, degrees: its law is drawn one point
     // per degree, so more than half a degree (which rounds to no point)

@@ -97,8 +97,8 @@ struct LigneEntree {
 };
 // In the order of the Enter chain.
 constexpr LigneEntree Entrees[] = {
-    {"Text1", "Label3", 266, "Label8", "kg·m²", 0}, {"Text2", "Label6", 267, "Label9", "Nm", 0},
-    {"Text3", "Label7", 268, "Label10", "Nm", 0},  {"Text4", "Label2", 269, nullptr, nullptr, 0},
+    {"Text1", "Label3", 266, "Label8", "kg·m²", 0}, {"Text2", "Label6", 267, "Label9", "N·m", 0},
+    {"Text3", "Label7", 268, "Label10", "N·m", 0},  {"Text4", "Label2", 269, nullptr, nullptr, 0},
     {"Text5", "Label5", 270, "Label11", nullptr, 173}, {"Text9", "Label41", 271, nullptr, nullptr, 0},
     {"Text6", "Label1", 272, "Label12", nullptr, 287}, {"Text7", "Label4", 273, "Label13", nullptr, 401},
     {"Text8", "Label33", 274, nullptr, nullptr, 0}};
@@ -111,9 +111,9 @@ struct LigneResultat {
     const char* unite;
     const char* uniteFixe;
 };
-constexpr LigneResultat Resultats[] = {{"Label15", 275, "Label26", "Label27", "Nm"},
-                                       {"Label16", 245, "Label28", "Label29", "Nm"},
-                                       {"Label25", 276, "Label30", "Label31", "Nm"},
+constexpr LigneResultat Resultats[] = {{"Label15", 275, "Label26", "Label27", "N·m"},
+                                       {"Label16", 245, "Label28", "Label29", "N·m"},
+                                       {"Label25", 276, "Label30", "Label31", "N·m"},
                                        {"Label17", 277, "Label34", "Label35", "kW"},
                                        {"Label18", 278, "Label37", "Label36", "kW"}};
 struct ValeurResultat {
@@ -715,8 +715,8 @@ void Indexeur::Imprimer_Click()
     p.Print(Blancs(10) + Texte(384));
     p.Print();
     ligne(266, saisie("Text1", d.MomentInertie, QString()), QStringLiteral(" kg·m²"));
-    ligne(267, saisie("Text2", d.CoupleFriction, QString()), QStringLiteral(" Nm"));
-    ligne(268, saisie("Text3", d.CoupleTravail, QString()), QStringLiteral(" Nm"));
+    ligne(267, saisie("Text2", d.CoupleFriction, QString()), QStringLiteral(" N·m"));
+    ligne(268, saisie("Text3", d.CoupleTravail, QString()), QStringLiteral(" N·m"));
     ligne(269, saisie("Text4", d.NombreStops, QString()), QString());
     ligne(270, saisie("Text5", d.AngleIndexageCame, QString()), ' ' + Texte(173));
     // The cam type divides the speed and so multiplies the input torque.
@@ -746,9 +746,9 @@ void Indexeur::Imprimer_Click()
                 return NombrePapier(valeur, QString::fromLatin1(masque));
         return QString();
     };
-    ligne(275, resultat("Label26"), QStringLiteral(" Nm"));
-    ligne(245, resultat("Label28"), QStringLiteral(" Nm"));
-    ligne(236, resultat("Label30"), QStringLiteral(" Nm"));
+    ligne(275, resultat("Label26"), QStringLiteral(" N·m"));
+    ligne(245, resultat("Label28"), QStringLiteral(" N·m"));
+    ligne(236, resultat("Label30"), QStringLiteral(" N·m"));
     ligne(277, resultat("Label34"), QStringLiteral(" kW"));
     ligne(278, resultat("Label37"), QStringLiteral(" kW"));
     p.EndDoc();

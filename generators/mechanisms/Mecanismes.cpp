@@ -160,9 +160,9 @@ DescriptionMecanisme FaitBielPist()
     d.texteTitre = 55;
     d.champs = {Dimension("Text1", "Label5", 210, "Label8", 210), Dimension("Text2", "Label6", 178, "Label9", 178),
                 Vitesse("Text3", "Label7")};
-    d.extremes = {Extremes("Label11", QStringLiteral("m/sec"), 0, "Label12", QStringLiteral("Max"), "Label14",
+    d.extremes = {Extremes("Label11", QStringLiteral("m/s"), 0, "Label12", QStringLiteral("Max"), "Label14",
                            "Label18", QStringLiteral("Min"), "Label19", Grandeur::Vitesse),
-                  Extremes("Label20", QStringLiteral("m/sec²"), 0, "Label13", QStringLiteral("Max"), "Label15",
+                  Extremes("Label20", QStringLiteral("m/s²"), 0, "Label13", QStringLiteral("Max"), "Label15",
                            "Label16", QStringLiteral("Min"), "Label17", Grandeur::Acceleration)};
     NommeExtremes(d);
     d.masqueExtremes = QStringLiteral("###.##");
@@ -184,10 +184,10 @@ DescriptionMecanisme FaitBielPist()
     const QString m = QStringLiteral("###.##");
     d.resultats = {haut,
                    bas,
-                   Resultat(222, 35, &ResultatMecanisme::VitesseMax, m, QStringLiteral("m/sec"), 0, true),
-                   Resultat(398, 35, &ResultatMecanisme::VitesseMin, m, QStringLiteral("m/sec"), 0, true),
-                   Resultat(223, 35, &ResultatMecanisme::AccelerationMax, m, QStringLiteral("m/sec²"), 0, true),
-                   Resultat(399, 35, &ResultatMecanisme::AccelerationMin, m, QStringLiteral("m/sec²"), 0, true)};
+                   Resultat(222, 35, &ResultatMecanisme::VitesseMax, m, QStringLiteral("m/s"), 0, true),
+                   Resultat(398, 35, &ResultatMecanisme::VitesseMin, m, QStringLiteral("m/s"), 0, true),
+                   Resultat(223, 35, &ResultatMecanisme::AccelerationMax, m, QStringLiteral("m/s²"), 0, true),
+                   Resultat(399, 35, &ResultatMecanisme::AccelerationMin, m, QStringLiteral("m/s²"), 0, true)};
     d.positionDessus = d.vitesseDessus = true;
     // The velocity runs 40 mm below the axis too: the frame goes down to it.
     d.basCadre = 100;
@@ -220,7 +220,7 @@ DescriptionMecanisme FaitGlissiere()
     d.champs = {Dimension("Text1", "Label5", 504, "Label8", 504), Dimension("Text2", "Label6", 505, "Label9", 505),
                 Vitesse("Text3", "Label20")};
     d.extremes = SixExtremes(QStringLiteral("mm"), 0, QStringLiteral("Max"), QStringLiteral("Min"),
-                             QStringLiteral("m/sec"), QStringLiteral("m/sec²"));
+                             QStringLiteral("m/s"), QStringLiteral("m/s²"));
     NommeExtremes(d);
     d.champGeometrie = QStringLiteral("Text2");
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) { return CalculeGlissiere(v[0], v[1], v[2], r); };
@@ -235,10 +235,10 @@ DescriptionMecanisme FaitGlissiere()
     const QString m2 = QStringLiteral("##.##"), m = QStringLiteral("###.##");
     d.resultats = {Resultat(238, 25, &ResultatMecanisme::PositionMax, m2, QStringLiteral("mm")),
                    Resultat(237, 25, &ResultatMecanisme::PositionMin, m2, QStringLiteral("mm")),
-                   Resultat(222, 25, &ResultatMecanisme::VitesseMax, m, QStringLiteral("m/sec")),
-                   Resultat(398, 25, &ResultatMecanisme::VitesseMin, m, QStringLiteral("m/sec")),
-                   Resultat(223, 25, &ResultatMecanisme::AccelerationMax, m, QStringLiteral("m/sec²")),
-                   Resultat(399, 25, &ResultatMecanisme::AccelerationMin, m, QStringLiteral("m/sec²"))};
+                   Resultat(222, 25, &ResultatMecanisme::VitesseMax, m, QStringLiteral("m/s")),
+                   Resultat(398, 25, &ResultatMecanisme::VitesseMin, m, QStringLiteral("m/s")),
+                   Resultat(223, 25, &ResultatMecanisme::AccelerationMax, m, QStringLiteral("m/s²")),
+                   Resultat(399, 25, &ResultatMecanisme::AccelerationMin, m, QStringLiteral("m/s²"))};
     d.axeGraphe = 55;
     d.basCadre = 100;
     return d;
@@ -270,10 +270,10 @@ std::vector<LigneResultatImprimee> ResultatsAngulaires()
     const QString m2 = QStringLiteral("##.##"), m = QStringLiteral("###.##");
     return {Resultat(396, 25, &ResultatMecanisme::PositionMax, m2, {}, 173),
             Resultat(397, 25, &ResultatMecanisme::PositionMin, m2, {}, 173),
-            Resultat(222, 25, &ResultatMecanisme::VitesseMax, m, QStringLiteral("rad/sec")),
-            Resultat(398, 25, &ResultatMecanisme::VitesseMin, m, QStringLiteral("rad/sec")),
-            Resultat(223, 25, &ResultatMecanisme::AccelerationMax, m, QStringLiteral("rad/sec²")),
-            Resultat(399, 25, &ResultatMecanisme::AccelerationMin, m, QStringLiteral("rad/sec²"))};
+            Resultat(222, 25, &ResultatMecanisme::VitesseMax, m, QStringLiteral("rad/s")),
+            Resultat(398, 25, &ResultatMecanisme::VitesseMin, m, QStringLiteral("rad/s")),
+            Resultat(223, 25, &ResultatMecanisme::AccelerationMax, m, QStringLiteral("rad/s²")),
+            Resultat(399, 25, &ResultatMecanisme::AccelerationMin, m, QStringLiteral("rad/s²"))};
 }
 
 DescriptionMecanisme FaitEtaulim()
@@ -284,8 +284,8 @@ DescriptionMecanisme FaitEtaulim()
     d.texteTitre = 59;
     d.champs = {Dimension("Text1", "Label5", 210, "Label8", 210), Dimension("Text4", "Label19", 171, "Label21", 171),
                 Vitesse("Text5", "Label20")};
-    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/sec"),
-                             QStringLiteral("rad/sec²"));
+    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/s"),
+                             QStringLiteral("rad/s²"));
     d.champGeometrie = QStringLiteral("Text4");
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) { return CalculeEtauLimeur(v[0], v[1], v[2], r); };
     d.animation = d.tableau = d.graphe = Plage{-90, 270, true};
@@ -333,8 +333,8 @@ DescriptionMecanisme FaitExcentr()
     d.texteTitre = 211;
     d.champs = {Dimension("Text1", "Label5", 212, "Label8", 212), Dimension("Text2", "Label6", 210, "Label9", 210),
                 Dimension("Text3", "Label7", 199, "Label18", 199), Vitesse("Text5", "Label20")};
-    d.extremes = SixExtremes({}, 214, QStringLiteral("Maxi"), QStringLiteral("Mini"), QStringLiteral("m/sec"),
-                             QStringLiteral("m/ sec²"));
+    d.extremes = SixExtremes({}, 214, QStringLiteral("Maxi"), QStringLiteral("Mini"), QStringLiteral("m/s"),
+                             QStringLiteral("m/s²"));
     NommeExtremes(d);
     d.champGeometrie = QStringLiteral("Text1");
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) {
@@ -351,10 +351,10 @@ DescriptionMecanisme FaitExcentr()
     const QString m2 = QStringLiteral("##.##"), m = QStringLiteral("###.##");
     d.resultats = {Resultat(238, 25, &ResultatMecanisme::PositionMax, m2, QStringLiteral("mm")),
                    Resultat(237, 25, &ResultatMecanisme::PositionMin, m2, QStringLiteral("mm")),
-                   Resultat(222, 25, &ResultatMecanisme::VitesseMax, m, QStringLiteral("m/sec")),
-                   Resultat(398, 25, &ResultatMecanisme::VitesseMin, m, QStringLiteral("m/sec")),
-                   Resultat(223, 25, &ResultatMecanisme::AccelerationMax, m, QStringLiteral("m/sec²")),
-                   Resultat(399, 25, &ResultatMecanisme::AccelerationMin, m, QStringLiteral("m/sec²"))};
+                   Resultat(222, 25, &ResultatMecanisme::VitesseMax, m, QStringLiteral("m/s")),
+                   Resultat(398, 25, &ResultatMecanisme::VitesseMin, m, QStringLiteral("m/s")),
+                   Resultat(223, 25, &ResultatMecanisme::AccelerationMax, m, QStringLiteral("m/s²")),
+                   Resultat(399, 25, &ResultatMecanisme::AccelerationMin, m, QStringLiteral("m/s²"))};
     d.axeGraphe = 55;
     d.basCadre = 100;
     return d;
@@ -519,8 +519,8 @@ DescriptionMecanisme FaitCroixmal()
     arrets.uniteFixe.clear(); // a number of stops has no unit
     arrets.grandeur = GrandeurPhysique::ArretsCroixMalte;
     d.champs = {Dimension("Text1", "Label5", 426, "Label8", 426), arrets, Vitesse("Text3", "Label19")};
-    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/sec"),
-                             QStringLiteral("rad/sec²"));
+    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/s"),
+                             QStringLiteral("rad/s²"));
     d.premiereLigneExtremes = 1;
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) { return CalculeCroixMalte(v[0], v[1], v[2], r); };
     d.animation = d.tableau = d.graphe = Plage{0, 0, false, true};
@@ -587,8 +587,8 @@ DescriptionMecanisme FaitManBiMan()
     d.champs = {Dimension("Text1", "Label5", 169, "Label8", 169), Dimension("Text2", "Label6", 178, "Label9", 178),
                 Dimension("Text3", "Label7", 179, "Label18", 179), Dimension("Text4", "Label19", 171, "Label21", 171),
                 Vitesse("Text5", "Label20")};
-    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/sec"),
-                             QStringLiteral("rad/sec²"));
+    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/s"),
+                             QStringLiteral("rad/s²"));
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) {
         return CalculeManivelleBielleManivelle(v[0], v[1], v[2], v[3], v[4], r);
     };
@@ -676,8 +676,8 @@ DescriptionMecanisme FaitBielcre()
     d.texteTitre = 57;
     d.champs = {Dimension("Text1", "Label5", 169, "Label8", 169), Dimension("Text2", "Label6", 170, "Label9", 170),
                 Dimension("Text4", "Label19", 171, "Label21", 171), Vitesse("Text5", "Label20")};
-    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/sec"),
-                             QStringLiteral("rad/sec²"));
+    d.extremes = SixExtremes({}, 173, QStringLiteral("ø max"), QStringLiteral("ø min"), QStringLiteral("rad/s"),
+                             QStringLiteral("rad/s²"));
     d.champGeometrie = QStringLiteral("Text4");
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) {
         return CalculeBielleCremaillere(v[0], v[1], v[2], v[3], r);

@@ -488,7 +488,7 @@ std::vector<std::pair<int, QString>> Champs(const QString& ligne)
 
 } // namespace
 
-// Discs of the inertia calculator, one of them of 0.1125 kgm²: each mass and inertia the
+// Discs of the inertia calculator, one of them of 0.1125 kg·m²: each mass and inertia the
 // window shows is the value to the gram, and the sheet prints the window's numbers whole
 // under their headings, its totals those of the window.
 TEST_P(ChiffresImprimes, LaFeuilleDInertiesImprimeLesNombresDeLaFenetre)
@@ -1176,7 +1176,7 @@ TEST_P(ChiffresImprimes, LesFenetresDeLoiMontrentEtImprimentLeursNombresEntiers)
                     if (l.contains(Texte(222)) && l.contains(QStringLiteral(" : "))) {
                         const QStringList apres = l.section(QStringLiteral(" : "), 1).split(' ', Qt::SkipEmptyParts);
                         vu = apres.size() == 2 && MemeNombre(apres[0], ecran)
-                             && apres[1] == (millimetres ? QStringLiteral("m/sec") : QStringLiteral("rad/sec"));
+                             && apres[1] == (millimetres ? QStringLiteral("m/s") : QStringLiteral("rad/s"));
                         EXPECT_TRUE(vu) << l.toStdString() << " / " << ecran.toStdString();
                         break;
                     }

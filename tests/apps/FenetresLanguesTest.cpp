@@ -158,9 +158,11 @@ public:
         const QString t = Normalise(brut);
         if (t.isEmpty())
             return;
-        // Units as the rest of the program writes them: kg and kg·m², never "Kg".
-        static const QRegularExpression kilo(QStringLiteral("\\bKg"));
-        if (kilo.match(t).hasMatch())
+        // Units as the rest of the program and the help write them: kg, kg·m², N·m, m/s,
+        // m/s², rad/s, never "Kg", "kgm²", "Nm", "rad/sec" nor "m/ sec²"; and one word for
+        // degrees in each language.
+        static const QRegularExpression unite(QStringLiteral("\\bKg|\\b[kK]gm²|\\bNm\\b|/\\s*sec\\b|/ s"));
+        if (unite.match(t).hasMatch() || (langue == QLatin1String("Français") && t.contains(QStringLiteral("Degrés"))))
             constat.langues << ou + QStringLiteral(" writes a unit \"") + t + QLatin1Char('"');
         const auto& miens = table.parLangue.at(langue);
         bool etranger = false;

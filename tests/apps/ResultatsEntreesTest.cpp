@@ -621,11 +621,11 @@ const Cas TousLesCas[] = {
      TapeMecanisme("Text2", "2.5", false), LabelCourant("Label18"), ImprimeMecanisme,
      {QStringLiteral("70.711 mm")}, {QStringLiteral("52.573")}},
     {"indexeur, temps nul", CalculeIndexeur, TapeIndexeur("Text6", "0"), CouplesIndexeurMontres, ImprimeIndexeur,
-     {QStringLiteral("1.2 kg·m²"), QStringLiteral("0.5 Sec"), QStringLiteral("46.01 Nm")}, {QStringLiteral(": 0 Sec")}},
+     {QStringLiteral("1.2 kg·m²"), QStringLiteral("0.5 Sec"), QStringLiteral("46.01 N·m")}, {QStringLiteral(": 0 Sec")}},
     {"indexeur, inertie refusee", CalculeIndexeur, TapeIndexeur("Text1", "1e12"), CouplesIndexeurMontres,
-     ImprimeIndexeur, {QStringLiteral("1.2 kg·m²"), QStringLiteral("46.01 Nm")}, {QStringLiteral("1e12")}},
+     ImprimeIndexeur, {QStringLiteral("1.2 kg·m²"), QStringLiteral("46.01 N·m")}, {QStringLiteral("1e12")}},
     {"indexeur, arrets negatifs", CalculeIndexeur, TapeIndexeur("Text4", "-3"), CouplesIndexeurMontres,
-     ImprimeIndexeur, {QStringLiteral("46.01 Nm")}, {QStringLiteral("-3")}},
+     ImprimeIndexeur, {QStringLiteral("46.01 N·m")}, {QStringLiteral("-3")}},
 };
 
 template <class P> class BancFenetres : public ::testing::TestWithParam<P> {

@@ -90,7 +90,7 @@ TEST_F(FenetresCame, DoProfilUneEtudeSeCalcule)
     EXPECT_TRUE(f->Picture5->isEnabled());
     EXPECT_EQ(f->Frame1->title(), T(187) + "  1");
     EXPECT_EQ(f->Text11->text(), QString());
-    EXPECT_EQ(f->Combo1->findText(QStringLiteral("Fichier")), -1);
+    EXPECT_EQ(f->Combo1->findText(T(755)), -1);
     TapePage(f, {"40", "60", "180", "MS", "0.5"});
     EXPECT_EQ(f->Frame1->title(), T(187) + " 2");
     EXPECT_EQ(f->Text7->text(), QStringLiteral("60"));
@@ -144,7 +144,7 @@ TEST_F(FenetresCame, UnTourNonFermeEstSignaleAvantLesResultats)
 TEST_F(FenetresCame, DoProfilNOffrePasDeFichier)
 {
     DoProfil* f = DoProfilPret(1);
-    EXPECT_EQ(f->Combo1->findText(QStringLiteral("Fichier")), -1);
+    EXPECT_EQ(f->Combo1->findText(T(755)), -1);
     TapePage(f, {"40", "60", "360", "Fichier", "0.5"});
     EXPECT_EQ(Messages(), std::vector<QString>{Texte(765)});
     f->Combo1->setEditText(QStringLiteral("Fichier"));
@@ -187,7 +187,7 @@ TEST_F(FenetresCame, DoCylFichierDeLoi)
     EcritFichier(chemin, FichierLoiMontee(721));
     const auto table = Etat.Came->TableLois.size();
     DoCyl* f = DoCylPret(1);
-    EXPECT_GE(f->Combo1->findText(QStringLiteral("Fichier")), 0);
+    EXPECT_GE(f->Combo1->findText(T(755)), 0);
 
     EcritFichier(dossier->Fichier(QStringLiteral("Profils/mauvais.Lmi")), "0;1\r\n");
     DialoguesScriptes::AjouteFichier(dossier->Fichier(QStringLiteral("Profils/mauvais.Lmi")));
@@ -202,7 +202,7 @@ TEST_F(FenetresCame, DoCylFichierDeLoi)
     EXPECT_EQ(Etat.Came->TableLois.size(), table);
     EXPECT_EQ(Etat.Came->PointsLoiFichier.size(), 721u);
     EXPECT_EQ(f->Text9->text(), QStringLiteral("360"));
-    EXPECT_EQ(f->Grille->TextMatrix(1, 3), QStringLiteral("Fichier"));
+    EXPECT_EQ(f->Grille->TextMatrix(1, 3), T(755));
     // An out-and-back file law: the follower ends where it started, not at the stroke's end.
     EXPECT_EQ(f->Grille->TextMatrix(1, 0), QStringLiteral("0"));
     EXPECT_EQ(f->Grille->TextMatrix(1, 1), QStringLiteral("0"));

@@ -15,6 +15,7 @@
 #include "camdesign/calc/Geometrie.h"
 #include <QLabel>
 #include "platform/Nombres.h"
+#include "localisation/Textes.h"
 #include <QPushButton>
 #include <QScrollBar>
 #include <array>
@@ -400,7 +401,7 @@ TEST_F(FenetresCame, DatoCamaNombreDeSegments)
     auto fichiers = [f] {
         int n = 0;
         for (int i = 0; i < f->Combo1->count(); ++i)
-            n += f->Combo1->itemText(i) == QStringLiteral("Fichier");
+            n += f->Combo1->itemText(i) == T(755);
         return n;
     };
     f->Text13->setText(QStringLiteral("1"));
@@ -420,6 +421,51 @@ TEST_F(FenetresCame, DatoCamaNombreDeSegments)
     EXPECT_TRUE(m[0].endsWith(Texte(714))) << m[0].toStdString();
     EXPECT_EQ(Etat.Came->NbSegments, 2);
     EXPECT_EQ(Etat.Came->Segments.size(), 3u);
+}
+
+// The law list names a law point file in the working language, as the drum indexer's does;
+// picked, it is the stored law "Fichier".
+TEST_F(FenetresCame, DatoCamaNommeLeFichierDeLoiDansLaLangueDeTravail)
+{
+    // The working language and Qt's own texts put back for the tests that follow.
+    struct Retour {
+        QString langue = Etat.LangueTravail;
+        ~Retour()
+        {
+            Etat.LangueTravail = langue;
+            ChargeTraductionsQt(langue);
+            TextesNumerotes();
+        }
+    } retour;
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/montee.Lmi"));
+    EcritFichier(chemin, FichierLoiMontee(721));
+    struct Cas {
+        const char* langue;
+        const char* libelle;
+    };
+    for (const Cas& c : {Cas{"Français", "Fichier point à point"}, Cas{"English", "Point-by-point file"},
+                         Cas{"Español", "Archivo punto a punto"}}) {
+        SCOPED_TRACE(c.langue);
+        Etat.LangueTravail = QString::fromUtf8(c.langue);
+        ChargeTextes();
+        DatoCama* f = PagePremiere(1);
+        const QString libelle = QString::fromUtf8(c.libelle);
+        EXPECT_GE(f->Combo1->findText(libelle), 0);
+        EXPECT_EQ(f->Combo1->findText(QStringLiteral("Fichier")), -1);
+        f->Text15->setText(QStringLiteral("45"));
+        f->Text16->setText(QStringLiteral("90"));
+        f->Combo1->setCurrentIndex(f->Combo1->findText(libelle));
+        f->Combo1_LostFocus();
+        EXPECT_EQ(f->Text19->text(), QStringLiteral("0.5"));
+        DialoguesScriptes::AjouteFichier(chemin);
+        f->Suivante_Click();
+        ASSERT_EQ(Etat.Came->Segments.size(), 2u);
+        EXPECT_EQ(Etat.Came->Segments[1].NomLoi, QStringLiteral("Fichier"));
+        EXPECT_TRUE(Etat.Came->Segments[1].SegmentValide);
+        EXPECT_EQ(f->Grille->TextMatrix(1, 5), libelle);
+        DatoCama::Decharge();
+        DialoguesScriptes::Efface();
+    }
 }
 
 TEST_F(FenetresCame, DatoCamaLeChampLoiProposeLeCDeLaLoi)
@@ -617,7 +663,7 @@ TEST_F(FenetresCame, DatoCamaFichierTapeDansUneEtudeDePlusieursSegments)
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     TapePage(f, {"30", "45", "120", "MS", "0.5"});
     ASSERT_EQ(Etat.SegmentCourant, 2);
-    EXPECT_EQ(f->Combo1->findText(QStringLiteral("Fichier")), -1); // not offered, but typed
+    EXPECT_EQ(f->Combo1->findText(T(755)), -1); // not offered, but typed
     auto frappe = [](QWidget* w, const QString& texte) {
         QTest::mouseClick(w, Qt::LeftButton);
         w->setFocus(Qt::MouseFocusReason);
@@ -656,8 +702,8 @@ TEST_F(FenetresCame, DatoCamaFichierTapeDansUneEtudeDePlusieursSegments)
     // The file's law goes out and back: the arm ends where it started, and its radius too.
     EXPECT_EQ(f->Grille->TextMatrix(1, 1), QStringLiteral("45"));
     EXPECT_EQ(f->Grille->TextMatrix(1, 4), f->Grille->TextMatrix(1, 3));
-    EXPECT_EQ(f->Grille->TextMatrix(1, 5), QStringLiteral("Fichier"));
-    EXPECT_EQ(f->Combo1->findText(QStringLiteral("Fichier")), f->Combo1->count() - 1);
+    EXPECT_EQ(f->Grille->TextMatrix(1, 5), T(755));
+    EXPECT_EQ(f->Combo1->findText(T(755)), f->Combo1->count() - 1);
     ASSERT_TRUE(f->Calculer->isEnabled());
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     EXPECT_FALSE(Etat.Erreur);

@@ -219,7 +219,7 @@ TEST_F(Fiches, LaFicheConjugueeNommeSesCamesEtLInertieEnO1)
     EXPECT_TRUE(page.contains("T523" + B(15) + "(kg·m²) : 2.5")) << page.toStdString();
     EXPECT_FALSE(page.contains("T234"));
     // The constant torque at O1 is an input of the pair's forces: the sheet gives it.
-    EXPECT_TRUE(page.contains("T524" + B(18) + "(Nm) :  3")) << page.toStdString();
+    EXPECT_TRUE(page.contains("T524" + B(17) + "(N·m) :  3")) << page.toStdString();
     // Its sketch is drawn to the scale it prints: it does not say it is not to scale.
     ASSERT_EQ(Documents()[0].pages.size(), 2u);
     const QString croquis = Lignes(Documents()[0].pages[1]).join('\n');

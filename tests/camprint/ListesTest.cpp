@@ -98,7 +98,7 @@ TEST_F(Listes, UneDerniereLigneQuiFinitUnePageNeLaisseQueLEnTeteEtLePiedDePage)
     ASSERT_EQ(d.pages.size(), 2u);
     const QStringList l = Lignes(d.pages[1]);
     EXPECT_EQ(l, QStringList({B(10) + "T147" + B(12) + "T289", B(10) + "T155      T76     T157      T241",
-                              B(10) + "T173" + B(7) + "mm      m/sec     m/sec²", Pied(2, 2)}));
+                              B(10) + "T173" + B(7) + "mm      m/s       m/s²", Pied(2, 2)}));
 }
 
 TEST_F(Listes, EntetePuisEnTeteDeChaqueTypeDeCame)
@@ -115,20 +115,20 @@ TEST_F(Listes, EntetePuisEnTeteDeChaqueTypeDeCame)
          {B(10) + "T147" + B(12) + "T289" + B(30) + "T438",
           B(10) + "T155" + B(6) + "T76" + B(3) + "T157" + B(4) + "T241" + B(10) + "T246" + B(6) + "T157" + B(5)
               + "T241",
-          B(10) + "T173" + B(7) + "mm    m/sec   m/sec²         T173    rad/sec  rad/sec²"}},
+          B(10) + "T173" + B(7) + "mm    m/s     m/s²           T173    rad/s    rad/s²"}},
         {"Lineaire",
          {B(10) + "T147" + B(12) + "T289", B(10) + "T155      T76     T157      T241",
-          B(10) + "T173" + B(7) + "mm      m/sec     m/sec²"}},
+          B(10) + "T173" + B(7) + "mm      m/s       m/s²"}},
         {"Cylindrique",
          {B(10) + "T147" + B(12) + "T289", B(10) + "T155      T244  T157    T241",
-          B(10) + "T173" + B(7) + "mm    m/sec   m/sec²"}},
+          B(10) + "T173" + B(7) + "mm    m/s     m/s²"}},
         {"Oscillation",
          {B(10) + "T147" + B(12) + "T438", B(10) + "T155      T246     T157    T241",
-          B(10) + "T173" + B(5) + "T173      rad/sec  rad/sec²"}},
+          B(10) + "T173" + B(5) + "T173      rad/s    rad/s²"}},
         {"ConjuguesOscillation",
          {B(28) + "T438" + B(28) + "T147",
           B(10) + "T439   T246     T157      T241" + B(10) + "R G1" + B(9) + "R G2",
-          B(16) + "T173      rad/sec     rad/sec²         mm        mm"}},
+          B(16) + "T173      rad/s       rad/s²           mm        mm"}},
     };
     for (const Cas& c : cas) {
         ImprimanteScriptee::Efface();
@@ -261,7 +261,7 @@ TEST_F(Listes, UneFinDePageHorsTableNeRepeteAucunEnTeteDUneTablePrecedente)
     EXPECT_EQ(page1.last(), B(40) + "T413 1 ");
     const QStringList page2 = Lignes(fiche.pages[1]);
     for (const QString& l : page2) {
-        EXPECT_FALSE(l.contains("T289") || l.contains("T439") || l.contains("m/sec")) << l.toStdString();
+        EXPECT_FALSE(l.contains("T289") || l.contains("T439") || l.contains("m/s")) << l.toStdString();
         EXPECT_FALSE(l.contains("T413")) << l.toStdString();
     }
     EXPECT_EQ(Etat.TableauImpression, 0);

@@ -104,11 +104,14 @@ class VerifieAide(unittest.TestCase):
         # Each statement the guides once made, against the window's range table, captions
         # or menu state.
         cas = [
-            ("en", "unites.htm", "<td>0.01 to 10,000 mm</td>", "<td>greater than 0, up to 10,000 mm</td>",
+            ("en", "unites.htm", '<td><span class="plage" data-grandeur="Longueur">0.01 to 10,000</span> mm</td>',
+             "<td>greater than 0, up to 10,000 mm</td>",
              "“lengths: arms, diameters, distances, radii”: “greater than 0, up to 10,000 mm” does not give the lower bound 0.01"),
-            ("es", "unites.htm", "<td>de 0.01 a 10 000 rpm</td>", "<td>mayores que 0, hasta 10 000 rpm</td>",
+            ("es", "unites.htm", '<td><span class="plage" data-grandeur="VitesseRotation">de 0.01 a 10 000</span> rpm</td>',
+             "<td>mayores que 0, hasta 10 000 rpm</td>",
              "“velocidades”: “mayores que 0, hasta 10 000 rpm” does not give the lower bound 0.01"),
-            ("fr", "inerties.htm", "0.01 mm ou plus, d plus petit", "supérieurs à 0, d plus petit",
+            ("fr", "inerties.htm", '<span class="plage" data-grandeur="Longueur">de 0.01 à 10 000</span> mm, d plus petit',
+             "supérieurs à 0, d plus petit",
              "fr/inerties.htm: “D, d, H, R, Nombre de côtés”"),
             ("en", "resultats.htm", "A roller radius below 0.5 mm", "A zero roller radius",
              "en/resultats.htm#recalcul: does not give the lower bound 0.5 (LongueurNonNulle)"),
@@ -131,6 +134,60 @@ class VerifieAide(unittest.TestCase):
                 code, sortie = self.verifie()
                 self.assertEqual(code, 1)
                 self.assertIn(faute, sortie)
+
+    def test_plages_enoncees_contre_la_table_des_plages(self):
+        # Each range a page states, marked with its quantity, against the window's range
+        # table; a range stated unmarked is a fault of its own.
+        S = '<span class="plage" data-grandeur="{}">{}</span>'.format
+        cas = [
+            ("en", "mecanismes.htm", S("ArretsCroixMalte", "a whole number from 3 to 1,000"),
+             S("ArretsCroixMalte", "a whole number from 2 to 1,000"),
+             "“a whole number from 2 to 1,000” (ArretsCroixMalte) gives the lower bound 2; the window's is 3"),
+            ("fr", "globiques.htm", S("ArretsIndexeurGlobique", "un nombre entier de 2 à 1 000"),
+             S("ArretsIndexeurGlobique", "de 2 à 1 000"),
+             "“de 2 à 1 000” (ArretsIndexeurGlobique) does not say that it is a whole number"),
+            ("en", "unites.htm", S("Masse", "0 (none), or 0.0001 to 100,000"), S("Masse", "0 (none), or 0.0001 to 1,000"),
+             "(Masse) gives the upper bound 1000; the window's is 100000"),
+            ("es", "unites.htm", S("Masse", "0 (ninguna), o de 0.0001 a 100 000"), S("Masse", "de 0 a 100 000"),
+             "“de 0 a 100 000” (Masse) gives the lower bound 0; the window's is 0.0001"),
+            ("es", "indexeur.htm", S("Inertie", "de 0 a 1 000 000"), S("Inertie", "mayor que 0 y hasta 1 000 000"),
+             "(Inertie) says “greater than” 0, which the window takes"),
+            ("en", "indexeur.htm", S("TypeCame", "greater than 0 and up to 100"), S("TypeCame", "0 to 100"),
+             "(TypeCame) does not say that 0 itself is refused"),
+            ("fr", "unites.htm", S("Temps", "de 0.001 à 100 000"), S("Duree", "de 0.001 à 100 000"),
+             "no quantity “Duree” in the range table"),
+            ("en", "lois.htm", '<span class="plage" data-source="camdesign/FenetreDonnees.cpp">1 to 99</span>',
+             '<span class="plage" data-source="camdesign/FenetreDonnees.cpp">1 to 98</span>',
+             "camdesign/FenetreDonnees.cpp sets no bound 98"),
+            # The statements the guides once made, unmarked.
+            ("en", "mecanismes.htm", S("ArretsCroixMalte", "a whole number from 3 to 1,000"), "3 or more",
+             "Number of stations: 3 or more"),
+            ("fr", "came_disque.htm", S("VitesseRotation", "de 0.01 à 10 000"), "supérieure à 0",
+             "fr/came_disque.htm: “…"),
+            ("es", "unites.htm", S("Quantite", "un número entero de 1 a 100 000"), "de 0 a 100 000",
+             "a range not marked with its quantity"),
+        ]
+        for langue, page, ancien, nouveau, faute in cas:
+            with self.subTest(page=page, langue=langue, faute=faute):
+                self.tearDown()
+                self.setUp()
+                self.remplace(langue, page, ancien, nouveau)
+                code, sortie = self.verifie()
+                self.assertEqual(code, 1)
+                self.assertIn(faute, sortie)
+
+    def test_plage_enoncee_suit_la_table_des_plages(self):
+        # A window that starts its Geneva wheels at 4 stations makes the pages' 3 wrong.
+        chemin = self.racine / "state" / "Plages.cpp"
+        texte = chemin.read_text(encoding="utf-8")
+        self.assertIn("{GrandeurPhysique::ArretsCroixMalte, {3, 1000, false, true}}", texte)
+        chemin.write_text(texte.replace("{GrandeurPhysique::ArretsCroixMalte, {3, 1000, false, true}}",
+                                        "{GrandeurPhysique::ArretsCroixMalte, {4, 1000, false, true}}"), encoding="utf-8")
+        code, sortie = self.verifie()
+        self.assertEqual(code, 1)
+        for langue in ("en", "fr", "es"):
+            self.assertIn(f"{langue}/mecanismes.htm", sortie)
+        self.assertIn("(ArretsCroixMalte) gives the lower bound 3; the window's is 4", sortie)
 
     def test_plage_lue_dans_la_table_des_plages(self):
         # The bound comes from the range table: a window that takes 0.02 mm makes the

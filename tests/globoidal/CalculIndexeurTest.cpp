@@ -250,6 +250,25 @@ TEST(CalculIndexeur, ResultatNonFiniEtPlages)
     }
 }
 
+// One station would turn the turret a whole turn per index, back where it started: the
+// indexer takes two stations at least, and says so with its range.
+TEST(CalculIndexeur, DeuxArretsAuMoins)
+{
+    Etat.Textes[714] = QStringLiteral("%1 hors de %2 a %3");
+    for (const auto& [arrets, accepte] : {std::pair{1.0, false}, std::pair{2.0, true}, std::pair{4.0, true}}) {
+        EntreesIndexeur e = IndexeurReference();
+        e.NbArrets = arrets;
+        e.NbGalets = 8;
+        TravailIndexeur t;
+        const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+        EXPECT_EQ(r.accepte, accepte) << arrets;
+        if (!accepte) {
+            EXPECT_EQ(MessageRefusGlobique(r.refus), QStringLiteral("1 hors de 2 a 1000"));
+            EXPECT_EQ(r.refus.entree, EntreeGlobique::NbArrets);
+        }
+    }
+}
+
 // The globoidal law file: a value that is no number or absurd refuses it, with the line.
 TEST(FichierLoiGlobique, ValeursAbsurdesRefusees)
 {

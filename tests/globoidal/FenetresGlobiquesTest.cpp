@@ -539,6 +539,7 @@ TEST_F(FenetresGlobiques, IndexeurValeursAbsurdes)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     const CasGlobique cas[] = {
         {"Text5", "1001", Texte(714)}, {"Text5", "1e20", Texte(714)}, {"Text5", "2.5", Texte(714)},
+        {"Text5", "1", Texte(714)},
         {"Text5", "0", Texte(714)},    {"Text2", "-90", Texte(712)},  {"Text1", "-125", Texte(712)},
         {"Text1", "nan", Texte(712)},  {"Text3", "inf", Texte(712)},  {"Text4", "abc", Texte(712)},
         {"Text6", "abc", Texte(714)},  {"Text7", "nan", Texte(712)},  {"Text13", "nan", Texte(712)},

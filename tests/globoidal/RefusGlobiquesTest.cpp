@@ -159,7 +159,7 @@ TEST_F(RefusGlobiques, IndexeurChampVideNommeAvecSaPlage)
         QString message;
     } cas[] = {{f->Text1, MessagePlage(QString(), G::Longueur)},
                {f->Text2, MessagePlage(QString(), G::Longueur)},
-               {f->Text5, MessagePlage(QString(), G::NbArrets)},
+               {f->Text5, MessagePlage(QString(), G::ArretsIndexeurGlobique)},
                {f->Text6, MessagePlage(QString(), G::GaletsIndexeurGlobique)},
                {f->Text7, Texte(713).arg(QString(), QStringLiteral("0"), QStringLiteral("360"))},
                {f->Text8, MessagePlage(QString(), G::DimensionGalet)},

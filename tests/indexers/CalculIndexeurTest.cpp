@@ -50,6 +50,23 @@ protected:
     }
 };
 
+// The thinnest profile is named as the fields take numbers: "-0.771 mm", never "-.771".
+TEST_F(Calcul, LEpaisseurRefuseeGardeSonZeroDevantLeSeparateur)
+{
+    Etat.Textes[822] = QStringLiteral("%1 mm at %2°");
+    D().NbGaletsUtilises = 2;
+    ModeleGrille g;
+    g.Redimensionne(4, 4);
+    const char* epaisseurs[] = {"003.000", "-000.771", "001.500"};
+    for (int k = 1; k <= 3; ++k) {
+        g.DefinitCellule(k, 0, QString::number(k - 1));
+        g.DefinitCellule(k, 3, QString::fromLatin1(epaisseurs[k - 1]));
+    }
+    const auto refus = ControleEpaisseurProfil(g);
+    ASSERT_TRUE(refus);
+    EXPECT_EQ(refus->message, QStringLiteral("-0.771 mm at 1°"));
+}
+
 TEST_F(Calcul, ChaqueEntreeRefuseeNommeSonTexteEtSonChamp)
 {
     using C = ChampIndexeur;

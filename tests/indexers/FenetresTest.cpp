@@ -94,7 +94,7 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     EXPECT_TRUE(f->Frame8->isEnabled());
     EXPECT_EQ(f->SSTab1->currentIndex(), 1);
     EXPECT_EQ(f->Label16->text(), "3");
-    // Total inertia: 8 rollers of 19 x 11 mm at 70 mm with the turret's 0.011 kgm².
+    // Total inertia: 8 rollers of 19 x 11 mm at 70 mm with the turret's 0.011 kg·m².
     EXPECT_EQ(f->Text18->text(), "0.01194");
     EXPECT_EQ(f->Grille1->Rows(), 362);
     EXPECT_EQ(f->Grille1->TextMatrix(201, 4), Format(2 * 70 * std::sin(std::numbers::pi / 8) - 19, "000.000"));
@@ -370,12 +370,12 @@ TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
                                                            << valeurs.toStdString();
     }
     // The capacity table: every number ends where its unit heading ends.
-    const int unites = LigneAvec(lignes, {QStringLiteral("[Nm]"), QStringLiteral("[Nm]"), QStringLiteral("[Nm]")});
+    const int unites = LigneAvec(lignes, {QStringLiteral("[N·m]"), QStringLiteral("[N·m]"), QStringLiteral("[N·m]")});
     ASSERT_GE(unites, 0);
     std::vector<int> fins;
-    for (int p = static_cast<int>(lignes[unites].indexOf("[Nm]")); p >= 0;
-         p = static_cast<int>(lignes[unites].indexOf("[Nm]", p + 4)))
-        fins.push_back(p + 4);
+    for (int p = static_cast<int>(lignes[unites].indexOf("[N·m]")); p >= 0;
+         p = static_cast<int>(lignes[unites].indexOf("[N·m]", p + 5)))
+        fins.push_back(p + 5);
     ASSERT_EQ(fins.size(), 6u);
     int rangees = 0;
     for (int i = unites + 1; i < lignes.size() && !lignes[i].trimmed().isEmpty(); ++i, ++rangees) {
@@ -392,7 +392,7 @@ TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
         ASSERT_GE(l, 0) << limite;
         ASSERT_LT(l + 1, lignes.size());
         for (int i : {l, l + 1})
-            EXPECT_TRUE(lignes[i].trimmed().endsWith(" Nm")) << lignes[i].toStdString();
+            EXPECT_TRUE(lignes[i].trimmed().endsWith(" N·m")) << lignes[i].toStdString();
     }
     // The fixed English explanations as written.
     const QString tout = lignes.join('\n');

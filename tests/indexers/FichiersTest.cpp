@@ -3,6 +3,7 @@
 
 #include "indexers/DonneesIndexeurs.h"
 #include "indexers/FichiersIndexeur.h"
+#include "localisation/Textes.h"
 #include "platform/Erreurs.h"
 #include "platform/Grille.h"
 
@@ -139,6 +140,40 @@ TEST_F(Fichiers, LesNomsSaisisSansExtensionPrennentLeurFiltreEtNeSeConfondentJam
     ASSERT_EQ(DialoguesScriptes::Enregistrements().size(), 1u);
     EXPECT_EQ(DialoguesScriptes::Enregistrements()[0].nomPropose, QStringLiteral("Etude.Tam"));
     EXPECT_TRUE(QFile::exists(dossier->Fichier("autre.Tam")));
+}
+
+// The save dialog is titled in the working language, while the file keeps its stored words.
+TEST_F(Fichiers, LeTitreDuDialogueEstDansLaLangueDeTravail)
+{
+    // The working language and Qt's own texts put back for the tests that follow.
+    struct Retour {
+        QString langue = Etat.LangueTravail;
+        ~Retour()
+        {
+            Etat.LangueTravail = langue;
+            ChargeTraductionsQt(langue);
+            TextesNumerotes();
+        }
+    } retour;
+    struct Cas {
+        const char* langue;
+        const char* titre;
+    };
+    for (const Cas& c : {Cas{"Français", "Enregistrer l'indexeur à came cylindrique"}, Cas{"English", "Save drum cam indexer"},
+                         Cas{"Español", "Guardar indexador de leva cilíndrica"}}) {
+        SCOPED_TRACE(c.langue);
+        Etat.LangueTravail = QString::fromUtf8(c.langue);
+        ChargeTextes();
+        Etat.SauvePoints = Etat.SauveScripts = false;
+        DialoguesScriptes::Efface();
+        DialoguesScriptes::AjouteFichier(dossier->Fichier("titre"));
+        SauvegardeIndexeur(Champs(), grille);
+        ASSERT_EQ(DialoguesScriptes::Enregistrements().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Enregistrements()[0].titre, QString::fromUtf8(c.titre));
+        const QByteArray tam = LitFichier(dossier->Fichier("titre.Tam"));
+        EXPECT_TRUE(tam.contains("CI 100")) << tam.toStdString();
+        EXPECT_TRUE(tam.contains(".011")) << tam.toStdString();
+    }
 }
 
 TEST_F(Fichiers, UnFichierInterditEnEcritureEstSignale)

@@ -3,6 +3,7 @@
 #include "inertia/Enregistrement.h"
 #include "inertia/Inerties.h"
 #include "inertia/Solides.h"
+#include "localisation/Textes.h"
 #include "platform/Grille.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
@@ -82,7 +83,7 @@ TEST_F(Fenetre, SOuvreDansLaLangueDeTravailAvecSaBarreEtSesGrilles)
     EXPECT_EQ(f.Grille1->TextMatrix(0, 3), "T344");
     EXPECT_LT(f.Grille1->ColWidth(8), 15); // hidden
     EXPECT_NEAR(f.Grille1->ColWidth(10), 545, 15);
-    EXPECT_EQ(f.Grille2->TextMatrix(0, 0), "T385");
+    EXPECT_EQ(f.Grille2->TextMatrix(0, 0), "T1121");
     EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "");
     EXPECT_FALSE(f.MasseTotal->isChecked());
     EXPECT_FALSE(f.MasseSpecifique->isChecked());
@@ -476,7 +477,7 @@ TEST_F(Fenetre, EtiquetteListeTotauxEtFeuilleMontrentUneMemeValeur)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     f.ChoixSolide(1);
     ASSERT_TRUE(f.MasseTotal->isChecked());
-    // Ten discs of 0.6 kg and 100 mm: 0.00075 kgm² each.
+    // Ten discs of 0.6 kg and 100 mm: 0.00075 kg·m² each.
     for (int n = 0; n < 10; ++n) {
         Frappe(f.Text3, "0.6");
         Frappe(f.Text6, "100");
@@ -507,7 +508,58 @@ TEST_F(Fenetre, EtiquetteListeTotauxEtFeuilleMontrentUneMemeValeur)
     EXPECT_TRUE(feuille.contains(QStringLiteral(" 0.6 "))) << feuille.toStdString();
     EXPECT_TRUE(feuille.contains(QStringLiteral("0.00075"))) << feuille.toStdString();
     EXPECT_TRUE(feuille.contains(QStringLiteral(" =  5.4 kg"))) << feuille.toStdString();
-    EXPECT_TRUE(feuille.contains(QStringLiteral(" =  0.00675 kgm²"))) << feuille.toStdString();
+    EXPECT_TRUE(feuille.contains(QStringLiteral(" =  0.00675 kg·m²"))) << feuille.toStdString();
+}
+
+// One unit for one quantity, and the totals row's caption, in every working language: on
+// the window and on its sheet.
+TEST_F(Fenetre, UnitesEtTotauxDansLesTroisLangues)
+{
+    // The working language and Qt's own texts put back for the tests that follow.
+    struct Retour {
+        QString langue = Etat.LangueTravail;
+        ~Retour()
+        {
+            Etat.LangueTravail = langue;
+            ChargeTraductionsQt(langue);
+            TextesNumerotes();
+        }
+    } retour;
+    dossier = std::make_unique<DossierProgramme>();
+    dossier->OuvreBase();
+    ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
+    for (const char* langue : {"Français", "English", "Español"}) {
+        SCOPED_TRACE(langue);
+        Etat.LangueTravail = QString::fromUtf8(langue);
+        ChargeTextes();
+        ImprimanteScriptee::Efface();
+        Inerties f;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.ChoixSolide(17); // inertia and torques typed as such
+        for (QLabel* l : {f.Label4, f.Label18})
+            EXPECT_EQ(l->text(), QStringLiteral("kg·m²")) << l->objectName().toStdString();
+        for (QLabel* l : {f.Label19, f.Label20, f.Label23, f.Label24})
+            EXPECT_EQ(l->text(), QStringLiteral("N·m")) << l->objectName().toStdString();
+        Frappe(f.Text3, "2");
+        Frappe(f.Text5, "0.5");
+        Frappe(f.Text6, "3");
+        Frappe(f.Text7, "4");
+        QTest::mouseClick(f.Plus, Qt::LeftButton);
+        ASSERT_EQ(f.Grille1->Rows(), 2);
+        EXPECT_EQ(f.Grille2->TextMatrix(0, 0), QStringLiteral("Total"));
+        f.Toolbar2_ButtonClick(28);
+        ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+        QString feuille;
+        for (const PageImprimee& p : ImprimanteScriptee::Documents()[0].pages)
+            for (const LigneImprimee& l : p.Lignes())
+                feuille += l.texte + '\n';
+        EXPECT_TRUE(feuille.contains(QStringLiteral(" =  0.5 kg·m²"))) << feuille.toStdString();
+        EXPECT_TRUE(feuille.contains(QStringLiteral(" =  3 N·m"))) << feuille.toStdString();
+        EXPECT_TRUE(feuille.contains(QStringLiteral("kg      kg·m²    N·m       N·m"))) << feuille.toStdString();
+        EXPECT_FALSE(feuille.contains(QStringLiteral("kgm²")) || feuille.contains(QStringLiteral("Nm")))
+            << feuille.toStdString();
+    }
 }
 
 TEST_F(Fenetre, RetirerUnGenreAMasseSeuleRetablitSesLegendesDeMasse)

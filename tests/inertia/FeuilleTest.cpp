@@ -36,7 +36,7 @@ protected:
             c.Liste.Lignes.push_back(l);
             c.Liste.Icones.push_back(4);
         }
-        c.Liste.Totaux = {"T385", "12", "0.46", "0", "0"};
+        c.Liste.Totaux = {"T1121", "12", "0.46", "0", "0"};
         return c.Liste;
     }
     static const std::vector<DocumentImprime>& Documents() { return ImprimanteScriptee::Documents(); }
@@ -114,15 +114,15 @@ TEST_F(Feuille, UnConeDonneUnCadreLesTotauxEtUneTable)
     ASSERT_GE(totaux, 0);
     const QString libelle = QStringLiteral("T337") + QString(26, ' ');
     EXPECT_EQ(l[Indice(l, "T337")], marge + libelle + " =  12 kg");
-    EXPECT_EQ(l[Indice(l, "T492")], marge + "T492" + QString(26, ' ') + " =  0.46 kgm²");
+    EXPECT_EQ(l[Indice(l, "T492")], marge + "T492" + QString(26, ' ') + " =  0.46 kg·m²");
     // A torque total the window shows as 0 is printed 0, not 0.00.
-    EXPECT_EQ(l[Indice(l, "T491")], marge + "T491" + QString(26, ' ') + " =  0 Nm");
+    EXPECT_EQ(l[Indice(l, "T491")], marge + "T491" + QString(26, ' ') + " =  0 N·m");
     const int titre = Indice(l, "T493");
     ASSERT_GT(titre, totaux);
     EXPECT_EQ(l[titre], marge + "T493  1");
     // Table of kind 5: quantity field closed at 5.
     EXPECT_EQ(l[titre + 1], marge + "T494 T495       T192    D      d      H    T343");
-    EXPECT_EQ(l[titre + 2], marge + "     T496         kg    mm     mm     mm     kgm²");
+    EXPECT_EQ(l[titre + 2], marge + "     T496         kg    mm     mm     mm     kg·m²");
     EXPECT_EQ(l[titre + 3], marge + " 1   1          12.    200    100     30    .46");
 }
 
@@ -167,15 +167,15 @@ TEST_F(Feuille, CadresParTroisSurUneLigne)
 TEST_F(Feuille, FormatDesTotauxEtLargeurDesLegendes)
 {
     ListeSolides l = ListeDe({9});
-    l.Totaux = {"T385", "250", "0.5", "1E-05", "-3"};
+    l.Totaux = {"T1121", "250", "0.5", "1E-05", "-3"};
     Etat.Textes[491] = QStringLiteral("A label much longer than thirty characters");
     ImprimeFeuilleInerties(l);
     const QStringList lignes = Lignes(Documents()[0].pages[0]);
     EXPECT_GE(lignes.indexOf(marge + "T337" + QString(26, ' ') + " =  250 kg"), 0);
-    EXPECT_GE(lignes.indexOf(marge + "T492" + QString(26, ' ') + " =  0.5 kgm²"), 0);
+    EXPECT_GE(lignes.indexOf(marge + "T492" + QString(26, ' ') + " =  0.5 kg·m²"), 0);
     // Each total as the window shows it: its own digits, never an exponent.
-    EXPECT_GE(lignes.indexOf(marge + "A label much longer than thirt =  0.00001 Nm"), 0);
-    EXPECT_GE(lignes.indexOf(marge + "T268" + QString(26, ' ') + " =  -3 Nm"), 0);
+    EXPECT_GE(lignes.indexOf(marge + "A label much longer than thirt =  0.00001 N·m"), 0);
+    EXPECT_GE(lignes.indexOf(marge + "T268" + QString(26, ' ') + " =  -3 N·m"), 0);
 }
 
 TEST_F(Feuille, TablesDeChaqueFamille)
@@ -186,27 +186,27 @@ TEST_F(Feuille, TablesDeChaqueFamille)
         const char* entete2;
         const char* ligne;
     } cas[] = {
-        {6, "T494 T495       T192    D      T343", "     T496         kg    mm       kgm²",
+        {6, "T494 T495       T192    D      T343", "     T496         kg    mm       kg·m²",
          " 1     1      12.    200      .46"},
-        {1, "T494 T495       T192    D      H    T343", "     T496         kg    mm     mm     kgm²",
+        {1, "T494 T495       T192    D      H    T343", "     T496         kg    mm     mm     kg·m²",
          " 1     1         12.    200    30     .46"},
-        {20, "T494 T495       T192    D      d      T343", "     T496         kg    mm     mm      kgm²",
+        {20, "T494 T495       T192    D      d      T343", "     T496         kg    mm     mm      kg·m²",
          " 1   1          12.    200    100     .46"},
-        {8, "T494 T495       T192    D      H       N   T343", "     T496         kg    mm     mm    T436   kgm²",
+        {8, "T494 T495       T192    D      H       N   T343", "     T496         kg    mm     mm    T436   kg·m²",
          " 1     1      12.    200    30      50    .46"},
-        {16, "T494 T495       T192    R      T343", "     T496         kg    mm      kgm²",
+        {16, "T494 T495       T192    R      T343", "     T496         kg    mm      kg·m²",
          " 1     1      12.    50       .46"},
-        {14, "T494 T495       T192    R      D    T343", "     T496         kg    mm     mm    kgm²",
+        {14, "T494 T495       T192    R      D    T343", "     T496         kg    mm     mm    kg·m²",
          " 1     1      12.    50     200     .46"},
-        {10, "T494 T495       T192    R      D      H    T343", "     T496         kg    mm     mm     mm    kgm²",
+        {10, "T494 T495       T192    R      D      H    T343", "     T496         kg    mm     mm     mm    kg·m²",
          " 1     1      12.    50     200    30    .46"},
-        {11, "T494 T495       T192  R      D      d      H    T343", "     T496         kg    mm     mm     mm     mm     kgm²",
+        {11, "T494 T495       T192  R      D      d      H    T343", "     T496         kg    mm     mm     mm     mm     kg·m²",
          " 1     1      12.    50     200    100   30      .46"},
-        {19, "T494 T495       T192    R      ß    T343", "     T496         kg    mm     T208    kgm²",
+        {19, "T494 T495       T192    R      ß    T343", "     T496         kg    mm     T208    kg·m²",
          " 1     1      12.    50     30      .46"},
-        {18, "T494 T495       T773      T772    f      D     T343", "     T496         kg       kg           mm      kgm²",
+        {18, "T494 T495       T773      T772    f      D     T343", "     T496         kg       kg           mm      kg·m²",
          " 1   1          12       100   30     200     .46"},
-        {17, "T494 T495       T192    T343     T344      T345", "     T496       kg      kgm²     Nm        Nm",
+        {17, "T494 T495       T192    T343     T344      T345", "     T496       kg      kg·m²    N·m       N·m",
          " 1     1        12.     .46      0         0"},
     };
     for (const auto& k : cas) {

@@ -30,7 +30,7 @@ TEST_F(Liste, SOuvreAvecLesEntetesEtDesTotauxVides)
     EXPECT_EQ(c.Liste.Lignes[0][6], "T494");
     EXPECT_EQ(c.Liste.Lignes[0][2], "T343");
     EXPECT_EQ(c.Liste.Lignes[0][14], "N");
-    EXPECT_EQ(c.Liste.Totaux[0], "T385");
+    EXPECT_EQ(c.Liste.Totaux[0], "T1121");
     EXPECT_EQ(Totaux(c), (std::array<QString, 4>{}));
 }
 

@@ -173,7 +173,7 @@ TEST_F(Fenetres, Hesser)
     EXPECT_EQ(f->Grille1->Cols(), 2);
     EXPECT_TRUE(f->Picture1->Vide());
     EXPECT_FALSE(f->SortieEnDegres);
-    EXPECT_EQ(f->Label18->text(), QStringLiteral("m/sec²"));
+    EXPECT_EQ(f->Label18->text(), QStringLiteral("m/s²"));
     EXPECT_EQ(f->Label2->text(), Texte(614));
     EXPECT_TRUE(Etat.CalculHesFait);
     EXPECT_EQ(f->LoiGardee()->NbPoints, 60);
@@ -241,14 +241,14 @@ TEST_F(Fenetres, Liquide)
     EXPECT_EQ(f->Label25->text(), QStringLiteral("-83.1467"));
     // The larger acceleration peak beside its caption, in the unit of the option.
     EXPECT_EQ(f->ValeurAccelerationMaxi->text(), QStringLiteral("83.1467"));
-    EXPECT_EQ(f->UniteAccelerationMaxi->text(), QStringLiteral("rad/sec²"));
+    EXPECT_EQ(f->UniteAccelerationMaxi->text(), QStringLiteral("rad/s²"));
     // The table is the default save format.
     const QByteArray txt = Sauve(Services.EnregistreLoisLiq, "liquide.Txt");
     EXPECT_EQ(txt.count("\r\n"), 121);
     EXPECT_TRUE(txt.startsWith("0;0;0;"));
     f->Option1->click();
     EXPECT_TRUE(f->ValeurAccelerationMaxi->text().isEmpty());
-    EXPECT_EQ(f->UniteAccelerationMaxi->text(), QStringLiteral("m/sec²"));
+    EXPECT_EQ(f->UniteAccelerationMaxi->text(), QStringLiteral("m/s²"));
 }
 
 TEST_F(Fenetres, MSHDissymetrique)
@@ -952,10 +952,10 @@ TEST_F(Fenetres, LoiImprimeeLueCommeLaFenetre)
         ASSERT_EQ(pdf.Fichiers().size(), 1);
         const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
 
-        const QRegularExpression colle(QStringLiteral("[0-9.](mm|m/sec|rad/sec)"));
+        const QRegularExpression colle(QStringLiteral("[0-9.](mm|m/s|rad/s)"));
         for (const QString& l : lignes)
             EXPECT_FALSE(colle.match(l).hasMatch()) << l.toStdString();
-        const QString unite = millimetres ? QStringLiteral(" m/sec") : QStringLiteral(" rad/sec");
+        const QString unite = millimetres ? QStringLiteral(" m/s") : QStringLiteral(" rad/s");
         const int vitesse = LigneAvec(lignes, {Texte(222), QStringLiteral(" : ") + f->Label17->text() + unite});
         EXPECT_GE(vitesse, 0) << f->Label17->text().toStdString();
         const int acceleration = LigneAvec(lignes, {Texte(223), QStringLiteral(" : ") + f->Label16->text() + unite});
@@ -1147,7 +1147,7 @@ TEST_F(Fenetres, UnChangementDUniteRendLesResultatsPerimes)
             EXPECT_EQ(DialoguesScriptes::Messages().back().texte, Texte(TexteCalculerDAbord));
         }
 
-        // Computed again in millimetres: the paper reads the window, in m/sec.
+        // Computed again in millimetres: the paper reads the window, in m/s.
         TapeChamps(f, fenetre.champs);
         DialoguesScriptes::Efface();
         QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
@@ -1163,8 +1163,8 @@ TEST_F(Fenetres, UnChangementDUniteRendLesResultatsPerimes)
         const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
         const int ligne = LigneAvec(lignes, {Texte(222), QStringLiteral(" : ")});
         ASSERT_GE(ligne, 0);
-        EXPECT_TRUE(lignes[ligne].contains(QStringLiteral(" m/sec"))) << lignes[ligne].toStdString();
-        EXPECT_FALSE(lignes[ligne].contains(QStringLiteral("rad/sec"))) << lignes[ligne].toStdString();
+        EXPECT_TRUE(lignes[ligne].contains(QStringLiteral(" m/s"))) << lignes[ligne].toStdString();
+        EXPECT_FALSE(lignes[ligne].contains(QStringLiteral("rad/s"))) << lignes[ligne].toStdString();
         const QString imprime = lignes[ligne].section(QStringLiteral(" : "), 1).trimmed().section(' ', 0, 0);
         EXPECT_NEAR(Val(imprime), metres, 0.0005 + 1e-9) << lignes[ligne].toStdString();
         for (const Commande& ferme : Services.FermeturesFenetres)

@@ -142,6 +142,22 @@ TEST(Str, BlancDevantLesPositifs)
     EXPECT_EQ(Int(2.9), 2);
 }
 
+// A message shows a person the number as the fields take it ("-0.771"); the stored files
+// and law names keep their own form (".5").
+TEST(TexteNombre, ZeroDevantLaVirguleSaufDansLesFichiers)
+{
+    struct Cas {
+        double valeur;
+        const char* message;
+        const char* fichier;
+    };
+    for (const Cas& c : {Cas{-0.771, "-0.771", "-.771"}, Cas{0.5, "0.5", ".5"}, Cas{12.25, "12.25", "12.25"},
+                         Cas{0, "0", "0"}, Cas{-3, "-3", "-3"}}) {
+        EXPECT_EQ(TexteNombre(c.valeur), QString::fromLatin1(c.message)) << c.valeur;
+        EXPECT_EQ(TexteNombreFichier(c.valeur), QString::fromLatin1(c.fichier)) << c.valeur;
+    }
+}
+
 // An infinite or NaN value once came out as -2147483648 ("Mean roller speed").
 TEST(Int, SatureAuLieuDeDeborder)
 {

@@ -39,6 +39,60 @@ int Decimales(const QString& t)
     return p < 0 ? 0 : static_cast<int>(t.size()) - p - 1;
 }
 
+// The units of a linkage read alike on its window and its report in every working
+// language: "m/s", "m/s²", "rad/s", "rad/s²", never "m/sec", "rad/sec" nor "m/ sec²".
+TEST_F(ImpressionMecanismes, LesUnitesSontLesMemesPartoutDansLesTroisLangues)
+{
+    struct Retour {
+        QString langue = Etat.LangueTravail;
+        ~Retour()
+        {
+            Etat.LangueTravail = langue;
+            ChargeTextes();
+        }
+    } retour;
+    static const QRegularExpression ancienne(QStringLiteral("/\\s*sec"));
+    for (const char* langue : {"Français", "English", "Español"}) {
+        Etat.LangueTravail = QString::fromUtf8(langue);
+        ChargeTextes();
+        for (const CasRapport& c : Rapports()) {
+            SCOPED_TRACE(std::string(langue) + " " + c.nom);
+            ImpressionPdf pdf;
+            FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.nom));
+            ASSERT_NE(f, nullptr);
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+            for (const auto& [nom, texte] : c.saisie) {
+                QLineEdit* champ = f->Champ(QString::fromLatin1(nom));
+                QTest::mouseClick(champ, Qt::LeftButton);
+                champ->selectAll();
+                QTest::keyClicks(champ, QString::fromLatin1(texte));
+            }
+            QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+            ASSERT_TRUE(DialoguesScriptes::Messages().empty());
+            f->FinitAnimation();
+            QStringList unites;
+            for (const QLabel* l : f->findChildren<QLabel*>()) {
+                EXPECT_FALSE(l->text().contains(ancienne)) << l->objectName().toStdString() << " " << l->text().toStdString();
+                if (l->isVisibleTo(f) && l->text().contains(QLatin1String("/s")))
+                    unites << l->text();
+            }
+            // Each window shows its velocity and acceleration units.
+            const bool angulaire = unites.contains(QStringLiteral("rad/s"));
+            EXPECT_TRUE(unites.contains(angulaire ? QStringLiteral("rad/s²") : QStringLiteral("m/s²")))
+                << unites.join(' ').toStdString();
+            EXPECT_TRUE(angulaire || unites.contains(QStringLiteral("m/s"))) << unites.join(' ').toStdString();
+            QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Imprimer")), Qt::LeftButton);
+            ASSERT_EQ(pdf.Fichiers().size(), 1);
+            const QString papier = LignesLues(pdf.Fichiers()[0]).join('\n');
+            EXPECT_FALSE(papier.contains(ancienne)) << papier.toStdString();
+            EXPECT_TRUE(papier.contains(angulaire ? QStringLiteral(" rad/s²") : QStringLiteral(" m/s²"))) << papier.toStdString();
+            FermeZezarododod();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
 TEST_F(ImpressionMecanismes, LesTitresDeTableSontAuDessusDeLeursColonnesEtLesValeursSontCellesDeLaFenetre)
 {
     for (const CasRapport& c : Rapports()) {
@@ -117,7 +171,7 @@ TEST_F(ImpressionMecanismes, LesTitresDeTableSontAuDessusDeLeursColonnesEtLesVal
                 if (l.trimmed().isEmpty() && unites.empty())
                     continue;
                 int u = -1;
-                for (const char* unite : {" m/sec²", " m/sec", " mm", " rad/sec²", " rad/sec", " deg", " °"})
+                for (const char* unite : {" m/s²", " m/s", " mm", " rad/s²", " rad/s", " deg", " °"})
                     if (u < 0 && l.trimmed().endsWith(QString::fromUtf8(unite)))
                         u = static_cast<int>(l.lastIndexOf(QString::fromUtf8(unite).trimmed()));
                 if (u < 0)

@@ -400,8 +400,8 @@ TEST_F(IndexeurFenetre, LeRapportListeLesChampsTelsQueSaisisEtLesResultatsTelsQu
     // The speed the window worked out from the time, marked so.
     EXPECT_TRUE(Contient(lignes, ligne(273, QStringLiteral("40 ") + Texte(401) + ' ' + Texte(1100))));
     EXPECT_TRUE(Contient(lignes, ligne(272, QStringLiteral("0.5 ") + Texte(287))));
-    EXPECT_TRUE(Contient(lignes, ligne(275, QStringLiteral("40.96 Nm"))));
-    EXPECT_TRUE(Contient(lignes, ligne(236, QStringLiteral("35.14 Nm"))));
+    EXPECT_TRUE(Contient(lignes, ligne(275, QStringLiteral("40.96 N·m"))));
+    EXPECT_TRUE(Contient(lignes, ligne(236, QStringLiteral("35.14 N·m"))));
     EXPECT_TRUE(Contient(lignes, ligne(278, QStringLiteral("0.0562 kW"))));
     for (const QString& l : lignes)
         if (l.contains(QStringLiteral(" : ")))
@@ -895,7 +895,7 @@ TEST_F(IndexeurFenetre, LeRapportPorteLaLoiLesSaisiesTellesQuellesEtLesValeursCa
         };
         const double t = 150.0 / (6 * 37);
         EXPECT_TRUE(ligne(266, QStringLiteral("1.20 kg·m²"))) << lignes.join('\n').toStdString();
-        EXPECT_TRUE(ligne(268, QStringLiteral("9.0 Nm")));
+        EXPECT_TRUE(ligne(268, QStringLiteral("9.0 N·m")));
         EXPECT_TRUE(ligne(273, QStringLiteral("37 ") + Texte(401)));
         const QString temps = QString::number(t, 'f', 4);
         EXPECT_EQ(temps, QStringLiteral("0.6757"));
