@@ -137,9 +137,14 @@ public:
     QImage grise;
 };
 
+// Looked for by its own type: without a meta-object of its own, findChild would take any child
+// (a grid drawn inside the picture) for it.
 ImageGrisee* CacheDe(const QWidget& image)
 {
-    return image.findChild<ImageGrisee*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QObject* enfant : image.children())
+        if (auto* cache = dynamic_cast<ImageGrisee*>(enfant))
+            return cache;
+    return nullptr;
 }
 
 QImage Grise(const QImage& couleurs, const QSizeF& taille)

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
@@ -46,6 +47,8 @@ TEST(ImageGrisee, FaiteUneFoisParPeremptionEtDeNouveauEnCouleurApresUnCalcul)
     auto* champ = new QLineEdit(QStringLiteral("1"), &fenetre);
     auto* image = new Image;
     image->setFixedSize(80, 60);
+    // A child of the picture (as a grid drawn inside it) is never taken for its grey.
+    QPointer<QObject> enfant = new QObject(image);
     auto* mise = new QVBoxLayout(&fenetre);
     mise->addWidget(champ);
     mise->addWidget(image);
@@ -91,6 +94,7 @@ TEST(ImageGrisee, FaiteUneFoisParPeremptionEtDeNouveauEnCouleurApresUnCalcul)
     EXPECT_TRUE(EnCouleur(bleu));
     EXPECT_GT(bleu.blue(), 200);
     EXPECT_TRUE(ImageGriseeDe(*image).isNull());
+    EXPECT_FALSE(enfant.isNull());
 
     // Stale once more: a grey made afresh, of the picture as it is.
     QTest::keyClicks(champ, QStringLiteral("3"));
