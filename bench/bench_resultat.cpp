@@ -3,7 +3,9 @@
 // drawing, first paint) and one animation step (new position, drawing, repaint). The
 // opening is measured with the window's own widening of the grid columns, and beside it
 // with every cell measured (the routine it replaced) and with no widening at all (the
-// window before its columns widened).
+// window before its columns widened). The study is recorded with the results keeper as a
+// data window records it, so every benchmark measures a window of current results; one
+// that finds them greyed stops with an error.
 #include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "platform/Dialogues.h"
@@ -13,6 +15,7 @@
 #include "results/SurfaceDessin.h"
 #include "state/Etat.h"
 #include "EtudeAngulaire.h"
+#include "state/CalculCame.h"
 #include "state/Services.h"
 
 #include <QApplication>
@@ -32,8 +35,14 @@ bool CalculeEtude()
         Etat.Textes << QStringLiteral("Texte %1").arg(n);
     Etat.NbTextes = 700;
     CalculeCameAngulaire();
-    return !Etat.Erreur && Etat.Came->NbPoints == 3600;
+    if (Etat.Erreur || Etat.Came->NbPoints != 3600)
+        return false;
+    GardeCalculCame();
+    return true;
 }
+
+// The window shows current results: its pictures in colour, not greyed.
+bool Courant(Resultat* f) { return f && f->Image(6)->isEnabled() && f->Image(1)->isEnabled(); }
 
 void FermeResultat()
 {
@@ -62,8 +71,13 @@ void OuvreResultat(benchmark::State& etat, int (*mesure)(const ModeleGrille&, in
         Services.AfficheResultat();
         QCoreApplication::processEvents(); // first layout and paint
         etat.PauseTiming();
+        const bool courant = Courant(Resultat::Instance());
         FermeResultat();
         etat.ResumeTiming();
+        if (!courant) {
+            etat.SkipWithError("the window shows stale results");
+            break;
+        }
     }
     Resultats::MesureColonne = LargeurTexteMaxi;
 }
@@ -81,7 +95,17 @@ void PasAnimation(benchmark::State& etat)
         etat.SkipWithError("the cam drawing is not shown");
         return;
     }
+    if (!Courant(f)) {
+        etat.SkipWithError("the window shows stale results");
+        FermeResultat();
+        return;
+    }
     f->Tourner_Click();
+    if (!f->AnimationLancee()) {
+        etat.SkipWithError("the animation did not start");
+        FermeResultat();
+        return;
+    }
     for (auto _ : etat) {
         f->PasAnimation();
         f->Image(6)->repaint();

@@ -84,7 +84,6 @@ public:
     QLineEdit* ChampFin() const { return champFin; }
     QLineEdit* ChampDuree() const { return champDuree; }
     QLineEdit* ChampC() const { return champC; }
-    QLineEdit* ChampGravite() const { return champGravite; }
     // Label n of the window's layout ("Label" n), or null when the window has none.
     QLabel* EtiquetteNumero(int n) const;
 

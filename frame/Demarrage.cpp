@@ -62,9 +62,9 @@ bool Demarrage(const QString& dossier)
     Etat.DonneesASauver = false;
     Etat.ResultatsPrets = false;
     AvertitProfils();
-    SansErreur([fenetre] { RemplitMenuLangues(fenetre->ElementsLangues()); });
-    SansErreur([fenetre] { TraduitMdiCamA(*fenetre); });
-    SansErreur(ChoisitAide);
+    SansErreur(TexteMenuLanguesEchoue, [fenetre] { RemplitMenuLangues(fenetre->ElementsLangues()); });
+    SansErreur(TexteTraductionEchouee, [fenetre] { TraduitMdiCamA(*fenetre); });
+    SansErreur(TexteAideEchouee, ChoisitAide);
     return true;
 }
 

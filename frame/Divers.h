@@ -2,7 +2,7 @@
 // the guard against a new study while an animation runs, and the help file.
 #pragma once
 
-#include "state/Services.h" // FermeFenetres, ControleAnimation
+#include "state/Services.h" // FermeFenetres, ControleAnimation, DitEchec
 
 #include <QString>
 
@@ -36,12 +36,17 @@ void InstalleToucheAide(QObject* principale);
 // The program folder as CheminAppli keeps it ("/" separators, a final "/"); the
 // executable's folder when dossier is empty.
 QString CheminProgramme(const QString& dossier);
-// From the configuration file on, a failing step is skipped and start-up goes on.
+// From the configuration file on, a failing step says so (its numbered text, then why)
+// and start-up goes on without it.
+constexpr int TexteMenuLanguesEchoue = 1140;
+constexpr int TexteTraductionEchouee = 1141;
+constexpr int TexteAideEchouee = 1142;
 template <class F>
-void SansErreur(F&& etape)
+void SansErreur(int texte, F&& etape)
 {
     try {
         etape();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        DitEchec(texte, e);
     }
 }

@@ -75,8 +75,6 @@ public:
     bool EnRouge(const QString& nom) const;
     // Label n of the window's layout ("Label" n), or null when the window has none.
     QLabel* EtiquetteNumero(int n) const;
-    // The model lookup runs only after a pick or an Enter in the model list.
-    bool LookupModeleOuvert() const { return porteModele; }
 
     QTabWidget* SSTab1 = nullptr;
     QLabel* notePerimes = nullptr; // under the tabs while the results are stale
@@ -134,6 +132,7 @@ protected:
     // Colours, Enter chain and the catalogue's events; after the layout.
     void BrancheCatalogue();
 
+    // The model lookup runs only after a pick or an Enter in the model list.
     bool porteModele = false;
 
     // The lists and fields a calculation is kept for, and the results it shows.

@@ -89,10 +89,6 @@ public:
     // after the window forgot it.
     const LoiCalculee* LoiGardee() const { return calcul.Present() ? &calcul.ResultatsGardes().loi : nullptr; }
 
-    // The window's calculation flag in the program state.
-    bool& DrapeauCalcul() const { return *drapeau; }
-    QString Cle() const { return cle; }
-
 protected:
     // nom: the window's object name; cle: its key in FenetreLoi; standard: the
     // standard-law window's variant of the controls, the grid and the curves.

@@ -95,8 +95,6 @@ public:
                                      sqlite3_column_bytes(st, i));
         }
     }
-    int NbColonnes() const { return sqlite3_column_count(st); }
-    QString NomColonne(int i) const { return QString::fromUtf8(sqlite3_column_name(st, i)); }
 
 private:
     sqlite3* db;

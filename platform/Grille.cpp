@@ -276,7 +276,6 @@ Qt::Alignment Grille::ColAlignment(int c) const
 
 void Grille::setFormatString(const QString& format)
 {
-    formatString = format;
     const int pointVirgule = format.indexOf(QLatin1Char(';'));
     const QString partColonnes = pointVirgule < 0 ? format : format.left(pointVirgule);
     const QString partLignes = pointVirgule < 0 ? QString() : format.mid(pointVirgule + 1);

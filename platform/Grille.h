@@ -78,7 +78,6 @@ public:
     void setColWidth(int c, int twips);
     Qt::Alignment ColAlignment(int c) const;
 
-    QString FormatString() const { return formatString; }
     void setFormatString(const QString& format);
 
     // Empties every cell (headers too); the size stays.
@@ -94,5 +93,4 @@ private:
     void Verifie(int r, int c) const;
     ModeleGrille* modele;
     int ligne = 0, colonne = 0;
-    QString formatString;
 };

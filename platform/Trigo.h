@@ -3,9 +3,10 @@
 // a time, and over arrays (SinCosLot, Atan2Lot), four values at a time where the processor
 // has AVX2, to the same bits as one at a time. All of them are compiled in Trigo.cpp alone,
 // under its options (no fused multiply-add), never inlined into a unit built with other
-// ones: the bits are the same on every processor. Within 1.6 units in the last place over
-// the angles a cam meets (2.2 out to 1e6); outside them (or for infinities, NaN) the library's own
-// functions answer.
+// ones: the bits are the same on every processor. Largest errors measured against long
+// double over 61 million random values: sine and cosine 1.56 units in the last place for
+// |x| < 7 (the angles a cam meets), 2.42 out to 1e6; arc tangent 1.66. Beyond 1e6 (or for
+// infinities, NaN) the library's own functions answer.
 #pragma once
 
 #include <cstddef>

@@ -173,8 +173,8 @@ void Resultat::Recalcul_Click()
         return;
     }
     // The study is computed on a copy: the state takes it only when the new values pass.
+    const int contreDepouilleAvant = PointsContreDepouille(*Etat.Came);
     CameEnCalcul c = CameDeLEtat();
-    const int contreDepouilleAvant = PointsContreDepouille(c);
     c.MasseExterieure = Val(champs[2]->text());
     c.ForceExterieureX = Val(champs[3]->text());
     c.ForceExterieureY = Val(champs[4]->text());

@@ -126,9 +126,46 @@ QLabel* NoteResultatsPerimes(QWidget* parent)
     return note;
 }
 
+namespace {
+
+// What a stale picture drew in its colours, and its grey look: made once while the picture
+// stays stale and draws the same, then copied on every repaint (an expose, a tab shown).
+class ImageGrisee : public QObject {
+public:
+    explicit ImageGrisee(QObject* image) : QObject(image) {}
+    QImage couleurs;
+    QImage grise;
+};
+
+// Looked for by its own type: without a meta-object of its own, findChild would take any child
+// (a grid drawn inside the picture) for it.
+ImageGrisee* CacheDe(const QWidget& image)
+{
+    for (QObject* enfant : image.children())
+        if (auto* cache = dynamic_cast<ImageGrisee*>(enfant))
+            return cache;
+    return nullptr;
+}
+
+QImage Grise(const QImage& couleurs, const QSizeF& taille)
+{
+    // Greys where the picture drew, lightened; what it left bare stays the window's.
+    QImage grise = couleurs.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    grise.setAlphaChannel(couleurs.convertToFormat(QImage::Format_Alpha8));
+    grise.setDevicePixelRatio(couleurs.devicePixelRatio());
+    QPainter voile(&grise);
+    voile.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    voile.fillRect(QRectF(QPointF(0, 0), taille), QColor(255, 255, 255, 110));
+    return grise;
+}
+
+} // namespace
+
 void PeintResultats(QWidget& image, const std::function<void(QPainter&)>& peint)
 {
     if (image.isEnabled()) {
+        // Current again: the grey look of the last staleness is of no more use.
+        delete CacheDe(image);
         QPainter peintre(&image);
         peint(peintre);
         return;
@@ -141,15 +178,20 @@ void PeintResultats(QWidget& image, const std::function<void(QPainter&)>& peint)
         QPainter hors(&couleurs);
         peint(hors);
     }
-    // Greys where the picture drew, lightened; what it left bare stays the window's.
-    QImage grise = couleurs.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    grise.setAlphaChannel(couleurs.convertToFormat(QImage::Format_Alpha8));
-    grise.setDevicePixelRatio(ratio);
-    {
-        QPainter voile(&grise);
-        voile.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        voile.fillRect(QRectF(QPointF(0, 0), QSizeF(image.size())), QColor(255, 255, 255, 110));
+    ImageGrisee* cache = CacheDe(image);
+    if (!cache)
+        cache = new ImageGrisee(&image);
+    // Drawn as before (size and colours alike): the grey made then serves again.
+    if (cache->grise.isNull() || cache->couleurs != couleurs) {
+        cache->grise = Grise(couleurs, QSizeF(image.size()));
+        cache->couleurs = std::move(couleurs);
     }
     QPainter peintre(&image);
-    peintre.drawImage(QPointF(0, 0), grise);
+    peintre.drawImage(QPointF(0, 0), cache->grise);
+}
+
+QImage ImageGriseeDe(const QWidget& image)
+{
+    const ImageGrisee* cache = CacheDe(image);
+    return cache ? cache->grise : QImage();
 }

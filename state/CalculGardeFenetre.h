@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+class QImage;
 class QPainter;
 
 #include <functional>
@@ -129,4 +130,8 @@ QLabel* NoteResultatsPerimes(QWidget* parent);
 
 // Paints a picture of results with `peint`: as drawn while current; while its window greys
 // them (the picture disabled), in greys and lightened, as the greyed numbers beside it.
+// The grey look is made once while the picture stays stale and draws the same, and
+// repainting copies it.
 void PeintResultats(QWidget& image, const std::function<void(QPainter&)>& peint);
+// The grey look of a stale picture as last painted; null while the picture is current.
+QImage ImageGriseeDe(const QWidget& image);

@@ -2,6 +2,7 @@
 
 #include "Etat.h"
 #include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
 
 #include <exception>
 
@@ -46,6 +47,18 @@ bool FermeFenetres()
     return true;
 }
 
+namespace {
+constexpr int TexteAnimationNonMontree = 1143;
+} // namespace
+
+void DitEchec(int texte, const std::exception& e)
+{
+    const auto* erreur = dynamic_cast<const ErreurExecution*>(&e);
+    const QString pourquoi = erreur ? erreur->Message() : QString::fromLocal8Bit(e.what());
+    const QString quoi = Texte(texte);
+    MsgBox(quoi.isEmpty() ? pourquoi : quoi + QLatin1Char('\n') + pourquoi, Icone::Exclamation);
+}
+
 void ControleAnimation()
 {
     Etat.Erreur = false;
@@ -56,7 +69,8 @@ void ControleAnimation()
         try {
             if (montre && montre())
                 break;
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            DitEchec(TexteAnimationNonMontree, e);
         }
     }
     Etat.Erreur = true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -87,5 +88,10 @@ bool AccepteAbandonEtude();
 bool FermeFenetres();
 
 // Erreur false when no animation runs; otherwise text 435, the window whose animation
-// runs brought forward, and Erreur true.
+// runs brought forward, and Erreur true. A window that fails to come forward says so
+// (text 1143), and the next one is tried.
 void ControleAnimation();
+
+// Says that a step failed and why (numbered text, then the error's own message); the
+// caller goes on without that step.
+void DitEchec(int texte, const std::exception& e);

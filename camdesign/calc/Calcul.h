@@ -20,9 +20,11 @@ std::vector<Avis> CalculeEtudeAngulaire(CameEnCalcul& c);
 std::vector<Avis> CalculeEtudeLineaire(CameEnCalcul& c);
 std::vector<Avis> CalculeEtudeCylindrique(CameEnCalcul& c);
 std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& c);
-// A copy of the program state's study, its results and its law engine, Erreur clear.
+// A copy of the program state's study and its law engine, with the extremes of its
+// results but none of its points (a calculation writes them afresh), Erreur clear.
 CameEnCalcul CameDeLEtat();
-// A computed study back into the program state, all of it.
+// A computed study back into the program state: its inputs and what it computed; the point
+// arrays it did not write (a study refused before they were sized) stay as they were.
 void RendALEtat(CameEnCalcul&& c);
 // The same on the program state's study: computed on CameDeLEtat, given back by RendALEtat.
 std::vector<Avis> CalculeCameAngulaire();

@@ -1,4 +1,5 @@
-// The cam calculations run on the program state's study: on a copy, handed back whole.
+// The cam calculations run on the program state's study: on a copy of its inputs, handed
+// back once they have run.
 #include "Calcul.h"
 #include "Conjuguees.h"
 
@@ -7,9 +8,62 @@
 
 #include <utility>
 
+namespace {
+
+// The point arrays of the results before the state's last ones: a calculation writes its
+// points into their memory rather than into fresh pages (some 1.5 MB at 10 points a degree).
+ResultatsCame Reserve;
+
+template <class F>
+void PourChaqueTableau(ResultatsCame& a, ResultatsCame& b, F f)
+{
+    f(a.PointsLoi, b.PointsLoi);
+    f(a.PointsProfil, b.PointsProfil);
+    f(a.PointsAngulaires, b.PointsAngulaires);
+    f(a.PointsAngulairesConjugues, b.PointsAngulairesConjugues);
+}
+
+// The extremes of the state's results, without their points: the calculation writes every
+// array it sizes from the start, and what it does not write stays as it was.
+ResultatsCame ExtremesSansPoints(ResultatsCame& etat)
+{
+    ResultatsCame points;
+    PourChaqueTableau(points, etat, [](auto& mis, auto& tableau) { mis.swap(tableau); });
+    ResultatsCame extremes = etat;
+    PourChaqueTableau(points, etat, [](auto& mis, auto& tableau) { mis.swap(tableau); });
+    return extremes;
+}
+
+// Results of a calculation into the state: the arrays it wrote replace the state's (whose
+// memory serves the next calculation), those it did not write (a study refused before it
+// sized them, a type without them) stay, as when the calculation ran on the whole study.
+void RendResultats(ResultatsCame& calcul, ResultatsCame& etat)
+{
+    PourChaqueTableau(calcul, etat, [](auto& nouveau, auto& tableau) {
+        if (nouveau.empty())
+            nouveau.swap(tableau);
+    });
+    // The arrays the state gives up, written over or left empty, serve the next calculation.
+    PourChaqueTableau(etat, Reserve, [](auto& ancien, auto& r) {
+        ancien.clear();
+        if (ancien.capacity() > r.capacity())
+            ancien.swap(r);
+    });
+    etat = std::move(calcul);
+}
+
+} // namespace
+
 CameEnCalcul CameDeLEtat()
 {
-    CameEnCalcul c = *Etat.Came;
+    CameEnCalcul c;
+    static_cast<DonneesEtudeCame&>(c) = *Etat.Came;
+    static_cast<MoteurLois&>(c) = *Etat.Came;
+    static_cast<ResultatsCame&>(c) = ExtremesSansPoints(*Etat.Came);
+    PourChaqueTableau(c, Reserve, [](auto& tableau, auto& reserve) {
+        tableau.swap(reserve);
+        tableau.clear();
+    });
     c.Erreur = false;
     return c;
 }
@@ -17,13 +71,17 @@ CameEnCalcul CameDeLEtat()
 void RendALEtat(CameEnCalcul&& c)
 {
     Etat.Erreur = c.Erreur;
-    *Etat.Came = std::move(c);
+    CameEnCalcul& etat = *Etat.Came;
+    static_cast<DonneesEtudeCame&>(etat) = std::move(static_cast<DonneesEtudeCame&>(c));
+    static_cast<MoteurLois&>(etat) = std::move(static_cast<MoteurLois&>(c));
+    RendResultats(c, etat);
 }
 
 namespace {
 
-// A whole calculation on a copy of the state's study, taken back once it has run: an error
-// in the middle leaves the state's study and results as they were.
+// A whole calculation on a copy of the state's inputs, taken back once it has run: an error
+// in the middle leaves the state's study and results as they were, a study refused before
+// its points were sized the results of the last calculation.
 std::vector<Avis> CalculeSurCopie(std::vector<Avis> (*calcul)(CameEnCalcul&))
 {
     CameEnCalcul c = CameDeLEtat();

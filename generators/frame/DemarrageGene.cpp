@@ -75,9 +75,9 @@ bool Demarrage(const QString& dossier)
             w->show();
     };
     AvertitProfils();
-    SansErreur([fenetre] { RemplitMenuLangues(fenetre->ElementsLangues()); });
-    SansErreur([fenetre] { TraduitMdiGene(fenetre); });
-    SansErreur(ChoisitAide);
+    SansErreur(TexteMenuLanguesEchoue, [fenetre] { RemplitMenuLangues(fenetre->ElementsLangues()); });
+    SansErreur(TexteTraductionEchouee, [fenetre] { TraduitMdiGene(fenetre); });
+    SansErreur(TexteAideEchouee, ChoisitAide);
     return true;
 }
 

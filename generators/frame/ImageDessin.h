@@ -21,7 +21,6 @@ public:
 
     void DrawWidth(int pixels) { largeur = pixels < 1 ? 1 : pixels; }
     int DrawWidth() const { return largeur; }
-    QColor BackColor() const { return fond; }
 
     // Clears the picture to its background.
     void Cls();

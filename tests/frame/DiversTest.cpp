@@ -8,6 +8,7 @@
 #include "support/Support.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -163,6 +164,62 @@ TEST_F(DiversCadre, UnFermeurQuiEchoueArreteLaFermetureAvecSonMessage)
         EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, k.message);
         EXPECT_TRUE(Etat.DonneesASauver);
     }
+}
+
+// A window that fails to come forward while its animation runs says so, and the guard
+// tries the next one; the command is still refused.
+TEST_F(DiversCadre, UneFenetreDAnimationQuiEchoueLeDit)
+{
+    TextesNumerotes(1200, QStringLiteral("<%1>"));
+    DialoguesScriptes::Efface();
+    std::vector<int> essayees;
+    Services.MontreAnimationEnCours = {
+        [&]() -> bool { essayees.push_back(1); throw ErreurExecution(QStringLiteral("The window is gone.")); },
+        [&]() -> bool { essayees.push_back(2); throw std::runtime_error("no window"); },
+        [&] { essayees.push_back(3); return true; },
+    };
+    Etat.AnimationEnCours = true;
+    ControleAnimation();
+    Etat.AnimationEnCours = false;
+    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_EQ(essayees, (std::vector<int>{1, 2, 3}));
+    const auto& m = DialoguesScriptes::Messages();
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[0].texte, QStringLiteral("<435>"));
+    EXPECT_EQ(m[1].texte, QStringLiteral("<1143>\nThe window is gone."));
+    EXPECT_EQ(m[2].texte, QStringLiteral("<1143>\nno window"));
+    EXPECT_EQ(m[1].icone, Icone::Exclamation);
+}
+
+// A start-up step that fails says which step and why, and start-up goes on.
+TEST_F(DiversCadre, UneEtapeDuDemarrageQuiEchoueLeDit)
+{
+    TextesNumerotes(1200, QStringLiteral("<%1>"));
+    DialoguesScriptes::Efface();
+    const struct {
+        int texte;
+        std::function<void()> etape;
+        const char* message;
+    } cas[] = {
+        {TexteMenuLanguesEchoue, [] { throw ErreurExecution(QStringLiteral("The table is locked.")); },
+         "<1140>\nThe table is locked."},
+        {TexteTraductionEchouee, [] { throw std::out_of_range("text 900"); }, "<1141>\ntext 900"},
+        {TexteAideEchouee, [] { throw std::runtime_error("no folder"); }, "<1142>\nno folder"},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.message);
+        DialoguesScriptes::Efface();
+        bool suite = false;
+        SansErreur(k.texte, k.etape);
+        suite = true;
+        EXPECT_TRUE(suite);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, QString::fromUtf8(k.message));
+    }
+    // A step that passes says nothing.
+    DialoguesScriptes::Efface();
+    SansErreur(TexteAideEchouee, [] {});
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
 TEST_F(DiversCadre, LaGardeDAnimationLaissePasserLesCommandesQuandRienNeTourne)

@@ -769,6 +769,60 @@ TEST_F(Came, ErreurDExecutionLaisseLesResultatsPrecedents)
     }
 }
 
+// A study refused before its points are sized leaves the results of the last calculation
+// whole, though the calculation starts from the study's inputs alone: every point, every
+// extreme, the point count.
+TEST_F(Came, UnRefusLaisseLesResultatsPrecedents)
+{
+    const struct {
+        const char* nom;
+        std::function<void()> modifie;
+    } cas[] = {
+        {"speed 0", [] { Etat.Came->VitesseCame = 0; }},
+        {"no segment", [] { Etat.Came->NbSegments = 0; }},
+        {"step 3", [] { Etat.Came->PointsParDegre = 3; }},
+        {"span below half a point at step 2",
+         [] { Etat.Came->PointsParDegre = 2, Etat.Came->Segments[2].Duree = 0.2; }},
+        {"arm 0", [] { Etat.Came->LongueurBras = 0; }},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        Etat.Came->PointsParDegre = 1;
+        Etat.Came->VitesseCame = 60;
+        MecanismeAngulaire();
+        Dit(CalculeCameAngulaire());
+        ASSERT_FALSE(Etat.Erreur);
+        const ResultatsCame avant = *Etat.Came;
+        ASSERT_EQ(avant.PointsProfil.size(), 361u);
+
+        k.modifie();
+        Dit(CalculeCameAngulaire());
+        ASSERT_TRUE(Etat.Erreur);
+        const ResultatsCame& apres = *Etat.Came;
+        EXPECT_EQ(apres.NbPoints, avant.NbPoints);
+        EXPECT_EQ(apres.RayonMaxi, avant.RayonMaxi);
+        EXPECT_EQ(apres.VitesseMaxi, avant.VitesseMaxi);
+        EXPECT_EQ(apres.ForceMaxi, avant.ForceMaxi);
+        EXPECT_EQ(apres.RayonCourbureMini, avant.RayonCourbureMini);
+        const auto memes = [](const auto& a, const auto& b) {
+            return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+        };
+        EXPECT_TRUE(memes(apres.PointsLoi, avant.PointsLoi));
+        EXPECT_TRUE(memes(apres.PointsProfil, avant.PointsProfil));
+        EXPECT_TRUE(memes(apres.PointsAngulaires, avant.PointsAngulaires));
+
+        // The study mended, its calculation gives the same bits again.
+        Etat.Came->PointsParDegre = 1;
+        Etat.Came->VitesseCame = 60;
+        MecanismeAngulaire();
+        Dit(CalculeCameAngulaire());
+        ASSERT_FALSE(Etat.Erreur);
+        EXPECT_EQ(Etat.Came->ForceMaxi, avant.ForceMaxi);
+        EXPECT_TRUE(memes(Etat.Came->PointsLoi, avant.PointsLoi));
+        EXPECT_TRUE(memes(Etat.Came->PointsProfil, avant.PointsProfil));
+    }
+}
+
 // --- Refusals -------------------------------------------------------------------------------
 
 struct Refus {
