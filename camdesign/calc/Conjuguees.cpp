@@ -248,3 +248,33 @@ ForceGalet ForceMaxiGalet(const ResultatsCame& c, int galet)
     }
     return m;
 }
+
+namespace {
+ForceGalet ExtremeAffiche(const ResultatsCame& c, double PointLoi::*champ, double maxi, int position)
+{
+    ForceGalet vrai;
+    const int n = std::min(c.NbPoints, static_cast<int>(c.PointsLoi.size()) - 1);
+    for (int i = 0; i <= n; ++i) {
+        const PointLoi& p = c.PointsLoi[static_cast<size_t>(i)];
+        const double v = std::fabs(p.*champ);
+        if (v > vrai.force) {
+            vrai.force = v;
+            vrai.angle = CInt(p.AngleCame);
+        }
+    }
+    vrai.porte = vrai.force > 0;
+    if (vrai.force < maxi)
+        return vrai;
+    return {maxi, position, maxi > 0};
+}
+} // namespace
+
+ForceGalet ForceMaxiAffichee(const ResultatsCame& c)
+{
+    return ExtremeAffiche(c, &PointLoi::Force, c.ForceMaxi, c.PositionForceMaxi);
+}
+
+ForceGalet CoupleMaxiAffiche(const ResultatsCame& c)
+{
+    return ExtremeAffiche(c, &PointLoi::Couple, c.CoupleMaxi, c.PositionCoupleMaxi);
+}
