@@ -7,6 +7,7 @@
 
 #include "camdesign/CamesConjuguees.h"
 #include "camdesign/DatoCama.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "frame/MdiCamA.h"
 #include "frame/OuvertureCame.h"
 #include "results/FichiersCame.h"
@@ -17,6 +18,7 @@
 #include "support/Evenements.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -193,6 +195,13 @@ TEST_F(EnregistrementEtudes, LeTitreDesResultatsSuitLEnregistrementSous)
     Action(QStringLiteral("FichierOuvrir"))->trigger();
     ASSERT_TRUE(Resultat::Instance());
     EXPECT_EQ(Resultat::Instance()->windowTitle(), Texte(118) + QStringLiteral(" etude.Ang"));
+    // A new roller, recomputed: a study to save, here under another name.
+    Resultat* r = Resultat::Instance();
+    MontreActive(r);
+    Saisit(r->Champ(5), QStringLiteral("12"));
+    Clique(r->findChild<QPushButton*>(QStringLiteral("Recalcul")));
+    ASSERT_TRUE(Etat.DonneesASauver);
+    EXPECT_EQ(r->windowTitle(), Texte(118) + QStringLiteral(" etude.Ang"));
     EnregistreParLeMenu(QStringLiteral("t1"), {Profil(QStringLiteral("t1"))}, false);
     ASSERT_TRUE(QFile::exists(Profil(QStringLiteral("t1.Ang"))));
     EXPECT_EQ(Resultat::Instance()->windowTitle(), Texte(118) + QStringLiteral(" t1.Ang"));

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTemporaryDir>
@@ -260,7 +261,13 @@ TEST(DialogueEnregistrerSous, DesGuillemetsTapesRestentDansLeNom)
             minuterie.stop();
             saisie->setFocus();
             saisie->selectAll();
-            QTest::keyClicks(saisie, n.tape);
+            // Key by key, accented letters included, as a keyboard sends them.
+            for (const QChar c : n.tape) {
+                QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(saisie, &appui);
+                QKeyEvent relache(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(saisie, &relache);
+            }
             QTest::keyClick(saisie, Qt::Key_Return);
             tape = true;
             if (dialogue->isVisible())
