@@ -65,10 +65,13 @@ void GardeExtremes(CameEnCalcul& c, int came)
     }
 }
 
+// The extremes' starting value: never 0, for the curves are scaled by it.
+constexpr double DepartExtremes = 0.1;
+
 void RemetExtremesConjugues(ResultatsCame& c)
 {
-    c.ForceMaxi = 0.1;
-    c.CoupleMaxi = 0.1;
+    c.ForceMaxi = DepartExtremes;
+    c.CoupleMaxi = DepartExtremes;
     c.PositionForceMaxi = 0;
     c.PositionCoupleMaxi = 0;
     c.GaletForceMaxi = 1;
@@ -263,9 +266,10 @@ ForceGalet ExtremeAffiche(const ResultatsCame& c, double PointLoi::*champ, doubl
         }
     }
     vrai.porte = vrai.force > 0;
-    if (vrai.force < maxi)
+    // Only the starting value stands above every point: a kept extreme is a point's.
+    if (maxi == DepartExtremes && vrai.force < maxi)
         return vrai;
-    return {maxi, position, maxi > 0};
+    return {maxi, position, true};
 }
 } // namespace
 
