@@ -140,17 +140,27 @@ void CamesConjugeesOscillation::RemplitResultats()
     Label(86)->setText(suiveuse ? EcranArrondi(Etat.Came->RayonMiniSuiveuse, 3) : QString());
     Label(54)->setText(suiveuse ? EcranArrondi(Etat.Came->VitesseGaletSuiveurMoyenne, 3) : QString());
     Label(52)->setText(suiveuse ? EcranArrondi(Etat.Came->VitesseGaletSuiveurMaxi, 3) : QString());
-    Label(68)->setText(EcranArrondi(Etat.Came->CoupleMaxi, 2));
-    Label(109)->setText(NombreEcran(Etat.Came->PositionCoupleMaxi));
-    Label(92)->setText(EcranArrondi(Etat.Came->ForceMaxi, 2));
+    // What was computed: a load of 0 everywhere is 0, at no cam angle.
+    const auto angle = [this](int legende, int valeur, const QString& texte, bool montre) {
+        QSizePolicy garde = Label(legende)->sizePolicy();
+        garde.setRetainSizeWhenHidden(true);
+        Label(legende)->setSizePolicy(garde);
+        Label(legende)->setVisible(montre);
+        Label(valeur)->setText(montre ? texte : QString());
+    };
+    const ForceGalet couple = CoupleMaxiAffiche(*Etat.Came), force = ForceMaxiAffichee(*Etat.Came);
+    Label(68)->setText(EcranArrondi(couple.force, 2));
+    angle(108, 109, NombreEcran(couple.angle), couple.porte);
+    Label(92)->setText(EcranArrondi(force.force, 2));
     Label(93)->setText(Texte(710) + QLatin1Char(' ') + NomGaletForceMaxi(*Etat.Came));
-    Label(95)->setText(EcranArrondi(Etat.Came->PositionForceMaxi, 2));
+    angle(94, 95, EcranArrondi(force.angle, 2), force.porte);
     // The other roller's largest force: G1's when G2 carries the pair's largest, and so on.
     const int autre = Etat.Came->GaletForceMaxi == 2 ? 1 : 2;
     const ForceGalet f = ForceMaxiGalet(*Etat.Came, autre);
+    const bool porte = f.porte && f.force > 0;
     Label(130)->setText(Texte(710) + (autre == 2 ? QStringLiteral(" G2") : QStringLiteral(" G1")));
-    Label(131)->setText(f.porte ? EcranArrondi(f.force, 2) : QStringLiteral("0"));
-    Label(134)->setText(f.porte ? NombreEcran(f.angle) : QString());
+    Label(131)->setText(porte ? EcranArrondi(f.force, 2) : QStringLiteral("0"));
+    angle(133, 134, NombreEcran(f.angle), porte);
     Label(24)->setText(QStringLiteral("0"));
 
     // The scroll bar covers the cam angles computed, in whole degrees.

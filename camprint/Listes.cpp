@@ -1,6 +1,7 @@
 #include "ImpressionCames.h"
 #include "TextesImpression.h"
 
+#include "camdesign/calc/Conjuguees.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
@@ -215,10 +216,18 @@ void EnteteTableauLoi()
     ImprimeLigneListe(Blancs(10) + l3);
 }
 
+// Column of the roller that carries a conjugate pair's point, as the window's grid has it.
+constexpr int ColonneGalet = 44;
+
 void EnteteTableauForces()
 {
     ImprimeLigneListe(Blancs(10) + ColonneAngleCame(147, 13).trimmed());
-    ImprimeLigneListe(Blancs(10) + Chaine({{Texte(155), 15, 13}, {Texte(77), 20, 24}, {Texte(242)}}));
+    if (Etat.Came->TypeCame == QLatin1String("ConjuguesOscillation"))
+        ImprimeLigneListe(Blancs(10)
+                          + Chaine({{Texte(155), 15, 13}, {Texte(77), 20, 24}, {Texte(242), 20, ColonneGalet - 10},
+                                    {Texte(123)}}));
+    else
+        ImprimeLigneListe(Blancs(10) + Chaine({{Texte(155), 15, 13}, {Texte(77), 20, 24}, {Texte(242)}}));
     ImprimeLigneListe(Blancs(10) + ColonneAngleCame(173, 13) + QStringLiteral("  N         N·m"));
 }
 
@@ -251,12 +260,15 @@ void ImprimePointsLoi()
 void ImprimePointsForces()
 {
     CommenceTableau(2, 465);
+    const bool conjuguees = Etat.Came->TypeCame == QLatin1String("ConjuguesOscillation");
     for (int i = 1; i <= Etat.Came->NbPoints; ++i) {
         const PointLoi& p = PointDeLoi(i);
         Rangee r{Blancs(7)};
         r.Cellule(p.AngleCame, QStringLiteral("###.00"), 8)
             .Cellule(p.Force, QStringLiteral("#####.00"), 15)
             .Cellule(p.Couple, QStringLiteral("####.00"), 8);
+        if (conjuguees)
+            r.ligne = FermeZone(r.ligne + QLatin1Char(' '), ColonneGalet) + GaletPorteur(*Etat.Came, i);
         ImprimeLigneListe(r.ligne);
     }
     FinTableau();

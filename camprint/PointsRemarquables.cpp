@@ -131,20 +131,26 @@ void ImprimePointsRemarquables()
     }
     // A conjugate pair names the roller that carries the largest force.
     const QString force = cjg ? Texte(484) + QLatin1Char(' ') + NomGaletForceMaxi(*Etat.Came) : Texte(ang || osc ? 484 : 486);
-    Valeur(force, 40, 37, QStringLiteral("(N) : "), Etat.Came->ForceMaxi,
-           QStringLiteral("####.##"));
-    Position(Etat.Came->PositionForceMaxi);
+    // A pair with no load at a point shows 0 at no cam angle, as its window does.
+    const ForceGalet forceMaxi =
+        cjg ? ForceMaxiAffichee(*Etat.Came) : ForceGalet{Etat.Came->ForceMaxi, Etat.Came->PositionForceMaxi, true};
+    Valeur(force, 40, 37, QStringLiteral("(N) : "), forceMaxi.force, QStringLiteral("####.##"));
+    if (forceMaxi.porte)
+        Position(forceMaxi.angle);
     if (cjg) {
         // The other roller's own largest force, as the window gives it.
         const int autre = Etat.Came->GaletForceMaxi == 2 ? 1 : 2;
         const ForceGalet f = ForceMaxiGalet(*Etat.Came, autre);
         Valeur(Texte(484) + (autre == 2 ? QStringLiteral(" G2") : QStringLiteral(" G1")), 40, 37,
                QStringLiteral("(N) : "), f.porte ? f.force : 0.0, QStringLiteral("####.##"));
-        if (f.porte)
+        if (f.porte && f.force > 0)
             Position(f.angle);
     }
-    Valeur(Texte(485), 40, 35, QStringLiteral("(N·m) : "), Etat.Came->CoupleMaxi, QStringLiteral("###.##"));
-    Position(Etat.Came->PositionCoupleMaxi);
+    const ForceGalet coupleMaxi =
+        cjg ? CoupleMaxiAffiche(*Etat.Came) : ForceGalet{Etat.Came->CoupleMaxi, Etat.Came->PositionCoupleMaxi, true};
+    Valeur(Texte(485), 40, 35, QStringLiteral("(N·m) : "), coupleMaxi.force, QStringLiteral("###.##"));
+    if (coupleMaxi.porte)
+        Position(coupleMaxi.angle);
     if (cyl) {
         Vide(2);
         Valeur(Texte(487) + QStringLiteral(" 0.25 s"), 38, 37, QStringLiteral(" (N·m) : "), Etat.Came->CoupleMiseEnVitesse,

@@ -4,6 +4,7 @@
 #include "OuvertureCameLecture.h"
 #include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/EtudeCame.h"
+#include "camdesign/calc/FichierLoi.h"
 #include "camdesign/calc/Geometrie.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
@@ -17,6 +18,9 @@
 #include <exception>
 
 namespace {
+
+// "The law point file saved with this study cannot be read:"
+constexpr int TexteLoiJointe = 1060;
 
 // Far above any study the windows can enter (999 segments take some 200 kB).
 constexpr qint64 TailleMaxiFichier = 1 << 20;
@@ -89,9 +93,19 @@ bool Lit(const QString& chemin, const QString& type, DonneesFichierCame& d)
         return false;
     }
     QString motif;
-    if (!LitFichierCame(contenu, type, d, motif)) {
+    if (!LitFichierCame(contenu, type, d, motif, true)) {
         Refuse(chemin, motif);
         return false;
+    }
+    // A "Fichier" law is the one saved with the study, never a law another study read.
+    if (UtiliseLoiFichier(d.Segments, d.NbSegments)) {
+        d.FichierLoi = FichierLoiJoint(chemin);
+        const QString raison = ChargeFichierLoi(d.FichierLoi, d.PointsLoiFichier, d.LoiFichier);
+        if (!raison.isEmpty()) {
+            Refuse(chemin, Texte(103) + QStringLiteral(" ' Fichier ' : ") + Texte(TexteLoiJointe) + QStringLiteral("\r\n")
+                               + raison);
+            return false;
+        }
     }
     if (type == QLatin1String("Angulaire") && !PositionsAngulaires(d)) {
         Refuse(chemin, Texte(75));
@@ -113,6 +127,11 @@ void Applique(const DonneesFichierCame& d)
     }
     Etat.Came->PointsParDegre = d.PointsParDegre;
     Etat.Came->TypeCame = d.TypeCame;
+    if (!d.FichierLoi.isEmpty()) {
+        Etat.Came->PointsLoiFichier = d.PointsLoiFichier;
+        Etat.NomFichierLoi = d.FichierLoi;
+        Etat.LoiFichier = d.LoiFichier;
+    }
 }
 
 void Calcule(const QString& type)
@@ -159,6 +178,9 @@ void OuvreCameDeType(const QString& chemin, const QString& type)
         Etat.FichierConjuguesCharge = true;
         Etat.Erreur = false;
         Services.AfficheCamesConjuguees();
+        // The window computed the pair just as it was saved: nothing new to save, as for a
+        // single cam read from its file.
+        Etat.DonneesASauver = false;
         return;
     }
 

@@ -74,8 +74,13 @@ bool Entier(const QString& ligne, int& valeur)
     }
 }
 
+// Set while a file is read whose "Fichier" law is the one saved beside it.
+bool LoiJointe = false;
+
 bool LoiExiste(const QString& nom)
 {
+    if (LoiJointe && nom == QLatin1String("Fichier"))
+        return true;
     const int derniere = std::min<int>(Etat.Came->NbLois, static_cast<int>(Etat.Came->TableLois.size()) - 1);
     for (int i = 1; i <= derniere; ++i)
         if (Etat.Came->TableLois[static_cast<size_t>(i)].NomLoi == nom)
@@ -119,8 +124,13 @@ QString TypeCameParExtension(const QString& chemin)
     return QString();
 }
 
-bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesFichierCame& donnees, QString& motif)
+bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesFichierCame& donnees, QString& motif,
+                    bool loiJointe)
 {
+    struct Jointe {
+        explicit Jointe(bool j) { LoiJointe = j; }
+        ~Jointe() { LoiJointe = false; }
+    } jointe(loiJointe);
     donnees = DonneesFichierCame{};
     const Disposition* d = DispositionDe(typeCame);
     if (!d) {

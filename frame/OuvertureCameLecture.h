@@ -23,6 +23,11 @@ struct DonneesFichierCame {
     int NbSegments = 0;
     std::vector<SegmentLoi> Segments; // 0..NbSegments, Temps computed
     int PointsParDegre = 1;
+    // The law point file saved beside the study, for its segments whose law is "Fichier"
+    // (filled by the opener, not by LitFichierCame).
+    std::vector<PointCinematique> PointsLoiFichier;
+    DefinitionLoi LoiFichier;
+    QString FichierLoi;
 
     double Valeur(double DonneesEtudeCame::*champ) const;
 };
@@ -34,5 +39,8 @@ QString TypeCameParExtension(const QString& chemin);
 // Reads the bytes of a cam data file of the given type. On a refusal returns false and
 // the reason, worded for the user (the caller adds the file name); the data are then
 // partly filled and must not be used.
+// With loiJointe, a segment whose law is "Fichier" is accepted: its law is the file saved
+// beside the study, which the caller reads (LoiFichierJointe). Without, the law point file
+// the open study holds must be there.
 bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesFichierCame& donnees,
-                    QString& motif);
+                    QString& motif, bool loiJointe = false);

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPointer>
@@ -158,6 +159,11 @@ QString ChoixEnregistrement(const QString& titre, const QString& dossier, const 
         dialogue.selectFile(nomPropose);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return QString();
+    // The dialog reads double quotes as a list of names ("a" "b") and keeps only the first
+    // quoted one; one name is asked for here, so the name is the one typed, quotes and all.
+    const auto* saisie = dialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (saisie && saisie->text().contains(QLatin1Char('"')))
+        return dialogue.directory().absoluteFilePath(saisie->text());
     return dialogue.selectedFiles().constFirst();
 }
 } // namespace
@@ -186,7 +192,9 @@ QString DialogueEnregistrerSous(const QString& titre, const QString& dossier, co
         QString chemin = ChoixEnregistrement(titre, depart, filtre, extension, propose);
         if (chemin.isEmpty())
             return chemin;
-        if (QFileInfo(chemin).suffix().isEmpty())
+        // The file carries the extension of what is written: another kind's extension typed
+        // ("etude.Osc" for a conjugate study) is part of the name, never the kind of the file.
+        if (QFileInfo(chemin).suffix().compare(extension, Qt::CaseInsensitive) != 0)
             chemin += QLatin1Char('.') + extension;
         // The file that will be written, reached through a link too.
         if (!QFileInfo::exists(chemin)

@@ -33,7 +33,9 @@ std::optional<QString> InputBox(const QString& invite, const QString& titre = QS
 QString DialogueOuvrir(const QString& titre, const QString& dossier, const QString& filtre);
 // The one save dialog, under the filter "description (*.extension)". It proposes the name
 // with the filter's extension (in place of another file extension of the programs); a name
-// typed without an extension gets the filter's, so that the file's readers list it later.
+// typed without the filter's extension gets it added ("v.Osc" gives "v.Osc.Cjg" for "Cjg"),
+// so that the file's readers list it later and no file of another kind is replaced. The
+// name typed is taken as it stands, double quotes included.
 // The name that will really be written is the one checked: when that file exists, the user
 // is asked before it is replaced, and No goes back to the dialog.
 QString DialogueEnregistrerSous(const QString& titre, const QString& dossier, const QString& description,

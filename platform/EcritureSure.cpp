@@ -149,8 +149,21 @@ EchecEcriture EcritFichierEntier(const QString& chemin, const QByteArray& conten
     RetireTemporairesAbandonnes(dossier, nom);
     QByteArray temporaire = dossier + '/' + PrefixeTemporaire(nom) + "XXXXXX";
     const int fd = ::mkstemp(temporaire.data());
-    if (fd < 0)
-        return Cause(errno, detail);
+    if (fd < 0) {
+        const int erreur = errno;
+        // "No such file" from a folder that is there is no missing folder: the real cause
+        // when the system gives one (a read-only disk, no permission), else a folder that
+        // takes no new file.
+        struct stat etatDossier {};
+        if ((erreur == ENOENT || erreur == ENOTDIR) && ::stat(dossier.constData(), &etatDossier) == 0
+            && S_ISDIR(etatDossier.st_mode)) {
+            if (::access(dossier.constData(), W_OK) != 0 && errno != ENOENT && errno != ENOTDIR)
+                return Cause(errno, detail);
+            detail = QString::fromLocal8Bit(std::strerror(erreur));
+            return EchecEcriture::DossierFerme;
+        }
+        return Cause(erreur, detail);
+    }
     const auto abandonne = [&](int erreur) {
         ::close(fd);
         ::unlink(temporaire.constData());
@@ -228,6 +241,7 @@ QString MessageEchecEcriture(const QString& chemin, EchecEcriture echec, const Q
     case EchecEcriture::AccesRefuse: raison = avec(782); break;
     case EchecEcriture::LectureSeule: raison = Texte(831); break;
     case EchecEcriture::BoucleLiens: raison = Texte(832); break;
+    case EchecEcriture::DossierFerme: raison = Texte(782) + QStringLiteral(" (") + Texte(1061) + ')'; break;
     default:
         raison = !precision.isEmpty() || detail.isEmpty() ? precision : Texte(989) + QStringLiteral(" (") + detail + ')';
         break;

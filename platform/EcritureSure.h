@@ -8,7 +8,8 @@
 
 // LectureSeule: the file (or the file a link leads to) is read-only, and is kept as a
 // person who made it so expects. BoucleLiens: the name's links lead round in a loop.
-enum class EchecEcriture { Aucun, DisquePlein, AccesRefuse, LectureSeule, BoucleLiens, Autre };
+// DossierFerme: the folder is there but makes no new file (the system says "no such file").
+enum class EchecEcriture { Aucun, DisquePlein, AccesRefuse, LectureSeule, BoucleLiens, DossierFerme, Autre };
 
 // Writes the file; on failure says why (the system's words in detail) and leaves
 // the old file as it was. A symbolic link is written through: its target gets the

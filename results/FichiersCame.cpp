@@ -4,6 +4,7 @@
 #include "state/EcritureFichier.h"
 #include "platform/Nombres.h"
 #include "camdesign/calc/EtudeCame.h"
+#include "camdesign/calc/FichierLoi.h"
 #include "state/Etat.h"
 
 #include <QStringList>
@@ -304,7 +305,19 @@ void EcritFichierTexte(const QString& chemin, const QByteArray& contenu)
     Etat.EtudeEnregistree = true;
 }
 
-void EcritFichierCame(const QString& chemin, const QDate& date) { EcritFichierTexte(chemin, ContenuFichierCame(date)); }
+void EcritFichierCame(const QString& chemin, const QDate& date)
+{
+    // The study file names the law "Fichier" only: its points go beside it, written first,
+    // so that a study file on the disk never lacks its law.
+    const DonneesEtudeCame& c = *Etat.Came;
+    const auto& segments = c.TypeCame == QLatin1String("ConjuguesOscillation") ? c.SegmentsConjugues : c.Segments;
+    if (UtiliseLoiFichier(segments, c.NbSegments)) {
+        if (c.PointsLoiFichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)
+            throw ErreurExecution(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521));
+        EcritFichierSur(FichierLoiJoint(chemin), ContenuFichierLoiJoint(c.PointsLoiFichier));
+    }
+    EcritFichierTexte(chemin, ContenuFichierCame(date));
+}
 void EcritFichierPoints(const QString& chemin) { EcritFichierTexte(chemin, ContenuFichierPoints()); }
 void EcritScriptExterieur(const QString& chemin) { EcritFichierTexte(chemin, ContenuScriptExterieur()); }
 void EcritScriptInterieur(const QString& chemin) { EcritFichierTexte(chemin, ContenuScriptInterieur()); }

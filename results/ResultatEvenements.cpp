@@ -212,13 +212,14 @@ void Resultat::Recalcul_Click()
     // better than a failed check: the check's message has been shown, and the values the
     // window showed come back. (A study shown with such points, accepted with that word
     // in its data window, may still be recomputed for its loads.)
+    // Refused, the study stays the one shown before, saved or not as it was.
     if (c.Erreur || PointsContreDepouille(c) > contreDepouilleAvant) {
         MsgBox(Texte(75) + QLatin1Char('\n') + Texte(509) + QLatin1Char('\n'), Icone::Information);
     } else {
         RendALEtat(std::move(c));
         GardeCalculCame();
+        Etat.DonneesASauver = true;
+        Etat.EtudeEnregistree = false;
     }
     recharge();
-    Etat.DonneesASauver = true;
-    Etat.EtudeEnregistree = false;
 }

@@ -1,6 +1,7 @@
 #include "SeleSauv.h"
 
 #include "FichiersCame.h"
+#include "Resultat.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
@@ -48,6 +49,15 @@ void Ecrit(const std::function<void()>& ecriture)
     } catch (const ErreurExecution& e) {
         MsgBox(e.Message(), Icone::Critique, Boutons::Ok, Texte(817));
     }
+}
+
+// A results window that names the file of its study names the file now written.
+void NommeResultat(const QString& fichier)
+{
+    Resultat* r = Resultat::Instance();
+    const QString titreFichier = Texte(118) + QLatin1Char(' ');
+    if (r && r->windowTitle().startsWith(titreFichier))
+        r->setWindowTitle(titreFichier + fichier);
 }
 
 } // namespace
@@ -247,7 +257,10 @@ void DonneesDepart(const QString& nomEtude)
         TitreSauvegarde() = Texte(120) + ' ' + Texte(c.texteTitre);
         const QString chemin = DemandeFichier(nomEtude, Texte(c.texteFiltre), ExtensionFichierCame(Etat.Came->TypeCame));
         if (!chemin.isEmpty())
-            Ecrit([&] { EcritFichierCame(chemin); });
+            Ecrit([&] {
+                EcritFichierCame(chemin);
+                NommeResultat(QFileInfo(chemin).fileName());
+            });
         return;
     }
 }

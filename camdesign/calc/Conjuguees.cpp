@@ -65,10 +65,13 @@ void GardeExtremes(CameEnCalcul& c, int came)
     }
 }
 
+// The extremes' starting value: never 0, for the curves are scaled by it.
+constexpr double DepartExtremes = 0.1;
+
 void RemetExtremesConjugues(ResultatsCame& c)
 {
-    c.ForceMaxi = 0.1;
-    c.CoupleMaxi = 0.1;
+    c.ForceMaxi = DepartExtremes;
+    c.CoupleMaxi = DepartExtremes;
     c.PositionForceMaxi = 0;
     c.PositionCoupleMaxi = 0;
     c.GaletForceMaxi = 1;
@@ -247,4 +250,35 @@ ForceGalet ForceMaxiGalet(const ResultatsCame& c, int galet)
         m.porte = true;
     }
     return m;
+}
+
+namespace {
+ForceGalet ExtremeAffiche(const ResultatsCame& c, double PointLoi::*champ, double maxi, int position)
+{
+    ForceGalet vrai;
+    const int n = std::min(c.NbPoints, static_cast<int>(c.PointsLoi.size()) - 1);
+    for (int i = 0; i <= n; ++i) {
+        const PointLoi& p = c.PointsLoi[static_cast<size_t>(i)];
+        const double v = std::fabs(p.*champ);
+        if (v > vrai.force) {
+            vrai.force = v;
+            vrai.angle = CInt(p.AngleCame);
+        }
+    }
+    vrai.porte = vrai.force > 0;
+    // Only the starting value stands above every point: a kept extreme is a point's.
+    if (maxi == DepartExtremes && vrai.force < maxi)
+        return vrai;
+    return {maxi, position, true};
+}
+} // namespace
+
+ForceGalet ForceMaxiAffichee(const ResultatsCame& c)
+{
+    return ExtremeAffiche(c, &PointLoi::Force, c.ForceMaxi, c.PositionForceMaxi);
+}
+
+ForceGalet CoupleMaxiAffiche(const ResultatsCame& c)
+{
+    return ExtremeAffiche(c, &PointLoi::Couple, c.CoupleMaxi, c.PositionCoupleMaxi);
 }

@@ -61,3 +61,10 @@ struct ForceGalet {
     bool porte = false;
 };
 ForceGalet ForceMaxiGalet(const ResultatsCame& c, int galet);
+
+// The pair's largest contact force and torque at the cam as they are to be shown: those the
+// calculation kept, or, where its starting value (0.1, which the curves divide by) stands
+// above every point, the largest point itself, with porte false when that is 0 (no
+// angle to name then).
+ForceGalet ForceMaxiAffichee(const ResultatsCame& c);
+ForceGalet CoupleMaxiAffiche(const ResultatsCame& c);

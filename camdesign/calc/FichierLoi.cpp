@@ -101,3 +101,29 @@ bool PointsSegmentFichier(const std::vector<PointCinematique>& fichier, double d
     }
     return true;
 }
+
+QString FichierLoiJoint(const QString& cheminEtude) { return cheminEtude + QStringLiteral(".Lmi"); }
+
+bool UtiliseLoiFichier(const std::vector<SegmentLoi>& segments, int nbSegments)
+{
+    const int dernier = std::min(nbSegments, static_cast<int>(segments.size()) - 1);
+    for (int k = 1; k <= dernier; ++k)
+        if (segments[static_cast<size_t>(k)].NomLoi == QLatin1String("Fichier"))
+            return true;
+    return false;
+}
+
+QByteArray ContenuFichierLoiJoint(const std::vector<PointCinematique>& points)
+{
+    const auto fidele = [](double v) {
+        const QString t = Chiffres(v);
+        return Val(t) == v ? t : QString::number(v, 'g', 17);
+    };
+    QByteArray b;
+    for (const PointCinematique& p : points) {
+        b += (fidele(p.Position) + QLatin1Char(';') + fidele(p.Vitesse) + QLatin1Char(';') + fidele(p.Acceleration))
+                 .toLatin1();
+        b += "\r\n";
+    }
+    return b;
+}

@@ -5,6 +5,7 @@
 
 #include "laws/TypesLois.h"
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -31,6 +32,15 @@ bool PointsSegmentFichier(const std::vector<PointCinematique>& fichier, double d
 // where the file's last row leaves the follower, back at the start for an out-and-back
 // law, not the end of the stroke typed. Any other segment, or a file not whole, unchanged.
 SegmentLoi SegmentParcouru(const SegmentLoi& segment, const std::vector<PointCinematique>& fichier);
+// The law point file kept with a study file that uses the law "Fichier": beside it, under
+// its name followed by ".Lmi" ("came.Ang" keeps "came.Ang.Lmi"), for the study file
+// names only the law.
+QString FichierLoiJoint(const QString& cheminEtude);
+// Whether the segments 1..nbSegments use the law "Fichier".
+bool UtiliseLoiFichier(const std::vector<SegmentLoi>& segments, int nbSegments);
+// The rows 0..720 as a law point file, each number with the digits that read back the
+// same value.
+QByteArray ContenuFichierLoiJoint(const std::vector<PointCinematique>& points);
 
 // The same on the program state (Etat.Came->PointsLoiFichier, NomFichierLoi, LoiFichier, Segments,
 // NbSegments, PointsNormalises).

@@ -351,8 +351,9 @@ TEST_F(FermeturesTornavel, QuitterEtLaCaseDuCadreDemandentAvant)
                 DialoguesScriptes::Active(); // fresh queues: an answer no question took stays queued
                 if (r.reponse)
                     DialoguesScriptes::AjouteReponse(*r.reponse);
-                if (r.reponse == Reponse::Oui)
-                    DialoguesScriptes::AjouteFichier(loi); // a law is saved through the save dialog
+                // A law is saved through the save dialog; a cam study through the stand-in's.
+                if (r.reponse == Reponse::Oui && std::string(w.nom) == "loi de Hesser")
+                    DialoguesScriptes::AjouteFichier(loi);
                 if (caseCadre)
                     CliqueCaseFermeture(f);
                 else
@@ -362,7 +363,11 @@ TEST_F(FermeturesTornavel, QuitterEtLaCaseDuCadreDemandentAvant)
                 EXPECT_EQ(QuestionPosee(), r.calculee);
                 const bool ouverte = w.ouverte() && FenetreEtudeVisible(w.ouverte());
                 EXPECT_EQ(ouverte, !r.poursuit);
-                EXPECT_EQ(QFile::exists(enregistre) || QFile::exists(loi), r.reponse == Reponse::Oui);
+                // The conjugate pair is written under its own extension, after the name given.
+                const QString conjuguees = enregistre + QStringLiteral(".Cjg");
+                EXPECT_EQ(QFile::exists(enregistre) || QFile::exists(conjuguees) || QFile::exists(loi),
+                          r.reponse == Reponse::Oui);
+                QFile::remove(conjuguees);
                 EXPECT_EQ(Etat.DonneesASauver, !r.poursuit);
                 // Nothing left to ask about once it is closed.
                 DialoguesScriptes::Efface();

@@ -348,6 +348,99 @@ TEST_F(FenetreConjuguee, ChaqueGaletASonEffortMaxiEtChaquePointSonGalet)
     }
 }
 
+// With no load anywhere (no inertia at O1, no torque) the pair carries nothing: the window
+// and its paper show the 0 computed, at no cam angle, never a starting value of the search.
+TEST_F(FenetreConjuguee, SansChargeLesExtremesSontZeroSansAngle)
+{
+    ImpressionPdf pdf;
+    CamesConjugeesOscillation* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    TapeEtude(f);
+    Tape(f->Text13, QStringLiteral("0"));
+    Tape(f->Text16, QStringLiteral("0"));
+    f->Control2();
+    f->Calculer->click();
+    ASSERT_TRUE(Messages().empty());
+    ASSERT_EQ(f->CamesCalculees(), 2);
+    for (const PointLoi& p : Etat.Came->PointsLoi) {
+        ASSERT_EQ(p.Force, 0);
+        ASSERT_EQ(p.Couple, 0);
+    }
+    const QString zero = Conjuguees::EcranArrondi(0, 2);
+    // Torque, the pair's force, the other roller's force: 0, and no "at cam angle".
+    for (const auto& [valeur, legende, angle] : {std::tuple{68, 108, 109}, std::tuple{92, 94, 95}, std::tuple{131, 133, 134}}) {
+        SCOPED_TRACE(valeur);
+        EXPECT_EQ(f->Label(valeur)->text(), zero);
+        EXPECT_TRUE(f->Label(legende)->isHidden());
+        EXPECT_TRUE(f->Label(angle)->text().isEmpty());
+    }
+    ImprimePointsRemarquables();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    auto valeur = [](const QString& l) { return l.mid(l.lastIndexOf(QLatin1Char(':')) + 1).trimmed(); };
+    int forces = 0, couples = 0, positions = 0;
+    for (const QString& l : lignes) {
+        if (l.contains(QStringLiteral("T484"))) {
+            ++forces;
+            EXPECT_EQ(valeur(l).toDouble(), 0) << l.toStdString();
+        }
+        if (l.contains(QStringLiteral("T485"))) {
+            ++couples;
+            EXPECT_EQ(valeur(l).toDouble(), 0) << l.toStdString();
+        }
+        positions += l.contains(QStringLiteral("T478"));
+    }
+    EXPECT_EQ(forces, 2);
+    EXPECT_EQ(couples, 1);
+    EXPECT_EQ(positions, 2) << lignes.join(QLatin1Char('\n')).toStdString(); // the arm's speed and acceleration only
+
+    // A load again: the extremes and their angles come back.
+    Tape(f->Text16, QStringLiteral("3"));
+    f->Control2();
+    f->Calculer->click();
+    ASSERT_TRUE(Messages().empty());
+    ASSERT_NE(Etat.Came->CoupleMaxi, 0.1);
+    for (int legende : {108, 94})
+        EXPECT_FALSE(f->Label(legende)->isHidden()) << legende << " " << f->Label(68)->text().toStdString();
+    EXPECT_FALSE(f->Label(109)->text().isEmpty());
+}
+
+// The force table on paper names the roller that carries each point, as the window's
+// grid does.
+TEST_F(FenetreConjuguee, LaTableDesEffortsImprimeeNommeSonGalet)
+{
+    ImpressionPdf pdf;
+    CamesConjugeesOscillation* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    TapeEtude(f);
+    f->Calculer->click();
+    ASSERT_TRUE(Messages().empty());
+    ImprimePointsForces();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [](const QString& l) {
+        return l.contains(QRegularExpression(QStringLiteral("T155\\s+T77\\s+T242\\s+T123")));
+    })) << lignes.join(QLatin1Char('\n')).toStdString();
+    // Each printed row: cam angle, force, torque, roller; the roller that of the grid.
+    const QRegularExpression rangee(QStringLiteral("^\\s*(-?[0-9.]+)\\s+(-?[0-9.]+)\\s+(-?[0-9.]+)\\s+(G[12])\\s*$"));
+    int lues = 0;
+    std::set<QString> galets;
+    for (const QString& l : lignes) {
+        const QRegularExpressionMatch m = rangee.match(l);
+        if (!m.hasMatch())
+            continue;
+        const int i = static_cast<int>(std::lround(m.captured(1).toDouble() * Etat.Came->PointsParDegre));
+        ASSERT_GE(i, 1);
+        ASSERT_LE(i, Etat.Came->NbPoints);
+        EXPECT_EQ(m.captured(4), f->Grille1->TextMatrix(i + 1, 6)) << l.toStdString();
+        EXPECT_NEAR(m.captured(2).toDouble(), Etat.Came->PointsLoi[static_cast<size_t>(i)].Force, 0.005 + 1e-9);
+        galets.insert(m.captured(4));
+        ++lues;
+    }
+    EXPECT_EQ(lues, Etat.Came->NbPoints);
+    EXPECT_EQ(galets.size(), 2u);
+}
+
 // The value grid's first column holds the point's number, and says so; the angular graph
 // plots the guide's arm, labelled and scaled by that arm's own largest angle (50 degrees
 // here), not by an extreme of the follower's pass.

@@ -11,6 +11,9 @@
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
 #include "results/FichiersCame.h"
+#include "results/SeleSauv.h"
+#include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/FichierLoi.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Support.h"
@@ -528,3 +531,173 @@ TEST_F(OuvertureCame, TypeParExtension)
 }
 
 } // namespace
+
+namespace {
+
+// A law point file of the simple harmonic rise, rows 0..720, worked out here.
+QByteArray LoiHarmonique()
+{
+    QByteArray b;
+    for (int i = 0; i <= 720; ++i) {
+        const double t = i / 720.0, pi = std::numbers::pi;
+        b += QString::number((1 - std::cos(pi * t)) / 2, 'g', 17).toLatin1() + ';'
+             + QString::number(pi / 2 * std::sin(pi * t), 'g', 17).toLatin1() + ';'
+             + QString::number(pi * pi / 2 * std::cos(pi * t), 'g', 17).toLatin1() + "\r\n";
+    }
+    return b;
+}
+
+struct ValeursEtude {
+    std::vector<double> positions, vitesses, accelerations, rayons;
+    double rayonMaxi = 0, rayonMini = 0, vitesseMaxi = 0;
+    bool operator==(const ValeursEtude&) const = default;
+};
+
+ValeursEtude ValeursCalculees()
+{
+    ValeursEtude v;
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+        const PointCinematique& a = Etat.Came->PointsAngulaires[static_cast<size_t>(i)];
+        v.positions.push_back(a.Position);
+        v.vitesses.push_back(a.Vitesse);
+        v.accelerations.push_back(a.Acceleration);
+        v.rayons.push_back(Etat.Came->PointsLoi[static_cast<size_t>(i)].Position);
+    }
+    v.rayonMaxi = Etat.Came->RayonMaxi;
+    v.rayonMini = Etat.Came->RayonMini;
+    v.vitesseMaxi = Etat.Came->VitesseAngulaireMaxi;
+    return v;
+}
+
+} // namespace
+
+// A study whose law is a law point file keeps that law with it: reopened after a new start,
+// or after another law file was read, it computes with the law it was saved with, value
+// for value; without that law beside it, it is refused, naming the missing file.
+TEST_F(OuvertureCame, UneEtudeALoiFichierGardeSaLoi)
+{
+    const QString autreLoi = Profil(QStringLiteral("harmonique.Lmi"));
+    EcritFichier(autreLoi, LoiHarmonique());
+    ChargeEtude(EtudesCame()[0]);
+    ASSERT_EQ(ChargeFichierLoi(FichierTest(QStringLiteral("camdesign/calc/Cycloide.Lmi"))), QString());
+    SegmentLoi s;
+    s.AngleDebut = 20;
+    s.AngleFin = 50;
+    s.NomLoi = QStringLiteral("Fichier");
+    s.CoefS = 0.5;
+    s.SegmentValide = true;
+    EtudeFichierLoi(s);
+    Etat.Came->Segments[1].Temps = 360 / Etat.Came->VitesseCame / 6;
+    MontreAvis(CalculeCameAngulaire());
+    ASSERT_FALSE(Etat.Erreur);
+    const ValeursEtude calculee = ValeursCalculees();
+
+    const QString etude = Profil(QStringLiteral("loi fichier.Ang"));
+    DialoguesScriptes::AjouteFichier(etude);
+    DonneesDepart(QStringLiteral("loi fichier"));
+    ASSERT_TRUE(QFile::exists(etude));
+    ASSERT_TRUE(QFile::exists(FichierLoiJoint(etude)));
+
+    // As at a new start: nothing of the study kept, the database as the start-up opened it.
+    const auto nouveauDepart = [] {
+        EtatProgramme neuf;
+        neuf.BaseDonnees = Etat.BaseDonnees;
+        neuf.RecordsetIdiomas = Etat.RecordsetIdiomas;
+        neuf.RecordsetLois = Etat.RecordsetLois;
+        neuf.RecordsetMecanismesGlobique = Etat.RecordsetMecanismesGlobique;
+        neuf.RecordsetMecanismesCylindriques = Etat.RecordsetMecanismesCylindriques;
+        neuf.RecordsetGalets = Etat.RecordsetGalets;
+        neuf.RecordsetLoisIndexeur = Etat.RecordsetLoisIndexeur;
+        neuf.RecordsetGaletsParalleles = Etat.RecordsetGaletsParalleles;
+        neuf.MmParPouce = Etat.MmParPouce;
+        neuf.CheminAppli = Etat.CheminAppli;
+        Etat = neuf;
+        ChargeLois();
+        ChargeTextesEtudes();
+    };
+    const struct {
+        const char* cas;
+        std::function<void()> avant;
+    } reouvertures[] = {
+        {"apres un nouveau depart", nouveauDepart},
+        {"apres une autre loi lue", [&] {
+             nouveauDepart();
+             ASSERT_EQ(ChargeFichierLoi(autreLoi), QString());
+         }},
+    };
+    for (const auto& r : reouvertures) {
+        SCOPED_TRACE(r.cas);
+        r.avant();
+        DialoguesScriptes::Efface();
+        OuvreCame(etude);
+        ASSERT_FALSE(Etat.Erreur) << (DialoguesScriptes::Messages().empty()
+                                          ? std::string()
+                                          : DialoguesScriptes::Messages()[0].texte.toStdString());
+        EXPECT_EQ(Etat.Came->Segments[1].NomLoi, QStringLiteral("Fichier"));
+        EXPECT_TRUE(ValeursCalculees() == calculee);
+        // Half way through the turn the cycloid and the harmonic rise meet; a quarter in
+        // they do not: the arm there is the cycloid's.
+        const double t = 0.25, pi = std::numbers::pi;
+        EXPECT_NEAR(Etat.Came->PointsAngulaires[static_cast<size_t>(90 * Etat.Came->PointsParDegre)].Position,
+                    20 + 30 * (t - std::sin(2 * pi * t) / (2 * pi)), 1e-9);
+    }
+
+    // Without its law beside it: refused, naming the file that is missing.
+    ASSERT_TRUE(QFile::remove(FichierLoiJoint(etude)));
+    nouveauDepart();
+    ASSERT_EQ(ChargeFichierLoi(autreLoi), QString());
+    DialoguesScriptes::Efface();
+    OuvreCame(etude);
+    EXPECT_TRUE(Etat.Erreur);
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(FichierLoiJoint(etude)));
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(1060)));
+}
+
+// Every cam study saved through the save dialog under any typed name opens again in the
+// program's reader and gives the same study; a file of another kind named like it stays.
+TEST_F(OuvertureCame, ChaqueEtudeEnregistreeSousChaqueNomSeRouvre)
+{
+    const struct {
+        const char* tape; // %1: the study's own extension, %2: another kind's
+        const char* ecrit;
+    } noms[] = {{"sans", "sans.%1"},
+                {"propre.%1", "propre.%1"},
+                {"victime.%2", "victime.%2.%1"},
+                {"it's \"\u00e9t\u00e9 \u00e0\" ; $(id) -rf", "it's \"\u00e9t\u00e9 \u00e0\" ; $(id) -rf.%1"}};
+    const QStringList extensions{"Ang", "Lin", "Cyl", "Osc", "Cjg"};
+    for (size_t k = 0; k < EtudesCame().size(); ++k) {
+        const EtudeCame& e = EtudesCame()[k];
+        const QString propre = extensions[static_cast<int>(k)];
+        const QString autre = extensions[static_cast<int>((k + 3) % extensions.size())];
+        for (const auto& n : noms) {
+            const QString tape = QString::fromUtf8(n.tape).replace(QStringLiteral("%1"), propre).replace(QStringLiteral("%2"), autre);
+            const QString ecrit = QString::fromUtf8(n.ecrit).replace(QStringLiteral("%1"), propre).replace(QStringLiteral("%2"), autre);
+            SCOPED_TRACE((QString::fromLatin1(e.type) + QStringLiteral(": ") + tape).toStdString());
+            // The other kind's file of the typed name is there, and stays as it was.
+            if (tape.endsWith(autre))
+                EcritFichier(Profil(tape), "autre");
+            ChargeEtude(e);
+            DialoguesScriptes::Efface();
+            DialoguesScriptes::AjouteFichier(Profil(tape));
+            DonneesDepart(QStringLiteral("x"));
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+            ASSERT_TRUE(QFile::exists(Profil(ecrit)));
+            if (tape.endsWith(autre))
+                EXPECT_EQ(LitFichier(Profil(tape)), QByteArray("autre"));
+            ASSERT_EQ(TypeCameParExtension(Profil(ecrit)), QString::fromLatin1(e.type));
+            DonneesFichierCame d;
+            QString motif;
+            ASSERT_TRUE(LitFichierCame(LitFichier(Profil(ecrit)), QString::fromLatin1(e.type), d, motif, true))
+                << motif.toStdString();
+            ChargeEtude(EtudesCame()[(k + 1) % EtudesCame().size()]);
+            for (const auto& [champ, valeur] : d.Valeurs)
+                (*Etat.Came).*champ = valeur;
+            Etat.Came->NbSegments = d.NbSegments;
+            Etat.Came->Segments = d.Segments;
+            Etat.Came->PointsParDegre = d.PointsParDegre;
+            Etat.Came->TypeCame = d.TypeCame;
+            VerifieEtude(e);
+        }
+    }
+}

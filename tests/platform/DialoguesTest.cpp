@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -180,4 +184,99 @@ TEST(DialogueEnregistrerSous, ProposeLExtensionDuFiltreEtDemandeSousLeNomEcrit)
     EXPECT_EQ(DialogueEnregistrerSous(QStringLiteral("T"), d.path(), QStringLiteral("Table"), QStringLiteral("Txt")),
               ancien);
     EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+}
+
+// The file written carries the extension of what is written: a name typed with another
+// kind's extension is part of the name, so no study, law or script of another kind is
+// replaced; the replace question names the file that will really be written.
+TEST(DialogueEnregistrerSous, LeFichierEcritPorteLExtensionDeCeQuIlContient)
+{
+    Scriptes s;
+    QTemporaryDir d;
+    const struct {
+        const char* tape;
+        const char* extension;
+        const char* ecrit;
+    } noms[] = {{"victim", "Cjg", "victim.Cjg"},         {"victim.Cjg", "Cjg", "victim.Cjg"},
+                {"victim.cjg", "Cjg", "victim.cjg"},     {"victim.Osc", "Cjg", "victim.Osc.Cjg"},
+                {"wrong.Ang", "Osc", "wrong.Ang.Osc"},   {"etude.Ang", "Pnt", "etude.Ang.Pnt"},
+                {"etude.Cyl", "Scr", "etude.Cyl.Scr"},   {"loi.Txt", "Lmi", "loi.Txt.Lmi"},
+                {"v1.2", "Ang", "v1.2.Ang"},             {"table.Lmi", "Txt", "table.Lmi.Txt"}};
+    for (const auto& n : noms) {
+        SCOPED_TRACE(n.tape);
+        // A file of the typed name is there: it is not the one written, so nothing is asked.
+        const QString tape = d.filePath(QString::fromLatin1(n.tape));
+        QFile ancien(tape);
+        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+        ancien.close();
+        DialoguesScriptes::Efface();
+        DialoguesScriptes::AjouteFichier(tape);
+        const QString ecrit = DialogueEnregistrerSous(QStringLiteral("T"), d.path(), QStringLiteral("F"),
+                                                      QString::fromLatin1(n.extension));
+        EXPECT_EQ(ecrit, d.filePath(QString::fromLatin1(n.ecrit)));
+        EXPECT_EQ(DialoguesScriptes::Messages().size(), ecrit == tape ? 1u : 0u);
+        if (ecrit != tape) {
+            // Once that file is there too, the question names it.
+            QFile f(ecrit);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.close();
+            DialoguesScriptes::Efface();
+            DialoguesScriptes::AjouteFichier(tape);
+            DialoguesScriptes::AjouteReponse(Reponse::Non);
+            EXPECT_EQ(DialogueEnregistrerSous(QStringLiteral("T"), d.path(), QStringLiteral("F"),
+                                              QString::fromLatin1(n.extension)),
+                      QString());
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.endsWith(QLatin1Char('\n') + ecrit));
+            QFile::remove(ecrit);
+        }
+        QFile::remove(tape);
+    }
+}
+
+// The name typed in the real dialog is the name written: double quotes are part of it, not
+// a list of names.
+TEST(DialogueEnregistrerSous, DesGuillemetsTapesRestentDansLeNom)
+{
+    ASSERT_FALSE(DialoguesScriptes::EstActif());
+    QTemporaryDir d;
+    const struct {
+        QString tape, ecrit;
+    } noms[] = {
+        {QStringLiteral("it's \"\u00e9t\u00e9 \u00e0\" ; $(id) -rf"), QStringLiteral("it's \"\u00e9t\u00e9 \u00e0\" ; $(id) -rf.Txt")},
+        {QStringLiteral("\"a\" \"b\""), QStringLiteral("\"a\" \"b\".Txt")},
+        {QStringLiteral("simple"), QStringLiteral("simple.Txt")},
+    };
+    for (const auto& n : noms) {
+        SCOPED_TRACE(n.tape.toStdString());
+        bool tape = false;
+        QTimer minuterie;
+        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogue)
+                return;
+            auto* saisie = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!saisie)
+                return;
+            minuterie.stop();
+            saisie->setFocus();
+            saisie->selectAll();
+            // Key by key, accented letters included, as a keyboard sends them.
+            for (const QChar c : n.tape) {
+                QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(saisie, &appui);
+                QKeyEvent relache(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(saisie, &relache);
+            }
+            QTest::keyClick(saisie, Qt::Key_Return);
+            tape = true;
+            if (dialogue->isVisible())
+                dialogue->reject();
+        });
+        minuterie.start(5);
+        const QString ecrit =
+            DialogueEnregistrerSous(QStringLiteral("T"), d.path(), QStringLiteral("Table"), QStringLiteral("Txt"));
+        ASSERT_TRUE(tape);
+        EXPECT_EQ(ecrit, d.filePath(n.ecrit));
+    }
 }

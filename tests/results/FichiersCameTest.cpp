@@ -14,6 +14,7 @@
 #include "support/Support.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <numbers>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -466,6 +469,47 @@ TEST_F(DialogueSauvegarde, UneSauvegardeRefuseeDitSIlYAvaitUnAncienFichier)
         EXPECT_FALSE(m.texte.contains(Texte(c.autre)));
         EXPECT_EQ(QFile::exists(chemin), c.ancien);
     }
+}
+
+// A save refused by the folder names the real cause: a folder that is missing, one that
+// is there but takes no new file, one on a read-only disk.
+TEST_F(DialogueSauvegarde, UneSauvegardeRefuseeNommeLaVraieCause)
+{
+    QTemporaryDir d;
+    const QString lecture = d.filePath(QStringLiteral("lecture"));
+    ASSERT_TRUE(QDir().mkpath(lecture));
+    const bool monte = ::geteuid() == 0
+                       && ::mount("tmpfs", QFile::encodeName(lecture).constData(), "tmpfs", MS_RDONLY, "size=64k") == 0;
+    const struct {
+        const char* cas;
+        QString dossier;
+        int dit, pasDit;
+    } cas[] = {
+        {"dossier absent", d.filePath(QStringLiteral("absent")), 987, 1061},
+        // There, but the system answers "no such file" to a new file: writing is refused.
+        {"dossier qui ne prend aucun fichier", QStringLiteral("/proc/self"), 782, 987},
+        {"disque en lecture seule", lecture, 983, 987},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        if (c.dossier == lecture && !monte)
+            continue;
+        ChargeEtude(EtudesCame()[1]);
+        DialoguesScriptes::Efface();
+        const QString chemin = c.dossier + QStringLiteral("/came.Lin");
+        SeleSauv dialogue;
+        dialogue.Text1->setText(QStringLiteral("came"));
+        DialoguesScriptes::AjouteFichier(chemin);
+        dialogue.Sauvegarde->click();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        const QString& m = DialoguesScriptes::Messages()[0].texte;
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].titre, Texte(817));
+        EXPECT_TRUE(m.contains(chemin)) << m.toStdString();
+        EXPECT_TRUE(m.contains(Texte(c.dit))) << m.toStdString();
+        EXPECT_FALSE(m.contains(Texte(c.pasDit))) << m.toStdString();
+    }
+    if (monte)
+        ::umount2(QFile::encodeName(lecture).constData(), MNT_DETACH);
 }
 
 TEST_F(DialogueSauvegarde, UnDialogueAnnuleSauteSeulementSonFichier)

@@ -737,6 +737,7 @@ TEST_F(FenetreResultat, RecalculRefuseGardeLesResultatsPrecedents)
         SCOPED_TRACE(c.nom);
         Resultat& f = Ouvre(c.type, 2);
         const CameEnCalcul avant = *Etat.Came;
+        const bool aSauverAvant = Etat.DonneesASauver;
         const QString vitesseMaxi = L(f, 14);
         const QString rangee = Cellule(f, "Grille1", 200, 1);
         f.Champ(5)->setText(c.rayonGalet);
@@ -748,7 +749,8 @@ TEST_F(FenetreResultat, RecalculRefuseGardeLesResultatsPrecedents)
         EXPECT_TRUE(MessageMontre(75));
         EXPECT_TRUE(MessageMontre(509));
         EXPECT_FALSE(Etat.Erreur);
-        EXPECT_TRUE(Etat.DonneesASauver);
+        // Refused, the study is the one shown before: saved or not as it was.
+        EXPECT_EQ(Etat.DonneesASauver, aSauverAvant);
         EXPECT_EQ(Etat.Came->RayonGalet, avant.RayonGalet);
         EXPECT_EQ(Etat.Came->MasseExterieure, avant.MasseExterieure);
         EXPECT_EQ(Etat.Came->NbPoints, avant.NbPoints);
@@ -786,6 +788,7 @@ TEST_F(FenetreResultat, RecalculRefuseLesValeursAbsurdes)
         SCOPED_TRACE(c.texte);
         Resultat& f = Ouvre(Types[1], 2);
         const CameEnCalcul avant = *Etat.Came;
+        const bool aSauverAvant = Etat.DonneesASauver;
         const QString vitesseMaxi = L(f, 14);
         f.Champ(c.champ)->setText(QString::fromLatin1(c.texte));
         DialoguesScriptes::Efface();

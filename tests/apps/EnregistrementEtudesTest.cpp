@@ -1,0 +1,210 @@
+// Whether the open study is saved, as each study window tells it: after File > Save through
+// the real save dialog, after a study file is opened and left as it is, and after a
+// recalculation the results window refuses, nothing is asked before the study is let go;
+// after a calculation, it is asked. The results window's title names the file last saved.
+#include "EtudesTapees.h"
+#include "ProgrammesLances.h"
+
+#include "camdesign/CamesConjuguees.h"
+#include "camdesign/DatoCama.h"
+#include "camdesign/calc/EtudeCame.h"
+#include "frame/MdiCamA.h"
+#include "frame/OuvertureCame.h"
+#include "results/FichiersCame.h"
+#include "results/Resultat.h"
+#include "results/SeleSauv.h"
+#include "state/Etat.h"
+#include "state/Services.h"
+#include "support/Evenements.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+bool QuestionPosee()
+{
+    for (const auto& m : DialoguesScriptes::Messages())
+        if (m.texte == Texte(818) && m.icone == Icone::Question)
+            return true;
+    return false;
+}
+
+// Whether letting the study go now asks to save it (answered Cancel: nothing is lost).
+bool DemandeAvantDAbandonner()
+{
+    DialoguesScriptes::Efface();
+    DialoguesScriptes::AjouteReponse(Reponse::Annuler);
+    AccepteAbandonEtude();
+    const bool posee = QuestionPosee();
+    DialoguesScriptes::Efface();
+    DialoguesScriptes::Active();
+    return posee;
+}
+
+class EnregistrementEtudes : public TornavelLance<::testing::Test> {
+protected:
+    QAction* Action(const QString& nom) { return FenetrePrincipale()->findChild<QAction*>(nom); }
+    QString Profil(const QString& nom) const { return dossier->Fichier(QStringLiteral("Profils/") + nom); }
+
+    // File > Save: the study name typed in the save dialog and its Save clicked; the file
+    // dialogs that follow answer with `fichiers`, the point file and the scripts ticked.
+    void EnregistreParLeMenu(const QString& nom, const QStringList& fichiers, bool pointsEtScripts)
+    {
+        for (const QString& f : fichiers)
+            DialoguesScriptes::AjouteFichier(f);
+        bool vue = false;
+        QTimer minuterie;
+        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<SeleSauv*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            minuterie.stop();
+            vue = true;
+            d->Text1->clear();
+            QTest::keyClicks(d->Text1, nom);
+            d->Check2->setChecked(pointsEtScripts);
+            d->Check3->setChecked(pointsEtScripts);
+            QTest::mouseClick(d->Sauvegarde, Qt::LeftButton);
+            if (d->isVisible())
+                d->reject();
+        });
+        minuterie.start(5);
+        Action(QStringLiteral("FichierSauvegarde"))->trigger();
+        EXPECT_TRUE(vue) << "the save dialog did not show";
+    }
+};
+
+TEST_F(EnregistrementEtudes, LeDrapeauDitVraiApresEnregistrementEtOuverture)
+{
+    struct Fenetre {
+        const char* nom;
+        std::function<void()> calcule;
+        const char* extension;
+        int fichiersEnPlus; // point file and scripts
+    } fenetres[] = {
+        {"came disque",
+         [] {
+             Etat.Came->TypeCame = QStringLiteral("Angulaire");
+             DatoCama* f = DatoCama::Instance();
+             MontreActive(f);
+             CalculeDisqueAuClavier(f);
+         },
+         "Ang", 3},
+        {"cames conjuguees",
+         [] {
+             Etat.NomFichier.clear();
+             Services.ChoixCameType(QStringLiteral("ConjuguesOscillation"));
+             CamesConjugeesOscillation* f = CamesConjugeesOscillation::Instance();
+             MontreActive(f);
+             CalculeConjugueesAuClavier(f);
+         },
+         "Cjg", 4},
+    };
+    MontreActive(FenetrePrincipale());
+    for (const Fenetre& w : fenetres) {
+        SCOPED_TRACE(w.nom);
+        Etat.DonneesASauver = false;
+        FermeFenetres();
+        w.calcule();
+        ASSERT_TRUE(Etat.DonneesASauver);
+        EXPECT_TRUE(DemandeAvantDAbandonner());
+
+        const QString etude = Profil(QStringLiteral("etude.") + w.extension);
+        QStringList fichiers{etude};
+        for (int k = 0; k < w.fichiersEnPlus; ++k)
+            fichiers << Profil(QStringLiteral("autre%1").arg(k));
+        DialoguesScriptes::Efface();
+        EnregistreParLeMenu(QStringLiteral("etude"), fichiers, true);
+        QApplication::processEvents();
+        ASSERT_TRUE(QFile::exists(etude));
+        EXPECT_FALSE(DemandeAvantDAbandonner()) << "asked after File > Save";
+
+        // Opened again and left as it is: nothing to save.
+        Etat.DonneesASauver = false;
+        FermeFenetres();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DialoguesScriptes::AjouteFichier(etude);
+        Action(QStringLiteral("FichierOuvrir"))->trigger();
+        QApplication::processEvents();
+        ASSERT_FALSE(Etat.Erreur);
+        EXPECT_TRUE(Etat.ResultatsPrets);
+        EXPECT_FALSE(DemandeAvantDAbandonner()) << "asked after opening the file";
+    }
+}
+
+// A recalculation the results window refuses leaves the study as it was: saved, it stays
+// saved; one it accepts is a new study to save.
+TEST_F(EnregistrementEtudes, UnRecalculRefuseNeDemandePasDEnregistrer)
+{
+    MontreActive(FenetrePrincipale());
+    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    DatoCama* f = DatoCama::Instance();
+    MontreActive(f);
+    CalculeDisqueAuClavier(f);
+    ASSERT_TRUE(Resultat::Instance());
+    const QString etude = Profil(QStringLiteral("etude.Ang"));
+    EnregistreParLeMenu(QStringLiteral("etude"), {etude}, false);
+    ASSERT_TRUE(QFile::exists(etude));
+    ASSERT_FALSE(DemandeAvantDAbandonner());
+
+    Resultat* r = Resultat::Instance();
+    MontreActive(r);
+    const struct {
+        const char* galet;
+        bool refuse;
+    } recalculs[] = {{"40", true}, {"12", false}};
+    for (const auto& c : recalculs) {
+        SCOPED_TRACE(c.galet);
+        Saisit(r->Champ(5), QString::fromLatin1(c.galet));
+        DialoguesScriptes::Efface();
+        Clique(r->findChild<QPushButton*>(QStringLiteral("Recalcul")));
+        QApplication::processEvents();
+        bool refuse = false;
+        for (const auto& m : DialoguesScriptes::Messages())
+            refuse = refuse || m.texte.startsWith(Texte(75));
+        ASSERT_EQ(refuse, c.refuse);
+        EXPECT_EQ(DemandeAvantDAbandonner(), !c.refuse);
+    }
+}
+
+// Save As under another name: the results window names the file now written.
+TEST_F(EnregistrementEtudes, LeTitreDesResultatsSuitLEnregistrementSous)
+{
+    MontreActive(FenetrePrincipale());
+    const QString etude = Profil(QStringLiteral("etude.Ang"));
+    {
+        Etat.Came->TypeCame = QStringLiteral("Angulaire");
+        DatoCama* f = DatoCama::Instance();
+        MontreActive(f);
+        CalculeDisqueAuClavier(f);
+        EnregistreParLeMenu(QStringLiteral("etude"), {etude}, false);
+    }
+    Etat.DonneesASauver = false;
+    FermeFenetres();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DialoguesScriptes::AjouteFichier(etude);
+    Action(QStringLiteral("FichierOuvrir"))->trigger();
+    ASSERT_TRUE(Resultat::Instance());
+    EXPECT_EQ(Resultat::Instance()->windowTitle(), Texte(118) + QStringLiteral(" etude.Ang"));
+    // A new roller, recomputed: a study to save, here under another name.
+    Resultat* r = Resultat::Instance();
+    MontreActive(r);
+    Saisit(r->Champ(5), QStringLiteral("12"));
+    Clique(r->findChild<QPushButton*>(QStringLiteral("Recalcul")));
+    ASSERT_TRUE(Etat.DonneesASauver);
+    EXPECT_EQ(r->windowTitle(), Texte(118) + QStringLiteral(" etude.Ang"));
+    EnregistreParLeMenu(QStringLiteral("t1"), {Profil(QStringLiteral("t1"))}, false);
+    ASSERT_TRUE(QFile::exists(Profil(QStringLiteral("t1.Ang"))));
+    EXPECT_EQ(Resultat::Instance()->windowTitle(), Texte(118) + QStringLiteral(" t1.Ang"));
+}
+
+} // namespace
