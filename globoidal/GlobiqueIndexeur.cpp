@@ -259,6 +259,7 @@ void GlobiqueIndexeur::ConstruitResultats()
         }
         vr->addWidget(cadre);
     }
+    vr->addWidget(NoteB10());
     vr->addStretch();
     SSTab1->addTab(resultats, QStringLiteral("Résultats "));
 

@@ -323,6 +323,7 @@ void GlobiqueOscillateur::ConstruitResultats()
         }
     }
     vr->addWidget(tables);
+    vr->addWidget(NoteB10());
     vr->addStretch();
     SSTab1->addTab(resultats, QStringLiteral("Résultats"));
 
