@@ -1,4 +1,5 @@
 #include "CylindriqueIndexeur.h"
+#include "platform/Placement.h"
 #include "platform/Sablier.h"
 
 #include "DessinDeveloppee.h"
@@ -96,6 +97,8 @@ QLineEdit* Champ(QWidget* parent, const char* nom)
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(nom));
     e->setMaximumWidth(110);
+    // Never narrower than a value such as 0.0125 or 21000 with the frame's margins.
+    e->setMinimumWidth(std::min(110, e->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000")) + 12));
     return e;
 }
 
@@ -809,6 +812,8 @@ void CylindriqueIndexeur::DerouleLois_LostFocus()
 {
     if (DerouleLois->currentText() == QStringLiteral("MS_Spe")) {
         LoiSpeciale->show();
+        // The panel takes a column of its own: the window grows rather than squeeze the fields.
+        AgranditALaTaillePreferee(this);
         ActiveSaisie(false);
         Text14->setFocus(Qt::OtherFocusReason);
     } else {

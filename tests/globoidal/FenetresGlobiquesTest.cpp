@@ -823,3 +823,33 @@ TEST_F(FenetresGlobiques, LaCaseDeFermetureFaitCommeRetour)
         EXPECT_TRUE(Messages().empty());
     }
 }
+
+// The special-law panels opened with the mouse in both windows and each language: the
+// window makes room for them, every field and caption still shows whole.
+TEST_F(FenetresGlobiques, LesPanneauxDeLoiSpecialeNEcrasentRien)
+{
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        GlobiqueIndexeur* i = IndexeurPret();
+        MontreActive(i);
+        QApplication::processEvents();
+        ASSERT_EQ(ControlesCoupes(i), QStringList());
+        ChoisitALaSouris(i->DerouleLois, QStringLiteral("MS_Spe"));
+        ASSERT_TRUE(i->LoiSpeciale->isVisible());
+        QApplication::processEvents();
+        EXPECT_EQ(ControlesCoupes(i), QStringList()) << "indexer";
+        GlobiqueIndexeur::Decharge();
+
+        GlobiqueOscillateur* o = OscillateurRempli();
+        MontreActive(o);
+        QApplication::processEvents();
+        ASSERT_EQ(ControlesCoupes(o), QStringList());
+        ChoisitALaSouris(o->DerouleLois1, QStringLiteral("MS_Spe"));
+        ASSERT_TRUE(o->LoiSpeciale1->isVisible());
+        QApplication::processEvents();
+        EXPECT_EQ(ControlesCoupes(o), QStringList()) << "oscillator, zone A";
+        GlobiqueOscillateur::Decharge();
+    }
+}

@@ -843,3 +843,30 @@ TEST_F(Fenetres, IndexeurATambourModeleChoisiAuxFleches)
     EXPECT_EQ(Focus(), f->Text5);
     EXPECT_EQ(f->Text1->text(), "100");
 }
+
+// The special-law panel opened with the mouse, in each language: the window makes room for
+// it, every field and caption still shows whole (the catalogue's 0.011, 3650, 4600 and the
+// coefficients typed in the panel).
+TEST_F(Fenetres, IndexeurATambourLePanneauDeLoiSpecialeNEcraseRien)
+{
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        CylindriqueIndexeur* f = TambourMontre();
+        ASSERT_TRUE(f);
+        MontreActive(f);
+        TapeDans(f->Text5, "8");
+        TapeDans(f->Text6, "8");
+        TapeDans(f->Text7, "120");
+        QApplication::processEvents();
+        ASSERT_EQ(ControlesCoupes(f), QStringList());
+        ChoisitALaSouris(f->DerouleLois, "MS_Spe");
+        ASSERT_TRUE(f->LoiSpeciale->isVisible());
+        for (QLineEdit* c : {f->Text14, f->Text15, f->Text16})
+            TapeDans(c, "0.25");
+        QApplication::processEvents();
+        EXPECT_EQ(ControlesCoupes(f), QStringList());
+        FermeFenetres();
+    }
+}
