@@ -10,6 +10,9 @@
 #include "platform/Nombres.h"
 #include "indexers/DonneesIndexeurs.h"
 #include "state/Etat.h"
+#include "state/FenetresEtude.h"
+#include "state/Services.h"
+#include "platform/Placement.h"
 #include "support/EtudesGlobiques.h"
 #include "support/Pdf.h"
 #include "support/Evenements.h"
@@ -23,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -824,32 +829,47 @@ TEST_F(FenetresGlobiques, LaCaseDeFermetureFaitCommeRetour)
     }
 }
 
-// The special-law panels opened with the mouse in both windows and each language: the
-// window makes room for them, every field and caption still shows whole.
+// The special-law panels opened with the mouse in both windows and each language, the
+// windows hosted in a work area as the program hosts them (a frame that keeps its size
+// unless the window asks for more): the window makes room for them, every field and
+// caption still shows whole.
 TEST_F(FenetresGlobiques, LesPanneauxDeLoiSpecialeNEcrasentRien)
 {
+    QMdiArea zone;
+    zone.resize(1400, 950);
+    zone.show();
+    Services.AfficheFenetreEtude = [&zone](QWidget* fenetre) {
+        auto* cadre = zone.addSubWindow(fenetre);
+        fenetre->show();
+        cadre->show();
+        AgranditAuBesoin(fenetre);
+    };
     for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
         SCOPED_TRACE(langue.toStdString());
         Etat.LangueTravail = langue;
         ChargeTextes();
         GlobiqueIndexeur* i = IndexeurPret();
-        MontreActive(i);
+        MontreFenetreEtude(i);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(i));
         QApplication::processEvents();
-        ASSERT_EQ(ControlesCoupes(i), QStringList());
+        ASSERT_EQ(ControlesCoupes(i).join(" | ").toStdString(), "");
         ChoisitALaSouris(i->DerouleLois, QStringLiteral("MS_Spe"));
         ASSERT_TRUE(i->LoiSpeciale->isVisible());
         QApplication::processEvents();
-        EXPECT_EQ(ControlesCoupes(i), QStringList()) << "indexer";
+        EXPECT_EQ(ControlesCoupes(i).join(" | ").toStdString(), "") << "indexer";
         GlobiqueIndexeur::Decharge();
 
         GlobiqueOscillateur* o = OscillateurRempli();
-        MontreActive(o);
+        MontreFenetreEtude(o);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(o));
         QApplication::processEvents();
-        ASSERT_EQ(ControlesCoupes(o), QStringList());
+        ASSERT_EQ(ControlesCoupes(o).join(" | ").toStdString(), "");
         ChoisitALaSouris(o->DerouleLois1, QStringLiteral("MS_Spe"));
         ASSERT_TRUE(o->LoiSpeciale1->isVisible());
         QApplication::processEvents();
-        EXPECT_EQ(ControlesCoupes(o), QStringList()) << "oscillator, zone A";
+        EXPECT_EQ(ControlesCoupes(o).join(" | ").toStdString(), "") << "oscillator, zone A";
         GlobiqueOscillateur::Decharge();
+        QApplication::processEvents();
     }
+    Services.AfficheFenetreEtude = nullptr;
 }

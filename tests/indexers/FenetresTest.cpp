@@ -16,6 +16,7 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/Services.h"
+#include "platform/Placement.h"
 #include "support/Evenements.h"
 
 #include "indexers/Modeles.h"
@@ -25,6 +26,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -844,29 +847,43 @@ TEST_F(Fenetres, IndexeurATambourModeleChoisiAuxFleches)
     EXPECT_EQ(f->Text1->text(), "100");
 }
 
-// The special-law panel opened with the mouse, in each language: the window makes room for
-// it, every field and caption still shows whole (the catalogue's 0.011, 3650, 4600 and the
-// coefficients typed in the panel).
+// The special-law panel opened with the mouse, in each language, the window hosted in a
+// work area as the program hosts it (a frame that keeps its size unless the window asks
+// for more): the window makes room for it, every field and caption still shows whole (the
+// catalogue's 0.011, 3650, 4600 and the coefficients typed in the panel).
 TEST_F(Fenetres, IndexeurATambourLePanneauDeLoiSpecialeNEcraseRien)
 {
+    QMdiArea zone;
+    zone.resize(1400, 950);
+    zone.show();
+    Services.AfficheFenetreEtude = [&zone](QWidget* fenetre) {
+        auto* cadre = zone.addSubWindow(fenetre);
+        fenetre->show();
+        cadre->show();
+        AgranditAuBesoin(fenetre);
+    };
     for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
         SCOPED_TRACE(langue.toStdString());
         Etat.LangueTravail = langue;
         ChargeTextes();
-        CylindriqueIndexeur* f = TambourMontre();
+        Services.AfficheCylindriqueIndexeur();
+        CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
         ASSERT_TRUE(f);
-        MontreActive(f);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        ChoisitALaSouris(f->DerouleModeles, "CI 100");
+        ChoisitALaSouris(f->DerouleGalets, "KR 22");
         TapeDans(f->Text5, "8");
         TapeDans(f->Text6, "8");
         TapeDans(f->Text7, "120");
         QApplication::processEvents();
-        ASSERT_EQ(ControlesCoupes(f), QStringList());
+        ASSERT_EQ(ControlesCoupes(f).join(" | ").toStdString(), "");
         ChoisitALaSouris(f->DerouleLois, "MS_Spe");
         ASSERT_TRUE(f->LoiSpeciale->isVisible());
         for (QLineEdit* c : {f->Text14, f->Text15, f->Text16})
             TapeDans(c, "0.25");
         QApplication::processEvents();
-        EXPECT_EQ(ControlesCoupes(f), QStringList());
+        EXPECT_EQ(ControlesCoupes(f).join(" | ").toStdString(), "");
         FermeFenetres();
+        QApplication::processEvents();
     }
 }
