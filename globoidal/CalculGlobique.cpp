@@ -267,11 +267,21 @@ void ResultatsCommunsGlobiques::Remplit(const ExtremesGeometrie& EG, double D,
         LimiteCameTrempee[l] = n.parties.LimiteCameTrempee * NmParLbfPouceGlobique;
         CoucheNitruree[l] = n.parties.CoucheNitruree * NmParLbfPouceGlobique;
         ArbreEntree[l] = n.ArbreEntree * NmParLbfPouceGlobique;
-        DureeMecanismeTrempee[l] = n.DureeTrempee * NmParLbfPouceGlobique;
-        DureeMecanismeNitruree[l] = n.DureeNitruree * NmParLbfPouceGlobique;
+        DureeTrempeeBornee[l] = n.DureeTrempee > n.LimiteTrempee;
+        DureeNitrureeBornee[l] = n.DureeNitruree > n.LimiteNitruree;
+        DureeMecanismeTrempee[l] = std::min(n.DureeTrempee, n.LimiteTrempee) * NmParLbfPouceGlobique;
+        DureeMecanismeNitruree[l] = std::min(n.DureeNitruree, n.LimiteNitruree) * NmParLbfPouceGlobique;
         LimiteMecanismeTrempee[l] = n.LimiteTrempee * NmParLbfPouceGlobique;
         LimiteMecanismeNitruree[l] = n.LimiteNitruree * NmParLbfPouceGlobique;
     }
+}
+
+bool ResultatsCommunsGlobiques::DureesBornees() const
+{
+    for (int l = 0; l < NbNiveaux; ++l)
+        if (DureeTrempeeBornee[l] || DureeNitrureeBornee[l])
+            return true;
+    return false;
 }
 
 bool ResultatsCommunsGlobiques::Finis() const

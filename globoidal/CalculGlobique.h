@@ -218,6 +218,10 @@ struct ResultatsCommunsGlobiques {
     CouplesNiveaux ArbreEntree{};
     CouplesNiveaux DureeMecanismeTrempee{}, DureeMecanismeNitruree{};
     CouplesNiveaux LimiteMecanismeTrempee{}, LimiteMecanismeNitruree{};
+    // A B10 rating beyond the mechanism's limit torque is no torque it can carry: the
+    // mechanism's B10 rows hold the limit there, and these say where.
+    std::array<bool, NbNiveaux> DureeTrempeeBornee{}, DureeNitrureeBornee{};
+    bool DureesBornees() const;
     // Geometry from the extremes (inches) and a roller of diameter D, torques from the levels.
     void Remplit(const ExtremesGeometrie& EG, double D, const std::array<CapacitesNiveau, NbNiveaux>& niveaux);
     bool Finis() const;

@@ -13,6 +13,7 @@
 
 #include "state/Services.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -126,6 +127,13 @@ QLabel* FenetreGlobique::EtiquetteNumero(int n) const
     return i == etiquettes.end() ? nullptr : i->second;
 }
 
+QLabel* FenetreGlobique::NoteB10()
+{
+    QLabel* l = Etiquette(QStringLiteral("NoteB10"));
+    l->setWordWrap(true);
+    return l;
+}
+
 QLabel* FenetreGlobique::Valeur(const QString& nom)
 {
     QLabel* l = Etiquette(nom);
@@ -214,6 +222,13 @@ void EcritCommuns(ResultatsGlobiques& champs, const ResultatsCommunsGlobiques& r
     for (const auto& [premier, valeurs] : couples)
         for (int l = 0; l < NbNiveaux; ++l)
             champs[QStringLiteral("Label%1").arg(premier + l)] = {TexteResultat((*valeurs)[l], 2), false};
+    // A B10 row held to the limit torque says so, cell by cell and under the tables.
+    for (const auto& [premier, bornes] : {std::pair{labels.DureeMecanismeNitruree, &r.DureeNitrureeBornee},
+                                          std::pair{labels.DureeMecanismeTrempee, &r.DureeTrempeeBornee}})
+        for (int l = 0; l < NbNiveaux; ++l)
+            if ((*bornes)[l])
+                champs[QStringLiteral("Label%1").arg(premier + l)].texte += QLatin1Char('*');
+    champs[QStringLiteral("NoteB10")] = {r.DureesBornees() ? Texte(1041) : QString(), false};
 }
 
 } // namespace
@@ -452,13 +467,27 @@ void FenetreGlobique::BrancheCatalogue()
     connect(Quitter, &QPushButton::clicked, this, [this] { Commande([this] { Quitter_Click(); }); });
 }
 
-void FenetreGlobique::Quitter_Click()
+void FenetreGlobique::OublieResultats()
 {
     Etat.DonneesASauver = false;
     Etat.ResultatsPrets = false;
     // Print and Save of the menu no longer reach the window.
     calcul.Oublie();
     (Oscillateur() ? Etat.CalculGlobiqueOscillateurFait : Etat.CalculGlobiqueIndexeurFait) = false;
+}
+
+void FenetreGlobique::closeEvent(QCloseEvent* e)
+{
+    if (EstChargee())
+        Commande([this] { Quitter_Click(); });
+    else
+        OublieResultats();
+    QWidget::closeEvent(e);
+}
+
+void FenetreGlobique::Quitter_Click()
+{
+    OublieResultats();
     // The recordsets belong to the database, which other windows share: only forgotten here.
     Etat.RecordsetMecanismesGlobique = nullptr;
     Etat.RecordsetGalets = nullptr;

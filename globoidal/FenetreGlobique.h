@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <functional>
 
+class QCloseEvent;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -97,6 +98,10 @@ protected:
     virtual bool Oscillateur() const = 0;
     // Unloads the window's single instance.
     virtual void SeDecharge() = 0;
+    // Still the window's single instance (not already being unloaded).
+    virtual bool EstChargee() const = 0;
+    // The close box does what Back does; whatever else closes it, Print and Save forget it.
+    void closeEvent(QCloseEvent* e) override;
 
     // Opens the three tables and fills the model and roller lists; the window fills its law lists.
     void ChargeCatalogue();
@@ -122,6 +127,8 @@ protected:
     void PlaceLignes(QGridLayout* g, const LigneGlobique* lignes, std::size_t n);
     QLabel* Etiquette(const QString& nom, const QString& texte = QString());
     QLabel* Valeur(const QString& nom); // a result label
+    // Under the capacity tables: why a B10 cell shows the limit torque.
+    QLabel* NoteB10();
     QLineEdit* Champ(const QString& nom, const QString& texte = QString());
     QLineEdit* ChampSortie(const QString& nom); // grey, disabled: the calculation writes it
     // The housing frame (Frame1) with its model list across largeurListe columns; the window adds the fields.
@@ -156,6 +163,8 @@ protected:
     void ImprimeCalculGarde();
 
 private:
+    // Print and Save no longer reach the window.
+    void OublieResultats();
     // The sheet of the last calculation, its inputs as read then and its coefficients.
     CalculGardeFenetre<FeuilleGlobique> calcul;
     ResultatsGlobiques resultatsMontres;

@@ -1,5 +1,6 @@
 #include "GlobiqueIndexeur.h"
 
+#include "platform/Placement.h"
 #include "DessinsGlobiques.h"
 #include "ImpressionGlobique.h"
 #include "TraduitGloboides.h"
@@ -259,6 +260,7 @@ void GlobiqueIndexeur::ConstruitResultats()
         }
         vr->addWidget(cadre);
     }
+    vr->addWidget(NoteB10());
     vr->addStretch();
     SSTab1->addTab(resultats, QStringLiteral("Résultats "));
 
@@ -534,6 +536,8 @@ void GlobiqueIndexeur::DerouleLois_LostFocus()
     const QString loi = CleLoi(DerouleLois);
     if (loi == QStringLiteral("MS_Spe")) {
         LoiSpeciale->show();
+        // The panel takes room of its own: the window grows rather than squeeze the fields.
+        AgranditALaTaillePreferee(this);
         ActiveSaisie(false);
         Focus(Text14);
     } else if (loi == QStringLiteral("Fichier")) {

@@ -40,6 +40,7 @@ protected:
     QWidget* SuivantGalet() const override;
     bool Oscillateur() const override { return false; }
     void SeDecharge() override { Decharge(); }
+    bool EstChargee() const override { return Chargee() == this; }
     void CompleteFeuille(FeuilleGlobique& f) const override;
     QComboBox* ListeLoi() const override { return DerouleLois; }
     QString FichierLoiChoisi() const override { return NomFichierLoi; }

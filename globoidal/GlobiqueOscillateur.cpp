@@ -1,5 +1,6 @@
 #include "GlobiqueOscillateur.h"
 
+#include "platform/Placement.h"
 #include "DessinsGlobiques.h"
 #include "EntreesOscillateurEtat.h"
 #include "ImpressionGlobique.h"
@@ -323,6 +324,7 @@ void GlobiqueOscillateur::ConstruitResultats()
         }
     }
     vr->addWidget(tables);
+    vr->addWidget(NoteB10());
     vr->addStretch();
     SSTab1->addTab(resultats, QStringLiteral("Résultats"));
 
@@ -429,6 +431,8 @@ void GlobiqueOscillateur::ChoixLoi(int zone)
         loi.CodeMan = 0;
         ActiveSaisie(false, zone == 1);
         panneau->show();
+        // The panel takes room of its own: the window grows rather than squeeze the fields.
+        AgranditALaTaillePreferee(this);
         Focus(zone == 1 ? Text14 : Text24);
         return;
     }

@@ -47,6 +47,7 @@ protected:
     QWidget* SuivantGalet() const override;
     bool Oscillateur() const override { return true; }
     void SeDecharge() override { Decharge(); }
+    bool EstChargee() const override { return Chargee() == this; }
     void CompleteFeuille(FeuilleGlobique& f) const override;
     QComboBox* ListeLoi() const override { return DerouleLois1; }
     QString FichierLoiChoisi() const override { return NomFichierLoi; }

@@ -171,7 +171,7 @@ void ImprimeGeometrie(const FeuilleGlobique& f)
         P.Print(l + QStringLiteral("mm"));
     };
     if (!f.oscillateur)
-        rangee(597, "Label69", "Label52", "Label51");
+        rangee(582, "Label69", "Label52", "Label51"); // named as the results tab heads it
     rangee(583, "Label24", "Label25", "Label26");
     rangee(598, nullptr, "Label29", "Label30");
     P.Print();
@@ -213,6 +213,20 @@ void ImprimeCapaCalcules(const FeuilleGlobique& f)
     Titre(Texte(599));
     rangee(565, 41);
     rangee(587, 46);
+    // Why a B10 cell holds the limit torque, as the window says it, within the page's width.
+    const QString note = f.legende(QStringLiteral("NoteB10"));
+    if (!note.isEmpty()) {
+        P.Print();
+        QString ligne;
+        for (const QString& mot : note.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!ligne.isEmpty() && ligne.size() + 1 + mot.size() > 70) {
+                P.Print(Blancs(5) + ligne);
+                ligne.clear();
+            }
+            ligne += (ligne.isEmpty() ? QString() : QStringLiteral(" ")) + mot;
+        }
+        P.Print(Blancs(5) + ligne);
+    }
 }
 
 void ImprimeCapacitesGlobique(const FeuilleGlobique& f)

@@ -92,6 +92,9 @@ std::optional<RefusIndexeur> ControleDonneesIndexeur()
                                             TexteNombre(Etat.Indexeurs->GaletChoisi.HauteurGalet / 2),
                                             TexteNombre(ArrondiPair(jeuArbre, 3))),
                              C::Text2};
+    if (const auto portee = ControlePorteeGalets(d.Entraxe, d.RayonTourelle, d.CameDiam,
+                                                 Etat.Indexeurs->GaletChoisi.HauteurGalet, d.NbGalets))
+        return RefusIndexeur{*portee, C::Text2};
     d.AngleEntreGalets = 360.0 / d.NbGalets;
     // Two neighbouring rollers must leave cam material between them for the dwell.
     const double corde = 2 * d.RayonTourelle * std::sin(DemiPas());
@@ -114,6 +117,19 @@ std::optional<RefusIndexeur> ControleDonneesIndexeur()
         return Refus(709, C::Text5);
     d.NbGaletsUtilises = CInt(d.NbEntrees + 2);
     return std::nullopt;
+}
+
+std::optional<QString> ControlePorteeGalets(double entraxe, double rayonTourelle, double cameDiam,
+                                            double hauteurGalet, int nbGalets)
+{
+    const double demiPas = nbGalets >= 2 ? 180.0 / nbGalets : 0;
+    const double bout = entraxe - rayonTourelle * std::cos(demiPas * std::numbers::pi / 180) - hauteurGalet / 2;
+    const double rayonCame = cameDiam / 2;
+    if (bout < rayonCame)
+        return std::nullopt;
+    return Texte(1040).arg(TexteNombre(ArrondiPair(bout, 3)), TexteNombre(entraxe), TexteNombre(rayonTourelle),
+                           TexteNombre(ArrondiPair(demiPas, 3)), TexteNombre(hauteurGalet / 2),
+                           TexteNombre(rayonCame));
 }
 
 std::optional<QString> AvertissementIndexeur()

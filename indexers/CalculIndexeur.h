@@ -35,6 +35,13 @@ std::optional<RefusIndexeur> ControleGaletChoisi();
 // its values.
 std::optional<RefusIndexeur> ControleDonneesIndexeur();
 
+// The rollers at rest hold the dwell: the inner end of each, at centre distance − turret
+// radius·cos(half the pitch) − half its height from the cam's axis, must lie within the
+// cam's radius, or no roller touches the cam. Refused (text 1040, naming every value) when
+// it does not. Fewer than two rollers: the roller at mid-index is taken.
+std::optional<QString> ControlePorteeGalets(double entraxe, double rayonTourelle, double cameDiam,
+                                            double hauteurGalet, int nbGalets);
+
 // After ControleDonneesIndexeur: the catalogue limit the mechanism passes (a band wider
 // than the housing's maximum cam width), to be said before the results; none when within.
 std::optional<QString> AvertissementIndexeur();

@@ -1,4 +1,5 @@
 #include "CylindriqueIndexeur.h"
+#include "platform/Placement.h"
 #include "platform/Sablier.h"
 
 #include "DessinDeveloppee.h"
@@ -26,6 +27,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -37,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -94,6 +97,8 @@ QLineEdit* Champ(QWidget* parent, const char* nom)
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(nom));
     e->setMaximumWidth(110);
+    // Never narrower than a value such as 0.0125 or 21000 with the frame's margins.
+    e->setMinimumWidth(std::min(110, e->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000")) + 12));
     return e;
 }
 
@@ -427,6 +432,16 @@ void CylindriqueIndexeur::Branche()
         DerouleModeles_Click();
         DerouleModeles_LostFocus();
     }));
+    // A model stepped to with the arrow keys shows its values while the box keeps the
+    // focus, so the next key steps on; leaving the box runs the lookup as for any choice.
+    DerouleModeles->installEventFilter(this);
+    connect(DerouleModeles, qOverload<int>(&QComboBox::activated), this, EnCommande([this] {
+        if (!std::exchange(modeleAuClavier, false))
+            return;
+        Recordset* r = Etat.RecordsetMecanismesCylindriques;
+        if (r && r->RecordCount() > 0)
+            RemplitModele();
+    }));
     SurChoix(DerouleLois, EnCommande([this] { DerouleLois_LostFocus(); }));
     // Each button runs its handler as one command.
     const std::pair<QPushButton*, void (CylindriqueIndexeur::*)()> commandes[] = {
@@ -538,21 +553,43 @@ void CylindriqueIndexeur::DerouleModeles_LostFocus()
         Text1->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (RemplitModele())
+        Text5->setFocus(Qt::OtherFocusReason);
+    else
+        Text1->setFocus(Qt::OtherFocusReason);
+}
+
+bool CylindriqueIndexeur::RemplitModele()
+{
     Text1->clear();
     Text3->clear();
     Etat.Erreur = true;
-    if (const auto f = TrouveModele(DerouleModeles->currentText())) {
-        Text1->setText(f->Entraxe);
-        Text2->setText(f->RayonTourelle);
-        Text3->setText(f->InertieTourelle);
-        Text12->setText(f->CapaciteArbreEntree);
-        Text20->setText(f->CameDiam);
-        Text21->setText(f->CameMaxLarg);
-        Etat.Erreur = false;
-        Text5->setFocus(Qt::OtherFocusReason);
+    const auto f = TrouveModele(DerouleModeles->currentText());
+    if (!f)
+        return false;
+    Text1->setText(f->Entraxe);
+    Text2->setText(f->RayonTourelle);
+    Text3->setText(f->InertieTourelle);
+    Text12->setText(f->CapaciteArbreEntree);
+    Text20->setText(f->CameDiam);
+    Text21->setText(f->CameMaxLarg);
+    Etat.Erreur = false;
+    return true;
+}
+
+bool CylindriqueIndexeur::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == DerouleModeles && evenement->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(evenement)->key()) {
+        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home:
+        case Qt::Key_End:
+            modeleAuClavier = true;
+            break;
+        default:
+            break;
+        }
     }
-    if (Etat.Erreur)
-        Text1->setFocus(Qt::OtherFocusReason);
+    return QWidget::eventFilter(objet, evenement);
 }
 
 void CylindriqueIndexeur::GardeGalets_Click()
@@ -586,6 +623,17 @@ void CylindriqueIndexeur::GardeModele_Click()
     if (rayon >= entraxe) {
         RefuseChamp(Text2, Texte(890).arg(TexteNombre(rayon), TexteNombre(entraxe)), Icone::Information);
         return;
+    }
+    // A housing whose turret holds the rollers clear of its own cam: with the roller and the
+    // roller count of the window (a roller of no height, at mid-index, when they are not given).
+    // A cam diameter not given is asked by the calculation.
+    if (const double cameDiam = Val(Text20->text()); cameDiam > 0) {
+        const double galets = Val(Text6->text());
+        if (const auto portee = ControlePorteeGalets(entraxe, rayon, cameDiam, std::max(0.0, Val(Text9->text())),
+                                                     galets >= 2 && galets <= 1000 ? CInt(galets) : 0)) {
+            RefuseChamp(Text2, *portee, Icone::Information);
+            return;
+        }
     }
     Etat.Erreur = ModeleExiste(modele);
     if (Etat.Erreur) {
@@ -675,6 +723,13 @@ void CylindriqueIndexeur::Calculer_Click()
         DerouleLois->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // A mechanism that cannot be made is said before a law file is asked for.
+    Etat.Erreur = true;
+    if (!ControleGalet())
+        return;
+    Etat.Erreur = true;
+    if (!LitDonnees())
+        return;
     const bool fichier = CleLoi(DerouleLois) == CleLoiFichier;
     if (fichier) {
         Etat.NomFichier.clear();
@@ -685,12 +740,6 @@ void CylindriqueIndexeur::Calculer_Click()
             return;
         }
     }
-    Etat.Erreur = true;
-    if (!ControleGalet())
-        return;
-    Etat.Erreur = true;
-    if (!LitDonnees())
-        return;
 
     Sablier sablier;
     if (fichier) {
@@ -763,6 +812,8 @@ void CylindriqueIndexeur::DerouleLois_LostFocus()
 {
     if (DerouleLois->currentText() == QStringLiteral("MS_Spe")) {
         LoiSpeciale->show();
+        // The panel takes a column of its own: the window grows rather than squeeze the fields.
+        AgranditALaTaillePreferee(this);
         ActiveSaisie(false);
         Text14->setFocus(Qt::OtherFocusReason);
     } else {
@@ -817,7 +868,8 @@ void CylindriqueIndexeur::ImpressionCame_Click()
     }
     if (!CalculCourant())
         return;
-    ImprimeIndexeurCylindrique(*Grille1->Modele(), OrdonneeMaxi, CameDroite->isChecked(), DesignationCame);
+    ImprimeIndexeurCylindrique(*Grille1->Modele(), OrdonneeMaxi, CameDroite->isChecked(), DesignationCame,
+                               {Label15->text(), Label21->text()});
 }
 
 void CylindriqueIndexeur::Sauvegarde_Click()

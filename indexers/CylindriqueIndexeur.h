@@ -76,8 +76,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Arrow keys in the closed model box: the model they pick fills its fields at once.
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    // The model named in the box into the housing fields; false when the catalogue has no such model.
+    bool RemplitModele();
+    // Set by an arrow key in the closed model box until the box says what it chose.
+    bool modeleAuClavier = false;
     void Construit();
     void Branche();
     void Charge();

@@ -34,7 +34,7 @@ int LargeurPosition(const ModeleGrille& grille)
 } // namespace
 
 void ImprimeIndexeurCylindrique(const ModeleGrille& grille, double ordonneeMaxi, bool cameDroite,
-                                QString& designation)
+                                QString& designation, const CotesCame& cotes)
 {
     Imprimante& imp = Printer();
     const QString police = imp.FontName();
@@ -60,7 +60,7 @@ void ImprimeIndexeurCylindrique(const ModeleGrille& grille, double ordonneeMaxi,
     }
     {
         Sablier sablier;
-        ImprimeDeveloppee(grille, ordonneeMaxi, cameDroite, designation);
+        ImprimeDeveloppee(grille, ordonneeMaxi, cameDroite, designation, cotes);
         imp.EndDoc();
     }
     if (MsgBox(Texte(684), Icone::Question, Boutons::OuiNon) == Reponse::Oui) {
@@ -70,7 +70,8 @@ void ImprimeIndexeurCylindrique(const ModeleGrille& grille, double ordonneeMaxi,
     }
 }
 
-void ImprimeDeveloppee(const ModeleGrille& grille, double ordonneeMaxi, bool cameDroite, const QString& designation)
+void ImprimeDeveloppee(const ModeleGrille& grille, double ordonneeMaxi, bool cameDroite, const QString& designation,
+                       const CotesCame& cotes)
 {
     Imprimante& imp = Printer();
     imp.ScaleMode(EchelleImpression::Millimetres);
@@ -81,7 +82,12 @@ void ImprimeDeveloppee(const ModeleGrille& grille, double ordonneeMaxi, bool cam
     // The legend goes in the band kept free under the drawing, clear of its lines.
     imp.PSet(7, imp.ScaleHeight() - LegendePageMm + 2);
     imp.Print(QStringLiteral("   ") + designation);
-    imp.Print(cameDroite ? Texte(671) : Texte(672));
+    // The hand, then on the same line the cam's width and dwell thickness, as the window shows them.
+    QString main = cameDroite ? Texte(671) : Texte(672);
+    for (const auto& [texte, valeur] : {std::pair{576, cotes.largeur}, std::pair{597, cotes.epaisseurArret}})
+        if (!valeur.isEmpty())
+            main += QStringLiteral("     ") + Texte(texte) + QStringLiteral(": ") + valeur + QStringLiteral(" mm");
+    imp.Print(main);
     imp.PrintSuite(QStringLiteral("   ") + Texte(670) + QStringLiteral(" "));
     imp.FontBold(true);
     imp.Print(QStringLiteral("<<<-----------"));

@@ -71,10 +71,14 @@ void CentreUneFois(QWidget* fenetre)
 
 namespace {
 
-void Agrandit(QWidget* fenetre)
+// `preferee`: the size the layout would like (every field at its own width), not only the
+// least it can live with.
+void Agrandit(QWidget* fenetre, bool preferee = false)
 {
     Dimensionne(fenetre);
-    const QSize besoin = fenetre->minimumSizeHint().expandedTo(fenetre->minimumSize());
+    QSize besoin = fenetre->minimumSizeHint().expandedTo(fenetre->minimumSize());
+    if (preferee)
+        besoin = besoin.expandedTo(fenetre->sizeHint());
     auto* cadre = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget());
     if (!cadre) {
         if (fenetre->isWindow())
@@ -108,4 +112,12 @@ void AgranditAuBesoin(QWidget* fenetre)
     Agrandit(fenetre);
     // Again once the pending layout requests of the freshly written captions are served.
     QTimer::singleShot(0, fenetre, [fenetre] { Agrandit(fenetre); });
+}
+
+void AgranditALaTaillePreferee(QWidget* fenetre)
+{
+    if (!fenetre)
+        return;
+    Agrandit(fenetre, true);
+    QTimer::singleShot(0, fenetre, [fenetre] { Agrandit(fenetre, true); });
 }

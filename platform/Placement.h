@@ -16,3 +16,7 @@ void CentreUneFois(QWidget* fenetre);
 // that area, and moves it back inside when it grew past the area's edge. A window already
 // large enough keeps its size.
 void AgranditAuBesoin(QWidget* fenetre);
+
+// The same up to the size its layout would like: for a panel just shown beside the fields,
+// so that neither they nor their captions are squeezed to make room for it.
+void AgranditALaTaillePreferee(QWidget* fenetre);

@@ -724,13 +724,21 @@ std::vector<EtudeGlobique> EtudesGlobiques()
 }
 
 // A printed token read as the number a window shows: the same value, none of its digits
-// lost ("??" marks a value out of its limit, as the window's red).
+// lost ("??" marks a value out of its limit, as the window's red; "*" a B10 capacity held
+// to its limit torque, on paper as on screen).
 bool MemeNombreDeFenetre(QString jeton, const QString& fenetre)
 {
     if (jeton.endsWith(QStringLiteral("??")))
         jeton.chop(2);
+    QString montreTexte = fenetre.trimmed();
+    if (jeton.endsWith(QLatin1Char('*')) != montreTexte.endsWith(QLatin1Char('*')))
+        return false;
+    if (jeton.endsWith(QLatin1Char('*'))) {
+        jeton.chop(1);
+        montreTexte.chop(1);
+    }
     bool lu = false, montre = false;
-    const double p = jeton.toDouble(&lu), v = fenetre.trimmed().toDouble(&montre);
+    const double p = jeton.toDouble(&lu), v = montreTexte.toDouble(&montre);
     return lu && montre && EstNombre(jeton) && std::fabs(p - v) <= 1e-9 * std::max(1.0, std::fabs(v));
 }
 

@@ -4,11 +4,13 @@
 #include "RangeesGlobiques.h"
 #include "globoidal/CalculGlobique.h"
 #include "globoidal/FenetreGlobique.h"
+#include "platform/Nombres.h"
 #include "state/Etat.h"
 #include "support/Support.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -435,4 +437,46 @@ TEST_F(CapaciteGlobique, ChargeRameneeAuPicReelDeLaLoi)
             EXPECT_NEAR(t.Facteurs[k], facteur, 1e-6 * facteur) << k;
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------
+// A B10 rating beyond the mechanism's limit torque: at 50 % inertia the reference case
+// rates the nitrided cam's B10 life at TC15 = 2153.94 lbf in, but its limit torque is
+// TC17 = 1341.71. The B10 cell shows the limit that governs, marked, and the note says why;
+// cells within their limit are unmarked, and no B10 cell passes its limit.
+TEST_F(CapaciteGlobique, UneCapaciteB10AuDelaDeSaLimiteMontreLaLimite)
+{
+    TextesNumerotes(1100);
+    ASSERT_TRUE(Calcule(Reference()));
+    constexpr double Nm = 0.112985;
+    int bornees = 0;
+    for (int l = 1; l <= 5; ++l) {
+        for (const auto& [b10, limite, label, labelLimite] :
+             {std::tuple{14, 16, 41, 46}, std::tuple{15, 17, 159, 164}}) {
+            SCOPED_TRACE("level " + std::to_string(l) + " row " + std::to_string(b10));
+            const ChampResultat& cellule = champs.at(QStringLiteral("Label%1").arg(label + l - 1));
+            const ChampResultat& celluleLimite = champs.at(QStringLiteral("Label%1").arg(labelLimite + l - 1));
+            const bool audela = TC(l, b10) > TC(l, limite);
+            const double gouverne = std::min(TC(l, b10), TC(l, limite)) * Nm;
+            EXPECT_EQ(cellule.texte, TexteResultat(gouverne, 2) + (audela ? QStringLiteral("*") : QString()));
+            EXPECT_LE(Val(cellule.texte), Val(celluleLimite.texte));
+            bornees += audela;
+        }
+    }
+    // 50 %: TC15 = 2153.94 > TC17 = 1341.71; and at 100 % the hardened B10 2369.96 stays
+    // below its limit 4213.24.
+    EXPECT_GT(TC(3, 15), TC(3, 17));
+    EXPECT_EQ(Champ("Label161").texte, TexteResultat(1341.709959 * Nm, 2) + "*");
+    EXPECT_EQ(Champ("Label41").texte, QStringLiteral("36.92"));
+    EXPECT_GT(bornees, 0);
+    EXPECT_EQ(Champ("NoteB10").texte, QStringLiteral("T1041"));
+
+    // A case whose every B10 is within its limit has no note.
+    EntreesIndexeur e = Reference();
+    e.CapaciteArbreEntree = 0;
+    e.CapaciteB10 = 100;
+    ASSERT_TRUE(Calcule(e));
+    for (int l = 1; l <= 5; ++l)
+        EXPECT_LE(TC(l, 14), TC(l, 16)) << l;
+    EXPECT_TRUE(Champ("NoteB10").texte.isEmpty());
 }

@@ -11,6 +11,7 @@
 #include "support/Support.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 #include <numbers>
@@ -593,8 +594,16 @@ TEST_F(CapaciteOscillateur, ChampsDeCapaciteReecritsSansCouleur)
                 const QByteArray nom = QStringLiteral("Label%1").arg(premiers[i] + l - 1).toLatin1();
                 ASSERT_TRUE(ChampsResultats(r.resultats).count(QString::fromLatin1(nom))) << nom.constData();
                 EXPECT_FALSE(Champ(nom.constData()).rouge) << nom.constData();
-                EXPECT_NEAR(Champ(nom.constData()).texte.toDouble(), TC(rangees[i], l) * 0.112985, 0.0051)
-                    << nom.constData() << " " << arbre;
+                // The mechanism's B10 rows (14, 15) show no more than their limit (16, 17),
+                // marked where the limit governs.
+                const int r = rangees[i];
+                const bool b10 = r == 14 || r == 15;
+                const double attendu = b10 ? std::min(TC(r, l), TC(r + 2, l)) : TC(r, l);
+                QString texte = Champ(nom.constData()).texte;
+                EXPECT_EQ(texte.endsWith(QLatin1Char('*')), b10 && TC(r, l) > TC(r + 2, l)) << nom.constData();
+                if (texte.endsWith(QLatin1Char('*')))
+                    texte.chop(1);
+                EXPECT_NEAR(texte.toDouble(), attendu * 0.112985, 0.0051) << nom.constData() << " " << arbre;
             }
     }
 }

@@ -10,7 +10,11 @@
 #include "platform/Nombres.h"
 #include "indexers/DonneesIndexeurs.h"
 #include "state/Etat.h"
+#include "state/FenetresEtude.h"
+#include "state/Services.h"
+#include "platform/Placement.h"
 #include "support/EtudesGlobiques.h"
+#include "support/Pdf.h"
 #include "support/Evenements.h"
 #include "support/Support.h"
 
@@ -22,6 +26,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -742,4 +749,128 @@ TEST_F(FenetresGlobiques, OscillateurChampVideNommeAvecSaPlage)
         for (qsizetype i = 0; i < champs.size(); ++i)
             champs[i]->setText(textes[i]);
     }
+}
+
+// The indexer's sheet in each language, printed to PDF and read back: the gaps between
+// rollers under the caption the results tab heads them with (not the drum's dwell
+// thickness), and the B10 cells held to the limit torque marked as on screen, with the
+// window's note under the tables.
+TEST_F(FenetresGlobiques, LaFeuilleNommeLEcartEntreGaletsEtLaLimiteQuiGouverne)
+{
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        GlobiqueIndexeur* f = IndexeurPret();
+        f->Calculer_Click();
+        ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+        EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label70"))->text(), Texte(582));
+        // The study has B10 cells beyond their limit; each shows a value no larger than it.
+        QStringList marquees;
+        for (const auto& [b10, limite] : {std::pair{41, 46}, std::pair{159, 164}})
+            for (int k = 0; k < 5; ++k) {
+                const QString cellule = f->Legende(QStringLiteral("Label%1").arg(b10 + k));
+                EXPECT_LE(Val(cellule), Val(f->Legende(QStringLiteral("Label%1").arg(limite + k)))) << b10 + k;
+                if (cellule.endsWith(QLatin1Char('*')))
+                    marquees << cellule;
+            }
+        ASSERT_FALSE(marquees.isEmpty());
+        EXPECT_EQ(f->Legende(QStringLiteral("NoteB10")), Texte(1041));
+
+        ImpressionPdf pdf;
+        f->ImprimeCapacites_Click();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+        EXPECT_EQ(LigneAvec(lignes, {Texte(597)}), -1);
+        const int ecart = LigneAvec(lignes, {Texte(582)});
+        ASSERT_GE(ecart, 0);
+        QStringList jetons = lignes[ecart].mid(lignes[ecart].indexOf(Texte(582)) + Texte(582).size())
+                                 .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_EQ(jetons.size(), 4) << lignes[ecart].toStdString();
+        int k = 0;
+        for (const char* nom : {"Label69", "Label52", "Label51"})
+            EXPECT_DOUBLE_EQ(Val(jetons[k++]), Val(f->Legende(QString::fromLatin1(nom)))) << nom;
+        for (const QString& m : marquees)
+            EXPECT_GE(LigneAvec(lignes, {m}), 0) << m.toStdString();
+        QString texte;
+        for (const QString& l : lignes)
+            texte += l.simplified() + QLatin1Char(' ');
+        EXPECT_TRUE(texte.contains(Texte(1041))) << texte.toStdString();
+        GlobiqueIndexeur::Decharge();
+    }
+}
+
+// Both windows closed with their title-bar close box after a calculation: as with Back,
+// Print and Save no longer reach them (the results-ready flag down, on which the main
+// window's Print says there is nothing to print) and the window is unloaded.
+TEST_F(FenetresGlobiques, LaCaseDeFermetureFaitCommeRetour)
+{
+    for (bool oscillateur : {false, true}) {
+        SCOPED_TRACE(oscillateur ? "oscillator" : "indexer");
+        FenetreGlobique* f = oscillateur ? static_cast<FenetreGlobique*>(OscillateurRempli()) : IndexeurPret();
+        if (oscillateur)
+            static_cast<GlobiqueOscillateur*>(f)->Calculer_Click();
+        else
+            static_cast<GlobiqueIndexeur*>(f)->Calculer_Click();
+        ASSERT_TRUE(Etat.ResultatsPrets);
+        ASSERT_TRUE(oscillateur ? Etat.CalculGlobiqueOscillateurFait : Etat.CalculGlobiqueIndexeurFait);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        QPointer<FenetreGlobique> ferme(f);
+        f->close(); // what the title bar's close box asks
+        QApplication::processEvents();
+        EXPECT_FALSE(Etat.ResultatsPrets);
+        EXPECT_FALSE(Etat.DonneesASauver);
+        EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+        EXPECT_FALSE(Etat.CalculGlobiqueOscillateurFait);
+        EXPECT_FALSE(oscillateur ? static_cast<QWidget*>(GlobiqueOscillateur::Chargee())
+                                 : static_cast<QWidget*>(GlobiqueIndexeur::Chargee()));
+        EXPECT_TRUE(ferme.isNull() || !ferme->isVisible());
+        EXPECT_TRUE(Messages().empty());
+    }
+}
+
+// The special-law panels opened with the mouse in both windows and each language, the
+// windows hosted in a work area as the program hosts them (a frame that keeps its size
+// unless the window asks for more): the window makes room for them, every field and
+// caption still shows whole.
+TEST_F(FenetresGlobiques, LesPanneauxDeLoiSpecialeNEcrasentRien)
+{
+    QMdiArea zone;
+    zone.resize(1400, 950);
+    zone.show();
+    Services.AfficheFenetreEtude = [&zone](QWidget* fenetre) {
+        auto* cadre = zone.addSubWindow(fenetre);
+        fenetre->show();
+        cadre->show();
+        AgranditAuBesoin(fenetre);
+    };
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        GlobiqueIndexeur* i = IndexeurPret();
+        MontreFenetreEtude(i);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(i));
+        QApplication::processEvents();
+        ASSERT_EQ(ControlesCoupes(i).join(" | ").toStdString(), "");
+        ChoisitALaSouris(i->DerouleLois, QStringLiteral("MS_Spe"));
+        ASSERT_TRUE(i->LoiSpeciale->isVisible());
+        QApplication::processEvents();
+        EXPECT_EQ(ControlesCoupes(i).join(" | ").toStdString(), "") << "indexer";
+        GlobiqueIndexeur::Decharge();
+
+        GlobiqueOscillateur* o = OscillateurRempli();
+        MontreFenetreEtude(o);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(o));
+        QApplication::processEvents();
+        ASSERT_EQ(ControlesCoupes(o).join(" | ").toStdString(), "");
+        ChoisitALaSouris(o->DerouleLois1, QStringLiteral("MS_Spe"));
+        ASSERT_TRUE(o->LoiSpeciale1->isVisible());
+        QApplication::processEvents();
+        EXPECT_EQ(ControlesCoupes(o).join(" | ").toStdString(), "") << "oscillator, zone A";
+        GlobiqueOscillateur::Decharge();
+        QApplication::processEvents();
+    }
+    Services.AfficheFenetreEtude = nullptr;
 }

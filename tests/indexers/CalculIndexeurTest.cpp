@@ -28,7 +28,8 @@ protected:
         MecanismeIndexeurCylindrique& d = Etat.Indexeurs->DonneesIndexeurCylindrique;
         d = MecanismeIndexeurCylindrique{};
         d.Modele = QStringLiteral("CI 100");
-        d.Entraxe = 160;
+        // The rollers at rest reach 32 mm from the cam's axis, within its 50 mm radius.
+        d.Entraxe = 130;
         d.RayonTourelle = 100;
         d.InertieTourelle = 0.01;
         d.CapaciteArbreEntree = 100;
@@ -123,8 +124,11 @@ TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
     Etat.Textes[891] = QStringLiteral("E %1 R %2 H/2 %3 jeu %4");
     Etat.Textes[805] = QStringLiteral("D %1 R %2 n %3 corde %4");
     Etat.Textes[822] = QStringLiteral("e %1 a %2 D %3 R %4 n %5");
+    Etat.Textes[1040] = QStringLiteral("bout %1 E %2 R %3 a %4 H/2 %5 came %6");
+    D().Entraxe = 160;
+    D().CameDiam = 200;
     const MecanismeIndexeurCylindrique bon = D();
-    int realisables = 0, refusees = 0, minces = 0;
+    int realisables = 0, refusees = 0, minces = 0, horsDePortee = 0;
     for (int galets : {5, 6, 8, 12, 16}) {
         for (double rayon : {40.0, 70.0, 100.0, 150.0, 156.0, 160.0}) {
             for (double diametre : {10.0, 30.0, 53.0, 60.0, 90.0}) {
@@ -146,6 +150,16 @@ TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
                     EXPECT_EQ(refus->message, QStringLiteral("E 160 R %1 H/2 5.5 jeu %2").arg(rayon).arg(160 - rayon - 5.5));
                     EXPECT_EQ(refus->champ, ChampIndexeur::Text2);
                     ++refusees;
+                } else if (const double bout = 160 - rayon * std::cos(std::numbers::pi / galets) - 5.5; bout >= 100) {
+                    // The inner ends of the rollers at rest, beyond the 100 mm cam radius.
+                    ASSERT_TRUE(refus);
+                    EXPECT_EQ(refus->message, QStringLiteral("bout %1 E 160 R %2 a %3 H/2 5.5 came 100")
+                                                  .arg(TexteNombre(ArrondiPair(bout, 3)))
+                                                  .arg(rayon)
+                                                  .arg(TexteNombre(ArrondiPair(180.0 / galets, 3))));
+                    EXPECT_EQ(refus->champ, ChampIndexeur::Text2);
+                    ++refusees;
+                    ++horsDePortee;
                 } else if (diametre >= corde) {
                     ASSERT_TRUE(refus);
                     EXPECT_EQ(refus->message, QStringLiteral("D %1 R %2 n %3 corde %4")
@@ -195,12 +209,14 @@ TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
     EXPECT_GT(refusees, 0);
     // Some dwell zones of positive thickness hide a negative one while indexing.
     EXPECT_GT(minces, 0);
+    EXPECT_GT(horsDePortee, 0);
 }
 
 // The case of the report: 8 rollers on a 70 mm turret hold no 60 mm roller (chord 53.6 mm).
 TEST_F(Calcul, GaletPlusLargeQueLaCordeRefuse)
 {
     Etat.Textes[805] = QStringLiteral("%1 %2 %3 %4");
+    D().Entraxe = 100; // the rollers reaching the cam
     D().RayonTourelle = 70;
     Etat.Indexeurs->GaletChoisi.DiametreGalet = 60;
     const auto refus = ControleDonneesIndexeur();
@@ -306,7 +322,7 @@ TEST_F(Calcul, CentresDesGaletsDeLaCameDeveloppee)
     EXPECT_EQ(grille.Cellule(1, 1), "000.000 , 038.268");
     EXPECT_EQ(grille.Cellule(1, 2), "000.000 , -038.268");
     // Mid-index: the turret has turned by I/2, roller 2 on the centre line.
-    const double x45 = 100 * 45 * std::numbers::pi / 360;
+    const double x45 = D().CameDiam * 45 * std::numbers::pi / 360;
     EXPECT_EQ(grille.Cellule(46, 2), Format(x45 + 100 - 100 * std::cos(std::numbers::pi / 8), "000.000") + " , 000.000");
     // Dwell rows: only the two last rollers, at +-R sin(P/2); the row of 360 has no thickness.
     for (int i : {90, 200, 360}) {
@@ -542,4 +558,51 @@ TEST_F(Calcul, LInertieTotaleAjouteChaqueGaletAutourDeLAxeDeTourelle)
     }
 }
 
+} // namespace
+
+namespace {
+// Rollers that stop short of the cam: their inner ends at rest, centre distance − turret
+// radius · cos(half the pitch) − half the roller height, must lie within the cam's radius.
+TEST_F(Calcul, DesGaletsQuiNAtteignentPasLaCameSontRefusesAvecLeursValeurs)
+{
+    Etat.Textes[1040] = QStringLiteral("bout %1 E %2 R %3 a %4 H/2 %5 came %6");
+    const struct {
+        double entraxe, rayon, came, hauteur;
+        int galets;
+    } cas[] = {{100, 40, 95, 12, 8},  {100, 70, 95, 12, 8}, {150, 30, 140, 12, 8}, {150, 30, 140, 0, 0},
+               {160, 100, 100, 11, 8}, {130, 100, 100, 11, 8}, {63, 45, 60, 11, 5}, {100, 60, 80, 10, 4},
+               // exactly at the cam's radius: the end only grazes it
+               {100, 40, 110, 10, 0}};
+    int refuses = 0, acceptes = 0;
+    for (const auto& k : cas) {
+        SCOPED_TRACE(QStringLiteral("E %1 R %2 came %3").arg(k.entraxe).arg(k.rayon).arg(k.came).toStdString());
+        const double demiPas = k.galets >= 2 ? std::numbers::pi / k.galets : 0;
+        const double bout = k.entraxe - k.rayon * std::cos(demiPas) - k.hauteur / 2;
+        const auto refus = ControlePorteeGalets(k.entraxe, k.rayon, k.came, k.hauteur, k.galets);
+        if (bout >= k.came / 2) {
+            ASSERT_TRUE(refus);
+            EXPECT_EQ(*refus, QStringLiteral("bout %1 E %2 R %3 a %4 H/2 %5 came %6")
+                                  .arg(TexteNombre(ArrondiPair(bout, 3)))
+                                  .arg(k.entraxe)
+                                  .arg(k.rayon)
+                                  .arg(TexteNombre(ArrondiPair(demiPas * 180 / std::numbers::pi, 3)))
+                                  .arg(k.hauteur / 2)
+                                  .arg(TexteNombre(k.came / 2)));
+            ++refuses;
+        } else {
+            EXPECT_FALSE(refus) << refus->toStdString();
+            ++acceptes;
+        }
+    }
+    EXPECT_EQ(refuses, 6);
+    EXPECT_EQ(acceptes, 3);
+
+    // Through the data check, the focus on the turret radius, before the derived values.
+    D().Entraxe = 160;
+    const auto refus = ControleDonneesIndexeur();
+    ASSERT_TRUE(refus);
+    EXPECT_TRUE(refus->message.startsWith(QStringLiteral("bout 62.112 E 160 R 100 a 22.5 H/2 5.5 came 50")))
+        << refus->message.toStdString();
+    EXPECT_EQ(refus->champ, ChampIndexeur::Text2);
+}
 } // namespace

@@ -41,7 +41,7 @@ protected:
         MecanismeIndexeurCylindrique& d = Etat.Indexeurs->DonneesIndexeurCylindrique;
         d.Modele = QStringLiteral("M");
         d.Entraxe = d.RayonTourelle = d.CapaciteArbreEntree = d.CameMaxLarg = 100;
-        d.Entraxe = 160; // the turret within the centre distance
+        d.Entraxe = 115; // the turret within the centre distance, the rollers reaching every cam drawn
         d.CameDiam = diametreCame;
         d.InertieTourelle = 0.01;
         d.NbArrets = d.NbGalets = 8;

@@ -1,6 +1,7 @@
 // The two indexer windows, offscreen: wiring of their controls to the calculations.
 #include "Outils.h"
 
+#include "indexers/CalculIndexeur.h"
 #include "indexers/CamesConjugueesIndexeur.h"
 #include "support/EtudeTambour.h"
 #include "support/Pdf.h"
@@ -9,11 +10,13 @@
 #include "indexers/Enregistrement.h"
 #include "indexers/Galets.h"
 #include "laws/Lois.h"
+#include "localisation/Textes.h"
 #include "indexers/DonneesIndexeurs.h"
 #include "state/Etat.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/Services.h"
+#include "platform/Placement.h"
 #include "support/Evenements.h"
 
 #include "indexers/Modeles.h"
@@ -23,6 +26,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -201,7 +206,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseUnProfilSansMatiereEnIndexage)
     CylindriqueIndexeur* f = TambourMontre();
     ASSERT_TRUE(f);
     Etat.Textes[822] = QStringLiteral("e %1 a %2 D %3 R %4 n %5");
-    TapeDans(f->Text1, "160"); // the turret within the centre distance
+    TapeDans(f->Text1, "130"); // the turret within the centre distance, its rollers reaching the cam
     TapeDans(f->Text2, "100");
     TapeDans(f->Text5, "6");
     TapeDans(f->Text6, "6");
@@ -648,8 +653,10 @@ TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemi
                 f->DerouleModeles->setEditText("CI 160");
             } else {
                 ChoisitALaSouris(f->DerouleLois, chemin == FichierDeLoi ? Texte(755) : QStringLiteral("MS"));
-                if (chemin == FichierDeLoi)
+                // The file is asked for only once the mechanism can be made.
+                if (chemin == FichierDeLoi && k.message.isEmpty())
                     DialoguesScriptes::AjouteFichier(loi);
+                // Were it asked first, the unanswered dialog would be a cancel and say nothing.
                 Clique(f->Calculer);
             }
             const std::vector<QString> m = Messages();
@@ -681,5 +688,202 @@ TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemi
             EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
             EXPECT_FALSE(ModeleExiste(modele));
         }
+    }
+}
+
+namespace {
+// The inner end of a roller at rest, from the cam's axis: centre distance − turret radius ·
+// cos(half the pitch) − half the roller's height.
+double BoutDuGalet(double entraxe, double rayon, int galets, double hauteur)
+{
+    return entraxe - rayon * std::cos(std::numbers::pi / galets) - hauteur / 2;
+}
+} // namespace
+
+// Turrets whose rollers stop short of the cam, entered by every way into the drum indexer:
+// computed with a law of the table, computed with a law point file (refused before the
+// file is asked for), saved as a model of the catalogue. Each is refused with its values,
+// the focus on the turret radius, nothing computed or saved; the catalogue's own CI 100
+// beside them computes and saves.
+TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiNAtteignentPasLaCameParChaqueChemin)
+{
+    Etat.Textes[1040] = QStringLiteral("bout %1 E %2 R %3 a %4 H/2 %5 came %6");
+    Etat.Textes[892] = QStringLiteral("garde %1");
+    const QString loi = dossier->Fichier("Profils/cyclo90.Lmi");
+    EcritLoiCycloidale(loi);
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, "CI 100");
+    ChoisitALaSouris(f->DerouleGalets, "KR 22");
+    ASSERT_EQ(f->Text9->text(), "12");
+    TapeDans(f->Text5, "4");
+    TapeDans(f->Text6, "8");
+    const struct {
+        const char *entraxe, *rayon, *came;
+        bool refuse;
+    } cas[] = {{"100", "40", "95", true},   // 57.045 mm against 47.5
+               {"150", "30", "140", true},  // 116.284 against 70
+               {"100", "70", "95", false},  // the catalogue's CI 100: 29.328
+               {"100", "52", "95", false},  // 45.959, just within
+               {"100", "45", "95", true}};  // 52.426
+    enum Chemin { LoiDeLaTable, FichierDeLoi, Catalogue };
+    int n = 0;
+    for (const auto& k : cas) {
+        const double bout = BoutDuGalet(Val(k.entraxe), Val(k.rayon), 8, 12);
+        ASSERT_EQ(k.refuse, bout >= Val(k.came) / 2) << k.rayon;
+        const QString attendu = QStringLiteral("bout %1 E %2 R %3 a 22.5 H/2 6 came %4")
+                                    .arg(TexteNombre(ArrondiPair(bout, 3)), QString::fromLatin1(k.entraxe),
+                                         QString::fromLatin1(k.rayon), TexteNombre(Val(k.came) / 2));
+        for (Chemin chemin : {LoiDeLaTable, FichierDeLoi, Catalogue}) {
+            SCOPED_TRACE(std::string(k.entraxe) + "/" + k.rayon + " chemin " + std::to_string(chemin));
+            TapeDans(f->Text1, k.entraxe);
+            TapeDans(f->Text2, k.rayon);
+            TapeDans(f->Text20, k.came);
+            TapeDans(f->Text7, "120");
+            DialoguesScriptes::Efface();
+            Etat.CalculCylindriqueIndexeurFait = false;
+            const QString modele = QStringLiteral("Petit %1").arg(++n);
+            if (chemin == Catalogue) {
+                // The catalogue buttons wait for a first calculation: pressed as the window's own.
+                f->DerouleModeles->setEditText(modele);
+                f->GardeModele_Click();
+            } else {
+                ChoisitALaSouris(f->DerouleLois, chemin == FichierDeLoi ? Texte(755) : QStringLiteral("MS"));
+                if (chemin == FichierDeLoi && !k.refuse)
+                    DialoguesScriptes::AjouteFichier(loi);
+                // Were it asked first, the unanswered dialog would be a cancel and say nothing.
+                Clique(f->Calculer);
+            }
+            const std::vector<QString> m = Messages();
+            if (!k.refuse) {
+                if (chemin == Catalogue) {
+                    ASSERT_EQ(m.size(), 1u);
+                    EXPECT_EQ(m[0], "garde " + modele);
+                    EXPECT_TRUE(ModeleExiste(modele));
+                    f->DerouleModeles->setEditText("CI 100");
+                } else {
+                    EXPECT_TRUE(m.empty()) << m[0].toStdString();
+                    EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+                }
+                continue;
+            }
+            ASSERT_EQ(m.size(), 1u);
+            QString raison;
+            if (chemin == Catalogue)
+                EXPECT_TRUE(RefusNommeLeChamp(m[0], attendu, f->Text2, &raison)) << raison.toStdString();
+            else
+                EXPECT_EQ(m[0], attendu);
+            EXPECT_EQ(Focus(), f->Text2);
+            EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+            EXPECT_FALSE(ModeleExiste(modele));
+            f->DerouleModeles->setEditText("CI 100");
+        }
+    }
+}
+
+// The drawing page carries the cam width and the dwell-zone thickness the results tab
+// shows, named as the window names them, in each language: CI 100 (8 rollers on 70 mm),
+// roller KR 19: 2·70·sin 22.5° + 19 and 2·70·sin 22.5° − 19.
+TEST_F(Fenetres, IndexeurATambourLaFeuillePorteLaLargeurEtLEpaisseurDArret)
+{
+    const double corde = 2 * 70 * std::sin(std::numbers::pi / 8);
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        CylindriqueIndexeur* f = TambourMontre();
+        ASSERT_TRUE(f);
+        f->Text5->setText("8");
+        f->Text6->setText("8");
+        f->Text7->setText("90");
+        Clique(f->Calculer);
+        ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+        const QString largeur = TexteNombre(ArrondiPair(corde + 19, 3)), epaisseur = TexteNombre(ArrondiPair(corde - 19, 3));
+        ASSERT_EQ(f->Label15->text(), largeur);
+        ASSERT_EQ(f->Label21->text(), epaisseur);
+        ImpressionPdf pdf;
+        DialoguesScriptes::AjouteSaisie(QStringLiteral("Came essai"));
+        DialoguesScriptes::AjouteReponse(Reponse::Non);
+        Services.ImprimeCylindriqueIndexeur();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+        EXPECT_GE(LigneAvec(lignes, {Texte(576) + ": " + largeur + " mm"}), 0) << lignes.join('\n').toStdString();
+        EXPECT_GE(LigneAvec(lignes, {Texte(597) + ": " + epaisseur + " mm"}), 0) << lignes.join('\n').toStdString();
+        FermeFenetres();
+    }
+}
+
+// A housing model stepped to with the arrow keys in the closed box fills its fields at
+// once, the box keeping the focus for the next key; the models in catalogue order.
+TEST_F(Fenetres, IndexeurATambourModeleChoisiAuxFleches)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, "CI 080");
+    ASSERT_EQ(f->Text1->text(), "80");
+    f->DerouleModeles->setFocus(Qt::TabFocusReason);
+    const struct {
+        Qt::Key touche;
+        const char *modele, *entraxe, *rayon, *came;
+    } pas[] = {{Qt::Key_Down, "CI 100", "100", "70", "95"},
+               {Qt::Key_Down, "CI 125", "125", "90", "120"},
+               {Qt::Key_Up, "CI 100", "100", "70", "95"}};
+    for (const auto& p : pas) {
+        SCOPED_TRACE(p.modele);
+        QTest::keyClick(f->DerouleModeles, p.touche);
+        ASSERT_EQ(f->DerouleModeles->currentText(), p.modele);
+        EXPECT_EQ(f->Text1->text(), p.entraxe);
+        EXPECT_EQ(f->Text2->text(), p.rayon);
+        EXPECT_EQ(f->Text20->text(), p.came);
+        EXPECT_EQ(Focus(), f->DerouleModeles);
+    }
+    // Leaving the box then runs the lookup as for any choice: the focus to the stops.
+    Tab();
+    EXPECT_EQ(Focus(), f->Text5);
+    EXPECT_EQ(f->Text1->text(), "100");
+}
+
+// The special-law panel opened with the mouse, in each language, the window hosted in a
+// work area as the program hosts it (a frame that keeps its size unless the window asks
+// for more): the window makes room for it, every field and caption still shows whole (the
+// catalogue's 0.011, 3650, 4600 and the coefficients typed in the panel).
+TEST_F(Fenetres, IndexeurATambourLePanneauDeLoiSpecialeNEcraseRien)
+{
+    QMdiArea zone;
+    zone.resize(1400, 950);
+    zone.show();
+    Services.AfficheFenetreEtude = [&zone](QWidget* fenetre) {
+        auto* cadre = zone.addSubWindow(fenetre);
+        fenetre->show();
+        cadre->show();
+        AgranditAuBesoin(fenetre);
+    };
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        Services.AfficheCylindriqueIndexeur();
+        CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        ChoisitALaSouris(f->DerouleModeles, "CI 100");
+        ChoisitALaSouris(f->DerouleGalets, "KR 22");
+        TapeDans(f->Text5, "8");
+        TapeDans(f->Text6, "8");
+        TapeDans(f->Text7, "120");
+        QApplication::processEvents();
+        ASSERT_EQ(ControlesCoupes(f).join(" | ").toStdString(), "");
+        ChoisitALaSouris(f->DerouleLois, "MS_Spe");
+        ASSERT_TRUE(f->LoiSpeciale->isVisible());
+        for (QLineEdit* c : {f->Text14, f->Text15, f->Text16})
+            TapeDans(c, "0.25");
+        QApplication::processEvents();
+        EXPECT_EQ(ControlesCoupes(f).join(" | ").toStdString(), "");
+        FermeFenetres();
+        QApplication::processEvents();
     }
 }

@@ -29,7 +29,7 @@ protected:
         MecanismeIndexeurCylindrique& d = Etat.Indexeurs->DonneesIndexeurCylindrique;
         d.Modele = QStringLiteral("M");
         d.Entraxe = d.RayonTourelle = d.CapaciteArbreEntree = d.CameDiam = d.CameMaxLarg = 100;
-        d.Entraxe = 160; // the turret within the centre distance
+        d.Entraxe = 130; // the turret within the centre distance, the rollers reaching the cam
         d.InertieTourelle = 0.01;
         d.NbArrets = d.NbGalets = 8;
         d.DureeLoi = 90;

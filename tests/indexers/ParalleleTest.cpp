@@ -288,4 +288,152 @@ TEST_F(Parallele, LesControlesArretentSurBoucleDegagementEtVitesseDeGalet)
     EXPECT_TRUE(CalculParallele::DonneesValides(lent));
 }
 
+
+// The modified sine without constant-velocity share, in closed form: the output angle
+// phi (rad) of an index of P radians over A degrees of cam turn, and its first and second
+// derivatives with respect to the cam angle in radians.
+struct SinusModifie {
+    double P, A;
+    void operator()(double thetaDeg, double& phi, double& v, double& w) const
+    {
+        const double pi = std::numbers::pi, x = thetaDeg / A, beta = A * pi / 180, k = P / (4 + pi);
+        double s, s1, s2;
+        if (x <= 0.125) {
+            s = pi * x - 0.25 * std::sin(4 * pi * x);
+            s1 = pi - pi * std::cos(4 * pi * x);
+            s2 = 4 * pi * pi * std::sin(4 * pi * x);
+        } else if (x <= 0.875) {
+            s = 2 + pi * x - 2.25 * std::sin(pi / 3 + 4 * pi * x / 3);
+            s1 = pi - 3 * pi * std::cos(pi / 3 + 4 * pi * x / 3);
+            s2 = 4 * pi * pi * std::sin(pi / 3 + 4 * pi * x / 3);
+        } else {
+            s = 4 + pi * x - 0.25 * std::sin(4 * pi * x);
+            s1 = pi - pi * std::cos(4 * pi * x);
+            s2 = 4 * pi * pi * std::sin(4 * pi * x);
+        }
+        phi = k * s;
+        v = k * s1 / beta;
+        w = k * s2 / (beta * beta);
+    }
+};
+
+// The roller centre of one track seen from the cam, which turns against the turret as a
+// pair of gears: its radius of curvature, signed (positive where the path bends towards the
+// cam's axis), from the plane curve's own derivatives. The roller stands at delta from the
+// line of centres, delta' = -phi', delta'' = -phi''.
+double RayonCourbureCentreGalet(double Q, double R, double delta, double v, double w)
+{
+    const double c = std::cos(delta), s = std::sin(delta);
+    // Fixed frame: cam axis at the origin, turret axis at (Q, 0).
+    const double px = Q - R * c, py = R * s;
+    const double d1 = -v, d2 = -w;
+    const double p1x = R * s * d1, p1y = R * c * d1;
+    const double p2x = R * c * d1 * d1 + R * s * d2, p2y = -R * s * d1 * d1 + R * c * d2;
+    // In the cam's frame (the cam turning by -theta): a = P' + J P, b = P'' + 2 J P' - P.
+    const double ax = p1x - py, ay = p1y + px;
+    const double bx = p2x - 2 * p1y - px, by = p2y + 2 * p1x - py;
+    const double vitesse = std::hypot(ax, ay);
+    const double sensPolaire = px * ay - py * ax; // the polar angle's rate, times r²
+    return (sensPolaire > 0 ? 1 : -1) * vitesse * vitesse * vitesse / (ax * by - ay * bx);
+}
+
+// The radii of curvature of the roller-centre paths, their extremes and the smallest one
+// before the path turns concave (PMIN), against the plane curve worked out above on the
+// modified sine in closed form: every track, a degree apart while the roller comes up to the
+// line of centres.
+TEST_F(Parallele, RayonsDeCourbureEtPminDesPistesEnFormeFermee)
+{
+    struct Cas {
+        double Q, R;
+        int M;
+        double N, A, D;
+    } cas[] = {{200, 80, 8, 4, 180, 20}, {60, 20, 8, 4, 90, 16}, {125, 56, 8, 4, 120, 26}, {100, 60, 6, 3, 120, 10},
+               {160, 72, 10, 5, 90, 10}, {125, 40, 8, 8, 120, 20}};
+    int concaves = 0;
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(testing::Message() << "Q " << k.Q << " R " << k.R << " M " << k.M << " N " << k.N);
+        DonneesParallele d{k.Q, k.R, k.M, k.N, k.A, 0, LoiIndexeur::CoefVitesse(false), 60, k.D, 10, 5000, 6000, 1e6};
+        CalculParallele c(d, loi);
+        c.Prepare();
+        ASSERT_FALSE(c.ControleCourbure());
+        const ResultatsParallele& r = c.Resultats();
+        const SinusModifie loiFermee{2 * std::numbers::pi / k.N, k.A};
+        double rhoMin = 1e6, rhoMax = -1e6, pmin = k.Q + k.R;
+        int points = 0;
+        const double pistes = static_cast<double>(k.M) / k.N;
+        for (int piste = 1; piste <= pistes; ++piste) {
+            const double psi = std::numbers::pi / k.M * (2 * piste - 1);
+            for (int theta = 0; theta <= k.A; ++theta) {
+                double phi, v, w;
+                loiFermee(theta, phi, v, w);
+                if (psi - phi <= 0)
+                    break; // the roller has reached the line of centres
+                const double rho = RayonCourbureCentreGalet(k.Q, k.R, psi - phi, v, w);
+                ++points;
+                rhoMin = std::min(rhoMin, rho);
+                rhoMax = std::max(rhoMax, rho);
+                if (rho < 0)
+                    break; // concave from here: PMIN is the convex part's
+                pmin = std::min(pmin, rho);
+                if (rho > k.Q + k.R)
+                    break;
+            }
+        }
+        concaves += rhoMin < 0;
+        EXPECT_EQ(r.PointsCourbure, points);
+        EXPECT_NEAR(r.rhoMin, rhoMin, 1e-6 * std::max(1.0, std::fabs(rhoMin)));
+        EXPECT_NEAR(r.rhoMax, rhoMax, 1e-6 * std::max(1.0, std::fabs(rhoMax)));
+        EXPECT_NEAR(r.PMIN, pmin, 1e-6 * pmin);
+        EXPECT_GT(r.PMIN, 0);
+    }
+    // Both kinds of path met: some bend away from the cam's axis somewhere (Q 60, R 20:
+    // -72.08 mm at its most, its convex part no tighter than 15.82 mm).
+    EXPECT_GT(concaves, 0);
+    EXPECT_LT(concaves, static_cast<int>(std::size(cas)));
+}
+
+// The pressure angle and the cam radius at T, an eighth of the index (the peak of the
+// modified sine's acceleration), for the roller that has passed the line of centres by
+// pi/M + phi(T): the angle between the contact normal (normal to the roller-centre path seen
+// from the cam) and the roller's own velocity, and the distance from the cam's axis.
+TEST_F(Parallele, AngleDePressionEtRayonEnTEnFormeFermee)
+{
+    struct Cas {
+        double Q, R;
+        int M;
+        double N, A;
+    } cas[] = {{100, 40, 8, 4, 90}, {125, 56, 8, 4, 120}, {160, 72, 10, 5, 90}, {100, 60, 6, 3, 60}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(testing::Message() << "Q " << k.Q << " R " << k.R << " M " << k.M << " N " << k.N);
+        DonneesParallele d{k.Q, k.R, k.M, k.N, k.A, 0, LoiIndexeur::CoefVitesse(false), 60, 20, 10, 5000, 6000, 1e6};
+        CalculParallele c(d, loi);
+        c.Prepare();
+        c.GeometrieT();
+        const ResultatsParallele& r = c.Resultats();
+        // T = A/8: x = 1/8, s = (pi/8 - 1/4)/(4 + pi) of the index, s' = pi/(4 + pi).
+        const double pi = std::numbers::pi, P = 2 * pi / k.N, beta = k.A * pi / 180;
+        EXPECT_NEAR(r.T, k.A / 8, 1e-12);
+        const double phi = P * (pi / 8 - 0.25) / (4 + pi), v = P * pi / (4 + pi) / beta;
+        const double g = pi / k.M + phi;
+        // The roller below the line of centres, its arm turning as the turret (delta' = v),
+        // the cam turning against it.
+        const double cg = std::cos(g), sg = std::sin(g);
+        const double px = k.Q - k.R * cg, py = -k.R * sg;
+        const double tx = k.R * sg * v - py, ty = -k.R * cg * v + px; // P' + J P
+        const double ux = sg, uy = -cg;                               // the roller's velocity
+        const double rx = cg, ry = sg;                                // along its arm
+        const double attendu = std::atan(-(tx * ux + ty * uy) / (tx * rx + ty * ry)) * 180 / pi;
+        EXPECT_NEAR(r.PA, attendu, 1e-9);
+        EXPECT_NEAR(r.RCF, std::hypot(px, py), 1e-9);
+        // The same at the dwell, where the turret stands still (v = 0).
+        c.GeometrieArret();
+        const double a = pi / k.M;
+        const double qx = k.Q - k.R * std::cos(a), qy = -k.R * std::sin(a);
+        const double t0x = -qy, t0y = qx;
+        EXPECT_NEAR(c.Resultats().PAD,
+                    std::atan(-(t0x * std::sin(a) - t0y * std::cos(a)) / (t0x * std::cos(a) + t0y * std::sin(a))) * 180 / pi,
+                    1e-9);
+    }
+}
+
 } // namespace

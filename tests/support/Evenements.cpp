@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -282,4 +284,32 @@ void Modale(const std::function<void()>& commande, const std::function<void(QDia
     commande();
     minuterie->stop();
     delete minuterie;
+}
+
+QStringList ControlesCoupes(QWidget* fenetre)
+{
+    QStringList coupes;
+    for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        const QFontMetrics fm = w->fontMetrics();
+        QString texte;
+        bool coupe = false;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            texte = l->text();
+            coupe = !texte.isEmpty() && !l->wordWrap() && l->textFormat() != Qt::RichText
+                    && fm.horizontalAdvance(texte) > l->contentsRect().width() + 1;
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            texte = e->displayText();
+            QStyleOptionFrame o;
+            o.initFrom(e);
+            o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+            const int place =
+                e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins()).width() - 4;
+            coupe = !texte.isEmpty() && fm.horizontalAdvance(texte) > place;
+        }
+        if (coupe)
+            coupes << w->objectName() + QStringLiteral(" \"") + texte + QLatin1Char('"');
+    }
+    return coupes;
 }

@@ -71,3 +71,8 @@ private:
 // of a label of its window, without "&" or a closing ":"), the texts' colon (text 808), a
 // space and `message`; and the focus is on the field. The failure says what differs.
 bool RefusNommeLeChamp(const QString& recu, const QString& message, QWidget* champ, QString* raison = nullptr);
+
+// The visible captions and fields of a window whose box is narrower than the text it
+// shows (a label without word wrap, a field's text beside its frame and margins): each as
+// "name \"text\"". Empty when everything shows whole.
+QStringList ControlesCoupes(QWidget* fenetre);
