@@ -116,6 +116,9 @@ void CamesConjugeesOscillation::Text8_LostFocus()
     PrepareDatos();
     OublieSiPerime();
     Combo2->setFocus(Qt::OtherFocusReason);
+    // The step just set is offered whole: the next key replaces it, not adds to it.
+    if (QLineEdit* pas = Combo2->lineEdit())
+        pas->selectAll();
 }
 
 void CamesConjugeesOscillation::PrepareDatos()

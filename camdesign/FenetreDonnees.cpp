@@ -290,6 +290,9 @@ QWidget* FenetreDonnees::ConstruitPanneauSegments(const DispositionSegments& d)
     ajoute(d.duree, champDuree, &d.uniteDuree);
     ajoute(d.loi, Combo1, nullptr);
     ajoute(d.c, champC, &d.intervalleC);
+    // Tab follows the page from top to bottom: the law comes before C, though made after it.
+    setTabOrder(champDuree, Combo1);
+    setTabOrder(Combo1, champC);
     v->addWidget(Frame1);
 
     Suivante = new QPushButton(this);

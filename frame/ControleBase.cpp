@@ -14,7 +14,7 @@ namespace {
 // The built-in start-up texts: French, English, Spanish.
 enum MessageDemarrage {
     Titre, Absente, Vide, EnUsage, Illisible, TableAbsente, ColonneAbsente, TableVide, TexteVide, TexteBinaire,
-    NumeroPasEntier
+    NumeroPasEntier, PasUnFichier
 };
 
 const char* const Messages[][3] = {
@@ -43,6 +43,10 @@ const char* const Messages[][3] = {
     {"Une ligne de la table « %1 » a pour numéro « %2 », qui n'est pas un nombre entier.",
      "A row of the table \"%1\" has the number \"%2\", which is not a whole number.",
      "Una fila de la tabla «%1» tiene el número «%2», que no es un número entero."},
+    {"Ce n'est pas un fichier ordinaire (un tube nommé, un périphérique ou un dossier) : ce n'est pas une "
+     "base de données.",
+     "It is not a regular file (a named pipe, a device or a folder): it is not a database.",
+     "No es un archivo normal (una tubería con nombre, un dispositivo o una carpeta): no es una base de datos."},
 };
 
 QString M(MessageDemarrage m, int langue) { return QString::fromUtf8(Messages[m][std::clamp(langue, 0, 2)]); }
@@ -167,6 +171,8 @@ QString MessageOuvertureBase(const std::exception& erreur, const QString& chemin
         return Complet(chemin, M(Vide, langue), langue);
     case ErreurOuvertureBase::Cause::EnUsage:
         return Complet(chemin, M(EnUsage, langue), langue);
+    case ErreurOuvertureBase::Cause::PasUnFichier:
+        return Complet(chemin, M(PasUnFichier, langue), langue);
     case ErreurOuvertureBase::Cause::Illisible:
         break;
     }

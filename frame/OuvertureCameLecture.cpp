@@ -63,6 +63,27 @@ constexpr double EcartJonctionAdmis = 0.001;
 
 QString Ligne(int numero) { return Texte(685) + QStringLiteral(" %1: ").arg(numero); }
 
+// The arms the calculation divides by, with the caption of their field in the type's
+// window: a zero one is refused here, where its line is known.
+struct BrasFichier {
+    const char* type;
+    double DonneesEtudeCame::*variable;
+    int legende;
+};
+const BrasFichier Bras[] = {
+    {"Oscillation", &DonneesEtudeCame::LongueurBras, 206},
+    {"ConjuguesOscillation", &DonneesEtudeCame::LongueurBrasGuide, 644},
+    {"ConjuguesOscillation", &DonneesEtudeCame::LongueurBrasSuiveur, 645},
+};
+
+const BrasFichier* BrasDe(const QString& typeCame, double DonneesEtudeCame::*variable)
+{
+    for (const BrasFichier& b : Bras)
+        if (typeCame == QLatin1String(b.type) && b.variable == variable)
+            return &b;
+    return nullptr;
+}
+
 // Whole-number lines (segment count, points per degree); false when out of 16 bits.
 bool Entier(const QString& ligne, int& valeur)
 {
@@ -170,7 +191,15 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
         const auto variable = d->entete[static_cast<size_t>(i)];
         const QString& ligne = lignes[2 + i];
         const std::optional<double> v = NombreDeTete(ligne);
-        if (!v && pasNombre.isEmpty())
+        if (const BrasFichier* b = BrasDe(typeCame, variable);
+            b && (!v || *v == 0 || !DansPlage(*v, PlageDe(GrandeurDe(variable))))) {
+            const QString m = Ligne(3 + i) + Texte(b->legende) + Texte(808) + QLatin1Char(' ')
+                              + MessagePlage(ligne, GrandeurDe(variable));
+            if (!v && pasNombre.isEmpty())
+                pasNombre = m;
+            else if (v && horsPlage.isEmpty())
+                horsPlage = m;
+        } else if (!v && pasNombre.isEmpty())
             pasNombre = Ligne(3 + i) + MessagePlage(ligne, GrandeurDe(variable));
         else if (v && horsPlage.isEmpty() && !DansPlage(*v, PlageDe(GrandeurDe(variable))))
             horsPlage = Ligne(3 + i) + MessagePlage(ligne, GrandeurDe(variable));

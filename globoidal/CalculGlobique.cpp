@@ -4,7 +4,7 @@
 #include "state/Plages.h"
 
 #include <QFile>
-#include <QTextStream>
+#include <QFileInfo>
 #include <cfenv>
 #include <cmath>
 #include <numbers>
@@ -53,23 +53,51 @@ std::optional<RefusGlobique> LitFichierLoiGlobique(const QString& chemin, std::v
     using M = RefusGlobique::Motif;
     RefusGlobique refus;
     refus.entree = EntreeGlobique::LoiA;
+    refus.chemin = chemin;
     QFile f(chemin);
     if (chemin.isEmpty() || !f.exists()) {
         refus.motif = M::FichierInconnu;
         return refus;
     }
-    refus.motif = M::FichierIncomplet;
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Only a file is read: a pipe or a device would wait for bytes that never come.
+    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly)) {
+        refus.motif = M::FichierIllisible;
+        refus.lu = f.errorString();
         return refus;
+    }
+    // 721 rows of three values hold well under this; a larger file is no law point file.
+    constexpr qint64 TailleMaxi = 1 << 20;
+    const QByteArray contenu = f.read(TailleMaxi);
+    if (f.error() != QFileDevice::NoError) {
+        refus.motif = M::FichierIllisible;
+        refus.lu = f.errorString();
+        return refus;
+    }
+    // As the law windows write it, one byte per character: UTF-16 or UTF-32 (a byte order
+    // mark, or nul bytes between the characters) is no such text.
+    if (contenu.startsWith("\xFF\xFE") || contenu.startsWith("\xFE\xFF") || contenu.contains('\0')) {
+        refus.motif = M::FichierIllisible;
+        refus.texte = TexteFichierLoiPasTexte;
+        return refus;
+    }
+    QList<QByteArray> octets = contenu.split('\n');
+    if (!octets.isEmpty() && octets.last().isEmpty())
+        octets.removeLast(); // the end of the last line
     std::vector<LigneLoiGlobique> lues;
     lues.reserve(721);
-    QTextStream flux(&f);
-    while (lues.size() < 721 && !flux.atEnd()) {
-        const QString ligne = flux.readLine();
+    for (const QByteArray& o : octets) {
+        if (lues.size() >= 721)
+            break;
+        const QString ligne = QString::fromLatin1(o).trimmed();
+        const int numero = static_cast<int>(lues.size()) + 1;
         const int p1 = ligne.indexOf(QLatin1Char(';'));
         const int p2 = p1 < 0 ? -1 : ligne.indexOf(QLatin1Char(';'), p1 + 1);
-        if (p2 < 0)
+        if (p2 < 0) {
+            refus.motif = M::LigneFichier;
+            refus.texte = TexteLigneSansPointVirgule;
+            refus.ligne = numero;
             return refus;
+        }
         LigneLoiGlobique l;
         const QString champsLigne[3] = {ligne.left(p1), ligne.mid(p1 + 1, p2 - p1 - 1), ligne.mid(p2 + 1)};
         double* valeurs[3] = {&l.s, &l.v, &l.a};
@@ -77,15 +105,18 @@ std::optional<RefusGlobique> LitFichierLoiGlobique(const QString& chemin, std::v
             if (!LitValeurFichier(champsLigne[k], GrandeurPhysique::ValeurLoi, *valeurs[k])) {
                 refus.motif = M::LigneFichier;
                 refus.grandeur = GrandeurPhysique::ValeurLoi;
-                refus.ligne = static_cast<int>(lues.size()) + 1;
+                refus.ligne = numero;
                 refus.lu = champsLigne[k];
                 return refus;
             }
         }
         lues.push_back(l);
     }
-    if (lues.size() < 721)
+    if (lues.size() < 721) {
+        refus.motif = M::FichierIncomplet;
+        refus.ligne = static_cast<int>(lues.size());
         return refus;
+    }
     lignes = std::move(lues);
     return std::nullopt;
 }

@@ -57,9 +57,14 @@ struct RefusGlobique {
         HorsPlage,      // `valeur` outside the range of `grandeur`
         CapaciteNulle,  // a roller capacity of `valeur`: more than 0 is needed
         Geometrie,      // the turret does not fit within the centre distance
-        FichierInconnu, // no law point file of that name
-        FichierIncomplet,
-        LigneFichier,   // row `ligne` of the law point file holds `lu`, out of its range
+        FichierInconnu,  // no law point file of that name
+        FichierIllisible, // the system refused to read it (its reason in `lu`), or `texte`
+                          // says it is no text of the expected encoding
+        FichierIncomplet, // `ligne` rows where 721 are needed
+        LigneFichier,     // row `ligne` holds `lu`, out of its range; or, with `texte`, is
+                          // not three values separated by ';'
+        FichierSansMouvement, // every row at rest: nothing to index or swing
+        FichierSansRetour,    // the law never comes back to its start: no return swing
     };
     Motif motif = Motif::Texte;
     int texte = 0;
@@ -68,7 +73,17 @@ struct RefusGlobique {
     int ligne = 0;
     QString lu;
     EntreeGlobique entree = EntreeGlobique::Aucune; // the input at fault
+    QString chemin; // the law point file a file refusal is about
 };
+
+// Texts of the law file refusals.
+inline constexpr int TexteFichierLoiIllisible = 704;
+inline constexpr int TexteFichierLoiCourt = 705;
+inline constexpr int TexteLigneSansPointVirgule = 706;
+inline constexpr int TexteFichierInconnu = 728;
+inline constexpr int TexteFichierLoiPasTexte = 950;
+inline constexpr int TexteFichierLoiSansRetour = 1080;
+inline constexpr int TexteFichierLoiSansMouvement = 1081;
 
 // Rounded to n decimals, an exact half to the even digit.
 double ArrondiGlobique(double valeur, int decimales);
@@ -83,8 +98,9 @@ inline constexpr int DecimalesNonArrondi = 6;
 struct LigneLoiGlobique {
     double s = 0, v = 0, a = 0;
 };
-// Reads rows 0 to 720 of a law point file ("s;v;a", "." as decimal point). The refusal
-// when the file is missing, shorter, has a row without two ";" or a value out of range.
+// Reads rows 0 to 720 of a law point file ("s;v;a", "." as decimal point, one byte per
+// character). The refusal, its path named, when the file is missing or unreadable, is no
+// text of that encoding, is shorter, or has a row without two ";" or a value out of range.
 std::optional<RefusGlobique> LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>& lignes);
 
 // The zone widths of a modified-sine law (zones 1 to 4 of a half motion) and the constants

@@ -235,8 +235,12 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     const bool fichier = e.NomLoi == QStringLiteral("Fichier");
     int finLoi = 0; // last file row of the law
     if (fichier) {
-        if (e.Fichier.size() < 721)
-            return Refus(M::FichierIncomplet, E::Aucune);
+        if (e.Fichier.size() < 721) {
+            RefusGlobique refus;
+            refus.motif = M::FichierIncomplet;
+            refus.ligne = static_cast<int>(e.Fichier.size());
+            return Refus(refus);
+        }
         int i = 0;
         // The first row at rest at 1, within the round-off a law's last row carries.
         const auto auRepos = [](const LigneLoiGlobique& l) {
@@ -253,8 +257,9 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         finLoi = std::min(i, 720);
         c = 0.5;
         P = 180;
+        // At rest at 1 from its first row: the turret never moves.
         if (finLoi < 1)
-            return Refus(M::FichierIncomplet, E::Aucune);
+            return Refus(M::FichierSansMouvement, E::Aucune);
     } else {
         c = e.Symetrie;
         if (c <= 0)
@@ -286,7 +291,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
             Ca = std::max(Ca, std::fabs(e.Fichier[r].a));
         }
         if (Ca == 0)
-            return Refus(M::FichierIncomplet, E::Aucune);
+            return Refus(M::FichierSansMouvement, E::Aucune);
         for (int p = 1; p <= P; ++p)
             tabulee[p] = LigneInterpolee(e.Fichier, static_cast<double>(p) * finLoi / P);
     } else {

@@ -252,12 +252,21 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
     double rapportA = 0, rapportC = 0;
     const auto& pts = e.Points;
     if (fichier) {
-        if (pts.size() < 722)
-            return Refus(M::FichierIncomplet, E::LoiA);
+        if (pts.size() < 722) {
+            RefusGlobique refus;
+            refus.motif = M::FichierIncomplet;
+            refus.ligne = static_cast<int>(std::min<size_t>(pts.size(), 721));
+            refus.entree = E::LoiA;
+            return Refus(refus);
+        }
         const ZonesLoiFichier z = ZonesDUneLoiFichier(pts);
         const int finZoneC = z.Fin();
         if (finZoneC <= 0)
-            return Refus(M::FichierIncomplet, E::LoiA);
+            return Refus(M::FichierSansMouvement, E::LoiA);
+        // A rise alone (what a law window writes for a cam segment) leaves the turret out:
+        // the swing needs its way back.
+        if (std::fabs(pts[720].Position - pts[0].Position) > EcartLoiFichier)
+            return Refus(M::FichierSansRetour, E::LoiA);
         const int A = z.A, Bz = z.B, Cz = z.C;
         const int borne = std::min(2 * finZoneC, 720);
         for (int r = 0; r <= std::min(2 * A, 720); ++r)
@@ -269,8 +278,10 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
         rapportC = static_cast<double>(Cz) / finZoneC;
         accFichier[0] *= rapportA * rapportA;
         accFichier[1] *= rapportC * rapportC;
-        if (accFichier[0] <= 0 || accFichier[1] <= 0 || !std::isfinite(accFichier[0]) || !std::isfinite(accFichier[1]))
-            return Refus(M::FichierIncomplet, E::LoiA);
+        if (!(accFichier[0] > 0) || !std::isfinite(accFichier[0]))
+            return Refus(M::FichierSansMouvement, E::LoiA);
+        if (!(accFichier[1] > 0) || !std::isfinite(accFichier[1]))
+            return Refus(M::FichierSansRetour, E::LoiA);
     }
 
     // The mechanism in inches.

@@ -8,6 +8,7 @@
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 #include "state/ControlesChamps.h"
+#include "state/EcritureFichier.h"
 #include "state/Etat.h"
 #include "state/ListesLois.h"
 
@@ -265,6 +266,8 @@ ResultatsGlobiques ChampsResultats(const ResultatsOscillateurGlobique& r)
 QString MessageRefusGlobique(const RefusGlobique& refus)
 {
     using M = RefusGlobique::Motif;
+    // A law file refusal names its file first, as every file reader does.
+    const QString fichier = refus.chemin.isEmpty() ? QString() : refus.chemin + QStringLiteral("\r\n");
     switch (refus.motif) {
     case M::Texte:
         return Texte(refus.texte);
@@ -277,14 +280,41 @@ QString MessageRefusGlobique(const RefusGlobique& refus)
     case M::Geometrie:
         return Texte(535) + QLatin1Char(' ') + Texte(536);
     case M::FichierInconnu:
-        return Texte(728);
+        return fichier + Texte(TexteFichierInconnu);
+    case M::FichierIllisible:
+        return fichier
+               + (refus.texte ? Texte(refus.texte)
+                              : Texte(TexteFichierLoiIllisible) + QStringLiteral("\r\n") + RaisonLecture(refus.lu));
     case M::FichierIncomplet:
-        return Texte(708);
+        return fichier + Texte(TexteFichierLoiCourt).arg(refus.ligne).arg(721);
     case M::LigneFichier:
-        return Texte(708) + QStringLiteral("\r\n") + Texte(685) + QStringLiteral(" %1: ").arg(refus.ligne)
-               + MessagePlage(refus.lu, refus.grandeur);
+        return fichier + Texte(685) + QStringLiteral(" %1: ").arg(refus.ligne)
+               + (refus.texte ? Texte(refus.texte) : MessagePlage(refus.lu, refus.grandeur));
+    case M::FichierSansMouvement:
+        return fichier + Texte(TexteFichierLoiSansMouvement);
+    case M::FichierSansRetour:
+        return fichier + Texte(TexteFichierLoiSansRetour);
     }
     return QString();
+}
+
+QString MessageRefusGlobique(RefusGlobique refus, const QString& fichier)
+{
+    using M = RefusGlobique::Motif;
+    switch (refus.motif) {
+    case M::FichierInconnu:
+    case M::FichierIllisible:
+    case M::FichierIncomplet:
+    case M::LigneFichier:
+    case M::FichierSansMouvement:
+    case M::FichierSansRetour:
+        if (refus.chemin.isEmpty())
+            refus.chemin = fichier;
+        break;
+    default:
+        break;
+    }
+    return MessageRefusGlobique(refus);
 }
 
 void FenetreGlobique::AppliqueResultats(const ResultatsGlobiques& champs)
@@ -452,7 +482,7 @@ void FenetreGlobique::GardeModele_Click()
     r->SetChamp(QStringLiteral("CameMaxDiam"), Val(Text20->text()));
     r->SetChamp(QStringLiteral("CameMaxLong"), Val(Text21->text()));
     r->SetChamp(QStringLiteral("Boitier"), 0);
-    r->Update();
+    r->UpdateCatalogue(nom);
     DerouleModeles->addItem(nom);
     MsgBox(Texte(892).arg(nom), Icone::Information);
 }

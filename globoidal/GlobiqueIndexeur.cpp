@@ -489,7 +489,7 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
 
     const ResultatIndexeur r = ::CalculaCapaciteIndexador(e, Travail);
     if (!r.accepte) {
-        MsgBox(MessageRefusGlobique(r.refus), Icone::Information);
+        MsgBox(MessageRefusGlobique(r.refus, NomFichierLoi), Icone::Information);
         Focus(ChampDe(r.refus.entree));
         return false;
     }

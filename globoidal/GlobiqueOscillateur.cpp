@@ -655,9 +655,9 @@ void GlobiqueOscillateur::Calculer_Click()
     const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), Travail);
     if (!r.accepte) {
         if (QWidget* champ = ChampDe(r.refus.entree))
-            RefuseChamp(champ, MessageRefusGlobique(r.refus), Icone::Information);
+            RefuseChamp(champ, MessageRefusGlobique(r.refus, NomFichierLoi), Icone::Information);
         else
-            MsgBox(MessageRefusGlobique(r.refus), Icone::Information);
+            MsgBox(MessageRefusGlobique(r.refus, NomFichierLoi), Icone::Information);
         Etat.Erreur = false;
         return;
     }

@@ -297,7 +297,7 @@ void CamesConjugueesIndexeur::GardeGalet_Click()
     r->SetChamp(QStringLiteral("CapaciteB10"), v[2]);
     r->SetChamp(QStringLiteral("CapaciteLimite"), v[3]);
     r->SetChamp(QStringLiteral("VitesseGraise"), v[4]);
-    r->Update();
+    r->UpdateCatalogue(Combo1->currentText());
     GardeGalet->hide();
     Combo1->addItem(Combo1->currentText());
 }

@@ -97,7 +97,7 @@ void AjouteGaletTable(const QString& reference, double diametre, double hauteur,
     r->SetChamp(QStringLiteral("CapaciteB10"), capaciteB10);
     r->SetChamp(QStringLiteral("CapaciteLimite"), capaciteLimite);
     r->SetChamp(QStringLiteral("codemi"), 0);
-    r->Update();
+    r->UpdateCatalogue(reference);
 }
 
 void RemplitListeGalets(QComboBox* deroule)

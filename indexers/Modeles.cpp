@@ -81,5 +81,5 @@ void AjouteModeleTable(const QString& modele, double entraxe, double rayonTourel
     r->SetChamp(QStringLiteral("CameDiam"), cameDiam);
     r->SetChamp(QStringLiteral("CameMaxLarg"), cameMaxLarg);
     r->SetChamp(QStringLiteral("Boitier"), 0);
-    r->Update();
+    r->UpdateCatalogue(modele);
 }

@@ -302,10 +302,10 @@ std::pair<QString, QString> Calculateur::ChampManquant() const
     return {premier, MessagePlage(p.Dimensions[0].texte, g)};
 }
 
-bool Calculateur::CalculeObjet()
+bool Calculateur::CalculeObjet(const QString& saisi)
 {
     const SuiviCalcul::EnCours enCours(Calcul);
-    const bool dit = CalculeResultats();
+    const bool dit = CalculeResultats(saisi);
     // Whatever stopped the calculation (a value refused, cut or emptied, a part not
     // yet typed), results of other fields do not stay on show.
     if (!Calcul.Courant()) {
@@ -315,7 +315,7 @@ bool Calculateur::CalculeObjet()
     return dit;
 }
 
-bool Calculateur::CalculeResultats()
+bool Calculateur::CalculeResultats(const QString& saisi)
 {
     PanneauInerties& p = Panneau;
     // A value out of its range computes nothing, as an incomplete one (the message comes
@@ -347,7 +347,14 @@ bool Calculateur::CalculeResultats()
         MsgBox(Texte(351) + ' ' + p.Dimensions[1].texte + ' ' + Texte(352) + QStringLiteral("\r\n") + Texte(353) + ' '
                    + p.Dimensions[2].texte + QStringLiteral("\r\n"),
                Icone::Exclamation);
-        p.Dimensions[1].texte.chop(1);
+        // The character just typed into D or d goes; a value typed earlier, or one the
+        // user did not just type, stays as it reads and keeps the focus.
+        if (saisi == QLatin1String("Text6"))
+            p.Dimensions[1].texte.chop(1);
+        else if (saisi == QLatin1String("Text7"))
+            p.Dimensions[2].texte.chop(1);
+        else
+            p.Focus = QStringLiteral("Text6");
         return true;
     case IssueCalcul::Calcule:
         break;

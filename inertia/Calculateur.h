@@ -98,9 +98,11 @@ struct Calculateur {
     // with the message that asks for it (for "+", where nothing computed says why).
     std::pair<QString, QString> ChampManquant() const;
     // Mass, inertia and torques of the panel's solid into the result labels; results of
-    // other fields emptied. True when a message said why nothing new is shown.
-    bool CalculeObjet();
-    bool CalculeResultats();
+    // other fields emptied. True when a message said why nothing new is shown. `saisi` names
+    // the field just typed in ("Text6" ...), empty when no key started the calculation:
+    // only that field's text may lose what was just typed.
+    bool CalculeObjet(const QString& saisi = {});
+    bool CalculeResultats(const QString& saisi = {});
 
     // Sets or empties the result labels and their numbers together.
     void AfficheResultats(const std::array<double, 4>& valeurs);

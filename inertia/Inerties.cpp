@@ -454,9 +454,9 @@ void Inerties::BrancheChamps()
         });
         // Any change of the text computes again: a key, a paste, a delete from the
         // context menu, the program. The window showing its own state is not one.
-        SurChangement(c, [this] {
+        SurChangement(c, [this, n] {
             if (!enCommande)
-                Commande([this] { calc.CalculeObjet(); });
+                Commande([this, n] { calc.CalculeObjet(n); });
         });
     }
     // Enter walks the fields to Plus, and Enter on Plus adds the solid.

@@ -96,7 +96,7 @@ template <class F> struct DescriptionFenetreLoi {
     const char* nomEtiquetteUnites = nullptr;
     std::vector<Ligne> lignes;
     std::vector<UniteAffichee> unites;
-    std::vector<Etiquette> resultats; // cleared with the fields when the units change
+    std::vector<Etiquette> resultats; // cleared when the units change (the fields stay)
     bool effaceAuChangement = true;
     int titre = 0;
     std::vector<Parametre> parametres;

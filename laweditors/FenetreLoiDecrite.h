@@ -69,9 +69,9 @@ template <class F> void ModeleFenetreLoi::ChangeUnites(const DescriptionFenetreL
 {
     F& f = static_cast<F&>(*this);
     AfficheUnites(d, millimetres);
+    // What was typed stays: the results of the other unit go, and Print and Save wait for
+    // a Calculate in the new one.
     if (d.effaceAuChangement) {
-        for (const auto& c : d.champs)
-            (f.*c.membre)->clear();
         for (auto r : d.resultats)
             Efface(f.*r);
         VideGrille();

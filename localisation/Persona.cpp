@@ -1,5 +1,6 @@
 #include "Persona.h"
 
+#include "Textes.h"
 #include "Traducteur.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
@@ -202,10 +203,34 @@ Recordset* Persona::Table() const
     return Etat.RecordsetIdiomas;
 }
 
-int Persona::NombreTextes() const
+void Persona::ReleveNumeros()
 {
-    // The rows are numbered 1 to N; N as counted by the last load, or the table's own count.
-    return Etat.NbTextes > 0 ? Etat.NbTextes : Table()->RecordCount();
+    // Numbers may leave gaps (texts withdrawn, ranges kept free): only those with a row count.
+    Recordset* rs = Table();
+    numeros.clear();
+    const int colonne = rs->IndexChamp(ColonneNumero);
+    if (colonne >= 0)
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+            bool entier = false;
+            const qlonglong n = rs->Champ(colonne).toLongLong(&entier);
+            if (entier && n >= 1 && n <= NumeroTexteMaxi)
+                numeros.push_back(static_cast<int>(n));
+        }
+    std::sort(numeros.begin(), numeros.end());
+    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    rs->MoveFirst();
+}
+
+int Persona::NumeroCourant() const
+{
+    const int k = HScroll1->value();
+    return k >= 1 && k <= static_cast<int>(numeros.size()) ? numeros[static_cast<size_t>(k) - 1] : 0;
+}
+
+void Persona::AfficheCompteur()
+{
+    // The text's own number, then how many texts there are.
+    Label7->setText(QStringLiteral("%1/%2").arg(NumeroCourant()).arg(numeros.size()));
 }
 
 void Persona::Form_Load()
@@ -217,8 +242,9 @@ void Persona::Form_Load()
     rs->MoveFirst();
 
     chargement = true;
-    HScroll1->setRange(1, std::max(1, NombreTextes()));
-    Label7->setText(QStringLiteral("%1/%2").arg(HScroll1->value()).arg(HScroll1->maximum()));
+    ReleveNumeros();
+    HScroll1->setRange(1, std::max(1, static_cast<int>(numeros.size())));
+    AfficheCompteur();
     for (int j = 0; j < NbLanguesMaxi; ++j) {
         Label5[j]->hide();
         Boite6[j]->hide();
@@ -292,7 +318,7 @@ void Persona::RelitTexte()
 {
     Recordset* rs = Table();
     rs->SetIndex(ColonneNumero);
-    rs->Seek(QStringLiteral("="), HScroll1->value());
+    rs->Seek(QStringLiteral("="), NumeroCourant());
     if (rs->NoMatch()) {
         Text4->setMaxLength(SansLimite);
         Text4->clear();
@@ -320,7 +346,7 @@ void Persona::RelitTexte()
 void Persona::HScroll1_Change()
 {
     AppliqueRegle();
-    Label7->setText(QStringLiteral("%1/%2").arg(HScroll1->value()).arg(NombreTextes()));
+    AfficheCompteur();
     RelitTexte();
 }
 
@@ -427,7 +453,7 @@ void Persona::Sauver_Click()
         return;
     const int n = HScroll1->value();
     rs->SetIndex(ColonneNumero);
-    rs->Seek(QStringLiteral("="), n);
+    rs->Seek(QStringLiteral("="), NumeroCourant());
     if (rs->NoMatch())
         return;
     const QString texte = Text4->text();

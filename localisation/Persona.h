@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -76,7 +77,11 @@ public:
 
 private:
     Recordset* Table() const;
-    int NombreTextes() const;
+    // The numbers that have a row, in order: the scroll bar runs over them, so that its
+    // arrows and "+" go from one text to the next that exists.
+    void ReleveNumeros();
+    int NumeroCourant() const;
+    void AfficheCompteur();
     void ChoisitLangue(const QString& langue);
     void AppliqueRegle();
     void RelitTexte();
@@ -85,6 +90,7 @@ private:
 
     QString langueEditee;
     bool chargement = false;
+    std::vector<int> numeros;
 };
 
 // Puts the editor's captions in the working language.

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -129,6 +130,11 @@ std::unique_ptr<Base> Base::Ouvre(const QString& chemin)
     if (!info.exists())
         throw ErreurOuvertureBase(Cause::Absente, chemin, QString(),
                                   QStringLiteral("The database \"%1\" was not found.").arg(chemin));
+    // A pipe or a device in its place would hold the opening until something writes to
+    // it: only a regular file (or a link to one) is opened.
+    if (!info.isFile())
+        throw ErreurOuvertureBase(Cause::PasUnFichier, chemin, QString(),
+                                  QStringLiteral("The database \"%1\" is not a regular file.").arg(chemin));
     // SQLite takes an empty file for a new database and would fill it.
     if (info.isFile() && info.size() == 0)
         throw ErreurOuvertureBase(Cause::Vide, chemin, QString(),
@@ -140,7 +146,16 @@ std::unique_ptr<Base> Base::Ouvre(const QString& chemin)
 
     // The advisory lock first: it holds on a read-only file or folder as well.
     const QByteArray u = chemin.toUtf8();
-    const int verrou = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, and checked again once open: the file may have been replaced since.
+    const int verrou = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (verrou >= 0) {
+        struct stat st {};
+        if (::fstat(verrou, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(verrou);
+            throw ErreurOuvertureBase(Cause::PasUnFichier, chemin, QString(),
+                                      QStringLiteral("The database \"%1\" is not a regular file.").arg(chemin));
+        }
+    }
     if (verrou < 0) {
         const QString m = QString::fromLocal8Bit(std::strerror(errno));
         throw ErreurOuvertureBase(Cause::Illisible, chemin, m,
@@ -544,6 +559,21 @@ void Recordset::Update()
     }
     mode = Mode::Aucun;
     tampon.clear();
+}
+
+void Recordset::UpdateCatalogue(const QString& nom)
+{
+    try {
+        Update();
+    } catch (const ErreurExecution& e) {
+        CancelUpdate();
+        const QString chemin = base ? base->Chemin() : QString();
+        const QString texte = TexteNumerote ? TexteNumerote(TexteAjoutCatalogueRefuse) : QString();
+        const QString message = texte.isEmpty()
+                                    ? QStringLiteral("\"%1\" was not added: the database %2 could not be written.")
+                                    : texte;
+        throw ErreurExecution(message.arg(nom, chemin) + QStringLiteral("\r\n") + e.Message());
+    }
 }
 
 void Recordset::CancelUpdate()

@@ -20,13 +20,16 @@ class Recordset;
 // start-up shows it in the configured language.
 class ErreurOuvertureBase : public ErreurExecution {
 public:
-    enum class Cause { Absente, Vide, EnUsage, Illisible };
+    enum class Cause { Absente, Vide, EnUsage, Illisible, PasUnFichier };
     ErreurOuvertureBase(Cause cause, const QString& chemin, const QString& detail, const QString& message)
         : ErreurExecution(message), cause(cause), chemin(chemin), detail(detail) {}
     Cause cause;
     QString chemin;
     QString detail;
 };
+
+// "%1 was not added to the catalogue: the database %2 could not be written."
+inline constexpr int TexteAjoutCatalogueRefuse = 1082;
 
 class Base {
 public:
@@ -124,6 +127,10 @@ public:
     void SetChamp(const QString& nom, const QVariant& valeur);
     void SetChamp(int index, const QVariant& valeur);
     void Update();
+    // Update of a row added to a catalogue (a model, a roller named `nom`): when the
+    // database refuses it, the row is dropped and the error says that `nom` was not added,
+    // names the database file and tells why.
+    void UpdateCatalogue(const QString& nom);
     void CancelUpdate();
 
     // Reads the table again (after a change of its columns).

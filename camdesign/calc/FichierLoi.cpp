@@ -8,6 +8,11 @@
 #include <QFileInfo>
 #include <cmath>
 
+namespace {
+// "This file is not text in the expected encoding."
+constexpr int TexteLoiPasTexte = 950;
+} // namespace
+
 QString ChargeFichierLoi(const QString& chemin, std::vector<PointCinematique>& lus, DefinitionLoi& loi)
 {
     if (chemin.isEmpty())
@@ -17,6 +22,13 @@ QString ChargeFichierLoi(const QString& chemin, std::vector<PointCinematique>& l
         return chemin + QStringLiteral("\r\n") + Texte(728);
     if (!fichier.open(QIODevice::ReadOnly | QIODevice::Text))
         return chemin + QStringLiteral("\r\n") + Texte(704) + QStringLiteral("\r\n") + RaisonLecture(fichier.errorString());
+
+    // As the law windows write it, one byte per character: UTF-16 or UTF-32 (a byte order
+    // mark, or nul bytes between the characters) is no such text, whatever row would fail.
+    // The rows needed hold well under the bytes looked at.
+    const QByteArray tete = fichier.peek(1 << 20);
+    if (tete.startsWith("\xFF\xFE") || tete.startsWith("\xFE\xFF") || tete.contains('\0'))
+        return chemin + QStringLiteral("\r\n") + Texte(TexteLoiPasTexte);
 
     // Everything goes into temporaries first: a failed read leaves the held law as it was.
     std::vector<PointCinematique> points(DerniereLigneFichierLoi + 1);

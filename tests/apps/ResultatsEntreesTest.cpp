@@ -599,9 +599,9 @@ const Cas TousLesCas[] = {
      {QStringLiteral("Masses typed without a kind of solid"), QStringLiteral(" 12")}, {}},
     {"inertie, hauteur videe", CalculeInertie(1, {{&Inerties::Text6, "400"}, {&Inerties::Text8, "50"}}),
      TapeInertie(&Inerties::Text8, ""), MasseMontree, AjouteInertie, {QStringLiteral("| 50 |")}, {}},
+    // D typed below d: refused, its key removed, D left empty; nothing of 100 is listed.
     {"inertie, tore raccourci", CalculeInertie(20, {{&Inerties::Text6, "100"}, {&Inerties::Text7, "25"}}),
-     TapeInertie(&Inerties::Text7, "250"), MasseMontree, AjouteInertie, {QStringLiteral("| 25 |")},
-     {QStringLiteral("250")}},
+     TapeInertie(&Inerties::Text6, "1"), MasseMontree, AjouteInertie, {}, {QStringLiteral("| 100 |")}},
     {"loi, angle refuse", CalculeLoi, TapeLoi(&LoiSpe::Text1, "45x", true), LoiMontree, ImprimeLoiFenetre,
      {QStringLiteral("120"), QStringLiteral("56.39774")}, {QStringLiteral("45x")}},
     {"loi, champ non calcule", CalculeLoi, TapeLoi(&LoiSpe::Text5, "200", false), LoiMontree, ImprimeLoiFenetre,

@@ -547,6 +547,42 @@ TEST_F(FenetresCame, LeCDeLaLoiChoisieEstRemplacePasCompleteParLaFrappe)
     }
 }
 
+// The page with the keyboard only: Tab walks start, end, rotation, law and C in the order
+// they show, so a law typed after Tab lands in the law box and C after the next Tab.
+TEST_F(FenetresCame, TabParcourtLaPageDansLOrdreAffiche)
+{
+    for (const FenetreAPage& fenetre : FenetresAPage()) {
+        SCOPED_TRACE(fenetre.nom);
+        FenetreDonnees* f = fenetre.ouvre();
+        MontreActive(f->window());
+        QLineEdit* premier = f->ChampDebut()->isEnabled() ? f->ChampDebut() : f->ChampFin();
+        Clique(premier);
+        if (premier == f->ChampDebut()) {
+            premier->selectAll();
+            ::Tape(QString::fromLatin1(fenetre.page1.debut));
+            Tab();
+        }
+        ASSERT_EQ(Focus(), f->ChampFin());
+        ::Tape(QString::fromLatin1(fenetre.page1.fin));
+        Tab();
+        ASSERT_EQ(Focus(), f->ChampDuree());
+        ::Tape(QString::fromLatin1(fenetre.page1.duree));
+        Tab();
+        ASSERT_EQ(Focus(), f->Combo1);
+        f->Combo1->lineEdit()->selectAll();
+        ::Tape(QStringLiteral("CYC"));
+        Tab();
+        ASSERT_EQ(Focus(), f->ChampC());
+        EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("CYC"));
+        EXPECT_EQ(f->ChampDuree()->text(), QString::fromLatin1(fenetre.page1.duree));
+        f->ChampC()->selectAll();
+        ::Tape(QStringLiteral("0.3"));
+        EXPECT_EQ(f->ChampC()->text(), QStringLiteral("0.3"));
+        EXPECT_TRUE(Messages().empty());
+        DechargeTout();
+    }
+}
+
 // A new study of the same kind opens on an empty segment grid: nothing of the study
 // before shows, whether the new one's fields are still empty or being typed.
 TEST_F(FenetresCame, UneNouvelleEtudeNeMontreRienDeLaPrecedente)

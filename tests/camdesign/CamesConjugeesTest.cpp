@@ -559,6 +559,39 @@ TEST_F(FenetreConjuguee, PasChoisiALaSouris)
     EXPECT_TRUE(Messages().empty());
 }
 
+// The shown window with the keyboard only: whether the number of segments is left with
+// Enter or Tab, the step box offers its "1" whole, so each key lands in its own field.
+TEST_F(FenetreConjuguee, AuClavierChaqueValeurVaDansSonChamp)
+{
+    for (const Qt::Key quitte : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab}) {
+        SCOPED_TRACE(static_cast<int>(quitte));
+        CamesConjugeesOscillation* f = Ouvre();
+        TapeMecanisme(f);
+        MontreActive(f->window());
+        Clique(f->Text8);
+        QTest::keyClicks(Focus(), QStringLiteral("2"));
+        QTest::keyClick(Focus(), quitte);
+        ASSERT_EQ(Focus(), f->Combo2);
+        QTest::keyClicks(Focus(), QStringLiteral("2"));
+        EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("2"));
+        QTest::keyClick(Focus(), Qt::Key_Return);
+        ASSERT_EQ(Focus(), f->Text9);
+        // The first segment's start, end and rotation, each with Enter.
+        const std::pair<QLineEdit*, const char*> segment[] = {{f->Text9, "20"}, {f->Text10, "50"}, {f->Text11, "180"}};
+        for (const auto& [champ, texte] : segment) {
+            ASSERT_EQ(Focus(), champ);
+            QTest::keyClicks(Focus(), QString::fromLatin1(texte));
+            QTest::keyClick(Focus(), Qt::Key_Return);
+            EXPECT_EQ(champ->text(), QString::fromLatin1(texte));
+        }
+        EXPECT_EQ(f->Text8->text(), QStringLiteral("2"));
+        EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("2"));
+        EXPECT_TRUE(Messages().empty());
+        f->Decharge();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 struct Refus {
     const char* cas;
     std::function<void(CamesConjugeesOscillation*)> action;

@@ -651,6 +651,46 @@ TEST_F(FenetresCame, DatoCamaFichierDeLoi)
     EXPECT_NEAR(Etat.Came->PointsAngulaires[1440].Position, 30, 1e-6);
 }
 
+// A law file of another encoding (UTF-16 with or without its mark, UTF-32) or holding nul
+// bytes is said to be no text of the expected encoding, with its path, as a cam file is;
+// not a value of some line with garbage in it.
+TEST_F(FenetresCame, DatoCamaFichierDeLoiDansUnAutreCodageEstDitPasTexte)
+{
+    const QByteArray sain = FichierLoiMontee(721);
+    QByteArray le, be, u32;
+    for (char c : sain) {
+        le += c;
+        le += '\0';
+        be += '\0';
+        be += c;
+        u32 += c;
+        u32 += QByteArray(3, '\0');
+    }
+    QByteArray nul = sain;
+    nul[nul.size() / 2] = '\0';
+    const std::pair<const char*, QByteArray> cas[] = {
+        {"utf16_bom.Lmi", QByteArray("\xFF\xFE", 2) + le},
+        {"utf16_be_bom.Lmi", QByteArray("\xFE\xFF", 2) + be},
+        {"utf16_sans_bom.Lmi", le},
+        {"utf32.Lmi", QByteArray("\xFF\xFE\0\0", 4) + u32},
+        {"nul.Lmi", nul},
+    };
+    DatoCama* f = PagePremiere(1);
+    for (const auto& [nom, octets] : cas) {
+        SCOPED_TRACE(nom);
+        const QString chemin = dossier->Fichier(QStringLiteral("Profils/") + QLatin1String(nom));
+        EcritFichier(chemin, octets);
+        DialoguesScriptes::AjouteFichier(chemin);
+        TapePage(f, {"30", "45", "90", "Fichier", "0.5"});
+        const auto m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_TRUE(m[0].contains(chemin)) << m[0].toStdString();
+        EXPECT_TRUE(m[0].contains(Texte(950))) << m[0].toStdString();
+        EXPECT_TRUE(Etat.Came->PointsLoiFichier.empty());
+        EXPECT_EQ(Etat.SegmentCourant, 1);
+    }
+}
+
 // "Fichier" typed on the second page of a three-segment study: the file's law becomes the
 // one whole-turn segment of the study, which then computes.
 TEST_F(FenetresCame, DatoCamaFichierTapeDansUneEtudeDePlusieursSegments)

@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <functional>
 #include <memory>
 #include <numbers>
 
@@ -139,6 +141,34 @@ TEST_F(DemarrageProgramme, UneBaseOccupeeParUnAutreProgrammeArreteAvantTouteFene
     autre.reset();
     DialoguesScriptes::Efface();
     EXPECT_TRUE(Demarre());
+}
+
+// Something else than a file in the database's place (a named pipe would hold the opening
+// until a program writes to it; a folder): the start says so, with the path, before any window.
+TEST_F(DemarrageProgramme, UneBaseQuiNEstPasUnFichierArreteEtLeDit)
+{
+    const QString chemin = dossier->Fichier(QStringLiteral("BaseDatos.Mdb"));
+    const struct {
+        const char* nom;
+        std::function<bool()> remplace;
+    } cas[] = {{"tube", [&] { return ::mkfifo(QFile::encodeName(chemin).constData(), 0600) == 0; }},
+               {"dossier", [&] { return QDir().mkdir(chemin); }}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QFile::remove(chemin);
+        QDir(chemin).removeRecursively();
+        ASSERT_TRUE(c.remplace());
+        DialoguesScriptes::Efface();
+        EXPECT_FALSE(Demarre());
+        EXPECT_EQ(FenetrePrincipale(), nullptr);
+        EXPECT_EQ(Etat.BaseDonnees, nullptr);
+        ASSERT_TRUE(MessageCritique());
+        const QString m = DialoguesScriptes::Messages().front().texte;
+        EXPECT_TRUE(m.contains(chemin)) << m.toStdString();
+        EXPECT_TRUE(m.contains(QStringLiteral("not a regular file"))) << m.toStdString();
+        QDir(chemin).removeRecursively();
+        QFile::remove(chemin);
+    }
 }
 
 TEST_F(DemarrageProgramme, UneBaseEndommageeArreteAvantTouteFenetre)

@@ -369,6 +369,47 @@ TEST_F(OuvertureCame, LesValeursAbsurdesSontRefusees)
     }
 }
 
+// An arm of no length in a file is refused by the reader with the file, its line and the
+// caption of its field, whatever way the zero is written.
+TEST_F(OuvertureCame, UnBrasNulEstRefuseAvecSaLigneEtSonChamp)
+{
+    Etat.LangueTravail = QStringLiteral("English");
+    ChargeTextes();
+    struct Cas {
+        const char* reference;
+        int ligne; // counted from 0
+        int legende;
+    };
+    // etude.Osc: line 7 the arm; etude.Cjg: line 5 the guide arm, line 7 the follower arm.
+    const Cas bras[] = {{"etude.Osc", 6, 206}, {"etude.Cjg", 4, 644}, {"etude.Cjg", 6, 645}};
+    const char* zeros[] = {"0", "-0", "0x10", "", "0.", "-5"};
+    for (const Cas& c : bras) {
+        for (const char* zero : zeros) {
+            SCOPED_TRACE(std::string(c.reference) + " ligne " + std::to_string(c.ligne + 1) + " = '" + zero + "'");
+            QStringList lignes = LignesDe(LitFichier(Golden(c.reference)));
+            lignes[c.ligne] = QString::fromLatin1(zero);
+            const QString chemin =
+                Profil(QStringLiteral("bras_nul.") + QString::fromLatin1(c.reference).section('.', 1));
+            EcritFichier(chemin, OctetsDe(lignes));
+
+            EtudePrecedente();
+            DialoguesScriptes::Efface();
+            OuvreCame(chemin);
+            EXPECT_TRUE(Etat.Erreur);
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            const QString m = DialoguesScriptes::Messages()[0].texte;
+            EXPECT_TRUE(m.contains(chemin)) << m.toStdString();
+            const QString attendu = Texte(685) + QStringLiteral(" %1: ").arg(c.ligne + 1) + Texte(c.legende)
+                                    + Texte(808) + QLatin1Char(' ')
+                                    + Texte(712).arg(QString::fromLatin1(zero), QStringLiteral("0.01"),
+                                                     QStringLiteral("10000"));
+            EXPECT_TRUE(m.contains(attendu)) << m.toStdString() << "\n" << attendu.toStdString();
+            EXPECT_FALSE(m.contains(Texte(69))) << m.toStdString();
+            VerifieEtudePrecedente();
+        }
+    }
+}
+
 // The reader counts the points as the calculation does, on the exact running sum: spans
 // of 8191.5, 8191.5, 8191.5 and 8192.5 points make exactly 32767 (rounding after each
 // span would have made 32768 and refused the file).

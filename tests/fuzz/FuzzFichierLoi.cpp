@@ -1,5 +1,6 @@
 // Fuzz target of the law point file reader (".Lmi"): any bytes are refused with a
-// reason and leave the held law as it was, or give 721 points.
+// reason (bytes of another encoding as such) and leave the held law as it was, or give
+// 721 points.
 #include "Fuzz.h"
 
 #include "camdesign/calc/EtudeCame.h"
@@ -19,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Etat.Came->PointsLoiFichier.assign(3, PointCinematique{});
     Etat.NomFichierLoi = QStringLiteral("avant");
     const QString motif = ChargeFichierLoi(chemin);
+    // Bytes of another encoding (UTF-16, UTF-32) are said so, whatever row would fail first.
+    const QByteArray octets(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    if (octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF") || octets.contains('\0'))
+        Exige(motif.contains(QStringLiteral("T950 ")));
     if (!motif.isEmpty()) {
         Exige(Etat.Came->PointsLoiFichier.size() == 3 && Etat.NomFichierLoi == QLatin1String("avant"));
         return 0;

@@ -28,7 +28,7 @@ DefinitionLoi LoiMS()
 void Prepare()
 {
     ReinitialiseEtat();
-    TextesNumerotes(800);
+    TextesNumerotes(1100);
     auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
     d.Boitier = 3;
     d.Entraxe = 160;

@@ -444,3 +444,160 @@ TEST_F(RefusGlobiques, LOscillateurLitLesFichiersDesFenetresOuDitPourquoiIlRefus
         EXPECT_FALSE(Etat.CalculGlobiqueOscillateurFait);
     }
 }
+
+// Every law file either window refuses is named with its path and what is wrong with it:
+// its line where one is at fault, the rows it lacks, another encoding, a law that never
+// moves, or (for the oscillator) a swing with no return.
+TEST_F(RefusGlobiques, UnFichierDeLoiRefuseEstNommeAvecSaRaison)
+{
+    // A sound law: a swing out, a dwell and a return, as the oscillator needs.
+    QByteArray sain;
+    const std::vector<PointCinematique> pts = AllerRetour(120, 60, 120, 0);
+    for (int r = 0; r <= 720; ++r)
+        sain += QByteArray::number(pts[r].Position, 'g', 17) + ';' + QByteArray::number(pts[r].Vitesse, 'g', 17) + ';'
+                + QByteArray::number(pts[r].Acceleration, 'g', 17) + "\r\n";
+    QList<QByteArray> lignes = sain.split('\n');
+    lignes.removeLast();
+    const auto avec = [&](int ligne, const char* texte) {
+        QList<QByteArray> l = lignes;
+        l[ligne - 1] = QByteArray(texte) + '\r';
+        return l.join('\n') + '\n';
+    };
+    QByteArray utf16("\xFF\xFE", 2);
+    for (char c : sain) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    QByteArray binaire = sain.left(400);
+    binaire[200] = '\0';
+    QByteArray montee; // a rise and then rest at 1: what a law window writes for a segment
+    for (int r = 0; r <= 720; ++r) {
+        const double x = std::min(r / 240.0, 1.0), pi = std::numbers::pi;
+        montee += QByteArray::number(x - std::sin(2 * pi * x) / (2 * pi), 'g', 15) + ';'
+                  + QByteArray::number(r < 240 ? 1 - std::cos(2 * pi * x) : 0, 'g', 15) + ';'
+                  + QByteArray::number(r < 240 ? 2 * pi * std::sin(2 * pi * x) : 0, 'g', 15) + "\r\n";
+    }
+    QByteArray plat, arrete;
+    for (int r = 0; r <= 720; ++r) {
+        plat += "0;0;0\r\n";
+        arrete += "1;0;0\r\n";
+    }
+    const QString pasTexte = Texte(950), sansRetour = Texte(1080), immobile = Texte(1081);
+    const struct {
+        const char* nom;
+        QByteArray octets;
+        QString indexeur, oscillateur; // empty: computed
+    } cas[] = {
+        {"vide.Lmi", QByteArray(), Texte(705).arg(0).arg(721), Texte(705).arg(0).arg(721)},
+        {"coupe.Lmi", lignes.mid(0, 100).join('\n') + '\n', Texte(705).arg(100).arg(721), Texte(705).arg(100).arg(721)},
+        {"binaire.Lmi", binaire, pasTexte, pasTexte},
+        {"utf16.Lmi", utf16, pasTexte, pasTexte},
+        {"sans_point_virgule.Lmi", avec(11, "0.5 1 0"), Texte(685) + QStringLiteral(" 11: ") + Texte(706),
+         Texte(685) + QStringLiteral(" 11: ") + Texte(706)},
+        {"hors_plage.Lmi", avec(6, "0.5;1;2e6"),
+         Texte(685) + QStringLiteral(" 6: ") + MessagePlage(QStringLiteral("2e6"), GrandeurPhysique::ValeurLoi),
+         Texte(685) + QStringLiteral(" 6: ") + MessagePlage(QStringLiteral("2e6"), GrandeurPhysique::ValeurLoi)},
+        {"montee.Lmi", montee, QString(), sansRetour},
+        {"plat.Lmi", plat, immobile, immobile},
+        {"arrete.Lmi", arrete, immobile, immobile},
+    };
+    for (const bool oscillateur : {false, true}) {
+        for (const auto& k : cas) {
+            SCOPED_TRACE(std::string(k.nom) + (oscillateur ? " oscillateur" : " indexeur"));
+            const QString chemin = Profil(QString::fromLatin1(k.nom));
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(k.octets);
+            f.close();
+            GlobiqueIndexeur::Decharge();
+            GlobiqueOscillateur::Decharge();
+            FenetreGlobique* fenetre = oscillateur ? static_cast<FenetreGlobique*>(OscillateurRempli())
+                                                   : static_cast<FenetreGlobique*>(IndexeurRempli());
+            MontreActive(fenetre);
+            Messages();
+            if (oscillateur) {
+                ChoisitALaSouris(static_cast<GlobiqueOscillateur*>(fenetre)->DerouleLois1, Texte(755));
+                DialoguesScriptes::AjouteFichier(chemin);
+            } else {
+                DialoguesScriptes::AjouteFichier(chemin);
+                ChoisitALaSouris(static_cast<GlobiqueIndexeur*>(fenetre)->DerouleLois, Texte(755));
+            }
+            fenetre->SSTab1->setCurrentIndex(0);
+            Clique(fenetre->Calculer);
+            const std::vector<QString> m = Messages();
+            const QString& attendu = oscillateur ? k.oscillateur : k.indexeur;
+            if (attendu.isEmpty()) {
+                EXPECT_TRUE(m.empty()) << m[0].toStdString();
+                continue;
+            }
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_TRUE(m[0].contains(chemin)) << m[0].toStdString();
+            EXPECT_TRUE(m[0].contains(attendu)) << m[0].toStdString() << "\n" << attendu.toStdString();
+            EXPECT_FALSE(m[0].contains(Texte(708))) << m[0].toStdString();
+        }
+    }
+}
+
+// A catalogue save that the database refuses (read-only, full) says which database, that
+// the model or roller was not added, and why; nothing is listed or added.
+TEST_F(RefusGlobiques, UnCatalogueQuiNePeutEcrireNommeLaBaseEtNAjouteRien)
+{
+    enum class Panne { LectureSeule, Pleine };
+    enum class Quoi { Modele, Galet };
+    const struct {
+        bool oscillateur;
+        Quoi quoi;
+        Panne panne;
+    } cas[] = {{false, Quoi::Modele, Panne::LectureSeule}, {false, Quoi::Modele, Panne::Pleine},
+               {true, Quoi::Modele, Panne::LectureSeule},  {true, Quoi::Modele, Panne::Pleine},
+               {true, Quoi::Galet, Panne::LectureSeule},   {true, Quoi::Galet, Panne::Pleine}};
+    int n = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(n) + (c.oscillateur ? " oscillateur" : " indexeur"));
+        GlobiqueIndexeur::Decharge();
+        GlobiqueOscillateur::Decharge();
+        FenetreGlobique* f = c.oscillateur ? static_cast<FenetreGlobique*>(OscillateurRempli())
+                                           : static_cast<FenetreGlobique*>(IndexeurRempli());
+        MontreActive(f);
+        Clique(f->Calculer);
+        ASSERT_TRUE(c.oscillateur ? Etat.CalculGlobiqueOscillateurFait : Etat.CalculGlobiqueIndexeurFait);
+        Messages();
+        f->SSTab1->setCurrentIndex(0);
+        // A name long enough to need a page of its own, which a full database has not.
+        const QString nom = QStringLiteral("Essai %1 ").arg(++n) + QString(9000, QLatin1Char('x'));
+        Base* base = Etat.BaseDonnees;
+        base->Execute(c.panne == Panne::LectureSeule ? QStringLiteral("PRAGMA query_only = 1")
+                                                      : QStringLiteral("PRAGMA max_page_count = 1"));
+        QComboBox* liste = c.quoi == Quoi::Modele ? f->DerouleModeles : f->DerouleGalets;
+        const int entrees = liste->count();
+        if (c.quoi == Quoi::Modele) {
+            for (auto [champ, texte] : {std::pair{f->Text1, "100"}, std::pair{f->Text2, "70"},
+                                        std::pair{f->Text3, "0.1"}, std::pair{f->Text12, "200"}})
+                Tape(champ, QString::fromLatin1(texte));
+            f->DerouleModeles->setEditText(nom);
+            Clique(f->GardeModele);
+        } else {
+            Tape(f->Text8, "20");
+            Tape(f->Text9, "11");
+            Tape(f->Text10, "3000");
+            Tape(f->Text11, "4000");
+            f->DerouleGalets->setEditText(nom);
+            Clique(f->GardeGalets);
+        }
+        base->Execute(QStringLiteral("PRAGMA query_only = 0"));
+        base->Execute(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+        const std::vector<QString> m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        const QString attendu = Texte(1082).arg(nom, base->Chemin()) + QStringLiteral("\r\n")
+                                + Texte(c.panne == Panne::LectureSeule ? 980 : 781);
+        EXPECT_EQ(m[0], attendu);
+        EXPECT_EQ(liste->count(), entrees);
+        Recordset* r = c.quoi == Quoi::Modele ? Etat.RecordsetMecanismesGlobique : Etat.RecordsetGalets;
+        r->SetIndex(c.quoi == Quoi::Modele ? QStringLiteral("Modele") : QStringLiteral("ReferenceGalet"));
+        r->Seek(QStringLiteral("="), nom);
+        EXPECT_TRUE(r->NoMatch());
+        r->Relit();
+        r->Seek(QStringLiteral("="), nom);
+        EXPECT_TRUE(r->NoMatch());
+    }
+}

@@ -887,3 +887,47 @@ TEST_F(Fenetres, IndexeurATambourLePanneauDeLoiSpecialeNEcraseRien)
         QApplication::processEvents();
     }
 }
+
+// The drum indexer's catalogue saves that the database refuses (read-only, full): the model
+// or roller is named with the database and the reason, and neither listed nor added.
+TEST_F(Fenetres, IndexeurATambourUnCatalogueQuiNePeutEcrireNommeLaBase)
+{
+    Etat.Textes[1082] = QStringLiteral("not added: %1 | %2");
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, "CI 100");
+    ASSERT_EQ(f->Text1->text(), "100");
+    ChoisitALaSouris(f->DerouleGalets, "KR 19");
+    ASSERT_EQ(f->Text8->text(), "19");
+    f->Text5->setText("8");
+    f->Text6->setText("8");
+    f->Text7->setText("90");
+    ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
+    Clique(f->Calculer);
+    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    ASSERT_TRUE(f->GardeModele->isEnabled());
+    Base* base = Etat.BaseDonnees;
+    int n = 0;
+    for (const bool galet : {false, true}) {
+        for (const bool pleine : {false, true}) {
+            SCOPED_TRACE(std::string(galet ? "roller" : "model") + (pleine ? " full" : " read-only"));
+            // Long enough to need a page of its own, which a full database has not.
+            const QString nom = QStringLiteral("Essai %1 ").arg(++n) + QString(9000, QLatin1Char('x'));
+            QComboBox* liste = galet ? f->DerouleGalets : f->DerouleModeles;
+            const int entrees = liste->count();
+            base->Execute(pleine ? QStringLiteral("PRAGMA max_page_count = 1") : QStringLiteral("PRAGMA query_only = 1"));
+            DialoguesScriptes::Efface();
+            liste->setEditText(nom);
+            Clique(galet ? f->GardeGalets : f->GardeModele);
+            base->Execute(QStringLiteral("PRAGMA query_only = 0"));
+            base->Execute(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_EQ(DernierMessage(), QStringLiteral("not added: ") + nom + QStringLiteral(" | ") + base->Chemin()
+                                            + QStringLiteral("\r\n") + Texte(pleine ? 781 : 980));
+            EXPECT_EQ(liste->count(), entrees);
+            EXPECT_FALSE(galet ? GaletExiste(nom) : ModeleExiste(nom));
+        }
+    }
+}

@@ -230,7 +230,7 @@ TEST_F(CalculInertie, LeRefusDuPolygoneRemetTroisCotes)
     EXPECT_TRUE(c.Calcul.Courant());
 }
 
-TEST_F(CalculInertie, LeRefusDuToreCiteLesDeuxChampsEtRaccourcitLeDiametre)
+TEST_F(CalculInertie, LeRefusDuToreCiteLesDeuxChampsEtRaccourcitLeChampTape)
 {
     Calculateur c;
     c.ChoisitSolide(20);
@@ -238,7 +238,18 @@ TEST_F(CalculInertie, LeRefusDuToreCiteLesDeuxChampsEtRaccourcitLeDiametre)
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].texte, QStringLiteral("T351 80 T352\r\nT353 120\r\n"));
     EXPECT_EQ(Messages()[0].icone, Icone::Exclamation);
+    // No key started this calculation: neither value is cut, D is the field to correct.
+    EXPECT_EQ(c.Panneau.Dimensions[1].texte, "80");
+    EXPECT_EQ(c.Panneau.Dimensions[2].texte, "120");
+    EXPECT_EQ(c.Panneau.Focus, "Text6");
+    // Typed into d: the last key of d goes, D stays.
+    c.CalculeObjet(QStringLiteral("Text7"));
+    EXPECT_EQ(c.Panneau.Dimensions[1].texte, "80");
+    EXPECT_EQ(c.Panneau.Dimensions[2].texte, "12");
+    c.Panneau.Dimensions[2].texte = QStringLiteral("120");
+    c.CalculeObjet(QStringLiteral("Text6"));
     EXPECT_EQ(c.Panneau.Dimensions[1].texte, "8");
+    EXPECT_EQ(c.Panneau.Dimensions[2].texte, "120");
 }
 
 TEST_F(CalculInertie, LesGenresMontrentLeursLignesLettresEtOptionsDeMasse)

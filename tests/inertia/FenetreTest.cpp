@@ -210,7 +210,65 @@ TEST_F(Fenetre, LeClavierAjouteEtRefuseUnToreUneFois)
         ASSERT_EQ(boites.Textes().size(), 1) << boites.Textes().join(" | ").toStdString();
         EXPECT_TRUE(boites.Textes()[0].contains("400"));
     }
-    EXPECT_EQ(f.Text6->text(), "40");
+    // The key just typed goes from the field it was typed in; D is not the user's last key.
+    EXPECT_EQ(f.Text6->text(), "400");
+    EXPECT_EQ(f.Text7->text(), "50");
+}
+
+// A torus refused while typing loses the last key of the field it was typed in, never a
+// value typed before; "+" and OK after it change nothing that was typed.
+TEST_F(Fenetre, LeRefusDuToreNeCoupeQueLeChampTape)
+{
+    const struct {
+        const char* nom;
+        const char* premier; // Text6 or Text7, typed first
+        const char* texte1;
+        const char* texte2; // the other field, typed next
+        int messages;
+        const char* D;
+        const char* d;
+    } cas[] = {
+        {"d typed after D", "Text6", "100", "250", 1, "100", "25"},
+        {"d typed after D, a key more after the cut", "Text6", "100", "2500", 2, "100", "25"},
+        {"d reaches D", "Text6", "100", "1000", 1, "100", "100"},
+        {"d one above D", "Text6", "60", "61", 1, "60", "6"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Inerties f;
+        MontreActive(&f);
+        f.ChoixSolide(20);
+        ::Saisit(f.Text1, "1");
+        ::Saisit(f.Text2, "1");
+        ::Saisit(f.Text3, "10");
+        QLineEdit* premier = QString::fromLatin1(c.premier) == "Text6" ? f.Text6 : f.Text7;
+        QLineEdit* second = premier == f.Text6 ? f.Text7 : f.Text6;
+        ::Saisit(premier, c.texte1);
+        {
+            BoitesAuClavier boites;
+            ::Saisit(second, c.texte2);
+            QApplication::processEvents();
+            EXPECT_EQ(boites.Textes().size(), c.messages) << boites.Textes().join(" | ").toStdString();
+        }
+        EXPECT_EQ(f.Text6->text(), c.D);
+        EXPECT_EQ(f.Text7->text(), c.d);
+        // "+" and OK afterwards: whatever they say, no typed value is cut.
+        const QString D = f.Text6->text(), d = f.Text7->text();
+        {
+            BoitesAuClavier boites(Qt::Key_Escape);
+            if (!D.isEmpty() && !d.isEmpty()) {
+                Clique(f.Plus);
+                ASSERT_EQ(f.Grille1->Rows(), 2);
+                EXPECT_EQ(f.Grille1->TextMatrix(1, 11), D);
+                EXPECT_EQ(f.Grille1->TextMatrix(1, 12), d);
+            } else {
+                Clique(f.Plus);
+                Clique(f.Plus);
+                EXPECT_EQ(f.Text6->text(), D);
+                EXPECT_EQ(f.Text7->text(), d);
+            }
+        }
+    }
 }
 
 // Absurd values typed in the panel: "+" refuses them with their range, the list and its

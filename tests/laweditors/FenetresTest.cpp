@@ -166,9 +166,12 @@ TEST_F(Fenetres, Hesser)
     Services.ImprimeLoiHes();
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
 
-    // Millimetres: the screen is cleared, the law computed in degrees stays for Save and Print.
+    // Millimetres: the results are cleared, what was typed stays; the law computed in
+    // degrees stays for Save and Print.
+    const QString tape = f->Text1->text();
+    ASSERT_FALSE(tape.isEmpty());
     f->Option1->click();
-    EXPECT_TRUE(f->Text1->text().isEmpty());
+    EXPECT_EQ(f->Text1->text(), tape);
     EXPECT_TRUE(f->Label15->text().isEmpty());
     EXPECT_EQ(f->Grille1->Cols(), 2);
     EXPECT_TRUE(f->Picture1->Vide());
@@ -1388,5 +1391,72 @@ TEST_F(Fenetres, LaLoiDUneFenetreEstLaSienne)
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();
         QApplication::processEvents();
+    }
+}
+
+// The unit switch of the liquid, Hesser and fast-advance windows keeps what was typed; the
+// results of the other unit go, and Calculate then computes the same inputs in the new unit.
+TEST_F(Fenetres, LeChangementDUniteGardeLesValeursTapees)
+{
+    struct Cas {
+        const char* nom;
+        std::function<ModeleFenetreLoi*()> ouvre;
+        std::vector<std::pair<const char*, const char*>> champs;
+        std::function<bool()> calcule;
+    };
+    const Cas cas[] = {
+        {"liquide",
+         [] {
+             ChoixQuelLoiSpe(QStringLiteral("Liquides"));
+             return static_cast<ModeleFenetreLoi*>(LoisLiq::Chargee());
+         },
+         {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}},
+         [] { return Etat.CalculLiqFait; }},
+        {"Hesser",
+         [] {
+             QuelLoiSpe::Image10_Click();
+             return static_cast<ModeleFenetreLoi*>(LoiHes::Chargee());
+         },
+         {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "60"}},
+         [] { return Etat.CalculHesFait; }},
+        {"avance rapide",
+         [] {
+             QuelLoiSpe::Image1_Click();
+             return static_cast<ModeleFenetreLoi*>(LoiSpe::Chargee());
+         },
+         {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}},
+         [] { return Etat.CalculSpeFait; }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ModeleFenetreLoi* f = c.ouvre();
+        ASSERT_TRUE(f);
+        MontreActive(f->window());
+        for (const auto& [nom, texte] : c.champs) {
+            QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(nom));
+            ASSERT_TRUE(champ) << nom;
+            ::Saisit(champ, QString::fromLatin1(texte));
+        }
+        DialoguesScriptes::Efface();
+        Clique(f->Calculer);
+        ASSERT_TRUE(c.calcule());
+        // What the first calculation said (a note on the law), said again for the same inputs.
+        const size_t dits = DialoguesScriptes::Messages().size();
+        DialoguesScriptes::Efface();
+        for (QRadioButton* unite : {f->Option1, f->Option2}) {
+            QTest::mouseClick(unite, Qt::LeftButton, {}, QPoint(unite->height() / 2, unite->height() / 2));
+            ASSERT_TRUE(unite->isChecked());
+            for (const auto& [nom, texte] : c.champs)
+                EXPECT_EQ(f->findChild<QLineEdit*>(QString::fromLatin1(nom))->text(), QString::fromLatin1(texte))
+                    << nom;
+            // Calculate takes the same inputs again, in the new unit.
+            DialoguesScriptes::Efface();
+            Clique(f->Calculer);
+            EXPECT_EQ(DialoguesScriptes::Messages().size(), dits);
+            EXPECT_TRUE(c.calcule());
+            EXPECT_GT(f->Grille1->Cols(), 2);
+        }
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
     }
 }

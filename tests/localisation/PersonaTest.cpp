@@ -43,6 +43,14 @@ QVariant TexteEnBase(Base* base, const QString& langue, int n)
     return rs->Champ(langue);
 }
 
+// How many texts the table holds: numbers may leave gaps.
+int NombreTextesEnBase(Base* base)
+{
+    Recordset* rs = base->OuvreTable(QStringLiteral("Idiomas"));
+    rs->Relit();
+    return rs->RecordCount();
+}
+
 class EditeurLangues : public ::testing::Test {
 protected:
     void SetUp() override
@@ -85,8 +93,8 @@ TEST_F(EditeurLangues, OuvertureSansLangueEditee)
     EXPECT_TRUE(fenetre->SupprimeLangue->isHidden());
     EXPECT_TRUE(fenetre->Text3->isEnabled());
     EXPECT_EQ(fenetre->List2->count(), 3);
-    EXPECT_EQ(fenetre->HScroll1->maximum(), Etat.NbTextes);
-    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("1/%1").arg(Etat.NbTextes));
+    EXPECT_EQ(fenetre->HScroll1->maximum(), NombreTextesEnBase(base));
+    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("1/%1").arg(NombreTextesEnBase(base)));
     // Every language's text of number 1 is shown beside its name.
     for (int j = 0; j < 3; ++j)
         EXPECT_EQ(fenetre->Label6[j]->text(), TexteEnBase(base, fenetre->Label5[j]->text(), 1).toString());
@@ -138,7 +146,8 @@ TEST_F(EditeurLangues, EnregistrerAuDernierNumeroResteSurPlace)
     fenetre->HScroll1->setValue(fenetre->HScroll1->maximum());
     fenetre->Text4->setText(QStringLiteral("Angolo camma"));
     fenetre->Sauver_Click();
-    EXPECT_EQ(fenetre->HScroll1->value(), Etat.NbTextes);
+    EXPECT_EQ(fenetre->HScroll1->value(), fenetre->HScroll1->maximum());
+    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(Etat.NbTextes).arg(NombreTextesEnBase(base)));
     EXPECT_EQ(TexteEnBase(base, QStringLiteral("Italiano"), Etat.NbTextes).toString(), QStringLiteral("Angolo camma"));
 }
 
@@ -502,7 +511,7 @@ TEST_F(EditeurLangues, DefileeALaSourisGardeSesControlesEnPlaceEtMontreLesTextes
         QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, fleche);
         QApplication::processEvents();
         ASSERT_EQ(barre->value(), n + 1);
-        EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(n + 1).arg(Etat.NbTextes));
+        EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(n + 1).arg(NombreTextesEnBase(base)));
         EXPECT_EQ(places(), avant) << "after text " << n + 1;
         entiers();
     }
@@ -661,3 +670,58 @@ TEST_F(EditeurLangues, UneLongueTraductionSeLitEntiereEnLaTapant)
 }
 
 } // namespace
+
+// Numbers leave gaps: "+" after a save and the bar's arrows go to the next text that
+// exists, both ways, and the counter shows the text's number over the count of texts.
+TEST_F(EditeurLangues, PlusEtLesFlechesVontAuTexteSuivantQuiExiste)
+{
+    // The numbers that have a text, and the first gap after number 1.
+    std::vector<int> numeros;
+    Recordset* rs = base->OuvreTable(QStringLiteral("Idiomas"));
+    rs->Relit();
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        numeros.push_back(rs->Champ(QStringLiteral("Numero")).toInt());
+    std::sort(numeros.begin(), numeros.end());
+    size_t trou = 0;
+    while (trou + 1 < numeros.size() && numeros[trou + 1] == numeros[trou] + 1)
+        ++trou;
+    ASSERT_LT(trou + 1, numeros.size()) << "no gap in the numbers";
+    const int avant = numeros[trou], apres = numeros[trou + 1];
+    ASSERT_GT(apres, avant + 1);
+    const int total = static_cast<int>(numeros.size());
+
+    MontreActive(fenetre.get());
+    NommeLangue(QStringLiteral("Italiano"));
+    const size_t messages = NbMessages();
+    QScrollBar* barre = fenetre->HScroll1;
+    barre->setValue(static_cast<int>(trou) + 1);
+    QApplication::processEvents();
+    ASSERT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(avant).arg(total));
+
+    // "+" saves the text and shows the next one that exists.
+    Clique(fenetre->Text4);
+    Tape(QStringLiteral("prima"));
+    Clique(fenetre->Sauver);
+    EXPECT_EQ(TexteEnBase(base, QStringLiteral("Italiano"), avant).toString(), QStringLiteral("prima"));
+    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(apres).arg(total));
+    EXPECT_EQ(fenetre->Label6[1]->text(), TexteEnBase(base, fenetre->Label5[1]->text(), apres).toString());
+    // and "+" again saves there.
+    Tape(QStringLiteral("dopo"));
+    Clique(fenetre->Sauver);
+    EXPECT_EQ(TexteEnBase(base, QStringLiteral("Italiano"), apres).toString(), QStringLiteral("dopo"));
+    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(numeros[trou + 2]).arg(total));
+
+    // The left arrow goes back over the gap, the right arrow forward.
+    const QPoint gauche(4, barre->height() / 2), droite(barre->width() - 4, barre->height() / 2);
+    QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, gauche);
+    QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, gauche);
+    QApplication::processEvents();
+    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(avant).arg(total));
+    EXPECT_EQ(fenetre->Text4->text(), QStringLiteral("prima"));
+    QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, droite);
+    QApplication::processEvents();
+    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(apres).arg(total));
+    EXPECT_EQ(fenetre->Text4->text(), QStringLiteral("dopo"));
+    // No message at any step.
+    EXPECT_EQ(NbMessages(), messages);
+}
