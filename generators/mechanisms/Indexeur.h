@@ -54,6 +54,7 @@ public:
     const DonneesIndexeur& Donnees() const { return donnees; }
     const LoiEntrainement& Loi() const { return loi; }
     const LoiCouples& LoiDimensionnement() const { return loiCouples; }
+    const CouplesIndexeur& Couples() const { return couples; }
 
     ImageDessin* Picture1 = nullptr; // the turret
     ImageDessin* Picture2 = nullptr; // the law curve

@@ -427,9 +427,10 @@ TEST_F(FenetresMecanismes, LaTableDeMouvementRecoitLExtensionDuFiltre)
     }
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     f->FinitAnimation();
+    // A name typed with an extension of its own still gets the table's: what is written is a table.
     const struct {
         const char *tape, *ecrit;
-    } cas[] = {{"Profils/bielle", "Profils/bielle.Txt"}, {"Profils/autre.csv", "Profils/autre.csv"}};
+    } cas[] = {{"Profils/bielle", "Profils/bielle.Txt"}, {"Profils/autre.csv", "Profils/autre.csv.Txt"}};
     for (const auto& c : cas) {
         DialoguesScriptes::AjouteFichier(dossier->Fichier(QString::fromLatin1(c.tape)));
         ServicesGene.Sauvegardes.at(Etat.TypeMecanisme)();
