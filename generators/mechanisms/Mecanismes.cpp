@@ -127,6 +127,18 @@ LigneResultatImprimee Resultat(int texte, int largeur, double ResultatMecanisme:
     return l;
 }
 
+// The extremes of a member that slides: stroke in mm, speed and acceleration in m/s and m/s².
+std::vector<LigneResultatImprimee> ResultatsLineaires()
+{
+    const QString m2 = QStringLiteral("##.##"), m = QStringLiteral("###.##");
+    return {Resultat(238, 25, &ResultatMecanisme::PositionMax, m2, QStringLiteral("mm")),
+            Resultat(237, 25, &ResultatMecanisme::PositionMin, m2, QStringLiteral("mm")),
+            Resultat(222, 25, &ResultatMecanisme::VitesseMax, m, QStringLiteral("m/s")),
+            Resultat(398, 25, &ResultatMecanisme::VitesseMin, m, QStringLiteral("m/s")),
+            Resultat(223, 25, &ResultatMecanisme::AccelerationMax, m, QStringLiteral("m/s²")),
+            Resultat(399, 25, &ResultatMecanisme::AccelerationMin, m, QStringLiteral("m/s²"))};
+}
+
 // ---- Slider-crank ----
 
 void DessineBielPist(ImageDessin& p, double r, double l, double c, double s)
@@ -232,13 +244,7 @@ DescriptionMecanisme FaitGlissiere()
     d.texteTitreDonnees = 506;
     d.texteTitreResultats = 388;
     d.donnees = {Donnee(504, 0), Donnee(505, 1), DonneeVitesse(2)};
-    const QString m2 = QStringLiteral("##.##"), m = QStringLiteral("###.##");
-    d.resultats = {Resultat(238, 25, &ResultatMecanisme::PositionMax, m2, QStringLiteral("mm")),
-                   Resultat(237, 25, &ResultatMecanisme::PositionMin, m2, QStringLiteral("mm")),
-                   Resultat(222, 25, &ResultatMecanisme::VitesseMax, m, QStringLiteral("m/s")),
-                   Resultat(398, 25, &ResultatMecanisme::VitesseMin, m, QStringLiteral("m/s")),
-                   Resultat(223, 25, &ResultatMecanisme::AccelerationMax, m, QStringLiteral("m/s²")),
-                   Resultat(399, 25, &ResultatMecanisme::AccelerationMin, m, QStringLiteral("m/s²"))};
+    d.resultats = ResultatsLineaires();
     d.axeGraphe = 55;
     d.basCadre = 100;
     return d;
@@ -348,13 +354,7 @@ DescriptionMecanisme FaitExcentr()
     // The inputs' values in one column, the results' in another, as the window's fields
     // and its extremes stand.
     d.donnees = {Donnee(414, 0), Donnee(415, 1), Donnee(199, 2), DonneeVitesse(3)};
-    const QString m2 = QStringLiteral("##.##"), m = QStringLiteral("###.##");
-    d.resultats = {Resultat(238, 25, &ResultatMecanisme::PositionMax, m2, QStringLiteral("mm")),
-                   Resultat(237, 25, &ResultatMecanisme::PositionMin, m2, QStringLiteral("mm")),
-                   Resultat(222, 25, &ResultatMecanisme::VitesseMax, m, QStringLiteral("m/s")),
-                   Resultat(398, 25, &ResultatMecanisme::VitesseMin, m, QStringLiteral("m/s")),
-                   Resultat(223, 25, &ResultatMecanisme::AccelerationMax, m, QStringLiteral("m/s²")),
-                   Resultat(399, 25, &ResultatMecanisme::AccelerationMin, m, QStringLiteral("m/s²"))};
+    d.resultats = ResultatsLineaires();
     d.axeGraphe = 55;
     d.basCadre = 100;
     return d;

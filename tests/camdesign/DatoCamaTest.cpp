@@ -1,6 +1,7 @@
 #include "Outils.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "support/Evenements.h"
+#include "support/LangueRetablie.h"
 
 #include "camdesign/Dessins.h"
 #include "camprint/ImpressionCames.h"
@@ -427,16 +428,7 @@ TEST_F(FenetresCame, DatoCamaNombreDeSegments)
 // picked, it is the stored law "Fichier".
 TEST_F(FenetresCame, DatoCamaNommeLeFichierDeLoiDansLaLangueDeTravail)
 {
-    // The working language and Qt's own texts put back for the tests that follow.
-    struct Retour {
-        QString langue = Etat.LangueTravail;
-        ~Retour()
-        {
-            Etat.LangueTravail = langue;
-            ChargeTraductionsQt(langue);
-            TextesNumerotes();
-        }
-    } retour;
+    const LangueRetablie retour;
     const QString chemin = dossier->Fichier(QStringLiteral("Profils/montee.Lmi"));
     EcritFichier(chemin, FichierLoiMontee(721));
     struct Cas {

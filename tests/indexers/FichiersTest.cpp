@@ -3,6 +3,7 @@
 
 #include "indexers/DonneesIndexeurs.h"
 #include "indexers/FichiersIndexeur.h"
+#include "support/LangueRetablie.h"
 #include "localisation/Textes.h"
 #include "platform/Erreurs.h"
 #include "platform/Grille.h"
@@ -145,16 +146,7 @@ TEST_F(Fichiers, LesNomsSaisisSansExtensionPrennentLeurFiltreEtNeSeConfondentJam
 // The save dialog is titled in the working language, while the file keeps its stored words.
 TEST_F(Fichiers, LeTitreDuDialogueEstDansLaLangueDeTravail)
 {
-    // The working language and Qt's own texts put back for the tests that follow.
-    struct Retour {
-        QString langue = Etat.LangueTravail;
-        ~Retour()
-        {
-            Etat.LangueTravail = langue;
-            ChargeTraductionsQt(langue);
-            TextesNumerotes();
-        }
-    } retour;
+    const LangueRetablie retour;
     struct Cas {
         const char* langue;
         const char* titre;

@@ -8,6 +8,7 @@
 #include "state/Services.h"
 #include "support/Evenements.h"
 #include "support/Pdf.h"
+#include "support/LangueRetablie.h"
 
 #include <QAction>
 #include <QApplication>
@@ -573,16 +574,7 @@ TEST_F(Fenetre, EtiquetteListeTotauxEtFeuilleMontrentUneMemeValeur)
 // the window and on its sheet.
 TEST_F(Fenetre, UnitesEtTotauxDansLesTroisLangues)
 {
-    // The working language and Qt's own texts put back for the tests that follow.
-    struct Retour {
-        QString langue = Etat.LangueTravail;
-        ~Retour()
-        {
-            Etat.LangueTravail = langue;
-            ChargeTraductionsQt(langue);
-            TextesNumerotes();
-        }
-    } retour;
+    const LangueRetablie retour;
     dossier = std::make_unique<DossierProgramme>();
     dossier->OuvreBase();
     ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
