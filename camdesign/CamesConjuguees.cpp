@@ -456,6 +456,10 @@ void CamesConjugeesOscillation::Branche()
     SurEvenement(Text8, QEvent::FocusIn, [this] { Commande([this] { Text8_GotFocus(); }); });
 
     ChaineEntree({Text9, Text10, Text11, Combo1, Text12});
+    // Tab follows the page from top to bottom too: the law comes before C, though made after it.
+    setTabOrder(Text11, Combo1);
+    setTabOrder(Combo1, Text12);
+    setTabOrder(Text12, Suivante);
     EntreeVers(Text12, Suivante);
     // The last page (or a loaded study) gives Calculer the focus: Enter then computes.
     EntreeClique(Calculer);

@@ -18,6 +18,7 @@
 #include "platform/Nombres.h"
 #include "state/ControlesChamps.h"
 #include "state/Etat.h"
+#include "state/ListesLois.h"
 #include "state/Services.h"
 
 #include <QAction>
@@ -237,7 +238,7 @@ void Resultat::RemplitGrilles()
             g.Cellule(i, 3, NombreEcran(s.Duree));
             g.Cellule(i, 4, NombreColonne(s.PositionDebut, QStringLiteral("###.##")));
             g.Cellule(i, 5, NombreColonne(s.PositionFin, QStringLiteral("###.##")));
-            g.Cellule(i, 6, s.NomLoi);
+            g.Cellule(i, 6, NomLoiAffiche(s.NomLoi));
             g.Cellule(i, 7, NombreEcran(s.CoefS));
         }
     }

@@ -592,6 +592,36 @@ TEST_F(FenetreConjuguee, AuClavierChaqueValeurVaDansSonChamp)
     }
 }
 
+// The page with Tab only: start, end, rotation, law and C in the order they show, so a
+// law typed after Tab lands in the law box and C after the next Tab.
+TEST_F(FenetreConjuguee, TabParcourtLaPageDansLOrdreAffiche)
+{
+    CamesConjugeesOscillation* f = Ouvre();
+    TapeMecanisme(f);
+    MontreActive(f->window());
+    Clique(f->Text8);
+    ::Tape(QStringLiteral("2"));
+    Entree();
+    ASSERT_EQ(Focus(), f->Combo2);
+    Entree();
+    const std::pair<QLineEdit*, const char*> champs[] = {{f->Text9, "20"}, {f->Text10, "50"}, {f->Text11, "180"}};
+    for (const auto& [champ, texte] : champs) {
+        ASSERT_EQ(Focus(), champ);
+        ::Tape(QString::fromLatin1(texte));
+        Tab();
+    }
+    ASSERT_EQ(Focus(), f->Combo1);
+    f->Combo1->lineEdit()->selectAll();
+    ::Tape(QStringLiteral("CYC"));
+    Tab();
+    ASSERT_EQ(Focus(), f->Text12);
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("CYC"));
+    EXPECT_EQ(f->Text12->text(), QStringLiteral("0.5"));
+    Tab();
+    EXPECT_EQ(Focus(), f->Suivante);
+    EXPECT_TRUE(Messages().empty());
+}
+
 struct Refus {
     const char* cas;
     std::function<void(CamesConjugeesOscillation*)> action;

@@ -3,6 +3,7 @@
 // the animation and the recalculation.
 #include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/EtudeCame.h"
+#include "camdesign/calc/FichierLoi.h"
 #include "camprint/ImpressionCames.h"
 #include "laws/Lois.h"
 #include "platform/Dialogues.h"
@@ -342,6 +343,29 @@ TEST_F(FenetreResultat, GrillesSelonLEtat)
         }
         f.Decharge();
     }
+}
+
+// A segment whose law is a law point file reads as the data window's list names that law,
+// in the working language, not by the name the study keeps it under.
+TEST_F(FenetreResultat, LaLoiFichierSeLitCommeDansLaFenetreDeDonnees)
+{
+    EtudeAngulaire();
+    ASSERT_EQ(ChargeFichierLoi(FichierTest(QStringLiteral("camdesign/calc/Cycloide.Lmi"))), QString());
+    SegmentLoi s;
+    s.AngleDebut = 20;
+    s.AngleFin = 50;
+    s.NomLoi = QStringLiteral("Fichier");
+    s.CoefS = 0.5;
+    s.SegmentValide = true;
+    EtudeFichierLoi(s);
+    Etat.Came->Segments[1].Temps = 360 / Etat.Came->VitesseCame / 6;
+    CalculeCameAngulaire();
+    ASSERT_FALSE(Etat.Erreur);
+    GardeCalculCame();
+    Services.AfficheResultat();
+    Resultat* f = Resultat::Instance();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GrilleNommee("Grille")->TextMatrix(1, 6), Texte(755));
 }
 
 // The point grids head their first column, the cam's angle, with a word of the working
