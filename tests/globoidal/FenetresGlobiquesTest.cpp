@@ -13,6 +13,7 @@
 #include "state/FenetresEtude.h"
 #include "state/Services.h"
 #include "platform/Placement.h"
+#include "support/ZoneDeTravail.h"
 #include "support/EtudesGlobiques.h"
 #include "support/Pdf.h"
 #include "support/Evenements.h"
@@ -837,14 +838,7 @@ TEST_F(FenetresGlobiques, LaCaseDeFermetureFaitCommeRetour)
 TEST_F(FenetresGlobiques, LesPanneauxDeLoiSpecialeNEcrasentRien)
 {
     QMdiArea zone;
-    zone.resize(1400, 950);
-    zone.show();
-    Services.AfficheFenetreEtude = [&zone](QWidget* fenetre) {
-        auto* cadre = zone.addSubWindow(fenetre);
-        fenetre->show();
-        cadre->show();
-        AgranditAuBesoin(fenetre);
-    };
+    HebergeLesEtudesDans(zone);
     for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
         SCOPED_TRACE(langue.toStdString());
         Etat.LangueTravail = langue;

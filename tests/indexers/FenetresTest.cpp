@@ -17,6 +17,7 @@
 #include "platform/Nombres.h"
 #include "state/Services.h"
 #include "platform/Placement.h"
+#include "support/ZoneDeTravail.h"
 #include "support/Evenements.h"
 
 #include "indexers/Modeles.h"
@@ -854,14 +855,7 @@ TEST_F(Fenetres, IndexeurATambourModeleChoisiAuxFleches)
 TEST_F(Fenetres, IndexeurATambourLePanneauDeLoiSpecialeNEcraseRien)
 {
     QMdiArea zone;
-    zone.resize(1400, 950);
-    zone.show();
-    Services.AfficheFenetreEtude = [&zone](QWidget* fenetre) {
-        auto* cadre = zone.addSubWindow(fenetre);
-        fenetre->show();
-        cadre->show();
-        AgranditAuBesoin(fenetre);
-    };
+    HebergeLesEtudesDans(zone);
     for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
         SCOPED_TRACE(langue.toStdString());
         Etat.LangueTravail = langue;
