@@ -1,6 +1,6 @@
 #include "DessinsGlobiques.h"
 
-#include "CalculGlobique.h"
+#include "globoidal/calc/CalculGlobique.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -3,7 +3,7 @@
 // and the building blocks of their layouts. Each window names its controls as its layout has them.
 #pragma once
 
-#include "CalculGlobique.h"
+#include "globoidal/calc/CalculGlobique.h"
 #include "ImpressionGlobique.h"
 #include "state/CalculGardeFenetre.h"
 

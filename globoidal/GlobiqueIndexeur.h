@@ -2,7 +2,7 @@
 // calculation and its three tabs of results.
 #pragma once
 
-#include "CalculGlobique.h"
+#include "globoidal/calc/CalculGlobique.h"
 #include "FenetreGlobique.h"
 #include "indexers/DonneesIndexeurs.h"
 #include "state/Etat.h"

@@ -2,7 +2,7 @@
 // cam turn, a law for the swing out and one for the swing back, and the results.
 #pragma once
 
-#include "CalculGlobique.h"
+#include "globoidal/calc/CalculGlobique.h"
 #include "FenetreGlobique.h"
 #include "indexers/DonneesIndexeurs.h"
 #include "state/Etat.h"

@@ -2,7 +2,7 @@
 // capacity tables) in "Courier New", made of what the window shows and keeps.
 #pragma once
 
-#include "CalculGlobique.h"
+#include "globoidal/calc/CalculGlobique.h"
 #include "indexers/DonneesIndexeurs.h"
 
 #include <QString>

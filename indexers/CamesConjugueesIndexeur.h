@@ -4,8 +4,8 @@
 // report keeps its fixed English wording.
 #pragma once
 
-#include "GeometrieIndexeur.h"
-#include "LoiIndexeur.h"
+#include "indexers/calc/GeometrieIndexeur.h"
+#include "indexers/calc/LoiIndexeur.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "Calculateur.h"
 
-#include "Calcul.h"
+#include "inertia/calc/Calcul.h"
 #include "Solides.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"

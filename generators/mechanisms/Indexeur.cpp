@@ -1,6 +1,6 @@
 #include "Indexeur.h"
 
-#include "Cinematique.h"
+#include "generators/mechanisms/calc/Cinematique.h"
 #include "ModeleMecanisme.h"
 
 #include "platform/Placement.h"

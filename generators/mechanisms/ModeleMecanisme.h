@@ -4,7 +4,7 @@
 // the lines of its report.
 #pragma once
 
-#include "Cinematique.h"
+#include "generators/mechanisms/calc/Cinematique.h"
 
 #include "state/CalculGardeFenetre.h"
 #include "state/Plages.h"

@@ -2,7 +2,7 @@
 // then "n;position;velocity;acceleration" per crank angle. Latin-1 text, CR LF lines.
 #pragma once
 
-#include "Cinematique.h"
+#include "generators/mechanisms/calc/Cinematique.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 // Every calculation has its pi of its own, the same from the first call: none waits for
 // start-up to set one in the program's state.
-#include "generators/mechanisms/Cinematique.h"
-#include "indexers/GeometrieIndexeur.h"
-#include "inertia/Calcul.h"
+#include "generators/mechanisms/calc/Cinematique.h"
+#include "indexers/calc/GeometrieIndexeur.h"
+#include "inertia/calc/Calcul.h"
 #include "laweditors/Calculs.h"
 #include "state/Etat.h"
 

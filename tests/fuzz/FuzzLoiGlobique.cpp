@@ -3,7 +3,7 @@
 // of rows short of 721, no text of the expected encoding), or give 721 rows of finite values.
 #include "Fuzz.h"
 
-#include "globoidal/CalculGlobique.h"
+#include "globoidal/calc/CalculGlobique.h"
 #include "state/Etat.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 // The indexer's calculation against values worked out by hand.
-#include "globoidal/CalculGlobique.h"
+#include "globoidal/calc/CalculGlobique.h"
 #include "globoidal/FenetreGlobique.h"
 #include "state/Etat.h"
 #include "support/EtudesGlobiques.h"

@@ -1,5 +1,5 @@
 // The oscillator's calculation against values worked out by hand.
-#include "globoidal/CalculGlobique.h"
+#include "globoidal/calc/CalculGlobique.h"
 #include "globoidal/DessinsGlobiques.h"
 #include "globoidal/EntreesOscillateurEtat.h"
 #include "globoidal/FenetreGlobique.h"

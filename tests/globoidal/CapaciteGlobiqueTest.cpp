@@ -2,7 +2,7 @@
 // Each expected value was worked out independently of the program, from the rating rules:
 // loads point by point along the sweep, capacities at the end of each pass, combination.
 #include "RangeesGlobiques.h"
-#include "globoidal/CalculGlobique.h"
+#include "globoidal/calc/CalculGlobique.h"
 #include "globoidal/FenetreGlobique.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"

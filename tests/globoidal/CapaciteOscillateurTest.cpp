@@ -3,7 +3,7 @@
 // their samples, the sweep of every roller through zones A and C, the capacities per roller
 // and their combination.
 #include "RangeesGlobiques.h"
-#include "globoidal/CalculGlobique.h"
+#include "globoidal/calc/CalculGlobique.h"
 #include "globoidal/EntreesOscillateurEtat.h"
 #include "globoidal/FenetreGlobique.h"
 #include "indexers/DonneesIndexeurs.h"

@@ -2,7 +2,7 @@
 // tables give them (the rows of the data sheet the expected values were worked out in).
 #pragma once
 
-#include "globoidal/CalculGlobique.h"
+#include "globoidal/calc/CalculGlobique.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 // The rating steps the globoidal indexer and oscillator share: the load of a sweep point on
 // its flanks, the capacities of a pass and the mechanism's capacities, each worked by hand.
-#include "globoidal/CalculGlobique.h"
+#include "globoidal/calc/CalculGlobique.h"
 #include "state/Plages.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The parallel-shaft indexer's law, geometry, limits and capacity, against hand-worked values.
 #include "Outils.h"
 
-#include "indexers/GeometrieIndexeur.h"
-#include "indexers/LoiIndexeur.h"
+#include "indexers/calc/GeometrieIndexeur.h"
+#include "indexers/calc/LoiIndexeur.h"
 #include "support/Derivees.h"
 
 #include <algorithm>

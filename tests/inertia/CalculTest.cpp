@@ -1,6 +1,6 @@
 #include "Outils.h"
 
-#include "inertia/Calcul.h"
+#include "inertia/calc/Calcul.h"
 #include "inertia/Calculateur.h"
 #include "inertia/Enregistrement.h"
 #include "inertia/Solides.h"

@@ -2,7 +2,7 @@
 // catalogue, filled in as a designer fills them, not yet computed.
 #pragma once
 
-#include "globoidal/CalculGlobique.h"
+#include "globoidal/calc/CalculGlobique.h"
 #include "globoidal/GlobiqueIndexeur.h"
 #include "globoidal/GlobiqueOscillateur.h"
 

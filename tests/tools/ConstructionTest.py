@@ -82,7 +82,7 @@ else:
 # The calculations take inputs and give back results or a refusal; the windows show what
 # they tell. Neither they nor anything they are built on compiles against Qt Widgets, and
 # none of their sources reaches a dialog.
-calculs = ("laws", "camcalc", "globoidal_calc", "inertia_calc", "indexers_calc")
+calculs = ("laws", "camcalc", "globoidal_calc", "inertia_calc", "indexers_calc", "mecanismes_calc")
 dialogue = re.compile(r'#include\s*[<"](platform/Dialogues\.h|QMessageBox|QWidget|QtWidgets|QDialog)|\bMsgBox\s*\(')
 for calcul in calculs:
     if calcul not in par_nom:

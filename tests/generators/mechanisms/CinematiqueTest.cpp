@@ -1,5 +1,5 @@
 // Kinematics of the linkages against hand-checked values, and the inputs they refuse.
-#include "generators/mechanisms/Cinematique.h"
+#include "generators/mechanisms/calc/Cinematique.h"
 #include "support/Derivees.h"
 
 #include <gtest/gtest.h>

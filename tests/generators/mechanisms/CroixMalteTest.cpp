@@ -3,7 +3,7 @@
 // report).
 #include "FenetreOuverte.h"
 #include "generators/frame/ImageDessin.h"
-#include "generators/mechanisms/Cinematique.h"
+#include "generators/mechanisms/calc/Cinematique.h"
 #include "generators/mechanisms/TableauMouvement.h"
 #include "platform/Grille.h"
 #include "state/ControlesChamps.h"

@@ -2,7 +2,7 @@
 // the linkages it cannot assemble, and its window offscreen.
 #include "FenetreOuverte.h"
 #include "generators/frame/ImageDessin.h"
-#include "generators/mechanisms/Cinematique.h"
+#include "generators/mechanisms/calc/Cinematique.h"
 #include "platform/Grille.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "LoiIndexeur.h"
+#include "indexers/calc/LoiIndexeur.h"
 
 #include "laws/Lois.h"
 

@@ -1,7 +1,7 @@
 // The globoidal oscillator: two zone laws (swing out over zone A, back over zone C), the
 // flank angles and cam dimensions, a sweep of every roller through both zones, and the
 // capacities of roller, cam and input shaft at five shares of inertia torque.
-#include "CalculGlobique.h"
+#include "globoidal/calc/CalculGlobique.h"
 
 #include "platform/Nombres.h"
 #include "state/Plages.h"

@@ -1,4 +1,4 @@
-#include "GeometrieIndexeur.h"
+#include "indexers/calc/GeometrieIndexeur.h"
 
 #include "platform/Nombres.h"
 

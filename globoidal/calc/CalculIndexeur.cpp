@@ -1,7 +1,7 @@
 // The globoidal indexer: static envelope of the cam, pitch radius, law, a sweep that follows
 // one roller through the cam's engagement window turn by turn, and the capacities of roller,
 // cam and input shaft at five shares of inertia torque.
-#include "CalculGlobique.h"
+#include "globoidal/calc/CalculGlobique.h"
 
 #include "platform/Nombres.h"
 #include "state/Plages.h"

@@ -1,4 +1,4 @@
-#include "Calcul.h"
+#include "inertia/calc/Calcul.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // own-inertia torque and the capacity table by indexing rate.
 #pragma once
 
-#include "LoiIndexeur.h"
+#include "indexers/calc/LoiIndexeur.h"
 
 #include <QString>
 #include <optional>

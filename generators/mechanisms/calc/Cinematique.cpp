@@ -1,4 +1,4 @@
-#include "Cinematique.h"
+#include "generators/mechanisms/calc/Cinematique.h"
 
 #include <algorithm>
 #include <cmath>

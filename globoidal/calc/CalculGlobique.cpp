@@ -1,4 +1,4 @@
-#include "CalculGlobique.h"
+#include "globoidal/calc/CalculGlobique.h"
 
 #include "platform/Nombres.h"
 #include "state/Plages.h"
