@@ -202,320 +202,395 @@ bool ResultatsOscillateurGlobique::Finis() const
     return ResultatsCommunsGlobiques::Finis();
 }
 
-ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscillateur& t)
+
+namespace {
+
+// A law of the table into its zone's row (a law code outside 0..12 works as a standard law
+// of code 0), and its coefficients as the data sheet prints them. Gives the row's code.
+int CopieLoiZone(TravailOscillateur& t, int zone, const DefinitionLoi& loi)
 {
-    auto& niveaux = t.Capacites;
-    auto& TLZ = t.TableLoisZones;
+    int code = loi.CodeMan >= 0 && loi.CodeMan <= 12 ? loi.CodeMan : 0;
+    if (loi.NomLoi == QStringLiteral("MS_Spe"))
+        code = 0;
+    LoiZoneTable& ligne = t.TableLoisZones[zone][code];
+    ligne.CoefS = loi.CoefS;
+    ligne.CoefA = loi.CoefA;
+    ligne.CoefB = loi.CoefB;
+    ligne.CoefC = loi.CoefC;
+    ligne.CoefD = loi.CoefD;
+    double* imprime[5] = {zone == 0 ? &t.CoefA1 : &t.CoefA2, zone == 0 ? &t.CoefB1 : &t.CoefB2,
+                          zone == 0 ? &t.CoefC1 : &t.CoefC2, zone == 0 ? &t.CoefD1 : &t.CoefD2,
+                          zone == 0 ? &t.CoefS1 : &t.CoefS2};
+    *imprime[0] = loi.CoefA;
+    *imprime[1] = loi.CoefB;
+    *imprime[2] = loi.CoefC;
+    *imprime[3] = loi.CoefD;
+    *imprime[4] = loi.CoefS;
+    return code;
+}
 
-    for (int l = 0; l < NbNiveaux; ++l)
-        niveaux[l].PartInertie = PartInertieNiveau(l);
-
-    if (!e.LoisDefinies)
-        return Refus(538, E::LoiA);
-    const DefinitionLoi& loiA = e.LoiA;
-    const DefinitionLoi& loiC = e.LoiC;
-    const bool fichier = loiA.NomLoi == QStringLiteral("Fichier");
-
-    // The two laws: a law code outside the table's 0..12 works as a standard law of code 0.
-    auto copie = [&](int zone, const DefinitionLoi& loi) {
-        int code = loi.CodeMan >= 0 && loi.CodeMan <= 12 ? loi.CodeMan : 0;
-        if (loi.NomLoi == QStringLiteral("MS_Spe"))
-            code = 0;
-        LoiZoneTable& ligne = TLZ[zone][code];
-        ligne.CoefS = loi.CoefS;
-        ligne.CoefA = loi.CoefA;
-        ligne.CoefB = loi.CoefB;
-        ligne.CoefC = loi.CoefC;
-        ligne.CoefD = loi.CoefD;
-        double* imprime[5] = {zone == 0 ? &t.CoefA1 : &t.CoefA2, zone == 0 ? &t.CoefB1 : &t.CoefB2,
-                              zone == 0 ? &t.CoefC1 : &t.CoefC2, zone == 0 ? &t.CoefD1 : &t.CoefD2,
-                              zone == 0 ? &t.CoefS1 : &t.CoefS2};
-        *imprime[0] = loi.CoefA;
-        *imprime[1] = loi.CoefB;
-        *imprime[2] = loi.CoefC;
-        *imprime[3] = loi.CoefD;
-        *imprime[4] = loi.CoefS;
-        return code;
-    };
-    int code1 = 13, code2 = 13;
-    if (!fichier) {
-        code1 = copie(0, loiA);
-        code2 = copie(1, loiC);
-    }
-
-    const int angleA = e.AngleA, angleB = e.AngleB, angleC = e.AngleC, angleD = e.AngleD;
-    if (angleA <= 0 || angleC <= 0 || angleD < 0 || angleB < 0)
-        return Refus(776, E::AngleA);
-
-    // A law point file: zones found in the file, peak accelerations rescaled to each zone.
-    double accFichier[2] = {0, 0};
+// A law point file as the sweep reads it: each zone's peak acceleration rescaled to the
+// zone, and the share of the motion zones A and C take.
+struct LoiFichierOscillateur {
+    std::optional<RefusGlobique> refus;
+    double acc[2] = {0, 0};
     double rapportA = 0, rapportC = 0;
-    const auto& pts = e.Points;
-    if (fichier) {
-        if (pts.size() < 722) {
-            RefusGlobique refus;
-            refus.motif = M::FichierIncomplet;
-            refus.ligne = static_cast<int>(std::min<size_t>(pts.size(), 721));
-            refus.entree = E::LoiA;
-            return Refus(refus);
-        }
-        const ZonesLoiFichier z = ZonesDUneLoiFichier(pts);
-        const int finZoneC = z.Fin();
-        if (finZoneC <= 0)
-            return Refus(M::FichierSansMouvement, E::LoiA);
-        // A rise alone (what a law window writes for a cam segment) leaves the turret out:
-        // the swing needs its way back.
-        if (std::fabs(pts[720].Position - pts[0].Position) > EcartLoiFichier)
-            return Refus(M::FichierSansRetour, E::LoiA);
-        const int A = z.A, Bz = z.B, Cz = z.C;
-        const int borne = std::min(2 * finZoneC, 720);
-        for (int r = 0; r <= std::min(2 * A, 720); ++r)
-            accFichier[0] = std::max(accFichier[0], pts[r].Acceleration);
-        for (int r = 2 * (A + Bz); r <= borne; ++r)
-            accFichier[1] = std::min(accFichier[1], pts[r].Acceleration);
-        accFichier[1] = -accFichier[1];
-        rapportA = static_cast<double>(A) / finZoneC;
-        rapportC = static_cast<double>(Cz) / finZoneC;
-        accFichier[0] *= rapportA * rapportA;
-        accFichier[1] *= rapportC * rapportC;
-        if (!(accFichier[0] > 0) || !std::isfinite(accFichier[0]))
-            return Refus(M::FichierSansMouvement, E::LoiA);
-        if (!(accFichier[1] > 0) || !std::isfinite(accFichier[1]))
-            return Refus(M::FichierSansRetour, E::LoiA);
-    }
-
-    // The mechanism in inches.
-    const int boitier = e.Boitier;
-    const double entraxe = e.Entraxe / PouceMm;
-    const double rayonTourelle = e.RayonTourelle / PouceMm;
-    const double inertieBoitier = e.InertieTourelle;
-    const double arbre = e.CapaciteArbreEntree / NmParLbfPouceGlobique;
-    const double angleSortie = e.AngleSortie;
-    const int nbGalets = e.NbGalets;
-    double angleEntreGalets = e.AngleEntreGalets;
-    const double D = e.DiametreGalet / PouceMm;
-    const double H = e.HauteurGalet / PouceMm;
-    const double b10Galet = e.CapaciteB10 / NewtonParLbf;
-    const double limiteGalet = e.CapaciteLimite / NewtonParLbf;
-    if (!DansPlage(nbGalets, PlageDe(GrandeurPhysique::GaletsOscillateurGlobique)))
-        return Refus(537, E::NbGalets);
-    if (!DansPlage(angleSortie, PlageDe(GrandeurPhysique::AngleSortieGlobique)))
-        return Refus(537, E::AngleSortie);
-    if (D <= 0)
-        return Refus(542, E::DiametreGalet);
-    if (H <= 0)
-        return Refus(543, E::HauteurGalet);
-    for (const auto& [valeur, entree] : {std::pair{e.Entraxe, E::Entraxe}, std::pair{e.RayonTourelle, E::RayonTourelle}}) {
-        if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur))) {
-            RefusGlobique refus;
-            refus.motif = M::HorsPlage;
-            refus.valeur = valeur;
-            refus.grandeur = GrandeurPhysique::Longueur;
-            refus.entree = entree;
-            return Refus(refus);
-        }
-        if (valeur == 0)
-            return Refus(69, entree);
-    }
-    if (TourelleTropGrande(true, e.Entraxe, e.RayonTourelle))
-        return Refus(M::Geometrie, E::RayonTourelle);
-    if (const auto refus = RefusCapacitesGalet(e.CapaciteB10, e.CapaciteLimite))
-        return Refus(*refus);
-    const double rayonGalets = boitier == 0 ? rayonTourelle : rayonTourelle + H / 2;
-    if (rayonGalets <= 0)
-        return Refus(M::Geometrie, E::Entraxe);
-
-    // Flank angles, in degrees.
-    double flanc1 = angleEntreGalets * (3 - nbGalets) / 2 + angleSortie / 2;
-    double flanc2 = angleEntreGalets - flanc1;
-    double flanc3 = nbGalets <= 2 ? 0 : angleEntreGalets / 2 + (0.75 * D / rayonGalets) * DegresParRadian;
-    flanc3 = Int(2 * flanc3 + 1) / 2.0;
-    if (flanc3 < flanc2)
-        flanc3 = flanc2;
-    if (flanc3 < flanc1)
-        flanc3 = flanc1;
-
-    // Cam dimensions, in inches.
-    const double phi3 = flanc3 / DegresParRadian;
-    const double diametreCame = 2 * entraxe - (2 * rayonGalets - H + 0.063) * std::cos(phi3) - D * std::sin(phi3);
-    const double diametreMiniRogne = diametreCame - (H / 2 - 0.063) * std::cos(phi3);
-    const double largeurCame = (2 * rayonGalets + H - 0.063) * std::sin(phi3) - D * std::cos(phi3);
-    const double largeurMiniRognee = largeurCame - (H / 2 - 0.063) * std::sin(phi3);
-
-    if (flanc1 > 68 || flanc2 > 68 || flanc3 > 68)
-        return Refus(777, E::Aucune);
-    angleEntreGalets /= DegresParRadian;
-    flanc1 /= DegresParRadian;
-    flanc2 /= DegresParRadian;
-    flanc3 /= DegresParRadian;
-    const double limiteAngle = flanc3 - (D / rayonGalets) / 2 + 0.01;
-
-    // The two analytic laws, sampled, with their peak input-torque factors.
-    LoiZoneOscillateur lois[2];
-    const int codes[2] = {code1, code2};
-    if (!fichier) {
-        for (int zone = 0; zone <= 1; ++zone) {
-            LoiZoneOscillateur& L = lois[zone];
-            LoiZoneTable& ligne = TLZ[zone][codes[zone]];
-            L.code = codes[zone];
-            L.zone = zone;
-            L.miroirB = (zone == 0 && angleD == 0) || (zone == 1 && angleB == 0);
-            L.CoefS = ligne.CoefS;
-            L.w1 = ligne.CoefA;
-            L.w2 = ligne.CoefB;
-            L.w3 = ligne.CoefC;
-            L.w4 = ligne.CoefD;
-            if (!L.Prepare())
-                return Refus(551, zone == 0 ? E::LoiA : E::LoiC);
-            ligne.Facteurs[0] = L.Cv;
-            for (int k = 1; k < NbNiveaux; ++k)
-                ligne.Facteurs[k] = 0;
-            for (int i = 0; i <= 60; ++i) {
-                LigneLoiGlobique r = L.Evalue(i / 60.0);
-                if (zone == 1)
-                    r = {-r.s, -r.v, -r.a};
-                t.EchantillonsLois[zone][i] = r;
-                for (int k = 1; k <= 4; ++k) {
-                    // One load model in both zones: the constant share resists the motion
-                    // whichever way it runs (|v|), the inertia share takes power v a.
-                    const double f = k / 4.0;
-                    const double F = std::fabs(r.v) * (1 - f) + f * r.v * r.a / L.PicAcceleration();
-                    if (ligne.Facteurs[k] < F)
-                        ligne.Facteurs[k] = F;
-                }
-            }
-        }
-    }
 
     // Law values of a file row, in the conventions of the sampled laws (zone C comes back).
-    auto valeursFichier = [&](int zone, int point) {
+    LigneLoiGlobique Valeurs(const std::vector<PointCinematique>& pts, int zone, int point) const
+    {
         // Row 2x is the cam angle x itself; the next row would lag half a degree.
         const int r = std::clamp(2 * point, 0, 720);
         const double k = zone == 0 ? rapportA : rapportC;
         return LigneLoiGlobique{pts[r].Position - zone, pts[r].Vitesse * k, pts[r].Acceleration * k * k};
+    }
+};
+
+LoiFichierOscillateur LitLoiFichier(const std::vector<PointCinematique>& pts)
+{
+    LoiFichierOscillateur f;
+    if (pts.size() < 722) {
+        RefusGlobique refus;
+        refus.motif = M::FichierIncomplet;
+        refus.ligne = static_cast<int>(std::min<size_t>(pts.size(), 721));
+        refus.entree = E::LoiA;
+        f.refus = refus;
+        return f;
+    }
+    const auto refus = [&f](M motif) {
+        f.refus = Refus(motif, E::LoiA).refus;
+        return f;
     };
-    const int debutZone[2] = {0, angleA + angleB};
-    const int finZone[2] = {angleA, angleA + angleB + angleC};
+    const ZonesLoiFichier z = ZonesDUneLoiFichier(pts);
+    const int finZoneC = z.Fin();
+    if (finZoneC <= 0)
+        return refus(M::FichierSansMouvement);
+    // A rise alone (what a law window writes for a cam segment) leaves the turret out:
+    // the swing needs its way back.
+    if (std::fabs(pts[720].Position - pts[0].Position) > EcartLoiFichier)
+        return refus(M::FichierSansRetour);
+    const int A = z.A, Bz = z.B, Cz = z.C;
+    const int borne = std::min(2 * finZoneC, 720);
+    for (int r = 0; r <= std::min(2 * A, 720); ++r)
+        f.acc[0] = std::max(f.acc[0], pts[r].Acceleration);
+    for (int r = 2 * (A + Bz); r <= borne; ++r)
+        f.acc[1] = std::min(f.acc[1], pts[r].Acceleration);
+    f.acc[1] = -f.acc[1];
+    f.rapportA = static_cast<double>(A) / finZoneC;
+    f.rapportC = static_cast<double>(Cz) / finZoneC;
+    f.acc[0] *= f.rapportA * f.rapportA;
+    f.acc[1] *= f.rapportC * f.rapportC;
+    if (!(f.acc[0] > 0) || !std::isfinite(f.acc[0]))
+        return refus(M::FichierSansMouvement);
+    if (!(f.acc[1] > 0) || !std::isfinite(f.acc[1]))
+        return refus(M::FichierSansRetour);
+    return f;
+}
+
+// The mechanism in inches, checked. The angle between rollers is in degrees until the
+// flanks are set.
+struct MecanismeOscillateur {
+    std::optional<RefusGlobique> refus;
+    int boitier = 0;
+    double entraxe = 0, rayonTourelle = 0, inertieBoitier = 0, arbre = 0, angleSortie = 0;
+    int nbGalets = 0;
+    double angleEntreGalets = 0;
+    double D = 0, H = 0, b10Galet = 0, limiteGalet = 0;
+    double rayonGalets = 0;
+};
+
+MecanismeOscillateur MecanismeEnPouces(const EntreesOscillateur& e)
+{
+    MecanismeOscillateur m;
+    m.boitier = e.Boitier;
+    m.entraxe = e.Entraxe / PouceMm;
+    m.rayonTourelle = e.RayonTourelle / PouceMm;
+    m.inertieBoitier = e.InertieTourelle;
+    m.arbre = e.CapaciteArbreEntree / NmParLbfPouceGlobique;
+    m.angleSortie = e.AngleSortie;
+    m.nbGalets = e.NbGalets;
+    m.angleEntreGalets = e.AngleEntreGalets;
+    m.D = e.DiametreGalet / PouceMm;
+    m.H = e.HauteurGalet / PouceMm;
+    m.b10Galet = e.CapaciteB10 / NewtonParLbf;
+    m.limiteGalet = e.CapaciteLimite / NewtonParLbf;
+    const auto refus = [&m](const ResultatOscillateur& r) {
+        m.refus = r.refus;
+        return m;
+    };
+    if (!DansPlage(m.nbGalets, PlageDe(GrandeurPhysique::GaletsOscillateurGlobique)))
+        return refus(Refus(537, E::NbGalets));
+    if (!DansPlage(m.angleSortie, PlageDe(GrandeurPhysique::AngleSortieGlobique)))
+        return refus(Refus(537, E::AngleSortie));
+    if (m.D <= 0)
+        return refus(Refus(542, E::DiametreGalet));
+    if (m.H <= 0)
+        return refus(Refus(543, E::HauteurGalet));
+    for (const auto& [valeur, entree] : {std::pair{e.Entraxe, E::Entraxe}, std::pair{e.RayonTourelle, E::RayonTourelle}}) {
+        if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur))) {
+            RefusGlobique r;
+            r.motif = M::HorsPlage;
+            r.valeur = valeur;
+            r.grandeur = GrandeurPhysique::Longueur;
+            r.entree = entree;
+            return refus(Refus(r));
+        }
+        if (valeur == 0)
+            return refus(Refus(69, entree));
+    }
+    if (TourelleTropGrande(true, e.Entraxe, e.RayonTourelle))
+        return refus(Refus(M::Geometrie, E::RayonTourelle));
+    if (const auto r = RefusCapacitesGalet(e.CapaciteB10, e.CapaciteLimite))
+        return refus(Refus(*r));
+    m.rayonGalets = m.boitier == 0 ? m.rayonTourelle : m.rayonTourelle + m.H / 2;
+    if (m.rayonGalets <= 0)
+        return refus(Refus(M::Geometrie, E::Entraxe));
+    return m;
+}
+
+// The flank angles, in degrees.
+struct FlancsOscillateur {
+    double flanc1 = 0, flanc2 = 0, flanc3 = 0;
+};
+
+FlancsOscillateur AnglesDeFlanc(const MecanismeOscillateur& m)
+{
+    const double angleEntreGalets = m.angleEntreGalets, angleSortie = m.angleSortie, D = m.D;
+    const int nbGalets = m.nbGalets;
+    FlancsOscillateur f;
+    f.flanc1 = angleEntreGalets * (3 - nbGalets) / 2 + angleSortie / 2;
+    f.flanc2 = angleEntreGalets - f.flanc1;
+    f.flanc3 = nbGalets <= 2 ? 0 : angleEntreGalets / 2 + (0.75 * D / m.rayonGalets) * DegresParRadian;
+    f.flanc3 = Int(2 * f.flanc3 + 1) / 2.0;
+    if (f.flanc3 < f.flanc2)
+        f.flanc3 = f.flanc2;
+    if (f.flanc3 < f.flanc1)
+        f.flanc3 = f.flanc1;
+    return f;
+}
+
+// The cam's diameter and width, whole and trimmed to the least, in inches.
+struct DimensionsCame {
+    double diametreCame = 0, diametreMiniRogne = 0, largeurCame = 0, largeurMiniRognee = 0;
+};
+
+DimensionsCame DimensionsDeCame(const MecanismeOscillateur& m, double flanc3)
+{
+    const double entraxe = m.entraxe, rayonGalets = m.rayonGalets, D = m.D, H = m.H;
+    const double phi3 = flanc3 / DegresParRadian;
+    DimensionsCame c;
+    c.diametreCame = 2 * entraxe - (2 * rayonGalets - H + 0.063) * std::cos(phi3) - D * std::sin(phi3);
+    c.diametreMiniRogne = c.diametreCame - (H / 2 - 0.063) * std::cos(phi3);
+    c.largeurCame = (2 * rayonGalets + H - 0.063) * std::sin(phi3) - D * std::cos(phi3);
+    c.largeurMiniRognee = c.largeurCame - (H / 2 - 0.063) * std::sin(phi3);
+    return c;
+}
+
+// An analytic zone law prepared, sampled at 61 points into the work structure, with its
+// peak input-torque factors in its row; no value when its widths give no law.
+std::optional<LoiZoneOscillateur> EchantillonneLoi(int zone, int code, bool miroirB, TravailOscillateur& t)
+{
+    LoiZoneOscillateur L;
+    LoiZoneTable& ligne = t.TableLoisZones[zone][code];
+    L.code = code;
+    L.zone = zone;
+    L.miroirB = miroirB;
+    L.CoefS = ligne.CoefS;
+    L.w1 = ligne.CoefA;
+    L.w2 = ligne.CoefB;
+    L.w3 = ligne.CoefC;
+    L.w4 = ligne.CoefD;
+    if (!L.Prepare())
+        return std::nullopt;
+    ligne.Facteurs[0] = L.Cv;
+    for (int k = 1; k < NbNiveaux; ++k)
+        ligne.Facteurs[k] = 0;
+    for (int i = 0; i <= 60; ++i) {
+        LigneLoiGlobique r = L.Evalue(i / 60.0);
+        if (zone == 1)
+            r = {-r.s, -r.v, -r.a};
+        t.EchantillonsLois[zone][i] = r;
+        for (int k = 1; k <= 4; ++k) {
+            // One load model in both zones: the constant share resists the motion
+            // whichever way it runs (|v|), the inertia share takes power v a.
+            const double f = k / 4.0;
+            const double F = std::fabs(r.v) * (1 - f) + f * r.v * r.a / L.PicAcceleration();
+            if (ligne.Facteurs[k] < F)
+                ligne.Facteurs[k] = F;
+        }
+    }
+    return L;
+}
+
+// A law point file's input-torque factors, over each zone's whole degrees, in the row of code 0.
+void FacteursDuFichier(const std::vector<PointCinematique>& pts, const LoiFichierOscillateur& fichier,
+                       const int debutZone[2], const int finZone[2], TravailOscillateur& t)
+{
+    for (int zone = 0; zone <= 1; ++zone) {
+        FacteursArbre& facteurs = t.TableLoisZones[zone][0].Facteurs;
+        facteurs.fill(0);
+        for (int x = debutZone[zone]; x <= finZone[zone]; ++x) {
+            const LigneLoiGlobique r = fichier.Valeurs(pts, zone, x);
+            for (int k = 0; k <= 4; ++k) {
+                const double f = k / 4.0;
+                const double F = std::fabs(r.v) * (1 - f) + f * r.v * r.a / fichier.acc[zone];
+                if (facteurs[k] < F)
+                    facteurs[k] = F;
+            }
+        }
+    }
+}
+
+// The sweep of every roller through zones A and C: the cam's extremes and the loads of
+// each level. The mechanism's angles are in radians here.
+struct BalayageOscillateur {
+    const MecanismeOscillateur& m;
+    const EntreesOscillateur& e;
+    bool fichier;
+    const LoiFichierOscillateur& loiFichier;
+    const LoiZoneOscillateur (&lois)[2];
+    const int (&debutZone)[2];
+    const int (&finZone)[2];
+    double limiteAngle;
+    TravailOscillateur& t;
+
+    // One roller's pass through both zones.
+    struct Passe {
+        int galet = 0;
+        double angleDepart = 0;
+        double angleCamePrecedent = 0;
+        std::array<ChargesPassage, NbNiveaux> charges{};
+    };
+    // Cam axis to the roller centre, and the pressure angle, of a roller at `angle` and `rayon`.
+    struct Pression {
+        double distance = 0, pression = 0;
+    };
+
+    void Galet(int galet);
+    void Point(Passe& passe, int zone, int point);
+    Pression AnglePression(double angle, double rayon, double v, double angleZone) const;
+    void EpaisseursEntreGalets(double entreDeux, double v, double angleZone);
+};
+
+BalayageOscillateur::Pression BalayageOscillateur::AnglePression(double angle, double rayon, double v,
+                                                                 double angleZone) const
+{
+    Pression p;
+    p.distance = m.entraxe - rayon * std::cos(angle);
+    p.pression = std::atan(v * (m.angleSortie * rayon / angleZone) / p.distance);
+    return p;
+}
+
+// Rib thickness between a roller and the next, at the roller's tip, root and pitch radius.
+void BalayageOscillateur::EpaisseursEntreGalets(double entreDeux, double v, double angleZone)
+{
+    ExtremesGeometrie& EG = t.Extremes;
+    const double rayonGalets = m.rayonGalets, H = m.H;
+    const std::pair<double, double ExtremesGeometrie::*> rayons[3] = {
+        {rayonGalets + H / 2 + 0.125, &ExtremesGeometrie::EpaisseurSommet},
+        {rayonGalets - H / 2, &ExtremesGeometrie::EpaisseurPied},
+        {rayonGalets, &ExtremesGeometrie::EpaisseurPrimitive}};
+    for (const auto& [rayon, epaisseur] : rayons) {
+        const double pression = AnglePression(entreDeux, rayon, v, angleZone).pression;
+        if (epaisseur == &ExtremesGeometrie::EpaisseurPrimitive && std::fabs(pression) > EG.AnglePressionMaxi)
+            EG.AnglePressionMaxi = std::fabs(pression);
+        const double ep = m.angleEntreGalets * rayon * std::cos(pression) - m.D;
+        if (ep < EG.*epaisseur)
+            EG.*epaisseur = ep;
+    }
+}
+
+void BalayageOscillateur::Point(Passe& passe, int zone, int point)
+{
+    ExtremesGeometrie& EG = t.Extremes;
+    const int angleA = e.AngleA, angleB = e.AngleB;
+    const double rayonGalets = m.rayonGalets, D = m.D, H = m.H;
+    const double angleZone = zone == 0 ? angleA : e.AngleC;
+    const double angleZoneRad = angleZone / DegresParRadian;
+    LigneLoiGlobique loi;
+    double angleCame;
     if (fichier) {
-        for (int zone = 0; zone <= 1; ++zone) {
-            FacteursArbre& facteurs = TLZ[zone][0].Facteurs;
-            facteurs.fill(0);
-            for (int x = debutZone[zone]; x <= finZone[zone]; ++x) {
-                const LigneLoiGlobique r = valeursFichier(zone, x);
-                for (int k = 0; k <= 4; ++k) {
-                    const double f = k / 4.0;
-                    const double F = std::fabs(r.v) * (1 - f) + f * r.v * r.a / accFichier[zone];
-                    if (facteurs[k] < F)
-                        facteurs[k] = F;
-                }
-            }
-        }
+        loi = loiFichier.Valeurs(e.Points, zone, point);
+        angleCame = point / DegresParRadian;
+    } else {
+        if (point != 0)
+            loi = t.EchantillonsLois[zone][point];
+        angleCame = angleZoneRad * point / 60.0 + zone * (angleA + angleB) / DegresParRadian;
     }
+    const double accTourelle = (m.angleSortie * loi.a / DegresParRadian) / (angleZoneRad * angleZoneRad);
+    const double angleGalet = passe.angleDepart + (loi.s + zone) * m.angleSortie / DegresParRadian;
 
-    // Sweep of every roller through zones A and C.
-    auto& EG = t.Extremes;
-    EG = ExtremesGeometrie{};
-    for (CapacitesNiveau& n : niveaux)
-        n.parties = {DepartMinimum, DepartMinimum, DepartMinimum, DepartMinimum,
-                     DepartMinimum, DepartMinimum, DepartMinimum};
-    std::array<ChargesPassage, NbNiveaux> charges{};
-    const double precontrainte = e.Precontrainte;
+    const double entreDeux = angleGalet + m.angleEntreGalets / 2;
+    if (entreDeux < -limiteAngle) {
+        passe.angleCamePrecedent = angleCame;
+        return;
+    }
+    if (entreDeux <= limiteAngle)
+        EpaisseursEntreGalets(entreDeux, loi.v, angleZone);
+    Pression p = AnglePression(angleGalet, rayonGalets, loi.v, angleZone);
+    const double bordAvant = angleGalet + (D * std::cos(p.pression) / 2) / rayonGalets;
+    const double bordArriere = angleGalet - (D * std::cos(p.pression) / 2) / rayonGalets;
+    if (m.nbGalets != 2 && (bordAvant < -limiteAngle || bordArriere > limiteAngle + 0.005)) {
+        passe.angleCamePrecedent = angleCame;
+        return;
+    }
+    if (std::fabs(p.pression) > EG.AnglePressionMaxi)
+        EG.AnglePressionMaxi = std::fabs(p.pression);
+
+    const double S = std::sin(angleGalet);
+    auto courbure = [&](double rayon) {
+        p = AnglePression(angleGalet, rayon, loi.v, angleZone);
+        return CourbureFlanc(accTourelle * rayon, 1, p.distance, p.pression, S);
+    };
+    PointBalayage pb;
+    pb.courbureSommet = courbure(rayonGalets + H / 2 + 0.125);
+    pb.courbureMilieu = courbure(rayonGalets);
+    if (std::fabs(p.pression) > EG.AnglePressionMaxi)
+        EG.AnglePressionMaxi = std::fabs(p.pression);
+
+    pb.flancRecul = passe.galet != m.nbGalets && !(bordAvant > -limiteAngle + m.angleEntreGalets);
+    pb.flancAvance = passe.galet != 1 && !(bordArriere < limiteAngle - m.angleEntreGalets);
+    pb.rayon = rayonGalets;
+    pb.cosPression = std::cos(p.pression);
+    pb.distance = p.distance;
+    pb.pasCame = angleCame - passe.angleCamePrecedent;
+    const double accMax = fichier ? loiFichier.acc[zone] : lois[zone].PicAcceleration();
     const RegleRayons regle{false, true};
-
-    for (int galet = 1; galet <= nbGalets; ++galet) {
-        double angleCamePrecedent = -angleD / DegresParRadian;
-        charges.fill(ChargesPassage{});
-        const double angleDepart =
-            angleEntreGalets * (galet - (nbGalets + 1) / 2.0) - (angleSortie / 2) / DegresParRadian;
-
-        for (int zone = 0; zone <= 1; ++zone) {
-            const double angleZone = zone == 0 ? angleA : angleC;
-            const double angleZoneRad = angleZone / DegresParRadian;
-            const double accMax = fichier ? accFichier[zone] : lois[zone].PicAcceleration();
-            const int premier = fichier ? debutZone[zone] : 0;
-            const int dernier = fichier ? finZone[zone] : 60;
-            for (int point = premier; point <= dernier; ++point) {
-                LigneLoiGlobique loi;
-                double angleCame;
-                if (fichier) {
-                    loi = valeursFichier(zone, point);
-                    angleCame = point / DegresParRadian;
-                } else {
-                    if (point != 0)
-                        loi = t.EchantillonsLois[zone][point];
-                    angleCame = angleZoneRad * point / 60.0 + zone * (angleA + angleB) / DegresParRadian;
-                }
-                const double accTourelle = (angleSortie * loi.a / DegresParRadian) / (angleZoneRad * angleZoneRad);
-                const double angleGalet = angleDepart + (loi.s + zone) * angleSortie / DegresParRadian;
-
-                double distance = 0, pression = 0;
-                auto anglePression = [&](double angle, double rayon) {
-                    distance = entraxe - rayon * std::cos(angle);
-                    pression = std::atan(loi.v * (angleSortie * rayon / angleZone) / distance);
-                };
-
-                const double entreDeux = angleGalet + angleEntreGalets / 2;
-                if (entreDeux < -limiteAngle) {
-                    angleCamePrecedent = angleCame;
-                    continue;
-                }
-                if (entreDeux <= limiteAngle) {
-                    const std::pair<double, double ExtremesGeometrie::*> rayons[3] = {
-                        {rayonGalets + H / 2 + 0.125, &ExtremesGeometrie::EpaisseurSommet},
-                        {rayonGalets - H / 2, &ExtremesGeometrie::EpaisseurPied},
-                        {rayonGalets, &ExtremesGeometrie::EpaisseurPrimitive}};
-                    for (const auto& [rayon, epaisseur] : rayons) {
-                        anglePression(entreDeux, rayon);
-                        if (epaisseur == &ExtremesGeometrie::EpaisseurPrimitive && std::fabs(pression) > EG.AnglePressionMaxi)
-                            EG.AnglePressionMaxi = std::fabs(pression);
-                        const double ep = angleEntreGalets * rayon * std::cos(pression) - D;
-                        if (ep < EG.*epaisseur)
-                            EG.*epaisseur = ep;
-                    }
-                }
-                anglePression(angleGalet, rayonGalets);
-                const double bordAvant = angleGalet + (D * std::cos(pression) / 2) / rayonGalets;
-                const double bordArriere = angleGalet - (D * std::cos(pression) / 2) / rayonGalets;
-                if (nbGalets != 2 && (bordAvant < -limiteAngle || bordArriere > limiteAngle + 0.005)) {
-                    angleCamePrecedent = angleCame;
-                    continue;
-                }
-                if (std::fabs(pression) > EG.AnglePressionMaxi)
-                    EG.AnglePressionMaxi = std::fabs(pression);
-
-                const double S = std::sin(angleGalet);
-                auto courbure = [&](double rayon) {
-                    anglePression(angleGalet, rayon);
-                    return CourbureFlanc(accTourelle * rayon, 1, distance, pression, S);
-                };
-                PointBalayage pb;
-                pb.courbureSommet = courbure(rayonGalets + H / 2 + 0.125);
-                pb.courbureMilieu = courbure(rayonGalets);
-                if (std::fabs(pression) > EG.AnglePressionMaxi)
-                    EG.AnglePressionMaxi = std::fabs(pression);
-
-                pb.flancRecul = galet != nbGalets && !(bordAvant > -limiteAngle + angleEntreGalets);
-                pb.flancAvance = galet != 1 && !(bordArriere < limiteAngle - angleEntreGalets);
-                pb.rayon = rayonGalets;
-                pb.cosPression = std::cos(pression);
-                pb.distance = distance;
-                pb.pasCame = angleCame - angleCamePrecedent;
-                for (int l = 0; l < NbNiveaux; ++l) {
-                    const double p = niveaux[l].PartInertie;
-                    ChargeAuPoint(pb, p * loi.a / accMax + (100 - p) * (1 - 2 * zone), precontrainte, D, H, regle,
-                                  charges[l], EG);
-                }
-                angleCamePrecedent = angleCame;
-            }
-        }
-
-        // Capacities of this roller; each capacity keeps the weakest roller's.
-        for (int l = 0; l < NbNiveaux; ++l)
-            niveaux[l].parties.GardePlusFaibles(CapacitesPassage(charges[l], b10Galet, limiteGalet, 1, 1, 1));
+    for (int l = 0; l < NbNiveaux; ++l) {
+        const double part = t.Capacites[l].PartInertie;
+        ChargeAuPoint(pb, part * loi.a / accMax + (100 - part) * (1 - 2 * zone), e.Precontrainte, D, H, regle,
+                      passe.charges[l], EG);
     }
+    passe.angleCamePrecedent = angleCame;
+}
 
-    // Input shaft, then the mechanism.
-    const int c1 = fichier ? 0 : code1, c2 = fichier ? 0 : code2;
+void BalayageOscillateur::Galet(int galet)
+{
+    Passe passe;
+    passe.galet = galet;
+    passe.angleCamePrecedent = -e.AngleD / DegresParRadian;
+    passe.angleDepart =
+        m.angleEntreGalets * (galet - (m.nbGalets + 1) / 2.0) - (m.angleSortie / 2) / DegresParRadian;
+    for (int zone = 0; zone <= 1; ++zone) {
+        const int premier = fichier ? debutZone[zone] : 0;
+        const int dernier = fichier ? finZone[zone] : 60;
+        for (int point = premier; point <= dernier; ++point)
+            Point(passe, zone, point);
+    }
+    // Capacities of this roller; each capacity keeps the weakest roller's.
+    for (int l = 0; l < NbNiveaux; ++l)
+        t.Capacites[l].parties.GardePlusFaibles(
+            CapacitesPassage(passe.charges[l], m.b10Galet, m.limiteGalet, 1, 1, 1));
+}
+
+// The input shaft at each level (the lesser zone's 0.9 zone angle / swing angle / factor),
+// then the mechanism.
+void CapacitesArbreEtMecanisme(const EntreesOscillateur& e, const MecanismeOscillateur& m, int c1, int c2,
+                               TravailOscillateur& t)
+{
+    const auto& TLZ = t.TableLoisZones;
+    const int angleA = e.AngleA, angleC = e.AngleC;
+    const double angleSortie = m.angleSortie;
     for (int l = 0; l < NbNiveaux; ++l) {
         bool rapportTrouve = false;
         double rapport = 0;
@@ -531,23 +606,93 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
                 rapport = rC;
         }
         t.RapportArbre[l] = rapport;
-        niveaux[l].ArbreEntree = arbre * rapport;
-        CapacitesMecanisme(niveaux[l], false);
+        t.Capacites[l].ArbreEntree = m.arbre * rapport;
+        CapacitesMecanisme(t.Capacites[l], false);
     }
+}
 
-    const double inertie = InertieTourelleGlobique(nbGalets, D, H, rayonGalets, inertieBoitier);
+ResultatOscillateur Resultats(const MecanismeOscillateur& m, const DimensionsCame& c, const TravailOscillateur& t)
+{
+    const double inertie = InertieTourelleGlobique(m.nbGalets, m.D, m.H, m.rayonGalets, m.inertieBoitier);
 
     ResultatOscillateur res;
     ResultatsOscillateurGlobique& R = res.resultats;
     R.Inertie = inertie;
-    R.DiametreCame = diametreCame * PouceMm;
-    R.DiametreMiniRogne = diametreMiniRogne * PouceMm;
-    R.LargeurCame = largeurCame * PouceMm;
-    R.LargeurMiniRognee = largeurMiniRognee * PouceMm;
-    R.Remplit(EG, D, niveaux);
+    R.DiametreCame = c.diametreCame * PouceMm;
+    R.DiametreMiniRogne = c.diametreMiniRogne * PouceMm;
+    R.LargeurCame = c.largeurCame * PouceMm;
+    R.LargeurMiniRognee = c.largeurMiniRognee * PouceMm;
+    R.Remplit(t.Extremes, m.D, t.Capacites);
 
     if (!R.Finis())
         return Refus(715, E::Entraxe);
     res.accepte = true;
     return res;
+}
+
+} // namespace
+
+ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscillateur& t)
+{
+    for (int l = 0; l < NbNiveaux; ++l)
+        t.Capacites[l].PartInertie = PartInertieNiveau(l);
+
+    if (!e.LoisDefinies)
+        return Refus(538, E::LoiA);
+    const bool fichier = e.LoiA.NomLoi == QStringLiteral("Fichier");
+    int codes[2] = {13, 13};
+    if (!fichier) {
+        codes[0] = CopieLoiZone(t, 0, e.LoiA);
+        codes[1] = CopieLoiZone(t, 1, e.LoiC);
+    }
+    if (e.AngleA <= 0 || e.AngleC <= 0 || e.AngleD < 0 || e.AngleB < 0)
+        return Refus(776, E::AngleA);
+
+    // A law point file: zones found in the file, peak accelerations rescaled to each zone.
+    LoiFichierOscillateur loiFichier;
+    if (fichier) {
+        loiFichier = LitLoiFichier(e.Points);
+        if (loiFichier.refus)
+            return Refus(*loiFichier.refus);
+    }
+    MecanismeOscillateur m = MecanismeEnPouces(e);
+    if (m.refus)
+        return Refus(*m.refus);
+    FlancsOscillateur flancs = AnglesDeFlanc(m);
+    const DimensionsCame dimensions = DimensionsDeCame(m, flancs.flanc3);
+    if (flancs.flanc1 > 68 || flancs.flanc2 > 68 || flancs.flanc3 > 68)
+        return Refus(777, E::Aucune);
+    m.angleEntreGalets /= DegresParRadian;
+    flancs.flanc1 /= DegresParRadian;
+    flancs.flanc2 /= DegresParRadian;
+    flancs.flanc3 /= DegresParRadian;
+    const double limiteAngle = flancs.flanc3 - (m.D / m.rayonGalets) / 2 + 0.01;
+
+    // The two analytic laws sampled, or the file's factors.
+    LoiZoneOscillateur lois[2];
+    const int debutZone[2] = {0, e.AngleA + e.AngleB};
+    const int finZone[2] = {e.AngleA, e.AngleA + e.AngleB + e.AngleC};
+    if (!fichier) {
+        for (int zone = 0; zone <= 1; ++zone) {
+            const bool miroirB = (zone == 0 && e.AngleD == 0) || (zone == 1 && e.AngleB == 0);
+            const auto loi = EchantillonneLoi(zone, codes[zone], miroirB, t);
+            if (!loi)
+                return Refus(551, zone == 0 ? E::LoiA : E::LoiC);
+            lois[zone] = *loi;
+        }
+    } else {
+        FacteursDuFichier(e.Points, loiFichier, debutZone, finZone, t);
+    }
+
+    // Sweep of every roller through zones A and C.
+    t.Extremes = ExtremesGeometrie{};
+    for (CapacitesNiveau& n : t.Capacites)
+        n.parties = {DepartMinimum, DepartMinimum, DepartMinimum, DepartMinimum,
+                     DepartMinimum, DepartMinimum, DepartMinimum};
+    BalayageOscillateur balayage{m, e, fichier, loiFichier, lois, debutZone, finZone, limiteAngle, t};
+    for (int galet = 1; galet <= m.nbGalets; ++galet)
+        balayage.Galet(galet);
+
+    CapacitesArbreEtMecanisme(e, m, fichier ? 0 : codes[0], fichier ? 0 : codes[1], t);
+    return Resultats(m, dimensions, t);
 }
