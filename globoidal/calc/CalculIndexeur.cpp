@@ -141,79 +141,72 @@ bool ResultatsIndexeurGlobique::Finis() const
     return ResultatsCommunsGlobiques::Finis();
 }
 
-ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndexeur& t)
+namespace {
+
+// Counts and the roller: what the sweep divides by. The window's ranges again, for a
+// caller that skipped them: one table holds them.
+std::optional<RefusGlobique> RefusEntrees(const EntreesIndexeur& e)
 {
-    // Counts and the roller: what the sweep divides by.
-    // The window's ranges again, for a caller that skipped them: one table holds them.
+    const auto refus = [](const ResultatIndexeur& r) { return std::optional<RefusGlobique>(r.refus); };
     if (e.NbArrets != 0 && !DansPlage(e.NbArrets, PlageDe(GrandeurPhysique::ArretsIndexeurGlobique)))
-        return RefusPlage(e.NbArrets, GrandeurPhysique::ArretsIndexeurGlobique, E::NbArrets);
+        return refus(RefusPlage(e.NbArrets, GrandeurPhysique::ArretsIndexeurGlobique, E::NbArrets));
     for (const auto& [valeur, entree] : {std::pair{e.Entraxe, E::Entraxe}, std::pair{e.RayonTourelle, E::RayonTourelle}})
         if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur)))
-            return RefusPlage(valeur, GrandeurPhysique::Longueur, entree);
+            return refus(RefusPlage(valeur, GrandeurPhysique::Longueur, entree));
     if (e.NbArrets == 0 || (e.AngleIndexage <= 0 && e.NomLoi != QStringLiteral("Fichier")))
-        return Refus(69, E::NbArrets);
+        return refus(Refus(69, E::NbArrets));
     if (!DansPlage(e.NbGalets, PlageDe(GrandeurPhysique::GaletsIndexeurGlobique)))
-        return Refus(537, E::NbGalets);
+        return refus(Refus(537, E::NbGalets));
     if (e.DiametreGalet <= 0)
-        return Refus(542, E::DiametreGalet);
+        return refus(Refus(542, E::DiametreGalet));
     if (e.HauteurGalet <= 0)
-        return Refus(543, E::HauteurGalet);
+        return refus(Refus(543, E::HauteurGalet));
     if (e.Entraxe <= 0 || e.RayonTourelle <= 0)
-        return Refus(69, e.Entraxe <= 0 ? E::Entraxe : E::RayonTourelle);
+        return refus(Refus(69, e.Entraxe <= 0 ? E::Entraxe : E::RayonTourelle));
     if (TourelleTropGrande(false, e.Entraxe, e.RayonTourelle))
-        return Refus(M::Geometrie, E::RayonTourelle);
-    if (const auto refus = RefusCapacitesGalet(e.CapaciteB10, e.CapaciteLimite))
-        return Refus(*refus);
+        return refus(Refus(M::Geometrie, E::RayonTourelle));
+    return RefusCapacitesGalet(e.CapaciteB10, e.CapaciteLimite);
+}
 
-    int P = 60;
-    double c = 0.5;
-    const double Ppc = e.Precontrainte;
+// Static envelope of the cam and the gaps between rollers, in millimetres; `psi` the angle
+// between rollers in degrees.
+void EnveloppeStatique(const EntreesIndexeur& e, double psi, ResultatsIndexeurGlobique& R)
+{
+    const double Dm = e.DiametreGalet, Hm = e.HauteurGalet, Cm = e.Entraxe, Rm = e.RayonTourelle;
+    const double ri = std::hypot(Dm / 2, Rm - Hm / 2);
+    const double gi = std::atan2(Dm / 2, Rm - Hm / 2) * DegresParRadian;
+    const double Dc = 2 * (Cm - ri * std::cos((psi - gi) * pi / 180));
+    const double ro = std::hypot(Dm / 2, Rm + Hm / 2);
+    const double go = std::atan2(Dm / 2, Rm + Hm / 2) * DegresParRadian;
+    const double Lc = 2 * ro * std::sin((psi - go) * pi / 180);
+    const bool rougeD = e.ModeleTrouve && e.CameMaxDiam && Dc > *e.CameMaxDiam;
+    const bool rougeL = e.ModeleTrouve && e.CameMaxLong && Lc > *e.CameMaxLong;
+    R.DiametreCame = {Dc, rougeD};
+    R.LongueurCame = {Lc, rougeL};
+    auto ecart = [&](double r) {
+        return 2 * (r * std::sin(psi / 2 * pi / 180) - (Dm / 2) * std::cos(psi / 2 * pi / 180));
+    };
+    R.EcartPied = ecart(Rm - Hm / 2);
+    R.EcartPrimitif = ecart(Rm);
+    R.EcartSommet = ecart(Rm + Hm / 2);
+}
+
+// The indexer as the sweep sees it, filled step by step.
+struct Indexeur {
+    double Na = 0, Ng = 0;
+    double beta = 0;          // indexing angle, degrees (over one roller's move when Na > Ng)
+    double lambda = 1, q = 1; // stops per roller moved on, passes per stop
+    double D = 0, H = 0;      // the roller, inches
+    double rp = 0;            // pitch radius, inches
+    double psi = 0;           // angle between rollers, radians
+};
+
+// The pitch radius, inches: the turret's radius, or the housings' own rules.
+double RayonPrimitif(const EntreesIndexeur& e, const Indexeur& x)
+{
     const int B = e.Boitier;
-    const double C = e.Entraxe / PouceMm;
     const double Rt = e.RayonTourelle / PouceMm;
-    const double inertieBoitier = e.InertieTourelle;
-    const double arbre = e.CapaciteArbreEntree * LbfPoucesParNm;
-
-    const double Ng = e.NbGalets;
-    double psi = 360 / Ng; // degrees until the law is set
-    const double Na = e.NbArrets;
-    double beta = e.AngleIndexage;
-
-    ResultatIndexeur res;
-    ResultatsIndexeurGlobique& R = res.resultats;
-
-    // Static envelope of the cam, in millimetres.
-    {
-        const double Dm = e.DiametreGalet, Hm = e.HauteurGalet, Cm = e.Entraxe, Rm = e.RayonTourelle;
-        const double ri = std::hypot(Dm / 2, Rm - Hm / 2);
-        const double gi = std::atan2(Dm / 2, Rm - Hm / 2) * DegresParRadian;
-        const double Dc = 2 * (Cm - ri * std::cos((psi - gi) * pi / 180));
-        const double ro = std::hypot(Dm / 2, Rm + Hm / 2);
-        const double go = std::atan2(Dm / 2, Rm + Hm / 2) * DegresParRadian;
-        const double Lc = 2 * ro * std::sin((psi - go) * pi / 180);
-        const bool rougeD = e.ModeleTrouve && e.CameMaxDiam && Dc > *e.CameMaxDiam;
-        const bool rougeL = e.ModeleTrouve && e.CameMaxLong && Lc > *e.CameMaxLong;
-        R.DiametreCame = {Dc, rougeD};
-        R.LongueurCame = {Lc, rougeL};
-        auto ecart = [&](double r) {
-            return 2 * (r * std::sin(psi / 2 * pi / 180) - (Dm / 2) * std::cos(psi / 2 * pi / 180));
-        };
-        R.EcartPied = ecart(Rm - Hm / 2);
-        R.EcartPrimitif = ecart(Rm);
-        R.EcartSommet = ecart(Rm + Hm / 2);
-    }
-
-    // More stops than rollers: the cam moves the turret on by one roller over several stops.
-    if (Na > Ng)
-        beta = beta * Ng / Na;
-    const double lambda = Na > Ng ? Na / Ng : 1;
-    const double q = Na > Ng ? 1 : Ng / Na;
-
-    // Roller and pitch radius.
-    const double D = e.DiametreGalet / PouceMm;
-    const double H = e.HauteurGalet / PouceMm;
-    const double b10Galet = e.CapaciteB10 / NewtonParLbf;
-    const double limiteGalet = e.CapaciteLimite / NewtonParLbf;
+    const double H = x.H, Na = x.Na, Ng = x.Ng, beta = x.beta;
     double rp = Rt + H / 2;
     if (B == 0 || B == 7 || B == 8)
         rp = Rt;
@@ -226,237 +219,378 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         if (regle)
             rp = 7.5 + H / 2;
     }
-    if (rp <= 0)
-        return Refus(M::Geometrie, E::RayonTourelle);
-    R.RayonPrimitif = rp * PouceMm;
+    return rp;
+}
 
-    // The law.
-    LoiIndexeurGlobique loi;
-    const bool fichier = e.NomLoi == QStringLiteral("Fichier");
+// A law point file: where its motion ends (the first row at rest at 1) and the indexing
+// angle that gives.
+struct FinLoiFichier {
+    std::optional<RefusGlobique> refus;
     int finLoi = 0; // last file row of the law
-    if (fichier) {
-        if (e.Fichier.size() < 721) {
-            RefusGlobique refus;
-            refus.motif = M::FichierIncomplet;
-            refus.ligne = static_cast<int>(e.Fichier.size());
-            return Refus(refus);
-        }
-        int i = 0;
-        // The first row at rest at 1, within the round-off a law's last row carries.
-        const auto auRepos = [](const LigneLoiGlobique& l) {
-            return std::fabs(l.s - 1) <= EcartLoiFichier && std::fabs(l.v) <= EcartLoiFichier
-                   && std::fabs(l.a) <= EcartLoiFichier;
-        };
-        while (i <= 720 && !auRepos(e.Fichier[i]))
-            ++i;
-        if (i <= 720) {
-            res.AngleFichier = i / 2.0;
-            res.AngleIndexageFichier = static_cast<int>(ArrondiGlobique(i / 2.0, 0));
-        }
-        beta = ArrondiGlobique(i / 2.0, 0);
-        finLoi = std::min(i, 720);
-        c = 0.5;
-        P = 180;
-        // At rest at 1 from its first row: the turret never moves.
-        if (finLoi < 1)
-            return Refus(M::FichierSansMouvement, E::Aucune);
-    } else {
-        c = e.Symetrie;
-        if (c <= 0)
-            c = 0.5;
-    }
-    const double cp = 1 - c;
-    psi = psi / DegresParRadian;
+    double beta = 0;
+    std::optional<double> angle;
+    std::optional<int> angleEntier;
+};
 
+FinLoiFichier FinDeLoiFichier(const std::vector<LigneLoiGlobique>& fichier)
+{
+    FinLoiFichier f;
+    if (fichier.size() < 721) {
+        RefusGlobique refus;
+        refus.motif = M::FichierIncomplet;
+        refus.ligne = static_cast<int>(fichier.size());
+        f.refus = refus;
+        return f;
+    }
+    int i = 0;
+    // The first row at rest at 1, within the round-off a law's last row carries.
+    const auto auRepos = [](const LigneLoiGlobique& l) {
+        return std::fabs(l.s - 1) <= EcartLoiFichier && std::fabs(l.v) <= EcartLoiFichier
+               && std::fabs(l.a) <= EcartLoiFichier;
+    };
+    while (i <= 720 && !auRepos(fichier[i]))
+        ++i;
+    if (i <= 720) {
+        f.angle = i / 2.0;
+        f.angleEntier = static_cast<int>(ArrondiGlobique(i / 2.0, 0));
+    }
+    f.beta = ArrondiGlobique(i / 2.0, 0);
+    f.finLoi = std::min(i, 720);
+    // At rest at 1 from its first row: the turret never moves.
+    if (f.finLoi < 1)
+        f.refus = Refus(M::FichierSansMouvement, E::Aucune).refus;
+    return f;
+}
+
+// The zone widths of the law in use into the work structure, its factors cleared.
+std::optional<RefusGlobique> CoefficientsDeLoi(const EntreesIndexeur& e, bool fichier, TravailIndexeur& t)
+{
     if (e.NomLoi == QStringLiteral("MS_Spe")) {
         t.CoefLoiA = e.CoefSpeA;
         t.CoefLoiB = e.CoefSpeB;
         t.CoefLoiC = e.CoefSpeC;
     } else if (!fichier) {
         if (!e.CoefsTable)
-            return Refus(538, E::Loi);
+            return Refus(538, E::Loi).refus;
         t.CoefLoiA = (*e.CoefsTable)[0];
         t.CoefLoiB = (*e.CoefsTable)[1];
         t.CoefLoiC = (*e.CoefsTable)[2];
     }
     t.CoefLoiD = 1 - t.CoefLoiA - t.CoefLoiB - t.CoefLoiC;
     t.Facteurs.fill(0);
+    return std::nullopt;
+}
 
+// The law at P + 1 points of its span (point 0 at rest), with its peak acceleration and
+// velocity; from the file rows 0..finLoi, or from the widths and symmetry c.
+struct LoiTabulee {
+    std::optional<RefusGlobique> refus;
+    int P = 60;
     double Ca = 0, Cv = 0;
-    std::vector<LigneLoiGlobique> tabulee(P + 1);
+    // The inertia share of a level is reached at the law's real peak acceleration: for a
+    // dissymmetric law that of its shorter part, Ca / (2 min(c, c')).
+    double picAcceleration = 0;
+    std::vector<LigneLoiGlobique> lignes;
+};
+
+LoiTabulee TabuleLoi(const EntreesIndexeur& e, bool fichier, int finLoi, double c, const TravailIndexeur& t)
+{
+    LoiTabulee loi;
+    loi.P = fichier ? 180 : 60;
+    const int P = loi.P;
+    const double cp = 1 - c;
+    double Ca = 0, Cv = 0;
+    loi.lignes.resize(P + 1);
     if (fichier) {
         // The law spans rows 0 to the first "1;0;0" row; each index reads it over its whole span.
         for (int r = 0; r <= finLoi; ++r) {
             Cv = std::max(Cv, std::fabs(e.Fichier[r].v));
             Ca = std::max(Ca, std::fabs(e.Fichier[r].a));
         }
-        if (Ca == 0)
-            return Refus(M::FichierSansMouvement, E::Aucune);
+        if (Ca == 0) {
+            loi.refus = Refus(M::FichierSansMouvement, E::Aucune).refus;
+            return loi;
+        }
         for (int p = 1; p <= P; ++p)
-            tabulee[p] = LigneInterpolee(e.Fichier, static_cast<double>(p) * finLoi / P);
+            loi.lignes[p] = LigneInterpolee(e.Fichier, static_cast<double>(p) * finLoi / P);
     } else {
-        loi.w1 = t.CoefLoiA;
-        loi.w2 = t.CoefLoiB;
-        loi.w3 = t.CoefLoiC;
-        loi.w4 = t.CoefLoiD;
-        loi.c = c;
-        if (!loi.Prepare())
-            return Refus(551, E::Loi);
-        Ca = loi.Ca;
-        Cv = loi.Cv;
+        LoiIndexeurGlobique zones;
+        zones.w1 = t.CoefLoiA;
+        zones.w2 = t.CoefLoiB;
+        zones.w3 = t.CoefLoiC;
+        zones.w4 = t.CoefLoiD;
+        zones.c = c;
+        if (!zones.Prepare()) {
+            loi.refus = Refus(551, E::Loi).refus;
+            return loi;
+        }
+        Ca = zones.Ca;
+        Cv = zones.Cv;
         for (int p = 1; p <= P; ++p)
-            tabulee[p] = loi.Evalue(static_cast<double>(p) / P);
+            loi.lignes[p] = zones.Evalue(static_cast<double>(p) / P);
     }
-    t.Ca = Ca;
-    t.Cv = Cv;
-    // The inertia share of a level is reached at the law's real peak acceleration: for a
-    // dissymmetric law that of its shorter part, Ca / (2 min(c, c')).
-    const double picAcceleration = fichier ? Ca : Ca / (2 * std::min(c, cp));
-    t.Facteurs[0] = Cv;
-    for (int p = 1; p <= P; ++p) {
-        const double v = tabulee[p].v, a = tabulee[p].a;
+    loi.Ca = Ca;
+    loi.Cv = Cv;
+    loi.picAcceleration = fichier ? Ca : Ca / (2 * std::min(c, cp));
+    return loi;
+}
+
+// The input shaft's factors of the law: its peak velocity, then the peak of
+// v (1 - f + f a / peak a) at each share f of inertia torque.
+void FacteursDeLArbre(const LoiTabulee& loi, TravailIndexeur& t)
+{
+    t.Facteurs[0] = loi.Cv;
+    for (int p = 1; p <= loi.P; ++p) {
+        const double v = loi.lignes[p].v, a = loi.lignes[p].a;
         for (int k = 1; k <= 4; ++k) {
-            const double f = v * (1 - k / 4.0 + (k / 4.0) * a / picAcceleration);
+            const double f = v * (1 - k / 4.0 + (k / 4.0) * a / loi.picAcceleration);
             if (f > t.Facteurs[k])
                 t.Facteurs[k] = f;
         }
     }
+}
 
-    // Sweep set-up.
-    auto& EG = t.Extremes;
-    EG = ExtremesGeometrie{};
-    const double thetaW = Na > Ng ? 1.001 * psi - 0.5 * D / rp : psi / 2 + 0.25 * D / rp;
-    const double betaRad = beta / DegresParRadian;
-    if (beta <= 0)
-        return Refus(69, E::AngleIndexage);
+// The sweep that follows one roller through the cam's engagement window turn by turn,
+// pass after pass: the cam's extremes and the capacities of each level's weakest pass.
+struct BalayageIndexeur {
+    const Indexeur& x;
+    const LoiTabulee& loi;
+    double C;            // centre distance, inches
+    double precontrainte;
+    double b10Galet, limiteGalet;
+    TravailIndexeur& t;
 
-    auto& niveaux = t.Capacites;
+    double thetaW = 0;   // half the engagement window
+    double betaRad = 0;
+    double diviseurAcc = 0; // the turret's angular acceleration per unit of the law's: 2 pi / (Na beta²)
+    int toursMaxi = 0;   // far beyond the engagement window
+    // The pass under way.
     std::array<ChargesPassage, NbNiveaux> charges{};
-    const CapacitesPasse depart{DepartMinimum, DepartMinimum, DepartMinimum, DepartMinimum,
-                                DepartMinimum, DepartMinimum, DepartMinimum};
-    for (int l = 0; l < NbNiveaux; ++l) {
-        niveaux[l] = CapacitesNiveau{};
-        niveaux[l].parties = depart;
-        niveaux[l].PartInertie = PartInertieNiveau(l);
-    }
-    const RegleRayons regle{true, false};
-    // The turret's angular acceleration per unit of the law's: 2 pi / (Na beta²).
-    const double diviseurAcc = Na * betaRad * betaRad;
-    double phiPrec = 0;
+    double theta0 = 0, phiPrec = 0;
     int n = 0;
+
+    void Prepare();
+    void Passe(int j);
+    // False once the roller has left the window: the pass ends.
+    bool Point(int p);
+    void EpaisseursEntreGalets(double thetaM, double v);
+};
+
+void BalayageIndexeur::Prepare()
+{
+    const double Na = x.Na, Ng = x.Ng, psi = x.psi, D = x.D, rp = x.rp;
+    thetaW = Na > Ng ? 1.001 * psi - 0.5 * D / rp : psi / 2 + 0.25 * D / rp;
+    betaRad = x.beta / DegresParRadian;
+    diviseurAcc = Na * betaRad * betaRad;
     if (Na > Ng) {
         phiPrec = betaRad;
         n = 1;
     }
-    const int toursMaxi = static_cast<int>(4 * Na) + 8; // far beyond the engagement window
+    toursMaxi = static_cast<int>(4 * Na) + 8;
+}
 
-    for (int j = 1; j <= q; ++j) {
-        charges.fill(ChargesPassage{});
-        double theta0 = -psi * (1.5 + q - j);
-        if (lambda > 1)
-            theta0 = -1.5 * psi;
+void BalayageIndexeur::Passe(int j)
+{
+    charges.fill(ChargesPassage{});
+    theta0 = -x.psi * (1.5 + x.q - j);
+    if (x.lambda > 1)
+        theta0 = -1.5 * x.psi;
 
-        bool finPasse = false;
-        while (!finPasse && n <= toursMaxi) {
-            for (int p = 0; p <= P; ++p) {
-                double ke = 1e-06;
-                const LigneLoiGlobique loiP = p == 0 ? LigneLoiGlobique{} : tabulee[p];
-                const double s = loiP.s, v = loiP.v, a = loiP.a;
-                double phi = 2 * pi * n + betaRad * p / P;
-                if (lambda > 1)
-                    phi = phi + 2 * pi * n * (1 / lambda - 1);
-                const double theta = theta0 + (s + n) * 2 * pi / Na;
-
-                // Rib thickness between this roller and the next.
-                const double thetaM = theta + psi / 2;
-                if (-thetaW < thetaM && thetaM < thetaW) {
-                    const std::pair<double, double ExtremesGeometrie::*> rayons[3] = {
-                        {rp + H / 2 + 0.125, &ExtremesGeometrie::EpaisseurSommet},
-                        {rp - H / 2, &ExtremesGeometrie::EpaisseurPied},
-                        {rp, &ExtremesGeometrie::EpaisseurPrimitive}};
-                    for (const auto& [r, epaisseur] : rayons) {
-                        const double rho = C - r * std::cos(thetaM);
-                        const double alpha = std::atan(v * (360 * r / Na) / beta / rho);
-                        const double ep = psi * r * std::cos(alpha) - D;
-                        if (ep <= EG.*epaisseur)
-                            EG.*epaisseur = ep;
-                    }
-                }
-
-                const double rho = C - rp * std::cos(theta);
-                const double alpha = std::atan(v * (360 * rp / Na) / beta / rho);
-                const double thetaA = theta + (D * std::cos(alpha) / 2) / rp;
-                const double thetaB = theta - (D * std::cos(alpha) / 2) / rp;
-                if (thetaA < -thetaW) {
-                    phiPrec = phi;
-                    continue;
-                }
-                if (thetaB > thetaW) {
-                    finPasse = true;
-                    break;
-                }
-                if (alpha > EG.AnglePressionMaxi)
-                    EG.AnglePressionMaxi = alpha;
-
-                if (!(lambda > 1 && n == 2)) {
-                    const double re = rp + H / 2 + 0.125;
-                    const double rhoE = C - re * std::cos(theta);
-                    const double alphaE = std::atan(v * (360 * re / Na) / beta / rhoE);
-                    ke = CourbureFlanc(2 * pi * re * a, diviseurAcc, rhoE, alphaE, std::sin(theta));
-                }
-
-                // Loads of the point at each share of inertia torque.
-                PointBalayage point;
-                point.flancRecul = point.flancAvance = true;
-                if (lambda != 1) {
-                    if (n > lambda)
-                        point.flancRecul = false;
-                    if (n <= lambda || (n == lambda + 1 && p == 0))
-                        point.flancAvance = false;
-                }
-                if (thetaA > -thetaW + psi)
-                    point.flancRecul = false;
-                if (thetaB < thetaW - psi)
-                    point.flancAvance = false;
-                point.courbureMilieu = CourbureFlanc(2 * pi * rp * a, diviseurAcc, rho, alpha, std::sin(theta));
-                point.courbureSommet = ke;
-                point.rayon = rp;
-                point.cosPression = std::cos(alpha);
-                point.distance = rho;
-                point.pasCame = phi - phiPrec;
-                for (int l = 0; l < NbNiveaux; ++l) {
-                    const double N = niveaux[l].PartInertie;
-                    ChargeAuPoint(point, N * a / picAcceleration + 100 - N, Ppc, D, H, regle, charges[l], EG);
-                }
-                phiPrec = phi;
+    bool finPasse = false;
+    while (!finPasse && n <= toursMaxi) {
+        for (int p = 0; p <= loi.P; ++p)
+            if (!Point(p)) {
+                finPasse = true;
+                break;
             }
-            if (!finPasse)
-                ++n;
-        }
-
-        // Capacities of the pass.
-        for (int l = 0; l < NbNiveaux; ++l)
-            niveaux[l].parties.GardePlusFaibles(CapacitesPassage(charges[l], b10Galet, limiteGalet, Na,
-                                                                 lambda > 1 ? std::pow(2.0, 0.3) : 1.0, lambda));
-        phiPrec = 0;
-        n = 0;
+        if (!finPasse)
+            ++n;
     }
 
-    // The mechanism's capacities.
+    // Capacities of the pass.
+    for (int l = 0; l < NbNiveaux; ++l)
+        t.Capacites[l].parties.GardePlusFaibles(CapacitesPassage(charges[l], b10Galet, limiteGalet, x.Na,
+                                                                 x.lambda > 1 ? std::pow(2.0, 0.3) : 1.0, x.lambda));
+    phiPrec = 0;
+    n = 0;
+}
+
+// Rib thickness between this roller and the next, at the roller's tip, root and pitch radius.
+void BalayageIndexeur::EpaisseursEntreGalets(double thetaM, double v)
+{
+    ExtremesGeometrie& EG = t.Extremes;
+    const double rp = x.rp, H = x.H;
+    const std::pair<double, double ExtremesGeometrie::*> rayons[3] = {
+        {rp + H / 2 + 0.125, &ExtremesGeometrie::EpaisseurSommet},
+        {rp - H / 2, &ExtremesGeometrie::EpaisseurPied},
+        {rp, &ExtremesGeometrie::EpaisseurPrimitive}};
+    for (const auto& [r, epaisseur] : rayons) {
+        const double rho = C - r * std::cos(thetaM);
+        const double alpha = std::atan(v * (360 * r / x.Na) / x.beta / rho);
+        const double ep = x.psi * r * std::cos(alpha) - x.D;
+        if (ep <= EG.*epaisseur)
+            EG.*epaisseur = ep;
+    }
+}
+
+bool BalayageIndexeur::Point(int p)
+{
+    ExtremesGeometrie& EG = t.Extremes;
+    const double Na = x.Na, beta = x.beta, lambda = x.lambda, rp = x.rp, D = x.D, H = x.H, psi = x.psi;
+    const int P = loi.P;
+    double ke = 1e-06;
+    const LigneLoiGlobique loiP = p == 0 ? LigneLoiGlobique{} : loi.lignes[p];
+    const double s = loiP.s, v = loiP.v, a = loiP.a;
+    double phi = 2 * pi * n + betaRad * p / P;
+    if (lambda > 1)
+        phi = phi + 2 * pi * n * (1 / lambda - 1);
+    const double theta = theta0 + (s + n) * 2 * pi / Na;
+
+    const double thetaM = theta + psi / 2;
+    if (-thetaW < thetaM && thetaM < thetaW)
+        EpaisseursEntreGalets(thetaM, v);
+
+    const double rho = C - rp * std::cos(theta);
+    const double alpha = std::atan(v * (360 * rp / Na) / beta / rho);
+    const double thetaA = theta + (D * std::cos(alpha) / 2) / rp;
+    const double thetaB = theta - (D * std::cos(alpha) / 2) / rp;
+    if (thetaA < -thetaW) {
+        phiPrec = phi;
+        return true;
+    }
+    if (thetaB > thetaW)
+        return false;
+    if (alpha > EG.AnglePressionMaxi)
+        EG.AnglePressionMaxi = alpha;
+
+    if (!(lambda > 1 && n == 2)) {
+        const double re = rp + H / 2 + 0.125;
+        const double rhoE = C - re * std::cos(theta);
+        const double alphaE = std::atan(v * (360 * re / Na) / beta / rhoE);
+        ke = CourbureFlanc(2 * pi * re * a, diviseurAcc, rhoE, alphaE, std::sin(theta));
+    }
+
+    // Loads of the point at each share of inertia torque.
+    PointBalayage point;
+    point.flancRecul = point.flancAvance = true;
+    if (lambda != 1) {
+        if (n > lambda)
+            point.flancRecul = false;
+        if (n <= lambda || (n == lambda + 1 && p == 0))
+            point.flancAvance = false;
+    }
+    if (thetaA > -thetaW + psi)
+        point.flancRecul = false;
+    if (thetaB < thetaW - psi)
+        point.flancAvance = false;
+    point.courbureMilieu = CourbureFlanc(2 * pi * rp * a, diviseurAcc, rho, alpha, std::sin(theta));
+    point.courbureSommet = ke;
+    point.rayon = rp;
+    point.cosPression = std::cos(alpha);
+    point.distance = rho;
+    point.pasCame = phi - phiPrec;
+    const RegleRayons regle{true, false};
     for (int l = 0; l < NbNiveaux; ++l) {
-        CapacitesNiveau& T = niveaux[l];
+        const double N = t.Capacites[l].PartInertie;
+        ChargeAuPoint(point, N * a / loi.picAcceleration + 100 - N, precontrainte, D, H, regle, charges[l], EG);
+    }
+    phiPrec = phi;
+    return true;
+}
+
+// Every pass of the sweep, from capacities not found yet.
+void Balaie(const EntreesIndexeur& e, const Indexeur& x, const LoiTabulee& loi, TravailIndexeur& t)
+{
+    for (int l = 0; l < NbNiveaux; ++l) {
+        t.Capacites[l] = CapacitesNiveau{};
+        t.Capacites[l].parties = {DepartMinimum, DepartMinimum, DepartMinimum, DepartMinimum,
+                                  DepartMinimum, DepartMinimum, DepartMinimum};
+        t.Capacites[l].PartInertie = PartInertieNiveau(l);
+    }
+    BalayageIndexeur balayage{x, loi, e.Entraxe / PouceMm, e.Precontrainte, e.CapaciteB10 / NewtonParLbf,
+                              e.CapaciteLimite / NewtonParLbf, t};
+    balayage.Prepare();
+    for (int j = 1; j <= x.q; ++j)
+        balayage.Passe(j);
+}
+
+// The mechanism's capacities at each level, from its parts and its input shaft.
+void CapacitesDuMecanisme(const Indexeur& x, double arbre, TravailIndexeur& t)
+{
+    for (int l = 0; l < NbNiveaux; ++l) {
+        CapacitesNiveau& T = t.Capacites[l];
         const double F = t.Facteurs[l];
-        T.ArbreEntree = F != 0 ? 0.9 * beta / 360 * Na / F * arbre : 0; // no factor: the shaft does not limit
+        T.ArbreEntree = F != 0 ? 0.9 * x.beta / 360 * x.Na / F * arbre : 0; // no factor: the shaft does not limit
         CapacitesMecanisme(T, true);
     }
+}
 
-    const double inertie = InertieTourelleGlobique(Ng, D, H, rp, inertieBoitier);
+} // namespace
 
-    R.Inertie = inertie;
-    R.AngleIndexage = fichier ? beta / lambda : beta;
-    R.Type = lambda;
-    R.Passages = q;
-    R.Remplit(EG, D, niveaux);
+ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndexeur& t)
+{
+    if (const auto refus = RefusEntrees(e))
+        return Refus(*refus);
+
+    Indexeur x;
+    x.Ng = e.NbGalets;
+    x.Na = e.NbArrets;
+    x.beta = e.AngleIndexage;
+    ResultatIndexeur res;
+    ResultatsIndexeurGlobique& R = res.resultats;
+    EnveloppeStatique(e, 360 / x.Ng, R);
+
+    // More stops than rollers: the cam moves the turret on by one roller over several stops.
+    if (x.Na > x.Ng)
+        x.beta = x.beta * x.Ng / x.Na;
+    x.lambda = x.Na > x.Ng ? x.Na / x.Ng : 1;
+    x.q = x.Na > x.Ng ? 1 : x.Ng / x.Na;
+
+    // Roller and pitch radius.
+    x.D = e.DiametreGalet / PouceMm;
+    x.H = e.HauteurGalet / PouceMm;
+    x.rp = RayonPrimitif(e, x);
+    if (x.rp <= 0)
+        return Refus(M::Geometrie, E::RayonTourelle);
+    R.RayonPrimitif = x.rp * PouceMm;
+
+    // The law.
+    const bool fichier = e.NomLoi == QStringLiteral("Fichier");
+    int finLoi = 0;
+    double c = 0.5;
+    if (fichier) {
+        const FinLoiFichier f = FinDeLoiFichier(e.Fichier);
+        if (f.refus)
+            return Refus(*f.refus);
+        res.AngleFichier = f.angle;
+        res.AngleIndexageFichier = f.angleEntier;
+        x.beta = f.beta;
+        finLoi = f.finLoi;
+    } else {
+        c = e.Symetrie;
+        if (c <= 0)
+            c = 0.5;
+    }
+    x.psi = 360 / x.Ng / DegresParRadian;
+    if (const auto refus = CoefficientsDeLoi(e, fichier, t))
+        return Refus(*refus);
+    const LoiTabulee loi = TabuleLoi(e, fichier, finLoi, c, t);
+    if (loi.refus)
+        return Refus(*loi.refus);
+    t.Ca = loi.Ca;
+    t.Cv = loi.Cv;
+    FacteursDeLArbre(loi, t);
+
+    t.Extremes = ExtremesGeometrie{};
+    if (x.beta <= 0)
+        return Refus(69, E::AngleIndexage);
+    Balaie(e, x, loi, t);
+    CapacitesDuMecanisme(x, e.CapaciteArbreEntree * LbfPoucesParNm, t);
+    R.Inertie = InertieTourelleGlobique(x.Ng, x.D, x.H, x.rp, e.InertieTourelle);
+    R.AngleIndexage = fichier ? x.beta / x.lambda : x.beta;
+    R.Type = x.lambda;
+    R.Passages = x.q;
+    R.Remplit(t.Extremes, x.D, t.Capacites);
 
     if (!R.Finis())
         return Refus(715, E::Entraxe);
