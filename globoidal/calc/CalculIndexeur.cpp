@@ -222,6 +222,24 @@ double RayonPrimitif(const EntreesIndexeur& e, const Indexeur& x)
     return rp;
 }
 
+// Counts, indexing angle, roller and pitch radius, in inches and degrees.
+Indexeur IndexeurDe(const EntreesIndexeur& e)
+{
+    Indexeur x;
+    x.Ng = e.NbGalets;
+    x.Na = e.NbArrets;
+    x.beta = e.AngleIndexage;
+    // More stops than rollers: the cam moves the turret on by one roller over several stops.
+    if (x.Na > x.Ng)
+        x.beta = x.beta * x.Ng / x.Na;
+    x.lambda = x.Na > x.Ng ? x.Na / x.Ng : 1;
+    x.q = x.Na > x.Ng ? 1 : x.Ng / x.Na;
+    x.D = e.DiametreGalet / PouceMm;
+    x.H = e.HauteurGalet / PouceMm;
+    x.rp = RayonPrimitif(e, x);
+    return x;
+}
+
 // A law point file: where its motion ends (the first row at rest at 1) and the indexing
 // angle that gives.
 struct FinLoiFichier {
@@ -532,24 +550,10 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     if (const auto refus = RefusEntrees(e))
         return Refus(*refus);
 
-    Indexeur x;
-    x.Ng = e.NbGalets;
-    x.Na = e.NbArrets;
-    x.beta = e.AngleIndexage;
     ResultatIndexeur res;
     ResultatsIndexeurGlobique& R = res.resultats;
-    EnveloppeStatique(e, 360 / x.Ng, R);
-
-    // More stops than rollers: the cam moves the turret on by one roller over several stops.
-    if (x.Na > x.Ng)
-        x.beta = x.beta * x.Ng / x.Na;
-    x.lambda = x.Na > x.Ng ? x.Na / x.Ng : 1;
-    x.q = x.Na > x.Ng ? 1 : x.Ng / x.Na;
-
-    // Roller and pitch radius.
-    x.D = e.DiametreGalet / PouceMm;
-    x.H = e.HauteurGalet / PouceMm;
-    x.rp = RayonPrimitif(e, x);
+    EnveloppeStatique(e, 360 / e.NbGalets, R);
+    Indexeur x = IndexeurDe(e);
     if (x.rp <= 0)
         return Refus(M::Geometrie, E::RayonTourelle);
     R.RayonPrimitif = x.rp * PouceMm;

@@ -466,6 +466,8 @@ struct BalayageOscillateur {
         double distance = 0, pression = 0;
     };
 
+    // Every roller, from no extremes and no capacities found yet.
+    void Balaie();
     void Galet(int galet);
     void Point(Passe& passe, int zone, int point);
     Pression AnglePression(double angle, double rayon, double v, double angleZone) const;
@@ -562,6 +564,16 @@ void BalayageOscillateur::Point(Passe& passe, int zone, int point)
                       passe.charges[l], EG);
     }
     passe.angleCamePrecedent = angleCame;
+}
+
+void BalayageOscillateur::Balaie()
+{
+    t.Extremes = ExtremesGeometrie{};
+    for (CapacitesNiveau& n : t.Capacites)
+        n.parties = {DepartMinimum, DepartMinimum, DepartMinimum, DepartMinimum,
+                     DepartMinimum, DepartMinimum, DepartMinimum};
+    for (int galet = 1; galet <= m.nbGalets; ++galet)
+        Galet(galet);
 }
 
 void BalayageOscillateur::Galet(int galet)
@@ -684,14 +696,8 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
         FacteursDuFichier(e.Points, loiFichier, debutZone, finZone, t);
     }
 
-    // Sweep of every roller through zones A and C.
-    t.Extremes = ExtremesGeometrie{};
-    for (CapacitesNiveau& n : t.Capacites)
-        n.parties = {DepartMinimum, DepartMinimum, DepartMinimum, DepartMinimum,
-                     DepartMinimum, DepartMinimum, DepartMinimum};
     BalayageOscillateur balayage{m, e, fichier, loiFichier, lois, debutZone, finZone, limiteAngle, t};
-    for (int galet = 1; galet <= m.nbGalets; ++galet)
-        balayage.Galet(galet);
+    balayage.Balaie();
 
     CapacitesArbreEtMecanisme(e, m, fichier ? 0 : codes[0], fichier ? 0 : codes[1], t);
     return Resultats(m, dimensions, t);
