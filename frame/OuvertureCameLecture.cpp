@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -126,6 +127,262 @@ QString MotifLoi(const QString& nom)
     return QString();
 }
 
+// A refusal worded for the user, or nothing.
+using Motif = std::optional<QString>;
+
+// The lines of the file, their ends taken off. One byte per character, as the program
+// writes it: a file saved as UTF-16 or UTF-32 (a byte order mark, or nul bytes between the
+// characters) is no such text, whatever line would first fail to read: no value then.
+std::optional<QStringList> LignesDuFichier(const QByteArray& contenu)
+{
+    if (contenu.startsWith("\xFF\xFE") || contenu.startsWith("\xFE\xFF") || contenu.contains('\0'))
+        return std::nullopt;
+    QStringList lignes = QString::fromLatin1(contenu).split('\n');
+    if (!lignes.isEmpty() && lignes.last().isEmpty())
+        lignes.removeLast(); // the line end of the last line
+    for (QString& l : lignes)
+        if (l.endsWith('\r'))
+            l.chop(1);
+    return lignes;
+}
+
+// The header values of the type, in file order, and the first refusal of each kind: a
+// line with no number is refused once the line count is known sound; a number out of its
+// range after the checks that say more precisely what is wrong with a zero or negative
+// speed or diameter.
+struct EnteteLue {
+    std::vector<std::pair<double DonneesEtudeCame::*, double>> valeurs;
+    QString pasNombre, horsPlage;
+};
+
+EnteteLue LitEntete(const Disposition& d, const QString& typeCame, const QStringList& lignes)
+{
+    EnteteLue entete;
+    QString &pasNombre = entete.pasNombre, &horsPlage = entete.horsPlage;
+    const int h = static_cast<int>(d.entete.size());
+    for (int i = 0; i < h; ++i) {
+        const auto variable = d.entete[static_cast<size_t>(i)];
+        const QString& ligne = lignes[2 + i];
+        const std::optional<double> v = NombreDeTete(ligne);
+        if (const BrasFichier* b = BrasDe(typeCame, variable);
+            b && (!v || *v == 0 || !DansPlage(*v, PlageDe(GrandeurDe(variable))))) {
+            const QString m = Ligne(3 + i) + Texte(b->legende) + Texte(808) + QLatin1Char(' ')
+                              + MessagePlage(ligne, GrandeurDe(variable));
+            if (!v && pasNombre.isEmpty())
+                pasNombre = m;
+            else if (v && horsPlage.isEmpty())
+                horsPlage = m;
+        } else if (!v && pasNombre.isEmpty())
+            pasNombre = Ligne(3 + i) + MessagePlage(ligne, GrandeurDe(variable));
+        else if (v && horsPlage.isEmpty() && !DansPlage(*v, PlageDe(GrandeurDe(variable))))
+            horsPlage = Ligne(3 + i) + MessagePlage(ligne, GrandeurDe(variable));
+        entete.valeurs.emplace_back(variable, v.value_or(0));
+    }
+    return entete;
+}
+
+// The segment count on its line `numero`, 1 to the most a cam holds.
+Motif LitNbSegments(const QString& ligne, int numero, DonneesFichierCame& donnees)
+{
+    // A count past the most a cam holds is told so, however large (not read as a 16-bit count first).
+    const std::optional<double> nbLu = NombreDeTete(ligne);
+    if (nbLu && *nbLu >= NbSegmentsMaxiFichier + 1)
+        return Ligne(numero) + Texte(688) + QStringLiteral(" %1.").arg(NbSegmentsMaxiFichier);
+    if (!Entier(ligne, donnees.NbSegments) || donnees.NbSegments < 1)
+        return Ligne(numero) + Texte(72);
+    if (donnees.NbSegments > NbSegmentsMaxiFichier)
+        return Ligne(numero)
+               + Texte(688) + QStringLiteral(" %1.").arg(NbSegmentsMaxiFichier);
+    return std::nullopt;
+}
+
+// The file's length for n segments: up to the points per degree on line `ligneParDegre`
+// (a study saved before the step was kept ends just before it: 1 point per degree), and
+// nothing but blank lines after it.
+Motif ControleLongueur(const QStringList& lignes, int ligneParDegre, int n)
+{
+    const int nbLignes = static_cast<int>(lignes.size());
+    if (nbLignes < ligneParDegre - 1)
+        return Texte(689)
+                   .arg(nbLignes)
+                   .arg(n)
+                   .arg(ligneParDegre);
+    for (int i = ligneParDegre; i < nbLignes; ++i)
+        if (!lignes[i].trimmed().isEmpty())
+            return Ligne(i + 1) + Texte(690).arg(n);
+    return std::nullopt;
+}
+
+// The header's refusals, once the line count is known sound.
+Motif ControleEntete(const EnteteLue& entete, const DonneesFichierCame& donnees)
+{
+    const QString& typeCame = donnees.TypeCame;
+    if (!entete.pasNombre.isEmpty())
+        return entete.pasNombre;
+    const double vitesse = donnees.Valeur(&DonneesEtudeCame::VitesseCame);
+    if (vitesse == 0)
+        return Texte(691);
+    if ((typeCame == QLatin1String("Cylindrique") || typeCame == QLatin1String("Oscillation"))
+        && donnees.Valeur(&DonneesEtudeCame::DiametreCylindre) <= 0)
+        return Texte(419);
+    if (typeCame == QLatin1String("ConjuguesOscillation") && donnees.Valeur(&DonneesEtudeCame::PivotX) == 0
+        && donnees.Valeur(&DonneesEtudeCame::PivotY) == 0)
+        return Texte(657);
+    if (!entete.horsPlage.isEmpty())
+        return entete.horsPlage;
+    return std::nullopt;
+}
+
+// The points per degree on line `numero`: one of 1, 2, 4, 5, 8 or 10.
+Motif LitPointsParDegre(const QString& pas, int numero, DonneesFichierCame& donnees)
+{
+    int ppd = 0;
+    if (!Entier(pas, ppd) || !(ppd == 1 || ppd == 2 || ppd == 4 || ppd == 5 || ppd == 8 || ppd == 10))
+        return Ligne(numero) + Texte(519) + QStringLiteral("\r\n") + Texte(520);
+    donnees.PointsParDegre = ppd;
+    return std::nullopt;
+}
+
+// The segments, one after the other, six lines each after the count on line
+// `ligneNbSegments`.
+struct LectureSegments {
+    const Disposition& d;
+    const QStringList& lignes;
+    int ligneNbSegments;
+    DonneesFichierCame& donnees;
+    // The points of the calculation as it counts them, on the running sum.
+    double totalPoints = 0, cumul = 0;
+
+    Motif Lit();
+    Motif Segment(int k);
+    Motif ControlePlages(int debut, const QString& segment) const;
+    Motif ControleJonction(int k, int debut, double v1, const QString& segment) const;
+    Motif ComptePoints(const SegmentLoi& s, int debut, const QString& segment);
+};
+
+Motif LectureSegments::Lit()
+{
+    const int n = donnees.NbSegments;
+    donnees.Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
+    for (int k = 1; k <= n; ++k)
+        if (Motif m = Segment(k))
+            return m;
+    if (totalPoints < 1)
+        return Texte(694);
+    return std::nullopt;
+}
+
+// Each value within the range of its quantity before any of the checks of the segment.
+Motif LectureSegments::ControlePlages(int debut, const QString& segment) const
+{
+    const GrandeurPhysique position = d.angles ? GrandeurPhysique::Angle : GrandeurPhysique::Coordonnee;
+    // (C has its own complete check; a rotation of 0 or less keeps its own text.)
+    const std::pair<int, GrandeurPhysique> plages[] = {
+        {debut + 1, position}, {debut + 2, position}, {debut + 3, GrandeurPhysique::DureeSegment}};
+    for (const auto& [l, g] : plages) {
+        const std::optional<double> v = NombreDeTete(lignes[l]);
+        const bool rotationNulle = v && g == GrandeurPhysique::DureeSegment && *v <= 0;
+        if (!v || (!rotationNulle && !DansPlage(*v, PlageDe(g))))
+            return Ligne(l + 1) + segment + MessagePlage(lignes[l], g);
+    }
+    return std::nullopt;
+}
+
+// Each segment starts where the one before ended: the follower cannot jump in no time.
+Motif LectureSegments::ControleJonction(int k, int debut, double v1, const QString& segment) const
+{
+    const SegmentLoi& avant = donnees.Segments[static_cast<size_t>(k) - 1];
+    const double fin = d.angles ? avant.AngleFin : avant.PositionFin;
+    const double ecart = v1 - fin;
+    if (!(std::fabs(ecart) < EcartJonctionAdmis)) {
+        const QString unite = d.angles ? QStringLiteral("°") : QStringLiteral(" mm");
+        return Ligne(debut + 2) + segment
+               + Texte(850).arg(TexteNombre(v1) + unite, QString::number(k - 1), TexteNombre(fin) + unite,
+                                TexteNombre(std::fabs(ecart)) + unite);
+    }
+    return std::nullopt;
+}
+
+// The points of the calculation are counted as it counts them, on the running sum; a
+// segment whose rotation gives no whole point there is not a segment.
+Motif LectureSegments::ComptePoints(const SegmentLoi& s, int debut, const QString& segment)
+{
+    const double avantPoints = totalPoints;
+    cumul += s.Duree * donnees.PointsParDegre;
+    totalPoints = std::nearbyint(cumul);
+    if (!(totalPoints - avantPoints >= 1))
+        return Ligne(debut + 4) + segment
+               + Texte(851).arg(TexteNombre(s.Duree), QString::number(donnees.PointsParDegre));
+    if (!(totalPoints <= 32767))
+        return Ligne(debut + 4) + segment
+               + Texte(693).arg(donnees.PointsParDegre);
+    return std::nullopt;
+}
+
+Motif LectureSegments::Segment(int k)
+{
+    const int debut = ligneNbSegments + 6 * (k - 1); // index of the heading line
+    SegmentLoi& s = donnees.Segments[static_cast<size_t>(k)];
+    const QString segment = Texte(187) + QStringLiteral(" %1: ").arg(k);
+    if (Motif m = ControlePlages(debut, segment))
+        return m;
+    const double v1 = Val(lignes[debut + 1]), v2 = Val(lignes[debut + 2]);
+    if (d.angles) {
+        s.AngleDebut = v1;
+        s.AngleFin = v2;
+    } else {
+        s.PositionDebut = v1;
+        s.PositionFin = v2;
+    }
+    s.Duree = Val(lignes[debut + 3]);
+    s.NomLoi = lignes[debut + 4];
+    s.CoefS = Val(lignes[debut + 5]);
+    if (!(s.Duree > 0))
+        return Ligne(debut + 4) + segment + Texte(692);
+    if (!(s.CoefS > 0 && s.CoefS < 1))
+        return Ligne(debut + 6) + segment + Texte(779);
+    const QString loi = MotifLoi(s.NomLoi);
+    if (!loi.isEmpty())
+        return Ligne(debut + 5) + segment + loi;
+    if (k > 1)
+        if (Motif m = ControleJonction(k, debut, v1, segment))
+            return m;
+    if (Motif m = ComptePoints(s, debut, segment))
+        return m;
+    s.Temps = s.Duree / donnees.Valeur(&DonneesEtudeCame::VitesseCame) / 6;
+    s.SegmentValide = true;
+    return std::nullopt;
+}
+
+// The file's lines read into the data, the type's layout known.
+Motif LitContenu(const Disposition& d, const QByteArray& contenu, DonneesFichierCame& donnees)
+{
+    const std::optional<QStringList> lu = LignesDuFichier(contenu);
+    if (!lu)
+        return Texte(TexteFichierPasTexte);
+    const QStringList& lignes = *lu;
+    const int nbLignes = static_cast<int>(lignes.size());
+    const int h = static_cast<int>(d.entete.size());
+    const int ligneNbSegments = 2 + h + 1; // lines counted from 1
+    if (nbLignes < ligneNbSegments)
+        return Texte(687)
+                   .arg(nbLignes)
+                   .arg(ligneNbSegments);
+    EnteteLue entete = LitEntete(d, donnees.TypeCame, lignes);
+    donnees.Valeurs = std::move(entete.valeurs);
+    if (Motif m = LitNbSegments(lignes[ligneNbSegments - 1], ligneNbSegments, donnees))
+        return m;
+    const int ligneParDegre = ligneNbSegments + 6 * donnees.NbSegments + 1;
+    if (Motif m = ControleLongueur(lignes, ligneParDegre, donnees.NbSegments))
+        return m;
+    if (Motif m = ControleEntete(entete, donnees))
+        return m;
+    if (nbLignes >= ligneParDegre)
+        if (Motif m = LitPointsParDegre(lignes[ligneParDegre - 1], ligneParDegre, donnees))
+            return m;
+    return LectureSegments{d, lignes, ligneNbSegments, donnees}.Lit();
+}
+
 } // namespace
 
 double DonneesFichierCame::Valeur(double DonneesEtudeCame::*champ) const
@@ -159,195 +416,8 @@ bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesF
         return false;
     }
     donnees.TypeCame = typeCame;
-
-    // One byte per character, as the program writes it: a file saved as UTF-16 or UTF-32
-    // (a byte order mark, or nul bytes between the characters) is no such text, whatever
-    // line would first fail to read.
-    if (contenu.startsWith("\xFF\xFE") || contenu.startsWith("\xFE\xFF") || contenu.contains('\0')) {
-        motif = Texte(TexteFichierPasTexte);
-        return false;
-    }
-    QStringList lignes = QString::fromLatin1(contenu).split('\n');
-    if (!lignes.isEmpty() && lignes.last().isEmpty())
-        lignes.removeLast(); // the line end of the last line
-    for (QString& l : lignes)
-        if (l.endsWith('\r'))
-            l.chop(1);
-    const int nbLignes = static_cast<int>(lignes.size());
-
-    const int h = static_cast<int>(d->entete.size());
-    const int ligneNbSegments = 2 + h + 1; // lines counted from 1
-    if (nbLignes < ligneNbSegments) {
-        motif = Texte(687)
-                    .arg(nbLignes)
-                    .arg(ligneNbSegments);
-        return false;
-    }
-    // A line with no number is refused once the line count is known sound; a number out of
-    // its range after the checks below, which say more precisely what is wrong with a zero
-    // or negative speed or diameter.
-    QString pasNombre, horsPlage;
-    for (int i = 0; i < h; ++i) {
-        const auto variable = d->entete[static_cast<size_t>(i)];
-        const QString& ligne = lignes[2 + i];
-        const std::optional<double> v = NombreDeTete(ligne);
-        if (const BrasFichier* b = BrasDe(typeCame, variable);
-            b && (!v || *v == 0 || !DansPlage(*v, PlageDe(GrandeurDe(variable))))) {
-            const QString m = Ligne(3 + i) + Texte(b->legende) + Texte(808) + QLatin1Char(' ')
-                              + MessagePlage(ligne, GrandeurDe(variable));
-            if (!v && pasNombre.isEmpty())
-                pasNombre = m;
-            else if (v && horsPlage.isEmpty())
-                horsPlage = m;
-        } else if (!v && pasNombre.isEmpty())
-            pasNombre = Ligne(3 + i) + MessagePlage(ligne, GrandeurDe(variable));
-        else if (v && horsPlage.isEmpty() && !DansPlage(*v, PlageDe(GrandeurDe(variable))))
-            horsPlage = Ligne(3 + i) + MessagePlage(ligne, GrandeurDe(variable));
-        donnees.Valeurs.emplace_back(variable, v.value_or(0));
-    }
-
-    // A count past the most a cam holds is told so, however large (not read as a 16-bit count first).
-    const std::optional<double> nbLu = NombreDeTete(lignes[ligneNbSegments - 1]);
-    if (nbLu && *nbLu >= NbSegmentsMaxiFichier + 1) {
-        motif = Ligne(ligneNbSegments) + Texte(688) + QStringLiteral(" %1.").arg(NbSegmentsMaxiFichier);
-        return false;
-    }
-    if (!Entier(lignes[ligneNbSegments - 1], donnees.NbSegments) || donnees.NbSegments < 1) {
-        motif = Ligne(ligneNbSegments) + Texte(72);
-        return false;
-    }
-    if (donnees.NbSegments > NbSegmentsMaxiFichier) {
-        motif = Ligne(ligneNbSegments)
-                + Texte(688) + QStringLiteral(" %1.").arg(NbSegmentsMaxiFichier);
-        return false;
-    }
-    const int n = donnees.NbSegments;
-    const int ligneParDegre = ligneNbSegments + 6 * n + 1;
-    // A study saved before the step was kept ends just before it: 1 point per degree.
-    if (nbLignes < ligneParDegre - 1) {
-        motif = Texte(689)
-                    .arg(nbLignes)
-                    .arg(n)
-                    .arg(ligneParDegre);
-        return false;
-    }
-    for (int i = ligneParDegre; i < nbLignes; ++i) {
-        if (!lignes[i].trimmed().isEmpty()) {
-            motif = Ligne(i + 1) + Texte(690).arg(n);
-            return false;
-        }
-    }
-
-    if (!pasNombre.isEmpty()) {
-        motif = pasNombre;
-        return false;
-    }
-    const double vitesse = donnees.Valeur(&DonneesEtudeCame::VitesseCame);
-    if (vitesse == 0) {
-        motif = Texte(691);
-        return false;
-    }
-    if ((typeCame == QLatin1String("Cylindrique") || typeCame == QLatin1String("Oscillation"))
-        && donnees.Valeur(&DonneesEtudeCame::DiametreCylindre) <= 0) {
-        motif = Texte(419);
-        return false;
-    }
-    if (typeCame == QLatin1String("ConjuguesOscillation") && donnees.Valeur(&DonneesEtudeCame::PivotX) == 0
-        && donnees.Valeur(&DonneesEtudeCame::PivotY) == 0) {
-        motif = Texte(657);
-        return false;
-    }
-    if (!horsPlage.isEmpty()) {
-        motif = horsPlage;
-        return false;
-    }
-
-    if (nbLignes >= ligneParDegre) {
-        const QString pas = lignes[ligneParDegre - 1];
-        int ppd = 0;
-        if (!Entier(pas, ppd) || !(ppd == 1 || ppd == 2 || ppd == 4 || ppd == 5 || ppd == 8 || ppd == 10)) {
-            motif = Ligne(ligneParDegre) + Texte(519) + QStringLiteral("\r\n") + Texte(520);
-            return false;
-        }
-        donnees.PointsParDegre = ppd;
-    }
-
-    donnees.Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
-    double totalPoints = 0, cumul = 0;
-    for (int k = 1; k <= n; ++k) {
-        const int debut = ligneNbSegments + 6 * (k - 1); // index of the heading line
-        SegmentLoi& s = donnees.Segments[static_cast<size_t>(k)];
-        const QString segment = Texte(187) + QStringLiteral(" %1: ").arg(k);
-        // Each value within the range of its quantity before any of the checks below.
-        const GrandeurPhysique position = d->angles ? GrandeurPhysique::Angle : GrandeurPhysique::Coordonnee;
-        // (C has its own complete check; a rotation of 0 or less keeps its own text.)
-        const std::pair<int, GrandeurPhysique> plages[] = {
-            {debut + 1, position}, {debut + 2, position}, {debut + 3, GrandeurPhysique::DureeSegment}};
-        for (const auto& [l, g] : plages) {
-            const std::optional<double> v = NombreDeTete(lignes[l]);
-            const bool rotationNulle = v && g == GrandeurPhysique::DureeSegment && *v <= 0;
-            if (!v || (!rotationNulle && !DansPlage(*v, PlageDe(g)))) {
-                motif = Ligne(l + 1) + segment + MessagePlage(lignes[l], g);
-                return false;
-            }
-        }
-        const double v1 = Val(lignes[debut + 1]), v2 = Val(lignes[debut + 2]);
-        if (d->angles) {
-            s.AngleDebut = v1;
-            s.AngleFin = v2;
-        } else {
-            s.PositionDebut = v1;
-            s.PositionFin = v2;
-        }
-        s.Duree = Val(lignes[debut + 3]);
-        s.NomLoi = lignes[debut + 4];
-        s.CoefS = Val(lignes[debut + 5]);
-        if (!(s.Duree > 0)) {
-            motif = Ligne(debut + 4) + segment + Texte(692);
-            return false;
-        }
-        if (!(s.CoefS > 0 && s.CoefS < 1)) {
-            motif = Ligne(debut + 6) + segment + Texte(779);
-            return false;
-        }
-        const QString loi = MotifLoi(s.NomLoi);
-        if (!loi.isEmpty()) {
-            motif = Ligne(debut + 5) + segment + loi;
-            return false;
-        }
-        // Each segment starts where the one before ended: the follower cannot jump in no time.
-        if (k > 1) {
-            const SegmentLoi& avant = donnees.Segments[static_cast<size_t>(k) - 1];
-            const double fin = d->angles ? avant.AngleFin : avant.PositionFin;
-            const double ecart = v1 - fin;
-            if (!(std::fabs(ecart) < EcartJonctionAdmis)) {
-                const QString unite = d->angles ? QStringLiteral("°") : QStringLiteral(" mm");
-                motif = Ligne(debut + 2) + segment
-                        + Texte(850).arg(TexteNombre(v1) + unite, QString::number(k - 1), TexteNombre(fin) + unite,
-                                         TexteNombre(std::fabs(ecart)) + unite);
-                return false;
-            }
-        }
-        // The points of the calculation are counted as it counts them, on the running sum;
-        // a segment whose rotation gives no whole point there is not a segment.
-        const double avantPoints = totalPoints;
-        cumul += s.Duree * donnees.PointsParDegre;
-        totalPoints = std::nearbyint(cumul);
-        if (!(totalPoints - avantPoints >= 1)) {
-            motif = Ligne(debut + 4) + segment
-                    + Texte(851).arg(TexteNombre(s.Duree), QString::number(donnees.PointsParDegre));
-            return false;
-        }
-        if (!(totalPoints <= 32767)) {
-            motif = Ligne(debut + 4) + segment
-                    + Texte(693).arg(donnees.PointsParDegre);
-            return false;
-        }
-        s.Temps = s.Duree / vitesse / 6;
-        s.SegmentValide = true;
-    }
-    if (totalPoints < 1) {
-        motif = Texte(694);
+    if (const Motif refus = LitContenu(*d, contenu, donnees)) {
+        motif = *refus;
         return false;
     }
     return true;
