@@ -213,6 +213,10 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
         {"segments_debordants.Lin", "etude.Lin", remplace(8, "99999999."), Texte(688) + QStringLiteral(" 999")},
         {"segments_hors_16_bits.Lin", "etude.Lin", remplace(8, "40000."), Texte(688) + QStringLiteral(" 999")},
         {"trop_de_segments.Lin", "etude.Lin", remplace(8, "1000."), Texte(688) + QStringLiteral(" 999")},
+        // Under 1000 as read, but 1000 as a whole count.
+        {"segments_arrondis_au_dela.Lin", "etude.Lin", remplace(8, "999.6"),
+         Texte(685) + QStringLiteral(" 9: ") + Texte(688) + QStringLiteral(" 999.")},
+        {"segments_arrondis_au_maximum.Lin", "etude.Lin", remplace(8, "999.4"), Texte(689).arg(34).arg(999).arg(6004)},
         {"vitesse_nulle.Lin", "etude.Lin", remplace(3, "."), Texte(691)},
         {"pas_3.Lin", "etude.Lin", remplace(33, "3"), Texte(519)},
         {"pas_0.Lin", "etude.Lin", remplace(33, "0"), Texte(520)},
@@ -521,6 +525,22 @@ TEST_F(OuvertureCame, UneLoiFichierNEstAccepteeQuAvecSesPoints)
     Etat.Came->PointsLoiFichier.assign(721, PointCinematique{});
     EXPECT_TRUE(LitFichierCame(contenu, QStringLiteral("Cylindrique"), d, motif)) << motif.toStdString();
     EXPECT_EQ(d.Segments[1].NomLoi, QStringLiteral("Fichier"));
+}
+
+// A type the reader has no layout for is refused by its name, whatever the bytes; nothing
+// is read.
+TEST_F(OuvertureCame, UnTypeSansDispositionEstRefuseParSonNom)
+{
+    const QByteArray contenu = LitFichier(Golden("etude.Cyl"));
+    DonneesFichierCame d;
+    QString motif;
+    EXPECT_FALSE(LitFichierCame(contenu, QStringLiteral("Spherique"), d, motif));
+    EXPECT_EQ(motif, Texte(686) + QStringLiteral(" \"Spherique\"."));
+    EXPECT_TRUE(d.TypeCame.isEmpty());
+    EXPECT_TRUE(d.Valeurs.empty());
+    EXPECT_EQ(d.NbSegments, 0);
+    motif.clear();
+    EXPECT_TRUE(LitFichierCame(contenu, QStringLiteral("Cylindrique"), d, motif)) << motif.toStdString();
 }
 
 // The real conjugate-cam window computes the pair read from the file; the point file

@@ -250,6 +250,37 @@ TEST(CalculIndexeur, ResultatNonFiniEtPlages)
     }
 }
 
+// The rollers' count out of its range, and a law point file whose motion ends on its
+// second row (half a degree, an indexing angle of 0 once rounded), are refused by the
+// calculation itself with the input at fault.
+TEST(CalculIndexeur, GaletsHorsPlageEtFichierDUnDemiDegreRefuses)
+{
+    const struct {
+        const char* quoi;
+        void (*change)(EntreesIndexeur&);
+        int texte;
+        EntreeGlobique entree;
+    } cas[] = {{"4 galets", [](EntreesIndexeur& e) { e.NbGalets = 4; }, 537, EntreeGlobique::NbGalets},
+               {"101 galets", [](EntreesIndexeur& e) { e.NbGalets = 101; }, 537, EntreeGlobique::NbGalets},
+               {"fichier d'un demi-degre",
+                [](EntreesIndexeur& e) {
+                    e.NomLoi = QStringLiteral("Fichier");
+                    e.Fichier.assign(721, LigneLoiGlobique{1, 0, 0});
+                    e.Fichier[0] = {0.5, 1, 1};
+                },
+                69, EntreeGlobique::AngleIndexage}};
+    for (const auto& k : cas) {
+        EntreesIndexeur e = IndexeurReference();
+        k.change(e);
+        TravailIndexeur t;
+        const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+        EXPECT_FALSE(r.accepte) << k.quoi;
+        EXPECT_EQ(r.refus.motif, RefusGlobique::Motif::Texte) << k.quoi;
+        EXPECT_EQ(r.refus.texte, k.texte) << k.quoi;
+        EXPECT_EQ(r.refus.entree, k.entree) << k.quoi;
+    }
+}
+
 // One station would turn the turret a whole turn per index, back where it started: the
 // indexer takes two stations at least, and says so with its range.
 TEST(CalculIndexeur, DeuxArretsAuMoins)

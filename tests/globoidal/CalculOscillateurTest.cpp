@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -170,6 +171,84 @@ TEST(CalculOscillateur, RefusOrdonnes)
         EXPECT_FALSE(r.accepte) << k.quoi;
         EXPECT_FALSE(MessageRefusGlobique(r.refus).isEmpty()) << k.quoi;
     }
+}
+
+namespace {
+
+// A law point file over 722 rows: a straight rise over 120 degrees, a dwell of 60, a
+// straight return over 120; no acceleration but `acceleration1` on row 1.
+std::vector<PointCinematique> AllerRetourDroit(double acceleration1)
+{
+    std::vector<PointCinematique> pts(722);
+    for (int r = 0; r <= 721; ++r) {
+        if (r <= 240)
+            pts[r] = {r / 240.0, 1, 0};
+        else if (r <= 360)
+            pts[r] = {1, 0, 0};
+        else if (r <= 600)
+            pts[r] = {1 - (r - 360) / 240.0, -1, 0};
+    }
+    pts[1].Acceleration = acceleration1;
+    return pts;
+}
+
+} // namespace
+
+// Every refusal of the calculation itself, whichever caller hands the study over: what is
+// wrong, with the input it sends the user back to and the values its message names.
+TEST(CalculOscillateur, ChaqueRefusDuCalculNommeSonEntree)
+{
+    using M = RefusGlobique::Motif;
+    using E = EntreeGlobique;
+    const auto fichier = [](EntreesOscillateur& x, std::vector<PointCinematique> pts) {
+        x.LoiA.NomLoi = QStringLiteral("Fichier");
+        x.Points = std::move(pts);
+    };
+    const struct {
+        const char* quoi;
+        std::function<void(EntreesOscillateur&)> change;
+        M motif;
+        int texte;
+        E entree;
+        double valeur;
+        int ligne;
+    } cas[] = {
+        {"lois absentes", [](EntreesOscillateur& x) { x.LoisDefinies = false; }, M::Texte, 538, E::LoiA, 0, 0},
+        {"fichier court", [&](EntreesOscillateur& x) { fichier(x, std::vector<PointCinematique>(700)); },
+         M::FichierIncomplet, 0, E::LoiA, 0, 700},
+        {"fichier sans acceleration", [&](EntreesOscillateur& x) { fichier(x, AllerRetourDroit(0)); },
+         M::FichierSansMouvement, 0, E::LoiA, 0, 0},
+        {"retour sans deceleration", [&](EntreesOscillateur& x) { fichier(x, AllerRetourDroit(1)); },
+         M::FichierSansRetour, 0, E::LoiA, 0, 0},
+        {"7 galets", [](EntreesOscillateur& x) { x.NbGalets = 7; }, M::Texte, 537, E::NbGalets, 0, 0},
+        {"sortie 400", [](EntreesOscillateur& x) { x.AngleSortie = 400; }, M::Texte, 537, E::AngleSortie, 0, 0},
+        {"diametre nul", [](EntreesOscillateur& x) { x.DiametreGalet = 0; }, M::Texte, 542, E::DiametreGalet, 0, 0},
+        {"entraxe 20 m", [](EntreesOscillateur& x) { x.Entraxe = 20000; }, M::HorsPlage, 0, E::Entraxe, 20000, 0},
+        {"entraxe nul", [](EntreesOscillateur& x) { x.Entraxe = 0; }, M::Texte, 69, E::Entraxe, 0, 0},
+        {"tourelle a l'entraxe", [](EntreesOscillateur& x) { x.RayonTourelle = 160; }, M::Geometrie, 0,
+         E::RayonTourelle, 0, 0},
+        {"B10 nulle", [](EntreesOscillateur& x) { x.CapaciteB10 = 0; }, M::CapaciteNulle, 0, E::CapaciteB10, 0, 0},
+        {"arbre infini", [](EntreesOscillateur& x) { x.CapaciteArbreEntree = 1e308; }, M::Texte, 715, E::Entraxe, 0,
+         0},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        Prepare();
+        EntreesOscillateur x = EntreesOscillateurDeEtat();
+        k.change(x);
+        TravailOscillateur t;
+        const ResultatOscillateur r = CalculeOscillateur(x, t);
+        EXPECT_FALSE(r.accepte);
+        EXPECT_EQ(r.refus.motif, k.motif);
+        EXPECT_EQ(r.refus.texte, k.texte);
+        EXPECT_EQ(r.refus.entree, k.entree);
+        EXPECT_EQ(r.refus.valeur, k.valeur);
+        EXPECT_EQ(r.refus.ligne, k.ligne);
+    }
+    // The study itself computes.
+    Prepare();
+    TravailOscillateur t;
+    EXPECT_TRUE(CalculeOscillateur(EntreesOscillateurDeEtat(), t).accepte);
 }
 
 TEST(CalculOscillateur, ZonesAuDelaDUnTourRefuseesParLeurTexte)
