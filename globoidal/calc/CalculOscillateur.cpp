@@ -670,15 +670,13 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
     MecanismeOscillateur m = MecanismeEnPouces(e);
     if (m.refus)
         return Refus(*m.refus);
-    FlancsOscillateur flancs = AnglesDeFlanc(m);
+    const FlancsOscillateur flancs = AnglesDeFlanc(m);
     const DimensionsCame dimensions = DimensionsDeCame(m, flancs.flanc3);
     if (flancs.flanc1 > 68 || flancs.flanc2 > 68 || flancs.flanc3 > 68)
         return Refus(777, E::Aucune);
+    // From here on, radians; the sweep reaches as far as the last flank.
     m.angleEntreGalets /= DegresParRadian;
-    flancs.flanc1 /= DegresParRadian;
-    flancs.flanc2 /= DegresParRadian;
-    flancs.flanc3 /= DegresParRadian;
-    const double limiteAngle = flancs.flanc3 - (m.D / m.rayonGalets) / 2 + 0.01;
+    const double limiteAngle = flancs.flanc3 / DegresParRadian - (m.D / m.rayonGalets) / 2 + 0.01;
 
     // The two analytic laws sampled, or the file's factors.
     LoiZoneOscillateur lois[2];
