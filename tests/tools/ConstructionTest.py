@@ -105,8 +105,10 @@ def dossier_de_calcul(dossier):
     parties = dossier.split("/")
     return dossier == "laws" or (parties[-1] == "calc" and parties[0] not in ("tests", "bench", "tools", "docs"))
 
-calculs = sorted(n for n, c in par_nom.items()
-                 if any(dossier_de_calcul(os.path.dirname(f)) for f in sources_de(c)))
+# A library with any source of such a folder is one (a program that compiles one of their
+# files for a test is not).
+calculs = sorted(n for n, c in par_nom.items() if c["type"].endswith("_LIBRARY")
+                 and any(dossier_de_calcul(os.path.dirname(f)) for f in sources_de(c)))
 # What a calculation may be built on besides the other calculations: Qt Core through the
 # platform's core, no database, no window, no program state.
 permises = set(calculs) | {"platform_core"}

@@ -128,6 +128,12 @@ class VerifieConstruction(unittest.TestCase):
         self.assertEqual(code, 1, sortie)
         self.assertIn("no calculation library is built from inertia/autre/calc", sortie)
 
+    def test_une_bibliotheque_de_calcul_de_plusieurs_dossiers(self):
+        self.change_cible("camcalc", lambda c: c["sources"].append({"path": "camdesign/DatoCama.cpp"}))
+        code, sortie = self.verifie()
+        self.assertEqual(code, 1, sortie)
+        self.assertIn("camcalc is built from several folders: camdesign, camdesign/calc", sortie)
+
     def test_un_cycle_de_dossiers(self):
         (self.sources / "state" / "Boucle.h").write_text('#pragma once\n#include "camdesign/DatoCama.h"\n')
         code, sortie = self.verifie()
