@@ -13,6 +13,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "study/FichierLoiEtat.h"
 
 #include <cfenv>
 #include <cmath>
@@ -77,8 +78,7 @@ bool LoiDuSegment(int k)
         if (!PointsSegmentFichier(k))
             return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
     } else {
-        Etat.Erreur = false;
-        CalculeSegment(k);
+        Etat.Erreur = !CalculeSegment(*Etat.Came, segment);
         if (Etat.Erreur)
             return false;
     }

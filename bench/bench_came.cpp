@@ -11,6 +11,7 @@
 #include "state/Etat.h"
 #include "CameReference.h"
 #include "EtudeAngulaire.h"
+#include "study/CalculEtat.h"
 
 #include <benchmark/benchmark.h>
 #include <algorithm>

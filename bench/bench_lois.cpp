@@ -1,14 +1,12 @@
 // CalculeSegment over a whole turn at 10 points per degree (3,600 intervals, 3,601
 // points), for a few kinds of law; the "temps/point" counter is the time per point.
-#include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
-#include "state/Etat.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void PrepareTable()
+MoteurLois PrepareTable()
 {
     struct Ligne {
         const char* nom;
@@ -19,11 +17,12 @@ void PrepareTable()
                             {"MT", 0.25, 0.5, 0.25, 0},
                             {"MS", 0.25, 0, 0.75, 0},
                             {"MSC50", 0.125, 0, 0.375, 0.5}};
-    Etat.Came->NbLois = static_cast<int>(std::size(lignes));
-    Etat.Came->TableLois.assign(static_cast<size_t>(Etat.Came->NbLois) + 1, DefinitionLoi{});
-    for (int k = 1; k <= Etat.Came->NbLois; ++k) {
+    MoteurLois m;
+    m.NbLois = static_cast<int>(std::size(lignes));
+    m.TableLois.assign(static_cast<size_t>(m.NbLois) + 1, DefinitionLoi{});
+    for (int k = 1; k <= m.NbLois; ++k) {
         const Ligne& l = lignes[k - 1];
-        DefinitionLoi& d = Etat.Came->TableLois[static_cast<size_t>(k)];
+        DefinitionLoi& d = m.TableLois[static_cast<size_t>(k)];
         d.NomLoi = l.nom;
         d.CoefA = l.a;
         d.CoefB = l.b;
@@ -31,23 +30,25 @@ void PrepareTable()
         d.CoefD = l.d;
         d.CoefS = 0.5;
     }
+    return m;
 }
 
 void Segment(benchmark::State& state, const char* nom, double s)
 {
-    PrepareTable();
-    Etat.Came->Segments.assign(2, SegmentLoi{});
-    Etat.Came->Segments[1].NomLoi = nom;
-    Etat.Came->Segments[1].Duree = 360 * 10;
-    Etat.Came->Segments[1].CoefS = s;
+    MoteurLois m = PrepareTable();
+    SegmentLoi segment;
+    segment.NomLoi = nom;
+    segment.Duree = 360 * 10;
+    segment.CoefS = s;
+    bool evalue = true;
     for (auto _ : state) {
-        CalculeSegment(1);
-        benchmark::DoNotOptimize(Etat.Came->PointsNormalises.data());
+        evalue = CalculeSegment(m, segment) && evalue;
+        benchmark::DoNotOptimize(m.PointsNormalises.data());
         benchmark::ClobberMemory();
     }
-    if (Etat.Erreur || Etat.Came->PointsNormalises.size() != 3601)
+    if (!evalue || m.PointsNormalises.size() != 3601)
         state.SkipWithError("the segment was not evaluated");
-    const double points = static_cast<double>(Etat.Came->PointsNormalises.size());
+    const double points = static_cast<double>(m.PointsNormalises.size());
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points));
     state.counters["temps/point"] =
         benchmark::Counter(points, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -17,6 +17,7 @@
 #include "EtudeAngulaire.h"
 #include "state/CalculCame.h"
 #include "state/Services.h"
+#include "study/CalculEtat.h"
 
 #include <QApplication>
 #include <QFontMetrics>

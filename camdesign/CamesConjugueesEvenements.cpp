@@ -17,6 +17,7 @@
 #include "state/Etat.h"
 #include "state/ControlesChamps.h"
 #include "state/Services.h"
+#include "study/CalculEtat.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -12,6 +12,7 @@
 #include "state/ControlesChamps.h"
 #include "state/ListesLois.h"
 #include "state/Etat.h"
+#include "study/CalculEtat.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

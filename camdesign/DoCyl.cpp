@@ -7,6 +7,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "study/CalculEtat.h"
 
 #include <QLineEdit>
 

@@ -9,6 +9,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "study/CalculEtat.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -13,6 +13,7 @@
 #include "state/Etat.h"
 #include "state/ListesLois.h"
 #include "state/Services.h"
+#include "study/FichierLoiEtat.h"
 
 #include <algorithm>
 #include <QComboBox>

@@ -5,6 +5,8 @@
 
 #include "FenetreDonnees.h"
 
+struct DonneesEtudeCame;
+
 class FenetreTranslation : public FenetreDonnees {
     Q_OBJECT
 public:

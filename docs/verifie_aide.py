@@ -11,12 +11,12 @@
   menus of that language, as the text table data/Idiomas.tsv names them;
 - every range a page states for a value the user types is marked with the quantity it
   bounds (<span class="plage" data-grandeur="Longueur">0.01 to 10,000</span>) and gives that
-  quantity's bounds as the range table (state/Plages.cpp) holds them, the fields' checks
+  quantity's bounds as the range table (platform/Plages.cpp) holds them, the fields' checks
   use: the lower bound, the upper one when it is stated, "whole number" for a count,
   "greater than" where the lower bound itself is refused, the 0 a quantity takes apart;
   a bound stated outside such a mark ("greater than 0", "from 1 to 99") is a fault;
 - the statements of the pages that name what a window does agree with the window: the
-  bounds a page gives come from the range table (state/Plages.cpp), the captions it
+  bounds a page gives come from the range table (platform/Plages.cpp), the captions it
   quotes from the text table as the window's code builds them, the state of a menu item
   from the code that greys it;
 - a link that names a page by its title names it as the page's heading does;
@@ -167,12 +167,12 @@ MENUS_GRISES = [
 
 
 def table_des_plages(racine):
-    """The range table of state/Plages.cpp: quantity -> its range (min, max and the flags
+    """The range table of platform/Plages.cpp: quantity -> its range (min, max and the flags
     minExclu, entier, zeroLaisse, zeroValide, in the order of PlagePhysique)."""
-    source = (racine / "state" / "Plages.cpp").read_text(encoding="utf-8")
+    source = (racine / "platform" / "Plages.cpp").read_text(encoding="utf-8")
     constantes = {m.group(1): float(m.group(2))
                   for m in re.finditer(r"constexpr\s+double\s+(\w+)\s*=\s*([-0-9.eE]+)\s*;", source)}
-    source_h = (racine / "state" / "Plages.h").read_text(encoding="utf-8")
+    source_h = (racine / "platform" / "Plages.h").read_text(encoding="utf-8")
     constantes.update({m.group(1): float(m.group(2))
                        for m in re.finditer(r"constexpr\s+(?:int|double)\s+(\w+)\s*=\s*([-0-9.eE]+)\s*;", source_h)})
 
@@ -191,7 +191,7 @@ def table_des_plages(racine):
 
 
 def plages(racine):
-    """The range table of state/Plages.cpp: quantity -> lower bound."""
+    """The range table of platform/Plages.cpp: quantity -> lower bound."""
     return {g: p["min"] for g, p in table_des_plages(racine).items()}
 
 

@@ -1,7 +1,7 @@
 #include "Configuration.h"
 
 #include "platform/EcritureSure.h"
-#include "state/EcritureFichier.h"
+#include "platform/EcritureFichier.h"
 #include "state/Etat.h"
 
 #include <QFile>

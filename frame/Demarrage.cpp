@@ -14,6 +14,7 @@
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "study/LoisEtat.h"
 
 #include <QDir>
 #include <QPointer>

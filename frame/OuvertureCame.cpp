@@ -9,9 +9,10 @@
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "state/CalculCame.h"
-#include "state/EcritureFichier.h"
+#include "platform/EcritureFichier.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "study/CalculEtat.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
-#include "state/Plages.h"
+#include "platform/Plages.h"
 
 #include <QFileInfo>
 #include <QStringList>

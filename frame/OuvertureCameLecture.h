@@ -4,13 +4,15 @@
 #pragma once
 
 #include "laws/TypesLois.h"
-#include "state/Plages.h"
-#include "state/Textes.h"
+#include "platform/Plages.h"
+#include "platform/Textes.h"
 
 #include <QByteArray>
 #include <QString>
 #include <utility>
 #include <vector>
+
+struct DonneesEtudeCame;
 
 inline constexpr int NbSegmentsMaxiFichier = NbSegmentsMaxi;
 // "This file is not text in the expected encoding."

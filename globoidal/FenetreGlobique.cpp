@@ -1,6 +1,6 @@
 #include "FenetreGlobique.h"
 
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "indexers/Galets.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
@@ -8,7 +8,7 @@
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 #include "state/ControlesChamps.h"
-#include "state/EcritureFichier.h"
+#include "platform/EcritureFichier.h"
 #include "state/Etat.h"
 #include "state/ListesLois.h"
 

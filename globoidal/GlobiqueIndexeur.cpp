@@ -5,7 +5,7 @@
 #include "ImpressionGlobique.h"
 #include "TraduitGloboides.h"
 #include "camdesign/calc/EtudeCame.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"

@@ -4,7 +4,7 @@
 
 #include "globoidal/calc/CalculGlobique.h"
 #include "FenetreGlobique.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "state/Etat.h"
 
 class ImageGlobique;

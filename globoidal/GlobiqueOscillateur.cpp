@@ -2,10 +2,10 @@
 
 #include "platform/Placement.h"
 #include "DessinsGlobiques.h"
-#include "EntreesOscillateurEtat.h"
+#include "study/EntreesOscillateurEtat.h"
 #include "ImpressionGlobique.h"
 #include "TraduitGloboides.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"

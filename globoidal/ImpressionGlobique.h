@@ -3,7 +3,7 @@
 #pragma once
 
 #include "globoidal/calc/CalculGlobique.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 
 #include <QString>
 #include <functional>

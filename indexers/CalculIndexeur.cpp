@@ -2,12 +2,12 @@
 
 #include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "laws/Lois.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
-#include "state/Plages.h"
+#include "platform/Plages.h"
 
 #include <cfenv>
 #include <cmath>

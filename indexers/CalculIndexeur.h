@@ -4,7 +4,7 @@
 // grid's cells; no window.
 #pragma once
 
-#include "DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 
 #include <QString>
 #include <optional>

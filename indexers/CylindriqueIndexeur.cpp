@@ -6,7 +6,7 @@
 #include "Galets.h"
 #include "ImpressionIndexeur.h"
 #include "Modeles.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "localisation/Traducteur.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"

@@ -5,7 +5,7 @@
 
 #include "CalculIndexeur.h"
 #include "FichiersIndexeur.h"
-#include "DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "state/CalculGardeFenetre.h"
 
 #include <QWidget>

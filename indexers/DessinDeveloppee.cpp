@@ -1,7 +1,7 @@
 #include "DessinDeveloppee.h"
 
 #include "CalculIndexeur.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
 #include "state/CalculGardeFenetre.h"

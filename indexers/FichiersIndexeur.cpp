@@ -1,12 +1,12 @@
 #include "FichiersIndexeur.h"
 
 #include "CalculIndexeur.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
-#include "state/EcritureFichier.h"
+#include "platform/EcritureFichier.h"
 #include "state/Etat.h"
 
 #include <QDir>

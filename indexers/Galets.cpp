@@ -1,6 +1,6 @@
 #include "Galets.h"
 
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "platform/Base.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"

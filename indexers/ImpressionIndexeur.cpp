@@ -2,7 +2,7 @@
 #include "platform/Sablier.h"
 
 #include "DessinDeveloppee.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"

@@ -6,7 +6,7 @@
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
-#include "state/Plages.h"
+#include "platform/Plages.h"
 
 #include <QDir>
 #include <QFileInfo>

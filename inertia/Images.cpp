@@ -3,7 +3,7 @@
 #include "Croquis.h"
 #include "Solides.h"
 
-#include "state/EcritureFichier.h"
+#include "platform/EcritureFichier.h"
 #include "state/Etat.h"
 
 #include <QBuffer>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "laws/TypesLois.h"
-#include "state/Textes.h"
+#include "platform/Textes.h"
 
 #include <QPixmap>
 #include <QRectF>

@@ -2,7 +2,7 @@
 
 #include "laws/Lois.h"
 #include "platform/Nombres.h"
-#include "state/Plages.h"
+#include "platform/Plages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "camdesign/calc/PointsCame.h"
 #include "laws/TypesLois.h"
 #include "platform/Dialogues.h"
-#include "state/Textes.h"
+#include "platform/Textes.h"
 
 #include <QString>
 #include <optional>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "laws/TypesLois.h"
-#include "state/Textes.h"
+#include "platform/Textes.h"
 
 #include <QDialog>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "Calculs.h"
 #include "platform/Erreurs.h"
-#include "state/EcritureFichier.h"
+#include "platform/EcritureFichier.h"
 #include "state/Etat.h"
-#include "state/Plages.h"
+#include "platform/Plages.h"
 
 #include <algorithm>
 #include <cmath>

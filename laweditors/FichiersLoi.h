@@ -5,7 +5,7 @@
 
 #include "camdesign/calc/PointsCame.h"
 #include "laws/TypesLois.h"
-#include "state/Textes.h"
+#include "platform/Textes.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,16 +1,14 @@
-// Motion-law engine: the law table of the database, the evaluation of one law segment
+// Motion-law engine: the law table (rows of the table "Lois"), the evaluation of one law segment
 // into its normalised points, and the modified sine-harmonic rise and return.
-// The engine works on a value (MoteurLois) and reads no program state; the forms without
-// one, further down, run it on the program state's law fields. No window.
+// The engine works on a value (MoteurLois) and reads no program state, no database and no
+// window.
 #pragma once
 
 #include "laws/TypesLois.h"
-#include "state/Textes.h"
+#include "platform/Textes.h"
 
 #include <QString>
 #include <vector>
-
-class Recordset;
 
 // The law table (rows 1 to NbLois, row 0 the working row the special laws and the
 // rise-and-return laws are built in) and what the last evaluation left.
@@ -22,10 +20,6 @@ struct MoteurLois {
     double ComplementDissymetrie = 0;
     std::vector<PointCinematique> PointsNormalises;
 };
-
-// The table "Lois" of an open recordset, rows 1 to its record count (row 0 left empty).
-// A missing or empty table, an empty or unreadable value raises ErreurExecution.
-std::vector<DefinitionLoi> LitTableLois(Recordset* rs);
 
 // Fills m.PointsNormalises, rows 0 to Duree rounded, for one segment. An unknown law name,
 // a bad special-law parameter, a symmetry coefficient outside 0 < C < 1 or a span that is
@@ -71,21 +65,3 @@ inline QString RefusLoiAllerRetour(const QString& nom)
 // The share c of a special law name ("MS_Spe_ 25", "MS_Spe_12.5"): the whole text after
 // "Spe_". False when the name carries no "Spe_" or c is not strictly between 0 and 100.
 bool LitParametreSpecial(const QString& nom, double& c);
-
-// ---------------------------------------------------------------------------------------
-// The same on the program state's law fields (Etat.Came->NbLois, TableLois, IndiceLoi,
-// Dissymetrie, ComplementDissymetrie, PointsNormalises, Segments, LoiEdition, NbPoints).
-
-// Loads table "Lois" of Etat.BaseDonnees into Etat.Came->TableLois and keeps the recordset in
-// Etat.RecordsetLois; the state changes only once the whole table has been read.
-void ChargeLois();
-// Etat.Came->Segments[iSeg] into Etat.Came->PointsNormalises; a refusal sets Etat.Erreur, a law of the
-// table evaluated clears it.
-void CalculeSegment(int iSeg, bool evalue = true);
-void PrepareLoi(int ligne);
-PointCinematique CalculePointDissymetrique(double x);
-PointCinematique CalculePointLoi(double x);
-PointCinematique CalculeZone3(double x);
-PointCinematique CalculeZone4(double x);
-// Etat.LoiEdition[0] over Etat.Came->NbPoints intervals, into Etat.Came->PointsNormalises.
-void CalculeLoiEdition();

@@ -1,6 +1,7 @@
 #include "EcritureSure.h"
 
 #include "Erreurs.h"
+#include "Textes.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace {
-
-QString Texte(int n) { return TexteNumerote ? TexteNumerote(n) : QString(); }
 
 // The system's reason for a refused write (its message, as the writer gives it) in the
 // working language; empty for a reason the headings already say (a full disk, a refused

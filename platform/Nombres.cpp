@@ -1,6 +1,7 @@
 #include "Nombres.h"
 
 #include "Erreurs.h"
+#include "Textes.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -168,8 +169,6 @@ QString Chiffres(double v)
 }
 
 namespace {
-
-QString Texte(int n) { return TexteNumerote ? TexteNumerote(n) : QString(); }
 
 // A number too large for its field, said in the working language once the texts are loaded.
 ErreurExecution Depassement()

@@ -1,7 +1,7 @@
 #include "FichiersCame.h"
 
 #include "platform/Erreurs.h"
-#include "state/EcritureFichier.h"
+#include "platform/EcritureFichier.h"
 #include "platform/Nombres.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"

@@ -18,6 +18,7 @@
 #include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "study/CalculEtat.h"
 
 #include <QAction>
 #include <QApplication>

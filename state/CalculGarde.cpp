@@ -1,6 +1,6 @@
 #include "CalculGarde.h"
 
-#include "Plages.h"
+#include "platform/Plages.h"
 
 bool ValeurChamp::operator==(const ValeurChamp& autre) const
 {

@@ -1,9 +1,9 @@
-// The range checks of the windows: a field read as its quantity (state/Plages.h), refused
+// The range checks of the windows: a field read as its quantity (platform/Plages.h), refused
 // with the numbered message that names the field by its caption, the value and its range,
 // the focus on the field.
 #pragma once
 
-#include "Plages.h"
+#include "platform/Plages.h"
 #include "platform/Dialogues.h"
 
 #include <initializer_list>

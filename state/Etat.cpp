@@ -1,13 +1,21 @@
 #include "Etat.h"
 
 #include "camdesign/calc/EtudeCame.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 
 #include "platform/Erreurs.h"
 
 namespace {
-// The platform layer words its messages with the texts loaded here.
-const bool texteNumeroteBranche = (TexteNumerote = &Texte, true);
+// Text number n of the loaded language.
+QString TexteCharge(int n)
+{
+    if (n < 0 || n >= Etat.Textes.size())
+        return QString();
+    return Etat.Textes.at(n);
+}
+
+// Every layer words its messages with the texts loaded here (platform/Textes.h).
+const bool texteNumeroteBranche = (TexteNumerote = &TexteCharge, true);
 } // namespace
 
 EtatProgramme::EtatProgramme() = default;
@@ -31,11 +39,4 @@ void OublieBase(const Base* base)
 void ReinitialiseEtat()
 {
     Etat = EtatProgramme{};
-}
-
-QString Texte(int n)
-{
-    if (n < 0 || n >= Etat.Textes.size())
-        return QString();
-    return Etat.Textes.at(n);
 }

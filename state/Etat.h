@@ -4,7 +4,7 @@
 
 #include "laws/TypesLois.h"
 #include "state/Indirect.h"
-#include "state/Textes.h"
+#include "platform/Textes.h"
 
 #include <QString>
 #include <QStringList>
@@ -69,7 +69,7 @@ struct EtatProgramme {
     QString NomFichierLoi;
     DefinitionLoi LoiFichier;
 
-    // The indexers' mechanisms and roller (indexers/DonneesIndexeurs.h).
+    // The indexers' mechanisms and roller (indexers/calc/DonneesIndexeurs.h).
     Indirect<DonneesIndexeurs> Indexeurs;
     int TypeObjet = 0; // the inertia calculator's solid, by its code
 

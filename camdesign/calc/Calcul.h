@@ -20,17 +20,6 @@ std::vector<Avis> CalculeEtudeAngulaire(CameEnCalcul& c);
 std::vector<Avis> CalculeEtudeLineaire(CameEnCalcul& c);
 std::vector<Avis> CalculeEtudeCylindrique(CameEnCalcul& c);
 std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& c);
-// A copy of the program state's study and its law engine, with the extremes of its
-// results but none of its points (a calculation writes them afresh), Erreur clear.
-CameEnCalcul CameDeLEtat();
-// A computed study back into the program state: its inputs and what it computed; the point
-// arrays it did not write (a study refused before they were sized) stay as they were.
-void RendALEtat(CameEnCalcul&& c);
-// The same on the program state's study: computed on CameDeLEtat, given back by RendALEtat.
-std::vector<Avis> CalculeCameAngulaire();
-std::vector<Avis> CalculeCameLineaire();
-std::vector<Avis> CalculeCameCylindrique();
-std::vector<Avis> CalculeCameOscillation();
 
 // Checks the study before anything is sized: step, segment count, spans, times, a law
 // point file when a segment uses one, and the values the type divides by

@@ -3,8 +3,7 @@
 // AngleBrasConjugues degrees behind R1, through the same motion. Each cam goes through the
 // disc-cam pipeline of an oscillating arm in turn, and what each pass leaves is kept in
 // the conjugate fields of the study value. No window, no program state: refusals and
-// failed checks are told to the caller with their numbered message. The forms without the
-// value run on the program state (Etat).
+// failed checks are told to the caller with their numbered message.
 #pragma once
 
 #include "camdesign/calc/EtudeCame.h"
@@ -26,8 +25,6 @@ struct CalculConjugue {
 // Segments holds the follower's law (angles less AngleBrasConjugues), SegmentsConjugues the
 // law as given, both with their spans in degrees.
 CalculConjugue CalculeEtudeConjuguee(CameEnCalcul& c);
-// The same on the program state; its DonneesASauver and ResultatsPrets are true only when Reussi.
-CalculConjugue CalculeCamesConjuguees();
 
 // The results of pass `came` (1 guide, 2 follower) into the conjugate fields, the guide's
 // forces, then the curvature check of that cam: a profile that the roller cannot follow

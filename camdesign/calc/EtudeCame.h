@@ -5,6 +5,7 @@
 
 #include "camdesign/calc/PointsCame.h"
 #include "laws/Lois.h"
+#include "platform/Plages.h"
 
 #include <QString>
 #include <vector>
@@ -41,6 +42,10 @@ struct DonneesEtudeCame {
     double CoupleO1 = 0;
     std::vector<PointCinematique> PointsLoiFichier;
 };
+
+// The quantity of a cam parameter (the cam windows and the cam files name their values by
+// these members): its physical range.
+GrandeurPhysique GrandeurDe(double DonneesEtudeCame::*variable);
 
 // What a calculation leaves: the points 0..NbPoints and their extremes.
 struct ResultatsCame {

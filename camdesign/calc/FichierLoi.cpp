@@ -1,8 +1,8 @@
 #include "FichierLoi.h"
 
 #include "platform/Nombres.h"
-#include "state/EcritureFichier.h"
-#include "state/Plages.h"
+#include "platform/EcritureFichier.h"
+#include "platform/Plages.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -41,10 +41,3 @@ bool UtiliseLoiFichier(const std::vector<SegmentLoi>& segments, int nbSegments);
 // The rows 0..720 as a law point file, each number with the digits that read back the
 // same value.
 QByteArray ContenuFichierLoiJoint(const std::vector<PointCinematique>& points);
-
-// The same on the program state (Etat.Came->PointsLoiFichier, NomFichierLoi, LoiFichier, Segments,
-// NbSegments, PointsNormalises).
-QString ChargeFichierLoi(const QString& chemin);
-// Segments 0..1, NbSegments 1. The radii, time and validity are the segment validation's.
-void EtudeFichierLoi(const SegmentLoi& segment);
-bool PointsSegmentFichier(int iSeg);

@@ -13,6 +13,7 @@
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "study/LoisEtat.h"
 
 #include <QPointer>
 #include <cmath>

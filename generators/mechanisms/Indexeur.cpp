@@ -1,5 +1,6 @@
 #include "Indexeur.h"
 
+#include "camdesign/calc/EtudeCame.h"
 #include "generators/mechanisms/calc/Cinematique.h"
 #include "ModeleMecanisme.h"
 
@@ -319,7 +320,7 @@ QLabel* Indexeur::Label(const QString& nom) const { return findChild<QLabel*>(no
 
 void Indexeur::MontreLoi()
 {
-    if (loiCouples.Points.empty() && !MontreAvisDe([this] { return LoiCouplesDessinee(loiCouples); }))
+    if (loiCouples.Points.empty() && !MontreAvisDe([this] { return LoiCouplesDessinee(*Etat.Came, loiCouples); }))
         return;
     Label(QStringLiteral("Label42"))->setText(loiCouples.NomLoi);
     Label(QStringLiteral("Label22"))->setText(NombreEcran(loiCouples.Ca, QStringLiteral("##.###")));
@@ -624,7 +625,7 @@ void Indexeur::Dessin_Click()
     if (!(arrets > 0) || angle == 0 || vitesse == 0)
         return;
     LoiEntrainement l;
-    if (!MontreAvisDe([&] { return CalculeLoiIndexeur(angle, l); }))
+    if (!MontreAvisDe([&] { return CalculeLoiIndexeur(*Etat.Came, angle, l); }))
         return;
     loi = l;
     Dessin->hide();

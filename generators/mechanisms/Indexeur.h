@@ -3,7 +3,7 @@
 // It saves no file.
 #pragma once
 
-#include "CouplesIndexeur.h"
+#include "generators/mechanisms/calc/CouplesIndexeur.h"
 #include "state/CalculGardeFenetre.h"
 
 #include <QWidget>

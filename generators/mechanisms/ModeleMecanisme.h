@@ -7,7 +7,7 @@
 #include "generators/mechanisms/calc/Cinematique.h"
 
 #include "state/CalculGardeFenetre.h"
-#include "state/Plages.h"
+#include "platform/Plages.h"
 
 #include <QColor>
 #include <QString>

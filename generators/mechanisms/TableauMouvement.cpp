@@ -1,7 +1,7 @@
 #include "TableauMouvement.h"
 
 #include "platform/Erreurs.h"
-#include "state/EcritureFichier.h"
+#include "platform/EcritureFichier.h"
 
 #include <cmath>
 

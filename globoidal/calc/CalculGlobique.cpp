@@ -1,7 +1,7 @@
 #include "globoidal/calc/CalculGlobique.h"
 
 #include "platform/Nombres.h"
-#include "state/Plages.h"
+#include "platform/Plages.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "laws/TypesLois.h"
-#include "state/Plages.h"
-#include "state/Textes.h"
+#include "platform/Plages.h"
+#include "platform/Textes.h"
 
 #include <QString>
 #include <array>

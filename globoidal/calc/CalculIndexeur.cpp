@@ -4,7 +4,7 @@
 #include "globoidal/calc/CalculGlobique.h"
 
 #include "platform/Nombres.h"
-#include "state/Plages.h"
+#include "platform/Plages.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -7,14 +7,14 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "camprint/ImpressionCames.h"
 #include "generators/frame/ServicesGene.h"
-#include "generators/mechanisms/CouplesIndexeur.h"
+#include "generators/mechanisms/calc/CouplesIndexeur.h"
 #include "generators/mechanisms/Indexeur.h"
 #include "generators/mechanisms/Mecanismes.h"
 #include "generators/mechanisms/ModeleMecanisme.h"
 #include "globoidal/GlobiqueIndexeur.h"
 #include "globoidal/GlobiqueOscillateur.h"
 #include "indexers/CylindriqueIndexeur.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "indexers/Enregistrement.h"
 #include "inertia/Images.h"
 #include "inertia/Inerties.h"
@@ -37,6 +37,7 @@
 #include "support/Evenements.h"
 #include "support/Pdf.h"
 #include "support/Support.h"
+#include "study/LoisEtat.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -25,6 +25,7 @@
 #include "support/DisquePlein.h"
 #include "support/Evenements.h"
 #include "support/Support.h"
+#include "study/LoisEtat.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -23,6 +23,7 @@
 #include "state/Services.h"
 #include "support/Evenements.h"
 #include "support/Support.h"
+#include "study/LoisEtat.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -21,6 +21,7 @@
 #include "support/Evenements.h"
 #include "support/Pdf.h"
 #include "support/Support.h"
+#include "study/LoisEtat.h"
 
 #include <QApplication>
 #include <QComboBox>

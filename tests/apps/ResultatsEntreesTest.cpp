@@ -35,12 +35,13 @@
 #include "state/CalculGarde.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
-#include "state/Plages.h"
+#include "platform/Plages.h"
 #include "state/Services.h"
 #include "support/EtudeTambour.h"
 #include "support/Evenements.h"
 #include "support/Pdf.h"
 #include "support/Support.h"
+#include "study/LoisEtat.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -14,6 +14,7 @@
 #include "camprint/ImpressionCames.h"
 #include "platform/Grille.h"
 #include "support/Pdf.h"
+#include "study/CalculEtat.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -13,6 +13,7 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Support.h"
+#include "study/LoisEtat.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,6 +7,8 @@
 #include "laws/Lois.h"
 #include "state/Etat.h"
 #include "support/Support.h"
+#include "study/CalculEtat.h"
+#include "study/LoisEtat.h"
 
 namespace {
 

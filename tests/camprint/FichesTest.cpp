@@ -7,6 +7,7 @@
 #include "camprint/ImpressionCames.h"
 #include "state/Services.h"
 #include "support/Pdf.h"
+#include "study/CalculEtat.h"
 
 #include <QRegularExpression>
 #include <cmath>

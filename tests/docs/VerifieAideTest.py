@@ -178,7 +178,7 @@ class VerifieAide(unittest.TestCase):
 
     def test_plage_enoncee_suit_la_table_des_plages(self):
         # A window that starts its Geneva wheels at 4 stations makes the pages' 3 wrong.
-        chemin = self.racine / "state" / "Plages.cpp"
+        chemin = self.racine / "platform" / "Plages.cpp"
         texte = chemin.read_text(encoding="utf-8")
         self.assertIn("{GrandeurPhysique::ArretsCroixMalte, {3, 1000, false, true}}", texte)
         chemin.write_text(texte.replace("{GrandeurPhysique::ArretsCroixMalte, {3, 1000, false, true}}",
@@ -192,7 +192,7 @@ class VerifieAide(unittest.TestCase):
     def test_plage_lue_dans_la_table_des_plages(self):
         # The bound comes from the range table: a window that takes 0.02 mm makes the
         # page's 0.01 wrong.
-        chemin = self.racine / "state" / "Plages.cpp"
+        chemin = self.racine / "platform" / "Plages.cpp"
         chemin.write_text(chemin.read_text(encoding="utf-8").replace(
             "constexpr double LongueurMini = 0.01;", "constexpr double LongueurMini = 0.02;"), encoding="utf-8")
         code, sortie = self.verifie()

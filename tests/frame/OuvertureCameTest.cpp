@@ -17,6 +17,9 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Support.h"
+#include "study/CalculEtat.h"
+#include "study/FichierLoiEtat.h"
+#include "study/LoisEtat.h"
 
 #include <QDir>
 #include <QFile>

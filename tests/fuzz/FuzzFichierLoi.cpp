@@ -6,6 +6,7 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"
 #include "state/Etat.h"
+#include "study/FichierLoiEtat.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -1,9 +1,9 @@
 // The oscillator's calculation against values worked out by hand.
 #include "globoidal/calc/CalculGlobique.h"
 #include "globoidal/DessinsGlobiques.h"
-#include "globoidal/EntreesOscillateurEtat.h"
+#include "study/EntreesOscillateurEtat.h"
 #include "globoidal/FenetreGlobique.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "state/Etat.h"
 #include "support/Support.h"
 

@@ -4,9 +4,9 @@
 // and their combination.
 #include "RangeesGlobiques.h"
 #include "globoidal/calc/CalculGlobique.h"
-#include "globoidal/EntreesOscillateurEtat.h"
+#include "study/EntreesOscillateurEtat.h"
 #include "globoidal/FenetreGlobique.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "state/Etat.h"
 #include "support/Support.h"
 

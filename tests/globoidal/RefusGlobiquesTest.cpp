@@ -9,7 +9,7 @@
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
-#include "state/Plages.h"
+#include "platform/Plages.h"
 #include "support/EtudesGlobiques.h"
 #include "support/Evenements.h"
 #include "support/Support.h"

@@ -1,7 +1,7 @@
 // The rating steps the globoidal indexer and oscillator share: the load of a sweep point on
 // its flanks, the capacities of a pass and the mechanism's capacities, each worked by hand.
 #include "globoidal/calc/CalculGlobique.h"
-#include "state/Plages.h"
+#include "platform/Plages.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

@@ -3,11 +3,12 @@
 
 #include "camdesign/calc/EtudeCame.h"
 #include "indexers/CalculIndexeur.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "laws/Lois.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "study/LoisEtat.h"
 
 #include <QFile>
 #include <cmath>

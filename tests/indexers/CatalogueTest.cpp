@@ -1,11 +1,11 @@
 // The roller and housing-model catalogues, on a copy of the built database.
 #include "Outils.h"
 
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "indexers/Galets.h"
 #include "indexers/Modeles.h"
 #include "platform/Nombres.h"
-#include "state/Plages.h"
+#include "platform/Plages.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,10 +3,11 @@
 
 #include "indexers/CalculIndexeur.h"
 #include "indexers/DessinDeveloppee.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "laws/Lois.h"
 #include "platform/Grille.h"
 #include "state/Etat.h"
+#include "study/LoisEtat.h"
 
 #include <algorithm>
 #include <vector>

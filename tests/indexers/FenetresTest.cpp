@@ -11,7 +11,7 @@
 #include "indexers/Galets.h"
 #include "laws/Lois.h"
 #include "localisation/Textes.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "state/Etat.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
@@ -21,6 +21,7 @@
 #include "support/Evenements.h"
 
 #include "indexers/Modeles.h"
+#include "study/LoisEtat.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The drum-cam files against reference files written by hand from their layouts.
 #include "Outils.h"
 
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "indexers/FichiersIndexeur.h"
 #include "support/LangueRetablie.h"
 #include "localisation/Textes.h"

@@ -3,13 +3,14 @@
 
 #include "indexers/CalculIndexeur.h"
 #include "indexers/DessinDeveloppee.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "indexers/ImpressionIndexeur.h"
 #include "laws/Lois.h"
 #include "localisation/Textes.h"
 #include "platform/Grille.h"
 #include "state/Etat.h"
 #include "support/Pdf.h"
+#include "study/LoisEtat.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
 // The laws of the law windows against values worked out by hand from their zone formulas.
 #include "camdesign/calc/EtudeCame.h"
-#include "state/Plages.h"
+#include "platform/Plages.h"
 #include "Outils.h"
 #include "laweditors/Calculs.h"
 #include "laweditors/Trace.h"

@@ -16,6 +16,7 @@
 #include "platform/Nombres.h"
 #include "state/CalculGarde.h"
 #include "state/Services.h"
+#include "study/FichierLoiEtat.h"
 #include "support/Evenements.h"
 #include "support/Pdf.h"
 

@@ -5,6 +5,7 @@
 #include "laweditors/FichiersLoi.h"
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
+#include "study/FichierLoiEtat.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "state/Etat.h"
 #include "support/Evenements.h"
 #include "support/Support.h"
+#include "study/LoisEtat.h"
 
 #include <QStringList>
 #include <memory>

@@ -5,6 +5,7 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "support/Support.h"
+#include "study/LoisEtat.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -16,6 +17,22 @@ namespace {
 
 const double PI = std::numbers::pi;
 
+// The law engine of the open study, whose table ChargeLois loads: the tests set its rows
+// and segments and run the engine on it as a value.
+MoteurLois& Moteur() { return *Etat.Came; }
+
+// Segment i of the study on its law engine: false when the engine refuses it.
+bool EvalueSegment(int i)
+{
+    const SegmentLoi segment = Etat.Came->Segments[static_cast<size_t>(i)];
+    return CalculeSegment(Moteur(), segment);
+}
+
+// The study's edited law (row 0 of LoiEdition) over its NbPoints intervals, into its points.
+void CalculeLoiEditee()
+{
+    CalculeLoiEdition(Etat.LoiEdition[0], Etat.Came->NbPoints, Etat.Came->PointsNormalises);
+}
 
 int Ligne(const QString& nom)
 {
@@ -51,7 +68,7 @@ void LoiSeule(double a, double b, double c, double d)
     Etat.Came->TableLois[1].CoefB = b;
     Etat.Came->TableLois[1].CoefC = c;
     Etat.Came->TableLois[1].CoefD = d;
-    PrepareLoi(1);
+    PrepareLoi(Moteur(), 1);
     Etat.Came->IndiceLoi = 1;
 }
 
@@ -60,7 +77,7 @@ struct Point {
 };
 Point Evalue(double x)
 {
-    const PointCinematique p = CalculePointLoi(x);
+    const PointCinematique p = CalculePointLoi(Moteur(), x);
     return {p.Position, p.Vitesse, p.Acceleration};
 }
 Point EnPoint(const PointCinematique& p) { return {p.Position, p.Vitesse, p.Acceleration}; }
@@ -186,9 +203,7 @@ TEST_F(Lois, UnMoteurEnValeurDonneLesPointsDeLEtatSansLeToucher)
         for (size_t i = 0; i < table.size(); ++i)
             EXPECT_TRUE(MemesValeurs(Etat.Came->TableLois[i], table[i])) << i;
 
-        Etat.Erreur = false;
-        CalculeSegment(1);
-        EXPECT_EQ(Etat.Erreur, !k.evaluee);
+        EXPECT_EQ(EvalueSegment(1), k.evaluee);
         ASSERT_EQ(moteur.PointsNormalises.size(), Etat.Came->PointsNormalises.size());
         for (size_t i = 0; i < moteur.PointsNormalises.size(); ++i) {
             const PointCinematique& a = moteur.PointsNormalises[i];
@@ -234,7 +249,7 @@ TEST_F(Lois, CoefficientsDesLoisDeLaTable)
             EXPECT_NEAR(caTable, QString(a.legendeCa).toDouble(), 1.5e-3);
             EXPECT_NEAR(cvTable, QString(a.legendeCv).toDouble(), 1e-3);
         }
-        PrepareLoi(k);
+        PrepareLoi(Moteur(), k);
         EXPECT_NEAR(Etat.Came->TableLois[k].Ca, caTable, 1e-9);
         EXPECT_NEAR(Etat.Came->TableLois[k].Cv, cvTable, 1e-9);
         Etat.Came->IndiceLoi = k;
@@ -297,7 +312,7 @@ TEST_F(Lois, LaPremiereLigneDUnNomEnDoubleGagne)
     ChargeLois();
     ASSERT_EQ(Etat.Came->NbLois, 18);
     Segment(1, "MT", 100);
-    CalculeSegment(1);
+    EvalueSegment(1);
     EXPECT_EQ(Etat.Came->IndiceLoi, Ligne("MT"));
     EXPECT_EQ(Etat.Came->TableLois[static_cast<int>(Etat.Came->IndiceLoi)].CoefB, 0.5);
 }
@@ -327,7 +342,7 @@ TEST_F(Lois, LoisAuxLargeursRemarquables)
             VerifieLoiSymetrique(quoi);
         // Preparing twice changes nothing.
         const DefinitionLoi avant = Etat.Came->TableLois[1];
-        PrepareLoi(1);
+        PrepareLoi(Moteur(), 1);
         EXPECT_TRUE(MemesValeurs(avant, Etat.Came->TableLois[1]));
     }
 }
@@ -336,20 +351,20 @@ TEST_F(Lois, LimiteDeLaZone3EtSonMiroir)
 {
     LoiSeule(0.125, 0.25, 0.125, 0.5); // zone 4 from 0.25 to 0.75
     const Point z3 = Evalue(0.25);
-    EXPECT_EQ(CalculeZone3(0.25).Position, z3.p);
-    EXPECT_EQ(CalculeZone3(0.25).Acceleration, z3.a);
+    EXPECT_EQ(CalculeZone3(Moteur(), 0.25).Position, z3.p);
+    EXPECT_EQ(CalculeZone3(Moteur(), 0.25).Acceleration, z3.a);
     const Point z4 = Evalue(0.75);
-    EXPECT_EQ(1 - CalculeZone4(0.25).Position, z4.p);
+    EXPECT_EQ(1 - CalculeZone4(Moteur(), 0.25).Position, z4.p);
     EXPECT_NEAR(z3.p + z4.p, 1, 1e-12);
     EXPECT_NEAR(z3.v, z4.v, 1e-12);
-    const Point bord = EnPoint(CalculeZone3(0.25));
-    EXPECT_NEAR(CalculeZone4(0.25).Position, bord.p, 1e-12);
-    EXPECT_NEAR(CalculeZone4(0.25).Vitesse, bord.v, 1e-12);
+    const Point bord = EnPoint(CalculeZone3(Moteur(), 0.25));
+    EXPECT_NEAR(CalculeZone4(Moteur(), 0.25).Position, bord.p, 1e-12);
+    EXPECT_NEAR(CalculeZone4(Moteur(), 0.25).Vitesse, bord.v, 1e-12);
 
     // A falling zone of no width, met exactly on a point, gives the limit values.
     LoiSeule(0.25, 0.75, 0, 0);
     Segment(1, "Essai", 100);
-    CalculeSegment(1);
+    EvalueSegment(1);
     const PointCinematique& m = Etat.Came->PointsNormalises[50];
     EXPECT_NEAR(m.Position, 0.5, 1e-12);
     EXPECT_NEAR(m.Vitesse, Etat.Came->TableLois[1].Cv, 1e-12);
@@ -363,15 +378,14 @@ TEST_F(Lois, SegmentSymetriqueEtDissymetrique)
     for (const char* nom : {"CYC", "SHM", "MT", "MS"}) {
         SCOPED_TRACE(nom);
         Segment(1, nom, 360);
-        CalculeSegment(1);
-        EXPECT_FALSE(Etat.Erreur);
+        EXPECT_TRUE(EvalueSegment(1));
         const std::vector<PointCinematique> symetrique = Etat.Came->PointsNormalises;
         ASSERT_EQ(symetrique.size(), 361u);
         const double a0 = symetrique.front().Acceleration;
 
         // One unit in the last place away from 0.5 goes through the stretching formulas.
         Segment(1, nom, 360, std::nextafter(0.5, 1.0));
-        CalculeSegment(1);
+        EvalueSegment(1);
         for (size_t i = 0; i < symetrique.size(); ++i) {
             EXPECT_NEAR(Etat.Came->PointsNormalises[i].Position, symetrique[i].Position, 1e-12);
             EXPECT_NEAR(Etat.Came->PointsNormalises[i].Vitesse, symetrique[i].Vitesse, 1e-12);
@@ -379,7 +393,7 @@ TEST_F(Lois, SegmentSymetriqueEtDissymetrique)
         }
 
         Segment(1, nom, 10, 0.3);
-        CalculeSegment(1);
+        EvalueSegment(1);
         const double cv = Etat.Came->TableLois[static_cast<int>(Etat.Came->IndiceLoi)].Cv;
         const auto& p = Etat.Came->PointsNormalises;
         EXPECT_DOUBLE_EQ(p[3].Position, 0.3);
@@ -397,19 +411,19 @@ TEST_F(Lois, SegmentSymetriqueEtDissymetrique)
 TEST_F(Lois, LEvaluationRendSonPoint)
 {
     Segment(1, "MS", 100, 0.3);
-    CalculeSegment(1);
+    EvalueSegment(1);
     const std::vector<PointCinematique> lignes = Etat.Came->PointsNormalises;
     ASSERT_EQ(lignes.size(), 101u);
     for (int i = 100; i >= 0; i -= 7) {
-        const PointCinematique p = CalculePointDissymetrique(i / 100.0);
-        const PointCinematique autre = CalculePointDissymetrique((100 - i) / 100.0);
+        const PointCinematique p = CalculePointDissymetrique(Moteur(), i / 100.0);
+        const PointCinematique autre = CalculePointDissymetrique(Moteur(), (100 - i) / 100.0);
         EXPECT_EQ(p.Position, lignes[i].Position) << i;
         EXPECT_EQ(p.Vitesse, lignes[i].Vitesse) << i;
         EXPECT_EQ(p.Acceleration, lignes[i].Acceleration) << i;
         EXPECT_EQ(autre.Position, lignes[100 - i].Position) << i;
         const double h = 1e-6, x = std::clamp(i / 100.0, h, 1 - h);
-        const double derivee = (CalculePointDissymetrique(x + h).Position - CalculePointDissymetrique(x - h).Position) / (2 * h);
-        EXPECT_NEAR(derivee, CalculePointDissymetrique(x).Vitesse, 1e-6) << i;
+        const double derivee = (CalculePointDissymetrique(Moteur(), x + h).Position - CalculePointDissymetrique(Moteur(), x - h).Position) / (2 * h);
+        EXPECT_NEAR(derivee, CalculePointDissymetrique(Moteur(), x).Vitesse, 1e-6) << i;
     }
 }
 
@@ -420,8 +434,8 @@ TEST_F(Lois, LesDeuxMoitiesDissymetriquesSeRejoignent)
     Etat.Came->Dissymetrie = 0.3;
     Etat.Came->ComplementDissymetrie = 0.7;
     const double h = 1e-9;
-    const Point g = EnPoint(CalculePointDissymetrique(0.3 - h));
-    const Point d = EnPoint(CalculePointDissymetrique(0.3 + h));
+    const Point g = EnPoint(CalculePointDissymetrique(Moteur(), 0.3 - h));
+    const Point d = EnPoint(CalculePointDissymetrique(Moteur(), 0.3 + h));
     EXPECT_NEAR(d.p, g.p, 1e-8);
     EXPECT_NEAR(d.v, g.v, 1e-8);
     EXPECT_NEAR(d.a, g.a, 1e-6);
@@ -437,11 +451,11 @@ TEST_F(Lois, ArrondiDeLaDuree)
     for (const Cas& c : {Cas{120, 121, 120}, Cas{90.5, 91, 90}, Cas{91.5, 93, 91}}) {
         SCOPED_TRACE(c.duree);
         Segment(1, "CYC", c.duree);
-        CalculeSegment(1);
+        EvalueSegment(1);
         ASSERT_EQ(Etat.Came->PointsNormalises.size(), c.lignes);
         for (int i = 1; i <= c.dernierEvalue; ++i)
             EXPECT_GT(Etat.Came->PointsNormalises[i].Position, 0);
-        EXPECT_EQ(Etat.Came->PointsNormalises[c.dernierEvalue].Position, CalculePointLoi(c.dernierEvalue / c.duree).Position);
+        EXPECT_EQ(Etat.Came->PointsNormalises[c.dernierEvalue].Position, CalculePointLoi(Moteur(), c.dernierEvalue / c.duree).Position);
         for (size_t i = c.dernierEvalue + 1; i < c.lignes; ++i) {
             EXPECT_EQ(Etat.Came->PointsNormalises[i].Position, 0);
             EXPECT_EQ(Etat.Came->PointsNormalises[i].Vitesse, 0);
@@ -459,10 +473,8 @@ TEST_F(Lois, LoiSpecialeLueApresSpe)
     for (const Cas& c : {Cas{"MS_Spe_ 25", 25}, Cas{"MS_Spe_25", 25}, Cas{"MS_Spe_12.5", 12.5},
                          Cas{"MS_Spe_5", 5}, Cas{"MS_Spe_ 99.5", 99.5}, Cas{"XSpe_ 50", 50}}) {
         SCOPED_TRACE(c.nom);
-        Etat.Erreur = true; // a special law leaves the flag as it was
         Segment(2, c.nom, 720);
-        CalculeSegment(2);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_TRUE(EvalueSegment(2));
         EXPECT_EQ(Etat.Came->IndiceLoi, 0);
         const DefinitionLoi& l = Etat.Came->TableLois[0];
         const LargeursLoi w = LargeursSpeciales(c.c);
@@ -477,7 +489,7 @@ TEST_F(Lois, LoiSpecialeLueApresSpe)
             EXPECT_TRUE(MemesValeurs(table[k], Etat.Came->TableLois[k]));
     }
     Segment(2, "MS_Spe_ 25", 720);
-    CalculeSegment(2);
+    EvalueSegment(2);
     EXPECT_NEAR(Etat.Came->TableLois[0].Ca, 6.1943056, 1e-7);
     EXPECT_NEAR(Etat.Came->TableLois[0].Cv, 1.4787815, 1e-7);
     EXPECT_TRUE(releve.Liste().empty());
@@ -488,10 +500,10 @@ TEST_F(Lois, UneLoiSpecialeEntreDeuxSegmentsNeChangeRien)
     Segment(1, "MSC25", 200, 0.4);
     Segment(2, "MS_Spe_ 70", 150);
     Segment(3, "MSC25", 200, 0.4);
-    CalculeSegment(1);
+    EvalueSegment(1);
     const auto premier = Etat.Came->PointsNormalises;
-    CalculeSegment(2);
-    CalculeSegment(3);
+    EvalueSegment(2);
+    EvalueSegment(3);
     ASSERT_EQ(Etat.Came->PointsNormalises.size(), premier.size());
     for (size_t i = 0; i < premier.size(); ++i) {
         EXPECT_EQ(Etat.Came->PointsNormalises[i].Position, premier[i].Position);
@@ -510,7 +522,7 @@ TEST_F(Lois, LesCoefficientsCalculesRemplacentCeuxDeLaTableSaufLesLargeurs)
     for (int fois = 0; fois < 3; ++fois)
         for (const char* nom : {"MT", "CYC", "MS_Spe_ 40", "SHM"}) {
             Segment(1, nom, 90, 0.45);
-            CalculeSegment(1);
+            EvalueSegment(1);
         }
     EXPECT_NEAR(Etat.Came->TableLois[mt].Ca, 4.8881238, 1e-7);
     EXPECT_NEAR(Etat.Came->TableLois[mt].Cv, 2, 1e-12);
@@ -530,11 +542,9 @@ TEST_F(Lois, NomInconnuRefuseSansLireAuDelaDeLaTable)
     for (const char* nom : {"cyc", "CYC ", "Fichier", "Sinus", "Spe_ 50", ""}) {
         SCOPED_TRACE(nom);
         releve.Prend();
-        Etat.Erreur = false;
         Etat.Came->PointsNormalises.assign(5, PointCinematique{1, 1, 1});
         Segment(1, nom, 90);
-        CalculeSegment(1);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_FALSE(EvalueSegment(1));
         ASSERT_EQ(releve.Liste().size(), 1u);
         const auto& m = releve.Liste().front();
         EXPECT_EQ(m.texte, Texte(103) + " ' " + nom + " ' " + Texte(521));
@@ -543,25 +553,22 @@ TEST_F(Lois, NomInconnuRefuseSansLireAuDelaDeLaTable)
         for (const auto& p : Etat.Came->PointsNormalises)
             EXPECT_TRUE(p.Position == 0 && p.Vitesse == 0 && p.Acceleration == 0);
     }
-    // A table law clears the flag again.
+    // A table law is evaluated again.
     Segment(1, "CYC", 90);
-    CalculeSegment(1);
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(EvalueSegment(1));
 }
 
 TEST_F(Lois, ParametreSpecialHorsDesBornesRefuse)
 {
     const std::vector<DefinitionLoi> table = Etat.Came->TableLois;
     Segment(1, "MS_Spe_ 25", 90);
-    CalculeSegment(1);
+    EvalueSegment(1);
     const DefinitionLoi ligne0 = Etat.Came->TableLois[0];
     for (const char* nom : {"MS_Spe_ 0", "MS_Spe_ 100", "MS_Spe_150", "MS_Spe_-5", "MS_Spe", "MS_Spe_", "MS_Spe_abc"}) {
         SCOPED_TRACE(nom);
         releve.Prend();
-        Etat.Erreur = false;
         Segment(1, nom, 90);
-        CalculeSegment(1);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_FALSE(EvalueSegment(1));
         ASSERT_EQ(releve.Liste().size(), 1u);
         EXPECT_EQ(releve.Liste().front().texte, Texte(416));
         ASSERT_EQ(Etat.Came->PointsNormalises.size(), 91u);
@@ -580,10 +587,8 @@ TEST_F(Lois, CoefficientDeSymetrieEtDureeRefuses)
     for (double s : {0.0, 1.0, -0.2, 1.5, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(s);
         releve.Prend();
-        Etat.Erreur = false;
         Segment(1, "MS", 40, s);
-        CalculeSegment(1);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_FALSE(EvalueSegment(1));
         ASSERT_EQ(releve.Liste().size(), 1u);
         EXPECT_EQ(releve.Liste().front().titre, Texte(522));
         EXPECT_TRUE(releve.Liste().front().texte == Texte(779));
@@ -592,18 +597,15 @@ TEST_F(Lois, CoefficientDeSymetrieEtDureeRefuses)
     for (double duree : {0.0, -30.0}) {
         SCOPED_TRACE(duree);
         releve.Prend();
-        Etat.Erreur = false;
         Segment(1, "MS", duree);
-        CalculeSegment(1);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_FALSE(EvalueSegment(1));
         ASSERT_EQ(releve.Liste().size(), 1u);
         EXPECT_EQ(releve.Liste().front().texte, Texte(69));
         for (const auto& p : Etat.Came->PointsNormalises)
             EXPECT_EQ(p.Position, 0);
     }
     Segment(1, "MS", 40000); // more points than a 16-bit count holds
-    EXPECT_THROW(CalculeSegment(1), ErreurExecution);
-    EXPECT_THROW(CalculeSegment(7), ErreurExecution);
+    EXPECT_THROW(EvalueSegment(1), ErreurExecution);
 }
 
 // A row with no widths (a law point file's row) has no rise to evaluate.
@@ -613,11 +615,11 @@ TEST_F(Lois, UneLigneSansLargeursNEstPasEvaluee)
     Etat.Came->TableLois.assign(2, DefinitionLoi{});
     Etat.Came->TableLois[1].NomLoi = "Fichier";
     Segment(1, "Fichier", 90);
-    EXPECT_THROW(CalculeSegment(1), ErreurExecution);
-    EXPECT_THROW(PrepareLoi(1), ErreurExecution);
-    EXPECT_THROW(PrepareLoi(2), ErreurExecution);
+    EXPECT_THROW(EvalueSegment(1), ErreurExecution);
+    EXPECT_THROW(PrepareLoi(Moteur(), 1), ErreurExecution);
+    EXPECT_THROW(PrepareLoi(Moteur(), 2), ErreurExecution);
     Etat.Came->IndiceLoi = 2;
-    EXPECT_THROW(CalculePointLoi(0.5), ErreurExecution);
+    EXPECT_THROW(CalculePointLoi(Moteur(), 0.5), ErreurExecution);
 }
 
 // ---- Modified sine-harmonic rise and return ----
@@ -645,7 +647,7 @@ TEST_F(Lois, MonteeEtRetourSinusHarmonique)
 {
     LoiEdition(0.25, 0.75, 0, 5.2145661, 8);
     Etat.Came->IndiceLoi = 3;
-    CalculeLoiEdition();
+    CalculeLoiEditee();
     EXPECT_EQ(Etat.Came->IndiceLoi, 3);
     const double attendus[5][3] = {{0, 0, 0},
                                    {0.110535, 1.037405, 4.515947},
@@ -671,7 +673,7 @@ TEST_F(Lois, MonteeEtRetourSinusHarmonique)
 
     // Odd count: x = 0, 0.4, 0.8 mirrored, the top not sampled.
     LoiEdition(0.25, 0.75, 0, 5.2145661, 5);
-    CalculeLoiEdition();
+    CalculeLoiEditee();
     ASSERT_EQ(p.size(), 6u);
     EXPECT_EQ(p[2].Position, p[3].Position);
     EXPECT_EQ(p[2].Vitesse, -p[3].Vitesse);
@@ -682,12 +684,12 @@ TEST_F(Lois, MonteeEtRetourSinusHarmonique)
 
     // Without a first zone the start point meets no zone and stays at zero.
     LoiEdition(0, 1, 0, 4, 8);
-    CalculeLoiEdition();
+    CalculeLoiEditee();
     EXPECT_EQ(p[0].Acceleration, 0);
     EXPECT_GT(p[1].Acceleration, 0);
 
     Etat.Came->NbPoints = 0;
-    EXPECT_THROW(CalculeLoiEdition(), ErreurExecution);
+    EXPECT_THROW(CalculeLoiEditee(), ErreurExecution);
 }
 
 // The sine-harmonic rows carry the coefficient that makes their rise continuous.
@@ -701,7 +703,7 @@ TEST_F(Lois, LesLignesMSHSontContinues)
         EXPECT_EQ(l.CoefB, 0);
         const int n = 7200;
         LoiEditionDeLaTable(k, n);
-        CalculeLoiEdition();
+        CalculeLoiEditee();
         const auto& p = Etat.Came->PointsNormalises;
         const double h = 2.0 / n; // step of the rise's abscissa
         double vMax = 0, aMax = 0;
@@ -720,7 +722,7 @@ TEST_F(Lois, LesLignesMSHSontContinues)
         // position there is continuous only with the row's coefficient.
         LoiEditionDeLaTable(k, n);
         Etat.LoiEdition[0].Ca *= 1.001;
-        CalculeLoiEdition();
+        CalculeLoiEditee();
         double saut = 0;
         for (int i = 1; i <= n / 2; ++i)
             saut = std::max(saut, std::fabs(p[i].Position - p[i - 1].Position));
@@ -735,15 +737,14 @@ TEST_F(Lois, UnSegmentMSHGardeLeCoefficientDeLaTable)
     const int k = Ligne("MSH");
     const DefinitionLoi avant = Etat.Came->TableLois[k];
     Segment(1, "MSH", 360);
-    CalculeSegment(1);
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(EvalueSegment(1));
     EXPECT_EQ(Etat.Came->IndiceLoi, 0);
     EXPECT_NEAR(Etat.Came->TableLois[0].Ca, 5.5279571, 1e-7);
     EXPECT_NEAR(Etat.Came->PointsNormalises.back().Position, 1, 1e-12);
     EXPECT_TRUE(MemesValeurs(avant, Etat.Came->TableLois[k]));
 
     LoiEditionDeLaTable(k, 8);
-    CalculeLoiEdition();
+    CalculeLoiEditee();
     EXPECT_NEAR(Etat.Came->PointsNormalises[1].Position, 0.110535, 1e-6);
     EXPECT_NEAR(Etat.Came->PointsNormalises[4].Acceleration, -5.214566, 1e-6);
 }

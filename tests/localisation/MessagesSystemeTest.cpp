@@ -8,7 +8,7 @@
 #include "platform/Base.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
-#include "state/EcritureFichier.h"
+#include "platform/EcritureFichier.h"
 #include "state/Etat.h"
 
 #include <QDir>

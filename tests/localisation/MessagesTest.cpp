@@ -8,6 +8,7 @@
 #include "platform/Nombres.h"
 #include "state/Etat.h"
 #include "support/Support.h"
+#include "study/LoisEtat.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -47,12 +48,12 @@ TEST_P(MessagesNumerotes, DepassementsEtErreursDeLoiSontFormules)
     ASSERT_FALSE(Texte(718).isEmpty());
     EXPECT_EQ(MessageDe([] { CInt(1e9); }), Texte(718));
     EXPECT_EQ(MessageDe([] { CInt(std::numeric_limits<double>::infinity()); }), Texte(718));
-    EXPECT_EQ(MessageDe([] { PrepareLoi(999); }), Texte(720).arg(999));
-    Etat.Came->Segments.clear();
-    EXPECT_EQ(MessageDe([] { CalculeSegment(3); }), Texte(724).arg(3));
-    Etat.LoiEdition.clear();
-    Etat.Came->NbPoints = 10;
-    EXPECT_EQ(MessageDe([] { CalculeLoiEdition(); }), Texte(727));
+    EXPECT_EQ(MessageDe([] { PrepareLoi(*Etat.Came, 999); }), Texte(720).arg(999));
+    EXPECT_EQ(MessageDe([] {
+                  std::vector<PointCinematique> points;
+                  CalculeLoiEdition(DefinitionLoi{}, 0, points);
+              }),
+              Texte(726));
 
     base->Execute(QStringLiteral("DELETE FROM \"Lois\""));
     Etat.RecordsetLois->Relit();

@@ -12,6 +12,8 @@
 #include "support/DisquePlein.h"
 #include "state/Services.h"
 #include "support/Support.h"
+#include "study/CalculEtat.h"
+#include "study/LoisEtat.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -18,6 +18,9 @@
 #include "support/Evenements.h"
 #include "support/Pdf.h"
 #include "support/Support.h"
+#include "study/CalculEtat.h"
+#include "study/FichierLoiEtat.h"
+#include "study/LoisEtat.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,7 +1,7 @@
 // The program state: a copy of it is a copy of everything it holds, the study and the
 // indexers' inputs included, and a reset empties them.
 #include "camdesign/calc/EtudeCame.h"
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "state/Etat.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
-#include "state/Plages.h"
+#include "platform/Plages.h"
 #include "support/Support.h"
 
 #include <gtest/gtest.h>

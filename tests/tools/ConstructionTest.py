@@ -4,7 +4,9 @@ the target "programmes" and every target it depends on, directly or not: a newco
 first window waits for these only, both programs, the database and the help files, and
 no test, fuzz or benchmark program. ./test.sh compiles the test programs once, in the
 sanitizer build: the ordinary build has none; a build that has them has one for every
-folder of tests, its own sources compiled without optimisation."""
+folder of tests, its own sources compiled without optimisation. The calculation libraries
+(laws and every calc/ folder) are built on one another and the platform's core only, and
+the source folders include one another without a cycle."""
 import glob, json, os, re, subprocess, sys
 
 sources, construction = sys.argv[1], sys.argv[2]
@@ -80,35 +82,134 @@ else:
                 echecs.append(nom + " is compiled at " + niveaux[-1])
 
 # The calculations take inputs and give back results or a refusal; the windows show what
-# they tell. Neither they nor anything they are built on compiles against Qt Widgets, and
-# none of their sources reaches a dialog.
-calculs = ("laws", "camcalc", "globoidal_calc", "inertia_calc", "indexers_calc", "mecanismes_calc")
-dialogue = re.compile(r'#include\s*[<"](platform/Dialogues\.h|QMessageBox|QWidget|QtWidgets|QDialog)|\bMsgBox\s*\(')
-for calcul in calculs:
-    if calcul not in par_nom:
-        echecs.append("no calculation library " + calcul)
+# they tell. The calculation libraries are laws and every library built from a calc/ folder,
+# read from the targets' sources: what a library is named does not matter, nor what its
+# files are named.
+def relatif_de(chemin):
+    if not os.path.isabs(chemin):
+        chemin = os.path.join(sources, chemin)
+    return os.path.relpath(chemin, sources)
+
+def sources_de(cible):
+    """The target's own files (not those generated in the build), relative to the sources."""
+    fichiers = []
+    for source in cible.get("sources", []):
+        if source.get("isGenerated"):
+            continue
+        relatif = relatif_de(source["path"])
+        if not relatif.startswith(".."):
+            fichiers.append(relatif)
+    return fichiers
+
+def dossier_de_calcul(dossier):
+    parties = dossier.split("/")
+    return dossier == "laws" or (parties[-1] == "calc" and parties[0] not in ("tests", "bench", "tools", "docs"))
+
+# A library with any source of such a folder is one (a program that compiles one of their
+# files for a test is not).
+calculs = sorted(n for n, c in par_nom.items() if c["type"].endswith("_LIBRARY")
+                 and any(dossier_de_calcul(os.path.dirname(f)) for f in sources_de(c)))
+# What a calculation may be built on besides the other calculations: Qt Core through the
+# platform's core, no database, no window, no program state.
+permises = set(calculs) | {"platform_core"}
+for attendu in ("laws",):
+    if attendu not in calculs:
+        echecs.append("no calculation library " + attendu)
+# Every calc/ folder of the sources is one calculation library, and a library is one folder.
+for dossier, sous_dossiers, fichiers in os.walk(sources):
+    relatif = os.path.relpath(dossier, sources).replace(os.sep, "/")
+    if relatif != "." and relatif.split("/")[0].startswith((".", "build")):
+        sous_dossiers[:] = []
         continue
-    vues, a_voir = set(), [calcul]
+    if dossier_de_calcul(relatif) and any(f.endswith(".cpp") for f in fichiers):
+        if not any(os.path.dirname(f) == relatif for c in calculs for f in sources_de(par_nom[c])):
+            echecs.append("no calculation library is built from " + relatif)
+for calcul in calculs:
+    dossiers = {os.path.dirname(f) for f in sources_de(par_nom[calcul])}
+    if len(dossiers) > 1:
+        echecs.append(calcul + " is built from several folders: " + ", ".join(sorted(dossiers)))
+
+# Which target owns each file of the sources.
+proprietaires = {}
+for nom, cible in par_nom.items():
+    for f in sources_de(cible):
+        proprietaires.setdefault(f, set()).add(nom)
+
+def sans_commentaires(texte):
+    return re.sub(r"/\*.*?\*/", " ", re.sub(r"//[^\n]*", "", texte), flags=re.S)
+
+dialogue = re.compile(r'#include\s*[<"](platform/Dialogues\.h|QMessageBox|QWidget|QtWidgets|QDialog)|\bMsgBox\s*\(')
+inclusion = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+etat = re.compile(r'\bEtat(Programme)?\b')
+qt_permis = {"QT_CORE_LIB"}
+for calcul in calculs:
+    # What it is built on, directly or not.
+    vues, a_voir, par = set(), [calcul], {calcul: None}
     while a_voir:
         nom = a_voir.pop()
         if nom in vues:
             continue
         vues.add(nom)
         cible = par_nom[nom]
-        a_voir += [cibles[d["id"]]["name"] for d in cible.get("dependencies", [])]
+        for d in cible.get("dependencies", []):
+            suivant = cibles[d["id"]]["name"]
+            par.setdefault(suivant, nom)
+            a_voir.append(suivant)
         for groupe in cible.get("compileGroups", []):
             definitions = {d["define"] for d in groupe.get("defines", [])}
             chemins = " ".join(i["path"] for i in groupe.get("includes", []))
             if "QT_WIDGETS_LIB" in definitions or "QtWidgets" in chemins:
                 echecs.append(calcul + " is built on Qt Widgets (through " + nom + ")")
-        if nom.endswith("_autogen"):
+            for module in sorted(d for d in definitions if re.fullmatch(r"QT_\w+_LIB", d) and d not in qt_permis):
+                echecs.append(calcul + " is built on " + module + " (through " + nom + ")")
+            for chemin in groupe.get("includes", []):
+                if relatif_de(chemin["path"]).replace(os.sep, "/") == "state":
+                    echecs.append(calcul + " is compiled against state/ (through " + nom + ")")
+        if nom.endswith(("_autogen", "_autogen_timestamp_deps")):
             continue
-        for source in cible.get("sources", []):
-            chemin = source["path"]
-            if not os.path.isabs(chemin):
-                chemin = os.path.join(sources, chemin)
-            if chemin.endswith((".cpp", ".h")) and os.path.exists(chemin) and dialogue.search(open(chemin).read()):
-                echecs.append(calcul + " reaches a dialog in " + os.path.relpath(chemin, sources))
+        if nom not in permises:
+            chaine, n = [nom], nom
+            while par.get(n):
+                n = par[n]
+                chaine.append(n)
+            echecs.append(calcul + " links " + nom + " (" + " <- ".join(chaine) + ")")
+            continue
+        for relatif in sources_de(cible):
+            chemin = os.path.join(sources, relatif)
+            if not relatif.endswith((".cpp", ".h")) or not os.path.exists(chemin):
+                continue
+            texte = open(chemin, errors="replace").read()
+            if dialogue.search(texte):
+                echecs.append(calcul + " reaches a dialog in " + relatif)
+
+    # Its own sources take their inputs as values: no header of the program state or of
+    # anything but the calculations and the platform's core, no Etat.
+    for relatif in sources_de(par_nom[calcul]):
+        chemin = os.path.join(sources, relatif)
+        if not relatif.endswith((".cpp", ".h")) or not os.path.exists(chemin):
+            continue
+        texte = sans_commentaires(open(chemin, errors="replace").read())
+        if etat.search(texte):
+            echecs.append(relatif + " reads the program state (" + calcul + " names Etat)")
+        for inclus in inclusion.findall(texte):
+            candidats = [os.path.normpath(os.path.join(os.path.dirname(relatif), inclus)), os.path.normpath(inclus)]
+            trouve = next((c for c in candidats if os.path.exists(os.path.join(sources, c))), None)
+            if inclus.startswith("state/") or (trouve or "").startswith("state" + os.sep):
+                echecs.append(relatif + " includes " + inclus + " of the program state (" + calcul + ")")
+                continue
+            if trouve is None:
+                continue
+            etrangers = proprietaires.get(trouve.replace(os.sep, "/"), set()) - permises
+            if proprietaires.get(trouve.replace(os.sep, "/")) and etrangers == proprietaires[trouve.replace(os.sep, "/")]:
+                echecs.append(relatif + " includes " + inclus + " of " + ", ".join(sorted(etrangers)) + " (" + calcul + ")")
+
+# The law editors' calculations read no program state either.
+for relatif in ("laweditors/Calculs.cpp", "laweditors/Calculs.h"):
+    chemin = os.path.join(sources, relatif)
+    if not os.path.exists(chemin):
+        echecs.append("no " + relatif)
+    elif re.search(r'#include\s*[<"]state/Etat\.h|\bEtat\s*(\.|->)', sans_commentaires(open(chemin).read())):
+        echecs.append(relatif + " reads the program state")
 
 # The globoidal calculations name their quantities and refusals; the windows word them.
 texte = re.compile(r'\b(Texte|MessagePlage)\s*\(|"(Text|Label)\d+"')
@@ -120,22 +221,54 @@ if "globoidal_calc" in par_nom:
         if chemin.endswith((".cpp", ".h")) and os.path.exists(chemin) and texte.search(open(chemin).read()):
             echecs.append("globoidal_calc words a text or names a control in " + os.path.relpath(chemin, sources))
 
-# Calculations take their inputs as values and read no program state: every source of the
-# calculation libraries, but for the adapters (named ...Etat) that run them on the state's
-# study; and the law editors' calculations.
-etat = re.compile(r'#include\s*[<"]state/Etat\.h|\bEtat\s*(\.|->)')
-sans_etat = {"laweditors/Calculs.cpp", "laweditors/Calculs.h"}
-for calcul in calculs:
-    for source in par_nom.get(calcul, {}).get("sources", []):
-        relatif = os.path.relpath(source["path"] if os.path.isabs(source["path"]) else os.path.join(sources, source["path"]), sources)
-        if relatif.endswith((".cpp", ".h")) and not os.path.splitext(os.path.basename(relatif))[0].endswith("Etat"):
-            sans_etat.add(relatif)
-for relatif in sorted(sans_etat):
-    chemin = os.path.join(sources, relatif)
-    if not os.path.exists(chemin):
-        echecs.append("no " + relatif)
-    elif etat.search(re.sub(r"//[^\n]*", "", open(chemin).read())):
-        echecs.append(relatif + " reads the program state")
+# No folder of the sources includes, directly or not, a header of a folder that includes
+# one of its own: the layers stack.
+graphe = {}
+for dossier, sous_dossiers, fichiers in os.walk(sources):
+    relatif = os.path.relpath(dossier, sources)
+    premier = relatif.split(os.sep)[0]
+    if relatif != "." and (premier.startswith((".", "build")) or premier in ("tests", "bench", "tools", "docs", "data")):
+        sous_dossiers[:] = []
+        continue
+    for f in fichiers:
+        if not f.endswith((".cpp", ".h")):
+            continue
+        for inclus in inclusion.findall(open(os.path.join(dossier, f), errors="replace").read()):
+            for candidat in (os.path.normpath(os.path.join(relatif, inclus)), os.path.normpath(inclus)):
+                if os.path.isfile(os.path.join(sources, candidat)):
+                    cible_dossier = os.path.dirname(candidat)
+                    if cible_dossier != relatif:
+                        graphe.setdefault(relatif, {}).setdefault(cible_dossier, os.path.join(relatif, f) + " -> " + inclus)
+                    break
+# Tarjan's strongly connected components: each of more than one folder is a cycle.
+index, bas, pile, sur_pile, composantes = {}, {}, [], set(), []
+def visite(v):
+    index[v] = bas[v] = len(index)
+    pile.append(v)
+    sur_pile.add(v)
+    for w in graphe.get(v, {}):
+        if w not in index:
+            visite(w)
+            bas[v] = min(bas[v], bas[w])
+        elif w in sur_pile:
+            bas[v] = min(bas[v], index[w])
+    if bas[v] == index[v]:
+        composante = []
+        while True:
+            w = pile.pop()
+            sur_pile.discard(w)
+            composante.append(w)
+            if w == v:
+                break
+        if len(composante) > 1:
+            composantes.append(sorted(composante))
+sys.setrecursionlimit(10000)
+for v in sorted(graphe):
+    if v not in index:
+        visite(v)
+for composante in composantes:
+    liens = [graphe[a][b] for a in composante for b in graphe.get(a, {}) if b in composante]
+    echecs.append("folder cycle among " + ", ".join(composante) + ": " + "; ".join(sorted(liens)))
 
 # The database is reached through platform/ alone (and by the builder of the database).
 sqlite = re.compile(r'#include\s*[<"]sqlite3\.h|\bsqlite3_\w+\s*\(')

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "laws/TypesLois.h"
-#include "state/Textes.h"
+#include "platform/Textes.h"
 
 #include <functional>
 #include <vector>

@@ -11,6 +11,9 @@
 #include "platform/Nombres.h"
 #include "state/Etat.h"
 #include "support/Support.h"
+#include "study/CalculEtat.h"
+#include "study/FichierLoiEtat.h"
+#include "study/LoisEtat.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -9,6 +9,8 @@
 #include "platform/Dialogues.h"
 #include "state/Etat.h"
 #include "support/Support.h"
+#include "study/CalculEtat.h"
+#include "study/LoisEtat.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

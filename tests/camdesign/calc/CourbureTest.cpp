@@ -10,6 +10,8 @@
 #include "platform/Avis.h"
 #include "state/Etat.h"
 #include "support/Support.h"
+#include "study/CalculEtat.h"
+#include "study/LoisEtat.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

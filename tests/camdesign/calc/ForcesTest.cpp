@@ -11,6 +11,8 @@
 #include "platform/Dialogues.h"
 #include "state/Etat.h"
 #include "support/Support.h"
+#include "study/CalculEtat.h"
+#include "study/LoisEtat.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

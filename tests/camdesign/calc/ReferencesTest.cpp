@@ -15,6 +15,7 @@
 #include "platform/Dialogues.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
+#include "study/CalculEtat.h"
 #include "bench/EtudeAngulaire.h"
 #include "support/Support.h"
 

@@ -6,12 +6,13 @@
 #include "support/Pdf.h"
 #include "platform/Nombres.h"
 #include "generators/frame/ImageDessin.h"
-#include "generators/mechanisms/CouplesIndexeur.h"
+#include "generators/mechanisms/calc/CouplesIndexeur.h"
 #include "generators/mechanisms/Indexeur.h"
 #include "generators/frame/MdiGene.h"
 #include "laws/Lois.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
+#include "study/LoisEtat.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -180,7 +182,7 @@ TEST_F(LoiDeLIndexeur, LaTroisiemeLoiSurLAngleDIndexage)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.angle);
         LoiEntrainement l;
-        ASSERT_TRUE(CalculeLoiIndexeur(c.angle, l));
+        ASSERT_TRUE(CalculeLoiIndexeur(*Etat.Came, c.angle, l));
         EXPECT_EQ(l.NbPointsLoi, c.points);
         ASSERT_EQ(static_cast<int>(l.Points.size()), c.points + 1);
         EXPECT_NEAR(l.Points[0].Position, 0, 1e-9);
@@ -198,9 +200,48 @@ TEST_F(LoiDeLIndexeur, LaTroisiemeLoiSurLAngleDIndexage)
     for (double angle : {0.4, 0.0, -30.0}) {
         LoiEntrainement l;
         l.NbPointsLoi = 7;
-        EXPECT_FALSE(CalculeLoiIndexeur(angle, l)) << angle;
+        EXPECT_FALSE(CalculeLoiIndexeur(*Etat.Came, angle, l)) << angle;
         EXPECT_EQ(l.NbPointsLoi, 7);
     }
+}
+
+// The drive's laws come from the table it is given, whatever the program state holds: the
+// same points from a copy of the study's table once the study has none, and the law of
+// row 3 of the table given.
+TEST_F(LoiDeLIndexeur, LaLoiVientDeLaTableDonnee)
+{
+    MoteurLois lois;
+    lois.NbLois = Etat.Came->NbLois;
+    lois.TableLois = Etat.Came->TableLois;
+    LoiEntrainement avant;
+    ASSERT_TRUE(CalculeLoiIndexeur(lois, 120, avant));
+    LoiCouples couplesAvant;
+    ASSERT_TRUE(LoiCouplesDessinee(lois, couplesAvant));
+    Etat.Came->NbLois = 0;
+    Etat.Came->TableLois.clear();
+
+    LoiEntrainement l;
+    ASSERT_TRUE(CalculeLoiIndexeur(lois, 120, l));
+    ASSERT_EQ(l.Points.size(), avant.Points.size());
+    for (size_t i = 0; i < l.Points.size(); ++i)
+        EXPECT_EQ(l.Points[i].Acceleration, avant.Points[i].Acceleration) << i;
+    LoiCouples couples;
+    ASSERT_TRUE(LoiCouplesDessinee(lois, couples));
+    EXPECT_EQ(couples.NomLoi, lois.TableLois[3].NomLoi);
+    EXPECT_EQ(couples.Ca, couplesAvant.Ca);
+    EXPECT_EQ(couples.Cv, couplesAvant.Cv);
+
+    // Another law in row 3 of the table given: its own name and peaks.
+    const std::vector<DefinitionLoi>::const_iterator cyc = std::find_if(
+        lois.TableLois.begin() + 1, lois.TableLois.end(), [](const DefinitionLoi& d) { return d.NomLoi == "CYC"; });
+    ASSERT_NE(cyc, lois.TableLois.end());
+    ASSERT_NE(lois.TableLois[3].NomLoi, QStringLiteral("CYC"));
+    lois.TableLois[3] = *cyc;
+    ASSERT_TRUE(LoiCouplesDessinee(lois, couples));
+    EXPECT_EQ(couples.NomLoi, QStringLiteral("CYC"));
+    // The cycloid's peaks: 2 pi in acceleration, 2 in velocity.
+    EXPECT_NEAR(couples.Ca, 2 * std::numbers::pi, 1e-4);
+    EXPECT_NEAR(couples.Cv, 2, 1e-4);
 }
 
 class IndexeurFenetre : public LoiDeLIndexeur {

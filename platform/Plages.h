@@ -4,9 +4,7 @@
 // so no result ever shows inf, NaN or an overflowed integer.
 #pragma once
 
-#include "state/Textes.h"
-
-struct DonneesEtudeCame;
+#include "platform/Textes.h"
 
 #include <QString>
 #include <optional>
@@ -75,10 +73,6 @@ struct PlagePhysique {
 };
 
 const PlagePhysique& PlageDe(GrandeurPhysique g);
-
-// The quantity of a cam parameter of the program state (the cam windows and the cam
-// files name their values by these variables).
-GrandeurPhysique GrandeurDe(double DonneesEtudeCame::*variable);
 
 // The number a field or a file line holds: blanks around, optional sign, digits with
 // one ".", optional exponent, and nothing else; finite. Empty or anything else: none.

@@ -1,8 +1,8 @@
 #include "EcritureFichier.h"
 
-#include "Etat.h"
 #include "platform/EcritureSure.h"
 #include "platform/Erreurs.h"
+#include "platform/Textes.h"
 
 #include <QFileInfo>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "EntreesOscillateurEtat.h"
 
-#include "indexers/DonneesIndexeurs.h"
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "state/Etat.h"
 
 EntreesOscillateur EntreesOscillateurDeEtat()

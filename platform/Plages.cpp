@@ -1,7 +1,5 @@
 #include "Plages.h"
 
-#include "camdesign/calc/EtudeCame.h"
-
 #include <cmath>
 #include <map>
 
@@ -67,31 +65,6 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         {GrandeurPhysique::AngleIndexage, {0.5, 360, true}},
     };
     return plages.at(g);
-}
-
-GrandeurPhysique GrandeurDe(double DonneesEtudeCame::*v)
-{
-    using E = DonneesEtudeCame;
-    if (v == &E::VitesseCame)
-        return GrandeurPhysique::VitesseRotation;
-    if (v == &E::PivotX || v == &E::PivotY)
-        return GrandeurPhysique::Coordonnee;
-    if (v == &E::AnglePO1A || v == &E::AngleMontage || v == &E::AngleBrasConjugues)
-        return GrandeurPhysique::Angle;
-    if (v == &E::MasseBrasA || v == &E::MasseBras || v == &E::MasseExterieure)
-        return GrandeurPhysique::Masse;
-    if (v == &E::ForceExterieureX || v == &E::ForceExterieureY)
-        return GrandeurPhysique::Force;
-    if (v == &E::EpaisseurCame)
-        return GrandeurPhysique::LongueurNonNulle;
-    if (v == &E::InertieO1)
-        return GrandeurPhysique::Inertie;
-    if (v == &E::CoupleO1)
-        return GrandeurPhysique::Couple;
-    if (v == &E::RayonGalet || v == &E::RayonGaletGuide || v == &E::RayonGaletSuiveur)
-        return GrandeurPhysique::LongueurNonNulle; // a roller speed divides by the radius
-    // Arm lengths, the cylinder diameter.
-    return GrandeurPhysique::Longueur;
 }
 
 namespace {

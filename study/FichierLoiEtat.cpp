@@ -1,6 +1,6 @@
 // Law point files read into the program state, for the windows and readers that keep
 // their study there.
-#include "FichierLoi.h"
+#include "FichierLoiEtat.h"
 
 #include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"

@@ -1,8 +1,6 @@
 #include "CouplesIndexeur.h"
 
-#include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
-#include "state/Etat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,17 +27,17 @@ LoiCouples LoiCouplesDePoints(const QString& nom, std::vector<PointCinematique> 
     return l;
 }
 
-bool LoiCouplesDessinee(LoiCouples& loi)
+bool LoiCouplesDessinee(const MoteurLois& lois, LoiCouples& loi)
 {
     std::vector<PointCinematique> points;
-    if (Etat.Came->NbLois < 3)
+    if (lois.NbLois < 3)
         return false;
     MoteurLois m;
-    m.NbLois = Etat.Came->NbLois;
-    m.TableLois = Etat.Came->TableLois;
+    m.NbLois = lois.NbLois;
+    m.TableLois = lois.TableLois;
     if (!EvalueLoiTable(m, 3, IntervallesLoi, points))
         return false;
-    loi = LoiCouplesDePoints(Etat.Came->TableLois[3].NomLoi, std::move(points));
+    loi = LoiCouplesDePoints(lois.TableLois[3].NomLoi, std::move(points));
     return true;
 }
 
@@ -99,21 +97,21 @@ double VitesseDeTempsIndexage(double angle, double temps, double type)
     return type * temps * angle > 0 ? angle / 6 / temps / type : 0;
 }
 
-bool CalculeLoiIndexeur(double angle, LoiEntrainement& loi)
+bool CalculeLoiIndexeur(const MoteurLois& lois, double angle, LoiEntrainement& loi)
 {
     if (!std::isfinite(angle) || std::nearbyint(angle) < 1 || std::nearbyint(angle) > 32767)
         return false;
-    if (Etat.Came->NbLois < 3 || Etat.Came->TableLois.size() < 4)
+    if (lois.NbLois < 3 || lois.TableLois.size() < 4)
         return false;
     const int n = static_cast<int>(std::nearbyint(angle));
     SegmentLoi segment;
     segment.Duree = n;
-    segment.NomLoi = Etat.Came->TableLois[3].NomLoi;
-    segment.CoefS = Etat.Came->TableLois[3].CoefS;
-    // The engine prepares rows of its table: on a copy of the program's.
+    segment.NomLoi = lois.TableLois[3].NomLoi;
+    segment.CoefS = lois.TableLois[3].CoefS;
+    // The engine prepares rows of its table: on a copy of the one given.
     MoteurLois m;
-    m.NbLois = Etat.Came->NbLois;
-    m.TableLois = Etat.Came->TableLois;
+    m.NbLois = lois.NbLois;
+    m.TableLois = lois.TableLois;
     if (!CalculeSegment(m, segment) || static_cast<int>(m.PointsNormalises.size()) < n + 1)
         return false;
     LoiEntrainement l;

@@ -1,8 +1,8 @@
 // The cam calculations run on the program state's study: on a copy of its inputs, handed
 // back once they have run.
-#include "Calcul.h"
-#include "Conjuguees.h"
+#include "CalculEtat.h"
 
+#include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 

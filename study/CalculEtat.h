@@ -1,0 +1,24 @@
+// The cam calculations run on the open study (Etat.Came): on a copy of its inputs, handed
+// back once they have run, with the program's flags of a computed study.
+#pragma once
+
+#include "camdesign/calc/Conjuguees.h"
+#include "camdesign/calc/EtudeCame.h"
+#include "platform/Avis.h"
+
+#include <vector>
+
+// A copy of the program state's study and its law engine, with the extremes of its
+// results but none of its points (a calculation writes them afresh), Erreur clear.
+CameEnCalcul CameDeLEtat();
+// A computed study back into the program state: its inputs and what it computed; the point
+// arrays it did not write (a study refused before they were sized) stay as they were.
+void RendALEtat(CameEnCalcul&& c);
+// The same on the program state's study: computed on CameDeLEtat, given back by RendALEtat.
+std::vector<Avis> CalculeCameAngulaire();
+std::vector<Avis> CalculeCameLineaire();
+std::vector<Avis> CalculeCameCylindrique();
+std::vector<Avis> CalculeCameOscillation();
+// The conjugate pair on the program state; its DonneesASauver and ResultatsPrets are true
+// only when Reussi.
+CalculConjugue CalculeCamesConjuguees();

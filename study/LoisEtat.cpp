@@ -1,0 +1,73 @@
+// The law table of the program's database, read into the open study's law engine.
+#include "LoisEtat.h"
+
+#include "camdesign/calc/EtudeCame.h"
+#include "platform/Base.h"
+#include "platform/Erreurs.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+QString Message(const QString& texte, const char* secours)
+{
+    return texte.isEmpty() ? QString::fromUtf8(secours) : texte;
+}
+
+// A value of the table converted to a number; an empty or unreadable one stops the load.
+double ChampNumerique(const Recordset* rs, const QString& champ)
+{
+    const QVariant v = rs->Champ(champ);
+    bool ok = false;
+    const double d = v.isNull() ? 0 : v.toDouble(&ok);
+    if (v.isNull() || !ok || !std::isfinite(d))
+        throw ErreurExecution(Message(Texte(719), "Table \"Lois\": the field \"%1\" of record %2 is empty or not a number.")
+                                  .arg(champ)
+                                  .arg(rs->Position() + 1));
+    return d;
+}
+
+} // namespace
+
+std::vector<DefinitionLoi> LitTableLois(Recordset* rs)
+{
+    if (rs->RecordCount() == 0)
+        throw ErreurExecution(Message(Texte(722), "The table \"Lois\" holds no motion law."));
+    rs->MoveLast();
+    rs->MoveFirst();
+    const int nb = CInt(rs->RecordCount());
+
+    std::vector<DefinitionLoi> table(static_cast<size_t>(nb) + 1);
+    int n = 0;
+    while (!rs->Eof()) {
+        ++n;
+        DefinitionLoi& l = table[static_cast<size_t>(n)];
+        const QVariant nom = rs->Champ(QStringLiteral("NomLoi"));
+        if (nom.isNull() || nom.toString().isEmpty())
+            throw ErreurExecution(Message(Texte(723), "Table \"Lois\": the field \"NomLoi\" of record %1 is empty.").arg(n));
+        l.NomLoi = nom.toString();
+        l.Ca = ChampNumerique(rs, QStringLiteral("Ca"));
+        l.Cv = ChampNumerique(rs, QStringLiteral("Cv"));
+        l.CoefA = ChampNumerique(rs, QStringLiteral("CoefA"));
+        l.CoefB = ChampNumerique(rs, QStringLiteral("CoefB"));
+        l.CoefC = ChampNumerique(rs, QStringLiteral("CoefC"));
+        l.CoefD = ChampNumerique(rs, QStringLiteral("CoefD"));
+        l.CoefS = ChampNumerique(rs, QStringLiteral("CoefS"));
+        rs->MoveNext();
+    }
+    return table;
+}
+
+void ChargeLois()
+{
+    if (!Etat.BaseDonnees)
+        throw ErreurExecution(Message(Texte(721), "The database is not open: the motion laws cannot be read."));
+    Recordset* rs = Etat.BaseDonnees->OuvreTable(QStringLiteral("Lois"));
+    Etat.RecordsetLois = rs;
+    std::vector<DefinitionLoi> table = LitTableLois(rs);
+    Etat.Came->NbLois = static_cast<int>(table.size()) - 1;
+    Etat.Came->TableLois = std::move(table);
+}
