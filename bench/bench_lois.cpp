@@ -40,12 +40,13 @@ void Segment(benchmark::State& state, const char* nom, double s)
     Etat.Came->Segments[1].NomLoi = nom;
     Etat.Came->Segments[1].Duree = 360 * 10;
     Etat.Came->Segments[1].CoefS = s;
+    bool evalue = true;
     for (auto _ : state) {
-        CalculeSegment(1);
+        evalue = CalculeSegment(1);
         benchmark::DoNotOptimize(Etat.Came->PointsNormalises.data());
         benchmark::ClobberMemory();
     }
-    if (Etat.Erreur || Etat.Came->PointsNormalises.size() != 3601)
+    if (!evalue || Etat.Came->PointsNormalises.size() != 3601)
         state.SkipWithError("the segment was not evaluated");
     const double points = static_cast<double>(Etat.Came->PointsNormalises.size());
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points));

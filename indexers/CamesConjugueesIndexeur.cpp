@@ -249,9 +249,8 @@ void CamesConjugueesIndexeur::Charge()
     Combo2->setCurrentIndex(-1);
 }
 
-void CamesConjugueesIndexeur::Combo1_LostFocus()
+bool CamesConjugueesIndexeur::Combo1_LostFocus()
 {
-    Etat.Erreur = true;
     Recordset* r = Etat.RecordsetGaletsParalleles;
     QLineEdit* const champs[] = {Text6, Text7, Text8, Text9, Text10};
     const char* const colonnes[] = {"DiametreGalet", "HauteurGalet", "CapaciteB10", "CapaciteLimite", "VitesseGraise"};
@@ -259,14 +258,13 @@ void CamesConjugueesIndexeur::Combo1_LostFocus()
         for (r->MoveFirst(); !r->Eof(); r->MoveNext()) {
             if (r->Champ(QStringLiteral("ReferenceGalet")).toString() != Combo1->currentText())
                 continue;
-            Etat.Erreur = false;
             for (int i = 0; i < 5; ++i) {
                 const QVariant v = r->Champ(QString::fromLatin1(colonnes[i]));
                 champs[i]->setEnabled(false);
                 champs[i]->setText(v.isNull() ? QString() : NombreChamp(v.toDouble()));
             }
             GardeGalet->hide();
-            return;
+            return true;
         }
     }
     for (QLineEdit* c : champs) {
@@ -276,6 +274,7 @@ void CamesConjugueesIndexeur::Combo1_LostFocus()
     GardeGalet->show();
     MsgBox(Texte(799), Icone::Information);
     Text6->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void CamesConjugueesIndexeur::GardeGalet_Click()
@@ -313,17 +312,16 @@ void CamesConjugueesIndexeur::ImprimeGrille(const QString& ligne)
     Printer().Print(ligne);
 }
 
-void CamesConjugueesIndexeur::Echec(const QString& message)
+bool CamesConjugueesIndexeur::Echec(const QString& message)
 {
     MsgBox(message, Icone::Critique);
-    Etat.Erreur = true;
+    return false;
 }
 
-void CamesConjugueesIndexeur::Calculer_Click()
+bool CamesConjugueesIndexeur::Calculer_Click()
 {
     Printer().FontName(QStringLiteral("courier new"));
     Printer().FontSize(11);
-    Etat.Erreur = false;
     // Values no mechanism can have are refused with their range before anything is reported.
     if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
                          {Text2, GrandeurPhysique::Longueur},
@@ -337,8 +335,7 @@ void CamesConjugueesIndexeur::Calculer_Click()
                          {Text8, GrandeurPhysique::Charge},
                          {Text9, GrandeurPhysique::Charge},
                          {Text10, GrandeurPhysique::VitesseGalet}})) {
-        Etat.Erreur = true;
-        return;
+        return false;
     }
     DonneesParallele d;
     d.Q = Val(Text1->text());
@@ -357,8 +354,7 @@ void CamesConjugueesIndexeur::Calculer_Click()
     // The law and the geometry divide by these: refused before anything is reported.
     if (!CalculParallele::DonneesValides(d)) {
         MsgBox(Texte(775), Icone::Critique);
-        Etat.Erreur = true;
-        return;
+        return false;
     }
 
     ImprimeGrille(Libelle("Entre axes", "(Q)") + G(d.Q, 2) + QStringLiteral(" mm"));
@@ -475,6 +471,7 @@ void CamesConjugueesIndexeur::Calculer_Click()
         ImprimeGrille(ligne);
     }
     Printer().EndDoc();
+    return true;
 }
 
 void CamesConjugueesIndexeur::Quitter_Click()

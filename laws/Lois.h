@@ -79,9 +79,8 @@ bool LitParametreSpecial(const QString& nom, double& c);
 // Loads table "Lois" of Etat.BaseDonnees into Etat.Came->TableLois and keeps the recordset in
 // Etat.RecordsetLois; the state changes only once the whole table has been read.
 void ChargeLois();
-// Etat.Came->Segments[iSeg] into Etat.Came->PointsNormalises; a refusal sets Etat.Erreur, a law of the
-// table evaluated clears it.
-void CalculeSegment(int iSeg, bool evalue = true);
+// Etat.Came->Segments[iSeg] into Etat.Came->PointsNormalises; false when refused.
+bool CalculeSegment(int iSeg, bool evalue = true);
 void PrepareLoi(int ligne);
 PointCinematique CalculePointDissymetrique(double x);
 PointCinematique CalculePointLoi(double x);

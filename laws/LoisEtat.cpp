@@ -32,16 +32,12 @@ void ChargeLois()
     Etat.Came->TableLois = std::move(table);
 }
 
-void CalculeSegment(int iSeg, bool evalue)
+bool CalculeSegment(int iSeg, bool evalue)
 {
     if (iSeg < 0 || iSeg >= static_cast<int>(Etat.Came->Segments.size()))
         throw ErreurExecution(Message(Texte(724), "Law segment %1 does not exist.").arg(iSeg));
     const SegmentLoi segment = Etat.Came->Segments[static_cast<size_t>(iSeg)];
-    const bool evaluee = CalculeSegment(Moteur(), segment, evalue);
-    if (!evaluee)
-        Etat.Erreur = true;
-    else if (segment.NomLoi.indexOf(QStringLiteral("Spe")) < 1)
-        Etat.Erreur = false;
+    return CalculeSegment(Moteur(), segment, evalue);
 }
 
 void PrepareLoi(int ligne)

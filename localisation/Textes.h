@@ -35,5 +35,4 @@ QStringList LanguesCompletes();
 
 // Shows one item per complete language column (at most the ten items given, item 1 of
 // the menu first), captioned with the column name; the other items keep their state.
-// Leaves Erreur true when the last language column has a missing text.
 void RemplitMenuLangues(const QList<QAction*>& elements);

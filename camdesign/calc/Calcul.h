@@ -27,10 +27,15 @@ CameEnCalcul CameDeLEtat();
 // arrays it did not write (a study refused before they were sized) stay as they were.
 void RendALEtat(CameEnCalcul&& c);
 // The same on the program state's study: computed on CameDeLEtat, given back by RendALEtat.
-std::vector<Avis> CalculeCameAngulaire();
-std::vector<Avis> CalculeCameLineaire();
-std::vector<Avis> CalculeCameCylindrique();
-std::vector<Avis> CalculeCameOscillation();
+// What it has to tell, and whether the study computed (false: refused or a check failed).
+struct IssueCalcul {
+    std::vector<Avis> Messages;
+    bool Reussi = false;
+};
+IssueCalcul CalculeCameAngulaire();
+IssueCalcul CalculeCameLineaire();
+IssueCalcul CalculeCameCylindrique();
+IssueCalcul CalculeCameOscillation();
 
 // Checks the study before anything is sized: step, segment count, spans, times, a law
 // point file when a segment uses one, and the values the type divides by

@@ -55,8 +55,7 @@ protected:
 TEST_F(CamesCalculees, LeGaletDuBrasOscillantReposeSurLeProfilImprime)
 {
     Etat.Came->TypeCame = QStringLiteral("Angulaire");
-    CalculeCameAngulaire();
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(CalculeCameAngulaire().Reussi);
     ImprimeProfil();
     Etat.LigneImpression = 0;
     DessinAngulaire();
@@ -87,8 +86,7 @@ TEST_F(CamesCalculees, LeGaletDuBrasOscillantReposeSurLeProfilImprime)
 TEST_F(CamesCalculees, LesTablesDUneCameCalculeeListentChaquePoint)
 {
     Etat.Came->TypeCame = QStringLiteral("Angulaire");
-    CalculeCameAngulaire();
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(CalculeCameAngulaire().Reussi);
     ASSERT_EQ(Etat.Came->NbPoints, 720);
     ImprimePointsLoi();
     Etat.LigneImpression = 0;

@@ -70,7 +70,6 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     EXPECT_EQ(f->DerouleLois->itemData(f->DerouleLois->count() - 1).toString(), "Fichier");
     EXPECT_EQ(f->DerouleLois->findText("MSH"), -1);
     EXPECT_TRUE(f->CameDroite->isChecked());
-    EXPECT_TRUE(Etat.Erreur);
 
     // Tabbing through the model box does nothing until the list was clicked.
     f->DerouleModeles->setEditText("CI 100");
@@ -297,12 +296,10 @@ TEST_F(Fenetres, IndexeurParalleleRapportLigneParLigne)
     EXPECT_EQ(f->Combo2->count(), 2);
     EXPECT_FALSE(f->GardeGalet->isVisibleTo(f));
     f->Combo1->setEditText("kr 26");
-    f->Combo1_LostFocus();
-    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_FALSE(f->Combo1_LostFocus());
     EXPECT_TRUE(f->GardeGalet->isVisibleTo(f));
     f->Combo1->setEditText("KR 26");
-    f->Combo1_LostFocus();
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(f->Combo1_LostFocus());
     EXPECT_EQ(f->Text6->text(), "26");
     EXPECT_FALSE(f->Text6->isEnabled());
 
@@ -313,8 +310,7 @@ TEST_F(Fenetres, IndexeurParalleleRapportLigneParLigne)
     f->Text5->setText("8");
     f->Text11->setText("0");
     f->Text12->setText("60");
-    f->Calculer_Click();
-    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    ASSERT_TRUE(f->Calculer_Click()) << DernierMessage().toStdString();
     EXPECT_EQ(f->Grille1->TextMatrix(1, 0), "1");
     EXPECT_EQ(f->Grille1->TextMatrix(1, 1), "Entre axes                   (Q) =100 mm");
     EXPECT_EQ(f->Grille1->TextMatrix(9, 1), "Coefficient de vitesse       (Cvu) =2");
@@ -347,8 +343,9 @@ TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
                                                          {f->Text12, "60"}};
     for (const auto& [champ, texte] : saisie)
         champ->setText(QString::fromLatin1(texte));
+    DialoguesScriptes::Efface();
     f->Calculer->click();
-    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    ASSERT_TRUE(Messages().empty()) << DernierMessage().toStdString();
     ASSERT_EQ(pdf.Fichiers().size(), 1);
     QStringList papier;
     for (const QString& l : LignesLues(pdf.Fichiers()[0]))
@@ -431,8 +428,9 @@ TEST_F(Fenetres, IndexeurParalleleTrapezeEtAvisQuandAucunePisteNEstCochee)
     for (const auto& [champ, texte] : champs)
         frappe(champ, QString::fromLatin1(texte));
     f->Combo2->setCurrentIndex(f->Combo2->findText("MT"));
+    DialoguesScriptes::Efface();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    ASSERT_TRUE(Messages().empty()) << DernierMessage().toStdString();
     // The trapezoid's displacement is computed: no note on the window, radii reported.
     EXPECT_TRUE(f->Notes->Lignes().isEmpty());
     EXPECT_TRUE(f->Grille1->TextMatrix(11, 1).startsWith("Rayon de courbure maxi :"));
@@ -442,7 +440,7 @@ TEST_F(Fenetres, IndexeurParalleleTrapezeEtAvisQuandAucunePisteNEstCochee)
     const int avant = f->NumeroLigne;
     frappe(f->Text5, "3");
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    ASSERT_TRUE(Messages().empty()) << DernierMessage().toStdString();
     EXPECT_EQ(f->Grille1->TextMatrix(avant + 11, 1), Texte(711));
     for (int l = avant + 1; l <= f->NumeroLigne; ++l)
         EXPECT_FALSE(f->Grille1->TextMatrix(l, 1).contains("1000000")) << l;
@@ -568,7 +566,6 @@ TEST_F(Fenetres, IndexeurParalleleDitDonneesIncorrectesDansSaLangue)
     DialoguesScriptes::Efface();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     EXPECT_EQ(Messages(), std::vector<QString>{Texte(775)});
-    EXPECT_TRUE(Etat.Erreur);
 }
 
 // The same in the parallel-shaft indexer, whose report must not start.
@@ -587,7 +584,6 @@ TEST_F(Fenetres, IndexeurParalleleRefuseLesValeursAbsurdes)
     RefuseChaqueCas(
         f->Calculer, cas, [f] { f->Grille1->setRows(1); },
         [f] {
-            EXPECT_TRUE(Etat.Erreur);
             EXPECT_LE(f->Grille1->Rows(), 2); // no report line
         },
         Messages);

@@ -186,9 +186,7 @@ TEST_F(Lois, UnMoteurEnValeurDonneLesPointsDeLEtatSansLeToucher)
         for (size_t i = 0; i < table.size(); ++i)
             EXPECT_TRUE(MemesValeurs(Etat.Came->TableLois[i], table[i])) << i;
 
-        Etat.Erreur = false;
-        CalculeSegment(1);
-        EXPECT_EQ(Etat.Erreur, !k.evaluee);
+        EXPECT_EQ(CalculeSegment(1), k.evaluee);
         ASSERT_EQ(moteur.PointsNormalises.size(), Etat.Came->PointsNormalises.size());
         for (size_t i = 0; i < moteur.PointsNormalises.size(); ++i) {
             const PointCinematique& a = moteur.PointsNormalises[i];
@@ -363,8 +361,7 @@ TEST_F(Lois, SegmentSymetriqueEtDissymetrique)
     for (const char* nom : {"CYC", "SHM", "MT", "MS"}) {
         SCOPED_TRACE(nom);
         Segment(1, nom, 360);
-        CalculeSegment(1);
-        EXPECT_FALSE(Etat.Erreur);
+        EXPECT_TRUE(CalculeSegment(1));
         const std::vector<PointCinematique> symetrique = Etat.Came->PointsNormalises;
         ASSERT_EQ(symetrique.size(), 361u);
         const double a0 = symetrique.front().Acceleration;
@@ -459,10 +456,8 @@ TEST_F(Lois, LoiSpecialeLueApresSpe)
     for (const Cas& c : {Cas{"MS_Spe_ 25", 25}, Cas{"MS_Spe_25", 25}, Cas{"MS_Spe_12.5", 12.5},
                          Cas{"MS_Spe_5", 5}, Cas{"MS_Spe_ 99.5", 99.5}, Cas{"XSpe_ 50", 50}}) {
         SCOPED_TRACE(c.nom);
-        Etat.Erreur = true; // a special law leaves the flag as it was
         Segment(2, c.nom, 720);
-        CalculeSegment(2);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_TRUE(CalculeSegment(2));
         EXPECT_EQ(Etat.Came->IndiceLoi, 0);
         const DefinitionLoi& l = Etat.Came->TableLois[0];
         const LargeursLoi w = LargeursSpeciales(c.c);
@@ -530,11 +525,9 @@ TEST_F(Lois, NomInconnuRefuseSansLireAuDelaDeLaTable)
     for (const char* nom : {"cyc", "CYC ", "Fichier", "Sinus", "Spe_ 50", ""}) {
         SCOPED_TRACE(nom);
         releve.Prend();
-        Etat.Erreur = false;
         Etat.Came->PointsNormalises.assign(5, PointCinematique{1, 1, 1});
         Segment(1, nom, 90);
-        CalculeSegment(1);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_FALSE(CalculeSegment(1));
         ASSERT_EQ(releve.Liste().size(), 1u);
         const auto& m = releve.Liste().front();
         EXPECT_EQ(m.texte, Texte(103) + " ' " + nom + " ' " + Texte(521));
@@ -543,10 +536,15 @@ TEST_F(Lois, NomInconnuRefuseSansLireAuDelaDeLaTable)
         for (const auto& p : Etat.Came->PointsNormalises)
             EXPECT_TRUE(p.Position == 0 && p.Vitesse == 0 && p.Acceleration == 0);
     }
-    // A table law clears the flag again.
+    // Each segment tells its own outcome: a refusal before does not make the next law,
+    // a table law or a special one, look refused.
     Segment(1, "CYC", 90);
-    CalculeSegment(1);
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(CalculeSegment(1));
+    Segment(1, "XYZ", 90);
+    EXPECT_FALSE(CalculeSegment(1));
+    Segment(1, "MS_Spe_ 25", 90);
+    EXPECT_TRUE(CalculeSegment(1));
+    EXPECT_EQ(Etat.Came->PointsNormalises.size(), 91u);
 }
 
 TEST_F(Lois, ParametreSpecialHorsDesBornesRefuse)
@@ -558,10 +556,8 @@ TEST_F(Lois, ParametreSpecialHorsDesBornesRefuse)
     for (const char* nom : {"MS_Spe_ 0", "MS_Spe_ 100", "MS_Spe_150", "MS_Spe_-5", "MS_Spe", "MS_Spe_", "MS_Spe_abc"}) {
         SCOPED_TRACE(nom);
         releve.Prend();
-        Etat.Erreur = false;
         Segment(1, nom, 90);
-        CalculeSegment(1);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_FALSE(CalculeSegment(1));
         ASSERT_EQ(releve.Liste().size(), 1u);
         EXPECT_EQ(releve.Liste().front().texte, Texte(416));
         ASSERT_EQ(Etat.Came->PointsNormalises.size(), 91u);
@@ -580,10 +576,8 @@ TEST_F(Lois, CoefficientDeSymetrieEtDureeRefuses)
     for (double s : {0.0, 1.0, -0.2, 1.5, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(s);
         releve.Prend();
-        Etat.Erreur = false;
         Segment(1, "MS", 40, s);
-        CalculeSegment(1);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_FALSE(CalculeSegment(1));
         ASSERT_EQ(releve.Liste().size(), 1u);
         EXPECT_EQ(releve.Liste().front().titre, Texte(522));
         EXPECT_TRUE(releve.Liste().front().texte == Texte(779));
@@ -592,10 +586,8 @@ TEST_F(Lois, CoefficientDeSymetrieEtDureeRefuses)
     for (double duree : {0.0, -30.0}) {
         SCOPED_TRACE(duree);
         releve.Prend();
-        Etat.Erreur = false;
         Segment(1, "MS", duree);
-        CalculeSegment(1);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_FALSE(CalculeSegment(1));
         ASSERT_EQ(releve.Liste().size(), 1u);
         EXPECT_EQ(releve.Liste().front().texte, Texte(69));
         for (const auto& p : Etat.Came->PointsNormalises)
@@ -735,8 +727,7 @@ TEST_F(Lois, UnSegmentMSHGardeLeCoefficientDeLaTable)
     const int k = Ligne("MSH");
     const DefinitionLoi avant = Etat.Came->TableLois[k];
     Segment(1, "MSH", 360);
-    CalculeSegment(1);
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(CalculeSegment(1));
     EXPECT_EQ(Etat.Came->IndiceLoi, 0);
     EXPECT_NEAR(Etat.Came->TableLois[0].Ca, 5.5279571, 1e-7);
     EXPECT_NEAR(Etat.Came->PointsNormalises.back().Position, 1, 1e-12);
