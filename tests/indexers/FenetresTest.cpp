@@ -23,6 +23,7 @@
 #include "indexers/Modeles.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -292,6 +293,8 @@ TEST_F(Fenetres, IndexeurATambourLImpressionDemandeLImprimanteUneFois)
 
 TEST_F(Fenetres, IndexeurParalleleRapportLigneParLigne)
 {
+    Etat.LangueTravail = QStringLiteral("Français");
+    ChargeTextes();
     auto* f = CamesConjugueesIndexeur::Instance();
     EXPECT_EQ(f->Combo2->count(), 2);
     EXPECT_FALSE(f->GardeGalet->isVisibleTo(f));
@@ -312,7 +315,7 @@ TEST_F(Fenetres, IndexeurParalleleRapportLigneParLigne)
     f->Text12->setText("60");
     ASSERT_TRUE(f->Calculer_Click()) << DernierMessage().toStdString();
     EXPECT_EQ(f->Grille1->TextMatrix(1, 0), "1");
-    EXPECT_EQ(f->Grille1->TextMatrix(1, 1), "Entre axes                   (Q) =100 mm");
+    EXPECT_EQ(f->Grille1->TextMatrix(1, 1), "Entraxe                      (Q) =100 mm");
     EXPECT_EQ(f->Grille1->TextMatrix(9, 1), "Coefficient de vitesse       (Cvu) =2");
     // A fixed-pitch font, so that the report's columns stand under their headings as on paper.
     EXPECT_TRUE(QFontInfo(f->Grille1->font()).fixedPitch());
@@ -334,6 +337,8 @@ TEST_F(Fenetres, IndexeurParalleleRapportLigneParLigne)
 // values of its angle table stand under their headings.
 TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
 {
+    Etat.LangueTravail = QStringLiteral("English");
+    ChargeTextes();
     ImpressionPdf pdf;
     auto* f = CamesConjugueesIndexeur::Instance();
     f->Combo1->setEditText("KR 26");
@@ -397,7 +402,7 @@ TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
         for (int i : {l, l + 1})
             EXPECT_TRUE(lignes[i].trimmed().endsWith(" N·m")) << lignes[i].toStdString();
     }
-    // The fixed English explanations as written.
+    // The English explanations as written.
     const QString tout = lignes.join('\n');
     EXPECT_TRUE(tout.contains("Explanation of values below")) << tout.toStdString();
     EXPECT_TRUE(tout.contains("Radius from center of the cam"));
@@ -407,7 +412,8 @@ TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
 
 TEST_F(Fenetres, IndexeurParalleleTrapezeEtAvisQuandAucunePisteNEstCochee)
 {
-    TextesNumerotes(1000);
+    Etat.LangueTravail = QStringLiteral("Français");
+    ChargeTextes();
     ASSERT_FALSE(Texte(711).isEmpty());
     auto* f = CamesConjugueesIndexeur::Instance();
     f->show();
@@ -433,7 +439,7 @@ TEST_F(Fenetres, IndexeurParalleleTrapezeEtAvisQuandAucunePisteNEstCochee)
     ASSERT_TRUE(Messages().empty()) << DernierMessage().toStdString();
     // The trapezoid's displacement is computed: no note on the window, radii reported.
     EXPECT_TRUE(f->Notes->Lignes().isEmpty());
-    EXPECT_TRUE(f->Grille1->TextMatrix(11, 1).startsWith("Rayon de courbure maxi :"));
+    EXPECT_TRUE(f->Grille1->TextMatrix(11, 1).startsWith("Rayon de courbure maxi :")) << f->Grille1->TextMatrix(11, 1).toStdString();
     EXPECT_FALSE(f->Grille1->TextMatrix(11, 1).contains("1000000"));
 
     // Three rollers for four stops: no track lies within one pitch.
@@ -444,6 +450,55 @@ TEST_F(Fenetres, IndexeurParalleleTrapezeEtAvisQuandAucunePisteNEstCochee)
     EXPECT_EQ(f->Grille1->TextMatrix(avant + 11, 1), Texte(711));
     for (int l = avant + 1; l <= f->NumeroLigne; ++l)
         EXPECT_FALSE(f->Grille1->TextMatrix(l, 1).contains("1000000")) << l;
+}
+
+// The report speaks the working language: each input named as its field names it, then
+// the legend, the limits and the capacity table's headings, all from the text table.
+TEST_F(Fenetres, IndexeurParalleleRapportDansLaLangueDeTravail)
+{
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        CamesConjugueesIndexeur::Decharge();
+        auto* f = CamesConjugueesIndexeur::Instance();
+        f->Combo1->setEditText("KR 26");
+        ASSERT_TRUE(f->Combo1_LostFocus());
+        for (const auto& [champ, texte] : {std::pair{f->Text1, "100"}, std::pair{f->Text2, "20"}, std::pair{f->Text3, "4"},
+                                           std::pair{f->Text4, "90"}, std::pair{f->Text5, "8"}, std::pair{f->Text11, "0"},
+                                           std::pair{f->Text12, "60"}})
+            champ->setText(QString::fromLatin1(texte));
+        ASSERT_TRUE(f->Calculer_Click()) << DernierMessage().toStdString();
+        QStringList lignes;
+        for (int r = 1; r <= f->NumeroLigne; ++r)
+            lignes << f->Grille1->TextMatrix(r, 1);
+        ASSERT_GT(lignes.size(), 11);
+        EXPECT_EQ(lignes[0], Texte(171).leftJustified(29) + "(Q) =100 mm");
+        EXPECT_EQ(lignes[4], Texte(270).leftJustified(29) + "(A) =90 " + Texte(173));
+        EXPECT_TRUE(lignes[6].startsWith(Texte(744).leftJustified(29) + "(F) =")) << lignes[6].toStdString();
+        // A caption longer than the column keeps a blank before its symbol.
+        EXPECT_EQ(lignes[7], Texte(788) + " (W) =0");
+        EXPECT_TRUE(lignes[10].startsWith(Texte(1160).section(QStringLiteral("%1"), 0, 0))) << lignes[10].toStdString();
+        for (const QString& attendue :
+             {Texte(1161), " T   = " + Texte(1162), " PAD = " + Texte(1163), " BLR = " + Texte(1169), Texte(1170),
+              " " + Texte(1175).arg("8000", "60"), " " + Texte(1176).arg("8000", "2000"), QString(14, ' ') + Texte(1177),
+              QString(3, ' ') + Texte(1178), QString(3, ' ') + Texte(1179)})
+            EXPECT_TRUE(lignes.contains(attendue)) << attendue.toStdString();
+        for (const int texte : {1173, 1174})
+            EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [&](const QString& l) { return l.startsWith(Texte(texte) + " :"); }))
+                << texte;
+        // Each surface limit at the dwell, then at the extreme acceleration: the two colons
+        // one above the other, whatever the language's lengths.
+        for (const char* durete : {"RC55", "RC60"}) {
+            const auto l = std::find_if(lignes.begin(), lignes.end(), [&](const QString& x) {
+                return x.startsWith(Texte(1171).arg(QLatin1String(durete)));
+            });
+            ASSERT_NE(l, lignes.end()) << durete;
+            ASSERT_NE(l + 1, lignes.end());
+            EXPECT_EQ((l + 1)->trimmed().left(Texte(1172).size()), Texte(1172));
+            EXPECT_EQ(l->lastIndexOf(':'), (l + 1)->lastIndexOf(':')) << l->toStdString() << "\n" << (l + 1)->toStdString();
+        }
+    }
 }
 
 } // namespace
