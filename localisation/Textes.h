@@ -16,7 +16,7 @@ constexpr int NbElementsMenuLangues = 10;
 
 // Loads Textes and NbTextes for LangueTravail; when no language column bears that name
 // (exact comparison), the fallback column becomes the working language. A text missing in the
-// table or left empty in the column reads as an empty string. Leaves Erreur false.
+// table or left empty in the column reads as an empty string.
 void ChargeTextes();
 // The same from the table as given (it becomes the table of the texts).
 void ChargeTextes(Recordset& table);
