@@ -462,13 +462,21 @@ TEST_F(Fenetres, IndexeurParalleleRapportDansLaLangueDeTravail)
         ChargeTextes();
         CamesConjugueesIndexeur::Decharge();
         auto* f = CamesConjugueesIndexeur::Instance();
-        f->Combo1->setEditText("KR 26");
-        ASSERT_TRUE(f->Combo1_LostFocus());
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        QTest::mouseClick(f->Combo1->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(f->Combo1->lineEdit(), "KR 26");
+        QTest::keyClick(f->Combo1->lineEdit(), Qt::Key_Return);
+        ASSERT_EQ(f->Text6->text(), "26");
         for (const auto& [champ, texte] : {std::pair{f->Text1, "100"}, std::pair{f->Text2, "20"}, std::pair{f->Text3, "4"},
                                            std::pair{f->Text4, "90"}, std::pair{f->Text5, "8"}, std::pair{f->Text11, "0"},
-                                           std::pair{f->Text12, "60"}})
-            champ->setText(QString::fromLatin1(texte));
-        ASSERT_TRUE(f->Calculer_Click()) << DernierMessage().toStdString();
+                                           std::pair{f->Text12, "60"}}) {
+            QTest::mouseClick(champ, Qt::LeftButton);
+            QTest::keyClicks(champ, QString::fromLatin1(texte));
+        }
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_TRUE(Messages().empty()) << DernierMessage().toStdString();
         QStringList lignes;
         for (int r = 1; r <= f->NumeroLigne; ++r)
             lignes << f->Grille1->TextMatrix(r, 1);
