@@ -24,12 +24,15 @@ namespace reference {
 
 namespace {
 
+// Whether the step that ran last refused, as this copy's steps tell one another.
+bool Erreur = false;
+
 const QString FinLigne = QStringLiteral("\r\n");
 
 bool Refuse(const QString& message, Icone icone = Icone::Exclamation, const QString& titre = QString())
 {
     MsgBox(message, icone, Boutons::Ok, titre);
-    Etat.Erreur = true;
+    Erreur = true;
     return false;
 }
 
@@ -37,16 +40,16 @@ bool Refuse(const QString& message, Icone icone = Icone::Exclamation, const QStr
 bool ControleEtude(const QString& type)
 {
     CameEnCalcul& c = *Etat.Came;
-    c.Erreur = Etat.Erreur;
+    c.Erreur = Erreur;
     const bool admise = ::ControleEtude(c, type);
-    Etat.Erreur = c.Erreur;
+    Erreur = c.Erreur;
     return admise;
 }
 
 double RayonBrasVers(double x, double y, double L, double c, double s)
 {
     const std::optional<double> r = RayonBrasAtteintVers(x, y, L, c, s);
-    Etat.Erreur = !r;
+    Erreur = !r;
     return r.value_or(0);
 }
 
@@ -78,8 +81,8 @@ bool LoiDuSegment(int k)
         if (!PointsSegmentFichier(k))
             return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
     } else {
-        Etat.Erreur = !CalculeSegment(*Etat.Came, segment);
-        if (Etat.Erreur)
+        Erreur = !CalculeSegment(*Etat.Came, segment);
+        if (Erreur)
             return false;
     }
     if (Etat.Came->PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
@@ -435,7 +438,7 @@ void CinematiqueAngulaire()
             profil.CosBras = C;
             profil.SinBras = S;
             const double R = RayonBrasVers(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, C, S);
-            if (Etat.Erreur || !(R > 0)) {
+            if (Erreur || !(R > 0)) {
                 // The roller centre cannot be placed (or falls on the cam centre): no profile.
                 return void(Refuse(Texte(75)));
             }
@@ -457,7 +460,7 @@ void CinematiqueAngulaire()
         return;
     MoyenneGalet(0);
     petits.Signale();
-    Etat.Erreur = false;
+    Erreur = false;
 }
 
 void ProfilPlan()
@@ -544,9 +547,9 @@ void ControleBras()
     for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
         const int c = cote(Etat.Came->PointsProfil[static_cast<size_t>(i)]);
         if (depart * c < 0)
-            Etat.Erreur = true;
+            Erreur = true;
     }
-    if (Etat.Erreur)
+    if (Erreur)
         MsgBox(Texte(427), Icone::Critique);
 }
 
@@ -681,12 +684,12 @@ namespace {
 bool PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees)
 {
     Etat.Came->TypeCame = type;
-    Etat.Erreur = false;
+    Erreur = false;
     if (!ControleEtude(type))
         return false;
     durees.emplace(Etat.Came->Segments, Etat.Came->NbSegments, Etat.Came->PointsParDegre, Etat.Came->NbPoints);
     if (!durees->Valide()) {
-        Etat.Erreur = true;
+        Erreur = true;
         return false;
     }
     DimensionnePoints(angulaires);
@@ -696,21 +699,22 @@ bool PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoi
 // Runs one step from a clear Erreur; true when the step left it clear.
 bool Reussit(void (*etape)())
 {
-    Etat.Erreur = false;
+    Erreur = false;
     etape();
-    return !Etat.Erreur;
+    return !Erreur;
 }
 
 } // namespace
 
 // Each cam type: the study prepared, then its steps in order while each succeeds.
 
-void CalculeCameAngulaire()
+bool CalculeCameAngulaire()
 {
     std::optional<DureesEnPoints> durees;
     if (PrepareCame(QStringLiteral("Angulaire"), true, durees) && Reussit(CinematiqueAngulaire) && Reussit(ProfilPlan)
         && Reussit(ControleBras) && Reussit(ControleCourbure))
         ForcesAngulaire();
+    return !Erreur;
 }
 
 } // namespace reference

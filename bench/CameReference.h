@@ -3,5 +3,6 @@
 #pragma once
 
 namespace reference {
-void CalculeCameAngulaire();
+// False when the study was refused or a check failed (message shown).
+bool CalculeCameAngulaire();
 }

@@ -41,12 +41,14 @@ void Mesure(benchmark::State& etat, Calcul calcule)
 {
     DialoguesScriptes::Active();
     PrepareEtudeAngulaire();
-    bool avis = false;
-    if constexpr (std::is_void_v<decltype(calcule())>)
-        calcule();
-    else
-        avis = !calcule().empty();
-    if (avis || Etat.Erreur || !DialoguesScriptes::Messages().empty()) {
+    bool propre = false;
+    if constexpr (std::is_same_v<decltype(calcule()), bool>) {
+        propre = calcule();
+    } else {
+        const auto issue = calcule();
+        propre = issue.Reussi && issue.Messages.empty();
+    }
+    if (!propre || !DialoguesScriptes::Messages().empty()) {
         etat.SkipWithError("the study does not compute cleanly");
         DialoguesScriptes::Desactive();
         return;

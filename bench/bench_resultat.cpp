@@ -35,8 +35,7 @@ bool CalculeEtude()
     for (int n = 0; n <= 700; ++n)
         Etat.Textes << QStringLiteral("Texte %1").arg(n);
     Etat.NbTextes = 700;
-    CalculeCameAngulaire();
-    if (Etat.Erreur || Etat.Came->NbPoints != 3600)
+    if (!CalculeCameAngulaire().Reussi || Etat.Came->NbPoints != 3600)
         return false;
     GardeCalculCame();
     return true;

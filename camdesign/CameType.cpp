@@ -239,12 +239,8 @@ void CameType::Quitter_Click()
 
 void ChoixCameType(const QString& choix)
 {
-    ControleAnimation();
-    if (Etat.Erreur) {
-        // The refusal has been shown; later commands must not see it.
-        Etat.Erreur = false;
+    if (!ControleAnimation())
         return;
-    }
     // A study kept open (the question cancelled) keeps its name too.
     if (!FermeFenetres())
         return;
@@ -273,7 +269,6 @@ void ChoixCameType(const QString& choix)
     } else if (choix == QStringLiteral("CylindriqueIndexeur")) {
         AppelleService(Services.AfficheCylindriqueIndexeur);
     }
-    Etat.Erreur = false;
 }
 
 void AfficheCameType()

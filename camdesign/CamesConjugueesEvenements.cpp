@@ -269,13 +269,11 @@ void CamesConjugeesOscillation::Calculer_Click()
         echelle = ajustee;
     Text14->setText(NombreChamp(echelle, QStringLiteral("0.00")));
 
-    const bool erreur = Etat.Erreur;
     RemplitGrille1();
     RemplitGrille3();
     BrasCinematique();
     BrasDynamique();
     RemplitResultats();
-    Etat.Erreur = erreur;
 }
 
 void CamesConjugeesOscillation::VideResultats()

@@ -279,8 +279,10 @@ void DatoCama::CopieChamps()
     Etat.Came->AngleMontage = Val(Text17->text());
 }
 
-void DatoCama::Calcule()
+bool DatoCama::Calcule()
 {
     Etat.Came->TypeCame = QStringLiteral("Angulaire");
-    MontreAvis(CalculeCameAngulaire());
+    const IssueCalcul issue = CalculeCameAngulaire();
+    MontreAvis(issue.Messages);
+    return issue.Reussi;
 }

@@ -31,6 +31,6 @@ protected:
     void LigneGrille(int n) override;
     void CopieChamps() override;
     std::vector<std::pair<QLineEdit*, GrandeurPhysique>> Grandeurs() const override;
-    void Calcule() override;
+    bool Calcule() override;
     QLineEdit* ChampVitesse() const override { return Text18; }
 };

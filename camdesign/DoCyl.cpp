@@ -46,8 +46,10 @@ bool DoCyl::AvantCalcul()
     return true;
 }
 
-void DoCyl::Calcule()
+bool DoCyl::Calcule()
 {
     Etat.Came->TypeCame = QStringLiteral("Cylindrique");
-    MontreAvis(CalculeCameCylindrique());
+    const IssueCalcul issue = CalculeCameCylindrique();
+    MontreAvis(issue.Messages);
+    return issue.Reussi;
 }

@@ -17,5 +17,5 @@ protected:
     void SeDecharge() override { Decharge(); }
     void CopieTaille() override;
     bool AvantCalcul() override;
-    void Calcule() override;
+    bool Calcule() override;
 };

@@ -175,8 +175,10 @@ bool DoCylOsc::AvantCalcul()
     return true;
 }
 
-void DoCylOsc::Calcule()
+bool DoCylOsc::Calcule()
 {
     Etat.Came->TypeCame = QStringLiteral("Oscillation");
-    MontreAvis(CalculeCameOscillation());
+    const IssueCalcul issue = CalculeCameOscillation();
+    MontreAvis(issue.Messages);
+    return issue.Reussi;
 }

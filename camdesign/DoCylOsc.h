@@ -27,6 +27,6 @@ protected:
     void CopieChamps() override;
     std::vector<std::pair<QLineEdit*, GrandeurPhysique>> Grandeurs() const override;
     bool AvantCalcul() override;
-    void Calcule() override;
+    bool Calcule() override;
     QLineEdit* ChampVitesse() const override { return Text4; }
 };

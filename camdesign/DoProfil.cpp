@@ -37,8 +37,10 @@ DoProfil::DoProfil()
 
 void DoProfil::CopieTaille() { Etat.Came->EpaisseurCame = Val(Text10->text()); }
 
-void DoProfil::Calcule()
+bool DoProfil::Calcule()
 {
     Etat.Came->TypeCame = QStringLiteral("Lineaire");
-    MontreAvis(CalculeCameLineaire());
+    const IssueCalcul issue = CalculeCameLineaire();
+    MontreAvis(issue.Messages);
+    return issue.Reussi;
 }

@@ -16,5 +16,5 @@ protected:
     double DonneesEtudeCame::*VariableTaille() const override { return &DonneesEtudeCame::EpaisseurCame; }
     void SeDecharge() override { Decharge(); }
     void CopieTaille() override;
-    void Calcule() override;
+    bool Calcule() override;
 };

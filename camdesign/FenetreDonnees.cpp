@@ -141,12 +141,12 @@ bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi)
         return true;
     }
     // Every law of the table counts, the hidden ones too.
-    Etat.Erreur = true;
+    bool connue = false;
     const int dernier = std::min(Etat.Came->NbLois, static_cast<int>(Etat.Came->TableLois.size()) - 1);
     for (int i = 1; i <= dernier; ++i)
         if (Etat.Came->TableLois[static_cast<size_t>(i)].NomLoi == nom)
-            Etat.Erreur = false;
-    if (Etat.Erreur) {
+            connue = true;
+    if (!connue) {
         MsgBox(Texte(765), Icone::Information);
         loi->setFocus(Qt::OtherFocusReason);
         return false;
@@ -607,9 +607,7 @@ void FenetreDonnees::Suivante_Click()
     s.CoefS = Val(champC->text());
 
     if (disposition.offreFichier && s.NomLoi == LoiFichier) {
-        Etat.Erreur = true;
-        ChercheFichier();
-        if (Etat.Erreur) {
+        if (!ChercheFichier()) {
             RetourLoi();
             return;
         }
@@ -664,17 +662,17 @@ void FenetreDonnees::LigneGrille(int n)
         EcritLigneSegment(Grille, n, s.PositionDebut, s.PositionFin, s);
 }
 
-void FenetreDonnees::ChercheFichier()
+bool FenetreDonnees::ChercheFichier()
 {
     const QString chemin =
         DialogueOuvrir(Texte(125), Etat.CheminAppli + QStringLiteral("Profils"), Texte(279) + QStringLiteral(" (*.Lmi)"));
     if (chemin.isEmpty())
-        return;
+        return false;
     // The law is read apart from the law table; a failed read changes nothing.
     const QString raison = ChargeFichierLoi(chemin);
     if (!raison.isEmpty()) {
         MsgBox(raison, Icone::Exclamation);
-        return;
+        return false;
     }
     // The page being typed, whichever segment it is: the study is rebuilt from a copy.
     const size_t k = static_cast<size_t>(std::clamp(Etat.SegmentCourant, 1, std::max(1, Etat.Came->NbSegments)));
@@ -684,19 +682,19 @@ void FenetreDonnees::ChercheFichier()
     champDuree->setText(QStringLiteral("360"));
     Combo2->setEditText(QStringLiteral("2"));
     Frame1->setTitle(Texte(187) + QStringLiteral(" 1"));
-    Etat.Erreur = false;
+    return true;
 }
 
-void FenetreDonnees::Calculer_Click()
+bool FenetreDonnees::Calculer_Click()
 {
     const QString pas = Combo2->currentText();
     if (Val(pas) == 0 || !PasAdmis.contains(pas)) {
         MsgBox(Texte(519) + QStringLiteral("\r\n") + Texte(520), Icone::Exclamation);
         Combo2->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     if (!ControleGrandeurs())
-        return;
+        return false;
     CopieChamps();
     // The speed as its field shows it, with the segments' times: a recalculation in the
     // results window may have left another one in the state.
@@ -709,11 +707,10 @@ void FenetreDonnees::Calculer_Click()
     for (int k = 1; k <= Etat.Came->NbSegments && Etat.Came->VitesseCame != 0; ++k)
         Etat.Came->Segments[static_cast<size_t>(k)].Temps = Etat.Came->Segments[static_cast<size_t>(k)].Duree / Etat.Came->VitesseCame / 6;
     if (!AvantCalcul())
-        return;
-    Calcule();
-    if (Etat.Erreur) {
+        return false;
+    if (!Calcule()) {
         CalculCame.Oublie();
-        return;
+        return false;
     }
     GardeCalculCame();
     Etat.DonneesASauver = true;
@@ -726,6 +723,7 @@ void FenetreDonnees::Calculer_Click()
         // No results window in this build: the study stays on screen.
         AppelleService(Services.AfficheResultat);
     }
+    return true;
 }
 
 void FenetreDonnees::Retour_Click()

@@ -39,7 +39,7 @@ void RemplitListesSegments(QComboBox* lois, QComboBox* pas);
 // one missing (C with its message).
 bool PageComplete(const PageSegment& page);
 // A "Spe" law takes the percentage it asks for into its name; any other must be a law of
-// the table (Etat.Erreur says whether it is). False: refused, message shown.
+// the table. False: refused, message shown.
 bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi);
 // After page n: the next page, starting at `fin`, or the calculation when n was the last.
 // True when a page follows.
@@ -52,7 +52,8 @@ class FenetreDonnees : public QWidget {
 public:
     // Handlers shared by every data window (each runs as one user command).
     void Suivante_Click();
-    void Calculer_Click();
+    // True when the study computed (its results then shown); false: refused, said.
+    bool Calculer_Click();
     void Retour_Click();
     void Combo1_GotFocus();
     void Combo1_LostFocus();
@@ -62,7 +63,7 @@ public:
     void Combo2_Click();
     void HScroll1_Change(int valeur);
     void Picture6_MouseMove(double angle);
-    void ChercheFichier(); // the law point file of a one-segment study
+    bool ChercheFichier(); // the law point file of a one-segment study; false: none taken
     void InitialiseSegments();
 
     // The shared controls, named as in every data window.
@@ -145,7 +146,8 @@ protected:
     void VersC();
     void SelectionneC();
     virtual bool AvantCalcul() { return true; }
-    virtual void Calcule() = 0;
+    // The calculation on the state's study, what it told shown; false when it refused.
+    virtual bool Calcule() = 0;
     virtual QLineEdit* ChampVitesse() const = 0;
     // Unloads the window's single instance (this one).
     virtual void SeDecharge() = 0;

@@ -141,14 +141,17 @@ void Calcule(const QString& type)
     // What the calculation told before an error is shown before it.
     ReleveAvis avis;
     try {
+        IssueCalcul issue;
         if (type == QLatin1String("Angulaire"))
-            MontreAvis(CalculeCameAngulaire());
+            issue = CalculeCameAngulaire();
         else if (type == QLatin1String("Lineaire"))
-            MontreAvis(CalculeCameLineaire());
+            issue = CalculeCameLineaire();
         else if (type == QLatin1String("Cylindrique"))
-            MontreAvis(CalculeCameCylindrique());
+            issue = CalculeCameCylindrique();
         else
-            MontreAvis(CalculeCameOscillation());
+            issue = CalculeCameOscillation();
+        MontreAvis(issue.Messages);
+        Etat.Erreur = !issue.Reussi;
     } catch (const ErreurExecution& e) {
         MontreAvis(avis.Prend());
         MsgBox(e.Message() + QStringLiteral("\n\r") + Texte(509), Icone::Critique);

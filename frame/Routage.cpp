@@ -28,9 +28,7 @@ bool Disponible(const F& service)
 {
     if (service)
         return true;
-    const bool erreur = Etat.Erreur;
     AppelleService(Commande());
-    Etat.Erreur = erreur;
     return false;
 }
 
@@ -97,14 +95,12 @@ void ImprimeCame(const OptionsImpression& o)
     articles.push_back(o.PointForces ? std::vector<Commande*>{&S.ImprimePointsForces} : std::vector<Commande*>{});
 
     Sablier sablier;
-    Etat.Erreur = false;
     for (const auto& option : articles) {
         Etat.LigneImpression = 0;
         for (Commande* imprime : option) {
             Etat.LigneImpression = 0;
-            AppelleService(*imprime);
-            if (Etat.Erreur)
-                return; // a refused or failed item ends the printout
+            if (!AppelleService(*imprime))
+                return; // an item missing from this build ends the printout
         }
     }
 }
@@ -160,23 +156,14 @@ void RouteImpression(const OptionsImpression& options)
 
 void RouteOuvrir()
 {
-    ControleAnimation();
-    if (Etat.Erreur) {
-        Etat.Erreur = false;
+    if (!ControleAnimation())
         return;
-    }
     if (!Disponible(Services.OuvreFichierCame))
         return;
     // The reader closes the earlier study only once the new file is sound, and sets the
     // flags itself (a study read from a file can be printed, not saved until computed
     // again); a cancelled or refused file leaves the open study as it was.
-    try {
-        Services.OuvreFichierCame();
-    } catch (...) {
-        Etat.Erreur = false;
-        throw;
-    }
-    Etat.Erreur = false;
+    Services.OuvreFichierCame();
 }
 
 void RouteElementMenu(const QString& cle)

@@ -369,7 +369,6 @@ void FenetreGlobique::DerouleModeles_Click() { porteModele = true; }
 void FenetreGlobique::DerouleModeles_KeyPress()
 {
     porteModele = true;
-    Etat.Erreur = false;
     DerouleModeles_LostFocus();
 }
 
@@ -385,7 +384,6 @@ void FenetreGlobique::DerouleModeles_LostFocus()
     Text1->clear();
     Text2->clear();
     Text3->clear();
-    Etat.Erreur = true;
     BoitierFiche() = 0;
     bool trouve = false;
     const QString nom = DerouleModeles->currentText();
@@ -405,7 +403,6 @@ void FenetreGlobique::DerouleModeles_LostFocus()
         const QVariant code = r->Champ(QStringLiteral("Boitier"));
         const double c = code.isNull() ? 0 : code.toDouble();
         BoitierFiche() = c >= -32768 && c <= 32767 ? CInt(c) : 0;
-        Etat.Erreur = false;
         Focus(Text4);
     } else {
         Focus(Text1);
@@ -458,16 +455,14 @@ void FenetreGlobique::GardeModele_Click()
     Recordset* r = Etat.RecordsetMecanismesGlobique;
     if (!r)
         throw ErreurExecution(QStringLiteral("The housing table is not open."));
-    Etat.Erreur = false;
+    bool existe = false;
     if (r->RecordCount() > 0) {
-        Etat.Erreur = true;
         r->SetIndex(QStringLiteral("Modele"));
         r->MoveFirst();
         r->Seek(QStringLiteral("="), nom);
-        if (r->NoMatch())
-            Etat.Erreur = false;
+        existe = !r->NoMatch();
     }
-    if (Etat.Erreur) {
+    if (existe) {
         porteModele = false; // the lookup waits for the next pick
         MsgBox(Texte(550), Icone::Information);
         return;

@@ -47,7 +47,6 @@ GlobiqueIndexeur::GlobiqueIndexeur() : FenetreGlobique(QStringLiteral("GlobiqueI
         AjouteLoiFichier(DerouleLois);
     DerouleLois->setCurrentIndex(-1);
     porteModele = false;
-    Etat.Erreur = true;
     Etat.ResultatsPrets = false;
     DerouleModeles->setFocus(Qt::OtherFocusReason);
 }
@@ -325,16 +324,16 @@ void GlobiqueIndexeur::ActiveSaisie(bool oui)
     Text13->setEnabled(oui);
 }
 
-void GlobiqueIndexeur::ControleDonneesIndexeur()
+bool GlobiqueIndexeur::ControleDonneesIndexeur()
 {
     // Every refusal names its field by the caption the window shows and puts the focus on it.
     const auto refuse = [](QWidget* champ, const QString& message) {
         RefuseChamp(champ, message, Icone::Information);
-        Etat.Erreur = true;
+        return false;
     };
     const auto refusePlage = [](QLineEdit* champ, GrandeurPhysique g) {
         RefuseChamp(champ, MessagePlage(champ->text(), g));
-        Etat.Erreur = true;
+        return false;
     };
     // Absurd values first, each with its range; then the checks of the mechanism.
     if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
@@ -350,10 +349,8 @@ void GlobiqueIndexeur::ControleDonneesIndexeur()
                          {Text10, GrandeurPhysique::Charge},
                          {Text11, GrandeurPhysique::Charge},
                          {Text13, GrandeurPhysique::CoefficientC}})
-        || !ControleNombre(Text6, GrandeurPhysique::GaletsIndexeurGlobique) || !ControleNombre(Text7, GrandeurPhysique::AngleTour)) {
-        Etat.Erreur = true;
-        return;
-    }
+        || !ControleNombre(Text6, GrandeurPhysique::GaletsIndexeurGlobique) || !ControleNombre(Text7, GrandeurPhysique::AngleTour))
+        return false;
     // A required value empty or zero, named with its field's range, in the order of the form:
     // an empty form is asked for its centre distance, not told its turret is too large.
     for (QLineEdit* champ : {Text1, Text2})
@@ -366,8 +363,7 @@ void GlobiqueIndexeur::ControleDonneesIndexeur()
         MsgBox(MessageRefusGlobique(refus), Icone::Information);
         Text2->clear();
         Focus(Text1);
-        Etat.Erreur = true;
-        return;
+        return false;
     }
     if (!DansPlage(Val(Text5->text()), PlageDe(GrandeurPhysique::ArretsIndexeurGlobique)) || Val(Text5->text()) == 0)
         return refusePlage(Text5, GrandeurPhysique::ArretsIndexeurGlobique);
@@ -388,20 +384,18 @@ void GlobiqueIndexeur::ControleDonneesIndexeur()
     if (DerouleLois->currentText().isEmpty()) {
         MsgBox(Texte(538), Icone::Information);
         Focus(DerouleLois);
-        Etat.Erreur = true;
+        return false;
     }
+    return true;
 }
 
 void GlobiqueIndexeur::Calculer_Click()
 {
     CalculEnCours enCours(this);
-    Etat.Erreur = false;
-    ControleDonneesIndexeur();
+    const bool lues = ControleDonneesIndexeur();
     porteModele = true;
-    if (Etat.Erreur) {
-        Etat.Erreur = false;
+    if (!lues)
         return;
-    }
     // The inputs go to the state only with the results they give: a refusal leaves the
     // last calculation's there.
     MecanismeIndexeurGlobique d = Etat.Indexeurs->DonneesIndexeurGlobique;
@@ -430,7 +424,6 @@ void GlobiqueIndexeur::Calculer_Click()
         MsgBox(Texte(717), Icone::Information);
         Focus(Text13);
     }
-    Etat.Erreur = false;
 }
 
 bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)

@@ -50,7 +50,7 @@ private:
     void Construit();
     void ConstruitResultats();
     void Branche();
-    void ControleDonneesIndexeur();
+    bool ControleDonneesIndexeur();
     // False when refused; the state takes the inputs and the window the results only on success.
     bool CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d);
     // The control of an input a refusal sends the user back to.

@@ -55,7 +55,6 @@ GlobiqueOscillateur::GlobiqueOscillateur() : FenetreGlobique(QStringLiteral("Glo
     DerouleLois2->setCurrentIndex(-1);
     Etat.LoiEdition.assign(4, DefinitionLoi{});
     porteModele = false;
-    Etat.Erreur = true;
     Etat.ResultatsPrets = false;
     DerouleModeles->setFocus(Qt::OtherFocusReason);
 }
@@ -520,18 +519,18 @@ bool GlobiqueOscillateur::LitFichierLoi()
     return true;
 }
 
-void GlobiqueOscillateur::LitDonneesOscillateur()
+bool GlobiqueOscillateur::LitDonneesOscillateur()
 {
     auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
     // Every refusal names its field by the caption the window shows and puts the focus on it.
     auto refuse = [](const QString& message, QWidget* champ) {
         RefuseChamp(champ, message, Icone::Information);
-        Etat.Erreur = true;
+        return false;
     };
     // A refused value is named with its field's caption and its range.
     auto refusePlage = [](QLineEdit* champ, GrandeurPhysique g) {
         RefuseChamp(champ, MessagePlage(champ->text(), g));
-        Etat.Erreur = true;
+        return false;
     };
     d.Modele = DerouleModeles->currentText();
     if (d.Modele.isEmpty())
@@ -555,10 +554,8 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
                          {Text13, GrandeurPhysique::CoefficientC},
                          {Text23, GrandeurPhysique::CoefficientC}})
         || !ControleNombre(Text6, GrandeurPhysique::GaletsOscillateurGlobique)
-        || !ControleChamp(Text5, GrandeurPhysique::AngleSortieGlobique)) {
-        Etat.Erreur = true;
-        return;
-    }
+        || !ControleChamp(Text5, GrandeurPhysique::AngleSortieGlobique))
+        return false;
     // A required value empty or zero, named with its field's range.
     for (QLineEdit* champ : {Text1, Text2})
         if (Val(champ->text()) <= 0)
@@ -615,10 +612,8 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
         return refusePlage(Text5, GrandeurPhysique::AngleSortieGlobique);
     // The zones as the fields read now, whether or not the focus has left them.
     ControleAnglesZones();
-    if (d.AngleD < 0) {
-        Etat.Erreur = true;
-        return;
-    }
+    if (d.AngleD < 0)
+        return false;
     // A and C must exceed 0, B must not be negative: the refusal goes to the zone at fault.
     if (d.AngleA <= 0 || d.AngleB < 0 || d.AngleC <= 0)
         return refuse(Texte(776), d.AngleA <= 0 ? Text7 : d.AngleB < 0 ? Text19 : Text22);
@@ -630,42 +625,35 @@ void GlobiqueOscillateur::LitDonneesOscillateur()
     if (!DansPlage(loiA.CoefS, PlageDe(GrandeurPhysique::SymetrieGlobique)))
         return refuse(Texte(717), Text13);
     if (loiA.NomLoi == QStringLiteral("Fichier"))
-        return;
+        return true;
     if (loiC.NomLoi.isEmpty())
         return refuse(Texte(538), DerouleLois2);
     loiC.CoefS = Val(Text23->text());
     if (!DansPlage(loiC.CoefS, PlageDe(GrandeurPhysique::SymetrieGlobique)))
         return refuse(Texte(717), Text23);
+    return true;
 }
 
 void GlobiqueOscillateur::Calculer_Click()
 {
     CalculEnCours enCours(this);
     porteModele = true;
-    if (CleLoi(DerouleLois1) == CleLoiFichier && !LitFichierLoi()) {
-        Etat.Erreur = false;
+    if (CleLoi(DerouleLois1) == CleLoiFichier && !LitFichierLoi())
         return;
-    }
-    Etat.Erreur = false;
-    LitDonneesOscillateur();
-    if (Etat.Erreur) {
-        Etat.Erreur = false;
+    if (!LitDonneesOscillateur())
         return;
-    }
     const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), Travail);
     if (!r.accepte) {
         if (QWidget* champ = ChampDe(r.refus.entree))
             RefuseChamp(champ, MessageRefusGlobique(r.refus, NomFichierLoi), Icone::Information);
         else
             MsgBox(MessageRefusGlobique(r.refus, NomFichierLoi), Icone::Information);
-        Etat.Erreur = false;
         return;
     }
     GardeCalcul(ChampsResultats(r.resultats));
     Frame8->setEnabled(true);
     SSTab1->setCurrentIndex(1);
     Etat.ResultatsPrets = true;
-    Etat.Erreur = false;
 }
 
 QWidget* GlobiqueOscillateur::ChampDe(EntreeGlobique entree) const

@@ -62,7 +62,7 @@ private:
                         const QString& nomOk, int premier, std::array<QLabel*, 4>& legendes);
     bool LitFichierLoi();
     QString NomFichierLoi; // the law point file last read
-    void LitDonneesOscillateur();
+    bool LitDonneesOscillateur();
     // The control of an input a refusal sends the user back to; none for the mechanism as a whole.
     QWidget* ChampDe(EntreeGlobique entree) const;
     void ChoixLoi(int zone);

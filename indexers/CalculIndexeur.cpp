@@ -168,11 +168,8 @@ bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale)
     m.NbLois = Etat.Came->NbLois;
     m.TableLois = Etat.Came->TableLois;
     if (d.NomLoi != QStringLiteral("MS_Spe")) {
-        Etat.Erreur = false;
         const bool evaluee = CalculeSegment(m, s);
         Etat.Indexeurs->PointsLoiCylindrique = std::move(m.PointsNormalises);
-        if (!evaluee)
-            Etat.Erreur = true;
         return evaluee;
     }
     // The special law of the frame: its four zone widths in the law table's working row.

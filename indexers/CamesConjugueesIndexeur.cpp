@@ -51,10 +51,27 @@ QString Entier(double v)
     return std::isfinite(v) && std::fabs(v) < 1e15 ? QString::number(static_cast<long long>(std::floor(v))) : G(v);
 }
 
-QString Libelle(const char* texte, const char* symbole)
+// An input of the report, named as its field names it; a caption longer than its column
+// keeps a blank before the symbol.
+QString Libelle(int texte, const char* symbole)
 {
-    return QString::fromUtf8(texte).leftJustified(29) + QString::fromLatin1(symbole) + QStringLiteral(" =");
+    const QString libelle = Texte(texte);
+    return (libelle.size() < 29 ? libelle.leftJustified(29) : libelle + QLatin1Char(' ')) + QString::fromLatin1(symbole)
+        + QStringLiteral(" =");
 }
+
+// The report's own texts.
+constexpr int TexteCourbures = 1160;            // max. and min. radius of curvature
+constexpr int TexteExplication = 1161;          // the heading of the symbols' legend
+constexpr int TexteSymboles = 1162;             // T, PAD, RSD, PA, RCF, SR, FU, BLR: 1162 to 1169
+constexpr int TexteContreDepouille = 1170;
+constexpr int TexteLimiteSurface = 1171;        // at the dwell, for the hardness %1
+constexpr int TexteLimiteSurfaceT = 1172;       // at the extreme acceleration
+constexpr int TexteLimiteStatique = 1173;
+constexpr int TexteLimiteDynamique = 1174;
+constexpr int TexteDureeB10 = 1175;
+constexpr int TexteDureeB50 = 1176;
+constexpr int TexteTitresCapacites = 1177;      // the three heading lines of the table: 1177 to 1179
 
 QLineEdit* Champ(QWidget* parent, const char* nom)
 {
@@ -249,9 +266,8 @@ void CamesConjugueesIndexeur::Charge()
     Combo2->setCurrentIndex(-1);
 }
 
-void CamesConjugueesIndexeur::Combo1_LostFocus()
+bool CamesConjugueesIndexeur::Combo1_LostFocus()
 {
-    Etat.Erreur = true;
     Recordset* r = Etat.RecordsetGaletsParalleles;
     QLineEdit* const champs[] = {Text6, Text7, Text8, Text9, Text10};
     const char* const colonnes[] = {"DiametreGalet", "HauteurGalet", "CapaciteB10", "CapaciteLimite", "VitesseGraise"};
@@ -259,14 +275,13 @@ void CamesConjugueesIndexeur::Combo1_LostFocus()
         for (r->MoveFirst(); !r->Eof(); r->MoveNext()) {
             if (r->Champ(QStringLiteral("ReferenceGalet")).toString() != Combo1->currentText())
                 continue;
-            Etat.Erreur = false;
             for (int i = 0; i < 5; ++i) {
                 const QVariant v = r->Champ(QString::fromLatin1(colonnes[i]));
                 champs[i]->setEnabled(false);
                 champs[i]->setText(v.isNull() ? QString() : NombreChamp(v.toDouble()));
             }
             GardeGalet->hide();
-            return;
+            return true;
         }
     }
     for (QLineEdit* c : champs) {
@@ -276,6 +291,7 @@ void CamesConjugueesIndexeur::Combo1_LostFocus()
     GardeGalet->show();
     MsgBox(Texte(799), Icone::Information);
     Text6->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void CamesConjugueesIndexeur::GardeGalet_Click()
@@ -313,17 +329,16 @@ void CamesConjugueesIndexeur::ImprimeGrille(const QString& ligne)
     Printer().Print(ligne);
 }
 
-void CamesConjugueesIndexeur::Echec(const QString& message)
+bool CamesConjugueesIndexeur::Echec(const QString& message)
 {
     MsgBox(message, Icone::Critique);
-    Etat.Erreur = true;
+    return false;
 }
 
-void CamesConjugueesIndexeur::Calculer_Click()
+bool CamesConjugueesIndexeur::Calculer_Click()
 {
     Printer().FontName(QStringLiteral("courier new"));
     Printer().FontSize(11);
-    Etat.Erreur = false;
     // Values no mechanism can have are refused with their range before anything is reported.
     if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
                          {Text2, GrandeurPhysique::Longueur},
@@ -337,8 +352,7 @@ void CamesConjugueesIndexeur::Calculer_Click()
                          {Text8, GrandeurPhysique::Charge},
                          {Text9, GrandeurPhysique::Charge},
                          {Text10, GrandeurPhysique::VitesseGalet}})) {
-        Etat.Erreur = true;
-        return;
+        return false;
     }
     DonneesParallele d;
     d.Q = Val(Text1->text());
@@ -357,20 +371,19 @@ void CamesConjugueesIndexeur::Calculer_Click()
     // The law and the geometry divide by these: refused before anything is reported.
     if (!CalculParallele::DonneesValides(d)) {
         MsgBox(Texte(775), Icone::Critique);
-        Etat.Erreur = true;
-        return;
+        return false;
     }
 
-    ImprimeGrille(Libelle("Entre axes", "(Q)") + G(d.Q, 2) + QStringLiteral(" mm"));
-    ImprimeGrille(Libelle("Rayon axe galet", "(R)") + G(d.R, 2) + QStringLiteral(" mm"));
-    ImprimeGrille(Libelle("Nombre de galets", "(M)") + QString::number(d.M));
-    ImprimeGrille(Libelle("Nombre de stops", "(N)") + G(d.N));
-    ImprimeGrille(Libelle("Angle d'indexage", "(A)") + G(d.A) + QStringLiteral(" Degrés"));
-    ImprimeGrille(Libelle("Diamètre du galet", "(D)") + G(d.D) + QStringLiteral(" mm"));
-    ImprimeGrille(Libelle("Hauteur du galet", "(F)") + G(d.F) + QStringLiteral(" mm"));
-    ImprimeGrille(Libelle("Partie à vitesse constante", "(W)") + G(d.W));
-    ImprimeGrille(Libelle("Coefficient de vitesse", "(Cvu)") + G(d.Cvu, 3));
-    ImprimeGrille(Libelle("Indexages par minute", "(Ipm)") + G(d.Ipm));
+    ImprimeGrille(Libelle(171, "(Q)") + G(d.Q, 2) + QStringLiteral(" mm"));
+    ImprimeGrille(Libelle(785, "(R)") + G(d.R, 2) + QStringLiteral(" mm"));
+    ImprimeGrille(Libelle(596, "(M)") + QString::number(d.M));
+    ImprimeGrille(Libelle(562, "(N)") + G(d.N));
+    ImprimeGrille(Libelle(270, "(A)") + G(d.A) + QLatin1Char(' ') + Texte(173));
+    ImprimeGrille(Libelle(218, "(D)") + G(d.D) + QStringLiteral(" mm"));
+    ImprimeGrille(Libelle(744, "(F)") + G(d.F) + QStringLiteral(" mm"));
+    ImprimeGrille(Libelle(788, "(W)") + G(d.W));
+    ImprimeGrille(Libelle(281, "(Cvu)") + G(d.Cvu, 3));
+    ImprimeGrille(Libelle(789, "(Ipm)") + G(d.Ipm));
 
     CalculParallele c(d, Loi);
     c.Prepare();
@@ -383,8 +396,7 @@ void CamesConjugueesIndexeur::Calculer_Click()
     if (r.PointsCourbure == 0)
         ImprimeGrille(Texte(711));
     else
-        ImprimeGrille(QStringLiteral("Rayon de courbure maxi :") + G(r.rhoMax, 2)
-                      + QStringLiteral(" , Rayon de courbure mini :") + G(r.rhoMin, 2));
+        ImprimeGrille(Texte(TexteCourbures).arg(G(r.rhoMax, 2), G(r.rhoMin, 2)));
     c.GeometrieArret();
     c.GeometrieT();
     if (const auto m = c.ControleVitesseGalets())
@@ -393,20 +405,15 @@ void CamesConjugueesIndexeur::Calculer_Click()
 
     ImprimeGrille(B(2));
     ImprimeGrille(B(2));
-    ImprimeGrille(QStringLiteral("Explanation of values below"));
+    ImprimeGrille(Texte(TexteExplication));
     ImprimeGrille(B(2));
-    ImprimeGrille(QStringLiteral(" T   = Input angle of max acceleration (FI, FII : T = 0.125*A), in degrees"));
-    ImprimeGrille(QStringLiteral(" PAD = Pressure angle of dwell, in degrees"));
-    ImprimeGrille(QStringLiteral(" RSD = Radius to the cam surface at dwell, in mm"));
-    ImprimeGrille(QStringLiteral(" PA  = Pressure angle at T, in degrees"));
-    ImprimeGrille(QStringLiteral(" RCF = Radius from center of the cam to center of follower, at T, in mm"));
-    ImprimeGrille(QStringLiteral(" SR  = Diameter ratio of the two contacting \"rollers\", at dwell SR = 2*RSD/D"));
-    ImprimeGrille(QStringLiteral(" FU  = Usage factor of rollers"));
-    ImprimeGrille(QStringLiteral(" BLR = Basic dynamic load rating of the follower bearing, in Newton"));
+    int symbole = TexteSymboles;
+    for (const char* s : {"T", "PAD", "RSD", "PA", "RCF", "SR", "FU", "BLR"})
+        ImprimeGrille(QLatin1Char(' ') + QString::fromLatin1(s).leftJustified(3) + QStringLiteral(" = ") + Texte(symbole++));
     ImprimeGrille(B(3));
     ImprimeGrille(B(2));
     const QString entete = QStringLiteral("  PAD     RDS     PA   @ T = ") + G(r.T, 2)
-        + QStringLiteral(" deg  RCF      SR     FU      BLR");
+        + QLatin1Char(' ') + Texte(173) + QStringLiteral("  RCF      SR     FU      BLR");
     ImprimeGrille(entete);
     // Each value under its heading, never glued to the one before.
     QString valeurs;
@@ -423,39 +430,42 @@ void CamesConjugueesIndexeur::Calculer_Click()
     if (r.delta2 <= 0)
         ImprimeGrille(B(16) + G(r.PA2, 2) + B(18) + G(r.RCF2, 1));
     ImprimeGrille(B(2));
-    ImprimeGrille(QStringLiteral("For undercutting"));
+    ImprimeGrille(Texte(TexteContreDepouille));
     ImprimeGrille(QStringLiteral(" PMIN = ") + G(r.PMIN, 1));
     ImprimeGrille(B(2));
-    ImprimeGrille(QStringLiteral("CAM SURFACE LIMIT @ RC55 :   AT DWELL  : ") + G(r.RC55Arret, 1) + QStringLiteral(" N·m"));
-    ImprimeGrille(QStringLiteral("     AT POSITION OF EXTR. ACCELERATION : ") + G(r.RC55T, 1) + QStringLiteral(" N·m"));
+    // Each limit at the dwell, then at the extreme acceleration, the two colons one above the other.
+    const auto limites = [this](const char* durete, double arret, double t) {
+        const QString aLArret = Texte(TexteLimiteSurface).arg(QLatin1String(durete));
+        const QString enT = Texte(TexteLimiteSurfaceT);
+        const int largeur = static_cast<int>(std::max(aLArret.size() + 2, enT.size() + 1));
+        ImprimeGrille(aLArret.leftJustified(largeur) + QStringLiteral(": ") + G(arret, 1) + QStringLiteral(" N·m"));
+        ImprimeGrille(enT.rightJustified(largeur - 1) + QStringLiteral(" : ") + G(t, 1) + QStringLiteral(" N·m"));
+    };
+    limites("RC55", r.RC55Arret, r.RC55T);
     ImprimeGrille(B(2));
-    ImprimeGrille(QStringLiteral("CAM SURFACE LIMIT @ RC60 :   AT DWELL  : ") + G(r.RC60Arret, 1) + QStringLiteral(" N·m"));
-    ImprimeGrille(QStringLiteral("     AT POSITION OF EXTR. ACCELERATION : ") + G(r.RC60T, 1) + QStringLiteral(" N·m"));
+    limites("RC60", r.RC60Arret, r.RC60T);
     if (r.delta2 < 0) {
         ImprimeGrille(B(38) + G(r.RC55Suiveur, 1) + QStringLiteral(" N·m"));
         ImprimeGrille(B(38) + G(r.RC60Suiveur, 1) + QStringLiteral(" N·m"));
     }
     ImprimeGrille(B(2));
-    ImprimeGrille(QStringLiteral("STATIC LIMIT, DUE TO MAX; STATIC FOLLOWER CAP, AT DWELL : ") + G(r.LimiteStatique, 1)
-                  + QStringLiteral(" N·m"));
+    ImprimeGrille(Texte(TexteLimiteStatique) + QStringLiteral(" : ") + G(r.LimiteStatique, 1) + QStringLiteral(" N·m"));
 
     ImprimeGrille(B(2));
-    ImprimeGrille(QStringLiteral("DYNAMIC LIMIT :  ") + G(r.TB10, 1) + QStringLiteral(" N·m"));
+    ImprimeGrille(Texte(TexteLimiteDynamique) + QStringLiteral(" :  ") + G(r.TB10, 1) + QStringLiteral(" N·m"));
     if (r.delta2 < 0)
         ImprimeGrille(B(16) + G(r.TB10Suiveur, 1) + QStringLiteral(" N·m"));
-    ImprimeGrille(QStringLiteral(" FOR  ") + G(8000, 1) + QStringLiteral(" HRB B10 BEARING LIFE @") + G(d.Ipm, 1)
-                  + QStringLiteral(" INDEXES PER MINUTE"));
+    ImprimeGrille(QLatin1Char(' ') + Texte(TexteDureeB10).arg(G(8000, 1), G(d.Ipm, 1)));
     ImprimeGrille(B(2));
-    ImprimeGrille(QStringLiteral("DYNAMIC LIMIT : ") + G(r.TB50, 1) + QStringLiteral(" N·m"));
+    ImprimeGrille(Texte(TexteLimiteDynamique) + QStringLiteral(" : ") + G(r.TB50, 1) + QStringLiteral(" N·m"));
     if (r.delta2 < 0)
         ImprimeGrille(B(16) + G(r.TB50Suiveur, 1) + QStringLiteral(" N·m"));
-    ImprimeGrille(QStringLiteral(" FOR  ") + G(8000, 1) + QStringLiteral(" HRB B50 = ") + G(8000.0 / 4, 1)
-                  + QStringLiteral(" HRB B10 BEARING LIFE"));
+    ImprimeGrille(QLatin1Char(' ') + Texte(TexteDureeB50).arg(G(8000, 1), G(8000.0 / 4, 1)));
     ImprimeGrille(B(2));
     ImprimeGrille(B(2));
-    ImprimeGrille(QStringLiteral("              Cam surface         Dynamic             Output - Torque"));
-    ImprimeGrille(QStringLiteral("   Indexes      Capacity          Limit for         Catalogue"));
-    ImprimeGrille(QStringLiteral("   per min     at T,RC60   8000 H B10  8000 H B50 (old)    (new)    (own)"));
+    ImprimeGrille(B(14) + Texte(TexteTitresCapacites));
+    ImprimeGrille(B(3) + Texte(TexteTitresCapacites + 1));
+    ImprimeGrille(B(3) + Texte(TexteTitresCapacites + 2));
     const QString unites = QStringLiteral("                 [N·m]       [N·m]       [N·m]   [N·m]    [N·m]    [N·m]");
     ImprimeGrille(unites);
     // Each number ends where its column's heading ends ("per min", then each "[N·m]"),
@@ -475,6 +485,7 @@ void CamesConjugueesIndexeur::Calculer_Click()
         ImprimeGrille(ligne);
     }
     Printer().EndDoc();
+    return true;
 }
 
 void CamesConjugueesIndexeur::Quitter_Click()

@@ -42,9 +42,11 @@ public:
     static CamesConjugueesIndexeur* Chargee();
     static void Decharge();
 
-    void Combo1_LostFocus();
+    // True when the roller typed is in the table (its values shown).
+    bool Combo1_LostFocus();
     void GardeGalet_Click();
-    void Calculer_Click();
+    // True when the whole report was written; false: refused or stopped by a check, said.
+    bool Calculer_Click();
     void Quitter_Click();
     // Appends one report line to the grid and prints it.
     void ImprimeGrille(const QString& ligne);
@@ -65,7 +67,8 @@ public:
 private:
     void Construit();
     void Charge();
-    void Echec(const QString& message);
+    // Says why the report stops; false.
+    bool Echec(const QString& message);
 };
 
 // Captions of the window in the working language.

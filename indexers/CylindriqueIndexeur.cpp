@@ -492,7 +492,7 @@ void CylindriqueIndexeur::Charge()
 
     CameDroite->setChecked(true);
     CoteCame = 1;
-    Etat.Erreur = true;
+    modeleChoisi = false;
     Etat.ResultatsPrets = false;
     Etat.DonneesASauver = false;
     TraduitCylindriqueIndexeur(*this);
@@ -536,17 +536,17 @@ void CylindriqueIndexeur::DerouleGalets_LostFocus()
     ChercheGalet({DerouleGalets, Text8, Text9, Text10, Text11, DerouleLois});
 }
 
-void CylindriqueIndexeur::DerouleModeles_Click() { Etat.Erreur = false; }
+void CylindriqueIndexeur::DerouleModeles_Click() { modeleChoisi = true; }
 
 void CylindriqueIndexeur::DerouleModeles_KeyPress()
 {
-    Etat.Erreur = false;
+    modeleChoisi = true;
     DerouleModeles_LostFocus();
 }
 
 void CylindriqueIndexeur::DerouleModeles_LostFocus()
 {
-    if (Etat.Erreur)
+    if (!modeleChoisi)
         return;
     Recordset* r = Etat.RecordsetMecanismesCylindriques;
     if (!r || r->RecordCount() == 0) {
@@ -563,8 +563,8 @@ bool CylindriqueIndexeur::RemplitModele()
 {
     Text1->clear();
     Text3->clear();
-    Etat.Erreur = true;
     const auto f = TrouveModele(DerouleModeles->currentText());
+    modeleChoisi = f.has_value();
     if (!f)
         return false;
     Text1->setText(f->Entraxe);
@@ -573,7 +573,6 @@ bool CylindriqueIndexeur::RemplitModele()
     Text12->setText(f->CapaciteArbreEntree);
     Text20->setText(f->CameDiam);
     Text21->setText(f->CameMaxLarg);
-    Etat.Erreur = false;
     return true;
 }
 
@@ -635,8 +634,7 @@ void CylindriqueIndexeur::GardeModele_Click()
             return;
         }
     }
-    Etat.Erreur = ModeleExiste(modele);
-    if (Etat.Erreur) {
+    if (ModeleExiste(modele)) {
         MsgBox(Texte(550), Icone::Information);
         return;
     }
@@ -675,10 +673,7 @@ bool CylindriqueIndexeur::ControleGalet()
         g.CapaciteB10 = Val(Text10->text());
         g.CapaciteLimite = Val(Text11->text());
     }
-    if (Refuse(ControleGaletChoisi()))
-        return false;
-    Etat.Erreur = false;
-    return true;
+    return !Refuse(ControleGaletChoisi());
 }
 
 bool CylindriqueIndexeur::LitDonnees()
@@ -698,7 +693,6 @@ bool CylindriqueIndexeur::LitDonnees()
     d.CoefS = Val(Text13->text());
     if (Refuse(ControleDonneesIndexeur()))
         return false;
-    Etat.Erreur = false;
     Label15->setText(NombreEcran(ArrondiPair(d.LargeurBande, 3), QStringLiteral("#.###")));
     Label16->setText(QString::number(d.NbGaletsUtilises));
     Label20->setText(NombreEcran(d.NbEntrees, QStringLiteral("#.######")));
@@ -724,10 +718,8 @@ void CylindriqueIndexeur::Calculer_Click()
         return;
     }
     // A mechanism that cannot be made is said before a law file is asked for.
-    Etat.Erreur = true;
     if (!ControleGalet())
         return;
-    Etat.Erreur = true;
     if (!LitDonnees())
         return;
     const bool fichier = CleLoi(DerouleLois) == CleLoiFichier;
@@ -743,10 +735,8 @@ void CylindriqueIndexeur::Calculer_Click()
 
     Sablier sablier;
     if (fichier) {
-        if (Refuse(PrepareLoiFichier(Etat.NomFichier))) {
-            Etat.Erreur = true;
+        if (Refuse(PrepareLoiFichier(Etat.NomFichier)))
             return;
-        }
         Text7->setText(NombreChamp(Etat.Indexeurs->DonneesIndexeurCylindrique.DureeLoi, QStringLiteral("#.#")));
     } else if (!MontreAvisDe([this] { return PrepareLoiStandard(CoefSpe); })) {
         return;
@@ -758,7 +748,6 @@ void CylindriqueIndexeur::Calculer_Click()
     if (Refuse(ControleEpaisseurProfil(grille))) {
         grille.Redimensionne(1, 1);
         Graphe->Dessine(grille, 0);
-        Etat.Erreur = true;
         return;
     }
     Graphe->Dessine(grille, OrdonneeMaxi);
@@ -771,10 +760,6 @@ void CylindriqueIndexeur::Calculer_Click()
     if (colonnes > 1)
         grille.DefinitCellule(0, colonnes - 1, Texte(771) + QStringLiteral(" (mm)"));
     AjusteColonnes(*Grille1);
-    if (Etat.Erreur) {
-        Etat.Erreur = false;
-        return;
-    }
     Frame8->setEnabled(true);
     SSTab1->setCurrentIndex(1);
     Etat.ResultatsPrets = true;

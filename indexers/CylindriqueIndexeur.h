@@ -84,6 +84,8 @@ private:
     bool RemplitModele();
     // Set by an arrow key in the closed model box until the box says what it chose.
     bool modeleAuClavier = false;
+    // The model lookup waits for a pick in the list; a name not found waits for the next.
+    bool modeleChoisi = false;
     void Construit();
     void Branche();
     void Charge();

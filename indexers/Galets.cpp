@@ -111,39 +111,38 @@ void RemplitListeGalets(QComboBox* deroule)
     deroule->setEditText(saisi);
 }
 
-void ChercheGalet(const ControlesGalet& c)
+bool ChercheGalet(const ControlesGalet& c)
 {
     Recordset* r = Galets();
     if (!r || r->RecordCount() == 0) {
         Focus(c.Diametre);
-        return;
+        return false;
     }
     c.Diametre->clear();
     c.Hauteur->clear();
     c.CapaciteB10->clear();
     c.CapaciteLimite->clear();
     Etat.Indexeurs->GaletChoisi.codemi = 0;
-    Etat.Erreur = true;
     if (const auto f = TrouveGalet(c.Deroule->currentText())) {
         c.Diametre->setText(f->DiametreGalet);
         c.Hauteur->setText(f->HauteurGalet);
         c.CapaciteB10->setText(f->CapaciteB10);
         c.CapaciteLimite->setText(f->CapaciteLimite);
         Etat.Indexeurs->GaletChoisi.codemi = f->codemi;
-        Etat.Erreur = false;
         Focus(c.Suivant);
+        return true;
     }
-    if (Etat.Erreur)
-        Focus(c.Diametre);
+    Focus(c.Diametre);
+    return false;
 }
 
-void GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
+bool GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
 {
     const QString reference = c.Deroule->currentText();
     if (reference.isEmpty()) {
         MsgBox(Texte(541), Icone::Information);
         Focus(c.Deroule);
-        return;
+        return false;
     }
     struct Mesure {
         QLineEdit* champ;
@@ -154,7 +153,7 @@ void GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
                          {c.Hauteur, GrandeurPhysique::DimensionGalet},
                          {c.CapaciteB10, GrandeurPhysique::Charge},
                          {c.CapaciteLimite, GrandeurPhysique::Charge}}))
-        return;
+        return false;
     const Mesure mesures[] = {{c.Diametre, 542}, {c.Hauteur, 543}, {c.CapaciteB10, 544}, {c.CapaciteLimite, 545}};
     double valeurs[4] = {};
     for (int i = 0; i < 4; ++i) {
@@ -162,23 +161,23 @@ void GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
         if (valeurs[i] == 0) {
             MsgBox(Texte(mesures[i].message), Icone::Information);
             Focus(mesures[i].champ);
-            return;
+            return false;
         }
     }
     // The limit load a roller bears is never below the load it bears for its rated life.
     if (valeurs[3] < valeurs[2]) {
         RefuseChamp(c.CapaciteLimite, Texte(894).arg(TexteNombre(valeurs[3]), TexteNombre(valeurs[2])),
                     Icone::Information);
-        return;
+        return false;
     }
-    Etat.Erreur = GaletExiste(reference);
-    if (Etat.Erreur) {
+    if (GaletExiste(reference)) {
         MsgBox(messageDoublon, Icone::Information);
-        return;
+        return false;
     }
     AjouteGaletTable(reference, valeurs[0], valeurs[1], valeurs[2], valeurs[3]);
     c.Deroule->addItem(reference);
     MsgBox(Texte(893).arg(reference), Icone::Information);
+    return true;
 }
 
 QString MessageGaletExistant()

@@ -45,14 +45,14 @@ void RemplitListeGalets(QComboBox* deroule);
 
 // Roller lookup (leaving the roller box, or Enter in it): fills the four fields and
 // GaletChoisi.codemi from the row whose reference is the box's text; a reference the table
-// does not hold empties the fields for a roller typed by hand. Erreur false when found.
-void ChercheGalet(const ControlesGalet& controles);
+// does not hold empties the fields for a roller typed by hand. True when found.
+bool ChercheGalet(const ControlesGalet& controles);
 
 // Roller add: refuses an empty reference (text 541), a measure out of its range, each
 // measure that reads 0 (texts 542 to 545) and a limit capacity below the B10 one, with the
-// focus on the field to mend; a reference already held shows `messageDoublon` and leaves
-// Erreur set; otherwise writes the row, lists the reference and says it is saved.
-void GardeGalet(const ControlesGalet& controles, const QString& messageDoublon);
+// focus on the field to mend; a reference already held shows `messageDoublon`; otherwise
+// writes the row, lists the reference, says it is saved and returns true.
+bool GardeGalet(const ControlesGalet& controles, const QString& messageDoublon);
 
 // The duplicate message of the drum-cam indexer: text 673 and text 509, each on its line.
 QString MessageGaletExistant();

@@ -209,8 +209,6 @@ void LoiMouv::Calculer_Click()
         Sablier sablier;
         refus = CalculeLoiMouv(s, loi, r);
     }
-    // Read by the commands that follow, as a refused law leaves it.
-    Etat.Erreur = r.Erreur;
     if (refus) {
         MontreRefus(*refus);
         return;

@@ -367,7 +367,6 @@ void LoiMSHDis::Calculer_Click()
     ResultatMSHDis r;
     const SaisieMSHDis s{Text1->text(), Text2->text(), Text3->text(), Text4->text(), Combo1->currentText(),
                          SortieEnDegres};
-    Etat.Erreur = false;
     const auto refus = CalculeMSHDis(s, loi, r);
     // The exchange stays in the fields, whatever comes of the calculation.
     if (r.Echange) {
@@ -377,7 +376,6 @@ void LoiMSHDis::Calculer_Click()
     }
     if (refus) {
         MontreRefus(*refus);
-        Etat.Erreur = false;
         return;
     }
     MontreResultats(loi,
@@ -401,12 +399,10 @@ void LoiSpe::Calculer_Click()
 {
     LoiCalculee loi;
     ResultatAvanceRapide r;
-    Etat.Erreur = false;
     if (auto refus = CalculeAvanceRapide({Text1->text(), Text2->text(), Text3->text(), Text4->text(), Text5->text(),
                                           Combo1->currentText(), SortieEnDegres},
                                          loi, r)) {
         MontreRefus(*refus);
-        Etat.Erreur = false;
         return;
     }
     MontreResultats(loi,

@@ -123,7 +123,6 @@ void ChargeTextes(Recordset& table)
         Etat.LangueTravail = rs->NomChamp(colonne);
     }
     ChargeTraductionsQt(Etat.LangueTravail);
-    Etat.Erreur = false;
 
     rs->SetIndex(QStringLiteral("Numero"));
     for (int n = 1; n <= Etat.NbTextes; ++n) {
@@ -158,23 +157,18 @@ QStringList LanguesCompletes()
     }
     rs->MoveFirst();
     QStringList langues;
-    Etat.Erreur = false;
-    for (int c = 2; c < nbColonnes; ++c) {
-        Etat.Erreur = !(complete[c] && numerotationComplete);
-        if (!Etat.Erreur)
+    for (int c = 2; c < nbColonnes; ++c)
+        if (complete[c] && numerotationComplete)
             langues << rs->NomChamp(c);
-    }
     return langues;
 }
 
 void RemplitMenuLangues(const QList<QAction*>& elements)
 {
     const QStringList langues = LanguesCompletes();
-    const bool erreur = Etat.Erreur;
     for (int k = 0; k < langues.size() && k < elements.size() && k < NbElementsMenuLangues; ++k) {
         elements[k]->setText(langues[k]);
         elements[k]->setData(langues[k]); // the name itself, whatever the style does to captions
         elements[k]->setVisible(true);
     }
-    Etat.Erreur = erreur;
 }

@@ -16,7 +16,7 @@ constexpr int NbElementsMenuLangues = 10;
 
 // Loads Textes and NbTextes for LangueTravail; when no language column bears that name
 // (exact comparison), the fallback column becomes the working language. A text missing in the
-// table or left empty in the column reads as an empty string. Leaves Erreur false.
+// table or left empty in the column reads as an empty string.
 void ChargeTextes();
 // The same from the table as given (it becomes the table of the texts).
 void ChargeTextes(Recordset& table);
@@ -35,5 +35,4 @@ QStringList LanguesCompletes();
 
 // Shows one item per complete language column (at most the ten items given, item 1 of
 // the menu first), captioned with the column name; the other items keep their state.
-// Leaves Erreur true when the last language column has a missing text.
 void RemplitMenuLangues(const QList<QAction*>& elements);

@@ -111,11 +111,8 @@ bool Resultat::eventFilter(QObject* objet, QEvent* evenement)
 
 void Resultat::Quitter_Click()
 {
-    ControleAnimation();
-    if (Etat.Erreur) {
-        Etat.Erreur = false;
+    if (!ControleAnimation())
         return;
-    }
     // Only the user's Quit and close box come here: the closers have asked already.
     if (!AccepteAbandonEtude())
         return;
@@ -199,7 +196,6 @@ void Resultat::Recalcul_Click()
         Form_Load();
         setWindowTitle(titre);
     };
-    Etat.Erreur = false;
     dansRecalcul = true;
     try {
         CalculeType(c);

@@ -54,6 +54,7 @@ struct EtatProgramme {
     bool CalculCylindriqueIndexeurFait = false;
     bool FichierConjuguesCharge = false;
     bool SauvePoints = false, SauveScripts = false;
+    // The cam-file reader's own refusal flag (frame/OuvertureCame.cpp); nothing else reads it.
     bool Erreur = false;
     bool AnimationEnCours = false;
 

@@ -6,14 +6,14 @@
 
 #include <exception>
 
-void AppelleService(const Commande& service)
+bool AppelleService(const Commande& service)
 {
     if (service) {
         service();
-        return;
+        return true;
     }
-    Etat.Erreur = true;
     MsgBox(Texte(703), Icone::Information);
+    return false;
 }
 
 bool AccepteAbandonEtude()
@@ -59,11 +59,10 @@ void DitEchec(int texte, const std::exception& e)
     MsgBox(quoi.isEmpty() ? pourquoi : quoi + QLatin1Char('\n') + pourquoi, Icone::Exclamation);
 }
 
-void ControleAnimation()
+bool ControleAnimation()
 {
-    Etat.Erreur = false;
     if (!Etat.AnimationEnCours)
-        return;
+        return true;
     MsgBox(Texte(435), Icone::Information);
     for (const auto& montre : Services.MontreAnimationEnCours) {
         try {
@@ -73,5 +72,5 @@ void ControleAnimation()
             DitEchec(TexteAnimationNonMontree, e);
         }
     }
-    Etat.Erreur = true;
+    return false;
 }

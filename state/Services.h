@@ -73,8 +73,8 @@ struct ServicesProgramme {
 inline ServicesProgramme Services;
 
 // Runs a service; when the window behind it is not part of this build, says so and
-// sets Erreur so that the caller's sequence stops.
-void AppelleService(const Commande& service);
+// returns false so that the caller's sequence stops.
+bool AppelleService(const Commande& service);
 
 // Before the open study is dropped: a computed study none of whose files was saved since
 // its calculation is offered for saving (Yes), dropping (No) or keeping open (Cancel).
@@ -87,10 +87,10 @@ bool AccepteAbandonEtude();
 // frame registers a closer that clears the flags of the law and indexer windows.
 bool FermeFenetres();
 
-// Erreur false when no animation runs; otherwise text 435, the window whose animation
-// runs brought forward, and Erreur true. A window that fails to come forward says so
-// (text 1143), and the next one is tried.
-void ControleAnimation();
+// True when no animation runs; otherwise text 435, the window whose animation runs
+// brought forward, and false: the command asking stops. A window that fails to come
+// forward says so (text 1143), and the next one is tried.
+bool ControleAnimation();
 
 // Says that a step failed and why (numbered text, then the error's own message); the
 // caller goes on without that step.

@@ -70,7 +70,6 @@ CameEnCalcul CameDeLEtat()
 
 void RendALEtat(CameEnCalcul&& c)
 {
-    Etat.Erreur = c.Erreur;
     CameEnCalcul& etat = *Etat.Came;
     static_cast<DonneesEtudeCame&>(etat) = std::move(static_cast<DonneesEtudeCame&>(c));
     static_cast<MoteurLois&>(etat) = std::move(static_cast<MoteurLois&>(c));
@@ -82,20 +81,20 @@ namespace {
 // A whole calculation on a copy of the state's inputs, taken back once it has run: an error
 // in the middle leaves the state's study and results as they were, a study refused before
 // its points were sized the results of the last calculation.
-std::vector<Avis> CalculeSurCopie(std::vector<Avis> (*calcul)(CameEnCalcul&))
+IssueCalcul CalculeSurCopie(std::vector<Avis> (*calcul)(CameEnCalcul&))
 {
     CameEnCalcul c = CameDeLEtat();
-    std::vector<Avis> avis = calcul(c);
+    IssueCalcul issue{calcul(c), !c.Erreur};
     RendALEtat(std::move(c));
-    return avis;
+    return issue;
 }
 
 } // namespace
 
-std::vector<Avis> CalculeCameAngulaire() { return CalculeSurCopie(&CalculeEtudeAngulaire); }
-std::vector<Avis> CalculeCameLineaire() { return CalculeSurCopie(&CalculeEtudeLineaire); }
-std::vector<Avis> CalculeCameCylindrique() { return CalculeSurCopie(&CalculeEtudeCylindrique); }
-std::vector<Avis> CalculeCameOscillation() { return CalculeSurCopie(&CalculeEtudeOscillation); }
+IssueCalcul CalculeCameAngulaire() { return CalculeSurCopie(&CalculeEtudeAngulaire); }
+IssueCalcul CalculeCameLineaire() { return CalculeSurCopie(&CalculeEtudeLineaire); }
+IssueCalcul CalculeCameCylindrique() { return CalculeSurCopie(&CalculeEtudeCylindrique); }
+IssueCalcul CalculeCameOscillation() { return CalculeSurCopie(&CalculeEtudeOscillation); }
 
 CalculConjugue CalculeCamesConjuguees()
 {

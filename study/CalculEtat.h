@@ -9,16 +9,21 @@
 #include <vector>
 
 // A copy of the program state's study and its law engine, with the extremes of its
-// results but none of its points (a calculation writes them afresh), Erreur clear.
+// results but none of its points (a calculation writes them afresh).
 CameEnCalcul CameDeLEtat();
 // A computed study back into the program state: its inputs and what it computed; the point
 // arrays it did not write (a study refused before they were sized) stay as they were.
 void RendALEtat(CameEnCalcul&& c);
 // The same on the program state's study: computed on CameDeLEtat, given back by RendALEtat.
-std::vector<Avis> CalculeCameAngulaire();
-std::vector<Avis> CalculeCameLineaire();
-std::vector<Avis> CalculeCameCylindrique();
-std::vector<Avis> CalculeCameOscillation();
+// What it has to tell, and whether the study computed (false: refused or a check failed).
+struct IssueCalcul {
+    std::vector<Avis> Messages;
+    bool Reussi = false;
+};
+IssueCalcul CalculeCameAngulaire();
+IssueCalcul CalculeCameLineaire();
+IssueCalcul CalculeCameCylindrique();
+IssueCalcul CalculeCameOscillation();
 // The conjugate pair on the program state; its DonneesASauver and ResultatsPrets are true
 // only when Reussi.
 CalculConjugue CalculeCamesConjuguees();

@@ -135,8 +135,7 @@ TEST_F(EnregistrementEtudes, LeDrapeauDitVraiApresEnregistrementEtOuverture)
         DialoguesScriptes::AjouteFichier(etude);
         Action(QStringLiteral("FichierOuvrir"))->trigger();
         QApplication::processEvents();
-        ASSERT_FALSE(Etat.Erreur);
-        EXPECT_TRUE(Etat.ResultatsPrets);
+        ASSERT_TRUE(Etat.ResultatsPrets);
         EXPECT_FALSE(DemandeAvantDAbandonner()) << "asked after opening the file";
     }
 }

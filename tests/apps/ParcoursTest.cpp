@@ -92,8 +92,7 @@ TEST_F(Parcours, UneCameAngulaireDuChoixALaReouverture)
         f->Suivante_Click();
     }
     f->Combo2->setEditText(QStringLiteral("2"));
-    f->Calculer_Click();
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(f->Calculer_Click());
     ASSERT_TRUE(Etat.DonneesASauver);
     ASSERT_TRUE(Etat.ResultatsPrets);
     ASSERT_EQ(Etat.Came->NbPoints, 720);

@@ -100,8 +100,7 @@ TEST_F(FenetresCame, DoProfilUneEtudeSeCalcule)
     EXPECT_DOUBLE_EQ(Etat.Came->Segments[2].PositionDebut, 60);
     EXPECT_EQ(f->Grille->TextMatrix(2, 3), QStringLiteral("MSC33"));
 
-    f->Calculer_Click();
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(f->Calculer_Click());
     EXPECT_TRUE(resultatsAffiches);
     EXPECT_TRUE(Etat.DonneesASauver && Etat.ResultatsPrets);
     EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
@@ -159,8 +158,7 @@ TEST_F(FenetresCame, DoCylUneEtudeSeCalcule)
     EXPECT_EQ(f->Text3->text(), QStringLiteral("270"));
     TapePage(f, {"0", "30", "180", "MS", "0.5"});
     TapePage(f, {"", "0", "180", "MS", "0.5"});
-    f->Calculer_Click();
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(f->Calculer_Click());
     EXPECT_TRUE(resultatsAffiches);
     EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Cylindrique"));
     EXPECT_DOUBLE_EQ(Etat.Came->DiametreCylindre, 100);
@@ -207,8 +205,7 @@ TEST_F(FenetresCame, DoCylFichierDeLoi)
     EXPECT_EQ(f->Grille->TextMatrix(1, 0), QStringLiteral("0"));
     EXPECT_EQ(f->Grille->TextMatrix(1, 1), QStringLiteral("0"));
     f->Combo2->setEditText(QStringLiteral("1"));
-    f->Calculer_Click();
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(f->Calculer_Click());
     EXPECT_EQ(Etat.Came->NbPoints, 360);
     EXPECT_NEAR(Etat.Came->PointsLoi[180].Position, 30, 1e-6);
     EXPECT_NEAR(Etat.Came->PointsLoi[360].Position, 0, 1e-6);
@@ -229,7 +226,7 @@ TEST_F(FenetresCame, DoCylOscProposeLaCoteA)
         TapePage(f, {"", "0", "180", "MS", "0.5"});
         Messages();
         DialoguesScriptes::AjouteReponse(c.reponse);
-        f->Calculer_Click();
+        const bool calcule = f->Calculer_Click();
         const auto m = Messages();
         ASSERT_FALSE(m.empty());
         EXPECT_TRUE(m[0].startsWith(T(528) + " 'a' " + T(529) + "\r\n\r\na = 93.3\r\n\r\n" + T(530) + " :  50 " +
@@ -237,7 +234,7 @@ TEST_F(FenetresCame, DoCylOscProposeLaCoteA)
             << m[0].toStdString();
         EXPECT_DOUBLE_EQ(Etat.Came->PivotX, c.pivotX);
         EXPECT_EQ(f->Text1->text(), QString::fromLatin1(c.texte));
-        EXPECT_FALSE(Etat.Erreur);
+        EXPECT_TRUE(calcule);
         EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Oscillation"));
         EXPECT_DOUBLE_EQ(Etat.Came->InertieO1, 0.1);
         EXPECT_TRUE(Etat.ResultatsPrets);

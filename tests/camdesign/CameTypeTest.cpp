@@ -64,7 +64,6 @@ TEST_F(FenetresCame, LesChoixDuSelecteur)
         EXPECT_EQ(Etat.Came->TypeCame, QString::fromLatin1(c.typeCame)) << c.fenetre;
         EXPECT_TRUE(Etat.NomFichier.isEmpty()) << c.fenetre;
         EXPECT_FALSE(Etat.DonneesASauver || Etat.ResultatsPrets) << c.fenetre;
-        EXPECT_FALSE(Etat.Erreur) << c.fenetre;
         const QString ouvert = appele.isEmpty() ? FenetreOuverte() : appele;
         EXPECT_EQ(ouvert, QString::fromLatin1(c.fenetre));
         if (appele.isEmpty())
@@ -78,8 +77,12 @@ TEST_F(FenetresCame, UnChoixSansSaFenetreLeDit)
     Etat.Came->TypeCame = QStringLiteral("Angulaire");
     ChoixCameType(QStringLiteral("CylindriqueIndexeur"));
     EXPECT_EQ(Messages().size(), 1u);
-    EXPECT_FALSE(Etat.Erreur); // later commands are not blocked
     EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Angulaire"));
+    // A later choice is not blocked.
+    ChoixCameType(QStringLiteral("Lineaire"));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
+    EXPECT_NE(DoProfil::Chargee(), nullptr);
 }
 
 TEST_F(FenetresCame, PasDeNouvelleEtudePendantUneAnimation)
@@ -93,11 +96,16 @@ TEST_F(FenetresCame, PasDeNouvelleEtudePendantUneAnimation)
     ChoixCameType(QStringLiteral("Angulaire"));
     EXPECT_EQ(Messages(), std::vector<QString>{T(435)});
     EXPECT_TRUE(montre);
-    EXPECT_FALSE(Etat.Erreur);
     EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
     EXPECT_EQ(Etat.NomFichier, QStringLiteral("ancien.Lin"));
     EXPECT_TRUE(Etat.ResultatsPrets);
     EXPECT_EQ(DatoCama::Chargee(), nullptr);
+    // The animation over, the same choice opens its window.
+    Etat.AnimationEnCours = false;
+    Etat.DonneesASauver = false;
+    ChoixCameType(QStringLiteral("Angulaire"));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_NE(DatoCama::Chargee(), nullptr);
 }
 
 TEST_F(FenetresCame, QuitterLeSelecteur)

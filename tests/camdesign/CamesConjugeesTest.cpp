@@ -205,8 +205,7 @@ TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
     EXPECT_TRUE(vus.count(0) && vus.count(10)) << "a full turn wraps to 0";
 
     // Another study or Quitter is refused while it runs; the guard brings this window forward.
-    ControleAnimation();
-    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_FALSE(ControleAnimation());
     f->SSTab1->setCurrentIndex(0);
     f->Quitter->click();
     EXPECT_EQ(CamesConjugeesOscillation::Instance(), f);
@@ -677,7 +676,7 @@ TEST_F(FenetreConjuguee, RefusDeLaSaisie)
              f->Text9->setText("20");
              TapePage(f, "50", "Inconnue");
          },
-         765, [](auto*) { return Etat.Erreur && Etat.SegmentCourant == 1; }},
+         765, [](auto*) { return Etat.SegmentCourant == 1; }},
         {"a special law with its share out of range",
          [](auto* f) {
              TapeEtude(f);
@@ -850,7 +849,6 @@ TEST_F(FenetreConjuguee, EtudeLueDansUnFichier)
     EXPECT_EQ(Etat.Came->NbPoints, 720);
     EXPECT_EQ(f->HScroll1->maximum(), 360);
     EXPECT_TRUE(Etat.FichierConjuguesCharge);
-    EXPECT_FALSE(Etat.Erreur);
 
     // Closing the study windows unloads it and forgets the file.
     FermeFenetres();

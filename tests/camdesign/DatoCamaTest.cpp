@@ -134,8 +134,7 @@ TEST_F(FenetresCame, DatoCamaUneEtudeTapeeSeCalcule)
     EXPECT_EQ(f->Grille->TextMatrix(1, 3), QStringLiteral("50.43"));
 
     f->Combo2->setEditText(QStringLiteral("2"));
-    f->Calculer_Click();
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(f->Calculer_Click());
     EXPECT_TRUE(Etat.DonneesASauver);
     EXPECT_TRUE(Etat.ResultatsPrets);
     EXPECT_TRUE(resultatsAffiches);
@@ -175,8 +174,7 @@ TEST_F(FenetresCame, DatoCamaBrasQuiCroiseLaLigneDuPivotAGauche)
     TapePage(f, {"", "170", "180", "MS", "0.5"});
     ASSERT_TRUE(f->Calculer->isEnabled());
     DialoguesScriptes::Efface();
-    f->Calculer_Click();
-    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_FALSE(f->Calculer_Click());
     const auto messages = Messages();
     EXPECT_TRUE(std::find(messages.begin(), messages.end(), T(427)) != messages.end());
     EXPECT_FALSE(resultatsAffiches);
@@ -238,7 +236,7 @@ TEST_F(FenetresCame, DatoCamaSuiveurBloqueRefuse)
     ASSERT_TRUE(f->Calculer->isEnabled());
     Messages();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_FALSE(Etat.ResultatsPrets);
     EXPECT_FALSE(resultatsAffiches);
     EXPECT_FALSE(Etat.ResultatsPrets);
     const std::vector<QString> messages = Messages();
@@ -266,7 +264,7 @@ TEST_F(FenetresCame, DatoCamaLesAvisDuCalculArriventDansLOrdre)
     ASSERT_TRUE(f->Calculer->isEnabled());
     Messages();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(Etat.ResultatsPrets);
     EXPECT_TRUE(resultatsAffiches);
     const std::vector<QString> messages = Messages();
     ASSERT_GE(messages.size(), 2u);
@@ -577,14 +575,14 @@ TEST_F(FenetresCame, DatoCamaPasDeCalcul)
         Etat.Came->PointsParDegre = -1;
         MontreFenetreEtude(f);
         f->Combo2->setEditText(QString::fromLatin1(c.pas));
-        f->Calculer_Click();
+        const bool calcule = f->Calculer_Click();
         const auto m = Messages();
         if (c.attendu == 0) {
             EXPECT_EQ(m, std::vector<QString>{T(519) + "\r\n" + T(520)}) << c.pas;
             EXPECT_EQ(Etat.Came->PointsParDegre, -1) << c.pas;
         } else {
             EXPECT_EQ(Etat.Came->PointsParDegre, c.attendu) << c.pas;
-            EXPECT_FALSE(Etat.Erreur) << c.pas;
+            EXPECT_TRUE(calcule) << c.pas;
         }
     }
 }
@@ -636,8 +634,7 @@ TEST_F(FenetresCame, DatoCamaFichierDeLoi)
 
     // Any accepted step reads the whole file.
     f->Combo2->setEditText(QStringLiteral("4"));
-    f->Calculer_Click();
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(f->Calculer_Click());
     EXPECT_EQ(Etat.Came->NbPoints, 1440);
     EXPECT_NEAR(Etat.Came->PointsAngulaires[720].Position, 45, 1e-6);
     EXPECT_NEAR(Etat.Came->PointsAngulaires[1440].Position, 30, 1e-6);
@@ -738,7 +735,7 @@ TEST_F(FenetresCame, DatoCamaFichierTapeDansUneEtudeDePlusieursSegments)
     EXPECT_EQ(f->Combo1->findText(T(755)), f->Combo1->count() - 1);
     ASSERT_TRUE(f->Calculer->isEnabled());
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(Etat.ResultatsPrets);
     EXPECT_EQ(Etat.Came->NbPoints, 720);
     EXPECT_NEAR(Etat.Came->PointsAngulaires[360].Position, 60, 1e-6);
     EXPECT_NEAR(Etat.Came->PointsAngulaires[720].Position, 45, 1e-6);

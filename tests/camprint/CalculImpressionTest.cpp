@@ -57,8 +57,7 @@ protected:
 TEST_F(CamesCalculees, LeGaletDuBrasOscillantReposeSurLeProfilImprime)
 {
     Etat.Came->TypeCame = QStringLiteral("Angulaire");
-    CalculeCameAngulaire();
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(CalculeCameAngulaire().Reussi);
     ImprimeProfil();
     Etat.LigneImpression = 0;
     DessinAngulaire();
@@ -89,8 +88,7 @@ TEST_F(CamesCalculees, LeGaletDuBrasOscillantReposeSurLeProfilImprime)
 TEST_F(CamesCalculees, LesTablesDUneCameCalculeeListentChaquePoint)
 {
     Etat.Came->TypeCame = QStringLiteral("Angulaire");
-    CalculeCameAngulaire();
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(CalculeCameAngulaire().Reussi);
     ASSERT_EQ(Etat.Came->NbPoints, 720);
     ImprimePointsLoi();
     Etat.LigneImpression = 0;

@@ -237,8 +237,7 @@ TEST_F(Fiches, ChaqueServiceImprimeLEtudeCalculee)
     Etat.NomFichier = QStringLiteral("Essai.Ang");
     Etat.Came->TypeCame = QStringLiteral("Angulaire");
     Etat.Came->PointsParDegre = 1;
-    CalculeCameAngulaire();
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(CalculeCameAngulaire().Reussi);
     ASSERT_TRUE(DialoguesScriptes::Messages().empty());
     ASSERT_EQ(Etat.Came->NbPoints, 360);
     EnregistreImpressionCame();

@@ -87,12 +87,15 @@ TEST_F(DiversCadre, LaToucheDAideOuvreLeFichierChoisiOuNommeLAbsent)
 TEST_F(DiversCadre, UneFenetreAbsenteDeLaConstructionEstAnnonceeDansLaLangueDeTravail)
 {
     TextesNumerotes(800, QStringLiteral("<%1>"));
-    Etat.Erreur = false;
-    AppelleService(Commande{});
-    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_FALSE(AppelleService(Commande{}));
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(703));
     EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Information);
+    // A service of this build runs, and says so.
+    bool appele = false;
+    EXPECT_TRUE(AppelleService([&] { appele = true; }));
+    EXPECT_TRUE(appele);
+    EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
 
     DialoguesScriptes::Efface();
     Etat.LangueTravail = QStringLiteral("English");
@@ -179,9 +182,9 @@ TEST_F(DiversCadre, UneFenetreDAnimationQuiEchoueLeDit)
         [&] { essayees.push_back(3); return true; },
     };
     Etat.AnimationEnCours = true;
-    ControleAnimation();
+    const bool passe = ControleAnimation();
     Etat.AnimationEnCours = false;
-    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_FALSE(passe);
     EXPECT_EQ(essayees, (std::vector<int>{1, 2, 3}));
     const auto& m = DialoguesScriptes::Messages();
     ASSERT_EQ(m.size(), 3u);
@@ -226,15 +229,12 @@ TEST_F(DiversCadre, LaGardeDAnimationLaissePasserLesCommandesQuandRienNeTourne)
 {
     bool montre = false;
     Services.MontreAnimationEnCours = {[&] { montre = true; return true; }};
-    Etat.Erreur = true;
-    ControleAnimation();
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(ControleAnimation());
     EXPECT_FALSE(montre);
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 
     Etat.AnimationEnCours = true;
-    ControleAnimation();
-    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_FALSE(ControleAnimation());
     EXPECT_TRUE(montre);
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Information);

@@ -652,8 +652,9 @@ TEST_F(OuvertureCame, UneEtudeALoiFichierGardeSaLoi)
     s.SegmentValide = true;
     EtudeFichierLoi(s);
     Etat.Came->Segments[1].Temps = 360 / Etat.Came->VitesseCame / 6;
-    MontreAvis(CalculeCameAngulaire());
-    ASSERT_FALSE(Etat.Erreur);
+    const IssueCalcul issue = CalculeCameAngulaire();
+    MontreAvis(issue.Messages);
+    ASSERT_TRUE(issue.Reussi);
     const ValeursEtude calculee = ValeursCalculees();
 
     const QString etude = Profil(QStringLiteral("loi fichier.Ang"));

@@ -366,7 +366,6 @@ TEST_F(Routage, UneCommandeDontLaFenetreNEstPasConstruiteLeDitEtNeFermeRien)
     EXPECT_EQ(fermetures, 0);
     EXPECT_TRUE(Etat.ResultatsPrets);
     EXPECT_TRUE(Etat.CalculMouvFait);
-    EXPECT_FALSE(Etat.Erreur);
 }
 
 TEST_F(Routage, UnFichierRefuseLaisseLEtudeOuverteTelleQuelle)
@@ -374,16 +373,15 @@ TEST_F(Routage, UnFichierRefuseLaisseLEtudeOuverteTelleQuelle)
     int fermetures = 0;
     Services.FermeturesFenetres.push_back([&] { ++fermetures; });
     // The reader refuses the file: nothing closed, the flags of the open study kept.
-    Services.OuvreFichierCame = [] { Etat.Erreur = true; };
+    Services.OuvreFichierCame = [] { MsgBox(QStringLiteral("refused"), Icone::Critique); };
     Etat.DonneesASauver = true;
     Etat.ResultatsPrets = true;
     RouteOuvrir();
     EXPECT_EQ(fermetures, 0);
     EXPECT_TRUE(Etat.DonneesASauver);
     EXPECT_TRUE(Etat.ResultatsPrets);
-    EXPECT_FALSE(Etat.Erreur);
 
-    // A sound file: what the reader decided stands, and Erreur is cleared for the next command.
+    // A sound file next: what the reader decided stands.
     Services.OuvreFichierCame = [] {
         Etat.ResultatsPrets = true;
         Etat.DonneesASauver = false;
@@ -391,7 +389,6 @@ TEST_F(Routage, UnFichierRefuseLaisseLEtudeOuverteTelleQuelle)
     RouteOuvrir();
     EXPECT_TRUE(Etat.ResultatsPrets);
     EXPECT_FALSE(Etat.DonneesASauver);
-    EXPECT_FALSE(Etat.Erreur);
 }
 
 TEST_F(Routage, OuvrirUnFichierPendantUneAnimationEstRefuse)
@@ -409,7 +406,6 @@ TEST_F(Routage, OuvrirUnFichierPendantUneAnimationEstRefuse)
     RouteOuvrir();
     EXPECT_FALSE(ouvert);
     EXPECT_TRUE(Etat.ResultatsPrets);
-    EXPECT_FALSE(Etat.Erreur);
     EXPECT_EQ(montres, (std::vector<std::string>{"resultat", "conjuguees"}));
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(435));

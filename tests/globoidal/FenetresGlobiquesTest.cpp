@@ -161,7 +161,6 @@ TEST_F(FenetresGlobiques, IndexeurControlesEtCalcul)
                 EXPECT_TRUE(m[0].endsWith(T(k.message))) << m[0].toStdString();
             EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
         }
-        EXPECT_FALSE(Etat.Erreur);
         if (k.message)
             k.champ->setText(avant);
     }

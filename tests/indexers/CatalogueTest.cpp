@@ -67,8 +67,7 @@ TEST_F(Catalogue, LaRechercheRemplitLesChampsEtLeCodeOuLesVide)
     for (const Cas& k : cas) {
         Saisit(k.reference, "1", "2", "3", "4");
         Etat.Indexeurs->GaletChoisi.codemi = 99;
-        ChercheGalet(c);
-        EXPECT_EQ(Etat.Erreur, !k.trouve) << k.reference;
+        EXPECT_EQ(ChercheGalet(c), k.trouve) << k.reference;
         if (k.trouve) {
             EXPECT_EQ(d->text(), "40");
             EXPECT_EQ(h->text(), "20");
@@ -152,10 +151,9 @@ TEST_F(Catalogue, LAjoutRefuseUnGaletQuiNePeutPasEtre)
 TEST_F(Catalogue, UnGaletAjouteEstRetrouveEtUnSecondAjoutEstRefuse)
 {
     Saisit("Galet essai", "18.5", "9", "2500", "4100");
-    GardeGalet(c, MessageGaletExistant());
+    EXPECT_TRUE(GardeGalet(c, MessageGaletExistant()));
     // It says it has saved.
     EXPECT_EQ(Messages(), std::vector<QString>{Texte(893).arg("Galet essai")});
-    EXPECT_FALSE(Etat.Erreur);
     EXPECT_EQ(deroule->itemText(deroule->count() - 1), "Galet essai");
 
     // Read back from the file, as a later run of the program would.
@@ -168,9 +166,8 @@ TEST_F(Catalogue, UnGaletAjouteEstRetrouveEtUnSecondAjoutEstRefuse)
     EXPECT_EQ(f->codemi, 0);
 
     const int lignes = Etat.RecordsetGalets->RecordCount();
-    GardeGalet(c, MessageGaletExistant());
+    EXPECT_FALSE(GardeGalet(c, MessageGaletExistant()));
     EXPECT_EQ(DernierMessage(), Texte(673) + '\n' + Texte(509) + '\n');
-    EXPECT_TRUE(Etat.Erreur);
     EXPECT_EQ(Etat.RecordsetGalets->RecordCount(), lignes);
 }
 

@@ -24,6 +24,7 @@
 #include "study/LoisEtat.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -71,7 +72,6 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     EXPECT_EQ(f->DerouleLois->itemData(f->DerouleLois->count() - 1).toString(), "Fichier");
     EXPECT_EQ(f->DerouleLois->findText("MSH"), -1);
     EXPECT_TRUE(f->CameDroite->isChecked());
-    EXPECT_TRUE(Etat.Erreur);
 
     // Tabbing through the model box does nothing until the list was clicked.
     f->DerouleModeles->setEditText("CI 100");
@@ -294,16 +294,16 @@ TEST_F(Fenetres, IndexeurATambourLImpressionDemandeLImprimanteUneFois)
 
 TEST_F(Fenetres, IndexeurParalleleRapportLigneParLigne)
 {
+    Etat.LangueTravail = QStringLiteral("Français");
+    ChargeTextes();
     auto* f = CamesConjugueesIndexeur::Instance();
     EXPECT_EQ(f->Combo2->count(), 2);
     EXPECT_FALSE(f->GardeGalet->isVisibleTo(f));
     f->Combo1->setEditText("kr 26");
-    f->Combo1_LostFocus();
-    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_FALSE(f->Combo1_LostFocus());
     EXPECT_TRUE(f->GardeGalet->isVisibleTo(f));
     f->Combo1->setEditText("KR 26");
-    f->Combo1_LostFocus();
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(f->Combo1_LostFocus());
     EXPECT_EQ(f->Text6->text(), "26");
     EXPECT_FALSE(f->Text6->isEnabled());
 
@@ -314,10 +314,9 @@ TEST_F(Fenetres, IndexeurParalleleRapportLigneParLigne)
     f->Text5->setText("8");
     f->Text11->setText("0");
     f->Text12->setText("60");
-    f->Calculer_Click();
-    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    ASSERT_TRUE(f->Calculer_Click()) << DernierMessage().toStdString();
     EXPECT_EQ(f->Grille1->TextMatrix(1, 0), "1");
-    EXPECT_EQ(f->Grille1->TextMatrix(1, 1), "Entre axes                   (Q) =100 mm");
+    EXPECT_EQ(f->Grille1->TextMatrix(1, 1), "Entraxe                      (Q) =100 mm");
     EXPECT_EQ(f->Grille1->TextMatrix(9, 1), "Coefficient de vitesse       (Cvu) =2");
     // A fixed-pitch font, so that the report's columns stand under their headings as on paper.
     EXPECT_TRUE(QFontInfo(f->Grille1->font()).fixedPitch());
@@ -339,6 +338,8 @@ TEST_F(Fenetres, IndexeurParalleleRapportLigneParLigne)
 // values of its angle table stand under their headings.
 TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
 {
+    Etat.LangueTravail = QStringLiteral("English");
+    ChargeTextes();
     ImpressionPdf pdf;
     auto* f = CamesConjugueesIndexeur::Instance();
     f->Combo1->setEditText("KR 26");
@@ -348,8 +349,9 @@ TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
                                                          {f->Text12, "60"}};
     for (const auto& [champ, texte] : saisie)
         champ->setText(QString::fromLatin1(texte));
+    DialoguesScriptes::Efface();
     f->Calculer->click();
-    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    ASSERT_TRUE(Messages().empty()) << DernierMessage().toStdString();
     ASSERT_EQ(pdf.Fichiers().size(), 1);
     QStringList papier;
     for (const QString& l : LignesLues(pdf.Fichiers()[0]))
@@ -401,7 +403,7 @@ TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
         for (int i : {l, l + 1})
             EXPECT_TRUE(lignes[i].trimmed().endsWith(" N·m")) << lignes[i].toStdString();
     }
-    // The fixed English explanations as written.
+    // The English explanations as written.
     const QString tout = lignes.join('\n');
     EXPECT_TRUE(tout.contains("Explanation of values below")) << tout.toStdString();
     EXPECT_TRUE(tout.contains("Radius from center of the cam"));
@@ -411,7 +413,8 @@ TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
 
 TEST_F(Fenetres, IndexeurParalleleTrapezeEtAvisQuandAucunePisteNEstCochee)
 {
-    TextesNumerotes(1000);
+    Etat.LangueTravail = QStringLiteral("Français");
+    ChargeTextes();
     ASSERT_FALSE(Texte(711).isEmpty());
     auto* f = CamesConjugueesIndexeur::Instance();
     f->show();
@@ -432,21 +435,79 @@ TEST_F(Fenetres, IndexeurParalleleTrapezeEtAvisQuandAucunePisteNEstCochee)
     for (const auto& [champ, texte] : champs)
         frappe(champ, QString::fromLatin1(texte));
     f->Combo2->setCurrentIndex(f->Combo2->findText("MT"));
+    DialoguesScriptes::Efface();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    ASSERT_TRUE(Messages().empty()) << DernierMessage().toStdString();
     // The trapezoid's displacement is computed: no note on the window, radii reported.
     EXPECT_TRUE(f->Notes->Lignes().isEmpty());
-    EXPECT_TRUE(f->Grille1->TextMatrix(11, 1).startsWith("Rayon de courbure maxi :"));
+    EXPECT_TRUE(f->Grille1->TextMatrix(11, 1).startsWith("Rayon de courbure maxi :")) << f->Grille1->TextMatrix(11, 1).toStdString();
     EXPECT_FALSE(f->Grille1->TextMatrix(11, 1).contains("1000000"));
 
     // Three rollers for four stops: no track lies within one pitch.
     const int avant = f->NumeroLigne;
     frappe(f->Text5, "3");
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    ASSERT_FALSE(Etat.Erreur) << DernierMessage().toStdString();
+    ASSERT_TRUE(Messages().empty()) << DernierMessage().toStdString();
     EXPECT_EQ(f->Grille1->TextMatrix(avant + 11, 1), Texte(711));
     for (int l = avant + 1; l <= f->NumeroLigne; ++l)
         EXPECT_FALSE(f->Grille1->TextMatrix(l, 1).contains("1000000")) << l;
+}
+
+// The report speaks the working language: each input named as its field names it, then
+// the legend, the limits and the capacity table's headings, all from the text table.
+TEST_F(Fenetres, IndexeurParalleleRapportDansLaLangueDeTravail)
+{
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        CamesConjugueesIndexeur::Decharge();
+        auto* f = CamesConjugueesIndexeur::Instance();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        QTest::mouseClick(f->Combo1->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(f->Combo1->lineEdit(), "KR 26");
+        QTest::keyClick(f->Combo1->lineEdit(), Qt::Key_Return);
+        ASSERT_EQ(f->Text6->text(), "26");
+        for (const auto& [champ, texte] : {std::pair{f->Text1, "100"}, std::pair{f->Text2, "20"}, std::pair{f->Text3, "4"},
+                                           std::pair{f->Text4, "90"}, std::pair{f->Text5, "8"}, std::pair{f->Text11, "0"},
+                                           std::pair{f->Text12, "60"}}) {
+            QTest::mouseClick(champ, Qt::LeftButton);
+            QTest::keyClicks(champ, QString::fromLatin1(texte));
+        }
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_TRUE(Messages().empty()) << DernierMessage().toStdString();
+        QStringList lignes;
+        for (int r = 1; r <= f->NumeroLigne; ++r)
+            lignes << f->Grille1->TextMatrix(r, 1);
+        ASSERT_GT(lignes.size(), 11);
+        EXPECT_EQ(lignes[0], Texte(171).leftJustified(29) + "(Q) =100 mm");
+        EXPECT_EQ(lignes[4], Texte(270).leftJustified(29) + "(A) =90 " + Texte(173));
+        EXPECT_TRUE(lignes[6].startsWith(Texte(744).leftJustified(29) + "(F) =")) << lignes[6].toStdString();
+        // A caption longer than the column keeps a blank before its symbol.
+        EXPECT_EQ(lignes[7], Texte(788) + " (W) =0");
+        EXPECT_TRUE(lignes[10].startsWith(Texte(1160).section(QStringLiteral("%1"), 0, 0))) << lignes[10].toStdString();
+        for (const QString& attendue :
+             {Texte(1161), " T   = " + Texte(1162), " PAD = " + Texte(1163), " BLR = " + Texte(1169), Texte(1170),
+              " " + Texte(1175).arg("8000", "60"), " " + Texte(1176).arg("8000", "2000"), QString(14, ' ') + Texte(1177),
+              QString(3, ' ') + Texte(1178), QString(3, ' ') + Texte(1179)})
+            EXPECT_TRUE(lignes.contains(attendue)) << attendue.toStdString();
+        for (const int texte : {1173, 1174})
+            EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [&](const QString& l) { return l.startsWith(Texte(texte) + " :"); }))
+                << texte;
+        // Each surface limit at the dwell, then at the extreme acceleration: the two colons
+        // one above the other, whatever the language's lengths.
+        for (const char* durete : {"RC55", "RC60"}) {
+            const auto l = std::find_if(lignes.begin(), lignes.end(), [&](const QString& x) {
+                return x.startsWith(Texte(1171).arg(QLatin1String(durete)));
+            });
+            ASSERT_NE(l, lignes.end()) << durete;
+            ASSERT_NE(l + 1, lignes.end());
+            EXPECT_EQ((l + 1)->trimmed().left(Texte(1172).size()), Texte(1172));
+            EXPECT_EQ(l->lastIndexOf(':'), (l + 1)->lastIndexOf(':')) << l->toStdString() << "\n" << (l + 1)->toStdString();
+        }
+    }
 }
 
 } // namespace
@@ -569,7 +630,6 @@ TEST_F(Fenetres, IndexeurParalleleDitDonneesIncorrectesDansSaLangue)
     DialoguesScriptes::Efface();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     EXPECT_EQ(Messages(), std::vector<QString>{Texte(775)});
-    EXPECT_TRUE(Etat.Erreur);
 }
 
 // The same in the parallel-shaft indexer, whose report must not start.
@@ -588,7 +648,6 @@ TEST_F(Fenetres, IndexeurParalleleRefuseLesValeursAbsurdes)
     RefuseChaqueCas(
         f->Calculer, cas, [f] { f->Grille1->setRows(1); },
         [f] {
-            EXPECT_TRUE(Etat.Erreur);
             EXPECT_LE(f->Grille1->Rows(), 2); // no report line
         },
         Messages);

@@ -333,7 +333,6 @@ TEST_F(Fenetres, AvanceRapideEchecGardeLaLoiPrecedente)
     f->Text4->setText("9");
     f->Calculer->click();
     EXPECT_EQ(DialoguesScriptes::Messages().back().texte, Texte(622) + "\n");
-    EXPECT_FALSE(Etat.Erreur);
     ASSERT_EQ(f->LoiGardee()->Points.size(), avant.size());
     EXPECT_EQ(f->LoiGardee()->Points[60].PositionLoi, avant[60].PositionLoi);
     // Its results are not shown as current beside the refused value (greyed), nor printed.

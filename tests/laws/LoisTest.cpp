@@ -553,9 +553,15 @@ TEST_F(Lois, NomInconnuRefuseSansLireAuDelaDeLaTable)
         for (const auto& p : Etat.Came->PointsNormalises)
             EXPECT_TRUE(p.Position == 0 && p.Vitesse == 0 && p.Acceleration == 0);
     }
-    // A table law is evaluated again.
+    // Each segment tells its own outcome: a refusal before does not make the next law,
+    // a table law or a special one, look refused.
     Segment(1, "CYC", 90);
     EXPECT_TRUE(EvalueSegment(1));
+    Segment(1, "XYZ", 90);
+    EXPECT_FALSE(EvalueSegment(1));
+    Segment(1, "MS_Spe_ 25", 90);
+    EXPECT_TRUE(EvalueSegment(1));
+    EXPECT_EQ(Etat.Came->PointsNormalises.size(), 91u);
 }
 
 TEST_F(Lois, ParametreSpecialHorsDesBornesRefuse)

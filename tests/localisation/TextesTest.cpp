@@ -52,7 +52,6 @@ TEST_F(TextesAffiches, ChargeLaLangueDeTravailAvecUnElementZeroVide)
     EXPECT_EQ(Etat.Textes[1], QStringLiteral("Fichero"));
     EXPECT_EQ(Etat.Textes[3], QStringLiteral("Abrir"));
     EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Español"));
-    EXPECT_FALSE(Etat.Erreur);
 }
 
 TEST_F(TextesAffiches, LesLanguesInconnuesRetombentSurLaQuatriemeColonne)
@@ -65,7 +64,6 @@ TEST_F(TextesAffiches, LesLanguesInconnuesRetombentSurLaQuatriemeColonne)
         ChargeTextes();
         EXPECT_EQ(Etat.LangueTravail, QStringLiteral("English"));
         EXPECT_EQ(Etat.Textes[2], QStringLiteral("New"));
-        EXPECT_FALSE(Etat.Erreur);
     }
 }
 
@@ -137,7 +135,6 @@ TEST_F(TextesAffiches, LeMenuNeListeQueLesLanguesCompletesDansLOrdreDesColonnes)
     EXPECT_EQ(menu.Visibles(), (QStringList{QStringLiteral("Français"), QStringLiteral("Español"),
                                             QStringLiteral("Italiano")}));
     EXPECT_EQ(menu.elements[0]->data().toString(), QStringLiteral("Français"));
-    EXPECT_FALSE(Etat.Erreur); // the last column is complete
 }
 
 // Texts added later take numbers after a gap: every language stays complete and every
@@ -176,7 +173,6 @@ TEST_F(TextesAffiches, SansLangueCompleteLeMenuGardeSaDisposition)
     MenuLangues menu;
     RemplitMenuLangues(menu.elements);
     EXPECT_EQ(menu.Visibles(), QStringList{QStringLiteral("Langue1")});
-    EXPECT_TRUE(Etat.Erreur); // the last column has a missing text
 }
 
 } // namespace

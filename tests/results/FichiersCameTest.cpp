@@ -217,8 +217,7 @@ TEST_F(FichiersCame, PointsDUneCameABrasOscillantSurLeProfilCalcule)
     dossier.OuvreBase();
     ChargeLois();
     ChargeEtude(EtudesCame()[0]);
-    CalculeCameAngulaire();
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(CalculeCameAngulaire().Reussi);
     VerifiePairesSurLaCourbeDuGalet(false);
 }
 
@@ -227,8 +226,7 @@ TEST_F(FichiersCame, PointsDUneCameAGaletTranslateALAngleDeCame)
     dossier.OuvreBase();
     ChargeLois();
     ChargeEtude(EtudesCame()[1]);
-    CalculeCameLineaire();
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(CalculeCameLineaire().Reussi);
     VerifiePairesSurLaCourbeDuGalet(true);
 }
 
@@ -309,8 +307,7 @@ TEST_F(FichiersCame, PointsDUneCameCylindriqueOscillanteAutourDuTambour)
     for (const double a : {100.0, 96.59, 80.0}) {
         SCOPED_TRACE(a);
         Etat.Came->PivotX = a;
-        CalculeCameOscillation();
-        ASSERT_FALSE(Etat.Erreur);
+        ASSERT_TRUE(CalculeCameOscillation().Reussi);
         const std::vector<PointLu> lus = LitPointsStrict(ContenuFichierPoints());
         ASSERT_EQ(lus.size(), static_cast<size_t>(Etat.Came->NbPoints) + 1);
         const double R = Etat.Came->DiametreCylindre / 2, parDegre = std::numbers::pi / 180 * R;

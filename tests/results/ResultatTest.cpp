@@ -128,7 +128,7 @@ void EtudeOscillation(double degres = 360)
 struct TypeEtude {
     const char* type;
     std::function<void()> etude;
-    std::function<void()> calcule;
+    std::function<IssueCalcul()> calcule;
 };
 
 const TypeEtude Types[] = {
@@ -178,8 +178,7 @@ protected:
     {
         t.etude();
         Etat.Came->PointsParDegre = ppd;
-        t.calcule();
-        EXPECT_FALSE(Etat.Erreur) << t.type;
+        EXPECT_TRUE(t.calcule().Reussi) << t.type;
         GardeCalculCame();
         Services.AfficheResultat();
         Resultat* f = Resultat::Instance();
@@ -362,8 +361,7 @@ TEST_F(FenetreResultat, LaLoiFichierSeLitCommeDansLaFenetreDeDonnees)
     s.SegmentValide = true;
     EtudeFichierLoi(s);
     Etat.Came->Segments[1].Temps = 360 / Etat.Came->VitesseCame / 6;
-    CalculeCameAngulaire();
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(CalculeCameAngulaire().Reussi);
     GardeCalculCame();
     Services.AfficheResultat();
     Resultat* f = Resultat::Instance();
@@ -720,7 +718,6 @@ TEST_F(FenetreResultat, QuitterRefusePendantLAnimation)
     EXPECT_EQ(Resultat::Instance(), &f);
     EXPECT_TRUE(MessageMontre(435));
     EXPECT_EQ(f.Onglets()->currentIndex(), 4);
-    EXPECT_FALSE(Etat.Erreur);
     // Closing for another study ends the animation with the window.
     for (const auto& ferme : Services.FermeturesFenetres)
         ferme();
@@ -736,7 +733,6 @@ TEST_F(FenetreResultat, RecalculAccepteLesNouvellesValeurs)
     f.Champ(6)->setText("120");
     f.Champ(2)->setText("3.5");
     f.Recalcul_Click();
-    EXPECT_FALSE(Etat.Erreur);
     EXPECT_EQ(Etat.Came->RayonGalet, 8);
     EXPECT_EQ(Etat.Came->VitesseCame, 120);
     EXPECT_EQ(Etat.Came->MasseExterieure, 3.5);
@@ -775,7 +771,6 @@ TEST_F(FenetreResultat, RecalculRefuseGardeLesResultatsPrecedents)
             EXPECT_TRUE(MessageMontre(c.message));
         EXPECT_TRUE(MessageMontre(75));
         EXPECT_TRUE(MessageMontre(509));
-        EXPECT_FALSE(Etat.Erreur);
         // Refused, the study is the one shown before: saved or not as it was.
         EXPECT_EQ(Etat.DonneesASauver, aSauverAvant);
         EXPECT_EQ(Etat.Came->RayonGalet, avant.RayonGalet);

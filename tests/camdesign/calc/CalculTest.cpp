@@ -98,6 +98,13 @@ protected:
         for (Avis& a : avis)
             Signale(std::move(a));
     }
+    // Whether the last whole calculation on the state refused (a refusal or a failed check).
+    static inline bool Refusee = false;
+    static void Dit(IssueCalcul issue)
+    {
+        Refusee = !issue.Reussi;
+        Dit(std::move(issue.Messages));
+    }
 
     bool MessageMontre(int texte) const
     {
@@ -199,7 +206,7 @@ TEST_F(Came, AngulaireExtremesVerifiesALaMain)
     Etat.Came->MasseExterieure = 2;
     const auto avant = Durees();
     Dit(CalculeCameAngulaire());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     EXPECT_EQ(Durees(), avant);
     EXPECT_EQ(Etat.Came->NbPoints, 360);
     ASSERT_EQ(Etat.Came->PointsLoi.size(), 361u);
@@ -232,7 +239,7 @@ TEST_F(Came, AngulaireLoiSpecialeDissymetriqueEtFichier)
     Segments({Segment(20, 50, 100, "MSC25"), Segment(50, 50, 80, "CYC"), Segment(50, 20, 100, "MS", 0.3),
               Segment(20, 20, 80, "CYC")});
     Dit(CalculeCameAngulaire());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     const auto table = Etat.Came->PointsAngulaires;
     // 30 % of the return swing at 30 % of its 100 degrees, where the modified sine peaks.
     EXPECT_NEAR(Etat.Came->PointsAngulaires[180 + 30].Position, 50 - 0.3 * 30, 1e-9);
@@ -250,7 +257,7 @@ TEST_F(Came, AngulaireLoiSpecialeDissymetriqueEtFichier)
 
     Etat.Came->Segments[1].NomLoi = QStringLiteral("MS_Spe_ 25");
     Dit(CalculeCameAngulaire());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     for (int j = 0; j <= 100; j += 5) {
         EXPECT_NEAR(Etat.Came->PointsAngulaires[j].Position, table[j].Position, 1e-12) << j;
         EXPECT_NEAR(Etat.Came->PointsAngulaires[j].Vitesse, table[j].Vitesse, 1e-9) << j;
@@ -262,7 +269,7 @@ TEST_F(Came, AngulaireLoiSpecialeDissymetriqueEtFichier)
     EtudeFichierLoi(Segment(20, 50, 0, "CYC"));
     Etat.Came->Segments[1].Temps = 360 / Etat.Came->VitesseCame / 6;
     Dit(CalculeCameAngulaire());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     EXPECT_NEAR(Etat.Came->PointsAngulaires[180].Position, 35, 1e-9);
     EXPECT_NEAR(Etat.Came->PointsAngulaires[360].Position, 50, 1e-9);
     EXPECT_NEAR(Etat.Came->VitesseAngulaireMaxi, Pi * 30 / 180 * 2, 1e-4);
@@ -275,11 +282,11 @@ TEST_F(Came, AngulaireDeuxCalculsDonnentLeMemeResultat)
     MecanismeAngulaire();
     Etat.Came->PointsParDegre = 5;
     Dit(CalculeCameAngulaire());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     const double force = Etat.Came->ForceMaxi, vitesse = Etat.Came->VitesseMaxi;
     EXPECT_EQ(Etat.Came->NbPoints, 1800);
     Dit(CalculeCameAngulaire());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     EXPECT_EQ(Etat.Came->NbPoints, 1800);
     EXPECT_EQ(Etat.Came->ForceMaxi, force);
     EXPECT_EQ(Etat.Came->VitesseMaxi, vitesse);
@@ -296,7 +303,7 @@ TEST_F(Came, AngulaireGardeDirectionEtAnglePolaireAvecLePoint)
     Etat.Came->RayonGalet = 8;
     Etat.Came->PointsParDegre = 2;
     Dit(CalculeCameAngulaire());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     const PointProfil& p0 = Etat.Came->PointsProfil[0];
     for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
         SCOPED_TRACE(i);
@@ -330,7 +337,7 @@ TEST_F(Came, AngulaireProfilVraiSuitLeBras)
     Segments({Segment(20, 45, 150, "CYC"), Segment(45, 45, 30, "CYC"), Segment(45, 20, 150, "MS"),
               Segment(20, 20, 30, "CYC")});
     Dit(CalculeCameAngulaire());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     ASSERT_TRUE(releve.Liste().empty()); // no undercut: the offsets are clean
     const double phi0 = DirectionGalet(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, Etat.Came->PointsLoi[0].AngleBras);
     double ecartMaxiNaif = 0;
@@ -378,7 +385,7 @@ TEST_F(Came, AngulaireBaseCirculaire)
     MecanismeAngulaire();
     Segments({Segment(20, 20, 360, "CYC")});
     Dit(CalculeCameAngulaire());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     const double r = RayonAttendu(20);
     EXPECT_NEAR(Etat.Came->RayonCourbureMini, r, r * 1e-4);
     // The contact normal lies along the radius; the roller centre moves perpendicular to
@@ -421,7 +428,7 @@ TEST_F(Came, AngulairePoidsDuBrasSelonLaPesanteur)
     for (const auto& c : cas) {
         Etat.Came->AngleMontage = c[0];
         Dit(CalculeCameAngulaire());
-        ASSERT_FALSE(Etat.Erreur);
+        ASSERT_FALSE(Refusee);
         EXPECT_NEAR(Etat.Came->PointsLoi[100].Force, c[1], 1e-9) << c[0];
         EXPECT_NEAR(Etat.Came->PointsLoi[100].Couple, 0, 1e-12) << c[0];
     }
@@ -433,7 +440,7 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
     Segments({Segment(10, -10, 180, "CYC"), Segment(-10, 10, 180, "CYC")});
     Etat.Came->ForceMaxi = 123;
     Dit(CalculeCameAngulaire());
-    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_TRUE(Refusee);
     EXPECT_TRUE(MessageMontre(427));
     EXPECT_EQ(Etat.Came->ForceMaxi, 123); // stopped before the forces
     EXPECT_EQ(Etat.Came->Segments[1].Duree, 180);
@@ -458,7 +465,7 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
         Etat.Came->RayonGalet = 5;
         Segments({Segment(c.debut, c.milieu, 180, "MS"), Segment(c.milieu, c.debut, 180, "MS")});
         Dit(CalculeCameAngulaire());
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_TRUE(Refusee);
         EXPECT_TRUE(MessageMontre(427));
         // The same arm kept on one side of the line passes.
         releve.Prend();
@@ -474,7 +481,7 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
     Segments({Segment(0, 20, 180, "CYC"), Segment(20, 0, 180, "CYC")});
     Dit(CalculeCameAngulaire());
     EXPECT_FALSE(MessageMontre(427));
-    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_TRUE(Refusee);
     EXPECT_TRUE(MessageMontre(825));
 }
 
@@ -484,7 +491,7 @@ TEST_F(Came, AngulairePetitRayonSignaleEtContinue)
     Etat.Came->RayonGalet = 30;
     Segments({Segment(20, 20, 360, "CYC")});
     Dit(CalculeCameAngulaire());
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_FALSE(Refusee);
     ASSERT_TRUE(MessageMontre(432));
     EXPECT_TRUE(releve.Liste().front().texte.startsWith(Texte(432) + " ; 0 ; 1 ; 2"));
 }
@@ -507,7 +514,7 @@ TEST_F(Came, UneEtudeEnValeurNeLitNiNEcritLEtat)
 {
     struct Cas {
         const char* type;
-        std::vector<Avis> (*surEtat)();
+        IssueCalcul (*surEtat)();
         std::vector<Avis> (*surValeur)(CameEnCalcul&);
     };
     const Cas cas[] = {{"Angulaire", &CalculeCameAngulaire, &CalculeEtudeAngulaire},
@@ -525,7 +532,7 @@ TEST_F(Came, UneEtudeEnValeurNeLitNiNEcritLEtat)
             for (SegmentLoi& s : Etat.Came->Segments)
                 s.PositionDebut += 30, s.PositionFin += 30;
         Dit(k.surEtat());
-        ASSERT_FALSE(Etat.Erreur);
+        ASSERT_FALSE(Refusee);
 
         CameEnCalcul c = CameDeLEtat();
         const std::vector<PointLoi> loi = Etat.Came->PointsLoi;
@@ -547,7 +554,6 @@ TEST_F(Came, UneEtudeEnValeurNeLitNiNEcritLEtat)
         EXPECT_TRUE(Etat.Came->PointsLoi.empty());
         EXPECT_TRUE(Etat.Came->Segments.empty());
         EXPECT_EQ(Etat.Came->NbPoints, 0);
-        EXPECT_FALSE(Etat.Erreur);
 
         ASSERT_EQ(c.PointsLoi.size(), loi.size());
         ASSERT_EQ(c.PointsProfil.size(), profil.size());
@@ -583,7 +589,7 @@ TEST_F(Came, LineaireTableDeMecanismes)
         Etat.Came->PointsParDegre = c.pointsParDegre;
         Segments(c.segments);
         Dit(CalculeCameLineaire());
-        ASSERT_FALSE(Etat.Erreur);
+        ASSERT_FALSE(Refusee);
         EXPECT_NEAR(Etat.Came->VitesseMaxi, c.vitesseMaxi, 1e-6);
         EXPECT_EQ(Etat.Came->PositionVitesseMaxi, c.positionVitesse);
         EXPECT_NEAR(Etat.Came->AccelerationMaxi, c.accelerationMaxi, 1e-5);
@@ -610,7 +616,7 @@ TEST_F(Came, BornesDesPlagesDonnentDesResultatsFinis)
     Etat.Came->PointsParDegre = 1;
     Segments({Segment(1, 10000, 180, "CYC"), Segment(10000, 1, 180, "MS")});
     Dit(CalculeCameLineaire());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     for (double v : {Etat.Came->VitesseMaxi, Etat.Came->AccelerationMaxi, Etat.Came->ForceMaxi, Etat.Came->RayonMaxi, Etat.Came->RayonMini,
                      Etat.Came->VitesseGaletMaxi, Etat.Came->VitesseGaletMoyenne, Etat.Came->MasseCame, Etat.Came->AnglePressionMaxi})
         EXPECT_TRUE(std::isfinite(v)) << v;
@@ -629,7 +635,7 @@ TEST_F(Came, LineaireAnglePressionDuCoteLePlusRaide)
     Segments({Segment(50, 70, 60, "CYC"), Segment(70, 50, 300, "CYC")});
     Etat.Came->PointsParDegre = 10;
     Dit(CalculeCameLineaire());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     EXPECT_LT(Etat.Came->AnglePressionMaxi, Pi / 2);
     EXPECT_NEAR(Etat.Came->AnglePressionMaxi, Pi / 2 - std::atan(20 * 2 / (Pi / 3) / 60), 0.01);
 }
@@ -640,12 +646,12 @@ TEST_F(Came, MoyenneEtPositionsDesExtremes)
     Etat.Came->VitesseCame = 600;
     Segments({Segment(50, 70, 120, "CYC"), Segment(70, 50, 240, "CYC")});
     Dit(CalculeCameLineaire());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     EXPECT_NE(Etat.Came->PositionVitesseMaxi, 0);
     // Base circle: every point turns the roller at the same speed, and so does the mean.
     Segments({Segment(50, 50, 360, "CYC")});
     Dit(CalculeCameLineaire());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     EXPECT_EQ(Etat.Came->VitesseGaletMaxi, 2400);
     EXPECT_EQ(Etat.Came->VitesseGaletMoyenne, 2400);
     EXPECT_EQ(Etat.Came->PositionVitesseMaxi, 0);
@@ -663,7 +669,7 @@ TEST_F(Came, GraviteSelonLAngleDeMontage)
     for (const auto& c : cas) {
         Etat.Came->AngleMontage = c[0];
         Dit(CalculeCameLineaire());
-        ASSERT_FALSE(Etat.Erreur);
+        ASSERT_FALSE(Refusee);
         EXPECT_NEAR(Etat.Came->PointsLoi[100].Force, 9.81 * c[1], 1e-9) << c[0];
         EXPECT_NEAR(Etat.Came->PointsLoi[100].Couple, 0, 1e-12);
     }
@@ -681,7 +687,7 @@ TEST_F(Came, DureesFractionnairesCalculeesEnPointsEntiers)
     for (const auto& s : Etat.Came->Segments)
         temps.push_back(s.Temps);
     Dit(CalculeCameLineaire());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     EXPECT_EQ(Etat.Came->NbPoints, 90 + 92 + 538);
     for (int j = 0; j <= Etat.Came->NbPoints; ++j) {
         ASSERT_GT(Etat.Came->PointsLoi[j].Position, 0) << j;
@@ -700,7 +706,7 @@ TEST_F(Came, DureesArrondiesSurLaSommeCourante)
     Etat.Came->RayonGalet = 10;
     Segments({Segment(50, 70, 44.5, "CYC"), Segment(70, 50, 44.5, "CYC"), Segment(50, 50, 271, "CYC")});
     Dit(CalculeCameLineaire());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     EXPECT_EQ(Etat.Came->NbPoints, 360);
     EXPECT_DOUBLE_EQ(Etat.Came->PointsLoi[360].AngleCame, 360);
     // 44.5 goes to 44, the sum 89 stays 89: the return covers 45 points and ends at 50 mm.
@@ -715,7 +721,7 @@ TEST_F(Came, DureesArrondiesSurLaSommeCourante)
     Etat.Came->PointsParDegre = 2;
     Segments({Segment(50, 70, 22.75, "CYC"), Segment(70, 50, 22.75, "CYC"), Segment(50, 50, 314.5, "CYC")});
     Dit(CalculeCameLineaire());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     EXPECT_EQ(Etat.Came->NbPoints, 720);
     EXPECT_DOUBLE_EQ(Etat.Came->PointsLoi[46].Position, 70);
     EXPECT_GT(Etat.Came->PointsLoi[90].Position, 50);
@@ -743,8 +749,9 @@ TEST_F(Came, DureesRemisesMemeSurUneErreurDExecution)
 TEST_F(Came, ErreurDExecutionLaisseLesResultatsPrecedents)
 {
     MecanismeAngulaire();
-    ASSERT_TRUE(CalculeCameAngulaire().empty());
-    ASSERT_FALSE(Etat.Erreur);
+    const IssueCalcul issue = CalculeCameAngulaire();
+    ASSERT_TRUE(issue.Messages.empty());
+    ASSERT_TRUE(issue.Reussi);
     const std::vector<PointProfil> profil = Etat.Came->PointsProfil;
     const std::vector<PointLoi> loi = Etat.Came->PointsLoi;
     const double rayonMaxi = Etat.Came->RayonMaxi, forceMaxi = Etat.Came->ForceMaxi;
@@ -794,13 +801,13 @@ TEST_F(Came, UnRefusLaisseLesResultatsPrecedents)
         Etat.Came->VitesseCame = 60;
         MecanismeAngulaire();
         Dit(CalculeCameAngulaire());
-        ASSERT_FALSE(Etat.Erreur);
+        ASSERT_FALSE(Refusee);
         const ResultatsCame avant = *Etat.Came;
         ASSERT_EQ(avant.PointsProfil.size(), 361u);
 
         k.modifie();
         Dit(CalculeCameAngulaire());
-        ASSERT_TRUE(Etat.Erreur);
+        ASSERT_TRUE(Refusee);
         const ResultatsCame& apres = *Etat.Came;
         EXPECT_EQ(apres.NbPoints, avant.NbPoints);
         EXPECT_EQ(apres.RayonMaxi, avant.RayonMaxi);
@@ -819,7 +826,7 @@ TEST_F(Came, UnRefusLaisseLesResultatsPrecedents)
         Etat.Came->VitesseCame = 60;
         MecanismeAngulaire();
         Dit(CalculeCameAngulaire());
-        ASSERT_FALSE(Etat.Erreur);
+        ASSERT_FALSE(Refusee);
         EXPECT_EQ(Etat.Came->ForceMaxi, avant.ForceMaxi);
         EXPECT_TRUE(memes(Etat.Came->PointsLoi, avant.PointsLoi));
         EXPECT_TRUE(memes(Etat.Came->PointsProfil, avant.PointsProfil));
@@ -831,7 +838,7 @@ TEST_F(Came, UnRefusLaisseLesResultatsPrecedents)
 struct Refus {
     const char* nom;
     std::function<void()> modifie;
-    std::vector<Avis> (*entree)();
+    IssueCalcul (*entree)();
     int texte;
 };
 
@@ -882,7 +889,7 @@ TEST_F(Came, RefusAvantToutCalcul)
         const auto avant = Durees();
         releve.Prend();
         Dit(c.entree());
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_TRUE(Refusee);
         EXPECT_TRUE(MessageMontre(c.texte));
         EXPECT_EQ(Durees(), avant);
     }
@@ -896,7 +903,7 @@ TEST_F(Came, CylindriqueVitessesEtGalet)
     Etat.Came->RayonGalet = 7;
     Segments({Segment(0, 50, 180, "CYC"), Segment(50, 0, 180, "CYC")});
     Dit(CalculeCameCylindrique());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     // 50 mm in 0.5 s: v0 = 0.1 m/s, Cv 2.
     EXPECT_NEAR(Etat.Came->VitesseMaxi, 0.2, 1e-12);
     EXPECT_EQ(Etat.Came->PositionVitesseMaxi, 90);
@@ -904,7 +911,7 @@ TEST_F(Came, CylindriqueVitessesEtGalet)
     EXPECT_EQ(Etat.Came->PointsLoi[180].VitesseGalet, 428);
     Segments({Segment(20, 20, 360, "CYC")});
     Dit(CalculeCameCylindrique());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     EXPECT_EQ(Etat.Came->VitesseGaletMaxi, 428);
     EXPECT_EQ(Etat.Came->VitesseGaletMoyenne, 428);
     EXPECT_EQ(Etat.Came->AnglePressionMaxi, 0);
@@ -918,7 +925,7 @@ TEST_F(Came, CylindriqueAnglePressionDuDernierPoint)
     Etat.Came->RayonGalet = 7;
     Segments({Segment(0, 0, 180, "CYC"), Segment(0, 50, 180, "SHM")});
     Dit(CalculeCameCylindrique());
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_FALSE(Refusee);
     const double s = (Pi / 180) * 50;
     // The harmonic rise ends with zero slope; just before, the groove still climbs.
     EXPECT_GT(Etat.Came->PointsProfil[359].AnglePression, 0);
@@ -951,7 +958,7 @@ TEST_F(Came, CylindriqueRainurePresqueDroiteBloque)
         Dit(CalculeCameCylindrique());
     };
     rainure(606);
-    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_TRUE(Refusee);
     ASSERT_TRUE(MessageMontre(825));
     const double arc = Pi * 40 * 2 / 360;
     EXPECT_NEAR(Etat.Came->PointsProfil[180].AnglePression, std::atan(2 * 606 / arc), 1e-9);
@@ -962,7 +969,7 @@ TEST_F(Came, CylindriqueRainurePresqueDroiteBloque)
     EXPECT_TRUE(dit.contains(QStringLiteral("<815> 180.0 <173> : <135> 89.97 <173>"))) << dit.toStdString();
 
     rainure(300);
-    EXPECT_FALSE(Etat.Erreur);
+    EXPECT_FALSE(Refusee);
     EXPECT_FALSE(MessageMontre(825));
     EXPECT_NEAR(Etat.Came->PointsProfil[180].AnglePression, std::atan(2 * 300 / arc), 1e-9);
 }
@@ -977,7 +984,7 @@ TEST_F(Came, UnPoussoirBloqueNeParleNiDePivotNiDeBras)
     Etat.Came->AngleMontage = 0;
     const struct {
         const char* nom;
-        std::vector<Avis> (*calcule)();
+        IssueCalcul (*calcule)();
         double depart;
         int texte;
     } cas[] = {{"drum", CalculeCameCylindrique, 10, 1000}, {"disc", CalculeCameLineaire, 1, 1001}};
@@ -987,7 +994,7 @@ TEST_F(Came, UnPoussoirBloqueNeParleNiDePivotNiDeBras)
         Segments({Segment(d, d, 179, "CYC"), Segment(d, f, 2, "CYC"), Segment(f, f, 177, "CYC"), Segment(f, d, 2, "CYC")});
         releve.Prend();
         Dit(c.calcule());
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_TRUE(Refusee);
         ASSERT_TRUE(MessageMontre(825));
         EXPECT_TRUE(MessageMontre(c.texte));
         EXPECT_FALSE(MessageMontre(826));
@@ -1013,7 +1020,7 @@ TEST_F(Came, OscillationLongueurDuCylindre)
     for (const auto& c : cas) {
         Segments(c.segments);
         Dit(CalculeCameOscillation());
-        ASSERT_FALSE(Etat.Erreur);
+        ASSERT_FALSE(Refusee);
         EXPECT_DOUBLE_EQ(Etat.Came->DeplacementAngulaireMaxi, c.maxi);
         EXPECT_DOUBLE_EQ(Etat.Came->DeplacementAngulaireMini, c.mini);
         EXPECT_DOUBLE_EQ(Etat.Came->EpaisseurCame, c.epaisseur);
@@ -1057,7 +1064,7 @@ TEST_F(Came, ControleRainureDeuxTours)
         releve.Prend();
         Etat.Came->ForceMaxi = -1;
         Dit(CalculeCameCylindrique());
-        EXPECT_EQ(Etat.Erreur, c.refusee);
+        EXPECT_EQ(Refusee, c.refusee);
         EXPECT_EQ(MessageMontre(430), c.refusee);
         EXPECT_EQ(Etat.Came->ForceMaxi == -1, c.refusee); // no forces after a refusal
     }
@@ -1242,7 +1249,7 @@ TEST_F(Came, FichierLoiQuelQueSoitLePas)
         SCOPED_TRACE(pas);
         Etat.Came->PointsParDegre = pas;
         Dit(CalculeCameCylindrique());
-        ASSERT_FALSE(Etat.Erreur);
+        ASSERT_FALSE(Refusee);
         EXPECT_EQ(Etat.Came->NbPoints, 360 * pas);
         EXPECT_EQ(Etat.Came->Segments[1].Duree, 360);
         // 50 mm in one second with Cv 2; the whole turn is read, whatever the step.

@@ -91,7 +91,6 @@ TEST_F(Conjuguees, MecanismeVerifieALaMain)
     const CalculConjugue issue = CalculeCamesConjuguees();
     ASSERT_TRUE(issue.Reussi) << (issue.Messages.empty() ? std::string() : issue.Messages.back().texte.toStdString());
     EXPECT_EQ(issue.Cames, 2);
-    EXPECT_FALSE(Etat.Erreur);
     EXPECT_TRUE(Etat.DonneesASauver);
     EXPECT_TRUE(Etat.ResultatsPrets);
     ASSERT_EQ(Etat.Came->NbPoints, 360);
@@ -263,7 +262,6 @@ TEST_F(Conjuguees, RefusEtEchecs)
         Etat.DonneesASauver = Etat.ResultatsPrets = true;
         const CalculConjugue issue = CalculeCamesConjuguees();
         EXPECT_FALSE(issue.Reussi) << r.cas;
-        EXPECT_TRUE(Etat.Erreur) << r.cas;
         EXPECT_EQ(issue.Cames, r.cames) << r.cas;
         EXPECT_FALSE(Etat.DonneesASauver) << r.cas;
         EXPECT_FALSE(Etat.ResultatsPrets) << r.cas;
@@ -332,7 +330,6 @@ TEST_F(Conjuguees, UnBrasQuiPasseLAngleDroitEntreDeuxPointsBloque)
     };
     const CalculConjugue bloquee = paire(-10, 10.3);
     EXPECT_FALSE(bloquee.Reussi);
-    EXPECT_TRUE(Etat.Erreur);
     EXPECT_FALSE(Etat.ResultatsPrets);
     EXPECT_EQ(bloquee.Cames, 0);
     QString dit;

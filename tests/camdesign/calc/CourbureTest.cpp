@@ -163,8 +163,9 @@ TEST_F(Courbure, PoussoirCycloideFormePolaire)
         SCOPED_TRACE(p);
         Etat.Came->PointsParDegre = p;
         Segments(Poussoir);
-        ASSERT_TRUE(CalculeCameLineaire().empty());
-        ASSERT_FALSE(Etat.Erreur);
+        const IssueCalcul issue = CalculeCameLineaire();
+        ASSERT_TRUE(issue.Messages.empty());
+        ASSERT_TRUE(issue.Reussi);
         double mini = 1e99;
         for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
             const Mouvement m = Cycloide(Poussoir, Etat.Came->PointsLoi[static_cast<size_t>(i)].AngleCame);
@@ -188,7 +189,7 @@ TEST_F(Courbure, PoussoirProfilsDecales)
     Etat.Came->RayonGalet = 12;
     Etat.Came->PointsParDegre = 2;
     Segments(Poussoir);
-    ASSERT_TRUE(CalculeCameLineaire().empty());
+    ASSERT_TRUE(CalculeCameLineaire().Messages.empty());
     CompareTout(
         Poussoir, [](double theta) {
             const auto point = [theta](double d) {
@@ -217,8 +218,9 @@ TEST_F(Courbure, BrasSurDisqueLeCheminDuGalet)
     Etat.Came->RayonGalet = 8;
     Etat.Came->PointsParDegre = 2;
     Segments(bras);
-    ASSERT_TRUE(CalculeCameAngulaire().empty());
-    ASSERT_FALSE(Etat.Erreur);
+    const IssueCalcul issue = CalculeCameAngulaire();
+    ASSERT_TRUE(issue.Messages.empty());
+    ASSERT_TRUE(issue.Reussi);
     const double L = 80, px = 120, py = 40, po1a = 10 * Pi / 180;
     CompareTout(
         bras, [&](double theta) {
@@ -254,8 +256,9 @@ TEST_F(Courbure, CylindresLeCheminDuGalet)
     for (const bool bras : {false, true}) {
         SCOPED_TRACE(bras ? "arm" : "translating");
         Segments(loi);
-        const std::vector<Avis> dits = bras ? CalculeCameOscillation() : CalculeCameCylindrique();
-        ASSERT_FALSE(Etat.Erreur) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
+        const IssueCalcul issue = bras ? CalculeCameOscillation() : CalculeCameCylindrique();
+        const std::vector<Avis>& dits = issue.Messages;
+        ASSERT_TRUE(issue.Reussi) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
         // The path relative to its point at the cam angle: no large abscissa to round.
         const auto chemin = [&](double theta, double d) {
             const double s0 = Cycloide(loi, theta * 180 / Pi).s, s = Cycloide(loi, (theta + d) * 180 / Pi).s;

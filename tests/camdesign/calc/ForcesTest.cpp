@@ -242,8 +242,9 @@ TEST_F(Forces, AngulaireBilanDePuissanceEtAngleDePression)
         for (const auto& d : e.segments)
             s.push_back(Segment(d[0], d[1], d[2], d[0] < d[1] ? "CYC" : "MS"));
         Segments(s);
-        const std::vector<Avis> dits = CalculeCameAngulaire();
-        ASSERT_FALSE(Etat.Erreur) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
+        const IssueCalcul issue = CalculeCameAngulaire();
+        const std::vector<Avis>& dits = issue.Messages;
+        ASSERT_TRUE(issue.Reussi) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
 
         const double L = e.L / 1000, LA = e.LA / 1000;
         // The window shows the mechanism turned by half a turn (pivot at -a, -b): gravity
@@ -299,8 +300,7 @@ TEST_F(Forces, LineaireBilanDePuissanceEtAngleDePression)
         Etat.Came->PointsParDegre = c.pointsParDegre;
         Segments({Segment(50, 75, 100, "CYC"), Segment(75, 75, 60, "CYC"), Segment(75, 50, 120, "MS"),
                   Segment(50, 50, 80, "CYC")});
-        CalculeCameLineaire();
-        ASSERT_FALSE(Etat.Erreur);
+        ASSERT_TRUE(CalculeCameLineaire().Reussi);
         // The follower rises along +y of the dial: the weight's share along it.
         const double poids = Etat.Came->MasseExterieure * g * std::sin(c.montage * Pi / 180);
         const auto point = [&](int i) {
@@ -332,12 +332,12 @@ TEST_F(Forces, PesanteurSelonLaLigneDuPoussoir)
     const double cas[][3] = {{0, 0, 0}, {180, 0, 0}, {90, -1, -1}, {270, 1, 1}, {45, -r, -r}, {135, -r, -r}, {315, r, r}};
     for (const auto& c : cas) {
         Etat.Came->AngleMontage = c[0];
-        CalculeCameLineaire();
-        ASSERT_FALSE(Etat.Erreur);
+        ASSERT_TRUE(CalculeCameLineaire().Reussi);
         EXPECT_NEAR(Etat.Came->PointsLoi[100].Force, g * c[1], 1e-9) << c[0];
         EXPECT_NEAR(Etat.Came->PointsLoi[100].Couple, 0, 1e-12);
-        const std::vector<Avis> dits = CalculeCameCylindrique();
-        ASSERT_FALSE(Etat.Erreur) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
+        const IssueCalcul issue = CalculeCameCylindrique();
+        const std::vector<Avis>& dits = issue.Messages;
+        ASSERT_TRUE(issue.Reussi) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
         EXPECT_NEAR(Etat.Came->PointsLoi[100].Force, g * c[2], 1e-9) << c[0];
         EXPECT_NEAR(Etat.Came->PointsLoi[100].Couple, 0, 1e-12);
     }
@@ -358,8 +358,7 @@ TEST_F(Forces, CylindriqueBilanDePuissanceEtAngleDePression)
         Etat.Came->PointsParDegre = pointsParDegre;
         Segments({Segment(0, 40, 120, "CYC"), Segment(40, 40, 60, "CYC"), Segment(40, 0, 120, "MS"),
                   Segment(0, 0, 60, "CYC")});
-        CalculeCameCylindrique();
-        ASSERT_FALSE(Etat.Erreur);
+        ASSERT_TRUE(CalculeCameCylindrique().Reussi);
         // The follower moves along +y of the dial: the weight's share along it.
         const double poids = Etat.Came->MasseExterieure * g * std::sin(montage * Pi / 180);
         const auto point = [&](int i) {
@@ -389,8 +388,7 @@ TEST_F(Forces, OscillationBilanDePuissanceEtAngleDePression)
         Etat.Came->PointsParDegre = depart < 0 ? 1 : 4;
         Segments({Segment(depart, depart + 25, 120, "CYC"), Segment(depart + 25, depart + 25, 60, "CYC"),
                   Segment(depart + 25, depart, 120, "MS"), Segment(depart, depart, 60, "CYC")});
-        CalculeCameOscillation();
-        ASSERT_FALSE(Etat.Erreur);
+        ASSERT_TRUE(CalculeCameOscillation().Reussi);
         const double L = Etat.Came->LongueurBras / 1000;
         const double pas = Pi / 180 * Etat.Came->DiametreCylindre / 2 / Etat.Came->PointsParDegre;
         const auto point = [&](int i) {
@@ -430,8 +428,7 @@ TEST_F(Forces, OscillationArretBrasIncline)
     Etat.Came->CoupleO1 = 5;
     Etat.Came->PointsParDegre = 1;
     Segments({Segment(0, 30, 90, "CYC"), Segment(30, 30, 90, "CYC"), Segment(30, 0, 90, "CYC"), Segment(0, 0, 90, "CYC")});
-    CalculeCameOscillation();
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(CalculeCameOscillation().Reussi);
     EXPECT_NEAR(Etat.Came->PointsProfil[135].AnglePression, Pi / 6, 1e-12);
     // -5 N m over 0.1 m, carried at 30 degrees: -57.735 N, and no torque on the cam.
     EXPECT_NEAR(Etat.Came->PointsLoi[135].Force, -5 / 0.1 / std::cos(Pi / 6), 1e-9);
@@ -462,7 +459,7 @@ TEST_F(Forces, MasseEtInertieDeLaCameALaMain)
     Etat.Came->MasseExterieure = 1;
     struct Cas {
         const char* nom;
-        std::function<std::vector<Avis>()> calcule;
+        std::function<IssueCalcul()> calcule;
         std::vector<SegmentLoi> segments;
         double masse, rayon; // kg, m
     };
@@ -482,8 +479,7 @@ TEST_F(Forces, MasseEtInertieDeLaCameALaMain)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         Segments(c.segments);
-        c.calcule();
-        ASSERT_FALSE(Etat.Erreur);
+        ASSERT_TRUE(c.calcule().Reussi);
         EXPECT_NEAR(Etat.Came->MasseCame, c.masse, 1e-9 * c.masse);
         const double J = c.masse * c.rayon * c.rayon / 2;
         EXPECT_NEAR(Etat.Came->InertieCame, J, 1e-9 * J);
@@ -501,8 +497,7 @@ TEST_F(Forces, MasseEtInertieDeLaCameALaMain)
     Etat.Came->LongueurBrasA = 100;
     Etat.Came->EpaisseurCame = 12; // the drum with an arm wrote its own
     Segments({Segment(20, 50, 180, "CYC"), Segment(50, 20, 180, "CYC")});
-    CalculeCameAngulaire();
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(CalculeCameAngulaire().Reussi);
     const double R = std::sqrt(120.0 * 120 + 80 * 80 - 2 * 120 * 80 * std::cos(50 * Pi / 180)) + 20;
     const double m = 7.8e-6 * 12 * Pi * R * R;
     EXPECT_NEAR(Etat.Came->MasseCame, m, 1e-9 * m);
@@ -620,7 +615,7 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
 {
     struct Cas {
         const char* nom;
-        std::function<std::vector<Avis>()> calcule;
+        std::function<IssueCalcul()> calcule;
         std::function<void()> prepare;
         const char* angleCame; // a cam angle the refusal names
     };
@@ -650,7 +645,10 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
          },
          "120.0"},
         {"conjugate pair, guide roller on the line of centres",
-         [] { return CalculeCamesConjuguees().Messages; },
+         [] {
+             const CalculConjugue paire = CalculeCamesConjuguees();
+             return IssueCalcul{paire.Messages, paire.Reussi};
+         },
          [] {
              PaireConjuguee(0.05, 1, "CYC");
              Etat.Came->PivotX = 100;
@@ -666,9 +664,9 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         c.prepare();
-        Etat.Erreur = false;
-        const std::vector<Avis> dits = c.calcule();
-        EXPECT_TRUE(Etat.Erreur);
+        const IssueCalcul issue = c.calcule();
+        const std::vector<Avis>& dits = issue.Messages;
+        EXPECT_FALSE(issue.Reussi);
         QString tout;
         for (const Avis& a : dits)
             tout += a.texte + QStringLiteral("\n");
@@ -686,9 +684,9 @@ TEST_F(Forces, SuiveurBloqueLesPiresPointsNommesDAbord)
     BrasSurLaLigneDesCentres(10);
     Segments({Segment(20, 0, 180, "CYC"), Segment(0, 20, 180, "CYC")});
     TextesNumerotes(830, QStringLiteral("<%1>"));
-    Etat.Erreur = false;
-    const std::vector<Avis> dits = CalculeCameAngulaire();
-    ASSERT_TRUE(Etat.Erreur);
+    const IssueCalcul issue = CalculeCameAngulaire();
+    const std::vector<Avis>& dits = issue.Messages;
+    ASSERT_FALSE(issue.Reussi);
     ASSERT_FALSE(dits.empty());
     const QStringList lignes = dits.back().texte.split(QRegularExpression(QStringLiteral("[\\r\\n]+")));
     const auto premiere = std::find_if(lignes.begin(), lignes.end(),

@@ -137,7 +137,7 @@ SegmentLoi Segment(double debut, double fin, double duree, const char* loi)
 struct Etude {
     const char* nom;
     std::function<void()> prepare;
-    std::vector<Avis> (*calcule)();
+    IssueCalcul (*calcule)();
     size_t pas = 1; // every point, or one in `pas` kept in the file
 };
 
@@ -205,8 +205,9 @@ TEST_P(References, LesPointsSontCeuxDAvant)
 {
     const Etude& etude = GetParam();
     etude.prepare();
-    const std::vector<Avis> dits = etude.calcule();
-    ASSERT_FALSE(Etat.Erreur);
+    const IssueCalcul issue = etude.calcule();
+    const std::vector<Avis>& dits = issue.Messages;
+    ASSERT_TRUE(issue.Reussi);
     ASSERT_TRUE(dits.empty());
     const std::vector<Grandeur> grandeurs = Grandeurs();
     const size_t n = static_cast<size_t>(Etat.Came->NbPoints) / etude.pas + 1; // points 0, pas, 2 pas...
