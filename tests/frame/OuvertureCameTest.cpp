@@ -132,8 +132,7 @@ TEST_F(OuvertureCame, ChaqueFichierDeReferenceSeRouvreEtSeResauveALIdentique)
         resultatsAffiches = conjuguesAffiches = 0;
         titres.clear();
 
-        OuvreCame(chemin);
-        ASSERT_FALSE(Etat.Erreur);
+        ASSERT_TRUE(OuvreCame(chemin));
         VerifieEtude(e);
         EXPECT_EQ(Etat.NomFichier, QString::fromLatin1(e.fichier));
         if (type == QLatin1String("ConjuguesOscillation")) {
@@ -169,8 +168,7 @@ TEST_F(OuvertureCame, UnFichierAncienOuAvecVirgulesSOuvre)
 {
     const QString ancien = Profil(QStringLiteral("ancien.Lin"));
     ASSERT_TRUE(QFile::copy(FichierTest(QStringLiteral("frame/fichiers/ancien.Lin")), ancien));
-    OuvreCame(ancien);
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(OuvreCame(ancien));
     EXPECT_EQ(Etat.Came->PointsParDegre, 1);
     EXPECT_EQ(Etat.Came->NbSegments, 2);
     EXPECT_EQ(Etat.Came->ForceExterieureY, -50);
@@ -178,8 +176,7 @@ TEST_F(OuvertureCame, UnFichierAncienOuAvecVirgulesSOuvre)
     const QString virgule = Profil(QStringLiteral("virgule.lin"));
     ASSERT_TRUE(QFile::copy(FichierTest(QStringLiteral("frame/fichiers/virgule.lin")), virgule));
     titres.clear();
-    OuvreCame(virgule);
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(OuvreCame(virgule));
     EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
     EXPECT_EQ(Etat.Came->RayonGalet, 10);
     EXPECT_EQ(Etat.Came->EpaisseurCame, 20);
@@ -259,8 +256,7 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
 
         EtudePrecedente();
         DialoguesScriptes::Efface();
-        OuvreCame(chemin);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_FALSE(OuvreCame(chemin));
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Critique);
         EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(chemin));
@@ -296,8 +292,7 @@ TEST_F(OuvertureCame, UnFichierEnUtf16EstDitPasTexte)
         EcritFichier(chemin, octets);
         EtudePrecedente();
         DialoguesScriptes::Efface();
-        OuvreCame(chemin);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_FALSE(OuvreCame(chemin));
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         const QString m = DialoguesScriptes::Messages()[0].texte;
         EXPECT_TRUE(m.contains(chemin));
@@ -359,8 +354,7 @@ TEST_F(OuvertureCame, LesValeursAbsurdesSontRefusees)
 
         EtudePrecedente();
         DialoguesScriptes::Efface();
-        OuvreCame(chemin);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_FALSE(OuvreCame(chemin));
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         const QString m = DialoguesScriptes::Messages()[0].texte;
         EXPECT_TRUE(m.contains(Texte(685) + QStringLiteral(" %1: ").arg(c.ligne + 1))) << m.toStdString();
@@ -394,8 +388,7 @@ TEST_F(OuvertureCame, UnBrasNulEstRefuseAvecSaLigneEtSonChamp)
 
             EtudePrecedente();
             DialoguesScriptes::Efface();
-            OuvreCame(chemin);
-            EXPECT_TRUE(Etat.Erreur);
+            EXPECT_FALSE(OuvreCame(chemin));
             ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
             const QString m = DialoguesScriptes::Messages()[0].texte;
             EXPECT_TRUE(m.contains(chemin)) << m.toStdString();
@@ -440,8 +433,7 @@ TEST_F(OuvertureCame, UnFichierQueLeCalculRefuseLaisseLEtudeOuverte)
     Services.FermeturesFenetres.push_back([&] { ++fermetures; });
     EtudePrecedente();
     DialoguesScriptes::Efface();
-    OuvreCame(chemin);
-    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_FALSE(OuvreCame(chemin));
     EXPECT_FALSE(DialoguesScriptes::Messages().empty());
     EXPECT_EQ(fermetures, 0);
     VerifieEtudePrecedente();
@@ -455,8 +447,7 @@ TEST_F(OuvertureCame, ExtensionInconnueEtFichierAbsent)
         SCOPED_TRACE(chemin.toStdString());
         EtudePrecedente();
         DialoguesScriptes::Efface();
-        OuvreCame(chemin);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_FALSE(OuvreCame(chemin));
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(chemin));
         if (chemin == texte)
@@ -476,9 +467,9 @@ TEST_F(OuvertureCame, LeFichierChoisiEstRouvertParSonCheminComplet)
     ASSERT_TRUE(QFile::copy(Golden("etude.Cyl"), chemin));
 
     DialoguesScriptes::AjouteFichier(chemin);
-    OuvreFichierCame();
+    const bool ouverte = OuvreFichierCame();
     QDir::setCurrent(ici);
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(ouverte);
     VerifieEtude(EtudesCame()[2]);
     EXPECT_EQ(Etat.NomFichier, QStringLiteral("etude.Cyl"));
 }
@@ -486,9 +477,7 @@ TEST_F(OuvertureCame, LeFichierChoisiEstRouvertParSonCheminComplet)
 TEST_F(OuvertureCame, DialoguesAnnules)
 {
     EtudePrecedente();
-    OuvreFichierCame();
-    EXPECT_TRUE(Etat.Erreur);
-    Etat.Erreur = false;
+    EXPECT_FALSE(OuvreFichierCame());
     EnregistreOuvertureCame();
     Services.OuvreProfil(QStringLiteral("ProfilPlatLineaire"));
     EXPECT_FALSE(Etat.Erreur);
@@ -531,8 +520,7 @@ TEST_F(OuvertureCame, UnePaireConjugueeSOuvreDansSaFenetre)
     EnregistreCamesConjuguees();
     const QString chemin = Profil(QStringLiteral("etude.Cjg"));
     ASSERT_TRUE(QFile::copy(Golden("etude.Cjg"), chemin));
-    OuvreCame(chemin);
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(OuvreCame(chemin));
     EXPECT_TRUE(Etat.FichierConjuguesCharge);
     ASSERT_NE(CamesConjugeesOscillation::Instance(), nullptr);
     ASSERT_GT(Etat.Came->NbPoints, 0);
@@ -670,8 +658,7 @@ TEST_F(OuvertureCame, UneEtudeALoiFichierGardeSaLoi)
         SCOPED_TRACE(r.cas);
         r.avant();
         DialoguesScriptes::Efface();
-        OuvreCame(etude);
-        ASSERT_FALSE(Etat.Erreur) << (DialoguesScriptes::Messages().empty()
+        ASSERT_TRUE(OuvreCame(etude)) << (DialoguesScriptes::Messages().empty()
                                           ? std::string()
                                           : DialoguesScriptes::Messages()[0].texte.toStdString());
         EXPECT_EQ(Etat.Came->Segments[1].NomLoi, QStringLiteral("Fichier"));
@@ -688,8 +675,7 @@ TEST_F(OuvertureCame, UneEtudeALoiFichierGardeSaLoi)
     nouveauDepart();
     ASSERT_EQ(ChargeFichierLoi(autreLoi), QString());
     DialoguesScriptes::Efface();
-    OuvreCame(etude);
-    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_FALSE(OuvreCame(etude));
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(FichierLoiJoint(etude)));
     EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(1060)));
