@@ -9,7 +9,6 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
-#include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/ListesLois.h"
 #include "state/Services.h"
@@ -710,11 +709,8 @@ void FenetreDonnees::Calculer_Click()
     if (!AvantCalcul())
         return;
     Calcule();
-    if (Etat.Erreur) {
-        CalculCame.Oublie();
+    if (Etat.Erreur)
         return;
-    }
-    GardeCalculCame();
     Etat.DonneesASauver = true;
     Etat.EtudeEnregistree = false;
     Etat.ResultatsPrets = true;

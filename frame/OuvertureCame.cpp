@@ -8,7 +8,6 @@
 #include "camdesign/calc/Geometrie.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
-#include "state/CalculCame.h"
 #include "state/EcritureFichier.h"
 #include "state/Etat.h"
 #include "state/Services.h"
@@ -211,7 +210,6 @@ bool OuvreCameDeType(const QString& chemin, const QString& type)
     RendALEtat(std::move(c));
     AppliqueLoi(d);
     Etat.NomFichier = QFileInfo(chemin).fileName();
-    GardeCalculCame();
     if (Services.AfficheResultat)
         Services.AfficheResultat();
     if (Services.TitreResultat)

@@ -12,7 +12,6 @@
 #include "results/DessinsResultat.h"
 #include "results/Resultat.h"
 #include "results/SurfaceDessin.h"
-#include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
@@ -177,7 +176,6 @@ protected:
         Etat.Came->PointsParDegre = ppd;
         t.calcule();
         EXPECT_FALSE(Etat.Erreur) << t.type;
-        GardeCalculCame();
         Services.AfficheResultat();
         Resultat* f = Resultat::Instance();
         EXPECT_NE(f, nullptr);
@@ -361,7 +359,6 @@ TEST_F(FenetreResultat, LaLoiFichierSeLitCommeDansLaFenetreDeDonnees)
     Etat.Came->Segments[1].Temps = 360 / Etat.Came->VitesseCame / 6;
     CalculeCameAngulaire();
     ASSERT_FALSE(Etat.Erreur);
-    GardeCalculCame();
     Services.AfficheResultat();
     Resultat* f = Resultat::Instance();
     ASSERT_NE(f, nullptr);
