@@ -72,18 +72,22 @@ QByteArray Illisible() { return "pas une etude\r\n"; }
 struct Cas {
     const char* nom;
     QByteArray (*contenu)();
-    bool lu;          // read whole: the question before letting the open study go is asked
-    Reponse reponse;  // its answer
-    bool enregistre;  // answered by saving the open study through the save dialog
+    bool lu;                          // read whole: the question before letting the open study go is asked
+    QMessageBox::StandardButton reponse; // its answer
+    bool enregistre;                  // answered by saving the open study through the save dialog
 };
 
 void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
 
-class OuvertureRefuseeAuClavier : public TornavelLance<::testing::Test> {
-protected:
-    QAction* Action(const QString& nom) { return FenetrePrincipale()->findChild<QAction*>(nom); }
-    QString Profil(const QString& nom) const { return dossier->Fichier(QStringLiteral("Profils/") + nom); }
+// What the windows would paint from while a message box is on screen (its loop repaints them).
+struct EtudeEnMemoire {
+    QString type;
+    int points = 0;
+    double rayonMaxi = 0;
+    bool operator==(const EtudeEnMemoire&) const = default;
 };
+
+EtudeEnMemoire EtudeDuProgramme() { return {Etat.Came->TypeCame, Etat.Came->NbPoints, Etat.Came->RayonMaxi}; }
 
 class OuvertureRefusee : public TornavelLance<::testing::TestWithParam<Cas>> {
 protected:
@@ -91,6 +95,9 @@ protected:
     QString Profil(const QString& nom) const { return dossier->Fichier(QStringLiteral("Profils/") + nom); }
 };
 
+// The real dialogs, each answered as a person would: the file typed in the open and save
+// dialogs, the question answered by its button, the name typed in the study's save dialog,
+// every other box closed with Enter once the program's study is noted.
 TEST_P(OuvertureRefusee, LEtudeOuverteResteCommeElleEtait)
 {
     const Cas& c = GetParam();
@@ -107,61 +114,81 @@ TEST_P(OuvertureRefusee, LEtudeOuverteResteCommeElleEtait)
     ASSERT_TRUE(Etat.DonneesASauver);
     MontreActive(r);
 
+    const EtudeEnMemoire avant = EtudeDuProgramme();
     const QString nomAvant = Etat.NomFichier;
     const QString titreAvant = r->windowTitle();
     QStringList champsAvant;
     for (int n = 1; n <= 8; ++n)
         champsAvant << r->Champ(n)->text();
     const double galetAvant = Etat.Came->RayonGalet;
-    const int pointsAvant = Etat.Came->NbPoints;
-    const double rayonMaxiAvant = Etat.Came->RayonMaxi;
     const QString loiAvant = Etat.NomFichierLoi;
     const std::vector<PointCinematique> pointsLoiAvant = Etat.Came->PointsLoiFichier;
     ASSERT_FALSE(pointsLoiAvant.empty());
 
     const QString chemin = Profil(QStringLiteral("refusee.Cyl"));
     EcritFichier(chemin, c.contenu());
-    DialoguesScriptes::Efface();
-    DialoguesScriptes::AjouteReponse(c.reponse);
-    DialoguesScriptes::AjouteFichier(chemin);
-    if (c.enregistre)
-        DialoguesScriptes::AjouteFichier(Profil(QStringLiteral("avant")));
-    // "Yes, save it": the save dialog is filled and its Save clicked.
-    QTimer minuterie;
-    bool dialogueVu = false;
-    QObject::connect(&minuterie, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<SeleSauv*>(QApplication::activeModalWidget());
-        if (!d)
+    QStringList fichiers{chemin, Profil(QStringLiteral("avant"))};
+    QStringList boites;
+    std::vector<EtudeEnMemoire> pendant;
+    bool questionPosee = false, dialogueVu = false;
+    QPointer<QWidget> derniere;
+    DialoguesScriptes::Desactive();
+    QTimer guet;
+    guet.setInterval(1);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (!modale || modale == derniere || !modale->isVisible())
             return;
-        minuterie.stop();
-        dialogueVu = true;
-        d->Text1->clear();
-        QTest::keyClicks(d->Text1, QStringLiteral("avant"));
-        d->Check2->setChecked(false);
-        d->Check3->setChecked(false);
-        QTest::mouseClick(d->Sauvegarde, Qt::LeftButton);
-        if (d->isVisible())
-            d->reject();
+        if (auto* dialogue = qobject_cast<QFileDialog*>(modale)) {
+            auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!nom || fichiers.isEmpty())
+                return;
+            derniere = dialogue;
+            nom->setText(fichiers.takeFirst());
+            QTest::keyClick(nom, Qt::Key_Return);
+        } else if (auto* d = qobject_cast<SeleSauv*>(modale)) {
+            derniere = d;
+            dialogueVu = true;
+            d->Text1->clear();
+            QTest::keyClicks(d->Text1, QStringLiteral("avant"));
+            d->Check2->setChecked(false);
+            d->Check3->setChecked(false);
+            // Clicked once this watch has returned: the file dialog Save opens is watched too.
+            QTimer::singleShot(0, d, [d] { QTest::mouseClick(d->Sauvegarde, Qt::LeftButton); });
+        } else if (auto* boite = qobject_cast<QMessageBox*>(modale)) {
+            derniere = boite;
+            if (boite->text() == Texte(818)) {
+                questionPosee = true;
+                QTest::mouseClick(boite->button(c.reponse), Qt::LeftButton);
+                return;
+            }
+            boites << boite->text();
+            pendant.push_back(EtudeDuProgramme());
+            r->grab();
+            QTest::keyClick(boite, Qt::Key_Return);
+        }
     });
-    if (c.enregistre)
-        minuterie.start(5);
+    guet.start();
     Action(QStringLiteral("FichierOuvrir"))->trigger();
     QApplication::processEvents();
-    minuterie.stop();
+    guet.stop();
+    DialoguesScriptes::Active();
 
-    QString dits;
-    for (const auto& m : DialoguesScriptes::Messages())
-        dits += m.texte + QLatin1Char('\n');
-    ASSERT_EQ(QuestionPosee(), c.lu) << dits.toStdString();
+    ASSERT_EQ(questionPosee, c.lu) << boites.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(dialogueVu, c.enregistre);
-    // The refusal is said.
-    EXPECT_GT(DialoguesScriptes::Messages().size(), c.lu ? 1u : 0u);
+    // The refusal is said; while it is on screen, the program holds the open study, not the
+    // file's half computed.
+    ASSERT_FALSE(boites.isEmpty());
+    for (size_t i = 0; i < pendant.size(); ++i) {
+        SCOPED_TRACE(boites[static_cast<qsizetype>(i)].toStdString());
+        EXPECT_EQ(pendant[i].type, avant.type);
+        EXPECT_EQ(pendant[i].points, avant.points);
+        EXPECT_EQ(pendant[i].rayonMaxi, avant.rayonMaxi);
+    }
 
     // The study and its results as they were.
-    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Angulaire"));
+    EXPECT_TRUE(EtudeDuProgramme() == avant);
     EXPECT_EQ(Etat.Came->RayonGalet, galetAvant);
-    EXPECT_EQ(Etat.Came->NbPoints, pointsAvant);
-    EXPECT_EQ(Etat.Came->RayonMaxi, rayonMaxiAvant);
     EXPECT_TRUE(Etat.ResultatsPrets);
     // The law point file in memory is still the one read before.
     EXPECT_EQ(Etat.NomFichierLoi, loiAvant);
@@ -175,91 +202,20 @@ TEST_P(OuvertureRefusee, LEtudeOuverteResteCommeElleEtait)
     for (int n = 1; n <= 8; ++n)
         EXPECT_EQ(r->Champ(n)->text(), champsAvant[n - 1]) << "Text" << n;
     EXPECT_TRUE(r->Onglets()->widget(1)->isEnabled());
+    EXPECT_EQ(r->windowTitle(), titreAvant);
 
     // Saved while it was let go, it stays saved under the name it was saved as; otherwise it
     // is still to be saved, under the name it had.
     EXPECT_EQ(Etat.NomFichier, c.enregistre ? QStringLiteral("avant") : nomAvant);
-    EXPECT_EQ(r->windowTitle(), titreAvant);
     if (c.enregistre)
         EXPECT_TRUE(QFile::exists(Profil(QStringLiteral("avant.Ang"))));
     EXPECT_EQ(DemandeAvantDAbandonner(), !c.enregistre);
 }
 
-// While the refusal is on screen (a real message box, whose loop repaints the windows), the
-// program still holds the open study: not the file's, half computed.
-TEST_F(OuvertureRefuseeAuClavier, PendantLeRefusLEtudeOuverteResteCelleDuProgramme)
-{
-    MontreActive(FenetrePrincipale());
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
-    DatoCama* donnees = DatoCama::Instance();
-    MontreActive(donnees);
-    CalculeDisqueAuClavier(donnees);
-    QApplication::processEvents();
-    Resultat* r = Resultat::Instance();
-    ASSERT_TRUE(r);
-    // Saved: nothing is asked before it is let go.
-    Etat.EtudeEnregistree = true;
-    MontreActive(r);
-    const int pointsAvant = Etat.Came->NbPoints;
-    const double rayonMaxiAvant = Etat.Came->RayonMaxi;
-
-    const QString chemin = Profil(QStringLiteral("refusee.Cyl"));
-    EcritFichier(chemin, Incalculable());
-    DialoguesScriptes::Desactive();
-    QStringList boites;
-    QStringList types;
-    std::vector<int> points;
-    std::vector<double> rayons;
-    QPointer<QWidget> derniere;
-    QTimer guet;
-    guet.setInterval(1);
-    QObject::connect(&guet, &QTimer::timeout, [&] {
-        QWidget* modale = QApplication::activeModalWidget();
-        if (!modale || modale == derniere || !modale->isVisible())
-            return;
-        if (auto* dialogue = qobject_cast<QFileDialog*>(modale)) {
-            auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!nom)
-                return;
-            derniere = dialogue;
-            nom->setText(chemin);
-            QTest::keyClick(nom, Qt::Key_Return);
-            return;
-        }
-        if (auto* boite = qobject_cast<QMessageBox*>(modale)) {
-            derniere = boite;
-            boites << boite->text();
-            // What the windows would paint from now, under the box.
-            types << Etat.Came->TypeCame;
-            points.push_back(Etat.Came->NbPoints);
-            rayons.push_back(Etat.Came->RayonMaxi);
-            r->grab();
-            QTest::keyClick(boite, Qt::Key_Return);
-        }
-    });
-    guet.start();
-    Action(QStringLiteral("FichierOuvrir"))->trigger();
-    QApplication::processEvents();
-    guet.stop();
-    DialoguesScriptes::Active();
-
-    ASSERT_FALSE(boites.isEmpty()) << "the refusal was not shown";
-    for (qsizetype i = 0; i < boites.size(); ++i) {
-        SCOPED_TRACE(boites[i].toStdString());
-        EXPECT_EQ(types[i], QStringLiteral("Angulaire"));
-        EXPECT_EQ(points[i], pointsAvant);
-        EXPECT_EQ(rayons[i], rayonMaxiAvant);
-    }
-    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Angulaire"));
-    EXPECT_EQ(Etat.Came->NbPoints, pointsAvant);
-    EXPECT_EQ(Resultat::Instance(), r);
-    EXPECT_TRUE(r->Onglets()->widget(1)->isEnabled());
-}
-
 const Cas TousLesCas[] = {
-    {"illisible", &Illisible, false, Reponse::Ok, false},
-    {"incalculable_non_enregistree", &Incalculable, true, Reponse::Non, false},
-    {"incalculable_enregistree_avant", &Incalculable, true, Reponse::Oui, true},
+    {"illisible", &Illisible, false, QMessageBox::NoButton, false},
+    {"incalculable_non_enregistree", &Incalculable, true, QMessageBox::No, false},
+    {"incalculable_enregistree_avant", &Incalculable, true, QMessageBox::Yes, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fichiers, OuvertureRefusee, ::testing::ValuesIn(TousLesCas),
