@@ -15,7 +15,6 @@
 #include "results/SurfaceDessin.h"
 #include "state/Etat.h"
 #include "EtudeAngulaire.h"
-#include "state/CalculCame.h"
 #include "state/Services.h"
 #include "study/CalculEtat.h"
 
@@ -37,7 +36,6 @@ bool CalculeEtude()
     Etat.NbTextes = 700;
     if (!CalculeCameAngulaire().Reussi || Etat.Came->NbPoints != 3600)
         return false;
-    GardeCalculCame();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "camdesign/calc/EtudeCame.h"
+#include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/ControlesChamps.h"
 #include "state/Services.h"
@@ -76,6 +77,7 @@ CamesConjugeesOscillation::CamesConjugeesOscillation(QWidget* parent) : QWidget(
 
 CamesConjugeesOscillation::~CamesConjugeesOscillation()
 {
+    OublieCalculCame(this);
     if (instance == this) {
         instance = nullptr;
         Etat.FichierConjuguesCharge = false;

@@ -251,12 +251,13 @@ void CamesConjugeesOscillation::Calculer_Click()
     MontreAvis(issue.Messages);
     camesCalculees = issue.Cames;
     if (camesCalculees == 0) {
-        CalculCame.Oublie();
         VideResultats();
         return;
     }
-    GardeCalculCame();
     calcul.Garde(camesCalculees);
+    // Print and Save from the menu take the state's results only while this window's fields
+    // and the state's inputs are still those they were computed from.
+    MontreCalculCame(this, [this] { return calcul.Courant(); });
 
     double R = Etat.Came->RayonMaxiGuide;
     if (camesCalculees >= 2 && Etat.Came->RayonMaxiSuiveuse > R)
@@ -307,28 +308,14 @@ void CamesConjugeesOscillation::SuitCalcul()
     calcul.Suit({Text1, Text15, Text2, Text3, Text4, Text5, Text6, Text7, Text13, Text16, Text8, Combo2});
     // The laws and the mechanism live in the program state: results of another segment list,
     // or of a cam another window computed since, are not these.
-    calcul.SuitValeur([] {
-        const EntreesCame e = EntreesCameEtat();
-        QStringList t{e.type};
-        for (double v : e.valeurs)
-            t << QString::number(v, 'g', 17);
-        return (t + e.lois).join(QLatin1Char('\n'));
-    });
+    calcul.SuitValeur(TexteEntreesCameEtat);
     std::vector<QWidget*> resultats{Grille1, Grille3, Picture1, Picture2, Picture3, HScroll1, Tourner};
     for (int n : {24, 31, 46, 49, 52, 54, 58, 59, 63, 64, 68, 74, 77, 80, 83, 86, 92, 95, 105, 109, 131, 134})
         resultats.push_back(Label(n));
     calcul.Montre(resultats, notePerimes);
     calcul.ApresMarque([this](bool perimes) {
-        // Nor may the menu's Print and Save take the cam state's results for the fields shown;
-        // the fields back to the calculation's values, with the state's inputs, they may again.
-        if (!perimes) {
-            if (!CalculCame.Present())
-                GardeCalculCame();
-            return;
-        }
-        if (animation.Lancee())
+        if (perimes && animation.Lancee())
             Arret_Click();
-        CalculCame.Oublie();
     });
 }
 

@@ -9,7 +9,6 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
-#include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/ListesLois.h"
 #include "state/Services.h"
@@ -708,11 +707,8 @@ bool FenetreDonnees::Calculer_Click()
         Etat.Came->Segments[static_cast<size_t>(k)].Temps = Etat.Came->Segments[static_cast<size_t>(k)].Duree / Etat.Came->VitesseCame / 6;
     if (!AvantCalcul())
         return false;
-    if (!Calcule()) {
-        CalculCame.Oublie();
+    if (!Calcule())
         return false;
-    }
-    GardeCalculCame();
     Etat.DonneesASauver = true;
     Etat.EtudeEnregistree = false;
     Etat.ResultatsPrets = true;

@@ -8,7 +8,6 @@
 #include "camdesign/calc/Geometrie.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
-#include "state/CalculCame.h"
 #include "platform/EcritureFichier.h"
 #include "state/Etat.h"
 #include "state/Services.h"
@@ -52,10 +51,10 @@ QString Filtre(const TypeOuverture& t)
 
 QString DossierProfils() { return Etat.CheminAppli + QStringLiteral("Profils"); }
 
-void Refuse(const QString& chemin, const QString& motif)
+bool Refuse(const QString& chemin, const QString& motif)
 {
     MsgBox(chemin + QStringLiteral("\r\n") + motif + QStringLiteral("\r\n") + Texte(509), Icone::Critique);
-    Etat.Erreur = true;
+    return false;
 }
 
 // The follower radii at the segment ends of an "Angulaire" study, as its data window
@@ -81,177 +80,179 @@ bool Lit(const QString& chemin, const QString& type, DonneesFichierCame& d)
 {
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly)) {
-        Refuse(chemin, RaisonLecture(f.errorString()));
-        return false;
+        return Refuse(chemin, RaisonLecture(f.errorString()));
     }
     if (f.size() > TailleMaxiFichier) {
-        Refuse(chemin, Texte(695));
-        return false;
+        return Refuse(chemin, Texte(695));
     }
     const QByteArray contenu = f.read(TailleMaxiFichier + 1);
     if (contenu.size() > TailleMaxiFichier) {
-        Refuse(chemin, Texte(695));
-        return false;
+        return Refuse(chemin, Texte(695));
     }
     QString motif;
     if (!LitFichierCame(contenu, type, d, motif, true)) {
-        Refuse(chemin, motif);
-        return false;
+        return Refuse(chemin, motif);
     }
     // A "Fichier" law is the one saved with the study, never a law another study read.
     if (UtiliseLoiFichier(d.Segments, d.NbSegments)) {
         d.FichierLoi = FichierLoiJoint(chemin);
         const QString raison = ChargeFichierLoi(d.FichierLoi, d.PointsLoiFichier, d.LoiFichier);
         if (!raison.isEmpty()) {
-            Refuse(chemin, Texte(103) + QStringLiteral(" ' Fichier ' : ") + Texte(TexteLoiJointe) + QStringLiteral("\r\n")
-                               + raison);
-            return false;
+            return Refuse(chemin, Texte(103) + QStringLiteral(" ' Fichier ' : ") + Texte(TexteLoiJointe)
+                                      + QStringLiteral("\r\n") + raison);
         }
     }
     if (type == QLatin1String("Angulaire") && !PositionsAngulaires(d)) {
-        Refuse(chemin, Texte(75));
-        return false;
+        return Refuse(chemin, Texte(75));
     }
     return true;
 }
 
-void Applique(const DonneesFichierCame& d)
+// The file's values over a study: the header values, the segments, the step, the type and
+// the law point file saved beside it.
+void Applique(const DonneesFichierCame& d, DonneesEtudeCame& e)
 {
     for (const auto& [champ, valeur] : d.Valeurs)
-        (*Etat.Came).*champ = valeur;
-    Etat.Came->NbSegments = d.NbSegments;
-    Etat.Came->Segments = d.Segments;
+        e.*champ = valeur;
+    e.NbSegments = d.NbSegments;
+    e.Segments = d.Segments;
     if (d.TypeCame == QLatin1String("ConjuguesOscillation")) {
-        Etat.Came->SegmentsConjugues = d.Segments;
-        for (SegmentLoi& s : Etat.Came->SegmentsConjugues)
+        e.SegmentsConjugues = d.Segments;
+        for (SegmentLoi& s : e.SegmentsConjugues)
             s.Temps = 0; // the guide law keeps no time of its own
     }
-    Etat.Came->PointsParDegre = d.PointsParDegre;
-    Etat.Came->TypeCame = d.TypeCame;
-    if (!d.FichierLoi.isEmpty()) {
-        Etat.Came->PointsLoiFichier = d.PointsLoiFichier;
-        Etat.NomFichierLoi = d.FichierLoi;
-        Etat.LoiFichier = d.LoiFichier;
-    }
+    e.PointsParDegre = d.PointsParDegre;
+    e.TypeCame = d.TypeCame;
+    if (!d.FichierLoi.isEmpty())
+        e.PointsLoiFichier = d.PointsLoiFichier;
 }
 
-void Calcule(const QString& type)
+// The law point file read with the study becomes the one in memory.
+void AppliqueLoi(const DonneesFichierCame& d)
 {
-    Etat.Erreur = false;
+    if (d.FichierLoi.isEmpty())
+        return;
+    Etat.NomFichierLoi = d.FichierLoi;
+    Etat.LoiFichier = d.LoiFichier;
+}
+
+// The study a file gives, as a calculation takes it: the open study's law engine and inputs
+// with the file's values over them, nothing of the program changed.
+CameEnCalcul EtudeDuFichier(const DonneesFichierCame& d)
+{
+    CameEnCalcul c = CameDeLEtat();
+    Applique(d, c);
+    return c;
+}
+
+// Computes the study as the results window computes it. What the calculation told is shown,
+// then an error that stopped it; false when it refused or stopped.
+bool Calcule(CameEnCalcul& c)
+{
     // What the calculation told before an error is shown before it.
     ReleveAvis avis;
     try {
-        IssueCalcul issue;
-        if (type == QLatin1String("Angulaire"))
-            issue = CalculeCameAngulaire();
-        else if (type == QLatin1String("Lineaire"))
-            issue = CalculeCameLineaire();
-        else if (type == QLatin1String("Cylindrique"))
-            issue = CalculeCameCylindrique();
+        if (c.TypeCame == QLatin1String("Angulaire"))
+            MontreAvis(CalculeEtudeAngulaire(c));
+        else if (c.TypeCame == QLatin1String("Lineaire"))
+            MontreAvis(CalculeEtudeLineaire(c));
+        else if (c.TypeCame == QLatin1String("Cylindrique"))
+            MontreAvis(CalculeEtudeCylindrique(c));
         else
-            issue = CalculeCameOscillation();
-        MontreAvis(issue.Messages);
-        Etat.Erreur = !issue.Reussi;
+            MontreAvis(CalculeEtudeOscillation(c));
     } catch (const ErreurExecution& e) {
         MontreAvis(avis.Prend());
         MsgBox(e.Message() + QStringLiteral("\n\r") + Texte(509), Icone::Critique);
-        Etat.Erreur = true;
+        return false;
     } catch (const std::exception& e) {
         MontreAvis(avis.Prend());
         MsgBox(QString::fromLocal8Bit(e.what()) + QStringLiteral("\n\r") + Texte(509), Icone::Critique);
-        Etat.Erreur = true;
+        return false;
     }
+    return !c.Erreur;
 }
 
-void OuvreCameDeType(const QString& chemin, const QString& type)
+bool OuvreCameDeType(const QString& chemin, const QString& type)
 {
-    Etat.Erreur = false;
     DonneesFichierCame d;
     if (!Lit(chemin, type, d))
-        return;
+        return false;
     if (type == QLatin1String("ConjuguesOscillation")) {
         // The conjugate-cam window takes the study from the state and computes it.
         if (!Services.AfficheCamesConjuguees) {
             AppelleService(Services.AfficheCamesConjuguees);
-            return;
+            return false;
         }
         if (!FermeFenetres())
-            return;
-        Applique(d);
+            return false;
+        Applique(d, *Etat.Came);
+        AppliqueLoi(d);
         Etat.NomFichier = QFileInfo(chemin).fileName();
         Etat.FichierConjuguesCharge = true;
-        Etat.Erreur = false;
         Services.AfficheCamesConjuguees();
         // The window computed the pair just as it was saved: nothing new to save, as for a
         // single cam read from its file.
         Etat.DonneesASauver = false;
-        return;
+        return true;
     }
 
-    // Asked before the file's values replace the study's: Yes saves the open study.
+    // Asked before the file's study is computed: Yes saves the open study.
     if (!AccepteAbandonEtude())
-        return;
-    // The earlier study is kept aside while the new one computes: a file that reads but
-    // does not compute (a radius of 0, arms that cross, grooves that meet) leaves the open
-    // study, its windows and its flags as they were.
-    const EtatProgramme avant = Etat;
-    Applique(d);
-    Etat.NomFichier = QFileInfo(chemin).fileName();
-    Calcule(type);
-    if (Etat.Erreur) {
-        Etat = avant;
-        Etat.Erreur = true;
-        return;
-    }
+        return false;
+    // The file's study is computed on its own: one that does not compute (a radius of 0,
+    // arms that cross, grooves that meet) leaves the open study, its windows and its flags
+    // as they are.
+    CameEnCalcul c = EtudeDuFichier(d);
+    if (!Calcule(c))
+        return false;
     // The earlier study was let go above: nothing more to ask.
     Etat.DonneesASauver = false;
     FermeFenetres();
-    GardeCalculCame();
+    RendALEtat(std::move(c));
+    AppliqueLoi(d);
+    Etat.NomFichier = QFileInfo(chemin).fileName();
     if (Services.AfficheResultat)
         Services.AfficheResultat();
     if (Services.TitreResultat)
         Services.TitreResultat(Texte(118) + ' ' + Etat.NomFichier);
     Etat.ResultatsPrets = true;
     Etat.DonneesASauver = false;
+    return true;
 }
 
-void OuvreProfil(const TypeOuverture& t)
+bool OuvreProfil(const TypeOuverture& t)
 {
     const QString chemin =
         DialogueOuvrir(Texte(125) + ' ' + Texte(t.texteTitre), DossierProfils(), Filtre(t));
     if (chemin.isEmpty())
-        return;
-    OuvreCame(chemin);
+        return false;
+    return OuvreCame(chemin);
 }
 
 } // namespace
 
-void OuvreCame(const QString& chemin)
+bool OuvreCame(const QString& chemin)
 {
     const QString type = TypeCameParExtension(chemin);
-    if (type.isEmpty()) {
-        Refuse(chemin, Texte(696));
-        return;
-    }
-    OuvreCameDeType(chemin, type);
+    if (type.isEmpty())
+        return Refuse(chemin, Texte(696));
+    return OuvreCameDeType(chemin, type);
 }
 
-void OuvreFichierCame()
+bool OuvreFichierCame()
 {
     QStringList filtres;
     for (const TypeOuverture& t : Types)
         filtres << Filtre(t);
     const QString chemin = DialogueOuvrir(Texte(125), DossierProfils(), filtres.join(QStringLiteral(";;")));
-    if (chemin.isEmpty()) {
-        Etat.Erreur = true;
-        return;
-    }
-    OuvreCame(chemin);
+    if (chemin.isEmpty())
+        return false;
+    return OuvreCame(chemin);
 }
 
 void EnregistreOuvertureCame()
 {
-    Services.OuvreFichierCame = OuvreFichierCame;
+    Services.OuvreFichierCame = [] { OuvreFichierCame(); };
     Services.OuvreProfil = [](const QString& cle) {
         for (const TypeOuverture& t : Types)
             if (cle == QLatin1String(t.cle))

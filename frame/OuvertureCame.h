@@ -5,13 +5,13 @@
 
 #include <QString>
 
-// File > Ouvrir: any of the five cam types. Erreur true when no file was chosen, the
-// file was refused or its calculation failed.
-void OuvreFichierCame();
+// File > Ouvrir: any of the five cam types. False when no file was chosen, the file was
+// refused or its calculation failed.
+bool OuvreFichierCame();
 
 // The reader of a file by its full path; the type comes from the extension and an
-// unknown extension is refused.
-void OuvreCame(const QString& chemin);
+// unknown extension is refused. True once the study is open.
+bool OuvreCame(const QString& chemin);
 
 // Fills Services.OuvreFichierCame and Services.OuvreProfil (the "Ouvre" drop-down: the
 // open dialog of one cam type, then its reader).

@@ -5,6 +5,7 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "platform/Dialogues.h"
 #include "state/CalculCame.h"
+#include "state/CalculGarde.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 

@@ -74,7 +74,7 @@ Resultat::Resultat(QWidget* parent) : QWidget(parent)
     Construit();
 }
 
-Resultat::~Resultat() = default;
+Resultat::~Resultat() { OublieCalculCame(this); }
 
 QLabel* Resultat::L(int n, const QString& texteDessin)
 {
@@ -180,6 +180,9 @@ void Resultat::Construit()
     // the other values shown there are the study's inputs and look like the other inputs.
     resultats.push_back(etiquettes[91]);
     suivi.Suit({champs[2], champs[3], champs[4], champs[5], champs[6], champs[7], champs[8]});
+    // The study lives in the program state: another calculation of it since, or other inputs,
+    // and these results are not its.
+    suivi.SuitValeur(TexteEntreesCameEtat);
     suivi.Montre(resultats, notePerimes);
     // Stale results do not turn.
     suivi.ApresMarque([this](bool perimes) {
@@ -658,7 +661,10 @@ void Resultat::Form_Load()
         Tourner->show();
         HScroll1->show();
     }
-    suivi.Garde(CalculCame.Numero());
+    suivi.Garde(0);
+    // Print and Save from the menu take the state's results while its inputs are still theirs,
+    // whatever this window's fields read (they print and save the kept inputs).
+    MontreCalculCame(this, [this] { return suivi.ValeursCourantes(); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -671,6 +677,7 @@ void Resultat::Ferme()
     if (enFermeture)
         return;
     enFermeture = true;
+    OublieCalculCame(this);
     animation.Interromps();
     if (instanceResultat == this)
         instanceResultat = nullptr;

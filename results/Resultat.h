@@ -6,7 +6,6 @@
 #pragma once
 
 #include "camdesign/AnimationCame.h"
-#include "state/CalculCame.h"
 #include "state/CalculGardeFenetre.h"
 
 #include <QPointer>
@@ -142,15 +141,9 @@ private:
 
     QLabel* notePerimes = nullptr;
     // The results on show: those of the load, roller and speed fields as they were filled,
-    // and of the cam calculation shown (its number) while it holds for the state's inputs.
-    class SuiviResultat : public CalculGardeFenetre<unsigned> {
-    public:
-        bool Courant() const override
-        {
-            return CalculGardeFenetre::Courant() && ResultatsGardes() == CalculCame.Numero() && CalculCameCourant();
-        }
-    };
-    SuiviResultat suivi;
+    // and of the state's inputs as they were computed (the window's one keeper, which the
+    // menu's Print and Save ask too).
+    CalculGardeFenetre<int> suivi;
     bool dansRecalcul = false;
     bool enFermeture = false;
 

@@ -15,7 +15,6 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/ControlesChamps.h"
-#include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "study/CalculEtat.h"
@@ -130,7 +129,6 @@ void Resultat::Quitter_Click()
         (*retour)();
     Etat.DonneesASauver = false;
     Etat.ResultatsPrets = false;
-    CalculCame.Oublie();
     Ferme();
 }
 
@@ -214,7 +212,6 @@ void Resultat::Recalcul_Click()
         MsgBox(Texte(75) + QLatin1Char('\n') + Texte(509) + QLatin1Char('\n'), Icone::Information);
     } else {
         RendALEtat(std::move(c));
-        GardeCalculCame();
         Etat.DonneesASauver = true;
         Etat.EtudeEnregistree = false;
     }

@@ -4,6 +4,21 @@
 #include "state/Etat.h"
 #include <algorithm>
 
+namespace {
+
+struct Montre {
+    const QObject* fenetre = nullptr;
+    std::function<bool()> courant;
+};
+
+Montre& Fenetre()
+{
+    static Montre m;
+    return m;
+}
+
+} // namespace
+
 EntreesCame EntreesCameEtat()
 {
     const DonneesEtudeCame& e = *Etat.Came;
@@ -29,3 +44,25 @@ EntreesCame EntreesCameEtat()
     r.lois << Etat.NomFichierLoi;
     return r;
 }
+
+QString TexteEntreesCameEtat()
+{
+    const EntreesCame e = EntreesCameEtat();
+    QStringList t{e.type};
+    for (double v : e.valeurs)
+        t << QString::number(v, 'g', 17);
+    return (t + e.lois).join(QLatin1Char('\n'));
+}
+
+void MontreCalculCame(const QObject* fenetre, std::function<bool()> courant)
+{
+    Fenetre() = {fenetre, std::move(courant)};
+}
+
+void OublieCalculCame(const QObject* fenetre)
+{
+    if (Fenetre().fenetre == fenetre)
+        Fenetre() = {};
+}
+
+bool CalculCameCourant() { return Fenetre().courant && Fenetre().courant(); }

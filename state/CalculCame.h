@@ -1,14 +1,16 @@
-// The cam workspace's last calculation: its results live in the program state, so what is
-// kept beside them is the inputs they came from. Every consumer of those results (the
-// results window, the prints, the cam file save, the animation) asks whether the state's
-// inputs are still those, or compares the counter with the one it showed.
+// The cam workspace's results live in the program state; the window that shows them (the
+// results window, the conjugate pair's) keeps them with its one keeper (CalculGardeFenetre),
+// whose inputs take in the state's inputs (TexteEntreesCameEtat). What else uses those
+// results (the menu's Print and Save) asks that window, through the question it registers
+// while it shows them.
 #pragma once
-
-#include "state/CalculGarde.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
+
+class QObject;
 
 // Every input a single or conjugate cam calculation reads from the program state.
 struct EntreesCame {
@@ -20,15 +22,13 @@ struct EntreesCame {
 
 // The inputs as the program state holds them now.
 EntreesCame EntreesCameEtat();
+// The same as one text, an input a window's keeper follows (SuitValeur).
+QString TexteEntreesCameEtat();
 
-// The results themselves stay in the program state.
-struct ResultatsEtat {
-    bool operator==(const ResultatsEtat&) const = default;
-};
-
-inline CalculGarde<EntreesCame, ResultatsEtat> CalculCame;
-
-// After a successful calculation (or a study read from its file): these results are the state's inputs'.
-inline void GardeCalculCame() { CalculCame.Garde(EntreesCameEtat(), {}); }
-// The state's results are those of its inputs.
-inline bool CalculCameCourant() { return CalculCame.Pour(EntreesCameEtat()); }
+// The window `fenetre` shows the state's results; `courant` tells whether they are still
+// those of the state's inputs. It replaces the window that showed them before.
+void MontreCalculCame(const QObject* fenetre, std::function<bool()> courant);
+// The window no longer shows them (closed, emptied); another window's registration stays.
+void OublieCalculCame(const QObject* fenetre);
+// The state's results are on show and are those of its inputs.
+bool CalculCameCourant();

@@ -14,6 +14,8 @@
 class QImage;
 class QPainter;
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -84,6 +86,8 @@ protected:
         if (drapeau)
             *drapeau = present;
     }
+    // The inputs that are no control of the window come last in Lit, this many.
+    size_t NbValeurs() const { return valeurs.size(); }
 
 private:
     std::vector<QPointer<QWidget>> champs;
@@ -116,6 +120,19 @@ public:
     }
     bool Present() const { return garde.Present(); }
     bool Courant() const override { return garde.Pour(Lit()); }
+    // The inputs that are no control of the window (SuitValeur) are still those the kept
+    // results came from, whatever its fields read now.
+    bool ValeursCourantes() const
+    {
+        if (!garde.Present())
+            return false;
+        const EntreesChamps maintenant = Lit();
+        const EntreesChamps& avant = garde.EntreesGardees();
+        const size_t n = NbValeurs();
+        return avant.size() == maintenant.size() && n <= avant.size()
+               && std::equal(avant.end() - static_cast<std::ptrdiff_t>(n), avant.end(),
+                             maintenant.end() - static_cast<std::ptrdiff_t>(n));
+    }
     const EntreesChamps& EntreesGardees() const { return garde.EntreesGardees(); }
     const Resultats& ResultatsGardes() const { return garde.ResultatsGardes(); }
     unsigned Numero() const { return garde.Numero(); }

@@ -54,8 +54,6 @@ struct EtatProgramme {
     bool CalculCylindriqueIndexeurFait = false;
     bool FichierConjuguesCharge = false;
     bool SauvePoints = false, SauveScripts = false;
-    // The cam-file reader's own refusal flag (frame/OuvertureCame.cpp); nothing else reads it.
-    bool Erreur = false;
     bool AnimationEnCours = false;
 
     // The open cam study: its inputs, its results and the law engine they were computed

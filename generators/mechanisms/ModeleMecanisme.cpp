@@ -454,8 +454,7 @@ void FenetreMecanisme::Calculer_Click()
     }
     e.resultat = r;
     e.entreesCalculees = e.entrees;
-    e.calcul.Garde(suivi.Lit(), r);
-    suivi.MontreGarde();
+    suivi.Garde(r);
     // The motion plays in the sketch: from the table of values, back to it.
     if (!Grille1->isHidden())
         Schema_Click();
@@ -627,16 +626,15 @@ void FenetreMecanisme::Quitter_Click()
 
 bool FenetreMecanisme::ResultatsCourants(int texteSansCalcul) const
 {
-    if (!e.calcul.Present()) {
+    if (suivi.Present())
+        return true;
+    // Nothing computed in this run; or reopened, the fields and curves empty, an earlier
+    // calculation not on show.
+    if (e.entreesCalculees.empty())
         MsgBox(Texte(texteSansCalcul), Icone::Information);
-        return false;
-    }
-    // Reopened: the fields and curves are empty, the kept calculation is not on show.
-    if (!suivi.Affiches()) {
+    else
         MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 void FenetreMecanisme::Sauvegarde_Click()
@@ -654,7 +652,7 @@ void FenetreMecanisme::Sauvegarde_Click()
     QString vitesse;
     for (size_t i = 0; i < d.champs.size(); ++i) {
         const ChampEntree& c = d.champs[i];
-        const EntreesChamps& textes = e.calcul.EntreesGardees();
+        const EntreesChamps& textes = suivi.EntreesGardees();
         const QString tape = i < textes.size() ? textes[i].texte : QString();
         if (c.vitesse)
             vitesse = Texte(172) + QStringLiteral(" = ") + tape + ' ' + Texte(401);
@@ -667,11 +665,11 @@ void FenetreMecanisme::Sauvegarde_Click()
     // start, a degree apart.
     if (d.tableau.engagement)
         entete << Texte(TexteAnglePremiereLigne) + QStringLiteral(" = ")
-                      + ValeurTableau(e.calcul.ResultatsGardes().AngleEngagement, 6) + QLatin1Char(' ') + Texte(173);
+                      + ValeurTableau(suivi.ResultatsGardes().AngleEngagement, 6) + QLatin1Char(' ') + Texte(173);
     std::vector<int> lignes;
     for (const PasAngulaire& a : Pas(d.tableau))
         lignes.push_back(a.ligne);
-    EcritTableauMouvement(chemin, TexteTableauMouvement(entete, e.calcul.ResultatsGardes(), lignes));
+    EcritTableauMouvement(chemin, TexteTableauMouvement(entete, suivi.ResultatsGardes(), lignes));
     e.dernierFichier = QFileInfo(chemin).fileName();
     Etat.EtudeEnregistree = true;
 }

@@ -40,11 +40,8 @@ constexpr int TexteAnglePremiereLigne = 1021;
 // What a window keeps from one opening to the next in the same run.
 struct EtatMecanisme {
     std::vector<double> entrees;          // read by the last press of Calculer
-    std::vector<double> entreesCalculees; // of the last calculation that passed
+    std::vector<double> entreesCalculees; // of the last calculation that passed (none yet: empty)
     ResultatMecanisme resultat;
-    // The fields as typed for the last calculation that passed, with its results: what
-    // the motion table and the report may use while the fields still read the same.
-    CalculGarde<EntreesChamps, ResultatMecanisme> calcul;
     QString dernierFichier;
 };
 
@@ -140,19 +137,6 @@ struct DescriptionMecanisme {
     QString blancsPied = QStringLiteral(" ");
 };
 
-// The kept calculation outlives the window (it is the run's, in EtatMecanisme); a window
-// shows it only once it computed it itself, not after a reopening.
-class SuiviMecanisme : public SuiviCalcul {
-public:
-    explicit SuiviMecanisme(const EtatMecanisme& etat) : e(etat) {}
-    bool Courant() const override { return Affiches() && e.calcul.Pour(Lit()); }
-    // The calculation just kept is on show.
-    void MontreGarde() { MontreCalcul(); }
-
-private:
-    const EtatMecanisme& e;
-};
-
 class FenetreMecanisme : public QWidget {
     Q_OBJECT
 public:
@@ -230,9 +214,10 @@ private:
     bool animation = false;
     std::optional<QPointF> pointPrecedent[3]; // last point of each screen curve
     QLabel* notePerimes = nullptr;
-    // The fields and the results of the kept calculation: greyed, with the note, while the
-    // fields differ from its inputs; report and table keep using its own inputs.
-    SuiviMecanisme suivi{e};
+    // The fields as typed for this window's last calculation that passed, with its results:
+    // greyed, with the note, while the fields differ from its inputs; report and table keep
+    // using its own inputs. A window reopened shows none until it computes.
+    CalculGardeFenetre<ResultatMecanisme> suivi;
 };
 
 // A label that shows a figure: at least this wide, and as wide as its figure once the

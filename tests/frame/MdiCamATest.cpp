@@ -31,6 +31,13 @@
 
 namespace {
 
+// The state's results on show, as a window that has just computed them tells it.
+void MontreResultatsCame()
+{
+    static const QObject fenetre;
+    MontreCalculCame(&fenetre, [e = TexteEntreesCameEtat()] { return TexteEntreesCameEtat() == e; });
+}
+
 class FenetreMdiCamA : public ::testing::Test {
 protected:
     void SetUp() override
@@ -113,7 +120,7 @@ TEST_F(FenetreMdiCamA, BoutonsEtEntreesDeLaBarreLancentLeursCommandes)
     f->findChild<QAction*>(QStringLiteral("FichierClasiquesLoisStad"))->trigger();
     Bouton(QStringLiteral("LoisMouvementSpe"))->menu()->findChild<QAction*>(QStringLiteral("Liquides"))->trigger();
     Etat.DonneesASauver = true;
-    GardeCalculCame();
+    MontreResultatsCame();
     Bouton(QStringLiteral("Sauve"))->trigger();
     EXPECT_EQ(journal, (QStringList{"CameType", "QuelLoi modal", "QuelLoi", "QuelLoiSpe Liquides", "SeleSauv"}));
     // The plain first button and unknown keys do nothing.
@@ -272,7 +279,7 @@ void PrepareAbandon(const CasAbandon& c, const QString& fichier, QStringList& jo
 {
     Etat.DonneesASauver = c.calculee;
     Etat.EtudeEnregistree = c.dejaEnregistree;
-    GardeCalculCame();
+    MontreResultatsCame();
     Etat.FenetreLoi.clear();
     if (c.reponse)
         DialoguesScriptes::AjouteReponse(*c.reponse);

@@ -73,7 +73,6 @@ protected:
         Etat.NomFichier = QStringLiteral("avant.Lin");
         Etat.ResultatsPrets = true;
         Etat.DonneesASauver = true;
-        Etat.Erreur = false;
     }
     void VerifieEtudePrecedente()
     {
@@ -135,8 +134,7 @@ TEST_F(OuvertureCame, ChaqueFichierDeReferenceSeRouvreEtSeResauveALIdentique)
         resultatsAffiches = conjuguesAffiches = 0;
         titres.clear();
 
-        OuvreCame(chemin);
-        ASSERT_FALSE(Etat.Erreur);
+        ASSERT_TRUE(OuvreCame(chemin));
         VerifieEtude(e);
         EXPECT_EQ(Etat.NomFichier, QString::fromLatin1(e.fichier));
         if (type == QLatin1String("ConjuguesOscillation")) {
@@ -172,8 +170,7 @@ TEST_F(OuvertureCame, UnFichierAncienOuAvecVirgulesSOuvre)
 {
     const QString ancien = Profil(QStringLiteral("ancien.Lin"));
     ASSERT_TRUE(QFile::copy(FichierTest(QStringLiteral("frame/fichiers/ancien.Lin")), ancien));
-    OuvreCame(ancien);
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(OuvreCame(ancien));
     EXPECT_EQ(Etat.Came->PointsParDegre, 1);
     EXPECT_EQ(Etat.Came->NbSegments, 2);
     EXPECT_EQ(Etat.Came->ForceExterieureY, -50);
@@ -181,8 +178,7 @@ TEST_F(OuvertureCame, UnFichierAncienOuAvecVirgulesSOuvre)
     const QString virgule = Profil(QStringLiteral("virgule.lin"));
     ASSERT_TRUE(QFile::copy(FichierTest(QStringLiteral("frame/fichiers/virgule.lin")), virgule));
     titres.clear();
-    OuvreCame(virgule);
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(OuvreCame(virgule));
     EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
     EXPECT_EQ(Etat.Came->RayonGalet, 10);
     EXPECT_EQ(Etat.Came->EpaisseurCame, 20);
@@ -266,8 +262,7 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
 
         EtudePrecedente();
         DialoguesScriptes::Efface();
-        OuvreCame(chemin);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_FALSE(OuvreCame(chemin));
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Critique);
         EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(chemin));
@@ -303,8 +298,7 @@ TEST_F(OuvertureCame, UnFichierEnUtf16EstDitPasTexte)
         EcritFichier(chemin, octets);
         EtudePrecedente();
         DialoguesScriptes::Efface();
-        OuvreCame(chemin);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_FALSE(OuvreCame(chemin));
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         const QString m = DialoguesScriptes::Messages()[0].texte;
         EXPECT_TRUE(m.contains(chemin));
@@ -366,8 +360,7 @@ TEST_F(OuvertureCame, LesValeursAbsurdesSontRefusees)
 
         EtudePrecedente();
         DialoguesScriptes::Efface();
-        OuvreCame(chemin);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_FALSE(OuvreCame(chemin));
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         const QString m = DialoguesScriptes::Messages()[0].texte;
         EXPECT_TRUE(m.contains(Texte(685) + QStringLiteral(" %1: ").arg(c.ligne + 1))) << m.toStdString();
@@ -401,8 +394,7 @@ TEST_F(OuvertureCame, UnBrasNulEstRefuseAvecSaLigneEtSonChamp)
 
             EtudePrecedente();
             DialoguesScriptes::Efface();
-            OuvreCame(chemin);
-            EXPECT_TRUE(Etat.Erreur);
+            EXPECT_FALSE(OuvreCame(chemin));
             ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
             const QString m = DialoguesScriptes::Messages()[0].texte;
             EXPECT_TRUE(m.contains(chemin)) << m.toStdString();
@@ -447,8 +439,7 @@ TEST_F(OuvertureCame, UnFichierQueLeCalculRefuseLaisseLEtudeOuverte)
     Services.FermeturesFenetres.push_back([&] { ++fermetures; });
     EtudePrecedente();
     DialoguesScriptes::Efface();
-    OuvreCame(chemin);
-    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_FALSE(OuvreCame(chemin));
     EXPECT_FALSE(DialoguesScriptes::Messages().empty());
     EXPECT_EQ(fermetures, 0);
     VerifieEtudePrecedente();
@@ -462,8 +453,7 @@ TEST_F(OuvertureCame, ExtensionInconnueEtFichierAbsent)
         SCOPED_TRACE(chemin.toStdString());
         EtudePrecedente();
         DialoguesScriptes::Efface();
-        OuvreCame(chemin);
-        EXPECT_TRUE(Etat.Erreur);
+        EXPECT_FALSE(OuvreCame(chemin));
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(chemin));
         if (chemin == texte)
@@ -483,9 +473,9 @@ TEST_F(OuvertureCame, LeFichierChoisiEstRouvertParSonCheminComplet)
     ASSERT_TRUE(QFile::copy(Golden("etude.Cyl"), chemin));
 
     DialoguesScriptes::AjouteFichier(chemin);
-    OuvreFichierCame();
+    const bool ouverte = OuvreFichierCame();
     QDir::setCurrent(ici);
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(ouverte);
     VerifieEtude(EtudesCame()[2]);
     EXPECT_EQ(Etat.NomFichier, QStringLiteral("etude.Cyl"));
 }
@@ -493,14 +483,10 @@ TEST_F(OuvertureCame, LeFichierChoisiEstRouvertParSonCheminComplet)
 TEST_F(OuvertureCame, DialoguesAnnules)
 {
     EtudePrecedente();
-    OuvreFichierCame();
-    EXPECT_TRUE(Etat.Erreur);
-    Etat.Erreur = false;
+    EXPECT_FALSE(OuvreFichierCame());
     EnregistreOuvertureCame();
     Services.OuvreProfil(QStringLiteral("ProfilPlatLineaire"));
-    EXPECT_FALSE(Etat.Erreur);
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
-    Etat.Erreur = false;
     VerifieEtudePrecedente();
 }
 
@@ -512,7 +498,7 @@ TEST_F(OuvertureCame, LesEntreesDuMenuOuvreSontBranchees)
     ASSERT_TRUE(QFile::copy(Golden("etude.Osc"), chemin));
     DialoguesScriptes::AjouteFichier(chemin);
     Services.OuvreProfil(QStringLiteral("ProfilCylindriqueOsc"));
-    ASSERT_FALSE(Etat.Erreur);
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
     VerifieEtude(EtudesCame()[3]);
 }
 
@@ -554,8 +540,7 @@ TEST_F(OuvertureCame, UnePaireConjugueeSOuvreDansSaFenetre)
     EnregistreCamesConjuguees();
     const QString chemin = Profil(QStringLiteral("etude.Cjg"));
     ASSERT_TRUE(QFile::copy(Golden("etude.Cjg"), chemin));
-    OuvreCame(chemin);
-    ASSERT_FALSE(Etat.Erreur);
+    ASSERT_TRUE(OuvreCame(chemin));
     EXPECT_TRUE(Etat.FichierConjuguesCharge);
     ASSERT_NE(CamesConjugeesOscillation::Instance(), nullptr);
     ASSERT_GT(Etat.Came->NbPoints, 0);
@@ -694,8 +679,7 @@ TEST_F(OuvertureCame, UneEtudeALoiFichierGardeSaLoi)
         SCOPED_TRACE(r.cas);
         r.avant();
         DialoguesScriptes::Efface();
-        OuvreCame(etude);
-        ASSERT_FALSE(Etat.Erreur) << (DialoguesScriptes::Messages().empty()
+        ASSERT_TRUE(OuvreCame(etude)) << (DialoguesScriptes::Messages().empty()
                                           ? std::string()
                                           : DialoguesScriptes::Messages()[0].texte.toStdString());
         EXPECT_EQ(Etat.Came->Segments[1].NomLoi, QStringLiteral("Fichier"));
@@ -712,8 +696,7 @@ TEST_F(OuvertureCame, UneEtudeALoiFichierGardeSaLoi)
     nouveauDepart();
     ASSERT_EQ(ChargeFichierLoi(autreLoi), QString());
     DialoguesScriptes::Efface();
-    OuvreCame(etude);
-    EXPECT_TRUE(Etat.Erreur);
+    EXPECT_FALSE(OuvreCame(etude));
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(FichierLoiJoint(etude)));
     EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(1060)));

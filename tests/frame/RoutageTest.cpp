@@ -21,6 +21,13 @@
 
 namespace {
 
+// The state's results on show, as a window that has just computed them tells it.
+void MontreResultatsCame()
+{
+    static const QObject fenetre;
+    MontreCalculCame(&fenetre, [e = TexteEntreesCameEtat()] { return TexteEntreesCameEtat() == e; });
+}
+
 // Every slot records its name when it runs, with the line counter it found; a printed
 // item leaves the counter changed, so a missing reset shows.
 struct Journal {
@@ -92,7 +99,7 @@ void Cam(const char* type)
     Etat.ResultatsPrets = true;
     Etat.Came->TypeCame = QString::fromLatin1(type);
     Etat.NomFichier = QStringLiteral("Etude.Ang");
-    GardeCalculCame(); // computed: the state's results are those of its inputs
+    MontreResultatsCame(); // computed: the state's results are those of its inputs
 }
 
 TEST_F(Routage, LImpressionVaALaPremiereFenetreAvecResultatsPuisALaCame)
@@ -297,7 +304,7 @@ TEST_F(Routage, LEnregistrementVaALaFenetreDeLoiOuverteOuAuDialogue)
         Etat.DonneesASauver = c.aSauver;
         // The print flags play no part in saving.
         Etat.CalculGlobiqueIndexeurFait = true;
-        GardeCalculCame();
+        MontreResultatsCame();
         RouteSauvegarde();
         EXPECT_EQ(j.appels, c.attendus);
         if (!c.aSauver) {

@@ -12,7 +12,6 @@
 #include "results/DessinsResultat.h"
 #include "results/Resultat.h"
 #include "results/SurfaceDessin.h"
-#include "state/CalculCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
@@ -179,7 +178,6 @@ protected:
         t.etude();
         Etat.Came->PointsParDegre = ppd;
         EXPECT_TRUE(t.calcule().Reussi) << t.type;
-        GardeCalculCame();
         Services.AfficheResultat();
         Resultat* f = Resultat::Instance();
         EXPECT_NE(f, nullptr);
@@ -362,7 +360,6 @@ TEST_F(FenetreResultat, LaLoiFichierSeLitCommeDansLaFenetreDeDonnees)
     EtudeFichierLoi(s);
     Etat.Came->Segments[1].Temps = 360 / Etat.Came->VitesseCame / 6;
     ASSERT_TRUE(CalculeCameAngulaire().Reussi);
-    GardeCalculCame();
     Services.AfficheResultat();
     Resultat* f = Resultat::Instance();
     ASSERT_NE(f, nullptr);
