@@ -14,6 +14,7 @@
 #include "results/SeleSauv.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "study/FichierLoiEtat.h"
 #include "support/Evenements.h"
 
 #include <QAction>
