@@ -304,14 +304,11 @@ bool CalculeSegment(MoteurLois& m, const SegmentLoi& segment, bool evalue)
         return true;
     }
     // A symmetric law: the places first, the sines and cosines of all of them in one go,
-    // then the values.
-    static std::vector<PlaceLoi> places;
-    static std::vector<double> angles, sinus, cosinus;
+    // then the values. The working arrays are this call's own: two studies may be
+    // computed at once.
     const size_t lignes = static_cast<size_t>(std::floor(duree)) + 1;
-    places.resize(lignes);
-    angles.resize(lignes);
-    sinus.resize(lignes);
-    cosinus.resize(lignes);
+    std::vector<PlaceLoi> places(lignes);
+    std::vector<double> angles(lignes), sinus(lignes), cosinus(lignes);
     for (int i = 0; i <= duree; ++i) {
         places[static_cast<size_t>(i)] = PlaceDansLoi(loi, abscisse(i));
         angles[static_cast<size_t>(i)] = places[static_cast<size_t>(i)].angle;
