@@ -299,6 +299,9 @@ LignesContreDepouille ContreDepouille(const PointProfil& pp, double Rg, bool con
 struct Courbure {
     double N = 0, D = 0;
 };
+// The curve it is worked out on: an arm's roller on a drum, a translating follower's groove,
+// an arm's roller on a disc, a translating follower on a disc.
+enum class FormeCourbure { Tambour, Cylindre, Bras, Poussoir };
 
 } // namespace
 
@@ -376,7 +379,7 @@ private:
     double PasDeveloppe() const;
     double PenteRainure(int i) const;
     RainureBras RainureOscillante(int i) const;
-    Courbure CourbureCentre(int i) const;
+    Courbure CourbureCentre(int i, FormeCourbure forme, double w, double w2) const;
     bool PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees);
     bool Reussit(void (Moteur::*etape)());
 };
@@ -1227,6 +1230,25 @@ void CalculCame::Moteur::ProfilPlan()
     double pressionMaxi = 0;
     if (oscillant)
         contactsBras.resize(static_cast<size_t>(n) + 1);
+    // With the cam turning, the radius's own derivatives come from the motion at the point
+    // (a difference between points is the derivative half a step on), and the profiles'
+    // differences per radian of cam rotation (point minus next: the sign of minus the
+    // derivative) are taken as the walk goes: those of a point as soon as the next point is
+    // placed, its second ones as soon as the first ones of the next are known.
+    const double w = VitesseAngulaireCame(), w2 = w * w;
+    const bool tourne = w > 0;
+    const auto premieres = [k](PointProfil& a, const PointProfil& b) {
+        a.DXExterieur = (a.XExterieur - b.XExterieur) * k;
+        a.DYExterieur = (a.YExterieur - b.YExterieur) * k;
+        a.DXInterieur = (a.XInterieur - b.XInterieur) * k;
+        a.DYInterieur = (a.YInterieur - b.YInterieur) * k;
+    };
+    const auto secondes = [k](PointProfil& a, const PointProfil& b) {
+        a.D2XExterieur = (a.DXExterieur - b.DXExterieur) * k;
+        a.D2YExterieur = (a.DYExterieur - b.DYExterieur) * k;
+        a.D2XInterieur = (a.DXInterieur - b.DXInterieur) * k;
+        a.D2YInterieur = (a.DYInterieur - b.DYInterieur) * k;
+    };
     double cosBras = std::nan(""), sinBras = std::nan("");
     Vecteur mouvementUnite{0, 0};
     for (int debut = 0; debut <= n; debut += PointsParBloc) {
@@ -1309,18 +1331,36 @@ void CalculCame::Moteur::ProfilPlan()
             pp.YInterieur = yc + Rg * cosU;
             pp.XExterieur = xc + Rg * sinU;
             pp.YExterieur = yc - Rg * cosU;
+            if (tourne) {
+                pp.DPosition = -loi[i].Vitesse * 1000 / w;
+                pp.D2Position = loi[i].Acceleration * 1000 / w2;
+                if (i > 0) {
+                    premieres(profil[i - 1], pp);
+                    if (i > 1)
+                        secondes(profil[i - 2], profil[i - 1]);
+                }
+            }
         }
     }
     came->AnglePressionMaxi = pressionMaxi;
-    // Per radian of cam rotation, point minus next: the sign of minus the derivative.
-    Derivees([k](double point, double suivant) { return (point - suivant) * k; });
-    // The radius's own derivatives, from the motion at the point: a difference between
-    // points is the derivative half a step on.
-    const double w = VitesseAngulaireCame();
-    for (int i = 0; i <= n && w > 0; ++i) {
-        profil[i].DPosition = -loi[i].Vitesse * 1000 / w;
-        profil[i].D2Position = loi[i].Acceleration * 1000 / (w * w);
+    if (!tourne) {
+        // Per radian of cam rotation, point minus next, the radius's as well.
+        Derivees([k](double point, double suivant) { return (point - suivant) * k; });
+        return;
     }
+    // The last point closes the cam on the first: it takes point 0's differences.
+    PointProfil& dernier = profil[n];
+    const PointProfil& premier = profil[0];
+    dernier.DXExterieur = premier.DXExterieur;
+    dernier.DYExterieur = premier.DYExterieur;
+    dernier.DXInterieur = premier.DXInterieur;
+    dernier.DYInterieur = premier.DYInterieur;
+    if (n > 0)
+        secondes(profil[n - 1], dernier);
+    dernier.D2XExterieur = premier.D2XExterieur;
+    dernier.D2YExterieur = premier.D2YExterieur;
+    dernier.D2XInterieur = premier.D2XInterieur;
+    dernier.D2YInterieur = premier.D2YInterieur;
 }
 
 // Arc length on the cylinder surface between two points (mm).
@@ -1420,40 +1460,41 @@ void CalculCame::Moteur::ControleBras()
         Dit({Texte(427), Icone::Critique});
 }
 
-Courbure CalculCame::Moteur::CourbureCentre(int i) const
+Courbure CalculCame::Moteur::CourbureCentre(int i, FormeCourbure forme, double w, double w2) const
 {
     const PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
-    const QString& type = came->TypeCame;
-    const double w = VitesseAngulaireCame();
-    const bool bras = came->PointsAngulaires.size() > static_cast<size_t>(i) && w > 0;
-    if (type == QLatin1String("Oscillation") && bras) {
+    switch (forme) {
+    case FormeCourbure::Tambour: {
         // The roller centre on the developed drum: the arm's swing across the generatrix
         // and along the axis, the drum's surface under it (the point file's geometry).
         const PointCinematique& b = came->PointsAngulaires[static_cast<size_t>(i)];
         const double beta = b.Position * std::numbers::pi / 180, c = std::cos(beta), sn = std::sin(beta);
-        const double d1 = b.Vitesse / w, d2 = b.Acceleration / (w * w);
+        const double d1 = b.Vitesse / w, d2 = b.Acceleration / w2;
         const double L = came->LongueurBras, R = came->DiametreCylindre / 2;
         const double x1 = R - L * d1 * sn, y1 = L * d1 * c;
         const double x2 = -L * (d2 * sn + d1 * d1 * c), y2 = L * (d2 * c - d1 * d1 * sn);
         return {Puissance15(x1 * x1 + y1 * y1), x1 * y2 - y1 * x2};
     }
-    if (type == QLatin1String("Cylindrique")) {
+    case FormeCourbure::Cylindre: {
         const double d1 = pp.DPosition;
         return {Puissance15(1 + d1 * d1), pp.D2Position};
     }
-    if (EstOscillant(type) && bras) {
+    case FormeCourbure::Bras: {
         // The roller centre in the fixed frame, v = L (cos t, sin t) - pivot, turned with
         // the cam: q = Rot(cam angle) v. Then q' = Rot (Jv + v'), q'' = Rot (-v + 2Jv' + v''),
         // J the quarter turn.
         const PointCinematique& b = came->PointsAngulaires[static_cast<size_t>(i)];
         const double L = came->LongueurBras, c = pp.CosBras, sn = pp.SinBras;
-        const double d1 = b.Vitesse / w, d2 = b.Acceleration / (w * w);
+        const double d1 = b.Vitesse / w, d2 = b.Acceleration / w2;
         const double vx = L * c - came->PivotX, vy = L * sn - came->PivotY;
         const double v1x = -L * d1 * sn, v1y = L * d1 * c;
         const double v2x = -L * d2 * sn - L * d1 * d1 * c, v2y = L * d2 * c - L * d1 * d1 * sn;
         const double ax = -vy + v1x, ay = vx + v1y;
         const double bx = -vx - 2 * v1y + v2x, by = -vy + 2 * v1x + v2y;
         return {Puissance15(ax * ax + ay * ay), ax * by - ay * bx};
+    }
+    case FormeCourbure::Poussoir:
+        break;
     }
     // A translating follower on a disc: the polar form (DPosition is minus r').
     const double r = came->PointsLoi[static_cast<size_t>(i)].Position;
@@ -1492,9 +1533,22 @@ void CalculCame::Moteur::ControleCourbure()
     // radii are its own less and plus the roller's. A disc's inner profile lies on the side
     // the curve turns to when its radius is positive, a drum's inner flank on the other.
     const double cote = cylindre ? -1 : 1;
+    // The form of the curve, from the type, where a point has the arm's motion and where it
+    // has not; the cam's turning speed: the same at every point, worked out once.
+    const double w = VitesseAngulaireCame(), w2 = w * w;
+    const size_t pointsBras = w > 0 ? came->PointsAngulaires.size() : 0;
+    FormeCourbure avecBras = FormeCourbure::Poussoir, sansBras = FormeCourbure::Poussoir;
+    if (type == QLatin1String("Oscillation"))
+        avecBras = FormeCourbure::Tambour;
+    else if (type == QLatin1String("Cylindrique"))
+        avecBras = sansBras = FormeCourbure::Cylindre;
+    else if (EstOscillant(type))
+        avecBras = FormeCourbure::Bras;
+    // Every pas-th point is listed: the next one.
+    int listee = 0;
     for (int i = 0; i <= n; ++i) {
         PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
-        const Courbure k = CourbureCentre(i);
+        const Courbure k = CourbureCentre(i, static_cast<size_t>(i) < pointsBras ? avecBras : sansBras, w, w2);
         if (k.D != 0 && std::isfinite(k.N / k.D)) {
             pp.RayonCourbure = k.N / k.D;
             pp.RayonCourbureInterieur = pp.RayonCourbure - cote * Rg;
@@ -1502,8 +1556,9 @@ void CalculCame::Moteur::ControleCourbure()
                 pp.RayonCourbureExterieur = pp.RayonCourbure + cote * Rg;
             rayonMini = std::min(rayonMini, std::fabs(pp.RayonCourbure));
         }
-        if (i % pas != 0)
+        if (i != listee)
             continue;
+        listee += pas;
         const LignesContreDepouille l = ContreDepouille(pp, Rg, conjugues);
         nombre += !l.Aucune();
         if (l.centre)
