@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <utility>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -25,8 +28,29 @@ const QString FinLigne = QStringLiteral("\r\n");
 // whose functions need not be worked out again.
 bool MemesBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
-// x^1.5 of the radius-of-curvature formulas.
-double Puissance15(double x) { return x * std::sqrt(x); }
+// Two quotients a / b and c / d, and two square roots, each rounded as alone: in one
+// instruction where the processor divides two lanes at once for the time of one.
+struct Paire {
+    double premier, second;
+};
+inline Paire DeuxQuotients(double a, double b, double c, double d)
+{
+#if defined(__SSE2__)
+    const __m128d q = _mm_div_pd(_mm_set_pd(c, a), _mm_set_pd(d, b));
+    return {_mm_cvtsd_f64(q), _mm_cvtsd_f64(_mm_unpackhi_pd(q, q))};
+#else
+    return {a / b, c / d};
+#endif
+}
+inline Paire DeuxRacines(double a, double b)
+{
+#if defined(__SSE2__)
+    const __m128d r = _mm_sqrt_pd(_mm_set_pd(b, a));
+    return {_mm_cvtsd_f64(r), _mm_cvtsd_f64(_mm_unpackhi_pd(r, r))};
+#else
+    return {std::sqrt(a), std::sqrt(b)};
+#endif
+}
 
 bool Positif(double valeur) { return std::isfinite(valeur) && valeur > 0; }
 
@@ -170,7 +194,8 @@ struct Blocages {
         int porteur = 1;
         double angleCame = 0;
     } paire;
-    void Controle(double cosPression, double force, double angleCame, int cle = 0)
+    // Once a point: in the force walks' own loop.
+    [[gnu::always_inline]] void Controle(double cosPression, double force, double angleCame, int cle = 0)
     {
         if (cle == cleAvant && Passe(cosAvant, cosPression)) [[unlikely]]
             NotePassage(angleAvant, angleCame);
@@ -189,12 +214,12 @@ struct Blocages {
         return ((avant < 0 && apres > 0) || (avant > 0 && apres < 0)) && std::fabs(avant) + std::fabs(apres) < 1
                && std::fabs(avant) >= CosinusBlocage && std::fabs(apres) >= CosinusBlocage;
     }
-    void Note(double cosPression, double angleCame)
+    [[gnu::noinline]] void Note(double cosPression, double angleCame)
     {
         points.emplace_back(angleCame, std::acos(std::min(1.0, std::fabs(cosPression))) * 180 / std::numbers::pi);
     }
     // A right angle between two points: named halfway.
-    void NotePassage(double angleAvant, double angleApres) { points.emplace_back((angleAvant + angleApres) / 2, 90.0); }
+    [[gnu::noinline]] void NotePassage(double angleAvant, double angleApres) { points.emplace_back((angleAvant + angleApres) / 2, 90.0); }
     void NoteTraction(double angleCame, double force, int galet) { tractions.push_back({angleCame, force, galet}); }
 };
 
@@ -295,9 +320,9 @@ LignesContreDepouille ContreDepouille(const PointProfil& pp, double Rg, bool con
 
 // Radius of curvature N / D of the roller-centre curve at point i (mm), its sign that of
 // the curve turning towards the cam axis (a disc) or of the groove bending up (a drum),
-// from the motion's derivatives at the point per radian of cam rotation.
+// from the motion's derivatives at the point per radian of cam rotation; N = X^1.5.
 struct Courbure {
-    double N = 0, D = 0;
+    double X = 0, D = 0;
 };
 // The curve it is worked out on: an arm's roller on a drum, a translating follower's groove,
 // an arm's roller on a disc, a translating follower on a disc.
@@ -1332,8 +1357,9 @@ void CalculCame::Moteur::ProfilPlan()
             pp.XExterieur = xc + Rg * sinU;
             pp.YExterieur = yc - Rg * cosU;
             if (tourne) {
-                pp.DPosition = -loi[i].Vitesse * 1000 / w;
-                pp.D2Position = loi[i].Acceleration * 1000 / w2;
+                const auto [d1, d2] = DeuxQuotients(-loi[i].Vitesse * 1000, w, loi[i].Acceleration * 1000, w2);
+                pp.DPosition = d1;
+                pp.D2Position = d2;
                 if (i > 0) {
                     premieres(profil[i - 1], pp);
                     if (i > 1)
@@ -1469,15 +1495,15 @@ Courbure CalculCame::Moteur::CourbureCentre(int i, FormeCourbure forme, double w
         // and along the axis, the drum's surface under it (the point file's geometry).
         const PointCinematique& b = came->PointsAngulaires[static_cast<size_t>(i)];
         const double beta = b.Position * std::numbers::pi / 180, c = std::cos(beta), sn = std::sin(beta);
-        const double d1 = b.Vitesse / w, d2 = b.Acceleration / w2;
+        const auto [d1, d2] = DeuxQuotients(b.Vitesse, w, b.Acceleration, w2);
         const double L = came->LongueurBras, R = came->DiametreCylindre / 2;
         const double x1 = R - L * d1 * sn, y1 = L * d1 * c;
         const double x2 = -L * (d2 * sn + d1 * d1 * c), y2 = L * (d2 * c - d1 * d1 * sn);
-        return {Puissance15(x1 * x1 + y1 * y1), x1 * y2 - y1 * x2};
+        return {x1 * x1 + y1 * y1, x1 * y2 - y1 * x2};
     }
     case FormeCourbure::Cylindre: {
         const double d1 = pp.DPosition;
-        return {Puissance15(1 + d1 * d1), pp.D2Position};
+        return {1 + d1 * d1, pp.D2Position};
     }
     case FormeCourbure::Bras: {
         // The roller centre in the fixed frame, v = L (cos t, sin t) - pivot, turned with
@@ -1485,13 +1511,13 @@ Courbure CalculCame::Moteur::CourbureCentre(int i, FormeCourbure forme, double w
         // J the quarter turn.
         const PointCinematique& b = came->PointsAngulaires[static_cast<size_t>(i)];
         const double L = came->LongueurBras, c = pp.CosBras, sn = pp.SinBras;
-        const double d1 = b.Vitesse / w, d2 = b.Acceleration / w2;
+        const auto [d1, d2] = DeuxQuotients(b.Vitesse, w, b.Acceleration, w2);
         const double vx = L * c - came->PivotX, vy = L * sn - came->PivotY;
         const double v1x = -L * d1 * sn, v1y = L * d1 * c;
         const double v2x = -L * d2 * sn - L * d1 * d1 * c, v2y = L * d2 * c - L * d1 * d1 * sn;
         const double ax = -vy + v1x, ay = vx + v1y;
         const double bx = -vx - 2 * v1y + v2x, by = -vy + 2 * v1x + v2y;
-        return {Puissance15(ax * ax + ay * ay), ax * by - ay * bx};
+        return {ax * ax + ay * ay, ax * by - ay * bx};
     }
     case FormeCourbure::Poussoir:
         break;
@@ -1499,7 +1525,7 @@ Courbure CalculCame::Moteur::CourbureCentre(int i, FormeCourbure forme, double w
     // A translating follower on a disc: the polar form (DPosition is minus r').
     const double r = came->PointsLoi[static_cast<size_t>(i)].Position;
     const double d1 = pp.DPosition, d2 = pp.D2Position;
-    return {Puissance15(r * r + d1 * d1), r * r + 2 * d1 * d1 - r * d2};
+    return {r * r + d1 * d1, r * r + 2 * d1 * d1 - r * d2};
 }
 
 int PointsContreDepouille(const CameEnCalcul& calcul)
@@ -1544,22 +1570,39 @@ void CalculCame::Moteur::ControleCourbure()
         avecBras = sansBras = FormeCourbure::Cylindre;
     else if (EstOscillant(type))
         avecBras = FormeCourbure::Bras;
-    // Every pas-th point is listed: the next one.
-    int listee = 0;
-    for (int i = 0; i <= n; ++i) {
-        PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
-        const Courbure k = CourbureCentre(i, static_cast<size_t>(i) < pointsBras ? avecBras : sansBras, w, w2);
-        if (k.D != 0 && std::isfinite(k.N / k.D)) {
-            pp.RayonCourbure = k.N / k.D;
-            pp.RayonCourbureInterieur = pp.RayonCourbure - cote * Rg;
-            if (!conjugues)
-                pp.RayonCourbureExterieur = pp.RayonCourbure + cote * Rg;
-            rayonMini = std::min(rayonMini, std::fabs(pp.RayonCourbure));
+    // By blocks: each point's curve first, then the roots and quotients two points at a
+    // time, then the radii.
+    for (int debut = 0; debut <= n; debut += PointsParBloc) {
+        const int fin = std::min(n + 1, debut + PointsParBloc), taille = fin - debut;
+        double xs[PointsParBloc + 1], ds[PointsParBloc + 1], rayons[PointsParBloc + 1];
+        for (int i = debut; i < fin; ++i) {
+            const Courbure k = CourbureCentre(i, static_cast<size_t>(i) < pointsBras ? avecBras : sansBras, w, w2);
+            xs[i - debut] = k.X;
+            ds[i - debut] = k.D;
         }
-        if (i != listee)
-            continue;
-        listee += pas;
-        const LignesContreDepouille l = ContreDepouille(pp, Rg, conjugues);
+        xs[taille] = ds[taille] = 1;
+        for (int j = 0; j < taille; j += 2) {
+            const auto [r0, r1] = DeuxRacines(xs[j], xs[j + 1]);
+            const auto [q0, q1] = DeuxQuotients(xs[j] * r0, ds[j], xs[j + 1] * r1, ds[j + 1]);
+            rayons[j] = q0;
+            rayons[j + 1] = q1;
+        }
+        for (int i = debut; i < fin; ++i) {
+            PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
+            const double rayon = rayons[i - debut];
+            if (ds[i - debut] != 0 && std::isfinite(rayon)) {
+                pp.RayonCourbure = rayon;
+                pp.RayonCourbureInterieur = pp.RayonCourbure - cote * Rg;
+                if (!conjugues)
+                    pp.RayonCourbureExterieur = pp.RayonCourbure + cote * Rg;
+                rayonMini = std::min(rayonMini, std::fabs(pp.RayonCourbure));
+            }
+        }
+    }
+    // Then the points listed, every pas-th one: a walk of its own, so that the one above
+    // keeps its values in registers.
+    for (int i = 0; i <= n; i += pas) {
+        const LignesContreDepouille l = ContreDepouille(came->PointsProfil[static_cast<size_t>(i)], Rg, conjugues);
         nombre += !l.Aucune();
         if (l.centre)
             ajoute(i, 631);
