@@ -324,6 +324,21 @@ LignesContreDepouille ContreDepouille(const PointProfil& pp, double Rg, bool con
 struct Courbure {
     double X = 0, D = 0;
 };
+// The roller centre of an arm L pivoted at (pivotX, pivotY) on a disc, in the fixed frame
+// v = L (cos t, sin t) - pivot, turned with the cam: q = Rot(cam angle) v. Then
+// q' = Rot (Jv + v'), q'' = Rot (-v + 2Jv' + v''), J the quarter turn; w the cam's speed.
+inline Courbure CourbureBras(double L, double pivotX, double pivotY, const PointProfil& pp, const PointCinematique& b,
+                             double w, double w2)
+{
+    const double c = pp.CosBras, sn = pp.SinBras;
+    const auto [d1, d2] = DeuxQuotients(b.Vitesse, w, b.Acceleration, w2);
+    const double vx = L * c - pivotX, vy = L * sn - pivotY;
+    const double v1x = -L * d1 * sn, v1y = L * d1 * c;
+    const double v2x = -L * d2 * sn - L * d1 * d1 * c, v2y = L * d2 * c - L * d1 * d1 * sn;
+    const double ax = -vy + v1x, ay = vx + v1y;
+    const double bx = -vx - 2 * v1y + v2x, by = -vy + 2 * v1x + v2y;
+    return {ax * ax + ay * ay, ax * by - ay * bx};
+}
 // The curve it is worked out on: an arm's roller on a drum, a translating follower's groove,
 // an arm's roller on a disc, a translating follower on a disc.
 enum class FormeCourbure { Tambour, Cylindre, Bras, Poussoir };
@@ -1505,20 +1520,9 @@ Courbure CalculCame::Moteur::CourbureCentre(int i, FormeCourbure forme, double w
         const double d1 = pp.DPosition;
         return {1 + d1 * d1, pp.D2Position};
     }
-    case FormeCourbure::Bras: {
-        // The roller centre in the fixed frame, v = L (cos t, sin t) - pivot, turned with
-        // the cam: q = Rot(cam angle) v. Then q' = Rot (Jv + v'), q'' = Rot (-v + 2Jv' + v''),
-        // J the quarter turn.
-        const PointCinematique& b = came->PointsAngulaires[static_cast<size_t>(i)];
-        const double L = came->LongueurBras, c = pp.CosBras, sn = pp.SinBras;
-        const auto [d1, d2] = DeuxQuotients(b.Vitesse, w, b.Acceleration, w2);
-        const double vx = L * c - came->PivotX, vy = L * sn - came->PivotY;
-        const double v1x = -L * d1 * sn, v1y = L * d1 * c;
-        const double v2x = -L * d2 * sn - L * d1 * d1 * c, v2y = L * d2 * c - L * d1 * d1 * sn;
-        const double ax = -vy + v1x, ay = vx + v1y;
-        const double bx = -vx - 2 * v1y + v2x, by = -vy + 2 * v1x + v2y;
-        return {ax * ax + ay * ay, ax * by - ay * bx};
-    }
+    case FormeCourbure::Bras:
+        return CourbureBras(came->LongueurBras, came->PivotX, came->PivotY, pp,
+                            came->PointsAngulaires[static_cast<size_t>(i)], w, w2);
     case FormeCourbure::Poussoir:
         break;
     }
@@ -1575,10 +1579,22 @@ void CalculCame::Moteur::ControleCourbure()
     for (int debut = 0; debut <= n; debut += PointsParBloc) {
         const int fin = std::min(n + 1, debut + PointsParBloc), taille = fin - debut;
         double xs[PointsParBloc + 1], ds[PointsParBloc + 1], rayons[PointsParBloc + 1];
-        for (int i = debut; i < fin; ++i) {
-            const Courbure k = CourbureCentre(i, static_cast<size_t>(i) < pointsBras ? avecBras : sansBras, w, w2);
-            xs[i - debut] = k.X;
-            ds[i - debut] = k.D;
+        if (avecBras == FormeCourbure::Bras && static_cast<size_t>(fin) <= pointsBras) {
+            // An arm's disc cam, every point with its arm's motion: the walk of the study.
+            const double L = came->LongueurBras, pivotX = came->PivotX, pivotY = came->PivotY;
+            const PointProfil* profils = came->PointsProfil.data();
+            const PointCinematique* bras = came->PointsAngulaires.data();
+            for (int i = debut; i < fin; ++i) {
+                const Courbure k = CourbureBras(L, pivotX, pivotY, profils[i], bras[i], w, w2);
+                xs[i - debut] = k.X;
+                ds[i - debut] = k.D;
+            }
+        } else {
+            for (int i = debut; i < fin; ++i) {
+                const Courbure k = CourbureCentre(i, static_cast<size_t>(i) < pointsBras ? avecBras : sansBras, w, w2);
+                xs[i - debut] = k.X;
+                ds[i - debut] = k.D;
+            }
         }
         xs[taille] = ds[taille] = 1;
         for (int j = 0; j < taille; j += 2) {
