@@ -39,11 +39,9 @@ bool Refuse(const QString& message, Icone icone = Icone::Exclamation, const QStr
 // The study check and the arm geometry on the program state, as this copy called them.
 bool ControleEtude(const QString& type)
 {
-    CameEnCalcul& c = *Etat.Came;
-    c.Erreur = Erreur;
-    const bool admise = ::ControleEtude(c, type);
-    Erreur = c.Erreur;
-    return admise;
+    if (const std::optional<Avis> refus = RefusEtude(*Etat.Came, type))
+        return Refuse(refus->texte, refus->icone);
+    return true;
 }
 
 double RayonBrasVers(double x, double y, double L, double c, double s)

@@ -260,24 +260,25 @@ bool CalculeSegment(MoteurLois& m, const SegmentLoi& segment, bool evalue)
             points[i] = PointDissymetrique(m, loi, abscisse(i));
         return true;
     }
-    // A symmetric law: the places first, the sines and cosines of all of them in one go,
-    // then the values.
-    static std::vector<PlaceLoi> places;
-    static std::vector<double> angles, sinus, cosinus;
-    const size_t lignes = static_cast<size_t>(std::floor(duree)) + 1;
-    places.resize(lignes);
-    angles.resize(lignes);
-    sinus.resize(lignes);
-    cosinus.resize(lignes);
-    for (int i = 0; i <= duree; ++i) {
-        places[static_cast<size_t>(i)] = PlaceDansLoi(loi, abscisse(i));
-        angles[static_cast<size_t>(i)] = places[static_cast<size_t>(i)].angle;
-    }
-    trigo::SinCosLot(angles.data(), sinus.data(), cosinus.data(), lignes);
-    for (int i = 0; i <= duree; ++i) {
-        const size_t j = static_cast<size_t>(i);
-        const bool angle = places[j].zone == 1 || places[j].zone == 3;
-        points[i] = ValeurLoi(loi, places[j], angle ? sinus[j] : 0, angle ? cosinus[j] : 1);
+    // A symmetric law, by blocks of rows: the places first, the sines and cosines of all of
+    // them in one go, then the values. The working arrays are this call's own, on the
+    // stack: two studies may be computed at once.
+    constexpr int Bloc = 256;
+    const int lignes = static_cast<int>(std::floor(duree)) + 1;
+    for (int debut = 0; debut < lignes; debut += Bloc) {
+        const int fin = std::min(lignes, debut + Bloc);
+        PlaceLoi places[Bloc];
+        double angles[Bloc], sinus[Bloc], cosinus[Bloc];
+        for (int i = debut; i < fin; ++i) {
+            places[i - debut] = PlaceDansLoi(loi, abscisse(i));
+            angles[i - debut] = places[i - debut].angle;
+        }
+        trigo::SinCosLot(angles, sinus, cosinus, static_cast<size_t>(fin - debut));
+        for (int i = debut; i < fin; ++i) {
+            const int j = i - debut;
+            const bool angle = places[j].zone == 1 || places[j].zone == 3;
+            points[i] = ValeurLoi(loi, places[j], angle ? sinus[j] : 0, angle ? cosinus[j] : 1);
+        }
     }
     return true;
 }

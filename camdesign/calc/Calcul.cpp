@@ -16,41 +16,41 @@
 #include <algorithm>
 #include <utility>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
-// The calculation the steps work on: each public step opens it for the helpers below.
-CameEnCalcul* came = nullptr;
-class Portee {
-public:
-    explicit Portee(CameEnCalcul& calcul) : avant(std::exchange(came, &calcul)) {}
-    ~Portee() { came = avant; }
-    Portee(const Portee&) = delete;
-    Portee& operator=(const Portee&) = delete;
-
-private:
-    CameEnCalcul* avant;
-};
-
 const QString FinLigne = QStringLiteral("\r\n");
-
-bool Refuse(const QString& message, Icone icone = Icone::Exclamation, const QString& titre = QString())
-{
-    Signale({message, icone, titre});
-    came->Erreur = true;
-    return false;
-}
 
 // The same double to the bit (a signed zero is not the other zero): a value met again
 // whose functions need not be worked out again.
 bool MemesBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
-// x^1.5 of the radius-of-curvature formulas.
-double Puissance15(double x) { return x * std::sqrt(x); }
-
-// The cam's turning speed (rad/s): the cam turns uniformly, so a derivative in time over
-// it is the derivative per radian of cam rotation.
-double VitesseAngulaireCame() { return came->VitesseCame * std::numbers::pi / 30; }
+// Two quotients a / b and c / d, and two square roots, each rounded as alone: in one
+// instruction where the processor divides two lanes at once for the time of one.
+struct Paire {
+    double premier, second;
+};
+inline Paire DeuxQuotients(double a, double b, double c, double d)
+{
+#if defined(__SSE2__)
+    const __m128d q = _mm_div_pd(_mm_set_pd(c, a), _mm_set_pd(d, b));
+    return {_mm_cvtsd_f64(q), _mm_cvtsd_f64(_mm_unpackhi_pd(q, q))};
+#else
+    return {a / b, c / d};
+#endif
+}
+inline Paire DeuxRacines(double a, double b)
+{
+#if defined(__SSE2__)
+    const __m128d r = _mm_sqrt_pd(_mm_set_pd(b, a));
+    return {_mm_cvtsd_f64(r), _mm_cvtsd_f64(_mm_unpackhi_pd(r, r))};
+#else
+    return {std::sqrt(a), std::sqrt(b)};
+#endif
+}
 
 bool Positif(double valeur) { return std::isfinite(valeur) && valeur > 0; }
 
@@ -61,64 +61,6 @@ bool EstOscillant(const QString& typeCame)
 
 // Nearest whole number, halves to the even neighbour, without the 16-bit limit.
 double ArrondiPair(double valeur) { return std::nearbyint(valeur); }
-
-void DimensionnePoints(bool angulaires)
-{
-    const size_t n = static_cast<size_t>(came->NbPoints) + 1;
-    came->PointsLoi.assign(n, PointLoi{});
-    came->PointsProfil.assign(n, PointProfil{});
-    if (angulaires)
-        came->PointsAngulaires.assign(n, PointCinematique{});
-}
-
-// The normalised law of segment k into PointsNormalises: the file law, or the law engine.
-// A segment that does not move (`immobile`) has its law checked, its points left at zero.
-bool LoiDuSegment(int k, bool immobile)
-{
-    const SegmentLoi& segment = came->Segments[static_cast<size_t>(k)];
-    if (segment.NomLoi == QLatin1String("Fichier")) {
-        if (!PointsSegmentFichier(came->PointsLoiFichier, segment.Duree, came->PointsNormalises))
-            return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
-    } else {
-        came->Erreur = false;
-        if (!CalculeSegment(*came, segment, !immobile)) {
-            came->Erreur = true;
-            return false;
-        }
-    }
-    if (came->PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
-        return Refuse(Texte(75));
-    return true;
-}
-
-// Point index of row i of a segment starting at offset n (a fraction only when the spans
-// were not made whole); -1 beyond the arrays.
-int IndicePoint(double n, int i)
-{
-    const double j = ArrondiPair(n + i);
-    return j <= came->NbPoints ? static_cast<int>(j) : -1;
-}
-
-void RemetExtremesCinematique()
-{
-    came->RayonMaxi = 0;
-    came->RayonMini = 1E+18;
-    came->VitesseMaxi = 0;
-    came->AccelerationMaxi = 0;
-    came->VitesseGaletMaxi = 0;
-    came->PositionVitesseMaxi = 0;
-    came->PositionAccelerationMaxi = 0;
-}
-
-void RemetExtremesAngulaires()
-{
-    came->DeplacementAngulaireMaxi = 0;
-    came->DeplacementAngulaireMini = 0;
-    came->VitesseAngulaireMaxi = 0;
-    came->AccelerationAngulaireMaxi = 0;
-    came->PositionVitesseAngulaireMaxi = 0;
-    came->PositionAccelerationAngulaireMaxi = 0;
-}
 
 void Eleve(double valeur, double& maxi, int& position, double angleCame)
 {
@@ -153,15 +95,10 @@ struct Extreme {
     }
 };
 
-// Mean of the roller speeds of points premier..NbPoints, over the number of values summed.
-void MoyenneGalet(int premier)
-{
-    double somme = 0;
-    int nombre = 0;
-    for (int j = premier; j <= came->NbPoints; ++j, ++nombre)
-        somme += came->PointsLoi[static_cast<size_t>(j)].VitesseGalet;
-    came->VitesseGaletMoyenne = nombre > 0 ? Int(somme / nombre) : 0;
-}
+// The walks that work out a function of many points at once (trigo's arrays) go through
+// the points by blocks of this many, their working arrays on the stack: the points of a
+// block are still in the cache when the walk comes back to them.
+constexpr int PointsParBloc = 256;
 
 // A message names this many points at most and counts the others, so that its box,
 // one line per point or all on one line, always fits the screen.
@@ -172,7 +109,8 @@ constexpr int PointsNommesEnLigne = 24;
 struct PetitsRayons {
     QString liste;
     int nombre = 0;
-    double diametre = 2 * came->RayonGalet;
+    double diametre;
+    explicit PetitsRayons(double rayonGalet) : diametre(2 * rayonGalet) {}
     void Controle(double rayon, int j)
     {
         if (diametre > rayon) {
@@ -180,49 +118,22 @@ struct PetitsRayons {
                 liste += QStringLiteral(" ; ") + Format(j, QStringLiteral("##0"));
         }
     }
-    void Signale() const
+    void Dit(std::vector<Avis>& avis) const
     {
         if (nombre == 0)
             return;
         QString points = liste;
         if (nombre > PointsNommesEnLigne)
             points += QStringLiteral(" ; … ") + Texte(729) + QStringLiteral(" ") + QString::number(nombre - PointsNommesEnLigne);
-        ::Signale({Texte(432) + points + FinLigne + FinLigne + Texte(433) + FinLigne + FinLigne + Texte(434),
-                   Icone::Information});
+        avis.push_back({Texte(432) + points + FinLigne + FinLigne + Texte(433) + FinLigne + FinLigne + Texte(434),
+                        Icone::Information});
     }
 };
-
-// Gravity along the dial's direction (AngleMontage, degrees, counter-clockwise from +x,
-// y up), 9.81 m/s^2: its x and y components.
-double GraviteX() { return 9.81 * std::cos(came->AngleMontage * std::numbers::pi / 180); }
-double GraviteY() { return 9.81 * std::sin(came->AngleMontage * std::numbers::pi / 180); }
 
 // A plane vector.
 struct Vecteur {
     double x, y;
 };
-
-// Angle (radians) from the radius vector of the roller centre to the direction the roller
-// centre moves when the arm angle grows (perpendicular to the arm), for an arm of length
-// L (mm) pivoted at (PivotX, PivotY) and turned by `brasDegres` (AnglePO1A included): the
-// roller centre lies at pivot - L (cos t, sin t). Also from the cosine c and sine s of t,
-// and as a vector (VecteurMouvementBras): the angle's cosine and sine times one length.
-Vecteur VecteurMouvementBras(double L, double c, double s)
-{
-    const double cx = came->PivotX - L * c, cy = came->PivotY - L * s;
-    const double mx = s, my = -c;
-    return {mx * cx + my * cy, -mx * cy + my * cx};
-}
-double AngleMouvementBras(double L, double c, double s)
-{
-    const Vecteur v = VecteurMouvementBras(L, c, s);
-    return trigo::Atan2(v.y, v.x);
-}
-double AngleMouvementBras(double L, double brasDegres)
-{
-    const double t = brasDegres * std::numbers::pi / 180;
-    return AngleMouvementBras(L, std::cos(t), std::sin(t));
-}
 
 // The angle itself within half a turn either side (exactly what remainder gives there,
 // without its cost), else folded into [-pi, pi].
@@ -237,32 +148,6 @@ double DansUnTour(double angle)
 struct Voisins {
     int avant, apres, pas;
 };
-Voisins VoisinsCentres(int i)
-{
-    const int n = came->NbPoints;
-    if (i > 0 && i < n)
-        return {i - 1, i + 1, 2};
-    const PointLoi& p0 = came->PointsLoi[0];
-    const PointLoi& pn = came->PointsLoi[static_cast<size_t>(n)];
-    const bool ferme = n >= 2 && std::fabs(pn.AngleCame - p0.AngleCame - 360) < 1e-9
-                       && std::fabs(pn.Position - p0.Position) <= 1e-9 * std::max(1.0, std::fabs(p0.Position));
-    if (ferme)
-        return {n - 1, 1, 2};
-    return i == 0 ? Voisins{0, 1, 1} : Voisins{n - 1, n, 1};
-}
-
-// The chord of the roller-centre curve about point i (0 < NbPoints), between the two
-// points VoisinsCentres names: the change of radius and the arc r dt it spans at the
-// point's radius r.
-Vecteur CordeCentree(int i)
-{
-    const PointLoi* loi = came->PointsLoi.data();
-    const PointProfil* profil = came->PointsProfil.data();
-    const auto [avant, apres, pas] = i > 0 && i < came->NbPoints ? Voisins{i - 1, i + 1, 2} : VoisinsCentres(i);
-    const double dr = loi[apres].Position - loi[avant].Position;
-    const double dt = DansUnTour(profil[apres].AnglePolaire - profil[avant].AnglePolaire);
-    return {dr, loi[i].Position * dt};
-}
 
 // Folds an angle into (0, pi]: a direction of motion and its opposite are one line.
 double PlieDemiTour(double angle)
@@ -271,60 +156,6 @@ double PlieDemiTour(double angle)
     if (a <= 0)
         a += std::numbers::pi;
     return a;
-}
-
-// Polar angle of each roller centre of a swinging arm on the cam: the cam angle plus the
-// turn of the roller centre about the cam centre since point 0, followed without jumps;
-// with the roller's direction and its direction of motion. The motion, perpendicular to the
-// arm, makes t - pi/2 with the x axis (t the arm's direction); the radius vector points
-// opposite the roller's direction in the drawn frame: their difference needs no arc
-// tangent. Where the arm stands still (a dwell) the direction is that of the point before.
-void PlaceGaletsBras()
-{
-    const double L = came->LongueurBras, pivotX = came->PivotX, pivotY = came->PivotY, pi = std::numbers::pi;
-    const double po1a = came->AnglePO1A, radiansParDegre = pi / 180;
-    const PointLoi* loi = came->PointsLoi.data();
-    PointProfil* profil = came->PointsProfil.data();
-    // The roller's direction at every point (DirectionGaletVers), in one go.
-    const size_t taille = static_cast<size_t>(came->NbPoints) + 1;
-    static std::vector<double> xs, ys, directions;
-    xs.resize(taille);
-    ys.resize(taille);
-    directions.resize(taille);
-    for (size_t i = 0; i < taille; ++i) {
-        xs[i] = L * profil[i].CosBras - pivotX;
-        ys[i] = L * profil[i].SinBras - pivotY;
-    }
-    trigo::Atan2Lot(ys.data(), xs.data(), directions.data(), taille);
-    double phi0 = 0, phi = 0, precedent = 0, mouvement = 0;
-    double cosAvant = std::nan(""), sinAvant = std::nan("");
-    for (int i = 0; i <= came->NbPoints; ++i) {
-        PointProfil& pp = profil[i];
-        double direction = precedent;
-        if (!MemesBits(pp.CosBras, cosAvant) || !MemesBits(pp.SinBras, sinAvant)) {
-            cosAvant = pp.CosBras;
-            sinAvant = pp.SinBras;
-            direction = directions[static_cast<size_t>(i)];
-            const double t = (po1a + loi[i].AngleBras) * radiansParDegre;
-            mouvement = DansUnTour(t + pi / 2 - direction);
-        }
-        if (i == 0)
-            phi0 = phi = direction;
-        else
-            phi += DansUnTour(direction - precedent);
-        precedent = direction;
-        pp.DirectionGalet = direction;
-        pp.AnglePolaire = loi[i].AngleCame * radiansParDegre + (phi - phi0);
-        pp.AngleMouvement = mouvement;
-    }
-}
-
-// A translating follower: the polar angle is the cam angle.
-void PlaceGaletsRadiaux()
-{
-    for (int i = 0; i <= came->NbPoints; ++i)
-        came->PointsProfil[static_cast<size_t>(i)].AnglePolaire =
-            std::numbers::pi * came->PointsLoi[static_cast<size_t>(i)].AngleCame / 180;
 }
 
 // Contact of a roller on a disc cam. The roller centre is at `rayon` (m) from the cam
@@ -339,7 +170,6 @@ struct Contact {
     double cosPression = 1;
 };
 
-namespace {
 // Points where the follower jams: the pressure angle is a right angle to within 0.06
 // degree, where even a rolling friction of 0.001 holds the roller and the contact force
 // would pass a thousand times the load. Such a study is not computed as if it worked.
@@ -364,7 +194,8 @@ struct Blocages {
         int porteur = 1;
         double angleCame = 0;
     } paire;
-    void Controle(double cosPression, double force, double angleCame, int cle = 0)
+    // Once a point: in the force walks' own loop.
+    [[gnu::always_inline]] void Controle(double cosPression, double force, double angleCame, int cle = 0)
     {
         if (cle == cleAvant && Passe(cosAvant, cosPression)) [[unlikely]]
             NotePassage(angleAvant, angleCame);
@@ -383,15 +214,14 @@ struct Blocages {
         return ((avant < 0 && apres > 0) || (avant > 0 && apres < 0)) && std::fabs(avant) + std::fabs(apres) < 1
                && std::fabs(avant) >= CosinusBlocage && std::fabs(apres) >= CosinusBlocage;
     }
-    void Note(double cosPression, double angleCame)
+    [[gnu::noinline]] void Note(double cosPression, double angleCame)
     {
         points.emplace_back(angleCame, std::acos(std::min(1.0, std::fabs(cosPression))) * 180 / std::numbers::pi);
     }
     // A right angle between two points: named halfway.
-    void NotePassage(double angleAvant, double angleApres) { points.emplace_back((angleAvant + angleApres) / 2, 90.0); }
+    [[gnu::noinline]] void NotePassage(double angleAvant, double angleApres) { points.emplace_back((angleAvant + angleApres) / 2, 90.0); }
     void NoteTraction(double angleCame, double force, int galet) { tractions.push_back({angleCame, force, galet}); }
 };
-Blocages blocages;
 
 QString LigneAngleCame(double angleCame)
 {
@@ -406,11 +236,419 @@ QString AutresPoints(int nombre)
                                  : QString();
 }
 
+// The two cosines of a contact that do not depend on the load: of the pressure angle
+// (signed, kept 1e-9 away from zero) and of the tangent's angle to the radius vector.
+struct Directions {
+    double cosPression = 1, cosTangente = 0;
+};
+// With the inverse of the first, which the forces divide by.
+struct Contacts : Directions {
+    double parCosPression = 1;
+};
+Directions DirectionsDisque(double tangente, double mouvement)
+{
+    double c = std::sin(tangente - mouvement); // cosine of the pressure angle, signed
+    if (std::fabs(c) < 1e-9)
+        c = std::copysign(1e-9, c);
+    return {c, std::cos(tangente)};
+}
+// The same for a swinging arm's roller, from the unit tangent (cos, sin of its angle to
+// the radius vector; (0, 0) where the chord has no length), the unit vector of its
+// motion, and the AnglePression and AngleMouvement the profile measured on those two: the
+// sine and cosine of those angles come from the two vectors, and the folds by half turns
+// the two angles went through set their signs. Near a pressure angle of a right angle,
+// where those signs rest on the last bits of the angles, the angles themselves are used.
+Directions DirectionsBras(Vecteur tangente, Vecteur mouvementUnite, double anglePression, double mouvement)
+{
+    const auto parAngles = [&] { return DirectionsDisque(PlieDemiTour(anglePression + mouvement), mouvement); };
+    if ((tangente.x == 0 && tangente.y == 0) || (mouvementUnite.x == 0 && mouvementUnite.y == 0))
+        return parAngles();
+    const double cosA = tangente.x, sinA = tangente.y, cosM = mouvementUnite.x, sinM = mouvementUnite.y;
+    // sin(chord - motion): the pressure angle is that difference folded into (0, pi], its
+    // sine never negative; the fold by an odd number of half turns shows as a negative sine.
+    const double sinPression = sinA * cosM - cosA * sinM;
+    if (!(std::fabs(sinPression) >= 1e-6))
+        return parAngles();
+    const double plisPression = sinPression > 0 ? 1 : -1;
+    // The tangent is the pressure angle plus the motion, folded into (0, pi] the same way.
+    const double plisTangente = DansUnTour(anglePression + mouvement) <= 0 ? -1 : 1;
+    return {plisTangente * std::fabs(sinPression), plisTangente * plisPression * cosA};
+}
+Contact ContactDisque(double charge, double tangente, double mouvement, double rayon)
+{
+    const Directions d = DirectionsDisque(tangente, mouvement);
+    Contact contact;
+    contact.cosPression = d.cosPression;
+    contact.force = charge / d.cosPression;
+    contact.couple = contact.force * rayon * d.cosTangente;
+    return contact;
+}
+
+// The tangent angle of a disc cam's roller-centre curve (0..pi from the radius vector)
+// from its pressure-angle field and the direction of motion it was measured from.
+double TangenteDisque(double anglePression, double mouvement) { return PlieDemiTour(anglePression + mouvement); }
+
+// The roller of an oscillating arm on a drum: the arm swings in the plane tangent to the
+// drum, about a pivot O1 on a radius of the drum, at distance 'a' from the generatrix the
+// roller tracks. Its centre runs L sin(theta) along the axis and L cos(theta) - a across
+// that generatrix, round the drum. Relative to the drum's surface it moves along
+// (R Omega - L w sin(theta), L w cos(theta)) (around, along the axis); the groove wall's
+// normal is square to that, and the arm takes its share along (-sin(theta), cos(theta)).
+struct RainureBras {
+    double pente;         // groove direction to the circumference, from the motion's derivative
+    double cosPression;   // cosine of the angle between the wall's normal and the roller's path
+    double decalage;      // L cos(theta) - a, mm
+};
+
+// The lines of the undercut check at one point (0, 1 or 2): texts 631, 632, 633 in turn
+// when the point has them.
+struct LignesContreDepouille {
+    bool centre = false, interieur = false, exterieur = false;
+    bool Aucune() const { return !centre && !interieur && !exterieur; }
+};
+LignesContreDepouille ContreDepouille(const PointProfil& pp, double Rg, bool conjugues)
+{
+    LignesContreDepouille l;
+    if (pp.RayonCourbure > 0) {
+        l.centre = std::fabs(pp.RayonCourbure) < Rg;
+    } else if (pp.RayonCourbure < 0) {
+        l.interieur = std::fabs(pp.RayonCourbureInterieur) < Rg;
+        l.exterieur = !conjugues && std::fabs(pp.RayonCourbureExterieur) < Rg;
+    }
+    return l;
+}
+
+// Radius of curvature N / D of the roller-centre curve at point i (mm), its sign that of
+// the curve turning towards the cam axis (a disc) or of the groove bending up (a drum),
+// from the motion's derivatives at the point per radian of cam rotation; N = X^1.5.
+struct Courbure {
+    double X = 0, D = 0;
+};
+// The roller centre of an arm L pivoted at (pivotX, pivotY) on a disc, in the fixed frame
+// v = L (cos t, sin t) - pivot, turned with the cam: q = Rot(cam angle) v. Then
+// q' = Rot (Jv + v'), q'' = Rot (-v + 2Jv' + v''), J the quarter turn; w the cam's speed.
+inline Courbure CourbureBras(double L, double pivotX, double pivotY, const PointProfil& pp, const PointCinematique& b,
+                             double w, double w2)
+{
+    const double c = pp.CosBras, sn = pp.SinBras;
+    const auto [d1, d2] = DeuxQuotients(b.Vitesse, w, b.Acceleration, w2);
+    const double vx = L * c - pivotX, vy = L * sn - pivotY;
+    const double v1x = -L * d1 * sn, v1y = L * d1 * c;
+    const double v2x = -L * d2 * sn - L * d1 * d1 * c, v2y = L * d2 * c - L * d1 * d1 * sn;
+    const double ax = -vy + v1x, ay = vx + v1y;
+    const double bx = -vx - 2 * v1y + v2x, by = -vy + 2 * v1x + v2y;
+    return {ax * ax + ay * ay, ax * by - ay * bx};
+}
+// The curve it is worked out on: an arm's roller on a drum, a translating follower's groove,
+// an arm's roller on a disc, a translating follower on a disc.
+enum class FormeCourbure { Tambour, Cylindre, Bras, Poussoir };
+
+} // namespace
+
+// The calculation's insides: its study, what it told, and what one step leaves for the
+// next. Each step works on `came` only.
+class CalculCame::Moteur {
+public:
+    explicit Moteur(CameEnCalcul& calcul) : came(&calcul) {}
+
+    CameEnCalcul* const came;
+    // What the calculation told, in order.
+    std::vector<Avis> avis;
+    // The points the force steps found where the follower jams, until they are told.
+    Blocages blocages;
+    // The contact directions of each point of a swinging arm's cam, left by the profile for
+    // the forces of the same calculation.
+    std::vector<Contacts> contactsBras;
+
+    void Dit(Avis a) { avis.push_back(std::move(a)); }
+    bool Refuse(const QString& message, Icone icone = Icone::Exclamation, const QString& titre = QString());
+
+    void Angulaire();
+    void Lineaire();
+    void Cylindrique();
+    void Oscillation();
+    bool ControleEtude(const QString& typeCame);
+    void SignaleTourOuvert(const QString& typeCame);
+    void CinematiqueAngulaire();
+    void CinematiqueLineaire();
+    void CinematiqueCylindrique();
+    void CinematiqueOscillation();
+    void ProfilPlan();
+    void ProfilCylindrique();
+    void ControleBras();
+    void ControleCourbure();
+    void ControleRainure();
+    void ForcesAngulaire();
+    void ForcesLineaire();
+    void ForcesCylindrique();
+    void ForcesOscillation();
+    void ForcesConjuguees(int i);
+    void ForcesConjugueesSuiveur(int i);
+    // `quoiChanger`: the closing text, naming what the user can change on this mechanism.
+    bool DitBlocages(int quoiChanger);
+
+private:
+    class ParcoursSegments;
+
+    double VitesseAngulaireCame() const;
+    void DimensionnePoints(bool angulaires);
+    bool LoiDuSegment(int k, bool immobile);
+    int IndicePoint(double n, int i) const;
+    void RemetExtremesCinematique();
+    void RemetExtremesAngulaires();
+    void MoyenneGalet(int premier);
+    double GraviteX() const;
+    double GraviteY() const;
+    Vecteur VecteurMouvementBras(double L, double c, double s) const;
+    double AngleMouvementBras(double L, double c, double s) const;
+    double AngleMouvementBras(double L, double brasDegres) const;
+    Voisins VoisinsCentres(int i) const;
+    Vecteur CordeCentree(int i) const;
+    void PlaceGaletsBras();
+    void PlaceGaletsRadiaux();
+    void FinForces();
+    Vecteur UniteMouvementBras(double L, double c, double s, double r) const;
+    void RemetExtremesForces();
+    void EleveForces(const PointLoi& point);
+    template <typename Ecart>
+    void Derivees(Ecart ecart);
+    void EleveCinematique(const PointLoi& point);
+    void EleveBras(const PointCinematique& bras, double angleCame);
+    double VitessePeripherique() const;
+    double VitesseGaletCylindre(double Vt, double V) const;
+    double PasDeveloppe() const;
+    double PenteRainure(int i) const;
+    RainureBras RainureOscillante(int i) const;
+    Courbure CourbureCentre(int i, FormeCourbure forme, double w, double w2) const;
+    bool PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees);
+    bool Reussit(void (Moteur::*etape)());
+};
+
+CalculCame::CalculCame(CameEnCalcul& came) : came(came), moteur(std::make_unique<Moteur>(came)) {}
+CalculCame::~CalculCame() = default;
+
+void CalculCame::Dit(Avis avis) { moteur->Dit(std::move(avis)); }
+std::vector<Avis> CalculCame::PrendAvis() { return std::exchange(moteur->avis, {}); }
+void CalculCame::Angulaire() { moteur->Angulaire(); }
+void CalculCame::Lineaire() { moteur->Lineaire(); }
+void CalculCame::Cylindrique() { moteur->Cylindrique(); }
+void CalculCame::Oscillation() { moteur->Oscillation(); }
+bool CalculCame::ControleEtude(const QString& typeCame) { return moteur->ControleEtude(typeCame); }
+void CalculCame::SignaleTourOuvert(const QString& typeCame) { moteur->SignaleTourOuvert(typeCame); }
+void CalculCame::CinematiqueAngulaire() { moteur->CinematiqueAngulaire(); }
+void CalculCame::CinematiqueLineaire() { moteur->CinematiqueLineaire(); }
+void CalculCame::CinematiqueCylindrique() { moteur->CinematiqueCylindrique(); }
+void CalculCame::CinematiqueOscillation() { moteur->CinematiqueOscillation(); }
+void CalculCame::ProfilPlan() { moteur->ProfilPlan(); }
+void CalculCame::ProfilCylindrique() { moteur->ProfilCylindrique(); }
+void CalculCame::ControleBras() { moteur->ControleBras(); }
+void CalculCame::ControleCourbure() { moteur->ControleCourbure(); }
+void CalculCame::ControleRainure() { moteur->ControleRainure(); }
+void CalculCame::ForcesAngulaire() { moteur->ForcesAngulaire(); }
+void CalculCame::ForcesLineaire() { moteur->ForcesLineaire(); }
+void CalculCame::ForcesCylindrique() { moteur->ForcesCylindrique(); }
+void CalculCame::ForcesOscillation() { moteur->ForcesOscillation(); }
+void CalculCame::ForcesConjuguees(int i) { moteur->ForcesConjuguees(i); }
+void CalculCame::ForcesConjugueesSuiveur(int i) { moteur->ForcesConjugueesSuiveur(i); }
+bool CalculCame::SignaleBlocages() { return moteur->DitBlocages(826); }
+
+bool CalculCame::Moteur::Refuse(const QString& message, Icone icone, const QString& titre)
+{
+    Dit({message, icone, titre});
+    came->Erreur = true;
+    return false;
+}
+
+// The cam's turning speed (rad/s): the cam turns uniformly, so a derivative in time over
+// it is the derivative per radian of cam rotation.
+double CalculCame::Moteur::VitesseAngulaireCame() const { return came->VitesseCame * std::numbers::pi / 30; }
+
+void CalculCame::Moteur::DimensionnePoints(bool angulaires)
+{
+    const size_t n = static_cast<size_t>(came->NbPoints) + 1;
+    came->PointsLoi.assign(n, PointLoi{});
+    came->PointsProfil.assign(n, PointProfil{});
+    if (angulaires)
+        came->PointsAngulaires.assign(n, PointCinematique{});
+}
+
+// The normalised law of segment k into PointsNormalises: the file law, or the law engine.
+// A segment that does not move (`immobile`) has its law checked, its points left at zero.
+bool CalculCame::Moteur::LoiDuSegment(int k, bool immobile)
+{
+    const SegmentLoi& segment = came->Segments[static_cast<size_t>(k)];
+    if (segment.NomLoi == QLatin1String("Fichier")) {
+        if (!PointsSegmentFichier(came->PointsLoiFichier, segment.Duree, came->PointsNormalises))
+            return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
+    } else {
+        came->Erreur = false;
+        // The law engine tells its refusal as the notices of its caller: this calculation's.
+        ReleveAvis loi;
+        const bool evaluee = CalculeSegment(*came, segment, !immobile);
+        for (Avis& a : loi.Prend())
+            Dit(std::move(a));
+        if (!evaluee) {
+            came->Erreur = true;
+            return false;
+        }
+    }
+    if (came->PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
+        return Refuse(Texte(75));
+    return true;
+}
+
+// Point index of row i of a segment starting at offset n (a fraction only when the spans
+// were not made whole); -1 beyond the arrays.
+int CalculCame::Moteur::IndicePoint(double n, int i) const
+{
+    const double j = ArrondiPair(n + i);
+    return j <= came->NbPoints ? static_cast<int>(j) : -1;
+}
+
+void CalculCame::Moteur::RemetExtremesCinematique()
+{
+    came->RayonMaxi = 0;
+    came->RayonMini = 1E+18;
+    came->VitesseMaxi = 0;
+    came->AccelerationMaxi = 0;
+    came->VitesseGaletMaxi = 0;
+    came->PositionVitesseMaxi = 0;
+    came->PositionAccelerationMaxi = 0;
+}
+
+void CalculCame::Moteur::RemetExtremesAngulaires()
+{
+    came->DeplacementAngulaireMaxi = 0;
+    came->DeplacementAngulaireMini = 0;
+    came->VitesseAngulaireMaxi = 0;
+    came->AccelerationAngulaireMaxi = 0;
+    came->PositionVitesseAngulaireMaxi = 0;
+    came->PositionAccelerationAngulaireMaxi = 0;
+}
+
+// Mean of the roller speeds of points premier..NbPoints, over the number of values summed.
+void CalculCame::Moteur::MoyenneGalet(int premier)
+{
+    double somme = 0;
+    int nombre = 0;
+    for (int j = premier; j <= came->NbPoints; ++j, ++nombre)
+        somme += came->PointsLoi[static_cast<size_t>(j)].VitesseGalet;
+    came->VitesseGaletMoyenne = nombre > 0 ? Int(somme / nombre) : 0;
+}
+
+// Gravity along the dial's direction (AngleMontage, degrees, counter-clockwise from +x,
+// y up), 9.81 m/s^2: its x and y components.
+double CalculCame::Moteur::GraviteX() const { return 9.81 * std::cos(came->AngleMontage * std::numbers::pi / 180); }
+double CalculCame::Moteur::GraviteY() const { return 9.81 * std::sin(came->AngleMontage * std::numbers::pi / 180); }
+
+// Angle (radians) from the radius vector of the roller centre to the direction the roller
+// centre moves when the arm angle grows (perpendicular to the arm), for an arm of length
+// L (mm) pivoted at (PivotX, PivotY) and turned by `brasDegres` (AnglePO1A included): the
+// roller centre lies at pivot - L (cos t, sin t). Also from the cosine c and sine s of t,
+// and as a vector (VecteurMouvementBras): the angle's cosine and sine times one length.
+Vecteur CalculCame::Moteur::VecteurMouvementBras(double L, double c, double s) const
+{
+    const double cx = came->PivotX - L * c, cy = came->PivotY - L * s;
+    const double mx = s, my = -c;
+    return {mx * cx + my * cy, -mx * cy + my * cx};
+}
+double CalculCame::Moteur::AngleMouvementBras(double L, double c, double s) const
+{
+    const Vecteur v = VecteurMouvementBras(L, c, s);
+    return trigo::Atan2(v.y, v.x);
+}
+double CalculCame::Moteur::AngleMouvementBras(double L, double brasDegres) const
+{
+    const double t = brasDegres * std::numbers::pi / 180;
+    return AngleMouvementBras(L, std::cos(t), std::sin(t));
+}
+
+Voisins CalculCame::Moteur::VoisinsCentres(int i) const
+{
+    const int n = came->NbPoints;
+    if (i > 0 && i < n)
+        return {i - 1, i + 1, 2};
+    const PointLoi& p0 = came->PointsLoi[0];
+    const PointLoi& pn = came->PointsLoi[static_cast<size_t>(n)];
+    const bool ferme = n >= 2 && std::fabs(pn.AngleCame - p0.AngleCame - 360) < 1e-9
+                       && std::fabs(pn.Position - p0.Position) <= 1e-9 * std::max(1.0, std::fabs(p0.Position));
+    if (ferme)
+        return {n - 1, 1, 2};
+    return i == 0 ? Voisins{0, 1, 1} : Voisins{n - 1, n, 1};
+}
+
+// The chord of the roller-centre curve about point i (0 < NbPoints), between the two
+// points VoisinsCentres names: the change of radius and the arc r dt it spans at the
+// point's radius r.
+Vecteur CalculCame::Moteur::CordeCentree(int i) const
+{
+    const PointLoi* loi = came->PointsLoi.data();
+    const PointProfil* profil = came->PointsProfil.data();
+    const auto [avant, apres, pas] = i > 0 && i < came->NbPoints ? Voisins{i - 1, i + 1, 2} : VoisinsCentres(i);
+    const double dr = loi[apres].Position - loi[avant].Position;
+    const double dt = DansUnTour(profil[apres].AnglePolaire - profil[avant].AnglePolaire);
+    return {dr, loi[i].Position * dt};
+}
+
+// Polar angle of each roller centre of a swinging arm on the cam: the cam angle plus the
+// turn of the roller centre about the cam centre since point 0, followed without jumps;
+// with the roller's direction and its direction of motion. The motion, perpendicular to the
+// arm, makes t - pi/2 with the x axis (t the arm's direction); the radius vector points
+// opposite the roller's direction in the drawn frame: their difference needs no arc
+// tangent. Where the arm stands still (a dwell) the direction is that of the point before.
+void CalculCame::Moteur::PlaceGaletsBras()
+{
+    const double L = came->LongueurBras, pivotX = came->PivotX, pivotY = came->PivotY, pi = std::numbers::pi;
+    const double po1a = came->AnglePO1A, radiansParDegre = pi / 180;
+    const PointLoi* loi = came->PointsLoi.data();
+    PointProfil* profil = came->PointsProfil.data();
+    double phi0 = 0, phi = 0, precedent = 0, mouvement = 0;
+    double cosAvant = std::nan(""), sinAvant = std::nan("");
+    const int n = came->NbPoints;
+    for (int debut = 0; debut <= n; debut += PointsParBloc) {
+        const int fin = std::min(n + 1, debut + PointsParBloc);
+        // The roller's direction at every point of the block (DirectionGaletVers), in one go.
+        double xs[PointsParBloc], ys[PointsParBloc], directions[PointsParBloc];
+        for (int i = debut; i < fin; ++i) {
+            xs[i - debut] = L * profil[i].CosBras - pivotX;
+            ys[i - debut] = L * profil[i].SinBras - pivotY;
+        }
+        trigo::Atan2Lot(ys, xs, directions, static_cast<size_t>(fin - debut));
+        for (int i = debut; i < fin; ++i) {
+            PointProfil& pp = profil[i];
+            double direction = precedent;
+            if (!MemesBits(pp.CosBras, cosAvant) || !MemesBits(pp.SinBras, sinAvant)) {
+                cosAvant = pp.CosBras;
+                sinAvant = pp.SinBras;
+                direction = directions[i - debut];
+                const double t = (po1a + loi[i].AngleBras) * radiansParDegre;
+                mouvement = DansUnTour(t + pi / 2 - direction);
+            }
+            if (i == 0)
+                phi0 = phi = direction;
+            else
+                phi += DansUnTour(direction - precedent);
+            precedent = direction;
+            pp.DirectionGalet = direction;
+            pp.AnglePolaire = loi[i].AngleCame * radiansParDegre + (phi - phi0);
+            pp.AngleMouvement = mouvement;
+        }
+    }
+}
+
+// A translating follower: the polar angle is the cam angle.
+void CalculCame::Moteur::PlaceGaletsRadiaux()
+{
+    for (int i = 0; i <= came->NbPoints; ++i)
+        came->PointsProfil[static_cast<size_t>(i)].AnglePolaire =
+            std::numbers::pi * came->PointsLoi[static_cast<size_t>(i)].AngleCame / 180;
+}
+
 // The points nearest a right angle are named first: a finer step puts many points just
 // under 90 degrees ahead of the worst ones. Then the points where a roller would pull,
 // the largest pull first.
 // `quoiChanger`: the closing text, naming what the user can change on this mechanism.
-bool DitBlocages(int quoiChanger = 826)
+bool CalculCame::Moteur::DitBlocages(int quoiChanger)
 {
     Blocages vus = std::exchange(blocages, Blocages{});
     if (vus.points.empty() && vus.tractions.empty())
@@ -437,86 +675,31 @@ bool DitBlocages(int quoiChanger = 826)
                      + Format(vus.tractions[i].force, QStringLiteral("0.00")) + QStringLiteral(" N") + FinLigne;
         texte += AutresPoints(nombre) + FinLigne;
     }
-    Signale({texte + Texte(quoiChanger), Icone::Critique});
+    Dit({texte + Texte(quoiChanger), Icone::Critique});
     return true;
 }
 
 // The end of a force procedure: a jam refuses the study. A translating follower has
 // neither pivot nor arms: its message names what it has.
-void FinForces()
+void CalculCame::Moteur::FinForces()
 {
     const QString& type = came->TypeCame;
     const int quoiChanger = type == QLatin1String("Cylindrique") ? 1000 : type == QLatin1String("Lineaire") ? 1001 : 826;
     if (DitBlocages(quoiChanger))
         came->Erreur = true;
 }
-} // namespace
 
-// The two cosines of a contact that do not depend on the load: of the pressure angle
-// (signed, kept 1e-9 away from zero) and of the tangent's angle to the radius vector.
-struct Directions {
-    double cosPression = 1, cosTangente = 0;
-};
-// With the inverse of the first, which the forces divide by.
-struct Contacts : Directions {
-    double parCosPression = 1;
-};
-Directions DirectionsDisque(double tangente, double mouvement)
-{
-    double c = std::sin(tangente - mouvement); // cosine of the pressure angle, signed
-    if (std::fabs(c) < 1e-9)
-        c = std::copysign(1e-9, c);
-    return {c, std::cos(tangente)};
-}
 // The unit vector of a swinging arm's roller motion: VecteurMouvementBras over its
 // length, which is the roller centre's distance r from the cam centre (the motion's unit
 // direction turned into the frame of the radius vector).
-Vecteur UniteMouvementBras(double L, double c, double s, double r)
+Vecteur CalculCame::Moteur::UniteMouvementBras(double L, double c, double s, double r) const
 {
     const Vecteur m = VecteurMouvementBras(L, c, s);
     const double ir = 1 / r;
     return {m.x * ir, m.y * ir};
 }
-// The same for a swinging arm's roller, from the unit tangent (cos, sin of its angle to
-// the radius vector; (0, 0) where the chord has no length), the unit vector of its
-// motion, and the AnglePression and AngleMouvement the profile measured on those two: the
-// sine and cosine of those angles come from the two vectors, and the folds by half turns
-// the two angles went through set their signs. Near a pressure angle of a right angle,
-// where those signs rest on the last bits of the angles, the angles themselves are used.
-Directions DirectionsBras(Vecteur tangente, Vecteur mouvementUnite, double anglePression, double mouvement)
-{
-    const auto parAngles = [&] { return DirectionsDisque(PlieDemiTour(anglePression + mouvement), mouvement); };
-    if ((tangente.x == 0 && tangente.y == 0) || (mouvementUnite.x == 0 && mouvementUnite.y == 0))
-        return parAngles();
-    const double cosA = tangente.x, sinA = tangente.y, cosM = mouvementUnite.x, sinM = mouvementUnite.y;
-    // sin(chord - motion): the pressure angle is that difference folded into (0, pi], its
-    // sine never negative; the fold by an odd number of half turns shows as a negative sine.
-    const double sinPression = sinA * cosM - cosA * sinM;
-    if (!(std::fabs(sinPression) >= 1e-6))
-        return parAngles();
-    const double plisPression = sinPression > 0 ? 1 : -1;
-    // The tangent is the pressure angle plus the motion, folded into (0, pi] the same way.
-    const double plisTangente = DansUnTour(anglePression + mouvement) <= 0 ? -1 : 1;
-    return {plisTangente * std::fabs(sinPression), plisTangente * plisPression * cosA};
-}
-// The contact directions of each point of a swinging arm's cam, left by the profile for
-// the forces of the same calculation.
-std::vector<Contacts> contactsBras;
-Contact ContactDisque(double charge, double tangente, double mouvement, double rayon)
-{
-    const Directions d = DirectionsDisque(tangente, mouvement);
-    Contact contact;
-    contact.cosPression = d.cosPression;
-    contact.force = charge / d.cosPression;
-    contact.couple = contact.force * rayon * d.cosTangente;
-    return contact;
-}
 
-// The tangent angle of a disc cam's roller-centre curve (0..pi from the radius vector)
-// from its pressure-angle field and the direction of motion it was measured from.
-double TangenteDisque(double anglePression, double mouvement) { return PlieDemiTour(anglePression + mouvement); }
-
-void RemetExtremesForces()
+void CalculCame::Moteur::RemetExtremesForces()
 {
     blocages = {};
     came->ForceMaxi = 0;
@@ -525,7 +708,7 @@ void RemetExtremesForces()
     came->PositionCoupleMaxi = 0;
 }
 
-void EleveForces(const PointLoi& point)
+void CalculCame::Moteur::EleveForces(const PointLoi& point)
 {
     Eleve(point.Force, came->ForceMaxi, came->PositionForceMaxi, point.AngleCame);
     Eleve(point.Couple, came->CoupleMaxi, came->PositionCoupleMaxi, point.AngleCame);
@@ -536,7 +719,7 @@ void EleveForces(const PointLoi& point)
 // but the last, which takes those of point 0. One walk: the second differences of a point
 // follow as soon as the first differences of the next one are known.
 template <typename Ecart>
-void Derivees(Ecart ecart)
+void CalculCame::Moteur::Derivees(Ecart ecart)
 {
     std::vector<PointProfil>& profil = came->PointsProfil;
     if (profil.empty())
@@ -584,14 +767,15 @@ void Derivees(Ecart ecart)
     reprend(p[n], p[0], true);
 }
 
-} // namespace
-
 // ---------------------------------------------------------------------------------------
 // Study checks and durations
 
-bool ControleEtude(CameEnCalcul& calcul, const QString& typeCame)
+std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, const QString& typeCame)
 {
-    const Portee portee(calcul);
+    const CameEnCalcul* const came = &calcul;
+    const auto Refuse = [](const QString& message, Icone icone = Icone::Exclamation) {
+        return std::optional<Avis>(Avis(message, icone));
+    };
     const int p = came->PointsParDegre;
     if (p != 1 && p != 2 && p != 4 && p != 5 && p != 8 && p != 10)
         return Refuse(Texte(519) + FinLigne + Texte(520));
@@ -630,12 +814,19 @@ bool ControleEtude(CameEnCalcul& calcul, const QString& typeCame)
                 return Refuse(Texte(75));
         }
     }
+    return std::nullopt;
+}
+
+bool CalculCame::Moteur::ControleEtude(const QString& typeCame)
+{
+    if (std::optional<Avis> refus = RefusEtude(*came, typeCame))
+        return Refuse(refus->texte, refus->icone);
     return true;
 }
 
-std::optional<QString> AvertissementTourOuvert(CameEnCalcul& calcul, const QString& typeCame)
+std::optional<QString> AvertissementTourOuvert(const CameEnCalcul& calcul, const QString& typeCame)
 {
-    const Portee portee(calcul);
+    const CameEnCalcul* const came = &calcul;
     const int nb = came->NbSegments;
     if (nb < 1 || came->Segments.size() < static_cast<size_t>(nb) + 1)
         return std::nullopt;
@@ -671,11 +862,10 @@ std::optional<QString> AvertissementTourOuvert(CameEnCalcul& calcul, const QStri
     return Texte(807).arg(millieme(somme), millieme(degres), millieme(millimetres));
 }
 
-void SignaleTourOuvert(CameEnCalcul& calcul, const QString& typeCame)
+void CalculCame::Moteur::SignaleTourOuvert(const QString& typeCame)
 {
-    const Portee portee(calcul);
-    if (const std::optional<QString> avertissement = AvertissementTourOuvert(calcul, typeCame))
-        Signale({*avertissement, Icone::Exclamation});
+    if (const std::optional<QString> avertissement = AvertissementTourOuvert(*came, typeCame))
+        Dit({*avertissement, Icone::Exclamation});
 }
 
 DureesEnPoints::DureesEnPoints(std::vector<SegmentLoi>& segments, int nbSegments, int pointsParDegre, int& nbPoints)
@@ -684,7 +874,7 @@ DureesEnPoints::DureesEnPoints(std::vector<SegmentLoi>& segments, int nbSegments
     const int p = pointsParDegre;
     const int nb = nbSegments;
     if (p < 1 || nb < 1 || segments.size() < static_cast<size_t>(nb) + 1) {
-        Signale({Texte(69), Icone::Exclamation});
+        refus = Avis(Texte(69), Icone::Exclamation);
         return;
     }
     // The running sum is rounded, not each span: spans ending in half points then still
@@ -696,13 +886,13 @@ DureesEnPoints::DureesEnPoints(std::vector<SegmentLoi>& segments, int nbSegments
         const double fin = ArrondiPair(cumul);
         const double n = fin - total;
         if (!(n >= 1)) {
-            Signale({Texte(69), Icone::Exclamation});
+            refus = Avis(Texte(69), Icone::Exclamation);
             return;
         }
         points[static_cast<size_t>(k)] = n;
         total = fin;
         if (!(total <= 32767)) {
-            Signale({Texte(75), Icone::Exclamation});
+            refus = Avis(Texte(75), Icone::Exclamation);
             return;
         }
     }
@@ -737,15 +927,13 @@ DureesEnPoints::~DureesEnPoints()
 // ---------------------------------------------------------------------------------------
 // Kinematics
 
-namespace {
-
 // The walk every kinematics shares, segment by segment: Suivant() puts the next segment's
 // law into PointsNormalises; Debut() is its start value (the end of the one before, in arm
 // angles or in positions); its rows 0..Lignes()-1 are points Indice(i) of the arrays, whose
 // cam angle Point(i) sets. A law that fails ends the walk with Echoue() true.
-class ParcoursSegments {
+class CalculCame::Moteur::ParcoursSegments {
 public:
-    explicit ParcoursSegments(bool enAngles) : enAngles(enAngles) {}
+    ParcoursSegments(Moteur& moteur, bool enAngles) : moteur(moteur), came(moteur.came), enAngles(enAngles) {}
 
     bool Suivant()
     {
@@ -757,7 +945,7 @@ public:
             return false;
         const SegmentLoi& s = Segment();
         const bool immobile = enAngles ? s.AngleDebut == s.AngleFin : s.PositionDebut == s.PositionFin;
-        if (!LoiDuSegment(k, immobile)) {
+        if (!moteur.LoiDuSegment(k, immobile)) {
             echec = true;
             return false;
         }
@@ -773,7 +961,7 @@ public:
         if (n == debutEntier && Segment().Duree >= 0 && Segment().Duree < 1e9)
             lignes = std::min(static_cast<int>(Segment().Duree), came->NbPoints - debutEntier) + 1;
         else
-            while (lignes <= Segment().Duree && IndicePoint(n, lignes) >= 0)
+            while (lignes <= Segment().Duree && moteur.IndicePoint(n, lignes) >= 0)
                 ++lignes;
         return true;
     }
@@ -787,7 +975,7 @@ public:
     }
     int Lignes() const { return lignes; }
     // A segment that starts on a whole point (spans made whole) needs no rounding.
-    int Indice(int i) const { return n == debutEntier ? debutEntier + i : IndicePoint(n, i); }
+    int Indice(int i) const { return n == debutEntier ? debutEntier + i : moteur.IndicePoint(n, i); }
     const PointCinematique& Loi(int i) const { return came->PointsNormalises[static_cast<size_t>(i)]; }
     PointLoi& Point(int i) const { return Point(i, Indice(i)); }
     // Row i, already known to be point j.
@@ -799,6 +987,8 @@ public:
     }
 
 private:
+    Moteur& moteur;
+    CameEnCalcul* const came;
     bool enAngles;
     int k = 0, lignes = 0;
     double n = 0; // points before the segment
@@ -807,27 +997,24 @@ private:
 };
 
 // The extremes every kinematics counts, point after point as the walk goes.
-void EleveCinematique(const PointLoi& point)
+void CalculCame::Moteur::EleveCinematique(const PointLoi& point)
 {
     Eleve(point.Vitesse, came->VitesseMaxi, came->PositionVitesseMaxi, point.AngleCame);
     Eleve(point.Acceleration, came->AccelerationMaxi, came->PositionAccelerationMaxi, point.AngleCame);
     came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, point.VitesseGalet);
 }
 
-void EleveBras(const PointCinematique& bras, double angleCame)
+void CalculCame::Moteur::EleveBras(const PointCinematique& bras, double angleCame)
 {
     Eleve(bras.Vitesse, came->VitesseAngulaireMaxi, came->PositionVitesseAngulaireMaxi, angleCame);
     Eleve(bras.Acceleration, came->AccelerationAngulaireMaxi, came->PositionAccelerationAngulaireMaxi, angleCame);
 }
 
-} // namespace
-
-void CinematiqueAngulaire(CameEnCalcul& calcul)
+void CalculCame::Moteur::CinematiqueAngulaire()
 {
-    const Portee portee(calcul);
     RemetExtremesCinematique();
     RemetExtremesAngulaires();
-    PetitsRayons petits;
+    PetitsRayons petits(came->RayonGalet);
     const double x = came->PivotX / 1000, y = came->PivotY / 1000, L = came->LongueurBras / 1000;
     const double pivotX = came->PivotX, pivotY = came->PivotY, bras0 = came->LongueurBras, po1a = came->AnglePO1A;
     const double pi = std::numbers::pi, Rg = came->RayonGalet, vitesseCame = came->VitesseCame, radiansParDegre = pi / 180;
@@ -839,7 +1026,7 @@ void CinematiqueAngulaire(CameEnCalcul& calcul)
     const bool brasValide = bras0 != 0 && std::isfinite(bras0);
     const double carres = pivotX * pivotX + pivotY * pivotY + bras0 * bras0;
     const double limiteBras = ((pivotX * pivotX + pivotY * pivotY) + bras0 * bras0) / 2 / bras0;
-    ParcoursSegments parcours(true);
+    ParcoursSegments parcours(*this, true);
     while (parcours.Suivant()) {
         const SegmentLoi& s = parcours.Segment();
         const double ecart = EcartJonction(s.AngleDebut, s.AngleFin);
@@ -868,80 +1055,79 @@ void CinematiqueAngulaire(CameEnCalcul& calcul)
         PointCinematique* angulaires = came->PointsAngulaires.data();
         const PointCinematique* lois = came->PointsNormalises.data();
         const int lignes = parcours.Lignes();
-        // The arm's direction at every row, and its cosine and sine in one go.
-        static std::vector<double> ts, cs, ss;
-        ts.resize(static_cast<size_t>(lignes));
-        cs.resize(ts.size());
-        ss.resize(ts.size());
-        for (int i = 0; i < lignes; ++i)
-            ts[static_cast<size_t>(i)] = (po1a + (debut + ecart * lois[i].Position)) * radiansParDegre;
-        trigo::SinCosLot(ts.data(), ss.data(), cs.data(), ts.size());
-        for (int i = 0; i < lignes; ++i) {
-            const PointCinematique& u = lois[i];
-            const int j = parcours.Indice(i);
-            PointLoi& point = parcours.Point(i, j);
-            PointProfil& profil = profils[j];
-            PointCinematique& bras = angulaires[j];
-            const double theta = debut + ecart * u.Position;
-            const double omega = vitesseSegment * u.Vitesse;
-            const double alpha = accelerationSegment * u.Acceleration;
-            bras = {theta, omega, alpha};
-            if (std::fabs(theta) > deplacementMaxi)
-                deplacementMaxi = std::fabs(theta);
-            vitesseBras.Eleve(omega, point.AngleCame);
-            accelerationBras.Eleve(alpha, point.AngleCame);
+        // The arm's direction at every row of a block, and its cosine and sine in one go.
+        for (int debutBloc = 0; debutBloc < lignes; debutBloc += PointsParBloc) {
+            const int finBloc = std::min(lignes, debutBloc + PointsParBloc);
+            double ts[PointsParBloc], cs[PointsParBloc], ss[PointsParBloc];
+            for (int i = debutBloc; i < finBloc; ++i)
+                ts[i - debutBloc] = (po1a + (debut + ecart * lois[i].Position)) * radiansParDegre;
+            trigo::SinCosLot(ts, ss, cs, static_cast<size_t>(finBloc - debutBloc));
+            for (int i = debutBloc; i < finBloc; ++i) {
+                const PointCinematique& u = lois[i];
+                const int j = parcours.Indice(i);
+                PointLoi& point = parcours.Point(i, j);
+                PointProfil& profil = profils[j];
+                PointCinematique& bras = angulaires[j];
+                const double theta = debut + ecart * u.Position;
+                const double omega = vitesseSegment * u.Vitesse;
+                const double alpha = accelerationSegment * u.Acceleration;
+                bras = {theta, omega, alpha};
+                if (std::fabs(theta) > deplacementMaxi)
+                    deplacementMaxi = std::fabs(theta);
+                vitesseBras.Eleve(omega, point.AngleCame);
+                accelerationBras.Eleve(alpha, point.AngleCame);
 
-            point.AngleBras = theta;
-            // The arm's direction, its cosine and sine kept for the profile and the forces;
-            // on a dwell the arm's direction and radius are those of the point before.
-            const double t = ts[static_cast<size_t>(i)];
-            if (!MemesBits(t, tAvant)) {
-                tAvant = t;
-                S = ss[static_cast<size_t>(i)];
-                C = cs[static_cast<size_t>(i)];
-                // RayonBrasVers, its constant terms taken out of the loop.
-                const double p = C * pivotX + S * pivotY;
-                atteint = brasValide && p <= limiteBras;
-                R = atteint ? std::sqrt(std::max(0.0, carres - p * (bras0 + bras0))) : 0;
-                parRayon = 1000 / R;
-                vitesseGalet = Int((R - Rg) * vitesseCame / Rg);
-            }
-            profil.CosBras = C;
-            profil.SinBras = S;
-            if (!atteint || !(R > 0)) {
-                // The roller centre cannot be placed (or falls on the cam centre): no profile.
-                rend();
-                return void(Refuse(Texte(75)));
-            }
-            point.Position = R;
-            petits.Controle(R, j);
-            rayonMaxi = std::max(rayonMaxi, R);
-            rayonMini = std::min(rayonMini, R);
+                point.AngleBras = theta;
+                // The arm's direction, its cosine and sine kept for the profile and the forces;
+                // on a dwell the arm's direction and radius are those of the point before.
+                const double t = ts[i - debutBloc];
+                if (!MemesBits(t, tAvant)) {
+                    tAvant = t;
+                    S = ss[i - debutBloc];
+                    C = cs[i - debutBloc];
+                    // RayonBrasVers, its constant terms taken out of the loop.
+                    const double p = C * pivotX + S * pivotY;
+                    atteint = brasValide && p <= limiteBras;
+                    R = atteint ? std::sqrt(std::max(0.0, carres - p * (bras0 + bras0))) : 0;
+                    parRayon = 1000 / R;
+                    vitesseGalet = Int((R - Rg) * vitesseCame / Rg);
+                }
+                profil.CosBras = C;
+                profil.SinBras = S;
+                if (!atteint || !(R > 0)) {
+                    // The roller centre cannot be placed (or falls on the cam centre): no profile.
+                    rend();
+                    return void(Refuse(Texte(75)));
+                }
+                point.Position = R;
+                petits.Controle(R, j);
+                rayonMaxi = std::max(rayonMaxi, R);
+                rayonMini = std::min(rayonMini, R);
 
-            const double ir = parRayon, q = L * ir;
-            const double V = -q * (y * C - x * S) * omega;
-            point.Vitesse = V;
-            point.Acceleration = -V * V * ir + q * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
-            point.VitesseGalet = vitesseGalet;
-            vitesse.Eleve(point.Vitesse, point.AngleCame);
-            acceleration.Eleve(point.Acceleration, point.AngleCame);
-            vitesseGaletMaxi = std::max(vitesseGaletMaxi, point.VitesseGalet);
+                const double ir = parRayon, q = L * ir;
+                const double V = -q * (y * C - x * S) * omega;
+                point.Vitesse = V;
+                point.Acceleration = -V * V * ir + q * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
+                point.VitesseGalet = vitesseGalet;
+                vitesse.Eleve(point.Vitesse, point.AngleCame);
+                acceleration.Eleve(point.Acceleration, point.AngleCame);
+                vitesseGaletMaxi = std::max(vitesseGaletMaxi, point.VitesseGalet);
+            }
         }
         rend();
     }
     if (parcours.Echoue())
         return;
     MoyenneGalet(0);
-    petits.Signale();
+    petits.Dit(avis);
     came->Erreur = false;
 }
 
-void CinematiqueLineaire(CameEnCalcul& calcul)
+void CalculCame::Moteur::CinematiqueLineaire()
 {
-    const Portee portee(calcul);
     RemetExtremesCinematique();
-    PetitsRayons petits;
-    ParcoursSegments parcours(false);
+    PetitsRayons petits(came->RayonGalet);
+    ParcoursSegments parcours(*this, false);
     while (parcours.Suivant()) {
         const SegmentLoi& s = parcours.Segment();
         const double c = s.PositionFin - s.PositionDebut;
@@ -964,26 +1150,21 @@ void CinematiqueLineaire(CameEnCalcul& calcul)
     if (parcours.Echoue())
         return;
     MoyenneGalet(0);
-    petits.Signale();
+    petits.Dit(avis);
 }
 
-namespace {
+double CalculCame::Moteur::VitessePeripherique() const { return 2 * came->VitesseCame * std::numbers::pi / 60 * came->DiametreCylindre / 2 / 1000; }
 
-double VitessePeripherique() { return 2 * came->VitesseCame * std::numbers::pi / 60 * came->DiametreCylindre / 2 / 1000; }
-
-double VitesseGaletCylindre(double Vt, double V)
+double CalculCame::Moteur::VitesseGaletCylindre(double Vt, double V) const
 {
     return Int(60 / (2 * std::numbers::pi) * std::sqrt(Vt * Vt + V * V) / (came->RayonGalet / 1000));
 }
 
-} // namespace
-
-void CinematiqueCylindrique(CameEnCalcul& calcul)
+void CalculCame::Moteur::CinematiqueCylindrique()
 {
-    const Portee portee(calcul);
     RemetExtremesCinematique();
     const double Vt = VitessePeripherique();
-    ParcoursSegments parcours(false);
+    ParcoursSegments parcours(*this, false);
     while (parcours.Suivant()) {
         const SegmentLoi& s = parcours.Segment();
         const double c = s.PositionFin - s.PositionDebut;
@@ -1009,14 +1190,13 @@ void CinematiqueCylindrique(CameEnCalcul& calcul)
     came->Erreur = false;
 }
 
-void CinematiqueOscillation(CameEnCalcul& calcul)
+void CalculCame::Moteur::CinematiqueOscillation()
 {
-    const Portee portee(calcul);
     RemetExtremesCinematique();
     RemetExtremesAngulaires();
     const double Vt = VitessePeripherique();
     const double L = came->LongueurBras;
-    ParcoursSegments parcours(true);
+    ParcoursSegments parcours(*this, true);
     while (parcours.Suivant()) {
         const SegmentLoi& s = parcours.Segment();
         const double ecart = s.AngleFin - s.AngleDebut;
@@ -1063,9 +1243,8 @@ void CinematiqueOscillation(CameEnCalcul& calcul)
 // ---------------------------------------------------------------------------------------
 // Profiles
 
-void ProfilPlan(CameEnCalcul& calcul)
+void CalculCame::Moteur::ProfilPlan()
 {
-    const Portee portee(calcul);
     const int n = came->NbPoints;
     const double Rg = came->RayonGalet;
     const double k = 180.0 * came->PointsParDegre / std::numbers::pi;
@@ -1088,116 +1267,151 @@ void ProfilPlan(CameEnCalcul& calcul)
     const double pi = std::numbers::pi;
     const PointLoi* loi = came->PointsLoi.data();
     PointProfil* profil = came->PointsProfil.data();
-    // The chord about each point, the angle of the tangent it gives and the sine and cosine
-    // of the polar angle first, each in a walk of its own over short arrays: their long
-    // chains of dependent operations then overlap from point to point.
-    const size_t taille = static_cast<size_t>(n) + 1;
-    static std::vector<double> drs, rdts, angles, cosAs, sinAs, polaires, cosTs, sinTs;
-    cosAs.resize(taille);
-    sinAs.resize(taille);
-    polaires.resize(taille);
-    drs.resize(taille);
-    rdts.resize(taille);
-    angles.resize(taille);
-    cosTs.resize(taille);
-    sinTs.resize(taille);
-    if (n > 0) {
-        for (int i = 0; i <= n; ++i) {
-            const Vecteur corde = CordeCentree(i);
-            drs[i] = corde.x;
-            rdts[i] = corde.y;
-        }
-        trigo::Atan2Lot(rdts.data(), drs.data(), angles.data(), taille);
-        for (size_t i = 0; i < taille; ++i) {
-            const double dr = drs[i], rdt = rdts[i];
-            if (dr == 0 && rdt != 0) {
-                // A radius that does not change (a dwell): the tangent is the arc.
-                cosAs[i] = 0;
-                sinAs[i] = std::copysign(1.0, rdt);
-            } else if (const double corde = std::sqrt(dr * dr + rdt * rdt); corde > 0) {
-                const double ic = 1 / corde;
-                cosAs[i] = dr * ic;
-                sinAs[i] = rdt * ic;
-            } else {
-                cosAs[i] = 1;
-                sinAs[i] = 0;
-            }
-        }
-    }
-    for (int i = 0; i <= n; ++i)
-        polaires[i] = profil[i].AnglePolaire;
-    trigo::SinCosLot(polaires.data(), sinTs.data(), cosTs.data(), taille);
-
     double pressionMaxi = 0;
     if (oscillant)
-        contactsBras.resize(taille);
+        contactsBras.resize(static_cast<size_t>(n) + 1);
+    // With the cam turning, the radius's own derivatives come from the motion at the point
+    // (a difference between points is the derivative half a step on), and the profiles'
+    // differences per radian of cam rotation (point minus next: the sign of minus the
+    // derivative) are taken as the walk goes: those of a point as soon as the next point is
+    // placed, its second ones as soon as the first ones of the next are known.
+    const double w = VitesseAngulaireCame(), w2 = w * w;
+    const bool tourne = w > 0;
+    const auto premieres = [k](PointProfil& a, const PointProfil& b) {
+        a.DXExterieur = (a.XExterieur - b.XExterieur) * k;
+        a.DYExterieur = (a.YExterieur - b.YExterieur) * k;
+        a.DXInterieur = (a.XInterieur - b.XInterieur) * k;
+        a.DYInterieur = (a.YInterieur - b.YInterieur) * k;
+    };
+    const auto secondes = [k](PointProfil& a, const PointProfil& b) {
+        a.D2XExterieur = (a.DXExterieur - b.DXExterieur) * k;
+        a.D2YExterieur = (a.DYExterieur - b.DYExterieur) * k;
+        a.D2XInterieur = (a.DXInterieur - b.DXInterieur) * k;
+        a.D2YInterieur = (a.DYInterieur - b.DYInterieur) * k;
+    };
     double cosBras = std::nan(""), sinBras = std::nan("");
     Vecteur mouvementUnite{0, 0};
-    for (int i = 0; i <= n; ++i) {
-        PointProfil& pp = profil[i];
-        const double r = loi[i].Position;
-        // The tangent's cosine and sine from the chord between the two neighbours: centred
-        // on the point, it has no lag of half a step behind the motion.
-        double A = pi / 2, cosA = 0, sinA = 1;
-        const double dr = n > 0 ? drs[i] : 0, rdt = n > 0 ? rdts[i] : 0;
+    for (int debut = 0; debut <= n; debut += PointsParBloc) {
+        const int fin = std::min(n + 1, debut + PointsParBloc);
+        const size_t taille = static_cast<size_t>(fin - debut);
+        // The chord about each point of the block, the angle of the tangent it gives and the
+        // sine and cosine of the polar angle first, each in a walk of its own over short
+        // arrays: their long chains of dependent operations then overlap from point to point.
+        double drs[PointsParBloc], rdts[PointsParBloc], angles[PointsParBloc], cosAs[PointsParBloc],
+            sinAs[PointsParBloc], polaires[PointsParBloc], cosTs[PointsParBloc], sinTs[PointsParBloc];
         if (n > 0) {
-            A = angles[i];
-            cosA = cosAs[i];
-            sinA = sinAs[i];
-        }
-        pp.AnglePression = oscillant ? PlieDemiTour(A - pp.AngleMouvement) : A;
-        // The pressure angle that matters is the one farthest from the radius-normal case
-        // (AnglePression - pi/2), on a rise as on a return.
-        if (i == 0 || std::fabs(pp.AnglePression - pi / 2) > std::fabs(pressionMaxi - pi / 2))
-            pressionMaxi = pp.AnglePression;
-        if (oscillant) {
-            // A dwell keeps the arm, so the unit vector of its motion.
-            if (!MemesBits(pp.CosBras, cosBras) || !MemesBits(pp.SinBras, sinBras)) {
-                cosBras = pp.CosBras;
-                sinBras = pp.SinBras;
-                mouvementUnite = UniteMouvementBras(came->LongueurBras, cosBras, sinBras, r);
+            for (int i = debut; i < fin; ++i) {
+                const Vecteur corde = CordeCentree(i);
+                drs[i - debut] = corde.x;
+                rdts[i - debut] = corde.y;
             }
-            const Vecteur tangente = n > 0 && (dr != 0 || rdt != 0) ? Vecteur{cosA, sinA} : Vecteur{0, 0};
-            Contacts& contact = contactsBras[static_cast<size_t>(i)];
-            static_cast<Directions&>(contact) = DirectionsBras(tangente, mouvementUnite, pp.AnglePression, pp.AngleMouvement);
-            // A dwell keeps its pressure angle: its inverse is not worked out again.
-            contact.parCosPression = i > 0 && MemesBits(contact.cosPression, contactsBras[static_cast<size_t>(i) - 1].cosPression)
-                                         ? contactsBras[static_cast<size_t>(i) - 1].parCosPression
-                                         : 1 / contact.cosPression;
+            trigo::Atan2Lot(rdts, drs, angles, taille);
+            for (size_t i = 0; i < taille; ++i) {
+                const double dr = drs[i], rdt = rdts[i];
+                if (dr == 0 && rdt != 0) {
+                    // A radius that does not change (a dwell): the tangent is the arc.
+                    cosAs[i] = 0;
+                    sinAs[i] = std::copysign(1.0, rdt);
+                } else if (const double corde = std::sqrt(dr * dr + rdt * rdt); corde > 0) {
+                    const double ic = 1 / corde;
+                    cosAs[i] = dr * ic;
+                    sinAs[i] = rdt * ic;
+                } else {
+                    cosAs[i] = 1;
+                    sinAs[i] = 0;
+                }
+            }
         }
+        for (int i = debut; i < fin; ++i)
+            polaires[i - debut] = profil[i].AnglePolaire;
+        trigo::SinCosLot(polaires, sinTs, cosTs, taille);
 
-        // The roller centre, then the two profiles one roller radius along the normal:
-        // u = t + A, its sine and cosine from those of t and A.
-        const double cosT = cosTs[i], sinT = sinTs[i];
-        const double cosU = cosT * cosA - sinT * sinA, sinU = sinT * cosA + cosT * sinA;
-        const double xc = r * cosT, yc = r * sinT;
-        pp.XInterieur = xc - Rg * sinU;
-        pp.YInterieur = yc + Rg * cosU;
-        pp.XExterieur = xc + Rg * sinU;
-        pp.YExterieur = yc - Rg * cosU;
+        for (int i = debut; i < fin; ++i) {
+            const int b = i - debut;
+            PointProfil& pp = profil[i];
+            const double r = loi[i].Position;
+            // The tangent's cosine and sine from the chord between the two neighbours:
+            // centred on the point, it has no lag of half a step behind the motion.
+            double A = pi / 2, cosA = 0, sinA = 1;
+            const double dr = n > 0 ? drs[b] : 0, rdt = n > 0 ? rdts[b] : 0;
+            if (n > 0) {
+                A = angles[b];
+                cosA = cosAs[b];
+                sinA = sinAs[b];
+            }
+            pp.AnglePression = oscillant ? PlieDemiTour(A - pp.AngleMouvement) : A;
+            // The pressure angle that matters is the one farthest from the radius-normal case
+            // (AnglePression - pi/2), on a rise as on a return.
+            if (i == 0 || std::fabs(pp.AnglePression - pi / 2) > std::fabs(pressionMaxi - pi / 2))
+                pressionMaxi = pp.AnglePression;
+            if (oscillant) {
+                // A dwell keeps the arm, so the unit vector of its motion.
+                if (!MemesBits(pp.CosBras, cosBras) || !MemesBits(pp.SinBras, sinBras)) {
+                    cosBras = pp.CosBras;
+                    sinBras = pp.SinBras;
+                    mouvementUnite = UniteMouvementBras(came->LongueurBras, cosBras, sinBras, r);
+                }
+                const Vecteur tangente = n > 0 && (dr != 0 || rdt != 0) ? Vecteur{cosA, sinA} : Vecteur{0, 0};
+                Contacts& contact = contactsBras[static_cast<size_t>(i)];
+                static_cast<Directions&>(contact) =
+                    DirectionsBras(tangente, mouvementUnite, pp.AnglePression, pp.AngleMouvement);
+                // A dwell keeps its pressure angle: its inverse is not worked out again.
+                contact.parCosPression =
+                    i > 0 && MemesBits(contact.cosPression, contactsBras[static_cast<size_t>(i) - 1].cosPression)
+                        ? contactsBras[static_cast<size_t>(i) - 1].parCosPression
+                        : 1 / contact.cosPression;
+            }
+
+            // The roller centre, then the two profiles one roller radius along the normal:
+            // u = t + A, its sine and cosine from those of t and A.
+            const double cosT = cosTs[b], sinT = sinTs[b];
+            const double cosU = cosT * cosA - sinT * sinA, sinU = sinT * cosA + cosT * sinA;
+            const double xc = r * cosT, yc = r * sinT;
+            pp.XInterieur = xc - Rg * sinU;
+            pp.YInterieur = yc + Rg * cosU;
+            pp.XExterieur = xc + Rg * sinU;
+            pp.YExterieur = yc - Rg * cosU;
+            if (tourne) {
+                const auto [d1, d2] = DeuxQuotients(-loi[i].Vitesse * 1000, w, loi[i].Acceleration * 1000, w2);
+                pp.DPosition = d1;
+                pp.D2Position = d2;
+                if (i > 0) {
+                    premieres(profil[i - 1], pp);
+                    if (i > 1)
+                        secondes(profil[i - 2], profil[i - 1]);
+                }
+            }
+        }
     }
     came->AnglePressionMaxi = pressionMaxi;
-    // Per radian of cam rotation, point minus next: the sign of minus the derivative.
-    Derivees([k](double point, double suivant) { return (point - suivant) * k; });
-    // The radius's own derivatives, from the motion at the point: a difference between
-    // points is the derivative half a step on.
-    const double w = VitesseAngulaireCame();
-    for (int i = 0; i <= n && w > 0; ++i) {
-        profil[i].DPosition = -loi[i].Vitesse * 1000 / w;
-        profil[i].D2Position = loi[i].Acceleration * 1000 / (w * w);
+    if (!tourne) {
+        // Per radian of cam rotation, point minus next, the radius's as well.
+        Derivees([k](double point, double suivant) { return (point - suivant) * k; });
+        return;
     }
+    // The last point closes the cam on the first: it takes point 0's differences.
+    PointProfil& dernier = profil[n];
+    const PointProfil& premier = profil[0];
+    dernier.DXExterieur = premier.DXExterieur;
+    dernier.DYExterieur = premier.DYExterieur;
+    dernier.DXInterieur = premier.DXInterieur;
+    dernier.DYInterieur = premier.DYInterieur;
+    if (n > 0)
+        secondes(profil[n - 1], dernier);
+    dernier.D2XExterieur = premier.D2XExterieur;
+    dernier.D2YExterieur = premier.D2YExterieur;
+    dernier.D2XInterieur = premier.D2XInterieur;
+    dernier.D2YInterieur = premier.D2YInterieur;
 }
 
-namespace {
-
 // Arc length on the cylinder surface between two points (mm).
-double PasDeveloppe() { return (std::numbers::pi / 180) * (came->DiametreCylindre / 2) / came->PointsParDegre; }
+double CalculCame::Moteur::PasDeveloppe() const { return (std::numbers::pi / 180) * (came->DiametreCylindre / 2) / came->PointsParDegre; }
 
 // Angle of the groove to the circumferential direction at point i, from the motion's
 // derivative: the follower's axial speed against the drum's surface speed. A chord over
 // two steps flattens a groove that turns steeply between them, and a groove a hair short of
 // square to the circumference is where the follower jams.
-double PenteRainure(int i)
+double CalculCame::Moteur::PenteRainure(int i) const
 {
     const double Vt = VitessePeripherique();
     if (!(Vt > 0))
@@ -1210,14 +1424,8 @@ double PenteRainure(int i)
 // roller tracks. Its centre runs L sin(theta) along the axis and L cos(theta) - a across
 // that generatrix, round the drum. Relative to the drum's surface it moves along
 // (R Omega - L w sin(theta), L w cos(theta)) (around, along the axis); the groove wall's
-// normal is square to that, and the arm takes its share along (-sin(theta), cos(theta)).
-struct RainureBras {
-    double pente;         // groove direction to the circumference, from the motion's derivative
-    double cosPression;   // cosine of the angle between the wall's normal and the roller's path
-    double decalage;      // L cos(theta) - a, mm
-};
 
-RainureBras RainureOscillante(int i)
+RainureBras CalculCame::Moteur::RainureOscillante(int i) const
 {
     const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
     const double theta = bras.Position * std::numbers::pi / 180;
@@ -1230,11 +1438,8 @@ RainureBras RainureOscillante(int i)
             L * std::cos(theta) - came->PivotX};
 }
 
-} // namespace
-
-void ProfilCylindrique(CameEnCalcul& calcul)
+void CalculCame::Moteur::ProfilCylindrique()
 {
-    const Portee portee(calcul);
     const int n = came->NbPoints;
     const double s = PasDeveloppe();
     const double Rg = came->RayonGalet;
@@ -1274,9 +1479,8 @@ void ProfilCylindrique(CameEnCalcul& calcul)
 // ---------------------------------------------------------------------------------------
 // Checks
 
-void ControleBras(CameEnCalcul& calcul)
+void CalculCame::Moteur::ControleBras()
 {
-    const Portee portee(calcul);
     // The side of the line through the pivot and the cam centre on which the roller arm
     // lies: the sign of the sine between the arm and that line's direction, so wherever
     // the pivot is and however the angles are written (the line has no sense: an arm and
@@ -1294,81 +1498,43 @@ void ControleBras(CameEnCalcul& calcul)
             came->Erreur = true;
     }
     if (came->Erreur)
-        Signale({Texte(427), Icone::Critique});
+        Dit({Texte(427), Icone::Critique});
 }
 
-namespace {
-
-// The lines of the undercut check at one point (0, 1 or 2): texts 631, 632, 633 in turn
-// when the point has them.
-struct LignesContreDepouille {
-    bool centre = false, interieur = false, exterieur = false;
-    bool Aucune() const { return !centre && !interieur && !exterieur; }
-};
-LignesContreDepouille ContreDepouille(const PointProfil& pp, double Rg, bool conjugues)
-{
-    LignesContreDepouille l;
-    if (pp.RayonCourbure > 0) {
-        l.centre = std::fabs(pp.RayonCourbure) < Rg;
-    } else if (pp.RayonCourbure < 0) {
-        l.interieur = std::fabs(pp.RayonCourbureInterieur) < Rg;
-        l.exterieur = !conjugues && std::fabs(pp.RayonCourbureExterieur) < Rg;
-    }
-    return l;
-}
-
-// Radius of curvature N / D of the roller-centre curve at point i (mm), its sign that of
-// the curve turning towards the cam axis (a disc) or of the groove bending up (a drum),
-// from the motion's derivatives at the point per radian of cam rotation.
-struct Courbure {
-    double N = 0, D = 0;
-};
-Courbure CourbureCentre(int i)
+Courbure CalculCame::Moteur::CourbureCentre(int i, FormeCourbure forme, double w, double w2) const
 {
     const PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
-    const QString& type = came->TypeCame;
-    const double w = VitesseAngulaireCame();
-    const bool bras = came->PointsAngulaires.size() > static_cast<size_t>(i) && w > 0;
-    if (type == QLatin1String("Oscillation") && bras) {
+    switch (forme) {
+    case FormeCourbure::Tambour: {
         // The roller centre on the developed drum: the arm's swing across the generatrix
         // and along the axis, the drum's surface under it (the point file's geometry).
         const PointCinematique& b = came->PointsAngulaires[static_cast<size_t>(i)];
         const double beta = b.Position * std::numbers::pi / 180, c = std::cos(beta), sn = std::sin(beta);
-        const double d1 = b.Vitesse / w, d2 = b.Acceleration / (w * w);
+        const auto [d1, d2] = DeuxQuotients(b.Vitesse, w, b.Acceleration, w2);
         const double L = came->LongueurBras, R = came->DiametreCylindre / 2;
         const double x1 = R - L * d1 * sn, y1 = L * d1 * c;
         const double x2 = -L * (d2 * sn + d1 * d1 * c), y2 = L * (d2 * c - d1 * d1 * sn);
-        return {Puissance15(x1 * x1 + y1 * y1), x1 * y2 - y1 * x2};
+        return {x1 * x1 + y1 * y1, x1 * y2 - y1 * x2};
     }
-    if (type == QLatin1String("Cylindrique")) {
+    case FormeCourbure::Cylindre: {
         const double d1 = pp.DPosition;
-        return {Puissance15(1 + d1 * d1), pp.D2Position};
+        return {1 + d1 * d1, pp.D2Position};
     }
-    if (EstOscillant(type) && bras) {
-        // The roller centre in the fixed frame, v = L (cos t, sin t) - pivot, turned with
-        // the cam: q = Rot(cam angle) v. Then q' = Rot (Jv + v'), q'' = Rot (-v + 2Jv' + v''),
-        // J the quarter turn.
-        const PointCinematique& b = came->PointsAngulaires[static_cast<size_t>(i)];
-        const double L = came->LongueurBras, c = pp.CosBras, sn = pp.SinBras;
-        const double d1 = b.Vitesse / w, d2 = b.Acceleration / (w * w);
-        const double vx = L * c - came->PivotX, vy = L * sn - came->PivotY;
-        const double v1x = -L * d1 * sn, v1y = L * d1 * c;
-        const double v2x = -L * d2 * sn - L * d1 * d1 * c, v2y = L * d2 * c - L * d1 * d1 * sn;
-        const double ax = -vy + v1x, ay = vx + v1y;
-        const double bx = -vx - 2 * v1y + v2x, by = -vy + 2 * v1x + v2y;
-        return {Puissance15(ax * ax + ay * ay), ax * by - ay * bx};
+    case FormeCourbure::Bras:
+        return CourbureBras(came->LongueurBras, came->PivotX, came->PivotY, pp,
+                            came->PointsAngulaires[static_cast<size_t>(i)], w, w2);
+    case FormeCourbure::Poussoir:
+        break;
     }
     // A translating follower on a disc: the polar form (DPosition is minus r').
     const double r = came->PointsLoi[static_cast<size_t>(i)].Position;
     const double d1 = pp.DPosition, d2 = pp.D2Position;
-    return {Puissance15(r * r + d1 * d1), r * r + 2 * d1 * d1 - r * d2};
+    return {r * r + d1 * d1, r * r + 2 * d1 * d1 - r * d2};
 }
 
-} // namespace
-
-int PointsContreDepouille(CameEnCalcul& calcul)
+int PointsContreDepouille(const CameEnCalcul& calcul)
 {
-    const Portee portee(calcul);
+    const CameEnCalcul* const came = &calcul;
     const int n = std::min(came->NbPoints, static_cast<int>(came->PointsProfil.size()) - 1);
     const int pas = std::max(1, came->PointsParDegre);
     const bool conjugues = came->TypeCame == QLatin1String("ConjuguesOscillation");
@@ -1378,9 +1544,8 @@ int PointsContreDepouille(CameEnCalcul& calcul)
     return nombre;
 }
 
-void ControleCourbure(CameEnCalcul& calcul)
+void CalculCame::Moteur::ControleCourbure()
 {
-    const Portee portee(calcul);
     const int n = std::min(came->NbPoints, static_cast<int>(came->PointsProfil.size()) - 1);
     const int pas = std::max(1, came->PointsParDegre);
     const QString& type = came->TypeCame;
@@ -1398,19 +1563,62 @@ void ControleCourbure(CameEnCalcul& calcul)
     // radii are its own less and plus the roller's. A disc's inner profile lies on the side
     // the curve turns to when its radius is positive, a drum's inner flank on the other.
     const double cote = cylindre ? -1 : 1;
-    for (int i = 0; i <= n; ++i) {
-        PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
-        const Courbure k = CourbureCentre(i);
-        if (k.D != 0 && std::isfinite(k.N / k.D)) {
-            pp.RayonCourbure = k.N / k.D;
-            pp.RayonCourbureInterieur = pp.RayonCourbure - cote * Rg;
-            if (!conjugues)
-                pp.RayonCourbureExterieur = pp.RayonCourbure + cote * Rg;
-            rayonMini = std::min(rayonMini, std::fabs(pp.RayonCourbure));
+    // The form of the curve, from the type, where a point has the arm's motion and where it
+    // has not; the cam's turning speed: the same at every point, worked out once.
+    const double w = VitesseAngulaireCame(), w2 = w * w;
+    const size_t pointsBras = w > 0 ? came->PointsAngulaires.size() : 0;
+    FormeCourbure avecBras = FormeCourbure::Poussoir, sansBras = FormeCourbure::Poussoir;
+    if (type == QLatin1String("Oscillation"))
+        avecBras = FormeCourbure::Tambour;
+    else if (type == QLatin1String("Cylindrique"))
+        avecBras = sansBras = FormeCourbure::Cylindre;
+    else if (EstOscillant(type))
+        avecBras = FormeCourbure::Bras;
+    // By blocks: each point's curve first, then the roots and quotients two points at a
+    // time, then the radii.
+    for (int debut = 0; debut <= n; debut += PointsParBloc) {
+        const int fin = std::min(n + 1, debut + PointsParBloc), taille = fin - debut;
+        double xs[PointsParBloc + 1], ds[PointsParBloc + 1], rayons[PointsParBloc + 1];
+        if (avecBras == FormeCourbure::Bras && static_cast<size_t>(fin) <= pointsBras) {
+            // An arm's disc cam, every point with its arm's motion: the walk of the study.
+            const double L = came->LongueurBras, pivotX = came->PivotX, pivotY = came->PivotY;
+            const PointProfil* profils = came->PointsProfil.data();
+            const PointCinematique* bras = came->PointsAngulaires.data();
+            for (int i = debut; i < fin; ++i) {
+                const Courbure k = CourbureBras(L, pivotX, pivotY, profils[i], bras[i], w, w2);
+                xs[i - debut] = k.X;
+                ds[i - debut] = k.D;
+            }
+        } else {
+            for (int i = debut; i < fin; ++i) {
+                const Courbure k = CourbureCentre(i, static_cast<size_t>(i) < pointsBras ? avecBras : sansBras, w, w2);
+                xs[i - debut] = k.X;
+                ds[i - debut] = k.D;
+            }
         }
-        if (i % pas != 0)
-            continue;
-        const LignesContreDepouille l = ContreDepouille(pp, Rg, conjugues);
+        xs[taille] = ds[taille] = 1;
+        for (int j = 0; j < taille; j += 2) {
+            const auto [r0, r1] = DeuxRacines(xs[j], xs[j + 1]);
+            const auto [q0, q1] = DeuxQuotients(xs[j] * r0, ds[j], xs[j + 1] * r1, ds[j + 1]);
+            rayons[j] = q0;
+            rayons[j + 1] = q1;
+        }
+        for (int i = debut; i < fin; ++i) {
+            PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
+            const double rayon = rayons[i - debut];
+            if (ds[i - debut] != 0 && std::isfinite(rayon)) {
+                pp.RayonCourbure = rayon;
+                pp.RayonCourbureInterieur = pp.RayonCourbure - cote * Rg;
+                if (!conjugues)
+                    pp.RayonCourbureExterieur = pp.RayonCourbure + cote * Rg;
+                rayonMini = std::min(rayonMini, std::fabs(pp.RayonCourbure));
+            }
+        }
+    }
+    // Then the points listed, every pas-th one: a walk of its own, so that the one above
+    // keeps its values in registers.
+    for (int i = 0; i <= n; i += pas) {
+        const LignesContreDepouille l = ContreDepouille(came->PointsProfil[static_cast<size_t>(i)], Rg, conjugues);
         nombre += !l.Aucune();
         if (l.centre)
             ajoute(i, 631);
@@ -1424,14 +1632,13 @@ void ControleCourbure(CameEnCalcul& calcul)
         liste += QStringLiteral("… ") + Texte(729) + QStringLiteral(" ") + QString::number(lignes - PointsNommes) + FinLigne;
     // The count is of points: a point where both profiles fail is one point.
     if (nombre > 0)
-        Signale({Texte(428) + QStringLiteral(" ") + Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne
-                     + Texte(429) + FinLigne + liste + FinLigne + Texte(434),
-                 Icone::Critique});
+        Dit({Texte(428) + QStringLiteral(" ") + Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne
+                 + Texte(429) + FinLigne + liste + FinLigne + Texte(434),
+             Icone::Critique});
 }
 
-void ControleRainure(CameEnCalcul& calcul)
+void CalculCame::Moteur::ControleRainure()
 {
-    const Portee portee(calcul);
     came->Erreur = false;
     const int tour = 360 * came->PointsParDegre;
     const int n = came->NbPoints;
@@ -1447,8 +1654,8 @@ void ControleRainure(CameEnCalcul& calcul)
         }
     }
     if (nombre > 0) {
-        Signale({Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne + Texte(430) + FinLigne + Texte(431),
-                 Icone::Critique});
+        Dit({Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne + Texte(430) + FinLigne + Texte(431),
+             Icone::Critique});
         came->Erreur = true;
     }
 }
@@ -1461,9 +1668,8 @@ void ControleRainure(CameEnCalcul& calcul)
 // force is the roller's normal force that carries them along the roller centre's direction
 // of motion; the cam torque is that force's moment about the cam axis.
 
-void ForcesAngulaire(CameEnCalcul& calcul)
+void CalculCame::Moteur::ForcesAngulaire()
 {
-    const Portee portee(calcul);
     RemetExtremesForces();
     const double LA = came->LongueurBrasA / 1000, L = came->LongueurBras / 1000, parBras = 1 / L;
     came->InertieO1 = LA * LA * came->MasseExterieure;
@@ -1522,9 +1728,8 @@ void ForcesAngulaire(CameEnCalcul& calcul)
     FinForces();
 }
 
-void ForcesLineaire(CameEnCalcul& calcul)
+void CalculCame::Moteur::ForcesLineaire()
 {
-    const Portee portee(calcul);
     RemetExtremesForces();
     const double diametre = 2 * came->RayonGalet + came->RayonMaxi;
     came->MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(diametre / 100, 2);
@@ -1546,9 +1751,8 @@ void ForcesLineaire(CameEnCalcul& calcul)
     FinForces();
 }
 
-void ForcesCylindrique(CameEnCalcul& calcul)
+void CalculCame::Moteur::ForcesCylindrique()
 {
-    const Portee portee(calcul);
     RemetExtremesForces();
     const double rayon = came->DiametreCylindre / 2;
     came->MasseCame = 7.8 * ((came->RayonMaxi - came->RayonMini) / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
@@ -1572,9 +1776,8 @@ void ForcesCylindrique(CameEnCalcul& calcul)
     came->AngleMiseEnVitesse = 0.5 * omega * 0.25 * 180 / std::numbers::pi;
 }
 
-void ForcesOscillation(CameEnCalcul& calcul)
+void CalculCame::Moteur::ForcesOscillation()
 {
-    const Portee portee(calcul);
     RemetExtremesForces();
     const double rayon = came->DiametreCylindre / 2;
     came->MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
@@ -1598,9 +1801,8 @@ void ForcesOscillation(CameEnCalcul& calcul)
     FinForces();
 }
 
-void ForcesConjuguees(CameEnCalcul& calcul, int i)
+void CalculCame::Moteur::ForcesConjuguees(int i)
 {
-    const Portee portee(calcul);
     PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
     const PointCinematique& bras = came->PointsAngulairesConjugues[static_cast<size_t>(i)];
     const double L = came->LongueurBrasGuide / 1000;
@@ -1620,9 +1822,8 @@ void ForcesConjuguees(CameEnCalcul& calcul, int i)
     EleveForces(point);
 }
 
-void ForcesConjugueesSuiveur(CameEnCalcul& calcul, int i)
+void CalculCame::Moteur::ForcesConjugueesSuiveur(int i)
 {
-    const Portee portee(calcul);
     PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
     const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
     const double L = came->LongueurBrasSuiveur / 1000;
@@ -1680,18 +1881,17 @@ void ForcesConjugueesSuiveur(CameEnCalcul& calcul, int i)
 // ---------------------------------------------------------------------------------------
 // Entries
 
-namespace {
-
 // Sets the type, checks the study and makes its arrays. The spans stay in points while
 // `durees` lives; false (message shown, Erreur set) when the study is refused.
-bool PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees)
+bool CalculCame::Moteur::PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees)
 {
     came->TypeCame = type;
     came->Erreur = false;
-    if (!ControleEtude(*came, type))
+    if (!ControleEtude(type))
         return false;
     durees.emplace(*came);
     if (!durees->Valide()) {
+        Dit(*durees->Refus());
         came->Erreur = true;
         return false;
     }
@@ -1700,79 +1900,91 @@ bool PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoi
 }
 
 // Runs one step from a clear Erreur; true when the step left it clear.
-bool Reussit(void (*etape)(CameEnCalcul&))
+bool CalculCame::Moteur::Reussit(void (Moteur::*etape)())
 {
     came->Erreur = false;
-    etape(*came);
+    (this->*etape)();
     return !came->Erreur;
 }
 
-} // namespace
-
 // Each cam type: the study prepared, then its steps in order while each succeeds.
 
-std::vector<Avis> CalculeEtudeAngulaire(CameEnCalcul& calcul)
+void CalculCame::Moteur::Angulaire()
 {
-    const Portee portee(calcul);
-    ReleveAvis avis;
     std::optional<DureesEnPoints> durees;
-    if (PrepareCame(QStringLiteral("Angulaire"), true, durees) && Reussit(CinematiqueAngulaire) && Reussit(ProfilPlan)
-        && Reussit(ControleBras) && Reussit(ControleCourbure))
-        ForcesAngulaire(*came);
+    if (PrepareCame(QStringLiteral("Angulaire"), true, durees) && Reussit(&Moteur::CinematiqueAngulaire) && Reussit(&Moteur::ProfilPlan)
+        && Reussit(&Moteur::ControleBras) && Reussit(&Moteur::ControleCourbure))
+        ForcesAngulaire();
     // Computed, yet not the turn of a cam: told whichever way the study came (the spans
     // read degrees again first).
     durees.reset();
     if (!came->Erreur)
-        SignaleTourOuvert(*came, came->TypeCame);
-    return avis.Prend();
+        SignaleTourOuvert(came->TypeCame);
 }
 
-std::vector<Avis> CalculeEtudeLineaire(CameEnCalcul& calcul)
+void CalculCame::Moteur::Lineaire()
 {
-    const Portee portee(calcul);
-    ReleveAvis avis;
     std::optional<DureesEnPoints> durees;
-    if (PrepareCame(QStringLiteral("Lineaire"), false, durees) && Reussit(CinematiqueLineaire) && Reussit(ProfilPlan)
-        && Reussit(ControleCourbure))
-        ForcesLineaire(*came);
+    if (PrepareCame(QStringLiteral("Lineaire"), false, durees) && Reussit(&Moteur::CinematiqueLineaire) && Reussit(&Moteur::ProfilPlan)
+        && Reussit(&Moteur::ControleCourbure))
+        ForcesLineaire();
     // Computed, yet not the turn of a cam: told whichever way the study came (the spans
     // read degrees again first).
     durees.reset();
     if (!came->Erreur)
-        SignaleTourOuvert(*came, came->TypeCame);
-    return avis.Prend();
+        SignaleTourOuvert(came->TypeCame);
 }
 
-std::vector<Avis> CalculeEtudeCylindrique(CameEnCalcul& calcul)
+void CalculCame::Moteur::Cylindrique()
 {
-    const Portee portee(calcul);
-    ReleveAvis avis;
     std::optional<DureesEnPoints> durees;
-    if (PrepareCame(QStringLiteral("Cylindrique"), false, durees) && Reussit(CinematiqueCylindrique)
-        && Reussit(ProfilCylindrique) && Reussit(ControleCourbure) && Reussit(ControleRainure))
-        ForcesCylindrique(*came);
+    if (PrepareCame(QStringLiteral("Cylindrique"), false, durees) && Reussit(&Moteur::CinematiqueCylindrique)
+        && Reussit(&Moteur::ProfilCylindrique) && Reussit(&Moteur::ControleCourbure) && Reussit(&Moteur::ControleRainure))
+        ForcesCylindrique();
     // Computed, yet not the turn of a cam: told whichever way the study came (the spans
     // read degrees again first).
     durees.reset();
     if (!came->Erreur)
-        SignaleTourOuvert(*came, came->TypeCame);
-    return avis.Prend();
+        SignaleTourOuvert(came->TypeCame);
 }
 
-std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& calcul)
+void CalculCame::Moteur::Oscillation()
 {
-    const Portee portee(calcul);
-    ReleveAvis avis;
     std::optional<DureesEnPoints> durees;
-    if (PrepareCame(QStringLiteral("Oscillation"), true, durees) && Reussit(CinematiqueOscillation)
-        && Reussit(ProfilCylindrique) && Reussit(ControleCourbure))
-        ForcesOscillation(*came);
+    if (PrepareCame(QStringLiteral("Oscillation"), true, durees) && Reussit(&Moteur::CinematiqueOscillation)
+        && Reussit(&Moteur::ProfilCylindrique) && Reussit(&Moteur::ControleCourbure))
+        ForcesOscillation();
     // Computed, yet not the turn of a cam: told whichever way the study came (the spans
     // read degrees again first).
     durees.reset();
     if (!came->Erreur)
-        SignaleTourOuvert(*came, came->TypeCame);
-    return avis.Prend();
+        SignaleTourOuvert(came->TypeCame);
 }
 
-bool SignaleBlocages() { return DitBlocages(); }
+std::vector<Avis> CalculeEtudeAngulaire(CameEnCalcul& c)
+{
+    CalculCame calcul(c);
+    calcul.Angulaire();
+    return calcul.PrendAvis();
+}
+
+std::vector<Avis> CalculeEtudeLineaire(CameEnCalcul& c)
+{
+    CalculCame calcul(c);
+    calcul.Lineaire();
+    return calcul.PrendAvis();
+}
+
+std::vector<Avis> CalculeEtudeCylindrique(CameEnCalcul& c)
+{
+    CalculCame calcul(c);
+    calcul.Cylindrique();
+    return calcul.PrendAvis();
+}
+
+std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& c)
+{
+    CalculCame calcul(c);
+    calcul.Oscillation();
+    return calcul.PrendAvis();
+}

@@ -90,8 +90,9 @@ bool PasConjugueAdmis(const QString& pas)
 }
 
 namespace {
-CalculConjugue CalculeLesDeuxCames(CameEnCalcul& c)
+CalculConjugue CalculeLesDeuxCames(CalculCame& calcul)
 {
+    CameEnCalcul& c = calcul.Came();
     CalculConjugue issue;
     c.TypeCame = Type;
     c.AnglePO1A = 0;
@@ -101,17 +102,18 @@ CalculConjugue CalculeLesDeuxCames(CameEnCalcul& c)
     c.Erreur = false;
 
     if (c.NbSegments < 1 || c.SegmentsConjugues.size() < static_cast<size_t>(c.NbSegments) + 1) {
-        Signale({Texte(69), Icone::Exclamation});
+        calcul.Dit({Texte(69), Icone::Exclamation});
         c.Erreur = true;
         return issue;
     }
     SegmentsDeTravail(c);
-    if (!ControleEtude(c, Type))
+    if (!calcul.ControleEtude(Type))
         return issue;
 
     // Spans in points for the two passes; degrees and times come back on every exit.
     DureesEnPoints durees(c);
     if (!durees.Valide()) {
+        calcul.Dit(*durees.Refus());
         c.Erreur = true;
         return issue;
     }
@@ -127,22 +129,22 @@ CalculConjugue CalculeLesDeuxCames(CameEnCalcul& c)
         ArmeDuPassage(c, came);
         AnglesDuPassage(c, came == 1 ? 0 : c.AngleBrasConjugues);
         c.Erreur = false;
-        CinematiqueAngulaire(c);
+        calcul.CinematiqueAngulaire();
         if (c.Erreur) {
             issue.Cames = 0;
             return issue;
         }
         c.Erreur = false;
-        ProfilPlan(c);
+        calcul.ProfilPlan();
         if (c.Erreur) {
             issue.Cames = 0;
             return issue;
         }
         GardeExtremes(c, came);
         c.Erreur = false;
-        CalculGeometrie(c, came);
+        CalculGeometrie(calcul, came);
         // A pair whose loaded roller jams somewhere is not shown at all.
-        if (came == 2 && SignaleBlocages()) {
+        if (came == 2 && calcul.SignaleBlocages()) {
             c.Erreur = true;
             issue.Cames = 0;
             return issue;
@@ -158,17 +160,18 @@ CalculConjugue CalculeLesDeuxCames(CameEnCalcul& c)
 
 CalculConjugue CalculeEtudeConjuguee(CameEnCalcul& c)
 {
-    ReleveAvis avis;
-    CalculConjugue issue = CalculeLesDeuxCames(c);
+    CalculCame calcul(c);
+    CalculConjugue issue = CalculeLesDeuxCames(calcul);
     // Computed, yet not one turn: told as for a single cam, the spans in degrees again.
     if (issue.Reussi)
-        SignaleTourOuvert(c, Type);
-    issue.Messages = avis.Prend();
+        calcul.SignaleTourOuvert(Type);
+    issue.Messages = calcul.PrendAvis();
     return issue;
 }
 
-void CalculGeometrie(CameEnCalcul& c, int came)
+void CalculGeometrie(CalculCame& calcul, int came)
 {
+    CameEnCalcul& c = calcul.Came();
     // The guide pass gives G1's forces; the follower pass shares the load between the rollers.
     if (came == 2)
         RemetExtremesConjugues(c);
@@ -184,24 +187,24 @@ void CalculGeometrie(CameEnCalcul& c, int came)
             profil.XGuide = profil.XInterieur;
             profil.YGuide = profil.YInterieur;
             profil.DirectionGaletGuide = profil.DirectionGalet;
-            ForcesConjuguees(c, i);
+            calcul.ForcesConjuguees(i);
         } else {
             point.AngleBrasSuiveur = point.AngleBras;
             point.RayonSuiveur = point.Position;
             profil.XSuiveur = profil.XInterieur;
             profil.YSuiveur = profil.YInterieur;
             profil.DirectionGaletSuiveur = profil.DirectionGalet;
-            ForcesConjugueesSuiveur(c, i);
+            calcul.ForcesConjugueesSuiveur(i);
         }
     }
     c.Erreur = false;
-    ControleCourbure(c);
+    calcul.ControleCourbure();
     // The check itself only informs; for a conjugate pair a profile the roller cannot
     // follow stops the pair.
     if (ProfilEnContreDepouille(c))
         c.Erreur = true;
     if (c.Erreur)
-        Signale({Texte(came == 1 ? 655 : 656), Icone::Information});
+        calcul.Dit({Texte(came == 1 ? 655 : 656), Icone::Information});
 }
 
 bool ProfilEnContreDepouille(const CameEnCalcul& c)

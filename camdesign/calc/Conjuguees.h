@@ -9,6 +9,8 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "platform/Avis.h"
 
+class CalculCame;
+
 #include <QString>
 #include <vector>
 
@@ -26,10 +28,11 @@ struct CalculConjugue {
 // law as given, both with their spans in degrees.
 CalculConjugue CalculeEtudeConjuguee(CameEnCalcul& c);
 
-// The results of pass `came` (1 guide, 2 follower) into the conjugate fields, the guide's
-// forces, then the curvature check of that cam: a profile that the roller cannot follow
-// tells text 655 (guide) or 656 (follower) after the check's own list and leaves Erreur.
-void CalculGeometrie(CameEnCalcul& c, int came);
+// The results of pass `came` (1 guide, 2 follower) of the calculation's study into the
+// conjugate fields, the guide's forces, then the curvature check of that cam: a profile
+// that the roller cannot follow tells text 655 (guide) or 656 (follower) after the check's
+// own list and leaves Erreur.
+void CalculGeometrie(CalculCame& calcul, int came);
 
 // True when the profile just examined by ControleCourbure has a point that the roller
 // (RayonGalet) cannot follow: the points that check lists for a conjugate cam.

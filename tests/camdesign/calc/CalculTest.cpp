@@ -1085,7 +1085,9 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
             Etat.Came->PointsProfil[1 + k].D2Position = 1; // radius 1 < roller 5
         releve.Prend();
         Etat.Came->Erreur = false;
-        ControleCourbure(*Etat.Came);
+        CalculCame calcul(*Etat.Came);
+        calcul.ControleCourbure();
+        Dit(calcul.PrendAvis());
         EXPECT_FALSE(Etat.Came->Erreur);
         EXPECT_DOUBLE_EQ(Etat.Came->RayonCourbureMini, 1);
         ASSERT_EQ(releve.Liste().size(), 1u) << points;
@@ -1113,7 +1115,9 @@ TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
         pp.RayonCourbureExterieur = -1;
     }
     releve.Prend();
-    ControleCourbure(*Etat.Came);
+    CalculCame calcul(*Etat.Came);
+    calcul.ControleCourbure();
+    Dit(calcul.PrendAvis());
     ASSERT_EQ(releve.Liste().size(), 1u);
     const QString texte = releve.Liste().front().texte;
     EXPECT_TRUE(texte.startsWith(Texte(428) + "  3 " + Texte(126))) << texte.toStdString();
@@ -1134,7 +1138,9 @@ TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
         for (int k = 0; k < points; ++k)
             Etat.Came->PointsProfil[1 + k].D2Position = 1;
         releve.Prend();
-        ControleCourbure(*Etat.Came);
+        CalculCame calcul(*Etat.Came);
+        calcul.ControleCourbure();
+        Dit(calcul.PrendAvis());
         ASSERT_EQ(releve.Liste().size(), 1u) << points;
         const QString texte = releve.Liste().front().texte;
         // The count names them all; the list names the first twelve and counts the rest.
@@ -1287,9 +1293,10 @@ TEST_F(Came, ForcesConjugueesNeRemettentPasLesExtremes)
     Etat.Came->PointsProfil[0].AnglePressionGuide = Etat.Came->PointsProfil[1].AnglePressionGuide = Pi / 2;
     Etat.Came->PointsAngulairesConjugues[1].Acceleration = 2;
     Etat.Came->ForceMaxi = Etat.Came->CoupleMaxi = 0.1;
-    ForcesConjuguees(*Etat.Came, 0);
+    CalculCame calcul(*Etat.Came);
+    calcul.ForcesConjuguees(0);
     EXPECT_EQ(Etat.Came->ForceMaxi, 0.1);
-    ForcesConjuguees(*Etat.Came, 1);
+    calcul.ForcesConjuguees(1);
     EXPECT_NEAR(Etat.Came->PointsLoi[1].Force, 1.4 * 0.5 * 2 / 0.1, 1e-12);
     EXPECT_NEAR(Etat.Came->ForceMaxi, 14, 1e-12);
     EXPECT_EQ(Etat.Came->PositionForceMaxi, 1);
