@@ -4,9 +4,7 @@
 // directions the profile leaves for the forces, the notices told so far), so two studies
 // computed side by side share nothing. A refusal or a failed check is told to the caller
 // (the calculation's notices: their numbered message) and leaves the value's Erreur true.
-// The caller shows what was told, then the results when Erreur is false afterwards. The
-// whole calculations have a form without the value that runs them on the program state's
-// study (Etat.Came).
+// The caller shows what was told, then the results when Erreur is false afterwards.
 #pragma once
 
 #include "camdesign/calc/EtudeCame.h"
