@@ -8,6 +8,7 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
 #include "state/Etat.h"
+#include "study/LoisEtat.h"
 #include "support/Support.h"
 
 #include <gtest/gtest.h>
