@@ -152,14 +152,7 @@ bool Calcule(CameEnCalcul& c)
     // What the calculation told before an error is shown before it.
     ReleveAvis avis;
     try {
-        if (c.TypeCame == QLatin1String("Angulaire"))
-            MontreAvis(CalculeEtudeAngulaire(c));
-        else if (c.TypeCame == QLatin1String("Lineaire"))
-            MontreAvis(CalculeEtudeLineaire(c));
-        else if (c.TypeCame == QLatin1String("Cylindrique"))
-            MontreAvis(CalculeEtudeCylindrique(c));
-        else
-            MontreAvis(CalculeEtudeOscillation(c));
+        MontreAvis(CalculeEtude(c));
     } catch (const ErreurExecution& e) {
         MontreAvis(avis.Prend());
         MsgBox(e.Message() + QStringLiteral("\n\r") + Texte(509), Icone::Critique);

@@ -44,22 +44,6 @@
 
 using namespace Resultats;
 
-namespace {
-
-void CalculeType(CameEnCalcul& c)
-{
-    if (c.TypeCame == QLatin1String("Angulaire"))
-        MontreAvis(CalculeEtudeAngulaire(c));
-    else if (c.TypeCame == QLatin1String("Lineaire"))
-        MontreAvis(CalculeEtudeLineaire(c));
-    else if (c.TypeCame == QLatin1String("Cylindrique"))
-        MontreAvis(CalculeEtudeCylindrique(c));
-    else if (c.TypeCame == QLatin1String("Oscillation"))
-        MontreAvis(CalculeEtudeOscillation(c));
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------
 // Point scroll bar, scale field
 
@@ -196,7 +180,7 @@ void Resultat::Recalcul_Click()
     };
     dansRecalcul = true;
     try {
-        CalculeType(c);
+        MontreAvis(CalculeEtude(c));
     } catch (...) {
         dansRecalcul = false;
         recharge();

@@ -1988,3 +1988,16 @@ std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& c)
     calcul.Oscillation();
     return calcul.PrendAvis();
 }
+
+std::vector<Avis> CalculeEtude(CameEnCalcul& c)
+{
+    if (c.TypeCame == QLatin1String("Angulaire"))
+        return CalculeEtudeAngulaire(c);
+    if (c.TypeCame == QLatin1String("Lineaire"))
+        return CalculeEtudeLineaire(c);
+    if (c.TypeCame == QLatin1String("Cylindrique"))
+        return CalculeEtudeCylindrique(c);
+    if (c.TypeCame == QLatin1String("Oscillation"))
+        return CalculeEtudeOscillation(c);
+    return {};
+}

@@ -22,6 +22,8 @@ std::vector<Avis> CalculeEtudeAngulaire(CameEnCalcul& c);
 std::vector<Avis> CalculeEtudeLineaire(CameEnCalcul& c);
 std::vector<Avis> CalculeEtudeCylindrique(CameEnCalcul& c);
 std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& c);
+// The one of the four its TypeCame names; nothing for another type.
+std::vector<Avis> CalculeEtude(CameEnCalcul& c);
 
 // Checks the study before anything is sized: step, segment count, spans, times, a law
 // point file when a segment uses one, and the values the type divides by
