@@ -145,24 +145,45 @@ CameEnCalcul EtudeDuFichier(const DonneesFichierCame& d)
     return c;
 }
 
+// The calculation's refusal of a file's study: the open study's window stays on screen
+// behind it, so the refusal names the file it is about and says nothing was opened, as a
+// file that does not read is refused.
+std::vector<Avis> RefusDuFichier(std::vector<Avis> avis, const QString& chemin)
+{
+    bool dit = false;
+    for (Avis& a : avis) {
+        if (a.icone != Icone::Critique)
+            continue;
+        a.texte = chemin + QStringLiteral("\r\n") + a.texte + QStringLiteral("\r\n") + Texte(509);
+        dit = true;
+    }
+    if (!dit)
+        avis.emplace_back(chemin + QStringLiteral("\r\n") + Texte(509), Icone::Critique);
+    return avis;
+}
+
 // Computes the study as the results window computes it. What the calculation told is shown,
 // then an error that stopped it; false when it refused or stopped.
-bool Calcule(CameEnCalcul& c)
+bool Calcule(CameEnCalcul& c, const QString& chemin)
 {
     // What the calculation told before an error is shown before it.
     ReleveAvis avis;
+    std::vector<Avis> dits;
     try {
-        MontreAvis(CalculeEtude(c));
+        dits = CalculeEtude(c);
     } catch (const ErreurExecution& e) {
         MontreAvis(avis.Prend());
-        MsgBox(e.Message() + QStringLiteral("\n\r") + Texte(509), Icone::Critique);
-        return false;
+        return Refuse(chemin, e.Message());
     } catch (const std::exception& e) {
         MontreAvis(avis.Prend());
-        MsgBox(QString::fromLocal8Bit(e.what()) + QStringLiteral("\n\r") + Texte(509), Icone::Critique);
+        return Refuse(chemin, QString::fromLocal8Bit(e.what()));
+    }
+    if (c.Erreur) {
+        MontreAvis(RefusDuFichier(std::move(dits), chemin));
         return false;
     }
-    return !c.Erreur;
+    MontreAvis(dits);
+    return true;
 }
 
 bool OuvreCameDeType(const QString& chemin, const QString& type)
@@ -196,7 +217,7 @@ bool OuvreCameDeType(const QString& chemin, const QString& type)
     // arms that cross, grooves that meet) leaves the open study, its windows and its flags
     // as they are.
     CameEnCalcul c = EtudeDuFichier(d);
-    if (!Calcule(c))
+    if (!Calcule(c, chemin))
         return false;
     // The earlier study was let go above: nothing more to ask.
     Etat.DonneesASauver = false;

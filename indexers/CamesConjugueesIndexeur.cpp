@@ -51,6 +51,29 @@ QString Entier(double v)
     return std::isfinite(v) && std::fabs(v) < 1e15 ? QString::number(static_cast<long long>(std::floor(v))) : G(v);
 }
 
+// A report line on paper. One wider than the page (the longest captions of some
+// languages) goes on below at its words, one blank further in than it began, rather than
+// running off the edge.
+void ImprimeDansLaPage(Imprimante& p, QString ligne)
+{
+    const qsizetype retrait = std::find_if(ligne.begin(), ligne.end(), [](QChar c) { return c != QLatin1Char(' '); })
+                              - ligne.begin();
+    const double largeur = p.ScaleWidth();
+    while (p.TextWidth(ligne) > largeur) {
+        qsizetype tient = retrait + 1;
+        while (tient < ligne.size() && p.TextWidth(ligne.left(tient + 1)) <= largeur)
+            ++tient;
+        const qsizetype blanc = ligne.lastIndexOf(QLatin1Char(' '), tient);
+        const qsizetype coupe = blanc > retrait ? blanc : tient;
+        p.Print(ligne.left(coupe));
+        const QString reste = ligne.mid(coupe).trimmed();
+        if (reste.isEmpty())
+            return;
+        ligne = B(static_cast<int>(retrait) + 1) + reste;
+    }
+    p.Print(ligne);
+}
+
 // An input of the report, named as its field names it; a caption longer than its column
 // keeps a blank before the symbol.
 QString Libelle(int texte, const char* symbole)
@@ -326,7 +349,7 @@ void CamesConjugueesIndexeur::ImprimeGrille(const QString& ligne)
         Grille1->setRows(NumeroLigne + 1000);
     Grille1->setTextMatrix(NumeroLigne, 0, QString::number(NumeroLigne));
     Grille1->setTextMatrix(NumeroLigne, 1, ligne);
-    Printer().Print(ligne);
+    ImprimeDansLaPage(Printer(), ligne);
 }
 
 bool CamesConjugueesIndexeur::Echec(const QString& message)

@@ -445,6 +445,45 @@ TEST_F(OuvertureCame, UnFichierQueLeCalculRefuseLaisseLEtudeOuverte)
     VerifieEtudePrecedente();
 }
 
+// The calculation's refusal of a file is shown over the open study's window: it names the
+// file it is about and says nothing was opened, in the working language, as a file that
+// does not read is refused.
+TEST_F(OuvertureCame, LeRefusDuCalculNommeLeFichier)
+{
+    // On a drum of 40 mm, a rise of 606 mm over 2 degrees: the follower jams at 90 degrees.
+    const auto bloque = [] {
+        return QStringList{"Essai",     "01/01/2026", "5",   "60",  "0",         "40",  "1",   "0",   "4",
+                           "Segment 1", "10",         "10",  "179", "CYC",       "0.5", "Segment 2",
+                           "10",        "616",        "2",   "CYC", "0.5",       "Segment 3", "616",
+                           "616",       "177",        "CYC", "0.5", "Segment 4", "616", "10",  "2",
+                           "CYC",       "0.5",        "1"};
+    };
+    const struct {
+        const char* nom;
+        std::function<QStringList()> lignes;
+    } cas[] = {{"bloque.Cyl", bloque}};
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English")}) {
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        for (const auto& c : cas) {
+            SCOPED_TRACE(langue.toStdString() + " " + c.nom);
+            const QString chemin = Profil(QString::fromLatin1(c.nom));
+            EcritFichier(chemin, OctetsDe(c.lignes()));
+            EtudePrecedente();
+            DialoguesScriptes::Efface();
+            EXPECT_FALSE(OuvreCame(chemin));
+            QStringList refus;
+            for (const auto& m : DialoguesScriptes::Messages())
+                if (m.icone == Icone::Critique)
+                    refus << m.texte;
+            ASSERT_EQ(refus.size(), 1) << refus.join('\n').toStdString();
+            EXPECT_TRUE(refus[0].startsWith(chemin + QStringLiteral("\r\n"))) << refus[0].toStdString();
+            EXPECT_TRUE(refus[0].endsWith(QStringLiteral("\r\n") + Texte(509))) << refus[0].toStdString();
+            VerifieEtudePrecedente();
+        }
+    }
+}
+
 TEST_F(OuvertureCame, ExtensionInconnueEtFichierAbsent)
 {
     const QString texte = Profil(QStringLiteral("etude.txt"));

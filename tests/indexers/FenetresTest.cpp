@@ -411,6 +411,37 @@ TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
         EXPECT_FALSE(tout.contains(QLatin1String(faute))) << faute;
 }
 
+// In every language the paper holds the whole report, word for word as the window lists
+// it: a line wider than the page goes on below rather than being cut at the edge.
+TEST_F(Fenetres, IndexeurParalleleRienNeSortDuPapier)
+{
+    for (const QString langue : {QStringLiteral("Español"), QStringLiteral("Français"), QStringLiteral("English")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        CamesConjugueesIndexeur::Decharge();
+        ImpressionPdf pdf;
+        auto* f = CamesConjugueesIndexeur::Instance();
+        f->Combo1->setEditText("KR 26");
+        f->Combo1_LostFocus();
+        const std::pair<QLineEdit*, const char*> saisie[] = {{f->Text1, "100"}, {f->Text2, "20"}, {f->Text3, "4"},
+                                                             {f->Text4, "90"},  {f->Text5, "8"},  {f->Text11, "0"},
+                                                             {f->Text12, "60"}};
+        for (const auto& [champ, texte] : saisie)
+            champ->setText(QString::fromLatin1(texte));
+        DialoguesScriptes::Efface();
+        f->Calculer->click();
+        ASSERT_TRUE(Messages().empty()) << DernierMessage().toStdString();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        QStringList fenetre;
+        for (int r = 1; r <= f->NumeroLigne; ++r)
+            fenetre << f->Grille1->TextMatrix(r, 1);
+        const QString mots = fenetre.join(' ').simplified();
+        const QString papier = LignesLues(pdf.Fichiers()[0]).join(' ').simplified();
+        EXPECT_EQ(papier, mots);
+    }
+}
+
 TEST_F(Fenetres, IndexeurParalleleTrapezeEtAvisQuandAucunePisteNEstCochee)
 {
     Etat.LangueTravail = QStringLiteral("Français");
