@@ -334,13 +334,9 @@ TEST_F(Fenetres, IndexeurParalleleRapportLigneParLigne)
     EXPECT_EQ(f->Grille1->TextMatrix(premier + 9, 1), "Coefficient de vitesse       (Cvu) =1.76");
 }
 
-// The parallel indexer's report on paper is the window's list, line for line, and the
-// values of its angle table stand under their headings.
-TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
+// The parallel indexer with cam KR 26 and a study that computes, as typed in its fields.
+static CamesConjugueesIndexeur* CalculeIndexeurParalleleKR26()
 {
-    Etat.LangueTravail = QStringLiteral("English");
-    ChargeTextes();
-    ImpressionPdf pdf;
     auto* f = CamesConjugueesIndexeur::Instance();
     f->Combo1->setEditText("KR 26");
     f->Combo1_LostFocus();
@@ -351,6 +347,17 @@ TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
         champ->setText(QString::fromLatin1(texte));
     DialoguesScriptes::Efface();
     f->Calculer->click();
+    return f;
+}
+
+// The parallel indexer's report on paper is the window's list, line for line, and the
+// values of its angle table stand under their headings.
+TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)
+{
+    Etat.LangueTravail = QStringLiteral("English");
+    ChargeTextes();
+    ImpressionPdf pdf;
+    auto* f = CalculeIndexeurParalleleKR26();
     ASSERT_TRUE(Messages().empty()) << DernierMessage().toStdString();
     ASSERT_EQ(pdf.Fichiers().size(), 1);
     QStringList papier;
@@ -421,16 +428,7 @@ TEST_F(Fenetres, IndexeurParalleleRienNeSortDuPapier)
         ChargeTextes();
         CamesConjugueesIndexeur::Decharge();
         ImpressionPdf pdf;
-        auto* f = CamesConjugueesIndexeur::Instance();
-        f->Combo1->setEditText("KR 26");
-        f->Combo1_LostFocus();
-        const std::pair<QLineEdit*, const char*> saisie[] = {{f->Text1, "100"}, {f->Text2, "20"}, {f->Text3, "4"},
-                                                             {f->Text4, "90"},  {f->Text5, "8"},  {f->Text11, "0"},
-                                                             {f->Text12, "60"}};
-        for (const auto& [champ, texte] : saisie)
-            champ->setText(QString::fromLatin1(texte));
-        DialoguesScriptes::Efface();
-        f->Calculer->click();
+        auto* f = CalculeIndexeurParalleleKR26();
         ASSERT_TRUE(Messages().empty()) << DernierMessage().toStdString();
         ASSERT_EQ(pdf.Fichiers().size(), 1);
         QStringList fenetre;
