@@ -16,6 +16,7 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
+#include "support/QuestionEnregistrer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,26 +30,6 @@
 #include <functional>
 
 namespace {
-
-bool QuestionPosee()
-{
-    for (const auto& m : DialoguesScriptes::Messages())
-        if (m.texte == Texte(818) && m.icone == Icone::Question)
-            return true;
-    return false;
-}
-
-// Whether letting the study go now asks to save it (answered Cancel: nothing is lost).
-bool DemandeAvantDAbandonner()
-{
-    DialoguesScriptes::Efface();
-    DialoguesScriptes::AjouteReponse(Reponse::Annuler);
-    AccepteAbandonEtude();
-    const bool posee = QuestionPosee();
-    DialoguesScriptes::Efface();
-    DialoguesScriptes::Active();
-    return posee;
-}
 
 class EnregistrementEtudes : public TornavelLance<::testing::Test> {
 protected:

@@ -24,6 +24,7 @@
 #include "state/FenetresEtude.h"
 #include "support/EtudeTambour.h"
 #include "support/Evenements.h"
+#include "support/QuestionEnregistrer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,14 +99,6 @@ void CliqueCaseFermeture(QWidget* fenetre)
     QTest::mouseMove(cadre, cadre->rect().center());
     QTest::mouseMove(cadre, bouton.center());
     QTest::mouseClick(cadre, Qt::LeftButton, {}, bouton.center());
-}
-
-bool QuestionPosee()
-{
-    for (const auto& m : DialoguesScriptes::Messages())
-        if (m.texte == Texte(818) && m.icone == Icone::Question)
-            return true;
-    return false;
 }
 
 class FermeturesTornavel : public TornavelLance<::testing::Test> {

@@ -16,6 +16,7 @@
 #include "state/Services.h"
 #include "study/FichierLoiEtat.h"
 #include "support/Evenements.h"
+#include "support/QuestionEnregistrer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,26 +33,6 @@
 #include <vector>
 
 namespace {
-
-bool QuestionPosee()
-{
-    for (const auto& m : DialoguesScriptes::Messages())
-        if (m.texte == Texte(818) && m.icone == Icone::Question)
-            return true;
-    return false;
-}
-
-// Whether letting the study go now asks to save it (answered Cancel: nothing is lost).
-bool DemandeAvantDAbandonner()
-{
-    DialoguesScriptes::Efface();
-    DialoguesScriptes::AjouteReponse(Reponse::Annuler);
-    AccepteAbandonEtude();
-    const bool posee = QuestionPosee();
-    DialoguesScriptes::Efface();
-    DialoguesScriptes::Active();
-    return posee;
-}
 
 // A cylindrical cam study that reads but that the calculation refuses: on a drum of 40 mm,
 // a rise of 606 mm over 2 degrees makes a groove at 89.97 degrees to the circumference.

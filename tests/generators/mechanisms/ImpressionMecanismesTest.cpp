@@ -32,6 +32,23 @@ const std::vector<CasRapport>& Rapports()
     return cas;
 }
 
+// The window shown, its fields typed as a user types them (a click in the field, its keys
+// one by one), Calculer clicked and the animation run to its end.
+void CalculeAuClavier(FenetreMecanisme* f, const std::vector<std::pair<const char*, const char*>>& saisie)
+{
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    for (const auto& [nom, texte] : saisie) {
+        QLineEdit* champ = f->Champ(QString::fromLatin1(nom));
+        QTest::mouseClick(champ, Qt::LeftButton);
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(texte));
+    }
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_TRUE(DialoguesScriptes::Messages().empty());
+    f->FinitAnimation();
+}
+
 // Decimals of a window's text ("193.6" has 1).
 int Decimales(const QString& t)
 {
@@ -60,17 +77,7 @@ TEST_F(ImpressionMecanismes, LesUnitesSontLesMemesPartoutDansLesTroisLangues)
             ImpressionPdf pdf;
             FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.nom));
             ASSERT_NE(f, nullptr);
-            f->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-            for (const auto& [nom, texte] : c.saisie) {
-                QLineEdit* champ = f->Champ(QString::fromLatin1(nom));
-                QTest::mouseClick(champ, Qt::LeftButton);
-                champ->selectAll();
-                QTest::keyClicks(champ, QString::fromLatin1(texte));
-            }
-            QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
-            ASSERT_TRUE(DialoguesScriptes::Messages().empty());
-            f->FinitAnimation();
+            ASSERT_NO_FATAL_FAILURE(CalculeAuClavier(f, c.saisie));
             QStringList unites;
             for (const QLabel* l : f->findChildren<QLabel*>()) {
                 EXPECT_FALSE(l->text().contains(ancienne)) << l->objectName().toStdString() << " " << l->text().toStdString();
@@ -100,18 +107,7 @@ TEST_F(ImpressionMecanismes, LesTitresDeTableSontAuDessusDeLeursColonnesEtLesVal
         ImpressionPdf pdf;
         FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.nom));
         ASSERT_NE(f, nullptr);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-        // Typed as a user types: a click in the field, its keys one by one.
-        for (const auto& [nom, texte] : c.saisie) {
-            QLineEdit* champ = f->Champ(QString::fromLatin1(nom));
-            QTest::mouseClick(champ, Qt::LeftButton);
-            champ->selectAll();
-            QTest::keyClicks(champ, QString::fromLatin1(texte));
-        }
-        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
-        ASSERT_TRUE(DialoguesScriptes::Messages().empty());
-        f->FinitAnimation();
+        ASSERT_NO_FATAL_FAILURE(CalculeAuClavier(f, c.saisie));
         f->Valeurs_Click();
         QPushButton* imprimer = f->findChild<QPushButton*>(QStringLiteral("Imprimer"));
         ASSERT_TRUE(imprimer->isVisible());
@@ -398,17 +394,7 @@ TEST_F(ImpressionMecanismes, LesPapiersNommentEtPlacentCeQueMontreLaFenetre)
             ImpressionPdf pdf;
             FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.nom));
             ASSERT_NE(f, nullptr);
-            f->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-            for (const auto& [nom, texte] : c.saisie) {
-                QLineEdit* champ = f->Champ(QString::fromLatin1(nom));
-                QTest::mouseClick(champ, Qt::LeftButton);
-                champ->selectAll();
-                QTest::keyClicks(champ, QString::fromLatin1(texte));
-            }
-            QTest::mouseClick(f->Calculer, Qt::LeftButton);
-            ASSERT_TRUE(DialoguesScriptes::Messages().empty());
-            f->FinitAnimation();
+            ASSERT_NO_FATAL_FAILURE(CalculeAuClavier(f, c.saisie));
             QTest::mouseClick(f->Valeurs, Qt::LeftButton);
             QTest::mouseClick(f->Imprimer, Qt::LeftButton);
             ASSERT_EQ(pdf.Fichiers().size(), 1);

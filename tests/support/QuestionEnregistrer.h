@@ -1,0 +1,28 @@
+// The question that offers to save the open study before it is let go, as the scripted
+// dialogs saw it.
+#pragma once
+
+#include "platform/Dialogues.h"
+#include "platform/Textes.h"
+#include "state/Services.h"
+
+// Whether the question was asked since the scripted messages were last cleared.
+inline bool QuestionPosee()
+{
+    for (const auto& m : DialoguesScriptes::Messages())
+        if (m.texte == Texte(818) && m.icone == Icone::Question)
+            return true;
+    return false;
+}
+
+// Whether letting the study go now asks to save it (answered Cancel: nothing is lost).
+inline bool DemandeAvantDAbandonner()
+{
+    DialoguesScriptes::Efface();
+    DialoguesScriptes::AjouteReponse(Reponse::Annuler);
+    AccepteAbandonEtude();
+    const bool posee = QuestionPosee();
+    DialoguesScriptes::Efface();
+    DialoguesScriptes::Active();
+    return posee;
+}
