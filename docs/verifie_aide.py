@@ -10,9 +10,10 @@
 - every menu path a page quotes ("File > Languages > Working language") is one of the
   menus of that language, as the text table data/Idiomas.tsv names them;
 - every range a page states for a value the user types is marked with the quantity it
-  bounds (<span class="plage" data-grandeur="Longueur">0.01 to 10,000</span>) and gives that
-  quantity's bounds as the range table (platform/Plages.cpp) holds them, the fields' checks
-  use: the lower bound, the upper one when it is stated, "whole number" for a count,
+  bounds and the fields it is typed in (<span class="plage" data-grandeur="Longueur"
+  data-champ="indexers/Galets.cpp Text1">0.01 to 10,000</span>); each field named must be
+  checked against that quantity by its window's source, and the text gives the quantity's
+  bounds as the range table (platform/Plages.cpp) holds them: the lower bound, the upper one when it is stated, "whole number" for a count,
   "greater than" where the lower bound itself is refused, the 0 a quantity takes apart;
   a bound stated outside such a mark ("greater than 0", "from 1 to 99") is a fault;
 - the statements of the pages that name what a window does agree with the window: the
@@ -332,9 +333,11 @@ def faute_de_plage(texte, plage, langue):
 
 
 class Plages(html.parser.HTMLParser):
-    """The rendered text of a page, its range marks apart: (quantity, text) of each mark,
-    and the text outside them. A bound the code sets apart from the range table (the
-    parameter a box asks for, a count of points) is marked with the source that sets it
+    """The rendered text of a page, its range marks apart: (quantity, text, fields) of each
+    mark, and the text outside them. A mark names the fields whose check it states, as the
+    source of their window and their names (data-champ="indexers/Galets.cpp Text1 Text2").
+    A bound the code sets apart from the range table (the parameter a box asks for, a count
+    of points) is marked with the source that sets it
     (<span class="plage" data-source="camdesign/FenetreDonnees.cpp">1 to 99</span>): its
     quantity reads "@" and the source's name."""
     def __init__(self):
@@ -347,14 +350,14 @@ class Plages(html.parser.HTMLParser):
             a = dict(attrs)
             est = "plage" in (a.get("class") or "").split()
             cle = a.get("data-grandeur") or ("@" + a["data-source"] if a.get("data-source") else "")
-            self.pile.append([cle, []] if est else None)
+            self.pile.append([cle, [], (a.get("data-champ") or "").split()] if est else None)
 
     def handle_endtag(self, tag):
         self.cache -= tag in ("head", "style", "script")
         if tag == "span" and self.pile:
             m = self.pile.pop()
             if m is not None:
-                self.marques.append((m[0], " ".join("".join(m[1]).split())))
+                self.marques.append((m[0], " ".join("".join(m[1]).split()), m[2]))
 
     def handle_data(self, data):
         if self.cache:
@@ -366,6 +369,52 @@ class Plages(html.parser.HTMLParser):
             self.dehors.append(data)
 
 
+# The page of the quantities themselves: its marks state a quantity's range, no field's.
+PAGE_DES_GRANDEURS = "unites.htm"
+
+
+def grandeurs_du_champ(code, champ):
+    """The quantities a window's source checks one of its fields against: the quantity named
+    with the field in one expression ({Text5, GrandeurPhysique::Temps},
+    ControleChamp(Text8, GrandeurPhysique::NbSegments), {"Text5", GrandeurPhysique::…},
+    LitGrandeur(Text2->text(), GrandeurPhysique::…))."""
+    if champ.endswith("()"):
+        # A field built by a function of the window's code (Dimension(): every length of a
+        # linkage): the quantities its body sets.
+        corps = re.search(r"\b" + re.escape(champ[:-2]) + r"\s*\([^()]*\)\s*\{(.*?)\n\}", code, re.S)
+        return set(re.findall(r"GrandeurPhysique::(\w+)", corps.group(1))) if corps else set()
+    motif = (r"(?<![\w])" + re.escape(champ) + r"\b[^;{}]{0,120}?GrandeurPhysique::(\w+)"
+             r"(?:\s*:\s*GrandeurPhysique::(\w+))?")
+    return {g for paire in re.findall(motif, code) for g in paire if g}
+
+
+def fautes_du_lien(page, texte, grandeur, champs, racine):
+    """What a mark's fields say against its quantity: the quantity their checks use, or None
+    when the mark names no field; each fault a line."""
+    if not champs:
+        return None, []
+    source, noms = champs[0], champs[1:]
+    chemin = racine / source
+    if not chemin.is_file() or not noms:
+        return None, [f"{page}: “{texte}”: data-champ names no source and field (“{' '.join(champs)}”)"]
+    code = chemin.read_text(encoding="utf-8")
+    fautes, trouvees = [], set()
+    for nom in noms:
+        g = grandeurs_du_champ(code, nom)
+        if not g:
+            fautes.append(f"{page}: “{texte}”: {source} checks no field {nom} against the range table")
+        elif grandeur and grandeur not in g:
+            fautes.append(f"{page}: “{texte}” ({grandeur}): {source} checks {nom} as {', '.join(sorted(g))}")
+        trouvees |= g
+    if not grandeur:
+        if len(trouvees) != 1:
+            fautes.append(f"{page}: “{texte}”: its fields are checked as {', '.join(sorted(trouvees)) or 'nothing'}; "
+                          "name the quantity (data-grandeur)")
+            return None, fautes
+        grandeur = next(iter(trouvees))
+    return grandeur, fautes
+
+
 def verifie_plages_enoncees(racine, aide, fautes):
     table = table_des_plages(racine)
     for langue in LANGUES:
@@ -374,7 +423,17 @@ def verifie_plages_enoncees(racine, aide, fautes):
         for page in sorted((aide / langue).glob("*.htm")):
             p = Plages()
             p.feed(page.read_text(encoding="utf-8"))
-            for grandeur, texte in p.marques:
+            for grandeur, texte, champs in p.marques:
+                if not grandeur.startswith("@"):
+                    # A field's range is the one its window checks: tied to the field, the
+                    # mark is read against that check, not against what it says of itself.
+                    if not champs and page.name != PAGE_DES_GRANDEURS:
+                        fautes.append(f"{page}: “{texte}”: the mark names no field (data-champ)")
+                    lue, f = fautes_du_lien(page, texte, grandeur, champs, racine)
+                    fautes.extend(f)
+                    if f:
+                        continue
+                    grandeur = lue or grandeur
                 if grandeur.startswith("@"):
                     source = racine / grandeur[1:]
                     code = source.read_text(encoding="utf-8") if source.is_file() else ""

@@ -21,6 +21,9 @@ GrandeurPhysique GrandeurDe(double DonneesEtudeCame::*v)
         return GrandeurPhysique::Couple;
     if (v == &E::RayonGalet || v == &E::RayonGaletGuide || v == &E::RayonGaletSuiveur)
         return GrandeurPhysique::LongueurNonNulle; // a roller speed divides by the radius
-    // Arm lengths, the cylinder diameter.
+    if (v == &E::LongueurBrasA || v == &E::LongueurBras || v == &E::DiametreCylindre)
+        return GrandeurPhysique::Longueur;
+    if (v == &E::LongueurBrasGuide || v == &E::LongueurBrasSuiveur)
+        return GrandeurPhysique::Longueur;
     return GrandeurPhysique::Longueur;
 }

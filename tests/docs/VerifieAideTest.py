@@ -110,7 +110,8 @@ class VerifieAide(unittest.TestCase):
             ("es", "unites.htm", '<td><span class="plage" data-grandeur="VitesseRotation">de 0.01 a 10 000</span> rpm</td>',
              "<td>mayores que 0, hasta 10 000 rpm</td>",
              "“velocidades”: “mayores que 0, hasta 10 000 rpm” does not give the lower bound 0.01"),
-            ("fr", "inerties.htm", '<span class="plage" data-grandeur="Longueur">de 0.01 à 10 000</span> mm, d plus petit',
+            ("fr", "inerties.htm", '<span class="plage" data-grandeur="Longueur" data-champ="inertia/Calculateur.cpp longueur">'
+             'de 0.01 à 10 000</span> mm, d plus petit',
              "supérieurs à 0, d plus petit",
              "fr/inerties.htm: “D, d, H, R, Nombre de côtés”"),
             ("en", "resultats.htm", "A roller radius below 0.5 mm", "A zero roller radius",
@@ -138,21 +139,27 @@ class VerifieAide(unittest.TestCase):
     def test_plages_enoncees_contre_la_table_des_plages(self):
         # Each range a page states, marked with its quantity, against the window's range
         # table; a range stated unmarked is a fault of its own.
-        S = '<span class="plage" data-grandeur="{}">{}</span>'.format
+        def S(grandeur, texte, champ=None):
+            lien = f' data-champ="{champ}"' if champ else ""
+            return f'<span class="plage" data-grandeur="{grandeur}"{lien}>{texte}</span>'
+        CROIX = "generators/mechanisms/Mecanismes.cpp Text2"
+        INDEXEUR = "generators/mechanisms/Indexeur.cpp "
         cas = [
-            ("en", "mecanismes.htm", S("ArretsCroixMalte", "a whole number from 3 to 1,000"),
-             S("ArretsCroixMalte", "a whole number from 2 to 1,000"),
+            ("en", "mecanismes.htm", S("ArretsCroixMalte", "a whole number from 3 to 1,000", CROIX),
+             S("ArretsCroixMalte", "a whole number from 2 to 1,000", CROIX),
              "“a whole number from 2 to 1,000” (ArretsCroixMalte) gives the lower bound 2; the window's is 3"),
-            ("fr", "globiques.htm", S("ArretsIndexeurGlobique", "un nombre entier de 2 à 1 000"),
-             S("ArretsIndexeurGlobique", "de 2 à 1 000"),
+            ("fr", "globiques.htm", S("ArretsIndexeurGlobique", "un nombre entier de 2 à 1 000", "globoidal/GlobiqueIndexeur.cpp Text5"),
+             S("ArretsIndexeurGlobique", "de 2 à 1 000", "globoidal/GlobiqueIndexeur.cpp Text5"),
              "“de 2 à 1 000” (ArretsIndexeurGlobique) does not say that it is a whole number"),
             ("en", "unites.htm", S("Masse", "0 (none), or 0.0001 to 100,000"), S("Masse", "0 (none), or 0.0001 to 1,000"),
              "(Masse) gives the upper bound 1000; the window's is 100000"),
             ("es", "unites.htm", S("Masse", "0 (ninguna), o de 0.0001 a 100 000"), S("Masse", "de 0 a 100 000"),
              "“de 0 a 100 000” (Masse) gives the lower bound 0; the window's is 0.0001"),
-            ("es", "indexeur.htm", S("Inertie", "de 0 a 1 000 000"), S("Inertie", "mayor que 0 y hasta 1 000 000"),
+            ("es", "indexeur.htm", S("Inertie", "de 0 a 1 000 000", INDEXEUR + "Text1"),
+             S("Inertie", "mayor que 0 y hasta 1 000 000", INDEXEUR + "Text1"),
              "(Inertie) says “greater than” 0, which the window takes"),
-            ("en", "indexeur.htm", S("TypeCame", "greater than 0 and up to 100"), S("TypeCame", "0 to 100"),
+            ("en", "indexeur.htm", S("TypeCame", "greater than 0 and up to 100", INDEXEUR + "Text9"),
+             S("TypeCame", "0 to 100", INDEXEUR + "Text9"),
              "(TypeCame) does not say that 0 itself is refused"),
             ("fr", "unites.htm", S("Temps", "de 0.001 à 100 000"), S("Duree", "de 0.001 à 100 000"),
              "no quantity “Duree” in the range table"),
@@ -160,9 +167,10 @@ class VerifieAide(unittest.TestCase):
              '<span class="plage" data-source="camdesign/FenetreDonnees.cpp">1 to 98</span>',
              "camdesign/FenetreDonnees.cpp sets no bound 98"),
             # The statements the guides once made, unmarked.
-            ("en", "mecanismes.htm", S("ArretsCroixMalte", "a whole number from 3 to 1,000"), "3 or more",
+            ("en", "mecanismes.htm", S("ArretsCroixMalte", "a whole number from 3 to 1,000", CROIX), "3 or more",
              "Number of stations: 3 or more"),
-            ("fr", "came_disque.htm", S("VitesseRotation", "de 0.01 à 10 000"), "supérieure à 0",
+            ("fr", "came_disque.htm", S("VitesseRotation", "de 0.01 à 10 000", "camdesign/calc/EtudeCame.cpp VitesseCame"),
+             "supérieure à 0",
              "fr/came_disque.htm: “…"),
             ("es", "unites.htm", S("Quantite", "un número entero de 1 a 100 000"), "de 0 a 100 000",
              "a range not marked with its quantity"),
@@ -174,6 +182,58 @@ class VerifieAide(unittest.TestCase):
                 self.remplace(langue, page, ancien, nouveau)
                 code, sortie = self.verifie()
                 self.assertEqual(code, 1)
+                self.assertIn(faute, sortie)
+
+    def test_plage_liee_au_controle_de_son_champ(self):
+        # A mark is read against the check of the field it names, not against the quantity
+        # it names itself: a page that says the drive's angle takes 0 to 360 while its field
+        # refuses up to 0.5 is wrong, however right the quantity's own range.
+        champ = 'data-champ="generators/mechanisms/Indexeur.cpp Text5"'
+        cas = [
+            ("en", "indexeur.htm", f'data-grandeur="AngleIndexage" {champ}>greater than 0.5 and up to 360<',
+             f'data-grandeur="AngleTour" {champ}>0 to 360<',
+             "“0 to 360” (AngleTour): generators/mechanisms/Indexeur.cpp checks Text5 as AngleIndexage"),
+            # A mark that names no field, on a window's page.
+            ("fr", "tambour.htm", ' data-champ="indexers/CylindriqueIndexeur.cpp Text7"', "",
+             "fr/tambour.htm: “de 0 à 360”: the mark names no field (data-champ)"),
+            # A field the window does not have, or a source that is not there.
+            ("es", "globiques.htm", 'data-champ="globoidal/GlobiqueIndexeur.cpp Text5"',
+             'data-champ="globoidal/GlobiqueIndexeur.cpp Text55"',
+             "globoidal/GlobiqueIndexeur.cpp checks no field Text55 against the range table"),
+            ("en", "came_disque.htm", 'data-champ="camdesign/calc/EtudeCame.cpp LongueurBrasA"',
+             'data-champ="camdesign/calc/Absente.cpp LongueurBrasA"', "data-champ names no source and field"),
+        ]
+        for langue, page, ancien, nouveau, faute in cas:
+            with self.subTest(page=page, langue=langue, faute=faute):
+                self.tearDown()
+                self.setUp()
+                self.remplace(langue, page, ancien, nouveau)
+                code, sortie = self.verifie()
+                self.assertEqual(code, 1)
+                self.assertIn(faute, sortie)
+
+    def test_plage_suit_le_controle_du_champ(self):
+        # The window changes the check of one field: the pages that state its range are
+        # wrong in every language, though the range table did not change.
+        cas = [
+            ("generators/mechanisms/Indexeur.cpp", '{QStringLiteral("Text9"), GrandeurPhysique::TypeCame}',
+             '{QStringLiteral("Text9"), GrandeurPhysique::Pourcentage}', "indexeur.htm", "checks Text9 as Pourcentage"),
+            ("camdesign/calc/EtudeCame.cpp", "v == &E::EpaisseurCame)\n        return GrandeurPhysique::LongueurNonNulle",
+             "v == &E::EpaisseurCame)\n        return GrandeurPhysique::Longueur", "came_disque.htm",
+             "checks EpaisseurCame as Longueur"),
+        ]
+        for source, ancien, nouveau, page, faute in cas:
+            with self.subTest(source=source):
+                self.tearDown()
+                self.setUp()
+                chemin = self.racine / source
+                texte = chemin.read_text(encoding="utf-8")
+                self.assertIn(ancien, texte)
+                chemin.write_text(texte.replace(ancien, nouveau), encoding="utf-8")
+                code, sortie = self.verifie()
+                self.assertEqual(code, 1)
+                for langue in ("en", "fr", "es"):
+                    self.assertIn(f"{langue}/{page}", sortie)
                 self.assertIn(faute, sortie)
 
     def test_plage_enoncee_suit_la_table_des_plages(self):
