@@ -61,9 +61,9 @@ void AjusteGrille(::Grille* g)
     ModeleGrille* m = g->Modele();
     int total = 0;
     for (int c = 0; c < m->Colonnes(); ++c) {
-        const int twips = (LargeurTexteMaxi(*m, c, fm, 0, -1, true) + 14) * 15;
-        if (twips > g->ColWidth(c))
-            g->setColWidth(c, twips);
+        const int largeur = (LargeurTexteMaxi(*m, c, fm, 0, -1, true) + 14) * 15;
+        if (largeur > g->ColWidth(c))
+            g->setColWidth(c, largeur);
         total += g->ColWidth(c) / 15;
     }
     g->setMinimumWidth(total + g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth() + 2);

@@ -62,7 +62,7 @@ protected:
     }
 };
 
-// The grid's columns as laid out (650 and 1500 twips), widened where a heading or a cell
+// The grid's columns as laid out (43 and 100 pixels), widened where a heading or a cell
 // would be cut.
 void AjusteColonnes(Grille& g)
 {

@@ -37,7 +37,8 @@ QPointer<Inerties>& Unique()
     return f;
 }
 
-constexpr int Twips = 15; // per pixel
+// The layout's sizes are in fifteenths of a pixel.
+constexpr int ParPixel = 15;
 
 QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte = QString())
 {
@@ -109,7 +110,7 @@ const struct {
                     {&Inerties::M_ObjetExcentre, "M_ObjetExcentre", "Solides &Excentrés", GroupeSolide::Excentre},
                     {&Inerties::M_ObjetDivers, "M_ObjetDivers", "&Divers", GroupeSolide::Divers}};
 
-// The panels: name, background, size in twips.
+// The panels: name, background, size in fifteenths of a pixel.
 struct DescriptionPanneau {
     const char* nom;
     QColor fond;
@@ -173,7 +174,7 @@ const struct {
                         {&Inerties::Label11, &Inerties::Label21, &Inerties::Label23},
                         {&Inerties::Label12, &Inerties::Label22, &Inerties::Label24}};
 
-// Column widths of the list and of its totals, twips (1: a hidden column).
+// Column widths of the list and of its totals, fifteenths of a pixel (1: a hidden column).
 constexpr int LargeursListe[ColonnesListe] = {600, 685, 685, 685, 685, 1, 545, 545, 1, 1, 545, 545, 545, 545, 1};
 constexpr int LargeursTotaux[5] = {600, 685, 685, 685, 685};
 
@@ -198,7 +199,7 @@ QFrame* NouveauPanneau(QWidget* parent, const DescriptionPanneau& d)
     pal.setColor(QPalette::Window, d.fond);
     pal.setColor(QPalette::WindowText, QColor(255, 255, 0));
     f->setPalette(pal);
-    f->setMinimumSize(d.largeur / Twips, d.hauteur / Twips);
+    f->setMinimumSize(d.largeur / ParPixel, d.hauteur / ParPixel);
     return f;
 }
 
@@ -220,13 +221,13 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
     QFrame* Picture4 = NouveauPanneau(this, PanneauImage);
     Image1 = Etiquette(Picture4, "Image1");
     Image1->setScaledContents(true);
-    Image1->setMinimumSize(4452 / Twips, 2772 / Twips);
+    Image1->setMinimumSize(4452 / ParPixel, 2772 / ParPixel);
     Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* l4 = new QVBoxLayout(Picture4);
     l4->setContentsMargins(8, 8, 8, 8);
     l4->addWidget(Image1);
     Image3 = Etiquette(this, "Image3");
-    Image3->setFixedSize(492 / Twips, 372 / Twips);
+    Image3->setFixedSize(492 / ParPixel, 372 / ParPixel);
     Image3->hide();
 
     QFrame* Picture3 = ConstruitSaisie();
@@ -236,10 +237,10 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
     QFrame* Picture5 = NouveauPanneau(this, PanneauListe);
     Grille1 = new Grille(Picture5);
     Grille1->setObjectName(QStringLiteral("Grille1"));
-    Grille1->setMinimumSize(7335 / Twips, 2055 / Twips);
+    Grille1->setMinimumSize(7335 / ParPixel, 2055 / ParPixel);
     Grille2 = new Grille(Picture5);
     Grille2->setObjectName(QStringLiteral("Grille2"));
-    Grille2->setFixedSize(3855 / Twips, 375 / Twips + 6);
+    Grille2->setFixedSize(3855 / ParPixel, 375 / ParPixel + 6);
     for (Grille* g : {Grille1, Grille2}) {
         g->setFixedRows(0);
         g->setFixedCols(0);
@@ -258,7 +259,7 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
     Image2->setPixmap(ImageDecorative(150, 110));
     Ok = new QPushButton(QStringLiteral("&Quitter"), Picture1);
     Ok->setObjectName(QStringLiteral("Ok"));
-    Ok->setMinimumSize(972 / Twips, 372 / Twips);
+    Ok->setMinimumSize(972 / ParPixel, 372 / ParPixel);
     auto* l1 = new QVBoxLayout(Picture1);
     l1->addWidget(Image2, 1, Qt::AlignCenter);
     l1->addWidget(Ok, 0, Qt::AlignRight);
@@ -409,7 +410,7 @@ QFrame* Inerties::ConstruitResultats()
     Moins = new QPushButton(QStringLiteral("-"), Picture2);
     Moins->setObjectName(QStringLiteral("Moins"));
     for (QPushButton* b : {Plus, Moins})
-        b->setFixedSize(492 / Twips, 492 / Twips);
+        b->setFixedSize(492 / ParPixel, 492 / ParPixel);
     auto* g2 = new QGridLayout(Picture2);
     g2->addWidget(Label5, 0, 0, 1, 2);
     int ligne = 1;
@@ -501,10 +502,10 @@ void Inerties::ElargitLegendes(QFrame* Picture3)
 void Inerties::ElargitColonnes()
 {
     const QFontMetrics fm = Grille1->fontMetrics();
-    auto besoin = [&fm](const QString& texte) { return (fm.horizontalAdvance(texte) + 12) * Twips; };
+    auto besoin = [&fm](const QString& texte) { return (fm.horizontalAdvance(texte) + 12) * ParPixel; };
     const ListeSolides& l = calc.Liste;
     for (int c = 1; c < ColonnesListe; ++c) {
-        if (Grille1->ColWidth(c) <= 1 * Twips)
+        if (Grille1->ColWidth(c) <= 1 * ParPixel)
             continue; // hidden columns stay hidden
         int largeur = std::max(Grille1->ColWidth(c), besoin(l.Lignes[0][c]));
         // The results as the labels show them, small values with all their digits, and
@@ -521,7 +522,7 @@ void Inerties::ElargitColonnes()
         Grille2->setColWidth(c, Grille1->ColWidth(c));
         total += Grille2->columnWidth(c);
     }
-    Grille2->setFixedWidth(std::max(3855 / Twips, total + 2 * Grille2->frameWidth() + 2));
+    Grille2->setFixedWidth(std::max(3855 / ParPixel, total + 2 * Grille2->frameWidth() + 2));
 }
 
 Inerties::~Inerties()

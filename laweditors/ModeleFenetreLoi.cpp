@@ -409,9 +409,9 @@ void ModeleFenetreLoi::RemplitGrille(const LoiCalculee& loi)
     // A column as wide as its longest value, as on paper: no digit hidden by the next column.
     const QFontMetrics mesure(Grille1->font());
     for (int c = 1; c < Grille1->Cols(); ++c) {
-        const int twips = (LargeurTexteMaxi(*Grille1->Modele(), c, mesure) + 14) * 15;
-        if (twips > Grille1->ColWidth(c))
-            Grille1->setColWidth(c, twips);
+        const int largeur = (LargeurTexteMaxi(*Grille1->Modele(), c, mesure) + 14) * 15;
+        if (largeur > Grille1->ColWidth(c))
+            Grille1->setColWidth(c, largeur);
     }
 }
 

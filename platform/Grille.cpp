@@ -262,10 +262,10 @@ int Grille::ColWidth(int c) const
     Verifie(0, c);
     return columnWidth(c) * 15;
 }
-void Grille::setColWidth(int c, int twips)
+void Grille::setColWidth(int c, int largeur)
 {
     Verifie(0, c);
-    setColumnWidth(c, std::max(0, twips) / 15);
+    setColumnWidth(c, std::max(0, largeur) / 15);
 }
 
 Qt::Alignment Grille::ColAlignment(int c) const

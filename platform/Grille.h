@@ -1,6 +1,7 @@
 // A text grid with the manners of the old flex grid the windows were designed around:
 // a current cell (Row, Col) whose Text is read and written, fixed header rows and
-// columns, widths in twips (15 twips = 1 pixel) and the column-layout string
+// columns, widths in fifteenths of a pixel (the unit the layouts are written in) and the
+// column-layout string
 // "<a|^b|>c;r0|r1|r2" (column captions with their alignment, then the captions of
 // column 0 row by row). The cells live in a plain model of QStrings, so a grid of a
 // few thousand rows fills in one go.
@@ -74,8 +75,8 @@ public:
     QString TextMatrix(int r, int c) const;
     void setTextMatrix(int r, int c, const QString& texte);
 
-    int ColWidth(int c) const; // twips
-    void setColWidth(int c, int twips);
+    int ColWidth(int c) const; // fifteenths of a pixel
+    void setColWidth(int c, int largeur);
     Qt::Alignment ColAlignment(int c) const;
 
     void setFormatString(const QString& format);

@@ -135,7 +135,7 @@ public:
     void NewPage();
     // Ends the document and sends it; the next drawing starts another one. Font,
     // scale, pen and orientation go back to their start values (Courier New 11,
-    // twips, black, width 1, plain, portrait), so every document starts the same.
+    // 1/1440 inch, black, width 1, plain, portrait), so every document starts the same.
     void EndDoc();
     // Drops the document in progress (a printout that failed half-way) without sending
     // it; the start values come back as after EndDoc.

@@ -16,7 +16,7 @@ double Val(const QString& texte);
 
 // ---- Number forms: one function per role ----
 //
-// File mask, read back by programs: the legacy mask byte for byte ("###.##" writes 0 as
+// File mask, read back by programs: the number as the mask lays it out, byte for byte ("###.##" writes 0 as
 // ".", 150 as "150.", 0.99 as ".99"): '#' digits are optional (no leading or trailing
 // zeros), '0' digits always written, "." always the decimal point. With
 // Relecture::Exacte, a value the mask would change (0.004 would become ".") gets the

@@ -48,7 +48,7 @@ namespace {
 
 QPointer<Resultat> instanceResultat;
 
-// The results drawing is a square of 4815 twips.
+// The results drawing is a square of 85 mm (4815 / 1440 inch).
 constexpr double CoteDessinMm = 4815.0 / 1440.0 * 25.4;
 constexpr double LargeurCourbesMm = 150, HauteurCourbesMm = 55;
 

@@ -105,9 +105,9 @@ void ElargitAuContenu(Grille* g)
             continue;
         const int px = std::max(MesureColonne(*m, c, fmEntete, 0, m->LignesFixes(), false),
                                 MesureColonne(*m, c, fm, m->LignesFixes(), -1, false));
-        const int twips = (px + 12) * 15;
-        if (twips > g->ColWidth(c))
-            g->setColWidth(c, twips);
+        const int largeur = (px + 12) * 15;
+        if (largeur > g->ColWidth(c))
+            g->setColWidth(c, largeur);
     }
 }
 

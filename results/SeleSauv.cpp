@@ -21,8 +21,8 @@
 
 namespace {
 
-// Twips of the layout to pixels at 96 dpi.
-int Px(int twips) { return twips / 15; }
+// Sizes of the layout, in fifteenths of a pixel, to pixels at 96 dpi.
+int Px(int taille) { return taille / 15; }
 
 // The title of the first Save As dialog of a save stays for the following ones.
 QString& TitreSauvegarde()

@@ -39,8 +39,8 @@ public:
     // Mouse over the dialog's free area: back to the short height.
     void Form_MouseMove();
 
-    static constexpr int HauteurCourte = 146; // 2196 twips
-    static constexpr int HauteurHaute = 230;  // 3444 twips
+    static constexpr int HauteurCourte = 146; // pixels
+    static constexpr int HauteurHaute = 230;  // pixels
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;

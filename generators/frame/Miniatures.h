@@ -20,7 +20,7 @@ void DessinIndexeur(ImageDessin& p, double x);
 // The sketch of a chooser picture ("Picture1" ... "Picture9") at a chooser angle in
 // degrees, drawn over what the picture holds.
 void DessineMiniature(ImageDessin& p, const QString& image, int angle);
-// The side of the square chooser pictures, in millimetres (852 twips).
+// The side of the square chooser pictures, in millimetres (about 15 mm: 57 pixels at 96 dpi).
 constexpr double CoteMiniature = 852.0 / 1440.0 * 25.4;
 // A sketch at rest as a small picture (toolbar icons).
 QPixmap ImageMiniature(const QString& image, int pixels);

@@ -27,9 +27,9 @@
 int QuelGene::AngleGlobal = 0;
 
 namespace {
-// Layout sizes are given in twips; the chooser is drawn half as large again as 15 twips
-// to the pixel so that the sketches stay legible.
-int Px(int twips) { return twips / 10; }
+// Layout sizes are given in fifteenths of a pixel at 96 dpi; the chooser is drawn half as
+// large again so that the sketches stay legible.
+int Px(int taille) { return taille / 10; }
 
 QPointer<QuelGene>& Instance()
 {

@@ -444,7 +444,7 @@ TEST_F(Fenetres, LoiStandardDuMenu)
             EXPECT_GE(p.y(), m - 1e-9);
             EXPECT_LE(p.y(), h - m + 1e-9);
         }
-    EXPECT_NEAR(f->Grille1->ColWidth(5), 1000, 15); // twips, to the pixel
+    EXPECT_NEAR(f->Grille1->ColWidth(5), 1000, 15); // fifteenths of a pixel, to the pixel
 
     // The law point file needs 2 points per degree.
     f->Option3->setChecked(true);
