@@ -470,20 +470,23 @@ void FenetreGlobique::MontreSensRayon()
         return;
     }
     const int code = CodeBoitierDesCotes(entraxe, rayon);
-    // The model lending the code: the one named when it has these figures, else the first.
+    // The catalogue model these figures are: the one named when it has them, else the first
+    // of the code they take.
     QString modele;
-    if (Recordset* r = Etat.RecordsetMecanismesGlobique; code != 0 && r) {
-        for (r->MoveFirst(); !r->Eof(); r->MoveNext())
-            if (r->Champ(QStringLiteral("Entraxe")).toDouble() == entraxe
-                && r->Champ(QStringLiteral("RayonTourelle")).toDouble() == rayon
-                && r->Champ(QStringLiteral("Boitier")).toDouble() == code) {
-                modele = r->Champ(QStringLiteral("Modele")).toString();
-                if (modele == DerouleModeles->currentText())
-                    break;
-            }
+    if (Recordset* r = Etat.RecordsetMecanismesGlobique) {
+        for (r->MoveFirst(); !r->Eof(); r->MoveNext()) {
+            const QString nom = r->Champ(QStringLiteral("Modele")).toString();
+            if (r->Champ(QStringLiteral("Entraxe")).toDouble() != entraxe
+                || r->Champ(QStringLiteral("RayonTourelle")).toDouble() != rayon
+                || r->Champ(QStringLiteral("Boitier")).toDouble() != code || !(modele.isEmpty() || nom == DerouleModeles->currentText()))
+                continue;
+            modele = nom;
+            if (nom == DerouleModeles->currentText())
+                break;
+        }
     }
     QString note;
-    if (code == 0)
+    if (modele.isEmpty())
         note = Texte(1261);
     else if (RayonTourelleAuMilieuDesGalets(Oscillateur(), code))
         note = Texte(1262).arg(modele);

@@ -956,6 +956,8 @@ TEST_F(FenetresGlobiques, OscillateurLesMemesCotesFontLeMemeBoitier)
             textes.push_back(f->Legende(QStringLiteral("Label%1").arg(46 + k)));
         return textes;
     };
+    // GLO 160 has no code of its own: its turret radius is the rollers' pitch radius.
+    EXPECT_EQ(f->noteRayon->text(), Texte(1262).arg(QStringLiteral("GLO 160")));
     SaisitListe(f->DerouleModeles, QStringLiteral("GLB 160"));
     Entree();
     const std::vector<QString> catalogue = calcule();
@@ -1050,7 +1052,7 @@ TEST_F(FenetresGlobiques, LaLimiteDeLaCameNitrureeEstLaSienne)
         QString texte;
         for (const QString& l : lignes)
             texte += l.simplified() + QLatin1Char(' ');
-        EXPECT_TRUE(texte.contains(Texte(1260))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(Texte(1260).simplified())) << texte.toStdString();
         GlobiqueIndexeur::Decharge();
     }
 }
