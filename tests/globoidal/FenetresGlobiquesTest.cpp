@@ -1056,3 +1056,53 @@ TEST_F(FenetresGlobiques, LaLimiteDeLaCameNitrureeEstLaSienne)
         GlobiqueIndexeur::Decharge();
     }
 }
+
+// GLB 250, KR 47, 12 stops on 8 rollers, a cycloidal rise over 120 degrees read from a law
+// point file: the actual angle on screen and paper is the 120 degrees the capacities were
+// worked from, and the input shaft's limit is its power balance over them, from the capacity
+// typed (printed as typed).
+TEST_F(FenetresGlobiques, LoiFichierAngleReelEtArbreEcranEtPapier)
+{
+    const double pi = std::numbers::pi;
+    QByteArray loi;
+    for (int r = 0; r <= 721; ++r) {
+        const double x = std::min(r, 240) / 240.0;
+        const bool mouvement = r < 240;
+        loi += QByteArray::number(mouvement ? x - std::sin(2 * pi * x) / (2 * pi) : 1, 'g', 15) + ';'
+               + QByteArray::number(mouvement ? 1 - std::cos(2 * pi * x) : 0, 'g', 15) + ';'
+               + QByteArray::number(mouvement ? 2 * pi * std::sin(2 * pi * x) : 0, 'g', 15) + "\r\n";
+    }
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/cyc120.Lmi"));
+    EcritFichier(chemin, loi);
+
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    MontreActive(f);
+    SaisitListe(f->DerouleModeles, QStringLiteral("GLB 250"));
+    Entree();
+    ASSERT_EQ(f->Text12->text(), QStringLiteral("1550"));
+    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 47"));
+    SaisitEtQuitte({{f->Text12, "1550.5"}, {f->Text5, "12"}, {f->Text6, "8"}, {f->Text7, "180"}});
+    DialoguesScriptes::AjouteFichier(chemin);
+    ChoisitALaSouris(f->DerouleLois, T(755));
+    ASSERT_EQ(f->NomFichierLoi, chemin);
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_TRUE(Messages().empty());
+    EXPECT_EQ(f->Text19->text(), QStringLiteral("120"));
+    EXPECT_EQ(f->Text7->text(), QStringLiteral("120"));
+    // Output torque x output speed = 0.9 x input torque x input speed at the peak ratio: the
+    // turret turns 30 degrees while the cam turns 120, at up to twice the mean speed.
+    const double arbre = 0.9 * 1550.5 * 120 / 30 / 2;
+    EXPECT_NEAR(Val(f->Legende(QStringLiteral("Label119"))), arbre, 0.005);
+
+    ImpressionPdf pdf;
+    f->ImprimeCapacites_Click();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    for (const auto& [texte, valeur] : {std::pair{270, 120.0}, std::pair{560, 1550.5}}) {
+        const int i = LigneAvec(lignes, {T(texte)});
+        ASSERT_GE(i, 0) << texte;
+        const QStringList jetons = lignes[i].mid(lignes[i].indexOf(QLatin1Char(':')) + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_FALSE(jetons.isEmpty()) << lignes[i].toStdString();
+        EXPECT_DOUBLE_EQ(Val(jetons[0]), valeur) << lignes[i].toStdString();
+    }
+}
