@@ -332,25 +332,40 @@ TEST(FichierLoiGlobique, ValeursAbsurdesRefusees)
 
 namespace {
 
-// GLB 250 (250 / 185 mm, 1.1 kgm², a 1550 N·m input shaft), roller KR 47, 12 stops on
-// 8 rollers: the cam moves the turret on by one roller over 1.5 stops.
-EntreesIndexeur Glb250Kr47()
+// A catalogue housing (centre distance, turret radius, mm; turret inertia, kgm²; input
+// shaft, N·m; its code) and a catalogue roller (diameter, height, mm; B10 and limit
+// capacities, N; its code).
+struct BoitierCatalogue {
+    double entraxe, rayon, inertie, arbre;
+    int code;
+};
+struct GaletCatalogue {
+    double D, H, b10, limite;
+    int code;
+};
+
+// The reference study on that housing and roller, with its stops and rollers.
+EntreesIndexeur IndexeurSur(const BoitierCatalogue& b, const GaletCatalogue& g, double arrets, double galets)
 {
     EntreesIndexeur e = IndexeurReference();
-    e.Entraxe = 250;
-    e.RayonTourelle = 185;
-    e.InertieTourelle = 1.1;
-    e.CapaciteArbreEntree = 1550;
-    e.Boitier = 10;
-    e.DiametreGalet = 47;
-    e.HauteurGalet = 24;
-    e.CapaciteB10 = 20500;
-    e.CapaciteLimite = 30500;
-    e.CodeGalet = 9;
-    e.NbArrets = 12;
-    e.NbGalets = 8;
+    e.Entraxe = b.entraxe;
+    e.RayonTourelle = b.rayon;
+    e.InertieTourelle = b.inertie;
+    e.CapaciteArbreEntree = b.arbre;
+    e.Boitier = b.code;
+    e.DiametreGalet = g.D;
+    e.HauteurGalet = g.H;
+    e.CapaciteB10 = g.b10;
+    e.CapaciteLimite = g.limite;
+    e.CodeGalet = g.code;
+    e.NbArrets = arrets;
+    e.NbGalets = galets;
     return e;
 }
+
+// GLB 250 (250 / 185 mm, 1.1 kgm², a 1550 N·m input shaft), roller KR 47, 12 stops on
+// 8 rollers: the cam moves the turret on by one roller over 1.5 stops.
+EntreesIndexeur Glb250Kr47() { return IndexeurSur({250, 185, 1.1, 1550, 10}, {47, 24, 20500, 30500, 9}, 12, 8); }
 
 // A cycloidal rise over `angle` degrees as a law point file: rows half a degree apart,
 // then at rest at 1.
@@ -416,19 +431,7 @@ TEST(CalculIndexeur, AngleReelEtArbreDUneLoiFichier)
 TEST(CalculIndexeur, CameNitrureeUneRegleATousLesNiveaux)
 {
     TextesNumerotes(1300);
-    EntreesIndexeur e = IndexeurReference();
-    e.Entraxe = 160;
-    e.RayonTourelle = 118;
-    e.InertieTourelle = 0.18;
-    e.CapaciteArbreEntree = 480;
-    e.Boitier = 6;
-    e.DiametreGalet = 30;
-    e.HauteurGalet = 14;
-    e.CapaciteB10 = 7600;
-    e.CapaciteLimite = 10700;
-    e.CodeGalet = 5;
-    e.NbArrets = 4;
-    e.NbGalets = 8;
+    EntreesIndexeur e = IndexeurSur({160, 118, 0.18, 480, 6}, {30, 14, 7600, 10700, 5}, 4, 8);
     e.AngleIndexage = 120;
     e.NomLoi = QStringLiteral("CYC");
     e.CoefsTable = std::array<double, 3>{0.5, 0, 0.5};
