@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <span>
+#include <utility>
 
 namespace {
 const QString TableModeles = QStringLiteral("Table Mécanismes Globique");
@@ -135,6 +136,13 @@ QLabel* FenetreGlobique::NoteB10()
     return l;
 }
 
+QLabel* FenetreGlobique::NoteCouche()
+{
+    QLabel* l = Etiquette(QStringLiteral("NoteCouche"));
+    l->setWordWrap(true);
+    return l;
+}
+
 QLabel* FenetreGlobique::Valeur(const QString& nom)
 {
     QLabel* l = Etiquette(nom);
@@ -196,7 +204,7 @@ void Ecrit(ResultatsGlobiques& champs, const char* nom, const GrandeurLimitee& g
 // The labels of the torques: the first of five, one per share of inertia torque.
 struct LabelsCouples {
     int DureeMecanismeNitruree, DureeMecanismeTrempee, LimiteMecanismeNitruree, LimiteMecanismeTrempee;
-    int CoucheNitruree;
+    int CameNitruree;
 };
 
 void EcritCommuns(ResultatsGlobiques& champs, const ResultatsCommunsGlobiques& r, const LabelsCouples& labels)
@@ -218,7 +226,7 @@ void EcritCommuns(ResultatsGlobiques& champs, const ResultatsCommunsGlobiques& r
         {91, &r.LimiteGalet},
         {119, &r.ArbreEntree},
         {96, &r.LimiteCameTrempee},
-        {labels.CoucheNitruree, &r.CoucheNitruree},
+        {labels.CameNitruree, &r.LimiteCameNitruree},
     };
     for (const auto& [premier, valeurs] : couples)
         for (int l = 0; l < NbNiveaux; ++l)
@@ -230,6 +238,11 @@ void EcritCommuns(ResultatsGlobiques& champs, const ResultatsCommunsGlobiques& r
             if ((*bornes)[l])
                 champs[QStringLiteral("Label%1").arg(premier + l)].texte += QLatin1Char('*');
     champs[QStringLiteral("NoteB10")] = {r.DureesBornees() ? Texte(1041) : QString(), false};
+    // The nitrided cam's limit where its layer's own figure is beyond the cam's bounds.
+    for (int l = 0; l < NbNiveaux; ++l)
+        if (r.CoucheBornee[l])
+            champs[QStringLiteral("Label%1").arg(labels.CameNitruree + l)].texte += MarqueCoucheBornee;
+    champs[QStringLiteral("NoteCouche")] = {r.CouchesBornees() ? Texte(TexteNoteCoucheBornee) : QString(), false};
 }
 
 } // namespace
@@ -393,20 +406,95 @@ void FenetreGlobique::DerouleModeles_LostFocus()
             break;
         }
     if (trouve) {
-        Text1->setText(TexteCatalogue(r->Champ(QStringLiteral("Entraxe")), false));
-        Text2->setText(TexteCatalogue(r->Champ(QStringLiteral("RayonTourelle")), false));
-        Text3->setText(TexteCatalogue(r->Champ(QStringLiteral("InertieTourelle")), true));
-        Text12->setText(TexteCatalogue(r->Champ(QStringLiteral("CapacitéArbreEntree")), true));
-        Text20->setText(TexteCatalogue(r->Champ(QStringLiteral("CameMaxDiam")), true));
-        Text21->setText(TexteCatalogue(r->Champ(QStringLiteral("CameMaxLong")), true));
+        // The row read whole first: a field's change may walk the table (the turret radius's note).
+        const std::pair<QLineEdit*, QString> textes[] = {
+            {Text1, TexteCatalogue(r->Champ(QStringLiteral("Entraxe")), false)},
+            {Text2, TexteCatalogue(r->Champ(QStringLiteral("RayonTourelle")), false)},
+            {Text3, TexteCatalogue(r->Champ(QStringLiteral("InertieTourelle")), true)},
+            {Text12, TexteCatalogue(r->Champ(QStringLiteral("CapacitéArbreEntree")), true)},
+            {Text20, TexteCatalogue(r->Champ(QStringLiteral("CameMaxDiam")), true)},
+            {Text21, TexteCatalogue(r->Champ(QStringLiteral("CameMaxLong")), true)}};
         // An empty or impossible code reads as the generic housing 0.
         const QVariant code = r->Champ(QStringLiteral("Boitier"));
         const double c = code.isNull() ? 0 : code.toDouble();
         BoitierFiche() = c >= -32768 && c <= 32767 ? CInt(c) : 0;
+        for (const auto& [champ, texte] : textes)
+            champ->setText(texte);
         Focus(Text4);
     } else {
         Focus(Text1);
     }
+}
+
+int FenetreGlobique::CodeBoitierDesCotes(double entraxe, double rayon) const
+{
+    Recordset* r = Etat.RecordsetMecanismesGlobique;
+    if (!r || r->RecordCount() == 0)
+        return 0;
+    const auto code = [&]() {
+        const QVariant c = r->Champ(QStringLiteral("Boitier"));
+        const double v = c.isNull() ? 0 : c.toDouble();
+        return v >= -32768 && v <= 32767 ? CInt(v) : 0;
+    };
+    const QString nom = DerouleModeles->currentText();
+    int premier = 0;
+    for (r->MoveFirst(); !r->Eof(); r->MoveNext()) {
+        if (r->Champ(QStringLiteral("Entraxe")).toDouble() != entraxe
+            || r->Champ(QStringLiteral("RayonTourelle")).toDouble() != rayon)
+            continue;
+        const int c = code();
+        if (c == 0)
+            continue;
+        if (r->Champ(QStringLiteral("Modele")).toString() == nom)
+            return c;
+        if (premier == 0)
+            premier = c;
+    }
+    return premier;
+}
+
+QLabel* FenetreGlobique::NoteRayonTourelle()
+{
+    noteRayon = Etiquette(QStringLiteral("NoteRayonTourelle"));
+    noteRayon->setWordWrap(true);
+    return noteRayon;
+}
+
+void FenetreGlobique::MontreSensRayon()
+{
+    if (!noteRayon)
+        return;
+    const double entraxe = Val(Text1->text()), rayon = Val(Text2->text());
+    if (!(entraxe > 0 && rayon > 0)) {
+        noteRayon->clear();
+        return;
+    }
+    const int code = CodeBoitierDesCotes(entraxe, rayon);
+    // The catalogue model these figures are: the one named when it has them, else the first
+    // of the code they take.
+    QString modele;
+    if (Recordset* r = Etat.RecordsetMecanismesGlobique) {
+        for (r->MoveFirst(); !r->Eof(); r->MoveNext()) {
+            const QString nom = r->Champ(QStringLiteral("Modele")).toString();
+            if (r->Champ(QStringLiteral("Entraxe")).toDouble() != entraxe
+                || r->Champ(QStringLiteral("RayonTourelle")).toDouble() != rayon
+                || r->Champ(QStringLiteral("Boitier")).toDouble() != code || !(modele.isEmpty() || nom == DerouleModeles->currentText()))
+                continue;
+            modele = nom;
+            if (nom == DerouleModeles->currentText())
+                break;
+        }
+    }
+    QString note;
+    if (modele.isEmpty())
+        note = Texte(1261);
+    else if (RayonTourelleAuMilieuDesGalets(Oscillateur(), code))
+        note = Texte(1262).arg(modele);
+    else
+        note = Texte(1263).arg(modele);
+    if (!Oscillateur() && BoitierAReglesPropres(code))
+        note += QLatin1Char(' ') + Texte(1264);
+    noteRayon->setText(note);
 }
 
 void FenetreGlobique::DerouleGalets_LostFocus()
@@ -455,6 +543,9 @@ void FenetreGlobique::GardeModele_Click()
     Recordset* r = Etat.RecordsetMecanismesGlobique;
     if (!r)
         throw ErreurExecution(QStringLiteral("The housing table is not open."));
+    // The same figures make the same housing: a model saved keeps the code of the catalogue
+    // housing it is, so that it computes as that housing does.
+    const int code = CodeBoitierDesCotes(entraxe, rayon);
     bool existe = false;
     if (r->RecordCount() > 0) {
         r->SetIndex(QStringLiteral("Modele"));
@@ -476,7 +567,7 @@ void FenetreGlobique::GardeModele_Click()
     r->SetChamp(QStringLiteral("CapacitéArbreEntree"), Val(Text12->text()));
     r->SetChamp(QStringLiteral("CameMaxDiam"), Val(Text20->text()));
     r->SetChamp(QStringLiteral("CameMaxLong"), Val(Text21->text()));
-    r->SetChamp(QStringLiteral("Boitier"), 0);
+    r->SetChamp(QStringLiteral("Boitier"), code);
     r->UpdateCatalogue(nom);
     DerouleModeles->addItem(nom);
     MsgBox(Texte(892).arg(nom), Icone::Information);
@@ -490,6 +581,10 @@ void FenetreGlobique::BrancheCatalogue()
     connect(GardeModele, &QPushButton::clicked, this, [this] { Commande([this] { GardeModele_Click(); }); });
     connect(GardeGalets, &QPushButton::clicked, this, [this] { Commande([this] { GardeGalets_Click(); }); });
     connect(Quitter, &QPushButton::clicked, this, [this] { Commande([this] { Quitter_Click(); }); });
+    // The reading of the turret radius follows the figures and the model named as they change.
+    for (QLineEdit* c : {Text1, Text2})
+        connect(c, &QLineEdit::textChanged, this, [this] { MontreSensRayon(); });
+    connect(DerouleModeles, &QComboBox::currentTextChanged, this, [this] { MontreSensRayon(); });
 }
 
 void FenetreGlobique::OublieResultats()

@@ -30,6 +30,10 @@ struct ChampResultat {
 };
 using ResultatsGlobiques = std::map<QString, ChampResultat>;
 
+// The mark of a nitrided cam's limit held to its bounds, and the note that says why.
+inline const QString MarqueCoucheBornee = QStringLiteral("\u2020");
+inline constexpr int TexteNoteCoucheBornee = 1260;
+
 // Each window's result fields: every quantity in its field, with the decimals it shows.
 ResultatsGlobiques ChampsResultats(const ResultatsIndexeurGlobique& r);
 ResultatsGlobiques ChampsResultats(const ResultatsOscillateurGlobique& r);
@@ -81,6 +85,7 @@ public:
 
     QTabWidget* SSTab1 = nullptr;
     QLabel* notePerimes = nullptr; // under the tabs while the results are stale
+    QLabel* noteRayon = nullptr;   // how the turret radius is read
     QGroupBox *Frame1 = nullptr, *Frame4 = nullptr, *Frame8 = nullptr;
     QComboBox* DerouleModeles = nullptr;
     QComboBox* DerouleGalets = nullptr;
@@ -131,6 +136,8 @@ protected:
     QLabel* Valeur(const QString& nom); // a result label
     // Under the capacity tables: why a B10 cell shows the limit torque.
     QLabel* NoteB10();
+    // Under the details: why a nitrided cam's limit is not its layer's own figure.
+    QLabel* NoteCouche();
     QLineEdit* Champ(const QString& nom, const QString& texte = QString());
     QLineEdit* ChampSortie(const QString& nom); // grey, disabled: the calculation writes it
     // The housing frame (Frame1) with its model list across largeurListe columns; the window adds the fields.
@@ -143,6 +150,14 @@ protected:
 
     // The model lookup runs only after a pick or an Enter in the model list.
     bool porteModele = false;
+
+    // The housing code of a centre distance and a turret radius: a housing is these two
+    // figures, so a catalogue model with both lends its code (and its reading of the turret
+    // radius), the model named in the list first; figures of no coded model make housing 0.
+    int CodeBoitierDesCotes(double entraxe, double rayon) const;
+    // Under the housing: how the turret radius typed is read, for the housing it makes.
+    QLabel* NoteRayonTourelle();
+    void MontreSensRayon();
 
     // The lists and fields a calculation is kept for, and the results it shows.
     void SuitCalcul();

@@ -143,6 +143,7 @@ void GlobiqueIndexeur::Construit()
         [this](QPainter& p, const QRectF& z) { DessineMecanismeGlobique(p, z, std::max(5, static_cast<int>(Val(Text6->text())))); },
         this);
     g1->addWidget(ImageBoitier, 6, 3, 4, 3);
+    g1->addWidget(NoteRayonTourelle(), 10, 0, 1, 6);
     grilleDonnees->addWidget(Frame1, 0, 0, 2, 1);
 
     Frame4 = new QGroupBox(QStringLiteral("Galets"), this);
@@ -285,7 +286,8 @@ void GlobiqueIndexeur::ConstruitResultats()
         for (int k = 0; k < 5; ++k)
             gd->addWidget(Valeur(QStringLiteral("Label%1").arg(r.premier + k)), r.ligne, 1 + k);
     }
-    gd->setRowStretch(9, 1);
+    gd->addWidget(NoteCouche(), 9, 0, 1, 6);
+    gd->setRowStretch(10, 1);
     SSTab1->addTab(details, QStringLiteral("Détails "));
 
 }
@@ -446,7 +448,9 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
     e.CoefSpeB = Val(Text15->text());
     e.CoefSpeC = Val(Text16->text());
     e.NomLoi = CleLoi(DerouleLois);
-    e.Boitier = Etat.Indexeurs->DonneesIndexeurGlobique.Boitier;
+    // The housing the figures make, however they came: picked, typed or saved.
+    e.Boitier = CodeBoitierDesCotes(e.Entraxe, e.RayonTourelle);
+    d.Boitier = e.Boitier;
     e.CodeGalet = Etat.Indexeurs->GaletChoisi.codemi;
 
     if (Recordset* r = Etat.RecordsetMecanismesGlobique; r && r->RecordCount() > 0) {

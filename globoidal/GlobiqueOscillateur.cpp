@@ -207,6 +207,7 @@ void GlobiqueOscillateur::Construit()
         // The zone fields stand under their letters of the diagram: refusals name them so.
         places[i]->setProperty("legende", QString::fromLatin1(zones[i]));
     }
+    g1->addWidget(NoteRayonTourelle(), 5, 3, 2, 3);
     g1->addLayout(diagramme, 7, 0, 1, 6);
     gd->addWidget(Frame1, 0, 0, 3, 1);
 
@@ -340,7 +341,8 @@ void GlobiqueOscillateur::ConstruitResultats()
         for (int k = 0; k < 5; ++k)
             gt->addWidget(Valeur(QStringLiteral("Label%1").arg(rangees[i].second + k)), lignes[i], 1 + k);
     }
-    gt->setRowStretch(9, 1);
+    gt->addWidget(NoteCouche(), 9, 0, 1, 6);
+    gt->setRowStretch(10, 1);
     SSTab1->addTab(details, QStringLiteral("Détails"));
 
 }
@@ -562,6 +564,8 @@ bool GlobiqueOscillateur::LitDonneesOscillateur()
             return refusePlage(champ, GrandeurPhysique::Longueur);
     d.Entraxe = Val(Text1->text());
     d.RayonTourelle = Val(Text2->text());
+    // The housing the figures make, however they came: picked, typed or saved.
+    d.Boitier = CodeBoitierDesCotes(d.Entraxe, d.RayonTourelle);
     if (TourelleTropGrande(true, d.Entraxe, d.RayonTourelle)) {
         RefusGlobique refus;
         refus.motif = RefusGlobique::Motif::Geometrie;

@@ -45,6 +45,25 @@ double Lu(const FeuilleGlobique& f, const QString& nom) { return Val(f.legende(n
 
 QString Cellule(const FeuilleGlobique& f, const QString& nom) { return NombreImprime(Lu(f, nom), false) + Marque(f, nom); }
 
+// A note of the window under its table, as it says it, within the page's width.
+void Note(const FeuilleGlobique& f, const QString& nom)
+{
+    const QString note = f.legende(nom);
+    if (note.isEmpty())
+        return;
+    Imprimante& P = Printer();
+    P.Print();
+    QString ligne;
+    for (const QString& mot : note.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!ligne.isEmpty() && ligne.size() + 1 + mot.size() > 70) {
+            P.Print(Blancs(5) + ligne);
+            ligne.clear();
+        }
+        ligne += (ligne.isEmpty() ? QString() : QStringLiteral(" ")) + mot;
+    }
+    P.Print(Blancs(5) + ligne);
+}
+
 } // namespace
 
 void ImprimeDonnees(const FeuilleGlobique& f)
@@ -75,7 +94,8 @@ void ImprimeDonnees(const FeuilleGlobique& f)
     Ligne(Texte(666), N(ArrondiGlobique(longueur, 3)) + mm);
     Ligne(Texte(555), N(ArrondiGlobique(rayon, 3)) + mm);
     Ligne(Texte(557), N(ArrondiGlobique(Val(f.Text18), 5)) + QStringLiteral(" kg·m²"));
-    Ligne(Texte(560), N(std::floor(arbre)) + QStringLiteral(" N·m"));
+    // The shaft's capacity as typed: the limit the sheet rates the mechanism by.
+    Ligne(Texte(560), N(ArrondiGlobique(arbre, 3)) + QStringLiteral(" N·m"));
     Ligne(Texte(561), N(ArrondiGlobique(Val(f.Text4), 2)) + QStringLiteral(" %"));
 
     int nbGalets;
@@ -91,10 +111,11 @@ void ImprimeDonnees(const FeuilleGlobique& f)
         } else {
             Ligne(Texte(105), f.Loi, true);
             Ligne(Texte(522), N(ArrondiGlobique(Val(f.Text13), 2)));
-            LigneRetrait(Texte(568), N(ArrondiGlobique(f.CoefLoiA / 2, 5)));
-            LigneRetrait(Texte(569), N(ArrondiGlobique(f.CoefLoiB / 2, 5)));
-            LigneRetrait(Texte(570), N(ArrondiGlobique(f.CoefLoiC / 2, 5)));
-            LigneRetrait(Texte(594), N(ArrondiGlobique(f.CoefLoiD / 2, 5)));
+            // The zone widths as typed and as the law table holds them, under the window's labels.
+            LigneRetrait(Texte(568), N(ArrondiGlobique(f.CoefLoiA, 5)));
+            LigneRetrait(Texte(569), N(ArrondiGlobique(f.CoefLoiB, 5)));
+            LigneRetrait(Texte(570), N(ArrondiGlobique(f.CoefLoiC, 5)));
+            LigneRetrait(Texte(594), N(ArrondiGlobique(f.CoefLoiD, 5)));
         }
         P.Print();
     } else {
@@ -205,6 +226,8 @@ void ImprimeCapaCalcules(const FeuilleGlobique& f)
     rangee(589, 119);
     rangee(599, 96);
     rangee(641, o ? 144 : 126);
+    // Why a nitrided cam's limit is a bound rather than its layer's figure.
+    Note(f, QStringLiteral("NoteCouche"));
     P.Print();
     Titre(Texte(588));
     Titre(Texte(641));
@@ -213,20 +236,8 @@ void ImprimeCapaCalcules(const FeuilleGlobique& f)
     Titre(Texte(599));
     rangee(565, 41);
     rangee(587, 46);
-    // Why a B10 cell holds the limit torque, as the window says it, within the page's width.
-    const QString note = f.legende(QStringLiteral("NoteB10"));
-    if (!note.isEmpty()) {
-        P.Print();
-        QString ligne;
-        for (const QString& mot : note.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (!ligne.isEmpty() && ligne.size() + 1 + mot.size() > 70) {
-                P.Print(Blancs(5) + ligne);
-                ligne.clear();
-            }
-            ligne += (ligne.isEmpty() ? QString() : QStringLiteral(" ")) + mot;
-        }
-        P.Print(Blancs(5) + ligne);
-    }
+    // Why a B10 cell holds the limit torque, as the window says it.
+    Note(f, QStringLiteral("NoteB10"));
 }
 
 void ImprimeCapacitesGlobique(const FeuilleGlobique& f)

@@ -121,6 +121,13 @@ std::optional<RefusGlobique> LitFichierLoiGlobique(const QString& chemin, std::v
     return std::nullopt;
 }
 
+bool RayonTourelleAuMilieuDesGalets(bool oscillateur, int boitier)
+{
+    return boitier == 0 || (!oscillateur && (boitier == 7 || boitier == 8));
+}
+
+bool BoitierAReglesPropres(int boitier) { return boitier == 5 || boitier == 13; }
+
 bool TourelleTropGrande(bool oscillateur, double entraxe, double rayon)
 {
     return oscillateur ? !(rayon < entraxe) : !(rayon / 2 < entraxe);
@@ -258,6 +265,8 @@ void CapacitesMecanisme(CapacitesNiveau& T, bool arbreNulIgnore)
         X = p.CoucheNitruree;
     else
         X = p.LimiteCameNitruree;
+    T.CameNitruree = X;
+    T.CoucheBornee = X != p.CoucheNitruree;
     T.LimiteNitruree = p.LimiteGalet;
     if (X < T.LimiteNitruree)
         T.LimiteNitruree = X;
@@ -266,7 +275,10 @@ void CapacitesMecanisme(CapacitesNiveau& T, bool arbreNulIgnore)
     T.DureeTrempee = p.DureeCameTrempee;
     if (p.DureeGalet < T.DureeTrempee)
         T.DureeTrempee = p.DureeGalet;
-    T.DureeNitruree = p.CoucheNitruree < p.LimiteCameNitruree ? p.DureeCameNitruree : p.DureeCameTrempee;
+    // A cam's B10 torque is the same share of its limit whatever its surface (the hardened
+    // cam's to its limit, the nitrided cam's to its contact limit): the nitrided cam's life
+    // follows the limit that governs it, at every share of inertia alike.
+    T.DureeNitruree = p.DureeCameNitruree * (X / p.LimiteCameNitruree);
     if (p.DureeGalet < T.DureeNitruree)
         T.DureeNitruree = p.DureeGalet;
 }
@@ -296,7 +308,8 @@ void ResultatsCommunsGlobiques::Remplit(const ExtremesGeometrie& EG, double D,
         DureeCameTrempee[l] = n.parties.DureeCameTrempee * NmParLbfPouceGlobique;
         LimiteGalet[l] = n.parties.LimiteGalet * NmParLbfPouceGlobique;
         LimiteCameTrempee[l] = n.parties.LimiteCameTrempee * NmParLbfPouceGlobique;
-        CoucheNitruree[l] = n.parties.CoucheNitruree * NmParLbfPouceGlobique;
+        LimiteCameNitruree[l] = n.CameNitruree * NmParLbfPouceGlobique;
+        CoucheBornee[l] = n.CoucheBornee;
         ArbreEntree[l] = n.ArbreEntree * NmParLbfPouceGlobique;
         DureeTrempeeBornee[l] = n.DureeTrempee > n.LimiteTrempee;
         DureeNitrureeBornee[l] = n.DureeNitruree > n.LimiteNitruree;
@@ -315,13 +328,21 @@ bool ResultatsCommunsGlobiques::DureesBornees() const
     return false;
 }
 
+bool ResultatsCommunsGlobiques::CouchesBornees() const
+{
+    for (bool b : CoucheBornee)
+        if (b)
+            return true;
+    return false;
+}
+
 bool ResultatsCommunsGlobiques::Finis() const
 {
     for (const GrandeurLimitee* g : {&EpaisseurPied, &EpaisseurPrimitive, &EpaisseurSommet, &AnglePression,
                                      &RayonPrimitifMoinsGalet, &RayonSommetMoinsGalet})
         if (!std::isfinite(g->valeur))
             return false;
-    for (const CouplesNiveaux* c : {&DureeGalet, &DureeCameTrempee, &LimiteGalet, &LimiteCameTrempee, &CoucheNitruree,
+    for (const CouplesNiveaux* c : {&DureeGalet, &DureeCameTrempee, &LimiteGalet, &LimiteCameTrempee, &LimiteCameNitruree,
                                     &ArbreEntree, &DureeMecanismeTrempee, &DureeMecanismeNitruree,
                                     &LimiteMecanismeTrempee, &LimiteMecanismeNitruree})
         for (double v : *c)

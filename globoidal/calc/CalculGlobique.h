@@ -21,7 +21,6 @@
 // Inch, pound-force and torque conversions of the globoidal calculations.
 inline constexpr double PouceMm = 25.4;
 inline constexpr double NewtonParLbf = 4.44822;
-inline constexpr double LbfPoucesParNm = 8.85;
 inline constexpr double NmParLbfPouceGlobique = 0.112985;
 inline constexpr double DepartMinimum = 387420489.0; // 9^9: no capacity found yet
 
@@ -205,6 +204,10 @@ struct CapacitesNiveau {
     double PartInertie = 0; // per cent of the torque
     CapacitesPasse parties; // the weakest pass of the rollers
     double ArbreEntree = 0;
+    // The nitrided cam's own limit: its layer's, held between its contact limit and the
+    // hardened cam's; `CoucheBornee` when the layer's own figure lies outside and the bound governs.
+    double CameNitruree = 0;
+    bool CoucheBornee = false;
     // The mechanism, hardened or nitrided cam: life and limit.
     double DureeTrempee = 0, DureeNitruree = 0, LimiteTrempee = 0, LimiteNitruree = 0;
 };
@@ -230,7 +233,7 @@ struct ResultatsCommunsGlobiques {
     // tip, mm (at the limit when it shows 0 or less).
     GrandeurLimitee RayonPrimitifMoinsGalet, RayonSommetMoinsGalet;
     // The capacities of the parts and of the mechanism, Nm.
-    CouplesNiveaux DureeGalet{}, DureeCameTrempee{}, LimiteGalet{}, LimiteCameTrempee{}, CoucheNitruree{};
+    CouplesNiveaux DureeGalet{}, DureeCameTrempee{}, LimiteGalet{}, LimiteCameTrempee{}, LimiteCameNitruree{};
     CouplesNiveaux ArbreEntree{};
     CouplesNiveaux DureeMecanismeTrempee{}, DureeMecanismeNitruree{};
     CouplesNiveaux LimiteMecanismeTrempee{}, LimiteMecanismeNitruree{};
@@ -238,10 +241,20 @@ struct ResultatsCommunsGlobiques {
     // mechanism's B10 rows hold the limit there, and these say where.
     std::array<bool, NbNiveaux> DureeTrempeeBornee{}, DureeNitrureeBornee{};
     bool DureesBornees() const;
+    // The nitrided cam's limit where its layer's own figure lies beyond the cam's bounds.
+    std::array<bool, NbNiveaux> CoucheBornee{};
+    bool CouchesBornees() const;
     // Geometry from the extremes (inches) and a roller of diameter D, torques from the levels.
     void Remplit(const ExtremesGeometrie& EG, double D, const std::array<CapacitesNiveau, NbNiveaux>& niveaux);
     bool Finis() const;
 };
+
+// How a housing reads its turret radius: to the rollers' mid-height, the pitch radius itself
+// (a housing of no catalogue code, and two of the indexer's), or to the rollers' base, the
+// pitch radius lying half a roller's height further out.
+bool RayonTourelleAuMilieuDesGalets(bool oscillateur, int boitier);
+// An indexer housing with pitch radii of its own for some rollers or divisions.
+bool BoitierAReglesPropres(int boitier);
 
 // The turret within the centre distance as each mechanism needs it: the indexer refuses a
 // radius of twice the centre distance or more, the oscillator one of the centre distance

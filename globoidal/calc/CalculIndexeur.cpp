@@ -207,9 +207,7 @@ double RayonPrimitif(const EntreesIndexeur& e, const Indexeur& x)
     const int B = e.Boitier;
     const double Rt = e.RayonTourelle / PouceMm;
     const double H = x.H, Na = x.Na, Ng = x.Ng, beta = x.beta;
-    double rp = Rt + H / 2;
-    if (B == 0 || B == 7 || B == 8)
-        rp = Rt;
+    double rp = RayonTourelleAuMilieuDesGalets(false, B) ? Rt : Rt + H / 2;
     if (B == 5 && e.CodeGalet == 13)
         rp = 4.055;
     if (B == 13) {
@@ -589,9 +587,11 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     if (x.beta <= 0)
         return Refus(69, E::AngleIndexage);
     Balaie(e, x, loi, t);
-    CapacitesDuMecanisme(x, e.CapaciteArbreEntree * LbfPoucesParNm, t);
+    // Back to N·m by the same factor: the shaft's limit is the typed torque carried over.
+    CapacitesDuMecanisme(x, e.CapaciteArbreEntree / NmParLbfPouceGlobique, t);
     R.Inertie = InertieTourelleGlobique(x.Ng, x.D, x.H, x.rp, e.InertieTourelle);
-    R.AngleIndexage = fichier ? x.beta / x.lambda : x.beta;
+    // The angle the cam turns through per index, as the law and the capacities took it.
+    R.AngleIndexage = x.beta;
     R.Type = x.lambda;
     R.Passages = x.q;
     R.Remplit(t.Extremes, x.D, t.Capacites);

@@ -342,7 +342,7 @@ MecanismeOscillateur MecanismeEnPouces(const EntreesOscillateur& e)
         return refus(Refus(M::Geometrie, E::RayonTourelle));
     if (const auto r = RefusCapacitesGalet(e.CapaciteB10, e.CapaciteLimite))
         return refus(Refus(*r));
-    m.rayonGalets = m.boitier == 0 ? m.rayonTourelle : m.rayonTourelle + m.H / 2;
+    m.rayonGalets = RayonTourelleAuMilieuDesGalets(true, m.boitier) ? m.rayonTourelle : m.rayonTourelle + m.H / 2;
     if (m.rayonGalets <= 0)
         return refus(Refus(M::Geometrie, E::Entraxe));
     return m;

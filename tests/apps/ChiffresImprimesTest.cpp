@@ -732,11 +732,15 @@ bool MemeNombreDeFenetre(QString jeton, const QString& fenetre)
     if (jeton.endsWith(QStringLiteral("??")))
         jeton.chop(2);
     QString montreTexte = fenetre.trimmed();
-    if (jeton.endsWith(QLatin1Char('*')) != montreTexte.endsWith(QLatin1Char('*')))
-        return false;
-    if (jeton.endsWith(QLatin1Char('*'))) {
-        jeton.chop(1);
-        montreTexte.chop(1);
+    // A mark after the number (a B10 held to its limit, a nitrided cam held to its bounds)
+    // printed as shown.
+    for (const QString marque : {QStringLiteral("*"), QStringLiteral("\u2020")}) {
+        if (jeton.endsWith(marque) != montreTexte.endsWith(marque))
+            return false;
+        if (jeton.endsWith(marque)) {
+            jeton.chop(marque.size());
+            montreTexte.chop(marque.size());
+        }
     }
     bool lu = false, montre = false;
     const double p = jeton.toDouble(&lu), v = montreTexte.toDouble(&montre);

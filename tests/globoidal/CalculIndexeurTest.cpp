@@ -1,13 +1,16 @@
 // The indexer's calculation against values worked out by hand.
 #include "globoidal/calc/CalculGlobique.h"
 #include "globoidal/FenetreGlobique.h"
+#include "platform/Nombres.h"
 #include "state/Etat.h"
 #include "support/EtudesGlobiques.h"
 #include "support/Support.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -94,9 +97,8 @@ TEST(CalculIndexeur, EnveloppeRayonPrimitifEtInertie)
     EXPECT_NEAR(Nombre(r, "Text18"), 0.0636, 1e-9);
     EXPECT_EQ(Champs(r).at(QStringLiteral("Label53")).texte, QStringLiteral("1"));
     EXPECT_EQ(Champs(r).at(QStringLiteral("Label73")).texte, QStringLiteral("1"));
-    // Input shaft at 0 % inertia: 0.9 x 120/360 x 8 / Cv x 200 x 8.85 lbf in, in Nm.
-    EXPECT_NEAR(Nombre(r, "Label119"), 0.9 * 120 / 360 * 8 / 1.759603 * 200 * 8.85 * 0.112985, 0.01);
-    EXPECT_NEAR(Nombre(r, "Label119"), 272.77, 0.02);
+    // Input shaft at 0 % inertia, as output torque: 0.9 x 120/360 x 8 / Cv x 200 Nm.
+    EXPECT_NEAR(Nombre(r, "Label119"), 0.9 * 120 / 360 * 8 / 1.759603 * 200, 0.005);
 }
 
 TEST(CalculIndexeur, TypeDeCameEtPassages)
@@ -220,7 +222,7 @@ TEST(CalculIndexeur, FichierDeLoi)
     EXPECT_NEAR(t.Cv, 2, 1e-3);
     EXPECT_NEAR(t.Ca, 2 * pi, 1e-3);
     // The same cam as with the analytic cycloid: the same shaft limit at 0 %.
-    EXPECT_NEAR(Nombre(r, "Label119"), 0.9 * 120 / 360 * 8 / 2 * 200 * 8.85 * 0.112985, 0.05);
+    EXPECT_NEAR(Nombre(r, "Label119"), 0.9 * 120 / 360 * 8 / 2 * 200, 0.005);
 }
 
 // A result that overflows is reported as such, not as a turret too large for its centre
@@ -326,4 +328,140 @@ TEST(FichierLoiGlobique, ValeursAbsurdesRefusees)
         EXPECT_TRUE(raison.contains(Texte(685) + QStringLiteral(" 11: ") + Texte(712))) << raison.toStdString();
         EXPECT_TRUE(lignes.empty());
     }
+}
+
+namespace {
+
+// A catalogue housing (centre distance, turret radius, mm; turret inertia, kgm²; input
+// shaft, N·m; its code) and a catalogue roller (diameter, height, mm; B10 and limit
+// capacities, N; its code).
+struct BoitierCatalogue {
+    double entraxe, rayon, inertie, arbre;
+    int code;
+};
+struct GaletCatalogue {
+    double D, H, b10, limite;
+    int code;
+};
+
+// The reference study on that housing and roller, with its stops and rollers.
+EntreesIndexeur IndexeurSur(const BoitierCatalogue& b, const GaletCatalogue& g, double arrets, double galets)
+{
+    EntreesIndexeur e = IndexeurReference();
+    e.Entraxe = b.entraxe;
+    e.RayonTourelle = b.rayon;
+    e.InertieTourelle = b.inertie;
+    e.CapaciteArbreEntree = b.arbre;
+    e.Boitier = b.code;
+    e.DiametreGalet = g.D;
+    e.HauteurGalet = g.H;
+    e.CapaciteB10 = g.b10;
+    e.CapaciteLimite = g.limite;
+    e.CodeGalet = g.code;
+    e.NbArrets = arrets;
+    e.NbGalets = galets;
+    return e;
+}
+
+// GLB 250 (250 / 185 mm, 1.1 kgm², a 1550 N·m input shaft), roller KR 47, 12 stops on
+// 8 rollers: the cam moves the turret on by one roller over 1.5 stops.
+EntreesIndexeur Glb250Kr47() { return IndexeurSur({250, 185, 1.1, 1550, 10}, {47, 24, 20500, 30500, 9}, 12, 8); }
+
+// A cycloidal rise over `angle` degrees as a law point file: rows half a degree apart,
+// then at rest at 1.
+std::vector<LigneLoiGlobique> CycloideEnFichier(int angle)
+{
+    const double pi = std::numbers::pi;
+    const int n = 2 * angle;
+    std::vector<LigneLoiGlobique> lignes(721, LigneLoiGlobique{1, 0, 0});
+    for (int r = 0; r < n; ++r) {
+        const double x = static_cast<double>(r) / n;
+        lignes[r] = {x - std::sin(2 * pi * x) / (2 * pi), 1 - std::cos(2 * pi * x), 2 * pi * std::sin(2 * pi * x)};
+    }
+    return lignes;
+}
+
+} // namespace
+
+// A law read from a file and the same law from the table make the same cam: the indexing
+// angle shown is the one the capacities were worked from, and the input shaft's limit is
+// its power balance at the law's peak speed ratio.
+TEST(CalculIndexeur, AngleReelEtArbreDUneLoiFichier)
+{
+    TextesNumerotes(1300);
+    EntreesIndexeur table = Glb250Kr47();
+    table.NomLoi = QStringLiteral("CYC");
+    table.CoefsTable = std::array<double, 3>{0.5, 0, 0.5};
+    table.AngleIndexage = 180; // over 1.5 stops: 120 degrees of cam turn per stop
+    EntreesIndexeur fichier = Glb250Kr47();
+    fichier.NomLoi = QStringLiteral("Fichier");
+    fichier.Fichier = CycloideEnFichier(120);
+
+    // Output torque x output speed = 0.9 x input torque x input speed at the peak ratio:
+    // the turret turns 360/Na degrees while the cam turns beta, at up to Cv = 2 times the mean.
+    const double beta = 120, Na = 12, Cv = 2;
+    const double arbre = 0.9 * 1550 * beta / (360 / Na) / Cv; // 2790 N·m
+    ASSERT_NEAR(arbre, 2790, 1e-9);
+
+    for (const EntreesIndexeur* e : {&table, &fichier}) {
+        TravailIndexeur t;
+        const ResultatIndexeur r = CalculaCapaciteIndexador(*e, t);
+        ASSERT_TRUE(r.accepte) << Message(r);
+        EXPECT_EQ(Champs(r).at(QStringLiteral("Text19")).texte, QStringLiteral("120")) << e->NomLoi.toStdString();
+        EXPECT_NEAR(Nombre(r, "Label119"), arbre, 0.005) << e->NomLoi.toStdString();
+    }
+    // Every capacity of the two paths alike, to the sampling of the law (1/60 of the
+    // motion from the table, 1/180 from the file).
+    TravailIndexeur tt, tf;
+    const ResultatIndexeur rt = CalculaCapaciteIndexador(table, tt);
+    const ResultatIndexeur rf = CalculaCapaciteIndexador(fichier, tf);
+    for (int premier : {41, 46, 159, 164, 74, 79, 91, 119, 96, 126})
+        for (int l = 0; l < NbNiveaux; ++l) {
+            const QString nom = QStringLiteral("Label%1").arg(premier + l);
+            const double a = Val(Champs(rt).at(nom).texte), b = Val(Champs(rf).at(nom).texte);
+            EXPECT_NEAR(a, b, 0.01 * a) << nom.toStdString();
+        }
+}
+
+// GLB 160, KR 30, 15 % preload, 4 stops on 8 rollers over 120 degrees, cycloidal law: the
+// nitrided cam's own limit is its layer's held between its contact limit and the hardened
+// cam's, shown so and marked where the bound governs; its B10 torque is the same share of
+// that limit as the hardened cam's of its own, at every share of inertia; and no limit of
+// the mechanism is above the limit of the cam it is made of.
+TEST(CalculIndexeur, CameNitrureeUneRegleATousLesNiveaux)
+{
+    TextesNumerotes(1300);
+    EntreesIndexeur e = IndexeurSur({160, 118, 0.18, 480, 6}, {30, 14, 7600, 10700, 5}, 4, 8);
+    e.AngleIndexage = 120;
+    e.NomLoi = QStringLiteral("CYC");
+    e.CoefsTable = std::array<double, 3>{0.5, 0, 0.5};
+    TravailIndexeur t;
+    const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+    ASSERT_TRUE(r.accepte) << Message(r);
+    const ResultatsGlobiques c = Champs(r);
+    bool bornee = false;
+    for (int l = 0; l < NbNiveaux; ++l) {
+        const CapacitesNiveau& T = t.Capacites[l];
+        const CapacitesPasse& p = T.parties;
+        const double X = std::clamp(p.CoucheNitruree, p.LimiteCameNitruree, p.LimiteCameTrempee);
+        // The cam's B10 share of its limit: 38.5 % (the gains of the stops per roller aside).
+        const double part = p.DureeCameTrempee / p.LimiteCameTrempee;
+        EXPECT_NEAR(part, 0.385, 1e-12) << l;
+        EXPECT_NEAR(std::min(T.DureeNitruree, p.DureeGalet), std::min(part * X, p.DureeGalet), 1e-9 * X) << l;
+        // The details row: the nitrided cam's limit, marked where its layer's figure is not it.
+        const QString detail = c.at(QStringLiteral("Label%1").arg(126 + l)).texte;
+        const bool marque = detail.endsWith(MarqueCoucheBornee);
+        EXPECT_EQ(marque, X != p.CoucheNitruree) << l;
+        bornee = bornee || marque;
+        const double montre = Val(marque ? detail.chopped(1) : detail);
+        EXPECT_NEAR(montre, X * NmParLbfPouceGlobique, 0.005 + 1e-9 * X) << l;
+        // The mechanism's nitrided limit is no more than its cam's, nor its B10 than its limit.
+        const double limite = Val(c.at(QStringLiteral("Label%1").arg(164 + l)).texte);
+        EXPECT_LE(limite, montre + 0.005) << l;
+        QString duree = c.at(QStringLiteral("Label%1").arg(159 + l)).texte;
+        if (duree.endsWith(QLatin1Char('*')))
+            duree.chop(1);
+        EXPECT_LE(Val(duree), limite + 0.005) << l;
+    }
+    EXPECT_EQ(c.at(QStringLiteral("NoteCouche")).texte.isEmpty(), !bornee);
 }

@@ -5,6 +5,7 @@
 #include "globoidal/FenetreGlobique.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "state/Etat.h"
+#include "support/EtudesGlobiques.h"
 #include "support/Support.h"
 
 #include <gtest/gtest.h>
@@ -25,29 +26,11 @@ DefinitionLoi LoiMS()
     return l;
 }
 
-// 4 rollers 40 degrees apart, swing 60 degrees, zones 120/60/120/60, housing 3.
+// 4 rollers 40 degrees apart, swing 60 degrees, zones 120/60/120/60, housing 3, law MS both ways.
 void Prepare()
 {
-    ReinitialiseEtat();
+    OscillateurReferenceEtat(120, LoiMS(), LoiMS());
     TextesNumerotes(1100);
-    auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
-    d.Boitier = 3;
-    d.Entraxe = 160;
-    d.RayonTourelle = 112;
-    d.InertieTourelle = 0.15;
-    d.NbGalets = 4;
-    d.AngleEntreGalets = 40;
-    d.AngleSortie = 60;
-    d.AngleA = 120;
-    d.AngleB = 60;
-    d.AngleC = 120;
-    d.AngleD = 60;
-    d.CapaciteArbreEntree = 400;
-    Etat.Indexeurs->GaletChoisi = {QStringLiteral("KR 26"), 26, 12, 4900, 7100, 4};
-    Etat.Indexeurs->Precontrainte = 15;
-    Etat.LoiEdition.assign(4, DefinitionLoi{});
-    Etat.LoiEdition[1] = LoiMS();
-    Etat.LoiEdition[2] = LoiMS();
 }
 
 double Nombre(const ResultatOscillateur& r, const char* nom)

@@ -6,6 +6,7 @@
 #include "globoidal/FenetreGlobique.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "support/EtudesGlobiques.h"
 #include "support/Support.h"
 
 #include <gtest/gtest.h>
@@ -17,29 +18,15 @@ namespace {
 constexpr double Depart = 387420489.0; // 9^9, a capacity that nothing lowered
 
 // Housing 4, 8 rollers 26 x 12 mm on a 90 mm turret, 125 mm centre distance, 8 stops over
-// 120 degrees, modified sine typed as "MS_Spe" (0.25, 0, 0.75), 15 % preload, 200 Nm shaft.
+// 120 degrees, 15 % preload, 200 Nm shaft (the reference study), its modified sine typed as
+// "MS_Spe" (0.25, 0, 0.75).
 EntreesIndexeur Reference()
 {
-    EntreesIndexeur e;
-    e.Entraxe = 125;
-    e.RayonTourelle = 90;
-    e.InertieTourelle = 0.06;
-    e.Precontrainte = 15;
-    e.NbArrets = 8;
-    e.NbGalets = 8;
-    e.AngleIndexage = 120;
-    e.DiametreGalet = 26;
-    e.HauteurGalet = 12;
-    e.CapaciteB10 = 4900;
-    e.CapaciteLimite = 7100;
-    e.CapaciteArbreEntree = 200;
-    e.Symetrie = 0.5;
+    EntreesIndexeur e = IndexeurReference();
     e.NomLoi = QStringLiteral("MS_Spe");
     e.CoefSpeA = 0.25;
     e.CoefSpeB = 0;
     e.CoefSpeC = 0.75;
-    e.Boitier = 4;
-    e.CodeGalet = 4;
     return e;
 }
 
@@ -95,24 +82,27 @@ TEST_F(CapaciteGlobique, CasDeReference)
     //  TC9  = 7100/4.44822 x 100 / 63.5624 = 2511.15
     //  TC10 = 100 x 17000 / 2002.85 = 848.79;    TC11 = 100 x 3000 / 2002.85 = 149.786
     //  TC12 = 75200 / 70.6585 = 1064.27
-    //  TC18 = 0.9 x 120/360 x 8 / 1.759603 x 200 x 8.85 = 2414.18
+    //  TC18 = 0.9 x 120/360 x 8 / 1.759603 x 200 / 0.112985 = 2414.38 (the typed N·m carried over)
     //  TC16 = min(TC9, TC10, TC18) = TC10; TC12 > TC10 so X = TC10 and TC17 = TC10;
-    //  TC14 = min(TC7, TC6) = TC7; TC12 not below TC11, so TC15 = min(TC7, TC6) = TC7.
-    // Level 25 %: TC11 < TC12 <= TC10, so X = TC12 = 1242.46 = TC17.
-    // Level 75 %: TC12 (1343.31) < TC11 (1879.95): TC15 = min(TC8, TC6) = TC8 = 723.78 and
+    //  TC14 = min(TC7, TC6) = TC7; the nitrided cam's B10 is 38.5 % of X: TC15 = min(0.385 TC10, TC6) = TC7.
+    // Level 25 %: TC11 < TC12 <= TC10, so X = TC12 = 1242.46 = TC17, TC15 = 0.385 x 1242.46.
+    // Level 50 %: X = TC12 = 1341.71 = TC17, TC15 = 0.385 x 1341.71.
+    // Level 75 %: TC12 (1343.31) < TC11 (1879.95): TC15 = min(0.385 TC11, TC6) = TC8 = 723.78 and
     //  X = TC11, so TC17 = min(TC9 4088.29, 1879.95, TC18 3966.10) = 1879.95.
+    // The input shaft's limit, as output torque: 0.9 beta/360 Na / F x the shaft's 200 N·m.
+    const auto Arbre = [&](int l) { return 0.9 * 120 / 360 * 8 / F[l] * 200 / 0.112985; };
     const double attendu[6][13] = {
         {},
         {1329.109628, 326.7840977, 57.66778194, 2511.146285, 848.7898641, 149.7864466, 1064.274131, 0, 326.7840977,
-         326.7840977, 848.7898641, 848.7898641, 2414.180397},
+         326.7840977, 848.7898641, 848.7898641, Arbre(1)},
         {1710.576801, 567.4741113, 100.1424902, 3175.469592, 1473.958731, 260.1103642, 1242.45988, 25, 567.4741113,
-         567.4741113, 1473.958731, 1242.45988, 3026.370715},
+         0.385 * 1242.45988, 1473.958731, 1242.45988, Arbre(2)},
         {2180.679461, 2153.940279, 380.1071081, 3756.236056, 5594.650076, 987.2911898, 1341.709959, 50, 2153.940279,
-         2153.940279, 3549.338148, 1341.709959, 3549.338148},
+         0.385 * 1341.709959, Arbre(3), 1341.709959, Arbre(3)},
         {2556.512624, 4101.417088, 723.7794862, 4088.288716, 10653.0314, 1879.946717, 1343.31352, 75, 2556.512624,
-         723.7794862, 3966.103501, 1879.946717, 3966.103501},
+         723.7794862, Arbre(4), 1879.946717, Arbre(4)},
         {2369.9572, 4379.115438, 772.7850774, 4213.236233, 11374.32581, 2007.233967, 1344.920919, 100, 2369.9572,
-         772.7850774, 4213.236233, 2007.233967, 4304.398534},
+         772.7850774, 4213.236233, 2007.233967, Arbre(5)},
     };
     for (int l = 1; l <= 5; ++l)
         for (int f = 6; f <= 18; ++f)
@@ -130,7 +120,7 @@ TEST_F(CapaciteGlobique, CasDeReference)
     EXPECT_EQ(Champ("Label165").texte, QStringLiteral("140.38")); // TC17, 25 %: 1242.46 x 0.112985
     EXPECT_EQ(Champ("Label162").texte, QStringLiteral("81.78"));  // TC15, 75 %: 723.78 x 0.112985
     EXPECT_EQ(Champ("Label41").texte, QStringLiteral("36.92"));   // TC14, 0 %: 326.78 x 0.112985
-    EXPECT_EQ(Champ("Label119").texte, QStringLiteral("272.77")); // TC18, 0 %
+    EXPECT_EQ(Champ("Label119").texte, QStringLiteral("272.79")); // TC18, 0 %: 0.9 x 120/360 x 8 / Cv x 200 Nm
     // Pressure angle 65.40 degrees: red. Rib at the outer end 0.075 in: red.
     EXPECT_EQ(Champ("Label63").texte, QStringLiteral("65.4"));
     EXPECT_TRUE(Champ("Label63").rouge);
@@ -308,13 +298,14 @@ TEST_F(CapaciteGlobique, EgalitesDansLaCombinaison)
     // P% = 3e-4: TG1 = 5.55e-4, TG5 = 1.18e-4: TC8 = 115500 / 5.55e-4 = 2.08e8, every other
     // part capacity is 9^9, so TC12 = TC11 (= TC10). TC12 is not below TC11: TC15 takes the
     // hardened-cam B10 TC7 (9^9), not TC8. X = TC11 = 9^9 and TC17 = 9^9. No shaft factor at
-    // 100 % (the law's acceleration is 0), so TC18 = 0 and is ignored.
+    // 100 % (the law's acceleration is 0), so TC18 = 0 and is ignored. The nitrided cam's
+    // B10 is its contact limit's (TC8) in the share X / TC11 = 1.
     e.Precontrainte = 3e-4;
     ASSERT_TRUE(Calcule(e));
     EXPECT_EQ(TC(5, 11), Depart);
     EXPECT_EQ(TC(5, 12), Depart);
     EXPECT_NEAR(TC(5, 8), 208195888.7, 1);
-    EXPECT_EQ(TC(5, 15), Depart);
+    EXPECT_NEAR(TC(5, 15), 208195888.7, 1);
     EXPECT_EQ(TC(5, 17), Depart);
     EXPECT_EQ(TC(5, 18), 0);
 
@@ -328,8 +319,9 @@ TEST_F(CapaciteGlobique, EgalitesDansLaCombinaison)
     EXPECT_EQ(TC(5, 9), Depart);
     EXPECT_EQ(TC(5, 17), Depart);
     EXPECT_EQ(TC(5, 16), Depart);
-    // TC12 = TC10 > TC11: TC15 = min(TC7, TC6) = TC6.
-    EXPECT_NEAR(TC(5, 15), 367228855.8, 1);
+    // TC12 = TC10 > TC11: the nitrided cam is rated at X = 9^9, its B10 38.5 % of it (below TC6).
+    EXPECT_NEAR(TC(5, 15), 0.385 * Depart, 1);
+    EXPECT_GT(TC(5, 6), TC(5, 15));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -440,14 +432,17 @@ TEST_F(CapaciteGlobique, ChargeRameneeAuPicReelDeLaLoi)
 }
 
 // ---------------------------------------------------------------------------------------
-// A B10 rating beyond the mechanism's limit torque: at 50 % inertia the reference case
-// rates the nitrided cam's B10 life at TC15 = 2153.94 lbf in, but its limit torque is
-// TC17 = 1341.71. The B10 cell shows the limit that governs, marked, and the note says why;
-// cells within their limit are unmarked, and no B10 cell passes its limit.
+// A B10 rating beyond the mechanism's limit torque: with a 100 N·m input shaft, at 50 %
+// inertia the reference case rates the hardened cam's B10 life at TC14 = 2153.94 lbf in, but
+// the shaft limits the mechanism to TC16 = TC18 = 1774.82. The B10 cell shows the limit that
+// governs, marked, and the note says why; cells within their limit are unmarked, and no B10
+// cell passes its limit.
 TEST_F(CapaciteGlobique, UneCapaciteB10AuDelaDeSaLimiteMontreLaLimite)
 {
     TextesNumerotes(1100);
-    ASSERT_TRUE(Calcule(Reference()));
+    EntreesIndexeur reference = Reference();
+    reference.CapaciteArbreEntree = 100;
+    ASSERT_TRUE(Calcule(reference));
     constexpr double Nm = 0.112985;
     int bornees = 0;
     for (int l = 1; l <= 5; ++l) {
@@ -463,10 +458,12 @@ TEST_F(CapaciteGlobique, UneCapaciteB10AuDelaDeSaLimiteMontreLaLimite)
             bornees += audela;
         }
     }
-    // 50 %: TC15 = 2153.94 > TC17 = 1341.71; and at 100 % the hardened B10 2369.96 stays
-    // below its limit 4213.24.
-    EXPECT_GT(TC(3, 15), TC(3, 17));
-    EXPECT_EQ(Champ("Label161").texte, TexteResultat(1341.709959 * Nm, 2) + "*");
+    // 50 %: TC14 = 2153.94 > TC16 = 0.9 x 120/360 x 8 / F x 100 / 0.112985 = 1774.82; and at
+    // 0 % the hardened B10 326.78 stays below its limit 848.79.
+    const double arbre = 0.9 * 120 / 360 * 8 / t.Facteurs[2] * 100 / Nm;
+    EXPECT_NEAR(TC(3, 16), arbre, 1e-9 * arbre);
+    EXPECT_GT(TC(3, 14), TC(3, 16));
+    EXPECT_EQ(Champ("Label43").texte, TexteResultat(arbre * Nm, 2) + "*");
     EXPECT_EQ(Champ("Label41").texte, QStringLiteral("36.92"));
     EXPECT_GT(bornees, 0);
     EXPECT_EQ(Champ("NoteB10").texte, QStringLiteral("T1041"));

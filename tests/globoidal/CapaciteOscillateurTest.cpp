@@ -8,6 +8,7 @@
 #include "globoidal/FenetreGlobique.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "state/Etat.h"
+#include "support/EtudesGlobiques.h"
 #include "support/Support.h"
 
 #include <gtest/gtest.h>
@@ -40,26 +41,8 @@ DefinitionLoi LoiMSH() { return Loi("MSH", 9, 0.25, 0, 0.75); }
 // modified sine (code 5) out, its second-family form (code 9) back.
 void Reference()
 {
-    ReinitialiseEtat();
+    OscillateurReferenceEtat(100, LoiMS(), LoiMSH());
     TextesNumerotes(800);
-    auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
-    d.Boitier = 3;
-    d.Entraxe = 160;
-    d.RayonTourelle = 112;
-    d.InertieTourelle = 0.15;
-    d.NbGalets = 4;
-    d.AngleEntreGalets = 40;
-    d.AngleSortie = 60;
-    d.AngleA = 120;
-    d.AngleB = 60;
-    d.AngleC = 100;
-    d.AngleD = 80;
-    d.CapaciteArbreEntree = 400;
-    Etat.Indexeurs->GaletChoisi = {QStringLiteral("KR 26"), 26, 12, 4900, 7100, 4};
-    Etat.Indexeurs->Precontrainte = 15;
-    Etat.LoiEdition.assign(4, DefinitionLoi{});
-    Etat.LoiEdition[1] = LoiMS();
-    Etat.LoiEdition[2] = LoiMSH();
 }
 
 void Zones(int a, int b, int c)
@@ -550,14 +533,16 @@ TEST_F(CapaciteOscillateur, ToursDesPaliers)
 TEST_F(CapaciteOscillateur, CoucheNitrureeEntreSesBornes)
 {
     // Zones 120 / 60 / 120 / 60, level 3 (50 %): row 11 672.75 < row 12 1600.57 < row 10 3812.23,
-    // so the nitrided limit is row 12 itself; row 12 not below row 11: B10 min(row 7, row 6).
+    // so the nitrided limit is row 12 itself; the nitrided cam's B10 is 38.5 % of that limit,
+    // the share the hardened cam's B10 has of its own (row 7 / row 10), below row 6.
     Zones(120, 60, 120);
     ASSERT_TRUE(Calcule());
     EXPECT_REL(TC(10, 3), 3812.228767);
     EXPECT_REL(TC(11, 3), 672.746253);
     EXPECT_REL(TC(12, 3), 1600.568131);
     EXPECT_REL(TC(17, 3), 1600.568131);
-    EXPECT_REL(TC(15, 3), 1175.272862); // row 6; row 8 is 259.007
+    EXPECT_REL(TC(7, 3) / TC(10, 3), 0.385);
+    EXPECT_REL(TC(15, 3), 0.385 * 1600.568131); // row 6 is 1175.27
 }
 
 TEST_F(CapaciteOscillateur, ArbreGouverne)
@@ -596,12 +581,17 @@ TEST_F(CapaciteOscillateur, ChampsDeCapaciteReecritsSansCouleur)
                 EXPECT_FALSE(Champ(nom.constData()).rouge) << nom.constData();
                 // The mechanism's B10 rows (14, 15) show no more than their limit (16, 17),
                 // marked where the limit governs.
+                // The nitrided cam's details row (12) shows the cam's own limit, its layer's held
+                // between rows 11 and 10, marked where it is held.
                 const int r = rangees[i];
                 const bool b10 = r == 14 || r == 15;
-                const double attendu = b10 ? std::min(TC(r, l), TC(r + 2, l)) : TC(r, l);
+                const bool couche = r == 12;
+                const double X = std::clamp(TC(12, l), TC(11, l), TC(10, l));
+                const double attendu = b10 ? std::min(TC(r, l), TC(r + 2, l)) : couche ? X : TC(r, l);
                 QString texte = Champ(nom.constData()).texte;
                 EXPECT_EQ(texte.endsWith(QLatin1Char('*')), b10 && TC(r, l) > TC(r + 2, l)) << nom.constData();
-                if (texte.endsWith(QLatin1Char('*')))
+                EXPECT_EQ(texte.endsWith(MarqueCoucheBornee), couche && X != TC(12, l)) << nom.constData();
+                if (texte.endsWith(QLatin1Char('*')) || texte.endsWith(MarqueCoucheBornee))
                     texte.chop(1);
                 EXPECT_NEAR(texte.toDouble(), attendu * 0.112985, 0.0051) << nom.constData() << " " << arbre;
             }

@@ -263,7 +263,8 @@ TEST_F(FenetresGlobiques, ImpressionIndexeur)
     ASSERT_FALSE(entraxe.isEmpty());
     EXPECT_EQ(entraxe.mid(40, 2), QStringLiteral(": "));
     EXPECT_EQ(entraxe.mid(42), QStringLiteral(" 125  mm"));
-    EXPECT_EQ(trouve(QStringLiteral("          T568")).mid(42), NombreImprime(0.125));
+    // Coefficient a of the law MS as the law table holds it.
+    EXPECT_EQ(trouve(QStringLiteral("          T568")).mid(42), NombreImprime(0.25));
     // Geometry table: the thickness row's cells at columns 41, 56 and 71, "mm" at 81.
     const QString epaisseur = trouve(QStringLiteral("     T583"));
     ASSERT_EQ(epaisseur.size(), 82);
@@ -762,6 +763,8 @@ TEST_F(FenetresGlobiques, LaFeuilleNommeLEcartEntreGaletsEtLaLimiteQuiGouverne)
         Etat.LangueTravail = langue;
         ChargeTextes();
         GlobiqueIndexeur* f = IndexeurPret();
+        // A 100 N·m input shaft holds the mechanism below its hardened cam's B10 rating.
+        f->Text12->setText(QStringLiteral("100"));
         f->Calculer_Click();
         ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
         EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label70"))->text(), Texte(582));
@@ -866,4 +869,240 @@ TEST_F(FenetresGlobiques, LesPanneauxDeLoiSpecialeNEcrasentRien)
         QApplication::processEvents();
     }
     Services.AfficheFenetreEtude = nullptr;
+}
+
+namespace {
+// The housing code a catalogue row holds, read from the table itself.
+int CodeDuModele(const QString& modele)
+{
+    Recordset* r = Etat.RecordsetMecanismesGlobique;
+    for (r->MoveFirst(); !r->Eof(); r->MoveNext())
+        if (r->Champ(QStringLiteral("Modele")).toString() == modele)
+            return r->Champ(QStringLiteral("Boitier")).toInt();
+    return -1;
+}
+} // namespace
+
+// A housing typed by hand with the figures of a catalogue model is that model: the same
+// pitch radius and capacities, whether it is picked, typed under a name of its own, or saved
+// to the catalogue and picked again; the window says how it reads the turret radius, and a
+// housing of other figures reads it as the pitch radius, as it says.
+TEST_F(FenetresGlobiques, LesMemesCotesFontLeMemeBoitier)
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    MontreActive(f);
+    const auto calcule = [&] {
+        f->SSTab1->setCurrentIndex(0);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_TRUE(Messages().empty());
+        std::vector<QString> textes{f->Text17->text()};
+        for (int premier : {41, 46, 159, 164, 74, 91, 96, 119, 126})
+            for (int k = 0; k < 5; ++k)
+                textes.push_back(f->Legende(QStringLiteral("Label%1").arg(premier + k)));
+        return textes;
+    };
+    const auto modele = [&](const QString& nom) {
+        SaisitListe(f->DerouleModeles, nom);
+        Entree();
+    };
+    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 47"));
+    SaisitEtQuitte({{f->Text5, "8"}, {f->Text6, "8"}, {f->Text7, "120"}});
+    ChoisitALaSouris(f->DerouleLois, QStringLiteral("CYC"));
+
+    // The catalogue's GLB 160: its turret radius runs to the rollers' base, the pitch radius
+    // half a roller's height further out, 118 + 24 / 2.
+    modele(QStringLiteral("GLB 160"));
+    ASSERT_EQ(f->Text2->text(), QStringLiteral("118"));
+    const std::vector<QString> catalogue = calcule();
+    EXPECT_DOUBLE_EQ(Val(catalogue[0]), 118 + 24 / 2.0);
+    EXPECT_EQ(f->noteRayon->text(), Texte(1263).arg(QStringLiteral("GLB 160")));
+
+    // The same figures typed under a name of their own.
+    modele(QStringLiteral("Mon 160"));
+    ASSERT_TRUE(f->Text1->text().isEmpty());
+    SaisitEtQuitte({{f->Text1, "160"}, {f->Text2, "118"}, {f->Text3, "0.18"}});
+    EXPECT_EQ(f->noteRayon->text(), Texte(1263).arg(QStringLiteral("GLB 160")));
+    EXPECT_EQ(calcule(), catalogue);
+
+    // Saved to the catalogue, it is the same housing there, and picked again computes so.
+    QTest::mouseClick(f->GardeModele, Qt::LeftButton);
+    Messages();
+    EXPECT_EQ(CodeDuModele(QStringLiteral("Mon 160")), CodeDuModele(QStringLiteral("GLB 160")));
+    modele(QStringLiteral("GLB 125"));
+    modele(QStringLiteral("Mon 160"));
+    ASSERT_EQ(f->Text2->text(), QStringLiteral("118"));
+    EXPECT_EQ(calcule(), catalogue);
+
+    // Other figures: a housing of its own, whose turret radius is the pitch radius, as said.
+    SaisitEtQuitte(f->Text2, QStringLiteral("119"));
+    EXPECT_EQ(f->noteRayon->text(), Texte(1261));
+    EXPECT_DOUBLE_EQ(Val(calcule()[0]), 119);
+}
+
+// The oscillator too: the figures of a catalogue housing typed under another name make the
+// cam that housing makes.
+TEST_F(FenetresGlobiques, OscillateurLesMemesCotesFontLeMemeBoitier)
+{
+    GlobiqueOscillateur* f = OscillateurRempli();
+    MontreActive(f);
+    const auto calcule = [&] {
+        f->SSTab1->setCurrentIndex(0);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_TRUE(Messages().empty());
+        std::vector<QString> textes;
+        for (const char* nom : {"Label16", "Label17", "Label53", "Label73", "Label25", "Label29"})
+            textes.push_back(f->Legende(QString::fromLatin1(nom)));
+        for (int k = 0; k < 5; ++k)
+            textes.push_back(f->Legende(QStringLiteral("Label%1").arg(46 + k)));
+        return textes;
+    };
+    // GLO 160 has no code of its own: its turret radius is the rollers' pitch radius.
+    EXPECT_EQ(f->noteRayon->text(), Texte(1262).arg(QStringLiteral("GLO 160")));
+    SaisitListe(f->DerouleModeles, QStringLiteral("GLB 160"));
+    Entree();
+    const std::vector<QString> catalogue = calcule();
+    EXPECT_EQ(f->noteRayon->text(), Texte(1263).arg(QStringLiteral("GLB 160")));
+    SaisitListe(f->DerouleModeles, QStringLiteral("Mon 160"));
+    Entree();
+    SaisitEtQuitte({{f->Text1, "160"}, {f->Text2, "118"}, {f->Text3, "0.18"}});
+    EXPECT_EQ(calcule(), catalogue);
+}
+
+// The indexer's sheet prints each law coefficient as it was typed in the special law's panel
+// or as the law table holds it, under the window's captions (PDF read back).
+TEST_F(FenetresGlobiques, LaFeuilleImprimeLesCoefficientsDeLaLoi)
+{
+    const auto coefficientsTable = [](const QString& loi) {
+        Recordset* r = Etat.RecordsetLoisIndexeur;
+        for (r->MoveFirst(); !r->Eof(); r->MoveNext())
+            if (r->Champ(QStringLiteral("NomLoi")).toString() == loi)
+                return std::array<double, 3>{r->Champ(QStringLiteral("CoefA")).toDouble(),
+                                             r->Champ(QStringLiteral("CoefB")).toDouble(),
+                                             r->Champ(QStringLiteral("CoefC")).toDouble()};
+        return std::array<double, 3>{-1, -1, -1};
+    };
+    for (const char* loi : {"CYC", "MS", "MS_Spe"}) {
+        SCOPED_TRACE(loi);
+        GlobiqueIndexeur* f = IndexeurPret();
+        MontreActive(f);
+        std::array<double, 3> attendus;
+        if (QString::fromLatin1(loi) == QStringLiteral("MS_Spe")) {
+            ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS_Spe"));
+            SaisitEtQuitte({{f->Text14, "0.2"}, {f->Text15, "0.2"}, {f->Text16, "0.5"}});
+            QTest::mouseClick(f->Ok, Qt::LeftButton);
+            attendus = {0.2, 0.2, 0.5};
+        } else {
+            ChoisitALaSouris(f->DerouleLois, QString::fromLatin1(loi));
+            attendus = coefficientsTable(QString::fromLatin1(loi));
+            ASSERT_GE(attendus[0], 0);
+        }
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_TRUE(Messages().empty());
+        ImpressionPdf pdf;
+        f->ImprimeCapacites_Click();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+        const double d = 1 - attendus[0] - attendus[1] - attendus[2];
+        const std::pair<int, double> rangees[4] = {{568, attendus[0]}, {569, attendus[1]}, {570, attendus[2]}, {594, d}};
+        for (const auto& [texte, valeur] : rangees) {
+            const int i = LigneAvec(lignes, {Texte(texte)});
+            ASSERT_GE(i, 0) << texte;
+            const QStringList jetons = lignes[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            EXPECT_NEAR(Val(jetons.last()), valeur, 1e-9) << lignes[i].toStdString();
+        }
+        GlobiqueIndexeur::Decharge();
+    }
+}
+
+// The nitrided cam's limit in the details, on screen and on paper: the cam's own (its layer's
+// held between its contact limit and the hardened cam's), marked where the bound governs,
+// with the note that says so; the mechanism's nitrided limit never above it.
+TEST_F(FenetresGlobiques, LaLimiteDeLaCameNitrureeEstLaSienne)
+{
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        GlobiqueIndexeur* f = IndexeurPret();
+        MontreActive(f);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_TRUE(Messages().empty());
+        QStringList marquees;
+        for (int k = 0; k < 5; ++k) {
+            const QString cellule = f->Legende(QStringLiteral("Label%1").arg(126 + k));
+            const QString limite = f->Legende(QStringLiteral("Label%1").arg(164 + k));
+            EXPECT_LE(Val(limite), Val(cellule)) << k;
+            if (cellule.endsWith(MarqueCoucheBornee))
+                marquees << cellule;
+        }
+        // At 0 % the layer's figure is above the hardened cam's limit: the hardened cam's holds.
+        ASSERT_FALSE(marquees.isEmpty());
+        EXPECT_EQ(f->Legende(QStringLiteral("Label126")), f->Legende(QStringLiteral("Label96")) + MarqueCoucheBornee);
+        EXPECT_EQ(f->Legende(QStringLiteral("NoteCouche")), Texte(1260));
+        f->SSTab1->setCurrentIndex(2);
+        QApplication::processEvents();
+        EXPECT_TRUE(f->findChild<QLabel*>(QStringLiteral("NoteCouche"))->isVisible());
+
+        ImpressionPdf pdf;
+        f->ImprimeCapacites_Click();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+        const int rangee = LigneAvec(lignes, {Texte(641), marquees[0]});
+        EXPECT_GE(rangee, 0);
+        QString texte;
+        for (const QString& l : lignes)
+            texte += l.simplified() + QLatin1Char(' ');
+        EXPECT_TRUE(texte.contains(Texte(1260).simplified())) << texte.toStdString();
+        GlobiqueIndexeur::Decharge();
+    }
+}
+
+// GLB 250, KR 47, 12 stops on 8 rollers, a cycloidal rise over 120 degrees read from a law
+// point file: the actual angle on screen and paper is the 120 degrees the capacities were
+// worked from, and the input shaft's limit is its power balance over them, from the capacity
+// typed (printed as typed).
+TEST_F(FenetresGlobiques, LoiFichierAngleReelEtArbreEcranEtPapier)
+{
+    const double pi = std::numbers::pi;
+    QByteArray loi;
+    for (int r = 0; r <= 721; ++r) {
+        const double x = std::min(r, 240) / 240.0;
+        const bool mouvement = r < 240;
+        loi += QByteArray::number(mouvement ? x - std::sin(2 * pi * x) / (2 * pi) : 1, 'g', 15) + ';'
+               + QByteArray::number(mouvement ? 1 - std::cos(2 * pi * x) : 0, 'g', 15) + ';'
+               + QByteArray::number(mouvement ? 2 * pi * std::sin(2 * pi * x) : 0, 'g', 15) + "\r\n";
+    }
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/cyc120.Lmi"));
+    EcritFichier(chemin, loi);
+
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    MontreActive(f);
+    SaisitListe(f->DerouleModeles, QStringLiteral("GLB 250"));
+    Entree();
+    ASSERT_EQ(f->Text12->text(), QStringLiteral("1550"));
+    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 47"));
+    SaisitEtQuitte({{f->Text12, "1550.5"}, {f->Text5, "12"}, {f->Text6, "8"}, {f->Text7, "180"}});
+    DialoguesScriptes::AjouteFichier(chemin);
+    ChoisitALaSouris(f->DerouleLois, T(755));
+    ASSERT_EQ(f->NomFichierLoi, chemin);
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_TRUE(Messages().empty());
+    EXPECT_EQ(f->Text19->text(), QStringLiteral("120"));
+    EXPECT_EQ(f->Text7->text(), QStringLiteral("120"));
+    // Output torque x output speed = 0.9 x input torque x input speed at the peak ratio: the
+    // turret turns 30 degrees while the cam turns 120, at up to twice the mean speed.
+    const double arbre = 0.9 * 1550.5 * 120 / 30 / 2;
+    EXPECT_NEAR(Val(f->Legende(QStringLiteral("Label119"))), arbre, 0.005);
+
+    ImpressionPdf pdf;
+    f->ImprimeCapacites_Click();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    for (const auto& [texte, valeur] : {std::pair{270, 120.0}, std::pair{560, 1550.5}}) {
+        const int i = LigneAvec(lignes, {T(texte)});
+        ASSERT_GE(i, 0) << texte;
+        const QStringList jetons = lignes[i].mid(lignes[i].indexOf(QLatin1Char(':')) + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_FALSE(jetons.isEmpty()) << lignes[i].toStdString();
+        EXPECT_DOUBLE_EQ(Val(jetons[0]), valeur) << lignes[i].toStdString();
+    }
 }

@@ -120,7 +120,9 @@ TEST(RoutinesGlobiques, CapacitesDuMecanismeEtArbreNul)
     CapacitesNiveau ignore = T, limite = T;
     CapacitesMecanisme(ignore, true);
     EXPECT_EQ(ignore.DureeTrempee, 50);
-    EXPECT_EQ(ignore.DureeNitruree, 50); // layer above the nitrided limit: the hardened life
+    // The layer between the two limits: the nitrided cam's life at the share of its limit
+    // (60) its contact limit's life has of that limit (30 / 40), below the roller's 50.
+    EXPECT_EQ(ignore.DureeNitruree, 45);
     EXPECT_EQ(ignore.LimiteTrempee, 70);
     EXPECT_EQ(ignore.LimiteNitruree, 60); // the layer, between the two limits
     CapacitesMecanisme(limite, false);
@@ -130,6 +132,65 @@ TEST(RoutinesGlobiques, CapacitesDuMecanismeEtArbreNul)
     CapacitesMecanisme(T, true);
     EXPECT_EQ(T.LimiteTrempee, 20);
     EXPECT_EQ(T.LimiteNitruree, 20);
+}
+
+// The nitrided cam's limit is its layer's, held between the cam's contact limit and the
+// hardened cam's; its B10 torque is the cams' 38.5 % of that limit whatever the layer, so it
+// moves with the layer and never jumps where the layer crosses a bound.
+TEST(RoutinesGlobiques, CameNitrureeSelonSaCouche)
+{
+    ChargesPassage charges;
+    charges.pression = 10;
+    charges.effort = 1e-6; // a roller that never limits
+    charges.indice = 1;
+    charges.cycles = 1e-30;
+    const CapacitesPasse p = CapacitesPassage(charges, 1e6, 1e6, 1, 1, 1);
+    const double trempee = 100 * 17000 / 10.0, nitruree = 100 * 3000 / 10.0; // 170000, 30000
+    ASSERT_DOUBLE_EQ(p.LimiteCameTrempee, trempee);
+    ASSERT_DOUBLE_EQ(p.LimiteCameNitruree, nitruree);
+    const struct {
+        double couche, X;
+        bool bornee;
+    } cas[] = {{1000, nitruree, true},           {nitruree - 1e-6, nitruree, true}, {nitruree, nitruree, false},
+               {nitruree + 1e-6, nitruree + 1e-6, false}, {90000, 90000, false}, {trempee, trempee, false},
+               {trempee + 1e-6, trempee, true},  {5e6, trempee, true}};
+    for (const auto& k : cas) {
+        CapacitesNiveau T;
+        T.parties = p;
+        T.parties.CoucheNitruree = k.couche;
+        CapacitesMecanisme(T, true);
+        EXPECT_DOUBLE_EQ(T.CameNitruree, k.X) << k.couche;
+        EXPECT_EQ(T.CoucheBornee, k.bornee) << k.couche;
+        EXPECT_DOUBLE_EQ(T.LimiteNitruree, k.X) << k.couche;
+        EXPECT_NEAR(T.DureeNitruree, 0.385 * k.X, 1e-9 * k.X) << k.couche;
+    }
+}
+
+// The flank's curvature in cases worked by hand, exact trigonometric values.
+TEST(RoutinesGlobiques, CourbureDuFlancCasExacts)
+{
+    const double pi = std::numbers::pi, racine3 = std::sqrt(3.0);
+    const struct {
+        const char* quoi;
+        double accRayon, diviseur, distance, pression, sinGalet;
+        double attendu;
+    } cas[] = {
+        // Dwell: the roller's centre runs a circle of radius 4 about the cam axis; the flank,
+        // tilted 30 degrees by the roller's place on the turret, sees sin 30 / 4 of it.
+        {"arret", 0, 1, 4, 0, 0.5, 0.5 / 4},
+        // Pressure angle 30 degrees at constant speed, the roller across the cam axis:
+        // cos 30 (1 + sin² 30) / 2 = (sqrt 3 / 2) (5 / 4) / 2.
+        {"vitesse constante", 0, 1, 2, pi / 6, 1, racine3 * 5 / 16},
+        // Pressure angle 60 degrees, the roller on the centre line, 4 stops over 90 degrees,
+        // radius 3, unit acceleration: -(cos 60 / 2) (2 pi 3 cos² 60) / (4 (pi/2)² 2) = -3 / (16 pi).
+        {"acceleration", 2 * pi * 3, 4 * (pi / 2) * (pi / 2), 2, pi / 3, 0, -3 / (16 * pi)},
+        // A flank with no curvature would divide the radii by zero: 1e-5 instead.
+        {"plat", 0, 1, 3, 0, 0, 1e-5},
+    };
+    for (const auto& k : cas)
+        EXPECT_NEAR(CourbureFlanc(k.accRayon, k.diviseur, k.distance, k.pression, k.sinGalet), k.attendu,
+                    1e-12 * std::fabs(k.attendu))
+            << k.quoi;
 }
 
 TEST(RoutinesGlobiques, ZoneDDeLaLoiSpecialeDansSaPlage)

@@ -5,6 +5,9 @@
 #include "globoidal/calc/CalculGlobique.h"
 #include "globoidal/GlobiqueIndexeur.h"
 #include "globoidal/GlobiqueOscillateur.h"
+#include "indexers/calc/DonneesIndexeurs.h"
+#include "state/Etat.h"
+#include "support/Support.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -33,6 +36,33 @@ inline EntreesIndexeur IndexeurReference()
     e.Boitier = 4;
     e.CodeGalet = 4;
     return e;
+}
+
+// The oscillator's study in the program state, as the calculation reads it: housing 3
+// (160 mm centre distance, 112 mm turret, 0.15 kgm²), 4 rollers KR 26 40 degrees apart, a
+// 60 degree swing over zones A 120 and B 60, zone C `angleC` and D the rest of the turn,
+// 15 % preload, 400 Nm shaft; the laws of zones A and C. Everything else as at start-up.
+inline void OscillateurReferenceEtat(int angleC, const DefinitionLoi& loiA, const DefinitionLoi& loiC)
+{
+    ReinitialiseEtat();
+    auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
+    d.Boitier = 3;
+    d.Entraxe = 160;
+    d.RayonTourelle = 112;
+    d.InertieTourelle = 0.15;
+    d.NbGalets = 4;
+    d.AngleEntreGalets = 40;
+    d.AngleSortie = 60;
+    d.AngleA = 120;
+    d.AngleB = 60;
+    d.AngleC = angleC;
+    d.AngleD = 360 - 120 - 60 - angleC;
+    d.CapaciteArbreEntree = 400;
+    Etat.Indexeurs->GaletChoisi = {QStringLiteral("KR 26"), 26, 12, 4900, 7100, 4};
+    Etat.Indexeurs->Precontrainte = 15;
+    Etat.LoiEdition.assign(4, DefinitionLoi{});
+    Etat.LoiEdition[1] = loiA;
+    Etat.LoiEdition[2] = loiC;
 }
 
 // GLB 125, KR 26, 8 stops and rollers, 120 degrees, law MS.
