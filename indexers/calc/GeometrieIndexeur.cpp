@@ -102,10 +102,10 @@ QString CalculParallele::Lettre(int index) const
     static const char* const lettres[] = {"B", "C", "D", "E", "A"};
     if (index >= 1 && index <= 5)
         return QString::fromLatin1(lettres[index - 1]);
-    return QStringLiteral("Autre que A, B, C, D ou E");
+    return QString();
 }
 
-std::optional<QString> CalculParallele::ControleLooping()
+std::optional<RefusParallele> CalculParallele::ControleLooping()
 {
     const double Q = d.Q, R = d.R;
     for (int k = 1; k <= nbPistes; ++k) {
@@ -124,15 +124,13 @@ std::optional<QString> CalculParallele::ControleLooping()
             const double c = std::cos(delta);
             const double B = (Q * Q - Q * R * c) + (R * R - Q * R * c) * (1 + v);
             if (B <= 0)
-                return QStringLiteral("Problemes de 'looping' dans la piste ") + Lettre(k)
-                    + QStringLiteral(" dans la position ") + NombreEcran(nbPistes) + QStringLiteral("\n\r")
-                    + QStringLiteral("Diminuer la vitesse maxi en deg / deg");
+                return RefusParallele{1286, Lettre(k), {nbPistes, static_cast<double>(theta)}};
         }
     }
     return std::nullopt;
 }
 
-std::optional<QString> CalculParallele::ControleCourbure()
+std::optional<RefusParallele> CalculParallele::ControleCourbure()
 {
     const double Q = d.Q, R = d.R;
     res.rhoMin = 1000000;
@@ -177,8 +175,8 @@ std::optional<QString> CalculParallele::ControleCourbure()
                         partie = 2;
                     }
                 }
-                return QStringLiteral("Sur Usinage dans la piste ") + Lettre(index) + QStringLiteral(" part ")
-                    + QString::number(partie) + QStringLiteral(" dans la position ") + NombreEcran(nbPistes);
+                return RefusParallele{1287, Lettre(index),
+                                      {static_cast<double>(partie), nbPistes, static_cast<double>(theta), rc, d.D / 2}};
             }
         }
     }
@@ -206,10 +204,10 @@ void CalculParallele::GeometrieT()
         Sss(d.Q, d.R, v, res.delta2, res.RCF2, res.PA2);
 }
 
-std::optional<QString> CalculParallele::ControleVitesseGalets()
+std::optional<RefusParallele> CalculParallele::ControleVitesseGalets()
 {
     if (res.SR * res.n >= d.VG)
-        return QStringLiteral("VITESSE LIMITE DES GALETS ATTEINTE");
+        return RefusParallele{1288, QString(), {res.SR * res.n, res.SR, res.n, d.VG}};
     return std::nullopt;
 }
 
