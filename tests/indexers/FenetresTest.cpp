@@ -1212,3 +1212,56 @@ TEST_F(Fenetres, IndexeurATambourLaDescriptionSpecialeSeRelitDansLaLangue)
         FermeFenetres();
     }
 }
+
+// The parallel indexer's three stops, driven through its window in English and Spanish:
+// the path that loops (Q 60, R 30, 6 rollers), the undercut (Q 60, R 20, a 40 mm roller)
+// and the roller speed limit (Q 100, R 20, a limit of 1 rpm) each say so in the working language with
+// their track and values, and no French sentence of old.
+TEST_F(Fenetres, IndexeurParalleleSesArretsParlentLaLangueDeTravail)
+{
+    struct Cas {
+        const char *q, *r, *galets, *diametre, *vitesse;
+        int texte;
+    } cas[] = {{"60", "30", "6", "16", "10000", 1286}, {"60", "20", "8", "40", "10000", 1287},
+               {"100", "20", "8", "26", "1", 1288}};
+    for (const QString langue : {QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        for (const Cas& k : cas) {
+            SCOPED_TRACE(k.texte);
+            CamesConjugueesIndexeur::Decharge();
+            auto* f = CamesConjugueesIndexeur::Instance();
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+            // A roller typed whole, as a new one.
+            QTest::mouseClick(f->Combo1->lineEdit(), Qt::LeftButton);
+            QTest::keyClicks(f->Combo1->lineEdit(), "Essai");
+            QTest::keyClick(f->Combo1->lineEdit(), Qt::Key_Return);
+            ASSERT_TRUE(f->Text6->isEnabled());
+            ChoisitALaSouris(f->Combo2, QStringLiteral("MS"));
+            for (const auto& [champ, texte] :
+                 {std::pair{f->Text1, k.q}, std::pair{f->Text2, k.r}, std::pair{f->Text3, "4"}, std::pair{f->Text4, "90"},
+                  std::pair{f->Text5, k.galets}, std::pair{f->Text11, "0"}, std::pair{f->Text12, "60"},
+                  std::pair{f->Text6, k.diametre}, std::pair{f->Text7, "10"}, std::pair{f->Text8, "5000"},
+                  std::pair{f->Text9, "6000"}, std::pair{f->Text10, k.vitesse}}) {
+                QTest::mouseClick(champ, Qt::LeftButton);
+                champ->selectAll();
+                QTest::keyClicks(champ, QString::fromLatin1(texte));
+            }
+            DialoguesScriptes::Efface();
+            QTest::mouseClick(f->Calculer, Qt::LeftButton);
+            const std::vector<QString> m = Messages();
+            ASSERT_FALSE(m.empty());
+            const QString& dit = m.back();
+            const QString debut = Texte(k.texte).section(QStringLiteral("%1"), 0, 0);
+            EXPECT_TRUE(dit.startsWith(debut)) << dit.toStdString();
+            EXPECT_FALSE(dit.contains('%')) << dit.toStdString();
+            if (k.texte != 1288)
+                EXPECT_TRUE(dit.contains(QStringLiteral(" B ")) || dit.contains(QStringLiteral(" B,"))) << dit.toStdString();
+            for (const char* francais : {"Problemes", "looping", "Usinage", "VITESSE", "piste", "Diminuer"})
+                EXPECT_FALSE(dit.contains(QString::fromLatin1(francais), Qt::CaseInsensitive)) << francais;
+        }
+    }
+    CamesConjugueesIndexeur::Decharge();
+}
