@@ -83,6 +83,9 @@ public:
 
 private:
     void Loi(double theta, double& phi, double& v, double& w);
+    // Radius of curvature of the roller-centre path of the track at ψ, at input angle θ
+    // (degrees); not valid once the roller has passed the track's line (δ ≤ 0).
+    double RayonCourbure(double psi, double theta, bool& valide);
     QString Lettre(int index) const;
 
     DonneesParallele d;

@@ -370,7 +370,7 @@ double RayonCourbureCentreGalet(double Q, double R, double delta, double v, doub
 // The radii of curvature of the roller-centre paths, their extremes and the smallest one
 // before the path turns concave (PMIN), against the plane curve worked out above on the
 // modified sine in closed form: every track, a degree apart while the roller comes up to the
-// line of centres.
+// line of centres; the smallest radius between the degrees as well.
 TEST_F(Parallele, RayonsDeCourbureEtPminDesPistesEnFormeFermee)
 {
     struct Cas {
@@ -393,6 +393,7 @@ TEST_F(Parallele, RayonsDeCourbureEtPminDesPistesEnFormeFermee)
         const double pistes = static_cast<double>(k.M) / k.N;
         for (int piste = 1; piste <= pistes; ++piste) {
             const double psi = std::numbers::pi / k.M * (2 * piste - 1);
+            int dernier = -1;
             for (int theta = 0; theta <= k.A; ++theta) {
                 double phi, v, w;
                 loiFermee(theta, phi, v, w);
@@ -404,20 +405,31 @@ TEST_F(Parallele, RayonsDeCourbureEtPminDesPistesEnFormeFermee)
                 rhoMax = std::max(rhoMax, rho);
                 if (rho < 0)
                     break; // concave from here: PMIN is the convex part's
+                dernier = theta;
                 pmin = std::min(pmin, rho);
                 if (rho > k.Q + k.R)
                     break;
             }
+            // The smallest radius is the path's own, between the whole degrees too: the
+            // convex stretch checked, a thousandth of a degree apart.
+            for (int m = 0; m <= 1000 * dernier; ++m) {
+                double phi, v, w;
+                loiFermee(m / 1000.0, phi, v, w);
+                if (const double rho = RayonCourbureCentreGalet(k.Q, k.R, psi - phi, v, w); rho > 0 && psi - phi > 0)
+                    pmin = std::min(pmin, rho);
+            }
         }
+        rhoMin = std::min(rhoMin, pmin);
         concaves += rhoMin < 0;
         EXPECT_EQ(r.PointsCourbure, points);
         EXPECT_NEAR(r.rhoMin, rhoMin, 1e-6 * std::max(1.0, std::fabs(rhoMin)));
         EXPECT_NEAR(r.rhoMax, rhoMax, 1e-6 * std::max(1.0, std::fabs(rhoMax)));
         EXPECT_NEAR(r.PMIN, pmin, 1e-6 * pmin);
         EXPECT_GT(r.PMIN, 0);
+        EXPECT_LE(r.PMIN, r.rhoMax);
     }
     // Both kinds of path met: some bend away from the cam's axis somewhere (Q 60, R 20:
-    // -72.08 mm at its most, its convex part no tighter than 15.82 mm).
+    // -72.08 mm at its most, its convex part no tighter than 15.81 mm).
     EXPECT_GT(concaves, 0);
     EXPECT_LT(concaves, static_cast<int>(std::size(cas)));
 }
