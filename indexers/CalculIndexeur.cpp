@@ -9,9 +9,11 @@
 #include "state/Etat.h"
 #include "platform/Plages.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,26 @@ QString Cellule(double x, double y)
 
 // Half the roller pitch, radians.
 double DemiPas() { return D().AngleEntreGalets * std::numbers::pi / 180 / 2; }
+
+// Steps of the span on which the law's slope is kept.
+constexpr int PasLoiFine = 3600;
+
+// The law the engine has prepared, on the fine step: its position and its own slope.
+void RemplitLoiFine(const MoteurLois& m)
+{
+    auto& fine = Etat.Indexeurs->LoiFineCylindrique;
+    fine.assign(PasLoiFine + 1, PointCinematique{});
+    for (int k = 0; k <= PasLoiFine; ++k)
+        fine[static_cast<size_t>(k)] = CalculePointDissymetrique(m, static_cast<double>(k) / PasLoiFine);
+}
+
+// Shaft that carries a torque (N·m) at the allowable shear stress of commercial steel
+// shafting with a keyway, 41.4 N/mm² (6,000 psi): its radius in mm, from τ = 16·T / (π·d³).
+constexpr double CisaillementArbre = 41.4;
+double RayonArbre(double couple)
+{
+    return std::cbrt(16 * couple * 1000 / (std::numbers::pi * CisaillementArbre)) / 2;
+}
 
 } // namespace
 
@@ -74,7 +96,7 @@ std::optional<RefusIndexeur> ControleDonneesIndexeur()
     if (d.NbGalets < 5)
         return Refus(539, C::Text6);
     if (!(d.DureeLoi > 0) || d.DureeLoi > 360)
-        return Refus(623, C::Text7);
+        return Refus(1285, C::Text7);
     if (d.NomLoi.isEmpty())
         return Refus(538, C::DerouleLois);
     if (!(d.CoefS >= 0.1 && d.CoefS <= 0.9))
@@ -84,13 +106,15 @@ std::optional<RefusIndexeur> ControleDonneesIndexeur()
     // as the centre distance puts it on the axis.
     if (d.RayonTourelle >= d.Entraxe)
         return RefusIndexeur{Texte(890).arg(TexteNombre(d.RayonTourelle), TexteNombre(d.Entraxe)), C::Text2};
-    // The roller stands on its turret radius, half its height further: its end must stay
-    // clear of the shaft the cam turns on.
-    const double jeuArbre = d.Entraxe - d.RayonTourelle - Etat.Indexeurs->GaletChoisi.HauteurGalet / 2;
-    if (!(jeuArbre > 0))
-        return RefusIndexeur{Texte(891).arg(TexteNombre(d.Entraxe), TexteNombre(d.RayonTourelle),
-                                            TexteNombre(Etat.Indexeurs->GaletChoisi.HauteurGalet / 2),
-                                            TexteNombre(ArrondiPair(jeuArbre, 3))),
+    // At mid-index a roller's end comes nearest the cam's axis, at Q - R - half its height:
+    // it must stay clear of the input shaft, as thick as the torque it carries needs.
+    const double hauteur = Etat.Indexeurs->GaletChoisi.HauteurGalet;
+    const double bout = d.Entraxe - d.RayonTourelle - hauteur / 2;
+    const double arbre = RayonArbre(d.CapaciteArbreEntree);
+    if (!(bout > arbre))
+        return RefusIndexeur{Texte(1282).arg(TexteNombre(ArrondiPair(bout, 3)), TexteNombre(d.Entraxe),
+                                             TexteNombre(d.RayonTourelle), TexteNombre(hauteur / 2),
+                                             TexteNombre(ArrondiPair(arbre, 3)), TexteNombre(d.CapaciteArbreEntree)),
                              C::Text2};
     if (const auto portee = ControlePorteeGalets(d.Entraxe, d.RayonTourelle, d.CameDiam,
                                                  Etat.Indexeurs->GaletChoisi.HauteurGalet, d.NbGalets))
@@ -122,14 +146,96 @@ std::optional<RefusIndexeur> ControleDonneesIndexeur()
 std::optional<QString> ControlePorteeGalets(double entraxe, double rayonTourelle, double cameDiam,
                                             double hauteurGalet, int nbGalets)
 {
+    // At rest the two rollers stand at half a pitch each side, the farthest from the cam's
+    // axis any roller that holds the turret stands: the whole height must lie on the cam.
     const double demiPas = nbGalets >= 2 ? 180.0 / nbGalets : 0;
-    const double bout = entraxe - rayonTourelle * std::cos(demiPas * std::numbers::pi / 180) - hauteurGalet / 2;
+    const double centre = entraxe - rayonTourelle * std::cos(demiPas * std::numbers::pi / 180);
     const double rayonCame = cameDiam / 2;
-    if (bout < rayonCame)
+    if (centre + hauteurGalet / 2 <= rayonCame)
         return std::nullopt;
-    return Texte(1040).arg(TexteNombre(ArrondiPair(bout, 3)), TexteNombre(entraxe), TexteNombre(rayonTourelle),
-                           TexteNombre(ArrondiPair(demiPas, 3)), TexteNombre(hauteurGalet / 2),
-                           TexteNombre(rayonCame));
+    const double porte = std::max(0.0, std::min(hauteurGalet, rayonCame - (centre - hauteurGalet / 2)));
+    return Texte(1283).arg(TexteNombre(ArrondiPair(porte, 3)), TexteNombre(hauteurGalet),
+                           TexteNombre(ArrondiPair(centre + hauteurGalet / 2, 3)), TexteNombre(entraxe),
+                           TexteNombre(rayonTourelle), TexteNombre(ArrondiPair(demiPas, 3)),
+                           TexteNombre(hauteurGalet / 2), TexteNombre(rayonCame));
+}
+
+std::optional<RefusIndexeur> ControleAvanceGalets()
+{
+    const MecanismeIndexeurCylindrique& d = D();
+    const auto& fine = Etat.Indexeurs->LoiFineCylindrique;
+    if (fine.size() < 2 || !(d.DureeLoi > 0))
+        return std::nullopt;
+    const double r = std::numbers::pi / 180;
+    const double R = d.RayonTourelle, P = d.AngleEntreGalets, I = d.AngleIndexage, L = d.DureeLoi;
+    const double demiCame = d.CameDiam / 2;
+    // The band as the positions take it: a roller beyond it is not on the cam.
+    const double demiBande = R * std::sin(DemiPas()) + Etat.Indexeurs->GaletChoisi.DiametreGalet / 2;
+    const int K = static_cast<int>(fine.size()) - 1;
+    // Along the development a roller's centre runs at dX/dα = D/2 − R·sin θ · I · p′ / L
+    // (mm per radian of cam): where that is not positive, its track runs back over itself.
+    double pire = 0;
+    int galet = 0;
+    double angle = -1;
+    std::vector<double> avant(static_cast<size_t>(d.NbGaletsUtilises) + 1, 0);
+    std::vector<bool> avantEnPrise(avant.size(), false);
+    // A roller's push back along the development, times L, at a point of the law.
+    const auto theta = [&](int j, double position) { return r * (P / 2 - P * (j - 1) + I * position); };
+    const auto enPriseA = [&](double t) {
+        return std::fabs(t) <= std::numbers::pi / 2 && std::fabs(R * std::sin(t)) <= demiBande;
+    };
+    for (int k = 0; k <= K; ++k) {
+        const double u = static_cast<double>(k) / K;
+        const PointCinematique& p = fine[static_cast<size_t>(k)];
+        for (int j = 1; j <= d.NbGaletsUtilises; ++j) {
+            const double t = theta(j, p.Position);
+            const bool enPrise = enPriseA(t);
+            const double pousse = R * std::sin(t) * I * p.Vitesse;
+            const double avance = demiCame - pousse / L;
+            // A roller that enters or leaves the band between two steps is fastest at its edge:
+            // the edge found between them, the law taken straight across the step.
+            if (k > 0 && enPrise != avantEnPrise[static_cast<size_t>(j)]) {
+                const PointCinematique& q = fine[static_cast<size_t>(k - 1)];
+                double a = 0, b = 1; // a: the side of the step out of the band
+                const bool dedansA = !enPrise;
+                for (int n = 0; n < 50; ++n) {
+                    const double m = (a + b) / 2;
+                    const bool dedans = enPriseA(theta(j, q.Position + m * (p.Position - q.Position)));
+                    (dedans == dedansA ? a : b) = m;
+                }
+                const double s = dedansA ? a : b;
+                const double bord = theta(j, q.Position + s * (p.Position - q.Position));
+                const double pousseBord = R * std::sin(bord) * I * (q.Vitesse + s * (p.Vitesse - q.Vitesse));
+                pire = std::max(pire, pousseBord);
+                if (angle < 0 && !(demiCame - pousseBord / L > 0)) {
+                    galet = j;
+                    angle = (u - (1 - s) / K) * L;
+                }
+            }
+            if (enPrise) {
+                pire = std::max(pire, pousse);
+                if (angle < 0 && !(avance > 0)) {
+                    galet = j;
+                    // Where it stops, between this step and the last one it still advanced at.
+                    angle = u * L;
+                    if (k > 0 && avantEnPrise[static_cast<size_t>(j)] && avant[static_cast<size_t>(j)] > 0) {
+                        const double t = avant[static_cast<size_t>(j)] / (avant[static_cast<size_t>(j)] - avance);
+                        angle = (u - (1 - t) / K) * L;
+                    }
+                }
+            }
+            avant[static_cast<size_t>(j)] = avance;
+            avantEnPrise[static_cast<size_t>(j)] = enPrise;
+        }
+    }
+    if (angle < 0)
+        return std::nullopt;
+    // The same law over a longer span slows every roller in proportion: the shortest span at
+    // which the fastest one still advances, to the tenth of a degree above.
+    const double plusCourt = std::ceil(2 * pire / d.CameDiam * 10 * (1 + 1e-12)) / 10;
+    const QString debut = Texte(1280).arg(QString::number(galet), TexteNombre(ArrondiPair(angle, 1)));
+    const QString suite = plusCourt <= 360 ? Texte(1284).arg(TexteNombre(plusCourt)) : Texte(1281);
+    return RefusIndexeur{debut + QLatin1Char(' ') + suite, ChampIndexeur::Text7};
 }
 
 std::optional<QString> AvertissementIndexeur()
@@ -170,6 +276,8 @@ bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale)
     if (d.NomLoi != QStringLiteral("MS_Spe")) {
         const bool evaluee = CalculeSegment(m, s);
         Etat.Indexeurs->PointsLoiCylindrique = std::move(m.PointsNormalises);
+        if (evaluee)
+            RemplitLoiFine(m);
         return evaluee;
     }
     // The special law of the frame: its four zone widths in the law table's working row.
@@ -188,6 +296,7 @@ bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale)
     Etat.Indexeurs->PointsLoiCylindrique.assign(static_cast<size_t>(n) + 1, PointCinematique{});
     for (int i = 0; i <= n && i <= d.DureeLoi; ++i)
         Etat.Indexeurs->PointsLoiCylindrique[static_cast<size_t>(i)] = CalculePointDissymetrique(m, i / d.DureeLoi);
+    RemplitLoiFine(m);
     return true;
 }
 
@@ -219,6 +328,15 @@ std::optional<RefusIndexeur> PrepareLoiFichier(const QString& chemin)
     Etat.Indexeurs->PointsLoiCylindrique.assign(static_cast<size_t>(n) + 1, PointCinematique{});
     for (int m = 1; m <= n && m <= duree; ++m)
         Etat.Indexeurs->PointsLoiCylindrique[static_cast<size_t>(m)].Position = lignes[static_cast<size_t>(2 * m)].Position;
+    // The file's own rows, half a degree apart, with the slope between their neighbours.
+    auto& fine = Etat.Indexeurs->LoiFineCylindrique;
+    fine.assign(static_cast<size_t>(k) + 1, PointCinematique{});
+    for (int r = 0; r <= k; ++r) {
+        const int avant = std::max(0, r - 1), apres = std::min(k, r + 1);
+        const double pente = (lignes[static_cast<size_t>(apres)].Position - lignes[static_cast<size_t>(avant)].Position)
+            / ((apres - avant) / static_cast<double>(k));
+        fine[static_cast<size_t>(r)] = {r == 0 ? 0.0 : lignes[static_cast<size_t>(r)].Position, pente, 0};
+    }
     return std::nullopt;
 }
 

@@ -31,16 +31,24 @@ std::optional<RefusIndexeur> ControleGaletChoisi();
 // derived values: roller pitch, indexing angle, band width, starts, rollers in mesh.
 // More stops than rollers is refused: the turret would come to rest between two poses; so
 // are a turret radius not below the centre distance, a roller (GaletChoisi) whose end
-// reaches the cam's axis and a roller as wide as the chord between two rollers, each with
-// its values.
+// reaches the input shaft (its radius from the torque it carries), a roller that does not
+// bear on the cam over its whole height and a roller as wide as the chord between two
+// rollers, each with its values.
 std::optional<RefusIndexeur> ControleDonneesIndexeur();
 
-// The rollers at rest hold the dwell: the inner end of each, at centre distance − turret
-// radius·cos(half the pitch) − half its height from the cam's axis, must lie within the
-// cam's radius, or no roller touches the cam. Refused (text 1040, naming every value) when
-// it does not. Fewer than two rollers: the roller at mid-index is taken.
+// The rollers at rest hold the dwell and stand farthest from the cam's axis of any roller
+// that holds the turret, at centre distance − turret radius·cos(half the pitch): a roller
+// bears over its whole height only when its outer end, half its height further out, lies
+// within the cam's radius. Refused (text 1283, naming the height that bears and every
+// value) when it does not. Fewer than two rollers: the roller at mid-index is taken.
 std::optional<QString> ControlePorteeGalets(double entraxe, double rayonTourelle, double cameDiam,
                                             double hauteurGalet, int nbGalets);
+
+// After the law is prepared: every roller in mesh must run forward along the developed cam
+// at every instant of the indexing. A track that runs back over itself is refused (texts
+// 1280, 1284 or 1281) naming the roller, the cam angle where it turns back and the shortest
+// indexing angle at which this law lets every roller advance, when one within a turn does.
+std::optional<RefusIndexeur> ControleAvanceGalets();
 
 // After ControleDonneesIndexeur: the catalogue limit the mechanism passes (a band wider
 // than the housing's maximum cam width), to be said before the results; none when within.

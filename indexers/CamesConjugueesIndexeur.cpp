@@ -352,6 +352,17 @@ void CamesConjugueesIndexeur::ImprimeGrille(const QString& ligne)
     ImprimeDansLaPage(Printer(), ligne);
 }
 
+QString TexteRefusParallele(const RefusParallele& refus)
+{
+    QString t = Texte(refus.texte);
+    // The speed limit names no track; the others name theirs first.
+    if (refus.texte != 1288)
+        t = t.arg(refus.piste.isEmpty() ? Texte(1289) : refus.piste);
+    for (double v : refus.valeurs)
+        t = t.arg(TexteNombre(ArrondiPair(v, 3)));
+    return t;
+}
+
 bool CamesConjugueesIndexeur::Echec(const QString& message)
 {
     MsgBox(message, Icone::Critique);
@@ -411,9 +422,9 @@ bool CamesConjugueesIndexeur::Calculer_Click()
     CalculParallele c(d, Loi);
     c.Prepare();
     if (const auto m = c.ControleLooping())
-        return Echec(*m);
+        return Echec(TexteRefusParallele(*m));
     if (const auto m = c.ControleCourbure())
-        return Echec(*m);
+        return Echec(TexteRefusParallele(*m));
     const ResultatsParallele& r = c.Resultats();
     // With fewer rollers than stops no track is checked: there is no radius to report.
     if (r.PointsCourbure == 0)
@@ -423,7 +434,7 @@ bool CamesConjugueesIndexeur::Calculer_Click()
     c.GeometrieArret();
     c.GeometrieT();
     if (const auto m = c.ControleVitesseGalets())
-        return Echec(*m);
+        return Echec(TexteRefusParallele(*m));
     c.Limites();
 
     ImprimeGrille(B(2));

@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPalette>
 #include <QPainter>
 #include <QPointer>
@@ -741,6 +742,9 @@ void CylindriqueIndexeur::Calculer_Click()
     } else if (!MontreAvisDe([this] { return PrepareLoiStandard(CoefSpe); })) {
         return;
     }
+    // A track that would run back over itself cannot be cut, whatever gave the law.
+    if (Refuse(ControleAvanceGalets()))
+        return;
     ModeleGrille& grille = *Grille1->Modele();
     OrdonneeMaxi = CalculePositionsGalets(grille, CoteCame);
     EpaisseurProfil(grille, CoteCame);
@@ -771,7 +775,7 @@ void CylindriqueIndexeur::Calculer_Click()
 void CylindriqueIndexeur::SuitCalcul()
 {
     calcul.Suit({DerouleModeles, Text1, Text2, Text3, Text12, Text20, Text21, Text5, Text6, Text7, DerouleGalets, Text8,
-                 Text9, Text10, Text11, DerouleLois, Text13, CameGauche});
+                 Text9, Text10, Text11, DerouleLois, Text13, Text14, Text15, Text16, CameGauche});
     calcul.Montre({Label15, Label16, Label20, Label21, Grille1, Graphe}, notePerimes);
     calcul.Drapeau(&Etat.CalculCylindriqueIndexeurFait);
 }
@@ -793,16 +797,42 @@ void CylindriqueIndexeur::ActiveSaisie(bool oui)
     Text13->setEnabled(oui);
 }
 
+QWidget* CylindriqueIndexeur::Cadre()
+{
+    // Inside a work area the window lives in its frame, which is what grows.
+    if (auto* cadre = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return cadre;
+    return this;
+}
+
+void CylindriqueIndexeur::MontrePanneauSpecial()
+{
+    if (!LoiSpeciale->isVisibleTo(this))
+        avantPanneau = Cadre()->geometry();
+    LoiSpeciale->show();
+    // The panel takes a column of its own: the window grows rather than squeeze the fields.
+    AgranditALaTaillePreferee(this);
+}
+
+void CylindriqueIndexeur::CachePanneauSpecial()
+{
+    const bool ouvert = LoiSpeciale->isVisibleTo(this);
+    LoiSpeciale->hide();
+    // The room made for the panel goes with it: the fields come back where they were.
+    if (ouvert && avantPanneau.isValid()) {
+        Cadre()->setGeometry(avantPanneau);
+        avantPanneau = QRect();
+    }
+}
+
 void CylindriqueIndexeur::DerouleLois_LostFocus()
 {
     if (DerouleLois->currentText() == QStringLiteral("MS_Spe")) {
-        LoiSpeciale->show();
-        // The panel takes a column of its own: the window grows rather than squeeze the fields.
-        AgranditALaTaillePreferee(this);
+        MontrePanneauSpecial();
         ActiveSaisie(false);
         Text14->setFocus(Qt::OtherFocusReason);
     } else {
-        LoiSpeciale->hide();
+        CachePanneauSpecial();
         ActiveSaisie(true);
         Text13->setFocus(Qt::OtherFocusReason);
     }
@@ -824,7 +854,7 @@ void CylindriqueIndexeur::Ok_Click()
         Text14->setFocus(Qt::OtherFocusReason);
         return;
     }
-    LoiSpeciale->hide();
+    CachePanneauSpecial();
     ActiveSaisie(true);
     Text13->setFocus(Qt::OtherFocusReason);
 }
@@ -888,6 +918,9 @@ ChampsIndexeur CylindriqueIndexeur::Champs() const
     c.Text11 = Text11->text();
     c.Loi = CleLoi(DerouleLois);
     c.Text13 = Text13->text();
+    c.Text14 = Text14->text();
+    c.Text15 = Text15->text();
+    c.Text16 = Text16->text();
     c.CameGauche = CameGauche->isChecked();
     return c;
 }

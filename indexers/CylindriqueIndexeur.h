@@ -8,6 +8,7 @@
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "state/CalculGardeFenetre.h"
 
+#include <QRect>
 #include <QWidget>
 
 class QComboBox;
@@ -96,6 +97,12 @@ private:
     bool ControleGalet();
     bool LitDonnees();
     void ActiveSaisie(bool oui);
+    // The special-law panel: shown, the window grows to hold it; hidden, it takes back the
+    // place and size it had before.
+    QWidget* Cadre();
+    void MontrePanneauSpecial();
+    void CachePanneauSpecial();
+    QRect avantPanneau;
     // The fields the results come from and what shows them.
     void SuitCalcul();
     // Print and save ask it: the record computed from the fields, when they still read so.

@@ -8,6 +8,7 @@
 #include "platform/Nombres.h"
 #include "platform/EcritureFichier.h"
 #include "state/Etat.h"
+#include "state/ListesLois.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,7 +46,8 @@ void Ecrit(const QString& chemin, const QByteArray& contenu)
 QByteArray TexteCameTambour(const ChampsIndexeur& c, const QDate& date)
 {
     QStringList l;
-    l << QStringLiteral("Came tambour indexée");
+    // A description for people: worded in the working language.
+    l << Texte(664);
     l << Etiquette(Texte(387), DateFichier(date));
     l << Etiquette(Texte(554), c.Modele);
     l << Etiquette(Texte(171), c.Text1);
@@ -59,31 +61,35 @@ QByteArray TexteCameTambour(const ChampsIndexeur& c, const QDate& date)
     l << Etiquette(Texte(270), c.Text7);
     l << Etiquette(Texte(595), c.Galet);
     l << Etiquette(Texte(218), c.Text8);
-    l << Etiquette(QStringLiteral("Hauteur du galet"), c.Text9);
+    l << Etiquette(Texte(744) + QStringLiteral(" (") + Texte(289) + QStringLiteral(")"), c.Text9);
     l << Etiquette(Texte(565) + QStringLiteral(" (") + Texte(289) + QStringLiteral(")"), c.Text10);
     l << Etiquette(Texte(566) + QStringLiteral(" (") + Texte(289) + QStringLiteral(")"), c.Text11);
-    l << Etiquette(Texte(105), c.Loi);
+    l << Etiquette(Texte(105), NomLoiAffiche(c.Loi));
+    // The special law is its three zone widths: without them the cam cannot be made again.
+    if (c.Loi == QStringLiteral("MS_Spe"))
+        l << Etiquette(Texte(568), c.Text14) << Etiquette(Texte(569), c.Text15) << Etiquette(Texte(570), c.Text16);
     l << Etiquette(Texte(522), c.Text13);
-    l << Etiquette(QStringLiteral("Type de came"), c.CameGauche ? QStringLiteral("à gauche") : QStringLiteral("à droite"));
+    l << Etiquette(Texte(79), Texte(c.CameGauche ? 672 : 671));
     return Lignes(l);
 }
 
 namespace {
-// The headings of the point file, fixed whatever the language: programs read them back.
+// The headings of the point file, as the window's grid words them.
 QString EnteteFichierPoints(int colonne, int colonnes)
 {
     if (colonne == 0)
-        return QStringLiteral("Position");
+        return Texte(770);
     if (colonne == colonnes - 1)
-        return QStringLiteral("Epaisseur profil (mm)");
-    return QStringLiteral("Galet ") + QString::number(colonne);
+        return Texte(771) + QStringLiteral(" (mm)");
+    return Texte(289) + QLatin1Char(' ') + QString::number(colonne);
 }
 } // namespace
 
 QByteArray TexteFichierPoints(const ModeleGrille& grille)
 {
     QStringList l;
-    l << QStringLiteral("Position centre des galets sur developpée came (x , y)");
+    // A list for people, worded in the working language as the results tab is.
+    l << Texte(669);
     const double fin = Etat.Indexeurs->DonneesIndexeurCylindrique.DureeLoi + 1;
     for (int r = 0; r < grille.Lignes() && r <= fin; ++r) {
         QStringList cellules;

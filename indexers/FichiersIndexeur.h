@@ -1,6 +1,7 @@
 // The three files of a computed drum cam: its description (*.Tam), the roller centres on
 // the developed cam (*.Pnt) and a drawing script (*.Scr) of French AutoCAD commands.
-// Plain text, CR LF line ends, 8-bit characters.
+// Plain text, CR LF line ends, 8-bit characters. The description and the point file are
+// for people and worded in the working language; the script keeps the words AutoCAD reads.
 #pragma once
 
 #include <QByteArray>
@@ -14,6 +15,8 @@ struct ChampsIndexeur {
     QString Modele, Text1, Text2, Text3, Text12, Text20, Text21, Text5, Text6, Text7;
     QString Galet, Text8, Text9, Text10, Text11;
     QString Loi, Text13;
+    QString Text14, Text15, Text16; // the special law's a, b, c
+
     bool CameGauche = false;
     bool operator==(const ChampsIndexeur&) const = default;
 };

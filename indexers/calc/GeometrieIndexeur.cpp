@@ -102,10 +102,10 @@ QString CalculParallele::Lettre(int index) const
     static const char* const lettres[] = {"B", "C", "D", "E", "A"};
     if (index >= 1 && index <= 5)
         return QString::fromLatin1(lettres[index - 1]);
-    return QStringLiteral("Autre que A, B, C, D ou E");
+    return QString();
 }
 
-std::optional<QString> CalculParallele::ControleLooping()
+std::optional<RefusParallele> CalculParallele::ControleLooping()
 {
     const double Q = d.Q, R = d.R;
     for (int k = 1; k <= nbPistes; ++k) {
@@ -124,38 +124,61 @@ std::optional<QString> CalculParallele::ControleLooping()
             const double c = std::cos(delta);
             const double B = (Q * Q - Q * R * c) + (R * R - Q * R * c) * (1 + v);
             if (B <= 0)
-                return QStringLiteral("Problemes de 'looping' dans la piste ") + Lettre(k)
-                    + QStringLiteral(" dans la position ") + NombreEcran(nbPistes) + QStringLiteral("\n\r")
-                    + QStringLiteral("Diminuer la vitesse maxi en deg / deg");
+                return RefusParallele{1286, Lettre(k), {nbPistes, static_cast<double>(theta)}};
         }
     }
     return std::nullopt;
 }
 
-std::optional<QString> CalculParallele::ControleCourbure()
+double CalculParallele::RayonCourbure(double psi, double theta, bool& valide)
+{
+    const double Q = d.Q, R = d.R;
+    double phi, v, w;
+    Loi(theta, phi, v, w);
+    const double delta = psi - phi;
+    valide = delta > 0;
+    if (!valide)
+        return 0;
+    const double c = std::cos(delta), s = std::sin(delta);
+    const double rho2 = Q * Q + R * R - 2 * Q * R * c;
+    const double rho = std::sqrt(rho2);
+    const double B = rho2 + (R * R - Q * R * c) * v;
+    const double g = -rho * Q * R * s * v / B;
+    const double E = Q - R * c, Gq = Q * c - R;
+    const double H = rho2 * rho2 * s * w - rho2 * E * Gq * v * v + R * (rho2 * E + Q * R * s * s * Gq) * v * v * v;
+    const double h = -rho * Q * R * H / (B * B * B);
+    return std::pow(rho2 + g * g, 1.5) / (rho2 + 2 * g * g - h * rho);
+}
+
+std::optional<RefusParallele> CalculParallele::ControleCourbure()
 {
     const double Q = d.Q, R = d.R;
     res.rhoMin = 1000000;
     res.rhoMax = -1000000;
     res.PointsCourbure = 0;
     res.PMIN = Q + R;
+    const auto refus = [&](int k, double theta, double rc) {
+        int index = 1, partie = 1;
+        if (nbPistes > 1) {
+            if (k <= demiNbPistes)
+                index = k;
+            else {
+                index = static_cast<int>(std::floor(nbPistes + 1 - k));
+                partie = 2;
+            }
+        }
+        return RefusParallele{1287, Lettre(index), {static_cast<double>(partie), nbPistes, theta, rc, d.D / 2}};
+    };
     for (int k = 1; k <= nbPistes; ++k) {
         const double psi = (std::numbers::pi / d.M) * (2 * k - 1);
+        // The whole degree of the track's smallest radius, and the last degree checked.
+        int plusPetit = -1, dernier = -1;
+        double rcPlusPetit = 0;
         for (int theta = 0; theta <= d.A; ++theta) {
-            double phi, v, w;
-            Loi(theta, phi, v, w);
-            const double delta = psi - phi;
-            if (delta <= 0)
+            bool valide = false;
+            const double rc = RayonCourbure(psi, theta, valide);
+            if (!valide)
                 break;
-            const double c = std::cos(delta), s = std::sin(delta);
-            const double rho2 = Q * Q + R * R - 2 * Q * R * c;
-            const double rho = std::sqrt(rho2);
-            const double B = rho2 + (R * R - Q * R * c) * v;
-            const double g = -rho * Q * R * s * v / B;
-            const double E = Q - R * c, Gq = Q * c - R;
-            const double H = rho2 * rho2 * s * w - rho2 * E * Gq * v * v + R * (rho2 * E + Q * R * s * s * Gq) * v * v * v;
-            const double h = -rho * Q * R * H / (B * B * B);
-            const double rc = std::pow(rho2 + g * g, 1.5) / (rho2 + 2 * g * g - h * rho);
             ++res.PointsCourbure;
             if (rc < res.rhoMin)
                 res.rhoMin = rc;
@@ -163,23 +186,51 @@ std::optional<QString> CalculParallele::ControleCourbure()
                 res.rhoMax = rc;
             if (rc < 0)
                 break;
+            dernier = theta;
+            if (plusPetit < 0 || rc < rcPlusPetit) {
+                plusPetit = theta;
+                rcPlusPetit = rc;
+            }
             if (rc < res.PMIN)
                 res.PMIN = rc;
             if (rc > Q + R)
                 break;
-            if (rc - d.D / 2 <= 0.005 * 25.4) {
-                int index = 1, partie = 1;
-                if (nbPistes > 1) {
-                    if (k <= demiNbPistes)
-                        index = k;
-                    else {
-                        index = static_cast<int>(std::floor(nbPistes + 1 - k));
-                        partie = 2;
-                    }
-                }
-                return QStringLiteral("Sur Usinage dans la piste ") + Lettre(index) + QStringLiteral(" part ")
-                    + QString::number(partie) + QStringLiteral(" dans la position ") + NombreEcran(nbPistes);
+            if (rc - d.D / 2 <= 0.005 * 25.4)
+                return refus(k, theta, rc);
+        }
+        if (plusPetit < 0)
+            continue;
+        // The smallest radius lies between the whole degrees around the sampled one: found
+        // there by golden section, within the stretch the track was checked on.
+        double a = std::max(0.0, plusPetit - 1.0), b = std::min(static_cast<double>(dernier), plusPetit + 1.0);
+        const double or_ = (std::sqrt(5.0) - 1) / 2;
+        const auto f = [&](double t) {
+            bool valide = false;
+            const double rc = RayonCourbure(psi, t, valide);
+            return valide && rc > 0 ? rc : rcPlusPetit;
+        };
+        double x1 = b - or_ * (b - a), x2 = a + or_ * (b - a), f1 = f(x1), f2 = f(x2);
+        for (int n = 0; n < 60 && b - a > 1e-9; ++n) {
+            if (f1 < f2) {
+                b = x2;
+                x2 = x1;
+                f2 = f1;
+                x1 = b - or_ * (b - a);
+                f1 = f(x1);
+            } else {
+                a = x1;
+                x1 = x2;
+                f1 = f2;
+                x2 = a + or_ * (b - a);
+                f2 = f(x2);
             }
+        }
+        const double t = (a + b) / 2, rc = f(t);
+        if (rc < rcPlusPetit) {
+            res.PMIN = std::min(res.PMIN, rc);
+            res.rhoMin = std::min(res.rhoMin, rc);
+            if (rc - d.D / 2 <= 0.005 * 25.4)
+                return refus(k, t, rc);
         }
     }
     return std::nullopt;
@@ -206,10 +257,10 @@ void CalculParallele::GeometrieT()
         Sss(d.Q, d.R, v, res.delta2, res.RCF2, res.PA2);
 }
 
-std::optional<QString> CalculParallele::ControleVitesseGalets()
+std::optional<RefusParallele> CalculParallele::ControleVitesseGalets()
 {
     if (res.SR * res.n >= d.VG)
-        return QStringLiteral("VITESSE LIMITE DES GALETS ATTEINTE");
+        return RefusParallele{1288, QString(), {res.SR * res.n, res.SR, res.n, d.VG}};
     return std::nullopt;
 }
 

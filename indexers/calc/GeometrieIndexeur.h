@@ -32,6 +32,14 @@ struct ResultatsParallele {
     double TB10 = 0, TB50 = 0, TB10Suiveur = 0, TB50Suiveur = 0;
 };
 
+// A check that fails: the number of the text that words it, the track it names (its
+// letter; empty for a track beyond E) and the values the text names after the track.
+struct RefusParallele {
+    int texte = 0;
+    QString piste;
+    std::vector<double> valeurs;
+};
+
 struct LigneCapacite {
     double i = 0, RC60T = 0, TB10 = 0, TB50 = 0, ancien = 0, propre = 0, nouveau = 0;
 };
@@ -57,12 +65,15 @@ public:
     void Prepare();
     // Tracks of the cam: rollers on the turret over stops.
     double NbPistes() const { return nbPistes; }
-    // Each check returns the message of its failure.
-    std::optional<QString> ControleLooping();
-    std::optional<QString> ControleCourbure();
+    // Each check returns its refusal: the looping of a roller path (text 1286: track,
+    // tracks, input angle), an undercut (text 1287: track, part, tracks, input angle, radius
+    // of curvature, roller radius), the roller speed limit (text 1288: roller speed, speed
+    // ratio, input speed, limit).
+    std::optional<RefusParallele> ControleLooping();
+    std::optional<RefusParallele> ControleCourbure();
     void GeometrieArret();
     void GeometrieT();
-    std::optional<QString> ControleVitesseGalets();
+    std::optional<RefusParallele> ControleVitesseGalets();
     void Limites(); // surface, usage factor, static, dynamic
     // TB10 and TB50 at input speed n.
     void Dynamique(double n, double& TB10, double& TB50) const;
@@ -72,6 +83,9 @@ public:
 
 private:
     void Loi(double theta, double& phi, double& v, double& w);
+    // Radius of curvature of the roller-centre path of the track at ψ, at input angle θ
+    // (degrees); not valid once the roller has passed the track's line (δ ≤ 0).
+    double RayonCourbure(double psi, double theta, bool& valide);
     QString Lettre(int index) const;
 
     DonneesParallele d;

@@ -11,6 +11,7 @@
 #include "study/LoisEtat.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -86,8 +87,8 @@ TEST_F(Calcul, ChaqueEntreeRefuseeNommeSonTexteEtSonChamp)
         {[](auto& d) { d.CameMaxLarg = 0; }, 680, C::Text21},
         {[](auto& d) { d.NbArrets = 0; }, 681, C::Text5},
         {[](auto& d) { d.NbGalets = 4; }, 539, C::Text6},
-        {[](auto& d) { d.DureeLoi = 0; }, 623, C::Text7},
-        {[](auto& d) { d.DureeLoi = 360.5; }, 623, C::Text7},
+        {[](auto& d) { d.DureeLoi = 0; }, 1285, C::Text7},
+        {[](auto& d) { d.DureeLoi = 360.5; }, 1285, C::Text7},
         {[](auto& d) { d.NomLoi.clear(); }, 538, C::DerouleLois},
         {[](auto& d) { d.CoefS = 0.95; }, 717, C::Text13},
         {[](auto& d) { d.NbArrets = 4; d.NbGalets = 6; }, 677, C::Aucun},
@@ -122,16 +123,18 @@ TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
 {
     // The messages with their values in view.
     Etat.Textes[890] = QStringLiteral("R %1 >= E %2");
-    Etat.Textes[891] = QStringLiteral("E %1 R %2 H/2 %3 jeu %4");
+    Etat.Textes[1282] = QStringLiteral("bout %1 E %2 R %3 H/2 %4 arbre %5 C %6");
     Etat.Textes[805] = QStringLiteral("D %1 R %2 n %3 corde %4");
     Etat.Textes[822] = QStringLiteral("e %1 a %2 D %3 R %4 n %5");
-    Etat.Textes[1040] = QStringLiteral("bout %1 E %2 R %3 a %4 H/2 %5 came %6");
+    Etat.Textes[1283] = QStringLiteral("porte %1 H %2 ext %3 E %4 R %5 a %6 H/2 %7 came %8");
     D().Entraxe = 160;
     D().CameDiam = 200;
+    // The 100 N·m input shaft at 41.4 N/mm²: d³ = 16·T / (π·τ).
+    const double arbre = std::cbrt(16 * 100e3 / (std::numbers::pi * 41.4)) / 2;
     const MecanismeIndexeurCylindrique bon = D();
-    int realisables = 0, refusees = 0, minces = 0, horsDePortee = 0;
+    int realisables = 0, refusees = 0, minces = 0, horsDePortee = 0, surLArbre = 0;
     for (int galets : {5, 6, 8, 12, 16}) {
-        for (double rayon : {40.0, 70.0, 100.0, 150.0, 156.0, 160.0}) {
+        for (double rayon : {40.0, 70.0, 100.0, 140.0, 150.0, 156.0, 160.0}) {
             for (double diametre : {10.0, 30.0, 53.0, 60.0, 90.0}) {
                 SCOPED_TRACE(QStringLiteral("n %1 R %2 D %3").arg(galets).arg(rayon).arg(diametre).toStdString());
                 D() = bon;
@@ -141,21 +144,28 @@ TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
                 Etat.Indexeurs->GaletChoisi.DiametreGalet = diametre;
                 const double corde = 2 * rayon * std::sin(std::numbers::pi / galets);
                 const auto refus = ControleDonneesIndexeur();
+                // At rest the roller's centre stands at E − R·cos(π/n) from the cam's axis.
+                const double centreRepos = 160 - rayon * std::cos(std::numbers::pi / galets);
                 if (rayon >= D().Entraxe) {
                     ASSERT_TRUE(refus);
                     EXPECT_EQ(refus->message, QStringLiteral("R %1 >= E 160").arg(rayon));
                     EXPECT_EQ(refus->champ, ChampIndexeur::Text2);
                     ++refusees;
-                } else if (D().Entraxe - rayon - 5.5 <= 0) {
+                } else if (160 - rayon - 5.5 <= arbre) {
                     ASSERT_TRUE(refus);
-                    EXPECT_EQ(refus->message, QStringLiteral("E 160 R %1 H/2 5.5 jeu %2").arg(rayon).arg(160 - rayon - 5.5));
+                    EXPECT_EQ(refus->message, QStringLiteral("bout %1 E 160 R %2 H/2 5.5 arbre %3 C 100")
+                                                  .arg(160 - rayon - 5.5)
+                                                  .arg(rayon)
+                                                  .arg(TexteNombre(ArrondiPair(arbre, 3))));
                     EXPECT_EQ(refus->champ, ChampIndexeur::Text2);
                     ++refusees;
-                } else if (const double bout = 160 - rayon * std::cos(std::numbers::pi / galets) - 5.5; bout >= 100) {
-                    // The inner ends of the rollers at rest, beyond the 100 mm cam radius.
+                    ++surLArbre;
+                } else if (centreRepos + 5.5 > 100) {
+                    // The outer end of the rollers at rest beyond the 100 mm cam radius.
                     ASSERT_TRUE(refus);
-                    EXPECT_EQ(refus->message, QStringLiteral("bout %1 E 160 R %2 a %3 H/2 5.5 came 100")
-                                                  .arg(TexteNombre(ArrondiPair(bout, 3)))
+                    EXPECT_EQ(refus->message, QStringLiteral("porte %1 H 11 ext %2 E 160 R %3 a %4 H/2 5.5 came 100")
+                                                  .arg(TexteNombre(ArrondiPair(std::max(0.0, 100 - (centreRepos - 5.5)), 3)))
+                                                  .arg(TexteNombre(ArrondiPair(centreRepos + 5.5, 3)))
                                                   .arg(rayon)
                                                   .arg(TexteNombre(ArrondiPair(180.0 / galets, 3))));
                     EXPECT_EQ(refus->champ, ChampIndexeur::Text2);
@@ -211,6 +221,7 @@ TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
     // Some dwell zones of positive thickness hide a negative one while indexing.
     EXPECT_GT(minces, 0);
     EXPECT_GT(horsDePortee, 0);
+    EXPECT_GT(surLArbre, 0);
 }
 
 // The case of the report: 8 rollers on a 70 mm turret hold no 60 mm roller (chord 53.6 mm).
@@ -259,6 +270,8 @@ TEST_F(Calcul, PlusDArretsQueDeGaletsEstRefuseAvecSaRaison)
 {
     // 12 stops on 6 rollers: each index is half a roller pitch, so the turret would rest
     // with a roller on the cam's centre line and its neighbours outside the band.
+    // A cam wide enough for five rollers at rest to bear on it over their height.
+    D().CameDiam = 120;
     for (auto [arrets, galets] : {std::pair{12.0, 6}, std::pair{10.0, 5}}) {
         D().NbArrets = arrets;
         D().NbGalets = galets;
@@ -273,6 +286,7 @@ TEST_F(Calcul, EpaisseurSeulementEntreDeuxGaletsDeLaBande)
 {
     // 6 stops, 12 rollers on a 72 mm turret, cam 110 mm, 120 degrees of law, 22 mm roller.
     Etat.Indexeurs->GaletChoisi = Galet{QStringLiteral("KR 22"), 22, 12, 4000, 5000, 2};
+    D().Entraxe = 110; // the rollers at rest bearing over their height on the 55 mm cam radius
     D().RayonTourelle = 72;
     D().CameDiam = 110;
     D().NbArrets = 6;
@@ -562,28 +576,36 @@ TEST_F(Calcul, LInertieTotaleAjouteChaqueGaletAutourDeLAxeDeTourelle)
 } // namespace
 
 namespace {
-// Rollers that stop short of the cam: their inner ends at rest, centre distance − turret
-// radius · cos(half the pitch) − half the roller height, must lie within the cam's radius.
-TEST_F(Calcul, DesGaletsQuiNAtteignentPasLaCameSontRefusesAvecLeursValeurs)
+// Rollers that do not bear on the cam over their whole height: at rest their outer ends,
+// centre distance − turret radius · cos(half the pitch) + half the roller height, must lie
+// within the cam's radius.
+TEST_F(Calcul, DesGaletsQuiNePortentPasSurToutesLeurHauteurSontRefusesAvecLeursValeurs)
 {
-    Etat.Textes[1040] = QStringLiteral("bout %1 E %2 R %3 a %4 H/2 %5 came %6");
+    Etat.Textes[1283] = QStringLiteral("porte %1 H %2 ext %3 E %4 R %5 a %6 H/2 %7 came %8");
     const struct {
         double entraxe, rayon, came, hauteur;
         int galets;
-    } cas[] = {{100, 40, 95, 12, 8},  {100, 70, 95, 12, 8}, {150, 30, 140, 12, 8}, {150, 30, 140, 0, 0},
-               {160, 100, 100, 11, 8}, {130, 100, 100, 11, 8}, {63, 45, 60, 11, 5}, {100, 60, 80, 10, 4},
-               // exactly at the cam's radius: the end only grazes it
-               {100, 40, 110, 10, 0}};
+    } cas[] = {{100, 40, 95, 12, 8},  {100, 70, 95, 12, 8},     {150, 30, 140, 12, 8}, {150, 30, 140, 0, 0},
+               {160, 100, 100, 11, 8}, {130, 100, 100, 11, 8},   {63, 45, 60, 11, 5},   {100, 60, 80, 10, 4},
+               // the report's case: 8 µm of the 12 mm roller on the cam
+               {100, 50.34, 95, 12, 8},
+               // the catalogue's CI 100 with KR 22 on either side of its least turret radius
+               {100, 63.3, 95, 12, 8}, {100, 63.4, 95, 12, 8},
+               // the outer end exactly on the cam's radius: the whole height bears
+               {100, 58.5, 95, 12, 0}};
     int refuses = 0, acceptes = 0;
     for (const auto& k : cas) {
         SCOPED_TRACE(QStringLiteral("E %1 R %2 came %3").arg(k.entraxe).arg(k.rayon).arg(k.came).toStdString());
         const double demiPas = k.galets >= 2 ? std::numbers::pi / k.galets : 0;
-        const double bout = k.entraxe - k.rayon * std::cos(demiPas) - k.hauteur / 2;
+        const double centre = k.entraxe - k.rayon * std::cos(demiPas);
         const auto refus = ControlePorteeGalets(k.entraxe, k.rayon, k.came, k.hauteur, k.galets);
-        if (bout >= k.came / 2) {
+        if (centre + k.hauteur / 2 > k.came / 2) {
             ASSERT_TRUE(refus);
-            EXPECT_EQ(*refus, QStringLiteral("bout %1 E %2 R %3 a %4 H/2 %5 came %6")
-                                  .arg(TexteNombre(ArrondiPair(bout, 3)))
+            const double porte = std::clamp(k.came / 2 - (centre - k.hauteur / 2), 0.0, k.hauteur);
+            EXPECT_EQ(*refus, QStringLiteral("porte %1 H %2 ext %3 E %4 R %5 a %6 H/2 %7 came %8")
+                                  .arg(TexteNombre(ArrondiPair(porte, 3)))
+                                  .arg(k.hauteur)
+                                  .arg(TexteNombre(ArrondiPair(centre + k.hauteur / 2, 3)))
                                   .arg(k.entraxe)
                                   .arg(k.rayon)
                                   .arg(TexteNombre(ArrondiPair(demiPas * 180 / std::numbers::pi, 3)))
@@ -595,15 +617,201 @@ TEST_F(Calcul, DesGaletsQuiNAtteignentPasLaCameSontRefusesAvecLeursValeurs)
             ++acceptes;
         }
     }
-    EXPECT_EQ(refuses, 6);
-    EXPECT_EQ(acceptes, 3);
+    EXPECT_EQ(refuses, 8);
+    EXPECT_EQ(acceptes, 4);
+    // The report's case bears on 0.008 mm only.
+    EXPECT_TRUE(ControlePorteeGalets(100, 50.34, 95, 12, 8)->startsWith(QStringLiteral("porte 0.008 H 12 ")));
 
     // Through the data check, the focus on the turret radius, before the derived values.
     D().Entraxe = 160;
     const auto refus = ControleDonneesIndexeur();
     ASSERT_TRUE(refus);
-    EXPECT_TRUE(refus->message.startsWith(QStringLiteral("bout 62.112 E 160 R 100 a 22.5 H/2 5.5 came 50")))
+    EXPECT_TRUE(refus->message.startsWith(QStringLiteral("porte 0 H 11 ext 73.112 E 160 R 100 a 22.5 H/2 5.5 came 50")))
         << refus->message.toStdString();
     EXPECT_EQ(refus->champ, ChampIndexeur::Text2);
 }
+
+// The input shaft the message names: its radius from the torque it carries at 41.4 N/mm²,
+// r = ½·∛(16·T / (π·τ)); a roller's end at mid-index, E − R − H/2, must stay outside it.
+// The report's turret of 93.99 mm on CI 100 leaves 0.01 mm to the axis and is refused; the
+// boundary is met on both sides.
+TEST_F(Calcul, LeBoutDuGaletResteHorsDeLArbreDEntree)
+{
+    Etat.Textes[1282] = QStringLiteral("bout %1 E %2 R %3 H/2 %4 arbre %5 C %6");
+    Etat.Indexeurs->GaletChoisi = Galet{QStringLiteral("KR 22"), 22, 12, 4350, 5900, 3};
+    D().Entraxe = 100;
+    D().CameDiam = 95;
+    D().CapaciteArbreEntree = 140;
+    const double arbre = std::cbrt(16 * 140e3 / (std::numbers::pi * 41.4)) / 2;
+    ASSERT_NEAR(arbre, 12.91, 0.01);
+    const double limite = 100 - 6 - arbre; // the largest turret radius whose rollers clear it
+    const struct {
+        double rayon;
+        bool refuse;
+    } cas[] = {{93.99, true}, {limite + 0.001, true}, {limite - 0.001, false}, {70, false}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.rayon);
+        D().RayonTourelle = k.rayon;
+        // Rollers that bear on the cam at rest, whatever the turret radius here.
+        D().NbGalets = D().NbArrets = 16;
+        D().CameDiam = 2 * (100 - k.rayon * std::cos(std::numbers::pi / 16) + 6) + 1;
+        const auto refus = ControleDonneesIndexeur();
+        if (k.refuse) {
+            ASSERT_TRUE(refus);
+            EXPECT_EQ(refus->message, QStringLiteral("bout %1 E 100 R %2 H/2 6 arbre %3 C 140")
+                                          .arg(TexteNombre(ArrondiPair(100 - k.rayon - 6, 3)))
+                                          .arg(TexteNombre(k.rayon))
+                                          .arg(TexteNombre(ArrondiPair(arbre, 3))));
+            EXPECT_EQ(refus->champ, ChampIndexeur::Text2);
+        } else {
+            EXPECT_FALSE(refus) << refus->message.toStdString();
+        }
+    }
+}
 } // namespace
+
+namespace {
+// A roller's track on the developed cam, worked here from the geometry: CI 100 (E 100,
+// R 70, cam Ø 95), KR 22, 4 stations on 8 rollers, the cycloidal law over L degrees. Roller j
+// stands at θ = P/2 − P·(j − 1) + I·p(u); along the development its centre runs at
+// dX/dα = D/2 − R·sin θ · I · p′(u) / L (mm per radian of cam), p′ = 1 − cos 2πu.
+struct PisteCycloidale {
+    double R = 70, Dc = 95, P = 45, I = 90, bande = 70 * std::sin(std::numbers::pi / 8) + 11;
+    double Theta(int j, double u) const
+    {
+        const double p = u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
+        return (P / 2 - P * (j - 1) + I * p) * std::numbers::pi / 180;
+    }
+    bool EnPrise(int j, double u) const
+    {
+        const double t = Theta(j, u);
+        return std::fabs(t) <= std::numbers::pi / 2 && std::fabs(R * std::sin(t)) <= bande;
+    }
+    // R·sin θ · I · p′: the roller's push back along the development, times L.
+    double Pousse(int j, double u) const
+    {
+        return R * std::sin(Theta(j, u)) * I * (1 - std::cos(2 * std::numbers::pi * u));
+    }
+};
+} // namespace
+
+// The report's track that runs backward: at 20° roller 2 rises to 11.686 mm at 8° and
+// falls back to 4.180 mm at 11°. Refused naming the roller, where it turns back and the
+// shortest indexing angle at which every roller advances; on either side of that angle,
+// refused and accepted, and the accepted grid runs forward in every roller column.
+TEST_F(Calcul, UnePisteQuiReculeEstRefuseeAvecSonGaletSonAngleEtLAngleLePlusCourt)
+{
+    Etat.Indexeurs->GaletChoisi = Galet{QStringLiteral("KR 22"), 22, 12, 4350, 5900, 3};
+    D().Entraxe = 100;
+    D().RayonTourelle = 70;
+    D().CameDiam = 95;
+    D().CapaciteArbreEntree = 140;
+    D().NbArrets = 4;
+    D().NbGalets = 8;
+    D().NomLoi = QStringLiteral("CYC");
+    const PisteCycloidale g;
+    // The fastest push of a roller in mesh over the indexing, on a fine step and refined.
+    double pire = 0, uPire = 0;
+    int jPire = 0;
+    for (int k = 0; k <= 200000; ++k)
+        for (int j = 1; j <= 4; ++j)
+            if (const double u = k / 200000.0; g.EnPrise(j, u) && g.Pousse(j, u) > pire) {
+                pire = g.Pousse(j, u);
+                uPire = u;
+                jPire = j;
+            }
+    for (double h = 5e-6; h > 1e-12; h /= 2)
+        for (double u : {uPire - h, uPire + h})
+            if (g.EnPrise(jPire, u) && g.Pousse(jPire, u) > pire) {
+                pire = g.Pousse(jPire, u);
+                uPire = u;
+            }
+    const double plusCourt = 2 * pire / g.Dc;
+    // Reached where roller 1 enters the band at its edge, at the law's peak.
+    ASSERT_NEAR(plusCourt, 138.634, 1e-3);
+    const QString court = TexteNombre(std::ceil(plusCourt * 10) / 10);
+
+    // Where the 20° track turns back: the first instant a roller in mesh stops advancing.
+    const auto retour = [&](double L, int& galet) {
+        for (int k = 1; k <= 100000; ++k) {
+            const double u = k / 100000.0;
+            for (int j = 1; j <= 4; ++j) {
+                if (!g.EnPrise(j, u) || g.Dc / 2 - g.Pousse(j, u) / L > 0)
+                    continue;
+                double a = (k - 1) / 100000.0, b = u;
+                for (int n = 0; n < 60; ++n) {
+                    const double m = (a + b) / 2;
+                    (g.Dc / 2 - g.Pousse(j, m) / L > 0 ? a : b) = m;
+                }
+                galet = j;
+                return b * L;
+            }
+        }
+        return -1.0;
+    };
+    Etat.Textes[1280] = QStringLiteral("galet %1 angle %2");
+    Etat.Textes[1284] = QStringLiteral("court %1");
+    const struct {
+        double duree;
+        bool refuse;
+    } cas[] = {{20, true}, {40, true}, {138.6, true}, {138.7, false}, {150, false}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.duree);
+        D().DureeLoi = k.duree;
+        ASSERT_FALSE(ControleDonneesIndexeur());
+        ASSERT_TRUE(PrepareLoiStandard({}));
+        const auto refus = ControleAvanceGalets();
+        int galet = 0;
+        const double angle = retour(k.duree, galet);
+        ASSERT_EQ(k.refuse, angle >= 0);
+        if (k.refuse) {
+            ASSERT_TRUE(refus);
+            EXPECT_EQ(refus->message, QStringLiteral("galet %1 angle %2 court %3")
+                                          .arg(galet)
+                                          .arg(TexteNombre(ArrondiPair(angle, 1)))
+                                          .arg(court));
+            EXPECT_EQ(refus->champ, ChampIndexeur::Text7);
+            if (k.duree == 20) {
+                // Roller 1 turns back first, at 2.8°, before it leaves the band; roller 2
+                // after it, as the report found: 11.686 mm at 8°, back to 4.180 mm at 11°.
+                EXPECT_EQ(galet, 1);
+                EXPECT_NEAR(angle, 2.83, 0.01);
+                CalculePositionsGalets(grille, 1);
+                EXPECT_EQ(grille.Cellule(9, 2).left(7), "011.686");
+                EXPECT_EQ(grille.Cellule(12, 2).left(7), "004.180");
+            }
+            continue;
+        }
+        ASSERT_FALSE(refus) << refus->message.toStdString();
+        // The rows of the grid run forward in every roller column.
+        CalculePositionsGalets(grille, 1);
+        for (int c = 1; c <= D().NbGaletsUtilises; ++c)
+            for (int r = 2; r <= CInt(k.duree) + 1; ++r) {
+                const QString a = grille.Cellule(r - 1, c), b = grille.Cellule(r, c);
+                if (!a.isEmpty() && !b.isEmpty())
+                    EXPECT_GT(AbscisseCellule(b), AbscisseCellule(a)) << "roller " << c << " row " << r;
+            }
+    }
+    // The same law read from a file folds the same way: a 90° cycloidal file is refused,
+    // with the same shortest angle.
+    QByteArray b;
+    for (int i = 0; i <= 721; ++i) {
+        const double u = std::min(1.0, i / 180.0);
+        b += QByteArray::number(u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi), 'g', 15) + ";0;0\r\n";
+    }
+    const QString chemin = dossier->Fichier("cyc90.Lmi");
+    EcritFichier(chemin, b);
+    D().DureeLoi = 90;
+    ASSERT_FALSE(ControleDonneesIndexeur());
+    ASSERT_FALSE(PrepareLoiFichier(chemin));
+    const auto refus = ControleAvanceGalets();
+    ASSERT_TRUE(refus);
+    int galet = 0;
+    const double angle = retour(90, galet);
+    // The file's rows lie half a degree apart: the angle within that step, the shortest
+    // angle within the tenth the slopes between rows allow.
+    EXPECT_TRUE(refus->message.startsWith(QStringLiteral("galet %1 angle ").arg(galet))) << refus->message.toStdString();
+    const double lu = Val(refus->message.section(QLatin1Char(' '), 3, 3));
+    EXPECT_NEAR(lu, angle, 0.5);
+    EXPECT_NEAR(Val(refus->message.section(QLatin1Char(' '), 5, 5)), plusCourt, 0.5);
+}

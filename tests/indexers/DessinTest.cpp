@@ -42,7 +42,9 @@ protected:
         MecanismeIndexeurCylindrique& d = Etat.Indexeurs->DonneesIndexeurCylindrique;
         d.Modele = QStringLiteral("M");
         d.Entraxe = d.RayonTourelle = d.CapaciteArbreEntree = d.CameMaxLarg = 100;
-        d.Entraxe = 115; // the turret within the centre distance, the rollers reaching every cam drawn
+        // The rollers' ends clear of the 100 N·m shaft (radius 11.54) at mid-index, and at
+        // rest bearing over their whole height on every cam drawn, down to Ø 60.
+        d.Entraxe = 117;
         d.CameDiam = diametreCame;
         d.InertieTourelle = 0.01;
         d.NbArrets = d.NbGalets = 8;

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <algorithm>
 #include <QFile>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,9 +131,8 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     DialoguesScriptes::AjouteFichier(dossier->Fichier("essai.Pnt"));
     Services.SauvegardeCylindriqueIndexeur();
     EXPECT_TRUE(LitFichier(dossier->Fichier("essai.Tam")).contains("T554 : CI 100\r\n"));
-    // The point file keeps its fixed headings, whatever the window shows.
-    EXPECT_TRUE(LitFichier(dossier->Fichier("essai.Pnt"))
-                    .contains("\r\nPosition;Galet 1;Galet 2;Galet 3;Epaisseur profil (mm)\r\n"));
+    // The point file is headed as the window's grid is, in the working language.
+    EXPECT_TRUE(LitFichier(dossier->Fichier("essai.Pnt")).startsWith("T669\r\nT770;T289 1;T289 2;T289 3;T771 (mm)\r\n"));
 
     // A refused input clears the flags and keeps the previous grid.
     f->Text6->setText("6");
@@ -208,11 +208,11 @@ TEST_F(Fenetres, IndexeurATambourRefuseUnProfilSansMatiereEnIndexage)
     CylindriqueIndexeur* f = TambourMontre();
     ASSERT_TRUE(f);
     Etat.Textes[822] = QStringLiteral("e %1 a %2 D %3 R %4 n %5");
-    TapeDans(f->Text1, "130"); // the turret within the centre distance, its rollers reaching the cam
+    TapeDans(f->Text1, "128"); // the turret within the centre distance, its rollers bearing on the cam
     TapeDans(f->Text2, "100");
     TapeDans(f->Text5, "6");
     TapeDans(f->Text6, "6");
-    TapeDans(f->Text7, "120");
+    TapeDans(f->Text7, "200"); // long enough for every track to run forward
     TapeDans(f->Text8, "90");
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     EXPECT_TRUE(DernierMessage().startsWith("e -")) << DernierMessage().toStdString();
@@ -698,14 +698,15 @@ void EcritLoiCycloidale(const QString& chemin)
 }
 } // namespace
 
-// Turrets that cannot be made, on CI 160 with the roller KR 40 (Ø 40, 20 high), entered by
+// Turrets that cannot be made, on CI 160 with the roller KR 40 (Ø 40, 20 high): at mid-index
+// a roller's end reaches the input shaft or the turret reaches the cam's axis. Entered by
 // every way into the drum indexer: typed and computed with a law of the table, computed with
 // a law point file, saved as a model of the catalogue. Each is refused naming its values,
 // the focus on the turret radius; the catalogue turret beside them computes and saves.
 TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemin)
 {
     Etat.Textes[890] = QStringLiteral("R %1 >= E %2");
-    Etat.Textes[891] = QStringLiteral("E %1 R %2 H/2 %3 jeu %4");
+    Etat.Textes[1282] = QStringLiteral("bout %1 E %2 R %3 H/2 %4 arbre %5 C %6");
     Etat.Textes[892] = QStringLiteral("garde %1");
     const QString loi = dossier->Fichier("Profils/cyclo90.Lmi");
     EcritLoiCycloidale(loi);
@@ -720,13 +721,19 @@ TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemi
     TapeDans(f->Text5, "8");
     TapeDans(f->Text6, "8");
     TapeDans(f->Text7, "90");
+    // CI 160's input shaft carries 560 N·m: at 41.4 N/mm² its radius is ½·∛(16·T / (π·τ)).
+    const QString arbre = TexteNombre(ArrondiPair(std::cbrt(16 * 560e3 / (std::numbers::pi * 41.4)) / 2, 3));
+    ASSERT_EQ(arbre, "20.497");
     const struct {
         const char* rayon;
         QString message; // empty: computed
     } cas[] = {{"160", "R 160 >= E 160"},
                {"200", "R 200 >= E 160"},
-               {"152", "E 160 R 152 H/2 10 jeu -2"},
-               {"150", "E 160 R 150 H/2 10 jeu 0"},
+               {"152", "bout -2 E 160 R 152 H/2 10 arbre " + arbre + " C 560"},
+               {"150", "bout 0 E 160 R 150 H/2 10 arbre " + arbre + " C 560"},
+               // 20 mm from the axis: clear of the axis, not of the shaft
+               {"130", "bout 20 E 160 R 130 H/2 10 arbre " + arbre + " C 560"},
+               {"129", QString()},
                {"112", QString()},
                {"120", QString()}};
     enum Chemin { LoiDeLaTable, FichierDeLoi, Catalogue };
@@ -763,7 +770,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemi
                 continue;
             }
             // A roller that reaches the shaft is a matter of the roller: the catalogue keeps the housing.
-            if (chemin == Catalogue && k.message.startsWith('E')) {
+            if (chemin == Catalogue && k.message.startsWith("bout")) {
                 ASSERT_EQ(m.size(), 1u);
                 EXPECT_TRUE(ModeleExiste(modele));
                 continue;
@@ -782,22 +789,23 @@ TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemi
 }
 
 namespace {
-// The inner end of a roller at rest, from the cam's axis: centre distance − turret radius ·
-// cos(half the pitch) − half the roller's height.
-double BoutDuGalet(double entraxe, double rayon, int galets, double hauteur)
+// The outer end of a roller at rest, from the cam's axis: centre distance − turret radius ·
+// cos(half the pitch) + half the roller's height.
+double BoutExterieurDuGalet(double entraxe, double rayon, int galets, double hauteur)
 {
-    return entraxe - rayon * std::cos(std::numbers::pi / galets) - hauteur / 2;
+    return entraxe - rayon * std::cos(std::numbers::pi / galets) + hauteur / 2;
 }
 } // namespace
 
-// Turrets whose rollers stop short of the cam, entered by every way into the drum indexer:
-// computed with a law of the table, computed with a law point file (refused before the
-// file is asked for), saved as a model of the catalogue. Each is refused with its values,
-// the focus on the turret radius, nothing computed or saved; the catalogue's own CI 100
-// beside them computes and saves.
-TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiNAtteignentPasLaCameParChaqueChemin)
+// Turrets whose rollers do not bear on the cam over their whole height, entered by every
+// way into the drum indexer: computed with a law of the table, computed with a law point
+// file (refused before the file is asked for), saved as a model of the catalogue. Each is
+// refused with its values, the focus on the turret radius, nothing computed or saved; the
+// catalogue's own CI 100 beside them computes and saves, and so does the least turret
+// radius whose KR 22 rollers bear whole (63.4 mm; 63.3 leaves 0.02 mm of roller off the cam).
+TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiNePortentPasSurToutesLeurHauteurParChaqueChemin)
 {
-    Etat.Textes[1040] = QStringLiteral("bout %1 E %2 R %3 a %4 H/2 %5 came %6");
+    Etat.Textes[1283] = QStringLiteral("porte %1 H %2 ext %3 E %4 R %5 a %6 H/2 %7 came %8");
     Etat.Textes[892] = QStringLiteral("garde %1");
     const QString loi = dossier->Fichier("Profils/cyclo90.Lmi");
     EcritLoiCycloidale(loi);
@@ -808,24 +816,27 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiNAtteignentPasLaCameParChaque
     ChoisitALaSouris(f->DerouleModeles, "CI 100");
     ChoisitALaSouris(f->DerouleGalets, "KR 22");
     ASSERT_EQ(f->Text9->text(), "12");
-    TapeDans(f->Text5, "4");
+    TapeDans(f->Text5, "8");
     TapeDans(f->Text6, "8");
     const struct {
         const char *entraxe, *rayon, *came;
         bool refuse;
-    } cas[] = {{"100", "40", "95", true},   // 57.045 mm against 47.5
-               {"150", "30", "140", true},  // 116.284 against 70
-               {"100", "70", "95", false},  // the catalogue's CI 100: 29.328
-               {"100", "52", "95", false},  // 45.959, just within
-               {"100", "45", "95", true}};  // 52.426
+    } cas[] = {{"100", "40", "95", true},     // 69.045 mm against 47.5
+               {"150", "30", "140", true},    // 128.284 against 70
+               {"100", "70", "95", false},    // the catalogue's CI 100: 41.328
+               {"100", "63.4", "95", false},  // 47.426, just within
+               {"100", "63.3", "95", true},   // 47.519
+               {"100", "50.34", "95", true}}; // the report's: 8 µm of the roller on the cam
     enum Chemin { LoiDeLaTable, FichierDeLoi, Catalogue };
     int n = 0;
     for (const auto& k : cas) {
-        const double bout = BoutDuGalet(Val(k.entraxe), Val(k.rayon), 8, 12);
-        ASSERT_EQ(k.refuse, bout >= Val(k.came) / 2) << k.rayon;
-        const QString attendu = QStringLiteral("bout %1 E %2 R %3 a 22.5 H/2 6 came %4")
-                                    .arg(TexteNombre(ArrondiPair(bout, 3)), QString::fromLatin1(k.entraxe),
-                                         QString::fromLatin1(k.rayon), TexteNombre(Val(k.came) / 2));
+        const double exterieur = BoutExterieurDuGalet(Val(k.entraxe), Val(k.rayon), 8, 12);
+        ASSERT_EQ(k.refuse, exterieur > Val(k.came) / 2) << k.rayon;
+        const double porte = std::clamp(Val(k.came) / 2 - (exterieur - 12), 0.0, 12.0);
+        const QString attendu = QStringLiteral("porte %1 H 12 ext %2 E %3 R %4 a 22.5 H/2 6 came %5")
+                                    .arg(TexteNombre(ArrondiPair(porte, 3)), TexteNombre(ArrondiPair(exterieur, 3)),
+                                         QString::fromLatin1(k.entraxe), QString::fromLatin1(k.rayon),
+                                         TexteNombre(Val(k.came) / 2));
         for (Chemin chemin : {LoiDeLaTable, FichierDeLoi, Catalogue}) {
             SCOPED_TRACE(std::string(k.entraxe) + "/" + k.rayon + " chemin " + std::to_string(chemin));
             TapeDans(f->Text1, k.entraxe);
@@ -1013,4 +1024,244 @@ TEST_F(Fenetres, IndexeurATambourUnCatalogueQuiNePeutEcrireNommeLaBase)
             EXPECT_FALSE(galet ? GaletExiste(nom) : ModeleExiste(nom));
         }
     }
+}
+
+// The special-law panel opened and closed with the mouse, the window hosted in a work area
+// as the program hosts it: once the panel is closed (by its Ok, or by choosing another law)
+// the window takes back its size and place, and every field is where it was before, under
+// the pointer that aims at it.
+TEST_F(Fenetres, IndexeurATambourLePanneauFermeRendSaPlaceAuxChamps)
+{
+    QMdiArea zone;
+    HebergeLesEtudesDans(zone);
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    // A large font, as on a screen of many dots per inch: the fields alone fill the window,
+    // and the panel needs room of its own.
+    QFont grande = f->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.6);
+    f->setFont(grande);
+    AgranditAuBesoin(f);
+    QApplication::processEvents();
+    ChoisitALaSouris(f->DerouleModeles, "CI 100");
+    ChoisitALaSouris(f->DerouleGalets, "KR 22");
+    TapeDans(f->Text5, "4");
+    TapeDans(f->Text6, "8");
+    TapeDans(f->Text7, "150");
+    ChoisitALaSouris(f->DerouleLois, "MS");
+    QApplication::processEvents();
+    auto* cadre = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    ASSERT_TRUE(cadre);
+    const QList<QWidget*> champs = {f->Text1, f->Text5, f->Text7, f->Text8, f->Text13, f->DerouleLois, f->Calculer};
+    const auto places = [&] {
+        QList<QPoint> p;
+        for (QWidget* w : champs)
+            p << w->mapTo(&zone, QPoint(0, 0));
+        return p;
+    };
+    const QRect avant = cadre->geometry();
+    const QList<QPoint> placesAvant = places();
+    for (const bool parOk : {true, false}) {
+        SCOPED_TRACE(parOk ? "Ok" : "another law");
+        ChoisitALaSouris(f->DerouleLois, "MS_Spe");
+        QApplication::processEvents();
+        ASSERT_TRUE(f->LoiSpeciale->isVisible());
+        EXPECT_GT(cadre->width(), avant.width()); // the room made for the panel
+        if (parOk) {
+            TapeDans(f->Text14, "0.2");
+            TapeDans(f->Text15, "0.2");
+            TapeDans(f->Text16, "0.5");
+            QTest::mouseClick(f->Ok, Qt::LeftButton);
+        } else {
+            ChoisitALaSouris(f->DerouleLois, "MS");
+        }
+        QApplication::processEvents();
+        ASSERT_FALSE(f->LoiSpeciale->isVisible());
+        EXPECT_EQ(cadre->geometry(), avant);
+        EXPECT_EQ(places(), placesAvant);
+        // Where the pointer aims at the indexing angle, the indexing angle takes the click.
+        const QPoint visee = f->Text7->mapTo(&zone, f->Text7->rect().center());
+        EXPECT_EQ(zone.childAt(visee) == f->Text7 || f->Text7->isAncestorOf(zone.childAt(visee)), true);
+    }
+    // The special law computes with its coefficients kept.
+    ChoisitALaSouris(f->DerouleLois, "MS_Spe");
+    QTest::mouseClick(f->Ok, Qt::LeftButton);
+    Clique(f->Calculer);
+    EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait) << (Messages().empty() ? std::string() : Messages().back().toStdString());
+    FermeFenetres();
+}
+
+// The report's track that runs backward (CI 100, KR 22, 4 stations, 8 rollers, cycloidal,
+// 20°) entered by every way into the calculation: the catalogue's model with the law of the
+// table, the same housing typed under a new name, a law point file of the same law over
+// 90°. Each is refused naming the roller that turns back first and the shortest angle
+// (138.7°), the focus on the
+// indexing angle, nothing computed; 140° computes.
+TEST_F(Fenetres, IndexeurATambourRefuseUnePisteQuiReculeParChaqueChemin)
+{
+    Etat.Textes[1280] = QStringLiteral("galet %1 angle %2");
+    Etat.Textes[1284] = QStringLiteral("court %1");
+    const QString loi = dossier->Fichier("Profils/cyclo90.Lmi");
+    EcritLoiCycloidale(loi);
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleGalets, "KR 22");
+    TapeDans(f->Text5, "4");
+    TapeDans(f->Text6, "8");
+    enum Chemin { Catalogue, Tape, FichierDeLoi };
+    for (Chemin chemin : {Catalogue, Tape, FichierDeLoi}) {
+        for (const char* angle : {"20", "140"}) {
+            SCOPED_TRACE(std::to_string(chemin) + " " + angle);
+            if (chemin == Catalogue) {
+                ChoisitALaSouris(f->DerouleModeles, "CI 100");
+                ASSERT_EQ(f->Text2->text(), "70");
+            } else {
+                f->DerouleModeles->setEditText(QStringLiteral("Tapé"));
+                for (const auto& [champ, texte] : {std::pair{f->Text1, "100"}, std::pair{f->Text2, "70"},
+                                                   std::pair{f->Text3, "0.011"}, std::pair{f->Text12, "140"},
+                                                   std::pair{f->Text20, "95"}, std::pair{f->Text21, "88"}})
+                    TapeDans(champ, texte);
+            }
+            TapeDans(f->Text7, angle);
+            DialoguesScriptes::Efface();
+            Etat.CalculCylindriqueIndexeurFait = false;
+            const bool fichier = chemin == FichierDeLoi;
+            ChoisitALaSouris(f->DerouleLois, fichier ? Texte(755) : QStringLiteral("CYC"));
+            if (fichier)
+                DialoguesScriptes::AjouteFichier(loi);
+            Clique(f->Calculer);
+            const std::vector<QString> m = Messages();
+            if (!fichier && QString::fromLatin1(angle) == "140") {
+                EXPECT_TRUE(m.empty()) << m[0].toStdString();
+                EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+                continue;
+            }
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_TRUE(m[0].startsWith(fichier ? "galet " : "galet 1 angle 2.8 ")) << m[0].toStdString();
+            // A file's slopes come from its rows half a degree apart.
+            EXPECT_TRUE(m[0].endsWith(fichier ? " court 138.6" : " court 138.7") || (fichier && m[0].endsWith(" court 138.7")))
+                << m[0].toStdString();
+            EXPECT_EQ(Focus(), f->Text7);
+            EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+            if (fichier)
+                break; // the file sets its own 90°
+        }
+    }
+}
+
+// The description of a special-law cam records its coefficients, and every line of the
+// description and of the point file reads in the working language (French and Spanish),
+// read back from the files as written.
+TEST_F(Fenetres, IndexeurATambourLaDescriptionSpecialeSeRelitDansLaLangue)
+{
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        Services.AfficheCylindriqueIndexeur();
+        CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+        ASSERT_TRUE(f);
+        MontreActive(f);
+        ChoisitALaSouris(f->DerouleModeles, "CI 100");
+        ChoisitALaSouris(f->DerouleGalets, "KR 22");
+        TapeDans(f->Text5, "8");
+        TapeDans(f->Text6, "8");
+        TapeDans(f->Text7, "120");
+        ChoisitALaSouris(f->DerouleLois, "MS_Spe");
+        TapeDans(f->Text14, "0.2");
+        TapeDans(f->Text15, "0.2");
+        TapeDans(f->Text16, "0.5");
+        QTest::mouseClick(f->Ok, Qt::LeftButton);
+        QTest::mouseClick(f->CameGauche, Qt::LeftButton);
+        DialoguesScriptes::Efface();
+        Clique(f->Calculer);
+        ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait) << (Messages().empty() ? "" : Messages()[0].toStdString());
+        Etat.SauvePoints = true;
+        Etat.SauveScripts = false;
+        const QString nom = QStringLiteral("spe") + langue.left(2);
+        DialoguesScriptes::AjouteFichier(dossier->Fichier(nom + ".Tam"));
+        DialoguesScriptes::AjouteFichier(dossier->Fichier(nom + ".Pnt"));
+        Services.SauvegardeCylindriqueIndexeur();
+        const QStringList tam = QString::fromLatin1(LitFichier(dossier->Fichier(nom + ".Tam"))).split("\r\n");
+        ASSERT_GE(tam.size(), 23);
+        EXPECT_EQ(tam[0], Texte(664));
+        const auto ligne = [&](const QString& etiquette) {
+            for (const QString& l : tam)
+                if (l.startsWith(etiquette + " : "))
+                    return l.mid(etiquette.size() + 3);
+            return QStringLiteral("(none)");
+        };
+        EXPECT_EQ(ligne(Texte(105)), "MS_Spe");
+        EXPECT_EQ(ligne(Texte(568)), "0.2");
+        EXPECT_EQ(ligne(Texte(569)), "0.2");
+        EXPECT_EQ(ligne(Texte(570)), "0.5");
+        EXPECT_EQ(ligne(Texte(744) + " (" + Texte(289) + ")"), "12");
+        EXPECT_EQ(ligne(Texte(79)), Texte(672));
+        // None of the French words of the old description in a Spanish one.
+        if (langue == QStringLiteral("Español"))
+            for (const char* mot : {"Came", "Hauteur", "gauche", "Type"})
+                EXPECT_FALSE(tam.join('\n').contains(QString::fromLatin1(mot))) << mot;
+        const QStringList pnt = QString::fromLatin1(LitFichier(dossier->Fichier(nom + ".Pnt"))).split("\r\n");
+        ASSERT_GE(pnt.size(), 3);
+        EXPECT_EQ(pnt[0], Texte(669));
+        EXPECT_EQ(pnt[1], Texte(770) + ";" + Texte(289) + " 1;" + Texte(289) + " 2;" + Texte(289) + " 3;" + Texte(771) + " (mm)");
+        FermeFenetres();
+    }
+}
+
+// The parallel indexer's three stops, driven through its window in English and Spanish:
+// the path that loops (Q 60, R 30, 6 rollers), the undercut (Q 60, R 20, a 40 mm roller)
+// and the roller speed limit (Q 100, R 20, a limit of 1 rpm) each say so in the working language with
+// their track and values, and no French sentence of old.
+TEST_F(Fenetres, IndexeurParalleleSesArretsParlentLaLangueDeTravail)
+{
+    struct Cas {
+        const char *q, *r, *galets, *diametre, *vitesse;
+        int texte;
+    } cas[] = {{"60", "30", "6", "16", "10000", 1286}, {"60", "20", "8", "40", "10000", 1287},
+               {"100", "20", "8", "26", "1", 1288}};
+    for (const QString langue : {QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        for (const Cas& k : cas) {
+            SCOPED_TRACE(k.texte);
+            CamesConjugueesIndexeur::Decharge();
+            auto* f = CamesConjugueesIndexeur::Instance();
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+            // A roller typed whole, as a new one.
+            QTest::mouseClick(f->Combo1->lineEdit(), Qt::LeftButton);
+            QTest::keyClicks(f->Combo1->lineEdit(), "Essai");
+            QTest::keyClick(f->Combo1->lineEdit(), Qt::Key_Return);
+            ASSERT_TRUE(f->Text6->isEnabled());
+            ChoisitALaSouris(f->Combo2, QStringLiteral("MS"));
+            for (const auto& [champ, texte] :
+                 {std::pair{f->Text1, k.q}, std::pair{f->Text2, k.r}, std::pair{f->Text3, "4"}, std::pair{f->Text4, "90"},
+                  std::pair{f->Text5, k.galets}, std::pair{f->Text11, "0"}, std::pair{f->Text12, "60"},
+                  std::pair{f->Text6, k.diametre}, std::pair{f->Text7, "10"}, std::pair{f->Text8, "5000"},
+                  std::pair{f->Text9, "6000"}, std::pair{f->Text10, k.vitesse}}) {
+                QTest::mouseClick(champ, Qt::LeftButton);
+                champ->selectAll();
+                QTest::keyClicks(champ, QString::fromLatin1(texte));
+            }
+            DialoguesScriptes::Efface();
+            QTest::mouseClick(f->Calculer, Qt::LeftButton);
+            const std::vector<QString> m = Messages();
+            ASSERT_FALSE(m.empty());
+            const QString& dit = m.back();
+            const QString debut = Texte(k.texte).section(QStringLiteral("%1"), 0, 0);
+            EXPECT_TRUE(dit.startsWith(debut)) << dit.toStdString();
+            EXPECT_FALSE(dit.contains('%')) << dit.toStdString();
+            if (k.texte != 1288)
+                EXPECT_TRUE(dit.contains(QStringLiteral(" B ")) || dit.contains(QStringLiteral(" B,"))) << dit.toStdString();
+            for (const char* francais : {"Problemes", "looping", "Usinage", "VITESSE", "piste", "Diminuer"})
+                EXPECT_FALSE(dit.contains(QString::fromLatin1(francais), Qt::CaseInsensitive)) << francais;
+        }
+    }
+    CamesConjugueesIndexeur::Decharge();
 }

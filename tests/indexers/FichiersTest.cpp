@@ -68,7 +68,20 @@ TEST_F(Fichiers, LaDescriptionCorrespondASaDisposition)
     EXPECT_EQ(TexteCameTambour(Champs(), QDate(2024, 3, 5)), Reference("gauche.Tam"));
     ChampsIndexeur droite = Champs();
     droite.CameGauche = false;
-    EXPECT_TRUE(TexteCameTambour(droite, QDate(2024, 3, 5)).endsWith(QString("Type de came : à droite\r\n").toLatin1()));
+    EXPECT_TRUE(TexteCameTambour(droite, QDate(2024, 3, 5)).endsWith("T79 : T671\r\n"));
+    // The special law is written with its three coefficients, after its name; a law file
+    // under the name the window shows.
+    ChampsIndexeur speciale = Champs();
+    speciale.Loi = "MS_Spe";
+    speciale.Text14 = "0.2";
+    speciale.Text15 = "0.25";
+    speciale.Text16 = "0.5";
+    const QByteArray s = TexteCameTambour(speciale, QDate(2024, 3, 5));
+    EXPECT_EQ(s.count("\r\n"), 23);
+    EXPECT_TRUE(s.contains("\r\nT105 : MS_Spe\r\nT568 : 0.2\r\nT569 : 0.25\r\nT570 : 0.5\r\nT522 : 0.5\r\n")) << s.toStdString();
+    ChampsIndexeur fichier = Champs();
+    fichier.Loi = "Fichier";
+    EXPECT_TRUE(TexteCameTambour(fichier, QDate(2024, 3, 5)).contains("\r\nT105 : T755\r\n"));
 }
 
 TEST_F(Fichiers, LeFichierDePointsCopieLesLignesDIndexage)

@@ -257,14 +257,35 @@ TEST_F(Parallele, LesControlesArretentSurBoucleDegagementEtVitesseDeGalet)
     DonneesParallele boucle{60, 30, 6, 4, 90, 0, 1.76, 60, 16, 10, 5000, 6000, 1e6};
     CalculParallele l(boucle, loi);
     l.Prepare();
-    EXPECT_EQ(l.ControleLooping().value_or(QString()),
-              "Problemes de 'looping' dans la piste B dans la position 1.5\n\rDiminuer la vitesse maxi en deg / deg");
+    const auto boucleRefus = l.ControleLooping();
+    ASSERT_TRUE(boucleRefus);
+    EXPECT_EQ(boucleRefus->texte, 1286);
+    EXPECT_EQ(boucleRefus->piste, "B");
+    ASSERT_EQ(boucleRefus->valeurs.size(), 2u);
+    EXPECT_EQ(boucleRefus->valeurs[0], 1.5); // 6 rollers over 4 stops
+    {
+        // At the input angle named, the first track (ψ = π/6) has B ≤ 0: the path turns back.
+        double phi, v, w;
+        Fqq(4, 90, boucleRefus->valeurs[1], 0, 1.76, phi, v, w);
+        v *= 180 / std::numbers::pi;
+        const double c = std::cos(std::numbers::pi / 6 - phi);
+        EXPECT_LE((60 * 60 - 60 * 30 * c) + (30 * 30 - 60 * 30 * c) * (1 + v), 0) << boucleRefus->valeurs[1];
+    }
     // A large roller on a small turret cannot follow the path: undercut on track B.
     DonneesParallele gros{60, 20, 8, 4, 90, 0, 1.76, 60, 40, 10, 5000, 6000, 1e6};
     CalculParallele c(gros, loi);
     c.Prepare();
     EXPECT_FALSE(c.ControleLooping());
-    EXPECT_EQ(c.ControleCourbure().value_or(QString()), "Sur Usinage dans la piste B part 1 dans la position 2");
+    const auto usinage = c.ControleCourbure();
+    ASSERT_TRUE(usinage);
+    EXPECT_EQ(usinage->texte, 1287);
+    EXPECT_EQ(usinage->piste, "B");
+    ASSERT_EQ(usinage->valeurs.size(), 5u);
+    EXPECT_EQ(usinage->valeurs[0], 1); // part 1
+    EXPECT_EQ(usinage->valeurs[1], 2); // 8 rollers over 4 stops
+    // The radius named is within 0.127 mm of the 20 mm roller radius, or below it.
+    EXPECT_LE(usinage->valeurs[3] - 20, 0.127);
+    EXPECT_EQ(usinage->valeurs[4], 20);
     DonneesParallele fin = gros;
     fin.D = 16;
     CalculParallele c2(fin, loi);
@@ -276,7 +297,16 @@ TEST_F(Parallele, LesControlesArretentSurBoucleDegagementEtVitesseDeGalet)
     CalculParallele v(lent, loi);
     v.Prepare();
     v.GeometrieArret();
-    EXPECT_EQ(v.ControleVitesseGalets().value_or(QString()), "VITESSE LIMITE DES GALETS ATTEINTE");
+    const auto vitesse = v.ControleVitesseGalets();
+    ASSERT_TRUE(vitesse);
+    EXPECT_EQ(vitesse->texte, 1288);
+    // SR = 2·RSD / D with RSD from the dwell geometry, n = 60 indexes per minute for 4 stops.
+    const double rsd = std::sqrt(100 * 100 + 40 * 40 - 2 * 100 * 40 * std::cos(std::numbers::pi / 8)) - 10;
+    ASSERT_EQ(vitesse->valeurs.size(), 4u);
+    EXPECT_NEAR(vitesse->valeurs[0], 2 * rsd / 20 * 60, 1e-9);
+    EXPECT_NEAR(vitesse->valeurs[1], 2 * rsd / 20, 1e-12);
+    EXPECT_EQ(vitesse->valeurs[2], 60);
+    EXPECT_EQ(vitesse->valeurs[3], 10);
     // Zero divisors are refused before any formula runs.
     for (auto change : {+[](DonneesParallele& d) { d.M = 0; }, +[](DonneesParallele& d) { d.N = 0; },
                         +[](DonneesParallele& d) { d.A = 0; }, +[](DonneesParallele& d) { d.D = 0; },
@@ -340,7 +370,7 @@ double RayonCourbureCentreGalet(double Q, double R, double delta, double v, doub
 // The radii of curvature of the roller-centre paths, their extremes and the smallest one
 // before the path turns concave (PMIN), against the plane curve worked out above on the
 // modified sine in closed form: every track, a degree apart while the roller comes up to the
-// line of centres.
+// line of centres; the smallest radius between the degrees as well.
 TEST_F(Parallele, RayonsDeCourbureEtPminDesPistesEnFormeFermee)
 {
     struct Cas {
@@ -363,6 +393,7 @@ TEST_F(Parallele, RayonsDeCourbureEtPminDesPistesEnFormeFermee)
         const double pistes = static_cast<double>(k.M) / k.N;
         for (int piste = 1; piste <= pistes; ++piste) {
             const double psi = std::numbers::pi / k.M * (2 * piste - 1);
+            int dernier = -1;
             for (int theta = 0; theta <= k.A; ++theta) {
                 double phi, v, w;
                 loiFermee(theta, phi, v, w);
@@ -374,20 +405,31 @@ TEST_F(Parallele, RayonsDeCourbureEtPminDesPistesEnFormeFermee)
                 rhoMax = std::max(rhoMax, rho);
                 if (rho < 0)
                     break; // concave from here: PMIN is the convex part's
+                dernier = theta;
                 pmin = std::min(pmin, rho);
                 if (rho > k.Q + k.R)
                     break;
             }
+            // The smallest radius is the path's own, between the whole degrees too: the
+            // convex stretch checked, a thousandth of a degree apart.
+            for (int m = 0; m <= 1000 * dernier; ++m) {
+                double phi, v, w;
+                loiFermee(m / 1000.0, phi, v, w);
+                if (const double rho = RayonCourbureCentreGalet(k.Q, k.R, psi - phi, v, w); rho > 0 && psi - phi > 0)
+                    pmin = std::min(pmin, rho);
+            }
         }
+        rhoMin = std::min(rhoMin, pmin);
         concaves += rhoMin < 0;
         EXPECT_EQ(r.PointsCourbure, points);
         EXPECT_NEAR(r.rhoMin, rhoMin, 1e-6 * std::max(1.0, std::fabs(rhoMin)));
         EXPECT_NEAR(r.rhoMax, rhoMax, 1e-6 * std::max(1.0, std::fabs(rhoMax)));
         EXPECT_NEAR(r.PMIN, pmin, 1e-6 * pmin);
         EXPECT_GT(r.PMIN, 0);
+        EXPECT_LE(r.PMIN, r.rhoMax);
     }
     // Both kinds of path met: some bend away from the cam's axis somewhere (Q 60, R 20:
-    // -72.08 mm at its most, its convex part no tighter than 15.82 mm).
+    // -72.08 mm at its most, its convex part no tighter than 15.81 mm).
     EXPECT_GT(concaves, 0);
     EXPECT_LT(concaves, static_cast<int>(std::size(cas)));
 }
