@@ -14,6 +14,8 @@ namespace {
 constexpr int TexteLoiPasTexte = 950;
 // "This file is far too large to be a law point file (at most %1 bytes)."
 constexpr int TexteLoiTropGrosse = 1341;
+// "this is not a regular file (a pipe, a device or a folder)"
+constexpr int TextePasFichierOrdinaire = 1340;
 // "this record is not one the program writes"
 constexpr int TexteEmpreinteIllisible = 1346;
 
@@ -41,10 +43,13 @@ QString ChargeFichierLoi(const QString& chemin, std::vector<PointCinematique>& l
     if (chemin.isEmpty())
         return QString();
     QByteArray octets;
-    const QString refus =
-        LitFichierBorne(chemin, TailleMaxiFichierLoi, Texte(TexteLoiTropGrosse).arg(TailleMaxiFichierLoi), octets);
-    if (!refus.isEmpty())
-        return chemin + QStringLiteral("\r\n") + refus;
+    const QString tropGrosse = Texte(TexteLoiTropGrosse).arg(TailleMaxiFichierLoi);
+    const QString refus = LitFichierBorne(chemin, TailleMaxiFichierLoi, tropGrosse, octets);
+    if (!refus.isEmpty()) {
+        // The system's reason says why, under the heading that the law cannot be read.
+        const bool systeme = refus != Texte(728) && refus != tropGrosse && refus != Texte(TextePasFichierOrdinaire);
+        return chemin + QStringLiteral("\r\n") + (systeme ? Texte(704) + QStringLiteral("\r\n") : QString()) + refus;
+    }
 
     // As the law windows write it, one byte per character: UTF-16 or UTF-32 (a byte order
     // mark, or nul bytes between the characters) is no such text, whatever row would fail.
