@@ -11,6 +11,7 @@
 #include "TraduitCadre.h"
 #include "platform/Base.h"
 #include "platform/Dialogues.h"
+#include "platform/EcritureSure.h"
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
 #include "state/Services.h"
@@ -56,6 +57,8 @@ bool Demarrage(const QString& dossier)
 
     // The folder of study and law files, where every file dialog starts.
     QDir(Etat.CheminAppli).mkpath(QStringLiteral("Profils"));
+    // What a save killed there left (a commit half made, a temporary) is settled now.
+    RangeDossier(Etat.CheminAppli + QStringLiteral("Profils"));
 
     Fenetre() = new MdiCamA;
     MdiCamA* fenetre = Fenetre();

@@ -21,6 +21,14 @@ namespace {
 
 // "The law point file saved with this study cannot be read:"
 constexpr int TexteLoiJointe = 1060;
+// "The law point file beside this study is not the one it was saved with:"
+constexpr int TexteLoiEtrangere = 1342;
+// "This study file has changed since it was saved with the law point file beside it:"
+constexpr int TexteEtudeChangee = 1343;
+// "Compute the study with this law?"
+constexpr int TexteCalculerAvecLoi = 1344;
+// "The record of the law saved with this study cannot be checked:"
+constexpr int TexteEmpreinteIllisible = 1345;
 
 // Far above any study the windows can enter (999 segments take some 200 kB).
 constexpr qint64 TailleMaxiFichier = 1 << 20;
@@ -57,6 +65,33 @@ bool Refuse(const QString& chemin, const QString& motif)
     return false;
 }
 
+// The law beside the study against the record saved with them: a law that is not the one
+// the study was saved with is named, and used only if the user says so. A study saved
+// before there was a record opens as before.
+bool AccepteLoiJointe(const QString& chemin, const QByteArray& etude, const QByteArray& loi)
+{
+    QString raison;
+    QString motif;
+    switch (VerifieLoiJointe(chemin, etude, loi, raison)) {
+    case AccordLoiJointe::SansEmpreinte:
+    case AccordLoiJointe::Accord:
+        return true;
+    case AccordLoiJointe::LoiEtrangere:
+        motif = Texte(TexteLoiEtrangere) + QStringLiteral("\r\n") + FichierLoiJoint(chemin);
+        break;
+    case AccordLoiJointe::EtudeChangee:
+        motif = Texte(TexteEtudeChangee) + QStringLiteral("\r\n") + FichierLoiJoint(chemin);
+        break;
+    case AccordLoiJointe::EmpreinteIllisible:
+        motif = Texte(TexteEmpreinteIllisible) + QStringLiteral("\r\n") + EmpreinteLoiJointe(chemin)
+                + QStringLiteral("\r\n") + raison;
+        break;
+    }
+    return MsgBox(chemin + QStringLiteral("\r\n") + motif + QStringLiteral("\r\n") + Texte(TexteCalculerAvecLoi),
+                  Icone::Exclamation, Boutons::OuiNon)
+           == Reponse::Oui;
+}
+
 // The follower radii at the segment ends of an "Angulaire" study, as its data window
 // computes them; an end the arm cannot reach refuses the file.
 bool PositionsAngulaires(DonneesFichierCame& d)
@@ -78,17 +113,9 @@ bool PositionsAngulaires(DonneesFichierCame& d)
 
 bool Lit(const QString& chemin, const QString& type, DonneesFichierCame& d)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) {
-        return Refuse(chemin, RaisonLecture(f.errorString()));
-    }
-    if (f.size() > TailleMaxiFichier) {
-        return Refuse(chemin, Texte(695));
-    }
-    const QByteArray contenu = f.read(TailleMaxiFichier + 1);
-    if (contenu.size() > TailleMaxiFichier) {
-        return Refuse(chemin, Texte(695));
-    }
+    QByteArray contenu;
+    if (const QString refus = LitFichierBorne(chemin, TailleMaxiFichier, Texte(695), contenu); !refus.isEmpty())
+        return Refuse(chemin, refus);
     QString motif;
     if (!LitFichierCame(contenu, type, d, motif, true)) {
         return Refuse(chemin, motif);
@@ -96,11 +123,14 @@ bool Lit(const QString& chemin, const QString& type, DonneesFichierCame& d)
     // A "Fichier" law is the one saved with the study, never a law another study read.
     if (UtiliseLoiFichier(d.Segments, d.NbSegments)) {
         d.FichierLoi = FichierLoiJoint(chemin);
-        const QString raison = ChargeFichierLoi(d.FichierLoi, d.PointsLoiFichier, d.LoiFichier);
+        QByteArray loi;
+        const QString raison = ChargeFichierLoi(d.FichierLoi, d.PointsLoiFichier, d.LoiFichier, &loi);
         if (!raison.isEmpty()) {
             return Refuse(chemin, Texte(103) + QStringLiteral(" ' Fichier ' : ") + Texte(TexteLoiJointe)
                                       + QStringLiteral("\r\n") + raison);
         }
+        if (!AccepteLoiJointe(chemin, contenu, loi))
+            return false;
     }
     if (type == QLatin1String("Angulaire") && !PositionsAngulaires(d)) {
         return Refuse(chemin, Texte(75));

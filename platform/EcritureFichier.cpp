@@ -4,9 +4,19 @@
 #include "platform/Erreurs.h"
 #include "platform/Textes.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// "this is not a regular file (a pipe, a device or a folder)"
+constexpr int TextePasFichierOrdinaire = 1340;
+} // namespace
 
 void EcritFichierSur(const QString& chemin, const QByteArray& contenu, const QString& titre)
 {
@@ -17,6 +27,68 @@ void EcritFichierSur(const QString& chemin, const QByteArray& contenu, const QSt
     if (echec == EchecEcriture::Aucun)
         return;
     throw ErreurExecution(MessageEchecEcriture(chemin, echec, detail, ancien, titre));
+}
+
+void EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, const QString& titre)
+{
+    std::vector<bool> anciens;
+    for (const FichierAEcrire& f : fichiers)
+        anciens.push_back(QFileInfo(f.chemin).isFile());
+    QString detail;
+    size_t fautif = 0;
+    const EchecEcriture echec = EcritFichiersEnsemble(fichiers, detail, fautif);
+    if (echec == EchecEcriture::Aucun)
+        return;
+    throw ErreurExecution(MessageEchecEcriture(fichiers[fautif].chemin, echec, detail, anciens[fautif], titre));
+}
+
+QString LitFichierBorne(const QString& chemin, qint64 tailleMaxi, const QString& tropGros, QByteArray& octets)
+{
+    // Opened without waiting, so that a pipe with no writer is seen for what it is.
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? Texte(728) : RaisonLecture(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0) {
+        const int erreur = errno;
+        ::close(fd);
+        return RaisonLecture(QString::fromLocal8Bit(std::strerror(erreur)));
+    }
+    if (!S_ISREG(etat.st_mode)) {
+        ::close(fd);
+        return Texte(TextePasFichierOrdinaire);
+    }
+    if (etat.st_size > tailleMaxi) {
+        ::close(fd);
+        return tropGros;
+    }
+    // No more than the bound, even from a file that grows while it is read.
+    QByteArray lus(static_cast<qsizetype>(etat.st_size) + 1, Qt::Uninitialized);
+    qsizetype total = 0;
+    for (;;) {
+        if (total == lus.size()) {
+            if (total > tailleMaxi)
+                break;
+            lus.resize(std::min<qsizetype>(total * 2 + 1, static_cast<qsizetype>(tailleMaxi) + 1));
+        }
+        const ssize_t n = ::read(fd, lus.data() + total, static_cast<size_t>(lus.size() - total));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int erreur = errno;
+            ::close(fd);
+            return RaisonLecture(QString::fromLocal8Bit(std::strerror(erreur)));
+        }
+        if (n == 0)
+            break;
+        total += n;
+    }
+    ::close(fd);
+    if (total > tailleMaxi)
+        return tropGros;
+    lus.truncate(total);
+    octets = std::move(lus);
+    return QString();
 }
 
 QString RaisonLecture(const QString& systeme)

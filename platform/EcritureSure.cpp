@@ -100,75 +100,148 @@ bool FinTemporaire(const QByteArray& nom, qsizetype debut)
     return true;
 }
 
-// What a save killed before its end left beside the file (also in the older form
-// ".<name>.XXXXXX"): removed before the next save of that file.
-void RetireTemporairesAbandonnes(const QByteArray& dossier, const QByteArray& nom)
+// ".<8 hex>~XXXXXX": a temporary of ours, whatever file it was for.
+bool EstTemporaire(const QByteArray& nom)
 {
-    const QByteArray prefixe = PrefixeTemporaire(nom);
-    const QByteArray ancien = "." + nom + ".";
+    if (nom.size() != 16 || nom[0] != '.' || nom[9] != '~')
+        return false;
+    for (qsizetype i = 1; i < 9; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(nom[i])) || std::isupper(static_cast<unsigned char>(nom[i])))
+            return false;
+    return FinTemporaire(nom, 10);
+}
+
+// The record of a commit of several files: a temporary of ours renamed with this ending
+// once every temporary is on the disk. While it is there, the files it names are new.
+const QByteArray FinJournal = ".paire";
+
+bool EstJournal(const QByteArray& nom)
+{
+    return nom.endsWith(FinJournal) && EstTemporaire(nom.left(nom.size() - FinJournal.size()));
+}
+
+QByteArray Dossier(const QByteArray& chemin)
+{
+    const qsizetype barre = chemin.lastIndexOf('/');
+    return barre > 0 ? chemin.left(barre) : QByteArray("/");
+}
+
+QByteArray Nom(const QByteArray& chemin) { return chemin.mid(chemin.lastIndexOf('/') + 1); }
+
+void SynchroniseDossier(const QByteArray& dossier)
+{
+    const int d = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d >= 0) {
+        ::fsync(d);
+        ::close(d);
+    }
+}
+
+bool FichierOrdinaireANous(const QByteArray& chemin)
+{
+    struct stat etat {};
+    return ::lstat(chemin.constData(), &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_uid == ::getuid();
+}
+
+// A commit killed half way: the temporaries it names take their files' names, as the
+// commit would have done. A temporary is taken only under the name it was made for.
+void AcheveJournal(const QByteArray& journal)
+{
+    QFile f(QFile::decodeName(journal));
+    if (f.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> champs = f.read(1 << 16).split('\0');
+        for (qsizetype i = 0; i + 1 < champs.size(); i += 2) {
+            const QByteArray& temporaire = champs[i];
+            const QByteArray& cible = champs[i + 1];
+            if (!temporaire.startsWith('/') || !cible.startsWith('/') || !EstTemporaire(Nom(temporaire))
+                || !Nom(temporaire).startsWith(PrefixeTemporaire(Nom(cible))) || Dossier(temporaire) != Dossier(cible)
+                || !FichierOrdinaireANous(temporaire))
+                continue;
+            if (::rename(temporaire.constData(), cible.constData()) == 0)
+                SynchroniseDossier(Dossier(cible));
+        }
+    }
+    ::unlink(journal.constData());
+    SynchroniseDossier(Dossier(journal));
+}
+
+// What saves killed before their end left in a folder: a commit recorded is completed,
+// every other temporary of ours removed (also those of the older form ".<name>.XXXXXX"
+// of the names given).
+void RangeDossierOctets(const QByteArray& dossier, const std::vector<QByteArray>& noms = {})
+{
     DIR* d = ::opendir(dossier.constData());
     if (!d)
         return;
-    std::vector<QByteArray> abandonnes;
+    std::vector<QByteArray> journaux, abandonnes;
     while (const dirent* e = ::readdir(d)) {
         const QByteArray f(e->d_name);
-        if ((f.startsWith(prefixe) && FinTemporaire(f, prefixe.size()))
-            || (f.startsWith(ancien) && FinTemporaire(f, ancien.size())))
+        if (EstJournal(f))
+            journaux.push_back(f);
+        else if (EstTemporaire(f))
             abandonnes.push_back(f);
+        else
+            for (const QByteArray& nom : noms)
+                if (f.startsWith("." + nom + ".") && FinTemporaire(f, nom.size() + 2))
+                    abandonnes.push_back(f);
     }
     ::closedir(d);
+    for (const QByteArray& j : journaux)
+        if (FichierOrdinaireANous(dossier + '/' + j))
+            AcheveJournal(dossier + '/' + j);
     for (const QByteArray& f : abandonnes) {
         const QByteArray chemin = dossier + '/' + f;
-        struct stat etat {};
-        if (::lstat(chemin.constData(), &etat) == 0 && S_ISREG(etat.st_mode))
+        if (FichierOrdinaireANous(chemin))
             ::unlink(chemin.constData());
     }
 }
 
-} // namespace
+// One file of a save, checked: the file its name stands for.
+struct Cible {
+    QByteArray fichier;     // the file written (a link followed)
+    QByteArray temporaire;  // its new contents, until the commit
+    QByteArray sauvegarde;  // a second name of the old file, to put it back
+    bool existait = false;
+};
 
-EchecEcriture EcritFichierEntier(const QString& chemin, const QByteArray& contenu, QString& detail)
+// The cause of a temporary that cannot be made in a folder.
+EchecEcriture CauseCreation(int erreur, const QByteArray& dossier, QString& detail)
 {
-    detail.clear();
-    const QFileInfo info(chemin);
-    if (info.isDir())
-        return Cause(EISDIR, detail);
-    QByteArray cible;
-    if (!FichierDesigne(QFile::encodeName(info.absoluteFilePath()), cible)) {
-        detail = QString::fromLocal8Bit(std::strerror(ELOOP));
-        return EchecEcriture::BoucleLiens;
+    // "No such file" from a folder that is there is no missing folder: the real cause
+    // when the system gives one (a read-only disk, no permission), else a folder that
+    // takes no new file.
+    struct stat etatDossier {};
+    if ((erreur == ENOENT || erreur == ENOTDIR) && ::stat(dossier.constData(), &etatDossier) == 0
+        && S_ISDIR(etatDossier.st_mode)) {
+        if (::access(dossier.constData(), W_OK) != 0 && errno != ENOENT && errno != ENOTDIR)
+            return Cause(errno, detail);
+        detail = QString::fromLocal8Bit(std::strerror(erreur));
+        return EchecEcriture::DossierFerme;
     }
-    if (LectureSeule(cible)) {
-        detail = QString::fromLocal8Bit(std::strerror(EACCES));
-        return EchecEcriture::LectureSeule;
-    }
-    const qsizetype barre = cible.lastIndexOf('/');
-    const QByteArray dossier = barre > 0 ? cible.left(barre) : QByteArray("/");
-    const QByteArray nom = cible.mid(barre + 1);
-    RetireTemporairesAbandonnes(dossier, nom);
-    QByteArray temporaire = dossier + '/' + PrefixeTemporaire(nom) + "XXXXXX";
-    const int fd = ::mkstemp(temporaire.data());
+    return Cause(erreur, detail);
+}
+
+// The contents into a new temporary beside the file: written, flushed, checked, with the
+// old file's permissions. 0 or the system's error; the temporary is gone on failure.
+int EcritTemporaire(Cible& c, const QByteArray& contenu, EchecEcriture& echec, QString& detail)
+{
+    c.temporaire = Dossier(c.fichier) + '/' + PrefixeTemporaire(Nom(c.fichier)) + "XXXXXX";
+    const int fd = ::mkstemp(c.temporaire.data());
     if (fd < 0) {
-        const int erreur = errno;
-        // "No such file" from a folder that is there is no missing folder: the real cause
-        // when the system gives one (a read-only disk, no permission), else a folder that
-        // takes no new file.
-        struct stat etatDossier {};
-        if ((erreur == ENOENT || erreur == ENOTDIR) && ::stat(dossier.constData(), &etatDossier) == 0
-            && S_ISDIR(etatDossier.st_mode)) {
-            if (::access(dossier.constData(), W_OK) != 0 && errno != ENOENT && errno != ENOTDIR)
-                return Cause(errno, detail);
-            detail = QString::fromLocal8Bit(std::strerror(erreur));
-            return EchecEcriture::DossierFerme;
-        }
-        return Cause(erreur, detail);
+        echec = CauseCreation(errno, Dossier(c.fichier), detail);
+        c.temporaire.clear();
+        return -1;
     }
     const auto abandonne = [&](int erreur) {
         ::close(fd);
-        ::unlink(temporaire.constData());
-        return Cause(erreur, detail);
+        ::unlink(c.temporaire.constData());
+        c.temporaire.clear();
+        echec = Cause(erreur, detail);
+        return erreur;
     };
-
+    if (EssaisEcriture::EchecTemporaire)
+        if (const int erreur = EssaisEcriture::EchecTemporaire(QFile::decodeName(c.fichier)))
+            return abandonne(erreur);
     const char* p = contenu.constData();
     qsizetype reste = contenu.size();
     while (reste > 0) {
@@ -190,11 +263,10 @@ EchecEcriture EcritFichierEntier(const QString& chemin, const QByteArray& conten
         return abandonne(errno);
     if (etat.st_size != contenu.size())
         return abandonne(ENOSPC);
-
     // The old file's permissions, or those of a new file (mkstemp makes it private).
     struct stat ancien {};
     mode_t mode;
-    if (::stat(cible.constData(), &ancien) == 0) {
+    if (::stat(c.fichier.constData(), &ancien) == 0) {
         mode = ancien.st_mode & 07777;
     } else {
         const mode_t masque = ::umask(0);
@@ -205,23 +277,166 @@ EchecEcriture EcritFichierEntier(const QString& chemin, const QByteArray& conten
         return abandonne(errno);
     if (::close(fd) != 0) {
         const int erreur = errno;
-        ::unlink(temporaire.constData());
-        return Cause(erreur, detail);
+        ::unlink(c.temporaire.constData());
+        c.temporaire.clear();
+        echec = Cause(erreur, detail);
+        return erreur;
     }
+    return 0;
+}
+
+// A second name of the old file, made as a temporary of ours: a commit stopped by a
+// refused renaming puts the old file back; a killed one leaves it to be removed.
+void GardeAncien(Cible& c)
+{
+    if (!c.existait)
+        return;
+    QByteArray nom = Dossier(c.fichier) + '/' + PrefixeTemporaire(Nom(c.fichier)) + "XXXXXX";
+    const int fd = ::mkstemp(nom.data());
+    if (fd < 0)
+        return;
+    ::close(fd);
+    ::unlink(nom.constData());
+    if (::link(c.fichier.constData(), nom.constData()) == 0)
+        c.sauvegarde = nom;
+}
+
+void Oublie(const std::vector<Cible>& cibles, const QByteArray& journal = QByteArray())
+{
+    for (const Cible& c : cibles) {
+        if (!c.temporaire.isEmpty())
+            ::unlink(c.temporaire.constData());
+        if (!c.sauvegarde.isEmpty())
+            ::unlink(c.sauvegarde.constData());
+    }
+    if (!journal.isEmpty())
+        ::unlink(journal.constData());
+}
+
+// The commit of several files recorded beside the first: the temporaries and the names
+// they take. False when it cannot be written (nothing is then committed).
+bool EcritJournal(const std::vector<Cible>& cibles, QByteArray& journal, EchecEcriture& echec, QString& detail)
+{
+    QByteArray contenu;
+    for (const Cible& c : cibles)
+        contenu += c.temporaire + '\0' + c.fichier + '\0';
+    // Made under the first file's temporary name, then renamed with the journal's ending.
+    Cible tampon;
+    tampon.fichier = cibles.front().fichier;
+    const auto echecFichier = EssaisEcriture::EchecTemporaire;
+    EssaisEcriture::EchecTemporaire = nullptr;
+    const int erreur = EcritTemporaire(tampon, contenu, echec, detail);
+    EssaisEcriture::EchecTemporaire = echecFichier;
+    if (erreur != 0)
+        return false;
+    for (const Cible& c : cibles)
+        SynchroniseDossier(Dossier(c.fichier));
     if (EssaisEcriture::AvantValidation)
         EssaisEcriture::AvantValidation();
-    if (::rename(temporaire.constData(), cible.constData()) != 0) {
-        const int erreur = errno;
-        ::unlink(temporaire.constData());
-        return Cause(erreur, detail);
+    journal = tampon.temporaire + FinJournal;
+    if (::rename(tampon.temporaire.constData(), journal.constData()) != 0) {
+        echec = Cause(errno, detail);
+        ::unlink(tampon.temporaire.constData());
+        journal.clear();
+        return false;
     }
-    // The new name on the disk too; a folder that cannot be synced still holds the file.
-    const int d = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY);
-    if (d >= 0) {
-        ::fsync(d);
-        ::close(d);
+    SynchroniseDossier(Dossier(journal));
+    return true;
+}
+
+} // namespace
+
+void RangeDossier(const QString& dossier)
+{
+    RangeDossierOctets(QFile::encodeName(QFileInfo(dossier).absoluteFilePath()));
+}
+
+EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers, QString& detail, size_t& fautif)
+{
+    detail.clear();
+    fautif = 0;
+    if (fichiers.empty())
+        return EchecEcriture::Aucun;
+    // Every file checked before any is written.
+    std::vector<Cible> cibles(fichiers.size());
+    for (size_t i = 0; i < fichiers.size(); ++i) {
+        fautif = i;
+        const QFileInfo info(fichiers[i].chemin);
+        if (info.isDir())
+            return Cause(EISDIR, detail);
+        if (!FichierDesigne(QFile::encodeName(info.absoluteFilePath()), cibles[i].fichier)) {
+            detail = QString::fromLocal8Bit(std::strerror(ELOOP));
+            return EchecEcriture::BoucleLiens;
+        }
+        if (LectureSeule(cibles[i].fichier)) {
+            detail = QString::fromLocal8Bit(std::strerror(EACCES));
+            return EchecEcriture::LectureSeule;
+        }
+        struct stat etat {};
+        cibles[i].existait = ::stat(cibles[i].fichier.constData(), &etat) == 0;
+        if (cibles[i].existait && S_ISDIR(etat.st_mode))
+            return Cause(EISDIR, detail);
     }
+    // What earlier saves left in these folders is settled before anything new is made.
+    for (size_t i = 0; i < cibles.size(); ++i)
+        RangeDossierOctets(Dossier(cibles[i].fichier), {Nom(cibles[i].fichier)});
+
+    EchecEcriture echec = EchecEcriture::Aucun;
+    for (size_t i = 0; i < cibles.size(); ++i) {
+        fautif = i;
+        if (EcritTemporaire(cibles[i], fichiers[i].contenu, echec, detail) != 0) {
+            Oublie(cibles);
+            return echec;
+        }
+    }
+    fautif = 0;
+    QByteArray journal;
+    if (cibles.size() > 1) {
+        for (Cible& c : cibles)
+            GardeAncien(c);
+        if (!EcritJournal(cibles, journal, echec, detail)) {
+            Oublie(cibles);
+            return echec;
+        }
+    } else if (EssaisEcriture::AvantValidation) {
+        EssaisEcriture::AvantValidation();
+    }
+    // The commit: each temporary takes its file's name.
+    for (size_t i = 0; i < cibles.size(); ++i) {
+        if (i > 0 && EssaisEcriture::EntreRenommages)
+            EssaisEcriture::EntreRenommages();
+        if (::rename(cibles[i].temporaire.constData(), cibles[i].fichier.constData()) != 0) {
+            const int erreur = errno;
+            fautif = i;
+            // The files already renamed get their old contents back (or go, if new).
+            for (size_t k = 0; k < i; ++k) {
+                if (!cibles[k].sauvegarde.isEmpty()) {
+                    if (::rename(cibles[k].sauvegarde.constData(), cibles[k].fichier.constData()) == 0)
+                        cibles[k].sauvegarde.clear();
+                } else if (!cibles[k].existait) {
+                    ::unlink(cibles[k].fichier.constData());
+                }
+            }
+            Oublie(cibles, journal);
+            for (const Cible& c : cibles)
+                SynchroniseDossier(Dossier(c.fichier));
+            return Cause(erreur, detail);
+        }
+        cibles[i].temporaire.clear();
+    }
+    // The new names on the disk too; a folder that cannot be synced still holds the files.
+    for (const Cible& c : cibles)
+        SynchroniseDossier(Dossier(c.fichier));
+    Oublie(cibles, journal);
+    if (!journal.isEmpty())
+        SynchroniseDossier(Dossier(journal));
     return EchecEcriture::Aucun;
+}
+
+EchecEcriture EcritFichierEntier(const QString& chemin, const QByteArray& contenu, QString& detail)
+{
+    size_t fautif = 0;
+    return EcritFichiersEnsemble({{chemin, contenu}}, detail, fautif);
 }
 
 QString MessageEchecEcriture(const QString& chemin, EchecEcriture echec, const QString& detail, bool ancien,

@@ -299,24 +299,28 @@ std::array<QByteArray, 3> ContenuScriptsConjugues()
     return {Octets(mecanisme), Octets(guide), Octets(suiveuse)};
 }
 
-void EcritFichierTexte(const QString& chemin, const QByteArray& contenu)
-{
-    EcritFichierSur(chemin, contenu);
-    Etat.EtudeEnregistree = true;
-}
+void EcritFichierTexte(const QString& chemin, const QByteArray& contenu) { EcritFichierSur(chemin, contenu); }
 
 void EcritFichierCame(const QString& chemin, const QDate& date)
 {
-    // The study file names the law "Fichier" only: its points go beside it, written first,
-    // so that a study file on the disk never lacks its law.
+    // The study file names the law "Fichier" only: its points go beside it, with the record
+    // of the pair, all three in one commit, so that no save, refused, failed or killed,
+    // leaves a study beside a law it was not saved with.
     const DonneesEtudeCame& c = *Etat.Came;
     const auto& segments = c.TypeCame == QLatin1String("ConjuguesOscillation") ? c.SegmentsConjugues : c.Segments;
+    const QByteArray etude = ContenuFichierCame(date);
     if (UtiliseLoiFichier(segments, c.NbSegments)) {
         if (c.PointsLoiFichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)
             throw ErreurExecution(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521));
-        EcritFichierSur(FichierLoiJoint(chemin), ContenuFichierLoiJoint(c.PointsLoiFichier));
+        const QByteArray loi = ContenuFichierLoiJoint(c.PointsLoiFichier);
+        EcritFichiersSurs({{FichierLoiJoint(chemin), loi},
+                           {chemin, etude},
+                           {EmpreinteLoiJointe(chemin), ContenuEmpreinteLoiJointe(etude, loi)}});
+    } else {
+        EcritFichierSur(chemin, etude);
     }
-    EcritFichierTexte(chemin, ContenuFichierCame(date));
+    // Saved means the study file itself was written, not a point file or a script.
+    Etat.EtudeEnregistree = true;
 }
 void EcritFichierPoints(const QString& chemin) { EcritFichierTexte(chemin, ContenuFichierPoints()); }
 void EcritScriptExterieur(const QString& chemin) { EcritFichierTexte(chemin, ContenuScriptExterieur()); }

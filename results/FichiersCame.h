@@ -35,7 +35,9 @@ double AnglePolaireSuiveur(int i);
 // A failure raises ErreurExecution naming the file; an earlier file stays whole.
 void EcritFichierTexte(const QString& chemin, const QByteArray& contenu);
 
-// A study whose law is "Fichier" writes its law point file beside it (FichierLoiJoint).
+// A study whose law is "Fichier" writes its law point file beside it (FichierLoiJoint) and
+// the record of the pair (EmpreinteLoiJointe), the three as one. Only this writer marks
+// the study saved.
 void EcritFichierCame(const QString& chemin, const QDate& date = QDate::currentDate());
 void EcritFichierPoints(const QString& chemin);
 void EcritScriptExterieur(const QString& chemin);

@@ -4,6 +4,7 @@
 #include "platform/EcritureFichier.h"
 #include "platform/Plages.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
@@ -11,32 +12,58 @@
 namespace {
 // "This file is not text in the expected encoding."
 constexpr int TexteLoiPasTexte = 950;
+// "This file is far too large to be a law point file (at most %1 bytes)."
+constexpr int TexteLoiTropGrosse = 1341;
+// "this is not a regular file (a pipe, a device or a folder)"
+constexpr int TextePasFichierOrdinaire = 1340;
+// "this record is not one the program writes"
+constexpr int TexteEmpreinteIllisible = 1346;
+
+// One line as a text reader gives it: from `debut` to the next line feed, which it passes.
+QByteArray LigneSuivante(const QByteArray& octets, qsizetype& debut)
+{
+    const qsizetype fin = octets.indexOf('\n', debut);
+    const qsizetype suite = fin < 0 ? octets.size() : fin + 1;
+    QByteArray ligne = octets.mid(debut, (fin < 0 ? octets.size() : fin) - debut);
+    debut = suite;
+    return ligne;
+}
+
+QByteArray Condense(const QByteArray& octets)
+{
+    return QCryptographicHash::hash(octets, QCryptographicHash::Sha256).toHex();
+}
+
+const QByteArray EnteteEmpreinte = "Tornavel: loi jointe";
 } // namespace
 
-QString ChargeFichierLoi(const QString& chemin, std::vector<PointCinematique>& lus, DefinitionLoi& loi)
+QString ChargeFichierLoi(const QString& chemin, std::vector<PointCinematique>& lus, DefinitionLoi& loi,
+                         QByteArray* octetsLus)
 {
     if (chemin.isEmpty())
         return QString();
-    QFile fichier(chemin);
-    if (!QFileInfo::exists(chemin))
-        return chemin + QStringLiteral("\r\n") + Texte(728);
-    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Text))
-        return chemin + QStringLiteral("\r\n") + Texte(704) + QStringLiteral("\r\n") + RaisonLecture(fichier.errorString());
+    QByteArray octets;
+    const QString tropGrosse = Texte(TexteLoiTropGrosse).arg(TailleMaxiFichierLoi);
+    const QString refus = LitFichierBorne(chemin, TailleMaxiFichierLoi, tropGrosse, octets);
+    if (!refus.isEmpty()) {
+        // The system's reason says why, under the heading that the law cannot be read.
+        const bool systeme = refus != Texte(728) && refus != tropGrosse && refus != Texte(TextePasFichierOrdinaire);
+        return chemin + QStringLiteral("\r\n") + (systeme ? Texte(704) + QStringLiteral("\r\n") : QString()) + refus;
+    }
 
     // As the law windows write it, one byte per character: UTF-16 or UTF-32 (a byte order
     // mark, or nul bytes between the characters) is no such text, whatever row would fail.
-    // The rows needed hold well under the bytes looked at.
-    const QByteArray tete = fichier.peek(1 << 20);
-    if (tete.startsWith("\xFF\xFE") || tete.startsWith("\xFE\xFF") || tete.contains('\0'))
+    if (octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF") || octets.contains('\0'))
         return chemin + QStringLiteral("\r\n") + Texte(TexteLoiPasTexte);
 
     // Everything goes into temporaries first: a failed read leaves the held law as it was.
     std::vector<PointCinematique> points(DerniereLigneFichierLoi + 1);
     double maxiVitesse = 0, maxiAcceleration = 0;
+    qsizetype debut = 0;
     for (int i = 0; i <= DerniereLigneFichierLoi; ++i) {
-        if (fichier.atEnd())
+        if (debut >= octets.size())
             return chemin + QStringLiteral("\r\n") + Texte(705).arg(i).arg(DerniereLigneFichierLoi + 1);
-        const QString ligne = QString::fromLatin1(fichier.readLine()).trimmed();
+        const QString ligne = QString::fromLatin1(LigneSuivante(octets, debut)).trimmed();
         const int p1 = ligne.indexOf(';');
         const int p2 = p1 < 0 ? -1 : ligne.indexOf(';', p1 + 1);
         if (p2 < 0)
@@ -51,15 +78,50 @@ QString ChargeFichierLoi(const QString& chemin, std::vector<PointCinematique>& l
         maxiVitesse = std::max(maxiVitesse, std::fabs(point.Vitesse));
         maxiAcceleration = std::max(maxiAcceleration, std::fabs(point.Acceleration));
     }
-    if (fichier.error() != QFileDevice::NoError)
-        return chemin + QStringLiteral("\r\n") + Texte(704) + QStringLiteral("\r\n") + RaisonLecture(fichier.errorString());
 
     lus = std::move(points);
     loi = DefinitionLoi{};
     loi.NomLoi = QStringLiteral("Fichier");
     loi.Ca = maxiAcceleration;
     loi.Cv = maxiVitesse;
+    if (octetsLus)
+        *octetsLus = std::move(octets);
     return QString();
+}
+
+QString EmpreinteLoiJointe(const QString& cheminEtude) { return FichierLoiJoint(cheminEtude) + QStringLiteral(".Empreinte"); }
+
+QByteArray ContenuEmpreinteLoiJointe(const QByteArray& etude, const QByteArray& loi)
+{
+    return EnteteEmpreinte + "\r\nEtude " + Condense(etude) + "\r\nLoi " + Condense(loi) + "\r\n";
+}
+
+AccordLoiJointe VerifieLoiJointe(const QString& cheminEtude, const QByteArray& etude, const QByteArray& loi,
+                                 QString& raison)
+{
+    raison.clear();
+    const QString chemin = EmpreinteLoiJointe(cheminEtude);
+    QFileInfo info(chemin);
+    if (!info.exists() && !info.isSymLink())
+        return AccordLoiJointe::SansEmpreinte;
+    // A record is a few lines: anything much larger is none.
+    QByteArray octets;
+    raison = LitFichierBorne(chemin, 4096, Texte(TexteEmpreinteIllisible), octets);
+    if (!raison.isEmpty())
+        return AccordLoiJointe::EmpreinteIllisible;
+    QList<QByteArray> lignes = octets.split('\n');
+    for (QByteArray& l : lignes)
+        l = l.trimmed();
+    if (lignes.size() < 3 || lignes[0] != EnteteEmpreinte || !lignes[1].startsWith("Etude ")
+        || !lignes[2].startsWith("Loi ")) {
+        raison = Texte(TexteEmpreinteIllisible);
+        return AccordLoiJointe::EmpreinteIllisible;
+    }
+    if (lignes[2].mid(4) != Condense(loi))
+        return AccordLoiJointe::LoiEtrangere;
+    if (lignes[1].mid(6) != Condense(etude))
+        return AccordLoiJointe::EtudeChangee;
+    return AccordLoiJointe::Accord;
 }
 
 std::vector<SegmentLoi> SegmentsFichierLoi(const SegmentLoi& segment)

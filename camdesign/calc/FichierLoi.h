@@ -7,15 +7,25 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 #include <vector>
 
 inline constexpr int DerniereLigneFichierLoi = 720; // rows 0..720: 0 to 360 degrees by half degrees
+
+// The largest law point file there is: a law window writes one row per point of its law,
+// at most 32768 rows (a span of 32767 points), and a study writes 721; each row three
+// numbers of at most 24 characters (sign, 17 digits, point, exponent "e-308"), two ";"
+// and CR LF. A larger file is no law point file, and is refused before it is read.
+inline constexpr qint64 TailleMaxiFichierLoi = 32768 * (3 * 24 + 2 + 2);
 
 // Reads the first 721 rows of the file into `points` and sets `loi` ("Fichier", Ca = largest
 // |acceleration|, Cv = largest |velocity|); both change only when the whole file was read.
 // Returns an empty text on success, otherwise the reason to show the user (a missing file:
 // its name, a line break and the file-not-found text).
-QString ChargeFichierLoi(const QString& chemin, std::vector<PointCinematique>& points, DefinitionLoi& loi);
+// Only a regular file of at most TailleMaxiFichierLoi bytes is read; `octets`, when given,
+// receives the bytes read.
+QString ChargeFichierLoi(const QString& chemin, std::vector<PointCinematique>& points, DefinitionLoi& loi,
+                         QByteArray* octets = nullptr);
 
 // A study of one 360-degree segment with the file law, the rest of the segment as given
 // (angles or positions, C): segments 0..1.
@@ -36,6 +46,17 @@ SegmentLoi SegmentParcouru(const SegmentLoi& segment, const std::vector<PointCin
 // its name followed by ".Lmi" ("came.Ang" keeps "came.Ang.Lmi"), for the study file
 // names only the law.
 QString FichierLoiJoint(const QString& cheminEtude);
+// The record kept beside a study file and its law point file ("came.Ang.Lmi.Empreinte"):
+// the digests of the two files as they were saved together. Neither file changes for it.
+QString EmpreinteLoiJointe(const QString& cheminEtude);
+QByteArray ContenuEmpreinteLoiJointe(const QByteArray& etude, const QByteArray& loi);
+// The law beside a study against that record. SansEmpreinte: a study saved before there
+// was one (opened as before); LoiEtrangere: a law another save wrote; EtudeChangee: the
+// law saved with another study file than this one; EmpreinteIllisible: the record is
+// there but says nothing sound (`raison` says why).
+enum class AccordLoiJointe { SansEmpreinte, Accord, LoiEtrangere, EtudeChangee, EmpreinteIllisible };
+AccordLoiJointe VerifieLoiJointe(const QString& cheminEtude, const QByteArray& etude, const QByteArray& loi,
+                                 QString& raison);
 // Whether the segments 1..nbSegments use the law "Fichier".
 bool UtiliseLoiFichier(const std::vector<SegmentLoi>& segments, int nbSegments);
 // The rows 0..720 as a law point file, each number with the digits that read back the

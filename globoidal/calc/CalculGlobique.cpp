@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <numbers>
@@ -67,7 +68,8 @@ std::optional<RefusGlobique> LitFichierLoiGlobique(const QString& chemin, std::v
     }
     // 721 rows of three values hold well under this; a larger file is no law point file.
     constexpr qint64 TailleMaxi = 1 << 20;
-    const QByteArray contenu = f.read(TailleMaxi);
+    // What the file holds, not the bound: a buffer of the bound for every file is slow.
+    const QByteArray contenu = f.read(std::min(f.size(), TailleMaxi));
     if (f.error() != QFileDevice::NoError) {
         refus.motif = M::FichierIllisible;
         refus.lu = f.errorString();

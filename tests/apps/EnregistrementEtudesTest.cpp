@@ -16,6 +16,7 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
+#include "support/Support.h"
 #include "support/QuestionEnregistrer.h"
 
 #include <QAction>
@@ -185,6 +186,89 @@ TEST_F(EnregistrementEtudes, LeTitreDesResultatsSuitLEnregistrementSous)
     EnregistreParLeMenu(QStringLiteral("t1"), {Profil(QStringLiteral("t1"))}, false);
     ASSERT_TRUE(QFile::exists(Profil(QStringLiteral("t1.Ang"))));
     EXPECT_EQ(Resultat::Instance()->windowTitle(), Texte(118) + QStringLiteral(" t1.Ang"));
+}
+
+// Saved means the study file itself was written: a File > Save that wrote only the point
+// file or the scripts (the study file's dialog cancelled, or its write refused) leaves the
+// study unsaved, and File > Open of another study asks before letting it go.
+TEST_F(EnregistrementEtudes, SeulLeFichierDEtudeEcritVautEnregistrement)
+{
+    MontreActive(FenetrePrincipale());
+    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    DatoCama* f = DatoCama::Instance();
+    MontreActive(f);
+    CalculeDisqueAuClavier(f);
+    const QString autre = Profil(QStringLiteral("autre.Ang"));
+    EnregistreParLeMenu(QStringLiteral("autre"), {autre}, false);
+    ASSERT_TRUE(QFile::exists(autre));
+    ASSERT_FALSE(DemandeAvantDAbandonner());
+    const QString ro = Profil(QStringLiteral("ro.Ang"));
+    EcritFichier(ro, "garde");
+    ASSERT_TRUE(QFile::setPermissions(ro, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    const struct {
+        const char* cas;
+        const char* galet;   // a new roller, recomputed: a study to save
+        QStringList fichiers; // the Save As dialogs' answers, the study file's first
+        bool points, scripts;
+        QString ecrit;        // what the save wrote
+    } cas[] = {
+        {"dialogue de l'etude annule, fichier de points ecrit", "12", {QString(), Profil(QStringLiteral("p.Pnt"))}, true,
+         false, Profil(QStringLiteral("p.Pnt"))},
+        {"etude refusee en lecture seule, scripts ecrits", "13",
+         {ro, Profil(QStringLiteral("s_Ext.Scr")), Profil(QStringLiteral("s_Int.Scr"))}, false, true,
+         Profil(QStringLiteral("s_Int.Scr"))},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Resultat* r = Resultat::Instance();
+        ASSERT_TRUE(r);
+        MontreActive(r);
+        Saisit(r->Champ(5), QString::fromLatin1(c.galet));
+        Clique(r->findChild<QPushButton*>(QStringLiteral("Recalcul")));
+        ASSERT_TRUE(DemandeAvantDAbandonner());
+
+        // File > Save: the name typed, the boxes clicked, Save clicked.
+        DialoguesScriptes::Efface();
+        for (const QString& fichier : c.fichiers)
+            DialoguesScriptes::AjouteFichier(fichier);
+        bool vue = false;
+        QTimer minuterie;
+        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<SeleSauv*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            minuterie.stop();
+            vue = true;
+            QTest::keyClicks(d->Text1, QStringLiteral("etude"));
+            if (c.points)
+                QTest::mouseClick(d->Check2, Qt::LeftButton, {}, d->Check2->rect().center());
+            if (c.scripts)
+                QTest::mouseClick(d->Check3, Qt::LeftButton, {}, d->Check3->rect().center());
+            EXPECT_EQ(d->Check2->isChecked(), c.points);
+            EXPECT_EQ(d->Check3->isChecked(), c.scripts);
+            QTest::mouseClick(d->Sauvegarde, Qt::LeftButton);
+            if (d->isVisible())
+                d->reject();
+        });
+        minuterie.start(5);
+        Action(QStringLiteral("FichierSauvegarde"))->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(vue) << "the save dialog did not show";
+        ASSERT_TRUE(QFile::exists(c.ecrit));
+        EXPECT_EQ(LitFichier(ro), QByteArray("garde"));
+
+        // Not saved: File > Open of the other study asks first (Cancel keeps the study).
+        DialoguesScriptes::Efface();
+        DialoguesScriptes::AjouteFichier(autre);
+        DialoguesScriptes::AjouteReponse(Reponse::Annuler);
+        Action(QStringLiteral("FichierOuvrir"))->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(QuestionPosee()) << "the unsaved study was dropped without the question";
+        EXPECT_TRUE(Etat.DonneesASauver);
+        EXPECT_TRUE(Resultat::Instance());
+    }
+    QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 } // namespace

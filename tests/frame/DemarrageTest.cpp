@@ -8,6 +8,7 @@
 #include "localisation/Textes.h"
 #include "platform/Base.h"
 #include "platform/Dialogues.h"
+#include "platform/EcritureSure.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Support.h"
@@ -22,7 +23,10 @@
 #include <QFileInfo>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -351,6 +355,41 @@ TEST_F(DemarrageProgramme, LesOptionsDImpressionSurviventAUnRedemarrage)
     ASSERT_TRUE(Demarre());
     EXPECT_EQ(FenetrePrincipale()->Options(), sauvees);
     EXPECT_EQ(Etat.LangueTravail, QStringLiteral("English"));
+}
+
+} // namespace
+
+namespace {
+
+// What saves killed in the study folder left (a pair half renamed, a temporary) is gone
+// after the next start: the pair completed, the temporary removed.
+TEST_F(DemarrageProgramme, LeDemarrageRangeCeQueDesSauvegardesTueesOntLaisse)
+{
+    const QString profils = dossier->Fichier(QStringLiteral("Profils"));
+    const QString etude = profils + QStringLiteral("/e.Ang");
+    EcritFichier(etude, "ancienne");
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        EssaisEcriture::EntreRenommages = [] { ::raise(SIGKILL); };
+        QString detail;
+        size_t fautif = 0;
+        EcritFichiersEnsemble({{etude + QStringLiteral(".Lmi"), "loi"}, {etude, "nouvelle"}}, detail, fautif);
+        ::_exit(0);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFSIGNALED(statut));
+    // And the temporary a save killed before its commit leaves.
+    EcritFichier(profils + QStringLiteral("/.0123abcd~k3Xq9Z"), "neuve");
+    const auto caches = [&] { return QDir(profils).entryList(QStringList{QStringLiteral(".*")}, QDir::Files | QDir::Hidden); };
+    ASSERT_EQ(caches().size(), 4) << caches().join(' ').toStdString(); // two temporaries, a backup, the record
+    EXPECT_EQ(LitFichier(etude), QByteArray("ancienne"));
+
+    ASSERT_TRUE(Demarre());
+    EXPECT_TRUE(caches().isEmpty()) << caches().join(' ').toStdString();
+    EXPECT_EQ(LitFichier(etude), QByteArray("nouvelle"));
+    EXPECT_EQ(LitFichier(etude + QStringLiteral(".Lmi")), QByteArray("loi"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/ReglageImprimante.h"
 #include "results/FichiersCame.h"
 #include "state/CalculCame.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
@@ -285,8 +286,15 @@ void PrepareAbandon(const CasAbandon& c, const QString& fichier, QStringList& jo
         DialoguesScriptes::AjouteReponse(*c.reponse);
     Services.AfficheSeleSauv = [&journal, fichier, c] {
         journal << "SeleSauv";
-        if (c.enregistrementFait)
-            EcritFichierTexte(fichier, "etude");
+        if (c.enregistrementFait) {
+            // The study file itself, as the save dialog's writer writes it: only that
+            // counts as saved.
+            Etat.Came->TypeCame = QStringLiteral("Lineaire");
+            Etat.Came->NbSegments = 1;
+            Etat.Came->Segments.assign(2, SegmentLoi{});
+            Etat.Came->Segments[1].NomLoi = QStringLiteral("MS");
+            EcritFichierCame(fichier);
+        }
     };
 }
 

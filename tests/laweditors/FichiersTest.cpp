@@ -4,6 +4,7 @@
 #include "camdesign/calc/FichierLoi.h"
 #include "laweditors/FichiersLoi.h"
 #include "platform/Erreurs.h"
+#include "platform/Plages.h"
 #include "state/Etat.h"
 #include "study/FichierLoiEtat.h"
 
@@ -33,6 +34,25 @@ TEST(FichiersLoi, PointsCommeLeFichierDeReference)
     EXPECT_DOUBLE_EQ(Etat.Came->PointsLoiFichier[2].Acceleration, -5.25);
     EXPECT_DOUBLE_EQ(Etat.Came->PointsLoiFichier[720].Position, 1);
     EXPECT_DOUBLE_EQ(Etat.LoiFichier.Ca, 5.25);
+}
+
+// The largest law point file a law window writes (the most points a law takes, every
+// number of the longest form) is read back by the cam side: the readers' bound on the
+// size of a law refuses no law there is.
+TEST(FichiersLoi, LaPlusGrandeLoiQuUneFenetreEcritSeRelit)
+{
+    DossierProgramme dossier(false);
+    const int nbPoints = static_cast<int>(PlageDe(GrandeurPhysique::DureeSegment).max);
+    const double longue = -1.23456789012345e-300;
+    const std::vector<PointCinematique> p(static_cast<size_t>(nbPoints) + 1, PointCinematique{longue, longue, longue});
+    ASSERT_EQ(RefusFichierLoi(p, nbPoints), QString());
+    const QString chemin = dossier.Fichier(QStringLiteral("Profils/longue.Lmi"));
+    EcritFichierLoi(chemin, p, nbPoints);
+    // Each row: three numbers of 22 characters, two ";" and CR LF.
+    EXPECT_EQ(LitFichier(chemin).size(), (nbPoints + 1) * (3 * 22 + 2 + 2));
+    EXPECT_LE(LitFichier(chemin).size(), TailleMaxiFichierLoi);
+    ASSERT_EQ(ChargeFichierLoi(chemin), QString());
+    EXPECT_EQ(Etat.Came->PointsLoiFichier[720].Position, longue);
 }
 
 TEST(FichiersLoi, NombreDeLignes)

@@ -99,3 +99,64 @@ TEST(EcritureSure, UnFichierEnLectureSeuleEtUneBoucleDeLiensSontRefuses)
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);
     QFile::setPermissions(fini, QFile::ReadOwner | QFile::WriteOwner);
 }
+
+// Files written as one: a file refused (read-only) or a renaming refused half way through
+// the commit leaves every file as it was, the ones already renamed put back; a commit
+// killed half way is completed by the next look at the folder; nothing of ours stays.
+TEST(EcritureSure, DesFichiersEcritsEnsembleSontTousAnciensOuTousNouveaux)
+{
+    QTemporaryDir d;
+    const QString loi = d.filePath("e.Ang.Lmi"), etude = d.filePath("e.Ang"), neuf = d.filePath("e.Ang.Lmi.Empreinte");
+    EcritFichier(loi, "loi ancienne");
+    EcritFichier(etude, "etude ancienne");
+    const std::vector<FichierAEcrire> nouveaux = {{loi, "loi nouvelle"}, {etude, "etude nouvelle"}, {neuf, "releve"}};
+    const auto fichiers = [&] { return QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); };
+    QString detail;
+    size_t fautif = 9;
+
+    ASSERT_TRUE(QFile::setPermissions(etude, QFile::ReadOwner));
+    EXPECT_EQ(EcritFichiersEnsemble(nouveaux, detail, fautif), EchecEcriture::LectureSeule);
+    EXPECT_EQ(fautif, 1u);
+    ASSERT_TRUE(QFile::setPermissions(etude, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(LitFichier(loi), QByteArray("loi ancienne"));
+    EXPECT_EQ(fichiers(), (QStringList{"e.Ang", "e.Ang.Lmi"}));
+
+    // The study's name taken by a folder once the law has its new contents: the law gets
+    // its old contents back, the record that was not there is not there.
+    static QString bloque;
+    bloque = etude;
+    EssaisEcriture::EntreRenommages = [] {
+        static bool fait = false;
+        if (fait)
+            return;
+        fait = true;
+        QFile::remove(bloque);
+        QDir().mkpath(bloque + QStringLiteral("/dedans"));
+    };
+    EXPECT_NE(EcritFichiersEnsemble(nouveaux, detail, fautif), EchecEcriture::Aucun);
+    EssaisEcriture::EntreRenommages = nullptr;
+    EXPECT_EQ(fautif, 1u);
+    EXPECT_EQ(LitFichier(loi), QByteArray("loi ancienne"));
+    EXPECT_EQ(fichiers(), QStringList{"e.Ang.Lmi"});
+    QDir(etude).removeRecursively();
+    EcritFichier(etude, "etude ancienne");
+
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        EssaisEcriture::EntreRenommages = [] { ::raise(SIGKILL); };
+        QString raison;
+        size_t f = 0;
+        EcritFichiersEnsemble(nouveaux, raison, f);
+        ::_exit(0);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFSIGNALED(statut));
+    EXPECT_EQ(LitFichier(loi), QByteArray("loi nouvelle"));
+    EXPECT_EQ(LitFichier(etude), QByteArray("etude ancienne"));
+    RangeDossier(d.path());
+    EXPECT_EQ(LitFichier(etude), QByteArray("etude nouvelle"));
+    EXPECT_EQ(LitFichier(neuf), QByteArray("releve"));
+    EXPECT_EQ(fichiers(), (QStringList{"e.Ang", "e.Ang.Lmi", "e.Ang.Lmi.Empreinte"}));
+}
