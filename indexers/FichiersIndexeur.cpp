@@ -35,11 +35,7 @@ QString Etiquette(const QString& label, const QString& valeur)
 
 QString N(double v) { return TexteNombreFichier(v); }
 
-void Ecrit(const QString& chemin, const QByteArray& contenu)
-{
-    EcritFichierSur(chemin, contenu);
-    Etat.EtudeEnregistree = true;
-}
+void Ecrit(const QString& chemin, const QByteArray& contenu) { EcritFichierSur(chemin, contenu); }
 
 } // namespace
 
@@ -155,6 +151,8 @@ void SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille
     if (tam.isEmpty())
         return;
     Ecrit(tam, TexteCameTambour(champs, QDate::currentDate()));
+    // The description is the study: only its write makes the study saved.
+    Etat.EtudeEnregistree = true;
 
     // The other files are offered beside the description, under its name with their own
     // extension.
