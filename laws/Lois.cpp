@@ -48,7 +48,7 @@ QString MessagePointsInsuffisants(const QString& nom, double duree, int besoin, 
               .arg(nom, a, b);
     if (r.PointsParDegre > 0)
         t += QLatin1Char('\n')
-            + Message(Texte(1202), "At %1 points per degree its span must be at least %2 degrees; or compute with more points per degree.")
+            + Message(Texte(1202), "Its span must be at least %2 degrees at the step chosen (%1 per degree); or compute with more points per degree.")
                   .arg(QString::number(r.PointsParDegre), QString::number(static_cast<double>(besoin) / r.PointsParDegre, 'g', 6));
     return t;
 }

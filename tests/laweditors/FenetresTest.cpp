@@ -1659,3 +1659,48 @@ TEST_F(Fenetres, LoiTropCourtePourSesPointsRefuseeDansLaFenetre)
     // 97,716 m/s²: 2 pi x 0.12 m x 360².
     EXPECT_NEAR(f->LoiGardee()->AccelerationLoiMaxi, 2 * std::numbers::pi * 0.12 * 360 * 360, 1e-6);
 }
+
+// The coefficients the standard-law menu shows when the mouse points at a law are the law's
+// peaks, Ca = 1 / (2 K7 + K4) and Cv = K4 Ca of its zone widths, to their printed digits.
+TEST_F(Fenetres, LeMenuMontreLesCoefficientsDeChaqueLoi)
+{
+    AfficheQuelLoi(false);
+    QuelLoi* m = QuelLoi::Ouverte();
+    ASSERT_TRUE(m);
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+    const double pi = std::numbers::pi;
+    int vues = 0;
+    for (ImageLoi* i : m->Images) {
+        QTest::mouseMove(m->Picture1, QPoint(1, 1));
+        QTest::mouseMove(i, i->rect().center());
+        QApplication::processEvents();
+        const QString ca = m->Label15->text(), cv = m->Label16->text();
+        if (ca == Texte(154))
+            continue; // the personalised law: its share is typed later
+        // The law of the table whose closed-form Cv the menu shows (to its digits) and whose
+        // Ca is near the one shown: that Ca must be right to its digits too.
+        bool trouvee = false;
+        for (int k = 1; k <= Etat.Came->NbLois && !trouvee; ++k) {
+            const DefinitionLoi& l = Etat.Came->TableLois[static_cast<size_t>(k)];
+            if (l.NomLoi.startsWith(QLatin1String("MSH")) || l.NomLoi == QLatin1String("MS_Spe"))
+                continue;
+            const double a = l.CoefA, b = l.CoefB, c = l.CoefC;
+            const double K4 = a / pi + b / 2 + c / pi;
+            const double K6 = a * a / 8 + (c * c - a * a) / (pi * pi) - (a + b) * (a + b) / 8;
+            const double K7 = K6 - (a + b + c) * c / (2 * pi);
+            const double Ca = 1 / (2 * K7 + K4), Cv = K4 * Ca;
+            const auto demiUnite = [](const QString& t) {
+                const int d = t.contains('.') ? static_cast<int>(t.section('.', 1).size()) : 0;
+                return 0.5 * std::pow(10.0, -d) + 1e-12;
+            };
+            if (std::fabs(Cv - Val(cv)) <= demiUnite(cv) && std::fabs(Ca - Val(ca)) < 0.01) {
+                trouvee = true;
+                EXPECT_LE(std::fabs(Ca - Val(ca)), demiUnite(ca)) << l.NomLoi.toStdString() << " Ca " << Ca << " shown " << ca.toStdString();
+            }
+        }
+        EXPECT_TRUE(trouvee) << i->objectName().toStdString() << " " << ca.toStdString() << " " << cv.toStdString();
+        ++vues;
+    }
+    EXPECT_EQ(vues, 12);
+}
