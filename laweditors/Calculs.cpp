@@ -185,13 +185,13 @@ std::optional<Refus> CalculeHesser(const SaisieHesser& s, LoiCalculee& loi)
         d.PositionLoi = p.Position * angleFin;
         d.VitesseLoi = p.Vitesse * S / T;
         d.AccelerationLoi = p.Acceleration * S / (T * T);
-        if (std::abs(d.VitesseLoi) > loi.VitesseLoiMaxi)
-            loi.VitesseLoiMaxi = std::abs(d.VitesseLoi);
-        if (std::abs(d.AccelerationLoi) > loi.AccelerationLoiMaxi)
-            loi.AccelerationLoiMaxi = std::abs(d.AccelerationLoi);
     }
+    // The law's own peaks, at mid-stroke and over its constant-acceleration zones, whether
+    // or not a row falls there.
     loi.CoefVitesseMaxi = CoefVitesseHesser();
     loi.CoefAccelerationMaxi = CoefAccelerationHesser();
+    loi.VitesseLoiMaxi = std::abs(loi.CoefVitesseMaxi * S / T);
+    loi.AccelerationLoiMaxi = std::abs(loi.CoefAccelerationMaxi * S / (T * T));
     return std::nullopt;
 }
 
@@ -285,9 +285,10 @@ std::optional<Refus> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, Re
         d.VitesseLoi = p.Vitesse * S / T;
         d.AccelerationLoi = p.Acceleration * S / (T * T);
     }
-    loi.VitesseLoiMaxi = l.V * S / T;
+    // Peaks are magnitudes: a stroke downwards has the same ones.
+    loi.VitesseLoiMaxi = std::abs(l.V * S / T);
     const double P1 = l.A1 * S / (T * T), P2 = l.A2 * S / (T * T);
-    loi.AccelerationLoiMaxi = P2 > P1 ? P2 : P1;
+    loi.AccelerationLoiMaxi = std::max(std::abs(P1), std::abs(P2));
     loi.CoefAccelerationMaxi = l.A2 > l.A1 ? l.A2 : l.A1;
     loi.CoefVitesseMaxi = l.V;
     res.CoefVitesse = loi.CoefVitesseMaxi;
@@ -569,12 +570,10 @@ std::optional<Refus> CalculeAvanceRapide(const SaisieAvanceRapide& s, LoiCalcule
     res.AccelerationAvance1 = a.A1 * S / (T * T);
     res.AccelerationAvance2 = a.A2 * S / (T * T);
     res.AccelerationApproche = a.A3 * S / (T * T);
-    l.VitesseLoiMaxi = res.VitesseApproche > res.VitesseMaxiAvance ? res.VitesseApproche : res.VitesseMaxiAvance;
-    l.AccelerationLoiMaxi = res.AccelerationAvance1;
-    if (res.AccelerationAvance2 > l.AccelerationLoiMaxi)
-        l.AccelerationLoiMaxi = res.AccelerationAvance2;
-    if (res.AccelerationApproche > l.AccelerationLoiMaxi)
-        l.AccelerationLoiMaxi = res.AccelerationApproche;
+    // Peaks are magnitudes: a stroke downwards, or an advance that brakes, has the same ones.
+    l.VitesseLoiMaxi = std::max(std::abs(res.VitesseApproche), std::abs(res.VitesseMaxiAvance));
+    l.AccelerationLoiMaxi = std::max({std::abs(res.AccelerationAvance1), std::abs(res.AccelerationAvance2),
+                                      std::abs(res.AccelerationApproche)});
     l.CoefAccelerationMaxi = std::max({a.A1, a.A2, a.A3});
     l.CoefVitesseMaxi = std::max(a.V1, a.V2);
     loi = std::move(l);
@@ -682,6 +681,12 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
         return Refus{Texte(101) + QLatin1Char('\n') + Texte(102), Icone::Information, QString(),
                      QStringLiteral("Text2")};
     const double angle = Val(s.Text1), vitesse = Val(s.Text4), part = Val(s.Text5);
+    // A law all at constant velocity has no zone to start or stop in: the share is said
+    // to be below 100, not zero.
+    if (s.Text5Visible && part >= 100 && angle * vitesse > 0) {
+        res.Erreur = true;
+        return Refus{Texte(1203), Icone::Information, QString(), QStringLiteral("Text5")};
+    }
     const bool faux = s.Text5Visible ? (angle * vitesse * part <= 0 || part >= 100) : angle * vitesse <= 0;
     if (faux) {
         res.Erreur = true;
@@ -706,9 +711,17 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
     std::vector<PointCinematique> normalises;
     bool evaluee = true;
     std::vector<Avis> refusMoteur;
+    // The coefficients of the law as evaluated, per unit of the span: its peaks.
+    double cvLoi = 0, caLoi = 0;
     if (k > 0 && FamilleMSH(nomTable)) {
         CopieLoiTable(s.TableLois[static_cast<size_t>(k)], e);
         CalculeLoiEdition(e, l.NbPoints, normalises);
+        // The rise runs over half the span: its own peaks, A (a + b) / pi at the end of its
+        // second zone or A e / pi where the deceleration starts, and A, twice and four
+        // times over per unit of the whole span.
+        const double a = e.CoefA, b = e.CoefB, c = e.CoefC, A = std::abs(e.Ca);
+        cvLoi = 2 * A * std::max(a + b, std::max(0.0, 2 - (a + b + c))) / std::numbers::pi;
+        caLoi = 4 * A;
     } else {
         // The engine prepares rows of its table: on a copy, so the caller's table is not
         // changed by a law window.
@@ -716,9 +729,16 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
         moteur.NbLois = s.NbLois;
         moteur.TableLois = s.TableLois;
         ReleveAvis avis;
-        evaluee = CalculeSegment(moteur, seg);
+        evaluee = CalculeSegment(moteur, seg, true, RepereSegment{0, l.PointsParDegre});
         normalises = std::move(moteur.PointsNormalises);
         refusMoteur = avis.Prend();
+        if (evaluee) {
+            const DefinitionLoi& prepare = moteur.TableLois[static_cast<size_t>(moteur.IndiceLoi)];
+            // Each half is fitted into its share C or 1 - C of the span at the same peak
+            // speed: the acceleration grows as 0.5 over the shorter share, the speed not.
+            cvLoi = prepare.Cv;
+            caLoi = prepare.Ca * 0.5 / std::min(C, 1 - C);
+        }
     }
     if (!evaluee || static_cast<int>(normalises.size()) != l.NbPoints + 1) {
         if (refusMoteur.empty())
@@ -747,21 +767,23 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
         if (d.PositionLoi > res.RayonMaxi)
             res.RayonMaxi = d.PositionLoi;
         d.VitesseLoi = (S / K) * p.Vitesse / T;
-        if (std::abs(d.VitesseLoi) > res.VitesseMaxi)
-            res.VitesseMaxi = std::abs(d.VitesseLoi);
         d.AccelerationLoi = (S / K) * p.Acceleration / (T * T);
-        if (std::abs(d.AccelerationLoi) > res.AccelerationMaxi)
-            res.AccelerationMaxi = std::abs(d.AccelerationLoi);
     }
+    // The maxima are the law's own peaks, Cv h / T and Ca h / T², which the rows may miss
+    // between two points.
+    res.VitesseMaxi = std::abs(S / K) * cvLoi / T;
+    res.AccelerationMaxi = std::abs(S / K) * caLoi / (T * T);
     res.AccelerationAffichee = Arrondi(res.AccelerationMaxi, 3);
     res.VitesseAffichee = Arrondi(res.VitesseMaxi, 3);
-    // The engine fits each half of the law into its share C or 1 - C of the span at the
-    // same peak speed: the acceleration grows as 0.5 over the shorter share, the speed not.
-    // The sine-harmonic family keeps C at 0.5.
-    res.Ca = e.Ca;
-    res.Cv = e.Cv;
-    if (!(k > 0 && FamilleMSH(nomTable)))
-        res.Ca *= 0.5 / std::min(C, 1 - C);
+    // The coefficients shown: those of the law as evaluated, the dissymmetry's steepening
+    // included; the sine-harmonic family keeps C at 0.5 and shows its table's.
+    if (k > 0 && FamilleMSH(nomTable)) {
+        res.Ca = e.Ca;
+        res.Cv = e.Cv;
+    } else {
+        res.Ca = caLoi;
+        res.Cv = cvLoi;
+    }
     if (res.VitesseMaxi == 0)
         res.VitesseMaxi = 1;
     res.LoiEdition = e;

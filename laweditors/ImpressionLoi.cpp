@@ -108,8 +108,8 @@ void ImprimeCourbes(const DocumentLoi& d, double decalage)
     // A scale of 0 draws its curve with the factor of a unit scale.
     auto facteur = [](double m) { return m == 0 || !std::isfinite(m) ? 27.5 : 27.5 / m; };
     const double kp = facteur(d.Mp), kv = facteur(d.Mv), ka = facteur(d.Ma);
-    const int premier = d.depuisPointZero ? 0 : 1;
-    for (int i = premier; i <= nb - 1; ++i) {
+    // Every curve from the law's first point: a short law has few points, and none is spare.
+    for (int i = 0; i <= nb - 1; ++i) {
         const PointLoi& a = points[static_cast<size_t>(i)];
         const PointLoi& b = points[static_cast<size_t>(i) + 1];
         const double xa = x0 + i * dx, xb = x0 + (i + 1) * dx;

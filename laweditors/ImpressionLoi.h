@@ -22,7 +22,6 @@ struct DocumentLoi {
     QString titre;
     std::vector<LigneParametre> parametres;
     double Mp = 0, Mv = 0, Ma = 0; // curve scales
-    bool depuisPointZero = false;  // the first segment of the graph starts at point 0
     bool millimetres = false;      // units of the listing and the parameter block
     QDate date = QDate::currentDate();
     LoiCalculee loi;

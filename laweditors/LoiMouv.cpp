@@ -229,6 +229,7 @@ QStringList LoiMouv::EntreesPropres() const { return {Etat.NomLoiChoisie, QStrin
 DocumentLoi LoiMouv::Document() const
 {
     DocumentLoi d = DocumentDecrit(DescriptionLoiMouv());
-    d.titre = LoiEdition.NomLoi;
+    // The law by the name the window shows, in the working language, not by its code.
+    d.titre = windowTitle().isEmpty() ? LoiEdition.NomLoi : windowTitle();
     return d;
 }

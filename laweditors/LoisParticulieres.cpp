@@ -409,7 +409,7 @@ void LoiSpe::Calculer_Click()
                     {{Label11, loi.CoefVitesseMaxi},
                      {Label12, loi.CoefAccelerationMaxi},
                      {Label15, r.VitesseMaxiAvance},
-                     {Label16, std::max(r.AccelerationAvance1, r.AccelerationAvance2)},
+                     {Label16, std::max(std::abs(r.AccelerationAvance1), std::abs(r.AccelerationAvance2))},
                      {Label22, r.VitesseApproche},
                      {Label25, r.AccelerationApproche}});
 }

@@ -340,7 +340,6 @@ void ModeleFenetreLoi::TermineCalcul(const LoiCalculee& loi)
     // The paper is that of these inputs, whatever is typed after.
     DocumentLoi d = Document();
     d.millimetres = Option1->isChecked();
-    d.depuisPointZero = cle == QLatin1String("LoiHesser");
     d.Mp = loi.PositionLoiMaxi;
     d.Mv = loi.VitesseLoiMaxi;
     d.Ma = loi.AccelerationLoiMaxi;

@@ -35,6 +35,24 @@ bool RefuseSegment(MoteurLois& m, int lignes, const QString& message, Icone icon
     return false;
 }
 
+// A moving segment with too few points for its law: the segment, its law, the intervals it
+// has and the fewest it needs, and at the points per degree it was counted with, the
+// shortest span that gives them.
+QString MessagePointsInsuffisants(const QString& nom, double duree, int besoin, const RepereSegment& r)
+{
+    const QString a = QString::number(duree, 'g', 6), b = QString::number(besoin);
+    QString t = r.Numero > 0
+        ? Message(Texte(1200), "Segment %1: the law %2 has %3 point intervals; it needs at least %4, one for each zone where its acceleration rises or falls.")
+              .arg(QString::number(r.Numero), nom, a, b)
+        : Message(Texte(1201), "The law %1 has %2 point intervals; it needs at least %3, one for each zone where its acceleration rises or falls.")
+              .arg(nom, a, b);
+    if (r.PointsParDegre > 0)
+        t += QLatin1Char('\n')
+            + Message(Texte(1202), "Its span must be at least %2 degrees at the step chosen (%1 per degree); or compute with more points per degree.")
+                  .arg(QString::number(r.PointsParDegre), QString::number(static_cast<double>(besoin) / r.PointsParDegre, 'g', 6));
+    return t;
+}
+
 // Zone evaluations on the constants of one law, shared by the public zone routines. Zones
 // 1 and 3 take the sine and cosine of an angle (AngleZone1, AngleZone3) worked out apart,
 // so that a whole segment can have them in one go.
@@ -195,7 +213,21 @@ bool LitParametreSpecial(const QString& nom, double& c)
     return c > 0 && c < 100;
 }
 
-bool CalculeSegment(MoteurLois& m, const SegmentLoi& segment, bool evalue)
+int IntervallesMinimaux(const DefinitionLoi& loi, double d)
+{
+    const double moitie = std::min(d, 1 - d);
+    double etroite = 0;
+    for (double w : {loi.CoefA, loi.CoefC})
+        if (w > 0 && (etroite == 0 || w < etroite))
+            etroite = w;
+    if (!(etroite > 0) || !(moitie > 0))
+        return 1;
+    // Zone 1 of the symmetric law spans wA / 2 of a half that is stretched to 2d: wA x d.
+    const double besoin = std::ceil(1 / (etroite * moitie) - 1e-9);
+    return besoin < 1 ? 1 : besoin > 1e9 ? 1000000000 : static_cast<int>(besoin);
+}
+
+bool CalculeSegment(MoteurLois& m, const SegmentLoi& segment, bool evalue, RepereSegment repere)
 {
     const QString nom = segment.NomLoi;
     const double duree = segment.Duree;
@@ -250,6 +282,8 @@ bool CalculeSegment(MoteurLois& m, const SegmentLoi& segment, bool evalue)
 
     if (!evalue)
         return true;
+    if (const int besoin = IntervallesMinimaux(LoiCourante(m), d); duree < besoin - 1e-9)
+        return RefuseSegment(m, n + 1, MessagePointsInsuffisants(nom, duree, besoin, repere), Icone::Exclamation);
     const DefinitionLoi& loi = LoiCourante(m);
     PointCinematique* points = m.PointsNormalises.data();
     // The last row on the law's end exactly, whatever the rounding of the step.

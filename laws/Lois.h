@@ -21,12 +21,27 @@ struct MoteurLois {
     std::vector<PointCinematique> PointsNormalises;
 };
 
+// Where a segment stands, for the words of a refusal: its number in the motion (0: none to
+// name) and the points per degree its span was counted with (0: not known).
+struct RepereSegment {
+    int Numero = 0;
+    int PointsParDegre = 0;
+};
+
 // Fills m.PointsNormalises, rows 0 to Duree rounded, for one segment. An unknown law name,
-// a bad special-law parameter, a symmetry coefficient outside 0 < C < 1 or a span that is
-// not positive is told to the caller (Signale), leaves the points at zero and returns
-// false. Without `evalue` the segment is checked the same way and its points are left at
-// zero: a segment that does not move (a dwell) takes nothing from its law.
-bool CalculeSegment(MoteurLois& m, const SegmentLoi& segment, bool evalue = true);
+// a bad special-law parameter, a symmetry coefficient outside 0 < C < 1, a span that is
+// not positive or a moving segment with fewer intervals than its law needs
+// (IntervallesMinimaux) is told to the caller (Signale), leaves the points at zero and
+// returns false. Without `evalue` the segment is checked the same way, but for its count
+// of points, and its points are left at zero: a segment that does not move (a dwell)
+// takes nothing from its law.
+bool CalculeSegment(MoteurLois& m, const SegmentLoi& segment, bool evalue = true, RepereSegment repere = {});
+// The fewest point intervals a segment of this law (zone widths CoefA to CoefD) needs with
+// symmetry coefficient d: each zone over which the acceleration rises or falls along a
+// sine (zones 1 and 3, on either half, stretched by d and 1 - d) spans at least one
+// interval, so that every rise and fall of the acceleration has a point of its own and the
+// forces and torques taken point by point see the law's shape. Constant zones need none.
+int IntervallesMinimaux(const DefinitionLoi& loi, double d);
 // Working widths, zone constants, Ca and Cv of one row of m.TableLois.
 void PrepareLoi(MoteurLois& m, int ligne);
 // The law of row m.IndiceLoi at x, with the last segment's dissymmetry, or symmetric.

@@ -484,7 +484,7 @@ bool CalculCame::Moteur::LoiDuSegment(int k, bool immobile)
         came->Erreur = false;
         // The law engine tells its refusal as the notices of its caller: this calculation's.
         ReleveAvis loi;
-        const bool evaluee = CalculeSegment(*came, segment, !immobile);
+        const bool evaluee = CalculeSegment(*came, segment, !immobile, RepereSegment{k, came->PointsParDegre});
         for (Avis& a : loi.Prend())
             Dit(std::move(a));
         if (!evaluee) {

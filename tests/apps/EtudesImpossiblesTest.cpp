@@ -91,12 +91,14 @@ const Etude DisqueFin{"Angulaire", Disque(), {{"5", "25", "180", "MS"}, {"25", "
 std::vector<const char*> Paire(const char* angle) { return {"100", "0", "60", "5", "60", "5", angle, "60", "0.01", "3"}; }
 
 // Cylinder Ø 40 mm, roller 5 mm: a rise over 2 degrees whose middle point climbs at
-// `pente` (the motion's derivative) against the drum's surface.
+// `pente` (the motion's derivative) against the drum's surface; at 2 points per degree,
+// the fewest that give each quarter-wave of the cycloid's acceleration an interval.
 Etude Rainure(const char* course)
 {
     return {"Cylindrique",
             {"5", "60", "0", "40", "1", "0"},
-            {{"10", "10", "179", "CYC"}, {"10", course, "2", "CYC"}, {course, course, "177", "CYC"}, {course, "10", "2", "CYC"}}};
+            {{"10", "10", "179", "CYC"}, {"10", course, "2", "CYC"}, {course, course, "177", "CYC"}, {course, "10", "2", "CYC"}},
+            "2"};
 }
 
 QStringList LignesFichier(const Etude& e)
@@ -320,6 +322,11 @@ const Etude RainureRaide = Rainure("616");
 const Etude RainureSaine = Rainure("300");
 const Etude DisqueGalet40{"Angulaire", Disque("40"), {{"5", "25", "180", "MS"}, {"25", "5", "180", "MS"}}, "10"};
 
+// A 0.5 degree swing of the arm over 1 degree of cam at 2 points per degree: two intervals
+// on a cycloid, whose four quarter-waves of acceleration need one each.
+const Etude PasCourt{"Angulaire", Disque(), {{"5", "25", "180", "MS"}, {"25", "5.5", "179", "MS"}, {"5.5", "5", "1", "CYC"}}, "2"};
+const Etude PasSuffisant{"Angulaire", Disque(), {{"5", "25", "180", "MS"}, {"25", "5.5", "179", "MS"}, {"5.5", "5", "1", "CYC"}}, "4"};
+
 const Cas TousLesCas[] = {
     // A turn of 340 degrees: the profile would not close.
     {"tour_de_340_fenetre", Chemin::Fenetre, TourOuvert, Issue::Averti, {807}, {QStringLiteral("340")}, DisqueSain},
@@ -350,6 +357,12 @@ const Cas TousLesCas[] = {
      DisqueFin, &TourOuvert, 5, "40", "12"},
     {"galet_40_fenetre", Chemin::Fenetre, DisqueGalet40, Issue::Averti, {428}, {}, DisqueFin},
     {"galet_40_fichier", Chemin::Fichier, DisqueGalet40, Issue::Averti, {428}, {}, DisqueFin},
+    // A segment too short for its points: refused by the law engine, segment 3, its law and
+    // the fewest intervals (4) named; at 4 points per degree it computes.
+    {"segment_trop_court_fenetre", Chemin::Fenetre, PasCourt, Issue::Refusee, {1200},
+     {QStringLiteral("3"), QStringLiteral("CYC"), QStringLiteral("4")}, PasSuffisant},
+    {"segment_trop_court_fichier", Chemin::Fichier, PasCourt, Issue::Refusee, {1200},
+     {QStringLiteral("3"), QStringLiteral("CYC"), QStringLiteral("4")}, PasSuffisant},
 };
 
 INSTANTIATE_TEST_SUITE_P(Etudes, EtudesImpossibles, ::testing::ValuesIn(TousLesCas),

@@ -690,7 +690,10 @@ TEST_F(LoisTable, Refus)
         // Each zero names its own field.
         {Saisie("MS", "0.5", "90", "0", "30", "0"), Texte(69), "Text4"},
         {Saisie("MS", "0.5", "0", "0", "30", "60"), Texte(69), "Text1"},
-        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "100"), Texte(69), "Text5"},
+        // A share of 100 is no zero: it must be below 100, as the help says.
+        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "100"), Texte(1203), "Text5"},
+        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "100.5"), MessagePlage("100.5", GrandeurPhysique::Pourcentage), "Text5"},
+        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "0"), Texte(69), "Text5"},
         // The law's rotation with its range: more than 0, and at least half a point at the
         // step chosen, at most the points a table holds; a negative speed with its range.
         {Saisie("MS", "0.5", "-90", "0", "30", "60"), Texte(713).arg("-90", "0", "32767"), "Text1"},
@@ -710,9 +713,114 @@ TEST_F(LoisTable, Refus)
         EXPECT_EQ(refus->message, c.message);
         EXPECT_EQ(refus->champ, QString::fromLatin1(c.champ));
     }
+    // At 10 points per degree: a half of 1 % of 90 degrees still holds a point per zone.
     for (const char* c : {"0.01", "0.99"}) {
         LoiCalculee loi;
         ResultatLoiMouv r;
-        EXPECT_FALSE(CalculeLoiMouv(Saisie("MS", c, "90", "0", "30", "60"), loi, r)) << c;
+        EXPECT_FALSE(CalculeLoiMouv(Saisie("MS", c, "90", "0", "30", "60", "", "10"), loi, r)) << c;
     }
+}
+
+// The maxima shown are the law's own peaks, Cv h / T and Ca h / T² (the dissymmetry's
+// factor 0.5 / min(C, 1 - C) on Ca), whatever rows the step samples: worked here from the
+// laws' closed forms.
+TEST_F(LoisTable, LesMaximaSontLesPicsDeLaLoiEtNonLesPlusGrandesLignes)
+{
+    const double h = 0.010;                     // 0 -> 10 mm, in metres
+    const double cyc = 2 * PI, cycV = 2;        // the cycloid's Ca and Cv
+    // The sine-harmonic rise of MSH (a 0.25, b 0.75, c 0), over half the span, with the
+    // coefficient that makes it continuous: its speed peak A (a + b) / pi, per unit of the
+    // whole span twice that.
+    const double a = 0.25, b = 0.75, e = 2 - (a + b), h3 = (a + b) / 2;
+    const double A = 1 / (((a + b) * h3 - (a + b) * b / 2 - (a * a - b * b) / PI) / PI + (e / PI) * (e / PI));
+    EXPECT_NEAR(A, 5.2145661, 1e-6);
+    const struct {
+        const char *nom, *c, *angle, *pas;
+        double vitesse, acceleration, ca;
+    } cas[] = {
+        // Cycloidal, C 0.1, 10 degrees at 60 rpm: T = 1/36 s; Ca x 0.5 / 0.1 = 31.4159.
+        {"CYC", "0.1", "10", "5", cycV * h * 36, cyc * 5 * h * 36 * 36, cyc * 5},
+        // A 1 degree cycloidal rise: T = 1/360 s, 7.2 m/s and 8,143 m/s².
+        {"CYC", "0.5", "1", "10", cycV * h * 360, cyc * h * 360 * 360, cyc},
+        // MSH over 6 degrees: T = 1/60 s, 1.992 m/s at any step.
+        {"MSH", "0.5", "6", "1", 2 * A * (a + b) / PI * h * 60, 4 * A * h * 60 * 60, 0},
+        {"MSH", "0.5", "6", "2", 2 * A * (a + b) / PI * h * 60, 4 * A * h * 60 * 60, 0},
+        {"MSH", "0.5", "6", "5", 2 * A * (a + b) / PI * h * 60, 4 * A * h * 60 * 60, 0},
+        {"MSH", "0.5", "6", "10", 2 * A * (a + b) / PI * h * 60, 4 * A * h * 60 * 60, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + " " + c.angle + " deg at " + c.pas);
+        Ouvre(c.nom);
+        LoiCalculee loi;
+        ResultatLoiMouv r;
+        ASSERT_FALSE(CalculeLoiMouv(Saisie(c.nom, c.c, c.angle, "0", "10", "60", "", c.pas), loi, r));
+        EXPECT_NEAR(r.VitesseMaxi, c.vitesse, 1e-9 * c.vitesse);
+        EXPECT_NEAR(r.AccelerationMaxi, c.acceleration, 1e-9 * c.acceleration);
+        EXPECT_DOUBLE_EQ(r.VitesseAffichee, Arrondi(c.vitesse, 3));
+        EXPECT_DOUBLE_EQ(r.AccelerationAffichee, Arrondi(c.acceleration, 3));
+        if (c.ca > 0)
+            EXPECT_NEAR(r.Ca, c.ca, 1e-9);
+        // The curves are drawn to the same peaks.
+        EXPECT_DOUBLE_EQ(loi.VitesseLoiMaxi, r.VitesseMaxi);
+        EXPECT_DOUBLE_EQ(loi.AccelerationLoiMaxi, r.AccelerationMaxi);
+    }
+    // The figures of the report, to their printed digits.
+    Ouvre("CYC");
+    LoiCalculee loi;
+    ResultatLoiMouv r;
+    ASSERT_FALSE(CalculeLoiMouv(Saisie("CYC", "0.1", "10", "0", "10", "60", "", "5"), loi, r));
+    EXPECT_DOUBLE_EQ(r.AccelerationAffichee, 407.150);
+    Ouvre("MSH");
+    ASSERT_FALSE(CalculeLoiMouv(Saisie("MSH", "0.5", "6", "0", "10", "60", "", "1"), loi, r));
+    EXPECT_DOUBLE_EQ(r.VitesseAffichee, 1.992);
+}
+
+// Too few points for the law: refused by the law engine, with the fewest it needs.
+TEST_F(LoisTable, UneLoiTropCourtePourSesPointsEstRefusee)
+{
+    // Texts that keep their arguments in sight, so that each value is checked in its place.
+    TextesNumerotes(1500, QStringLiteral("T%1 <%2> <%3> <%4> <%5>"));
+    Ouvre("CYC");
+    LoiCalculee loi;
+    ResultatLoiMouv r;
+    // 1 degree at 2 points per degree: three points on a cycloidal rise, 4 intervals needed.
+    auto refus = CalculeLoiMouv(Saisie("CYC", "0.5", "1", "30", "150", "60", "", "2"), loi, r);
+    ASSERT_TRUE(refus);
+    EXPECT_EQ(refus->message, Texte(1201).arg("CYC", "2", "4") + "\n" + Texte(1202).arg("2", "2"));
+    // C 0.1 over 10 degrees: the first half is 1 degree; 20 intervals, so 2 points per degree.
+    refus = CalculeLoiMouv(Saisie("CYC", "0.1", "10", "0", "10", "60", "", "1"), loi, r);
+    ASSERT_TRUE(refus);
+    EXPECT_EQ(refus->message, Texte(1201).arg("CYC", "10", "20") + "\n" + Texte(1202).arg("1", "20"));
+    EXPECT_FALSE(CalculeLoiMouv(Saisie("CYC", "0.1", "10", "0", "10", "60", "", "2"), loi, r));
+}
+
+// Hesser, 3 degrees, 10 degrees out, 60 rpm, 1 point per degree: three rows, none at the
+// peaks; the peaks are 1.5777614 and 5.0394673 (the law's own) times S / T and S / T².
+TEST_F(Calculs, HesserMontreLesPicsDeLaLoi)
+{
+    const double pi2 = PI * PI, D = 58.21875 * pi2 + 40 * PI + 83.125;
+    const double cv = (112.5 * pi2 + 40 * PI) / D, ca = 400 * pi2 / D;
+    const double S = 10 * PI / 180, T = 3.0 / 360;
+    for (const char* pas : {"1", "10"}) {
+        LoiCalculee loi;
+        ASSERT_FALSE(CalculeHesser({"3", "10", "60", pas, true}, loi));
+        EXPECT_NEAR(loi.VitesseLoiMaxi, cv * S / T, 1e-9);
+        EXPECT_NEAR(loi.AccelerationLoiMaxi, ca * S / (T * T), 1e-6);
+    }
+    LoiCalculee loi;
+    ASSERT_FALSE(CalculeHesser({"3", "10", "60", "1", true}, loi));
+    EXPECT_DOUBLE_EQ(Arrondi(loi.VitesseLoiMaxi, 4), 33.0446);
+    EXPECT_DOUBLE_EQ(Arrondi(loi.AccelerationLoiMaxi, 2), 12665.56);
+}
+
+// A stroke downwards has the same peaks: maxima are magnitudes.
+TEST_F(Calculs, LiquideEtAvanceRapideVersLeBasGardentLeursPics)
+{
+    LoiCalculee haut, bas;
+    ResultatLiquide rh, rb;
+    ASSERT_FALSE(CalculeLiquide({"60", "20", "0.5", "60", "1", false}, haut, rh));
+    ASSERT_FALSE(CalculeLiquide({"60", "-20", "0.5", "60", "1", false}, bas, rb));
+    EXPECT_GT(haut.AccelerationLoiMaxi, 0);
+    EXPECT_DOUBLE_EQ(bas.VitesseLoiMaxi, haut.VitesseLoiMaxi);
+    EXPECT_DOUBLE_EQ(bas.AccelerationLoiMaxi, haut.AccelerationLoiMaxi);
 }

@@ -1460,3 +1460,247 @@ TEST_F(Fenetres, LeChangementDUniteGardeLesValeursTapees)
             ferme();
     }
 }
+
+namespace {
+// A field typed as a person types: clicked, emptied, typed.
+void Tape(QLineEdit* champ, const char* texte)
+{
+    QTest::mouseClick(champ, Qt::LeftButton);
+    champ->selectAll();
+    QTest::keyClick(champ, Qt::Key_Backspace);
+    QTest::keyClicks(champ, QString::fromLatin1(texte));
+}
+
+// The step list moved with the keyboard to the entry `texte`.
+void ChoisitPas(QComboBox* combo, const char* texte)
+{
+    combo->setFocus(Qt::MouseFocusReason);
+    const int cible = combo->findText(QString::fromLatin1(texte));
+    ASSERT_GE(cible, 0);
+    while (combo->currentIndex() < cible)
+        QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > cible)
+        QTest::keyClick(combo, Qt::Key_Up);
+}
+
+// The segments of one curve colour on page 1 of the last recorded document.
+std::vector<const OperationImprimee*> Segments(int couleur)
+{
+    std::vector<const OperationImprimee*> s;
+    for (const OperationImprimee& op : ImprimanteScriptee::Documents().back().pages[0].operations)
+        if (op.genre == OperationImprimee::Trait && op.couleur == Imprimante::Couleur(couleur))
+            s.push_back(&op);
+    return s;
+}
+} // namespace
+
+// Cycloidal, C 0.1, 10 degrees, 0 -> 10 mm, 60 rpm, 5 points per degree, typed: the maxima
+// on screen and paper are the law's peaks 2 h / T and 2 pi x 0.5 / 0.1 x h / T², not the
+// largest rows; the paper names the law as the window does, and draws from point 0.
+TEST_F(Fenetres, LoiStandardMontreSesPicsEtSonNomSurEcranEtPapier)
+{
+    QuelLoi::Image1_Click();
+    LoiMouv* f = LoiMouv::Chargee();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(Etat.NomLoiChoisie, QStringLiteral("CYC"));
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ChoisitPas(f->Combo1, "5");
+    Tape(f->Text0, "0.1");
+    Tape(f->Text1, "10");
+    Tape(f->Text2, "0");
+    Tape(f->Text3, "10");
+    Tape(f->Text4, "60");
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_TRUE(Etat.CalculMouvFait);
+    ASSERT_EQ(f->LoiGardee()->NbPoints, 50);
+    const double pi = std::numbers::pi, h = 0.010, T = 10.0 / 360;
+    const double vitesse = 2 * h / T, acceleration = 2 * pi * (0.5 / 0.1) * h / (T * T);
+    EXPECT_NEAR(acceleration, 407.150, 5e-4);
+    EXPECT_EQ(f->Label16->text(), NombreEcran(Arrondi(acceleration, 3), "#.###"));
+    EXPECT_EQ(f->Label17->text(), NombreEcran(Arrondi(vitesse, 3), "#.###"));
+    EXPECT_EQ(f->Label13->text(), NombreEcran(2 * pi * 5, "##.####"));
+    // No row is the peak at this step: what the rows give is lower.
+    double rangees = 0;
+    for (const PointLoi& p : f->LoiGardee()->Points)
+        rangees = std::max(rangees, std::fabs(p.AccelerationLoi));
+    EXPECT_LT(rangees, 0.96 * acceleration);
+
+    {
+        ImpressionPdf pdf;
+        Services.ImprimeLoiMouv();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+        EXPECT_GE(LigneAvec(lignes, {Texte(138) + " " + f->windowTitle()}), 0);
+        EXPECT_EQ(f->windowTitle(), Texte(96));
+        for (const QString& l : lignes)
+            EXPECT_FALSE(l.contains(Texte(138) + " CYC")) << l.toStdString();
+        const int ligne = LigneAvec(lignes, {Texte(223), QStringLiteral(" : ")});
+        ASSERT_GE(ligne, 0);
+        EXPECT_NEAR(Val(lignes[ligne].section(QStringLiteral(" : "), 1).trimmed()), acceleration, 5e-4)
+            << lignes[ligne].toStdString();
+    }
+    // The recorded paper: the curves from point 0 (x 27.5) to point 50, one segment a step.
+    ImprimanteScriptee::Enregistre();
+    ImprimanteScriptee::Efface();
+    Services.ImprimeLoiMouv();
+    const auto vitesses = Segments(10);
+    ASSERT_EQ(vitesses.size(), 50u);
+    EXPECT_DOUBLE_EQ(vitesses.front()->a.x(), 27.5);
+    EXPECT_DOUBLE_EQ(vitesses.front()->a.y(), 125);
+}
+
+// Every law window's graph starts at the law's first point, not its second.
+TEST_F(Fenetres, LesCourbesImprimeesPartentDuPremierPoint)
+{
+    struct Fenetre {
+        const char* nom;
+        std::function<ModeleFenetreLoi*()> ouvre;
+        std::vector<std::pair<const char*, const char*>> champs;
+        Commande* imprime;
+    };
+    const Fenetre fenetres[] = {
+        {"Liquide", [] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<ModeleFenetreLoi*>(LoisLiq::Chargee()); },
+         {{"Text1", "6"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}, &Services.ImprimeLoisLiq},
+        {"MSHDis", [] { ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); return static_cast<ModeleFenetreLoi*>(LoiMSHDis::Chargee()); },
+         {{"Text1", "2"}, {"Text2", "4"}, {"Text3", "30"}, {"Text4", "50"}}, &Services.ImprimeLoiMSHDis},
+        {"AvanceRapide", [] { QuelLoiSpe::Image1_Click(); return static_cast<ModeleFenetreLoi*>(LoiSpe::Chargee()); },
+         {{"Text1", "12"}, {"Text2", "6"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}}, &Services.ImprimeLoiSpe},
+        {"Hesser", [] { QuelLoiSpe::Image10_Click(); return static_cast<ModeleFenetreLoi*>(LoiHes::Chargee()); },
+         {{"Text1", "6"}, {"Text2", "45"}, {"Text4", "60"}}, &Services.ImprimeLoiHes},
+        {"LoiMouv", [] { QuelLoi::Image1_Click(); return static_cast<ModeleFenetreLoi*>(LoiMouv::Chargee()); },
+         {{"Text1", "6"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}, &Services.ImprimeLoiMouv},
+    };
+    for (const Fenetre& w : fenetres) {
+        SCOPED_TRACE(w.nom);
+        ModeleFenetreLoi* f = w.ouvre();
+        ASSERT_TRUE(f);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        for (const auto& [nom, valeur] : w.champs)
+            Tape(f->findChild<QLineEdit*>(QString::fromLatin1(nom)), valeur);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        const LoiCalculee* loi = f->LoiGardee();
+        ASSERT_TRUE(loi);
+        const size_t avant = ImprimanteScriptee::Documents().size();
+        (*w.imprime)();
+        ASSERT_EQ(ImprimanteScriptee::Documents().size(), avant + 1);
+        // One segment a step, the first from point 0 on the axis: the law starts at rest.
+        for (int couleur : {10, 4}) {
+            const auto s = Segments(couleur);
+            ASSERT_EQ(static_cast<int>(s.size()), loi->NbPoints) << couleur;
+            EXPECT_DOUBLE_EQ(s.front()->a.x(), 27.5);
+            EXPECT_NEAR(s.back()->b.x(), 27.5 + 145, 1e-9);
+        }
+        // On the horizontal axis (y 125, lower when a long block pushes the graph down).
+        double axe = -1;
+        for (const OperationImprimee* op : Segments(0))
+            if (op->a.x() == 27.5 && op->b.x() == 175 && op->a.y() == op->b.y())
+                axe = op->a.y();
+        ASSERT_GE(axe, 125);
+        EXPECT_NEAR(Segments(10).front()->a.y(), axe, 1e-9);
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+    }
+}
+
+// A constant-velocity share of 100 % typed in the personalised modified sine: refused for
+// what it is, on its own field.
+TEST_F(Fenetres, PartAVitesseConstanteDe100Refusee)
+{
+    QuelLoi::Image15_Click();
+    LoiMouv* f = LoiMouv::Chargee();
+    ASSERT_TRUE(f);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    Tape(f->Text1, "90");
+    Tape(f->Text2, "0");
+    Tape(f->Text3, "30");
+    Tape(f->Text4, "60");
+    Tape(f->Text5, "100");
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_FALSE(Etat.CalculMouvFait);
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(1203)))
+        << DialoguesScriptes::Messages()[0].texte.toStdString();
+    EXPECT_FALSE(DialoguesScriptes::Messages()[0].texte.contains(Texte(69)));
+    EXPECT_TRUE(f->Text5->hasFocus());
+    // 99 is below 100: computed, at a step that gives its zones of 1/800 of the span a point.
+    ChoisitPas(f->Combo1, "10");
+    Tape(f->Text5, "99");
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_TRUE(Etat.CalculMouvFait);
+}
+
+// A law too short for its points, from the window: refused with the fewest points, and
+// computed once the step gives them.
+TEST_F(Fenetres, LoiTropCourtePourSesPointsRefuseeDansLaFenetre)
+{
+    QuelLoi::Image1_Click();
+    LoiMouv* f = LoiMouv::Chargee();
+    ASSERT_TRUE(f);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ChoisitPas(f->Combo1, "2");
+    Tape(f->Text1, "1");
+    Tape(f->Text2, "30");
+    Tape(f->Text3, "150");
+    Tape(f->Text4, "60");
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_FALSE(Etat.CalculMouvFait);
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.startsWith(Texte(1201)));
+    ChoisitPas(f->Combo1, "4");
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_TRUE(Etat.CalculMouvFait);
+    // 97,716 m/s²: 2 pi x 0.12 m x 360².
+    EXPECT_NEAR(f->LoiGardee()->AccelerationLoiMaxi, 2 * std::numbers::pi * 0.12 * 360 * 360, 1e-6);
+}
+
+// The coefficients the standard-law menu shows when the mouse points at a law are the law's
+// peaks, Ca = 1 / (2 K7 + K4) and Cv = K4 Ca of its zone widths, to their printed digits.
+TEST_F(Fenetres, LeMenuMontreLesCoefficientsDeChaqueLoi)
+{
+    AfficheQuelLoi(false);
+    QuelLoi* m = QuelLoi::Ouverte();
+    ASSERT_TRUE(m);
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+    const double pi = std::numbers::pi;
+    int vues = 0;
+    for (ImageLoi* i : m->Images) {
+        QTest::mouseMove(m->Picture1, QPoint(1, 1));
+        QTest::mouseMove(i, i->rect().center());
+        QApplication::processEvents();
+        const QString ca = m->Label15->text(), cv = m->Label16->text();
+        if (ca == Texte(154))
+            continue; // the personalised law: its share is typed later
+        // The law of the table whose closed-form Cv the menu shows (to its digits) and whose
+        // Ca is near the one shown: that Ca must be right to its digits too.
+        bool trouvee = false;
+        for (int k = 1; k <= Etat.Came->NbLois && !trouvee; ++k) {
+            const DefinitionLoi& l = Etat.Came->TableLois[static_cast<size_t>(k)];
+            if (l.NomLoi.startsWith(QLatin1String("MSH")) || l.NomLoi == QLatin1String("MS_Spe"))
+                continue;
+            const double a = l.CoefA, b = l.CoefB, c = l.CoefC;
+            const double K4 = a / pi + b / 2 + c / pi;
+            const double K6 = a * a / 8 + (c * c - a * a) / (pi * pi) - (a + b) * (a + b) / 8;
+            const double K7 = K6 - (a + b + c) * c / (2 * pi);
+            const double Ca = 1 / (2 * K7 + K4), Cv = K4 * Ca;
+            const auto demiUnite = [](const QString& t) {
+                const int d = t.contains('.') ? static_cast<int>(t.section('.', 1).size()) : 0;
+                return 0.5 * std::pow(10.0, -d) + 1e-12;
+            };
+            if (std::fabs(Cv - Val(cv)) <= demiUnite(cv) && std::fabs(Ca - Val(ca)) < 0.01) {
+                trouvee = true;
+                EXPECT_LE(std::fabs(Ca - Val(ca)), demiUnite(ca)) << l.NomLoi.toStdString() << " Ca " << Ca << " shown " << ca.toStdString();
+            }
+        }
+        EXPECT_TRUE(trouvee) << i->objectName().toStdString() << " " << ca.toStdString() << " " << cv.toStdString();
+        ++vues;
+    }
+    EXPECT_EQ(vues, 12);
+}

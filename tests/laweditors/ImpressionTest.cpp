@@ -158,5 +158,6 @@ TEST_F(Impression, EchelleDAccelerationNulle)
             ++rouges;
             EXPECT_DOUBLE_EQ(op.a.y(), 125 - 27.5);
         }
-    EXPECT_EQ(rouges, 9);
+    // From point 0 to point 10: ten segments, the first from the axis's origin.
+    EXPECT_EQ(rouges, 10);
 }

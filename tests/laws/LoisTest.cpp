@@ -392,15 +392,16 @@ TEST_F(Lois, SegmentSymetriqueEtDissymetrique)
             EXPECT_NEAR(Etat.Came->PointsNormalises[i].Acceleration, symetrique[i].Acceleration, 1e-9);
         }
 
-        Segment(1, nom, 10, 0.3);
-        EvalueSegment(1);
+        // 20 intervals: enough for the shorter half's zones of every one of these laws.
+        Segment(1, nom, 20, 0.3);
+        EXPECT_TRUE(EvalueSegment(1));
         const double cv = Etat.Came->TableLois[static_cast<int>(Etat.Came->IndiceLoi)].Cv;
         const auto& p = Etat.Came->PointsNormalises;
-        EXPECT_DOUBLE_EQ(p[3].Position, 0.3);
-        EXPECT_NEAR(p[3].Vitesse, cv, 1e-12);
-        EXPECT_NEAR(p[10].Position, 1, 1e-12);
+        EXPECT_DOUBLE_EQ(p[6].Position, 0.3);
+        EXPECT_NEAR(p[6].Vitesse, cv, 1e-12);
+        EXPECT_NEAR(p[20].Position, 1, 1e-12);
         EXPECT_NEAR(p[0].Acceleration, a0 / 0.6, 1e-12);
-        EXPECT_NEAR(p[10].Acceleration, -a0 / 1.4, 1e-12);
+        EXPECT_NEAR(p[20].Acceleration, -a0 / 1.4, 1e-12);
         EXPECT_EQ(Etat.Came->Dissymetrie, 0.3);
         EXPECT_EQ(Etat.Came->ComplementDissymetrie, 0.7);
     }
@@ -473,7 +474,8 @@ TEST_F(Lois, LoiSpecialeLueApresSpe)
     for (const Cas& c : {Cas{"MS_Spe_ 25", 25}, Cas{"MS_Spe_25", 25}, Cas{"MS_Spe_12.5", 12.5},
                          Cas{"MS_Spe_5", 5}, Cas{"MS_Spe_ 99.5", 99.5}, Cas{"XSpe_ 50", 50}}) {
         SCOPED_TRACE(c.nom);
-        Segment(2, c.nom, 720);
+        // 99.5 % at constant velocity leaves zones of 1/1600 of the span: 1600 intervals.
+        Segment(2, c.nom, 1600);
         EXPECT_TRUE(EvalueSegment(2));
         EXPECT_EQ(Etat.Came->IndiceLoi, 0);
         const DefinitionLoi& l = Etat.Came->TableLois[0];
@@ -753,4 +755,85 @@ TEST_F(Lois, UnSegmentMSHGardeLeCoefficientDeLaTable)
     CalculeLoiEditee();
     EXPECT_NEAR(Etat.Came->PointsNormalises[1].Position, 0.110535, 1e-6);
     EXPECT_NEAR(Etat.Came->PointsNormalises[4].Acceleration, -5.214566, 1e-6);
+}
+
+// ---- A segment too short for its points ----
+
+// The fewest intervals, worked by hand: the narrowest zone where the acceleration follows a
+// sine is zone 1 or 3 of a half, wA/2 or wC/2 of the symmetric law, stretched to d or 1 - d
+// of the segment (x 2d); each needs one interval: n >= 1 / (min(wA, wC) x min(d, 1 - d)).
+TEST_F(Lois, UnSegmentTropCourtPourSaLoiEstRefuseEnNommantLeMinimum)
+{
+    struct Cas {
+        const char* nom;
+        double d;
+        int minimum;
+    };
+    // Texts that keep their arguments in sight, so that each value is checked in its place.
+    TextesNumerotes(1500, QStringLiteral("T%1 <%2> <%3> <%4> <%5>"));
+    const Cas cas[] = {
+        {"CYC", 0.5, 4},          // 0.5 x 0.5 = 1/4
+        {"CYC", 0.1, 20},         // 0.5 x 0.1 = 1/20
+        {"SHM", 0.5, 2},          // zone 3 alone, 1 x 0.5
+        {"MT", 0.5, 8},           // 0.25 x 0.5
+        {"MS", 0.5, 8},           // 0.25 x 0.5
+        {"MS", 0.75, 16},         // 0.25 x 0.25
+        {"MSC33", 0.5, 12},       // 1/6 x 0.5
+        {"MSC80", 0.5, 40},       // 0.05 x 0.5
+        {"MS_Spe_ 50", 0.5, 16},  // (100 - 50) / 400 x 0.5
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + " C " + std::to_string(c.d));
+        // Just enough: every zone has its point, and the points are the law's.
+        releve.Prend();
+        Segment(1, c.nom, c.minimum, c.d);
+        EXPECT_TRUE(EvalueSegment(1));
+        EXPECT_TRUE(releve.Liste().empty());
+        EXPECT_NEAR(Etat.Came->PointsNormalises.back().Position, 1, 1e-12);
+        // One interval fewer: refused, the law and the fewest intervals named, the points zero.
+        Segment(1, c.nom, c.minimum - 1, c.d);
+        EXPECT_FALSE(EvalueSegment(1));
+        ASSERT_EQ(releve.Liste().size(), 1u);
+        const Avis& a = releve.Liste().front();
+        EXPECT_EQ(a.texte, Texte(1201).arg(c.nom, QString::number(c.minimum - 1), QString::number(c.minimum)));
+        EXPECT_EQ(a.icone, Icone::Exclamation);
+        for (const auto& p : Etat.Came->PointsNormalises)
+            EXPECT_TRUE(p.Position == 0 && p.Vitesse == 0 && p.Acceleration == 0);
+        releve.Prend();
+    }
+    // The case reported: 1 degree at 2 points per degree, three points on a cycloidal rise,
+    // as segment 2 of a cam: its number, its law, the fewest points and the span they need.
+    Segment(2, "CYC", 2);
+    EXPECT_FALSE(CalculeSegment(Moteur(), Etat.Came->Segments[2], true, RepereSegment{2, 2}));
+    ASSERT_EQ(releve.Liste().size(), 1u);
+    EXPECT_EQ(releve.Liste().front().texte,
+              Texte(1200).arg("2", "CYC", "2", "4") + "\n" + Texte(1202).arg("2", "2"));
+    releve.Prend();
+    // A dwell takes nothing from its law: one interval is enough.
+    EXPECT_TRUE(CalculeSegment(Moteur(), Etat.Came->Segments[2], false, RepereSegment{2, 2}));
+    EXPECT_TRUE(releve.Liste().empty());
+}
+
+// The rule against the law itself: with the fewest intervals each sine zone holds a point,
+// so the largest sampled acceleration is at least cos(pi/4) of the peak Ca / (2 min(d, 1 - d)),
+// where one interval fewer may hold none of its peak.
+TEST_F(Lois, AvecLeMinimumChaqueZoneGardeSonPoint)
+{
+    for (const char* nom : {"CYC", "MS", "MT", "MSC50", "MSC80"}) {
+        for (double d : {0.5, 0.3}) {
+            SCOPED_TRACE(std::string(nom) + " " + std::to_string(d));
+            const int k = Ligne(nom);
+            ASSERT_GT(k, 0);
+            const int n = IntervallesMinimaux(Etat.Came->TableLois[k], d);
+            Segment(1, nom, n, d);
+            ASSERT_TRUE(EvalueSegment(1));
+            const DefinitionLoi& l = Etat.Came->TableLois[k];
+            const double pic = l.Ca / (2 * std::min(d, 1 - d));
+            double plus = 0;
+            for (const auto& p : Etat.Came->PointsNormalises)
+                plus = std::max(plus, std::fabs(p.Acceleration));
+            EXPECT_GE(plus, std::cos(PI / 4) * pic * (1 - 1e-12));
+            EXPECT_LE(plus, pic * (1 + 1e-12));
+        }
+    }
 }

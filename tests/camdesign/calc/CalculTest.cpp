@@ -946,6 +946,9 @@ TEST_F(Came, CylindriqueAnglePressionDuDernierPoint)
 // workable groove.
 TEST_F(Came, CylindriqueRainurePresqueDroiteBloque)
 {
+    // Two points per degree: the fewest that give each quarter-wave of a 2-degree cycloid
+    // an interval; point 360 is the cam's 180 degrees.
+    Etat.Came->PointsParDegre = 2;
     Etat.Came->DiametreCylindre = 40;
     Etat.Came->RayonGalet = 5;
     Etat.Came->MasseExterieure = 1;
@@ -961,8 +964,8 @@ TEST_F(Came, CylindriqueRainurePresqueDroiteBloque)
     EXPECT_TRUE(Refusee);
     ASSERT_TRUE(MessageMontre(825));
     const double arc = Pi * 40 * 2 / 360;
-    EXPECT_NEAR(Etat.Came->PointsProfil[180].AnglePression, std::atan(2 * 606 / arc), 1e-9);
-    EXPECT_NEAR(Etat.Came->PointsProfil[180].AnglePression * 180 / Pi, 89.967, 1e-3);
+    EXPECT_NEAR(Etat.Came->PointsProfil[360].AnglePression, std::atan(2 * 606 / arc), 1e-9);
+    EXPECT_NEAR(Etat.Came->PointsProfil[360].AnglePression * 180 / Pi, 89.967, 1e-3);
     QString dit;
     for (const auto& m : releve.Liste())
         dit += m.texte;
@@ -971,13 +974,14 @@ TEST_F(Came, CylindriqueRainurePresqueDroiteBloque)
     rainure(300);
     EXPECT_FALSE(Refusee);
     EXPECT_FALSE(MessageMontre(825));
-    EXPECT_NEAR(Etat.Came->PointsProfil[180].AnglePression, std::atan(2 * 300 / arc), 1e-9);
+    EXPECT_NEAR(Etat.Came->PointsProfil[360].AnglePression, std::atan(2 * 300 / arc), 1e-9);
 }
 
 // A translating follower that jams is refused with what it has to change: neither pivot
 // nor arms, which only an arm's message speaks of.
 TEST_F(Came, UnPoussoirBloqueNeParleNiDePivotNiDeBras)
 {
+    Etat.Came->PointsParDegre = 2; // the fewest a 2-degree cycloid takes
     Etat.Came->DiametreCylindre = 40;
     Etat.Came->RayonGalet = 5;
     Etat.Came->MasseExterieure = 1;

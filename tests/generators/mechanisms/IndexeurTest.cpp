@@ -178,7 +178,7 @@ TEST_F(LoiDeLIndexeur, LaTroisiemeLoiSurLAngleDIndexage)
     const struct {
         double angle;
         int points;
-    } cas[] = {{120, 120}, {90.5, 90}, {91.5, 92}, {1, 1}};
+    } cas[] = {{120, 120}, {90.5, 90}, {91.5, 92}, {8, 8}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.angle);
         LoiEntrainement l;
@@ -197,7 +197,10 @@ TEST_F(LoiDeLIndexeur, LaTroisiemeLoiSurLAngleDIndexage)
         }
     }
     // Less than one point, or no angle at all: nothing is evaluated.
-    for (double angle : {0.4, 0.0, -30.0}) {
+    // Fewer intervals than the law of row 3 (MT: four quarter-waves of acceleration of
+    // 1/8 of the span each) needs, 8: refused by the law engine rather than sized from rows
+    // that miss its peak.
+    for (double angle : {0.4, 0.0, -30.0, 7.0, 1.0}) {
         LoiEntrainement l;
         l.NbPointsLoi = 7;
         EXPECT_FALSE(CalculeLoiIndexeur(*Etat.Came, angle, l)) << angle;
