@@ -362,7 +362,14 @@ void Indexeur::CalculCouples()
     // starts a minute) say it where they were; missing inputs are only not yet typed.
     if (refus != 0 && refus != TexteDonneeNulle) {
         LabelRefus->setText(refus == 98 ? Texte(98) + ' ' + Texte(99) : Texte(refus));
+        // Its whole text at the frame's width, the window grown to it.
+        const int largeur = std::max(LabelRefus->width(), Frame1->contentsRect().width() - 20);
+        LabelRefus->setMinimumHeight(
+            LabelRefus->fontMetrics()
+                .boundingRect(QRect(0, 0, std::max(largeur, 100), 10000), Qt::TextWordWrap, LabelRefus->text())
+                .height());
         LabelRefus->show();
+        AgranditAuBesoin(this);
     } else
         LabelRefus->hide();
     if (refus != 0) {
