@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -17,6 +18,7 @@
 #include <QUrl>
 #include <deque>
 #include <exception>
+#include <memory>
 
 namespace {
 struct Script {
@@ -49,7 +51,52 @@ QString TitreParDefaut()
 void DefinitParentDialogues(QWidget* parent) { Parent() = parent; }
 QWidget* ParentDialogues() { return Parent(); }
 
-Reponse MsgBox(const QString& texte, Icone icone, Boutons boutons, const QString& titre)
+namespace {
+QMessageBox::StandardButton BoutonDe(Reponse r)
+{
+    switch (r) {
+    case Reponse::Annuler: return QMessageBox::Cancel;
+    case Reponse::Oui: return QMessageBox::Yes;
+    case Reponse::Non: return QMessageBox::No;
+    default: return QMessageBox::Ok;
+    }
+}
+
+// The release of the key that closed a box: it belongs to the box, not to the window that
+// gets the focus back (a field that would take it for its own Enter).
+class AvaleRelachement : public QObject {
+public:
+    explicit AvaleRelachement(int t) : touche(t) {}
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::KeyRelease) {
+            auto* k = static_cast<QKeyEvent*>(evenement);
+            if (k->key() == touche && !k->isAutoRepeat()) {
+                deleteLater();
+                return true;
+            }
+        } else if (evenement->type() == QEvent::KeyPress)
+            deleteLater();
+        return false;
+    }
+
+private:
+    int touche;
+};
+
+// Notes the key pressed in the box as it closes it.
+class ToucheFermante : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::KeyPress || evenement->type() == QEvent::ShortcutOverride)
+            derniere = static_cast<QKeyEvent*>(evenement)->key();
+        return false;
+    }
+    int derniere = 0;
+};
+
+Reponse Boite(const QString& texte, Icone icone, Boutons boutons, const QString& titre, std::optional<Reponse> defaut)
 {
     const QString t = titre.isEmpty() ? TitreParDefaut() : titre;
     if (S().actif) {
@@ -79,12 +126,35 @@ Reponse MsgBox(const QString& texte, Icone icone, Boutons boutons, const QString
     // Over the modal window in front when there is one: the box belongs to it.
     QWidget* parent = QApplication::activeModalWidget();
     QMessageBox box(ic, t, texte, b, parent ? parent : Parent().data());
-    switch (box.exec()) {
+    std::unique_ptr<ToucheFermante> touche;
+    if (defaut) {
+        box.setDefaultButton(BoutonDe(*defaut));
+        touche = std::make_unique<ToucheFermante>();
+        box.installEventFilter(touche.get());
+        for (QWidget* w : box.findChildren<QWidget*>())
+            w->installEventFilter(touche.get());
+    }
+    const int reponse = box.exec();
+    if (touche && (touche->derniere == Qt::Key_Return || touche->derniere == Qt::Key_Enter
+                   || touche->derniere == Qt::Key_Escape))
+        qApp->installEventFilter(new AvaleRelachement(touche->derniere));
+    switch (reponse) {
     case QMessageBox::Cancel: return Reponse::Annuler;
     case QMessageBox::Yes: return Reponse::Oui;
     case QMessageBox::No: return Reponse::Non;
     default: return Reponse::Ok;
     }
+}
+} // namespace
+
+Reponse MsgBox(const QString& texte, Icone icone, Boutons boutons, const QString& titre)
+{
+    return Boite(texte, icone, boutons, titre, std::nullopt);
+}
+
+Reponse Question(const QString& texte, Boutons boutons, Reponse defaut)
+{
+    return Boite(texte, Icone::Question, boutons, QString(), defaut);
 }
 
 std::optional<QString> InputBox(const QString& invite, const QString& titre, const QString& defaut)

@@ -19,6 +19,10 @@ enum class Reponse { Ok, Annuler, Oui, Non };
 Reponse MsgBox(const QString& texte, Icone icone = Icone::Information, Boutons boutons = Boutons::Ok,
                const QString& titre = QString());
 
+// A question whose Enter answers `defaut` (the answer that loses and writes nothing), and
+// whose closing key is not handed on to the window behind it. Scripted: as MsgBox.
+Reponse Question(const QString& texte, Boutons boutons, Reponse defaut);
+
 // A calculation's notices, one message box each, in their order.
 void MontreAvis(const std::vector<Avis>& avis);
 // Runs a calculation that tells its refusals (Signale) and shows them as soon as it

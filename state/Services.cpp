@@ -20,7 +20,9 @@ bool AccepteAbandonEtude()
 {
     if (!Etat.DonneesASauver || Etat.EtudeEnregistree || !Services.EnregistreEtude)
         return true;
-    switch (MsgBox(Texte(818), Icone::Question, Boutons::OuiNonAnnuler)) {
+    // Enter keeps the study open: a key typed ahead for the next window neither saves it
+    // nor throws it away.
+    switch (Question(Texte(818), Boutons::OuiNonAnnuler, Reponse::Annuler)) {
     case Reponse::Non:
         return true;
     case Reponse::Oui:

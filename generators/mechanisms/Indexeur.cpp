@@ -62,6 +62,9 @@ constexpr int PointsParTick = 4;
 // More slots than this would not show on a turret 15 mm across.
 constexpr int ArretsDessinesMax = 360;
 
+// The quantity of each field (below).
+GrandeurPhysique GrandeurChamp(const QString& nom);
+
 QPointer<Indexeur>& Ouvert()
 {
     static QPointer<Indexeur> fenetre;
@@ -193,6 +196,17 @@ void Indexeur::Construit()
         g1->addWidget(label(frame1, r.unite, QString::fromUtf8(r.uniteFixe)), ligne, 2);
         ++ligne;
     }
+
+    // Why the results are withdrawn, when the inputs are all there.
+    LabelRefus = label(frame1, "LabelRefus");
+    LabelRefus->setWordWrap(true);
+    {
+        QPalette p = LabelRefus->palette();
+        p.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        LabelRefus->setPalette(p);
+    }
+    LabelRefus->hide();
+    g1->addWidget(LabelRefus, ligne, 0, 1, 3);
 
     auto* frame3 = Frame3 = new QGroupBox(this);
     frame3->setObjectName(QStringLiteral("Frame3"));
@@ -330,7 +344,35 @@ void Indexeur::MontreLoi()
 void Indexeur::CalculCouples()
 {
     MontreLoi();
-    if (CalculeCouplesIndexeur(donnees, loiCouples, couples) != 0) {
+    // A field that holds a refused value has given nothing: no results from the value it
+    // held before.
+    // The stops, the angle, the time and the speed left empty are only not given yet.
+    bool lisibles = true;
+    for (const LigneEntree& l : Entrees) {
+        const QString nom = QString::fromLatin1(l.champ);
+        const QString texte = Champ(nom)->text();
+        const bool attendu = texte.trimmed().isEmpty()
+                             && (nom == QLatin1String("Text4") || nom == QLatin1String("Text5")
+                                 || nom == QLatin1String("Text6") || nom == QLatin1String("Text7"));
+        if (!attendu && !LitGrandeur(texte, GrandeurChamp(nom)))
+            lisibles = false;
+    }
+    const int refus = lisibles ? CalculeCouplesIndexeur(donnees, loiCouples, couples) : TexteDonneeNulle;
+    // Results withdrawn for a reason the user did not see coming (the speed now below the
+    // starts a minute) say it where they were; missing inputs are only not yet typed.
+    if (refus != 0 && refus != TexteDonneeNulle) {
+        LabelRefus->setText(refus == 98 ? Texte(98) + ' ' + Texte(99) : Texte(refus));
+        // Its whole text at the frame's width, the window grown to it.
+        const int largeur = std::max(LabelRefus->width(), Frame1->contentsRect().width() - 20);
+        LabelRefus->setMinimumHeight(
+            LabelRefus->fontMetrics()
+                .boundingRect(QRect(0, 0, std::max(largeur, 100), 10000), Qt::TextWordWrap, LabelRefus->text())
+                .height());
+        LabelRefus->show();
+        AgranditAuBesoin(this);
+    } else
+        LabelRefus->hide();
+    if (refus != 0) {
         calcul.Oublie();
         return;
     }
@@ -395,19 +437,27 @@ void Indexeur::Champ_KeyUp(const QString& nom)
     // A value being typed that is not yet a number of its range computes nothing; the
     // drawing and the printout refuse it with its range, leaving the field names it. A
     // time or speed written from an earlier keystroke of it does not stay.
+    DonneesIndexeur& d = donnees;
     if (!LitGrandeur(champ->text(), GrandeurChamp(nom))) {
-        const QString associe = nom == QLatin1String("Text6")   ? QStringLiteral("Text7")
-                                : nom == QLatin1String("Text7") ? QStringLiteral("Text6")
-                                                                : QString();
-        if (!associe.isEmpty() && associe == champEcrit) {
-            Champ(associe)->clear();
-            champEcrit.clear();
-            ecrits.erase(associe);
+        // The stops, the angle, the time and the speed are taken only as the field gives them:
+        // a value refused or emptied keeps none behind it, nor what was worked out from it.
+        if (nom == QLatin1String("Text4"))
+            d.NombreStops = 0;
+        else if (nom == QLatin1String("Text5")) {
+            d.AngleIndexageCame = 0;
+            OublieDerive(QStringLiteral("Text6"));
+            OublieDerive(QStringLiteral("Text7"));
+        } else if (nom == QLatin1String("Text6")) {
+            d.TempsIndexage = 0;
+            OublieDerive(QStringLiteral("Text7"));
+        } else if (nom == QLatin1String("Text7")) {
+            d.VitesseEntreeIndexeur = 0;
+            OublieDerive(QStringLiteral("Text6"));
         }
+        CalculCouples();
         return;
     }
     const double v = Val(champ->text());
-    DonneesIndexeur& d = donnees;
     auto ecrit = [this](const char* nomChamp, double valeur) {
         QLineEdit* c = Champ(QString::fromLatin1(nomChamp));
         c->setText(NombreChamp(valeur, QStringLiteral("###.##")));
@@ -427,26 +477,21 @@ void Indexeur::Champ_KeyUp(const QString& nom)
         d.DemarragesMinute = v;
         CalculCouples();
     } else if (nom == QLatin1String("Text4")) {
-        if (v > 0) {
-            d.NombreStops = v;
-            CalculCouples();
+        // None or 0 stops: no stops kept, so no results from an earlier count.
+        d.NombreStops = v > 0 ? v : 0;
+        CalculCouples();
+        if (v > 0)
             MontreTourelle(1 / v);
-        }
     } else if (nom == QLatin1String("Text5")) {
         if (v > 0) {
             d.AngleIndexageCame = v;
-            // The torques come from the time: as for the cam type, the time stays and the
-            // speed follows, so that the speed shown, checked and printed is theirs. A speed
-            // typed before any time gives the time instead.
-            if (d.FacteurTypeCame * d.TempsIndexage * v > 0) {
-                d.VitesseEntreeIndexeur = VitesseDeTempsIndexage(v, d.TempsIndexage, d.FacteurTypeCame);
-                ecrit("Text7", d.VitesseEntreeIndexeur);
-            } else if (d.FacteurTypeCame * d.VitesseEntreeIndexeur * v > 0) {
-                d.TempsIndexage = TempsIndexageDeVitesse(v, d.VitesseEntreeIndexeur, d.FacteurTypeCame);
-                ecrit("Text6", d.TempsIndexage);
-            }
-            CalculCouples();
+            LieTempsEtVitesse(ecrit);
+        } else {
+            d.AngleIndexageCame = 0;
+            OublieDerive(QStringLiteral("Text6"));
+            OublieDerive(QStringLiteral("Text7"));
         }
+        CalculCouples();
     } else if (nom == QLatin1String("Text6")) {
         d.TempsIndexage = v;
         if (d.FacteurTypeCame * d.TempsIndexage * d.AngleIndexageCame > 0) {
@@ -463,13 +508,45 @@ void Indexeur::Champ_KeyUp(const QString& nom)
         }
     } else if (nom == QLatin1String("Text9")) {
         d.FacteurTypeCame = v;
-        if (d.FacteurTypeCame * d.TempsIndexage * d.AngleIndexageCame > 0) {
-            // The time stays as it is: rewriting it from the speed would only round what was typed.
-            d.VitesseEntreeIndexeur = VitesseDeTempsIndexage(d.AngleIndexageCame, d.TempsIndexage, d.FacteurTypeCame);
-            ecrit("Text7", d.VitesseEntreeIndexeur);
+        if (d.FacteurTypeCame * d.AngleIndexageCame > 0) {
+            LieTempsEtVitesse(ecrit);
             CalculCouples();
         }
     }
+}
+
+void Indexeur::LieTempsEtVitesse(const std::function<void(const char*, double)>& ecrit)
+{
+    // What the user typed stays, the other follows, and the torques come from that pair:
+    // a typed speed gives the time, a typed time gives the speed. Neither typed yet: the
+    // one given gives the other.
+    DonneesIndexeur& d = donnees;
+    const double k = d.FacteurTypeCame, angle = d.AngleIndexageCame;
+    const bool tempsCalcule = ecrits.count(QStringLiteral("Text6")) > 0;
+    if (tempsCalcule && k * d.VitesseEntreeIndexeur * angle > 0) {
+        d.TempsIndexage = TempsIndexageDeVitesse(angle, d.VitesseEntreeIndexeur, k);
+        ecrit("Text6", d.TempsIndexage);
+    } else if (k * d.TempsIndexage * angle > 0) {
+        d.VitesseEntreeIndexeur = VitesseDeTempsIndexage(angle, d.TempsIndexage, k);
+        ecrit("Text7", d.VitesseEntreeIndexeur);
+    } else if (k * d.VitesseEntreeIndexeur * angle > 0) {
+        d.TempsIndexage = TempsIndexageDeVitesse(angle, d.VitesseEntreeIndexeur, k);
+        ecrit("Text6", d.TempsIndexage);
+    }
+}
+
+void Indexeur::OublieDerive(const QString& nom)
+{
+    if (!ecrits.count(nom))
+        return;
+    ecrits.erase(nom);
+    if (champEcrit == nom)
+        champEcrit.clear();
+    Champ(nom)->clear();
+    if (nom == QLatin1String("Text6"))
+        donnees.TempsIndexage = 0;
+    else
+        donnees.VitesseEntreeIndexeur = 0;
 }
 
 void Indexeur::Champ_LostFocus(const QString& nom, Qt::FocusReason raison)

@@ -7,6 +7,7 @@
 #include "state/CalculGardeFenetre.h"
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -99,6 +100,12 @@ private:
     std::map<QString, QString> ecrits;
     bool refusEnCours = false; // a field's refusal is being shown
     std::set<QString> Derives() const;
+    // After a new angle or cam type: the time or the speed the user typed stays, the other
+    // is worked out and written by `ecrit`.
+    void LieTempsEtVitesse(const std::function<void(const char*, double)>& ecrit);
+    // A time or speed field the window wrote, emptied with the value it held.
+    void OublieDerive(const QString& nom);
+    QLabel* LabelRefus = nullptr;
 };
 
 // Registers the window with the main window and the chooser.

@@ -346,8 +346,9 @@ DescriptionMecanisme FaitExcentr()
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) {
         return CalculeExcentrique(v[0], v[1], v[2], v[3], r);
     };
-    d.animation = d.graphe = Plage{0, 360, false};
-    d.tableau = Plage{-90, 270, true};
+    // One range for the grid, the curves, the paper's table and the saved one, so that
+    // each row of every one is the same eccentric angle.
+    d.animation = d.tableau = d.graphe = Plage{0, 360, false};
     d.dessine = DessineExcentr;
     d.angleDepart = -90;
     d.texteTitreResultats = 417;

@@ -62,6 +62,13 @@ QString AngleEngagementTexte(double angle)
     return TexteNombre(arrondi == 0 ? 0.0 : arrondi);
 }
 
+// The first column of a row: its crank angle, an engagement's to the thousandth, a turn's
+// whole.
+QString AngleLigne(const Plage& plage, const PasAngulaire& pas)
+{
+    return plage.engagement ? AngleEngagementTexte(pas.angle) : QString::number(std::lround(pas.angle));
+}
+
 QColor CouleurDe(Grandeur g)
 {
     switch (g) {
@@ -546,8 +553,8 @@ void FenetreMecanisme::Valeurs_Click()
     int k = 1;
     for (const PasAngulaire& a : pas) {
         const PointCinematique& v = e.resultat.Cinematique[a.ligne];
-        // The engagement shows its crank angles, the turns their row numbers.
-        Grille1->setTextMatrix(k, 0, d.animation.engagement ? AngleEngagementTexte(a.angle) : QString::number(k - 1));
+        // Every row under the crank angle it belongs to.
+        Grille1->setTextMatrix(k, 0, AngleLigne(d.animation, a));
         // Each column to its mask's decimals: a residue of a zero reads 0 like its neighbours.
         Grille1->setTextMatrix(k, 1, NombreColonne(v.Position, QStringLiteral("###.#")));
         Grille1->setTextMatrix(k, 2, NombreColonne(v.Vitesse, QStringLiteral("###.##")));
@@ -666,10 +673,18 @@ void FenetreMecanisme::Sauvegarde_Click()
     if (d.tableau.engagement)
         entete << Texte(TexteAnglePremiereLigne) + QStringLiteral(" = ")
                       + ValeurTableau(suivi.ResultatsGardes().AngleEngagement, 6) + QLatin1Char(' ') + Texte(173);
-    std::vector<int> lignes;
-    for (const PasAngulaire& a : Pas(d.tableau))
-        lignes.push_back(a.ligne);
-    EcritTableauMouvement(chemin, TexteTableauMouvement(entete, suivi.ResultatsGardes(), lignes));
+    QByteArray contenu;
+    if (d.tableau.engagement) {
+        std::vector<int> lignes;
+        for (const PasAngulaire& a : Pas(d.tableau))
+            lignes.push_back(a.ligne);
+        contenu = TexteTableauMouvement(entete, suivi.ResultatsGardes(), lignes);
+    } else {
+        // A turn's rows under their whole crank angles, as the grid and the paper head them.
+        contenu = TexteTableauMouvement(entete, suivi.ResultatsGardes(), d.tableau.debut, d.tableau.fin,
+                                        d.tableau.conversion);
+    }
+    EcritTableauMouvement(chemin, contenu);
     e.dernierFichier = QFileInfo(chemin).fileName();
     Etat.EtudeEnregistree = true;
 }
@@ -781,9 +796,8 @@ void FenetreMecanisme::ImprimeValeurs()
     };
     entete();
     p.Print();
-    int n = 0, lignes = 1, page = 1;
+    int lignes = 1, page = 1;
     for (const PasAngulaire& a : Pas(d.tableau)) {
-        ++n;
         ++lignes;
         if (lignes == 65) {
             p.Print();
@@ -799,8 +813,8 @@ void FenetreMecanisme::ImprimeValeurs()
         // Every item after the margin starts a print zone, as the headings do.
         p.PrintSuite(Blancs(10));
         p.ZoneSuivante();
-        // The engagement's rows under the crank angle the grid shows, the turns' numbered.
-        p.PrintSuite(d.tableau.engagement ? AngleEngagementTexte(a.angle) : QString::number(n - 1));
+        // Under the crank angle of the row, as the grid shows it.
+        p.PrintSuite(AngleLigne(d.tableau, a));
         for (double x : {v.Position, v.Vitesse, v.Acceleration}) {
             p.ZoneSuivante();
             p.PrintSuite(NombreColonne(x, QStringLiteral("###.###")));

@@ -35,12 +35,13 @@ QByteArray TexteTableauMouvement(const QStringList& entete, const ResultatMecani
     for (const QString& l : entete)
         texte += l + QStringLiteral("\r\n");
     texte += QStringLiteral("\r\n");
-    int n = 0;
-    for (int theta = debut; theta <= fin; ++theta, ++n) {
+    // A row under the crank angle it belongs to: with rows from -90, a count from 0 would
+    // put the values of -90 degrees under 0.
+    for (int theta = debut; theta <= fin; ++theta) {
         const int j = conversion ? LigneTable(theta) : theta;
         if (j < 0 || j > DerniereLigneCinematique)
             continue;
-        texte += LigneTableau(n, r.Cinematique[j]) + QStringLiteral("\r\n");
+        texte += LigneTableau(theta, r.Cinematique[j]) + QStringLiteral("\r\n");
     }
     return texte.toLatin1();
 }

@@ -1,5 +1,5 @@
 // The motion table of a linkage: the dimensions and the speed as typed, an empty line,
-// then "n;position;velocity;acceleration" per crank angle. Latin-1 text, CR LF lines.
+// then "angle;position;velocity;acceleration" per crank angle. Latin-1 text, CR LF lines.
 #pragma once
 
 #include "generators/mechanisms/calc/Cinematique.h"
@@ -10,10 +10,11 @@
 
 // A value rounded to `decimales` (halves to even) in its shortest form, "." decimal point.
 QString ValeurTableau(double valeur, int decimales);
-// One row: the row number with a blank for its sign, then the three values.
+// One row: its number (a turn's crank angle, an engagement's count) with a blank for its
+// sign, then the three values.
 QString LigneTableau(int numero, const PointCinematique& p);
 // The whole file: the header lines, an empty line, the rows of crank angles debut to fin
-// (table row of each angle as the window maps it).
+// (table row of each angle as the window maps it), each under its crank angle.
 QByteArray TexteTableauMouvement(const QStringList& entete, const ResultatMecanisme& r, int debut, int fin,
                                  bool conversion);
 // The same over a list of table rows, numbered from 0.

@@ -389,8 +389,10 @@ TEST_P(ChiffresImprimesGene, ChaqueRapportDeMecanismeMontreLesNombresDeSaFenetre
                 const QStringList champs = table[i].simplified().split(QLatin1Char(' '));
                 if (champs.size() != 4 || !EstNombre(champs[0]))
                     continue; // the page's foot
-                // An engagement's rows under their crank angles, a turn's under their numbers.
-                EXPECT_EQ(champs[0].toInt(), rangees + (f->Description().tableau.engagement ? 45 : 0))
+                // Every row under its crank angle: an engagement's from 45, a turn's from the
+                // start of its range.
+                const Plage& plage = f->Description().tableau;
+                EXPECT_EQ(champs[0].toInt(), rangees + (plage.engagement ? 45 : plage.debut))
                     << table[i].toStdString();
                 for (int k = 0; k < 4; ++k)
                     EXPECT_EQ(ColonneChamp(table[i], k), colonnes[k]) << table[i].toStdString();

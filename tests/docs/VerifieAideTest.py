@@ -190,7 +190,7 @@ class VerifieAide(unittest.TestCase):
         # refuses up to 0.5 is wrong, however right the quantity's own range.
         champ = 'data-champ="generators/mechanisms/Indexeur.cpp Text5"'
         cas = [
-            ("en", "indexeur.htm", f'data-grandeur="AngleIndexage" {champ}>greater than 0.5 and up to 360<',
+            ("en", "indexeur.htm", f'data-grandeur="AngleIndexage" {champ}>greater than 0.5 and at most 360<',
              f'data-grandeur="AngleTour" {champ}>0 to 360<',
              "“0 to 360” (AngleTour): generators/mechanisms/Indexeur.cpp checks Text5 as AngleIndexage"),
             # A mark that names no field, on a window's page.

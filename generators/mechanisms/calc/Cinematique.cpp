@@ -62,10 +62,12 @@ void ResultatMecanisme::AffineExtremes(double debut, double fin,
     // centre distance barely exceeds its crank peaks within a fifth of a degree).
     const int n = std::max(1, static_cast<int>(std::ceil((fin - debut) / 0.01)));
     const double h = (fin - debut) / n;
+    // The sweep's own best points, whatever the rows hold: a peak a hair off a whole degree
+    // has that degree's row as its best sampled point, and is still refined about it.
     double meilleur[3][2], angle[3][2];
     for (int k = 0; k < 3; ++k)
         for (int m = 0; m < 2; ++m) {
-            meilleur[k][m] = *extremes[k][m];
+            meilleur[k][m] = m == 0 ? -HUGE_VAL : HUGE_VAL;
             angle[k][m] = std::numeric_limits<double>::quiet_NaN();
         }
     for (int i = 0; i <= n; ++i) {
@@ -116,8 +118,10 @@ void ResultatMecanisme::AffineExtremes(double debut, double fin,
                     }
                 }
                 meilleur[k][m] = signe * std::max({signe * meilleur[k][m], f1, f2});
+                // The rows are points of the same motion: the peak is never short of them.
+                const double signeLigne = signe * *extremes[k][m];
+                *extremes[k][m] = signe * std::max(signeLigne, signe * meilleur[k][m]);
             }
-            *extremes[k][m] = meilleur[k][m];
         }
 }
 
@@ -347,6 +351,11 @@ int CalculeManivelleBielleManivelle(double R, double L, double B, double C, doub
         c = (K * X + S * Y) / d2;
         return true;
     };
+    // A change point assembles only by a hair at its collinear position, where rounding
+    // alone decides whether the coupler reaches: it is refused for what it is first.
+    if (const ConditionManivelleBalancier g = ExamineManivelleBalancier(R, L, B, C);
+        g.manivelleLaPlusCourte && g.PointDeChangement())
+        return TexteNonManivelleBalancier;
     double s0 = 0, c0 = 0;
     if (!direction(0, 1, s0, c0))
         return TexteGeometrieImpossible;

@@ -6,6 +6,7 @@
 #include "laws/TypesLois.h"
 #include "platform/Textes.h"
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -57,10 +58,15 @@ constexpr int TexteNonManivelleBalancier = 1020; // named with ConditionManivell
 // The Grashof condition of a four-bar with driving crank R, coupler L, rocker B and frame C:
 // the crank turns whole turns and the rocker only swings when the crank is the shortest
 // link and the shortest plus the longest are less than the other two together.
+// Equal sums are refused: such a linkage (a change point) lays all four links on one line
+// once a turn, where the coupler pulls along the rocker (a dead point, the rocker's speed
+// 0 / 0) and the rocker may leave on either branch, so the crank no longer sets its motion.
+// Sums that differ by no more than the rounding of typed lengths count as equal.
 struct ConditionManivelleBalancier {
     double plusCourt = 0, plusLong = 0, sommeExtremes = 0, sommeAutres = 0;
     bool manivelleLaPlusCourte = false;
-    bool Remplie() const { return manivelleLaPlusCourte && sommeExtremes < sommeAutres; }
+    bool PointDeChangement() const { return std::fabs(sommeAutres - sommeExtremes) <= 1e-9 * sommeAutres; }
+    bool Remplie() const { return manivelleLaPlusCourte && sommeExtremes < sommeAutres && !PointDeChangement(); }
 };
 ConditionManivelleBalancier ExamineManivelleBalancier(double R, double L, double B, double C);
 

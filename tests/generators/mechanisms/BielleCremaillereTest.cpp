@@ -140,7 +140,7 @@ TEST_F(BielcreFenetre, CalculeTabuleEnregistreEtImprime)
     EXPECT_EQ(lignes[1], Texte(170) + QStringLiteral(" = 20 mm"));
     EXPECT_EQ(lignes[2], Texte(171) + QStringLiteral(" = 50 mm"));
     EXPECT_EQ(lignes[3], Texte(172) + QStringLiteral(" = 100 ") + Texte(401));
-    EXPECT_EQ(lignes[5 + 90], QStringLiteral(" 90;0;5.12565;-11.68485"));
+    EXPECT_EQ(lignes[5 + 90], QStringLiteral(" 0;0;5.12565;-11.68485")); // the crank at 0
 
     f->Imprimer_Click();
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);

@@ -99,10 +99,12 @@ TEST_F(FenetresMecanismes, LaBielleManivelleCalculeAnimeEtOffreSesResultats)
 
     f->Valeurs_Click();
     EXPECT_EQ(f->Grille1->Rows(), 362);
-    EXPECT_EQ(f->Grille1->TextMatrix(1, 0), QStringLiteral("0"));
+    // Each row under its crank angle.
+    EXPECT_EQ(f->Grille1->TextMatrix(1, 0), QStringLiteral("-90"));
     EXPECT_EQ(f->Grille1->TextMatrix(1, 1), QStringLiteral("150"));        // crank at -90: row 270
+    EXPECT_EQ(f->Grille1->TextMatrix(91, 0), QStringLiteral("0"));
     EXPECT_EQ(f->Grille1->TextMatrix(91, 1), QStringLiteral("193.6"));     // crank at 0: row 360
-    EXPECT_EQ(f->Grille1->TextMatrix(361, 0), QStringLiteral("360"));
+    EXPECT_EQ(f->Grille1->TextMatrix(361, 0), QStringLiteral("270"));
     EXPECT_TRUE(f->Schema->isVisibleTo(f));
     EXPECT_FALSE(f->Image1->isVisibleTo(f));
     f->Schema_Click();
@@ -201,7 +203,7 @@ TEST_F(FenetresMecanismes, LEnregistrementEcritLaTableDeMouvementAvecLesChampsTe
     EXPECT_EQ(lignes[1], Texte(178) + QStringLiteral(" = 200 mm"));
     EXPECT_EQ(lignes[2], Texte(172) + QStringLiteral(" = 1000 ") + Texte(401));
     EXPECT_TRUE(lignes[3].isEmpty());
-    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;141.57338"));
+    EXPECT_EQ(lignes[94], QStringLiteral(" 0;193.649;5.23599;141.57338")); // the crank at 0
     // Cancelled: nothing is written.
     QFile::remove(chemin);
     DialoguesScriptes::AjouteFichier(QString());
@@ -238,7 +240,8 @@ TEST_F(FenetresMecanismes, LeRapportBielleManivelleEstUnDocumentDUnePageDeGraphi
     auto rangees = [](const PageImprimee& p) {
         int n = 0;
         for (const LigneImprimee& l : p.Lignes())
-            if (l.texte.startsWith(QString(10, ' ')) && l.texte.trimmed().at(0).isDigit())
+            if (l.texte.startsWith(QString(10, ' '))
+                && (l.texte.trimmed().at(0).isDigit() || l.texte.trimmed().startsWith(QLatin1Char('-'))))
                 ++n;
         return n;
     };
@@ -370,7 +373,7 @@ TEST_F(FenetresMecanismes, ApresUnRefusRapportEtTableMontrentLesEntreesDeLeursRe
     ASSERT_EQ(lignes.size(), 366);
     EXPECT_EQ(lignes[0], Texte(210) + QStringLiteral(" = 50 mm"));
     EXPECT_EQ(lignes[2], Texte(172) + QStringLiteral(" = 1000 ") + Texte(401));
-    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;141.57338"));
+    EXPECT_EQ(lignes[94], QStringLiteral(" 0;193.649;5.23599;141.57338")); // the crank at 0
 }
 
 TEST_F(FenetresMecanismes, ChaqueRefusNommeSonChampEtYMetLeFocus)

@@ -140,9 +140,11 @@ TEST_F(ImpressionMecanismes, LesTitresDeTableSontAuDessusDeLeursColonnesEtLesVal
                 EXPECT_EQ(ColonneChamp(l, k), colonnes[k]) << l.toStdString();
             // A row of the window's grid shows the same values at its own decimals
             // (the grid may sweep other angles than the table: any of its rows).
-            // The engagement's rows under the crank angles the grid shows (45, 46, ...).
+            // Every row under its crank angle: the engagement's from 45, a turn's from the
+            // start of its range (-90 or 0).
             const int n = champs[0].toInt();
-            EXPECT_EQ(n, rangees + (f->Description().tableau.engagement ? 45 : 0));
+            const Plage& plage = f->Description().tableau;
+            EXPECT_EQ(n, rangees + (plage.engagement ? 45 : plage.debut));
             bool trouvee = false;
             for (int r = 1; r < g->Rows() && !trouvee; ++r) {
                 bool memes = true;

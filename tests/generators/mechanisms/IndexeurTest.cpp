@@ -19,6 +19,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -152,6 +153,57 @@ TEST(CouplesDeLIndexeur, RefuseLesDiviseursNulsEtLesDepartsNegatifs)
         c.CoupleSortie = 7;
         EXPECT_EQ(CalculeCouplesIndexeur(d, Trapeze(), c), k.texte) << k.temps << ' ' << k.stops << ' ' << k.angle;
         EXPECT_EQ(c.CoupleSortie, 7);
+    }
+}
+
+// The speed field may still hold what it held before the angle, the cam type or the time
+// changed: the speed the drive is sized and checked with is the time's, theta / (6 t k),
+// whatever the field says, above or below it.
+TEST(CouplesDeLIndexeur, LaVitesseUtiliseeEstCelleDuTempsPasUneVitessePerimee)
+{
+    const double pi = std::numbers::pi;
+    const LoiCouples loi = Trapeze();
+    const struct {
+        double angle, k, t, vitessePerimee, demarrages;
+        int texte;
+    } cas[] = {// 90 / (6 x 0.5) = 30 rpm with 40 still in the field: 35 starts exceed it.
+               {90, 1, 0.5, 40, 35, 98},
+               {90, 1, 0.5, 40, 29, 0},
+               // 120 / (6 x 0.25 x 2) = 40 rpm with 20 left from before: 30 starts fit.
+               {120, 2, 0.25, 20, 30, 0},
+               {150, 1, 0.6, 0, 41, 0},
+               {150, 1, 0.6, 1000, 42, 98}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.angle << ' ' << c.k << ' ' << c.t << ' ' << c.vitessePerimee);
+        DonneesIndexeur d = Exemple();
+        d.AngleIndexageCame = c.angle;
+        d.FacteurTypeCame = c.k;
+        d.TempsIndexage = c.t;
+        d.VitesseEntreeIndexeur = c.vitessePerimee;
+        d.DemarragesMinute = c.demarrages;
+        CouplesIndexeur r;
+        ASSERT_EQ(CalculeCouplesIndexeur(d, loi, r), c.texte);
+        if (c.texte)
+            continue;
+        const double n = c.angle / (6 * c.t * c.k); // rpm
+        EXPECT_NEAR(r.VitesseEntreeTrMin, n, 1e-12 * n);
+        EXPECT_NEAR(r.VitesseEntree, n * 2 * pi / 60, 1e-12 * n);
+        // The same drive with the field in step gives the same torques and powers.
+        DonneesIndexeur a = d;
+        a.VitesseEntreeIndexeur = n;
+        CouplesIndexeur attendu;
+        ASSERT_EQ(CalculeCouplesIndexeur(a, loi, attendu), 0);
+        EXPECT_DOUBLE_EQ(r.CoupleEntree, attendu.CoupleEntree);
+        EXPECT_DOUBLE_EQ(r.PuissancePointe, attendu.PuissancePointe);
+        // Input power = output power at the peak: Te at the law's own speed.
+        double sortie = 0;
+        for (const PointCouples& p : r.Points)
+            sortie = std::max(sortie, std::fabs(p.CoupleSortie * p.VitesseSortie));
+        EXPECT_NEAR(r.PuissancePointe * 1000, sortie, 1e-9 * sortie);
+        double entree = 0;
+        for (const PointCouples& p : r.Points)
+            entree = std::max(entree, std::fabs(p.CoupleEntree) * n * 2 * pi / 60);
+        EXPECT_NEAR(entree, sortie, 1e-9 * sortie);
     }
 }
 
@@ -322,11 +374,11 @@ TEST_F(IndexeurFenetre, LesResultatsSuiventLaSaisie)
     EXPECT_EQ(f->Champ(QStringLiteral("Text7"))->text(), QStringLiteral("20"));
     EXPECT_EQ(f->Champ(QStringLiteral("Text6"))->text(), QStringLiteral("0.5"));
     EXPECT_EQ(Valeur(f, "Label28"), QStringLiteral("53.63"));
-    // No stops typed as 0: the earlier value stays, but its results no longer show as current beside
-    // the field, nor can they be printed; the stops typed back bring them back.
+    // No stops typed as 0: no stops kept (nothing hidden behind the field), its results no longer
+    // show as current beside the field, nor can they be printed; the stops typed back bring them back.
     Tape(f, "Text4", "0");
-    EXPECT_DOUBLE_EQ(f->Donnees().NombreStops, 8);
-    EXPECT_TRUE(Grise(f, "Label26"));
+    EXPECT_DOUBLE_EQ(f->Donnees().NombreStops, 0);
+    EXPECT_TRUE(Grise(f, "Label26") || Valeur(f, "Label26").isEmpty());
     EXPECT_FALSE(f->Imprimer->isEnabled());
     Tape(f, "Text4", "8");
     EXPECT_EQ(Valeur(f, "Label28"), QStringLiteral("53.63"));
@@ -651,7 +703,7 @@ TEST_F(IndexeurFenetre, UnTempsOuUnTypeDeCameNulEstRefuseAvecSaPlage)
                                       MessagePlage(QString::fromLatin1(c.texte), c.grandeur), champ, &raison))
             << raison.toStdString();
         EXPECT_EQ(Focus(), champ);
-        EXPECT_TRUE(Grise(f, "Label26"));
+        EXPECT_TRUE(Grise(f, "Label26") || Valeur(f, "Label26").isEmpty());
         // The printout says the same of the same field.
         DialoguesScriptes::Efface();
         ServicesGene.Impressions.at(Etat.TypeMecanisme)();
@@ -808,12 +860,14 @@ TEST_F(IndexeurFenetre, UnChampQuitteAuClavierEstRefuseAvecSaPlage)
                                       MessagePlage(QString::fromLatin1(c.texte), c.grandeur), champ, &raison))
             << raison.toStdString();
         EXPECT_EQ(Focus(), champ);
-        EXPECT_TRUE(Grise(f, "Label26"));
+        // No results shown as current: greyed, or withdrawn with the value.
+        EXPECT_TRUE(Grise(f, "Label26") || Valeur(f, "Label26").isEmpty());
         EXPECT_FALSE(f->Imprimer->isEnabled());
-        // Nothing is computed from it.
-        EXPECT_DOUBLE_EQ(f->Donnees().NombreStops, 8);
-        EXPECT_DOUBLE_EQ(f->Donnees().AngleIndexageCame, 120);
-        EXPECT_DOUBLE_EQ(f->Donnees().DemarragesMinute, 30);
+        // Nothing is computed from it, nor from the value the field held before: a refused
+        // number of stops or angle is no value at all.
+        EXPECT_NE(f->Donnees().DemarragesMinute, Val(QString::fromLatin1(c.texte)));
+        EXPECT_EQ(f->Donnees().NombreStops, std::string(c.champ) == "Text4" ? 0 : 8);
+        EXPECT_EQ(f->Donnees().AngleIndexageCame, std::string(c.champ) == "Text5" ? 0 : 120);
     }
 }
 
@@ -855,7 +909,8 @@ TEST_F(IndexeurFenetre, LaCourbeRefuseUnAngleDeMoinsDUnPoint)
         SCOPED_TRACE(angle);
         QLineEdit* champ = f->Champ(QStringLiteral("Text5"));
         ::Saisit(champ, QString::fromLatin1(angle));
-        EXPECT_DOUBLE_EQ(f->Donnees().AngleIndexageCame, 120);
+        // Neither the angle typed nor the one before it: no angle.
+        EXPECT_DOUBLE_EQ(f->Donnees().AngleIndexageCame, 0);
         DialoguesScriptes::Efface();
         QTest::mouseClick(f->Dessin, Qt::LeftButton);
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
@@ -959,4 +1014,157 @@ TEST_F(IndexeurFenetre, LeRapportPorteLaLoiLesSaisiesTellesQuellesEtLesValeursCa
         FermeZezarododod();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+namespace {
+
+// The fields that show cyan now.
+QStringList ChampsCyan(Indexeur* f)
+{
+    QStringList cyan;
+    for (const char* nom : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text9", "Text6", "Text7", "Text8"})
+        if (FondAffiche(f->Champ(QString::fromLatin1(nom))) == QColor(0, 255, 255))
+            cyan << QString::fromLatin1(nom);
+    return cyan;
+}
+
+} // namespace
+
+// Too many starts a minute, the message OK'd with Enter, then a negative number typed and
+// Enter: refused with its range, the focus kept, the window open, one field cyan at a time.
+TEST_F(IndexeurFenetre, ApresLeMessageDesDepartsUnNombreNegatifEstRefuseEtLaFenetreReste)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    // 120 degrees in 0.6 s: 33.33 rpm.
+    Saisie(f, {{"Text1", "0.5"}, {"Text2", "10"}, {"Text3", "20"}, {"Text4", "8"}, {"Text5", "120"}, {"Text6", "0.6"}});
+    ASSERT_EQ(f->Champ(QStringLiteral("Text7"))->text(), QStringLiteral("33.33"));
+    QLineEdit* departs = f->Champ(QStringLiteral("Text8"));
+    QPointer<Indexeur> fenetre(f);
+    {
+        BoitesAuClavier boites;
+        ::Saisit(departs, QStringLiteral("50"));
+        Entree();
+        QApplication::processEvents();
+        ASSERT_EQ(boites.Textes().size(), 1);
+        EXPECT_EQ(boites.Textes()[0], Texte(98) + '\n' + Texte(99) + '\n' + Texte(100));
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(Focus(), departs);
+    EXPECT_EQ(ChampsCyan(f), QStringList{QStringLiteral("Text8")});
+    QString message;
+    {
+        BoitesAuClavier boites;
+        ::Saisit(departs, QStringLiteral("-5"));
+        Entree();
+        QApplication::processEvents();
+        ASSERT_EQ(boites.Textes().size(), 1);
+        message = boites.Textes()[0];
+    }
+    QApplication::processEvents();
+    ASSERT_FALSE(fenetre.isNull());
+    QString raison;
+    EXPECT_TRUE(RefusNommeLeChamp(message, MessagePlage(QStringLiteral("-5"), GrandeurPhysique::VitesseRotation), departs,
+                                  &raison))
+        << raison.toStdString();
+    EXPECT_EQ(Focus(), departs);
+    EXPECT_EQ(ChampsCyan(f), QStringList{QStringLiteral("Text8")});
+    // The next Enter does not close the window with everything typed.
+    {
+        BoitesAuClavier boites;
+        Entree();
+        QApplication::processEvents();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(fenetre.isNull());
+    EXPECT_EQ(f->Champ(QStringLiteral("Text5"))->text(), QStringLiteral("120"));
+    EXPECT_FALSE(f->Imprimer->isEnabled());
+}
+
+// A new angle keeps what the user typed and works out the other: a typed speed stays and
+// the worked-out time follows; a typed time stays and the speed follows.
+TEST_F(IndexeurFenetre, UnNouvelAngleGardeCeQueLUtilisateurATape)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    QLineEdit* temps = f->Champ(QStringLiteral("Text6"));
+    QLineEdit* vitesse = f->Champ(QStringLiteral("Text7"));
+    Saisie(f, {{"Text1", "0.5"}, {"Text2", "10"}, {"Text3", "20"}, {"Text4", "8"}, {"Text5", "60"}, {"Text7", "20"},
+               {"Text8", "10"}});
+    ASSERT_EQ(temps->text(), QStringLiteral("0.5")); // 60 / (6 x 20)
+    Saisie(f, {{"Text5", "100"}});
+    EXPECT_EQ(vitesse->text(), QStringLiteral("20"));
+    const double t = 100.0 / (6 * 20);
+    EXPECT_EQ(temps->text(), QStringLiteral("0.83"));
+    EXPECT_NEAR(f->Donnees().TempsIndexage, t, 1e-12);
+    EXPECT_NEAR(f->Couples().VitesseEntreeTrMin, 20, 1e-12);
+    // The same through the cam type: the typed speed stays.
+    Saisie(f, {{"Text9", "2"}});
+    EXPECT_EQ(vitesse->text(), QStringLiteral("20"));
+    EXPECT_NEAR(f->Donnees().TempsIndexage, 100.0 / (6 * 20 * 2), 1e-12);
+    Saisie(f, {{"Text9", "1"}});
+    // Now the time typed: a new angle keeps it and works out the speed.
+    Saisie(f, {{"Text6", "0.5"}, {"Text5", "90"}});
+    EXPECT_EQ(temps->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(vitesse->text(), QStringLiteral("30"));
+    EXPECT_NEAR(f->Couples().VitesseEntreeTrMin, 90 / (6 * 0.5), 1e-12);
+}
+
+// An angle that leaves the speed below the starts a minute: the window says why its results
+// went, where it happens, instead of greying them without a word.
+TEST_F(IndexeurFenetre, DesResultatsRetiresDisentPourquoi)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    Saisie(f, {{"Text1", "0.5"}, {"Text2", "10"}, {"Text3", "20"}, {"Text4", "8"}, {"Text5", "90"}, {"Text6", "0.5"},
+               {"Text8", "20"}});
+    ASSERT_TRUE(f->Imprimer->isEnabled());
+    QLabel* note = f->Label(QStringLiteral("LabelRefus"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisibleTo(f));
+    // 30 degrees in 0.5 s: 10 rpm, under the 20 starts a minute.
+    Saisie(f, {{"Text5", "30"}});
+    EXPECT_FALSE(f->Imprimer->isEnabled());
+    EXPECT_TRUE(note->isVisibleTo(f));
+    EXPECT_TRUE(note->text().contains(Texte(98))) << note->text().toStdString();
+    // Back within the speed: the results, no note.
+    Saisie(f, {{"Text5", "90"}});
+    EXPECT_TRUE(f->Imprimer->isEnabled());
+    EXPECT_FALSE(note->isVisibleTo(f));
+}
+
+// A refused angle keeps no hidden value: neither the worked-out time nor the results come
+// from an angle the field no longer shows.
+TEST_F(IndexeurFenetre, UnAngleRefuseNeLaisseAucuneValeurCachee)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    QLineEdit* angle = f->Champ(QStringLiteral("Text5"));
+    QLineEdit* temps = f->Champ(QStringLiteral("Text6"));
+    Saisie(f, {{"Text1", "0.5"}, {"Text2", "10"}, {"Text3", "20"}, {"Text4", "8"}, {"Text7", "40"}, {"Text8", "10"}});
+    {
+        BoitesAuClavier boites;
+        ::Saisit(angle, QStringLiteral("20120"));
+        Tab();
+        QApplication::processEvents();
+        ASSERT_EQ(boites.Textes().size(), 1);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(Focus(), angle);
+    // Nothing worked out from 201 degrees.
+    EXPECT_TRUE(temps->text().isEmpty()) << temps->text().toStdString();
+    EXPECT_EQ(f->Donnees().AngleIndexageCame, 0);
+    EXPECT_FALSE(f->Imprimer->isEnabled());
+    ::Saisit(angle, QString());
+    EXPECT_TRUE(temps->text().isEmpty()) << temps->text().toStdString();
+    EXPECT_EQ(f->Donnees().AngleIndexageCame, 0);
+    EXPECT_TRUE(f->Label(QStringLiteral("Label26"))->text().isEmpty() || Grise(f, "Label26"));
+    // An angle the field takes works the time out again.
+    ::Saisit(angle, QStringLiteral("120"));
+    EXPECT_EQ(temps->text(), QStringLiteral("0.5"));
+    EXPECT_TRUE(f->Imprimer->isEnabled());
 }

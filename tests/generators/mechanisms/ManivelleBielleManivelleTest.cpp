@@ -131,6 +131,44 @@ TEST(ManivelleBielleManivelle, UnMecanismeQuiNEstPasUneManivelleBalancierEstRefu
         EXPECT_TRUE(ExamineManivelleBalancier(v[0], v[1], v[2], v[3]).Remplie());
 }
 
+// The Grashof boundary, s + l = p + q: a change-point linkage lays its four links on one
+// line once a turn (crank 10 pointing away from the rocker's axis: 35 + 10 = 20 + 25), where
+// the rocker's motion is 0 / 0 and either branch may follow. Refused, also when the typed
+// lengths' sums differ only by rounding; a hair inside the boundary it is a crank-rocker,
+// whose rocker stands where the geometry puts it.
+TEST(ManivelleBielleManivelle, LaFrontiereDeGrashofEstRefuseeEtSonVoisinageCalcule)
+{
+    const struct {
+        double R, L, B, C;
+        int texte;
+    } cas[] = {{10, 20, 25, 35, TexteNonManivelleBalancier},
+               {10.1, 20.2, 24.8, 34.9, TexteNonManivelleBalancier},
+               {0.1, 0.2, 0.25, 0.35, TexteNonManivelleBalancier},
+               {10, 20, 25, 34.9, 0},
+               {10, 20, 25.1, 35, 0},
+               {10, 20, 25, 35.1, TexteGeometrieImpossible}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(::testing::Message() << c.R << ' ' << c.L << ' ' << c.B << ' ' << c.C);
+        ResultatMecanisme r;
+        EXPECT_EQ(CalculeManivelleBielleManivelle(c.R, c.L, c.B, c.C, 100, r), c.texte);
+        EXPECT_EQ(ExamineManivelleBalancier(c.R, c.L, c.B, c.C).Remplie(), c.texte == 0);
+        if (c.texte != 0)
+            continue;
+        // At crank angle 90 the crank pin lies C - R straight below the rocker's axis:
+        // sin(rocker) = (L^2 - B^2 - (C - R)^2) / (2 B (C - R)).
+        const double d = c.C - c.R;
+        const double attendu = std::asin((c.L * c.L - c.B * c.B - d * d) / (2 * c.B * d)) * 180 / std::numbers::pi;
+        EXPECT_NEAR(r.Cinematique[90].Position, attendu, 1e-9);
+        // Every velocity is finite and agrees with the change of the angle around it.
+        const double w = 100.0 / 60 * 2 * std::numbers::pi;
+        for (int i = 1; i < 360; ++i) {
+            const double derivee = (r.Cinematique[i + 1].Position - r.Cinematique[i - 1].Position) / 2 * w;
+            ASSERT_TRUE(std::isfinite(r.Cinematique[i].Vitesse)) << i;
+            EXPECT_NEAR(r.Cinematique[i].Vitesse, derivee, 0.05 * std::fabs(r.VitesseMax - r.VitesseMin) + 1e-9) << i;
+        }
+    }
+}
+
 using ManBiManFenetre = FenetreOuverteTest;
 
 TEST_F(ManBiManFenetre, CalculeTabuleEnregistreEtImprime)
@@ -169,7 +207,7 @@ TEST_F(ManBiManFenetre, CalculeTabuleEnregistreEtImprime)
                                  QStringLiteral(" mm"));
     EXPECT_EQ(lignes[4], Texte(172) + QStringLiteral(" = 100 ") + Texte(401));
     EXPECT_TRUE(lignes[5].isEmpty());
-    EXPECT_EQ(lignes[6 + 90], QStringLiteral(" 90;-4.849;5.10298;-12.16161"));
+    EXPECT_EQ(lignes[6 + 90], QStringLiteral(" 0;-4.849;5.10298;-12.16161")); // the crank at 0
 
     f->Imprimer_Click();
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);

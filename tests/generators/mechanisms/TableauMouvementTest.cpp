@@ -12,7 +12,7 @@ namespace {
 TEST(TableauMouvement, LaDispositionCorrespondAuFichierEcritALaMain)
 {
     ResultatMecanisme r;
-    // Angles -2 to 2 take rows 358, 359, 360, 1 and 2.
+    // Angles -2 to 2 take rows 358, 359, 360, 1 and 2, each row under its angle.
     r.Cinematique[358] = {12.5, -0.000004, 1234.567891};
     r.Cinematique[359] = {0.25, 5.235987, -141.573381};
     r.Cinematique[360] = {250, 0, -411.2335};
@@ -34,11 +34,13 @@ TEST(TableauMouvement, LignesDeLaBielleManivelleASesRangs)
                                    .split(QStringLiteral("\r\n"));
     ASSERT_EQ(lignes.size(), 366); // 365 lines and the empty tail after the last CR LF
     EXPECT_TRUE(lignes.last().isEmpty());
-    EXPECT_EQ(lignes[94], QStringLiteral(" 90;193.649;5.23599;141.57338"));
-    EXPECT_EQ(lignes[139], QStringLiteral(" 135;232.206;4.36737;-389.96099"));
-    EXPECT_EQ(lignes[184], QStringLiteral(" 180;250;0;-685.38919"));
-    // Rows 0 and 360 are the same crank position.
-    EXPECT_EQ(lignes[4].mid(2), lignes[364].mid(4));
+    // Each row under its crank angle, from -90 to 270.
+    EXPECT_EQ(lignes[4].section(';', 0, 0), QStringLiteral("-90"));
+    EXPECT_EQ(lignes[94], QStringLiteral(" 0;193.649;5.23599;141.57338"));
+    EXPECT_EQ(lignes[139], QStringLiteral(" 45;232.206;4.36737;-389.96099"));
+    EXPECT_EQ(lignes[184], QStringLiteral(" 90;250;0;-685.38919"));
+    // -90 and 270 are the same crank position.
+    EXPECT_EQ(lignes[4].mid(4), lignes[364].mid(5));
 }
 
 TEST(TableauMouvement, LesValeursSontArrondiesEtLesPlusCourtes)
