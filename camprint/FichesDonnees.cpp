@@ -6,7 +6,9 @@
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/ListesLois.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -49,6 +51,16 @@ void Vitesse()
     const int p = 24 - Texte(74).size() - Texte(401).size();
     ImprimeLigneListe(Marge + Texte(74) + Blancs(p) + QStringLiteral("(") + Texte(401) + QStringLiteral(") : ")
                       + NombreImprime(Etat.Came->VitesseCame, false));
+}
+
+// The direction gravity acts in, as the data window's dial gives it: it sets the weight's
+// share of every force the results print. The label is never cut, one blank at least
+// before its unit.
+void Gravite()
+{
+    const int p = std::max(1, 24 - static_cast<int>(Texte(201).size()) - static_cast<int>(Texte(173).size()));
+    ImprimeLigneListe(Marge + Texte(201) + Blancs(p) + QStringLiteral("(") + Texte(173) + QStringLiteral(") : ")
+                      + NombreImprime(Etat.Came->AngleMontage, false));
 }
 
 const QString Mm = QStringLiteral("(mm) : ");
@@ -108,24 +120,24 @@ void TableSegments(Table table)
         case Table::Angulaire:
             cellules = {{numero, 6}, {NombreImprime(s.AngleDebut, false), 7}, {NombreImprime(s.AngleFin, false), 7},
                         {NombreImprime(s.Duree, false), 9},
-                        {NombrePapier(s.PositionDebut, m), 9}, {NombrePapier(s.PositionFin, m), 12}, {s.NomLoi, 10}};
+                        {NombrePapier(s.PositionDebut, m), 9}, {NombrePapier(s.PositionFin, m), 12}, {NomLoiAffiche(s.NomLoi), 10}};
             break;
         case Table::Lineaire:
             cellules = {{numero, 6}, {NombreImprime(s.Duree, false), 13}, {NombrePapier(s.PositionDebut, m), 9},
-                        {NombrePapier(s.PositionFin, m), 8}, {s.NomLoi, 10}};
+                        {NombrePapier(s.PositionFin, m), 8}, {NomLoiAffiche(s.NomLoi), 10}};
             break;
         case Table::Cylindrique:
             cellules = {{numero, 6}, {NombreImprime(s.Duree, false), 13}, {NombrePapier(s.PositionDebut, m), 9},
-                        {NombrePapier(s.PositionFin, m), 8}, {s.NomLoi, 20}};
+                        {NombrePapier(s.PositionFin, m), 8}, {NomLoiAffiche(s.NomLoi), 20}};
             break;
         case Table::Oscillation:
             cellules = {{numero, 6}, {NombreImprime(s.Duree, false), 13}, {NombrePapier(s.AngleDebut, m), 9},
-                        {NombrePapier(s.AngleFin, m), 8}, {s.NomLoi, 20}};
+                        {NombrePapier(s.AngleFin, m), 8}, {NomLoiAffiche(s.NomLoi), 20}};
             break;
         case Table::Conjuguees:
             cellules = {{numero, 6}, {NombreImprime(s.AngleDebut, false), 7}, {NombreImprime(s.AngleFin, false), 7},
                         {NombreImprime(s.Duree, false), 9},
-                        {s.NomLoi, 10}};
+                        {NomLoiAffiche(s.NomLoi), 10}};
             break;
         }
         QString ligne = Marge;
@@ -169,6 +181,7 @@ void ImprimeDonneesAngulaire()
     Angle(207, Etat.Came->AnglePO1A);
     Valeur(199, 22, 22, Mm, Etat.Came->RayonGalet);
     Vitesse();
+    Gravite();
     Vide();
     Section(209);
     Vide();
@@ -192,6 +205,7 @@ void ImprimeDonneesLineaire()
     Debut();
     Valeur(199, 30, 22, Mm, Etat.Came->RayonGalet);
     Vitesse();
+    Gravite();
     Vide();
     Section(209);
     Vide();
@@ -214,6 +228,7 @@ void ImprimeDonneesCylindrique()
     Valeur(Texte(234), 20, 19, Kgm2, Inertie(Etat.Came->InertieCame));
     Valeur(199, 20, 22, Mm, Etat.Came->RayonGalet);
     Vitesse();
+    Gravite();
     Vide();
     Section(239);
     Vide();

@@ -6,6 +6,8 @@
 #include "camprint/Enregistrement.h"
 #include "camprint/ImpressionCames.h"
 #include "state/Services.h"
+#include "localisation/Textes.h"
+#include "support/LangueRetablie.h"
 #include "support/Pdf.h"
 #include "study/CalculEtat.h"
 
@@ -226,6 +228,65 @@ TEST_F(Fiches, LaFicheConjugueeNommeSesCamesEtLInertieEnO1)
     const QString croquis = Lignes(Documents()[0].pages[1]).join('\n');
     EXPECT_TRUE(croquis.contains("T488")) << croquis.toStdString();
     EXPECT_FALSE(croquis.contains("T464")) << croquis.toStdString();
+}
+
+// Read back from the PDF in the user's language: a segment whose law is a law point file
+// is named as the windows name it, never by the key the study keeps; the sheets of the
+// cams with a gravity dial print the direction the forces were computed with.
+TEST_F(Fiches, LaLoiFichierEtLaPesanteurSeLisentDansLaLangueDeTravail)
+{
+    const LangueRetablie retour;
+    DossierProgramme dossier;
+    dossier.OuvreBase();
+    struct Cas {
+        const char* type;
+        void (*fiche)();
+        bool gravite;
+    };
+    const Cas cas[] = {{"Angulaire", ImprimeDonneesAngulaire, true},   {"Lineaire", ImprimeDonneesLineaire, true},
+                       {"Cylindrique", ImprimeDonneesCylindrique, true}, {"Oscillation", ImprimeDonneesOscillation, false},
+                       {"ConjuguesOscillation", ImprimeDonneesConjuguees, false}};
+    // The words a person of each language reads in the data windows.
+    const struct {
+        const char* langue;
+        const char* loi;
+        const char* gravite;
+    } langues[] = {{"English", "Point-by-point file", "Gravity direction"},
+                   {"Español", "Archivo punto a punto", "Dirección de la gravedad"}};
+    for (const auto& l : langues) {
+        SCOPED_TRACE(l.langue);
+        Etat.LangueTravail = QString::fromUtf8(l.langue);
+        ChargeTextes();
+        Etat.NomFichier = QStringLiteral("Essai");
+        ImpressionPdf pdf;
+        for (const Cas& c : cas) {
+            Cam(QString::fromLatin1(c.type), 1);
+            Etat.Came->Segments[1].NomLoi = Etat.Came->SegmentsConjugues[1].NomLoi = QStringLiteral("Fichier");
+            Etat.Came->Segments[1].Duree = Etat.Came->SegmentsConjugues[1].Duree = 360;
+            Etat.Came->AngleMontage = 235;
+            Etat.LigneImpression = 0;
+            c.fiche();
+        }
+        const std::vector<std::vector<QStringList>> papiers = PapiersLus(pdf.Fichiers());
+        ASSERT_EQ(papiers.size(), std::size(cas));
+        for (size_t n = 0; n < std::size(cas); ++n) {
+            SCOPED_TRACE(cas[n].type);
+            const QStringList& fiche = papiers[n][0];
+            const int entete = LigneAvec(fiche, {Texte(403), QStringLiteral("S.")});
+            ASSERT_GE(entete, 0);
+            // The one segment's row: its law as the windows show it, whole, then its S.
+            EXPECT_GE(LigneAvec(fiche.mid(entete + 1), {QStringLiteral(" 1 "), QString::fromUtf8(l.loi), QStringLiteral("0.5")}), 0)
+                << fiche.join('\n').toStdString();
+            EXPECT_FALSE(fiche.join('\n').contains(QStringLiteral("Fichier")));
+            const int g = LigneAvec(fiche, {QString::fromUtf8(l.gravite)});
+            EXPECT_EQ(g >= 0, cas[n].gravite);
+            if (cas[n].gravite && g >= 0) {
+                EXPECT_EQ(ValeurLue(fiche, QString::fromUtf8(l.gravite)), 235) << fiche[g].toStdString();
+                // In the geometry, before the masses.
+                EXPECT_LT(g, LigneAvec(fiche, {Texte(cas[n].type == std::string("Angulaire") ? 209 : 239)}));
+            }
+        }
+    }
 }
 
 // Each printing service, registered as the program does, prints its own paper of a computed
