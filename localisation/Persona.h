@@ -87,9 +87,11 @@ private:
     void RelitTexte();
     void AjusteHauteur(const QString& texte);
     void Refuse(int texte, const QString& detail = QString());
+    void GardePourCorrection();
 
     QString langueEditee;
     bool chargement = false;
+    bool nommage = false; // a name typed in Text3 is being taken
     std::vector<int> numeros;
 };
 
