@@ -86,6 +86,29 @@ struct Cellule {
 
 enum class Table { Angulaire, Lineaire, Cylindrique, Oscillation, Conjuguees };
 
+// The law's name and S at the end of a segment row. A name longer than its cell moves S
+// on; where that would run S off the page (the law file's name in some languages), the
+// name goes on below under its column, broken at a blank, so that both read whole.
+void ImprimeLoiEtS(const QString& debut, int finLoi, const QString& loi, const QString& coef)
+{
+    const double largeur = Printer().ScaleWidth();
+    auto tient = [&](const QString& l) { return largeur <= 0 || Printer().TextWidth(l) <= largeur; };
+    const QString entiere = FermeZone(debut + loi, finLoi) + coef;
+    if (tient(entiere) || !loi.contains(QLatin1Char(' '))) {
+        ImprimeLigneListe(FermeZone(debut + loi, finLoi) + coef);
+        return;
+    }
+    const QString sousLoi = QString(debut.size(), QLatin1Char(' '));
+    QStringList mots = loi.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // The first line keeps as many words as leave room for S.
+    QString premiere = mots.takeFirst();
+    while (!mots.isEmpty() && tient(FermeZone(debut + premiere + QLatin1Char(' ') + mots.first(), finLoi) + coef))
+        premiere += QLatin1Char(' ') + mots.takeFirst();
+    ImprimeLigneListe(FermeZone(debut + premiere, finLoi) + coef);
+    if (!mots.isEmpty())
+        ImprimeLigneListe(sousLoi + mots.join(QLatin1Char(' ')));
+}
+
 void TableSegments(Table table)
 {
     Section(455);
@@ -140,13 +163,14 @@ void TableSegments(Table table)
                         {NomLoiAffiche(s.NomLoi), 10}};
             break;
         }
+        // The law is the last cell: what goes before it, then the law and S.
         QString ligne = Marge;
         int colonne = static_cast<int>(Marge.size());
-        for (const Cellule& c : cellules) {
-            colonne += c.largeur;
-            ligne = FermeZone(ligne + c.texte, colonne);
+        for (size_t k = 0; k + 1 < cellules.size(); ++k) {
+            colonne += cellules[k].largeur;
+            ligne = FermeZone(ligne + cellules[k].texte, colonne);
         }
-        ImprimeLigneListe(ligne + NombreImprime(s.CoefS, false));
+        ImprimeLoiEtS(ligne, colonne + cellules.back().largeur, cellules.back().texte, NombreImprime(s.CoefS, false));
     }
 }
 

@@ -264,6 +264,7 @@ TEST_F(Fiches, LaLoiFichierEtLaPesanteurSeLisentDansLaLangueDeTravail)
             Etat.Came->Segments[1].NomLoi = Etat.Came->SegmentsConjugues[1].NomLoi = QStringLiteral("Fichier");
             Etat.Came->Segments[1].Duree = Etat.Came->SegmentsConjugues[1].Duree = 360;
             Etat.Came->AngleMontage = 235;
+            Etat.Came->Segments[1].CoefS = Etat.Came->SegmentsConjugues[1].CoefS = 0.25;
             Etat.LigneImpression = 0;
             c.fiche();
         }
@@ -274,9 +275,19 @@ TEST_F(Fiches, LaLoiFichierEtLaPesanteurSeLisentDansLaLangueDeTravail)
             const QStringList& fiche = papiers[n][0];
             const int entete = LigneAvec(fiche, {Texte(403), QStringLiteral("S.")});
             ASSERT_GE(entete, 0);
-            // The one segment's row: its law as the windows show it, whole, then its S.
-            EXPECT_GE(LigneAvec(fiche.mid(entete + 1), {QStringLiteral(" 1 "), QString::fromUtf8(l.loi), QStringLiteral("0.5")}), 0)
-                << fiche.join('\n').toStdString();
+            // The one segment's row: its S on the page, its law as the windows show it, whole
+            // (its last words under its column where the row would run off the page).
+            const int r = LigneAvec(fiche.mid(entete + 1), {QStringLiteral(" 1 "), QStringLiteral("360"), QStringLiteral("0.25")});
+            ASSERT_GE(r, 0) << fiche.join('\n').toStdString();
+            const QString rangee = fiche[entete + 1 + r], suite = fiche.value(entete + 2 + r);
+            const QString loi = QString::fromUtf8(l.loi);
+            const qsizetype debutLoi = rangee.indexOf(loi.section(QLatin1Char(' '), 0, 0));
+            ASSERT_GT(debutLoi, 0) << rangee.toStdString();
+            const QString lue = rangee.mid(debutLoi).remove(QStringLiteral("0.25")).simplified();
+            if (lue != loi) {
+                EXPECT_EQ(suite.indexOf(QRegularExpression(QStringLiteral("\\S"))), debutLoi) << suite.toStdString();
+                EXPECT_EQ(lue + QLatin1Char(' ') + suite.simplified(), loi) << suite.toStdString();
+            }
             EXPECT_FALSE(fiche.join('\n').contains(QStringLiteral("Fichier")));
             const int g = LigneAvec(fiche, {QString::fromUtf8(l.gravite)});
             EXPECT_EQ(g >= 0, cas[n].gravite);
