@@ -413,6 +413,11 @@ void Persona::Text3_LostFocus()
     if (refus == 0 && List2->count() >= NbLanguesMaxi)
         refus = TexteNomLangueRefuse;
     if (refus != 0) {
+        // Said once: leaving the same name again (for the list, or to close the window) is
+        // let through, so that the refusal never holds the user in the field.
+        if (nom == nomRefuse)
+            return;
+        nomRefuse = nom;
         Refuse(refus);
         GardePourCorrection();
         return;
@@ -431,10 +436,12 @@ void Persona::Text3_LostFocus()
         base->ValideTransaction();
     } catch (const ErreurExecution& e) {
         base->AnnuleTransaction();
+        nomRefuse = nom;
         Refuse(TexteBaseRefuse, e.Message());
         GardePourCorrection();
         return;
     }
+    nomRefuse.clear();
     Etat.RecordsetIdiomas = base->OuvreTable(TableIdiomas);
     Etat.RecordsetIdiomas->Relit();
     langueEditee = nom;

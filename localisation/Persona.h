@@ -92,6 +92,7 @@ private:
     QString langueEditee;
     bool chargement = false;
     bool nommage = false; // a name typed in Text3 is being taken
+    QString nomRefuse;    // the last name refused, kept in Text3 for correction
     std::vector<int> numeros;
 };
 

@@ -141,10 +141,13 @@ TEST_F(Fiches, LaFicheDeLaCameDisqueOscillanteDisposeSaTable)
         EXPECT_FALSE(ligne.contains("Kg")) << ligne.toStdString();
     EXPECT_TRUE(l.contains(B(15) + "T207" + B(16) + "(T173) :  0"));
     EXPECT_TRUE(l.contains(B(15) + "T403  T457    T458 T459      T460      T197       T103" + B(8) + "S."));
-    // A value or a law name longer than its column is printed whole; the next column
-    // moves on by what it needs and the others line up again.
-    EXPECT_TRUE(l.contains(B(15) + "  1   " + " 123.456789 " + " 0 " + " 90     " + "12       " + "0" + B(11)
-                           + "Sinusoide modifiee " + " 0.333333333333333"));
+    // A value longer than its column is printed whole; the next column moves on by what it
+    // needs and the others line up again. The law name that would push S off the page goes
+    // on below under its own column.
+    const QString debut = B(15) + "  1   " + " 123.456789 " + " 0 " + " 90     " + "12       " + "0" + B(11);
+    const qsizetype r = l.indexOf(debut + "Sinusoide " + " 0.333333333333333");
+    ASSERT_GE(r, 0) << l.join('\n').toStdString();
+    EXPECT_EQ(l.value(r + 1), B(debut.size()) + "modifiee");
     EXPECT_EQ(l.last(), B(15) + "T456");
     const QStringList croquis = Lignes(d.pages[1]);
     EXPECT_EQ(croquis[1], B(20) + "T384");

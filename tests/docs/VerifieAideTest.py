@@ -112,7 +112,7 @@ class VerifieAide(unittest.TestCase):
              "“velocidades”: “mayores que 0, hasta 10 000 rpm” does not give the lower bound 0.01"),
             ("fr", "inerties.htm", '<span class="plage" data-grandeur="Longueur">de 0.01 à 10 000</span> mm, d plus petit',
              "supérieurs à 0, d plus petit",
-             "fr/inerties.htm: “D, d, H, R, Nombre de côtés”"),
+             "fr/inerties.htm: “D, d, H, R”"),
             ("en", "resultats.htm", "A roller radius below 0.5 mm", "A zero roller radius",
              "en/resultats.htm#recalcul: does not give the lower bound 0.5 (LongueurNonNulle)"),
             ("es", "tambour.htm", "<b>Volver</b> cierra", "<b>&lt;&lt; Volver</b> cierra",
