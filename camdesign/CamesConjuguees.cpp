@@ -477,9 +477,15 @@ void CamesConjugeesOscillation::Branche()
             [this](QAction* a) { Commande([this, a] { Toolbar1_ButtonClick(a->objectName()); }); });
     // Results show as current only beside the data they came from.
     SuitCalcul();
-    // A scale typed by the user applies at once.
+    // A scale typed by the user applies at once; one that is no number of its range ("0,4"
+    // in a session whose numbers read "0.4") is refused, and the drawing stays as it was.
     connect(Text14, &QLineEdit::editingFinished, this, [this] {
-        if (camesCalculees > 0)
+        if (echelleEnControle)
+            return;
+        echelleEnControle = true;
+        const bool valable = ControleChamp(Text14, GrandeurPhysique::EchelleDessin);
+        echelleEnControle = false;
+        if (valable && camesCalculees > 0)
             Commande([this] { DessineCames(HScroll1->value()); });
     });
 }

@@ -132,5 +132,7 @@ private:
     AnimationCame animation{Qt::CoarseTimer};
     bool parEntree = false;       // a field's Enter already ran its leaving steps
     bool fermetureAdmise = false; // the window is being unloaded by the program
+    bool echelleEnControle = false; // the scale field's refusal is on show
+    double echelleDessin = 0;       // the last scale the field gave that is one
     int camesCalculees = 0;
 };

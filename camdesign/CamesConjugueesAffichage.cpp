@@ -2,6 +2,7 @@
 // the arm curves and the cams.
 #include "CamesConjuguees.h"
 #include "CamesConjugueesAffichage.h"
+#include "platform/Plages.h"
 
 #include "CamesConjugeesDessin.h"
 #include "Dessins.h"
@@ -184,7 +185,10 @@ void CamesConjugeesOscillation::RemplitResultats()
 
 void CamesConjugeesOscillation::DessineCames(int p)
 {
-    const double E = Text14->text().isEmpty() ? 0 : Val(Text14->text());
+    // A scale refused in its field leaves the drawing at the last one accepted.
+    if (const std::optional<double> lue = LitGrandeur(Text14->text(), GrandeurPhysique::EchelleDessin))
+        echelleDessin = *lue;
+    const double E = echelleDessin;
     Picture3->Affiche(DessinCames(p, E, Picture3->ScaleWidth(), Picture3->ScaleHeight(), camesCalculees));
     if (p == 0 && camesCalculees >= 1 && !Etat.Came->PointsLoi.empty()) {
         Etat.Came->RotationGuide = RotationDepart(*Etat.Came, 1);

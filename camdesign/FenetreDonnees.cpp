@@ -452,7 +452,9 @@ void FenetreDonnees::SuitVitesse(bool complet)
         return;
     }
     // The accepted pages: those before the current one, and the last when all are given.
-    const int derniere = Frame1->isEnabled() ? Etat.SegmentCourant - 1 : Etat.SegmentCourant;
+    // The page frame counts as closed only when the entry closed it, not while its panel
+    // waits for the mechanism's fields (the segments in the state are then another study's).
+    const int derniere = Frame1->isEnabledTo(Picture5) ? Etat.SegmentCourant - 1 : Etat.SegmentCourant;
     const int n = std::min({derniere, Etat.Came->NbSegments, static_cast<int>(Etat.Came->Segments.size()) - 1});
     for (int k = 1; k <= n; ++k) {
         SegmentLoi& s = Etat.Came->Segments[static_cast<size_t>(k)];
@@ -484,7 +486,10 @@ void FenetreDonnees::InitialiseSegments()
     Grille->setRows(2);
     for (int c = 0; c < Grille->Cols(); ++c)
         Grille->setTextMatrix(1, c, QString());
-    Grille->setRows(std::max(2, Etat.Came->NbSegments + 1));
+    // As many rows as this window's own count: until it is given, the count in the state
+    // is that of the study before.
+    const bool compte = !champNb->text().trimmed().isEmpty();
+    Grille->setRows(std::max(2, compte ? Etat.Came->NbSegments + 1 : 2));
 }
 
 void FenetreDonnees::AccepteNbSegments()

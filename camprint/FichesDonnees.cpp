@@ -6,7 +6,9 @@
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/ListesLois.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -51,6 +53,16 @@ void Vitesse()
                       + NombreImprime(Etat.Came->VitesseCame, false));
 }
 
+// The direction gravity acts in, as the data window's dial gives it: it sets the weight's
+// share of every force the results print. The label is never cut, one blank at least
+// before its unit.
+void Gravite()
+{
+    const int p = std::max(1, 24 - static_cast<int>(Texte(201).size()) - static_cast<int>(Texte(173).size()));
+    ImprimeLigneListe(Marge + Texte(201) + Blancs(p) + QStringLiteral("(") + Texte(173) + QStringLiteral(") : ")
+                      + NombreImprime(Etat.Came->AngleMontage, false));
+}
+
 const QString Mm = QStringLiteral("(mm) : ");
 const QString Kg = QStringLiteral("(kg) : ");
 // One character longer than the others: its label field one shorter, the value in line.
@@ -73,6 +85,29 @@ struct Cellule {
 };
 
 enum class Table { Angulaire, Lineaire, Cylindrique, Oscillation, Conjuguees };
+
+// The law's name and S at the end of a segment row. A name longer than its cell moves S
+// on; where that would run S off the page (the law file's name in some languages), the
+// name goes on below under its column, broken at a blank, so that both read whole.
+void ImprimeLoiEtS(const QString& debut, int finLoi, const QString& loi, const QString& coef)
+{
+    const double largeur = Printer().ScaleWidth();
+    auto tient = [&](const QString& l) { return largeur <= 0 || Printer().TextWidth(l) <= largeur; };
+    const QString entiere = FermeZone(debut + loi, finLoi) + coef;
+    if (tient(entiere) || !loi.contains(QLatin1Char(' '))) {
+        ImprimeLigneListe(FermeZone(debut + loi, finLoi) + coef);
+        return;
+    }
+    const QString sousLoi = QString(debut.size(), QLatin1Char(' '));
+    QStringList mots = loi.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // The first line keeps as many words as leave room for S.
+    QString premiere = mots.takeFirst();
+    while (!mots.isEmpty() && tient(FermeZone(debut + premiere + QLatin1Char(' ') + mots.first(), finLoi) + coef))
+        premiere += QLatin1Char(' ') + mots.takeFirst();
+    ImprimeLigneListe(FermeZone(debut + premiere, finLoi) + coef);
+    if (!mots.isEmpty())
+        ImprimeLigneListe(sousLoi + mots.join(QLatin1Char(' ')));
+}
 
 void TableSegments(Table table)
 {
@@ -108,33 +143,34 @@ void TableSegments(Table table)
         case Table::Angulaire:
             cellules = {{numero, 6}, {NombreImprime(s.AngleDebut, false), 7}, {NombreImprime(s.AngleFin, false), 7},
                         {NombreImprime(s.Duree, false), 9},
-                        {NombrePapier(s.PositionDebut, m), 9}, {NombrePapier(s.PositionFin, m), 12}, {s.NomLoi, 10}};
+                        {NombrePapier(s.PositionDebut, m), 9}, {NombrePapier(s.PositionFin, m), 12}, {NomLoiAffiche(s.NomLoi), 10}};
             break;
         case Table::Lineaire:
             cellules = {{numero, 6}, {NombreImprime(s.Duree, false), 13}, {NombrePapier(s.PositionDebut, m), 9},
-                        {NombrePapier(s.PositionFin, m), 8}, {s.NomLoi, 10}};
+                        {NombrePapier(s.PositionFin, m), 8}, {NomLoiAffiche(s.NomLoi), 10}};
             break;
         case Table::Cylindrique:
             cellules = {{numero, 6}, {NombreImprime(s.Duree, false), 13}, {NombrePapier(s.PositionDebut, m), 9},
-                        {NombrePapier(s.PositionFin, m), 8}, {s.NomLoi, 20}};
+                        {NombrePapier(s.PositionFin, m), 8}, {NomLoiAffiche(s.NomLoi), 20}};
             break;
         case Table::Oscillation:
             cellules = {{numero, 6}, {NombreImprime(s.Duree, false), 13}, {NombrePapier(s.AngleDebut, m), 9},
-                        {NombrePapier(s.AngleFin, m), 8}, {s.NomLoi, 20}};
+                        {NombrePapier(s.AngleFin, m), 8}, {NomLoiAffiche(s.NomLoi), 20}};
             break;
         case Table::Conjuguees:
             cellules = {{numero, 6}, {NombreImprime(s.AngleDebut, false), 7}, {NombreImprime(s.AngleFin, false), 7},
                         {NombreImprime(s.Duree, false), 9},
-                        {s.NomLoi, 10}};
+                        {NomLoiAffiche(s.NomLoi), 10}};
             break;
         }
+        // The law is the last cell: what goes before it, then the law and S.
         QString ligne = Marge;
         int colonne = static_cast<int>(Marge.size());
-        for (const Cellule& c : cellules) {
-            colonne += c.largeur;
-            ligne = FermeZone(ligne + c.texte, colonne);
+        for (size_t k = 0; k + 1 < cellules.size(); ++k) {
+            colonne += cellules[k].largeur;
+            ligne = FermeZone(ligne + cellules[k].texte, colonne);
         }
-        ImprimeLigneListe(ligne + NombreImprime(s.CoefS, false));
+        ImprimeLoiEtS(ligne, colonne + cellules.back().largeur, cellules.back().texte, NombreImprime(s.CoefS, false));
     }
 }
 
@@ -169,6 +205,7 @@ void ImprimeDonneesAngulaire()
     Angle(207, Etat.Came->AnglePO1A);
     Valeur(199, 22, 22, Mm, Etat.Came->RayonGalet);
     Vitesse();
+    Gravite();
     Vide();
     Section(209);
     Vide();
@@ -192,6 +229,7 @@ void ImprimeDonneesLineaire()
     Debut();
     Valeur(199, 30, 22, Mm, Etat.Came->RayonGalet);
     Vitesse();
+    Gravite();
     Vide();
     Section(209);
     Vide();
@@ -214,6 +252,7 @@ void ImprimeDonneesCylindrique()
     Valeur(Texte(234), 20, 19, Kgm2, Inertie(Etat.Came->InertieCame));
     Valeur(199, 20, 22, Mm, Etat.Came->RayonGalet);
     Vitesse();
+    Gravite();
     Vide();
     Section(239);
     Vide();

@@ -255,6 +255,14 @@ void Calculateur::ChoisitSolide(int code)
     }
 }
 
+GrandeurPhysique Calculateur::GrandeurLigne(int k) const
+{
+    // Before any kind the rows are sizes; after, each holds what its kind says (a length,
+    // an inertia, a torque, a mass, a friction coefficient, an angle, a count of sides).
+    const Solide* s = SolideDeCode(Etat.TypeObjet);
+    return s ? s->lignes[static_cast<size_t>(k)].grandeur : GrandeurPhysique::Longueur;
+}
+
 std::pair<QString, QString> Calculateur::ChampHorsPlage() const
 {
     const PanneauInerties& p = Panneau;
@@ -262,14 +270,8 @@ std::pair<QString, QString> Calculateur::ChampHorsPlage() const
         {QStringLiteral("Text1"), &p.Text1, GrandeurPhysique::Quantite},
         {QStringLiteral("Text2"), &p.Text2, GrandeurPhysique::RapportReduction},
         {QStringLiteral("Text3"), &p.Text3, p.MasseTotal ? GrandeurPhysique::Masse : GrandeurPhysique::MasseVolumique}};
-    // A row named by a letter is a length; the others hold an inertia, a torque, an angle
-    // or a speed, with their signs.
-    const Solide* s = SolideDeCode(Etat.TypeObjet);
-    for (int k = 0; k < 4; ++k) {
-        const bool longueur = !s || s->lignes[static_cast<size_t>(k)].lettre;
-        champs.emplace_back(QStringLiteral("Text%1").arg(5 + k), &p.Dimensions[static_cast<size_t>(k)],
-                            longueur ? GrandeurPhysique::Longueur : GrandeurPhysique::Couple);
-    }
+    for (int k = 0; k < 4; ++k)
+        champs.emplace_back(QStringLiteral("Text%1").arg(5 + k), &p.Dimensions[static_cast<size_t>(k)], GrandeurLigne(k));
     for (const auto& [nom, champ, g] : champs)
         if (champ->visible && !LitGrandeur(champ->texte, g))
             return {nom, MessagePlage(champ->texte, g)};
@@ -292,14 +294,12 @@ std::pair<QString, QString> Calculateur::ChampManquant() const
         if (premier.isEmpty())
             premier = nom;
         if (Val(c.texte) == 0)
-            return {nom, MessagePlage(c.texte, !s || s->lignes[static_cast<size_t>(k)].lettre ? GrandeurPhysique::Longueur
-                                                                                               : GrandeurPhysique::Couple)};
+            return {nom, MessagePlage(c.texte, GrandeurLigne(k))};
     }
     if (premier.isEmpty())
         return {};
     // No size missing: the dimensions disagree in sign (a lever arm against its angle).
-    const auto g = !s || s->lignes[0].lettre ? GrandeurPhysique::Longueur : GrandeurPhysique::Couple;
-    return {premier, MessagePlage(p.Dimensions[0].texte, g)};
+    return {premier, MessagePlage(p.Dimensions[0].texte, GrandeurLigne(0))};
 }
 
 bool Calculateur::CalculeObjet(const QString& saisi)

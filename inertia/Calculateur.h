@@ -3,6 +3,7 @@
 // them. The window shows this state and passes its events here.
 #pragma once
 
+#include "platform/Plages.h"
 #include "state/CalculGardeFenetre.h"
 
 #include <QString>
@@ -94,6 +95,8 @@ struct Calculateur {
     // The first panel field whose text is no number of its quantity's range ("Text1",
     // "Text5" ...), with the message that refuses it; empty when all are within range.
     std::pair<QString, QString> ChampHorsPlage() const;
+    // The quantity that dimension row k (0 for Text5) holds for the current kind.
+    GrandeurPhysique GrandeurLigne(int k) const;
     // The first shown field whose zero or empty value leaves the solid without a size,
     // with the message that asks for it (for "+", where nothing computed says why).
     std::pair<QString, QString> ChampManquant() const;

@@ -2,6 +2,8 @@
 // toolbar buttons, pictures and the input rows each one shows.
 #pragma once
 
+#include "platform/Plages.h"
+
 #include <QString>
 #include <array>
 
@@ -21,6 +23,8 @@ struct LettreDimension {
     int texte = 0;
     const char* unite = "mm"; // what the field holds: a length unless said otherwise
     QString (*legende)() = nullptr; // a caption of its own, when it has one
+    // What the row holds, and so the range its field accepts.
+    GrandeurPhysique grandeur = GrandeurPhysique::Longueur;
     bool Utilisee() const { return lettre || texte > 0 || legende; }
     QString Legende() const;
 };

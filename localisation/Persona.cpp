@@ -229,8 +229,9 @@ int Persona::NumeroCourant() const
 
 void Persona::AfficheCompteur()
 {
-    // The text's own number, then how many texts there are.
-    Label7->setText(QStringLiteral("%1/%2").arg(NumeroCourant()).arg(numeros.size()));
+    // Where the text stands among all of them: numbers leave gaps, so the last text of the
+    // table reads "891/891", not its number over the count.
+    Label7->setText(QStringLiteral("%1/%2").arg(numeros.empty() ? 0 : HScroll1->value()).arg(numeros.size()));
 }
 
 void Persona::Form_Load()
@@ -378,8 +379,15 @@ void Persona::Refuse(int texte, const QString& detail)
 
 void Persona::Text3_LostFocus()
 {
-    if (!Text3->isEnabled())
+    // The message or the question this opens takes the focus from the field once more:
+    // that is no second naming.
+    if (!Text3->isEnabled() || nommage)
         return;
+    nommage = true;
+    struct Fin {
+        bool& drapeau;
+        ~Fin() { drapeau = false; }
+    } fin{nommage};
     const QString nom = Text3->text();
     if (nom.isEmpty())
         return;
@@ -405,9 +413,13 @@ void Persona::Text3_LostFocus()
     if (refus == 0 && List2->count() >= NbLanguesMaxi)
         refus = TexteNomLangueRefuse;
     if (refus != 0) {
+        // Said once: leaving the same name again (for the list, or to close the window) is
+        // let through, so that the refusal never holds the user in the field.
+        if (nom == nomRefuse)
+            return;
+        nomRefuse = nom;
         Refuse(refus);
-        Text3->clear();
-        Text3->setFocus();
+        GardePourCorrection();
         return;
     }
 
@@ -424,16 +436,25 @@ void Persona::Text3_LostFocus()
         base->ValideTransaction();
     } catch (const ErreurExecution& e) {
         base->AnnuleTransaction();
+        nomRefuse = nom;
         Refuse(TexteBaseRefuse, e.Message());
-        Text3->clear();
-        Text3->setFocus();
+        GardePourCorrection();
         return;
     }
+    nomRefuse.clear();
     Etat.RecordsetIdiomas = base->OuvreTable(TableIdiomas);
     Etat.RecordsetIdiomas->Relit();
     langueEditee = nom;
     Form_Load();
     ChoisitLangue(nom);
+}
+
+void Persona::GardePourCorrection()
+{
+    // The name refused stays as typed, selected, so that it is corrected rather than typed
+    // again; the focus goes back to it.
+    Text3->setFocus(Qt::OtherFocusReason);
+    Text3->selectAll();
 }
 
 void Persona::Sauver_Click()

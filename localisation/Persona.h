@@ -87,9 +87,12 @@ private:
     void RelitTexte();
     void AjusteHauteur(const QString& texte);
     void Refuse(int texte, const QString& detail = QString());
+    void GardePourCorrection();
 
     QString langueEditee;
     bool chargement = false;
+    bool nommage = false; // a name typed in Text3 is being taken
+    QString nomRefuse;    // the last name refused, kept in Text3 for correction
     std::vector<int> numeros;
 };
 

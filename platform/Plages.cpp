@@ -63,6 +63,10 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         {GrandeurPhysique::ArretsIndexeurGlobique, {2, 1000, false, true, true}},
         {GrandeurPhysique::TypeCame, {0, 100, true}},
         {GrandeurPhysique::AngleIndexage, {0.5, 360, true}},
+        {GrandeurPhysique::CoefficientFrottement, {0, 3}},
+        {GrandeurPhysique::NbCotes, {0, 1000}},
+        // Above a hundred times full size a cam no longer shows in its picture at all.
+        {GrandeurPhysique::EchelleDessin, {0, 100, true}},
     };
     return plages.at(g);
 }

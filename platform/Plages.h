@@ -53,6 +53,9 @@ enum class GrandeurPhysique {
     // cam rotation of one index of an indexing drive, degrees: its law is drawn one point
     // per degree, so more than half a degree (which rounds to no point)
     AngleIndexage,
+    CoefficientFrottement, // dry friction between two surfaces, 0 (none) up to rubber's 3
+    NbCotes,               // sides of a regular prism; fewer than three keep their own refusal
+    EchelleDessin,         // picture millimetres per millimetre of a drawing typed by the user
 };
 
 // Rows of a law point file that differ by less than this have settled: the round-off of

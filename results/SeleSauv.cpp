@@ -290,14 +290,41 @@ void FichiersScripts(const QString& nomEtude)
         Ecrit([&] { EcritScriptInterieur(chemin); });
 }
 
+QString NomDeFichierSimple(const QString& texte)
+{
+    // A drawing program's command line ends a file name at a blank and some read no
+    // accents: each word joined to the next with a capital ("Came guide" -> "CameGuide",
+    // "Leva guía" -> "LevaGuia"), accents dropped, anything but letters and digits left out.
+    const QString decompose = texte.normalized(QString::NormalizationForm_D);
+    QString nom;
+    bool debutMot = true;
+    for (const QChar c : decompose) {
+        if (c.isMark())
+            continue;
+        if (!c.isLetterOrNumber()) {
+            debutMot = true;
+            continue;
+        }
+        nom += debutMot ? c.toUpper() : c;
+        debutMot = false;
+    }
+    return nom;
+}
+
+QString NomScriptConjugue(int texte)
+{
+    const QString nom = NomDeFichierSimple(Texte(texte));
+    // A translation made of signs only still names a file of its own.
+    return nom.isEmpty() ? QString::number(texte) : nom;
+}
+
 void CamesConjugueesScr(const QString& nomEtude)
 {
-    // Proposed names the same in every language, without blanks or accents: the scripts
-    // go to a drawing program that reads plain names.
-    const char* suffixes[] = {"_Galets", "_CameGuide", "_CameSuiveuse"};
+    // The rollers, the guide cam and the follower cam, in the working language.
+    const int textes[] = {563, 647, 648};
     for (int quel = 0; quel < 3; ++quel) {
         const QString chemin =
-            DemandeFichier(nomEtude + QString::fromLatin1(suffixes[quel]), Texte(513), QStringLiteral("Scr"));
+            DemandeFichier(nomEtude + QLatin1Char('_') + NomScriptConjugue(textes[quel]), Texte(513), QStringLiteral("Scr"));
         if (!chemin.isEmpty())
             Ecrit([&] { EcritScriptConjugue(quel, chemin); });
     }

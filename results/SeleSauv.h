@@ -60,6 +60,11 @@ void DonneesDepart(const QString& nomEtude);
 void FichiersPoints(const QString& nomEtude);
 void FichiersScripts(const QString& nomEtude);
 void CamesConjugueesScr(const QString& nomEtude);
+// A text made a file name a drawing program reads: its words joined, each with a capital,
+// without accents, blanks or signs ("Leva guía" -> "LevaGuia").
+QString NomDeFichierSimple(const QString& texte);
+// The name part of one conjugate script (text 563, 647 or 648) in the working language.
+QString NomScriptConjugue(int texte);
 
 // Fills Services.AfficheSeleSauv.
 void EnregistreFichiersCame();

@@ -13,10 +13,13 @@
 #include "camdesign/calc/Geometrie.h"
 #include "camprint/ImpressionCames.h"
 #include "platform/Grille.h"
+#include "platform/Nombres.h"
+#include "camdesign/Traces.h"
 #include "support/Pdf.h"
 #include "study/CalculEtat.h"
 
 #include <QGroupBox>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -774,6 +777,111 @@ TEST_F(FenetreConjuguee, ValeursAbsurdesRefuseesParCalculer)
         f->Decharge();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The drawing's scale typed with a decimal comma, as a French user may: it is refused with
+// the number's form, named by its field, and the drawing keeps the scale it had, also when
+// the angle moves; the same scale typed with a point draws the cams to it.
+TEST_F(FenetreConjuguee, UneEchelleQuiNEstPasUnNombreEstRefusee)
+{
+    Etat.Textes[713] = QStringLiteral("refused \"%1\": above %2, at most %3");
+    struct LocaleRetablie {
+        ~LocaleRetablie() { QLocale::setDefault(QLocale::c()); }
+    } retour;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    CamesConjugeesOscillation* f = Ouvre();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    TapeEtude(f);
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_EQ(f->CamesCalculees(), 2);
+    Messages();
+    // Pivot and cam centre are the drawing's two small circles: their distance is the
+    // scale times the 120 mm between them.
+    auto ecart = [f] {
+        std::vector<QPointF> centres;
+        for (const Traces::Trait& t : f->Picture3->Contenu().traits)
+            if (t.genre == Traces::Trait::Cercle && std::fabs(t.rayon - 0.6) < 1e-12)
+                centres.push_back(t.points[0]);
+        return centres.size() == 2 ? std::hypot(centres[0].x() - centres[1].x(), centres[0].y() - centres[1].y())
+                                   : std::nan("");
+    };
+    const double echelle = Val(f->Text14->text());
+    ASSERT_GT(echelle, 0);
+    EXPECT_NEAR(ecart(), echelle * 120, 1e-9);
+    const double avant = ecart();
+    const size_t traits = f->Picture3->Contenu().traits.size();
+
+    QTest::mouseClick(f->Text14, Qt::LeftButton);
+    f->Text14->selectAll();
+    QTest::keyClicks(f->Text14, QStringLiteral("0,4"));
+    QTest::keyClick(f->Text14, Qt::Key_Return);
+    std::vector<QString> m = Messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_TRUE(m[0].endsWith(Texte(808) + QStringLiteral(" refused \"0,4\": above 0, at most 100"))) << m[0].toStdString();
+    EXPECT_FALSE(m[0].startsWith(Texte(808)));
+    EXPECT_EQ(QApplication::focusWidget(), f->Text14);
+    EXPECT_EQ(f->Picture3->Contenu().traits.size(), traits);
+    EXPECT_DOUBLE_EQ(ecart(), avant);
+    f->HScroll1->setValue(40);
+    EXPECT_EQ(f->Picture3->Contenu().traits.size(), traits);
+    EXPECT_DOUBLE_EQ(ecart(), avant);
+
+    f->Text14->selectAll();
+    QTest::keyClicks(f->Text14, QStringLiteral("0.4"));
+    QTest::keyClick(f->Text14, Qt::Key_Return);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_NEAR(ecart(), 0.4 * 120, 1e-9);
+}
+
+// After a conjugate study, File > New and a translating disc cam: its window shows no row
+// of the conjugate study while its fields are typed key by key, its grid has one empty row
+// until its own count is given, and the rows it then shows are its own pages.
+TEST_F(FenetreConjuguee, UnDisqueTranslateNeufNeMontreRienDeLEtudeConjuguee)
+{
+    CamesConjugeesOscillation* c = Ouvre();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
+    TapeEtude(c);
+    QTest::mouseClick(c->Calculer, Qt::LeftButton);
+    ASSERT_EQ(c->CamesCalculees(), 2);
+    ASSERT_EQ(Etat.Came->NbSegments, 2);
+    // The study closed without saving, the chooser's road to the translating disc cam.
+    DialoguesScriptes::AjouteReponse(Reponse::Non);
+    ChoixCameType(QStringLiteral("Lineaire"));
+    Messages();
+    DoProfil* f = DoProfil::Chargee();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    auto lignesVides = [f] {
+        for (int r = 1; r < f->Grille->Rows(); ++r)
+            for (int col = 0; col < f->Grille->Cols(); ++col)
+                if (!f->Grille->TextMatrix(r, col).isEmpty())
+                    return false;
+        return true;
+    };
+    for (const auto& [champ, texte] : {std::pair{f->Text1, "60"}, std::pair{f->Text2, "10"}, std::pair{f->Text10, "20"},
+                                       std::pair{f->Text4, "1"}}) {
+        QTest::mouseClick(champ, Qt::LeftButton);
+        QTest::keyClicks(champ, QString::fromLatin1(texte));
+        EXPECT_TRUE(lignesVides()) << texte;
+        EXPECT_EQ(f->Grille->Rows(), 2) << texte;
+    }
+    // Its own one page, typed: that row alone, in millimetres of stroke.
+    QTest::mouseClick(f->Text6, Qt::LeftButton);
+    QTest::keyClicks(f->Text6, QStringLiteral("1"));
+    QTest::keyClick(f->Text6, Qt::Key_Return);
+    ASSERT_EQ(f->Grille->Rows(), 2);
+    EXPECT_TRUE(lignesVides());
+    f->Text7->setText(QStringLiteral("40"));
+    f->Text8->setText(QStringLiteral("40"));
+    f->Text9->setText(QStringLiteral("360"));
+    f->Combo1->setEditText(QStringLiteral("MS"));
+    f->Text11->setText(QStringLiteral("0.5"));
+    QTest::mouseClick(f->Suivante, Qt::LeftButton);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(f->Grille->TextMatrix(1, 0), QStringLiteral("40"));
+    EXPECT_EQ(f->Grille->TextMatrix(1, 2), QStringLiteral("360"));
+    EXPECT_EQ(f->Grille->TextMatrix(1, 3), QStringLiteral("MS"));
 }
 
 TEST_F(FenetreConjuguee, CoefficientRefuseAvecSonTitre)

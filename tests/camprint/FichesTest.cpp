@@ -6,6 +6,8 @@
 #include "camprint/Enregistrement.h"
 #include "camprint/ImpressionCames.h"
 #include "state/Services.h"
+#include "localisation/Textes.h"
+#include "support/LangueRetablie.h"
 #include "support/Pdf.h"
 #include "study/CalculEtat.h"
 
@@ -139,10 +141,13 @@ TEST_F(Fiches, LaFicheDeLaCameDisqueOscillanteDisposeSaTable)
         EXPECT_FALSE(ligne.contains("Kg")) << ligne.toStdString();
     EXPECT_TRUE(l.contains(B(15) + "T207" + B(16) + "(T173) :  0"));
     EXPECT_TRUE(l.contains(B(15) + "T403  T457    T458 T459      T460      T197       T103" + B(8) + "S."));
-    // A value or a law name longer than its column is printed whole; the next column
-    // moves on by what it needs and the others line up again.
-    EXPECT_TRUE(l.contains(B(15) + "  1   " + " 123.456789 " + " 0 " + " 90     " + "12       " + "0" + B(11)
-                           + "Sinusoide modifiee " + " 0.333333333333333"));
+    // A value longer than its column is printed whole; the next column moves on by what it
+    // needs and the others line up again. The law name that would push S off the page goes
+    // on below under its own column.
+    const QString debut = B(15) + "  1   " + " 123.456789 " + " 0 " + " 90     " + "12       " + "0" + B(11);
+    const qsizetype r = l.indexOf(debut + "Sinusoide " + " 0.333333333333333");
+    ASSERT_GE(r, 0) << l.join('\n').toStdString();
+    EXPECT_EQ(l.value(r + 1), B(debut.size()) + "modifiee");
     EXPECT_EQ(l.last(), B(15) + "T456");
     const QStringList croquis = Lignes(d.pages[1]);
     EXPECT_EQ(croquis[1], B(20) + "T384");
@@ -226,6 +231,76 @@ TEST_F(Fiches, LaFicheConjugueeNommeSesCamesEtLInertieEnO1)
     const QString croquis = Lignes(Documents()[0].pages[1]).join('\n');
     EXPECT_TRUE(croquis.contains("T488")) << croquis.toStdString();
     EXPECT_FALSE(croquis.contains("T464")) << croquis.toStdString();
+}
+
+// Read back from the PDF in the user's language: a segment whose law is a law point file
+// is named as the windows name it, never by the key the study keeps; the sheets of the
+// cams with a gravity dial print the direction the forces were computed with.
+TEST_F(Fiches, LaLoiFichierEtLaPesanteurSeLisentDansLaLangueDeTravail)
+{
+    const LangueRetablie retour;
+    DossierProgramme dossier;
+    dossier.OuvreBase();
+    struct Cas {
+        const char* type;
+        void (*fiche)();
+        bool gravite;
+    };
+    const Cas cas[] = {{"Angulaire", ImprimeDonneesAngulaire, true},   {"Lineaire", ImprimeDonneesLineaire, true},
+                       {"Cylindrique", ImprimeDonneesCylindrique, true}, {"Oscillation", ImprimeDonneesOscillation, false},
+                       {"ConjuguesOscillation", ImprimeDonneesConjuguees, false}};
+    // The words a person of each language reads in the data windows.
+    const struct {
+        const char* langue;
+        const char* loi;
+        const char* gravite;
+    } langues[] = {{"English", "Point-by-point file", "Gravity direction"},
+                   {"Español", "Archivo punto a punto", "Dirección de la gravedad"}};
+    for (const auto& l : langues) {
+        SCOPED_TRACE(l.langue);
+        Etat.LangueTravail = QString::fromUtf8(l.langue);
+        ChargeTextes();
+        Etat.NomFichier = QStringLiteral("Essai");
+        ImpressionPdf pdf;
+        for (const Cas& c : cas) {
+            Cam(QString::fromLatin1(c.type), 1);
+            Etat.Came->Segments[1].NomLoi = Etat.Came->SegmentsConjugues[1].NomLoi = QStringLiteral("Fichier");
+            Etat.Came->Segments[1].Duree = Etat.Came->SegmentsConjugues[1].Duree = 360;
+            Etat.Came->AngleMontage = 235;
+            Etat.Came->Segments[1].CoefS = Etat.Came->SegmentsConjugues[1].CoefS = 0.25;
+            Etat.LigneImpression = 0;
+            c.fiche();
+        }
+        const std::vector<std::vector<QStringList>> papiers = PapiersLus(pdf.Fichiers());
+        ASSERT_EQ(papiers.size(), std::size(cas));
+        for (size_t n = 0; n < std::size(cas); ++n) {
+            SCOPED_TRACE(cas[n].type);
+            const QStringList& fiche = papiers[n][0];
+            const int entete = LigneAvec(fiche, {Texte(403), QStringLiteral("S.")});
+            ASSERT_GE(entete, 0);
+            // The one segment's row: its S on the page, its law as the windows show it, whole
+            // (its last words under its column where the row would run off the page).
+            const int r = LigneAvec(fiche.mid(entete + 1), {QStringLiteral(" 1 "), QStringLiteral("360"), QStringLiteral("0.25")});
+            ASSERT_GE(r, 0) << fiche.join('\n').toStdString();
+            const QString rangee = fiche[entete + 1 + r], suite = fiche.value(entete + 2 + r);
+            const QString loi = QString::fromUtf8(l.loi);
+            const qsizetype debutLoi = rangee.indexOf(loi.section(QLatin1Char(' '), 0, 0));
+            ASSERT_GT(debutLoi, 0) << rangee.toStdString();
+            const QString lue = rangee.mid(debutLoi).remove(QStringLiteral("0.25")).simplified();
+            if (lue != loi) {
+                EXPECT_EQ(suite.indexOf(QRegularExpression(QStringLiteral("\\S"))), debutLoi) << suite.toStdString();
+                EXPECT_EQ(lue + QLatin1Char(' ') + suite.simplified(), loi) << suite.toStdString();
+            }
+            EXPECT_FALSE(fiche.join('\n').contains(QStringLiteral("Fichier")));
+            const int g = LigneAvec(fiche, {QString::fromUtf8(l.gravite)});
+            EXPECT_EQ(g >= 0, cas[n].gravite);
+            if (cas[n].gravite && g >= 0) {
+                EXPECT_EQ(ValeurLue(fiche, QString::fromUtf8(l.gravite)), 235) << fiche[g].toStdString();
+                // In the geometry, before the masses.
+                EXPECT_LT(g, LigneAvec(fiche, {Texte(cas[n].type == std::string("Angulaire") ? 209 : 239)}));
+            }
+        }
+    }
 }
 
 // Each printing service, registered as the program does, prints its own paper of a computed

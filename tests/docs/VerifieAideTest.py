@@ -113,7 +113,7 @@ class VerifieAide(unittest.TestCase):
             ("fr", "inerties.htm", '<span class="plage" data-grandeur="Longueur" data-champ="inertia/Calculateur.cpp longueur">'
              'de 0.01 à 10 000</span> mm, d plus petit',
              "supérieurs à 0, d plus petit",
-             "fr/inerties.htm: “D, d, H, R, Nombre de côtés”"),
+             "fr/inerties.htm: “D, d, H, R”"),
             ("en", "resultats.htm", "A roller radius below 0.5 mm", "A zero roller radius",
              "en/resultats.htm#recalcul: does not give the lower bound 0.5 (LongueurNonNulle)"),
             ("es", "tambour.htm", "<b>Volver</b> cierra", "<b>&lt;&lt; Volver</b> cierra",
@@ -194,8 +194,8 @@ class VerifieAide(unittest.TestCase):
              f'data-grandeur="AngleTour" {champ}>0 to 360<',
              "“0 to 360” (AngleTour): generators/mechanisms/Indexeur.cpp checks Text5 as AngleIndexage"),
             # A mark that names no field, on a window's page.
-            ("fr", "tambour.htm", ' data-champ="indexers/CylindriqueIndexeur.cpp Text7"', "",
-             "fr/tambour.htm: “de 0 à 360”: the mark names no field (data-champ)"),
+            ("fr", "tambour.htm", ' data-champ="indexers/CylindriqueIndexeur.cpp Text5"', "",
+             "fr/tambour.htm: “un nombre entier de 1 à 1 000”: the mark names no field (data-champ)"),
             # A field the window does not have, or a source that is not there.
             ("es", "globiques.htm", 'data-champ="globoidal/GlobiqueIndexeur.cpp Text5"',
              'data-champ="globoidal/GlobiqueIndexeur.cpp Text55"',

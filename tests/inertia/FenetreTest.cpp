@@ -17,6 +17,7 @@
 #include <functional>
 #include <QKeyEvent>
 #include "platform/Champs.h"
+#include "platform/Nombres.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -878,4 +879,76 @@ TEST_F(Fenetre, PlusApresUnAjoutDitQueLaMasseManque)
     EXPECT_TRUE(RefusNommeLeChamp(Messages()[0].texte, Texte(69), f.Text3, &raison))
         << raison.toStdString();
     EXPECT_EQ(f.Grille1->Rows(), 2);
+}
+
+// Rows that are no lengths hold each their own quantity: typed through the keyboard and
+// "+" clicked, a value outside its physical range is refused with that range, named by
+// its field, and nothing is added; the lower bound itself is a value.
+TEST_F(Fenetre, ChaqueRangeeRefuseHorsDeSaPlagePhysique)
+{
+    // Forms that show the range, so that the bounds read back are the ones checked.
+    Etat.Textes[712] = QStringLiteral("refused \"%1\": from %2 to %3");
+    Etat.Textes[803] = QStringLiteral("refused \"%1\": 0 or from %2 to %3");
+    Inerties f;
+    MontreActive(&f);
+    struct Cas {
+        const char* menu;
+        const char* masse;
+        std::vector<std::pair<QLineEdit*, const char*>> champs; // typed in this order
+        QLineEdit* refuse;                                       // null: the row is added
+        QString message;
+    };
+    auto plage = [](const char* t, const char* mini, const char* maxi) {
+        return QStringLiteral("refused \"%1\": from %2 to %3").arg(QString::fromLatin1(t), mini, maxi);
+    };
+    const Cas cas[] = {
+        // Given values: an inertia is not negative, nor a friction torque; a working torque
+        // may drive as well as brake.
+        {"M_ObjetDiversDivers", "1", {{f.Text5, "-2"}, {f.Text6, "1"}, {f.Text7, "1"}}, f.Text5, plage("-2", "0", "1000000")},
+        {"M_ObjetDiversDivers", "1", {{f.Text5, "2"}, {f.Text6, "-4"}, {f.Text7, "1"}}, f.Text6, plage("-4", "0", "10000000")},
+        {"M_ObjetDiversDivers", "1", {{f.Text5, "0"}, {f.Text6, "0"}, {f.Text7, "-3"}}, nullptr, {}},
+        // Conveyor: the turning parts weigh 0 or more, the friction coefficient is 0 to 3.
+        {"M_ObjetDiversConvoyeur", "100", {{f.Text6, "200"}, {f.Text7, "-20"}, {f.Text8, "0.1"}}, f.Text7,
+         QStringLiteral("refused \"-20\": 0 or from 0.0001 to 100000")},
+        {"M_ObjetDiversConvoyeur", "100", {{f.Text6, "200"}, {f.Text7, "20"}, {f.Text8, "-0.1"}}, f.Text8, plage("-0.1", "0", "3")},
+        {"M_ObjetDiversConvoyeur", "100", {{f.Text6, "200"}, {f.Text7, "20"}, {f.Text8, "3.5"}}, f.Text8, plage("3.5", "0", "3")},
+        {"M_ObjetDiversConvoyeur", "100", {{f.Text6, "200"}, {f.Text7, "0"}, {f.Text8, "0"}}, nullptr, {}},
+        // Unbalanced mass: its angle within one turn either way.
+        {"M_ObjetDiversDesequilibre", "5", {{f.Text5, "200"}, {f.Text8, "400"}}, f.Text8, plage("400", "-360", "360")},
+        // A prism's sides are a count, never negative.
+        {"M_ObjetCentrePolygone", "10", {{f.Text5, "-4"}, {f.Text6, "100"}}, f.Text5, plage("-4", "0", "1000")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.menu) + " " + c.champs.back().second);
+        f.findChild<QAction*>(QString::fromLatin1(c.menu))->trigger();
+        f.MasseTotal->click();
+        Frappe(f.Text3, QString::fromLatin1(c.masse));
+        for (const auto& [champ, texte] : c.champs)
+            Frappe(champ, QString::fromLatin1(texte));
+        const int lignes = f.Grille1->Rows();
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f.Plus, Qt::LeftButton);
+        if (!c.refuse) {
+            EXPECT_TRUE(Messages().empty()) << Messages()[0].texte.toStdString();
+            EXPECT_EQ(f.Grille1->Rows(), lignes + 1);
+            continue;
+        }
+        ASSERT_EQ(Messages().size(), 1u);
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(Messages()[0].texte, c.message, c.refuse, &raison)) << raison.toStdString();
+        EXPECT_EQ(f.Grille1->Rows(), lignes);
+        // The value stays for correction, and no result of it is on show.
+        for (const auto& [champ, texte] : c.champs)
+            if (champ == c.refuse)
+                EXPECT_EQ(champ->text(), QString::fromLatin1(texte));
+        EXPECT_EQ(f.Label17->text(), "");
+    }
+    // The lists of the two accepted rows: given values add their torque alone, the conveyor
+    // without friction and turning parts carries 100 kg on a 0.2 m drum: 100 x 0.1² = 1 kg·m².
+    ASSERT_EQ(f.Grille1->Rows(), 3);
+    EXPECT_EQ(Val(f.Grille1->TextMatrix(1, 2)), 0);
+    EXPECT_EQ(Val(f.Grille1->TextMatrix(1, 4)), -3);
+    EXPECT_EQ(Val(f.Grille1->TextMatrix(2, 1)), 100);
+    EXPECT_EQ(Val(f.Grille1->TextMatrix(2, 2)), 1);
+    EXPECT_EQ(Val(f.Grille1->TextMatrix(2, 3)), 0);
 }

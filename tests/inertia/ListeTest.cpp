@@ -185,23 +185,24 @@ TEST_F(Liste, LaLigneDEnteteNEstJamaisRetiree)
 TEST_F(Liste, UnProduitNegatifDesTotauxEstRefuse)
 {
     Calculateur c;
-    Donnees(c, "10", "-1", "2", "3");
+    // Only the working torque may be negative (a load that drives).
+    Donnees(c, "10", "1", "2", "-3");
     c.AjouteObjet();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].texte, "T346T347");
     EXPECT_EQ(Messages()[0].icone, Icone::Exclamation);
     EXPECT_EQ(c.Liste.Lignes.size(), 1u);
     EXPECT_EQ(c.Panneau.Label14, "10"); // the panel stays as it was
-    Donnees(c, "10", "-1", "-2", "3");
+    Donnees(c, "10", "0", "2", "-3");
     c.AjouteObjet();
     EXPECT_EQ(c.Liste.Lignes.size(), 2u);
-    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"10", "-1", "-2", "3"}));
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"10", "0", "2", "-3"}));
 }
 
 TEST_F(Liste, DesResultatsQuiSAnnulentRestentUnSolide)
 {
     Calculateur c;
-    Donnees(c, "5", "", "-5", "");
+    Donnees(c, "5", "", "", "-5");
     c.AjouteObjet();
     ASSERT_EQ(c.Liste.Lignes.size(), 2u);
     c.ReprendObjet();

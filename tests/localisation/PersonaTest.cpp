@@ -147,7 +147,8 @@ TEST_F(EditeurLangues, EnregistrerAuDernierNumeroResteSurPlace)
     fenetre->Text4->setText(QStringLiteral("Angolo camma"));
     fenetre->Sauver_Click();
     EXPECT_EQ(fenetre->HScroll1->value(), fenetre->HScroll1->maximum());
-    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(Etat.NbTextes).arg(NombreTextesEnBase(base)));
+    // The last text of all, whatever its number.
+    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%1").arg(NombreTextesEnBase(base)));
     EXPECT_EQ(TexteEnBase(base, QStringLiteral("Italiano"), Etat.NbTextes).toString(), QStringLiteral("Angolo camma"));
 }
 
@@ -350,7 +351,8 @@ TEST_F(EditeurLangues, BaseQuiRefuseRienAMoitie)
     ASSERT_EQ(NbMessages(), n + 2);
     EXPECT_TRUE(DialoguesScriptes::Messages().back().texte.startsWith(Texte(TexteBaseRefuse)));
     EXPECT_EQ(ColonnesEnBase(base), avant);
-    EXPECT_TRUE(fenetre->Text3->text().isEmpty());
+    // The name refused stays for correction.
+    EXPECT_EQ(fenetre->Text3->text(), QStringLiteral("Italiano"));
     EXPECT_TRUE(fenetre->Text3->isEnabled());
 
     base->Execute(QStringLiteral("PRAGMA query_only = OFF"));
@@ -696,32 +698,87 @@ TEST_F(EditeurLangues, PlusEtLesFlechesVontAuTexteSuivantQuiExiste)
     QScrollBar* barre = fenetre->HScroll1;
     barre->setValue(static_cast<int>(trou) + 1);
     QApplication::processEvents();
-    ASSERT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(avant).arg(total));
+    // The counter tells where the text stands among all, whatever its number.
+    ASSERT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(trou + 1).arg(total));
 
     // "+" saves the text and shows the next one that exists.
     Clique(fenetre->Text4);
     Tape(QStringLiteral("prima"));
     Clique(fenetre->Sauver);
     EXPECT_EQ(TexteEnBase(base, QStringLiteral("Italiano"), avant).toString(), QStringLiteral("prima"));
-    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(apres).arg(total));
+    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(trou + 2).arg(total));
     EXPECT_EQ(fenetre->Label6[1]->text(), TexteEnBase(base, fenetre->Label5[1]->text(), apres).toString());
     // and "+" again saves there.
     Tape(QStringLiteral("dopo"));
     Clique(fenetre->Sauver);
     EXPECT_EQ(TexteEnBase(base, QStringLiteral("Italiano"), apres).toString(), QStringLiteral("dopo"));
-    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(numeros[trou + 2]).arg(total));
+    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(trou + 3).arg(total));
 
     // The left arrow goes back over the gap, the right arrow forward.
     const QPoint gauche(4, barre->height() / 2), droite(barre->width() - 4, barre->height() / 2);
     QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, gauche);
     QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, gauche);
     QApplication::processEvents();
-    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(avant).arg(total));
+    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(trou + 1).arg(total));
     EXPECT_EQ(fenetre->Text4->text(), QStringLiteral("prima"));
     QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, droite);
     QApplication::processEvents();
-    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(apres).arg(total));
+    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%2").arg(trou + 2).arg(total));
     EXPECT_EQ(fenetre->Text4->text(), QStringLiteral("dopo"));
     // No message at any step.
     EXPECT_EQ(NbMessages(), messages);
+}
+
+// The counter at the two ends of the table, walked with the keyboard: the first text is
+// 1 of all, the last is all of all, whatever numbers they carry; the texts shown are
+// those of the first and last numbers.
+TEST_F(EditeurLangues, LeCompteurDitLaPlaceDuTexteParmiTous)
+{
+    const int total = NombreTextesEnBase(base);
+    int dernier = 0;
+    Recordset* rs = base->OuvreTable(QStringLiteral("Idiomas"));
+    rs->Relit();
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        dernier = std::max(dernier, rs->Champ(QStringLiteral("Numero")).toInt());
+    ASSERT_GT(dernier, total) << "the table's numbers leave no gap";
+
+    MontreActive(fenetre.get());
+    CliqueElement(fenetre->List2, QStringLiteral("English"));
+    fenetre->HScroll1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fenetre->HScroll1, Qt::Key_End);
+    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("%1/%1").arg(total));
+    EXPECT_EQ(fenetre->Text4->text(), TexteEnBase(base, QStringLiteral("English"), dernier).toString());
+    QTest::keyClick(fenetre->HScroll1, Qt::Key_Home);
+    EXPECT_EQ(fenetre->Label7->text(), QStringLiteral("1/%1").arg(total));
+    EXPECT_EQ(fenetre->Text4->text(), TexteEnBase(base, QStringLiteral("English"), 1).toString());
+}
+
+// A name the editor refuses stays in its field, selected, for the user to correct: the
+// corrected name, left with Tab, adds that language.
+TEST_F(EditeurLangues, LeNomRefuseResteACorriger)
+{
+    MontreActive(fenetre.get());
+    const QStringList avant = ColonnesEnBase(base);
+    Clique(fenetre->Text3);
+    Tape(QStringLiteral("Deutsch;"));
+    const size_t n = NbMessages();
+    Tab();
+    ASSERT_EQ(NbMessages(), n + 1);
+    EXPECT_TRUE(DialoguesScriptes::Messages().back().texte.startsWith(Texte(TexteNomLangueRefuse)));
+    EXPECT_EQ(ColonnesEnBase(base), avant);
+    EXPECT_EQ(fenetre->Text3->text(), QStringLiteral("Deutsch;"));
+    EXPECT_EQ(Focus(), fenetre->Text3);
+    // Left again unchanged (for the list, or "<< Back"): said once, the focus goes.
+    Tab();
+    EXPECT_EQ(NbMessages(), n + 1);
+    EXPECT_NE(Focus(), fenetre->Text3);
+    Clique(fenetre->Text3);
+    // The sign taken away with the keyboard, then the field left.
+    QTest::keyClick(fenetre->Text3, Qt::Key_End);
+    QTest::keyClick(fenetre->Text3, Qt::Key_Backspace);
+    DialoguesScriptes::AjouteReponse(Reponse::Oui);
+    Tab();
+    EXPECT_TRUE(ColonnesEnBase(base).contains(QStringLiteral("Deutsch")));
+    EXPECT_EQ(fenetre->LangueEditee(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(NbMessages(), n + 2); // the question only
 }

@@ -9,7 +9,9 @@
 #include "platform/Nombres.h"
 #include "results/FichiersCame.h"
 #include "results/SeleSauv.h"
+#include "localisation/Textes.h"
 #include "support/DisquePlein.h"
+#include "support/LangueRetablie.h"
 #include "state/Services.h"
 #include "support/Support.h"
 #include "study/CalculEtat.h"
@@ -566,11 +568,55 @@ TEST_F(DialogueSauvegarde, ChaqueFiltreNommeSonTypeDeFichier)
     DialoguesScriptes::Efface();
     EcritFichiers(QStringLiteral("c"));
     ASSERT_EQ(DialoguesScriptes::Enregistrements().size(), 4u);
-    const char* noms[] = {"", "c_Galets.Scr", "c_CameGuide.Scr", "c_CameSuiveuse.Scr"};
+    // Named by the texts of the rollers and of each cam (here "Texte 563" ...).
+    const char* noms[] = {"", "c_Texte563.Scr", "c_Texte647.Scr", "c_Texte648.Scr"};
     for (int k = 1; k < 4; ++k) {
         EXPECT_EQ(DialoguesScriptes::Enregistrements()[k].filtre, Texte(513) + QStringLiteral(" (*.Scr)"));
         EXPECT_EQ(DialoguesScriptes::Enregistrements()[k].nomPropose, QString::fromLatin1(noms[k]));
     }
+}
+
+// The three conjugate scripts are offered under names in the working language, plain
+// enough for a drawing program's command line, and each file written is its script.
+TEST_F(DialogueSauvegarde, LesScriptsConjuguesSeNommentDansLaLangueDeTravail)
+{
+    const LangueRetablie retour;
+    dossier.OuvreBase();
+    const struct {
+        const char* langue;
+        const char* noms[3];
+    } cas[] = {{"English", {"c_Rollers.Scr", "c_GuideCam.Scr", "c_FollowerCam.Scr"}},
+               {"Español", {"c_Rodillos.Scr", "c_LevaGuia.Scr", "c_LevaSeguidora.Scr"}},
+               {"Français", {"c_Galets.Scr", "c_CameGuide.Scr", "c_CameSuiveuse.Scr"}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.langue);
+        Etat.LangueTravail = QString::fromUtf8(c.langue);
+        ChargeTextes();
+        ChargeEtude(EtudesCame()[4]);
+        ChargePointsConjugues();
+        Etat.SauveScripts = true;
+        DialoguesScriptes::Efface();
+        DialoguesScriptes::AjouteFichier(QString()); // the data file: not this test's
+        for (const char* nom : c.noms)
+            DialoguesScriptes::AjouteFichier(Chemin(QString::fromUtf8(nom)));
+        EcritFichiers(QStringLiteral("c"));
+        ASSERT_EQ(DialoguesScriptes::Enregistrements().size(), 4u);
+        const auto scripts = ContenuScriptsConjugues();
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(DialoguesScriptes::Enregistrements()[k + 1].nomPropose, QString::fromUtf8(c.noms[k]));
+            EXPECT_EQ(LitFichier(Chemin(QString::fromUtf8(c.noms[k]))), scripts[k]) << c.noms[k];
+        }
+    }
+}
+
+TEST(NomDeFichierSimple, MotsJointsSansAccentsNiSignes)
+{
+    const std::pair<const char*, const char*> cas[] = {
+        {"Came guide", "CameGuide"}, {"Leva guía", "LevaGuia"}, {"Follower cam", "FollowerCam"},
+        {"  rodillos ", "Rodillos"}, {"Kurven-Scheibe 2", "KurvenScheibe2"}, {"Rouleaux à gorge", "RouleauxAGorge"},
+        {"¿?", ""}};
+    for (const auto& [texte, nom] : cas)
+        EXPECT_EQ(NomDeFichierSimple(QString::fromUtf8(texte)), QString::fromUtf8(nom)) << texte;
 }
 
 TEST_F(DialogueSauvegarde, LIndexeurACamesSauveALaPlace)
