@@ -142,13 +142,6 @@ double DansUnTour(double angle)
     return std::fabs(angle) < std::numbers::pi ? angle : std::remainder(angle, 2 * std::numbers::pi);
 }
 
-// The two points a centred difference at point i spans over points 0..NbPoints, and the
-// steps between them. A closed turn (a whole turn of the cam, back to the start position)
-// goes on past its ends; an open one takes the one-sided difference there.
-struct Voisins {
-    int avant, apres, pas;
-};
-
 // Folds an angle into (0, pi]: a direction of motion and its opposite are one line.
 double PlieDemiTour(double angle)
 {
@@ -402,8 +395,7 @@ private:
     Vecteur VecteurMouvementBras(double L, double c, double s) const;
     double AngleMouvementBras(double L, double c, double s) const;
     double AngleMouvementBras(double L, double brasDegres) const;
-    Voisins VoisinsCentres(int i) const;
-    Vecteur CordeCentree(int i) const;
+    Vecteur TangenteCentre(int i, double w) const;
     void PlaceGaletsBras();
     void PlaceGaletsRadiaux();
     void FinForces();
@@ -563,31 +555,21 @@ double CalculCame::Moteur::AngleMouvementBras(double L, double brasDegres) const
     return AngleMouvementBras(L, std::cos(t), std::sin(t));
 }
 
-Voisins CalculCame::Moteur::VoisinsCentres(int i) const
+// The tangent of the roller-centre curve on the cam at point i, from the motion itself:
+// the change of radius and the arc r dt the centre sweeps per radian of cam rotation (w the
+// cam's speed, rad/s). A swinging arm's centre also turns about the cam centre as the arm
+// swings: with v its place seen from the cam centre (arm L at pivot), v' = L dtheta (-sin,
+// cos), the radius changes by v.v'/r and the arc by (r^2 + v x v')/r.
+Vecteur CalculCame::Moteur::TangenteCentre(int i, double w) const
 {
-    const int n = came->NbPoints;
-    if (i > 0 && i < n)
-        return {i - 1, i + 1, 2};
-    const PointLoi& p0 = came->PointsLoi[0];
-    const PointLoi& pn = came->PointsLoi[static_cast<size_t>(n)];
-    const bool ferme = n >= 2 && std::fabs(pn.AngleCame - p0.AngleCame - 360) < 1e-9
-                       && std::fabs(pn.Position - p0.Position) <= 1e-9 * std::max(1.0, std::fabs(p0.Position));
-    if (ferme)
-        return {n - 1, 1, 2};
-    return i == 0 ? Voisins{0, 1, 1} : Voisins{n - 1, n, 1};
-}
-
-// The chord of the roller-centre curve about point i (0 < NbPoints), between the two
-// points VoisinsCentres names: the change of radius and the arc r dt it spans at the
-// point's radius r.
-Vecteur CalculCame::Moteur::CordeCentree(int i) const
-{
-    const PointLoi* loi = came->PointsLoi.data();
-    const PointProfil* profil = came->PointsProfil.data();
-    const auto [avant, apres, pas] = i > 0 && i < came->NbPoints ? Voisins{i - 1, i + 1, 2} : VoisinsCentres(i);
-    const double dr = loi[apres].Position - loi[avant].Position;
-    const double dt = DansUnTour(profil[apres].AnglePolaire - profil[avant].AnglePolaire);
-    return {dr, loi[i].Position * dt};
+    const PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
+    const double r = point.Position, dr = point.Vitesse * 1000 / w;
+    if (!EstOscillant(came->TypeCame))
+        return {dr, r};
+    const PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
+    const double L = came->LongueurBras, c = pp.CosBras, s = pp.SinBras;
+    const double dtheta = came->PointsAngulaires[static_cast<size_t>(i)].Vitesse / w;
+    return {dr, r + L * dtheta * (L - came->PivotX * c - came->PivotY * s) / r};
 }
 
 // Polar angle of each roller centre of a swinging arm on the cam: the cam angle plus the
@@ -1277,6 +1259,10 @@ void CalculCame::Moteur::ProfilPlan()
     // placed, its second ones as soon as the first ones of the next are known.
     const double w = VitesseAngulaireCame(), w2 = w * w;
     const bool tourne = w > 0;
+    // The tangent comes from the motion's derivatives per radian of cam rotation, as the
+    // curvature does: a chord between neighbouring points flattens a steep flank. A cam that
+    // does not turn has none: the tangent is then taken square to the radius.
+    const bool derivees = tourne;
     const auto premieres = [k](PointProfil& a, const PointProfil& b) {
         a.DXExterieur = (a.XExterieur - b.XExterieur) * k;
         a.DYExterieur = (a.YExterieur - b.YExterieur) * k;
@@ -1294,16 +1280,16 @@ void CalculCame::Moteur::ProfilPlan()
     for (int debut = 0; debut <= n; debut += PointsParBloc) {
         const int fin = std::min(n + 1, debut + PointsParBloc);
         const size_t taille = static_cast<size_t>(fin - debut);
-        // The chord about each point of the block, the angle of the tangent it gives and the
-        // sine and cosine of the polar angle first, each in a walk of its own over short
-        // arrays: their long chains of dependent operations then overlap from point to point.
+        // The tangent at each point of the block, its angle and the sine and cosine of the
+        // polar angle first, each in a walk of its own over short arrays: their long chains
+        // of dependent operations then overlap from point to point.
         double drs[PointsParBloc], rdts[PointsParBloc], angles[PointsParBloc], cosAs[PointsParBloc],
             sinAs[PointsParBloc], polaires[PointsParBloc], cosTs[PointsParBloc], sinTs[PointsParBloc];
-        if (n > 0) {
+        if (derivees) {
             for (int i = debut; i < fin; ++i) {
-                const Vecteur corde = CordeCentree(i);
-                drs[i - debut] = corde.x;
-                rdts[i - debut] = corde.y;
+                const Vecteur tangente = TangenteCentre(i, w);
+                drs[i - debut] = tangente.x;
+                rdts[i - debut] = tangente.y;
             }
             trigo::Atan2Lot(rdts, drs, angles, taille);
             for (size_t i = 0; i < taille; ++i) {
@@ -1330,11 +1316,9 @@ void CalculCame::Moteur::ProfilPlan()
             const int b = i - debut;
             PointProfil& pp = profil[i];
             const double r = loi[i].Position;
-            // The tangent's cosine and sine from the chord between the two neighbours:
-            // centred on the point, it has no lag of half a step behind the motion.
             double A = pi / 2, cosA = 0, sinA = 1;
-            const double dr = n > 0 ? drs[b] : 0, rdt = n > 0 ? rdts[b] : 0;
-            if (n > 0) {
+            const double dr = derivees ? drs[b] : 0, rdt = derivees ? rdts[b] : 0;
+            if (derivees) {
                 A = angles[b];
                 cosA = cosAs[b];
                 sinA = sinAs[b];
@@ -1351,7 +1335,7 @@ void CalculCame::Moteur::ProfilPlan()
                     sinBras = pp.SinBras;
                     mouvementUnite = UniteMouvementBras(came->LongueurBras, cosBras, sinBras, r);
                 }
-                const Vecteur tangente = n > 0 && (dr != 0 || rdt != 0) ? Vecteur{cosA, sinA} : Vecteur{0, 0};
+                const Vecteur tangente = derivees && (dr != 0 || rdt != 0) ? Vecteur{cosA, sinA} : Vecteur{0, 0};
                 Contacts& contact = contactsBras[static_cast<size_t>(i)];
                 static_cast<Directions&>(contact) =
                     DirectionsBras(tangente, mouvementUnite, pp.AnglePression, pp.AngleMouvement);
@@ -1827,35 +1811,42 @@ void CalculCame::Moteur::ForcesConjugueesSuiveur(int i)
     PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
     const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
     const double L = came->LongueurBrasSuiveur / 1000;
-    // A cam only pushes its roller: where G1 would have to pull, G2 carries the whole load
-    // (the pair has no preload, so the other roller carries nothing).
-    if (point.ForceGuide >= 0 || !(L > 0)) {
-        point.ForceSuiveur = point.CoupleSuiveur = 0;
-    } else {
+    const PointProfil& profil = came->PointsProfil[static_cast<size_t>(i)];
+    const auto cosPression = [&](int galet) {
+        const bool g2 = galet == 2;
+        const double mouvement = AngleMouvementBras(g2 ? came->LongueurBrasSuiveur : came->LongueurBrasGuide,
+                                                    g2 ? point.AngleBrasSuiveur : point.AngleBrasGuide);
+        return DirectionsDisque(TangenteDisque(g2 ? profil.AnglePression : profil.AnglePressionGuide, mouvement),
+                                mouvement)
+            .cosPression;
+    };
+    const bool deuxBras = L > 0 && came->LongueurBrasGuide > 0;
+    const double cosG1 = deuxBras ? cosPression(1) : 1, cosG2 = deuxBras ? cosPression(2) : 1;
+    // A cam only pushes its roller: where G1 would have to pull, or stands square to its
+    // motion and cannot move the arm at all, G2 carries the whole load if it can (the pair
+    // has no preload, so the other roller carries nothing). Where neither can, the roller
+    // named is G1 when it stands square (the pair jams there), else G2.
+    const bool g1Sain = std::fabs(cosG1) >= CosinusBlocage;
+    bool suiveur = false;
+    if (L > 0 && !(point.ForceGuide >= 0 && g1Sain)) {
         const double charge = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
         const double mouvement = AngleMouvementBras(came->LongueurBrasSuiveur, point.AngleBrasSuiveur);
-        const double A = came->PointsProfil[static_cast<size_t>(i)].AnglePression;
         const Contact c =
-            ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.RayonSuiveur / 1000);
-        point.ForceSuiveur = c.force;
-        point.CoupleSuiveur = c.couple;
-        point.ForceGuide = point.CoupleGuide = 0;
+            ContactDisque(charge / L, TangenteDisque(profil.AnglePression, mouvement), mouvement, point.RayonSuiveur / 1000);
+        const bool g2Porte = c.force >= 0 && std::fabs(cosG2) >= CosinusBlocage;
+        suiveur = g2Porte || (point.ForceGuide < 0 && g1Sain);
+        if (suiveur) {
+            point.ForceSuiveur = c.force;
+            point.CoupleSuiveur = c.couple;
+            point.ForceGuide = point.CoupleGuide = 0;
+        }
     }
-    const bool suiveur = point.ForceSuiveur != 0;
+    if (!suiveur)
+        point.ForceSuiveur = point.CoupleSuiveur = 0;
     // The roller that carries the load must be able to move the arm, and a cam only pushes.
     if (i == 0)
         blocages = {};
-    if (L > 0 && came->LongueurBrasGuide > 0) {
-        const PointProfil& profil = came->PointsProfil[static_cast<size_t>(i)];
-        const auto cosPression = [&](int galet) {
-            const bool g2 = galet == 2;
-            const double mouvement = AngleMouvementBras(g2 ? came->LongueurBrasSuiveur : came->LongueurBrasGuide,
-                                                        g2 ? point.AngleBrasSuiveur : point.AngleBrasGuide);
-            return DirectionsDisque(TangenteDisque(g2 ? profil.AnglePression : profil.AnglePressionGuide, mouvement),
-                                    mouvement)
-                .cosPression;
-        };
-        const double cosG1 = cosPression(1), cosG2 = cosPression(2);
+    if (deuxBras) {
         const int porteur = suiveur ? 2 : 1;
         const double force = suiveur ? point.ForceSuiveur : point.ForceGuide;
         blocages.Controle(suiveur ? cosG2 : cosG1, force, point.AngleCame, porteur);
