@@ -414,6 +414,46 @@ private:
     Courbure CourbureCentre(int i, FormeCourbure forme, double w, double w2) const;
     bool PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees);
     bool Reussit(void (Moteur::*etape)());
+
+    // The extremes between the rows. Each moving segment as the kinematics walked it: its
+    // law alone (row 0 of its own table, as the engine prepared it) or the law point file,
+    // the points before it, its span and its rows.
+    struct SegmentParcouru {
+        int k = 0;
+        double debut = 0, duree = 0;
+        int premier = 0, lignes = 0;
+        bool fichier = false;
+        MoteurLois loi;
+    };
+    std::vector<SegmentParcouru> parcourus;
+    // The motion of a point anywhere on a segment (x from 0 to 1), by the kinematics' formulas.
+    struct MouvementExact {
+        PointCinematique bras;
+        double position = 0, vitesse = 0, acceleration = 0;
+        double cosBras = 1, sinBras = 0;
+    };
+    // And the tangent of a disc cam's roller-centre curve there, as the profile takes it.
+    struct TangenteExacte {
+        double anglePression = 0, angle = 0, cosA = 0, sinA = 1, mouvement = 0, dr = 0, rdt = 0;
+    };
+    struct Sommet {
+        double valeur, x;
+        const SegmentParcouru* segment;
+    };
+    void NoteSegment(int k, double debut, double duree, int premier, int lignes);
+    PointCinematique LoiExacte(const SegmentParcouru& s, double x) const;
+    MouvementExact Mouvement(const SegmentParcouru& s, double x) const;
+    TangenteExacte TangenteMouvement(const MouvementExact& m) const;
+    double AngleCameExact(const SegmentParcouru& s, double x) const { return (s.debut + x * s.duree) / came->PointsParDegre; }
+    template <class Ligne, class Exacte>
+    std::optional<Sommet> SommetEntreLignes(double maxi, Ligne ligne, Exacte exacte) const;
+    template <class Ligne, class Exacte>
+    bool AffineMaxi(double& maxi, int& position, Ligne ligne, Exacte exacte);
+    template <class Exacte>
+    void AffineForces(Exacte forceCouple);
+    void AffineCinematique();
+    void AffinePression();
+    RainureBras RainureOscillanteDe(const PointCinematique& bras) const;
 };
 
 CalculCame::CalculCame(CameEnCalcul& came) : came(came), moteur(std::make_unique<Moteur>(came)) {}
@@ -915,7 +955,10 @@ DureesEnPoints::~DureesEnPoints()
 // cam angle Point(i) sets. A law that fails ends the walk with Echoue() true.
 class CalculCame::Moteur::ParcoursSegments {
 public:
-    ParcoursSegments(Moteur& moteur, bool enAngles) : moteur(moteur), came(moteur.came), enAngles(enAngles) {}
+    ParcoursSegments(Moteur& moteur, bool enAngles) : moteur(moteur), came(moteur.came), enAngles(enAngles)
+    {
+        moteur.parcourus.clear();
+    }
 
     bool Suivant()
     {
@@ -945,6 +988,8 @@ public:
         else
             while (lignes <= Segment().Duree && moteur.IndicePoint(n, lignes) >= 0)
                 ++lignes;
+        if (!immobile && lignes > 0)
+            moteur.NoteSegment(k, n, Segment().Duree, Indice(0), lignes);
         return true;
     }
     bool Echoue() const { return echec; }
@@ -1101,6 +1146,7 @@ void CalculCame::Moteur::CinematiqueAngulaire()
     if (parcours.Echoue())
         return;
     MoyenneGalet(0);
+    AffineCinematique();
     petits.Dit(avis);
     came->Erreur = false;
 }
@@ -1132,6 +1178,7 @@ void CalculCame::Moteur::CinematiqueLineaire()
     if (parcours.Echoue())
         return;
     MoyenneGalet(0);
+    AffineCinematique();
     petits.Dit(avis);
 }
 
@@ -1169,6 +1216,7 @@ void CalculCame::Moteur::CinematiqueCylindrique()
     if (parcours.Echoue())
         return;
     MoyenneGalet(1);
+    AffineCinematique();
     came->Erreur = false;
 }
 
@@ -1207,6 +1255,7 @@ void CalculCame::Moteur::CinematiqueOscillation()
     if (parcours.Echoue())
         return;
     MoyenneGalet(1);
+    AffineCinematique();
     // The swing counts from the arm at 0 and through the segment end angles.
     for (int k = 1; k <= came->NbSegments; ++k) {
         const double a = came->Segments[static_cast<size_t>(k)].AngleFin;
@@ -1368,6 +1417,7 @@ void CalculCame::Moteur::ProfilPlan()
         }
     }
     came->AnglePressionMaxi = pressionMaxi;
+    AffinePression();
     if (!tourne) {
         // Per radian of cam rotation, point minus next, the radius's as well.
         Derivees([k](double point, double suivant) { return (point - suivant) * k; });
@@ -1411,7 +1461,11 @@ double CalculCame::Moteur::PenteRainure(int i) const
 
 RainureBras CalculCame::Moteur::RainureOscillante(int i) const
 {
-    const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
+    return RainureOscillanteDe(came->PointsAngulaires[static_cast<size_t>(i)]);
+}
+
+RainureBras CalculCame::Moteur::RainureOscillanteDe(const PointCinematique& bras) const
+{
     const double theta = bras.Position * std::numbers::pi / 180;
     const double L = came->LongueurBras;
     const double RO = came->DiametreCylindre / 2 * came->VitesseCame * 2 * std::numbers::pi / 60; // mm/s
@@ -1458,6 +1512,7 @@ void CalculCame::Moteur::ProfilCylindrique()
         pp.DPosition = pl.Vitesse / Vt;
         pp.D2Position = pl.Acceleration / (Vt * Vt) / 1000;
     }
+    AffinePression();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1709,6 +1764,18 @@ void CalculCame::Moteur::ForcesAngulaire()
     }
     force.Rend();
     couple.Rend();
+    AffineForces([&](const SegmentParcouru& s, double x) {
+        const MouvementExact m = Mouvement(s, x);
+        const TangenteExacte t = TangenteMouvement(m);
+        const Vecteur tangente = t.dr != 0 || t.rdt != 0 ? Vecteur{t.cosA, t.sinA} : Vecteur{0, 0};
+        const Directions d = DirectionsBras(
+            tangente, UniteMouvementBras(came->LongueurBras, m.cosBras, m.sinBras, m.position), t.anglePression, t.mouvement);
+        const double a = m.bras.Position * pi / 180, b = a + po1a;
+        const double poids = masseA * LA * (gx * std::sin(a) - gy * std::cos(a))
+                             + masseBras * (L / 2) * (gx * std::sin(b) - gy * std::cos(b)) + LA * (fx * std::sin(a) - fy * std::cos(a));
+        const double f = (1.4 * J * m.bras.Acceleration - poids) * parBras / d.cosPression;
+        return std::pair{f, f * (m.position * 0.001) * d.cosTangente};
+    });
     FinForces();
 }
 
@@ -1732,6 +1799,12 @@ void CalculCame::Moteur::ForcesLineaire()
         blocages.Controle(c.cosPression, point.Force, point.AngleCame);
         EleveForces(point);
     }
+    AffineForces([&](const SegmentParcouru& s, double x) {
+        const MouvementExact m = Mouvement(s, x);
+        const double charge = 1.4 * M * m.acceleration - poids - came->ForceExterieureY;
+        const Contact c = ContactDisque(charge, TangenteMouvement(m).anglePression, 0, m.position / 1000);
+        return std::pair{c.force, c.couple};
+    });
     FinForces();
 }
 
@@ -1754,6 +1827,13 @@ void CalculCame::Moteur::ForcesCylindrique()
         blocages.Controle(std::cos(A), point.Force, point.AngleCame);
         EleveForces(point);
     }
+    const double Vt = VitessePeripherique();
+    AffineForces([&](const SegmentParcouru& s, double x) {
+        const MouvementExact m = Mouvement(s, x);
+        const double A = Vt > 0 ? std::atan2(m.vitesse, Vt) : 0;
+        const double f = (1.4 * M * m.acceleration - poids - came->ForceExterieureY) / std::cos(A);
+        return std::pair{f, std::sin(A) * f * rayon / 1000};
+    });
     FinForces();
     const double omega = came->VitesseCame * 2 * std::numbers::pi / 60;
     came->CoupleMiseEnVitesse = came->InertieCame * omega / 0.25;
@@ -1782,6 +1862,14 @@ void CalculCame::Moteur::ForcesOscillation()
         blocages.Controle(c, point.Force, point.AngleCame);
         EleveForces(point);
     }
+    AffineForces([&](const SegmentParcouru& s, double x) {
+        const PointCinematique bras = Mouvement(s, x).bras;
+        double c = RainureOscillanteDe(bras).cosPression;
+        if (std::fabs(c) < 1e-9)
+            c = std::copysign(1e-9, c);
+        const double M = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
+        return std::pair{M / L / c, omega > 0 ? M * bras.Vitesse / omega : 0.0};
+    });
     FinForces();
 }
 
@@ -1867,6 +1955,360 @@ void CalculCame::Moteur::ForcesConjugueesSuiveur(int i)
     EleveForces(point);
     if (came->ForceMaxi != avant)
         came->GaletForceMaxi = suiveur ? 2 : 1;
+}
+
+// ---------------------------------------------------------------------------------------
+// Extremes between the rows
+
+// A maximum a designer sizes from is the mechanism's own, not the largest row: after each
+// walk over the rows, the peaks near the highest rows are found on the exact motion of
+// their segment (its law evaluated anywhere), by parabolas through the rows about them.
+// The rows themselves, and everything drawn or written from them, stay as they are.
+
+void CalculCame::Moteur::NoteSegment(int k, double debut, double duree, int premier, int lignes)
+{
+    SegmentParcouru s;
+    s.k = k;
+    s.debut = debut;
+    s.duree = duree;
+    s.premier = premier;
+    s.lignes = lignes;
+    s.fichier = came->Segments[static_cast<size_t>(k)].NomLoi == QLatin1String("Fichier");
+    if (!s.fichier) {
+        const double ligne = came->IndiceLoi;
+        if (!(ligne >= 0 && ligne < static_cast<double>(came->TableLois.size())))
+            return;
+        s.loi.TableLois.assign(1, came->TableLois[static_cast<size_t>(ligne)]);
+        s.loi.IndiceLoi = 0;
+        s.loi.Dissymetrie = came->Dissymetrie;
+        s.loi.ComplementDissymetrie = came->ComplementDissymetrie;
+    } else if (came->PointsLoiFichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1) {
+        return;
+    }
+    parcourus.push_back(std::move(s));
+}
+
+// The normalised law of a segment at x: the law's own formulas, or the law point file's
+// rows interpolated as the segment's rows were.
+PointCinematique CalculCame::Moteur::LoiExacte(const SegmentParcouru& s, double x) const
+{
+    x = std::clamp(x, 0.0, 1.0);
+    if (!s.fichier)
+        return CalculePointDissymetrique(s.loi, x);
+    const std::vector<PointCinematique>& f = came->PointsLoiFichier;
+    const double ligne = x * DerniereLigneFichierLoi;
+    const int bas = std::min(static_cast<int>(ligne), DerniereLigneFichierLoi);
+    const int haut = std::min(bas + 1, DerniereLigneFichierLoi);
+    const double t = ligne - bas;
+    const PointCinematique& a = f[static_cast<size_t>(bas)];
+    const PointCinematique& b = f[static_cast<size_t>(haut)];
+    return {a.Position + t * (b.Position - a.Position), a.Vitesse + t * (b.Vitesse - a.Vitesse),
+            a.Acceleration + t * (b.Acceleration - a.Acceleration)};
+}
+
+CalculCame::Moteur::MouvementExact CalculCame::Moteur::Mouvement(const SegmentParcouru& s, double x) const
+{
+    const SegmentLoi& seg = came->Segments[static_cast<size_t>(s.k)];
+    const SegmentLoi& avant = came->Segments[static_cast<size_t>(s.k) - 1];
+    const PointCinematique u = LoiExacte(s, x);
+    const double T = seg.Temps, pi = std::numbers::pi;
+    const QString& type = came->TypeCame;
+    MouvementExact m;
+    if (EstOscillant(type)) {
+        const double ecart = EcartJonction(seg.AngleDebut, seg.AngleFin), radians = pi * ecart / 180;
+        const double theta = avant.AngleFin + ecart * u.Position;
+        const double omega = radians / T * u.Vitesse, alpha = radians / (T * T) * u.Acceleration;
+        m.bras = {theta, omega, alpha};
+        const double t = (came->AnglePO1A + theta) * pi / 180, C = std::cos(t), S = std::sin(t);
+        m.cosBras = C;
+        m.sinBras = S;
+        const double px = came->PivotX, py = came->PivotY, L0 = came->LongueurBras;
+        const double p = C * px + S * py;
+        const double R = std::sqrt(std::max(0.0, px * px + py * py + L0 * L0 - p * (L0 + L0)));
+        m.position = R;
+        const double x = px / 1000, y = py / 1000, L = L0 / 1000, ir = 1000 / R, q = L * ir;
+        m.vitesse = -q * (y * C - x * S) * omega;
+        m.acceleration = -m.vitesse * m.vitesse * ir
+                         + q * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
+    } else if (type == QLatin1String("Oscillation")) {
+        const double ecart = seg.AngleFin - seg.AngleDebut;
+        const double w0 = pi * ecart / 180 / T, a0 = w0 / T;
+        m.bras = {avant.AngleFin + ecart * u.Position, u.Vitesse * w0, u.Acceleration * a0};
+        const double theta = m.bras.Position * pi / 180, c = std::cos(theta), sn = std::sin(theta);
+        const double L = came->LongueurBras;
+        m.position = L * sn;
+        m.vitesse = L * m.bras.Vitesse * c / 1000;
+        m.acceleration = L * (m.bras.Acceleration * c - m.bras.Vitesse * m.bras.Vitesse * sn) / 1000;
+    } else {
+        const double c = seg.PositionFin - seg.PositionDebut;
+        m.position = avant.PositionFin + c * u.Position;
+        m.vitesse = c / 1000 * u.Vitesse / T;
+        m.acceleration = c / 1000 * u.Acceleration / (T * T);
+    }
+    return m;
+}
+
+// The tangent of a disc cam's roller-centre curve from the motion, as TangenteCentre and
+// the profile take it at a row, with the pressure angle it gives.
+CalculCame::Moteur::TangenteExacte CalculCame::Moteur::TangenteMouvement(const MouvementExact& m) const
+{
+    const double w = VitesseAngulaireCame(), r = m.position;
+    TangenteExacte t;
+    t.dr = m.vitesse * 1000 / w;
+    t.rdt = r;
+    const bool oscillant = EstOscillant(came->TypeCame);
+    double direction = 0;
+    if (oscillant) {
+        const double L = came->LongueurBras, c = m.cosBras, s = m.sinBras;
+        t.rdt = r + L * (m.bras.Vitesse / w) * (L - came->PivotX * c - came->PivotY * s) / r;
+        direction = std::atan2(L * s - came->PivotY, L * c - came->PivotX);
+        const double bras = (came->AnglePO1A + m.bras.Position) * std::numbers::pi / 180;
+        t.mouvement = DansUnTour(bras + std::numbers::pi / 2 - direction);
+    }
+    t.angle = std::atan2(t.rdt, t.dr);
+    if (t.dr == 0 && t.rdt != 0) {
+        t.cosA = 0;
+        t.sinA = std::copysign(1.0, t.rdt);
+    } else if (const double corde = std::hypot(t.dr, t.rdt); corde > 0) {
+        t.cosA = t.dr / corde;
+        t.sinA = t.rdt / corde;
+    }
+    t.anglePression = oscillant ? PlieDemiTour(t.angle - t.mouvement) : t.angle;
+    return t;
+}
+
+// The highest peak of a quantity above `maxi` (the rows' largest), by score (the quantity
+// or its size): near every row that stands above its neighbours and within a tenth of the
+// largest, the peak of the exact motion `exacte(segment, x)` found by parabolas. A segment
+// too short for its rows to place its peaks is first sampled on the exact motion. A later
+// peak must pass the earlier by more than round-off: on a tie the earliest keeps it.
+template <class Ligne, class Exacte>
+std::optional<CalculCame::Moteur::Sommet> CalculCame::Moteur::SommetEntreLignes(double maxi, Ligne ligne,
+                                                                                 Exacte exacte) const
+{
+    constexpr int Echantillons = 32;
+    std::optional<Sommet> meilleur;
+    double haut = maxi;
+    const double seuil = maxi - 0.1 * std::fabs(maxi);
+    for (const SegmentParcouru& s : parcourus) {
+        const int dernier = s.lignes - 1;
+        if (dernier < 1 || !(s.duree > 0))
+            continue;
+        const auto xLigne = [&](int r) { return r >= s.duree ? 1.0 : r / s.duree; };
+        // The arrays hold the next segment's value at a shared last point.
+        double fin = 0;
+        bool finConnue = false;
+        const auto rangee = [&](int r) {
+            if (r < dernier)
+                return static_cast<double>(ligne(s.premier + r));
+            if (!finConnue) {
+                fin = exacte(s, xLigne(r));
+                finConnue = true;
+            }
+            return fin;
+        };
+        const bool court = dernier < Echantillons;
+        const int pas = court ? 1 : dernier / Echantillons;
+        const int nombre = court ? Echantillons : dernier / pas;
+        // Grid q = 0..nombre: rows q * pas (and the last), or samples of the exact motion.
+        double xs[Echantillons * 2 + 2], vs[Echantillons * 2 + 2];
+        for (int q = 0; q <= nombre; ++q) {
+            if (court) {
+                xs[q] = static_cast<double>(q) / Echantillons;
+                vs[q] = exacte(s, xs[q]);
+            } else {
+                const int r = q == nombre ? dernier : q * pas;
+                xs[q] = xLigne(r);
+                vs[q] = rangee(r);
+            }
+        }
+        int rAvant = -1;
+        for (int q = 0; q <= nombre; ++q) {
+            const double v = vs[q];
+            if (!(v >= seuil) || (q > 0 && !(v > vs[q - 1])) || (q < nombre && !(v >= vs[q + 1])))
+                continue;
+            // Three points about the peak: the rows about the highest near it, or the samples.
+            double a, b, c, fa, fb, fc;
+            if (court) {
+                if (q == 0 || q == nombre) {
+                    const int autre = q == 0 ? 1 : nombre - 1;
+                    a = std::min(xs[q], xs[autre]);
+                    c = std::max(xs[q], xs[autre]);
+                    b = (a + c) / 2;
+                    fa = q == 0 ? v : vs[autre];
+                    fc = q == 0 ? vs[autre] : v;
+                    fb = exacte(s, b);
+                } else {
+                    a = xs[q - 1], b = xs[q], c = xs[q + 1];
+                    fa = vs[q - 1], fb = v, fc = vs[q + 1];
+                }
+            } else {
+                int r = q == nombre ? dernier : q * pas;
+                while (r < dernier && rangee(r + 1) > rangee(r))
+                    ++r;
+                while (r > 0 && rangee(r - 1) > rangee(r))
+                    --r;
+                if (r == rAvant)
+                    continue;
+                rAvant = r;
+                if (r == 0 || r == dernier) {
+                    const int autre = r == 0 ? 1 : dernier - 1;
+                    a = xLigne(std::min(r, autre));
+                    c = xLigne(std::max(r, autre));
+                    b = (a + c) / 2;
+                    fa = rangee(std::min(r, autre));
+                    fc = rangee(std::max(r, autre));
+                    fb = exacte(s, b);
+                } else {
+                    a = xLigne(r - 1), b = xLigne(r), c = xLigne(r + 1);
+                    fa = rangee(r - 1), fb = rangee(r), fc = rangee(r + 1);
+                }
+            }
+            // The best of the three, then parabolas through the best three known.
+            double xMeilleur = b, fMeilleur = fb;
+            if (fa > fMeilleur)
+                xMeilleur = a, fMeilleur = fa;
+            if (fc > fMeilleur)
+                xMeilleur = c, fMeilleur = fc;
+            for (int iteration = 0; iteration < 4 && fb >= fa && fb >= fc; ++iteration) {
+                const double d1 = b - a, d2 = b - c, e1 = fb - fc, e2 = fb - fa;
+                const double den = d1 * e1 - d2 * e2;
+                if (!(std::fabs(den) > 0))
+                    break;
+                const double x = b - 0.5 * (d1 * d1 * e1 - d2 * d2 * e2) / den;
+                if (!(x > a && x < c) || x == b)
+                    break;
+                const double fx = exacte(s, x);
+                if (fx > fMeilleur)
+                    xMeilleur = x, fMeilleur = fx;
+                const bool gagne = fx > fb;
+                const double ecart = std::fabs(fx - fb);
+                if (gagne) {
+                    (x < b ? c : a) = b;
+                    (x < b ? fc : fa) = fb;
+                    b = x;
+                    fb = fx;
+                } else {
+                    (x < b ? a : c) = x;
+                    (x < b ? fa : fc) = fx;
+                }
+                if (ecart <= 1e-14 * std::fabs(fb))
+                    break;
+            }
+            if (fMeilleur > haut + 1e-12 * std::fabs(haut)) {
+                haut = fMeilleur;
+                meilleur = Sommet{fMeilleur, xMeilleur, &s};
+            }
+        }
+    }
+    return meilleur;
+}
+
+// Raises maxi (and its position, the cam angle in whole degrees) to the peak between the rows.
+template <class Ligne, class Exacte>
+bool CalculCame::Moteur::AffineMaxi(double& maxi, int& position, Ligne ligne, Exacte exacte)
+{
+    const std::optional<Sommet> sommet = SommetEntreLignes(maxi, ligne, exacte);
+    if (!sommet)
+        return false;
+    maxi = sommet->valeur;
+    position = CInt(AngleCameExact(*sommet->segment, sommet->x));
+    return true;
+}
+
+void CalculCame::Moteur::AffineCinematique()
+{
+    if (parcourus.empty())
+        return;
+    const QString& type = came->TypeCame;
+    const PointLoi* loi = came->PointsLoi.data();
+    const auto champ = [&](double MouvementExact::*m) {
+        return [this, m](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).*m); };
+    };
+    AffineMaxi(came->VitesseMaxi, came->PositionVitesseMaxi, [loi](int j) { return std::fabs(loi[j].Vitesse); },
+               champ(&MouvementExact::vitesse));
+    AffineMaxi(came->AccelerationMaxi, came->PositionAccelerationMaxi,
+               [loi](int j) { return std::fabs(loi[j].Acceleration); }, champ(&MouvementExact::acceleration));
+    const bool bras = EstOscillant(type) || type == QLatin1String("Oscillation");
+    if (bras && came->PointsAngulaires.size() == came->PointsLoi.size()) {
+        const PointCinematique* b = came->PointsAngulaires.data();
+        AffineMaxi(came->VitesseAngulaireMaxi, came->PositionVitesseAngulaireMaxi,
+                   [b](int j) { return std::fabs(b[j].Vitesse); },
+                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Vitesse); });
+        AffineMaxi(came->AccelerationAngulaireMaxi, came->PositionAccelerationAngulaireMaxi,
+                   [b](int j) { return std::fabs(b[j].Acceleration); },
+                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Acceleration); });
+    }
+    if (type == QLatin1String("Oscillation")) {
+        came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, VitesseGaletCylindre(VitessePeripherique(), came->VitesseMaxi));
+        return;
+    }
+    // The follower's reach: an arm's roller comes nearest the cam centre, or farthest from
+    // it, where the arm passes the line of centres, between the segment's ends.
+    int sansPosition = 0;
+    AffineMaxi(came->RayonMaxi, sansPosition, [loi](int j) { return loi[j].Position; },
+               [this](const SegmentParcouru& s, double x) { return Mouvement(s, x).position; });
+    double moinsRayon = -came->RayonMini;
+    if (AffineMaxi(moinsRayon, sansPosition, [loi](int j) { return -loi[j].Position; },
+                   [this](const SegmentParcouru& s, double x) { return -Mouvement(s, x).position; }))
+        came->RayonMini = -moinsRayon;
+    if (EstOscillant(type)) {
+        AffineMaxi(came->DeplacementAngulaireMaxi, sansPosition,
+                   [this](int j) { return std::fabs(came->PointsAngulaires[static_cast<size_t>(j)].Position); },
+                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Position); });
+    }
+    const double Rg = came->RayonGalet;
+    if (type == QLatin1String("Cylindrique"))
+        came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, VitesseGaletCylindre(VitessePeripherique(), came->VitesseMaxi));
+    else
+        came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, static_cast<double>(Int((came->RayonMaxi - Rg) * came->VitesseCame / Rg)));
+}
+
+// The pressure angle farthest from the case where the contact pushes along the motion: a
+// disc cam's (its field a quarter turn up) or a groove's.
+void CalculCame::Moteur::AffinePression()
+{
+    if (parcourus.empty())
+        return;
+    const PointProfil* profil = came->PointsProfil.data();
+    const double pi = std::numbers::pi;
+    int sansPosition = 0;
+    const QString& type = came->TypeCame;
+    if (type == QLatin1String("Cylindrique") || type == QLatin1String("Oscillation")) {
+        const bool bras = type == QLatin1String("Oscillation");
+        const double Vt = VitessePeripherique();
+        AffineMaxi(came->AnglePressionMaxi, sansPosition, [profil](int j) { return std::fabs(profil[j].AnglePression); },
+                   [&](const SegmentParcouru& s, double x) {
+                       const MouvementExact m = Mouvement(s, x);
+                       if (bras)
+                           return std::acos(std::min(1.0, std::fabs(RainureOscillanteDe(m.bras).cosPression)));
+                       return Vt > 0 ? std::fabs(std::atan2(m.vitesse, Vt)) : 0.0;
+                   });
+        return;
+    }
+    if (!(VitesseAngulaireCame() > 0))
+        return;
+    double ecart = std::fabs(came->AnglePressionMaxi - pi / 2);
+    const auto exacte = [&](const SegmentParcouru& s, double x) {
+        return std::fabs(TangenteMouvement(Mouvement(s, x)).anglePression - pi / 2);
+    };
+    if (const std::optional<Sommet> sommet =
+            SommetEntreLignes(ecart, [profil, pi](int j) { return std::fabs(profil[j].AnglePression - pi / 2); }, exacte))
+        came->AnglePressionMaxi = TangenteMouvement(Mouvement(*sommet->segment, sommet->x)).anglePression;
+}
+
+// The largest contact force and cam torque between the rows: `forceCouple(segment, x)`
+// gives both by the force step's own formulas.
+template <class Exacte>
+void CalculCame::Moteur::AffineForces(Exacte forceCouple)
+{
+    if (parcourus.empty())
+        return;
+    const PointLoi* loi = came->PointsLoi.data();
+    AffineMaxi(came->ForceMaxi, came->PositionForceMaxi, [loi](int j) { return std::fabs(loi[j].Force); },
+               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).first); });
+    AffineMaxi(came->CoupleMaxi, came->PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
+               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).second); });
 }
 
 // ---------------------------------------------------------------------------------------
