@@ -238,7 +238,7 @@ struct Directions {
 struct Contacts : Directions {
     double parCosPression = 1;
 };
-Directions DirectionsDisque(double tangente, double mouvement)
+[[gnu::always_inline]] inline Directions DirectionsDisque(double tangente, double mouvement)
 {
     double c = std::sin(tangente - mouvement); // cosine of the pressure angle, signed
     if (std::fabs(c) < 1e-9)
@@ -251,7 +251,8 @@ Directions DirectionsDisque(double tangente, double mouvement)
 // sine and cosine of those angles come from the two vectors, and the folds by half turns
 // the two angles went through set their signs. Near a pressure angle of a right angle,
 // where those signs rest on the last bits of the angles, the angles themselves are used.
-Directions DirectionsBras(Vecteur tangente, Vecteur mouvementUnite, double anglePression, double mouvement)
+[[gnu::always_inline]] inline Directions DirectionsBras(Vecteur tangente, Vecteur mouvementUnite, double anglePression,
+                                                        double mouvement)
 {
     const auto parAngles = [&] { return DirectionsDisque(PlieDemiTour(anglePression + mouvement), mouvement); };
     if ((tangente.x == 0 && tangente.y == 0) || (mouvementUnite.x == 0 && mouvementUnite.y == 0))
@@ -336,6 +337,70 @@ inline Courbure CourbureBras(double L, double pivotX, double pivotY, const Point
 // an arm's roller on a disc, a translating follower on a disc.
 enum class FormeCourbure { Tambour, Cylindre, Bras, Poussoir };
 
+// The largest value of f between a and c, f(b) = fb being above f(a) and f(c): Brent's
+// search, parabolas through the best three points while they close in, golden sections
+// where they do not (a peak whose curvature changes at its top, as at the joint of two
+// zones of a law). Stops when the place is known to a hundred-thousandth of the interval,
+// or a parabola moves it by less.
+template <class F>
+std::pair<double, double> MaximumBrent(double a, double b, double c, double fa, double fb, double fc, F f)
+{
+    constexpr double OrSur = 0.3819660112501051;
+    const double tol1 = 1e-5 * (c - a), tol2 = 2 * tol1;
+    // Started on the parabola through the three points known.
+    const bool gaucheMieux = fa >= fc;
+    double x = b, w = gaucheMieux ? a : c, v = gaucheMieux ? c : a;
+    double fx = -fb, fw = -(gaucheMieux ? fa : fc), fv = -(gaucheMieux ? fc : fa), d = 0, e = c - a;
+    for (int iteration = 0; iteration < 60; ++iteration) {
+        const double xm = 0.5 * (a + c);
+        if (std::fabs(x - xm) <= tol2 - 0.5 * (c - a))
+            break;
+        bool parabole = false;
+        if (std::fabs(e) > tol1) {
+            const double r = (x - w) * (fx - fv);
+            double q = (x - v) * (fx - fw);
+            double p = (x - v) * q - (x - w) * r;
+            q = 2 * (q - r);
+            if (q > 0)
+                p = -p;
+            q = std::fabs(q);
+            const double avant = e;
+            e = d;
+            if (std::fabs(p) < std::fabs(0.5 * q * avant) && p > q * (a - x) && p < q * (c - x)) {
+                d = p / q;
+                const double u = x + d;
+                if (u - a < tol2 || c - u < tol2)
+                    d = std::copysign(tol1, xm - x);
+                parabole = true;
+            }
+        }
+        if (!parabole) {
+            e = x >= xm ? a - x : c - x;
+            d = OrSur * e;
+        }
+        const double u = std::fabs(d) >= tol1 ? x + d : x + std::copysign(tol1, d);
+        const double fu = -f(u);
+        if (fu <= fx) {
+            (u >= x ? a : c) = x;
+            v = w, fv = fw;
+            w = x, fw = fx;
+            x = u, fx = fu;
+        } else {
+            (u < x ? a : c) = u;
+            if (fu <= fw || w == x) {
+                v = w, fv = fw;
+                w = u, fw = fu;
+            } else if (fu <= fv || v == x || v == w) {
+                v = u, fv = fu;
+            }
+        }
+        // A parabola that moves the top by less than the tolerance has found it.
+        if (parabole && std::fabs(d) <= tol1)
+            break;
+    }
+    return {x, -fx};
+}
+
 } // namespace
 
 // The calculation's insides: its study, what it told, and what one step leaves for the
@@ -395,7 +460,7 @@ private:
     Vecteur VecteurMouvementBras(double L, double c, double s) const;
     double AngleMouvementBras(double L, double c, double s) const;
     double AngleMouvementBras(double L, double brasDegres) const;
-    Vecteur TangenteCentre(int i, double w) const;
+    Vecteur TangenteCentre(int i, double parW, bool oscillant) const;
     void PlaceGaletsBras();
     void PlaceGaletsRadiaux();
     void FinForces();
@@ -596,20 +661,21 @@ double CalculCame::Moteur::AngleMouvementBras(double L, double brasDegres) const
 }
 
 // The tangent of the roller-centre curve on the cam at point i, from the motion itself:
-// the change of radius and the arc r dt the centre sweeps per radian of cam rotation (w the
-// cam's speed, rad/s). A swinging arm's centre also turns about the cam centre as the arm
-// swings: with v its place seen from the cam centre (arm L at pivot), v' = L dtheta (-sin,
-// cos), the radius changes by v.v'/r and the arc by (r^2 + v x v')/r.
-Vecteur CalculCame::Moteur::TangenteCentre(int i, double w) const
+// the change of radius and the arc r dt the centre sweeps per radian of cam rotation, both
+// times r (only their direction is wanted). `parW` is the inverse of the cam's speed
+// (rad/s). A swinging arm's centre also turns about the cam centre as the arm swings: with v
+// its place seen from the cam centre (arm L at pivot), v' = L dtheta (-sin, cos), the
+// radius changes by v.v'/r and the arc by (r^2 + v x v')/r.
+Vecteur CalculCame::Moteur::TangenteCentre(int i, double parW, bool oscillant) const
 {
     const PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
-    const double r = point.Position, dr = point.Vitesse * 1000 / w;
-    if (!EstOscillant(came->TypeCame))
+    const double r = point.Position, dr = point.Vitesse * 1000 * parW;
+    if (!oscillant)
         return {dr, r};
     const PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
     const double L = came->LongueurBras, c = pp.CosBras, s = pp.SinBras;
-    const double dtheta = came->PointsAngulaires[static_cast<size_t>(i)].Vitesse / w;
-    return {dr, r + L * dtheta * (L - came->PivotX * c - came->PivotY * s) / r};
+    const double dtheta = came->PointsAngulaires[static_cast<size_t>(i)].Vitesse * parW;
+    return {dr * r, r * r + L * dtheta * (L - came->PivotX * c - came->PivotY * s)};
 }
 
 // Polar angle of each roller centre of a swinging arm on the cam: the cam angle plus the
@@ -1335,8 +1401,9 @@ void CalculCame::Moteur::ProfilPlan()
         double drs[PointsParBloc], rdts[PointsParBloc], angles[PointsParBloc], cosAs[PointsParBloc],
             sinAs[PointsParBloc], polaires[PointsParBloc], cosTs[PointsParBloc], sinTs[PointsParBloc];
         if (derivees) {
+            const double parW = 1 / w;
             for (int i = debut; i < fin; ++i) {
-                const Vecteur tangente = TangenteCentre(i, w);
+                const Vecteur tangente = TangenteCentre(i, parW, oscillant);
                 drs[i - debut] = tangente.x;
                 rdts[i - debut] = tangente.y;
             }
@@ -2078,29 +2145,36 @@ CalculCame::Moteur::TangenteExacte CalculCame::Moteur::TangenteMouvement(const M
 }
 
 // The highest peak of a quantity above `maxi` (the rows' largest), by score (the quantity
-// or its size): near every row that stands above its neighbours and within a tenth of the
-// largest, the peak of the exact motion `exacte(segment, x)` found by parabolas. A segment
-// too short for its rows to place its peaks is first sampled on the exact motion. A later
-// peak must pass the earlier by more than round-off: on a tie the earliest keeps it.
+// or its size). Each row that stands above its neighbours, within a tenth of the largest,
+// has its peak estimated by the parabola through it and them; the peak the parabola puts
+// highest is searched on the exact motion `exacte(segment, x)`, then every other whose
+// estimate comes within 2 % of it. A segment too short for its rows to place its peaks is
+// sampled on the exact motion first. A later peak must pass the earlier by more than
+// round-off: on a tie the earliest keeps it.
 template <class Ligne, class Exacte>
 std::optional<CalculCame::Moteur::Sommet> CalculCame::Moteur::SommetEntreLignes(double maxi, Ligne ligne,
                                                                                  Exacte exacte) const
 {
     constexpr int Echantillons = 32;
-    std::optional<Sommet> meilleur;
-    double haut = maxi;
+    struct Candidat {
+        const SegmentParcouru* segment;
+        double a, b, c, fa, fb, fc, estime;
+    };
+    std::vector<Candidat> candidats;
     const double seuil = maxi - 0.1 * std::fabs(maxi);
     for (const SegmentParcouru& s : parcourus) {
         const int dernier = s.lignes - 1;
         if (dernier < 1 || !(s.duree > 0))
             continue;
         const auto xLigne = [&](int r) { return r >= s.duree ? 1.0 : r / s.duree; };
-        // The arrays hold the next segment's value at a shared last point.
+        // The arrays hold the next segment's value at a shared last point: good enough to
+        // look for peaks, not to search one.
+        const auto rangee = [&](int r) { return static_cast<double>(ligne(s.premier + r)); };
         double fin = 0;
         bool finConnue = false;
-        const auto rangee = [&](int r) {
+        const auto propre = [&](int r) {
             if (r < dernier)
-                return static_cast<double>(ligne(s.premier + r));
+                return rangee(r);
             if (!finConnue) {
                 fin = exacte(s, xLigne(r));
                 finConnue = true;
@@ -2128,19 +2202,19 @@ std::optional<CalculCame::Moteur::Sommet> CalculCame::Moteur::SommetEntreLignes(
             if (!(v >= seuil) || (q > 0 && !(v > vs[q - 1])) || (q < nombre && !(v >= vs[q + 1])))
                 continue;
             // Three points about the peak: the rows about the highest near it, or the samples.
-            double a, b, c, fa, fb, fc;
+            Candidat k{&s, 0, 0, 0, 0, 0, 0, 0};
             if (court) {
                 if (q == 0 || q == nombre) {
                     const int autre = q == 0 ? 1 : nombre - 1;
-                    a = std::min(xs[q], xs[autre]);
-                    c = std::max(xs[q], xs[autre]);
-                    b = (a + c) / 2;
-                    fa = q == 0 ? v : vs[autre];
-                    fc = q == 0 ? vs[autre] : v;
-                    fb = exacte(s, b);
+                    k.a = std::min(xs[q], xs[autre]);
+                    k.c = std::max(xs[q], xs[autre]);
+                    k.b = (k.a + k.c) / 2;
+                    k.fa = q == 0 ? v : vs[autre];
+                    k.fc = q == 0 ? vs[autre] : v;
+                    k.fb = exacte(s, k.b);
                 } else {
-                    a = xs[q - 1], b = xs[q], c = xs[q + 1];
-                    fa = vs[q - 1], fb = v, fc = vs[q + 1];
+                    k.a = xs[q - 1], k.b = xs[q], k.c = xs[q + 1];
+                    k.fa = vs[q - 1], k.fb = v, k.fc = vs[q + 1];
                 }
             } else {
                 int r = q == nombre ? dernier : q * pas;
@@ -2153,52 +2227,68 @@ std::optional<CalculCame::Moteur::Sommet> CalculCame::Moteur::SommetEntreLignes(
                 rAvant = r;
                 if (r == 0 || r == dernier) {
                     const int autre = r == 0 ? 1 : dernier - 1;
-                    a = xLigne(std::min(r, autre));
-                    c = xLigne(std::max(r, autre));
-                    b = (a + c) / 2;
-                    fa = rangee(std::min(r, autre));
-                    fc = rangee(std::max(r, autre));
-                    fb = exacte(s, b);
+                    const int gauche = std::min(r, autre), droite = std::max(r, autre);
+                    k.a = xLigne(gauche);
+                    k.c = xLigne(droite);
+                    k.fa = propre(gauche);
+                    k.fc = propre(droite);
+                    // A peak at the segment's end needs no search.
+                    k.b = (k.a + k.c) / 2;
+                    k.fb = std::max(k.fa, k.fc);
+                    if (k.fb < seuil)
+                        continue;
+                    k.fb = exacte(s, k.b);
                 } else {
-                    a = xLigne(r - 1), b = xLigne(r), c = xLigne(r + 1);
-                    fa = rangee(r - 1), fb = rangee(r), fc = rangee(r + 1);
+                    k.a = xLigne(r - 1), k.b = xLigne(r), k.c = xLigne(r + 1);
+                    k.fa = propre(r - 1), k.fb = propre(r), k.fc = propre(r + 1);
                 }
             }
-            // The best of the three, then parabolas through the best three known.
-            double xMeilleur = b, fMeilleur = fb;
-            if (fa > fMeilleur)
-                xMeilleur = a, fMeilleur = fa;
-            if (fc > fMeilleur)
-                xMeilleur = c, fMeilleur = fc;
-            for (int iteration = 0; iteration < 4 && fb >= fa && fb >= fc; ++iteration) {
-                const double d1 = b - a, d2 = b - c, e1 = fb - fc, e2 = fb - fa;
+            k.estime = std::max({k.fa, k.fb, k.fc});
+            if (k.fb >= k.fa && k.fb >= k.fc) {
+                // The parabola's top.
+                const double d1 = k.b - k.a, d2 = k.b - k.c, e1 = k.fb - k.fc, e2 = k.fb - k.fa;
                 const double den = d1 * e1 - d2 * e2;
-                if (!(std::fabs(den) > 0))
-                    break;
-                const double x = b - 0.5 * (d1 * d1 * e1 - d2 * d2 * e2) / den;
-                if (!(x > a && x < c) || x == b)
-                    break;
-                const double fx = exacte(s, x);
-                if (fx > fMeilleur)
-                    xMeilleur = x, fMeilleur = fx;
-                const bool gagne = fx > fb;
-                const double ecart = std::fabs(fx - fb);
-                if (gagne) {
-                    (x < b ? c : a) = b;
-                    (x < b ? fc : fa) = fb;
-                    b = x;
-                    fb = fx;
-                } else {
-                    (x < b ? a : c) = x;
-                    (x < b ? fa : fc) = fx;
+                if (den != 0) {
+                    const double x = k.b - 0.5 * (d1 * d1 * e1 - d2 * d2 * e2) / den;
+                    const double la = (x - k.b) * (x - k.c) / ((k.a - k.b) * (k.a - k.c));
+                    const double lb = (x - k.a) * (x - k.c) / ((k.b - k.a) * (k.b - k.c));
+                    const double lc = (x - k.a) * (x - k.b) / ((k.c - k.a) * (k.c - k.b));
+                    const double sommet = k.fa * la + k.fb * lb + k.fc * lc;
+                    if (std::isfinite(sommet))
+                        k.estime = std::max(k.estime, sommet);
                 }
-                if (ecart <= 1e-14 * std::fabs(fb))
-                    break;
             }
-            if (fMeilleur > haut + 1e-12 * std::fabs(haut)) {
-                haut = fMeilleur;
-                meilleur = Sommet{fMeilleur, xMeilleur, &s};
-            }
+            candidats.push_back(k);
+        }
+    }
+    if (candidats.empty())
+        return std::nullopt;
+    const auto cherche = [&](const Candidat& k) {
+        Sommet m{k.fb, k.b, k.segment};
+        if (k.fa > m.valeur)
+            m = {k.fa, k.a, k.segment};
+        if (k.fc > m.valeur)
+            m = {k.fc, k.c, k.segment};
+        if (k.fb >= k.fa && k.fb >= k.fc) {
+            const auto [x, fx] =
+                MaximumBrent(k.a, k.b, k.c, k.fa, k.fb, k.fc, [&](double u) { return exacte(*k.segment, u); });
+            if (fx > m.valeur)
+                m = {fx, x, k.segment};
+        }
+        return m;
+    };
+    const auto plusHaut = std::max_element(candidats.begin(), candidats.end(),
+                                           [](const Candidat& u, const Candidat& v) { return u.estime < v.estime; });
+    const Sommet premier = cherche(*plusHaut);
+    std::optional<Sommet> meilleur;
+    double haut = maxi;
+    for (auto k = candidats.begin(); k != candidats.end(); ++k) {
+        if (k != plusHaut && !(k->estime > premier.valeur * 0.98))
+            continue;
+        const Sommet m = k == plusHaut ? premier : cherche(*k);
+        if (m.valeur > haut + 1e-12 * std::fabs(haut)) {
+            haut = m.valeur;
+            meilleur = m;
         }
     }
     return meilleur;
