@@ -508,7 +508,15 @@ private:
     void NoteSegment(int k, double debut, double duree, int premier, int lignes);
     PointCinematique LoiExacte(const SegmentParcouru& s, double x) const;
     MouvementExact Mouvement(const SegmentParcouru& s, double x) const;
-    TangenteExacte TangenteMouvement(const MouvementExact& m) const;
+    // An arm of length L whose angle is the segment's plus `decalage` degrees.
+    MouvementExact MouvementBras(const SegmentParcouru& s, double x, double L, double decalage) const;
+    TangenteExacte TangenteMouvement(const MouvementExact& m) const { return TangenteMouvement(m, came->LongueurBras); }
+    TangenteExacte TangenteMouvement(const MouvementExact& m, double L) const;
+
+public:
+    void AffineForcesConjuguees();
+
+private:
     double AngleCameExact(const SegmentParcouru& s, double x) const { return (s.debut + x * s.duree) / came->PointsParDegre; }
     template <class Ligne, class Exacte>
     std::optional<Sommet> SommetEntreLignes(double maxi, Ligne ligne, Exacte exacte) const;
@@ -548,6 +556,7 @@ void CalculCame::ForcesOscillation() { moteur->ForcesOscillation(); }
 void CalculCame::ForcesConjuguees(int i) { moteur->ForcesConjuguees(i); }
 void CalculCame::ForcesConjugueesSuiveur(int i) { moteur->ForcesConjugueesSuiveur(i); }
 bool CalculCame::SignaleBlocages() { return moteur->DitBlocages(826); }
+void CalculCame::AffineForcesConjuguees() { moteur->AffineForcesConjuguees(); }
 
 bool CalculCame::Moteur::Refuse(const QString& message, Icone icone, const QString& titre)
 {
@@ -2073,31 +2082,43 @@ PointCinematique CalculCame::Moteur::LoiExacte(const SegmentParcouru& s, double 
             a.Acceleration + t * (b.Acceleration - a.Acceleration)};
 }
 
-CalculCame::Moteur::MouvementExact CalculCame::Moteur::Mouvement(const SegmentParcouru& s, double x) const
+CalculCame::Moteur::MouvementExact CalculCame::Moteur::MouvementBras(const SegmentParcouru& s, double x, double L0,
+                                                                    double decalage) const
 {
     const SegmentLoi& seg = came->Segments[static_cast<size_t>(s.k)];
     const SegmentLoi& avant = came->Segments[static_cast<size_t>(s.k) - 1];
     const PointCinematique u = LoiExacte(s, x);
     const double T = seg.Temps, pi = std::numbers::pi;
-    const QString& type = came->TypeCame;
     MouvementExact m;
-    if (EstOscillant(type)) {
-        const double ecart = EcartJonction(seg.AngleDebut, seg.AngleFin), radians = pi * ecart / 180;
-        const double theta = avant.AngleFin + ecart * u.Position;
-        const double omega = radians / T * u.Vitesse, alpha = radians / (T * T) * u.Acceleration;
-        m.bras = {theta, omega, alpha};
-        const double t = (came->AnglePO1A + theta) * pi / 180, C = std::cos(t), S = std::sin(t);
-        m.cosBras = C;
-        m.sinBras = S;
-        const double px = came->PivotX, py = came->PivotY, L0 = came->LongueurBras;
-        const double p = C * px + S * py;
-        const double R = std::sqrt(std::max(0.0, px * px + py * py + L0 * L0 - p * (L0 + L0)));
-        m.position = R;
-        const double x = px / 1000, y = py / 1000, L = L0 / 1000, ir = 1000 / R, q = L * ir;
-        m.vitesse = -q * (y * C - x * S) * omega;
-        m.acceleration = -m.vitesse * m.vitesse * ir
-                         + q * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
-    } else if (type == QLatin1String("Oscillation")) {
+    const double ecart = EcartJonction(seg.AngleDebut, seg.AngleFin), radians = pi * ecart / 180;
+    const double theta = avant.AngleFin + decalage + ecart * u.Position;
+    const double omega = radians / T * u.Vitesse, alpha = radians / (T * T) * u.Acceleration;
+    m.bras = {theta, omega, alpha};
+    const double t = (came->AnglePO1A + theta) * pi / 180, C = std::cos(t), S = std::sin(t);
+    m.cosBras = C;
+    m.sinBras = S;
+    const double px = came->PivotX, py = came->PivotY;
+    const double p = C * px + S * py;
+    const double R = std::sqrt(std::max(0.0, px * px + py * py + L0 * L0 - p * (L0 + L0)));
+    m.position = R;
+    const double x0 = px / 1000, y0 = py / 1000, L = L0 / 1000, ir = 1000 / R, q = L * ir;
+    m.vitesse = -q * (y0 * C - x0 * S) * omega;
+    m.acceleration = -m.vitesse * m.vitesse * ir
+                     + q * ((x0 * omega * omega - y0 * alpha) * C + (y0 * omega * omega + x0 * alpha) * S);
+    return m;
+}
+
+CalculCame::Moteur::MouvementExact CalculCame::Moteur::Mouvement(const SegmentParcouru& s, double x) const
+{
+    const QString& type = came->TypeCame;
+    if (EstOscillant(type))
+        return MouvementBras(s, x, came->LongueurBras, 0);
+    const SegmentLoi& seg = came->Segments[static_cast<size_t>(s.k)];
+    const SegmentLoi& avant = came->Segments[static_cast<size_t>(s.k) - 1];
+    const PointCinematique u = LoiExacte(s, x);
+    const double T = seg.Temps, pi = std::numbers::pi;
+    MouvementExact m;
+    if (type == QLatin1String("Oscillation")) {
         const double ecart = seg.AngleFin - seg.AngleDebut;
         const double w0 = pi * ecart / 180 / T, a0 = w0 / T;
         m.bras = {avant.AngleFin + ecart * u.Position, u.Vitesse * w0, u.Acceleration * a0};
@@ -2117,7 +2138,7 @@ CalculCame::Moteur::MouvementExact CalculCame::Moteur::Mouvement(const SegmentPa
 
 // The tangent of a disc cam's roller-centre curve from the motion, as TangenteCentre and
 // the profile take it at a row, with the pressure angle it gives.
-CalculCame::Moteur::TangenteExacte CalculCame::Moteur::TangenteMouvement(const MouvementExact& m) const
+CalculCame::Moteur::TangenteExacte CalculCame::Moteur::TangenteMouvement(const MouvementExact& m, double L) const
 {
     const double w = VitesseAngulaireCame(), r = m.position;
     TangenteExacte t;
@@ -2126,7 +2147,7 @@ CalculCame::Moteur::TangenteExacte CalculCame::Moteur::TangenteMouvement(const M
     const bool oscillant = EstOscillant(came->TypeCame);
     double direction = 0;
     if (oscillant) {
-        const double L = came->LongueurBras, c = m.cosBras, s = m.sinBras;
+        const double c = m.cosBras, s = m.sinBras;
         t.rdt = r + L * (m.bras.Vitesse / w) * (L - came->PivotX * c - came->PivotY * s) / r;
         direction = std::atan2(L * s - came->PivotY, L * c - came->PivotX);
         const double bras = (came->AnglePO1A + m.bras.Position) * std::numbers::pi / 180;
@@ -2399,6 +2420,45 @@ void CalculCame::Moteur::AffineForces(Exacte forceCouple)
                [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).first); });
     AffineMaxi(came->CoupleMaxi, came->PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
                [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).second); });
+}
+
+// A conjugate pair, after its follower's pass (whose segments are the follower arm's): the
+// largest contact force and cam torque between the rows, each from the roller that carries
+// the load there, by the rule ForcesConjugueesSuiveur applies to the rows.
+void CalculCame::Moteur::AffineForcesConjuguees()
+{
+    const double L1 = came->LongueurBrasGuide, L2 = came->LongueurBrasSuiveur;
+    if (parcourus.empty() || !(L1 > 0) || !(L2 > 0) || !(VitesseAngulaireCame() > 0))
+        return;
+    struct Porte {
+        Contact contact;
+        int galet;
+    };
+    const auto porte = [&](const SegmentParcouru& s, double x) {
+        const MouvementExact suiveur = MouvementBras(s, x, L2, 0);
+        const MouvementExact guide = MouvementBras(s, x, L1, came->AngleBrasConjugues);
+        const double charge = 1.4 * came->InertieO1 * guide.bras.Acceleration - came->CoupleO1;
+        const TangenteExacte t1 = TangenteMouvement(guide, L1), t2 = TangenteMouvement(suiveur, L2);
+        const Contact c1 = ContactDisque(charge / (L1 / 1000), TangenteDisque(t1.anglePression, t1.mouvement),
+                                         t1.mouvement, guide.position / 1000);
+        const Contact c2 = ContactDisque(charge / (L2 / 1000), TangenteDisque(t2.anglePression, t2.mouvement),
+                                         t2.mouvement, suiveur.position / 1000);
+        const bool g1Sain = std::fabs(c1.cosPression) >= CosinusBlocage;
+        bool deuxieme = false;
+        if (!(c1.force >= 0 && g1Sain))
+            deuxieme = (c2.force >= 0 && std::fabs(c2.cosPression) >= CosinusBlocage) || (c1.force < 0 && g1Sain);
+        return Porte{deuxieme ? c2 : c1, deuxieme ? 2 : 1};
+    };
+    const PointLoi* loi = came->PointsLoi.data();
+    if (const std::optional<Sommet> sommet =
+            SommetEntreLignes(came->ForceMaxi, [loi](int j) { return std::fabs(loi[j].Force); },
+                              [&](const SegmentParcouru& s, double x) { return std::fabs(porte(s, x).contact.force); })) {
+        came->ForceMaxi = sommet->valeur;
+        came->PositionForceMaxi = CInt(AngleCameExact(*sommet->segment, sommet->x));
+        came->GaletForceMaxi = porte(*sommet->segment, sommet->x).galet;
+    }
+    AffineMaxi(came->CoupleMaxi, came->PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
+               [&](const SegmentParcouru& s, double x) { return std::fabs(porte(s, x).contact.couple); });
 }
 
 // ---------------------------------------------------------------------------------------

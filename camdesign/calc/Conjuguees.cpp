@@ -197,6 +197,8 @@ void CalculGeometrie(CalculCame& calcul, int came)
             calcul.ForcesConjugueesSuiveur(i);
         }
     }
+    if (came == 2)
+        calcul.AffineForcesConjuguees();
     c.Erreur = false;
     calcul.ControleCourbure();
     // The check itself only informs; for a conjugate pair a profile the roller cannot

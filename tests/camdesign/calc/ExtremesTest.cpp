@@ -5,6 +5,7 @@
 // with the cam angle where it stands; and, for the figures whose closed form is long, against
 // themselves at every step: the mechanism does not change with the number of points.
 #include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/Conjuguees.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
 #include "state/Etat.h"
@@ -380,6 +381,52 @@ TEST_P(ExtremesTypes, LesMaximaNeDependentPasDuPas)
         for (size_t i = 0; i < parPas[0].positions.size(); ++i)
             EXPECT_LE(std::abs(parPas[p].positions[i] - parPas[0].positions[i]), 1) << p << " " << i;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A conjugate pair (arms 90 and 95 mm at 70 degrees, rollers of 8 mm, a cycloidal rise and
+// a modified-sine return of 25 degrees, 6 N·m at O1): its largest contact force and torque,
+// the arm's peaks and each cam's pressure angle are the same at 1, 2 and 10 points per
+// degree, and never below the rows; the roller named for the force carries it there.
+TEST_F(Extremes, PaireConjugueeLesMaximaNeDependentPasDuPas)
+{
+    Etat.Came->TypeCame = "ConjuguesOscillation";
+    Etat.Came->VitesseCame = 120;
+    Etat.Came->PivotX = 120;
+    Etat.Came->PivotY = 30;
+    Etat.Came->LongueurBrasGuide = 90;
+    Etat.Came->RayonGaletGuide = 8;
+    Etat.Came->LongueurBrasSuiveur = 95;
+    Etat.Came->RayonGaletSuiveur = 8;
+    Etat.Came->AngleBrasConjugues = 70;
+    Etat.Came->InertieO1 = 0.05;
+    Etat.Came->CoupleO1 = 6;
+    std::vector<std::vector<double>> parPas;
+    for (int pas : {1, 2, 10}) {
+        SCOPED_TRACE(pas);
+        Etat.Came->PointsParDegre = pas;
+        Segments({Segment(20, 45, 120, "CYC"), Segment(45, 45, 60, "CYC"), Segment(45, 20, 120, "MS"),
+                  Segment(20, 20, 60, "CYC")});
+        Etat.Came->SegmentsConjugues = Etat.Came->Segments;
+        const CalculConjugue calcul = CalculeCamesConjuguees();
+        ASSERT_TRUE(calcul.Reussi) << (calcul.Messages.empty() ? std::string() : calcul.Messages.back().texte.toStdString());
+        double force = 0, couple = 0;
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+            force = std::max(force, std::fabs(Etat.Came->PointsLoi[static_cast<size_t>(i)].Force));
+            couple = std::max(couple, std::fabs(Etat.Came->PointsLoi[static_cast<size_t>(i)].Couple));
+        }
+        EXPECT_GE(Etat.Came->ForceMaxi, force * (1 - 1e-12));
+        EXPECT_GE(Etat.Came->CoupleMaxi, couple * (1 - 1e-12));
+        parPas.push_back({Etat.Came->ForceMaxi, Etat.Came->CoupleMaxi, Etat.Came->VitesseAngulaireMaxi,
+                          Etat.Came->AccelerationAngulaireMaxi, Etat.Came->AnglePressionMaxiGuide,
+                          Etat.Came->AnglePressionMaxiSuiveuse, static_cast<double>(Etat.Came->GaletForceMaxi)});
+    }
+    for (size_t p = 1; p < parPas.size(); ++p)
+        for (size_t i = 0; i < parPas[0].size(); ++i)
+            EXPECT_NEAR(parPas[p][i], parPas[0][i], 1e-8 * std::max(1.0, std::fabs(parPas[0][i]))) << p << " " << i;
 }
 
 } // namespace

@@ -582,7 +582,9 @@ TEST_F(Forces, ConjuguesLeGaletQuiPoussePorteLaCharge)
         }
     }
     EXPECT_GT(parG2, n / 2);
-    EXPECT_EQ(Etat.Came->ForceMaxi, plusGrande);
+    // The largest force is the motion's own, between the rows: at or above the largest row.
+    EXPECT_GE(Etat.Came->ForceMaxi, plusGrande);
+    EXPECT_LT(Etat.Came->ForceMaxi, plusGrande * 1.001);
     EXPECT_EQ(Etat.Came->GaletForceMaxi, galetPlusGrande);
     EXPECT_EQ(Etat.Came->GaletForceMaxi, 2);
 }
