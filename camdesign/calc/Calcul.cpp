@@ -2459,6 +2459,27 @@ void CalculCame::Moteur::AffineForcesConjuguees()
     }
     AffineMaxi(came->CoupleMaxi, came->PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
                [&](const SegmentParcouru& s, double x) { return std::fabs(porte(s, x).contact.couple); });
+    // Each roller's own largest force, over the points where it carries the load.
+    for (int galet = 1; galet <= 2; ++galet) {
+        const auto ligne = [loi, galet](int j) {
+            const bool g2 = loi[j].ForceSuiveur != 0;
+            return g2 == (galet == 2) ? std::fabs(g2 ? loi[j].ForceSuiveur : loi[j].ForceGuide) : 0.0;
+        };
+        double maxi = 0;
+        for (int j = 0; j <= came->NbPoints; ++j)
+            maxi = std::max(maxi, ligne(j));
+        came->ForceMaxiParGalet[galet] = 0;
+        came->PositionForceMaxiParGalet[galet] = 0;
+        if (!(maxi > 0))
+            continue;
+        if (const std::optional<Sommet> sommet = SommetEntreLignes(maxi, ligne, [&](const SegmentParcouru& s, double x) {
+                const Porte p = porte(s, x);
+                return p.galet == galet ? std::fabs(p.contact.force) : 0.0;
+            })) {
+            came->ForceMaxiParGalet[galet] = sommet->valeur;
+            came->PositionForceMaxiParGalet[galet] = CInt(AngleCameExact(*sommet->segment, sommet->x));
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------

@@ -390,7 +390,8 @@ namespace {
 // A conjugate pair (arms 90 and 95 mm at 70 degrees, rollers of 8 mm, a cycloidal rise and
 // a modified-sine return of 25 degrees, 6 N·m at O1): its largest contact force and torque,
 // the arm's peaks and each cam's pressure angle are the same at 1, 2 and 10 points per
-// degree, and never below the rows; the roller named for the force carries it there.
+// degree, and never below the rows; the roller named for the force carries it there, and
+// so is each roller's own largest force.
 TEST_F(Extremes, PaireConjugueeLesMaximaNeDependentPasDuPas)
 {
     Etat.Came->TypeCame = "ConjuguesOscillation";
@@ -420,9 +421,21 @@ TEST_F(Extremes, PaireConjugueeLesMaximaNeDependentPasDuPas)
         }
         EXPECT_GE(Etat.Came->ForceMaxi, force * (1 - 1e-12));
         EXPECT_GE(Etat.Came->CoupleMaxi, couple * (1 - 1e-12));
+        // Each roller's own largest force, over the points it carries.
+        double parGalet[3] = {0, 0, 0};
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+            const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
+            const int g = pl.ForceSuiveur != 0 ? 2 : 1;
+            parGalet[g] = std::max(parGalet[g], std::fabs(g == 2 ? pl.ForceSuiveur : pl.ForceGuide));
+        }
+        const ForceGalet g1 = ForceMaxiGalet(*Etat.Came, 1), g2 = ForceMaxiGalet(*Etat.Came, 2);
+        ASSERT_TRUE(g1.porte && g2.porte);
+        EXPECT_GE(g1.force, parGalet[1] * (1 - 1e-12));
+        EXPECT_GE(g2.force, parGalet[2] * (1 - 1e-12));
         parPas.push_back({Etat.Came->ForceMaxi, Etat.Came->CoupleMaxi, Etat.Came->VitesseAngulaireMaxi,
                           Etat.Came->AccelerationAngulaireMaxi, Etat.Came->AnglePressionMaxiGuide,
-                          Etat.Came->AnglePressionMaxiSuiveuse, static_cast<double>(Etat.Came->GaletForceMaxi)});
+                          Etat.Came->AnglePressionMaxiSuiveuse, static_cast<double>(Etat.Came->GaletForceMaxi),
+                          g1.force, g2.force});
     }
     for (size_t p = 1; p < parPas.size(); ++p)
         for (size_t i = 0; i < parPas[0].size(); ++i)
