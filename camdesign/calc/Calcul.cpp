@@ -513,6 +513,10 @@ private:
     TangenteExacte TangenteMouvement(const MouvementExact& m) const { return TangenteMouvement(m, came->LongueurBras); }
     TangenteExacte TangenteMouvement(const MouvementExact& m, double L) const;
 
+    // The smallest radius of curvature of the roller-centre curve between the rows: after
+    // the curvature check, before the loads (every single cam type's forces step starts with it).
+    void AffineCourbure();
+
 public:
     void AffineForcesConjuguees();
 
@@ -1785,6 +1789,7 @@ void CalculCame::Moteur::ControleRainure()
 
 void CalculCame::Moteur::ForcesAngulaire()
 {
+    AffineCourbure();
     RemetExtremesForces();
     const double LA = came->LongueurBrasA / 1000, L = came->LongueurBras / 1000, parBras = 1 / L;
     came->InertieO1 = LA * LA * came->MasseExterieure;
@@ -1857,6 +1862,7 @@ void CalculCame::Moteur::ForcesAngulaire()
 
 void CalculCame::Moteur::ForcesLineaire()
 {
+    AffineCourbure();
     RemetExtremesForces();
     const double diametre = 2 * came->RayonGalet + came->RayonMaxi;
     came->MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(diametre / 100, 2);
@@ -1886,6 +1892,7 @@ void CalculCame::Moteur::ForcesLineaire()
 
 void CalculCame::Moteur::ForcesCylindrique()
 {
+    AffineCourbure();
     RemetExtremesForces();
     const double rayon = came->DiametreCylindre / 2;
     came->MasseCame = 7.8 * ((came->RayonMaxi - came->RayonMini) / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
@@ -1918,6 +1925,7 @@ void CalculCame::Moteur::ForcesCylindrique()
 
 void CalculCame::Moteur::ForcesOscillation()
 {
+    AffineCourbure();
     RemetExtremesForces();
     const double rayon = came->DiametreCylindre / 2;
     came->MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
@@ -2420,6 +2428,52 @@ void CalculCame::Moteur::AffineForces(Exacte forceCouple)
                [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).first); });
     AffineMaxi(came->CoupleMaxi, came->PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
                [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).second); });
+}
+
+// The radius of curvature anywhere on a segment, from the motion's derivatives per radian
+// of cam rotation, in the geometry CourbureCentre takes at the rows.
+void CalculCame::Moteur::AffineCourbure()
+{
+    const double w = VitesseAngulaireCame(), w2 = w * w;
+    if (parcourus.empty() || !(w > 0) || !(came->RayonCourbureMini < 1E+99))
+        return;
+    const QString& type = came->TypeCame;
+    const double Vt = VitessePeripherique();
+    const auto rayon = [&](const SegmentParcouru& s, double x) {
+        const MouvementExact m = Mouvement(s, x);
+        Courbure k;
+        if (type == QLatin1String("Oscillation")) {
+            const double beta = m.bras.Position * std::numbers::pi / 180, c = std::cos(beta), sn = std::sin(beta);
+            const double d1 = m.bras.Vitesse / w, d2 = m.bras.Acceleration / w2;
+            const double L = came->LongueurBras, R = came->DiametreCylindre / 2;
+            const double x1 = R - L * d1 * sn, y1 = L * d1 * c;
+            const double x2 = -L * (d2 * sn + d1 * d1 * c), y2 = L * (d2 * c - d1 * d1 * sn);
+            k = {x1 * x1 + y1 * y1, x1 * y2 - y1 * x2};
+        } else if (type == QLatin1String("Cylindrique")) {
+            if (!(Vt > 0))
+                return 0.0;
+            const double d1 = m.vitesse / Vt;
+            k = {1 + d1 * d1, m.acceleration / (Vt * Vt) / 1000};
+        } else if (EstOscillant(type)) {
+            PointProfil pp;
+            pp.CosBras = m.cosBras;
+            pp.SinBras = m.sinBras;
+            k = CourbureBras(came->LongueurBras, came->PivotX, came->PivotY, pp, m.bras, w, w2);
+        } else {
+            const double r = m.position, d1 = -m.vitesse * 1000 / w, d2 = m.acceleration * 1000 / w2;
+            k = {r * r + d1 * d1, r * r + 2 * d1 * d1 - r * d2};
+        }
+        const double rho = k.X * std::sqrt(k.X) / k.D;
+        // Minus its size: the smallest radius is the highest of these.
+        return k.D != 0 && std::isfinite(rho) ? -std::fabs(rho) : -1E+99;
+    };
+    const PointProfil* profil = came->PointsProfil.data();
+    double moins = -came->RayonCourbureMini;
+    int sansPosition = 0;
+    if (AffineMaxi(moins, sansPosition,
+                   [profil](int j) { return profil[j].RayonCourbure != 0 ? -std::fabs(profil[j].RayonCourbure) : -1E+99; },
+                   rayon))
+        came->RayonCourbureMini = -moins;
 }
 
 // A conjugate pair, after its follower's pass (whose segments are the follower arm's): the

@@ -106,7 +106,8 @@ protected:
 // 2 pi x 0.04 / 0.05^2 = 100.531 m/s^2 stands at 7.5 degrees, between the rows (the largest
 // of which is 99.98). The pressure angle, the
 // contact force and the cam torque of every point come from the motion's derivatives:
-// tan(pressure angle) = r' / r, force = load sqrt(r^2 + r'^2) / r, torque = load r'.
+// tan(pressure angle) = r' / r, force = load sqrt(r^2 + r'^2) / r, torque = load r'; their
+// maxima and the smallest radius of curvature are those of the motion between the rows.
 TEST_F(Extremes, PoussoirCycloideLesCretesDeLaLoi)
 {
     Etat.Came->VitesseCame = 100;
@@ -134,21 +135,23 @@ TEST_F(Extremes, PoussoirCycloideLesCretesDeLaLoi)
 
     // The motion of the cam at angle phi (degrees), from the segments' closed forms.
     struct Etat_ {
-        double r, dr, acceleration; // mm, mm per radian, m/s^2
+        double r, dr, acceleration, d2r; // mm, mm per radian, m/s^2, mm per radian^2
     };
     const auto etat = [&](double phi) -> Etat_ {
         if (phi <= 30) {
             const double x = phi / 30;
-            return {20 + 40 * PositionCyc(x), 40 * VitesseCyc(x) / beta, h * AccelerationCyc(x) / (T * T)};
+            return {20 + 40 * PositionCyc(x), 40 * VitesseCyc(x) / beta, h * AccelerationCyc(x) / (T * T),
+                    40 * AccelerationCyc(x) / (beta * beta)};
         }
         if (phi <= 180)
-            return {60, 0, 0};
+            return {60, 0, 0, 0};
         if (phi <= 220) {
             // The slower return: 40 degrees, 1/15 s.
-            const double x = (phi - 180) / 40, T3 = 1.0 / 15;
-            return {60 - 40 * PositionCyc(x), -40 * VitesseCyc(x) / (beta * 4 / 3), -h * AccelerationCyc(x) / (T3 * T3)};
+            const double x = (phi - 180) / 40, T3 = 1.0 / 15, b3 = beta * 4 / 3;
+            return {60 - 40 * PositionCyc(x), -40 * VitesseCyc(x) / b3, -h * AccelerationCyc(x) / (T3 * T3),
+                    -40 * AccelerationCyc(x) / (b3 * b3)};
         }
-        return {20, 0, 0};
+        return {20, 0, 0, 0};
     };
     const double poids = 3 * g * std::sin(270 * Pi / 180);
     const auto charge = [&](const Etat_& e) { return 1.4 * 3 * e.acceleration - poids; };
@@ -187,6 +190,14 @@ TEST_F(Extremes, PoussoirCycloideLesCretesDeLaLoi)
     EXPECT_LE(std::fabs(Etat.Came->PositionCoupleMaxi - coupleMaxi.x), 0.5);
     EXPECT_GT(Etat.Came->ForceMaxi, forcePic);
     EXPECT_GT(Etat.Came->CoupleMaxi, couplePic);
+    // The smallest radius of curvature of the roller centre's path, a polar curve r(phi):
+    // (r^2 + r'^2)^1.5 / (r^2 + 2 r'^2 - r r'').
+    const Crete courbure = Plus([&](double phi) {
+        const Etat_ e = etat(phi);
+        const double n = e.r * e.r + e.dr * e.dr;
+        return -std::fabs(n * std::sqrt(n) / (n + e.dr * e.dr - e.r * e.d2r));
+    }, 0, 360);
+    EXPECT_NEAR(Etat.Came->RayonCourbureMini, -courbure.valeur, 1e-9 * -courbure.valeur);
 }
 
 // Every cam type, a cycloidal rise over 40 degrees and a dissymmetric cycloidal return
@@ -362,7 +373,8 @@ TEST_P(ExtremesTypes, LesMaximaNeDependentPasDuPas)
             return LignesPlus([champ](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].*champ; });
         };
         m.valeurs = {Etat.Came->VitesseMaxi, Etat.Came->AccelerationMaxi, Etat.Came->ForceMaxi, Etat.Came->CoupleMaxi,
-                     Etat.Came->AnglePressionMaxi, Etat.Came->VitesseAngulaireMaxi, Etat.Came->AccelerationAngulaireMaxi};
+                     Etat.Came->AnglePressionMaxi, Etat.Came->VitesseAngulaireMaxi, Etat.Came->AccelerationAngulaireMaxi,
+                     Etat.Came->RayonCourbureMini};
         m.lignes = {loi(&PointLoi::Vitesse), loi(&PointLoi::Acceleration), loi(&PointLoi::Force), loi(&PointLoi::Couple)};
         m.positions = {Etat.Came->PositionVitesseMaxi, Etat.Came->PositionAccelerationMaxi, Etat.Came->PositionForceMaxi,
                        Etat.Came->PositionCoupleMaxi};
