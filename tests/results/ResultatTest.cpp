@@ -1099,11 +1099,13 @@ TEST_F(FenetreResultat, LeRayonDeCourbureDuTambourOscillantSuitLeBras)
         const double s = u - std::sin(2 * pi * u) / (2 * pi);
         return (phi < pi ? s : 1 - s) * 30 * pi / 180;
     };
+    // Between the whole degrees as well: the path's own smallest radius (60.169 mm, where the
+    // whole degrees give 60.182).
     double mini = 1e99;
-    for (int i = 1; i < 360; ++i) {
-        if (i == 180)
+    for (int i = 1; i < 7200; ++i) {
+        if (i == 3600)
             continue;
-        const double phi = i * pi / 180, h = 1e-4;
+        const double phi = i * pi / 3600, h = 1e-4;
         const auto point = [&](double d) {
             return std::pair{R * d + bras0 * (std::cos(bras(phi + d)) - std::cos(bras(phi))),
                              bras0 * (std::sin(bras(phi + d)) - std::sin(bras(phi)))};
