@@ -142,13 +142,6 @@ double DansUnTour(double angle)
     return std::fabs(angle) < std::numbers::pi ? angle : std::remainder(angle, 2 * std::numbers::pi);
 }
 
-// The two points a centred difference at point i spans over points 0..NbPoints, and the
-// steps between them. A closed turn (a whole turn of the cam, back to the start position)
-// goes on past its ends; an open one takes the one-sided difference there.
-struct Voisins {
-    int avant, apres, pas;
-};
-
 // Folds an angle into (0, pi]: a direction of motion and its opposite are one line.
 double PlieDemiTour(double angle)
 {
@@ -245,7 +238,7 @@ struct Directions {
 struct Contacts : Directions {
     double parCosPression = 1;
 };
-Directions DirectionsDisque(double tangente, double mouvement)
+[[gnu::always_inline]] inline Directions DirectionsDisque(double tangente, double mouvement)
 {
     double c = std::sin(tangente - mouvement); // cosine of the pressure angle, signed
     if (std::fabs(c) < 1e-9)
@@ -258,7 +251,8 @@ Directions DirectionsDisque(double tangente, double mouvement)
 // sine and cosine of those angles come from the two vectors, and the folds by half turns
 // the two angles went through set their signs. Near a pressure angle of a right angle,
 // where those signs rest on the last bits of the angles, the angles themselves are used.
-Directions DirectionsBras(Vecteur tangente, Vecteur mouvementUnite, double anglePression, double mouvement)
+[[gnu::always_inline]] inline Directions DirectionsBras(Vecteur tangente, Vecteur mouvementUnite, double anglePression,
+                                                        double mouvement)
 {
     const auto parAngles = [&] { return DirectionsDisque(PlieDemiTour(anglePression + mouvement), mouvement); };
     if ((tangente.x == 0 && tangente.y == 0) || (mouvementUnite.x == 0 && mouvementUnite.y == 0))
@@ -343,6 +337,70 @@ inline Courbure CourbureBras(double L, double pivotX, double pivotY, const Point
 // an arm's roller on a disc, a translating follower on a disc.
 enum class FormeCourbure { Tambour, Cylindre, Bras, Poussoir };
 
+// The largest value of f between a and c, f(b) = fb being above f(a) and f(c): Brent's
+// search, parabolas through the best three points while they close in, golden sections
+// where they do not (a peak whose curvature changes at its top, as at the joint of two
+// zones of a law). Stops when the place is known to a hundred-thousandth of the interval,
+// or a parabola moves it by less.
+template <class F>
+std::pair<double, double> MaximumBrent(double a, double b, double c, double fa, double fb, double fc, F f)
+{
+    constexpr double OrSur = 0.3819660112501051;
+    const double tol1 = 1e-5 * (c - a), tol2 = 2 * tol1;
+    // Started on the parabola through the three points known.
+    const bool gaucheMieux = fa >= fc;
+    double x = b, w = gaucheMieux ? a : c, v = gaucheMieux ? c : a;
+    double fx = -fb, fw = -(gaucheMieux ? fa : fc), fv = -(gaucheMieux ? fc : fa), d = 0, e = c - a;
+    for (int iteration = 0; iteration < 60; ++iteration) {
+        const double xm = 0.5 * (a + c);
+        if (std::fabs(x - xm) <= tol2 - 0.5 * (c - a))
+            break;
+        bool parabole = false;
+        if (std::fabs(e) > tol1) {
+            const double r = (x - w) * (fx - fv);
+            double q = (x - v) * (fx - fw);
+            double p = (x - v) * q - (x - w) * r;
+            q = 2 * (q - r);
+            if (q > 0)
+                p = -p;
+            q = std::fabs(q);
+            const double avant = e;
+            e = d;
+            if (std::fabs(p) < std::fabs(0.5 * q * avant) && p > q * (a - x) && p < q * (c - x)) {
+                d = p / q;
+                const double u = x + d;
+                if (u - a < tol2 || c - u < tol2)
+                    d = std::copysign(tol1, xm - x);
+                parabole = true;
+            }
+        }
+        if (!parabole) {
+            e = x >= xm ? a - x : c - x;
+            d = OrSur * e;
+        }
+        const double u = std::fabs(d) >= tol1 ? x + d : x + std::copysign(tol1, d);
+        const double fu = -f(u);
+        if (fu <= fx) {
+            (u >= x ? a : c) = x;
+            v = w, fv = fw;
+            w = x, fw = fx;
+            x = u, fx = fu;
+        } else {
+            (u < x ? a : c) = u;
+            if (fu <= fw || w == x) {
+                v = w, fv = fw;
+                w = u, fw = fu;
+            } else if (fu <= fv || v == x || v == w) {
+                v = u, fv = fu;
+            }
+        }
+        // A parabola that moves the top by less than the tolerance has found it.
+        if (parabole && std::fabs(d) <= tol1)
+            break;
+    }
+    return {x, -fx};
+}
+
 } // namespace
 
 // The calculation's insides: its study, what it told, and what one step leaves for the
@@ -402,8 +460,7 @@ private:
     Vecteur VecteurMouvementBras(double L, double c, double s) const;
     double AngleMouvementBras(double L, double c, double s) const;
     double AngleMouvementBras(double L, double brasDegres) const;
-    Voisins VoisinsCentres(int i) const;
-    Vecteur CordeCentree(int i) const;
+    Vecteur TangenteCentre(int i, double parW, bool oscillant) const;
     void PlaceGaletsBras();
     void PlaceGaletsRadiaux();
     void FinForces();
@@ -422,6 +479,58 @@ private:
     Courbure CourbureCentre(int i, FormeCourbure forme, double w, double w2) const;
     bool PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees);
     bool Reussit(void (Moteur::*etape)());
+
+    // The extremes between the rows. Each moving segment as the kinematics walked it: its
+    // law alone (row 0 of its own table, as the engine prepared it) or the law point file,
+    // the points before it, its span and its rows.
+    struct SegmentParcouru {
+        int k = 0;
+        double debut = 0, duree = 0;
+        int premier = 0, lignes = 0;
+        bool fichier = false;
+        MoteurLois loi;
+    };
+    std::vector<SegmentParcouru> parcourus;
+    // The motion of a point anywhere on a segment (x from 0 to 1), by the kinematics' formulas.
+    struct MouvementExact {
+        PointCinematique bras;
+        double position = 0, vitesse = 0, acceleration = 0;
+        double cosBras = 1, sinBras = 0;
+    };
+    // And the tangent of a disc cam's roller-centre curve there, as the profile takes it.
+    struct TangenteExacte {
+        double anglePression = 0, angle = 0, cosA = 0, sinA = 1, mouvement = 0, dr = 0, rdt = 0;
+    };
+    struct Sommet {
+        double valeur, x;
+        const SegmentParcouru* segment;
+    };
+    void NoteSegment(int k, double debut, double duree, int premier, int lignes);
+    PointCinematique LoiExacte(const SegmentParcouru& s, double x) const;
+    MouvementExact Mouvement(const SegmentParcouru& s, double x) const;
+    // An arm of length L whose angle is the segment's plus `decalage` degrees.
+    MouvementExact MouvementBras(const SegmentParcouru& s, double x, double L, double decalage) const;
+    TangenteExacte TangenteMouvement(const MouvementExact& m) const { return TangenteMouvement(m, came->LongueurBras); }
+    TangenteExacte TangenteMouvement(const MouvementExact& m, double L) const;
+
+    // The smallest radius of curvature of the roller-centre curve between the rows: after
+    // the curvature check, before the loads (every single cam type's forces step starts with it).
+    void AffineCourbure();
+
+public:
+    void AffineForcesConjuguees();
+
+private:
+    double AngleCameExact(const SegmentParcouru& s, double x) const { return (s.debut + x * s.duree) / came->PointsParDegre; }
+    template <class Ligne, class Exacte>
+    std::optional<Sommet> SommetEntreLignes(double maxi, Ligne ligne, Exacte exacte) const;
+    template <class Ligne, class Exacte>
+    bool AffineMaxi(double& maxi, int& position, Ligne ligne, Exacte exacte);
+    template <class Exacte>
+    void AffineForces(Exacte forceCouple);
+    void AffineCinematique();
+    void AffinePression();
+    RainureBras RainureOscillanteDe(const PointCinematique& bras) const;
 };
 
 CalculCame::CalculCame(CameEnCalcul& came) : came(came), moteur(std::make_unique<Moteur>(came)) {}
@@ -451,6 +560,7 @@ void CalculCame::ForcesOscillation() { moteur->ForcesOscillation(); }
 void CalculCame::ForcesConjuguees(int i) { moteur->ForcesConjuguees(i); }
 void CalculCame::ForcesConjugueesSuiveur(int i) { moteur->ForcesConjugueesSuiveur(i); }
 bool CalculCame::SignaleBlocages() { return moteur->DitBlocages(826); }
+void CalculCame::AffineForcesConjuguees() { moteur->AffineForcesConjuguees(); }
 
 bool CalculCame::Moteur::Refuse(const QString& message, Icone icone, const QString& titre)
 {
@@ -563,31 +673,22 @@ double CalculCame::Moteur::AngleMouvementBras(double L, double brasDegres) const
     return AngleMouvementBras(L, std::cos(t), std::sin(t));
 }
 
-Voisins CalculCame::Moteur::VoisinsCentres(int i) const
+// The tangent of the roller-centre curve on the cam at point i, from the motion itself:
+// the change of radius and the arc r dt the centre sweeps per radian of cam rotation, both
+// times r (only their direction is wanted). `parW` is the inverse of the cam's speed
+// (rad/s). A swinging arm's centre also turns about the cam centre as the arm swings: with v
+// its place seen from the cam centre (arm L at pivot), v' = L dtheta (-sin, cos), the
+// radius changes by v.v'/r and the arc by (r^2 + v x v')/r.
+Vecteur CalculCame::Moteur::TangenteCentre(int i, double parW, bool oscillant) const
 {
-    const int n = came->NbPoints;
-    if (i > 0 && i < n)
-        return {i - 1, i + 1, 2};
-    const PointLoi& p0 = came->PointsLoi[0];
-    const PointLoi& pn = came->PointsLoi[static_cast<size_t>(n)];
-    const bool ferme = n >= 2 && std::fabs(pn.AngleCame - p0.AngleCame - 360) < 1e-9
-                       && std::fabs(pn.Position - p0.Position) <= 1e-9 * std::max(1.0, std::fabs(p0.Position));
-    if (ferme)
-        return {n - 1, 1, 2};
-    return i == 0 ? Voisins{0, 1, 1} : Voisins{n - 1, n, 1};
-}
-
-// The chord of the roller-centre curve about point i (0 < NbPoints), between the two
-// points VoisinsCentres names: the change of radius and the arc r dt it spans at the
-// point's radius r.
-Vecteur CalculCame::Moteur::CordeCentree(int i) const
-{
-    const PointLoi* loi = came->PointsLoi.data();
-    const PointProfil* profil = came->PointsProfil.data();
-    const auto [avant, apres, pas] = i > 0 && i < came->NbPoints ? Voisins{i - 1, i + 1, 2} : VoisinsCentres(i);
-    const double dr = loi[apres].Position - loi[avant].Position;
-    const double dt = DansUnTour(profil[apres].AnglePolaire - profil[avant].AnglePolaire);
-    return {dr, loi[i].Position * dt};
+    const PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
+    const double r = point.Position, dr = point.Vitesse * 1000 * parW;
+    if (!oscillant)
+        return {dr, r};
+    const PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
+    const double L = came->LongueurBras, c = pp.CosBras, s = pp.SinBras;
+    const double dtheta = came->PointsAngulaires[static_cast<size_t>(i)].Vitesse * parW;
+    return {dr * r, r * r + L * dtheta * (L - came->PivotX * c - came->PivotY * s)};
 }
 
 // Polar angle of each roller centre of a swinging arm on the cam: the cam angle plus the
@@ -933,7 +1034,10 @@ DureesEnPoints::~DureesEnPoints()
 // cam angle Point(i) sets. A law that fails ends the walk with Echoue() true.
 class CalculCame::Moteur::ParcoursSegments {
 public:
-    ParcoursSegments(Moteur& moteur, bool enAngles) : moteur(moteur), came(moteur.came), enAngles(enAngles) {}
+    ParcoursSegments(Moteur& moteur, bool enAngles) : moteur(moteur), came(moteur.came), enAngles(enAngles)
+    {
+        moteur.parcourus.clear();
+    }
 
     bool Suivant()
     {
@@ -963,6 +1067,8 @@ public:
         else
             while (lignes <= Segment().Duree && moteur.IndicePoint(n, lignes) >= 0)
                 ++lignes;
+        if (!immobile && lignes > 0)
+            moteur.NoteSegment(k, n, Segment().Duree, Indice(0), lignes);
         return true;
     }
     bool Echoue() const { return echec; }
@@ -1119,6 +1225,7 @@ void CalculCame::Moteur::CinematiqueAngulaire()
     if (parcours.Echoue())
         return;
     MoyenneGalet(0);
+    AffineCinematique();
     petits.Dit(avis);
     came->Erreur = false;
 }
@@ -1150,6 +1257,7 @@ void CalculCame::Moteur::CinematiqueLineaire()
     if (parcours.Echoue())
         return;
     MoyenneGalet(0);
+    AffineCinematique();
     petits.Dit(avis);
 }
 
@@ -1187,6 +1295,7 @@ void CalculCame::Moteur::CinematiqueCylindrique()
     if (parcours.Echoue())
         return;
     MoyenneGalet(1);
+    AffineCinematique();
     came->Erreur = false;
 }
 
@@ -1225,6 +1334,7 @@ void CalculCame::Moteur::CinematiqueOscillation()
     if (parcours.Echoue())
         return;
     MoyenneGalet(1);
+    AffineCinematique();
     // The swing counts from the arm at 0 and through the segment end angles.
     for (int k = 1; k <= came->NbSegments; ++k) {
         const double a = came->Segments[static_cast<size_t>(k)].AngleFin;
@@ -1277,6 +1387,10 @@ void CalculCame::Moteur::ProfilPlan()
     // placed, its second ones as soon as the first ones of the next are known.
     const double w = VitesseAngulaireCame(), w2 = w * w;
     const bool tourne = w > 0;
+    // The tangent comes from the motion's derivatives per radian of cam rotation, as the
+    // curvature does: a chord between neighbouring points flattens a steep flank. A cam that
+    // does not turn has none: the tangent is then taken square to the radius.
+    const bool derivees = tourne;
     const auto premieres = [k](PointProfil& a, const PointProfil& b) {
         a.DXExterieur = (a.XExterieur - b.XExterieur) * k;
         a.DYExterieur = (a.YExterieur - b.YExterieur) * k;
@@ -1294,16 +1408,17 @@ void CalculCame::Moteur::ProfilPlan()
     for (int debut = 0; debut <= n; debut += PointsParBloc) {
         const int fin = std::min(n + 1, debut + PointsParBloc);
         const size_t taille = static_cast<size_t>(fin - debut);
-        // The chord about each point of the block, the angle of the tangent it gives and the
-        // sine and cosine of the polar angle first, each in a walk of its own over short
-        // arrays: their long chains of dependent operations then overlap from point to point.
+        // The tangent at each point of the block, its angle and the sine and cosine of the
+        // polar angle first, each in a walk of its own over short arrays: their long chains
+        // of dependent operations then overlap from point to point.
         double drs[PointsParBloc], rdts[PointsParBloc], angles[PointsParBloc], cosAs[PointsParBloc],
             sinAs[PointsParBloc], polaires[PointsParBloc], cosTs[PointsParBloc], sinTs[PointsParBloc];
-        if (n > 0) {
+        if (derivees) {
+            const double parW = 1 / w;
             for (int i = debut; i < fin; ++i) {
-                const Vecteur corde = CordeCentree(i);
-                drs[i - debut] = corde.x;
-                rdts[i - debut] = corde.y;
+                const Vecteur tangente = TangenteCentre(i, parW, oscillant);
+                drs[i - debut] = tangente.x;
+                rdts[i - debut] = tangente.y;
             }
             trigo::Atan2Lot(rdts, drs, angles, taille);
             for (size_t i = 0; i < taille; ++i) {
@@ -1330,11 +1445,9 @@ void CalculCame::Moteur::ProfilPlan()
             const int b = i - debut;
             PointProfil& pp = profil[i];
             const double r = loi[i].Position;
-            // The tangent's cosine and sine from the chord between the two neighbours:
-            // centred on the point, it has no lag of half a step behind the motion.
             double A = pi / 2, cosA = 0, sinA = 1;
-            const double dr = n > 0 ? drs[b] : 0, rdt = n > 0 ? rdts[b] : 0;
-            if (n > 0) {
+            const double dr = derivees ? drs[b] : 0, rdt = derivees ? rdts[b] : 0;
+            if (derivees) {
                 A = angles[b];
                 cosA = cosAs[b];
                 sinA = sinAs[b];
@@ -1351,7 +1464,7 @@ void CalculCame::Moteur::ProfilPlan()
                     sinBras = pp.SinBras;
                     mouvementUnite = UniteMouvementBras(came->LongueurBras, cosBras, sinBras, r);
                 }
-                const Vecteur tangente = n > 0 && (dr != 0 || rdt != 0) ? Vecteur{cosA, sinA} : Vecteur{0, 0};
+                const Vecteur tangente = derivees && (dr != 0 || rdt != 0) ? Vecteur{cosA, sinA} : Vecteur{0, 0};
                 Contacts& contact = contactsBras[static_cast<size_t>(i)];
                 static_cast<Directions&>(contact) =
                     DirectionsBras(tangente, mouvementUnite, pp.AnglePression, pp.AngleMouvement);
@@ -1384,6 +1497,7 @@ void CalculCame::Moteur::ProfilPlan()
         }
     }
     came->AnglePressionMaxi = pressionMaxi;
+    AffinePression();
     if (!tourne) {
         // Per radian of cam rotation, point minus next, the radius's as well.
         Derivees([k](double point, double suivant) { return (point - suivant) * k; });
@@ -1427,7 +1541,11 @@ double CalculCame::Moteur::PenteRainure(int i) const
 
 RainureBras CalculCame::Moteur::RainureOscillante(int i) const
 {
-    const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
+    return RainureOscillanteDe(came->PointsAngulaires[static_cast<size_t>(i)]);
+}
+
+RainureBras CalculCame::Moteur::RainureOscillanteDe(const PointCinematique& bras) const
+{
     const double theta = bras.Position * std::numbers::pi / 180;
     const double L = came->LongueurBras;
     const double RO = came->DiametreCylindre / 2 * came->VitesseCame * 2 * std::numbers::pi / 60; // mm/s
@@ -1474,6 +1592,7 @@ void CalculCame::Moteur::ProfilCylindrique()
         pp.DPosition = pl.Vitesse / Vt;
         pp.D2Position = pl.Acceleration / (Vt * Vt) / 1000;
     }
+    AffinePression();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1670,6 +1789,7 @@ void CalculCame::Moteur::ControleRainure()
 
 void CalculCame::Moteur::ForcesAngulaire()
 {
+    AffineCourbure();
     RemetExtremesForces();
     const double LA = came->LongueurBrasA / 1000, L = came->LongueurBras / 1000, parBras = 1 / L;
     came->InertieO1 = LA * LA * came->MasseExterieure;
@@ -1725,11 +1845,24 @@ void CalculCame::Moteur::ForcesAngulaire()
     }
     force.Rend();
     couple.Rend();
+    AffineForces([&](const SegmentParcouru& s, double x) {
+        const MouvementExact m = Mouvement(s, x);
+        const TangenteExacte t = TangenteMouvement(m);
+        const Vecteur tangente = t.dr != 0 || t.rdt != 0 ? Vecteur{t.cosA, t.sinA} : Vecteur{0, 0};
+        const Directions d = DirectionsBras(
+            tangente, UniteMouvementBras(came->LongueurBras, m.cosBras, m.sinBras, m.position), t.anglePression, t.mouvement);
+        const double a = m.bras.Position * pi / 180, b = a + po1a;
+        const double poids = masseA * LA * (gx * std::sin(a) - gy * std::cos(a))
+                             + masseBras * (L / 2) * (gx * std::sin(b) - gy * std::cos(b)) + LA * (fx * std::sin(a) - fy * std::cos(a));
+        const double f = (1.4 * J * m.bras.Acceleration - poids) * parBras / d.cosPression;
+        return std::pair{f, f * (m.position * 0.001) * d.cosTangente};
+    });
     FinForces();
 }
 
 void CalculCame::Moteur::ForcesLineaire()
 {
+    AffineCourbure();
     RemetExtremesForces();
     const double diametre = 2 * came->RayonGalet + came->RayonMaxi;
     came->MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(diametre / 100, 2);
@@ -1748,11 +1881,18 @@ void CalculCame::Moteur::ForcesLineaire()
         blocages.Controle(c.cosPression, point.Force, point.AngleCame);
         EleveForces(point);
     }
+    AffineForces([&](const SegmentParcouru& s, double x) {
+        const MouvementExact m = Mouvement(s, x);
+        const double charge = 1.4 * M * m.acceleration - poids - came->ForceExterieureY;
+        const Contact c = ContactDisque(charge, TangenteMouvement(m).anglePression, 0, m.position / 1000);
+        return std::pair{c.force, c.couple};
+    });
     FinForces();
 }
 
 void CalculCame::Moteur::ForcesCylindrique()
 {
+    AffineCourbure();
     RemetExtremesForces();
     const double rayon = came->DiametreCylindre / 2;
     came->MasseCame = 7.8 * ((came->RayonMaxi - came->RayonMini) / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
@@ -1770,6 +1910,13 @@ void CalculCame::Moteur::ForcesCylindrique()
         blocages.Controle(std::cos(A), point.Force, point.AngleCame);
         EleveForces(point);
     }
+    const double Vt = VitessePeripherique();
+    AffineForces([&](const SegmentParcouru& s, double x) {
+        const MouvementExact m = Mouvement(s, x);
+        const double A = Vt > 0 ? std::atan2(m.vitesse, Vt) : 0;
+        const double f = (1.4 * M * m.acceleration - poids - came->ForceExterieureY) / std::cos(A);
+        return std::pair{f, std::sin(A) * f * rayon / 1000};
+    });
     FinForces();
     const double omega = came->VitesseCame * 2 * std::numbers::pi / 60;
     came->CoupleMiseEnVitesse = came->InertieCame * omega / 0.25;
@@ -1778,6 +1925,7 @@ void CalculCame::Moteur::ForcesCylindrique()
 
 void CalculCame::Moteur::ForcesOscillation()
 {
+    AffineCourbure();
     RemetExtremesForces();
     const double rayon = came->DiametreCylindre / 2;
     came->MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
@@ -1798,6 +1946,14 @@ void CalculCame::Moteur::ForcesOscillation()
         blocages.Controle(c, point.Force, point.AngleCame);
         EleveForces(point);
     }
+    AffineForces([&](const SegmentParcouru& s, double x) {
+        const PointCinematique bras = Mouvement(s, x).bras;
+        double c = RainureOscillanteDe(bras).cosPression;
+        if (std::fabs(c) < 1e-9)
+            c = std::copysign(1e-9, c);
+        const double M = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
+        return std::pair{M / L / c, omega > 0 ? M * bras.Vitesse / omega : 0.0};
+    });
     FinForces();
 }
 
@@ -1827,35 +1983,42 @@ void CalculCame::Moteur::ForcesConjugueesSuiveur(int i)
     PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
     const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
     const double L = came->LongueurBrasSuiveur / 1000;
-    // A cam only pushes its roller: where G1 would have to pull, G2 carries the whole load
-    // (the pair has no preload, so the other roller carries nothing).
-    if (point.ForceGuide >= 0 || !(L > 0)) {
-        point.ForceSuiveur = point.CoupleSuiveur = 0;
-    } else {
+    const PointProfil& profil = came->PointsProfil[static_cast<size_t>(i)];
+    const auto cosPression = [&](int galet) {
+        const bool g2 = galet == 2;
+        const double mouvement = AngleMouvementBras(g2 ? came->LongueurBrasSuiveur : came->LongueurBrasGuide,
+                                                    g2 ? point.AngleBrasSuiveur : point.AngleBrasGuide);
+        return DirectionsDisque(TangenteDisque(g2 ? profil.AnglePression : profil.AnglePressionGuide, mouvement),
+                                mouvement)
+            .cosPression;
+    };
+    const bool deuxBras = L > 0 && came->LongueurBrasGuide > 0;
+    const double cosG1 = deuxBras ? cosPression(1) : 1, cosG2 = deuxBras ? cosPression(2) : 1;
+    // A cam only pushes its roller: where G1 would have to pull, or stands square to its
+    // motion and cannot move the arm at all, G2 carries the whole load if it can (the pair
+    // has no preload, so the other roller carries nothing). Where neither can, the roller
+    // named is G1 when it stands square (the pair jams there), else G2.
+    const bool g1Sain = std::fabs(cosG1) >= CosinusBlocage;
+    bool suiveur = false;
+    if (L > 0 && !(point.ForceGuide >= 0 && g1Sain)) {
         const double charge = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
         const double mouvement = AngleMouvementBras(came->LongueurBrasSuiveur, point.AngleBrasSuiveur);
-        const double A = came->PointsProfil[static_cast<size_t>(i)].AnglePression;
         const Contact c =
-            ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.RayonSuiveur / 1000);
-        point.ForceSuiveur = c.force;
-        point.CoupleSuiveur = c.couple;
-        point.ForceGuide = point.CoupleGuide = 0;
+            ContactDisque(charge / L, TangenteDisque(profil.AnglePression, mouvement), mouvement, point.RayonSuiveur / 1000);
+        const bool g2Porte = c.force >= 0 && std::fabs(cosG2) >= CosinusBlocage;
+        suiveur = g2Porte || (point.ForceGuide < 0 && g1Sain);
+        if (suiveur) {
+            point.ForceSuiveur = c.force;
+            point.CoupleSuiveur = c.couple;
+            point.ForceGuide = point.CoupleGuide = 0;
+        }
     }
-    const bool suiveur = point.ForceSuiveur != 0;
+    if (!suiveur)
+        point.ForceSuiveur = point.CoupleSuiveur = 0;
     // The roller that carries the load must be able to move the arm, and a cam only pushes.
     if (i == 0)
         blocages = {};
-    if (L > 0 && came->LongueurBrasGuide > 0) {
-        const PointProfil& profil = came->PointsProfil[static_cast<size_t>(i)];
-        const auto cosPression = [&](int galet) {
-            const bool g2 = galet == 2;
-            const double mouvement = AngleMouvementBras(g2 ? came->LongueurBrasSuiveur : came->LongueurBrasGuide,
-                                                        g2 ? point.AngleBrasSuiveur : point.AngleBrasGuide);
-            return DirectionsDisque(TangenteDisque(g2 ? profil.AnglePression : profil.AnglePressionGuide, mouvement),
-                                    mouvement)
-                .cosPression;
-        };
-        const double cosG1 = cosPression(1), cosG2 = cosPression(2);
+    if (deuxBras) {
         const int porteur = suiveur ? 2 : 1;
         const double force = suiveur ? point.ForceSuiveur : point.ForceGuide;
         blocages.Controle(suiveur ? cosG2 : cosG1, force, point.AngleCame, porteur);
@@ -1876,6 +2039,501 @@ void CalculCame::Moteur::ForcesConjugueesSuiveur(int i)
     EleveForces(point);
     if (came->ForceMaxi != avant)
         came->GaletForceMaxi = suiveur ? 2 : 1;
+}
+
+// ---------------------------------------------------------------------------------------
+// Extremes between the rows
+
+// A maximum a designer sizes from is the mechanism's own, not the largest row: after each
+// walk over the rows, the peaks near the highest rows are found on the exact motion of
+// their segment (its law evaluated anywhere), by parabolas through the rows about them.
+// The rows themselves, and everything drawn or written from them, stay as they are.
+
+void CalculCame::Moteur::NoteSegment(int k, double debut, double duree, int premier, int lignes)
+{
+    SegmentParcouru s;
+    s.k = k;
+    s.debut = debut;
+    s.duree = duree;
+    s.premier = premier;
+    s.lignes = lignes;
+    s.fichier = came->Segments[static_cast<size_t>(k)].NomLoi == QLatin1String("Fichier");
+    if (!s.fichier) {
+        const double ligne = came->IndiceLoi;
+        if (!(ligne >= 0 && ligne < static_cast<double>(came->TableLois.size())))
+            return;
+        s.loi.TableLois.assign(1, came->TableLois[static_cast<size_t>(ligne)]);
+        s.loi.IndiceLoi = 0;
+        s.loi.Dissymetrie = came->Dissymetrie;
+        s.loi.ComplementDissymetrie = came->ComplementDissymetrie;
+    } else if (came->PointsLoiFichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1) {
+        return;
+    }
+    parcourus.push_back(std::move(s));
+}
+
+// The normalised law of a segment at x: the law's own formulas, or the law point file's
+// rows interpolated as the segment's rows were.
+PointCinematique CalculCame::Moteur::LoiExacte(const SegmentParcouru& s, double x) const
+{
+    x = std::clamp(x, 0.0, 1.0);
+    if (!s.fichier)
+        return CalculePointDissymetrique(s.loi, x);
+    const std::vector<PointCinematique>& f = came->PointsLoiFichier;
+    const double ligne = x * DerniereLigneFichierLoi;
+    const int bas = std::min(static_cast<int>(ligne), DerniereLigneFichierLoi);
+    const int haut = std::min(bas + 1, DerniereLigneFichierLoi);
+    const double t = ligne - bas;
+    const PointCinematique& a = f[static_cast<size_t>(bas)];
+    const PointCinematique& b = f[static_cast<size_t>(haut)];
+    return {a.Position + t * (b.Position - a.Position), a.Vitesse + t * (b.Vitesse - a.Vitesse),
+            a.Acceleration + t * (b.Acceleration - a.Acceleration)};
+}
+
+CalculCame::Moteur::MouvementExact CalculCame::Moteur::MouvementBras(const SegmentParcouru& s, double x, double L0,
+                                                                    double decalage) const
+{
+    const SegmentLoi& seg = came->Segments[static_cast<size_t>(s.k)];
+    const SegmentLoi& avant = came->Segments[static_cast<size_t>(s.k) - 1];
+    const PointCinematique u = LoiExacte(s, x);
+    const double T = seg.Temps, pi = std::numbers::pi;
+    MouvementExact m;
+    const double ecart = EcartJonction(seg.AngleDebut, seg.AngleFin), radians = pi * ecart / 180;
+    const double theta = avant.AngleFin + decalage + ecart * u.Position;
+    const double omega = radians / T * u.Vitesse, alpha = radians / (T * T) * u.Acceleration;
+    m.bras = {theta, omega, alpha};
+    const double t = (came->AnglePO1A + theta) * pi / 180, C = std::cos(t), S = std::sin(t);
+    m.cosBras = C;
+    m.sinBras = S;
+    const double px = came->PivotX, py = came->PivotY;
+    const double p = C * px + S * py;
+    const double R = std::sqrt(std::max(0.0, px * px + py * py + L0 * L0 - p * (L0 + L0)));
+    m.position = R;
+    const double x0 = px / 1000, y0 = py / 1000, L = L0 / 1000, ir = 1000 / R, q = L * ir;
+    m.vitesse = -q * (y0 * C - x0 * S) * omega;
+    m.acceleration = -m.vitesse * m.vitesse * ir
+                     + q * ((x0 * omega * omega - y0 * alpha) * C + (y0 * omega * omega + x0 * alpha) * S);
+    return m;
+}
+
+CalculCame::Moteur::MouvementExact CalculCame::Moteur::Mouvement(const SegmentParcouru& s, double x) const
+{
+    const QString& type = came->TypeCame;
+    if (EstOscillant(type))
+        return MouvementBras(s, x, came->LongueurBras, 0);
+    const SegmentLoi& seg = came->Segments[static_cast<size_t>(s.k)];
+    const SegmentLoi& avant = came->Segments[static_cast<size_t>(s.k) - 1];
+    const PointCinematique u = LoiExacte(s, x);
+    const double T = seg.Temps, pi = std::numbers::pi;
+    MouvementExact m;
+    if (type == QLatin1String("Oscillation")) {
+        const double ecart = seg.AngleFin - seg.AngleDebut;
+        const double w0 = pi * ecart / 180 / T, a0 = w0 / T;
+        m.bras = {avant.AngleFin + ecart * u.Position, u.Vitesse * w0, u.Acceleration * a0};
+        const double theta = m.bras.Position * pi / 180, c = std::cos(theta), sn = std::sin(theta);
+        const double L = came->LongueurBras;
+        m.position = L * sn;
+        m.vitesse = L * m.bras.Vitesse * c / 1000;
+        m.acceleration = L * (m.bras.Acceleration * c - m.bras.Vitesse * m.bras.Vitesse * sn) / 1000;
+    } else {
+        const double c = seg.PositionFin - seg.PositionDebut;
+        m.position = avant.PositionFin + c * u.Position;
+        m.vitesse = c / 1000 * u.Vitesse / T;
+        m.acceleration = c / 1000 * u.Acceleration / (T * T);
+    }
+    return m;
+}
+
+// The tangent of a disc cam's roller-centre curve from the motion, as TangenteCentre and
+// the profile take it at a row, with the pressure angle it gives.
+CalculCame::Moteur::TangenteExacte CalculCame::Moteur::TangenteMouvement(const MouvementExact& m, double L) const
+{
+    const double w = VitesseAngulaireCame(), r = m.position;
+    TangenteExacte t;
+    t.dr = m.vitesse * 1000 / w;
+    t.rdt = r;
+    const bool oscillant = EstOscillant(came->TypeCame);
+    double direction = 0;
+    if (oscillant) {
+        const double c = m.cosBras, s = m.sinBras;
+        t.rdt = r + L * (m.bras.Vitesse / w) * (L - came->PivotX * c - came->PivotY * s) / r;
+        direction = std::atan2(L * s - came->PivotY, L * c - came->PivotX);
+        const double bras = (came->AnglePO1A + m.bras.Position) * std::numbers::pi / 180;
+        t.mouvement = DansUnTour(bras + std::numbers::pi / 2 - direction);
+    }
+    t.angle = std::atan2(t.rdt, t.dr);
+    if (t.dr == 0 && t.rdt != 0) {
+        t.cosA = 0;
+        t.sinA = std::copysign(1.0, t.rdt);
+    } else if (const double corde = std::hypot(t.dr, t.rdt); corde > 0) {
+        t.cosA = t.dr / corde;
+        t.sinA = t.rdt / corde;
+    }
+    t.anglePression = oscillant ? PlieDemiTour(t.angle - t.mouvement) : t.angle;
+    return t;
+}
+
+// The highest peak of a quantity above `maxi` (the rows' largest), by score (the quantity
+// or its size). Each row that stands above its neighbours, within a tenth of the largest,
+// has its peak estimated by the parabola through it and them; the peak the parabola puts
+// highest is searched on the exact motion `exacte(segment, x)`, then every other whose
+// estimate comes within 2 % of it. A segment too short for its rows to place its peaks is
+// sampled on the exact motion first. A later peak must pass the earlier by more than
+// round-off: on a tie the earliest keeps it.
+template <class Ligne, class Exacte>
+std::optional<CalculCame::Moteur::Sommet> CalculCame::Moteur::SommetEntreLignes(double maxi, Ligne ligne,
+                                                                                 Exacte exacte) const
+{
+    constexpr int Echantillons = 32;
+    struct Candidat {
+        const SegmentParcouru* segment;
+        double a, b, c, fa, fb, fc, estime;
+    };
+    std::vector<Candidat> candidats;
+    const double seuil = maxi - 0.1 * std::fabs(maxi);
+    for (const SegmentParcouru& s : parcourus) {
+        const int dernier = s.lignes - 1;
+        if (dernier < 1 || !(s.duree > 0))
+            continue;
+        const auto xLigne = [&](int r) { return r >= s.duree ? 1.0 : r / s.duree; };
+        // The arrays hold the next segment's value at a shared last point: good enough to
+        // look for peaks, not to search one.
+        const auto rangee = [&](int r) { return static_cast<double>(ligne(s.premier + r)); };
+        double fin = 0;
+        bool finConnue = false;
+        const auto propre = [&](int r) {
+            if (r < dernier)
+                return rangee(r);
+            if (!finConnue) {
+                fin = exacte(s, xLigne(r));
+                finConnue = true;
+            }
+            return fin;
+        };
+        const bool court = dernier < Echantillons;
+        const int pas = court ? 1 : dernier / Echantillons;
+        const int nombre = court ? Echantillons : dernier / pas;
+        // Grid q = 0..nombre: rows q * pas (and the last), or samples of the exact motion.
+        double xs[Echantillons * 2 + 2], vs[Echantillons * 2 + 2];
+        for (int q = 0; q <= nombre; ++q) {
+            if (court) {
+                xs[q] = static_cast<double>(q) / Echantillons;
+                vs[q] = exacte(s, xs[q]);
+            } else {
+                const int r = q == nombre ? dernier : q * pas;
+                xs[q] = xLigne(r);
+                vs[q] = rangee(r);
+            }
+        }
+        int rAvant = -1;
+        for (int q = 0; q <= nombre; ++q) {
+            const double v = vs[q];
+            if (!(v >= seuil) || (q > 0 && !(v > vs[q - 1])) || (q < nombre && !(v >= vs[q + 1])))
+                continue;
+            // Three points about the peak: the rows about the highest near it, or the samples.
+            Candidat k{&s, 0, 0, 0, 0, 0, 0, 0};
+            if (court) {
+                if (q == 0 || q == nombre) {
+                    const int autre = q == 0 ? 1 : nombre - 1;
+                    k.a = std::min(xs[q], xs[autre]);
+                    k.c = std::max(xs[q], xs[autre]);
+                    k.b = (k.a + k.c) / 2;
+                    k.fa = q == 0 ? v : vs[autre];
+                    k.fc = q == 0 ? vs[autre] : v;
+                    k.fb = exacte(s, k.b);
+                } else {
+                    k.a = xs[q - 1], k.b = xs[q], k.c = xs[q + 1];
+                    k.fa = vs[q - 1], k.fb = v, k.fc = vs[q + 1];
+                }
+            } else {
+                int r = q == nombre ? dernier : q * pas;
+                while (r < dernier && rangee(r + 1) > rangee(r))
+                    ++r;
+                while (r > 0 && rangee(r - 1) > rangee(r))
+                    --r;
+                if (r == rAvant)
+                    continue;
+                rAvant = r;
+                if (r == 0 || r == dernier) {
+                    const int autre = r == 0 ? 1 : dernier - 1;
+                    const int gauche = std::min(r, autre), droite = std::max(r, autre);
+                    k.a = xLigne(gauche);
+                    k.c = xLigne(droite);
+                    k.fa = propre(gauche);
+                    k.fc = propre(droite);
+                    // A peak at the segment's end needs no search.
+                    k.b = (k.a + k.c) / 2;
+                    k.fb = std::max(k.fa, k.fc);
+                    if (k.fb < seuil)
+                        continue;
+                    k.fb = exacte(s, k.b);
+                } else {
+                    k.a = xLigne(r - 1), k.b = xLigne(r), k.c = xLigne(r + 1);
+                    k.fa = propre(r - 1), k.fb = propre(r), k.fc = propre(r + 1);
+                }
+            }
+            k.estime = std::max({k.fa, k.fb, k.fc});
+            if (k.fb >= k.fa && k.fb >= k.fc) {
+                // The parabola's top.
+                const double d1 = k.b - k.a, d2 = k.b - k.c, e1 = k.fb - k.fc, e2 = k.fb - k.fa;
+                const double den = d1 * e1 - d2 * e2;
+                if (den != 0) {
+                    const double x = k.b - 0.5 * (d1 * d1 * e1 - d2 * d2 * e2) / den;
+                    const double la = (x - k.b) * (x - k.c) / ((k.a - k.b) * (k.a - k.c));
+                    const double lb = (x - k.a) * (x - k.c) / ((k.b - k.a) * (k.b - k.c));
+                    const double lc = (x - k.a) * (x - k.b) / ((k.c - k.a) * (k.c - k.b));
+                    const double sommet = k.fa * la + k.fb * lb + k.fc * lc;
+                    if (std::isfinite(sommet))
+                        k.estime = std::max(k.estime, sommet);
+                }
+            }
+            candidats.push_back(k);
+        }
+    }
+    if (candidats.empty())
+        return std::nullopt;
+    const auto cherche = [&](const Candidat& k) {
+        Sommet m{k.fb, k.b, k.segment};
+        if (k.fa > m.valeur)
+            m = {k.fa, k.a, k.segment};
+        if (k.fc > m.valeur)
+            m = {k.fc, k.c, k.segment};
+        if (k.fb >= k.fa && k.fb >= k.fc) {
+            const auto [x, fx] =
+                MaximumBrent(k.a, k.b, k.c, k.fa, k.fb, k.fc, [&](double u) { return exacte(*k.segment, u); });
+            if (fx > m.valeur)
+                m = {fx, x, k.segment};
+        }
+        return m;
+    };
+    const auto plusHaut = std::max_element(candidats.begin(), candidats.end(),
+                                           [](const Candidat& u, const Candidat& v) { return u.estime < v.estime; });
+    const Sommet premier = cherche(*plusHaut);
+    std::optional<Sommet> meilleur;
+    double haut = maxi;
+    for (auto k = candidats.begin(); k != candidats.end(); ++k) {
+        if (k != plusHaut && !(k->estime > premier.valeur * 0.98))
+            continue;
+        const Sommet m = k == plusHaut ? premier : cherche(*k);
+        if (m.valeur > haut + 1e-12 * std::fabs(haut)) {
+            haut = m.valeur;
+            meilleur = m;
+        }
+    }
+    return meilleur;
+}
+
+// Raises maxi (and its position, the cam angle in whole degrees) to the peak between the rows.
+template <class Ligne, class Exacte>
+bool CalculCame::Moteur::AffineMaxi(double& maxi, int& position, Ligne ligne, Exacte exacte)
+{
+    const std::optional<Sommet> sommet = SommetEntreLignes(maxi, ligne, exacte);
+    if (!sommet)
+        return false;
+    maxi = sommet->valeur;
+    position = CInt(AngleCameExact(*sommet->segment, sommet->x));
+    return true;
+}
+
+void CalculCame::Moteur::AffineCinematique()
+{
+    if (parcourus.empty())
+        return;
+    const QString& type = came->TypeCame;
+    const PointLoi* loi = came->PointsLoi.data();
+    const auto champ = [&](double MouvementExact::*m) {
+        return [this, m](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).*m); };
+    };
+    AffineMaxi(came->VitesseMaxi, came->PositionVitesseMaxi, [loi](int j) { return std::fabs(loi[j].Vitesse); },
+               champ(&MouvementExact::vitesse));
+    AffineMaxi(came->AccelerationMaxi, came->PositionAccelerationMaxi,
+               [loi](int j) { return std::fabs(loi[j].Acceleration); }, champ(&MouvementExact::acceleration));
+    const bool bras = EstOscillant(type) || type == QLatin1String("Oscillation");
+    if (bras && came->PointsAngulaires.size() == came->PointsLoi.size()) {
+        const PointCinematique* b = came->PointsAngulaires.data();
+        AffineMaxi(came->VitesseAngulaireMaxi, came->PositionVitesseAngulaireMaxi,
+                   [b](int j) { return std::fabs(b[j].Vitesse); },
+                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Vitesse); });
+        AffineMaxi(came->AccelerationAngulaireMaxi, came->PositionAccelerationAngulaireMaxi,
+                   [b](int j) { return std::fabs(b[j].Acceleration); },
+                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Acceleration); });
+    }
+    if (type == QLatin1String("Oscillation")) {
+        came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, VitesseGaletCylindre(VitessePeripherique(), came->VitesseMaxi));
+        return;
+    }
+    // The follower's reach: an arm's roller comes nearest the cam centre, or farthest from
+    // it, where the arm passes the line of centres, between the segment's ends.
+    int sansPosition = 0;
+    AffineMaxi(came->RayonMaxi, sansPosition, [loi](int j) { return loi[j].Position; },
+               [this](const SegmentParcouru& s, double x) { return Mouvement(s, x).position; });
+    double moinsRayon = -came->RayonMini;
+    if (AffineMaxi(moinsRayon, sansPosition, [loi](int j) { return -loi[j].Position; },
+                   [this](const SegmentParcouru& s, double x) { return -Mouvement(s, x).position; }))
+        came->RayonMini = -moinsRayon;
+    if (EstOscillant(type)) {
+        AffineMaxi(came->DeplacementAngulaireMaxi, sansPosition,
+                   [this](int j) { return std::fabs(came->PointsAngulaires[static_cast<size_t>(j)].Position); },
+                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Position); });
+    }
+    const double Rg = came->RayonGalet;
+    if (type == QLatin1String("Cylindrique"))
+        came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, VitesseGaletCylindre(VitessePeripherique(), came->VitesseMaxi));
+    else
+        came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, static_cast<double>(Int((came->RayonMaxi - Rg) * came->VitesseCame / Rg)));
+}
+
+// The pressure angle farthest from the case where the contact pushes along the motion: a
+// disc cam's (its field a quarter turn up) or a groove's.
+void CalculCame::Moteur::AffinePression()
+{
+    if (parcourus.empty())
+        return;
+    const PointProfil* profil = came->PointsProfil.data();
+    const double pi = std::numbers::pi;
+    int sansPosition = 0;
+    const QString& type = came->TypeCame;
+    if (type == QLatin1String("Cylindrique") || type == QLatin1String("Oscillation")) {
+        const bool bras = type == QLatin1String("Oscillation");
+        const double Vt = VitessePeripherique();
+        AffineMaxi(came->AnglePressionMaxi, sansPosition, [profil](int j) { return std::fabs(profil[j].AnglePression); },
+                   [&](const SegmentParcouru& s, double x) {
+                       const MouvementExact m = Mouvement(s, x);
+                       if (bras)
+                           return std::acos(std::min(1.0, std::fabs(RainureOscillanteDe(m.bras).cosPression)));
+                       return Vt > 0 ? std::fabs(std::atan2(m.vitesse, Vt)) : 0.0;
+                   });
+        return;
+    }
+    if (!(VitesseAngulaireCame() > 0))
+        return;
+    double ecart = std::fabs(came->AnglePressionMaxi - pi / 2);
+    const auto exacte = [&](const SegmentParcouru& s, double x) {
+        return std::fabs(TangenteMouvement(Mouvement(s, x)).anglePression - pi / 2);
+    };
+    if (const std::optional<Sommet> sommet =
+            SommetEntreLignes(ecart, [profil, pi](int j) { return std::fabs(profil[j].AnglePression - pi / 2); }, exacte))
+        came->AnglePressionMaxi = TangenteMouvement(Mouvement(*sommet->segment, sommet->x)).anglePression;
+}
+
+// The largest contact force and cam torque between the rows: `forceCouple(segment, x)`
+// gives both by the force step's own formulas.
+template <class Exacte>
+void CalculCame::Moteur::AffineForces(Exacte forceCouple)
+{
+    if (parcourus.empty())
+        return;
+    const PointLoi* loi = came->PointsLoi.data();
+    AffineMaxi(came->ForceMaxi, came->PositionForceMaxi, [loi](int j) { return std::fabs(loi[j].Force); },
+               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).first); });
+    AffineMaxi(came->CoupleMaxi, came->PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
+               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).second); });
+}
+
+// The radius of curvature anywhere on a segment, from the motion's derivatives per radian
+// of cam rotation, in the geometry CourbureCentre takes at the rows.
+void CalculCame::Moteur::AffineCourbure()
+{
+    const double w = VitesseAngulaireCame(), w2 = w * w;
+    if (parcourus.empty() || !(w > 0) || !(came->RayonCourbureMini < 1E+99))
+        return;
+    const QString& type = came->TypeCame;
+    const double Vt = VitessePeripherique();
+    const auto rayon = [&](const SegmentParcouru& s, double x) {
+        const MouvementExact m = Mouvement(s, x);
+        Courbure k;
+        if (type == QLatin1String("Oscillation")) {
+            const double beta = m.bras.Position * std::numbers::pi / 180, c = std::cos(beta), sn = std::sin(beta);
+            const double d1 = m.bras.Vitesse / w, d2 = m.bras.Acceleration / w2;
+            const double L = came->LongueurBras, R = came->DiametreCylindre / 2;
+            const double x1 = R - L * d1 * sn, y1 = L * d1 * c;
+            const double x2 = -L * (d2 * sn + d1 * d1 * c), y2 = L * (d2 * c - d1 * d1 * sn);
+            k = {x1 * x1 + y1 * y1, x1 * y2 - y1 * x2};
+        } else if (type == QLatin1String("Cylindrique")) {
+            if (!(Vt > 0))
+                return 0.0;
+            const double d1 = m.vitesse / Vt;
+            k = {1 + d1 * d1, m.acceleration / (Vt * Vt) / 1000};
+        } else if (EstOscillant(type)) {
+            PointProfil pp;
+            pp.CosBras = m.cosBras;
+            pp.SinBras = m.sinBras;
+            k = CourbureBras(came->LongueurBras, came->PivotX, came->PivotY, pp, m.bras, w, w2);
+        } else {
+            const double r = m.position, d1 = -m.vitesse * 1000 / w, d2 = m.acceleration * 1000 / w2;
+            k = {r * r + d1 * d1, r * r + 2 * d1 * d1 - r * d2};
+        }
+        const double rho = k.X * std::sqrt(k.X) / k.D;
+        // Minus its size: the smallest radius is the highest of these.
+        return k.D != 0 && std::isfinite(rho) ? -std::fabs(rho) : -1E+99;
+    };
+    const PointProfil* profil = came->PointsProfil.data();
+    double moins = -came->RayonCourbureMini;
+    int sansPosition = 0;
+    if (AffineMaxi(moins, sansPosition,
+                   [profil](int j) { return profil[j].RayonCourbure != 0 ? -std::fabs(profil[j].RayonCourbure) : -1E+99; },
+                   rayon))
+        came->RayonCourbureMini = -moins;
+}
+
+// A conjugate pair, after its follower's pass (whose segments are the follower arm's): the
+// largest contact force and cam torque between the rows, each from the roller that carries
+// the load there, by the rule ForcesConjugueesSuiveur applies to the rows.
+void CalculCame::Moteur::AffineForcesConjuguees()
+{
+    const double L1 = came->LongueurBrasGuide, L2 = came->LongueurBrasSuiveur;
+    if (parcourus.empty() || !(L1 > 0) || !(L2 > 0) || !(VitesseAngulaireCame() > 0))
+        return;
+    struct Porte {
+        Contact contact;
+        int galet;
+    };
+    const auto porte = [&](const SegmentParcouru& s, double x) {
+        const MouvementExact suiveur = MouvementBras(s, x, L2, 0);
+        const MouvementExact guide = MouvementBras(s, x, L1, came->AngleBrasConjugues);
+        const double charge = 1.4 * came->InertieO1 * guide.bras.Acceleration - came->CoupleO1;
+        const TangenteExacte t1 = TangenteMouvement(guide, L1), t2 = TangenteMouvement(suiveur, L2);
+        const Contact c1 = ContactDisque(charge / (L1 / 1000), TangenteDisque(t1.anglePression, t1.mouvement),
+                                         t1.mouvement, guide.position / 1000);
+        const Contact c2 = ContactDisque(charge / (L2 / 1000), TangenteDisque(t2.anglePression, t2.mouvement),
+                                         t2.mouvement, suiveur.position / 1000);
+        const bool g1Sain = std::fabs(c1.cosPression) >= CosinusBlocage;
+        bool deuxieme = false;
+        if (!(c1.force >= 0 && g1Sain))
+            deuxieme = (c2.force >= 0 && std::fabs(c2.cosPression) >= CosinusBlocage) || (c1.force < 0 && g1Sain);
+        return Porte{deuxieme ? c2 : c1, deuxieme ? 2 : 1};
+    };
+    const PointLoi* loi = came->PointsLoi.data();
+    if (const std::optional<Sommet> sommet =
+            SommetEntreLignes(came->ForceMaxi, [loi](int j) { return std::fabs(loi[j].Force); },
+                              [&](const SegmentParcouru& s, double x) { return std::fabs(porte(s, x).contact.force); })) {
+        came->ForceMaxi = sommet->valeur;
+        came->PositionForceMaxi = CInt(AngleCameExact(*sommet->segment, sommet->x));
+        came->GaletForceMaxi = porte(*sommet->segment, sommet->x).galet;
+    }
+    AffineMaxi(came->CoupleMaxi, came->PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
+               [&](const SegmentParcouru& s, double x) { return std::fabs(porte(s, x).contact.couple); });
+    // Each roller's own largest force, over the points where it carries the load.
+    for (int galet = 1; galet <= 2; ++galet) {
+        const auto ligne = [loi, galet](int j) {
+            const bool g2 = loi[j].ForceSuiveur != 0;
+            return g2 == (galet == 2) ? std::fabs(g2 ? loi[j].ForceSuiveur : loi[j].ForceGuide) : 0.0;
+        };
+        double maxi = 0;
+        for (int j = 0; j <= came->NbPoints; ++j)
+            maxi = std::max(maxi, ligne(j));
+        came->ForceMaxiParGalet[galet] = 0;
+        came->PositionForceMaxiParGalet[galet] = 0;
+        if (!(maxi > 0))
+            continue;
+        if (const std::optional<Sommet> sommet = SommetEntreLignes(maxi, ligne, [&](const SegmentParcouru& s, double x) {
+                const Porte p = porte(s, x);
+                return p.galet == galet ? std::fabs(p.contact.force) : 0.0;
+            })) {
+            came->ForceMaxiParGalet[galet] = sommet->valeur;
+            came->PositionForceMaxiParGalet[galet] = CInt(AngleCameExact(*sommet->segment, sommet->x));
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------

@@ -125,6 +125,9 @@ public:
     // of the roller that carries it; the extremes are not reset, GaletForceMaxi names their
     // roller. Point 0 starts this calculation's list of points that jam afresh.
     void ForcesConjugueesSuiveur(int i);
+    // After the follower's pass of a conjugate pair: ForceMaxi, CoupleMaxi, their positions
+    // and GaletForceMaxi raised to the peaks of the exact motion between the rows.
+    void AffineForcesConjuguees();
     // Tells the points this calculation's force steps found since the last call where the
     // follower jams (pressure angle of a right angle: the contact force cannot move it), and
     // forgets them; true when there was one. The single-cam force steps call it themselves

@@ -75,6 +75,10 @@ void RemetExtremesConjugues(ResultatsCame& c)
     c.PositionForceMaxi = 0;
     c.PositionCoupleMaxi = 0;
     c.GaletForceMaxi = 1;
+    for (int g = 0; g < 3; ++g) {
+        c.ForceMaxiParGalet[g] = 0;
+        c.PositionForceMaxiParGalet[g] = 0;
+    }
 }
 
 } // namespace
@@ -197,6 +201,8 @@ void CalculGeometrie(CalculCame& calcul, int came)
             calcul.ForcesConjugueesSuiveur(i);
         }
     }
+    if (came == 2)
+        calcul.AffineForcesConjuguees();
     c.Erreur = false;
     calcul.ControleCourbure();
     // The check itself only informs; for a conjugate pair a profile the roller cannot
@@ -251,6 +257,11 @@ ForceGalet ForceMaxiGalet(const ResultatsCame& c, int galet)
             m.angle = CInt(p.AngleCame);
         }
         m.porte = true;
+    }
+    // The motion's own peak between the rows, where the calculation found one higher.
+    if (m.porte && galet >= 1 && galet <= 2 && c.ForceMaxiParGalet[galet] > m.force) {
+        m.force = c.ForceMaxiParGalet[galet];
+        m.angle = c.PositionForceMaxiParGalet[galet];
     }
     return m;
 }

@@ -82,6 +82,10 @@ struct ResultatsCame {
     int PositionForceMaxi = 0;
     int PositionCoupleMaxi = 0;
     int GaletForceMaxi = 1;
+    // Conjugate pair: the largest force each roller carries between the rows (index 1 G1, 2
+    // G2) and its cam angle in whole degrees; 0 where the rows' own is the largest.
+    double ForceMaxiParGalet[3] = {0, 0, 0};
+    int PositionForceMaxiParGalet[3] = {0, 0, 0};
     double AnglePressionMaxi = 0;
     double AnglePressionMaxiGuide = 0;
     double AnglePressionMaxiSuiveuse = 0;

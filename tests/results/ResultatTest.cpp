@@ -1099,11 +1099,13 @@ TEST_F(FenetreResultat, LeRayonDeCourbureDuTambourOscillantSuitLeBras)
         const double s = u - std::sin(2 * pi * u) / (2 * pi);
         return (phi < pi ? s : 1 - s) * 30 * pi / 180;
     };
+    // Between the whole degrees as well: the path's own smallest radius (60.169 mm, where the
+    // whole degrees give 60.182).
     double mini = 1e99;
-    for (int i = 1; i < 360; ++i) {
-        if (i == 180)
+    for (int i = 1; i < 7200; ++i) {
+        if (i == 3600)
             continue;
-        const double phi = i * pi / 180, h = 1e-4;
+        const double phi = i * pi / 3600, h = 1e-4;
         const auto point = [&](double d) {
             return std::pair{R * d + bras0 * (std::cos(bras(phi + d)) - std::cos(bras(phi))),
                              bras0 * (std::sin(bras(phi + d)) - std::sin(bras(phi)))};
@@ -1152,5 +1154,79 @@ TEST_F(FenetreResultat, TableauApresUnGrapheEnCouleurImprimeEnNoir)
         EXPECT_LE(std::abs(encre.red() - encre.blue()), 10) << m.texte.toStdString() << " " << encre.name().toStdString();
     }
     EXPECT_EQ(entetes, 2);
+    f.Decharge();
+}
+
+// Translating follower, cycloidal rise 20 -> 60 mm over 30 degrees at 100 rpm, one point
+// per degree: the follower's peaks are 2 x 0.04 / 0.05 = 1.6 m/s at 15 degrees and
+// 2 pi x 0.04 / 0.05^2 = 100.53 m/s^2 at 7.5 degrees, between two rows (99.98). The window,
+// the remarkable points and the motion graph's caption all give the peak, not the row.
+TEST_F(FenetreResultat, LesMaximaSontCeuxDuMouvementALEcranEtSurLePapier)
+{
+    const double pi = std::numbers::pi;
+    const double vitesse = 2 * 0.04 / 0.05, acceleration = 2 * pi * 0.04 / (0.05 * 0.05);
+    const auto deuxDecimales = [](double v) { return QString::number(std::round(v * 100) / 100, 'f', 2); };
+    ASSERT_EQ(deuxDecimales(acceleration), QStringLiteral("100.53"));
+    const TypeEtude t{"Lineaire",
+                      [] {
+                          Etat.Came->VitesseCame = 100;
+                          Etat.Came->RayonGalet = 8;
+                          Etat.Came->AngleMontage = 270;
+                          Etat.Came->EpaisseurCame = 10;
+                          Etat.Came->MasseExterieure = 3;
+                          Etat.Came->ForceExterieureY = 0;
+                          Segments({Segment(20, 60, 30, "CYC"), Segment(60, 60, 150, "CYC"), Segment(60, 20, 40, "CYC"),
+                                    Segment(20, 20, 140, "CYC")});
+                      },
+                      CalculeCameLineaire};
+    Etat.Came->TypeCame = QStringLiteral("Lineaire");
+    Resultat& f = Ouvre(t);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_NEAR(L(f, 14).toDouble(), vitesse, 1e-9);
+    EXPECT_EQ(L(f, 34).toInt(), 15);
+    EXPECT_EQ(L(f, 15), QStringLiteral("100.53"));
+    EXPECT_LE(std::fabs(L(f, 36).toInt() - 7.5), 0.5);
+
+    // The remarkable points: the acceleration line and the position under it.
+    {
+        ImpressionPdf pdf;
+        Etat.LigneImpression = 0;
+        ImprimePointsRemarquables();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QRegularExpression libelle(QStringLiteral("^\\s*<(\\d+)>.*:(.*)$"));
+        int precedent = 0;
+        bool lue = false, positionLue = false;
+        for (const QString& l : LignesLues(pdf.Fichiers()[0])) {
+            const auto m = libelle.match(l);
+            if (!m.hasMatch())
+                continue;
+            const int n = m.captured(1).toInt();
+            if (n == 479 || n == 481) {
+                EXPECT_EQ(m.captured(2).trimmed(), QStringLiteral("100.53")) << l.toStdString();
+                lue = true;
+            } else if (n == 478 && (precedent == 479 || precedent == 481)) {
+                EXPECT_LE(std::fabs(m.captured(2).trimmed().toDouble() - 7.5), 0.5) << l.toStdString();
+                positionLue = true;
+            }
+            precedent = n;
+        }
+        EXPECT_TRUE(lue);
+        EXPECT_TRUE(positionLue);
+    }
+    // The motion graph's caption.
+    {
+        ImpressionPdf pdf;
+        Etat.LigneImpression = 0;
+        ImprimeGraphMouvement();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        bool lue = false;
+        for (const QString& l : LignesLues(pdf.Fichiers()[0]))
+            if (l.contains(QStringLiteral("<444>"))) {
+                EXPECT_TRUE(l.contains(QStringLiteral("<442> 100.53 m/s"))) << l.toStdString();
+                lue = true;
+            }
+        EXPECT_TRUE(lue);
+    }
     f.Decharge();
 }

@@ -986,15 +986,19 @@ TEST_F(Came, UnPoussoirBloqueNeParleNiDePivotNiDeBras)
     Etat.Came->RayonGalet = 5;
     Etat.Came->MasseExterieure = 1;
     Etat.Came->AngleMontage = 0;
+    // The disc's follower rises 9999 mm in 2 degrees from 1 mm: at 179.1 degrees (a twentieth
+    // of the rise) its radius is 9.19 mm and grows by 14 020 mm per radian, a pressure angle
+    // of 89.96 degrees, within the 0.06 degree where it jams.
     const struct {
         const char* nom;
         IssueCalcul (*calcule)();
-        double depart;
-        int texte;
-    } cas[] = {{"drum", CalculeCameCylindrique, 10, 1000}, {"disc", CalculeCameLineaire, 1, 1001}};
+        double depart, course;
+        int pointsParDegre, texte;
+    } cas[] = {{"drum", CalculeCameCylindrique, 10, 606, 1, 1000}, {"disc", CalculeCameLineaire, 1, 9999, 10, 1001}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        const double d = c.depart, f = c.depart + 606;
+        Etat.Came->PointsParDegre = c.pointsParDegre;
+        const double d = c.depart, f = c.depart + c.course;
         Segments({Segment(d, d, 179, "CYC"), Segment(d, f, 2, "CYC"), Segment(f, f, 177, "CYC"), Segment(f, d, 2, "CYC")});
         releve.Prend();
         Dit(c.calcule());

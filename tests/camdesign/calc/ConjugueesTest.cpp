@@ -125,7 +125,9 @@ TEST_F(Conjuguees, MecanismeVerifieALaMain)
     double forceMaxi = 0;
     for (int i = 0; i <= Etat.Came->NbPoints; ++i)
         forceMaxi = std::max(forceMaxi, std::fabs(P(i).Force));
-    EXPECT_EQ(Etat.Came->ForceMaxi, forceMaxi);
+    // The largest force is the motion's own, between the rows: at or above the largest row.
+    EXPECT_GE(Etat.Came->ForceMaxi, forceMaxi);
+    EXPECT_LT(Etat.Came->ForceMaxi, forceMaxi * 1.001);
     EXPECT_GT(Etat.Came->ForceMaxi, 74.274);
     // Arm at rest: the contact normal passes through the cam axis, no cam torque.
     EXPECT_NEAR(P(0).Couple, 0, 1e-3);

@@ -122,7 +122,7 @@ protected:
 
     // Every point's radius of the roller-centre curve and of both profiles against the
     // curve given at each cam angle (radians), the inner profile on the left of the curve
-    // (`gauche` 1) or on its right (-1); the smallest radius against the smallest here.
+    // (`gauche` 1) or on its right (-1); the smallest radius against the path's smallest.
     // The differences here are not taken across the joints of the segments.
     static void CompareTout(const std::vector<Troncon>& troncons, const std::function<Courbe(double)>& courbe,
                             double gauche)
@@ -147,7 +147,15 @@ protected:
             if (::testing::Test::HasFailure())
                 return;
         }
-        EXPECT_NEAR(Etat.Came->RayonCourbureMini, mini, 1e-6 * mini);
+        // The smallest radius is the path's own: between the rows as well, on a scan fifty
+        // times finer than the rows (away from the joints, as above), never above the rows'.
+        double fin = 1e99;
+        const double pas = 1.0 / Etat.Came->PointsParDegre / 50;
+        for (double angle = 0; angle <= 360; angle += pas)
+            if (std::none_of(joints.begin(), joints.end(), [&](double j) { return std::fabs(angle - j) < 0.06; }))
+                fin = std::min(fin, std::fabs(RayonDifferences(courbe(angle * Pi / 180).point)));
+        EXPECT_LE(Etat.Came->RayonCourbureMini, mini * (1 + 1e-6));
+        EXPECT_NEAR(Etat.Came->RayonCourbureMini, fin, 1e-6 * fin);
     }
 };
 

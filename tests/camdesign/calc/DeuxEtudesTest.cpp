@@ -85,7 +85,8 @@ CameEnCalcul DisqueLibre()
     return c;
 }
 
-// A conjugate pair whose guide roller stands on the line of centres: it jams.
+// A conjugate pair whose guide roller stands on the line of centres where it must carry the
+// load (the torque at O1 drives the arm the way G1 pushes it, so G2 cannot): it jams.
 CameEnCalcul PaireBloquee()
 {
     CameEnCalcul c = Etude("ConjuguesOscillation", 120,
@@ -97,7 +98,7 @@ CameEnCalcul PaireBloquee()
     c.RayonGaletGuide = c.RayonGaletSuiveur = 5;
     c.AngleBrasConjugues = 70;
     c.InertieO1 = 0.05;
-    c.CoupleO1 = 6;
+    c.CoupleO1 = -6;
     return c;
 }
 

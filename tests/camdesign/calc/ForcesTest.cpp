@@ -370,7 +370,7 @@ TEST_F(Forces, CylindriqueBilanDePuissanceEtAngleDePression)
             return Point{Etat.Came->MasseExterieure * 1.4 * pl.Acceleration - poids - 35, pl.Vitesse, std::fabs(ny), 1};
         };
         const auto position = [](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].Position; };
-        Bilan(point, position, 1, 0.005);
+        Bilan(point, position, 1, 2e-4);
         DeriveesLoi();
     }
 }
@@ -534,7 +534,7 @@ TEST_F(Forces, ConjuguesBilanDePuissanceEtAngleDePression)
         return Point{1.4 * Etat.Came->InertieO1 * bras.Acceleration - Etat.Came->CoupleO1, bras.Vitesse, c, longueur / 1000};
     };
     const auto angle = [](int i) { return Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)].Position; };
-    Bilan(point, angle, 0, 0.005);
+    Bilan(point, angle, 0, 2e-4);
     // The durations are back in degrees: the joints are found from them.
     Derivees(angle, [](int i) { return Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)].Vitesse; },
              [](int i) { return Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)].Acceleration; }, Pi / 180,
@@ -575,14 +575,16 @@ TEST_F(Forces, ConjuguesLeGaletQuiPoussePorteLaCharge)
         const double L = (g2 ? Etat.Came->LongueurBrasSuiveur : Etat.Came->LongueurBrasGuide) / 1000;
         EXPECT_NEAR(pl.Force * cosinus * L, std::fabs(charge), 1e-6 * std::fabs(charge));
         // The cam shaft gives the power the lever takes.
-        EXPECT_NEAR(pl.Couple * Omega(), charge * bras.Vitesse, 0.005 * puissanceMaxi);
+        EXPECT_NEAR(pl.Couple * Omega(), charge * bras.Vitesse, 2e-4 * puissanceMaxi);
         if (pl.Force > plusGrande) {
             plusGrande = pl.Force;
             galetPlusGrande = g2 ? 2 : 1;
         }
     }
     EXPECT_GT(parG2, n / 2);
-    EXPECT_EQ(Etat.Came->ForceMaxi, plusGrande);
+    // The largest force is the motion's own, between the rows: at or above the largest row.
+    EXPECT_GE(Etat.Came->ForceMaxi, plusGrande);
+    EXPECT_LT(Etat.Came->ForceMaxi, plusGrande * 1.001);
     EXPECT_EQ(Etat.Came->GaletForceMaxi, galetPlusGrande);
     EXPECT_EQ(Etat.Came->GaletForceMaxi, 2);
 }
@@ -644,6 +646,8 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
                        Segment(60, 60, 60, "CYC")});
          },
          "120.0"},
+        // The torque at O1 drives the arm the way G1 pushes it: G2 would have to pull, and
+        // G1 cannot move the arm on that dwell.
         {"conjugate pair, guide roller on the line of centres",
          [] {
              const CalculConjugue paire = CalculeCamesConjuguees();
@@ -651,6 +655,7 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
          },
          [] {
              PaireConjuguee(0.05, 1, "CYC");
+             Etat.Came->CoupleO1 = -6;
              Etat.Came->PivotX = 100;
              Etat.Came->PivotY = 0;
              Etat.Came->LongueurBrasGuide = 60;

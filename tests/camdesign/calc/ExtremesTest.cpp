@@ -1,0 +1,457 @@
+// The maxima of a computed cam are the mechanism's own, not its largest row: each is held
+// against the peak of the motion worked out here from the law's closed form (a cycloidal
+// rise: position x - sin(2 pi x) / 2 pi, velocity 1 - cos(2 pi x), acceleration
+// 2 pi sin(2 pi x)) and the mechanism's geometry, found on a fine scan then refined here,
+// with the cam angle where it stands; and, for the figures whose closed form is long, against
+// themselves at every step: the mechanism does not change with the number of points.
+#include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/Conjuguees.h"
+#include "camdesign/calc/EtudeCame.h"
+#include "laws/Lois.h"
+#include "state/Etat.h"
+#include "support/Support.h"
+#include "study/CalculEtat.h"
+#include "study/LoisEtat.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+const double Pi = std::numbers::pi;
+const double g = 9.81;
+
+struct Crete {
+    double valeur = -INFINITY;
+    double x = 0;
+};
+
+// The largest of f over [a, b]: a scan of 4000 steps, then golden sections about the best.
+Crete Plus(const std::function<double(double)>& f, double a, double b)
+{
+    const int n = 4000;
+    Crete c;
+    for (int i = 0; i <= n; ++i) {
+        const double x = a + (b - a) * i / n, v = f(x);
+        if (v > c.valeur)
+            c = {v, x};
+    }
+    double gauche = std::max(a, c.x - (b - a) / n), droite = std::min(b, c.x + (b - a) / n);
+    const double r = (std::sqrt(5.0) - 1) / 2;
+    for (int i = 0; i < 200 && droite - gauche > 1e-15 * (b - a); ++i) {
+        const double x1 = droite - r * (droite - gauche), x2 = gauche + r * (droite - gauche);
+        if (f(x1) >= f(x2))
+            droite = x2;
+        else
+            gauche = x1;
+    }
+    const double x = (gauche + droite) / 2;
+    if (f(x) > c.valeur)
+        c = {f(x), x};
+    return c;
+}
+
+// Cycloidal law, normalised.
+double PositionCyc(double x) { return x - std::sin(2 * Pi * x) / (2 * Pi); }
+double VitesseCyc(double x) { return 1 - std::cos(2 * Pi * x); }
+double AccelerationCyc(double x) { return 2 * Pi * std::sin(2 * Pi * x); }
+
+class Extremes : public ::testing::Test {
+protected:
+    DossierProgramme dossier;
+
+    void SetUp() override
+    {
+        dossier.OuvreBase();
+        ChargeLois();
+        TextesNumerotes(1300, QStringLiteral("<%1>"));
+    }
+
+    static SegmentLoi Segment(double debut, double fin, double duree, const QString& loi, double c = 0.5)
+    {
+        SegmentLoi s;
+        s.AngleDebut = s.PositionDebut = debut;
+        s.AngleFin = s.PositionFin = fin;
+        s.Duree = duree;
+        s.Temps = duree / Etat.Came->VitesseCame / 6;
+        s.NomLoi = loi;
+        s.CoefS = c;
+        s.SegmentValide = true;
+        return s;
+    }
+
+    static void Segments(std::vector<SegmentLoi> liste)
+    {
+        liste.insert(liste.begin(), SegmentLoi{});
+        Etat.Came->Segments = liste;
+        Etat.Came->NbSegments = static_cast<int>(liste.size()) - 1;
+    }
+
+    // The largest |value| of the rows.
+    static double LignesPlus(const std::function<double(int)>& valeur)
+    {
+        double m = 0;
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i)
+            m = std::max(m, std::fabs(valeur(i)));
+        return m;
+    }
+};
+
+// Translating follower, cycloidal rise 20 -> 60 mm over 30 degrees at 100 rpm (0.05 s), one
+// point per degree, a slower return over 40 degrees: the peak acceleration
+// 2 pi x 0.04 / 0.05^2 = 100.531 m/s^2 stands at 7.5 degrees, between the rows (the largest
+// of which is 99.98). The pressure angle, the
+// contact force and the cam torque of every point come from the motion's derivatives:
+// tan(pressure angle) = r' / r, force = load sqrt(r^2 + r'^2) / r, torque = load r'; their
+// maxima and the smallest radius of curvature are those of the motion between the rows.
+TEST_F(Extremes, PoussoirCycloideLesCretesDeLaLoi)
+{
+    Etat.Came->VitesseCame = 100;
+    Etat.Came->PointsParDegre = 1;
+    Etat.Came->RayonGalet = 8;
+    Etat.Came->MasseExterieure = 3;
+    Etat.Came->AngleMontage = 270;
+    Etat.Came->ForceExterieureY = 0;
+    Etat.Came->EpaisseurCame = 10;
+    Segments({Segment(20, 60, 30, "CYC"), Segment(60, 60, 150, "CYC"), Segment(60, 20, 40, "CYC"),
+              Segment(20, 20, 140, "CYC")});
+    const IssueCalcul issue = CalculeCameLineaire();
+    ASSERT_TRUE(issue.Reussi);
+
+    const double T = 0.05, h = 0.04, beta = Pi / 6;
+    EXPECT_NEAR(Etat.Came->VitesseMaxi, 2 * h / T, 1e-9 * 2 * h / T);
+    EXPECT_EQ(Etat.Came->PositionVitesseMaxi, 15);
+    const double aPic = 2 * Pi * h / (T * T);
+    EXPECT_NEAR(aPic, 100.531, 1e-3);
+    EXPECT_NEAR(Etat.Came->AccelerationMaxi, aPic, 1e-9 * aPic);
+    EXPECT_LE(std::fabs(Etat.Came->PositionAccelerationMaxi - 7.5), 0.5);
+    // The rows fall short of it by more than the digits shown.
+    EXPECT_LT(LignesPlus([](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].Acceleration; }), aPic - 0.5);
+    EXPECT_EQ(Etat.Came->VitesseGaletMaxi, std::floor((60.0 - 8) * 100 / 8));
+
+    // The motion of the cam at angle phi (degrees), from the segments' closed forms.
+    struct Etat_ {
+        double r, dr, acceleration, d2r; // mm, mm per radian, m/s^2, mm per radian^2
+    };
+    const auto etat = [&](double phi) -> Etat_ {
+        if (phi <= 30) {
+            const double x = phi / 30;
+            return {20 + 40 * PositionCyc(x), 40 * VitesseCyc(x) / beta, h * AccelerationCyc(x) / (T * T),
+                    40 * AccelerationCyc(x) / (beta * beta)};
+        }
+        if (phi <= 180)
+            return {60, 0, 0, 0};
+        if (phi <= 220) {
+            // The slower return: 40 degrees, 1/15 s.
+            const double x = (phi - 180) / 40, T3 = 1.0 / 15, b3 = beta * 4 / 3;
+            return {60 - 40 * PositionCyc(x), -40 * VitesseCyc(x) / b3, -h * AccelerationCyc(x) / (T3 * T3),
+                    -40 * AccelerationCyc(x) / (b3 * b3)};
+        }
+        return {20, 0, 0, 0};
+    };
+    const double poids = 3 * g * std::sin(270 * Pi / 180);
+    const auto charge = [&](const Etat_& e) { return 1.4 * 3 * e.acceleration - poids; };
+    const auto force = [&](double phi) {
+        const Etat_ e = etat(phi);
+        return charge(e) * std::hypot(e.r, e.dr) / e.r;
+    };
+    const auto couple = [&](double phi) {
+        const Etat_ e = etat(phi);
+        return charge(e) * e.dr / 1000;
+    };
+    const auto pression = [&](double phi) {
+        const Etat_ e = etat(phi);
+        return std::atan(std::fabs(e.dr) / e.r);
+    };
+    // Every row: pressure angle, force and torque of the motion at its cam angle.
+    double forcePic = 0, couplePic = 0;
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+        const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
+        const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
+        const double phi = pl.AngleCame;
+        forcePic = std::max(forcePic, std::fabs(force(phi)));
+        couplePic = std::max(couplePic, std::fabs(couple(phi)));
+        EXPECT_NEAR(std::fabs(pp.AnglePression - Pi / 2), pression(phi), 1e-12) << i;
+        EXPECT_NEAR(pl.Force, force(phi), 1e-9 * std::fabs(force(phi))) << i;
+        EXPECT_NEAR(pl.Couple, couple(phi), 1e-9 * couplePic + 1e-12) << i;
+    }
+    // The maxima: between the rows, over the whole turn.
+    const Crete pressionMaxi = Plus(pression, 0, 360);
+    EXPECT_NEAR(std::fabs(Etat.Came->AnglePressionMaxi - Pi / 2), pressionMaxi.valeur, 1e-9);
+    const Crete forceMaxi = Plus([&](double phi) { return std::fabs(force(phi)); }, 0, 360);
+    EXPECT_NEAR(Etat.Came->ForceMaxi, forceMaxi.valeur, 1e-9 * forceMaxi.valeur);
+    EXPECT_LE(std::fabs(Etat.Came->PositionForceMaxi - forceMaxi.x), 0.5);
+    const Crete coupleMaxi = Plus([&](double phi) { return std::fabs(couple(phi)); }, 0, 360);
+    EXPECT_NEAR(Etat.Came->CoupleMaxi, coupleMaxi.valeur, 1e-9 * coupleMaxi.valeur);
+    EXPECT_LE(std::fabs(Etat.Came->PositionCoupleMaxi - coupleMaxi.x), 0.5);
+    EXPECT_GT(Etat.Came->ForceMaxi, forcePic);
+    EXPECT_GT(Etat.Came->CoupleMaxi, couplePic);
+    // The smallest radius of curvature of the roller centre's path, a polar curve r(phi):
+    // (r^2 + r'^2)^1.5 / (r^2 + 2 r'^2 - r r'').
+    const Crete courbure = Plus([&](double phi) {
+        const Etat_ e = etat(phi);
+        const double n = e.r * e.r + e.dr * e.dr;
+        return -std::fabs(n * std::sqrt(n) / (n + e.dr * e.dr - e.r * e.d2r));
+    }, 0, 360);
+    EXPECT_NEAR(Etat.Came->RayonCourbureMini, -courbure.valeur, 1e-9 * -courbure.valeur);
+}
+
+// Every cam type, a cycloidal rise over 40 degrees and a dissymmetric cycloidal return
+// (C = 0.3) over 50 degrees at 60 rpm, at one point per degree: the follower's and the
+// arm's peaks from the closed forms, with their cam angles. The return's acceleration
+// peak (2 pi / 0.6 over its time squared) passes the rise's and stands at 187.5 degrees.
+struct CasType {
+    const char* type;
+    IssueCalcul (*calcule)();
+    double debut, course; // mm, or degrees of arm
+};
+
+class ExtremesTypes : public Extremes, public ::testing::WithParamInterface<CasType> {};
+
+TEST_P(ExtremesTypes, CretesDuMouvementEtLeurAngle)
+{
+    const CasType c = GetParam();
+    Etat.Came->VitesseCame = 60;
+    Etat.Came->PointsParDegre = 1;
+    Etat.Came->RayonGalet = 8;
+    Etat.Came->PivotX = 120;
+    Etat.Came->PivotY = 30;
+    Etat.Came->LongueurBras = 80;
+    Etat.Came->LongueurBrasA = 90;
+    Etat.Came->AnglePO1A = 0;
+    Etat.Came->DiametreCylindre = 100;
+    Etat.Came->MasseExterieure = 2;
+    Etat.Came->MasseBras = Etat.Came->MasseBrasA = 0.5;
+    Etat.Came->InertieO1 = 0.02;
+    Etat.Came->CoupleO1 = 3;
+    Etat.Came->EpaisseurCame = 10;
+    Etat.Came->AngleMontage = 270;
+    const double a = c.debut, b = c.debut + c.course;
+    Segments({Segment(a, b, 40, "CYC"), Segment(b, b, 140, "CYC"), Segment(b, a, 50, "CYC", 0.3), Segment(a, a, 130, "CYC")});
+    const IssueCalcul issue = c.calcule();
+    ASSERT_TRUE(issue.Reussi) << (issue.Messages.empty() ? std::string() : issue.Messages.back().texte.toStdString());
+
+    const double T1 = 40.0 / 360, T3 = 50.0 / 360;
+    const bool bras = std::string(c.type) == "Angulaire" || std::string(c.type) == "Oscillation";
+    // The law's own motion of the follower coordinate (mm or degrees) at cam angle phi.
+    struct Loi {
+        double position, vitesse, acceleration; // per second, per second squared
+    };
+    const auto loi = [&](double phi) -> Loi {
+        if (phi <= 40) {
+            const double x = phi / 40;
+            return {a + c.course * PositionCyc(x), c.course * VitesseCyc(x) / T1, c.course * AccelerationCyc(x) / (T1 * T1)};
+        }
+        if (phi <= 180)
+            return {b, 0, 0};
+        if (phi <= 230) {
+            // Dissymmetric: the law's first half over 0.3 of the span, its second over 0.7.
+            const double x = (phi - 180) / 50, d = 0.3;
+            const double u = x <= d ? x / (2 * d) : 0.5 + (x - d) / (2 * (1 - d));
+            const double k = x <= d ? 2 * d : 2 * (1 - d);
+            const double p = x <= d ? 2 * d * PositionCyc(u) : d + 2 * (1 - d) * (PositionCyc(u) - 0.5);
+            return {b - c.course * p, -c.course * VitesseCyc(u) / T3, -c.course * AccelerationCyc(u) / k / (T3 * T3)};
+        }
+        return {a, 0, 0};
+    };
+    std::function<double(double)> vitesse, acceleration;
+    const double radian = Pi / 180;
+    if (!bras) {
+        vitesse = [&](double phi) { return std::fabs(loi(phi).vitesse) / 1000; };
+        acceleration = [&](double phi) { return std::fabs(loi(phi).acceleration) / 1000; };
+    } else {
+        const Crete omega = Plus([&](double phi) { return std::fabs(loi(phi).vitesse * radian); }, 0, 360);
+        const Crete alpha = Plus([&](double phi) { return std::fabs(loi(phi).acceleration * radian); }, 0, 360);
+        EXPECT_NEAR(omega.valeur, 2 * c.course * radian / T1, 1e-9 * omega.valeur);
+        EXPECT_NEAR(alpha.valeur, 2 * Pi / 0.6 * c.course * radian / (T3 * T3), 1e-9 * alpha.valeur);
+        EXPECT_NEAR(Etat.Came->VitesseAngulaireMaxi, omega.valeur, 1e-9 * omega.valeur);
+        EXPECT_EQ(Etat.Came->PositionVitesseAngulaireMaxi, 20);
+        EXPECT_NEAR(Etat.Came->AccelerationAngulaireMaxi, alpha.valeur, 1e-9 * alpha.valeur);
+        EXPECT_LE(std::fabs(Etat.Came->PositionAccelerationAngulaireMaxi - 187.5), 0.5 + 1e-6);
+        if (std::string(c.type) == "Oscillation") {
+            // The roller centre runs L sin(theta) along the axis.
+            const double L = Etat.Came->LongueurBras / 1000;
+            vitesse = [&, L](double phi) {
+                const Loi l = loi(phi);
+                return std::fabs(L * l.vitesse * radian * std::cos(l.position * radian));
+            };
+            acceleration = [&, L](double phi) {
+                const Loi l = loi(phi);
+                const double t = l.position * radian, w = l.vitesse * radian, al = l.acceleration * radian;
+                return std::fabs(L * (al * std::cos(t) - w * w * std::sin(t)));
+            };
+        } else {
+            // The roller centre at distance R(t) = |pivot - L (cos t, sin t)| from the cam
+            // centre: R' = L (px sin t - py cos t) / R, R'' = (L (px cos t + py sin t) - R'^2) / R.
+            const double px = 120, py = 30, L = 80;
+            const auto derivees = [=](double t, double& R, double& R1, double& R2) {
+                R = std::sqrt(px * px + py * py + L * L - 2 * L * (px * std::cos(t) + py * std::sin(t)));
+                R1 = L * (px * std::sin(t) - py * std::cos(t)) / R;
+                R2 = (L * (px * std::cos(t) + py * std::sin(t)) - R1 * R1) / R;
+            };
+            vitesse = [&, derivees](double phi) {
+                const Loi l = loi(phi);
+                double R, R1, R2;
+                derivees(l.position * radian, R, R1, R2);
+                return std::fabs(R1 * l.vitesse * radian / 1000);
+            };
+            acceleration = [&, derivees](double phi) {
+                const Loi l = loi(phi);
+                double R, R1, R2;
+                derivees(l.position * radian, R, R1, R2);
+                const double w = l.vitesse * radian;
+                return std::fabs((R2 * w * w + R1 * l.acceleration * radian) / 1000);
+            };
+            const Crete rayonMaxi = Plus([&](double phi) {
+                double R, R1, R2;
+                derivees(loi(phi).position * radian, R, R1, R2);
+                return R;
+            }, 0, 360);
+            EXPECT_NEAR(Etat.Came->RayonMaxi, rayonMaxi.valeur, 1e-9 * rayonMaxi.valeur);
+        }
+    }
+    const Crete v = Plus(vitesse, 0, 360), acc = Plus(acceleration, 0, 360);
+    EXPECT_NEAR(Etat.Came->VitesseMaxi, v.valeur, 1e-9 * v.valeur);
+    EXPECT_LE(std::fabs(Etat.Came->PositionVitesseMaxi - v.x), 0.5);
+    EXPECT_NEAR(Etat.Came->AccelerationMaxi, acc.valeur, 1e-9 * acc.valeur);
+    EXPECT_LE(std::fabs(Etat.Came->PositionAccelerationMaxi - acc.x), 0.5 + 1e-6);
+    if (!bras) {
+        EXPECT_NEAR(v.valeur, 2 * c.course / 1000 / T1, 1e-9);
+        EXPECT_LE(std::fabs(acc.x - 187.5), 1e-6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ExtremesTypes,
+                         ::testing::Values(CasType{"Angulaire", CalculeCameAngulaire, 20, 30},
+                                           CasType{"Lineaire", CalculeCameLineaire, 40, 25},
+                                           CasType{"Cylindrique", CalculeCameCylindrique, 0, 30},
+                                           CasType{"Oscillation", CalculeCameOscillation, 0, 30}),
+                         [](const auto& info) { return std::string(info.param.type); });
+
+// The mechanism does not change with the number of points: every maximum, and its cam
+// angle, is the same at 1, 2 and 10 points per degree (a special law, a modified sine, a
+// dissymmetric cycloid), and never below the rows.
+TEST_P(ExtremesTypes, LesMaximaNeDependentPasDuPas)
+{
+    const CasType c = GetParam();
+    Etat.Came->VitesseCame = 90;
+    Etat.Came->RayonGalet = 8;
+    Etat.Came->PivotX = 110;
+    Etat.Came->PivotY = -25;
+    Etat.Came->LongueurBras = 75;
+    Etat.Came->LongueurBrasA = 90;
+    Etat.Came->AnglePO1A = 15;
+    Etat.Came->DiametreCylindre = 120;
+    Etat.Came->MasseExterieure = 2;
+    Etat.Came->MasseBras = Etat.Came->MasseBrasA = 0.5;
+    Etat.Came->ForceExterieureX = 20;
+    Etat.Came->ForceExterieureY = -15;
+    Etat.Came->InertieO1 = 0.02;
+    Etat.Came->CoupleO1 = 3;
+    Etat.Came->EpaisseurCame = 10;
+    Etat.Came->AngleMontage = 240;
+    const double a = c.debut, b = c.debut + c.course;
+    struct Maxima {
+        std::vector<double> valeurs, lignes;
+        std::vector<int> positions;
+    };
+    std::vector<Maxima> parPas;
+    for (int pas : {1, 2, 10}) {
+        SCOPED_TRACE(pas);
+        Etat.Came->PointsParDegre = pas;
+        const double milieu = (a + b) / 2;
+        Segments({Segment(a, b, 47, "MS_Spe_ 25"), Segment(b, b, 73, "CYC"), Segment(b, milieu, 60, "MS"),
+                  Segment(milieu, a, 61, "CYC", 0.35), Segment(a, a, 119, "CYC")});
+        const IssueCalcul issue = c.calcule();
+        ASSERT_TRUE(issue.Reussi) << (issue.Messages.empty() ? std::string() : issue.Messages.back().texte.toStdString());
+        Maxima m;
+        const auto loi = [](double PointLoi::*champ) {
+            return LignesPlus([champ](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].*champ; });
+        };
+        m.valeurs = {Etat.Came->VitesseMaxi, Etat.Came->AccelerationMaxi, Etat.Came->ForceMaxi, Etat.Came->CoupleMaxi,
+                     Etat.Came->AnglePressionMaxi, Etat.Came->VitesseAngulaireMaxi, Etat.Came->AccelerationAngulaireMaxi,
+                     Etat.Came->RayonCourbureMini};
+        m.lignes = {loi(&PointLoi::Vitesse), loi(&PointLoi::Acceleration), loi(&PointLoi::Force), loi(&PointLoi::Couple)};
+        m.positions = {Etat.Came->PositionVitesseMaxi, Etat.Came->PositionAccelerationMaxi, Etat.Came->PositionForceMaxi,
+                       Etat.Came->PositionCoupleMaxi};
+        for (size_t i = 0; i < m.lignes.size(); ++i)
+            EXPECT_GE(m.valeurs[i], m.lignes[i] * (1 - 1e-12)) << i;
+        if (std::string(c.type) != "Oscillation") {
+            m.valeurs.push_back(Etat.Came->RayonMaxi);
+            m.valeurs.push_back(Etat.Came->RayonMini);
+        }
+        parPas.push_back(m);
+    }
+    for (size_t p = 1; p < parPas.size(); ++p) {
+        for (size_t i = 0; i < parPas[0].valeurs.size(); ++i)
+            EXPECT_NEAR(parPas[p].valeurs[i], parPas[0].valeurs[i], 1e-8 * std::max(1.0, std::fabs(parPas[0].valeurs[i])))
+                << p << " " << i;
+        for (size_t i = 0; i < parPas[0].positions.size(); ++i)
+            EXPECT_LE(std::abs(parPas[p].positions[i] - parPas[0].positions[i]), 1) << p << " " << i;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A conjugate pair (arms 90 and 95 mm at 70 degrees, rollers of 8 mm, a cycloidal rise and
+// a modified-sine return of 25 degrees, 6 N·m at O1): its largest contact force and torque,
+// the arm's peaks and each cam's pressure angle are the same at 1, 2 and 10 points per
+// degree, and never below the rows; the roller named for the force carries it there, and
+// so is each roller's own largest force.
+TEST_F(Extremes, PaireConjugueeLesMaximaNeDependentPasDuPas)
+{
+    Etat.Came->TypeCame = "ConjuguesOscillation";
+    Etat.Came->VitesseCame = 120;
+    Etat.Came->PivotX = 120;
+    Etat.Came->PivotY = 30;
+    Etat.Came->LongueurBrasGuide = 90;
+    Etat.Came->RayonGaletGuide = 8;
+    Etat.Came->LongueurBrasSuiveur = 95;
+    Etat.Came->RayonGaletSuiveur = 8;
+    Etat.Came->AngleBrasConjugues = 70;
+    Etat.Came->InertieO1 = 0.05;
+    Etat.Came->CoupleO1 = 6;
+    std::vector<std::vector<double>> parPas;
+    for (int pas : {1, 2, 10}) {
+        SCOPED_TRACE(pas);
+        Etat.Came->PointsParDegre = pas;
+        Segments({Segment(20, 45, 120, "CYC"), Segment(45, 45, 60, "CYC"), Segment(45, 20, 120, "MS"),
+                  Segment(20, 20, 60, "CYC")});
+        Etat.Came->SegmentsConjugues = Etat.Came->Segments;
+        const CalculConjugue calcul = CalculeCamesConjuguees();
+        ASSERT_TRUE(calcul.Reussi) << (calcul.Messages.empty() ? std::string() : calcul.Messages.back().texte.toStdString());
+        double force = 0, couple = 0;
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+            force = std::max(force, std::fabs(Etat.Came->PointsLoi[static_cast<size_t>(i)].Force));
+            couple = std::max(couple, std::fabs(Etat.Came->PointsLoi[static_cast<size_t>(i)].Couple));
+        }
+        EXPECT_GE(Etat.Came->ForceMaxi, force * (1 - 1e-12));
+        EXPECT_GE(Etat.Came->CoupleMaxi, couple * (1 - 1e-12));
+        // Each roller's own largest force, over the points it carries.
+        double parGalet[3] = {0, 0, 0};
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+            const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
+            const int g = pl.ForceSuiveur != 0 ? 2 : 1;
+            parGalet[g] = std::max(parGalet[g], std::fabs(g == 2 ? pl.ForceSuiveur : pl.ForceGuide));
+        }
+        const ForceGalet g1 = ForceMaxiGalet(*Etat.Came, 1), g2 = ForceMaxiGalet(*Etat.Came, 2);
+        ASSERT_TRUE(g1.porte && g2.porte);
+        EXPECT_GE(g1.force, parGalet[1] * (1 - 1e-12));
+        EXPECT_GE(g2.force, parGalet[2] * (1 - 1e-12));
+        parPas.push_back({Etat.Came->ForceMaxi, Etat.Came->CoupleMaxi, Etat.Came->VitesseAngulaireMaxi,
+                          Etat.Came->AccelerationAngulaireMaxi, Etat.Came->AnglePressionMaxiGuide,
+                          Etat.Came->AnglePressionMaxiSuiveuse, static_cast<double>(Etat.Came->GaletForceMaxi),
+                          g1.force, g2.force});
+    }
+    for (size_t p = 1; p < parPas.size(); ++p)
+        for (size_t i = 0; i < parPas[0].size(); ++i)
+            EXPECT_NEAR(parPas[p][i], parPas[0][i], 1e-8 * std::max(1.0, std::fabs(parPas[0][i]))) << p << " " << i;
+}
+
+} // namespace
