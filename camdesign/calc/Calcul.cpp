@@ -300,8 +300,14 @@ struct RainureBras {
     double decalage;      // L cos(theta) - a, mm
 };
 
-// The lines of the undercut check at one point (0, 1 or 2): texts 631, 632, 633 in turn
-// when the point has them.
+// The line of the undercut check at one point, if any: text 631 on a stretch that turns
+// towards the cam (or up the groove), 632 or 633 on one that turns away, naming the flank.
+// The two flanks lie one roller radius either side of the roller-centre curve: the one on
+// the side of its centre of curvature has the radius |rho| - Rg and cusps once |rho| < Rg
+// (its signed radius then turns the other way from the curve's); the other is hollow to
+// the roller with the radius |rho| + Rg, which always takes it. So at most one flank fails
+// at a point, whichever way the curve turns, and a cam of one flank (a conjugate cam) has
+// nothing to fail where its curve turns away.
 struct LignesContreDepouille {
     bool centre = false, interieur = false, exterieur = false;
     bool Aucune() const { return !centre && !interieur && !exterieur; }
@@ -309,11 +315,13 @@ struct LignesContreDepouille {
 LignesContreDepouille ContreDepouille(const PointProfil& pp, double Rg, bool conjugues)
 {
     LignesContreDepouille l;
-    if (pp.RayonCourbure > 0) {
-        l.centre = std::fabs(pp.RayonCourbure) < Rg;
-    } else if (pp.RayonCourbure < 0) {
-        l.interieur = std::fabs(pp.RayonCourbureInterieur) < Rg;
-        l.exterieur = !conjugues && std::fabs(pp.RayonCourbureExterieur) < Rg;
+    const double rho = pp.RayonCourbure;
+    if (rho > 0) {
+        l.centre = rho < Rg;
+    } else if (rho < 0) {
+        const auto rebrousse = [rho](double flanc) { return flanc * rho < 0; };
+        l.interieur = rebrousse(pp.RayonCourbureInterieur);
+        l.exterieur = !conjugues && !l.interieur && rebrousse(pp.RayonCourbureExterieur);
     }
     return l;
 }

@@ -1097,8 +1097,10 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
     }
 }
 
-// The count is of points: a point where both profiles are too sharply curved is listed
-// twice and counted once, so a cam never has more points in its message than it has.
+// The count is of points, and a point is listed once: of the two flanks of a groove only
+// the one on the side of the centre of curvature can cusp. Here a concave stretch of a disc
+// (radius -3, the roller 5): its outer flank (radius 2, turning the other way) cusps, its
+// inner one (radius 8, hollow to the roller) takes the roller.
 TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
 {
     Etat.Came->TypeCame = "Lineaire";
@@ -1111,8 +1113,8 @@ TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
     for (int i : {1, 2, 4}) {
         PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
         pp.RayonCourbure = -3;
-        pp.RayonCourbureInterieur = 2;
-        pp.RayonCourbureExterieur = -1;
+        pp.RayonCourbureInterieur = -8;
+        pp.RayonCourbureExterieur = 2;
     }
     releve.Prend();
     CalculCame calcul(*Etat.Came);
@@ -1121,7 +1123,7 @@ TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
     ASSERT_EQ(releve.Liste().size(), 1u);
     const QString texte = releve.Liste().front().texte;
     EXPECT_TRUE(texte.startsWith(Texte(428) + "  3 " + Texte(126))) << texte.toStdString();
-    EXPECT_EQ(texte.count(Texte(632)), 3);
+    EXPECT_EQ(texte.count(Texte(632)), 0);
     EXPECT_EQ(texte.count(Texte(633)), 3);
     EXPECT_EQ(PointsContreDepouille(*Etat.Came), 3);
 }
