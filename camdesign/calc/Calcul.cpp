@@ -778,6 +778,37 @@ void CalculCame::Moteur::Derivees(Ecart ecart)
 // ---------------------------------------------------------------------------------------
 // Study checks and durations
 
+namespace {
+
+// A segment starts where the follower is at the end of the one before, to a thousandth of
+// a millimetre or of a degree; more would be a jump in no time.
+constexpr double EcartJonctionAdmis = 0.001;
+
+// Segments 2..NbSegments each against where the follower really is at the end of the one
+// before: a segment with a law point file ends where the file's last row leaves it (back at
+// its start after an out-and-back law), not at the end of the stroke it names.
+std::optional<Avis> SautEntreSegments(const CameEnCalcul& c, const QString& typeCame)
+{
+    const bool angles = EstOscillant(typeCame) || typeCame == QLatin1String("Oscillation");
+    const int nb = std::min(c.NbSegments, static_cast<int>(c.Segments.size()) - 1);
+    for (int k = 2; k <= nb; ++k) {
+        const SegmentLoi avant = SegmentParcouru(c.Segments[static_cast<size_t>(k) - 1], c.PointsLoiFichier);
+        const SegmentLoi& s = c.Segments[static_cast<size_t>(k)];
+        const double fin = angles ? avant.AngleFin : avant.PositionFin;
+        const double debut = angles ? s.AngleDebut : s.PositionDebut;
+        if (std::fabs(debut - fin) < EcartJonctionAdmis)
+            continue;
+        const QString unite = angles ? QStringLiteral("°") : QStringLiteral(" mm");
+        return Avis(Texte(187) + QStringLiteral(" %1: ").arg(k)
+                        + Texte(850).arg(TexteNombre(debut) + unite, QString::number(k - 1), TexteNombre(fin) + unite,
+                                         TexteNombre(std::fabs(debut - fin)) + unite),
+                    Icone::Exclamation);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, const QString& typeCame)
 {
     const CameEnCalcul* const came = &calcul;
@@ -799,6 +830,8 @@ std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, const QString& typeCa
             && came->PointsLoiFichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)
             return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
     }
+    if (std::optional<Avis> saut = SautEntreSegments(*came, typeCame))
+        return saut;
     if (typeCame == QLatin1String("ConjuguesOscillation")) {
         if (!Positif(came->LongueurBrasGuide) || !Positif(came->LongueurBrasSuiveur)
             || !Positif(came->RayonGaletGuide) || !Positif(came->RayonGaletSuiveur))
@@ -976,9 +1009,11 @@ public:
     bool Echoue() const { return echec; }
 
     const SegmentLoi& Segment() const { return came->Segments[static_cast<size_t>(k)]; }
+    // Where the follower really is after the segment before: a law point file's last row
+    // may leave it short of the stroke's end (an out-and-back law: back at its start).
     double Debut() const
     {
-        const SegmentLoi& avant = came->Segments[static_cast<size_t>(k) - 1];
+        const SegmentLoi avant = SegmentParcouru(came->Segments[static_cast<size_t>(k) - 1], came->PointsLoiFichier);
         return enAngles ? avant.AngleFin : avant.PositionFin;
     }
     int Lignes() const { return lignes; }
