@@ -1,7 +1,9 @@
 // The results window's Recalcul gives the answer File > Open gives for the same values:
 // what one path computes the other computes, to the figure, and what one refuses the other
 // refuses in the same words. A refusal keeps every field the user typed; the results on
-// show, those of the study before, are greyed as no longer those of the fields.
+// show, those of the study before, are greyed as no longer those of the fields. A refused
+// file says its refusal once, after what the calculation only told; a study whose law point
+// file comes back to its start goes on from there by every path.
 #include "EtudesTapees.h"
 
 #include "camdesign/DoCyl.h"
@@ -28,7 +30,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -249,6 +253,102 @@ TEST_F(Recalcul, UnRefusDitSaRaisonEtGardeLesChamps)
     EXPECT_EQ(r->Champ(6)->text(), QStringLiteral("90"));
     EXPECT_EQ(Etat.Came->VitesseCame, 90);
     EXPECT_TRUE(r->Onglets()->widget(1)->isEnabled());
+}
+
+// A groove that jams (a rise of 576 mm over 2 degrees on a drum of 40) after a bend its
+// roller of 5 cannot follow (30 mm over 20 degrees): the undercut list only informs and is
+// shown as the calculation told it; the refusal that follows names the file and ends the
+// command with text 509, once.
+TEST_F(Recalcul, UnFichierRefuseDitSonRefusUneFois)
+{
+    QStringList l{QStringLiteral("Essai"), QStringLiteral("01/01/2026"), QStringLiteral("5"), QStringLiteral("60"),
+                  QStringLiteral("0"),     QStringLiteral("40"),         QStringLiteral("1"), QStringLiteral("0"),
+                  QStringLiteral("6")};
+    const char* segments[][3] = {{"10", "10", "149"},  {"10", "40", "20"},   {"40", "40", "10"},
+                                 {"40", "616", "2"},   {"616", "616", "177"}, {"616", "10", "2"}};
+    int k = 0;
+    for (const auto& s : segments)
+        l << QStringLiteral("Segment %1").arg(++k) << QString::fromLatin1(s[0]) << QString::fromLatin1(s[1])
+          << QString::fromLatin1(s[2]) << QStringLiteral("CYC") << QStringLiteral("0.5");
+    l << QStringLiteral("1");
+    Ouvre(QStringLiteral("raide.Cyl"), l);
+    EXPECT_FALSE(Etat.ResultatsPrets);
+    const auto& boites = DialoguesScriptes::Messages();
+    ASSERT_GE(boites.size(), 2u) << Dits().toStdString();
+
+    const QString chemin = dossier->Chemin() + QStringLiteral("Profils/raide.Cyl");
+    int listes = 0, fins = 0;
+    for (const auto& b : boites) {
+        fins += b.texte.endsWith(Texte(509));
+        if (b.texte.startsWith(Texte(428))) {
+            ++listes;
+            EXPECT_FALSE(b.texte.contains(Texte(509))) << b.texte.toStdString();
+            EXPECT_TRUE(b.texte.endsWith(Texte(434))) << b.texte.toStdString();
+        }
+    }
+    EXPECT_EQ(listes, 1) << Dits().toStdString();
+    EXPECT_EQ(fins, 1) << Dits().toStdString();
+    const QString refus = boites.back().texte;
+    EXPECT_TRUE(refus.startsWith(chemin + QStringLiteral("\r\n") + Texte(825))) << refus.toStdString();
+    EXPECT_TRUE(refus.endsWith(Texte(509))) << refus.toStdString();
+}
+
+// A translating disc cam (base 40 mm, roller 10) whose first half turn is a law point file
+// going out 25 mm and back, the second a dwell. Its follower ends the file where it
+// started: a dwell typed there is continuous, one typed at the stroke's end (65) would
+// jump 25 mm in no time. File > Open computes the first and refuses the second with the
+// jump; the first recalculated at another speed computes, its follower back at 40 mm after
+// the file, as the closed form of the law file has it.
+TEST_F(Recalcul, ApresUnFichierAllerRetourLaSuiteSeCalculeDuDepart)
+{
+    QByteArray loi;
+    for (int i = 0; i <= 720; ++i) {
+        const double x = i / 720.0, pi = std::numbers::pi;
+        loi += (QString::number((1 - std::cos(2 * pi * x)) / 2, 'g', 17) + QLatin1Char(';') + QString::number(pi * std::sin(2 * pi * x), 'g', 17)
+                + QLatin1Char(';') + QString::number(2 * pi * pi * std::cos(2 * pi * x), 'g', 17) + QStringLiteral("\r\n"))
+                   .toLatin1();
+    }
+    const auto lignes = [](const char* reprise) {
+        QStringList l{QStringLiteral("Essai"), QStringLiteral("01/01/2026"), QStringLiteral("10"), QStringLiteral("60"),
+                      QStringLiteral("0"),     QStringLiteral("10"),         QStringLiteral("1"),  QStringLiteral("0"),
+                      QStringLiteral("2")};
+        l << QStringLiteral("Segment 1") << QStringLiteral("40") << QStringLiteral("65") << QStringLiteral("180")
+          << QStringLiteral("Fichier") << QStringLiteral("0.5");
+        l << QStringLiteral("Segment 2") << QString::fromLatin1(reprise) << QString::fromLatin1(reprise)
+          << QStringLiteral("180") << QStringLiteral("CYC") << QStringLiteral("0.5") << QStringLiteral("1");
+        return l;
+    };
+    const QString profils = dossier->Chemin() + QStringLiteral("Profils/");
+    EcritFichier(profils + QStringLiteral("marche.Lin.Lmi"), loi);
+    EcritFichier(profils + QStringLiteral("continue.Lin.Lmi"), loi);
+
+    Ouvre(QStringLiteral("marche.Lin"), lignes("65"));
+    EXPECT_FALSE(Etat.ResultatsPrets);
+    const QString jump = Texte(850).arg(QStringLiteral("65 mm"), QStringLiteral("1"), QStringLiteral("40 mm"),
+                                        QStringLiteral("25 mm"));
+    EXPECT_TRUE(Dits().contains(jump)) << Dits().toStdString();
+    FermeTout();
+
+    Ouvre(QStringLiteral("continue.Lin"), lignes("40"));
+    ASSERT_TRUE(Etat.ResultatsPrets) << Dits().toStdString();
+    EXPECT_FALSE(Dits().contains(Texte(187) + QStringLiteral(" 2:"))) << Dits().toStdString();
+    const auto suitLaLoi = [&] {
+        ASSERT_EQ(Etat.Came->NbPoints, 360);
+        for (int i = 0; i <= 360; ++i) {
+            const double u = std::min(i, 180) / 180.0;
+            const double attendu = 40 + 25 * (1 - std::cos(2 * std::numbers::pi * u)) / 2;
+            ASSERT_NEAR(Etat.Came->PointsLoi[static_cast<size_t>(i)].Position, attendu, 1e-9) << "point " << i;
+        }
+        // No jump: the pressure angle stays far from a right angle.
+        EXPECT_LT(std::fabs(Etat.Came->AnglePressionMaxi), 60) << Etat.Came->AnglePressionMaxi;
+    };
+    suitLaLoi();
+
+    Recalcule({{6, "90"}});
+    EXPECT_FALSE(Dits().contains(Texte(509))) << Dits().toStdString();
+    EXPECT_EQ(Etat.Came->VitesseCame, 90);
+    EXPECT_TRUE(Resultat::Instance()->Onglets()->widget(1)->isEnabled());
+    suitLaLoi();
 }
 
 } // namespace
