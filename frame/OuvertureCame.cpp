@@ -177,30 +177,22 @@ CameEnCalcul EtudeDuFichier(const DonneesFichierCame& d)
 
 // The calculation's refusal of a file's study: the open study's window stays on screen
 // behind it, so the refusal names the file it is about and says nothing was opened, as a
-// file that does not read is refused.
+// file that does not read is refused. What the calculation told before its refusal (the
+// undercut list, a small radius) only informs and is shown as it was told.
 std::vector<Avis> RefusDuFichier(std::vector<Avis> avis, const QString& chemin)
 {
-    bool dit = false;
-    for (Avis& a : avis) {
-        if (a.icone != Icone::Critique)
-            continue;
-        a.texte = chemin + QStringLiteral("\r\n") + a.texte + QStringLiteral("\r\n") + Texte(509);
-        dit = true;
-    }
-    if (!dit)
-        avis.emplace_back(chemin + QStringLiteral("\r\n") + Texte(509), Icone::Critique);
+    FinitRefus(avis, chemin);
     return avis;
 }
 
-// Computes the study as the results window computes it. What the calculation told is shown,
-// then an error that stopped it; false when it refused or stopped.
-bool Calcule(CameEnCalcul& c, const QString& chemin)
+// Runs a calculation of the file's study; what it told before an error is shown before
+// the error, which refuses the file. False then.
+template <class Calcul>
+bool SansErreur(const Calcul& calcul, const QString& chemin)
 {
-    // What the calculation told before an error is shown before it.
     ReleveAvis avis;
-    std::vector<Avis> dits;
     try {
-        dits = CalculeEtude(c);
+        calcul();
     } catch (const ErreurExecution& e) {
         MontreAvis(avis.Prend());
         return Refuse(chemin, e.Message());
@@ -208,6 +200,16 @@ bool Calcule(CameEnCalcul& c, const QString& chemin)
         MontreAvis(avis.Prend());
         return Refuse(chemin, QString::fromLocal8Bit(e.what()));
     }
+    return true;
+}
+
+// Computes the study as the results window computes it. What the calculation told is shown,
+// then an error that stopped it; false when it refused or stopped.
+bool Calcule(CameEnCalcul& c, const QString& chemin)
+{
+    std::vector<Avis> dits;
+    if (!SansErreur([&] { dits = CalculeEtude(c); }, chemin))
+        return false;
     if (c.Erreur) {
         MontreAvis(RefusDuFichier(std::move(dits), chemin));
         return false;
@@ -216,19 +218,43 @@ bool Calcule(CameEnCalcul& c, const QString& chemin)
     return true;
 }
 
+// The conjugate pair of a file computed apart, as its window will compute it: a refusal
+// is shown and false returned; what a pair that computes has to tell, its window tells.
+bool PaireCalculable(const DonneesFichierCame& d, const QString& chemin)
+{
+    CameEnCalcul c = EtudeDuFichier(d);
+    CalculConjugue issue;
+    if (!SansErreur([&] { issue = CalculeEtudeConjuguee(c); }, chemin))
+        return false;
+    if (!issue.Reussi) {
+        MontreAvis(RefusDuFichier(std::move(issue.Messages), chemin));
+        return false;
+    }
+    return true;
+}
+
 bool OuvreCameDeType(const QString& chemin, const QString& type)
 {
     DonneesFichierCame d;
     if (!Lit(chemin, type, d))
         return false;
+    // Asked before the file's study is computed: Yes saves the open study.
+    if (type == QLatin1String("ConjuguesOscillation") && !Services.AfficheCamesConjuguees) {
+        AppelleService(Services.AfficheCamesConjuguees);
+        return false;
+    }
+    if (!AccepteAbandonEtude())
+        return false;
     if (type == QLatin1String("ConjuguesOscillation")) {
+        // The pair is computed on its own first: one that does not compute (arms that
+        // cross, a roller that jams or cannot follow its cam) leaves the open study, its
+        // windows and its flags as they are, as for a single cam.
+        if (!PaireCalculable(d, chemin))
+            return false;
+        // The earlier study was let go above: nothing more to ask.
+        Etat.DonneesASauver = false;
+        FermeFenetres();
         // The conjugate-cam window takes the study from the state and computes it.
-        if (!Services.AfficheCamesConjuguees) {
-            AppelleService(Services.AfficheCamesConjuguees);
-            return false;
-        }
-        if (!FermeFenetres())
-            return false;
         Applique(d, *Etat.Came);
         AppliqueLoi(d);
         Etat.NomFichier = QFileInfo(chemin).fileName();
@@ -240,9 +266,6 @@ bool OuvreCameDeType(const QString& chemin, const QString& type)
         return true;
     }
 
-    // Asked before the file's study is computed: Yes saves the open study.
-    if (!AccepteAbandonEtude())
-        return false;
     // The file's study is computed on its own: one that does not compute (a radius of 0,
     // arms that cross, grooves that meet) leaves the open study, its windows and its flags
     // as they are.

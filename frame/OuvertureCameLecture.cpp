@@ -344,7 +344,10 @@ Motif LectureSegments::Segment(int k)
     const QString loi = MotifLoi(s.NomLoi);
     if (!loi.isEmpty())
         return Ligne(debut + 5) + segment + loi;
-    if (k > 1)
+    // After a segment with a law point file the follower ends where the file's last row
+    // leaves it, which only the file read with the study tells: the calculation checks
+    // that junction.
+    if (k > 1 && donnees.Segments[static_cast<size_t>(k) - 1].NomLoi != QLatin1String("Fichier"))
         if (Motif m = ControleJonction(k, debut, v1, segment))
             return m;
     if (Motif m = ComptePoints(s, debut, segment))

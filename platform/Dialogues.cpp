@@ -1,6 +1,7 @@
 #include "Dialogues.h"
 
 #include "Erreurs.h"
+#include "Textes.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -368,6 +369,18 @@ void MontreAvis(const std::vector<Avis>& avis)
 {
     for (const Avis& a : avis)
         MsgBox(a.texte, a.icone, Boutons::Ok, a.titre);
+}
+
+void FinitRefus(std::vector<Avis>& avis, const QString& sujet)
+{
+    const QString fin = QStringLiteral("\r\n") + Texte(509);
+    const QString debut = sujet.isEmpty() ? QString() : sujet + QStringLiteral("\r\n");
+    if (avis.empty()) {
+        avis.emplace_back(debut + Texte(509), Icone::Critique);
+        return;
+    }
+    Avis& refus = avis.back();
+    refus.texte = debut + refus.texte + fin;
 }
 
 bool MontreAvisDe(const std::function<bool()>& calcul)

@@ -25,6 +25,11 @@ Reponse Question(const QString& texte, Boutons boutons, Reponse defaut);
 
 // A calculation's notices, one message box each, in their order.
 void MontreAvis(const std::vector<Avis>& avis);
+// The notices of a command that was refused, made ready to show: the last one, the refusal
+// that stopped it, ends with text 509 ("The operation has been cancelled."), after `sujet`
+// (what was refused, such as a file's path) when one is given; those before it only
+// inform and stay as they are. With none, the refusal is that text alone.
+void FinitRefus(std::vector<Avis>& avis, const QString& sujet = QString());
 // Runs a calculation that tells its refusals (Signale) and shows them as soon as it
 // returns; its result.
 bool MontreAvisDe(const std::function<bool()>& calcul);

@@ -153,7 +153,6 @@ void Resultat::Recalcul_Click()
         return;
     }
     // The study is computed on a copy: the state takes it only when the new values pass.
-    const int contreDepouilleAvant = PointsContreDepouille(*Etat.Came);
     CameEnCalcul c = CameDeLEtat();
     c.MasseExterieure = Val(champs[2]->text());
     c.ForceExterieureX = Val(champs[3]->text());
@@ -178,26 +177,30 @@ void Resultat::Recalcul_Click()
         Form_Load();
         setWindowTitle(titre);
     };
+    std::vector<Avis> avis;
     dansRecalcul = true;
     try {
-        MontreAvis(CalculeEtude(c));
+        avis = CalculeEtude(c);
     } catch (...) {
         dansRecalcul = false;
         recharge();
         throw;
     }
     dansRecalcul = false;
-    // New values that give the roller more points of the profile it cannot follow are no
-    // better than a failed check: the check's message has been shown, and the values the
-    // window showed come back. (A study shown with such points, accepted with that word
-    // in its data window, may still be recomputed for its loads.)
-    // Refused, the study stays the one shown before, saved or not as it was.
-    if (c.Erreur || PointsContreDepouille(c) > contreDepouilleAvant) {
-        MsgBox(Texte(75) + QLatin1Char('\n') + Texte(509) + QLatin1Char('\n'), Icone::Information);
-    } else {
-        RendALEtat(std::move(c));
-        Etat.DonneesASauver = true;
-        Etat.EtudeEnregistree = false;
+    // What File > Open and the data window accept is computed here too: a check that only
+    // informs (the undercut list, a turn left open) is shown and the study goes on. One that
+    // stops the calculation is said in its own words, ended as every refused command is,
+    // and nothing the user typed is lost: the fields keep the new values, the results those
+    // of the study shown, greyed as no longer theirs.
+    if (c.Erreur) {
+        FinitRefus(avis);
+        MontreAvis(avis);
+        suivi.Marque();
+        return;
     }
+    MontreAvis(avis);
+    RendALEtat(std::move(c));
+    Etat.DonneesASauver = true;
+    Etat.EtudeEnregistree = false;
     recharge();
 }

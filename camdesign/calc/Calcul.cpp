@@ -294,8 +294,14 @@ struct RainureBras {
     double decalage;      // L cos(theta) - a, mm
 };
 
-// The lines of the undercut check at one point (0, 1 or 2): texts 631, 632, 633 in turn
-// when the point has them.
+// The line of the undercut check at one point, if any: text 631 on a stretch that turns
+// towards the cam (or up the groove), 632 or 633 on one that turns away, naming the flank.
+// The two flanks lie one roller radius either side of the roller-centre curve: the one on
+// the side of its centre of curvature has the radius |rho| - Rg and cusps once |rho| < Rg
+// (its signed radius then turns the other way from the curve's); the other is hollow to
+// the roller with the radius |rho| + Rg, which always takes it. So at most one flank fails
+// at a point, whichever way the curve turns, and a cam of one flank (a conjugate cam) has
+// nothing to fail where its curve turns away.
 struct LignesContreDepouille {
     bool centre = false, interieur = false, exterieur = false;
     bool Aucune() const { return !centre && !interieur && !exterieur; }
@@ -303,11 +309,13 @@ struct LignesContreDepouille {
 LignesContreDepouille ContreDepouille(const PointProfil& pp, double Rg, bool conjugues)
 {
     LignesContreDepouille l;
-    if (pp.RayonCourbure > 0) {
-        l.centre = std::fabs(pp.RayonCourbure) < Rg;
-    } else if (pp.RayonCourbure < 0) {
-        l.interieur = std::fabs(pp.RayonCourbureInterieur) < Rg;
-        l.exterieur = !conjugues && std::fabs(pp.RayonCourbureExterieur) < Rg;
+    const double rho = pp.RayonCourbure;
+    if (rho > 0) {
+        l.centre = rho < Rg;
+    } else if (rho < 0) {
+        const auto rebrousse = [rho](double flanc) { return flanc * rho < 0; };
+        l.interieur = rebrousse(pp.RayonCourbureInterieur);
+        l.exterieur = !conjugues && !l.interieur && rebrousse(pp.RayonCourbureExterieur);
     }
     return l;
 }
@@ -871,6 +879,37 @@ void CalculCame::Moteur::Derivees(Ecart ecart)
 // ---------------------------------------------------------------------------------------
 // Study checks and durations
 
+namespace {
+
+// A segment starts where the follower is at the end of the one before, to a thousandth of
+// a millimetre or of a degree; more would be a jump in no time.
+constexpr double EcartJonctionAdmis = 0.001;
+
+// Segments 2..NbSegments each against where the follower really is at the end of the one
+// before: a segment with a law point file ends where the file's last row leaves it (back at
+// its start after an out-and-back law), not at the end of the stroke it names.
+std::optional<Avis> SautEntreSegments(const CameEnCalcul& c, const QString& typeCame)
+{
+    const bool angles = EstOscillant(typeCame) || typeCame == QLatin1String("Oscillation");
+    const int nb = std::min(c.NbSegments, static_cast<int>(c.Segments.size()) - 1);
+    for (int k = 2; k <= nb; ++k) {
+        const SegmentLoi avant = SegmentParcouru(c.Segments[static_cast<size_t>(k) - 1], c.PointsLoiFichier);
+        const SegmentLoi& s = c.Segments[static_cast<size_t>(k)];
+        const double fin = angles ? avant.AngleFin : avant.PositionFin;
+        const double debut = angles ? s.AngleDebut : s.PositionDebut;
+        if (std::fabs(debut - fin) < EcartJonctionAdmis)
+            continue;
+        const QString unite = angles ? QStringLiteral("°") : QStringLiteral(" mm");
+        return Avis(Texte(187) + QStringLiteral(" %1: ").arg(k)
+                        + Texte(850).arg(TexteNombre(debut) + unite, QString::number(k - 1), TexteNombre(fin) + unite,
+                                         TexteNombre(std::fabs(debut - fin)) + unite),
+                    Icone::Exclamation);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, const QString& typeCame)
 {
     const CameEnCalcul* const came = &calcul;
@@ -892,6 +931,8 @@ std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, const QString& typeCa
             && came->PointsLoiFichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)
             return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
     }
+    if (std::optional<Avis> saut = SautEntreSegments(*came, typeCame))
+        return saut;
     if (typeCame == QLatin1String("ConjuguesOscillation")) {
         if (!Positif(came->LongueurBrasGuide) || !Positif(came->LongueurBrasSuiveur)
             || !Positif(came->RayonGaletGuide) || !Positif(came->RayonGaletSuiveur))
@@ -1074,9 +1115,11 @@ public:
     bool Echoue() const { return echec; }
 
     const SegmentLoi& Segment() const { return came->Segments[static_cast<size_t>(k)]; }
+    // Where the follower really is after the segment before: a law point file's last row
+    // may leave it short of the stroke's end (an out-and-back law: back at its start).
     double Debut() const
     {
-        const SegmentLoi& avant = came->Segments[static_cast<size_t>(k) - 1];
+        const SegmentLoi avant = SegmentParcouru(came->Segments[static_cast<size_t>(k) - 1], came->PointsLoiFichier);
         return enAngles ? avant.AngleFin : avant.PositionFin;
     }
     int Lignes() const { return lignes; }

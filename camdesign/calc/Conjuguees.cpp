@@ -215,17 +215,8 @@ void CalculGeometrie(CalculCame& calcul, int came)
 
 bool ProfilEnContreDepouille(const CameEnCalcul& c)
 {
-    const int pas = std::max(1, c.PointsParDegre);
-    const double Rg = c.RayonGalet;
-    const int n = std::min(c.NbPoints, static_cast<int>(c.PointsProfil.size()) - 1);
-    for (int i = 0; i <= n; i += pas) {
-        const PointProfil& pp = c.PointsProfil[static_cast<size_t>(i)];
-        if (pp.RayonCourbure > 0 && std::fabs(pp.RayonCourbure) < Rg)
-            return true;
-        if (pp.RayonCourbure < 0 && std::fabs(pp.RayonCourbureInterieur) < Rg)
-            return true;
-    }
-    return false;
+    // The points the check lists, by the same rule: a conjugate cam has one flank.
+    return PointsContreDepouille(c) > 0;
 }
 
 double RotationDepart(const ResultatsCame& c, int came)

@@ -123,7 +123,8 @@ TEST_F(EnregistrementEtudes, LeDrapeauDitVraiApresEnregistrementEtOuverture)
 }
 
 // A recalculation the results window refuses leaves the study as it was: saved, it stays
-// saved; one it accepts is a new study to save.
+// saved; one it accepts is a new study to save. A roller of -5 is refused by its range; one
+// of 40 is computed with the list of the points it cannot follow, as the file of it opens.
 TEST_F(EnregistrementEtudes, UnRecalculRefuseNeDemandePasDEnregistrer)
 {
     MontreActive(FenetrePrincipale());
@@ -142,16 +143,15 @@ TEST_F(EnregistrementEtudes, UnRecalculRefuseNeDemandePasDEnregistrer)
     const struct {
         const char* galet;
         bool refuse;
-    } recalculs[] = {{"40", true}, {"12", false}};
+    } recalculs[] = {{"-5", true}, {"40", false}, {"12", false}};
     for (const auto& c : recalculs) {
         SCOPED_TRACE(c.galet);
+        const double galetAvant = Etat.Came->RayonGalet;
         Saisit(r->Champ(5), QString::fromLatin1(c.galet));
         DialoguesScriptes::Efface();
         Clique(r->findChild<QPushButton*>(QStringLiteral("Recalcul")));
         QApplication::processEvents();
-        bool refuse = false;
-        for (const auto& m : DialoguesScriptes::Messages())
-            refuse = refuse || m.texte.startsWith(Texte(75));
+        const bool refuse = Etat.Came->RayonGalet == galetAvant;
         ASSERT_EQ(refuse, c.refuse);
         EXPECT_EQ(DemandeAvantDAbandonner(), !c.refuse);
     }

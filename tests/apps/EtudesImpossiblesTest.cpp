@@ -56,7 +56,7 @@ enum class Chemin { Fenetre, Fichier, Recalcul };
 enum class Issue {
     Refusee,  // nothing computed; the words said
     Averti,   // computed, with the words said
-    Reprise,  // Recalcul refused: the words said, the values shown before come back
+    Reprise,  // Recalcul refused: the words said, the value typed kept, the results before greyed
 };
 
 struct Cas {
@@ -284,14 +284,18 @@ TEST_P(EtudesImpossibles, RefuseeOuSignaleeParChaqueChemin)
         EXPECT_TRUE(Calculee(c.etude)) << dits.toStdString();
         break;
     case Issue::Reprise: {
-        // The values the window showed come back, with their results, as current.
+        // The value typed stays in its field for correction; the results shown are still
+        // those of the study before, which the program keeps, greyed as not the field's.
         Resultat* r = Resultat::Instance();
         ASSERT_TRUE(r);
-        const Etude& avant = c.voisine;
-        EXPECT_EQ(r->Champ(5)->text(), QString::fromLatin1(avant.entete[5]));
-        EXPECT_EQ(Etat.Came->RayonGalet, QString::fromLatin1(avant.entete[5]).toDouble());
+        const Etude& avant = c.depart ? *c.depart : c.voisine;
+        const QString galetAvant = QString::fromLatin1(avant.entete[QLatin1String(avant.type) == QLatin1String("Angulaire") ? 5 : 0]);
+        EXPECT_EQ(r->Champ(c.champ)->text(), QString::fromLatin1(c.texte));
+        EXPECT_EQ(Etat.Came->RayonGalet, galetAvant.toDouble());
         EXPECT_TRUE(CalculCameCourant());
-        EXPECT_TRUE(r->Onglets()->widget(1)->isEnabled());
+        EXPECT_FALSE(r->Onglets()->widget(1)->isEnabled());
+        // Nothing said of a roller that cannot reach its position: that is not the reason.
+        EXPECT_FALSE(dits.contains(Mot(75))) << dits.toStdString();
         break;
     }
     }
@@ -320,6 +324,11 @@ const Etude PaireCroisee{"ConjuguesOscillation", Paire("-100"), {{"-10", "10.3",
 const Etude PaireSaine{"ConjuguesOscillation", Paire("-100"), {{"-30", "-10.3", "180", "CYC"}, {"-10.3", "-30", "180", "CYC"}}};
 const Etude RainureRaide = Rainure("616");
 const Etude RainureSaine = Rainure("300");
+// Cylinder Ø 100 mm, a groove rising 30 mm a turn over two turns, the roller given.
+Etude RainureDeuxTours(const char* galet)
+{
+    return {"Cylindrique", {galet, "60", "0", "100", "1", "0"}, {{"0", "30", "360", "CYC"}, {"30", "60", "360", "CYC"}}};
+}
 const Etude DisqueGalet40{"Angulaire", Disque("40"), {{"5", "25", "180", "MS"}, {"25", "5", "180", "MS"}}, "10"};
 
 // A 0.5 degree swing of the arm over 1 degree of cam at 2 points per degree: two intervals
@@ -348,13 +357,20 @@ const Cas TousLesCas[] = {
      RainureSaine},
     {"rainure_raide_fichier", Chemin::Fichier, RainureRaide, Issue::Refusee, {825}, {QStringLiteral("89.97")},
      RainureSaine},
-    // Roller 40 on a disc cam at 10 points per degree: the profile loops.
-    {"galet_40_recalcul", Chemin::Recalcul, DisqueGalet40, Issue::Reprise, {428, 75}, {}, DisqueFin, nullptr, 5, "40",
+    // Roller 40 on a disc cam at 10 points per degree: the profile loops. The list of the
+    // points informs, as the window and the file do; the loads are computed.
+    {"galet_40_recalcul", Chemin::Recalcul, DisqueGalet40, Issue::Averti, {428}, {}, DisqueFin, nullptr, 5, "40",
      "12"},
-    // The same on a study shown with one such point already: the new roller's many more
-    // are refused all the same.
-    {"galet_40_recalcul_sur_un_tour_ouvert", Chemin::Recalcul, DisqueGalet40, Issue::Reprise, {428, 75}, {},
+    {"galet_40_recalcul_sur_un_tour_ouvert", Chemin::Recalcul, DisqueGalet40, Issue::Averti, {428}, {},
      DisqueFin, &TourOuvert, 5, "40", "12"},
+    // A groove of two turns 30 mm apart: a roller of 16 does not pass between them, by
+    // every road; refused in the recalculation, the roller typed stays in its field.
+    {"galet_16_rainure_fichier", Chemin::Fichier, RainureDeuxTours("16"), Issue::Refusee, {430, 509}, {},
+     RainureDeuxTours("10")},
+    {"galet_16_rainure_fenetre", Chemin::Fenetre, RainureDeuxTours("16"), Issue::Refusee, {430}, {},
+     RainureDeuxTours("10")},
+    {"galet_16_rainure_recalcul", Chemin::Recalcul, RainureDeuxTours("16"), Issue::Reprise, {430, 509}, {},
+     RainureDeuxTours("10"), nullptr, 5, "16", "10"},
     {"galet_40_fenetre", Chemin::Fenetre, DisqueGalet40, Issue::Averti, {428}, {}, DisqueFin},
     {"galet_40_fichier", Chemin::Fichier, DisqueGalet40, Issue::Averti, {428}, {}, DisqueFin},
     // A segment too short for its points: refused by the law engine, segment 3, its law and

@@ -6,6 +6,7 @@
 #include "EtudesTapees.h"
 #include "ProgrammesLances.h"
 
+#include "camdesign/CamesConjuguees.h"
 #include "camdesign/DatoCama.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"
@@ -51,12 +52,26 @@ QByteArray Incalculable()
 
 QByteArray Illisible() { return "pas une etude\r\n"; }
 
+// A conjugate pair that reads but does not compute: arm R1 swings across the line from its
+// pivot to the cam centre, where neither roller holds the arm.
+QByteArray PaireIncalculable()
+{
+    const char* lignes[] = {"Essai", "01/01/2026", "100", "0", "60", "5", "60", "5", "-100", "60", "0.01", "3", "2",
+                            "Segment 1", "-10", "10.3", "180", "CYC", "0.5",
+                            "Segment 2", "10.3", "-10", "180", "CYC", "0.5", "1"};
+    QByteArray o;
+    for (const char* l : lignes)
+        o += QByteArray(l) + "\r\n";
+    return o;
+}
+
 struct Cas {
     const char* nom;
     QByteArray (*contenu)();
     bool lu;                          // read whole: the question before letting the open study go is asked
     QMessageBox::StandardButton reponse; // its answer
     bool enregistre;                  // answered by saving the open study through the save dialog
+    const char* fichier = "refusee.Cyl";
 };
 
 void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
@@ -107,7 +122,7 @@ TEST_P(OuvertureRefusee, LEtudeOuverteResteCommeElleEtait)
     const std::vector<PointCinematique> pointsLoiAvant = Etat.Came->PointsLoiFichier;
     ASSERT_FALSE(pointsLoiAvant.empty());
 
-    const QString chemin = Profil(QStringLiteral("refusee.Cyl"));
+    const QString chemin = Profil(QString::fromLatin1(c.fichier));
     EcritFichier(chemin, c.contenu());
     QStringList fichiers{chemin, Profil(QStringLiteral("avant"))};
     QStringList boites;
@@ -185,6 +200,11 @@ TEST_P(OuvertureRefusee, LEtudeOuverteResteCommeElleEtait)
         EXPECT_EQ(r->Champ(n)->text(), champsAvant[n - 1]) << "Text" << n;
     EXPECT_TRUE(r->Onglets()->widget(1)->isEnabled());
     EXPECT_EQ(r->windowTitle(), titreAvant);
+    // No window of the file's study came up, and no flag of it was set.
+    const CamesConjugeesOscillation* paire = CamesConjugeesOscillation::Instance();
+    EXPECT_FALSE(paire && paire->isVisible());
+    EXPECT_FALSE(Etat.FichierConjuguesCharge);
+    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Angulaire"));
 
     // Saved while it was let go, it stays saved under the name it was saved as; otherwise it
     // is still to be saved, under the name it had.
@@ -198,6 +218,8 @@ const Cas TousLesCas[] = {
     {"illisible", &Illisible, false, QMessageBox::NoButton, false},
     {"incalculable_non_enregistree", &Incalculable, true, QMessageBox::No, false},
     {"incalculable_enregistree_avant", &Incalculable, true, QMessageBox::Yes, true},
+    {"paire_incalculable_non_enregistree", &PaireIncalculable, true, QMessageBox::No, false, "refusee.Cjg"},
+    {"paire_incalculable_enregistree_avant", &PaireIncalculable, true, QMessageBox::Yes, true, "refusee.Cjg"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fichiers, OuvertureRefusee, ::testing::ValuesIn(TousLesCas),

@@ -766,7 +766,8 @@ TEST_F(FenetreResultat, RecalculRefuseGardeLesResultatsPrecedents)
         f.Recalcul_Click();
         if (c.message > 0)
             EXPECT_TRUE(MessageMontre(c.message));
-        EXPECT_TRUE(MessageMontre(75));
+        // Refused in the check's own words, not as a roller that cannot reach its position.
+        EXPECT_FALSE(MessageMontre(75));
         EXPECT_TRUE(MessageMontre(509));
         // Refused, the study is the one shown before: saved or not as it was.
         EXPECT_EQ(Etat.DonneesASauver, aSauverAvant);
@@ -782,9 +783,10 @@ TEST_F(FenetreResultat, RecalculRefuseGardeLesResultatsPrecedents)
         EXPECT_EQ(Etat.Came->ForceMaxi, avant.ForceMaxi);
         EXPECT_EQ(Etat.Came->Segments[1].Duree, avant.Segments[1].Duree);
         EXPECT_EQ(Etat.Came->Segments[1].Temps, avant.Segments[1].Temps);
-        // The window shows the previous values again.
-        EXPECT_EQ(Val(f.Champ(5)->text()), avant.RayonGalet);
-        EXPECT_EQ(Val(f.Champ(2)->text()), avant.MasseExterieure);
+        // The fields keep what was typed, for correction; the results are still those of
+        // the study before.
+        EXPECT_EQ(f.Champ(5)->text(), QString::fromLatin1(c.rayonGalet));
+        EXPECT_EQ(f.Champ(2)->text(), QStringLiteral("9"));
         EXPECT_EQ(L(f, 14), vitesseMaxi);
         EXPECT_EQ(Cellule(f, "Grille1", 200, 1), rangee);
         f.Decharge();

@@ -163,6 +163,73 @@ TEST_F(Came, UnTourFermeSelonLaFinDeLaLoi)
     }
 }
 
+// A law point file that rises and comes back (a cosine out and back) on the first half
+// turn, then a dwell. The dwell starts where the follower really is after the file's last
+// row, back at the start: such a study computes, its follower never jumping; one whose
+// dwell starts at the stroke's end the file names is refused with the jump it would make,
+// for every cam type, by the calculation every path runs.
+TEST_F(Came, ApresUnFichierAllerRetourLeSegmentSuivantPartDuDepart)
+{
+    Etat.Came->PointsLoiFichier.assign(721, PointCinematique{});
+    for (int i = 0; i <= 720; ++i) {
+        const double x = i / 720.0;
+        Etat.Came->PointsLoiFichier[static_cast<size_t>(i)] = {(1 - std::cos(2 * Pi * x)) / 2,
+                                                               std::fabs(Pi * std::sin(2 * Pi * x)),
+                                                               std::fabs(2 * Pi * Pi * std::cos(2 * Pi * x))};
+    }
+    Etat.Came->PivotX = 120;
+    Etat.Came->PivotY = 0;
+    Etat.Came->LongueurBras = 80;
+    Etat.Came->LongueurBrasA = 100;
+    Etat.Came->AnglePO1A = 0;
+    Etat.Came->RayonGalet = 5;
+    Etat.Came->DiametreCylindre = 200;
+    Etat.Came->InertieO1 = 0.01;
+    // The jump's values, apart.
+    if (Etat.Textes.size() <= 850)
+        Etat.Textes.resize(851);
+    Etat.Textes[850] = QStringLiteral("%1|%2|%3|%4");
+    const struct {
+        const char* type;
+        double depart, course;
+        const char* unite;
+    } types[] = {{"Lineaire", 60, 10, " mm"}, {"Cylindrique", 0, 20, " mm"}, {"Angulaire", 20, 10, "°"},
+                 {"Oscillation", -10, 20, "°"}};
+    for (const auto& t : types) {
+        const bool angles = std::strcmp(t.unite, "°") == 0;
+        for (const bool saut : {false, true}) {
+            SCOPED_TRACE(std::string(t.type) + (saut ? " stepped" : " continuous"));
+            releve.Prend();
+            const double reprise = saut ? t.depart + t.course : t.depart;
+            Segments({Segment(t.depart, t.depart + t.course, 180, "Fichier"), Segment(reprise, reprise, 180, "CYC")});
+            Etat.Came->TypeCame = QString::fromLatin1(t.type);
+            CameEnCalcul c = CameDeLEtat();
+            Dit(CalculeEtude(c));
+            const QString attendu = Texte(187) + QStringLiteral(" 2: ")
+                                    + Texte(850).arg(TexteNombre(reprise) + t.unite, QStringLiteral("1"),
+                                                     TexteNombre(t.depart) + t.unite,
+                                                     TexteNombre(t.course) + t.unite);
+            if (saut) {
+                EXPECT_TRUE(c.Erreur);
+                ASSERT_FALSE(releve.Liste().empty());
+                EXPECT_EQ(releve.Liste().back().texte, attendu);
+                continue;
+            }
+            ASSERT_FALSE(c.Erreur) << (releve.Liste().empty() ? std::string() : releve.Liste().back().texte.toStdString());
+            EXPECT_FALSE(MessageMontre(850));
+            // The follower out and back, then still at its start: the closed form at every point.
+            ASSERT_EQ(c.NbPoints, 360);
+            for (int i = 0; i <= 360; ++i) {
+                const double u = std::min(i, 180) / 180.0;
+                const double attenduPoint = t.depart + t.course * (1 - std::cos(2 * Pi * u)) / 2;
+                const double v = angles ? c.PointsAngulaires[static_cast<size_t>(i)].Position
+                                        : c.PointsLoi[static_cast<size_t>(i)].Position;
+                ASSERT_NEAR(v, attenduPoint, 1e-9) << "point " << i;
+            }
+        }
+    }
+}
+
 TEST_F(Came, EcartJonctionDonneFinMoinsDebut)
 {
     const double cas[][3] = {{30, 10, -20}, {-10, 20, 30}, {-20, -5, 15}, {0, 7, 7}, {7, 0, -7}, {12, 12, 0}, {-5, -20, -15}};
@@ -1105,8 +1172,10 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
     }
 }
 
-// The count is of points: a point where both profiles are too sharply curved is listed
-// twice and counted once, so a cam never has more points in its message than it has.
+// The count is of points, and a point is listed once: of the two flanks of a groove only
+// the one on the side of the centre of curvature can cusp. Here a concave stretch of a disc
+// (radius -3, the roller 5): its outer flank (radius 2, turning the other way) cusps, its
+// inner one (radius 8, hollow to the roller) takes the roller.
 TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
 {
     Etat.Came->TypeCame = "Lineaire";
@@ -1119,8 +1188,8 @@ TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
     for (int i : {1, 2, 4}) {
         PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
         pp.RayonCourbure = -3;
-        pp.RayonCourbureInterieur = 2;
-        pp.RayonCourbureExterieur = -1;
+        pp.RayonCourbureInterieur = -8;
+        pp.RayonCourbureExterieur = 2;
     }
     releve.Prend();
     CalculCame calcul(*Etat.Came);
@@ -1129,7 +1198,7 @@ TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
     ASSERT_EQ(releve.Liste().size(), 1u);
     const QString texte = releve.Liste().front().texte;
     EXPECT_TRUE(texte.startsWith(Texte(428) + "  3 " + Texte(126))) << texte.toStdString();
-    EXPECT_EQ(texte.count(Texte(632)), 3);
+    EXPECT_EQ(texte.count(Texte(632)), 0);
     EXPECT_EQ(texte.count(Texte(633)), 3);
     EXPECT_EQ(PointsContreDepouille(*Etat.Came), 3);
 }

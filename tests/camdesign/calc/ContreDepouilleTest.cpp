@@ -1,0 +1,373 @@
+// The undercut check against the geometry it protects. The roller-centre curve of each cam
+// is worked out here from the closed form of the cycloidal law; its radius rho decides: the
+// flank on the side of the centre of curvature has the radius |rho| - Rg and cusps once
+// |rho| < Rg, the other is hollow to the roller with |rho| + Rg and always takes it. A
+// groove has both flanks, so it fails wherever |rho| < Rg, on either side; a conjugate cam
+// has one flank, which only fails where its curve turns towards the cam. Each cam is
+// examined with a roller just either side of a radius the curve has, on its convex
+// stretches and on its concave ones.
+#include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/Conjuguees.h"
+#include "camdesign/calc/EtudeCame.h"
+#include "laws/Lois.h"
+#include "platform/Avis.h"
+#include "platform/Nombres.h"
+#include "state/Etat.h"
+#include "study/CalculEtat.h"
+#include "study/LoisEtat.h"
+#include "support/Support.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <optional>
+
+namespace {
+
+const double Pi = std::numbers::pi;
+
+struct Troncon {
+    double debut, fin, duree;
+};
+struct Mouvement {
+    double s, d1, d2; // value, and derivatives per radian of cam rotation
+};
+Mouvement Cycloide(const std::vector<Troncon>& troncons, double angle)
+{
+    double a0 = 0;
+    for (size_t k = 0; k < troncons.size(); ++k) {
+        const Troncon& t = troncons[k];
+        if (angle <= a0 + t.duree + 1e-9 || k + 1 == troncons.size()) {
+            const double u = std::clamp((angle - a0) / t.duree, 0.0, 1.0);
+            const double S = t.duree * Pi / 180, h = t.fin - t.debut;
+            return {t.debut + h * (u - std::sin(2 * Pi * u) / (2 * Pi)), h / S * (1 - std::cos(2 * Pi * u)),
+                    h / (S * S) * 2 * Pi * std::sin(2 * Pi * u)};
+        }
+        a0 += t.duree;
+    }
+    return {};
+}
+
+struct V2 {
+    double x = 0, y = 0;
+};
+V2 operator+(V2 a, V2 b) { return {a.x + b.x, a.y + b.y}; }
+V2 operator-(V2 a, V2 b) { return {a.x - b.x, a.y - b.y}; }
+V2 operator*(double k, V2 a) { return {k * a.x, k * a.y}; }
+V2 Tourne(V2 a, double t) { return {a.x * std::cos(t) - a.y * std::sin(t), a.x * std::sin(t) + a.y * std::cos(t)}; }
+
+// Signed radius of a plane curve c(d) about d = 0 (d in radians), positive turning left,
+// from central differences over five points.
+double RayonDifferences(const std::function<V2(double)>& c)
+{
+    const double h = 5e-4;
+    const V2 a = c(-2 * h), b = c(-h), m = c(0), d = c(h), e = c(2 * h);
+    const V2 d1 = (1 / (12 * h)) * (a - 8 * b + 8 * d - e);
+    const V2 d2 = (1 / (12 * h * h)) * (-1 * a + 16 * b - 30 * m + 16 * d - e);
+    return std::pow(std::hypot(d1.x, d1.y), 3) / (d1.x * d2.y - d1.y * d2.x);
+}
+
+// One line of the check's list: the point and the text that names what fails there.
+struct Ligne {
+    int point, texte;
+    bool operator==(const Ligne&) const = default;
+};
+void PrintTo(const Ligne& l, std::ostream* os) { *os << l.point << " => " << l.texte; }
+
+// The check's message as the user reads it: its count, the lines it names, the count of
+// those it does not.
+struct Liste {
+    int nombre = 0, autres = 0;
+    std::vector<Ligne> lignes;
+};
+std::optional<Liste> ListeMontree(const std::vector<Avis>& avis)
+{
+    for (const Avis& a : avis) {
+        if (!a.texte.startsWith(Texte(428)))
+            continue;
+        Liste l;
+        const QRegularExpressionMatch compte =
+            QRegularExpression(QStringLiteral("^<428>  ?(\\d+) <126>")).match(a.texte);
+        EXPECT_TRUE(compte.hasMatch()) << a.texte.toStdString();
+        l.nombre = compte.captured(1).toInt();
+        auto lignes = QRegularExpression(QStringLiteral("<439> :  ?(\\d+) => <(\\d+)>")).globalMatch(a.texte);
+        while (lignes.hasNext()) {
+            const auto m = lignes.next();
+            l.lignes.push_back({m.captured(1).toInt(), m.captured(2).toInt()});
+        }
+        const QRegularExpressionMatch autres = QRegularExpression(QStringLiteral("<729> (\\d+)")).match(a.texte);
+        if (autres.hasMatch())
+            l.autres = autres.captured(1).toInt();
+        return l;
+    }
+    return std::nullopt;
+}
+
+// A cam: how the study is set and computed, and the radius of its roller-centre curve at a
+// cam angle (degrees), from the closed form.
+struct CasCame {
+    const char* nom;
+    std::function<void()> mecanisme;
+    std::function<std::vector<Avis>(double Rg)> calcule;
+    std::function<double(double angle)> rayon;
+    double gauche;  // the inner profile on the left of the curve (1) or on its right (-1)
+    bool rainure;   // both flanks (a groove) or one (a conjugate cam)
+};
+
+class ContreDepouille : public ::testing::Test {
+protected:
+    DossierProgramme dossier;
+
+    void SetUp() override
+    {
+        dossier.OuvreBase();
+        ChargeLois();
+        TextesNumerotes(830, QStringLiteral("<%1>"));
+        Etat.Came->VitesseCame = 60;
+        Etat.Came->PointsParDegre = 1;
+    }
+};
+
+std::vector<SegmentLoi> SegmentsDe(const std::vector<Troncon>& troncons)
+{
+    std::vector<SegmentLoi> liste(1);
+    for (const Troncon& t : troncons) {
+        SegmentLoi s;
+        s.AngleDebut = s.PositionDebut = t.debut;
+        s.AngleFin = s.PositionFin = t.fin;
+        s.Duree = t.duree;
+        s.Temps = t.duree / Etat.Came->VitesseCame / 6;
+        s.NomLoi = QStringLiteral("CYC");
+        s.CoefS = 0.5;
+        s.SegmentValide = true;
+        liste.push_back(s);
+    }
+    return liste;
+}
+
+void Segments(const std::vector<Troncon>& troncons)
+{
+    Etat.Came->Segments = SegmentsDe(troncons);
+    Etat.Came->NbSegments = static_cast<int>(troncons.size());
+}
+
+// A roller between the smallest radius of one sign the curve has at whole degrees and the
+// next one up: the points of the first fail, those of the second pass.
+double GaletEntre(const std::vector<double>& rayons, bool convexe)
+{
+    std::vector<double> r;
+    for (double rho : rayons)
+        if (convexe ? rho > 0 : rho < 0)
+            r.push_back(std::fabs(rho));
+    std::sort(r.begin(), r.end());
+    if (r.empty())
+        return 0;
+    for (size_t k = 1; k < r.size(); ++k)
+        if (r[k] > r[0] * (1 + 1e-4))
+            return (r[0] + r[k]) / 2;
+    return 0;
+}
+
+const std::vector<Troncon> Poussoir = {{60, 80, 40}, {80, 80, 140}, {80, 60, 40}, {60, 60, 140}};
+const std::vector<Troncon> Rainure = {{0, 30, 50}, {30, 30, 130}, {30, 0, 50}, {0, 0, 130}};
+const std::vector<Troncon> Tambour = {{-20, 25, 120}, {25, 25, 60}, {25, -20, 120}, {-20, -20, 60}};
+const std::vector<Troncon> Bras = {{20, 45, 70}, {45, 45, 110}, {45, 20, 70}, {20, 20, 110}};
+
+// The roller centre of an arm L pivoted at (-px, -py) from the cam centre, at arm angle t
+// (degrees from the law), turned back with the cam: its radius about cam angle `angle`.
+double RayonBrasSurDisque(const std::vector<Troncon>& loi, double L, double px, double py, double decalage, double angle)
+{
+    const double theta = angle * Pi / 180;
+    return RayonDifferences([=, &loi](double d) {
+        const double t = (Cycloide(loi, (theta + d) * 180 / Pi).s - decalage) * Pi / 180;
+        return Tourne({L * std::cos(t) - px, L * std::sin(t) - py}, theta + d);
+    });
+}
+
+std::vector<CasCame> Cames()
+{
+    return {
+        {"translating_disc",
+         [] {
+             Etat.Came->TypeCame = QStringLiteral("Lineaire");
+             Segments(Poussoir);
+         },
+         [](double Rg) {
+             Etat.Came->RayonGalet = Rg;
+             return CalculeCameLineaire().Messages;
+         },
+         [](double angle) {
+             // The polar form r(theta) of the roller centre.
+             const Mouvement m = Cycloide(Poussoir, angle);
+             return std::pow(m.s * m.s + m.d1 * m.d1, 1.5) / (m.s * m.s + 2 * m.d1 * m.d1 - m.s * m.d2);
+         },
+         1, true},
+        {"arm_on_disc",
+         [] {
+             Etat.Came->TypeCame = QStringLiteral("Angulaire");
+             Etat.Came->PivotX = 120;
+             Etat.Came->PivotY = 40;
+             Etat.Came->LongueurBras = 80;
+             Etat.Came->LongueurBrasA = 100;
+             Etat.Came->AnglePO1A = 10;
+             Segments(Bras);
+         },
+         [](double Rg) {
+             Etat.Came->RayonGalet = Rg;
+             return CalculeCameAngulaire().Messages;
+         },
+         [](double angle) { return RayonBrasSurDisque(Bras, 80, 120, 40, -10, angle); }, 1, true},
+        {"translating_drum",
+         [] {
+             Etat.Came->TypeCame = QStringLiteral("Cylindrique");
+             Etat.Came->DiametreCylindre = 80;
+             Segments(Rainure);
+         },
+         [](double Rg) {
+             Etat.Came->RayonGalet = Rg;
+             return CalculeCameCylindrique().Messages;
+         },
+         [](double angle) {
+             // The developed groove: R theta round the drum, s(theta) along its axis.
+             const Mouvement m = Cycloide(Rainure, angle);
+             const double R = 40;
+             return std::pow(R * R + m.d1 * m.d1, 1.5) / (R * m.d2);
+         },
+         -1, true},
+        {"oscillating_drum",
+         [] {
+             // Roller 8, 60 rpm, drum 100, a 110, arm 120, I 0.01, C0 2.
+             Etat.Came->TypeCame = QStringLiteral("Oscillation");
+             Etat.Came->DiametreCylindre = 100;
+             Etat.Came->PivotX = 110;
+             Etat.Came->LongueurBras = 120;
+             Etat.Came->InertieO1 = 0.01;
+             Etat.Came->CoupleO1 = 2;
+             Segments(Tambour);
+         },
+         [](double Rg) {
+             Etat.Came->RayonGalet = Rg;
+             return CalculeCameOscillation().Messages;
+         },
+         [](double angle) {
+             // The roller centre swings L cos(beta) round the drum as it runs L sin(beta) along it.
+             const double theta = angle * Pi / 180, R = 50, L = 120;
+             return RayonDifferences([=](double d) {
+                 const double b0 = Cycloide(Tambour, angle).s * Pi / 180;
+                 const double b = Cycloide(Tambour, (theta + d) * 180 / Pi).s * Pi / 180;
+                 return V2{R * d + L * (std::cos(b) - std::cos(b0)), L * (std::sin(b) - std::sin(b0))};
+             });
+         },
+         -1, true},
+        {"conjugate_guide_cam",
+         [] {
+             Etat.Came->TypeCame = QStringLiteral("ConjuguesOscillation");
+             Etat.Came->PivotX = 120;
+             Etat.Came->PivotY = 40;
+             Etat.Came->LongueurBrasGuide = 80;
+             Etat.Came->LongueurBrasSuiveur = 80;
+             Etat.Came->AngleBrasConjugues = 60;
+             // The follower cam's roller small enough to follow its cam everywhere: the list
+             // is the guide's.
+             Etat.Came->RayonGaletSuiveur = 1;
+             Etat.Came->InertieO1 = 0.01;
+             Etat.Came->SegmentsConjugues = SegmentsDe(Bras);
+             Etat.Came->Segments = Etat.Came->SegmentsConjugues;
+             Etat.Came->NbSegments = static_cast<int>(Bras.size());
+         },
+         [](double Rg) {
+             Etat.Came->RayonGaletGuide = Rg;
+             return CalculeCamesConjuguees().Messages;
+         },
+         [](double angle) { return RayonBrasSurDisque(Bras, 80, 120, 40, 0, angle); }, 1, false},
+    };
+}
+
+// Every cam with a roller either side of its smallest convex radius and of its smallest
+// concave one: the list holds the points where the flank on the centre's side cusps, each
+// once with the text that names it, and counts them; nothing else.
+TEST_F(ContreDepouille, UnFlancRebrousseLaOuLeRayonDuCentreEstSousLeGalet)
+{
+    for (const CasCame& c : Cames()) {
+        SCOPED_TRACE(c.nom);
+        c.mecanisme();
+        // The radius at each whole degree, worked out once: the roller does not move it.
+        c.calcule(1);
+        ASSERT_FALSE(Etat.Came->Erreur);
+        const int n = Etat.Came->NbPoints;
+        ASSERT_EQ(n, 360);
+        std::vector<double> rayons;
+        for (int i = 0; i <= n; ++i)
+            rayons.push_back(c.rayon(Etat.Came->PointsLoi[static_cast<size_t>(i)].AngleCame));
+        for (const bool convexe : {true, false}) {
+            const double Rg = GaletEntre(rayons, convexe);
+            SCOPED_TRACE(std::string(convexe ? "convex" : "concave") + " boundary, roller " + std::to_string(Rg));
+            ASSERT_GT(Rg, 0);
+            std::vector<Ligne> attendues;
+            bool pres = false, loin = false, doubleRayon = false;
+            for (int i = 0; i <= n; ++i) {
+                const double rho = rayons[static_cast<size_t>(i)], r = std::fabs(rho);
+                const bool memeSigne = convexe ? rho > 0 : rho < 0;
+                pres = pres || (memeSigne && r < Rg);
+                loin = loin || (memeSigne && r > Rg && r < 1.1 * Rg);
+                doubleRayon = doubleRayon || (rho < 0 && r > Rg && r < 2 * Rg);
+                if (r >= Rg)
+                    continue;
+                if (rho > 0)
+                    attendues.push_back({i, 631});
+                else if (c.rainure)
+                    // Turning right: its centre, and the flank that cusps, on the right.
+                    attendues.push_back({i, c.gauche < 0 ? 632 : 633});
+            }
+            // The roller lies between points of the curve, some just tighter, some just wider.
+            ASSERT_TRUE(pres);
+            ASSERT_TRUE(loin);
+            // A concave stretch whose radius lies between one and two rollers: its outer
+            // flank (a disc) or its inner one (a drum) is wider than nothing, and sound.
+            if (!convexe && c.rainure)
+                ASSERT_TRUE(doubleRayon);
+            const std::vector<Avis> avis = c.calcule(Rg);
+            const std::optional<Liste> liste = ListeMontree(avis);
+            if (attendues.empty()) {
+                EXPECT_FALSE(liste) << liste->nombre << " points listed";
+                continue;
+            }
+            ASSERT_TRUE(liste);
+            EXPECT_EQ(liste->nombre, static_cast<int>(attendues.size()));
+            const size_t nommes = std::min<size_t>(attendues.size(), 12);
+            EXPECT_EQ(liste->lignes, std::vector<Ligne>(attendues.begin(), attendues.begin() + static_cast<long>(nommes)));
+            EXPECT_EQ(liste->autres, static_cast<int>(attendues.size() - nommes));
+            // For a conjugate pair a profile its roller cannot follow stops the pair.
+            if (!c.rainure)
+                EXPECT_TRUE(std::any_of(avis.begin(), avis.end(), [](const Avis& a) { return a.texte == Texte(655); }));
+        }
+    }
+}
+
+// The oscillating drum of roller 8 whose curve is nowhere tighter than 17.79 mm: a roller
+// of 10 follows both flanks everywhere, so nothing is listed; one of 18 does not.
+TEST_F(ContreDepouille, TambourOscillantGaletDixSansContreDepouille)
+{
+    const CasCame c = Cames()[3];
+    c.mecanisme();
+    c.calcule(8);
+    // The curve's tightest radius, between whole degrees, and the tightest the check sees.
+    double mini = 1e99, miniDegres = 1e99;
+    for (int k = 0; k < 36000; ++k)
+        mini = std::min(mini, std::fabs(c.rayon(k / 100.0)));
+    for (int i = 0; i <= Etat.Came->NbPoints; ++i)
+        miniDegres = std::min(miniDegres, std::fabs(c.rayon(Etat.Came->PointsLoi[static_cast<size_t>(i)].AngleCame)));
+    EXPECT_NEAR(mini, 17.79, 0.005);
+    EXPECT_NEAR(Etat.Came->RayonCourbureMini, miniDegres, 1e-6 * miniDegres);
+    EXPECT_FALSE(ListeMontree(c.calcule(10)));
+    EXPECT_EQ(PointsContreDepouille(*Etat.Came), 0);
+    const std::optional<Liste> large = ListeMontree(c.calcule(18));
+    ASSERT_TRUE(large);
+    EXPECT_GT(large->nombre, 0);
+    EXPECT_EQ(PointsContreDepouille(*Etat.Came), large->nombre);
+}
+
+} // namespace
