@@ -161,6 +161,45 @@ double CourbureFlanc(double accRayon, double diviseur, double distance, double p
     return k == 0 ? 1e-5 : k;
 }
 
+double ExtremeAffine(const std::function<double(double)>& g, double debut, double fin, bool plusGrand)
+{
+    // Signs turned so that the search always looks for the least.
+    const auto h = [&](double x) { return plusGrand ? -g(x) : g(x); };
+    constexpr int Pas = 24;
+    const double largeur = (fin - debut) / Pas;
+    int meilleur = 0;
+    double valeur = h(debut);
+    for (int i = 1; i <= Pas; ++i) {
+        const double v = h(debut + i * largeur);
+        if (v < valeur) {
+            valeur = v;
+            meilleur = i;
+        }
+    }
+    double a = debut + std::max(meilleur - 1, 0) * largeur;
+    double b = debut + std::min(meilleur + 1, Pas) * largeur;
+    const double r = (std::sqrt(5.0) - 1) / 2;
+    double x1 = b - r * (b - a), x2 = a + r * (b - a);
+    double h1 = h(x1), h2 = h(x2);
+    for (int k = 0; k < 60 && b - a > 1e-12 * (1 + std::fabs(a)); ++k) {
+        if (h1 <= h2) {
+            b = x2;
+            x2 = x1;
+            h2 = h1;
+            x1 = b - r * (b - a);
+            h1 = h(x1);
+        } else {
+            a = x1;
+            x1 = x2;
+            h1 = h2;
+            x2 = a + r * (b - a);
+            h2 = h(x2);
+        }
+    }
+    valeur = std::min({valeur, h1, h2});
+    return plusGrand ? -valeur : valeur;
+}
+
 void ChargeAuPoint(const PointBalayage& p, double charge, double precontrainte, double D, double H,
                    const RegleRayons& regle, ChargesPassage& c, ExtremesGeometrie& EG)
 {

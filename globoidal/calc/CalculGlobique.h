@@ -11,7 +11,9 @@
 #include "platform/Textes.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <optional>
@@ -142,6 +144,66 @@ struct ExtremesGeometrie {
     // The smallest radii of the flank, at the pitch radius and at the roller's tip.
     double RayonMiniPrimitif = 100, RayonMiniSommet = 100;
 };
+
+// The fields of the extremes, each with whether its largest value counts (the pressure
+// angle) or its smallest (thicknesses and radii).
+inline constexpr int NbChampsExtremes = 8;
+inline constexpr std::array<std::pair<double ExtremesGeometrie::*, bool>, NbChampsExtremes> ChampsExtremes{{
+    {&ExtremesGeometrie::EpaisseurSommet, false},
+    {&ExtremesGeometrie::EpaisseurPied, false},
+    {&ExtremesGeometrie::EpaisseurPrimitive, false},
+    {&ExtremesGeometrie::RayonConvexePrimitif, false},
+    {&ExtremesGeometrie::RayonConvexeSommet, false},
+    {&ExtremesGeometrie::AnglePressionMaxi, true},
+    {&ExtremesGeometrie::RayonMiniPrimitif, false},
+    {&ExtremesGeometrie::RayonMiniSommet, false},
+}};
+
+// The sampled points where each extreme was met, best first, so that the sweep can look
+// between its samples: the geometry's own extreme lies between two rows, not on one.
+// `Cle` says where the point is in the sweep.
+template <class Cle>
+class CandidatsExtremes {
+public:
+    // Merges one point's extremes (met alone, from ExtremesGeometrie{}) into `EG`, noting where.
+    void Note(const ExtremesGeometrie& point, const Cle& cle, ExtremesGeometrie& EG)
+    {
+        static const ExtremesGeometrie rien{};
+        for (int i = 0; i < NbChampsExtremes; ++i) {
+            const auto [champ, plusGrand] = ChampsExtremes[i];
+            const double v = point.*champ;
+            if (v == rien.*champ)
+                continue; // the point does not reach this extreme
+            if (plusGrand ? v > EG.*champ : v < EG.*champ)
+                EG.*champ = v;
+            auto& liste = meilleurs[i];
+            liste.emplace_back(plusGrand ? -v : v, cle);
+            if (liste.size() > 2 * NbRetenus) {
+                std::nth_element(liste.begin(), liste.begin() + NbRetenus, liste.end(),
+                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+                liste.resize(NbRetenus);
+            }
+        }
+    }
+    // The few best sampled points of field `i`: a close second may hide the true extreme.
+    std::vector<Cle> Meilleurs(int i) const
+    {
+        auto liste = meilleurs[i];
+        std::sort(liste.begin(), liste.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<Cle> cles;
+        for (std::size_t k = 0; k < liste.size() && k < NbRetenus; ++k)
+            cles.push_back(liste[k].second);
+        return cles;
+    }
+
+private:
+    static constexpr std::size_t NbRetenus = 4;
+    std::array<std::vector<std::pair<double, Cle>>, NbChampsExtremes> meilleurs;
+};
+
+// The most extreme value of `g` over [debut, fin] (the largest if `plusGrand`): a scan,
+// then a golden-section search around its best point; never less extreme than the ends.
+double ExtremeAffine(const std::function<double(double)>& g, double debut, double fin, bool plusGrand);
 
 // The loads one roller's pass puts on the cam at one share of inertia torque.
 struct ChargesPassage {

@@ -307,6 +307,15 @@ struct LoiTabulee {
     // dissymmetric law that of its shorter part, Ca / (2 min(c, c')).
     double picAcceleration = 0;
     std::vector<LigneLoiGlobique> lignes;
+    // The law between its rows, at point p (0..P): the rows are this at whole p.
+    std::function<LigneLoiGlobique(double)> entreLignes;
+    LigneLoiGlobique Au(double p) const
+    {
+        if (p <= 0)
+            return {};
+        const int i = static_cast<int>(p);
+        return i == p ? lignes[i] : entreLignes(p);
+    }
 };
 
 LoiTabulee TabuleLoi(const EntreesIndexeur& e, bool fichier, int finLoi, double c, const TravailIndexeur& t)
@@ -327,8 +336,9 @@ LoiTabulee TabuleLoi(const EntreesIndexeur& e, bool fichier, int finLoi, double 
             loi.refus = Refus(M::FichierSansMouvement, E::Aucune).refus;
             return loi;
         }
+        loi.entreLignes = [&f = e.Fichier, finLoi, P](double p) { return LigneInterpolee(f, p * finLoi / P); };
         for (int p = 1; p <= P; ++p)
-            loi.lignes[p] = LigneInterpolee(e.Fichier, static_cast<double>(p) * finLoi / P);
+            loi.lignes[p] = loi.entreLignes(p);
     } else {
         LoiIndexeurGlobique zones;
         zones.w1 = t.CoefLoiA;
@@ -342,8 +352,9 @@ LoiTabulee TabuleLoi(const EntreesIndexeur& e, bool fichier, int finLoi, double 
         }
         Ca = zones.Ca;
         Cv = zones.Cv;
+        loi.entreLignes = [zones, P](double p) { return zones.Evalue(p / P); };
         for (int p = 1; p <= P; ++p)
-            loi.lignes[p] = zones.Evalue(static_cast<double>(p) / P);
+            loi.lignes[p] = loi.entreLignes(p);
     }
     loi.Ca = Ca;
     loi.Cv = Cv;
@@ -384,12 +395,21 @@ struct BalayageIndexeur {
     std::array<ChargesPassage, NbNiveaux> charges{};
     double theta0 = 0, phiPrec = 0;
     int n = 0;
+    // Where a point lies in the sweep: the pass's start, the cam turn and the point.
+    struct Position {
+        double theta0 = 0;
+        int n = 0, p = 0;
+    };
+    CandidatsExtremes<Position> candidats;
 
     void Prepare();
     void Passe(int j);
-    // False once the roller has left the window: the pass ends.
-    bool Point(int p);
-    void EpaisseursEntreGalets(double thetaM, double v);
+    // False once the roller has left the window: the pass ends. The point's extremes go
+    // to `EG` and its loads to `c`.
+    bool Point(double p, ExtremesGeometrie& EG, std::array<ChargesPassage, NbNiveaux>& c);
+    void EpaisseursEntreGalets(double thetaM, double v, ExtremesGeometrie& EG);
+    // Each extreme refined between the samples around the best points met.
+    void AffineExtremes();
 };
 
 void BalayageIndexeur::Prepare()
@@ -414,11 +434,14 @@ void BalayageIndexeur::Passe(int j)
 
     bool finPasse = false;
     while (!finPasse && n <= toursMaxi) {
-        for (int p = 0; p <= loi.P; ++p)
-            if (!Point(p)) {
+        for (int p = 0; p <= loi.P; ++p) {
+            ExtremesGeometrie auPoint;
+            if (!Point(p, auPoint, charges)) {
                 finPasse = true;
                 break;
             }
+            candidats.Note(auPoint, Position{theta0, n, p}, t.Extremes);
+        }
         if (!finPasse)
             ++n;
     }
@@ -432,9 +455,8 @@ void BalayageIndexeur::Passe(int j)
 }
 
 // Rib thickness between this roller and the next, at the roller's tip, root and pitch radius.
-void BalayageIndexeur::EpaisseursEntreGalets(double thetaM, double v)
+void BalayageIndexeur::EpaisseursEntreGalets(double thetaM, double v, ExtremesGeometrie& EG)
 {
-    ExtremesGeometrie& EG = t.Extremes;
     const double rp = x.rp, H = x.H;
     const std::pair<double, double ExtremesGeometrie::*> rayons[3] = {
         {rp + H / 2 + 0.125, &ExtremesGeometrie::EpaisseurSommet},
@@ -449,13 +471,12 @@ void BalayageIndexeur::EpaisseursEntreGalets(double thetaM, double v)
     }
 }
 
-bool BalayageIndexeur::Point(int p)
+bool BalayageIndexeur::Point(double p, ExtremesGeometrie& EG, std::array<ChargesPassage, NbNiveaux>& charges)
 {
-    ExtremesGeometrie& EG = t.Extremes;
     const double Na = x.Na, beta = x.beta, lambda = x.lambda, rp = x.rp, D = x.D, H = x.H, psi = x.psi;
     const int P = loi.P;
     double ke = 1e-06;
-    const LigneLoiGlobique loiP = p == 0 ? LigneLoiGlobique{} : loi.lignes[p];
+    const LigneLoiGlobique loiP = loi.Au(p);
     const double s = loiP.s, v = loiP.v, a = loiP.a;
     double phi = 2 * pi * n + betaRad * p / P;
     if (lambda > 1)
@@ -464,7 +485,7 @@ bool BalayageIndexeur::Point(int p)
 
     const double thetaM = theta + psi / 2;
     if (-thetaW < thetaM && thetaM < thetaW)
-        EpaisseursEntreGalets(thetaM, v);
+        EpaisseursEntreGalets(thetaM, v, EG);
 
     const double rho = C - rp * std::cos(theta);
     const double alpha = std::atan(v * (360 * rp / Na) / beta / rho);
@@ -514,6 +535,32 @@ bool BalayageIndexeur::Point(int p)
     return true;
 }
 
+void BalayageIndexeur::AffineExtremes()
+{
+    const double theta0Garde = theta0, phiGarde = phiPrec;
+    const int nGarde = n;
+    for (int i = 0; i < NbChampsExtremes; ++i) {
+        const auto [champ, plusGrand] = ChampsExtremes[i];
+        for (const Position& pos : candidats.Meilleurs(i)) {
+            theta0 = pos.theta0;
+            n = pos.n;
+            // The same point function between the neighbouring samples; loads kept apart.
+            const auto auPoint = [&](double p) {
+                ExtremesGeometrie EG;
+                std::array<ChargesPassage, NbNiveaux> c{};
+                Point(p, EG, c);
+                return EG.*champ;
+            };
+            const double v = ExtremeAffine(auPoint, std::max(pos.p - 1, 0), std::min(pos.p + 1, loi.P), plusGrand);
+            if (plusGrand ? v > t.Extremes.*champ : v < t.Extremes.*champ)
+                t.Extremes.*champ = v;
+        }
+    }
+    theta0 = theta0Garde;
+    phiPrec = phiGarde;
+    n = nGarde;
+}
+
 // Every pass of the sweep, from capacities not found yet.
 void Balaie(const EntreesIndexeur& e, const Indexeur& x, const LoiTabulee& loi, TravailIndexeur& t)
 {
@@ -528,6 +575,7 @@ void Balaie(const EntreesIndexeur& e, const Indexeur& x, const LoiTabulee& loi, 
     balayage.Prepare();
     for (int j = 1; j <= x.q; ++j)
         balayage.Passe(j);
+    balayage.AffineExtremes();
 }
 
 // The mechanism's capacities at each level, from its parts and its input shaft.

@@ -237,12 +237,19 @@ struct LoiFichierOscillateur {
     double rapportA = 0, rapportC = 0;
 
     // Law values of a file row, in the conventions of the sampled laws (zone C comes back).
-    LigneLoiGlobique Valeurs(const std::vector<PointCinematique>& pts, int zone, int point) const
+    LigneLoiGlobique Valeurs(const std::vector<PointCinematique>& pts, int zone, double point) const
     {
-        // Row 2x is the cam angle x itself; the next row would lag half a degree.
-        const int r = std::clamp(2 * point, 0, 720);
+        // Row 2x is the cam angle x itself; the next row would lag half a degree. Between
+        // two rows, the straight line between them.
+        const double rang = std::clamp(2 * point, 0.0, 720.0);
+        const int r = static_cast<int>(rang);
+        const int r2 = std::min(r + 1, 720);
+        const double f = rang - r;
+        const auto entre = [f](double a, double b) { return f == 0 ? a : a + f * (b - a); };
         const double k = zone == 0 ? rapportA : rapportC;
-        return LigneLoiGlobique{pts[r].Position - zone, pts[r].Vitesse * k, pts[r].Acceleration * k * k};
+        return LigneLoiGlobique{entre(pts[r].Position, pts[r2].Position) - zone,
+                                entre(pts[r].Vitesse, pts[r2].Vitesse) * k,
+                                entre(pts[r].Acceleration, pts[r2].Acceleration) * k * k};
     }
 };
 
@@ -466,12 +473,22 @@ struct BalayageOscillateur {
         double distance = 0, pression = 0;
     };
 
+    // Where a point lies in the sweep: its roller, zone and point.
+    struct Position {
+        int galet = 0, zone = 0, point = 0;
+    };
+    CandidatsExtremes<Position> candidats;
+
     // Every roller, from no extremes and no capacities found yet.
     void Balaie();
     void Galet(int galet);
-    void Point(Passe& passe, int zone, int point);
+    Passe PasseDuGalet(int galet) const;
+    // The point's extremes go to `EG`, its loads to the pass.
+    void Point(Passe& passe, int zone, double point, ExtremesGeometrie& EG);
     Pression AnglePression(double angle, double rayon, double v, double angleZone) const;
-    void EpaisseursEntreGalets(double entreDeux, double v, double angleZone);
+    void EpaisseursEntreGalets(double entreDeux, double v, double angleZone, ExtremesGeometrie& EG);
+    // Each extreme refined between the samples around the best points met.
+    void AffineExtremes();
 };
 
 BalayageOscillateur::Pression BalayageOscillateur::AnglePression(double angle, double rayon, double v,
@@ -484,9 +501,8 @@ BalayageOscillateur::Pression BalayageOscillateur::AnglePression(double angle, d
 }
 
 // Rib thickness between a roller and the next, at the roller's tip, root and pitch radius.
-void BalayageOscillateur::EpaisseursEntreGalets(double entreDeux, double v, double angleZone)
+void BalayageOscillateur::EpaisseursEntreGalets(double entreDeux, double v, double angleZone, ExtremesGeometrie& EG)
 {
-    ExtremesGeometrie& EG = t.Extremes;
     const double rayonGalets = m.rayonGalets, H = m.H;
     const std::pair<double, double ExtremesGeometrie::*> rayons[3] = {
         {rayonGalets + H / 2 + 0.125, &ExtremesGeometrie::EpaisseurSommet},
@@ -502,9 +518,8 @@ void BalayageOscillateur::EpaisseursEntreGalets(double entreDeux, double v, doub
     }
 }
 
-void BalayageOscillateur::Point(Passe& passe, int zone, int point)
+void BalayageOscillateur::Point(Passe& passe, int zone, double point, ExtremesGeometrie& EG)
 {
-    ExtremesGeometrie& EG = t.Extremes;
     const int angleA = e.AngleA, angleB = e.AngleB;
     const double rayonGalets = m.rayonGalets, D = m.D, H = m.H;
     const double angleZone = zone == 0 ? angleA : e.AngleC;
@@ -515,8 +530,15 @@ void BalayageOscillateur::Point(Passe& passe, int zone, int point)
         loi = loiFichier.Valeurs(e.Points, zone, point);
         angleCame = point / DegresParRadian;
     } else {
-        if (point != 0)
-            loi = t.EchantillonsLois[zone][point];
+        const int i = static_cast<int>(point);
+        if (i == point) {
+            if (point != 0)
+                loi = t.EchantillonsLois[zone][i];
+        } else {
+            loi = lois[zone].Evalue(point / 60.0);
+            if (zone == 1)
+                loi = {-loi.s, -loi.v, -loi.a};
+        }
         angleCame = angleZoneRad * point / 60.0 + zone * (angleA + angleB) / DegresParRadian;
     }
     const double accTourelle = (m.angleSortie * loi.a / DegresParRadian) / (angleZoneRad * angleZoneRad);
@@ -528,7 +550,7 @@ void BalayageOscillateur::Point(Passe& passe, int zone, int point)
         return;
     }
     if (entreDeux <= limiteAngle)
-        EpaisseursEntreGalets(entreDeux, loi.v, angleZone);
+        EpaisseursEntreGalets(entreDeux, loi.v, angleZone, EG);
     Pression p = AnglePression(angleGalet, rayonGalets, loi.v, angleZone);
     const double bordAvant = angleGalet + (D * std::cos(p.pression) / 2) / rayonGalets;
     const double bordArriere = angleGalet - (D * std::cos(p.pression) / 2) / rayonGalets;
@@ -574,25 +596,57 @@ void BalayageOscillateur::Balaie()
                      DepartMinimum, DepartMinimum, DepartMinimum};
     for (int galet = 1; galet <= m.nbGalets; ++galet)
         Galet(galet);
+    AffineExtremes();
 }
 
-void BalayageOscillateur::Galet(int galet)
+BalayageOscillateur::Passe BalayageOscillateur::PasseDuGalet(int galet) const
 {
     Passe passe;
     passe.galet = galet;
     passe.angleCamePrecedent = -e.AngleD / DegresParRadian;
     passe.angleDepart =
         m.angleEntreGalets * (galet - (m.nbGalets + 1) / 2.0) - (m.angleSortie / 2) / DegresParRadian;
+    return passe;
+}
+
+void BalayageOscillateur::Galet(int galet)
+{
+    Passe passe = PasseDuGalet(galet);
     for (int zone = 0; zone <= 1; ++zone) {
         const int premier = fichier ? debutZone[zone] : 0;
         const int dernier = fichier ? finZone[zone] : 60;
-        for (int point = premier; point <= dernier; ++point)
-            Point(passe, zone, point);
+        for (int point = premier; point <= dernier; ++point) {
+            ExtremesGeometrie auPoint;
+            Point(passe, zone, point, auPoint);
+            candidats.Note(auPoint, Position{galet, zone, point}, t.Extremes);
+        }
     }
     // Capacities of this roller; each capacity keeps the weakest roller's.
     for (int l = 0; l < NbNiveaux; ++l)
         t.Capacites[l].parties.GardePlusFaibles(
             CapacitesPassage(passe.charges[l], m.b10Galet, m.limiteGalet, 1, 1, 1));
+}
+
+void BalayageOscillateur::AffineExtremes()
+{
+    for (int i = 0; i < NbChampsExtremes; ++i) {
+        const auto [champ, plusGrand] = ChampsExtremes[i];
+        for (const Position& pos : candidats.Meilleurs(i)) {
+            // The same point function between the neighbouring samples; loads kept apart.
+            const auto auPoint = [&](double point) {
+                Passe passe = PasseDuGalet(pos.galet);
+                ExtremesGeometrie EG;
+                Point(passe, pos.zone, point, EG);
+                return EG.*champ;
+            };
+            const int premier = fichier ? debutZone[pos.zone] : 0;
+            const int dernier = fichier ? finZone[pos.zone] : 60;
+            const double v = ExtremeAffine(auPoint, std::max(pos.point - 1, premier), std::min(pos.point + 1, dernier),
+                                           plusGrand);
+            if (plusGrand ? v > t.Extremes.*champ : v < t.Extremes.*champ)
+                t.Extremes.*champ = v;
+        }
+    }
 }
 
 // The input shaft at each level (the lesser zone's 0.9 zone angle / swing angle / factor),

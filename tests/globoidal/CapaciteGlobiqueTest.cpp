@@ -1,6 +1,7 @@
 // The globoidal indexer's capacities at the five inertia levels, value by value.
 // Each expected value was worked out independently of the program, from the rating rules:
 // loads point by point along the sweep, capacities at the end of each pass, combination.
+#include "BalayageFin.h"
 #include "RangeesGlobiques.h"
 #include "globoidal/calc/CalculGlobique.h"
 #include "globoidal/FenetreGlobique.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <numbers>
 #include <tuple>
 
 namespace {
@@ -109,9 +111,10 @@ TEST_F(CapaciteGlobique, CasDeReference)
             EXPECT_NEAR(TC(l, f), attendu[l][f - 6], 5e-10 * std::fabs(attendu[l][f - 6]) + 1e-6)
                 << "level " << l << " field " << f;
 
-    // Geometry extremes (in, rad).
-    const double eg[10] = {0, 0.07496698631325849, 0.5371071240364209, 0.3888314382851521, 0.5477817822322123,
-                           1.1414705952729642, 0.33714855957342427, 0, 0.5477817822322123, 0.33714855957342427};
+    // Geometry extremes (in, rad), the cam's own between the sampled points: the sampled
+    // rows alone gave 0.074967, 0.537107, 0.388831, 0.547782 and 0.337149.
+    const double eg[10] = {0, 0.074649186979764304, 0.53708650104324995, 0.38873479272701017, 0.54773294336820366,
+                           1.1414705952729642, 0.33547428027639353, 0, 0.54773294336820366, 0.33547428027639353};
     for (int i : {1, 2, 3, 4, 5, 6, 8, 9})
         EXPECT_NEAR(ExtremeNumero(t.Extremes, i), eg[i], 1e-9) << i;
 
@@ -253,16 +256,18 @@ TEST_F(CapaciteGlobique, PlusDArretsDepartDuBalayage)
     EXPECT_REL(TC(1, 6), 2425.74186);
 
     // 10 stops, 8 rollers (lambda 1.25): on turn n = 2 the outer-end curvature is not computed
-    // and stays 1e-06, so those points add a radius of 10^6 in and lower neither minimum; turns
-    // 1 and 3 give 2.661618 and 1.112334 in (computing it on turn 2 would give 0.749 and 0.271).
+    // and stays 1e-06, so those points add a radius of 10^6 in and lower neither minimum
+    // (computing it on turn 2 would give 0.749 and 0.271). Turn 1 gives them where the flank
+    // stops bearing, between two rows: 1.587275 and 0.959999 in (the rows alone: 2.661618
+    // and 1.112334).
     e = Reference();
     e.NbArrets = 10;
     e.AngleIndexage = 150;
     ASSERT_TRUE(Calcule(e));
-    EXPECT_NEAR(ExtremeNumero(t.Extremes, 6), 2.6616183360274577, 1e-9);
-    EXPECT_NEAR(ExtremeNumero(t.Extremes, 9), 1.1123337241501488, 1e-9);
-    // Label30: (1.112334 - D/2) x 25.4 = 15.253 mm.
-    EXPECT_EQ(Champ("Label30").texte, QStringLiteral("15.253"));
+    EXPECT_NEAR(ExtremeNumero(t.Extremes, 6), 1.5872746921091432, 1e-9);
+    EXPECT_NEAR(ExtremeNumero(t.Extremes, 9), 0.95999852324982715, 1e-9);
+    // Label30: (0.959999 - D/2) x 25.4 = 11.384 mm.
+    EXPECT_EQ(Champ("Label30").texte, QStringLiteral("11.384"));
 }
 
 TEST_F(CapaciteGlobique, DeuxPassesEtDemie)
@@ -280,7 +285,7 @@ TEST_F(CapaciteGlobique, DeuxPassesEtDemie)
     EXPECT_REL(TC(1, 9), 1016.400702);
     EXPECT_REL(TC(1, 12), 454.1904311);
     EXPECT_REL(TC(5, 6), 933.5936992);
-    EXPECT_NEAR(ExtremeNumero(t.Extremes, 5), 1.377445205, 1e-9);
+    EXPECT_NEAR(ExtremeNumero(t.Extremes, 5), 1.3775934767399622, 1e-9); // 1.377445 at the rows alone
 }
 
 // ---------------------------------------------------------------------------------------
@@ -346,7 +351,8 @@ TEST_F(CapaciteGlobique, AngleDePressionLimite)
 
 TEST_F(CapaciteGlobique, EpaisseursLimites)
 {
-    // Turret radii that put one rib thickness 4e-9 in on either side of its limit.
+    // Turret radii that put one rib thickness (the cam's own, between the sampled points)
+    // 2e-9 to 4e-9 in on either side of its limit.
     // D = 20 mm: D/4 = 0.19685 in, below 0.25 and 0.28, so those govern.
     // D = 32 mm: D/4 = 0.31496 in governs every row.
     const struct {
@@ -356,16 +362,16 @@ TEST_F(CapaciteGlobique, EpaisseursLimites)
         double limite;
         bool rouge;
     } cas[] = {
-        {20, 106.68921436658982, "Label24", 2, 0.25, false},
-        {20, 106.68921456658981, "Label24", 2, 0.25, true},
-        {20, 99.96355373292218, "Label25", 3, 0.28, false},
-        {20, 99.96355393292217, "Label25", 3, 0.28, true},
-        {20, 90.78855373292217, "Label26", 1, 0.28, false},
-        {20, 90.78855393292216, "Label26", 1, 0.28, true},
-        {32, 89.30520311370623, "Label24", 2, 32 / 25.4 / 4, false},
-        {32, 89.30520331370622, "Label24", 2, 32 / 25.4 / 4, true},
-        {32, 83.3052031137062, "Label25", 3, 32 / 25.4 / 4, false},
-        {32, 83.30520331370619, "Label25", 3, 32 / 25.4 / 4, true},
+        {20, 106.68002140676606, "Label24", 2, 0.25, false},
+        {20, 106.68002160676605, "Label24", 2, 0.25, true},
+        {20, 99.94606608928575, "Label25", 3, 0.28, false},
+        {20, 99.94606628928574, "Label25", 3, 0.28, true},
+        {20, 90.77106608928575, "Label26", 1, 0.28, false},
+        {20, 90.77106628928574, "Label26", 1, 0.28, true},
+        {32, 89.30518031502908, "Label24", 2, 32 / 25.4 / 4, false},
+        {32, 89.30518051502906, "Label24", 2, 32 / 25.4 / 4, true},
+        {32, 83.30518031502908, "Label25", 3, 32 / 25.4 / 4, false},
+        {32, 83.30518051502906, "Label25", 3, 32 / 25.4 / 4, true},
     };
     for (const auto& k : cas) {
         EntreesIndexeur e = Reference();
@@ -476,4 +482,30 @@ TEST_F(CapaciteGlobique, UneCapaciteB10AuDelaDeSaLimiteMontreLaLimite)
     for (int l = 1; l <= 5; ++l)
         EXPECT_LE(TC(l, 14), TC(l, 16)) << l;
     EXPECT_TRUE(Champ("NoteB10").texte.isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------
+// The geometry's own extremes, not those of the sampled points.
+
+TEST_F(CapaciteGlobique, ExtremesDeLaGeometrieEntreLesPoints)
+{
+    // The reference study (housing 4: r_p = turret radius + H/2) at a few centre distances
+    // and turret radii: what the window shows is the extreme of the fine scan to its last
+    // digit, wherever the sampled rows happen to fall.
+    const struct {
+        double entraxe, rayon;
+    } cas[] = {{125, 90}, {110, 80}, {140, 90}, {118, 70}, {160, 110}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(testing::Message() << "C " << k.entraxe << " R " << k.rayon);
+        EntreesIndexeur e = Reference();
+        e.Entraxe = k.entraxe;
+        e.RayonTourelle = k.rayon;
+        ASSERT_TRUE(Calcule(e));
+        const ExtremesFins fin = ExtremesParBalayageFin(k.entraxe, k.rayon + 6, 26, 12, 8, 120);
+        // Half the last printed digit, and a little for the scan's own step.
+        EXPECT_NEAR(Champ("Label63").texte.toDouble(), fin.pressionDegres, 0.005 + 1e-6);
+        EXPECT_NEAR(Champ("Label24").texte.toDouble(), fin.epaisseurs[0], 0.0005 + 1e-6);
+        EXPECT_NEAR(Champ("Label25").texte.toDouble(), fin.epaisseurs[1], 0.0005 + 1e-6);
+        EXPECT_NEAR(Champ("Label26").texte.toDouble(), fin.epaisseurs[2], 0.0005 + 1e-6);
+    }
 }

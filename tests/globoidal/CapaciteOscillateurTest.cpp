@@ -152,22 +152,23 @@ TEST_F(CapaciteOscillateur, CasDeReference)
             EXPECT_NEAR(TC(rangees[i], l), attendu[i][l - 1], 5e-10 * std::fabs(attendu[i][l - 1]) + 1e-9)
                 << "row " << rangees[i] << " level " << l;
 
-    // Geometry extremes (in, rad).
-    const double eg[10] = {0, -0.145548764, 0.1942693027, 0.06909306259, 0.3445534589, 1.227157138, 0.2032408218,
-                           0, 0.4380790028, 0.3050729037};
+    // Geometry extremes (in, rad), the cam's own between the sampled points: the sampled
+    // rows alone gave -0.145549, 0.194269, 0.069093, 1.227157, 0.438079 and 0.305073.
+    const double eg[10] = {0, -0.14603524799141221, 0.19382995873597442, 0.068539617324749225, 0.3445534589,
+                           1.227338371528037, 0.2032408218, 0, 0.40278313468537658, 0.26744827998316689};
     for (int i : {1, 2, 3, 4, 5, 6, 8, 9})
         EXPECT_NEAR(ExtremeNumero(t.Extremes, i), eg[i], 1e-9) << i;
 
-    // Thickness: tip 0.1943 in (below D/4 = 0.2559), centre 0.0691, root -0.1455: all red.
-    EXPECT_EQ(Champ("Label24").texte, QStringLiteral("4.934"));
+    // Thickness: tip 0.1938 in (below D/4 = 0.2559), centre 0.0685, root -0.1460: all red.
+    EXPECT_EQ(Champ("Label24").texte, QStringLiteral("4.923"));
     EXPECT_TRUE(Champ("Label24").rouge);
-    EXPECT_EQ(Champ("Label25").texte, QStringLiteral("1.755"));
+    EXPECT_EQ(Champ("Label25").texte, QStringLiteral("1.741"));
     EXPECT_TRUE(Champ("Label25").rouge);
-    EXPECT_EQ(Champ("Label26").texte, QStringLiteral("-3.697"));
+    EXPECT_EQ(Champ("Label26").texte, QStringLiteral("-3.709"));
     EXPECT_TRUE(Champ("Label26").rouge);
-    EXPECT_EQ(Champ("Label63").texte, QStringLiteral("70.31")); // 1.227157 rad
+    EXPECT_EQ(Champ("Label63").texte, QStringLiteral("70.32")); // 1.227338 rad
     EXPECT_TRUE(Champ("Label63").rouge);
-    // (min(0.438079, 0.344553) - D/2) x 25.4 = -4.248; (0.203241 - D/2) x 25.4 = -7.838.
+    // (min(0.402783, 0.344553) - D/2) x 25.4 = -4.248; (0.203241 - D/2) x 25.4 = -7.838.
     EXPECT_EQ(Champ("Label29").texte, QStringLiteral("-4.248"));
     EXPECT_TRUE(Champ("Label29").rouge);
     EXPECT_EQ(Champ("Label30").texte, QStringLiteral("-7.838"));
@@ -470,8 +471,8 @@ TEST_F(CapaciteOscillateur, NervureAuDelaDuSecteur)
     Etat.Indexeurs->DonneesOscillateurGlobique.AngleSortie = 30;
     Zones(40, 60, 120);
     ASSERT_TRUE(Calcule());
-    EXPECT_NEAR(ExtremeNumero(t.Extremes, 4), 0.2098194153, 1e-9);
-    EXPECT_NEAR(ExtremeNumero(t.Extremes, 6), 0.1544167364, 1e-9);
+    EXPECT_NEAR(ExtremeNumero(t.Extremes, 4), 0.20979753190771816, 1e-9); // 0.209819 at the rows alone
+    EXPECT_NEAR(ExtremeNumero(t.Extremes, 6), 0.15211188648041887, 1e-9); // 0.154417 at the rows alone
     const double r6[4] = {609.942296, 773.6513063, 998.3329565, 1273.507923};
     for (int l = 1; l <= 4; ++l)
         EXPECT_REL(TC(6, l), r6[l - 1]) << l;

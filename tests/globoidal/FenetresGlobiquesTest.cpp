@@ -14,6 +14,7 @@
 #include "state/Services.h"
 #include "platform/Placement.h"
 #include "support/ZoneDeTravail.h"
+#include "BalayageFin.h"
 #include "support/EtudesGlobiques.h"
 #include "support/Pdf.h"
 #include "support/Evenements.h"
@@ -1105,4 +1106,47 @@ TEST_F(FenetresGlobiques, LoiFichierAngleReelEtArbreEcranEtPapier)
         ASSERT_FALSE(jetons.isEmpty()) << lignes[i].toStdString();
         EXPECT_DOUBLE_EQ(Val(jetons[0]), valeur) << lignes[i].toStdString();
     }
+}
+
+// The largest pressure angle and the thinnest ribs, on the window and on the paper, are the
+// cam's own to their last digit: a fine scan of the closed-form geometry finds the same.
+TEST_F(FenetresGlobiques, ExtremesDeLaCameEcranEtPapier)
+{
+    GlobiqueIndexeur* f = IndexeurPret();
+    MontreActive(f);
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    // GLB 125: 125 mm centre distance, pitch radius 90 mm + half the roller's 12 mm height.
+    const ExtremesFins fin = ExtremesParBalayageFin(125, 96, 26, 12, 8, 120);
+    EXPECT_NEAR(Val(f->Legende(QStringLiteral("Label63"))), fin.pressionDegres, 0.005 + 1e-6);
+    const char* epaisseurs[3] = {"Label24", "Label25", "Label26"};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(Val(f->Legende(QString::fromLatin1(epaisseurs[k]))), fin.epaisseurs[k], 0.0005 + 1e-6)
+            << epaisseurs[k];
+
+    ImpressionPdf pdf;
+    f->ImprimeCapacites_Click();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    const int angle = LigneAvec(lignes, {T(585)});
+    ASSERT_GE(angle, 0);
+    const QStringList jetonsAngle =
+        lignes[angle].mid(lignes[angle].indexOf(T(585)) + T(585).size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_FALSE(jetonsAngle.isEmpty()) << lignes[angle].toStdString();
+    QString imprime; // the first number after the caption, its limit mark aside
+    for (const QString& j : jetonsAngle)
+        if (j[0].isDigit() || j[0] == QLatin1Char('-')) {
+            imprime = j;
+            break;
+        }
+    ASSERT_FALSE(imprime.isEmpty()) << lignes[angle].toStdString();
+    EXPECT_DOUBLE_EQ(Val(imprime), Val(f->Legende(QStringLiteral("Label63")))) << lignes[angle].toStdString();
+    const int ep = LigneAvec(lignes, {T(583)});
+    ASSERT_GE(ep, 0);
+    const QStringList jetons =
+        lignes[ep].mid(lignes[ep].indexOf(T(583)) + T(583).size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_EQ(jetons.size(), 4) << lignes[ep].toStdString();
+    for (int k = 0; k < 3; ++k)
+        EXPECT_DOUBLE_EQ(Val(jetons[k]), Val(f->Legende(QString::fromLatin1(epaisseurs[k])))) << epaisseurs[k];
+    GlobiqueIndexeur::Decharge();
 }
