@@ -1119,7 +1119,7 @@ public:
     // may leave it short of the stroke's end (an out-and-back law: back at its start).
     double Debut() const
     {
-        const SegmentLoi avant = SegmentParcouru(came->Segments[static_cast<size_t>(k) - 1], came->PointsLoiFichier);
+        const SegmentLoi avant = ::SegmentParcouru(came->Segments[static_cast<size_t>(k) - 1], came->PointsLoiFichier);
         return enAngles ? avant.AngleFin : avant.PositionFin;
     }
     int Lignes() const { return lignes; }
