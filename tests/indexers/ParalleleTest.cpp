@@ -380,7 +380,7 @@ TEST_F(Parallele, RayonsDeCourbureEtPminDesPistesEnFormeFermee)
         int M;
         double N, A, D;
     } cas[] = {{200, 80, 8, 4, 180, 20}, {60, 20, 8, 4, 90, 16}, {125, 56, 8, 4, 120, 26}, {100, 60, 6, 3, 120, 10},
-               {160, 72, 10, 5, 90, 10}, {125, 40, 8, 8, 120, 20}};
+               {160, 72, 10, 5, 90, 10}, {125, 40, 8, 8, 120, 20}, {100, 20, 8, 4, 90, 26}};
     int concaves = 0, bornes = 0;
     for (const Cas& k : cas) {
         SCOPED_TRACE(testing::Message() << "Q " << k.Q << " R " << k.R << " M " << k.M << " N " << k.N);
