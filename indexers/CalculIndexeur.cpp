@@ -376,6 +376,25 @@ double CalculePositionsGalets(ModeleGrille& grille, int cote)
             grille.DefinitCellule(i + 1, j, Cellule(X, Y));
         }
     }
+    // The largest offset is the mechanism's own, not the nearest whole degree's: each roller
+    // sweeps its angle without a break between the law's lowest and highest positions, so
+    // within the band it reaches R·sin of its widest angle, or the band's edge if it crosses it.
+    double bas = 0, haut = 1;
+    for (int i = 0; i <= L && i <= 360 && static_cast<size_t>(i) < p.size(); ++i) {
+        bas = std::min(bas, p[static_cast<size_t>(i)].Position);
+        haut = std::max(haut, p[static_cast<size_t>(i)].Position);
+    }
+    for (int j = 1; j <= N; ++j) {
+        const double debut = r * (P / 2 - P * (j - 1));
+        const double a = std::max(debut + r * I * bas, -std::numbers::pi / 2);
+        const double b = std::min(debut + r * I * haut, std::numbers::pi / 2);
+        if (a > b)
+            continue;
+        const double plusPres = a <= 0 && b >= 0 ? 0 : std::min(std::fabs(a), std::fabs(b));
+        if (R * std::sin(plusPres) > W / 2)
+            continue; // never in the band
+        ordonneeMaxi = std::max(ordonneeMaxi, std::min(W / 2, R * std::sin(std::max(std::fabs(a), std::fabs(b)))));
+    }
     d.LargeurBande = 2 * ordonneeMaxi;
 
     // The dwell: the turret has turned by I, the two last rollers frame the dwell zone.

@@ -85,6 +85,7 @@ QString Libelle(int texte, const char* symbole)
 
 // The report's own texts.
 constexpr int TexteCourbures = 1160;            // max. and min. radius of curvature
+constexpr int TexteInfini = 1290;               // a radius without bound
 constexpr int TexteExplication = 1161;          // the heading of the symbols' legend
 constexpr int TexteSymboles = 1162;             // T, PAD, RSD, PA, RCF, SR, FU, BLR: 1162 to 1169
 constexpr int TexteContreDepouille = 1170;
@@ -430,7 +431,8 @@ bool CamesConjugueesIndexeur::Calculer_Click()
     if (r.PointsCourbure == 0)
         ImprimeGrille(Texte(711));
     else
-        ImprimeGrille(Texte(TexteCourbures).arg(G(r.rhoMax, 2), G(r.rhoMin, 2)));
+        // A path straight at its inflection has no largest radius: said, not cut off.
+        ImprimeGrille(Texte(TexteCourbures).arg(r.rhoMaxInfini ? Texte(TexteInfini) : G(r.rhoMax, 2), G(r.rhoMin, 2)));
     c.GeometrieArret();
     c.GeometrieT();
     if (const auto m = c.ControleVitesseGalets())

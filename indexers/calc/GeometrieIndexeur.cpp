@@ -130,15 +130,12 @@ std::optional<RefusParallele> CalculParallele::ControleLooping()
     return std::nullopt;
 }
 
-double CalculParallele::RayonCourbure(double psi, double theta, bool& valide)
+double CalculParallele::Courbure(double psi, double theta)
 {
     const double Q = d.Q, R = d.R;
     double phi, v, w;
     Loi(theta, phi, v, w);
     const double delta = psi - phi;
-    valide = delta > 0;
-    if (!valide)
-        return 0;
     const double c = std::cos(delta), s = std::sin(delta);
     const double rho2 = Q * Q + R * R - 2 * Q * R * c;
     const double rho = std::sqrt(rho2);
@@ -147,7 +144,98 @@ double CalculParallele::RayonCourbure(double psi, double theta, bool& valide)
     const double E = Q - R * c, Gq = Q * c - R;
     const double H = rho2 * rho2 * s * w - rho2 * E * Gq * v * v + R * (rho2 * E + Q * R * s * s * Gq) * v * v * v;
     const double h = -rho * Q * R * H / (B * B * B);
-    return std::pow(rho2 + g * g, 1.5) / (rho2 + 2 * g * g - h * rho);
+    return (rho2 + 2 * g * g - h * rho) / std::pow(rho2 + g * g, 1.5);
+}
+
+double CalculParallele::RayonCourbure(double psi, double theta, bool& valide)
+{
+    double phi, v, w;
+    Loi(theta, phi, v, w);
+    valide = psi - phi > 0;
+    if (!valide)
+        return 0;
+    return 1 / Courbure(psi, theta);
+}
+
+void CalculParallele::ExtremesCourbure()
+{
+    // Largest and smallest |curvature| met, each with its sign.
+    double kPlusFort = 0, kPlusFaible = 0;
+    bool premier = true;
+    res.rhoMaxInfini = false;
+    const double or_ = (std::sqrt(5.0) - 1) / 2;
+    for (int k = 1; k <= nbPistes; ++k) {
+        const double psi = (std::numbers::pi / d.M) * (2 * k - 1);
+        // Where the roller reaches the line of centres: the output angle only rises.
+        double fin = d.A;
+        double phi, v, w;
+        Loi(d.A, phi, v, w);
+        if (psi - phi <= 0) {
+            double a = 0, b = d.A;
+            for (int n = 0; n < 80 && b - a > 1e-12; ++n) {
+                const double m = (a + b) / 2;
+                Loi(m, phi, v, w);
+                (psi - phi > 0 ? a : b) = m;
+            }
+            fin = a;
+        }
+        std::vector<double> t;
+        for (int i = 0; i < fin; ++i)
+            t.push_back(i);
+        if (t.empty() || t.back() < fin)
+            t.push_back(fin);
+        std::vector<double> kappa;
+        for (double x : t)
+            kappa.push_back(Courbure(psi, x));
+        // A bend that changes side passes through a straight stretch: no largest radius.
+        for (size_t i = 0; i < kappa.size(); ++i)
+            if (kappa[i] == 0 || (i > 0 && (kappa[i] > 0) != (kappa[i - 1] > 0)))
+                res.rhoMaxInfini = true;
+        // Each extreme of |curvature| lies between the degrees around the sampled one.
+        const auto affine = [&](bool plusFort) {
+            size_t i = 0;
+            for (size_t j = 1; j < kappa.size(); ++j)
+                if (plusFort ? std::fabs(kappa[j]) > std::fabs(kappa[i]) : std::fabs(kappa[j]) < std::fabs(kappa[i]))
+                    i = j;
+            double a = t[i > 0 ? i - 1 : 0], b = t[std::min(i + 1, t.size() - 1)];
+            const auto f = [&](double x) {
+                const double q = std::fabs(Courbure(psi, x));
+                return plusFort ? -q : q;
+            };
+            double x1 = b - or_ * (b - a), x2 = a + or_ * (b - a), f1 = f(x1), f2 = f(x2);
+            for (int n = 0; n < 80 && b - a > 1e-10; ++n) {
+                if (f1 < f2) {
+                    b = x2;
+                    x2 = x1;
+                    f2 = f1;
+                    x1 = b - or_ * (b - a);
+                    f1 = f(x1);
+                } else {
+                    a = x1;
+                    x1 = x2;
+                    f1 = f2;
+                    x2 = a + or_ * (b - a);
+                    f2 = f(x2);
+                }
+            }
+            const double kx = Courbure(psi, (a + b) / 2);
+            const bool mieux = plusFort ? std::fabs(kx) > std::fabs(kappa[i]) : std::fabs(kx) < std::fabs(kappa[i]);
+            return mieux && std::isfinite(kx) ? kx : kappa[i];
+        };
+        const double fort = affine(true), faible = affine(false);
+        if (premier || std::fabs(fort) > std::fabs(kPlusFort))
+            kPlusFort = fort;
+        if (premier || std::fabs(faible) < std::fabs(kPlusFaible))
+            kPlusFaible = faible;
+        premier = false;
+    }
+    if (premier)
+        return;
+    // A path through the instant centre has a cusp: no radius at all there.
+    res.rhoMin = std::isfinite(kPlusFort) ? 1 / kPlusFort : 0;
+    if (kPlusFaible == 0)
+        res.rhoMaxInfini = true;
+    res.rhoMax = res.rhoMaxInfini ? 0 : 1 / kPlusFaible;
 }
 
 std::optional<RefusParallele> CalculParallele::ControleCourbure()
@@ -233,6 +321,7 @@ std::optional<RefusParallele> CalculParallele::ControleCourbure()
                 return refus(k, t, rc);
         }
     }
+    ExtremesCourbure();
     return std::nullopt;
 }
 

@@ -23,6 +23,12 @@ struct DonneesParallele {
 struct ResultatsParallele {
     double n = 0; // input shaft speed, rpm
     double rhoMin = 0, rhoMax = 0, PMIN = 0;
+    // rhoMin and rhoMax: the smallest and largest radius of curvature of the roller-centre
+    // paths, each track from the dwell until its roller reaches the line of centres (or the
+    // index ends), found between the degrees; signed, negative where a path bends away from
+    // the cam's axis. A path whose bend changes side is straight there: its largest radius
+    // has no bound (rhoMaxInfini) and rhoMax means nothing.
+    bool rhoMaxInfini = false;
     int PointsCourbure = 0; // points of the curvature check (0: no track to check)
     double PAD = 0, RSD = 0, SR = 0;
     double T = 0, RCF = 0, PA = 0;
@@ -86,6 +92,10 @@ private:
     // Radius of curvature of the roller-centre path of the track at ψ, at input angle θ
     // (degrees); not valid once the roller has passed the track's line (δ ≤ 0).
     double RayonCourbure(double psi, double theta, bool& valide);
+    // Its signed curvature (1/mm), the line of centres included (δ ≥ 0).
+    double Courbure(double psi, double theta);
+    // The extremes of the radius of curvature over each track's whole path.
+    void ExtremesCourbure();
     QString Lettre(int index) const;
 
     DonneesParallele d;

@@ -349,21 +349,42 @@ TEST_F(Calcul, CentresDesGaletsDeLaCameDeveloppee)
     EXPECT_TRUE(grille.Cellule(361, 4).isEmpty());
 }
 
+// The largest offset is the rollers' own, between the whole degrees too: roller 1 turns
+// from P/2 to P/2 + I, so its offset reaches R sin(P/2 + I) (R past a quarter turn), unless
+// it crosses the band's edge first. Eight rollers on 100 mm cross it; five 90 mm rollers
+// on 100 mm peak at R = 100 inside a 103.779 mm half-band, three quarters into the turn.
 TEST_F(Calcul, LaLargeurDeBandeDevientLeDoubleDuPlusGrandDecalage)
 {
-    ASSERT_FALSE(ControleDonneesIndexeur());
-    const double bande = D().LargeurBande;
-    ASSERT_TRUE(PrepareLoiStandard({}));
-    const double ordonneeMaxi = CalculePositionsGalets(grille, 1);
-    EXPECT_DOUBLE_EQ(D().LargeurBande, 2 * ordonneeMaxi);
-    // Rollers at rest lie in the band; a roller leaves the drawing once past its edge.
-    EXPECT_GE(ordonneeMaxi, 100 * std::sin(std::numbers::pi / 8));
-    EXPECT_LE(ordonneeMaxi, bande / 2);
-    double plusGrand = 0;
-    for (int r = 1; r <= 91; ++r)
-        for (int c = 1; c <= 3; ++c)
-            plusGrand = std::max(plusGrand, std::fabs(OrdonneeCellule(grille.Cellule(r, c))));
-    EXPECT_NEAR(plusGrand, ordonneeMaxi, 5e-4);
+    struct Cas {
+        double entraxe, arrets;
+        int galets;
+        double diametre, came;
+    } cas[] = {{130, 8, 8, 20, 100}, {130, 5, 5, 90, 200}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.galets);
+        D().Entraxe = k.entraxe;
+        D().NbArrets = k.arrets;
+        D().NbGalets = k.galets;
+        D().CameDiam = k.came;
+        D().CameMaxLarg = 300;
+        Etat.Indexeurs->GaletChoisi.DiametreGalet = k.diametre;
+        const auto refus = ControleDonneesIndexeur();
+        ASSERT_FALSE(refus) << refus->message.toStdString();
+        ASSERT_TRUE(PrepareLoiStandard({}));
+        const double demiPas = std::numbers::pi / k.galets, indexage = 2 * std::numbers::pi / k.arrets;
+        const double demiBande = 100 * std::sin(demiPas) + k.diametre / 2;
+        const double attendu = std::min(demiBande, 100 * std::sin(std::min(std::numbers::pi / 2, demiPas + indexage)));
+        const double ordonneeMaxi = CalculePositionsGalets(grille, 1);
+        EXPECT_NEAR(ordonneeMaxi, attendu, 5e-4);
+        EXPECT_DOUBLE_EQ(D().LargeurBande, 2 * ordonneeMaxi);
+        // The whole-degree rows written to the grid lie within it.
+        double plusGrand = 0;
+        for (int r = 1; r <= 91; ++r)
+            for (int c = 1; c <= D().NbGaletsUtilises; ++c)
+                plusGrand = std::max(plusGrand, std::fabs(OrdonneeCellule(grille.Cellule(r, c))));
+        EXPECT_LE(plusGrand, ordonneeMaxi + 5e-4);
+        EXPECT_GE(plusGrand, 100 * std::sin(demiPas) - 5e-4);
+    }
 }
 
 TEST_F(Calcul, UneCameAGaucheInverseLesDecalagesEtGardeLEpaisseur)

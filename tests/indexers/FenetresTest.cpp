@@ -350,6 +350,48 @@ static CamesConjugueesIndexeur* CalculeIndexeurParalleleKR26()
     return f;
 }
 
+// The radii of curvature on the window and on paper are the paths' own: with the modified
+// sine, Q 100, R 20, 8 rollers, 4 stops over 90°, both tracks bend through an inflection
+// (no largest radius) and are tightest at -51.22 mm, as the closed-form table of the
+// calculation's tests has it; no cut-off number stands for the largest.
+TEST_F(Fenetres, IndexeurParalleleRayonsDeCourbureDeLaTrajectoire)
+{
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        CamesConjugueesIndexeur::Decharge();
+        ImpressionPdf pdf;
+        auto* f = CamesConjugueesIndexeur::Instance();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        QTest::mouseClick(f->Combo1->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(f->Combo1->lineEdit(), "KR 26");
+        QTest::keyClick(f->Combo1->lineEdit(), Qt::Key_Return);
+        for (const auto& [champ, texte] : {std::pair{f->Text1, "100"}, std::pair{f->Text2, "20"}, std::pair{f->Text3, "4"},
+                                           std::pair{f->Text4, "90"}, std::pair{f->Text5, "8"}, std::pair{f->Text11, "0"},
+                                           std::pair{f->Text12, "60"}}) {
+            QTest::mouseClick(champ, Qt::LeftButton);
+            QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(champ, QString::fromLatin1(texte));
+        }
+        f->Combo2->setCurrentIndex(f->Combo2->findText("MS"));
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_TRUE(Messages().empty()) << DernierMessage().toStdString();
+        const QString attendue = Texte(1160).arg(Texte(1290), "-51.22");
+        QStringList fenetre;
+        for (int r = 1; r <= f->NumeroLigne; ++r)
+            fenetre << f->Grille1->TextMatrix(r, 1);
+        EXPECT_TRUE(fenetre.contains(attendue)) << fenetre.join('\n').toStdString();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        QStringList papier;
+        for (const QString& l : LignesLues(pdf.Fichiers()[0]))
+            papier << l.simplified();
+        EXPECT_TRUE(papier.contains(attendue.simplified())) << papier.join('\n').toStdString();
+    }
+}
+
 // The parallel indexer's report on paper is the window's list, line for line, and the
 // values of its angle table stand under their headings.
 TEST_F(Fenetres, IndexeurParalleleImprimeCeQueListeSaFenetre)

@@ -369,8 +369,10 @@ double RayonCourbureCentreGalet(double Q, double R, double delta, double v, doub
 
 // The radii of curvature of the roller-centre paths, their extremes and the smallest one
 // before the path turns concave (PMIN), against the plane curve worked out above on the
-// modified sine in closed form: every track, a degree apart while the roller comes up to the
-// line of centres; the smallest radius between the degrees as well.
+// modified sine in closed form. PMIN: every track a degree apart while the roller comes up to
+// the line of centres, the smallest radius between the degrees as well. The extremes: each
+// track's whole path up to the line of centres, a thousandth of a degree apart and at the
+// line itself; a path whose bend changes side is straight there and has no largest radius.
 TEST_F(Parallele, RayonsDeCourbureEtPminDesPistesEnFormeFermee)
 {
     struct Cas {
@@ -378,8 +380,8 @@ TEST_F(Parallele, RayonsDeCourbureEtPminDesPistesEnFormeFermee)
         int M;
         double N, A, D;
     } cas[] = {{200, 80, 8, 4, 180, 20}, {60, 20, 8, 4, 90, 16}, {125, 56, 8, 4, 120, 26}, {100, 60, 6, 3, 120, 10},
-               {160, 72, 10, 5, 90, 10}, {125, 40, 8, 8, 120, 20}};
-    int concaves = 0;
+               {160, 72, 10, 5, 90, 10}, {125, 40, 8, 8, 120, 20}, {100, 20, 8, 4, 90, 26}};
+    int concaves = 0, bornes = 0;
     for (const Cas& k : cas) {
         SCOPED_TRACE(testing::Message() << "Q " << k.Q << " R " << k.R << " M " << k.M << " N " << k.N);
         DonneesParallele d{k.Q, k.R, k.M, k.N, k.A, 0, LoiIndexeur::CoefVitesse(false), 60, k.D, 10, 5000, 6000, 1e6};
@@ -388,7 +390,10 @@ TEST_F(Parallele, RayonsDeCourbureEtPminDesPistesEnFormeFermee)
         ASSERT_FALSE(c.ControleCourbure());
         const ResultatsParallele& r = c.Resultats();
         const SinusModifie loiFermee{2 * std::numbers::pi / k.N, k.A};
-        double rhoMin = 1e6, rhoMax = -1e6, pmin = k.Q + k.R;
+        double pmin = k.Q + k.R;
+        // The extremes of the radius by its size, each with its sign.
+        double plusPetit = 0, plusGrand = 0;
+        bool premier = true, droite = false, concave = false;
         int points = 0;
         const double pistes = static_cast<double>(k.M) / k.N;
         for (int piste = 1; piste <= pistes; ++piste) {
@@ -401,8 +406,6 @@ TEST_F(Parallele, RayonsDeCourbureEtPminDesPistesEnFormeFermee)
                     break; // the roller has reached the line of centres
                 const double rho = RayonCourbureCentreGalet(k.Q, k.R, psi - phi, v, w);
                 ++points;
-                rhoMin = std::min(rhoMin, rho);
-                rhoMax = std::max(rhoMax, rho);
                 if (rho < 0)
                     break; // concave from here: PMIN is the convex part's
                 dernier = theta;
@@ -418,20 +421,58 @@ TEST_F(Parallele, RayonsDeCourbureEtPminDesPistesEnFormeFermee)
                 if (const double rho = RayonCourbureCentreGalet(k.Q, k.R, psi - phi, v, w); rho > 0 && psi - phi > 0)
                     pmin = std::min(pmin, rho);
             }
+            // The whole path: up to the line of centres (found by halving), or the index's end.
+            double fin = k.A;
+            {
+                double phi, v, w;
+                loiFermee(k.A, phi, v, w);
+                if (psi - phi <= 0) {
+                    double a = 0, b = k.A;
+                    for (int n = 0; n < 100; ++n) {
+                        const double m = (a + b) / 2;
+                        loiFermee(m, phi, v, w);
+                        (psi - phi > 0 ? a : b) = m;
+                    }
+                    fin = a;
+                }
+            }
+            double avant = 0;
+            const int pas = static_cast<int>(std::floor(1000 * fin));
+            for (int m = 0; m <= pas + 1; ++m) {
+                const double theta = m <= pas ? m / 1000.0 : fin;
+                double phi, v, w;
+                loiFermee(theta, phi, v, w);
+                const double rho = RayonCourbureCentreGalet(k.Q, k.R, psi - phi, v, w);
+                if (m > 0 && (rho > 0) != (avant > 0))
+                    droite = true;
+                concave = concave || rho < 0;
+                avant = rho;
+                if (premier || std::fabs(rho) < std::fabs(plusPetit))
+                    plusPetit = rho;
+                if (premier || std::fabs(rho) > std::fabs(plusGrand))
+                    plusGrand = rho;
+                premier = false;
+            }
         }
-        rhoMin = std::min(rhoMin, pmin);
-        concaves += rhoMin < 0;
+        concaves += concave;
+        bornes += !droite;
         EXPECT_EQ(r.PointsCourbure, points);
-        EXPECT_NEAR(r.rhoMin, rhoMin, 1e-6 * std::max(1.0, std::fabs(rhoMin)));
-        EXPECT_NEAR(r.rhoMax, rhoMax, 1e-6 * std::max(1.0, std::fabs(rhoMax)));
         EXPECT_NEAR(r.PMIN, pmin, 1e-6 * pmin);
         EXPECT_GT(r.PMIN, 0);
-        EXPECT_LE(r.PMIN, r.rhoMax);
+        // Both printed to two decimals.
+        EXPECT_NEAR(r.rhoMin, plusPetit, 0.005);
+        EXPECT_EQ(r.rhoMaxInfini, droite);
+        if (!droite) {
+            EXPECT_NEAR(r.rhoMax, plusGrand, 0.005);
+            EXPECT_LE(r.PMIN, r.rhoMax);
+        }
     }
     // Both kinds of path met: some bend away from the cam's axis somewhere (Q 60, R 20:
-    // -72.08 mm at its most, its convex part no tighter than 15.81 mm).
+    // its convex part no tighter than 15.81 mm), one keeps its side up to the line of
+    // centres (Q 125, R 40, 8 stops: 232.14 mm there, beyond the Q + R where the check stops).
     EXPECT_GT(concaves, 0);
     EXPECT_LT(concaves, static_cast<int>(std::size(cas)));
+    EXPECT_EQ(bornes, 1);
 }
 
 // The pressure angle and the cam radius at T, an eighth of the index (the peak of the
