@@ -110,7 +110,7 @@ class VerifieAide(unittest.TestCase):
             ("es", "unites.htm", '<td><span class="plage" data-grandeur="VitesseRotation">de 0.01 a 10 000</span> rpm</td>',
              "<td>mayores que 0, hasta 10 000 rpm</td>",
              "“velocidades”: “mayores que 0, hasta 10 000 rpm” does not give the lower bound 0.01"),
-            ("fr", "inerties.htm", '<span class="plage" data-grandeur="Longueur" data-champ="inertia/Calculateur.cpp longueur">'
+            ("fr", "inerties.htm", '<span class="plage" data-grandeur="Longueur" data-champ="inertia/Solides.h grandeur">'
              'de 0.01 à 10 000</span> mm, d plus petit',
              "supérieurs à 0, d plus petit",
              "fr/inerties.htm: “D, d, H, R”"),

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Etat.Came->TableLois[1].NomLoi = QStringLiteral("MS");
     Etat.Came->TableLois[2].NomLoi = QStringLiteral("CYC");
     Etat.Came->TableLois[3].NomLoi = QStringLiteral("MS_Spe");
-    for (int i = 0; i <= 1000; ++i)
+    for (int i = 0; i <= 2000; ++i)
         Etat.Textes << QStringLiteral("T") + QString::number(i) + QStringLiteral(" %1 %2 %3");
     return 0;
 }
