@@ -270,7 +270,8 @@ TEST_F(Recalcul, UnFichierRefuseDitSonRefusUneFois)
     for (const auto& s : segments)
         l << QStringLiteral("Segment %1").arg(++k) << QString::fromLatin1(s[0]) << QString::fromLatin1(s[1])
           << QString::fromLatin1(s[2]) << QStringLiteral("CYC") << QStringLiteral("0.5");
-    l << QStringLiteral("1");
+    // Two points per degree: the fewest the 2-degree cycloids take.
+    l << QStringLiteral("2");
     Ouvre(QStringLiteral("raide.Cyl"), l);
     EXPECT_FALSE(Etat.ResultatsPrets);
     const auto& boites = DialoguesScriptes::Messages();

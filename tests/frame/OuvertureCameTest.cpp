@@ -450,13 +450,14 @@ TEST_F(OuvertureCame, UnFichierQueLeCalculRefuseLaisseLEtudeOuverte)
 // does not read is refused.
 TEST_F(OuvertureCame, LeRefusDuCalculNommeLeFichier)
 {
-    // On a drum of 40 mm, a rise of 606 mm over 2 degrees: the follower jams at 90 degrees.
+    // On a drum of 40 mm, a rise of 606 mm over 2 degrees (at 2 points per degree, the fewest a
+    // cycloid takes): the follower jams at 90 degrees.
     const auto bloque = [] {
         return QStringList{"Essai",     "01/01/2026", "5",   "60",  "0",         "40",  "1",   "0",   "4",
                            "Segment 1", "10",         "10",  "179", "CYC",       "0.5", "Segment 2",
                            "10",        "616",        "2",   "CYC", "0.5",       "Segment 3", "616",
                            "616",       "177",        "CYC", "0.5", "Segment 4", "616", "10",  "2",
-                           "CYC",       "0.5",        "1"};
+                           "CYC",       "0.5",        "2"};
     };
     const struct {
         const char* nom;

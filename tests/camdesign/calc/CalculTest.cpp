@@ -1061,7 +1061,7 @@ TEST_F(Came, UnPoussoirBloqueNeParleNiDePivotNiDeBras)
         IssueCalcul (*calcule)();
         double depart, course;
         int pointsParDegre, texte;
-    } cas[] = {{"drum", CalculeCameCylindrique, 10, 606, 1, 1000}, {"disc", CalculeCameLineaire, 1, 9999, 10, 1001}};
+    } cas[] = {{"drum", CalculeCameCylindrique, 10, 606, 2, 1000}, {"disc", CalculeCameLineaire, 1, 9999, 10, 1001}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         Etat.Came->PointsParDegre = c.pointsParDegre;

@@ -354,14 +354,12 @@ TEST_F(ContreDepouille, TambourOscillantGaletDixSansContreDepouille)
     const CasCame c = Cames()[3];
     c.mecanisme();
     c.calcule(8);
-    // The curve's tightest radius, between whole degrees, and the tightest the check sees.
-    double mini = 1e99, miniDegres = 1e99;
+    // The curve's tightest radius, between whole degrees: the one the results give.
+    double mini = 1e99;
     for (int k = 0; k < 36000; ++k)
         mini = std::min(mini, std::fabs(c.rayon(k / 100.0)));
-    for (int i = 0; i <= Etat.Came->NbPoints; ++i)
-        miniDegres = std::min(miniDegres, std::fabs(c.rayon(Etat.Came->PointsLoi[static_cast<size_t>(i)].AngleCame)));
     EXPECT_NEAR(mini, 17.79, 0.005);
-    EXPECT_NEAR(Etat.Came->RayonCourbureMini, miniDegres, 1e-6 * miniDegres);
+    EXPECT_NEAR(Etat.Came->RayonCourbureMini, mini, 1e-4 * mini);
     EXPECT_FALSE(ListeMontree(c.calcule(10)));
     EXPECT_EQ(PointsContreDepouille(*Etat.Came), 0);
     const std::optional<Liste> large = ListeMontree(c.calcule(18));
