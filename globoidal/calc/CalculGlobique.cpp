@@ -2,6 +2,7 @@
 
 #include "platform/Nombres.h"
 #include "platform/Plages.h"
+#include "platform/SectionDoree.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -176,27 +177,12 @@ double ExtremeAffine(const std::function<double(double)>& g, double debut, doubl
             meilleur = i;
         }
     }
-    double a = debut + std::max(meilleur - 1, 0) * largeur;
-    double b = debut + std::min(meilleur + 1, Pas) * largeur;
-    const double r = (std::sqrt(5.0) - 1) / 2;
-    double x1 = b - r * (b - a), x2 = a + r * (b - a);
-    double h1 = h(x1), h2 = h(x2);
-    for (int k = 0; k < 60 && b - a > 1e-12 * (1 + std::fabs(a)); ++k) {
-        if (h1 <= h2) {
-            b = x2;
-            x2 = x1;
-            h2 = h1;
-            x1 = b - r * (b - a);
-            h1 = h(x1);
-        } else {
-            a = x1;
-            x1 = x2;
-            h1 = h2;
-            x2 = a + r * (b - a);
-            h2 = h(x2);
-        }
-    }
-    valeur = std::min({valeur, h1, h2});
+    const double a = debut + std::max(meilleur - 1, 0) * largeur;
+    const double b = debut + std::min(meilleur + 1, Pas) * largeur;
+    const EncadrementMinimum e = MinimumSectionDoree(h, a, b, 60, [](double u, double v) {
+        return v - u > 1e-12 * (1 + std::fabs(u));
+    });
+    valeur = std::min(valeur, e.valeur);
     return plusGrand ? -valeur : valeur;
 }
 

@@ -1,6 +1,7 @@
 #include "indexers/calc/GeometrieIndexeur.h"
 
 #include "platform/Nombres.h"
+#include "platform/SectionDoree.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -163,7 +164,6 @@ void CalculParallele::ExtremesCourbure()
     double kPlusFort = 0, kPlusFaible = 0;
     bool premier = true;
     res.rhoMaxInfini = false;
-    const double or_ = (std::sqrt(5.0) - 1) / 2;
     for (int k = 1; k <= nbPistes; ++k) {
         const double psi = (std::numbers::pi / d.M) * (2 * k - 1);
         // Where the roller reaches the line of centres: the output angle only rises.
@@ -197,28 +197,13 @@ void CalculParallele::ExtremesCourbure()
             for (size_t j = 1; j < kappa.size(); ++j)
                 if (plusFort ? std::fabs(kappa[j]) > std::fabs(kappa[i]) : std::fabs(kappa[j]) < std::fabs(kappa[i]))
                     i = j;
-            double a = t[i > 0 ? i - 1 : 0], b = t[std::min(i + 1, t.size() - 1)];
+            const double a = t[i > 0 ? i - 1 : 0], b = t[std::min(i + 1, t.size() - 1)];
             const auto f = [&](double x) {
                 const double q = std::fabs(Courbure(psi, x));
                 return plusFort ? -q : q;
             };
-            double x1 = b - or_ * (b - a), x2 = a + or_ * (b - a), f1 = f(x1), f2 = f(x2);
-            for (int n = 0; n < 80 && b - a > 1e-10; ++n) {
-                if (f1 < f2) {
-                    b = x2;
-                    x2 = x1;
-                    f2 = f1;
-                    x1 = b - or_ * (b - a);
-                    f1 = f(x1);
-                } else {
-                    a = x1;
-                    x1 = x2;
-                    f1 = f2;
-                    x2 = a + or_ * (b - a);
-                    f2 = f(x2);
-                }
-            }
-            const double kx = Courbure(psi, (a + b) / 2);
+            const EncadrementMinimum e = MinimumSectionDoree(f, a, b, 80, [](double u, double v) { return v - u > 1e-10; });
+            const double kx = Courbure(psi, (e.a + e.b) / 2);
             const bool mieux = plusFort ? std::fabs(kx) > std::fabs(kappa[i]) : std::fabs(kx) < std::fabs(kappa[i]);
             return mieux && std::isfinite(kx) ? kx : kappa[i];
         };
@@ -290,30 +275,14 @@ std::optional<RefusParallele> CalculParallele::ControleCourbure()
             continue;
         // The smallest radius lies between the whole degrees around the sampled one: found
         // there by golden section, within the stretch the track was checked on.
-        double a = std::max(0.0, plusPetit - 1.0), b = std::min(static_cast<double>(dernier), plusPetit + 1.0);
-        const double or_ = (std::sqrt(5.0) - 1) / 2;
+        const double a = std::max(0.0, plusPetit - 1.0), b = std::min(static_cast<double>(dernier), plusPetit + 1.0);
         const auto f = [&](double t) {
             bool valide = false;
             const double rc = RayonCourbure(psi, t, valide);
             return valide && rc > 0 ? rc : rcPlusPetit;
         };
-        double x1 = b - or_ * (b - a), x2 = a + or_ * (b - a), f1 = f(x1), f2 = f(x2);
-        for (int n = 0; n < 60 && b - a > 1e-9; ++n) {
-            if (f1 < f2) {
-                b = x2;
-                x2 = x1;
-                f2 = f1;
-                x1 = b - or_ * (b - a);
-                f1 = f(x1);
-            } else {
-                a = x1;
-                x1 = x2;
-                f1 = f2;
-                x2 = a + or_ * (b - a);
-                f2 = f(x2);
-            }
-        }
-        const double t = (a + b) / 2, rc = f(t);
+        const EncadrementMinimum e = MinimumSectionDoree(f, a, b, 60, [](double u, double v) { return v - u > 1e-9; });
+        const double t = (e.a + e.b) / 2, rc = f(t);
         if (rc < rcPlusPetit) {
             res.PMIN = std::min(res.PMIN, rc);
             res.rhoMin = std::min(res.rhoMin, rc);
