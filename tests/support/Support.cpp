@@ -51,6 +51,13 @@ void TextesNumerotes(int dernier, const QString& forme)
     Etat.NbTextes = dernier;
 }
 
+void DonneTexte(int numero, const QString& texte)
+{
+    if (Etat.Textes.size() <= numero)
+        Etat.Textes.resize(numero + 1);
+    Etat.Textes[numero] = texte;
+}
+
 QString FichierTest(const QString& relatif)
 {
     return QStringLiteral(TORNAVEL_SOURCES) + QStringLiteral("/tests/") + relatif;

@@ -29,6 +29,10 @@ private:
 // sees which text was placed.
 void TextesNumerotes(int dernier = 1500, const QString& forme = QStringLiteral("T%1"));
 
+// Text number `numero` worded as `texte` (the table grown to it if need be), so a test
+// reads the values a message places apart.
+void DonneTexte(int numero, const QString& texte);
+
 // Path of a file kept with the tests (fixtures): tests/<relatif>.
 QString FichierTest(const QString& relatif);
 // Whole contents of a file as bytes.

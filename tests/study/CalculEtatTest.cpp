@@ -1,0 +1,324 @@
+// The cam calculations run on the open study (Etat.Came), as the windows run them: on a
+// copy of its inputs handed back once computed. What only that path does: a study refused
+// or stopped by an error keeps the results of the last calculation, the law point file goes
+// to the state, and the engine on a value neither reads nor writes the state meanwhile.
+#include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/Conjuguees.h"
+#include "camdesign/calc/EtudeCame.h"
+#include "laws/Lois.h"
+#include "platform/Avis.h"
+#include "platform/Erreurs.h"
+#include "state/Etat.h"
+#include "support/PairesConjuguees.h"
+#include "support/Support.h"
+#include "study/CalculEtat.h"
+#include "study/FichierLoiEtat.h"
+#include "study/LoisEtat.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <numbers>
+
+namespace {
+
+const double Pi = std::numbers::pi;
+
+class CalculEtat : public ::testing::Test {
+protected:
+    DossierProgramme dossier;
+
+    void SetUp() override
+    {
+        dossier.OuvreBase();
+        ChargeLois();
+        // Each text is its own number, so a test sees which text was shown.
+        TextesNumerotes(830, QStringLiteral("<%1>"));
+        Etat.Came->VitesseCame = 60;
+        Etat.Came->PointsParDegre = 1;
+    }
+
+    static SegmentLoi Segment(double debut, double fin, double duree, const QString& loi)
+    {
+        SegmentLoi s;
+        s.AngleDebut = s.PositionDebut = debut;
+        s.AngleFin = s.PositionFin = fin;
+        s.Duree = duree;
+        s.Temps = duree / Etat.Came->VitesseCame / 6;
+        s.NomLoi = loi;
+        s.CoefS = 0.5;
+        s.SegmentValide = true;
+        return s;
+    }
+
+    // Arm pivoted at (120, 0), roller arm 80 mm, rise 20 to 50 degrees (cycloidal, 100
+    // degrees), dwell, return (modified sine, 100 degrees), dwell.
+    static void MecanismeAngulaire()
+    {
+        Etat.Came->PivotX = 120;
+        Etat.Came->PivotY = 0;
+        Etat.Came->LongueurBras = 80;
+        Etat.Came->LongueurBrasA = 100;
+        Etat.Came->AnglePO1A = 0;
+        Etat.Came->RayonGalet = 10;
+        Etat.Came->AngleMontage = 270;
+        std::vector<SegmentLoi> liste = {SegmentLoi{}, Segment(20, 50, 100, "CYC"), Segment(50, 50, 80, "CYC"),
+                                         Segment(50, 20, 100, "MS"), Segment(20, 20, 80, "CYC")};
+        Etat.Came->Segments = liste;
+        Etat.Came->NbSegments = static_cast<int>(liste.size()) - 1;
+    }
+
+    // What the calculation told, in order.
+    ReleveAvis releve;
+    static void Dit(std::vector<Avis> avis)
+    {
+        for (Avis& a : avis)
+            Signale(std::move(a));
+    }
+    // Whether the last whole calculation on the state refused (a refusal or a failed check).
+    static inline bool Refusee = false;
+    static void Dit(IssueCalcul issue)
+    {
+        Refusee = !issue.Reussi;
+        Dit(std::move(issue.Messages));
+    }
+};
+
+// The engine on a study value: the same bits as on the program state, whatever the state
+// holds meanwhile, and the state left as it was.
+TEST_F(CalculEtat, UneEtudeEnValeurNeLitNiNEcritLEtat)
+{
+    struct Cas {
+        const char* type;
+        IssueCalcul (*surEtat)();
+        std::vector<Avis> (*surValeur)(CameEnCalcul&);
+    };
+    const Cas cas[] = {{"Angulaire", &CalculeCameAngulaire, &CalculeEtudeAngulaire},
+                       {"Lineaire", &CalculeCameLineaire, &CalculeEtudeLineaire},
+                       {"Cylindrique", &CalculeCameCylindrique, &CalculeEtudeCylindrique},
+                       {"Oscillation", &CalculeCameOscillation, &CalculeEtudeOscillation}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.type);
+        ChargeLois();
+        Etat.Came->VitesseCame = 60;
+        Etat.Came->PointsParDegre = 2;
+        MecanismeAngulaire();
+        Etat.Came->DiametreCylindre = 200;
+        if (QString(k.type) == "Lineaire" || QString(k.type) == "Cylindrique")
+            for (SegmentLoi& s : Etat.Came->Segments)
+                s.PositionDebut += 30, s.PositionFin += 30;
+        Dit(k.surEtat());
+        ASSERT_FALSE(Refusee);
+
+        CameEnCalcul c = CameDeLEtat();
+        const std::vector<PointLoi> loi = Etat.Came->PointsLoi;
+        const std::vector<PointProfil> profil = Etat.Came->PointsProfil;
+        const double maxis[] = {Etat.Came->VitesseMaxi, Etat.Came->AccelerationMaxi, Etat.Came->RayonMaxi, Etat.Came->RayonMini,
+                                Etat.Came->ForceMaxi, Etat.Came->CoupleMaxi, Etat.Came->AnglePressionMaxi, Etat.Came->RayonCourbureMini};
+
+        // A state that holds nothing of the study.
+        Etat.Came->TypeCame.clear();
+        Etat.Came->PivotX = Etat.Came->PivotY = Etat.Came->LongueurBras = Etat.Came->RayonGalet = Etat.Came->VitesseCame = 0;
+        Etat.Came->DiametreCylindre = 0;
+        Etat.Came->PointsParDegre = Etat.Came->NbSegments = Etat.Came->NbPoints = Etat.Came->NbLois = 0;
+        Etat.Came->Segments.clear();
+        Etat.Came->TableLois.clear();
+        Etat.Came->PointsLoi.clear();
+        Etat.Came->PointsProfil.clear();
+        Dit(k.surValeur(c));
+        ASSERT_FALSE(c.Erreur);
+        EXPECT_TRUE(Etat.Came->PointsLoi.empty());
+        EXPECT_TRUE(Etat.Came->Segments.empty());
+        EXPECT_EQ(Etat.Came->NbPoints, 0);
+
+        ASSERT_EQ(c.PointsLoi.size(), loi.size());
+        ASSERT_EQ(c.PointsProfil.size(), profil.size());
+        EXPECT_EQ(std::memcmp(c.PointsLoi.data(), loi.data(), loi.size() * sizeof(PointLoi)), 0);
+        EXPECT_EQ(std::memcmp(c.PointsProfil.data(), profil.data(), profil.size() * sizeof(PointProfil)), 0);
+        const double valeurs[] = {c.VitesseMaxi, c.AccelerationMaxi, c.RayonMaxi, c.RayonMini,
+                                  c.ForceMaxi, c.CoupleMaxi, c.AnglePressionMaxi, c.RayonCourbureMini};
+        for (size_t i = 0; i < std::size(maxis); ++i)
+            EXPECT_EQ(std::memcmp(&valeurs[i], &maxis[i], sizeof(double)), 0) << i;
+        // The spans read degrees again.
+        EXPECT_EQ(c.Segments[1].Duree, 100);
+    }
+}
+
+TEST_F(CalculEtat, FichierLoiLuSansToucherLaTableDesLois)
+{
+    const int nbLois = Etat.Came->NbLois;
+    const auto taille = Etat.Came->TableLois.size();
+    EXPECT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
+    EXPECT_EQ(Etat.Came->NbLois, nbLois);
+    EXPECT_EQ(Etat.Came->TableLois.size(), taille);
+    ASSERT_EQ(Etat.Came->PointsLoiFichier.size(), 721u);
+    EXPECT_EQ(Etat.LoiFichier.NomLoi, "Fichier");
+    EXPECT_NEAR(Etat.LoiFichier.Ca, 2 * Pi, 1e-12);
+    EXPECT_NEAR(Etat.LoiFichier.Cv, 2, 1e-12);
+    // A deceleration stays negative.
+    EXPECT_NEAR(Etat.Came->PointsLoiFichier[540].Acceleration, -2 * Pi, 1e-12);
+    EXPECT_NEAR(Etat.Came->PointsLoiFichier[360].Position, 0.5, 1e-12);
+}
+
+TEST_F(CalculEtat, FichierLoiEnEchecNeChangeRien)
+{
+    ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
+    const auto tenu = Etat.Came->PointsLoiFichier;
+    const QString nom = Etat.NomFichierLoi;
+    const QByteArray complet = LitFichier(FichierTest("camdesign/calc/Cycloide.Lmi"));
+    const QList<QByteArray> lignes = complet.split('\n');
+
+    const QString court = dossier.Fichier("Court.Lmi");
+    EcritFichier(court, lignes.mid(0, 720).join('\n') + '\n');
+    const QString mauvais = dossier.Fichier("Mauvais.Lmi");
+    QList<QByteArray> abimees = lignes;
+    abimees[100] = "0.1;0.2\r";
+    EcritFichier(mauvais, abimees.join('\n'));
+
+    for (const QString& fichier : {court, mauvais, dossier.Fichier("Absent.Lmi")}) {
+        const QString raison = ChargeFichierLoi(fichier);
+        EXPECT_FALSE(raison.isEmpty()) << fichier.toStdString();
+        EXPECT_EQ(Etat.NomFichierLoi, nom);
+        ASSERT_EQ(Etat.Came->PointsLoiFichier.size(), tenu.size());
+        EXPECT_EQ(Etat.Came->PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
+    }
+    EXPECT_TRUE(ChargeFichierLoi(dossier.Fichier("Absent.Lmi")).endsWith(Texte(728)));
+    EXPECT_TRUE(ChargeFichierLoi(court).contains(Texte(705)));
+    const QString mauvaiseLigne = ChargeFichierLoi(mauvais);
+    EXPECT_TRUE(mauvaiseLigne.contains(mauvais));
+    EXPECT_TRUE(mauvaiseLigne.contains(Texte(685) + QStringLiteral(" 101: ") + Texte(706)));
+
+    // Longer files give their first 721 rows.
+    const QString long_ = dossier.Fichier("Long.Lmi");
+    EcritFichier(long_, complet + "7;7;7\r\n");
+    EXPECT_EQ(ChargeFichierLoi(long_), QString());
+    EXPECT_NEAR(Etat.Came->PointsLoiFichier[720].Position, 1, 1e-12);
+}
+
+TEST_F(CalculEtat, EtudeFichierLoiDepuisSonPropreSegment)
+{
+    Etat.Came->Segments.assign(3, SegmentLoi{});
+    Etat.Came->Segments[1] = Segment(12, 62, 0, "CYC");
+    Etat.Came->Segments[1].CoefS = 0.4;
+    EtudeFichierLoi(Etat.Came->Segments[1]);
+    ASSERT_EQ(Etat.Came->Segments.size(), 2u);
+    EXPECT_EQ(Etat.Came->Segments[1].PositionDebut, 12);
+    EXPECT_EQ(Etat.Came->Segments[1].PositionFin, 62);
+    EXPECT_EQ(Etat.Came->Segments[1].CoefS, 0.4);
+    EXPECT_EQ(Etat.Came->Segments[1].NomLoi, "Fichier");
+}
+
+// An error in the middle of a calculation (a law of the table with no zone widths) leaves
+// the study and the results of the last calculation as they were, not half overwritten.
+TEST_F(CalculEtat, ErreurDExecutionLaisseLesResultatsPrecedents)
+{
+    MecanismeAngulaire();
+    const IssueCalcul issue = CalculeCameAngulaire();
+    ASSERT_TRUE(issue.Messages.empty());
+    ASSERT_TRUE(issue.Reussi);
+    const std::vector<PointProfil> profil = Etat.Came->PointsProfil;
+    const std::vector<PointLoi> loi = Etat.Came->PointsLoi;
+    const double rayonMaxi = Etat.Came->RayonMaxi, forceMaxi = Etat.Came->ForceMaxi;
+    ASSERT_GT(profil.size(), 300u);
+    ASSERT_GT(rayonMaxi, 0);
+
+    // The return segment's law, third of four: the rise and the dwell are computed first.
+    auto ms = std::find_if(Etat.Came->TableLois.begin() + 1, Etat.Came->TableLois.end(),
+                           [](const DefinitionLoi& l) { return l.NomLoi == QStringLiteral("MS"); });
+    ASSERT_NE(ms, Etat.Came->TableLois.end());
+    ms->CoefA = ms->CoefB = ms->CoefC = ms->CoefD = 0;
+    Etat.Came->RayonGalet = 12;
+    EXPECT_THROW(CalculeCameAngulaire(), ErreurExecution);
+
+    EXPECT_EQ(Etat.Came->RayonGalet, 12);
+    EXPECT_EQ(Etat.Came->Segments[1].Duree, 100);
+    EXPECT_EQ(Etat.Came->RayonMaxi, rayonMaxi);
+    EXPECT_EQ(Etat.Came->ForceMaxi, forceMaxi);
+    ASSERT_EQ(Etat.Came->PointsProfil.size(), profil.size());
+    ASSERT_EQ(Etat.Came->PointsLoi.size(), loi.size());
+    for (size_t i = 0; i < profil.size(); ++i) {
+        ASSERT_EQ(Etat.Came->PointsProfil[i].XInterieur, profil[i].XInterieur) << i;
+        ASSERT_EQ(Etat.Came->PointsProfil[i].RayonCourbure, profil[i].RayonCourbure) << i;
+        ASSERT_EQ(Etat.Came->PointsLoi[i].Position, loi[i].Position) << i;
+    }
+}
+
+// A study refused before its points are sized leaves the results of the last calculation
+// whole, though the calculation starts from the study's inputs alone: every point, every
+// extreme, the point count.
+TEST_F(CalculEtat, UnRefusLaisseLesResultatsPrecedents)
+{
+    const struct {
+        const char* nom;
+        std::function<void()> modifie;
+    } cas[] = {
+        {"speed 0", [] { Etat.Came->VitesseCame = 0; }},
+        {"no segment", [] { Etat.Came->NbSegments = 0; }},
+        {"step 3", [] { Etat.Came->PointsParDegre = 3; }},
+        {"span below half a point at step 2",
+         [] { Etat.Came->PointsParDegre = 2, Etat.Came->Segments[2].Duree = 0.2; }},
+        {"arm 0", [] { Etat.Came->LongueurBras = 0; }},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        Etat.Came->PointsParDegre = 1;
+        Etat.Came->VitesseCame = 60;
+        MecanismeAngulaire();
+        Dit(CalculeCameAngulaire());
+        ASSERT_FALSE(Refusee);
+        const ResultatsCame avant = *Etat.Came;
+        ASSERT_EQ(avant.PointsProfil.size(), 361u);
+
+        k.modifie();
+        Dit(CalculeCameAngulaire());
+        ASSERT_TRUE(Refusee);
+        const ResultatsCame& apres = *Etat.Came;
+        EXPECT_EQ(apres.NbPoints, avant.NbPoints);
+        EXPECT_EQ(apres.RayonMaxi, avant.RayonMaxi);
+        EXPECT_EQ(apres.VitesseMaxi, avant.VitesseMaxi);
+        EXPECT_EQ(apres.ForceMaxi, avant.ForceMaxi);
+        EXPECT_EQ(apres.RayonCourbureMini, avant.RayonCourbureMini);
+        const auto memes = [](const auto& a, const auto& b) {
+            return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+        };
+        EXPECT_TRUE(memes(apres.PointsLoi, avant.PointsLoi));
+        EXPECT_TRUE(memes(apres.PointsProfil, avant.PointsProfil));
+        EXPECT_TRUE(memes(apres.PointsAngulaires, avant.PointsAngulaires));
+
+        // The study mended, its calculation gives the same bits again.
+        Etat.Came->PointsParDegre = 1;
+        Etat.Came->VitesseCame = 60;
+        MecanismeAngulaire();
+        Dit(CalculeCameAngulaire());
+        ASSERT_FALSE(Refusee);
+        EXPECT_EQ(Etat.Came->ForceMaxi, avant.ForceMaxi);
+        EXPECT_TRUE(memes(Etat.Came->PointsLoi, avant.PointsLoi));
+        EXPECT_TRUE(memes(Etat.Came->PointsProfil, avant.PointsProfil));
+    }
+}
+
+// The conjugate pair on the open study: the program's flags of a computed study are set
+// only when both cams passed every check; a refusal, a failed check or a follower that
+// jams clears them, whatever they were.
+TEST_F(CalculEtat, PaireConjugueeDrapeauxDUneEtudeCalculee)
+{
+    MecanismeConjugue(*Etat.Came);
+    const CalculConjugue saine = CalculeCamesConjuguees();
+    ASSERT_TRUE(saine.Reussi);
+    EXPECT_TRUE(Etat.DonneesASauver);
+    EXPECT_TRUE(Etat.ResultatsPrets);
+    for (const RefusConjugue& r : RefusConjugues()) {
+        MecanismeConjugue(*Etat.Came);
+        r.prepare(*Etat.Came);
+        Etat.DonneesASauver = Etat.ResultatsPrets = true;
+        const CalculConjugue issue = CalculeCamesConjuguees();
+        EXPECT_FALSE(issue.Reussi) << r.cas;
+        EXPECT_EQ(issue.Cames, r.cames) << r.cas;
+        EXPECT_FALSE(Etat.DonneesASauver) << r.cas;
+        EXPECT_FALSE(Etat.ResultatsPrets) << r.cas;
+    }
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// A cam study as the calculation tests hand it to the engine: a value of its own with the
+// law table of the built database, computed by the engine's entries. No program state
+// in between, so a test sees only what the engine does with the value it is given.
+// Every test makes its studies, reaches their laws and runs them here.
+#pragma once
+
+#include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/Conjuguees.h"
+#include "camdesign/calc/EtudeCame.h"
+#include "camdesign/calc/FichierLoi.h"
+#include "laws/Lois.h"
+#include "platform/Avis.h"
+#include "platform/Base.h"
+#include "study/LoisEtat.h"
+
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+// Table "Lois" of the built database (rows 1 to its count, row 0 empty), read once for the
+// whole test program from a copy of its own, so no test opens the built file.
+inline const std::vector<DefinitionLoi>& LoisDeLaBase()
+{
+    static const std::vector<DefinitionLoi> table = [] {
+        QTemporaryDir dossier;
+        const QString copie = dossier.filePath(QStringLiteral("BaseDatos.Mdb"));
+        if (!dossier.isValid() || !QFile::copy(QStringLiteral(TORNAVEL_BASE_CONSTRUITE), copie))
+            throw std::runtime_error("the built database could not be copied");
+        const std::unique_ptr<Base> base = Base::Ouvre(copie);
+        return LitTableLois(base->OuvreTable(QStringLiteral("Lois")));
+    }();
+    return table;
+}
+
+// The law table a study is computed with: rows 1 to NombreLois(c), row 0 the engine's
+// working row. A test reads a law's coefficients here or changes a row for itself.
+inline std::vector<DefinitionLoi>& TableLois(CameEnCalcul& c) { return c.TableLois; }
+inline int NombreLois(const CameEnCalcul& c) { return c.NbLois; }
+
+// The study computed with these laws instead (a test's own rows; none: an empty table).
+inline void DonneLois(CameEnCalcul& c, std::vector<DefinitionLoi> table)
+{
+    c.NbLois = table.empty() ? 0 : static_cast<int>(table.size()) - 1;
+    c.TableLois = std::move(table);
+}
+
+// A new study: every input and result at its start value, the database's laws.
+inline CameEnCalcul NouvelleCame()
+{
+    CameEnCalcul c;
+    DonneLois(c, LoisDeLaBase());
+    return c;
+}
+
+// What a whole calculation told, in order, and whether the study computed (false: refused,
+// or a check failed).
+struct IssueCame {
+    std::vector<Avis> Messages;
+    bool Reussi = false;
+};
+
+inline IssueCame Issue(CameEnCalcul& c, std::vector<Avis> (*calcul)(CameEnCalcul&))
+{
+    std::vector<Avis> messages = calcul(c);
+    return {std::move(messages), !c.Erreur};
+}
+
+// The whole calculation of one cam type on the study, whatever its TypeCame says.
+inline IssueCame CalculeAngulaire(CameEnCalcul& c) { return Issue(c, &CalculeEtudeAngulaire); }
+inline IssueCame CalculeLineaire(CameEnCalcul& c) { return Issue(c, &CalculeEtudeLineaire); }
+inline IssueCame CalculeCylindrique(CameEnCalcul& c) { return Issue(c, &CalculeEtudeCylindrique); }
+inline IssueCame CalculeOscillation(CameEnCalcul& c) { return Issue(c, &CalculeEtudeOscillation); }
+// The one its TypeCame names.
+inline IssueCame CalculeSelonType(CameEnCalcul& c) { return Issue(c, &CalculeEtude); }
+// The conjugate pair of the study.
+inline CalculConjugue CalculeConjuguees(CameEnCalcul& c) { return CalculeEtudeConjuguee(c); }
+
+// A law point file read into the study's PointsLoiFichier by the file reader, which changes
+// them only when the whole file was read: empty text, or the reason to show.
+inline QString ChargeFichierLoi(CameEnCalcul& c, const QString& chemin)
+{
+    DefinitionLoi loi;
+    return ChargeFichierLoi(chemin, c.PointsLoiFichier, loi);
+}
+// The study of one 360-degree segment with the file law, the rest of `segment` as given.
+inline void EtudeFichierLoi(CameEnCalcul& c, const SegmentLoi& segment)
+{
+    c.Segments = SegmentsFichierLoi(segment);
+    c.NbSegments = 1;
+}
