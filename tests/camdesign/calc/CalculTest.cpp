@@ -1,6 +1,6 @@
-// The cam calculation as plain calls on the program state: mechanisms with hand-checked
-// extremes, the refusals, the checks, the law point file and the true profile of the
-// oscillating follower.
+// The cam calculation on a study value: mechanisms with hand-checked extremes, the
+// refusals, the checks, the law point file and the true profile of the oscillating
+// follower.
 #include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"
@@ -9,11 +9,8 @@
 #include "platform/Avis.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
-#include "state/Etat.h"
+#include "support/CamesEnValeur.h"
 #include "support/Support.h"
-#include "study/CalculEtat.h"
-#include "study/FichierLoiEtat.h"
-#include "study/LoisEtat.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -31,48 +28,48 @@ const double Pi = std::numbers::pi;
 class Came : public ::testing::Test {
 protected:
     DossierProgramme dossier;
+    // The study each test computes.
+    CameEnCalcul came = NouvelleCame();
 
     void SetUp() override
     {
-        dossier.OuvreBase();
-        ChargeLois();
         // Each text is its own number, so a test sees which text was shown.
         TextesNumerotes(830, QStringLiteral("<%1>"));
-        Etat.Came->VitesseCame = 60;
-        Etat.Came->PointsParDegre = 1;
+        came.VitesseCame = 60;
+        came.PointsParDegre = 1;
     }
 
-    static SegmentLoi Segment(double debut, double fin, double duree, const QString& loi, double c = 0.5)
+    SegmentLoi Segment(double debut, double fin, double duree, const QString& loi, double c = 0.5)
     {
         SegmentLoi s;
         s.AngleDebut = s.PositionDebut = debut;
         s.AngleFin = s.PositionFin = fin;
         s.Duree = duree;
-        s.Temps = duree / Etat.Came->VitesseCame / 6;
+        s.Temps = duree / came.VitesseCame / 6;
         s.NomLoi = loi;
         s.CoefS = c;
         s.SegmentValide = true;
         return s;
     }
 
-    static void Segments(std::vector<SegmentLoi> liste)
+    void Segments(std::vector<SegmentLoi> liste)
     {
         liste.insert(liste.begin(), SegmentLoi{});
-        Etat.Came->Segments = liste;
-        Etat.Came->NbSegments = static_cast<int>(liste.size()) - 1;
+        came.Segments = liste;
+        came.NbSegments = static_cast<int>(liste.size()) - 1;
     }
 
     // Arm pivoted at (120, 0), roller arm 80 mm, rise 20 to 50 degrees (cycloidal, 100
     // degrees), dwell, return (modified sine, 100 degrees), dwell.
-    static void MecanismeAngulaire()
+    void MecanismeAngulaire()
     {
-        Etat.Came->PivotX = 120;
-        Etat.Came->PivotY = 0;
-        Etat.Came->LongueurBras = 80;
-        Etat.Came->LongueurBrasA = 100;
-        Etat.Came->AnglePO1A = 0;
-        Etat.Came->RayonGalet = 10;
-        Etat.Came->AngleMontage = 270;
+        came.PivotX = 120;
+        came.PivotY = 0;
+        came.LongueurBras = 80;
+        came.LongueurBrasA = 100;
+        came.AnglePO1A = 0;
+        came.RayonGalet = 10;
+        came.AngleMontage = 270;
         Segments({Segment(20, 50, 100, "CYC"), Segment(50, 50, 80, "CYC"), Segment(50, 20, 100, "MS"),
                   Segment(20, 20, 80, "CYC")});
     }
@@ -83,10 +80,10 @@ protected:
         return std::sqrt(120.0 * 120 + 80 * 80 - 2 * 120 * 80 * std::cos(t));
     }
 
-    static std::vector<double> Durees()
+    std::vector<double> Durees()
     {
         std::vector<double> d;
-        for (const SegmentLoi& s : Etat.Came->Segments)
+        for (const SegmentLoi& s : came.Segments)
             d.push_back(s.Duree);
         return d;
     }
@@ -98,9 +95,9 @@ protected:
         for (Avis& a : avis)
             Signale(std::move(a));
     }
-    // Whether the last whole calculation on the state refused (a refusal or a failed check).
+    // Whether the last whole calculation refused (a refusal or a failed check).
     static inline bool Refusee = false;
-    static void Dit(IssueCalcul issue)
+    static void Dit(IssueCame issue)
     {
         Refusee = !issue.Reussi;
         Dit(std::move(issue.Messages));
@@ -140,11 +137,11 @@ TEST_F(Came, UnTourFermeSelonLaFinDeLaLoi)
                {"rise-only file", "Fichier", 1, 2 * 120 * std::sin(Pi * 15 / 360)},
                {"file back halfway", "Fichier", 0.5, 2 * 120 * std::sin(Pi * 7.5 / 360)}};
     // The warning's values, apart: the span, the degrees short of a turn, the millimetres.
-    ASSERT_GT(Etat.Textes.size(), 807);
-    Etat.Textes[807] = QStringLiteral("%1|%2|%3");
+    ASSERT_EQ(Texte(807), QStringLiteral("<807>"));
+    DonneTexte(807, QStringLiteral("%1|%2|%3"));
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        CameEnCalcul etude;
+        CameEnCalcul etude = NouvelleCame();
         etude.LongueurBras = 120;
         etude.NbSegments = 1;
         SegmentLoi s;
@@ -170,25 +167,23 @@ TEST_F(Came, UnTourFermeSelonLaFinDeLaLoi)
 // for every cam type, by the calculation every path runs.
 TEST_F(Came, ApresUnFichierAllerRetourLeSegmentSuivantPartDuDepart)
 {
-    Etat.Came->PointsLoiFichier.assign(721, PointCinematique{});
+    came.PointsLoiFichier.assign(721, PointCinematique{});
     for (int i = 0; i <= 720; ++i) {
         const double x = i / 720.0;
-        Etat.Came->PointsLoiFichier[static_cast<size_t>(i)] = {(1 - std::cos(2 * Pi * x)) / 2,
+        came.PointsLoiFichier[static_cast<size_t>(i)] = {(1 - std::cos(2 * Pi * x)) / 2,
                                                                std::fabs(Pi * std::sin(2 * Pi * x)),
                                                                std::fabs(2 * Pi * Pi * std::cos(2 * Pi * x))};
     }
-    Etat.Came->PivotX = 120;
-    Etat.Came->PivotY = 0;
-    Etat.Came->LongueurBras = 80;
-    Etat.Came->LongueurBrasA = 100;
-    Etat.Came->AnglePO1A = 0;
-    Etat.Came->RayonGalet = 5;
-    Etat.Came->DiametreCylindre = 200;
-    Etat.Came->InertieO1 = 0.01;
+    came.PivotX = 120;
+    came.PivotY = 0;
+    came.LongueurBras = 80;
+    came.LongueurBrasA = 100;
+    came.AnglePO1A = 0;
+    came.RayonGalet = 5;
+    came.DiametreCylindre = 200;
+    came.InertieO1 = 0.01;
     // The jump's values, apart.
-    if (Etat.Textes.size() <= 850)
-        Etat.Textes.resize(851);
-    Etat.Textes[850] = QStringLiteral("%1|%2|%3|%4");
+    DonneTexte(850, QStringLiteral("%1|%2|%3|%4"));
     const struct {
         const char* type;
         double depart, course;
@@ -202,9 +197,9 @@ TEST_F(Came, ApresUnFichierAllerRetourLeSegmentSuivantPartDuDepart)
             releve.Prend();
             const double reprise = saut ? t.depart + t.course : t.depart;
             Segments({Segment(t.depart, t.depart + t.course, 180, "Fichier"), Segment(reprise, reprise, 180, "CYC")});
-            Etat.Came->TypeCame = QString::fromLatin1(t.type);
-            CameEnCalcul c = CameDeLEtat();
-            Dit(CalculeEtude(c));
+            came.TypeCame = QString::fromLatin1(t.type);
+            CameEnCalcul c = came;
+            Dit(CalculeSelonType(c).Messages);
             const QString attendu = Texte(187) + QStringLiteral(" 2: ")
                                     + Texte(850).arg(TexteNombre(reprise) + t.unite, QStringLiteral("1"),
                                                      TexteNombre(t.depart) + t.unite,
@@ -269,31 +264,31 @@ TEST_F(Came, CoteACentreeCentreLeDebattementDuGalet)
 TEST_F(Came, AngulaireExtremesVerifiesALaMain)
 {
     MecanismeAngulaire();
-    Etat.Came->MasseBras = 1;
-    Etat.Came->MasseExterieure = 2;
+    came.MasseBras = 1;
+    came.MasseExterieure = 2;
     const auto avant = Durees();
-    Dit(CalculeCameAngulaire());
+    Dit(CalculeAngulaire(came));
     ASSERT_FALSE(Refusee);
     EXPECT_EQ(Durees(), avant);
-    EXPECT_EQ(Etat.Came->NbPoints, 360);
-    ASSERT_EQ(Etat.Came->PointsLoi.size(), 361u);
+    EXPECT_EQ(came.NbPoints, 360);
+    ASSERT_EQ(came.PointsLoi.size(), 361u);
 
-    EXPECT_NEAR(Etat.Came->RayonMini, RayonAttendu(20), 1e-9);
-    EXPECT_NEAR(Etat.Came->RayonMaxi, RayonAttendu(50), 1e-9);
-    EXPECT_DOUBLE_EQ(Etat.Came->DeplacementAngulaireMaxi, 50);
+    EXPECT_NEAR(came.RayonMini, RayonAttendu(20), 1e-9);
+    EXPECT_NEAR(came.RayonMaxi, RayonAttendu(50), 1e-9);
+    EXPECT_DOUBLE_EQ(came.DeplacementAngulaireMaxi, 50);
     // Cycloidal rise: 30 degrees in 100/360 s, Cv 2, Ca 2 pi.
     const double T = 100.0 / 360;
-    EXPECT_NEAR(Etat.Came->VitesseAngulaireMaxi, Pi * 30 / 180 * 2 / T, 1e-9);
-    EXPECT_EQ(Etat.Came->PositionVitesseAngulaireMaxi, 50);
-    EXPECT_NEAR(Etat.Came->AccelerationAngulaireMaxi, Pi * 30 / 180 * 2 * Pi / (T * T), 1e-6);
-    EXPECT_EQ(Etat.Came->PositionAccelerationAngulaireMaxi, 25);
-    EXPECT_EQ(Etat.Came->VitesseGaletMaxi, std::floor((RayonAttendu(50) - 10) * 60 / 10));
+    EXPECT_NEAR(came.VitesseAngulaireMaxi, Pi * 30 / 180 * 2 / T, 1e-9);
+    EXPECT_EQ(came.PositionVitesseAngulaireMaxi, 50);
+    EXPECT_NEAR(came.AccelerationAngulaireMaxi, Pi * 30 / 180 * 2 * Pi / (T * T), 1e-6);
+    EXPECT_EQ(came.PositionAccelerationAngulaireMaxi, 25);
+    EXPECT_EQ(came.VitesseGaletMaxi, std::floor((RayonAttendu(50) - 10) * 60 / 10));
     for (int j : {0, 50, 100, 180, 230, 280, 360})
-        EXPECT_NEAR(Etat.Came->PointsLoi[j].Position, RayonAttendu(Etat.Came->PointsLoi[j].AngleBras), 1e-9) << j;
-    EXPECT_NEAR(Etat.Came->PointsAngulaires[50].Position, 35, 1e-12);
-    EXPECT_NEAR(Etat.Came->PointsAngulaires[230].Position, 35, 1e-12);
+        EXPECT_NEAR(came.PointsLoi[j].Position, RayonAttendu(came.PointsLoi[j].AngleBras), 1e-9) << j;
+    EXPECT_NEAR(came.PointsAngulaires[50].Position, 35, 1e-12);
+    EXPECT_NEAR(came.PointsAngulaires[230].Position, 35, 1e-12);
     // Forces computed: the dwell at 20 degrees carries the roller arm's weight only.
-    EXPECT_GT(Etat.Came->ForceMaxi, 0);
+    EXPECT_GT(came.ForceMaxi, 0);
 }
 
 // The oscillating follower with the other kinds of law: a special law built from its
@@ -305,59 +300,59 @@ TEST_F(Came, AngulaireLoiSpecialeDissymetriqueEtFichier)
     MecanismeAngulaire();
     Segments({Segment(20, 50, 100, "MSC25"), Segment(50, 50, 80, "CYC"), Segment(50, 20, 100, "MS", 0.3),
               Segment(20, 20, 80, "CYC")});
-    Dit(CalculeCameAngulaire());
+    Dit(CalculeAngulaire(came));
     ASSERT_FALSE(Refusee);
-    const auto table = Etat.Came->PointsAngulaires;
+    const auto table = came.PointsAngulaires;
     // 30 % of the return swing at 30 % of its 100 degrees, where the modified sine peaks.
-    EXPECT_NEAR(Etat.Came->PointsAngulaires[180 + 30].Position, 50 - 0.3 * 30, 1e-9);
+    EXPECT_NEAR(came.PointsAngulaires[180 + 30].Position, 50 - 0.3 * 30, 1e-9);
     double cvMS = 0;
-    for (int k = 1; k <= Etat.Came->NbLois; ++k)
-        if (Etat.Came->TableLois[static_cast<size_t>(k)].NomLoi == QStringLiteral("MS"))
-            cvMS = Etat.Came->TableLois[static_cast<size_t>(k)].Cv;
+    for (int k = 1; k <= NombreLois(came); ++k)
+        if (TableLois(came)[static_cast<size_t>(k)].NomLoi == QStringLiteral("MS"))
+            cvMS = TableLois(came)[static_cast<size_t>(k)].Cv;
     EXPECT_NEAR(cvMS, 1.76, 1e-3);
     const double pointe = Pi * 30 / 180 * cvMS / (100.0 / 360);
-    EXPECT_NEAR(Etat.Came->PointsAngulaires[180 + 30].Vitesse, -pointe, 1e-9);
+    EXPECT_NEAR(came.PointsAngulaires[180 + 30].Vitesse, -pointe, 1e-9);
     for (int j = 180; j <= 280; ++j)
-        EXPECT_LE(std::abs(Etat.Came->PointsAngulaires[j].Vitesse), pointe + 1e-9) << j;
-    EXPECT_NEAR(Etat.Came->RayonMaxi, RayonAttendu(50), 1e-9);
-    EXPECT_NEAR(Etat.Came->RayonMini, RayonAttendu(20), 1e-9);
+        EXPECT_LE(std::abs(came.PointsAngulaires[j].Vitesse), pointe + 1e-9) << j;
+    EXPECT_NEAR(came.RayonMaxi, RayonAttendu(50), 1e-9);
+    EXPECT_NEAR(came.RayonMini, RayonAttendu(20), 1e-9);
 
-    Etat.Came->Segments[1].NomLoi = QStringLiteral("MS_Spe_ 25");
-    Dit(CalculeCameAngulaire());
+    came.Segments[1].NomLoi = QStringLiteral("MS_Spe_ 25");
+    Dit(CalculeAngulaire(came));
     ASSERT_FALSE(Refusee);
     for (int j = 0; j <= 100; j += 5) {
-        EXPECT_NEAR(Etat.Came->PointsAngulaires[j].Position, table[j].Position, 1e-12) << j;
-        EXPECT_NEAR(Etat.Came->PointsAngulaires[j].Vitesse, table[j].Vitesse, 1e-9) << j;
-        EXPECT_NEAR(Etat.Came->PointsAngulaires[j].Acceleration, table[j].Acceleration, 1e-6) << j;
+        EXPECT_NEAR(came.PointsAngulaires[j].Position, table[j].Position, 1e-12) << j;
+        EXPECT_NEAR(came.PointsAngulaires[j].Vitesse, table[j].Vitesse, 1e-9) << j;
+        EXPECT_NEAR(came.PointsAngulaires[j].Acceleration, table[j].Acceleration, 1e-6) << j;
     }
 
     // A cycloidal rise of 30 degrees over one second read from a law point file.
-    ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
-    EtudeFichierLoi(Segment(20, 50, 0, "CYC"));
-    Etat.Came->Segments[1].Temps = 360 / Etat.Came->VitesseCame / 6;
-    Dit(CalculeCameAngulaire());
+    ASSERT_EQ(ChargeFichierLoi(came, FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
+    EtudeFichierLoi(came, Segment(20, 50, 0, "CYC"));
+    came.Segments[1].Temps = 360 / came.VitesseCame / 6;
+    Dit(CalculeAngulaire(came));
     ASSERT_FALSE(Refusee);
-    EXPECT_NEAR(Etat.Came->PointsAngulaires[180].Position, 35, 1e-9);
-    EXPECT_NEAR(Etat.Came->PointsAngulaires[360].Position, 50, 1e-9);
-    EXPECT_NEAR(Etat.Came->VitesseAngulaireMaxi, Pi * 30 / 180 * 2, 1e-4);
-    EXPECT_EQ(Etat.Came->PositionVitesseAngulaireMaxi, 180);
-    EXPECT_NEAR(Etat.Came->RayonMaxi, RayonAttendu(50), 1e-9);
+    EXPECT_NEAR(came.PointsAngulaires[180].Position, 35, 1e-9);
+    EXPECT_NEAR(came.PointsAngulaires[360].Position, 50, 1e-9);
+    EXPECT_NEAR(came.VitesseAngulaireMaxi, Pi * 30 / 180 * 2, 1e-4);
+    EXPECT_EQ(came.PositionVitesseAngulaireMaxi, 180);
+    EXPECT_NEAR(came.RayonMaxi, RayonAttendu(50), 1e-9);
 }
 
 TEST_F(Came, AngulaireDeuxCalculsDonnentLeMemeResultat)
 {
     MecanismeAngulaire();
-    Etat.Came->PointsParDegre = 5;
-    Dit(CalculeCameAngulaire());
+    came.PointsParDegre = 5;
+    Dit(CalculeAngulaire(came));
     ASSERT_FALSE(Refusee);
-    const double force = Etat.Came->ForceMaxi, vitesse = Etat.Came->VitesseMaxi;
-    EXPECT_EQ(Etat.Came->NbPoints, 1800);
-    Dit(CalculeCameAngulaire());
+    const double force = came.ForceMaxi, vitesse = came.VitesseMaxi;
+    EXPECT_EQ(came.NbPoints, 1800);
+    Dit(CalculeAngulaire(came));
     ASSERT_FALSE(Refusee);
-    EXPECT_EQ(Etat.Came->NbPoints, 1800);
-    EXPECT_EQ(Etat.Came->ForceMaxi, force);
-    EXPECT_EQ(Etat.Came->VitesseMaxi, vitesse);
-    EXPECT_EQ(Etat.Came->Segments[1].Duree, 100);
+    EXPECT_EQ(came.NbPoints, 1800);
+    EXPECT_EQ(came.ForceMaxi, force);
+    EXPECT_EQ(came.VitesseMaxi, vitesse);
+    EXPECT_EQ(came.Segments[1].Duree, 100);
 }
 
 // The arm's cosine and sine, the roller's direction and its polar angle on the cam are
@@ -365,28 +360,28 @@ TEST_F(Came, AngulaireDeuxCalculsDonnentLeMemeResultat)
 TEST_F(Came, AngulaireGardeDirectionEtAnglePolaireAvecLePoint)
 {
     MecanismeAngulaire();
-    Etat.Came->PivotY = 40;
-    Etat.Came->AnglePO1A = 25;
-    Etat.Came->RayonGalet = 8;
-    Etat.Came->PointsParDegre = 2;
-    Dit(CalculeCameAngulaire());
+    came.PivotY = 40;
+    came.AnglePO1A = 25;
+    came.RayonGalet = 8;
+    came.PointsParDegre = 2;
+    Dit(CalculeAngulaire(came));
     ASSERT_FALSE(Refusee);
-    const PointProfil& p0 = Etat.Came->PointsProfil[0];
-    for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+    const PointProfil& p0 = came.PointsProfil[0];
+    for (int i = 0; i <= came.NbPoints; ++i) {
         SCOPED_TRACE(i);
-        const PointLoi& point = Etat.Came->PointsLoi[i];
-        const PointProfil& p = Etat.Came->PointsProfil[i];
-        const double bras = point.AngleBras + Etat.Came->AnglePO1A;
+        const PointLoi& point = came.PointsLoi[i];
+        const PointProfil& p = came.PointsProfil[i];
+        const double bras = point.AngleBras + came.AnglePO1A;
         EXPECT_NEAR(p.CosBras, std::cos(bras * Pi / 180), 1e-15);
         EXPECT_NEAR(p.SinBras, std::sin(bras * Pi / 180), 1e-15);
-        EXPECT_EQ(p.DirectionGalet, DirectionGalet(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, bras));
+        EXPECT_EQ(p.DirectionGalet, DirectionGalet(came.PivotX, came.PivotY, came.LongueurBras, bras));
         // The polar angle is the cam angle plus the roller's turn since point 0, with no
         // jump of a turn from one point to the next; the roller centre lies on it.
         EXPECT_NEAR(std::remainder(p.AnglePolaire - point.AngleCame * Pi / 180 - (p.DirectionGalet - p0.DirectionGalet),
                                    2 * Pi),
                     0, 1e-12);
         if (i > 0)
-            EXPECT_LT(std::fabs(p.AnglePolaire - Etat.Came->PointsProfil[i - 1].AnglePolaire), 0.05);
+            EXPECT_LT(std::fabs(p.AnglePolaire - came.PointsProfil[i - 1].AnglePolaire), 0.05);
         const double xc = (p.XInterieur + p.XExterieur) / 2, yc = (p.YInterieur + p.YExterieur) / 2;
         EXPECT_NEAR(xc, point.Position * std::cos(p.AnglePolaire), 1e-9);
         EXPECT_NEAR(yc, point.Position * std::sin(p.AnglePolaire), 1e-9);
@@ -398,28 +393,28 @@ TEST_F(Came, AngulaireGardeDirectionEtAnglePolaireAvecLePoint)
 TEST_F(Came, AngulaireProfilVraiSuitLeBras)
 {
     MecanismeAngulaire();
-    Etat.Came->PivotY = 40;
-    Etat.Came->RayonGalet = 8;
-    Etat.Came->PointsParDegre = 2;
+    came.PivotY = 40;
+    came.RayonGalet = 8;
+    came.PointsParDegre = 2;
     Segments({Segment(20, 45, 150, "CYC"), Segment(45, 45, 30, "CYC"), Segment(45, 20, 150, "MS"),
               Segment(20, 20, 30, "CYC")});
-    Dit(CalculeCameAngulaire());
+    Dit(CalculeAngulaire(came));
     ASSERT_FALSE(Refusee);
     ASSERT_TRUE(releve.Liste().empty()); // no undercut: the offsets are clean
-    const double phi0 = DirectionGalet(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, Etat.Came->PointsLoi[0].AngleBras);
+    const double phi0 = DirectionGalet(came.PivotX, came.PivotY, came.LongueurBras, came.PointsLoi[0].AngleBras);
     double ecartMaxiNaif = 0;
-    for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
-        const PointProfil& p = Etat.Came->PointsProfil[i];
+    for (int i = 0; i <= came.NbPoints; ++i) {
+        const PointProfil& p = came.PointsProfil[i];
         const double xc = (p.XInterieur + p.XExterieur) / 2, yc = (p.YInterieur + p.YExterieur) / 2;
-        const double psi = Etat.Came->PointsLoi[i].AngleCame * Pi / 180 - phi0;
+        const double psi = came.PointsLoi[i].AngleCame * Pi / 180 - phi0;
         const double x = xc * std::cos(psi) + yc * std::sin(psi);
         const double y = -xc * std::sin(psi) + yc * std::cos(psi);
-        EXPECT_NEAR(std::hypot(x + Etat.Came->PivotX, y + Etat.Came->PivotY), Etat.Came->LongueurBras, 1e-9) << i;
-        const double phi = DirectionGalet(Etat.Came->PivotX, Etat.Came->PivotY, Etat.Came->LongueurBras, Etat.Came->PointsLoi[i].AngleBras);
+        EXPECT_NEAR(std::hypot(x + came.PivotX, y + came.PivotY), came.LongueurBras, 1e-9) << i;
+        const double phi = DirectionGalet(came.PivotX, came.PivotY, came.LongueurBras, came.PointsLoi[i].AngleBras);
         EXPECT_NEAR(std::remainder(std::atan2(y, x) - phi, 2 * Pi), 0, 1e-9) << i;
-        EXPECT_NEAR(std::hypot(p.XInterieur - xc, p.YInterieur - yc), Etat.Came->RayonGalet, 1e-9);
+        EXPECT_NEAR(std::hypot(p.XInterieur - xc, p.YInterieur - yc), came.RayonGalet, 1e-9);
         // The old placement (polar angle = cam angle) is not what is built.
-        const double naif = std::remainder(std::atan2(yc, xc) - Etat.Came->PointsLoi[i].AngleCame * Pi / 180, 2 * Pi);
+        const double naif = std::remainder(std::atan2(yc, xc) - came.PointsLoi[i].AngleCame * Pi / 180, 2 * Pi);
         ecartMaxiNaif = std::max(ecartMaxiNaif, std::fabs(naif));
     }
     EXPECT_GT(ecartMaxiNaif, 0.1);
@@ -427,12 +422,12 @@ TEST_F(Came, AngulaireProfilVraiSuitLeBras)
     // Each profile lies at the roller radius from the roller-centre curve, not only from
     // its own centre point.
     std::vector<std::pair<double, double>> centres;
-    for (const PointProfil& p : Etat.Came->PointsProfil)
+    for (const PointProfil& p : came.PointsProfil)
         centres.push_back({(p.XInterieur + p.XExterieur) / 2, (p.YInterieur + p.YExterieur) / 2});
-    for (int i = 0; i < Etat.Came->NbPoints; i += 7) {
+    for (int i = 0; i < came.NbPoints; i += 7) {
         for (bool interieur : {true, false}) {
-            const double px = interieur ? Etat.Came->PointsProfil[i].XInterieur : Etat.Came->PointsProfil[i].XExterieur;
-            const double py = interieur ? Etat.Came->PointsProfil[i].YInterieur : Etat.Came->PointsProfil[i].YExterieur;
+            const double px = interieur ? came.PointsProfil[i].XInterieur : came.PointsProfil[i].XExterieur;
+            const double py = interieur ? came.PointsProfil[i].YInterieur : came.PointsProfil[i].YExterieur;
             double mini = 1e9;
             for (size_t k = 0; k + 1 < centres.size(); ++k) {
                 const double ax = centres[k].first, ay = centres[k].second;
@@ -442,7 +437,7 @@ TEST_F(Came, AngulaireProfilVraiSuitLeBras)
                 t = std::clamp(t, 0.0, 1.0);
                 mini = std::min(mini, std::hypot(px - ax - t * (bx - ax), py - ay - t * (by - ay)));
             }
-            EXPECT_NEAR(mini, Etat.Came->RayonGalet, 0.01) << i << (interieur ? " inner" : " outer");
+            EXPECT_NEAR(mini, came.RayonGalet, 0.01) << i << (interieur ? " inner" : " outer");
         }
     }
 }
@@ -451,31 +446,31 @@ TEST_F(Came, AngulaireBaseCirculaire)
 {
     MecanismeAngulaire();
     Segments({Segment(20, 20, 360, "CYC")});
-    Dit(CalculeCameAngulaire());
+    Dit(CalculeAngulaire(came));
     ASSERT_FALSE(Refusee);
     const double r = RayonAttendu(20);
-    EXPECT_NEAR(Etat.Came->RayonCourbureMini, r, r * 1e-4);
+    EXPECT_NEAR(came.RayonCourbureMini, r, r * 1e-4);
     // The contact normal lies along the radius; the roller centre moves perpendicular to
     // the arm: the pressure angle is the angle C of the triangle cam centre - pivot -
     // roller centre less 90 degrees (r 52.516, cos C = (r² + 80² - 120²) / (2 · r · 80),
     // C = 128.60 degrees: 38.60 degrees).
     const double C = std::acos((r * r + 80 * 80 - 120 * 120) / (2 * r * 80));
     EXPECT_NEAR(C * 180 / Pi, 128.60, 0.01);
-    EXPECT_NEAR(std::fabs(Etat.Came->AnglePressionMaxi - Pi / 2), C - Pi / 2, 1e-9);
+    EXPECT_NEAR(std::fabs(came.AnglePressionMaxi - Pi / 2), C - Pi / 2, 1e-9);
     for (int i : {0, 90, 359}) {
-        EXPECT_NEAR(std::hypot(Etat.Came->PointsProfil[i].XInterieur, Etat.Came->PointsProfil[i].YInterieur), r - 10, 1e-9);
-        EXPECT_NEAR(Etat.Came->PointsProfil[i].AnglePression, Etat.Came->AnglePressionMaxi, 1e-9);
+        EXPECT_NEAR(std::hypot(came.PointsProfil[i].XInterieur, came.PointsProfil[i].YInterieur), r - 10, 1e-9);
+        EXPECT_NEAR(came.PointsProfil[i].AnglePression, came.AnglePressionMaxi, 1e-9);
     }
     // Arm at rest: the roller arm's weight only, at half its length (gravity straight
     // down), carried at the pressure angle: 9.81 · 0.5 · cos 20° / cos 38.60° = 5.897 N,
     // pushing the roller onto the cam.
     // The normal passes through the cam axis: no torque.
-    Etat.Came->MasseBras = 1;
-    Dit(CalculeCameAngulaire());
-    EXPECT_NEAR(Etat.Came->ForceMaxi, 9.81 * 0.5 * std::cos(20 * Pi / 180) / std::cos(C - Pi / 2), 1e-9);
-    EXPECT_NEAR(Etat.Came->ForceMaxi, 5.897, 1e-3);
-    EXPECT_NEAR(Etat.Came->PointsLoi[100].Force, Etat.Came->ForceMaxi, 1e-9);
-    EXPECT_NEAR(Etat.Came->CoupleMaxi, 0, 1e-12);
+    came.MasseBras = 1;
+    Dit(CalculeAngulaire(came));
+    EXPECT_NEAR(came.ForceMaxi, 9.81 * 0.5 * std::cos(20 * Pi / 180) / std::cos(C - Pi / 2), 1e-9);
+    EXPECT_NEAR(came.ForceMaxi, 5.897, 1e-3);
+    EXPECT_NEAR(came.PointsLoi[100].Force, came.ForceMaxi, 1e-9);
+    EXPECT_NEAR(came.CoupleMaxi, 0, 1e-12);
 }
 
 // The roller arm's weight about the pivot, for the direction of gravity the dial shows.
@@ -485,19 +480,19 @@ TEST_F(Came, AngulaireBaseCirculaire)
 TEST_F(Came, AngulairePoidsDuBrasSelonLaPesanteur)
 {
     MecanismeAngulaire();
-    Etat.Came->PivotY = 60;
-    Etat.Came->MasseBras = 1;
+    came.PivotY = 60;
+    came.MasseBras = 1;
     Segments({Segment(0, 0, 360, "CYC")});
     // Motion perpendicular to the arm against the radius to (40, 60): cos = 60 / 72.11.
     const double cosinus = 60 / std::hypot(40.0, 60.0);
     const double F = 9.81 * 0.5 / cosinus; // weight at half the arm, over the arm, at the pressure angle
     const double cas[][2] = {{0, 0}, {180, 0}, {270, -F}, {90, F}, {225, -F * std::sqrt(0.5)}};
     for (const auto& c : cas) {
-        Etat.Came->AngleMontage = c[0];
-        Dit(CalculeCameAngulaire());
+        came.AngleMontage = c[0];
+        Dit(CalculeAngulaire(came));
         ASSERT_FALSE(Refusee);
-        EXPECT_NEAR(Etat.Came->PointsLoi[100].Force, c[1], 1e-9) << c[0];
-        EXPECT_NEAR(Etat.Came->PointsLoi[100].Couple, 0, 1e-12) << c[0];
+        EXPECT_NEAR(came.PointsLoi[100].Force, c[1], 1e-9) << c[0];
+        EXPECT_NEAR(came.PointsLoi[100].Couple, 0, 1e-12) << c[0];
     }
 }
 
@@ -505,12 +500,12 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
 {
     MecanismeAngulaire();
     Segments({Segment(10, -10, 180, "CYC"), Segment(-10, 10, 180, "CYC")});
-    Etat.Came->ForceMaxi = 123;
-    Dit(CalculeCameAngulaire());
+    came.ForceMaxi = 123;
+    Dit(CalculeAngulaire(came));
     EXPECT_TRUE(Refusee);
     EXPECT_TRUE(MessageMontre(427));
-    EXPECT_EQ(Etat.Came->ForceMaxi, 123); // stopped before the forces
-    EXPECT_EQ(Etat.Came->Segments[1].Duree, 180);
+    EXPECT_EQ(came.ForceMaxi, 123); // stopped before the forces
+    EXPECT_EQ(came.Segments[1].Duree, 180);
 
     // Wherever the pivot lies: the roller centre reaches the line pivot - cam centre and
     // passes it.
@@ -526,18 +521,18 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         releve.Prend();
-        Etat.Came->PivotX = c.pivotX;
-        Etat.Came->PivotY = c.pivotY;
-        Etat.Came->LongueurBras = 80;
-        Etat.Came->RayonGalet = 5;
+        came.PivotX = c.pivotX;
+        came.PivotY = c.pivotY;
+        came.LongueurBras = 80;
+        came.RayonGalet = 5;
         Segments({Segment(c.debut, c.milieu, 180, "MS"), Segment(c.milieu, c.debut, 180, "MS")});
-        Dit(CalculeCameAngulaire());
+        Dit(CalculeAngulaire(came));
         EXPECT_TRUE(Refusee);
         EXPECT_TRUE(MessageMontre(427));
         // The same arm kept on one side of the line passes.
         releve.Prend();
         Segments({Segment(c.debut - 15, c.debut - 5, 180, "MS"), Segment(c.debut - 5, c.debut - 15, 180, "MS")});
-        Dit(CalculeCameAngulaire());
+        Dit(CalculeAngulaire(came));
         EXPECT_FALSE(MessageMontre(427));
     }
     MecanismeAngulaire();
@@ -546,7 +541,7 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
     // roller moves square to the profile normal, and the forces refuse the study.
     releve.Prend();
     Segments({Segment(0, 20, 180, "CYC"), Segment(20, 0, 180, "CYC")});
-    Dit(CalculeCameAngulaire());
+    Dit(CalculeAngulaire(came));
     EXPECT_FALSE(MessageMontre(427));
     EXPECT_TRUE(Refusee);
     EXPECT_TRUE(MessageMontre(825));
@@ -555,9 +550,9 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
 TEST_F(Came, AngulairePetitRayonSignaleEtContinue)
 {
     MecanismeAngulaire();
-    Etat.Came->RayonGalet = 30;
+    came.RayonGalet = 30;
     Segments({Segment(20, 20, 360, "CYC")});
-    Dit(CalculeCameAngulaire());
+    Dit(CalculeAngulaire(came));
     EXPECT_FALSE(Refusee);
     ASSERT_TRUE(MessageMontre(432));
     EXPECT_TRUE(releve.Liste().front().texte.startsWith(Texte(432) + " ; 0 ; 1 ; 2"));
@@ -575,70 +570,10 @@ struct CasLineaire {
     int positionAcceleration;
 };
 
-// The engine on a study value: the same bits as on the program state, whatever the state
-// holds meanwhile, and the state left as it was.
-TEST_F(Came, UneEtudeEnValeurNeLitNiNEcritLEtat)
-{
-    struct Cas {
-        const char* type;
-        IssueCalcul (*surEtat)();
-        std::vector<Avis> (*surValeur)(CameEnCalcul&);
-    };
-    const Cas cas[] = {{"Angulaire", &CalculeCameAngulaire, &CalculeEtudeAngulaire},
-                       {"Lineaire", &CalculeCameLineaire, &CalculeEtudeLineaire},
-                       {"Cylindrique", &CalculeCameCylindrique, &CalculeEtudeCylindrique},
-                       {"Oscillation", &CalculeCameOscillation, &CalculeEtudeOscillation}};
-    for (const Cas& k : cas) {
-        SCOPED_TRACE(k.type);
-        ChargeLois();
-        Etat.Came->VitesseCame = 60;
-        Etat.Came->PointsParDegre = 2;
-        MecanismeAngulaire();
-        Etat.Came->DiametreCylindre = 200;
-        if (QString(k.type) == "Lineaire" || QString(k.type) == "Cylindrique")
-            for (SegmentLoi& s : Etat.Came->Segments)
-                s.PositionDebut += 30, s.PositionFin += 30;
-        Dit(k.surEtat());
-        ASSERT_FALSE(Refusee);
-
-        CameEnCalcul c = CameDeLEtat();
-        const std::vector<PointLoi> loi = Etat.Came->PointsLoi;
-        const std::vector<PointProfil> profil = Etat.Came->PointsProfil;
-        const double maxis[] = {Etat.Came->VitesseMaxi, Etat.Came->AccelerationMaxi, Etat.Came->RayonMaxi, Etat.Came->RayonMini,
-                                Etat.Came->ForceMaxi, Etat.Came->CoupleMaxi, Etat.Came->AnglePressionMaxi, Etat.Came->RayonCourbureMini};
-
-        // A state that holds nothing of the study.
-        Etat.Came->TypeCame.clear();
-        Etat.Came->PivotX = Etat.Came->PivotY = Etat.Came->LongueurBras = Etat.Came->RayonGalet = Etat.Came->VitesseCame = 0;
-        Etat.Came->DiametreCylindre = 0;
-        Etat.Came->PointsParDegre = Etat.Came->NbSegments = Etat.Came->NbPoints = Etat.Came->NbLois = 0;
-        Etat.Came->Segments.clear();
-        Etat.Came->TableLois.clear();
-        Etat.Came->PointsLoi.clear();
-        Etat.Came->PointsProfil.clear();
-        Dit(k.surValeur(c));
-        ASSERT_FALSE(c.Erreur);
-        EXPECT_TRUE(Etat.Came->PointsLoi.empty());
-        EXPECT_TRUE(Etat.Came->Segments.empty());
-        EXPECT_EQ(Etat.Came->NbPoints, 0);
-
-        ASSERT_EQ(c.PointsLoi.size(), loi.size());
-        ASSERT_EQ(c.PointsProfil.size(), profil.size());
-        EXPECT_EQ(std::memcmp(c.PointsLoi.data(), loi.data(), loi.size() * sizeof(PointLoi)), 0);
-        EXPECT_EQ(std::memcmp(c.PointsProfil.data(), profil.data(), profil.size() * sizeof(PointProfil)), 0);
-        const double valeurs[] = {c.VitesseMaxi, c.AccelerationMaxi, c.RayonMaxi, c.RayonMini,
-                                  c.ForceMaxi, c.CoupleMaxi, c.AnglePressionMaxi, c.RayonCourbureMini};
-        for (size_t i = 0; i < std::size(maxis); ++i)
-            EXPECT_EQ(std::memcmp(&valeurs[i], &maxis[i], sizeof(double)), 0) << i;
-        // The spans read degrees again.
-        EXPECT_EQ(c.Segments[1].Duree, 100);
-    }
-}
-
 TEST_F(Came, LineaireTableDeMecanismes)
 {
-    Etat.Came->RayonGalet = 10;
-    const auto S = [](double a, double b, double d, const char* loi, double c = 0.5) {
+    came.RayonGalet = 10;
+    const auto S = [&](double a, double b, double d, const char* loi, double c = 0.5) {
         return Segment(a, b, d, loi, c);
     };
     const double T120 = 1.0 / 3, T100 = 100.0 / 360;
@@ -653,20 +588,20 @@ TEST_F(Came, LineaireTableDeMecanismes)
     };
     for (const CasLineaire& c : cas) {
         SCOPED_TRACE(c.nom);
-        Etat.Came->PointsParDegre = c.pointsParDegre;
+        came.PointsParDegre = c.pointsParDegre;
         Segments(c.segments);
-        Dit(CalculeCameLineaire());
+        Dit(CalculeLineaire(came));
         ASSERT_FALSE(Refusee);
-        EXPECT_NEAR(Etat.Came->VitesseMaxi, c.vitesseMaxi, 1e-6);
-        EXPECT_EQ(Etat.Came->PositionVitesseMaxi, c.positionVitesse);
-        EXPECT_NEAR(Etat.Came->AccelerationMaxi, c.accelerationMaxi, 1e-5);
-        EXPECT_EQ(Etat.Came->PositionAccelerationMaxi, c.positionAcceleration);
-        EXPECT_DOUBLE_EQ(Etat.Came->RayonMini, 50);
-        EXPECT_DOUBLE_EQ(Etat.Came->RayonMaxi, 70);
-        EXPECT_DOUBLE_EQ(Etat.Came->PointsLoi[Etat.Came->NbPoints].Position, 50);
+        EXPECT_NEAR(came.VitesseMaxi, c.vitesseMaxi, 1e-6);
+        EXPECT_EQ(came.PositionVitesseMaxi, c.positionVitesse);
+        EXPECT_NEAR(came.AccelerationMaxi, c.accelerationMaxi, 1e-5);
+        EXPECT_EQ(came.PositionAccelerationMaxi, c.positionAcceleration);
+        EXPECT_DOUBLE_EQ(came.RayonMini, 50);
+        EXPECT_DOUBLE_EQ(came.RayonMaxi, 70);
+        EXPECT_DOUBLE_EQ(came.PointsLoi[came.NbPoints].Position, 50);
     }
     // The dissymmetric segment is at its own abscissa C when the cam has turned C of it.
-    EXPECT_NEAR(Etat.Came->PointsLoi[30].Position, 56, 1e-9);
+    EXPECT_NEAR(came.PointsLoi[30].Position, 56, 1e-9);
 }
 
 // At the edges of the ranges the windows accept (10 000 rpm, a 0.5 mm roller, 10 m of
@@ -674,71 +609,71 @@ TEST_F(Came, LineaireTableDeMecanismes)
 // speeds stay whole numbers well inside the integers: nothing shows inf, NaN or an overflow.
 TEST_F(Came, BornesDesPlagesDonnentDesResultatsFinis)
 {
-    Etat.Came->VitesseCame = 10000;
-    Etat.Came->RayonGalet = 0.5;
-    Etat.Came->EpaisseurCame = 10000;
-    Etat.Came->MasseExterieure = 100000;
-    Etat.Came->ForceExterieureY = -10000000;
-    Etat.Came->AngleMontage = 270;
-    Etat.Came->PointsParDegre = 1;
+    came.VitesseCame = 10000;
+    came.RayonGalet = 0.5;
+    came.EpaisseurCame = 10000;
+    came.MasseExterieure = 100000;
+    came.ForceExterieureY = -10000000;
+    came.AngleMontage = 270;
+    came.PointsParDegre = 1;
     Segments({Segment(1, 10000, 180, "CYC"), Segment(10000, 1, 180, "MS")});
-    Dit(CalculeCameLineaire());
+    Dit(CalculeLineaire(came));
     ASSERT_FALSE(Refusee);
-    for (double v : {Etat.Came->VitesseMaxi, Etat.Came->AccelerationMaxi, Etat.Came->ForceMaxi, Etat.Came->RayonMaxi, Etat.Came->RayonMini,
-                     Etat.Came->VitesseGaletMaxi, Etat.Came->VitesseGaletMoyenne, Etat.Came->MasseCame, Etat.Came->AnglePressionMaxi})
+    for (double v : {came.VitesseMaxi, came.AccelerationMaxi, came.ForceMaxi, came.RayonMaxi, came.RayonMini,
+                     came.VitesseGaletMaxi, came.VitesseGaletMoyenne, came.MasseCame, came.AnglePressionMaxi})
         EXPECT_TRUE(std::isfinite(v)) << v;
-    EXPECT_GT(Etat.Came->VitesseGaletMoyenne, 0);
-    EXPECT_LT(Etat.Came->VitesseGaletMaxi, 2147483647.0 / 2);
-    for (int i = 0; i <= Etat.Came->NbPoints; i += 7) {
-        EXPECT_TRUE(std::isfinite(Etat.Came->PointsLoi[i].Force)) << i;
-        EXPECT_LT(std::fabs(Etat.Came->PointsLoi[i].VitesseGalet), 2147483647.0 / 2) << i;
+    EXPECT_GT(came.VitesseGaletMoyenne, 0);
+    EXPECT_LT(came.VitesseGaletMaxi, 2147483647.0 / 2);
+    for (int i = 0; i <= came.NbPoints; i += 7) {
+        EXPECT_TRUE(std::isfinite(came.PointsLoi[i].Force)) << i;
+        EXPECT_LT(std::fabs(came.PointsLoi[i].VitesseGalet), 2147483647.0 / 2) << i;
     }
 }
 
 TEST_F(Came, LineaireAnglePressionDuCoteLePlusRaide)
 {
-    Etat.Came->RayonGalet = 10;
+    came.RayonGalet = 10;
     // Steep rise, gentle return: the largest pressure angle is on the rise.
     Segments({Segment(50, 70, 60, "CYC"), Segment(70, 50, 300, "CYC")});
-    Etat.Came->PointsParDegre = 10;
-    Dit(CalculeCameLineaire());
+    came.PointsParDegre = 10;
+    Dit(CalculeLineaire(came));
     ASSERT_FALSE(Refusee);
-    EXPECT_LT(Etat.Came->AnglePressionMaxi, Pi / 2);
-    EXPECT_NEAR(Etat.Came->AnglePressionMaxi, Pi / 2 - std::atan(20 * 2 / (Pi / 3) / 60), 0.01);
+    EXPECT_LT(came.AnglePressionMaxi, Pi / 2);
+    EXPECT_NEAR(came.AnglePressionMaxi, Pi / 2 - std::atan(20 * 2 / (Pi / 3) / 60), 0.01);
 }
 
 TEST_F(Came, MoyenneEtPositionsDesExtremes)
 {
-    Etat.Came->RayonGalet = 10;
-    Etat.Came->VitesseCame = 600;
+    came.RayonGalet = 10;
+    came.VitesseCame = 600;
     Segments({Segment(50, 70, 120, "CYC"), Segment(70, 50, 240, "CYC")});
-    Dit(CalculeCameLineaire());
+    Dit(CalculeLineaire(came));
     ASSERT_FALSE(Refusee);
-    EXPECT_NE(Etat.Came->PositionVitesseMaxi, 0);
+    EXPECT_NE(came.PositionVitesseMaxi, 0);
     // Base circle: every point turns the roller at the same speed, and so does the mean.
     Segments({Segment(50, 50, 360, "CYC")});
-    Dit(CalculeCameLineaire());
+    Dit(CalculeLineaire(came));
     ASSERT_FALSE(Refusee);
-    EXPECT_EQ(Etat.Came->VitesseGaletMaxi, 2400);
-    EXPECT_EQ(Etat.Came->VitesseGaletMoyenne, 2400);
-    EXPECT_EQ(Etat.Came->PositionVitesseMaxi, 0);
-    EXPECT_EQ(Etat.Came->PositionAccelerationMaxi, 0);
+    EXPECT_EQ(came.VitesseGaletMaxi, 2400);
+    EXPECT_EQ(came.VitesseGaletMoyenne, 2400);
+    EXPECT_EQ(came.PositionVitesseMaxi, 0);
+    EXPECT_EQ(came.PositionAccelerationMaxi, 0);
 }
 
 TEST_F(Came, GraviteSelonLAngleDeMontage)
 {
-    Etat.Came->RayonGalet = 10;
-    Etat.Came->MasseExterieure = 1;
+    came.RayonGalet = 10;
+    came.MasseExterieure = 1;
     Segments({Segment(50, 50, 360, "CYC")});
     // The follower rises along +y of the dial: gravity down (270) presses it on the cam,
     // across it (0, 180) it adds no load, at 45 degrees its share is cos 45.
     const double cas[][2] = {{0, 0}, {90, -1}, {180, 0}, {270, 1}, {45, -std::sqrt(0.5)}};
     for (const auto& c : cas) {
-        Etat.Came->AngleMontage = c[0];
-        Dit(CalculeCameLineaire());
+        came.AngleMontage = c[0];
+        Dit(CalculeLineaire(came));
         ASSERT_FALSE(Refusee);
-        EXPECT_NEAR(Etat.Came->PointsLoi[100].Force, 9.81 * c[1], 1e-9) << c[0];
-        EXPECT_NEAR(Etat.Came->PointsLoi[100].Couple, 0, 1e-12);
+        EXPECT_NEAR(came.PointsLoi[100].Force, 9.81 * c[1], 1e-9) << c[0];
+        EXPECT_NEAR(came.PointsLoi[100].Couple, 0, 1e-12);
     }
 }
 
@@ -746,158 +681,69 @@ TEST_F(Came, GraviteSelonLAngleDeMontage)
 
 TEST_F(Came, DureesFractionnairesCalculeesEnPointsEntiers)
 {
-    Etat.Came->RayonGalet = 10;
-    Etat.Came->PointsParDegre = 2;
+    came.RayonGalet = 10;
+    came.PointsParDegre = 2;
     Segments({Segment(50, 70, 45.25, "CYC"), Segment(70, 50, 45.75, "CYC"), Segment(50, 50, 269, "CYC")});
     const auto avant = Durees();
     std::vector<double> temps;
-    for (const auto& s : Etat.Came->Segments)
+    for (const auto& s : came.Segments)
         temps.push_back(s.Temps);
-    Dit(CalculeCameLineaire());
+    Dit(CalculeLineaire(came));
     ASSERT_FALSE(Refusee);
-    EXPECT_EQ(Etat.Came->NbPoints, 90 + 92 + 538);
-    for (int j = 0; j <= Etat.Came->NbPoints; ++j) {
-        ASSERT_GT(Etat.Came->PointsLoi[j].Position, 0) << j;
-        ASSERT_DOUBLE_EQ(Etat.Came->PointsLoi[j].AngleCame, j / 2.0) << j;
+    EXPECT_EQ(came.NbPoints, 90 + 92 + 538);
+    for (int j = 0; j <= came.NbPoints; ++j) {
+        ASSERT_GT(came.PointsLoi[j].Position, 0) << j;
+        ASSERT_DOUBLE_EQ(came.PointsLoi[j].AngleCame, j / 2.0) << j;
     }
     EXPECT_EQ(Durees(), avant);
     for (size_t k = 0; k < temps.size(); ++k)
-        EXPECT_EQ(Etat.Came->Segments[k].Temps, temps[k]);
+        EXPECT_EQ(came.Segments[k].Temps, temps[k]);
     // The time of a rounded span follows its points: the velocity keeps the cam's speed.
-    EXPECT_NEAR(Etat.Came->VitesseMaxi, 0.02 * 2 / (90.0 / 2 / 360), 1e-9);
+    EXPECT_NEAR(came.VitesseMaxi, 0.02 * 2 / (90.0 / 2 / 360), 1e-9);
 }
 
 // Spans ending in half points: the running sum is rounded, so the cam closes on its turn.
 TEST_F(Came, DureesArrondiesSurLaSommeCourante)
 {
-    Etat.Came->RayonGalet = 10;
+    came.RayonGalet = 10;
     Segments({Segment(50, 70, 44.5, "CYC"), Segment(70, 50, 44.5, "CYC"), Segment(50, 50, 271, "CYC")});
-    Dit(CalculeCameLineaire());
+    Dit(CalculeLineaire(came));
     ASSERT_FALSE(Refusee);
-    EXPECT_EQ(Etat.Came->NbPoints, 360);
-    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoi[360].AngleCame, 360);
+    EXPECT_EQ(came.NbPoints, 360);
+    EXPECT_DOUBLE_EQ(came.PointsLoi[360].AngleCame, 360);
     // 44.5 goes to 44, the sum 89 stays 89: the return covers 45 points and ends at 50 mm.
-    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoi[44].Position, 70);
-    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoi[89].Position, 50);
-    EXPECT_LT(Etat.Came->PointsLoi[88].Position, 50.01);
-    EXPECT_GT(Etat.Came->PointsLoi[88].Position, 50);
-    EXPECT_EQ(Etat.Came->Segments[1].Duree, 44.5);
-    EXPECT_EQ(Etat.Came->Segments[2].Duree, 44.5);
+    EXPECT_DOUBLE_EQ(came.PointsLoi[44].Position, 70);
+    EXPECT_DOUBLE_EQ(came.PointsLoi[89].Position, 50);
+    EXPECT_LT(came.PointsLoi[88].Position, 50.01);
+    EXPECT_GT(came.PointsLoi[88].Position, 50);
+    EXPECT_EQ(came.Segments[1].Duree, 44.5);
+    EXPECT_EQ(came.Segments[2].Duree, 44.5);
     // Spans of 45.5, 45.5 and 629 points: 46, then 91 (not 92, which would leave 721
     // points for the turn), then 720.
-    Etat.Came->PointsParDegre = 2;
+    came.PointsParDegre = 2;
     Segments({Segment(50, 70, 22.75, "CYC"), Segment(70, 50, 22.75, "CYC"), Segment(50, 50, 314.5, "CYC")});
-    Dit(CalculeCameLineaire());
+    Dit(CalculeLineaire(came));
     ASSERT_FALSE(Refusee);
-    EXPECT_EQ(Etat.Came->NbPoints, 720);
-    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoi[46].Position, 70);
-    EXPECT_GT(Etat.Came->PointsLoi[90].Position, 50);
-    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoi[91].Position, 50);
+    EXPECT_EQ(came.NbPoints, 720);
+    EXPECT_DOUBLE_EQ(came.PointsLoi[46].Position, 70);
+    EXPECT_GT(came.PointsLoi[90].Position, 50);
+    EXPECT_DOUBLE_EQ(came.PointsLoi[91].Position, 50);
 }
 
 TEST_F(Came, DureesRemisesMemeSurUneErreurDExecution)
 {
     Segments({Segment(50, 70, 45.5, "CYC"), Segment(70, 50, 314.5, "CYC")});
-    Etat.Came->PointsParDegre = 10;
+    came.PointsParDegre = 10;
     try {
-        DureesEnPoints durees(Etat.Came->Segments, Etat.Came->NbSegments, Etat.Came->PointsParDegre, Etat.Came->NbPoints);
+        DureesEnPoints durees(came.Segments, came.NbSegments, came.PointsParDegre, came.NbPoints);
         ASSERT_TRUE(durees.Valide());
-        EXPECT_EQ(Etat.Came->Segments[1].Duree, 455);
-        EXPECT_EQ(Etat.Came->NbPoints, 3600);
+        EXPECT_EQ(came.Segments[1].Duree, 455);
+        EXPECT_EQ(came.NbPoints, 3600);
         throw std::runtime_error("interrupted");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(Etat.Came->Segments[1].Duree, 45.5);
-    EXPECT_EQ(Etat.Came->Segments[2].Duree, 314.5);
-}
-
-// An error in the middle of a calculation (a law of the table with no zone widths) leaves
-// the study and the results of the last calculation as they were, not half overwritten.
-TEST_F(Came, ErreurDExecutionLaisseLesResultatsPrecedents)
-{
-    MecanismeAngulaire();
-    const IssueCalcul issue = CalculeCameAngulaire();
-    ASSERT_TRUE(issue.Messages.empty());
-    ASSERT_TRUE(issue.Reussi);
-    const std::vector<PointProfil> profil = Etat.Came->PointsProfil;
-    const std::vector<PointLoi> loi = Etat.Came->PointsLoi;
-    const double rayonMaxi = Etat.Came->RayonMaxi, forceMaxi = Etat.Came->ForceMaxi;
-    ASSERT_GT(profil.size(), 300u);
-    ASSERT_GT(rayonMaxi, 0);
-
-    // The return segment's law, third of four: the rise and the dwell are computed first.
-    auto ms = std::find_if(Etat.Came->TableLois.begin() + 1, Etat.Came->TableLois.end(),
-                           [](const DefinitionLoi& l) { return l.NomLoi == QStringLiteral("MS"); });
-    ASSERT_NE(ms, Etat.Came->TableLois.end());
-    ms->CoefA = ms->CoefB = ms->CoefC = ms->CoefD = 0;
-    Etat.Came->RayonGalet = 12;
-    EXPECT_THROW(CalculeCameAngulaire(), ErreurExecution);
-
-    EXPECT_EQ(Etat.Came->RayonGalet, 12);
-    EXPECT_EQ(Etat.Came->Segments[1].Duree, 100);
-    EXPECT_EQ(Etat.Came->RayonMaxi, rayonMaxi);
-    EXPECT_EQ(Etat.Came->ForceMaxi, forceMaxi);
-    ASSERT_EQ(Etat.Came->PointsProfil.size(), profil.size());
-    ASSERT_EQ(Etat.Came->PointsLoi.size(), loi.size());
-    for (size_t i = 0; i < profil.size(); ++i) {
-        ASSERT_EQ(Etat.Came->PointsProfil[i].XInterieur, profil[i].XInterieur) << i;
-        ASSERT_EQ(Etat.Came->PointsProfil[i].RayonCourbure, profil[i].RayonCourbure) << i;
-        ASSERT_EQ(Etat.Came->PointsLoi[i].Position, loi[i].Position) << i;
-    }
-}
-
-// A study refused before its points are sized leaves the results of the last calculation
-// whole, though the calculation starts from the study's inputs alone: every point, every
-// extreme, the point count.
-TEST_F(Came, UnRefusLaisseLesResultatsPrecedents)
-{
-    const struct {
-        const char* nom;
-        std::function<void()> modifie;
-    } cas[] = {
-        {"speed 0", [] { Etat.Came->VitesseCame = 0; }},
-        {"no segment", [] { Etat.Came->NbSegments = 0; }},
-        {"step 3", [] { Etat.Came->PointsParDegre = 3; }},
-        {"span below half a point at step 2",
-         [] { Etat.Came->PointsParDegre = 2, Etat.Came->Segments[2].Duree = 0.2; }},
-        {"arm 0", [] { Etat.Came->LongueurBras = 0; }},
-    };
-    for (const auto& k : cas) {
-        SCOPED_TRACE(k.nom);
-        Etat.Came->PointsParDegre = 1;
-        Etat.Came->VitesseCame = 60;
-        MecanismeAngulaire();
-        Dit(CalculeCameAngulaire());
-        ASSERT_FALSE(Refusee);
-        const ResultatsCame avant = *Etat.Came;
-        ASSERT_EQ(avant.PointsProfil.size(), 361u);
-
-        k.modifie();
-        Dit(CalculeCameAngulaire());
-        ASSERT_TRUE(Refusee);
-        const ResultatsCame& apres = *Etat.Came;
-        EXPECT_EQ(apres.NbPoints, avant.NbPoints);
-        EXPECT_EQ(apres.RayonMaxi, avant.RayonMaxi);
-        EXPECT_EQ(apres.VitesseMaxi, avant.VitesseMaxi);
-        EXPECT_EQ(apres.ForceMaxi, avant.ForceMaxi);
-        EXPECT_EQ(apres.RayonCourbureMini, avant.RayonCourbureMini);
-        const auto memes = [](const auto& a, const auto& b) {
-            return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
-        };
-        EXPECT_TRUE(memes(apres.PointsLoi, avant.PointsLoi));
-        EXPECT_TRUE(memes(apres.PointsProfil, avant.PointsProfil));
-        EXPECT_TRUE(memes(apres.PointsAngulaires, avant.PointsAngulaires));
-
-        // The study mended, its calculation gives the same bits again.
-        Etat.Came->PointsParDegre = 1;
-        Etat.Came->VitesseCame = 60;
-        MecanismeAngulaire();
-        Dit(CalculeCameAngulaire());
-        ASSERT_FALSE(Refusee);
-        EXPECT_EQ(Etat.Came->ForceMaxi, avant.ForceMaxi);
-        EXPECT_TRUE(memes(Etat.Came->PointsLoi, avant.PointsLoi));
-        EXPECT_TRUE(memes(Etat.Came->PointsProfil, avant.PointsProfil));
-    }
+    EXPECT_EQ(came.Segments[1].Duree, 45.5);
+    EXPECT_EQ(came.Segments[2].Duree, 314.5);
 }
 
 // --- Refusals -------------------------------------------------------------------------------
@@ -905,57 +751,57 @@ TEST_F(Came, UnRefusLaisseLesResultatsPrecedents)
 struct Refus {
     const char* nom;
     std::function<void()> modifie;
-    IssueCalcul (*entree)();
+    IssueCame (*entree)(CameEnCalcul&);
     int texte;
 };
 
 TEST_F(Came, RefusAvantToutCalcul)
 {
     const std::vector<Refus> cas = {
-        {"speed 0", [] { Etat.Came->VitesseCame = 0; }, CalculeCameAngulaire, 69},
-        {"arm 0", [] { Etat.Came->LongueurBras = 0; }, CalculeCameAngulaire, 69},
-        {"roller 0", [] { Etat.Came->RayonGalet = 0; }, CalculeCameAngulaire, 69},
-        {"pivot on the cam centre", [] { Etat.Came->PivotX = Etat.Came->PivotY = 0; }, CalculeCameAngulaire, 657},
-        {"step 3", [] { Etat.Came->PointsParDegre = 3; }, CalculeCameAngulaire, 519},
-        {"no segment", [] { Etat.Came->NbSegments = 0; }, CalculeCameAngulaire, 69},
-        {"segment of no time", [] { Etat.Came->Segments[2].Temps = 0; }, CalculeCameAngulaire, 69},
-        {"segment of 0 degrees", [] { Etat.Came->Segments[2].Duree = 0; }, CalculeCameAngulaire, 69},
-        {"span below half a point", [] { Etat.Came->Segments[2].Duree = 0.4; }, CalculeCameAngulaire, 69},
+        {"speed 0", [&] { came.VitesseCame = 0; }, CalculeAngulaire, 69},
+        {"arm 0", [&] { came.LongueurBras = 0; }, CalculeAngulaire, 69},
+        {"roller 0", [&] { came.RayonGalet = 0; }, CalculeAngulaire, 69},
+        {"pivot on the cam centre", [&] { came.PivotX = came.PivotY = 0; }, CalculeAngulaire, 657},
+        {"step 3", [&] { came.PointsParDegre = 3; }, CalculeAngulaire, 519},
+        {"no segment", [&] { came.NbSegments = 0; }, CalculeAngulaire, 69},
+        {"segment of no time", [&] { came.Segments[2].Temps = 0; }, CalculeAngulaire, 69},
+        {"segment of 0 degrees", [&] { came.Segments[2].Duree = 0; }, CalculeAngulaire, 69},
+        {"span below half a point", [&] { came.Segments[2].Duree = 0.4; }, CalculeAngulaire, 69},
         {"beyond a 16-bit count",
-         [] {
-             Etat.Came->PointsParDegre = 10;
-             for (auto& s : Etat.Came->Segments)
+         [&] {
+             came.PointsParDegre = 10;
+             for (auto& s : came.Segments)
                  s.Duree *= 10, s.Temps *= 10;
          },
-         CalculeCameAngulaire, 75},
+         CalculeAngulaire, 75},
         {"roller centre on the cam centre",
-         [] {
-             Etat.Came->PivotX = 80;
+         [&] {
+             came.PivotX = 80;
              Segments({Segment(30, 0, 180, "CYC"), Segment(0, 30, 180, "CYC")});
          },
-         CalculeCameAngulaire, 75},
-        {"file law without a file", [] { Etat.Came->Segments[4].NomLoi = "Fichier"; }, CalculeCameAngulaire, 521},
-        {"unknown law", [] { Etat.Came->Segments[3].NomLoi = "XYZ"; }, CalculeCameAngulaire, 521},
+         CalculeAngulaire, 75},
+        {"file law without a file", [&] { came.Segments[4].NomLoi = "Fichier"; }, CalculeAngulaire, 521},
+        {"unknown law", [&] { came.Segments[3].NomLoi = "XYZ"; }, CalculeAngulaire, 521},
         // A dwell takes nothing from its law, yet its law is checked.
-        {"unknown law on a dwell", [] { Etat.Came->Segments[2].NomLoi = "XYZ"; }, CalculeCameAngulaire, 521},
-        {"unknown law on a dwell of a translating follower", [] { Etat.Came->Segments[2].NomLoi = "XYZ"; },
-         CalculeCameLineaire, 521},
-        {"symmetry coefficient 1 on a dwell", [] { Etat.Came->Segments[2].CoefS = 1; }, CalculeCameAngulaire, 779},
-        {"translating follower at radius 0", [] { Etat.Came->Segments[4].PositionFin = 0; }, CalculeCameLineaire, 75},
-        {"cylinder of diameter 0", [] { Etat.Came->DiametreCylindre = 0; }, CalculeCameCylindrique, 69},
-        {"oscillating arm 0 on a cylinder", [] { Etat.Came->LongueurBras = 0; }, CalculeCameOscillation, 69},
-        {"speed 0 on a cylinder", [] { Etat.Came->VitesseCame = 0; }, CalculeCameOscillation, 69},
+        {"unknown law on a dwell", [&] { came.Segments[2].NomLoi = "XYZ"; }, CalculeAngulaire, 521},
+        {"unknown law on a dwell of a translating follower", [&] { came.Segments[2].NomLoi = "XYZ"; },
+         CalculeLineaire, 521},
+        {"symmetry coefficient 1 on a dwell", [&] { came.Segments[2].CoefS = 1; }, CalculeAngulaire, 779},
+        {"translating follower at radius 0", [&] { came.Segments[4].PositionFin = 0; }, CalculeLineaire, 75},
+        {"cylinder of diameter 0", [&] { came.DiametreCylindre = 0; }, CalculeCylindrique, 69},
+        {"oscillating arm 0 on a cylinder", [&] { came.LongueurBras = 0; }, CalculeOscillation, 69},
+        {"speed 0 on a cylinder", [&] { came.VitesseCame = 0; }, CalculeOscillation, 69},
     };
     for (const Refus& c : cas) {
         SCOPED_TRACE(c.nom);
         MecanismeAngulaire();
-        Etat.Came->PointsParDegre = 1;
-        Etat.Came->VitesseCame = 60;
-        Etat.Came->DiametreCylindre = 100;
+        came.PointsParDegre = 1;
+        came.VitesseCame = 60;
+        came.DiametreCylindre = 100;
         c.modifie();
         const auto avant = Durees();
         releve.Prend();
-        Dit(c.entree());
+        Dit(c.entree(came));
         EXPECT_TRUE(Refusee);
         EXPECT_TRUE(MessageMontre(c.texte));
         EXPECT_EQ(Durees(), avant);
@@ -966,44 +812,44 @@ TEST_F(Came, RefusAvantToutCalcul)
 
 TEST_F(Came, CylindriqueVitessesEtGalet)
 {
-    Etat.Came->DiametreCylindre = 100;
-    Etat.Came->RayonGalet = 7;
+    came.DiametreCylindre = 100;
+    came.RayonGalet = 7;
     Segments({Segment(0, 50, 180, "CYC"), Segment(50, 0, 180, "CYC")});
-    Dit(CalculeCameCylindrique());
+    Dit(CalculeCylindrique(came));
     ASSERT_FALSE(Refusee);
     // 50 mm in 0.5 s: v0 = 0.1 m/s, Cv 2.
-    EXPECT_NEAR(Etat.Came->VitesseMaxi, 0.2, 1e-12);
-    EXPECT_EQ(Etat.Came->PositionVitesseMaxi, 90);
+    EXPECT_NEAR(came.VitesseMaxi, 0.2, 1e-12);
+    EXPECT_EQ(came.PositionVitesseMaxi, 90);
     // At rest on a cylinder of 100 mm at 60 rpm a roller of 7 mm turns at 428 rpm.
-    EXPECT_EQ(Etat.Came->PointsLoi[180].VitesseGalet, 428);
+    EXPECT_EQ(came.PointsLoi[180].VitesseGalet, 428);
     Segments({Segment(20, 20, 360, "CYC")});
-    Dit(CalculeCameCylindrique());
+    Dit(CalculeCylindrique(came));
     ASSERT_FALSE(Refusee);
-    EXPECT_EQ(Etat.Came->VitesseGaletMaxi, 428);
-    EXPECT_EQ(Etat.Came->VitesseGaletMoyenne, 428);
-    EXPECT_EQ(Etat.Came->AnglePressionMaxi, 0);
-    EXPECT_EQ(Etat.Came->RayonCourbureMini, 1E+99);
-    EXPECT_EQ(Etat.Came->PointsLoi[0].Force, 0);
+    EXPECT_EQ(came.VitesseGaletMaxi, 428);
+    EXPECT_EQ(came.VitesseGaletMoyenne, 428);
+    EXPECT_EQ(came.AnglePressionMaxi, 0);
+    EXPECT_EQ(came.RayonCourbureMini, 1E+99);
+    EXPECT_EQ(came.PointsLoi[0].Force, 0);
 }
 
 TEST_F(Came, CylindriqueAnglePressionDuDernierPoint)
 {
-    Etat.Came->DiametreCylindre = 100;
-    Etat.Came->RayonGalet = 7;
+    came.DiametreCylindre = 100;
+    came.RayonGalet = 7;
     Segments({Segment(0, 0, 180, "CYC"), Segment(0, 50, 180, "SHM")});
-    Dit(CalculeCameCylindrique());
+    Dit(CalculeCylindrique(came));
     ASSERT_FALSE(Refusee);
     const double s = (Pi / 180) * 50;
     // The harmonic rise ends with zero slope; just before, the groove still climbs.
-    EXPECT_GT(Etat.Came->PointsProfil[359].AnglePression, 0);
+    EXPECT_GT(came.PointsProfil[359].AnglePression, 0);
     // The groove's slope is the motion's own: the follower's speed against the drum's
     // surface speed, 0 where the rise ends (a chord back over a step would still climb).
     const double Vt = 2 * Pi * 0.05; // m/s at 60 rpm on Ø 100 mm
-    EXPECT_NEAR(Etat.Came->PointsProfil[360].AnglePression, std::atan(Etat.Came->PointsLoi[360].Vitesse / Vt), 1e-12);
-    EXPECT_NEAR(Etat.Came->PointsProfil[360].AnglePression, 0, 1e-9);
-    EXPECT_LT(Etat.Came->PointsProfil[360].AnglePression,
-              std::atan((Etat.Came->PointsLoi[360].Position - Etat.Came->PointsLoi[359].Position) / s));
-    EXPECT_GE(Etat.Came->PointsProfil[360].AnglePression, -1e-12);
+    EXPECT_NEAR(came.PointsProfil[360].AnglePression, std::atan(came.PointsLoi[360].Vitesse / Vt), 1e-12);
+    EXPECT_NEAR(came.PointsProfil[360].AnglePression, 0, 1e-9);
+    EXPECT_LT(came.PointsProfil[360].AnglePression,
+              std::atan((came.PointsLoi[360].Position - came.PointsLoi[359].Position) / s));
+    EXPECT_GE(came.PointsProfil[360].AnglePression, -1e-12);
 }
 
 // A rise of 606 mm over 2 degrees of a Ø 40 mm drum (cycloidal): at its middle point the
@@ -1015,24 +861,24 @@ TEST_F(Came, CylindriqueRainurePresqueDroiteBloque)
 {
     // Two points per degree: the fewest that give each quarter-wave of a 2-degree cycloid
     // an interval; point 360 is the cam's 180 degrees.
-    Etat.Came->PointsParDegre = 2;
-    Etat.Came->DiametreCylindre = 40;
-    Etat.Came->RayonGalet = 5;
-    Etat.Came->MasseExterieure = 1;
-    Etat.Came->ForceExterieureY = 0;
-    Etat.Came->AngleMontage = 0;
+    came.PointsParDegre = 2;
+    came.DiametreCylindre = 40;
+    came.RayonGalet = 5;
+    came.MasseExterieure = 1;
+    came.ForceExterieureY = 0;
+    came.AngleMontage = 0;
     const auto rainure = [&](double course) {
         Segments({Segment(10, 10, 179, "CYC"), Segment(10, 10 + course, 2, "CYC"),
                   Segment(10 + course, 10 + course, 177, "CYC"), Segment(10 + course, 10, 2, "CYC")});
         releve.Prend();
-        Dit(CalculeCameCylindrique());
+        Dit(CalculeCylindrique(came));
     };
     rainure(606);
     EXPECT_TRUE(Refusee);
     ASSERT_TRUE(MessageMontre(825));
     const double arc = Pi * 40 * 2 / 360;
-    EXPECT_NEAR(Etat.Came->PointsProfil[360].AnglePression, std::atan(2 * 606 / arc), 1e-9);
-    EXPECT_NEAR(Etat.Came->PointsProfil[360].AnglePression * 180 / Pi, 89.967, 1e-3);
+    EXPECT_NEAR(came.PointsProfil[360].AnglePression, std::atan(2 * 606 / arc), 1e-9);
+    EXPECT_NEAR(came.PointsProfil[360].AnglePression * 180 / Pi, 89.967, 1e-3);
     QString dit;
     for (const auto& m : releve.Liste())
         dit += m.texte;
@@ -1041,34 +887,34 @@ TEST_F(Came, CylindriqueRainurePresqueDroiteBloque)
     rainure(300);
     EXPECT_FALSE(Refusee);
     EXPECT_FALSE(MessageMontre(825));
-    EXPECT_NEAR(Etat.Came->PointsProfil[360].AnglePression, std::atan(2 * 300 / arc), 1e-9);
+    EXPECT_NEAR(came.PointsProfil[360].AnglePression, std::atan(2 * 300 / arc), 1e-9);
 }
 
 // A translating follower that jams is refused with what it has to change: neither pivot
 // nor arms, which only an arm's message speaks of.
 TEST_F(Came, UnPoussoirBloqueNeParleNiDePivotNiDeBras)
 {
-    Etat.Came->PointsParDegre = 2; // the fewest a 2-degree cycloid takes
-    Etat.Came->DiametreCylindre = 40;
-    Etat.Came->RayonGalet = 5;
-    Etat.Came->MasseExterieure = 1;
-    Etat.Came->AngleMontage = 0;
+    came.PointsParDegre = 2; // the fewest a 2-degree cycloid takes
+    came.DiametreCylindre = 40;
+    came.RayonGalet = 5;
+    came.MasseExterieure = 1;
+    came.AngleMontage = 0;
     // The disc's follower rises 9999 mm in 2 degrees from 1 mm: at 179.1 degrees (a twentieth
     // of the rise) its radius is 9.19 mm and grows by 14 020 mm per radian, a pressure angle
     // of 89.96 degrees, within the 0.06 degree where it jams.
     const struct {
         const char* nom;
-        IssueCalcul (*calcule)();
+        IssueCame (*calcule)(CameEnCalcul&);
         double depart, course;
         int pointsParDegre, texte;
-    } cas[] = {{"drum", CalculeCameCylindrique, 10, 606, 2, 1000}, {"disc", CalculeCameLineaire, 1, 9999, 10, 1001}};
+    } cas[] = {{"drum", CalculeCylindrique, 10, 606, 2, 1000}, {"disc", CalculeLineaire, 1, 9999, 10, 1001}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        Etat.Came->PointsParDegre = c.pointsParDegre;
+        came.PointsParDegre = c.pointsParDegre;
         const double d = c.depart, f = c.depart + c.course;
         Segments({Segment(d, d, 179, "CYC"), Segment(d, f, 2, "CYC"), Segment(f, f, 177, "CYC"), Segment(f, d, 2, "CYC")});
         releve.Prend();
-        Dit(c.calcule());
+        Dit(c.calcule(came));
         EXPECT_TRUE(Refusee);
         ASSERT_TRUE(MessageMontre(825));
         EXPECT_TRUE(MessageMontre(c.texte));
@@ -1078,10 +924,10 @@ TEST_F(Came, UnPoussoirBloqueNeParleNiDePivotNiDeBras)
 
 TEST_F(Came, OscillationLongueurDuCylindre)
 {
-    Etat.Came->DiametreCylindre = 100;
-    Etat.Came->LongueurBras = 100;
-    Etat.Came->RayonGalet = 10;
-    Etat.Came->InertieO1 = 0.01;
+    came.DiametreCylindre = 100;
+    came.LongueurBras = 100;
+    came.RayonGalet = 10;
+    came.InertieO1 = 0.01;
     const struct {
         std::vector<SegmentLoi> segments;
         double maxi, mini, epaisseur;
@@ -1094,23 +940,23 @@ TEST_F(Came, OscillationLongueurDuCylindre)
     };
     for (const auto& c : cas) {
         Segments(c.segments);
-        Dit(CalculeCameOscillation());
+        Dit(CalculeOscillation(came));
         ASSERT_FALSE(Refusee);
-        EXPECT_DOUBLE_EQ(Etat.Came->DeplacementAngulaireMaxi, c.maxi);
-        EXPECT_DOUBLE_EQ(Etat.Came->DeplacementAngulaireMini, c.mini);
-        EXPECT_DOUBLE_EQ(Etat.Came->EpaisseurCame, c.epaisseur);
-        EXPECT_DOUBLE_EQ(Etat.Came->RayonMaxi, c.epaisseur);
+        EXPECT_DOUBLE_EQ(came.DeplacementAngulaireMaxi, c.maxi);
+        EXPECT_DOUBLE_EQ(came.DeplacementAngulaireMini, c.mini);
+        EXPECT_DOUBLE_EQ(came.EpaisseurCame, c.epaisseur);
+        EXPECT_DOUBLE_EQ(came.RayonMaxi, c.epaisseur);
     }
     // Arm angular velocity: 30 degrees in 0.5 s with Cv 2.
     Segments(cas[0].segments);
-    Dit(CalculeCameOscillation());
-    EXPECT_NEAR(Etat.Came->VitesseAngulaireMaxi, Pi * 30 / 180 * 2 / 0.5, 1e-12);
+    Dit(CalculeOscillation(came));
+    EXPECT_NEAR(came.VitesseAngulaireMaxi, Pi * 30 / 180 * 2 / 0.5, 1e-12);
     // The axial speed L·ω·cos θ: at the peak of ω the arm is at 15 degrees; the axial
     // peak lies a little before, where the arm is still closer to the axis' normal.
-    EXPECT_NEAR(Etat.Came->PointsLoi[90].Vitesse, 100 * Etat.Came->VitesseAngulaireMaxi * std::cos(Pi / 12) / 1000, 1e-12);
-    EXPECT_GT(Etat.Came->VitesseMaxi, Etat.Came->PointsLoi[90].Vitesse);
-    EXPECT_LT(Etat.Came->VitesseMaxi, 100 * Etat.Came->VitesseAngulaireMaxi / 1000);
-    EXPECT_GT(Etat.Came->ForceMaxi, 0);
+    EXPECT_NEAR(came.PointsLoi[90].Vitesse, 100 * came.VitesseAngulaireMaxi * std::cos(Pi / 12) / 1000, 1e-12);
+    EXPECT_GT(came.VitesseMaxi, came.PointsLoi[90].Vitesse);
+    EXPECT_LT(came.VitesseMaxi, 100 * came.VitesseAngulaireMaxi / 1000);
+    EXPECT_GT(came.ForceMaxi, 0);
 }
 
 struct CasRainure {
@@ -1122,7 +968,7 @@ struct CasRainure {
 
 TEST_F(Came, ControleRainureDeuxTours)
 {
-    Etat.Came->DiametreCylindre = 100;
+    came.DiametreCylindre = 100;
     const std::vector<CasRainure> cas = {
         {"rising spiral with room", {0, 30, 60}, 10, false},
         {"rising spiral, roller too large", {0, 30, 60}, 16, true},
@@ -1131,17 +977,17 @@ TEST_F(Came, ControleRainureDeuxTours)
     };
     for (const CasRainure& c : cas) {
         SCOPED_TRACE(c.nom);
-        Etat.Came->RayonGalet = c.rayonGalet;
+        came.RayonGalet = c.rayonGalet;
         std::vector<SegmentLoi> segments;
         for (size_t k = 1; k < c.positions.size(); ++k)
             segments.push_back(Segment(c.positions[k - 1], c.positions[k], 360, "CYC"));
         Segments(segments);
         releve.Prend();
-        Etat.Came->ForceMaxi = -1;
-        Dit(CalculeCameCylindrique());
+        came.ForceMaxi = -1;
+        Dit(CalculeCylindrique(came));
         EXPECT_EQ(Refusee, c.refusee);
         EXPECT_EQ(MessageMontre(430), c.refusee);
-        EXPECT_EQ(Etat.Came->ForceMaxi == -1, c.refusee); // no forces after a refusal
+        EXPECT_EQ(came.ForceMaxi == -1, c.refusee); // no forces after a refusal
     }
 }
 
@@ -1149,22 +995,22 @@ TEST_F(Came, ControleRainureDeuxTours)
 
 TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
 {
-    Etat.Came->TypeCame = "Cylindrique";
-    Etat.Came->PointsParDegre = 1;
-    Etat.Came->NbPoints = 4;
-    Etat.Came->RayonGalet = 5;
+    came.TypeCame = "Cylindrique";
+    came.PointsParDegre = 1;
+    came.NbPoints = 4;
+    came.RayonGalet = 5;
     for (int points : {1, 2}) {
-        Etat.Came->PointsLoi.assign(5, PointLoi{});
-        Etat.Came->PointsProfil.assign(5, PointProfil{});
+        came.PointsLoi.assign(5, PointLoi{});
+        came.PointsProfil.assign(5, PointProfil{});
         for (int k = 0; k < points; ++k)
-            Etat.Came->PointsProfil[1 + k].D2Position = 1; // radius 1 < roller 5
+            came.PointsProfil[1 + k].D2Position = 1; // radius 1 < roller 5
         releve.Prend();
-        Etat.Came->Erreur = false;
-        CalculCame calcul(*Etat.Came);
+        came.Erreur = false;
+        CalculCame calcul(came);
         calcul.ControleCourbure();
         Dit(calcul.PrendAvis());
-        EXPECT_FALSE(Etat.Came->Erreur);
-        EXPECT_DOUBLE_EQ(Etat.Came->RayonCourbureMini, 1);
+        EXPECT_FALSE(came.Erreur);
+        EXPECT_DOUBLE_EQ(came.RayonCourbureMini, 1);
         ASSERT_EQ(releve.Liste().size(), 1u) << points;
         const QString texte = releve.Liste().front().texte;
         EXPECT_TRUE(texte.startsWith(Texte(428) + "  " + QString::number(points) + " " + Texte(126))) << texte.toStdString();
@@ -1178,21 +1024,21 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
 // inner one (radius 8, hollow to the roller) takes the roller.
 TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
 {
-    Etat.Came->TypeCame = "Lineaire";
-    Etat.Came->PointsParDegre = 1;
-    Etat.Came->NbPoints = 6;
-    Etat.Came->RayonGalet = 5;
-    Etat.Came->PointsLoi.assign(7, PointLoi{});
-    Etat.Came->PointsProfil.assign(7, PointProfil{});
+    came.TypeCame = "Lineaire";
+    came.PointsParDegre = 1;
+    came.NbPoints = 6;
+    came.RayonGalet = 5;
+    came.PointsLoi.assign(7, PointLoi{});
+    came.PointsProfil.assign(7, PointProfil{});
     // Radii no derivative gives here (a curve of no length): those the points hold stay.
     for (int i : {1, 2, 4}) {
-        PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
+        PointProfil& pp = came.PointsProfil[static_cast<size_t>(i)];
         pp.RayonCourbure = -3;
         pp.RayonCourbureInterieur = -8;
         pp.RayonCourbureExterieur = 2;
     }
     releve.Prend();
-    CalculCame calcul(*Etat.Came);
+    CalculCame calcul(came);
     calcul.ControleCourbure();
     Dit(calcul.PrendAvis());
     ASSERT_EQ(releve.Liste().size(), 1u);
@@ -1200,22 +1046,22 @@ TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
     EXPECT_TRUE(texte.startsWith(Texte(428) + "  3 " + Texte(126))) << texte.toStdString();
     EXPECT_EQ(texte.count(Texte(632)), 0);
     EXPECT_EQ(texte.count(Texte(633)), 3);
-    EXPECT_EQ(PointsContreDepouille(*Etat.Came), 3);
+    EXPECT_EQ(PointsContreDepouille(came), 3);
 }
 
 TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
 {
-    Etat.Came->TypeCame = "Cylindrique";
-    Etat.Came->PointsParDegre = 1;
-    Etat.Came->NbPoints = 100;
-    Etat.Came->RayonGalet = 5;
+    came.TypeCame = "Cylindrique";
+    came.PointsParDegre = 1;
+    came.NbPoints = 100;
+    came.RayonGalet = 5;
     for (int points : {12, 13, 84}) {
-        Etat.Came->PointsLoi.assign(101, PointLoi{});
-        Etat.Came->PointsProfil.assign(101, PointProfil{});
+        came.PointsLoi.assign(101, PointLoi{});
+        came.PointsProfil.assign(101, PointProfil{});
         for (int k = 0; k < points; ++k)
-            Etat.Came->PointsProfil[1 + k].D2Position = 1;
+            came.PointsProfil[1 + k].D2Position = 1;
         releve.Prend();
-        CalculCame calcul(*Etat.Came);
+        CalculCame calcul(came);
         calcul.ControleCourbure();
         Dit(calcul.PrendAvis());
         ASSERT_EQ(releve.Liste().size(), 1u) << points;
@@ -1233,9 +1079,9 @@ TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
 TEST_F(Came, UneLongueListeDePetitsRayonsTientSurUneLigneCourte)
 {
     MecanismeAngulaire();
-    Etat.Came->RayonGalet = 30;
+    came.RayonGalet = 30;
     Segments({Segment(20, 20, 360, "CYC")});
-    Dit(CalculeCameAngulaire());
+    Dit(CalculeAngulaire(came));
     ASSERT_TRUE(MessageMontre(432));
     const QString texte = releve.Liste().front().texte;
     const QString ligne = texte.section('\n', 0, 0);
@@ -1248,63 +1094,12 @@ TEST_F(Came, UneLongueListeDePetitsRayonsTientSurUneLigneCourte)
 
 // --- Law point file ----------------------------------------------------------------------------
 
-TEST_F(Came, FichierLoiLuSansToucherLaTableDesLois)
-{
-    const int nbLois = Etat.Came->NbLois;
-    const auto taille = Etat.Came->TableLois.size();
-    EXPECT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
-    EXPECT_EQ(Etat.Came->NbLois, nbLois);
-    EXPECT_EQ(Etat.Came->TableLois.size(), taille);
-    ASSERT_EQ(Etat.Came->PointsLoiFichier.size(), 721u);
-    EXPECT_EQ(Etat.LoiFichier.NomLoi, "Fichier");
-    EXPECT_NEAR(Etat.LoiFichier.Ca, 2 * Pi, 1e-12);
-    EXPECT_NEAR(Etat.LoiFichier.Cv, 2, 1e-12);
-    // A deceleration stays negative.
-    EXPECT_NEAR(Etat.Came->PointsLoiFichier[540].Acceleration, -2 * Pi, 1e-12);
-    EXPECT_NEAR(Etat.Came->PointsLoiFichier[360].Position, 0.5, 1e-12);
-}
-
-TEST_F(Came, FichierLoiEnEchecNeChangeRien)
-{
-    ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
-    const auto tenu = Etat.Came->PointsLoiFichier;
-    const QString nom = Etat.NomFichierLoi;
-    const QByteArray complet = LitFichier(FichierTest("camdesign/calc/Cycloide.Lmi"));
-    const QList<QByteArray> lignes = complet.split('\n');
-
-    const QString court = dossier.Fichier("Court.Lmi");
-    EcritFichier(court, lignes.mid(0, 720).join('\n') + '\n');
-    const QString mauvais = dossier.Fichier("Mauvais.Lmi");
-    QList<QByteArray> abimees = lignes;
-    abimees[100] = "0.1;0.2\r";
-    EcritFichier(mauvais, abimees.join('\n'));
-
-    for (const QString& fichier : {court, mauvais, dossier.Fichier("Absent.Lmi")}) {
-        const QString raison = ChargeFichierLoi(fichier);
-        EXPECT_FALSE(raison.isEmpty()) << fichier.toStdString();
-        EXPECT_EQ(Etat.NomFichierLoi, nom);
-        ASSERT_EQ(Etat.Came->PointsLoiFichier.size(), tenu.size());
-        EXPECT_EQ(Etat.Came->PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
-    }
-    EXPECT_TRUE(ChargeFichierLoi(dossier.Fichier("Absent.Lmi")).endsWith(Texte(728)));
-    EXPECT_TRUE(ChargeFichierLoi(court).contains(Texte(705)));
-    const QString mauvaiseLigne = ChargeFichierLoi(mauvais);
-    EXPECT_TRUE(mauvaiseLigne.contains(mauvais));
-    EXPECT_TRUE(mauvaiseLigne.contains(Texte(685) + QStringLiteral(" 101: ") + Texte(706)));
-
-    // Longer files give their first 721 rows.
-    const QString long_ = dossier.Fichier("Long.Lmi");
-    EcritFichier(long_, complet + "7;7;7\r\n");
-    EXPECT_EQ(ChargeFichierLoi(long_), QString());
-    EXPECT_NEAR(Etat.Came->PointsLoiFichier[720].Position, 1, 1e-12);
-}
-
 // Values that are no number or absurd for a normalised law refuse the file with the line,
 // and the law held before stays.
 TEST_F(Came, FichierLoiAuxValeursAbsurdesRefuse)
 {
-    ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
-    const auto tenu = Etat.Came->PointsLoiFichier;
+    ASSERT_EQ(ChargeFichierLoi(came, FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
+    const auto tenu = came.PointsLoiFichier;
     const QList<QByteArray> lignes = LitFichier(FichierTest("camdesign/calc/Cycloide.Lmi")).split('\n');
     for (const char* ligne : {"nan;0.2;0.3\r", "0.1;inf;0.3\r", "0.1;0.2;1e400\r", "abc;0.2;0.3\r",
                               "0.1;1e20;0.3\r", "-1e308;0.2;0.3\r"}) {
@@ -1313,70 +1108,57 @@ TEST_F(Came, FichierLoiAuxValeursAbsurdesRefuse)
         abimees[100] = ligne;
         const QString chemin = dossier.Fichier("Absurde.Lmi");
         EcritFichier(chemin, abimees.join('\n'));
-        const QString raison = ChargeFichierLoi(chemin);
+        const QString raison = ChargeFichierLoi(came, chemin);
         EXPECT_TRUE(raison.contains(Texte(685) + QStringLiteral(" 101: ") + Texte(712))) << raison.toStdString();
-        EXPECT_EQ(Etat.Came->PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
+        EXPECT_EQ(came.PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
     }
 }
 
 TEST_F(Came, FichierLoiQuelQueSoitLePas)
 {
-    ASSERT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
-    Etat.Came->DiametreCylindre = 100;
-    Etat.Came->RayonGalet = 7;
+    ASSERT_EQ(ChargeFichierLoi(came, FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
+    came.DiametreCylindre = 100;
+    came.RayonGalet = 7;
     SegmentLoi modele = Segment(0, 50, 0, "CYC");
-    EtudeFichierLoi(modele);
-    Etat.Came->Segments[1].Temps = 360 / Etat.Came->VitesseCame / 6;
-    ASSERT_EQ(Etat.Came->NbSegments, 1);
+    EtudeFichierLoi(came, modele);
+    came.Segments[1].Temps = 360 / came.VitesseCame / 6;
+    ASSERT_EQ(came.NbSegments, 1);
     for (int pas : {1, 2, 5, 10}) {
         SCOPED_TRACE(pas);
-        Etat.Came->PointsParDegre = pas;
-        Dit(CalculeCameCylindrique());
+        came.PointsParDegre = pas;
+        Dit(CalculeCylindrique(came));
         ASSERT_FALSE(Refusee);
-        EXPECT_EQ(Etat.Came->NbPoints, 360 * pas);
-        EXPECT_EQ(Etat.Came->Segments[1].Duree, 360);
+        EXPECT_EQ(came.NbPoints, 360 * pas);
+        EXPECT_EQ(came.Segments[1].Duree, 360);
         // 50 mm in one second with Cv 2; the whole turn is read, whatever the step.
-        EXPECT_NEAR(Etat.Came->VitesseMaxi, 0.1, 1e-4);
-        EXPECT_NEAR(Etat.Came->PointsLoi[90 * pas].Position, 50 * (0.25 - 1 / (2 * Pi)), 1e-9);
-        EXPECT_NEAR(Etat.Came->PointsLoi[Etat.Came->NbPoints].Position, 50, 1e-9);
-        EXPECT_LT(Etat.Came->PointsLoi[270 * pas].Acceleration, 0);
+        EXPECT_NEAR(came.VitesseMaxi, 0.1, 1e-4);
+        EXPECT_NEAR(came.PointsLoi[90 * pas].Position, 50 * (0.25 - 1 / (2 * Pi)), 1e-9);
+        EXPECT_NEAR(came.PointsLoi[came.NbPoints].Position, 50, 1e-9);
+        EXPECT_LT(came.PointsLoi[270 * pas].Acceleration, 0);
     }
-}
-
-TEST_F(Came, EtudeFichierLoiDepuisSonPropreSegment)
-{
-    Etat.Came->Segments.assign(3, SegmentLoi{});
-    Etat.Came->Segments[1] = Segment(12, 62, 0, "CYC");
-    Etat.Came->Segments[1].CoefS = 0.4;
-    EtudeFichierLoi(Etat.Came->Segments[1]);
-    ASSERT_EQ(Etat.Came->Segments.size(), 2u);
-    EXPECT_EQ(Etat.Came->Segments[1].PositionDebut, 12);
-    EXPECT_EQ(Etat.Came->Segments[1].PositionFin, 62);
-    EXPECT_EQ(Etat.Came->Segments[1].CoefS, 0.4);
-    EXPECT_EQ(Etat.Came->Segments[1].NomLoi, "Fichier");
 }
 
 // --- Conjugate pair entry --------------------------------------------------------------------
 
 TEST_F(Came, ForcesConjugueesNeRemettentPasLesExtremes)
 {
-    Etat.Came->NbPoints = 1;
-    Etat.Came->PointsLoi.assign(2, PointLoi{});
-    Etat.Came->PointsProfil.assign(2, PointProfil{});
-    Etat.Came->PointsAngulairesConjugues.assign(2, PointCinematique{});
-    Etat.Came->LongueurBrasGuide = 100;
-    Etat.Came->InertieO1 = 0.5;
-    Etat.Came->PointsLoi[1].AngleCame = 1;
-    Etat.Came->PointsProfil[0].AnglePressionGuide = Etat.Came->PointsProfil[1].AnglePressionGuide = Pi / 2;
-    Etat.Came->PointsAngulairesConjugues[1].Acceleration = 2;
-    Etat.Came->ForceMaxi = Etat.Came->CoupleMaxi = 0.1;
-    CalculCame calcul(*Etat.Came);
+    came.NbPoints = 1;
+    came.PointsLoi.assign(2, PointLoi{});
+    came.PointsProfil.assign(2, PointProfil{});
+    came.PointsAngulairesConjugues.assign(2, PointCinematique{});
+    came.LongueurBrasGuide = 100;
+    came.InertieO1 = 0.5;
+    came.PointsLoi[1].AngleCame = 1;
+    came.PointsProfil[0].AnglePressionGuide = came.PointsProfil[1].AnglePressionGuide = Pi / 2;
+    came.PointsAngulairesConjugues[1].Acceleration = 2;
+    came.ForceMaxi = came.CoupleMaxi = 0.1;
+    CalculCame calcul(came);
     calcul.ForcesConjuguees(0);
-    EXPECT_EQ(Etat.Came->ForceMaxi, 0.1);
+    EXPECT_EQ(came.ForceMaxi, 0.1);
     calcul.ForcesConjuguees(1);
-    EXPECT_NEAR(Etat.Came->PointsLoi[1].Force, 1.4 * 0.5 * 2 / 0.1, 1e-12);
-    EXPECT_NEAR(Etat.Came->ForceMaxi, 14, 1e-12);
-    EXPECT_EQ(Etat.Came->PositionForceMaxi, 1);
+    EXPECT_NEAR(came.PointsLoi[1].Force, 1.4 * 0.5 * 2 / 0.1, 1e-12);
+    EXPECT_NEAR(came.ForceMaxi, 14, 1e-12);
+    EXPECT_EQ(came.PositionForceMaxi, 1);
 }
 
 } // namespace
@@ -1387,7 +1169,7 @@ TEST_F(Came, ForcesConjugueesNeRemettentPasLesExtremes)
 TEST(SegmentFichier, LaFinEstCelleOuLeFichierLaisseLeSuiveur)
 {
     const double pi = std::numbers::pi;
-    auto loi = [](auto position) {
+    auto loi = [&](auto position) {
         std::vector<PointCinematique> p(721);
         for (int i = 0; i <= 720; ++i)
             p[static_cast<size_t>(i)].Position = position(i / 720.0);
