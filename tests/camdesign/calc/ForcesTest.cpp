@@ -9,10 +9,8 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
 #include "platform/Dialogues.h"
-#include "state/Etat.h"
+#include "support/CamesEnValeur.h"
 #include "support/Support.h"
-#include "study/CalculEtat.h"
-#include "study/LoisEtat.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -39,62 +37,62 @@ Vecteur Tourne(Vecteur a, double t) { return {a.x * std::cos(t) - a.y * std::sin
 class Forces : public ::testing::Test {
 protected:
     DossierProgramme dossier;
+    // The study each test computes.
+    CameEnCalcul came = NouvelleCame();
 
     void SetUp() override
     {
-        dossier.OuvreBase();
-        ChargeLois();
         TextesNumerotes(800, QStringLiteral("<%1>"));
-        Etat.Came->VitesseCame = 120;
+        came.VitesseCame = 120;
     }
 
     // The conjugate pair of the force tests: arms 90 and 95 mm at 70 degrees, rollers of 8 mm, a rise
     // and a return of 25 degrees, 6 N·m at O1.
-    static void PaireConjuguee(double inertie, int pointsParDegre, const char* loiRetour)
+    void PaireConjuguee(double inertie, int pointsParDegre, const char* loiRetour)
     {
-        Etat.Came->TypeCame = "ConjuguesOscillation";
-        Etat.Came->PivotX = 120;
-        Etat.Came->PivotY = 30;
-        Etat.Came->LongueurBrasGuide = 90;
-        Etat.Came->RayonGaletGuide = 8;
-        Etat.Came->LongueurBrasSuiveur = 95;
-        Etat.Came->RayonGaletSuiveur = 8;
-        Etat.Came->AngleBrasConjugues = 70;
-        Etat.Came->InertieO1 = inertie;
-        Etat.Came->CoupleO1 = 6;
-        Etat.Came->PointsParDegre = pointsParDegre;
+        came.TypeCame = "ConjuguesOscillation";
+        came.PivotX = 120;
+        came.PivotY = 30;
+        came.LongueurBrasGuide = 90;
+        came.RayonGaletGuide = 8;
+        came.LongueurBrasSuiveur = 95;
+        came.RayonGaletSuiveur = 8;
+        came.AngleBrasConjugues = 70;
+        came.InertieO1 = inertie;
+        came.CoupleO1 = 6;
+        came.PointsParDegre = pointsParDegre;
         Segments({Segment(20, 45, 120, "CYC"), Segment(45, 45, 60, "CYC"), Segment(45, 20, 120, loiRetour),
                   Segment(20, 20, 60, "CYC")});
     }
 
-    static SegmentLoi Segment(double debut, double fin, double duree, const QString& loi)
+    SegmentLoi Segment(double debut, double fin, double duree, const QString& loi)
     {
         SegmentLoi s;
         s.AngleDebut = s.PositionDebut = debut;
         s.AngleFin = s.PositionFin = fin;
         s.Duree = duree;
-        s.Temps = duree / Etat.Came->VitesseCame / 6;
+        s.Temps = duree / came.VitesseCame / 6;
         s.NomLoi = loi;
         s.CoefS = 0.5;
         s.SegmentValide = true;
         return s;
     }
 
-    static void Segments(std::vector<SegmentLoi> liste)
+    void Segments(std::vector<SegmentLoi> liste)
     {
         liste.insert(liste.begin(), SegmentLoi{});
-        Etat.Came->Segments = liste;
-        Etat.Came->SegmentsConjugues = liste;
-        Etat.Came->NbSegments = static_cast<int>(liste.size()) - 1;
+        came.Segments = liste;
+        came.SegmentsConjugues = liste;
+        came.NbSegments = static_cast<int>(liste.size()) - 1;
     }
 
-    static double Omega() { return Etat.Came->VitesseCame * 2 * Pi / 60; }
-    static double PasTemps() { return 1.0 / (Etat.Came->PointsParDegre * 6 * Etat.Came->VitesseCame); }
+    double Omega() { return came.VitesseCame * 2 * Pi / 60; }
+    double PasTemps() { return 1.0 / (came.PointsParDegre * 6 * came.VitesseCame); }
 
     // Points strictly inside a dwell (the law does not move there nor at its neighbours).
-    static bool EnArret(const std::function<double(int)>& position, int i)
+    bool EnArret(const std::function<double(int)>& position, int i)
     {
-        const int n = Etat.Came->NbPoints;
+        const int n = came.NbPoints;
         if (i < 1 || i >= n)
             return false;
         return position(i - 1) == position(i) && position(i + 1) == position(i);
@@ -109,10 +107,10 @@ protected:
         double cosinus;   // |cos| of the pressure angle from the geometry
         double levier;    // metres from the load's coordinate to the roller (1 for a slide)
     };
-    static void Bilan(const std::function<Point(int)>& point, const std::function<double(int)>& position,
+    void Bilan(const std::function<Point(int)>& point, const std::function<double(int)>& position,
                       int premier, double tolerance)
     {
-        const int n = Etat.Came->NbPoints;
+        const int n = came.NbPoints;
         double puissanceMaxi = 0;
         for (int i = premier; i <= n; ++i) {
             const Point p = point(i);
@@ -121,7 +119,7 @@ protected:
         ASSERT_GT(puissanceMaxi, 0);
         int arrets = 0;
         for (int i = premier; i <= n; ++i) {
-            const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
+            const PointLoi& pl = came.PointsLoi[static_cast<size_t>(i)];
             const Point p = point(i);
             ASSERT_TRUE(std::isfinite(pl.Force) && std::isfinite(pl.Couple)) << i;
             ASSERT_NEAR(pl.Couple * Omega(), p.charge * p.vitesse, tolerance * puissanceMaxi) << i;
@@ -137,25 +135,25 @@ protected:
     }
 
     // The law's motion and the arm's, each against the derivatives of its position.
-    static void DeriveesLoi()
+    void DeriveesLoi()
     {
-        Derivees([](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].Position; },
-                 [](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].Vitesse; },
-                 [](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].Acceleration; }, 1.0 / 1000, 0.005);
+        Derivees([&](int i) { return came.PointsLoi[static_cast<size_t>(i)].Position; },
+                 [&](int i) { return came.PointsLoi[static_cast<size_t>(i)].Vitesse; },
+                 [&](int i) { return came.PointsLoi[static_cast<size_t>(i)].Acceleration; }, 1.0 / 1000, 0.005);
     }
-    static void DeriveesBras()
+    void DeriveesBras()
     {
-        Derivees([](int i) { return Etat.Came->PointsAngulaires[static_cast<size_t>(i)].Position; },
-                 [](int i) { return Etat.Came->PointsAngulaires[static_cast<size_t>(i)].Vitesse; },
-                 [](int i) { return Etat.Came->PointsAngulaires[static_cast<size_t>(i)].Acceleration; }, Pi / 180, 0.005);
+        Derivees([&](int i) { return came.PointsAngulaires[static_cast<size_t>(i)].Position; },
+                 [&](int i) { return came.PointsAngulaires[static_cast<size_t>(i)].Vitesse; },
+                 [&](int i) { return came.PointsAngulaires[static_cast<size_t>(i)].Acceleration; }, Pi / 180, 0.005);
     }
 
     // Velocity and acceleration against central differences of position and velocity,
     // relative to their peaks, away from the joints of the segments.
-    static void Derivees(const std::function<double(int)>& position, const std::function<double(int)>& vitesse,
+    void Derivees(const std::function<double(int)>& position, const std::function<double(int)>& vitesse,
                          const std::function<double(int)>& acceleration, double echelle, double tolerance)
     {
-        const int n = Etat.Came->NbPoints;
+        const int n = came.NbPoints;
         const double dt = PasTemps();
         double vMaxi = 0, aMaxi = 0;
         for (int i = 0; i <= n; ++i) {
@@ -167,8 +165,8 @@ protected:
         // The joints of the segments, where a law may start with a step of jerk.
         std::vector<bool> joint(static_cast<size_t>(n) + 1, false);
         double fin = 0;
-        for (int k = 1; k <= Etat.Came->NbSegments; ++k) {
-            fin += Etat.Came->Segments[static_cast<size_t>(k)].Duree * Etat.Came->PointsParDegre;
+        for (int k = 1; k <= came.NbSegments; ++k) {
+            fin += came.Segments[static_cast<size_t>(k)].Duree * came.PointsParDegre;
             const int j = static_cast<int>(std::lround(fin));
             for (int d = -1; d <= 1; ++d)
                 if (j + d >= 0 && j + d <= n)
@@ -185,17 +183,17 @@ protected:
     }
 
     // Disc cam with an oscillating arm: roller centre at pivot - L (cos t, sin t).
-    static Vecteur CentreGalet(double L, double tDegres)
+    Vecteur CentreGalet(double L, double tDegres)
     {
         const double t = tDegres * Pi / 180;
-        return {Etat.Came->PivotX - L * std::cos(t), Etat.Came->PivotY - L * std::sin(t)};
+        return {came.PivotX - L * std::cos(t), came.PivotY - L * std::sin(t)};
     }
 
     // |cos| of the pressure angle of a disc cam from its geometry: the profile normal is
     // the direction from the profile point to the roller centre on the cam (the roller
     // centre placed on the cam by turning the fixed-frame centre with the cam), the
     // motion the perpendicular to the arm turned the same way.
-    static double CosinusDisque(int i, Vecteur centreFixe, Vecteur mouvementFixe, Vecteur centreCame,
+    double CosinusDisque(int i, Vecteur centreFixe, Vecteur mouvementFixe, Vecteur centreCame,
                                 Vecteur profil, double rayonGalet)
     {
         const Vecteur normale = (1 / rayonGalet) * (centreCame - profil);
@@ -222,27 +220,27 @@ TEST_F(Forces, AngulaireBilanDePuissanceEtAngleDePression)
          {{-30, -5, 120}, {-5, -5, 60}, {-5, -30, 120}, {-30, -30, 60}}},
         {"pivot left", -110, -20, 70, 80, 180, 300, 10, 40, {{-30, -5, 90}, {-5, -5, 90}, {-5, -30, 120}, {-30, -30, 60}}},
     };
-    Etat.Came->PointsParDegre = 4;
-    Etat.Came->RayonGalet = 8;
-    Etat.Came->MasseBras = 1.2;
-    Etat.Came->MasseBrasA = 0.7;
-    Etat.Came->MasseExterieure = 2.5;
-    Etat.Came->EpaisseurCame = 10;
+    came.PointsParDegre = 4;
+    came.RayonGalet = 8;
+    came.MasseBras = 1.2;
+    came.MasseBrasA = 0.7;
+    came.MasseExterieure = 2.5;
+    came.EpaisseurCame = 10;
     for (const EtudeAngulaire& e : etudes) {
         SCOPED_TRACE(e.nom);
-        Etat.Came->PivotX = e.pivotX;
-        Etat.Came->PivotY = e.pivotY;
-        Etat.Came->LongueurBras = e.L;
-        Etat.Came->LongueurBrasA = e.LA;
-        Etat.Came->AnglePO1A = e.po1a;
-        Etat.Came->AngleMontage = e.montage;
-        Etat.Came->ForceExterieureX = e.fx;
-        Etat.Came->ForceExterieureY = e.fy;
+        came.PivotX = e.pivotX;
+        came.PivotY = e.pivotY;
+        came.LongueurBras = e.L;
+        came.LongueurBrasA = e.LA;
+        came.AnglePO1A = e.po1a;
+        came.AngleMontage = e.montage;
+        came.ForceExterieureX = e.fx;
+        came.ForceExterieureY = e.fy;
         std::vector<SegmentLoi> s;
         for (const auto& d : e.segments)
             s.push_back(Segment(d[0], d[1], d[2], d[0] < d[1] ? "CYC" : "MS"));
         Segments(s);
-        const IssueCalcul issue = CalculeCameAngulaire();
+        const IssueCame issue = CalculeAngulaire(came);
         const std::vector<Avis>& dits = issue.Messages;
         ASSERT_TRUE(issue.Reussi) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
 
@@ -251,31 +249,31 @@ TEST_F(Forces, AngulaireBilanDePuissanceEtAngleDePression)
         // and the forces along x and y turn back with it.
         const Vecteur gravite{-g * std::cos(e.montage * Pi / 180), -g * std::sin(e.montage * Pi / 180)};
         const Vecteur force{-e.fx, -e.fy};
-        const double J = LA * LA * Etat.Came->MasseBrasA / 3 + L * L * Etat.Came->MasseBras / 3 + LA * LA * Etat.Came->MasseExterieure;
+        const double J = LA * LA * came.MasseBrasA / 3 + L * L * came.MasseBras / 3 + LA * LA * came.MasseExterieure;
         // Potential and external work as functions of the arm angle, differentiated here.
         const auto travail = [&](double a) {
             const Vecteur milieuP = (1.0 / 1000) * CentreGalet(e.L / 2, a + e.po1a);
             const Vecteur A = (1.0 / 1000) * CentreGalet(e.LA, a);
             const Vecteur milieuA = (1.0 / 1000) * CentreGalet(e.LA / 2, a);
-            return Etat.Came->MasseBras * Scalaire(gravite, milieuP) + Etat.Came->MasseBrasA * Scalaire(gravite, milieuA)
-                   + Etat.Came->MasseExterieure * Scalaire(gravite, A) + Scalaire(force, A);
+            return came.MasseBras * Scalaire(gravite, milieuP) + came.MasseBrasA * Scalaire(gravite, milieuA)
+                   + came.MasseExterieure * Scalaire(gravite, A) + Scalaire(force, A);
         };
         const auto point = [&](int i) {
-            const PointCinematique& bras = Etat.Came->PointsAngulaires[static_cast<size_t>(i)];
-            const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
-            const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
+            const PointCinematique& bras = came.PointsAngulaires[static_cast<size_t>(i)];
+            const PointLoi& pl = came.PointsLoi[static_cast<size_t>(i)];
+            const PointProfil& pp = came.PointsProfil[static_cast<size_t>(i)];
             const double h = 1e-4; // degrees
             const double parRadian = (travail(bras.Position + h) - travail(bras.Position - h)) / (2 * h * Pi / 180);
             const double t = (bras.Position + e.po1a) * Pi / 180;
             const Vecteur centreCame{(pp.XInterieur + pp.XExterieur) / 2, (pp.YInterieur + pp.YExterieur) / 2};
             EXPECT_NEAR(Norme(centreCame), pl.Position, 1e-9);
             const double c = CosinusDisque(i, CentreGalet(e.L, bras.Position + e.po1a), {std::sin(t), -std::cos(t)},
-                                           centreCame, {pp.XInterieur, pp.YInterieur}, Etat.Came->RayonGalet);
+                                           centreCame, {pp.XInterieur, pp.YInterieur}, came.RayonGalet);
             // The stored pressure angle is a quarter turn up from the angle shown.
             EXPECT_NEAR(std::sin(pp.AnglePression), c, 1e-9) << i;
             return Point{1.4 * J * bras.Acceleration - parRadian, bras.Vitesse, c, L};
         };
-        const auto position = [](int i) { return Etat.Came->PointsAngulaires[static_cast<size_t>(i)].Position; };
+        const auto position = [&](int i) { return came.PointsAngulaires[static_cast<size_t>(i)].Position; };
         Bilan(point, position, 0, 2e-4);
         DeriveesLoi();
         DeriveesBras();
@@ -290,29 +288,29 @@ TEST_F(Forces, LineaireBilanDePuissanceEtAngleDePression)
         double montage, fy;
         int pointsParDegre;
     } cas[] = {{270, 40, 4}, {30, -25, 2}, {180, 0, 10}};
-    Etat.Came->RayonGalet = 10;
-    Etat.Came->MasseExterieure = 3;
-    Etat.Came->EpaisseurCame = 12;
+    came.RayonGalet = 10;
+    came.MasseExterieure = 3;
+    came.EpaisseurCame = 12;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.montage);
-        Etat.Came->AngleMontage = c.montage;
-        Etat.Came->ForceExterieureY = c.fy;
-        Etat.Came->PointsParDegre = c.pointsParDegre;
+        came.AngleMontage = c.montage;
+        came.ForceExterieureY = c.fy;
+        came.PointsParDegre = c.pointsParDegre;
         Segments({Segment(50, 75, 100, "CYC"), Segment(75, 75, 60, "CYC"), Segment(75, 50, 120, "MS"),
                   Segment(50, 50, 80, "CYC")});
-        ASSERT_TRUE(CalculeCameLineaire().Reussi);
+        ASSERT_TRUE(CalculeLineaire(came).Reussi);
         // The follower rises along +y of the dial: the weight's share along it.
-        const double poids = Etat.Came->MasseExterieure * g * std::sin(c.montage * Pi / 180);
+        const double poids = came.MasseExterieure * g * std::sin(c.montage * Pi / 180);
         const auto point = [&](int i) {
-            const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
-            const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
+            const PointLoi& pl = came.PointsLoi[static_cast<size_t>(i)];
+            const PointProfil& pp = came.PointsProfil[static_cast<size_t>(i)];
             const Vecteur centre{(pp.XInterieur + pp.XExterieur) / 2, (pp.YInterieur + pp.YExterieur) / 2};
-            const Vecteur normale = (1 / Etat.Came->RayonGalet) * (centre - Vecteur{pp.XInterieur, pp.YInterieur});
+            const Vecteur normale = (1 / came.RayonGalet) * (centre - Vecteur{pp.XInterieur, pp.YInterieur});
             const double cosinus = std::fabs(Scalaire(normale, (1 / Norme(centre)) * centre));
             EXPECT_NEAR(std::sin(pp.AnglePression), cosinus, 1e-9) << i;
-            return Point{Etat.Came->MasseExterieure * 1.4 * pl.Acceleration - poids - c.fy, pl.Vitesse, cosinus, 1};
+            return Point{came.MasseExterieure * 1.4 * pl.Acceleration - poids - c.fy, pl.Vitesse, cosinus, 1};
         };
-        const auto position = [](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].Position; };
+        const auto position = [&](int i) { return came.PointsLoi[static_cast<size_t>(i)].Position; };
         Bilan(point, position, 0, 2e-4);
         DeriveesLoi();
     }
@@ -321,25 +319,25 @@ TEST_F(Forces, LineaireBilanDePuissanceEtAngleDePression)
 // Gravity loads a translating follower only by its share along the follower's line.
 TEST_F(Forces, PesanteurSelonLaLigneDuPoussoir)
 {
-    Etat.Came->RayonGalet = 10;
-    Etat.Came->MasseExterieure = 1;
-    Etat.Came->DiametreCylindre = 80;
-    Etat.Came->PointsParDegre = 1;
+    came.RayonGalet = 10;
+    came.MasseExterieure = 1;
+    came.DiametreCylindre = 80;
+    came.PointsParDegre = 1;
     Segments({Segment(50, 50, 360, "CYC")});
     const double r = std::sqrt(0.5);
     // mounting angle, load on the disc cam's follower, on the cylinder's follower (g = 1):
     // both move along +y of the dial
     const double cas[][3] = {{0, 0, 0}, {180, 0, 0}, {90, -1, -1}, {270, 1, 1}, {45, -r, -r}, {135, -r, -r}, {315, r, r}};
     for (const auto& c : cas) {
-        Etat.Came->AngleMontage = c[0];
-        ASSERT_TRUE(CalculeCameLineaire().Reussi);
-        EXPECT_NEAR(Etat.Came->PointsLoi[100].Force, g * c[1], 1e-9) << c[0];
-        EXPECT_NEAR(Etat.Came->PointsLoi[100].Couple, 0, 1e-12);
-        const IssueCalcul issue = CalculeCameCylindrique();
+        came.AngleMontage = c[0];
+        ASSERT_TRUE(CalculeLineaire(came).Reussi);
+        EXPECT_NEAR(came.PointsLoi[100].Force, g * c[1], 1e-9) << c[0];
+        EXPECT_NEAR(came.PointsLoi[100].Couple, 0, 1e-12);
+        const IssueCame issue = CalculeCylindrique(came);
         const std::vector<Avis>& dits = issue.Messages;
         ASSERT_TRUE(issue.Reussi) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
-        EXPECT_NEAR(Etat.Came->PointsLoi[100].Force, g * c[2], 1e-9) << c[0];
-        EXPECT_NEAR(Etat.Came->PointsLoi[100].Couple, 0, 1e-12);
+        EXPECT_NEAR(came.PointsLoi[100].Force, g * c[2], 1e-9) << c[0];
+        EXPECT_NEAR(came.PointsLoi[100].Couple, 0, 1e-12);
     }
 }
 
@@ -347,29 +345,29 @@ TEST_F(Forces, PesanteurSelonLaLigneDuPoussoir)
 
 TEST_F(Forces, CylindriqueBilanDePuissanceEtAngleDePression)
 {
-    Etat.Came->RayonGalet = 8;
-    Etat.Came->MasseExterieure = 4;
-    Etat.Came->DiametreCylindre = 90;
+    came.RayonGalet = 8;
+    came.MasseExterieure = 4;
+    came.DiametreCylindre = 90;
     // A coarse step too: the groove's slope must not lag the motion.
     for (const auto& [montage, pointsParDegre] : {std::pair{270.0, 4}, std::pair{20.0, 1}}) {
         SCOPED_TRACE(montage);
-        Etat.Came->AngleMontage = montage;
-        Etat.Came->ForceExterieureY = 35;
-        Etat.Came->PointsParDegre = pointsParDegre;
+        came.AngleMontage = montage;
+        came.ForceExterieureY = 35;
+        came.PointsParDegre = pointsParDegre;
         Segments({Segment(0, 40, 120, "CYC"), Segment(40, 40, 60, "CYC"), Segment(40, 0, 120, "MS"),
                   Segment(0, 0, 60, "CYC")});
-        ASSERT_TRUE(CalculeCameCylindrique().Reussi);
+        ASSERT_TRUE(CalculeCylindrique(came).Reussi);
         // The follower moves along +y of the dial: the weight's share along it.
-        const double poids = Etat.Came->MasseExterieure * g * std::sin(montage * Pi / 180);
+        const double poids = came.MasseExterieure * g * std::sin(montage * Pi / 180);
         const auto point = [&](int i) {
-            const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
-            const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
+            const PointLoi& pl = came.PointsLoi[static_cast<size_t>(i)];
+            const PointProfil& pp = came.PointsProfil[static_cast<size_t>(i)];
             // Normal of the groove wall on the developed surface; the follower moves along the axis.
-            const double ny = (pp.YExterieur - pp.YInterieur) / (2 * Etat.Came->RayonGalet);
+            const double ny = (pp.YExterieur - pp.YInterieur) / (2 * came.RayonGalet);
             EXPECT_NEAR(std::cos(pp.AnglePression), ny, 1e-9);
-            return Point{Etat.Came->MasseExterieure * 1.4 * pl.Acceleration - poids - 35, pl.Vitesse, std::fabs(ny), 1};
+            return Point{came.MasseExterieure * 1.4 * pl.Acceleration - poids - 35, pl.Vitesse, std::fabs(ny), 1};
         };
-        const auto position = [](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].Position; };
+        const auto position = [&](int i) { return came.PointsLoi[static_cast<size_t>(i)].Position; };
         Bilan(point, position, 1, 2e-4);
         DeriveesLoi();
     }
@@ -377,39 +375,39 @@ TEST_F(Forces, CylindriqueBilanDePuissanceEtAngleDePression)
 
 TEST_F(Forces, OscillationBilanDePuissanceEtAngleDePression)
 {
-    Etat.Came->RayonGalet = 8;
-    Etat.Came->DiametreCylindre = 120;
-    Etat.Came->LongueurBras = 90;
-    Etat.Came->PivotX = 160;
-    Etat.Came->InertieO1 = 0.03;
-    Etat.Came->CoupleO1 = 4;
+    came.RayonGalet = 8;
+    came.DiametreCylindre = 120;
+    came.LongueurBras = 90;
+    came.PivotX = 160;
+    came.InertieO1 = 0.03;
+    came.CoupleO1 = 4;
     for (const double depart : {0.0, 30.0, -20.0}) {
         SCOPED_TRACE(depart);
-        Etat.Came->PointsParDegre = depart < 0 ? 1 : 4;
+        came.PointsParDegre = depart < 0 ? 1 : 4;
         Segments({Segment(depart, depart + 25, 120, "CYC"), Segment(depart + 25, depart + 25, 60, "CYC"),
                   Segment(depart + 25, depart, 120, "MS"), Segment(depart, depart, 60, "CYC")});
-        ASSERT_TRUE(CalculeCameOscillation().Reussi);
-        const double L = Etat.Came->LongueurBras / 1000;
-        const double pas = Pi / 180 * Etat.Came->DiametreCylindre / 2 / Etat.Came->PointsParDegre;
+        ASSERT_TRUE(CalculeOscillation(came).Reussi);
+        const double L = came.LongueurBras / 1000;
+        const double pas = Pi / 180 * came.DiametreCylindre / 2 / came.PointsParDegre;
         const auto point = [&](int i) {
-            const PointCinematique& bras = Etat.Came->PointsAngulaires[static_cast<size_t>(i)];
-            const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
+            const PointCinematique& bras = came.PointsAngulaires[static_cast<size_t>(i)];
+            const PointProfil& pp = came.PointsProfil[static_cast<size_t>(i)];
             // The arm swings in the plane tangent to the drum: the roller centre, on the
             // developed surface, lies at L from the pivot O1, itself 'a' across the
             // generatrix the roller tracks (the surface moved on by the cam's turn).
             const double theta = bras.Position * Pi / 180;
             const double autour = (pp.XInterieur + pp.XExterieur) / 2 - i * pas;
             const double axial = (pp.YInterieur + pp.YExterieur) / 2;
-            EXPECT_NEAR(std::hypot(autour + Etat.Came->PivotX, axial), Etat.Came->LongueurBras, 1e-9) << i;
+            EXPECT_NEAR(std::hypot(autour + came.PivotX, axial), came.LongueurBras, 1e-9) << i;
             // The wall's normal lies in the surface; the roller centre moves on the arm's
             // circle: round the drum -sin(theta), along the axis cos(theta).
-            const double ny = (pp.YExterieur - pp.YInterieur) / (2 * Etat.Came->RayonGalet);
-            const double nx = (pp.XExterieur - pp.XInterieur) / (2 * Etat.Came->RayonGalet);
+            const double ny = (pp.YExterieur - pp.YInterieur) / (2 * came.RayonGalet);
+            const double nx = (pp.XExterieur - pp.XInterieur) / (2 * came.RayonGalet);
             const double cosinus = std::fabs(-nx * std::sin(theta) + ny * std::cos(theta));
             EXPECT_NEAR(std::cos(pp.AnglePression), cosinus, 1e-9) << i;
-            return Point{1.4 * Etat.Came->InertieO1 * bras.Acceleration - Etat.Came->CoupleO1, bras.Vitesse, cosinus, L};
+            return Point{1.4 * came.InertieO1 * bras.Acceleration - came.CoupleO1, bras.Vitesse, cosinus, L};
         };
-        const auto angle = [](int i) { return Etat.Came->PointsAngulaires[static_cast<size_t>(i)].Position; };
+        const auto angle = [&](int i) { return came.PointsAngulaires[static_cast<size_t>(i)].Position; };
         Bilan(point, angle, 1, 2e-4);
         DeriveesLoi();
         DeriveesBras();
@@ -420,26 +418,26 @@ TEST_F(Forces, OscillationBilanDePuissanceEtAngleDePression)
 // the wall's normal lies along it.
 TEST_F(Forces, OscillationArretBrasIncline)
 {
-    Etat.Came->RayonGalet = 8;
-    Etat.Came->DiametreCylindre = 120;
-    Etat.Came->LongueurBras = 100;
-    Etat.Came->PivotX = 160;
-    Etat.Came->InertieO1 = 0;
-    Etat.Came->CoupleO1 = 5;
-    Etat.Came->PointsParDegre = 1;
+    came.RayonGalet = 8;
+    came.DiametreCylindre = 120;
+    came.LongueurBras = 100;
+    came.PivotX = 160;
+    came.InertieO1 = 0;
+    came.CoupleO1 = 5;
+    came.PointsParDegre = 1;
     Segments({Segment(0, 30, 90, "CYC"), Segment(30, 30, 90, "CYC"), Segment(30, 0, 90, "CYC"), Segment(0, 0, 90, "CYC")});
-    ASSERT_TRUE(CalculeCameOscillation().Reussi);
-    EXPECT_NEAR(Etat.Came->PointsProfil[135].AnglePression, Pi / 6, 1e-12);
+    ASSERT_TRUE(CalculeOscillation(came).Reussi);
+    EXPECT_NEAR(came.PointsProfil[135].AnglePression, Pi / 6, 1e-12);
     // -5 N m over 0.1 m, carried at 30 degrees: -57.735 N, and no torque on the cam.
-    EXPECT_NEAR(Etat.Came->PointsLoi[135].Force, -5 / 0.1 / std::cos(Pi / 6), 1e-9);
-    EXPECT_NEAR(Etat.Came->PointsLoi[135].Couple, 0, 1e-12);
+    EXPECT_NEAR(came.PointsLoi[135].Force, -5 / 0.1 / std::cos(Pi / 6), 1e-9);
+    EXPECT_NEAR(came.PointsLoi[135].Couple, 0, 1e-12);
     // The axial position L sin(theta) and its derivative: at mid-rise (15 degrees) the
     // arm turns at its peak 2 x 30 degrees / 0.125 s.
     const double omega = 2 * (Pi / 6) / 0.125;
-    EXPECT_NEAR(Etat.Came->PointsAngulaires[45].Vitesse, omega, 1e-9);
-    EXPECT_NEAR(Etat.Came->PointsLoi[45].Position, 100 * std::sin(Pi / 12), 1e-9);
-    EXPECT_NEAR(Etat.Came->PointsLoi[45].Vitesse, 0.1 * omega * std::cos(Pi / 12), 1e-9);
-    EXPECT_NEAR(Etat.Came->PointsLoi[45].Acceleration, -0.1 * omega * omega * std::sin(Pi / 12), 1e-9);
+    EXPECT_NEAR(came.PointsAngulaires[45].Vitesse, omega, 1e-9);
+    EXPECT_NEAR(came.PointsLoi[45].Position, 100 * std::sin(Pi / 12), 1e-9);
+    EXPECT_NEAR(came.PointsLoi[45].Vitesse, 0.1 * omega * std::cos(Pi / 12), 1e-9);
+    EXPECT_NEAR(came.PointsLoi[45].Acceleration, -0.1 * omega * omega * std::sin(Pi / 12), 1e-9);
 }
 
 // --- The cam itself -------------------------------------------------------------------------------
@@ -451,57 +449,57 @@ TEST_F(Forces, OscillationArretBrasIncline)
 // J ω / 0.25, and the turn it makes meanwhile, ω · 0.25 / 2.
 TEST_F(Forces, MasseEtInertieDeLaCameALaMain)
 {
-    Etat.Came->VitesseCame = 600; // 20 pi rad/s
-    Etat.Came->PointsParDegre = 1;
-    Etat.Came->RayonGalet = 10;
-    Etat.Came->EpaisseurCame = 12;
-    Etat.Came->DiametreCylindre = 100;
-    Etat.Came->MasseExterieure = 1;
+    came.VitesseCame = 600; // 20 pi rad/s
+    came.PointsParDegre = 1;
+    came.RayonGalet = 10;
+    came.EpaisseurCame = 12;
+    came.DiametreCylindre = 100;
+    came.MasseExterieure = 1;
     struct Cas {
         const char* nom;
-        std::function<IssueCalcul()> calcule;
+        std::function<IssueCame(CameEnCalcul&)> calcule;
         std::vector<SegmentLoi> segments;
         double masse, rayon; // kg, m
     };
     const double rCercle = (2 * 10 + 70) / 1000.0;         // largest radius 70, roller 10
     const double arm = 100 * std::sin(30 * Pi / 180);       // the arm's swing along the axis, mm
     const std::vector<Cas> cas = {
-        {"disc, translating", CalculeCameLineaire, {Segment(50, 70, 180, "CYC"), Segment(70, 50, 180, "CYC")},
+        {"disc, translating", CalculeLineaire, {Segment(50, 70, 180, "CYC"), Segment(70, 50, 180, "CYC")},
          7.8e-6 * 12 * Pi * 90 * 90, rCercle},
-        {"drum, translating", CalculeCameCylindrique, {Segment(0, 50, 180, "CYC"), Segment(50, 0, 180, "CYC")},
+        {"drum, translating", CalculeCylindrique, {Segment(0, 50, 180, "CYC"), Segment(50, 0, 180, "CYC")},
          7.8e-6 * 50 * Pi * 50 * 50, 0.05},
-        {"drum, arm", CalculeCameOscillation, {Segment(0, 30, 180, "CYC"), Segment(30, 0, 180, "CYC")},
+        {"drum, arm", CalculeOscillation, {Segment(0, 30, 180, "CYC"), Segment(30, 0, 180, "CYC")},
          7.8e-6 * (arm + 2 * 10 + 10) * Pi * 50 * 50, 0.05},
     };
-    Etat.Came->LongueurBras = 100;
-    Etat.Came->PivotX = 160;
-    Etat.Came->InertieO1 = 0.01;
+    came.LongueurBras = 100;
+    came.PivotX = 160;
+    came.InertieO1 = 0.01;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         Segments(c.segments);
-        ASSERT_TRUE(c.calcule().Reussi);
-        EXPECT_NEAR(Etat.Came->MasseCame, c.masse, 1e-9 * c.masse);
+        ASSERT_TRUE(c.calcule(came).Reussi);
+        EXPECT_NEAR(came.MasseCame, c.masse, 1e-9 * c.masse);
         const double J = c.masse * c.rayon * c.rayon / 2;
-        EXPECT_NEAR(Etat.Came->InertieCame, J, 1e-9 * J);
+        EXPECT_NEAR(came.InertieCame, J, 1e-9 * J);
         if (std::string(c.nom) == "drum, translating") {
             // 3.063 kg, 3.829e-3 kg m², 62.83 rad/s: 0.962 N m over 7.85 rad (450 degrees).
-            EXPECT_NEAR(Etat.Came->CoupleMiseEnVitesse, J * 20 * Pi / 0.25, 1e-9);
-            EXPECT_NEAR(Etat.Came->CoupleMiseEnVitesse, 0.9623, 1e-4);
-            EXPECT_NEAR(Etat.Came->AngleMiseEnVitesse, 450, 1e-9);
+            EXPECT_NEAR(came.CoupleMiseEnVitesse, J * 20 * Pi / 0.25, 1e-9);
+            EXPECT_NEAR(came.CoupleMiseEnVitesse, 0.9623, 1e-4);
+            EXPECT_NEAR(came.AngleMiseEnVitesse, 450, 1e-9);
         }
     }
     // The disc cam with an arm: the same disc, its largest radius the arm's farthest reach.
-    Etat.Came->PivotX = 120;
-    Etat.Came->PivotY = 0;
-    Etat.Came->LongueurBras = 80;
-    Etat.Came->LongueurBrasA = 100;
-    Etat.Came->EpaisseurCame = 12; // the drum with an arm wrote its own
+    came.PivotX = 120;
+    came.PivotY = 0;
+    came.LongueurBras = 80;
+    came.LongueurBrasA = 100;
+    came.EpaisseurCame = 12; // the drum with an arm wrote its own
     Segments({Segment(20, 50, 180, "CYC"), Segment(50, 20, 180, "CYC")});
-    ASSERT_TRUE(CalculeCameAngulaire().Reussi);
+    ASSERT_TRUE(CalculeAngulaire(came).Reussi);
     const double R = std::sqrt(120.0 * 120 + 80 * 80 - 2 * 120 * 80 * std::cos(50 * Pi / 180)) + 20;
     const double m = 7.8e-6 * 12 * Pi * R * R;
-    EXPECT_NEAR(Etat.Came->MasseCame, m, 1e-9 * m);
-    EXPECT_NEAR(Etat.Came->InertieCame, m * R * R * 1e-6 / 2, 1e-9 * m * R * R * 1e-6);
+    EXPECT_NEAR(came.MasseCame, m, 1e-9 * m);
+    EXPECT_NEAR(came.InertieCame, m * R * R * 1e-6 / 2, 1e-9 * m * R * R * 1e-6);
 }
 
 // --- Conjugate pair ------------------------------------------------------------------------------------
@@ -509,15 +507,15 @@ TEST_F(Forces, MasseEtInertieDeLaCameALaMain)
 TEST_F(Forces, ConjuguesBilanDePuissanceEtAngleDePression)
 {
     PaireConjuguee(0.05, 4, "MS");
-    const CalculConjugue calcul = CalculeCamesConjuguees();
+    const CalculConjugue calcul = CalculeConjuguees(came);
     ASSERT_TRUE(calcul.Reussi) << (calcul.Messages.empty() ? std::string() : calcul.Messages.back().texte.toStdString());
     // Each roller against the geometry of its own cam: the one that pushes carries the load.
     const double phi0[3] = {0, std::atan2(CentreGalet(90, 20).y, CentreGalet(90, 20).x),
                             std::atan2(CentreGalet(95, -50).y, CentreGalet(95, -50).x)};
     const auto point = [&](int i) {
-        const PointCinematique& bras = Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)];
-        const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
-        const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
+        const PointCinematique& bras = came.PointsAngulairesConjugues[static_cast<size_t>(i)];
+        const PointLoi& pl = came.PointsLoi[static_cast<size_t>(i)];
+        const PointProfil& pp = came.PointsProfil[static_cast<size_t>(i)];
         const int g = pl.ForceSuiveur > 0 ? 2 : 1;
         const double longueur = g == 1 ? 90 : 95, bras_ = g == 1 ? pl.AngleBrasGuide : pl.AngleBrasSuiveur;
         const double rayon = g == 1 ? pl.RayonGuide : pl.RayonSuiveur;
@@ -525,19 +523,19 @@ TEST_F(Forces, ConjuguesBilanDePuissanceEtAngleDePression)
         // On the cam the roller centre turns by the cam angle plus its own turn about the
         // cam centre since point 0.
         const double psi = pl.AngleCame * Pi / 180 + std::atan2(fixe.y, fixe.x) - phi0[g];
-        const Vecteur came{rayon * std::cos(psi), rayon * std::sin(psi)};
+        const Vecteur surLaCame{rayon * std::cos(psi), rayon * std::sin(psi)};
         const double t = bras_ * Pi / 180;
         const Vecteur profil = g == 1 ? Vecteur{pp.XGuide, pp.YGuide} : Vecteur{pp.XSuiveur, pp.YSuiveur};
-        const double c = CosinusDisque(i, fixe, {std::sin(t), -std::cos(t)}, came, profil, 8);
+        const double c = CosinusDisque(i, fixe, {std::sin(t), -std::cos(t)}, surLaCame, profil, 8);
         EXPECT_NEAR(std::fabs(std::sin(g == 1 ? pp.AnglePressionGuide : pp.AnglePression)), c, 1e-9) << i;
         EXPECT_GE(pl.Force, 0) << i;
-        return Point{1.4 * Etat.Came->InertieO1 * bras.Acceleration - Etat.Came->CoupleO1, bras.Vitesse, c, longueur / 1000};
+        return Point{1.4 * came.InertieO1 * bras.Acceleration - came.CoupleO1, bras.Vitesse, c, longueur / 1000};
     };
-    const auto angle = [](int i) { return Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)].Position; };
+    const auto angle = [&](int i) { return came.PointsAngulairesConjugues[static_cast<size_t>(i)].Position; };
     Bilan(point, angle, 0, 2e-4);
     // The durations are back in degrees: the joints are found from them.
-    Derivees(angle, [](int i) { return Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)].Vitesse; },
-             [](int i) { return Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)].Acceleration; }, Pi / 180,
+    Derivees(angle, [&](int i) { return came.PointsAngulairesConjugues[static_cast<size_t>(i)].Vitesse; },
+             [&](int i) { return came.PointsAngulairesConjugues[static_cast<size_t>(i)].Acceleration; }, Pi / 180,
              0.005);
 }
 
@@ -550,20 +548,20 @@ namespace {
 TEST_F(Forces, ConjuguesLeGaletQuiPoussePorteLaCharge)
 {
     PaireConjuguee(0.001, 2, "CYC");
-    ASSERT_TRUE(CalculeCamesConjuguees().Reussi);
-    const int n = Etat.Came->NbPoints;
+    ASSERT_TRUE(CalculeConjuguees(came).Reussi);
+    const int n = came.NbPoints;
     double puissanceMaxi = 0, plusGrande = 0;
     int galetPlusGrande = 0, parG2 = 0;
     for (int i = 0; i <= n; ++i) {
-        const PointCinematique& bras = Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)];
-        puissanceMaxi = std::max(puissanceMaxi, std::fabs((1.4 * Etat.Came->InertieO1 * bras.Acceleration - 6) * bras.Vitesse));
+        const PointCinematique& bras = came.PointsAngulairesConjugues[static_cast<size_t>(i)];
+        puissanceMaxi = std::max(puissanceMaxi, std::fabs((1.4 * came.InertieO1 * bras.Acceleration - 6) * bras.Vitesse));
     }
     for (int i = 0; i <= n; ++i) {
         SCOPED_TRACE(i);
-        const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
-        const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
-        const PointCinematique& bras = Etat.Came->PointsAngulairesConjugues[static_cast<size_t>(i)];
-        const double charge = 1.4 * Etat.Came->InertieO1 * bras.Acceleration - Etat.Came->CoupleO1;
+        const PointLoi& pl = came.PointsLoi[static_cast<size_t>(i)];
+        const PointProfil& pp = came.PointsProfil[static_cast<size_t>(i)];
+        const PointCinematique& bras = came.PointsAngulairesConjugues[static_cast<size_t>(i)];
+        const double charge = 1.4 * came.InertieO1 * bras.Acceleration - came.CoupleO1;
         // A cam only pushes; one roller carries the whole load, the other nothing.
         ASSERT_GE(pl.Force, 0);
         ASSERT_TRUE(pl.ForceGuide == 0 || pl.ForceSuiveur == 0);
@@ -572,7 +570,7 @@ TEST_F(Forces, ConjuguesLeGaletQuiPoussePorteLaCharge)
         EXPECT_EQ(pl.Force, g2 ? pl.ForceSuiveur : pl.ForceGuide);
         // The carrying roller's force holds the lever: F |cos(pressure angle)| L = |load torque|.
         const double cosinus = std::fabs(std::sin(g2 ? pp.AnglePression : pp.AnglePressionGuide));
-        const double L = (g2 ? Etat.Came->LongueurBrasSuiveur : Etat.Came->LongueurBrasGuide) / 1000;
+        const double L = (g2 ? came.LongueurBrasSuiveur : came.LongueurBrasGuide) / 1000;
         EXPECT_NEAR(pl.Force * cosinus * L, std::fabs(charge), 1e-6 * std::fabs(charge));
         // The cam shaft gives the power the lever takes.
         EXPECT_NEAR(pl.Couple * Omega(), charge * bras.Vitesse, 2e-4 * puissanceMaxi);
@@ -583,10 +581,10 @@ TEST_F(Forces, ConjuguesLeGaletQuiPoussePorteLaCharge)
     }
     EXPECT_GT(parG2, n / 2);
     // The largest force is the motion's own, between the rows: at or above the largest row.
-    EXPECT_GE(Etat.Came->ForceMaxi, plusGrande);
-    EXPECT_LT(Etat.Came->ForceMaxi, plusGrande * 1.001);
-    EXPECT_EQ(Etat.Came->GaletForceMaxi, galetPlusGrande);
-    EXPECT_EQ(Etat.Came->GaletForceMaxi, 2);
+    EXPECT_GE(came.ForceMaxi, plusGrande);
+    EXPECT_LT(came.ForceMaxi, plusGrande * 1.001);
+    EXPECT_EQ(came.GaletForceMaxi, galetPlusGrande);
+    EXPECT_EQ(came.GaletForceMaxi, 2);
 }
 
 } // namespace
@@ -595,19 +593,19 @@ namespace {
 
 // Pivot 100 mm on the x axis, arms 60/80 mm, roller 5 mm, unit masses, no outer force:
 // an arm that swings through 0 degrees puts its roller on the line of centres.
-void BrasSurLaLigneDesCentres(int pointsParDegre)
+void BrasSurLaLigneDesCentres(CameEnCalcul& came, int pointsParDegre)
 {
-    Etat.Came->PivotX = 100;
-    Etat.Came->PivotY = 0;
-    Etat.Came->LongueurBras = 60;
-    Etat.Came->LongueurBrasA = 80;
-    Etat.Came->AnglePO1A = 0;
-    Etat.Came->RayonGalet = 5;
-    Etat.Came->MasseBras = Etat.Came->MasseBrasA = Etat.Came->MasseExterieure = 1;
-    Etat.Came->EpaisseurCame = 10;
-    Etat.Came->AngleMontage = 0;
-    Etat.Came->ForceExterieureX = Etat.Came->ForceExterieureY = 0;
-    Etat.Came->PointsParDegre = pointsParDegre;
+    came.PivotX = 100;
+    came.PivotY = 0;
+    came.LongueurBras = 60;
+    came.LongueurBrasA = 80;
+    came.AnglePO1A = 0;
+    came.RayonGalet = 5;
+    came.MasseBras = came.MasseBrasA = came.MasseExterieure = 1;
+    came.EpaisseurCame = 10;
+    came.AngleMontage = 0;
+    came.ForceExterieureX = came.ForceExterieureY = 0;
+    came.PointsParDegre = pointsParDegre;
 }
 
 // Studies whose loaded roller passes a point where it moves square to the profile normal:
@@ -617,31 +615,31 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
 {
     struct Cas {
         const char* nom;
-        std::function<IssueCalcul()> calcule;
+        std::function<IssueCame(CameEnCalcul&)> calcule;
         std::function<void()> prepare;
         const char* angleCame; // a cam angle the refusal names
     };
     const std::vector<Cas> cas = {
         // Pivot 100 mm, arms 60/80, roller 5: on the first dwell the roller sits on the line of centres
         // and the cam's circular profile pushes square to the arm's motion.
-        {"disc cam, oscillating arm", CalculeCameAngulaire,
-         [] {
-             BrasSurLaLigneDesCentres(1);
+        {"disc cam, oscillating arm", CalculeAngulaire,
+         [&] {
+             BrasSurLaLigneDesCentres(came, 1);
              Segments({Segment(0, 0, 60, "CYC"), Segment(0, 20, 120, "CYC"), Segment(20, 20, 60, "CYC"),
                        Segment(20, 0, 120, "CYC")});
          },
          "5.0"},
         // The arm stands square to the drum's axis on the dwell at 90 degrees: the groove
         // wall's normal runs along the axis, the roller round the drum.
-        {"cylindrical cam, oscillating arm", CalculeCameOscillation,
-         [] {
-             Etat.Came->RayonGalet = 4;
-             Etat.Came->DiametreCylindre = 120;
-             Etat.Came->LongueurBras = 90;
-             Etat.Came->PivotX = 160;
-             Etat.Came->InertieO1 = 0.03;
-             Etat.Came->CoupleO1 = 4;
-             Etat.Came->PointsParDegre = 1;
+        {"cylindrical cam, oscillating arm", CalculeOscillation,
+         [&] {
+             came.RayonGalet = 4;
+             came.DiametreCylindre = 120;
+             came.LongueurBras = 90;
+             came.PivotX = 160;
+             came.InertieO1 = 0.03;
+             came.CoupleO1 = 4;
+             came.PointsParDegre = 1;
              Segments({Segment(60, 90, 120, "CYC"), Segment(90, 90, 60, "CYC"), Segment(90, 60, 120, "MS"),
                        Segment(60, 60, 60, "CYC")});
          },
@@ -649,17 +647,17 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
         // The torque at O1 drives the arm the way G1 pushes it: G2 would have to pull, and
         // G1 cannot move the arm on that dwell.
         {"conjugate pair, guide roller on the line of centres",
-         [] {
-             const CalculConjugue paire = CalculeCamesConjuguees();
-             return IssueCalcul{paire.Messages, paire.Reussi};
+         [](CameEnCalcul& c) {
+             const CalculConjugue paire = CalculeConjuguees(c);
+             return IssueCame{paire.Messages, paire.Reussi};
          },
-         [] {
+         [&] {
              PaireConjuguee(0.05, 1, "CYC");
-             Etat.Came->CoupleO1 = -6;
-             Etat.Came->PivotX = 100;
-             Etat.Came->PivotY = 0;
-             Etat.Came->LongueurBrasGuide = 60;
-             Etat.Came->RayonGaletGuide = Etat.Came->RayonGaletSuiveur = 5;
+             came.CoupleO1 = -6;
+             came.PivotX = 100;
+             came.PivotY = 0;
+             came.LongueurBrasGuide = 60;
+             came.RayonGaletGuide = came.RayonGaletSuiveur = 5;
              Segments({Segment(0, 0, 60, "CYC"), Segment(0, 20, 120, "CYC"), Segment(20, 20, 60, "CYC"),
                        Segment(20, 0, 120, "CYC")});
          },
@@ -669,7 +667,7 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         c.prepare();
-        const IssueCalcul issue = c.calcule();
+        const IssueCame issue = c.calcule(came);
         const std::vector<Avis>& dits = issue.Messages;
         EXPECT_FALSE(issue.Reussi);
         QString tout;
@@ -678,7 +676,7 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
         EXPECT_TRUE(tout.contains(QStringLiteral("<825>"))) << tout.toStdString();
         EXPECT_TRUE(tout.contains(QStringLiteral("<815> ") + QString::fromLatin1(c.angleCame) + QStringLiteral(" <173> : <135> 90.00")))
             << tout.toStdString();
-        EXPECT_FALSE(Etat.ResultatsPrets);
+        EXPECT_TRUE(came.Erreur);
     }
 }
 
@@ -686,16 +684,16 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
 // ones: the refusal names the worst first, so the 90 degrees it speaks of is in its list.
 TEST_F(Forces, SuiveurBloqueLesPiresPointsNommesDAbord)
 {
-    BrasSurLaLigneDesCentres(10);
+    BrasSurLaLigneDesCentres(came, 10);
     Segments({Segment(20, 0, 180, "CYC"), Segment(0, 20, 180, "CYC")});
     TextesNumerotes(830, QStringLiteral("<%1>"));
-    const IssueCalcul issue = CalculeCameAngulaire();
+    const IssueCame issue = CalculeAngulaire(came);
     const std::vector<Avis>& dits = issue.Messages;
     ASSERT_FALSE(issue.Reussi);
     ASSERT_FALSE(dits.empty());
     const QStringList lignes = dits.back().texte.split(QRegularExpression(QStringLiteral("[\\r\\n]+")));
     const auto premiere = std::find_if(lignes.begin(), lignes.end(),
-                                       [](const QString& l) { return l.startsWith(QStringLiteral("<815> ")); });
+                                       [&](const QString& l) { return l.startsWith(QStringLiteral("<815> ")); });
     ASSERT_NE(premiere, lignes.end()) << dits.back().texte.toStdString();
     EXPECT_TRUE(premiere->endsWith(QStringLiteral("<135> 90.00 <173>"))) << dits.back().texte.toStdString();
 }
