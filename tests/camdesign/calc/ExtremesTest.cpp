@@ -8,10 +8,8 @@
 #include "camdesign/calc/Conjuguees.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
-#include "state/Etat.h"
+#include "support/CamesEnValeur.h"
 #include "support/Support.h"
-#include "study/CalculEtat.h"
-#include "study/LoisEtat.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -63,39 +61,39 @@ double AccelerationCyc(double x) { return 2 * Pi * std::sin(2 * Pi * x); }
 class Extremes : public ::testing::Test {
 protected:
     DossierProgramme dossier;
+    // The study each test computes.
+    CameEnCalcul came = NouvelleCame();
 
     void SetUp() override
     {
-        dossier.OuvreBase();
-        ChargeLois();
         TextesNumerotes(1300, QStringLiteral("<%1>"));
     }
 
-    static SegmentLoi Segment(double debut, double fin, double duree, const QString& loi, double c = 0.5)
+    SegmentLoi Segment(double debut, double fin, double duree, const QString& loi, double c = 0.5)
     {
         SegmentLoi s;
         s.AngleDebut = s.PositionDebut = debut;
         s.AngleFin = s.PositionFin = fin;
         s.Duree = duree;
-        s.Temps = duree / Etat.Came->VitesseCame / 6;
+        s.Temps = duree / came.VitesseCame / 6;
         s.NomLoi = loi;
         s.CoefS = c;
         s.SegmentValide = true;
         return s;
     }
 
-    static void Segments(std::vector<SegmentLoi> liste)
+    void Segments(std::vector<SegmentLoi> liste)
     {
         liste.insert(liste.begin(), SegmentLoi{});
-        Etat.Came->Segments = liste;
-        Etat.Came->NbSegments = static_cast<int>(liste.size()) - 1;
+        came.Segments = liste;
+        came.NbSegments = static_cast<int>(liste.size()) - 1;
     }
 
     // The largest |value| of the rows.
-    static double LignesPlus(const std::function<double(int)>& valeur)
+    double LignesPlus(const std::function<double(int)>& valeur)
     {
         double m = 0;
-        for (int i = 0; i <= Etat.Came->NbPoints; ++i)
+        for (int i = 0; i <= came.NbPoints; ++i)
             m = std::max(m, std::fabs(valeur(i)));
         return m;
     }
@@ -110,34 +108,34 @@ protected:
 // maxima and the smallest radius of curvature are those of the motion between the rows.
 TEST_F(Extremes, PoussoirCycloideLesCretesDeLaLoi)
 {
-    Etat.Came->VitesseCame = 100;
-    Etat.Came->PointsParDegre = 1;
-    Etat.Came->RayonGalet = 8;
-    Etat.Came->MasseExterieure = 3;
-    Etat.Came->AngleMontage = 270;
-    Etat.Came->ForceExterieureY = 0;
-    Etat.Came->EpaisseurCame = 10;
+    came.VitesseCame = 100;
+    came.PointsParDegre = 1;
+    came.RayonGalet = 8;
+    came.MasseExterieure = 3;
+    came.AngleMontage = 270;
+    came.ForceExterieureY = 0;
+    came.EpaisseurCame = 10;
     Segments({Segment(20, 60, 30, "CYC"), Segment(60, 60, 150, "CYC"), Segment(60, 20, 40, "CYC"),
               Segment(20, 20, 140, "CYC")});
-    const IssueCalcul issue = CalculeCameLineaire();
+    const IssueCame issue = CalculeLineaire(came);
     ASSERT_TRUE(issue.Reussi);
 
     const double T = 0.05, h = 0.04, beta = Pi / 6;
-    EXPECT_NEAR(Etat.Came->VitesseMaxi, 2 * h / T, 1e-9 * 2 * h / T);
-    EXPECT_EQ(Etat.Came->PositionVitesseMaxi, 15);
+    EXPECT_NEAR(came.VitesseMaxi, 2 * h / T, 1e-9 * 2 * h / T);
+    EXPECT_EQ(came.PositionVitesseMaxi, 15);
     const double aPic = 2 * Pi * h / (T * T);
     EXPECT_NEAR(aPic, 100.531, 1e-3);
-    EXPECT_NEAR(Etat.Came->AccelerationMaxi, aPic, 1e-9 * aPic);
-    EXPECT_LE(std::fabs(Etat.Came->PositionAccelerationMaxi - 7.5), 0.5);
+    EXPECT_NEAR(came.AccelerationMaxi, aPic, 1e-9 * aPic);
+    EXPECT_LE(std::fabs(came.PositionAccelerationMaxi - 7.5), 0.5);
     // The rows fall short of it by more than the digits shown.
-    EXPECT_LT(LignesPlus([](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].Acceleration; }), aPic - 0.5);
-    EXPECT_EQ(Etat.Came->VitesseGaletMaxi, std::floor((60.0 - 8) * 100 / 8));
+    EXPECT_LT(LignesPlus([&](int i) { return came.PointsLoi[static_cast<size_t>(i)].Acceleration; }), aPic - 0.5);
+    EXPECT_EQ(came.VitesseGaletMaxi, std::floor((60.0 - 8) * 100 / 8));
 
     // The motion of the cam at angle phi (degrees), from the segments' closed forms.
-    struct Etat_ {
+    struct Instant {
         double r, dr, acceleration, d2r; // mm, mm per radian, m/s^2, mm per radian^2
     };
-    const auto etat = [&](double phi) -> Etat_ {
+    const auto etat = [&](double phi) -> Instant {
         if (phi <= 30) {
             const double x = phi / 30;
             return {20 + 40 * PositionCyc(x), 40 * VitesseCyc(x) / beta, h * AccelerationCyc(x) / (T * T),
@@ -154,24 +152,24 @@ TEST_F(Extremes, PoussoirCycloideLesCretesDeLaLoi)
         return {20, 0, 0, 0};
     };
     const double poids = 3 * g * std::sin(270 * Pi / 180);
-    const auto charge = [&](const Etat_& e) { return 1.4 * 3 * e.acceleration - poids; };
+    const auto charge = [&](const Instant& e) { return 1.4 * 3 * e.acceleration - poids; };
     const auto force = [&](double phi) {
-        const Etat_ e = etat(phi);
+        const Instant e = etat(phi);
         return charge(e) * std::hypot(e.r, e.dr) / e.r;
     };
     const auto couple = [&](double phi) {
-        const Etat_ e = etat(phi);
+        const Instant e = etat(phi);
         return charge(e) * e.dr / 1000;
     };
     const auto pression = [&](double phi) {
-        const Etat_ e = etat(phi);
+        const Instant e = etat(phi);
         return std::atan(std::fabs(e.dr) / e.r);
     };
     // Every row: pressure angle, force and torque of the motion at its cam angle.
     double forcePic = 0, couplePic = 0;
-    for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
-        const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
-        const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
+    for (int i = 0; i <= came.NbPoints; ++i) {
+        const PointLoi& pl = came.PointsLoi[static_cast<size_t>(i)];
+        const PointProfil& pp = came.PointsProfil[static_cast<size_t>(i)];
         const double phi = pl.AngleCame;
         forcePic = std::max(forcePic, std::fabs(force(phi)));
         couplePic = std::max(couplePic, std::fabs(couple(phi)));
@@ -181,23 +179,23 @@ TEST_F(Extremes, PoussoirCycloideLesCretesDeLaLoi)
     }
     // The maxima: between the rows, over the whole turn.
     const Crete pressionMaxi = Plus(pression, 0, 360);
-    EXPECT_NEAR(std::fabs(Etat.Came->AnglePressionMaxi - Pi / 2), pressionMaxi.valeur, 1e-9);
+    EXPECT_NEAR(std::fabs(came.AnglePressionMaxi - Pi / 2), pressionMaxi.valeur, 1e-9);
     const Crete forceMaxi = Plus([&](double phi) { return std::fabs(force(phi)); }, 0, 360);
-    EXPECT_NEAR(Etat.Came->ForceMaxi, forceMaxi.valeur, 1e-9 * forceMaxi.valeur);
-    EXPECT_LE(std::fabs(Etat.Came->PositionForceMaxi - forceMaxi.x), 0.5);
+    EXPECT_NEAR(came.ForceMaxi, forceMaxi.valeur, 1e-9 * forceMaxi.valeur);
+    EXPECT_LE(std::fabs(came.PositionForceMaxi - forceMaxi.x), 0.5);
     const Crete coupleMaxi = Plus([&](double phi) { return std::fabs(couple(phi)); }, 0, 360);
-    EXPECT_NEAR(Etat.Came->CoupleMaxi, coupleMaxi.valeur, 1e-9 * coupleMaxi.valeur);
-    EXPECT_LE(std::fabs(Etat.Came->PositionCoupleMaxi - coupleMaxi.x), 0.5);
-    EXPECT_GT(Etat.Came->ForceMaxi, forcePic);
-    EXPECT_GT(Etat.Came->CoupleMaxi, couplePic);
+    EXPECT_NEAR(came.CoupleMaxi, coupleMaxi.valeur, 1e-9 * coupleMaxi.valeur);
+    EXPECT_LE(std::fabs(came.PositionCoupleMaxi - coupleMaxi.x), 0.5);
+    EXPECT_GT(came.ForceMaxi, forcePic);
+    EXPECT_GT(came.CoupleMaxi, couplePic);
     // The smallest radius of curvature of the roller centre's path, a polar curve r(phi):
     // (r^2 + r'^2)^1.5 / (r^2 + 2 r'^2 - r r'').
     const Crete courbure = Plus([&](double phi) {
-        const Etat_ e = etat(phi);
+        const Instant e = etat(phi);
         const double n = e.r * e.r + e.dr * e.dr;
         return -std::fabs(n * std::sqrt(n) / (n + e.dr * e.dr - e.r * e.d2r));
     }, 0, 360);
-    EXPECT_NEAR(Etat.Came->RayonCourbureMini, -courbure.valeur, 1e-9 * -courbure.valeur);
+    EXPECT_NEAR(came.RayonCourbureMini, -courbure.valeur, 1e-9 * -courbure.valeur);
 }
 
 // Every cam type, a cycloidal rise over 40 degrees and a dissymmetric cycloidal return
@@ -206,7 +204,7 @@ TEST_F(Extremes, PoussoirCycloideLesCretesDeLaLoi)
 // peak (2 pi / 0.6 over its time squared) passes the rise's and stands at 187.5 degrees.
 struct CasType {
     const char* type;
-    IssueCalcul (*calcule)();
+    IssueCame (*calcule)(CameEnCalcul&);
     double debut, course; // mm, or degrees of arm
 };
 
@@ -215,24 +213,24 @@ class ExtremesTypes : public Extremes, public ::testing::WithParamInterface<CasT
 TEST_P(ExtremesTypes, CretesDuMouvementEtLeurAngle)
 {
     const CasType c = GetParam();
-    Etat.Came->VitesseCame = 60;
-    Etat.Came->PointsParDegre = 1;
-    Etat.Came->RayonGalet = 8;
-    Etat.Came->PivotX = 120;
-    Etat.Came->PivotY = 30;
-    Etat.Came->LongueurBras = 80;
-    Etat.Came->LongueurBrasA = 90;
-    Etat.Came->AnglePO1A = 0;
-    Etat.Came->DiametreCylindre = 100;
-    Etat.Came->MasseExterieure = 2;
-    Etat.Came->MasseBras = Etat.Came->MasseBrasA = 0.5;
-    Etat.Came->InertieO1 = 0.02;
-    Etat.Came->CoupleO1 = 3;
-    Etat.Came->EpaisseurCame = 10;
-    Etat.Came->AngleMontage = 270;
+    came.VitesseCame = 60;
+    came.PointsParDegre = 1;
+    came.RayonGalet = 8;
+    came.PivotX = 120;
+    came.PivotY = 30;
+    came.LongueurBras = 80;
+    came.LongueurBrasA = 90;
+    came.AnglePO1A = 0;
+    came.DiametreCylindre = 100;
+    came.MasseExterieure = 2;
+    came.MasseBras = came.MasseBrasA = 0.5;
+    came.InertieO1 = 0.02;
+    came.CoupleO1 = 3;
+    came.EpaisseurCame = 10;
+    came.AngleMontage = 270;
     const double a = c.debut, b = c.debut + c.course;
     Segments({Segment(a, b, 40, "CYC"), Segment(b, b, 140, "CYC"), Segment(b, a, 50, "CYC", 0.3), Segment(a, a, 130, "CYC")});
-    const IssueCalcul issue = c.calcule();
+    const IssueCame issue = c.calcule(came);
     ASSERT_TRUE(issue.Reussi) << (issue.Messages.empty() ? std::string() : issue.Messages.back().texte.toStdString());
 
     const double T1 = 40.0 / 360, T3 = 50.0 / 360;
@@ -268,13 +266,13 @@ TEST_P(ExtremesTypes, CretesDuMouvementEtLeurAngle)
         const Crete alpha = Plus([&](double phi) { return std::fabs(loi(phi).acceleration * radian); }, 0, 360);
         EXPECT_NEAR(omega.valeur, 2 * c.course * radian / T1, 1e-9 * omega.valeur);
         EXPECT_NEAR(alpha.valeur, 2 * Pi / 0.6 * c.course * radian / (T3 * T3), 1e-9 * alpha.valeur);
-        EXPECT_NEAR(Etat.Came->VitesseAngulaireMaxi, omega.valeur, 1e-9 * omega.valeur);
-        EXPECT_EQ(Etat.Came->PositionVitesseAngulaireMaxi, 20);
-        EXPECT_NEAR(Etat.Came->AccelerationAngulaireMaxi, alpha.valeur, 1e-9 * alpha.valeur);
-        EXPECT_LE(std::fabs(Etat.Came->PositionAccelerationAngulaireMaxi - 187.5), 0.5 + 1e-6);
+        EXPECT_NEAR(came.VitesseAngulaireMaxi, omega.valeur, 1e-9 * omega.valeur);
+        EXPECT_EQ(came.PositionVitesseAngulaireMaxi, 20);
+        EXPECT_NEAR(came.AccelerationAngulaireMaxi, alpha.valeur, 1e-9 * alpha.valeur);
+        EXPECT_LE(std::fabs(came.PositionAccelerationAngulaireMaxi - 187.5), 0.5 + 1e-6);
         if (std::string(c.type) == "Oscillation") {
             // The roller centre runs L sin(theta) along the axis.
-            const double L = Etat.Came->LongueurBras / 1000;
+            const double L = came.LongueurBras / 1000;
             vitesse = [&, L](double phi) {
                 const Loi l = loi(phi);
                 return std::fabs(L * l.vitesse * radian * std::cos(l.position * radian));
@@ -311,14 +309,14 @@ TEST_P(ExtremesTypes, CretesDuMouvementEtLeurAngle)
                 derivees(loi(phi).position * radian, R, R1, R2);
                 return R;
             }, 0, 360);
-            EXPECT_NEAR(Etat.Came->RayonMaxi, rayonMaxi.valeur, 1e-9 * rayonMaxi.valeur);
+            EXPECT_NEAR(came.RayonMaxi, rayonMaxi.valeur, 1e-9 * rayonMaxi.valeur);
         }
     }
     const Crete v = Plus(vitesse, 0, 360), acc = Plus(acceleration, 0, 360);
-    EXPECT_NEAR(Etat.Came->VitesseMaxi, v.valeur, 1e-9 * v.valeur);
-    EXPECT_LE(std::fabs(Etat.Came->PositionVitesseMaxi - v.x), 0.5);
-    EXPECT_NEAR(Etat.Came->AccelerationMaxi, acc.valeur, 1e-9 * acc.valeur);
-    EXPECT_LE(std::fabs(Etat.Came->PositionAccelerationMaxi - acc.x), 0.5 + 1e-6);
+    EXPECT_NEAR(came.VitesseMaxi, v.valeur, 1e-9 * v.valeur);
+    EXPECT_LE(std::fabs(came.PositionVitesseMaxi - v.x), 0.5);
+    EXPECT_NEAR(came.AccelerationMaxi, acc.valeur, 1e-9 * acc.valeur);
+    EXPECT_LE(std::fabs(came.PositionAccelerationMaxi - acc.x), 0.5 + 1e-6);
     if (!bras) {
         EXPECT_NEAR(v.valeur, 2 * c.course / 1000 / T1, 1e-9);
         EXPECT_LE(std::fabs(acc.x - 187.5), 1e-6);
@@ -326,11 +324,11 @@ TEST_P(ExtremesTypes, CretesDuMouvementEtLeurAngle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ExtremesTypes,
-                         ::testing::Values(CasType{"Angulaire", CalculeCameAngulaire, 20, 30},
-                                           CasType{"Lineaire", CalculeCameLineaire, 40, 25},
-                                           CasType{"Cylindrique", CalculeCameCylindrique, 0, 30},
-                                           CasType{"Oscillation", CalculeCameOscillation, 0, 30}),
-                         [](const auto& info) { return std::string(info.param.type); });
+                         ::testing::Values(CasType{"Angulaire", CalculeAngulaire, 20, 30},
+                                           CasType{"Lineaire", CalculeLineaire, 40, 25},
+                                           CasType{"Cylindrique", CalculeCylindrique, 0, 30},
+                                           CasType{"Oscillation", CalculeOscillation, 0, 30}),
+                         [&](const auto& info) { return std::string(info.param.type); });
 
 // The mechanism does not change with the number of points: every maximum, and its cam
 // angle, is the same at 1, 2 and 10 points per degree (a special law, a modified sine, a
@@ -338,22 +336,22 @@ INSTANTIATE_TEST_SUITE_P(Types, ExtremesTypes,
 TEST_P(ExtremesTypes, LesMaximaNeDependentPasDuPas)
 {
     const CasType c = GetParam();
-    Etat.Came->VitesseCame = 90;
-    Etat.Came->RayonGalet = 8;
-    Etat.Came->PivotX = 110;
-    Etat.Came->PivotY = -25;
-    Etat.Came->LongueurBras = 75;
-    Etat.Came->LongueurBrasA = 90;
-    Etat.Came->AnglePO1A = 15;
-    Etat.Came->DiametreCylindre = 120;
-    Etat.Came->MasseExterieure = 2;
-    Etat.Came->MasseBras = Etat.Came->MasseBrasA = 0.5;
-    Etat.Came->ForceExterieureX = 20;
-    Etat.Came->ForceExterieureY = -15;
-    Etat.Came->InertieO1 = 0.02;
-    Etat.Came->CoupleO1 = 3;
-    Etat.Came->EpaisseurCame = 10;
-    Etat.Came->AngleMontage = 240;
+    came.VitesseCame = 90;
+    came.RayonGalet = 8;
+    came.PivotX = 110;
+    came.PivotY = -25;
+    came.LongueurBras = 75;
+    came.LongueurBrasA = 90;
+    came.AnglePO1A = 15;
+    came.DiametreCylindre = 120;
+    came.MasseExterieure = 2;
+    came.MasseBras = came.MasseBrasA = 0.5;
+    came.ForceExterieureX = 20;
+    came.ForceExterieureY = -15;
+    came.InertieO1 = 0.02;
+    came.CoupleO1 = 3;
+    came.EpaisseurCame = 10;
+    came.AngleMontage = 240;
     const double a = c.debut, b = c.debut + c.course;
     struct Maxima {
         std::vector<double> valeurs, lignes;
@@ -362,27 +360,27 @@ TEST_P(ExtremesTypes, LesMaximaNeDependentPasDuPas)
     std::vector<Maxima> parPas;
     for (int pas : {1, 2, 10}) {
         SCOPED_TRACE(pas);
-        Etat.Came->PointsParDegre = pas;
+        came.PointsParDegre = pas;
         const double milieu = (a + b) / 2;
         Segments({Segment(a, b, 47, "MS_Spe_ 25"), Segment(b, b, 73, "CYC"), Segment(b, milieu, 60, "MS"),
                   Segment(milieu, a, 61, "CYC", 0.35), Segment(a, a, 119, "CYC")});
-        const IssueCalcul issue = c.calcule();
+        const IssueCame issue = c.calcule(came);
         ASSERT_TRUE(issue.Reussi) << (issue.Messages.empty() ? std::string() : issue.Messages.back().texte.toStdString());
         Maxima m;
-        const auto loi = [](double PointLoi::*champ) {
-            return LignesPlus([champ](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].*champ; });
+        const auto loi = [&](double PointLoi::*champ) {
+            return LignesPlus([this, champ](int i) { return came.PointsLoi[static_cast<size_t>(i)].*champ; });
         };
-        m.valeurs = {Etat.Came->VitesseMaxi, Etat.Came->AccelerationMaxi, Etat.Came->ForceMaxi, Etat.Came->CoupleMaxi,
-                     Etat.Came->AnglePressionMaxi, Etat.Came->VitesseAngulaireMaxi, Etat.Came->AccelerationAngulaireMaxi,
-                     Etat.Came->RayonCourbureMini};
+        m.valeurs = {came.VitesseMaxi, came.AccelerationMaxi, came.ForceMaxi, came.CoupleMaxi,
+                     came.AnglePressionMaxi, came.VitesseAngulaireMaxi, came.AccelerationAngulaireMaxi,
+                     came.RayonCourbureMini};
         m.lignes = {loi(&PointLoi::Vitesse), loi(&PointLoi::Acceleration), loi(&PointLoi::Force), loi(&PointLoi::Couple)};
-        m.positions = {Etat.Came->PositionVitesseMaxi, Etat.Came->PositionAccelerationMaxi, Etat.Came->PositionForceMaxi,
-                       Etat.Came->PositionCoupleMaxi};
+        m.positions = {came.PositionVitesseMaxi, came.PositionAccelerationMaxi, came.PositionForceMaxi,
+                       came.PositionCoupleMaxi};
         for (size_t i = 0; i < m.lignes.size(); ++i)
             EXPECT_GE(m.valeurs[i], m.lignes[i] * (1 - 1e-12)) << i;
         if (std::string(c.type) != "Oscillation") {
-            m.valeurs.push_back(Etat.Came->RayonMaxi);
-            m.valeurs.push_back(Etat.Came->RayonMini);
+            m.valeurs.push_back(came.RayonMaxi);
+            m.valeurs.push_back(came.RayonMini);
         }
         parPas.push_back(m);
     }
@@ -406,47 +404,47 @@ namespace {
 // so is each roller's own largest force.
 TEST_F(Extremes, PaireConjugueeLesMaximaNeDependentPasDuPas)
 {
-    Etat.Came->TypeCame = "ConjuguesOscillation";
-    Etat.Came->VitesseCame = 120;
-    Etat.Came->PivotX = 120;
-    Etat.Came->PivotY = 30;
-    Etat.Came->LongueurBrasGuide = 90;
-    Etat.Came->RayonGaletGuide = 8;
-    Etat.Came->LongueurBrasSuiveur = 95;
-    Etat.Came->RayonGaletSuiveur = 8;
-    Etat.Came->AngleBrasConjugues = 70;
-    Etat.Came->InertieO1 = 0.05;
-    Etat.Came->CoupleO1 = 6;
+    came.TypeCame = "ConjuguesOscillation";
+    came.VitesseCame = 120;
+    came.PivotX = 120;
+    came.PivotY = 30;
+    came.LongueurBrasGuide = 90;
+    came.RayonGaletGuide = 8;
+    came.LongueurBrasSuiveur = 95;
+    came.RayonGaletSuiveur = 8;
+    came.AngleBrasConjugues = 70;
+    came.InertieO1 = 0.05;
+    came.CoupleO1 = 6;
     std::vector<std::vector<double>> parPas;
     for (int pas : {1, 2, 10}) {
         SCOPED_TRACE(pas);
-        Etat.Came->PointsParDegre = pas;
+        came.PointsParDegre = pas;
         Segments({Segment(20, 45, 120, "CYC"), Segment(45, 45, 60, "CYC"), Segment(45, 20, 120, "MS"),
                   Segment(20, 20, 60, "CYC")});
-        Etat.Came->SegmentsConjugues = Etat.Came->Segments;
-        const CalculConjugue calcul = CalculeCamesConjuguees();
+        came.SegmentsConjugues = came.Segments;
+        const CalculConjugue calcul = CalculeConjuguees(came);
         ASSERT_TRUE(calcul.Reussi) << (calcul.Messages.empty() ? std::string() : calcul.Messages.back().texte.toStdString());
         double force = 0, couple = 0;
-        for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
-            force = std::max(force, std::fabs(Etat.Came->PointsLoi[static_cast<size_t>(i)].Force));
-            couple = std::max(couple, std::fabs(Etat.Came->PointsLoi[static_cast<size_t>(i)].Couple));
+        for (int i = 0; i <= came.NbPoints; ++i) {
+            force = std::max(force, std::fabs(came.PointsLoi[static_cast<size_t>(i)].Force));
+            couple = std::max(couple, std::fabs(came.PointsLoi[static_cast<size_t>(i)].Couple));
         }
-        EXPECT_GE(Etat.Came->ForceMaxi, force * (1 - 1e-12));
-        EXPECT_GE(Etat.Came->CoupleMaxi, couple * (1 - 1e-12));
+        EXPECT_GE(came.ForceMaxi, force * (1 - 1e-12));
+        EXPECT_GE(came.CoupleMaxi, couple * (1 - 1e-12));
         // Each roller's own largest force, over the points it carries.
         double parGalet[3] = {0, 0, 0};
-        for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
-            const PointLoi& pl = Etat.Came->PointsLoi[static_cast<size_t>(i)];
+        for (int i = 0; i <= came.NbPoints; ++i) {
+            const PointLoi& pl = came.PointsLoi[static_cast<size_t>(i)];
             const int g = pl.ForceSuiveur != 0 ? 2 : 1;
             parGalet[g] = std::max(parGalet[g], std::fabs(g == 2 ? pl.ForceSuiveur : pl.ForceGuide));
         }
-        const ForceGalet g1 = ForceMaxiGalet(*Etat.Came, 1), g2 = ForceMaxiGalet(*Etat.Came, 2);
+        const ForceGalet g1 = ForceMaxiGalet(came, 1), g2 = ForceMaxiGalet(came, 2);
         ASSERT_TRUE(g1.porte && g2.porte);
         EXPECT_GE(g1.force, parGalet[1] * (1 - 1e-12));
         EXPECT_GE(g2.force, parGalet[2] * (1 - 1e-12));
-        parPas.push_back({Etat.Came->ForceMaxi, Etat.Came->CoupleMaxi, Etat.Came->VitesseAngulaireMaxi,
-                          Etat.Came->AccelerationAngulaireMaxi, Etat.Came->AnglePressionMaxiGuide,
-                          Etat.Came->AnglePressionMaxiSuiveuse, static_cast<double>(Etat.Came->GaletForceMaxi),
+        parPas.push_back({came.ForceMaxi, came.CoupleMaxi, came.VitesseAngulaireMaxi,
+                          came.AccelerationAngulaireMaxi, came.AnglePressionMaxiGuide,
+                          came.AnglePressionMaxiSuiveuse, static_cast<double>(came.GaletForceMaxi),
                           g1.force, g2.force});
     }
     for (size_t p = 1; p < parPas.size(); ++p)
