@@ -12,9 +12,7 @@
 #include "laws/Lois.h"
 #include "platform/Avis.h"
 #include "platform/Nombres.h"
-#include "state/Etat.h"
-#include "study/CalculEtat.h"
-#include "study/LoisEtat.h"
+#include "support/CamesEnValeur.h"
 #include "support/Support.h"
 
 #include <QRegularExpression>
@@ -120,18 +118,18 @@ struct CasCame {
 class ContreDepouille : public ::testing::Test {
 protected:
     DossierProgramme dossier;
+    // The study each test computes.
+    CameEnCalcul came = NouvelleCame();
 
     void SetUp() override
     {
-        dossier.OuvreBase();
-        ChargeLois();
         TextesNumerotes(830, QStringLiteral("<%1>"));
-        Etat.Came->VitesseCame = 60;
-        Etat.Came->PointsParDegre = 1;
+        came.VitesseCame = 60;
+        came.PointsParDegre = 1;
     }
 };
 
-std::vector<SegmentLoi> SegmentsDe(const std::vector<Troncon>& troncons)
+std::vector<SegmentLoi> SegmentsDe(const CameEnCalcul& came, const std::vector<Troncon>& troncons)
 {
     std::vector<SegmentLoi> liste(1);
     for (const Troncon& t : troncons) {
@@ -139,7 +137,7 @@ std::vector<SegmentLoi> SegmentsDe(const std::vector<Troncon>& troncons)
         s.AngleDebut = s.PositionDebut = t.debut;
         s.AngleFin = s.PositionFin = t.fin;
         s.Duree = t.duree;
-        s.Temps = t.duree / Etat.Came->VitesseCame / 6;
+        s.Temps = t.duree / came.VitesseCame / 6;
         s.NomLoi = QStringLiteral("CYC");
         s.CoefS = 0.5;
         s.SegmentValide = true;
@@ -148,10 +146,10 @@ std::vector<SegmentLoi> SegmentsDe(const std::vector<Troncon>& troncons)
     return liste;
 }
 
-void Segments(const std::vector<Troncon>& troncons)
+void Segments(CameEnCalcul& came, const std::vector<Troncon>& troncons)
 {
-    Etat.Came->Segments = SegmentsDe(troncons);
-    Etat.Came->NbSegments = static_cast<int>(troncons.size());
+    came.Segments = SegmentsDe(came, troncons);
+    came.NbSegments = static_cast<int>(troncons.size());
 }
 
 // A roller between the smallest radius of one sign the curve has at whole degrees and the
@@ -187,50 +185,51 @@ double RayonBrasSurDisque(const std::vector<Troncon>& loi, double L, double px, 
     });
 }
 
-std::vector<CasCame> Cames()
+// Each mechanism on `came`.
+std::vector<CasCame> Cames(CameEnCalcul& came)
 {
     return {
         {"translating_disc",
-         [] {
-             Etat.Came->TypeCame = QStringLiteral("Lineaire");
-             Segments(Poussoir);
+         [&] {
+             came.TypeCame = QStringLiteral("Lineaire");
+             Segments(came, Poussoir);
          },
-         [](double Rg) {
-             Etat.Came->RayonGalet = Rg;
-             return CalculeCameLineaire().Messages;
+         [&](double Rg) {
+             came.RayonGalet = Rg;
+             return CalculeLineaire(came).Messages;
          },
-         [](double angle) {
+         [&](double angle) {
              // The polar form r(theta) of the roller centre.
              const Mouvement m = Cycloide(Poussoir, angle);
              return std::pow(m.s * m.s + m.d1 * m.d1, 1.5) / (m.s * m.s + 2 * m.d1 * m.d1 - m.s * m.d2);
          },
          1, true},
         {"arm_on_disc",
-         [] {
-             Etat.Came->TypeCame = QStringLiteral("Angulaire");
-             Etat.Came->PivotX = 120;
-             Etat.Came->PivotY = 40;
-             Etat.Came->LongueurBras = 80;
-             Etat.Came->LongueurBrasA = 100;
-             Etat.Came->AnglePO1A = 10;
-             Segments(Bras);
+         [&] {
+             came.TypeCame = QStringLiteral("Angulaire");
+             came.PivotX = 120;
+             came.PivotY = 40;
+             came.LongueurBras = 80;
+             came.LongueurBrasA = 100;
+             came.AnglePO1A = 10;
+             Segments(came, Bras);
          },
-         [](double Rg) {
-             Etat.Came->RayonGalet = Rg;
-             return CalculeCameAngulaire().Messages;
+         [&](double Rg) {
+             came.RayonGalet = Rg;
+             return CalculeAngulaire(came).Messages;
          },
-         [](double angle) { return RayonBrasSurDisque(Bras, 80, 120, 40, -10, angle); }, 1, true},
+         [&](double angle) { return RayonBrasSurDisque(Bras, 80, 120, 40, -10, angle); }, 1, true},
         {"translating_drum",
-         [] {
-             Etat.Came->TypeCame = QStringLiteral("Cylindrique");
-             Etat.Came->DiametreCylindre = 80;
-             Segments(Rainure);
+         [&] {
+             came.TypeCame = QStringLiteral("Cylindrique");
+             came.DiametreCylindre = 80;
+             Segments(came, Rainure);
          },
-         [](double Rg) {
-             Etat.Came->RayonGalet = Rg;
-             return CalculeCameCylindrique().Messages;
+         [&](double Rg) {
+             came.RayonGalet = Rg;
+             return CalculeCylindrique(came).Messages;
          },
-         [](double angle) {
+         [&](double angle) {
              // The developed groove: R theta round the drum, s(theta) along its axis.
              const Mouvement m = Cycloide(Rainure, angle);
              const double R = 40;
@@ -238,21 +237,21 @@ std::vector<CasCame> Cames()
          },
          -1, true},
         {"oscillating_drum",
-         [] {
+         [&] {
              // Roller 8, 60 rpm, drum 100, a 110, arm 120, I 0.01, C0 2.
-             Etat.Came->TypeCame = QStringLiteral("Oscillation");
-             Etat.Came->DiametreCylindre = 100;
-             Etat.Came->PivotX = 110;
-             Etat.Came->LongueurBras = 120;
-             Etat.Came->InertieO1 = 0.01;
-             Etat.Came->CoupleO1 = 2;
-             Segments(Tambour);
+             came.TypeCame = QStringLiteral("Oscillation");
+             came.DiametreCylindre = 100;
+             came.PivotX = 110;
+             came.LongueurBras = 120;
+             came.InertieO1 = 0.01;
+             came.CoupleO1 = 2;
+             Segments(came, Tambour);
          },
-         [](double Rg) {
-             Etat.Came->RayonGalet = Rg;
-             return CalculeCameOscillation().Messages;
+         [&](double Rg) {
+             came.RayonGalet = Rg;
+             return CalculeOscillation(came).Messages;
          },
-         [](double angle) {
+         [&](double angle) {
              // The roller centre swings L cos(beta) round the drum as it runs L sin(beta) along it.
              const double theta = angle * Pi / 180, R = 50, L = 120;
              return RayonDifferences([=](double d) {
@@ -263,26 +262,26 @@ std::vector<CasCame> Cames()
          },
          -1, true},
         {"conjugate_guide_cam",
-         [] {
-             Etat.Came->TypeCame = QStringLiteral("ConjuguesOscillation");
-             Etat.Came->PivotX = 120;
-             Etat.Came->PivotY = 40;
-             Etat.Came->LongueurBrasGuide = 80;
-             Etat.Came->LongueurBrasSuiveur = 80;
-             Etat.Came->AngleBrasConjugues = 60;
+         [&] {
+             came.TypeCame = QStringLiteral("ConjuguesOscillation");
+             came.PivotX = 120;
+             came.PivotY = 40;
+             came.LongueurBrasGuide = 80;
+             came.LongueurBrasSuiveur = 80;
+             came.AngleBrasConjugues = 60;
              // The follower cam's roller small enough to follow its cam everywhere: the list
              // is the guide's.
-             Etat.Came->RayonGaletSuiveur = 1;
-             Etat.Came->InertieO1 = 0.01;
-             Etat.Came->SegmentsConjugues = SegmentsDe(Bras);
-             Etat.Came->Segments = Etat.Came->SegmentsConjugues;
-             Etat.Came->NbSegments = static_cast<int>(Bras.size());
+             came.RayonGaletSuiveur = 1;
+             came.InertieO1 = 0.01;
+             came.SegmentsConjugues = SegmentsDe(came, Bras);
+             came.Segments = came.SegmentsConjugues;
+             came.NbSegments = static_cast<int>(Bras.size());
          },
-         [](double Rg) {
-             Etat.Came->RayonGaletGuide = Rg;
-             return CalculeCamesConjuguees().Messages;
+         [&](double Rg) {
+             came.RayonGaletGuide = Rg;
+             return CalculeConjuguees(came).Messages;
          },
-         [](double angle) { return RayonBrasSurDisque(Bras, 80, 120, 40, 0, angle); }, 1, false},
+         [&](double angle) { return RayonBrasSurDisque(Bras, 80, 120, 40, 0, angle); }, 1, false},
     };
 }
 
@@ -291,17 +290,17 @@ std::vector<CasCame> Cames()
 // once with the text that names it, and counts them; nothing else.
 TEST_F(ContreDepouille, UnFlancRebrousseLaOuLeRayonDuCentreEstSousLeGalet)
 {
-    for (const CasCame& c : Cames()) {
+    for (const CasCame& c : Cames(came)) {
         SCOPED_TRACE(c.nom);
         c.mecanisme();
         // The radius at each whole degree, worked out once: the roller does not move it.
         c.calcule(1);
-        ASSERT_FALSE(Etat.Came->Erreur);
-        const int n = Etat.Came->NbPoints;
+        ASSERT_FALSE(came.Erreur);
+        const int n = came.NbPoints;
         ASSERT_EQ(n, 360);
         std::vector<double> rayons;
         for (int i = 0; i <= n; ++i)
-            rayons.push_back(c.rayon(Etat.Came->PointsLoi[static_cast<size_t>(i)].AngleCame));
+            rayons.push_back(c.rayon(came.PointsLoi[static_cast<size_t>(i)].AngleCame));
         for (const bool convexe : {true, false}) {
             const double Rg = GaletEntre(rayons, convexe);
             SCOPED_TRACE(std::string(convexe ? "convex" : "concave") + " boundary, roller " + std::to_string(Rg));
@@ -342,7 +341,7 @@ TEST_F(ContreDepouille, UnFlancRebrousseLaOuLeRayonDuCentreEstSousLeGalet)
             EXPECT_EQ(liste->autres, static_cast<int>(attendues.size() - nommes));
             // For a conjugate pair a profile its roller cannot follow stops the pair.
             if (!c.rainure)
-                EXPECT_TRUE(std::any_of(avis.begin(), avis.end(), [](const Avis& a) { return a.texte == Texte(655); }));
+                EXPECT_TRUE(std::any_of(avis.begin(), avis.end(), [&](const Avis& a) { return a.texte == Texte(655); }));
         }
     }
 }
@@ -351,7 +350,7 @@ TEST_F(ContreDepouille, UnFlancRebrousseLaOuLeRayonDuCentreEstSousLeGalet)
 // of 10 follows both flanks everywhere, so nothing is listed; one of 18 does not.
 TEST_F(ContreDepouille, TambourOscillantGaletDixSansContreDepouille)
 {
-    const CasCame c = Cames()[3];
+    const CasCame c = Cames(came)[3];
     c.mecanisme();
     c.calcule(8);
     // The curve's tightest radius, between whole degrees: the one the results give.
@@ -359,13 +358,13 @@ TEST_F(ContreDepouille, TambourOscillantGaletDixSansContreDepouille)
     for (int k = 0; k < 36000; ++k)
         mini = std::min(mini, std::fabs(c.rayon(k / 100.0)));
     EXPECT_NEAR(mini, 17.79, 0.005);
-    EXPECT_NEAR(Etat.Came->RayonCourbureMini, mini, 1e-4 * mini);
+    EXPECT_NEAR(came.RayonCourbureMini, mini, 1e-4 * mini);
     EXPECT_FALSE(ListeMontree(c.calcule(10)));
-    EXPECT_EQ(PointsContreDepouille(*Etat.Came), 0);
+    EXPECT_EQ(PointsContreDepouille(came), 0);
     const std::optional<Liste> large = ListeMontree(c.calcule(18));
     ASSERT_TRUE(large);
     EXPECT_GT(large->nombre, 0);
-    EXPECT_EQ(PointsContreDepouille(*Etat.Came), large->nombre);
+    EXPECT_EQ(PointsContreDepouille(came), large->nombre);
 }
 
 } // namespace
