@@ -8,10 +8,8 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
 #include "platform/Avis.h"
-#include "state/Etat.h"
+#include "support/CamesEnValeur.h"
 #include "support/Support.h"
-#include "study/CalculEtat.h"
-#include "study/LoisEtat.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -92,17 +90,17 @@ void Compare(double programme, double attendu, const std::string& quoi)
 class Courbure : public ::testing::Test {
 protected:
     DossierProgramme dossier;
+    // The study each test computes.
+    CameEnCalcul came = NouvelleCame();
     ReleveAvis releve;
 
     void SetUp() override
     {
-        dossier.OuvreBase();
-        ChargeLois();
         TextesNumerotes(830, QStringLiteral("<%1>"));
-        Etat.Came->VitesseCame = 60;
+        came.VitesseCame = 60;
     }
 
-    static void Segments(const std::vector<Troncon>& troncons)
+    void Segments(const std::vector<Troncon>& troncons)
     {
         std::vector<SegmentLoi> liste(1);
         for (const Troncon& t : troncons) {
@@ -110,31 +108,31 @@ protected:
             s.AngleDebut = s.PositionDebut = t.debut;
             s.AngleFin = s.PositionFin = t.fin;
             s.Duree = t.duree;
-            s.Temps = t.duree / Etat.Came->VitesseCame / 6;
+            s.Temps = t.duree / came.VitesseCame / 6;
             s.NomLoi = QStringLiteral("CYC");
             s.CoefS = 0.5;
             s.SegmentValide = true;
             liste.push_back(s);
         }
-        Etat.Came->Segments = liste;
-        Etat.Came->NbSegments = static_cast<int>(liste.size()) - 1;
+        came.Segments = liste;
+        came.NbSegments = static_cast<int>(liste.size()) - 1;
     }
 
     // Every point's radius of the roller-centre curve and of both profiles against the
     // curve given at each cam angle (radians), the inner profile on the left of the curve
     // (`gauche` 1) or on its right (-1); the smallest radius against the path's smallest.
     // The differences here are not taken across the joints of the segments.
-    static void CompareTout(const std::vector<Troncon>& troncons, const std::function<Courbe(double)>& courbe,
+    void CompareTout(const std::vector<Troncon>& troncons, const std::function<Courbe(double)>& courbe,
                             double gauche)
     {
-        const double Rg = Etat.Came->RayonGalet;
+        const double Rg = came.RayonGalet;
         double mini = 1e99;
         std::vector<double> joints = {0};
         for (const Troncon& t : troncons)
             joints.push_back(joints.back() + t.duree);
-        for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
-            const PointProfil& pp = Etat.Came->PointsProfil[static_cast<size_t>(i)];
-            const double angle = Etat.Came->PointsLoi[static_cast<size_t>(i)].AngleCame;
+        for (int i = 0; i <= came.NbPoints; ++i) {
+            const PointProfil& pp = came.PointsProfil[static_cast<size_t>(i)];
+            const double angle = came.PointsLoi[static_cast<size_t>(i)].AngleCame;
             if (std::any_of(joints.begin(), joints.end(), [&](double j) { return std::fabs(angle - j) < 0.06; }))
                 continue;
             const Courbe c = courbe(angle * Pi / 180);
@@ -150,12 +148,12 @@ protected:
         // The smallest radius is the path's own: between the rows as well, on a scan fifty
         // times finer than the rows (away from the joints, as above), never above the rows'.
         double fin = 1e99;
-        const double pas = 1.0 / Etat.Came->PointsParDegre / 50;
+        const double pas = 1.0 / came.PointsParDegre / 50;
         for (double angle = 0; angle <= 360; angle += pas)
             if (std::none_of(joints.begin(), joints.end(), [&](double j) { return std::fabs(angle - j) < 0.06; }))
                 fin = std::min(fin, std::fabs(RayonDifferences(courbe(angle * Pi / 180).point)));
-        EXPECT_LE(Etat.Came->RayonCourbureMini, mini * (1 + 1e-6));
-        EXPECT_NEAR(Etat.Came->RayonCourbureMini, fin, 1e-6 * fin);
+        EXPECT_LE(came.RayonCourbureMini, mini * (1 + 1e-6));
+        EXPECT_NEAR(came.RayonCourbureMini, fin, 1e-6 * fin);
     }
 };
 
@@ -166,26 +164,26 @@ const std::vector<Troncon> Poussoir = {{40, 60, 150}, {60, 60, 30}, {60, 40, 150
 // 40 mm) included, and whatever the number of points per degree.
 TEST_F(Courbure, PoussoirCycloideFormePolaire)
 {
-    Etat.Came->RayonGalet = 10;
+    came.RayonGalet = 10;
     for (int p : {1, 2, 10}) {
         SCOPED_TRACE(p);
-        Etat.Came->PointsParDegre = p;
+        came.PointsParDegre = p;
         Segments(Poussoir);
-        const IssueCalcul issue = CalculeCameLineaire();
+        const IssueCame issue = CalculeLineaire(came);
         ASSERT_TRUE(issue.Messages.empty());
         ASSERT_TRUE(issue.Reussi);
         double mini = 1e99;
-        for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
-            const Mouvement m = Cycloide(Poussoir, Etat.Came->PointsLoi[static_cast<size_t>(i)].AngleCame);
+        for (int i = 0; i <= came.NbPoints; ++i) {
+            const Mouvement m = Cycloide(Poussoir, came.PointsLoi[static_cast<size_t>(i)].AngleCame);
             const double r = m.s, r1 = m.d1, r2 = m.d2;
             const double rho = std::pow(r * r + r1 * r1, 1.5) / (r * r + 2 * r1 * r1 - r * r2);
             mini = std::min(mini, std::fabs(rho));
-            Compare(Etat.Came->PointsProfil[static_cast<size_t>(i)].RayonCourbure, rho, "point " + std::to_string(i));
+            Compare(came.PointsProfil[static_cast<size_t>(i)].RayonCourbure, rho, "point " + std::to_string(i));
             if (HasFailure())
                 return;
         }
-        EXPECT_NEAR(Etat.Came->PointsProfil[0].RayonCourbure, 40, 1e-9);
-        EXPECT_NEAR(Etat.Came->RayonCourbureMini, mini, 1e-6 * mini);
+        EXPECT_NEAR(came.PointsProfil[0].RayonCourbure, 40, 1e-9);
+        EXPECT_NEAR(came.RayonCourbureMini, mini, 1e-6 * mini);
         // Here the base circle is the smallest: point 0 counts.
         EXPECT_NEAR(mini, 40, 1e-12);
     }
@@ -194,12 +192,12 @@ TEST_F(Courbure, PoussoirCycloideFormePolaire)
 // The same cam's roller-centre curve and both profiles as plane curves on the cam.
 TEST_F(Courbure, PoussoirProfilsDecales)
 {
-    Etat.Came->RayonGalet = 12;
-    Etat.Came->PointsParDegre = 2;
+    came.RayonGalet = 12;
+    came.PointsParDegre = 2;
     Segments(Poussoir);
-    ASSERT_TRUE(CalculeCameLineaire().Messages.empty());
+    ASSERT_TRUE(CalculeLineaire(came).Messages.empty());
     CompareTout(
-        Poussoir, [](double theta) {
+        Poussoir, [&](double theta) {
             const auto point = [theta](double d) {
                 const Mouvement m = Cycloide(Poussoir, (theta + d) * 180 / Pi);
                 return Tourne({m.s, 0}, theta + d);
@@ -218,15 +216,15 @@ TEST_F(Courbure, PoussoirProfilsDecales)
 TEST_F(Courbure, BrasSurDisqueLeCheminDuGalet)
 {
     const std::vector<Troncon> bras = {{20, 45, 150}, {45, 45, 30}, {45, 20, 150}, {20, 20, 30}};
-    Etat.Came->PivotX = 120;
-    Etat.Came->PivotY = 40;
-    Etat.Came->LongueurBras = 80;
-    Etat.Came->LongueurBrasA = 100;
-    Etat.Came->AnglePO1A = 10;
-    Etat.Came->RayonGalet = 8;
-    Etat.Came->PointsParDegre = 2;
+    came.PivotX = 120;
+    came.PivotY = 40;
+    came.LongueurBras = 80;
+    came.LongueurBrasA = 100;
+    came.AnglePO1A = 10;
+    came.RayonGalet = 8;
+    came.PointsParDegre = 2;
     Segments(bras);
-    const IssueCalcul issue = CalculeCameAngulaire();
+    const IssueCame issue = CalculeAngulaire(came);
     ASSERT_TRUE(issue.Messages.empty());
     ASSERT_TRUE(issue.Reussi);
     const double L = 80, px = 120, py = 40, po1a = 10 * Pi / 180;
@@ -255,16 +253,16 @@ TEST_F(Courbure, CylindresLeCheminDuGalet)
 {
     const std::vector<Troncon> loi = {{0, 30, 100}, {30, 30, 80}, {30, 0, 100}, {0, 0, 80}};
     const double D = 120, R = D / 2, L = 100;
-    Etat.Came->DiametreCylindre = D;
-    Etat.Came->LongueurBras = L;
-    Etat.Came->PivotX = 160;
-    Etat.Came->RayonGalet = 8;
-    Etat.Came->InertieO1 = 0.01;
-    Etat.Came->PointsParDegre = 4;
+    came.DiametreCylindre = D;
+    came.LongueurBras = L;
+    came.PivotX = 160;
+    came.RayonGalet = 8;
+    came.InertieO1 = 0.01;
+    came.PointsParDegre = 4;
     for (const bool bras : {false, true}) {
         SCOPED_TRACE(bras ? "arm" : "translating");
         Segments(loi);
-        const IssueCalcul issue = bras ? CalculeCameOscillation() : CalculeCameCylindrique();
+        const IssueCame issue = bras ? CalculeOscillation(came) : CalculeCylindrique(came);
         const std::vector<Avis>& dits = issue.Messages;
         ASSERT_TRUE(issue.Reussi) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
         // The path relative to its point at the cam angle: no large abscissa to round.
@@ -291,14 +289,14 @@ TEST_F(Courbure, CylindresLeCheminDuGalet)
         if (bras) {
             // The groove as if the roller ran straight along the axis: L sin(theta) only.
             double sansBalancement = 1e99;
-            for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
-                const double theta = Etat.Came->PointsLoi[static_cast<size_t>(i)].AngleCame * Pi / 180;
+            for (int i = 0; i <= came.NbPoints; ++i) {
+                const double theta = came.PointsLoi[static_cast<size_t>(i)].AngleCame * Pi / 180;
                 const double s0 = Cycloide(loi, theta * 180 / Pi).s;
                 sansBalancement = std::min(sansBalancement, std::fabs(RayonDifferences([&](double d) {
                     return V2{R * d, L * (std::sin(Cycloide(loi, (theta + d) * 180 / Pi).s * Pi / 180) - std::sin(s0 * Pi / 180))};
                 })));
             }
-            EXPECT_GT(std::fabs(sansBalancement - Etat.Came->RayonCourbureMini), 0.01 * sansBalancement);
+            EXPECT_GT(std::fabs(sansBalancement - came.RayonCourbureMini), 0.01 * sansBalancement);
         }
     }
 }
