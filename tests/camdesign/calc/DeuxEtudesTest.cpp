@@ -7,8 +7,7 @@
 #include "camdesign/calc/Conjuguees.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
-#include "state/Etat.h"
-#include "study/LoisEtat.h"
+#include "support/CamesEnValeur.h"
 #include "support/Support.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +40,7 @@ SegmentLoi Segment(double debut, double fin, double duree, const char* loi, doub
 // A study with the law table of the database and its segments in both lists.
 CameEnCalcul Etude(const char* type, double vitesseCame, std::vector<SegmentLoi> segments)
 {
-    CameEnCalcul c;
-    static_cast<MoteurLois&>(c) = *Etat.Came;
+    CameEnCalcul c = NouvelleCame();
     c.TypeCame = QString::fromLatin1(type);
     c.VitesseCame = vitesseCame;
     c.PointsParDegre = 1;
@@ -234,15 +232,13 @@ protected:
 
     void SetUp() override
     {
-        dossier.OuvreBase();
-        ChargeLois();
         TextesNumerotes(1500, QStringLiteral("<%1>"));
     }
 
     // A conjugate pair computed by its entry, ready for its forces again.
     static CameEnCalcul PaireCalculee(CameEnCalcul c)
     {
-        CalculeEtudeConjuguee(c);
+        CalculeConjuguees(c);
         return c;
     }
 };
@@ -310,11 +306,11 @@ TEST_F(DeuxEtudes, EntrelaceesChacuneSesResultatsBitPourBit)
 TEST_F(DeuxEtudes, SurDeuxFilsChacuneSesResultatsBitPourBit)
 {
     const auto disque = [](CameEnCalcul c) {
-        std::vector<Avis> avis = CalculeEtudeAngulaire(c);
+        std::vector<Avis> avis = CalculeAngulaire(c).Messages;
         return Issue{std::move(c), std::move(avis), std::nullopt};
     };
     const auto paire = [](CameEnCalcul c) {
-        CalculConjugue issue = CalculeEtudeConjuguee(c);
+        CalculConjugue issue = CalculeConjuguees(c);
         return Issue{std::move(c), std::move(issue.Messages), std::nullopt};
     };
     const struct Cas {
