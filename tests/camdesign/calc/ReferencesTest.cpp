@@ -14,9 +14,8 @@
 #include "laws/Lois.h"
 #include "platform/Dialogues.h"
 #include "camdesign/calc/EtudeCame.h"
-#include "state/Etat.h"
-#include "study/CalculEtat.h"
 #include "bench/EtudeAngulaire.h"
+#include "support/CamesEnValeur.h"
 #include "support/Support.h"
 
 #include <QFile>
@@ -35,12 +34,13 @@ struct Grandeur {
     double plancher;  // in the quantity's unit, for the values near zero
 };
 
-std::vector<Grandeur> Grandeurs()
+// The quantities of the study's results.
+std::vector<Grandeur> Grandeurs(const CameEnCalcul& c)
 {
-    auto loi = [](double PointLoi::*m) { return [m](size_t i) { return Etat.Came->PointsLoi[i].*m; }; };
-    auto profil = [](double PointProfil::*m) { return [m](size_t i) { return Etat.Came->PointsProfil[i].*m; }; };
-    auto bras = [](double PointCinematique::*m) {
-        return [m](size_t i) { return i < Etat.Came->PointsAngulaires.size() ? Etat.Came->PointsAngulaires[i].*m : 0.0; };
+    auto loi = [&c](double PointLoi::*m) { return [&c, m](size_t i) { return c.PointsLoi[i].*m; }; };
+    auto profil = [&c](double PointProfil::*m) { return [&c, m](size_t i) { return c.PointsProfil[i].*m; }; };
+    auto bras = [&c](double PointCinematique::*m) {
+        return [&c, m](size_t i) { return i < c.PointsAngulaires.size() ? c.PointsAngulaires[i].*m : 0.0; };
     };
     return {{"AngleCame", loi(&PointLoi::AngleCame), 2e-15, 1e-13},
             {"Position", loi(&PointLoi::Position), 5e-15, 1e-13},
@@ -121,13 +121,13 @@ TEST(EcartsDesReferences, ChaquePointATenirASaPropreTaille)
     }
 }
 
-SegmentLoi Segment(double debut, double fin, double duree, const char* loi)
+SegmentLoi Segment(const CameEnCalcul& c, double debut, double fin, double duree, const char* loi)
 {
     SegmentLoi s;
     s.AngleDebut = s.PositionDebut = debut;
     s.AngleFin = s.PositionFin = fin;
     s.Duree = duree;
-    s.Temps = duree / Etat.Came->VitesseCame / 6;
+    s.Temps = duree / c.VitesseCame / 6;
     s.NomLoi = QString::fromLatin1(loi);
     s.CoefS = 0.5;
     s.SegmentValide = true;
@@ -136,60 +136,71 @@ SegmentLoi Segment(double debut, double fin, double duree, const char* loi)
 
 struct Etude {
     const char* nom;
-    std::function<void()> prepare;
-    IssueCalcul (*calcule)();
+    std::function<void(CameEnCalcul&)> prepare;
+    IssueCame (*calcule)(CameEnCalcul&);
     size_t pas = 1; // every point, or one in `pas` kept in the file
 };
 
-// The benchmark's mechanism, loaded by an outside force as well.
-void Mecanisme(double pivotX, double pivotY, double bras, double po1a, int pointsParDegre)
+// The benchmark's mechanism (pivot, arm and angle P-O1-A as given, the rest fixed) and its
+// two laws (cycloidal, modified sine) by their zone widths, loaded by an outside force as well.
+void Mecanisme(CameEnCalcul& c, double pivotX, double pivotY, double bras, double po1a, int pointsParDegre)
 {
-    MecanismeEtude(pivotX, pivotY, bras, po1a, pointsParDegre);
-    Etat.Came->ForceExterieureX = 15;
-    Etat.Came->ForceExterieureY = -40;
+    DonneLois(c, {DefinitionLoi{}, LoiEtude("CYC", 0.5, 0, 0.5, 0), LoiEtude("MS", 0.25, 0, 0.75, 0)});
+    c.PivotX = pivotX;
+    c.PivotY = pivotY;
+    c.LongueurBras = bras;
+    c.LongueurBrasA = 100;
+    c.AnglePO1A = po1a;
+    c.RayonGalet = 10;
+    c.VitesseCame = 60;
+    c.AngleMontage = 270;
+    c.MasseBrasA = 1;
+    c.MasseBras = 1;
+    c.EpaisseurCame = 20;
+    c.MasseExterieure = 2;
+    c.PointsParDegre = pointsParDegre;
+    c.ForceExterieureX = 15;
+    c.ForceExterieureY = -40;
 }
 
-void Segments(std::vector<SegmentLoi> liste)
+void Segments(CameEnCalcul& c, std::vector<SegmentLoi> liste)
 {
     liste.insert(liste.begin(), SegmentLoi{});
-    Etat.Came->Segments = liste;
-    Etat.Came->NbSegments = static_cast<int>(liste.size()) - 1;
+    c.Segments = liste;
+    c.NbSegments = static_cast<int>(liste.size()) - 1;
 }
 
 const Etude Etudes[] = {
     // The benchmark's study: an arm over one turn at 10 points per degree.
     {"bras_banc",
-     [] {
-         Mecanisme(120, 0, 80, 0, 10);
-         Segments({Segment(20, 50, 100, "CYC"), Segment(50, 50, 80, "CYC"), Segment(50, 20, 100, "MS"),
-                   Segment(20, 20, 80, "CYC")});
+     [](CameEnCalcul& c) {
+         Mecanisme(c, 120, 0, 80, 0, 10);
+         Segments(c, {Segment(c, 20, 50, 100, "CYC"), Segment(c, 50, 50, 80, "CYC"), Segment(c, 50, 20, 100, "MS"),
+                   Segment(c, 20, 20, 80, "CYC")});
      },
-     CalculeCameAngulaire, 4},
+     CalculeAngulaire, 4},
     // The pivot in another quadrant, the arms at an angle, 4 points per degree.
     {"bras_decale",
-     [] {
-         Mecanisme(-90, 70, 70, 20, 4);
-         Segments({Segment(10, 40, 120, "CYC"), Segment(40, 40, 60, "CYC"), Segment(40, 10, 120, "MS"),
-                   Segment(10, 10, 60, "CYC")});
+     [](CameEnCalcul& c) {
+         Mecanisme(c, -90, 70, 70, 20, 4);
+         Segments(c, {Segment(c, 10, 40, 120, "CYC"), Segment(c, 40, 40, 60, "CYC"), Segment(c, 40, 10, 120, "MS"),
+                   Segment(c, 10, 10, 60, "CYC")});
      },
-     CalculeCameAngulaire, 2},
+     CalculeAngulaire, 2},
     // A translating follower, 2 points per degree.
     {"poussoir",
-     [] {
-         Mecanisme(0, 0, 0, 0, 2);
-         Segments({Segment(40, 60, 150, "CYC"), Segment(60, 60, 30, "CYC"), Segment(60, 40, 150, "MS"),
-                   Segment(40, 40, 30, "CYC")});
+     [](CameEnCalcul& c) {
+         Mecanisme(c, 0, 0, 0, 0, 2);
+         Segments(c, {Segment(c, 40, 60, 150, "CYC"), Segment(c, 60, 60, 30, "CYC"), Segment(c, 60, 40, 150, "MS"),
+                   Segment(c, 40, 40, 30, "CYC")});
      },
-     CalculeCameLineaire},
+     CalculeLineaire},
 };
 
 class References : public ::testing::TestWithParam<Etude> {
 protected:
     void SetUp() override
     {
-        // The benchmark's state and its two laws (cycloidal, modified sine) by their zone
-        // widths; each study sets its mechanism and segments over it.
-        PrepareEtudeAngulaire();
         TextesNumerotes(800, QStringLiteral("<%1>"));
         DialoguesScriptes::Active();
     }
@@ -204,13 +215,15 @@ QString Fichier(const char* nom)
 TEST_P(References, LesPointsSontCeuxDAvant)
 {
     const Etude& etude = GetParam();
-    etude.prepare();
-    const IssueCalcul issue = etude.calcule();
+    // A new study: each sets its mechanism, its laws and its segments.
+    CameEnCalcul came = NouvelleCame();
+    etude.prepare(came);
+    const IssueCame issue = etude.calcule(came);
     const std::vector<Avis>& dits = issue.Messages;
     ASSERT_TRUE(issue.Reussi);
     ASSERT_TRUE(dits.empty());
-    const std::vector<Grandeur> grandeurs = Grandeurs();
-    const size_t n = static_cast<size_t>(Etat.Came->NbPoints) / etude.pas + 1; // points 0, pas, 2 pas...
+    const std::vector<Grandeur> grandeurs = Grandeurs(came);
+    const size_t n = static_cast<size_t>(came.NbPoints) / etude.pas + 1; // points 0, pas, 2 pas...
     const size_t pas = etude.pas;
 
     if (qEnvironmentVariableIsSet("TORNAVEL_ECRIT_REFERENCES")) {
