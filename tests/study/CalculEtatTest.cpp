@@ -9,6 +9,7 @@
 #include "platform/Avis.h"
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
+#include "support/CamesEnValeur.h"
 #include "support/PairesConjuguees.h"
 #include "support/Support.h"
 #include "study/CalculEtat.h"
@@ -38,36 +39,6 @@ protected:
         TextesNumerotes(830, QStringLiteral("<%1>"));
         Etat.Came->VitesseCame = 60;
         Etat.Came->PointsParDegre = 1;
-    }
-
-    static SegmentLoi Segment(double debut, double fin, double duree, const QString& loi)
-    {
-        SegmentLoi s;
-        s.AngleDebut = s.PositionDebut = debut;
-        s.AngleFin = s.PositionFin = fin;
-        s.Duree = duree;
-        s.Temps = duree / Etat.Came->VitesseCame / 6;
-        s.NomLoi = loi;
-        s.CoefS = 0.5;
-        s.SegmentValide = true;
-        return s;
-    }
-
-    // Arm pivoted at (120, 0), roller arm 80 mm, rise 20 to 50 degrees (cycloidal, 100
-    // degrees), dwell, return (modified sine, 100 degrees), dwell.
-    static void MecanismeAngulaire()
-    {
-        Etat.Came->PivotX = 120;
-        Etat.Came->PivotY = 0;
-        Etat.Came->LongueurBras = 80;
-        Etat.Came->LongueurBrasA = 100;
-        Etat.Came->AnglePO1A = 0;
-        Etat.Came->RayonGalet = 10;
-        Etat.Came->AngleMontage = 270;
-        std::vector<SegmentLoi> liste = {SegmentLoi{}, Segment(20, 50, 100, "CYC"), Segment(50, 50, 80, "CYC"),
-                                         Segment(50, 20, 100, "MS"), Segment(20, 20, 80, "CYC")};
-        Etat.Came->Segments = liste;
-        Etat.Came->NbSegments = static_cast<int>(liste.size()) - 1;
     }
 
     // What the calculation told, in order.
@@ -104,7 +75,7 @@ TEST_F(CalculEtat, UneEtudeEnValeurNeLitNiNEcritLEtat)
         ChargeLois();
         Etat.Came->VitesseCame = 60;
         Etat.Came->PointsParDegre = 2;
-        MecanismeAngulaire();
+        MecanismeAngulaire(*Etat.Came);
         Etat.Came->DiametreCylindre = 200;
         if (QString(k.type) == "Lineaire" || QString(k.type) == "Cylindrique")
             for (SegmentLoi& s : Etat.Came->Segments)
@@ -200,7 +171,7 @@ TEST_F(CalculEtat, FichierLoiEnEchecNeChangeRien)
 TEST_F(CalculEtat, EtudeFichierLoiDepuisSonPropreSegment)
 {
     Etat.Came->Segments.assign(3, SegmentLoi{});
-    Etat.Came->Segments[1] = Segment(12, 62, 0, "CYC");
+    Etat.Came->Segments[1] = SegmentCame(*Etat.Came, 12, 62, 0, "CYC");
     Etat.Came->Segments[1].CoefS = 0.4;
     EtudeFichierLoi(Etat.Came->Segments[1]);
     ASSERT_EQ(Etat.Came->Segments.size(), 2u);
@@ -214,7 +185,7 @@ TEST_F(CalculEtat, EtudeFichierLoiDepuisSonPropreSegment)
 // the study and the results of the last calculation as they were, not half overwritten.
 TEST_F(CalculEtat, ErreurDExecutionLaisseLesResultatsPrecedents)
 {
-    MecanismeAngulaire();
+    MecanismeAngulaire(*Etat.Came);
     const IssueCalcul issue = CalculeCameAngulaire();
     ASSERT_TRUE(issue.Messages.empty());
     ASSERT_TRUE(issue.Reussi);
@@ -265,7 +236,7 @@ TEST_F(CalculEtat, UnRefusLaisseLesResultatsPrecedents)
         SCOPED_TRACE(k.nom);
         Etat.Came->PointsParDegre = 1;
         Etat.Came->VitesseCame = 60;
-        MecanismeAngulaire();
+        MecanismeAngulaire(*Etat.Came);
         Dit(CalculeCameAngulaire());
         ASSERT_FALSE(Refusee);
         const ResultatsCame avant = *Etat.Came;
@@ -290,7 +261,7 @@ TEST_F(CalculEtat, UnRefusLaisseLesResultatsPrecedents)
         // The study mended, its calculation gives the same bits again.
         Etat.Came->PointsParDegre = 1;
         Etat.Came->VitesseCame = 60;
-        MecanismeAngulaire();
+        MecanismeAngulaire(*Etat.Came);
         Dit(CalculeCameAngulaire());
         ASSERT_FALSE(Refusee);
         EXPECT_EQ(Etat.Came->ForceMaxi, avant.ForceMaxi);

@@ -56,6 +56,45 @@ inline CameEnCalcul NouvelleCame()
     return c;
 }
 
+// A segment as the segment window leaves it: angles and positions alike, its time at the
+// study's speed, valid.
+inline SegmentLoi SegmentCame(const CameEnCalcul& c, double debut, double fin, double duree, const QString& loi,
+                              double coefS = 0.5)
+{
+    SegmentLoi s;
+    s.AngleDebut = s.PositionDebut = debut;
+    s.AngleFin = s.PositionFin = fin;
+    s.Duree = duree;
+    s.Temps = duree / c.VitesseCame / 6;
+    s.NomLoi = loi;
+    s.CoefS = coefS;
+    s.SegmentValide = true;
+    return s;
+}
+
+// The study's segments 1..n (row 0 left empty).
+inline void DonneSegments(CameEnCalcul& c, std::vector<SegmentLoi> liste)
+{
+    liste.insert(liste.begin(), SegmentLoi{});
+    c.Segments = std::move(liste);
+    c.NbSegments = static_cast<int>(c.Segments.size()) - 1;
+}
+
+// Arm pivoted at (120, 0), roller arm 80 mm, rise 20 to 50 degrees (cycloidal, 100
+// degrees), dwell, return (modified sine, 100 degrees), dwell, at the study's speed.
+inline void MecanismeAngulaire(CameEnCalcul& c)
+{
+    c.PivotX = 120;
+    c.PivotY = 0;
+    c.LongueurBras = 80;
+    c.LongueurBrasA = 100;
+    c.AnglePO1A = 0;
+    c.RayonGalet = 10;
+    c.AngleMontage = 270;
+    DonneSegments(c, {SegmentCame(c, 20, 50, 100, "CYC"), SegmentCame(c, 50, 50, 80, "CYC"),
+                      SegmentCame(c, 50, 20, 100, "MS"), SegmentCame(c, 20, 20, 80, "CYC")});
+}
+
 // What a whole calculation told, in order, and whether the study computed (false: refused,
 // or a check failed).
 struct IssueCame {

@@ -39,40 +39,11 @@ protected:
         came.PointsParDegre = 1;
     }
 
-    SegmentLoi Segment(double debut, double fin, double duree, const QString& loi, double c = 0.5)
+    SegmentLoi Segment(double debut, double fin, double duree, const QString& loi, double c = 0.5) const
     {
-        SegmentLoi s;
-        s.AngleDebut = s.PositionDebut = debut;
-        s.AngleFin = s.PositionFin = fin;
-        s.Duree = duree;
-        s.Temps = duree / came.VitesseCame / 6;
-        s.NomLoi = loi;
-        s.CoefS = c;
-        s.SegmentValide = true;
-        return s;
+        return SegmentCame(came, debut, fin, duree, loi, c);
     }
-
-    void Segments(std::vector<SegmentLoi> liste)
-    {
-        liste.insert(liste.begin(), SegmentLoi{});
-        came.Segments = liste;
-        came.NbSegments = static_cast<int>(liste.size()) - 1;
-    }
-
-    // Arm pivoted at (120, 0), roller arm 80 mm, rise 20 to 50 degrees (cycloidal, 100
-    // degrees), dwell, return (modified sine, 100 degrees), dwell.
-    void MecanismeAngulaire()
-    {
-        came.PivotX = 120;
-        came.PivotY = 0;
-        came.LongueurBras = 80;
-        came.LongueurBrasA = 100;
-        came.AnglePO1A = 0;
-        came.RayonGalet = 10;
-        came.AngleMontage = 270;
-        Segments({Segment(20, 50, 100, "CYC"), Segment(50, 50, 80, "CYC"), Segment(50, 20, 100, "MS"),
-                  Segment(20, 20, 80, "CYC")});
-    }
+    void Segments(std::vector<SegmentLoi> liste) { DonneSegments(came, std::move(liste)); }
 
     static double RayonAttendu(double angle)
     {
@@ -263,7 +234,7 @@ TEST_F(Came, CoteACentreeCentreLeDebattementDuGalet)
 
 TEST_F(Came, AngulaireExtremesVerifiesALaMain)
 {
-    MecanismeAngulaire();
+    MecanismeAngulaire(came);
     came.MasseBras = 1;
     came.MasseExterieure = 2;
     const auto avant = Durees();
@@ -297,7 +268,7 @@ TEST_F(Came, AngulaireExtremesVerifiesALaMain)
 // the whole turn.
 TEST_F(Came, AngulaireLoiSpecialeDissymetriqueEtFichier)
 {
-    MecanismeAngulaire();
+    MecanismeAngulaire(came);
     Segments({Segment(20, 50, 100, "MSC25"), Segment(50, 50, 80, "CYC"), Segment(50, 20, 100, "MS", 0.3),
               Segment(20, 20, 80, "CYC")});
     Dit(CalculeAngulaire(came));
@@ -341,7 +312,7 @@ TEST_F(Came, AngulaireLoiSpecialeDissymetriqueEtFichier)
 
 TEST_F(Came, AngulaireDeuxCalculsDonnentLeMemeResultat)
 {
-    MecanismeAngulaire();
+    MecanismeAngulaire(came);
     came.PointsParDegre = 5;
     Dit(CalculeAngulaire(came));
     ASSERT_FALSE(Refusee);
@@ -359,7 +330,7 @@ TEST_F(Came, AngulaireDeuxCalculsDonnentLeMemeResultat)
 // worked out once and kept with each point for every later reader.
 TEST_F(Came, AngulaireGardeDirectionEtAnglePolaireAvecLePoint)
 {
-    MecanismeAngulaire();
+    MecanismeAngulaire(came);
     came.PivotY = 40;
     came.AnglePO1A = 25;
     came.RayonGalet = 8;
@@ -392,7 +363,7 @@ TEST_F(Came, AngulaireGardeDirectionEtAnglePolaireAvecLePoint)
 // psi = cam angle - phi(0), each roller centre falls where the arm puts it.
 TEST_F(Came, AngulaireProfilVraiSuitLeBras)
 {
-    MecanismeAngulaire();
+    MecanismeAngulaire(came);
     came.PivotY = 40;
     came.RayonGalet = 8;
     came.PointsParDegre = 2;
@@ -444,7 +415,7 @@ TEST_F(Came, AngulaireProfilVraiSuitLeBras)
 
 TEST_F(Came, AngulaireBaseCirculaire)
 {
-    MecanismeAngulaire();
+    MecanismeAngulaire(came);
     Segments({Segment(20, 20, 360, "CYC")});
     Dit(CalculeAngulaire(came));
     ASSERT_FALSE(Refusee);
@@ -479,7 +450,7 @@ TEST_F(Came, AngulaireBaseCirculaire)
 // gives no torque; straight down it pulls the roller off the cam, up it presses it on.
 TEST_F(Came, AngulairePoidsDuBrasSelonLaPesanteur)
 {
-    MecanismeAngulaire();
+    MecanismeAngulaire(came);
     came.PivotY = 60;
     came.MasseBras = 1;
     Segments({Segment(0, 0, 360, "CYC")});
@@ -498,7 +469,7 @@ TEST_F(Came, AngulairePoidsDuBrasSelonLaPesanteur)
 
 TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
 {
-    MecanismeAngulaire();
+    MecanismeAngulaire(came);
     Segments({Segment(10, -10, 180, "CYC"), Segment(-10, 10, 180, "CYC")});
     came.ForceMaxi = 123;
     Dit(CalculeAngulaire(came));
@@ -535,7 +506,7 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
         Dit(CalculeAngulaire(came));
         EXPECT_FALSE(MessageMontre(427));
     }
-    MecanismeAngulaire();
+    MecanismeAngulaire(came);
 
     // An arm that reaches the line without crossing it passes this check; there its
     // roller moves square to the profile normal, and the forces refuse the study.
@@ -549,7 +520,7 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
 
 TEST_F(Came, AngulairePetitRayonSignaleEtContinue)
 {
-    MecanismeAngulaire();
+    MecanismeAngulaire(came);
     came.RayonGalet = 30;
     Segments({Segment(20, 20, 360, "CYC")});
     Dit(CalculeAngulaire(came));
@@ -794,7 +765,7 @@ TEST_F(Came, RefusAvantToutCalcul)
     };
     for (const Refus& c : cas) {
         SCOPED_TRACE(c.nom);
-        MecanismeAngulaire();
+        MecanismeAngulaire(came);
         came.PointsParDegre = 1;
         came.VitesseCame = 60;
         came.DiametreCylindre = 100;
@@ -1078,7 +1049,7 @@ TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
 
 TEST_F(Came, UneLongueListeDePetitsRayonsTientSurUneLigneCourte)
 {
-    MecanismeAngulaire();
+    MecanismeAngulaire(came);
     came.RayonGalet = 30;
     Segments({Segment(20, 20, 360, "CYC")});
     Dit(CalculeAngulaire(came));

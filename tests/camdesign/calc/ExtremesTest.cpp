@@ -69,25 +69,11 @@ protected:
         TextesNumerotes(1300, QStringLiteral("<%1>"));
     }
 
-    SegmentLoi Segment(double debut, double fin, double duree, const QString& loi, double c = 0.5)
+    SegmentLoi Segment(double debut, double fin, double duree, const QString& loi, double c = 0.5) const
     {
-        SegmentLoi s;
-        s.AngleDebut = s.PositionDebut = debut;
-        s.AngleFin = s.PositionFin = fin;
-        s.Duree = duree;
-        s.Temps = duree / came.VitesseCame / 6;
-        s.NomLoi = loi;
-        s.CoefS = c;
-        s.SegmentValide = true;
-        return s;
+        return SegmentCame(came, debut, fin, duree, loi, c);
     }
-
-    void Segments(std::vector<SegmentLoi> liste)
-    {
-        liste.insert(liste.begin(), SegmentLoi{});
-        came.Segments = liste;
-        came.NbSegments = static_cast<int>(liste.size()) - 1;
-    }
+    void Segments(std::vector<SegmentLoi> liste) { DonneSegments(came, std::move(liste)); }
 
     // The largest |value| of the rows.
     double LignesPlus(const std::function<double(int)>& valeur)

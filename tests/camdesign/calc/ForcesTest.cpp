@@ -65,25 +65,16 @@ protected:
                   Segment(20, 20, 60, "CYC")});
     }
 
-    SegmentLoi Segment(double debut, double fin, double duree, const QString& loi)
+    SegmentLoi Segment(double debut, double fin, double duree, const QString& loi) const
     {
-        SegmentLoi s;
-        s.AngleDebut = s.PositionDebut = debut;
-        s.AngleFin = s.PositionFin = fin;
-        s.Duree = duree;
-        s.Temps = duree / came.VitesseCame / 6;
-        s.NomLoi = loi;
-        s.CoefS = 0.5;
-        s.SegmentValide = true;
-        return s;
+        return SegmentCame(came, debut, fin, duree, loi);
     }
 
+    // The same law for a single cam and for a conjugate pair.
     void Segments(std::vector<SegmentLoi> liste)
     {
-        liste.insert(liste.begin(), SegmentLoi{});
-        came.Segments = liste;
-        came.SegmentsConjugues = liste;
-        came.NbSegments = static_cast<int>(liste.size()) - 1;
+        DonneSegments(came, std::move(liste));
+        came.SegmentsConjugues = came.Segments;
     }
 
     double Omega() { return came.VitesseCame * 2 * Pi / 60; }

@@ -121,19 +121,6 @@ TEST(EcartsDesReferences, ChaquePointATenirASaPropreTaille)
     }
 }
 
-SegmentLoi Segment(const CameEnCalcul& c, double debut, double fin, double duree, const char* loi)
-{
-    SegmentLoi s;
-    s.AngleDebut = s.PositionDebut = debut;
-    s.AngleFin = s.PositionFin = fin;
-    s.Duree = duree;
-    s.Temps = duree / c.VitesseCame / 6;
-    s.NomLoi = QString::fromLatin1(loi);
-    s.CoefS = 0.5;
-    s.SegmentValide = true;
-    return s;
-}
-
 struct Etude {
     const char* nom;
     std::function<void(CameEnCalcul&)> prepare;
@@ -163,36 +150,29 @@ void Mecanisme(CameEnCalcul& c, double pivotX, double pivotY, double bras, doubl
     c.ForceExterieureY = -40;
 }
 
-void Segments(CameEnCalcul& c, std::vector<SegmentLoi> liste)
-{
-    liste.insert(liste.begin(), SegmentLoi{});
-    c.Segments = liste;
-    c.NbSegments = static_cast<int>(liste.size()) - 1;
-}
-
 const Etude Etudes[] = {
     // The benchmark's study: an arm over one turn at 10 points per degree.
     {"bras_banc",
      [](CameEnCalcul& c) {
          Mecanisme(c, 120, 0, 80, 0, 10);
-         Segments(c, {Segment(c, 20, 50, 100, "CYC"), Segment(c, 50, 50, 80, "CYC"), Segment(c, 50, 20, 100, "MS"),
-                   Segment(c, 20, 20, 80, "CYC")});
+         DonneSegments(c, {SegmentCame(c, 20, 50, 100, "CYC"), SegmentCame(c, 50, 50, 80, "CYC"),
+                           SegmentCame(c, 50, 20, 100, "MS"), SegmentCame(c, 20, 20, 80, "CYC")});
      },
      CalculeAngulaire, 4},
     // The pivot in another quadrant, the arms at an angle, 4 points per degree.
     {"bras_decale",
      [](CameEnCalcul& c) {
          Mecanisme(c, -90, 70, 70, 20, 4);
-         Segments(c, {Segment(c, 10, 40, 120, "CYC"), Segment(c, 40, 40, 60, "CYC"), Segment(c, 40, 10, 120, "MS"),
-                   Segment(c, 10, 10, 60, "CYC")});
+         DonneSegments(c, {SegmentCame(c, 10, 40, 120, "CYC"), SegmentCame(c, 40, 40, 60, "CYC"),
+                           SegmentCame(c, 40, 10, 120, "MS"), SegmentCame(c, 10, 10, 60, "CYC")});
      },
      CalculeAngulaire, 2},
     // A translating follower, 2 points per degree.
     {"poussoir",
      [](CameEnCalcul& c) {
          Mecanisme(c, 0, 0, 0, 0, 2);
-         Segments(c, {Segment(c, 40, 60, 150, "CYC"), Segment(c, 60, 60, 30, "CYC"), Segment(c, 60, 40, 150, "MS"),
-                   Segment(c, 40, 40, 30, "CYC")});
+         DonneSegments(c, {SegmentCame(c, 40, 60, 150, "CYC"), SegmentCame(c, 60, 60, 30, "CYC"),
+                           SegmentCame(c, 60, 40, 150, "MS"), SegmentCame(c, 40, 40, 30, "CYC")});
      },
      CalculeLineaire},
 };
