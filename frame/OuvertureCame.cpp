@@ -208,7 +208,7 @@ bool SansErreur(const Calcul& calcul, const QString& chemin)
 bool Calcule(CameEnCalcul& c, const QString& chemin)
 {
     std::vector<Avis> dits;
-    if (!SansErreur([&] { dits = CalculeEtude(c); }, chemin))
+    if (!SansErreur([&] { dits = CalculeEtude(c, *Etat.Lois); }, chemin))
         return false;
     if (c.Erreur) {
         MontreAvis(RefusDuFichier(std::move(dits), chemin));
@@ -224,7 +224,7 @@ bool PaireCalculable(const DonneesFichierCame& d, const QString& chemin)
 {
     CameEnCalcul c = EtudeDuFichier(d);
     CalculConjugue issue;
-    if (!SansErreur([&] { issue = CalculeEtudeConjuguee(c); }, chemin))
+    if (!SansErreur([&] { issue = CalculeEtudeConjuguee(c, *Etat.Lois); }, chemin))
         return false;
     if (!issue.Reussi) {
         MontreAvis(RefusDuFichier(std::move(issue.Messages), chemin));

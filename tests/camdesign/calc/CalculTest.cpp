@@ -204,7 +204,7 @@ TEST_F(Came, ApresUnFichierAllerRetourLeSegmentSuivantPartDuDepart)
             Segments({Segment(t.depart, t.depart + t.course, 180, "Fichier"), Segment(reprise, reprise, 180, "CYC")});
             Etat.Came->TypeCame = QString::fromLatin1(t.type);
             CameEnCalcul c = CameDeLEtat();
-            Dit(CalculeEtude(c));
+            Dit(CalculeEtude(c, *Etat.Lois));
             const QString attendu = Texte(187) + QStringLiteral(" 2: ")
                                     + Texte(850).arg(TexteNombre(reprise) + t.unite, QStringLiteral("1"),
                                                      TexteNombre(t.depart) + t.unite,
@@ -311,9 +311,9 @@ TEST_F(Came, AngulaireLoiSpecialeDissymetriqueEtFichier)
     // 30 % of the return swing at 30 % of its 100 degrees, where the modified sine peaks.
     EXPECT_NEAR(Etat.Came->PointsAngulaires[180 + 30].Position, 50 - 0.3 * 30, 1e-9);
     double cvMS = 0;
-    for (int k = 1; k <= Etat.Came->NbLois; ++k)
-        if (Etat.Came->TableLois[static_cast<size_t>(k)].NomLoi == QStringLiteral("MS"))
-            cvMS = Etat.Came->TableLois[static_cast<size_t>(k)].Cv;
+    for (int k = 1; k <= Etat.Lois->NbLois; ++k)
+        if (Etat.Lois->TableLois[static_cast<size_t>(k)].NomLoi == QStringLiteral("MS"))
+            cvMS = Etat.Lois->TableLois[static_cast<size_t>(k)].Cv;
     EXPECT_NEAR(cvMS, 1.76, 1e-3);
     const double pointe = Pi * 30 / 180 * cvMS / (100.0 / 360);
     EXPECT_NEAR(Etat.Came->PointsAngulaires[180 + 30].Vitesse, -pointe, 1e-9);
@@ -582,7 +582,7 @@ TEST_F(Came, UneEtudeEnValeurNeLitNiNEcritLEtat)
     struct Cas {
         const char* type;
         IssueCalcul (*surEtat)();
-        std::vector<Avis> (*surValeur)(CameEnCalcul&);
+        std::vector<Avis> (*surValeur)(CameEnCalcul&, const CatalogueLois&);
     };
     const Cas cas[] = {{"Angulaire", &CalculeCameAngulaire, &CalculeEtudeAngulaire},
                        {"Lineaire", &CalculeCameLineaire, &CalculeEtudeLineaire},
@@ -611,12 +611,13 @@ TEST_F(Came, UneEtudeEnValeurNeLitNiNEcritLEtat)
         Etat.Came->TypeCame.clear();
         Etat.Came->PivotX = Etat.Came->PivotY = Etat.Came->LongueurBras = Etat.Came->RayonGalet = Etat.Came->VitesseCame = 0;
         Etat.Came->DiametreCylindre = 0;
-        Etat.Came->PointsParDegre = Etat.Came->NbSegments = Etat.Came->NbPoints = Etat.Came->NbLois = 0;
+        Etat.Came->PointsParDegre = Etat.Came->NbSegments = Etat.Came->NbPoints = 0;
         Etat.Came->Segments.clear();
-        Etat.Came->TableLois.clear();
+        const std::shared_ptr<const CatalogueLois> lois = Etat.Lois;
+        Etat.Lois = std::make_shared<const CatalogueLois>();
         Etat.Came->PointsLoi.clear();
         Etat.Came->PointsProfil.clear();
-        Dit(k.surValeur(c));
+        Dit(k.surValeur(c, *lois));
         ASSERT_FALSE(c.Erreur);
         EXPECT_TRUE(Etat.Came->PointsLoi.empty());
         EXPECT_TRUE(Etat.Came->Segments.empty());
@@ -826,10 +827,12 @@ TEST_F(Came, ErreurDExecutionLaisseLesResultatsPrecedents)
     ASSERT_GT(rayonMaxi, 0);
 
     // The return segment's law, third of four: the rise and the dwell are computed first.
-    auto ms = std::find_if(Etat.Came->TableLois.begin() + 1, Etat.Came->TableLois.end(),
+    auto lois = std::make_shared<CatalogueLois>(*Etat.Lois);
+    auto ms = std::find_if(lois->TableLois.begin() + 1, lois->TableLois.end(),
                            [](const DefinitionLoi& l) { return l.NomLoi == QStringLiteral("MS"); });
-    ASSERT_NE(ms, Etat.Came->TableLois.end());
+    ASSERT_NE(ms, lois->TableLois.end());
     ms->CoefA = ms->CoefB = ms->CoefC = ms->CoefD = 0;
+    Etat.Lois = std::move(lois);
     Etat.Came->RayonGalet = 12;
     EXPECT_THROW(CalculeCameAngulaire(), ErreurExecution);
 
@@ -1160,7 +1163,7 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
             Etat.Came->PointsProfil[1 + k].D2Position = 1; // radius 1 < roller 5
         releve.Prend();
         Etat.Came->Erreur = false;
-        CalculCame calcul(*Etat.Came);
+        CalculCame calcul(*Etat.Came, *Etat.Lois);
         calcul.ControleCourbure();
         Dit(calcul.PrendAvis());
         EXPECT_FALSE(Etat.Came->Erreur);
@@ -1192,7 +1195,7 @@ TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
         pp.RayonCourbureExterieur = 2;
     }
     releve.Prend();
-    CalculCame calcul(*Etat.Came);
+    CalculCame calcul(*Etat.Came, *Etat.Lois);
     calcul.ControleCourbure();
     Dit(calcul.PrendAvis());
     ASSERT_EQ(releve.Liste().size(), 1u);
@@ -1215,7 +1218,7 @@ TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
         for (int k = 0; k < points; ++k)
             Etat.Came->PointsProfil[1 + k].D2Position = 1;
         releve.Prend();
-        CalculCame calcul(*Etat.Came);
+        CalculCame calcul(*Etat.Came, *Etat.Lois);
         calcul.ControleCourbure();
         Dit(calcul.PrendAvis());
         ASSERT_EQ(releve.Liste().size(), 1u) << points;
@@ -1250,11 +1253,11 @@ TEST_F(Came, UneLongueListeDePetitsRayonsTientSurUneLigneCourte)
 
 TEST_F(Came, FichierLoiLuSansToucherLaTableDesLois)
 {
-    const int nbLois = Etat.Came->NbLois;
-    const auto taille = Etat.Came->TableLois.size();
+    const int nbLois = Etat.Lois->NbLois;
+    const auto taille = Etat.Lois->TableLois.size();
     EXPECT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
-    EXPECT_EQ(Etat.Came->NbLois, nbLois);
-    EXPECT_EQ(Etat.Came->TableLois.size(), taille);
+    EXPECT_EQ(Etat.Lois->NbLois, nbLois);
+    EXPECT_EQ(Etat.Lois->TableLois.size(), taille);
     ASSERT_EQ(Etat.Came->PointsLoiFichier.size(), 721u);
     EXPECT_EQ(Etat.LoiFichier.NomLoi, "Fichier");
     EXPECT_NEAR(Etat.LoiFichier.Ca, 2 * Pi, 1e-12);
@@ -1370,7 +1373,7 @@ TEST_F(Came, ForcesConjugueesNeRemettentPasLesExtremes)
     Etat.Came->PointsProfil[0].AnglePressionGuide = Etat.Came->PointsProfil[1].AnglePressionGuide = Pi / 2;
     Etat.Came->PointsAngulairesConjugues[1].Acceleration = 2;
     Etat.Came->ForceMaxi = Etat.Came->CoupleMaxi = 0.1;
-    CalculCame calcul(*Etat.Came);
+    CalculCame calcul(*Etat.Came, *Etat.Lois);
     calcul.ForcesConjuguees(0);
     EXPECT_EQ(Etat.Came->ForceMaxi, 0.1);
     calcul.ForcesConjuguees(1);

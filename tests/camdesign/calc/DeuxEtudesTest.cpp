@@ -38,11 +38,10 @@ SegmentLoi Segment(double debut, double fin, double duree, const char* loi, doub
     return s;
 }
 
-// A study with the law table of the database and its segments in both lists.
+// A study with its segments in both lists, computed on the law catalogue of the database.
 CameEnCalcul Etude(const char* type, double vitesseCame, std::vector<SegmentLoi> segments)
 {
     CameEnCalcul c;
-    static_cast<MoteurLois&>(c) = *Etat.Came;
     c.TypeCame = QString::fromLatin1(type);
     c.VitesseCame = vitesseCame;
     c.PointsParDegre = 1;
@@ -185,7 +184,7 @@ const Etape EtapesDisque[] = {&CalculCame::CinematiqueAngulaire, &CalculCame::Pr
 
 struct EnCours {
     CameEnCalcul came;
-    CalculCame calcul{came};
+    CalculCame calcul{came, *Etat.Lois};
     std::optional<DureesEnPoints> durees;
 
     // `enPoints`: spans into points and arrays sized, as the entry does before its steps.
@@ -242,7 +241,7 @@ protected:
     // A conjugate pair computed by its entry, ready for its forces again.
     static CameEnCalcul PaireCalculee(CameEnCalcul c)
     {
-        CalculeEtudeConjuguee(c);
+        CalculeEtudeConjuguee(c, *Etat.Lois);
         return c;
     }
 };
@@ -310,11 +309,11 @@ TEST_F(DeuxEtudes, EntrelaceesChacuneSesResultatsBitPourBit)
 TEST_F(DeuxEtudes, SurDeuxFilsChacuneSesResultatsBitPourBit)
 {
     const auto disque = [](CameEnCalcul c) {
-        std::vector<Avis> avis = CalculeEtudeAngulaire(c);
+        std::vector<Avis> avis = CalculeEtudeAngulaire(c, *Etat.Lois);
         return Issue{std::move(c), std::move(avis), std::nullopt};
     };
     const auto paire = [](CameEnCalcul c) {
-        CalculConjugue issue = CalculeEtudeConjuguee(c);
+        CalculConjugue issue = CalculeEtudeConjuguee(c, *Etat.Lois);
         return Issue{std::move(c), std::move(issue.Messages), std::nullopt};
     };
     const struct Cas {
