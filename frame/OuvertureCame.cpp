@@ -166,7 +166,7 @@ void AppliqueLoi(const DonneesFichierCame& d)
     Etat.LoiFichier = d.LoiFichier;
 }
 
-// The study a file gives, as a calculation takes it: the open study's law engine and inputs
+// The study a file gives, as a calculation takes it: the open study's inputs
 // with the file's values over them, nothing of the program changed.
 CameEnCalcul EtudeDuFichier(const DonneesFichierCame& d)
 {
