@@ -71,19 +71,22 @@ void DimensionnePoints(bool angulaires)
         Etat.Came->PointsAngulaires.assign(n, PointCinematique{});
 }
 
+// The law of the segment being walked, and its normalised points.
+EvaluationLoi LoiSegment;
+
 // The normalised law of segment k into PointsNormalises: the file law, or the law engine.
 bool LoiDuSegment(int k)
 {
     const SegmentLoi& segment = Etat.Came->Segments[static_cast<size_t>(k)];
     if (segment.NomLoi == QLatin1String("Fichier")) {
-        if (!PointsSegmentFichier(k))
+        if (!PointsSegmentFichier(k, LoiSegment.PointsNormalises))
             return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
     } else {
-        Erreur = !CalculeSegment(*Etat.Came, segment);
+        Erreur = !CalculeSegment(*Etat.Lois, LoiSegment, segment);
         if (Erreur)
             return false;
     }
-    if (Etat.Came->PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
+    if (LoiSegment.PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
         return Refuse(Texte(75));
     return true;
 }
@@ -371,7 +374,7 @@ public:
     }
     int Lignes() const { return lignes; }
     int Indice(int i) const { return IndicePoint(n, i); }
-    const PointCinematique& Loi(int i) const { return Etat.Came->PointsNormalises[static_cast<size_t>(i)]; }
+    const PointCinematique& Loi(int i) const { return LoiSegment.PointsNormalises[static_cast<size_t>(i)]; }
     PointLoi& Point(int i) const
     {
         PointLoi& point = Etat.Came->PointsLoi[static_cast<size_t>(Indice(i))];

@@ -55,8 +55,8 @@ inline void MecanismeEtude(double pivotX, double pivotY, double bras, double po1
 inline void PrepareEtudeAngulaire()
 {
     ReinitialiseEtat();
-    Etat.Came->NbLois = 2;
-    Etat.Came->TableLois = {DefinitionLoi{}, LoiEtude("CYC", 0.5, 0, 0.5, 0), LoiEtude("MS", 0.25, 0, 0.75, 0)};
+    Etat.Lois = std::make_shared<const CatalogueLois>(
+        CatalogueLois{2, {DefinitionLoi{}, LoiEtude("CYC", 0.5, 0, 0.5, 0), LoiEtude("MS", 0.25, 0, 0.75, 0)}});
     MecanismeEtude(120, 0, 80, 0, 10);
     Etat.Came->NbSegments = 4;
     Etat.Came->Segments = {SegmentLoi{}, SegmentEtude(20, 50, 100, "CYC"), SegmentEtude(50, 50, 80, "CYC"),

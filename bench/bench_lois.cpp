@@ -6,7 +6,7 @@
 
 namespace {
 
-MoteurLois PrepareTable()
+CatalogueLois PrepareTable()
 {
     struct Ligne {
         const char* nom;
@@ -17,7 +17,7 @@ MoteurLois PrepareTable()
                             {"MT", 0.25, 0.5, 0.25, 0},
                             {"MS", 0.25, 0, 0.75, 0},
                             {"MSC50", 0.125, 0, 0.375, 0.5}};
-    MoteurLois m;
+    CatalogueLois m;
     m.NbLois = static_cast<int>(std::size(lignes));
     m.TableLois.assign(static_cast<size_t>(m.NbLois) + 1, DefinitionLoi{});
     for (int k = 1; k <= m.NbLois; ++k) {
@@ -35,14 +35,15 @@ MoteurLois PrepareTable()
 
 void Segment(benchmark::State& state, const char* nom, double s)
 {
-    MoteurLois m = PrepareTable();
+    const CatalogueLois lois = PrepareTable();
+    EvaluationLoi m;
     SegmentLoi segment;
     segment.NomLoi = nom;
     segment.Duree = 360 * 10;
     segment.CoefS = s;
     bool evalue = true;
     for (auto _ : state) {
-        evalue = CalculeSegment(m, segment) && evalue;
+        evalue = CalculeSegment(lois, m, segment) && evalue;
         benchmark::DoNotOptimize(m.PointsNormalises.data());
         benchmark::ClobberMemory();
     }

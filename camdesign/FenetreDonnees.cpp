@@ -93,9 +93,9 @@ PageSegment FenetreDonnees::Page() const
 void RemplitListesSegments(QComboBox* lois, QComboBox* pas)
 {
     // The sine-harmonic laws rise and return in one segment: a cam segment refuses them.
-    const int dernier = std::min(Etat.Came->NbLois, static_cast<int>(Etat.Came->TableLois.size()) - 1);
+    const int dernier = std::min(Etat.Lois->NbLois, static_cast<int>(Etat.Lois->TableLois.size()) - 1);
     for (int i = 1; i <= dernier; ++i) {
-        const QString& nom = Etat.Came->TableLois[static_cast<size_t>(i)].NomLoi;
+        const QString& nom = Etat.Lois->TableLois[static_cast<size_t>(i)].NomLoi;
         if (!LoiAllerRetour(nom))
             lois->addItem(nom);
     }
@@ -141,9 +141,9 @@ bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi)
     }
     // Every law of the table counts, the hidden ones too.
     bool connue = false;
-    const int dernier = std::min(Etat.Came->NbLois, static_cast<int>(Etat.Came->TableLois.size()) - 1);
+    const int dernier = std::min(Etat.Lois->NbLois, static_cast<int>(Etat.Lois->TableLois.size()) - 1);
     for (int i = 1; i <= dernier; ++i)
-        if (Etat.Came->TableLois[static_cast<size_t>(i)].NomLoi == nom)
+        if (Etat.Lois->TableLois[static_cast<size_t>(i)].NomLoi == nom)
             connue = true;
     if (!connue) {
         MsgBox(Texte(765), Icone::Information);

@@ -13,12 +13,12 @@ namespace {
 const PointLoi& PointDeLoi(int i)
 {
     static const PointLoi vide;
-    return i >= 0 && i < static_cast<int>(Etat.Came->PointsLoi.size()) ? Etat.Came->PointsLoi[i] : vide;
+    return i >= 0 && i < static_cast<int>(EtudeImprimee().PointsLoi.size()) ? EtudeImprimee().PointsLoi[i] : vide;
 }
 
 int DernierPointProfil()
 {
-    return std::min<int>(Etat.Came->NbPoints, static_cast<int>(Etat.Came->PointsProfil.size()) - 1);
+    return std::min<int>(EtudeImprimee().NbPoints, static_cast<int>(EtudeImprimee().PointsProfil.size()) - 1);
 }
 
 // A sketch that prints its drawing scale is drawn to it: "(not to scale)" only on the others.
@@ -52,10 +52,10 @@ void DessinConjuguees()
     CommenceImpressionSansTableau();
     Imprimante& P = Printer();
     TitresCroquis(true);
-    double R = Etat.Came->RayonMaxiGuide;
-    if (Etat.Came->RayonMaxiSuiveuse > R)
-        R = Etat.Came->RayonMaxiSuiveuse;
-    const double somme = R + Etat.Came->RayonGaletGuide + 10;
+    double R = EtudeImprimee().RayonMaxiGuide;
+    if (EtudeImprimee().RayonMaxiSuiveuse > R)
+        R = EtudeImprimee().RayonMaxiSuiveuse;
+    const double somme = R + EtudeImprimee().RayonGaletGuide + 10;
     const double k = somme != 0 ? (160.0 - 2) / somme / 2 : 1;
     ImprimeLigneListe(Blancs(25) + Texte(488) + QStringLiteral(" : ") + NombrePapier(k, QStringLiteral("0.##")));
     P.ScaleMode(EchelleImpression::Millimetres);
@@ -64,22 +64,22 @@ void DessinConjuguees()
 
     auto X = [k](double x) { return 100 + k * x; };
     auto Y = [k](double y) { return 120 - k * y; };
-    const double O1x = -Etat.Came->PivotX, O1y = -Etat.Came->PivotY;
+    const double O1x = -EtudeImprimee().PivotX, O1y = -EtudeImprimee().PivotY;
     const PointLoi& p0 = PointDeLoi(0);
     const int n = DernierPointProfil();
     for (int c = 1; c <= 2; ++c) {
         const bool guide = c == 1;
-        const double Lc = guide ? Etat.Came->LongueurBrasGuide : Etat.Came->LongueurBrasSuiveur;
-        const double Rc = guide ? Etat.Came->RayonGaletGuide : Etat.Came->RayonGaletSuiveur;
+        const double Lc = guide ? EtudeImprimee().LongueurBrasGuide : EtudeImprimee().LongueurBrasSuiveur;
+        const double Rc = guide ? EtudeImprimee().RayonGaletGuide : EtudeImprimee().RayonGaletSuiveur;
         const double R0 = guide ? p0.RayonGuide : p0.RayonSuiveur;
         const double a = (guide ? p0.AngleBrasGuide : p0.AngleBrasSuiveur) * std::numbers::pi / 180;
         const QColor couleur = Imprimante::Couleur(guide ? 9 : 4);
+        // Turned as the window draws it; the study is only read.
         const double phi =
             DirectionGaletDepart(guide ? &PointProfil::DirectionGaletGuide : &PointProfil::DirectionGaletSuiveur);
-        (guide ? Etat.Came->RotationGuide : Etat.Came->RotationSuiveuse) = -phi;
         const double cp = std::cos(phi), sp = std::sin(phi);
         auto Profil = [&](int i, double& px, double& py) {
-            const PointProfil& q = Etat.Came->PointsProfil[i];
+            const PointProfil& q = EtudeImprimee().PointsProfil[i];
             const double x = guide ? q.XGuide : q.XSuiveur;
             const double y = guide ? q.YGuide : q.YSuiveur;
             px = X(x * cp - y * sp);
@@ -117,10 +117,10 @@ void DessinOscillation()
     P.DrawWidth(4);
     P.Rectangle(20, 40, 180, 200);
 
-    const double D = Etat.Came->DiametreCylindre, a = Etat.Came->PivotX, Rg = Etat.Came->RayonGalet, L = Etat.Came->LongueurBras;
+    const double D = EtudeImprimee().DiametreCylindre, a = EtudeImprimee().PivotX, Rg = EtudeImprimee().RayonGalet, L = EtudeImprimee().LongueurBras;
     double M = D / 2 + a + Rg;
-    if (Etat.Came->EpaisseurCame > M)
-        M = Etat.Came->EpaisseurCame;
+    if (EtudeImprimee().EpaisseurCame > M)
+        M = EtudeImprimee().EpaisseurCame;
     const double k = M != 0 ? (160.0 - 10) / M : 1;
 
     P.DrawWidth(1);
@@ -128,22 +128,22 @@ void DessinOscillation()
     P.Line(95, 45, 105, 45);
     P.Line(100, 40, 100, 50);
     P.DrawStyle(StyleTrait::Plein);
-    const double tmin = Etat.Came->DeplacementAngulaireMini * std::numbers::pi / 180;
-    const double tmax = Etat.Came->DeplacementAngulaireMaxi * std::numbers::pi / 180;
+    const double tmin = EtudeImprimee().DeplacementAngulaireMini * std::numbers::pi / 180;
+    const double tmax = EtudeImprimee().DeplacementAngulaireMaxi * std::numbers::pi / 180;
     const double yb = 45 + k * (a + D / 2);
     P.Rectangle(100 - k * std::fabs(L * std::sin(tmin) - Rg - 5), 45 + k * (a - D / 2),
                 100 + k * std::fabs(L * std::sin(tmax) + Rg + 5), yb);
 
     // The groove over half a turn, one roller every 5 degrees of cam angle, whatever
     // the number of points per degree.
-    const int ppd = std::max(1, Etat.Came->PointsParDegre);
+    const int ppd = std::max(1, EtudeImprimee().PointsParDegre);
     for (int j = -90; j <= 90; j += 5) {
         const int angle = j < 0 ? j + 360 : j;
-        const int point = std::clamp(angle * ppd, 0, std::max(0, Etat.Came->NbPoints));
+        const int point = std::clamp(angle * ppd, 0, std::max(0, EtudeImprimee().NbPoints));
         P.Circle(100 + k * PointDeLoi(point).Position, yb - k * D * (j + 90) / 180, k * Rg, Imprimante::Couleur(3));
     }
 
-    const double t0 = (Etat.Came->PointsAngulaires.empty() ? 0 : Etat.Came->PointsAngulaires[0].Position) * std::numbers::pi / 180;
+    const double t0 = (EtudeImprimee().PointsAngulaires.empty() ? 0 : EtudeImprimee().PointsAngulaires[0].Position) * std::numbers::pi / 180;
     const double Px = 100 + k * L * std::sin(t0), Py = 45 + k * L * std::cos(t0);
     P.DrawWidth(2);
     P.Circle(Px, Py, k * Rg, Imprimante::Couleur(4));
@@ -163,19 +163,19 @@ void DessinAngulaire()
     P.DrawWidth(4);
     P.Rectangle(20, 40, 180, 200);
 
-    const double somme = Etat.Came->RayonGalet + Etat.Came->RayonMaxi + 10;
+    const double somme = EtudeImprimee().RayonGalet + EtudeImprimee().RayonMaxi + 10;
     const double k = somme != 0 ? (160.0 - 2) / somme / 2 / 1.5 : 1;
     const PointLoi& p0 = PointDeLoi(0);
-    const double O1x = 100 - k * Etat.Came->PivotX, O1y = 120 + k * Etat.Came->PivotY;
+    const double O1x = 100 - k * EtudeImprimee().PivotX, O1y = 120 + k * EtudeImprimee().PivotY;
     const double R = p0.Position;
     const double phi = DirectionGaletDepart(&PointProfil::DirectionGalet);
     const double Px = 100 + k * R * std::cos(phi), Py = 120 - k * R * std::sin(phi);
     const double alpha = p0.AngleBras * std::numbers::pi / 180;
-    const double Ax = O1x + k * Etat.Came->LongueurBrasA * std::cos(alpha);
-    const double Ay = O1y - k * Etat.Came->LongueurBrasA * std::sin(alpha);
+    const double Ax = O1x + k * EtudeImprimee().LongueurBrasA * std::cos(alpha);
+    const double Ay = O1y - k * EtudeImprimee().LongueurBrasA * std::sin(alpha);
 
     P.DrawWidth(1);
-    P.Circle(100, 120, k * (1.5 * Etat.Came->RayonGalet + Etat.Came->RayonMaxi), Imprimante::Couleur(1));
+    P.Circle(100, 120, k * (1.5 * EtudeImprimee().RayonGalet + EtudeImprimee().RayonMaxi), Imprimante::Couleur(1));
     // The cam is turned as the results window shows it at angle 0, so that the profile
     // meets the roller drawn in its direction phi.
     const double cp = std::cos(phi), sp = std::sin(phi);
@@ -184,7 +184,7 @@ void DessinAngulaire()
         if (n < 0)
             return;
         auto Page = [&](int i, double& px, double& py) {
-            const PointProfil& q = Etat.Came->PointsProfil[i];
+            const PointProfil& q = EtudeImprimee().PointsProfil[i];
             const double x = interieur ? q.XInterieur : q.XExterieur;
             const double y = interieur ? q.YInterieur : q.YExterieur;
             px = 100 + k * (x * cp - y * sp);
@@ -206,7 +206,7 @@ void DessinAngulaire()
     P.Line(100, 118.5, 100, 121.5);
     P.Line(98.5, 120, 101.5, 120);
     P.DrawWidth(6);
-    P.Circle(Px, Py, k * (Etat.Came->RayonGalet - 0.5), Imprimante::Couleur(4));
+    P.Circle(Px, Py, k * (EtudeImprimee().RayonGalet - 0.5), Imprimante::Couleur(4));
     P.Line(O1x, O1y, Ax, Ay, Imprimante::Couleur(4));
     P.Line(O1x, O1y, Px, Py, Imprimante::Couleur(4));
     P.DrawWidth(1);
@@ -219,7 +219,7 @@ void DessinAngulaire()
         const double dx = Px - 100, dy = Py - 120, l = std::hypot(dx, dy);
         const double ux = l > 0 ? dx / l : 1, uy = l > 0 ? dy / l : 0;
         const double lw = P.TextWidth(QStringLiteral("P")), lh = P.TextHeight();
-        const double d = k * Etat.Came->RayonGalet + 1 + std::hypot(lw, lh) / 2;
+        const double d = k * EtudeImprimee().RayonGalet + 1 + std::hypot(lw, lh) / 2;
         Etiquette(Px + d * ux - lw / 2, Py + d * uy - lh / 2, QStringLiteral("P"));
     }
     Etiquette(Ax + 2, Ay, QStringLiteral("A"));
@@ -237,7 +237,7 @@ void DessinAngulaire()
     Etiquette(100 - w, O1y - h - 5, QStringLiteral("a"));
     // A pivot level with the cam centre has no b to draw: it is written beside the pivot,
     // left of and below it, clear of its "O1" and of the dimension a above.
-    if (Etat.Came->PivotY == 0) {
+    if (EtudeImprimee().PivotY == 0) {
         const QString b0 = QStringLiteral("b = 0");
         Etiquette(O1x - P.TextWidth(b0) - 2, O1y + 2, b0);
         return;

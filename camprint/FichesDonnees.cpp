@@ -50,7 +50,7 @@ void Vitesse()
 {
     const int p = 24 - Texte(74).size() - Texte(401).size();
     ImprimeLigneListe(Marge + Texte(74) + Blancs(p) + QStringLiteral("(") + Texte(401) + QStringLiteral(") : ")
-                      + NombreImprime(Etat.Came->VitesseCame, false));
+                      + NombreImprime(EtudeImprimee().VitesseCame, false));
 }
 
 // The direction gravity acts in, as the data window's dial gives it: it sets the weight's
@@ -60,7 +60,7 @@ void Gravite()
 {
     const int p = std::max(1, 24 - static_cast<int>(Texte(201).size()) - static_cast<int>(Texte(173).size()));
     ImprimeLigneListe(Marge + Texte(201) + Blancs(p) + QStringLiteral("(") + Texte(173) + QStringLiteral(") : ")
-                      + NombreImprime(Etat.Came->AngleMontage, false));
+                      + NombreImprime(EtudeImprimee().AngleMontage, false));
 }
 
 const QString Mm = QStringLiteral("(mm) : ");
@@ -132,11 +132,11 @@ void TableSegments(Table table)
         entete += (Texte(c.texte) + Blancs(c.largeur)).left(c.largeur);
     ImprimeLigneListe(entete + fin, true);
 
-    const std::vector<SegmentLoi>& segments = table == Table::Conjuguees ? Etat.Came->SegmentsConjugues : Etat.Came->Segments;
+    const std::vector<SegmentLoi>& segments = table == Table::Conjuguees ? EtudeImprimee().SegmentsConjugues : EtudeImprimee().Segments;
     const QString m = QStringLiteral("###.##");
-    for (int i = 1; i <= Etat.Came->NbSegments && i < static_cast<int>(segments.size()); ++i) {
+    for (int i = 1; i <= EtudeImprimee().NbSegments && i < static_cast<int>(segments.size()); ++i) {
         // Where the follower really ends: an out-and-back file law returns to its start.
-        const SegmentLoi s = SegmentParcouru(segments[i], Etat.Came->PointsLoiFichier);
+        const SegmentLoi s = SegmentParcouru(segments[i], EtudeImprimee().PointsLoiFichier);
         const QString numero = QStringLiteral(" ") + NombreImprime(i, false);
         std::vector<Cellule> cellules;
         switch (table) {
@@ -198,27 +198,27 @@ void PageCroquis(void (*croquis)())
 void ImprimeDonneesAngulaire()
 {
     Debut();
-    Valeur(203, 22, 22, Mm, Etat.Came->PivotX);
-    Valeur(204, 22, 22, Mm, Etat.Came->PivotY);
-    Valeur(205, 22, 22, Mm, Etat.Came->LongueurBrasA);
-    Valeur(206, 22, 22, Mm, Etat.Came->LongueurBras);
-    Angle(207, Etat.Came->AnglePO1A);
-    Valeur(199, 22, 22, Mm, Etat.Came->RayonGalet);
+    Valeur(203, 22, 22, Mm, EtudeImprimee().PivotX);
+    Valeur(204, 22, 22, Mm, EtudeImprimee().PivotY);
+    Valeur(205, 22, 22, Mm, EtudeImprimee().LongueurBrasA);
+    Valeur(206, 22, 22, Mm, EtudeImprimee().LongueurBras);
+    Angle(207, EtudeImprimee().AnglePO1A);
+    Valeur(199, 22, 22, Mm, EtudeImprimee().RayonGalet);
     Vitesse();
     Gravite();
     Vide();
     Section(209);
     Vide();
-    Valeur(299, 20, 22, Kg, Etat.Came->MasseBrasA);
-    Valeur(300, 20, 22, Kg, Etat.Came->MasseBras);
-    Valeur(110, 20, 22, Mm, Etat.Came->EpaisseurCame);
-    Valeur(Texte(234), 20, 19, Kgm2, Inertie(Etat.Came->InertieCame));
+    Valeur(299, 20, 22, Kg, EtudeImprimee().MasseBrasA);
+    Valeur(300, 20, 22, Kg, EtudeImprimee().MasseBras);
+    Valeur(110, 20, 22, Mm, EtudeImprimee().EpaisseurCame);
+    Valeur(Texte(234), 20, 19, Kgm2, Inertie(EtudeImprimee().InertieCame));
     Vide();
     Section(451);
     Vide();
-    Valeur(452, 20, 22, Kg, Etat.Came->MasseExterieure);
-    Valeur(453, 20, 23, N, Etat.Came->ForceExterieureX);
-    Valeur(454, 20, 23, N, Etat.Came->ForceExterieureY);
+    Valeur(452, 20, 22, Kg, EtudeImprimee().MasseExterieure);
+    Valeur(453, 20, 23, N, EtudeImprimee().ForceExterieureX);
+    Valeur(454, 20, 23, N, EtudeImprimee().ForceExterieureY);
     Vide(4);
     TableSegments(Table::Angulaire);
     PageCroquis(DessinAngulaire);
@@ -227,19 +227,19 @@ void ImprimeDonneesAngulaire()
 void ImprimeDonneesLineaire()
 {
     Debut();
-    Valeur(199, 30, 22, Mm, Etat.Came->RayonGalet);
+    Valeur(199, 30, 22, Mm, EtudeImprimee().RayonGalet);
     Vitesse();
     Gravite();
     Vide();
     Section(209);
     Vide();
-    Valeur(110, 30, 22, Mm, Etat.Came->EpaisseurCame);
-    Valeur(Texte(234), 30, 19, Kgm2, Inertie(Etat.Came->InertieCame));
+    Valeur(110, 30, 22, Mm, EtudeImprimee().EpaisseurCame);
+    Valeur(Texte(234), 30, 19, Kgm2, Inertie(EtudeImprimee().InertieCame));
     Vide();
     Section(239);
     Vide();
-    Valeur(452, 30, 22, Kg, Etat.Came->MasseExterieure);
-    Valeur(454, 23, 23, N, Etat.Came->ForceExterieureY);
+    Valeur(452, 30, 22, Kg, EtudeImprimee().MasseExterieure);
+    Valeur(454, 23, 23, N, EtudeImprimee().ForceExterieureY);
     Vide(4);
     TableSegments(Table::Lineaire);
     Printer().EndDoc();
@@ -248,16 +248,16 @@ void ImprimeDonneesLineaire()
 void ImprimeDonneesCylindrique()
 {
     Debut();
-    Valeur(219, 20, 22, Mm, Etat.Came->DiametreCylindre);
-    Valeur(Texte(234), 20, 19, Kgm2, Inertie(Etat.Came->InertieCame));
-    Valeur(199, 20, 22, Mm, Etat.Came->RayonGalet);
+    Valeur(219, 20, 22, Mm, EtudeImprimee().DiametreCylindre);
+    Valeur(Texte(234), 20, 19, Kgm2, Inertie(EtudeImprimee().InertieCame));
+    Valeur(199, 20, 22, Mm, EtudeImprimee().RayonGalet);
     Vitesse();
     Gravite();
     Vide();
     Section(239);
     Vide();
-    Valeur(452, 20, 22, Kg, Etat.Came->MasseExterieure);
-    Valeur(454, 22, 23, N, Etat.Came->ForceExterieureY);
+    Valeur(452, 20, 22, Kg, EtudeImprimee().MasseExterieure);
+    Valeur(454, 22, 23, N, EtudeImprimee().ForceExterieureY);
     Vide(4);
     TableSegments(Table::Cylindrique);
     Printer().EndDoc();
@@ -266,17 +266,17 @@ void ImprimeDonneesCylindrique()
 void ImprimeDonneesOscillation()
 {
     Debut();
-    Valeur(203, 22, 22, Mm, Etat.Came->PivotX);
-    Valeur(206, 22, 22, Mm, Etat.Came->LongueurBras);
-    Valeur(219, 20, 22, Mm, Etat.Came->DiametreCylindre);
-    Valeur(110, 20, 22, Mm, Etat.Came->EpaisseurCame);
-    Valeur(199, 22, 22, Mm, Etat.Came->RayonGalet);
+    Valeur(203, 22, 22, Mm, EtudeImprimee().PivotX);
+    Valeur(206, 22, 22, Mm, EtudeImprimee().LongueurBras);
+    Valeur(219, 20, 22, Mm, EtudeImprimee().DiametreCylindre);
+    Valeur(110, 20, 22, Mm, EtudeImprimee().EpaisseurCame);
+    Valeur(199, 22, 22, Mm, EtudeImprimee().RayonGalet);
     Vitesse();
     Vide(4);
     Section(209);
     Vide();
-    Valeur(523, 20, 22, QStringLiteral("(kg·m²): "), Etat.Came->InertieO1);
-    Valeur(524, 20, 23, QStringLiteral("(N·m) : "), Etat.Came->CoupleO1);
+    Valeur(523, 20, 22, QStringLiteral("(kg·m²): "), EtudeImprimee().InertieO1);
+    Valeur(524, 20, 23, QStringLiteral("(N·m) : "), EtudeImprimee().CoupleO1);
     Vide(4);
     TableSegments(Table::Oscillation);
     PageCroquis(DessinOscillation);
@@ -286,24 +286,24 @@ void ImprimeDonneesConjuguees()
 {
     Debut();
     Vide();
-    Valeur(643, 22, 22, Mm, Etat.Came->PivotX);
-    Valeur(649, 22, 22, Mm, Etat.Came->PivotY);
-    Angle(646, Etat.Came->AngleBrasConjugues);
+    Valeur(643, 22, 22, Mm, EtudeImprimee().PivotX);
+    Valeur(649, 22, 22, Mm, EtudeImprimee().PivotY);
+    Angle(646, EtudeImprimee().AngleBrasConjugues);
     Vide();
     Vitesse();
     Vide();
     Valeur(Texte(647), 22, 22, QString(), QString(), true);
-    Valeur(644, 22, 22, Mm, Etat.Came->LongueurBrasGuide);
-    Valeur(Texte(199) + QStringLiteral(" G1 "), 22, 22, Mm, NombreImprime(Etat.Came->RayonGaletGuide, false));
+    Valeur(644, 22, 22, Mm, EtudeImprimee().LongueurBrasGuide);
+    Valeur(Texte(199) + QStringLiteral(" G1 "), 22, 22, Mm, NombreImprime(EtudeImprimee().RayonGaletGuide, false));
     Vide();
     Valeur(Texte(648), 22, 22, QString(), QString(), true);
-    Valeur(645, 22, 22, Mm, Etat.Came->LongueurBrasSuiveur);
-    Valeur(Texte(199) + QStringLiteral(" G2 "), 22, 22, Mm, NombreImprime(Etat.Came->RayonGaletSuiveur, false));
+    Valeur(645, 22, 22, Mm, EtudeImprimee().LongueurBrasSuiveur);
+    Valeur(Texte(199) + QStringLiteral(" G2 "), 22, 22, Mm, NombreImprime(EtudeImprimee().RayonGaletSuiveur, false));
     Vide(2);
     Section(209);
     Vide();
-    Valeur(Texte(523), 20, 19, Kgm2, Inertie(Etat.Came->InertieO1));
-    Valeur(524, 20, 21, QStringLiteral("(N·m) : "), Etat.Came->CoupleO1);
+    Valeur(Texte(523), 20, 19, Kgm2, Inertie(EtudeImprimee().InertieO1));
+    Valeur(524, 20, 21, QStringLiteral("(N·m) : "), EtudeImprimee().CoupleO1);
     Vide(4);
     TableSegments(Table::Conjuguees);
     // DessinConjuguees ends the document itself; the end that follows finds none open.

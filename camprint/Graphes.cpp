@@ -31,7 +31,7 @@ void PageGraphe(const QString& titre, const std::vector<Cadre>& cadres)
     const double A = H / 2 - 2 * M;
     const double X0 = L + M;
     const double Wp = W - 2 * M;
-    const int n = std::max(0, Etat.Came->NbPoints);
+    const int n = std::max(0, EtudeImprimee().NbPoints);
     for (size_t k = 0; k < cadres.size(); ++k) {
         const Cadre& c = cadres[k];
         const double Tk = T1 + k * (H + G);
@@ -64,7 +64,7 @@ QString Libelle(int texte, double extreme, const QString& masque, const QString&
 
 double Loi(int i, double PointLoi::*champ)
 {
-    return i >= 0 && i < static_cast<int>(Etat.Came->PointsLoi.size()) ? Etat.Came->PointsLoi[i].*champ : 0;
+    return i >= 0 && i < static_cast<int>(EtudeImprimee().PointsLoi.size()) ? EtudeImprimee().PointsLoi[i].*champ : 0;
 }
 
 double Angulaire(const std::vector<PointCinematique>& points, int i, double PointCinematique::*champ)
@@ -76,55 +76,55 @@ double Angulaire(const std::vector<PointCinematique>& points, int i, double Poin
 
 void ImprimeGraphMouvement()
 {
-    const bool cylindre = Etat.Came->TypeCame == QLatin1String("Cylindrique") || Etat.Came->TypeCame == QLatin1String("Oscillation");
+    const bool cylindre = EtudeImprimee().TypeCame == QLatin1String("Cylindrique") || EtudeImprimee().TypeCame == QLatin1String("Oscillation");
     const QString m = QStringLiteral("###.##");
     // Each label gives its curve's extreme. An oscillating arm's RayonMaxi is the drum's
     // length, which only scales the curve: its label is the roller centre's highest position.
-    double position = Etat.Came->RayonMaxi;
-    if (Etat.Came->TypeCame == QLatin1String("Oscillation")) {
-        const int n = std::min(Etat.Came->NbPoints, static_cast<int>(Etat.Came->PointsLoi.size()) - 1);
+    double position = EtudeImprimee().RayonMaxi;
+    if (EtudeImprimee().TypeCame == QLatin1String("Oscillation")) {
+        const int n = std::min(EtudeImprimee().NbPoints, static_cast<int>(EtudeImprimee().PointsLoi.size()) - 1);
         for (int i = 0; i <= n; ++i)
-            position = i == 0 ? Etat.Came->PointsLoi[0].Position : std::max(position, Etat.Came->PointsLoi[static_cast<size_t>(i)].Position);
+            position = i == 0 ? EtudeImprimee().PointsLoi[0].Position : std::max(position, EtudeImprimee().PointsLoi[static_cast<size_t>(i)].Position);
     }
     PageGraphe(Texte(cylindre ? 447 : 448),
-               {{Libelle(441, position, m, QStringLiteral(" mm")), Etat.Came->RayonMaxi,
+               {{Libelle(441, position, m, QStringLiteral(" mm")), EtudeImprimee().RayonMaxi,
                  [](int i) { return Loi(i, &PointLoi::Position); }, 0},
-                {Libelle(443, Etat.Came->VitesseMaxi, m, QStringLiteral(" m/s")), Etat.Came->VitesseMaxi,
+                {Libelle(443, EtudeImprimee().VitesseMaxi, m, QStringLiteral(" m/s")), EtudeImprimee().VitesseMaxi,
                  [](int i) { return Loi(i, &PointLoi::Vitesse); }, 9},
-                {Libelle(444, Etat.Came->AccelerationMaxi, m, QStringLiteral(" m/s²")), Etat.Came->AccelerationMaxi,
+                {Libelle(444, EtudeImprimee().AccelerationMaxi, m, QStringLiteral(" m/s²")), EtudeImprimee().AccelerationMaxi,
                  [](int i) { return Loi(i, &PointLoi::Acceleration); }, 4}});
 }
 
 void ImprimeGraphAngulaire()
 {
-    const bool conjugues = Etat.Came->TypeCame == QLatin1String("ConjuguesOscillation");
-    const std::vector<PointCinematique>& angles = conjugues ? Etat.Came->PointsAngulairesConjugues : Etat.Came->PointsAngulaires;
+    const bool conjugues = EtudeImprimee().TypeCame == QLatin1String("ConjuguesOscillation");
+    const std::vector<PointCinematique>& angles = conjugues ? EtudeImprimee().PointsAngulairesConjugues : EtudeImprimee().PointsAngulaires;
     // The conjugate window gives its arm's extremes to three decimals.
     const QString m = conjugues ? QStringLiteral("###.###") : QStringLiteral("###.##");
     // A conjugate pair plots its guide's arm: its label and scale are that arm's own swing,
     // not the extreme left by the follower's pass.
-    double position = Etat.Came->DeplacementAngulaireMaxi;
+    double position = EtudeImprimee().DeplacementAngulaireMaxi;
     if (conjugues) {
         position = 0;
-        for (int i = 0; i <= Etat.Came->NbPoints && i < static_cast<int>(angles.size()); ++i)
+        for (int i = 0; i <= EtudeImprimee().NbPoints && i < static_cast<int>(angles.size()); ++i)
             position = std::max(position, std::fabs(angles[static_cast<size_t>(i)].Position));
     }
     PageGraphe(Texte(440),
                {{Libelle(441, position, QStringLiteral("###"), QStringLiteral(" ") + Texte(173)),
                  position,
                  [&angles](int i) { return Angulaire(angles, i, &PointCinematique::Position); }, 0},
-                {Libelle(443, Etat.Came->VitesseAngulaireMaxi, m, QStringLiteral(" rad/s")), Etat.Came->VitesseAngulaireMaxi,
-                 [](int i) { return Angulaire(Etat.Came->PointsAngulaires, i, &PointCinematique::Vitesse); }, 9},
-                {Libelle(444, Etat.Came->AccelerationAngulaireMaxi, m, QStringLiteral(" rad/s²")),
-                 Etat.Came->AccelerationAngulaireMaxi,
-                 [](int i) { return Angulaire(Etat.Came->PointsAngulaires, i, &PointCinematique::Acceleration); }, 4}});
+                {Libelle(443, EtudeImprimee().VitesseAngulaireMaxi, m, QStringLiteral(" rad/s")), EtudeImprimee().VitesseAngulaireMaxi,
+                 [](int i) { return Angulaire(EtudeImprimee().PointsAngulaires, i, &PointCinematique::Vitesse); }, 9},
+                {Libelle(444, EtudeImprimee().AccelerationAngulaireMaxi, m, QStringLiteral(" rad/s²")),
+                 EtudeImprimee().AccelerationAngulaireMaxi,
+                 [](int i) { return Angulaire(EtudeImprimee().PointsAngulaires, i, &PointCinematique::Acceleration); }, 4}});
 }
 
 void ImprimeGraphForces()
 {
     const QString m = QStringLiteral("###.##");
-    PageGraphe(Texte(445), {{Libelle(446, Etat.Came->ForceMaxi, m, QStringLiteral(" N")), Etat.Came->ForceMaxi,
+    PageGraphe(Texte(445), {{Libelle(446, EtudeImprimee().ForceMaxi, m, QStringLiteral(" N")), EtudeImprimee().ForceMaxi,
                              [](int i) { return Loi(i, &PointLoi::Force); }, 0},
-                            {Libelle(78, Etat.Came->CoupleMaxi, m, QStringLiteral(" N·m")), Etat.Came->CoupleMaxi,
+                            {Libelle(78, EtudeImprimee().CoupleMaxi, m, QStringLiteral(" N·m")), EtudeImprimee().CoupleMaxi,
                              [](int i) { return Loi(i, &PointLoi::Couple); }, 4}});
 }

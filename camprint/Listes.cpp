@@ -43,7 +43,7 @@ QString Chaine(std::initializer_list<Champ> champs)
 
 bool TableauAEntete()
 {
-    const QString& t = Etat.Came->TypeCame;
+    const QString& t = EtudeImprimee().TypeCame;
     return t == QLatin1String("Angulaire") || t == QLatin1String("Lineaire") || t == QLatin1String("Cylindrique")
         || t == QLatin1String("Oscillation") || t == QLatin1String("ConjuguesOscillation");
 }
@@ -57,7 +57,7 @@ const PointCinematique& PointAngulaire(const std::vector<PointCinematique>& poin
 const PointLoi& PointDeLoi(int i)
 {
     static const PointLoi vide;
-    return i >= 0 && i < static_cast<int>(Etat.Came->PointsLoi.size()) ? Etat.Came->PointsLoi[i] : vide;
+    return i >= 0 && i < static_cast<int>(EtudeImprimee().PointsLoi.size()) ? EtudeImprimee().PointsLoi[i] : vide;
 }
 
 void FinTableau()
@@ -83,7 +83,7 @@ void CommenceTableau(int tableau, int titre)
     ImprimeLigneListe(QString());
     // The total is counted from the page breaks the rows will really make.
     const int entete = tableau == 1 && !TableauAEntete() ? 0 : LignesEnteteTableau;
-    Etat.NbPagesImpression = PagesTableau(Etat.LigneImpression, std::max(0, Etat.Came->NbPoints), entete);
+    Etat.NbPagesImpression = PagesTableau(Etat.LigneImpression, std::max(0, EtudeImprimee().NbPoints), entete);
 }
 
 } // namespace
@@ -114,9 +114,11 @@ void CommenceImpressionSansTableau()
     Etat.NbPagesImpression = 0;
 }
 
+const CameEnCalcul& EtudeImprimee() { return *Etat.Came; }
+
 double DirectionGaletDepart(double PointProfil::*direction)
 {
-    return Etat.Came->PointsProfil.empty() ? 0 : Etat.Came->PointsProfil[0].*direction;
+    return EtudeImprimee().PointsProfil.empty() ? 0 : EtudeImprimee().PointsProfil[0].*direction;
 }
 
 int PagesTableau(int ligneDepart, int lignes, int lignesEntete)
@@ -179,7 +181,7 @@ QString ColonneAngleCame(int texte, int largeur)
 
 void EnteteTableauLoi()
 {
-    const QString& t = Etat.Came->TypeCame;
+    const QString& t = EtudeImprimee().TypeCame;
     QString l1, l2, l3;
     if (t == QLatin1String("Angulaire")) {
         l1 = (ColonneAngleCame(147, 16) + Texte(289) + Blancs(50)).left(50) + Texte(438);
@@ -222,7 +224,7 @@ constexpr int ColonneGalet = 44;
 void EnteteTableauForces()
 {
     ImprimeLigneListe(Blancs(10) + ColonneAngleCame(147, 13).trimmed());
-    if (Etat.Came->TypeCame == QLatin1String("ConjuguesOscillation"))
+    if (EtudeImprimee().TypeCame == QLatin1String("ConjuguesOscillation"))
         ImprimeLigneListe(Blancs(10)
                           + Chaine({{Texte(155), 15, 13}, {Texte(77), 20, 24}, {Texte(242), 20, ColonneGalet - 10},
                                     {Texte(123)}}));
@@ -234,22 +236,22 @@ void EnteteTableauForces()
 void ImprimePointsLoi()
 {
     CommenceTableau(1, 466);
-    const bool angulaire = Etat.Came->TypeCame == QLatin1String("Angulaire");
+    const bool angulaire = EtudeImprimee().TypeCame == QLatin1String("Angulaire");
     // The oscillating drum cam lists its arm's angular law under its angular header.
-    const bool oscillation = Etat.Came->TypeCame == QLatin1String("Oscillation");
+    const bool oscillation = EtudeImprimee().TypeCame == QLatin1String("Oscillation");
     const QString m = QStringLiteral("###.00");
-    for (int i = 1; i <= Etat.Came->NbPoints; ++i) {
+    for (int i = 1; i <= EtudeImprimee().NbPoints; ++i) {
         const PointLoi& p = PointDeLoi(i);
         Rangee r{Blancs(7)};
         r.Cellule(p.AngleCame, m, 8);
         if (oscillation) {
-            const PointCinematique& a = PointAngulaire(Etat.Came->PointsAngulaires, i);
+            const PointCinematique& a = PointAngulaire(EtudeImprimee().PointsAngulaires, i);
             r.Cellule(a.Position, m, 10).Cellule(a.Vitesse, m, 8).Cellule(a.Acceleration, m, 8);
         } else {
             r.Cellule(p.Position, m, 10).Cellule(p.Vitesse, m, 8).Cellule(p.Acceleration, m, 8);
         }
         if (angulaire) {
-            const PointCinematique& a = PointAngulaire(Etat.Came->PointsAngulaires, i);
+            const PointCinematique& a = PointAngulaire(EtudeImprimee().PointsAngulaires, i);
             r.Cellule(a.Position, m, 15).Cellule(a.Vitesse, m, 9).Cellule(a.Acceleration, m, 10);
         }
         ImprimeLigneListe(r.ligne);
@@ -260,15 +262,15 @@ void ImprimePointsLoi()
 void ImprimePointsForces()
 {
     CommenceTableau(2, 465);
-    const bool conjuguees = Etat.Came->TypeCame == QLatin1String("ConjuguesOscillation");
-    for (int i = 1; i <= Etat.Came->NbPoints; ++i) {
+    const bool conjuguees = EtudeImprimee().TypeCame == QLatin1String("ConjuguesOscillation");
+    for (int i = 1; i <= EtudeImprimee().NbPoints; ++i) {
         const PointLoi& p = PointDeLoi(i);
         Rangee r{Blancs(7)};
         r.Cellule(p.AngleCame, QStringLiteral("###.00"), 8)
             .Cellule(p.Force, QStringLiteral("#####.00"), 15)
             .Cellule(p.Couple, QStringLiteral("####.00"), 8);
         if (conjuguees)
-            r.ligne = FermeZone(r.ligne + QLatin1Char(' '), ColonneGalet) + GaletPorteur(*Etat.Came, i);
+            r.ligne = FermeZone(r.ligne + QLatin1Char(' '), ColonneGalet) + GaletPorteur(EtudeImprimee(), i);
         ImprimeLigneListe(r.ligne);
     }
     FinTableau();
@@ -278,8 +280,8 @@ void ImprimePointsLoiConjuguees()
 {
     CommenceTableau(1, 466);
     const QString m = QStringLiteral("###.000");
-    for (int i = 1; i <= Etat.Came->NbPoints; ++i) {
-        const PointCinematique& a = PointAngulaire(Etat.Came->PointsAngulairesConjugues, i);
+    for (int i = 1; i <= EtudeImprimee().NbPoints; ++i) {
+        const PointCinematique& a = PointAngulaire(EtudeImprimee().PointsAngulairesConjugues, i);
         const PointLoi& p = PointDeLoi(i);
         // Left-aligned fields, each opening at its column unless a wider value before it
         // pushes it on.

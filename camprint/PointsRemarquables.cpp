@@ -61,7 +61,7 @@ void Rayons(double maxi, double mini)
 void ImprimePointsRemarquables()
 {
     CommenceImpressionSansTableau();
-    const QString& t = Etat.Came->TypeCame;
+    const QString& t = EtudeImprimee().TypeCame;
     const bool ang = t == QLatin1String("Angulaire"), lin = t == QLatin1String("Lineaire"),
                cyl = t == QLatin1String("Cylindrique"), osc = t == QLatin1String("Oscillation"),
                cjg = t == QLatin1String("ConjuguesOscillation");
@@ -73,39 +73,39 @@ void ImprimePointsRemarquables()
     Vide();
     if (cjg) {
         Titre(647);
-        LignesVitesseGalet(Etat.Came->VitesseGaletGuideMaxi, Etat.Came->VitesseGaletGuideMoyenne);
+        LignesVitesseGalet(EtudeImprimee().VitesseGaletGuideMaxi, EtudeImprimee().VitesseGaletGuideMoyenne);
         Titre(648);
-        LignesVitesseGalet(Etat.Came->VitesseGaletSuiveurMaxi, Etat.Came->VitesseGaletSuiveurMoyenne);
+        LignesVitesseGalet(EtudeImprimee().VitesseGaletSuiveurMaxi, EtudeImprimee().VitesseGaletSuiveurMoyenne);
     } else {
-        LignesVitesseGalet(Etat.Came->VitesseGaletMaxi, Etat.Came->VitesseGaletMoyenne);
+        LignesVitesseGalet(EtudeImprimee().VitesseGaletMaxi, EtudeImprimee().VitesseGaletMoyenne);
     }
     Vide(2);
     Titre(470);
     Vide();
     if (ang || lin) {
-        Rayons(Etat.Came->RayonMaxi, Etat.Came->RayonMini);
+        Rayons(EtudeImprimee().RayonMaxi, EtudeImprimee().RayonMini);
     } else if (cyl) {
-        Valeur(Texte(473), 30, 28, QStringLiteral("(mm) : "), Etat.Came->RayonMaxi, QStringLiteral("###.###"));
-        Valeur(Texte(474), 30, 28, QStringLiteral("(mm) : "), Etat.Came->RayonMini, QStringLiteral("###.###"));
+        Valeur(Texte(473), 30, 28, QStringLiteral("(mm) : "), EtudeImprimee().RayonMaxi, QStringLiteral("###.###"));
+        Valeur(Texte(474), 30, 28, QStringLiteral("(mm) : "), EtudeImprimee().RayonMini, QStringLiteral("###.###"));
     } else if (cjg) {
         Titre(647);
-        Rayons(Etat.Came->RayonMaxiGuide, Etat.Came->RayonMiniGuide);
+        Rayons(EtudeImprimee().RayonMaxiGuide, EtudeImprimee().RayonMiniGuide);
         Titre(648);
-        Rayons(Etat.Came->RayonMaxiSuiveuse, Etat.Came->RayonMiniSuiveuse);
+        Rayons(EtudeImprimee().RayonMaxiSuiveuse, EtudeImprimee().RayonMiniSuiveuse);
     }
     if (!cjg)
-        Valeur(Texte(475), 30, 28, QStringLiteral("(mm) : "), Etat.Came->RayonCourbureMini, QStringLiteral("##.##"));
+        Valeur(Texte(475), 30, 28, QStringLiteral("(mm) : "), EtudeImprimee().RayonCourbureMini, QStringLiteral("##.##"));
     if (ang || lin) {
-        Degres(Texte(358), 30, Etat.Came->AnglePressionMaxi * degres - 90, QStringLiteral("##.##"));
+        Degres(Texte(358), 30, EtudeImprimee().AnglePressionMaxi * degres - 90, QStringLiteral("##.##"));
     } else if (cyl || osc) {
-        Degres(Texte(358), 30, Etat.Came->AnglePressionMaxi * degres, QStringLiteral("##.##"));
+        Degres(Texte(358), 30, EtudeImprimee().AnglePressionMaxi * degres, QStringLiteral("##.##"));
     } else if (cjg) {
         // As the conjugate window shows them: from the arm's normal, to three decimals.
         const auto pression = [](double a) { return (a - std::numbers::pi / 2) * 180 / std::numbers::pi; };
         Titre(647);
-        Degres(Texte(358), 30, pression(Etat.Came->AnglePressionMaxiGuide), QStringLiteral("##.###"));
+        Degres(Texte(358), 30, pression(EtudeImprimee().AnglePressionMaxiGuide), QStringLiteral("##.###"));
         Titre(648);
-        Degres(Texte(358), 30, pression(Etat.Came->AnglePressionMaxiSuiveuse), QStringLiteral("##.###"));
+        Degres(Texte(358), 30, pression(EtudeImprimee().AnglePressionMaxiSuiveuse), QStringLiteral("##.###"));
     }
     Vide(2);
     Titre(476);
@@ -113,49 +113,49 @@ void ImprimePointsRemarquables()
     if (!cjg) {
         const int vitesse = ang || lin ? 477 : 480;
         const int acceleration = ang || lin ? 479 : 481;
-        Valeur(Texte(vitesse), 35, 35, QStringLiteral("(m/s) : "), Etat.Came->VitesseMaxi, QStringLiteral("##.##"));
-        Position(Etat.Came->PositionVitesseMaxi);
-        Valeur(Texte(acceleration), 35, 34, QStringLiteral("(m/s²) : "), Etat.Came->AccelerationMaxi,
+        Valeur(Texte(vitesse), 35, 35, QStringLiteral("(m/s) : "), EtudeImprimee().VitesseMaxi, QStringLiteral("##.##"));
+        Position(EtudeImprimee().PositionVitesseMaxi);
+        Valeur(Texte(acceleration), 35, 34, QStringLiteral("(m/s²) : "), EtudeImprimee().AccelerationMaxi,
                QStringLiteral("##.##"));
-        Position(Etat.Came->PositionAccelerationMaxi);
+        Position(EtudeImprimee().PositionAccelerationMaxi);
     }
     Vide();
     if (ang || osc || cjg) {
         // The conjugate window gives its arm's extremes to three decimals: so does its paper.
         const QString m = cjg ? QStringLiteral("##.###") : QStringLiteral("##.##");
-        Valeur(Texte(482), 40, 33, QStringLiteral("(rad/s) : "), Etat.Came->VitesseAngulaireMaxi, m);
-        Position(Etat.Came->PositionVitesseAngulaireMaxi);
-        Valeur(Texte(483), 40, 32, QStringLiteral("(rad/s²) : "), Etat.Came->AccelerationAngulaireMaxi, m);
-        Position(Etat.Came->PositionAccelerationAngulaireMaxi);
+        Valeur(Texte(482), 40, 33, QStringLiteral("(rad/s) : "), EtudeImprimee().VitesseAngulaireMaxi, m);
+        Position(EtudeImprimee().PositionVitesseAngulaireMaxi);
+        Valeur(Texte(483), 40, 32, QStringLiteral("(rad/s²) : "), EtudeImprimee().AccelerationAngulaireMaxi, m);
+        Position(EtudeImprimee().PositionAccelerationAngulaireMaxi);
         Vide();
     }
     // A conjugate pair names the roller that carries the largest force.
-    const QString force = cjg ? Texte(484) + QLatin1Char(' ') + NomGaletForceMaxi(*Etat.Came) : Texte(ang || osc ? 484 : 486);
+    const QString force = cjg ? Texte(484) + QLatin1Char(' ') + NomGaletForceMaxi(EtudeImprimee()) : Texte(ang || osc ? 484 : 486);
     // A pair with no load at a point shows 0 at no cam angle, as its window does.
     const ForceGalet forceMaxi =
-        cjg ? ForceMaxiAffichee(*Etat.Came) : ForceGalet{Etat.Came->ForceMaxi, Etat.Came->PositionForceMaxi, true};
+        cjg ? ForceMaxiAffichee(EtudeImprimee()) : ForceGalet{EtudeImprimee().ForceMaxi, EtudeImprimee().PositionForceMaxi, true};
     Valeur(force, 40, 37, QStringLiteral("(N) : "), forceMaxi.force, QStringLiteral("####.##"));
     if (forceMaxi.porte)
         Position(forceMaxi.angle);
     if (cjg) {
         // The other roller's own largest force, as the window gives it.
-        const int autre = Etat.Came->GaletForceMaxi == 2 ? 1 : 2;
-        const ForceGalet f = ForceMaxiGalet(*Etat.Came, autre);
+        const int autre = EtudeImprimee().GaletForceMaxi == 2 ? 1 : 2;
+        const ForceGalet f = ForceMaxiGalet(EtudeImprimee(), autre);
         Valeur(Texte(484) + (autre == 2 ? QStringLiteral(" G2") : QStringLiteral(" G1")), 40, 37,
                QStringLiteral("(N) : "), f.porte ? f.force : 0.0, QStringLiteral("####.##"));
         if (f.porte && f.force > 0)
             Position(f.angle);
     }
     const ForceGalet coupleMaxi =
-        cjg ? CoupleMaxiAffiche(*Etat.Came) : ForceGalet{Etat.Came->CoupleMaxi, Etat.Came->PositionCoupleMaxi, true};
+        cjg ? CoupleMaxiAffiche(EtudeImprimee()) : ForceGalet{EtudeImprimee().CoupleMaxi, EtudeImprimee().PositionCoupleMaxi, true};
     Valeur(Texte(485), 40, 35, QStringLiteral("(N·m) : "), coupleMaxi.force, QStringLiteral("###.##"));
     if (coupleMaxi.porte)
         Position(coupleMaxi.angle);
     if (cyl) {
         Vide(2);
-        Valeur(Texte(487) + QStringLiteral(" 0.25 s"), 38, 37, QStringLiteral(" (N·m) : "), Etat.Came->CoupleMiseEnVitesse,
+        Valeur(Texte(487) + QStringLiteral(" 0.25 s"), 38, 37, QStringLiteral(" (N·m) : "), EtudeImprimee().CoupleMiseEnVitesse,
                QStringLiteral("###.##"));
-        Degres(Texte(394), 41, Etat.Came->AngleMiseEnVitesse, QStringLiteral("###.##"));
+        Degres(Texte(394), 41, EtudeImprimee().AngleMiseEnVitesse, QStringLiteral("###.##"));
     }
     Printer().EndDoc();
 }

@@ -14,7 +14,7 @@ namespace {
 const PointLoi& PointDeLoi(int i)
 {
     static const PointLoi vide;
-    return i >= 0 && i < static_cast<int>(Etat.Came->PointsLoi.size()) ? Etat.Came->PointsLoi[i] : vide;
+    return i >= 0 && i < static_cast<int>(EtudeImprimee().PointsLoi.size()) ? EtudeImprimee().PointsLoi[i] : vide;
 }
 
 } // namespace
@@ -23,7 +23,7 @@ void ImprimeProfil()
 {
     CommenceImpressionSansTableau();
     Imprimante& P = Printer();
-    const bool angulaire = Etat.Came->TypeCame == QLatin1String("Angulaire");
+    const bool angulaire = EtudeImprimee().TypeCame == QLatin1String("Angulaire");
     EntetePage(Texte(292));
     ImprimeLigneListe(QString());
     ImprimeLigneListe(Blancs(25) + Texte(449));
@@ -40,34 +40,34 @@ void ImprimeProfil()
     const double a = angulaire ? -phi : -std::numbers::pi / 2;
 
     P.DrawWidth(1);
-    const double somme = Etat.Came->RayonGalet + Etat.Came->RayonMaxi + 10;
+    const double somme = EtudeImprimee().RayonGalet + EtudeImprimee().RayonMaxi + 10;
     const double k = somme != 0 ? (160.0 - 2) / somme / 2 : 1;
-    P.Circle(100, 120, k * (1.5 * Etat.Came->RayonGalet + Etat.Came->RayonMaxi), Imprimante::Couleur(1));
+    P.Circle(100, 120, k * (1.5 * EtudeImprimee().RayonGalet + EtudeImprimee().RayonMaxi), Imprimante::Couleur(1));
 
     const double ca = std::cos(a), sa = std::sin(a);
     auto X = [&](double x, double y) { return 100 + k * (x * ca + y * sa); };
     auto Y = [&](double x, double y) { return 120 - k * (-x * sa + y * ca); };
-    const int n = std::min<int>(Etat.Came->NbPoints, static_cast<int>(Etat.Came->PointsProfil.size()) - 1);
+    const int n = std::min<int>(EtudeImprimee().NbPoints, static_cast<int>(EtudeImprimee().PointsProfil.size()) - 1);
     if (n >= 0) {
-        const PointProfil& d = Etat.Came->PointsProfil[0];
+        const PointProfil& d = EtudeImprimee().PointsProfil[0];
         P.CurrentX(X(d.XInterieur, d.YInterieur));
         P.CurrentY(Y(d.XInterieur, d.YInterieur));
         for (int i = 0; i <= n; ++i) {
-            const PointProfil& q = Etat.Came->PointsProfil[i];
+            const PointProfil& q = EtudeImprimee().PointsProfil[i];
             P.LineTo(X(q.XInterieur, q.YInterieur), Y(q.XInterieur, q.YInterieur), Imprimante::Couleur(9));
         }
         P.CurrentX(X(d.XExterieur, d.YExterieur));
         P.CurrentY(Y(d.XExterieur, d.YExterieur));
         for (int i = 0; i <= n; ++i) {
-            const PointProfil& q = Etat.Came->PointsProfil[i];
+            const PointProfil& q = EtudeImprimee().PointsProfil[i];
             P.LineTo(X(q.XExterieur, q.YExterieur), Y(q.XExterieur, q.YExterieur), Imprimante::Couleur(9));
         }
     }
     if (angulaire)
-        P.Circle(100 + k * r0 * std::cos(phi), 120 - k * r0 * std::sin(phi), k * Etat.Came->RayonGalet,
+        P.Circle(100 + k * r0 * std::cos(phi), 120 - k * r0 * std::sin(phi), k * EtudeImprimee().RayonGalet,
                  Imprimante::Couleur(4));
     else
-        P.Circle(100, 120 + k * r0 * std::sin(-std::numbers::pi / 2), k * Etat.Came->RayonGalet, Imprimante::Couleur(4));
+        P.Circle(100, 120 + k * r0 * std::sin(-std::numbers::pi / 2), k * EtudeImprimee().RayonGalet, Imprimante::Couleur(4));
 
     P.Line(100, 115, 100, 125, Imprimante::Couleur(0));
     P.Line(95, 120, 105, 120, Imprimante::Couleur(0));
@@ -86,17 +86,17 @@ void ImprimeProfilDeveloppe()
 
     P.ScaleMode(EchelleImpression::Millimetres);
     P.DrawWidth(4);
-    const int ppd = std::max(1, Etat.Came->PointsParDegre);
+    const int ppd = std::max(1, EtudeImprimee().PointsParDegre);
     const int parTour = 360 * ppd;
-    const int nbPoints = std::max(0, std::min<int>(Etat.Came->NbPoints, static_cast<int>(Etat.Came->PointsLoi.size()) - 1));
+    const int nbPoints = std::max(0, std::min<int>(EtudeImprimee().NbPoints, static_cast<int>(EtudeImprimee().PointsLoi.size()) - 1));
     const int tours = (nbPoints + parTour - 1) / parTour;
-    const double Rg = Etat.Came->RayonGalet;
+    const double Rg = EtudeImprimee().RayonGalet;
     double H = 170;
     if (tours == 1)
-        H = 2 * Rg + Etat.Came->RayonMaxi + 20;
+        H = 2 * Rg + EtudeImprimee().RayonMaxi + 20;
     const double Ex = 170.0 / 360;
     double E = Ex;
-    const double hauteurCame = 2 * Rg + Etat.Came->RayonMaxi;
+    const double hauteurCame = 2 * Rg + EtudeImprimee().RayonMaxi;
     if (hauteurCame != 0 && (H - Rg) / hauteurCame <= Ex)
         E = (H - Rg) / hauteurCame;
     P.Rectangle(10, 60, 10 + 180, 60 + H, Imprimante::Couleur(0));

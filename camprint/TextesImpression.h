@@ -5,7 +5,11 @@
 
 #include <QString>
 
+struct CameEnCalcul;
 struct PointProfil;
+
+// The open study as the printouts read it: printing never writes it.
+const CameEnCalcul& EtudeImprimee();
 
 // n blanks; none for a negative n.
 QString Blancs(int n);

@@ -166,7 +166,7 @@ void AppliqueLoi(const DonneesFichierCame& d)
     Etat.LoiFichier = d.LoiFichier;
 }
 
-// The study a file gives, as a calculation takes it: the open study's law engine and inputs
+// The study a file gives, as a calculation takes it: the open study's inputs
 // with the file's values over them, nothing of the program changed.
 CameEnCalcul EtudeDuFichier(const DonneesFichierCame& d)
 {
@@ -208,7 +208,7 @@ bool SansErreur(const Calcul& calcul, const QString& chemin)
 bool Calcule(CameEnCalcul& c, const QString& chemin)
 {
     std::vector<Avis> dits;
-    if (!SansErreur([&] { dits = CalculeEtude(c); }, chemin))
+    if (!SansErreur([&] { dits = CalculeEtude(c, *Etat.Lois); }, chemin))
         return false;
     if (c.Erreur) {
         MontreAvis(RefusDuFichier(std::move(dits), chemin));
@@ -224,7 +224,7 @@ bool PaireCalculable(const DonneesFichierCame& d, const QString& chemin)
 {
     CameEnCalcul c = EtudeDuFichier(d);
     CalculConjugue issue;
-    if (!SansErreur([&] { issue = CalculeEtudeConjuguee(c); }, chemin))
+    if (!SansErreur([&] { issue = CalculeEtudeConjuguee(c, *Etat.Lois); }, chemin))
         return false;
     if (!issue.Reussi) {
         MontreAvis(RefusDuFichier(std::move(issue.Messages), chemin));

@@ -103,9 +103,9 @@ bool LoiExiste(const QString& nom)
 {
     if (LoiJointe && nom == QLatin1String("Fichier"))
         return true;
-    const int derniere = std::min<int>(Etat.Came->NbLois, static_cast<int>(Etat.Came->TableLois.size()) - 1);
+    const int derniere = std::min<int>(Etat.Lois->NbLois, static_cast<int>(Etat.Lois->TableLois.size()) - 1);
     for (int i = 1; i <= derniere; ++i)
-        if (Etat.Came->TableLois[static_cast<size_t>(i)].NomLoi == nom)
+        if (Etat.Lois->TableLois[static_cast<size_t>(i)].NomLoi == nom)
             return true;
     // A law point file is held apart from the table while one was read.
     return nom == QLatin1String("Fichier") && !Etat.Came->PointsLoiFichier.empty();

@@ -4,7 +4,6 @@
 #include "DessinsGlobiques.h"
 #include "ImpressionGlobique.h"
 #include "TraduitGloboides.h"
-#include "camdesign/calc/EtudeCame.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
@@ -494,7 +493,6 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
         d.AngleIndexage = *r.AngleIndexageFichier;
     Etat.Indexeurs->DonneesIndexeurGlobique = d;
     Etat.Indexeurs->Precontrainte = e.Precontrainte;
-    Etat.Came->Dissymetrie = e.Symetrie;
     Etat.Indexeurs->GaletChoisi.DiametreGalet = e.DiametreGalet;
     Etat.Indexeurs->GaletChoisi.HauteurGalet = e.HauteurGalet;
     Etat.Indexeurs->GaletChoisi.CapaciteB10 = e.CapaciteB10;

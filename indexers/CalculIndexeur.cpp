@@ -1,6 +1,5 @@
 #include "CalculIndexeur.h"
 
-#include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "laws/Lois.h"
@@ -36,7 +35,7 @@ double DemiPas() { return D().AngleEntreGalets * std::numbers::pi / 180 / 2; }
 constexpr int PasLoiFine = 3600;
 
 // The law the engine has prepared, on the fine step: its position and its own slope.
-void RemplitLoiFine(const MoteurLois& m)
+void RemplitLoiFine(const EvaluationLoi& m)
 {
     auto& fine = Etat.Indexeurs->LoiFineCylindrique;
     fine.assign(PasLoiFine + 1, PointCinematique{});
@@ -269,29 +268,23 @@ bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale)
     s.NomLoi = d.NomLoi;
     s.CoefS = d.CoefS;
     s.Duree = d.DureeLoi;
-    // The engine prepares rows of its table: on a copy of the program's.
-    MoteurLois m;
-    m.NbLois = Etat.Came->NbLois;
-    m.TableLois = Etat.Came->TableLois;
+    EvaluationLoi m;
     if (d.NomLoi != QStringLiteral("MS_Spe")) {
-        const bool evaluee = CalculeSegment(m, s);
+        const bool evaluee = CalculeSegment(*Etat.Lois, m, s);
         Etat.Indexeurs->PointsLoiCylindrique = std::move(m.PointsNormalises);
         if (evaluee)
             RemplitLoiFine(m);
         return evaluee;
     }
-    // The special law of the frame: its four zone widths in the law table's working row.
-    if (m.TableLois.empty())
-        m.TableLois.resize(1);
-    DefinitionLoi& travail = m.TableLois[0];
-    travail.CoefA = speciale.a;
-    travail.CoefB = speciale.b;
-    travail.CoefC = speciale.c;
-    travail.CoefD = speciale.d;
-    m.IndiceLoi = 0;
+    // The special law of the frame: its four zone widths, on the catalogue's empty row.
+    m.Loi = Etat.Lois->TableLois.empty() ? DefinitionLoi{} : Etat.Lois->TableLois[0];
+    m.Loi.CoefA = speciale.a;
+    m.Loi.CoefB = speciale.b;
+    m.Loi.CoefC = speciale.c;
+    m.Loi.CoefD = speciale.d;
     m.Dissymetrie = d.CoefS;
     m.ComplementDissymetrie = 1 - d.CoefS;
-    PrepareLoi(m, 0);
+    PrepareLoi(m.Loi);
     const int n = CInt(d.DureeLoi);
     Etat.Indexeurs->PointsLoiCylindrique.assign(static_cast<size_t>(n) + 1, PointCinematique{});
     for (int i = 0; i <= n && i <= d.DureeLoi; ++i)

@@ -50,13 +50,10 @@ std::vector<PointCinematique> ApercuTable(const Largeurs& l, int nb)
     loi.CoefC = l.c;
     loi.CoefD = l.d;
     loi.CoefS = 0.5;
-    // A law engine of its own: the program's law table is not touched.
-    MoteurLois moteur;
-    moteur.TableLois = {loi};
-    PrepareLoi(moteur, 0);
+    PrepareLoi(loi);
     std::vector<PointCinematique> r(static_cast<size_t>(nb) + 1);
     for (int i = 0; i <= nb; ++i)
-        r[static_cast<size_t>(i)] = CalculePointLoi(moteur, static_cast<double>(i) / nb);
+        r[static_cast<size_t>(i)] = CalculePointLoi(loi, static_cast<double>(i) / nb);
     return r;
 }
 

@@ -706,15 +706,15 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
     seg.NomLoi = e.NomLoi;
     seg.Temps = static_cast<double>(l.NbPoints) / l.PointsParDegre / 6 / vitesse;
 
-    const QString nomTable = k < static_cast<int>(s.TableLois.size()) ? s.TableLois[static_cast<size_t>(k)].NomLoi
-                                                                      : QString();
+    const std::vector<DefinitionLoi>& table = s.Lois->TableLois;
+    const QString nomTable = k < static_cast<int>(table.size()) ? table[static_cast<size_t>(k)].NomLoi : QString();
     std::vector<PointCinematique> normalises;
     bool evaluee = true;
     std::vector<Avis> refusMoteur;
     // The coefficients of the law as evaluated, per unit of the span: its peaks.
     double cvLoi = 0, caLoi = 0;
     if (k > 0 && FamilleMSH(nomTable)) {
-        CopieLoiTable(s.TableLois[static_cast<size_t>(k)], e);
+        CopieLoiTable(table[static_cast<size_t>(k)], e);
         CalculeLoiEdition(e, l.NbPoints, normalises);
         // The rise runs over half the span: its own peaks, A (a + b) / pi at the end of its
         // second zone or A e / pi where the deceleration starts, and A, twice and four
@@ -723,17 +723,13 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
         cvLoi = 2 * A * std::max(a + b, std::max(0.0, 2 - (a + b + c))) / std::numbers::pi;
         caLoi = 4 * A;
     } else {
-        // The engine prepares rows of its table: on a copy, so the caller's table is not
-        // changed by a law window.
-        MoteurLois moteur;
-        moteur.NbLois = s.NbLois;
-        moteur.TableLois = s.TableLois;
+        EvaluationLoi moteur;
         ReleveAvis avis;
-        evaluee = CalculeSegment(moteur, seg, true, RepereSegment{0, l.PointsParDegre});
+        evaluee = CalculeSegment(*s.Lois, moteur, seg, true, RepereSegment{0, l.PointsParDegre});
         normalises = std::move(moteur.PointsNormalises);
         refusMoteur = avis.Prend();
         if (evaluee) {
-            const DefinitionLoi& prepare = moteur.TableLois[static_cast<size_t>(moteur.IndiceLoi)];
+            const DefinitionLoi& prepare = moteur.Loi;
             // Each half is fitted into its share C or 1 - C of the span at the same peak
             // speed: the acceleration grows as 0.5 over the shorter share, the speed not.
             cvLoi = prepare.Cv;

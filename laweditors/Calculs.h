@@ -10,6 +10,7 @@
 #include "platform/Textes.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -139,9 +140,8 @@ struct SaisieLoiMouv {
     bool Millimetres = true;
     QString NomChoisi;
     int Indice = 0;
-    // The law table (rows 1..NbLois) and the law the window edits.
-    std::vector<DefinitionLoi> TableLois;
-    int NbLois = 0;
+    // The law catalogue (read, never written) and the law the window edits.
+    std::shared_ptr<const CatalogueLois> Lois = std::make_shared<const CatalogueLois>();
     DefinitionLoi LoiEdition;
 };
 // The law's extremes; the edited law as the calculation left it (share, table widths).

@@ -2,7 +2,6 @@
 
 #include "FenetreLoiDecrite.h"
 #include "TraduitLois.h"
-#include "camdesign/calc/EtudeCame.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
@@ -133,14 +132,14 @@ LoiMouv::LoiMouv() : ModeleFenetreLoi(S("LoiMouv"), S("LoiMouv"), &Etat.CalculMo
         Label9->show();
         IndiceLoiChoisie = 0;
     } else {
-        IndiceLoiChoisie = IndiceLoiNommee(nom, Etat.Came->TableLois, Etat.Came->NbLois);
+        IndiceLoiChoisie = IndiceLoiNommee(nom, Etat.Lois->TableLois, Etat.Lois->NbLois);
         if (FamilleMSH(nom)) {
             Text0->setEnabled(false);
             // The sine-harmonic laws have their own help page.
             setProperty("variante", QStringLiteral("MSH"));
         }
     }
-    LoiEdition = PrepareLoiEdition(nom, IndiceLoiChoisie, Etat.Came->TableLois);
+    LoiEdition = PrepareLoiEdition(nom, IndiceLoiChoisie, Etat.Lois->TableLois);
     Affiche(Label13, LoiEdition.Ca, S("##.####"));
     Affiche(Label12, LoiEdition.Cv, S("##.####"));
     // Written as the program reads it back, whatever the system's decimal separator.
@@ -199,8 +198,7 @@ void LoiMouv::Calculer_Click()
     s.Millimetres = Option1->isChecked();
     s.NomChoisi = Etat.NomLoiChoisie;
     s.Indice = IndiceLoiChoisie;
-    s.TableLois = Etat.Came->TableLois;
-    s.NbLois = Etat.Came->NbLois;
+    s.Lois = Etat.Lois;
     s.LoiEdition = LoiEdition;
     LoiCalculee loi;
     ResultatLoiMouv r;

@@ -6,6 +6,7 @@
 #include "platform/Trigo.h"
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,19 +19,11 @@ QString Message(const QString& texte, const char* secours)
     return texte.isEmpty() ? QString::fromUtf8(secours) : texte;
 }
 
-const DefinitionLoi& LoiCourante(const MoteurLois& m)
-{
-    const double k = m.IndiceLoi;
-    if (!(k >= 0 && k < static_cast<double>(m.TableLois.size())))
-        throw ErreurExecution(Message(Texte(720), "Motion law %1 does not exist.").arg(k));
-    return m.TableLois[static_cast<size_t>(k)];
-}
-
 // A segment that cannot be evaluated: the caller's sequence stops, and the points it may
 // still read are zero rather than those of an earlier law.
-bool RefuseSegment(MoteurLois& m, int lignes, const QString& message, Icone icone, const QString& titre = QString())
+bool RefuseSegment(EvaluationLoi& e, int lignes, const QString& message, Icone icone, const QString& titre = QString())
 {
-    m.PointsNormalises.assign(static_cast<size_t>(lignes), PointCinematique{});
+    e.PointsNormalises.assign(static_cast<size_t>(lignes), PointCinematique{});
     Signale({message, icone, titre});
     return false;
 }
@@ -171,10 +164,10 @@ inline PointCinematique EvalueLoi(const DefinitionLoi& l, double x)
     return ValeurLoi(l, place, s, c);
 }
 
-inline PointCinematique PointDissymetrique(const MoteurLois& m, const DefinitionLoi& l, double x)
+inline PointCinematique PointDissymetrique(const EvaluationLoi& e, const DefinitionLoi& l, double x)
 {
-    const double d = m.Dissymetrie;
-    const double c = m.ComplementDissymetrie;
+    const double d = e.Dissymetrie;
+    const double c = e.ComplementDissymetrie;
     if (d == 0.5)
         return EvalueLoi(l, x);
     PointCinematique p;
@@ -227,71 +220,71 @@ int IntervallesMinimaux(const DefinitionLoi& loi, double d)
     return besoin < 1 ? 1 : besoin > 1e9 ? 1000000000 : static_cast<int>(besoin);
 }
 
-bool CalculeSegment(MoteurLois& m, const SegmentLoi& segment, bool evalue, RepereSegment repere)
+bool CalculeSegment(const CatalogueLois& lois, EvaluationLoi& e, const SegmentLoi& segment, bool evalue, RepereSegment repere)
 {
     const QString nom = segment.NomLoi;
     const double duree = segment.Duree;
     const double d = segment.CoefS;
 
     if (!(duree > 0) || !std::isfinite(duree))
-        return RefuseSegment(m, 1, Texte(69), Icone::Information);
+        return RefuseSegment(e, 1, Texte(69), Icone::Information);
     const int n = CInt(duree);
     if (!(d > 0 && d < 1))
-        return RefuseSegment(m, n + 1, Texte(779), Icone::Aucune, Texte(522));
+        return RefuseSegment(e, n + 1, Texte(779), Icone::Aucune, Texte(522));
 
+    // The special and the rise-and-return laws are built on the catalogue's empty row 0.
+    const auto rangeeVide = [&lois] { return lois.TableLois.empty() ? DefinitionLoi{} : lois.TableLois[0]; };
     const int p0 = nom.indexOf(QStringLiteral("Spe")) + 1;
     if (p0 <= 1) {
-        const int dernier = std::min(m.NbLois, static_cast<int>(m.TableLois.size()) - 1);
+        const int dernier = std::min(lois.NbLois, static_cast<int>(lois.TableLois.size()) - 1);
         int k = 1;
-        while (k <= dernier && m.TableLois[static_cast<size_t>(k)].NomLoi != nom)
+        while (k <= dernier && lois.TableLois[static_cast<size_t>(k)].NomLoi != nom)
             ++k;
         if (k > dernier)
-            return RefuseSegment(m, n + 1, Texte(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Texte(521),
+            return RefuseSegment(e, n + 1, Texte(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Texte(521),
                                  Icone::Critique);
+        const DefinitionLoi& source = lois.TableLois[static_cast<size_t>(k)];
         if (nom.contains(QStringLiteral("MSH"))) {
             // The rise-and-return evaluation needs the table's coefficient of this row:
-            // the rise is built in the working row instead.
-            const DefinitionLoi& source = m.TableLois[static_cast<size_t>(k)];
-            DefinitionLoi& travail = m.TableLois[0];
+            // the rise is built on the empty row instead.
+            DefinitionLoi travail = rangeeVide();
             travail.CoefA = source.CoefA;
             travail.CoefB = source.CoefB;
             travail.CoefC = source.CoefC;
             travail.CoefD = source.CoefD;
-            k = 0;
-        }
-        m.IndiceLoi = k;
+            e.Loi = std::move(travail);
+        } else
+            e.Loi = source;
     } else {
         double c = 0;
         if (!LitParametreSpecial(nom, c))
-            return RefuseSegment(m, n + 1, Texte(416), Icone::Information);
-        if (m.TableLois.empty())
-            m.TableLois.resize(1);
+            return RefuseSegment(e, n + 1, Texte(416), Icone::Information);
         const LargeursLoi w = LargeursSpeciales(c);
-        DefinitionLoi& travail = m.TableLois[0];
+        DefinitionLoi travail = rangeeVide();
         travail.CoefA = w.A;
         travail.CoefB = w.B;
         travail.CoefC = w.C;
         travail.CoefD = w.D;
-        m.IndiceLoi = 0;
+        e.Loi = std::move(travail);
     }
 
-    m.Dissymetrie = d;
-    m.ComplementDissymetrie = 1 - d;
-    m.PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
-    PrepareLoi(m, static_cast<int>(m.IndiceLoi));
+    e.Dissymetrie = d;
+    e.ComplementDissymetrie = 1 - d;
+    e.PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
+    PrepareLoi(e.Loi);
 
     if (!evalue)
         return true;
-    if (const int besoin = IntervallesMinimaux(LoiCourante(m), d); duree < besoin - 1e-9)
-        return RefuseSegment(m, n + 1, MessagePointsInsuffisants(nom, duree, besoin, repere), Icone::Exclamation);
-    const DefinitionLoi& loi = LoiCourante(m);
-    PointCinematique* points = m.PointsNormalises.data();
+    if (const int besoin = IntervallesMinimaux(e.Loi, d); duree < besoin - 1e-9)
+        return RefuseSegment(e, n + 1, MessagePointsInsuffisants(nom, duree, besoin, repere), Icone::Exclamation);
+    const DefinitionLoi& loi = e.Loi;
+    PointCinematique* points = e.PointsNormalises.data();
     // The last row on the law's end exactly, whatever the rounding of the step.
     const double pas = 1 / duree;
     const auto abscisse = [&](int i) { return i == duree ? 1.0 : i * pas; };
-    if (m.Dissymetrie != 0.5) {
+    if (e.Dissymetrie != 0.5) {
         for (int i = 0; i <= duree; ++i)
-            points[i] = PointDissymetrique(m, loi, abscisse(i));
+            points[i] = PointDissymetrique(e, loi, abscisse(i));
         return true;
     }
     // A symmetric law, by blocks of rows: the places first, the sines and cosines of all of
@@ -321,11 +314,15 @@ namespace {
 void PrepareConstantes(DefinitionLoi& l);
 }
 
-void PrepareLoi(MoteurLois& m, int ligne)
+void PrepareLoi(DefinitionLoi& loi) { PrepareConstantes(loi); }
+
+DefinitionLoi LoiPreparee(const CatalogueLois& lois, int ligne)
 {
-    if (ligne < 0 || ligne >= static_cast<int>(m.TableLois.size()))
+    if (ligne < 0 || ligne >= static_cast<int>(lois.TableLois.size()))
         throw ErreurExecution(Message(Texte(720), "Motion law %1 does not exist.").arg(ligne));
-    PrepareConstantes(m.TableLois[static_cast<size_t>(ligne)]);
+    DefinitionLoi loi = lois.TableLois[static_cast<size_t>(ligne)];
+    PrepareConstantes(loi);
+    return loi;
 }
 
 PointCinematique PointLoiLargeurs(double a, double b, double c, double d, double x)
@@ -367,13 +364,10 @@ void PrepareConstantes(DefinitionLoi& l)
 }
 } // namespace
 
-PointCinematique CalculePointDissymetrique(const MoteurLois& m, double x)
-{
-    return PointDissymetrique(m, LoiCourante(m), x);
-}
-PointCinematique CalculePointLoi(const MoteurLois& m, double x) { return EvalueLoi(LoiCourante(m), x); }
-PointCinematique CalculeZone3(const MoteurLois& m, double x) { return Zone3(LoiCourante(m), x); }
-PointCinematique CalculeZone4(const MoteurLois& m, double x) { return Zone4(LoiCourante(m), x); }
+PointCinematique CalculePointDissymetrique(const EvaluationLoi& e, double x) { return PointDissymetrique(e, e.Loi, x); }
+PointCinematique CalculePointLoi(const DefinitionLoi& loi, double x) { return EvalueLoi(loi, x); }
+PointCinematique CalculeZone3(const DefinitionLoi& loi, double x) { return Zone3(loi, x); }
+PointCinematique CalculeZone4(const DefinitionLoi& loi, double x) { return Zone4(loi, x); }
 
 void CalculeLoiEdition(const DefinitionLoi& loi, int nbPoints, std::vector<PointCinematique>& points)
 {
@@ -420,19 +414,18 @@ void CalculeLoiEdition(const DefinitionLoi& loi, int nbPoints, std::vector<Point
     }
 }
 
-bool EvalueLoiTable(const MoteurLois& moteur, int ligne, int n, std::vector<PointCinematique>& points)
+bool EvalueLoiTable(const CatalogueLois& lois, int ligne, int n, std::vector<PointCinematique>& points)
 {
-    if (ligne < 1 || ligne > moteur.NbLois || ligne >= static_cast<int>(moteur.TableLois.size()) || n < 1)
+    if (ligne < 1 || ligne > lois.NbLois || ligne >= static_cast<int>(lois.TableLois.size()) || n < 1)
         return false;
-    // The evaluation prepares rows of the table and the working row: on a copy.
-    MoteurLois m = moteur;
-    const DefinitionLoi& loi = m.TableLois[static_cast<size_t>(ligne)];
+    const DefinitionLoi& loi = lois.TableLois[static_cast<size_t>(ligne)];
     SegmentLoi segment;
     segment.Duree = n;
     segment.NomLoi = loi.NomLoi;
     segment.CoefS = loi.CoefS;
-    if (!CalculeSegment(m, segment) || static_cast<int>(m.PointsNormalises.size()) < n + 1)
+    EvaluationLoi e;
+    if (!CalculeSegment(lois, e, segment) || static_cast<int>(e.PointsNormalises.size()) < n + 1)
         return false;
-    points.assign(m.PointsNormalises.begin(), m.PointsNormalises.begin() + n + 1);
+    points.assign(e.PointsNormalises.begin(), e.PointsNormalises.begin() + n + 1);
     return true;
 }

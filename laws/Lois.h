@@ -1,7 +1,6 @@
-// Motion-law engine: the law table (rows of the table "Lois"), the evaluation of one law segment
-// into its normalised points, and the modified sine-harmonic rise and return.
-// The engine works on a value (MoteurLois) and reads no program state, no database and no
-// window.
+// Motion-law engine: the evaluation of one law segment into its normalised points, on the
+// law catalogue (rows of the table "Lois") read as it is, and the modified sine-harmonic
+// rise and return. The engine reads no program state, no database and no window.
 #pragma once
 
 #include "laws/TypesLois.h"
@@ -10,12 +9,11 @@
 #include <QString>
 #include <vector>
 
-// The law table (rows 1 to NbLois, row 0 the working row the special laws and the
-// rise-and-return laws are built in) and what the last evaluation left.
-struct MoteurLois {
-    int NbLois = 0;
-    std::vector<DefinitionLoi> TableLois;
-    double IndiceLoi = 0;
+// What one evaluation leaves, the evaluating run's own: the law it prepared (a row of the
+// catalogue, or the law built for a special or rise-and-return name), the segment's
+// dissymmetry and its points.
+struct EvaluationLoi {
+    DefinitionLoi Loi;
     double Dissymetrie = 0;
     double ComplementDissymetrie = 0;
     std::vector<PointCinematique> PointsNormalises;
@@ -28,33 +26,38 @@ struct RepereSegment {
     int PointsParDegre = 0;
 };
 
-// Fills m.PointsNormalises, rows 0 to Duree rounded, for one segment. An unknown law name,
+// Fills e.PointsNormalises, rows 0 to Duree rounded, for one segment of a law of `lois`. An unknown law name,
 // a bad special-law parameter, a symmetry coefficient outside 0 < C < 1, a span that is
 // not positive or a moving segment with fewer intervals than its law needs
 // (IntervallesMinimaux) is told to the caller (Signale), leaves the points at zero and
 // returns false. Without `evalue` the segment is checked the same way, but for its count
 // of points, and its points are left at zero: a segment that does not move (a dwell)
 // takes nothing from its law.
-bool CalculeSegment(MoteurLois& m, const SegmentLoi& segment, bool evalue = true, RepereSegment repere = {});
+bool CalculeSegment(const CatalogueLois& lois, EvaluationLoi& e, const SegmentLoi& segment, bool evalue = true,
+                    RepereSegment repere = {});
 // The fewest point intervals a segment of this law (zone widths CoefA to CoefD) needs with
 // symmetry coefficient d: each zone over which the acceleration rises or falls along a
 // sine (zones 1 and 3, on either half, stretched by d and 1 - d) spans at least one
 // interval, so that every rise and fall of the acceleration has a point of its own and the
 // forces and torques taken point by point see the law's shape. Constant zones need none.
 int IntervallesMinimaux(const DefinitionLoi& loi, double d);
-// Working widths, zone constants, Ca and Cv of one row of m.TableLois.
-void PrepareLoi(MoteurLois& m, int ligne);
-// The law of row m.IndiceLoi at x, with the last segment's dissymmetry, or symmetric.
-PointCinematique CalculePointDissymetrique(const MoteurLois& m, double x);
-PointCinematique CalculePointLoi(const MoteurLois& m, double x);
-// One zone formula of row m.IndiceLoi at x.
-PointCinematique CalculeZone3(const MoteurLois& m, double x);
-PointCinematique CalculeZone4(const MoteurLois& m, double x);
-// Row `ligne` of m's table (1 to NbLois) with its own symmetry coefficient over n
-// intervals, as CalculeSegment gives it, into `points` (rows 0 to n); m is left as it was.
+// Working widths, zone constants, Ca and Cv of a law, from its zone widths. A law with no
+// zone widths raises ErreurExecution.
+void PrepareLoi(DefinitionLoi& loi);
+// Row `ligne` of the catalogue so prepared; a row that does not exist raises ErreurExecution.
+DefinitionLoi LoiPreparee(const CatalogueLois& lois, int ligne);
+// The evaluation's law at x, with its segment's dissymmetry.
+PointCinematique CalculePointDissymetrique(const EvaluationLoi& e, double x);
+// A prepared law at x, symmetric.
+PointCinematique CalculePointLoi(const DefinitionLoi& loi, double x);
+// One zone formula of a prepared law at x.
+PointCinematique CalculeZone3(const DefinitionLoi& loi, double x);
+PointCinematique CalculeZone4(const DefinitionLoi& loi, double x);
+// Row `ligne` of the catalogue (1 to NbLois) with its own symmetry coefficient over n
+// intervals, as CalculeSegment gives it, into `points` (rows 0 to n).
 // False, with the points untouched, for a row or a count that does not exist or a law the
 // engine refuses (told as CalculeSegment tells it).
-bool EvalueLoiTable(const MoteurLois& m, int ligne, int n, std::vector<PointCinematique>& points);
+bool EvalueLoiTable(const CatalogueLois& lois, int ligne, int n, std::vector<PointCinematique>& points);
 // The modified sine-harmonic rise and return of `loi` over nbPoints intervals, into
 // `points` (rows 0 to nbPoints).
 void CalculeLoiEdition(const DefinitionLoi& loi, int nbPoints, std::vector<PointCinematique>& points);

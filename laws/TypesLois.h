@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 // One segment of the motion of a cam.
 struct SegmentLoi {
@@ -14,6 +15,8 @@ struct SegmentLoi {
     QString NomLoi;
     double CoefS = 0;         // symmetry coefficient C, 0.5 symmetric
     bool SegmentValide = false;
+
+    bool operator==(const SegmentLoi&) const = default;
 };
 
 // One motion law of the law table.
@@ -30,9 +33,18 @@ struct DefinitionLoi {
     double PiSurA = 0, PiSurC = 0, CSurPi = 0;
 };
 
+// The motion laws of the table "Lois", rows 1 to NbLois (row 0 empty), as loaded: a value
+// every calculation reads and none writes. A law is prepared on a copy of its row.
+struct CatalogueLois {
+    int NbLois = 0;
+    std::vector<DefinitionLoi> TableLois;
+};
+
 // A value with its first two derivatives.
 struct PointCinematique {
     double Position = 0;
     double Vitesse = 0;
     double Acceleration = 0;
+
+    bool operator==(const PointCinematique&) const = default;
 };

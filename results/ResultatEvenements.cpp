@@ -180,7 +180,7 @@ void Resultat::Recalcul_Click()
     std::vector<Avis> avis;
     dansRecalcul = true;
     try {
-        avis = CalculeEtude(c);
+        avis = CalculeEtude(c, *Etat.Lois);
     } catch (...) {
         dansRecalcul = false;
         recharge();

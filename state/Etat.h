@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class Base;
@@ -56,9 +57,12 @@ struct EtatProgramme {
     bool SauvePoints = false, SauveScripts = false;
     bool AnimationEnCours = false;
 
-    // The open cam study: its inputs, its results and the law engine they were computed
-    // with (camdesign/calc/EtudeCame.h), and the segment being entered. The law windows
-    // keep their laws to themselves.
+    // The motion laws of the database (table "Lois"), loaded once and read by every
+    // calculation that evaluates a law; a new load replaces the whole value. Never null.
+    std::shared_ptr<const CatalogueLois> Lois = std::make_shared<const CatalogueLois>();
+
+    // The open cam study: its inputs and its results (camdesign/calc/EtudeCame.h), and the
+    // segment being entered. The law windows keep their laws to themselves.
     Indirect<CameEnCalcul> Came;
     int SegmentCourant = 0;
 

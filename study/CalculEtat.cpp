@@ -6,6 +6,7 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -58,7 +59,6 @@ CameEnCalcul CameDeLEtat()
 {
     CameEnCalcul c;
     static_cast<DonneesEtudeCame&>(c) = *Etat.Came;
-    static_cast<MoteurLois&>(c) = *Etat.Came;
     static_cast<ResultatsCame&>(c) = ExtremesSansPoints(*Etat.Came);
     PourChaqueTableau(c, Reserve, [](auto& tableau, auto& reserve) {
         tableau.swap(reserve);
@@ -72,7 +72,6 @@ void RendALEtat(CameEnCalcul&& c)
 {
     CameEnCalcul& etat = *Etat.Came;
     static_cast<DonneesEtudeCame&>(etat) = std::move(static_cast<DonneesEtudeCame&>(c));
-    static_cast<MoteurLois&>(etat) = std::move(static_cast<MoteurLois&>(c));
     RendResultats(c, etat);
 }
 
@@ -81,10 +80,11 @@ namespace {
 // A whole calculation on a copy of the state's inputs, taken back once it has run: an error
 // in the middle leaves the state's study and results as they were, a study refused before
 // its points were sized the results of the last calculation.
-IssueCalcul CalculeSurCopie(std::vector<Avis> (*calcul)(CameEnCalcul&))
+IssueCalcul CalculeSurCopie(std::vector<Avis> (*calcul)(CameEnCalcul&, const CatalogueLois&))
 {
     CameEnCalcul c = CameDeLEtat();
-    IssueCalcul issue{calcul(c), !c.Erreur};
+    const std::shared_ptr<const CatalogueLois> lois = Etat.Lois;
+    IssueCalcul issue{calcul(c, *lois), !c.Erreur};
     RendALEtat(std::move(c));
     return issue;
 }
@@ -103,7 +103,8 @@ CalculConjugue CalculeCamesConjuguees()
     // Computed on a copy: a run-time error leaves the state's study as it was. What a pair
     // that failed a check computed goes back, for its window shows the cams it has.
     CameEnCalcul c = CameDeLEtat();
-    const CalculConjugue issue = CalculeEtudeConjuguee(c);
+    const std::shared_ptr<const CatalogueLois> lois = Etat.Lois;
+    const CalculConjugue issue = CalculeEtudeConjuguee(c, *lois);
     RendALEtat(std::move(c));
     if (issue.Reussi) {
         Etat.DonneesASauver = true;

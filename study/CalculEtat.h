@@ -8,13 +8,14 @@
 
 #include <vector>
 
-// A copy of the program state's study and its law engine, with the extremes of its
-// results but none of its points (a calculation writes them afresh).
+// A copy of the program state's study, with the extremes of its results but none of its
+// points (a calculation writes them afresh).
 CameEnCalcul CameDeLEtat();
 // A computed study back into the program state: its inputs and what it computed; the point
 // arrays it did not write (a study refused before they were sized) stay as they were.
 void RendALEtat(CameEnCalcul&& c);
-// The same on the program state's study: computed on CameDeLEtat, given back by RendALEtat.
+// The same on the program state's study: computed on CameDeLEtat with the program's law
+// catalogue (Etat.Lois), given back by RendALEtat.
 // What it has to tell, and whether the study computed (false: refused or a check failed).
 struct IssueCalcul {
     std::vector<Avis> Messages;

@@ -26,8 +26,7 @@ void EtudeFichierLoi(const SegmentLoi& segment)
     Etat.Came->NbSegments = 1;
 }
 
-bool PointsSegmentFichier(int iSeg)
+bool PointsSegmentFichier(int iSeg, std::vector<PointCinematique>& points)
 {
-    return PointsSegmentFichier(Etat.Came->PointsLoiFichier, Etat.Came->Segments[static_cast<size_t>(iSeg)].Duree,
-                                Etat.Came->PointsNormalises);
+    return PointsSegmentFichier(Etat.Came->PointsLoiFichier, Etat.Came->Segments[static_cast<size_t>(iSeg)].Duree, points);
 }

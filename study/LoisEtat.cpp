@@ -1,7 +1,6 @@
-// The law table of the program's database, read into the open study's law engine.
+// The law table of the program's database, read into the program's law catalogue.
 #include "LoisEtat.h"
 
-#include "camdesign/calc/EtudeCame.h"
 #include "platform/Base.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
@@ -67,7 +66,8 @@ void ChargeLois()
         throw ErreurExecution(Message(Texte(721), "The database is not open: the motion laws cannot be read."));
     Recordset* rs = Etat.BaseDonnees->OuvreTable(QStringLiteral("Lois"));
     Etat.RecordsetLois = rs;
-    std::vector<DefinitionLoi> table = LitTableLois(rs);
-    Etat.Came->NbLois = static_cast<int>(table.size()) - 1;
-    Etat.Came->TableLois = std::move(table);
+    auto lois = std::make_shared<CatalogueLois>();
+    lois->TableLois = LitTableLois(rs);
+    lois->NbLois = static_cast<int>(lois->TableLois.size()) - 1;
+    Etat.Lois = std::move(lois);
 }

@@ -1,4 +1,4 @@
-// The motion-law table of the program's database, for the law engine of the open study.
+// The motion-law table of the program's database, the catalogue every law evaluation reads.
 #pragma once
 
 #include "laws/Lois.h"
@@ -11,6 +11,6 @@ class Recordset;
 // A missing or empty table, an empty or unreadable value raises ErreurExecution.
 std::vector<DefinitionLoi> LitTableLois(Recordset* rs);
 
-// Loads table "Lois" of Etat.BaseDonnees into Etat.Came->TableLois and keeps the recordset in
-// Etat.RecordsetLois; the state changes only once the whole table has been read.
+// Loads table "Lois" of Etat.BaseDonnees into a new Etat.Lois and keeps the recordset in
+// Etat.RecordsetLois; the catalogue is replaced only once the whole table has been read.
 void ChargeLois();

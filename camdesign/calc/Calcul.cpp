@@ -411,13 +411,16 @@ std::pair<double, double> MaximumBrent(double a, double b, double c, double fa, 
 
 } // namespace
 
-// The calculation's insides: its study, what it told, and what one step leaves for the
-// next. Each step works on `came` only.
+// The calculation's insides: its study, the law catalogue it reads, what it told, and
+// what one step leaves for the next. Each step works on `came` only.
 class CalculCame::Moteur {
 public:
-    explicit Moteur(CameEnCalcul& calcul) : came(&calcul) {}
+    Moteur(CameEnCalcul& calcul, const CatalogueLois& lois) : came(&calcul), lois(lois) {}
 
     CameEnCalcul* const came;
+    const CatalogueLois& lois;
+    // The law of the segment being walked and its normalised points: this run's own.
+    EvaluationLoi evaluation;
     // What the calculation told, in order.
     std::vector<Avis> avis;
     // The points the force steps found where the follower jams, until they are told.
@@ -496,7 +499,7 @@ private:
         double debut = 0, duree = 0;
         int premier = 0, lignes = 0;
         bool fichier = false;
-        MoteurLois loi;
+        EvaluationLoi loi;
     };
     std::vector<SegmentParcouru> parcourus;
     // The motion of a point anywhere on a segment (x from 0 to 1), by the kinematics' formulas.
@@ -541,7 +544,10 @@ private:
     RainureBras RainureOscillanteDe(const PointCinematique& bras) const;
 };
 
-CalculCame::CalculCame(CameEnCalcul& came) : came(came), moteur(std::make_unique<Moteur>(came)) {}
+CalculCame::CalculCame(CameEnCalcul& came, const CatalogueLois& lois)
+    : came(came), moteur(std::make_unique<Moteur>(came, lois))
+{
+}
 CalculCame::~CalculCame() = default;
 
 void CalculCame::Dit(Avis avis) { moteur->Dit(std::move(avis)); }
@@ -596,13 +602,13 @@ bool CalculCame::Moteur::LoiDuSegment(int k, bool immobile)
 {
     const SegmentLoi& segment = came->Segments[static_cast<size_t>(k)];
     if (segment.NomLoi == QLatin1String("Fichier")) {
-        if (!PointsSegmentFichier(came->PointsLoiFichier, segment.Duree, came->PointsNormalises))
+        if (!PointsSegmentFichier(came->PointsLoiFichier, segment.Duree, evaluation.PointsNormalises))
             return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
     } else {
         came->Erreur = false;
         // The law engine tells its refusal as the notices of its caller: this calculation's.
         ReleveAvis loi;
-        const bool evaluee = CalculeSegment(*came, segment, !immobile, RepereSegment{k, came->PointsParDegre});
+        const bool evaluee = CalculeSegment(lois, evaluation, segment, !immobile, RepereSegment{k, came->PointsParDegre});
         for (Avis& a : loi.Prend())
             Dit(std::move(a));
         if (!evaluee) {
@@ -610,7 +616,7 @@ bool CalculCame::Moteur::LoiDuSegment(int k, bool immobile)
             return false;
         }
     }
-    if (came->PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
+    if (evaluation.PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
         return Refuse(Texte(75));
     return true;
 }
@@ -1125,7 +1131,7 @@ public:
     int Lignes() const { return lignes; }
     // A segment that starts on a whole point (spans made whole) needs no rounding.
     int Indice(int i) const { return n == debutEntier ? debutEntier + i : moteur.IndicePoint(n, i); }
-    const PointCinematique& Loi(int i) const { return came->PointsNormalises[static_cast<size_t>(i)]; }
+    const PointCinematique& Loi(int i) const { return moteur.evaluation.PointsNormalises[static_cast<size_t>(i)]; }
     PointLoi& Point(int i) const { return Point(i, Indice(i)); }
     // Row i, already known to be point j.
     PointLoi& Point(int i, int j) const
@@ -1202,7 +1208,7 @@ void CalculCame::Moteur::CinematiqueAngulaire()
         };
         PointProfil* profils = came->PointsProfil.data();
         PointCinematique* angulaires = came->PointsAngulaires.data();
-        const PointCinematique* lois = came->PointsNormalises.data();
+        const PointCinematique* lois = evaluation.PointsNormalises.data();
         const int lignes = parcours.Lignes();
         // The arm's direction at every row of a block, and its cosine and sine in one go.
         for (int debutBloc = 0; debutBloc < lignes; debutBloc += PointsParBloc) {
@@ -2102,13 +2108,9 @@ void CalculCame::Moteur::NoteSegment(int k, double debut, double duree, int prem
     s.lignes = lignes;
     s.fichier = came->Segments[static_cast<size_t>(k)].NomLoi == QLatin1String("Fichier");
     if (!s.fichier) {
-        const double ligne = came->IndiceLoi;
-        if (!(ligne >= 0 && ligne < static_cast<double>(came->TableLois.size())))
-            return;
-        s.loi.TableLois.assign(1, came->TableLois[static_cast<size_t>(ligne)]);
-        s.loi.IndiceLoi = 0;
-        s.loi.Dissymetrie = came->Dissymetrie;
-        s.loi.ComplementDissymetrie = came->ComplementDissymetrie;
+        s.loi.Loi = evaluation.Loi;
+        s.loi.Dissymetrie = evaluation.Dissymetrie;
+        s.loi.ComplementDissymetrie = evaluation.ComplementDissymetrie;
     } else if (came->PointsLoiFichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1) {
         return;
     }
@@ -2662,43 +2664,43 @@ void CalculCame::Moteur::Oscillation()
         SignaleTourOuvert(came->TypeCame);
 }
 
-std::vector<Avis> CalculeEtudeAngulaire(CameEnCalcul& c)
+std::vector<Avis> CalculeEtudeAngulaire(CameEnCalcul& c, const CatalogueLois& lois)
 {
-    CalculCame calcul(c);
+    CalculCame calcul(c, lois);
     calcul.Angulaire();
     return calcul.PrendAvis();
 }
 
-std::vector<Avis> CalculeEtudeLineaire(CameEnCalcul& c)
+std::vector<Avis> CalculeEtudeLineaire(CameEnCalcul& c, const CatalogueLois& lois)
 {
-    CalculCame calcul(c);
+    CalculCame calcul(c, lois);
     calcul.Lineaire();
     return calcul.PrendAvis();
 }
 
-std::vector<Avis> CalculeEtudeCylindrique(CameEnCalcul& c)
+std::vector<Avis> CalculeEtudeCylindrique(CameEnCalcul& c, const CatalogueLois& lois)
 {
-    CalculCame calcul(c);
+    CalculCame calcul(c, lois);
     calcul.Cylindrique();
     return calcul.PrendAvis();
 }
 
-std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& c)
+std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& c, const CatalogueLois& lois)
 {
-    CalculCame calcul(c);
+    CalculCame calcul(c, lois);
     calcul.Oscillation();
     return calcul.PrendAvis();
 }
 
-std::vector<Avis> CalculeEtude(CameEnCalcul& c)
+std::vector<Avis> CalculeEtude(CameEnCalcul& c, const CatalogueLois& lois)
 {
     if (c.TypeCame == QLatin1String("Angulaire"))
-        return CalculeEtudeAngulaire(c);
+        return CalculeEtudeAngulaire(c, lois);
     if (c.TypeCame == QLatin1String("Lineaire"))
-        return CalculeEtudeLineaire(c);
+        return CalculeEtudeLineaire(c, lois);
     if (c.TypeCame == QLatin1String("Cylindrique"))
-        return CalculeEtudeCylindrique(c);
+        return CalculeEtudeCylindrique(c, lois);
     if (c.TypeCame == QLatin1String("Oscillation"))
-        return CalculeEtudeOscillation(c);
+        return CalculeEtudeOscillation(c, lois);
     return {};
 }

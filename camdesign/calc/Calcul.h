@@ -15,15 +15,16 @@
 #include <optional>
 #include <vector>
 
-// Whole calculation of one cam type ("Angulaire", "Lineaire", "Cylindrique", "Oscillation").
+// Whole calculation of one cam type ("Angulaire", "Lineaire", "Cylindrique", "Oscillation"),
+// its segments' laws read from `lois`.
 // Segments 1..NbSegments hold their spans in degrees before and after the call, on every exit.
 // Returns what the calculation has to tell the user (refusal, failed checks), in order.
-std::vector<Avis> CalculeEtudeAngulaire(CameEnCalcul& c);
-std::vector<Avis> CalculeEtudeLineaire(CameEnCalcul& c);
-std::vector<Avis> CalculeEtudeCylindrique(CameEnCalcul& c);
-std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& c);
+std::vector<Avis> CalculeEtudeAngulaire(CameEnCalcul& c, const CatalogueLois& lois);
+std::vector<Avis> CalculeEtudeLineaire(CameEnCalcul& c, const CatalogueLois& lois);
+std::vector<Avis> CalculeEtudeCylindrique(CameEnCalcul& c, const CatalogueLois& lois);
+std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& c, const CatalogueLois& lois);
 // The one of the four its TypeCame names; nothing for another type.
-std::vector<Avis> CalculeEtude(CameEnCalcul& c);
+std::vector<Avis> CalculeEtude(CameEnCalcul& c, const CatalogueLois& lois);
 
 // Checks the study before anything is sized: step, segment count, spans, times, a law
 // point file when a segment uses one, and the values the type divides by
@@ -63,7 +64,8 @@ private:
 // calculation, never outside it. What the steps tell is kept here, in order.
 class CalculCame {
 public:
-    explicit CalculCame(CameEnCalcul& came);
+    // The catalogue is read, never written, and must outlive the calculation.
+    CalculCame(CameEnCalcul& came, const CatalogueLois& lois);
     ~CalculCame();
     CalculCame(const CalculCame&) = delete;
     CalculCame& operator=(const CalculCame&) = delete;

@@ -162,9 +162,9 @@ CalculConjugue CalculeLesDeuxCames(CalculCame& calcul)
 }
 } // namespace
 
-CalculConjugue CalculeEtudeConjuguee(CameEnCalcul& c)
+CalculConjugue CalculeEtudeConjuguee(CameEnCalcul& c, const CatalogueLois& lois)
 {
-    CalculCame calcul(c);
+    CalculCame calcul(c, lois);
     CalculConjugue issue = CalculeLesDeuxCames(calcul);
     // Computed, yet not one turn: told as for a single cam, the spans in degrees again.
     if (issue.Reussi)

@@ -22,11 +22,11 @@ struct CalculConjugue {
 };
 
 // The whole calculation of a study: SegmentsConjugues 1..NbSegments (the law of
-// arm R1, spans in degrees), the mechanism and PointsParDegre. A conjugate study has no
-// external force: ForceExterieureX and ForceExterieureY are set to 0 first. Afterwards
-// Segments holds the follower's law (angles less AngleBrasConjugues), SegmentsConjugues the
-// law as given, both with their spans in degrees.
-CalculConjugue CalculeEtudeConjuguee(CameEnCalcul& c);
+// arm R1, spans in degrees), the mechanism and PointsParDegre, the laws read from `lois`.
+// A conjugate study has no external force: ForceExterieureX and ForceExterieureY are set
+// to 0 first. Afterwards Segments holds the follower's law (angles less
+// AngleBrasConjugues), SegmentsConjugues the law as given, both with their spans in degrees.
+CalculConjugue CalculeEtudeConjuguee(CameEnCalcul& c, const CatalogueLois& lois);
 
 // The results of pass `came` (1 guide, 2 follower) of the calculation's study into the
 // conjugate fields, the guide's forces, then the curvature check of that cam: a profile

@@ -1,6 +1,6 @@
 // A cam study as one value: what a calculation reads (DonneesEtudeCame) and what it leaves
-// (ResultatsCame), with the law engine it evaluates its segments on. The cam engine works
-// on such a value and reads no program state.
+// (ResultatsCame). The cam engine works on such a value and on the law catalogue it is
+// given, and reads no program state.
 #pragma once
 
 #include "camdesign/calc/PointsCame.h"
@@ -41,6 +41,8 @@ struct DonneesEtudeCame {
     double InertieO1 = 0;
     double CoupleO1 = 0;
     std::vector<PointCinematique> PointsLoiFichier;
+
+    bool operator==(const DonneesEtudeCame&) const = default;
 };
 
 // The quantity of a cam parameter (the cam windows and the cam files name their values by
@@ -97,10 +99,14 @@ struct ResultatsCame {
     double RotationProfil = 0;
     double RotationGuide = 0;
     double RotationSuiveuse = 0;
+
+    bool operator==(const ResultatsCame&) const = default;
 };
 
 // A calculation under way: the study (whose spans the calculation holds in points while
-// it runs), its results, the law engine and whether the step that ran last refused.
-struct CameEnCalcul : DonneesEtudeCame, ResultatsCame, MoteurLois {
+// it runs), its results and whether the step that ran last refused.
+struct CameEnCalcul : DonneesEtudeCame, ResultatsCame {
     bool Erreur = false;
+
+    bool operator==(const CameEnCalcul&) const = default;
 };

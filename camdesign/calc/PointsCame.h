@@ -21,6 +21,8 @@ struct PointLoi {
     // Conjugate pair: each roller's contact force (N) and the torque its cam takes (N·m).
     double ForceGuide = 0, ForceSuiveur = 0;
     double CoupleGuide = 0, CoupleSuiveur = 0;
+
+    bool operator==(const PointLoi&) const = default;
 };
 
 // Profile geometry of one computed point (mm, radians).
@@ -51,4 +53,6 @@ struct PointProfil {
     double AnglePolaire = 0;
     // Angle from the roller centre's radius vector to its direction of motion (arm).
     double AngleMouvement = 0;
+
+    bool operator==(const PointProfil&) const = default;
 };

@@ -1,6 +1,5 @@
 #include "Indexeur.h"
 
-#include "camdesign/calc/EtudeCame.h"
 #include "generators/mechanisms/calc/Cinematique.h"
 #include "ModeleMecanisme.h"
 
@@ -334,7 +333,7 @@ QLabel* Indexeur::Label(const QString& nom) const { return findChild<QLabel*>(no
 
 void Indexeur::MontreLoi()
 {
-    if (loiCouples.Points.empty() && !MontreAvisDe([this] { return LoiCouplesDessinee(*Etat.Came, loiCouples); }))
+    if (loiCouples.Points.empty() && !MontreAvisDe([this] { return LoiCouplesDessinee(*Etat.Lois, loiCouples); }))
         return;
     Label(QStringLiteral("Label42"))->setText(loiCouples.NomLoi);
     Label(QStringLiteral("Label22"))->setText(NombreEcran(loiCouples.Ca, QStringLiteral("##.###")));
@@ -702,7 +701,7 @@ void Indexeur::Dessin_Click()
     if (!(arrets > 0) || angle == 0 || vitesse == 0)
         return;
     LoiEntrainement l;
-    if (!MontreAvisDe([&] { return CalculeLoiIndexeur(*Etat.Came, angle, l); }))
+    if (!MontreAvisDe([&] { return CalculeLoiIndexeur(*Etat.Lois, angle, l); }))
         return;
     loi = l;
     Dessin->hide();

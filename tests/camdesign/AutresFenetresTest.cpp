@@ -183,7 +183,7 @@ TEST_F(FenetresCame, DoCylFichierDeLoi)
 {
     const QString chemin = dossier->Fichier(QStringLiteral("Profils/montee.Lmi"));
     EcritFichier(chemin, FichierLoiMontee(721));
-    const auto table = Etat.Came->TableLois.size();
+    const auto table = Etat.Lois->TableLois.size();
     DoCyl* f = DoCylPret(1);
     EXPECT_GE(f->Combo1->findText(T(755)), 0);
 
@@ -197,7 +197,7 @@ TEST_F(FenetresCame, DoCylFichierDeLoi)
     DialoguesScriptes::AjouteFichier(chemin);
     TapePage(f, {"0", "30", "90", "Fichier", "0.5"});
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(Etat.Came->TableLois.size(), table);
+    EXPECT_EQ(Etat.Lois->TableLois.size(), table);
     EXPECT_EQ(Etat.Came->PointsLoiFichier.size(), 721u);
     EXPECT_EQ(f->Text9->text(), QStringLiteral("360"));
     EXPECT_EQ(f->Grille->TextMatrix(1, 3), T(755));

@@ -593,8 +593,8 @@ TEST_F(FenetresCame, DatoCamaFichierDeLoi)
     EcritFichier(chemin, FichierLoiMontee(721));
     const QString court = dossier->Fichier(QStringLiteral("Profils/court.Lmi"));
     EcritFichier(court, FichierLoiMontee(720));
-    const int nbLois = Etat.Came->NbLois;
-    const auto tailleTable = Etat.Came->TableLois.size();
+    const int nbLois = Etat.Lois->NbLois;
+    const auto tailleTable = Etat.Lois->TableLois.size();
 
     DatoCama* f = PagePremiere(1);
     // Cancelled: nothing read, the page is not accepted, no message.
@@ -622,8 +622,8 @@ TEST_F(FenetresCame, DatoCamaFichierDeLoi)
     TapePage(f, {"30", "45", "90", "Fichier", "0.5"});
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(Etat.Came->PointsLoiFichier.size(), 721u);
-    EXPECT_EQ(Etat.Came->NbLois, nbLois); // the law table stays whole
-    EXPECT_EQ(Etat.Came->TableLois.size(), tailleTable);
+    EXPECT_EQ(Etat.Lois->NbLois, nbLois); // the law table stays whole
+    EXPECT_EQ(Etat.Lois->TableLois.size(), tailleTable);
     EXPECT_EQ(Etat.Came->NbSegments, 1);
     EXPECT_EQ(Etat.Came->Segments[1].NomLoi, QStringLiteral("Fichier"));
     EXPECT_DOUBLE_EQ(Etat.Came->Segments[1].Duree, 360);

@@ -5,10 +5,13 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "camprint/ImpressionCames.h"
 #include "laws/Lois.h"
+#include "results/FichiersCameEtudes.h"
 #include "state/Etat.h"
 #include "support/Support.h"
 #include "study/CalculEtat.h"
 #include "study/LoisEtat.h"
+
+#include <map>
 
 namespace {
 
@@ -100,6 +103,56 @@ TEST_F(CamesCalculees, LesTablesDUneCameCalculeeListentChaquePoint)
         for (const PageImprimee& p : d.pages)
             rangees += Rangees(Lignes(p));
         EXPECT_EQ(rangees, 720);
+    }
+}
+
+// Printing reads the open study and writes nothing of it: every printout the print menu
+// gives each cam type leaves the whole study value as its calculation left it. (The
+// conjugate sketch once stored the turns of its two cams there, which the drawing
+// scripts then read.)
+TEST_F(CamesCalculees, ChaqueImpressionLaisseLEtudeTelleQuelle)
+{
+    using Impression = std::pair<const char*, void (*)()>;
+    const std::vector<Impression> disque = {{"profile", ImprimeProfil}, {"motion graph", ImprimeGraphMouvement}};
+    const std::vector<Impression> cylindre = {{"developed profile", ImprimeProfilDeveloppe},
+                                              {"motion graph", ImprimeGraphMouvement}};
+    const std::vector<Impression> communes = {{"remarkable points", ImprimePointsRemarquables},
+                                              {"force graph", ImprimeGraphForces},
+                                              {"force table", ImprimePointsForces}};
+    const std::map<QString, std::vector<Impression>> propres = {
+        {"Angulaire", {{"data", ImprimeDonneesAngulaire}, {"arm graph", ImprimeGraphAngulaire}, {"law table", ImprimePointsLoi}}},
+        {"Lineaire", {{"data", ImprimeDonneesLineaire}, {"law table", ImprimePointsLoi}}},
+        {"Cylindrique", {{"data", ImprimeDonneesCylindrique}, {"law table", ImprimePointsLoi}}},
+        {"Oscillation", {{"data", ImprimeDonneesOscillation}, {"arm graph", ImprimeGraphAngulaire}, {"law table", ImprimePointsLoi}}},
+        {"ConjuguesOscillation",
+         {{"data", ImprimeDonneesConjuguees}, {"sketch", DessinConjuguees}, {"arm graph", ImprimeGraphAngulaire},
+          {"law table", ImprimePointsLoiConjuguees}}}};
+    for (const EtudeCame& e : EtudesCame()) {
+        SCOPED_TRACE(e.type);
+        *Etat.Came = CameEnCalcul{};
+        ChargeEtude(e);
+        const QString type = Etat.Came->TypeCame;
+        const bool reussi = type == "Angulaire"       ? CalculeCameAngulaire().Reussi
+                              : type == "Lineaire"      ? CalculeCameLineaire().Reussi
+                              : type == "Cylindrique"   ? CalculeCameCylindrique().Reussi
+                              : type == "Oscillation"   ? CalculeCameOscillation().Reussi
+                                                        : CalculeCamesConjuguees().Reussi;
+        ASSERT_TRUE(reussi);
+        std::vector<Impression> impressions = propres.at(type);
+        impressions.insert(impressions.end(), communes.begin(), communes.end());
+        if (type == "Angulaire" || type == "Lineaire")
+            impressions.insert(impressions.end(), disque.begin(), disque.end());
+        if (type == "Cylindrique" || type == "Oscillation")
+            impressions.insert(impressions.end(), cylindre.begin(), cylindre.end());
+        const CameEnCalcul calculee = *Etat.Came;
+        const size_t documents = Documents().size();
+        for (const auto& [nom, imprime] : impressions) {
+            SCOPED_TRACE(nom);
+            Etat.LigneImpression = 0;
+            imprime();
+            EXPECT_TRUE(*Etat.Came == calculee);
+        }
+        EXPECT_EQ(Documents().size(), documents + impressions.size());
     }
 }
 

@@ -202,7 +202,10 @@ TEST_F(Dessins, LesPointesDeFlecheSontDeuxTraitsDeDeuxMillimetres)
     EXPECT_NEAR(traits[1].b.y(), 99.48, 0.005);
 }
 
-TEST_F(Dessins, LeCroquisConjugueRetientLaRotationDeChaqueCame)
+// Each cam turned by the direction the calculation stored with point 0, as the window draws
+// it: each roller circle stands where its arm puts it. The study is only read: the turns
+// the drawing scripts take stay those the window stored, printed or not.
+TEST_F(Dessins, LeCroquisConjugueTourneChaqueCameSansToucherLEtude)
 {
     PaireConjugueeSousLePivot();
     Etat.Came->LongueurBrasGuide = 40;
@@ -218,22 +221,39 @@ TEST_F(Dessins, LeCroquisConjugueRetientLaRotationDeChaqueCame)
     // The directions the calculation stores with the point.
     Etat.Came->PointsProfil[0].DirectionGaletGuide = DirectionGalet(0, -100, 40, -90);
     Etat.Came->PointsProfil[0].DirectionGaletSuiveur = DirectionGalet(0, -100, 100, 180);
+    Etat.Came->RotationGuide = 0.25; // left by the window at another study
+    Etat.Came->RotationSuiveuse = -0.5;
+    const CameEnCalcul avant = *Etat.Came;
     DessinConjuguees();
-    EXPECT_NEAR(Etat.Came->RotationGuide, -std::numbers::pi / 2, 1e-12);
-    EXPECT_NEAR(Etat.Came->RotationSuiveuse, -(std::numbers::pi - std::numbers::pi / 4), 1e-12);
+    EXPECT_TRUE(*Etat.Came == avant);
+    EXPECT_EQ(Etat.Came->RotationGuide, 0.25);
+    EXPECT_EQ(Etat.Came->RotationSuiveuse, -0.5);
     ASSERT_EQ(Documents().size(), 1u);
-    const QStringList l = Lignes(Documents()[0].pages[0]);
+    const PageImprimee& page = Documents()[0].pages[0];
+    const QStringList l = Lignes(page);
     EXPECT_TRUE(l.contains(B(25) + "T488 : 0.79")); // (160 - 2) / (80 + 10 + 10) / 2
+    // The rollers: the guide's 60 straight above the centre (page x 100, y 120), the
+    // follower's at (-100, 100), each of radius k (10 - 0.5).
+    const double k = 0.79;
+    const auto galet = Couleur(page, OperationImprimee::Ellipse, 9);
+    ASSERT_EQ(galet.size(), 1u);
+    EXPECT_NEAR(galet[0].a.x(), 100, 1e-9);
+    EXPECT_NEAR(galet[0].a.y(), 120 - k * 60, 1e-9);
+    EXPECT_NEAR(galet[0].b.x(), k * 9.5, 1e-9);
+    const auto suiveur = Couleur(page, OperationImprimee::Ellipse, 4);
+    ASSERT_EQ(suiveur.size(), 1u);
+    EXPECT_NEAR(suiveur[0].a.x(), 100 - k * 100, 1e-9);
+    EXPECT_NEAR(suiveur[0].a.y(), 120 - k * 100, 1e-9);
     // The guide cam's profile is drawn thick, the follower's thin.
-    const auto guide = Couleur(Documents()[0].pages[0], OperationImprimee::Trait, 9);
-    const auto suiveuse = Couleur(Documents()[0].pages[0], OperationImprimee::Trait, 4);
+    const auto guide = Couleur(page, OperationImprimee::Trait, 9);
+    const auto suiveuse = Couleur(page, OperationImprimee::Trait, 4);
     EXPECT_EQ(guide.front().largeur, 4);
     EXPECT_EQ(suiveuse.front().largeur, 1);
 }
 
-// The sketch turns each cam by the direction the calculation stored, as the window does:
-// the drawing scripts written afterwards do not depend on whether it was printed.
-TEST_F(Dessins, LeCroquisConjugueGardeLaRotationDeLaFenetrePourUnGaletEnBasAGauche)
+// The sketch turns each cam by the turn the window gives it (RotationDepart): the rollers,
+// below and left of the centre, are drawn where their arms put them.
+TEST_F(Dessins, LeCroquisConjugueTourneCommeLaFenetrePourUnGaletEnBasAGauche)
 {
     PaireConjugueeSousLePivot();
     Etat.Came->RayonMaxiGuide = Etat.Came->RayonMaxiSuiveuse = 50;
@@ -254,11 +274,21 @@ TEST_F(Dessins, LeCroquisConjugueGardeLaRotationDeLaFenetrePourUnGaletEnBasAGauc
     Etat.Came->PointsLoi[0].RayonSuiveur = std::hypot(20, 40);
     Etat.Came->PointsProfil[0].DirectionGaletGuide = DirectionGalet(0, -100, Etat.Came->LongueurBrasGuide, angles[0]);
     Etat.Came->PointsProfil[0].DirectionGaletSuiveur = DirectionGalet(0, -100, Etat.Came->LongueurBrasSuiveur, angles[1]);
+    EXPECT_NEAR(RotationDepart(*Etat.Came, 1), -std::atan2(-20, -30), 1e-12);
+    EXPECT_NEAR(RotationDepart(*Etat.Came, 2), -std::atan2(-40, 20), 1e-12);
+    const CameEnCalcul avant = *Etat.Came;
     DessinConjuguees();
-    EXPECT_EQ(Etat.Came->RotationGuide, RotationDepart(*Etat.Came, 1));
-    EXPECT_EQ(Etat.Came->RotationSuiveuse, RotationDepart(*Etat.Came, 2));
-    EXPECT_NEAR(Etat.Came->RotationGuide, -std::atan2(-20, -30), 1e-12);
-    EXPECT_NEAR(Etat.Came->RotationSuiveuse, -std::atan2(-40, 20), 1e-12);
+    EXPECT_TRUE(*Etat.Came == avant);
+    ASSERT_EQ(Documents().size(), 1u);
+    const PageImprimee& page = Documents()[0].pages[0];
+    const double k = 158.0 / 70 / 2; // (160 - 2) / (50 + 10 + 10) / 2
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c);
+        const auto galet = Couleur(page, OperationImprimee::Ellipse, c == 0 ? 9 : 4);
+        ASSERT_EQ(galet.size(), 1u);
+        EXPECT_NEAR(galet[0].a.x(), 100 + k * galets[c].x, 1e-9);
+        EXPECT_NEAR(galet[0].a.y(), 120 - k * galets[c].y, 1e-9);
+    }
 }
 
 TEST_F(Dessins, LeProfilDeveloppeDessineUnGaletTousLesDeuxDegresTourApresTour)

@@ -69,7 +69,7 @@ TEST_F(DemarrageProgramme, SansConfigurationToutesLesOptionsSontDecocheesEtLaLan
     EXPECT_FALSE(Texte(82).isEmpty());
     EXPECT_EQ(FichierAide(), dossier->Fichier(QStringLiteral("CamesUk.chm")));
     EXPECT_EQ(Etat.Came->PointsParDegre, 1);
-    EXPECT_GT(Etat.Came->NbLois, 0);
+    EXPECT_GT(Etat.Lois->NbLois, 0);
     EXPECT_EQ(Etat.CheminAppli, dossier->Chemin());
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }

@@ -40,11 +40,13 @@ bool Memes(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Etat.Came->NbLois = 3;
-    Etat.Came->TableLois.resize(4);
-    Etat.Came->TableLois[1].NomLoi = QStringLiteral("MS");
-    Etat.Came->TableLois[2].NomLoi = QStringLiteral("CYC");
-    Etat.Came->TableLois[3].NomLoi = QStringLiteral("MS_Spe");
+    auto lois = std::make_shared<CatalogueLois>();
+    lois->NbLois = 3;
+    lois->TableLois.resize(4);
+    lois->TableLois[1].NomLoi = QStringLiteral("MS");
+    lois->TableLois[2].NomLoi = QStringLiteral("CYC");
+    lois->TableLois[3].NomLoi = QStringLiteral("MS_Spe");
+    Etat.Lois = std::move(lois);
     for (int i = 0; i <= 2000; ++i)
         Etat.Textes << QStringLiteral("T") + QString::number(i) + QStringLiteral(" %1 %2 %3");
     return 0;

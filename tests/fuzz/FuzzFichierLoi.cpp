@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The law of the file spread over a segment of any whole span stays within its points.
     Etat.Came->Segments.assign(2, SegmentLoi{});
     Etat.Came->Segments[1].Duree = 1 + data[0] % 200;
-    Exige(PointsSegmentFichier(1));
-    Exige(Etat.Came->PointsNormalises.size() == static_cast<size_t>(Etat.Came->Segments[1].Duree) + 1);
+    std::vector<PointCinematique> points;
+    Exige(PointsSegmentFichier(1, points));
+    Exige(points.size() == static_cast<size_t>(Etat.Came->Segments[1].Duree) + 1);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
+#include "camdesign/calc/EtudeCame.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
@@ -1149,4 +1150,26 @@ TEST_F(FenetresGlobiques, ExtremesDeLaCameEcranEtPapier)
     for (int k = 0; k < 3; ++k)
         EXPECT_DOUBLE_EQ(Val(jetons[k]), Val(f->Legende(QString::fromLatin1(epaisseurs[k])))) << epaisseurs[k];
     GlobiqueIndexeur::Decharge();
+}
+
+// The indexer's calculation, symmetry coefficient and all, is its own: the open cam study
+// is left as it was, whole.
+TEST_F(FenetresGlobiques, LIndexeurLaisseLEtudeDeCameTelleQuelle)
+{
+    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->PointsParDegre = 2;
+    Etat.Came->NbSegments = 1;
+    Etat.Came->Segments.assign(2, SegmentLoi{});
+    Etat.Came->Segments[1].NomLoi = QStringLiteral("MS");
+    Etat.Came->Segments[1].CoefS = 0.5;
+    Etat.Came->PointsAngulaires.assign(3, PointCinematique{0.25, 0.5, 0.75});
+    const CameEnCalcul avant = *Etat.Came;
+    GlobiqueIndexeur* f = IndexeurPret();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    Tape(f->Text13, "0.4");
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    EXPECT_TRUE(*Etat.Came == avant);
 }

@@ -541,7 +541,7 @@ TEST_F(Calcul, LaLoiDeLIndexeurNeToucheNiLEtudeNiLOscillateur)
         segment.Duree = 120;
         Etat.Came->Segments = {SegmentLoi{}, segment};
         Etat.Came->NbSegments = 1;
-        Etat.Came->PointsNormalises.assign(3, PointCinematique{0.5, 1, 2});
+        Etat.Came->PointsAngulaires.assign(3, PointCinematique{0.5, 1, 2});
         Etat.Came->PointsLoiFichier.assign(721, PointCinematique{0.25, 0, 0});
         Etat.NomFichierLoi = QStringLiteral("etude.Lmi");
         Etat.Indexeurs->PointsFichierOscillateur.assign(722, PointCinematique{0.75, 0, 0});
@@ -551,8 +551,7 @@ TEST_F(Calcul, LaLoiDeLIndexeurNeToucheNiLEtudeNiLOscillateur)
         ASSERT_EQ(Etat.Came->Segments.size(), 2u);
         EXPECT_EQ(Etat.Came->Segments[1].NomLoi, etude.Segments[1].NomLoi);
         EXPECT_EQ(Etat.Came->Segments[1].Duree, etude.Segments[1].Duree);
-        ASSERT_EQ(Etat.Came->PointsNormalises.size(), 3u);
-        EXPECT_EQ(Etat.Came->PointsNormalises[2].Acceleration, 2);
+        EXPECT_TRUE(*Etat.Came == etude);
         ASSERT_EQ(Etat.Came->PointsLoiFichier.size(), 721u);
         EXPECT_EQ(Etat.Came->PointsLoiFichier[700].Position, 0.25);
         EXPECT_EQ(Etat.NomFichierLoi, QStringLiteral("etude.Lmi"));

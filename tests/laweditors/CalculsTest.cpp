@@ -509,10 +509,9 @@ SaisieLoiMouv Saisie(const char* nom, const char* c, const char* angle, const ch
 {
     SaisieLoiMouv s;
     s.NomChoisi = QString::fromLatin1(nom);
-    s.TableLois = Etat.Came->TableLois;
-    s.NbLois = Etat.Came->NbLois;
-    s.Indice = IndiceLoiNommee(s.NomChoisi, s.TableLois, s.NbLois);
-    s.LoiEdition = PrepareLoiEdition(s.NomChoisi, s.Indice, s.TableLois);
+    s.Lois = Etat.Lois;
+    s.Indice = IndiceLoiNommee(s.NomChoisi, s.Lois->TableLois, s.Lois->NbLois);
+    s.LoiEdition = PrepareLoiEdition(s.NomChoisi, s.Indice, s.Lois->TableLois);
     s.Text0 = c;
     s.Text1 = angle;
     s.Text2 = debut;
@@ -554,7 +553,7 @@ TEST_F(LoisTable, VitesseConstantePersonnalisee)
 TEST_F(LoisTable, LoiDeLaTable)
 {
     Ouvre("MS");
-    ASSERT_GT(IndiceLoiNommee("MS", Etat.Came->TableLois, Etat.Came->NbLois), 0);
+    ASSERT_GT(IndiceLoiNommee("MS", Etat.Lois->TableLois, Etat.Lois->NbLois), 0);
     for (bool mm : {true, false}) {
         LoiCalculee loi;
         ResultatLoiMouv r;
@@ -579,12 +578,12 @@ TEST_F(LoisTable, LoiDeLaTable)
 TEST_F(LoisTable, FamilleSinusHarmonique)
 {
     Ouvre("MSHC20");
-    const int k = IndiceLoiNommee("MSHC20", Etat.Came->TableLois, Etat.Came->NbLois);
+    const int k = IndiceLoiNommee("MSHC20", Etat.Lois->TableLois, Etat.Lois->NbLois);
     ASSERT_GT(k, 0);
-    const DefinitionLoi e = PrepareLoiEdition("MSHC20", k, Etat.Came->TableLois);
+    const DefinitionLoi e = PrepareLoiEdition("MSHC20", k, Etat.Lois->TableLois);
     EXPECT_EQ(e.CoefS, 0.5);
-    EXPECT_EQ(e.CoefB, Etat.Came->TableLois[k].CoefC);
-    EXPECT_EQ(e.CoefC, 2 * Etat.Came->TableLois[k].CoefD);
+    EXPECT_EQ(e.CoefB, Etat.Lois->TableLois[k].CoefC);
+    EXPECT_EQ(e.CoefC, 2 * Etat.Lois->TableLois[k].CoefD);
     LoiCalculee loi;
     ResultatLoiMouv r;
     ASSERT_FALSE(CalculeLoiMouv(Saisie("MSHC20", "0.5", "120", "0", "20", "30"), loi, r));
@@ -611,7 +610,7 @@ TEST_F(LoisTable, SinusHarmoniqueALaVitesseDeSaCourse)
     const double pic = std::max_element(loi.Normalises.begin(), loi.Normalises.end(), [](auto& p, auto& q) {
                            return std::fabs(p.Vitesse) < std::fabs(q.Vitesse);
                        })->Vitesse;
-    EXPECT_NEAR(std::fabs(pic), 2 * Etat.Came->TableLois[IndiceLoiNommee("MSH", Etat.Came->TableLois, Etat.Came->NbLois)].Cv,
+    EXPECT_NEAR(std::fabs(pic), 2 * Etat.Lois->TableLois[IndiceLoiNommee("MSH", Etat.Lois->TableLois, Etat.Lois->NbLois)].Cv,
                 2e-3);
 }
 
@@ -619,8 +618,8 @@ TEST_F(LoisTable, VitesseEtAccelerationSontLesDeriveesDeLaPosition)
 {
     // Every law of the table, and a constant-velocity share, in the window's own units.
     QStringList noms;
-    for (int i = 1; i <= Etat.Came->NbLois; ++i)
-        noms << Etat.Came->TableLois[static_cast<size_t>(i)].NomLoi;
+    for (int i = 1; i <= Etat.Lois->NbLois; ++i)
+        noms << Etat.Lois->TableLois[static_cast<size_t>(i)].NomLoi;
     noms << QStringLiteral("MS_Spe");
     ASSERT_GE(noms.size(), 10);
     for (const QString& nom : noms) {
@@ -649,8 +648,8 @@ TEST_F(LoisTable, VitesseEtAccelerationSontLesDeriveesDeLaPosition)
 TEST_F(LoisTable, CoefficientsDeLaLoiCalculee)
 {
     QStringList noms;
-    for (int i = 1; i <= Etat.Came->NbLois; ++i)
-        noms << Etat.Came->TableLois[static_cast<size_t>(i)].NomLoi;
+    for (int i = 1; i <= Etat.Lois->NbLois; ++i)
+        noms << Etat.Lois->TableLois[static_cast<size_t>(i)].NomLoi;
     noms << QStringLiteral("MS_Spe");
     for (const QString& nom : noms) {
         for (const char* c : {"0.5", "0.3", "0.75"}) {
@@ -661,8 +660,8 @@ TEST_F(LoisTable, CoefficientsDeLaLoiCalculee)
             ResultatLoiMouv r;
             ASSERT_FALSE(CalculeLoiMouv(Saisie(n.constData(), c, "120", "10", "60", "100", "40", "10"), loi, r));
             if (nom.startsWith(QLatin1String("MSH"))) {
-                EXPECT_EQ(r.Ca, Etat.Came->TableLois[static_cast<size_t>(
-                                    IndiceLoiNommee(nom, Etat.Came->TableLois, Etat.Came->NbLois))].Ca);
+                EXPECT_EQ(r.Ca, Etat.Lois->TableLois[static_cast<size_t>(
+                                    IndiceLoiNommee(nom, Etat.Lois->TableLois, Etat.Lois->NbLois))].Ca);
                 continue;
             }
             double a = 0, v = 0;

@@ -1252,10 +1252,10 @@ TEST_F(Fenetres, LaLoiDUneFenetreEstLaSienne)
         Etat.Came->NbPoints = 3;
         Etat.Came->PointsParDegre = 4;
         Etat.Came->PointsLoi.assign(4, PointLoi{});
-        Etat.Came->PointsNormalises.assign(4, PointCinematique{});
+        Etat.Came->PointsAngulaires.assign(4, PointCinematique{});
         for (int i = 0; i <= 3; ++i) {
             Etat.Came->PointsLoi[i].PositionLoi = 1000 + i;
-            Etat.Came->PointsNormalises[i].Position = 0.125 * i;
+            Etat.Came->PointsAngulaires[i].Position = 0.125 * i;
         }
         Etat.Came->Segments.assign(2, SegmentLoi{});
         Etat.Came->Segments[0].AngleFin = 11;
@@ -1269,14 +1269,16 @@ TEST_F(Fenetres, LaLoiDUneFenetreEstLaSienne)
         Etat.LoiEdition[1].NomLoi = QStringLiteral("MS");
         Etat.LoiEdition[2].NomLoi = QStringLiteral("MSH");
     };
-    const auto intacte = [] {
+    const auto intacte = [](const CameEnCalcul& posee) {
+        // The whole study, and what these checks name.
+        EXPECT_TRUE(*Etat.Came == posee);
         EXPECT_EQ(Etat.Came->NbPoints, 3);
         EXPECT_EQ(Etat.Came->PointsParDegre, 4);
         ASSERT_EQ(Etat.Came->PointsLoi.size(), 4u);
-        ASSERT_EQ(Etat.Came->PointsNormalises.size(), 4u);
+        ASSERT_EQ(Etat.Came->PointsAngulaires.size(), 4u);
         for (int i = 0; i <= 3; ++i) {
             EXPECT_EQ(Etat.Came->PointsLoi[i].PositionLoi, 1000 + i);
-            EXPECT_EQ(Etat.Came->PointsNormalises[i].Position, 0.125 * i);
+            EXPECT_EQ(Etat.Came->PointsAngulaires[i].Position, 0.125 * i);
         }
         ASSERT_EQ(Etat.Came->Segments.size(), 2u);
         EXPECT_EQ(Etat.Came->Segments[0].AngleFin, 11);
@@ -1331,11 +1333,12 @@ TEST_F(Fenetres, LaLoiDUneFenetreEstLaSienne)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         etude();
+        const CameEnCalcul posee = *Etat.Came;
         ModeleFenetreLoi* f = c.ouvre();
         ASSERT_TRUE(f);
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-        intacte();
+        intacte(posee);
         // Two points per degree, the step the law point file asks for.
         f->Combo1->setCurrentText(QStringLiteral("2"));
         for (const auto& [nom, texte] : c.champs) {
@@ -1350,7 +1353,7 @@ TEST_F(Fenetres, LaLoiDUneFenetreEstLaSienne)
         ASSERT_TRUE(*c.fait) << (DialoguesScriptes::Messages().empty()
                                      ? std::string()
                                      : DialoguesScriptes::Messages().back().texte.toStdString());
-        intacte();
+        intacte(posee);
 
         const LoiCalculee* loi = f->LoiGardee();
         ASSERT_TRUE(loi);
@@ -1371,7 +1374,7 @@ TEST_F(Fenetres, LaLoiDUneFenetreEstLaSienne)
         ASSERT_TRUE(f->Option3->isChecked());
         const QByteArray lmi = Sauve(*c.enregistre, QStringLiteral("loi.Lmi"));
         EXPECT_EQ(lmi, ContenuFichierLoi(loi->Normalises, nb));
-        EXPECT_NE(lmi, ContenuFichierLoi(Etat.Came->PointsNormalises, Etat.Came->NbPoints));
+        EXPECT_NE(lmi, ContenuFichierLoi(Etat.Came->PointsAngulaires, Etat.Came->NbPoints));
 
         // The paper lists every point of the law, in order, from point 0.
         const size_t avant = ImprimanteScriptee::Documents().size();
@@ -1386,7 +1389,7 @@ TEST_F(Fenetres, LaLoiDUneFenetreEstLaSienne)
             if (suivante <= nb && l.trimmed() == LignePoint(*loi, suivante).trimmed())
                 ++suivante;
         EXPECT_EQ(suivante, nb + 1);
-        intacte();
+        intacte(posee);
 
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();
@@ -1681,8 +1684,8 @@ TEST_F(Fenetres, LeMenuMontreLesCoefficientsDeChaqueLoi)
         // The law of the table whose closed-form Cv the menu shows (to its digits) and whose
         // Ca is near the one shown: that Ca must be right to its digits too.
         bool trouvee = false;
-        for (int k = 1; k <= Etat.Came->NbLois && !trouvee; ++k) {
-            const DefinitionLoi& l = Etat.Came->TableLois[static_cast<size_t>(k)];
+        for (int k = 1; k <= Etat.Lois->NbLois && !trouvee; ++k) {
+            const DefinitionLoi& l = Etat.Lois->TableLois[static_cast<size_t>(k)];
             if (l.NomLoi.startsWith(QLatin1String("MSH")) || l.NomLoi == QLatin1String("MS_Spe"))
                 continue;
             const double a = l.CoefA, b = l.CoefB, c = l.CoefC;

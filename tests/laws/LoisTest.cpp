@@ -17,27 +17,36 @@ namespace {
 
 const double PI = std::numbers::pi;
 
-// The law engine of the open study, whose table ChargeLois loads: the tests set its rows
-// and segments and run the engine on it as a value.
-MoteurLois& Moteur() { return *Etat.Came; }
+// The catalogue the tests evaluate on (the database's, as ChargeLois loads it, or rows of
+// their own) and what the last evaluation left: values of the tests' own.
+CatalogueLois& Catalogue()
+{
+    static CatalogueLois c;
+    return c;
+}
+EvaluationLoi& Evaluation()
+{
+    static EvaluationLoi e;
+    return e;
+}
 
-// Segment i of the study on its law engine: false when the engine refuses it.
+// Segment i of the study on the catalogue: false when the engine refuses it.
 bool EvalueSegment(int i)
 {
     const SegmentLoi segment = Etat.Came->Segments[static_cast<size_t>(i)];
-    return CalculeSegment(Moteur(), segment);
+    return CalculeSegment(Catalogue(), Evaluation(), segment);
 }
 
 // The study's edited law (row 0 of LoiEdition) over its NbPoints intervals, into its points.
 void CalculeLoiEditee()
 {
-    CalculeLoiEdition(Etat.LoiEdition[0], Etat.Came->NbPoints, Etat.Came->PointsNormalises);
+    CalculeLoiEdition(Etat.LoiEdition[0], Etat.Came->NbPoints, Evaluation().PointsNormalises);
 }
 
 int Ligne(const QString& nom)
 {
-    for (int k = 1; k <= Etat.Came->NbLois; ++k)
-        if (Etat.Came->TableLois[k].NomLoi == nom)
+    for (int k = 1; k <= Catalogue().NbLois; ++k)
+        if (Catalogue().TableLois[k].NomLoi == nom)
             return k;
     return -1;
 }
@@ -61,15 +70,14 @@ bool MemesValeurs(const DefinitionLoi& a, const DefinitionLoi& b)
 // A law built in a row of its own, outside the database.
 void LoiSeule(double a, double b, double c, double d)
 {
-    Etat.Came->NbLois = 1;
-    Etat.Came->TableLois.assign(2, DefinitionLoi{});
-    Etat.Came->TableLois[1].NomLoi = QStringLiteral("Essai");
-    Etat.Came->TableLois[1].CoefA = a;
-    Etat.Came->TableLois[1].CoefB = b;
-    Etat.Came->TableLois[1].CoefC = c;
-    Etat.Came->TableLois[1].CoefD = d;
-    PrepareLoi(Moteur(), 1);
-    Etat.Came->IndiceLoi = 1;
+    Catalogue().NbLois = 1;
+    Catalogue().TableLois.assign(2, DefinitionLoi{});
+    Catalogue().TableLois[1].NomLoi = QStringLiteral("Essai");
+    Catalogue().TableLois[1].CoefA = a;
+    Catalogue().TableLois[1].CoefB = b;
+    Catalogue().TableLois[1].CoefC = c;
+    Catalogue().TableLois[1].CoefD = d;
+    Evaluation().Loi = LoiPreparee(Catalogue(), 1);
 }
 
 struct Point {
@@ -77,7 +85,7 @@ struct Point {
 };
 Point Evalue(double x)
 {
-    const PointCinematique p = CalculePointLoi(Moteur(), x);
+    const PointCinematique p = CalculePointLoi(Evaluation().Loi, x);
     return {p.Position, p.Vitesse, p.Acceleration};
 }
 Point EnPoint(const PointCinematique& p) { return {p.Position, p.Vitesse, p.Acceleration}; }
@@ -87,7 +95,7 @@ Point EnPoint(const PointCinematique& p) { return {p.Position, p.Vitesse, p.Acce
 void VerifieLoiSymetrique(const QString& quoi)
 {
     SCOPED_TRACE(quoi.toStdString());
-    const DefinitionLoi& l = Etat.Came->TableLois[static_cast<size_t>(Etat.Came->IndiceLoi)];
+    const DefinitionLoi& l = Evaluation().Loi;
     const double wA = l.LargeurA, wB = l.LargeurB, wD = l.LargeurD;
     const double h = 1e-9;
     double largeurMini = 1;
@@ -141,6 +149,8 @@ protected:
         base = dossier.OuvreBase();
         TextesNumerotes();
         ChargeLois();
+        Catalogue() = *Etat.Lois;
+        Evaluation() = EvaluationLoi{};
     }
     DossierProgramme dossier;
     // What the engine told its caller, in order.
@@ -156,13 +166,13 @@ TEST_F(Lois, ChargeTouteLaTableDansLOrdre)
 {
     const QStringList noms = {"CYC", "SHM", "MT", "MTC50", "MS", "MSC15", "MSC20", "MSC25", "MSC33",
                               "MSC50", "MSC66", "MSC80", "MS_Spe", "MSH", "MSHC20", "MSHC33", "MSHC50"};
-    ASSERT_EQ(Etat.Came->NbLois, noms.size());
-    ASSERT_EQ(Etat.Came->TableLois.size(), static_cast<size_t>(Etat.Came->NbLois) + 1);
+    ASSERT_EQ(Catalogue().NbLois, noms.size());
+    ASSERT_EQ(Catalogue().TableLois.size(), static_cast<size_t>(Catalogue().NbLois) + 1);
     EXPECT_EQ(Etat.RecordsetLois, base->OuvreTable("Lois"));
     EXPECT_TRUE(Etat.RecordsetLois->Eof());
-    EXPECT_TRUE(MemesValeurs(Etat.Came->TableLois[0], DefinitionLoi{}));
-    for (int k = 1; k <= Etat.Came->NbLois; ++k) {
-        const DefinitionLoi& l = Etat.Came->TableLois[k];
+    EXPECT_TRUE(MemesValeurs(Catalogue().TableLois[0], DefinitionLoi{}));
+    for (int k = 1; k <= Catalogue().NbLois; ++k) {
+        const DefinitionLoi& l = Catalogue().TableLois[k];
         SCOPED_TRACE(l.NomLoi.toStdString());
         EXPECT_EQ(l.NomLoi, noms[k - 1]);
         EXPECT_NEAR(l.CoefA + l.CoefB + l.CoefC + l.CoefD, 1, 1e-15);
@@ -173,9 +183,10 @@ TEST_F(Lois, ChargeTouteLaTableDansLOrdre)
 
 // The acceleration and velocity coefficients of each law: the textbook values, the
 // chooser's captions, and those the engine computes from the row's widths.
-// The engine on a law value: the same points as on the program state for a table law, a
-// dissymmetric one, a special one and a refused one, and the state left as it was.
-TEST_F(Lois, UnMoteurEnValeurDonneLesPointsDeLEtatSansLeToucher)
+// The engine on the catalogue as a value: the catalogue left as it was, row for row, and
+// two evaluations of the same segment give the same points, whatever the one before left,
+// for a table law, a dissymmetric one, a special one and a refused one.
+TEST_F(Lois, UneEvaluationLaisseLeCatalogueTelQuelEtNeDependQueDeSonSegment)
 {
     struct Cas {
         const char* nom;
@@ -183,34 +194,31 @@ TEST_F(Lois, UnMoteurEnValeurDonneLesPointsDeLEtatSansLeToucher)
         bool evaluee;
     };
     const Cas cas[] = {{"CYC", 360, 0.5, true}, {"MS", 250, 0.3, true}, {"MS_Spe_ 25", 120, 0.5, true},
-                       {"Inconnue", 90, 0.5, false}};
+                       {"MSH", 90, 0.5, true}, {"Inconnue", 90, 0.5, false}};
+    const CatalogueLois& lois = *Etat.Lois;
+    const std::vector<DefinitionLoi> table = lois.TableLois;
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.nom);
         Segment(1, k.nom, k.duree, k.c);
         releve.Prend();
-        MoteurLois moteur;
-        moteur.NbLois = Etat.Came->NbLois;
-        moteur.TableLois = Etat.Came->TableLois;
-        const std::vector<DefinitionLoi> table = Etat.Came->TableLois;
-        const std::vector<PointCinematique> avant = Etat.Came->PointsNormalises;
-        const double indice = Etat.Came->IndiceLoi;
-        EXPECT_EQ(CalculeSegment(moteur, Etat.Came->Segments[1]), k.evaluee);
+        EvaluationLoi neuve;
+        EXPECT_EQ(CalculeSegment(lois, neuve, Etat.Came->Segments[1]), k.evaluee);
         EXPECT_EQ(releve.Prend().size(), k.evaluee ? 0u : 1u);
-        // Nothing of the program's law state moved.
-        EXPECT_EQ(Etat.Came->IndiceLoi, indice);
-        ASSERT_EQ(Etat.Came->PointsNormalises.size(), avant.size());
-        ASSERT_EQ(Etat.Came->TableLois.size(), table.size());
+        ASSERT_EQ(lois.TableLois.size(), table.size());
         for (size_t i = 0; i < table.size(); ++i)
-            EXPECT_TRUE(MemesValeurs(Etat.Came->TableLois[i], table[i])) << i;
+            EXPECT_TRUE(MemesValeurs(lois.TableLois[i], table[i])) << i;
 
-        EXPECT_EQ(EvalueSegment(1), k.evaluee);
-        ASSERT_EQ(moteur.PointsNormalises.size(), Etat.Came->PointsNormalises.size());
-        for (size_t i = 0; i < moteur.PointsNormalises.size(); ++i) {
-            const PointCinematique& a = moteur.PointsNormalises[i];
-            const PointCinematique& b = Etat.Came->PointsNormalises[i];
+        // The same segment after another law was evaluated on the same working values.
+        Segment(2, "MT", 100, 0.4);
+        EvaluationLoi usee;
+        ASSERT_TRUE(CalculeSegment(lois, usee, Etat.Came->Segments[2]));
+        EXPECT_EQ(CalculeSegment(lois, usee, Etat.Came->Segments[1]), k.evaluee);
+        ASSERT_EQ(neuve.PointsNormalises.size(), usee.PointsNormalises.size());
+        for (size_t i = 0; i < neuve.PointsNormalises.size(); ++i) {
+            const PointCinematique& a = neuve.PointsNormalises[i];
+            const PointCinematique& b = usee.PointsNormalises[i];
             ASSERT_TRUE(a.Position == b.Position && a.Vitesse == b.Vitesse && a.Acceleration == b.Acceleration) << i;
         }
-        EXPECT_EQ(moteur.IndiceLoi, Etat.Came->IndiceLoi);
         releve.Prend();
     }
 }
@@ -241,7 +249,7 @@ TEST_F(Lois, CoefficientsDesLoisDeLaTable)
         SCOPED_TRACE(a.nom);
         const int k = Ligne(a.nom);
         ASSERT_GT(k, 0);
-        const double caTable = Etat.Came->TableLois[k].Ca, cvTable = Etat.Came->TableLois[k].Cv;
+        const double caTable = Catalogue().TableLois[k].Ca, cvTable = Catalogue().TableLois[k].Cv;
         EXPECT_NEAR(caTable, a.ca, 1e-5);
         EXPECT_NEAR(cvTable, a.cv, 1e-5);
         if (*a.legendeCa) {
@@ -249,10 +257,9 @@ TEST_F(Lois, CoefficientsDesLoisDeLaTable)
             EXPECT_NEAR(caTable, QString(a.legendeCa).toDouble(), 1.5e-3);
             EXPECT_NEAR(cvTable, QString(a.legendeCv).toDouble(), 1e-3);
         }
-        PrepareLoi(Moteur(), k);
-        EXPECT_NEAR(Etat.Came->TableLois[k].Ca, caTable, 1e-9);
-        EXPECT_NEAR(Etat.Came->TableLois[k].Cv, cvTable, 1e-9);
-        Etat.Came->IndiceLoi = k;
+        Evaluation().Loi = LoiPreparee(Catalogue(), k);
+        EXPECT_NEAR(Evaluation().Loi.Ca, caTable, 1e-9);
+        EXPECT_NEAR(Evaluation().Loi.Cv, cvTable, 1e-9);
         VerifieLoiSymetrique(a.nom);
     }
 }
@@ -265,7 +272,7 @@ TEST_F(Lois, LesLignesMSCSontLaLoiSpecialeASaPart)
                                                     {"MSC80", 80}, {"MS_Spe", 50}};
     for (auto [nom, c] : parts) {
         SCOPED_TRACE(nom);
-        const DefinitionLoi& l = Etat.Came->TableLois[Ligne(nom)];
+        const DefinitionLoi& l = Catalogue().TableLois[Ligne(nom)];
         const LargeursLoi w = LargeursSpeciales(c);
         EXPECT_NEAR(l.CoefA, w.A, 1e-15);
         EXPECT_EQ(l.CoefB, 0);
@@ -294,7 +301,7 @@ TEST_F(Lois, UneTableVideOuIllisibleArreteLeChargement)
     base->Execute("UPDATE \"Lois\" SET \"Cv\" = 'deux' WHERE \"NomLoi\" = 'MT'");
     Etat.RecordsetLois->Relit();
     EXPECT_THROW(ChargeLois(), ErreurExecution);
-    EXPECT_EQ(Etat.Came->NbLois, 17); // what was loaded before stays
+    EXPECT_EQ(Etat.Lois->NbLois, 17); // what was loaded before stays
 
     base->Execute("DELETE FROM \"Lois\"");
     Etat.RecordsetLois->Relit();
@@ -310,11 +317,13 @@ TEST_F(Lois, LaPremiereLigneDUnNomEnDoubleGagne)
     base->Execute("INSERT INTO \"Lois\" VALUES ('MT', 1, 1, 0.5, 0, 0.5, 0, 0.3, 3)");
     Etat.RecordsetLois->Relit();
     ChargeLois();
-    ASSERT_EQ(Etat.Came->NbLois, 18);
+    ASSERT_EQ(Etat.Lois->NbLois, 18);
+    Catalogue() = *Etat.Lois;
     Segment(1, "MT", 100);
     EvalueSegment(1);
-    EXPECT_EQ(Etat.Came->IndiceLoi, Ligne("MT"));
-    EXPECT_EQ(Etat.Came->TableLois[static_cast<int>(Etat.Came->IndiceLoi)].CoefB, 0.5);
+    EXPECT_EQ(Evaluation().Loi.NomLoi, "MT");
+    EXPECT_EQ(Evaluation().Loi.CoefB, 0.5);
+    EXPECT_EQ(Evaluation().Loi.CoefS, Catalogue().TableLois[Ligne("MT")].CoefS);
 }
 
 // ---- Segment evaluation ----
@@ -336,14 +345,15 @@ TEST_F(Lois, LoisAuxLargeursRemarquables)
     for (const Cas& c : cas) {
         LoiSeule(c.a, c.b, c.c, c.d);
         const QString quoi = QString("%1 %2 %3 %4").arg(c.a).arg(c.b).arg(c.c).arg(c.d);
-        EXPECT_NEAR(Etat.Came->TableLois[1].Ca, c.ca, 1e-7) << quoi.toStdString();
-        EXPECT_NEAR(Etat.Came->TableLois[1].Cv, c.cv, 1e-7) << quoi.toStdString();
+        EXPECT_NEAR(Evaluation().Loi.Ca, c.ca, 1e-7) << quoi.toStdString();
+        EXPECT_NEAR(Evaluation().Loi.Cv, c.cv, 1e-7) << quoi.toStdString();
         if (c.c > 0)
             VerifieLoiSymetrique(quoi);
         // Preparing twice changes nothing.
-        const DefinitionLoi avant = Etat.Came->TableLois[1];
-        PrepareLoi(Moteur(), 1);
-        EXPECT_TRUE(MemesValeurs(avant, Etat.Came->TableLois[1]));
+        const DefinitionLoi avant = Evaluation().Loi;
+        DefinitionLoi encore = avant;
+        PrepareLoi(encore);
+        EXPECT_TRUE(MemesValeurs(avant, encore));
     }
 }
 
@@ -351,25 +361,25 @@ TEST_F(Lois, LimiteDeLaZone3EtSonMiroir)
 {
     LoiSeule(0.125, 0.25, 0.125, 0.5); // zone 4 from 0.25 to 0.75
     const Point z3 = Evalue(0.25);
-    EXPECT_EQ(CalculeZone3(Moteur(), 0.25).Position, z3.p);
-    EXPECT_EQ(CalculeZone3(Moteur(), 0.25).Acceleration, z3.a);
+    EXPECT_EQ(CalculeZone3(Evaluation().Loi, 0.25).Position, z3.p);
+    EXPECT_EQ(CalculeZone3(Evaluation().Loi, 0.25).Acceleration, z3.a);
     const Point z4 = Evalue(0.75);
-    EXPECT_EQ(1 - CalculeZone4(Moteur(), 0.25).Position, z4.p);
+    EXPECT_EQ(1 - CalculeZone4(Evaluation().Loi, 0.25).Position, z4.p);
     EXPECT_NEAR(z3.p + z4.p, 1, 1e-12);
     EXPECT_NEAR(z3.v, z4.v, 1e-12);
-    const Point bord = EnPoint(CalculeZone3(Moteur(), 0.25));
-    EXPECT_NEAR(CalculeZone4(Moteur(), 0.25).Position, bord.p, 1e-12);
-    EXPECT_NEAR(CalculeZone4(Moteur(), 0.25).Vitesse, bord.v, 1e-12);
+    const Point bord = EnPoint(CalculeZone3(Evaluation().Loi, 0.25));
+    EXPECT_NEAR(CalculeZone4(Evaluation().Loi, 0.25).Position, bord.p, 1e-12);
+    EXPECT_NEAR(CalculeZone4(Evaluation().Loi, 0.25).Vitesse, bord.v, 1e-12);
 
     // A falling zone of no width, met exactly on a point, gives the limit values.
     LoiSeule(0.25, 0.75, 0, 0);
     Segment(1, "Essai", 100);
     EvalueSegment(1);
-    const PointCinematique& m = Etat.Came->PointsNormalises[50];
+    const PointCinematique& m = Evaluation().PointsNormalises[50];
     EXPECT_NEAR(m.Position, 0.5, 1e-12);
-    EXPECT_NEAR(m.Vitesse, Etat.Came->TableLois[1].Cv, 1e-12);
-    EXPECT_EQ(m.Acceleration, Etat.Came->TableLois[1].Ca);
-    for (const auto& p : Etat.Came->PointsNormalises)
+    EXPECT_NEAR(m.Vitesse, Evaluation().Loi.Cv, 1e-12);
+    EXPECT_EQ(m.Acceleration, Evaluation().Loi.Ca);
+    for (const auto& p : Evaluation().PointsNormalises)
         EXPECT_TRUE(std::isfinite(p.Position) && std::isfinite(p.Vitesse) && std::isfinite(p.Acceleration));
 }
 
@@ -379,7 +389,7 @@ TEST_F(Lois, SegmentSymetriqueEtDissymetrique)
         SCOPED_TRACE(nom);
         Segment(1, nom, 360);
         EXPECT_TRUE(EvalueSegment(1));
-        const std::vector<PointCinematique> symetrique = Etat.Came->PointsNormalises;
+        const std::vector<PointCinematique> symetrique = Evaluation().PointsNormalises;
         ASSERT_EQ(symetrique.size(), 361u);
         const double a0 = symetrique.front().Acceleration;
 
@@ -387,23 +397,23 @@ TEST_F(Lois, SegmentSymetriqueEtDissymetrique)
         Segment(1, nom, 360, std::nextafter(0.5, 1.0));
         EvalueSegment(1);
         for (size_t i = 0; i < symetrique.size(); ++i) {
-            EXPECT_NEAR(Etat.Came->PointsNormalises[i].Position, symetrique[i].Position, 1e-12);
-            EXPECT_NEAR(Etat.Came->PointsNormalises[i].Vitesse, symetrique[i].Vitesse, 1e-12);
-            EXPECT_NEAR(Etat.Came->PointsNormalises[i].Acceleration, symetrique[i].Acceleration, 1e-9);
+            EXPECT_NEAR(Evaluation().PointsNormalises[i].Position, symetrique[i].Position, 1e-12);
+            EXPECT_NEAR(Evaluation().PointsNormalises[i].Vitesse, symetrique[i].Vitesse, 1e-12);
+            EXPECT_NEAR(Evaluation().PointsNormalises[i].Acceleration, symetrique[i].Acceleration, 1e-9);
         }
 
         // 20 intervals: enough for the shorter half's zones of every one of these laws.
         Segment(1, nom, 20, 0.3);
         EXPECT_TRUE(EvalueSegment(1));
-        const double cv = Etat.Came->TableLois[static_cast<int>(Etat.Came->IndiceLoi)].Cv;
-        const auto& p = Etat.Came->PointsNormalises;
+        const double cv = Evaluation().Loi.Cv;
+        const auto& p = Evaluation().PointsNormalises;
         EXPECT_DOUBLE_EQ(p[6].Position, 0.3);
         EXPECT_NEAR(p[6].Vitesse, cv, 1e-12);
         EXPECT_NEAR(p[20].Position, 1, 1e-12);
         EXPECT_NEAR(p[0].Acceleration, a0 / 0.6, 1e-12);
         EXPECT_NEAR(p[20].Acceleration, -a0 / 1.4, 1e-12);
-        EXPECT_EQ(Etat.Came->Dissymetrie, 0.3);
-        EXPECT_EQ(Etat.Came->ComplementDissymetrie, 0.7);
+        EXPECT_EQ(Evaluation().Dissymetrie, 0.3);
+        EXPECT_EQ(Evaluation().ComplementDissymetrie, 0.7);
     }
 }
 
@@ -413,18 +423,18 @@ TEST_F(Lois, LEvaluationRendSonPoint)
 {
     Segment(1, "MS", 100, 0.3);
     EvalueSegment(1);
-    const std::vector<PointCinematique> lignes = Etat.Came->PointsNormalises;
+    const std::vector<PointCinematique> lignes = Evaluation().PointsNormalises;
     ASSERT_EQ(lignes.size(), 101u);
     for (int i = 100; i >= 0; i -= 7) {
-        const PointCinematique p = CalculePointDissymetrique(Moteur(), i / 100.0);
-        const PointCinematique autre = CalculePointDissymetrique(Moteur(), (100 - i) / 100.0);
+        const PointCinematique p = CalculePointDissymetrique(Evaluation(), i / 100.0);
+        const PointCinematique autre = CalculePointDissymetrique(Evaluation(), (100 - i) / 100.0);
         EXPECT_EQ(p.Position, lignes[i].Position) << i;
         EXPECT_EQ(p.Vitesse, lignes[i].Vitesse) << i;
         EXPECT_EQ(p.Acceleration, lignes[i].Acceleration) << i;
         EXPECT_EQ(autre.Position, lignes[100 - i].Position) << i;
         const double h = 1e-6, x = std::clamp(i / 100.0, h, 1 - h);
-        const double derivee = (CalculePointDissymetrique(Moteur(), x + h).Position - CalculePointDissymetrique(Moteur(), x - h).Position) / (2 * h);
-        EXPECT_NEAR(derivee, CalculePointDissymetrique(Moteur(), x).Vitesse, 1e-6) << i;
+        const double derivee = (CalculePointDissymetrique(Evaluation(), x + h).Position - CalculePointDissymetrique(Evaluation(), x - h).Position) / (2 * h);
+        EXPECT_NEAR(derivee, CalculePointDissymetrique(Evaluation(), x).Vitesse, 1e-6) << i;
     }
 }
 
@@ -432,11 +442,11 @@ TEST_F(Lois, LEvaluationRendSonPoint)
 TEST_F(Lois, LesDeuxMoitiesDissymetriquesSeRejoignent)
 {
     LoiSeule(0.25, 0, 0.75, 0);
-    Etat.Came->Dissymetrie = 0.3;
-    Etat.Came->ComplementDissymetrie = 0.7;
+    Evaluation().Dissymetrie = 0.3;
+    Evaluation().ComplementDissymetrie = 0.7;
     const double h = 1e-9;
-    const Point g = EnPoint(CalculePointDissymetrique(Moteur(), 0.3 - h));
-    const Point d = EnPoint(CalculePointDissymetrique(Moteur(), 0.3 + h));
+    const Point g = EnPoint(CalculePointDissymetrique(Evaluation(), 0.3 - h));
+    const Point d = EnPoint(CalculePointDissymetrique(Evaluation(), 0.3 + h));
     EXPECT_NEAR(d.p, g.p, 1e-8);
     EXPECT_NEAR(d.v, g.v, 1e-8);
     EXPECT_NEAR(d.a, g.a, 1e-6);
@@ -453,13 +463,13 @@ TEST_F(Lois, ArrondiDeLaDuree)
         SCOPED_TRACE(c.duree);
         Segment(1, "CYC", c.duree);
         EvalueSegment(1);
-        ASSERT_EQ(Etat.Came->PointsNormalises.size(), c.lignes);
+        ASSERT_EQ(Evaluation().PointsNormalises.size(), c.lignes);
         for (int i = 1; i <= c.dernierEvalue; ++i)
-            EXPECT_GT(Etat.Came->PointsNormalises[i].Position, 0);
-        EXPECT_EQ(Etat.Came->PointsNormalises[c.dernierEvalue].Position, CalculePointLoi(Moteur(), c.dernierEvalue / c.duree).Position);
+            EXPECT_GT(Evaluation().PointsNormalises[i].Position, 0);
+        EXPECT_EQ(Evaluation().PointsNormalises[c.dernierEvalue].Position, CalculePointLoi(Evaluation().Loi, c.dernierEvalue / c.duree).Position);
         for (size_t i = c.dernierEvalue + 1; i < c.lignes; ++i) {
-            EXPECT_EQ(Etat.Came->PointsNormalises[i].Position, 0);
-            EXPECT_EQ(Etat.Came->PointsNormalises[i].Vitesse, 0);
+            EXPECT_EQ(Evaluation().PointsNormalises[i].Position, 0);
+            EXPECT_EQ(Evaluation().PointsNormalises[i].Vitesse, 0);
         }
     }
 }
@@ -470,30 +480,29 @@ TEST_F(Lois, LoiSpecialeLueApresSpe)
         const char* nom;
         double c;
     };
-    const std::vector<DefinitionLoi> table = Etat.Came->TableLois;
+    const std::vector<DefinitionLoi> table = Catalogue().TableLois;
     for (const Cas& c : {Cas{"MS_Spe_ 25", 25}, Cas{"MS_Spe_25", 25}, Cas{"MS_Spe_12.5", 12.5},
                          Cas{"MS_Spe_5", 5}, Cas{"MS_Spe_ 99.5", 99.5}, Cas{"XSpe_ 50", 50}}) {
         SCOPED_TRACE(c.nom);
         // 99.5 % at constant velocity leaves zones of 1/1600 of the span: 1600 intervals.
         Segment(2, c.nom, 1600);
         EXPECT_TRUE(EvalueSegment(2));
-        EXPECT_EQ(Etat.Came->IndiceLoi, 0);
-        const DefinitionLoi& l = Etat.Came->TableLois[0];
+        const DefinitionLoi& l = Evaluation().Loi;
         const LargeursLoi w = LargeursSpeciales(c.c);
         EXPECT_TRUE(l.NomLoi.isEmpty());
         EXPECT_EQ(l.CoefA, w.A);
         EXPECT_EQ(l.CoefB, 0);
         EXPECT_EQ(l.CoefC, w.C);
         EXPECT_EQ(l.CoefD, w.D);
-        EXPECT_NEAR(Etat.Came->PointsNormalises.back().Position, 1, 1e-12);
+        EXPECT_NEAR(Evaluation().PointsNormalises.back().Position, 1, 1e-12);
         VerifieLoiSymetrique(c.nom);
-        for (int k = 1; k <= Etat.Came->NbLois; ++k)
-            EXPECT_TRUE(MemesValeurs(table[k], Etat.Came->TableLois[k]));
+        for (int k = 1; k <= Catalogue().NbLois; ++k)
+            EXPECT_TRUE(MemesValeurs(table[k], Catalogue().TableLois[k]));
     }
     Segment(2, "MS_Spe_ 25", 720);
     EvalueSegment(2);
-    EXPECT_NEAR(Etat.Came->TableLois[0].Ca, 6.1943056, 1e-7);
-    EXPECT_NEAR(Etat.Came->TableLois[0].Cv, 1.4787815, 1e-7);
+    EXPECT_NEAR(Evaluation().Loi.Ca, 6.1943056, 1e-7);
+    EXPECT_NEAR(Evaluation().Loi.Cv, 1.4787815, 1e-7);
     EXPECT_TRUE(releve.Liste().empty());
 }
 
@@ -503,38 +512,42 @@ TEST_F(Lois, UneLoiSpecialeEntreDeuxSegmentsNeChangeRien)
     Segment(2, "MS_Spe_ 70", 150);
     Segment(3, "MSC25", 200, 0.4);
     EvalueSegment(1);
-    const auto premier = Etat.Came->PointsNormalises;
+    const auto premier = Evaluation().PointsNormalises;
     EvalueSegment(2);
     EvalueSegment(3);
-    ASSERT_EQ(Etat.Came->PointsNormalises.size(), premier.size());
+    ASSERT_EQ(Evaluation().PointsNormalises.size(), premier.size());
     for (size_t i = 0; i < premier.size(); ++i) {
-        EXPECT_EQ(Etat.Came->PointsNormalises[i].Position, premier[i].Position);
-        EXPECT_EQ(Etat.Came->PointsNormalises[i].Acceleration, premier[i].Acceleration);
+        EXPECT_EQ(Evaluation().PointsNormalises[i].Position, premier[i].Position);
+        EXPECT_EQ(Evaluation().PointsNormalises[i].Acceleration, premier[i].Acceleration);
     }
 }
 
-TEST_F(Lois, LesCoefficientsCalculesRemplacentCeuxDeLaTableSaufLesLargeurs)
+// The evaluation computes its law's coefficients from the widths; the catalogue keeps
+// what the table holds, however many segments are evaluated on it.
+TEST_F(Lois, LesCoefficientsCalculesSontCeuxDeLEvaluationLaTableResteTelleQuelle)
 {
-    const std::vector<DefinitionLoi> table = Etat.Came->TableLois;
     base->Execute("UPDATE \"Lois\" SET \"Ca\" = 99, \"Cv\" = 98 WHERE \"NomLoi\" = 'MT'");
     Etat.RecordsetLois->Relit();
     ChargeLois();
+    Catalogue() = *Etat.Lois;
+    const std::vector<DefinitionLoi> table = Etat.Lois->TableLois;
     const int mt = Ligne("MT");
-    EXPECT_EQ(Etat.Came->TableLois[mt].Ca, 99);
+    EXPECT_EQ(Etat.Lois->TableLois[mt].Ca, 99);
     for (int fois = 0; fois < 3; ++fois)
         for (const char* nom : {"MT", "CYC", "MS_Spe_ 40", "SHM"}) {
             Segment(1, nom, 90, 0.45);
-            EvalueSegment(1);
+            EvaluationLoi e;
+            ASSERT_TRUE(CalculeSegment(*Etat.Lois, e, Etat.Came->Segments[1]));
+            if (QLatin1String(nom) == QLatin1String("MT")) {
+                EXPECT_NEAR(e.Loi.Ca, 4.8881238, 1e-7);
+                EXPECT_NEAR(e.Loi.Cv, 2, 1e-12);
+                EXPECT_EQ(e.Loi.CoefB, table[mt].CoefB);
+            }
         }
-    EXPECT_NEAR(Etat.Came->TableLois[mt].Ca, 4.8881238, 1e-7);
-    EXPECT_NEAR(Etat.Came->TableLois[mt].Cv, 2, 1e-12);
-    for (int k = 1; k <= Etat.Came->NbLois; ++k) {
-        EXPECT_EQ(Etat.Came->TableLois[k].CoefA, table[k].CoefA);
-        EXPECT_EQ(Etat.Came->TableLois[k].CoefB, table[k].CoefB);
-        EXPECT_EQ(Etat.Came->TableLois[k].CoefC, table[k].CoefC);
-        EXPECT_EQ(Etat.Came->TableLois[k].CoefD, table[k].CoefD);
-        EXPECT_EQ(Etat.Came->TableLois[k].CoefS, table[k].CoefS);
-    }
+    EXPECT_EQ(Etat.Lois->TableLois[mt].Ca, 99);
+    EXPECT_EQ(Etat.Lois->TableLois[mt].Cv, 98);
+    for (int k = 0; k <= Etat.Lois->NbLois; ++k)
+        EXPECT_TRUE(MemesValeurs(Etat.Lois->TableLois[k], table[k])) << k;
 }
 
 // ---- Refusals ----
@@ -544,15 +557,15 @@ TEST_F(Lois, NomInconnuRefuseSansLireAuDelaDeLaTable)
     for (const char* nom : {"cyc", "CYC ", "Fichier", "Sinus", "Spe_ 50", ""}) {
         SCOPED_TRACE(nom);
         releve.Prend();
-        Etat.Came->PointsNormalises.assign(5, PointCinematique{1, 1, 1});
+        Evaluation().PointsNormalises.assign(5, PointCinematique{1, 1, 1});
         Segment(1, nom, 90);
         EXPECT_FALSE(EvalueSegment(1));
         ASSERT_EQ(releve.Liste().size(), 1u);
         const auto& m = releve.Liste().front();
         EXPECT_EQ(m.texte, Texte(103) + " ' " + nom + " ' " + Texte(521));
         EXPECT_EQ(m.icone, Icone::Critique);
-        ASSERT_EQ(Etat.Came->PointsNormalises.size(), 91u);
-        for (const auto& p : Etat.Came->PointsNormalises)
+        ASSERT_EQ(Evaluation().PointsNormalises.size(), 91u);
+        for (const auto& p : Evaluation().PointsNormalises)
             EXPECT_TRUE(p.Position == 0 && p.Vitesse == 0 && p.Acceleration == 0);
     }
     // Each segment tells its own outcome: a refusal before does not make the next law,
@@ -563,15 +576,15 @@ TEST_F(Lois, NomInconnuRefuseSansLireAuDelaDeLaTable)
     EXPECT_FALSE(EvalueSegment(1));
     Segment(1, "MS_Spe_ 25", 90);
     EXPECT_TRUE(EvalueSegment(1));
-    EXPECT_EQ(Etat.Came->PointsNormalises.size(), 91u);
+    EXPECT_EQ(Evaluation().PointsNormalises.size(), 91u);
 }
 
 TEST_F(Lois, ParametreSpecialHorsDesBornesRefuse)
 {
-    const std::vector<DefinitionLoi> table = Etat.Came->TableLois;
+    const std::vector<DefinitionLoi> table = Catalogue().TableLois;
     Segment(1, "MS_Spe_ 25", 90);
     EvalueSegment(1);
-    const DefinitionLoi ligne0 = Etat.Came->TableLois[0];
+    const DefinitionLoi ligne0 = Catalogue().TableLois[0];
     for (const char* nom : {"MS_Spe_ 0", "MS_Spe_ 100", "MS_Spe_150", "MS_Spe_-5", "MS_Spe", "MS_Spe_", "MS_Spe_abc"}) {
         SCOPED_TRACE(nom);
         releve.Prend();
@@ -579,11 +592,11 @@ TEST_F(Lois, ParametreSpecialHorsDesBornesRefuse)
         EXPECT_FALSE(EvalueSegment(1));
         ASSERT_EQ(releve.Liste().size(), 1u);
         EXPECT_EQ(releve.Liste().front().texte, Texte(416));
-        ASSERT_EQ(Etat.Came->PointsNormalises.size(), 91u);
-        EXPECT_EQ(Etat.Came->PointsNormalises[90].Position, 0);
-        EXPECT_TRUE(MemesValeurs(Etat.Came->TableLois[0], ligne0));
-        for (int k = 1; k <= Etat.Came->NbLois; ++k)
-            EXPECT_TRUE(MemesValeurs(table[k], Etat.Came->TableLois[k]));
+        ASSERT_EQ(Evaluation().PointsNormalises.size(), 91u);
+        EXPECT_EQ(Evaluation().PointsNormalises[90].Position, 0);
+        EXPECT_TRUE(MemesValeurs(Catalogue().TableLois[0], ligne0));
+        for (int k = 1; k <= Catalogue().NbLois; ++k)
+            EXPECT_TRUE(MemesValeurs(table[k], Catalogue().TableLois[k]));
     }
     double c = 0;
     EXPECT_TRUE(LitParametreSpecial("MS_Spe_ 0.5", c));
@@ -600,7 +613,7 @@ TEST_F(Lois, CoefficientDeSymetrieEtDureeRefuses)
         ASSERT_EQ(releve.Liste().size(), 1u);
         EXPECT_EQ(releve.Liste().front().titre, Texte(522));
         EXPECT_TRUE(releve.Liste().front().texte == Texte(779));
-        EXPECT_EQ(Etat.Came->PointsNormalises.size(), 41u);
+        EXPECT_EQ(Evaluation().PointsNormalises.size(), 41u);
     }
     for (double duree : {0.0, -30.0}) {
         SCOPED_TRACE(duree);
@@ -609,7 +622,7 @@ TEST_F(Lois, CoefficientDeSymetrieEtDureeRefuses)
         EXPECT_FALSE(EvalueSegment(1));
         ASSERT_EQ(releve.Liste().size(), 1u);
         EXPECT_EQ(releve.Liste().front().texte, Texte(69));
-        for (const auto& p : Etat.Came->PointsNormalises)
+        for (const auto& p : Evaluation().PointsNormalises)
             EXPECT_EQ(p.Position, 0);
     }
     Segment(1, "MS", 40000); // more points than a 16-bit count holds
@@ -619,15 +632,13 @@ TEST_F(Lois, CoefficientDeSymetrieEtDureeRefuses)
 // A row with no widths (a law point file's row) has no rise to evaluate.
 TEST_F(Lois, UneLigneSansLargeursNEstPasEvaluee)
 {
-    Etat.Came->NbLois = 1;
-    Etat.Came->TableLois.assign(2, DefinitionLoi{});
-    Etat.Came->TableLois[1].NomLoi = "Fichier";
+    Catalogue().NbLois = 1;
+    Catalogue().TableLois.assign(2, DefinitionLoi{});
+    Catalogue().TableLois[1].NomLoi = "Fichier";
     Segment(1, "Fichier", 90);
     EXPECT_THROW(EvalueSegment(1), ErreurExecution);
-    EXPECT_THROW(PrepareLoi(Moteur(), 1), ErreurExecution);
-    EXPECT_THROW(PrepareLoi(Moteur(), 2), ErreurExecution);
-    Etat.Came->IndiceLoi = 2;
-    EXPECT_THROW(CalculePointLoi(Moteur(), 0.5), ErreurExecution);
+    EXPECT_THROW(LoiPreparee(Catalogue(), 1), ErreurExecution);
+    EXPECT_THROW(LoiPreparee(Catalogue(), 2), ErreurExecution);
 }
 
 // ---- Modified sine-harmonic rise and return ----
@@ -646,7 +657,7 @@ void LoiEdition(double a, double b, double c, double ca, int nbPoints)
 // As the standard-law window prepares a row of the table.
 void LoiEditionDeLaTable(int k, int nbPoints)
 {
-    const DefinitionLoi& l = Etat.Came->TableLois[k];
+    const DefinitionLoi& l = Catalogue().TableLois[k];
     LoiEdition(l.CoefA, l.CoefC, 2 * l.CoefD, l.Ca, nbPoints);
 }
 } // namespace
@@ -654,15 +665,13 @@ void LoiEditionDeLaTable(int k, int nbPoints)
 TEST_F(Lois, MonteeEtRetourSinusHarmonique)
 {
     LoiEdition(0.25, 0.75, 0, 5.2145661, 8);
-    Etat.Came->IndiceLoi = 3;
     CalculeLoiEditee();
-    EXPECT_EQ(Etat.Came->IndiceLoi, 3);
     const double attendus[5][3] = {{0, 0, 0},
                                    {0.110535, 1.037405, 4.515947},
                                    {0.471654, 1.659848, 0},
                                    {0.845251, 1.173690, -3.687255},
                                    {1, 0, -5.214566}};
-    const auto& p = Etat.Came->PointsNormalises;
+    const auto& p = Evaluation().PointsNormalises;
     ASSERT_EQ(p.size(), 9u);
     for (int i = 0; i <= 4; ++i) {
         SCOPED_TRACE(i);
@@ -707,12 +716,12 @@ TEST_F(Lois, LesLignesMSHSontContinues)
         SCOPED_TRACE(nom);
         const int k = Ligne(nom);
         ASSERT_GT(k, 0);
-        const DefinitionLoi& l = Etat.Came->TableLois[k];
+        const DefinitionLoi& l = Catalogue().TableLois[k];
         EXPECT_EQ(l.CoefB, 0);
         const int n = 7200;
         LoiEditionDeLaTable(k, n);
         CalculeLoiEditee();
-        const auto& p = Etat.Came->PointsNormalises;
+        const auto& p = Evaluation().PointsNormalises;
         const double h = 2.0 / n; // step of the rise's abscissa
         double vMax = 0, aMax = 0;
         for (int i = 1; i <= n / 2; ++i) {
@@ -743,18 +752,19 @@ TEST_F(Lois, LesLignesMSHSontContinues)
 TEST_F(Lois, UnSegmentMSHGardeLeCoefficientDeLaTable)
 {
     const int k = Ligne("MSH");
-    const DefinitionLoi avant = Etat.Came->TableLois[k];
+    const DefinitionLoi avant = Catalogue().TableLois[k];
     Segment(1, "MSH", 360);
     EXPECT_TRUE(EvalueSegment(1));
-    EXPECT_EQ(Etat.Came->IndiceLoi, 0);
-    EXPECT_NEAR(Etat.Came->TableLois[0].Ca, 5.5279571, 1e-7);
-    EXPECT_NEAR(Etat.Came->PointsNormalises.back().Position, 1, 1e-12);
-    EXPECT_TRUE(MemesValeurs(avant, Etat.Came->TableLois[k]));
+    // Built on the empty row: the law has no name of its own.
+    EXPECT_TRUE(Evaluation().Loi.NomLoi.isEmpty());
+    EXPECT_NEAR(Evaluation().Loi.Ca, 5.5279571, 1e-7);
+    EXPECT_NEAR(Evaluation().PointsNormalises.back().Position, 1, 1e-12);
+    EXPECT_TRUE(MemesValeurs(avant, Catalogue().TableLois[k]));
 
     LoiEditionDeLaTable(k, 8);
     CalculeLoiEditee();
-    EXPECT_NEAR(Etat.Came->PointsNormalises[1].Position, 0.110535, 1e-6);
-    EXPECT_NEAR(Etat.Came->PointsNormalises[4].Acceleration, -5.214566, 1e-6);
+    EXPECT_NEAR(Evaluation().PointsNormalises[1].Position, 0.110535, 1e-6);
+    EXPECT_NEAR(Evaluation().PointsNormalises[4].Acceleration, -5.214566, 1e-6);
 }
 
 // ---- A segment too short for its points ----
@@ -789,7 +799,7 @@ TEST_F(Lois, UnSegmentTropCourtPourSaLoiEstRefuseEnNommantLeMinimum)
         Segment(1, c.nom, c.minimum, c.d);
         EXPECT_TRUE(EvalueSegment(1));
         EXPECT_TRUE(releve.Liste().empty());
-        EXPECT_NEAR(Etat.Came->PointsNormalises.back().Position, 1, 1e-12);
+        EXPECT_NEAR(Evaluation().PointsNormalises.back().Position, 1, 1e-12);
         // One interval fewer: refused, the law and the fewest intervals named, the points zero.
         Segment(1, c.nom, c.minimum - 1, c.d);
         EXPECT_FALSE(EvalueSegment(1));
@@ -797,20 +807,20 @@ TEST_F(Lois, UnSegmentTropCourtPourSaLoiEstRefuseEnNommantLeMinimum)
         const Avis& a = releve.Liste().front();
         EXPECT_EQ(a.texte, Texte(1201).arg(c.nom, QString::number(c.minimum - 1), QString::number(c.minimum)));
         EXPECT_EQ(a.icone, Icone::Exclamation);
-        for (const auto& p : Etat.Came->PointsNormalises)
+        for (const auto& p : Evaluation().PointsNormalises)
             EXPECT_TRUE(p.Position == 0 && p.Vitesse == 0 && p.Acceleration == 0);
         releve.Prend();
     }
     // The case reported: 1 degree at 2 points per degree, three points on a cycloidal rise,
     // as segment 2 of a cam: its number, its law, the fewest points and the span they need.
     Segment(2, "CYC", 2);
-    EXPECT_FALSE(CalculeSegment(Moteur(), Etat.Came->Segments[2], true, RepereSegment{2, 2}));
+    EXPECT_FALSE(CalculeSegment(Catalogue(), Evaluation(), Etat.Came->Segments[2], true, RepereSegment{2, 2}));
     ASSERT_EQ(releve.Liste().size(), 1u);
     EXPECT_EQ(releve.Liste().front().texte,
               Texte(1200).arg("2", "CYC", "2", "4") + "\n" + Texte(1202).arg("2", "2"));
     releve.Prend();
     // A dwell takes nothing from its law: one interval is enough.
-    EXPECT_TRUE(CalculeSegment(Moteur(), Etat.Came->Segments[2], false, RepereSegment{2, 2}));
+    EXPECT_TRUE(CalculeSegment(Catalogue(), Evaluation(), Etat.Came->Segments[2], false, RepereSegment{2, 2}));
     EXPECT_TRUE(releve.Liste().empty());
 }
 
@@ -824,13 +834,13 @@ TEST_F(Lois, AvecLeMinimumChaqueZoneGardeSonPoint)
             SCOPED_TRACE(std::string(nom) + " " + std::to_string(d));
             const int k = Ligne(nom);
             ASSERT_GT(k, 0);
-            const int n = IntervallesMinimaux(Etat.Came->TableLois[k], d);
+            const int n = IntervallesMinimaux(Catalogue().TableLois[k], d);
             Segment(1, nom, n, d);
             ASSERT_TRUE(EvalueSegment(1));
-            const DefinitionLoi& l = Etat.Came->TableLois[k];
+            const DefinitionLoi& l = Evaluation().Loi;
             const double pic = l.Ca / (2 * std::min(d, 1 - d));
             double plus = 0;
-            for (const auto& p : Etat.Came->PointsNormalises)
+            for (const auto& p : Evaluation().PointsNormalises)
                 plus = std::max(plus, std::fabs(p.Acceleration));
             EXPECT_GE(plus, std::cos(PI / 4) * pic * (1 - 1e-12));
             EXPECT_LE(plus, pic * (1 + 1e-12));

@@ -37,7 +37,7 @@ protected:
         ChargeTextes();
         ChargeLois();
     }
-    void TearDown() override { Etat.Came->TableLois.clear(); }
+    void TearDown() override { Etat.Lois = std::make_shared<const CatalogueLois>(); }
     std::unique_ptr<DossierProgramme> dossier;
     Base* base = nullptr;
 };
@@ -48,7 +48,7 @@ TEST_P(MessagesNumerotes, DepassementsEtErreursDeLoiSontFormules)
     ASSERT_FALSE(Texte(718).isEmpty());
     EXPECT_EQ(MessageDe([] { CInt(1e9); }), Texte(718));
     EXPECT_EQ(MessageDe([] { CInt(std::numeric_limits<double>::infinity()); }), Texte(718));
-    EXPECT_EQ(MessageDe([] { PrepareLoi(*Etat.Came, 999); }), Texte(720).arg(999));
+    EXPECT_EQ(MessageDe([] { LoiPreparee(*Etat.Lois, 999); }), Texte(720).arg(999));
     EXPECT_EQ(MessageDe([] {
                   std::vector<PointCinematique> points;
                   CalculeLoiEdition(DefinitionLoi{}, 0, points);

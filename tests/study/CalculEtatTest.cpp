@@ -64,7 +64,7 @@ TEST_F(CalculEtat, UneEtudeEnValeurNeLitNiNEcritLEtat)
     struct Cas {
         const char* type;
         IssueCalcul (*surEtat)();
-        std::vector<Avis> (*surValeur)(CameEnCalcul&);
+        std::vector<Avis> (*surValeur)(CameEnCalcul&, const CatalogueLois&);
     };
     const Cas cas[] = {{"Angulaire", &CalculeCameAngulaire, &CalculeEtudeAngulaire},
                        {"Lineaire", &CalculeCameLineaire, &CalculeEtudeLineaire},
@@ -93,12 +93,13 @@ TEST_F(CalculEtat, UneEtudeEnValeurNeLitNiNEcritLEtat)
         Etat.Came->TypeCame.clear();
         Etat.Came->PivotX = Etat.Came->PivotY = Etat.Came->LongueurBras = Etat.Came->RayonGalet = Etat.Came->VitesseCame = 0;
         Etat.Came->DiametreCylindre = 0;
-        Etat.Came->PointsParDegre = Etat.Came->NbSegments = Etat.Came->NbPoints = Etat.Came->NbLois = 0;
+        Etat.Came->PointsParDegre = Etat.Came->NbSegments = Etat.Came->NbPoints = 0;
         Etat.Came->Segments.clear();
-        Etat.Came->TableLois.clear();
+        const std::shared_ptr<const CatalogueLois> lois = Etat.Lois;
+        Etat.Lois = std::make_shared<const CatalogueLois>();
         Etat.Came->PointsLoi.clear();
         Etat.Came->PointsProfil.clear();
-        Dit(k.surValeur(c));
+        Dit(k.surValeur(c, *lois));
         ASSERT_FALSE(c.Erreur);
         EXPECT_TRUE(Etat.Came->PointsLoi.empty());
         EXPECT_TRUE(Etat.Came->Segments.empty());
@@ -119,11 +120,11 @@ TEST_F(CalculEtat, UneEtudeEnValeurNeLitNiNEcritLEtat)
 
 TEST_F(CalculEtat, FichierLoiLuSansToucherLaTableDesLois)
 {
-    const int nbLois = Etat.Came->NbLois;
-    const auto taille = Etat.Came->TableLois.size();
+    const int nbLois = Etat.Lois->NbLois;
+    const auto taille = Etat.Lois->TableLois.size();
     EXPECT_EQ(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
-    EXPECT_EQ(Etat.Came->NbLois, nbLois);
-    EXPECT_EQ(Etat.Came->TableLois.size(), taille);
+    EXPECT_EQ(Etat.Lois->NbLois, nbLois);
+    EXPECT_EQ(Etat.Lois->TableLois.size(), taille);
     ASSERT_EQ(Etat.Came->PointsLoiFichier.size(), 721u);
     EXPECT_EQ(Etat.LoiFichier.NomLoi, "Fichier");
     EXPECT_NEAR(Etat.LoiFichier.Ca, 2 * Pi, 1e-12);
@@ -196,10 +197,12 @@ TEST_F(CalculEtat, ErreurDExecutionLaisseLesResultatsPrecedents)
     ASSERT_GT(rayonMaxi, 0);
 
     // The return segment's law, third of four: the rise and the dwell are computed first.
-    auto ms = std::find_if(Etat.Came->TableLois.begin() + 1, Etat.Came->TableLois.end(),
+    auto lois = std::make_shared<CatalogueLois>(*Etat.Lois);
+    auto ms = std::find_if(lois->TableLois.begin() + 1, lois->TableLois.end(),
                            [](const DefinitionLoi& l) { return l.NomLoi == QStringLiteral("MS"); });
-    ASSERT_NE(ms, Etat.Came->TableLois.end());
+    ASSERT_NE(ms, lois->TableLois.end());
     ms->CoefA = ms->CoefB = ms->CoefC = ms->CoefD = 0;
+    Etat.Lois = std::move(lois);
     Etat.Came->RayonGalet = 12;
     EXPECT_THROW(CalculeCameAngulaire(), ErreurExecution);
 

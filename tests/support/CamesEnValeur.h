@@ -23,38 +23,40 @@
 
 // Table "Lois" of the built database (rows 1 to its count, row 0 empty), read once for the
 // whole test program from a copy of its own, so no test opens the built file.
-inline const std::vector<DefinitionLoi>& LoisDeLaBase()
+inline const CatalogueLois& LoisDeLaBase()
 {
-    static const std::vector<DefinitionLoi> table = [] {
+    static const CatalogueLois lois = [] {
         QTemporaryDir dossier;
         const QString copie = dossier.filePath(QStringLiteral("BaseDatos.Mdb"));
         if (!dossier.isValid() || !QFile::copy(QStringLiteral(TORNAVEL_BASE_CONSTRUITE), copie))
             throw std::runtime_error("the built database could not be copied");
         const std::unique_ptr<Base> base = Base::Ouvre(copie);
-        return LitTableLois(base->OuvreTable(QStringLiteral("Lois")));
+        std::vector<DefinitionLoi> table = LitTableLois(base->OuvreTable(QStringLiteral("Lois")));
+        const int n = table.empty() ? 0 : static_cast<int>(table.size()) - 1;
+        return CatalogueLois{n, std::move(table)};
     }();
-    return table;
+    return lois;
 }
 
-// The law table a study is computed with: rows 1 to NombreLois(c), row 0 the engine's
-// working row. A test reads a law's coefficients here or changes a row for itself.
-inline std::vector<DefinitionLoi>& TableLois(CameEnCalcul& c) { return c.TableLois; }
-inline int NombreLois(const CameEnCalcul& c) { return c.NbLois; }
+// A study as a test computes it: the value the engine takes, with the law catalogue it
+// is computed with (the database's unless a test gives its own).
+struct CameDeTest : CameEnCalcul {
+    CatalogueLois Lois = LoisDeLaBase();
+};
+
+// The law table a study is computed with: rows 1 to NombreLois(c).
+inline const std::vector<DefinitionLoi>& TableLois(const CameDeTest& c) { return c.Lois.TableLois; }
+inline int NombreLois(const CameDeTest& c) { return c.Lois.NbLois; }
 
 // The study computed with these laws instead (a test's own rows; none: an empty table).
-inline void DonneLois(CameEnCalcul& c, std::vector<DefinitionLoi> table)
+inline void DonneLois(CameDeTest& c, std::vector<DefinitionLoi> table)
 {
-    c.NbLois = table.empty() ? 0 : static_cast<int>(table.size()) - 1;
-    c.TableLois = std::move(table);
+    c.Lois.NbLois = table.empty() ? 0 : static_cast<int>(table.size()) - 1;
+    c.Lois.TableLois = std::move(table);
 }
 
 // A new study: every input and result at its start value, the database's laws.
-inline CameEnCalcul NouvelleCame()
-{
-    CameEnCalcul c;
-    DonneLois(c, LoisDeLaBase());
-    return c;
-}
+inline CameDeTest NouvelleCame() { return CameDeTest{}; }
 
 // A segment as the segment window leaves it: angles and positions alike, its time at the
 // study's speed, valid.
@@ -102,21 +104,21 @@ struct IssueCame {
     bool Reussi = false;
 };
 
-inline IssueCame Issue(CameEnCalcul& c, std::vector<Avis> (*calcul)(CameEnCalcul&))
+inline IssueCame Issue(CameDeTest& c, std::vector<Avis> (*calcul)(CameEnCalcul&, const CatalogueLois&))
 {
-    std::vector<Avis> messages = calcul(c);
+    std::vector<Avis> messages = calcul(c, c.Lois);
     return {std::move(messages), !c.Erreur};
 }
 
 // The whole calculation of one cam type on the study, whatever its TypeCame says.
-inline IssueCame CalculeAngulaire(CameEnCalcul& c) { return Issue(c, &CalculeEtudeAngulaire); }
-inline IssueCame CalculeLineaire(CameEnCalcul& c) { return Issue(c, &CalculeEtudeLineaire); }
-inline IssueCame CalculeCylindrique(CameEnCalcul& c) { return Issue(c, &CalculeEtudeCylindrique); }
-inline IssueCame CalculeOscillation(CameEnCalcul& c) { return Issue(c, &CalculeEtudeOscillation); }
+inline IssueCame CalculeAngulaire(CameDeTest& c) { return Issue(c, &CalculeEtudeAngulaire); }
+inline IssueCame CalculeLineaire(CameDeTest& c) { return Issue(c, &CalculeEtudeLineaire); }
+inline IssueCame CalculeCylindrique(CameDeTest& c) { return Issue(c, &CalculeEtudeCylindrique); }
+inline IssueCame CalculeOscillation(CameDeTest& c) { return Issue(c, &CalculeEtudeOscillation); }
 // The one its TypeCame names.
-inline IssueCame CalculeSelonType(CameEnCalcul& c) { return Issue(c, &CalculeEtude); }
+inline IssueCame CalculeSelonType(CameDeTest& c) { return Issue(c, &CalculeEtude); }
 // The conjugate pair of the study.
-inline CalculConjugue CalculeConjuguees(CameEnCalcul& c) { return CalculeEtudeConjuguee(c); }
+inline CalculConjugue CalculeConjuguees(CameDeTest& c) { return CalculeEtudeConjuguee(c, c.Lois); }
 
 // A law point file read into the study's PointsLoiFichier by the file reader, which changes
 // them only when the whole file was read: empty text, or the reason to show.

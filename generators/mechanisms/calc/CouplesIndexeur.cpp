@@ -27,15 +27,12 @@ LoiCouples LoiCouplesDePoints(const QString& nom, std::vector<PointCinematique> 
     return l;
 }
 
-bool LoiCouplesDessinee(const MoteurLois& lois, LoiCouples& loi)
+bool LoiCouplesDessinee(const CatalogueLois& lois, LoiCouples& loi)
 {
     std::vector<PointCinematique> points;
     if (lois.NbLois < 3)
         return false;
-    MoteurLois m;
-    m.NbLois = lois.NbLois;
-    m.TableLois = lois.TableLois;
-    if (!EvalueLoiTable(m, 3, IntervallesLoi, points))
+    if (!EvalueLoiTable(lois, 3, IntervallesLoi, points))
         return false;
     loi = LoiCouplesDePoints(lois.TableLois[3].NomLoi, std::move(points));
     return true;
@@ -97,7 +94,7 @@ double VitesseDeTempsIndexage(double angle, double temps, double type)
     return type * temps * angle > 0 ? angle / 6 / temps / type : 0;
 }
 
-bool CalculeLoiIndexeur(const MoteurLois& lois, double angle, LoiEntrainement& loi)
+bool CalculeLoiIndexeur(const CatalogueLois& lois, double angle, LoiEntrainement& loi)
 {
     if (!std::isfinite(angle) || std::nearbyint(angle) < 1 || std::nearbyint(angle) > 32767)
         return false;
@@ -108,11 +105,8 @@ bool CalculeLoiIndexeur(const MoteurLois& lois, double angle, LoiEntrainement& l
     segment.Duree = n;
     segment.NomLoi = lois.TableLois[3].NomLoi;
     segment.CoefS = lois.TableLois[3].CoefS;
-    // The engine prepares rows of its table: on a copy of the one given.
-    MoteurLois m;
-    m.NbLois = lois.NbLois;
-    m.TableLois = lois.TableLois;
-    if (!CalculeSegment(m, segment) || static_cast<int>(m.PointsNormalises.size()) < n + 1)
+    EvaluationLoi m;
+    if (!CalculeSegment(lois, m, segment) || static_cast<int>(m.PointsNormalises.size()) < n + 1)
         return false;
     LoiEntrainement l;
     l.NbPointsLoi = n;

@@ -33,9 +33,9 @@ struct LoiCouples {
 };
 // Ca and Cv from the points.
 LoiCouples LoiCouplesDePoints(const QString& nom, std::vector<PointCinematique> points);
-// The law drawn by the window (row 3 of the law table of `lois`, the study's) over 720
-// intervals; false when the table has no such law or the engine refuses it.
-bool LoiCouplesDessinee(const MoteurLois& lois, LoiCouples& loi);
+// The law drawn by the window (row 3 of the law catalogue `lois`) over 720 intervals;
+// false when the catalogue has no such law or the engine refuses it.
+bool LoiCouplesDessinee(const CatalogueLois& lois, LoiCouples& loi);
 
 // One point of the index: time (s), output speed (rad/s), output and input torques (Nm).
 struct PointCouples {
@@ -74,8 +74,8 @@ struct LoiEntrainement {
     std::vector<PointCinematique> Points; // rows 0 to NbPointsLoi
 };
 
-// Evaluates the third law of the law table of `lois` over the indexing angle into loi.Points
+// Evaluates the third law of the law catalogue `lois` over the indexing angle into loi.Points
 // (rows 0 to NbPointsLoi). False, with nothing evaluated, for an
 // angle of less than one point or a table of fewer than three laws; false too when the
 // law engine refuses the law (it says why).
-bool CalculeLoiIndexeur(const MoteurLois& lois, double angle, LoiEntrainement& loi);
+bool CalculeLoiIndexeur(const CatalogueLois& lois, double angle, LoiEntrainement& loi);

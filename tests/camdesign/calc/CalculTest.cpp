@@ -29,7 +29,7 @@ class Came : public ::testing::Test {
 protected:
     DossierProgramme dossier;
     // The study each test computes.
-    CameEnCalcul came = NouvelleCame();
+    CameDeTest came = NouvelleCame();
 
     void SetUp() override
     {
@@ -112,7 +112,7 @@ TEST_F(Came, UnTourFermeSelonLaFinDeLaLoi)
     DonneTexte(807, QStringLiteral("%1|%2|%3"));
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        CameEnCalcul etude = NouvelleCame();
+        CameDeTest etude = NouvelleCame();
         etude.LongueurBras = 120;
         etude.NbSegments = 1;
         SegmentLoi s;
@@ -169,7 +169,7 @@ TEST_F(Came, ApresUnFichierAllerRetourLeSegmentSuivantPartDuDepart)
             const double reprise = saut ? t.depart + t.course : t.depart;
             Segments({Segment(t.depart, t.depart + t.course, 180, "Fichier"), Segment(reprise, reprise, 180, "CYC")});
             came.TypeCame = QString::fromLatin1(t.type);
-            CameEnCalcul c = came;
+            CameDeTest c = came;
             Dit(CalculeSelonType(c).Messages);
             const QString attendu = Texte(187) + QStringLiteral(" 2: ")
                                     + Texte(850).arg(TexteNombre(reprise) + t.unite, QStringLiteral("1"),
@@ -722,7 +722,7 @@ TEST_F(Came, DureesRemisesMemeSurUneErreurDExecution)
 struct Refus {
     const char* nom;
     std::function<void()> modifie;
-    IssueCame (*entree)(CameEnCalcul&);
+    IssueCame (*entree)(CameDeTest&);
     int texte;
 };
 
@@ -875,7 +875,7 @@ TEST_F(Came, UnPoussoirBloqueNeParleNiDePivotNiDeBras)
     // of 89.96 degrees, within the 0.06 degree where it jams.
     const struct {
         const char* nom;
-        IssueCame (*calcule)(CameEnCalcul&);
+        IssueCame (*calcule)(CameDeTest&);
         double depart, course;
         int pointsParDegre, texte;
     } cas[] = {{"drum", CalculeCylindrique, 10, 606, 2, 1000}, {"disc", CalculeLineaire, 1, 9999, 10, 1001}};
@@ -977,7 +977,7 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
             came.PointsProfil[1 + k].D2Position = 1; // radius 1 < roller 5
         releve.Prend();
         came.Erreur = false;
-        CalculCame calcul(came);
+        CalculCame calcul(came, came.Lois);
         calcul.ControleCourbure();
         Dit(calcul.PrendAvis());
         EXPECT_FALSE(came.Erreur);
@@ -1009,7 +1009,7 @@ TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
         pp.RayonCourbureExterieur = 2;
     }
     releve.Prend();
-    CalculCame calcul(came);
+    CalculCame calcul(came, came.Lois);
     calcul.ControleCourbure();
     Dit(calcul.PrendAvis());
     ASSERT_EQ(releve.Liste().size(), 1u);
@@ -1032,7 +1032,7 @@ TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
         for (int k = 0; k < points; ++k)
             came.PointsProfil[1 + k].D2Position = 1;
         releve.Prend();
-        CalculCame calcul(came);
+        CalculCame calcul(came, came.Lois);
         calcul.ControleCourbure();
         Dit(calcul.PrendAvis());
         ASSERT_EQ(releve.Liste().size(), 1u) << points;
@@ -1123,7 +1123,7 @@ TEST_F(Came, ForcesConjugueesNeRemettentPasLesExtremes)
     came.PointsProfil[0].AnglePressionGuide = came.PointsProfil[1].AnglePressionGuide = Pi / 2;
     came.PointsAngulairesConjugues[1].Acceleration = 2;
     came.ForceMaxi = came.CoupleMaxi = 0.1;
-    CalculCame calcul(came);
+    CalculCame calcul(came, came.Lois);
     calcul.ForcesConjuguees(0);
     EXPECT_EQ(came.ForceMaxi, 0.1);
     calcul.ForcesConjuguees(1);

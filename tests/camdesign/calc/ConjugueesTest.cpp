@@ -25,7 +25,7 @@ class Conjuguees : public ::testing::Test {
 protected:
     DossierProgramme dossier;
     // The study each test computes.
-    CameEnCalcul came = NouvelleCame();
+    CameDeTest came = NouvelleCame();
 
     void SetUp() override
     {

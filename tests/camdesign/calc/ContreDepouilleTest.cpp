@@ -119,7 +119,7 @@ class ContreDepouille : public ::testing::Test {
 protected:
     DossierProgramme dossier;
     // The study each test computes.
-    CameEnCalcul came = NouvelleCame();
+    CameDeTest came = NouvelleCame();
 
     void SetUp() override
     {
@@ -129,7 +129,7 @@ protected:
     }
 };
 
-std::vector<SegmentLoi> SegmentsDe(const CameEnCalcul& came, const std::vector<Troncon>& troncons)
+std::vector<SegmentLoi> SegmentsDe(const CameDeTest& came, const std::vector<Troncon>& troncons)
 {
     std::vector<SegmentLoi> liste(1);
     for (const Troncon& t : troncons) {
@@ -146,7 +146,7 @@ std::vector<SegmentLoi> SegmentsDe(const CameEnCalcul& came, const std::vector<T
     return liste;
 }
 
-void Segments(CameEnCalcul& came, const std::vector<Troncon>& troncons)
+void Segments(CameDeTest& came, const std::vector<Troncon>& troncons)
 {
     came.Segments = SegmentsDe(came, troncons);
     came.NbSegments = static_cast<int>(troncons.size());
@@ -186,7 +186,7 @@ double RayonBrasSurDisque(const std::vector<Troncon>& loi, double L, double px, 
 }
 
 // Each mechanism on `came`.
-std::vector<CasCame> Cames(CameEnCalcul& came)
+std::vector<CasCame> Cames(CameDeTest& came)
 {
     return {
         {"translating_disc",

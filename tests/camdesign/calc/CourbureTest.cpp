@@ -91,7 +91,7 @@ class Courbure : public ::testing::Test {
 protected:
     DossierProgramme dossier;
     // The study each test computes.
-    CameEnCalcul came = NouvelleCame();
+    CameDeTest came = NouvelleCame();
     ReleveAvis releve;
 
     void SetUp() override

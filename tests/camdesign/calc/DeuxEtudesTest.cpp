@@ -38,9 +38,9 @@ SegmentLoi Segment(double debut, double fin, double duree, const char* loi, doub
 }
 
 // A study with the law table of the database and its segments in both lists.
-CameEnCalcul Etude(const char* type, double vitesseCame, std::vector<SegmentLoi> segments)
+CameDeTest Etude(const char* type, double vitesseCame, std::vector<SegmentLoi> segments)
 {
-    CameEnCalcul c = NouvelleCame();
+    CameDeTest c = NouvelleCame();
     c.TypeCame = QString::fromLatin1(type);
     c.VitesseCame = vitesseCame;
     c.PointsParDegre = 1;
@@ -52,9 +52,9 @@ CameEnCalcul Etude(const char* type, double vitesseCame, std::vector<SegmentLoi>
 
 // Swinging arm on the line of centres on the first dwell: the cam's circle pushes square to
 // the arm's motion, the follower jams.
-CameEnCalcul DisqueBloque()
+CameDeTest DisqueBloque()
 {
-    CameEnCalcul c = Etude("Angulaire", 120,
+    CameDeTest c = Etude("Angulaire", 120,
                            {Segment(0, 0, 60, "CYC", 120), Segment(0, 20, 120, "CYC", 120), Segment(20, 20, 60, "CYC", 120),
                             Segment(20, 0, 120, "CYC", 120)});
     c.PivotX = 100;
@@ -67,9 +67,9 @@ CameEnCalcul DisqueBloque()
 }
 
 // The same number of points, a mechanism that runs.
-CameEnCalcul DisqueLibre()
+CameDeTest DisqueLibre()
 {
-    CameEnCalcul c = Etude("Angulaire", 60,
+    CameDeTest c = Etude("Angulaire", 60,
                            {Segment(20, 50, 100, "CYC", 60), Segment(50, 50, 80, "CYC", 60), Segment(50, 20, 100, "MS", 60),
                             Segment(20, 20, 80, "CYC", 60)});
     c.PivotX = 120;
@@ -85,9 +85,9 @@ CameEnCalcul DisqueLibre()
 
 // A conjugate pair whose guide roller stands on the line of centres where it must carry the
 // load (the torque at O1 drives the arm the way G1 pushes it, so G2 cannot): it jams.
-CameEnCalcul PaireBloquee()
+CameDeTest PaireBloquee()
 {
-    CameEnCalcul c = Etude("ConjuguesOscillation", 120,
+    CameDeTest c = Etude("ConjuguesOscillation", 120,
                            {Segment(0, 0, 60, "CYC", 120), Segment(0, 20, 120, "CYC", 120), Segment(20, 20, 60, "CYC", 120),
                             Segment(20, 0, 120, "CYC", 120)});
     c.PivotX = 100;
@@ -101,9 +101,9 @@ CameEnCalcul PaireBloquee()
 }
 
 // A conjugate pair that runs.
-CameEnCalcul PaireLibre()
+CameDeTest PaireLibre()
 {
-    CameEnCalcul c = Etude("ConjuguesOscillation", 60, {Segment(20, 50, 180, "CYC", 60), Segment(50, 20, 180, "CYC", 60)});
+    CameDeTest c = Etude("ConjuguesOscillation", 60, {Segment(20, 50, 180, "CYC", 60), Segment(50, 20, 180, "CYC", 60)});
     c.PivotX = 120;
     c.LongueurBrasGuide = c.LongueurBrasSuiveur = 90;
     c.RayonGaletGuide = c.RayonGaletSuiveur = 10;
@@ -115,7 +115,7 @@ CameEnCalcul PaireLibre()
 
 // What a calculation left: the study with its results, and what it told.
 struct Issue {
-    CameEnCalcul came;
+    CameDeTest came;
     std::vector<Avis> avis;
     std::optional<bool> bloque; // what SignaleBlocages answered, where it was asked
 };
@@ -182,12 +182,12 @@ const Etape EtapesDisque[] = {&CalculCame::CinematiqueAngulaire, &CalculCame::Pr
                               &CalculCame::ControleCourbure, &CalculCame::ForcesAngulaire};
 
 struct EnCours {
-    CameEnCalcul came;
-    CalculCame calcul{came};
+    CameDeTest came;
+    CalculCame calcul{came, came.Lois};
     std::optional<DureesEnPoints> durees;
 
     // `enPoints`: spans into points and arrays sized, as the entry does before its steps.
-    EnCours(CameEnCalcul etude, bool enPoints) : came(std::move(etude))
+    EnCours(CameDeTest etude, bool enPoints) : came(std::move(etude))
     {
         if (!enPoints)
             return;
@@ -236,7 +236,7 @@ protected:
     }
 
     // A conjugate pair computed by its entry, ready for its forces again.
-    static CameEnCalcul PaireCalculee(CameEnCalcul c)
+    static CameDeTest PaireCalculee(CameDeTest c)
     {
         CalculeConjuguees(c);
         return c;
@@ -247,14 +247,14 @@ TEST_F(DeuxEtudes, EntrelaceesChacuneSesResultatsBitPourBit)
 {
     const struct Cas {
         const char* nom;
-        std::function<CameEnCalcul()> bloquee, libre;
+        std::function<CameDeTest()> bloquee, libre;
         // The two studies' calculations, the one that jams first; alone when given one.
-        std::function<std::vector<Issue>(std::vector<CameEnCalcul>)> calcule;
+        std::function<std::vector<Issue>(std::vector<CameDeTest>)> calcule;
     } cas[] = {
         {"disc cams, step after step", DisqueBloque, DisqueLibre,
-         [](std::vector<CameEnCalcul> etudes) {
+         [](std::vector<CameDeTest> etudes) {
              std::vector<std::unique_ptr<EnCours>> e;
-             for (CameEnCalcul& c : etudes)
+             for (CameDeTest& c : etudes)
                  e.push_back(std::make_unique<EnCours>(std::move(c), true));
              for (const Etape etape : EtapesDisque)
                  for (auto& x : e)
@@ -266,10 +266,10 @@ TEST_F(DeuxEtudes, EntrelaceesChacuneSesResultatsBitPourBit)
          }},
         {"conjugate pairs, point after point, the free pair's jams told first",
          [] { return PaireCalculee(PaireBloquee()); }, [] { return PaireCalculee(PaireLibre()); },
-         [](std::vector<CameEnCalcul> etudes) {
+         [](std::vector<CameDeTest> etudes) {
              std::vector<std::unique_ptr<EnCours>> e;
              std::vector<EnCours*> pointeurs;
-             for (CameEnCalcul& c : etudes) {
+             for (CameDeTest& c : etudes) {
                  e.push_back(std::make_unique<EnCours>(std::move(c), false));
                  pointeurs.push_back(e.back().get());
              }
@@ -305,25 +305,25 @@ TEST_F(DeuxEtudes, EntrelaceesChacuneSesResultatsBitPourBit)
 // computes the other study.
 TEST_F(DeuxEtudes, SurDeuxFilsChacuneSesResultatsBitPourBit)
 {
-    const auto disque = [](CameEnCalcul c) {
+    const auto disque = [](CameDeTest c) {
         std::vector<Avis> avis = CalculeAngulaire(c).Messages;
         return Issue{std::move(c), std::move(avis), std::nullopt};
     };
-    const auto paire = [](CameEnCalcul c) {
+    const auto paire = [](CameDeTest c) {
         CalculConjugue issue = CalculeConjuguees(c);
         return Issue{std::move(c), std::move(issue.Messages), std::nullopt};
     };
     const struct Cas {
         const char* nom;
-        std::function<CameEnCalcul()> bloquee, libre;
-        std::function<Issue(CameEnCalcul)> calcule;
+        std::function<CameDeTest()> bloquee, libre;
+        std::function<Issue(CameDeTest)> calcule;
     } cas[] = {{"disc cams", DisqueBloque, DisqueLibre, disque}, {"conjugate pairs", PaireBloquee, PaireLibre, paire}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         const Issue seules[] = {c.calcule(c.bloquee()), c.calcule(c.libre())};
         ASSERT_TRUE(DitUnBlocage(seules[0]));
         ASSERT_FALSE(DitUnBlocage(seules[1]));
-        const CameEnCalcul etudes[] = {c.bloquee(), c.libre()};
+        const CameDeTest etudes[] = {c.bloquee(), c.libre()};
         constexpr int Tours = 40;
         std::atomic<int> partis{0};
         std::string differences[2];

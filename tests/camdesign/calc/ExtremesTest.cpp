@@ -62,7 +62,7 @@ class Extremes : public ::testing::Test {
 protected:
     DossierProgramme dossier;
     // The study each test computes.
-    CameEnCalcul came = NouvelleCame();
+    CameDeTest came = NouvelleCame();
 
     void SetUp() override
     {
@@ -190,7 +190,7 @@ TEST_F(Extremes, PoussoirCycloideLesCretesDeLaLoi)
 // peak (2 pi / 0.6 over its time squared) passes the rise's and stands at 187.5 degrees.
 struct CasType {
     const char* type;
-    IssueCame (*calcule)(CameEnCalcul&);
+    IssueCame (*calcule)(CameDeTest&);
     double debut, course; // mm, or degrees of arm
 };
 

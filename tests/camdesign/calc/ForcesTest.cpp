@@ -38,7 +38,7 @@ class Forces : public ::testing::Test {
 protected:
     DossierProgramme dossier;
     // The study each test computes.
-    CameEnCalcul came = NouvelleCame();
+    CameDeTest came = NouvelleCame();
 
     void SetUp() override
     {
@@ -448,7 +448,7 @@ TEST_F(Forces, MasseEtInertieDeLaCameALaMain)
     came.MasseExterieure = 1;
     struct Cas {
         const char* nom;
-        std::function<IssueCame(CameEnCalcul&)> calcule;
+        std::function<IssueCame(CameDeTest&)> calcule;
         std::vector<SegmentLoi> segments;
         double masse, rayon; // kg, m
     };
@@ -584,7 +584,7 @@ namespace {
 
 // Pivot 100 mm on the x axis, arms 60/80 mm, roller 5 mm, unit masses, no outer force:
 // an arm that swings through 0 degrees puts its roller on the line of centres.
-void BrasSurLaLigneDesCentres(CameEnCalcul& came, int pointsParDegre)
+void BrasSurLaLigneDesCentres(CameDeTest& came, int pointsParDegre)
 {
     came.PivotX = 100;
     came.PivotY = 0;
@@ -606,7 +606,7 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
 {
     struct Cas {
         const char* nom;
-        std::function<IssueCame(CameEnCalcul&)> calcule;
+        std::function<IssueCame(CameDeTest&)> calcule;
         std::function<void()> prepare;
         const char* angleCame; // a cam angle the refusal names
     };
@@ -638,7 +638,7 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
         // The torque at O1 drives the arm the way G1 pushes it: G2 would have to pull, and
         // G1 cannot move the arm on that dwell.
         {"conjugate pair, guide roller on the line of centres",
-         [](CameEnCalcul& c) {
+         [](CameDeTest& c) {
              const CalculConjugue paire = CalculeConjuguees(c);
              return IssueCame{paire.Messages, paire.Reussi};
          },

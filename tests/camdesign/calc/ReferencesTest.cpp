@@ -35,7 +35,7 @@ struct Grandeur {
 };
 
 // The quantities of the study's results.
-std::vector<Grandeur> Grandeurs(const CameEnCalcul& c)
+std::vector<Grandeur> Grandeurs(const CameDeTest& c)
 {
     auto loi = [&c](double PointLoi::*m) { return [&c, m](size_t i) { return c.PointsLoi[i].*m; }; };
     auto profil = [&c](double PointProfil::*m) { return [&c, m](size_t i) { return c.PointsProfil[i].*m; }; };
@@ -123,14 +123,14 @@ TEST(EcartsDesReferences, ChaquePointATenirASaPropreTaille)
 
 struct Etude {
     const char* nom;
-    std::function<void(CameEnCalcul&)> prepare;
-    IssueCame (*calcule)(CameEnCalcul&);
+    std::function<void(CameDeTest&)> prepare;
+    IssueCame (*calcule)(CameDeTest&);
     size_t pas = 1; // every point, or one in `pas` kept in the file
 };
 
 // The benchmark's mechanism (pivot, arm and angle P-O1-A as given, the rest fixed) and its
 // two laws (cycloidal, modified sine) by their zone widths, loaded by an outside force as well.
-void Mecanisme(CameEnCalcul& c, double pivotX, double pivotY, double bras, double po1a, int pointsParDegre)
+void Mecanisme(CameDeTest& c, double pivotX, double pivotY, double bras, double po1a, int pointsParDegre)
 {
     DonneLois(c, {DefinitionLoi{}, LoiEtude("CYC", 0.5, 0, 0.5, 0), LoiEtude("MS", 0.25, 0, 0.75, 0)});
     c.PivotX = pivotX;
@@ -153,7 +153,7 @@ void Mecanisme(CameEnCalcul& c, double pivotX, double pivotY, double bras, doubl
 const Etude Etudes[] = {
     // The benchmark's study: an arm over one turn at 10 points per degree.
     {"bras_banc",
-     [](CameEnCalcul& c) {
+     [](CameDeTest& c) {
          Mecanisme(c, 120, 0, 80, 0, 10);
          DonneSegments(c, {SegmentCame(c, 20, 50, 100, "CYC"), SegmentCame(c, 50, 50, 80, "CYC"),
                            SegmentCame(c, 50, 20, 100, "MS"), SegmentCame(c, 20, 20, 80, "CYC")});
@@ -161,7 +161,7 @@ const Etude Etudes[] = {
      CalculeAngulaire, 4},
     // The pivot in another quadrant, the arms at an angle, 4 points per degree.
     {"bras_decale",
-     [](CameEnCalcul& c) {
+     [](CameDeTest& c) {
          Mecanisme(c, -90, 70, 70, 20, 4);
          DonneSegments(c, {SegmentCame(c, 10, 40, 120, "CYC"), SegmentCame(c, 40, 40, 60, "CYC"),
                            SegmentCame(c, 40, 10, 120, "MS"), SegmentCame(c, 10, 10, 60, "CYC")});
@@ -169,7 +169,7 @@ const Etude Etudes[] = {
      CalculeAngulaire, 2},
     // A translating follower, 2 points per degree.
     {"poussoir",
-     [](CameEnCalcul& c) {
+     [](CameDeTest& c) {
          Mecanisme(c, 0, 0, 0, 0, 2);
          DonneSegments(c, {SegmentCame(c, 40, 60, 150, "CYC"), SegmentCame(c, 60, 60, 30, "CYC"),
                            SegmentCame(c, 60, 40, 150, "MS"), SegmentCame(c, 40, 40, 30, "CYC")});
@@ -196,7 +196,7 @@ TEST_P(References, LesPointsSontCeuxDAvant)
 {
     const Etude& etude = GetParam();
     // A new study: each sets its mechanism, its laws and its segments.
-    CameEnCalcul came = NouvelleCame();
+    CameDeTest came = NouvelleCame();
     etude.prepare(came);
     const IssueCame issue = etude.calcule(came);
     const std::vector<Avis>& dits = issue.Messages;

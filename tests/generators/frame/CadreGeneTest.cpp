@@ -69,7 +69,7 @@ TEST_F(CadreGene, GeneCfgChoisitLaLangueDeTravailEtSonAide)
     MdiGene* f = Zezarododod::FenetrePrincipale();
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->isVisible());
-    EXPECT_GT(Etat.Came->NbLois, 0);
+    EXPECT_GT(Etat.Lois->NbLois, 0);
     Zezarododod::FinDemarrage();
     EXPECT_EQ(f->windowTitle(), Texte(TexteTitreZezarododod));
     EXPECT_EQ(f->Bouton(13)->toolTip(), Texte(51));

@@ -234,14 +234,13 @@ TEST_F(LoiDeLIndexeur, LaTroisiemeLoiSurLAngleDIndexage)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.angle);
         LoiEntrainement l;
-        ASSERT_TRUE(CalculeLoiIndexeur(*Etat.Came, c.angle, l));
+        ASSERT_TRUE(CalculeLoiIndexeur(*Etat.Lois, c.angle, l));
         EXPECT_EQ(l.NbPointsLoi, c.points);
         ASSERT_EQ(static_cast<int>(l.Points.size()), c.points + 1);
         EXPECT_NEAR(l.Points[0].Position, 0, 1e-9);
         EXPECT_NEAR(l.Points[static_cast<size_t>(c.points)].Position, 1, 1e-9);
-        // The law is the drive's own: the program's law segments and points are left alone.
-        EXPECT_TRUE(Etat.Came->Segments.empty());
-        EXPECT_TRUE(Etat.Came->PointsNormalises.empty());
+        // The law is the drive's own: the open cam study is left alone.
+        EXPECT_TRUE(*Etat.Came == CameEnCalcul{});
         EXPECT_NEAR(l.PositionLoiMaxi, 1, 1e-9);
         if (c.points > 1) {
             EXPECT_GT(l.VitesseLoiMaxi, 1);
@@ -255,25 +254,22 @@ TEST_F(LoiDeLIndexeur, LaTroisiemeLoiSurLAngleDIndexage)
     for (double angle : {0.4, 0.0, -30.0, 7.0, 1.0}) {
         LoiEntrainement l;
         l.NbPointsLoi = 7;
-        EXPECT_FALSE(CalculeLoiIndexeur(*Etat.Came, angle, l)) << angle;
+        EXPECT_FALSE(CalculeLoiIndexeur(*Etat.Lois, angle, l)) << angle;
         EXPECT_EQ(l.NbPointsLoi, 7);
     }
 }
 
-// The drive's laws come from the table it is given, whatever the program state holds: the
-// same points from a copy of the study's table once the study has none, and the law of
-// row 3 of the table given.
+// The drive's laws come from the catalogue it is given, whatever the program state holds:
+// the same points from a copy of the program's catalogue once the program has none, and the
+// law of row 3 of the catalogue given.
 TEST_F(LoiDeLIndexeur, LaLoiVientDeLaTableDonnee)
 {
-    MoteurLois lois;
-    lois.NbLois = Etat.Came->NbLois;
-    lois.TableLois = Etat.Came->TableLois;
+    CatalogueLois lois = *Etat.Lois;
     LoiEntrainement avant;
     ASSERT_TRUE(CalculeLoiIndexeur(lois, 120, avant));
     LoiCouples couplesAvant;
     ASSERT_TRUE(LoiCouplesDessinee(lois, couplesAvant));
-    Etat.Came->NbLois = 0;
-    Etat.Came->TableLois.clear();
+    Etat.Lois = std::make_shared<const CatalogueLois>();
 
     LoiEntrainement l;
     ASSERT_TRUE(CalculeLoiIndexeur(lois, 120, l));
@@ -340,7 +336,7 @@ TEST_F(IndexeurFenetre, LesResultatsSuiventLaSaisie)
     EXPECT_FALSE(f->Imprimer->isEnabled());
     EXPECT_FALSE(f->Picture1->isVisibleTo(f));
     // The drive is sized with the law it draws, the table's third: its name and coefficients.
-    EXPECT_EQ(Valeur(f, "Label42"), Etat.Came->TableLois[3].NomLoi);
+    EXPECT_EQ(Valeur(f, "Label42"), Etat.Lois->TableLois[3].NomLoi);
     EXPECT_EQ(Valeur(f, "Label42"), QStringLiteral("MT"));
     EXPECT_EQ(Valeur(f, "Label22"), QStringLiteral("4.888"));
     EXPECT_EQ(Valeur(f, "Label23"), QStringLiteral("2"));
@@ -740,6 +736,30 @@ TEST_F(IndexeurFenetre, UnTempsOuUnTypeDeCameNulEstRefuseAvecSaPlage)
     EXPECT_EQ(Valeur(f, "Label26"), QStringLiteral("40.96"));
 }
 
+// The drive sizes and draws with its own law, from the program's catalogue: the open cam
+// study, whatever it holds, is left as it was, whole.
+TEST_F(IndexeurFenetre, LaLoiDeLEntrainementLaisseLEtudeDeCameTelleQuelle)
+{
+    Etat.Came->TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->PointsParDegre = 3;
+    Etat.Came->NbSegments = 1;
+    Etat.Came->Segments.assign(2, SegmentLoi{});
+    Etat.Came->Segments[1].NomLoi = QStringLiteral("CYC");
+    Etat.Came->Segments[1].Duree = 90;
+    Etat.Came->PointsAngulaires.assign(3, PointCinematique{0.25, 0.5, 0.75});
+    const CameEnCalcul avant = *Etat.Came;
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    Remplit(f);
+    QTest::mouseClick(f->Dessin, Qt::LeftButton);
+    f->FinitAnimation();
+    ASSERT_EQ(f->Loi().NbPointsLoi, 120);
+    EXPECT_EQ(Valeur(f, "Label42"), QStringLiteral("MT"));
+    EXPECT_TRUE(*Etat.Came == avant);
+}
+
 // The law curve keeps every point in its picture: the modified trapezoid's acceleration
 // stays on its negative plateau along the bottom row, never one pixel below it.
 TEST_F(IndexeurFenetre, LaCourbeDeLoiResteDansSonImage)
@@ -747,7 +767,7 @@ TEST_F(IndexeurFenetre, LaCourbeDeLoiResteDansSonImage)
     Indexeur* f = OuvreIndexeur();
     ASSERT_NE(f, nullptr);
     Remplit(f);
-    ASSERT_EQ(Etat.Came->TableLois[3].NomLoi, QStringLiteral("MT"));
+    ASSERT_EQ(Etat.Lois->TableLois[3].NomLoi, QStringLiteral("MT"));
     f->Dessin_Click();
     f->FinitAnimation();
     const ImageDessin& p = *f->Picture2;
@@ -1002,7 +1022,7 @@ TEST_F(IndexeurFenetre, LeRapportPorteLaLoiLesSaisiesTellesQuellesEtLesValeursCa
         EXPECT_FALSE(lignes.join('\n').contains(QStringLiteral("Sec")));
         EXPECT_FALSE(lignes.join('\n').contains(QStringLiteral("0.675675")));
         // The law and its assumptions, as the window states them.
-        EXPECT_TRUE(ligne(279, Etat.Came->TableLois[3].NomLoi));
+        EXPECT_TRUE(ligne(279, Etat.Lois->TableLois[3].NomLoi));
         EXPECT_TRUE(ligne(280, NombrePapier(f->LoiDimensionnement().Ca, QStringLiteral("##.###"))));
         EXPECT_TRUE(ligne(281, NombrePapier(f->LoiDimensionnement().Cv, QStringLiteral("##.###"))));
         EXPECT_TRUE(ligne(282, QStringLiteral("1.4")));
