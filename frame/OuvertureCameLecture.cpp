@@ -4,11 +4,11 @@
 #include "laws/Lois.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
-#include "state/Etat.h"
 #include "platform/Plages.h"
 
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -96,22 +96,15 @@ bool Entier(const QString& ligne, int& valeur)
     }
 }
 
-// Set while a file is read whose "Fichier" law is the one saved beside it.
-bool LoiJointe = false;
-
-bool LoiExiste(const QString& nom)
+// A law the table names, or "Fichier" when its points are there.
+bool LoiExiste(const QString& nom, std::span<const DefinitionLoi> lois, bool loiFichier)
 {
-    if (LoiJointe && nom == QLatin1String("Fichier"))
+    if (nom == QLatin1String("Fichier") && loiFichier)
         return true;
-    const int derniere = std::min<int>(Etat.Came->NbLois, static_cast<int>(Etat.Came->TableLois.size()) - 1);
-    for (int i = 1; i <= derniere; ++i)
-        if (Etat.Came->TableLois[static_cast<size_t>(i)].NomLoi == nom)
-            return true;
-    // A law point file is held apart from the table while one was read.
-    return nom == QLatin1String("Fichier") && !Etat.Came->PointsLoiFichier.empty();
+    return std::any_of(lois.begin(), lois.end(), [&nom](const DefinitionLoi& l) { return l.NomLoi == nom; });
 }
 
-QString MotifLoi(const QString& nom)
+QString MotifLoi(const QString& nom, std::span<const DefinitionLoi> lois, bool loiFichier)
 {
     const int p = nom.indexOf(QLatin1String("Spe"));
     if (p >= 1) {
@@ -120,7 +113,7 @@ QString MotifLoi(const QString& nom)
         const double v = q < 0 ? 0 : Val(nom.mid(q + 4));
         return v >= 1 && v <= 99 ? QString() : Texte(416);
     }
-    if (!LoiExiste(nom))
+    if (!LoiExiste(nom, lois, loiFichier))
         return Texte(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Texte(521);
     if (LoiAllerRetour(nom))
         return RefusLoiAllerRetour(nom);
@@ -249,6 +242,8 @@ struct LectureSegments {
     const Disposition& d;
     const QStringList& lignes;
     int ligneNbSegments;
+    std::span<const DefinitionLoi> lois;
+    bool loiFichier;
     DonneesFichierCame& donnees;
     // The points of the calculation as it counts them, on the running sum.
     double totalPoints = 0, cumul = 0;
@@ -341,7 +336,7 @@ Motif LectureSegments::Segment(int k)
         return Ligne(debut + 4) + segment + Texte(692);
     if (!(s.CoefS > 0 && s.CoefS < 1))
         return Ligne(debut + 6) + segment + Texte(779);
-    const QString loi = MotifLoi(s.NomLoi);
+    const QString loi = MotifLoi(s.NomLoi, lois, loiFichier);
     if (!loi.isEmpty())
         return Ligne(debut + 5) + segment + loi;
     // After a segment with a law point file the follower ends where the file's last row
@@ -358,7 +353,8 @@ Motif LectureSegments::Segment(int k)
 }
 
 // The file's lines read into the data, the type's layout known.
-Motif LitContenu(const Disposition& d, const QByteArray& contenu, DonneesFichierCame& donnees)
+Motif LitContenu(const Disposition& d, const QByteArray& contenu, std::span<const DefinitionLoi> lois, bool loiFichier,
+                 DonneesFichierCame& donnees)
 {
     const std::optional<QStringList> lu = LignesDuFichier(contenu);
     if (!lu)
@@ -383,7 +379,7 @@ Motif LitContenu(const Disposition& d, const QByteArray& contenu, DonneesFichier
     if (nbLignes >= ligneParDegre)
         if (Motif m = LitPointsParDegre(lignes[ligneParDegre - 1], ligneParDegre, donnees))
             return m;
-    return LectureSegments{d, lignes, ligneNbSegments, donnees}.Lit();
+    return LectureSegments{d, lignes, ligneNbSegments, lois, loiFichier, donnees}.Lit();
 }
 
 } // namespace
@@ -405,23 +401,21 @@ QString TypeCameParExtension(const QString& chemin)
     return QString();
 }
 
-bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesFichierCame& donnees, QString& motif,
-                    bool loiJointe)
+LectureFichierCame LitFichierCame(const QByteArray& contenu, const QString& typeCame,
+                                  std::span<const DefinitionLoi> lois, bool loiFichier)
 {
-    struct Jointe {
-        explicit Jointe(bool j) { LoiJointe = j; }
-        ~Jointe() { LoiJointe = false; }
-    } jointe(loiJointe);
-    donnees = DonneesFichierCame{};
+    LectureFichierCame lu;
     const Disposition* d = DispositionDe(typeCame);
     if (!d) {
-        motif = Texte(686) + QStringLiteral(" \"%1\".").arg(typeCame);
-        return false;
+        lu.Motif = Texte(686) + QStringLiteral(" \"%1\".").arg(typeCame);
+        return lu;
     }
+    DonneesFichierCame donnees;
     donnees.TypeCame = typeCame;
-    if (const Motif refus = LitContenu(*d, contenu, donnees)) {
-        motif = *refus;
-        return false;
+    if (const Motif refus = LitContenu(*d, contenu, lois, loiFichier, donnees)) {
+        lu.Motif = *refus;
+        return lu;
     }
-    return true;
+    lu.Donnees = std::move(donnees);
+    return lu;
 }
