@@ -6,6 +6,7 @@
 #include "ControleBase.h"
 #include "Divers.h"
 #include "MdiCamA.h"
+#include "ProgrammeOuvert.h"
 #include "laws/Lois.h"
 #include "localisation/Textes.h"
 #include "TraduitCadre.h"
@@ -18,27 +19,15 @@
 #include "study/LoisEtat.h"
 
 #include <QDir>
-#include <QPointer>
 #include <cmath>
 #include <exception>
-#include <memory>
 #include <numbers>
 
 namespace {
 
-std::unique_ptr<Base>& BaseProgramme()
-{
-    static std::unique_ptr<Base> base;
-    return base;
-}
+using Programme = ProgrammeOuvert<MdiCamA>;
 
-QPointer<MdiCamA>& Fenetre()
-{
-    static QPointer<MdiCamA> fenetre;
-    return fenetre;
-}
-
-void FermeBase() { FermeBaseProgramme(BaseProgramme()); }
+MdiCamA* Fenetre() { return Programme::Instance().fenetre; }
 
 } // namespace
 
@@ -48,7 +37,7 @@ bool Demarrage(const QString& dossier)
     Etat.CheminAppli = CheminProgramme(dossier);
 
     const Configuration configuration = LitConfiguration(Etat.CheminAppli + FichierConfiguration());
-    if (!OuvreBaseProgramme(BaseProgramme(), TablesTornavel(), configuration.Langue, [&configuration] {
+    if (!OuvreBaseProgramme(Programme::Instance().base, TablesTornavel(), configuration.Langue, [&configuration] {
             ChargeLois();
             Etat.LangueTravail = configuration.Langue;
             ChargeTextes();
@@ -60,8 +49,8 @@ bool Demarrage(const QString& dossier)
     // What a save killed there left (a commit half made, a temporary) is settled now.
     RangeDossier(Etat.CheminAppli + QStringLiteral("Profils"));
 
-    Fenetre() = new MdiCamA;
-    MdiCamA* fenetre = Fenetre();
+    MdiCamA* fenetre = new MdiCamA;
+    Programme::Instance().fenetre = fenetre;
     fenetre->DecocheOptions(configuration.Options);
     Etat.DonneesASauver = false;
     Etat.ResultatsPrets = false;
@@ -95,13 +84,4 @@ void EnregistreFrame()
     };
 }
 
-void ArreteProgramme()
-{
-    if (MdiCamA* fenetre = Fenetre()) {
-        if (ParentDialogues() == fenetre)
-            DefinitParentDialogues(nullptr);
-        delete fenetre;
-    }
-    Fenetre() = nullptr;
-    FermeBase();
-}
+void ArreteProgramme() { Programme::Instance().Ferme(); }

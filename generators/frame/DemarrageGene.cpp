@@ -6,6 +6,7 @@
 #include "ServicesGene.h"
 #include "frame/ControleBase.h"
 #include "frame/Divers.h"
+#include "frame/ProgrammeOuvert.h"
 #include "laws/Lois.h"
 #include "localisation/Textes.h"
 #include "platform/Base.h"
@@ -15,27 +16,15 @@
 #include "state/Services.h"
 #include "study/LoisEtat.h"
 
-#include <QPointer>
 #include <cmath>
-#include <memory>
 #include <numbers>
 
 namespace Zezarododod {
 namespace {
 
-std::unique_ptr<Base>& BaseProgramme()
-{
-    static std::unique_ptr<Base> base;
-    return base;
-}
+using Programme = ProgrammeOuvert<MdiGene>;
 
-QPointer<MdiGene>& Fenetre()
-{
-    static QPointer<MdiGene> fenetre;
-    return fenetre;
-}
-
-void FermeBase() { FermeBaseProgramme(BaseProgramme()); }
+MdiGene* Fenetre() { return Programme::Instance().fenetre; }
 
 } // namespace
 
@@ -45,7 +34,7 @@ bool Demarrage(const QString& dossier)
     Etat.CheminAppli = CheminProgramme(dossier);
 
     const QString langueConfiguree = LitLangueGene(Etat.CheminAppli + FichierConfigurationGene());
-    if (!OuvreBaseProgramme(BaseProgramme(), TablesZezarododod(), langueConfiguree, [&langueConfiguree] {
+    if (!OuvreBaseProgramme(Programme::Instance().base, TablesZezarododod(), langueConfiguree, [&langueConfiguree] {
             Etat.DonneesASauver = false;
             Etat.TypeMecanisme.clear();
             Etat.LangueTravail = langueConfiguree;
@@ -54,8 +43,8 @@ bool Demarrage(const QString& dossier)
         }))
         return false;
     // The main window loads here.
-    Fenetre() = new MdiGene;
-    MdiGene* fenetre = Fenetre();
+    MdiGene* fenetre = new MdiGene;
+    Programme::Instance().fenetre = fenetre;
     ServicesGene.ActiveFicImprimer = [](bool actif) {
         if (MdiGene* f = Fenetre())
             f->FicImprimer()->setEnabled(actif);
@@ -96,19 +85,15 @@ MdiGene* FenetrePrincipale() { return Fenetre(); }
 
 void ArreteProgramme()
 {
-    if (MdiGene* fenetre = Fenetre()) {
+    if (Fenetre()) {
         // The program stops: Quit has asked what there was to ask.
         Etat.DonneesASauver = false;
         FermeZezarododod();
-        if (ParentDialogues() == fenetre)
-            DefinitParentDialogues(nullptr);
-        delete fenetre;
     }
-    Fenetre() = nullptr;
+    Programme::Instance().Ferme();
     ServicesGene.ActiveFicImprimer = nullptr;
     ServicesGene.ActiveBoutonImprime = nullptr;
     ServicesGene.AfficheFenetre = nullptr;
-    FermeBase();
 }
 
 } // namespace Zezarododod
