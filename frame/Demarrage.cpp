@@ -23,13 +23,7 @@
 #include <exception>
 #include <numbers>
 
-namespace {
-
 using Programme = ProgrammeOuvert<MdiCamA>;
-
-MdiCamA* Fenetre() { return Programme::Instance().fenetre; }
-
-} // namespace
 
 bool Demarrage(const QString& dossier)
 {
@@ -63,13 +57,13 @@ bool Demarrage(const QString& dossier)
 
 void FinDemarrage()
 {
-    if (MdiCamA* fenetre = Fenetre()) {
+    if (MdiCamA* fenetre = Programme::Principale()) {
         DefinitParentDialogues(fenetre);
         fenetre->show();
     }
 }
 
-MdiCamA* FenetrePrincipale() { return Fenetre(); }
+MdiCamA* FenetrePrincipale() { return Programme::Principale(); }
 
 void EnregistreFrame()
 {
@@ -77,7 +71,7 @@ void EnregistreFrame()
     // Offered before a computed study is closed.
     Services.EnregistreEtude = RouteSauvegarde;
     Services.AfficheFenetreEtude = [](QWidget* fenetre) {
-        if (MdiCamA* principale = Fenetre())
+        if (MdiCamA* principale = Programme::Principale())
             principale->AfficheFenetreEtude(fenetre);
         else if (fenetre)
             fenetre->show();

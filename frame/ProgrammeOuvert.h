@@ -24,6 +24,8 @@ struct ProgrammeOuvert {
         static ProgrammeOuvert programme;
         return programme;
     }
+    // The main window; null before the start-up and after the end.
+    static Fenetre* Principale() { return Instance().fenetre; }
 
     // The main window deleted and the database closed (end of the program, and between tests).
     void Ferme()

@@ -20,13 +20,7 @@
 #include <numbers>
 
 namespace Zezarododod {
-namespace {
-
 using Programme = ProgrammeOuvert<MdiGene>;
-
-MdiGene* Fenetre() { return Programme::Instance().fenetre; }
-
-} // namespace
 
 bool Demarrage(const QString& dossier)
 {
@@ -46,20 +40,20 @@ bool Demarrage(const QString& dossier)
     MdiGene* fenetre = new MdiGene;
     Programme::Instance().fenetre = fenetre;
     ServicesGene.ActiveFicImprimer = [](bool actif) {
-        if (MdiGene* f = Fenetre())
+        if (MdiGene* f = Programme::Principale())
             f->FicImprimer()->setEnabled(actif);
     };
     ServicesGene.ActiveBoutonImprime = [](bool actif) {
-        if (MdiGene* f = Fenetre())
+        if (MdiGene* f = Programme::Principale())
             f->Bouton(13)->setEnabled(actif);
     };
     // Offered before a computed linkage is closed.
     Services.EnregistreEtude = [] {
-        if (MdiGene* f = Fenetre())
+        if (MdiGene* f = Programme::Principale())
             f->FicSauver_Click();
     };
     ServicesGene.AfficheFenetre = [](QWidget* w) {
-        if (MdiGene* f = Fenetre())
+        if (MdiGene* f = Programme::Principale())
             f->AfficheFenetre(w);
         else if (w)
             w->show();
@@ -73,7 +67,7 @@ bool Demarrage(const QString& dossier)
 
 void FinDemarrage()
 {
-    if (MdiGene* fenetre = Fenetre()) {
+    if (MdiGene* fenetre = Programme::Principale()) {
         fenetre->setWindowTitle(Texte(TexteTitreZezarododod));
         fenetre->ActualiseBoutonsMecanismes();
         DefinitParentDialogues(fenetre);
@@ -81,11 +75,11 @@ void FinDemarrage()
     }
 }
 
-MdiGene* FenetrePrincipale() { return Fenetre(); }
+MdiGene* FenetrePrincipale() { return Programme::Principale(); }
 
 void ArreteProgramme()
 {
-    if (Fenetre()) {
+    if (Programme::Principale()) {
         // The program stops: Quit has asked what there was to ask.
         Etat.DonneesASauver = false;
         FermeZezarododod();
