@@ -13,6 +13,7 @@
 #include "camdesign/CamesConjuguees.h"
 #include "laweditors/Choix.h"
 #include "laweditors/LoisParticulieres.h"
+#include "globoidal/GlobiqueIndexeur.h"
 #include "indexers/CylindriqueIndexeur.h"
 #include "inertia/Images.h"
 #include "inertia/Inerties.h"
@@ -369,6 +370,101 @@ TEST_F(FermeturesTornavel, QuitterEtLaCaseDuCadreDemandentAvant)
                 FermeFenetres();
                 EXPECT_FALSE(QuestionPosee());
             }
+        }
+    }
+}
+
+// The question that asks before results no file keeps are lost.
+bool PerteDemandee()
+{
+    for (const auto& m : DialoguesScriptes::Messages())
+        if (m.texte == Texte(1400) && m.icone == Icone::Question)
+            return true;
+    return false;
+}
+
+// The globoidal indexer of a person's study, opened from the toolbar's New list and computed
+// with clicks and keys (GLB 125, KR 26 rollers, 8 stations, 8 rollers, 120 degrees, law MS).
+GlobiqueIndexeur* CalculeIndexeurGlobique(FermeturesTornavel& t, bool calcule)
+{
+    t.Action(QStringLiteral("NouveauGlobiqueIndexeur"))->trigger();
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Chargee();
+    if (!f)
+        return nullptr;
+    MontreActive(f->window());
+    if (!calcule)
+        return f;
+    ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 125"));
+    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
+    Saisit(f->Text5, QStringLiteral("8"));
+    Saisit(f->Text6, QStringLiteral("8"));
+    Saisit(f->Text7, QStringLiteral("120"));
+    ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    return f;
+}
+
+// A computed globoidal indexer keeps its results in no file: every command that closes the
+// study (the inertia calculator among them) asks before they are lost. No keeps the window
+// with its results on show and printable; Yes closes it and the command goes on; an
+// indexer not computed closes without a word.
+TEST_F(FermeturesTornavel, UnIndexeurGlobiqueCalculeNEstPasPerduSansDemander)
+{
+    const struct {
+        const char* nom;
+        bool calcule;
+        std::optional<Reponse> reponse;
+        bool poursuit;
+    } reactions[] = {
+        {"rien de calcule", false, std::nullopt, true},
+        {"garde", true, Reponse::Non, false},
+        {"abandonne", true, Reponse::Oui, true},
+    };
+    for (const CommandeTornavel& c : CommandesTornavel) {
+        for (const auto& r : reactions) {
+            SCOPED_TRACE(std::string(c.nom) + ": " + r.nom);
+            Etat.DonneesASauver = false;
+            FermeFenetres();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // What the commands open is told by the type and the file name: neither is the
+            // indexer's (it keeps the cam type as it was).
+            Etat.Came->TypeCame = QStringLiteral("Angulaire");
+            Etat.NomFichier.clear();
+            GlobiqueIndexeur* f = CalculeIndexeurGlobique(*this, r.calcule);
+            ASSERT_NE(f, nullptr);
+            QPointer<GlobiqueIndexeur> indexeur = f;
+            const QString capacite = f->Legende(QStringLiteral("Label16"));
+            if (r.calcule) {
+                ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+                ASSERT_FALSE(capacite.isEmpty());
+                ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+            }
+            DialoguesScriptes::Efface();
+            if (r.reponse)
+                DialoguesScriptes::AjouteReponse(*r.reponse);
+            c.lance(*this);
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(PerteDemandee(), r.calcule);
+            EXPECT_FALSE(QuestionPosee()); // nothing to save: Save is not offered
+            EXPECT_EQ(c.faite(*this), r.poursuit);
+            if (r.poursuit) {
+                EXPECT_FALSE(indexeur && FenetreEtudeVisible(indexeur));
+                EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+            } else {
+                ASSERT_TRUE(indexeur);
+                EXPECT_TRUE(FenetreEtudeVisible(indexeur));
+                EXPECT_EQ(indexeur->Legende(QStringLiteral("Label16")), capacite);
+                EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+                EXPECT_TRUE(Etat.ResultatsPrets);
+            }
+            // Closing what is left asks once more only for results still kept.
+            DialoguesScriptes::Efface();
+            if (!r.poursuit)
+                DialoguesScriptes::AjouteReponse(Reponse::Oui);
+            FermeFenetres();
+            EXPECT_EQ(PerteDemandee(), !r.poursuit);
         }
     }
 }
