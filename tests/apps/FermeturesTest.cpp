@@ -14,6 +14,7 @@
 #include "laweditors/Choix.h"
 #include "laweditors/LoisParticulieres.h"
 #include "globoidal/GlobiqueIndexeur.h"
+#include "globoidal/GlobiqueOscillateur.h"
 #include "indexers/CylindriqueIndexeur.h"
 #include "inertia/Images.h"
 #include "inertia/Inerties.h"
@@ -465,6 +466,61 @@ TEST_F(FermeturesTornavel, UnIndexeurGlobiqueCalculeNEstPasPerduSansDemander)
                 DialoguesScriptes::AjouteReponse(Reponse::Oui);
             FermeFenetres();
             EXPECT_EQ(PerteDemandee(), !r.poursuit);
+        }
+    }
+}
+
+// The globoidal oscillator's results are kept in no file either: the inertia calculator,
+// asked from the toolbar over them, asks first; No leaves the calculator shut and the
+// oscillator with its results.
+TEST_F(FermeturesTornavel, LeCalculateurDInertiesDemandeAvantDeFermerUnOscillateurGlobiqueCalcule)
+{
+    for (const Reponse reponse : {Reponse::Non, Reponse::Oui}) {
+        SCOPED_TRACE(reponse == Reponse::Oui ? "oui" : "non");
+        Etat.DonneesASauver = false;
+        FermeFenetres();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // GLO 160 with KR 26 rollers, four rollers 40 degrees apart, 60 degrees of swing, the
+        // zones 120 / 60 / 120 / 60, laws MS out and MSH back.
+        Action(QStringLiteral("NouveauGlobiqueOscillateur"))->trigger();
+        QPointer<GlobiqueOscillateur> f = GlobiqueOscillateur::Chargee();
+        ASSERT_TRUE(f);
+        MontreActive(f->window());
+        Saisit(f->Text7, QStringLiteral("120"));
+        Saisit(f->Text19, QStringLiteral("60"));
+        Saisit(f->Text22, QStringLiteral("120"));
+        ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLO 160"));
+        ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
+        Saisit(f->Text6, QStringLiteral("4"));
+        Saisit(f->Text27, QStringLiteral("40"));
+        Saisit(f->Text5, QStringLiteral("60"));
+        ChoisitALaSouris(f->DerouleLois1, QStringLiteral("MS"));
+        ChoisitALaSouris(f->DerouleLois2, QStringLiteral("MSH"));
+        DialoguesScriptes::Efface();
+        Clique(f->Calculer);
+        ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+        const QString capacite = f->Legende(QStringLiteral("Label16"));
+        ASSERT_FALSE(capacite.isEmpty());
+        ASSERT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+
+        DialoguesScriptes::Efface();
+        DialoguesScriptes::AjouteReponse(reponse);
+        InertiesVues = false;
+        PeutEtreModale([this] { Clique(Bouton(QStringLiteral("Inerties"))); },
+                       [](QDialog* d) { InertiesVues = qobject_cast<Inerties*>(d) != nullptr; });
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(PerteDemandee());
+        EXPECT_EQ(InertiesVues, reponse == Reponse::Oui);
+        if (reponse == Reponse::Oui) {
+            EXPECT_FALSE(f);
+            EXPECT_FALSE(Etat.CalculGlobiqueOscillateurFait);
+        } else {
+            ASSERT_TRUE(f);
+            EXPECT_TRUE(FenetreEtudeVisible(f));
+            EXPECT_EQ(f->Legende(QStringLiteral("Label16")), capacite);
+            EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+            DialoguesScriptes::AjouteReponse(Reponse::Oui);
         }
     }
 }
