@@ -427,7 +427,7 @@ public:
     std::vector<Contacts> contactsBras;
 
     void Dit(Avis a) { avis.push_back(std::move(a)); }
-    bool Refuse(const QString& message, Icone icone = Icone::Exclamation, const QString& titre = QString());
+    bool Refuse(const Libelle& message, Icone icone = Icone::Exclamation, const Libelle& titre = {});
 
     void Angulaire();
     void Lineaire();
@@ -570,7 +570,7 @@ void CalculCame::ForcesConjugueesSuiveur(int i) { moteur->ForcesConjugueesSuiveu
 bool CalculCame::SignaleBlocages() { return moteur->DitBlocages(826); }
 void CalculCame::AffineForcesConjuguees() { moteur->AffineForcesConjuguees(); }
 
-bool CalculCame::Moteur::Refuse(const QString& message, Icone icone, const QString& titre)
+bool CalculCame::Moteur::Refuse(const Libelle& message, Icone icone, const Libelle& titre)
 {
     Dit({message, icone, titre});
     came->Erreur = true;
