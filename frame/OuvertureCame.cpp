@@ -115,12 +115,12 @@ bool PositionsAngulaires(DonneesFichierCame& d)
 
 // The laws a file's segments may name: rows 1 to NbLois of the open study's table (row 0
 // is the engine's working row).
-std::span<const DefinitionLoi> LoisNommables(const MoteurLois& m)
+std::span<const DefinitionLoi> LoisNommables(const std::vector<DefinitionLoi>& table, int nbLois)
 {
-    if (m.TableLois.empty() || m.NbLois < 1)
+    if (table.empty() || nbLois < 1)
         return {};
-    const size_t n = std::min(static_cast<size_t>(m.NbLois), m.TableLois.size() - 1);
-    return std::span<const DefinitionLoi>(m.TableLois).subspan(1, n);
+    const size_t n = std::min(static_cast<size_t>(nbLois), table.size() - 1);
+    return std::span<const DefinitionLoi>(table).subspan(1, n);
 }
 
 bool Lit(const QString& chemin, const QString& type, std::span<const DefinitionLoi> lois, DonneesFichierCame& d)
@@ -131,7 +131,7 @@ bool Lit(const QString& chemin, const QString& type, std::span<const DefinitionL
     // A "Fichier" law is the one saved beside the study, read below.
     LectureFichierCame lu = LitFichierCame(contenu, type, lois, true);
     if (!lu.Donnees)
-        return Refuse(chemin, lu.Motif);
+        return Refuse(chemin, lu.Refus.Redige());
     d = std::move(*lu.Donnees);
     // A "Fichier" law is the one saved with the study, never a law another study read.
     if (UtiliseLoiFichier(d.Segments, d.NbSegments)) {
@@ -249,7 +249,7 @@ bool PaireCalculable(const DonneesFichierCame& d, const QString& chemin)
 bool OuvreCameDeType(const QString& chemin, const QString& type)
 {
     DonneesFichierCame d;
-    if (!Lit(chemin, type, LoisNommables(*Etat.Came), d))
+    if (!Lit(chemin, type, LoisNommables(Etat.Came->TableLois, Etat.Came->NbLois), d))
         return false;
     // Asked before the file's study is computed: Yes saves the open study.
     if (type == QLatin1String("ConjuguesOscillation") && !Services.AfficheCamesConjuguees) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "laws/TypesLois.h"
+#include "platform/Libelle.h"
 #include "platform/Plages.h"
 #include "platform/Textes.h"
 
@@ -40,11 +41,11 @@ struct DonneesFichierCame {
 // any other extension.
 QString TypeCameParExtension(const QString& chemin);
 
-// What a reading gives: the file's data, whole and sound, or why the file is refused,
-// worded for the user (the caller adds the file name).
+// What a reading gives: the file's data, whole and sound, or why the file is refused, for
+// the caller to word (it adds the file name).
 struct LectureFichierCame {
     std::optional<DonneesFichierCame> Donnees;
-    QString Motif;
+    Libelle Refus;
 };
 
 // Reads the bytes of a cam data file of the given type. A segment's law must be one of

@@ -4,6 +4,7 @@
 // so no result ever shows inf, NaN or an overflowed integer.
 #pragma once
 
+#include "platform/Libelle.h"
 #include "platform/Textes.h"
 
 #include <QString>
@@ -96,4 +97,6 @@ bool DansPlage(double valeur, const PlagePhysique& plage);
 std::optional<double> LitGrandeur(const QString& texte, GrandeurPhysique g);
 
 // The numbered message refusing a text for a quantity: it names the text and the range.
+Libelle LibellePlage(const QString& texte, GrandeurPhysique g);
+// That message worded in the working language.
 QString MessagePlage(const QString& texte, GrandeurPhysique g);

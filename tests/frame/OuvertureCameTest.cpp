@@ -552,9 +552,9 @@ TEST_F(OuvertureCame, UneLoiFichierNEstAccepteeQuAvecSesPoints)
     const std::span<const DefinitionLoi> lois(table.begin() + 1, table.end());
     const LectureFichierCame sans = LitFichierCame(contenu, QStringLiteral("Cylindrique"), lois, false);
     EXPECT_FALSE(sans.Donnees);
-    EXPECT_TRUE(sans.Motif.contains(QStringLiteral("Fichier")));
+    EXPECT_TRUE(sans.Refus.Redige().contains(QStringLiteral("Fichier")));
     const LectureFichierCame avec = LitFichierCame(contenu, QStringLiteral("Cylindrique"), lois, true);
-    ASSERT_TRUE(avec.Donnees) << avec.Motif.toStdString();
+    ASSERT_TRUE(avec.Donnees) << avec.Refus.Redige().toStdString();
     EXPECT_EQ(avec.Donnees->Segments[1].NomLoi, QStringLiteral("Fichier"));
 }
 
@@ -566,11 +566,11 @@ TEST_F(OuvertureCame, UnTypeSansDispositionEstRefuseParSonNom)
     const std::vector<DefinitionLoi>& table = Etat.Came->TableLois;
     const std::span<const DefinitionLoi> lois(table.begin() + 1, table.end());
     const LectureFichierCame refus = LitFichierCame(contenu, QStringLiteral("Spherique"), lois, false);
-    EXPECT_EQ(refus.Motif, Texte(686) + QStringLiteral(" \"Spherique\"."));
+    EXPECT_EQ(refus.Refus.Redige(), Texte(686) + QStringLiteral(" \"Spherique\"."));
     EXPECT_FALSE(refus.Donnees);
     const LectureFichierCame lu = LitFichierCame(contenu, QStringLiteral("Cylindrique"), lois, false);
-    EXPECT_TRUE(lu.Donnees) << lu.Motif.toStdString();
-    EXPECT_TRUE(lu.Motif.isEmpty());
+    EXPECT_TRUE(lu.Donnees) << lu.Refus.Redige().toStdString();
+    EXPECT_TRUE(lu.Refus.Vide());
 }
 
 // The real conjugate-cam window computes the pair read from the file; the point file
@@ -778,7 +778,7 @@ TEST_F(OuvertureCame, ChaqueEtudeEnregistreeSousChaqueNomSeRouvre)
             const std::vector<DefinitionLoi>& table = Etat.Came->TableLois;
             const LectureFichierCame lu = LitFichierCame(LitFichier(Profil(ecrit)), QString::fromLatin1(e.type),
                                                          std::span(table.begin() + 1, table.end()), true);
-            ASSERT_TRUE(lu.Donnees) << lu.Motif.toStdString();
+            ASSERT_TRUE(lu.Donnees) << lu.Refus.Redige().toStdString();
             const DonneesFichierCame& d = *lu.Donnees;
             ChargeEtude(EtudesCame()[(k + 1) % EtudesCame().size()]);
             for (const auto& [champ, valeur] : d.Valeurs)
@@ -811,17 +811,24 @@ std::vector<DefinitionLoi> TableDe(std::initializer_list<const char*> noms)
     return table;
 }
 
-// The refusal of the law on line `ligne` of segment `segment`, as the reader words it.
+// A refusal worded with each numbered text standing as its number: no language needed.
+QString EnNumeros(const Libelle& refus)
+{
+    return refus.Redige([](int n) { return QStringLiteral("<%1>").arg(n); });
+}
+
+// The refusal of the law on line `ligne` of segment `segment`: "Line 14: Segment 1: Law
+// ' MS ' unknown" in words.
 QString RefusLoi(int ligne, int segment, const QString& nom)
 {
-    return Texte(685) + QStringLiteral(" %1: ").arg(ligne) + Texte(187) + QStringLiteral(" %1: ").arg(segment)
-           + Texte(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Texte(521);
+    return QStringLiteral("<685> %1: <187> %2: <103> ' %3 ' <521>").arg(QString::number(ligne), QString::number(segment), nom);
 }
 
 } // namespace
 
 // The reader checks a file's law names against the laws it is given and nothing else: the
-// same answers whether the program's own law table is empty or holds every law named.
+// same answers whether the program's own law table is empty or holds every law named. Its
+// refusal is numbered texts and values, worded by whoever shows it.
 TEST(LectureFichierCame, LesLoisSontCellesQuOnLuiDonne)
 {
     const struct {
@@ -868,11 +875,12 @@ TEST(LectureFichierCame, LesLoisSontCellesQuOnLuiDonne)
                 LitFichierCame(EtudeDeuxLois(c.loi1, c.loi2), QStringLiteral("Lineaire"), c.lois, c.loiFichier);
             if (c.ligneRefusee) {
                 EXPECT_FALSE(lu.Donnees);
-                EXPECT_EQ(lu.Motif, RefusLoi(c.ligneRefusee, c.ligneRefusee == 14 ? 1 : 2, QString::fromLatin1(c.refusee)));
+                EXPECT_EQ(EnNumeros(lu.Refus),
+                          RefusLoi(c.ligneRefusee, c.ligneRefusee == 14 ? 1 : 2, QString::fromLatin1(c.refusee)));
                 continue;
             }
-            ASSERT_TRUE(lu.Donnees) << lu.Motif.toStdString();
-            EXPECT_TRUE(lu.Motif.isEmpty());
+            ASSERT_TRUE(lu.Donnees) << EnNumeros(lu.Refus).toStdString();
+            EXPECT_TRUE(lu.Refus.Vide());
             ASSERT_EQ(lu.Donnees->NbSegments, 2);
             EXPECT_EQ(lu.Donnees->Segments[1].NomLoi, QString::fromLatin1(c.loi1));
             EXPECT_EQ(lu.Donnees->Segments[2].NomLoi, QString::fromLatin1(c.loi2));

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const char* type : Types) {
         const LectureFichierCame lu = LitFichierCame(contenu, QString::fromLatin1(type), Lois(), false);
         if (!lu.Donnees) {
-            Exige(!lu.Motif.isEmpty());
+            Exige(!lu.Refus.Vide());
             continue;
         }
         const DonneesFichierCame& d = *lu.Donnees;
