@@ -4,6 +4,7 @@
 #include "laws/Lois.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
+#include "platform/LibellePlage.h"
 #include "platform/Plages.h"
 
 #include <QFileInfo>

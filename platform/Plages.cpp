@@ -1,5 +1,7 @@
 #include "Plages.h"
 
+#include "LibellePlage.h"
+
 #include <cmath>
 #include <map>
 

@@ -4,7 +4,6 @@
 // so no result ever shows inf, NaN or an overflowed integer.
 #pragma once
 
-#include "platform/Libelle.h"
 #include "platform/Textes.h"
 
 #include <QString>
@@ -96,7 +95,6 @@ bool DansPlage(double valeur, const PlagePhysique& plage);
 // Empty optional when the text is not a number of the range.
 std::optional<double> LitGrandeur(const QString& texte, GrandeurPhysique g);
 
-// The numbered message refusing a text for a quantity: it names the text and the range.
-Libelle LibellePlage(const QString& texte, GrandeurPhysique g);
-// That message worded in the working language.
+// The numbered message refusing a text for a quantity: it names the text and the range
+// (LibellePlage.h gives it unworded).
 QString MessagePlage(const QString& texte, GrandeurPhysique g);
