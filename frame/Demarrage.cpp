@@ -6,6 +6,7 @@
 #include "ControleBase.h"
 #include "Divers.h"
 #include "MdiCamA.h"
+#include "ProgrammeOuvert.h"
 #include "laws/Lois.h"
 #include "localisation/Textes.h"
 #include "TraduitCadre.h"
@@ -18,29 +19,11 @@
 #include "study/LoisEtat.h"
 
 #include <QDir>
-#include <QPointer>
 #include <cmath>
 #include <exception>
-#include <memory>
 #include <numbers>
 
-namespace {
-
-std::unique_ptr<Base>& BaseProgramme()
-{
-    static std::unique_ptr<Base> base;
-    return base;
-}
-
-QPointer<MdiCamA>& Fenetre()
-{
-    static QPointer<MdiCamA> fenetre;
-    return fenetre;
-}
-
-void FermeBase() { FermeBaseProgramme(BaseProgramme()); }
-
-} // namespace
+using Programme = ProgrammeOuvert<MdiCamA>;
 
 bool Demarrage(const QString& dossier)
 {
@@ -48,7 +31,7 @@ bool Demarrage(const QString& dossier)
     Etat.CheminAppli = CheminProgramme(dossier);
 
     const Configuration configuration = LitConfiguration(Etat.CheminAppli + FichierConfiguration());
-    if (!OuvreBaseProgramme(BaseProgramme(), TablesTornavel(), configuration.Langue, [&configuration] {
+    if (!OuvreBaseProgramme(Programme::Instance().base, TablesTornavel(), configuration.Langue, [&configuration] {
             ChargeLois();
             Etat.LangueTravail = configuration.Langue;
             ChargeTextes();
@@ -60,8 +43,8 @@ bool Demarrage(const QString& dossier)
     // What a save killed there left (a commit half made, a temporary) is settled now.
     RangeDossier(Etat.CheminAppli + QStringLiteral("Profils"));
 
-    Fenetre() = new MdiCamA;
-    MdiCamA* fenetre = Fenetre();
+    MdiCamA* fenetre = new MdiCamA;
+    Programme::Instance().fenetre = fenetre;
     fenetre->DecocheOptions(configuration.Options);
     Etat.DonneesASauver = false;
     Etat.ResultatsPrets = false;
@@ -74,13 +57,13 @@ bool Demarrage(const QString& dossier)
 
 void FinDemarrage()
 {
-    if (MdiCamA* fenetre = Fenetre()) {
+    if (MdiCamA* fenetre = Programme::Principale()) {
         DefinitParentDialogues(fenetre);
         fenetre->show();
     }
 }
 
-MdiCamA* FenetrePrincipale() { return Fenetre(); }
+MdiCamA* FenetrePrincipale() { return Programme::Principale(); }
 
 void EnregistreFrame()
 {
@@ -88,20 +71,11 @@ void EnregistreFrame()
     // Offered before a computed study is closed.
     Services.EnregistreEtude = RouteSauvegarde;
     Services.AfficheFenetreEtude = [](QWidget* fenetre) {
-        if (MdiCamA* principale = Fenetre())
+        if (MdiCamA* principale = Programme::Principale())
             principale->AfficheFenetreEtude(fenetre);
         else if (fenetre)
             fenetre->show();
     };
 }
 
-void ArreteProgramme()
-{
-    if (MdiCamA* fenetre = Fenetre()) {
-        if (ParentDialogues() == fenetre)
-            DefinitParentDialogues(nullptr);
-        delete fenetre;
-    }
-    Fenetre() = nullptr;
-    FermeBase();
-}
+void ArreteProgramme() { Programme::Instance().Ferme(); }

@@ -15,7 +15,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <exception>
+#include <span>
 
 namespace {
 
@@ -111,15 +113,26 @@ bool PositionsAngulaires(DonneesFichierCame& d)
     return true;
 }
 
-bool Lit(const QString& chemin, const QString& type, DonneesFichierCame& d)
+// The laws a file's segments may name: rows 1 to NbLois of the catalogue (row 0
+// is the engine's working row).
+std::span<const DefinitionLoi> LoisNommables(const std::vector<DefinitionLoi>& table, int nbLois)
+{
+    if (table.empty() || nbLois < 1)
+        return {};
+    const size_t n = std::min(static_cast<size_t>(nbLois), table.size() - 1);
+    return std::span<const DefinitionLoi>(table).subspan(1, n);
+}
+
+bool Lit(const QString& chemin, const QString& type, std::span<const DefinitionLoi> lois, DonneesFichierCame& d)
 {
     QByteArray contenu;
     if (const QString refus = LitFichierBorne(chemin, TailleMaxiFichier, Texte(695), contenu); !refus.isEmpty())
         return Refuse(chemin, refus);
-    QString motif;
-    if (!LitFichierCame(contenu, type, d, motif, true)) {
-        return Refuse(chemin, motif);
-    }
+    // A "Fichier" law is the one saved beside the study, read below.
+    LectureFichierCame lu = LitFichierCame(contenu, type, lois, true);
+    if (!lu.Donnees)
+        return Refuse(chemin, lu.Refus.Redige());
+    d = std::move(*lu.Donnees);
     // A "Fichier" law is the one saved with the study, never a law another study read.
     if (UtiliseLoiFichier(d.Segments, d.NbSegments)) {
         d.FichierLoi = FichierLoiJoint(chemin);
@@ -236,7 +249,7 @@ bool PaireCalculable(const DonneesFichierCame& d, const QString& chemin)
 bool OuvreCameDeType(const QString& chemin, const QString& type)
 {
     DonneesFichierCame d;
-    if (!Lit(chemin, type, d))
+    if (!Lit(chemin, type, LoisNommables(Etat.Lois->TableLois, Etat.Lois->NbLois), d))
         return false;
     // Asked before the file's study is computed: Yes saves the open study.
     if (type == QLatin1String("ConjuguesOscillation") && !Services.AfficheCamesConjuguees) {

@@ -4,11 +4,12 @@
 #include "laws/Lois.h"
 #include "platform/Erreurs.h"
 #include "platform/Nombres.h"
-#include "state/Etat.h"
+#include "platform/LibellePlage.h"
 #include "platform/Plages.h"
 
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -62,7 +63,7 @@ const Disposition* DispositionDe(const QString& typeCame)
 // less than a field shows is taken as the same end.
 constexpr double EcartJonctionAdmis = 0.001;
 
-QString Ligne(int numero) { return Texte(685) + QStringLiteral(" %1: ").arg(numero); }
+Libelle Ligne(int numero) { return Tx(685) + QStringLiteral(" %1: ").arg(numero); }
 
 // The arms the calculation divides by, with the caption of their field in the type's
 // window: a zero one is refused here, where its line is known.
@@ -96,39 +97,32 @@ bool Entier(const QString& ligne, int& valeur)
     }
 }
 
-// Set while a file is read whose "Fichier" law is the one saved beside it.
-bool LoiJointe = false;
-
-bool LoiExiste(const QString& nom)
+// A law the table names, or "Fichier" when its points are there.
+bool LoiExiste(const QString& nom, std::span<const DefinitionLoi> lois, bool loiFichier)
 {
-    if (LoiJointe && nom == QLatin1String("Fichier"))
+    if (nom == QLatin1String("Fichier") && loiFichier)
         return true;
-    const int derniere = std::min<int>(Etat.Lois->NbLois, static_cast<int>(Etat.Lois->TableLois.size()) - 1);
-    for (int i = 1; i <= derniere; ++i)
-        if (Etat.Lois->TableLois[static_cast<size_t>(i)].NomLoi == nom)
-            return true;
-    // A law point file is held apart from the table while one was read.
-    return nom == QLatin1String("Fichier") && !Etat.Came->PointsLoiFichier.empty();
+    return std::any_of(lois.begin(), lois.end(), [&nom](const DefinitionLoi& l) { return l.NomLoi == nom; });
 }
 
-QString MotifLoi(const QString& nom)
+// A refusal, or nothing.
+using Motif = std::optional<Libelle>;
+
+Motif MotifLoi(const QString& nom, std::span<const DefinitionLoi> lois, bool loiFichier)
 {
     const int p = nom.indexOf(QLatin1String("Spe"));
     if (p >= 1) {
         // A special law carries its parameter after "Spe_", 1 to 99 as the windows accept it.
         const int q = nom.indexOf(QLatin1String("Spe_"));
         const double v = q < 0 ? 0 : Val(nom.mid(q + 4));
-        return v >= 1 && v <= 99 ? QString() : Texte(416);
+        return v >= 1 && v <= 99 ? Motif() : Tx(416);
     }
-    if (!LoiExiste(nom))
-        return Texte(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Texte(521);
+    if (!LoiExiste(nom, lois, loiFichier))
+        return Tx(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Tx(521);
     if (LoiAllerRetour(nom))
-        return RefusLoiAllerRetour(nom);
-    return QString();
+        return Libelle(RefusLoiAllerRetour(nom));
+    return std::nullopt;
 }
-
-// A refusal worded for the user, or nothing.
-using Motif = std::optional<QString>;
 
 // The lines of the file, their ends taken off. One byte per character, as the program
 // writes it: a file saved as UTF-16 or UTF-32 (a byte order mark, or nul bytes between the
@@ -152,13 +146,13 @@ std::optional<QStringList> LignesDuFichier(const QByteArray& contenu)
 // speed or diameter.
 struct EnteteLue {
     std::vector<std::pair<double DonneesEtudeCame::*, double>> valeurs;
-    QString pasNombre, horsPlage;
+    Motif pasNombre, horsPlage;
 };
 
 EnteteLue LitEntete(const Disposition& d, const QString& typeCame, const QStringList& lignes)
 {
     EnteteLue entete;
-    QString &pasNombre = entete.pasNombre, &horsPlage = entete.horsPlage;
+    Motif &pasNombre = entete.pasNombre, &horsPlage = entete.horsPlage;
     const int h = static_cast<int>(d.entete.size());
     for (int i = 0; i < h; ++i) {
         const auto variable = d.entete[static_cast<size_t>(i)];
@@ -166,16 +160,16 @@ EnteteLue LitEntete(const Disposition& d, const QString& typeCame, const QString
         const std::optional<double> v = NombreDeTete(ligne);
         if (const BrasFichier* b = BrasDe(typeCame, variable);
             b && (!v || *v == 0 || !DansPlage(*v, PlageDe(GrandeurDe(variable))))) {
-            const QString m = Ligne(3 + i) + Texte(b->legende) + Texte(808) + QLatin1Char(' ')
-                              + MessagePlage(ligne, GrandeurDe(variable));
-            if (!v && pasNombre.isEmpty())
+            const Libelle m = Ligne(3 + i) + Tx(b->legende) + Tx(808) + QStringLiteral(" ")
+                              + LibellePlage(ligne, GrandeurDe(variable));
+            if (!v && !pasNombre)
                 pasNombre = m;
-            else if (v && horsPlage.isEmpty())
+            else if (v && !horsPlage)
                 horsPlage = m;
-        } else if (!v && pasNombre.isEmpty())
-            pasNombre = Ligne(3 + i) + MessagePlage(ligne, GrandeurDe(variable));
-        else if (v && horsPlage.isEmpty() && !DansPlage(*v, PlageDe(GrandeurDe(variable))))
-            horsPlage = Ligne(3 + i) + MessagePlage(ligne, GrandeurDe(variable));
+        } else if (!v && !pasNombre)
+            pasNombre = Ligne(3 + i) + LibellePlage(ligne, GrandeurDe(variable));
+        else if (v && !horsPlage && !DansPlage(*v, PlageDe(GrandeurDe(variable))))
+            horsPlage = Ligne(3 + i) + LibellePlage(ligne, GrandeurDe(variable));
         entete.valeurs.emplace_back(variable, v.value_or(0));
     }
     return entete;
@@ -187,12 +181,11 @@ Motif LitNbSegments(const QString& ligne, int numero, DonneesFichierCame& donnee
     // A count past the most a cam holds is told so, however large (not read as a 16-bit count first).
     const std::optional<double> nbLu = NombreDeTete(ligne);
     if (nbLu && *nbLu >= NbSegmentsMaxiFichier + 1)
-        return Ligne(numero) + Texte(688) + QStringLiteral(" %1.").arg(NbSegmentsMaxiFichier);
+        return Ligne(numero) + Tx(688) + QStringLiteral(" %1.").arg(NbSegmentsMaxiFichier);
     if (!Entier(ligne, donnees.NbSegments) || donnees.NbSegments < 1)
-        return Ligne(numero) + Texte(72);
+        return Ligne(numero) + Tx(72);
     if (donnees.NbSegments > NbSegmentsMaxiFichier)
-        return Ligne(numero)
-               + Texte(688) + QStringLiteral(" %1.").arg(NbSegmentsMaxiFichier);
+        return Ligne(numero) + Tx(688) + QStringLiteral(" %1.").arg(NbSegmentsMaxiFichier);
     return std::nullopt;
 }
 
@@ -203,13 +196,10 @@ Motif ControleLongueur(const QStringList& lignes, int ligneParDegre, int n)
 {
     const int nbLignes = static_cast<int>(lignes.size());
     if (nbLignes < ligneParDegre - 1)
-        return Texte(689)
-                   .arg(nbLignes)
-                   .arg(n)
-                   .arg(ligneParDegre);
+        return Tx(689).arg(nbLignes).arg(n).arg(ligneParDegre);
     for (int i = ligneParDegre; i < nbLignes; ++i)
         if (!lignes[i].trimmed().isEmpty())
-            return Ligne(i + 1) + Texte(690).arg(n);
+            return Ligne(i + 1) + Tx(690).arg(n);
     return std::nullopt;
 }
 
@@ -217,18 +207,18 @@ Motif ControleLongueur(const QStringList& lignes, int ligneParDegre, int n)
 Motif ControleEntete(const EnteteLue& entete, const DonneesFichierCame& donnees)
 {
     const QString& typeCame = donnees.TypeCame;
-    if (!entete.pasNombre.isEmpty())
+    if (entete.pasNombre)
         return entete.pasNombre;
     const double vitesse = donnees.Valeur(&DonneesEtudeCame::VitesseCame);
     if (vitesse == 0)
-        return Texte(691);
+        return Tx(691);
     if ((typeCame == QLatin1String("Cylindrique") || typeCame == QLatin1String("Oscillation"))
         && donnees.Valeur(&DonneesEtudeCame::DiametreCylindre) <= 0)
-        return Texte(419);
+        return Tx(419);
     if (typeCame == QLatin1String("ConjuguesOscillation") && donnees.Valeur(&DonneesEtudeCame::PivotX) == 0
         && donnees.Valeur(&DonneesEtudeCame::PivotY) == 0)
-        return Texte(657);
-    if (!entete.horsPlage.isEmpty())
+        return Tx(657);
+    if (entete.horsPlage)
         return entete.horsPlage;
     return std::nullopt;
 }
@@ -238,7 +228,7 @@ Motif LitPointsParDegre(const QString& pas, int numero, DonneesFichierCame& donn
 {
     int ppd = 0;
     if (!Entier(pas, ppd) || !(ppd == 1 || ppd == 2 || ppd == 4 || ppd == 5 || ppd == 8 || ppd == 10))
-        return Ligne(numero) + Texte(519) + QStringLiteral("\r\n") + Texte(520);
+        return Ligne(numero) + Tx(519) + QStringLiteral("\r\n") + Tx(520);
     donnees.PointsParDegre = ppd;
     return std::nullopt;
 }
@@ -249,15 +239,17 @@ struct LectureSegments {
     const Disposition& d;
     const QStringList& lignes;
     int ligneNbSegments;
+    std::span<const DefinitionLoi> lois;
+    bool loiFichier;
     DonneesFichierCame& donnees;
     // The points of the calculation as it counts them, on the running sum.
     double totalPoints = 0, cumul = 0;
 
     Motif Lit();
     Motif Segment(int k);
-    Motif ControlePlages(int debut, const QString& segment) const;
-    Motif ControleJonction(int k, int debut, double v1, const QString& segment) const;
-    Motif ComptePoints(const SegmentLoi& s, int debut, const QString& segment);
+    Motif ControlePlages(int debut, const Libelle& segment) const;
+    Motif ControleJonction(int k, int debut, double v1, const Libelle& segment) const;
+    Motif ComptePoints(const SegmentLoi& s, int debut, const Libelle& segment);
 };
 
 Motif LectureSegments::Lit()
@@ -268,12 +260,12 @@ Motif LectureSegments::Lit()
         if (Motif m = Segment(k))
             return m;
     if (totalPoints < 1)
-        return Texte(694);
+        return Tx(694);
     return std::nullopt;
 }
 
 // Each value within the range of its quantity before any of the checks of the segment.
-Motif LectureSegments::ControlePlages(int debut, const QString& segment) const
+Motif LectureSegments::ControlePlages(int debut, const Libelle& segment) const
 {
     const GrandeurPhysique position = d.angles ? GrandeurPhysique::Angle : GrandeurPhysique::Coordonnee;
     // (C has its own complete check; a rotation of 0 or less keeps its own text.)
@@ -283,13 +275,13 @@ Motif LectureSegments::ControlePlages(int debut, const QString& segment) const
         const std::optional<double> v = NombreDeTete(lignes[l]);
         const bool rotationNulle = v && g == GrandeurPhysique::DureeSegment && *v <= 0;
         if (!v || (!rotationNulle && !DansPlage(*v, PlageDe(g))))
-            return Ligne(l + 1) + segment + MessagePlage(lignes[l], g);
+            return Ligne(l + 1) + segment + LibellePlage(lignes[l], g);
     }
     return std::nullopt;
 }
 
 // Each segment starts where the one before ended: the follower cannot jump in no time.
-Motif LectureSegments::ControleJonction(int k, int debut, double v1, const QString& segment) const
+Motif LectureSegments::ControleJonction(int k, int debut, double v1, const Libelle& segment) const
 {
     const SegmentLoi& avant = donnees.Segments[static_cast<size_t>(k) - 1];
     const double fin = d.angles ? avant.AngleFin : avant.PositionFin;
@@ -297,25 +289,24 @@ Motif LectureSegments::ControleJonction(int k, int debut, double v1, const QStri
     if (!(std::fabs(ecart) < EcartJonctionAdmis)) {
         const QString unite = d.angles ? QStringLiteral("°") : QStringLiteral(" mm");
         return Ligne(debut + 2) + segment
-               + Texte(850).arg(TexteNombre(v1) + unite, QString::number(k - 1), TexteNombre(fin) + unite,
-                                TexteNombre(std::fabs(ecart)) + unite);
+               + Tx(850).arg({TexteNombre(v1) + unite, QString::number(k - 1), TexteNombre(fin) + unite,
+                              TexteNombre(std::fabs(ecart)) + unite});
     }
     return std::nullopt;
 }
 
 // The points of the calculation are counted as it counts them, on the running sum; a
 // segment whose rotation gives no whole point there is not a segment.
-Motif LectureSegments::ComptePoints(const SegmentLoi& s, int debut, const QString& segment)
+Motif LectureSegments::ComptePoints(const SegmentLoi& s, int debut, const Libelle& segment)
 {
     const double avantPoints = totalPoints;
     cumul += s.Duree * donnees.PointsParDegre;
     totalPoints = std::nearbyint(cumul);
     if (!(totalPoints - avantPoints >= 1))
         return Ligne(debut + 4) + segment
-               + Texte(851).arg(TexteNombre(s.Duree), QString::number(donnees.PointsParDegre));
+               + Tx(851).arg({TexteNombre(s.Duree), QString::number(donnees.PointsParDegre)});
     if (!(totalPoints <= 32767))
-        return Ligne(debut + 4) + segment
-               + Texte(693).arg(donnees.PointsParDegre);
+        return Ligne(debut + 4) + segment + Tx(693).arg(donnees.PointsParDegre);
     return std::nullopt;
 }
 
@@ -323,7 +314,7 @@ Motif LectureSegments::Segment(int k)
 {
     const int debut = ligneNbSegments + 6 * (k - 1); // index of the heading line
     SegmentLoi& s = donnees.Segments[static_cast<size_t>(k)];
-    const QString segment = Texte(187) + QStringLiteral(" %1: ").arg(k);
+    const Libelle segment = Tx(187) + QStringLiteral(" %1: ").arg(k);
     if (Motif m = ControlePlages(debut, segment))
         return m;
     const double v1 = Val(lignes[debut + 1]), v2 = Val(lignes[debut + 2]);
@@ -338,12 +329,11 @@ Motif LectureSegments::Segment(int k)
     s.NomLoi = lignes[debut + 4];
     s.CoefS = Val(lignes[debut + 5]);
     if (!(s.Duree > 0))
-        return Ligne(debut + 4) + segment + Texte(692);
+        return Ligne(debut + 4) + segment + Tx(692);
     if (!(s.CoefS > 0 && s.CoefS < 1))
-        return Ligne(debut + 6) + segment + Texte(779);
-    const QString loi = MotifLoi(s.NomLoi);
-    if (!loi.isEmpty())
-        return Ligne(debut + 5) + segment + loi;
+        return Ligne(debut + 6) + segment + Tx(779);
+    if (const Motif loi = MotifLoi(s.NomLoi, lois, loiFichier))
+        return Ligne(debut + 5) + segment + *loi;
     // After a segment with a law point file the follower ends where the file's last row
     // leaves it, which only the file read with the study tells: the calculation checks
     // that junction.
@@ -358,19 +348,18 @@ Motif LectureSegments::Segment(int k)
 }
 
 // The file's lines read into the data, the type's layout known.
-Motif LitContenu(const Disposition& d, const QByteArray& contenu, DonneesFichierCame& donnees)
+Motif LitContenu(const Disposition& d, const QByteArray& contenu, std::span<const DefinitionLoi> lois, bool loiFichier,
+                 DonneesFichierCame& donnees)
 {
     const std::optional<QStringList> lu = LignesDuFichier(contenu);
     if (!lu)
-        return Texte(TexteFichierPasTexte);
+        return Tx(TexteFichierPasTexte);
     const QStringList& lignes = *lu;
     const int nbLignes = static_cast<int>(lignes.size());
     const int h = static_cast<int>(d.entete.size());
     const int ligneNbSegments = 2 + h + 1; // lines counted from 1
     if (nbLignes < ligneNbSegments)
-        return Texte(687)
-                   .arg(nbLignes)
-                   .arg(ligneNbSegments);
+        return Tx(687).arg(nbLignes).arg(ligneNbSegments);
     EnteteLue entete = LitEntete(d, donnees.TypeCame, lignes);
     donnees.Valeurs = std::move(entete.valeurs);
     if (Motif m = LitNbSegments(lignes[ligneNbSegments - 1], ligneNbSegments, donnees))
@@ -383,7 +372,7 @@ Motif LitContenu(const Disposition& d, const QByteArray& contenu, DonneesFichier
     if (nbLignes >= ligneParDegre)
         if (Motif m = LitPointsParDegre(lignes[ligneParDegre - 1], ligneParDegre, donnees))
             return m;
-    return LectureSegments{d, lignes, ligneNbSegments, donnees}.Lit();
+    return LectureSegments{d, lignes, ligneNbSegments, lois, loiFichier, donnees}.Lit();
 }
 
 } // namespace
@@ -405,23 +394,21 @@ QString TypeCameParExtension(const QString& chemin)
     return QString();
 }
 
-bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesFichierCame& donnees, QString& motif,
-                    bool loiJointe)
+LectureFichierCame LitFichierCame(const QByteArray& contenu, const QString& typeCame,
+                                  std::span<const DefinitionLoi> lois, bool loiFichier)
 {
-    struct Jointe {
-        explicit Jointe(bool j) { LoiJointe = j; }
-        ~Jointe() { LoiJointe = false; }
-    } jointe(loiJointe);
-    donnees = DonneesFichierCame{};
+    LectureFichierCame lu;
     const Disposition* d = DispositionDe(typeCame);
     if (!d) {
-        motif = Texte(686) + QStringLiteral(" \"%1\".").arg(typeCame);
-        return false;
+        lu.Refus = Tx(686) + QStringLiteral(" \"%1\".").arg(typeCame);
+        return lu;
     }
+    DonneesFichierCame donnees;
     donnees.TypeCame = typeCame;
-    if (const Motif refus = LitContenu(*d, contenu, donnees)) {
-        motif = *refus;
-        return false;
+    if (const Motif refus = LitContenu(*d, contenu, lois, loiFichier, donnees)) {
+        lu.Refus = *refus;
+        return lu;
     }
-    return true;
+    lu.Donnees = std::move(donnees);
+    return lu;
 }

@@ -1,14 +1,17 @@
 // Reading a cam data file into values apart from the program state: nothing of the
-// open study changes until a file has been read whole and found sound. Needs only the
-// law table of Etat (read, never written), so it runs alone under a fuzzer.
+// open study changes until a file has been read whole and found sound. The laws a
+// segment may name come from the caller, so it runs alone under a fuzzer.
 #pragma once
 
 #include "laws/TypesLois.h"
+#include "platform/Libelle.h"
 #include "platform/Plages.h"
 #include "platform/Textes.h"
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -38,11 +41,16 @@ struct DonneesFichierCame {
 // any other extension.
 QString TypeCameParExtension(const QString& chemin);
 
-// Reads the bytes of a cam data file of the given type. On a refusal returns false and
-// the reason, worded for the user (the caller adds the file name); the data are then
-// partly filled and must not be used.
-// With loiJointe, a segment whose law is "Fichier" is accepted: its law is the file saved
-// beside the study, which the caller reads (LoiFichierJointe). Without, the law point file
-// the open study holds must be there.
-bool LitFichierCame(const QByteArray& contenu, const QString& typeCame, DonneesFichierCame& donnees,
-                    QString& motif, bool loiJointe = false);
+// What a reading gives: the file's data, whole and sound, or why the file is refused, for
+// the caller to word (it adds the file name).
+struct LectureFichierCame {
+    std::optional<DonneesFichierCame> Donnees;
+    Libelle Refus;
+};
+
+// Reads the bytes of a cam data file of the given type. A segment's law must be one of
+// `lois` (the laws of the table, without the engine's working row), or "Fichier" when
+// `loiFichier` says its points are there: the law point file saved beside the study,
+// which the caller reads (LoiFichierJointe).
+LectureFichierCame LitFichierCame(const QByteArray& contenu, const QString& typeCame,
+                                  std::span<const DefinitionLoi> lois, bool loiFichier);

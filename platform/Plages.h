@@ -95,5 +95,6 @@ bool DansPlage(double valeur, const PlagePhysique& plage);
 // Empty optional when the text is not a number of the range.
 std::optional<double> LitGrandeur(const QString& texte, GrandeurPhysique g);
 
-// The numbered message refusing a text for a quantity: it names the text and the range.
+// The numbered message refusing a text for a quantity: it names the text and the range
+// (LibellePlage.h gives it unworded).
 QString MessagePlage(const QString& texte, GrandeurPhysique g);

@@ -24,11 +24,29 @@ namespace {
 // Sizes of the layout, in fifteenths of a pixel, to pixels at 96 dpi.
 int Px(int taille) { return taille / 15; }
 
-// The title of the first Save As dialog of a save stays for the following ones.
-QString& TitreSauvegarde()
+struct TypeSauvegarde {
+    const char* type;
+    int texteFiltre;
+    int texteTitre;
+};
+// Each file type named after its cam type.
+const TypeSauvegarde TypesSauvegarde[] = {{"Angulaire", 85, 121},    {"Lineaire", 86, 122},
+                                          {"Cylindrique", 87, 80},   {"Oscillation", 527, 532},
+                                          {"ConjuguesOscillation", 642, 642}};
+
+const TypeSauvegarde* TypeSauvegardeDe(const QString& typeCame)
 {
-    static QString titre;
-    return titre;
+    for (const TypeSauvegarde& t : TypesSauvegarde)
+        if (typeCame == QLatin1String(t.type))
+            return &t;
+    return nullptr;
+}
+
+// Every Save As dialog of a save bears the title of the study's cam type.
+QString TitreSauvegarde(const QString& typeCame)
+{
+    const TypeSauvegarde* t = TypeSauvegardeDe(typeCame);
+    return t ? Texte(120) + ' ' + Texte(t->texteTitre) : Texte(120);
 }
 
 QString DossierProfils() { return Etat.CheminAppli + QStringLiteral("Profils"); }
@@ -37,7 +55,8 @@ QString DossierProfils() { return Etat.CheminAppli + QStringLiteral("Profils"); 
 // filter's, so the cam-file readers recognise the file later.
 QString DemandeFichier(const QString& nomPropose, const QString& description, const QString& extension)
 {
-    return DialogueEnregistrerSous(TitreSauvegarde(), DossierProfils(), description, extension, nomPropose);
+    return DialogueEnregistrerSous(TitreSauvegarde(Etat.Came->TypeCame), DossierProfils(), description, extension,
+                                   nomPropose);
 }
 
 // A failed write names the file, under a title that says the save failed; the next
@@ -242,27 +261,15 @@ void EcritFichiers(const QString& nomEtude)
 
 void DonneesDepart(const QString& nomEtude)
 {
-    struct Choix {
-        const char* type;
-        int texteFiltre;
-        int texteTitre;
-    };
-    // Each file type named after its cam type.
-    static const Choix choix[] = {{"Angulaire", 85, 121},    {"Lineaire", 86, 122},
-                                  {"Cylindrique", 87, 80},   {"Oscillation", 527, 532},
-                                  {"ConjuguesOscillation", 642, 642}};
-    for (const Choix& c : choix) {
-        if (Etat.Came->TypeCame != QLatin1String(c.type))
-            continue;
-        TitreSauvegarde() = Texte(120) + ' ' + Texte(c.texteTitre);
-        const QString chemin = DemandeFichier(nomEtude, Texte(c.texteFiltre), ExtensionFichierCame(Etat.Came->TypeCame));
-        if (!chemin.isEmpty())
-            Ecrit([&] {
-                EcritFichierCame(chemin);
-                NommeResultat(QFileInfo(chemin).fileName());
-            });
+    const TypeSauvegarde* t = TypeSauvegardeDe(Etat.Came->TypeCame);
+    if (!t)
         return;
-    }
+    const QString chemin = DemandeFichier(nomEtude, Texte(t->texteFiltre), ExtensionFichierCame(Etat.Came->TypeCame));
+    if (!chemin.isEmpty())
+        Ecrit([&] {
+            EcritFichierCame(chemin);
+            NommeResultat(QFileInfo(chemin).fileName());
+        });
 }
 
 void FichiersPoints(const QString& nomEtude)

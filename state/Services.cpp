@@ -16,21 +16,31 @@ bool AppelleService(const Commande& service)
     return false;
 }
 
+namespace {
+// "The results of the open study are kept in no file ... Close the study?"
+constexpr int TexteResultatsPerdus = 1400;
+} // namespace
+
 bool AccepteAbandonEtude()
 {
-    if (!Etat.DonneesASauver || Etat.EtudeEnregistree || !Services.EnregistreEtude)
-        return true;
-    // Enter keeps the study open: a key typed ahead for the next window neither saves it
-    // nor throws it away.
-    switch (Question(Texte(818), Boutons::OuiNonAnnuler, Reponse::Annuler)) {
-    case Reponse::Non:
-        return true;
-    case Reponse::Oui:
-        Services.EnregistreEtude();
-        return Etat.EtudeEnregistree;
-    default:
-        return false;
+    if (Etat.DonneesASauver && !Etat.EtudeEnregistree && Services.EnregistreEtude) {
+        // Enter keeps the study open: a key typed ahead for the next window neither saves it
+        // nor throws it away.
+        switch (Question(Texte(818), Boutons::OuiNonAnnuler, Reponse::Annuler)) {
+        case Reponse::Non:
+            return true;
+        case Reponse::Oui:
+            Services.EnregistreEtude();
+            return Etat.EtudeEnregistree;
+        default:
+            return false;
+        }
     }
+    // A globoidal indexer's or oscillator's results are printed, never saved: once its
+    // window closes they are gone. Enter keeps them.
+    if (Etat.CalculGlobiqueIndexeurFait || Etat.CalculGlobiqueOscillateurFait)
+        return Question(Texte(TexteResultatsPerdus), Boutons::OuiNon, Reponse::Non) == Reponse::Oui;
+    return true;
 }
 
 bool FermeFenetres()

@@ -6,6 +6,7 @@
 #include "ServicesGene.h"
 #include "frame/ControleBase.h"
 #include "frame/Divers.h"
+#include "frame/ProgrammeOuvert.h"
 #include "laws/Lois.h"
 #include "localisation/Textes.h"
 #include "platform/Base.h"
@@ -15,29 +16,11 @@
 #include "state/Services.h"
 #include "study/LoisEtat.h"
 
-#include <QPointer>
 #include <cmath>
-#include <memory>
 #include <numbers>
 
 namespace Zezarododod {
-namespace {
-
-std::unique_ptr<Base>& BaseProgramme()
-{
-    static std::unique_ptr<Base> base;
-    return base;
-}
-
-QPointer<MdiGene>& Fenetre()
-{
-    static QPointer<MdiGene> fenetre;
-    return fenetre;
-}
-
-void FermeBase() { FermeBaseProgramme(BaseProgramme()); }
-
-} // namespace
+using Programme = ProgrammeOuvert<MdiGene>;
 
 bool Demarrage(const QString& dossier)
 {
@@ -45,7 +28,7 @@ bool Demarrage(const QString& dossier)
     Etat.CheminAppli = CheminProgramme(dossier);
 
     const QString langueConfiguree = LitLangueGene(Etat.CheminAppli + FichierConfigurationGene());
-    if (!OuvreBaseProgramme(BaseProgramme(), TablesZezarododod(), langueConfiguree, [&langueConfiguree] {
+    if (!OuvreBaseProgramme(Programme::Instance().base, TablesZezarododod(), langueConfiguree, [&langueConfiguree] {
             Etat.DonneesASauver = false;
             Etat.TypeMecanisme.clear();
             Etat.LangueTravail = langueConfiguree;
@@ -54,23 +37,23 @@ bool Demarrage(const QString& dossier)
         }))
         return false;
     // The main window loads here.
-    Fenetre() = new MdiGene;
-    MdiGene* fenetre = Fenetre();
+    MdiGene* fenetre = new MdiGene;
+    Programme::Instance().fenetre = fenetre;
     ServicesGene.ActiveFicImprimer = [](bool actif) {
-        if (MdiGene* f = Fenetre())
+        if (MdiGene* f = Programme::Principale())
             f->FicImprimer()->setEnabled(actif);
     };
     ServicesGene.ActiveBoutonImprime = [](bool actif) {
-        if (MdiGene* f = Fenetre())
+        if (MdiGene* f = Programme::Principale())
             f->Bouton(13)->setEnabled(actif);
     };
     // Offered before a computed linkage is closed.
     Services.EnregistreEtude = [] {
-        if (MdiGene* f = Fenetre())
+        if (MdiGene* f = Programme::Principale())
             f->FicSauver_Click();
     };
     ServicesGene.AfficheFenetre = [](QWidget* w) {
-        if (MdiGene* f = Fenetre())
+        if (MdiGene* f = Programme::Principale())
             f->AfficheFenetre(w);
         else if (w)
             w->show();
@@ -84,7 +67,7 @@ bool Demarrage(const QString& dossier)
 
 void FinDemarrage()
 {
-    if (MdiGene* fenetre = Fenetre()) {
+    if (MdiGene* fenetre = Programme::Principale()) {
         fenetre->setWindowTitle(Texte(TexteTitreZezarododod));
         fenetre->ActualiseBoutonsMecanismes();
         DefinitParentDialogues(fenetre);
@@ -92,23 +75,19 @@ void FinDemarrage()
     }
 }
 
-MdiGene* FenetrePrincipale() { return Fenetre(); }
+MdiGene* FenetrePrincipale() { return Programme::Principale(); }
 
 void ArreteProgramme()
 {
-    if (MdiGene* fenetre = Fenetre()) {
+    if (Programme::Principale()) {
         // The program stops: Quit has asked what there was to ask.
         Etat.DonneesASauver = false;
         FermeZezarododod();
-        if (ParentDialogues() == fenetre)
-            DefinitParentDialogues(nullptr);
-        delete fenetre;
     }
-    Fenetre() = nullptr;
+    Programme::Instance().Ferme();
     ServicesGene.ActiveFicImprimer = nullptr;
     ServicesGene.ActiveBoutonImprime = nullptr;
     ServicesGene.AfficheFenetre = nullptr;
-    FermeBase();
 }
 
 } // namespace Zezarododod

@@ -13,6 +13,8 @@
 #include "camdesign/CamesConjuguees.h"
 #include "laweditors/Choix.h"
 #include "laweditors/LoisParticulieres.h"
+#include "globoidal/GlobiqueIndexeur.h"
+#include "globoidal/GlobiqueOscillateur.h"
 #include "indexers/CylindriqueIndexeur.h"
 #include "inertia/Images.h"
 #include "inertia/Inerties.h"
@@ -369,6 +371,156 @@ TEST_F(FermeturesTornavel, QuitterEtLaCaseDuCadreDemandentAvant)
                 FermeFenetres();
                 EXPECT_FALSE(QuestionPosee());
             }
+        }
+    }
+}
+
+// The question that asks before results no file keeps are lost.
+bool PerteDemandee()
+{
+    for (const auto& m : DialoguesScriptes::Messages())
+        if (m.texte == Texte(1400) && m.icone == Icone::Question)
+            return true;
+    return false;
+}
+
+// The globoidal indexer of a person's study, opened from the toolbar's New list and computed
+// with clicks and keys (GLB 125, KR 26 rollers, 8 stations, 8 rollers, 120 degrees, law MS).
+GlobiqueIndexeur* CalculeIndexeurGlobique(FermeturesTornavel& t, bool calcule)
+{
+    t.Action(QStringLiteral("NouveauGlobiqueIndexeur"))->trigger();
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Chargee();
+    if (!f)
+        return nullptr;
+    MontreActive(f->window());
+    if (!calcule)
+        return f;
+    ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 125"));
+    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
+    Saisit(f->Text5, QStringLiteral("8"));
+    Saisit(f->Text6, QStringLiteral("8"));
+    Saisit(f->Text7, QStringLiteral("120"));
+    ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    return f;
+}
+
+// A computed globoidal indexer keeps its results in no file: every command that closes the
+// study (the inertia calculator among them) asks before they are lost. No keeps the window
+// with its results on show and printable; Yes closes it and the command goes on; an
+// indexer not computed closes without a word.
+TEST_F(FermeturesTornavel, UnIndexeurGlobiqueCalculeNEstPasPerduSansDemander)
+{
+    const struct {
+        const char* nom;
+        bool calcule;
+        std::optional<Reponse> reponse;
+        bool poursuit;
+    } reactions[] = {
+        {"rien de calcule", false, std::nullopt, true},
+        {"garde", true, Reponse::Non, false},
+        {"abandonne", true, Reponse::Oui, true},
+    };
+    for (const CommandeTornavel& c : CommandesTornavel) {
+        for (const auto& r : reactions) {
+            SCOPED_TRACE(std::string(c.nom) + ": " + r.nom);
+            Etat.DonneesASauver = false;
+            FermeFenetres();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // What the commands open is told by the type and the file name: neither is the
+            // indexer's (it keeps the cam type as it was).
+            Etat.Came->TypeCame = QStringLiteral("Angulaire");
+            Etat.NomFichier.clear();
+            GlobiqueIndexeur* f = CalculeIndexeurGlobique(*this, r.calcule);
+            ASSERT_NE(f, nullptr);
+            QPointer<GlobiqueIndexeur> indexeur = f;
+            const QString capacite = f->Legende(QStringLiteral("Label16"));
+            if (r.calcule) {
+                ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+                ASSERT_FALSE(capacite.isEmpty());
+                ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+            }
+            DialoguesScriptes::Efface();
+            if (r.reponse)
+                DialoguesScriptes::AjouteReponse(*r.reponse);
+            c.lance(*this);
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(PerteDemandee(), r.calcule);
+            EXPECT_FALSE(QuestionPosee()); // nothing to save: Save is not offered
+            EXPECT_EQ(c.faite(*this), r.poursuit);
+            if (r.poursuit) {
+                EXPECT_FALSE(indexeur && FenetreEtudeVisible(indexeur));
+                EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+            } else {
+                ASSERT_TRUE(indexeur);
+                EXPECT_TRUE(FenetreEtudeVisible(indexeur));
+                EXPECT_EQ(indexeur->Legende(QStringLiteral("Label16")), capacite);
+                EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+                EXPECT_TRUE(Etat.ResultatsPrets);
+            }
+            // Closing what is left asks once more only for results still kept.
+            DialoguesScriptes::Efface();
+            if (!r.poursuit)
+                DialoguesScriptes::AjouteReponse(Reponse::Oui);
+            FermeFenetres();
+            EXPECT_EQ(PerteDemandee(), !r.poursuit);
+        }
+    }
+}
+
+// The globoidal oscillator's results are kept in no file either: the inertia calculator,
+// asked from the toolbar over them, asks first; No leaves the calculator shut and the
+// oscillator with its results.
+TEST_F(FermeturesTornavel, LeCalculateurDInertiesDemandeAvantDeFermerUnOscillateurGlobiqueCalcule)
+{
+    for (const Reponse reponse : {Reponse::Non, Reponse::Oui}) {
+        SCOPED_TRACE(reponse == Reponse::Oui ? "oui" : "non");
+        Etat.DonneesASauver = false;
+        FermeFenetres();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // GLO 160 with KR 26 rollers, four rollers 40 degrees apart, 60 degrees of swing, the
+        // zones 120 / 60 / 120 / 60, laws MS out and MSH back.
+        Action(QStringLiteral("NouveauGlobiqueOscillateur"))->trigger();
+        QPointer<GlobiqueOscillateur> f = GlobiqueOscillateur::Chargee();
+        ASSERT_TRUE(f);
+        MontreActive(f->window());
+        Saisit(f->Text7, QStringLiteral("120"));
+        Saisit(f->Text19, QStringLiteral("60"));
+        Saisit(f->Text22, QStringLiteral("120"));
+        ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLO 160"));
+        ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
+        Saisit(f->Text6, QStringLiteral("4"));
+        Saisit(f->Text27, QStringLiteral("40"));
+        Saisit(f->Text5, QStringLiteral("60"));
+        ChoisitALaSouris(f->DerouleLois1, QStringLiteral("MS"));
+        ChoisitALaSouris(f->DerouleLois2, QStringLiteral("MSH"));
+        DialoguesScriptes::Efface();
+        Clique(f->Calculer);
+        ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+        const QString capacite = f->Legende(QStringLiteral("Label16"));
+        ASSERT_FALSE(capacite.isEmpty());
+        ASSERT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+
+        DialoguesScriptes::Efface();
+        DialoguesScriptes::AjouteReponse(reponse);
+        InertiesVues = false;
+        PeutEtreModale([this] { Clique(Bouton(QStringLiteral("Inerties"))); },
+                       [](QDialog* d) { InertiesVues = qobject_cast<Inerties*>(d) != nullptr; });
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(PerteDemandee());
+        EXPECT_EQ(InertiesVues, reponse == Reponse::Oui);
+        if (reponse == Reponse::Oui) {
+            EXPECT_FALSE(f);
+            EXPECT_FALSE(Etat.CalculGlobiqueOscillateurFait);
+        } else {
+            ASSERT_TRUE(f);
+            EXPECT_TRUE(FenetreEtudeVisible(f));
+            EXPECT_EQ(f->Legende(QStringLiteral("Label16")), capacite);
+            EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+            DialoguesScriptes::AjouteReponse(Reponse::Oui);
         }
     }
 }

@@ -129,7 +129,9 @@ TEST_F(DiversCadre, LaFermetureAppelleChaqueFermeurEtEffaceLesIndicateursDesFene
     Etat.CalculMouvFait = Etat.CalculLiqFait = Etat.CalculHesFait = Etat.CalculSpeFait = Etat.CalculMSHDisFait = true;
     Etat.FenetreLoi = QStringLiteral("LoiMouv");
     Etat.ResultatsPrets = Etat.DonneesASauver = true;
-    Etat.EtudeEnregistree = true; // saved since its calculation: nothing to ask
+    Etat.EtudeEnregistree = true; // saved since its calculation: nothing to ask about it
+    // The globoidal results are kept in no file: they are asked about, and let go.
+    DialoguesScriptes::AjouteReponse(Reponse::Oui);
     EXPECT_TRUE(FermeFenetres());
     EXPECT_EQ(fermes, (std::vector<int>{1, 5}));
     for (bool drapeau : {Etat.CalculGlobiqueIndexeurFait, Etat.CalculGlobiqueOscillateurFait,
@@ -140,7 +142,8 @@ TEST_F(DiversCadre, LaFermetureAppelleChaqueFermeurEtEffaceLesIndicateursDesFene
     // What can be printed is the caller's business; a closed study has nothing left to save.
     EXPECT_TRUE(Etat.ResultatsPrets);
     EXPECT_FALSE(Etat.DonneesASauver);
-    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(1400));
 }
 
 // A closer that fails ends the command with its message, whatever it throws: the closers

@@ -3,6 +3,7 @@
 #include "frame/Demarrage.h"
 #include "frame/Divers.h"
 #include "frame/MdiCamA.h"
+#include "frame/OuvertureCame.h"
 #include "frame/Propos.h"
 #include "platform/Dialogues.h"
 #include "platform/Minuterie.h"
@@ -383,6 +384,79 @@ TEST_F(FenetreMdiCamA, QuitterDemandeAvantDAbandonnerUneEtudeCalculeeNonEnregist
                 std::_Exit(QuestionPosee() ? 3 : 4);
             },
             ::testing::ExitedWithCode(c.poursuit ? 0 : 3), "");
+    }
+}
+
+// Every way to the cam-file reader gives the same answer: a file naming a law the table
+// does not hold is refused with the law's line and leaves the open study as it was; a
+// sound file opens, computed.
+TEST_F(FenetreMdiCamA, ChaqueCheminVersLeLecteurDonneLaMemeReponse)
+{
+    MontreActive(f);
+    EnregistreOuvertureCame();
+    QAction* ouvre = Bouton(QStringLiteral("Ouvre"));
+    ASSERT_NE(ouvre, nullptr);
+    QWidget* boutonOuvre = f->Toolbar1()->widgetForAction(ouvre);
+    ASSERT_NE(boutonOuvre, nullptr);
+    QAction* poussoir = ouvre->menu()->findChild<QAction*>(QStringLiteral("ProfilPlatLineaire"));
+    ASSERT_NE(poussoir, nullptr);
+    QAction* menuOuvrir = f->findChild<QAction*>(QStringLiteral("FichierOuvrir"));
+    ASSERT_NE(menuOuvrir, nullptr);
+    const struct {
+        const char* nom;
+        bool dialogue; // the path asks for the file in the open dialog
+        std::function<void(const QString&)> ouvre;
+    } chemins[] = {
+        {"menu Fichier > Ouvrir", true, [&](const QString&) { menuOuvrir->trigger(); }},
+        {"bouton Ouvre", true, [&](const QString&) { Clique(boutonOuvre); }},
+        {"Ouvre > came plate a poussoir", true, [&](const QString&) { poussoir->trigger(); }},
+        {"le lecteur par son chemin", false, [](const QString& c) { OuvreCame(c); }},
+    };
+
+    const QByteArray sain = LitFichier(FichierTest(QStringLiteral("results/golden/etude.Lin")));
+    QList<QByteArray> lignes = sain.split('\n');
+    lignes[19] = "XYZ\r"; // the law of segment 2, on line 20
+    const QString inconnue = dossier->Fichier(QStringLiteral("Profils/inconnue.Lin"));
+    const QString etude = dossier->Fichier(QStringLiteral("Profils/etude.Lin"));
+    EcritFichier(inconnue, lignes.join('\n'));
+    EcritFichier(etude, sain);
+    const QString refus = inconnue + QStringLiteral("\r\n") + Texte(685) + QStringLiteral(" 20: ") + Texte(187)
+                          + QStringLiteral(" 2: ") + Texte(103) + QStringLiteral(" ' XYZ ' ") + Texte(521)
+                          + QStringLiteral("\r\n") + Texte(509);
+
+    for (const auto& c : chemins) {
+        SCOPED_TRACE(c.nom);
+        // The study open before: none read from a file, nothing computed.
+        Etat.NomFichier = QStringLiteral("avant.Ang");
+        Etat.Came->TypeCame = QStringLiteral("Angulaire");
+        Etat.Came->NbSegments = 0;
+        Etat.ResultatsPrets = false;
+        Etat.DonneesASauver = false;
+
+        DialoguesScriptes::Efface();
+        if (c.dialogue)
+            DialoguesScriptes::AjouteFichier(inconnue);
+        c.ouvre(inconnue);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, refus);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Critique);
+        EXPECT_EQ(Etat.NomFichier, QStringLiteral("avant.Ang"));
+        EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Angulaire"));
+        EXPECT_EQ(Etat.Came->NbSegments, 0);
+        EXPECT_FALSE(Etat.ResultatsPrets);
+
+        DialoguesScriptes::Efface();
+        if (c.dialogue)
+            DialoguesScriptes::AjouteFichier(etude);
+        c.ouvre(etude);
+        for (const auto& m : DialoguesScriptes::Messages())
+            EXPECT_NE(m.icone, Icone::Critique) << m.texte.toStdString();
+        EXPECT_EQ(Etat.NomFichier, QStringLiteral("etude.Lin"));
+        EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
+        ASSERT_EQ(Etat.Came->NbSegments, 4);
+        EXPECT_EQ(Etat.Came->Segments[3].NomLoi, QStringLiteral("MSC25"));
+        EXPECT_TRUE(Etat.ResultatsPrets);
+        EXPECT_FALSE(Etat.DonneesASauver);
     }
 }
 

@@ -28,6 +28,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <span>
 
 namespace {
 
@@ -547,13 +548,14 @@ TEST_F(OuvertureCame, UneLoiFichierNEstAccepteeQuAvecSesPoints)
     QStringList lignes = LignesDe(LitFichier(Golden("etude.Cyl")));
     lignes[13] = QStringLiteral("Fichier");
     const QByteArray contenu = OctetsDe(lignes);
-    DonneesFichierCame d;
-    QString motif;
-    EXPECT_FALSE(LitFichierCame(contenu, QStringLiteral("Cylindrique"), d, motif));
-    EXPECT_TRUE(motif.contains(QStringLiteral("Fichier")));
-    Etat.Came->PointsLoiFichier.assign(721, PointCinematique{});
-    EXPECT_TRUE(LitFichierCame(contenu, QStringLiteral("Cylindrique"), d, motif)) << motif.toStdString();
-    EXPECT_EQ(d.Segments[1].NomLoi, QStringLiteral("Fichier"));
+    const std::vector<DefinitionLoi>& table = Etat.Lois->TableLois;
+    const std::span<const DefinitionLoi> lois(table.begin() + 1, table.end());
+    const LectureFichierCame sans = LitFichierCame(contenu, QStringLiteral("Cylindrique"), lois, false);
+    EXPECT_FALSE(sans.Donnees);
+    EXPECT_TRUE(sans.Refus.Redige().contains(QStringLiteral("Fichier")));
+    const LectureFichierCame avec = LitFichierCame(contenu, QStringLiteral("Cylindrique"), lois, true);
+    ASSERT_TRUE(avec.Donnees) << avec.Refus.Redige().toStdString();
+    EXPECT_EQ(avec.Donnees->Segments[1].NomLoi, QStringLiteral("Fichier"));
 }
 
 // A type the reader has no layout for is refused by its name, whatever the bytes; nothing
@@ -561,15 +563,14 @@ TEST_F(OuvertureCame, UneLoiFichierNEstAccepteeQuAvecSesPoints)
 TEST_F(OuvertureCame, UnTypeSansDispositionEstRefuseParSonNom)
 {
     const QByteArray contenu = LitFichier(Golden("etude.Cyl"));
-    DonneesFichierCame d;
-    QString motif;
-    EXPECT_FALSE(LitFichierCame(contenu, QStringLiteral("Spherique"), d, motif));
-    EXPECT_EQ(motif, Texte(686) + QStringLiteral(" \"Spherique\"."));
-    EXPECT_TRUE(d.TypeCame.isEmpty());
-    EXPECT_TRUE(d.Valeurs.empty());
-    EXPECT_EQ(d.NbSegments, 0);
-    motif.clear();
-    EXPECT_TRUE(LitFichierCame(contenu, QStringLiteral("Cylindrique"), d, motif)) << motif.toStdString();
+    const std::vector<DefinitionLoi>& table = Etat.Lois->TableLois;
+    const std::span<const DefinitionLoi> lois(table.begin() + 1, table.end());
+    const LectureFichierCame refus = LitFichierCame(contenu, QStringLiteral("Spherique"), lois, false);
+    EXPECT_EQ(refus.Refus.Redige(), Texte(686) + QStringLiteral(" \"Spherique\"."));
+    EXPECT_FALSE(refus.Donnees);
+    const LectureFichierCame lu = LitFichierCame(contenu, QStringLiteral("Cylindrique"), lois, false);
+    EXPECT_TRUE(lu.Donnees) << lu.Refus.Redige().toStdString();
+    EXPECT_TRUE(lu.Refus.Vide());
 }
 
 // The real conjugate-cam window computes the pair read from the file; the point file
@@ -774,10 +775,11 @@ TEST_F(OuvertureCame, ChaqueEtudeEnregistreeSousChaqueNomSeRouvre)
             if (tape.endsWith(autre))
                 EXPECT_EQ(LitFichier(Profil(tape)), QByteArray("autre"));
             ASSERT_EQ(TypeCameParExtension(Profil(ecrit)), QString::fromLatin1(e.type));
-            DonneesFichierCame d;
-            QString motif;
-            ASSERT_TRUE(LitFichierCame(LitFichier(Profil(ecrit)), QString::fromLatin1(e.type), d, motif, true))
-                << motif.toStdString();
+            const std::vector<DefinitionLoi>& table = Etat.Lois->TableLois;
+            const LectureFichierCame lu = LitFichierCame(LitFichier(Profil(ecrit)), QString::fromLatin1(e.type),
+                                                         std::span(table.begin() + 1, table.end()), true);
+            ASSERT_TRUE(lu.Donnees) << lu.Refus.Redige().toStdString();
+            const DonneesFichierCame& d = *lu.Donnees;
             ChargeEtude(EtudesCame()[(k + 1) % EtudesCame().size()]);
             for (const auto& [champ, valeur] : d.Valeurs)
                 (*Etat.Came).*champ = valeur;
@@ -788,4 +790,100 @@ TEST_F(OuvertureCame, ChaqueEtudeEnregistreeSousChaqueNomSeRouvre)
             VerifieEtude(e);
         }
     }
+}
+
+namespace {
+
+// A translating-follower study of two segments whose laws are `loi1` and `loi2`, written
+// by hand from the layout: the law names stand on lines 14 and 20.
+QByteArray EtudeDeuxLois(const char* loi1, const char* loi2)
+{
+    return OctetsDe({"Essai", "01/01/2026", "10", "60", "0", "20", "2", "0", "2",
+                     "Segment 1", "50", "70", "180", QString::fromLatin1(loi1), "0.5",
+                     "Segment 2", "70", "50", "180", QString::fromLatin1(loi2), "0.5", "1"});
+}
+
+std::vector<DefinitionLoi> TableDe(std::initializer_list<const char*> noms)
+{
+    std::vector<DefinitionLoi> table;
+    for (const char* n : noms)
+        table.push_back(DefinitionLoi{.NomLoi = QString::fromLatin1(n)});
+    return table;
+}
+
+// A refusal worded with each numbered text standing as its number: no language needed.
+QString EnNumeros(const Libelle& refus)
+{
+    return refus.Redige([](int n) { return QStringLiteral("<%1>").arg(n); });
+}
+
+// The refusal of the law on line `ligne` of segment `segment`: "Line 14: Segment 1: Law
+// ' MS ' unknown" in words.
+QString RefusLoi(int ligne, int segment, const QString& nom)
+{
+    return QStringLiteral("<685> %1: <187> %2: <103> ' %3 ' <521>").arg(QString::number(ligne), QString::number(segment), nom);
+}
+
+} // namespace
+
+// The reader checks a file's law names against the laws it is given and nothing else: the
+// same answers whether the program's own law table is empty or holds every law named. Its
+// refusal is numbered texts and values, worded by whoever shows it.
+TEST(LectureFichierCame, LesLoisSontCellesQuOnLuiDonne)
+{
+    const struct {
+        const char* cas;
+        const char *loi1, *loi2;
+        std::vector<DefinitionLoi> lois;
+        bool loiFichier;
+        int ligneRefusee; // 0: read
+        const char* refusee;
+    } cas[] = {
+        {"les deux lois dans la table", "MS", "CYC", TableDe({"MS", "CYC"}), false, 0, ""},
+        {"la premiere absente", "MS", "CYC", TableDe({"CYC"}), false, 14, "MS"},
+        {"la seconde absente", "MS", "CYC", TableDe({"MS"}), false, 20, "CYC"},
+        {"table vide", "MS", "MS", {}, false, 14, "MS"},
+        {"nom a la casse pres", "ms", "MS", TableDe({"MS"}), false, 14, "ms"},
+        {"lois speciales sans ligne", "MS_Spe_25", "MS_Spe_50", {}, false, 0, ""},
+        {"Fichier sans ses points", "MS", "Fichier", TableDe({"MS"}), false, 20, "Fichier"},
+        {"Fichier joint", "MS", "Fichier", TableDe({"MS"}), true, 0, ""},
+        {"Fichier joint ne vaut pas pour une autre loi", "CYC", "Fichier", TableDe({"MS"}), true, 14, "CYC"},
+        {"Fichier nomme par la table", "Fichier", "MS", TableDe({"Fichier", "MS"}), false, 0, ""},
+    };
+    // The program's law table, first empty, then holding every law the cases name with a
+    // law point file in memory: a reader that looked there would answer otherwise.
+    const std::shared_ptr<const CatalogueLois> loisEtat = Etat.Lois;
+    const std::vector<PointCinematique> pointsEtat = Etat.Came->PointsLoiFichier;
+    const std::function<void()> etats[] = {
+        [] {
+            Etat.Lois = std::make_shared<const CatalogueLois>();
+            Etat.Came->PointsLoiFichier.clear();
+        },
+        [] {
+            Etat.Lois = std::make_shared<const CatalogueLois>(CatalogueLois{4, TableDe({"", "MS", "CYC", "ms", "Fichier"})});
+            Etat.Came->PointsLoiFichier.assign(721, PointCinematique{});
+        },
+    };
+    for (const auto& etat : etats) {
+        etat();
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.cas);
+            const LectureFichierCame lu =
+                LitFichierCame(EtudeDeuxLois(c.loi1, c.loi2), QStringLiteral("Lineaire"), c.lois, c.loiFichier);
+            if (c.ligneRefusee) {
+                EXPECT_FALSE(lu.Donnees);
+                EXPECT_EQ(EnNumeros(lu.Refus),
+                          RefusLoi(c.ligneRefusee, c.ligneRefusee == 14 ? 1 : 2, QString::fromLatin1(c.refusee)));
+                continue;
+            }
+            ASSERT_TRUE(lu.Donnees) << EnNumeros(lu.Refus).toStdString();
+            EXPECT_TRUE(lu.Refus.Vide());
+            ASSERT_EQ(lu.Donnees->NbSegments, 2);
+            EXPECT_EQ(lu.Donnees->Segments[1].NomLoi, QString::fromLatin1(c.loi1));
+            EXPECT_EQ(lu.Donnees->Segments[2].NomLoi, QString::fromLatin1(c.loi2));
+            EXPECT_EQ(lu.Donnees->Segments[2].PositionFin, 50);
+        }
+    }
+    Etat.Lois = loisEtat;
+    Etat.Came->PointsLoiFichier = pointsEtat;
 }

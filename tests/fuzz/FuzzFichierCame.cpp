@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -34,19 +35,25 @@ void Applique(const DonneesFichierCame& d)
     Etat.Came->PointsParDegre = d.PointsParDegre;
 }
 
+// The laws a segment may name.
+const std::vector<DefinitionLoi>& Lois()
+{
+    static const std::vector<DefinitionLoi> lois = [] {
+        std::vector<DefinitionLoi> l(3);
+        l[0].NomLoi = QStringLiteral("MS");
+        l[1].NomLoi = QStringLiteral("CYC");
+        l[2].NomLoi = QStringLiteral("MS_Spe");
+        return l;
+    }();
+    return lois;
+}
+
 bool Memes(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    auto lois = std::make_shared<CatalogueLois>();
-    lois->NbLois = 3;
-    lois->TableLois.resize(4);
-    lois->TableLois[1].NomLoi = QStringLiteral("MS");
-    lois->TableLois[2].NomLoi = QStringLiteral("CYC");
-    lois->TableLois[3].NomLoi = QStringLiteral("MS_Spe");
-    Etat.Lois = std::move(lois);
     for (int i = 0; i <= 2000; ++i)
         Etat.Textes << QStringLiteral("T") + QString::number(i) + QStringLiteral(" %1 %2 %3");
     return 0;
@@ -56,12 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray contenu(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     for (const char* type : Types) {
-        DonneesFichierCame d;
-        QString motif;
-        if (!LitFichierCame(contenu, QString::fromLatin1(type), d, motif)) {
-            Exige(!motif.isEmpty());
+        const LectureFichierCame lu = LitFichierCame(contenu, QString::fromLatin1(type), Lois(), false);
+        if (!lu.Donnees) {
+            Exige(!lu.Refus.Vide());
             continue;
         }
+        const DonneesFichierCame& d = *lu.Donnees;
         Exige(d.NbSegments >= 1 && d.NbSegments <= NbSegmentsMaxiFichier);
         Exige(d.Segments.size() == static_cast<size_t>(d.NbSegments) + 1);
         const int p = d.PointsParDegre;
@@ -76,8 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
         Applique(d);
         const QByteArray reecrit = ContenuFichierCame(QDate(2011, 6, 20));
-        DonneesFichierCame relu;
-        Exige(LitFichierCame(reecrit, QString::fromLatin1(type), relu, motif));
+        const LectureFichierCame relecture = LitFichierCame(reecrit, QString::fromLatin1(type), Lois(), false);
+        Exige(relecture.Donnees.has_value());
+        const DonneesFichierCame& relu = *relecture.Donnees;
         Exige(relu.Valeurs.size() == d.Valeurs.size() && relu.NbSegments == d.NbSegments
               && relu.PointsParDegre == d.PointsParDegre);
         for (size_t i = 0; i < d.Valeurs.size(); ++i)

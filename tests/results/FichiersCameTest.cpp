@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <numbers>
@@ -542,6 +543,37 @@ TEST_F(DialogueSauvegarde, TroisScriptsPourLesCamesConjuguees)
     EXPECT_EQ(LitFichier(Chemin(QStringLiteral("c_1.Scr"))), scripts[0]);
     EXPECT_EQ(LitFichier(Chemin(QStringLiteral("c_2.Scr"))), scripts[1]);
     EXPECT_EQ(LitFichier(Chemin(QStringLiteral("c_3.Scr"))), scripts[2]);
+}
+
+// Every Save As dialog of a save bears the title of the study's own cam type, whichever
+// file it asks for and whatever an earlier save of another type showed.
+TEST_F(DialogueSauvegarde, ChaqueDialogueEstTitreDuTypeDeSonEtude)
+{
+    const std::map<QString, int> titres = {{QStringLiteral("Angulaire"), 121},   {QStringLiteral("Lineaire"), 122},
+                                           {QStringLiteral("Cylindrique"), 80},  {QStringLiteral("Oscillation"), 532},
+                                           {QStringLiteral("ConjuguesOscillation"), 642}};
+    const std::vector<EtudeCame>& etudes = EtudesCame();
+    for (size_t i = 0; i < etudes.size(); ++i) {
+        // A save of another type first, its dialog cancelled.
+        ChargeEtude(etudes[(i + 1) % etudes.size()]);
+        DialoguesScriptes::Efface();
+        DonneesDepart(QStringLiteral("avant"));
+        ChargeEtude(etudes[i]);
+        SCOPED_TRACE(Etat.Came->TypeCame.toStdString());
+        ASSERT_EQ(titres.count(Etat.Came->TypeCame), 1u);
+        const QString titre = Texte(120) + ' ' + Texte(titres.at(Etat.Came->TypeCame));
+        Etat.SauvePoints = true;
+        Etat.SauveScripts = true;
+        for (const auto& enregistre : std::vector<std::function<void()>>{
+                 [] { FichiersPoints(QStringLiteral("x")); }, [] { FichiersScripts(QStringLiteral("x")); },
+                 [] { EcritFichiers(QStringLiteral("x")); }}) {
+            DialoguesScriptes::Efface();
+            enregistre();
+            ASSERT_FALSE(DialoguesScriptes::Enregistrements().empty());
+            for (const auto& e : DialoguesScriptes::Enregistrements())
+                EXPECT_EQ(e.titre.toStdString(), titre.toStdString()) << e.nomPropose.toStdString();
+        }
+    }
 }
 
 TEST_F(DialogueSauvegarde, ChaqueFiltreNommeSonTypeDeFichier)
