@@ -79,9 +79,12 @@ bool LoiDuSegment(int k)
         if (!PointsSegmentFichier(k))
             return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
     } else {
-        Erreur = !CalculeSegment(*Etat.Came, segment);
-        if (Erreur)
+        const std::optional<Avis> refus = CalculeSegment(*Etat.Came, segment);
+        Erreur = refus.has_value();
+        if (Erreur) {
+            Signale(*refus);
             return false;
+        }
     }
     if (Etat.Came->PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
         return Refuse(Texte(75));

@@ -42,7 +42,7 @@ void Segment(benchmark::State& state, const char* nom, double s)
     segment.CoefS = s;
     bool evalue = true;
     for (auto _ : state) {
-        evalue = CalculeSegment(m, segment) && evalue;
+        evalue = !CalculeSegment(m, segment) && evalue;
         benchmark::DoNotOptimize(m.PointsNormalises.data());
         benchmark::ClobberMemory();
     }

@@ -123,7 +123,7 @@ QString MotifLoi(const QString& nom)
     if (!LoiExiste(nom))
         return Texte(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Texte(521);
     if (LoiAllerRetour(nom))
-        return RefusLoiAllerRetour(nom);
+        return RefusLoiAllerRetour(nom).Redige();
     return QString();
 }
 

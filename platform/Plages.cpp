@@ -183,11 +183,13 @@ std::optional<double> LitGrandeur(const QString& texte, GrandeurPhysique g)
     return v;
 }
 
-QString MessagePlage(const QString& texte, GrandeurPhysique g)
+QString MessagePlage(const QString& texte, GrandeurPhysique g) { return LibellePlage(texte, g).Redige(); }
+
+Libelle LibellePlage(const QString& texte, GrandeurPhysique g)
 {
     const PlagePhysique& p = PlageDe(g);
-    const QString modele = p.entier ? Texte(714) : p.minExclu ? Texte(713) : p.zeroValide ? Texte(803) : Texte(712);
+    const Libelle modele = Tx(p.entier ? 714 : p.minExclu ? 713 : p.zeroValide ? 803 : 712);
     // An empty field is quoted as empty, not as the 0 it reads as.
     const QString lu = texte.trimmed().left(40);
-    return modele.arg(lu, QString::number(p.min, 'g', 15), QString::number(p.max, 'g', 15));
+    return modele.arg({lu, QString::number(p.min, 'g', 15), QString::number(p.max, 'g', 15)});
 }

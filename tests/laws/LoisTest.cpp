@@ -21,11 +21,18 @@ const double PI = std::numbers::pi;
 // and segments and run the engine on it as a value.
 MoteurLois& Moteur() { return *Etat.Came; }
 
-// Segment i of the study on its law engine: false when the engine refuses it.
+// What the engine refused, in order.
+std::vector<Avis> refusMoteur;
+
+// Segment i of the study on its law engine: false when the engine refuses it (its
+// refusal kept in refusMoteur).
 bool EvalueSegment(int i)
 {
     const SegmentLoi segment = Etat.Came->Segments[static_cast<size_t>(i)];
-    return CalculeSegment(Moteur(), segment);
+    std::optional<Avis> refus = CalculeSegment(Moteur(), segment);
+    if (refus)
+        refusMoteur.push_back(std::move(*refus));
+    return !refus;
 }
 
 // The study's edited law (row 0 of LoiEdition) over its NbPoints intervals, into its points.
@@ -141,10 +148,9 @@ protected:
         base = dossier.OuvreBase();
         TextesNumerotes();
         ChargeLois();
+        refusMoteur.clear();
     }
     DossierProgramme dossier;
-    // What the engine told its caller, in order.
-    ReleveAvis releve;
     Base* base = nullptr;
 };
 
@@ -187,15 +193,15 @@ TEST_F(Lois, UnMoteurEnValeurDonneLesPointsDeLEtatSansLeToucher)
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.nom);
         Segment(1, k.nom, k.duree, k.c);
-        releve.Prend();
+        refusMoteur.clear();
         MoteurLois moteur;
         moteur.NbLois = Etat.Came->NbLois;
         moteur.TableLois = Etat.Came->TableLois;
         const std::vector<DefinitionLoi> table = Etat.Came->TableLois;
         const std::vector<PointCinematique> avant = Etat.Came->PointsNormalises;
         const double indice = Etat.Came->IndiceLoi;
-        EXPECT_EQ(CalculeSegment(moteur, Etat.Came->Segments[1]), k.evaluee);
-        EXPECT_EQ(releve.Prend().size(), k.evaluee ? 0u : 1u);
+        EXPECT_EQ(!CalculeSegment(moteur, Etat.Came->Segments[1]), k.evaluee);
+        EXPECT_TRUE(refusMoteur.empty());
         // Nothing of the program's law state moved.
         EXPECT_EQ(Etat.Came->IndiceLoi, indice);
         ASSERT_EQ(Etat.Came->PointsNormalises.size(), avant.size());
@@ -211,7 +217,7 @@ TEST_F(Lois, UnMoteurEnValeurDonneLesPointsDeLEtatSansLeToucher)
             ASSERT_TRUE(a.Position == b.Position && a.Vitesse == b.Vitesse && a.Acceleration == b.Acceleration) << i;
         }
         EXPECT_EQ(moteur.IndiceLoi, Etat.Came->IndiceLoi);
-        releve.Prend();
+        refusMoteur.clear();
     }
 }
 
@@ -494,7 +500,7 @@ TEST_F(Lois, LoiSpecialeLueApresSpe)
     EvalueSegment(2);
     EXPECT_NEAR(Etat.Came->TableLois[0].Ca, 6.1943056, 1e-7);
     EXPECT_NEAR(Etat.Came->TableLois[0].Cv, 1.4787815, 1e-7);
-    EXPECT_TRUE(releve.Liste().empty());
+    EXPECT_TRUE(refusMoteur.empty());
 }
 
 TEST_F(Lois, UneLoiSpecialeEntreDeuxSegmentsNeChangeRien)
@@ -543,13 +549,13 @@ TEST_F(Lois, NomInconnuRefuseSansLireAuDelaDeLaTable)
 {
     for (const char* nom : {"cyc", "CYC ", "Fichier", "Sinus", "Spe_ 50", ""}) {
         SCOPED_TRACE(nom);
-        releve.Prend();
+        refusMoteur.clear();
         Etat.Came->PointsNormalises.assign(5, PointCinematique{1, 1, 1});
         Segment(1, nom, 90);
         EXPECT_FALSE(EvalueSegment(1));
-        ASSERT_EQ(releve.Liste().size(), 1u);
-        const auto& m = releve.Liste().front();
-        EXPECT_EQ(m.texte, Texte(103) + " ' " + nom + " ' " + Texte(521));
+        ASSERT_EQ(refusMoteur.size(), 1u);
+        const auto& m = refusMoteur.front();
+        EXPECT_EQ(m.Texte(), Texte(103) + " ' " + nom + " ' " + Texte(521));
         EXPECT_EQ(m.icone, Icone::Critique);
         ASSERT_EQ(Etat.Came->PointsNormalises.size(), 91u);
         for (const auto& p : Etat.Came->PointsNormalises)
@@ -574,11 +580,11 @@ TEST_F(Lois, ParametreSpecialHorsDesBornesRefuse)
     const DefinitionLoi ligne0 = Etat.Came->TableLois[0];
     for (const char* nom : {"MS_Spe_ 0", "MS_Spe_ 100", "MS_Spe_150", "MS_Spe_-5", "MS_Spe", "MS_Spe_", "MS_Spe_abc"}) {
         SCOPED_TRACE(nom);
-        releve.Prend();
+        refusMoteur.clear();
         Segment(1, nom, 90);
         EXPECT_FALSE(EvalueSegment(1));
-        ASSERT_EQ(releve.Liste().size(), 1u);
-        EXPECT_EQ(releve.Liste().front().texte, Texte(416));
+        ASSERT_EQ(refusMoteur.size(), 1u);
+        EXPECT_EQ(refusMoteur.front().Texte(), Texte(416));
         ASSERT_EQ(Etat.Came->PointsNormalises.size(), 91u);
         EXPECT_EQ(Etat.Came->PointsNormalises[90].Position, 0);
         EXPECT_TRUE(MemesValeurs(Etat.Came->TableLois[0], ligne0));
@@ -594,21 +600,21 @@ TEST_F(Lois, CoefficientDeSymetrieEtDureeRefuses)
 {
     for (double s : {0.0, 1.0, -0.2, 1.5, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(s);
-        releve.Prend();
+        refusMoteur.clear();
         Segment(1, "MS", 40, s);
         EXPECT_FALSE(EvalueSegment(1));
-        ASSERT_EQ(releve.Liste().size(), 1u);
-        EXPECT_EQ(releve.Liste().front().titre, Texte(522));
-        EXPECT_TRUE(releve.Liste().front().texte == Texte(779));
+        ASSERT_EQ(refusMoteur.size(), 1u);
+        EXPECT_EQ(refusMoteur.front().Titre(), Texte(522));
+        EXPECT_TRUE(refusMoteur.front().Texte() == Texte(779));
         EXPECT_EQ(Etat.Came->PointsNormalises.size(), 41u);
     }
     for (double duree : {0.0, -30.0}) {
         SCOPED_TRACE(duree);
-        releve.Prend();
+        refusMoteur.clear();
         Segment(1, "MS", duree);
         EXPECT_FALSE(EvalueSegment(1));
-        ASSERT_EQ(releve.Liste().size(), 1u);
-        EXPECT_EQ(releve.Liste().front().texte, Texte(69));
+        ASSERT_EQ(refusMoteur.size(), 1u);
+        EXPECT_EQ(refusMoteur.front().Texte(), Texte(69));
         for (const auto& p : Etat.Came->PointsNormalises)
             EXPECT_EQ(p.Position, 0);
     }
@@ -628,6 +634,40 @@ TEST_F(Lois, UneLigneSansLargeursNEstPasEvaluee)
     EXPECT_THROW(PrepareLoi(Moteur(), 2), ErreurExecution);
     Etat.Came->IndiceLoi = 2;
     EXPECT_THROW(CalculePointLoi(Moteur(), 0.5), ErreurExecution);
+}
+
+// A refusal of the engine is numbered texts and the values they name, worded by whoever
+// shows it in the working language of that moment; a fault of the program (a row that
+// does not exist) likewise, and in English while no texts are loaded.
+TEST_F(Lois, LeRefusEstRedigeParQuiLeMontre)
+{
+    const auto langue = [](int n) { return QStringLiteral("<%1>").arg(n); };
+    Segment(1, "Inconnue", 90);
+    const std::optional<Avis> refus = CalculeSegment(Moteur(), Etat.Came->Segments[1]);
+    ASSERT_TRUE(refus);
+    EXPECT_EQ(refus->texte.Numeros(), (std::vector<int>{103, 521}));
+    EXPECT_EQ(refus->texte.Redige(+langue), QStringLiteral("<103> ' Inconnue ' <521>"));
+    Segment(1, "CYC", 3);
+    const std::optional<Avis> court = CalculeSegment(Moteur(), Etat.Came->Segments[1], true, RepereSegment{4, 2});
+    ASSERT_TRUE(court);
+    const auto gabarit = [](int n) { return n == 1202 ? QStringLiteral("(%1 %2)") : QStringLiteral("(%1 %2 %3 %4)"); };
+    EXPECT_EQ(court->texte.Redige(+gabarit), QStringLiteral("(4 CYC 3 4)\n(2 2)"));
+
+    QString message;
+    try {
+        PrepareLoi(Moteur(), static_cast<int>(Moteur().TableLois.size()) + 3);
+    } catch (const ErreurExecution& e) {
+        const int ligne = static_cast<int>(Moteur().TableLois.size()) + 3;
+        EXPECT_EQ(e.Message(), Texte(720).arg(ligne));
+        QString (*avant)(int) = TexteNumerote;
+        TexteNumerote = langue;
+        EXPECT_EQ(e.Message(), QStringLiteral("<720>"));
+        TexteNumerote = nullptr;
+        EXPECT_EQ(e.Message(), QStringLiteral("Motion law %1 does not exist.").arg(ligne));
+        TexteNumerote = avant;
+        message = e.Message();
+    }
+    EXPECT_FALSE(message.isEmpty());
 }
 
 // ---- Modified sine-harmonic rise and return ----
@@ -785,33 +825,35 @@ TEST_F(Lois, UnSegmentTropCourtPourSaLoiEstRefuseEnNommantLeMinimum)
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.nom) + " C " + std::to_string(c.d));
         // Just enough: every zone has its point, and the points are the law's.
-        releve.Prend();
+        refusMoteur.clear();
         Segment(1, c.nom, c.minimum, c.d);
         EXPECT_TRUE(EvalueSegment(1));
-        EXPECT_TRUE(releve.Liste().empty());
+        EXPECT_TRUE(refusMoteur.empty());
         EXPECT_NEAR(Etat.Came->PointsNormalises.back().Position, 1, 1e-12);
         // One interval fewer: refused, the law and the fewest intervals named, the points zero.
         Segment(1, c.nom, c.minimum - 1, c.d);
         EXPECT_FALSE(EvalueSegment(1));
-        ASSERT_EQ(releve.Liste().size(), 1u);
-        const Avis& a = releve.Liste().front();
-        EXPECT_EQ(a.texte, Texte(1201).arg(c.nom, QString::number(c.minimum - 1), QString::number(c.minimum)));
+        ASSERT_EQ(refusMoteur.size(), 1u);
+        const Avis& a = refusMoteur.front();
+        EXPECT_EQ(a.Texte(), Texte(1201).arg(c.nom, QString::number(c.minimum - 1), QString::number(c.minimum)));
         EXPECT_EQ(a.icone, Icone::Exclamation);
         for (const auto& p : Etat.Came->PointsNormalises)
             EXPECT_TRUE(p.Position == 0 && p.Vitesse == 0 && p.Acceleration == 0);
-        releve.Prend();
+        refusMoteur.clear();
     }
     // The case reported: 1 degree at 2 points per degree, three points on a cycloidal rise,
     // as segment 2 of a cam: its number, its law, the fewest points and the span they need.
     Segment(2, "CYC", 2);
-    EXPECT_FALSE(CalculeSegment(Moteur(), Etat.Came->Segments[2], true, RepereSegment{2, 2}));
-    ASSERT_EQ(releve.Liste().size(), 1u);
-    EXPECT_EQ(releve.Liste().front().texte,
+    const std::optional<Avis> refus = CalculeSegment(Moteur(), Etat.Came->Segments[2], true, RepereSegment{2, 2});
+    ASSERT_TRUE(refus);
+    refusMoteur.push_back(*refus);
+    ASSERT_EQ(refusMoteur.size(), 1u);
+    EXPECT_EQ(refusMoteur.front().Texte(),
               Texte(1200).arg("2", "CYC", "2", "4") + "\n" + Texte(1202).arg("2", "2"));
-    releve.Prend();
+    refusMoteur.clear();
     // A dwell takes nothing from its law: one interval is enough.
-    EXPECT_TRUE(CalculeSegment(Moteur(), Etat.Came->Segments[2], false, RepereSegment{2, 2}));
-    EXPECT_TRUE(releve.Liste().empty());
+    EXPECT_FALSE(CalculeSegment(Moteur(), Etat.Came->Segments[2], false, RepereSegment{2, 2}));
+    EXPECT_TRUE(refusMoteur.empty());
 }
 
 // The rule against the law itself: with the fewest intervals each sine zone holds a point,

@@ -27,31 +27,31 @@ LoiCouples LoiCouplesDePoints(const QString& nom, std::vector<PointCinematique> 
     return l;
 }
 
-bool LoiCouplesDessinee(const MoteurLois& lois, LoiCouples& loi)
+std::optional<Avis> LoiCouplesDessinee(const MoteurLois& lois, LoiCouples& loi)
 {
     std::vector<PointCinematique> points;
     if (lois.NbLois < 3)
-        return false;
+        return Avis(Libelle());
     MoteurLois m;
     m.NbLois = lois.NbLois;
     m.TableLois = lois.TableLois;
-    if (!EvalueLoiTable(m, 3, IntervallesLoi, points))
-        return false;
+    if (auto refus = EvalueLoiTable(m, 3, IntervallesLoi, points))
+        return refus;
     loi = LoiCouplesDePoints(lois.TableLois[3].NomLoi, std::move(points));
-    return true;
+    return std::nullopt;
 }
 
-int CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCouples& loi, CouplesIndexeur& resultat)
+std::optional<Avis> CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCouples& loi, CouplesIndexeur& resultat)
 {
     const double t = d.TempsIndexage, S = d.NombreStops;
     if (!(t * S > 0) || d.AngleIndexageCame == 0 || !(d.FacteurTypeCame > 0))
-        return 69;
+        return Avis(Tx(69));
     if (d.DemarragesMinute < 0 || loi.Points.size() < 2 || !(loi.Ca > 0))
-        return 70;
+        return Avis(Tx(70));
     // The speed follows from the time: a speed field not yet rewritten is not the input's.
     const double vitesse = VitesseDeTempsIndexage(d.AngleIndexageCame, t, d.FacteurTypeCame);
     if (d.DemarragesMinute > vitesse)
-        return 98;
+        return Avis(Tx(98) + Libelle(" ") + Tx(99));
     CouplesIndexeur c;
     c.VitesseEntreeTrMin = vitesse;
     const double pas = 2 * std::numbers::pi / S; // output rotation of one index, rad
@@ -82,9 +82,9 @@ int CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCouples& loi, Coup
                       std::pow(d.DemarragesMinute / DemarragesReference, ExposantFatigue);
     for (double v : {c.CoupleInertie, c.CoupleSortie, c.CoupleEntree, c.PuissancePointe, c.CoupleFatigue})
         if (!std::isfinite(v))
-            return 70;
+            return Avis(Tx(70));
     resultat = std::move(c);
-    return 0;
+    return std::nullopt;
 }
 
 double TempsIndexageDeVitesse(double angle, double vitesse, double type)
@@ -97,12 +97,12 @@ double VitesseDeTempsIndexage(double angle, double temps, double type)
     return type * temps * angle > 0 ? angle / 6 / temps / type : 0;
 }
 
-bool CalculeLoiIndexeur(const MoteurLois& lois, double angle, LoiEntrainement& loi)
+std::optional<Avis> CalculeLoiIndexeur(const MoteurLois& lois, double angle, LoiEntrainement& loi)
 {
     if (!std::isfinite(angle) || std::nearbyint(angle) < 1 || std::nearbyint(angle) > 32767)
-        return false;
+        return Avis(Libelle());
     if (lois.NbLois < 3 || lois.TableLois.size() < 4)
-        return false;
+        return Avis(Libelle());
     const int n = static_cast<int>(std::nearbyint(angle));
     SegmentLoi segment;
     segment.Duree = n;
@@ -112,8 +112,8 @@ bool CalculeLoiIndexeur(const MoteurLois& lois, double angle, LoiEntrainement& l
     MoteurLois m;
     m.NbLois = lois.NbLois;
     m.TableLois = lois.TableLois;
-    if (!CalculeSegment(m, segment) || static_cast<int>(m.PointsNormalises.size()) < n + 1)
-        return false;
+    if (auto refus = CalculeSegment(m, segment))
+        return refus;
     LoiEntrainement l;
     l.NbPointsLoi = n;
     l.Points = std::move(m.PointsNormalises);
@@ -127,5 +127,5 @@ bool CalculeLoiIndexeur(const MoteurLois& lois, double angle, LoiEntrainement& l
             l.AccelerationLoiMaxi = std::fabs(p.Acceleration);
     }
     loi = l;
-    return true;
+    return std::nullopt;
 }
