@@ -82,9 +82,12 @@ bool LoiDuSegment(int k)
         if (!PointsSegmentFichier(k, LoiSegment.PointsNormalises))
             return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
     } else {
-        Erreur = !CalculeSegment(*Etat.Lois, LoiSegment, segment);
-        if (Erreur)
+        const std::optional<Avis> refus = CalculeSegment(*Etat.Lois, LoiSegment, segment);
+        Erreur = refus.has_value();
+        if (Erreur) {
+            Signale(*refus);
             return false;
+        }
     }
     if (LoiSegment.PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
         return Refuse(Texte(75));

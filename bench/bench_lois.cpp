@@ -43,7 +43,7 @@ void Segment(benchmark::State& state, const char* nom, double s)
     segment.CoefS = s;
     bool evalue = true;
     for (auto _ : state) {
-        evalue = CalculeSegment(lois, m, segment) && evalue;
+        evalue = !CalculeSegment(lois, m, segment) && evalue;
         benchmark::DoNotOptimize(m.PointsNormalises.data());
         benchmark::ClobberMemory();
     }

@@ -151,7 +151,7 @@ bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi)
         return false;
     }
     if (LoiAllerRetour(nom)) {
-        MsgBox(RefusLoiAllerRetour(nom), Icone::Information);
+        MsgBox(RefusLoiAllerRetour(nom).Redige(), Icone::Information);
         loi->setFocus(Qt::OtherFocusReason);
         return false;
     }

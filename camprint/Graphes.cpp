@@ -57,7 +57,7 @@ void PageGraphe(const QString& titre, const std::vector<Cadre>& cadres)
     P.EndDoc();
 }
 
-QString Libelle(int texte, double extreme, const QString& masque, const QString& unite)
+QString LibelleExtreme(int texte, double extreme, const QString& masque, const QString& unite)
 {
     return Texte(texte) + Blancs(10) + Texte(442) + QStringLiteral(" ") + NombrePapier(extreme, masque) + unite;
 }
@@ -87,11 +87,11 @@ void ImprimeGraphMouvement()
             position = i == 0 ? EtudeImprimee().PointsLoi[0].Position : std::max(position, EtudeImprimee().PointsLoi[static_cast<size_t>(i)].Position);
     }
     PageGraphe(Texte(cylindre ? 447 : 448),
-               {{Libelle(441, position, m, QStringLiteral(" mm")), EtudeImprimee().RayonMaxi,
+               {{LibelleExtreme(441, position, m, QStringLiteral(" mm")), EtudeImprimee().RayonMaxi,
                  [](int i) { return Loi(i, &PointLoi::Position); }, 0},
-                {Libelle(443, EtudeImprimee().VitesseMaxi, m, QStringLiteral(" m/s")), EtudeImprimee().VitesseMaxi,
+                {LibelleExtreme(443, EtudeImprimee().VitesseMaxi, m, QStringLiteral(" m/s")), EtudeImprimee().VitesseMaxi,
                  [](int i) { return Loi(i, &PointLoi::Vitesse); }, 9},
-                {Libelle(444, EtudeImprimee().AccelerationMaxi, m, QStringLiteral(" m/s²")), EtudeImprimee().AccelerationMaxi,
+                {LibelleExtreme(444, EtudeImprimee().AccelerationMaxi, m, QStringLiteral(" m/s²")), EtudeImprimee().AccelerationMaxi,
                  [](int i) { return Loi(i, &PointLoi::Acceleration); }, 4}});
 }
 
@@ -110,12 +110,12 @@ void ImprimeGraphAngulaire()
             position = std::max(position, std::fabs(angles[static_cast<size_t>(i)].Position));
     }
     PageGraphe(Texte(440),
-               {{Libelle(441, position, QStringLiteral("###"), QStringLiteral(" ") + Texte(173)),
+               {{LibelleExtreme(441, position, QStringLiteral("###"), QStringLiteral(" ") + Texte(173)),
                  position,
                  [&angles](int i) { return Angulaire(angles, i, &PointCinematique::Position); }, 0},
-                {Libelle(443, EtudeImprimee().VitesseAngulaireMaxi, m, QStringLiteral(" rad/s")), EtudeImprimee().VitesseAngulaireMaxi,
+                {LibelleExtreme(443, EtudeImprimee().VitesseAngulaireMaxi, m, QStringLiteral(" rad/s")), EtudeImprimee().VitesseAngulaireMaxi,
                  [](int i) { return Angulaire(EtudeImprimee().PointsAngulaires, i, &PointCinematique::Vitesse); }, 9},
-                {Libelle(444, EtudeImprimee().AccelerationAngulaireMaxi, m, QStringLiteral(" rad/s²")),
+                {LibelleExtreme(444, EtudeImprimee().AccelerationAngulaireMaxi, m, QStringLiteral(" rad/s²")),
                  EtudeImprimee().AccelerationAngulaireMaxi,
                  [](int i) { return Angulaire(EtudeImprimee().PointsAngulaires, i, &PointCinematique::Acceleration); }, 4}});
 }
@@ -123,8 +123,8 @@ void ImprimeGraphAngulaire()
 void ImprimeGraphForces()
 {
     const QString m = QStringLiteral("###.##");
-    PageGraphe(Texte(445), {{Libelle(446, EtudeImprimee().ForceMaxi, m, QStringLiteral(" N")), EtudeImprimee().ForceMaxi,
+    PageGraphe(Texte(445), {{LibelleExtreme(446, EtudeImprimee().ForceMaxi, m, QStringLiteral(" N")), EtudeImprimee().ForceMaxi,
                              [](int i) { return Loi(i, &PointLoi::Force); }, 0},
-                            {Libelle(78, EtudeImprimee().CoupleMaxi, m, QStringLiteral(" N·m")), EtudeImprimee().CoupleMaxi,
+                            {LibelleExtreme(78, EtudeImprimee().CoupleMaxi, m, QStringLiteral(" N·m")), EtudeImprimee().CoupleMaxi,
                              [](int i) { return Loi(i, &PointLoi::Couple); }, 4}});
 }

@@ -72,7 +72,7 @@ bool Refuse(const QString& chemin, const QString& motif)
 // before there was a record opens as before.
 bool AccepteLoiJointe(const QString& chemin, const QByteArray& etude, const QByteArray& loi)
 {
-    QString raison;
+    Libelle raison;
     QString motif;
     switch (VerifieLoiJointe(chemin, etude, loi, raison)) {
     case AccordLoiJointe::SansEmpreinte:
@@ -86,7 +86,7 @@ bool AccepteLoiJointe(const QString& chemin, const QByteArray& etude, const QByt
         break;
     case AccordLoiJointe::EmpreinteIllisible:
         motif = Texte(TexteEmpreinteIllisible) + QStringLiteral("\r\n") + EmpreinteLoiJointe(chemin)
-                + QStringLiteral("\r\n") + raison;
+                + QStringLiteral("\r\n") + raison.Redige();
         break;
     }
     return MsgBox(chemin + QStringLiteral("\r\n") + motif + QStringLiteral("\r\n") + Texte(TexteCalculerAvecLoi),
@@ -137,10 +137,9 @@ bool Lit(const QString& chemin, const QString& type, std::span<const DefinitionL
     if (UtiliseLoiFichier(d.Segments, d.NbSegments)) {
         d.FichierLoi = FichierLoiJoint(chemin);
         QByteArray loi;
-        const QString raison = ChargeFichierLoi(d.FichierLoi, d.PointsLoiFichier, d.LoiFichier, &loi);
-        if (!raison.isEmpty()) {
+        if (const std::optional<Avis> refus = ChargeFichierLoi(d.FichierLoi, d.PointsLoiFichier, d.LoiFichier, &loi)) {
             return Refuse(chemin, Texte(103) + QStringLiteral(" ' Fichier ' : ") + Texte(TexteLoiJointe)
-                                      + QStringLiteral("\r\n") + raison);
+                                      + QStringLiteral("\r\n") + refus->Texte());
         }
         if (!AccepteLoiJointe(chemin, contenu, loi))
             return false;

@@ -120,7 +120,7 @@ Motif MotifLoi(const QString& nom, std::span<const DefinitionLoi> lois, bool loi
     if (!LoiExiste(nom, lois, loiFichier))
         return Tx(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Tx(521);
     if (LoiAllerRetour(nom))
-        return Libelle(RefusLoiAllerRetour(nom));
+        return RefusLoiAllerRetour(nom);
     return std::nullopt;
 }
 

@@ -276,60 +276,6 @@ ResultatsGlobiques ChampsResultats(const ResultatsOscillateurGlobique& r)
     return c;
 }
 
-QString MessageRefusGlobique(const RefusGlobique& refus)
-{
-    using M = RefusGlobique::Motif;
-    // A law file refusal names its file first, as every file reader does.
-    const QString fichier = refus.chemin.isEmpty() ? QString() : refus.chemin + QStringLiteral("\r\n");
-    switch (refus.motif) {
-    case M::Texte:
-        return Texte(refus.texte);
-    case M::HorsPlage:
-        return MessagePlage(TexteNombre(refus.valeur), refus.grandeur);
-    case M::CapaciteNulle:
-        // The range of a capacity takes in 0, which no roller has: the message says more than 0.
-        return Texte(713).arg(TexteNombre(refus.valeur), QStringLiteral("0"),
-                              QString::number(PlageDe(refus.grandeur).max, 'g', 15));
-    case M::Geometrie:
-        return Texte(535) + QLatin1Char(' ') + Texte(536);
-    case M::FichierInconnu:
-        return fichier + Texte(TexteFichierInconnu);
-    case M::FichierIllisible:
-        return fichier
-               + (refus.texte ? Texte(refus.texte)
-                              : Texte(TexteFichierLoiIllisible) + QStringLiteral("\r\n") + RaisonLecture(refus.lu));
-    case M::FichierIncomplet:
-        return fichier + Texte(TexteFichierLoiCourt).arg(refus.ligne).arg(721);
-    case M::LigneFichier:
-        return fichier + Texte(685) + QStringLiteral(" %1: ").arg(refus.ligne)
-               + (refus.texte ? Texte(refus.texte) : MessagePlage(refus.lu, refus.grandeur));
-    case M::FichierSansMouvement:
-        return fichier + Texte(TexteFichierLoiSansMouvement);
-    case M::FichierSansRetour:
-        return fichier + Texte(TexteFichierLoiSansRetour);
-    }
-    return QString();
-}
-
-QString MessageRefusGlobique(RefusGlobique refus, const QString& fichier)
-{
-    using M = RefusGlobique::Motif;
-    switch (refus.motif) {
-    case M::FichierInconnu:
-    case M::FichierIllisible:
-    case M::FichierIncomplet:
-    case M::LigneFichier:
-    case M::FichierSansMouvement:
-    case M::FichierSansRetour:
-        if (refus.chemin.isEmpty())
-            refus.chemin = fichier;
-        break;
-    default:
-        break;
-    }
-    return MessageRefusGlobique(refus);
-}
-
 void FenetreGlobique::AppliqueResultats(const ResultatsGlobiques& champs)
 {
     for (const auto& [nom, champ] : champs) {
@@ -535,9 +481,7 @@ void FenetreGlobique::GardeModele_Click()
         }
     const double entraxe = Val(Text1->text()), rayon = Val(Text2->text()), inertie = Val(Text3->text());
     if (TourelleTropGrande(Oscillateur(), entraxe, rayon)) {
-        RefusGlobique refus;
-        refus.motif = RefusGlobique::Motif::Geometrie;
-        RefuseChamp(Text2, MessageRefusGlobique(refus), Icone::Information);
+        RefuseChamp(Text2, RefusGeometrieGlobique().Texte(), Icone::Information);
         return;
     }
     Recordset* r = Etat.RecordsetMecanismesGlobique;

@@ -37,10 +37,6 @@ inline constexpr int TexteNoteCoucheBornee = 1260;
 // Each window's result fields: every quantity in its field, with the decimals it shows.
 ResultatsGlobiques ChampsResultats(const ResultatsIndexeurGlobique& r);
 ResultatsGlobiques ChampsResultats(const ResultatsOscillateurGlobique& r);
-// The message of a refused calculation or law file, in the working language.
-QString MessageRefusGlobique(const RefusGlobique& refus);
-// The same for a calculation's refusal: one about the law point file names `fichier`.
-QString MessageRefusGlobique(RefusGlobique refus, const QString& fichier);
 
 // A field of a globoidal window as data: the member it fills, its name, the text it opens
 // with, and whether only the calculation writes it.

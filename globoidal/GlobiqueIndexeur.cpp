@@ -359,9 +359,7 @@ bool GlobiqueIndexeur::ControleDonneesIndexeur()
             return refusePlage(champ, GrandeurPhysique::Longueur);
     const double entraxe = Val(Text1->text()), rayon = Val(Text2->text());
     if (TourelleTropGrande(false, entraxe, rayon)) {
-        RefusGlobique refus;
-        refus.motif = RefusGlobique::Motif::Geometrie;
-        MsgBox(MessageRefusGlobique(refus), Icone::Information);
+        MsgBox(RefusGeometrieGlobique().Texte(), Icone::Information);
         Text2->clear();
         Focus(Text1);
         return false;
@@ -377,7 +375,7 @@ bool GlobiqueIndexeur::ControleDonneesIndexeur()
             return refusePlage(champ, GrandeurPhysique::DimensionGalet);
     // A roller rated 0 (an empty capacity) would give every capacity as 0 N·m.
     if (const auto refus = RefusCapacitesGalet(Val(Text10->text()), Val(Text11->text()))) {
-        QLineEdit* c = refus->entree == EntreeGlobique::CapaciteB10 ? Text10 : Text11;
+        QLineEdit* c = refus->Champ<EntreeGlobique>() == EntreeGlobique::CapaciteB10 ? Text10 : Text11;
         const PlagePhysique& p = PlageDe(GrandeurPhysique::Charge);
         return refuse(c, Texte(713).arg(c->text().trimmed(), QStringLiteral("0"), QString::number(p.max, 'g', 15)));
     }
@@ -466,8 +464,9 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
             }
     }
     if (e.NomLoi == QStringLiteral("Fichier")) {
+        e.CheminFichier = NomFichierLoi;
         if (const auto refus = LitFichierLoiGlobique(NomFichierLoi, e.Fichier)) {
-            MsgBox(MessageRefusGlobique(*refus), Icone::Information);
+            MsgBox(refus->Texte(), Icone::Information);
             Focus(DerouleLois);
             return false;
         }
@@ -485,8 +484,8 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
 
     const ResultatIndexeur r = ::CalculaCapaciteIndexador(e, Travail);
     if (!r.accepte) {
-        MsgBox(MessageRefusGlobique(r.refus, NomFichierLoi), Icone::Information);
-        Focus(ChampDe(r.refus.entree));
+        MsgBox(r.refus->Texte(), Icone::Information);
+        Focus(ChampDe(r.refus->Champ<EntreeGlobique>()));
         return false;
     }
     if (r.AngleIndexageFichier)

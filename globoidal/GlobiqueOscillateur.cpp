@@ -511,7 +511,7 @@ bool GlobiqueOscillateur::LitFichierLoi()
     if (chemin.isEmpty() || refus) {
         // A file chosen and refused says why (missing, short, a value out of range).
         if (refus)
-            MsgBox(MessageRefusGlobique(*refus), Icone::Information);
+            MsgBox(refus->Texte(), Icone::Information);
         Focus(DerouleLois1);
         return false;
     }
@@ -567,9 +567,7 @@ bool GlobiqueOscillateur::LitDonneesOscillateur()
     // The housing the figures make, however they came: picked, typed or saved.
     d.Boitier = CodeBoitierDesCotes(d.Entraxe, d.RayonTourelle);
     if (TourelleTropGrande(true, d.Entraxe, d.RayonTourelle)) {
-        RefusGlobique refus;
-        refus.motif = RefusGlobique::Motif::Geometrie;
-        return refuse(MessageRefusGlobique(refus), Text2);
+        return refuse(RefusGeometrieGlobique().Texte(), Text2);
     }
     d.CapaciteArbreEntree = Val(Text12->text());
     d.CameMaxDiam = Val(Text20->text());
@@ -646,12 +644,14 @@ void GlobiqueOscillateur::Calculer_Click()
         return;
     if (!LitDonneesOscillateur())
         return;
-    const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), Travail);
+    EntreesOscillateur entrees = EntreesOscillateurDeEtat();
+    entrees.CheminFichier = NomFichierLoi;
+    const ResultatOscillateur r = CalculeOscillateur(entrees, Travail);
     if (!r.accepte) {
-        if (QWidget* champ = ChampDe(r.refus.entree))
-            RefuseChamp(champ, MessageRefusGlobique(r.refus, NomFichierLoi), Icone::Information);
+        if (QWidget* champ = ChampDe(r.refus->Champ<EntreeGlobique>()))
+            RefuseChamp(champ, r.refus->Texte(), Icone::Information);
         else
-            MsgBox(MessageRefusGlobique(r.refus, NomFichierLoi), Icone::Information);
+            MsgBox(r.refus->Texte(), Icone::Information);
         return;
     }
     GardeCalcul(ChampsResultats(r.resultats));

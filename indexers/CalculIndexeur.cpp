@@ -53,15 +53,6 @@ double RayonArbre(double couple)
 
 } // namespace
 
-double ArrondiPair(double valeur, int decimales)
-{
-    const double f = std::pow(10.0, decimales);
-    const double v = valeur * f;
-    // Products such as 86.6025 * 1000 land a hair off the half; read them at 12 digits.
-    const double propre = std::stod(QString::number(v, 'g', 12).toStdString());
-    return std::nearbyint(propre) / f;
-}
-
 std::optional<RefusIndexeur> ControleGaletChoisi()
 {
     const Galet& g = Etat.Indexeurs->GaletChoisi;
@@ -270,7 +261,11 @@ bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale)
     s.Duree = d.DureeLoi;
     EvaluationLoi m;
     if (d.NomLoi != QStringLiteral("MS_Spe")) {
-        const bool evaluee = CalculeSegment(*Etat.Lois, m, s);
+        // The engine's refusal goes with this command's notices.
+        const std::optional<Avis> refus = CalculeSegment(*Etat.Lois, m, s);
+        if (refus)
+            Signale(*refus);
+        const bool evaluee = !refus;
         Etat.Indexeurs->PointsLoiCylindrique = std::move(m.PointsNormalises);
         if (evaluee)
             RemplitLoiFine(m);
@@ -299,9 +294,8 @@ std::optional<RefusIndexeur> PrepareLoiFichier(const QString& chemin)
     // study's own law file is not this one.
     std::vector<PointCinematique> lignes;
     DefinitionLoi loi;
-    const QString raison = ChargeFichierLoi(chemin, lignes, loi);
-    if (!raison.isEmpty())
-        return RefusIndexeur{raison, ChampIndexeur::DerouleLois};
+    if (const std::optional<Avis> refus = ChargeFichierLoi(chemin, lignes, loi))
+        return RefusIndexeur{refus->Texte(), ChampIndexeur::DerouleLois};
     // The motion ends where the rows stop changing: a law may pass through 1 and go on.
     int k = static_cast<int>(lignes.size()) - 1;
     while (k > 0 && std::fabs(lignes[static_cast<size_t>(k - 1)].Position - lignes.back().Position) <= EcartLoiFichier)

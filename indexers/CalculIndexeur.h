@@ -92,5 +92,3 @@ std::optional<RefusIndexeur> ControleEpaisseurProfil(const ModeleGrille& grille)
 double AbscisseCellule(const QString& cellule);
 double OrdonneeCellule(const QString& cellule);
 
-// Rounded to n decimals, halves to the even neighbour.
-double ArrondiPair(double valeur, int decimales);

@@ -353,17 +353,6 @@ void CamesConjugueesIndexeur::ImprimeGrille(const QString& ligne)
     ImprimeDansLaPage(Printer(), ligne);
 }
 
-QString TexteRefusParallele(const RefusParallele& refus)
-{
-    QString t = Texte(refus.texte);
-    // The speed limit names no track; the others name theirs first.
-    if (refus.texte != 1288)
-        t = t.arg(refus.piste.isEmpty() ? Texte(1289) : refus.piste);
-    for (double v : refus.valeurs)
-        t = t.arg(TexteNombre(ArrondiPair(v, 3)));
-    return t;
-}
-
 bool CamesConjugueesIndexeur::Echec(const QString& message)
 {
     MsgBox(message, Icone::Critique);
@@ -423,9 +412,9 @@ bool CamesConjugueesIndexeur::Calculer_Click()
     CalculParallele c(d, Loi);
     c.Prepare();
     if (const auto m = c.ControleLooping())
-        return Echec(TexteRefusParallele(*m));
+        return Echec(m->Texte());
     if (const auto m = c.ControleCourbure())
-        return Echec(TexteRefusParallele(*m));
+        return Echec(m->Texte());
     const ResultatsParallele& r = c.Resultats();
     // With fewer rollers than stops no track is checked: there is no radius to report.
     if (r.PointsCourbure == 0)
@@ -436,7 +425,7 @@ bool CamesConjugueesIndexeur::Calculer_Click()
     c.GeometrieArret();
     c.GeometrieT();
     if (const auto m = c.ControleVitesseGalets())
-        return Echec(TexteRefusParallele(*m));
+        return Echec(m->Texte());
     c.Limites();
 
     ImprimeGrille(B(2));

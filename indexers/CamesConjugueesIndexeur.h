@@ -33,9 +33,6 @@ private:
     QStringList lignes;
 };
 
-// A refusal of the parallel-shaft calculation worded in the working language with its values.
-QString TexteRefusParallele(const RefusParallele& refus);
-
 class CamesConjugueesIndexeur : public QWidget {
     Q_OBJECT
 public:

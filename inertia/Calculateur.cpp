@@ -66,8 +66,10 @@ DonneesSolide DonneesPanneau(const PanneauInerties& p)
     donnees.code = Etat.TypeObjet;
     donnees.densite = !p.MasseTotal;
     donnees.X = Val(p.Text3.texte);
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
         donnees.champs[k] = Val(p.Dimensions[k].texte);
+        donnees.textes[k] = p.Dimensions[k].texte;
+    }
     return donnees;
 }
 
@@ -332,30 +334,31 @@ bool Calculateur::CalculeResultats(const QString& saisi)
     case IssueCalcul::Efface:
         EffaceResultats(false);
         return false;
-    case IssueCalcul::RefusCone:
-        MsgBox(QStringLiteral("Ø ") + Texte(348) + QStringLiteral(" > Ø ") + Texte(349), Icone::Information);
-        p.Dimensions[2].texte.clear();
-        p.Focus = QStringLiteral("Text7");
+    case IssueCalcul::Refuse: {
+        const Avis& refus = *r.refus;
+        MsgBox(refus.Texte(), refus.icone);
+        // The dimension the refusal names: Text5 to Text8.
+        const int k = refus.champ - 1;
+        const QString champ = QStringLiteral("Text%1").arg(5 + k);
+        if (refus.Numero() == 350) {
+            p.Dimensions[k].texte = QStringLiteral("3");
+            // The side count the window set is a value like a typed one: its results show.
+            CalculeResultats();
+        } else if (refus.Numero() == 351) {
+            // The character just typed into D or d goes; a value typed earlier, or one the
+            // user did not just type, stays as it reads and keeps the focus.
+            if (saisi == QLatin1String("Text6"))
+                p.Dimensions[1].texte.chop(1);
+            else if (saisi == QLatin1String("Text7"))
+                p.Dimensions[2].texte.chop(1);
+            else
+                p.Focus = champ;
+        } else {
+            p.Dimensions[k].texte.clear();
+            p.Focus = champ;
+        }
         return true;
-    case IssueCalcul::RefusPolygone:
-        MsgBox(Texte(350), Icone::Information);
-        p.Dimensions[0].texte = QStringLiteral("3");
-        // The side count the window set is a value like a typed one: its results show.
-        CalculeResultats();
-        return true;
-    case IssueCalcul::RefusTore:
-        MsgBox(Texte(351) + ' ' + p.Dimensions[1].texte + ' ' + Texte(352) + QStringLiteral("\r\n") + Texte(353) + ' '
-                   + p.Dimensions[2].texte + QStringLiteral("\r\n"),
-               Icone::Exclamation);
-        // The character just typed into D or d goes; a value typed earlier, or one the
-        // user did not just type, stays as it reads and keeps the focus.
-        if (saisi == QLatin1String("Text6"))
-            p.Dimensions[1].texte.chop(1);
-        else if (saisi == QLatin1String("Text7"))
-            p.Dimensions[2].texte.chop(1);
-        else
-            p.Focus = QStringLiteral("Text6");
-        return true;
+    }
     case IssueCalcul::Calcule:
         break;
     }

@@ -11,46 +11,48 @@
 
 namespace {
 
-Refus RefusTexte(int texte, const QString& champ) { return Refus{Texte(texte), Icone::Information, QString(), champ}; }
+Avis RefusNumero(int texte, ChampLoi champ) { return Avis(Tx(texte)).Sur(champ); }
 
 // The first field whose text is no number of its quantity's range, before anything is computed.
-std::optional<Refus> HorsPlage(std::initializer_list<std::tuple<QString, GrandeurPhysique, const char*>> champs)
+std::optional<Avis> HorsPlage(std::initializer_list<std::tuple<QString, GrandeurPhysique, ChampLoi>> champs)
 {
     for (const auto& [texte, g, champ] : champs)
         if (!LitGrandeur(texte, g))
-            return Refus{MessagePlage(texte, g), Icone::Exclamation, QString(), QString::fromLatin1(champ)};
+            return Avis(LibellePlage(texte, g), Icone::Exclamation).Sur(champ);
     return std::nullopt;
 }
 
 // A value the law needs that is zero: the first one names its own field.
-std::optional<Refus> ValeurNulle(std::initializer_list<std::pair<double, const char*>> valeurs)
+std::optional<Avis> ValeurNulle(std::initializer_list<std::pair<double, ChampLoi>> valeurs)
 {
     for (const auto& [valeur, champ] : valeurs)
         if (valeur == 0)
-            return RefusTexte(69, QString::fromLatin1(champ));
+            return RefusNumero(69, champ);
     return std::nullopt;
 }
 
 // The tables are sized 0..NbPoints: a law needs at least one interval.
-std::optional<Refus> NombrePoints(double angle, int ppd, int& nb, const QString& champ)
+std::optional<Avis> NombrePoints(double angle, int ppd, int& nb, ChampLoi champ)
 {
     const double produit = angle * ppd;
     // A rotation backwards is no zero: it is named with the range of a rotation.
     if (angle < 0)
-        return Refus{Texte(713).arg(TexteNombre(angle), QStringLiteral("0"),
-                                    QString::number(PlageDe(GrandeurPhysique::DureeSegment).max)),
-                     Icone::Exclamation, QString(), champ};
+        return Avis(Tx(713).arg({TexteNombre(angle), QStringLiteral("0"),
+                                 QString::number(PlageDe(GrandeurPhysique::DureeSegment).max)}),
+                    Icone::Exclamation)
+            .Sur(champ);
     if (angle == 0)
-        return RefusTexte(69, champ);
+        return RefusNumero(69, champ);
     // Too small for one point, or more points than a table holds: the angles that give a
     // table at this step.
     if (!std::isfinite(produit) || produit < 0.5 || produit > PlageDe(GrandeurPhysique::DureeSegment).max)
-        return Refus{Texte(712).arg(QString::number(angle, 'g', 15), QString::number(0.5 / ppd, 'g', 15),
-                                    QString::number(PlageDe(GrandeurPhysique::DureeSegment).max / ppd, 'g', 15)),
-                     Icone::Exclamation, QString(), champ};
+        return Avis(Tx(712).arg({QString::number(angle, 'g', 15), QString::number(0.5 / ppd, 'g', 15),
+                                 QString::number(PlageDe(GrandeurPhysique::DureeSegment).max / ppd, 'g', 15)}),
+                    Icone::Exclamation)
+            .Sur(champ);
     nb = CInt(produit); // beyond 16 bits: run-time error, the command ends
     if (nb < 1)
-        return RefusTexte(69, champ);
+        return RefusNumero(69, champ);
     return std::nullopt;
 }
 
@@ -63,6 +65,12 @@ void Dimensionne(LoiCalculee& loi)
 // S: the stroke in radians or metres.
 double Course(double angle, bool degres) { return degres ? angle * std::numbers::pi / 180 : angle / 1000; }
 } // namespace
+
+QString NomChampLoi(const Avis& refus)
+{
+    const ChampLoi champ = refus.Champ<ChampLoi>();
+    return champ == ChampLoi::Aucun ? QString() : QStringLiteral("Text%1").arg(static_cast<int>(champ) - 1);
+}
 
 double Arrondi(double valeur, int decimales)
 {
@@ -156,19 +164,19 @@ PointCinematique PointHesser(double x)
     return r;
 }
 
-std::optional<Refus> CalculeHesser(const SaisieHesser& s, LoiCalculee& loi)
+std::optional<Avis> CalculeHesser(const SaisieHesser& s, LoiCalculee& loi)
 {
-    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, "Text1"},
-                                {s.Text2, GrandeurPhysique::Course, "Text2"},
-                                {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"}}))
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, ChampLoi::Text1},
+                                {s.Text2, GrandeurPhysique::Course, ChampLoi::Text2},
+                                {s.Text4, GrandeurPhysique::VitesseRotation, ChampLoi::Text4}}))
         return refus;
     const double duree = Val(s.Text1), angleFin = Val(s.Text2), vitesse = Val(s.Text4);
-    if (auto refus = ValeurNulle({{duree, "Text1"}, {angleFin, "Text2"}, {vitesse, "Text4"}}))
+    if (auto refus = ValeurNulle({{duree, ChampLoi::Text1}, {angleFin, ChampLoi::Text2}, {vitesse, ChampLoi::Text4}}))
         return refus;
 
     loi = LoiCalculee{};
     loi.PointsParDegre = PointsParDegreChoisi(s.Combo);
-    if (auto refus = NombrePoints(duree, loi.PointsParDegre, loi.NbPoints, QStringLiteral("Text1")))
+    if (auto refus = NombrePoints(duree, loi.PointsParDegre, loi.NbPoints, ChampLoi::Text1))
         return refus;
     Dimensionne(loi);
 
@@ -249,23 +257,23 @@ PointCinematique PointLiquide(const LoiLiquide& l, double x)
     return r;
 }
 
-std::optional<Refus> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, ResultatLiquide& res)
+std::optional<Avis> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, ResultatLiquide& res)
 {
-    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, "Text1"},
-                                {s.Text2, GrandeurPhysique::Course, "Text2"},
-                                {s.Text3, GrandeurPhysique::CoefficientC, "Text3"},
-                                {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"}}))
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, ChampLoi::Text1},
+                                {s.Text2, GrandeurPhysique::Course, ChampLoi::Text2},
+                                {s.Text3, GrandeurPhysique::CoefficientC, ChampLoi::Text3},
+                                {s.Text4, GrandeurPhysique::VitesseRotation, ChampLoi::Text4}}))
         return refus;
     const double e = Val(s.Text3);
     const double duree = Val(s.Text1), angleFin = Val(s.Text2), vitesse = Val(s.Text4);
-    if (auto refus = ValeurNulle({{duree, "Text1"}, {angleFin, "Text2"}, {vitesse, "Text4"}}))
+    if (auto refus = ValeurNulle({{duree, ChampLoi::Text1}, {angleFin, ChampLoi::Text2}, {vitesse, ChampLoi::Text4}}))
         return refus;
     if (e > 0.8 || e < 0.2)
-        return RefusTexte(613, QStringLiteral("Text3"));
+        return RefusNumero(613, ChampLoi::Text3);
 
     loi = LoiCalculee{};
     loi.PointsParDegre = PointsParDegreChoisi(s.Combo);
-    if (auto refus = NombrePoints(duree, loi.PointsParDegre, loi.NbPoints, QStringLiteral("Text1")))
+    if (auto refus = NombrePoints(duree, loi.PointsParDegre, loi.NbPoints, ChampLoi::Text1))
         return refus;
     Dimensionne(loi);
 
@@ -383,23 +391,23 @@ bool NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<Po
     return true;
 }
 
-std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, ResultatMSHDis& res)
+std::optional<Avis> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, ResultatMSHDis& res)
 {
     // Two zones of the indexing angle, then the stroke (degrees or mm) and the speed.
-    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::AngleTour, "Text1"},
-                                {s.Text2, GrandeurPhysique::AngleTour, "Text2"},
-                                {s.Text3, GrandeurPhysique::Course, "Text3"},
-                                {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"}}))
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::AngleTour, ChampLoi::Text1},
+                                {s.Text2, GrandeurPhysique::AngleTour, ChampLoi::Text2},
+                                {s.Text3, GrandeurPhysique::Course, ChampLoi::Text3},
+                                {s.Text4, GrandeurPhysique::VitesseRotation, ChampLoi::Text4}}))
         return refus;
     double z1 = Val(s.Text1), z2 = Val(s.Text2);
     const double sortie = Val(s.Text3), vitesse = Val(s.Text4);
-    if (auto refus = ValeurNulle({{z1, "Text1"}, {z2, "Text2"}, {sortie, "Text3"}, {vitesse, "Text4"}}))
+    if (auto refus = ValeurNulle({{z1, ChampLoi::Text1}, {z2, ChampLoi::Text2}, {sortie, ChampLoi::Text3}, {vitesse, ChampLoi::Text4}}))
         return refus;
     // A negative zone angle would put the return before the start of the tables.
     if (z1 < 0 || z2 < 0)
-        return RefusTexte(623, z1 < 0 ? QStringLiteral("Text1") : QStringLiteral("Text2"));
+        return RefusNumero(623, z1 < 0 ? ChampLoi::Text1 : ChampLoi::Text2);
     if (z1 == z2)
-        return RefusTexte(629, QStringLiteral("Text1"));
+        return RefusNumero(629, ChampLoi::Text1);
     res = ResultatMSHDis{};
     if (z1 > z2) {
         std::swap(z1, z2);
@@ -410,12 +418,12 @@ std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, Resu
 
     LoiCalculee l;
     l.PointsParDegre = PointsParDegreChoisi(s.Combo);
-    if (auto refus = NombrePoints(z1 + z2, l.PointsParDegre, l.NbPoints, QStringLiteral("Text1")))
+    if (auto refus = NombrePoints(z1 + z2, l.PointsParDegre, l.NbPoints, ChampLoi::Text1))
         return refus;
     Dimensionne(l);
     double ca = 0, cv = 0, vr = 0;
     if (!NormaliseMSHDis(z1, z2, l.PointsParDegre, l.NbPoints, l.Normalises, ca, cv, &vr))
-        return Refus{QStringLiteral("Configuration incompatible"), Icone::Information, QString(), QString()};
+        return Avis(Libelle(QStringLiteral("Configuration incompatible")));
     l.CoefAccelerationMaxi = ca;
     l.CoefVitesseMaxi = cv;
 
@@ -520,36 +528,36 @@ PointCinematique PointAvanceRapide(const LoiAvanceRapide& l, double x)
     return r;
 }
 
-std::optional<Refus> CalculeAvanceRapide(const SaisieAvanceRapide& s, LoiCalculee& loi, ResultatAvanceRapide& res)
+std::optional<Avis> CalculeAvanceRapide(const SaisieAvanceRapide& s, LoiCalculee& loi, ResultatAvanceRapide& res)
 {
     // The indexing angles (total and fast part), the strokes (degrees or mm) and the speed.
-    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::AngleTour, "Text1"},
-                                {s.Text2, GrandeurPhysique::AngleTour, "Text2"},
-                                {s.Text3, GrandeurPhysique::Course, "Text3"},
-                                {s.Text4, GrandeurPhysique::Course, "Text4"},
-                                {s.Text5, GrandeurPhysique::VitesseRotation, "Text5"}}))
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::AngleTour, ChampLoi::Text1},
+                                {s.Text2, GrandeurPhysique::AngleTour, ChampLoi::Text2},
+                                {s.Text3, GrandeurPhysique::Course, ChampLoi::Text3},
+                                {s.Text4, GrandeurPhysique::Course, ChampLoi::Text4},
+                                {s.Text5, GrandeurPhysique::VitesseRotation, ChampLoi::Text5}}))
         return refus;
     const double total = Val(s.Text1), avance = Val(s.Text2);
     const double sortie = Val(s.Text3), sortieAvance = Val(s.Text4);
     const double vitesse = Val(s.Text5);
-    if (auto refus = ValeurNulle({{total, "Text1"}, {avance, "Text2"}, {sortie, "Text3"}, {sortieAvance, "Text4"}, {vitesse, "Text5"}}))
+    if (auto refus = ValeurNulle({{total, ChampLoi::Text1}, {avance, ChampLoi::Text2}, {sortie, ChampLoi::Text3}, {sortieAvance, ChampLoi::Text4}, {vitesse, ChampLoi::Text5}}))
         return refus;
     // The fast part lies within the whole: the field named is the part out of order.
     if (!(avance < total))
-        return RefusTexte(623, QStringLiteral("Text2"));
+        return RefusNumero(623, ChampLoi::Text2);
     if (!(sortieAvance < sortie))
-        return RefusTexte(622, QStringLiteral("Text4"));
+        return RefusNumero(622, ChampLoi::Text4);
     // Negative indexing angles give no point count and no law.
     if (total < 0 || avance < 0)
-        return RefusTexte(623, QStringLiteral("Text1"));
+        return RefusNumero(623, ChampLoi::Text1);
 
     LoiCalculee l;
     l.PointsParDegre = PointsParDegreChoisi(s.Combo);
-    if (auto refus = NombrePoints(total, l.PointsParDegre, l.NbPoints, QStringLiteral("Text1")))
+    if (auto refus = NombrePoints(total, l.PointsParDegre, l.NbPoints, ChampLoi::Text1))
         return refus;
     const LoiAvanceRapide a = PrepareAvanceRapide(avance / total, sortieAvance / sortie);
     if (!a.Compatible)
-        return Refus{Texte(622) + QLatin1Char('\n'), Icone::Information, QString(), QString()};
+        return Avis(Tx(622) + Libelle("\n"));
     Dimensionne(l);
     const int n = l.NbPoints;
     for (int i = 0; i <= n; ++i)
@@ -652,50 +660,48 @@ void CalculeCoefs(const QString& nomChoisi, const QString& texte5, DefinitionLoi
     e.Cv = k.Cv;
 }
 
-std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, ResultatLoiMouv& res)
+std::optional<Avis> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, ResultatLoiMouv& res)
 {
     res = ResultatLoiMouv{};
     // A text that is no number (",5") is named with its range; 0 and 1 keep their own text.
-    if (auto refus = HorsPlage({{s.Text0, GrandeurPhysique::CoefficientC, "Text0"}}))
+    if (auto refus = HorsPlage({{s.Text0, GrandeurPhysique::CoefficientC, ChampLoi::Text0}}))
         return refus;
     const double C = Val(s.Text0);
     if (C <= 0 || C >= 1)
-        return Refus{Texte(779), Icone::Aucune, Texte(522),
-                     QStringLiteral("Text0")};
+        return Avis(Tx(779), Icone::Aucune, Tx(522)).Sur(ChampLoi::Text0);
     const int k = s.Indice;
     // A law the table does not hold cannot be evaluated.
     if (k == 0 && s.NomChoisi != QLatin1String("MS_Spe"))
-        return Refus{Texte(103) + QStringLiteral(" ' ") + s.NomChoisi + QStringLiteral(" ' ") + Texte(521),
-                     Icone::Critique, QString(), QString()};
+        return Avis(Tx(103) + Libelle(QStringLiteral(" ' ") + s.NomChoisi + QStringLiteral(" ' ")) + Tx(521),
+                    Icone::Critique);
     // The law's own segment, apart from the segments of any cam study.
     SegmentLoi seg;
     seg.CoefS = C;
-    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, "Text1"},
-                                {s.Text2, GrandeurPhysique::Course, "Text2"},
-                                {s.Text3, GrandeurPhysique::Course, "Text3"},
-                                {s.Text4, GrandeurPhysique::VitesseRotation, "Text4"},
-                                {s.Text5Visible ? s.Text5 : QString(), GrandeurPhysique::Pourcentage, "Text5"}}))
+    if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, ChampLoi::Text1},
+                                {s.Text2, GrandeurPhysique::Course, ChampLoi::Text2},
+                                {s.Text3, GrandeurPhysique::Course, ChampLoi::Text3},
+                                {s.Text4, GrandeurPhysique::VitesseRotation, ChampLoi::Text4},
+                                {s.Text5Visible ? s.Text5 : QString(), GrandeurPhysique::Pourcentage, ChampLoi::Text5}}))
         return refus;
     const double debut = Val(s.Text2), fin = Val(s.Text3);
     if (debut <= 0 && fin <= 0)
-        return Refus{Texte(101) + QLatin1Char('\n') + Texte(102), Icone::Information, QString(),
-                     QStringLiteral("Text2")};
+        return Avis(Tx(101) + Libelle("\n") + Tx(102)).Sur(ChampLoi::Text2);
     const double angle = Val(s.Text1), vitesse = Val(s.Text4), part = Val(s.Text5);
     // A law all at constant velocity has no zone to start or stop in: the share is said
     // to be below 100, not zero.
     if (s.Text5Visible && part >= 100 && angle * vitesse > 0) {
         res.Erreur = true;
-        return Refus{Texte(1203), Icone::Information, QString(), QStringLiteral("Text5")};
+        return Avis(Tx(1203)).Sur(ChampLoi::Text5);
     }
     const bool faux = s.Text5Visible ? (angle * vitesse * part <= 0 || part >= 100) : angle * vitesse <= 0;
     if (faux) {
         res.Erreur = true;
-        return RefusTexte(69, angle == 0 ? QStringLiteral("Text1") : vitesse == 0 ? QStringLiteral("Text4") : QStringLiteral("Text5"));
+        return RefusNumero(69, angle == 0 ? ChampLoi::Text1 : vitesse == 0 ? ChampLoi::Text4 : ChampLoi::Text5);
     }
     LoiCalculee l;
     l.PointsParDegre = PointsParDegreChoisi(s.Combo);
     // Both negative pass the product check but give no point count.
-    if (auto refus = NombrePoints(angle, l.PointsParDegre, l.NbPoints, QStringLiteral("Text1")))
+    if (auto refus = NombrePoints(angle, l.PointsParDegre, l.NbPoints, ChampLoi::Text1))
         return refus;
     DefinitionLoi e = s.LoiEdition;
     if (s.Text5Visible)
@@ -710,7 +716,7 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
     const QString nomTable = k < static_cast<int>(table.size()) ? table[static_cast<size_t>(k)].NomLoi : QString();
     std::vector<PointCinematique> normalises;
     bool evaluee = true;
-    std::vector<Avis> refusMoteur;
+    std::optional<Avis> refusMoteur;
     // The coefficients of the law as evaluated, per unit of the span: its peaks.
     double cvLoi = 0, caLoi = 0;
     if (k > 0 && FamilleMSH(nomTable)) {
@@ -724,10 +730,9 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
         caLoi = 4 * A;
     } else {
         EvaluationLoi moteur;
-        ReleveAvis avis;
-        evaluee = CalculeSegment(*s.Lois, moteur, seg, true, RepereSegment{0, l.PointsParDegre});
+        refusMoteur = CalculeSegment(*s.Lois, moteur, seg, true, RepereSegment{0, l.PointsParDegre});
+        evaluee = !refusMoteur;
         normalises = std::move(moteur.PointsNormalises);
-        refusMoteur = avis.Prend();
         if (evaluee) {
             const DefinitionLoi& prepare = moteur.Loi;
             // Each half is fitted into its share C or 1 - C of the span at the same peak
@@ -737,11 +742,8 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
         }
     }
     if (!evaluee || static_cast<int>(normalises.size()) != l.NbPoints + 1) {
-        if (refusMoteur.empty())
-            return Refus{};
-        // The engine's own refusal, as it words it.
-        const Avis& a = refusMoteur.front();
-        return Refus{a.Texte(), a.icone, a.Titre(), QString()};
+        // The engine's own refusal, or nothing more to say.
+        return refusMoteur ? *refusMoteur : Avis(Libelle());
     }
     l.Normalises = std::move(normalises);
     if (k > 0 && FamilleMSH(nomTable)) {

@@ -1,11 +1,12 @@
 // The computations of the law windows, apart from any widget and from the program state:
 // each window reads its fields (and the law table), hands them to one of these, and shows
-// what comes back. A refused input comes back as a Refus; an accepted one as a LoiCalculee
+// what comes back. A refused input comes back as its refusal (Avis); an accepted one as a LoiCalculee
 // that the window keeps as its own law: its grid, curves, save and paper read it.
 #pragma once
 
 #include "camdesign/calc/PointsCame.h"
 #include "laws/TypesLois.h"
+#include "platform/Avis.h"
 #include "platform/Dialogues.h"
 #include "platform/Textes.h"
 
@@ -14,14 +15,11 @@
 #include <optional>
 #include <vector>
 
-// A refused input: the message box to show and the field that gets the focus (its
-// object name; empty when the focus stays where it is).
-struct Refus {
-    QString message;
-    Icone icone = Icone::Information;
-    QString titre;
-    QString champ;
-};
+// The field a refusal gives the focus to (Avis::champ): the window's Text0 to Text5; none
+// when the focus stays where it is.
+enum class ChampLoi { Aucun, Text0, Text1, Text2, Text3, Text4, Text5 };
+// Its object name in the law windows; empty for none.
+QString NomChampLoi(const Avis& refus);
 
 // Rounding to n decimals, halves to the even neighbour.
 double Arrondi(double valeur, int decimales);
@@ -55,7 +53,7 @@ struct SaisieHesser {
     bool SortieEnDegres = true;
 };
 // The indexing angle, the output angle and the speed: checked, then the law.
-std::optional<Refus> CalculeHesser(const SaisieHesser& saisie, LoiCalculee& loi);
+std::optional<Avis> CalculeHesser(const SaisieHesser& saisie, LoiCalculee& loi);
 
 // ---- Liquid law -------------------------------------------------------------------
 struct LoiLiquide {
@@ -74,7 +72,7 @@ struct SaisieLiquide {
 struct ResultatLiquide {
     double CoefVitesse = 0, CoefAcceleration = 0, Vitesse = 0, Acceleration1 = 0, Acceleration2 = 0;
 };
-std::optional<Refus> CalculeLiquide(const SaisieLiquide& saisie, LoiCalculee& loi, ResultatLiquide& resultat);
+std::optional<Avis> CalculeLiquide(const SaisieLiquide& saisie, LoiCalculee& loi, ResultatLiquide& resultat);
 
 // ---- Dissymmetric modified sine-harmonic out-and-back law ------------------------------
 struct SaisieMSHDis {
@@ -93,7 +91,7 @@ struct ResultatMSHDis {
 // speed per unit of u, its fastest.
 bool NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<PointCinematique>& points,
                      double& ca, double& cv, double* vitesseRetour = nullptr);
-std::optional<Refus> CalculeMSHDis(const SaisieMSHDis& saisie, LoiCalculee& loi, ResultatMSHDis& resultat);
+std::optional<Avis> CalculeMSHDis(const SaisieMSHDis& saisie, LoiCalculee& loi, ResultatMSHDis& resultat);
 
 // ---- Fast advance, slow approach ---------------------------------------------------------
 struct LoiAvanceRapide {
@@ -114,7 +112,7 @@ struct ResultatAvanceRapide {
     double VitesseMaxiAvance = 0, VitesseApproche = 0;
     double AccelerationAvance1 = 0, AccelerationAvance2 = 0, AccelerationApproche = 0;
 };
-std::optional<Refus> CalculeAvanceRapide(const SaisieAvanceRapide& saisie, LoiCalculee& loi,
+std::optional<Avis> CalculeAvanceRapide(const SaisieAvanceRapide& saisie, LoiCalculee& loi,
                                          ResultatAvanceRapide& resultat);
 
 // ---- Standard laws of the law table ------------------------------------------------------
@@ -154,4 +152,4 @@ struct ResultatLoiMouv {
     // Refused for a zero or negative angle, speed or share: the program's error flag.
     bool Erreur = false;
 };
-std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& saisie, LoiCalculee& loi, ResultatLoiMouv& resultat);
+std::optional<Avis> CalculeLoiMouv(const SaisieLoiMouv& saisie, LoiCalculee& loi, ResultatLoiMouv& resultat);

@@ -202,7 +202,7 @@ void LoiMouv::Calculer_Click()
     s.LoiEdition = LoiEdition;
     LoiCalculee loi;
     ResultatLoiMouv r;
-    std::optional<Refus> refus;
+    std::optional<Avis> refus;
     {
         Sablier sablier;
         refus = CalculeLoiMouv(s, loi, r);

@@ -313,16 +313,18 @@ void ModeleFenetreLoi::AnimeImage()
     ImageAnimee->setPixmap(PicClip1.Cellule(CelluleAnimation));
 }
 
-void ModeleFenetreLoi::MontreRefus(const Refus& refus)
+void ModeleFenetreLoi::MontreRefus(const Avis& refus)
 {
     // A refusal of a field names it by its caption and gives it the focus back.
-    QWidget* champ = refus.champ.isEmpty() ? nullptr : findChild<QWidget*>(refus.champ);
-    if (champ && !refus.message.isEmpty() && refus.titre.isEmpty()) {
-        RefuseChamp(champ, refus.message, refus.icone);
+    const QString nom = NomChampLoi(refus);
+    QWidget* champ = nom.isEmpty() ? nullptr : findChild<QWidget*>(nom);
+    const QString message = refus.Texte(), titre = refus.Titre();
+    if (champ && !message.isEmpty() && titre.isEmpty()) {
+        RefuseChamp(champ, message, refus.icone);
         return;
     }
-    if (!refus.message.isEmpty())
-        MsgBox(refus.message, refus.icone, Boutons::Ok, refus.titre);
+    if (!message.isEmpty())
+        MsgBox(message, refus.icone, Boutons::Ok, titre);
     if (champ && champ->isEnabled() && champ->isVisible())
         champ->setFocus(Qt::OtherFocusReason);
 }

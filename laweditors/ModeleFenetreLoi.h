@@ -108,7 +108,7 @@ protected:
     void LigneSaisie(int ligne, QLabel* libelle, QWidget* champ, QLabel* unite);
     QGridLayout* Disposition() const { return disposition; }
     // Shows a refused input: its message and the focus on its field.
-    void MontreRefus(const Refus& refus);
+    void MontreRefus(const Avis& refus);
     // A special window's results, rounded to 5 decimals, then the law kept.
     void MontreResultats(const LoiCalculee& loi, std::initializer_list<std::pair<QLabel*, double>> resultats);
     // The window keeps the law with its inputs; the curves, the grid, the flags and the save

@@ -13,36 +13,33 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 
-// A numbered message, or its English form while the texts are not loaded (no database yet).
-QString Message(const QString& texte, const char* secours)
+// A law row that does not exist: a fault of the program, not of its user. Its English
+// form while the texts are not loaded (no database yet).
+ErreurExecution LoiInexistante(double ligne)
 {
-    return texte.isEmpty() ? QString::fromUtf8(secours) : texte;
+    const QString k = QStringLiteral("%1").arg(ligne);
+    return ErreurExecution(Tx(720).arg(k), Libelle("Motion law %1 does not exist.").arg(k));
 }
 
 // A segment that cannot be evaluated: the caller's sequence stops, and the points it may
 // still read are zero rather than those of an earlier law.
-bool RefuseSegment(EvaluationLoi& e, int lignes, const QString& message, Icone icone, const QString& titre = QString())
+std::optional<Avis> RefuseSegment(EvaluationLoi& e, int lignes, Libelle message, Icone icone, Libelle titre = {})
 {
     e.PointsNormalises.assign(static_cast<size_t>(lignes), PointCinematique{});
-    Signale({message, icone, titre});
-    return false;
+    return Avis(std::move(message), icone, std::move(titre));
 }
 
 // A moving segment with too few points for its law: the segment, its law, the intervals it
 // has and the fewest it needs, and at the points per degree it was counted with, the
 // shortest span that gives them.
-QString MessagePointsInsuffisants(const QString& nom, double duree, int besoin, const RepereSegment& r)
+Libelle MessagePointsInsuffisants(const QString& nom, double duree, int besoin, const RepereSegment& r)
 {
     const QString a = QString::number(duree, 'g', 6), b = QString::number(besoin);
-    QString t = r.Numero > 0
-        ? Message(Texte(1200), "Segment %1: the law %2 has %3 point intervals; it needs at least %4, one for each zone where its acceleration rises or falls.")
-              .arg(QString::number(r.Numero), nom, a, b)
-        : Message(Texte(1201), "The law %1 has %2 point intervals; it needs at least %3, one for each zone where its acceleration rises or falls.")
-              .arg(nom, a, b);
+    Libelle t = r.Numero > 0 ? Tx(1200).arg({QString::number(r.Numero), nom, a, b}) : Tx(1201).arg({nom, a, b});
     if (r.PointsParDegre > 0)
-        t += QLatin1Char('\n')
-            + Message(Texte(1202), "Its span must be at least %2 degrees at the step chosen (%1 per degree); or compute with more points per degree.")
-                  .arg(QString::number(r.PointsParDegre), QString::number(static_cast<double>(besoin) / r.PointsParDegre, 'g', 6));
+        t += Libelle("\n")
+            + Tx(1202).arg({QString::number(r.PointsParDegre),
+                            QString::number(static_cast<double>(besoin) / r.PointsParDegre, 'g', 6)});
     return t;
 }
 
@@ -220,17 +217,18 @@ int IntervallesMinimaux(const DefinitionLoi& loi, double d)
     return besoin < 1 ? 1 : besoin > 1e9 ? 1000000000 : static_cast<int>(besoin);
 }
 
-bool CalculeSegment(const CatalogueLois& lois, EvaluationLoi& e, const SegmentLoi& segment, bool evalue, RepereSegment repere)
+std::optional<Avis> CalculeSegment(const CatalogueLois& lois, EvaluationLoi& e, const SegmentLoi& segment, bool evalue,
+                                   RepereSegment repere)
 {
     const QString nom = segment.NomLoi;
     const double duree = segment.Duree;
     const double d = segment.CoefS;
 
     if (!(duree > 0) || !std::isfinite(duree))
-        return RefuseSegment(e, 1, Texte(69), Icone::Information);
+        return RefuseSegment(e, 1, Tx(69), Icone::Information);
     const int n = CInt(duree);
     if (!(d > 0 && d < 1))
-        return RefuseSegment(e, n + 1, Texte(779), Icone::Aucune, Texte(522));
+        return RefuseSegment(e, n + 1, Tx(779), Icone::Aucune, Tx(522));
 
     // The special and the rise-and-return laws are built on the catalogue's empty row 0.
     const auto rangeeVide = [&lois] { return lois.TableLois.empty() ? DefinitionLoi{} : lois.TableLois[0]; };
@@ -241,7 +239,7 @@ bool CalculeSegment(const CatalogueLois& lois, EvaluationLoi& e, const SegmentLo
         while (k <= dernier && lois.TableLois[static_cast<size_t>(k)].NomLoi != nom)
             ++k;
         if (k > dernier)
-            return RefuseSegment(e, n + 1, Texte(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Texte(521),
+            return RefuseSegment(e, n + 1, Tx(103) + Libelle(QStringLiteral(" ' ") + nom + QStringLiteral(" ' ")) + Tx(521),
                                  Icone::Critique);
         const DefinitionLoi& source = lois.TableLois[static_cast<size_t>(k)];
         if (nom.contains(QStringLiteral("MSH"))) {
@@ -258,7 +256,7 @@ bool CalculeSegment(const CatalogueLois& lois, EvaluationLoi& e, const SegmentLo
     } else {
         double c = 0;
         if (!LitParametreSpecial(nom, c))
-            return RefuseSegment(e, n + 1, Texte(416), Icone::Information);
+            return RefuseSegment(e, n + 1, Tx(416), Icone::Information);
         const LargeursLoi w = LargeursSpeciales(c);
         DefinitionLoi travail = rangeeVide();
         travail.CoefA = w.A;
@@ -274,7 +272,7 @@ bool CalculeSegment(const CatalogueLois& lois, EvaluationLoi& e, const SegmentLo
     PrepareLoi(e.Loi);
 
     if (!evalue)
-        return true;
+        return std::nullopt;
     if (const int besoin = IntervallesMinimaux(e.Loi, d); duree < besoin - 1e-9)
         return RefuseSegment(e, n + 1, MessagePointsInsuffisants(nom, duree, besoin, repere), Icone::Exclamation);
     const DefinitionLoi& loi = e.Loi;
@@ -285,7 +283,7 @@ bool CalculeSegment(const CatalogueLois& lois, EvaluationLoi& e, const SegmentLo
     if (e.Dissymetrie != 0.5) {
         for (int i = 0; i <= duree; ++i)
             points[i] = PointDissymetrique(e, loi, abscisse(i));
-        return true;
+        return std::nullopt;
     }
     // A symmetric law, by blocks of rows: the places first, the sines and cosines of all of
     // them in one go, then the values. The working arrays are this call's own, on the
@@ -307,7 +305,7 @@ bool CalculeSegment(const CatalogueLois& lois, EvaluationLoi& e, const SegmentLo
             points[i] = ValeurLoi(loi, places[j], angle ? sinus[j] : 0, angle ? cosinus[j] : 1);
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 namespace {
@@ -319,7 +317,7 @@ void PrepareLoi(DefinitionLoi& loi) { PrepareConstantes(loi); }
 DefinitionLoi LoiPreparee(const CatalogueLois& lois, int ligne)
 {
     if (ligne < 0 || ligne >= static_cast<int>(lois.TableLois.size()))
-        throw ErreurExecution(Message(Texte(720), "Motion law %1 does not exist.").arg(ligne));
+        throw LoiInexistante(ligne);
     DefinitionLoi loi = lois.TableLois[static_cast<size_t>(ligne)];
     PrepareConstantes(loi);
     return loi;
@@ -354,8 +352,8 @@ void PrepareConstantes(DefinitionLoi& l)
     l.K7 = l.K6 - (wA + wB + wC) * wC / (2 * PI);
     const double diviseur = 2 * l.K7 + l.K4;
     if (diviseur == 0 || !std::isfinite(diviseur))
-        throw ErreurExecution(
-            Message(Texte(725), "The motion law \"%1\" has no zone widths and cannot be evaluated.").arg(l.NomLoi));
+        throw ErreurExecution(Tx(725).arg(l.NomLoi),
+                              Libelle("The motion law \"%1\" has no zone widths and cannot be evaluated.").arg(l.NomLoi));
     l.Ca = 1 / diviseur;
     l.Cv = l.K4 * l.Ca;
     l.PiSurA = wA == 0 ? 0 : PI / wA;
@@ -372,7 +370,7 @@ PointCinematique CalculeZone4(const DefinitionLoi& loi, double x) { return Zone4
 void CalculeLoiEdition(const DefinitionLoi& loi, int nbPoints, std::vector<PointCinematique>& points)
 {
     if (nbPoints < 1)
-        throw ErreurExecution(Message(Texte(726), "The law has no point to compute."));
+        throw ErreurExecution(Tx(726), Libelle("The law has no point to compute."));
     const double a = loi.CoefA, b = loi.CoefB, c = loi.CoefC, A = loi.Ca;
 
     points.assign(static_cast<size_t>(nbPoints) + 1, PointCinematique{});
@@ -414,18 +412,20 @@ void CalculeLoiEdition(const DefinitionLoi& loi, int nbPoints, std::vector<Point
     }
 }
 
-bool EvalueLoiTable(const CatalogueLois& lois, int ligne, int n, std::vector<PointCinematique>& points)
+std::optional<Avis> EvalueLoiTable(const CatalogueLois& lois, int ligne, int n, std::vector<PointCinematique>& points)
 {
     if (ligne < 1 || ligne > lois.NbLois || ligne >= static_cast<int>(lois.TableLois.size()) || n < 1)
-        return false;
+        return Avis(Libelle());
     const DefinitionLoi& loi = lois.TableLois[static_cast<size_t>(ligne)];
     SegmentLoi segment;
     segment.Duree = n;
     segment.NomLoi = loi.NomLoi;
     segment.CoefS = loi.CoefS;
     EvaluationLoi e;
-    if (!CalculeSegment(lois, e, segment) || static_cast<int>(e.PointsNormalises.size()) < n + 1)
-        return false;
+    if (auto refus = CalculeSegment(lois, e, segment))
+        return refus;
+    if (static_cast<int>(e.PointsNormalises.size()) < n + 1)
+        return Avis(Libelle());
     points.assign(e.PointsNormalises.begin(), e.PointsNormalises.begin() + n + 1);
-    return true;
+    return std::nullopt;
 }

@@ -4,9 +4,10 @@
 #pragma once
 
 #include "laws/TypesLois.h"
-#include "platform/Textes.h"
+#include "platform/Avis.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 // What one evaluation leaves, the evaluating run's own: the law it prepared (a row of the
@@ -29,12 +30,12 @@ struct RepereSegment {
 // Fills e.PointsNormalises, rows 0 to Duree rounded, for one segment of a law of `lois`. An unknown law name,
 // a bad special-law parameter, a symmetry coefficient outside 0 < C < 1, a span that is
 // not positive or a moving segment with fewer intervals than its law needs
-// (IntervallesMinimaux) is told to the caller (Signale), leaves the points at zero and
-// returns false. Without `evalue` the segment is checked the same way, but for its count
-// of points, and its points are left at zero: a segment that does not move (a dwell)
-// takes nothing from its law.
-bool CalculeSegment(const CatalogueLois& lois, EvaluationLoi& e, const SegmentLoi& segment, bool evalue = true,
-                    RepereSegment repere = {});
+// (IntervallesMinimaux) is refused: the refusal is returned, the points are left at zero.
+// Without `evalue` the segment is checked the same way, but for its count of points, and
+// its points are left at zero: a segment that does not move (a dwell) takes nothing from
+// its law.
+std::optional<Avis> CalculeSegment(const CatalogueLois& lois, EvaluationLoi& e, const SegmentLoi& segment,
+                                   bool evalue = true, RepereSegment repere = {});
 // The fewest point intervals a segment of this law (zone widths CoefA to CoefD) needs with
 // symmetry coefficient d: each zone over which the acceleration rises or falls along a
 // sine (zones 1 and 3, on either half, stretched by d and 1 - d) spans at least one
@@ -55,9 +56,9 @@ PointCinematique CalculeZone3(const DefinitionLoi& loi, double x);
 PointCinematique CalculeZone4(const DefinitionLoi& loi, double x);
 // Row `ligne` of the catalogue (1 to NbLois) with its own symmetry coefficient over n
 // intervals, as CalculeSegment gives it, into `points` (rows 0 to n).
-// False, with the points untouched, for a row or a count that does not exist or a law the
-// engine refuses (told as CalculeSegment tells it).
-bool EvalueLoiTable(const CatalogueLois& lois, int ligne, int n, std::vector<PointCinematique>& points);
+// The refusal, with the points untouched, for a row or a count that does not exist (with
+// nothing to say: Muet) or a law the engine refuses (as CalculeSegment refuses it).
+std::optional<Avis> EvalueLoiTable(const CatalogueLois& lois, int ligne, int n, std::vector<PointCinematique>& points);
 // The modified sine-harmonic rise and return of `loi` over nbPoints intervals, into
 // `points` (rows 0 to nbPoints).
 void CalculeLoiEdition(const DefinitionLoi& loi, int nbPoints, std::vector<PointCinematique>& points);
@@ -76,9 +77,9 @@ LargeursLoi LargeursSpeciales(double c);
 // widths of their own row: in a cam segment they would compute as MS, so a cam refuses them.
 inline bool LoiAllerRetour(const QString& nom) { return nom.startsWith(QLatin1String("MSH")); }
 // That refusal: the law's name and why.
-inline QString RefusLoiAllerRetour(const QString& nom)
+inline Libelle RefusLoiAllerRetour(const QString& nom)
 {
-    return Texte(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Texte(820);
+    return Tx(103) + Libelle(QStringLiteral(" ' ") + nom + QStringLiteral(" ' ")) + Tx(820);
 }
 // The share c of a special law name ("MS_Spe_ 25", "MS_Spe_12.5"): the whole text after
 // "Spe_". False when the name carries no "Spe_" or c is not strictly between 0 and 100.

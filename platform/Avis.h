@@ -19,6 +19,24 @@ struct Avis {
     Libelle texte;
     Icone icone;
     Libelle titre; // the program's name when empty
+    // The input a refusal sends its user back to, as the calculation's own enum of inputs
+    // names it (0: none); the window knows which field that is.
+    int champ = 0;
+    template <class E> Avis& Sur(E entree)
+    {
+        champ = static_cast<int>(entree);
+        return *this;
+    }
+    template <class E> E Champ() const { return static_cast<E>(champ); }
+    // A refusal with nothing to add to what its user was already told.
+    bool Muet() const { return texte.Vide(); }
+    // The first numbered text it says (0: none): which refusal it is, for a window that
+    // does more with it than show it.
+    int Numero() const
+    {
+        const std::vector<int> n = texte.Numeros();
+        return n.empty() ? 0 : n.front();
+    }
     // Worded in the working language.
     QString Texte() const { return texte.Redige(); }
     QString Titre() const { return titre.Redige(); }

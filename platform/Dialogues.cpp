@@ -368,7 +368,15 @@ bool ALaFinDeLaCommande(std::function<void()> fin)
 void MontreAvis(const std::vector<Avis>& avis)
 {
     for (const Avis& a : avis)
-        MsgBox(a.Texte(), a.icone, Boutons::Ok, a.Titre());
+        if (!a.Muet())
+            MsgBox(a.Texte(), a.icone, Boutons::Ok, a.Titre());
+}
+
+bool MontreRefus(const std::optional<Avis>& refus)
+{
+    if (refus)
+        MontreAvis({*refus});
+    return refus.has_value();
 }
 
 void FinitRefus(std::vector<Avis>& avis, const QString& sujet)

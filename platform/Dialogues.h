@@ -23,8 +23,11 @@ Reponse MsgBox(const QString& texte, Icone icone = Icone::Information, Boutons b
 // whose closing key is not handed on to the window behind it. Scripted: as MsgBox.
 Reponse Question(const QString& texte, Boutons boutons, Reponse defaut);
 
-// A calculation's notices, one message box each, in their order.
+// A calculation's notices, one message box each, in their order (a silent one, Muet, shows
+// nothing).
 void MontreAvis(const std::vector<Avis>& avis);
+// A calculation's refusal, shown; whether there was one.
+bool MontreRefus(const std::optional<Avis>& refus);
 // The notices of a command that was refused, made ready to show: the last one, the refusal
 // that stopped it, ends with text 509 ("The operation has been cancelled."), after `sujet`
 // (what was refused, such as a file's path) when one is given; those before it only

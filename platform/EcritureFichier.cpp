@@ -44,19 +44,24 @@ void EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, const QStrin
 
 QString LitFichierBorne(const QString& chemin, qint64 tailleMaxi, const QString& tropGros, QByteArray& octets)
 {
+    return LitFichierBorne(chemin, tailleMaxi, Libelle(tropGros), octets).Redige();
+}
+
+Libelle LitFichierBorne(const QString& chemin, qint64 tailleMaxi, const Libelle& tropGros, QByteArray& octets)
+{
     // Opened without waiting, so that a pipe with no writer is seen for what it is.
     const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT ? Texte(728) : RaisonLecture(QString::fromLocal8Bit(std::strerror(errno)));
+        return errno == ENOENT ? Tx(728) : MotifLecture(QString::fromLocal8Bit(std::strerror(errno)));
     struct stat etat {};
     if (::fstat(fd, &etat) != 0) {
         const int erreur = errno;
         ::close(fd);
-        return RaisonLecture(QString::fromLocal8Bit(std::strerror(erreur)));
+        return MotifLecture(QString::fromLocal8Bit(std::strerror(erreur)));
     }
     if (!S_ISREG(etat.st_mode)) {
         ::close(fd);
-        return Texte(TextePasFichierOrdinaire);
+        return Tx(TextePasFichierOrdinaire);
     }
     if (etat.st_size > tailleMaxi) {
         ::close(fd);
@@ -77,7 +82,7 @@ QString LitFichierBorne(const QString& chemin, qint64 tailleMaxi, const QString&
         if (n < 0) {
             const int erreur = errno;
             ::close(fd);
-            return RaisonLecture(QString::fromLocal8Bit(std::strerror(erreur)));
+            return MotifLecture(QString::fromLocal8Bit(std::strerror(erreur)));
         }
         if (n == 0)
             break;
@@ -88,10 +93,12 @@ QString LitFichierBorne(const QString& chemin, qint64 tailleMaxi, const QString&
         return tropGros;
     lus.truncate(total);
     octets = std::move(lus);
-    return QString();
+    return {};
 }
 
-QString RaisonLecture(const QString& systeme)
+QString RaisonLecture(const QString& systeme) { return MotifLecture(systeme).Redige(); }
+
+Libelle MotifLecture(const QString& systeme)
 {
     const struct {
         int erreur;
@@ -99,6 +106,6 @@ QString RaisonLecture(const QString& systeme)
     } connues[] = {{EACCES, 990}, {EPERM, 990}, {ENOENT, 728}, {EISDIR, 986}, {ENAMETOOLONG, 988}};
     for (const auto& c : connues)
         if (systeme == QString::fromLocal8Bit(std::strerror(c.erreur)))
-            return Texte(c.texte);
-    return Texte(991) + QStringLiteral(" (") + systeme + QLatin1Char(')');
+            return Tx(c.texte);
+    return Tx(991) + Libelle(QStringLiteral(" (") + systeme + QLatin1Char(')'));
 }

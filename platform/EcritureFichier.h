@@ -2,6 +2,8 @@
 // failure says which file and why, in the working language.
 #pragma once
 
+#include "platform/Libelle.h"
+
 #include "platform/EcritureSure.h"
 
 #include <QByteArray>
@@ -22,8 +24,11 @@ void EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, const QStrin
 // a device never end), larger than `tailleMaxi` (then the reason is `tropGros`) or
 // unreadable. Empty text when `octets` holds the file.
 QString LitFichierBorne(const QString& chemin, qint64 tailleMaxi, const QString& tropGros, QByteArray& octets);
+// The same, the reason as numbered texts and values, for a calculation to hand on unworded.
+Libelle LitFichierBorne(const QString& chemin, qint64 tailleMaxi, const Libelle& tropGros, QByteArray& octets);
 
 // The system's reason for a file that cannot be opened for reading (its message, as QFile
 // gives it), in the working language; its own words follow in parentheses only when no
 // text of ours names the reason.
 QString RaisonLecture(const QString& systeme);
+Libelle MotifLecture(const QString& systeme);

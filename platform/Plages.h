@@ -4,6 +4,8 @@
 // so no result ever shows inf, NaN or an overflowed integer.
 #pragma once
 
+#include "platform/Libelle.h"
+
 #include "platform/Textes.h"
 
 #include <QString>
@@ -98,3 +100,4 @@ std::optional<double> LitGrandeur(const QString& texte, GrandeurPhysique g);
 // The numbered message refusing a text for a quantity: it names the text and the range
 // (LibellePlage.h gives it unworded).
 QString MessagePlage(const QString& texte, GrandeurPhysique g);
+Libelle LibellePlage(const QString& texte, GrandeurPhysique g);

@@ -9,10 +9,11 @@ QString ChargeFichierLoi(const QString& chemin)
 {
     std::vector<PointCinematique> points;
     DefinitionLoi loi;
-    const QString raison = ChargeFichierLoi(chemin, points, loi);
     // An empty name reads nothing and changes nothing.
-    if (!raison.isEmpty() || chemin.isEmpty())
-        return raison;
+    if (const std::optional<Avis> refus = ChargeFichierLoi(chemin, points, loi))
+        return refus->Texte();
+    if (chemin.isEmpty())
+        return QString();
     Etat.Came->PointsLoiFichier = std::move(points);
     Etat.NomFichierLoi = chemin;
     Etat.LoiFichier = loi;

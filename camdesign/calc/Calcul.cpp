@@ -606,12 +606,10 @@ bool CalculCame::Moteur::LoiDuSegment(int k, bool immobile)
             return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
     } else {
         came->Erreur = false;
-        // The law engine tells its refusal as the notices of its caller: this calculation's.
-        ReleveAvis loi;
-        const bool evaluee = CalculeSegment(lois, evaluation, segment, !immobile, RepereSegment{k, came->PointsParDegre});
-        for (Avis& a : loi.Prend())
-            Dit(std::move(a));
-        if (!evaluee) {
+        // The law engine's refusal is this calculation's.
+        if (std::optional<Avis> refus =
+                CalculeSegment(lois, evaluation, segment, !immobile, RepereSegment{k, came->PointsParDegre})) {
+            Dit(std::move(*refus));
             came->Erreur = true;
             return false;
         }

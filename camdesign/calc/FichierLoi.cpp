@@ -37,24 +37,28 @@ QByteArray Condense(const QByteArray& octets)
 const QByteArray EnteteEmpreinte = "Tornavel: loi jointe";
 } // namespace
 
-QString ChargeFichierLoi(const QString& chemin, std::vector<PointCinematique>& lus, DefinitionLoi& loi,
-                         QByteArray* octetsLus)
+std::optional<Avis> ChargeFichierLoi(const QString& chemin, std::vector<PointCinematique>& lus, DefinitionLoi& loi,
+                                     QByteArray* octetsLus)
 {
     if (chemin.isEmpty())
-        return QString();
+        return std::nullopt;
+    // The file named first, as every file reader does.
+    const auto refuse = [&](const Libelle& raison) {
+        return Avis(Libelle(chemin + QStringLiteral("\r\n")) + raison, Icone::Exclamation);
+    };
     QByteArray octets;
-    const QString tropGrosse = Texte(TexteLoiTropGrosse).arg(TailleMaxiFichierLoi);
-    const QString refus = LitFichierBorne(chemin, TailleMaxiFichierLoi, tropGrosse, octets);
-    if (!refus.isEmpty()) {
+    const Libelle tropGrosse = Tx(TexteLoiTropGrosse).arg(QString::number(TailleMaxiFichierLoi));
+    const Libelle refus = LitFichierBorne(chemin, TailleMaxiFichierLoi, tropGrosse, octets);
+    if (!refus.Vide()) {
         // The system's reason says why, under the heading that the law cannot be read.
-        const bool systeme = refus != Texte(728) && refus != tropGrosse && refus != Texte(TextePasFichierOrdinaire);
-        return chemin + QStringLiteral("\r\n") + (systeme ? Texte(704) + QStringLiteral("\r\n") : QString()) + refus;
+        const bool systeme = refus != Tx(728) && refus != tropGrosse && refus != Tx(TextePasFichierOrdinaire);
+        return refuse(systeme ? Tx(704) + Libelle(QStringLiteral("\r\n")) + refus : refus);
     }
 
     // As the law windows write it, one byte per character: UTF-16 or UTF-32 (a byte order
     // mark, or nul bytes between the characters) is no such text, whatever row would fail.
     if (octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF") || octets.contains('\0'))
-        return chemin + QStringLiteral("\r\n") + Texte(TexteLoiPasTexte);
+        return refuse(Tx(TexteLoiPasTexte));
 
     // Everything goes into temporaries first: a failed read leaves the held law as it was.
     std::vector<PointCinematique> points(DerniereLigneFichierLoi + 1);
@@ -62,19 +66,19 @@ QString ChargeFichierLoi(const QString& chemin, std::vector<PointCinematique>& l
     qsizetype debut = 0;
     for (int i = 0; i <= DerniereLigneFichierLoi; ++i) {
         if (debut >= octets.size())
-            return chemin + QStringLiteral("\r\n") + Texte(705).arg(i).arg(DerniereLigneFichierLoi + 1);
+            return refuse(Tx(705).arg(i).arg(DerniereLigneFichierLoi + 1));
         const QString ligne = QString::fromLatin1(LigneSuivante(octets, debut)).trimmed();
         const int p1 = ligne.indexOf(';');
         const int p2 = p1 < 0 ? -1 : ligne.indexOf(';', p1 + 1);
         if (p2 < 0)
-            return chemin + QStringLiteral("\r\n") + Texte(685) + QStringLiteral(" %1: ").arg(i + 1) + Texte(706);
+            return refuse(Tx(685) + Libelle(QStringLiteral(" %1: ").arg(i + 1)) + Tx(706));
         PointCinematique& point = points[static_cast<size_t>(i)];
         const QString champsLigne[3] = {ligne.left(p1), ligne.mid(p1 + 1, p2 - p1 - 1), ligne.mid(p2 + 1)};
         double* valeurs[3] = {&point.Position, &point.Vitesse, &point.Acceleration};
         for (int k = 0; k < 3; ++k)
             if (!LitValeurFichier(champsLigne[k], GrandeurPhysique::ValeurLoi, *valeurs[k]))
-                return chemin + QStringLiteral("\r\n") + Texte(685) + QStringLiteral(" %1: ").arg(i + 1)
-                       + MessagePlage(champsLigne[k], GrandeurPhysique::ValeurLoi);
+                return refuse(Tx(685) + Libelle(QStringLiteral(" %1: ").arg(i + 1))
+                              + LibellePlage(champsLigne[k], GrandeurPhysique::ValeurLoi));
         maxiVitesse = std::max(maxiVitesse, std::fabs(point.Vitesse));
         maxiAcceleration = std::max(maxiAcceleration, std::fabs(point.Acceleration));
     }
@@ -86,7 +90,7 @@ QString ChargeFichierLoi(const QString& chemin, std::vector<PointCinematique>& l
     loi.Cv = maxiVitesse;
     if (octetsLus)
         *octetsLus = std::move(octets);
-    return QString();
+    return std::nullopt;
 }
 
 QString EmpreinteLoiJointe(const QString& cheminEtude) { return FichierLoiJoint(cheminEtude) + QStringLiteral(".Empreinte"); }
@@ -97,24 +101,24 @@ QByteArray ContenuEmpreinteLoiJointe(const QByteArray& etude, const QByteArray& 
 }
 
 AccordLoiJointe VerifieLoiJointe(const QString& cheminEtude, const QByteArray& etude, const QByteArray& loi,
-                                 QString& raison)
+                                 Libelle& raison)
 {
-    raison.clear();
+    raison = Libelle();
     const QString chemin = EmpreinteLoiJointe(cheminEtude);
     QFileInfo info(chemin);
     if (!info.exists() && !info.isSymLink())
         return AccordLoiJointe::SansEmpreinte;
     // A record is a few lines: anything much larger is none.
     QByteArray octets;
-    raison = LitFichierBorne(chemin, 4096, Texte(TexteEmpreinteIllisible), octets);
-    if (!raison.isEmpty())
+    raison = LitFichierBorne(chemin, 4096, Tx(TexteEmpreinteIllisible), octets);
+    if (!raison.Vide())
         return AccordLoiJointe::EmpreinteIllisible;
     QList<QByteArray> lignes = octets.split('\n');
     for (QByteArray& l : lignes)
         l = l.trimmed();
     if (lignes.size() < 3 || lignes[0] != EnteteEmpreinte || !lignes[1].startsWith("Etude ")
         || !lignes[2].startsWith("Loi ")) {
-        raison = Texte(TexteEmpreinteIllisible);
+        raison = Tx(TexteEmpreinteIllisible);
         return AccordLoiJointe::EmpreinteIllisible;
     }
     if (lignes[2].mid(4) != Condense(loi))

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "laws/TypesLois.h"
+#include "platform/Avis.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 inline constexpr int DerniereLigneFichierLoi = 720; // rows 0..720: 0 to 360 degrees by half degrees
@@ -20,12 +22,12 @@ inline constexpr qint64 TailleMaxiFichierLoi = 32768 * (3 * 24 + 2 + 2);
 
 // Reads the first 721 rows of the file into `points` and sets `loi` ("Fichier", Ca = largest
 // |acceleration|, Cv = largest |velocity|); both change only when the whole file was read.
-// Returns an empty text on success, otherwise the reason to show the user (a missing file:
-// its name, a line break and the file-not-found text).
+// The refusal, when the file does not give a law: its name, a line break and the reason
+// (a missing file: the file-not-found text).
 // Only a regular file of at most TailleMaxiFichierLoi bytes is read; `octets`, when given,
 // receives the bytes read.
-QString ChargeFichierLoi(const QString& chemin, std::vector<PointCinematique>& points, DefinitionLoi& loi,
-                         QByteArray* octets = nullptr);
+std::optional<Avis> ChargeFichierLoi(const QString& chemin, std::vector<PointCinematique>& points, DefinitionLoi& loi,
+                                     QByteArray* octets = nullptr);
 
 // A study of one 360-degree segment with the file law, the rest of the segment as given
 // (angles or positions, C): segments 0..1.
@@ -56,7 +58,7 @@ QByteArray ContenuEmpreinteLoiJointe(const QByteArray& etude, const QByteArray& 
 // there but says nothing sound (`raison` says why).
 enum class AccordLoiJointe { SansEmpreinte, Accord, LoiEtrangere, EtudeChangee, EmpreinteIllisible };
 AccordLoiJointe VerifieLoiJointe(const QString& cheminEtude, const QByteArray& etude, const QByteArray& loi,
-                                 QString& raison);
+                                 Libelle& raison);
 // Whether the segments 1..nbSegments use the law "Fichier".
 bool UtiliseLoiFichier(const std::vector<SegmentLoi>& segments, int nbSegments);
 // The rows 0..720 as a law point file, each number with the digits that read back the

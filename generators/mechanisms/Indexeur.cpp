@@ -333,7 +333,7 @@ QLabel* Indexeur::Label(const QString& nom) const { return findChild<QLabel*>(no
 
 void Indexeur::MontreLoi()
 {
-    if (loiCouples.Points.empty() && !MontreAvisDe([this] { return LoiCouplesDessinee(*Etat.Lois, loiCouples); }))
+    if (loiCouples.Points.empty() && MontreRefus(LoiCouplesDessinee(*Etat.Lois, loiCouples)))
         return;
     Label(QStringLiteral("Label42"))->setText(loiCouples.NomLoi);
     Label(QStringLiteral("Label22"))->setText(NombreEcran(loiCouples.Ca, QStringLiteral("##.###")));
@@ -356,11 +356,12 @@ void Indexeur::CalculCouples()
         if (!attendu && !LitGrandeur(texte, GrandeurChamp(nom)))
             lisibles = false;
     }
-    const int refus = lisibles ? CalculeCouplesIndexeur(donnees, loiCouples, couples) : TexteDonneeNulle;
+    const std::optional<Avis> refus =
+        lisibles ? CalculeCouplesIndexeur(donnees, loiCouples, couples) : Avis(Tx(TexteDonneeNulle));
     // Results withdrawn for a reason the user did not see coming (the speed now below the
     // starts a minute) say it where they were; missing inputs are only not yet typed.
-    if (refus != 0 && refus != TexteDonneeNulle) {
-        LabelRefus->setText(refus == 98 ? Texte(98) + ' ' + Texte(99) : Texte(refus));
+    if (refus && refus->Numero() != TexteDonneeNulle) {
+        LabelRefus->setText(refus->Texte());
         // Its whole text at the frame's width, the window grown to it.
         const int largeur = std::max(LabelRefus->width(), Frame1->contentsRect().width() - 20);
         LabelRefus->setMinimumHeight(
@@ -371,7 +372,7 @@ void Indexeur::CalculCouples()
         AgranditAuBesoin(this);
     } else
         LabelRefus->hide();
-    if (refus != 0) {
+    if (refus) {
         calcul.Oublie();
         return;
     }
@@ -701,7 +702,7 @@ void Indexeur::Dessin_Click()
     if (!(arrets > 0) || angle == 0 || vitesse == 0)
         return;
     LoiEntrainement l;
-    if (!MontreAvisDe([&] { return CalculeLoiIndexeur(*Etat.Lois, angle, l); }))
+    if (MontreRefus(CalculeLoiIndexeur(*Etat.Lois, angle, l)))
         return;
     loi = l;
     Dessin->hide();

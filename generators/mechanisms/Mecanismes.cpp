@@ -532,11 +532,11 @@ DescriptionMecanisme FaitCroixmal()
             DessineCroixmal(p, 50 / (R + E) * R, 50 / (R + E) * E, angle);
     };
     d.dessineDepart = [](ImageDessin& p) { DessineCroixmal(p, 10, 30, 45); };
-    d.refuse = [](FenetreMecanisme& f, int texte) {
-        if (texte == TexteArretsInsuffisants)
+    d.refuse = [](FenetreMecanisme& f, const Avis& refus) {
+        if (refus.Numero() == TexteArretsInsuffisants)
             MessageArrets(f);
         else
-            f.RefuseCalcul(texte);
+            f.RefuseCalcul(refus);
     };
     d.complete = CompleteCroixmal;
     // Calculer takes the focus from the field being edited: the centre distance follows.
@@ -606,17 +606,12 @@ DescriptionMecanisme FaitManBiMan()
     };
     d.dessineDepart = [](ImageDessin& p) { DessineManBiMan(p, 8, 12, 30, 0, -1, 0); };
     // A linkage that is no crank-rocker is named by the condition it fails, with its values.
-    d.refuse = [](FenetreMecanisme& f, int texte) {
-        if (texte != TexteNonManivelleBalancier) {
-            f.RefuseCalcul(texte);
+    d.refuse = [](FenetreMecanisme& f, const Avis& refus) {
+        if (refus.Numero() != TexteNonManivelleBalancier) {
+            f.RefuseCalcul(refus);
             return;
         }
-        const std::vector<double>& v = f.EtatFenetre().entrees;
-        const ConditionManivelleBalancier g = ExamineManivelleBalancier(v[0], v[1], v[2], v[3]);
-        RefuseChamp(f.Champ(QStringLiteral("Text1")),
-                    Texte(TexteNonManivelleBalancier)
-                        .arg(TexteNombre(v[0]), TexteNombre(g.plusCourt), TexteNombre(g.plusLong),
-                             TexteNombre(g.sommeExtremes), TexteNombre(g.sommeAutres)));
+        RefuseChamp(f.Champ(QStringLiteral("Text1")), refus.Texte());
     };
     // Each value under its own name: the rocker's length and the centre distance.
     d.donnees = {Donnee(389, 0), Donnee(390, 1), Donnee(179, 2), Donnee(171, 3), DonneeVitesse(4)};

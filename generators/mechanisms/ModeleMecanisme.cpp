@@ -450,13 +450,13 @@ void FenetreMecanisme::Calculer_Click()
     for (QLineEdit* c : champs)
         e.entrees.push_back(Val(c->text()));
     ResultatMecanisme r;
-    const int refus = d.calcule(e.entrees, r);
+    const std::optional<Avis> refus = d.calcule(e.entrees, r);
     if (refus) {
         if (d.refuse) {
-            d.refuse(*this, refus);
+            d.refuse(*this, *refus);
             return;
         }
-        RefuseCalcul(refus);
+        RefuseCalcul(*refus);
         return;
     }
     e.resultat = r;
@@ -483,21 +483,21 @@ void FenetreMecanisme::Calculer_Click()
     Timer1->Active(animation);
 }
 
-void FenetreMecanisme::RefuseCalcul(int refus)
+void FenetreMecanisme::RefuseCalcul(const Avis& refus)
 {
     if (champs.empty()) {
-        MsgBox(Texte(refus), Icone::Exclamation);
+        MsgBox(refus.Texte(), Icone::Exclamation);
         return;
     }
-    if (refus == TexteDonneeNulle)
+    if (refus.Numero() == TexteDonneeNulle)
         for (QLineEdit* c : champs)
             if (Val(c->text()) == 0) {
-                RefuseChamp(c, Texte(refus));
+                RefuseChamp(c, refus.Texte());
                 return;
             }
-    QString message = Texte(refus);
+    QString message = refus.Texte();
     QLineEdit* champ = champs.front();
-    if (refus == TexteGeometrieImpossible) {
+    if (refus.Numero() == TexteGeometrieImpossible) {
         QStringList valeurs;
         for (QLineEdit* c : champs)
             valeurs << LegendeChamp(c) + QStringLiteral(" = ") + c->text().trimmed();

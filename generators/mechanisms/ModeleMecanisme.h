@@ -101,8 +101,8 @@ struct DescriptionMecanisme {
     std::vector<ChampEntree> champs;
     std::vector<LigneExtremes> extremes;
     QString masqueExtremes = QStringLiteral("##.##");
-    // 0, or the text that refuses the inputs.
-    std::function<int(const std::vector<double>& entrees, ResultatMecanisme&)> calcule;
+    // The refusal of the inputs, or nothing when it computed.
+    std::function<std::optional<Avis>(const std::vector<double>& entrees, ResultatMecanisme&)> calcule;
     Plage animation;      // sketch, screen curves and grid
     Plage tableau;        // motion table and printed value table
     Plage graphe;         // printed curves
@@ -111,9 +111,9 @@ struct DescriptionMecanisme {
     double angleDepart = 270;
     // The sketch when the window opens, when it differs from dessine at angleDepart.
     std::function<void(ImageDessin&)> dessineDepart;
-    // Shows a refusal (text number of calcule); by default the text with the
-    // exclamation icon and the focus on the first field.
-    std::function<void(FenetreMecanisme&, int texte)> refuse;
+    // Shows a refusal of calcule; by default the text with the exclamation icon and the
+    // focus on the first field.
+    std::function<void(FenetreMecanisme&, const Avis& refus)> refuse;
     // The field an impossible geometry is laid on (the one to change); empty: the first.
     QString champGeometrie;
     // Controls and handlers of the window's own, added to the inputs frame.
@@ -155,7 +155,7 @@ public:
     void Imprimer_Click();
     // The refusal of a calculation, named by its field: a zero by the first field that
     // holds one, an impossible geometry by its field with every field's value.
-    void RefuseCalcul(int refus);
+    void RefuseCalcul(const Avis& refus);
 
     // Grows the window to what its labels now need, so that no figure loses a digit.
     void MontreChiffres();

@@ -1,5 +1,6 @@
 #include "globoidal/calc/CalculGlobique.h"
 
+#include "platform/EcritureFichier.h"
 #include "platform/Nombres.h"
 #include "platform/Plages.h"
 #include "platform/SectionDoree.h"
@@ -50,39 +51,48 @@ void ZonesSinusModifie::CalculeConstantes()
     K7 = K6 - w3 * (w1 + w2 + w3) / (2 * pi);
 }
 
-std::optional<RefusGlobique> LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>& lignes)
+Avis RefusGlobique(int texte, EntreeGlobique entree) { return Avis(Tx(texte)).Sur(entree); }
+
+Avis RefusPlageGlobique(double valeur, GrandeurPhysique grandeur, EntreeGlobique entree)
 {
-    using M = RefusGlobique::Motif;
-    RefusGlobique refus;
-    refus.entree = EntreeGlobique::LoiA;
-    refus.chemin = chemin;
+    return Avis(LibellePlage(TexteNombre(valeur), grandeur)).Sur(entree);
+}
+
+Avis RefusGeometrieGlobique(EntreeGlobique entree) { return Avis(Tx(535) + Libelle(" ") + Tx(536)).Sur(entree); }
+
+Avis RefusFichierGlobique(const QString& chemin, const Libelle& raison, EntreeGlobique entree)
+{
+    // A law file refusal names its file first, as every file reader does.
+    const Libelle fichier = chemin.isEmpty() ? Libelle() : Libelle(chemin + QStringLiteral("\r\n"));
+    return Avis(fichier + raison).Sur(entree);
+}
+
+Libelle FichierLoiCourt(int lignes) { return Tx(TexteFichierLoiCourt).arg(lignes).arg(721); }
+
+std::optional<Avis> LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>& lignes)
+{
+    const auto refus = [&chemin](const Libelle& raison) { return RefusFichierGlobique(chemin, raison, EntreeGlobique::LoiA); };
+    // The system's reason, under the heading that the law cannot be read.
+    const auto illisible = [&refus](const QString& lu) {
+        return refus(Tx(TexteFichierLoiIllisible) + Libelle(QStringLiteral("\r\n")) + MotifLecture(lu));
+    };
+    const auto ligneFichier = [](int ligne) { return Tx(685) + Libelle(QStringLiteral(" %1: ").arg(ligne)); };
     QFile f(chemin);
-    if (chemin.isEmpty() || !f.exists()) {
-        refus.motif = M::FichierInconnu;
-        return refus;
-    }
+    if (chemin.isEmpty() || !f.exists())
+        return refus(Tx(TexteFichierInconnu));
     // Only a file is read: a pipe or a device would wait for bytes that never come.
-    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly)) {
-        refus.motif = M::FichierIllisible;
-        refus.lu = f.errorString();
-        return refus;
-    }
+    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly))
+        return illisible(f.errorString());
     // 721 rows of three values hold well under this; a larger file is no law point file.
     constexpr qint64 TailleMaxi = 1 << 20;
     // What the file holds, not the bound: a buffer of the bound for every file is slow.
     const QByteArray contenu = f.read(std::min(f.size(), TailleMaxi));
-    if (f.error() != QFileDevice::NoError) {
-        refus.motif = M::FichierIllisible;
-        refus.lu = f.errorString();
-        return refus;
-    }
+    if (f.error() != QFileDevice::NoError)
+        return illisible(f.errorString());
     // As the law windows write it, one byte per character: UTF-16 or UTF-32 (a byte order
     // mark, or nul bytes between the characters) is no such text.
-    if (contenu.startsWith("\xFF\xFE") || contenu.startsWith("\xFE\xFF") || contenu.contains('\0')) {
-        refus.motif = M::FichierIllisible;
-        refus.texte = TexteFichierLoiPasTexte;
-        return refus;
-    }
+    if (contenu.startsWith("\xFF\xFE") || contenu.startsWith("\xFE\xFF") || contenu.contains('\0'))
+        return refus(Tx(TexteFichierLoiPasTexte));
     QList<QByteArray> octets = contenu.split('\n');
     if (!octets.isEmpty() && octets.last().isEmpty())
         octets.removeLast(); // the end of the last line
@@ -95,31 +105,19 @@ std::optional<RefusGlobique> LitFichierLoiGlobique(const QString& chemin, std::v
         const int numero = static_cast<int>(lues.size()) + 1;
         const int p1 = ligne.indexOf(QLatin1Char(';'));
         const int p2 = p1 < 0 ? -1 : ligne.indexOf(QLatin1Char(';'), p1 + 1);
-        if (p2 < 0) {
-            refus.motif = M::LigneFichier;
-            refus.texte = TexteLigneSansPointVirgule;
-            refus.ligne = numero;
-            return refus;
-        }
+        if (p2 < 0)
+            return refus(ligneFichier(numero) + Tx(TexteLigneSansPointVirgule));
         LigneLoiGlobique l;
         const QString champsLigne[3] = {ligne.left(p1), ligne.mid(p1 + 1, p2 - p1 - 1), ligne.mid(p2 + 1)};
         double* valeurs[3] = {&l.s, &l.v, &l.a};
         for (int k = 0; k < 3; ++k) {
-            if (!LitValeurFichier(champsLigne[k], GrandeurPhysique::ValeurLoi, *valeurs[k])) {
-                refus.motif = M::LigneFichier;
-                refus.grandeur = GrandeurPhysique::ValeurLoi;
-                refus.ligne = numero;
-                refus.lu = champsLigne[k];
-                return refus;
-            }
+            if (!LitValeurFichier(champsLigne[k], GrandeurPhysique::ValeurLoi, *valeurs[k]))
+                return refus(ligneFichier(numero) + LibellePlage(champsLigne[k], GrandeurPhysique::ValeurLoi));
         }
         lues.push_back(l);
     }
-    if (lues.size() < 721) {
-        refus.motif = M::FichierIncomplet;
-        refus.ligne = static_cast<int>(lues.size());
-        return refus;
-    }
+    if (lues.size() < 721)
+        return refus(FichierLoiCourt(static_cast<int>(lues.size())));
     lignes = std::move(lues);
     return std::nullopt;
 }
@@ -136,16 +134,13 @@ bool TourelleTropGrande(bool oscillateur, double entraxe, double rayon)
     return oscillateur ? !(rayon < entraxe) : !(rayon / 2 < entraxe);
 }
 
-std::optional<RefusGlobique> RefusCapacitesGalet(double b10, double limite)
+std::optional<Avis> RefusCapacitesGalet(double b10, double limite)
 {
     // The range of a capacity takes in 0, which no roller has: the message says more than 0.
     const auto refus = [](double valeur, EntreeGlobique entree) {
-        RefusGlobique r;
-        r.motif = RefusGlobique::Motif::CapaciteNulle;
-        r.valeur = valeur;
-        r.grandeur = GrandeurPhysique::Charge;
-        r.entree = entree;
-        return r;
+        return Avis(Tx(713).arg({TexteNombre(valeur), QStringLiteral("0"),
+                                 QString::number(PlageDe(GrandeurPhysique::Charge).max, 'g', 15)}))
+            .Sur(entree);
     };
     if (!(b10 > 0))
         return refus(b10, EntreeGlobique::CapaciteB10);

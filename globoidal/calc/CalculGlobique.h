@@ -7,8 +7,8 @@
 #pragma once
 
 #include "laws/TypesLois.h"
+#include "platform/Avis.h"
 #include "platform/Plages.h"
-#include "platform/Textes.h"
 
 #include <QString>
 #include <algorithm>
@@ -51,31 +51,15 @@ enum class EntreeGlobique {
     LoiC, // the oscillator's law of zone C
 };
 
-// Why a calculation or a law file was refused, with the values its message names.
-struct RefusGlobique {
-    enum class Motif {
-        Texte,          // the numbered text `texte`
-        HorsPlage,      // `valeur` outside the range of `grandeur`
-        CapaciteNulle,  // a roller capacity of `valeur`: more than 0 is needed
-        Geometrie,      // the turret does not fit within the centre distance
-        FichierInconnu,  // no law point file of that name
-        FichierIllisible, // the system refused to read it (its reason in `lu`), or `texte`
-                          // says it is no text of the expected encoding
-        FichierIncomplet, // `ligne` rows where 721 are needed
-        LigneFichier,     // row `ligne` holds `lu`, out of its range; or, with `texte`, is
-                          // not three values separated by ';'
-        FichierSansMouvement, // every row at rest: nothing to index or swing
-        FichierSansRetour,    // the law never comes back to its start: no return swing
-    };
-    Motif motif = Motif::Texte;
-    int texte = 0;
-    double valeur = 0;
-    GrandeurPhysique grandeur = GrandeurPhysique::Longueur;
-    int ligne = 0;
-    QString lu;
-    EntreeGlobique entree = EntreeGlobique::Aucune; // the input at fault
-    QString chemin; // the law point file a file refusal is about
-};
+// The refusals of a calculation or a law file (Avis), the input at fault as their champ.
+// A numbered text alone.
+Avis RefusGlobique(int texte, EntreeGlobique entree);
+// `valeur` outside the range of `grandeur`.
+Avis RefusPlageGlobique(double valeur, GrandeurPhysique grandeur, EntreeGlobique entree);
+// The turret does not fit within the centre distance.
+Avis RefusGeometrieGlobique(EntreeGlobique entree = EntreeGlobique::Aucune);
+// A law point file refused for `raison`: its path first, when it is known.
+Avis RefusFichierGlobique(const QString& chemin, const Libelle& raison, EntreeGlobique entree);
 
 // Texts of the law file refusals.
 inline constexpr int TexteFichierLoiIllisible = 704;
@@ -85,6 +69,8 @@ inline constexpr int TexteFichierInconnu = 728;
 inline constexpr int TexteFichierLoiPasTexte = 950;
 inline constexpr int TexteFichierLoiSansRetour = 1080;
 inline constexpr int TexteFichierLoiSansMouvement = 1081;
+// `lignes` rows where 721 are needed.
+Libelle FichierLoiCourt(int lignes);
 
 // Rounded to n decimals, an exact half to the even digit.
 double ArrondiGlobique(double valeur, int decimales);
@@ -102,7 +88,7 @@ struct LigneLoiGlobique {
 // Reads rows 0 to 720 of a law point file ("s;v;a", "." as decimal point, one byte per
 // character). The refusal, its path named, when the file is missing or unreadable, is no
 // text of that encoding, is shorter, or has a row without two ";" or a value out of range.
-std::optional<RefusGlobique> LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>& lignes);
+std::optional<Avis> LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>& lignes);
 
 // The zone widths of a modified-sine law (zones 1 to 4 of a half motion) and the constants
 // the indexer's law and the oscillator's standard laws both draw from them.
@@ -130,6 +116,7 @@ struct EntreesGlobiques {
     double CapaciteArbreEntree = 0;                             // Nm
     int Boitier = 0;                                            // housing code of the model
     int CodeGalet = 0;                                          // roller code
+    QString CheminFichier; // the law point file of "Fichier", that its refusals name
 };
 
 // The extremes of the sweep, inches and radians: what the cam's geometry is judged by.
@@ -323,7 +310,7 @@ bool BoitierAReglesPropres(int boitier);
 // or more.
 bool TourelleTropGrande(bool oscillateur, double entraxe, double rayon);
 // A roller's capacities: a B10 or limit capacity of 0 (an empty field) rates nothing.
-std::optional<RefusGlobique> RefusCapacitesGalet(double b10, double limite);
+std::optional<Avis> RefusCapacitesGalet(double b10, double limite);
 
 // ---------------------------------------------------------------------------------------
 // Indexer
@@ -370,7 +357,7 @@ struct ResultatsIndexeurGlobique : ResultatsCommunsGlobiques {
 
 struct ResultatIndexeur {
     bool accepte = false;
-    RefusGlobique refus;
+    std::optional<Avis> refus;
     ResultatsIndexeurGlobique resultats;
     // With a law point file: the indexing angle found, degrees, and its whole value.
     std::optional<double> AngleFichier;
@@ -427,7 +414,7 @@ struct ResultatsOscillateurGlobique : ResultatsCommunsGlobiques {
 
 struct ResultatOscillateur {
     bool accepte = false;
-    RefusGlobique refus;
+    std::optional<Avis> refus;
     ResultatsOscillateurGlobique resultats;
 };
 

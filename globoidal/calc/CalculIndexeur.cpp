@@ -15,40 +15,15 @@ namespace {
 
 using std::numbers::pi;
 
-ResultatIndexeur Refus(const RefusGlobique& refus)
+ResultatIndexeur Refus(const Avis& refus)
 {
     ResultatIndexeur r;
     r.refus = refus;
     return r;
 }
 
-ResultatIndexeur Refus(int texte, EntreeGlobique entree)
-{
-    RefusGlobique refus;
-    refus.texte = texte;
-    refus.entree = entree;
-    return Refus(refus);
-}
+ResultatIndexeur Refus(int texte, EntreeGlobique entree) { return Refus(RefusGlobique(texte, entree)); }
 
-ResultatIndexeur Refus(RefusGlobique::Motif motif, EntreeGlobique entree)
-{
-    RefusGlobique refus;
-    refus.motif = motif;
-    refus.entree = entree;
-    return Refus(refus);
-}
-
-ResultatIndexeur RefusPlage(double valeur, GrandeurPhysique grandeur, EntreeGlobique entree)
-{
-    RefusGlobique refus;
-    refus.motif = RefusGlobique::Motif::HorsPlage;
-    refus.valeur = valeur;
-    refus.grandeur = grandeur;
-    refus.entree = entree;
-    return Refus(refus);
-}
-
-using M = RefusGlobique::Motif;
 using E = EntreeGlobique;
 
 // Row p of a law point file spread over the law's span, between half-degree rows.
@@ -145,26 +120,25 @@ namespace {
 
 // Counts and the roller: what the sweep divides by. The window's ranges again, for a
 // caller that skipped them: one table holds them.
-std::optional<RefusGlobique> RefusEntrees(const EntreesIndexeur& e)
+std::optional<Avis> RefusEntrees(const EntreesIndexeur& e)
 {
-    const auto refus = [](const ResultatIndexeur& r) { return std::optional<RefusGlobique>(r.refus); };
     if (e.NbArrets != 0 && !DansPlage(e.NbArrets, PlageDe(GrandeurPhysique::ArretsIndexeurGlobique)))
-        return refus(RefusPlage(e.NbArrets, GrandeurPhysique::ArretsIndexeurGlobique, E::NbArrets));
+        return RefusPlageGlobique(e.NbArrets, GrandeurPhysique::ArretsIndexeurGlobique, E::NbArrets);
     for (const auto& [valeur, entree] : {std::pair{e.Entraxe, E::Entraxe}, std::pair{e.RayonTourelle, E::RayonTourelle}})
         if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur)))
-            return refus(RefusPlage(valeur, GrandeurPhysique::Longueur, entree));
+            return RefusPlageGlobique(valeur, GrandeurPhysique::Longueur, entree);
     if (e.NbArrets == 0 || (e.AngleIndexage <= 0 && e.NomLoi != QStringLiteral("Fichier")))
-        return refus(Refus(69, E::NbArrets));
+        return RefusGlobique(69, E::NbArrets);
     if (!DansPlage(e.NbGalets, PlageDe(GrandeurPhysique::GaletsIndexeurGlobique)))
-        return refus(Refus(537, E::NbGalets));
+        return RefusGlobique(537, E::NbGalets);
     if (e.DiametreGalet <= 0)
-        return refus(Refus(542, E::DiametreGalet));
+        return RefusGlobique(542, E::DiametreGalet);
     if (e.HauteurGalet <= 0)
-        return refus(Refus(543, E::HauteurGalet));
+        return RefusGlobique(543, E::HauteurGalet);
     if (e.Entraxe <= 0 || e.RayonTourelle <= 0)
-        return refus(Refus(69, e.Entraxe <= 0 ? E::Entraxe : E::RayonTourelle));
+        return RefusGlobique(69, e.Entraxe <= 0 ? E::Entraxe : E::RayonTourelle);
     if (TourelleTropGrande(false, e.Entraxe, e.RayonTourelle))
-        return refus(Refus(M::Geometrie, E::RayonTourelle));
+        return RefusGeometrieGlobique(E::RayonTourelle);
     return RefusCapacitesGalet(e.CapaciteB10, e.CapaciteLimite);
 }
 
@@ -241,21 +215,18 @@ Indexeur IndexeurDe(const EntreesIndexeur& e)
 // A law point file: where its motion ends (the first row at rest at 1) and the indexing
 // angle that gives.
 struct FinLoiFichier {
-    std::optional<RefusGlobique> refus;
+    std::optional<Avis> refus;
     int finLoi = 0; // last file row of the law
     double beta = 0;
     std::optional<double> angle;
     std::optional<int> angleEntier;
 };
 
-FinLoiFichier FinDeLoiFichier(const std::vector<LigneLoiGlobique>& fichier)
+FinLoiFichier FinDeLoiFichier(const std::vector<LigneLoiGlobique>& fichier, const QString& chemin)
 {
     FinLoiFichier f;
     if (fichier.size() < 721) {
-        RefusGlobique refus;
-        refus.motif = M::FichierIncomplet;
-        refus.ligne = static_cast<int>(fichier.size());
-        f.refus = refus;
+        f.refus = RefusFichierGlobique(chemin, FichierLoiCourt(static_cast<int>(fichier.size())), E::Aucune);
         return f;
     }
     int i = 0;
@@ -274,12 +245,12 @@ FinLoiFichier FinDeLoiFichier(const std::vector<LigneLoiGlobique>& fichier)
     f.finLoi = std::min(i, 720);
     // At rest at 1 from its first row: the turret never moves.
     if (f.finLoi < 1)
-        f.refus = Refus(M::FichierSansMouvement, E::Aucune).refus;
+        f.refus = RefusFichierGlobique(chemin, Tx(TexteFichierLoiSansMouvement), E::Aucune);
     return f;
 }
 
 // The zone widths of the law in use into the work structure, its factors cleared.
-std::optional<RefusGlobique> CoefficientsDeLoi(const EntreesIndexeur& e, bool fichier, TravailIndexeur& t)
+std::optional<Avis> CoefficientsDeLoi(const EntreesIndexeur& e, bool fichier, TravailIndexeur& t)
 {
     if (e.NomLoi == QStringLiteral("MS_Spe")) {
         t.CoefLoiA = e.CoefSpeA;
@@ -287,7 +258,7 @@ std::optional<RefusGlobique> CoefficientsDeLoi(const EntreesIndexeur& e, bool fi
         t.CoefLoiC = e.CoefSpeC;
     } else if (!fichier) {
         if (!e.CoefsTable)
-            return Refus(538, E::Loi).refus;
+            return RefusGlobique(538, E::Loi);
         t.CoefLoiA = (*e.CoefsTable)[0];
         t.CoefLoiB = (*e.CoefsTable)[1];
         t.CoefLoiC = (*e.CoefsTable)[2];
@@ -300,7 +271,7 @@ std::optional<RefusGlobique> CoefficientsDeLoi(const EntreesIndexeur& e, bool fi
 // The law at P + 1 points of its span (point 0 at rest), with its peak acceleration and
 // velocity; from the file rows 0..finLoi, or from the widths and symmetry c.
 struct LoiTabulee {
-    std::optional<RefusGlobique> refus;
+    std::optional<Avis> refus;
     int P = 60;
     double Ca = 0, Cv = 0;
     // The inertia share of a level is reached at the law's real peak acceleration: for a
@@ -333,7 +304,7 @@ LoiTabulee TabuleLoi(const EntreesIndexeur& e, bool fichier, int finLoi, double 
             Ca = std::max(Ca, std::fabs(e.Fichier[r].a));
         }
         if (Ca == 0) {
-            loi.refus = Refus(M::FichierSansMouvement, E::Aucune).refus;
+            loi.refus = RefusFichierGlobique(e.CheminFichier, Tx(TexteFichierLoiSansMouvement), E::Aucune);
             return loi;
         }
         loi.entreLignes = [&f = e.Fichier, finLoi, P](double p) { return LigneInterpolee(f, p * finLoi / P); };
@@ -347,7 +318,7 @@ LoiTabulee TabuleLoi(const EntreesIndexeur& e, bool fichier, int finLoi, double 
         zones.w4 = t.CoefLoiD;
         zones.c = c;
         if (!zones.Prepare()) {
-            loi.refus = Refus(551, E::Loi).refus;
+            loi.refus = RefusGlobique(551, E::Loi);
             return loi;
         }
         Ca = zones.Ca;
@@ -601,7 +572,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     EnveloppeStatique(e, 360 / e.NbGalets, R);
     Indexeur x = IndexeurDe(e);
     if (x.rp <= 0)
-        return Refus(M::Geometrie, E::RayonTourelle);
+        return Refus(RefusGeometrieGlobique(E::RayonTourelle));
     R.RayonPrimitif = x.rp * PouceMm;
 
     // The law.
@@ -609,7 +580,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     int finLoi = 0;
     double c = 0.5;
     if (fichier) {
-        const FinLoiFichier f = FinDeLoiFichier(e.Fichier);
+        const FinLoiFichier f = FinDeLoiFichier(e.Fichier, e.CheminFichier);
         if (f.refus)
             return Refus(*f.refus);
         res.AngleFichier = f.angle;

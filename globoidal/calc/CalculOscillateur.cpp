@@ -14,31 +14,16 @@ namespace {
 
 using std::numbers::pi;
 
-using M = RefusGlobique::Motif;
 using E = EntreeGlobique;
 
-ResultatOscillateur Refus(const RefusGlobique& refus)
+ResultatOscillateur Refus(const Avis& refus)
 {
     ResultatOscillateur r;
     r.refus = refus;
     return r;
 }
 
-ResultatOscillateur Refus(int texte, EntreeGlobique entree)
-{
-    RefusGlobique refus;
-    refus.texte = texte;
-    refus.entree = entree;
-    return Refus(refus);
-}
-
-ResultatOscillateur Refus(RefusGlobique::Motif motif, EntreeGlobique entree)
-{
-    RefusGlobique refus;
-    refus.motif = motif;
-    refus.entree = entree;
-    return Refus(refus);
-}
+ResultatOscillateur Refus(int texte, EntreeGlobique entree) { return Refus(RefusGlobique(texte, entree)); }
 
 } // namespace
 
@@ -232,7 +217,7 @@ int CopieLoiZone(TravailOscillateur& t, int zone, const DefinitionLoi& loi)
 // A law point file as the sweep reads it: each zone's peak acceleration rescaled to the
 // zone, and the share of the motion zones A and C take.
 struct LoiFichierOscillateur {
-    std::optional<RefusGlobique> refus;
+    std::optional<Avis> refus;
     double acc[2] = {0, 0};
     double rapportA = 0, rapportC = 0;
 
@@ -253,29 +238,23 @@ struct LoiFichierOscillateur {
     }
 };
 
-LoiFichierOscillateur LitLoiFichier(const std::vector<PointCinematique>& pts)
+LoiFichierOscillateur LitLoiFichier(const std::vector<PointCinematique>& pts, const QString& chemin)
 {
     LoiFichierOscillateur f;
-    if (pts.size() < 722) {
-        RefusGlobique refus;
-        refus.motif = M::FichierIncomplet;
-        refus.ligne = static_cast<int>(std::min<size_t>(pts.size(), 721));
-        refus.entree = E::LoiA;
-        f.refus = refus;
-        return f;
-    }
-    const auto refus = [&f](M motif) {
-        f.refus = Refus(motif, E::LoiA).refus;
+    const auto refus = [&f, &chemin](const Libelle& raison) {
+        f.refus = RefusFichierGlobique(chemin, raison, E::LoiA);
         return f;
     };
+    if (pts.size() < 722)
+        return refus(FichierLoiCourt(static_cast<int>(std::min<size_t>(pts.size(), 721))));
     const ZonesLoiFichier z = ZonesDUneLoiFichier(pts);
     const int finZoneC = z.Fin();
     if (finZoneC <= 0)
-        return refus(M::FichierSansMouvement);
+        return refus(Tx(TexteFichierLoiSansMouvement));
     // A rise alone (what a law window writes for a cam segment) leaves the turret out:
     // the swing needs its way back.
     if (std::fabs(pts[720].Position - pts[0].Position) > EcartLoiFichier)
-        return refus(M::FichierSansRetour);
+        return refus(Tx(TexteFichierLoiSansRetour));
     const int A = z.A, Bz = z.B, Cz = z.C;
     const int borne = std::min(2 * finZoneC, 720);
     for (int r = 0; r <= std::min(2 * A, 720); ++r)
@@ -288,16 +267,16 @@ LoiFichierOscillateur LitLoiFichier(const std::vector<PointCinematique>& pts)
     f.acc[0] *= f.rapportA * f.rapportA;
     f.acc[1] *= f.rapportC * f.rapportC;
     if (!(f.acc[0] > 0) || !std::isfinite(f.acc[0]))
-        return refus(M::FichierSansMouvement);
+        return refus(Tx(TexteFichierLoiSansMouvement));
     if (!(f.acc[1] > 0) || !std::isfinite(f.acc[1]))
-        return refus(M::FichierSansRetour);
+        return refus(Tx(TexteFichierLoiSansRetour));
     return f;
 }
 
 // The mechanism in inches, checked. The angle between rollers is in degrees until the
 // flanks are set.
 struct MecanismeOscillateur {
-    std::optional<RefusGlobique> refus;
+    std::optional<Avis> refus;
     int boitier = 0;
     double entraxe = 0, rayonTourelle = 0, inertieBoitier = 0, arbre = 0, angleSortie = 0;
     int nbGalets = 0;
@@ -334,24 +313,18 @@ MecanismeOscillateur MecanismeEnPouces(const EntreesOscillateur& e)
     if (m.H <= 0)
         return refus(Refus(543, E::HauteurGalet));
     for (const auto& [valeur, entree] : {std::pair{e.Entraxe, E::Entraxe}, std::pair{e.RayonTourelle, E::RayonTourelle}}) {
-        if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur))) {
-            RefusGlobique r;
-            r.motif = M::HorsPlage;
-            r.valeur = valeur;
-            r.grandeur = GrandeurPhysique::Longueur;
-            r.entree = entree;
-            return refus(Refus(r));
-        }
+        if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur)))
+            return refus(Refus(RefusPlageGlobique(valeur, GrandeurPhysique::Longueur, entree)));
         if (valeur == 0)
             return refus(Refus(69, entree));
     }
     if (TourelleTropGrande(true, e.Entraxe, e.RayonTourelle))
-        return refus(Refus(M::Geometrie, E::RayonTourelle));
+        return refus(Refus(RefusGeometrieGlobique(E::RayonTourelle)));
     if (const auto r = RefusCapacitesGalet(e.CapaciteB10, e.CapaciteLimite))
         return refus(Refus(*r));
     m.rayonGalets = RayonTourelleAuMilieuDesGalets(true, m.boitier) ? m.rayonTourelle : m.rayonTourelle + m.H / 2;
     if (m.rayonGalets <= 0)
-        return refus(Refus(M::Geometrie, E::Entraxe));
+        return refus(Refus(RefusGeometrieGlobique(E::Entraxe)));
     return m;
 }
 
@@ -717,7 +690,7 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
     // A law point file: zones found in the file, peak accelerations rescaled to each zone.
     LoiFichierOscillateur loiFichier;
     if (fichier) {
-        loiFichier = LitLoiFichier(e.Points);
+        loiFichier = LitLoiFichier(e.Points, e.CheminFichier);
         if (loiFichier.refus)
             return Refus(*loiFichier.refus);
     }

@@ -83,3 +83,6 @@ struct DonneesIndexeurs {
     // The globoidal oscillator's law point file as read, rows 0 to 721, signs kept.
     std::vector<PointCinematique> PointsFichierOscillateur;
 };
+
+// Rounded to n decimals, halves to the even neighbour.
+double ArrondiPair(double valeur, int decimales);

@@ -1,12 +1,15 @@
 #include "indexers/calc/GeometrieIndexeur.h"
 
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "platform/Nombres.h"
 #include "platform/SectionDoree.h"
 
 #include <QLocale>
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 double Rad(double degres) { return degres * std::numbers::pi / 180; }
@@ -97,6 +100,29 @@ void CalculParallele::Loi(double theta, double& phi, double& v, double& w)
     w = ad * (180 / std::numbers::pi) * (180 / std::numbers::pi);
 }
 
+double ArrondiPair(double valeur, int decimales)
+{
+    const double f = std::pow(10.0, decimales);
+    const double v = valeur * f;
+    // Products such as 86.6025 * 1000 land a hair off the half; read them at 12 digits.
+    const double propre = std::stod(QString::number(v, 'g', 12).toStdString());
+    return std::nearbyint(propre) / f;
+}
+
+namespace {
+// A check that fails: its text, the track it names first (none for the speed limit) and
+// the values after it.
+Avis RefusParallele(int texte, std::optional<QString> piste, std::initializer_list<double> valeurs)
+{
+    Libelle t = Tx(texte);
+    if (piste)
+        t = t.arg(piste->isEmpty() ? Tx(1289) : Libelle(*piste));
+    for (double v : valeurs)
+        t = t.arg(TexteNombre(ArrondiPair(v, 3)));
+    return Avis(t, Icone::Critique);
+}
+} // namespace
+
 QString CalculParallele::Lettre(int index) const
 {
     // The tracks are named from the second: B, C, D, E, then A.
@@ -106,7 +132,7 @@ QString CalculParallele::Lettre(int index) const
     return QString();
 }
 
-std::optional<RefusParallele> CalculParallele::ControleLooping()
+std::optional<Avis> CalculParallele::ControleLooping()
 {
     const double Q = d.Q, R = d.R;
     for (int k = 1; k <= nbPistes; ++k) {
@@ -125,7 +151,7 @@ std::optional<RefusParallele> CalculParallele::ControleLooping()
             const double c = std::cos(delta);
             const double B = (Q * Q - Q * R * c) + (R * R - Q * R * c) * (1 + v);
             if (B <= 0)
-                return RefusParallele{1286, Lettre(k), {nbPistes, static_cast<double>(theta)}};
+                return RefusParallele(1286, Lettre(k), {nbPistes, static_cast<double>(theta)});
         }
     }
     return std::nullopt;
@@ -223,7 +249,7 @@ void CalculParallele::ExtremesCourbure()
     res.rhoMax = res.rhoMaxInfini ? 0 : 1 / kPlusFaible;
 }
 
-std::optional<RefusParallele> CalculParallele::ControleCourbure()
+std::optional<Avis> CalculParallele::ControleCourbure()
 {
     const double Q = d.Q, R = d.R;
     res.rhoMin = 1000000;
@@ -240,7 +266,7 @@ std::optional<RefusParallele> CalculParallele::ControleCourbure()
                 partie = 2;
             }
         }
-        return RefusParallele{1287, Lettre(index), {static_cast<double>(partie), nbPistes, theta, rc, d.D / 2}};
+        return RefusParallele(1287, Lettre(index), {static_cast<double>(partie), nbPistes, theta, rc, d.D / 2});
     };
     for (int k = 1; k <= nbPistes; ++k) {
         const double psi = (std::numbers::pi / d.M) * (2 * k - 1);
@@ -315,10 +341,10 @@ void CalculParallele::GeometrieT()
         Sss(d.Q, d.R, v, res.delta2, res.RCF2, res.PA2);
 }
 
-std::optional<RefusParallele> CalculParallele::ControleVitesseGalets()
+std::optional<Avis> CalculParallele::ControleVitesseGalets()
 {
     if (res.SR * res.n >= d.VG)
-        return RefusParallele{1288, QString(), {res.SR * res.n, res.SR, res.n, d.VG}};
+        return RefusParallele(1288, std::nullopt, {res.SR * res.n, res.SR, res.n, d.VG});
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "indexers/calc/LoiIndexeur.h"
+#include "platform/Avis.h"
 
 #include <QString>
 #include <optional>
@@ -38,13 +39,6 @@ struct ResultatsParallele {
     double TB10 = 0, TB50 = 0, TB10Suiveur = 0, TB50Suiveur = 0;
 };
 
-// A check that fails: the number of the text that words it, the track it names (its
-// letter; empty for a track beyond E) and the values the text names after the track.
-struct RefusParallele {
-    int texte = 0;
-    QString piste;
-    std::vector<double> valeurs;
-};
 
 struct LigneCapacite {
     double i = 0, RC60T = 0, TB10 = 0, TB50 = 0, ancien = 0, propre = 0, nouveau = 0;
@@ -74,12 +68,13 @@ public:
     // Each check returns its refusal: the looping of a roller path (text 1286: track,
     // tracks, input angle), an undercut (text 1287: track, part, tracks, input angle, radius
     // of curvature, roller radius), the roller speed limit (text 1288: roller speed, speed
-    // ratio, input speed, limit).
-    std::optional<RefusParallele> ControleLooping();
-    std::optional<RefusParallele> ControleCourbure();
+    // ratio, input speed, limit). The track by its letter (text 1289 beyond E), the values
+    // to 3 decimals.
+    std::optional<Avis> ControleLooping();
+    std::optional<Avis> ControleCourbure();
     void GeometrieArret();
     void GeometrieT();
-    std::optional<RefusParallele> ControleVitesseGalets();
+    std::optional<Avis> ControleVitesseGalets();
     void Limites(); // surface, usage factor, static, dynamic
     // TB10 and TB50 at input speed n.
     void Dynamique(double n, double& TB10, double& TB50) const;

@@ -15,6 +15,14 @@ ResultatSolide Issue(IssueCalcul i)
     return r;
 }
 
+ResultatSolide Refus(Avis avis)
+{
+    ResultatSolide r;
+    r.issue = IssueCalcul::Refuse;
+    r.refus = std::move(avis);
+    return r;
+}
+
 // Mass of the flat cylinder, or nothing when the thickness is missing in density mode.
 bool MasseCylindre(const DonneesSolide& s, double D, double H, double& M)
 {
@@ -100,7 +108,7 @@ ResultatSolide CalculeSolide(const DonneesSolide& s)
         if (D == 0)
             return Arret();
         if (D <= d)
-            return Issue(IssueCalcul::RefusCone);
+            return Refus(Avis(Libelle("Ø ") + Tx(348) + Libelle(" > Ø ") + Tx(349)).Sur(DimensionSolide::Troisieme));
         const double R1 = D / 2, R2 = d / 2;
         const double cubes = R1 * R1 * R1 - R2 * R2 * R2;
         if (s.densite) {
@@ -129,7 +137,7 @@ ResultatSolide CalculeSolide(const DonneesSolide& s)
         if (N * D == 0)
             return Arret();
         if (N < 3)
-            return Issue(IssueCalcul::RefusPolygone);
+            return Refus(Avis(Tx(350)).Sur(DimensionSolide::Premiere));
         const double cote = D * std::sin(std::numbers::pi / N), c = std::cos(std::numbers::pi / N);
         double m;
         if (s.densite) {
@@ -224,7 +232,11 @@ ResultatSolide CalculeSolide(const DonneesSolide& s)
         if (D * d == 0)
             return Arret();
         if (D < d)
-            return Issue(IssueCalcul::RefusTore);
+            return Refus(Avis(Tx(351) + Libelle(QLatin1Char(' ') + s.textes[1] + QLatin1Char(' ')) + Tx(352)
+                                  + Libelle(QStringLiteral("\r\n")) + Tx(353)
+                                  + Libelle(QLatin1Char(' ') + s.textes[2] + QStringLiteral("\r\n")),
+                              Icone::Exclamation)
+                             .Sur(DimensionSolide::Deuxieme));
         M = s.densite ? 2 * std::numbers::pi * std::numbers::pi * s.X * (D / 2) * (d / 2) * (d / 2) : s.X;
         r.J = M * ((D / 2) * (D / 2) + 0.75 * (d / 2) * (d / 2));
         break;

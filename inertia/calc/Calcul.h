@@ -1,27 +1,38 @@
 // Mass, moment of inertia and torques of one solid, apart from any window.
 #pragma once
 
+#include "platform/Avis.h"
+
+#include <QString>
+#include <optional>
+
 // What one calculation reads: the panel's values as numbers (dimensions still in mm).
 struct DonneesSolide {
     int code = 0;          // kind, 1 to 20
     bool densite = false;  // X is a density (kg/m³), otherwise a mass (kg)
     double X = 0;          // the mass field
     double champs[4] = {}; // Text5 to Text8 as read
+    QString textes[4];     // the same as typed: a refusal quotes them
 };
+
+// The dimension a refusal names: champs[0] to champs[3].
+enum class DimensionSolide { Aucune, Premiere, Deuxieme, Troisieme, Quatrieme };
 
 enum class IssueCalcul {
     Calcule,  // the four values hold
     Arret,    // a needed value is missing: nothing changes
     Efface,   // a bore not smaller than the outside: mass and inertia are emptied
-    RefusCone,     // large diameter not above the small one
-    RefusPolygone, // fewer than three sides
-    RefusTore,     // centre circle smaller than the section
+    Refuse,   // the dimensions are no solid of the kind: `refus` says why
 };
 
 // One solid, before quantity and ratio: kg, kg·m², N·m.
 struct ResultatSolide {
     IssueCalcul issue = IssueCalcul::Arret;
     double M = 0, J = 0, Tf = 0, Tw = 0;
+    // Text 348/349 for a cone whose large diameter is not above the small one (its small
+    // diameter named), 350 for a polygon of fewer than three sides (its side count), 351
+    // to 353 for a torus whose centre circle is smaller than its section (its circle).
+    std::optional<Avis> refus;
 };
 
 ResultatSolide CalculeSolide(const DonneesSolide& s);

@@ -1075,7 +1075,7 @@ TEST_P(ChiffresImprimesGene, LaFicheDeLIndexeurImprimeLesEntreesDeSesResultats)
                 5e-4 * d.VitesseEntreeIndexeur);
     EXPECT_GE(LigneAvec(lignes, {Texte(273), Texte(1100)}), 0);
     CouplesIndexeur c;
-    ASSERT_EQ(CalculeCouplesIndexeur(d, f->LoiDimensionnement(), c), 0);
+    ASSERT_EQ(NumeroRefus(CalculeCouplesIndexeur(d, f->LoiDimensionnement(), c)), 0);
     const std::tuple<int, double, const char*, const char*> resultats[] = {
         {275, c.CoupleSortie, "#####.##", "Label26"},   {245, c.CoupleEntree, "####.##", "Label28"},
         {236, c.CoupleFatigue, "####.##", "Label30"},   {277, c.PuissancePointe, "##.##", "Label34"},

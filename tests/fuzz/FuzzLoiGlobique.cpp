@@ -6,6 +6,7 @@
 #include "globoidal/calc/CalculGlobique.h"
 #include "state/Etat.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -17,25 +18,38 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using M = RefusGlobique::Motif;
     const QString chemin = FichierEntree(QStringLiteral("loi.txt"), data, size);
     const QByteArray octets(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const bool pasTexte = octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF") || octets.contains('\0');
     std::vector<LigneLoiGlobique> lignes(2);
     if (const auto refus = LitFichierLoiGlobique(chemin, lignes)) {
         Exige(lignes.size() == 2);
-        Exige(refus->chemin == chemin);
+        const QString texte = refus->Texte();
+        Exige(texte.startsWith(chemin + QStringLiteral("\r\n")));
+        const std::vector<int> n = refus->texte.Numeros();
+        Exige(!n.empty());
         // Bytes of another encoding are said so, whatever row would fail first.
-        Exige((refus->motif == M::FichierIllisible && refus->texte == TexteFichierLoiPasTexte) == pasTexte);
-        switch (refus->motif) {
-        case M::LigneFichier:
-            Exige(refus->ligne >= 1 && refus->ligne <= 721);
-            Exige(refus->texte == 0 || refus->texte == TexteLigneSansPointVirgule);
+        Exige((n.front() == TexteFichierLoiPasTexte) == pasTexte);
+        // The row, or the count of rows, the refusal names.
+        const auto nombre = [&texte](const QString& motif) {
+            const QRegularExpressionMatch m = QRegularExpression(motif).match(texte);
+            return m.hasMatch() ? m.captured(1).toInt() : -1;
+        };
+        switch (n.front()) {
+        case 685: {
+            const int ligne = nombre(QStringLiteral("^.*\\r\\nT685 %1 %2 %3 (\\d+): "));
+            Exige(ligne >= 1 && ligne <= 721);
+            Exige(n.size() == 2);
+            Exige(n[1] == TexteLigneSansPointVirgule || n[1] == 712 || n[1] == 713 || n[1] == 714 || n[1] == 803);
             break;
-        case M::FichierIncomplet:
-            Exige(refus->ligne >= 0 && refus->ligne < 721);
+        }
+        case TexteFichierLoiCourt: {
+            const int lues = nombre(QStringLiteral("^.*\\r\\nT705 (\\d+) 721 %3$"));
+            Exige(lues >= 0 && lues < 721);
             break;
-        case M::FichierIllisible:
+        }
+        case TexteFichierLoiIllisible:
+        case TexteFichierLoiPasTexte:
             break;
         default:
             Exige(false); // a file that exists is never "unknown", and the reader judges no motion

@@ -18,7 +18,7 @@ namespace {
 // The fields the window shows the results in.
 ResultatsGlobiques Champs(const ResultatIndexeur& r) { return ChampsResultats(r.resultats); }
 double Nombre(const ResultatIndexeur& r, const char* nom) { return Champs(r).at(QString::fromLatin1(nom)).texte.toDouble(); }
-std::string Message(const ResultatIndexeur& r) { return MessageRefusGlobique(r.refus).toStdString(); }
+std::string Message(const ResultatIndexeur& r) { return TexteRefus(r.refus).toStdString(); }
 
 } // namespace
 
@@ -192,8 +192,8 @@ TEST(CalculIndexeur, DiviseursNulsRefuses)
         TravailIndexeur t;
         const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
         EXPECT_FALSE(r.accepte) << k.quoi;
-        EXPECT_FALSE(MessageRefusGlobique(r.refus).isEmpty()) << k.quoi;
-        EXPECT_EQ(r.refus.entree, k.entree) << k.quoi;
+        EXPECT_FALSE(TexteRefus(r.refus).isEmpty()) << k.quoi;
+        EXPECT_EQ(ChampRefus<EntreeGlobique>(r.refus), k.entree) << k.quoi;
     }
 }
 
@@ -247,8 +247,8 @@ TEST(CalculIndexeur, ResultatNonFiniEtPlages)
         TravailIndexeur t;
         const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
         EXPECT_FALSE(r.accepte) << k.quoi;
-        EXPECT_EQ(MessageRefusGlobique(r.refus), k.refus) << k.quoi;
-        EXPECT_NE(r.refus.motif, RefusGlobique::Motif::Geometrie) << k.quoi;
+        EXPECT_EQ(TexteRefus(r.refus), k.refus) << k.quoi;
+        EXPECT_NE(NumeroRefus(r.refus), 535) << k.quoi;
     }
 }
 
@@ -277,9 +277,9 @@ TEST(CalculIndexeur, GaletsHorsPlageEtFichierDUnDemiDegreRefuses)
         TravailIndexeur t;
         const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
         EXPECT_FALSE(r.accepte) << k.quoi;
-        EXPECT_EQ(r.refus.motif, RefusGlobique::Motif::Texte) << k.quoi;
-        EXPECT_EQ(r.refus.texte, k.texte) << k.quoi;
-        EXPECT_EQ(r.refus.entree, k.entree) << k.quoi;
+        ASSERT_TRUE(r.refus) << k.quoi;
+        EXPECT_EQ(r.refus->texte, Tx(k.texte)) << k.quoi;
+        EXPECT_EQ(ChampRefus<EntreeGlobique>(r.refus), k.entree) << k.quoi;
     }
 }
 
@@ -296,8 +296,8 @@ TEST(CalculIndexeur, DeuxArretsAuMoins)
         const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
         EXPECT_EQ(r.accepte, accepte) << arrets;
         if (!accepte) {
-            EXPECT_EQ(MessageRefusGlobique(r.refus), QStringLiteral("1 hors de 2 a 1000"));
-            EXPECT_EQ(r.refus.entree, EntreeGlobique::NbArrets);
+            EXPECT_EQ(TexteRefus(r.refus), QStringLiteral("1 hors de 2 a 1000"));
+            EXPECT_EQ(ChampRefus<EntreeGlobique>(r.refus), EntreeGlobique::NbArrets);
         }
     }
 }
@@ -322,9 +322,8 @@ TEST(FichierLoiGlobique, ValeursAbsurdesRefusees)
         lignes.clear();
         const auto refus = LitFichierLoiGlobique(chemin, lignes);
         ASSERT_TRUE(refus);
-        EXPECT_EQ(refus->motif, RefusGlobique::Motif::LigneFichier);
-        EXPECT_EQ(refus->ligne, 11);
-        const QString raison = MessageRefusGlobique(*refus);
+        EXPECT_EQ(refus->Numero(), 685);
+        const QString raison = refus->Texte();
         EXPECT_TRUE(raison.contains(Texte(685) + QStringLiteral(" 11: ") + Texte(712))) << raison.toStdString();
         EXPECT_TRUE(lignes.empty());
     }

@@ -37,7 +37,7 @@ double Nombre(const ResultatOscillateur& r, const char* nom)
 {
     return ChampsResultats(r.resultats).at(QString::fromLatin1(nom)).texte.toDouble();
 }
-std::string Message(const ResultatOscillateur& r) { return MessageRefusGlobique(r.refus).toStdString(); }
+std::string Message(const ResultatOscillateur& r) { return TexteRefus(r.refus).toStdString(); }
 
 } // namespace
 
@@ -101,7 +101,7 @@ TEST(CalculOscillateur, AngleEntreFlancs)
         const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
         EXPECT_EQ(r.accepte, k.accepte) << k.sortie << Message(r);
         if (!k.accepte)
-            EXPECT_EQ(MessageRefusGlobique(r.refus), Texte(777));
+            EXPECT_EQ(TexteRefus(r.refus), Texte(777));
         // The printed coefficients are kept even when refused.
         EXPECT_DOUBLE_EQ(t.CoefA1, 0.25);
     }
@@ -152,7 +152,7 @@ TEST(CalculOscillateur, RefusOrdonnes)
         TravailOscillateur t;
         const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
         EXPECT_FALSE(r.accepte) << k.quoi;
-        EXPECT_FALSE(MessageRefusGlobique(r.refus).isEmpty()) << k.quoi;
+        EXPECT_FALSE(TexteRefus(r.refus).isEmpty()) << k.quoi;
     }
 }
 
@@ -181,7 +181,6 @@ std::vector<PointCinematique> AllerRetourDroit(double acceleration1)
 // wrong, with the input it sends the user back to and the values its message names.
 TEST(CalculOscillateur, ChaqueRefusDuCalculNommeSonEntree)
 {
-    using M = RefusGlobique::Motif;
     using E = EntreeGlobique;
     const auto fichier = [](EntreesOscillateur& x, std::vector<PointCinematique> pts) {
         x.LoiA.NomLoi = QStringLiteral("Fichier");
@@ -190,29 +189,36 @@ TEST(CalculOscillateur, ChaqueRefusDuCalculNommeSonEntree)
     const struct {
         const char* quoi;
         std::function<void(EntreesOscillateur&)> change;
-        M motif;
-        int texte;
+        QString message;
         E entree;
-        double valeur;
-        int ligne;
     } cas[] = {
-        {"lois absentes", [](EntreesOscillateur& x) { x.LoisDefinies = false; }, M::Texte, 538, E::LoiA, 0, 0},
+        {"lois absentes", [](EntreesOscillateur& x) { x.LoisDefinies = false; }, Texte(538), E::LoiA},
         {"fichier court", [&](EntreesOscillateur& x) { fichier(x, std::vector<PointCinematique>(700)); },
-         M::FichierIncomplet, 0, E::LoiA, 0, 700},
-        {"fichier sans acceleration", [&](EntreesOscillateur& x) { fichier(x, AllerRetourDroit(0)); },
-         M::FichierSansMouvement, 0, E::LoiA, 0, 0},
-        {"retour sans deceleration", [&](EntreesOscillateur& x) { fichier(x, AllerRetourDroit(1)); },
-         M::FichierSansRetour, 0, E::LoiA, 0, 0},
-        {"7 galets", [](EntreesOscillateur& x) { x.NbGalets = 7; }, M::Texte, 537, E::NbGalets, 0, 0},
-        {"sortie 400", [](EntreesOscillateur& x) { x.AngleSortie = 400; }, M::Texte, 537, E::AngleSortie, 0, 0},
-        {"diametre nul", [](EntreesOscillateur& x) { x.DiametreGalet = 0; }, M::Texte, 542, E::DiametreGalet, 0, 0},
-        {"entraxe 20 m", [](EntreesOscillateur& x) { x.Entraxe = 20000; }, M::HorsPlage, 0, E::Entraxe, 20000, 0},
-        {"entraxe nul", [](EntreesOscillateur& x) { x.Entraxe = 0; }, M::Texte, 69, E::Entraxe, 0, 0},
-        {"tourelle a l'entraxe", [](EntreesOscillateur& x) { x.RayonTourelle = 160; }, M::Geometrie, 0,
-         E::RayonTourelle, 0, 0},
-        {"B10 nulle", [](EntreesOscillateur& x) { x.CapaciteB10 = 0; }, M::CapaciteNulle, 0, E::CapaciteB10, 0, 0},
-        {"arbre infini", [](EntreesOscillateur& x) { x.CapaciteArbreEntree = 1e308; }, M::Texte, 715, E::Entraxe, 0,
-         0},
+         Texte(705).arg(700).arg(721), E::LoiA},
+        // The file the rows came from named first, as the window hands it over.
+        {"fichier court nomme",
+         [&](EntreesOscillateur& x) {
+             fichier(x, std::vector<PointCinematique>(700));
+             x.CheminFichier = QStringLiteral("/lois/court.Lmi");
+         },
+         QStringLiteral("/lois/court.Lmi\r\n") + Texte(705).arg(700).arg(721), E::LoiA},
+        {"fichier sans acceleration", [&](EntreesOscillateur& x) { fichier(x, AllerRetourDroit(0)); }, Texte(1081),
+         E::LoiA},
+        {"retour sans deceleration", [&](EntreesOscillateur& x) { fichier(x, AllerRetourDroit(1)); }, Texte(1080),
+         E::LoiA},
+        {"7 galets", [](EntreesOscillateur& x) { x.NbGalets = 7; }, Texte(537), E::NbGalets},
+        {"sortie 400", [](EntreesOscillateur& x) { x.AngleSortie = 400; }, Texte(537), E::AngleSortie},
+        {"diametre nul", [](EntreesOscillateur& x) { x.DiametreGalet = 0; }, Texte(542), E::DiametreGalet},
+        {"entraxe 20 m", [](EntreesOscillateur& x) { x.Entraxe = 20000; },
+         MessagePlage(QStringLiteral("20000"), GrandeurPhysique::Longueur), E::Entraxe},
+        {"entraxe nul", [](EntreesOscillateur& x) { x.Entraxe = 0; }, Texte(69), E::Entraxe},
+        {"tourelle a l'entraxe", [](EntreesOscillateur& x) { x.RayonTourelle = 160; },
+         Texte(535) + QLatin1Char(' ') + Texte(536), E::RayonTourelle},
+        {"B10 nulle", [](EntreesOscillateur& x) { x.CapaciteB10 = 0; },
+         Texte(713).arg(QStringLiteral("0"), QStringLiteral("0"),
+                        QString::number(PlageDe(GrandeurPhysique::Charge).max, 'g', 15)),
+         E::CapaciteB10},
+        {"arbre infini", [](EntreesOscillateur& x) { x.CapaciteArbreEntree = 1e308; }, Texte(715), E::Entraxe},
     };
     for (const auto& k : cas) {
         SCOPED_TRACE(k.quoi);
@@ -222,11 +228,10 @@ TEST(CalculOscillateur, ChaqueRefusDuCalculNommeSonEntree)
         TravailOscillateur t;
         const ResultatOscillateur r = CalculeOscillateur(x, t);
         EXPECT_FALSE(r.accepte);
-        EXPECT_EQ(r.refus.motif, k.motif);
-        EXPECT_EQ(r.refus.texte, k.texte);
-        EXPECT_EQ(r.refus.entree, k.entree);
-        EXPECT_EQ(r.refus.valeur, k.valeur);
-        EXPECT_EQ(r.refus.ligne, k.ligne);
+        ASSERT_TRUE(r.refus);
+        EXPECT_FALSE(k.message.isEmpty());
+        EXPECT_EQ(r.refus->Texte(), k.message);
+        EXPECT_EQ(r.refus->Champ<E>(), k.entree);
     }
     // The study itself computes.
     Prepare();
@@ -242,8 +247,8 @@ TEST(CalculOscillateur, ZonesAuDelaDUnTourRefuseesParLeurTexte)
     TravailOscillateur t;
     const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
     EXPECT_FALSE(r.accepte);
-    EXPECT_EQ(MessageRefusGlobique(r.refus), Texte(776));
-    EXPECT_EQ(r.refus.entree, EntreeGlobique::AngleA);
+    EXPECT_EQ(TexteRefus(r.refus), Texte(776));
+    EXPECT_EQ(ChampRefus<EntreeGlobique>(r.refus), EntreeGlobique::AngleA);
 }
 
 TEST(CalculOscillateur, FichierDeLoiSigne)

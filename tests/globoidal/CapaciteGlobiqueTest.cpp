@@ -45,7 +45,7 @@ protected:
         t = TravailIndexeur{};
         r = CalculaCapaciteIndexador(e, t);
         if (!r.accepte)
-            return ::testing::AssertionFailure() << "refused: " << MessageRefusGlobique(r.refus).toStdString();
+            return ::testing::AssertionFailure() << "refused: " << TexteRefus(r.refus).toStdString();
         champs = ChampsResultats(r.resultats);
         return ::testing::AssertionSuccess();
     }

@@ -62,7 +62,7 @@ protected:
     {
         r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
         if (!r.accepte)
-            return ::testing::AssertionFailure() << "refused: " << MessageRefusGlobique(r.refus).toStdString();
+            return ::testing::AssertionFailure() << "refused: " << TexteRefus(r.refus).toStdString();
         return ::testing::AssertionSuccess();
     }
     // Row of the reference tables (0 the input shaft's ratio), level 1 to 5 (0 to 100 % inertia).
@@ -226,7 +226,7 @@ TEST_F(CapaciteOscillateur, AngleDeFlancLimite)
         if (k.accepte)
             EXPECT_EQ(Champ("Label16").texte, QString::fromLatin1(k.came)) << k.galets << " " << k.sortie;
         else
-            EXPECT_EQ(MessageRefusGlobique(r.refus), Texte(777));
+            EXPECT_EQ(TexteRefus(r.refus), Texte(777));
     }
 }
 

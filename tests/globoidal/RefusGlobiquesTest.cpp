@@ -210,8 +210,8 @@ TEST_F(RefusGlobiques, CalculIndexeurRefuseUnGaletNulEtUneTourelleTropGrande)
         const ResultatIndexeur r = CalculaCapaciteIndexador(x, t);
         EXPECT_EQ(r.accepte, k.refus.isEmpty()) << k.refus.toStdString();
         if (!r.accepte) {
-            EXPECT_EQ(MessageRefusGlobique(r.refus), k.refus);
-            EXPECT_EQ(r.refus.entree, k.entree);
+            EXPECT_EQ(TexteRefus(r.refus), k.refus);
+            EXPECT_EQ(ChampRefus<EntreeGlobique>(r.refus), k.entree);
         }
     }
 }

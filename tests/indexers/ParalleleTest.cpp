@@ -1,7 +1,9 @@
 // The parallel-shaft indexer's law, geometry, limits and capacity, against hand-worked values.
 #include "Outils.h"
 
+#include "indexers/calc/DonneesIndexeurs.h"
 #include "indexers/calc/GeometrieIndexeur.h"
+#include "platform/Nombres.h"
 #include "indexers/calc/LoiIndexeur.h"
 #include "support/Derivees.h"
 
@@ -12,6 +14,17 @@
 #include <numbers>
 
 namespace {
+
+// A refusal's words with each value in sight: the track, then the values, as its text
+// names them ("*" for text 1289, a track beyond E).
+QStringList ValeursRefus(const Avis& refus)
+{
+    const auto gabarit = [](int n) { return n == 1289 ? QStringLiteral("*") : QStringLiteral("%1|%2|%3|%4|%5|%6|%7"); };
+    QStringList valeurs = refus.texte.Redige(+gabarit).split(QLatin1Char('|'));
+    while (!valeurs.isEmpty() && valeurs.back().startsWith(QLatin1Char('%')))
+        valeurs.removeLast();
+    return valeurs;
+}
 
 class Parallele : public ::testing::Test {
 protected:
@@ -259,17 +272,21 @@ TEST_F(Parallele, LesControlesArretentSurBoucleDegagementEtVitesseDeGalet)
     l.Prepare();
     const auto boucleRefus = l.ControleLooping();
     ASSERT_TRUE(boucleRefus);
-    EXPECT_EQ(boucleRefus->texte, 1286);
-    EXPECT_EQ(boucleRefus->piste, "B");
-    ASSERT_EQ(boucleRefus->valeurs.size(), 2u);
-    EXPECT_EQ(boucleRefus->valeurs[0], 1.5); // 6 rollers over 4 stops
+    EXPECT_EQ(boucleRefus->Numero(), 1286);
+    const QStringList bouclee = ValeursRefus(*boucleRefus);
+    ASSERT_EQ(bouclee.size(), 3);
+    EXPECT_EQ(bouclee[0], "B");
+    EXPECT_EQ(bouclee[1], "1.5"); // 6 rollers over 4 stops
     {
-        // At the input angle named, the first track (ψ = π/6) has B ≤ 0: the path turns back.
+        // At the input angle named (whole degrees), the first track (ψ = π/6) has B ≤ 0:
+        // the path turns back.
+        const double theta = bouclee[2].toDouble();
+        EXPECT_EQ(theta, std::round(theta));
         double phi, v, w;
-        Fqq(4, 90, boucleRefus->valeurs[1], 0, 1.76, phi, v, w);
+        Fqq(4, 90, theta, 0, 1.76, phi, v, w);
         v *= 180 / std::numbers::pi;
         const double c = std::cos(std::numbers::pi / 6 - phi);
-        EXPECT_LE((60 * 60 - 60 * 30 * c) + (30 * 30 - 60 * 30 * c) * (1 + v), 0) << boucleRefus->valeurs[1];
+        EXPECT_LE((60 * 60 - 60 * 30 * c) + (30 * 30 - 60 * 30 * c) * (1 + v), 0) << theta;
     }
     // A large roller on a small turret cannot follow the path: undercut on track B.
     DonneesParallele gros{60, 20, 8, 4, 90, 0, 1.76, 60, 40, 10, 5000, 6000, 1e6};
@@ -278,14 +295,15 @@ TEST_F(Parallele, LesControlesArretentSurBoucleDegagementEtVitesseDeGalet)
     EXPECT_FALSE(c.ControleLooping());
     const auto usinage = c.ControleCourbure();
     ASSERT_TRUE(usinage);
-    EXPECT_EQ(usinage->texte, 1287);
-    EXPECT_EQ(usinage->piste, "B");
-    ASSERT_EQ(usinage->valeurs.size(), 5u);
-    EXPECT_EQ(usinage->valeurs[0], 1); // part 1
-    EXPECT_EQ(usinage->valeurs[1], 2); // 8 rollers over 4 stops
+    EXPECT_EQ(usinage->Numero(), 1287);
+    const QStringList courbure = ValeursRefus(*usinage);
+    ASSERT_EQ(courbure.size(), 6);
+    EXPECT_EQ(courbure[0], "B");
+    EXPECT_EQ(courbure[1], "1"); // part 1
+    EXPECT_EQ(courbure[2], "2"); // 8 rollers over 4 stops
     // The radius named is within 0.127 mm of the 20 mm roller radius, or below it.
-    EXPECT_LE(usinage->valeurs[3] - 20, 0.127);
-    EXPECT_EQ(usinage->valeurs[4], 20);
+    EXPECT_LE(courbure[4].toDouble() - 20, 0.127);
+    EXPECT_EQ(courbure[5], "20");
     DonneesParallele fin = gros;
     fin.D = 16;
     CalculParallele c2(fin, loi);
@@ -299,14 +317,14 @@ TEST_F(Parallele, LesControlesArretentSurBoucleDegagementEtVitesseDeGalet)
     v.GeometrieArret();
     const auto vitesse = v.ControleVitesseGalets();
     ASSERT_TRUE(vitesse);
-    EXPECT_EQ(vitesse->texte, 1288);
+    EXPECT_EQ(vitesse->Numero(), 1288);
     // SR = 2·RSD / D with RSD from the dwell geometry, n = 60 indexes per minute for 4 stops.
     const double rsd = std::sqrt(100 * 100 + 40 * 40 - 2 * 100 * 40 * std::cos(std::numbers::pi / 8)) - 10;
-    ASSERT_EQ(vitesse->valeurs.size(), 4u);
-    EXPECT_NEAR(vitesse->valeurs[0], 2 * rsd / 20 * 60, 1e-9);
-    EXPECT_NEAR(vitesse->valeurs[1], 2 * rsd / 20, 1e-12);
-    EXPECT_EQ(vitesse->valeurs[2], 60);
-    EXPECT_EQ(vitesse->valeurs[3], 10);
+    EXPECT_NEAR(v.Resultats().SR, 2 * rsd / 20, 1e-12);
+    EXPECT_EQ(v.Resultats().n, 60);
+    // The speed limit names no track: roller speed, ratio, input speed and limit, to 3 decimals.
+    EXPECT_EQ(ValeursRefus(*vitesse), QStringList({TexteNombre(ArrondiPair(2 * rsd / 20 * 60, 3)),
+                                                   TexteNombre(ArrondiPair(2 * rsd / 20, 3)), "60", "10"}));
     // Zero divisors are refused before any formula runs.
     for (auto change : {+[](DonneesParallele& d) { d.M = 0; }, +[](DonneesParallele& d) { d.N = 0; },
                         +[](DonneesParallele& d) { d.A = 0; }, +[](DonneesParallele& d) { d.D = 0; },

@@ -1,3 +1,4 @@
+#include "support/Support.h"
 #include "Outils.h"
 
 #include "inertia/calc/Calcul.h"
@@ -27,6 +28,7 @@ struct Cas {
     std::array<double, 4> champs; // R or N or typed values, D, d, H as typed
     IssueCalcul issue;
     double M, J, Tf, Tw;          // one solid: kg, kg·m², N·m
+    int refus = 0;                // the text a refusal starts with
 };
 
 // Expected values from the textbook formulas, worked independently of the program's
@@ -71,13 +73,13 @@ const Cas cas[] = {
     {"disc by density without thickness", 1, true, 7850, {0, 200, 0, 0}, IssueCalcul::Arret, 0, 0, 0, 0},
     {"ring bore as large as outside", 2, false, 4, {0, 200, 200, 100}, IssueCalcul::Efface, 0, 0, 0, 0},
     {"ring by density, solid bore", 2, true, 7850, {0, 200, 0, 100}, IssueCalcul::Arret, 0, 0, 0, 0},
-    {"cone upside down", 5, false, 4, {0, 100, 100, 300}, IssueCalcul::RefusCone, 0, 0, 0, 0},
-    {"two-sided polygon", 8, true, 7850, {2, 200, 0, 50}, IssueCalcul::RefusPolygone, 0, 0, 0, 0},
+    {"cone upside down", 5, false, 4, {0, 100, 100, 300}, IssueCalcul::Refuse, 0, 0, 0, 0, 348},
+    {"two-sided polygon", 8, true, 7850, {2, 200, 0, 50}, IssueCalcul::Refuse, 0, 0, 0, 0, 350},
     {"polygon without sides", 8, true, 7850, {0, 200, 0, 50}, IssueCalcul::Arret, 0, 0, 0, 0},
     {"block at R without width", 15, false, 4, {500, 300, 0, 100}, IssueCalcul::Arret, 0, 0, 0, 0},
     {"point mass on the shaft", 16, false, 5, {0, 0, 0, 0}, IssueCalcul::Arret, 0, 0, 0, 0},
     {"unbalanced, negative angle", 19, false, 5, {200, 0, 0, -30}, IssueCalcul::Arret, 0, 0, 0, 0},
-    {"torus section wider than circle", 20, true, 7850, {0, 100, 200, 0}, IssueCalcul::RefusTore, 0, 0, 0, 0},
+    {"torus section wider than circle", 20, true, 7850, {0, 100, 200, 0}, IssueCalcul::Refuse, 0, 0, 0, 0, 351},
 };
 
 class Formules : public InertieTest, public ::testing::WithParamInterface<Cas> {};
@@ -93,6 +95,7 @@ TEST_P(Formules, MasseInertieEtCouplesDUnSolide)
         s.champs[k] = c.champs[k];
     const ResultatSolide r = CalculeSolide(s);
     ASSERT_EQ(r.issue, c.issue) << c.nom;
+    EXPECT_EQ(NumeroRefus(r.refus), c.refus) << c.nom;
     if (c.issue != IssueCalcul::Calcule)
         return;
     EXPECT_NEAR(r.M, c.M, 1e-6 * std::max(1.0, c.M)) << c.nom;

@@ -169,8 +169,8 @@ TEST_F(Calculs, HesserRefus)
         LoiCalculee loi;
         const auto refus = CalculeHesser({c.t1, c.t2, c.t4, "1", true}, loi);
         ASSERT_TRUE(refus) << c.t1 << " " << c.t2 << " " << c.t4;
-        EXPECT_EQ(refus->message, Texte(c.texte));
-        EXPECT_EQ(refus->champ, QString::fromLatin1(c.champ));
+        EXPECT_EQ(refus->Texte(), Texte(c.texte));
+        EXPECT_EQ(NomChampLoi(*refus), QString::fromLatin1(c.champ));
     }
 }
 
@@ -240,8 +240,8 @@ TEST_F(Calculs, LiquideRefus)
             continue;
         }
         ASSERT_TRUE(refus) << c.t3;
-        EXPECT_EQ(refus->message, Texte(c.texte));
-        EXPECT_EQ(refus->champ, QString::fromLatin1(c.champ));
+        EXPECT_EQ(refus->Texte(), Texte(c.texte));
+        EXPECT_EQ(NomChampLoi(*refus), QString::fromLatin1(c.champ));
     }
 }
 
@@ -401,8 +401,8 @@ TEST_F(Calculs, MSHDissymetriqueRefus)
         ResultatMSHDis r;
         const auto refus = CalculeMSHDis({c.t1, c.t2, c.t3, c.t4, "1", true}, loi, r);
         ASSERT_TRUE(refus);
-        EXPECT_EQ(refus->message, c.message);
-        EXPECT_EQ(refus->champ, QString::fromLatin1(c.champ));
+        EXPECT_EQ(refus->Texte(), c.message);
+        EXPECT_EQ(NomChampLoi(*refus), QString::fromLatin1(c.champ));
     }
     LoiCalculee loi;
     ResultatMSHDis r;
@@ -476,8 +476,8 @@ TEST_F(Calculs, AvanceRapideRefus)
         ResultatAvanceRapide r;
         const auto refus = CalculeAvanceRapide({c.t1, c.t2, c.t3, c.t4, c.t5, "1", true}, loi, r);
         ASSERT_TRUE(refus);
-        EXPECT_EQ(refus->message, c.message);
-        EXPECT_EQ(refus->champ, QString::fromLatin1(c.champ));
+        EXPECT_EQ(refus->Texte(), c.message);
+        EXPECT_EQ(NomChampLoi(*refus), QString::fromLatin1(c.champ));
     }
     // A stroke of 2000 mm (0.9 of it fast) is a stroke, not an angle beyond one turn.
     LoiCalculee loi;
@@ -709,8 +709,8 @@ TEST_F(LoisTable, Refus)
         ResultatLoiMouv r;
         const auto refus = CalculeLoiMouv(c.s, loi, r);
         ASSERT_TRUE(refus) << c.s.Text0.toStdString() << c.s.Text1.toStdString();
-        EXPECT_EQ(refus->message, c.message);
-        EXPECT_EQ(refus->champ, QString::fromLatin1(c.champ));
+        EXPECT_EQ(refus->Texte(), c.message);
+        EXPECT_EQ(NomChampLoi(*refus), QString::fromLatin1(c.champ));
     }
     // At 10 points per degree: a half of 1 % of 90 degrees still holds a point per zone.
     for (const char* c : {"0.01", "0.99"}) {
@@ -785,11 +785,11 @@ TEST_F(LoisTable, UneLoiTropCourtePourSesPointsEstRefusee)
     // 1 degree at 2 points per degree: three points on a cycloidal rise, 4 intervals needed.
     auto refus = CalculeLoiMouv(Saisie("CYC", "0.5", "1", "30", "150", "60", "", "2"), loi, r);
     ASSERT_TRUE(refus);
-    EXPECT_EQ(refus->message, Texte(1201).arg("CYC", "2", "4") + "\n" + Texte(1202).arg("2", "2"));
+    EXPECT_EQ(refus->Texte(), Texte(1201).arg("CYC", "2", "4") + "\n" + Texte(1202).arg("2", "2"));
     // C 0.1 over 10 degrees: the first half is 1 degree; 20 intervals, so 2 points per degree.
     refus = CalculeLoiMouv(Saisie("CYC", "0.1", "10", "0", "10", "60", "", "1"), loi, r);
     ASSERT_TRUE(refus);
-    EXPECT_EQ(refus->message, Texte(1201).arg("CYC", "10", "20") + "\n" + Texte(1202).arg("1", "20"));
+    EXPECT_EQ(refus->Texte(), Texte(1201).arg("CYC", "10", "20") + "\n" + Texte(1202).arg("1", "20"));
     EXPECT_FALSE(CalculeLoiMouv(Saisie("CYC", "0.1", "10", "0", "10", "60", "", "2"), loi, r));
 }
 

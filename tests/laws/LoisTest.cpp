@@ -30,11 +30,24 @@ EvaluationLoi& Evaluation()
     return e;
 }
 
+// What the engine refused, in order.
+std::vector<Avis> refusMoteur;
+
+// The engine on a segment: false when it refuses it (its refusal kept in refusMoteur).
+bool EvalueSur(const CatalogueLois& lois, EvaluationLoi& e, const SegmentLoi& segment, bool evalue = true,
+            RepereSegment repere = {})
+{
+    std::optional<Avis> refus = CalculeSegment(lois, e, segment, evalue, repere);
+    if (refus)
+        refusMoteur.push_back(std::move(*refus));
+    return !refus;
+}
+
 // Segment i of the study on the catalogue: false when the engine refuses it.
 bool EvalueSegment(int i)
 {
     const SegmentLoi segment = Etat.Came->Segments[static_cast<size_t>(i)];
-    return CalculeSegment(Catalogue(), Evaluation(), segment);
+    return EvalueSur(Catalogue(), Evaluation(), segment);
 }
 
 // The study's edited law (row 0 of LoiEdition) over its NbPoints intervals, into its points.
@@ -151,10 +164,9 @@ protected:
         ChargeLois();
         Catalogue() = *Etat.Lois;
         Evaluation() = EvaluationLoi{};
+        refusMoteur.clear();
     }
     DossierProgramme dossier;
-    // What the engine told its caller, in order.
-    ReleveAvis releve;
     Base* base = nullptr;
 };
 
@@ -200,10 +212,10 @@ TEST_F(Lois, UneEvaluationLaisseLeCatalogueTelQuelEtNeDependQueDeSonSegment)
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.nom);
         Segment(1, k.nom, k.duree, k.c);
-        releve.Prend();
+        refusMoteur.clear();
         EvaluationLoi neuve;
-        EXPECT_EQ(CalculeSegment(lois, neuve, Etat.Came->Segments[1]), k.evaluee);
-        EXPECT_EQ(releve.Prend().size(), k.evaluee ? 0u : 1u);
+        EXPECT_EQ(EvalueSur(lois, neuve, Etat.Came->Segments[1]), k.evaluee);
+        EXPECT_EQ(std::exchange(refusMoteur, {}).size(), k.evaluee ? 0u : 1u);
         ASSERT_EQ(lois.TableLois.size(), table.size());
         for (size_t i = 0; i < table.size(); ++i)
             EXPECT_TRUE(MemesValeurs(lois.TableLois[i], table[i])) << i;
@@ -211,15 +223,15 @@ TEST_F(Lois, UneEvaluationLaisseLeCatalogueTelQuelEtNeDependQueDeSonSegment)
         // The same segment after another law was evaluated on the same working values.
         Segment(2, "MT", 100, 0.4);
         EvaluationLoi usee;
-        ASSERT_TRUE(CalculeSegment(lois, usee, Etat.Came->Segments[2]));
-        EXPECT_EQ(CalculeSegment(lois, usee, Etat.Came->Segments[1]), k.evaluee);
+        ASSERT_TRUE(EvalueSur(lois, usee, Etat.Came->Segments[2]));
+        EXPECT_EQ(EvalueSur(lois, usee, Etat.Came->Segments[1]), k.evaluee);
         ASSERT_EQ(neuve.PointsNormalises.size(), usee.PointsNormalises.size());
         for (size_t i = 0; i < neuve.PointsNormalises.size(); ++i) {
             const PointCinematique& a = neuve.PointsNormalises[i];
             const PointCinematique& b = usee.PointsNormalises[i];
             ASSERT_TRUE(a.Position == b.Position && a.Vitesse == b.Vitesse && a.Acceleration == b.Acceleration) << i;
         }
-        releve.Prend();
+        refusMoteur.clear();
     }
 }
 
@@ -503,7 +515,7 @@ TEST_F(Lois, LoiSpecialeLueApresSpe)
     EvalueSegment(2);
     EXPECT_NEAR(Evaluation().Loi.Ca, 6.1943056, 1e-7);
     EXPECT_NEAR(Evaluation().Loi.Cv, 1.4787815, 1e-7);
-    EXPECT_TRUE(releve.Liste().empty());
+    EXPECT_TRUE(refusMoteur.empty());
 }
 
 TEST_F(Lois, UneLoiSpecialeEntreDeuxSegmentsNeChangeRien)
@@ -537,7 +549,7 @@ TEST_F(Lois, LesCoefficientsCalculesSontCeuxDeLEvaluationLaTableResteTelleQuelle
         for (const char* nom : {"MT", "CYC", "MS_Spe_ 40", "SHM"}) {
             Segment(1, nom, 90, 0.45);
             EvaluationLoi e;
-            ASSERT_TRUE(CalculeSegment(*Etat.Lois, e, Etat.Came->Segments[1]));
+            ASSERT_TRUE(EvalueSur(*Etat.Lois, e, Etat.Came->Segments[1]));
             if (QLatin1String(nom) == QLatin1String("MT")) {
                 EXPECT_NEAR(e.Loi.Ca, 4.8881238, 1e-7);
                 EXPECT_NEAR(e.Loi.Cv, 2, 1e-12);
@@ -556,13 +568,13 @@ TEST_F(Lois, NomInconnuRefuseSansLireAuDelaDeLaTable)
 {
     for (const char* nom : {"cyc", "CYC ", "Fichier", "Sinus", "Spe_ 50", ""}) {
         SCOPED_TRACE(nom);
-        releve.Prend();
+        refusMoteur.clear();
         Evaluation().PointsNormalises.assign(5, PointCinematique{1, 1, 1});
         Segment(1, nom, 90);
         EXPECT_FALSE(EvalueSegment(1));
-        ASSERT_EQ(releve.Liste().size(), 1u);
-        const auto& m = releve.Liste().front();
-        EXPECT_EQ(m.texte, Texte(103) + " ' " + nom + " ' " + Texte(521));
+        ASSERT_EQ(refusMoteur.size(), 1u);
+        const auto& m = refusMoteur.front();
+        EXPECT_EQ(m.Texte(), Texte(103) + " ' " + nom + " ' " + Texte(521));
         EXPECT_EQ(m.icone, Icone::Critique);
         ASSERT_EQ(Evaluation().PointsNormalises.size(), 91u);
         for (const auto& p : Evaluation().PointsNormalises)
@@ -587,11 +599,11 @@ TEST_F(Lois, ParametreSpecialHorsDesBornesRefuse)
     const DefinitionLoi ligne0 = Catalogue().TableLois[0];
     for (const char* nom : {"MS_Spe_ 0", "MS_Spe_ 100", "MS_Spe_150", "MS_Spe_-5", "MS_Spe", "MS_Spe_", "MS_Spe_abc"}) {
         SCOPED_TRACE(nom);
-        releve.Prend();
+        refusMoteur.clear();
         Segment(1, nom, 90);
         EXPECT_FALSE(EvalueSegment(1));
-        ASSERT_EQ(releve.Liste().size(), 1u);
-        EXPECT_EQ(releve.Liste().front().texte, Texte(416));
+        ASSERT_EQ(refusMoteur.size(), 1u);
+        EXPECT_EQ(refusMoteur.front().Texte(), Texte(416));
         ASSERT_EQ(Evaluation().PointsNormalises.size(), 91u);
         EXPECT_EQ(Evaluation().PointsNormalises[90].Position, 0);
         EXPECT_TRUE(MemesValeurs(Catalogue().TableLois[0], ligne0));
@@ -607,21 +619,21 @@ TEST_F(Lois, CoefficientDeSymetrieEtDureeRefuses)
 {
     for (double s : {0.0, 1.0, -0.2, 1.5, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(s);
-        releve.Prend();
+        refusMoteur.clear();
         Segment(1, "MS", 40, s);
         EXPECT_FALSE(EvalueSegment(1));
-        ASSERT_EQ(releve.Liste().size(), 1u);
-        EXPECT_EQ(releve.Liste().front().titre, Texte(522));
-        EXPECT_TRUE(releve.Liste().front().texte == Texte(779));
+        ASSERT_EQ(refusMoteur.size(), 1u);
+        EXPECT_EQ(refusMoteur.front().Titre(), Texte(522));
+        EXPECT_TRUE(refusMoteur.front().Texte() == Texte(779));
         EXPECT_EQ(Evaluation().PointsNormalises.size(), 41u);
     }
     for (double duree : {0.0, -30.0}) {
         SCOPED_TRACE(duree);
-        releve.Prend();
+        refusMoteur.clear();
         Segment(1, "MS", duree);
         EXPECT_FALSE(EvalueSegment(1));
-        ASSERT_EQ(releve.Liste().size(), 1u);
-        EXPECT_EQ(releve.Liste().front().texte, Texte(69));
+        ASSERT_EQ(refusMoteur.size(), 1u);
+        EXPECT_EQ(refusMoteur.front().Texte(), Texte(69));
         for (const auto& p : Evaluation().PointsNormalises)
             EXPECT_EQ(p.Position, 0);
     }
@@ -795,33 +807,33 @@ TEST_F(Lois, UnSegmentTropCourtPourSaLoiEstRefuseEnNommantLeMinimum)
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.nom) + " C " + std::to_string(c.d));
         // Just enough: every zone has its point, and the points are the law's.
-        releve.Prend();
+        refusMoteur.clear();
         Segment(1, c.nom, c.minimum, c.d);
         EXPECT_TRUE(EvalueSegment(1));
-        EXPECT_TRUE(releve.Liste().empty());
+        EXPECT_TRUE(refusMoteur.empty());
         EXPECT_NEAR(Evaluation().PointsNormalises.back().Position, 1, 1e-12);
         // One interval fewer: refused, the law and the fewest intervals named, the points zero.
         Segment(1, c.nom, c.minimum - 1, c.d);
         EXPECT_FALSE(EvalueSegment(1));
-        ASSERT_EQ(releve.Liste().size(), 1u);
-        const Avis& a = releve.Liste().front();
-        EXPECT_EQ(a.texte, Texte(1201).arg(c.nom, QString::number(c.minimum - 1), QString::number(c.minimum)));
+        ASSERT_EQ(refusMoteur.size(), 1u);
+        const Avis& a = refusMoteur.front();
+        EXPECT_EQ(a.Texte(), Texte(1201).arg(c.nom, QString::number(c.minimum - 1), QString::number(c.minimum)));
         EXPECT_EQ(a.icone, Icone::Exclamation);
         for (const auto& p : Evaluation().PointsNormalises)
             EXPECT_TRUE(p.Position == 0 && p.Vitesse == 0 && p.Acceleration == 0);
-        releve.Prend();
+        refusMoteur.clear();
     }
     // The case reported: 1 degree at 2 points per degree, three points on a cycloidal rise,
     // as segment 2 of a cam: its number, its law, the fewest points and the span they need.
     Segment(2, "CYC", 2);
-    EXPECT_FALSE(CalculeSegment(Catalogue(), Evaluation(), Etat.Came->Segments[2], true, RepereSegment{2, 2}));
-    ASSERT_EQ(releve.Liste().size(), 1u);
-    EXPECT_EQ(releve.Liste().front().texte,
+    EXPECT_FALSE(EvalueSur(Catalogue(), Evaluation(), Etat.Came->Segments[2], true, RepereSegment{2, 2}));
+    ASSERT_EQ(refusMoteur.size(), 1u);
+    EXPECT_EQ(refusMoteur.front().Texte(),
               Texte(1200).arg("2", "CYC", "2", "4") + "\n" + Texte(1202).arg("2", "2"));
-    releve.Prend();
+    refusMoteur.clear();
     // A dwell takes nothing from its law: one interval is enough.
-    EXPECT_TRUE(CalculeSegment(Catalogue(), Evaluation(), Etat.Came->Segments[2], false, RepereSegment{2, 2}));
-    EXPECT_TRUE(releve.Liste().empty());
+    EXPECT_TRUE(EvalueSur(Catalogue(), Evaluation(), Etat.Came->Segments[2], false, RepereSegment{2, 2}));
+    EXPECT_TRUE(refusMoteur.empty());
 }
 
 // The rule against the law itself: with the fewest intervals each sine zone holds a point,

@@ -2,9 +2,12 @@
 // database, and the state put back to its start values.
 #pragma once
 
+#include "platform/Avis.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 class Base;
 
@@ -38,3 +41,10 @@ QString FichierTest(const QString& relatif);
 // Whole contents of a file as bytes.
 QByteArray LitFichier(const QString& chemin);
 void EcritFichier(const QString& chemin, const QByteArray& contenu);
+
+// The text number a calculation's refusal starts with; 0 when it computed.
+inline int NumeroRefus(const std::optional<Avis>& refus) { return refus ? refus->Numero() : 0; }
+// A calculation's refusal worded in the working language; empty when it computed.
+inline QString TexteRefus(const std::optional<Avis>& refus) { return refus ? refus->Texte() : QString(); }
+// The input a refusal names, in the calculation's enum of inputs.
+template <class E> E ChampRefus(const std::optional<Avis>& refus) { return refus ? refus->Champ<E>() : E{}; }

@@ -1,5 +1,7 @@
 #include "generators/mechanisms/calc/Cinematique.h"
 
+#include "platform/Nombres.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -8,13 +10,25 @@
 namespace {
 double Omega(double N) { return N / 60 * 2 * std::numbers::pi; }
 
+std::optional<Avis> Refus(int texte) { return Avis(Tx(texte), Icone::Exclamation); }
+
+// A linkage that is no crank-rocker, named by the condition it fails, with its values.
+std::optional<Avis> RefusManivelleBalancier(double R, double L, double B, double C)
+{
+    const ConditionManivelleBalancier g = ExamineManivelleBalancier(R, L, B, C);
+    return Avis(Tx(TexteNonManivelleBalancier)
+                    .arg({TexteNombre(R), TexteNombre(g.plusCourt), TexteNombre(g.plusLong),
+                          TexteNombre(g.sommeExtremes), TexteNombre(g.sommeAutres)}),
+                Icone::Exclamation);
+}
+
 // A finished calculation: refused when a value is not finite, otherwise handed to the caller.
-int Rend(const ResultatMecanisme& r, ResultatMecanisme& resultat)
+std::optional<Avis> Rend(const ResultatMecanisme& r, ResultatMecanisme& resultat)
 {
     if (!r.Fini())
-        return TexteGeometrieImpossible;
+        return Refus(TexteGeometrieImpossible);
     resultat = r;
-    return 0;
+    return std::nullopt;
 }
 } // namespace
 
@@ -137,13 +151,13 @@ bool ResultatMecanisme::Fini() const
     return true;
 }
 
-int CalculeBiellePiston(double R, double L, double N, ResultatMecanisme& resultat)
+std::optional<Avis> CalculeBiellePiston(double R, double L, double N, ResultatMecanisme& resultat)
 {
     // A speed of 0 leaves nothing to scale the curves by.
     if (R == 0 || L == 0 || N == 0)
-        return TexteDonneeNulle;
+        return Refus(TexteDonneeNulle);
     if (L <= R || R < 0)
-        return TexteGeometrieImpossible;
+        return Refus(TexteGeometrieImpossible);
     const double lambda = R / L;
     const double w = Omega(N);
     auto mouvement = [=](double angle, PointCinematique& p) {
@@ -167,13 +181,13 @@ int CalculeBiellePiston(double R, double L, double N, ResultatMecanisme& resulta
     return Rend(r, resultat);
 }
 
-int CalculeGlissiere(double Rmm, double Rgmm, double N, ResultatMecanisme& resultat)
+std::optional<Avis> CalculeGlissiere(double Rmm, double Rgmm, double N, ResultatMecanisme& resultat)
 {
     const double R = Rmm / 1000, Rg = Rgmm / 1000;
     if (R * Rg <= 0 || N == 0)
-        return TexteDonneeNulle;
+        return Refus(TexteDonneeNulle);
     if (Rg <= R || R < 0)
-        return TexteGeometrieImpossible;
+        return Refus(TexteGeometrieImpossible);
     const double w = Omega(N);
     auto mouvement = [=](double angle, PointCinematique& p) {
         const double a = std::numbers::pi * angle / 180;
@@ -190,7 +204,7 @@ int CalculeGlissiere(double Rmm, double Rgmm, double N, ResultatMecanisme& resul
     ResultatMecanisme r;
     for (int i = 0; i <= 360; ++i)
         if (!mouvement(i, r.Cinematique[i]))
-            return TexteGeometrieImpossible;
+            return Refus(TexteGeometrieImpossible);
     r.ExtremesDesLignes();
     r.AffineExtremes(0, 360, mouvement);
     r.EchellePosition = 1000 * R;
@@ -198,13 +212,13 @@ int CalculeGlissiere(double Rmm, double Rgmm, double N, ResultatMecanisme& resul
     return Rend(r, resultat);
 }
 
-int CalculeEtauLimeur(double R, double d, double N, ResultatMecanisme& resultat)
+std::optional<Avis> CalculeEtauLimeur(double R, double d, double N, ResultatMecanisme& resultat)
 {
     if (R == 0 || d == 0 || N == 0)
-        return TexteDonneeNulle;
+        return Refus(TexteDonneeNulle);
     // The lever swings only while the centre distance exceeds the crank radius.
     if (d <= R || R < 0)
-        return TexteGeometrieImpossible;
+        return Refus(TexteGeometrieImpossible);
     const double w = Omega(N);
     auto mouvement = [=](double angle, PointCinematique& p) {
         const double t = angle * std::numbers::pi / 180;
@@ -227,13 +241,13 @@ int CalculeEtauLimeur(double R, double d, double N, ResultatMecanisme& resultat)
     return Rend(r, resultat);
 }
 
-int CalculeExcentrique(double emm, double Rmm, double rmm, double N, ResultatMecanisme& resultat)
+std::optional<Avis> CalculeExcentrique(double emm, double Rmm, double rmm, double N, ResultatMecanisme& resultat)
 {
     if (emm * Rmm * rmm == 0 || N == 0)
-        return TexteDonneeNulle;
+        return Refus(TexteDonneeNulle);
     // The roller stays on the disc only while R + r exceeds the eccentricity.
     if (emm < 0 || Rmm < 0 || rmm < 0 || Rmm + rmm <= emm)
-        return TexteGeometrieImpossible;
+        return Refus(TexteGeometrieImpossible);
     const double e = emm / 1000, R = Rmm / 1000, rg = rmm / 1000;
     const double w = Omega(N);
     auto mouvement = [=](double angle, PointCinematique& p) {
@@ -277,15 +291,15 @@ double EntraxeCroixMalte(double R, double N)
     return N == 0 ? 0 : R / std::sin(std::numbers::pi / N);
 }
 
-int CalculeCroixMalte(double R, double N, double n, ResultatMecanisme& resultat)
+std::optional<Avis> CalculeCroixMalte(double R, double N, double n, ResultatMecanisme& resultat)
 {
     if (!(N >= 3))
-        return TexteArretsInsuffisants;
+        return Refus(TexteArretsInsuffisants);
     if (R == 0 || n == 0)
-        return TexteDonneeNulle;
+        return Refus(TexteDonneeNulle);
     // A negative radius would give a negative centre distance and a mirrored sketch.
     if (R < 0)
-        return TexteGeometrieImpossible;
+        return Refus(TexteGeometrieImpossible);
     const double E = EntraxeCroixMalte(R, N);
     const double w = Omega(n);
     ResultatMecanisme r;
@@ -296,7 +310,7 @@ int CalculeCroixMalte(double R, double N, double n, ResultatMecanisme& resultat)
     r.AngleDegagement = 180 * (std::numbers::pi - entree) / std::numbers::pi;
     const std::vector<PasAngulaire> engagement = PasEngagement(r);
     if (engagement.empty())
-        return TexteGeometrieImpossible;
+        return Refus(TexteGeometrieImpossible);
     auto mouvement = [=](double angle, PointCinematique& p) {
         const double t = angle * std::numbers::pi / 180;
         const double s = std::sin(t), c = std::cos(t);
@@ -328,12 +342,12 @@ ConditionManivelleBalancier ExamineManivelleBalancier(double R, double L, double
     return g;
 }
 
-int CalculeManivelleBielleManivelle(double R, double L, double B, double C, double N, ResultatMecanisme& resultat)
+std::optional<Avis> CalculeManivelleBielleManivelle(double R, double L, double B, double C, double N, ResultatMecanisme& resultat)
 {
     if (R == 0 || L == 0 || B == 0 || C == 0 || N == 0)
-        return TexteDonneeNulle;
+        return Refus(TexteDonneeNulle);
     if (R < 0 || L < 0 || B < 0 || C < 0)
-        return TexteGeometrieImpossible;
+        return Refus(TexteGeometrieImpossible);
     const double w = Omega(N);
     // The rocker's direction (cos, sin) on the branch turned clockwise from the vector to
     // its axis; false where the coupler cannot reach or the transmission is dead.
@@ -355,10 +369,10 @@ int CalculeManivelleBielleManivelle(double R, double L, double B, double C, doub
     // alone decides whether the coupler reaches: it is refused for what it is first.
     if (const ConditionManivelleBalancier g = ExamineManivelleBalancier(R, L, B, C);
         g.manivelleLaPlusCourte && g.PointDeChangement())
-        return TexteNonManivelleBalancier;
+        return RefusManivelleBalancier(R, L, B, C);
     double s0 = 0, c0 = 0;
     if (!direction(0, 1, s0, c0))
-        return TexteGeometrieImpossible;
+        return Refus(TexteGeometrieImpossible);
     // The angles stay about the rocker's place at crank angle 0: a rocker swings less
     // than half a turn, so no swing wraps round.
     const double reference = std::atan2(s0, c0);
@@ -385,11 +399,11 @@ int CalculeManivelleBielleManivelle(double R, double L, double B, double C, doub
     ResultatMecanisme r;
     for (int i = 0; i <= 360; ++i)
         if (!mouvement(i, r.Cinematique[i]))
-            return TexteGeometrieImpossible;
+            return Refus(TexteGeometrieImpossible);
     // It assembles at every whole degree, yet only a crank-rocker's rocker swings: with
     // the frame the shortest link the driven crank turns whole turns too (a drag-link).
     if (!ExamineManivelleBalancier(R, L, B, C).Remplie())
-        return TexteNonManivelleBalancier;
+        return RefusManivelleBalancier(R, L, B, C);
     r.ExtremesDesLignes();
     r.AffineExtremes(0, 360, mouvement);
     r.EchellePosition = std::fabs(r.PositionMax);
@@ -399,13 +413,13 @@ int CalculeManivelleBielleManivelle(double R, double L, double B, double C, doub
     return Rend(r, resultat);
 }
 
-int CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMecanisme& resultat)
+std::optional<Avis> CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMecanisme& resultat)
 {
     if (R == 0 || L == 0 || C == 0 || N == 0)
-        return TexteDonneeNulle;
+        return Refus(TexteDonneeNulle);
     // The crank pin must stay outside the pitch circle.
     if (R < 0 || L < 0 || C <= R + L)
-        return TexteGeometrieImpossible;
+        return Refus(TexteGeometrieImpossible);
     const double w = Omega(N);
     // Pinion axis A at C above the crank axis O. From the crank pin P the rack's pitch line
     // is tangent to the pitch circle (the tangency on the side the drawing shows); the

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "laws/TypesLois.h"
-#include "platform/Textes.h"
+#include "platform/Avis.h"
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Rows 0 to 370, one per whole degree of crank angle.
@@ -53,7 +54,7 @@ std::vector<PasAngulaire> PasEngagement(const ResultatMecanisme& r);
 constexpr int TexteDonneeNulle = 69;
 constexpr int TexteGeometrieImpossible = 70;
 constexpr int TexteArretsInsuffisants = 71; // shown followed by " = 3"
-constexpr int TexteNonManivelleBalancier = 1020; // named with ConditionManivelleBalancier
+constexpr int TexteNonManivelleBalancier = 1020; // with the values of ConditionManivelleBalancier
 
 // The Grashof condition of a four-bar with driving crank R, coupler L, rocker B and frame C:
 // the crank turns whole turns and the rocker only swings when the crank is the shortest
@@ -70,30 +71,30 @@ struct ConditionManivelleBalancier {
 };
 ConditionManivelleBalancier ExamineManivelleBalancier(double R, double L, double B, double C);
 
-// Each routine returns 0 when it computed, else the number of the text that says why the
-// inputs are refused (the table is then left as it was). Lengths in mm, speed in rpm.
+// Each routine returns its refusal when the inputs are refused (the table is then left as
+// it was), nothing when it computed. Lengths in mm, speed in rpm.
 
 // Slider-crank: crank radius R, rod length L; slider position (mm), m/s, m/s².
-int CalculeBiellePiston(double R, double L, double N, ResultatMecanisme& r);
+std::optional<Avis> CalculeBiellePiston(double R, double L, double N, ResultatMecanisme& r);
 // Crank with slotted guide: crank-pin radius R, guide radius Rg; position of the top of
 // the guide (mm), m/s, m/s²; rows for 0 to 360 degrees.
-int CalculeGlissiere(double R, double Rg, double N, ResultatMecanisme& r);
+std::optional<Avis> CalculeGlissiere(double R, double Rg, double N, ResultatMecanisme& r);
 // Shaper lever: crank radius R, centre distance d; lever angle (degrees), rad/s, rad/s².
-int CalculeEtauLimeur(double R, double d, double N, ResultatMecanisme& r);
+std::optional<Avis> CalculeEtauLimeur(double R, double d, double N, ResultatMecanisme& r);
 // Eccentric with roller: eccentricity e, disc radius R, roller radius r; roller height
 // above the axis (mm), m/s, m/s².
-int CalculeExcentrique(double e, double R, double rg, double N, ResultatMecanisme& r);
+std::optional<Avis> CalculeExcentrique(double e, double R, double rg, double N, ResultatMecanisme& r);
 // Geneva wheel: driving radius R, number of stops N (at least 3, need not be whole);
 // over the engagement only: wheel angle (degrees), rad/s, rad/s².
-int CalculeCroixMalte(double R, double N, double n, ResultatMecanisme& r);
+std::optional<Avis> CalculeCroixMalte(double R, double N, double n, ResultatMecanisme& r);
 // Centre distance of a Geneva wheel: R / sin(pi / N); 0 when N is 0.
 double EntraxeCroixMalte(double R, double N);
 // Crank-rocker: driving crank R, coupler L, rocker B, centre distance C; rocker angle
 // (degrees), rad/s, rad/s². Refused with text 70 when the coupler cannot join the
 // crank and the rocker at some crank angle, or at a dead point; with
 // TexteNonManivelleBalancier when it assembles but is no crank-rocker (a drag-link).
-int CalculeManivelleBielleManivelle(double R, double L, double B, double C, double N, ResultatMecanisme& r);
+std::optional<Avis> CalculeManivelleBielleManivelle(double R, double L, double B, double C, double N, ResultatMecanisme& r);
 // Crank, rod and rack: crank radius R, pinion pitch radius L, centre distance C (more
 // than R + L); pinion angle (degrees, from its place with the crank at 0), rad/s, rad/s².
 // EchellePosition is the larger magnitude of the position extremes.
-int CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMecanisme& r);
+std::optional<Avis> CalculeBielleCremaillere(double R, double L, double C, double N, ResultatMecanisme& r);

@@ -27,28 +27,28 @@ LoiCouples LoiCouplesDePoints(const QString& nom, std::vector<PointCinematique> 
     return l;
 }
 
-bool LoiCouplesDessinee(const CatalogueLois& lois, LoiCouples& loi)
+std::optional<Avis> LoiCouplesDessinee(const CatalogueLois& lois, LoiCouples& loi)
 {
     std::vector<PointCinematique> points;
     if (lois.NbLois < 3)
-        return false;
-    if (!EvalueLoiTable(lois, 3, IntervallesLoi, points))
-        return false;
+        return Avis(Libelle());
+    if (auto refus = EvalueLoiTable(lois, 3, IntervallesLoi, points))
+        return refus;
     loi = LoiCouplesDePoints(lois.TableLois[3].NomLoi, std::move(points));
-    return true;
+    return std::nullopt;
 }
 
-int CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCouples& loi, CouplesIndexeur& resultat)
+std::optional<Avis> CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCouples& loi, CouplesIndexeur& resultat)
 {
     const double t = d.TempsIndexage, S = d.NombreStops;
     if (!(t * S > 0) || d.AngleIndexageCame == 0 || !(d.FacteurTypeCame > 0))
-        return 69;
+        return Avis(Tx(69));
     if (d.DemarragesMinute < 0 || loi.Points.size() < 2 || !(loi.Ca > 0))
-        return 70;
+        return Avis(Tx(70));
     // The speed follows from the time: a speed field not yet rewritten is not the input's.
     const double vitesse = VitesseDeTempsIndexage(d.AngleIndexageCame, t, d.FacteurTypeCame);
     if (d.DemarragesMinute > vitesse)
-        return 98;
+        return Avis(Tx(98) + Libelle(" ") + Tx(99));
     CouplesIndexeur c;
     c.VitesseEntreeTrMin = vitesse;
     const double pas = 2 * std::numbers::pi / S; // output rotation of one index, rad
@@ -79,9 +79,9 @@ int CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCouples& loi, Coup
                       std::pow(d.DemarragesMinute / DemarragesReference, ExposantFatigue);
     for (double v : {c.CoupleInertie, c.CoupleSortie, c.CoupleEntree, c.PuissancePointe, c.CoupleFatigue})
         if (!std::isfinite(v))
-            return 70;
+            return Avis(Tx(70));
     resultat = std::move(c);
-    return 0;
+    return std::nullopt;
 }
 
 double TempsIndexageDeVitesse(double angle, double vitesse, double type)
@@ -94,20 +94,22 @@ double VitesseDeTempsIndexage(double angle, double temps, double type)
     return type * temps * angle > 0 ? angle / 6 / temps / type : 0;
 }
 
-bool CalculeLoiIndexeur(const CatalogueLois& lois, double angle, LoiEntrainement& loi)
+std::optional<Avis> CalculeLoiIndexeur(const CatalogueLois& lois, double angle, LoiEntrainement& loi)
 {
     if (!std::isfinite(angle) || std::nearbyint(angle) < 1 || std::nearbyint(angle) > 32767)
-        return false;
+        return Avis(Libelle());
     if (lois.NbLois < 3 || lois.TableLois.size() < 4)
-        return false;
+        return Avis(Libelle());
     const int n = static_cast<int>(std::nearbyint(angle));
     SegmentLoi segment;
     segment.Duree = n;
     segment.NomLoi = lois.TableLois[3].NomLoi;
     segment.CoefS = lois.TableLois[3].CoefS;
     EvaluationLoi m;
-    if (!CalculeSegment(lois, m, segment) || static_cast<int>(m.PointsNormalises.size()) < n + 1)
-        return false;
+    if (auto refus = CalculeSegment(lois, m, segment))
+        return refus;
+    if (static_cast<int>(m.PointsNormalises.size()) < n + 1)
+        return Avis(Libelle());
     LoiEntrainement l;
     l.NbPointsLoi = n;
     l.Points = std::move(m.PointsNormalises);
@@ -121,5 +123,5 @@ bool CalculeLoiIndexeur(const CatalogueLois& lois, double angle, LoiEntrainement
             l.AccelerationLoiMaxi = std::fabs(p.Acceleration);
     }
     loi = l;
-    return true;
+    return std::nullopt;
 }

@@ -5,9 +5,9 @@
 
 #include "laws/Lois.h"
 #include "laws/TypesLois.h"
-#include "platform/Textes.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 struct DonneesIndexeur {
@@ -34,8 +34,9 @@ struct LoiCouples {
 // Ca and Cv from the points.
 LoiCouples LoiCouplesDePoints(const QString& nom, std::vector<PointCinematique> points);
 // The law drawn by the window (row 3 of the law catalogue `lois`) over 720 intervals;
-// false when the catalogue has no such law or the engine refuses it.
-bool LoiCouplesDessinee(const CatalogueLois& lois, LoiCouples& loi);
+// the refusal when the catalogue has no such law (nothing to say: Muet) or the engine
+// refuses it.
+std::optional<Avis> LoiCouplesDessinee(const CatalogueLois& lois, LoiCouples& loi);
 
 // One point of the index: time (s), output speed (rad/s), output and input torques (Nm).
 struct PointCouples {
@@ -55,11 +56,11 @@ struct CouplesIndexeur {
     std::vector<PointCouples> Points;
 };
 
-// 0, or the text that says why nothing can be computed (the results are then left as
-// they were): 69 while the time, the stops, the angle or the cam type leave a divisor at
-// zero, 70 for a negative number of starts per minute or a law without points, 98 for
-// more starts per minute than the input speed (each index needs a turn of the input).
-int CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCouples& loi, CouplesIndexeur& c);
+// The refusal that says why nothing can be computed (the results are then left as they
+// were): text 69 while the time, the stops, the angle or the cam type leave a divisor at
+// zero, 70 for a negative number of starts per minute or a law without points, 98 and 99
+// for more starts per minute than the input speed (each index needs a turn of the input).
+std::optional<Avis> CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCouples& loi, CouplesIndexeur& c);
 
 // Time and speed are tied by t = theta / (6 N k); 0 when the product under the
 // division is not positive.
@@ -74,8 +75,8 @@ struct LoiEntrainement {
     std::vector<PointCinematique> Points; // rows 0 to NbPointsLoi
 };
 
-// Evaluates the third law of the law catalogue `lois` over the indexing angle into loi.Points
-// (rows 0 to NbPointsLoi). False, with nothing evaluated, for an
-// angle of less than one point or a table of fewer than three laws; false too when the
-// law engine refuses the law (it says why).
-bool CalculeLoiIndexeur(const CatalogueLois& lois, double angle, LoiEntrainement& loi);
+// Evaluates the third law of the law catalogue `lois` over the indexing angle into
+// loi.Points (rows 0 to NbPointsLoi). A refusal with nothing to say (Muet), with nothing
+// evaluated, for an angle of less than one point or a table of fewer than three laws; the
+// law engine's refusal when it refuses the law.
+std::optional<Avis> CalculeLoiIndexeur(const CatalogueLois& lois, double angle, LoiEntrainement& loi);

@@ -1,6 +1,7 @@
 // Each row of a linkage's values, on the grid, on paper and in the saved table, stands
 // under the crank angle it belongs to; and a peak is the motion's own, not its nearest row.
 // The values are checked against the mechanism's geometry worked out here.
+#include "support/Support.h"
 #include "FenetreOuverte.h"
 #include "platform/Grille.h"
 #include "support/Pdf.h"
@@ -210,7 +211,7 @@ TEST_F(AnglesDesLignes, UnPicProcheDUnDegreEntierEstAffine)
     // The 180 row falls short of it by more than the label's last digit.
     EXPECT_GT(pic - AccelerationExcentrique(64.9, 50, 15, 1000, 180), 0.01);
     ResultatMecanisme r;
-    ASSERT_EQ(CalculeExcentrique(64.9, 50, 15, 1000, r), 0);
+    ASSERT_EQ(NumeroRefus(CalculeExcentrique(64.9, 50, 15, 1000, r)), 0);
     EXPECT_NEAR(r.AccelerationMax, pic, 1e-6 * pic);
 
     FenetreMecanisme* f = Ouvre(QStringLiteral("Excentr"));

@@ -1,5 +1,6 @@
 // Crank, rod and rack: its kinematics against hand-checked values and its symmetries,
 // its refusals, and its window offscreen.
+#include "support/Support.h"
 #include "FenetreOuverte.h"
 #include "generators/frame/ImageDessin.h"
 #include "generators/mechanisms/calc/Cinematique.h"
@@ -16,7 +17,7 @@ TEST(BielleCremaillere, SuitLaTableVerifieeALaMain)
     // Rack line from the crank pin tangent to the pitch circle, pinion angle by rolling,
     // counted from the crank at 0 degrees.
     ResultatMecanisme r;
-    ASSERT_EQ(CalculeBielleCremaillere(10, 20, 50, 100, r), 0);
+    ASSERT_EQ(NumeroRefus(CalculeBielleCremaillere(10, 20, 50, 100, r)), 0);
     const struct {
         int ligne;
         double angle, vitesse, acceleration;
@@ -59,7 +60,7 @@ TEST(BielleCremaillere, VitesseEtAccelerationSontLesDeriveesDeLAngle)
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.R << ' ' << c.L << ' ' << c.C);
         ResultatMecanisme r;
-        ASSERT_EQ(CalculeBielleCremaillere(c.R, c.L, c.C, c.N, r), 0);
+        ASSERT_EQ(NumeroRefus(CalculeBielleCremaillere(c.R, c.L, c.C, c.N, r)), 0);
         std::vector<double> p, v, a;
         for (int i = 0; i <= 360; ++i) {
             p.push_back(r.Cinematique[i].Position);
@@ -75,8 +76,8 @@ TEST(BielleCremaillere, VitesseEtAccelerationSontLesDeriveesDeLAngle)
 TEST(BielleCremaillere, MiseALEchelleDeLaVitesseEtGrandeManivelle)
 {
     ResultatMecanisme lent, rapide;
-    ASSERT_EQ(CalculeBielleCremaillere(10, 20, 50, 100, lent), 0);
-    ASSERT_EQ(CalculeBielleCremaillere(10, 20, 50, 200, rapide), 0);
+    ASSERT_EQ(NumeroRefus(CalculeBielleCremaillere(10, 20, 50, 100, lent)), 0);
+    ASSERT_EQ(NumeroRefus(CalculeBielleCremaillere(10, 20, 50, 200, rapide)), 0);
     for (int i = 0; i <= 360; ++i) {
         SCOPED_TRACE(i);
         EXPECT_DOUBLE_EQ(rapide.Cinematique[i].Position, lent.Cinematique[i].Position);
@@ -84,7 +85,7 @@ TEST(BielleCremaillere, MiseALEchelleDeLaVitesseEtGrandeManivelle)
         EXPECT_NEAR(rapide.Cinematique[i].Acceleration, 4 * lent.Cinematique[i].Acceleration, 1e-9);
     }
     ResultatMecanisme grand;
-    ASSERT_EQ(CalculeBielleCremaillere(20, 10, 50, 100, grand), 0);
+    ASSERT_EQ(NumeroRefus(CalculeBielleCremaillere(20, 10, 50, 100, grand)), 0);
     EXPECT_NEAR(grand.Cinematique[0].Position, 0, 1e-12);
     EXPECT_NEAR(grand.Cinematique[90].Position, 110.55288, 1e-5);
     EXPECT_NEAR(grand.PositionMax - grand.PositionMin, 2.0 * 20 / 10 * 180 / std::numbers::pi, 2e-2);
@@ -100,7 +101,7 @@ TEST(BielleCremaillere, RefuseLesZerosEtUnMannetonQuiAtteintLePignon)
     for (const auto& c : cas) {
         ResultatMecanisme r;
         r.Cinematique[10].Position = 7;
-        EXPECT_EQ(CalculeBielleCremaillere(c.R, c.L, c.C, c.N, r), c.texte) << c.R << ' ' << c.L << ' ' << c.C;
+        EXPECT_EQ(NumeroRefus(CalculeBielleCremaillere(c.R, c.L, c.C, c.N, r)), c.texte) << c.R << ' ' << c.L << ' ' << c.C;
         EXPECT_EQ(r.Cinematique[10].Position, 7);
     }
 }

@@ -1,4 +1,5 @@
 // Kinematics of the linkages against hand-checked values, and the inputs they refuse.
+#include "support/Support.h"
 #include "generators/mechanisms/calc/Cinematique.h"
 #include "support/Derivees.h"
 
@@ -29,7 +30,7 @@ void VerifieTable(const ResultatMecanisme& r, const std::vector<Valeur>& valeurs
 TEST(CinematiqueMecanismes, LaBielleManivelleSuitLaTableVerifieeALaMain)
 {
     ResultatMecanisme r;
-    ASSERT_EQ(CalculeBiellePiston(50, 200, 1000, r), 0);
+    ASSERT_EQ(NumeroRefus(CalculeBiellePiston(50, 200, 1000, r)), 0);
     VerifieTable(r,
                  {{0, 193.64917, 5.23599, 141.57338},
                   {45, 232.20554, 4.36737, -389.96099},
@@ -50,7 +51,7 @@ TEST(CinematiqueMecanismes, LaBielleManivelleSuitLaTableVerifieeALaMain)
     EXPECT_NEAR(r.Cinematique[90].Acceleration, -50 * w * w * 1.25 / 1000, 1e-9);
     EXPECT_NEAR(r.Cinematique[270].Acceleration, 50 * w * w * 0.75 / 1000, 1e-9);
     // R 30, L 100, 200 rpm at 30 degrees: dx/dt = 0.629 m/s.
-    ASSERT_EQ(CalculeBiellePiston(30, 100, 200, r), 0);
+    ASSERT_EQ(NumeroRefus(CalculeBiellePiston(30, 100, 200, r)), 0);
     EXPECT_NEAR(r.Cinematique[30].Vitesse, 0.62866, 1e-5);
 }
 
@@ -62,7 +63,7 @@ TEST(CinematiqueMecanismes, LeMouvementDeLaBielleManivelleEstLaDeriveeDeSaPositi
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.R << ' ' << c.L);
         ResultatMecanisme r;
-        ASSERT_EQ(CalculeBiellePiston(c.R, c.L, c.N, r), 0);
+        ASSERT_EQ(NumeroRefus(CalculeBiellePiston(c.R, c.L, c.N, r)), 0);
         std::vector<double> p, v, a;
         for (int i = 0; i <= 360; ++i) {
             p.push_back(r.Cinematique[i].Position);
@@ -78,7 +79,7 @@ TEST(CinematiqueMecanismes, LeMouvementDeLaBielleManivelleEstLaDeriveeDeSaPositi
 TEST(CinematiqueMecanismes, LaCoulisseSuitLaTableVerifieeALaMain)
 {
     ResultatMecanisme r;
-    ASSERT_EQ(CalculeGlissiere(50, 100, 1000, r), 0);
+    ASSERT_EQ(NumeroRefus(CalculeGlissiere(50, 100, 1000, r)), 0);
     VerifieTable(r,
                  {{0, -50, 0, 822.46703},
                   {30, -40.12585, 3.78880, 630.58228},
@@ -101,7 +102,7 @@ TEST(CinematiqueMecanismes, LaCoulisseSuitLaTableVerifieeALaMain)
     EXPECT_DOUBLE_EQ(r.EchellePosition, 50);
     // Twice the speed: the same positions, velocities doubled, accelerations four times.
     ResultatMecanisme double_;
-    ASSERT_EQ(CalculeGlissiere(50, 100, 2000, double_), 0);
+    ASSERT_EQ(NumeroRefus(CalculeGlissiere(50, 100, 2000, double_)), 0);
     for (int i : {30, 120, 250}) {
         EXPECT_NEAR(double_.Cinematique[i].Position, r.Cinematique[i].Position, 1e-9);
         EXPECT_NEAR(double_.Cinematique[i].Vitesse, 2 * r.Cinematique[i].Vitesse, 1e-9);
@@ -112,7 +113,7 @@ TEST(CinematiqueMecanismes, LaCoulisseSuitLaTableVerifieeALaMain)
 TEST(CinematiqueMecanismes, LeLevierDeLimeuseSuitLaTableVerifieeALaMain)
 {
     ResultatMecanisme r;
-    ASSERT_EQ(CalculeEtauLimeur(50, 150, 60, r), 0);
+    ASSERT_EQ(NumeroRefus(CalculeEtauLimeur(50, 150, 60, r)), 0);
     VerifieTable(r,
                  {{0, 0, 1.5708, 0}, {90, 18.4349, 0.6283, -9.4748}, {180, 0, -3.1416, 0}, {270, -18.4349, 0.6283, 9.4748}},
                  1e-4);
@@ -140,7 +141,7 @@ TEST(CinematiqueMecanismes, LeLevierDeLimeuseSuitLaTableVerifieeALaMain)
 TEST(CinematiqueMecanismes, LExcentriqueSuitLaTableVerifieeALaMain)
 {
     ResultatMecanisme r;
-    ASSERT_EQ(CalculeExcentrique(10, 30, 10, 1000, r), 0);
+    ASSERT_EQ(NumeroRefus(CalculeExcentrique(10, 30, 10, 1000, r)), 0);
     VerifieTable(r,
                  {{0, 38.72983, 1.04720, 28.31468},
                   {30, 44.05125, 1.02302, -41.13559},
@@ -167,25 +168,25 @@ struct Refus {
 TEST(CinematiqueMecanismes, LesEntreesNullesOuImpossiblesSontRefuseesEtLaissentLaTable)
 {
     const std::vector<Refus> refus = {
-        {"slider R = 0", [](auto& r) { return CalculeBiellePiston(0, 200, 1000, r); }, 69},
-        {"slider L = 0", [](auto& r) { return CalculeBiellePiston(50, 0, 1000, r); }, 69},
-        {"slider speed 0", [](auto& r) { return CalculeBiellePiston(50, 200, 0, r); }, 69},
-        {"slider L = R", [](auto& r) { return CalculeBiellePiston(50, 50, 1000, r); }, 70},
-        {"slider L < R", [](auto& r) { return CalculeBiellePiston(50, 20, 1000, r); }, 70},
-        {"slider negative R", [](auto& r) { return CalculeBiellePiston(-50, 200, 1000, r); }, 70},
-        {"guide R = 0", [](auto& r) { return CalculeGlissiere(0, 100, 1000, r); }, 69},
-        {"guide opposite signs", [](auto& r) { return CalculeGlissiere(50, -100, 1000, r); }, 69},
-        {"guide Rg = R", [](auto& r) { return CalculeGlissiere(50, 50, 1000, r); }, 70},
-        {"guide both negative, |Rg| > |R|", [](auto& r) { return CalculeGlissiere(-50, -100, 1000, r); }, 70},
-        {"guide both negative, |Rg| < |R|", [](auto& r) { return CalculeGlissiere(-100, -50, 1000, r); }, 70},
-        {"guide too large", [](auto& r) { return CalculeGlissiere(1e200, 2e200, 1000, r); }, 70},
-        {"lever d = 0", [](auto& r) { return CalculeEtauLimeur(50, 0, 60, r); }, 69},
-        {"lever d = R", [](auto& r) { return CalculeEtauLimeur(150, 150, 60, r); }, 70},
-        {"lever d < R", [](auto& r) { return CalculeEtauLimeur(150, 100, 60, r); }, 70},
-        {"eccentric e = 0", [](auto& r) { return CalculeExcentrique(0, 30, 10, 1000, r); }, 69},
-        {"eccentric r = 0", [](auto& r) { return CalculeExcentrique(10, 30, 0, 1000, r); }, 69},
-        {"eccentric R + r = e", [](auto& r) { return CalculeExcentrique(40, 30, 10, 1000, r); }, 70},
-        {"eccentric negative", [](auto& r) { return CalculeExcentrique(10, -30, 50, 1000, r); }, 70},
+        {"slider R = 0", [](auto& r) { return NumeroRefus(CalculeBiellePiston(0, 200, 1000, r)); }, 69},
+        {"slider L = 0", [](auto& r) { return NumeroRefus(CalculeBiellePiston(50, 0, 1000, r)); }, 69},
+        {"slider speed 0", [](auto& r) { return NumeroRefus(CalculeBiellePiston(50, 200, 0, r)); }, 69},
+        {"slider L = R", [](auto& r) { return NumeroRefus(CalculeBiellePiston(50, 50, 1000, r)); }, 70},
+        {"slider L < R", [](auto& r) { return NumeroRefus(CalculeBiellePiston(50, 20, 1000, r)); }, 70},
+        {"slider negative R", [](auto& r) { return NumeroRefus(CalculeBiellePiston(-50, 200, 1000, r)); }, 70},
+        {"guide R = 0", [](auto& r) { return NumeroRefus(CalculeGlissiere(0, 100, 1000, r)); }, 69},
+        {"guide opposite signs", [](auto& r) { return NumeroRefus(CalculeGlissiere(50, -100, 1000, r)); }, 69},
+        {"guide Rg = R", [](auto& r) { return NumeroRefus(CalculeGlissiere(50, 50, 1000, r)); }, 70},
+        {"guide both negative, |Rg| > |R|", [](auto& r) { return NumeroRefus(CalculeGlissiere(-50, -100, 1000, r)); }, 70},
+        {"guide both negative, |Rg| < |R|", [](auto& r) { return NumeroRefus(CalculeGlissiere(-100, -50, 1000, r)); }, 70},
+        {"guide too large", [](auto& r) { return NumeroRefus(CalculeGlissiere(1e200, 2e200, 1000, r)); }, 70},
+        {"lever d = 0", [](auto& r) { return NumeroRefus(CalculeEtauLimeur(50, 0, 60, r)); }, 69},
+        {"lever d = R", [](auto& r) { return NumeroRefus(CalculeEtauLimeur(150, 150, 60, r)); }, 70},
+        {"lever d < R", [](auto& r) { return NumeroRefus(CalculeEtauLimeur(150, 100, 60, r)); }, 70},
+        {"eccentric e = 0", [](auto& r) { return NumeroRefus(CalculeExcentrique(0, 30, 10, 1000, r)); }, 69},
+        {"eccentric r = 0", [](auto& r) { return NumeroRefus(CalculeExcentrique(10, 30, 0, 1000, r)); }, 69},
+        {"eccentric R + r = e", [](auto& r) { return NumeroRefus(CalculeExcentrique(40, 30, 10, 1000, r)); }, 70},
+        {"eccentric negative", [](auto& r) { return NumeroRefus(CalculeExcentrique(10, -30, 50, 1000, r)); }, 70},
     };
     for (const Refus& cas : refus) {
         SCOPED_TRACE(cas.cas);
@@ -209,10 +210,10 @@ TEST(CinematiqueMecanismes, LeMouvementDeChaqueMecanismeEstLaDeriveeDeSaPosition
         std::function<int(ResultatMecanisme&)> calcule;
         double N, facteur;
     } cas[] = {
-        {"slotted guide", [](ResultatMecanisme& r) { return CalculeGlissiere(50, 100, 1000, r); }, 1000, mm},
-        {"shaper lever", [](ResultatMecanisme& r) { return CalculeEtauLimeur(50, 150, 60, r); }, 60, deg},
-        {"eccentric", [](ResultatMecanisme& r) { return CalculeExcentrique(10, 30, 10, 1000, r); }, 1000, mm},
-        {"crank-rocker", [](ResultatMecanisme& r) { return CalculeManivelleBielleManivelle(20, 60, 50, 60, 100, r); },
+        {"slotted guide", [](ResultatMecanisme& r) { return NumeroRefus(CalculeGlissiere(50, 100, 1000, r)); }, 1000, mm},
+        {"shaper lever", [](ResultatMecanisme& r) { return NumeroRefus(CalculeEtauLimeur(50, 150, 60, r)); }, 60, deg},
+        {"eccentric", [](ResultatMecanisme& r) { return NumeroRefus(CalculeExcentrique(10, 30, 10, 1000, r)); }, 1000, mm},
+        {"crank-rocker", [](ResultatMecanisme& r) { return NumeroRefus(CalculeManivelleBielleManivelle(20, 60, 50, 60, 100, r)); },
          100, deg},
     };
     for (const auto& c : cas) {
@@ -302,7 +303,7 @@ TEST(CinematiqueMecanismes, LesExtremesSontLesPicsDuMouvementEtNonLesPlusGrandes
         return best;
     };
     ResultatMecanisme manBiMan;
-    ASSERT_EQ(CalculeManivelleBielleManivelle(Rc, Lc, Bc, Cc, 100, manBiMan), 0);
+    ASSERT_EQ(NumeroRefus(CalculeManivelleBielleManivelle(Rc, Lc, Bc, Cc, 100, manBiMan)), 0);
     // Follows the rocker from row to row, so that the branch is the one of the first row.
     auto rocker = [=, &manBiMan](double t) {
         const double i = t * 180 / pi;
@@ -315,17 +316,17 @@ TEST(CinematiqueMecanismes, LesExtremesSontLesPicsDuMouvementEtNonLesPlusGrandes
         std::function<double(double)> position;
         double N, facteur;
     } cas[] = {
-        {"slider-crank", [=](auto& r) { return CalculeBiellePiston(R, L, 1000, r); },
+        {"slider-crank", [=](auto& r) { return NumeroRefus(CalculeBiellePiston(R, L, 1000, r)); },
          [=](double t) { return R * std::sin(t) + std::sqrt(L * L - R * R * std::cos(t) * std::cos(t)); }, 1000, 1e-3},
-        {"slotted guide", [=](auto& r) { return CalculeGlissiere(R, Rg, 1000, r); },
+        {"slotted guide", [=](auto& r) { return NumeroRefus(CalculeGlissiere(R, Rg, 1000, r)); },
          [=](double t) { return -(R * std::cos(t) + std::sqrt(Rg * Rg - R * R * std::sin(t) * std::sin(t)) - Rg); },
          1000, 1e-3},
-        {"shaper lever", [=](auto& r) { return CalculeEtauLimeur(Rl, d, 60, r); },
+        {"shaper lever", [=](auto& r) { return NumeroRefus(CalculeEtauLimeur(Rl, d, 60, r)); },
          [=](double t) { return std::atan2(Rl * std::sin(t), d + Rl * std::cos(t)) * deg; }, 60, 1 / deg},
-        {"eccentric", [=](auto& r) { return CalculeExcentrique(e, Rd, rg, 1000, r); },
+        {"eccentric", [=](auto& r) { return NumeroRefus(CalculeExcentrique(e, Rd, rg, 1000, r)); },
          [=](double t) { return e * std::sin(t) + std::sqrt((Rd + rg) * (Rd + rg) - e * e * std::cos(t) * std::cos(t)); },
          1000, 1e-3},
-        {"crank-rocker", [=](auto& r) { return CalculeManivelleBielleManivelle(Rc, Lc, Bc, Cc, 100, r); }, rocker, 100,
+        {"crank-rocker", [=](auto& r) { return NumeroRefus(CalculeManivelleBielleManivelle(Rc, Lc, Bc, Cc, 100, r)); }, rocker, 100,
          1 / deg},
     };
     for (const auto& c : cas) {
@@ -372,7 +373,7 @@ TEST(CinematiqueMecanismes, LeLevierDeLimeuseAtteintSonPicDAccelerationEntreDeux
         if (c.aMax > 0)
             EXPECT_NEAR(aPic, c.aMax, 1e-6 * c.aMax);
         ResultatMecanisme r;
-        ASSERT_EQ(CalculeEtauLimeur(c.R, c.d, c.N, r), 0);
+        ASSERT_EQ(NumeroRefus(CalculeEtauLimeur(c.R, c.d, c.N, r)), 0);
         EXPECT_NEAR(r.AccelerationMax, aPic, 1e-6 * aPic);
         EXPECT_NEAR(r.AccelerationMin, -aPic, 1e-6 * aPic);
         // The half swing: the lever square to the crank.
@@ -399,7 +400,7 @@ TEST(CinematiqueMecanismes, LaCroixDeMalteAtteintSesPicsEnFormeClose)
         const double s = (-p + std::sqrt(p * p + 8 * q * q)) / (2 * q), co = std::sqrt(1 - s * s);
         const double aPic = w * w * E * c.R * (E * E - c.R * c.R) * co / ((p - q * s) * (p - q * s));
         ResultatMecanisme r;
-        ASSERT_EQ(CalculeCroixMalte(c.R, c.N, c.n, r), 0);
+        ASSERT_EQ(NumeroRefus(CalculeCroixMalte(c.R, c.N, c.n, r)), 0);
         EXPECT_NEAR(r.AccelerationMax, aPic, 1e-7 * aPic);
         EXPECT_NEAR(r.AccelerationMin, -aPic, 1e-7 * aPic);
         EXPECT_NEAR(r.VitesseMin, -w * c.R / (E - c.R), 1e-9 * w);

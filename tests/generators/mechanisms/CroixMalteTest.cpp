@@ -1,6 +1,7 @@
 // The Geneva wheel: its kinematics over one engagement against hand-checked values, its
 // refusals, and its window offscreen (centre distance, calculation, grid, motion table,
 // report).
+#include "support/Support.h"
 #include "FenetreOuverte.h"
 #include "generators/frame/ImageDessin.h"
 #include "generators/mechanisms/calc/Cinematique.h"
@@ -21,7 +22,7 @@ namespace {
 TEST(CroixMalte, QuatreArretsSuiventLaTableVerifieeALaMain)
 {
     ResultatMecanisme r;
-    ASSERT_EQ(CalculeCroixMalte(50, 4, 60, r), 0);
+    ASSERT_EQ(NumeroRefus(CalculeCroixMalte(50, 4, 60, r)), 0);
     EXPECT_NEAR(EntraxeCroixMalte(50, 4), 70.71068, 1e-5);
     EXPECT_NEAR(r.AngleEngagement, 45, 1e-9);
     EXPECT_NEAR(r.AngleDegagement, 135, 1e-9);
@@ -74,7 +75,7 @@ TEST(CroixMalte, LEngagementDependDuNombreDArrets)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.arrets);
         ResultatMecanisme r;
-        ASSERT_EQ(CalculeCroixMalte(50, c.arrets, 60, r), 0);
+        ASSERT_EQ(NumeroRefus(CalculeCroixMalte(50, c.arrets, 60, r)), 0);
         const std::vector<PasAngulaire> pas = PasEngagement(r);
         ASSERT_FALSE(pas.empty());
         EXPECT_EQ(pas.front().ligne, c.premiere);
@@ -93,7 +94,7 @@ TEST(CroixMalte, LEngagementDependDuNombreDArrets)
         EXPECT_NEAR(r.Cinematique[pas.back().ligne].Position, -r.PositionMax, 1);
     }
     ResultatMecanisme r;
-    ASSERT_EQ(CalculeCroixMalte(50, 6, 60, r), 0);
+    ASSERT_EQ(NumeroRefus(CalculeCroixMalte(50, 6, 60, r)), 0);
     EXPECT_NEAR(EntraxeCroixMalte(50, 6), 100, 1e-9);
     EXPECT_EQ(PasEngagement(r).size(), 121u);
 }
@@ -108,7 +109,7 @@ TEST(CroixMalte, RefuseDAbordTropPeuDArretsPuisLesEntreesNulles)
     for (const auto& c : cas) {
         ResultatMecanisme r;
         r.Cinematique[60].Position = 7;
-        EXPECT_EQ(CalculeCroixMalte(c.R, c.N, c.n, r), c.texte) << c.R << ' ' << c.N << ' ' << c.n;
+        EXPECT_EQ(NumeroRefus(CalculeCroixMalte(c.R, c.N, c.n, r)), c.texte) << c.R << ' ' << c.N << ' ' << c.n;
         EXPECT_EQ(r.Cinematique[60].Position, 7); // untouched
     }
 }

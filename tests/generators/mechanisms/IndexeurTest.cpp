@@ -1,6 +1,7 @@
 // The indexing drive: torques and powers against hand-checked values, the tie between
 // time and speed, the law curve, and its window offscreen (typing, the starts check,
 // the curve with the turret, the report).
+#include "support/Support.h"
 #include "FenetreOuverte.h"
 #include "support/Evenements.h"
 #include "support/Pdf.h"
@@ -57,7 +58,7 @@ TEST(CouplesDeLIndexeur, CouplesEtPuissancesDeLExempleVerifieALaMain)
     EXPECT_NEAR(loi.Ca, 4.888124, 1e-6);
     EXPECT_NEAR(loi.Cv, 2, 1e-9);
     CouplesIndexeur c;
-    ASSERT_EQ(CalculeCouplesIndexeur(Exemple(), loi, c), 0);
+    ASSERT_EQ(NumeroRefus(CalculeCouplesIndexeur(Exemple(), loi, c)), 0);
     const double pi = std::numbers::pi;
     // J Ca (2 pi / S) / t², with the drawn law's Ca.
     EXPECT_NEAR(c.CoupleInertie, 0.51 * loi.Ca * (2 * pi / 8) / 0.25, 1e-12);
@@ -76,13 +77,13 @@ TEST(CouplesDeLIndexeur, CouplesEtPuissancesDeLExempleVerifieALaMain)
     d.FacteurTypeCame = 2;
     d.DemarragesMinute = 20; // the input turns at 20 rpm
     CouplesIndexeur c2;
-    ASSERT_EQ(CalculeCouplesIndexeur(d, loi, c2), 0);
+    ASSERT_EQ(NumeroRefus(CalculeCouplesIndexeur(d, loi, c2)), 0);
     EXPECT_NEAR(c2.CoupleEntree, 2 * c.CoupleEntree, 1e-12);
     // 50 starts a minute is the fatigue torque's reference (80 rpm: 120 degrees in 0.25 s).
     d.FacteurTypeCame = 1;
     d.TempsIndexage = 0.25;
     d.DemarragesMinute = 50;
-    ASSERT_EQ(CalculeCouplesIndexeur(d, loi, c2), 0);
+    ASSERT_EQ(NumeroRefus(CalculeCouplesIndexeur(d, loi, c2)), 0);
     EXPECT_NEAR(c2.CoupleFatigue, c2.CoupleSortie, 1e-12);
 }
 
@@ -106,7 +107,7 @@ TEST(CouplesDeLIndexeur, CoupleDEntreeParLeBilanDePuissanceEnChaquePoint)
         d.TempsIndexage = k.t;
         d.DemarragesMinute = 10;
         CouplesIndexeur c;
-        ASSERT_EQ(CalculeCouplesIndexeur(d, loi, c), 0);
+        ASSERT_EQ(NumeroRefus(CalculeCouplesIndexeur(d, loi, c)), 0);
         ASSERT_EQ(c.Points.size(), loi.Points.size());
         // The input turns theta / k during the indexing time.
         const double beta = k.angle / k.k * pi / 180;
@@ -130,7 +131,7 @@ TEST(CouplesDeLIndexeur, CoupleDEntreeParLeBilanDePuissanceEnChaquePoint)
     d.MomentInertie = -0.01;
     d.CoupleTravail = 0;
     CouplesIndexeur c;
-    ASSERT_EQ(CalculeCouplesIndexeur(d, loi, c), 0);
+    ASSERT_EQ(NumeroRefus(CalculeCouplesIndexeur(d, loi, c)), 0);
     EXPECT_NEAR(c.CoupleEntree, 10 * 2 * 360.0 / (8 * 120), 1e-9);
 }
 
@@ -151,7 +152,7 @@ TEST(CouplesDeLIndexeur, RefuseLesDiviseursNulsEtLesDepartsNegatifs)
         d.DemarragesMinute = k.demarrages;
         CouplesIndexeur c;
         c.CoupleSortie = 7;
-        EXPECT_EQ(CalculeCouplesIndexeur(d, Trapeze(), c), k.texte) << k.temps << ' ' << k.stops << ' ' << k.angle;
+        EXPECT_EQ(NumeroRefus(CalculeCouplesIndexeur(d, Trapeze(), c)), k.texte) << k.temps << ' ' << k.stops << ' ' << k.angle;
         EXPECT_EQ(c.CoupleSortie, 7);
     }
 }
@@ -182,7 +183,7 @@ TEST(CouplesDeLIndexeur, LaVitesseUtiliseeEstCelleDuTempsPasUneVitessePerimee)
         d.VitesseEntreeIndexeur = c.vitessePerimee;
         d.DemarragesMinute = c.demarrages;
         CouplesIndexeur r;
-        ASSERT_EQ(CalculeCouplesIndexeur(d, loi, r), c.texte);
+        ASSERT_EQ(NumeroRefus(CalculeCouplesIndexeur(d, loi, r)), c.texte);
         if (c.texte)
             continue;
         const double n = c.angle / (6 * c.t * c.k); // rpm
@@ -192,7 +193,7 @@ TEST(CouplesDeLIndexeur, LaVitesseUtiliseeEstCelleDuTempsPasUneVitessePerimee)
         DonneesIndexeur a = d;
         a.VitesseEntreeIndexeur = n;
         CouplesIndexeur attendu;
-        ASSERT_EQ(CalculeCouplesIndexeur(a, loi, attendu), 0);
+        ASSERT_EQ(NumeroRefus(CalculeCouplesIndexeur(a, loi, attendu)), 0);
         EXPECT_DOUBLE_EQ(r.CoupleEntree, attendu.CoupleEntree);
         EXPECT_DOUBLE_EQ(r.PuissancePointe, attendu.PuissancePointe);
         // Input power = output power at the peak: Te at the law's own speed.
@@ -234,7 +235,7 @@ TEST_F(LoiDeLIndexeur, LaTroisiemeLoiSurLAngleDIndexage)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.angle);
         LoiEntrainement l;
-        ASSERT_TRUE(CalculeLoiIndexeur(*Etat.Lois, c.angle, l));
+        ASSERT_FALSE(CalculeLoiIndexeur(*Etat.Lois, c.angle, l));
         EXPECT_EQ(l.NbPointsLoi, c.points);
         ASSERT_EQ(static_cast<int>(l.Points.size()), c.points + 1);
         EXPECT_NEAR(l.Points[0].Position, 0, 1e-9);
@@ -254,7 +255,7 @@ TEST_F(LoiDeLIndexeur, LaTroisiemeLoiSurLAngleDIndexage)
     for (double angle : {0.4, 0.0, -30.0, 7.0, 1.0}) {
         LoiEntrainement l;
         l.NbPointsLoi = 7;
-        EXPECT_FALSE(CalculeLoiIndexeur(*Etat.Lois, angle, l)) << angle;
+        EXPECT_TRUE(CalculeLoiIndexeur(*Etat.Lois, angle, l)) << angle;
         EXPECT_EQ(l.NbPointsLoi, 7);
     }
 }
@@ -266,18 +267,18 @@ TEST_F(LoiDeLIndexeur, LaLoiVientDeLaTableDonnee)
 {
     CatalogueLois lois = *Etat.Lois;
     LoiEntrainement avant;
-    ASSERT_TRUE(CalculeLoiIndexeur(lois, 120, avant));
+    ASSERT_FALSE(CalculeLoiIndexeur(lois, 120, avant));
     LoiCouples couplesAvant;
-    ASSERT_TRUE(LoiCouplesDessinee(lois, couplesAvant));
+    ASSERT_FALSE(LoiCouplesDessinee(lois, couplesAvant));
     Etat.Lois = std::make_shared<const CatalogueLois>();
 
     LoiEntrainement l;
-    ASSERT_TRUE(CalculeLoiIndexeur(lois, 120, l));
+    ASSERT_FALSE(CalculeLoiIndexeur(lois, 120, l));
     ASSERT_EQ(l.Points.size(), avant.Points.size());
     for (size_t i = 0; i < l.Points.size(); ++i)
         EXPECT_EQ(l.Points[i].Acceleration, avant.Points[i].Acceleration) << i;
     LoiCouples couples;
-    ASSERT_TRUE(LoiCouplesDessinee(lois, couples));
+    ASSERT_FALSE(LoiCouplesDessinee(lois, couples));
     EXPECT_EQ(couples.NomLoi, lois.TableLois[3].NomLoi);
     EXPECT_EQ(couples.Ca, couplesAvant.Ca);
     EXPECT_EQ(couples.Cv, couplesAvant.Cv);
@@ -288,7 +289,7 @@ TEST_F(LoiDeLIndexeur, LaLoiVientDeLaTableDonnee)
     ASSERT_NE(cyc, lois.TableLois.end());
     ASSERT_NE(lois.TableLois[3].NomLoi, QStringLiteral("CYC"));
     lois.TableLois[3] = *cyc;
-    ASSERT_TRUE(LoiCouplesDessinee(lois, couples));
+    ASSERT_FALSE(LoiCouplesDessinee(lois, couples));
     EXPECT_EQ(couples.NomLoi, QStringLiteral("CYC"));
     // The cycloid's peaks: 2 pi in acceleration, 2 in velocity.
     EXPECT_NEAR(couples.Ca, 2 * std::numbers::pi, 1e-4);

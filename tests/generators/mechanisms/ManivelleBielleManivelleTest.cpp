@@ -1,5 +1,7 @@
 // The crank-rocker: its kinematics against hand-checked values and its own consistency,
 // the linkages it cannot assemble, and its window offscreen.
+#include "support/Support.h"
+#include "platform/Nombres.h"
 #include "FenetreOuverte.h"
 #include "generators/frame/ImageDessin.h"
 #include "generators/mechanisms/calc/Cinematique.h"
@@ -16,7 +18,7 @@ namespace {
 TEST(ManivelleBielleManivelle, SuitLaTableVerifieeALaMain)
 {
     ResultatMecanisme r;
-    ASSERT_EQ(CalculeManivelleBielleManivelle(20, 60, 40, 60, 100, r), 0);
+    ASSERT_EQ(NumeroRefus(CalculeManivelleBielleManivelle(20, 60, 40, 60, 100, r)), 0);
     const struct {
         int ligne;
         double angle, vitesse, acceleration;
@@ -50,7 +52,7 @@ TEST(ManivelleBielleManivelle, SuitLaTableVerifieeALaMain)
 TEST(ManivelleBielleManivelle, VitesseEtAccelerationSontLesTauxDeLaColonnePrecedente)
 {
     ResultatMecanisme r;
-    ASSERT_EQ(CalculeManivelleBielleManivelle(20, 60, 40, 60, 100, r), 0);
+    ASSERT_EQ(NumeroRefus(CalculeManivelleBielleManivelle(20, 60, 40, 60, 100, r)), 0);
     const double w = 100.0 / 60 * 2 * std::numbers::pi, pas = 2 * std::numbers::pi / 180;
     for (int i = 1; i < 360; ++i) {
         SCOPED_TRACE(i);
@@ -73,7 +75,7 @@ TEST(ManivelleBielleManivelle, UnBalancierDUnSeulCoteMontreLesExtremesDeSesLigne
     for (const auto& c : cas) {
         SCOPED_TRACE(c.R);
         ResultatMecanisme r;
-        ASSERT_EQ(CalculeManivelleBielleManivelle(c.R, c.L, c.B, c.C, c.N, r), 0);
+        ASSERT_EQ(NumeroRefus(CalculeManivelleBielleManivelle(c.R, c.L, c.B, c.C, c.N, r)), 0);
         // The rocker never reaches 0: the maximum is its highest place, not 0, at or just
         // beyond the highest row.
         EXPECT_NEAR(r.PositionMax, c.max, c.ligneMax < 0 ? 0.005 : 1e-3);
@@ -99,7 +101,7 @@ TEST(ManivelleBielleManivelle, RefuseLesZerosEtLesMecanismesImpossiblesAMonter)
     for (const auto& c : cas) {
         ResultatMecanisme r;
         r.Cinematique[100].Position = 7;
-        EXPECT_EQ(CalculeManivelleBielleManivelle(c.R, c.L, c.B, c.C, c.N, r), c.texte) << c.R << ' ' << c.L;
+        EXPECT_EQ(NumeroRefus(CalculeManivelleBielleManivelle(c.R, c.L, c.B, c.C, c.N, r)), c.texte) << c.R << ' ' << c.L;
         EXPECT_EQ(r.Cinematique[100].Position, 7); // untouched, even after rows that could be computed
     }
 }
@@ -117,7 +119,7 @@ TEST(ManivelleBielleManivelle, UnMecanismeQuiNEstPasUneManivelleBalancierEstRefu
         SCOPED_TRACE(c.R);
         ResultatMecanisme r;
         r.Cinematique[100].Position = 7;
-        EXPECT_EQ(CalculeManivelleBielleManivelle(c.R, c.L, c.B, c.C, 100, r), TexteNonManivelleBalancier);
+        EXPECT_EQ(NumeroRefus(CalculeManivelleBielleManivelle(c.R, c.L, c.B, c.C, 100, r)), TexteNonManivelleBalancier);
         EXPECT_EQ(r.Cinematique[100].Position, 7);
         const ConditionManivelleBalancier g = ExamineManivelleBalancier(c.R, c.L, c.B, c.C);
         EXPECT_FALSE(g.Remplie());
@@ -125,6 +127,15 @@ TEST(ManivelleBielleManivelle, UnMecanismeQuiNEstPasUneManivelleBalancierEstRefu
         EXPECT_EQ(g.plusLong, c.longue);
         EXPECT_EQ(g.sommeExtremes, c.court + c.longue);
         EXPECT_EQ(g.sommeAutres, c.R + c.L + c.B + c.C - c.court - c.longue);
+        // The refusal names the crank, the shortest and longest links and both sums, in
+        // the words of whoever shows it.
+        const std::optional<Avis> refus = CalculeManivelleBielleManivelle(c.R, c.L, c.B, c.C, 100, r);
+        ASSERT_TRUE(refus);
+        const auto gabarit = [](int) { return QStringLiteral("%1|%2|%3|%4|%5"); };
+        EXPECT_EQ(refus->texte.Redige(+gabarit),
+                  QStringLiteral("%1|%2|%3|%4|%5")
+                      .arg(TexteNombre(c.R), TexteNombre(c.court), TexteNombre(c.longue), TexteNombre(c.court + c.longue),
+                           TexteNombre(c.R + c.L + c.B + c.C - c.court - c.longue)));
     }
     // The crank-rockers of the other tests meet it.
     for (const auto& v : std::vector<std::array<double, 4>>{{20, 60, 40, 60}, {10, 30, 30, 30}, {15, 40, 45, 35}})
@@ -150,7 +161,7 @@ TEST(ManivelleBielleManivelle, LaFrontiereDeGrashofEstRefuseeEtSonVoisinageCalcu
     for (const auto& c : cas) {
         SCOPED_TRACE(::testing::Message() << c.R << ' ' << c.L << ' ' << c.B << ' ' << c.C);
         ResultatMecanisme r;
-        EXPECT_EQ(CalculeManivelleBielleManivelle(c.R, c.L, c.B, c.C, 100, r), c.texte);
+        EXPECT_EQ(NumeroRefus(CalculeManivelleBielleManivelle(c.R, c.L, c.B, c.C, 100, r)), c.texte);
         EXPECT_EQ(ExamineManivelleBalancier(c.R, c.L, c.B, c.C).Remplie(), c.texte == 0);
         if (c.texte != 0)
             continue;

@@ -27,7 +27,7 @@ TEST(TableauMouvement, LaDispositionCorrespondAuFichierEcritALaMain)
 TEST(TableauMouvement, LignesDeLaBielleManivelleASesRangs)
 {
     ResultatMecanisme r;
-    ASSERT_EQ(CalculeBiellePiston(50, 200, 1000, r), 0);
+    ASSERT_EQ(NumeroRefus(CalculeBiellePiston(50, 200, 1000, r)), 0);
     const QStringList lignes = QString::fromLatin1(TexteTableauMouvement({QStringLiteral("a"), QStringLiteral("b"),
                                                                           QStringLiteral("c")},
                                                                          r, -90, 270, true))
