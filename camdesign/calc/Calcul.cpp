@@ -3,43 +3,14 @@
 using namespace moteurcame;
 
 
-CalculCame::CalculCame(CameEnCalcul& came) : came(came), moteur(std::make_unique<Moteur>(came)) {}
-CalculCame::~CalculCame() = default;
-
-void CalculCame::Dit(Avis avis) { moteur->Dit(std::move(avis)); }
-std::vector<Avis> CalculCame::PrendAvis() { return std::exchange(moteur->avis, {}); }
-void CalculCame::Angulaire() { moteur->Angulaire(); }
-void CalculCame::Lineaire() { moteur->Lineaire(); }
-void CalculCame::Cylindrique() { moteur->Cylindrique(); }
-void CalculCame::Oscillation() { moteur->Oscillation(); }
-bool CalculCame::ControleEtude(const QString& typeCame) { return moteur->ControleEtude(typeCame); }
-void CalculCame::SignaleTourOuvert(const QString& typeCame) { moteur->SignaleTourOuvert(typeCame); }
-void CalculCame::CinematiqueAngulaire() { moteur->CinematiqueAngulaire(); }
-void CalculCame::CinematiqueLineaire() { moteur->CinematiqueLineaire(); }
-void CalculCame::CinematiqueCylindrique() { moteur->CinematiqueCylindrique(); }
-void CalculCame::CinematiqueOscillation() { moteur->CinematiqueOscillation(); }
-void CalculCame::ProfilPlan() { moteur->ProfilPlan(); }
-void CalculCame::ProfilCylindrique() { moteur->ProfilCylindrique(); }
-void CalculCame::ControleBras() { moteur->ControleBras(); }
-void CalculCame::ControleCourbure() { moteur->ControleCourbure(); }
-void CalculCame::ControleRainure() { moteur->ControleRainure(); }
-void CalculCame::ForcesAngulaire() { moteur->ForcesAngulaire(); }
-void CalculCame::ForcesLineaire() { moteur->ForcesLineaire(); }
-void CalculCame::ForcesCylindrique() { moteur->ForcesCylindrique(); }
-void CalculCame::ForcesOscillation() { moteur->ForcesOscillation(); }
-void CalculCame::ForcesConjuguees(int i) { moteur->ForcesConjuguees(i); }
-void CalculCame::ForcesConjugueesSuiveur(int i) { moteur->ForcesConjugueesSuiveur(i); }
-bool CalculCame::SignaleBlocages() { return moteur->DitBlocages(826); }
-void CalculCame::AffineForcesConjuguees() { moteur->AffineForcesConjuguees(); }
-
-bool CalculCame::Moteur::Refuse(const QString& message, Icone icone, const QString& titre)
+bool CalculCame::Refuse(const QString& message, Icone icone, const QString& titre)
 {
     Dit({message, icone, titre});
     came->Erreur = true;
     return false;
 }
 
-void CalculCame::Moteur::DimensionnePoints(bool angulaires)
+void CalculCame::DimensionnePoints(bool angulaires)
 {
     const size_t n = static_cast<size_t>(came->NbPoints) + 1;
     came->PointsLoi.assign(n, PointLoi{});
@@ -53,7 +24,7 @@ void CalculCame::Moteur::DimensionnePoints(bool angulaires)
 
 // Sets the type, checks the study and makes its arrays. The spans stay in points while
 // `durees` lives; false (message shown, Erreur set) when the study is refused.
-bool CalculCame::Moteur::PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees)
+bool CalculCame::PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees)
 {
     came->TypeCame = type;
     came->Erreur = false;
@@ -70,21 +41,57 @@ bool CalculCame::Moteur::PrepareCame(const QString& type, bool angulaires, std::
 }
 
 // Runs one step from a clear Erreur; true when the step left it clear.
-bool CalculCame::Moteur::Reussit(void (Moteur::*etape)())
+bool CalculCame::Reussit(void (CalculCame::*etape)())
 {
     came->Erreur = false;
     (this->*etape)();
     return !came->Erreur;
 }
 
-// Each cam type: the study prepared, then its steps in order while each succeeds.
+namespace {
 
-void CalculCame::Moteur::Angulaire()
+// Each cam type: whether it has arm angles, then its steps in order, each run while the
+// ones before succeeded.
+using Etape = void (CalculCame::*)();
+struct EtapesType {
+    const char* type;
+    bool angulaires;
+    std::initializer_list<Etape> etapes;
+};
+const EtapesType Etapes[] = {
+    {"Angulaire", true,
+     {&CalculCame::CinematiqueAngulaire, &CalculCame::ProfilPlan, &CalculCame::ControleBras, &CalculCame::ControleCourbure,
+      &CalculCame::ForcesAngulaire}},
+    {"Lineaire", false,
+     {&CalculCame::CinematiqueLineaire, &CalculCame::ProfilPlan, &CalculCame::ControleCourbure, &CalculCame::ForcesLineaire}},
+    {"Cylindrique", false,
+     {&CalculCame::CinematiqueCylindrique, &CalculCame::ProfilCylindrique, &CalculCame::ControleCourbure,
+      &CalculCame::ControleRainure, &CalculCame::ForcesCylindrique}},
+    {"Oscillation", true,
+     {&CalculCame::CinematiqueOscillation, &CalculCame::ProfilCylindrique, &CalculCame::ControleCourbure,
+      &CalculCame::ForcesOscillation}},
+};
+
+const EtapesType* EtapesDuType(const QString& typeCame)
 {
+    for (const EtapesType& e : Etapes)
+        if (typeCame == QLatin1String(e.type))
+            return &e;
+    return nullptr;
+}
+
+} // namespace
+
+void CalculCame::Calcule(const QString& typeCame)
+{
+    const EtapesType* e = EtapesDuType(typeCame);
+    if (!e)
+        return;
     std::optional<DureesEnPoints> durees;
-    if (PrepareCame(QStringLiteral("Angulaire"), true, durees) && Reussit(&Moteur::CinematiqueAngulaire) && Reussit(&Moteur::ProfilPlan)
-        && Reussit(&Moteur::ControleBras) && Reussit(&Moteur::ControleCourbure))
-        ForcesAngulaire();
+    if (PrepareCame(typeCame, e->angulaires, durees))
+        for (Etape etape : e->etapes)
+            if (!Reussit(etape))
+                break;
     // Computed, yet not the turn of a cam: told whichever way the study came (the spans
     // read degrees again first).
     durees.reset();
@@ -92,82 +99,15 @@ void CalculCame::Moteur::Angulaire()
         SignaleTourOuvert(came->TypeCame);
 }
 
-void CalculCame::Moteur::Lineaire()
-{
-    std::optional<DureesEnPoints> durees;
-    if (PrepareCame(QStringLiteral("Lineaire"), false, durees) && Reussit(&Moteur::CinematiqueLineaire) && Reussit(&Moteur::ProfilPlan)
-        && Reussit(&Moteur::ControleCourbure))
-        ForcesLineaire();
-    // Computed, yet not the turn of a cam: told whichever way the study came (the spans
-    // read degrees again first).
-    durees.reset();
-    if (!came->Erreur)
-        SignaleTourOuvert(came->TypeCame);
-}
-
-void CalculCame::Moteur::Cylindrique()
-{
-    std::optional<DureesEnPoints> durees;
-    if (PrepareCame(QStringLiteral("Cylindrique"), false, durees) && Reussit(&Moteur::CinematiqueCylindrique)
-        && Reussit(&Moteur::ProfilCylindrique) && Reussit(&Moteur::ControleCourbure) && Reussit(&Moteur::ControleRainure))
-        ForcesCylindrique();
-    // Computed, yet not the turn of a cam: told whichever way the study came (the spans
-    // read degrees again first).
-    durees.reset();
-    if (!came->Erreur)
-        SignaleTourOuvert(came->TypeCame);
-}
-
-void CalculCame::Moteur::Oscillation()
-{
-    std::optional<DureesEnPoints> durees;
-    if (PrepareCame(QStringLiteral("Oscillation"), true, durees) && Reussit(&Moteur::CinematiqueOscillation)
-        && Reussit(&Moteur::ProfilCylindrique) && Reussit(&Moteur::ControleCourbure))
-        ForcesOscillation();
-    // Computed, yet not the turn of a cam: told whichever way the study came (the spans
-    // read degrees again first).
-    durees.reset();
-    if (!came->Erreur)
-        SignaleTourOuvert(came->TypeCame);
-}
-
-std::vector<Avis> CalculeEtudeAngulaire(CameEnCalcul& c)
+std::vector<Avis> CalculeEtude(CameEnCalcul& c, const QString& typeCame)
 {
     CalculCame calcul(c);
-    calcul.Angulaire();
+    calcul.Calcule(typeCame);
     return calcul.PrendAvis();
 }
 
-std::vector<Avis> CalculeEtudeLineaire(CameEnCalcul& c)
-{
-    CalculCame calcul(c);
-    calcul.Lineaire();
-    return calcul.PrendAvis();
-}
-
-std::vector<Avis> CalculeEtudeCylindrique(CameEnCalcul& c)
-{
-    CalculCame calcul(c);
-    calcul.Cylindrique();
-    return calcul.PrendAvis();
-}
-
-std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& c)
-{
-    CalculCame calcul(c);
-    calcul.Oscillation();
-    return calcul.PrendAvis();
-}
-
-std::vector<Avis> CalculeEtude(CameEnCalcul& c)
-{
-    if (c.TypeCame == QLatin1String("Angulaire"))
-        return CalculeEtudeAngulaire(c);
-    if (c.TypeCame == QLatin1String("Lineaire"))
-        return CalculeEtudeLineaire(c);
-    if (c.TypeCame == QLatin1String("Cylindrique"))
-        return CalculeEtudeCylindrique(c);
-    if (c.TypeCame == QLatin1String("Oscillation"))
-        return CalculeEtudeOscillation(c);
-    return {};
-}
+std::vector<Avis> CalculeEtude(CameEnCalcul& c) { return CalculeEtude(c, c.TypeCame); }
+std::vector<Avis> CalculeEtudeAngulaire(CameEnCalcul& c) { return CalculeEtude(c, QStringLiteral("Angulaire")); }
+std::vector<Avis> CalculeEtudeLineaire(CameEnCalcul& c) { return CalculeEtude(c, QStringLiteral("Lineaire")); }
+std::vector<Avis> CalculeEtudeCylindrique(CameEnCalcul& c) { return CalculeEtude(c, QStringLiteral("Cylindrique")); }
+std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& c) { return CalculeEtude(c, QStringLiteral("Oscillation")); }

@@ -10,9 +10,9 @@ using namespace moteurcame;
 // law into PointsNormalises; Debut() is its start value (the end of the one before, in arm
 // angles or in positions); its rows 0..Lignes()-1 are points Indice(i) of the arrays, whose
 // cam angle Point(i) sets. A law that fails ends the walk with Echoue() true.
-class CalculCame::Moteur::ParcoursSegments {
+class CalculCame::ParcoursSegments {
 public:
-    ParcoursSegments(Moteur& moteur, bool enAngles) : moteur(moteur), came(moteur.came), enAngles(enAngles)
+    ParcoursSegments(CalculCame& moteur, bool enAngles) : moteur(moteur), came(moteur.came), enAngles(enAngles)
     {
         moteur.parcourus.clear();
     }
@@ -73,7 +73,7 @@ public:
     }
 
 private:
-    Moteur& moteur;
+    CalculCame& moteur;
     CameEnCalcul* const came;
     bool enAngles;
     int k = 0, lignes = 0;
@@ -84,7 +84,7 @@ private:
 
 // The normalised law of segment k into PointsNormalises: the file law, or the law engine.
 // A segment that does not move (`immobile`) has its law checked, its points left at zero.
-bool CalculCame::Moteur::LoiDuSegment(int k, bool immobile)
+bool CalculCame::LoiDuSegment(int k, bool immobile)
 {
     const SegmentLoi& segment = came->Segments[static_cast<size_t>(k)];
     if (segment.NomLoi == QLatin1String("Fichier")) {
@@ -107,7 +107,7 @@ bool CalculCame::Moteur::LoiDuSegment(int k, bool immobile)
     return true;
 }
 
-void CalculCame::Moteur::RemetExtremesCinematique()
+void CalculCame::RemetExtremesCinematique()
 {
     came->RayonMaxi = 0;
     came->RayonMini = 1E+18;
@@ -118,7 +118,7 @@ void CalculCame::Moteur::RemetExtremesCinematique()
     came->PositionAccelerationMaxi = 0;
 }
 
-void CalculCame::Moteur::RemetExtremesAngulaires()
+void CalculCame::RemetExtremesAngulaires()
 {
     came->DeplacementAngulaireMaxi = 0;
     came->DeplacementAngulaireMini = 0;
@@ -129,7 +129,7 @@ void CalculCame::Moteur::RemetExtremesAngulaires()
 }
 
 // Mean of the roller speeds of points premier..NbPoints, over the number of values summed.
-void CalculCame::Moteur::MoyenneGalet(int premier)
+void CalculCame::MoyenneGalet(int premier)
 {
     double somme = 0;
     int nombre = 0;
@@ -138,7 +138,7 @@ void CalculCame::Moteur::MoyenneGalet(int premier)
     came->VitesseGaletMoyenne = nombre > 0 ? Int(somme / nombre) : 0;
 }
 
-void CalculCame::Moteur::CinematiqueAngulaire()
+void CalculCame::CinematiqueAngulaire()
 {
     RemetExtremesCinematique();
     RemetExtremesAngulaires();
@@ -252,7 +252,7 @@ void CalculCame::Moteur::CinematiqueAngulaire()
     came->Erreur = false;
 }
 
-void CalculCame::Moteur::CinematiqueLineaire()
+void CalculCame::CinematiqueLineaire()
 {
     RemetExtremesCinematique();
     PetitsRayons petits(came->RayonGalet);
@@ -283,7 +283,7 @@ void CalculCame::Moteur::CinematiqueLineaire()
     petits.Dit(avis);
 }
 
-void CalculCame::Moteur::CinematiqueCylindrique()
+void CalculCame::CinematiqueCylindrique()
 {
     RemetExtremesCinematique();
     const double Vt = VitessePeripherique();
@@ -314,7 +314,7 @@ void CalculCame::Moteur::CinematiqueCylindrique()
     came->Erreur = false;
 }
 
-void CalculCame::Moteur::CinematiqueOscillation()
+void CalculCame::CinematiqueOscillation()
 {
     RemetExtremesCinematique();
     RemetExtremesAngulaires();

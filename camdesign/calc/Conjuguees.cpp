@@ -1,6 +1,6 @@
 #include "Conjuguees.h"
 
-#include "Calcul.h"
+#include "MoteurCame.h"
 #include "Geometrie.h"
 #include "platform/Avis.h"
 #include "platform/Nombres.h"

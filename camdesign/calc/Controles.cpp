@@ -86,7 +86,7 @@ std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, const QString& typeCa
     return std::nullopt;
 }
 
-bool CalculCame::Moteur::ControleEtude(const QString& typeCame)
+bool CalculCame::ControleEtude(const QString& typeCame)
 {
     if (std::optional<Avis> refus = RefusEtude(*came, typeCame))
         return Refuse(refus->texte, refus->icone);
@@ -131,7 +131,7 @@ std::optional<QString> AvertissementTourOuvert(const CameEnCalcul& calcul, const
     return Texte(807).arg(millieme(somme), millieme(degres), millieme(millimetres));
 }
 
-void CalculCame::Moteur::SignaleTourOuvert(const QString& typeCame)
+void CalculCame::SignaleTourOuvert(const QString& typeCame)
 {
     if (const std::optional<QString> avertissement = AvertissementTourOuvert(*came, typeCame))
         Dit({*avertissement, Icone::Exclamation});
@@ -196,7 +196,7 @@ DureesEnPoints::~DureesEnPoints()
 // ---------------------------------------------------------------------------------------
 // Checks
 
-void CalculCame::Moteur::ControleBras()
+void CalculCame::ControleBras()
 {
     // The side of the line through the pivot and the cam centre on which the roller arm
     // lies: the sign of the sine between the arm and that line's direction, so wherever
@@ -218,7 +218,7 @@ void CalculCame::Moteur::ControleBras()
         Dit({Texte(427), Icone::Critique});
 }
 
-Courbure CalculCame::Moteur::CourbureCentre(int i, FormeCourbure forme, double w, double w2) const
+Courbure CalculCame::CourbureCentre(int i, FormeCourbure forme, double w, double w2) const
 {
     const PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
     switch (forme) {
@@ -261,7 +261,7 @@ int PointsContreDepouille(const CameEnCalcul& calcul)
     return nombre;
 }
 
-void CalculCame::Moteur::ControleCourbure()
+void CalculCame::ControleCourbure()
 {
     const int n = std::min(came->NbPoints, static_cast<int>(came->PointsProfil.size()) - 1);
     const int pas = std::max(1, came->PointsParDegre);
@@ -354,7 +354,7 @@ void CalculCame::Moteur::ControleCourbure()
              Icone::Critique});
 }
 
-void CalculCame::Moteur::ControleRainure()
+void CalculCame::ControleRainure()
 {
     came->Erreur = false;
     const int tour = 360 * came->PointsParDegre;

@@ -11,7 +11,7 @@ using namespace moteurcame;
 // their segment (its law evaluated anywhere), by parabolas through the rows about them.
 // The rows themselves, and everything drawn or written from them, stay as they are.
 
-void CalculCame::Moteur::NoteSegment(int k, double debut, double duree, int premier, int lignes)
+void CalculCame::NoteSegment(int k, double debut, double duree, int premier, int lignes)
 {
     SegmentParcouru s;
     s.k = k;
@@ -36,7 +36,7 @@ void CalculCame::Moteur::NoteSegment(int k, double debut, double duree, int prem
 
 // The normalised law of a segment at x: the law's own formulas, or the law point file's
 // rows interpolated as the segment's rows were.
-PointCinematique CalculCame::Moteur::LoiExacte(const SegmentParcouru& s, double x) const
+PointCinematique CalculCame::LoiExacte(const SegmentParcouru& s, double x) const
 {
     x = std::clamp(x, 0.0, 1.0);
     if (!s.fichier)
@@ -52,7 +52,7 @@ PointCinematique CalculCame::Moteur::LoiExacte(const SegmentParcouru& s, double 
             a.Acceleration + t * (b.Acceleration - a.Acceleration)};
 }
 
-CalculCame::Moteur::MouvementExact CalculCame::Moteur::MouvementBras(const SegmentParcouru& s, double x, double L0,
+CalculCame::MouvementExact CalculCame::MouvementBras(const SegmentParcouru& s, double x, double L0,
                                                                     double decalage) const
 {
     const SegmentLoi& seg = came->Segments[static_cast<size_t>(s.k)];
@@ -78,7 +78,7 @@ CalculCame::Moteur::MouvementExact CalculCame::Moteur::MouvementBras(const Segme
     return m;
 }
 
-CalculCame::Moteur::MouvementExact CalculCame::Moteur::Mouvement(const SegmentParcouru& s, double x) const
+CalculCame::MouvementExact CalculCame::Mouvement(const SegmentParcouru& s, double x) const
 {
     const QString& type = came->TypeCame;
     if (EstOscillant(type))
@@ -108,7 +108,7 @@ CalculCame::Moteur::MouvementExact CalculCame::Moteur::Mouvement(const SegmentPa
 
 // The tangent of a disc cam's roller-centre curve from the motion, as TangenteCentre and
 // the profile take it at a row, with the pressure angle it gives.
-CalculCame::Moteur::TangenteExacte CalculCame::Moteur::TangenteMouvement(const MouvementExact& m, double L) const
+CalculCame::TangenteExacte CalculCame::TangenteMouvement(const MouvementExact& m, double L) const
 {
     const double w = VitesseAngulaireCame(), r = m.position;
     TangenteExacte t;
@@ -136,7 +136,7 @@ CalculCame::Moteur::TangenteExacte CalculCame::Moteur::TangenteMouvement(const M
 }
 
 
-void CalculCame::Moteur::AffineCinematique()
+void CalculCame::AffineCinematique()
 {
     if (parcourus.empty())
         return;
@@ -186,7 +186,7 @@ void CalculCame::Moteur::AffineCinematique()
 
 // The pressure angle farthest from the case where the contact pushes along the motion: a
 // disc cam's (its field a quarter turn up) or a groove's.
-void CalculCame::Moteur::AffinePression()
+void CalculCame::AffinePression()
 {
     if (parcourus.empty())
         return;
@@ -220,7 +220,7 @@ void CalculCame::Moteur::AffinePression()
 
 // The radius of curvature anywhere on a segment, from the motion's derivatives per radian
 // of cam rotation, in the geometry CourbureCentre takes at the rows.
-void CalculCame::Moteur::AffineCourbure()
+void CalculCame::AffineCourbure()
 {
     const double w = VitesseAngulaireCame(), w2 = w * w;
     if (parcourus.empty() || !(w > 0) || !(came->RayonCourbureMini < 1E+99))
@@ -267,7 +267,7 @@ void CalculCame::Moteur::AffineCourbure()
 // A conjugate pair, after its follower's pass (whose segments are the follower arm's): the
 // largest contact force and cam torque between the rows, each from the roller that carries
 // the load there, by the rule ForcesConjugueesSuiveur applies to the rows.
-void CalculCame::Moteur::AffineForcesConjuguees()
+void CalculCame::AffineForcesConjuguees()
 {
     const double L1 = came->LongueurBrasGuide, L2 = came->LongueurBrasSuiveur;
     if (parcourus.empty() || !(L1 > 0) || !(L2 > 0) || !(VitesseAngulaireCame() > 0))

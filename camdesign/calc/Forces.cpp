@@ -16,7 +16,7 @@ using namespace moteurcame;
 // under 90 degrees ahead of the worst ones. Then the points where a roller would pull,
 // the largest pull first.
 // `quoiChanger`: the closing text, naming what the user can change on this mechanism.
-bool CalculCame::Moteur::DitBlocages(int quoiChanger)
+bool CalculCame::SignaleBlocages(int quoiChanger)
 {
     Blocages vus = std::exchange(blocages, Blocages{});
     if (vus.points.empty() && vus.tractions.empty())
@@ -49,15 +49,15 @@ bool CalculCame::Moteur::DitBlocages(int quoiChanger)
 
 // The end of a force procedure: a jam refuses the study. A translating follower has
 // neither pivot nor arms: its message names what it has.
-void CalculCame::Moteur::FinForces()
+void CalculCame::FinForces()
 {
     const QString& type = came->TypeCame;
     const int quoiChanger = type == QLatin1String("Cylindrique") ? 1000 : type == QLatin1String("Lineaire") ? 1001 : 826;
-    if (DitBlocages(quoiChanger))
+    if (SignaleBlocages(quoiChanger))
         came->Erreur = true;
 }
 
-void CalculCame::Moteur::RemetExtremesForces()
+void CalculCame::RemetExtremesForces()
 {
     blocages = {};
     came->ForceMaxi = 0;
@@ -66,7 +66,7 @@ void CalculCame::Moteur::RemetExtremesForces()
     came->PositionCoupleMaxi = 0;
 }
 
-void CalculCame::Moteur::ForcesAngulaire()
+void CalculCame::ForcesAngulaire()
 {
     AffineCourbure();
     RemetExtremesForces();
@@ -139,7 +139,7 @@ void CalculCame::Moteur::ForcesAngulaire()
     FinForces();
 }
 
-void CalculCame::Moteur::ForcesLineaire()
+void CalculCame::ForcesLineaire()
 {
     AffineCourbure();
     RemetExtremesForces();
@@ -169,7 +169,7 @@ void CalculCame::Moteur::ForcesLineaire()
     FinForces();
 }
 
-void CalculCame::Moteur::ForcesCylindrique()
+void CalculCame::ForcesCylindrique()
 {
     AffineCourbure();
     RemetExtremesForces();
@@ -202,7 +202,7 @@ void CalculCame::Moteur::ForcesCylindrique()
     came->AngleMiseEnVitesse = 0.5 * omega * 0.25 * 180 / std::numbers::pi;
 }
 
-void CalculCame::Moteur::ForcesOscillation()
+void CalculCame::ForcesOscillation()
 {
     AffineCourbure();
     RemetExtremesForces();
@@ -236,7 +236,7 @@ void CalculCame::Moteur::ForcesOscillation()
     FinForces();
 }
 
-void CalculCame::Moteur::ForcesConjuguees(int i)
+void CalculCame::ForcesConjuguees(int i)
 {
     PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
     const PointCinematique& bras = came->PointsAngulairesConjugues[static_cast<size_t>(i)];
@@ -257,7 +257,7 @@ void CalculCame::Moteur::ForcesConjuguees(int i)
     EleveForces(point);
 }
 
-void CalculCame::Moteur::ForcesConjugueesSuiveur(int i)
+void CalculCame::ForcesConjugueesSuiveur(int i)
 {
     PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
     const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];

@@ -415,9 +415,11 @@ std::pair<double, double> MaximumBrent(double a, double b, double c, double fa, 
 
 } // namespace moteurcame
 
-// The calculation's insides: its study, what it told, and what one step leaves for the
-// next. Each step works on `came` only.
-class CalculCame::Moteur {
+// A calculation under way on one study: its steps, in the order the entries run them,
+// share what one leaves for the next (the contact directions, the points that jam) in the
+// calculation, never outside it. What the steps tell is kept here, in order. Each step
+// works on `came` only.
+class CalculCame {
     using Blocages = moteurcame::Blocages;
     using Contacts = moteurcame::Contacts;
     using Vecteur = moteurcame::Vecteur;
@@ -426,8 +428,76 @@ class CalculCame::Moteur {
     using FormeCourbure = moteurcame::FormeCourbure;
 
 public:
-    explicit Moteur(CameEnCalcul& calcul) : came(&calcul) {}
+    explicit CalculCame(CameEnCalcul& calcul) : came(&calcul) {}
+    CalculCame(const CalculCame&) = delete;
+    CalculCame& operator=(const CalculCame&) = delete;
 
+    CameEnCalcul& Came() const { return *came; }
+    // A notice of the caller's own, after those the steps told.
+    void Dit(Avis a) { avis.push_back(std::move(a)); }
+    // What the calculation told since the last call, in order; taken.
+    std::vector<Avis> PrendAvis() { return std::exchange(avis, {}); }
+
+    // The whole calculation of the study's cam type (one of the table's), from preparing
+    // the study to the open-turn warning.
+    void Calcule(const QString& typeCame);
+
+    // RefusEtude told: sets Erreur and returns false on a refusal.
+    bool ControleEtude(const QString& typeCame);
+    // Tells AvertissementTourOuvert, if any. Every calculation entry (and the conjugate
+    // pair) calls it once the study is computed: the window, the file and the
+    // recalculation all get it.
+    void SignaleTourOuvert(const QString& typeCame);
+
+    // Steps. The durations must be in points and the point arrays sized 0..NbPoints.
+    // The kinematics stop with a message told and Erreur on a law that cannot be evaluated
+    // or a roller position that cannot be reached.
+    void CinematiqueAngulaire();
+    void CinematiqueLineaire();
+    void CinematiqueCylindrique();
+    void CinematiqueOscillation();
+
+    // Disc-cam profile from PointsLoi. For an oscillating arm (TypeCame "Angulaire" or
+    // "ConjuguesOscillation") the roller centre of point i lies at the polar angle
+    // cam angle + phi(i) - phi(0): the cam turns uniformly and the arm follows the law. phi
+    // is PointProfil::DirectionGalet, the roller centre's direction from the cam centre in
+    // the drawn frame (pivot at -PivotX, -PivotY); in the calculation's frame the roller
+    // lies the opposite way, which the difference phi(i) - phi(0) does not see. Stores the
+    // direction, the polar angle and, for an arm, the direction of motion with each point,
+    // and leaves the contact directions of an arm's cam to ForcesAngulaire. Needs the
+    // kinematics' arm cosines and sines. Refuses a roller centre on the cam centre.
+    void ProfilPlan();
+    // Developed groove of a cylindrical cam.
+    void ProfilCylindrique();
+
+    void ControleBras();
+    // Only informs: the study goes on.
+    void ControleCourbure();
+    void ControleRainure();
+
+    // ForcesAngulaire needs the ProfilPlan of this calculation.
+    void ForcesAngulaire();
+    void ForcesLineaire();
+    void ForcesCylindrique();
+    void ForcesOscillation();
+    // One point of the guide cam of a conjugate pair; the extremes are not reset.
+    void ForcesConjuguees(int i);
+    // One point of the follower cam of a conjugate pair, after ForcesConjuguees(i): the
+    // roller G2 carries the load where G1 would have to pull. Force and Couple become those
+    // of the roller that carries it; the extremes are not reset, GaletForceMaxi names their
+    // roller. Point 0 starts this calculation's list of points that jam afresh.
+    void ForcesConjugueesSuiveur(int i);
+    // After the follower's pass of a conjugate pair: ForceMaxi, CoupleMaxi, their positions
+    // and GaletForceMaxi raised to the peaks of the exact motion between the rows.
+    void AffineForcesConjuguees();
+    // Tells the points this calculation's force steps found since the last call where the
+    // follower jams (pressure angle of a right angle: the contact force cannot move it), and
+    // forgets them; true when there was one. `quoiChanger`: the closing text, naming what
+    // the user can change on this mechanism. The single-cam force steps call it themselves
+    // and then leave Erreur true: their study is refused.
+    bool SignaleBlocages(int quoiChanger = 826);
+
+private:
     CameEnCalcul* const came;
     // What the calculation told, in order.
     std::vector<Avis> avis;
@@ -437,34 +507,8 @@ public:
     // the forces of the same calculation.
     std::vector<Contacts> contactsBras;
 
-    void Dit(Avis a) { avis.push_back(std::move(a)); }
     bool Refuse(const QString& message, Icone icone = Icone::Exclamation, const QString& titre = QString());
 
-    void Angulaire();
-    void Lineaire();
-    void Cylindrique();
-    void Oscillation();
-    bool ControleEtude(const QString& typeCame);
-    void SignaleTourOuvert(const QString& typeCame);
-    void CinematiqueAngulaire();
-    void CinematiqueLineaire();
-    void CinematiqueCylindrique();
-    void CinematiqueOscillation();
-    void ProfilPlan();
-    void ProfilCylindrique();
-    void ControleBras();
-    void ControleCourbure();
-    void ControleRainure();
-    void ForcesAngulaire();
-    void ForcesLineaire();
-    void ForcesCylindrique();
-    void ForcesOscillation();
-    void ForcesConjuguees(int i);
-    void ForcesConjugueesSuiveur(int i);
-    // `quoiChanger`: the closing text, naming what the user can change on this mechanism.
-    bool DitBlocages(int quoiChanger);
-
-private:
     class ParcoursSegments;
 
     double VitesseAngulaireCame() const;
@@ -497,7 +541,7 @@ private:
     RainureBras RainureOscillante(int i) const;
     Courbure CourbureCentre(int i, FormeCourbure forme, double w, double w2) const;
     bool PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees);
-    bool Reussit(void (Moteur::*etape)());
+    bool Reussit(void (CalculCame::*etape)());
 
     // The extremes between the rows. Each moving segment as the kinematics walked it: its
     // law alone (row 0 of its own table, as the engine prepared it) or the law point file,
@@ -536,10 +580,6 @@ private:
     // the curvature check, before the loads (every single cam type's forces step starts with it).
     void AffineCourbure();
 
-public:
-    void AffineForcesConjuguees();
-
-private:
     double AngleCameExact(const SegmentParcouru& s, double x) const { return (s.debut + x * s.duree) / came->PointsParDegre; }
     template <class Ligne, class Exacte>
     std::optional<Sommet> SommetEntreLignes(double maxi, Ligne ligne, Exacte exacte) const;
@@ -556,11 +596,11 @@ private:
 
 // The cam's turning speed (rad/s): the cam turns uniformly, so a derivative in time over
 // it is the derivative per radian of cam rotation.
-inline double CalculCame::Moteur::VitesseAngulaireCame() const { return came->VitesseCame * std::numbers::pi / 30; }
+inline double CalculCame::VitesseAngulaireCame() const { return came->VitesseCame * std::numbers::pi / 30; }
 
 // Point index of row i of a segment starting at offset n (a fraction only when the spans
 // were not made whole); -1 beyond the arrays.
-inline int CalculCame::Moteur::IndicePoint(double n, int i) const
+inline int CalculCame::IndicePoint(double n, int i) const
 {
     const double j = moteurcame::ArrondiPair(n + i);
     return j <= came->NbPoints ? static_cast<int>(j) : -1;
@@ -568,26 +608,26 @@ inline int CalculCame::Moteur::IndicePoint(double n, int i) const
 
 // Gravity along the dial's direction (AngleMontage, degrees, counter-clockwise from +x,
 // y up), 9.81 m/s^2: its x and y components.
-inline double CalculCame::Moteur::GraviteX() const { return 9.81 * std::cos(came->AngleMontage * std::numbers::pi / 180); }
-inline double CalculCame::Moteur::GraviteY() const { return 9.81 * std::sin(came->AngleMontage * std::numbers::pi / 180); }
+inline double CalculCame::GraviteX() const { return 9.81 * std::cos(came->AngleMontage * std::numbers::pi / 180); }
+inline double CalculCame::GraviteY() const { return 9.81 * std::sin(came->AngleMontage * std::numbers::pi / 180); }
 
 // Angle (radians) from the radius vector of the roller centre to the direction the roller
 // centre moves when the arm angle grows (perpendicular to the arm), for an arm of length
 // L (mm) pivoted at (PivotX, PivotY) and turned by `brasDegres` (AnglePO1A included): the
 // roller centre lies at pivot - L (cos t, sin t). Also from the cosine c and sine s of t,
 // and as a vector (VecteurMouvementBras): the angle's cosine and sine times one length.
-inline moteurcame::Vecteur CalculCame::Moteur::VecteurMouvementBras(double L, double c, double s) const
+inline moteurcame::Vecteur CalculCame::VecteurMouvementBras(double L, double c, double s) const
 {
     const double cx = came->PivotX - L * c, cy = came->PivotY - L * s;
     const double mx = s, my = -c;
     return {mx * cx + my * cy, -mx * cy + my * cx};
 }
-inline double CalculCame::Moteur::AngleMouvementBras(double L, double c, double s) const
+inline double CalculCame::AngleMouvementBras(double L, double c, double s) const
 {
     const Vecteur v = VecteurMouvementBras(L, c, s);
     return trigo::Atan2(v.y, v.x);
 }
-inline double CalculCame::Moteur::AngleMouvementBras(double L, double brasDegres) const
+inline double CalculCame::AngleMouvementBras(double L, double brasDegres) const
 {
     const double t = brasDegres * std::numbers::pi / 180;
     return AngleMouvementBras(L, std::cos(t), std::sin(t));
@@ -599,7 +639,7 @@ inline double CalculCame::Moteur::AngleMouvementBras(double L, double brasDegres
 // (rad/s). A swinging arm's centre also turns about the cam centre as the arm swings: with v
 // its place seen from the cam centre (arm L at pivot), v' = L dtheta (-sin, cos), the
 // radius changes by v.v'/r and the arc by (r^2 + v x v')/r.
-inline moteurcame::Vecteur CalculCame::Moteur::TangenteCentre(int i, double parW, bool oscillant) const
+inline moteurcame::Vecteur CalculCame::TangenteCentre(int i, double parW, bool oscillant) const
 {
     const PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
     const double r = point.Position, dr = point.Vitesse * 1000 * parW;
@@ -614,36 +654,36 @@ inline moteurcame::Vecteur CalculCame::Moteur::TangenteCentre(int i, double parW
 // The unit vector of a swinging arm's roller motion: VecteurMouvementBras over its
 // length, which is the roller centre's distance r from the cam centre (the motion's unit
 // direction turned into the frame of the radius vector).
-inline moteurcame::Vecteur CalculCame::Moteur::UniteMouvementBras(double L, double c, double s, double r) const
+inline moteurcame::Vecteur CalculCame::UniteMouvementBras(double L, double c, double s, double r) const
 {
     const Vecteur m = VecteurMouvementBras(L, c, s);
     const double ir = 1 / r;
     return {m.x * ir, m.y * ir};
 }
 
-inline void CalculCame::Moteur::EleveForces(const PointLoi& point)
+inline void CalculCame::EleveForces(const PointLoi& point)
 {
     moteurcame::Eleve(point.Force, came->ForceMaxi, came->PositionForceMaxi, point.AngleCame);
     moteurcame::Eleve(point.Couple, came->CoupleMaxi, came->PositionCoupleMaxi, point.AngleCame);
 }
 
 // The extremes every kinematics counts, point after point as the walk goes.
-inline void CalculCame::Moteur::EleveCinematique(const PointLoi& point)
+inline void CalculCame::EleveCinematique(const PointLoi& point)
 {
     moteurcame::Eleve(point.Vitesse, came->VitesseMaxi, came->PositionVitesseMaxi, point.AngleCame);
     moteurcame::Eleve(point.Acceleration, came->AccelerationMaxi, came->PositionAccelerationMaxi, point.AngleCame);
     came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, point.VitesseGalet);
 }
 
-inline void CalculCame::Moteur::EleveBras(const PointCinematique& bras, double angleCame)
+inline void CalculCame::EleveBras(const PointCinematique& bras, double angleCame)
 {
     moteurcame::Eleve(bras.Vitesse, came->VitesseAngulaireMaxi, came->PositionVitesseAngulaireMaxi, angleCame);
     moteurcame::Eleve(bras.Acceleration, came->AccelerationAngulaireMaxi, came->PositionAccelerationAngulaireMaxi, angleCame);
 }
 
-inline double CalculCame::Moteur::VitessePeripherique() const { return 2 * came->VitesseCame * std::numbers::pi / 60 * came->DiametreCylindre / 2 / 1000; }
+inline double CalculCame::VitessePeripherique() const { return 2 * came->VitesseCame * std::numbers::pi / 60 * came->DiametreCylindre / 2 / 1000; }
 
-inline double CalculCame::Moteur::VitesseGaletCylindre(double Vt, double V) const
+inline double CalculCame::VitesseGaletCylindre(double Vt, double V) const
 {
     return Int(60 / (2 * std::numbers::pi) * std::sqrt(Vt * Vt + V * V) / (came->RayonGalet / 1000));
 }
@@ -654,12 +694,12 @@ inline double CalculCame::Moteur::VitesseGaletCylindre(double Vt, double V) cons
 // that generatrix, round the drum. Relative to the drum's surface it moves along
 // (R Omega - L w sin(theta), L w cos(theta)) (around, along the axis); the groove wall's
 
-inline moteurcame::RainureBras CalculCame::Moteur::RainureOscillante(int i) const
+inline moteurcame::RainureBras CalculCame::RainureOscillante(int i) const
 {
     return RainureOscillanteDe(came->PointsAngulaires[static_cast<size_t>(i)]);
 }
 
-inline moteurcame::RainureBras CalculCame::Moteur::RainureOscillanteDe(const PointCinematique& bras) const
+inline moteurcame::RainureBras CalculCame::RainureOscillanteDe(const PointCinematique& bras) const
 {
     const double theta = bras.Position * std::numbers::pi / 180;
     const double L = came->LongueurBras;
@@ -681,7 +721,7 @@ inline moteurcame::RainureBras CalculCame::Moteur::RainureOscillanteDe(const Poi
 // sampled on the exact motion first. A later peak must pass the earlier by more than
 // round-off: on a tie the earliest keeps it.
 template <class Ligne, class Exacte>
-std::optional<CalculCame::Moteur::Sommet> CalculCame::Moteur::SommetEntreLignes(double maxi, Ligne ligne,
+std::optional<CalculCame::Sommet> CalculCame::SommetEntreLignes(double maxi, Ligne ligne,
                                                                                  Exacte exacte) const
 {
     constexpr int Echantillons = 32;
@@ -825,7 +865,7 @@ std::optional<CalculCame::Moteur::Sommet> CalculCame::Moteur::SommetEntreLignes(
 
 // Raises maxi (and its position, the cam angle in whole degrees) to the peak between the rows.
 template <class Ligne, class Exacte>
-bool CalculCame::Moteur::AffineMaxi(double& maxi, int& position, Ligne ligne, Exacte exacte)
+bool CalculCame::AffineMaxi(double& maxi, int& position, Ligne ligne, Exacte exacte)
 {
     const std::optional<Sommet> sommet = SommetEntreLignes(maxi, ligne, exacte);
     if (!sommet)
@@ -838,7 +878,7 @@ bool CalculCame::Moteur::AffineMaxi(double& maxi, int& position, Ligne ligne, Ex
 // The largest contact force and cam torque between the rows: `forceCouple(segment, x)`
 // gives both by the force step's own formulas.
 template <class Exacte>
-void CalculCame::Moteur::AffineForces(Exacte forceCouple)
+void CalculCame::AffineForces(Exacte forceCouple)
 {
     if (parcourus.empty())
         return;

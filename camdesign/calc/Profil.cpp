@@ -13,7 +13,7 @@ using namespace moteurcame;
 // arm, makes t - pi/2 with the x axis (t the arm's direction); the radius vector points
 // opposite the roller's direction in the drawn frame: their difference needs no arc
 // tangent. Where the arm stands still (a dwell) the direction is that of the point before.
-void CalculCame::Moteur::PlaceGaletsBras()
+void CalculCame::PlaceGaletsBras()
 {
     const double L = came->LongueurBras, pivotX = came->PivotX, pivotY = came->PivotY, pi = std::numbers::pi;
     const double po1a = came->AnglePO1A, radiansParDegre = pi / 180;
@@ -54,7 +54,7 @@ void CalculCame::Moteur::PlaceGaletsBras()
 }
 
 // A translating follower: the polar angle is the cam angle.
-void CalculCame::Moteur::PlaceGaletsRadiaux()
+void CalculCame::PlaceGaletsRadiaux()
 {
     for (int i = 0; i <= came->NbPoints; ++i)
         came->PointsProfil[static_cast<size_t>(i)].AnglePolaire =
@@ -66,7 +66,7 @@ void CalculCame::Moteur::PlaceGaletsRadiaux()
 // but the last, which takes those of point 0. One walk: the second differences of a point
 // follow as soon as the first differences of the next one are known.
 template <typename Ecart>
-void CalculCame::Moteur::Derivees(Ecart ecart)
+void CalculCame::Derivees(Ecart ecart)
 {
     std::vector<PointProfil>& profil = came->PointsProfil;
     if (profil.empty())
@@ -114,7 +114,7 @@ void CalculCame::Moteur::Derivees(Ecart ecart)
     reprend(p[n], p[0], true);
 }
 
-void CalculCame::Moteur::ProfilPlan()
+void CalculCame::ProfilPlan()
 {
     const int n = came->NbPoints;
     const double Rg = came->RayonGalet;
@@ -280,13 +280,13 @@ void CalculCame::Moteur::ProfilPlan()
 }
 
 // Arc length on the cylinder surface between two points (mm).
-double CalculCame::Moteur::PasDeveloppe() const { return (std::numbers::pi / 180) * (came->DiametreCylindre / 2) / came->PointsParDegre; }
+double CalculCame::PasDeveloppe() const { return (std::numbers::pi / 180) * (came->DiametreCylindre / 2) / came->PointsParDegre; }
 
 // Angle of the groove to the circumferential direction at point i, from the motion's
 // derivative: the follower's axial speed against the drum's surface speed. A chord over
 // two steps flattens a groove that turns steeply between them, and a groove a hair short of
 // square to the circumference is where the follower jams.
-double CalculCame::Moteur::PenteRainure(int i) const
+double CalculCame::PenteRainure(int i) const
 {
     const double Vt = VitessePeripherique();
     if (!(Vt > 0))
@@ -294,7 +294,7 @@ double CalculCame::Moteur::PenteRainure(int i) const
     return std::atan2(came->PointsLoi[static_cast<size_t>(i)].Vitesse, Vt);
 }
 
-void CalculCame::Moteur::ProfilCylindrique()
+void CalculCame::ProfilCylindrique()
 {
     const int n = came->NbPoints;
     const double s = PasDeveloppe();

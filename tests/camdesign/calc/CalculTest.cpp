@@ -1,7 +1,7 @@
 // The cam calculation as plain calls on the program state: mechanisms with hand-checked
 // extremes, the refusals, the checks, the law point file and the true profile of the
 // oscillating follower.
-#include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/MoteurCame.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"
 #include "camdesign/calc/Geometrie.h"
