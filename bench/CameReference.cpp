@@ -40,7 +40,7 @@ bool Refuse(const QString& message, Icone icone = Icone::Exclamation, const QStr
 bool ControleEtude(const QString& type)
 {
     if (const std::optional<Avis> refus = RefusEtude(*Etat.Came, type))
-        return Refuse(refus->texte, refus->icone);
+        return Refuse(refus->Texte(), refus->icone);
     return true;
 }
 

@@ -76,7 +76,7 @@ void ImprimeDansLaPage(Imprimante& p, QString ligne)
 
 // An input of the report, named as its field names it; a caption longer than its column
 // keeps a blank before the symbol.
-QString Libelle(int texte, const char* symbole)
+QString LibelleSymbole(int texte, const char* symbole)
 {
     const QString libelle = Texte(texte);
     return (libelle.size() < 29 ? libelle.leftJustified(29) : libelle + QLatin1Char(' ')) + QString::fromLatin1(symbole)
@@ -409,16 +409,16 @@ bool CamesConjugueesIndexeur::Calculer_Click()
         return false;
     }
 
-    ImprimeGrille(Libelle(171, "(Q)") + G(d.Q, 2) + QStringLiteral(" mm"));
-    ImprimeGrille(Libelle(785, "(R)") + G(d.R, 2) + QStringLiteral(" mm"));
-    ImprimeGrille(Libelle(596, "(M)") + QString::number(d.M));
-    ImprimeGrille(Libelle(562, "(N)") + G(d.N));
-    ImprimeGrille(Libelle(270, "(A)") + G(d.A) + QLatin1Char(' ') + Texte(173));
-    ImprimeGrille(Libelle(218, "(D)") + G(d.D) + QStringLiteral(" mm"));
-    ImprimeGrille(Libelle(744, "(F)") + G(d.F) + QStringLiteral(" mm"));
-    ImprimeGrille(Libelle(788, "(W)") + G(d.W));
-    ImprimeGrille(Libelle(281, "(Cvu)") + G(d.Cvu, 3));
-    ImprimeGrille(Libelle(789, "(Ipm)") + G(d.Ipm));
+    ImprimeGrille(LibelleSymbole(171, "(Q)") + G(d.Q, 2) + QStringLiteral(" mm"));
+    ImprimeGrille(LibelleSymbole(785, "(R)") + G(d.R, 2) + QStringLiteral(" mm"));
+    ImprimeGrille(LibelleSymbole(596, "(M)") + QString::number(d.M));
+    ImprimeGrille(LibelleSymbole(562, "(N)") + G(d.N));
+    ImprimeGrille(LibelleSymbole(270, "(A)") + G(d.A) + QLatin1Char(' ') + Texte(173));
+    ImprimeGrille(LibelleSymbole(218, "(D)") + G(d.D) + QStringLiteral(" mm"));
+    ImprimeGrille(LibelleSymbole(744, "(F)") + G(d.F) + QStringLiteral(" mm"));
+    ImprimeGrille(LibelleSymbole(788, "(W)") + G(d.W));
+    ImprimeGrille(LibelleSymbole(281, "(Cvu)") + G(d.Cvu, 3));
+    ImprimeGrille(LibelleSymbole(789, "(Ipm)") + G(d.Ipm));
 
     CalculParallele c(d, Loi);
     c.Prepare();

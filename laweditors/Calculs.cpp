@@ -745,7 +745,7 @@ std::optional<Refus> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Re
             return Refus{};
         // The engine's own refusal, as it words it.
         const Avis& a = refusMoteur.front();
-        return Refus{a.texte, a.icone, a.titre, QString()};
+        return Refus{a.Texte(), a.icone, a.Titre(), QString()};
     }
     l.Normalises = std::move(normalises);
     if (k > 0 && FamilleMSH(nomTable)) {

@@ -1,7 +1,9 @@
-// What a calculation has to tell its user: a refusal or a warning, worded from numbered
-// texts with the values they name. The calculation gives it to its caller; the window
-// shows it (platform/Dialogues: MontreAvis).
+// What a calculation has to tell its user: a refusal or a warning, as numbered texts with
+// the values they name (Libelle). The calculation gives it to its caller; the window words
+// and shows it (platform/Dialogues: MontreAvis).
 #pragma once
+
+#include "platform/Libelle.h"
 
 #include <QString>
 #include <utility>
@@ -10,11 +12,16 @@
 enum class Icone { Aucune, Information, Exclamation, Critique, Question };
 
 struct Avis {
-    Avis(QString texte, Icone icone = Icone::Information, QString titre = QString())
+    Avis(Libelle texte, Icone icone = Icone::Information, Libelle titre = {})
         : texte(std::move(texte)), icone(icone), titre(std::move(titre)) {}
-    QString texte;
+    Avis(QString texte, Icone icone = Icone::Information, QString titre = QString())
+        : Avis(Libelle(std::move(texte)), icone, Libelle(std::move(titre))) {}
+    Libelle texte;
     Icone icone;
-    QString titre; // the program's name when empty
+    Libelle titre; // the program's name when empty
+    // Worded in the working language.
+    QString Texte() const { return texte.Redige(); }
+    QString Titre() const { return titre.Redige(); }
 };
 
 // The notices of one calculation, in the order they arose. While one lives, Signale adds

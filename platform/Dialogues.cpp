@@ -368,7 +368,7 @@ bool ALaFinDeLaCommande(std::function<void()> fin)
 void MontreAvis(const std::vector<Avis>& avis)
 {
     for (const Avis& a : avis)
-        MsgBox(a.texte, a.icone, Boutons::Ok, a.titre);
+        MsgBox(a.Texte(), a.icone, Boutons::Ok, a.Titre());
 }
 
 void FinitRefus(std::vector<Avis>& avis, const QString& sujet)

@@ -3,7 +3,7 @@
 using namespace moteurcame;
 
 
-bool CalculCame::Refuse(const QString& message, Icone icone, const QString& titre)
+bool CalculCame::Refuse(const Libelle& message, Icone icone, const Libelle& titre)
 {
     Dit({message, icone, titre});
     came->Erreur = true;

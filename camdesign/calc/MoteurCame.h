@@ -507,7 +507,7 @@ private:
     // the forces of the same calculation.
     std::vector<Contacts> contactsBras;
 
-    bool Refuse(const QString& message, Icone icone = Icone::Exclamation, const QString& titre = QString());
+    bool Refuse(const Libelle& message, Icone icone = Icone::Exclamation, const Libelle& titre = {});
 
     class ParcoursSegments;
 

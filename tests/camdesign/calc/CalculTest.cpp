@@ -109,7 +109,7 @@ protected:
     bool MessageMontre(int texte) const
     {
         for (const auto& m : releve.Liste())
-            if (m.texte.contains(Texte(texte)))
+            if (m.Texte().contains(Texte(texte)))
                 return true;
         return false;
     }
@@ -215,7 +215,7 @@ TEST_F(Came, ApresUnFichierAllerRetourLeSegmentSuivantPartDuDepart)
                 EXPECT_EQ(releve.Liste().back().texte, attendu);
                 continue;
             }
-            ASSERT_FALSE(c.Erreur) << (releve.Liste().empty() ? std::string() : releve.Liste().back().texte.toStdString());
+            ASSERT_FALSE(c.Erreur) << (releve.Liste().empty() ? std::string() : releve.Liste().back().Texte().toStdString());
             EXPECT_FALSE(MessageMontre(850));
             // The follower out and back, then still at its start: the closed form at every point.
             ASSERT_EQ(c.NbPoints, 360);
@@ -560,7 +560,7 @@ TEST_F(Came, AngulairePetitRayonSignaleEtContinue)
     Dit(CalculeCameAngulaire());
     EXPECT_FALSE(Refusee);
     ASSERT_TRUE(MessageMontre(432));
-    EXPECT_TRUE(releve.Liste().front().texte.startsWith(Texte(432) + " ; 0 ; 1 ; 2"));
+    EXPECT_TRUE(releve.Liste().front().Texte().startsWith(Texte(432) + " ; 0 ; 1 ; 2"));
 }
 
 // --- Disc cam, translating follower ------------------------------------------------------
@@ -1035,7 +1035,7 @@ TEST_F(Came, CylindriqueRainurePresqueDroiteBloque)
     EXPECT_NEAR(Etat.Came->PointsProfil[360].AnglePression * 180 / Pi, 89.967, 1e-3);
     QString dit;
     for (const auto& m : releve.Liste())
-        dit += m.texte;
+        dit += m.Texte();
     EXPECT_TRUE(dit.contains(QStringLiteral("<815> 180.0 <173> : <135> 89.97 <173>"))) << dit.toStdString();
 
     rainure(300);
@@ -1166,7 +1166,7 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
         EXPECT_FALSE(Etat.Came->Erreur);
         EXPECT_DOUBLE_EQ(Etat.Came->RayonCourbureMini, 1);
         ASSERT_EQ(releve.Liste().size(), 1u) << points;
-        const QString texte = releve.Liste().front().texte;
+        const QString texte = releve.Liste().front().Texte();
         EXPECT_TRUE(texte.startsWith(Texte(428) + "  " + QString::number(points) + " " + Texte(126))) << texte.toStdString();
         EXPECT_EQ(texte.count(Texte(631)), points);
     }
@@ -1196,7 +1196,7 @@ TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
     calcul.ControleCourbure();
     Dit(calcul.PrendAvis());
     ASSERT_EQ(releve.Liste().size(), 1u);
-    const QString texte = releve.Liste().front().texte;
+    const QString texte = releve.Liste().front().Texte();
     EXPECT_TRUE(texte.startsWith(Texte(428) + "  3 " + Texte(126))) << texte.toStdString();
     EXPECT_EQ(texte.count(Texte(632)), 0);
     EXPECT_EQ(texte.count(Texte(633)), 3);
@@ -1219,7 +1219,7 @@ TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
         calcul.ControleCourbure();
         Dit(calcul.PrendAvis());
         ASSERT_EQ(releve.Liste().size(), 1u) << points;
-        const QString texte = releve.Liste().front().texte;
+        const QString texte = releve.Liste().front().Texte();
         // The count names them all; the list names the first twelve and counts the rest.
         EXPECT_TRUE(texte.startsWith(Texte(428) + "  " + QString::number(points) + " ")) << points;
         EXPECT_EQ(texte.count(Texte(631)), std::min(points, 12)) << points;
@@ -1237,7 +1237,7 @@ TEST_F(Came, UneLongueListeDePetitsRayonsTientSurUneLigneCourte)
     Segments({Segment(20, 20, 360, "CYC")});
     Dit(CalculeCameAngulaire());
     ASSERT_TRUE(MessageMontre(432));
-    const QString texte = releve.Liste().front().texte;
+    const QString texte = releve.Liste().front().Texte();
     const QString ligne = texte.section('\n', 0, 0);
     EXPECT_EQ(ligne.count(QStringLiteral(" ; ")), 25) << ligne.toStdString();
     const QRegularExpression reste(QRegularExpression::escape(" ; … " + Texte(729) + " ") + "([0-9]+)$");

@@ -78,7 +78,7 @@ protected:
     static bool Montre(const CalculConjugue& issue, int texte)
     {
         for (const auto& m : issue.Messages)
-            if (m.texte.contains(Texte(texte)))
+            if (m.Texte().contains(Texte(texte)))
                 return true;
         return false;
     }
@@ -89,7 +89,7 @@ protected:
 TEST_F(Conjuguees, MecanismeVerifieALaMain)
 {
     const CalculConjugue issue = CalculeCamesConjuguees();
-    ASSERT_TRUE(issue.Reussi) << (issue.Messages.empty() ? std::string() : issue.Messages.back().texte.toStdString());
+    ASSERT_TRUE(issue.Reussi) << (issue.Messages.empty() ? std::string() : issue.Messages.back().Texte().toStdString());
     EXPECT_EQ(issue.Cames, 2);
     EXPECT_TRUE(Etat.DonneesASauver);
     EXPECT_TRUE(Etat.ResultatsPrets);
@@ -336,7 +336,7 @@ TEST_F(Conjuguees, UnBrasQuiPasseLAngleDroitEntreDeuxPointsBloque)
     EXPECT_EQ(bloquee.Cames, 0);
     QString dit;
     for (const Avis& a : bloquee.Messages)
-        dit += a.texte;
+        dit += a.Texte();
     // The right angle named between the two points where it passes, and the pulls.
     EXPECT_TRUE(dit.contains(QStringLiteral("<825>"))) << dit.toStdString();
     EXPECT_TRUE(dit.contains(QStringLiteral(" : <135> 90.00 <173>"))) << dit.toStdString();
@@ -348,7 +348,7 @@ TEST_F(Conjuguees, UnBrasQuiPasseLAngleDroitEntreDeuxPointsBloque)
         ASSERT_GT(std::fabs(std::sin(Etat.Came->PointsProfil[static_cast<size_t>(i)].AnglePressionGuide)), 1e-3) << i;
 
     const CalculConjugue saine = paire(-30, -10.3);
-    ASSERT_TRUE(saine.Reussi) << (saine.Messages.empty() ? std::string() : saine.Messages.back().texte.toStdString());
+    ASSERT_TRUE(saine.Reussi) << (saine.Messages.empty() ? std::string() : saine.Messages.back().Texte().toStdString());
     // Every point carried by a roller that pushes.
     for (int i = 0; i <= Etat.Came->NbPoints; ++i)
         ASSERT_GE(P(i).Force, 0) << i;

@@ -86,19 +86,19 @@ struct Liste {
 std::optional<Liste> ListeMontree(const std::vector<Avis>& avis)
 {
     for (const Avis& a : avis) {
-        if (!a.texte.startsWith(Texte(428)))
+        if (!a.Texte().startsWith(Texte(428)))
             continue;
         Liste l;
         const QRegularExpressionMatch compte =
-            QRegularExpression(QStringLiteral("^<428>  ?(\\d+) <126>")).match(a.texte);
-        EXPECT_TRUE(compte.hasMatch()) << a.texte.toStdString();
+            QRegularExpression(QStringLiteral("^<428>  ?(\\d+) <126>")).match(a.Texte());
+        EXPECT_TRUE(compte.hasMatch()) << a.Texte().toStdString();
         l.nombre = compte.captured(1).toInt();
-        auto lignes = QRegularExpression(QStringLiteral("<439> :  ?(\\d+) => <(\\d+)>")).globalMatch(a.texte);
+        auto lignes = QRegularExpression(QStringLiteral("<439> :  ?(\\d+) => <(\\d+)>")).globalMatch(a.Texte());
         while (lignes.hasNext()) {
             const auto m = lignes.next();
             l.lignes.push_back({m.captured(1).toInt(), m.captured(2).toInt()});
         }
-        const QRegularExpressionMatch autres = QRegularExpression(QStringLiteral("<729> (\\d+)")).match(a.texte);
+        const QRegularExpressionMatch autres = QRegularExpression(QStringLiteral("<729> (\\d+)")).match(a.Texte());
         if (autres.hasMatch())
             l.autres = autres.captured(1).toInt();
         return l;

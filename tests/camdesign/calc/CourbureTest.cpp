@@ -266,7 +266,7 @@ TEST_F(Courbure, CylindresLeCheminDuGalet)
         Segments(loi);
         const IssueCalcul issue = bras ? CalculeCameOscillation() : CalculeCameCylindrique();
         const std::vector<Avis>& dits = issue.Messages;
-        ASSERT_TRUE(issue.Reussi) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
+        ASSERT_TRUE(issue.Reussi) << (dits.empty() ? std::string() : dits.back().Texte().toStdString());
         // The path relative to its point at the cam angle: no large abscissa to round.
         const auto chemin = [&](double theta, double d) {
             const double s0 = Cycloide(loi, theta * 180 / Pi).s, s = Cycloide(loi, (theta + d) * 180 / Pi).s;

@@ -172,7 +172,7 @@ std::string Differences(const Issue& a, const Issue& b)
 bool DitUnBlocage(const Issue& issue)
 {
     for (const Avis& a : issue.avis)
-        if (a.texte.contains(QStringLiteral("<825>")))
+        if (a.Texte().contains(QStringLiteral("<825>")))
             return true;
     return false;
 }

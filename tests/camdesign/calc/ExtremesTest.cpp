@@ -233,7 +233,7 @@ TEST_P(ExtremesTypes, CretesDuMouvementEtLeurAngle)
     const double a = c.debut, b = c.debut + c.course;
     Segments({Segment(a, b, 40, "CYC"), Segment(b, b, 140, "CYC"), Segment(b, a, 50, "CYC", 0.3), Segment(a, a, 130, "CYC")});
     const IssueCalcul issue = c.calcule();
-    ASSERT_TRUE(issue.Reussi) << (issue.Messages.empty() ? std::string() : issue.Messages.back().texte.toStdString());
+    ASSERT_TRUE(issue.Reussi) << (issue.Messages.empty() ? std::string() : issue.Messages.back().Texte().toStdString());
 
     const double T1 = 40.0 / 360, T3 = 50.0 / 360;
     const bool bras = std::string(c.type) == "Angulaire" || std::string(c.type) == "Oscillation";
@@ -367,7 +367,7 @@ TEST_P(ExtremesTypes, LesMaximaNeDependentPasDuPas)
         Segments({Segment(a, b, 47, "MS_Spe_ 25"), Segment(b, b, 73, "CYC"), Segment(b, milieu, 60, "MS"),
                   Segment(milieu, a, 61, "CYC", 0.35), Segment(a, a, 119, "CYC")});
         const IssueCalcul issue = c.calcule();
-        ASSERT_TRUE(issue.Reussi) << (issue.Messages.empty() ? std::string() : issue.Messages.back().texte.toStdString());
+        ASSERT_TRUE(issue.Reussi) << (issue.Messages.empty() ? std::string() : issue.Messages.back().Texte().toStdString());
         Maxima m;
         const auto loi = [](double PointLoi::*champ) {
             return LignesPlus([champ](int i) { return Etat.Came->PointsLoi[static_cast<size_t>(i)].*champ; });
@@ -425,7 +425,7 @@ TEST_F(Extremes, PaireConjugueeLesMaximaNeDependentPasDuPas)
                   Segment(20, 20, 60, "CYC")});
         Etat.Came->SegmentsConjugues = Etat.Came->Segments;
         const CalculConjugue calcul = CalculeCamesConjuguees();
-        ASSERT_TRUE(calcul.Reussi) << (calcul.Messages.empty() ? std::string() : calcul.Messages.back().texte.toStdString());
+        ASSERT_TRUE(calcul.Reussi) << (calcul.Messages.empty() ? std::string() : calcul.Messages.back().Texte().toStdString());
         double force = 0, couple = 0;
         for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
             force = std::max(force, std::fabs(Etat.Came->PointsLoi[static_cast<size_t>(i)].Force));

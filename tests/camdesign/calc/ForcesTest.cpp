@@ -244,7 +244,7 @@ TEST_F(Forces, AngulaireBilanDePuissanceEtAngleDePression)
         Segments(s);
         const IssueCalcul issue = CalculeCameAngulaire();
         const std::vector<Avis>& dits = issue.Messages;
-        ASSERT_TRUE(issue.Reussi) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
+        ASSERT_TRUE(issue.Reussi) << (dits.empty() ? std::string() : dits.back().Texte().toStdString());
 
         const double L = e.L / 1000, LA = e.LA / 1000;
         // The window shows the mechanism turned by half a turn (pivot at -a, -b): gravity
@@ -337,7 +337,7 @@ TEST_F(Forces, PesanteurSelonLaLigneDuPoussoir)
         EXPECT_NEAR(Etat.Came->PointsLoi[100].Couple, 0, 1e-12);
         const IssueCalcul issue = CalculeCameCylindrique();
         const std::vector<Avis>& dits = issue.Messages;
-        ASSERT_TRUE(issue.Reussi) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
+        ASSERT_TRUE(issue.Reussi) << (dits.empty() ? std::string() : dits.back().Texte().toStdString());
         EXPECT_NEAR(Etat.Came->PointsLoi[100].Force, g * c[2], 1e-9) << c[0];
         EXPECT_NEAR(Etat.Came->PointsLoi[100].Couple, 0, 1e-12);
     }
@@ -510,7 +510,7 @@ TEST_F(Forces, ConjuguesBilanDePuissanceEtAngleDePression)
 {
     PaireConjuguee(0.05, 4, "MS");
     const CalculConjugue calcul = CalculeCamesConjuguees();
-    ASSERT_TRUE(calcul.Reussi) << (calcul.Messages.empty() ? std::string() : calcul.Messages.back().texte.toStdString());
+    ASSERT_TRUE(calcul.Reussi) << (calcul.Messages.empty() ? std::string() : calcul.Messages.back().Texte().toStdString());
     // Each roller against the geometry of its own cam: the one that pushes carries the load.
     const double phi0[3] = {0, std::atan2(CentreGalet(90, 20).y, CentreGalet(90, 20).x),
                             std::atan2(CentreGalet(95, -50).y, CentreGalet(95, -50).x)};
@@ -674,7 +674,7 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
         EXPECT_FALSE(issue.Reussi);
         QString tout;
         for (const Avis& a : dits)
-            tout += a.texte + QStringLiteral("\n");
+            tout += a.Texte() + QStringLiteral("\n");
         EXPECT_TRUE(tout.contains(QStringLiteral("<825>"))) << tout.toStdString();
         EXPECT_TRUE(tout.contains(QStringLiteral("<815> ") + QString::fromLatin1(c.angleCame) + QStringLiteral(" <173> : <135> 90.00")))
             << tout.toStdString();
@@ -693,11 +693,11 @@ TEST_F(Forces, SuiveurBloqueLesPiresPointsNommesDAbord)
     const std::vector<Avis>& dits = issue.Messages;
     ASSERT_FALSE(issue.Reussi);
     ASSERT_FALSE(dits.empty());
-    const QStringList lignes = dits.back().texte.split(QRegularExpression(QStringLiteral("[\\r\\n]+")));
+    const QStringList lignes = dits.back().Texte().split(QRegularExpression(QStringLiteral("[\\r\\n]+")));
     const auto premiere = std::find_if(lignes.begin(), lignes.end(),
                                        [](const QString& l) { return l.startsWith(QStringLiteral("<815> ")); });
-    ASSERT_NE(premiere, lignes.end()) << dits.back().texte.toStdString();
-    EXPECT_TRUE(premiere->endsWith(QStringLiteral("<135> 90.00 <173>"))) << dits.back().texte.toStdString();
+    ASSERT_NE(premiere, lignes.end()) << dits.back().Texte().toStdString();
+    EXPECT_TRUE(premiere->endsWith(QStringLiteral("<135> 90.00 <173>"))) << dits.back().Texte().toStdString();
 }
 
 } // namespace
