@@ -76,12 +76,12 @@ double Angulaire(const std::vector<PointCinematique>& points, int i, double Poin
 
 void ImprimeGraphMouvement()
 {
-    const bool cylindre = Etat.Came->TypeCame == QLatin1String("Cylindrique") || Etat.Came->TypeCame == QLatin1String("Oscillation");
+    const bool cylindre = Etat.Came->Type == TypeCame::Cylindrique || Etat.Came->Type == TypeCame::Oscillation;
     const QString m = QStringLiteral("###.##");
     // Each label gives its curve's extreme. An oscillating arm's RayonMaxi is the drum's
     // length, which only scales the curve: its label is the roller centre's highest position.
     double position = Etat.Came->RayonMaxi;
-    if (Etat.Came->TypeCame == QLatin1String("Oscillation")) {
+    if (Etat.Came->Type == TypeCame::Oscillation) {
         const int n = std::min(Etat.Came->NbPoints, static_cast<int>(Etat.Came->PointsLoi.size()) - 1);
         for (int i = 0; i <= n; ++i)
             position = i == 0 ? Etat.Came->PointsLoi[0].Position : std::max(position, Etat.Came->PointsLoi[static_cast<size_t>(i)].Position);
@@ -97,7 +97,7 @@ void ImprimeGraphMouvement()
 
 void ImprimeGraphAngulaire()
 {
-    const bool conjugues = Etat.Came->TypeCame == QLatin1String("ConjuguesOscillation");
+    const bool conjugues = Etat.Came->Type == TypeCame::ConjuguesOscillation;
     const std::vector<PointCinematique>& angles = conjugues ? Etat.Came->PointsAngulairesConjugues : Etat.Came->PointsAngulaires;
     // The conjugate window gives its arm's extremes to three decimals.
     const QString m = conjugues ? QStringLiteral("###.###") : QStringLiteral("###.##");

@@ -243,19 +243,19 @@ void EcritFichiers(const QString& nomEtude)
 void DonneesDepart(const QString& nomEtude)
 {
     struct Choix {
-        const char* type;
+        TypeCame type;
         int texteFiltre;
         int texteTitre;
     };
     // Each file type named after its cam type.
-    static const Choix choix[] = {{"Angulaire", 85, 121},    {"Lineaire", 86, 122},
-                                  {"Cylindrique", 87, 80},   {"Oscillation", 527, 532},
-                                  {"ConjuguesOscillation", 642, 642}};
+    static const Choix choix[] = {{TypeCame::Angulaire, 85, 121},    {TypeCame::Lineaire, 86, 122},
+                                  {TypeCame::Cylindrique, 87, 80},   {TypeCame::Oscillation, 527, 532},
+                                  {TypeCame::ConjuguesOscillation, 642, 642}};
     for (const Choix& c : choix) {
-        if (Etat.Came->TypeCame != QLatin1String(c.type))
+        if (Etat.Came->Type != c.type)
             continue;
         TitreSauvegarde() = Texte(120) + ' ' + Texte(c.texteTitre);
-        const QString chemin = DemandeFichier(nomEtude, Texte(c.texteFiltre), ExtensionFichierCame(Etat.Came->TypeCame));
+        const QString chemin = DemandeFichier(nomEtude, Texte(c.texteFiltre), ExtensionFichierCame(Etat.Came->Type));
         if (!chemin.isEmpty())
             Ecrit([&] {
                 EcritFichierCame(chemin);
@@ -278,7 +278,7 @@ void FichiersScripts(const QString& nomEtude)
 {
     if (!Etat.SauveScripts)
         return;
-    if (Etat.Came->TypeCame == QLatin1String("ConjuguesOscillation")) {
+    if (Etat.Came->Type == TypeCame::ConjuguesOscillation) {
         CamesConjugueesScr(nomEtude);
         return;
     }

@@ -24,9 +24,9 @@ void CalculCame::DimensionnePoints(bool angulaires)
 
 // Sets the type, checks the study and makes its arrays. The spans stay in points while
 // `durees` lives; false (message shown, Erreur set) when the study is refused.
-bool CalculCame::PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees)
+bool CalculCame::PrepareCame(TypeCame type, bool angulaires, std::optional<DureesEnPoints>& durees)
 {
-    came->TypeCame = type;
+    came->Type = type;
     came->Erreur = false;
     if (!ControleEtude(type))
         return false;
@@ -54,39 +54,50 @@ namespace {
 // ones before succeeded.
 using Etape = void (CalculCame::*)();
 struct EtapesType {
-    const char* type;
+    TypeCame type;
     bool angulaires;
     std::initializer_list<Etape> etapes;
 };
 const EtapesType Etapes[] = {
-    {"Angulaire", true,
+    {TypeCame::Angulaire, true,
      {&CalculCame::CinematiqueAngulaire, &CalculCame::ProfilPlan, &CalculCame::ControleBras, &CalculCame::ControleCourbure,
       &CalculCame::ForcesAngulaire}},
-    {"Lineaire", false,
+    {TypeCame::Lineaire, false,
      {&CalculCame::CinematiqueLineaire, &CalculCame::ProfilPlan, &CalculCame::ControleCourbure, &CalculCame::ForcesLineaire}},
-    {"Cylindrique", false,
+    {TypeCame::Cylindrique, false,
      {&CalculCame::CinematiqueCylindrique, &CalculCame::ProfilCylindrique, &CalculCame::ControleCourbure,
       &CalculCame::ControleRainure, &CalculCame::ForcesCylindrique}},
-    {"Oscillation", true,
+    {TypeCame::Oscillation, true,
      {&CalculCame::CinematiqueOscillation, &CalculCame::ProfilCylindrique, &CalculCame::ControleCourbure,
       &CalculCame::ForcesOscillation}},
 };
 
-const EtapesType* EtapesDuType(const QString& typeCame)
+const EtapesType* EtapesDuType(TypeCame typeCame)
 {
     for (const EtapesType& e : Etapes)
-        if (typeCame == QLatin1String(e.type))
+        if (typeCame == e.type)
             return &e;
     return nullptr;
 }
 
 } // namespace
 
-void CalculCame::Calcule(const QString& typeCame)
+namespace {
+
+// "This calculation does not compute the cam type "%1"."
+constexpr int TexteTypeNonCalcule = 1360;
+
+} // namespace
+
+void CalculCame::Calcule(TypeCame typeCame)
 {
     const EtapesType* e = EtapesDuType(typeCame);
-    if (!e)
+    if (!e) {
+        // Not a single cam (a conjugate pair has its own entry): refused, never computed as
+        // nothing.
+        Refuse(Tx(TexteTypeNonCalcule).arg(Libelle(NomTypeCame(typeCame))));
         return;
+    }
     std::optional<DureesEnPoints> durees;
     if (PrepareCame(typeCame, e->angulaires, durees))
         for (Etape etape : e->etapes)
@@ -96,18 +107,14 @@ void CalculCame::Calcule(const QString& typeCame)
     // read degrees again first).
     durees.reset();
     if (!came->Erreur)
-        SignaleTourOuvert(came->TypeCame);
+        SignaleTourOuvert(came->Type);
 }
 
-std::vector<Avis> CalculeEtude(CameEnCalcul& c, const QString& typeCame)
+std::vector<Avis> CalculeEtude(CameEnCalcul& c, TypeCame typeCame)
 {
     CalculCame calcul(c);
     calcul.Calcule(typeCame);
     return calcul.PrendAvis();
 }
 
-std::vector<Avis> CalculeEtude(CameEnCalcul& c) { return CalculeEtude(c, c.TypeCame); }
-std::vector<Avis> CalculeEtudeAngulaire(CameEnCalcul& c) { return CalculeEtude(c, QStringLiteral("Angulaire")); }
-std::vector<Avis> CalculeEtudeLineaire(CameEnCalcul& c) { return CalculeEtude(c, QStringLiteral("Lineaire")); }
-std::vector<Avis> CalculeEtudeCylindrique(CameEnCalcul& c) { return CalculeEtude(c, QStringLiteral("Cylindrique")); }
-std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& c) { return CalculeEtude(c, QStringLiteral("Oscillation")); }
+std::vector<Avis> CalculeEtude(CameEnCalcul& c) { return CalculeEtude(c, c.Type); }

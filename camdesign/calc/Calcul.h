@@ -15,27 +15,23 @@
 #include <optional>
 #include <vector>
 
-// Whole calculation of one cam type ("Angulaire", "Lineaire", "Cylindrique", "Oscillation").
+// Whole calculation of a single cam of type `typeCame` (Angulaire, Lineaire, Cylindrique,
+// Oscillation), which becomes the study's; without it, of the study's own type. Any other
+// type (a conjugate pair, none) is refused and leaves Erreur.
 // Segments 1..NbSegments hold their spans in degrees before and after the call, on every exit.
 // Returns what the calculation has to tell the user (refusal, failed checks), in order.
-std::vector<Avis> CalculeEtudeAngulaire(CameEnCalcul& c);
-std::vector<Avis> CalculeEtudeLineaire(CameEnCalcul& c);
-std::vector<Avis> CalculeEtudeCylindrique(CameEnCalcul& c);
-std::vector<Avis> CalculeEtudeOscillation(CameEnCalcul& c);
-// The one of the four its TypeCame names, or `typeCame`; nothing for another type.
+std::vector<Avis> CalculeEtude(CameEnCalcul& c, TypeCame typeCame);
 std::vector<Avis> CalculeEtude(CameEnCalcul& c);
-std::vector<Avis> CalculeEtude(CameEnCalcul& c, const QString& typeCame);
 
 // Checks the study before anything is sized: step, segment count, spans, times, a law
-// point file when a segment uses one, and the values the type divides by
-// ("Angulaire", "Lineaire", "Cylindrique", "Oscillation", "ConjuguesOscillation").
+// point file when a segment uses one, and the values the type divides by.
 // The refusal, if any.
-std::optional<Avis> RefusEtude(const CameEnCalcul& c, const QString& typeCame);
+std::optional<Avis> RefusEtude(const CameEnCalcul& c, TypeCame typeCame);
 
 // The study's segments (spans in degrees) read as one turn of the cam: the warning that
 // names how far they are from closing it, in degrees of cam rotation and in millimetres of
 // the roller's travel from the last end back to the first start; none when they close it.
-std::optional<QString> AvertissementTourOuvert(const CameEnCalcul& c, const QString& typeCame);
+std::optional<QString> AvertissementTourOuvert(const CameEnCalcul& c, TypeCame typeCame);
 
 // While it lives, segments 1..nbSegments hold their spans in points (degrees times
 // pointsParDegre, rounded to whole points) and nbPoints their sum; the degrees and times

@@ -15,9 +15,9 @@ constexpr double EcartJonctionAdmis = 0.001;
 // Segments 2..NbSegments each against where the follower really is at the end of the one
 // before: a segment with a law point file ends where the file's last row leaves it (back at
 // its start after an out-and-back law), not at the end of the stroke it names.
-std::optional<Avis> SautEntreSegments(const CameEnCalcul& c, const QString& typeCame)
+std::optional<Avis> SautEntreSegments(const CameEnCalcul& c, TypeCame typeCame)
 {
-    const bool angles = EstOscillant(typeCame) || typeCame == QLatin1String("Oscillation");
+    const bool angles = EstOscillant(typeCame) || typeCame == TypeCame::Oscillation;
     const int nb = std::min(c.NbSegments, static_cast<int>(c.Segments.size()) - 1);
     for (int k = 2; k <= nb; ++k) {
         const SegmentLoi avant = SegmentParcouru(c.Segments[static_cast<size_t>(k) - 1], c.PointsLoiFichier);
@@ -37,7 +37,7 @@ std::optional<Avis> SautEntreSegments(const CameEnCalcul& c, const QString& type
 
 } // namespace
 
-std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, const QString& typeCame)
+std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, TypeCame typeCame)
 {
     const CameEnCalcul* const came = &calcul;
     const auto Refuse = [](const QString& message, Icone icone = Icone::Exclamation) {
@@ -60,23 +60,23 @@ std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, const QString& typeCa
     }
     if (std::optional<Avis> saut = SautEntreSegments(*came, typeCame))
         return saut;
-    if (typeCame == QLatin1String("ConjuguesOscillation")) {
+    if (typeCame == TypeCame::ConjuguesOscillation) {
         if (!Positif(came->LongueurBrasGuide) || !Positif(came->LongueurBrasSuiveur)
             || !Positif(came->RayonGaletGuide) || !Positif(came->RayonGaletSuiveur))
             return Refuse(Texte(69));
     } else if (!Positif(came->RayonGalet)) {
         return Refuse(Texte(69));
     }
-    if (typeCame == QLatin1String("Angulaire") && !Positif(came->LongueurBras))
+    if (typeCame == TypeCame::Angulaire && !Positif(came->LongueurBras))
         return Refuse(Texte(69));
     if (EstOscillant(typeCame) && came->PivotX == 0 && came->PivotY == 0)
         return Refuse(Texte(657), Icone::Information);
-    if ((typeCame == QLatin1String("Cylindrique") || typeCame == QLatin1String("Oscillation"))
+    if ((typeCame == TypeCame::Cylindrique || typeCame == TypeCame::Oscillation)
         && !Positif(came->DiametreCylindre))
         return Refuse(Texte(69));
-    if (typeCame == QLatin1String("Oscillation") && !Positif(came->LongueurBras))
+    if (typeCame == TypeCame::Oscillation && !Positif(came->LongueurBras))
         return Refuse(Texte(69));
-    if (typeCame == QLatin1String("Lineaire")) {
+    if (typeCame == TypeCame::Lineaire) {
         for (int k = 1; k <= came->NbSegments; ++k) {
             const SegmentLoi& s = came->Segments[static_cast<size_t>(k)];
             if (!Positif(s.PositionDebut) || !Positif(s.PositionFin))
@@ -86,21 +86,21 @@ std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, const QString& typeCa
     return std::nullopt;
 }
 
-bool CalculCame::ControleEtude(const QString& typeCame)
+bool CalculCame::ControleEtude(TypeCame typeCame)
 {
     if (std::optional<Avis> refus = RefusEtude(*came, typeCame))
         return Refuse(refus->texte, refus->icone);
     return true;
 }
 
-std::optional<QString> AvertissementTourOuvert(const CameEnCalcul& calcul, const QString& typeCame)
+std::optional<QString> AvertissementTourOuvert(const CameEnCalcul& calcul, TypeCame typeCame)
 {
     const CameEnCalcul* const came = &calcul;
     const int nb = came->NbSegments;
     if (nb < 1 || came->Segments.size() < static_cast<size_t>(nb) + 1)
         return std::nullopt;
-    const bool angles = typeCame == QLatin1String("Angulaire") || typeCame == QLatin1String("Oscillation")
-                        || typeCame == QLatin1String("ConjuguesOscillation");
+    const bool angles = typeCame == TypeCame::Angulaire || typeCame == TypeCame::Oscillation
+                        || typeCame == TypeCame::ConjuguesOscillation;
     double somme = 0, course = 0;
     for (int k = 1; k <= nb; ++k) {
         const SegmentLoi& s = came->Segments[static_cast<size_t>(k)];
@@ -119,7 +119,7 @@ std::optional<QString> AvertissementTourOuvert(const CameEnCalcul& calcul, const
     if (angles) {
         // The arm's swing from the motion's end back to its start, as its roller moves.
         const double bras =
-            typeCame == QLatin1String("ConjuguesOscillation") ? came->LongueurBrasGuide : came->LongueurBras;
+            typeCame == TypeCame::ConjuguesOscillation ? came->LongueurBrasGuide : came->LongueurBras;
         millimetres = 2 * bras * std::sin(std::numbers::pi * std::fabs(course) / 360);
     } else {
         millimetres = std::fabs(course);
@@ -131,7 +131,7 @@ std::optional<QString> AvertissementTourOuvert(const CameEnCalcul& calcul, const
     return Texte(807).arg(millieme(somme), millieme(degres), millieme(millimetres));
 }
 
-void CalculCame::SignaleTourOuvert(const QString& typeCame)
+void CalculCame::SignaleTourOuvert(TypeCame typeCame)
 {
     if (const std::optional<QString> avertissement = AvertissementTourOuvert(*came, typeCame))
         Dit({*avertissement, Icone::Exclamation});
@@ -254,7 +254,7 @@ int PointsContreDepouille(const CameEnCalcul& calcul)
     const CameEnCalcul* const came = &calcul;
     const int n = std::min(came->NbPoints, static_cast<int>(came->PointsProfil.size()) - 1);
     const int pas = std::max(1, came->PointsParDegre);
-    const bool conjugues = came->TypeCame == QLatin1String("ConjuguesOscillation");
+    const bool conjugues = came->Type == TypeCame::ConjuguesOscillation;
     int nombre = 0;
     for (int i = 0; i <= n; i += pas)
         nombre += !ContreDepouille(came->PointsProfil[static_cast<size_t>(i)], came->RayonGalet, conjugues).Aucune();
@@ -265,9 +265,9 @@ void CalculCame::ControleCourbure()
 {
     const int n = std::min(came->NbPoints, static_cast<int>(came->PointsProfil.size()) - 1);
     const int pas = std::max(1, came->PointsParDegre);
-    const QString& type = came->TypeCame;
-    const bool cylindre = type == QLatin1String("Cylindrique") || type == QLatin1String("Oscillation");
-    const bool conjugues = type == QLatin1String("ConjuguesOscillation");
+    const TypeCame type = came->Type;
+    const bool cylindre = type == TypeCame::Cylindrique || type == TypeCame::Oscillation;
+    const bool conjugues = type == TypeCame::ConjuguesOscillation;
     double rayonMini = 1E+99;
     int nombre = 0, lignes = 0;
     QString liste;
@@ -285,9 +285,9 @@ void CalculCame::ControleCourbure()
     const double w = VitesseAngulaireCame(), w2 = w * w;
     const size_t pointsBras = w > 0 ? came->PointsAngulaires.size() : 0;
     FormeCourbure avecBras = FormeCourbure::Poussoir, sansBras = FormeCourbure::Poussoir;
-    if (type == QLatin1String("Oscillation"))
+    if (type == TypeCame::Oscillation)
         avecBras = FormeCourbure::Tambour;
-    else if (type == QLatin1String("Cylindrique"))
+    else if (type == TypeCame::Cylindrique)
         avecBras = sansBras = FormeCourbure::Cylindre;
     else if (EstOscillant(type))
         avecBras = FormeCourbure::Bras;

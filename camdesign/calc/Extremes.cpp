@@ -80,7 +80,7 @@ CalculCame::MouvementExact CalculCame::MouvementBras(const SegmentParcouru& s, d
 
 CalculCame::MouvementExact CalculCame::Mouvement(const SegmentParcouru& s, double x) const
 {
-    const QString& type = came->TypeCame;
+    const TypeCame type = came->Type;
     if (EstOscillant(type))
         return MouvementBras(s, x, came->LongueurBras, 0);
     const SegmentLoi& seg = came->Segments[static_cast<size_t>(s.k)];
@@ -88,7 +88,7 @@ CalculCame::MouvementExact CalculCame::Mouvement(const SegmentParcouru& s, doubl
     const PointCinematique u = LoiExacte(s, x);
     const double T = seg.Temps, pi = std::numbers::pi;
     MouvementExact m;
-    if (type == QLatin1String("Oscillation")) {
+    if (type == TypeCame::Oscillation) {
         const double ecart = seg.AngleFin - seg.AngleDebut;
         const double w0 = pi * ecart / 180 / T, a0 = w0 / T;
         m.bras = {avant.AngleFin + ecart * u.Position, u.Vitesse * w0, u.Acceleration * a0};
@@ -114,7 +114,7 @@ CalculCame::TangenteExacte CalculCame::TangenteMouvement(const MouvementExact& m
     TangenteExacte t;
     t.dr = m.vitesse * 1000 / w;
     t.rdt = r;
-    const bool oscillant = EstOscillant(came->TypeCame);
+    const bool oscillant = EstOscillant(came->Type);
     double direction = 0;
     if (oscillant) {
         const double c = m.cosBras, s = m.sinBras;
@@ -140,7 +140,7 @@ void CalculCame::AffineCinematique()
 {
     if (parcourus.empty())
         return;
-    const QString& type = came->TypeCame;
+    const TypeCame type = came->Type;
     const PointLoi* loi = came->PointsLoi.data();
     const auto champ = [&](double MouvementExact::*m) {
         return [this, m](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).*m); };
@@ -149,7 +149,7 @@ void CalculCame::AffineCinematique()
                champ(&MouvementExact::vitesse));
     AffineMaxi(came->AccelerationMaxi, came->PositionAccelerationMaxi,
                [loi](int j) { return std::fabs(loi[j].Acceleration); }, champ(&MouvementExact::acceleration));
-    const bool bras = EstOscillant(type) || type == QLatin1String("Oscillation");
+    const bool bras = EstOscillant(type) || type == TypeCame::Oscillation;
     if (bras && came->PointsAngulaires.size() == came->PointsLoi.size()) {
         const PointCinematique* b = came->PointsAngulaires.data();
         AffineMaxi(came->VitesseAngulaireMaxi, came->PositionVitesseAngulaireMaxi,
@@ -159,7 +159,7 @@ void CalculCame::AffineCinematique()
                    [b](int j) { return std::fabs(b[j].Acceleration); },
                    [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Acceleration); });
     }
-    if (type == QLatin1String("Oscillation")) {
+    if (type == TypeCame::Oscillation) {
         came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, VitesseGaletCylindre(VitessePeripherique(), came->VitesseMaxi));
         return;
     }
@@ -178,7 +178,7 @@ void CalculCame::AffineCinematique()
                    [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Position); });
     }
     const double Rg = came->RayonGalet;
-    if (type == QLatin1String("Cylindrique"))
+    if (type == TypeCame::Cylindrique)
         came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, VitesseGaletCylindre(VitessePeripherique(), came->VitesseMaxi));
     else
         came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, static_cast<double>(Int((came->RayonMaxi - Rg) * came->VitesseCame / Rg)));
@@ -193,9 +193,9 @@ void CalculCame::AffinePression()
     const PointProfil* profil = came->PointsProfil.data();
     const double pi = std::numbers::pi;
     int sansPosition = 0;
-    const QString& type = came->TypeCame;
-    if (type == QLatin1String("Cylindrique") || type == QLatin1String("Oscillation")) {
-        const bool bras = type == QLatin1String("Oscillation");
+    const TypeCame type = came->Type;
+    if (type == TypeCame::Cylindrique || type == TypeCame::Oscillation) {
+        const bool bras = type == TypeCame::Oscillation;
         const double Vt = VitessePeripherique();
         AffineMaxi(came->AnglePressionMaxi, sansPosition, [profil](int j) { return std::fabs(profil[j].AnglePression); },
                    [&](const SegmentParcouru& s, double x) {
@@ -225,19 +225,19 @@ void CalculCame::AffineCourbure()
     const double w = VitesseAngulaireCame(), w2 = w * w;
     if (parcourus.empty() || !(w > 0) || !(came->RayonCourbureMini < 1E+99))
         return;
-    const QString& type = came->TypeCame;
+    const TypeCame type = came->Type;
     const double Vt = VitessePeripherique();
     const auto rayon = [&](const SegmentParcouru& s, double x) {
         const MouvementExact m = Mouvement(s, x);
         Courbure k;
-        if (type == QLatin1String("Oscillation")) {
+        if (type == TypeCame::Oscillation) {
             const double beta = m.bras.Position * std::numbers::pi / 180, c = std::cos(beta), sn = std::sin(beta);
             const double d1 = m.bras.Vitesse / w, d2 = m.bras.Acceleration / w2;
             const double L = came->LongueurBras, R = came->DiametreCylindre / 2;
             const double x1 = R - L * d1 * sn, y1 = L * d1 * c;
             const double x2 = -L * (d2 * sn + d1 * d1 * c), y2 = L * (d2 * c - d1 * d1 * sn);
             k = {x1 * x1 + y1 * y1, x1 * y2 - y1 * x2};
-        } else if (type == QLatin1String("Cylindrique")) {
+        } else if (type == TypeCame::Cylindrique) {
             if (!(Vt > 0))
                 return 0.0;
             const double d1 = m.vitesse / Vt;

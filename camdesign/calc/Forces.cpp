@@ -51,8 +51,8 @@ bool CalculCame::SignaleBlocages(int quoiChanger)
 // neither pivot nor arms: its message names what it has.
 void CalculCame::FinForces()
 {
-    const QString& type = came->TypeCame;
-    const int quoiChanger = type == QLatin1String("Cylindrique") ? 1000 : type == QLatin1String("Lineaire") ? 1001 : 826;
+    const TypeCame type = came->Type;
+    const int quoiChanger = type == TypeCame::Cylindrique ? 1000 : type == TypeCame::Lineaire ? 1001 : 826;
     if (SignaleBlocages(quoiChanger))
         came->Erreur = true;
 }

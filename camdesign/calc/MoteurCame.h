@@ -58,9 +58,9 @@ inline Paire DeuxRacines(double a, double b)
 
 inline bool Positif(double valeur) { return std::isfinite(valeur) && valeur > 0; }
 
-inline bool EstOscillant(const QString& typeCame)
+inline bool EstOscillant(TypeCame typeCame)
 {
-    return typeCame == QLatin1String("Angulaire") || typeCame == QLatin1String("ConjuguesOscillation");
+    return typeCame == TypeCame::Angulaire || typeCame == TypeCame::ConjuguesOscillation;
 }
 
 // Nearest whole number, halves to the even neighbour, without the 16-bit limit.
@@ -438,16 +438,16 @@ public:
     // What the calculation told since the last call, in order; taken.
     std::vector<Avis> PrendAvis() { return std::exchange(avis, {}); }
 
-    // The whole calculation of the study's cam type (one of the table's), from preparing
-    // the study to the open-turn warning.
-    void Calcule(const QString& typeCame);
+    // The whole calculation of a single cam of type `typeCame`, which becomes the study's,
+    // from preparing the study to the open-turn warning; another type is refused.
+    void Calcule(TypeCame typeCame);
 
     // RefusEtude told: sets Erreur and returns false on a refusal.
-    bool ControleEtude(const QString& typeCame);
+    bool ControleEtude(TypeCame typeCame);
     // Tells AvertissementTourOuvert, if any. Every calculation entry (and the conjugate
     // pair) calls it once the study is computed: the window, the file and the
     // recalculation all get it.
-    void SignaleTourOuvert(const QString& typeCame);
+    void SignaleTourOuvert(TypeCame typeCame);
 
     // Steps. The durations must be in points and the point arrays sized 0..NbPoints.
     // The kinematics stop with a message told and Erreur on a law that cannot be evaluated
@@ -540,7 +540,7 @@ private:
     double PenteRainure(int i) const;
     RainureBras RainureOscillante(int i) const;
     Courbure CourbureCentre(int i, FormeCourbure forme, double w, double w2) const;
-    bool PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees);
+    bool PrepareCame(TypeCame type, bool angulaires, std::optional<DureesEnPoints>& durees);
     bool Reussit(void (CalculCame::*etape)());
 
     // The extremes between the rows. Each moving segment as the kinematics walked it: its

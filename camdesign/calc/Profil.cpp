@@ -119,7 +119,7 @@ void CalculCame::ProfilPlan()
     const int n = came->NbPoints;
     const double Rg = came->RayonGalet;
     const double k = 180.0 * came->PointsParDegre / std::numbers::pi;
-    const bool oscillant = EstOscillant(came->TypeCame);
+    const bool oscillant = EstOscillant(came->Type);
 
     for (int i = 0; i <= n; ++i) {
         if (!(came->PointsLoi[static_cast<size_t>(i)].Position > 0))
@@ -299,7 +299,7 @@ void CalculCame::ProfilCylindrique()
     const int n = came->NbPoints;
     const double s = PasDeveloppe();
     const double Rg = came->RayonGalet;
-    const bool bras = came->TypeCame == QLatin1String("Oscillation")
+    const bool bras = came->Type == TypeCame::Oscillation
                       && came->PointsAngulaires.size() > static_cast<size_t>(n);
     came->AnglePressionMaxi = 0;
     for (int i = 0; i <= n; ++i) {

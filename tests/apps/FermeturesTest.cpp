@@ -116,7 +116,7 @@ public:
     // its results window open, nothing saved.
     void CalculeCameDisque()
     {
-        Etat.Came->TypeCame = QStringLiteral("Angulaire");
+        Etat.Came->Type = TypeCame::Angulaire;
         Etat.NomFichier = QStringLiteral("Essai");
         DatoCama* f = DatoCama::Instance();
         MontreActive(f);
@@ -163,10 +163,10 @@ const CommandeTornavel CommandesTornavel[] = {
                                 QTest::mouseClick(c->Image2, Qt::LeftButton);
                         });
      },
-     [](FermeturesTornavel&) { return Etat.Came->TypeCame == QLatin1String("Lineaire") && !Resultat::Instance(); }},
+     [](FermeturesTornavel&) { return Etat.Came->Type == TypeCame::Lineaire && !Resultat::Instance(); }},
     {"fleche Nouveau de la barre",
      [](FermeturesTornavel& t) { t.Action(QStringLiteral("NouveauLineaire"))->trigger(); },
-     [](FermeturesTornavel&) { return Etat.Came->TypeCame == QLatin1String("Lineaire") && !Resultat::Instance(); }},
+     [](FermeturesTornavel&) { return Etat.Came->Type == TypeCame::Lineaire && !Resultat::Instance(); }},
     {"Fichier > Ouvrir",
      [](FermeturesTornavel& t) {
          DialoguesScriptes::AjouteFichier(t.autre);

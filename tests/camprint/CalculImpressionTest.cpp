@@ -56,7 +56,7 @@ protected:
 // 0, so the roller drawn at point 0 rests on the profile's point 0.
 TEST_F(CamesCalculees, LeGaletDuBrasOscillantReposeSurLeProfilImprime)
 {
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     ASSERT_TRUE(CalculeCameAngulaire().Reussi);
     ImprimeProfil();
     Etat.LigneImpression = 0;
@@ -87,7 +87,7 @@ TEST_F(CamesCalculees, LeGaletDuBrasOscillantReposeSurLeProfilImprime)
 
 TEST_F(CamesCalculees, LesTablesDUneCameCalculeeListentChaquePoint)
 {
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     ASSERT_TRUE(CalculeCameAngulaire().Reussi);
     ASSERT_EQ(Etat.Came->NbPoints, 720);
     ImprimePointsLoi();

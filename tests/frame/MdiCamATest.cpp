@@ -289,7 +289,7 @@ void PrepareAbandon(const CasAbandon& c, const QString& fichier, QStringList& jo
         if (c.enregistrementFait) {
             // The study file itself, as the save dialog's writer writes it: only that
             // counts as saved.
-            Etat.Came->TypeCame = QStringLiteral("Lineaire");
+            Etat.Came->Type = TypeCame::Lineaire;
             Etat.Came->NbSegments = 1;
             Etat.Came->Segments.assign(2, SegmentLoi{});
             Etat.Came->Segments[1].NomLoi = QStringLiteral("MS");

@@ -156,7 +156,7 @@ TEST_F(Came, UnTourFermeSelonLaFinDeLaLoi)
         etude.PointsLoiFichier.assign(721, PointCinematique{});
         for (int i = 0; i <= 720; ++i)
             etude.PointsLoiFichier[i].Position = i <= 360 ? i / 360.0 : 1 + (c.derniere - 1) * (i - 360) / 360.0;
-        const std::optional<QString> avertissement = AvertissementTourOuvert(etude, QStringLiteral("Angulaire"));
+        const std::optional<QString> avertissement = AvertissementTourOuvert(etude, TypeCame::Angulaire);
         ASSERT_EQ(avertissement.has_value(), c.ecartMm.has_value());
         if (c.ecartMm)
             EXPECT_EQ(*avertissement, QStringLiteral("360|0|") + TexteNombre(std::round(*c.ecartMm * 1000) / 1000));
@@ -202,7 +202,7 @@ TEST_F(Came, ApresUnFichierAllerRetourLeSegmentSuivantPartDuDepart)
             releve.Prend();
             const double reprise = saut ? t.depart + t.course : t.depart;
             Segments({Segment(t.depart, t.depart + t.course, 180, "Fichier"), Segment(reprise, reprise, 180, "CYC")});
-            Etat.Came->TypeCame = QString::fromLatin1(t.type);
+            Etat.Came->Type = *TypeCameDeNom(QString::fromLatin1(t.type));
             CameEnCalcul c = CameDeLEtat();
             Dit(CalculeEtude(c));
             const QString attendu = Texte(187) + QStringLiteral(" 2: ")
@@ -582,12 +582,12 @@ TEST_F(Came, UneEtudeEnValeurNeLitNiNEcritLEtat)
     struct Cas {
         const char* type;
         IssueCalcul (*surEtat)();
-        std::vector<Avis> (*surValeur)(CameEnCalcul&);
+        TypeCame surValeur;
     };
-    const Cas cas[] = {{"Angulaire", &CalculeCameAngulaire, &CalculeEtudeAngulaire},
-                       {"Lineaire", &CalculeCameLineaire, &CalculeEtudeLineaire},
-                       {"Cylindrique", &CalculeCameCylindrique, &CalculeEtudeCylindrique},
-                       {"Oscillation", &CalculeCameOscillation, &CalculeEtudeOscillation}};
+    const Cas cas[] = {{"Angulaire", &CalculeCameAngulaire, TypeCame::Angulaire},
+                       {"Lineaire", &CalculeCameLineaire, TypeCame::Lineaire},
+                       {"Cylindrique", &CalculeCameCylindrique, TypeCame::Cylindrique},
+                       {"Oscillation", &CalculeCameOscillation, TypeCame::Oscillation}};
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.type);
         ChargeLois();
@@ -608,7 +608,7 @@ TEST_F(Came, UneEtudeEnValeurNeLitNiNEcritLEtat)
                                 Etat.Came->ForceMaxi, Etat.Came->CoupleMaxi, Etat.Came->AnglePressionMaxi, Etat.Came->RayonCourbureMini};
 
         // A state that holds nothing of the study.
-        Etat.Came->TypeCame.clear();
+        Etat.Came->Type = TypeCame::Aucun;
         Etat.Came->PivotX = Etat.Came->PivotY = Etat.Came->LongueurBras = Etat.Came->RayonGalet = Etat.Came->VitesseCame = 0;
         Etat.Came->DiametreCylindre = 0;
         Etat.Came->PointsParDegre = Etat.Came->NbSegments = Etat.Came->NbPoints = Etat.Came->NbLois = 0;
@@ -616,7 +616,7 @@ TEST_F(Came, UneEtudeEnValeurNeLitNiNEcritLEtat)
         Etat.Came->TableLois.clear();
         Etat.Came->PointsLoi.clear();
         Etat.Came->PointsProfil.clear();
-        Dit(k.surValeur(c));
+        Dit(CalculeEtude(c, k.surValeur));
         ASSERT_FALSE(c.Erreur);
         EXPECT_TRUE(Etat.Came->PointsLoi.empty());
         EXPECT_TRUE(Etat.Came->Segments.empty());
@@ -1149,7 +1149,7 @@ TEST_F(Came, ControleRainureDeuxTours)
 
 TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
 {
-    Etat.Came->TypeCame = "Cylindrique";
+    Etat.Came->Type = TypeCame::Cylindrique;
     Etat.Came->PointsParDegre = 1;
     Etat.Came->NbPoints = 4;
     Etat.Came->RayonGalet = 5;
@@ -1178,7 +1178,7 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
 // inner one (radius 8, hollow to the roller) takes the roller.
 TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
 {
-    Etat.Came->TypeCame = "Lineaire";
+    Etat.Came->Type = TypeCame::Lineaire;
     Etat.Came->PointsParDegre = 1;
     Etat.Came->NbPoints = 6;
     Etat.Came->RayonGalet = 5;
@@ -1205,7 +1205,7 @@ TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
 
 TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
 {
-    Etat.Came->TypeCame = "Cylindrique";
+    Etat.Came->Type = TypeCame::Cylindrique;
     Etat.Came->PointsParDegre = 1;
     Etat.Came->NbPoints = 100;
     Etat.Came->RayonGalet = 5;

@@ -60,7 +60,7 @@ protected:
     // (cycloidal, 180 degrees each way); arm R2 90 mm, 70 degrees behind R1; 60 rpm.
     static void Mecanisme()
     {
-        Etat.Came->TypeCame = "ConjuguesOscillation";
+        Etat.Came->Type = TypeCame::ConjuguesOscillation;
         Etat.Came->PivotX = 120;
         Etat.Came->PivotY = 0;
         Etat.Came->LongueurBrasGuide = 90;

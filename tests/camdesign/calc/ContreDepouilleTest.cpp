@@ -192,7 +192,7 @@ std::vector<CasCame> Cames()
     return {
         {"translating_disc",
          [] {
-             Etat.Came->TypeCame = QStringLiteral("Lineaire");
+             Etat.Came->Type = TypeCame::Lineaire;
              Segments(Poussoir);
          },
          [](double Rg) {
@@ -207,7 +207,7 @@ std::vector<CasCame> Cames()
          1, true},
         {"arm_on_disc",
          [] {
-             Etat.Came->TypeCame = QStringLiteral("Angulaire");
+             Etat.Came->Type = TypeCame::Angulaire;
              Etat.Came->PivotX = 120;
              Etat.Came->PivotY = 40;
              Etat.Came->LongueurBras = 80;
@@ -222,7 +222,7 @@ std::vector<CasCame> Cames()
          [](double angle) { return RayonBrasSurDisque(Bras, 80, 120, 40, -10, angle); }, 1, true},
         {"translating_drum",
          [] {
-             Etat.Came->TypeCame = QStringLiteral("Cylindrique");
+             Etat.Came->Type = TypeCame::Cylindrique;
              Etat.Came->DiametreCylindre = 80;
              Segments(Rainure);
          },
@@ -240,7 +240,7 @@ std::vector<CasCame> Cames()
         {"oscillating_drum",
          [] {
              // Roller 8, 60 rpm, drum 100, a 110, arm 120, I 0.01, C0 2.
-             Etat.Came->TypeCame = QStringLiteral("Oscillation");
+             Etat.Came->Type = TypeCame::Oscillation;
              Etat.Came->DiametreCylindre = 100;
              Etat.Came->PivotX = 110;
              Etat.Came->LongueurBras = 120;
@@ -264,7 +264,7 @@ std::vector<CasCame> Cames()
          -1, true},
         {"conjugate_guide_cam",
          [] {
-             Etat.Came->TypeCame = QStringLiteral("ConjuguesOscillation");
+             Etat.Came->Type = TypeCame::ConjuguesOscillation;
              Etat.Came->PivotX = 120;
              Etat.Came->PivotY = 40;
              Etat.Came->LongueurBrasGuide = 80;

@@ -43,7 +43,7 @@ CameEnCalcul Etude(const char* type, double vitesseCame, std::vector<SegmentLoi>
 {
     CameEnCalcul c;
     static_cast<MoteurLois&>(c) = *Etat.Came;
-    c.TypeCame = QString::fromLatin1(type);
+    c.Type = *TypeCameDeNom(QString::fromLatin1(type));
     c.VitesseCame = vitesseCame;
     c.PointsParDegre = 1;
     segments.insert(segments.begin(), SegmentLoi{});
@@ -310,7 +310,7 @@ TEST_F(DeuxEtudes, EntrelaceesChacuneSesResultatsBitPourBit)
 TEST_F(DeuxEtudes, SurDeuxFilsChacuneSesResultatsBitPourBit)
 {
     const auto disque = [](CameEnCalcul c) {
-        std::vector<Avis> avis = CalculeEtudeAngulaire(c);
+        std::vector<Avis> avis = CalculeEtude(c, TypeCame::Angulaire);
         return Issue{std::move(c), std::move(avis), std::nullopt};
     };
     const auto paire = [](CameEnCalcul c) {

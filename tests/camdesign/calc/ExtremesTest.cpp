@@ -406,7 +406,7 @@ namespace {
 // so is each roller's own largest force.
 TEST_F(Extremes, PaireConjugueeLesMaximaNeDependentPasDuPas)
 {
-    Etat.Came->TypeCame = "ConjuguesOscillation";
+    Etat.Came->Type = TypeCame::ConjuguesOscillation;
     Etat.Came->VitesseCame = 120;
     Etat.Came->PivotX = 120;
     Etat.Came->PivotY = 30;

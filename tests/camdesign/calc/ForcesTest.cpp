@@ -52,7 +52,7 @@ protected:
     // and a return of 25 degrees, 6 N·m at O1.
     static void PaireConjuguee(double inertie, int pointsParDegre, const char* loiRetour)
     {
-        Etat.Came->TypeCame = "ConjuguesOscillation";
+        Etat.Came->Type = TypeCame::ConjuguesOscillation;
         Etat.Came->PivotX = 120;
         Etat.Came->PivotY = 30;
         Etat.Came->LongueurBrasGuide = 90;
