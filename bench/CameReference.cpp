@@ -37,7 +37,7 @@ bool Refuse(const QString& message, Icone icone = Icone::Exclamation, const QStr
 }
 
 // The study check and the arm geometry on the program state, as this copy called them.
-bool ControleEtude(const QString& type)
+bool ControleEtude(TypeCame type)
 {
     if (const std::optional<Avis> refus = RefusEtude(*Etat.Came, type))
         return Refuse(refus->Texte(), refus->icone);
@@ -54,9 +54,9 @@ double RayonBrasVers(double x, double y, double L, double c, double s)
 // x^1.5 of the radius-of-curvature formulas.
 double Puissance15(double x) { return x * std::sqrt(x); }
 
-bool EstOscillant(const QString& typeCame)
+bool EstOscillant(TypeCame typeCame)
 {
-    return typeCame == QLatin1String("Angulaire") || typeCame == QLatin1String("ConjuguesOscillation");
+    return typeCame == TypeCame::Angulaire || typeCame == TypeCame::ConjuguesOscillation;
 }
 
 // Nearest whole number, halves to the even neighbour, without the 16-bit limit.
@@ -472,7 +472,7 @@ void ProfilPlan()
     const int n = Etat.Came->NbPoints;
     const double Rg = Etat.Came->RayonGalet;
     const double k = 180.0 * Etat.Came->PointsParDegre / std::numbers::pi;
-    const bool oscillant = EstOscillant(Etat.Came->TypeCame);
+    const bool oscillant = EstOscillant(Etat.Came->Type);
 
     for (int i = 0; i <= n; ++i) {
         if (!(Etat.Came->PointsLoi[static_cast<size_t>(i)].Position > 0))
@@ -561,10 +561,10 @@ void ControleCourbure()
 {
     const int n = Etat.Came->NbPoints;
     const int pas = std::max(1, Etat.Came->PointsParDegre);
-    const QString& type = Etat.Came->TypeCame;
-    const bool cylindre = type == QLatin1String("Cylindrique") || type == QLatin1String("Oscillation");
+    const TypeCame type = Etat.Came->Type;
+    const bool cylindre = type == TypeCame::Cylindrique || type == TypeCame::Oscillation;
     const bool oscillant = EstOscillant(type);
-    const bool conjugues = type == QLatin1String("ConjuguesOscillation");
+    const bool conjugues = type == TypeCame::ConjuguesOscillation;
     Etat.Came->RayonCourbureMini = 1E+99;
 
     for (int i = 0; i <= n - 1; i += pas) {
@@ -685,9 +685,9 @@ namespace {
 
 // Sets the type, checks the study and makes its arrays. The spans stay in points while
 // `durees` lives; false (message shown, Erreur set) when the study is refused.
-bool PrepareCame(const QString& type, bool angulaires, std::optional<DureesEnPoints>& durees)
+bool PrepareCame(TypeCame type, bool angulaires, std::optional<DureesEnPoints>& durees)
 {
-    Etat.Came->TypeCame = type;
+    Etat.Came->Type = type;
     Erreur = false;
     if (!ControleEtude(type))
         return false;
@@ -715,7 +715,7 @@ bool Reussit(void (*etape)())
 bool CalculeCameAngulaire()
 {
     std::optional<DureesEnPoints> durees;
-    if (PrepareCame(QStringLiteral("Angulaire"), true, durees) && Reussit(CinematiqueAngulaire) && Reussit(ProfilPlan)
+    if (PrepareCame(TypeCame::Angulaire, true, durees) && Reussit(CinematiqueAngulaire) && Reussit(ProfilPlan)
         && Reussit(ControleBras) && Reussit(ControleCourbure))
         ForcesAngulaire();
     return !Erreur;

@@ -20,7 +20,7 @@ void PrepareCame()
         Etat.Textes << QStringLiteral("Texte %1").arg(n);
     Etat.NomFichier = QStringLiteral("Banc.Ang");
     Etat.LangueTravail = QStringLiteral("English");
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     Etat.Came->PointsParDegre = 10;
     Etat.Came->NbPoints = 3600;
     Etat.Came->PointsLoi.assign(3601, PointLoi{});

@@ -248,19 +248,19 @@ void ChoixCameType(const QString& choix)
     Etat.DonneesASauver = false;
     Etat.ResultatsPrets = false;
     if (choix == QStringLiteral("Angulaire")) {
-        Etat.Came->TypeCame = choix;
+        Etat.Came->Type = TypeCame::Angulaire;
         MontreFenetreEtude(DatoCama::Instance());
     } else if (choix == QStringLiteral("Lineaire")) {
-        Etat.Came->TypeCame = choix;
+        Etat.Came->Type = TypeCame::Lineaire;
         MontreFenetreEtude(DoProfil::Instance());
     } else if (choix == QStringLiteral("Cylindrique")) {
-        Etat.Came->TypeCame = choix;
+        Etat.Came->Type = TypeCame::Cylindrique;
         MontreFenetreEtude(DoCyl::Instance());
     } else if (choix == QStringLiteral("Oscillation")) {
-        Etat.Came->TypeCame = choix;
+        Etat.Came->Type = TypeCame::Oscillation;
         MontreFenetreEtude(DoCylOsc::Instance());
     } else if (choix == QStringLiteral("ConjuguesOscillation")) {
-        Etat.Came->TypeCame = choix;
+        Etat.Came->Type = TypeCame::ConjuguesOscillation;
         AppelleService(Services.AfficheCamesConjuguees);
     } else if (choix == QStringLiteral("GlobiqueOscillateur")) {
         AppelleService(Services.AfficheGlobiqueOscillateur);

@@ -281,7 +281,7 @@ void DatoCama::CopieChamps()
 
 bool DatoCama::Calcule()
 {
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     const IssueCalcul issue = CalculeCameAngulaire();
     MontreAvis(issue.Messages);
     return issue.Reussi;

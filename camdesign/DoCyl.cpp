@@ -48,7 +48,7 @@ bool DoCyl::AvantCalcul()
 
 bool DoCyl::Calcule()
 {
-    Etat.Came->TypeCame = QStringLiteral("Cylindrique");
+    Etat.Came->Type = TypeCame::Cylindrique;
     const IssueCalcul issue = CalculeCameCylindrique();
     MontreAvis(issue.Messages);
     return issue.Reussi;

@@ -177,7 +177,7 @@ bool DoCylOsc::AvantCalcul()
 
 bool DoCylOsc::Calcule()
 {
-    Etat.Came->TypeCame = QStringLiteral("Oscillation");
+    Etat.Came->Type = TypeCame::Oscillation;
     const IssueCalcul issue = CalculeCameOscillation();
     MontreAvis(issue.Messages);
     return issue.Reussi;

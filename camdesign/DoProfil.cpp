@@ -39,7 +39,7 @@ void DoProfil::CopieTaille() { Etat.Came->EpaisseurCame = Val(Text10->text()); }
 
 bool DoProfil::Calcule()
 {
-    Etat.Came->TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->Type = TypeCame::Lineaire;
     const IssueCalcul issue = CalculeCameLineaire();
     MontreAvis(issue.Messages);
     return issue.Reussi;

@@ -76,12 +76,12 @@ double Angulaire(const std::vector<PointCinematique>& points, int i, double Poin
 
 void ImprimeGraphMouvement()
 {
-    const bool cylindre = EtudeImprimee().TypeCame == QLatin1String("Cylindrique") || EtudeImprimee().TypeCame == QLatin1String("Oscillation");
+    const bool cylindre = EtudeImprimee().Type == TypeCame::Cylindrique || EtudeImprimee().Type == TypeCame::Oscillation;
     const QString m = QStringLiteral("###.##");
     // Each label gives its curve's extreme. An oscillating arm's RayonMaxi is the drum's
     // length, which only scales the curve: its label is the roller centre's highest position.
     double position = EtudeImprimee().RayonMaxi;
-    if (EtudeImprimee().TypeCame == QLatin1String("Oscillation")) {
+    if (EtudeImprimee().Type == TypeCame::Oscillation) {
         const int n = std::min(EtudeImprimee().NbPoints, static_cast<int>(EtudeImprimee().PointsLoi.size()) - 1);
         for (int i = 0; i <= n; ++i)
             position = i == 0 ? EtudeImprimee().PointsLoi[0].Position : std::max(position, EtudeImprimee().PointsLoi[static_cast<size_t>(i)].Position);
@@ -97,7 +97,7 @@ void ImprimeGraphMouvement()
 
 void ImprimeGraphAngulaire()
 {
-    const bool conjugues = EtudeImprimee().TypeCame == QLatin1String("ConjuguesOscillation");
+    const bool conjugues = EtudeImprimee().Type == TypeCame::ConjuguesOscillation;
     const std::vector<PointCinematique>& angles = conjugues ? EtudeImprimee().PointsAngulairesConjugues : EtudeImprimee().PointsAngulaires;
     // The conjugate window gives its arm's extremes to three decimals.
     const QString m = conjugues ? QStringLiteral("###.###") : QStringLiteral("###.##");

@@ -43,9 +43,9 @@ QString Chaine(std::initializer_list<Champ> champs)
 
 bool TableauAEntete()
 {
-    const QString& t = EtudeImprimee().TypeCame;
-    return t == QLatin1String("Angulaire") || t == QLatin1String("Lineaire") || t == QLatin1String("Cylindrique")
-        || t == QLatin1String("Oscillation") || t == QLatin1String("ConjuguesOscillation");
+    const TypeCame t = EtudeImprimee().Type;
+    return t == TypeCame::Angulaire || t == TypeCame::Lineaire || t == TypeCame::Cylindrique
+        || t == TypeCame::Oscillation || t == TypeCame::ConjuguesOscillation;
 }
 
 const PointCinematique& PointAngulaire(const std::vector<PointCinematique>& points, int i)
@@ -181,28 +181,28 @@ QString ColonneAngleCame(int texte, int largeur)
 
 void EnteteTableauLoi()
 {
-    const QString& t = EtudeImprimee().TypeCame;
+    const TypeCame t = EtudeImprimee().Type;
     QString l1, l2, l3;
-    if (t == QLatin1String("Angulaire")) {
+    if (t == TypeCame::Angulaire) {
         l1 = (ColonneAngleCame(147, 16) + Texte(289) + Blancs(50)).left(50) + Texte(438);
         l2 = Chaine({{Texte(155), 20, 10}, {Texte(76), 10, 16}, {Texte(157), 10, 24}, {Texte(241), 10, 41},
                      {Texte(246), 20, 48}, {Texte(157), 10, 57}, {Texte(241)}});
         l3 = (ColonneAngleCame(173, 11) + QStringLiteral("mm    m/s     m/s²           ") + Texte(173) + Blancs(30))
                  .left(48)
             + QStringLiteral("rad/s    rad/s²");
-    } else if (t == QLatin1String("Lineaire")) {
+    } else if (t == TypeCame::Lineaire) {
         l1 = ColonneAngleCame(147, 16) + Texte(289);
         l2 = Chaine({{Texte(155), 20, 10}, {Texte(76), 10, 18}, {Texte(157), 10, 28}, {Texte(241)}});
         l3 = ColonneAngleCame(173, 11) + QStringLiteral("mm      m/s       m/s²");
-    } else if (t == QLatin1String("Cylindrique")) {
+    } else if (t == TypeCame::Cylindrique) {
         l1 = ColonneAngleCame(147, 16) + Texte(289);
         l2 = Chaine({{Texte(155), 20, 10}, {Texte(244), 10, 16}, {Texte(157), 10, 24}, {Texte(241)}});
         l3 = ColonneAngleCame(173, 11) + QStringLiteral("mm    m/s     m/s²");
-    } else if (t == QLatin1String("Oscillation")) {
+    } else if (t == TypeCame::Oscillation) {
         l1 = ColonneAngleCame(147, 16) + Texte(438);
         l2 = Chaine({{Texte(155), 20, 10}, {Texte(246), 10, 19}, {Texte(157), 10, 27}, {Texte(241)}});
         l3 = ColonneAngleCame(173, 9) + (Texte(173) + Blancs(20)).left(10) + QStringLiteral("rad/s    rad/s²");
-    } else if (t == QLatin1String("ConjuguesOscillation")) {
+    } else if (t == TypeCame::ConjuguesOscillation) {
         // The point's number, then the arm R1; last the distances from the cam centre to
         // each roller centre, headed as the window's grid heads them.
         l1 = (Blancs(18) + Texte(438) + Blancs(50)).left(50) + Texte(147);
@@ -224,7 +224,7 @@ constexpr int ColonneGalet = 44;
 void EnteteTableauForces()
 {
     ImprimeLigneListe(Blancs(10) + ColonneAngleCame(147, 13).trimmed());
-    if (EtudeImprimee().TypeCame == QLatin1String("ConjuguesOscillation"))
+    if (EtudeImprimee().Type == TypeCame::ConjuguesOscillation)
         ImprimeLigneListe(Blancs(10)
                           + Chaine({{Texte(155), 15, 13}, {Texte(77), 20, 24}, {Texte(242), 20, ColonneGalet - 10},
                                     {Texte(123)}}));
@@ -236,9 +236,9 @@ void EnteteTableauForces()
 void ImprimePointsLoi()
 {
     CommenceTableau(1, 466);
-    const bool angulaire = EtudeImprimee().TypeCame == QLatin1String("Angulaire");
+    const bool angulaire = EtudeImprimee().Type == TypeCame::Angulaire;
     // The oscillating drum cam lists its arm's angular law under its angular header.
-    const bool oscillation = EtudeImprimee().TypeCame == QLatin1String("Oscillation");
+    const bool oscillation = EtudeImprimee().Type == TypeCame::Oscillation;
     const QString m = QStringLiteral("###.00");
     for (int i = 1; i <= EtudeImprimee().NbPoints; ++i) {
         const PointLoi& p = PointDeLoi(i);
@@ -262,7 +262,7 @@ void ImprimePointsLoi()
 void ImprimePointsForces()
 {
     CommenceTableau(2, 465);
-    const bool conjuguees = EtudeImprimee().TypeCame == QLatin1String("ConjuguesOscillation");
+    const bool conjuguees = EtudeImprimee().Type == TypeCame::ConjuguesOscillation;
     for (int i = 1; i <= EtudeImprimee().NbPoints; ++i) {
         const PointLoi& p = PointDeLoi(i);
         Rangee r{Blancs(7)};

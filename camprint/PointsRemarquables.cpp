@@ -61,10 +61,10 @@ void Rayons(double maxi, double mini)
 void ImprimePointsRemarquables()
 {
     CommenceImpressionSansTableau();
-    const QString& t = EtudeImprimee().TypeCame;
-    const bool ang = t == QLatin1String("Angulaire"), lin = t == QLatin1String("Lineaire"),
-               cyl = t == QLatin1String("Cylindrique"), osc = t == QLatin1String("Oscillation"),
-               cjg = t == QLatin1String("ConjuguesOscillation");
+    const TypeCame t = EtudeImprimee().Type;
+    const bool ang = t == TypeCame::Angulaire, lin = t == TypeCame::Lineaire,
+               cyl = t == TypeCame::Cylindrique, osc = t == TypeCame::Oscillation,
+               cjg = t == TypeCame::ConjuguesOscillation;
     const double degres = 180 / std::numbers::pi;
 
     EntetePage(Texte(467));

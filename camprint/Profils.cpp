@@ -23,7 +23,7 @@ void ImprimeProfil()
 {
     CommenceImpressionSansTableau();
     Imprimante& P = Printer();
-    const bool angulaire = EtudeImprimee().TypeCame == QLatin1String("Angulaire");
+    const bool angulaire = EtudeImprimee().Type == TypeCame::Angulaire;
     EntetePage(Texte(292));
     ImprimeLigneListe(QString());
     ImprimeLigneListe(Blancs(25) + Texte(449));

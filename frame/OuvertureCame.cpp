@@ -37,18 +37,18 @@ constexpr qint64 TailleMaxiFichier = 1 << 20;
 
 struct TypeOuverture {
     const char* cle;       // key of the "Ouvre" drop-down entry
-    const char* type;
+    TypeCame type;
     int texteType;         // name of the type in the filter
     int texteTitre;        // added to the dialog title
     const char* extension;
 };
 
 const TypeOuverture Types[] = {
-    {"ProfilPlatAngulaire", "Angulaire", 85, 143, "Ang"},
-    {"ProfilPlatLineaire", "Lineaire", 86, 248, "Lin"},
-    {"ProfilCylindrique", "Cylindrique", 87, 80, "Cyl"},
-    {"ProfilCylindriqueOsc", "Oscillation", 527, 532, "Osc"},
-    {"ProfilConjugueesOsc", "ConjuguesOscillation", 642, 143, "Cjg"},
+    {"ProfilPlatAngulaire", TypeCame::Angulaire, 85, 143, "Ang"},
+    {"ProfilPlatLineaire", TypeCame::Lineaire, 86, 248, "Lin"},
+    {"ProfilCylindrique", TypeCame::Cylindrique, 87, 80, "Cyl"},
+    {"ProfilCylindriqueOsc", TypeCame::Oscillation, 527, 532, "Osc"},
+    {"ProfilConjugueesOsc", TypeCame::ConjuguesOscillation, 642, 143, "Cjg"},
 };
 
 // The dialog filter of one type; the patterns list the usual spellings of the
@@ -144,7 +144,7 @@ bool Lit(const QString& chemin, const QString& type, std::span<const DefinitionL
         if (!AccepteLoiJointe(chemin, contenu, loi))
             return false;
     }
-    if (type == QLatin1String("Angulaire") && !PositionsAngulaires(d)) {
+    if (d.Type == TypeCame::Angulaire && !PositionsAngulaires(d)) {
         return Refuse(chemin, Texte(75));
     }
     return true;
@@ -158,13 +158,13 @@ void Applique(const DonneesFichierCame& d, DonneesEtudeCame& e)
         e.*champ = valeur;
     e.NbSegments = d.NbSegments;
     e.Segments = d.Segments;
-    if (d.TypeCame == QLatin1String("ConjuguesOscillation")) {
+    if (d.Type == TypeCame::ConjuguesOscillation) {
         e.SegmentsConjugues = d.Segments;
         for (SegmentLoi& s : e.SegmentsConjugues)
             s.Temps = 0; // the guide law keeps no time of its own
     }
     e.PointsParDegre = d.PointsParDegre;
-    e.TypeCame = d.TypeCame;
+    e.Type = d.Type;
     if (!d.FichierLoi.isEmpty())
         e.PointsLoiFichier = d.PointsLoiFichier;
 }
@@ -251,13 +251,13 @@ bool OuvreCameDeType(const QString& chemin, const QString& type)
     if (!Lit(chemin, type, LoisNommables(Etat.Lois->TableLois, Etat.Lois->NbLois), d))
         return false;
     // Asked before the file's study is computed: Yes saves the open study.
-    if (type == QLatin1String("ConjuguesOscillation") && !Services.AfficheCamesConjuguees) {
+    if (d.Type == TypeCame::ConjuguesOscillation && !Services.AfficheCamesConjuguees) {
         AppelleService(Services.AfficheCamesConjuguees);
         return false;
     }
     if (!AccepteAbandonEtude())
         return false;
-    if (type == QLatin1String("ConjuguesOscillation")) {
+    if (d.Type == TypeCame::ConjuguesOscillation) {
         // The pair is computed on its own first: one that does not compute (arms that
         // cross, a roller that jams or cannot follow its cam) leaves the open study, its
         // windows and its flags as they are, as for a single cam.

@@ -16,7 +16,7 @@
 namespace {
 
 struct Disposition {
-    const char* type;
+    TypeCame type;
     const char* extension;
     std::vector<double DonneesEtudeCame::*> entete; // NbSegments follows
     bool angles;                                 // segment values: arm angles, or positions
@@ -26,24 +26,24 @@ const std::vector<Disposition>& Dispositions()
 {
     using E = DonneesEtudeCame;
     static const std::vector<Disposition> d = {
-        {"Angulaire", "ANG",
+        {TypeCame::Angulaire, "ANG",
          {&E::PivotX, &E::PivotY, &E::LongueurBrasA, &E::LongueurBras, &E::AnglePO1A, &E::RayonGalet, &E::VitesseCame,
           &E::AngleMontage, &E::MasseBrasA, &E::MasseBras, &E::EpaisseurCame, &E::MasseExterieure,
           &E::ForceExterieureX, &E::ForceExterieureY},
          true},
-        {"Lineaire", "LIN",
+        {TypeCame::Lineaire, "LIN",
          {&E::RayonGalet, &E::VitesseCame, &E::AngleMontage, &E::EpaisseurCame, &E::MasseExterieure,
           &E::ForceExterieureY},
          false},
-        {"Cylindrique", "CYL",
+        {TypeCame::Cylindrique, "CYL",
          {&E::RayonGalet, &E::VitesseCame, &E::AngleMontage, &E::DiametreCylindre, &E::MasseExterieure,
           &E::ForceExterieureY},
          false},
-        {"Oscillation", "OSC",
+        {TypeCame::Oscillation, "OSC",
          {&E::RayonGalet, &E::VitesseCame, &E::DiametreCylindre, &E::PivotX, &E::LongueurBras, &E::InertieO1,
           &E::CoupleO1},
          true},
-        {"ConjuguesOscillation", "CJG",
+        {TypeCame::ConjuguesOscillation, "CJG",
          {&E::PivotX, &E::PivotY, &E::LongueurBrasGuide, &E::RayonGaletGuide, &E::LongueurBrasSuiveur,
           &E::RayonGaletSuiveur, &E::AngleBrasConjugues, &E::VitesseCame, &E::InertieO1, &E::CoupleO1},
          true},
@@ -51,10 +51,10 @@ const std::vector<Disposition>& Dispositions()
     return d;
 }
 
-const Disposition* DispositionDe(const QString& typeCame)
+const Disposition* DispositionDe(TypeCame typeCame)
 {
     for (const auto& d : Dispositions())
-        if (typeCame == QLatin1String(d.type))
+        if (typeCame == d.type)
             return &d;
     return nullptr;
 }
@@ -68,20 +68,20 @@ Libelle Ligne(int numero) { return Tx(685) + QStringLiteral(" %1: ").arg(numero)
 // The arms the calculation divides by, with the caption of their field in the type's
 // window: a zero one is refused here, where its line is known.
 struct BrasFichier {
-    const char* type;
+    TypeCame type;
     double DonneesEtudeCame::*variable;
     int legende;
 };
 const BrasFichier Bras[] = {
-    {"Oscillation", &DonneesEtudeCame::LongueurBras, 206},
-    {"ConjuguesOscillation", &DonneesEtudeCame::LongueurBrasGuide, 644},
-    {"ConjuguesOscillation", &DonneesEtudeCame::LongueurBrasSuiveur, 645},
+    {TypeCame::Oscillation, &DonneesEtudeCame::LongueurBras, 206},
+    {TypeCame::ConjuguesOscillation, &DonneesEtudeCame::LongueurBrasGuide, 644},
+    {TypeCame::ConjuguesOscillation, &DonneesEtudeCame::LongueurBrasSuiveur, 645},
 };
 
-const BrasFichier* BrasDe(const QString& typeCame, double DonneesEtudeCame::*variable)
+const BrasFichier* BrasDe(TypeCame typeCame, double DonneesEtudeCame::*variable)
 {
     for (const BrasFichier& b : Bras)
-        if (typeCame == QLatin1String(b.type) && b.variable == variable)
+        if (typeCame == b.type && b.variable == variable)
             return &b;
     return nullptr;
 }
@@ -149,7 +149,7 @@ struct EnteteLue {
     Motif pasNombre, horsPlage;
 };
 
-EnteteLue LitEntete(const Disposition& d, const QString& typeCame, const QStringList& lignes)
+EnteteLue LitEntete(const Disposition& d, TypeCame typeCame, const QStringList& lignes)
 {
     EnteteLue entete;
     Motif &pasNombre = entete.pasNombre, &horsPlage = entete.horsPlage;
@@ -206,16 +206,16 @@ Motif ControleLongueur(const QStringList& lignes, int ligneParDegre, int n)
 // The header's refusals, once the line count is known sound.
 Motif ControleEntete(const EnteteLue& entete, const DonneesFichierCame& donnees)
 {
-    const QString& typeCame = donnees.TypeCame;
+    const TypeCame typeCame = donnees.Type;
     if (entete.pasNombre)
         return entete.pasNombre;
     const double vitesse = donnees.Valeur(&DonneesEtudeCame::VitesseCame);
     if (vitesse == 0)
         return Tx(691);
-    if ((typeCame == QLatin1String("Cylindrique") || typeCame == QLatin1String("Oscillation"))
+    if ((typeCame == TypeCame::Cylindrique || typeCame == TypeCame::Oscillation)
         && donnees.Valeur(&DonneesEtudeCame::DiametreCylindre) <= 0)
         return Tx(419);
-    if (typeCame == QLatin1String("ConjuguesOscillation") && donnees.Valeur(&DonneesEtudeCame::PivotX) == 0
+    if (typeCame == TypeCame::ConjuguesOscillation && donnees.Valeur(&DonneesEtudeCame::PivotX) == 0
         && donnees.Valeur(&DonneesEtudeCame::PivotY) == 0)
         return Tx(657);
     if (entete.horsPlage)
@@ -360,7 +360,7 @@ Motif LitContenu(const Disposition& d, const QByteArray& contenu, std::span<cons
     const int ligneNbSegments = 2 + h + 1; // lines counted from 1
     if (nbLignes < ligneNbSegments)
         return Tx(687).arg(nbLignes).arg(ligneNbSegments);
-    EnteteLue entete = LitEntete(d, donnees.TypeCame, lignes);
+    EnteteLue entete = LitEntete(d, donnees.Type, lignes);
     donnees.Valeurs = std::move(entete.valeurs);
     if (Motif m = LitNbSegments(lignes[ligneNbSegments - 1], ligneNbSegments, donnees))
         return m;
@@ -390,7 +390,7 @@ QString TypeCameParExtension(const QString& chemin)
     const QString extension = QFileInfo(chemin).suffix().toUpper();
     for (const auto& d : Dispositions())
         if (extension == QLatin1String(d.extension))
-            return QString::fromLatin1(d.type);
+            return NomTypeCame(d.type);
     return QString();
 }
 
@@ -398,13 +398,14 @@ LectureFichierCame LitFichierCame(const QByteArray& contenu, const QString& type
                                   std::span<const DefinitionLoi> lois, bool loiFichier)
 {
     LectureFichierCame lu;
-    const Disposition* d = DispositionDe(typeCame);
+    const std::optional<TypeCame> type = TypeCameDeNom(typeCame);
+    const Disposition* d = type ? DispositionDe(*type) : nullptr;
     if (!d) {
         lu.Refus = Tx(686) + QStringLiteral(" \"%1\".").arg(typeCame);
         return lu;
     }
     DonneesFichierCame donnees;
-    donnees.TypeCame = typeCame;
+    donnees.Type = *type;
     if (const Motif refus = LitContenu(*d, contenu, lois, loiFichier, donnees)) {
         lu.Refus = *refus;
         return lu;

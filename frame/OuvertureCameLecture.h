@@ -3,6 +3,8 @@
 // segment may name come from the caller, so it runs alone under a fuzzer.
 #pragma once
 
+#include "camdesign/calc/EtudeCame.h"
+
 #include "laws/TypesLois.h"
 #include "platform/Libelle.h"
 #include "platform/Plages.h"
@@ -22,7 +24,7 @@ inline constexpr int NbSegmentsMaxiFichier = NbSegmentsMaxi;
 inline constexpr int TexteFichierPasTexte = 950;
 
 struct DonneesFichierCame {
-    QString TypeCame;
+    TypeCame Type = TypeCame::Aucun;
     // The header values of the type, in file order, with the state variable each sets.
     std::vector<std::pair<double DonneesEtudeCame::*, double>> Valeurs;
     int NbSegments = 0;

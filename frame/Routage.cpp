@@ -51,12 +51,12 @@ void ImprimeCame(const OptionsImpression& o)
             return;
         Etat.NomFichier = *titre;
     }
-    const QString& type = Etat.Came->TypeCame;
-    const bool angulaire = type == QLatin1String("Angulaire");
-    const bool lineaire = type == QLatin1String("Lineaire");
-    const bool cylindrique = type == QLatin1String("Cylindrique");
-    const bool oscillation = type == QLatin1String("Oscillation");
-    const bool conjuguees = type == QLatin1String("ConjuguesOscillation");
+    const TypeCame type = Etat.Came->Type;
+    const bool angulaire = type == TypeCame::Angulaire;
+    const bool lineaire = type == TypeCame::Lineaire;
+    const bool cylindrique = type == TypeCame::Cylindrique;
+    const bool oscillation = type == TypeCame::Oscillation;
+    const bool conjuguees = type == TypeCame::ConjuguesOscillation;
 
     // Each option gives its printed items, in this order.
     std::vector<std::vector<Commande*>> articles;

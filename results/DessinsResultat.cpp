@@ -129,7 +129,7 @@ QRectF EtendueCame()
 {
     const double rc = std::fabs(Etat.Came->RayonMaxi + 1.5 * Etat.Came->RayonGalet);
     QRectF r(-rc, -rc, 2 * rc, 2 * rc);
-    if (Etat.Came->TypeCame != QLatin1String("Angulaire"))
+    if (Etat.Came->Type != TypeCame::Angulaire)
         return r;
     // A point has no area: QRectF::united would ignore it.
     const auto etend = [&r](const QPointF& p) {
@@ -164,7 +164,7 @@ Dessin DessinCame(int angle, double cote, double echelle)
     d.largeur = d.hauteur = cote;
     const QPointF centre = CentreCame(cote, echelle);
     const double e = echelle, cx = centre.x(), cy = centre.y();
-    const bool angulaire = Etat.Came->TypeCame == QLatin1String("Angulaire");
+    const bool angulaire = Etat.Came->Type == TypeCame::Angulaire;
     const double o1x = cx - e * Etat.Came->PivotX, o1y = cy + e * Etat.Came->PivotY;
     const bool avecPoints = PointsPresents(Etat.Came->PointsLoi.size()) && PointsPresents(Etat.Came->PointsProfil.size());
 

@@ -22,7 +22,7 @@ struct ValeurEntete {
 };
 
 struct DispositionCame {
-    const char* type;
+    TypeCame type;
     int texteType;
     const char* litteral;
     std::vector<ValeurEntete> entete; // NbSegments follows with masqueSegments
@@ -34,28 +34,28 @@ const std::vector<DispositionCame>& Dispositions()
 {
     using E = DonneesEtudeCame;
     static const std::vector<DispositionCame> d = {
-        {"Angulaire", 85, " : Ang",
+        {TypeCame::Angulaire, 85, " : Ang",
          {{&E::PivotX, "###.##"}, {&E::PivotY, "###.##"}, {&E::LongueurBrasA, "###.##"},
           {&E::LongueurBras, "###.##"}, {&E::AnglePO1A, "###.##"}, {&E::RayonGalet, "###.##"},
           {&E::VitesseCame, "###.##"}, {&E::AngleMontage, "###.##"}, {&E::MasseBrasA, "###.##"},
           {&E::MasseBras, "###.##"}, {&E::EpaisseurCame, "###.##"}, {&E::MasseExterieure, "###.##"},
           {&E::ForceExterieureX, "####.##"}, {&E::ForceExterieureY, "####.##"}},
          "####.##", true},
-        {"Lineaire", 86, " : Lin ",
+        {TypeCame::Lineaire, 86, " : Lin ",
          {{&E::RayonGalet, "###.##"}, {&E::VitesseCame, "###.##"}, {&E::AngleMontage, "###.##"},
           {&E::EpaisseurCame, "###.##"}, {&E::MasseExterieure, "###.##"}, {&E::ForceExterieureY, "####.##"}},
          "####.##", false},
-        {"Cylindrique", 87, " : Cyl",
+        {TypeCame::Cylindrique, 87, " : Cyl",
          {{&E::RayonGalet, "###.##"}, {&E::VitesseCame, "###.##"}, {&E::AngleMontage, "###.##"},
           {&E::DiametreCylindre, "###.##"}, {&E::MasseExterieure, "###.##"},
           {&E::ForceExterieureY, "####.##"}},
          "####.##", false},
-        {"Oscillation", 527, " : Osc",
+        {TypeCame::Oscillation, 527, " : Osc",
          {{&E::RayonGalet, "###.##"}, {&E::VitesseCame, "###.##"}, {&E::DiametreCylindre, "###.##"},
           {&E::PivotX, "###.##"}, {&E::LongueurBras, "###.##"}, {&E::InertieO1, "###.##"},
           {&E::CoupleO1, "###.##"}},
          "####.##", true},
-        {"ConjuguesOscillation", 642, " : Cjg",
+        {TypeCame::ConjuguesOscillation, 642, " : Cjg",
          {{&E::PivotX, "###.###"}, {&E::PivotY, "###.###"}, {&E::LongueurBrasGuide, "###.###"},
           {&E::RayonGaletGuide, "###.###"}, {&E::LongueurBrasSuiveur, "###.###"},
           {&E::RayonGaletSuiveur, "###.###"}, {&E::AngleBrasConjugues, "###.###"},
@@ -65,12 +65,12 @@ const std::vector<DispositionCame>& Dispositions()
     return d;
 }
 
-const DispositionCame& Disposition(const QString& typeCame)
+const DispositionCame& Disposition(TypeCame typeCame)
 {
     for (const auto& d : Dispositions())
-        if (typeCame == QLatin1String(d.type))
+        if (typeCame == d.type)
             return d;
-    throw ErreurExecution(Texte(686) + QStringLiteral(" \"%1\"").arg(typeCame));
+    throw ErreurExecution(Texte(686) + QStringLiteral(" \"%1\"").arg(NomTypeCame(typeCame)));
 }
 
 // The general form, with all 17 digits where 15 would not read back the same value.
@@ -171,22 +171,22 @@ QStringList TraceBras()
     return l;
 }
 
-double RotationScripts() { return Etat.Came->TypeCame == QLatin1String("Oscillation") ? 0 : Etat.Came->RotationProfil; }
+double RotationScripts() { return Etat.Came->Type == TypeCame::Oscillation ? 0 : Etat.Came->RotationProfil; }
 
 } // namespace
 
-QString ExtensionFichierCame(const QString& typeCame)
+QString ExtensionFichierCame(TypeCame typeCame)
 {
     for (const auto& d : Dispositions())
-        if (typeCame == QLatin1String(d.type))
+        if (typeCame == d.type)
             return QString::fromLatin1(d.litteral).trimmed().mid(2);
     return QString();
 }
 
 QByteArray ContenuFichierCame(const QDate& date)
 {
-    const DispositionCame& d = Disposition(Etat.Came->TypeCame);
-    const bool conjugues = Etat.Came->TypeCame == QLatin1String("ConjuguesOscillation");
+    const DispositionCame& d = Disposition(Etat.Came->Type);
+    const bool conjugues = Etat.Came->Type == TypeCame::ConjuguesOscillation;
     const auto& segments = conjugues ? Etat.Came->SegmentsConjugues : Etat.Came->Segments;
     if (Etat.Came->NbSegments < 1 || segments.size() < static_cast<size_t>(Etat.Came->NbSegments) + 1)
         throw ErreurExecution(Texte(23));
@@ -212,9 +212,9 @@ QByteArray ContenuFichierCame(const QDate& date)
 
 double AnglePolairePoint(int i)
 {
-    if (Etat.Came->TypeCame == QLatin1String("Angulaire"))
+    if (Etat.Came->Type == TypeCame::Angulaire)
         return AnglePolaireBras(i, &PointProfil::DirectionGalet);
-    if (Etat.Came->TypeCame == QLatin1String("Oscillation"))
+    if (Etat.Came->Type == TypeCame::Oscillation)
         return AngleAutourTambour(i);
     return Etat.Came->PointsLoi[i].AngleCame;
 }
@@ -229,7 +229,7 @@ QByteArray ContenuFichierPoints()
     // Every value keeps its "0" before the point, so that any reader takes it as a number.
     const QString masque = QStringLiteral("##0.######");
     QStringList l;
-    if (Etat.Came->TypeCame == QLatin1String("ConjuguesOscillation")) {
+    if (Etat.Came->Type == TypeCame::ConjuguesOscillation) {
         l << QStringLiteral("Rayon du galet guide ,") + FormeImpression(Etat.Came->RayonGaletGuide)
           << QStringLiteral("Point à point came guide") << QStringLiteral(" ");
         for (int i = 0; i <= Etat.Came->NbPoints; ++i)
@@ -265,7 +265,7 @@ QByteArray ContenuScriptInterieur()
     const double r = RotationScripts();
     const auto& p = Etat.Came->PointsProfil;
     QStringList l = CroixCentre();
-    if (Etat.Came->TypeCame == QLatin1String("Angulaire"))
+    if (Etat.Came->Type == TypeCame::Angulaire)
         l << TraceBras();
     l << QStringLiteral("_pline");
     for (int i = 0; i <= Etat.Came->NbPoints; ++i)
@@ -307,7 +307,7 @@ void EcritFichierCame(const QString& chemin, const QDate& date)
     // of the pair, all three in one commit, so that no save, refused, failed or killed,
     // leaves a study beside a law it was not saved with.
     const DonneesEtudeCame& c = *Etat.Came;
-    const auto& segments = c.TypeCame == QLatin1String("ConjuguesOscillation") ? c.SegmentsConjugues : c.Segments;
+    const auto& segments = c.Type == TypeCame::ConjuguesOscillation ? c.SegmentsConjugues : c.Segments;
     const QByteArray etude = ContenuFichierCame(date);
     if (UtiliseLoiFichier(segments, c.NbSegments)) {
         if (c.PointsLoiFichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)

@@ -5,6 +5,8 @@
 // temporary file renamed over the target only once it is complete.
 #pragma once
 
+#include "camdesign/calc/EtudeCame.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -12,11 +14,11 @@
 
 // Extension of the cam data file of a cam type ("Ang", "Lin", "Cyl", "Osc", "Cjg");
 // empty for a type that has none.
-QString ExtensionFichierCame(const QString& typeCame);
+QString ExtensionFichierCame(TypeCame typeCame);
 
-// Cam data file of Etat.Came->TypeCame; the date goes on line 2.
+// Cam data file of Etat.Came->Type; the date goes on line 2.
 QByteArray ContenuFichierCame(const QDate& date = QDate::currentDate());
-// Point file: single cam or conjugate pair by Etat.Came->TypeCame.
+// Point file: single cam or conjugate pair by Etat.Came->Type.
 QByteArray ContenuFichierPoints();
 // Scripts of a single cam: outer profile, inner profile (with the arm for "Angulaire").
 QByteArray ContenuScriptExterieur();

@@ -573,7 +573,7 @@ void Resultat::Form_Load()
 
     const double w = Picture6->LargeurMm();
     double echelle = 0;
-    if (Type("Oscillation")) {
+    if (Type(TypeCame::Oscillation)) {
         const double c = std::max(Etat.Came->DiametreCylindre / 2 + Etat.Came->PivotX,
                                   2 * (Etat.Came->LongueurBras * std::sin(Etat.Came->DeplacementAngulaireMaxi * std::numbers::pi / 180) +
                                        Etat.Came->RayonGalet + 5));
@@ -602,8 +602,8 @@ void Resultat::Form_Load()
     Picture4->Affiche(std::move(forces.force));
     RemplitGrilles();
 
-    const bool angulaire = Type("Angulaire"), lineaire = Type("Lineaire"), cylindrique = Type("Cylindrique"),
-               oscillation = Type("Oscillation");
+    const bool angulaire = Type(TypeCame::Angulaire), lineaire = Type(TypeCame::Lineaire), cylindrique = Type(TypeCame::Cylindrique),
+               oscillation = Type(TypeCame::Oscillation);
     const bool bras = angulaire || oscillation;
     Frame2->setVisible(bras);
     Frame3->setVisible(angulaire);

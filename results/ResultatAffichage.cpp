@@ -138,13 +138,13 @@ bool PointsCalcules()
 void Resultat::AfficheCroquis()
 {
     void (*croquis)(QPainter&, const QRectF&) = nullptr;
-    if (Type("Angulaire"))
+    if (Type(TypeCame::Angulaire))
         croquis = DessineCameAngulaire;
-    else if (Type("Lineaire"))
+    else if (Type(TypeCame::Lineaire))
         croquis = DessineCameLineaire;
-    else if (Type("Cylindrique"))
+    else if (Type(TypeCame::Cylindrique))
         croquis = DessineCameCylindrique;
-    else if (Type("Oscillation"))
+    else if (Type(TypeCame::Oscillation))
         croquis = DessineCameCylindriqueOscillante;
     if (!croquis) {
         Image1->clear();
@@ -165,7 +165,7 @@ void Resultat::RemplitChamps()
 {
     auto e = [this](int n) { return etiquettes.at(n); };
     auto champ = [](double v) { return NombreChamp(v); };
-    const bool oscillation = Type("Oscillation");
+    const bool oscillation = Type(TypeCame::Oscillation);
 
     e(16)->setText(NombreEcran(Etat.Came->PivotX));
     e(70)->setText(NombreEcran(Etat.Came->PivotY));
@@ -216,8 +216,8 @@ void Resultat::RemplitChamps()
 void Resultat::RemplitGrilles()
 {
     const int n = Etat.Came->NbSegments;
-    const bool angulaire = Type("Angulaire"), oscillation = Type("Oscillation");
-    const bool translation = Type("Lineaire") || Type("Cylindrique");
+    const bool angulaire = Type(TypeCame::Angulaire), oscillation = Type(TypeCame::Oscillation);
+    const bool translation = Type(TypeCame::Lineaire) || Type(TypeCame::Cylindrique);
 
     grille->setRows(std::max(1, n + 1));
     if (translation) {
@@ -298,11 +298,11 @@ void Resultat::DessineCame(int angle)
 {
     const double cote = Picture6->LargeurMm();
     const double e = Echelle();
-    if (Type("Angulaire") || Type("Lineaire"))
+    if (Type(TypeCame::Angulaire) || Type(TypeCame::Lineaire))
         Picture6->Affiche(DessinCame(angle, cote, e));
-    else if (Type("Cylindrique"))
+    else if (Type(TypeCame::Cylindrique))
         Picture6->Affiche(DessinProfilCyl(HScroll1->value(), cote, e));
-    else if (Type("Oscillation"))
+    else if (Type(TypeCame::Oscillation))
         Picture6->Affiche(DessinCameOscillante(angle, cote, e));
 }
 

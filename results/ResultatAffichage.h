@@ -13,8 +13,8 @@ class QFontMetrics;
 
 namespace Resultats {
 
-inline bool Type(const char* type) { return Etat.Came->TypeCame == QLatin1String(type); }
-inline bool CameDisque() { return Type("Angulaire") || Type("Lineaire"); }
+inline bool Type(TypeCame type) { return Etat.Came->Type == type; }
+inline bool CameDisque() { return Type(TypeCame::Angulaire) || Type(TypeCame::Lineaire); }
 
 // The pressure angle at point i, in one form whether the window loads or the point moves.
 QString TexteAnglePressionPoint(int i);

@@ -101,13 +101,13 @@ void Resultat::Quitter_Click()
         return;
     const QString k = windowTitle().right(3).toUpper();
     const Commande* retour = nullptr;
-    if (Type("Angulaire") && k != QLatin1String("ANG"))
+    if (Type(TypeCame::Angulaire) && k != QLatin1String("ANG"))
         retour = &Services.AfficheDatoCama;
-    else if (Type("Lineaire") && k != QLatin1String("LIN"))
+    else if (Type(TypeCame::Lineaire) && k != QLatin1String("LIN"))
         retour = &Services.AfficheDoProfil;
-    else if (Type("Cylindrique") && k != QLatin1String("CYL"))
+    else if (Type(TypeCame::Cylindrique) && k != QLatin1String("CYL"))
         retour = &Services.AfficheDoCyl;
-    else if (Type("Oscillation") && k != QLatin1String("OSC"))
+    else if (Type(TypeCame::Oscillation) && k != QLatin1String("OSC"))
         retour = &Services.AfficheDoCylOsc;
     if (retour && *retour)
         (*retour)();

@@ -25,25 +25,25 @@ namespace {
 int Px(int taille) { return taille / 15; }
 
 struct TypeSauvegarde {
-    const char* type;
+    TypeCame type;
     int texteFiltre;
     int texteTitre;
 };
 // Each file type named after its cam type.
-const TypeSauvegarde TypesSauvegarde[] = {{"Angulaire", 85, 121},    {"Lineaire", 86, 122},
-                                          {"Cylindrique", 87, 80},   {"Oscillation", 527, 532},
-                                          {"ConjuguesOscillation", 642, 642}};
+const TypeSauvegarde TypesSauvegarde[] = {{TypeCame::Angulaire, 85, 121},    {TypeCame::Lineaire, 86, 122},
+                                          {TypeCame::Cylindrique, 87, 80},   {TypeCame::Oscillation, 527, 532},
+                                          {TypeCame::ConjuguesOscillation, 642, 642}};
 
-const TypeSauvegarde* TypeSauvegardeDe(const QString& typeCame)
+const TypeSauvegarde* TypeSauvegardeDe(TypeCame typeCame)
 {
     for (const TypeSauvegarde& t : TypesSauvegarde)
-        if (typeCame == QLatin1String(t.type))
+        if (typeCame == t.type)
             return &t;
     return nullptr;
 }
 
 // Every Save As dialog of a save bears the title of the study's cam type.
-QString TitreSauvegarde(const QString& typeCame)
+QString TitreSauvegarde(TypeCame typeCame)
 {
     const TypeSauvegarde* t = TypeSauvegardeDe(typeCame);
     return t ? Texte(120) + ' ' + Texte(t->texteTitre) : Texte(120);
@@ -55,7 +55,7 @@ QString DossierProfils() { return Etat.CheminAppli + QStringLiteral("Profils"); 
 // filter's, so the cam-file readers recognise the file later.
 QString DemandeFichier(const QString& nomPropose, const QString& description, const QString& extension)
 {
-    return DialogueEnregistrerSous(TitreSauvegarde(Etat.Came->TypeCame), DossierProfils(), description, extension,
+    return DialogueEnregistrerSous(TitreSauvegarde(Etat.Came->Type), DossierProfils(), description, extension,
                                    nomPropose);
 }
 
@@ -261,10 +261,10 @@ void EcritFichiers(const QString& nomEtude)
 
 void DonneesDepart(const QString& nomEtude)
 {
-    const TypeSauvegarde* t = TypeSauvegardeDe(Etat.Came->TypeCame);
+    const TypeSauvegarde* t = TypeSauvegardeDe(Etat.Came->Type);
     if (!t)
         return;
-    const QString chemin = DemandeFichier(nomEtude, Texte(t->texteFiltre), ExtensionFichierCame(Etat.Came->TypeCame));
+    const QString chemin = DemandeFichier(nomEtude, Texte(t->texteFiltre), ExtensionFichierCame(Etat.Came->Type));
     if (!chemin.isEmpty())
         Ecrit([&] {
             EcritFichierCame(chemin);
@@ -285,7 +285,7 @@ void FichiersScripts(const QString& nomEtude)
 {
     if (!Etat.SauveScripts)
         return;
-    if (Etat.Came->TypeCame == QLatin1String("ConjuguesOscillation")) {
+    if (Etat.Came->Type == TypeCame::ConjuguesOscillation) {
         CamesConjugueesScr(nomEtude);
         return;
     }

@@ -48,7 +48,7 @@ void TraduitResultat()
     // The point grids start with the cam's angle.
     Entete(f.grille1, {{0, Texte(TexteAngleCame)}, {1, Texte(76)}, {2, Texte(157)}, {3, Texte(158)}});
     Entete(f.grille2, {{0, Texte(TexteAngleCame)},
-                       {1, Texte(Etat.Came->TypeCame == QLatin1String("Oscillation") ? 246 : 76)},
+                       {1, Texte(Etat.Came->Type == TypeCame::Oscillation ? 246 : 76)},
                        {2, Texte(157)},
                        {3, Texte(158)}});
     Entete(f.grille3, {{0, Texte(TexteAngleCame)}, {1, Texte(246)}});

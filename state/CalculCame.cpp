@@ -23,7 +23,7 @@ EntreesCame EntreesCameEtat()
 {
     const DonneesEtudeCame& e = *Etat.Came;
     EntreesCame r;
-    r.type = e.TypeCame;
+    r.type = e.Type;
     r.valeurs = {e.PivotX,           e.PivotY,          e.LongueurBrasA,      e.LongueurBras,
                  e.LongueurBrasGuide, e.LongueurBrasSuiveur, e.AnglePO1A,      e.AngleBrasConjugues,
                  e.RayonGalet,       e.RayonGaletGuide, e.RayonGaletSuiveur,  e.VitesseCame,
@@ -48,7 +48,7 @@ EntreesCame EntreesCameEtat()
 QString TexteEntreesCameEtat()
 {
     const EntreesCame e = EntreesCameEtat();
-    QStringList t{e.type};
+    QStringList t{NomTypeCame(e.type)};
     for (double v : e.valeurs)
         t << QString::number(v, 'g', 17);
     return (t + e.lois).join(QLatin1Char('\n'));

@@ -5,6 +5,8 @@
 // while it shows them.
 #pragma once
 
+#include "camdesign/calc/EtudeCame.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -14,7 +16,7 @@ class QObject;
 
 // Every input a single or conjugate cam calculation reads from the program state.
 struct EntreesCame {
-    QString type;
+    TypeCame type = TypeCame::Aucun;
     std::vector<double> valeurs;
     QStringList lois;
     bool operator==(const EntreesCame&) const = default;

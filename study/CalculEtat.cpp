@@ -80,21 +80,21 @@ namespace {
 // A whole calculation on a copy of the state's inputs, taken back once it has run: an error
 // in the middle leaves the state's study and results as they were, a study refused before
 // its points were sized the results of the last calculation.
-IssueCalcul CalculeSurCopie(std::vector<Avis> (*calcul)(CameEnCalcul&, const CatalogueLois&))
+IssueCalcul CalculeSurCopie(TypeCame type)
 {
     CameEnCalcul c = CameDeLEtat();
     const std::shared_ptr<const CatalogueLois> lois = Etat.Lois;
-    IssueCalcul issue{calcul(c, *lois), !c.Erreur};
+    IssueCalcul issue{CalculeEtude(c, *lois, type), !c.Erreur};
     RendALEtat(std::move(c));
     return issue;
 }
 
 } // namespace
 
-IssueCalcul CalculeCameAngulaire() { return CalculeSurCopie(&CalculeEtudeAngulaire); }
-IssueCalcul CalculeCameLineaire() { return CalculeSurCopie(&CalculeEtudeLineaire); }
-IssueCalcul CalculeCameCylindrique() { return CalculeSurCopie(&CalculeEtudeCylindrique); }
-IssueCalcul CalculeCameOscillation() { return CalculeSurCopie(&CalculeEtudeOscillation); }
+IssueCalcul CalculeCameAngulaire() { return CalculeSurCopie(TypeCame::Angulaire); }
+IssueCalcul CalculeCameLineaire() { return CalculeSurCopie(TypeCame::Lineaire); }
+IssueCalcul CalculeCameCylindrique() { return CalculeSurCopie(TypeCame::Cylindrique); }
+IssueCalcul CalculeCameOscillation() { return CalculeSurCopie(TypeCame::Oscillation); }
 
 CalculConjugue CalculeCamesConjuguees()
 {

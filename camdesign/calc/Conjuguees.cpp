@@ -1,6 +1,6 @@
 #include "Conjuguees.h"
 
-#include "Calcul.h"
+#include "MoteurCame.h"
 #include "Geometrie.h"
 #include "platform/Avis.h"
 #include "platform/Nombres.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString Type = QStringLiteral("ConjuguesOscillation");
+constexpr TypeCame Type = TypeCame::ConjuguesOscillation;
 
 // Segments k of the pass: the law of arm R1 as given, turned back by `decalage` degrees.
 void AnglesDuPassage(CameEnCalcul& c, double decalage)
@@ -98,7 +98,7 @@ CalculConjugue CalculeLesDeuxCames(CalculCame& calcul)
 {
     CameEnCalcul& c = calcul.Came();
     CalculConjugue issue;
-    c.TypeCame = Type;
+    c.Type = Type;
     c.AnglePO1A = 0;
     // Nothing of a conjugate study sets them: an earlier study's forces must not count.
     c.ForceExterieureX = 0;

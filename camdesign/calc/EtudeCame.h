@@ -8,12 +8,45 @@
 #include "platform/Plages.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
+
+// The cam a study computes: a disc cam with a swinging arm or a translating follower, a drum
+// with a translating follower or a swinging arm, a pair of conjugate disc cams on one rocker.
+// Aucun: a study whose type is not chosen yet.
+enum class TypeCame { Aucun, Angulaire, Lineaire, Cylindrique, Oscillation, ConjuguesOscillation };
+
+// The name a cam type goes by where a study is read or written ("Angulaire", "Lineaire",
+// "Cylindrique", "Oscillation", "ConjuguesOscillation"; empty for Aucun), and back: none for
+// any other name.
+struct NomTypeCameFichier {
+    TypeCame type;
+    const char* nom;
+};
+inline constexpr NomTypeCameFichier NomsTypesCame[] = {{TypeCame::Angulaire, "Angulaire"},
+                                                       {TypeCame::Lineaire, "Lineaire"},
+                                                       {TypeCame::Cylindrique, "Cylindrique"},
+                                                       {TypeCame::Oscillation, "Oscillation"},
+                                                       {TypeCame::ConjuguesOscillation, "ConjuguesOscillation"}};
+inline QString NomTypeCame(TypeCame type)
+{
+    for (const NomTypeCameFichier& n : NomsTypesCame)
+        if (n.type == type)
+            return QString::fromLatin1(n.nom);
+    return QString();
+}
+inline std::optional<TypeCame> TypeCameDeNom(const QString& nom)
+{
+    for (const NomTypeCameFichier& n : NomsTypesCame)
+        if (nom == QLatin1String(n.nom))
+            return n.type;
+    return std::nullopt;
+}
 
 // The inputs of a single or conjugate cam calculation. Segments 1..NbSegments hold the spans
 // in degrees; the law point file is that of a segment whose law is "Fichier".
 struct DonneesEtudeCame {
-    QString TypeCame;
+    TypeCame Type = TypeCame::Aucun;
     int PointsParDegre = 0;
     int NbSegments = 0;
     std::vector<SegmentLoi> Segments;

@@ -91,7 +91,7 @@ LoiCalculee LoiListee()
 // A point table of `n` rows for a cam of this type.
 void PointsDeCame(const QString& type, int n)
 {
-    Etat.Came->TypeCame = type;
+    Etat.Came->Type = *TypeCameDeNom(QString(type));
     Etat.Came->NbPoints = n;
     Etat.Came->PointsLoi.assign(n + 1, PointLoi{});
     Etat.Came->PointsAngulaires.assign(n + 1, PointCinematique{});

@@ -24,7 +24,7 @@ QRect Globale(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->
 TEST_F(Disposition, LesResultatsDesCamesConjugueesTiennentSansSeCouvrir)
 {
     MontreActive(FenetrePrincipale());
-    Etat.Came->TypeCame = QStringLiteral("ConjuguesOscillation");
+    Etat.Came->Type = TypeCame::ConjuguesOscillation;
     Etat.NomFichier = QStringLiteral("Essai");
     Services.AfficheCamesConjuguees();
     CamesConjugeesOscillation* f = CamesConjugeesOscillation::Instance();

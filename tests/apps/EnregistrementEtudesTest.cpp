@@ -75,7 +75,7 @@ TEST_F(EnregistrementEtudes, LeDrapeauDitVraiApresEnregistrementEtOuverture)
     } fenetres[] = {
         {"came disque",
          [] {
-             Etat.Came->TypeCame = QStringLiteral("Angulaire");
+             Etat.Came->Type = TypeCame::Angulaire;
              DatoCama* f = DatoCama::Instance();
              MontreActive(f);
              CalculeDisqueAuClavier(f);
@@ -128,7 +128,7 @@ TEST_F(EnregistrementEtudes, LeDrapeauDitVraiApresEnregistrementEtOuverture)
 TEST_F(EnregistrementEtudes, UnRecalculRefuseNeDemandePasDEnregistrer)
 {
     MontreActive(FenetrePrincipale());
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     DatoCama* f = DatoCama::Instance();
     MontreActive(f);
     CalculeDisqueAuClavier(f);
@@ -163,7 +163,7 @@ TEST_F(EnregistrementEtudes, LeTitreDesResultatsSuitLEnregistrementSous)
     MontreActive(FenetrePrincipale());
     const QString etude = Profil(QStringLiteral("etude.Ang"));
     {
-        Etat.Came->TypeCame = QStringLiteral("Angulaire");
+        Etat.Came->Type = TypeCame::Angulaire;
         DatoCama* f = DatoCama::Instance();
         MontreActive(f);
         CalculeDisqueAuClavier(f);
@@ -194,7 +194,7 @@ TEST_F(EnregistrementEtudes, LeTitreDesResultatsSuitLEnregistrementSous)
 TEST_F(EnregistrementEtudes, SeulLeFichierDEtudeEcritVautEnregistrement)
 {
     MontreActive(FenetrePrincipale());
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     DatoCama* f = DatoCama::Instance();
     MontreActive(f);
     CalculeDisqueAuClavier(f);

@@ -138,10 +138,10 @@ void SaisitNombre(QLineEdit* champ, const Etude& e) { SaisitEtQuitte(champ, QStr
 // The study typed in its data window, then Calculer.
 void CalculeDansLaFenetre(const Etude& e)
 {
-    Etat.Came->TypeCame = QString::fromLatin1(e.type);
+    Etat.Came->Type = *TypeCameDeNom(QString::fromLatin1(e.type));
     Etat.NomFichier = QStringLiteral("Essai");
     const auto& v = e.entete;
-    if (Etat.Came->TypeCame == QLatin1String("Angulaire")) {
+    if (Etat.Came->Type == TypeCame::Angulaire) {
         DatoCama* f = DatoCama::Instance();
         MontreActive(f);
         QLineEdit* champs[] = {f->Text1, f->Text2, f->Text3, f->Text4, f->Text5, f->Text6, f->Text18,
@@ -154,7 +154,7 @@ void CalculeDansLaFenetre(const Etude& e)
         TapePages(f, Pages(e), e.pages.front().debut);
         DialoguesScriptes::Efface();
         Clique(f->Calculer);
-    } else if (Etat.Came->TypeCame == QLatin1String("Cylindrique")) {
+    } else if (Etat.Came->Type == TypeCame::Cylindrique) {
         DoCyl* f = DoCyl::Instance();
         MontreActive(f);
         QLineEdit* champs[] = {f->Text2, f->Text1, nullptr, f->Text10, f->Text3, f->Text4};
@@ -185,7 +185,8 @@ void CalculeDansLaFenetre(const Etude& e)
 
 void OuvreLeFichier(const Etude& e, const QString& dossier)
 {
-    const QString extension = Etat.Came->TypeCame = QString::fromLatin1(e.type);
+    const QString extension = QString::fromLatin1(e.type);
+    Etat.Came->Type = *TypeCameDeNom(extension);
     const QString chemin = dossier + QStringLiteral("Profils/etude.")
                            + (extension == QLatin1String("Angulaire")     ? QStringLiteral("Ang")
                               : extension == QLatin1String("Cylindrique") ? QStringLiteral("Cyl")

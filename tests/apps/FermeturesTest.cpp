@@ -118,7 +118,7 @@ public:
     // its results window open, nothing saved.
     void CalculeCameDisque()
     {
-        Etat.Came->TypeCame = QStringLiteral("Angulaire");
+        Etat.Came->Type = TypeCame::Angulaire;
         Etat.NomFichier = QStringLiteral("Essai");
         DatoCama* f = DatoCama::Instance();
         MontreActive(f);
@@ -165,10 +165,10 @@ const CommandeTornavel CommandesTornavel[] = {
                                 QTest::mouseClick(c->Image2, Qt::LeftButton);
                         });
      },
-     [](FermeturesTornavel&) { return Etat.Came->TypeCame == QLatin1String("Lineaire") && !Resultat::Instance(); }},
+     [](FermeturesTornavel&) { return Etat.Came->Type == TypeCame::Lineaire && !Resultat::Instance(); }},
     {"fleche Nouveau de la barre",
      [](FermeturesTornavel& t) { t.Action(QStringLiteral("NouveauLineaire"))->trigger(); },
-     [](FermeturesTornavel&) { return Etat.Came->TypeCame == QLatin1String("Lineaire") && !Resultat::Instance(); }},
+     [](FermeturesTornavel&) { return Etat.Came->Type == TypeCame::Lineaire && !Resultat::Instance(); }},
     {"Fichier > Ouvrir",
      [](FermeturesTornavel& t) {
          DialoguesScriptes::AjouteFichier(t.autre);
@@ -430,7 +430,7 @@ TEST_F(FermeturesTornavel, UnIndexeurGlobiqueCalculeNEstPasPerduSansDemander)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             // What the commands open is told by the type and the file name: neither is the
             // indexer's (it keeps the cam type as it was).
-            Etat.Came->TypeCame = QStringLiteral("Angulaire");
+            Etat.Came->Type = TypeCame::Angulaire;
             Etat.NomFichier.clear();
             GlobiqueIndexeur* f = CalculeIndexeurGlobique(*this, r.calcule);
             ASSERT_NE(f, nullptr);

@@ -84,7 +84,7 @@ struct EtudeEnMemoire {
     bool operator==(const EtudeEnMemoire&) const = default;
 };
 
-EtudeEnMemoire EtudeDuProgramme() { return {Etat.Came->TypeCame, Etat.Came->NbPoints, Etat.Came->RayonMaxi}; }
+EtudeEnMemoire EtudeDuProgramme() { return {NomTypeCame(Etat.Came->Type), Etat.Came->NbPoints, Etat.Came->RayonMaxi}; }
 
 class OuvertureRefusee : public TornavelLance<::testing::TestWithParam<Cas>> {
 protected:
@@ -101,7 +101,7 @@ TEST_P(OuvertureRefusee, LEtudeOuverteResteCommeElleEtait)
     MontreActive(FenetrePrincipale());
     // A law point file in memory, then a disc cam computed in its window.
     ASSERT_EQ(ChargeFichierLoi(FichierTest(QStringLiteral("camdesign/calc/Cycloide.Lmi"))), QString());
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     DatoCama* donnees = DatoCama::Instance();
     MontreActive(donnees);
     CalculeDisqueAuClavier(donnees);
@@ -204,7 +204,7 @@ TEST_P(OuvertureRefusee, LEtudeOuverteResteCommeElleEtait)
     const CamesConjugeesOscillation* paire = CamesConjugeesOscillation::Instance();
     EXPECT_FALSE(paire && paire->isVisible());
     EXPECT_FALSE(Etat.FichierConjuguesCharge);
-    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Angulaire"));
+    EXPECT_EQ(Etat.Came->Type, TypeCame::Angulaire);
 
     // Saved while it was let go, it stays saved under the name it was saved as; otherwise it
     // is still to be saved, under the name it had.

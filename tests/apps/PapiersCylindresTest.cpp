@@ -92,7 +92,7 @@ protected:
 // position under the window's own captions, with the window's digits.
 TEST_P(PapiersCylindres, LesPointsRemarquablesDuTambourDonnentSesHauteurs)
 {
-    Etat.Came->TypeCame = QStringLiteral("Cylindrique");
+    Etat.Came->Type = TypeCame::Cylindrique;
     DoCyl* f = DoCyl::Instance();
     MontreActive(f);
     SaisitEtQuitte({{f->Text1, "60"}, {f->Text2, "7"}, {f->Text10, "100"}, {f->Text4, "1"}, {f->Text5, "0"}});
@@ -128,7 +128,7 @@ TEST_P(PapiersCylindres, LesPointsRemarquablesDuTambourDonnentSesHauteurs)
 // is the highest roller position of the window's point table, not the drum's length.
 TEST_P(PapiersCylindres, LeGrapheDuBrasOscillantDonneSaPositionMaxi)
 {
-    Etat.Came->TypeCame = QStringLiteral("Oscillation");
+    Etat.Came->Type = TypeCame::Oscillation;
     DoCylOsc* f = DoCylOsc::Instance();
     MontreActive(f);
     SaisitEtQuitte({{f->Text1, "121.29"},

@@ -65,7 +65,7 @@ TEST_F(Parcours, UneCameAngulaireDuChoixALaReouverture)
 {
     ASSERT_TRUE(Services.ChoixCameType);
     Services.ChoixCameType(QStringLiteral("Angulaire"));
-    ASSERT_EQ(Etat.Came->TypeCame, QStringLiteral("Angulaire"));
+    ASSERT_EQ(Etat.Came->Type, TypeCame::Angulaire);
     DatoCama* f = DatoCama::Chargee();
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(FenetreEtudeVisible(f));

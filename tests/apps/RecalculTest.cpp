@@ -147,7 +147,7 @@ QStringList FichierTambour(const char* galet, const char* vitesse)
 
 void CalculeTambourAuClavier()
 {
-    Etat.Came->TypeCame = QStringLiteral("Oscillation");
+    Etat.Came->Type = TypeCame::Oscillation;
     DoCylOsc* f = DoCylOsc::Instance();
     MontreActive(f);
     SaisitEtQuitte({{f->Text1, "110"}, {f->Text2, "120"}, {f->Text3, "100"}, {f->Text4, "60"}, {f->Text5, "8"},
@@ -213,7 +213,7 @@ TEST_F(Recalcul, UnRefusDitSaRaisonEtGardeLesChamps)
     ASSERT_TRUE(refusFichier.contains(Texte(430))) << refusFichier.toStdString();
     FermeTout();
 
-    Etat.Came->TypeCame = QStringLiteral("Cylindrique");
+    Etat.Came->Type = TypeCame::Cylindrique;
     DoCyl* f = DoCyl::Instance();
     MontreActive(f);
     SaisitEtQuitte({{f->Text2, "10"}, {f->Text1, "60"}, {f->Text10, "100"}, {f->Text3, "1"}, {f->Text4, "0"}});

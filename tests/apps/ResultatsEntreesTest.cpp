@@ -442,7 +442,7 @@ Resultat* Resultats() { return Resultat::Instance(); }
 // A data window opened for a new titled study of this type, on screen and active.
 template <class F> F* OuvreEtude(Banc& b, const char* type)
 {
-    Etat.Came->TypeCame = QString::fromLatin1(type);
+    Etat.Came->Type = *TypeCameDeNom(QString::fromLatin1(type));
     Etat.NomFichier = QStringLiteral("Essai");
     F* f = F::Instance();
     b.fenetre = f;
@@ -547,7 +547,7 @@ CamesConjugeesOscillation* Conjuguees(Banc& b) { return b.Fenetre<CamesConjugees
 
 void CalculeConjuguees(Banc& b)
 {
-    Etat.Came->TypeCame = QStringLiteral("ConjuguesOscillation");
+    Etat.Came->Type = TypeCame::ConjuguesOscillation;
     Etat.NomFichier = QStringLiteral("Essai");
     Services.AfficheCamesConjuguees();
     CamesConjugeesOscillation* f = CamesConjugeesOscillation::Instance();

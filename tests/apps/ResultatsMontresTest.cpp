@@ -30,7 +30,7 @@ protected:
 TEST_F(ResultatsLaissesDeCote, LImpressionRefuseUneCameQuAucuneFenetreNeMontre)
 {
     MontreActive(FenetrePrincipale());
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     DatoCama* donnees = DatoCama::Instance();
     MontreActive(donnees);
     CalculeDisqueAuClavier(donnees);

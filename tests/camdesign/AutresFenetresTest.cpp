@@ -103,7 +103,7 @@ TEST_F(FenetresCame, DoProfilUneEtudeSeCalcule)
     EXPECT_TRUE(f->Calculer_Click());
     EXPECT_TRUE(resultatsAffiches);
     EXPECT_TRUE(Etat.DonneesASauver && Etat.ResultatsPrets);
-    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
+    EXPECT_EQ(Etat.Came->Type, TypeCame::Lineaire);
     EXPECT_DOUBLE_EQ(Etat.Came->EpaisseurCame, 20);
     EXPECT_EQ(Etat.Came->NbPoints, 360);
     EXPECT_NEAR(Etat.Came->RayonMaxi, 60, 1e-9);
@@ -160,7 +160,7 @@ TEST_F(FenetresCame, DoCylUneEtudeSeCalcule)
     TapePage(f, {"", "0", "180", "MS", "0.5"});
     EXPECT_TRUE(f->Calculer_Click());
     EXPECT_TRUE(resultatsAffiches);
-    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Cylindrique"));
+    EXPECT_EQ(Etat.Came->Type, TypeCame::Cylindrique);
     EXPECT_DOUBLE_EQ(Etat.Came->DiametreCylindre, 100);
     EXPECT_DOUBLE_EQ(Etat.Came->RayonGalet, 7);
     EXPECT_NEAR(Etat.Came->PointsLoi[180].Position, 30, 1e-9);
@@ -235,7 +235,7 @@ TEST_F(FenetresCame, DoCylOscProposeLaCoteA)
         EXPECT_DOUBLE_EQ(Etat.Came->PivotX, c.pivotX);
         EXPECT_EQ(f->Text1->text(), QString::fromLatin1(c.texte));
         EXPECT_TRUE(calcule);
-        EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Oscillation"));
+        EXPECT_EQ(Etat.Came->Type, TypeCame::Oscillation);
         EXPECT_DOUBLE_EQ(Etat.Came->InertieO1, 0.1);
         EXPECT_TRUE(Etat.ResultatsPrets);
         DoCylOsc::Decharge();

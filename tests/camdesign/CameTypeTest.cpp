@@ -41,8 +41,8 @@ TEST_F(FenetresCame, LesChoixDuSelecteur)
         {CameType::Image3_Click, "Cylindrique", "DoCyl"},
         {CameType::Image7_Click, "Oscillation", "DoCylOsc"},
         {CameType::Image11_Click, "ConjuguesOscillation", "CamesConjuguees"},
-        {CameType::Image6_Click, "Precedent", "GlobiqueOscillateur"},
-        {CameType::Image8_Click, "Precedent", "GlobiqueIndexeur"},
+        {CameType::Image6_Click, "", "GlobiqueOscillateur"},
+        {CameType::Image8_Click, "", "GlobiqueIndexeur"},
     };
     EnregistreCamDesign();
     Services.AfficheResultat = [] {};
@@ -52,7 +52,7 @@ TEST_F(FenetresCame, LesChoixDuSelecteur)
     Services.AfficheGlobiqueIndexeur = [&] { appele = QStringLiteral("GlobiqueIndexeur"); };
     for (const Cas& c : cas) {
         // A study in progress, which the choice closes.
-        Etat.Came->TypeCame = QStringLiteral("Precedent");
+        Etat.Came->Type = TypeCame::Aucun;
         Etat.NomFichier = QStringLiteral("ancien.Ang");
         Etat.DonneesASauver = Etat.ResultatsPrets = true;
         MontreFenetreEtude(DoCylOsc::Instance());
@@ -61,7 +61,7 @@ TEST_F(FenetresCame, LesChoixDuSelecteur)
         choix->show();
         c.clic();
         EXPECT_EQ(CameType::Ouverte(), nullptr) << c.fenetre;
-        EXPECT_EQ(Etat.Came->TypeCame, QString::fromLatin1(c.typeCame)) << c.fenetre;
+        EXPECT_EQ(NomTypeCame(Etat.Came->Type), QString::fromLatin1(c.typeCame)) << c.fenetre;
         EXPECT_TRUE(Etat.NomFichier.isEmpty()) << c.fenetre;
         EXPECT_FALSE(Etat.DonneesASauver || Etat.ResultatsPrets) << c.fenetre;
         const QString ouvert = appele.isEmpty() ? FenetreOuverte() : appele;
@@ -74,14 +74,14 @@ TEST_F(FenetresCame, LesChoixDuSelecteur)
 
 TEST_F(FenetresCame, UnChoixSansSaFenetreLeDit)
 {
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     ChoixCameType(QStringLiteral("CylindriqueIndexeur"));
     EXPECT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Angulaire"));
+    EXPECT_EQ(Etat.Came->Type, TypeCame::Angulaire);
     // A later choice is not blocked.
     ChoixCameType(QStringLiteral("Lineaire"));
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
+    EXPECT_EQ(Etat.Came->Type, TypeCame::Lineaire);
     EXPECT_NE(DoProfil::Chargee(), nullptr);
 }
 
@@ -90,13 +90,13 @@ TEST_F(FenetresCame, PasDeNouvelleEtudePendantUneAnimation)
     bool montre = false;
     Services.MontreAnimationEnCours.push_back([&] { return montre = true; });
     Etat.AnimationEnCours = true;
-    Etat.Came->TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->Type = TypeCame::Lineaire;
     Etat.NomFichier = QStringLiteral("ancien.Lin");
     Etat.ResultatsPrets = true;
     ChoixCameType(QStringLiteral("Angulaire"));
     EXPECT_EQ(Messages(), std::vector<QString>{T(435)});
     EXPECT_TRUE(montre);
-    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
+    EXPECT_EQ(Etat.Came->Type, TypeCame::Lineaire);
     EXPECT_EQ(Etat.NomFichier, QStringLiteral("ancien.Lin"));
     EXPECT_TRUE(Etat.ResultatsPrets);
     EXPECT_EQ(DatoCama::Chargee(), nullptr);
@@ -110,7 +110,7 @@ TEST_F(FenetresCame, PasDeNouvelleEtudePendantUneAnimation)
 
 TEST_F(FenetresCame, QuitterLeSelecteur)
 {
-    Etat.Came->TypeCame = QStringLiteral("Cylindrique");
+    Etat.Came->Type = TypeCame::Cylindrique;
     Etat.NomFichier = QStringLiteral("a.Cyl");
     Etat.DonneesASauver = Etat.ResultatsPrets = true;
     auto* choix = new CameType;
@@ -118,7 +118,7 @@ TEST_F(FenetresCame, QuitterLeSelecteur)
     choix->Quitter_Click();
     EXPECT_EQ(CameType::Ouverte(), nullptr);
     EXPECT_FALSE(Etat.DonneesASauver || Etat.ResultatsPrets);
-    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Cylindrique"));
+    EXPECT_EQ(Etat.Came->Type, TypeCame::Cylindrique);
     EXPECT_EQ(Etat.NomFichier, QStringLiteral("a.Cyl"));
 }
 
@@ -193,7 +193,7 @@ TEST_F(FenetresCame, EnregistrementEtFermeture)
     Services.AfficheCameType();
     EXPECT_EQ(CameType::Ouverte(), nullptr);
     EXPECT_NE(DoProfil::Chargee(), nullptr);
-    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
+    EXPECT_EQ(Etat.Came->Type, TypeCame::Lineaire);
 }
 
 // The translating cylindrical cam stands on its axis: its follower slides along y, the way

@@ -73,7 +73,7 @@ protected:
     static CamesConjugeesOscillation* Ouvre()
     {
         Etat.NomFichier.clear();
-        Etat.Came->TypeCame = "ConjuguesOscillation";
+        Etat.Came->Type = TypeCame::ConjuguesOscillation;
         Services.AfficheCamesConjuguees();
         return CamesConjugeesOscillation::Instance();
     }
@@ -913,7 +913,7 @@ TEST_F(FenetreConjuguee, CoefficientRefuseAvecSonTitre)
 TEST_F(FenetreConjuguee, EtudeLueDansUnFichier)
 {
     // What the cam-file reader leaves in the state before it calls the window.
-    Etat.Came->TypeCame = "ConjuguesOscillation";
+    Etat.Came->Type = TypeCame::ConjuguesOscillation;
     Etat.NomFichier = "Essai.Cjg";
     Etat.Came->PivotX = 120;
     Etat.Came->PivotY = 0;

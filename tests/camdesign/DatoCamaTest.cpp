@@ -98,7 +98,7 @@ DatoCama* PagePremiere(int n)
 
 TEST_F(FenetresCame, DatoCamaUneEtudeTapeeSeCalcule)
 {
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     DatoCama* f = Ouvre();
     EXPECT_FALSE(f->Picture5->isEnabled());
     EXPECT_FALSE(f->Calculer->isEnabled());
@@ -162,7 +162,7 @@ TEST_F(FenetresCame, DatoCamaUneEtudeTapeeSeCalcule)
 // centre is caught, with its message and no results.
 TEST_F(FenetresCame, DatoCamaBrasQuiCroiseLaLigneDuPivotAGauche)
 {
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     DatoCama* f = Ouvre();
     TapeMecanisme(f);
     Tape(f->Text1, QStringLiteral("-100"));
@@ -185,7 +185,7 @@ TEST_F(FenetresCame, DatoCamaBrasQuiCroiseLaLigneDuPivotAGauche)
 // each fits its column.
 TEST_F(FenetresCame, DatoCamaRayonsDeLaGrilleCommeSurLaFiche)
 {
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     DatoCama* f = PagePremiere(4);
     const Page pages[] = {{"30", "150", "120", "MS", "0.5"},
                           {"", "150", "60", "CYC", "0.5"},
@@ -224,7 +224,7 @@ TEST_F(FenetresCame, DatoCamaRayonsDeLaGrilleCommeSurLaFiche)
 // The study is refused with the cam angles and the pressure angle; no force is shown.
 TEST_F(FenetresCame, DatoCamaSuiveurBloqueRefuse)
 {
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     DatoCama* f = Ouvre();
     TapeMecanisme(f);
     f->Text13->setText(QStringLiteral("4"));
@@ -253,7 +253,7 @@ TEST_F(FenetresCame, DatoCamaSuiveurBloqueRefuse)
 // the window's own warning of a study that is not a whole turn; the results still show.
 TEST_F(FenetresCame, DatoCamaLesAvisDuCalculArriventDansLOrdre)
 {
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     DatoCama* f = Ouvre();
     TapeMecanisme(f);
     Tape(f->Text6, QStringLiteral("30"));

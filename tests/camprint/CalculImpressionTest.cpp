@@ -59,7 +59,7 @@ protected:
 // 0, so the roller drawn at point 0 rests on the profile's point 0.
 TEST_F(CamesCalculees, LeGaletDuBrasOscillantReposeSurLeProfilImprime)
 {
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     ASSERT_TRUE(CalculeCameAngulaire().Reussi);
     ImprimeProfil();
     Etat.LigneImpression = 0;
@@ -90,7 +90,7 @@ TEST_F(CamesCalculees, LeGaletDuBrasOscillantReposeSurLeProfilImprime)
 
 TEST_F(CamesCalculees, LesTablesDUneCameCalculeeListentChaquePoint)
 {
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     ASSERT_TRUE(CalculeCameAngulaire().Reussi);
     ASSERT_EQ(Etat.Came->NbPoints, 720);
     ImprimePointsLoi();
@@ -131,7 +131,7 @@ TEST_F(CamesCalculees, ChaqueImpressionLaisseLEtudeTelleQuelle)
         SCOPED_TRACE(e.type);
         *Etat.Came = CameEnCalcul{};
         ChargeEtude(e);
-        const QString type = Etat.Came->TypeCame;
+        const QString type = NomTypeCame(Etat.Came->Type);
         const bool reussi = type == "Angulaire"       ? CalculeCameAngulaire().Reussi
                               : type == "Lineaire"      ? CalculeCameLineaire().Reussi
                               : type == "Cylindrique"   ? CalculeCameCylindrique().Reussi

@@ -16,7 +16,7 @@ protected:
     // so every roller centre lies at its cam angle, R from the centre.
     static void CameCercle(const QString& type, double R, double Rg, int ppd = 1)
     {
-        Etat.Came->TypeCame = type;
+        Etat.Came->Type = *TypeCameDeNom(QString(type));
         Etat.Came->PointsParDegre = ppd;
         Etat.Came->NbPoints = 360 * ppd;
         Etat.Came->RayonGalet = Rg;
@@ -55,7 +55,7 @@ protected:
     // A conjugate pair of 5 points, the arms' pivot straight above the cam centre.
     static void PaireConjugueeSousLePivot()
     {
-        Etat.Came->TypeCame = QStringLiteral("ConjuguesOscillation");
+        Etat.Came->Type = TypeCame::ConjuguesOscillation;
         Etat.Came->NbPoints = 4;
         Etat.Came->PointsLoi.assign(5, PointLoi{});
         Etat.Came->PointsProfil.assign(5, PointProfil{});
@@ -298,7 +298,7 @@ TEST_F(Dessins, LeProfilDeveloppeDessineUnGaletTousLesDeuxDegresTourApresTour)
     };
     for (const Cas c : {Cas{1, 360, 181, 0}, Cas{10, 360, 181, 0}, Cas{2, 540, 181 + 91, 2}}) {
         ImprimanteScriptee::Efface();
-        Etat.Came->TypeCame = QStringLiteral("Cylindrique");
+        Etat.Came->Type = TypeCame::Cylindrique;
         Etat.Came->PointsParDegre = c.ppd;
         Etat.Came->NbPoints = c.degres * c.ppd;
         Etat.Came->RayonGalet = 8;
@@ -322,7 +322,7 @@ TEST_F(Dessins, LeProfilDeveloppeDessineUnGaletTousLesDeuxDegresTourApresTour)
 
 TEST_F(Dessins, LesGraphiquesMettentLeursCourbesALEchelleDeLExtremeEtTracentPlatUnExtremeNul)
 {
-    Etat.Came->TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->Type = TypeCame::Lineaire;
     Etat.Came->NbPoints = 360;
     Etat.Came->PointsLoi.assign(361, PointLoi{});
     for (int i = 0; i <= 360; ++i)
@@ -352,7 +352,7 @@ TEST_F(Dessins, LesGraphiquesMettentLeursCourbesALEchelleDeLExtremeEtTracentPlat
 
 TEST_F(Dessins, LeGraphiqueDesForcesADeuxCadres)
 {
-    Etat.Came->TypeCame = QStringLiteral("Cylindrique");
+    Etat.Came->Type = TypeCame::Cylindrique;
     Etat.Came->NbPoints = 10;
     Etat.Came->PointsLoi.assign(11, PointLoi{});
     Etat.Came->ForceMaxi = 100;
@@ -379,7 +379,7 @@ TEST_F(Dessins, LeCroquisDuTambourOscillantPrendLaRainureTousLesCinqDegresDeCame
 {
     for (int ppd : {1, 10}) {
         ImprimanteScriptee::Efface();
-        Etat.Came->TypeCame = QStringLiteral("Oscillation");
+        Etat.Came->Type = TypeCame::Oscillation;
         Etat.Came->PointsParDegre = ppd;
         Etat.Came->NbPoints = 360 * ppd;
         Etat.Came->PointsLoi.assign(Etat.Came->NbPoints + 1, PointLoi{});

@@ -36,7 +36,7 @@ protected:
 
     static void Cam(const QString& type, int segments = 2, int points = 360)
     {
-        Etat.Came->TypeCame = type;
+        Etat.Came->Type = *TypeCameDeNom(QString(type));
         Etat.Came->NbSegments = segments;
         Etat.Came->Segments.assign(segments + 1, SegmentLoi{});
         for (int i = 1; i <= segments; ++i) {
@@ -310,7 +310,7 @@ TEST_F(Fiches, ChaqueServiceImprimeLEtudeCalculee)
     PrepareEtudeAngulaire();
     TextesNumerotes();
     Etat.NomFichier = QStringLiteral("Essai.Ang");
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     Etat.Came->PointsParDegre = 1;
     ASSERT_TRUE(CalculeCameAngulaire().Reussi);
     ASSERT_TRUE(DialoguesScriptes::Messages().empty());

@@ -12,7 +12,7 @@ protected:
     // A cam of `n` points whose values tell their index.
     static void Points(int n, const QString& type)
     {
-        Etat.Came->TypeCame = type;
+        Etat.Came->Type = *TypeCameDeNom(QString(type));
         Etat.Came->NbPoints = n;
         Etat.Came->PointsLoi.assign(n + 1, PointLoi{});
         Etat.Came->PointsAngulaires.assign(n + 1, PointCinematique{});
@@ -214,7 +214,7 @@ TEST_F(Listes, UneValeurTropLargeNEstJamaisCoupee)
         }
     }
 
-    Etat.Came->TypeCame = QStringLiteral("ConjuguesOscillation");
+    Etat.Came->Type = TypeCame::ConjuguesOscillation;
     Etat.Came->PointsAngulairesConjugues.assign(3, PointCinematique{});
     Etat.Came->PointsAngulairesConjugues[1] = {1835.68068, -962.82, -12345.678};
     Etat.Came->PointsLoi[1].RayonGuide = 1234567.891;

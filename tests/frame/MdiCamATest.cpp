@@ -290,7 +290,7 @@ void PrepareAbandon(const CasAbandon& c, const QString& fichier, QStringList& jo
         if (c.enregistrementFait) {
             // The study file itself, as the save dialog's writer writes it: only that
             // counts as saved.
-            Etat.Came->TypeCame = QStringLiteral("Lineaire");
+            Etat.Came->Type = TypeCame::Lineaire;
             Etat.Came->NbSegments = 1;
             Etat.Came->Segments.assign(2, SegmentLoi{});
             Etat.Came->Segments[1].NomLoi = QStringLiteral("MS");
@@ -428,7 +428,7 @@ TEST_F(FenetreMdiCamA, ChaqueCheminVersLeLecteurDonneLaMemeReponse)
         SCOPED_TRACE(c.nom);
         // The study open before: none read from a file, nothing computed.
         Etat.NomFichier = QStringLiteral("avant.Ang");
-        Etat.Came->TypeCame = QStringLiteral("Angulaire");
+        Etat.Came->Type = TypeCame::Angulaire;
         Etat.Came->NbSegments = 0;
         Etat.ResultatsPrets = false;
         Etat.DonneesASauver = false;
@@ -441,7 +441,7 @@ TEST_F(FenetreMdiCamA, ChaqueCheminVersLeLecteurDonneLaMemeReponse)
         EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, refus);
         EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Critique);
         EXPECT_EQ(Etat.NomFichier, QStringLiteral("avant.Ang"));
-        EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Angulaire"));
+        EXPECT_EQ(Etat.Came->Type, TypeCame::Angulaire);
         EXPECT_EQ(Etat.Came->NbSegments, 0);
         EXPECT_FALSE(Etat.ResultatsPrets);
 
@@ -452,7 +452,7 @@ TEST_F(FenetreMdiCamA, ChaqueCheminVersLeLecteurDonneLaMemeReponse)
         for (const auto& m : DialoguesScriptes::Messages())
             EXPECT_NE(m.icone, Icone::Critique) << m.texte.toStdString();
         EXPECT_EQ(Etat.NomFichier, QStringLiteral("etude.Lin"));
-        EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
+        EXPECT_EQ(Etat.Came->Type, TypeCame::Lineaire);
         ASSERT_EQ(Etat.Came->NbSegments, 4);
         EXPECT_EQ(Etat.Came->Segments[3].NomLoi, QStringLiteral("MSC25"));
         EXPECT_TRUE(Etat.ResultatsPrets);

@@ -77,7 +77,7 @@ protected:
     }
     void VerifieEtudePrecedente()
     {
-        EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
+        EXPECT_EQ(Etat.Came->Type, TypeCame::Lineaire);
         EXPECT_EQ(Etat.NomFichier, QStringLiteral("avant.Lin"));
         EXPECT_EQ(Etat.Came->RayonGalet, 33);
         EXPECT_EQ(Etat.Came->DiametreCylindre, 44);
@@ -104,7 +104,7 @@ protected:
 void VerifieEtude(const EtudeCame& e, bool segmentsConjugues = false)
 {
     const auto& segments = segmentsConjugues ? Etat.Came->SegmentsConjugues : Etat.Came->Segments;
-    EXPECT_EQ(Etat.Came->TypeCame, QString::fromLatin1(e.type));
+    EXPECT_EQ(NomTypeCame(Etat.Came->Type), QString::fromLatin1(e.type));
     for (const auto& [champ, valeur] : e.valeurs)
         EXPECT_EQ((*Etat.Came).*champ, valeur);
     ASSERT_EQ(Etat.Came->NbSegments, static_cast<int>(e.segments.size()));
@@ -180,7 +180,7 @@ TEST_F(OuvertureCame, UnFichierAncienOuAvecVirgulesSOuvre)
     ASSERT_TRUE(QFile::copy(FichierTest(QStringLiteral("frame/fichiers/virgule.lin")), virgule));
     titres.clear();
     ASSERT_TRUE(OuvreCame(virgule));
-    EXPECT_EQ(Etat.Came->TypeCame, QStringLiteral("Lineaire"));
+    EXPECT_EQ(Etat.Came->Type, TypeCame::Lineaire);
     EXPECT_EQ(Etat.Came->RayonGalet, 10);
     EXPECT_EQ(Etat.Came->EpaisseurCame, 20);
     EXPECT_EQ(Etat.Came->Segments[1].PositionDebut, 50);
@@ -786,7 +786,7 @@ TEST_F(OuvertureCame, ChaqueEtudeEnregistreeSousChaqueNomSeRouvre)
             Etat.Came->NbSegments = d.NbSegments;
             Etat.Came->Segments = d.Segments;
             Etat.Came->PointsParDegre = d.PointsParDegre;
-            Etat.Came->TypeCame = d.TypeCame;
+            Etat.Came->Type = d.Type;
             VerifieEtude(e);
         }
     }

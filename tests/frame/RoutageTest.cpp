@@ -97,7 +97,7 @@ struct Cas {
 void Cam(const char* type)
 {
     Etat.ResultatsPrets = true;
-    Etat.Came->TypeCame = QString::fromLatin1(type);
+    Etat.Came->Type = *TypeCameDeNom(QString::fromLatin1(type));
     Etat.NomFichier = QStringLiteral("Etude.Ang");
     MontreResultatsCame(); // computed: the state's results are those of its inputs
 }
@@ -151,7 +151,7 @@ TEST_F(Routage, LImpressionVaALaPremiereFenetreAvecResultatsPuisALaCame)
          {"ImprimeDonneesAngulaire", "ImprimePointsRemarquables", "ImprimeProfil", "ImprimeGraphMouvement",
           "ImprimeGraphAngulaire", "ImprimeGraphForces", "ImprimePointsLoi", "ImprimePointsForces"}},
         {"nothing ready: nothing printed", [] {
-             Etat.Came->TypeCame = QStringLiteral("Angulaire");
+             Etat.Came->Type = TypeCame::Angulaire;
              Etat.CalculMouvFait = true;
          }, {}},
     };

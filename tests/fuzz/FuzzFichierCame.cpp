@@ -28,7 +28,7 @@ void Applique(const DonneesFichierCame& d)
 {
     for (const auto& [champ, valeur] : d.Valeurs)
         (*Etat.Came).*champ = valeur;
-    Etat.Came->TypeCame = d.TypeCame;
+    Etat.Came->Type = d.Type;
     Etat.Came->NbSegments = d.NbSegments;
     Etat.Came->Segments = d.Segments;
     Etat.Came->SegmentsConjugues = d.Segments;

@@ -1156,7 +1156,7 @@ TEST_F(FenetresGlobiques, ExtremesDeLaCameEcranEtPapier)
 // is left as it was, whole.
 TEST_F(FenetresGlobiques, LIndexeurLaisseLEtudeDeCameTelleQuelle)
 {
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     Etat.Came->PointsParDegre = 2;
     Etat.Came->NbSegments = 1;
     Etat.Came->Segments.assign(2, SegmentLoi{});

@@ -46,7 +46,7 @@ inline void Decale(const std::vector<double>& cx, const std::vector<double>& cy,
 // Disc cam with a translating follower: radius 40 + 10 sin^2, one full turn.
 inline void Lineaire(int ppd, double rayonGalet = 8)
 {
-    Etat.Came->TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->Type = TypeCame::Lineaire;
     Etat.Came->RayonGalet = rayonGalet;
     DimensionnePoints(ppd, 360);
     std::vector<double> cx, cy;
@@ -69,7 +69,7 @@ inline void Lineaire(int ppd, double rayonGalet = 8)
 // roller-centre curve is the true one, point i at polar angle cam angle + phi(i) - phi(0).
 inline void Angulaire(int ppd, double rayonGalet = 6)
 {
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     Etat.Came->PivotX = 60;
     Etat.Came->PivotY = -20;
     Etat.Came->LongueurBras = 55;
@@ -109,7 +109,7 @@ inline void Angulaire(int ppd, double rayonGalet = 6)
 // position 20 sin(angle).
 inline void Cylindrique(const char* type, int ppd, double degres, double rayonGalet = 5)
 {
-    Etat.Came->TypeCame = QString::fromLatin1(type);
+    Etat.Came->Type = *TypeCameDeNom(QString::fromLatin1(type));
     Etat.Came->RayonGalet = rayonGalet;
     Etat.Came->DiametreCylindre = 80;
     Etat.Came->PivotX = 90;

@@ -152,7 +152,7 @@ TEST_F(Dessins, CourbesForcesEchelleEtAxes)
 
 TEST_F(Dessins, SansPointsCalculesSeulsLesAxes)
 {
-    Etat.Came->TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->Type = TypeCame::Lineaire;
     for (const Dessin& d : {CourbesLoi(150, 55), CourbesAngulaires(150, 55), CourbesForces(150, 55).force,
                             DessinCame(0, 85, 1), DessinCameOscillante(0, 85, 1), DessinProfilCyl(0, 85, 1)}) {
         EXPECT_TRUE(Genre(d, Trait::Polyligne).empty());

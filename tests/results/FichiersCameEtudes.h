@@ -86,7 +86,7 @@ inline bool AnglesEtude(const EtudeCame& e)
 // Puts the study into the program state as a data window would have left it.
 inline void ChargeEtude(const EtudeCame& e)
 {
-    Etat.Came->TypeCame = QString::fromLatin1(e.type);
+    Etat.Came->Type = *TypeCameDeNom(QString::fromLatin1(e.type));
     for (const auto& [champ, valeur] : e.valeurs)
         (*Etat.Came).*champ = valeur;
     Etat.Came->NbSegments = static_cast<int>(e.segments.size());
@@ -108,7 +108,7 @@ inline void ChargeEtude(const EtudeCame& e)
         g.SegmentValide = true;
     }
     Etat.Came->Segments = segments;
-    if (Etat.Came->TypeCame == QLatin1String("ConjuguesOscillation"))
+    if (Etat.Came->Type == TypeCame::ConjuguesOscillation)
         Etat.Came->SegmentsConjugues = segments;
     Etat.Came->PointsParDegre = e.pointsParDegre;
 }

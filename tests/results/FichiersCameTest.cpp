@@ -53,7 +53,7 @@ protected:
 // fixed by the layout alone.
 void ChargePointsLineaire()
 {
-    Etat.Came->TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->Type = TypeCame::Lineaire;
     Etat.Came->RayonGalet = 10;
     Etat.Came->RotationProfil = -std::numbers::pi / 2;
     Etat.Came->NbPoints = 3;
@@ -74,7 +74,7 @@ void ChargePointsLineaire()
 
 void ChargePointsConjugues()
 {
-    Etat.Came->TypeCame = QStringLiteral("ConjuguesOscillation");
+    Etat.Came->Type = TypeCame::ConjuguesOscillation;
     Etat.Came->PivotX = 80;
     Etat.Came->PivotY = 40;
     Etat.Came->LongueurBrasGuide = 60;
@@ -154,7 +154,7 @@ TEST_F(FichiersCame, FichierPointsEtScriptsDUneCameSimple)
 
 TEST_F(FichiersCame, ScriptInterieurAngulaireAvecLeBras)
 {
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     Etat.Came->PivotX = 100;
     Etat.Came->PivotY = 0;
     Etat.Came->LongueurBras = 80;
@@ -185,7 +185,7 @@ TEST_F(FichiersCame, ScriptsEtPointsDesCamesConjuguees)
 TEST_F(FichiersCame, LesScriptsDUneCameOscillanteNeSontPasTournes)
 {
     ChargePointsLineaire();
-    Etat.Came->TypeCame = QStringLiteral("Oscillation");
+    Etat.Came->Type = TypeCame::Oscillation;
     Etat.Came->RotationProfil = 1.0; // left by an earlier study
     const QList<QByteArray> lignes = ContenuScriptExterieur().split('\n');
     EXPECT_EQ(lignes[4], QByteArray("LIGNE 0,0 60,0\r"));
@@ -278,7 +278,7 @@ TEST_F(FichiersCame, LeFichierDePointsEcritChaqueNombreAvecSonZero)
                        {-0.25, "-0.25"},   {4e-7, "0."},       {-4e-7, "0."},        {30, "30."},
                        {52.1234567, "52.123457"}, {-120.5, "-120.5"}};
     const int n = static_cast<int>(std::size(cas));
-    Etat.Came->TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->Type = TypeCame::Lineaire;
     Etat.Came->RayonGalet = 10;
     Etat.Came->NbPoints = n - 1;
     Etat.Came->PointsLoi.assign(n, PointLoi{});
@@ -559,9 +559,9 @@ TEST_F(DialogueSauvegarde, ChaqueDialogueEstTitreDuTypeDeSonEtude)
         DialoguesScriptes::Efface();
         DonneesDepart(QStringLiteral("avant"));
         ChargeEtude(etudes[i]);
-        SCOPED_TRACE(Etat.Came->TypeCame.toStdString());
-        ASSERT_EQ(titres.count(Etat.Came->TypeCame), 1u);
-        const QString titre = Texte(120) + ' ' + Texte(titres.at(Etat.Came->TypeCame));
+        SCOPED_TRACE(NomTypeCame(Etat.Came->Type).toStdString());
+        ASSERT_EQ(titres.count(NomTypeCame(Etat.Came->Type)), 1u);
+        const QString titre = Texte(120) + ' ' + Texte(titres.at(NomTypeCame(Etat.Came->Type)));
         Etat.SauvePoints = true;
         Etat.SauveScripts = true;
         for (const auto& enregistre : std::vector<std::function<void()>>{
@@ -584,14 +584,14 @@ TEST_F(DialogueSauvegarde, ChaqueFiltreNommeSonTypeDeFichier)
                                              {QStringLiteral("ConjuguesOscillation"), 642}};
     for (const EtudeCame& e : EtudesCame()) {
         ChargeEtude(e);
-        SCOPED_TRACE(Etat.Came->TypeCame.toStdString());
-        ASSERT_EQ(attendus.count(Etat.Came->TypeCame), 1u);
+        SCOPED_TRACE(NomTypeCame(Etat.Came->Type).toStdString());
+        ASSERT_EQ(attendus.count(NomTypeCame(Etat.Came->Type)), 1u);
         DialoguesScriptes::Efface();
         DialoguesScriptes::AjouteFichier(QString());
         DonneesDepart(QStringLiteral("x"));
         ASSERT_EQ(DialoguesScriptes::Enregistrements().size(), 1u);
         EXPECT_EQ(DialoguesScriptes::Enregistrements()[0].filtre,
-                  Texte(attendus.at(Etat.Came->TypeCame)) + QStringLiteral(" (*.") + ExtensionFichierCame(Etat.Came->TypeCame) + ')');
+                  Texte(attendus.at(NomTypeCame(Etat.Came->Type))) + QStringLiteral(" (*.") + ExtensionFichierCame(Etat.Came->Type) + ')');
     }
     // The three scripts of conjugate cams are drawing scripts, none an outer profile.
     ChargeEtude(EtudesCame()[4]);

@@ -192,7 +192,7 @@ protected:
     static double AnglePressionAffiche(int i)
     {
         const double d = Etat.Came->PointsProfil[i].AnglePression * 180 / std::numbers::pi;
-        return Etat.Came->TypeCame == "Angulaire" || Etat.Came->TypeCame == "Lineaire" ? d - 90 : d;
+        return Etat.Came->Type == TypeCame::Angulaire || Etat.Came->Type == TypeCame::Lineaire ? d - 90 : d;
     }
 };
 
@@ -234,7 +234,7 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
             EXPECT_NEAR(Val(L(f, 91)), Etat.Came->InertieCame, 0.000005 + 1e-12);
         }
         EXPECT_EQ(L(f, 39), "0");
-        const bool disque = Etat.Came->TypeCame == "Angulaire" || Etat.Came->TypeCame == "Lineaire";
+        const bool disque = Etat.Came->Type == TypeCame::Angulaire || Etat.Came->Type == TypeCame::Lineaire;
         const double pression = Etat.Came->AnglePressionMaxi * 180 / std::numbers::pi - (disque ? 90 : 0);
         EXPECT_EQ(L(f, 105), NombreEcran(pression, "##.##"));
         // One form for the pressure-angle label, at load as after the point moves.
@@ -672,7 +672,7 @@ TEST_F(FenetreResultat, AnimationDUneCameCourteEtSansResultats)
 
     // A window loaded without computed points: nothing to turn.
     ReinitialiseEtat();
-    Etat.Came->TypeCame = "Lineaire";
+    Etat.Came->Type = TypeCame::Lineaire;
     Services.TitreResultat("x");
     Resultat* vide = Resultat::Instance();
     ASSERT_NE(vide, nullptr);
@@ -1060,7 +1060,7 @@ TEST_F(FenetreResultat, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
     const QRegularExpression libelle(QStringLiteral("^\\s*<(\\d+)>.*:(.*)$"));
     for (const TypeEtude& t : Types) {
         SCOPED_TRACE(t.type);
-        Etat.Came->TypeCame = QString::fromLatin1(t.type);
+        Etat.Came->Type = *TypeCameDeNom(QString::fromLatin1(t.type));
         Resultat& f = Ouvre(t);
         ImpressionPdf pdf;
         Etat.LigneImpression = 0;
@@ -1136,7 +1136,7 @@ TEST_F(FenetreResultat, LeRayonDeCourbureDuTambourOscillantSuitLeBras)
 // force graph (its last stroke a coloured curve) prints its headings in black.
 TEST_F(FenetreResultat, TableauApresUnGrapheEnCouleurImprimeEnNoir)
 {
-    Etat.Came->TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->Type = TypeCame::Lineaire;
     Resultat& f = Ouvre(Types[1]);
     ImpressionPdf pdf;
     ImprimeGraphForces();
@@ -1181,7 +1181,7 @@ TEST_F(FenetreResultat, LesMaximaSontCeuxDuMouvementALEcranEtSurLePapier)
                                     Segment(20, 20, 140, "CYC")});
                       },
                       CalculeCameLineaire};
-    Etat.Came->TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->Type = TypeCame::Lineaire;
     Resultat& f = Ouvre(t);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));

@@ -44,12 +44,12 @@ TEST_F(EtatCopie, UneCopieGardeSaPropreEtudeEtSesIndexeurs)
 
 TEST_F(EtatCopie, LaRemiseAZeroVideLEtudeEtLesIndexeurs)
 {
-    Etat.Came->TypeCame = QStringLiteral("Angulaire");
+    Etat.Came->Type = TypeCame::Angulaire;
     Etat.Came->PointsLoi.assign(5, PointLoi{});
     Etat.Indexeurs->PointsLoiCylindrique.assign(5, PointCinematique{});
     Etat.Indexeurs->GaletChoisi.DiametreGalet = 19;
     ReinitialiseEtat();
-    EXPECT_TRUE(Etat.Came->TypeCame.isEmpty());
+    EXPECT_TRUE(Etat.Came->Type == TypeCame::Aucun);
     EXPECT_TRUE(Etat.Came->PointsLoi.empty());
     EXPECT_TRUE(Etat.Indexeurs->PointsLoiCylindrique.empty());
     EXPECT_EQ(Etat.Indexeurs->GaletChoisi.DiametreGalet, 0);

@@ -64,12 +64,12 @@ TEST_F(CalculEtat, UneEtudeEnValeurNeLitNiNEcritLEtat)
     struct Cas {
         const char* type;
         IssueCalcul (*surEtat)();
-        std::vector<Avis> (*surValeur)(CameEnCalcul&, const CatalogueLois&);
+        TypeCame surValeur;
     };
-    const Cas cas[] = {{"Angulaire", &CalculeCameAngulaire, &CalculeEtudeAngulaire},
-                       {"Lineaire", &CalculeCameLineaire, &CalculeEtudeLineaire},
-                       {"Cylindrique", &CalculeCameCylindrique, &CalculeEtudeCylindrique},
-                       {"Oscillation", &CalculeCameOscillation, &CalculeEtudeOscillation}};
+    const Cas cas[] = {{"Angulaire", &CalculeCameAngulaire, TypeCame::Angulaire},
+                       {"Lineaire", &CalculeCameLineaire, TypeCame::Lineaire},
+                       {"Cylindrique", &CalculeCameCylindrique, TypeCame::Cylindrique},
+                       {"Oscillation", &CalculeCameOscillation, TypeCame::Oscillation}};
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.type);
         ChargeLois();
@@ -90,7 +90,7 @@ TEST_F(CalculEtat, UneEtudeEnValeurNeLitNiNEcritLEtat)
                                 Etat.Came->ForceMaxi, Etat.Came->CoupleMaxi, Etat.Came->AnglePressionMaxi, Etat.Came->RayonCourbureMini};
 
         // A state that holds nothing of the study.
-        Etat.Came->TypeCame.clear();
+        Etat.Came->Type = TypeCame::Aucun;
         Etat.Came->PivotX = Etat.Came->PivotY = Etat.Came->LongueurBras = Etat.Came->RayonGalet = Etat.Came->VitesseCame = 0;
         Etat.Came->DiametreCylindre = 0;
         Etat.Came->PointsParDegre = Etat.Came->NbSegments = Etat.Came->NbPoints = 0;
@@ -99,7 +99,7 @@ TEST_F(CalculEtat, UneEtudeEnValeurNeLitNiNEcritLEtat)
         Etat.Lois = std::make_shared<const CatalogueLois>();
         Etat.Came->PointsLoi.clear();
         Etat.Came->PointsProfil.clear();
-        Dit(k.surValeur(c, *lois));
+        Dit(CalculeEtude(c, *lois, k.surValeur));
         ASSERT_FALSE(c.Erreur);
         EXPECT_TRUE(Etat.Came->PointsLoi.empty());
         EXPECT_TRUE(Etat.Came->Segments.empty());

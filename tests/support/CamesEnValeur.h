@@ -104,19 +104,19 @@ struct IssueCame {
     bool Reussi = false;
 };
 
-inline IssueCame Issue(CameDeTest& c, std::vector<Avis> (*calcul)(CameEnCalcul&, const CatalogueLois&))
+inline IssueCame Issue(CameDeTest& c, TypeCame type)
 {
-    std::vector<Avis> messages = calcul(c, c.Lois);
+    std::vector<Avis> messages = CalculeEtude(c, c.Lois, type);
     return {std::move(messages), !c.Erreur};
 }
 
-// The whole calculation of one cam type on the study, whatever its TypeCame says.
-inline IssueCame CalculeAngulaire(CameDeTest& c) { return Issue(c, &CalculeEtudeAngulaire); }
-inline IssueCame CalculeLineaire(CameDeTest& c) { return Issue(c, &CalculeEtudeLineaire); }
-inline IssueCame CalculeCylindrique(CameDeTest& c) { return Issue(c, &CalculeEtudeCylindrique); }
-inline IssueCame CalculeOscillation(CameDeTest& c) { return Issue(c, &CalculeEtudeOscillation); }
-// The one its TypeCame names.
-inline IssueCame CalculeSelonType(CameDeTest& c) { return Issue(c, &CalculeEtude); }
+// The whole calculation of one cam type on the study, whatever its type says.
+inline IssueCame CalculeAngulaire(CameDeTest& c) { return Issue(c, TypeCame::Angulaire); }
+inline IssueCame CalculeLineaire(CameDeTest& c) { return Issue(c, TypeCame::Lineaire); }
+inline IssueCame CalculeCylindrique(CameDeTest& c) { return Issue(c, TypeCame::Cylindrique); }
+inline IssueCame CalculeOscillation(CameDeTest& c) { return Issue(c, TypeCame::Oscillation); }
+// The one its type names.
+inline IssueCame CalculeSelonType(CameDeTest& c) { return Issue(c, c.Type); }
 // The conjugate pair of the study.
 inline CalculConjugue CalculeConjuguees(CameDeTest& c) { return CalculeEtudeConjuguee(c, c.Lois); }
 
@@ -125,7 +125,8 @@ inline CalculConjugue CalculeConjuguees(CameDeTest& c) { return CalculeEtudeConj
 inline QString ChargeFichierLoi(CameEnCalcul& c, const QString& chemin)
 {
     DefinitionLoi loi;
-    return ChargeFichierLoi(chemin, c.PointsLoiFichier, loi);
+    const std::optional<Avis> refus = ChargeFichierLoi(chemin, c.PointsLoiFichier, loi);
+    return refus ? refus->Texte() : QString();
 }
 // The study of one 360-degree segment with the file law, the rest of `segment` as given.
 inline void EtudeFichierLoi(CameEnCalcul& c, const SegmentLoi& segment)

@@ -35,7 +35,7 @@ inline void LoiConjuguee(CameEnCalcul& c, std::vector<SegmentLoi> liste)
 // (cycloidal, 180 degrees each way); arm R2 90 mm, 70 degrees behind R1; 60 rpm.
 inline void MecanismeConjugue(CameEnCalcul& c)
 {
-    c.TypeCame = "ConjuguesOscillation";
+    c.Type = TypeCame::ConjuguesOscillation;
     c.PivotX = 120;
     c.PivotY = 0;
     c.LongueurBrasGuide = 90;

@@ -1,7 +1,7 @@
 // The cam calculation on a study value: mechanisms with hand-checked extremes, the
 // refusals, the checks, the law point file and the true profile of the oscillating
 // follower.
-#include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/MoteurCame.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"
 #include "camdesign/calc/Geometrie.h"
@@ -124,7 +124,7 @@ TEST_F(Came, UnTourFermeSelonLaFinDeLaLoi)
         etude.PointsLoiFichier.assign(721, PointCinematique{});
         for (int i = 0; i <= 720; ++i)
             etude.PointsLoiFichier[i].Position = i <= 360 ? i / 360.0 : 1 + (c.derniere - 1) * (i - 360) / 360.0;
-        const std::optional<QString> avertissement = AvertissementTourOuvert(etude, QStringLiteral("Angulaire"));
+        const std::optional<QString> avertissement = AvertissementTourOuvert(etude, TypeCame::Angulaire);
         ASSERT_EQ(avertissement.has_value(), c.ecartMm.has_value());
         if (c.ecartMm)
             EXPECT_EQ(*avertissement, QStringLiteral("360|0|") + TexteNombre(std::round(*c.ecartMm * 1000) / 1000));
@@ -168,7 +168,7 @@ TEST_F(Came, ApresUnFichierAllerRetourLeSegmentSuivantPartDuDepart)
             releve.Prend();
             const double reprise = saut ? t.depart + t.course : t.depart;
             Segments({Segment(t.depart, t.depart + t.course, 180, "Fichier"), Segment(reprise, reprise, 180, "CYC")});
-            came.TypeCame = QString::fromLatin1(t.type);
+            came.Type = *TypeCameDeNom(QString::fromLatin1(t.type));
             CameDeTest c = came;
             Dit(CalculeSelonType(c).Messages);
             const QString attendu = Texte(187) + QStringLiteral(" 2: ")
@@ -966,7 +966,7 @@ TEST_F(Came, ControleRainureDeuxTours)
 
 TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
 {
-    came.TypeCame = "Cylindrique";
+    came.Type = TypeCame::Cylindrique;
     came.PointsParDegre = 1;
     came.NbPoints = 4;
     came.RayonGalet = 5;
@@ -995,7 +995,7 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
 // inner one (radius 8, hollow to the roller) takes the roller.
 TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
 {
-    came.TypeCame = "Lineaire";
+    came.Type = TypeCame::Lineaire;
     came.PointsParDegre = 1;
     came.NbPoints = 6;
     came.RayonGalet = 5;
@@ -1022,7 +1022,7 @@ TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
 
 TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
 {
-    came.TypeCame = "Cylindrique";
+    came.Type = TypeCame::Cylindrique;
     came.PointsParDegre = 1;
     came.NbPoints = 100;
     came.RayonGalet = 5;

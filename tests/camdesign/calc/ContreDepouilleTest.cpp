@@ -191,7 +191,7 @@ std::vector<CasCame> Cames(CameDeTest& came)
     return {
         {"translating_disc",
          [&] {
-             came.TypeCame = QStringLiteral("Lineaire");
+             came.Type = TypeCame::Lineaire;
              Segments(came, Poussoir);
          },
          [&](double Rg) {
@@ -206,7 +206,7 @@ std::vector<CasCame> Cames(CameDeTest& came)
          1, true},
         {"arm_on_disc",
          [&] {
-             came.TypeCame = QStringLiteral("Angulaire");
+             came.Type = TypeCame::Angulaire;
              came.PivotX = 120;
              came.PivotY = 40;
              came.LongueurBras = 80;
@@ -221,7 +221,7 @@ std::vector<CasCame> Cames(CameDeTest& came)
          [&](double angle) { return RayonBrasSurDisque(Bras, 80, 120, 40, -10, angle); }, 1, true},
         {"translating_drum",
          [&] {
-             came.TypeCame = QStringLiteral("Cylindrique");
+             came.Type = TypeCame::Cylindrique;
              came.DiametreCylindre = 80;
              Segments(came, Rainure);
          },
@@ -239,7 +239,7 @@ std::vector<CasCame> Cames(CameDeTest& came)
         {"oscillating_drum",
          [&] {
              // Roller 8, 60 rpm, drum 100, a 110, arm 120, I 0.01, C0 2.
-             came.TypeCame = QStringLiteral("Oscillation");
+             came.Type = TypeCame::Oscillation;
              came.DiametreCylindre = 100;
              came.PivotX = 110;
              came.LongueurBras = 120;
@@ -263,7 +263,7 @@ std::vector<CasCame> Cames(CameDeTest& came)
          -1, true},
         {"conjugate_guide_cam",
          [&] {
-             came.TypeCame = QStringLiteral("ConjuguesOscillation");
+             came.Type = TypeCame::ConjuguesOscillation;
              came.PivotX = 120;
              came.PivotY = 40;
              came.LongueurBrasGuide = 80;

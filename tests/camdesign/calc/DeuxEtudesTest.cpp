@@ -3,7 +3,7 @@
 // the points, extremes and notices it gets when it is computed alone: nothing one step
 // leaves for the next (the contact directions, the points that jam) passes from one
 // study to the other.
-#include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/MoteurCame.h"
 #include "camdesign/calc/Conjuguees.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
@@ -41,7 +41,7 @@ SegmentLoi Segment(double debut, double fin, double duree, const char* loi, doub
 CameDeTest Etude(const char* type, double vitesseCame, std::vector<SegmentLoi> segments)
 {
     CameDeTest c = NouvelleCame();
-    c.TypeCame = QString::fromLatin1(type);
+    c.Type = *TypeCameDeNom(QString::fromLatin1(type));
     c.VitesseCame = vitesseCame;
     c.PointsParDegre = 1;
     segments.insert(segments.begin(), SegmentLoi{});

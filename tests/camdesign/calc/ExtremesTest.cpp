@@ -390,7 +390,7 @@ namespace {
 // so is each roller's own largest force.
 TEST_F(Extremes, PaireConjugueeLesMaximaNeDependentPasDuPas)
 {
-    came.TypeCame = "ConjuguesOscillation";
+    came.Type = TypeCame::ConjuguesOscillation;
     came.VitesseCame = 120;
     came.PivotX = 120;
     came.PivotY = 30;

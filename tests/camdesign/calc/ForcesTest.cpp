@@ -50,7 +50,7 @@ protected:
     // and a return of 25 degrees, 6 N·m at O1.
     void PaireConjuguee(double inertie, int pointsParDegre, const char* loiRetour)
     {
-        came.TypeCame = "ConjuguesOscillation";
+        came.Type = TypeCame::ConjuguesOscillation;
         came.PivotX = 120;
         came.PivotY = 30;
         came.LongueurBrasGuide = 90;

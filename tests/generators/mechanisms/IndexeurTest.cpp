@@ -741,7 +741,7 @@ TEST_F(IndexeurFenetre, UnTempsOuUnTypeDeCameNulEstRefuseAvecSaPlage)
 // study, whatever it holds, is left as it was, whole.
 TEST_F(IndexeurFenetre, LaLoiDeLEntrainementLaisseLEtudeDeCameTelleQuelle)
 {
-    Etat.Came->TypeCame = QStringLiteral("Lineaire");
+    Etat.Came->Type = TypeCame::Lineaire;
     Etat.Came->PointsParDegre = 3;
     Etat.Came->NbSegments = 1;
     Etat.Came->Segments.assign(2, SegmentLoi{});

@@ -1,0 +1,364 @@
+#include "MoteurCame.h"
+
+using namespace moteurcame;
+
+
+// ---------------------------------------------------------------------------------------
+// Kinematics
+
+// The walk every kinematics shares, segment by segment: Suivant() puts the next segment's
+// law into PointsNormalises; Debut() is its start value (the end of the one before, in arm
+// angles or in positions); its rows 0..Lignes()-1 are points Indice(i) of the arrays, whose
+// cam angle Point(i) sets. A law that fails ends the walk with Echoue() true.
+class CalculCame::ParcoursSegments {
+public:
+    ParcoursSegments(CalculCame& moteur, bool enAngles) : moteur(moteur), came(moteur.came), enAngles(enAngles)
+    {
+        moteur.parcourus.clear();
+    }
+
+    bool Suivant()
+    {
+        if (echec || k > came->NbSegments)
+            return false;
+        if (k >= 1)
+            n += Segment().Duree;
+        if (++k > came->NbSegments)
+            return false;
+        const SegmentLoi& s = Segment();
+        const bool immobile = enAngles ? s.AngleDebut == s.AngleFin : s.PositionDebut == s.PositionFin;
+        if (!moteur.LoiDuSegment(k, immobile)) {
+            echec = true;
+            return false;
+        }
+        if (k == 1) {
+            if (enAngles)
+                came->Segments[0].AngleFin = came->Segments[1].AngleDebut;
+            else
+                came->Segments[0].PositionFin = came->Segments[1].PositionDebut;
+        }
+        debutEntier = n >= 0 && n <= came->NbPoints ? static_cast<int>(n) : -1;
+        // Rows up to the segment's span and within the arrays.
+        lignes = 0;
+        if (n == debutEntier && Segment().Duree >= 0 && Segment().Duree < 1e9)
+            lignes = std::min(static_cast<int>(Segment().Duree), came->NbPoints - debutEntier) + 1;
+        else
+            while (lignes <= Segment().Duree && moteur.IndicePoint(n, lignes) >= 0)
+                ++lignes;
+        if (!immobile && lignes > 0)
+            moteur.NoteSegment(k, n, Segment().Duree, Indice(0), lignes);
+        return true;
+    }
+    bool Echoue() const { return echec; }
+
+    const SegmentLoi& Segment() const { return came->Segments[static_cast<size_t>(k)]; }
+    // Where the follower really is after the segment before: a law point file's last row
+    // may leave it short of the stroke's end (an out-and-back law: back at its start).
+    double Debut() const
+    {
+        const SegmentLoi avant = ::SegmentParcouru(came->Segments[static_cast<size_t>(k) - 1], came->PointsLoiFichier);
+        return enAngles ? avant.AngleFin : avant.PositionFin;
+    }
+    int Lignes() const { return lignes; }
+    // A segment that starts on a whole point (spans made whole) needs no rounding.
+    int Indice(int i) const { return n == debutEntier ? debutEntier + i : moteur.IndicePoint(n, i); }
+    const PointCinematique& Loi(int i) const { return moteur.evaluation.PointsNormalises[static_cast<size_t>(i)]; }
+    PointLoi& Point(int i) const { return Point(i, Indice(i)); }
+    // Row i, already known to be point j.
+    PointLoi& Point(int i, int j) const
+    {
+        PointLoi& point = came->PointsLoi[static_cast<size_t>(j)];
+        point.AngleCame = (i + n) / came->PointsParDegre;
+        return point;
+    }
+
+private:
+    CalculCame& moteur;
+    CameEnCalcul* const came;
+    bool enAngles;
+    int k = 0, lignes = 0;
+    double n = 0; // points before the segment
+    int debutEntier = 0;
+    bool echec = false;
+};
+
+// The normalised law of segment k into PointsNormalises: the file law, or the law engine.
+// A segment that does not move (`immobile`) has its law checked, its points left at zero.
+bool CalculCame::LoiDuSegment(int k, bool immobile)
+{
+    const SegmentLoi& segment = came->Segments[static_cast<size_t>(k)];
+    if (segment.NomLoi == QLatin1String("Fichier")) {
+        if (!PointsSegmentFichier(came->PointsLoiFichier, segment.Duree, evaluation.PointsNormalises))
+            return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
+    } else {
+        came->Erreur = false;
+        // The law engine's refusal is this calculation's.
+        if (std::optional<Avis> refus =
+                CalculeSegment(lois, evaluation, segment, !immobile, RepereSegment{k, came->PointsParDegre})) {
+            Dit(std::move(*refus));
+            came->Erreur = true;
+            return false;
+        }
+    }
+    if (evaluation.PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
+        return Refuse(Texte(75));
+    return true;
+}
+
+void CalculCame::RemetExtremesCinematique()
+{
+    came->RayonMaxi = 0;
+    came->RayonMini = 1E+18;
+    came->VitesseMaxi = 0;
+    came->AccelerationMaxi = 0;
+    came->VitesseGaletMaxi = 0;
+    came->PositionVitesseMaxi = 0;
+    came->PositionAccelerationMaxi = 0;
+}
+
+void CalculCame::RemetExtremesAngulaires()
+{
+    came->DeplacementAngulaireMaxi = 0;
+    came->DeplacementAngulaireMini = 0;
+    came->VitesseAngulaireMaxi = 0;
+    came->AccelerationAngulaireMaxi = 0;
+    came->PositionVitesseAngulaireMaxi = 0;
+    came->PositionAccelerationAngulaireMaxi = 0;
+}
+
+// Mean of the roller speeds of points premier..NbPoints, over the number of values summed.
+void CalculCame::MoyenneGalet(int premier)
+{
+    double somme = 0;
+    int nombre = 0;
+    for (int j = premier; j <= came->NbPoints; ++j, ++nombre)
+        somme += came->PointsLoi[static_cast<size_t>(j)].VitesseGalet;
+    came->VitesseGaletMoyenne = nombre > 0 ? Int(somme / nombre) : 0;
+}
+
+void CalculCame::CinematiqueAngulaire()
+{
+    RemetExtremesCinematique();
+    RemetExtremesAngulaires();
+    PetitsRayons petits(came->RayonGalet);
+    const double x = came->PivotX / 1000, y = came->PivotY / 1000, L = came->LongueurBras / 1000;
+    const double pivotX = came->PivotX, pivotY = came->PivotY, bras0 = came->LongueurBras, po1a = came->AnglePO1A;
+    const double pi = std::numbers::pi, Rg = came->RayonGalet, vitesseCame = came->VitesseCame, radiansParDegre = pi / 180;
+    // The arm's cosine and sine, the roller's radius, its inverse (per metre) and the
+    // roller's speed: they change with the arm only.
+    double tAvant = std::nan(""), C = 0, S = 0, R = 0, parRayon = 0;
+    int vitesseGalet = 0;
+    bool atteint = false;
+    const bool brasValide = bras0 != 0 && std::isfinite(bras0);
+    const double carres = pivotX * pivotX + pivotY * pivotY + bras0 * bras0;
+    const double limiteBras = ((pivotX * pivotX + pivotY * pivotY) + bras0 * bras0) / 2 / bras0;
+    ParcoursSegments parcours(*this, true);
+    while (parcours.Suivant()) {
+        const SegmentLoi& s = parcours.Segment();
+        const double ecart = EcartJonction(s.AngleDebut, s.AngleFin);
+        const double radians = pi * ecart / 180; // the swing of the segment
+        const double debut = parcours.Debut();
+        const double T = s.Temps;
+        // The law's derivatives per unit of the segment, in radians per second and per second².
+        const double vitesseSegment = radians / T, accelerationSegment = radians / (T * T);
+        Extreme vitesse{came->VitesseMaxi, came->PositionVitesseMaxi},
+            acceleration{came->AccelerationMaxi, came->PositionAccelerationMaxi},
+            vitesseBras{came->VitesseAngulaireMaxi, came->PositionVitesseAngulaireMaxi},
+            accelerationBras{came->AccelerationAngulaireMaxi, came->PositionAccelerationAngulaireMaxi};
+        double deplacementMaxi = came->DeplacementAngulaireMaxi, rayonMaxi = came->RayonMaxi,
+               rayonMini = came->RayonMini, vitesseGaletMaxi = came->VitesseGaletMaxi;
+        const auto rend = [&] {
+            vitesse.Rend();
+            acceleration.Rend();
+            vitesseBras.Rend();
+            accelerationBras.Rend();
+            came->DeplacementAngulaireMaxi = deplacementMaxi;
+            came->RayonMaxi = rayonMaxi;
+            came->RayonMini = rayonMini;
+            came->VitesseGaletMaxi = vitesseGaletMaxi;
+        };
+        PointProfil* profils = came->PointsProfil.data();
+        PointCinematique* angulaires = came->PointsAngulaires.data();
+        const PointCinematique* lois = evaluation.PointsNormalises.data();
+        const int lignes = parcours.Lignes();
+        // The arm's direction at every row of a block, and its cosine and sine in one go.
+        for (int debutBloc = 0; debutBloc < lignes; debutBloc += PointsParBloc) {
+            const int finBloc = std::min(lignes, debutBloc + PointsParBloc);
+            double ts[PointsParBloc], cs[PointsParBloc], ss[PointsParBloc];
+            for (int i = debutBloc; i < finBloc; ++i)
+                ts[i - debutBloc] = (po1a + (debut + ecart * lois[i].Position)) * radiansParDegre;
+            trigo::SinCosLot(ts, ss, cs, static_cast<size_t>(finBloc - debutBloc));
+            for (int i = debutBloc; i < finBloc; ++i) {
+                const PointCinematique& u = lois[i];
+                const int j = parcours.Indice(i);
+                PointLoi& point = parcours.Point(i, j);
+                PointProfil& profil = profils[j];
+                PointCinematique& bras = angulaires[j];
+                const double theta = debut + ecart * u.Position;
+                const double omega = vitesseSegment * u.Vitesse;
+                const double alpha = accelerationSegment * u.Acceleration;
+                bras = {theta, omega, alpha};
+                if (std::fabs(theta) > deplacementMaxi)
+                    deplacementMaxi = std::fabs(theta);
+                vitesseBras.Eleve(omega, point.AngleCame);
+                accelerationBras.Eleve(alpha, point.AngleCame);
+
+                point.AngleBras = theta;
+                // The arm's direction, its cosine and sine kept for the profile and the forces;
+                // on a dwell the arm's direction and radius are those of the point before.
+                const double t = ts[i - debutBloc];
+                if (!MemesBits(t, tAvant)) {
+                    tAvant = t;
+                    S = ss[i - debutBloc];
+                    C = cs[i - debutBloc];
+                    // RayonBrasVers, its constant terms taken out of the loop.
+                    const double p = C * pivotX + S * pivotY;
+                    atteint = brasValide && p <= limiteBras;
+                    R = atteint ? std::sqrt(std::max(0.0, carres - p * (bras0 + bras0))) : 0;
+                    parRayon = 1000 / R;
+                    vitesseGalet = Int((R - Rg) * vitesseCame / Rg);
+                }
+                profil.CosBras = C;
+                profil.SinBras = S;
+                if (!atteint || !(R > 0)) {
+                    // The roller centre cannot be placed (or falls on the cam centre): no profile.
+                    rend();
+                    return void(Refuse(Texte(75)));
+                }
+                point.Position = R;
+                petits.Controle(R, j);
+                rayonMaxi = std::max(rayonMaxi, R);
+                rayonMini = std::min(rayonMini, R);
+
+                const double ir = parRayon, q = L * ir;
+                const double V = -q * (y * C - x * S) * omega;
+                point.Vitesse = V;
+                point.Acceleration = -V * V * ir + q * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
+                point.VitesseGalet = vitesseGalet;
+                vitesse.Eleve(point.Vitesse, point.AngleCame);
+                acceleration.Eleve(point.Acceleration, point.AngleCame);
+                vitesseGaletMaxi = std::max(vitesseGaletMaxi, point.VitesseGalet);
+            }
+        }
+        rend();
+    }
+    if (parcours.Echoue())
+        return;
+    MoyenneGalet(0);
+    AffineCinematique();
+    petits.Dit(avis);
+    came->Erreur = false;
+}
+
+void CalculCame::CinematiqueLineaire()
+{
+    RemetExtremesCinematique();
+    PetitsRayons petits(came->RayonGalet);
+    ParcoursSegments parcours(*this, false);
+    while (parcours.Suivant()) {
+        const SegmentLoi& s = parcours.Segment();
+        const double c = s.PositionFin - s.PositionDebut;
+        const double debut = parcours.Debut();
+        const double T = s.Temps;
+        for (int i = 0; i < parcours.Lignes(); ++i) {
+            const PointCinematique& u = parcours.Loi(i);
+            PointLoi& point = parcours.Point(i);
+            const double P = debut + c * u.Position;
+            point.Position = P;
+            petits.Controle(P, parcours.Indice(i));
+            came->RayonMaxi = std::max(came->RayonMaxi, P);
+            came->RayonMini = std::min(came->RayonMini, P);
+            point.Vitesse = c / 1000 * u.Vitesse / T;
+            point.Acceleration = c / 1000 * u.Acceleration / (T * T);
+            point.VitesseGalet = Int((P - came->RayonGalet) * came->VitesseCame / came->RayonGalet);
+            EleveCinematique(point);
+        }
+    }
+    if (parcours.Echoue())
+        return;
+    MoyenneGalet(0);
+    AffineCinematique();
+    petits.Dit(avis);
+}
+
+void CalculCame::CinematiqueCylindrique()
+{
+    RemetExtremesCinematique();
+    const double Vt = VitessePeripherique();
+    ParcoursSegments parcours(*this, false);
+    while (parcours.Suivant()) {
+        const SegmentLoi& s = parcours.Segment();
+        const double c = s.PositionFin - s.PositionDebut;
+        const double v0 = c / 1000 / s.Temps;
+        const double a0 = v0 / s.Temps;
+        const double debut = parcours.Debut();
+        for (int i = 0; i < parcours.Lignes(); ++i) {
+            const PointCinematique& u = parcours.Loi(i);
+            PointLoi& point = parcours.Point(i);
+            const double P = debut + c * u.Position;
+            point.Position = P;
+            came->RayonMaxi = std::max(came->RayonMaxi, P);
+            came->RayonMini = std::min(came->RayonMini, P);
+            point.Vitesse = u.Vitesse * v0;
+            point.Acceleration = u.Acceleration * a0;
+            point.VitesseGalet = VitesseGaletCylindre(Vt, point.Vitesse);
+            EleveCinematique(point);
+        }
+    }
+    if (parcours.Echoue())
+        return;
+    MoyenneGalet(1);
+    AffineCinematique();
+    came->Erreur = false;
+}
+
+void CalculCame::CinematiqueOscillation()
+{
+    RemetExtremesCinematique();
+    RemetExtremesAngulaires();
+    const double Vt = VitessePeripherique();
+    const double L = came->LongueurBras;
+    ParcoursSegments parcours(*this, true);
+    while (parcours.Suivant()) {
+        const SegmentLoi& s = parcours.Segment();
+        const double ecart = s.AngleFin - s.AngleDebut;
+        const double w0 = std::numbers::pi * ecart / 180 / s.Temps;
+        const double a0 = w0 / s.Temps;
+        const double debut = parcours.Debut();
+        for (int i = 0; i < parcours.Lignes(); ++i) {
+            const PointCinematique& u = parcours.Loi(i);
+            PointLoi& point = parcours.Point(i);
+            PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(parcours.Indice(i))];
+            bras.Position = debut + ecart * u.Position;
+            bras.Vitesse = u.Vitesse * w0;
+            bras.Acceleration = u.Acceleration * a0;
+            EleveBras(bras, point.AngleCame);
+            point.AngleBras = bras.Position;
+            // The roller centre's axial position and its time derivatives.
+            const double theta = bras.Position * std::numbers::pi / 180;
+            const double c = std::cos(theta), sn = std::sin(theta);
+            point.Position = L * sn;
+            point.Vitesse = L * bras.Vitesse * c / 1000;
+            point.Acceleration = L * (bras.Acceleration * c - bras.Vitesse * bras.Vitesse * sn) / 1000;
+            point.VitesseGalet = VitesseGaletCylindre(Vt, point.Vitesse);
+            EleveCinematique(point);
+        }
+    }
+    if (parcours.Echoue())
+        return;
+    MoyenneGalet(1);
+    AffineCinematique();
+    // The swing counts from the arm at 0 and through the segment end angles.
+    for (int k = 1; k <= came->NbSegments; ++k) {
+        const double a = came->Segments[static_cast<size_t>(k)].AngleFin;
+        came->DeplacementAngulaireMaxi = std::max(came->DeplacementAngulaireMaxi, a);
+        came->DeplacementAngulaireMini = std::min(came->DeplacementAngulaireMini, a);
+    }
+    // Axial length: the roller centre runs from L sin(mini) to L sin(maxi), plus the roller
+    // and a margin.
+    const double course = L * (std::sin(came->DeplacementAngulaireMaxi * std::numbers::pi / 180)
+                               - std::sin(came->DeplacementAngulaireMini * std::numbers::pi / 180));
+    came->EpaisseurCame = Val(Format(course + 2 * came->RayonGalet + 10, QStringLiteral("####.##")));
+    came->RayonMaxi = came->EpaisseurCame;
+    came->Erreur = false;
+}

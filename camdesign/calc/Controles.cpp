@@ -1,0 +1,378 @@
+#include "MoteurCame.h"
+
+using namespace moteurcame;
+
+
+// ---------------------------------------------------------------------------------------
+// Study checks and durations
+
+namespace {
+
+// A segment starts where the follower is at the end of the one before, to a thousandth of
+// a millimetre or of a degree; more would be a jump in no time.
+constexpr double EcartJonctionAdmis = 0.001;
+
+// Segments 2..NbSegments each against where the follower really is at the end of the one
+// before: a segment with a law point file ends where the file's last row leaves it (back at
+// its start after an out-and-back law), not at the end of the stroke it names.
+std::optional<Avis> SautEntreSegments(const CameEnCalcul& c, TypeCame typeCame)
+{
+    const bool angles = EstOscillant(typeCame) || typeCame == TypeCame::Oscillation;
+    const int nb = std::min(c.NbSegments, static_cast<int>(c.Segments.size()) - 1);
+    for (int k = 2; k <= nb; ++k) {
+        const SegmentLoi avant = SegmentParcouru(c.Segments[static_cast<size_t>(k) - 1], c.PointsLoiFichier);
+        const SegmentLoi& s = c.Segments[static_cast<size_t>(k)];
+        const double fin = angles ? avant.AngleFin : avant.PositionFin;
+        const double debut = angles ? s.AngleDebut : s.PositionDebut;
+        if (std::fabs(debut - fin) < EcartJonctionAdmis)
+            continue;
+        const QString unite = angles ? QStringLiteral("°") : QStringLiteral(" mm");
+        return Avis(Texte(187) + QStringLiteral(" %1: ").arg(k)
+                        + Texte(850).arg(TexteNombre(debut) + unite, QString::number(k - 1), TexteNombre(fin) + unite,
+                                         TexteNombre(std::fabs(debut - fin)) + unite),
+                    Icone::Exclamation);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, TypeCame typeCame)
+{
+    const CameEnCalcul* const came = &calcul;
+    const auto Refuse = [](const QString& message, Icone icone = Icone::Exclamation) {
+        return std::optional<Avis>(Avis(message, icone));
+    };
+    const int p = came->PointsParDegre;
+    if (p != 1 && p != 2 && p != 4 && p != 5 && p != 8 && p != 10)
+        return Refuse(Texte(519) + FinLigne + Texte(520));
+    if (came->NbSegments < 1 || came->Segments.size() < static_cast<size_t>(came->NbSegments) + 1)
+        return Refuse(Texte(69));
+    if (!Positif(came->VitesseCame))
+        return Refuse(Texte(69));
+    for (int k = 1; k <= came->NbSegments; ++k) {
+        const SegmentLoi& s = came->Segments[static_cast<size_t>(k)];
+        if (!Positif(s.Duree) || !Positif(s.Temps))
+            return Refuse(Texte(69));
+        if (s.NomLoi == QLatin1String("Fichier")
+            && came->PointsLoiFichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)
+            return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
+    }
+    if (std::optional<Avis> saut = SautEntreSegments(*came, typeCame))
+        return saut;
+    if (typeCame == TypeCame::ConjuguesOscillation) {
+        if (!Positif(came->LongueurBrasGuide) || !Positif(came->LongueurBrasSuiveur)
+            || !Positif(came->RayonGaletGuide) || !Positif(came->RayonGaletSuiveur))
+            return Refuse(Texte(69));
+    } else if (!Positif(came->RayonGalet)) {
+        return Refuse(Texte(69));
+    }
+    if (typeCame == TypeCame::Angulaire && !Positif(came->LongueurBras))
+        return Refuse(Texte(69));
+    if (EstOscillant(typeCame) && came->PivotX == 0 && came->PivotY == 0)
+        return Refuse(Texte(657), Icone::Information);
+    if ((typeCame == TypeCame::Cylindrique || typeCame == TypeCame::Oscillation)
+        && !Positif(came->DiametreCylindre))
+        return Refuse(Texte(69));
+    if (typeCame == TypeCame::Oscillation && !Positif(came->LongueurBras))
+        return Refuse(Texte(69));
+    if (typeCame == TypeCame::Lineaire) {
+        for (int k = 1; k <= came->NbSegments; ++k) {
+            const SegmentLoi& s = came->Segments[static_cast<size_t>(k)];
+            if (!Positif(s.PositionDebut) || !Positif(s.PositionFin))
+                return Refuse(Texte(75));
+        }
+    }
+    return std::nullopt;
+}
+
+bool CalculCame::ControleEtude(TypeCame typeCame)
+{
+    if (std::optional<Avis> refus = RefusEtude(*came, typeCame))
+        return Refuse(refus->texte, refus->icone);
+    return true;
+}
+
+std::optional<QString> AvertissementTourOuvert(const CameEnCalcul& calcul, TypeCame typeCame)
+{
+    const CameEnCalcul* const came = &calcul;
+    const int nb = came->NbSegments;
+    if (nb < 1 || came->Segments.size() < static_cast<size_t>(nb) + 1)
+        return std::nullopt;
+    const bool angles = typeCame == TypeCame::Angulaire || typeCame == TypeCame::Oscillation
+                        || typeCame == TypeCame::ConjuguesOscillation;
+    double somme = 0, course = 0;
+    for (int k = 1; k <= nb; ++k) {
+        const SegmentLoi& s = came->Segments[static_cast<size_t>(k)];
+        somme += s.Duree;
+        // Each segment goes on from where the one before ended, by its own amplitude: the
+        // motion's end is the first start plus all of them. A law of the table goes from 0
+        // to 1; a law point file ends where its last row does (an out-and-back law at 0).
+        double part = 1;
+        const std::vector<PointCinematique>& fichier = came->PointsLoiFichier;
+        if (s.NomLoi == QLatin1String("Fichier") && fichier.size() > static_cast<size_t>(DerniereLigneFichierLoi))
+            part = fichier[DerniereLigneFichierLoi].Position - fichier[0].Position;
+        course += part * (angles ? s.AngleFin - s.AngleDebut : s.PositionFin - s.PositionDebut);
+    }
+    const double degres = 360 - somme;
+    double millimetres = 0;
+    if (angles) {
+        // The arm's swing from the motion's end back to its start, as its roller moves.
+        const double bras =
+            typeCame == TypeCame::ConjuguesOscillation ? came->LongueurBrasGuide : came->LongueurBras;
+        millimetres = 2 * bras * std::sin(std::numbers::pi * std::fabs(course) / 360);
+    } else {
+        millimetres = std::fabs(course);
+    }
+    // A hundredth of either is below what a field shows or a machine makes.
+    if (std::fabs(degres) < 0.01 && millimetres < 0.01)
+        return std::nullopt;
+    const auto millieme = [](double v) { return TexteNombre(std::round(v * 1000) / 1000); };
+    return Texte(807).arg(millieme(somme), millieme(degres), millieme(millimetres));
+}
+
+void CalculCame::SignaleTourOuvert(TypeCame typeCame)
+{
+    if (const std::optional<QString> avertissement = AvertissementTourOuvert(*came, typeCame))
+        Dit({*avertissement, Icone::Exclamation});
+}
+
+DureesEnPoints::DureesEnPoints(std::vector<SegmentLoi>& segments, int nbSegments, int pointsParDegre, int& nbPoints)
+    : segments(&segments)
+{
+    const int p = pointsParDegre;
+    const int nb = nbSegments;
+    if (p < 1 || nb < 1 || segments.size() < static_cast<size_t>(nb) + 1) {
+        refus = Avis(Texte(69), Icone::Exclamation);
+        return;
+    }
+    // The running sum is rounded, not each span: spans ending in half points then still
+    // close the cam on its full turn (44.5 + 44.5 points give 89, not 44 + 44).
+    std::vector<double> points(static_cast<size_t>(nb) + 1);
+    double cumul = 0, total = 0;
+    for (int k = 1; k <= nb; ++k) {
+        cumul += segments[static_cast<size_t>(k)].Duree * p;
+        const double fin = ArrondiPair(cumul);
+        const double n = fin - total;
+        if (!(n >= 1)) {
+            refus = Avis(Texte(69), Icone::Exclamation);
+            return;
+        }
+        points[static_cast<size_t>(k)] = n;
+        total = fin;
+        if (!(total <= 32767)) {
+            refus = Avis(Texte(75), Icone::Exclamation);
+            return;
+        }
+    }
+    durees.resize(static_cast<size_t>(nb) + 1);
+    temps.resize(static_cast<size_t>(nb) + 1);
+    for (int k = 1; k <= nb; ++k) {
+        SegmentLoi& s = segments[static_cast<size_t>(k)];
+        durees[static_cast<size_t>(k)] = s.Duree;
+        temps[static_cast<size_t>(k)] = s.Temps;
+        // A span that is not a whole number of points is computed over the nearest whole
+        // number, its time scaled with it so the cam keeps its speed.
+        const double n = points[static_cast<size_t>(k)];
+        if (n != s.Duree * p)
+            s.Temps = s.Temps * n / (s.Duree * p);
+        s.Duree = n;
+    }
+    nbPoints = static_cast<int>(total);
+    valide = true;
+}
+
+DureesEnPoints::~DureesEnPoints()
+{
+    if (!valide)
+        return;
+    const size_t nb = std::min(durees.size(), segments->size());
+    for (size_t k = 1; k < nb; ++k) {
+        (*segments)[k].Duree = durees[k];
+        (*segments)[k].Temps = temps[k];
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Checks
+
+void CalculCame::ControleBras()
+{
+    // The side of the line through the pivot and the cam centre on which the roller arm
+    // lies: the sign of the sine between the arm and that line's direction, so wherever
+    // the pivot is and however the angles are written (the line has no sense: an arm and
+    // its opposite fold together). An arm on the line is on neither side.
+    const double ligne = std::atan2(-came->PivotY, -came->PivotX);
+    const double cosLigne = std::cos(ligne), sinLigne = std::sin(ligne);
+    const auto cote = [&](const PointProfil& bras) {
+        const double s = bras.SinBras * cosLigne - bras.CosBras * sinLigne;
+        return std::fabs(s) < 1e-12 ? 0 : (s > 0 ? 1 : -1);
+    };
+    const int depart = cote(came->PointsProfil[0]);
+    for (int i = 0; i <= came->NbPoints; ++i) {
+        const int c = cote(came->PointsProfil[static_cast<size_t>(i)]);
+        if (depart * c < 0)
+            came->Erreur = true;
+    }
+    if (came->Erreur)
+        Dit({Texte(427), Icone::Critique});
+}
+
+Courbure CalculCame::CourbureCentre(int i, FormeCourbure forme, double w, double w2) const
+{
+    const PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
+    switch (forme) {
+    case FormeCourbure::Tambour: {
+        // The roller centre on the developed drum: the arm's swing across the generatrix
+        // and along the axis, the drum's surface under it (the point file's geometry).
+        const PointCinematique& b = came->PointsAngulaires[static_cast<size_t>(i)];
+        const double beta = b.Position * std::numbers::pi / 180, c = std::cos(beta), sn = std::sin(beta);
+        const auto [d1, d2] = DeuxQuotients(b.Vitesse, w, b.Acceleration, w2);
+        const double L = came->LongueurBras, R = came->DiametreCylindre / 2;
+        const double x1 = R - L * d1 * sn, y1 = L * d1 * c;
+        const double x2 = -L * (d2 * sn + d1 * d1 * c), y2 = L * (d2 * c - d1 * d1 * sn);
+        return {x1 * x1 + y1 * y1, x1 * y2 - y1 * x2};
+    }
+    case FormeCourbure::Cylindre: {
+        const double d1 = pp.DPosition;
+        return {1 + d1 * d1, pp.D2Position};
+    }
+    case FormeCourbure::Bras:
+        return CourbureBras(came->LongueurBras, came->PivotX, came->PivotY, pp,
+                            came->PointsAngulaires[static_cast<size_t>(i)], w, w2);
+    case FormeCourbure::Poussoir:
+        break;
+    }
+    // A translating follower on a disc: the polar form (DPosition is minus r').
+    const double r = came->PointsLoi[static_cast<size_t>(i)].Position;
+    const double d1 = pp.DPosition, d2 = pp.D2Position;
+    return {r * r + d1 * d1, r * r + 2 * d1 * d1 - r * d2};
+}
+
+int PointsContreDepouille(const CameEnCalcul& calcul)
+{
+    const CameEnCalcul* const came = &calcul;
+    const int n = std::min(came->NbPoints, static_cast<int>(came->PointsProfil.size()) - 1);
+    const int pas = std::max(1, came->PointsParDegre);
+    const bool conjugues = came->Type == TypeCame::ConjuguesOscillation;
+    int nombre = 0;
+    for (int i = 0; i <= n; i += pas)
+        nombre += !ContreDepouille(came->PointsProfil[static_cast<size_t>(i)], came->RayonGalet, conjugues).Aucune();
+    return nombre;
+}
+
+void CalculCame::ControleCourbure()
+{
+    const int n = std::min(came->NbPoints, static_cast<int>(came->PointsProfil.size()) - 1);
+    const int pas = std::max(1, came->PointsParDegre);
+    const TypeCame type = came->Type;
+    const bool cylindre = type == TypeCame::Cylindrique || type == TypeCame::Oscillation;
+    const bool conjugues = type == TypeCame::ConjuguesOscillation;
+    double rayonMini = 1E+99;
+    int nombre = 0, lignes = 0;
+    QString liste;
+    const auto ajoute = [&](int i, int texte) {
+        if (++lignes <= PointsNommes)
+            liste += Texte(439) + QStringLiteral(" : ") + Str(i) + QStringLiteral(" => ") + Texte(texte) + FinLigne;
+    };
+    const double Rg = came->RayonGalet;
+    // The profiles lie one roller radius either side of the roller-centre curve: their
+    // radii are its own less and plus the roller's. A disc's inner profile lies on the side
+    // the curve turns to when its radius is positive, a drum's inner flank on the other.
+    const double cote = cylindre ? -1 : 1;
+    // The form of the curve, from the type, where a point has the arm's motion and where it
+    // has not; the cam's turning speed: the same at every point, worked out once.
+    const double w = VitesseAngulaireCame(), w2 = w * w;
+    const size_t pointsBras = w > 0 ? came->PointsAngulaires.size() : 0;
+    FormeCourbure avecBras = FormeCourbure::Poussoir, sansBras = FormeCourbure::Poussoir;
+    if (type == TypeCame::Oscillation)
+        avecBras = FormeCourbure::Tambour;
+    else if (type == TypeCame::Cylindrique)
+        avecBras = sansBras = FormeCourbure::Cylindre;
+    else if (EstOscillant(type))
+        avecBras = FormeCourbure::Bras;
+    // By blocks: each point's curve first, then the roots and quotients two points at a
+    // time, then the radii.
+    for (int debut = 0; debut <= n; debut += PointsParBloc) {
+        const int fin = std::min(n + 1, debut + PointsParBloc), taille = fin - debut;
+        double xs[PointsParBloc + 1], ds[PointsParBloc + 1], rayons[PointsParBloc + 1];
+        if (avecBras == FormeCourbure::Bras && static_cast<size_t>(fin) <= pointsBras) {
+            // An arm's disc cam, every point with its arm's motion: the walk of the study.
+            const double L = came->LongueurBras, pivotX = came->PivotX, pivotY = came->PivotY;
+            const PointProfil* profils = came->PointsProfil.data();
+            const PointCinematique* bras = came->PointsAngulaires.data();
+            for (int i = debut; i < fin; ++i) {
+                const Courbure k = CourbureBras(L, pivotX, pivotY, profils[i], bras[i], w, w2);
+                xs[i - debut] = k.X;
+                ds[i - debut] = k.D;
+            }
+        } else {
+            for (int i = debut; i < fin; ++i) {
+                const Courbure k = CourbureCentre(i, static_cast<size_t>(i) < pointsBras ? avecBras : sansBras, w, w2);
+                xs[i - debut] = k.X;
+                ds[i - debut] = k.D;
+            }
+        }
+        xs[taille] = ds[taille] = 1;
+        for (int j = 0; j < taille; j += 2) {
+            const auto [r0, r1] = DeuxRacines(xs[j], xs[j + 1]);
+            const auto [q0, q1] = DeuxQuotients(xs[j] * r0, ds[j], xs[j + 1] * r1, ds[j + 1]);
+            rayons[j] = q0;
+            rayons[j + 1] = q1;
+        }
+        for (int i = debut; i < fin; ++i) {
+            PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
+            const double rayon = rayons[i - debut];
+            if (ds[i - debut] != 0 && std::isfinite(rayon)) {
+                pp.RayonCourbure = rayon;
+                pp.RayonCourbureInterieur = pp.RayonCourbure - cote * Rg;
+                if (!conjugues)
+                    pp.RayonCourbureExterieur = pp.RayonCourbure + cote * Rg;
+                rayonMini = std::min(rayonMini, std::fabs(pp.RayonCourbure));
+            }
+        }
+    }
+    // Then the points listed, every pas-th one: a walk of its own, so that the one above
+    // keeps its values in registers.
+    for (int i = 0; i <= n; i += pas) {
+        const LignesContreDepouille l = ContreDepouille(came->PointsProfil[static_cast<size_t>(i)], Rg, conjugues);
+        nombre += !l.Aucune();
+        if (l.centre)
+            ajoute(i, 631);
+        if (l.interieur)
+            ajoute(i, 632);
+        if (l.exterieur)
+            ajoute(i, 633);
+    }
+    came->RayonCourbureMini = rayonMini;
+    if (lignes > PointsNommes)
+        liste += QStringLiteral("… ") + Texte(729) + QStringLiteral(" ") + QString::number(lignes - PointsNommes) + FinLigne;
+    // The count is of points: a point where both profiles fail is one point.
+    if (nombre > 0)
+        Dit({Texte(428) + QStringLiteral(" ") + Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne
+                 + Texte(429) + FinLigne + liste + FinLigne + Texte(434),
+             Icone::Critique});
+}
+
+void CalculCame::ControleRainure()
+{
+    came->Erreur = false;
+    const int tour = 360 * came->PointsParDegre;
+    const int n = came->NbPoints;
+    int nombre = 0;
+    // Every point against the same place of each later turn; the last point closes the
+    // groove on point 0 and is not another turn.
+    for (int i = 0; i + tour <= n - 1; ++i) {
+        const double y = came->PointsLoi[static_cast<size_t>(i)].Position;
+        for (int j = i + tour; j <= n - 1; j += tour) {
+            const double ecart = std::fabs(came->PointsLoi[static_cast<size_t>(j)].Position - y) - 2 * came->RayonGalet;
+            if (ecart <= 0)
+                ++nombre;
+        }
+    }
+    if (nombre > 0) {
+        Dit({Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne + Texte(430) + FinLigne + Texte(431),
+             Icone::Critique});
+        came->Erreur = true;
+    }
+}

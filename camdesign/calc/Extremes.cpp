@@ -1,0 +1,321 @@
+#include "MoteurCame.h"
+
+using namespace moteurcame;
+
+
+// ---------------------------------------------------------------------------------------
+// Extremes between the rows
+
+// A maximum a designer sizes from is the mechanism's own, not the largest row: after each
+// walk over the rows, the peaks near the highest rows are found on the exact motion of
+// their segment (its law evaluated anywhere), by parabolas through the rows about them.
+// The rows themselves, and everything drawn or written from them, stay as they are.
+
+void CalculCame::NoteSegment(int k, double debut, double duree, int premier, int lignes)
+{
+    SegmentParcouru s;
+    s.k = k;
+    s.debut = debut;
+    s.duree = duree;
+    s.premier = premier;
+    s.lignes = lignes;
+    s.fichier = came->Segments[static_cast<size_t>(k)].NomLoi == QLatin1String("Fichier");
+    if (!s.fichier) {
+        s.loi.Loi = evaluation.Loi;
+        s.loi.Dissymetrie = evaluation.Dissymetrie;
+        s.loi.ComplementDissymetrie = evaluation.ComplementDissymetrie;
+    } else if (came->PointsLoiFichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1) {
+        return;
+    }
+    parcourus.push_back(std::move(s));
+}
+
+// The normalised law of a segment at x: the law's own formulas, or the law point file's
+// rows interpolated as the segment's rows were.
+PointCinematique CalculCame::LoiExacte(const SegmentParcouru& s, double x) const
+{
+    x = std::clamp(x, 0.0, 1.0);
+    if (!s.fichier)
+        return CalculePointDissymetrique(s.loi, x);
+    const std::vector<PointCinematique>& f = came->PointsLoiFichier;
+    const double ligne = x * DerniereLigneFichierLoi;
+    const int bas = std::min(static_cast<int>(ligne), DerniereLigneFichierLoi);
+    const int haut = std::min(bas + 1, DerniereLigneFichierLoi);
+    const double t = ligne - bas;
+    const PointCinematique& a = f[static_cast<size_t>(bas)];
+    const PointCinematique& b = f[static_cast<size_t>(haut)];
+    return {a.Position + t * (b.Position - a.Position), a.Vitesse + t * (b.Vitesse - a.Vitesse),
+            a.Acceleration + t * (b.Acceleration - a.Acceleration)};
+}
+
+CalculCame::MouvementExact CalculCame::MouvementBras(const SegmentParcouru& s, double x, double L0,
+                                                                    double decalage) const
+{
+    const SegmentLoi& seg = came->Segments[static_cast<size_t>(s.k)];
+    const SegmentLoi& avant = came->Segments[static_cast<size_t>(s.k) - 1];
+    const PointCinematique u = LoiExacte(s, x);
+    const double T = seg.Temps, pi = std::numbers::pi;
+    MouvementExact m;
+    const double ecart = EcartJonction(seg.AngleDebut, seg.AngleFin), radians = pi * ecart / 180;
+    const double theta = avant.AngleFin + decalage + ecart * u.Position;
+    const double omega = radians / T * u.Vitesse, alpha = radians / (T * T) * u.Acceleration;
+    m.bras = {theta, omega, alpha};
+    const double t = (came->AnglePO1A + theta) * pi / 180, C = std::cos(t), S = std::sin(t);
+    m.cosBras = C;
+    m.sinBras = S;
+    const double px = came->PivotX, py = came->PivotY;
+    const double p = C * px + S * py;
+    const double R = std::sqrt(std::max(0.0, px * px + py * py + L0 * L0 - p * (L0 + L0)));
+    m.position = R;
+    const double x0 = px / 1000, y0 = py / 1000, L = L0 / 1000, ir = 1000 / R, q = L * ir;
+    m.vitesse = -q * (y0 * C - x0 * S) * omega;
+    m.acceleration = -m.vitesse * m.vitesse * ir
+                     + q * ((x0 * omega * omega - y0 * alpha) * C + (y0 * omega * omega + x0 * alpha) * S);
+    return m;
+}
+
+CalculCame::MouvementExact CalculCame::Mouvement(const SegmentParcouru& s, double x) const
+{
+    const TypeCame type = came->Type;
+    if (EstOscillant(type))
+        return MouvementBras(s, x, came->LongueurBras, 0);
+    const SegmentLoi& seg = came->Segments[static_cast<size_t>(s.k)];
+    const SegmentLoi& avant = came->Segments[static_cast<size_t>(s.k) - 1];
+    const PointCinematique u = LoiExacte(s, x);
+    const double T = seg.Temps, pi = std::numbers::pi;
+    MouvementExact m;
+    if (type == TypeCame::Oscillation) {
+        const double ecart = seg.AngleFin - seg.AngleDebut;
+        const double w0 = pi * ecart / 180 / T, a0 = w0 / T;
+        m.bras = {avant.AngleFin + ecart * u.Position, u.Vitesse * w0, u.Acceleration * a0};
+        const double theta = m.bras.Position * pi / 180, c = std::cos(theta), sn = std::sin(theta);
+        const double L = came->LongueurBras;
+        m.position = L * sn;
+        m.vitesse = L * m.bras.Vitesse * c / 1000;
+        m.acceleration = L * (m.bras.Acceleration * c - m.bras.Vitesse * m.bras.Vitesse * sn) / 1000;
+    } else {
+        const double c = seg.PositionFin - seg.PositionDebut;
+        m.position = avant.PositionFin + c * u.Position;
+        m.vitesse = c / 1000 * u.Vitesse / T;
+        m.acceleration = c / 1000 * u.Acceleration / (T * T);
+    }
+    return m;
+}
+
+// The tangent of a disc cam's roller-centre curve from the motion, as TangenteCentre and
+// the profile take it at a row, with the pressure angle it gives.
+CalculCame::TangenteExacte CalculCame::TangenteMouvement(const MouvementExact& m, double L) const
+{
+    const double w = VitesseAngulaireCame(), r = m.position;
+    TangenteExacte t;
+    t.dr = m.vitesse * 1000 / w;
+    t.rdt = r;
+    const bool oscillant = EstOscillant(came->Type);
+    double direction = 0;
+    if (oscillant) {
+        const double c = m.cosBras, s = m.sinBras;
+        t.rdt = r + L * (m.bras.Vitesse / w) * (L - came->PivotX * c - came->PivotY * s) / r;
+        direction = std::atan2(L * s - came->PivotY, L * c - came->PivotX);
+        const double bras = (came->AnglePO1A + m.bras.Position) * std::numbers::pi / 180;
+        t.mouvement = DansUnTour(bras + std::numbers::pi / 2 - direction);
+    }
+    t.angle = std::atan2(t.rdt, t.dr);
+    if (t.dr == 0 && t.rdt != 0) {
+        t.cosA = 0;
+        t.sinA = std::copysign(1.0, t.rdt);
+    } else if (const double corde = std::hypot(t.dr, t.rdt); corde > 0) {
+        t.cosA = t.dr / corde;
+        t.sinA = t.rdt / corde;
+    }
+    t.anglePression = oscillant ? PlieDemiTour(t.angle - t.mouvement) : t.angle;
+    return t;
+}
+
+
+void CalculCame::AffineCinematique()
+{
+    if (parcourus.empty())
+        return;
+    const TypeCame type = came->Type;
+    const PointLoi* loi = came->PointsLoi.data();
+    const auto champ = [&](double MouvementExact::*m) {
+        return [this, m](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).*m); };
+    };
+    AffineMaxi(came->VitesseMaxi, came->PositionVitesseMaxi, [loi](int j) { return std::fabs(loi[j].Vitesse); },
+               champ(&MouvementExact::vitesse));
+    AffineMaxi(came->AccelerationMaxi, came->PositionAccelerationMaxi,
+               [loi](int j) { return std::fabs(loi[j].Acceleration); }, champ(&MouvementExact::acceleration));
+    const bool bras = EstOscillant(type) || type == TypeCame::Oscillation;
+    if (bras && came->PointsAngulaires.size() == came->PointsLoi.size()) {
+        const PointCinematique* b = came->PointsAngulaires.data();
+        AffineMaxi(came->VitesseAngulaireMaxi, came->PositionVitesseAngulaireMaxi,
+                   [b](int j) { return std::fabs(b[j].Vitesse); },
+                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Vitesse); });
+        AffineMaxi(came->AccelerationAngulaireMaxi, came->PositionAccelerationAngulaireMaxi,
+                   [b](int j) { return std::fabs(b[j].Acceleration); },
+                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Acceleration); });
+    }
+    if (type == TypeCame::Oscillation) {
+        came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, VitesseGaletCylindre(VitessePeripherique(), came->VitesseMaxi));
+        return;
+    }
+    // The follower's reach: an arm's roller comes nearest the cam centre, or farthest from
+    // it, where the arm passes the line of centres, between the segment's ends.
+    int sansPosition = 0;
+    AffineMaxi(came->RayonMaxi, sansPosition, [loi](int j) { return loi[j].Position; },
+               [this](const SegmentParcouru& s, double x) { return Mouvement(s, x).position; });
+    double moinsRayon = -came->RayonMini;
+    if (AffineMaxi(moinsRayon, sansPosition, [loi](int j) { return -loi[j].Position; },
+                   [this](const SegmentParcouru& s, double x) { return -Mouvement(s, x).position; }))
+        came->RayonMini = -moinsRayon;
+    if (EstOscillant(type)) {
+        AffineMaxi(came->DeplacementAngulaireMaxi, sansPosition,
+                   [this](int j) { return std::fabs(came->PointsAngulaires[static_cast<size_t>(j)].Position); },
+                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Position); });
+    }
+    const double Rg = came->RayonGalet;
+    if (type == TypeCame::Cylindrique)
+        came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, VitesseGaletCylindre(VitessePeripherique(), came->VitesseMaxi));
+    else
+        came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, static_cast<double>(Int((came->RayonMaxi - Rg) * came->VitesseCame / Rg)));
+}
+
+// The pressure angle farthest from the case where the contact pushes along the motion: a
+// disc cam's (its field a quarter turn up) or a groove's.
+void CalculCame::AffinePression()
+{
+    if (parcourus.empty())
+        return;
+    const PointProfil* profil = came->PointsProfil.data();
+    const double pi = std::numbers::pi;
+    int sansPosition = 0;
+    const TypeCame type = came->Type;
+    if (type == TypeCame::Cylindrique || type == TypeCame::Oscillation) {
+        const bool bras = type == TypeCame::Oscillation;
+        const double Vt = VitessePeripherique();
+        AffineMaxi(came->AnglePressionMaxi, sansPosition, [profil](int j) { return std::fabs(profil[j].AnglePression); },
+                   [&](const SegmentParcouru& s, double x) {
+                       const MouvementExact m = Mouvement(s, x);
+                       if (bras)
+                           return std::acos(std::min(1.0, std::fabs(RainureOscillanteDe(m.bras).cosPression)));
+                       return Vt > 0 ? std::fabs(std::atan2(m.vitesse, Vt)) : 0.0;
+                   });
+        return;
+    }
+    if (!(VitesseAngulaireCame() > 0))
+        return;
+    double ecart = std::fabs(came->AnglePressionMaxi - pi / 2);
+    const auto exacte = [&](const SegmentParcouru& s, double x) {
+        return std::fabs(TangenteMouvement(Mouvement(s, x)).anglePression - pi / 2);
+    };
+    if (const std::optional<Sommet> sommet =
+            SommetEntreLignes(ecart, [profil, pi](int j) { return std::fabs(profil[j].AnglePression - pi / 2); }, exacte))
+        came->AnglePressionMaxi = TangenteMouvement(Mouvement(*sommet->segment, sommet->x)).anglePression;
+}
+
+
+// The radius of curvature anywhere on a segment, from the motion's derivatives per radian
+// of cam rotation, in the geometry CourbureCentre takes at the rows.
+void CalculCame::AffineCourbure()
+{
+    const double w = VitesseAngulaireCame(), w2 = w * w;
+    if (parcourus.empty() || !(w > 0) || !(came->RayonCourbureMini < 1E+99))
+        return;
+    const TypeCame type = came->Type;
+    const double Vt = VitessePeripherique();
+    const auto rayon = [&](const SegmentParcouru& s, double x) {
+        const MouvementExact m = Mouvement(s, x);
+        Courbure k;
+        if (type == TypeCame::Oscillation) {
+            const double beta = m.bras.Position * std::numbers::pi / 180, c = std::cos(beta), sn = std::sin(beta);
+            const double d1 = m.bras.Vitesse / w, d2 = m.bras.Acceleration / w2;
+            const double L = came->LongueurBras, R = came->DiametreCylindre / 2;
+            const double x1 = R - L * d1 * sn, y1 = L * d1 * c;
+            const double x2 = -L * (d2 * sn + d1 * d1 * c), y2 = L * (d2 * c - d1 * d1 * sn);
+            k = {x1 * x1 + y1 * y1, x1 * y2 - y1 * x2};
+        } else if (type == TypeCame::Cylindrique) {
+            if (!(Vt > 0))
+                return 0.0;
+            const double d1 = m.vitesse / Vt;
+            k = {1 + d1 * d1, m.acceleration / (Vt * Vt) / 1000};
+        } else if (EstOscillant(type)) {
+            PointProfil pp;
+            pp.CosBras = m.cosBras;
+            pp.SinBras = m.sinBras;
+            k = CourbureBras(came->LongueurBras, came->PivotX, came->PivotY, pp, m.bras, w, w2);
+        } else {
+            const double r = m.position, d1 = -m.vitesse * 1000 / w, d2 = m.acceleration * 1000 / w2;
+            k = {r * r + d1 * d1, r * r + 2 * d1 * d1 - r * d2};
+        }
+        const double rho = k.X * std::sqrt(k.X) / k.D;
+        // Minus its size: the smallest radius is the highest of these.
+        return k.D != 0 && std::isfinite(rho) ? -std::fabs(rho) : -1E+99;
+    };
+    const PointProfil* profil = came->PointsProfil.data();
+    double moins = -came->RayonCourbureMini;
+    int sansPosition = 0;
+    if (AffineMaxi(moins, sansPosition,
+                   [profil](int j) { return profil[j].RayonCourbure != 0 ? -std::fabs(profil[j].RayonCourbure) : -1E+99; },
+                   rayon))
+        came->RayonCourbureMini = -moins;
+}
+
+// A conjugate pair, after its follower's pass (whose segments are the follower arm's): the
+// largest contact force and cam torque between the rows, each from the roller that carries
+// the load there, by the rule ForcesConjugueesSuiveur applies to the rows.
+void CalculCame::AffineForcesConjuguees()
+{
+    const double L1 = came->LongueurBrasGuide, L2 = came->LongueurBrasSuiveur;
+    if (parcourus.empty() || !(L1 > 0) || !(L2 > 0) || !(VitesseAngulaireCame() > 0))
+        return;
+    struct Porte {
+        Contact contact;
+        int galet;
+    };
+    const auto porte = [&](const SegmentParcouru& s, double x) {
+        const MouvementExact suiveur = MouvementBras(s, x, L2, 0);
+        const MouvementExact guide = MouvementBras(s, x, L1, came->AngleBrasConjugues);
+        const double charge = 1.4 * came->InertieO1 * guide.bras.Acceleration - came->CoupleO1;
+        const TangenteExacte t1 = TangenteMouvement(guide, L1), t2 = TangenteMouvement(suiveur, L2);
+        const Contact c1 = ContactDisque(charge / (L1 / 1000), TangenteDisque(t1.anglePression, t1.mouvement),
+                                         t1.mouvement, guide.position / 1000);
+        const Contact c2 = ContactDisque(charge / (L2 / 1000), TangenteDisque(t2.anglePression, t2.mouvement),
+                                         t2.mouvement, suiveur.position / 1000);
+        const bool g1Sain = std::fabs(c1.cosPression) >= CosinusBlocage;
+        bool deuxieme = false;
+        if (!(c1.force >= 0 && g1Sain))
+            deuxieme = (c2.force >= 0 && std::fabs(c2.cosPression) >= CosinusBlocage) || (c1.force < 0 && g1Sain);
+        return Porte{deuxieme ? c2 : c1, deuxieme ? 2 : 1};
+    };
+    const PointLoi* loi = came->PointsLoi.data();
+    if (const std::optional<Sommet> sommet =
+            SommetEntreLignes(came->ForceMaxi, [loi](int j) { return std::fabs(loi[j].Force); },
+                              [&](const SegmentParcouru& s, double x) { return std::fabs(porte(s, x).contact.force); })) {
+        came->ForceMaxi = sommet->valeur;
+        came->PositionForceMaxi = CInt(AngleCameExact(*sommet->segment, sommet->x));
+        came->GaletForceMaxi = porte(*sommet->segment, sommet->x).galet;
+    }
+    AffineMaxi(came->CoupleMaxi, came->PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
+               [&](const SegmentParcouru& s, double x) { return std::fabs(porte(s, x).contact.couple); });
+    // Each roller's own largest force, over the points where it carries the load.
+    for (int galet = 1; galet <= 2; ++galet) {
+        const auto ligne = [loi, galet](int j) {
+            const bool g2 = loi[j].ForceSuiveur != 0;
+            return g2 == (galet == 2) ? std::fabs(g2 ? loi[j].ForceSuiveur : loi[j].ForceGuide) : 0.0;
+        };
+        double maxi = 0;
+        for (int j = 0; j <= came->NbPoints; ++j)
+            maxi = std::max(maxi, ligne(j));
+        came->ForceMaxiParGalet[galet] = 0;
+        came->PositionForceMaxiParGalet[galet] = 0;
+        if (!(maxi > 0))
+            continue;
+        if (const std::optional<Sommet> sommet = SommetEntreLignes(maxi, ligne, [&](const SegmentParcouru& s, double x) {
+                const Porte p = porte(s, x);
+                return p.galet == galet ? std::fabs(p.contact.force) : 0.0;
+            })) {
+            came->ForceMaxiParGalet[galet] = sommet->valeur;
+            came->PositionForceMaxiParGalet[galet] = CInt(AngleCameExact(*sommet->segment, sommet->x));
+        }
+    }
+}

@@ -1,0 +1,321 @@
+#include "MoteurCame.h"
+
+using namespace moteurcame;
+
+
+// ---------------------------------------------------------------------------------------
+// Forces and torques
+
+// The loads are what the follower needs to follow its law: inertia (with a margin of 1.4),
+// the weights for the direction of gravity the dial shows, the external loads. The contact
+// force is the roller's normal force that carries them along the roller centre's direction
+// of motion; the cam torque is that force's moment about the cam axis.
+
+
+// The points nearest a right angle are named first: a finer step puts many points just
+// under 90 degrees ahead of the worst ones. Then the points where a roller would pull,
+// the largest pull first.
+// `quoiChanger`: the closing text, naming what the user can change on this mechanism.
+bool CalculCame::SignaleBlocages(int quoiChanger)
+{
+    Blocages vus = std::exchange(blocages, Blocages{});
+    if (vus.points.empty() && vus.tractions.empty())
+        return false;
+    QString texte;
+    if (!vus.points.empty()) {
+        std::stable_sort(vus.points.begin(), vus.points.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        const int nombre = static_cast<int>(vus.points.size());
+        texte += Texte(825) + FinLigne + FinLigne;
+        for (int i = 0; i < std::min(nombre, PointsNommes); ++i)
+            texte += LigneAngleCame(vus.points[i].first) + Texte(135) + QStringLiteral(" ")
+                     + Format(vus.points[i].second, QStringLiteral("0.00")) + QStringLiteral(" ") + Texte(173) + FinLigne;
+        texte += AutresPoints(nombre) + FinLigne;
+    }
+    if (!vus.tractions.empty()) {
+        std::stable_sort(vus.tractions.begin(), vus.tractions.end(),
+                         [](const auto& a, const auto& b) { return a.force < b.force; });
+        const int nombre = static_cast<int>(vus.tractions.size());
+        texte += Texte(852).arg(nombre) + FinLigne + FinLigne;
+        for (int i = 0; i < std::min(nombre, PointsNommes); ++i)
+            texte += LigneAngleCame(vus.tractions[i].angleCame) + Texte(136) + QStringLiteral(" G")
+                     + QString::number(vus.tractions[i].galet) + QStringLiteral(" ")
+                     + Format(vus.tractions[i].force, QStringLiteral("0.00")) + QStringLiteral(" N") + FinLigne;
+        texte += AutresPoints(nombre) + FinLigne;
+    }
+    Dit({texte + Texte(quoiChanger), Icone::Critique});
+    return true;
+}
+
+// The end of a force procedure: a jam refuses the study. A translating follower has
+// neither pivot nor arms: its message names what it has.
+void CalculCame::FinForces()
+{
+    const TypeCame type = came->Type;
+    const int quoiChanger = type == TypeCame::Cylindrique ? 1000 : type == TypeCame::Lineaire ? 1001 : 826;
+    if (SignaleBlocages(quoiChanger))
+        came->Erreur = true;
+}
+
+void CalculCame::RemetExtremesForces()
+{
+    blocages = {};
+    came->ForceMaxi = 0;
+    came->CoupleMaxi = 0;
+    came->PositionForceMaxi = 0;
+    came->PositionCoupleMaxi = 0;
+}
+
+void CalculCame::ForcesAngulaire()
+{
+    AffineCourbure();
+    RemetExtremesForces();
+    const double LA = came->LongueurBrasA / 1000, L = came->LongueurBras / 1000, parBras = 1 / L;
+    came->InertieO1 = LA * LA * came->MasseExterieure;
+    came->InertieBras = LA * LA * came->MasseBrasA / 3 + L * L * came->MasseBras / 3;
+    const double J = came->InertieBras + came->InertieO1;
+    const double diametre = 2 * came->RayonGalet + came->RayonMaxi;
+    came->MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(diametre / 100, 2);
+    came->InertieCame = 0.5 * came->MasseCame * std::pow(diametre / 1000, 2);
+    // The data window, the drawings and the sketches show the mechanism turned by half a
+    // turn (the pivot at -PivotX, -PivotY from the cam centre): the dial's gravity and the
+    // forces along x and y are turned back into the frame of the calculation.
+    const double gx = -GraviteX(), gy = -GraviteY();
+    const double fx = -came->ForceExterieureX, fy = -came->ForceExterieureY;
+    const double po1a = came->AnglePO1A * std::numbers::pi / 180;
+    // Both arms hang from the pivot the same way: the roller centre at pivot - L (cos t,
+    // sin t) with t = arm angle + AnglePO1A, point A at pivot - LA (cos a, sin a). A point
+    // at distance d along such an arm moves by d (sin, -cos) per radian of arm angle.
+    const double masseA = came->MasseBrasA / 2 + came->MasseExterieure; // rod at LA/2, mass at A
+    const double masseBras = came->MasseBras, pi = std::numbers::pi;
+    double brasAvant = std::nan("");
+    if (contactsBras.size() != static_cast<size_t>(came->NbPoints) + 1)
+        return void(Refuse(Texte(75)));
+    double sa = 0, ca = 0, st = 0, ct = 0;
+    Extreme force{came->ForceMaxi, came->PositionForceMaxi}, couple{came->CoupleMaxi, came->PositionCoupleMaxi};
+    for (int i = 0; i <= came->NbPoints; ++i) {
+        PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
+        const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
+        const PointProfil& profil = came->PointsProfil[static_cast<size_t>(i)];
+        // The arms' directions: without AnglePO1A both are the one the kinematics kept;
+        // with it, a dwell keeps those of the point before.
+        if (po1a == 0) {
+            sa = st = profil.SinBras;
+            ca = ct = profil.CosBras;
+        } else if (!MemesBits(bras.Position, brasAvant)) {
+            brasAvant = bras.Position;
+            const double a = bras.Position * pi / 180, t = a + po1a;
+            sa = std::sin(a);
+            ca = std::cos(a);
+            st = std::sin(t);
+            ct = std::cos(t);
+        }
+        // Torque about the pivot that the weights and the external force at A give along
+        // a growing arm angle.
+        const double moteur = masseA * LA * (gx * sa - gy * ca) + masseBras * (L / 2) * (gx * st - gy * ct)
+                              + LA * (fx * sa - fy * ca);
+        const double charge = 1.4 * J * bras.Acceleration - moteur;
+        const Contacts& contact = contactsBras[static_cast<size_t>(i)];
+        point.Force = charge * parBras * contact.parCosPression;
+        point.Couple = point.Force * (point.Position * 0.001) * contact.cosTangente;
+        blocages.Controle(contact.cosPression, point.Force, point.AngleCame);
+        force.Eleve(point.Force, point.AngleCame);
+        couple.Eleve(point.Couple, point.AngleCame);
+    }
+    force.Rend();
+    couple.Rend();
+    AffineForces([&](const SegmentParcouru& s, double x) {
+        const MouvementExact m = Mouvement(s, x);
+        const TangenteExacte t = TangenteMouvement(m);
+        const Vecteur tangente = t.dr != 0 || t.rdt != 0 ? Vecteur{t.cosA, t.sinA} : Vecteur{0, 0};
+        const Directions d = DirectionsBras(
+            tangente, UniteMouvementBras(came->LongueurBras, m.cosBras, m.sinBras, m.position), t.anglePression, t.mouvement);
+        const double a = m.bras.Position * pi / 180, b = a + po1a;
+        const double poids = masseA * LA * (gx * std::sin(a) - gy * std::cos(a))
+                             + masseBras * (L / 2) * (gx * std::sin(b) - gy * std::cos(b)) + LA * (fx * std::sin(a) - fy * std::cos(a));
+        const double f = (1.4 * J * m.bras.Acceleration - poids) * parBras / d.cosPression;
+        return std::pair{f, f * (m.position * 0.001) * d.cosTangente};
+    });
+    FinForces();
+}
+
+void CalculCame::ForcesLineaire()
+{
+    AffineCourbure();
+    RemetExtremesForces();
+    const double diametre = 2 * came->RayonGalet + came->RayonMaxi;
+    came->MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(diametre / 100, 2);
+    came->InertieCame = 0.5 * came->MasseCame * std::pow(diametre / 1000, 2);
+    const double M = came->MasseExterieure;
+    // The follower rises along +y, as the window draws it above the cam: only the
+    // weight's share along that line loads it, and the force along y pulls it up.
+    const double poids = M * GraviteY();
+    for (int i = 0; i <= came->NbPoints; ++i) {
+        PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
+        const double A = came->PointsProfil[static_cast<size_t>(i)].AnglePression;
+        const double charge = 1.4 * M * point.Acceleration - poids - came->ForceExterieureY;
+        const Contact c = ContactDisque(charge, A, 0, point.Position / 1000);
+        point.Force = c.force;
+        point.Couple = c.couple;
+        blocages.Controle(c.cosPression, point.Force, point.AngleCame);
+        EleveForces(point);
+    }
+    AffineForces([&](const SegmentParcouru& s, double x) {
+        const MouvementExact m = Mouvement(s, x);
+        const double charge = 1.4 * M * m.acceleration - poids - came->ForceExterieureY;
+        const Contact c = ContactDisque(charge, TangenteMouvement(m).anglePression, 0, m.position / 1000);
+        return std::pair{c.force, c.couple};
+    });
+    FinForces();
+}
+
+void CalculCame::ForcesCylindrique()
+{
+    AffineCourbure();
+    RemetExtremesForces();
+    const double rayon = came->DiametreCylindre / 2;
+    came->MasseCame = 7.8 * ((came->RayonMaxi - came->RayonMini) / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
+    came->InertieCame = 0.5 * came->MasseCame * std::pow(rayon / 1000, 2);
+    const double M = came->MasseExterieure;
+    // The follower moves along +y of the dial, as on the disc cam: the weight's share along
+    // it and the force along y.
+    const double poids = M * GraviteY();
+    for (int i = 1; i <= came->NbPoints; ++i) {
+        PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
+        const double A = came->PointsProfil[static_cast<size_t>(i)].AnglePression;
+        const double charge = 1.4 * M * point.Acceleration - poids - came->ForceExterieureY;
+        point.Force = charge / std::cos(A);
+        point.Couple = std::sin(A) * point.Force * rayon / 1000;
+        blocages.Controle(std::cos(A), point.Force, point.AngleCame);
+        EleveForces(point);
+    }
+    const double Vt = VitessePeripherique();
+    AffineForces([&](const SegmentParcouru& s, double x) {
+        const MouvementExact m = Mouvement(s, x);
+        const double A = Vt > 0 ? std::atan2(m.vitesse, Vt) : 0;
+        const double f = (1.4 * M * m.acceleration - poids - came->ForceExterieureY) / std::cos(A);
+        return std::pair{f, std::sin(A) * f * rayon / 1000};
+    });
+    FinForces();
+    const double omega = came->VitesseCame * 2 * std::numbers::pi / 60;
+    came->CoupleMiseEnVitesse = came->InertieCame * omega / 0.25;
+    came->AngleMiseEnVitesse = 0.5 * omega * 0.25 * 180 / std::numbers::pi;
+}
+
+void CalculCame::ForcesOscillation()
+{
+    AffineCourbure();
+    RemetExtremesForces();
+    const double rayon = came->DiametreCylindre / 2;
+    came->MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
+    came->InertieCame = 0.5 * came->MasseCame * std::pow(rayon / 1000, 2);
+    const double L = came->LongueurBras / 1000;
+    const double omega = came->VitesseCame * 2 * std::numbers::pi / 60;
+    for (int i = 1; i <= came->NbPoints; ++i) {
+        PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
+        const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
+        double c = RainureOscillante(i).cosPression;
+        if (std::fabs(c) < 1e-9)
+            c = std::copysign(1e-9, c);
+        // The constant torque at O1 acts along a growing arm angle. The wall's force has
+        // the arm's share M / L; the cam gives the arm its power: torque x Omega = M x w.
+        const double M = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
+        point.Force = M / L / c;
+        point.Couple = omega > 0 ? M * bras.Vitesse / omega : 0;
+        blocages.Controle(c, point.Force, point.AngleCame);
+        EleveForces(point);
+    }
+    AffineForces([&](const SegmentParcouru& s, double x) {
+        const PointCinematique bras = Mouvement(s, x).bras;
+        double c = RainureOscillanteDe(bras).cosPression;
+        if (std::fabs(c) < 1e-9)
+            c = std::copysign(1e-9, c);
+        const double M = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
+        return std::pair{M / L / c, omega > 0 ? M * bras.Vitesse / omega : 0.0};
+    });
+    FinForces();
+}
+
+void CalculCame::ForcesConjuguees(int i)
+{
+    PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
+    const PointCinematique& bras = came->PointsAngulairesConjugues[static_cast<size_t>(i)];
+    const double L = came->LongueurBrasGuide / 1000;
+    if (!(L > 0)) {
+        point.Force = point.Couple = 0;
+        return;
+    }
+    // The guide roller carries the whole load of the rocker; the constant torque at O1
+    // acts along a growing arm angle, as on the cylindrical cam's arm.
+    const double charge = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
+    const double mouvement = AngleMouvementBras(came->LongueurBrasGuide, point.AngleBrasGuide);
+    const double A = came->PointsProfil[static_cast<size_t>(i)].AnglePressionGuide;
+    const Contact c = ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.Position / 1000);
+    point.Force = point.ForceGuide = c.force;
+    point.Couple = point.CoupleGuide = c.couple;
+    point.ForceSuiveur = point.CoupleSuiveur = 0;
+    EleveForces(point);
+}
+
+void CalculCame::ForcesConjugueesSuiveur(int i)
+{
+    PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
+    const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
+    const double L = came->LongueurBrasSuiveur / 1000;
+    const PointProfil& profil = came->PointsProfil[static_cast<size_t>(i)];
+    const auto cosPression = [&](int galet) {
+        const bool g2 = galet == 2;
+        const double mouvement = AngleMouvementBras(g2 ? came->LongueurBrasSuiveur : came->LongueurBrasGuide,
+                                                    g2 ? point.AngleBrasSuiveur : point.AngleBrasGuide);
+        return DirectionsDisque(TangenteDisque(g2 ? profil.AnglePression : profil.AnglePressionGuide, mouvement),
+                                mouvement)
+            .cosPression;
+    };
+    const bool deuxBras = L > 0 && came->LongueurBrasGuide > 0;
+    const double cosG1 = deuxBras ? cosPression(1) : 1, cosG2 = deuxBras ? cosPression(2) : 1;
+    // A cam only pushes its roller: where G1 would have to pull, or stands square to its
+    // motion and cannot move the arm at all, G2 carries the whole load if it can (the pair
+    // has no preload, so the other roller carries nothing). Where neither can, the roller
+    // named is G1 when it stands square (the pair jams there), else G2.
+    const bool g1Sain = std::fabs(cosG1) >= CosinusBlocage;
+    bool suiveur = false;
+    if (L > 0 && !(point.ForceGuide >= 0 && g1Sain)) {
+        const double charge = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
+        const double mouvement = AngleMouvementBras(came->LongueurBrasSuiveur, point.AngleBrasSuiveur);
+        const Contact c =
+            ContactDisque(charge / L, TangenteDisque(profil.AnglePression, mouvement), mouvement, point.RayonSuiveur / 1000);
+        const bool g2Porte = c.force >= 0 && std::fabs(cosG2) >= CosinusBlocage;
+        suiveur = g2Porte || (point.ForceGuide < 0 && g1Sain);
+        if (suiveur) {
+            point.ForceSuiveur = c.force;
+            point.CoupleSuiveur = c.couple;
+            point.ForceGuide = point.CoupleGuide = 0;
+        }
+    }
+    if (!suiveur)
+        point.ForceSuiveur = point.CoupleSuiveur = 0;
+    // The roller that carries the load must be able to move the arm, and a cam only pushes.
+    if (i == 0)
+        blocages = {};
+    if (deuxBras) {
+        const int porteur = suiveur ? 2 : 1;
+        const double force = suiveur ? point.ForceSuiveur : point.ForceGuide;
+        blocages.Controle(suiveur ? cosG2 : cosG1, force, point.AngleCame, porteur);
+        // Where G1 would pull, G2 carries; if G2 would pull as well, neither holds the arm.
+        if (force < 0)
+            blocages.NoteTraction(point.AngleCame, force, porteur);
+        // The roller that carried at the point before passes a right angle on the way to
+        // this one, though the load went over to the other roller.
+        Blocages::PaireAvant& avant = blocages.paire;
+        if (i > 0 && avant.porteur != porteur
+            && Blocages::Passe(avant.cosGalet[avant.porteur], avant.porteur == 1 ? cosG1 : cosG2))
+            blocages.NotePassage(avant.angleCame, point.AngleCame);
+        avant = {{0, cosG1, cosG2}, porteur, point.AngleCame};
+    }
+    point.Force = suiveur ? point.ForceSuiveur : point.ForceGuide;
+    point.Couple = suiveur ? point.CoupleSuiveur : point.CoupleGuide;
+    const double avant = came->ForceMaxi;
+    EleveForces(point);
+    if (came->ForceMaxi != avant)
+        came->GaletForceMaxi = suiveur ? 2 : 1;
+}

@@ -1,0 +1,894 @@
+// The run of one cam calculation, shared by the files of the engine only: the helpers of
+// its steps and the state one step leaves for the next.
+#pragma once
+
+#include "Calcul.h"
+
+#include "FichierLoi.h"
+#include "Geometrie.h"
+#include "platform/Trigo.h"
+#include "laws/Lois.h"
+#include "platform/Avis.h"
+#include "platform/Nombres.h"
+
+#include <bit>
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <optional>
+#include <algorithm>
+#include <utility>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace moteurcame {
+
+inline const QString FinLigne = QStringLiteral("\r\n");
+
+// The same double to the bit (a signed zero is not the other zero): a value met again
+// whose functions need not be worked out again.
+inline bool MemesBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// Two quotients a / b and c / d, and two square roots, each rounded as alone: in one
+// instruction where the processor divides two lanes at once for the time of one.
+struct Paire {
+    double premier, second;
+};
+inline Paire DeuxQuotients(double a, double b, double c, double d)
+{
+#if defined(__SSE2__)
+    const __m128d q = _mm_div_pd(_mm_set_pd(c, a), _mm_set_pd(d, b));
+    return {_mm_cvtsd_f64(q), _mm_cvtsd_f64(_mm_unpackhi_pd(q, q))};
+#else
+    return {a / b, c / d};
+#endif
+}
+inline Paire DeuxRacines(double a, double b)
+{
+#if defined(__SSE2__)
+    const __m128d r = _mm_sqrt_pd(_mm_set_pd(b, a));
+    return {_mm_cvtsd_f64(r), _mm_cvtsd_f64(_mm_unpackhi_pd(r, r))};
+#else
+    return {std::sqrt(a), std::sqrt(b)};
+#endif
+}
+
+inline bool Positif(double valeur) { return std::isfinite(valeur) && valeur > 0; }
+
+inline bool EstOscillant(TypeCame typeCame)
+{
+    return typeCame == TypeCame::Angulaire || typeCame == TypeCame::ConjuguesOscillation;
+}
+
+// Nearest whole number, halves to the even neighbour, without the 16-bit limit.
+inline double ArrondiPair(double valeur) { return std::nearbyint(valeur); }
+
+inline void Eleve(double valeur, double& maxi, int& position, double angleCame)
+{
+    if (std::fabs(valeur) > maxi) {
+        maxi = std::fabs(valeur);
+        position = CInt(angleCame);
+    }
+}
+
+// The largest magnitude of a quantity and the cam angle where it was met first, counted in
+// registers along a loop and given back to the state when the loop stops.
+// The cam angle of the largest is rounded once, when the loop gives it back.
+struct Extreme {
+    double& maxiEtat;
+    int& positionEtat;
+    double maxi = maxiEtat;
+    double angle = 0;
+    bool eleve = false;
+    void Eleve(double valeur, double angleCame)
+    {
+        if (std::fabs(valeur) > maxi) {
+            maxi = std::fabs(valeur);
+            angle = angleCame;
+            eleve = true;
+        }
+    }
+    void Rend()
+    {
+        maxiEtat = maxi;
+        if (eleve)
+            positionEtat = CInt(angle);
+    }
+};
+
+// The walks that work out a function of many points at once (trigo's arrays) go through
+// the points by blocks of this many, their working arrays on the stack: the points of a
+// block are still in the cache when the walk comes back to them.
+constexpr int PointsParBloc = 256;
+
+// A message names this many points at most and counts the others, so that its box,
+// one line per point or all on one line, always fits the screen.
+constexpr int PointsNommes = 12;
+constexpr int PointsNommesEnLigne = 24;
+
+// Points where the roller centre comes closer to the cam centre than the roller diameter.
+struct PetitsRayons {
+    QString liste;
+    int nombre = 0;
+    double diametre;
+    explicit PetitsRayons(double rayonGalet) : diametre(2 * rayonGalet) {}
+    void Controle(double rayon, int j)
+    {
+        if (diametre > rayon) {
+            if (++nombre <= PointsNommesEnLigne)
+                liste += QStringLiteral(" ; ") + Format(j, QStringLiteral("##0"));
+        }
+    }
+    void Dit(std::vector<Avis>& avis) const
+    {
+        if (nombre == 0)
+            return;
+        QString points = liste;
+        if (nombre > PointsNommesEnLigne)
+            points += QStringLiteral(" ; … ") + Texte(729) + QStringLiteral(" ") + QString::number(nombre - PointsNommesEnLigne);
+        avis.push_back({Texte(432) + points + FinLigne + FinLigne + Texte(433) + FinLigne + FinLigne + Texte(434),
+                        Icone::Information});
+    }
+};
+
+// A plane vector.
+struct Vecteur {
+    double x, y;
+};
+
+// The angle itself within half a turn either side (exactly what remainder gives there,
+// without its cost), else folded into [-pi, pi].
+inline double DansUnTour(double angle)
+{
+    return std::fabs(angle) < std::numbers::pi ? angle : std::remainder(angle, 2 * std::numbers::pi);
+}
+
+// Folds an angle into (0, pi]: a direction of motion and its opposite are one line.
+inline double PlieDemiTour(double angle)
+{
+    double a = DansUnTour(angle);
+    if (a <= 0)
+        a += std::numbers::pi;
+    return a;
+}
+
+// Contact of a roller on a disc cam. The roller centre is at `rayon` (m) from the cam
+// axis; the tangent of its curve on the cam makes `tangente` (0..pi) with the radius
+// vector, its direction of motion makes `mouvement` with the same radius vector, and the
+// load the follower needs along that direction of motion is `charge` (N). The contact
+// force acts along the profile normal: its share along the motion carries the load
+// (force = load / cos(pressure angle)); its moment about the cam axis is the torque the
+// cam needs, positive when the cam drives (torque x cam speed = load x follower speed).
+struct Contact {
+    double force = 0, couple = 0;
+    double cosPression = 1;
+};
+
+// Points where the follower jams: the pressure angle is a right angle to within 0.06
+// degree, where even a rolling friction of 0.001 holds the roller and the contact force
+// would pass a thousand times the load. Such a study is not computed as if it worked.
+constexpr double CosinusBlocage = 1e-3;
+struct Blocages {
+    // Cam angle and pressure angle of each point that jams.
+    std::vector<std::pair<double, double>> points;
+    // Cam angle, force (N) and roller (1 G1, 2 G2) of each point where the roller that
+    // carries the load would have to pull it onto its cam.
+    struct Traction {
+        double angleCame, force;
+        int galet;
+    };
+    std::vector<Traction> tractions;
+    // The point before, for the roller `cle` names: a pressure angle that passes a right
+    // angle between two points jams as surely as one that stops on it.
+    double cosAvant = std::nan(""), angleAvant = 0;
+    int cleAvant = -1;
+    // A conjugate pair's point before: both rollers' cosines and the roller that carried.
+    struct PaireAvant {
+        double cosGalet[3] = {0, 0, 0};
+        int porteur = 1;
+        double angleCame = 0;
+    } paire;
+    // Once a point: in the force walks' own loop.
+    [[gnu::always_inline]] void Controle(double cosPression, double force, double angleCame, int cle = 0)
+    {
+        if (cle == cleAvant && Passe(cosAvant, cosPression)) [[unlikely]]
+            NotePassage(angleAvant, angleCame);
+        cosAvant = cosPression;
+        angleAvant = angleCame;
+        cleAvant = cle;
+        if (std::fabs(cosPression) >= CosinusBlocage && std::isfinite(force)) [[likely]]
+            return;
+        Note(cosPression, angleCame);
+    }
+    // The cosine changes sign between two points, through zero: values of opposite signs
+    // near a right angle (a half turn of the fold alone gives opposite values far from it).
+    // Where either point stands on the right angle itself, that point is named already.
+    static bool Passe(double avant, double apres)
+    {
+        return ((avant < 0 && apres > 0) || (avant > 0 && apres < 0)) && std::fabs(avant) + std::fabs(apres) < 1
+               && std::fabs(avant) >= CosinusBlocage && std::fabs(apres) >= CosinusBlocage;
+    }
+    [[gnu::noinline]] void Note(double cosPression, double angleCame)
+    {
+        points.emplace_back(angleCame, std::acos(std::min(1.0, std::fabs(cosPression))) * 180 / std::numbers::pi);
+    }
+    // A right angle between two points: named halfway.
+    [[gnu::noinline]] void NotePassage(double angleAvant, double angleApres) { points.emplace_back((angleAvant + angleApres) / 2, 90.0); }
+    void NoteTraction(double angleCame, double force, int galet) { tractions.push_back({angleCame, force, galet}); }
+};
+
+inline QString LigneAngleCame(double angleCame)
+{
+    return Texte(815) + QStringLiteral(" ") + Format(angleCame, QStringLiteral("0.0")) + QStringLiteral(" ") + Texte(173)
+           + QStringLiteral(" : ");
+}
+
+inline QString AutresPoints(int nombre)
+{
+    return nombre > PointsNommes ? QStringLiteral("… ") + Texte(729) + QStringLiteral(" ")
+                                       + QString::number(nombre - PointsNommes) + FinLigne
+                                 : QString();
+}
+
+// The two cosines of a contact that do not depend on the load: of the pressure angle
+// (signed, kept 1e-9 away from zero) and of the tangent's angle to the radius vector.
+struct Directions {
+    double cosPression = 1, cosTangente = 0;
+};
+// With the inverse of the first, which the forces divide by.
+struct Contacts : Directions {
+    double parCosPression = 1;
+};
+[[gnu::always_inline]] inline Directions DirectionsDisque(double tangente, double mouvement)
+{
+    double c = std::sin(tangente - mouvement); // cosine of the pressure angle, signed
+    if (std::fabs(c) < 1e-9)
+        c = std::copysign(1e-9, c);
+    return {c, std::cos(tangente)};
+}
+// The same for a swinging arm's roller, from the unit tangent (cos, sin of its angle to
+// the radius vector; (0, 0) where the chord has no length), the unit vector of its
+// motion, and the AnglePression and AngleMouvement the profile measured on those two: the
+// sine and cosine of those angles come from the two vectors, and the folds by half turns
+// the two angles went through set their signs. Near a pressure angle of a right angle,
+// where those signs rest on the last bits of the angles, the angles themselves are used.
+[[gnu::always_inline]] inline Directions DirectionsBras(Vecteur tangente, Vecteur mouvementUnite, double anglePression,
+                                                        double mouvement)
+{
+    const auto parAngles = [&] { return DirectionsDisque(PlieDemiTour(anglePression + mouvement), mouvement); };
+    if ((tangente.x == 0 && tangente.y == 0) || (mouvementUnite.x == 0 && mouvementUnite.y == 0))
+        return parAngles();
+    const double cosA = tangente.x, sinA = tangente.y, cosM = mouvementUnite.x, sinM = mouvementUnite.y;
+    // sin(chord - motion): the pressure angle is that difference folded into (0, pi], its
+    // sine never negative; the fold by an odd number of half turns shows as a negative sine.
+    const double sinPression = sinA * cosM - cosA * sinM;
+    if (!(std::fabs(sinPression) >= 1e-6))
+        return parAngles();
+    const double plisPression = sinPression > 0 ? 1 : -1;
+    // The tangent is the pressure angle plus the motion, folded into (0, pi] the same way.
+    const double plisTangente = DansUnTour(anglePression + mouvement) <= 0 ? -1 : 1;
+    return {plisTangente * std::fabs(sinPression), plisTangente * plisPression * cosA};
+}
+inline Contact ContactDisque(double charge, double tangente, double mouvement, double rayon)
+{
+    const Directions d = DirectionsDisque(tangente, mouvement);
+    Contact contact;
+    contact.cosPression = d.cosPression;
+    contact.force = charge / d.cosPression;
+    contact.couple = contact.force * rayon * d.cosTangente;
+    return contact;
+}
+
+// The tangent angle of a disc cam's roller-centre curve (0..pi from the radius vector)
+// from its pressure-angle field and the direction of motion it was measured from.
+inline double TangenteDisque(double anglePression, double mouvement) { return PlieDemiTour(anglePression + mouvement); }
+
+// The roller of an oscillating arm on a drum: the arm swings in the plane tangent to the
+// drum, about a pivot O1 on a radius of the drum, at distance 'a' from the generatrix the
+// roller tracks. Its centre runs L sin(theta) along the axis and L cos(theta) - a across
+// that generatrix, round the drum. Relative to the drum's surface it moves along
+// (R Omega - L w sin(theta), L w cos(theta)) (around, along the axis); the groove wall's
+// normal is square to that, and the arm takes its share along (-sin(theta), cos(theta)).
+struct RainureBras {
+    double pente;         // groove direction to the circumference, from the motion's derivative
+    double cosPression;   // cosine of the angle between the wall's normal and the roller's path
+    double decalage;      // L cos(theta) - a, mm
+};
+
+// The line of the undercut check at one point, if any: text 631 on a stretch that turns
+// towards the cam (or up the groove), 632 or 633 on one that turns away, naming the flank.
+// The two flanks lie one roller radius either side of the roller-centre curve: the one on
+// the side of its centre of curvature has the radius |rho| - Rg and cusps once |rho| < Rg
+// (its signed radius then turns the other way from the curve's); the other is hollow to
+// the roller with the radius |rho| + Rg, which always takes it. So at most one flank fails
+// at a point, whichever way the curve turns, and a cam of one flank (a conjugate cam) has
+// nothing to fail where its curve turns away.
+struct LignesContreDepouille {
+    bool centre = false, interieur = false, exterieur = false;
+    bool Aucune() const { return !centre && !interieur && !exterieur; }
+};
+inline LignesContreDepouille ContreDepouille(const PointProfil& pp, double Rg, bool conjugues)
+{
+    LignesContreDepouille l;
+    const double rho = pp.RayonCourbure;
+    if (rho > 0) {
+        l.centre = rho < Rg;
+    } else if (rho < 0) {
+        const auto rebrousse = [rho](double flanc) { return flanc * rho < 0; };
+        l.interieur = rebrousse(pp.RayonCourbureInterieur);
+        l.exterieur = !conjugues && !l.interieur && rebrousse(pp.RayonCourbureExterieur);
+    }
+    return l;
+}
+
+// Radius of curvature N / D of the roller-centre curve at point i (mm), its sign that of
+// the curve turning towards the cam axis (a disc) or of the groove bending up (a drum),
+// from the motion's derivatives at the point per radian of cam rotation; N = X^1.5.
+struct Courbure {
+    double X = 0, D = 0;
+};
+// The roller centre of an arm L pivoted at (pivotX, pivotY) on a disc, in the fixed frame
+// v = L (cos t, sin t) - pivot, turned with the cam: q = Rot(cam angle) v. Then
+// q' = Rot (Jv + v'), q'' = Rot (-v + 2Jv' + v''), J the quarter turn; w the cam's speed.
+inline Courbure CourbureBras(double L, double pivotX, double pivotY, const PointProfil& pp, const PointCinematique& b,
+                             double w, double w2)
+{
+    const double c = pp.CosBras, sn = pp.SinBras;
+    const auto [d1, d2] = DeuxQuotients(b.Vitesse, w, b.Acceleration, w2);
+    const double vx = L * c - pivotX, vy = L * sn - pivotY;
+    const double v1x = -L * d1 * sn, v1y = L * d1 * c;
+    const double v2x = -L * d2 * sn - L * d1 * d1 * c, v2y = L * d2 * c - L * d1 * d1 * sn;
+    const double ax = -vy + v1x, ay = vx + v1y;
+    const double bx = -vx - 2 * v1y + v2x, by = -vy + 2 * v1x + v2y;
+    return {ax * ax + ay * ay, ax * by - ay * bx};
+}
+// The curve it is worked out on: an arm's roller on a drum, a translating follower's groove,
+// an arm's roller on a disc, a translating follower on a disc.
+enum class FormeCourbure { Tambour, Cylindre, Bras, Poussoir };
+
+// The largest value of f between a and c, f(b) = fb being above f(a) and f(c): Brent's
+// search, parabolas through the best three points while they close in, golden sections
+// where they do not (a peak whose curvature changes at its top, as at the joint of two
+// zones of a law). Stops when the place is known to a hundred-thousandth of the interval,
+// or a parabola moves it by less.
+template <class F>
+std::pair<double, double> MaximumBrent(double a, double b, double c, double fa, double fb, double fc, F f)
+{
+    constexpr double OrSur = 0.3819660112501051;
+    const double tol1 = 1e-5 * (c - a), tol2 = 2 * tol1;
+    // Started on the parabola through the three points known.
+    const bool gaucheMieux = fa >= fc;
+    double x = b, w = gaucheMieux ? a : c, v = gaucheMieux ? c : a;
+    double fx = -fb, fw = -(gaucheMieux ? fa : fc), fv = -(gaucheMieux ? fc : fa), d = 0, e = c - a;
+    for (int iteration = 0; iteration < 60; ++iteration) {
+        const double xm = 0.5 * (a + c);
+        if (std::fabs(x - xm) <= tol2 - 0.5 * (c - a))
+            break;
+        bool parabole = false;
+        if (std::fabs(e) > tol1) {
+            const double r = (x - w) * (fx - fv);
+            double q = (x - v) * (fx - fw);
+            double p = (x - v) * q - (x - w) * r;
+            q = 2 * (q - r);
+            if (q > 0)
+                p = -p;
+            q = std::fabs(q);
+            const double avant = e;
+            e = d;
+            if (std::fabs(p) < std::fabs(0.5 * q * avant) && p > q * (a - x) && p < q * (c - x)) {
+                d = p / q;
+                const double u = x + d;
+                if (u - a < tol2 || c - u < tol2)
+                    d = std::copysign(tol1, xm - x);
+                parabole = true;
+            }
+        }
+        if (!parabole) {
+            e = x >= xm ? a - x : c - x;
+            d = OrSur * e;
+        }
+        const double u = std::fabs(d) >= tol1 ? x + d : x + std::copysign(tol1, d);
+        const double fu = -f(u);
+        if (fu <= fx) {
+            (u >= x ? a : c) = x;
+            v = w, fv = fw;
+            w = x, fw = fx;
+            x = u, fx = fu;
+        } else {
+            (u < x ? a : c) = u;
+            if (fu <= fw || w == x) {
+                v = w, fv = fw;
+                w = u, fw = fu;
+            } else if (fu <= fv || v == x || v == w) {
+                v = u, fv = fu;
+            }
+        }
+        // A parabola that moves the top by less than the tolerance has found it.
+        if (parabole && std::fabs(d) <= tol1)
+            break;
+    }
+    return {x, -fx};
+}
+
+} // namespace moteurcame
+
+// A calculation under way on one study: its steps, in the order the entries run them,
+// share what one leaves for the next (the contact directions, the points that jam) in the
+// calculation, never outside it. What the steps tell is kept here, in order. Each step
+// works on `came` only.
+class CalculCame {
+    using Blocages = moteurcame::Blocages;
+    using Contacts = moteurcame::Contacts;
+    using Vecteur = moteurcame::Vecteur;
+    using RainureBras = moteurcame::RainureBras;
+    using Courbure = moteurcame::Courbure;
+    using FormeCourbure = moteurcame::FormeCourbure;
+
+public:
+    CalculCame(CameEnCalcul& calcul, const CatalogueLois& lois) : came(&calcul), lois(lois) {}
+    CalculCame(const CalculCame&) = delete;
+    CalculCame& operator=(const CalculCame&) = delete;
+
+    CameEnCalcul& Came() const { return *came; }
+    // A notice of the caller's own, after those the steps told.
+    void Dit(Avis a) { avis.push_back(std::move(a)); }
+    // What the calculation told since the last call, in order; taken.
+    std::vector<Avis> PrendAvis() { return std::exchange(avis, {}); }
+
+    // The whole calculation of a single cam of type `typeCame`, which becomes the study's,
+    // from preparing the study to the open-turn warning; another type is refused.
+    void Calcule(TypeCame typeCame);
+
+    // RefusEtude told: sets Erreur and returns false on a refusal.
+    bool ControleEtude(TypeCame typeCame);
+    // Tells AvertissementTourOuvert, if any. Every calculation entry (and the conjugate
+    // pair) calls it once the study is computed: the window, the file and the
+    // recalculation all get it.
+    void SignaleTourOuvert(TypeCame typeCame);
+
+    // Steps. The durations must be in points and the point arrays sized 0..NbPoints.
+    // The kinematics stop with a message told and Erreur on a law that cannot be evaluated
+    // or a roller position that cannot be reached.
+    void CinematiqueAngulaire();
+    void CinematiqueLineaire();
+    void CinematiqueCylindrique();
+    void CinematiqueOscillation();
+
+    // Disc-cam profile from PointsLoi. For an oscillating arm (TypeCame "Angulaire" or
+    // "ConjuguesOscillation") the roller centre of point i lies at the polar angle
+    // cam angle + phi(i) - phi(0): the cam turns uniformly and the arm follows the law. phi
+    // is PointProfil::DirectionGalet, the roller centre's direction from the cam centre in
+    // the drawn frame (pivot at -PivotX, -PivotY); in the calculation's frame the roller
+    // lies the opposite way, which the difference phi(i) - phi(0) does not see. Stores the
+    // direction, the polar angle and, for an arm, the direction of motion with each point,
+    // and leaves the contact directions of an arm's cam to ForcesAngulaire. Needs the
+    // kinematics' arm cosines and sines. Refuses a roller centre on the cam centre.
+    void ProfilPlan();
+    // Developed groove of a cylindrical cam.
+    void ProfilCylindrique();
+
+    void ControleBras();
+    // Only informs: the study goes on.
+    void ControleCourbure();
+    void ControleRainure();
+
+    // ForcesAngulaire needs the ProfilPlan of this calculation.
+    void ForcesAngulaire();
+    void ForcesLineaire();
+    void ForcesCylindrique();
+    void ForcesOscillation();
+    // One point of the guide cam of a conjugate pair; the extremes are not reset.
+    void ForcesConjuguees(int i);
+    // One point of the follower cam of a conjugate pair, after ForcesConjuguees(i): the
+    // roller G2 carries the load where G1 would have to pull. Force and Couple become those
+    // of the roller that carries it; the extremes are not reset, GaletForceMaxi names their
+    // roller. Point 0 starts this calculation's list of points that jam afresh.
+    void ForcesConjugueesSuiveur(int i);
+    // After the follower's pass of a conjugate pair: ForceMaxi, CoupleMaxi, their positions
+    // and GaletForceMaxi raised to the peaks of the exact motion between the rows.
+    void AffineForcesConjuguees();
+    // Tells the points this calculation's force steps found since the last call where the
+    // follower jams (pressure angle of a right angle: the contact force cannot move it), and
+    // forgets them; true when there was one. `quoiChanger`: the closing text, naming what
+    // the user can change on this mechanism. The single-cam force steps call it themselves
+    // and then leave Erreur true: their study is refused.
+    bool SignaleBlocages(int quoiChanger = 826);
+
+private:
+    CameEnCalcul* const came;
+    // The law catalogue the segments name, read only.
+    const CatalogueLois& lois;
+    // The law of the segment being walked and its normalised points: this run's own.
+    EvaluationLoi evaluation;
+    // What the calculation told, in order.
+    std::vector<Avis> avis;
+    // The points the force steps found where the follower jams, until they are told.
+    Blocages blocages;
+    // The contact directions of each point of a swinging arm's cam, left by the profile for
+    // the forces of the same calculation.
+    std::vector<Contacts> contactsBras;
+
+    bool Refuse(const Libelle& message, Icone icone = Icone::Exclamation, const Libelle& titre = {});
+
+    class ParcoursSegments;
+
+    double VitesseAngulaireCame() const;
+    void DimensionnePoints(bool angulaires);
+    bool LoiDuSegment(int k, bool immobile);
+    int IndicePoint(double n, int i) const;
+    void RemetExtremesCinematique();
+    void RemetExtremesAngulaires();
+    void MoyenneGalet(int premier);
+    double GraviteX() const;
+    double GraviteY() const;
+    Vecteur VecteurMouvementBras(double L, double c, double s) const;
+    double AngleMouvementBras(double L, double c, double s) const;
+    double AngleMouvementBras(double L, double brasDegres) const;
+    Vecteur TangenteCentre(int i, double parW, bool oscillant) const;
+    void PlaceGaletsBras();
+    void PlaceGaletsRadiaux();
+    void FinForces();
+    Vecteur UniteMouvementBras(double L, double c, double s, double r) const;
+    void RemetExtremesForces();
+    void EleveForces(const PointLoi& point);
+    template <typename Ecart>
+    void Derivees(Ecart ecart);
+    void EleveCinematique(const PointLoi& point);
+    void EleveBras(const PointCinematique& bras, double angleCame);
+    double VitessePeripherique() const;
+    double VitesseGaletCylindre(double Vt, double V) const;
+    double PasDeveloppe() const;
+    double PenteRainure(int i) const;
+    RainureBras RainureOscillante(int i) const;
+    Courbure CourbureCentre(int i, FormeCourbure forme, double w, double w2) const;
+    bool PrepareCame(TypeCame type, bool angulaires, std::optional<DureesEnPoints>& durees);
+    bool Reussit(void (CalculCame::*etape)());
+
+    // The extremes between the rows. Each moving segment as the kinematics walked it: its
+    // law alone (row 0 of its own table, as the engine prepared it) or the law point file,
+    // the points before it, its span and its rows.
+    struct SegmentParcouru {
+        int k = 0;
+        double debut = 0, duree = 0;
+        int premier = 0, lignes = 0;
+        bool fichier = false;
+        EvaluationLoi loi;
+    };
+    std::vector<SegmentParcouru> parcourus;
+    // The motion of a point anywhere on a segment (x from 0 to 1), by the kinematics' formulas.
+    struct MouvementExact {
+        PointCinematique bras;
+        double position = 0, vitesse = 0, acceleration = 0;
+        double cosBras = 1, sinBras = 0;
+    };
+    // And the tangent of a disc cam's roller-centre curve there, as the profile takes it.
+    struct TangenteExacte {
+        double anglePression = 0, angle = 0, cosA = 0, sinA = 1, mouvement = 0, dr = 0, rdt = 0;
+    };
+    struct Sommet {
+        double valeur, x;
+        const SegmentParcouru* segment;
+    };
+    void NoteSegment(int k, double debut, double duree, int premier, int lignes);
+    PointCinematique LoiExacte(const SegmentParcouru& s, double x) const;
+    MouvementExact Mouvement(const SegmentParcouru& s, double x) const;
+    // An arm of length L whose angle is the segment's plus `decalage` degrees.
+    MouvementExact MouvementBras(const SegmentParcouru& s, double x, double L, double decalage) const;
+    TangenteExacte TangenteMouvement(const MouvementExact& m) const { return TangenteMouvement(m, came->LongueurBras); }
+    TangenteExacte TangenteMouvement(const MouvementExact& m, double L) const;
+
+    // The smallest radius of curvature of the roller-centre curve between the rows: after
+    // the curvature check, before the loads (every single cam type's forces step starts with it).
+    void AffineCourbure();
+
+    double AngleCameExact(const SegmentParcouru& s, double x) const { return (s.debut + x * s.duree) / came->PointsParDegre; }
+    template <class Ligne, class Exacte>
+    std::optional<Sommet> SommetEntreLignes(double maxi, Ligne ligne, Exacte exacte) const;
+    template <class Ligne, class Exacte>
+    bool AffineMaxi(double& maxi, int& position, Ligne ligne, Exacte exacte);
+    template <class Exacte>
+    void AffineForces(Exacte forceCouple);
+    void AffineCinematique();
+    void AffinePression();
+    RainureBras RainureOscillanteDe(const PointCinematique& bras) const;
+};
+
+// The small helpers the steps of several files call in their loops.
+
+// The cam's turning speed (rad/s): the cam turns uniformly, so a derivative in time over
+// it is the derivative per radian of cam rotation.
+inline double CalculCame::VitesseAngulaireCame() const { return came->VitesseCame * std::numbers::pi / 30; }
+
+// Point index of row i of a segment starting at offset n (a fraction only when the spans
+// were not made whole); -1 beyond the arrays.
+inline int CalculCame::IndicePoint(double n, int i) const
+{
+    const double j = moteurcame::ArrondiPair(n + i);
+    return j <= came->NbPoints ? static_cast<int>(j) : -1;
+}
+
+// Gravity along the dial's direction (AngleMontage, degrees, counter-clockwise from +x,
+// y up), 9.81 m/s^2: its x and y components.
+inline double CalculCame::GraviteX() const { return 9.81 * std::cos(came->AngleMontage * std::numbers::pi / 180); }
+inline double CalculCame::GraviteY() const { return 9.81 * std::sin(came->AngleMontage * std::numbers::pi / 180); }
+
+// Angle (radians) from the radius vector of the roller centre to the direction the roller
+// centre moves when the arm angle grows (perpendicular to the arm), for an arm of length
+// L (mm) pivoted at (PivotX, PivotY) and turned by `brasDegres` (AnglePO1A included): the
+// roller centre lies at pivot - L (cos t, sin t). Also from the cosine c and sine s of t,
+// and as a vector (VecteurMouvementBras): the angle's cosine and sine times one length.
+inline moteurcame::Vecteur CalculCame::VecteurMouvementBras(double L, double c, double s) const
+{
+    const double cx = came->PivotX - L * c, cy = came->PivotY - L * s;
+    const double mx = s, my = -c;
+    return {mx * cx + my * cy, -mx * cy + my * cx};
+}
+inline double CalculCame::AngleMouvementBras(double L, double c, double s) const
+{
+    const Vecteur v = VecteurMouvementBras(L, c, s);
+    return trigo::Atan2(v.y, v.x);
+}
+inline double CalculCame::AngleMouvementBras(double L, double brasDegres) const
+{
+    const double t = brasDegres * std::numbers::pi / 180;
+    return AngleMouvementBras(L, std::cos(t), std::sin(t));
+}
+
+// The tangent of the roller-centre curve on the cam at point i, from the motion itself:
+// the change of radius and the arc r dt the centre sweeps per radian of cam rotation, both
+// times r (only their direction is wanted). `parW` is the inverse of the cam's speed
+// (rad/s). A swinging arm's centre also turns about the cam centre as the arm swings: with v
+// its place seen from the cam centre (arm L at pivot), v' = L dtheta (-sin, cos), the
+// radius changes by v.v'/r and the arc by (r^2 + v x v')/r.
+inline moteurcame::Vecteur CalculCame::TangenteCentre(int i, double parW, bool oscillant) const
+{
+    const PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
+    const double r = point.Position, dr = point.Vitesse * 1000 * parW;
+    if (!oscillant)
+        return {dr, r};
+    const PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
+    const double L = came->LongueurBras, c = pp.CosBras, s = pp.SinBras;
+    const double dtheta = came->PointsAngulaires[static_cast<size_t>(i)].Vitesse * parW;
+    return {dr * r, r * r + L * dtheta * (L - came->PivotX * c - came->PivotY * s)};
+}
+
+// The unit vector of a swinging arm's roller motion: VecteurMouvementBras over its
+// length, which is the roller centre's distance r from the cam centre (the motion's unit
+// direction turned into the frame of the radius vector).
+inline moteurcame::Vecteur CalculCame::UniteMouvementBras(double L, double c, double s, double r) const
+{
+    const Vecteur m = VecteurMouvementBras(L, c, s);
+    const double ir = 1 / r;
+    return {m.x * ir, m.y * ir};
+}
+
+inline void CalculCame::EleveForces(const PointLoi& point)
+{
+    moteurcame::Eleve(point.Force, came->ForceMaxi, came->PositionForceMaxi, point.AngleCame);
+    moteurcame::Eleve(point.Couple, came->CoupleMaxi, came->PositionCoupleMaxi, point.AngleCame);
+}
+
+// The extremes every kinematics counts, point after point as the walk goes.
+inline void CalculCame::EleveCinematique(const PointLoi& point)
+{
+    moteurcame::Eleve(point.Vitesse, came->VitesseMaxi, came->PositionVitesseMaxi, point.AngleCame);
+    moteurcame::Eleve(point.Acceleration, came->AccelerationMaxi, came->PositionAccelerationMaxi, point.AngleCame);
+    came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, point.VitesseGalet);
+}
+
+inline void CalculCame::EleveBras(const PointCinematique& bras, double angleCame)
+{
+    moteurcame::Eleve(bras.Vitesse, came->VitesseAngulaireMaxi, came->PositionVitesseAngulaireMaxi, angleCame);
+    moteurcame::Eleve(bras.Acceleration, came->AccelerationAngulaireMaxi, came->PositionAccelerationAngulaireMaxi, angleCame);
+}
+
+inline double CalculCame::VitessePeripherique() const { return 2 * came->VitesseCame * std::numbers::pi / 60 * came->DiametreCylindre / 2 / 1000; }
+
+inline double CalculCame::VitesseGaletCylindre(double Vt, double V) const
+{
+    return Int(60 / (2 * std::numbers::pi) * std::sqrt(Vt * Vt + V * V) / (came->RayonGalet / 1000));
+}
+
+// The roller of an oscillating arm on a drum: the arm swings in the plane tangent to the
+// drum, about a pivot O1 on a radius of the drum, at distance 'a' from the generatrix the
+// roller tracks. Its centre runs L sin(theta) along the axis and L cos(theta) - a across
+// that generatrix, round the drum. Relative to the drum's surface it moves along
+// (R Omega - L w sin(theta), L w cos(theta)) (around, along the axis); the groove wall's
+
+inline moteurcame::RainureBras CalculCame::RainureOscillante(int i) const
+{
+    return RainureOscillanteDe(came->PointsAngulaires[static_cast<size_t>(i)]);
+}
+
+inline moteurcame::RainureBras CalculCame::RainureOscillanteDe(const PointCinematique& bras) const
+{
+    const double theta = bras.Position * std::numbers::pi / 180;
+    const double L = came->LongueurBras;
+    const double RO = came->DiametreCylindre / 2 * came->VitesseCame * 2 * std::numbers::pi / 60; // mm/s
+    const double autour = RO - L * bras.Vitesse * std::sin(theta);
+    const double axial = L * bras.Vitesse * std::cos(theta);
+    const double v = std::hypot(autour, axial);
+    return {std::atan2(axial, autour), v > 0 ? RO * std::cos(theta) / v : std::cos(theta),
+            L * std::cos(theta) - came->PivotX};
+}
+
+// The searches of the extremes between the rows, which the force steps call with their own formulas.
+
+// The highest peak of a quantity above `maxi` (the rows' largest), by score (the quantity
+// or its size). Each row that stands above its neighbours, within a tenth of the largest,
+// has its peak estimated by the parabola through it and them; the peak the parabola puts
+// highest is searched on the exact motion `exacte(segment, x)`, then every other whose
+// estimate comes within 2 % of it. A segment too short for its rows to place its peaks is
+// sampled on the exact motion first. A later peak must pass the earlier by more than
+// round-off: on a tie the earliest keeps it.
+template <class Ligne, class Exacte>
+std::optional<CalculCame::Sommet> CalculCame::SommetEntreLignes(double maxi, Ligne ligne,
+                                                                                 Exacte exacte) const
+{
+    constexpr int Echantillons = 32;
+    struct Candidat {
+        const SegmentParcouru* segment;
+        double a, b, c, fa, fb, fc, estime;
+    };
+    std::vector<Candidat> candidats;
+    const double seuil = maxi - 0.1 * std::fabs(maxi);
+    for (const SegmentParcouru& s : parcourus) {
+        const int dernier = s.lignes - 1;
+        if (dernier < 1 || !(s.duree > 0))
+            continue;
+        const auto xLigne = [&](int r) { return r >= s.duree ? 1.0 : r / s.duree; };
+        // The arrays hold the next segment's value at a shared last point: good enough to
+        // look for peaks, not to search one.
+        const auto rangee = [&](int r) { return static_cast<double>(ligne(s.premier + r)); };
+        double fin = 0;
+        bool finConnue = false;
+        const auto propre = [&](int r) {
+            if (r < dernier)
+                return rangee(r);
+            if (!finConnue) {
+                fin = exacte(s, xLigne(r));
+                finConnue = true;
+            }
+            return fin;
+        };
+        const bool court = dernier < Echantillons;
+        const int pas = court ? 1 : dernier / Echantillons;
+        const int nombre = court ? Echantillons : dernier / pas;
+        // Grid q = 0..nombre: rows q * pas (and the last), or samples of the exact motion.
+        double xs[Echantillons * 2 + 2], vs[Echantillons * 2 + 2];
+        for (int q = 0; q <= nombre; ++q) {
+            if (court) {
+                xs[q] = static_cast<double>(q) / Echantillons;
+                vs[q] = exacte(s, xs[q]);
+            } else {
+                const int r = q == nombre ? dernier : q * pas;
+                xs[q] = xLigne(r);
+                vs[q] = rangee(r);
+            }
+        }
+        int rAvant = -1;
+        for (int q = 0; q <= nombre; ++q) {
+            const double v = vs[q];
+            if (!(v >= seuil) || (q > 0 && !(v > vs[q - 1])) || (q < nombre && !(v >= vs[q + 1])))
+                continue;
+            // Three points about the peak: the rows about the highest near it, or the samples.
+            Candidat k{&s, 0, 0, 0, 0, 0, 0, 0};
+            if (court) {
+                if (q == 0 || q == nombre) {
+                    const int autre = q == 0 ? 1 : nombre - 1;
+                    k.a = std::min(xs[q], xs[autre]);
+                    k.c = std::max(xs[q], xs[autre]);
+                    k.b = (k.a + k.c) / 2;
+                    k.fa = q == 0 ? v : vs[autre];
+                    k.fc = q == 0 ? vs[autre] : v;
+                    k.fb = exacte(s, k.b);
+                } else {
+                    k.a = xs[q - 1], k.b = xs[q], k.c = xs[q + 1];
+                    k.fa = vs[q - 1], k.fb = v, k.fc = vs[q + 1];
+                }
+            } else {
+                int r = q == nombre ? dernier : q * pas;
+                while (r < dernier && rangee(r + 1) > rangee(r))
+                    ++r;
+                while (r > 0 && rangee(r - 1) > rangee(r))
+                    --r;
+                if (r == rAvant)
+                    continue;
+                rAvant = r;
+                if (r == 0 || r == dernier) {
+                    const int autre = r == 0 ? 1 : dernier - 1;
+                    const int gauche = std::min(r, autre), droite = std::max(r, autre);
+                    k.a = xLigne(gauche);
+                    k.c = xLigne(droite);
+                    k.fa = propre(gauche);
+                    k.fc = propre(droite);
+                    // A peak at the segment's end needs no search.
+                    k.b = (k.a + k.c) / 2;
+                    k.fb = std::max(k.fa, k.fc);
+                    if (k.fb < seuil)
+                        continue;
+                    k.fb = exacte(s, k.b);
+                } else {
+                    k.a = xLigne(r - 1), k.b = xLigne(r), k.c = xLigne(r + 1);
+                    k.fa = propre(r - 1), k.fb = propre(r), k.fc = propre(r + 1);
+                }
+            }
+            k.estime = std::max({k.fa, k.fb, k.fc});
+            if (k.fb >= k.fa && k.fb >= k.fc) {
+                // The parabola's top.
+                const double d1 = k.b - k.a, d2 = k.b - k.c, e1 = k.fb - k.fc, e2 = k.fb - k.fa;
+                const double den = d1 * e1 - d2 * e2;
+                if (den != 0) {
+                    const double x = k.b - 0.5 * (d1 * d1 * e1 - d2 * d2 * e2) / den;
+                    const double la = (x - k.b) * (x - k.c) / ((k.a - k.b) * (k.a - k.c));
+                    const double lb = (x - k.a) * (x - k.c) / ((k.b - k.a) * (k.b - k.c));
+                    const double lc = (x - k.a) * (x - k.b) / ((k.c - k.a) * (k.c - k.b));
+                    const double sommet = k.fa * la + k.fb * lb + k.fc * lc;
+                    if (std::isfinite(sommet))
+                        k.estime = std::max(k.estime, sommet);
+                }
+            }
+            candidats.push_back(k);
+        }
+    }
+    if (candidats.empty())
+        return std::nullopt;
+    const auto cherche = [&](const Candidat& k) {
+        Sommet m{k.fb, k.b, k.segment};
+        if (k.fa > m.valeur)
+            m = {k.fa, k.a, k.segment};
+        if (k.fc > m.valeur)
+            m = {k.fc, k.c, k.segment};
+        if (k.fb >= k.fa && k.fb >= k.fc) {
+            const auto [x, fx] =
+                moteurcame::MaximumBrent(k.a, k.b, k.c, k.fa, k.fb, k.fc, [&](double u) { return exacte(*k.segment, u); });
+            if (fx > m.valeur)
+                m = {fx, x, k.segment};
+        }
+        return m;
+    };
+    const auto plusHaut = std::max_element(candidats.begin(), candidats.end(),
+                                           [](const Candidat& u, const Candidat& v) { return u.estime < v.estime; });
+    const Sommet premier = cherche(*plusHaut);
+    std::optional<Sommet> meilleur;
+    double haut = maxi;
+    for (auto k = candidats.begin(); k != candidats.end(); ++k) {
+        if (k != plusHaut && !(k->estime > premier.valeur * 0.98))
+            continue;
+        const Sommet m = k == plusHaut ? premier : cherche(*k);
+        if (m.valeur > haut + 1e-12 * std::fabs(haut)) {
+            haut = m.valeur;
+            meilleur = m;
+        }
+    }
+    return meilleur;
+}
+
+// Raises maxi (and its position, the cam angle in whole degrees) to the peak between the rows.
+template <class Ligne, class Exacte>
+bool CalculCame::AffineMaxi(double& maxi, int& position, Ligne ligne, Exacte exacte)
+{
+    const std::optional<Sommet> sommet = SommetEntreLignes(maxi, ligne, exacte);
+    if (!sommet)
+        return false;
+    maxi = sommet->valeur;
+    position = CInt(AngleCameExact(*sommet->segment, sommet->x));
+    return true;
+}
+
+// The largest contact force and cam torque between the rows: `forceCouple(segment, x)`
+// gives both by the force step's own formulas.
+template <class Exacte>
+void CalculCame::AffineForces(Exacte forceCouple)
+{
+    if (parcourus.empty())
+        return;
+    const PointLoi* loi = came->PointsLoi.data();
+    AffineMaxi(came->ForceMaxi, came->PositionForceMaxi, [loi](int j) { return std::fabs(loi[j].Force); },
+               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).first); });
+    AffineMaxi(came->CoupleMaxi, came->PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
+               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).second); });
+}
