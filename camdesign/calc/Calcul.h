@@ -31,7 +31,7 @@ std::optional<Avis> RefusEtude(const CameEnCalcul& c, TypeCame typeCame);
 // The study's segments (spans in degrees) read as one turn of the cam: the warning that
 // names how far they are from closing it, in degrees of cam rotation and in millimetres of
 // the roller's travel from the last end back to the first start; none when they close it.
-std::optional<QString> AvertissementTourOuvert(const CameEnCalcul& c, TypeCame typeCame);
+std::optional<Libelle> AvertissementTourOuvert(const CameEnCalcul& c, TypeCame typeCame);
 
 // While it lives, segments 1..nbSegments hold their spans in points (degrees times
 // pointsParDegre, rounded to whole points) and nbPoints their sum; the degrees and times

@@ -89,7 +89,7 @@ bool CalculCame::LoiDuSegment(int k, bool immobile)
     const SegmentLoi& segment = came->Segments[static_cast<size_t>(k)];
     if (segment.NomLoi == QLatin1String("Fichier")) {
         if (!PointsSegmentFichier(came->PointsLoiFichier, segment.Duree, evaluation.PointsNormalises))
-            return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
+            return Refuse(Tx(103) + QStringLiteral(" ' Fichier ' ") + Tx(521), Icone::Critique);
     } else {
         came->Erreur = false;
         // The law engine's refusal is this calculation's.
@@ -101,7 +101,7 @@ bool CalculCame::LoiDuSegment(int k, bool immobile)
         }
     }
     if (evaluation.PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
-        return Refuse(Texte(75));
+        return Refuse(Tx(75));
     return true;
 }
 
@@ -223,7 +223,7 @@ void CalculCame::CinematiqueAngulaire()
                 if (!atteint || !(R > 0)) {
                     // The roller centre cannot be placed (or falls on the cam centre): no profile.
                     rend();
-                    return void(Refuse(Texte(75)));
+                    return void(Refuse(Tx(75)));
                 }
                 point.Position = R;
                 petits.Controle(R, j);

@@ -106,7 +106,7 @@ CalculConjugue CalculeLesDeuxCames(CalculCame& calcul)
     c.Erreur = false;
 
     if (c.NbSegments < 1 || c.SegmentsConjugues.size() < static_cast<size_t>(c.NbSegments) + 1) {
-        calcul.Dit({Texte(69), Icone::Exclamation});
+        calcul.Dit({Tx(69), Icone::Exclamation});
         c.Erreur = true;
         return issue;
     }
@@ -210,7 +210,7 @@ void CalculGeometrie(CalculCame& calcul, int came)
     if (ProfilEnContreDepouille(c))
         c.Erreur = true;
     if (c.Erreur)
-        calcul.Dit({Texte(came == 1 ? 655 : 656), Icone::Information});
+        calcul.Dit({Tx(came == 1 ? 655 : 656), Icone::Information});
 }
 
 bool ProfilEnContreDepouille(const CameEnCalcul& c)

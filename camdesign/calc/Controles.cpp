@@ -27,9 +27,9 @@ std::optional<Avis> SautEntreSegments(const CameEnCalcul& c, TypeCame typeCame)
         if (std::fabs(debut - fin) < EcartJonctionAdmis)
             continue;
         const QString unite = angles ? QStringLiteral("°") : QStringLiteral(" mm");
-        return Avis(Texte(187) + QStringLiteral(" %1: ").arg(k)
-                        + Texte(850).arg(TexteNombre(debut) + unite, QString::number(k - 1), TexteNombre(fin) + unite,
-                                         TexteNombre(std::fabs(debut - fin)) + unite),
+        return Avis(Tx(187) + QStringLiteral(" %1: ").arg(k)
+                        + Tx(850).arg({TexteNombre(debut) + unite, QString::number(k - 1), TexteNombre(fin) + unite,
+                                       TexteNombre(std::fabs(debut - fin)) + unite}),
                     Icone::Exclamation);
     }
     return std::nullopt;
@@ -40,47 +40,47 @@ std::optional<Avis> SautEntreSegments(const CameEnCalcul& c, TypeCame typeCame)
 std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, TypeCame typeCame)
 {
     const CameEnCalcul* const came = &calcul;
-    const auto Refuse = [](const QString& message, Icone icone = Icone::Exclamation) {
+    const auto Refuse = [](const Libelle& message, Icone icone = Icone::Exclamation) {
         return std::optional<Avis>(Avis(message, icone));
     };
     const int p = came->PointsParDegre;
     if (p != 1 && p != 2 && p != 4 && p != 5 && p != 8 && p != 10)
-        return Refuse(Texte(519) + FinLigne + Texte(520));
+        return Refuse(Tx(519) + FinLigne + Tx(520));
     if (came->NbSegments < 1 || came->Segments.size() < static_cast<size_t>(came->NbSegments) + 1)
-        return Refuse(Texte(69));
+        return Refuse(Tx(69));
     if (!Positif(came->VitesseCame))
-        return Refuse(Texte(69));
+        return Refuse(Tx(69));
     for (int k = 1; k <= came->NbSegments; ++k) {
         const SegmentLoi& s = came->Segments[static_cast<size_t>(k)];
         if (!Positif(s.Duree) || !Positif(s.Temps))
-            return Refuse(Texte(69));
+            return Refuse(Tx(69));
         if (s.NomLoi == QLatin1String("Fichier")
             && came->PointsLoiFichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)
-            return Refuse(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521), Icone::Critique);
+            return Refuse(Tx(103) + QStringLiteral(" ' Fichier ' ") + Tx(521), Icone::Critique);
     }
     if (std::optional<Avis> saut = SautEntreSegments(*came, typeCame))
         return saut;
     if (typeCame == TypeCame::ConjuguesOscillation) {
         if (!Positif(came->LongueurBrasGuide) || !Positif(came->LongueurBrasSuiveur)
             || !Positif(came->RayonGaletGuide) || !Positif(came->RayonGaletSuiveur))
-            return Refuse(Texte(69));
+            return Refuse(Tx(69));
     } else if (!Positif(came->RayonGalet)) {
-        return Refuse(Texte(69));
+        return Refuse(Tx(69));
     }
     if (typeCame == TypeCame::Angulaire && !Positif(came->LongueurBras))
-        return Refuse(Texte(69));
+        return Refuse(Tx(69));
     if (EstOscillant(typeCame) && came->PivotX == 0 && came->PivotY == 0)
-        return Refuse(Texte(657), Icone::Information);
+        return Refuse(Tx(657), Icone::Information);
     if ((typeCame == TypeCame::Cylindrique || typeCame == TypeCame::Oscillation)
         && !Positif(came->DiametreCylindre))
-        return Refuse(Texte(69));
+        return Refuse(Tx(69));
     if (typeCame == TypeCame::Oscillation && !Positif(came->LongueurBras))
-        return Refuse(Texte(69));
+        return Refuse(Tx(69));
     if (typeCame == TypeCame::Lineaire) {
         for (int k = 1; k <= came->NbSegments; ++k) {
             const SegmentLoi& s = came->Segments[static_cast<size_t>(k)];
             if (!Positif(s.PositionDebut) || !Positif(s.PositionFin))
-                return Refuse(Texte(75));
+                return Refuse(Tx(75));
         }
     }
     return std::nullopt;
@@ -93,7 +93,7 @@ bool CalculCame::ControleEtude(TypeCame typeCame)
     return true;
 }
 
-std::optional<QString> AvertissementTourOuvert(const CameEnCalcul& calcul, TypeCame typeCame)
+std::optional<Libelle> AvertissementTourOuvert(const CameEnCalcul& calcul, TypeCame typeCame)
 {
     const CameEnCalcul* const came = &calcul;
     const int nb = came->NbSegments;
@@ -128,12 +128,12 @@ std::optional<QString> AvertissementTourOuvert(const CameEnCalcul& calcul, TypeC
     if (std::fabs(degres) < 0.01 && millimetres < 0.01)
         return std::nullopt;
     const auto millieme = [](double v) { return TexteNombre(std::round(v * 1000) / 1000); };
-    return Texte(807).arg(millieme(somme), millieme(degres), millieme(millimetres));
+    return Tx(807).arg({millieme(somme), millieme(degres), millieme(millimetres)});
 }
 
 void CalculCame::SignaleTourOuvert(TypeCame typeCame)
 {
-    if (const std::optional<QString> avertissement = AvertissementTourOuvert(*came, typeCame))
+    if (const std::optional<Libelle> avertissement = AvertissementTourOuvert(*came, typeCame))
         Dit({*avertissement, Icone::Exclamation});
 }
 
@@ -143,7 +143,7 @@ DureesEnPoints::DureesEnPoints(std::vector<SegmentLoi>& segments, int nbSegments
     const int p = pointsParDegre;
     const int nb = nbSegments;
     if (p < 1 || nb < 1 || segments.size() < static_cast<size_t>(nb) + 1) {
-        refus = Avis(Texte(69), Icone::Exclamation);
+        refus = Avis(Tx(69), Icone::Exclamation);
         return;
     }
     // The running sum is rounded, not each span: spans ending in half points then still
@@ -155,13 +155,13 @@ DureesEnPoints::DureesEnPoints(std::vector<SegmentLoi>& segments, int nbSegments
         const double fin = ArrondiPair(cumul);
         const double n = fin - total;
         if (!(n >= 1)) {
-            refus = Avis(Texte(69), Icone::Exclamation);
+            refus = Avis(Tx(69), Icone::Exclamation);
             return;
         }
         points[static_cast<size_t>(k)] = n;
         total = fin;
         if (!(total <= 32767)) {
-            refus = Avis(Texte(75), Icone::Exclamation);
+            refus = Avis(Tx(75), Icone::Exclamation);
             return;
         }
     }
@@ -215,7 +215,7 @@ void CalculCame::ControleBras()
             came->Erreur = true;
     }
     if (came->Erreur)
-        Dit({Texte(427), Icone::Critique});
+        Dit({Tx(427), Icone::Critique});
 }
 
 Courbure CalculCame::CourbureCentre(int i, FormeCourbure forme, double w, double w2) const
@@ -270,10 +270,10 @@ void CalculCame::ControleCourbure()
     const bool conjugues = type == TypeCame::ConjuguesOscillation;
     double rayonMini = 1E+99;
     int nombre = 0, lignes = 0;
-    QString liste;
+    Libelle liste;
     const auto ajoute = [&](int i, int texte) {
         if (++lignes <= PointsNommes)
-            liste += Texte(439) + QStringLiteral(" : ") + Str(i) + QStringLiteral(" => ") + Texte(texte) + FinLigne;
+            liste += Tx(439) + QStringLiteral(" : ") + Str(i) + QStringLiteral(" => ") + Tx(texte) + FinLigne;
     };
     const double Rg = came->RayonGalet;
     // The profiles lie one roller radius either side of the roller-centre curve: their
@@ -346,11 +346,11 @@ void CalculCame::ControleCourbure()
     }
     came->RayonCourbureMini = rayonMini;
     if (lignes > PointsNommes)
-        liste += QStringLiteral("… ") + Texte(729) + QStringLiteral(" ") + QString::number(lignes - PointsNommes) + FinLigne;
+        liste += QStringLiteral("… ") + Tx(729) + QStringLiteral(" ") + QString::number(lignes - PointsNommes) + FinLigne;
     // The count is of points: a point where both profiles fail is one point.
     if (nombre > 0)
-        Dit({Texte(428) + QStringLiteral(" ") + Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne
-                 + Texte(429) + FinLigne + liste + FinLigne + Texte(434),
+        Dit({Tx(428) + QStringLiteral(" ") + Str(nombre) + QStringLiteral(" ") + Tx(126) + FinLigne
+                 + Tx(429) + FinLigne + liste + FinLigne + Tx(434),
              Icone::Critique});
 }
 
@@ -371,7 +371,7 @@ void CalculCame::ControleRainure()
         }
     }
     if (nombre > 0) {
-        Dit({Str(nombre) + QStringLiteral(" ") + Texte(126) + FinLigne + Texte(430) + FinLigne + Texte(431),
+        Dit({Str(nombre) + QStringLiteral(" ") + Tx(126) + FinLigne + Tx(430) + FinLigne + Tx(431),
              Icone::Critique});
         came->Erreur = true;
     }

@@ -21,29 +21,29 @@ bool CalculCame::SignaleBlocages(int quoiChanger)
     Blocages vus = std::exchange(blocages, Blocages{});
     if (vus.points.empty() && vus.tractions.empty())
         return false;
-    QString texte;
+    Libelle texte;
     if (!vus.points.empty()) {
         std::stable_sort(vus.points.begin(), vus.points.end(),
                          [](const auto& a, const auto& b) { return a.second > b.second; });
         const int nombre = static_cast<int>(vus.points.size());
-        texte += Texte(825) + FinLigne + FinLigne;
+        texte += Tx(825) + FinLigne + FinLigne;
         for (int i = 0; i < std::min(nombre, PointsNommes); ++i)
-            texte += LigneAngleCame(vus.points[i].first) + Texte(135) + QStringLiteral(" ")
-                     + Format(vus.points[i].second, QStringLiteral("0.00")) + QStringLiteral(" ") + Texte(173) + FinLigne;
+            texte += LigneAngleCame(vus.points[i].first) + Tx(135) + QStringLiteral(" ")
+                     + Format(vus.points[i].second, QStringLiteral("0.00")) + QStringLiteral(" ") + Tx(173) + FinLigne;
         texte += AutresPoints(nombre) + FinLigne;
     }
     if (!vus.tractions.empty()) {
         std::stable_sort(vus.tractions.begin(), vus.tractions.end(),
                          [](const auto& a, const auto& b) { return a.force < b.force; });
         const int nombre = static_cast<int>(vus.tractions.size());
-        texte += Texte(852).arg(nombre) + FinLigne + FinLigne;
+        texte += Tx(852).arg(nombre) + FinLigne + FinLigne;
         for (int i = 0; i < std::min(nombre, PointsNommes); ++i)
-            texte += LigneAngleCame(vus.tractions[i].angleCame) + Texte(136) + QStringLiteral(" G")
+            texte += LigneAngleCame(vus.tractions[i].angleCame) + Tx(136) + QStringLiteral(" G")
                      + QString::number(vus.tractions[i].galet) + QStringLiteral(" ")
                      + Format(vus.tractions[i].force, QStringLiteral("0.00")) + QStringLiteral(" N") + FinLigne;
         texte += AutresPoints(nombre) + FinLigne;
     }
-    Dit({texte + Texte(quoiChanger), Icone::Critique});
+    Dit({texte + Tx(quoiChanger), Icone::Critique});
     return true;
 }
 
@@ -90,7 +90,7 @@ void CalculCame::ForcesAngulaire()
     const double masseBras = came->MasseBras, pi = std::numbers::pi;
     double brasAvant = std::nan("");
     if (contactsBras.size() != static_cast<size_t>(came->NbPoints) + 1)
-        return void(Refuse(Texte(75)));
+        return void(Refuse(Tx(75)));
     double sa = 0, ca = 0, st = 0, ct = 0;
     Extreme force{came->ForceMaxi, came->PositionForceMaxi}, couple{came->CoupleMaxi, came->PositionCoupleMaxi};
     for (int i = 0; i <= came->NbPoints; ++i) {

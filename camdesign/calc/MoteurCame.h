@@ -126,10 +126,10 @@ struct PetitsRayons {
     {
         if (nombre == 0)
             return;
-        QString points = liste;
+        Libelle points = liste;
         if (nombre > PointsNommesEnLigne)
-            points += QStringLiteral(" ; … ") + Texte(729) + QStringLiteral(" ") + QString::number(nombre - PointsNommesEnLigne);
-        avis.push_back({Texte(432) + points + FinLigne + FinLigne + Texte(433) + FinLigne + FinLigne + Texte(434),
+            points += QStringLiteral(" ; … ") + Tx(729) + QStringLiteral(" ") + QString::number(nombre - PointsNommesEnLigne);
+        avis.push_back({Tx(432) + points + FinLigne + FinLigne + Tx(433) + FinLigne + FinLigne + Tx(434),
                         Icone::Information});
     }
 };
@@ -220,17 +220,17 @@ struct Blocages {
     void NoteTraction(double angleCame, double force, int galet) { tractions.push_back({angleCame, force, galet}); }
 };
 
-inline QString LigneAngleCame(double angleCame)
+inline Libelle LigneAngleCame(double angleCame)
 {
-    return Texte(815) + QStringLiteral(" ") + Format(angleCame, QStringLiteral("0.0")) + QStringLiteral(" ") + Texte(173)
+    return Tx(815) + QStringLiteral(" ") + Format(angleCame, QStringLiteral("0.0")) + QStringLiteral(" ") + Tx(173)
            + QStringLiteral(" : ");
 }
 
-inline QString AutresPoints(int nombre)
+inline Libelle AutresPoints(int nombre)
 {
-    return nombre > PointsNommes ? QStringLiteral("… ") + Texte(729) + QStringLiteral(" ")
+    return nombre > PointsNommes ? QStringLiteral("… ") + Tx(729) + QStringLiteral(" ")
                                        + QString::number(nombre - PointsNommes) + FinLigne
-                                 : QString();
+                                 : Libelle();
 }
 
 // The two cosines of a contact that do not depend on the load: of the pressure angle

@@ -123,7 +123,7 @@ void CalculCame::ProfilPlan()
 
     for (int i = 0; i <= n; ++i) {
         if (!(came->PointsLoi[static_cast<size_t>(i)].Position > 0))
-            return void(Refuse(Texte(75)));
+            return void(Refuse(Tx(75)));
     }
     if (oscillant)
         PlaceGaletsBras();

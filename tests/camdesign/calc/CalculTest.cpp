@@ -124,10 +124,10 @@ TEST_F(Came, UnTourFermeSelonLaFinDeLaLoi)
         etude.PointsLoiFichier.assign(721, PointCinematique{});
         for (int i = 0; i <= 720; ++i)
             etude.PointsLoiFichier[i].Position = i <= 360 ? i / 360.0 : 1 + (c.derniere - 1) * (i - 360) / 360.0;
-        const std::optional<QString> avertissement = AvertissementTourOuvert(etude, TypeCame::Angulaire);
+        const std::optional<Libelle> avertissement = AvertissementTourOuvert(etude, TypeCame::Angulaire);
         ASSERT_EQ(avertissement.has_value(), c.ecartMm.has_value());
         if (c.ecartMm)
-            EXPECT_EQ(*avertissement, QStringLiteral("360|0|") + TexteNombre(std::round(*c.ecartMm * 1000) / 1000));
+            EXPECT_EQ(avertissement->Redige(), QStringLiteral("360|0|") + TexteNombre(std::round(*c.ecartMm * 1000) / 1000));
     }
 }
 
