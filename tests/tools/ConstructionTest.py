@@ -221,6 +221,33 @@ if "globoidal_calc" in par_nom:
         if chemin.endswith((".cpp", ".h")) and os.path.exists(chemin) and texte.search(open(chemin).read()):
             echecs.append("globoidal_calc words a text or names a control in " + os.path.relpath(chemin, sources))
 
+# The calculations return their messages as values (Libelle): no text of a language is
+# looked up in laws/ or any calc/ folder; the windows word them.
+for dossier, sous_dossiers, fichiers in os.walk(sources):
+    relatif = os.path.relpath(dossier, sources).replace(os.sep, "/")
+    if relatif != "." and (relatif.split("/")[0].startswith((".", "build")) or relatif.split("/")[0] in ("tests", "bench", "tools")):
+        sous_dossiers[:] = []
+        continue
+    if relatif != "laws" and os.path.basename(relatif) != "calc":
+        continue
+    for f in fichiers:
+        if f.endswith((".cpp", ".h")) and re.search(r'\bTexte\s*\(', sans_commentaires(open(os.path.join(dossier, f), errors="replace").read())):
+            echecs.append(relatif + "/" + f + " looks up a text: a calculation returns its messages as values")
+
+# The cam engine's run state is its own: its private header is included by the engine's
+# files and their tests only.
+prive = re.compile(r'#include\s*"(camdesign/calc/)?MoteurCame\.h"')
+for dossier, sous_dossiers, fichiers in os.walk(sources):
+    relatif = os.path.relpath(dossier, sources).replace(os.sep, "/")
+    if relatif != "." and relatif.split("/")[0].startswith((".", "build")):
+        sous_dossiers[:] = []
+        continue
+    if relatif in ("camdesign/calc", "tests/camdesign/calc"):
+        continue
+    for f in fichiers:
+        if f.endswith((".cpp", ".h")) and prive.search(open(os.path.join(dossier, f), errors="replace").read()):
+            echecs.append(relatif + "/" + f + " includes the cam engine's private header")
+
 # No folder of the sources includes, directly or not, a header of a folder that includes
 # one of its own: the layers stack.
 graphe = {}

@@ -121,6 +121,23 @@ class VerifieConstruction(unittest.TestCase):
         self.assertEqual(code, 1, sortie)
         self.assertIn("globoidal/calc/CalculGlobique.h includes study/EntreesOscillateurEtat.h of study", sortie)
 
+    def test_une_source_de_calcul_qui_cherche_un_texte(self):
+        for fichier in ("laws/Lois.cpp", "inertia/calc/Calcul.cpp", "camdesign/calc/Forces.cpp"):
+            with self.subTest(fichier=fichier):
+                self.copie()
+                chemin = self.sources / fichier
+                chemin.write_text(chemin.read_text() + '\nQString Mot() { return Texte(1); }\n')
+                code, sortie = self.verifie()
+                self.assertEqual(code, 1, sortie)
+                self.assertIn(fichier + " looks up a text", sortie)
+
+    def test_l_en_tete_prive_du_moteur_de_came_inclus_ailleurs(self):
+        chemin = self.sources / "results" / "Resultat.cpp"
+        chemin.write_text('#include "camdesign/calc/MoteurCame.h"\n' + chemin.read_text())
+        code, sortie = self.verifie()
+        self.assertEqual(code, 1, sortie)
+        self.assertIn("results/Resultat.cpp includes the cam engine's private header", sortie)
+
     def test_un_dossier_calc_sans_bibliotheque(self):
         (self.sources / "inertia" / "autre" / "calc").mkdir(parents=True)
         (self.sources / "inertia" / "autre" / "calc" / "Autre.cpp").write_text("int H() { return 1; }\n")
