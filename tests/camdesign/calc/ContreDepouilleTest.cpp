@@ -13,6 +13,7 @@
 #include "platform/Avis.h"
 #include "platform/Nombres.h"
 #include "support/CamesEnValeur.h"
+#include "support/Cycloides.h"
 #include "support/Support.h"
 
 #include <QRegularExpression>
@@ -26,28 +27,6 @@
 namespace {
 
 const double Pi = std::numbers::pi;
-
-struct Troncon {
-    double debut, fin, duree;
-};
-struct Mouvement {
-    double s, d1, d2; // value, and derivatives per radian of cam rotation
-};
-Mouvement Cycloide(const std::vector<Troncon>& troncons, double angle)
-{
-    double a0 = 0;
-    for (size_t k = 0; k < troncons.size(); ++k) {
-        const Troncon& t = troncons[k];
-        if (angle <= a0 + t.duree + 1e-9 || k + 1 == troncons.size()) {
-            const double u = std::clamp((angle - a0) / t.duree, 0.0, 1.0);
-            const double S = t.duree * Pi / 180, h = t.fin - t.debut;
-            return {t.debut + h * (u - std::sin(2 * Pi * u) / (2 * Pi)), h / S * (1 - std::cos(2 * Pi * u)),
-                    h / (S * S) * 2 * Pi * std::sin(2 * Pi * u)};
-        }
-        a0 += t.duree;
-    }
-    return {};
-}
 
 struct V2 {
     double x = 0, y = 0;

@@ -9,6 +9,7 @@
 #include "laws/Lois.h"
 #include "platform/Avis.h"
 #include "support/CamesEnValeur.h"
+#include "support/Cycloides.h"
 #include "support/Support.h"
 
 #include <gtest/gtest.h>
@@ -30,30 +31,6 @@ V2 operator*(double k, V2 a) { return {k * a.x, k * a.y}; }
 double Croix(V2 a, V2 b) { return a.x * b.y - a.y * b.x; }
 double Norme(V2 a) { return std::hypot(a.x, a.y); }
 V2 Tourne(V2 a, double t) { return {a.x * std::cos(t) - a.y * std::sin(t), a.x * std::sin(t) + a.y * std::cos(t)}; }
-
-// A cam of cycloidal segments and dwells: start, end, span in degrees of cam rotation.
-struct Troncon {
-    double debut, fin, duree;
-};
-// The motion at a cam angle (degrees) and its derivatives per radian of cam rotation.
-struct Mouvement {
-    double s, d1, d2;
-};
-Mouvement Cycloide(const std::vector<Troncon>& troncons, double angle)
-{
-    double a0 = 0;
-    for (size_t k = 0; k < troncons.size(); ++k) {
-        const Troncon& t = troncons[k];
-        if (angle <= a0 + t.duree + 1e-9 || k + 1 == troncons.size()) {
-            const double u = std::clamp((angle - a0) / t.duree, 0.0, 1.0);
-            const double S = t.duree * Pi / 180, h = t.fin - t.debut;
-            return {t.debut + h * (u - std::sin(2 * Pi * u) / (2 * Pi)), h / S * (1 - std::cos(2 * Pi * u)),
-                    h / (S * S) * 2 * Pi * std::sin(2 * Pi * u)};
-        }
-        a0 += t.duree;
-    }
-    return {};
-}
 
 // Signed radius of a plane curve c(d) about d = 0 from central differences over five
 // points (errors in h⁴), d in radians.
