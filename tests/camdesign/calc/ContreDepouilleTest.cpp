@@ -112,15 +112,7 @@ std::vector<SegmentLoi> SegmentsDe(const CameDeTest& came, const std::vector<Tro
 {
     std::vector<SegmentLoi> liste(1);
     for (const Troncon& t : troncons) {
-        SegmentLoi s;
-        s.AngleDebut = s.PositionDebut = t.debut;
-        s.AngleFin = s.PositionFin = t.fin;
-        s.Duree = t.duree;
-        s.Temps = t.duree / came.VitesseCame / 6;
-        s.NomLoi = QStringLiteral("CYC");
-        s.CoefS = 0.5;
-        s.SegmentValide = true;
-        liste.push_back(s);
+        liste.push_back(SegmentCame(came, t.debut, t.fin, t.duree, QStringLiteral("CYC")));
     }
     return liste;
 }

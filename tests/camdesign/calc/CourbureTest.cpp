@@ -81,15 +81,7 @@ protected:
     {
         std::vector<SegmentLoi> liste(1);
         for (const Troncon& t : troncons) {
-            SegmentLoi s;
-            s.AngleDebut = s.PositionDebut = t.debut;
-            s.AngleFin = s.PositionFin = t.fin;
-            s.Duree = t.duree;
-            s.Temps = t.duree / came.VitesseCame / 6;
-            s.NomLoi = QStringLiteral("CYC");
-            s.CoefS = 0.5;
-            s.SegmentValide = true;
-            liste.push_back(s);
+            liste.push_back(SegmentCame(came, t.debut, t.fin, t.duree, QStringLiteral("CYC")));
         }
         came.Segments = liste;
         came.NbSegments = static_cast<int>(liste.size()) - 1;
