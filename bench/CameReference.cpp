@@ -19,6 +19,8 @@
 #include <cmath>
 #include <optional>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace reference {
 
@@ -683,6 +685,33 @@ void ForcesAngulaire()
 
 namespace {
 
+// While it lives, the study's segments hold their spans in points, as this copy walks them;
+// its own segments come back when it ends.
+class DureesEnPoints {
+public:
+    DureesEnPoints()
+    {
+        SegmentsEnPoints enPoints = EnPoints(Etat.Came->Segments, Etat.Came->NbSegments, Etat.Came->PointsParDegre);
+        if (enPoints.Refus)
+            return;
+        enDegres = std::exchange(Etat.Came->Segments, std::move(enPoints.Segments));
+        Etat.Came->NbPoints = enPoints.NbPoints;
+        valide = true;
+    }
+    ~DureesEnPoints()
+    {
+        if (valide)
+            Etat.Came->Segments = std::move(enDegres);
+    }
+    DureesEnPoints(const DureesEnPoints&) = delete;
+    DureesEnPoints& operator=(const DureesEnPoints&) = delete;
+    bool Valide() const { return valide; }
+
+private:
+    std::vector<SegmentLoi> enDegres;
+    bool valide = false;
+};
+
 // Sets the type, checks the study and makes its arrays. The spans stay in points while
 // `durees` lives; false (message shown, Erreur set) when the study is refused.
 bool PrepareCame(TypeCame type, bool angulaires, std::optional<DureesEnPoints>& durees)
@@ -691,7 +720,7 @@ bool PrepareCame(TypeCame type, bool angulaires, std::optional<DureesEnPoints>& 
     Erreur = false;
     if (!ControleEtude(type))
         return false;
-    durees.emplace(Etat.Came->Segments, Etat.Came->NbSegments, Etat.Came->PointsParDegre, Etat.Came->NbPoints);
+    durees.emplace();
     if (!durees->Valide()) {
         Erreur = true;
         return false;

@@ -282,7 +282,7 @@ void DatoCama::CopieChamps()
 bool DatoCama::Calcule()
 {
     Etat.Came->Type = TypeCame::Angulaire;
-    const IssueCalcul issue = CalculeCameAngulaire();
+    const IssueCame issue = CalculeCameAngulaire();
     MontreAvis(issue.Messages);
     return issue.Reussi;
 }

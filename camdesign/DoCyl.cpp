@@ -49,7 +49,7 @@ bool DoCyl::AvantCalcul()
 bool DoCyl::Calcule()
 {
     Etat.Came->Type = TypeCame::Cylindrique;
-    const IssueCalcul issue = CalculeCameCylindrique();
+    const IssueCame issue = CalculeCameCylindrique();
     MontreAvis(issue.Messages);
     return issue.Reussi;
 }

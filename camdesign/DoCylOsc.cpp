@@ -178,7 +178,7 @@ bool DoCylOsc::AvantCalcul()
 bool DoCylOsc::Calcule()
 {
     Etat.Came->Type = TypeCame::Oscillation;
-    const IssueCalcul issue = CalculeCameOscillation();
+    const IssueCame issue = CalculeCameOscillation();
     MontreAvis(issue.Messages);
     return issue.Reussi;
 }

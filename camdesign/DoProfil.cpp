@@ -40,7 +40,7 @@ void DoProfil::CopieTaille() { Etat.Came->EpaisseurCame = Val(Text10->text()); }
 bool DoProfil::Calcule()
 {
     Etat.Came->Type = TypeCame::Lineaire;
-    const IssueCalcul issue = CalculeCameLineaire();
+    const IssueCame issue = CalculeCameLineaire();
     MontreAvis(issue.Messages);
     return issue.Reussi;
 }

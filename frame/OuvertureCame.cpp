@@ -219,14 +219,14 @@ bool SansErreur(const Calcul& calcul, const QString& chemin)
 // then an error that stopped it; false when it refused or stopped.
 bool Calcule(CameEnCalcul& c, const QString& chemin)
 {
-    std::vector<Avis> dits;
-    if (!SansErreur([&] { dits = CalculeEtude(c, *Etat.Lois); }, chemin))
+    IssueCame issue;
+    if (!SansErreur([&] { issue = CalculeEtude(c, *Etat.Lois); }, chemin))
         return false;
-    if (c.Erreur) {
-        MontreAvis(RefusDuFichier(std::move(dits), chemin));
+    if (!issue.Reussi) {
+        MontreAvis(RefusDuFichier(std::move(issue.Messages), chemin));
         return false;
     }
-    MontreAvis(dits);
+    MontreAvis(issue.Messages);
     return true;
 }
 

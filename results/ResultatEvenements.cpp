@@ -177,10 +177,10 @@ void Resultat::Recalcul_Click()
         Form_Load();
         setWindowTitle(titre);
     };
-    std::vector<Avis> avis;
+    IssueCame issue;
     dansRecalcul = true;
     try {
-        avis = CalculeEtude(c, *Etat.Lois);
+        issue = CalculeEtude(c, *Etat.Lois);
     } catch (...) {
         dansRecalcul = false;
         recharge();
@@ -192,7 +192,8 @@ void Resultat::Recalcul_Click()
     // stops the calculation is said in its own words, ended as every refused command is,
     // and nothing the user typed is lost: the fields keep the new values, the results those
     // of the study shown, greyed as no longer theirs.
-    if (c.Erreur) {
+    std::vector<Avis>& avis = issue.Messages;
+    if (!issue.Reussi) {
         FinitRefus(avis);
         MontreAvis(avis);
         suivi.Marque();

@@ -64,7 +64,6 @@ CameEnCalcul CameDeLEtat()
         tableau.swap(reserve);
         tableau.clear();
     });
-    c.Erreur = false;
     return c;
 }
 
@@ -80,21 +79,21 @@ namespace {
 // A whole calculation on a copy of the state's inputs, taken back once it has run: an error
 // in the middle leaves the state's study and results as they were, a study refused before
 // its points were sized the results of the last calculation.
-IssueCalcul CalculeSurCopie(TypeCame type)
+IssueCame CalculeSurCopie(TypeCame type)
 {
     CameEnCalcul c = CameDeLEtat();
     const std::shared_ptr<const CatalogueLois> lois = Etat.Lois;
-    IssueCalcul issue{CalculeEtude(c, *lois, type), !c.Erreur};
+    IssueCame issue = CalculeEtude(c, *lois, type);
     RendALEtat(std::move(c));
     return issue;
 }
 
 } // namespace
 
-IssueCalcul CalculeCameAngulaire() { return CalculeSurCopie(TypeCame::Angulaire); }
-IssueCalcul CalculeCameLineaire() { return CalculeSurCopie(TypeCame::Lineaire); }
-IssueCalcul CalculeCameCylindrique() { return CalculeSurCopie(TypeCame::Cylindrique); }
-IssueCalcul CalculeCameOscillation() { return CalculeSurCopie(TypeCame::Oscillation); }
+IssueCame CalculeCameAngulaire() { return CalculeSurCopie(TypeCame::Angulaire); }
+IssueCame CalculeCameLineaire() { return CalculeSurCopie(TypeCame::Lineaire); }
+IssueCame CalculeCameCylindrique() { return CalculeSurCopie(TypeCame::Cylindrique); }
+IssueCame CalculeCameOscillation() { return CalculeSurCopie(TypeCame::Oscillation); }
 
 CalculConjugue CalculeCamesConjuguees()
 {

@@ -2,6 +2,7 @@
 // back once they have run, with the program's flags of a computed study.
 #pragma once
 
+#include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/Conjuguees.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "platform/Avis.h"
@@ -17,14 +18,10 @@ void RendALEtat(CameEnCalcul&& c);
 // The same on the program state's study: computed on CameDeLEtat with the program's law
 // catalogue (Etat.Lois), given back by RendALEtat.
 // What it has to tell, and whether the study computed (false: refused or a check failed).
-struct IssueCalcul {
-    std::vector<Avis> Messages;
-    bool Reussi = false;
-};
-IssueCalcul CalculeCameAngulaire();
-IssueCalcul CalculeCameLineaire();
-IssueCalcul CalculeCameCylindrique();
-IssueCalcul CalculeCameOscillation();
+IssueCame CalculeCameAngulaire();
+IssueCame CalculeCameLineaire();
+IssueCame CalculeCameCylindrique();
+IssueCame CalculeCameOscillation();
 // The conjugate pair on the program state; its DonneesASauver and ResultatsPrets are true
 // only when Reussi.
 CalculConjugue CalculeCamesConjuguees();

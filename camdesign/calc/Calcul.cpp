@@ -6,7 +6,6 @@ using namespace moteurcame;
 bool CalculCame::Refuse(const Libelle& message, Icone icone, const Libelle& titre)
 {
     Dit({message, icone, titre});
-    came->Erreur = true;
     return false;
 }
 
@@ -22,37 +21,32 @@ void CalculCame::DimensionnePoints(bool angulaires)
 // ---------------------------------------------------------------------------------------
 // Entries
 
-// Sets the type, checks the study and makes its arrays. The spans stay in points while
-// `durees` lives; false (message shown, Erreur set) when the study is refused.
-bool CalculCame::PrepareCame(TypeCame type, bool angulaires, std::optional<DureesEnPoints>& durees)
+bool CalculCame::PrendSegments()
 {
-    came->Type = type;
-    came->Erreur = false;
-    if (!ControleEtude(type))
-        return false;
-    durees.emplace(*came);
-    if (!durees->Valide()) {
-        Dit(*durees->Refus());
-        came->Erreur = true;
+    SegmentsEnPoints enPoints = EnPoints(came->Segments, came->NbSegments, came->PointsParDegre);
+    if (enPoints.Refus) {
+        Dit(std::move(*enPoints.Refus));
         return false;
     }
-    DimensionnePoints(angulaires);
+    segments = std::move(enPoints.Segments);
+    came->NbPoints = enPoints.NbPoints;
     return true;
 }
 
-// Runs one step from a clear Erreur; true when the step left it clear.
-bool CalculCame::Reussit(void (CalculCame::*etape)())
+bool CalculCame::PrepareCame(TypeCame type, bool angulaires)
 {
-    came->Erreur = false;
-    (this->*etape)();
-    return !came->Erreur;
+    came->Type = type;
+    if (!ControleEtude(type) || !PrendSegments())
+        return false;
+    DimensionnePoints(angulaires);
+    return true;
 }
 
 namespace {
 
 // Each cam type: whether it has arm angles, then its steps in order, each run while the
 // ones before succeeded.
-using Etape = void (CalculCame::*)();
+using Etape = bool (CalculCame::*)();
 struct EtapesType {
     TypeCame type;
     bool angulaires;
@@ -89,32 +83,29 @@ constexpr int TexteTypeNonCalcule = 1360;
 
 } // namespace
 
-void CalculCame::Calcule(TypeCame typeCame)
+bool CalculCame::Calcule(TypeCame typeCame)
 {
     const EtapesType* e = EtapesDuType(typeCame);
     if (!e) {
         // Not a single cam (a conjugate pair has its own entry): refused, never computed as
         // nothing.
-        Refuse(Tx(TexteTypeNonCalcule).arg(Libelle(NomTypeCame(typeCame))));
-        return;
+        return Refuse(Tx(TexteTypeNonCalcule).arg(Libelle(NomTypeCame(typeCame))));
     }
-    std::optional<DureesEnPoints> durees;
-    if (PrepareCame(typeCame, e->angulaires, durees))
-        for (Etape etape : e->etapes)
-            if (!Reussit(etape))
-                break;
-    // Computed, yet not the turn of a cam: told whichever way the study came (the spans
-    // read degrees again first).
-    durees.reset();
-    if (!came->Erreur)
-        SignaleTourOuvert(came->Type);
+    if (!PrepareCame(typeCame, e->angulaires))
+        return false;
+    for (Etape etape : e->etapes)
+        if (!(this->*etape)())
+            return false;
+    // Computed, yet not the turn of a cam: told whichever way the study came.
+    SignaleTourOuvert(came->Type);
+    return true;
 }
 
-std::vector<Avis> CalculeEtude(CameEnCalcul& c, const CatalogueLois& lois, TypeCame typeCame)
+IssueCame CalculeEtude(CameEnCalcul& c, const CatalogueLois& lois, TypeCame typeCame)
 {
     CalculCame calcul(c, lois);
-    calcul.Calcule(typeCame);
-    return calcul.PrendAvis();
+    const bool reussi = calcul.Calcule(typeCame);
+    return {calcul.PrendAvis(), reussi};
 }
 
-std::vector<Avis> CalculeEtude(CameEnCalcul& c, const CatalogueLois& lois) { return CalculeEtude(c, lois, c.Type); }
+IssueCame CalculeEtude(CameEnCalcul& c, const CatalogueLois& lois) { return CalculeEtude(c, lois, c.Type); }

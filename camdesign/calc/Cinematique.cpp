@@ -12,7 +12,8 @@ using namespace moteurcame;
 // cam angle Point(i) sets. A law that fails ends the walk with Echoue() true.
 class CalculCame::ParcoursSegments {
 public:
-    ParcoursSegments(CalculCame& moteur, bool enAngles) : moteur(moteur), came(moteur.came), enAngles(enAngles)
+    ParcoursSegments(CalculCame& moteur, bool enAngles)
+        : moteur(moteur), came(moteur.came), segments(moteur.segments), enAngles(enAngles)
     {
         moteur.parcourus.clear();
     }
@@ -33,9 +34,9 @@ public:
         }
         if (k == 1) {
             if (enAngles)
-                came->Segments[0].AngleFin = came->Segments[1].AngleDebut;
+                segments[0].AngleFin = segments[1].AngleDebut;
             else
-                came->Segments[0].PositionFin = came->Segments[1].PositionDebut;
+                segments[0].PositionFin = segments[1].PositionDebut;
         }
         debutEntier = n >= 0 && n <= came->NbPoints ? static_cast<int>(n) : -1;
         // Rows up to the segment's span and within the arrays.
@@ -51,12 +52,12 @@ public:
     }
     bool Echoue() const { return echec; }
 
-    const SegmentLoi& Segment() const { return came->Segments[static_cast<size_t>(k)]; }
+    const SegmentLoi& Segment() const { return segments[static_cast<size_t>(k)]; }
     // Where the follower really is after the segment before: a law point file's last row
     // may leave it short of the stroke's end (an out-and-back law: back at its start).
     double Debut() const
     {
-        const SegmentLoi avant = ::SegmentParcouru(came->Segments[static_cast<size_t>(k) - 1], came->PointsLoiFichier);
+        const SegmentLoi avant = ::SegmentParcouru(segments[static_cast<size_t>(k) - 1], came->PointsLoiFichier);
         return enAngles ? avant.AngleFin : avant.PositionFin;
     }
     int Lignes() const { return lignes; }
@@ -75,6 +76,7 @@ public:
 private:
     CalculCame& moteur;
     CameEnCalcul* const came;
+    std::vector<SegmentLoi>& segments;
     bool enAngles;
     int k = 0, lignes = 0;
     double n = 0; // points before the segment
@@ -86,19 +88,15 @@ private:
 // A segment that does not move (`immobile`) has its law checked, its points left at zero.
 bool CalculCame::LoiDuSegment(int k, bool immobile)
 {
-    const SegmentLoi& segment = came->Segments[static_cast<size_t>(k)];
+    const SegmentLoi& segment = segments[static_cast<size_t>(k)];
     if (segment.NomLoi == QLatin1String("Fichier")) {
         if (!PointsSegmentFichier(came->PointsLoiFichier, segment.Duree, evaluation.PointsNormalises))
             return Refuse(Tx(103) + QStringLiteral(" ' Fichier ' ") + Tx(521), Icone::Critique);
-    } else {
-        came->Erreur = false;
+    } else if (std::optional<Avis> refus =
+                   CalculeSegment(lois, evaluation, segment, !immobile, RepereSegment{k, came->PointsParDegre})) {
         // The law engine's refusal is this calculation's.
-        if (std::optional<Avis> refus =
-                CalculeSegment(lois, evaluation, segment, !immobile, RepereSegment{k, came->PointsParDegre})) {
-            Dit(std::move(*refus));
-            came->Erreur = true;
-            return false;
-        }
+        Dit(std::move(*refus));
+        return false;
     }
     if (evaluation.PointsNormalises.size() < static_cast<size_t>(std::floor(segment.Duree)) + 1)
         return Refuse(Tx(75));
@@ -136,7 +134,7 @@ void CalculCame::MoyenneGalet(int premier)
     came->VitesseGaletMoyenne = nombre > 0 ? Int(somme / nombre) : 0;
 }
 
-void CalculCame::CinematiqueAngulaire()
+bool CalculCame::CinematiqueAngulaire()
 {
     RemetExtremesCinematique();
     RemetExtremesAngulaires();
@@ -223,7 +221,7 @@ void CalculCame::CinematiqueAngulaire()
                 if (!atteint || !(R > 0)) {
                     // The roller centre cannot be placed (or falls on the cam centre): no profile.
                     rend();
-                    return void(Refuse(Tx(75)));
+                    return Refuse(Tx(75));
                 }
                 point.Position = R;
                 petits.Controle(R, j);
@@ -243,14 +241,14 @@ void CalculCame::CinematiqueAngulaire()
         rend();
     }
     if (parcours.Echoue())
-        return;
+        return false;
     MoyenneGalet(0);
     AffineCinematique();
     petits.Dit(avis);
-    came->Erreur = false;
+    return true;
 }
 
-void CalculCame::CinematiqueLineaire()
+bool CalculCame::CinematiqueLineaire()
 {
     RemetExtremesCinematique();
     PetitsRayons petits(came->RayonGalet);
@@ -275,13 +273,14 @@ void CalculCame::CinematiqueLineaire()
         }
     }
     if (parcours.Echoue())
-        return;
+        return false;
     MoyenneGalet(0);
     AffineCinematique();
     petits.Dit(avis);
+    return true;
 }
 
-void CalculCame::CinematiqueCylindrique()
+bool CalculCame::CinematiqueCylindrique()
 {
     RemetExtremesCinematique();
     const double Vt = VitessePeripherique();
@@ -306,13 +305,13 @@ void CalculCame::CinematiqueCylindrique()
         }
     }
     if (parcours.Echoue())
-        return;
+        return false;
     MoyenneGalet(1);
     AffineCinematique();
-    came->Erreur = false;
+    return true;
 }
 
-void CalculCame::CinematiqueOscillation()
+bool CalculCame::CinematiqueOscillation()
 {
     RemetExtremesCinematique();
     RemetExtremesAngulaires();
@@ -345,12 +344,12 @@ void CalculCame::CinematiqueOscillation()
         }
     }
     if (parcours.Echoue())
-        return;
+        return false;
     MoyenneGalet(1);
     AffineCinematique();
     // The swing counts from the arm at 0 and through the segment end angles.
     for (int k = 1; k <= came->NbSegments; ++k) {
-        const double a = came->Segments[static_cast<size_t>(k)].AngleFin;
+        const double a = segments[static_cast<size_t>(k)].AngleFin;
         came->DeplacementAngulaireMaxi = std::max(came->DeplacementAngulaireMaxi, a);
         came->DeplacementAngulaireMini = std::min(came->DeplacementAngulaireMini, a);
     }
@@ -360,5 +359,5 @@ void CalculCame::CinematiqueOscillation()
                                - std::sin(came->DeplacementAngulaireMini * std::numbers::pi / 180));
     came->EpaisseurCame = Val(Format(course + 2 * came->RayonGalet + 10, QStringLiteral("####.##")));
     came->RayonMaxi = came->EpaisseurCame;
-    came->Erreur = false;
+    return true;
 }

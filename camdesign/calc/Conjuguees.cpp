@@ -103,24 +103,15 @@ CalculConjugue CalculeLesDeuxCames(CalculCame& calcul)
     // Nothing of a conjugate study sets them: an earlier study's forces must not count.
     c.ForceExterieureX = 0;
     c.ForceExterieureY = 0;
-    c.Erreur = false;
 
     if (c.NbSegments < 1 || c.SegmentsConjugues.size() < static_cast<size_t>(c.NbSegments) + 1) {
         calcul.Dit({Tx(69), Icone::Exclamation});
-        c.Erreur = true;
         return issue;
     }
     SegmentsDeTravail(c);
-    if (!calcul.ControleEtude(Type))
+    // The spans in points for the two passes, in the calculation only.
+    if (!calcul.ControleEtude(Type) || !calcul.PrendSegments())
         return issue;
-
-    // Spans in points for the two passes; degrees and times come back on every exit.
-    DureesEnPoints durees(c);
-    if (!durees.Valide()) {
-        calcul.Dit(*durees.Refus());
-        c.Erreur = true;
-        return issue;
-    }
     const size_t n = static_cast<size_t>(c.NbPoints) + 1;
     c.PointsLoi.assign(n, PointLoi{});
     c.PointsAngulaires.assign(n, PointCinematique{});
@@ -132,29 +123,20 @@ CalculConjugue CalculeLesDeuxCames(CalculCame& calcul)
     for (int came = 1; came <= 2; ++came) {
         ArmeDuPassage(c, came);
         AnglesDuPassage(c, came == 1 ? 0 : c.AngleBrasConjugues);
-        c.Erreur = false;
-        calcul.CinematiqueAngulaire();
-        if (c.Erreur) {
-            issue.Cames = 0;
-            return issue;
-        }
-        c.Erreur = false;
-        calcul.ProfilPlan();
-        if (c.Erreur) {
+        // The pass's angles into the run's segments; their spans were taken above.
+        if (!calcul.PrendSegments() || !calcul.CinematiqueAngulaire() || !calcul.ProfilPlan()) {
             issue.Cames = 0;
             return issue;
         }
         GardeExtremes(c, came);
-        c.Erreur = false;
-        CalculGeometrie(calcul, came);
+        const bool suivie = CalculGeometrie(calcul, came);
         // A pair whose loaded roller jams somewhere is not shown at all.
         if (came == 2 && calcul.SignaleBlocages()) {
-            c.Erreur = true;
             issue.Cames = 0;
             return issue;
         }
         issue.Cames = came;
-        if (c.Erreur)
+        if (!suivie)
             return issue;
     }
     issue.Reussi = true;
@@ -166,14 +148,14 @@ CalculConjugue CalculeEtudeConjuguee(CameEnCalcul& c, const CatalogueLois& lois)
 {
     CalculCame calcul(c, lois);
     CalculConjugue issue = CalculeLesDeuxCames(calcul);
-    // Computed, yet not one turn: told as for a single cam, the spans in degrees again.
+    // Computed, yet not one turn: told as for a single cam.
     if (issue.Reussi)
         calcul.SignaleTourOuvert(Type);
     issue.Messages = calcul.PrendAvis();
     return issue;
 }
 
-void CalculGeometrie(CalculCame& calcul, int came)
+bool CalculGeometrie(CalculCame& calcul, int came)
 {
     CameEnCalcul& c = calcul.Came();
     // The guide pass gives G1's forces; the follower pass shares the load between the rollers.
@@ -203,14 +185,12 @@ void CalculGeometrie(CalculCame& calcul, int came)
     }
     if (came == 2)
         calcul.AffineForcesConjuguees();
-    c.Erreur = false;
-    calcul.ControleCourbure();
     // The check itself only informs; for a conjugate pair a profile the roller cannot
     // follow stops the pair.
-    if (ProfilEnContreDepouille(c))
-        c.Erreur = true;
-    if (c.Erreur)
+    const bool suivie = calcul.ControleCourbure() && !ProfilEnContreDepouille(c);
+    if (!suivie)
         calcul.Dit({Tx(came == 1 ? 655 : 656), Icone::Information});
+    return suivie;
 }
 
 bool ProfilEnContreDepouille(const CameEnCalcul& c)

@@ -6,33 +6,34 @@
 // failed checks are told to the caller with their numbered message.
 #pragma once
 
+#include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "platform/Avis.h"
-
-class CalculCame;
 
 #include <QString>
 #include <vector>
 
-// What the two passes left.
-struct CalculConjugue {
-    int Cames = 0;       // cams whose results are in the conjugate fields: 0, 1 (guide) or 2
-    bool Reussi = false; // both cams passed every check
-    std::vector<Avis> Messages; // what the user is to be told, in order
+class CalculCame;
+
+// What the two passes told, whether both cams passed every check, and how many cams have
+// their results in the conjugate fields: 0, 1 (the guide) or 2.
+struct CalculConjugue : IssueCame {
+    int Cames = 0;
 };
 
 // The whole calculation of a study: SegmentsConjugues 1..NbSegments (the law of
 // arm R1, spans in degrees), the mechanism and PointsParDegre, the laws read from `lois`.
 // A conjugate study has no external force: ForceExterieureX and ForceExterieureY are set
 // to 0 first. Afterwards Segments holds the follower's law (angles less
-// AngleBrasConjugues), SegmentsConjugues the law as given, both with their spans in degrees.
+// AngleBrasConjugues), SegmentsConjugues the law as given, both with their spans in degrees:
+// the spans in points are the calculation's own.
 CalculConjugue CalculeEtudeConjuguee(CameEnCalcul& c, const CatalogueLois& lois);
 
 // The results of pass `came` (1 guide, 2 follower) of the calculation's study into the
 // conjugate fields, the guide's forces, then the curvature check of that cam: a profile
 // that the roller cannot follow tells text 655 (guide) or 656 (follower) after the check's
-// own list and leaves Erreur.
-void CalculGeometrie(CalculCame& calcul, int came);
+// own list: false then.
+bool CalculGeometrie(CalculCame& calcul, int came);
 
 // True when the profile just examined by ControleCourbure has a point that the roller
 // (RayonGalet) cannot follow: the points that check lists for a conjugate cam.

@@ -137,14 +137,14 @@ void CalculCame::SignaleTourOuvert(TypeCame typeCame)
         Dit({*avertissement, Icone::Exclamation});
 }
 
-DureesEnPoints::DureesEnPoints(std::vector<SegmentLoi>& segments, int nbSegments, int pointsParDegre, int& nbPoints)
-    : segments(&segments)
+SegmentsEnPoints EnPoints(const std::vector<SegmentLoi>& segments, int nbSegments, int pointsParDegre)
 {
+    SegmentsEnPoints r;
     const int p = pointsParDegre;
     const int nb = nbSegments;
     if (p < 1 || nb < 1 || segments.size() < static_cast<size_t>(nb) + 1) {
-        refus = Avis(Tx(69), Icone::Exclamation);
-        return;
+        r.Refus = Avis(Tx(69), Icone::Exclamation);
+        return r;
     }
     // The running sum is rounded, not each span: spans ending in half points then still
     // close the cam on its full turn (44.5 + 44.5 points give 89, not 44 + 44).
@@ -155,22 +155,19 @@ DureesEnPoints::DureesEnPoints(std::vector<SegmentLoi>& segments, int nbSegments
         const double fin = ArrondiPair(cumul);
         const double n = fin - total;
         if (!(n >= 1)) {
-            refus = Avis(Tx(69), Icone::Exclamation);
-            return;
+            r.Refus = Avis(Tx(69), Icone::Exclamation);
+            return r;
         }
         points[static_cast<size_t>(k)] = n;
         total = fin;
         if (!(total <= 32767)) {
-            refus = Avis(Tx(75), Icone::Exclamation);
-            return;
+            r.Refus = Avis(Tx(75), Icone::Exclamation);
+            return r;
         }
     }
-    durees.resize(static_cast<size_t>(nb) + 1);
-    temps.resize(static_cast<size_t>(nb) + 1);
+    r.Segments = segments;
     for (int k = 1; k <= nb; ++k) {
-        SegmentLoi& s = segments[static_cast<size_t>(k)];
-        durees[static_cast<size_t>(k)] = s.Duree;
-        temps[static_cast<size_t>(k)] = s.Temps;
+        SegmentLoi& s = r.Segments[static_cast<size_t>(k)];
         // A span that is not a whole number of points is computed over the nearest whole
         // number, its time scaled with it so the cam keeps its speed.
         const double n = points[static_cast<size_t>(k)];
@@ -178,25 +175,14 @@ DureesEnPoints::DureesEnPoints(std::vector<SegmentLoi>& segments, int nbSegments
             s.Temps = s.Temps * n / (s.Duree * p);
         s.Duree = n;
     }
-    nbPoints = static_cast<int>(total);
-    valide = true;
-}
-
-DureesEnPoints::~DureesEnPoints()
-{
-    if (!valide)
-        return;
-    const size_t nb = std::min(durees.size(), segments->size());
-    for (size_t k = 1; k < nb; ++k) {
-        (*segments)[k].Duree = durees[k];
-        (*segments)[k].Temps = temps[k];
-    }
+    r.NbPoints = static_cast<int>(total);
+    return r;
 }
 
 // ---------------------------------------------------------------------------------------
 // Checks
 
-void CalculCame::ControleBras()
+bool CalculCame::ControleBras()
 {
     // The side of the line through the pivot and the cam centre on which the roller arm
     // lies: the sign of the sine between the arm and that line's direction, so wherever
@@ -212,10 +198,9 @@ void CalculCame::ControleBras()
     for (int i = 0; i <= came->NbPoints; ++i) {
         const int c = cote(came->PointsProfil[static_cast<size_t>(i)]);
         if (depart * c < 0)
-            came->Erreur = true;
+            return Refuse(Tx(427), Icone::Critique);
     }
-    if (came->Erreur)
-        Dit({Tx(427), Icone::Critique});
+    return true;
 }
 
 Courbure CalculCame::CourbureCentre(int i, FormeCourbure forme, double w, double w2) const
@@ -261,7 +246,7 @@ int PointsContreDepouille(const CameEnCalcul& calcul)
     return nombre;
 }
 
-void CalculCame::ControleCourbure()
+bool CalculCame::ControleCourbure()
 {
     const int n = std::min(came->NbPoints, static_cast<int>(came->PointsProfil.size()) - 1);
     const int pas = std::max(1, came->PointsParDegre);
@@ -352,11 +337,11 @@ void CalculCame::ControleCourbure()
         Dit({Tx(428) + QStringLiteral(" ") + Str(nombre) + QStringLiteral(" ") + Tx(126) + FinLigne
                  + Tx(429) + FinLigne + liste + FinLigne + Tx(434),
              Icone::Critique});
+    return true;
 }
 
-void CalculCame::ControleRainure()
+bool CalculCame::ControleRainure()
 {
-    came->Erreur = false;
     const int tour = 360 * came->PointsParDegre;
     const int n = came->NbPoints;
     int nombre = 0;
@@ -370,9 +355,8 @@ void CalculCame::ControleRainure()
                 ++nombre;
         }
     }
-    if (nombre > 0) {
-        Dit({Str(nombre) + QStringLiteral(" ") + Tx(126) + FinLigne + Tx(430) + FinLigne + Tx(431),
-             Icone::Critique});
-        came->Erreur = true;
-    }
+    if (nombre > 0)
+        return Refuse(Str(nombre) + QStringLiteral(" ") + Tx(126) + FinLigne + Tx(430) + FinLigne + Tx(431),
+                      Icone::Critique);
+    return true;
 }

@@ -136,10 +136,7 @@ struct ResultatsCame {
     bool operator==(const ResultatsCame&) const = default;
 };
 
-// A calculation under way: the study (whose spans the calculation holds in points while
-// it runs), its results and whether the step that ran last refused.
+// A study and what its calculation left: the value a calculation is given and fills.
 struct CameEnCalcul : DonneesEtudeCame, ResultatsCame {
-    bool Erreur = false;
-
     bool operator==(const CameEnCalcul&) const = default;
 };

@@ -19,7 +19,7 @@ void CalculCame::NoteSegment(int k, double debut, double duree, int premier, int
     s.duree = duree;
     s.premier = premier;
     s.lignes = lignes;
-    s.fichier = came->Segments[static_cast<size_t>(k)].NomLoi == QLatin1String("Fichier");
+    s.fichier = segments[static_cast<size_t>(k)].NomLoi == QLatin1String("Fichier");
     if (!s.fichier) {
         s.loi.Loi = evaluation.Loi;
         s.loi.Dissymetrie = evaluation.Dissymetrie;
@@ -51,8 +51,8 @@ PointCinematique CalculCame::LoiExacte(const SegmentParcouru& s, double x) const
 CalculCame::MouvementExact CalculCame::MouvementBras(const SegmentParcouru& s, double x, double L0,
                                                                     double decalage) const
 {
-    const SegmentLoi& seg = came->Segments[static_cast<size_t>(s.k)];
-    const SegmentLoi& avant = came->Segments[static_cast<size_t>(s.k) - 1];
+    const SegmentLoi& seg = segments[static_cast<size_t>(s.k)];
+    const SegmentLoi& avant = segments[static_cast<size_t>(s.k) - 1];
     const PointCinematique u = LoiExacte(s, x);
     const double T = seg.Temps, pi = std::numbers::pi;
     MouvementExact m;
@@ -79,8 +79,8 @@ CalculCame::MouvementExact CalculCame::Mouvement(const SegmentParcouru& s, doubl
     const TypeCame type = came->Type;
     if (EstOscillant(type))
         return MouvementBras(s, x, came->LongueurBras, 0);
-    const SegmentLoi& seg = came->Segments[static_cast<size_t>(s.k)];
-    const SegmentLoi& avant = came->Segments[static_cast<size_t>(s.k) - 1];
+    const SegmentLoi& seg = segments[static_cast<size_t>(s.k)];
+    const SegmentLoi& avant = segments[static_cast<size_t>(s.k) - 1];
     const PointCinematique u = LoiExacte(s, x);
     const double T = seg.Temps, pi = std::numbers::pi;
     MouvementExact m;

@@ -47,14 +47,13 @@ bool CalculCame::SignaleBlocages(int quoiChanger)
     return true;
 }
 
-// The end of a force procedure: a jam refuses the study. A translating follower has
-// neither pivot nor arms: its message names what it has.
-void CalculCame::FinForces()
+// The end of a force procedure: a jam refuses the study (false). A translating follower
+// has neither pivot nor arms: its message names what it has.
+bool CalculCame::FinForces()
 {
     const TypeCame type = came->Type;
     const int quoiChanger = type == TypeCame::Cylindrique ? 1000 : type == TypeCame::Lineaire ? 1001 : 826;
-    if (SignaleBlocages(quoiChanger))
-        came->Erreur = true;
+    return !SignaleBlocages(quoiChanger);
 }
 
 void CalculCame::RemetExtremesForces()
@@ -66,7 +65,7 @@ void CalculCame::RemetExtremesForces()
     came->PositionCoupleMaxi = 0;
 }
 
-void CalculCame::ForcesAngulaire()
+bool CalculCame::ForcesAngulaire()
 {
     AffineCourbure();
     RemetExtremesForces();
@@ -90,7 +89,7 @@ void CalculCame::ForcesAngulaire()
     const double masseBras = came->MasseBras, pi = std::numbers::pi;
     double brasAvant = std::nan("");
     if (contactsBras.size() != static_cast<size_t>(came->NbPoints) + 1)
-        return void(Refuse(Tx(75)));
+        return Refuse(Tx(75));
     double sa = 0, ca = 0, st = 0, ct = 0;
     Extreme force{came->ForceMaxi, came->PositionForceMaxi}, couple{came->CoupleMaxi, came->PositionCoupleMaxi};
     for (int i = 0; i <= came->NbPoints; ++i) {
@@ -136,10 +135,10 @@ void CalculCame::ForcesAngulaire()
         const double f = (1.4 * J * m.bras.Acceleration - poids) * parBras / d.cosPression;
         return std::pair{f, f * (m.position * 0.001) * d.cosTangente};
     });
-    FinForces();
+    return FinForces();
 }
 
-void CalculCame::ForcesLineaire()
+bool CalculCame::ForcesLineaire()
 {
     AffineCourbure();
     RemetExtremesForces();
@@ -166,10 +165,10 @@ void CalculCame::ForcesLineaire()
         const Contact c = ContactDisque(charge, TangenteMouvement(m).anglePression, 0, m.position / 1000);
         return std::pair{c.force, c.couple};
     });
-    FinForces();
+    return FinForces();
 }
 
-void CalculCame::ForcesCylindrique()
+bool CalculCame::ForcesCylindrique()
 {
     AffineCourbure();
     RemetExtremesForces();
@@ -196,13 +195,14 @@ void CalculCame::ForcesCylindrique()
         const double f = (1.4 * M * m.acceleration - poids - came->ForceExterieureY) / std::cos(A);
         return std::pair{f, std::sin(A) * f * rayon / 1000};
     });
-    FinForces();
+    const bool libre = FinForces();
     const double omega = came->VitesseCame * 2 * std::numbers::pi / 60;
     came->CoupleMiseEnVitesse = came->InertieCame * omega / 0.25;
     came->AngleMiseEnVitesse = 0.5 * omega * 0.25 * 180 / std::numbers::pi;
+    return libre;
 }
 
-void CalculCame::ForcesOscillation()
+bool CalculCame::ForcesOscillation()
 {
     AffineCourbure();
     RemetExtremesForces();
@@ -233,7 +233,7 @@ void CalculCame::ForcesOscillation()
         const double M = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
         return std::pair{M / L / c, omega > 0 ? M * bras.Vitesse / omega : 0.0};
     });
-    FinForces();
+    return FinForces();
 }
 
 void CalculCame::ForcesConjuguees(int i)

@@ -416,9 +416,10 @@ std::pair<double, double> MaximumBrent(double a, double b, double c, double fa, 
 } // namespace moteurcame
 
 // A calculation under way on one study: its steps, in the order the entries run them,
-// share what one leaves for the next (the contact directions, the points that jam) in the
-// calculation, never outside it. What the steps tell is kept here, in order. Each step
-// works on `came` only.
+// share what one leaves for the next (the spans in points, the contact directions, the
+// points that jam) in the calculation, never outside it. What the steps tell is kept here,
+// in order. Each step works on `came` and the run's segments only, and returns false when
+// it refused the study, having told why: the steps after it are not run.
 class CalculCame {
     using Blocages = moteurcame::Blocages;
     using Contacts = moteurcame::Contacts;
@@ -439,23 +440,31 @@ public:
     std::vector<Avis> PrendAvis() { return std::exchange(avis, {}); }
 
     // The whole calculation of a single cam of type `typeCame`, which becomes the study's,
-    // from preparing the study to the open-turn warning; another type is refused.
-    void Calcule(TypeCame typeCame);
+    // from preparing the study to the open-turn warning; another type is refused. False
+    // when the study was refused or a check failed.
+    bool Calcule(TypeCame typeCame);
 
-    // RefusEtude told: sets Erreur and returns false on a refusal.
+    // What the entries do before their steps: sets the type, checks the study, takes its
+    // segments with their spans in points and sizes the arrays (the arm's too when
+    // `angulaires`). False on a refusal, told.
+    bool PrepareCame(TypeCame type, bool angulaires);
+    // RefusEtude told: false on a refusal.
     bool ControleEtude(TypeCame typeCame);
+    // The study's segments as this run walks them (spans in points) and its count of
+    // points, taken again from the study; false when EnPoints refuses them (told).
+    bool PrendSegments();
     // Tells AvertissementTourOuvert, if any. Every calculation entry (and the conjugate
     // pair) calls it once the study is computed: the window, the file and the
     // recalculation all get it.
     void SignaleTourOuvert(TypeCame typeCame);
 
-    // Steps. The durations must be in points and the point arrays sized 0..NbPoints.
-    // The kinematics stop with a message told and Erreur on a law that cannot be evaluated
-    // or a roller position that cannot be reached.
-    void CinematiqueAngulaire();
-    void CinematiqueLineaire();
-    void CinematiqueCylindrique();
-    void CinematiqueOscillation();
+    // Steps, after PrepareCame (or PrendSegments and the arrays sized 0..NbPoints).
+    // The kinematics refuse, told, a law that cannot be evaluated or a roller position
+    // that cannot be reached.
+    bool CinematiqueAngulaire();
+    bool CinematiqueLineaire();
+    bool CinematiqueCylindrique();
+    bool CinematiqueOscillation();
 
     // Disc-cam profile from PointsLoi. For an oscillating arm (TypeCame "Angulaire" or
     // "ConjuguesOscillation") the roller centre of point i lies at the polar angle
@@ -466,20 +475,21 @@ public:
     // direction, the polar angle and, for an arm, the direction of motion with each point,
     // and leaves the contact directions of an arm's cam to ForcesAngulaire. Needs the
     // kinematics' arm cosines and sines. Refuses a roller centre on the cam centre.
-    void ProfilPlan();
+    bool ProfilPlan();
     // Developed groove of a cylindrical cam.
-    void ProfilCylindrique();
+    bool ProfilCylindrique();
 
-    void ControleBras();
-    // Only informs: the study goes on.
-    void ControleCourbure();
-    void ControleRainure();
+    bool ControleBras();
+    // Only informs: the study goes on, it always returns true.
+    bool ControleCourbure();
+    bool ControleRainure();
 
-    // ForcesAngulaire needs the ProfilPlan of this calculation.
-    void ForcesAngulaire();
-    void ForcesLineaire();
-    void ForcesCylindrique();
-    void ForcesOscillation();
+    // ForcesAngulaire needs the ProfilPlan of this calculation. A point where the follower
+    // jams refuses the study.
+    bool ForcesAngulaire();
+    bool ForcesLineaire();
+    bool ForcesCylindrique();
+    bool ForcesOscillation();
     // One point of the guide cam of a conjugate pair; the extremes are not reset.
     void ForcesConjuguees(int i);
     // One point of the follower cam of a conjugate pair, after ForcesConjuguees(i): the
@@ -493,14 +503,17 @@ public:
     // Tells the points this calculation's force steps found since the last call where the
     // follower jams (pressure angle of a right angle: the contact force cannot move it), and
     // forgets them; true when there was one. `quoiChanger`: the closing text, naming what
-    // the user can change on this mechanism. The single-cam force steps call it themselves
-    // and then leave Erreur true: their study is refused.
+    // the user can change on this mechanism. The single-cam force steps call it themselves:
+    // their study is refused then.
     bool SignaleBlocages(int quoiChanger = 826);
 
 private:
     CameEnCalcul* const came;
     // The law catalogue the segments name, read only.
     const CatalogueLois& lois;
+    // The study's segments as this run walks them: spans in points. The study's own keep
+    // their degrees.
+    std::vector<SegmentLoi> segments;
     // The law of the segment being walked and its normalised points: this run's own.
     EvaluationLoi evaluation;
     // What the calculation told, in order.
@@ -530,7 +543,7 @@ private:
     Vecteur TangenteCentre(int i, double parW, bool oscillant) const;
     void PlaceGaletsBras();
     void PlaceGaletsRadiaux();
-    void FinForces();
+    bool FinForces();
     Vecteur UniteMouvementBras(double L, double c, double s, double r) const;
     void RemetExtremesForces();
     void EleveForces(const PointLoi& point);
@@ -544,8 +557,6 @@ private:
     double PenteRainure(int i) const;
     RainureBras RainureOscillante(int i) const;
     Courbure CourbureCentre(int i, FormeCourbure forme, double w, double w2) const;
-    bool PrepareCame(TypeCame type, bool angulaires, std::optional<DureesEnPoints>& durees);
-    bool Reussit(void (CalculCame::*etape)());
 
     // The extremes between the rows. Each moving segment as the kinematics walked it: its
     // law alone (row 0 of its own table, as the engine prepared it) or the law point file,

@@ -114,7 +114,7 @@ void CalculCame::Derivees(Ecart ecart)
     reprend(p[n], p[0], true);
 }
 
-void CalculCame::ProfilPlan()
+bool CalculCame::ProfilPlan()
 {
     const int n = came->NbPoints;
     const double Rg = came->RayonGalet;
@@ -123,7 +123,7 @@ void CalculCame::ProfilPlan()
 
     for (int i = 0; i <= n; ++i) {
         if (!(came->PointsLoi[static_cast<size_t>(i)].Position > 0))
-            return void(Refuse(Tx(75)));
+            return Refuse(Tx(75));
     }
     if (oscillant)
         PlaceGaletsBras();
@@ -262,7 +262,7 @@ void CalculCame::ProfilPlan()
     if (!tourne) {
         // Per radian of cam rotation, point minus next, the radius's as well.
         Derivees([k](double point, double suivant) { return (point - suivant) * k; });
-        return;
+        return true;
     }
     // The last point closes the cam on the first: it takes point 0's differences.
     PointProfil& dernier = profil[n];
@@ -277,6 +277,7 @@ void CalculCame::ProfilPlan()
     dernier.D2YExterieur = premier.D2YExterieur;
     dernier.D2XInterieur = premier.D2XInterieur;
     dernier.D2YInterieur = premier.D2YInterieur;
+    return true;
 }
 
 // Arc length on the cylinder surface between two points (mm).
@@ -294,7 +295,7 @@ double CalculCame::PenteRainure(int i) const
     return std::atan2(came->PointsLoi[static_cast<size_t>(i)].Vitesse, Vt);
 }
 
-void CalculCame::ProfilCylindrique()
+bool CalculCame::ProfilCylindrique()
 {
     const int n = came->NbPoints;
     const double s = PasDeveloppe();
@@ -331,4 +332,5 @@ void CalculCame::ProfilCylindrique()
         pp.D2Position = pl.Acceleration / (Vt * Vt) / 1000;
     }
     AffinePression();
+    return true;
 }

@@ -97,7 +97,7 @@ protected:
         s.SegmentValide = true;
         EtudeFichierLoi(s);
         Etat.Came->Segments[1].Temps = 360 / Etat.Came->VitesseCame / 6;
-        const IssueCalcul issue = CalculeCameAngulaire();
+        const IssueCame issue = CalculeCameAngulaire();
         ASSERT_TRUE(issue.Reussi);
     }
     QString Cycloide() const { return FichierTest(QStringLiteral("camdesign/calc/Cycloide.Lmi")); }

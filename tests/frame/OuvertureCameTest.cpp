@@ -678,7 +678,7 @@ TEST_F(OuvertureCame, UneEtudeALoiFichierGardeSaLoi)
     s.SegmentValide = true;
     EtudeFichierLoi(s);
     Etat.Came->Segments[1].Temps = 360 / Etat.Came->VitesseCame / 6;
-    const IssueCalcul issue = CalculeCameAngulaire();
+    const IssueCame issue = CalculeCameAngulaire();
     MontreAvis(issue.Messages);
     ASSERT_TRUE(issue.Reussi);
     const ValeursEtude calculee = ValeursCalculees();

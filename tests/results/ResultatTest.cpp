@@ -127,7 +127,7 @@ void EtudeOscillation(double degres = 360)
 struct TypeEtude {
     const char* type;
     std::function<void()> etude;
-    std::function<IssueCalcul()> calcule;
+    std::function<IssueCame()> calcule;
 };
 
 const TypeEtude Types[] = {

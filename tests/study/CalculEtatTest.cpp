@@ -50,7 +50,7 @@ protected:
     }
     // Whether the last whole calculation on the state refused (a refusal or a failed check).
     static inline bool Refusee = false;
-    static void Dit(IssueCalcul issue)
+    static void Dit(IssueCame issue)
     {
         Refusee = !issue.Reussi;
         Dit(std::move(issue.Messages));
@@ -63,7 +63,7 @@ TEST_F(CalculEtat, UneEtudeEnValeurNeLitNiNEcritLEtat)
 {
     struct Cas {
         const char* type;
-        IssueCalcul (*surEtat)();
+        IssueCame (*surEtat)();
         TypeCame surValeur;
     };
     const Cas cas[] = {{"Angulaire", &CalculeCameAngulaire, TypeCame::Angulaire},
@@ -99,8 +99,9 @@ TEST_F(CalculEtat, UneEtudeEnValeurNeLitNiNEcritLEtat)
         Etat.Lois = std::make_shared<const CatalogueLois>();
         Etat.Came->PointsLoi.clear();
         Etat.Came->PointsProfil.clear();
-        Dit(CalculeEtude(c, *lois, k.surValeur));
-        ASSERT_FALSE(c.Erreur);
+        const IssueCame issue = CalculeEtude(c, *lois, k.surValeur);
+        Dit(issue.Messages);
+        ASSERT_TRUE(issue.Reussi);
         EXPECT_TRUE(Etat.Came->PointsLoi.empty());
         EXPECT_TRUE(Etat.Came->Segments.empty());
         EXPECT_EQ(Etat.Came->NbPoints, 0);
@@ -187,7 +188,7 @@ TEST_F(CalculEtat, EtudeFichierLoiDepuisSonPropreSegment)
 TEST_F(CalculEtat, ErreurDExecutionLaisseLesResultatsPrecedents)
 {
     MecanismeAngulaire(*Etat.Came);
-    const IssueCalcul issue = CalculeCameAngulaire();
+    const IssueCame issue = CalculeCameAngulaire();
     ASSERT_TRUE(issue.Messages.empty());
     ASSERT_TRUE(issue.Reussi);
     const std::vector<PointProfil> profil = Etat.Came->PointsProfil;

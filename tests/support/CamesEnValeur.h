@@ -97,18 +97,7 @@ inline void MecanismeAngulaire(CameEnCalcul& c)
                       SegmentCame(c, 50, 20, 100, "MS"), SegmentCame(c, 20, 20, 80, "CYC")});
 }
 
-// What a whole calculation told, in order, and whether the study computed (false: refused,
-// or a check failed).
-struct IssueCame {
-    std::vector<Avis> Messages;
-    bool Reussi = false;
-};
-
-inline IssueCame Issue(CameDeTest& c, TypeCame type)
-{
-    std::vector<Avis> messages = CalculeEtude(c, c.Lois, type);
-    return {std::move(messages), !c.Erreur};
-}
+inline IssueCame Issue(CameDeTest& c, TypeCame type) { return CalculeEtude(c, c.Lois, type); }
 
 // The whole calculation of one cam type on the study, whatever its type says.
 inline IssueCame CalculeAngulaire(CameDeTest& c) { return Issue(c, TypeCame::Angulaire); }

@@ -51,13 +51,8 @@ protected:
         return std::sqrt(120.0 * 120 + 80 * 80 - 2 * 120 * 80 * std::cos(t));
     }
 
-    std::vector<double> Durees()
-    {
-        std::vector<double> d;
-        for (const SegmentLoi& s : came.Segments)
-            d.push_back(s.Duree);
-        return d;
-    }
+    // The study's segments, which a calculation only reads: the spans in points are its own.
+    std::vector<SegmentLoi> SegmentsDeLEtude() const { return came.Segments; }
 
     // What the calculation told, entry points and steps alike, in order.
     ReleveAvis releve;
@@ -170,18 +165,19 @@ TEST_F(Came, ApresUnFichierAllerRetourLeSegmentSuivantPartDuDepart)
             Segments({Segment(t.depart, t.depart + t.course, 180, "Fichier"), Segment(reprise, reprise, 180, "CYC")});
             came.Type = *TypeCameDeNom(QString::fromLatin1(t.type));
             CameDeTest c = came;
-            Dit(CalculeSelonType(c).Messages);
+            const IssueCame issue = CalculeSelonType(c);
+            Dit(issue.Messages);
             const QString attendu = Texte(187) + QStringLiteral(" 2: ")
                                     + Texte(850).arg(TexteNombre(reprise) + t.unite, QStringLiteral("1"),
                                                      TexteNombre(t.depart) + t.unite,
                                                      TexteNombre(t.course) + t.unite);
             if (saut) {
-                EXPECT_TRUE(c.Erreur);
+                EXPECT_FALSE(issue.Reussi);
                 ASSERT_FALSE(releve.Liste().empty());
                 EXPECT_EQ(releve.Liste().back().Texte(), attendu);
                 continue;
             }
-            ASSERT_FALSE(c.Erreur) << (releve.Liste().empty() ? std::string() : releve.Liste().back().Texte().toStdString());
+            ASSERT_TRUE(issue.Reussi) << (releve.Liste().empty() ? std::string() : releve.Liste().back().Texte().toStdString());
             EXPECT_FALSE(MessageMontre(850));
             // The follower out and back, then still at its start: the closed form at every point.
             ASSERT_EQ(c.NbPoints, 360);
@@ -237,10 +233,10 @@ TEST_F(Came, AngulaireExtremesVerifiesALaMain)
     MecanismeAngulaire(came);
     came.MasseBras = 1;
     came.MasseExterieure = 2;
-    const auto avant = Durees();
+    const auto avant = SegmentsDeLEtude();
     Dit(CalculeAngulaire(came));
     ASSERT_FALSE(Refusee);
-    EXPECT_EQ(Durees(), avant);
+    EXPECT_EQ(SegmentsDeLEtude(), avant);
     EXPECT_EQ(came.NbPoints, 360);
     ASSERT_EQ(came.PointsLoi.size(), 361u);
 
@@ -655,10 +651,7 @@ TEST_F(Came, DureesFractionnairesCalculeesEnPointsEntiers)
     came.RayonGalet = 10;
     came.PointsParDegre = 2;
     Segments({Segment(50, 70, 45.25, "CYC"), Segment(70, 50, 45.75, "CYC"), Segment(50, 50, 269, "CYC")});
-    const auto avant = Durees();
-    std::vector<double> temps;
-    for (const auto& s : came.Segments)
-        temps.push_back(s.Temps);
+    const auto avant = SegmentsDeLEtude();
     Dit(CalculeLineaire(came));
     ASSERT_FALSE(Refusee);
     EXPECT_EQ(came.NbPoints, 90 + 92 + 538);
@@ -666,9 +659,7 @@ TEST_F(Came, DureesFractionnairesCalculeesEnPointsEntiers)
         ASSERT_GT(came.PointsLoi[j].Position, 0) << j;
         ASSERT_DOUBLE_EQ(came.PointsLoi[j].AngleCame, j / 2.0) << j;
     }
-    EXPECT_EQ(Durees(), avant);
-    for (size_t k = 0; k < temps.size(); ++k)
-        EXPECT_EQ(came.Segments[k].Temps, temps[k]);
+    EXPECT_EQ(SegmentsDeLEtude(), avant);
     // The time of a rounded span follows its points: the velocity keeps the cam's speed.
     EXPECT_NEAR(came.VitesseMaxi, 0.02 * 2 / (90.0 / 2 / 360), 1e-9);
 }
@@ -699,22 +690,6 @@ TEST_F(Came, DureesArrondiesSurLaSommeCourante)
     EXPECT_DOUBLE_EQ(came.PointsLoi[46].Position, 70);
     EXPECT_GT(came.PointsLoi[90].Position, 50);
     EXPECT_DOUBLE_EQ(came.PointsLoi[91].Position, 50);
-}
-
-TEST_F(Came, DureesRemisesMemeSurUneErreurDExecution)
-{
-    Segments({Segment(50, 70, 45.5, "CYC"), Segment(70, 50, 314.5, "CYC")});
-    came.PointsParDegre = 10;
-    try {
-        DureesEnPoints durees(came.Segments, came.NbSegments, came.PointsParDegre, came.NbPoints);
-        ASSERT_TRUE(durees.Valide());
-        EXPECT_EQ(came.Segments[1].Duree, 455);
-        EXPECT_EQ(came.NbPoints, 3600);
-        throw std::runtime_error("interrupted");
-    } catch (const std::runtime_error&) {
-    }
-    EXPECT_EQ(came.Segments[1].Duree, 45.5);
-    EXPECT_EQ(came.Segments[2].Duree, 314.5);
 }
 
 // --- Refusals -------------------------------------------------------------------------------
@@ -770,12 +745,12 @@ TEST_F(Came, RefusAvantToutCalcul)
         came.VitesseCame = 60;
         came.DiametreCylindre = 100;
         c.modifie();
-        const auto avant = Durees();
+        const auto avant = SegmentsDeLEtude();
         releve.Prend();
         Dit(c.entree(came));
         EXPECT_TRUE(Refusee);
         EXPECT_TRUE(MessageMontre(c.texte));
-        EXPECT_EQ(Durees(), avant);
+        EXPECT_EQ(SegmentsDeLEtude(), avant);
     }
 }
 
@@ -976,11 +951,10 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
         for (int k = 0; k < points; ++k)
             came.PointsProfil[1 + k].D2Position = 1; // radius 1 < roller 5
         releve.Prend();
-        came.Erreur = false;
         CalculCame calcul(came, came.Lois);
-        calcul.ControleCourbure();
+        // The check only informs: the study goes on.
+        EXPECT_TRUE(calcul.ControleCourbure());
         Dit(calcul.PrendAvis());
-        EXPECT_FALSE(came.Erreur);
         EXPECT_DOUBLE_EQ(came.RayonCourbureMini, 1);
         ASSERT_EQ(releve.Liste().size(), 1u) << points;
         const QString texte = releve.Liste().front().Texte();

@@ -49,7 +49,6 @@ TEST_F(Conjuguees, MecanismeVerifieALaMain)
     const CalculConjugue issue = CalculeConjuguees(came);
     ASSERT_TRUE(issue.Reussi) << (issue.Messages.empty() ? std::string() : issue.Messages.back().Texte().toStdString());
     EXPECT_EQ(issue.Cames, 2);
-    EXPECT_FALSE(came.Erreur);
     ASSERT_EQ(came.NbPoints, 360);
 
     // Start: R1 at 20 degrees, R2 at -50: distances from the cam centre by the cosine rule.
@@ -190,7 +189,6 @@ TEST_F(Conjuguees, RefusEtEchecs)
         const CalculConjugue issue = CalculeConjuguees(came);
         EXPECT_FALSE(issue.Reussi) << r.cas;
         EXPECT_EQ(issue.Cames, r.cames) << r.cas;
-        EXPECT_TRUE(came.Erreur) << r.cas;
         EXPECT_TRUE(Montre(issue, r.texte)) << r.cas;
         if (r.texte == 655)
             EXPECT_FALSE(Montre(issue, 656)) << r.cas;
@@ -246,7 +244,6 @@ TEST_F(Conjuguees, UnBrasQuiPasseLAngleDroitEntreDeuxPointsBloque)
     };
     const CalculConjugue bloquee = paire(-10, 10.3);
     EXPECT_FALSE(bloquee.Reussi);
-    EXPECT_TRUE(came.Erreur);
     EXPECT_EQ(bloquee.Cames, 0);
     QString dit;
     for (const Avis& a : bloquee.Messages)

@@ -88,7 +88,7 @@ std::optional<Liste> ListeMontree(const std::vector<Avis>& avis)
 struct CasCame {
     const char* nom;
     std::function<void()> mecanisme;
-    std::function<std::vector<Avis>(double Rg)> calcule;
+    std::function<IssueCame(double Rg)> calcule;
     std::function<double(double angle)> rayon;
     double gauche;  // the inner profile on the left of the curve (1) or on its right (-1)
     bool rainure;   // both flanks (a groove) or one (a conjugate cam)
@@ -167,7 +167,7 @@ std::vector<CasCame> Cames(CameDeTest& came)
          },
          [&](double Rg) {
              came.RayonGalet = Rg;
-             return CalculeLineaire(came).Messages;
+             return CalculeLineaire(came);
          },
          [&](double angle) {
              // The polar form r(theta) of the roller centre.
@@ -187,7 +187,7 @@ std::vector<CasCame> Cames(CameDeTest& came)
          },
          [&](double Rg) {
              came.RayonGalet = Rg;
-             return CalculeAngulaire(came).Messages;
+             return CalculeAngulaire(came);
          },
          [&](double angle) { return RayonBrasSurDisque(Bras, 80, 120, 40, -10, angle); }, 1, true},
         {"translating_drum",
@@ -198,7 +198,7 @@ std::vector<CasCame> Cames(CameDeTest& came)
          },
          [&](double Rg) {
              came.RayonGalet = Rg;
-             return CalculeCylindrique(came).Messages;
+             return CalculeCylindrique(came);
          },
          [&](double angle) {
              // The developed groove: R theta round the drum, s(theta) along its axis.
@@ -220,7 +220,7 @@ std::vector<CasCame> Cames(CameDeTest& came)
          },
          [&](double Rg) {
              came.RayonGalet = Rg;
-             return CalculeOscillation(came).Messages;
+             return CalculeOscillation(came);
          },
          [&](double angle) {
              // The roller centre swings L cos(beta) round the drum as it runs L sin(beta) along it.
@@ -250,7 +250,7 @@ std::vector<CasCame> Cames(CameDeTest& came)
          },
          [&](double Rg) {
              came.RayonGaletGuide = Rg;
-             return CalculeConjuguees(came).Messages;
+             return CalculeConjuguees(came);
          },
          [&](double angle) { return RayonBrasSurDisque(Bras, 80, 120, 40, 0, angle); }, 1, false},
     };
@@ -265,8 +265,7 @@ TEST_F(ContreDepouille, UnFlancRebrousseLaOuLeRayonDuCentreEstSousLeGalet)
         SCOPED_TRACE(c.nom);
         c.mecanisme();
         // The radius at each whole degree, worked out once: the roller does not move it.
-        c.calcule(1);
-        ASSERT_FALSE(came.Erreur);
+        ASSERT_TRUE(c.calcule(1).Reussi);
         const int n = came.NbPoints;
         ASSERT_EQ(n, 360);
         std::vector<double> rayons;
@@ -299,7 +298,7 @@ TEST_F(ContreDepouille, UnFlancRebrousseLaOuLeRayonDuCentreEstSousLeGalet)
             // flank (a disc) or its inner one (a drum) is wider than nothing, and sound.
             if (!convexe && c.rainure)
                 ASSERT_TRUE(doubleRayon);
-            const std::vector<Avis> avis = c.calcule(Rg);
+            const std::vector<Avis> avis = c.calcule(Rg).Messages;
             const std::optional<Liste> liste = ListeMontree(avis);
             if (attendues.empty()) {
                 EXPECT_FALSE(liste) << liste->nombre << " points listed";
@@ -330,9 +329,9 @@ TEST_F(ContreDepouille, TambourOscillantGaletDixSansContreDepouille)
         mini = std::min(mini, std::fabs(c.rayon(k / 100.0)));
     EXPECT_NEAR(mini, 17.79, 0.005);
     EXPECT_NEAR(came.RayonCourbureMini, mini, 1e-4 * mini);
-    EXPECT_FALSE(ListeMontree(c.calcule(10)));
+    EXPECT_FALSE(ListeMontree(c.calcule(10).Messages));
     EXPECT_EQ(PointsContreDepouille(came), 0);
-    const std::optional<Liste> large = ListeMontree(c.calcule(18));
+    const std::optional<Liste> large = ListeMontree(c.calcule(18).Messages);
     ASSERT_TRUE(large);
     EXPECT_GT(large->nombre, 0);
     EXPECT_EQ(PointsContreDepouille(came), large->nombre);

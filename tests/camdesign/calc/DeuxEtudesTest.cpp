@@ -118,6 +118,7 @@ struct Issue {
     CameDeTest came;
     std::vector<Avis> avis;
     std::optional<bool> bloque; // what SignaleBlocages answered, where it was asked
+    bool reussi = true;         // what the whole calculation, or its last step, answered
 };
 
 bool MemesBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
@@ -154,8 +155,8 @@ std::string Differences(const Issue& a, const Issue& b)
             d += "an extreme ";
     if (a.came.PositionForceMaxi != b.came.PositionForceMaxi || a.came.PositionCoupleMaxi != b.came.PositionCoupleMaxi
         || a.came.GaletForceMaxi != b.came.GaletForceMaxi || a.came.NbPoints != b.came.NbPoints
-        || a.came.Erreur != b.came.Erreur)
-        d += "a position, count or Erreur ";
+        || a.reussi != b.reussi)
+        d += "a position, count or answer ";
     bool memesAvis = a.avis.size() == b.avis.size();
     for (size_t i = 0; memesAvis && i < a.avis.size(); ++i)
         memesAvis = a.avis[i].texte == b.avis[i].texte && a.avis[i].icone == b.avis[i].icone
@@ -175,38 +176,25 @@ bool DitUnBlocage(const Issue& issue)
     return false;
 }
 
-// The disc-cam steps of the entry, each from a clear Erreur, on spans in points and sized
-// arrays.
-using Etape = void (CalculCame::*)();
+// The disc-cam steps of the entry, each run whatever the one before answered.
+using Etape = bool (CalculCame::*)();
 const Etape EtapesDisque[] = {&CalculCame::CinematiqueAngulaire, &CalculCame::ProfilPlan, &CalculCame::ControleBras,
                               &CalculCame::ControleCourbure, &CalculCame::ForcesAngulaire};
 
 struct EnCours {
     CameDeTest came;
     CalculCame calcul{came, came.Lois};
-    std::optional<DureesEnPoints> durees;
+    bool reussi = true;
 
-    // `enPoints`: spans into points and arrays sized, as the entry does before its steps.
+    // `enPoints`: the study prepared (spans into points, arrays sized) as the entry does
+    // before its steps.
     EnCours(CameDeTest etude, bool enPoints) : came(std::move(etude))
     {
-        if (!enPoints)
-            return;
-        durees.emplace(came);
-        const size_t n = static_cast<size_t>(came.NbPoints) + 1;
-        came.PointsLoi.assign(n, PointLoi{});
-        came.PointsProfil.assign(n, PointProfil{});
-        came.PointsAngulaires.assign(n, PointCinematique{});
+        if (enPoints)
+            reussi = calcul.PrepareCame(TypeCame::Angulaire, true);
     }
-    void Fait(Etape etape)
-    {
-        came.Erreur = false;
-        (calcul.*etape)();
-    }
-    Issue Fin(std::optional<bool> bloque = std::nullopt)
-    {
-        durees.reset();
-        return {came, calcul.PrendAvis(), bloque};
-    }
+    void Fait(Etape etape) { reussi = (calcul.*etape)(); }
+    Issue Fin(std::optional<bool> bloque = std::nullopt) { return {came, calcul.PrendAvis(), bloque, reussi}; }
 };
 
 // A computed conjugate pair's forces again: the guide's at every point, the follower's at
@@ -306,12 +294,12 @@ TEST_F(DeuxEtudes, EntrelaceesChacuneSesResultatsBitPourBit)
 TEST_F(DeuxEtudes, SurDeuxFilsChacuneSesResultatsBitPourBit)
 {
     const auto disque = [](CameDeTest c) {
-        std::vector<Avis> avis = CalculeAngulaire(c).Messages;
-        return Issue{std::move(c), std::move(avis), std::nullopt};
+        IssueCame issue = CalculeAngulaire(c);
+        return Issue{std::move(c), std::move(issue.Messages), std::nullopt, issue.Reussi};
     };
     const auto paire = [](CameDeTest c) {
         CalculConjugue issue = CalculeConjuguees(c);
-        return Issue{std::move(c), std::move(issue.Messages), std::nullopt};
+        return Issue{std::move(c), std::move(issue.Messages), std::nullopt, issue.Reussi};
     };
     const struct Cas {
         const char* nom;

@@ -667,7 +667,6 @@ TEST_F(Forces, SuiveurBloqueEtudeRefusee)
         EXPECT_TRUE(tout.contains(QStringLiteral("<825>"))) << tout.toStdString();
         EXPECT_TRUE(tout.contains(QStringLiteral("<815> ") + QString::fromLatin1(c.angleCame) + QStringLiteral(" <173> : <135> 90.00")))
             << tout.toStdString();
-        EXPECT_TRUE(came.Erreur);
     }
 }
 

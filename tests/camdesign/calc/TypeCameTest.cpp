@@ -35,7 +35,7 @@ TEST(TypeCame, UnTypeQueLeCalculNeTraitePasEstRefuse)
     struct Cas {
         const char* chemin;
         TypeCame type;
-        std::vector<Avis> (*calcule)(CameEnCalcul&);
+        IssueCame (*calcule)(CameEnCalcul&);
         const char* nom;
     };
     const Cas cas[] = {
@@ -51,9 +51,9 @@ TEST(TypeCame, UnTypeQueLeCalculNeTraitePasEstRefuse)
         SCOPED_TRACE(k.chemin);
         CameEnCalcul c;
         c.Type = k.type;
-        c.Erreur = false;
-        const std::vector<Avis> avis = k.calcule(c);
-        EXPECT_TRUE(c.Erreur);
+        const IssueCame issue = k.calcule(c);
+        EXPECT_FALSE(issue.Reussi);
+        const std::vector<Avis>& avis = issue.Messages;
         ASSERT_EQ(avis.size(), 1u);
         EXPECT_EQ(avis[0].texte.Numeros(), std::vector<int>{1360});
         EXPECT_EQ(avis[0].texte.Redige(&Numerote), QStringLiteral("[1360 %1]").arg(QString::fromLatin1(k.nom)));
