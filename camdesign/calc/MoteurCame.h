@@ -442,17 +442,17 @@ public:
     // The whole calculation of a single cam of type `typeCame`, which becomes the study's,
     // from preparing the study to the open-turn warning; another type is refused. False
     // when the study was refused or a check failed.
-    bool Calcule(TypeCame typeCame);
+    [[nodiscard]] bool Calcule(TypeCame typeCame);
 
     // What the entries do before their steps: sets the type, checks the study, takes its
     // segments with their spans in points and sizes the arrays (the arm's too when
     // `angulaires`). False on a refusal, told.
-    bool PrepareCame(TypeCame type, bool angulaires);
+    [[nodiscard]] bool PrepareCame(TypeCame type, bool angulaires);
     // RefusEtude told: false on a refusal.
-    bool ControleEtude(TypeCame typeCame);
+    [[nodiscard]] bool ControleEtude(TypeCame typeCame);
     // The study's segments as this run walks them (spans in points) and its count of
     // points, taken again from the study; false when EnPoints refuses them (told).
-    bool PrendSegments();
+    [[nodiscard]] bool PrendSegments();
     // Tells AvertissementTourOuvert, if any. Every calculation entry (and the conjugate
     // pair) calls it once the study is computed: the window, the file and the
     // recalculation all get it.
@@ -461,10 +461,10 @@ public:
     // Steps, after PrepareCame (or PrendSegments and the arrays sized 0..NbPoints).
     // The kinematics refuse, told, a law that cannot be evaluated or a roller position
     // that cannot be reached.
-    bool CinematiqueAngulaire();
-    bool CinematiqueLineaire();
-    bool CinematiqueCylindrique();
-    bool CinematiqueOscillation();
+    [[nodiscard]] bool CinematiqueAngulaire();
+    [[nodiscard]] bool CinematiqueLineaire();
+    [[nodiscard]] bool CinematiqueCylindrique();
+    [[nodiscard]] bool CinematiqueOscillation();
 
     // Disc-cam profile from PointsLoi. For an oscillating arm (TypeCame "Angulaire" or
     // "ConjuguesOscillation") the roller centre of point i lies at the polar angle
@@ -475,21 +475,21 @@ public:
     // direction, the polar angle and, for an arm, the direction of motion with each point,
     // and leaves the contact directions of an arm's cam to ForcesAngulaire. Needs the
     // kinematics' arm cosines and sines. Refuses a roller centre on the cam centre.
-    bool ProfilPlan();
+    [[nodiscard]] bool ProfilPlan();
     // Developed groove of a cylindrical cam.
-    bool ProfilCylindrique();
+    [[nodiscard]] bool ProfilCylindrique();
 
-    bool ControleBras();
+    [[nodiscard]] bool ControleBras();
     // Only informs: the study goes on, it always returns true.
-    bool ControleCourbure();
-    bool ControleRainure();
+    [[nodiscard]] bool ControleCourbure();
+    [[nodiscard]] bool ControleRainure();
 
     // ForcesAngulaire needs the ProfilPlan of this calculation. A point where the follower
     // jams refuses the study.
-    bool ForcesAngulaire();
-    bool ForcesLineaire();
-    bool ForcesCylindrique();
-    bool ForcesOscillation();
+    [[nodiscard]] bool ForcesAngulaire();
+    [[nodiscard]] bool ForcesLineaire();
+    [[nodiscard]] bool ForcesCylindrique();
+    [[nodiscard]] bool ForcesOscillation();
     // One point of the guide cam of a conjugate pair; the extremes are not reset.
     void ForcesConjuguees(int i);
     // One point of the follower cam of a conjugate pair, after ForcesConjuguees(i): the

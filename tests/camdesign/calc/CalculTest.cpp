@@ -984,7 +984,7 @@ TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
     }
     releve.Prend();
     CalculCame calcul(came, came.Lois);
-    calcul.ControleCourbure();
+    EXPECT_TRUE(calcul.ControleCourbure());
     Dit(calcul.PrendAvis());
     ASSERT_EQ(releve.Liste().size(), 1u);
     const QString texte = releve.Liste().front().Texte();
@@ -1007,7 +1007,7 @@ TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
             came.PointsProfil[1 + k].D2Position = 1;
         releve.Prend();
         CalculCame calcul(came, came.Lois);
-        calcul.ControleCourbure();
+        EXPECT_TRUE(calcul.ControleCourbure());
         Dit(calcul.PrendAvis());
         ASSERT_EQ(releve.Liste().size(), 1u) << points;
         const QString texte = releve.Liste().front().Texte();
