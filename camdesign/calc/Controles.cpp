@@ -151,17 +151,23 @@ SegmentsEnPoints EnPoints(const std::vector<SegmentLoi>& segments, int nbSegment
     std::vector<double> points(static_cast<size_t>(nb) + 1);
     double cumul = 0, total = 0;
     for (int k = 1; k <= nb; ++k) {
-        cumul += segments[static_cast<size_t>(k)].Duree * p;
+        const double degres = segments[static_cast<size_t>(k)].Duree;
+        cumul += degres * p;
         const double fin = ArrondiPair(cumul);
         const double n = fin - total;
         if (!(n >= 1)) {
-            r.Refus = Avis(Tx(69), Icone::Exclamation);
+            // "Segment k: the cam rotation of the segment (%1°) gives no whole point at %2
+            // points per degree.", as the cam-file reader says it.
+            r.Refus = Avis(Tx(187) + QStringLiteral(" %1: ").arg(k)
+                               + Tx(851).arg({TexteNombre(degres), QString::number(p)}),
+                           Icone::Exclamation);
             return r;
         }
         points[static_cast<size_t>(k)] = n;
         total = fin;
+        // The point counts and their positions are 16-bit numbers in the files and on paper.
         if (!(total <= 32767)) {
-            r.Refus = Avis(Tx(75), Icone::Exclamation);
+            r.Refus = Avis(Tx(693).arg(p), Icone::Exclamation);
             return r;
         }
     }

@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         // Each text is its own number, so a test sees which text was shown.
-        TextesNumerotes(830, QStringLiteral("<%1>"));
+        TextesNumerotes(1500, QStringLiteral("<%1>"));
         came.VitesseCame = 60;
         came.PointsParDegre = 1;
     }
@@ -71,6 +71,7 @@ protected:
 
     bool MessageMontre(int texte) const
     {
+        EXPECT_FALSE(Texte(texte).isEmpty()) << "text " << texte << " has no words here: any message holds it";
         for (const auto& m : releve.Liste())
             if (m.Texte().contains(Texte(texte)))
                 return true;
@@ -712,14 +713,14 @@ TEST_F(Came, RefusAvantToutCalcul)
         {"no segment", [&] { came.NbSegments = 0; }, CalculeAngulaire, 69},
         {"segment of no time", [&] { came.Segments[2].Temps = 0; }, CalculeAngulaire, 69},
         {"segment of 0 degrees", [&] { came.Segments[2].Duree = 0; }, CalculeAngulaire, 69},
-        {"span below half a point", [&] { came.Segments[2].Duree = 0.4; }, CalculeAngulaire, 69},
+        {"span below half a point", [&] { came.Segments[2].Duree = 0.4; }, CalculeAngulaire, 851},
         {"beyond a 16-bit count",
          [&] {
              came.PointsParDegre = 10;
              for (auto& s : came.Segments)
                  s.Duree *= 10, s.Temps *= 10;
          },
-         CalculeAngulaire, 75},
+         CalculeAngulaire, 693},
         {"roller centre on the cam centre",
          [&] {
              came.PivotX = 80;
@@ -752,6 +753,67 @@ TEST_F(Came, RefusAvantToutCalcul)
         EXPECT_TRUE(MessageMontre(c.texte));
         EXPECT_EQ(SegmentsDeLEtude(), avant);
     }
+}
+
+// Spans that cannot be counted in points are refused with the segment, its span and the
+// step named, or the step that makes too many points, whichever entry computes the study,
+// in the words the cam-file reader uses.
+TEST_F(Came, EtendueSansPointOuTropDePointsRefuseeEnNommantSesValeurs)
+{
+    const auto redige = [](int n) {
+        const int valeurs = n == 851 ? 2 : n == 693 ? 1 : 0;
+        QString forme = QStringLiteral("[") + QString::number(n);
+        for (int k = 1; k <= valeurs; ++k)
+            forme += QStringLiteral(" %") + QString::number(k);
+        return forme + QStringLiteral("]");
+    };
+    const struct Entree {
+        const char* nom;
+        std::function<IssueCame(CameDeTest&)> calcule;
+    } entrees[] = {
+        {"disc cam", CalculeAngulaire},
+        {"drum", CalculeCylindrique},
+        {"conjugate pair",
+         [](CameDeTest& c) {
+             c.LongueurBrasGuide = c.LongueurBrasSuiveur = c.LongueurBras;
+             c.RayonGaletGuide = c.RayonGaletSuiveur = c.RayonGalet;
+             c.AngleBrasConjugues = 70;
+             c.SegmentsConjugues = c.Segments;
+             return IssueCame(CalculeConjuguees(c));
+         }},
+    };
+    const struct Cas {
+        const char* nom;
+        std::function<void(CameDeTest&)> modifie;
+        const char* attendu;
+    } cas[] = {
+        {"a span of 0.2 degree at 1 point a degree", [](CameDeTest& c) { c.Segments[2].Duree = 0.2; }, "[187] 2: [851 0.2 1]"},
+        {"3600 degrees at 10 points a degree",
+         [](CameDeTest& c) {
+             c.PointsParDegre = 10;
+             for (SegmentLoi& s : c.Segments)
+                 s.Duree *= 10, s.Temps *= 10;
+         },
+         "[693 10]"},
+    };
+    for (const Entree& e : entrees)
+        for (const Cas& k : cas) {
+            SCOPED_TRACE(std::string(e.nom) + ", " + k.nom);
+            CameDeTest c = came;
+            MecanismeAngulaire(c);
+            c.PointsParDegre = 1;
+            c.VitesseCame = 60;
+            c.DiametreCylindre = 100;
+            k.modifie(c);
+            const std::vector<SegmentLoi> avant = c.Segments;
+            const IssueCame issue = e.calcule(c);
+            EXPECT_FALSE(issue.Reussi);
+            ASSERT_EQ(issue.Messages.size(), 1u);
+            EXPECT_EQ(issue.Messages[0].texte.Redige(redige), QString::fromUtf8(k.attendu));
+            EXPECT_EQ(issue.Messages[0].icone, Icone::Exclamation);
+            if (std::string(e.nom) != "conjugate pair")
+                EXPECT_EQ(c.Segments, avant);
+        }
 }
 
 // --- Cylindrical cams ------------------------------------------------------------------------
