@@ -110,13 +110,19 @@ constexpr int PointsNommes = 12;
 constexpr int PointsNommesEnLigne = 24;
 
 // Points where the roller centre comes closer to the cam centre than the roller diameter.
+// The walk meets a point where two segments join twice, as the last row of one and the
+// first of the next: it is one point, named and counted once.
 struct PetitsRayons {
     QString liste;
     int nombre = 0;
     double diametre;
+    int dernier = -1;
     explicit PetitsRayons(double rayonGalet) : diametre(2 * rayonGalet) {}
     void Controle(double rayon, int j)
     {
+        if (j == dernier)
+            return;
+        dernier = j;
         if (diametre > rayon) {
             if (++nombre <= PointsNommesEnLigne)
                 liste += QStringLiteral(" ; ") + Format(j, QStringLiteral("##0"));

@@ -1083,6 +1083,47 @@ TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
     }
 }
 
+// A point where two segments join is one point of the cam: named once and counted once,
+// whichever follower, however many segments.
+TEST_F(Came, PetitsRayonsChaquePointUneFois)
+{
+    const struct Cas {
+        const char* nom;
+        std::function<IssueCame(CameDeTest&)> calcule;
+        std::vector<SegmentLoi> (*segments)(const CameDeTest&);
+    } cas[] = {
+        {"swinging arm, four dwells", CalculeAngulaire,
+         [](const CameDeTest& c) {
+             return std::vector<SegmentLoi>{{}, SegmentCame(c, 20, 20, 10, "CYC"), SegmentCame(c, 20, 20, 10, "CYC"),
+                                            SegmentCame(c, 20, 20, 10, "CYC"), SegmentCame(c, 20, 20, 330, "CYC")};
+         }},
+        {"translating follower, four dwells", CalculeLineaire,
+         [](const CameDeTest& c) {
+             return std::vector<SegmentLoi>{{}, SegmentCame(c, 40, 40, 10, "CYC"), SegmentCame(c, 40, 40, 10, "CYC"),
+                                            SegmentCame(c, 40, 40, 10, "CYC"), SegmentCame(c, 40, 40, 330, "CYC")};
+         }},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        MecanismeAngulaire(came);
+        came.RayonGalet = 30;
+        came.Segments = k.segments(came);
+        came.NbSegments = 4;
+        releve.Prend();
+        Dit(k.calcule(came));
+        EXPECT_FALSE(Refusee);
+        ASSERT_TRUE(MessageMontre(432));
+        // Every one of the 361 points lies within the roller diameter: the first 24 named,
+        // in order, each once (the joints at 10, 20 and 30 among them), the other 337 counted.
+        const QString ligne = releve.Liste().front().Texte().section('\n', 0, 0);
+        QString attendus = Texte(432);
+        for (int j = 0; j < 24; ++j)
+            attendus += QStringLiteral(" ; ") + QString::number(j);
+        EXPECT_EQ(ligne.trimmed().toStdString(),
+                  (attendus + QStringLiteral(" ; … ") + Texte(729) + QStringLiteral(" 337")).trimmed().toStdString());
+    }
+}
+
 TEST_F(Came, UneLongueListeDePetitsRayonsTientSurUneLigneCourte)
 {
     MecanismeAngulaire(came);
