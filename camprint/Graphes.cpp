@@ -1,6 +1,7 @@
 #include "ImpressionCames.h"
 #include "TextesImpression.h"
 
+#include "camdesign/calc/Conjuguees.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "platform/Imprimante.h"
 #include "state/Etat.h"
@@ -123,8 +124,15 @@ void ImprimeGraphAngulaire()
 void ImprimeGraphForces()
 {
     const QString m = QStringLiteral("###.##");
-    PageGraphe(Texte(445), {{LibelleExtreme(446, EtudeImprimee().ForceMaxi, m, QStringLiteral(" N")), EtudeImprimee().ForceMaxi,
+    // A conjugate pair's extremes start above 0 to scale its curves: where that start stands
+    // above every point, the labels give the largest point, as its window does.
+    double force = EtudeImprimee().ForceMaxi, couple = EtudeImprimee().CoupleMaxi;
+    if (EtudeImprimee().Type == TypeCame::ConjuguesOscillation) {
+        force = ForceMaxiAffichee(EtudeImprimee()).force;
+        couple = CoupleMaxiAffiche(EtudeImprimee()).force;
+    }
+    PageGraphe(Texte(445), {{LibelleExtreme(446, force, m, QStringLiteral(" N")), EtudeImprimee().ForceMaxi,
                              [](int i) { return Loi(i, &PointLoi::Force); }, 0},
-                            {LibelleExtreme(78, EtudeImprimee().CoupleMaxi, m, QStringLiteral(" N·m")), EtudeImprimee().CoupleMaxi,
+                            {LibelleExtreme(78, couple, m, QStringLiteral(" N·m")), EtudeImprimee().CoupleMaxi,
                              [](int i) { return Loi(i, &PointLoi::Couple); }, 4}});
 }

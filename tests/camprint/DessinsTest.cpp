@@ -4,6 +4,7 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/Geometrie.h"
 #include "camprint/ImpressionCames.h"
+#include "platform/Nombres.h"
 
 #include <cmath>
 #include <numbers>
@@ -368,6 +369,22 @@ TEST_F(Dessins, LeGraphiqueDesForcesADeuxCadres)
     for (const OperationImprimee& op : Couleur(p, OperationImprimee::Trait, 4))
         bas |= std::abs(op.b.y() - 175) < 1e-9;
     EXPECT_TRUE(bas); // -CoupleMaxi lies 25 mm below the zero line of frame 2
+}
+
+// A conjugate pair's force and torque start at 0.1 so its curves never divide by 0: where
+// every point stays below that, the labels give the largest point, not the 0.1.
+TEST_F(Dessins, LeGraphiqueDesForcesDUnePaireDonneSesVraisMaxima)
+{
+    Etat.Came->Type = TypeCame::ConjuguesOscillation;
+    Etat.Came->NbPoints = 10;
+    Etat.Came->PointsLoi.assign(11, PointLoi{});
+    Etat.Came->ForceMaxi = Etat.Came->CoupleMaxi = 0.1;
+    Etat.Came->PointsLoi[3].Force = 0.07;
+    Etat.Came->PointsLoi[6].Couple = -0.04;
+    ImprimeGraphForces();
+    const QStringList l = Lignes(Documents()[0].pages[0]);
+    EXPECT_TRUE(l.contains("T446" + B(10) + "T442 " + NombreEcran(0.07, "###.##") + " N")) << l.join('|').toStdString();
+    EXPECT_TRUE(l.contains("T78" + B(10) + "T442 " + NombreEcran(0.04, "###.##") + " N·m")) << l.join('|').toStdString();
 }
 
 } // namespace
