@@ -242,6 +242,14 @@ void CamesConjugeesOscillation::Calculer_Click()
     }
     if (!ControleGrandeurs())
         return;
+    // The arms and the speed may not be zero (their ranges let a zero through to this
+    // check): refused at the field, by its name, before anything is computed, so the
+    // results on show stay those of the last calculation, marked as not the fields'.
+    for (QLineEdit* champ : {Text2, Text4, Text7})
+        if (Val(champ->text()) == 0) {
+            RefuseChamp(champ, Texte(69));
+            return;
+        }
     Etat.Came->PointsParDegre = CInt(Val(pas));
     // The mechanism as the fields show it now: a field left without the focus moving on
     // (the pivot distance a in particular) has not been read yet.

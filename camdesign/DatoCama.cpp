@@ -218,8 +218,7 @@ bool DatoCama::CompleteSegment(int n)
     SegmentLoi& s = Etat.Came->Segments[static_cast<size_t>(n)];
     // The radius of the arm divides by its length.
     if (Etat.Came->LongueurBras == 0) {
-        MsgBox(Texte(69), Icone::Exclamation);
-        Text4->setFocus(Qt::OtherFocusReason);
+        RefuseChamp(Text4, Texte(69));
         return false;
     }
     const std::optional<double> debut =

@@ -593,8 +593,7 @@ void FenetreDonnees::Suivante_Click()
     // The segment time divides by the speed, which may have been set to 0 after the
     // panel was enabled.
     if (Etat.Came->VitesseCame == 0) {
-        MsgBox(Texte(69), Icone::Exclamation);
-        ChampVitesse()->setFocus(Qt::OtherFocusReason);
+        RefuseChamp(ChampVitesse(), Texte(69));
         return;
     }
     if (Etat.Came->Segments.size() < static_cast<size_t>(Etat.Came->NbSegments) + 1)

@@ -330,7 +330,11 @@ TEST_F(FenetresCame, VitesseRemiseAZeroRefusee)
         EXPECT_TRUE(f->Picture5->isEnabled()) << c.fenetre;
         Messages();
         TapePage(f, {"0", "30", "180", "MS", "0.5"});
-        EXPECT_EQ(Messages(), std::vector<QString>{T(69)}) << c.fenetre;
+        // Said once, named by the speed field's caption.
+        const std::vector<QString> m = Messages();
+        ASSERT_EQ(m.size(), 1u) << c.fenetre;
+        EXPECT_TRUE(m.front().endsWith(T(808) + QLatin1Char(' ') + T(69)) && !m.front().startsWith(T(808)))
+            << c.fenetre << ": " << m.front().toStdString();
         EXPECT_FALSE(Etat.Came->Segments[1].SegmentValide) << c.fenetre;
         EXPECT_EQ(Etat.SegmentCourant, 1) << c.fenetre;
     }

@@ -779,6 +779,42 @@ TEST_F(FenetreConjuguee, ValeursAbsurdesRefuseesParCalculer)
     }
 }
 
+// An arm or the speed set to zero on a computed pair: refused at its field, by its caption,
+// before anything is computed; the pair on show stays, marked as not the fields'.
+TEST_F(FenetreConjuguee, UnZeroSurUnePaireCalculeeEstRefuseSansEffacerSesResultats)
+{
+    for (const char* nom : {"Text2", "Text4", "Text7"}) {
+        SCOPED_TRACE(nom);
+        CamesConjugeesOscillation* f = Ouvre();
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        TapeEtude(f);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_EQ(f->CamesCalculees(), 2);
+        ASSERT_TRUE(Messages().empty());
+        const QString premiereLigne = f->Grille1->TextMatrix(1, 1);
+        ASSERT_FALSE(premiereLigne.isEmpty());
+
+        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(nom));
+        ASSERT_NE(champ, nullptr);
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, QStringLiteral("0"));
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        const std::vector<QString> m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_TRUE(m.front().endsWith(Texte(808) + QLatin1Char(' ') + Texte(69)) && !m.front().startsWith(Texte(808)))
+            << m.front().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), champ);
+        EXPECT_EQ(f->CamesCalculees(), 2);
+        EXPECT_EQ(f->Grille1->TextMatrix(1, 1), premiereLigne);
+        EXPECT_TRUE(f->notePerimes->isVisible());
+        f->Decharge();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // The drawing's scale typed with a decimal comma, as a French user may: it is refused with
 // the number's form, named by its field, and the drawing keeps the scale it had, also when
 // the angle moves; the same scale typed with a point draws the cams to it.
