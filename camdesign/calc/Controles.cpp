@@ -79,8 +79,9 @@ std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, TypeCame typeCame)
     if (typeCame == TypeCame::Lineaire) {
         for (int k = 1; k <= came->NbSegments; ++k) {
             const SegmentLoi& s = came->Segments[static_cast<size_t>(k)];
+            // The segment is named: its radius may have been left empty on its page.
             if (!Positif(s.PositionDebut) || !Positif(s.PositionFin))
-                return Refuse(Tx(75));
+                return Refuse(Tx(187) + QStringLiteral(" %1: ").arg(k) + Tx(75));
         }
     }
     return std::nullopt;

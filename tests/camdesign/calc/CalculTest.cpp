@@ -700,6 +700,7 @@ struct Refus {
     std::function<void()> modifie;
     IssueCame (*entree)(CameDeTest&);
     int texte;
+    int segment = 0; // the segment the message names first, if any
 };
 
 TEST_F(Came, RefusAvantToutCalcul)
@@ -734,7 +735,7 @@ TEST_F(Came, RefusAvantToutCalcul)
         {"unknown law on a dwell of a translating follower", [&] { came.Segments[2].NomLoi = "XYZ"; },
          CalculeLineaire, 521},
         {"symmetry coefficient 1 on a dwell", [&] { came.Segments[2].CoefS = 1; }, CalculeAngulaire, 779},
-        {"translating follower at radius 0", [&] { came.Segments[4].PositionFin = 0; }, CalculeLineaire, 75},
+        {"translating follower at radius 0", [&] { came.Segments[4].PositionFin = 0; }, CalculeLineaire, 75, 4},
         {"cylinder of diameter 0", [&] { came.DiametreCylindre = 0; }, CalculeCylindrique, 69},
         {"oscillating arm 0 on a cylinder", [&] { came.LongueurBras = 0; }, CalculeOscillation, 69},
         {"speed 0 on a cylinder", [&] { came.VitesseCame = 0; }, CalculeOscillation, 69},
@@ -751,6 +752,11 @@ TEST_F(Came, RefusAvantToutCalcul)
         Dit(c.entree(came));
         EXPECT_TRUE(Refusee);
         EXPECT_TRUE(MessageMontre(c.texte));
+        if (c.segment > 0) {
+            ASSERT_FALSE(releve.Liste().empty());
+            EXPECT_TRUE(releve.Liste().back().Texte().startsWith(Texte(187) + QStringLiteral(" %1: ").arg(c.segment)))
+                << releve.Liste().back().Texte().toStdString();
+        }
         EXPECT_EQ(SegmentsDeLEtude(), avant);
     }
 }
