@@ -103,6 +103,17 @@ bool CalculCame::LoiDuSegment(int k, bool immobile)
     return true;
 }
 
+// The end of every kinematics: false when a segment's law failed (told); else the mean
+// roller speed from point `premier` on and the extremes between the rows.
+bool CalculCame::FinCinematique(const ParcoursSegments& parcours, int premier)
+{
+    if (parcours.Echoue())
+        return false;
+    MoyenneGalet(premier);
+    AffineCinematique();
+    return true;
+}
+
 void CalculCame::RemetExtremesCinematique()
 {
     came->RayonMaxi = 0;
@@ -240,10 +251,8 @@ bool CalculCame::CinematiqueAngulaire()
         }
         rend();
     }
-    if (parcours.Echoue())
+    if (!FinCinematique(parcours, 0))
         return false;
-    MoyenneGalet(0);
-    AffineCinematique();
     petits.Dit(avis);
     return true;
 }
@@ -272,10 +281,8 @@ bool CalculCame::CinematiqueLineaire()
             EleveCinematique(point);
         }
     }
-    if (parcours.Echoue())
+    if (!FinCinematique(parcours, 0))
         return false;
-    MoyenneGalet(0);
-    AffineCinematique();
     petits.Dit(avis);
     return true;
 }
@@ -304,11 +311,7 @@ bool CalculCame::CinematiqueCylindrique()
             EleveCinematique(point);
         }
     }
-    if (parcours.Echoue())
-        return false;
-    MoyenneGalet(1);
-    AffineCinematique();
-    return true;
+    return FinCinematique(parcours, 1);
 }
 
 bool CalculCame::CinematiqueOscillation()
@@ -343,10 +346,8 @@ bool CalculCame::CinematiqueOscillation()
             EleveCinematique(point);
         }
     }
-    if (parcours.Echoue())
+    if (!FinCinematique(parcours, 1))
         return false;
-    MoyenneGalet(1);
-    AffineCinematique();
     // The swing counts from the arm at 0 and through the segment end angles.
     for (int k = 1; k <= came->NbSegments; ++k) {
         const double a = segments[static_cast<size_t>(k)].AngleFin;

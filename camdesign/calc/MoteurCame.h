@@ -541,6 +541,7 @@ private:
     void RemetExtremesCinematique();
     void RemetExtremesAngulaires();
     void MoyenneGalet(int premier);
+    bool FinCinematique(const ParcoursSegments& parcours, int premier);
     double GraviteX() const;
     double GraviteY() const;
     Vecteur VecteurMouvementBras(double L, double c, double s) const;
