@@ -27,7 +27,7 @@ namespace {
 
 const double Pi = std::numbers::pi;
 
-class CalculEtat : public ::testing::Test {
+class CalculEtat : public ::testing::Test, protected DitsDuCalcul {
 protected:
     DossierProgramme dossier;
 
@@ -41,20 +41,6 @@ protected:
         Etat.Came->PointsParDegre = 1;
     }
 
-    // What the calculation told, in order.
-    ReleveAvis releve;
-    static void Dit(std::vector<Avis> avis)
-    {
-        for (Avis& a : avis)
-            Signale(std::move(a));
-    }
-    // Whether the last whole calculation on the state refused (a refusal or a failed check).
-    static inline bool Refusee = false;
-    static void Dit(IssueCame issue)
-    {
-        Refusee = !issue.Reussi;
-        Dit(std::move(issue.Messages));
-    }
 };
 
 // The engine on a study value: the same bits as on the program state, whatever the state

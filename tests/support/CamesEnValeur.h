@@ -97,7 +97,38 @@ inline void MecanismeAngulaire(CameEnCalcul& c)
                       SegmentCame(c, 50, 20, 100, "MS"), SegmentCame(c, 20, 20, 80, "CYC")});
 }
 
+// A conjugate pair whose pivot stands off the line of centres and whose arms differ: pivot
+// (120, 30), arm R1 90 mm and R2 95 mm, rollers of 8 mm, R2 70 degrees behind R1.
+inline void BrasConjuguesDecales(CameEnCalcul& c)
+{
+    c.Type = TypeCame::ConjuguesOscillation;
+    c.PivotX = 120;
+    c.PivotY = 30;
+    c.LongueurBrasGuide = 90;
+    c.RayonGaletGuide = 8;
+    c.LongueurBrasSuiveur = 95;
+    c.RayonGaletSuiveur = 8;
+    c.AngleBrasConjugues = 70;
+}
+
 inline IssueCame Issue(CameDeTest& c, TypeCame type) { return CalculeEtude(c, c.Lois, type); }
+
+// For a test fixture: what the calculations told, shown as a window shows it and kept in
+// order (releve), and whether the last whole calculation refused (a refusal or a failed check).
+struct DitsDuCalcul {
+    ReleveAvis releve;
+    static void Dit(std::vector<Avis> avis)
+    {
+        for (Avis& a : avis)
+            Signale(std::move(a));
+    }
+    static inline bool Refusee = false;
+    static void Dit(IssueCame issue)
+    {
+        Refusee = !issue.Reussi;
+        Dit(std::move(issue.Messages));
+    }
+};
 
 // The whole calculation of one cam type on the study, whatever its type says.
 inline IssueCame CalculeAngulaire(CameDeTest& c) { return Issue(c, TypeCame::Angulaire); }

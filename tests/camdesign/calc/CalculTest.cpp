@@ -25,7 +25,7 @@ namespace {
 
 const double Pi = std::numbers::pi;
 
-class Came : public ::testing::Test {
+class Came : public ::testing::Test, protected DitsDuCalcul {
 protected:
     DossierProgramme dossier;
     // The study each test computes.
@@ -54,20 +54,6 @@ protected:
     // The study's segments, which a calculation only reads: the spans in points are its own.
     std::vector<SegmentLoi> SegmentsDeLEtude() const { return came.Segments; }
 
-    // What the calculation told, entry points and steps alike, in order.
-    ReleveAvis releve;
-    static void Dit(std::vector<Avis> avis)
-    {
-        for (Avis& a : avis)
-            Signale(std::move(a));
-    }
-    // Whether the last whole calculation refused (a refusal or a failed check).
-    static inline bool Refusee = false;
-    static void Dit(IssueCame issue)
-    {
-        Refusee = !issue.Reussi;
-        Dit(std::move(issue.Messages));
-    }
 
     bool MessageMontre(int texte) const
     {

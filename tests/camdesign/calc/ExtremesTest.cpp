@@ -390,15 +390,8 @@ namespace {
 // so is each roller's own largest force.
 TEST_F(Extremes, PaireConjugueeLesMaximaNeDependentPasDuPas)
 {
-    came.Type = TypeCame::ConjuguesOscillation;
+    BrasConjuguesDecales(came);
     came.VitesseCame = 120;
-    came.PivotX = 120;
-    came.PivotY = 30;
-    came.LongueurBrasGuide = 90;
-    came.RayonGaletGuide = 8;
-    came.LongueurBrasSuiveur = 95;
-    came.RayonGaletSuiveur = 8;
-    came.AngleBrasConjugues = 70;
     came.InertieO1 = 0.05;
     came.CoupleO1 = 6;
     std::vector<std::vector<double>> parPas;

@@ -50,14 +50,7 @@ protected:
     // and a return of 25 degrees, 6 N·m at O1.
     void PaireConjuguee(double inertie, int pointsParDegre, const char* loiRetour)
     {
-        came.Type = TypeCame::ConjuguesOscillation;
-        came.PivotX = 120;
-        came.PivotY = 30;
-        came.LongueurBrasGuide = 90;
-        came.RayonGaletGuide = 8;
-        came.LongueurBrasSuiveur = 95;
-        came.RayonGaletSuiveur = 8;
-        came.AngleBrasConjugues = 70;
+        BrasConjuguesDecales(came);
         came.InertieO1 = inertie;
         came.CoupleO1 = 6;
         came.PointsParDegre = pointsParDegre;
