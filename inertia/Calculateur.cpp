@@ -39,23 +39,14 @@ std::array<double, 4> SommeLignes(const ListeSolides& l)
     return t;
 }
 
-// The totals as the list shows them: the sum of the row texts, to the most decimals among
-// them, so that the totals are the sum of what is listed.
-std::array<QString, 4> TotauxDesTextes(const ListeSolides& l)
+// The totals as the list shows them: the sum of the rows' values, shown as a row's value
+// is, not the sum of their rounded texts.
+std::array<QString, 4> TotauxDesValeurs(const ListeSolides& l)
 {
+    const std::array<double, 4> somme = SommeLignes(l);
     std::array<QString, 4> t;
-    for (int k = 0; k < 4; ++k) {
-        double somme = 0;
-        int decimales = 0;
-        for (size_t r = 1; r < l.Lignes.size(); ++r) {
-            const QString texte = l.Lignes[r][k + 1].trimmed();
-            somme += Val(texte);
-            const int point = static_cast<int>(texte.indexOf(QLatin1Char('.')));
-            if (point >= 0)
-                decimales = std::max(decimales, static_cast<int>(texte.size()) - point - 1);
-        }
-        t[k] = NombreChamp(somme, QStringLiteral("#####.") + QString(decimales, QLatin1Char('#')));
-    }
+    for (int k = 0; k < 4; ++k)
+        t[k] = TexteResultat(somme[k], k);
     return t;
 }
 
@@ -440,14 +431,8 @@ void Calculateur::AjouteObjet()
         }
         return;
     }
-    std::array<double, 4> totaux = SommeLignes(Liste);
-    for (int k = 0; k < 4; ++k)
-        totaux[k] += valeurs[k];
-    if (totaux[0] * totaux[1] * totaux[2] * totaux[3] < 0) {
-        MsgBox(Texte(346) + Texte(347), Icone::Exclamation);
-        return;
-    }
-
+    // The rows' own ranges keep mass, inertia and friction from going negative; a working
+    // total below zero is a load that drives, a result like any other.
     LigneListe ligne;
     for (int k = 0; k < 4; ++k)
         ligne[k + 1] = TexteResultat(valeurs[k], k);
@@ -464,7 +449,7 @@ void Calculateur::AjouteObjet()
         Liste.Valeurs.push_back(ValeursLigne(Liste, Liste.Valeurs.size()));
     Liste.Lignes.push_back(ligne);
     Liste.Valeurs.push_back(valeurs);
-    const std::array<QString, 4> textes = TotauxDesTextes(Liste);
+    const std::array<QString, 4> textes = TotauxDesValeurs(Liste);
     for (int k = 0; k < 4; ++k)
         Liste.Totaux[k + 1] = textes[k];
     Liste.Icones.push_back(p.Image3);
@@ -519,7 +504,7 @@ void Calculateur::ReprendObjet()
     if (static_cast<size_t>(r) < Liste.Valeurs.size())
         Liste.Valeurs.erase(Liste.Valeurs.begin() + r);
     Liste.Icones.erase(Liste.Icones.begin() + r);
-    const std::array<QString, 4> totaux = TotauxDesTextes(Liste);
+    const std::array<QString, 4> totaux = TotauxDesValeurs(Liste);
     for (int k = 0; k < 4; ++k)
         Liste.Totaux[k + 1] = totaux[k];
     Liste.Ligne = std::min(r, static_cast<int>(Liste.Lignes.size()) - 1);

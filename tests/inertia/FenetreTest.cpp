@@ -571,6 +571,48 @@ TEST_F(Fenetre, EtiquetteListeTotauxEtFeuilleMontrentUneMemeValeur)
     EXPECT_TRUE(feuille.contains(QStringLiteral(" =  0.00675 kg·m²"))) << feuille.toStdString();
 }
 
+// Through the window, both orders: a driving working torque (-10 N·m) and a friction
+// torque or a conveyor are each listed, and the totals are the signed sums.
+TEST_F(Fenetre, UnCoupleMoteurNegatifEtUnFrottementSontListesDansLesDeuxOrdres)
+{
+    struct Ligne {
+        const char* menu;
+        const char* masse;
+        std::vector<std::pair<int, const char*>> champs; // Text5..Text8 as 5..8
+    };
+    // Given values: Text5 inertia, Text6 friction, Text7 working torque. Conveyor: 100 kg on
+    // a 200 mm drum, turning parts 20 kg, friction coefficient 0.1.
+    const Ligne moteur{"M_ObjetDiversDivers", "1", {{5, "0"}, {6, "0"}, {7, "-10"}}};
+    const Ligne frottement{"M_ObjetDiversDivers", "1", {{5, "0"}, {6, "2"}, {7, "0"}}};
+    const Ligne convoyeur{"M_ObjetDiversConvoyeur", "100", {{6, "200"}, {7, "20"}, {8, "0.1"}}};
+    const std::vector<std::vector<Ligne>> ordres = {
+        {moteur, frottement}, {frottement, moteur}, {moteur, convoyeur}, {convoyeur, moteur}};
+    for (const auto& ordre : ordres) {
+        SCOPED_TRACE(std::string(ordre[0].menu) + (ordre[0].champs.back().second[0] == '-' ? " driving first" : " driving last"));
+        Inerties f;
+        MontreActive(&f);
+        QLineEdit* champs[9] = {nullptr, nullptr, nullptr, nullptr, nullptr, f.Text5, f.Text6, f.Text7, f.Text8};
+        DialoguesScriptes::Efface();
+        for (const Ligne& l : ordre) {
+            f.findChild<QAction*>(QString::fromLatin1(l.menu))->trigger();
+            f.MasseTotal->click();
+            Frappe(f.Text3, QString::fromLatin1(l.masse));
+            for (const auto& [n, texte] : l.champs)
+                Frappe(champs[n], QString::fromLatin1(texte));
+            QTest::mouseClick(f.Plus, Qt::LeftButton);
+        }
+        EXPECT_TRUE(Messages().empty()) << Messages()[0].texte.toStdString();
+        ASSERT_EQ(f.Grille1->Rows(), 3);
+        // The totals are the rows' sums, the working one below zero.
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_NEAR(Val(f.Grille2->TextMatrix(0, c)),
+                        Val(f.Grille1->TextMatrix(1, c)) + Val(f.Grille1->TextMatrix(2, c)), 1e-9)
+                << c;
+        EXPECT_EQ(Val(f.Grille2->TextMatrix(0, 4)), -10);
+        EXPECT_GT(Val(f.Grille2->TextMatrix(0, 3)), 0);
+    }
+}
+
 // One unit for one quantity, and the totals row's caption, in every working language: on
 // the window and on its sheet.
 TEST_F(Fenetre, UnitesEtTotauxDansLesTroisLangues)

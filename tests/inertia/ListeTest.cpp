@@ -1,6 +1,7 @@
 #include "Outils.h"
 
 #include "platform/Erreurs.h"
+#include "platform/Nombres.h"
 
 #include <QFile>
 
@@ -68,23 +69,27 @@ TEST_F(Liste, LAjoutEcritLaLigneEtLesTotaux)
     EXPECT_EQ(c.Panneau.Label14, "");
 }
 
-// The totals are the sum of what the list shows, row text by row text, not of digits the
-// list hides: three rows of 197.89 kg and 0.113 kgm² total 593.67 and 0.339 (the values
-// themselves add to 593.658 and 0.33825).
-TEST_F(Liste, LesTotauxSontLaSommeDesLignesAffichees)
+// The totals add the rows' values, not their rounded texts: three rows of 197.886 kg and
+// 0.11276 kgm², listed as 197.89 and 0.113, total 593.658 and 0.33828 (shown 593.66 and
+// 0.338), where the texts would add to 593.67 and 0.339.
+TEST_F(Liste, LesTotauxAdditionnentLesValeursPasLesTextes)
 {
+    const double m = 197.886, j = 0.11276;
     Calculateur c;
     for (int n = 0; n < 3; ++n) {
-        Donnees(c, "197.886", "0.11275", "", "");
+        Donnees(c, "197.886", "0.11276", "", "");
         c.AjouteObjet();
     }
     ASSERT_EQ(c.Liste.Lignes.size(), 4u);
     EXPECT_EQ(c.Liste.Lignes[1][1], "197.89");
     EXPECT_EQ(c.Liste.Lignes[1][2], "0.113");
-    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"593.67", "0.339", "0", "0"}));
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{QString::number(3 * m, 'f', 2), QString::number(3 * j, 'f', 3), "0", "0"}));
+    EXPECT_NE(Totaux(c)[0], QString::number(3 * 197.89, 'f', 2));
+    EXPECT_NE(Totaux(c)[1], QString::number(3 * 0.113, 'f', 3));
     c.Liste.Ligne = 1;
     c.ReprendObjet();
-    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"395.78", "0.226", "0", "0"}));
+    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{QString::number(2 * m, 'f', 2), QString::number(2 * j, 'f', 3), "0", "0"}));
+    EXPECT_NE(Totaux(c)[0], QString::number(2 * 197.89, 'f', 2));
 }
 
 TEST_F(Liste, LesTotauxTraversentAjoutsEtRetraitsJusquAZero)
@@ -182,21 +187,44 @@ TEST_F(Liste, LaLigneDEnteteNEstJamaisRetiree)
     EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"4", "0.5", "0", "0"}));
 }
 
-TEST_F(Liste, UnProduitNegatifDesTotauxEstRefuse)
+// A working torque may drive (an overhauling load): a negative working total is a signed
+// result like any other, whatever the other rows and their order. Each row's own range
+// keeps mass, inertia and friction at zero or more, so no total of those goes negative.
+TEST_F(Liste, UnCoupleMoteurNegatifNeBloqueAucuneLigne)
 {
-    Calculateur c;
-    // Only the working torque may be negative (a load that drives).
-    Donnees(c, "10", "1", "2", "-3");
-    c.AjouteObjet();
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].texte, "T346T347");
-    EXPECT_EQ(Messages()[0].icone, Icone::Exclamation);
-    EXPECT_EQ(c.Liste.Lignes.size(), 1u);
-    EXPECT_EQ(c.Panneau.Label14, "10"); // the panel stays as it was
-    Donnees(c, "10", "0", "2", "-3");
-    c.AjouteObjet();
-    EXPECT_EQ(c.Liste.Lignes.size(), 2u);
-    EXPECT_EQ(Totaux(c), (std::array<QString, 4>{"10", "0", "2", "-3"}));
+    struct Ligne {
+        const char *masse, *J, *Tf, *Tw;
+    };
+    struct Cas {
+        const char* nom;
+        std::vector<Ligne> lignes;
+    };
+    const Cas cas[] = {
+        {"driving load, then friction", {{"", "", "", "-10"}, {"", "", "2", ""}}},
+        {"friction, then a larger driving load", {{"", "", "2", ""}, {"", "", "", "-10"}}},
+        {"a solid with friction and a driving load", {{"10", "1", "2", "-3"}}},
+        {"driving load, then a solid", {{"", "", "", "-10"}, {"4", "0.5", "", ""}}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        Calculateur c;
+        DialoguesScriptes::Efface();
+        std::array<double, 4> somme{};
+        for (const Ligne& l : k.lignes) {
+            Donnees(c, l.masse, l.J, l.Tf, l.Tw);
+            c.AjouteObjet();
+            somme[0] += Val(QString::fromLatin1(l.masse));
+            somme[1] += Val(QString::fromLatin1(l.J));
+            somme[2] += Val(QString::fromLatin1(l.Tf));
+            somme[3] += Val(QString::fromLatin1(l.Tw));
+        }
+        EXPECT_TRUE(Messages().empty()) << Messages()[0].texte.toStdString();
+        EXPECT_EQ(c.Liste.Lignes.size(), k.lignes.size() + 1);
+        const std::array<QString, 4> t = Totaux(c);
+        for (int n = 0; n < 4; ++n)
+            EXPECT_DOUBLE_EQ(Val(t[n]), somme[n]) << n;
+        EXPECT_LT(Val(t[3]), 0);
+    }
 }
 
 TEST_F(Liste, DesResultatsQuiSAnnulentRestentUnSolide)
