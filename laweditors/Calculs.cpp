@@ -56,6 +56,18 @@ std::optional<Avis> NombrePoints(double angle, int ppd, int& nb, ChampLoi champ)
     return std::nullopt;
 }
 
+// A law whose narrowest zone where the acceleration rises or falls spans `largeur` of the
+// whole: each such zone has one interval of its own at least, as on a cam's segments.
+std::optional<Avis> IntervallesSuffisants(const Libelle& nom, double largeur, const LoiCalculee& loi)
+{
+    const int besoin = IntervallesPourLargeur(largeur);
+    if (loi.NbPoints >= besoin)
+        return std::nullopt;
+    return Avis(MessagePointsInsuffisants(nom, loi.NbPoints, besoin, RepereSegment{0, loi.PointsParDegre}),
+                Icone::Exclamation)
+        .Sur(ChampLoi::Text1);
+}
+
 void Dimensionne(LoiCalculee& loi)
 {
     loi.Normalises.assign(static_cast<size_t>(loi.NbPoints) + 1, PointCinematique{});
@@ -178,6 +190,10 @@ std::optional<Avis> CalculeHesser(const SaisieHesser& s, LoiCalculee& loi)
     loi.PointsParDegre = PointsParDegreChoisi(s.Combo);
     if (auto refus = NombrePoints(duree, loi.PointsParDegre, loi.NbPoints, ChampLoi::Text1))
         return refus;
+    // Its narrowest zones where the acceleration rises or falls: the first and the last,
+    // 0.05 of the span each.
+    if (auto refus = IntervallesSuffisants(Libelle("Hesser"), 0.05, loi))
+        return refus;
     Dimensionne(loi);
 
     const int n = loi.NbPoints;
@@ -275,9 +291,13 @@ std::optional<Avis> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, Res
     loi.PointsParDegre = PointsParDegreChoisi(s.Combo);
     if (auto refus = NombrePoints(duree, loi.PointsParDegre, loi.NbPoints, ChampLoi::Text1))
         return refus;
+    const LoiLiquide l = PrepareLiquide(e);
+    // Its four zones, w1 / 2 to w4 / 2 of the span, each a quarter sine of acceleration.
+    if (auto refus = IntervallesSuffisants(Tx(1754).arg(TexteNombre(e)),
+                                           std::min({l.w1, l.w2, l.w3, l.w4}) / 2, loi))
+        return refus;
     Dimensionne(loi);
 
-    const LoiLiquide l = PrepareLiquide(e);
     const int n = loi.NbPoints;
     for (int i = 0; i <= n; ++i)
         loi.Normalises[i] = PointLiquide(l, static_cast<double>(i) / n);
@@ -308,7 +328,7 @@ std::optional<Avis> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, Res
 }
 
 // ---- Dissymmetric MSH -------------------------------------------------------------------
-bool NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<PointCinematique>& pts, double& ca,
+void NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<PointCinematique>& pts, double& ca,
                      double& cv, double* vitesseRetour)
 {
     const double pi = std::numbers::pi;
@@ -353,9 +373,9 @@ bool NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<Po
     const double qa = (n + 1) * (pi * (1 + 2 * n) - 4 * n);
     const double qb = -2 * pi * (n + 1);
     const double qc = 2 * pi * pi / C;
+    // Positive for every z1 < z2: it is 32 pi² (2 - (7 pi - 12) / (Ca k²)) with
+    // Ca k² > Ca = 5.21 > (7 pi - 12) / 2 = 5.00.
     const double disc = qb * qb - 4 * qa * qc;
-    if (!(disc >= 0))
-        return false;
     const double w = ((-qb - std::sqrt(disc)) / 2) / qa;
     const double W3 = n * w, W1 = W3 + w, W2 = 2 - (W1 + W3 + w);
     const double d1 = W1 / 2, d2 = (W1 + W2) / 2, d3 = (W1 + W2 + W3) / 2, d4 = 1;
@@ -388,7 +408,6 @@ bool NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<Po
                   (Gv / pi) * ((W3 - W1) + w * std::sin(t)), Ga * std::cos(t));
         }
     }
-    return true;
 }
 
 std::optional<Avis> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, ResultatMSHDis& res)
@@ -422,8 +441,7 @@ std::optional<Avis> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, Resul
         return refus;
     Dimensionne(l);
     double ca = 0, cv = 0, vr = 0;
-    if (!NormaliseMSHDis(z1, z2, l.PointsParDegre, l.NbPoints, l.Normalises, ca, cv, &vr))
-        return Avis(Libelle(QStringLiteral("Configuration incompatible")));
+    NormaliseMSHDis(z1, z2, l.PointsParDegre, l.NbPoints, l.Normalises, ca, cv, &vr);
     l.CoefAccelerationMaxi = ca;
     l.CoefVitesseMaxi = cv;
 
@@ -442,16 +460,13 @@ std::optional<Avis> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, Resul
         d.PositionLoi = sortie * p.Position;
         d.VitesseLoi = S * p.Vitesse / T;
         d.AccelerationLoi = S * p.Acceleration / (T * T);
-        l.PositionLoiMaxi = std::max(l.PositionLoiMaxi, std::abs(d.PositionLoi));
-        l.VitesseLoiMaxi = std::max(l.VitesseLoiMaxi, std::abs(d.VitesseLoi));
-        l.AccelerationLoiMaxi = std::max(l.AccelerationLoiMaxi, std::abs(d.AccelerationLoi));
     }
-    // The maxima are the law's peaks, not the largest rows, which a coarse step or a short
-    // zone 1 may miss: the outward speed peaks at Cv, the return's at its constant speed,
-    // and every zone's acceleration at Ca (per unit of u).
-    l.PositionLoiMaxi = std::max(l.PositionLoiMaxi, std::abs(sortie));
-    l.VitesseLoiMaxi = std::max(l.VitesseLoiMaxi, std::abs(S) * std::max(cv, vr) * f / T);
-    l.AccelerationLoiMaxi = std::max(l.AccelerationLoiMaxi, std::abs(S) * ca * f * f / (T * T));
+    // The maxima are the law's peaks, which no row exceeds and a coarse step or a short
+    // zone 1 may miss: the stroke, the outward speed at Cv, the return's at its constant
+    // speed, and every zone's acceleration at Ca (per unit of u).
+    l.PositionLoiMaxi = std::abs(sortie);
+    l.VitesseLoiMaxi = std::abs(S) * std::max(cv, vr) * f / T;
+    l.AccelerationLoiMaxi = std::abs(S) * ca * f * f / (T * T);
     loi = std::move(l);
     return std::nullopt;
 }
@@ -528,6 +543,35 @@ PointCinematique PointAvanceRapide(const LoiAvanceRapide& l, double x)
     return r;
 }
 
+namespace {
+// What the law's zones allow. On the abscissa x of the whole indexing angle, with q the
+// fast advance's share and r its share of the stroke: the fast advance runs over [0, q]
+// (a half sine up to V1 at q / 2, a half sine down to V2 at q), the approach at V2 then a
+// half sine down to rest over the last q / 4. The two meet when q + q / 4 > 1. Over the
+// approach 1 - r = V2 (1 - q - q / 4) + V2 q / 8, and over the fast advance
+// r = (q / 2) (V1 + V2 / 2): V1 > V2 (the fast advance faster than the approach, and
+// slowing into it) holds while r > 6q / (8 - 3q).
+std::optional<Avis> ZonesAvanceRapide(double total, double avance, double sortie, double sortieAvance)
+{
+    // The fast part named by its field (its caption leads the window's words), the whole
+    // by its caption.
+    if (5 * avance > 4 * total)
+        return Avis(Tx(1750).arg({TexteNombre(avance), Tx(270) + Libelle(" ") + Tx(385), TexteNombre(0.8 * total)}),
+                    Icone::Exclamation)
+            .Sur(ChampLoi::Text2);
+    const double q = avance / total, r = sortieAvance / sortie;
+    // The approach covers the rest of the stroke, forwards.
+    if (!(r < 1))
+        return RefusNumero(622, ChampLoi::Text4);
+    const double rapport = 6 * q / (8 - 3 * q);
+    if (!(r > rapport))
+        return Avis(Tx(1751).arg({TexteNombre(sortieAvance), QString::number(sortie * rapport, 'g', 6)}),
+                    Icone::Exclamation)
+            .Sur(ChampLoi::Text4);
+    return std::nullopt;
+}
+} // namespace
+
 std::optional<Avis> CalculeAvanceRapide(const SaisieAvanceRapide& s, LoiCalculee& loi, ResultatAvanceRapide& res)
 {
     // The indexing angles (total and fast part), the strokes (degrees or mm) and the speed.
@@ -555,9 +599,10 @@ std::optional<Avis> CalculeAvanceRapide(const SaisieAvanceRapide& s, LoiCalculee
     l.PointsParDegre = PointsParDegreChoisi(s.Combo);
     if (auto refus = NombrePoints(total, l.PointsParDegre, l.NbPoints, ChampLoi::Text1))
         return refus;
+    if (auto refus = ZonesAvanceRapide(total, avance, sortie, sortieAvance))
+        return refus;
+    // Zones that hold are a compatible law (the fast advance starts forwards, q < 8/9).
     const LoiAvanceRapide a = PrepareAvanceRapide(avance / total, sortieAvance / sortie);
-    if (!a.Compatible)
-        return Avis(Tx(622) + Libelle("\n"));
     Dimensionne(l);
     const int n = l.NbPoints;
     for (int i = 0; i <= n; ++i)
@@ -693,7 +738,7 @@ std::optional<Avis> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Res
         res.Erreur = true;
         return Avis(Tx(1203)).Sur(ChampLoi::Text5);
     }
-    const bool faux = s.Text5Visible ? (angle * vitesse * part <= 0 || part >= 100) : angle * vitesse <= 0;
+    const bool faux = s.Text5Visible ? angle * vitesse * part <= 0 : angle * vitesse <= 0;
     if (faux) {
         res.Erreur = true;
         return RefusNumero(69, angle == 0 ? ChampLoi::Text1 : vitesse == 0 ? ChampLoi::Text4 : ChampLoi::Text5);
@@ -715,13 +760,12 @@ std::optional<Avis> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Res
     const std::vector<DefinitionLoi>& table = s.Lois->TableLois;
     const QString nomTable = k < static_cast<int>(table.size()) ? table[static_cast<size_t>(k)].NomLoi : QString();
     std::vector<PointCinematique> normalises;
-    bool evaluee = true;
-    std::optional<Avis> refusMoteur;
     // The coefficients of the law as evaluated, per unit of the span: its peaks.
     double cvLoi = 0, caLoi = 0;
     if (k > 0 && FamilleMSH(nomTable)) {
         CopieLoiTable(table[static_cast<size_t>(k)], e);
-        CalculeLoiEdition(e, l.NbPoints, normalises);
+        if (auto refus = CalculeLoiEdition(e, l.NbPoints, normalises, RepereSegment{0, l.PointsParDegre}))
+            return std::move(refus->Sur(ChampLoi::Text1));
         // The rise runs over half the span: its own peaks, A (a + b) / pi at the end of its
         // second zone or A e / pi where the deceleration starts, and A, twice and four
         // times over per unit of the whole span.
@@ -730,20 +774,15 @@ std::optional<Avis> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Res
         caLoi = 4 * A;
     } else {
         EvaluationLoi moteur;
-        refusMoteur = CalculeSegment(*s.Lois, moteur, seg, true, RepereSegment{0, l.PointsParDegre});
-        evaluee = !refusMoteur;
+        // What the engine still refuses here is the span's count of points: the angle's.
+        if (auto refus = CalculeSegment(*s.Lois, moteur, seg, true, RepereSegment{0, l.PointsParDegre}))
+            return std::move(refus->Sur(ChampLoi::Text1));
         normalises = std::move(moteur.PointsNormalises);
-        if (evaluee) {
-            const DefinitionLoi& prepare = moteur.Loi;
-            // Each half is fitted into its share C or 1 - C of the span at the same peak
-            // speed: the acceleration grows as 0.5 over the shorter share, the speed not.
-            cvLoi = prepare.Cv;
-            caLoi = prepare.Ca * 0.5 / std::min(C, 1 - C);
-        }
-    }
-    if (!evaluee || static_cast<int>(normalises.size()) != l.NbPoints + 1) {
-        // The engine's own refusal, or nothing more to say.
-        return refusMoteur ? *refusMoteur : Avis(Libelle());
+        const DefinitionLoi& prepare = moteur.Loi;
+        // Each half is fitted into its share C or 1 - C of the span at the same peak
+        // speed: the acceleration grows as 0.5 over the shorter share, the speed not.
+        cvLoi = prepare.Cv;
+        caLoi = prepare.Ca * 0.5 / std::min(C, 1 - C);
     }
     l.Normalises = std::move(normalises);
     if (k > 0 && FamilleMSH(nomTable)) {

@@ -86,10 +86,10 @@ struct ResultatMSHDis {
     double Zone1 = 0, Zone2 = 0;
 };
 // Rows 0..nbPoints of the normalised law for zone angles z1 < z2 at ppd points per
-// degree; false when the return cannot be built. Rows no zone claims stay zero; no row
+// degree (the return can always be built then). Rows no zone claims stay zero; no row
 // outside 0..nbPoints is written. vitesseRetour: the magnitude of the return's constant
 // speed per unit of u, its fastest.
-bool NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<PointCinematique>& points,
+void NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<PointCinematique>& points,
                      double& ca, double& cv, double* vitesseRetour = nullptr);
 std::optional<Avis> CalculeMSHDis(const SaisieMSHDis& saisie, LoiCalculee& loi, ResultatMSHDis& resultat);
 

@@ -82,6 +82,11 @@ template <class F> struct DescriptionFenetreLoi {
     {
         return {Parametre::Valeur, libelle, nullptr, false, champ, nullptr, nullptr, unite};
     }
+    // A field printed under the caption its label shows now (a stroke in mm, an angle in degrees).
+    static Parametre LuSous(Etiquette libelleDe, Champ champ, UniteParametre unite = UniteParametre::Aucune)
+    {
+        return {Parametre::Valeur, {}, libelleDe, false, champ, nullptr, nullptr, unite};
+    }
     static Parametre Calcule(LibelleLoi libelle, Etiquette resultat, const char* masque,
                              UniteParametre unite = UniteParametre::Aucune, bool retrait = false)
     {

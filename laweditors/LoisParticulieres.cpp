@@ -67,7 +67,7 @@ const D<LoiHes>& DescriptionHesser()
         d.effaceAuChangement = true;
         d.titre = 634;
         d.parametres = {D<LoiHes>::Lu({270}, &LoiHes::Text1, Degres),
-                        D<LoiHes>::Lu({615}, &LoiHes::Text2, Position),
+                        D<LoiHes>::LuSous(&LoiHes::Label2, &LoiHes::Text2, Position),
                         D<LoiHes>::Lu({172}, &LoiHes::Text4, Secondes),
                         D<LoiHes>::Vide(),
                         D<LoiHes>::Calcule({281}, &LoiHes::Label11, "#.####"),
@@ -134,7 +134,7 @@ const D<LoisLiq>& DescriptionLiquide()
         d.effaceAuChangement = true;
         d.titre = 611;
         d.parametres = {D<LoisLiq>::Lu({270}, &LoisLiq::Text1, Degres),
-                        D<LoisLiq>::Lu({615}, &LoisLiq::Text2, Position),
+                        D<LoisLiq>::LuSous(&LoisLiq::Label2, &LoisLiq::Text2, Position),
                         D<LoisLiq>::Lu({616}, &LoisLiq::Text3),
                         D<LoisLiq>::Lu({172}, &LoisLiq::Text4, Secondes),
                         D<LoisLiq>::Vide(),
@@ -197,14 +197,7 @@ const D<LoiMSHDis>& DescriptionMSHDis()
         d.titre = 610;
         d.parametres = {D<LoiMSHDis>::Lu({626}, &LoiMSHDis::Text1, Degres),
                         D<LoiMSHDis>::Lu({627}, &LoiMSHDis::Text2, Degres),
-                        {D<LoiMSHDis>::Parametre::Valeur,
-                         {},
-                         &LoiMSHDis::Label6,
-                         false,
-                         &LoiMSHDis::Text3,
-                         nullptr,
-                         nullptr,
-                         EspacePosition},
+                        D<LoiMSHDis>::LuSous(&LoiMSHDis::Label6, &LoiMSHDis::Text3, EspacePosition),
                         D<LoiMSHDis>::Lu({172}, &LoiMSHDis::Text4, Secondes),
                         D<LoiMSHDis>::Vide(),
                         D<LoiMSHDis>::Calcule({281}, &LoiMSHDis::Label11, "##.###"),
@@ -280,8 +273,8 @@ const D<LoiSpe>& DescriptionAvanceRapide()
         d.titre = 620;
         d.parametres = {D<LoiSpe>::Lu({270, 385}, &LoiSpe::Text1, Degres),
                         D<LoiSpe>::Lu({270, 612}, &LoiSpe::Text2, Degres),
-                        D<LoiSpe>::Lu({615, 385}, &LoiSpe::Text3, EspacePosition),
-                        D<LoiSpe>::Lu({615, 612}, &LoiSpe::Text4, EspacePosition),
+                        D<LoiSpe>::LuSous(&LoiSpe::Label2, &LoiSpe::Text3, EspacePosition),
+                        D<LoiSpe>::LuSous(&LoiSpe::Label6, &LoiSpe::Text4, EspacePosition),
                         D<LoiSpe>::Lu({172}, &LoiSpe::Text5, Secondes),
                         D<LoiSpe>::Vide(),
                         D<LoiSpe>::Calcule({281}, &LoiSpe::Label11, "#.####"),

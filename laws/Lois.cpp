@@ -1,8 +1,8 @@
 #include "Lois.h"
 
 #include "platform/Avis.h"
-#include "platform/Erreurs.h"
 #include "platform/Nombres.h"
+#include "platform/Plages.h"
 #include "platform/Trigo.h"
 #include <cmath>
 #include <numbers>
@@ -13,13 +13,8 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 
-// A law row that does not exist: a fault of the program, not of its user. Its English
-// form while the texts are not loaded (no database yet).
-ErreurExecution LoiInexistante(double ligne)
-{
-    const QString k = QStringLiteral("%1").arg(ligne);
-    return ErreurExecution(Tx(720).arg(k), Libelle("Motion law %1 does not exist.").arg(k));
-}
+// A law row that does not exist: the row named.
+Avis LoiInexistante(int ligne) { return Avis(Tx(720).arg(ligne), Icone::Critique); }
 
 // A segment that cannot be evaluated: the caller's sequence stops, and the points it may
 // still read are zero rather than those of an earlier law.
@@ -27,20 +22,6 @@ std::optional<Avis> RefuseSegment(EvaluationLoi& e, int lignes, Libelle message,
 {
     e.PointsNormalises.assign(static_cast<size_t>(lignes), PointCinematique{});
     return Avis(std::move(message), icone, std::move(titre));
-}
-
-// A moving segment with too few points for its law: the segment, its law, the intervals it
-// has and the fewest it needs, and at the points per degree it was counted with, the
-// shortest span that gives them.
-Libelle MessagePointsInsuffisants(const QString& nom, double duree, int besoin, const RepereSegment& r)
-{
-    const QString a = QString::number(duree, 'g', 6), b = QString::number(besoin);
-    Libelle t = r.Numero > 0 ? Tx(1200).arg({QString::number(r.Numero), nom, a, b}) : Tx(1201).arg({nom, a, b});
-    if (r.PointsParDegre > 0)
-        t += Libelle("\n")
-            + Tx(1202).arg({QString::number(r.PointsParDegre),
-                            QString::number(static_cast<double>(besoin) / r.PointsParDegre, 'g', 6)});
-    return t;
 }
 
 // Zone evaluations on the constants of one law, shared by the public zone routines. Zones
@@ -184,6 +165,45 @@ inline PointCinematique PointDissymetrique(const EvaluationLoi& e, const Definit
 
 } // namespace
 
+Libelle MessagePointsInsuffisants(const Libelle& nom, double duree, int besoin, const RepereSegment& r)
+{
+    const QString a = QString::number(duree, 'g', 6), b = QString::number(besoin);
+    Libelle t = r.Numero > 0 ? Tx(1200).arg({QString::number(r.Numero), nom, a, b}) : Tx(1201).arg({nom, a, b});
+    if (r.PointsParDegre > 0)
+        t += Libelle("\n")
+            + Tx(1202).arg({QString::number(r.PointsParDegre),
+                            QString::number(static_cast<double>(besoin) / r.PointsParDegre, 'g', 6)});
+    return t;
+}
+
+int IntervallesPourLargeur(double largeur)
+{
+    if (!(largeur > 0))
+        return 1;
+    const double besoin = std::ceil(1 / largeur - 1e-9);
+    return besoin < 1 ? 1 : besoin > 1e9 ? 1000000000 : static_cast<int>(besoin);
+}
+
+std::optional<ColonneLoiHorsPlage> ControleLigneLoi(const DefinitionLoi& loi)
+{
+    const double valeurMaxi = PlageDe(GrandeurPhysique::ValeurLoi).max;
+    const ColonneLoiHorsPlage colonnes[] = {
+        {QStringLiteral("Ca"), loi.Ca, 4, valeurMaxi},     {QStringLiteral("Cv"), loi.Cv, 1, valeurMaxi},
+        {QStringLiteral("CoefA"), loi.CoefA, 0, 1},        {QStringLiteral("CoefB"), loi.CoefB, 0, 1},
+        {QStringLiteral("CoefC"), loi.CoefC, 0, 1},        {QStringLiteral("CoefD"), loi.CoefD, 0, 1},
+        {QStringLiteral("CoefS"), loi.CoefS, 0, 1, true},
+    };
+    for (const ColonneLoiHorsPlage& c : colonnes) {
+        const bool dedans = c.Exclus ? c.Valeur > c.Min && c.Valeur < c.Max : c.Valeur >= c.Min && c.Valeur <= c.Max;
+        if (!dedans) // NaN included
+            return c;
+    }
+    const double somme = loi.CoefA + loi.CoefB + loi.CoefC + loi.CoefD;
+    if (!(std::abs(somme - 1) <= 1e-9))
+        return ColonneLoiHorsPlage{QString(), somme, 1, 1};
+    return std::nullopt;
+}
+
 LargeursLoi LargeursSpeciales(double c)
 {
     LargeursLoi w;
@@ -213,8 +233,21 @@ int IntervallesMinimaux(const DefinitionLoi& loi, double d)
     if (!(etroite > 0) || !(moitie > 0))
         return 1;
     // Zone 1 of the symmetric law spans wA / 2 of a half that is stretched to 2d: wA x d.
-    const double besoin = std::ceil(1 / (etroite * moitie) - 1e-9);
-    return besoin < 1 ? 1 : besoin > 1e9 ? 1000000000 : static_cast<int>(besoin);
+    return IntervallesPourLargeur(etroite * moitie);
+}
+
+int IntervallesAllerRetour(const DefinitionLoi& loi)
+{
+    // The rise runs over half the span; its zones 1, 2 and 4 (a / 2, b / 2, e / 2 of the
+    // rise), where the acceleration rises or falls, span a quarter of that of the whole.
+    const double a = loi.CoefA, b = loi.CoefB, e = 2 - (loi.CoefA + loi.CoefB + loi.CoefC);
+    double etroite = 0;
+    for (double w : {a, b, e})
+        if (w > 0 && (etroite == 0 || w < etroite))
+            etroite = w;
+    const int besoin = etroite > 0 ? IntervallesPourLargeur(etroite / 4) : 2;
+    // An even count, so that a point falls on the top.
+    return besoin + besoin % 2;
 }
 
 std::optional<Avis> CalculeSegment(const CatalogueLois& lois, EvaluationLoi& e, const SegmentLoi& segment, bool evalue,
@@ -269,12 +302,14 @@ std::optional<Avis> CalculeSegment(const CatalogueLois& lois, EvaluationLoi& e, 
     e.Dissymetrie = d;
     e.ComplementDissymetrie = 1 - d;
     e.PointsNormalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
-    PrepareLoi(e.Loi);
+    if (auto refus = PrepareLoi(e.Loi))
+        return RefuseSegment(e, n + 1, refus->texte, refus->icone);
 
     if (!evalue)
         return std::nullopt;
     if (const int besoin = IntervallesMinimaux(e.Loi, d); duree < besoin - 1e-9)
-        return RefuseSegment(e, n + 1, MessagePointsInsuffisants(nom, duree, besoin, repere), Icone::Exclamation);
+        return RefuseSegment(e, n + 1, MessagePointsInsuffisants(Libelle(nom), duree, besoin, repere),
+                             Icone::Exclamation);
     const DefinitionLoi& loi = e.Loi;
     PointCinematique* points = e.PointsNormalises.data();
     // The last row on the law's end exactly, whatever the rounding of the step.
@@ -309,18 +344,20 @@ std::optional<Avis> CalculeSegment(const CatalogueLois& lois, EvaluationLoi& e, 
 }
 
 namespace {
-void PrepareConstantes(DefinitionLoi& l);
+std::optional<Avis> PrepareConstantes(DefinitionLoi& l);
 }
 
-void PrepareLoi(DefinitionLoi& loi) { PrepareConstantes(loi); }
+std::optional<Avis> PrepareLoi(DefinitionLoi& loi) { return PrepareConstantes(loi); }
 
-DefinitionLoi LoiPreparee(const CatalogueLois& lois, int ligne)
+std::optional<Avis> LoiPreparee(const CatalogueLois& lois, int ligne, DefinitionLoi& loi)
 {
     if (ligne < 0 || ligne >= static_cast<int>(lois.TableLois.size()))
-        throw LoiInexistante(ligne);
-    DefinitionLoi loi = lois.TableLois[static_cast<size_t>(ligne)];
-    PrepareConstantes(loi);
-    return loi;
+        return LoiInexistante(ligne);
+    DefinitionLoi l = lois.TableLois[static_cast<size_t>(ligne)];
+    if (auto refus = PrepareConstantes(l))
+        return refus;
+    loi = std::move(l);
+    return std::nullopt;
 }
 
 PointCinematique PointLoiLargeurs(double a, double b, double c, double d, double x)
@@ -331,12 +368,13 @@ PointCinematique PointLoiLargeurs(double a, double b, double c, double d, double
     l.CoefB = b;
     l.CoefC = c;
     l.CoefD = d;
-    PrepareConstantes(l);
+    if (PrepareConstantes(l))
+        return {};
     return EvalueLoi(l, x);
 }
 
 namespace {
-void PrepareConstantes(DefinitionLoi& l)
+std::optional<Avis> PrepareConstantes(DefinitionLoi& l)
 {
     l.LargeurA = l.CoefA;
     l.LargeurB = l.CoefB;
@@ -352,13 +390,13 @@ void PrepareConstantes(DefinitionLoi& l)
     l.K7 = l.K6 - (wA + wB + wC) * wC / (2 * PI);
     const double diviseur = 2 * l.K7 + l.K4;
     if (diviseur == 0 || !std::isfinite(diviseur))
-        throw ErreurExecution(Tx(725).arg(l.NomLoi),
-                              Libelle("The motion law \"%1\" has no zone widths and cannot be evaluated.").arg(l.NomLoi));
+        return Avis(Tx(725).arg(l.NomLoi), Icone::Critique);
     l.Ca = 1 / diviseur;
     l.Cv = l.K4 * l.Ca;
     l.PiSurA = wA == 0 ? 0 : PI / wA;
     l.PiSurC = wC == 0 ? 0 : PI / wC;
     l.CSurPi = wC / PI;
+    return std::nullopt;
 }
 } // namespace
 
@@ -367,13 +405,25 @@ PointCinematique CalculePointLoi(const DefinitionLoi& loi, double x) { return Ev
 PointCinematique CalculeZone3(const DefinitionLoi& loi, double x) { return Zone3(loi, x); }
 PointCinematique CalculeZone4(const DefinitionLoi& loi, double x) { return Zone4(loi, x); }
 
-void CalculeLoiEdition(const DefinitionLoi& loi, int nbPoints, std::vector<PointCinematique>& points)
+std::optional<Avis> CalculeLoiEdition(const DefinitionLoi& loi, int nbPoints, std::vector<PointCinematique>& points,
+                                      RepereSegment repere)
 {
+    points.assign(static_cast<size_t>(std::max(nbPoints, 0)) + 1, PointCinematique{});
     if (nbPoints < 1)
-        throw ErreurExecution(Tx(726), Libelle("The law has no point to compute."));
+        return Avis(Tx(726), Icone::Information);
+    const Libelle nom(loi.NomLoi);
+    if (const int besoin = IntervallesAllerRetour(loi); nbPoints < besoin)
+        return Avis(MessagePointsInsuffisants(nom, nbPoints, besoin, repere), Icone::Exclamation);
+    if (nbPoints % 2 != 0) {
+        Libelle t = Tx(1752).arg({nom, QString::number(nbPoints)});
+        if (repere.PointsParDegre > 0)
+            t += Libelle("\n")
+                + Tx(1753).arg({QString::number(repere.PointsParDegre),
+                                QString::number(static_cast<double>(nbPoints - 1) / repere.PointsParDegre, 'g', 6),
+                                QString::number(static_cast<double>(nbPoints + 1) / repere.PointsParDegre, 'g', 6)});
+        return Avis(t, Icone::Exclamation);
+    }
     const double a = loi.CoefA, b = loi.CoefB, c = loi.CoefC, A = loi.Ca;
-
-    points.assign(static_cast<size_t>(nbPoints) + 1, PointCinematique{});
 
     const double h1 = a / 2;
     const double h2 = (a + b) / 2;
@@ -410,6 +460,7 @@ void CalculeLoiEdition(const DefinitionLoi& loi, int nbPoints, std::vector<Point
         const PointCinematique montee = p;
         miroir = {montee.Position, -montee.Vitesse, montee.Acceleration};
     }
+    return std::nullopt;
 }
 
 std::optional<Avis> EvalueLoiTable(const CatalogueLois& lois, int ligne, int n, std::vector<PointCinematique>& points)

@@ -42,11 +42,35 @@ std::optional<Avis> CalculeSegment(const CatalogueLois& lois, EvaluationLoi& e, 
 // interval, so that every rise and fall of the acceleration has a point of its own and the
 // forces and torques taken point by point see the law's shape. Constant zones need none.
 int IntervallesMinimaux(const DefinitionLoi& loi, double d);
+// The fewest point intervals of a span (abscissa 0 to 1) that give a zone of this width one
+// interval of its own: the rule of every law whose acceleration rises or falls by zones.
+int IntervallesPourLargeur(double largeur);
+// The fewest intervals of a modified sine-harmonic rise and return (widths CoefA to CoefC
+// as CalculeLoiEdition reads them): one for each zone of the rise where the acceleration
+// rises or falls, the rise taking half the span; and an even count, whose middle point is
+// the top of the stroke.
+int IntervallesAllerRetour(const DefinitionLoi& loi);
+// A law named `nom` that has `duree` intervals where it needs `besoin`: the refusal's words,
+// with the shortest span at the points per degree of `r` when known.
+Libelle MessagePointsInsuffisants(const Libelle& nom, double duree, int besoin, const RepereSegment& r);
+// A row of the law table against the physical range of each of its columns: Ca at least 4
+// and Cv at least 1 (a rise from rest to rest over its span cannot peak below the constant
+// acceleration of its two halves, nor below its mean speed), both within the range of a
+// law value; each zone width CoefA to CoefD from 0 to 1, the four adding up to 1; CoefS
+// strictly between 0 and 1. The first column out of its range, or the widths' sum.
+struct ColonneLoiHorsPlage {
+    QString Colonne; // "Ca", "Cv", "CoefA"…"CoefD", "CoefS"; empty: the four widths' sum
+    double Valeur = 0, Min = 0, Max = 0;
+    bool Exclus = false; // Min and Max themselves are out of the range
+};
+std::optional<ColonneLoiHorsPlage> ControleLigneLoi(const DefinitionLoi& loi);
+
 // Working widths, zone constants, Ca and Cv of a law, from its zone widths. A law with no
-// zone widths raises ErreurExecution.
-void PrepareLoi(DefinitionLoi& loi);
-// Row `ligne` of the catalogue so prepared; a row that does not exist raises ErreurExecution.
-DefinitionLoi LoiPreparee(const CatalogueLois& lois, int ligne);
+// zone widths is refused, naming it.
+std::optional<Avis> PrepareLoi(DefinitionLoi& loi);
+// Row `ligne` of the catalogue so prepared, into `loi`; a row that does not exist, or that
+// PrepareLoi refuses, is refused and `loi` left as it was.
+std::optional<Avis> LoiPreparee(const CatalogueLois& lois, int ligne, DefinitionLoi& loi);
 // The evaluation's law at x, with its segment's dissymmetry.
 PointCinematique CalculePointDissymetrique(const EvaluationLoi& e, double x);
 // A prepared law at x, symmetric.
@@ -60,11 +84,14 @@ PointCinematique CalculeZone4(const DefinitionLoi& loi, double x);
 // nothing to say: Muet) or a law the engine refuses (as CalculeSegment refuses it).
 std::optional<Avis> EvalueLoiTable(const CatalogueLois& lois, int ligne, int n, std::vector<PointCinematique>& points);
 // The modified sine-harmonic rise and return of `loi` over nbPoints intervals, into
-// `points` (rows 0 to nbPoints).
-void CalculeLoiEdition(const DefinitionLoi& loi, int nbPoints, std::vector<PointCinematique>& points);
+// `points` (rows 0 to nbPoints). No interval, fewer than IntervallesAllerRetour or an odd
+// count (no point on the top) is refused, the points left at zero; `repere` gives the
+// points per degree the count was made with, for the spans that would pass.
+std::optional<Avis> CalculeLoiEdition(const DefinitionLoi& loi, int nbPoints, std::vector<PointCinematique>& points,
+                                      RepereSegment repere = {});
 
 // The symmetric law of zone widths a, b, c, d at x (0 to 1), on its own constants. A law
-// with no zone widths raises ErreurExecution.
+// with no zone widths gives a point at zero.
 PointCinematique PointLoiLargeurs(double a, double b, double c, double d, double x);
 
 // Widths of the special law with a constant-velocity share of c percent.

@@ -29,6 +29,28 @@ double ChampNumerique(const Recordset* rs, const QString& champ)
     return d;
 }
 
+// A row whose values are numbers but no law: the row, its law and the column out of its
+// physical range, as a damaged table is refused.
+void ControleLigne(const DefinitionLoi& l, int ligne)
+{
+    const std::optional<ColonneLoiHorsPlage> c = ControleLigneLoi(l);
+    if (!c)
+        return;
+    const QString valeur = QString::number(c->Valeur, 'g', 15);
+    if (c->Colonne.isEmpty())
+        throw ErreurExecution(Message(Texte(1757), "Table \"Lois\": the zone widths CoefA to CoefD of the law \"%1\" "
+                                                   "(record %2) add up to %3, not 1.")
+                                  .arg(l.NomLoi, QString::number(ligne), valeur));
+    const QString min = QString::number(c->Min, 'g', 15), max = QString::number(c->Max, 'g', 15);
+    if (c->Exclus)
+        throw ErreurExecution(Message(Texte(1756), "Table \"Lois\": the field \"%1\" of the law \"%2\" (record %3) "
+                                                   "holds %4; it must be greater than %5 and less than %6.")
+                                  .arg(c->Colonne, l.NomLoi, QString::number(ligne), valeur, min, max));
+    throw ErreurExecution(Message(Texte(1755), "Table \"Lois\": the field \"%1\" of the law \"%2\" (record %3) "
+                                               "holds %4; it must be from %5 to %6.")
+                              .arg(c->Colonne, l.NomLoi, QString::number(ligne), valeur, min, max));
+}
+
 } // namespace
 
 std::vector<DefinitionLoi> LitTableLois(Recordset* rs)
@@ -55,6 +77,7 @@ std::vector<DefinitionLoi> LitTableLois(Recordset* rs)
         l.CoefC = ChampNumerique(rs, QStringLiteral("CoefC"));
         l.CoefD = ChampNumerique(rs, QStringLiteral("CoefD"));
         l.CoefS = ChampNumerique(rs, QStringLiteral("CoefS"));
+        ControleLigne(l, n);
         rs->MoveNext();
     }
     return table;

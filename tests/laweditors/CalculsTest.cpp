@@ -410,7 +410,7 @@ TEST_F(Calculs, MSHDissymetriqueRefus)
     // Angles whose product with the step is not whole: no row past the tables, the last stays zero.
     std::vector<PointCinematique> pts;
     double ca = 0, cv = 0;
-    ASSERT_TRUE(NormaliseMSHDis(60.4, 120.4, 1, 181, pts, ca, cv));
+    NormaliseMSHDis(60.4, 120.4, 1, 181, pts, ca, cv);
     EXPECT_EQ(pts.size(), 182u);
     EXPECT_EQ(pts[181].Position, 0);
 }
@@ -450,12 +450,13 @@ TEST_F(Calculs, AvanceRapide)
 
 TEST_F(Calculs, AvanceRapideRefus)
 {
+    TextesAValeurs();
     // Each refusal names its own field: angles from 0 to 360, strokes as strokes.
     const struct {
         const char *t1, *t2, *t3, *t4, *t5;
         QString message;
         const char* champ;
-    } cas[] = {{"120", "60", "45", "9", "100", Texte(622) + "\n", ""},  // r = 0.2: would start backwards
+    } cas[] = {{"120", "60", "45", "9", "100", Texte(1751).arg("9", "20.7692"), "Text4"}, // r = 0.2: would start backwards
                {"120", "120", "45", "40.5", "100", Texte(623), "Text2"}, // equal angles
                {"0", "0", "0", "0", "0", Texte(69), "Text1"},
                {"120", "0", "45", "40.5", "100", Texte(69), "Text2"},
@@ -468,8 +469,8 @@ TEST_F(Calculs, AvanceRapideRefus)
                {"abc", "60", "45", "40.5", "100", MessagePlage("abc", GrandeurPhysique::AngleTour), "Text1"},
                {"361", "60", "45", "40.5", "100", MessagePlage("361", GrandeurPhysique::AngleTour), "Text1"},
                {"120", "60", "1e20", "40.5", "100", MessagePlage("1e20", GrandeurPhysique::Course), "Text3"},
-               // q = 8/9 with r < 0 passes the compatibility test but has no law.
-               {"90", "80", "45", "-10", "100", Texte(622) + "\n", ""}};
+               // q = 8/9: the fast advance overlaps its final deceleration (and has no law).
+               {"90", "80", "45", "-10", "100", Texte(1750).arg("80", Texte(270) + " " + Texte(385), "72"), "Text2"}};
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.t1) + " " + c.t2 + " " + c.t3 + " " + c.t4 + " " + c.t5);
         LoiCalculee loi;
@@ -741,11 +742,12 @@ TEST_F(LoisTable, LesMaximaSontLesPicsDeLaLoiEtNonLesPlusGrandesLignes)
         {"CYC", "0.1", "10", "5", cycV * h * 36, cyc * 5 * h * 36 * 36, cyc * 5},
         // A 1 degree cycloidal rise: T = 1/360 s, 7.2 m/s and 8,143 m/s².
         {"CYC", "0.5", "1", "10", cycV * h * 360, cyc * h * 360 * 360, cyc},
-        // MSH over 6 degrees: T = 1/60 s, 1.992 m/s at any step.
-        {"MSH", "0.5", "6", "1", 2 * A * (a + b) / PI * h * 60, 4 * A * h * 60 * 60, 0},
-        {"MSH", "0.5", "6", "2", 2 * A * (a + b) / PI * h * 60, 4 * A * h * 60 * 60, 0},
-        {"MSH", "0.5", "6", "5", 2 * A * (a + b) / PI * h * 60, 4 * A * h * 60 * 60, 0},
-        {"MSH", "0.5", "6", "10", 2 * A * (a + b) / PI * h * 60, 4 * A * h * 60 * 60, 0},
+        // MSH over 16 degrees (its fewest intervals at one point per degree): T = 2/45 s,
+        // 0.747 m/s at any step.
+        {"MSH", "0.5", "16", "1", 2 * A * (a + b) / PI * h * 22.5, 4 * A * h * 22.5 * 22.5, 0},
+        {"MSH", "0.5", "16", "2", 2 * A * (a + b) / PI * h * 22.5, 4 * A * h * 22.5 * 22.5, 0},
+        {"MSH", "0.5", "16", "5", 2 * A * (a + b) / PI * h * 22.5, 4 * A * h * 22.5 * 22.5, 0},
+        {"MSH", "0.5", "16", "10", 2 * A * (a + b) / PI * h * 22.5, 4 * A * h * 22.5 * 22.5, 0},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.nom) + " " + c.angle + " deg at " + c.pas);
@@ -769,9 +771,12 @@ TEST_F(LoisTable, LesMaximaSontLesPicsDeLaLoiEtNonLesPlusGrandesLignes)
     ResultatLoiMouv r;
     ASSERT_FALSE(CalculeLoiMouv(Saisie("CYC", "0.1", "10", "0", "10", "60", "", "5"), loi, r));
     EXPECT_DOUBLE_EQ(r.AccelerationAffichee, 407.150);
+    // MSH over 16 degrees (its fewest intervals: its first zone is 1/16 of the span), 10 mm at
+    // 60 rpm: the rise's peak A (a + b) / pi per unit of the rise, twice that per unit of
+    // the span, 0.01 m over 16/360 s.
     Ouvre("MSH");
-    ASSERT_FALSE(CalculeLoiMouv(Saisie("MSH", "0.5", "6", "0", "10", "60", "", "1"), loi, r));
-    EXPECT_DOUBLE_EQ(r.VitesseAffichee, 1.992);
+    ASSERT_FALSE(CalculeLoiMouv(Saisie("MSH", "0.5", "16", "0", "10", "60", "", "1"), loi, r));
+    EXPECT_DOUBLE_EQ(r.VitesseAffichee, Arrondi(0.01 * 2 * 5.21456606416 * (0.25 + 0.75) / PI / (16.0 / 360), 3));
 }
 
 // Too few points for the law: refused by the law engine, with the fewest it needs.
@@ -793,23 +798,22 @@ TEST_F(LoisTable, UneLoiTropCourtePourSesPointsEstRefusee)
     EXPECT_FALSE(CalculeLoiMouv(Saisie("CYC", "0.1", "10", "0", "10", "60", "", "2"), loi, r));
 }
 
-// Hesser, 3 degrees, 10 degrees out, 60 rpm, 1 point per degree: three rows, none at the
-// peaks; the peaks are 1.5777614 and 5.0394673 (the law's own) times S / T and S / T².
+// Hesser, 21 degrees (its fewest intervals are 20: one in each of its 0.05-wide end
+// zones), 10 degrees out, 60 rpm, 1 point per degree: no row at the peak speed (mid-span);
+// the peaks are 1.5777614 and 5.0394673 (the law's own) times S / T and S / T².
 TEST_F(Calculs, HesserMontreLesPicsDeLaLoi)
 {
     const double pi2 = PI * PI, D = 58.21875 * pi2 + 40 * PI + 83.125;
     const double cv = (112.5 * pi2 + 40 * PI) / D, ca = 400 * pi2 / D;
-    const double S = 10 * PI / 180, T = 3.0 / 360;
+    const double S = 10 * PI / 180, T = 21.0 / 360;
+    EXPECT_NEAR(cv, 1.5777614, 1e-7);
+    EXPECT_NEAR(ca, 5.0394673, 1e-7);
     for (const char* pas : {"1", "10"}) {
         LoiCalculee loi;
-        ASSERT_FALSE(CalculeHesser({"3", "10", "60", pas, true}, loi));
+        ASSERT_FALSE(CalculeHesser({"21", "10", "60", pas, true}, loi));
         EXPECT_NEAR(loi.VitesseLoiMaxi, cv * S / T, 1e-9);
         EXPECT_NEAR(loi.AccelerationLoiMaxi, ca * S / (T * T), 1e-6);
     }
-    LoiCalculee loi;
-    ASSERT_FALSE(CalculeHesser({"3", "10", "60", "1", true}, loi));
-    EXPECT_DOUBLE_EQ(Arrondi(loi.VitesseLoiMaxi, 4), 33.0446);
-    EXPECT_DOUBLE_EQ(Arrondi(loi.AccelerationLoiMaxi, 2), 12665.56);
 }
 
 // A stroke downwards has the same peaks: maxima are magnitudes.
@@ -822,4 +826,112 @@ TEST_F(Calculs, LiquideEtAvanceRapideVersLeBasGardentLeursPics)
     EXPECT_GT(haut.AccelerationLoiMaxi, 0);
     EXPECT_DOUBLE_EQ(bas.VitesseLoiMaxi, haut.VitesseLoiMaxi);
     EXPECT_DOUBLE_EQ(bas.AccelerationLoiMaxi, haut.AccelerationLoiMaxi);
+}
+
+namespace {
+// The fast-advance law from its zones, solved here by quadrature: over [0, q/2] the speed
+// rises from 0 to V1 along a half cosine, over [q/2, q] it goes to V2 the same way, holds
+// V2 until 1 - q/4 and falls to rest along a half cosine over the last q/4. Its
+// displacement over [0, q] is r and over [0, 1] is 1: two equations linear in V1 and V2.
+struct VitessesAvance {
+    double V1 = 0, V2 = 0;
+};
+VitessesAvance ResoutAvanceRapide(double q, double r)
+{
+    auto integre = [](auto f, double a, double b) {
+        const int n = 2000;
+        const double h = (b - a) / n;
+        double s = f(a) + f(b);
+        for (int i = 1; i < n; ++i)
+            s += f(a + i * h) * (i % 2 ? 4 : 2);
+        return s * h / 3;
+    };
+    const double w = q / 2, h = q / 4;
+    auto montee = [w](double x) { return (1 - std::cos(PI * x / w)) / 2; }; // 0 to 1 over w
+    auto finale = [h](double x) { return (1 + std::cos(PI * x / h)) / 2; };  // 1 to 0 over h
+    const double a11 = integre(montee, 0, w) + integre([&](double x) { return 1 - montee(x - w); }, w, q);
+    const double a12 = integre([&](double x) { return montee(x - w); }, w, q);
+    const double b = (1 - q - h) + integre([&](double x) { return finale(x - (1 - h)); }, 1 - h, 1);
+    VitessesAvance v;
+    v.V2 = (1 - r) / b;
+    v.V1 = (r - v.V2 * a12) / a11;
+    return v;
+}
+// The share r of the stroke at which the fast advance over q is just as fast as the
+// approach (V1 = V2), by bisection.
+double PartEgale(double q)
+{
+    double bas = 1e-6, haut = 1 - 1e-6;
+    for (int i = 0; i < 200; ++i) {
+        const double m = (bas + haut) / 2;
+        const VitessesAvance v = ResoutAvanceRapide(q, m);
+        (v.V1 > v.V2 ? haut : bas) = m;
+    }
+    return (bas + haut) / 2;
+}
+} // namespace
+
+// A fast advance is one: zones that do not overlap (the fast advance and the final
+// deceleration, a quarter of it, within the whole) and a fast phase faster than the
+// approach. Both boundaries worked out here from the law's zones; cases either side, the
+// issue's two cases, each refusal on its field; an accepted law's captions are its phases'
+// real peaks, against the rows at ten points per degree.
+TEST_F(Calculs, AvanceRapideSesZonesDecidentDuRefus)
+{
+    TextesAValeurs();
+    const double qEgal = 0.5, rEgal = PartEgale(qEgal);
+    const double total = 120, sortie = 45;
+    struct Cas {
+        const char* nom;
+        double t1, t2, t3, t4;
+        const char* champ; // empty: accepted
+    };
+    // The overlap: q + q / 4 = 1.
+    const double qMaxi = 1 / 1.25;
+    const double rEleve = 0.97;
+    ASSERT_GT(rEleve, PartEgale(qMaxi)); // a share that passes at the largest q
+    const Cas cas[] = {
+        {"fast advance at 4/5 of the whole", 100, 100 * qMaxi, 10, 10 * rEleve, ""},
+        {"fast advance just past 4/5", 100, 100 * qMaxi + 0.1, 10, 10 * rEleve, "Text2"},
+        {"the reported overlap", 100, 85, 10, 9, "Text2"},
+        {"fast share just above the equal speeds", total, total * qEgal, sortie, sortie * rEgal * 1.01, ""},
+        {"fast share just below the equal speeds", total, total * qEgal, sortie, sortie * rEgal * 0.99, "Text4"},
+        {"the reported slow fast advance", 120, 60, 45, 13.5, "Text4"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        LoiCalculee loi;
+        ResultatAvanceRapide r;
+        const auto refus = CalculeAvanceRapide({QString::number(c.t1, 'g', 15), QString::number(c.t2, 'g', 15),
+                                                QString::number(c.t3, 'g', 15), QString::number(c.t4, 'g', 15), "60",
+                                                "10", true},
+                                               loi, r);
+        if (*c.champ) {
+            ASSERT_TRUE(refus);
+            EXPECT_EQ(NomChampLoi(*refus), QString::fromLatin1(c.champ));
+            EXPECT_EQ(refus->Numero(), QString::fromLatin1(c.champ) == "Text2" ? 1750 : 1751);
+            continue;
+        }
+        ASSERT_FALSE(refus) << refus->Texte().toStdString();
+        const double q = c.t2 / c.t1, T = c.t1 / 6 / 60, S = c.t3 * PI / 180;
+        const VitessesAvance v = ResoutAvanceRapide(q, c.t4 / c.t3);
+        EXPECT_GT(v.V1, v.V2);
+        EXPECT_NEAR(r.VitesseMaxiAvance, v.V1 * S / T, 1e-6 * v.V1 * S / T);
+        EXPECT_NEAR(r.VitesseApproche, v.V2 * S / T, 1e-6 * v.V1 * S / T);
+        // The rows of each phase peak at its caption (the fast peak falls on a row here).
+        double rapide = 0, approche = 0;
+        // The row at q ends the fast advance and starts the approach.
+        for (int i = 0; i <= loi.NbPoints; ++i) {
+            const double x = static_cast<double>(i) / loi.NbPoints, v = std::abs(loi.Points[i].VitesseLoi);
+            if (x <= q)
+                rapide = std::max(rapide, v);
+            if (x >= q)
+                approche = std::max(approche, v);
+        }
+        EXPECT_NEAR(rapide, r.VitesseMaxiAvance, 1e-9 * r.VitesseMaxiAvance);
+        EXPECT_NEAR(approche, r.VitesseApproche, 1e-9 * r.VitesseMaxiAvance);
+        // Position never steps back.
+        for (int i = 1; i <= loi.NbPoints; ++i)
+            EXPECT_GE(loi.Points[i].PositionLoi, loi.Points[i - 1].PositionLoi - 1e-12) << i;
+    }
 }

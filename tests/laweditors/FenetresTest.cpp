@@ -318,6 +318,7 @@ TEST_F(Fenetres, MSHDissymetriqueMontreLaVitesseDePicSurEcranEtPapier)
 
 TEST_F(Fenetres, AvanceRapideEchecGardeLaLoiPrecedente)
 {
+    TextesAValeurs();
     QuelLoiSpe::Image1_Click();
     LoiSpe* f = LoiSpe::Chargee();
     ASSERT_TRUE(f);
@@ -330,9 +331,11 @@ TEST_F(Fenetres, AvanceRapideEchecGardeLaLoiPrecedente)
     ASSERT_TRUE(Etat.CalculSpeFait);
     EXPECT_EQ(f->Label25->text(), QStringLiteral("56.39774"));
     const std::vector<PointLoi> avant = f->LoiGardee()->Points;
+    // 9 of 45 over half the angle: a "fast" advance slower than the approach.
     f->Text4->setText("9");
     f->Calculer->click();
-    EXPECT_EQ(DialoguesScriptes::Messages().back().texte, Texte(622) + "\n");
+    EXPECT_TRUE(DialoguesScriptes::Messages().back().texte.endsWith(Texte(1751).arg("9", "20.7692")))
+        << DialoguesScriptes::Messages().back().texte.toStdString();
     ASSERT_EQ(f->LoiGardee()->Points.size(), avant.size());
     EXPECT_EQ(f->LoiGardee()->Points[60].PositionLoi, avant[60].PositionLoi);
     // Its results are not shown as current beside the refused value (greyed), nor printed.
@@ -640,6 +643,7 @@ TEST_F(Fenetres, PagesLisiblesEtPapiersCommeLaFenetre)
         const char* valeur;
         int legendeMm, legendeDeg, suite; // the paper's caption: a text, a blank, text `suite`
         bool unite;                       // the paper repeats the unit the window shows
+        int suiteMm = -1;                 // in mm, when it differs from `suite`
     };
     struct Montre {
         const char* label;
@@ -654,10 +658,10 @@ TEST_F(Fenetres, PagesLisiblesEtPapiersCommeLaFenetre)
     };
     const Fenetre fenetres[] = {
         {"Hesser", [] { QuelLoiSpe::Image10_Click(); return static_cast<QWidget*>(LoiHes::Chargee()); },
-         {{"Text1", "90", 270, 270, 0, true}, {"Text2", "45", 615, 615, 0, true}, {"Text4", "60", 172, 172, 0, true}},
+         {{"Text1", "90", 270, 270, 0, true}, {"Text2", "45", 614, 615, 0, true}, {"Text4", "60", 172, 172, 0, true}},
          {{"Label11", 281}, {"Label12", 280}, {"Label15", 222}, {"Label16", 223}}, &Services.ImprimeLoiHes},
         {"Liquide", [] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<QWidget*>(LoisLiq::Chargee()); },
-         {{"Text1", "120", 270, 270, 0, true}, {"Text2", "90", 615, 615, 0, true}, {"Text3", "0.5", 616, 616, 0, false},
+         {{"Text1", "120", 270, 270, 0, true}, {"Text2", "90", 614, 615, 0, true}, {"Text3", "0.5", 616, 616, 0, false},
           {"Text4", "60", 172, 172, 0, true}},
          {{"Label11", 281}, {"Label12", 280}, {"Label15", 222}, {"Label16", 617}, {"Label25", 618}},
          &Services.ImprimeLoisLiq},
@@ -666,8 +670,8 @@ TEST_F(Fenetres, PagesLisiblesEtPapiersCommeLaFenetre)
           {"Text4", "50", 172, 172, 0, true}},
          {{"Label11", 281}, {"Label12", 280}, {"Label15", 222}, {"Label16", 223}}, &Services.ImprimeLoiMSHDis},
         {"AvanceRapide", [] { QuelLoiSpe::Image1_Click(); return static_cast<QWidget*>(LoiSpe::Chargee()); },
-         {{"Text1", "120", 270, 270, 385, true}, {"Text2", "60", 270, 270, 612, true}, {"Text3", "45", 615, 615, 385, true},
-          {"Text4", "40.5", 615, 615, 612, true}, {"Text5", "100", 172, 172, 0, true}},
+         {{"Text1", "120", 270, 270, 385, true}, {"Text2", "60", 270, 270, 612, true}, {"Text3", "45", 624, 615, 385, true, 0},
+          {"Text4", "40.5", 625, 615, 612, true, 0}, {"Text5", "100", 172, 172, 0, true}},
          {{"Label11", 281}, {"Label12", 280}, {"Label15", 222}, {"Label16", 223}, {"Label22", 222}, {"Label25", 223}},
          &Services.ImprimeLoiSpe},
         {"LoiMouv", [] { QuelLoi::Image13_Click(); return static_cast<QWidget*>(LoiMouv::Chargee()); },
@@ -790,8 +794,8 @@ TEST_F(Fenetres, PagesLisiblesEtPapiersCommeLaFenetre)
                 // The typed values under the paper's captions, with the window's units.
                 for (const Champ& c : fenetre.champs) {
                     QString legende = Texte(millimetres ? c.legendeMm : c.legendeDeg);
-                    if (c.suite)
-                        legende += QLatin1Char(' ') + Texte(c.suite);
+                    if (const int suite = millimetres && c.suiteMm >= 0 ? c.suiteMm : c.suite)
+                        legende += QLatin1Char(' ') + Texte(suite);
                     const QLabel* u = aDroite(f->findChild<QLineEdit*>(QString::fromLatin1(c.nom)));
                     papierAttendu.lignes.push_back(
                         {legende, QString::fromLatin1(c.valeur), c.unite && u ? u->text() : QString(), false});
@@ -1564,13 +1568,13 @@ TEST_F(Fenetres, LesCourbesImprimeesPartentDuPremierPoint)
     };
     const Fenetre fenetres[] = {
         {"Liquide", [] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<ModeleFenetreLoi*>(LoisLiq::Chargee()); },
-         {{"Text1", "6"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}, &Services.ImprimeLoisLiq},
+         {{"Text1", "8"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}, &Services.ImprimeLoisLiq},
         {"MSHDis", [] { ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); return static_cast<ModeleFenetreLoi*>(LoiMSHDis::Chargee()); },
          {{"Text1", "2"}, {"Text2", "4"}, {"Text3", "30"}, {"Text4", "50"}}, &Services.ImprimeLoiMSHDis},
         {"AvanceRapide", [] { QuelLoiSpe::Image1_Click(); return static_cast<ModeleFenetreLoi*>(LoiSpe::Chargee()); },
          {{"Text1", "12"}, {"Text2", "6"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}}, &Services.ImprimeLoiSpe},
         {"Hesser", [] { QuelLoiSpe::Image10_Click(); return static_cast<ModeleFenetreLoi*>(LoiHes::Chargee()); },
-         {{"Text1", "6"}, {"Text2", "45"}, {"Text4", "60"}}, &Services.ImprimeLoiHes},
+         {{"Text1", "20"}, {"Text2", "45"}, {"Text4", "60"}}, &Services.ImprimeLoiHes},
         {"LoiMouv", [] { QuelLoi::Image1_Click(); return static_cast<ModeleFenetreLoi*>(LoiMouv::Chargee()); },
          {{"Text1", "6"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}, &Services.ImprimeLoiMouv},
     };
@@ -1641,6 +1645,7 @@ TEST_F(Fenetres, PartAVitesseConstanteDe100Refusee)
 // computed once the step gives them.
 TEST_F(Fenetres, LoiTropCourtePourSesPointsRefuseeDansLaFenetre)
 {
+    TextesAValeurs();
     QuelLoi::Image1_Click();
     LoiMouv* f = LoiMouv::Chargee();
     ASSERT_TRUE(f);
@@ -1655,7 +1660,11 @@ TEST_F(Fenetres, LoiTropCourtePourSesPointsRefuseeDansLaFenetre)
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     EXPECT_FALSE(Etat.CalculMouvFait);
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.startsWith(Texte(1201)));
+    // Named on the angle, whose span holds too few points; the focus back there.
+    QString raison;
+    EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
+                                  Texte(1201).arg("CYC", "2", "4") + "\n" + Texte(1202).arg("2", "2"), f->Text1, &raison))
+        << raison.toStdString();
     ChoisitPas(f->Combo1, "4");
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_TRUE(Etat.CalculMouvFait);
@@ -1706,4 +1715,315 @@ TEST_F(Fenetres, LeMenuMontreLesCoefficientsDeChaqueLoi)
         ++vues;
     }
     EXPECT_EQ(vues, 12);
+}
+
+namespace {
+// A law window opened from its chooser, its fields typed as a person types them, the step
+// chosen in its list and Calculer clicked. The refusals shown (none: computed).
+QWidget* CalculeDansLaFenetre(const std::function<QWidget*()>& ouvre,
+                              const std::vector<std::pair<const char*, QString>>& champs, const QString& pas = "1")
+{
+    QWidget* f = ouvre();
+    if (!f)
+        return nullptr;
+    f->show();
+    if (!QTest::qWaitForWindowExposed(f))
+        return nullptr;
+    auto* liste = f->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    if (liste)
+        liste->setCurrentIndex(liste->findText(pas));
+    for (const auto& [nom, texte] : champs) {
+        auto* champ = f->findChild<QLineEdit*>(QString::fromLatin1(nom));
+        if (!champ)
+            return nullptr;
+        QTest::mouseClick(champ, Qt::LeftButton);
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, texte);
+    }
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+    return f;
+}
+
+void FermeLesFenetres()
+{
+    for (const Commande& ferme : Services.FermeturesFenetres)
+        ferme();
+    QApplication::processEvents();
+}
+
+// The fewest intervals a rise and return of the table's sine-harmonic row takes, worked
+// from its widths as the standard window reads them (a, b = CoefC, c = 2 CoefD): its rise
+// takes half the span, and each of its zones where the acceleration rises or falls (a / 2,
+// b / 2 and (2 - a - b - c) / 2 of the rise) holds one interval; an even count, so that a
+// row falls on the top.
+int MoinsAllerRetour(const DefinitionLoi& l)
+{
+    double etroite = 1e300;
+    for (double w : {l.CoefA, l.CoefC, 2 - (l.CoefA + l.CoefC + 2 * l.CoefD)})
+        if (w > 0)
+            etroite = std::min(etroite, w / 4);
+    const int n = static_cast<int>(std::ceil(1 / etroite - 1e-9));
+    return n + n % 2;
+}
+} // namespace
+
+// Every law with zones where its acceleration rises or falls takes at least one interval in
+// each: the sine-harmonic rise and return, Hesser, the liquid law, a table law in its
+// window (a cycloid at C 0.3 needs 7: 1 / (0.5 x 0.3) = 6.67) and in a cam segment. The
+// fewest worked here from each law's own zones; one interval fewer is refused on the
+// angle field, naming the law and the fewest; the fewest computes, and a rise and return
+// reaches its whole stroke at its middle row. An odd count of a rise and return is refused.
+TEST_F(Fenetres, LeMoinsDIntervallesParLoiEtParChemin)
+{
+    TextesAValeurs();
+    const auto ligne = [](const char* nom) -> const DefinitionLoi& {
+        for (int k = 1; k <= Etat.Lois->NbLois; ++k)
+            if (Etat.Lois->TableLois[static_cast<size_t>(k)].NomLoi == QLatin1String(nom))
+                return Etat.Lois->TableLois[static_cast<size_t>(k)];
+        ADD_FAILURE() << nom;
+        return Etat.Lois->TableLois[0];
+    };
+    struct Chemin {
+        const char* nom;
+        std::function<QWidget*()> ouvre; // null: a cam segment through the engine
+        std::function<std::vector<std::pair<const char*, QString>>(int angle)> champs;
+        int moins;
+        QString loi;        // the law as the refusal names it
+        bool allerRetour;   // reaches the stroke at the middle row; odd counts refused
+    };
+    const auto standard = [](const char* c) {
+        return [c](int angle) {
+            return std::vector<std::pair<const char*, QString>>{{"Text0", QString::fromLatin1(c)},
+                                                                {"Text1", QString::number(angle)},
+                                                                {"Text2", "0"},
+                                                                {"Text3", "10"},
+                                                                {"Text4", "60"}};
+        };
+    };
+    const auto allerRetour = [](int angle) {
+        return std::vector<std::pair<const char*, QString>>{
+            {"Text1", QString::number(angle)}, {"Text2", "0"}, {"Text3", "10"}, {"Text4", "60"}};
+    };
+    const auto liquide = [](const char* e) {
+        return [e](int angle) {
+            return std::vector<std::pair<const char*, QString>>{{"Text1", QString::number(angle)},
+                                                                {"Text2", "10"},
+                                                                {"Text3", QString::fromLatin1(e)},
+                                                                {"Text4", "60"}};
+        };
+    };
+    // Liquid: zones w1 / 2, 3 w1 / 2 and twice (1 - 2 w1) / 2 of the span, w1 = e / 2.
+    const auto moinsLiquide = [](double e) {
+        const double w1 = e / 2, w3 = 1 - 2 * w1;
+        return static_cast<int>(std::ceil(1 / (std::min(w1, w3) / 2) - 1e-9));
+    };
+    // Hesser: zones of 0.05, 0.1125 (constant), 0.3375, 0.3375, 0.1125 (constant), 0.05.
+    const int moinsHesser = static_cast<int>(std::ceil(1 / 0.05 - 1e-9));
+    const int moinsCycloide = static_cast<int>(std::ceil(1 / (ligne("CYC").CoefA * 0.3) - 1e-9));
+    ASSERT_EQ(moinsCycloide, 7);
+    const Chemin chemins[] = {
+        {"MSH window", [] { ChoixQuelLoiSpe(QStringLiteral("MSH")); return static_cast<QWidget*>(LoiMouv::Chargee()); },
+         allerRetour, MoinsAllerRetour(ligne("MSH")), "MSH", true},
+        {"MSHC50 window", [] { ChoixQuelLoiSpe(QStringLiteral("MSHC50")); return static_cast<QWidget*>(LoiMouv::Chargee()); },
+         allerRetour, MoinsAllerRetour(ligne("MSHC50")), "MSHC50", true},
+        {"Hesser window", [] { QuelLoiSpe::Image10_Click(); return static_cast<QWidget*>(LoiHes::Chargee()); },
+         [](int angle) {
+             return std::vector<std::pair<const char*, QString>>{
+                 {"Text1", QString::number(angle)}, {"Text2", "10"}, {"Text4", "60"}};
+         },
+         moinsHesser, "Hesser", false},
+        {"liquid window e 0.8",
+         [] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<QWidget*>(LoisLiq::Chargee()); },
+         liquide("0.8"), moinsLiquide(0.8), Texte(1754).arg("0.8"), false},
+        {"liquid window e 0.2",
+         [] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<QWidget*>(LoisLiq::Chargee()); },
+         liquide("0.2"), moinsLiquide(0.2), Texte(1754).arg("0.2"), false},
+        {"cycloid window C 0.3", [] { ChoixQuelLoi(QStringLiteral("Cycloide")); return static_cast<QWidget*>(LoiMouv::Chargee()); },
+         standard("0.3"), moinsCycloide, "CYC", false},
+        {"cycloid cam segment C 0.3", nullptr, nullptr, moinsCycloide, "CYC", false},
+    };
+    for (const Chemin& c : chemins) {
+        for (const int angle : {c.moins - 1, c.moins, c.moins + 1, c.moins + 2}) {
+            const bool impair = c.allerRetour && angle % 2 != 0;
+            const bool refuse = angle < c.moins || impair;
+            if (!c.allerRetour && angle > c.moins)
+                continue;
+            SCOPED_TRACE(std::string(c.nom) + " over " + std::to_string(angle) + " degrees");
+            const QString attendu = angle < c.moins
+                ? Texte(1201).arg(c.loi, QString::number(angle), QString::number(c.moins)) + "\n"
+                    + Texte(1202).arg("1", QString::number(c.moins))
+                : Texte(1752).arg(c.loi, QString::number(angle)) + "\n"
+                    + Texte(1753).arg("1", QString::number(angle - 1), QString::number(angle + 1));
+            if (!c.ouvre) {
+                SegmentLoi s;
+                s.NomLoi = c.loi;
+                s.Duree = angle;
+                s.CoefS = 0.3;
+                EvaluationLoi e;
+                const auto refus = CalculeSegment(*Etat.Lois, e, s, true, RepereSegment{0, 1});
+                ASSERT_EQ(static_cast<bool>(refus), refuse);
+                if (refus)
+                    EXPECT_EQ(refus->Texte(), attendu);
+                continue;
+            }
+            QWidget* f = CalculeDansLaFenetre(c.ouvre, c.champs(angle));
+            ASSERT_NE(f, nullptr);
+            auto* modele = dynamic_cast<ModeleFenetreLoi*>(f);
+            ASSERT_NE(modele, nullptr);
+            if (refuse) {
+                ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+                QString raison;
+                EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte, attendu,
+                                              f->findChild<QLineEdit*>(QStringLiteral("Text1")), &raison))
+                    << raison.toStdString();
+                EXPECT_EQ(modele->LoiGardee(), nullptr);
+            } else {
+                EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+                ASSERT_NE(modele->LoiGardee(), nullptr);
+                const LoiCalculee& l = *modele->LoiGardee();
+                ASSERT_EQ(l.NbPoints, angle);
+                if (c.allerRetour) {
+                    EXPECT_NEAR(l.Points[static_cast<size_t>(angle / 2)].PositionLoi, 10, 1e-9);
+                    EXPECT_NEAR(l.Points.back().PositionLoi, 0, 1e-9);
+                }
+            }
+            FermeLesFenetres();
+        }
+    }
+}
+
+// The fast-advance window and its calculation answer alike: the same refusal on the same
+// field (its caption named, the focus back on it) or the same law, whose captions show the
+// fast phase's and the approach's peaks, as the rows reach them. The two boundaries: the
+// overlap at q = 4/5 and equal speeds at r = 6q / (8 - 3q), both sides of each.
+TEST_F(Fenetres, AvanceRapideLaFenetreRefuseCommeLeCalcul)
+{
+    TextesAValeurs();
+    const double q = 0.5, rEgal = 6 * q / (8 - 3 * q);
+    struct Cas {
+        const char* nom;
+        double t1, t2, t3, t4;
+    };
+    const Cas cas[] = {
+        {"at 4/5", 100, 80, 10, 9.7},
+        {"past 4/5", 100, 80.1, 10, 9.7},
+        {"the reported overlap", 100, 85, 10, 9},
+        {"just faster than the approach", 120, 60, 45, 45 * rEgal * 1.01},
+        {"just slower than the approach", 120, 60, 45, 45 * rEgal * 0.99},
+        {"the reported slow advance", 120, 60, 45, 13.5},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString textes[] = {QString::number(c.t1, 'g', 15), QString::number(c.t2, 'g', 15),
+                                  QString::number(c.t3, 'g', 15), QString::number(c.t4, 'g', 15)};
+        LoiCalculee attendue;
+        ResultatAvanceRapide r;
+        const auto refus = CalculeAvanceRapide({textes[0], textes[1], textes[2], textes[3], "60", "10", true}, attendue, r);
+        QWidget* w = CalculeDansLaFenetre([] { QuelLoiSpe::Image1_Click(); return static_cast<QWidget*>(LoiSpe::Chargee()); },
+                                          {{"Text1", textes[0]}, {"Text2", textes[1]}, {"Text3", textes[2]},
+                                           {"Text4", textes[3]}, {"Text5", "60"}},
+                                          "10");
+        auto* f = dynamic_cast<LoiSpe*>(w);
+        ASSERT_NE(f, nullptr);
+        if (refus) {
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            QString raison;
+            EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte, refus->Texte(),
+                                          f->findChild<QLineEdit*>(NomChampLoi(*refus)), &raison))
+                << raison.toStdString();
+            EXPECT_EQ(f->LoiGardee(), nullptr);
+        } else {
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+            ASSERT_NE(f->LoiGardee(), nullptr);
+            EXPECT_EQ(f->LoiGardee()->Points, attendue.Points);
+            EXPECT_NEAR(Val(f->Label15->text()), r.VitesseMaxiAvance, 5e-4);
+            EXPECT_NEAR(Val(f->Label22->text()), r.VitesseApproche, 5e-4);
+            // The fast phase's rows reach its caption and the approach's rows its own.
+            const double qCas = c.t2 / c.t1;
+            double rapide = 0, approche = 0;
+            for (int i = 0; i <= attendue.NbPoints; ++i) {
+                const double x = static_cast<double>(i) / attendue.NbPoints;
+                const double v = std::abs(attendue.Points[static_cast<size_t>(i)].VitesseLoi);
+                if (x <= qCas)
+                    rapide = std::max(rapide, v);
+                if (x >= qCas)
+                    approche = std::max(approche, v);
+            }
+            EXPECT_NEAR(rapide, Val(f->Label15->text()), 5e-4);
+            EXPECT_NEAR(approche, Val(f->Label22->text()), 5e-4);
+        }
+        FermeLesFenetres();
+    }
+}
+
+// A paper in millimetres captions the strokes as its window does ("stroke", not "output
+// angle"), in the three languages: the fast advance's two strokes, Hesser's and the liquid
+// law's.
+TEST_F(Fenetres, LePapierEnMillimetresDitCourseCommeLaFenetre)
+{
+    struct Papier {
+        const char* nom;
+        std::function<QWidget*()> ouvre;
+        std::vector<std::pair<const char*, QString>> champs;
+        Commande* imprime;
+        std::vector<std::pair<const char*, const char*>> courses; // caption label, value typed
+    };
+    const Papier papiers[] = {
+        {"fast advance", [] { QuelLoiSpe::Image1_Click(); return static_cast<QWidget*>(LoiSpe::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}},
+         &Services.ImprimeLoiSpe, {{"Label2", "45"}, {"Label6", "40.5"}}},
+        {"Hesser", [] { QuelLoiSpe::Image10_Click(); return static_cast<QWidget*>(LoiHes::Chargee()); },
+         {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "60"}}, &Services.ImprimeLoiHes, {{"Label2", "45"}}},
+        {"liquid", [] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<QWidget*>(LoisLiq::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}, &Services.ImprimeLoisLiq,
+         {{"Label2", "90"}}},
+    };
+    const QString avant = Etat.LangueTravail;
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        for (const Papier& p : papiers) {
+            SCOPED_TRACE((langue + QLatin1Char(' ') + QLatin1String(p.nom)).toStdString());
+            QWidget* f = p.ouvre();
+            ASSERT_NE(f, nullptr);
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+            CliqueUnite(f, true);
+            for (const auto& [nom, texte] : p.champs) {
+                auto* champ = f->findChild<QLineEdit*>(QString::fromLatin1(nom));
+                ASSERT_NE(champ, nullptr);
+                QTest::mouseClick(champ, Qt::LeftButton);
+                champ->selectAll();
+                QTest::keyClicks(champ, texte);
+            }
+            DialoguesScriptes::Efface();
+            QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+            ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+            ImpressionPdf pdf;
+            (*p.imprime)();
+            ASSERT_EQ(pdf.Fichiers().size(), 1);
+            const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+            for (const auto& [label, valeur] : p.courses) {
+                const QString legende = f->findChild<QLabel*>(QString::fromLatin1(label))->text();
+                ASSERT_FALSE(legende.isEmpty());
+                EXPECT_FALSE(legende.contains(Texte(615))) << legende.toStdString();
+                const QRegularExpression forme(QStringLiteral("^\\s*") + QRegularExpression::escape(legende)
+                                               + QStringLiteral("\\s+: ") + QRegularExpression::escape(QString::fromLatin1(valeur))
+                                               + QStringLiteral(" mm\\s*$"));
+                bool trouvee = false;
+                for (const QString& l : lignes)
+                    trouvee = trouvee || forme.match(l).hasMatch();
+                EXPECT_TRUE(trouvee) << legende.toStdString() << "\n" << lignes.join('\n').toStdString();
+            }
+            // No value printed under the angle's caption.
+            const QRegularExpression angle(QStringLiteral("^\\s*") + QRegularExpression::escape(Texte(615))
+                                           + QStringLiteral("[^:]*: "));
+            for (const QString& l : lignes)
+                EXPECT_FALSE(angle.match(l).hasMatch()) << l.toStdString();
+            FermeLesFenetres();
+        }
+    }
+    Etat.LangueTravail = avant;
 }

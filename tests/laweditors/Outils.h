@@ -23,3 +23,17 @@ struct ProgrammeLois {
         DialoguesScriptes::Efface();
     }
 };
+
+// Numbered texts that carry values, given their markers ("T1751 %1 %2"), so that a test
+// reads the values a refusal says.
+inline void TextesAValeurs()
+{
+    const std::pair<int, int> marqueurs[] = {{1201, 3}, {1202, 2}, {1750, 3}, {1751, 2},
+                                             {1752, 2}, {1753, 3}, {1754, 1}};
+    for (const auto& [n, k] : marqueurs) {
+        QString t = QStringLiteral("T") + QString::number(n);
+        for (int i = 1; i <= k; ++i)
+            t += QStringLiteral(" %") + QString::number(i);
+        DonneTexte(n, t);
+    }
+}

@@ -50,10 +50,23 @@ bool EvalueSegment(int i)
     return EvalueSur(Catalogue(), Evaluation(), segment);
 }
 
-// The study's edited law (row 0 of LoiEdition) over its NbPoints intervals, into its points.
-void CalculeLoiEditee()
+// The study's edited law (row 0 of LoiEdition) over its NbPoints intervals, into its
+// points: false when the engine refuses it (its refusal kept in refusMoteur).
+bool CalculeLoiEditee(RepereSegment repere = {})
 {
-    CalculeLoiEdition(Etat.LoiEdition[0], Etat.Came->NbPoints, Evaluation().PointsNormalises);
+    std::optional<Avis> refus =
+        CalculeLoiEdition(Etat.LoiEdition[0], Etat.Came->NbPoints, Evaluation().PointsNormalises, repere);
+    if (refus)
+        refusMoteur.push_back(std::move(*refus));
+    return !refus;
+}
+
+// Row `ligne` of the catalogue prepared; an empty law when it is refused.
+DefinitionLoi Preparee(int ligne)
+{
+    DefinitionLoi l;
+    EXPECT_FALSE(LoiPreparee(Catalogue(), ligne, l)) << ligne;
+    return l;
 }
 
 int Ligne(const QString& nom)
@@ -90,7 +103,7 @@ void LoiSeule(double a, double b, double c, double d)
     Catalogue().TableLois[1].CoefB = b;
     Catalogue().TableLois[1].CoefC = c;
     Catalogue().TableLois[1].CoefD = d;
-    Evaluation().Loi = LoiPreparee(Catalogue(), 1);
+    Evaluation().Loi = Preparee(1);
 }
 
 struct Point {
@@ -269,7 +282,7 @@ TEST_F(Lois, CoefficientsDesLoisDeLaTable)
             EXPECT_NEAR(caTable, QString(a.legendeCa).toDouble(), 1.5e-3);
             EXPECT_NEAR(cvTable, QString(a.legendeCv).toDouble(), 1e-3);
         }
-        Evaluation().Loi = LoiPreparee(Catalogue(), k);
+        Evaluation().Loi = Preparee(k);
         EXPECT_NEAR(Evaluation().Loi.Ca, caTable, 1e-9);
         EXPECT_NEAR(Evaluation().Loi.Cv, cvTable, 1e-9);
         VerifieLoiSymetrique(a.nom);
@@ -326,7 +339,8 @@ TEST_F(Lois, UneTableVideOuIllisibleArreteLeChargement)
 
 TEST_F(Lois, LaPremiereLigneDUnNomEnDoubleGagne)
 {
-    base->Execute("INSERT INTO \"Lois\" VALUES ('MT', 1, 1, 0.5, 0, 0.5, 0, 0.3, 3)");
+    // A second "MT" of a cycloid's widths (and coefficients, a law the table may hold).
+    base->Execute("INSERT INTO \"Lois\" VALUES ('MT', 6.28318530718, 2, 0.5, 0, 0.5, 0, 0.3, 3)");
     Etat.RecordsetLois->Relit();
     ChargeLois();
     ASSERT_EQ(Etat.Lois->NbLois, 18);
@@ -364,7 +378,7 @@ TEST_F(Lois, LoisAuxLargeursRemarquables)
         // Preparing twice changes nothing.
         const DefinitionLoi avant = Evaluation().Loi;
         DefinitionLoi encore = avant;
-        PrepareLoi(encore);
+        EXPECT_FALSE(PrepareLoi(encore));
         EXPECT_TRUE(MemesValeurs(avant, encore));
     }
 }
@@ -648,9 +662,23 @@ TEST_F(Lois, UneLigneSansLargeursNEstPasEvaluee)
     Catalogue().TableLois.assign(2, DefinitionLoi{});
     Catalogue().TableLois[1].NomLoi = "Fichier";
     Segment(1, "Fichier", 90);
-    EXPECT_THROW(EvalueSegment(1), ErreurExecution);
-    EXPECT_THROW(LoiPreparee(Catalogue(), 1), ErreurExecution);
-    EXPECT_THROW(LoiPreparee(Catalogue(), 2), ErreurExecution);
+    refusMoteur.clear();
+    EXPECT_FALSE(EvalueSegment(1));
+    ASSERT_EQ(refusMoteur.size(), 1u);
+    EXPECT_EQ(refusMoteur[0].Texte(), Texte(725).arg("Fichier"));
+    for (const auto& p : Evaluation().PointsNormalises)
+        EXPECT_EQ(p.Position, 0);
+    refusMoteur.clear();
+    // Refused with the law named, or the row that does not exist; the law given is kept.
+    DefinitionLoi l;
+    l.NomLoi = "avant";
+    const auto sansLargeurs = LoiPreparee(Catalogue(), 1, l);
+    ASSERT_TRUE(sansLargeurs);
+    EXPECT_EQ(sansLargeurs->Texte(), Texte(725).arg("Fichier"));
+    const auto inexistante = LoiPreparee(Catalogue(), 2, l);
+    ASSERT_TRUE(inexistante);
+    EXPECT_EQ(inexistante->Texte(), Texte(720).arg(2));
+    EXPECT_EQ(l.NomLoi, "avant");
 }
 
 // ---- Modified sine-harmonic rise and return ----
@@ -676,49 +704,47 @@ void LoiEditionDeLaTable(int k, int nbPoints)
 
 TEST_F(Lois, MonteeEtRetourSinusHarmonique)
 {
-    LoiEdition(0.25, 0.75, 0, 5.2145661, 8);
-    CalculeLoiEditee();
+    // Over 16 intervals (the fewest this law takes: its first zone, a / 2 = 0.125 of the
+    // rise, is 1/16 of the span), rows 0, 2, 4, 6, 8 are the rise at x = 0, 0.25, 0.5,
+    // 0.75, 1.
+    LoiEdition(0.25, 0.75, 0, 5.2145661, 16);
+    ASSERT_TRUE(CalculeLoiEditee());
     const double attendus[5][3] = {{0, 0, 0},
                                    {0.110535, 1.037405, 4.515947},
                                    {0.471654, 1.659848, 0},
                                    {0.845251, 1.173690, -3.687255},
                                    {1, 0, -5.214566}};
     const auto& p = Evaluation().PointsNormalises;
-    ASSERT_EQ(p.size(), 9u);
-    for (int i = 0; i <= 4; ++i) {
+    ASSERT_EQ(p.size(), 17u);
+    for (int i = 0; i <= 8; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(p[i].Position, attendus[i][0], 1e-6);
-        EXPECT_NEAR(p[i].Vitesse, attendus[i][1], 1e-6);
-        EXPECT_NEAR(p[i].Acceleration, attendus[i][2], 1e-6);
-        if (i < 4) {
-            EXPECT_EQ(p[8 - i].Position, p[i].Position);
-            EXPECT_EQ(p[8 - i].Vitesse, -p[i].Vitesse);
-            EXPECT_EQ(p[8 - i].Acceleration, p[i].Acceleration);
+        if (i % 2 == 0) {
+            EXPECT_NEAR(p[i].Position, attendus[i / 2][0], 1e-6);
+            EXPECT_NEAR(p[i].Vitesse, attendus[i / 2][1], 1e-6);
+            EXPECT_NEAR(p[i].Acceleration, attendus[i / 2][2], 1e-6);
+        }
+        if (i < 8) {
+            EXPECT_EQ(p[16 - i].Position, p[i].Position);
+            EXPECT_EQ(p[16 - i].Vitesse, -p[i].Vitesse);
+            EXPECT_EQ(p[16 - i].Acceleration, p[i].Acceleration);
         }
     }
     // The top row is its own mirror: its velocity is stored negated.
     const double v = (5.2145661 * 1 / PI) * std::cos(PI / 2);
-    EXPECT_EQ(p[4].Vitesse, -v);
-
-    // Odd count: x = 0, 0.4, 0.8 mirrored, the top not sampled.
-    LoiEdition(0.25, 0.75, 0, 5.2145661, 5);
-    CalculeLoiEditee();
-    ASSERT_EQ(p.size(), 6u);
-    EXPECT_EQ(p[2].Position, p[3].Position);
-    EXPECT_EQ(p[2].Vitesse, -p[3].Vitesse);
-    EXPECT_EQ(p[1].Position, p[4].Position);
-    EXPECT_GT(p[2].Position, p[1].Position);
-    EXPECT_LT(p[2].Position, 1);
-    EXPECT_GT(p[2].Vitesse, 0);
+    EXPECT_EQ(p[8].Vitesse, -v);
 
     // Without a first zone the start point meets no zone and stays at zero.
     LoiEdition(0, 1, 0, 4, 8);
-    CalculeLoiEditee();
+    ASSERT_TRUE(CalculeLoiEditee());
     EXPECT_EQ(p[0].Acceleration, 0);
     EXPECT_GT(p[1].Acceleration, 0);
 
+    refusMoteur.clear();
     Etat.Came->NbPoints = 0;
-    EXPECT_THROW(CalculeLoiEditee(), ErreurExecution);
+    EXPECT_FALSE(CalculeLoiEditee());
+    ASSERT_EQ(refusMoteur.size(), 1u);
+    EXPECT_EQ(refusMoteur[0].Texte(), Texte(726));
+    refusMoteur.clear();
 }
 
 // The sine-harmonic rows carry the coefficient that makes their rise continuous.
@@ -732,7 +758,7 @@ TEST_F(Lois, LesLignesMSHSontContinues)
         EXPECT_EQ(l.CoefB, 0);
         const int n = 7200;
         LoiEditionDeLaTable(k, n);
-        CalculeLoiEditee();
+        ASSERT_TRUE(CalculeLoiEditee());
         const auto& p = Evaluation().PointsNormalises;
         const double h = 2.0 / n; // step of the rise's abscissa
         double vMax = 0, aMax = 0;
@@ -751,7 +777,7 @@ TEST_F(Lois, LesLignesMSHSontContinues)
         // position there is continuous only with the row's coefficient.
         LoiEditionDeLaTable(k, n);
         Etat.LoiEdition[0].Ca *= 1.001;
-        CalculeLoiEditee();
+        ASSERT_TRUE(CalculeLoiEditee());
         double saut = 0;
         for (int i = 1; i <= n / 2; ++i)
             saut = std::max(saut, std::fabs(p[i].Position - p[i - 1].Position));
@@ -773,10 +799,10 @@ TEST_F(Lois, UnSegmentMSHGardeLeCoefficientDeLaTable)
     EXPECT_NEAR(Evaluation().PointsNormalises.back().Position, 1, 1e-12);
     EXPECT_TRUE(MemesValeurs(avant, Catalogue().TableLois[k]));
 
-    LoiEditionDeLaTable(k, 8);
-    CalculeLoiEditee();
-    EXPECT_NEAR(Evaluation().PointsNormalises[1].Position, 0.110535, 1e-6);
-    EXPECT_NEAR(Evaluation().PointsNormalises[4].Acceleration, -5.214566, 1e-6);
+    LoiEditionDeLaTable(k, 16);
+    ASSERT_TRUE(CalculeLoiEditee());
+    EXPECT_NEAR(Evaluation().PointsNormalises[2].Position, 0.110535, 1e-6);
+    EXPECT_NEAR(Evaluation().PointsNormalises[8].Acceleration, -5.214566, 1e-6);
 }
 
 // ---- A segment too short for its points ----

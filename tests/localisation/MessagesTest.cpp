@@ -48,12 +48,14 @@ TEST_P(MessagesNumerotes, DepassementsEtErreursDeLoiSontFormules)
     ASSERT_FALSE(Texte(718).isEmpty());
     EXPECT_EQ(MessageDe([] { CInt(1e9); }), Texte(718));
     EXPECT_EQ(MessageDe([] { CInt(std::numeric_limits<double>::infinity()); }), Texte(718));
-    EXPECT_EQ(MessageDe([] { LoiPreparee(*Etat.Lois, 999); }), Texte(720).arg(999));
-    EXPECT_EQ(MessageDe([] {
-                  std::vector<PointCinematique> points;
-                  CalculeLoiEdition(DefinitionLoi{}, 0, points);
-              }),
-              Texte(726));
+    DefinitionLoi loi;
+    const std::optional<Avis> inexistante = LoiPreparee(*Etat.Lois, 999, loi);
+    ASSERT_TRUE(inexistante);
+    EXPECT_EQ(inexistante->Texte(), Texte(720).arg(999));
+    std::vector<PointCinematique> points;
+    const std::optional<Avis> sansPoint = CalculeLoiEdition(DefinitionLoi{}, 0, points);
+    ASSERT_TRUE(sansPoint);
+    EXPECT_EQ(sansPoint->Texte(), Texte(726));
 
     base->Execute(QStringLiteral("DELETE FROM \"Lois\""));
     Etat.RecordsetLois->Relit();
