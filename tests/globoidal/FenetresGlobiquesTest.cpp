@@ -170,7 +170,9 @@ TEST_F(FenetresGlobiques, IndexeurControlesEtCalcul)
     EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
     EXPECT_TRUE(f->Frame8->isEnabled());
     EXPECT_EQ(f->SSTab1->currentIndex(), 1);
-    EXPECT_NEAR(f->findChild<QLabel*>(QStringLiteral("Label16"))->text().toDouble(), 112.82, 0.002);
+    // The cam about the rollers' mid-height at the pitch radius 96 mm: 2 (125 - sqrt(13² + 90²)
+    // cos(45 deg - atan(13/90))).
+    EXPECT_NEAR(f->findChild<QLabel*>(QStringLiteral("Label16"))->text().toDouble(), 104.336, 0.0005);
     EXPECT_EQ(f->Text17->text(), QStringLiteral("96"));
     // Captions follow the working language, the third tab keeps its own.
     EXPECT_EQ(f->SSTab1->tabText(1), T(553));
