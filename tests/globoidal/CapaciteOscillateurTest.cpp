@@ -8,6 +8,7 @@
 #include "globoidal/calc/CalculGlobique.h"
 #include "study/EntreesOscillateurEtat.h"
 #include "globoidal/FenetreGlobique.h"
+#include "platform/Nombres.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "state/Etat.h"
 #include "support/EtudesGlobiques.h"
@@ -695,6 +696,25 @@ TEST_F(CapaciteOscillateur, ArbreParBilanDePuissance)
         EXPECT_NEAR(entree / capacite, 1, 1e-8) << "level " << l;
     }
     EXPECT_EQ(Champ("Label123").texte, QStringLiteral("1001.73"));
+}
+
+TEST_F(CapaciteOscillateur, CourburesDesFlancsParLaTrajectoireDansLEspace)
+{
+    // The flank's radius at the roller's middle and 0.125 in beyond its tip, where a roller
+    // bears on both flanks: the path of those points of the turret on the turning cam,
+    // worked in space apart from the program's formula (4 rollers, the reference study).
+    ASSERT_TRUE(Calcule());
+    OscillateurFin o{160, 118, 26, 4, 40, 60, 120, 100, 30 * Pi / 180 - 13.0 / 118 + 0.01, 15,
+                     SinusModifieFerme(), SinusModifieHarmoniqueFerme(), 12};
+    const PressionsFines fines = PressionsParBalayageFin(o);
+    ASSERT_LT(fines.rayonSommet, 100); // rollers bear on both flanks somewhere
+    // The least lies where a roller's neighbour starts to bear: within the scan's step there,
+    // 1e-4 in (a 0.1 % error in the flank's curvature would be 2.7e-4 in).
+    EXPECT_NEAR(t.Extremes.RayonMiniSommet, fines.rayonSommet, 1e-4);
+    EXPECT_NEAR(t.Extremes.RayonMiniPrimitif, fines.rayonMilieu, 1e-4);
+    // As the window shows the tip's: less the roller's radius, in mm.
+    EXPECT_NEAR(Val(Champ("Label30").texte), (std::min(fines.rayonSommet, t.Extremes.RayonConvexeSommet) - 13 / 25.4) * 25.4,
+                0.003);
 }
 
 TEST_F(CapaciteOscillateur, PressionLaOuLeGaletPorte)

@@ -2,7 +2,8 @@
 // forms, apart from the program: at each roller's pitch radius, while that roller bears a
 // load at one share of inertia torque at least, with the rollers placed and their flanks
 // assigned as the mechanism has them. Also the same angle taken midway between two rollers,
-// where no roller touches the cam.
+// where no roller touches the cam; and the smallest radii of the flanks where a roller bears
+// on both, from the path of the roller's points relative to the cam in space.
 #pragma once
 
 #include "LoisFermees.h"
@@ -20,11 +21,38 @@ struct OscillateurFin {
     double limite = 0;                           // half the turret sector the cam covers, radians
     double precontrainte = 15;                   // %
     LoiFermee loiA, loiC;
+    double Hmm = 0; // the roller's height
 };
+
+// The curvature of the path that a point of the turret at `r` from its axis, at angle theta
+// (dtheta/dphi, d²theta/dphi²), draws on the cam, which turns phi about an axis square to the
+// turret's at C from it: the path's curvature vector, taken across the path in the plane
+// square to the roller's axis (the turret's radius), where the roller meets the flank.
+inline double CourbureRelative(double C, double r, double theta, double dTheta, double d2Theta, double phi)
+{
+    const double c = std::cos(phi), s = std::sin(phi);
+    const double X = r * std::cos(theta) - C, Y = r * std::sin(theta);
+    const double Xp = -r * std::sin(theta) * dTheta, Yp = r * std::cos(theta) * dTheta;
+    const double Xpp = -r * std::cos(theta) * dTheta * dTheta - r * std::sin(theta) * d2Theta;
+    const double Ypp = -r * std::sin(theta) * dTheta * dTheta + r * std::cos(theta) * d2Theta;
+    // The point in the cam's frame and its first two derivatives in phi.
+    const double q1[3] = {Xp * c - X * s, Yp, -Xp * s - X * c};
+    const double q2[3] = {Xpp * c - 2 * Xp * s - X * c, Ypp, -Xpp * s - 2 * Xp * c + X * s};
+    const double n2 = q1[0] * q1[0] + q1[1] * q1[1] + q1[2] * q1[2], nq = std::sqrt(n2);
+    const double T[3] = {q1[0] / nq, q1[1] / nq, q1[2] / nq};
+    const double d = q2[0] * T[0] + q2[1] * T[1] + q2[2] * T[2];
+    const double K[3] = {(q2[0] - d * T[0]) / n2, (q2[1] - d * T[1]) / n2, (q2[2] - d * T[2]) / n2};
+    const double n[3] = {std::cos(theta) * c, std::sin(theta), -std::cos(theta) * s};
+    const double N[3] = {n[1] * T[2] - n[2] * T[1], n[2] * T[0] - n[0] * T[2], n[0] * T[1] - n[1] * T[0]};
+    return K[0] * N[0] + K[1] * N[1] + K[2] * N[2];
+}
 
 struct PressionsFines {
     double auxGalets = 0;   // degrees, at the rollers while they bear
     double entreGalets = 0; // degrees, midway between two rollers
+    // Where a roller bears on both flanks: the smallest radius of the path of its middle
+    // and of a point 0.125 in beyond its tip, inches.
+    double rayonMilieu = 100, rayonSommet = 100;
 };
 
 inline PressionsFines PressionsParBalayageFin(const OscillateurFin& o)
@@ -80,6 +108,16 @@ inline PressionsFines PressionsParBalayageFin(const OscillateurFin& o)
                 }
                 if (porte)
                     x.auxGalets = std::max(x.auxGalets, std::fabs(alpha) / deg);
+                if (bas && haut) {
+                    const double zoneRad = angleZone * deg, phi = i * zoneRad / N;
+                    const double d1 = vit * o.sortie / angleZone, d2 = acc * o.sortie * deg / (zoneRad * zoneRad);
+                    const double milieu = CourbureRelative(C, R, theta, d1, d2, phi);
+                    const double sommet = CourbureRelative(C, R + o.Hmm / 25.4 / 2 + 0.125, theta, d1, d2, phi);
+                    if (std::fabs(milieu) >= 1e-5) {
+                        x.rayonMilieu = std::min(x.rayonMilieu, 1 / std::fabs(milieu));
+                        x.rayonSommet = std::min(x.rayonSommet, 1 / std::fabs(sommet));
+                    }
+                }
             }
         }
     }
