@@ -16,6 +16,7 @@
 #include "platform/Placement.h"
 #include "support/ZoneDeTravail.h"
 #include "BalayageFin.h"
+#include "LoisFermees.h"
 #include "support/EtudesGlobiques.h"
 #include "support/Pdf.h"
 #include "support/Evenements.h"
@@ -1174,4 +1175,239 @@ TEST_F(FenetresGlobiques, LIndexeurLaisseLEtudeDeCameTelleQuelle)
     EXPECT_TRUE(Messages().empty());
     ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
     EXPECT_TRUE(*Etat.Came == avant);
+}
+
+// ---------------------------------------------------------------------------------------
+// Figures sized from the indexer's motion and geometry, by every path: the calculation
+// handed the law or the file's rows, and the window with a catalogue model and a law
+// chosen in its list or read from a file.
+
+namespace {
+
+// A cycloidal rise over `angle` degrees, two rows per degree, velocities and accelerations
+// per unit of the rise times `echelle`, then the rest at 1.
+QByteArray FichierCycloide(double angle, double echelle = 1)
+{
+    const double pi = std::numbers::pi;
+    QByteArray loi;
+    const int fin = static_cast<int>(2 * angle);
+    for (int r = 0; r <= 720; ++r) {
+        const double x = std::min(static_cast<double>(r) / fin, 1.0);
+        const bool mouvement = r < fin;
+        const double s = mouvement ? x - std::sin(2 * pi * x) / (2 * pi) : 1;
+        const double v = mouvement ? echelle * (1 - std::cos(2 * pi * x)) : 0;
+        const double a = mouvement ? echelle * 2 * pi * std::sin(2 * pi * x) : 0;
+        loi += QByteArray::number(s, 'g', 17) + ';' + QByteArray::number(v, 'g', 17) + ';'
+               + QByteArray::number(a, 'g', 17) + "\r\n";
+    }
+    return loi;
+}
+
+std::vector<LigneLoiGlobique> LignesDe(const QByteArray& contenu)
+{
+    std::vector<LigneLoiGlobique> lignes;
+    for (const QByteArray& l : contenu.split('\n')) {
+        const QList<QByteArray> v = l.trimmed().split(';');
+        if (v.size() == 3)
+            lignes.push_back({v[0].toDouble(), v[1].toDouble(), v[2].toDouble()});
+    }
+    return lignes;
+}
+
+// GLB 250 (250 / 185 mm, 1550 N·m shaft), KR 47 (47 x 24 mm), 12 stations, 8 rollers, 180
+// degrees, as the calculation is handed them.
+EntreesIndexeur IndexeurGLB250()
+{
+    EntreesIndexeur e;
+    e.Entraxe = 250;
+    e.RayonTourelle = 185;
+    e.InertieTourelle = 1.1;
+    e.Precontrainte = 15;
+    e.DiametreGalet = 47;
+    e.HauteurGalet = 24;
+    e.CapaciteB10 = 20500;
+    e.CapaciteLimite = 30500;
+    e.CapaciteArbreEntree = 1550;
+    e.Boitier = 10;
+    e.CodeGalet = 9;
+    e.NbArrets = 12;
+    e.NbGalets = 8;
+    e.AngleIndexage = 180;
+    e.Symetrie = 0.5;
+    e.NomLoi = QStringLiteral("CYC");
+    e.CoefsTable = std::array<double, 3>{0.5, 0, 0.5};
+    return e;
+}
+
+// The same through the window: the model and the roller picked in their lists.
+GlobiqueIndexeur* FenetreGLB(const char* modele, int arrets, int galets, int angle, const char* loi)
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    f->DerouleModeles->setCurrentText(QString::fromLatin1(modele));
+    f->DerouleModeles_KeyPress();
+    f->DerouleGalets->setCurrentText(QStringLiteral("KR 47"));
+    f->DerouleGalets_LostFocus();
+    f->Text5->setText(QString::number(arrets));
+    f->Text6->setText(QString::number(galets));
+    f->Text7->setText(QString::number(angle));
+    f->DerouleLois->setCurrentText(QString::fromLatin1(loi));
+    f->DerouleLois_LostFocus();
+    return f;
+}
+
+} // namespace
+
+// The input shaft's limit is the output torque at which the input torque, by the power
+// balance T_out dtheta/dphi / 0.9 with the cycloid's load (1 - f + f a / 2 pi) at each
+// share f of inertia torque, reaches the shaft's 1550 N·m at its largest over the index.
+// 12 stations on 8 rollers: the turret moves a station, 2 pi / 12, while the cam turns
+// 180 x 8 / 12 = 120 degrees, the span of a law file of the same law. 60 samples of the
+// law gave 3835.66 at 50 % (balance 3829.51).
+TEST_F(FenetresGlobiques, ArbreDeLIndexeurParBilanDePuissanceParChaqueChemin)
+{
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/cyc120.Lmi"));
+    EcritFichier(chemin, FichierCycloide(120));
+    const LoiFermee cyc = Cycloide();
+    const double pi = std::numbers::pi, beta = 120 * pi / 180;
+    double attendu[5];
+    for (int l = 0; l < 5; ++l) {
+        const double f = l / 4.0;
+        double entree = 0; // input torque per unit of output torque, at its largest
+        for (int i = 0; i <= 400000; ++i) {
+            const VitesseAcceleration p = cyc.va(i / 400000.0);
+            entree = std::max(entree, (1 - f + f * p.a / cyc.picA) * p.v * (2 * pi / 12) / beta / 0.9);
+        }
+        attendu[l] = 1550 / entree;
+    }
+    EXPECT_NEAR(attendu[2], 3829.51, 0.005);
+
+    const struct {
+        const char* chemin;
+        std::function<std::array<double, 5>()> limites;
+        double tolerance; // N·m
+    } chemins[] = {
+        {"calcul, loi de la table",
+         [] {
+             TravailIndexeur t;
+             const ResultatIndexeur r = CalculaCapaciteIndexador(IndexeurGLB250(), t);
+             EXPECT_TRUE(r.accepte);
+             return r.resultats.ArbreEntree;
+         },
+         1e-6},
+        {"calcul, lignes du fichier",
+         [&] {
+             EntreesIndexeur e = IndexeurGLB250();
+             e.NomLoi = QStringLiteral("Fichier");
+             e.Fichier = LignesDe(FichierCycloide(120));
+             TravailIndexeur t;
+             const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+             EXPECT_TRUE(r.accepte);
+             return r.resultats.ArbreEntree;
+         },
+         1e-3},
+        {"fenetre, loi de la liste",
+         [this] {
+             GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, "CYC");
+             f->Calculer_Click();
+             EXPECT_TRUE(Messages().empty());
+             std::array<double, 5> a{};
+             for (int l = 0; l < 5; ++l)
+                 a[l] = Val(f->Legende(QStringLiteral("Label%1").arg(119 + l)));
+             return a;
+         },
+         0.006},
+        {"fenetre, fichier de loi",
+         [&] {
+             DialoguesScriptes::AjouteFichier(chemin);
+             GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, "T755");
+             f->Calculer_Click();
+             EXPECT_TRUE(Messages().empty());
+             std::array<double, 5> a{};
+             for (int l = 0; l < 5; ++l)
+                 a[l] = Val(f->Legende(QStringLiteral("Label%1").arg(119 + l)));
+             return a;
+         },
+         0.006},
+    };
+    for (const auto& c : chemins) {
+        SCOPED_TRACE(c.chemin);
+        const std::array<double, 5> limites = c.limites();
+        for (int l = 0; l < 5; ++l)
+            EXPECT_NEAR(limites[l], attendu[l], c.tolerance) << "level " << l;
+        GlobiqueIndexeur::Decharge();
+    }
+}
+
+// One roller position for every figure: the rollers' mid-height at the pitch radius, the
+// turret radius + H/2 of a catalogue housing that reads it at their base, for the envelope
+// as for the sweep. Width 2 sqrt((D/2)² + (rp + H/2)²) sin(psi - atan((D/2)/(rp + H/2))).
+// The width is judged against the limit the window holds, picked with the model or typed,
+// on screen and on paper.
+TEST_F(FenetresGlobiques, LargeurDeCameALaPositionDesGaletsContreLaLimiteAffichee)
+{
+    const double pi = std::numbers::pi;
+    const auto largeur = [pi](double R, double D, double H, int galets) {
+        const double rp = R + H / 2, re = rp + H / 2;
+        return 2 * std::hypot(D / 2, re) * std::sin(2 * pi / galets - std::atan(D / 2 / re));
+    };
+    const struct {
+        const char* quoi;
+        const char* modele;
+        double rayon;
+        const char* limiteTapee; // typed over the model's, or none
+        bool rouge;
+    } cas[] = {
+        {"GLB 160 du catalogue, 158", "GLB 160", 118, nullptr, true},  // 167.58 (150.61 at the turret radius)
+        {"GLB 250 du catalogue, 248", "GLB 250", 185, nullptr, true},  // 262.34 (245.37)
+        {"GLB 160, 170 tape", "GLB 160", 118, "170", false},
+        {"GLB 160, 167.5 tape", "GLB 160", 118, "167.5", true},
+        {"GLB 160, sans limite", "GLB 160", 118, "", false},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        GlobiqueIndexeur* f = FenetreGLB(k.modele, 8, 8, 90, "MS");
+        if (k.limiteTapee)
+            f->Text21->setText(QString::fromLatin1(k.limiteTapee));
+        f->Calculer_Click();
+        ASSERT_TRUE(Messages().empty());
+        const double attendu = largeur(k.rayon, 47, 24, 8);
+        EXPECT_NEAR(Val(f->Legende(QStringLiteral("Label17"))), attendu, 0.0005);
+        EXPECT_EQ(f->EnRouge(QStringLiteral("Label17")), k.rouge);
+        // The paper: the limit the window holds, the width, marked as the screen marks it.
+        ImpressionPdf pdf;
+        f->ImprimeCapacites_Click();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+        const int limite = LigneAvec(lignes, {T(666)});
+        ASSERT_GE(limite, 0);
+        EXPECT_DOUBLE_EQ(Val(lignes[limite].section(QLatin1Char(':'), 1).trimmed()), Val(f->Text21->text()));
+        const int ligne = LigneAvec(lignes, {T(576)});
+        ASSERT_GE(ligne, 0);
+        const QString valeur = lignes[ligne].section(QLatin1Char(':'), 1).trimmed();
+        EXPECT_NEAR(Val(valeur), attendu, 0.0005) << valeur.toStdString();
+        EXPECT_EQ(valeur.contains(QStringLiteral("??")), k.rouge) << valeur.toStdString();
+        GlobiqueIndexeur::Decharge();
+    }
+}
+
+// A housing typed by hand, then saved: the diameter is judged against the limit typed, not
+// against the catalogue row (none at first, then the one saved).
+TEST_F(FenetresGlobiques, DiametreDeCameContreLaLimiteTapeePuisGardee)
+{
+    GlobiqueIndexeur* f = FenetreGLB("GLB 160", 8, 8, 90, "MS");
+    f->DerouleModeles->setCurrentText(QStringLiteral("Boitier essai"));
+    f->Text20->setText(QStringLiteral("100"));
+    f->Calculer_Click();
+    ASSERT_TRUE(Messages().empty());
+    const double diametre = Val(f->Legende(QStringLiteral("Label16")));
+    ASSERT_GT(diametre, 100);
+    EXPECT_TRUE(f->EnRouge(QStringLiteral("Label16")));
+    f->GardeModele_Click();
+    EXPECT_EQ(Messages().size(), 1u); // saved
+    for (const auto& [limite, rouge] : {std::pair{"300", false}, std::pair{"100", true}}) {
+        f->Text20->setText(QString::fromLatin1(limite));
+        f->Calculer_Click();
+        ASSERT_TRUE(Messages().empty());
+        EXPECT_EQ(f->EnRouge(QStringLiteral("Label16")), rouge) << limite;
+    }
 }
