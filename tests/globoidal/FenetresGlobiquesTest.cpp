@@ -1240,7 +1240,7 @@ EntreesIndexeur IndexeurGLB250()
 }
 
 // The same through the window: the model and the roller picked in their lists.
-GlobiqueIndexeur* FenetreGLB(const char* modele, int arrets, int galets, int angle, const char* loi)
+GlobiqueIndexeur* FenetreGLB(const char* modele, int arrets, int galets, int angle, const QString& loi)
 {
     GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
     f->DerouleModeles->setCurrentText(QString::fromLatin1(modele));
@@ -1250,7 +1250,7 @@ GlobiqueIndexeur* FenetreGLB(const char* modele, int arrets, int galets, int ang
     f->Text5->setText(QString::number(arrets));
     f->Text6->setText(QString::number(galets));
     f->Text7->setText(QString::number(angle));
-    f->DerouleLois->setCurrentText(QString::fromLatin1(loi));
+    f->DerouleLois->setCurrentText(loi);
     f->DerouleLois_LostFocus();
     return f;
 }
@@ -1307,7 +1307,7 @@ TEST_F(FenetresGlobiques, ArbreDeLIndexeurParBilanDePuissanceParChaqueChemin)
          1e-3},
         {"fenetre, loi de la liste",
          [this] {
-             GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, "CYC");
+             GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, QStringLiteral("CYC"));
              f->Calculer_Click();
              EXPECT_TRUE(Messages().empty());
              std::array<double, 5> a{};
@@ -1319,7 +1319,7 @@ TEST_F(FenetresGlobiques, ArbreDeLIndexeurParBilanDePuissanceParChaqueChemin)
         {"fenetre, fichier de loi",
          [&] {
              DialoguesScriptes::AjouteFichier(chemin);
-             GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, "T755");
+             GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, T(755));
              f->Calculer_Click();
              EXPECT_TRUE(Messages().empty());
              std::array<double, 5> a{};
@@ -1365,7 +1365,7 @@ TEST_F(FenetresGlobiques, LargeurDeCameALaPositionDesGaletsContreLaLimiteAffiche
     };
     for (const auto& k : cas) {
         SCOPED_TRACE(k.quoi);
-        GlobiqueIndexeur* f = FenetreGLB(k.modele, 8, 8, 90, "MS");
+        GlobiqueIndexeur* f = FenetreGLB(k.modele, 8, 8, 90, QStringLiteral("MS"));
         if (k.limiteTapee)
             f->Text21->setText(QString::fromLatin1(k.limiteTapee));
         f->Calculer_Click();
@@ -1394,7 +1394,7 @@ TEST_F(FenetresGlobiques, LargeurDeCameALaPositionDesGaletsContreLaLimiteAffiche
 // against the catalogue row (none at first, then the one saved).
 TEST_F(FenetresGlobiques, DiametreDeCameContreLaLimiteTapeePuisGardee)
 {
-    GlobiqueIndexeur* f = FenetreGLB("GLB 160", 8, 8, 90, "MS");
+    GlobiqueIndexeur* f = FenetreGLB("GLB 160", 8, 8, 90, QStringLiteral("MS"));
     f->DerouleModeles->setCurrentText(QStringLiteral("Boitier essai"));
     f->Text20->setText(QStringLiteral("100"));
     f->Calculer_Click();
@@ -1409,5 +1409,175 @@ TEST_F(FenetresGlobiques, DiametreDeCameContreLaLimiteTapeePuisGardee)
         f->Calculer_Click();
         ASSERT_TRUE(Messages().empty());
         EXPECT_EQ(f->EnRouge(QStringLiteral("Label16")), rouge) << limite;
+    }
+}
+
+namespace {
+
+// The oscillator's cycloid out over 120 degrees and back over 130, velocities and
+// accelerations per unit of the motion's 250 degrees times `echelle`.
+std::vector<PointCinematique> AllerRetourCycloide(double echelle)
+{
+    const double pi = std::numbers::pi;
+    std::vector<PointCinematique> pts(722);
+    for (int r = 0; r <= 720; ++r) {
+        const double angle = r / 2.0;
+        if (angle <= 120) {
+            const double x = angle / 120, k = echelle * 250 / 120;
+            pts[r] = {x - std::sin(2 * pi * x) / (2 * pi), k * (1 - std::cos(2 * pi * x)),
+                      k * 250 / 120 * 2 * pi * std::sin(2 * pi * x)};
+        } else if (angle <= 250) {
+            const double x = (angle - 120) / 130, k = echelle * 250 / 130;
+            pts[r] = {1 - (x - std::sin(2 * pi * x) / (2 * pi)), -k * (1 - std::cos(2 * pi * x)),
+                      -k * 250 / 130 * 2 * pi * std::sin(2 * pi * x)};
+        }
+    }
+    return pts;
+}
+
+QByteArray ContenuLoi(const std::vector<PointCinematique>& pts)
+{
+    QByteArray b;
+    for (int r = 0; r <= 720; ++r)
+        b += QByteArray::number(pts[r].Position, 'g', 17) + ';' + QByteArray::number(pts[r].Vitesse, 'g', 17) + ';'
+             + QByteArray::number(pts[r].Acceleration, 'g', 17) + "\r\n";
+    return b;
+}
+
+} // namespace
+
+// A law point file's velocities are per unit of its motion's angle, for the indexer and the
+// oscillator alike: velocities that integrate to another multiple of the stroke are
+// refused, naming the file and that multiple, by the calculation and by the window.
+TEST_F(FenetresGlobiques, FichierDeLoiHorsDeSonEchelleRefuseParChaqueChemin)
+{
+    Etat.LangueTravail = QStringLiteral("English");
+    ChargeTextes();
+    const struct {
+        double echelle;
+        bool refuse;
+    } cas[] = {{1, false}, {1.005, false}, {1.02, true}, {0.5, true}, {2.4, true}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.echelle);
+        const QString indexeur = dossier->Fichier(QStringLiteral("Profils/indexeur.Lmi"));
+        const QString oscillateur = dossier->Fichier(QStringLiteral("Profils/oscillateur.Lmi"));
+        EcritFichier(indexeur, FichierCycloide(120, k.echelle));
+        EcritFichier(oscillateur, ContenuLoi(AllerRetourCycloide(k.echelle)));
+        const struct {
+            const char* chemin;
+            QString fichier;
+            std::function<std::optional<QString>()> refus; // the message, when refused
+        } chemins[] = {
+            {"calcul de l'indexeur", indexeur,
+             [&] {
+                 EntreesIndexeur e = IndexeurGLB250();
+                 e.NomLoi = QStringLiteral("Fichier");
+                 e.CheminFichier = indexeur;
+                 e.Fichier = LignesDe(FichierCycloide(120, k.echelle));
+                 TravailIndexeur t;
+                 const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+                 return r.accepte ? std::nullopt : std::optional<QString>(r.refus->Texte());
+             }},
+            {"calcul de l'oscillateur", oscillateur,
+             [&] {
+                 // GLO 160, 4 KR 26 rollers 40 degrees apart, a 60 degree swing over 120 / 0 / 130.
+                 EntreesOscillateur x;
+                 x.Entraxe = 160;
+                 x.RayonTourelle = 112;
+                 x.InertieTourelle = 0.15;
+                 x.Precontrainte = 15;
+                 x.DiametreGalet = 26;
+                 x.HauteurGalet = 12;
+                 x.CapaciteB10 = 4900;
+                 x.CapaciteLimite = 7100;
+                 x.CapaciteArbreEntree = 420;
+                 x.CodeGalet = 4;
+                 x.NbGalets = 4;
+                 x.AngleEntreGalets = 40;
+                 x.AngleSortie = 60;
+                 x.AngleA = 120;
+                 x.AngleC = 130;
+                 x.AngleD = 110;
+                 x.LoisDefinies = true;
+                 x.LoiA.NomLoi = QStringLiteral("Fichier");
+                 x.LoiA.CodeMan = 13;
+                 x.Points = AllerRetourCycloide(k.echelle);
+                 x.CheminFichier = oscillateur;
+                 TravailOscillateur t;
+                 const ResultatOscillateur r = CalculeOscillateur(x, t);
+                 return r.accepte ? std::nullopt : std::optional<QString>(r.refus->Texte());
+             }},
+            {"fenetre de l'indexeur", indexeur,
+             [&]() -> std::optional<QString> {
+                 DialoguesScriptes::AjouteFichier(indexeur);
+                 GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, Texte(755));
+                 f->Calculer_Click();
+                 const auto m = Messages();
+                 GlobiqueIndexeur::Decharge();
+                 return m.empty() ? std::nullopt : std::optional<QString>(m[0]);
+             }},
+            {"fenetre de l'oscillateur", oscillateur,
+             [&]() -> std::optional<QString> {
+                 GlobiqueOscillateur* f = OscillateurRempli();
+                 f->Text7->setText(QStringLiteral("120"));
+                 f->Text19->setText(QStringLiteral("0"));
+                 f->Text22->setText(QStringLiteral("130"));
+                 f->ControleAnglesZones();
+                 f->DerouleLois1->setCurrentText(Texte(755));
+                 f->DerouleLois1_LostFocus();
+                 DialoguesScriptes::AjouteFichier(oscillateur);
+                 f->Calculer_Click();
+                 const auto m = Messages();
+                 GlobiqueOscillateur::Decharge();
+                 return m.empty() ? std::nullopt : std::optional<QString>(m[0]);
+             }},
+        };
+        for (const auto& c : chemins) {
+            SCOPED_TRACE(c.chemin);
+            const std::optional<QString> refus = c.refus();
+            ASSERT_EQ(refus.has_value(), k.refuse) << (refus ? refus->toStdString() : std::string());
+            if (refus) {
+                EXPECT_TRUE(refus->contains(c.fichier)) << refus->toStdString();
+                EXPECT_TRUE(refus->contains(Texte(1700).arg(QString::number(k.echelle, 'g', 4))))
+                    << refus->toStdString();
+            }
+        }
+    }
+}
+
+// Both sheets print the total inertia (turret and rollers) under the caption of the total,
+// not under the turret's own, in each language (PDF read back).
+TEST_F(FenetresGlobiques, LesFeuillesNommentLInertieTotale)
+{
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        const std::function<FenetreGlobique*()> fenetres[2] = {
+            [] {
+                GlobiqueIndexeur* f = IndexeurRempli();
+                f->Calculer_Click();
+                return static_cast<FenetreGlobique*>(f);
+            },
+            [] {
+                GlobiqueOscillateur* f = OscillateurRempli();
+                f->Calculer_Click();
+                return static_cast<FenetreGlobique*>(f);
+            }};
+        for (const auto& ouvre : fenetres) {
+            FenetreGlobique* f = ouvre();
+            ASSERT_TRUE(Messages().empty());
+            ImpressionPdf pdf;
+            f->ImprimeCapacites->click();
+            ASSERT_EQ(pdf.Fichiers().size(), 1);
+            const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+            const int totale = LigneAvec(lignes, {Texte(559)});
+            ASSERT_GE(totale, 0);
+            EXPECT_DOUBLE_EQ(Val(lignes[totale].section(QLatin1Char(':'), 1).trimmed()), Val(f->Text18->text()));
+            EXPECT_GT(Val(f->Text18->text()), Val(f->Text3->text())); // the rollers' inertia added
+            EXPECT_EQ(LigneAvec(lignes, {Texte(557)}), -1);
+            GlobiqueIndexeur::Decharge();
+            GlobiqueOscillateur::Decharge();
+        }
     }
 }
