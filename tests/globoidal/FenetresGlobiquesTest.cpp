@@ -1239,19 +1239,18 @@ EntreesIndexeur IndexeurGLB250()
     return e;
 }
 
-// The same through the window: the model and the roller picked in their lists.
+// The same through the window shown: the model, the roller and the law picked with the
+// mouse in their lists, the counts and the angle typed.
 GlobiqueIndexeur* FenetreGLB(const char* modele, int arrets, int galets, int angle, const QString& loi)
 {
     GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
-    f->DerouleModeles->setCurrentText(QString::fromLatin1(modele));
-    f->DerouleModeles_KeyPress();
-    f->DerouleGalets->setCurrentText(QStringLiteral("KR 47"));
-    f->DerouleGalets_LostFocus();
-    f->Text5->setText(QString::number(arrets));
-    f->Text6->setText(QString::number(galets));
-    f->Text7->setText(QString::number(angle));
-    f->DerouleLois->setCurrentText(loi);
-    f->DerouleLois_LostFocus();
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, QString::fromLatin1(modele));
+    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 47"));
+    Saisit(f->Text5, QString::number(arrets));
+    Saisit(f->Text6, QString::number(galets));
+    Saisit(f->Text7, QString::number(angle));
+    ChoisitALaSouris(f->DerouleLois, loi);
     return f;
 }
 
@@ -1308,7 +1307,7 @@ TEST_F(FenetresGlobiques, ArbreDeLIndexeurParBilanDePuissanceParChaqueChemin)
         {"fenetre, loi de la liste",
          [this] {
              GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, QStringLiteral("CYC"));
-             f->Calculer_Click();
+             Clique(f->Calculer);
              EXPECT_TRUE(Messages().empty());
              std::array<double, 5> a{};
              for (int l = 0; l < 5; ++l)
@@ -1320,7 +1319,7 @@ TEST_F(FenetresGlobiques, ArbreDeLIndexeurParBilanDePuissanceParChaqueChemin)
          [&] {
              DialoguesScriptes::AjouteFichier(chemin);
              GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, T(755));
-             f->Calculer_Click();
+             Clique(f->Calculer);
              EXPECT_TRUE(Messages().empty());
              std::array<double, 5> a{};
              for (int l = 0; l < 5; ++l)
@@ -1367,8 +1366,8 @@ TEST_F(FenetresGlobiques, LargeurDeCameALaPositionDesGaletsContreLaLimiteAffiche
         SCOPED_TRACE(k.quoi);
         GlobiqueIndexeur* f = FenetreGLB(k.modele, 8, 8, 90, QStringLiteral("MS"));
         if (k.limiteTapee)
-            f->Text21->setText(QString::fromLatin1(k.limiteTapee));
-        f->Calculer_Click();
+            Saisit(f->Text21, QString::fromLatin1(k.limiteTapee));
+        Clique(f->Calculer);
         ASSERT_TRUE(Messages().empty());
         const double attendu = largeur(k.rayon, 47, 24, 8);
         EXPECT_NEAR(Val(f->Legende(QStringLiteral("Label17"))), attendu, 0.0005);
@@ -1395,18 +1394,21 @@ TEST_F(FenetresGlobiques, LargeurDeCameALaPositionDesGaletsContreLaLimiteAffiche
 TEST_F(FenetresGlobiques, DiametreDeCameContreLaLimiteTapeePuisGardee)
 {
     GlobiqueIndexeur* f = FenetreGLB("GLB 160", 8, 8, 90, QStringLiteral("MS"));
-    f->DerouleModeles->setCurrentText(QStringLiteral("Boitier essai"));
-    f->Text20->setText(QStringLiteral("100"));
-    f->Calculer_Click();
+    // A name of no model empties the housing's figures: they are typed, as GLB 160's.
+    SaisitListe(f->DerouleModeles, QStringLiteral("Boitier essai"));
+    for (const auto& [champ, valeur] : {std::pair{f->Text1, "160"}, {f->Text2, "118"}, {f->Text3, "0.18"},
+                                        {f->Text12, "480"}, {f->Text20, "100"}, {f->Text21, ""}})
+        Saisit(champ, QString::fromLatin1(valeur));
+    Clique(f->Calculer);
     ASSERT_TRUE(Messages().empty());
     const double diametre = Val(f->Legende(QStringLiteral("Label16")));
     ASSERT_GT(diametre, 100);
     EXPECT_TRUE(f->EnRouge(QStringLiteral("Label16")));
-    f->GardeModele_Click();
+    Clique(f->GardeModele);
     EXPECT_EQ(Messages().size(), 1u); // saved
     for (const auto& [limite, rouge] : {std::pair{"300", false}, std::pair{"100", true}}) {
-        f->Text20->setText(QString::fromLatin1(limite));
-        f->Calculer_Click();
+        Saisit(f->Text20, QString::fromLatin1(limite));
+        Clique(f->Calculer);
         ASSERT_TRUE(Messages().empty());
         EXPECT_EQ(f->EnRouge(QStringLiteral("Label16")), rouge) << limite;
     }
@@ -1511,7 +1513,7 @@ TEST_F(FenetresGlobiques, FichierDeLoiHorsDeSonEchelleRefuseParChaqueChemin)
              [&]() -> std::optional<QString> {
                  DialoguesScriptes::AjouteFichier(indexeur);
                  GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, Texte(755));
-                 f->Calculer_Click();
+                 Clique(f->Calculer);
                  const auto m = Messages();
                  GlobiqueIndexeur::Decharge();
                  return m.empty() ? std::nullopt : std::optional<QString>(m[0]);
@@ -1519,14 +1521,11 @@ TEST_F(FenetresGlobiques, FichierDeLoiHorsDeSonEchelleRefuseParChaqueChemin)
             {"fenetre de l'oscillateur", oscillateur,
              [&]() -> std::optional<QString> {
                  GlobiqueOscillateur* f = OscillateurRempli();
-                 f->Text7->setText(QStringLiteral("120"));
-                 f->Text19->setText(QStringLiteral("0"));
-                 f->Text22->setText(QStringLiteral("130"));
-                 f->ControleAnglesZones();
-                 f->DerouleLois1->setCurrentText(Texte(755));
-                 f->DerouleLois1_LostFocus();
+                 MontreActive(f);
+                 SaisitEtQuitte({{f->Text7, "120"}, {f->Text19, "0"}, {f->Text22, "130"}});
+                 ChoisitALaSouris(f->DerouleLois1, Texte(755));
                  DialoguesScriptes::AjouteFichier(oscillateur);
-                 f->Calculer_Click();
+                 Clique(f->Calculer);
                  const auto m = Messages();
                  GlobiqueOscillateur::Decharge();
                  return m.empty() ? std::nullopt : std::optional<QString>(m[0]);
