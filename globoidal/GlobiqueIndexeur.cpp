@@ -450,19 +450,10 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
     d.Boitier = e.Boitier;
     e.CodeGalet = Etat.Indexeurs->GaletChoisi.codemi;
 
-    if (Recordset* r = Etat.RecordsetMecanismesGlobique; r && r->RecordCount() > 0) {
-        for (r->MoveFirst(); !r->Eof(); r->MoveNext())
-            if (r->Champ(QStringLiteral("Modele")).toString() == DerouleModeles->currentText()) {
-                e.ModeleTrouve = true;
-                const QVariant diam = r->Champ(QStringLiteral("CameMaxDiam"));
-                const QVariant lon = r->Champ(QStringLiteral("CameMaxLong"));
-                if (!diam.isNull())
-                    e.CameMaxDiam = diam.toDouble();
-                if (!lon.isNull())
-                    e.CameMaxLong = lon.toDouble();
-                break;
-            }
-    }
+    // The limits the window holds, picked with the model or typed: 0 or empty, none.
+    for (const auto& [champ, limite] : {std::pair{Text20, &e.CameMaxDiam}, std::pair{Text21, &e.CameMaxLong}})
+        if (const double v = Val(champ->text()); v > 0)
+            *limite = v;
     if (e.NomLoi == QStringLiteral("Fichier")) {
         e.CheminFichier = NomFichierLoi;
         if (const auto refus = LitFichierLoiGlobique(NomFichierLoi, e.Fichier)) {

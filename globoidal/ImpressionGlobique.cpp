@@ -93,7 +93,8 @@ void ImprimeDonnees(const FeuilleGlobique& f)
     Ligne(Texte(743), N(ArrondiGlobique(diam, 3)) + mm);
     Ligne(Texte(666), N(ArrondiGlobique(longueur, 3)) + mm);
     Ligne(Texte(555), N(ArrondiGlobique(rayon, 3)) + mm);
-    Ligne(Texte(557), N(ArrondiGlobique(Val(f.Text18), 5)) + QStringLiteral(" kg·m²"));
+    // The total: the turret's own inertia with its rollers', under the window's caption of it.
+    Ligne(Texte(559), N(ArrondiGlobique(Val(f.Text18), 5)) + QStringLiteral(" kg·m²"));
     // The shaft's capacity as typed: the limit the sheet rates the mechanism by.
     Ligne(Texte(560), N(ArrondiGlobique(arbre, 3)) + QStringLiteral(" N·m"));
     Ligne(Texte(561), N(ArrondiGlobique(Val(f.Text4), 2)) + QStringLiteral(" %"));

@@ -122,6 +122,60 @@ std::optional<Avis> LitFichierLoiGlobique(const QString& chemin, std::vector<Lig
     return std::nullopt;
 }
 
+LigneLoiGlobique EntreLignesFichier(const std::function<LigneLoiGlobique(int)>& ligne, int dernier, double rang,
+                                    double pas)
+{
+    rang = std::clamp(rang, 0.0, static_cast<double>(dernier));
+    const int i = std::min(static_cast<int>(std::floor(rang)), dernier);
+    const double t = rang - i;
+    if (t == 0 || i == dernier)
+        return ligne(i);
+    const LigneLoiGlobique l0 = ligne(i), l1 = ligne(i + 1);
+    // Cubic Hermite on [0, 1]: values y0, y1 and slopes d0, d1 per unit of t.
+    const double h00 = (1 + 2 * t) * (1 - t) * (1 - t), h10 = t * (1 - t) * (1 - t), h01 = t * t * (3 - 2 * t),
+                 h11 = t * t * (t - 1);
+    const auto hermite = [&](double y0, double y1, double d0, double d1) {
+        return h00 * y0 + h10 * d0 + h01 * y1 + h11 * d1;
+    };
+    // The acceleration through rows i - 1 .. i + 2 (three at an end of the file).
+    const int a = std::max(i - 1, 0), b = std::min(a + 3, dernier);
+    double acc = 0;
+    for (int k = a; k <= b; ++k) {
+        double poids = 1;
+        for (int m = a; m <= b; ++m)
+            if (m != k)
+                poids *= (rang - m) / (k - m);
+        acc += poids * ligne(k).a;
+    }
+    return {hermite(l0.s, l1.s, l0.v * pas, l1.v * pas), hermite(l0.v, l1.v, l0.a * pas, l1.a * pas), acc};
+}
+
+double RapportEchelleFichier(const std::function<LigneLoiGlobique(int)>& ligne, int fin)
+{
+    const double h = 1.0 / fin;
+    double integrale = 0, course = 0;
+    LigneLoiGlobique l0 = ligne(0);
+    for (int r = 0; r < fin; ++r) {
+        const LigneLoiGlobique l1 = ligne(r + 1);
+        // The trapezoid corrected by the slopes at both ends: exact for a cubic velocity, so
+        // that a law of a few rows is judged by its scale, not by the rule's error.
+        integrale += std::fabs(h * (l0.v + l1.v) / 2 + h * h * (l0.a - l1.a) / 12);
+        course += std::fabs(l1.s - l0.s);
+        l0 = l1;
+    }
+    return course > 0 ? integrale / course : 1;
+}
+
+std::optional<Avis> RefusEchelleFichier(const std::function<LigneLoiGlobique(int)>& ligne, int fin,
+                                        const QString& chemin, EntreeGlobique entree)
+{
+    const double rapport = RapportEchelleFichier(ligne, fin);
+    if (std::fabs(rapport - 1) <= EcartEchelleFichier)
+        return std::nullopt;
+    return RefusFichierGlobique(chemin, Tx(TexteFichierLoiEchelle).arg(Libelle(QString::number(rapport, 'g', 4))),
+                                entree);
+}
+
 bool RayonTourelleAuMilieuDesGalets(bool oscillateur, int boitier)
 {
     return boitier == 0 || (!oscillateur && (boitier == 7 || boitier == 8));
@@ -181,7 +235,37 @@ double ExtremeAffine(const std::function<double(double)>& g, double debut, doubl
     return plusGrand ? -valeur : valeur;
 }
 
-void ChargeAuPoint(const PointBalayage& p, double charge, double precontrainte, double D, double H,
+double PicEntre(const std::function<double(double)>& g, double debut, double fin, int n)
+{
+    const double pas = (fin - debut) / n;
+    std::vector<std::pair<double, int>> valeurs;
+    valeurs.reserve(n + 1);
+    for (int i = 0; i <= n; ++i)
+        valeurs.emplace_back(g(debut + i * pas), i);
+    // A close second may hide the peak between its rows: the best few are refined.
+    const std::size_t retenus = std::min<std::size_t>(4, valeurs.size());
+    std::partial_sort(valeurs.begin(), valeurs.begin() + retenus, valeurs.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    double pic = valeurs.front().first;
+    for (std::size_t k = 0; k < retenus; ++k) {
+        const int i = valeurs[k].second;
+        const double a = debut + std::max(i - 1, 0) * pas, b = debut + std::min(i + 1, n) * pas;
+        pic = std::max(pic, ExtremeAffine(g, a, b, true));
+    }
+    return pic;
+}
+
+double PicFacteur(const std::function<std::pair<double, double>(double)>& loi, double f, double picAcc,
+                  double debut, double fin, int n)
+{
+    const auto facteur = [&](double x) {
+        const auto [v, a] = loi(x);
+        return std::fabs(v) * (1 - f) + f * v * a / picAcc;
+    };
+    return std::max(0.0, PicEntre(facteur, debut, fin, n));
+}
+
+bool ChargeAuPoint(const PointBalayage& p, double charge, double precontrainte, double D, double H,
                    const RegleRayons& regle, ChargesPassage& c, ExtremesGeometrie& EG)
 {
     double k1 = p.courbureMilieu, k2 = p.courbureSommet;
@@ -200,7 +284,7 @@ void ChargeAuPoint(const PointBalayage& p, double charge, double precontrainte, 
     } else if (p.flancAvance && charge >= -precontrainte) {
         chargeGalet = charge + precontrainte;
     } else {
-        return;
+        return false;
     }
     const double effort = chargeGalet / p.rayon / p.cosPression;
     if (effort > c.effort)
@@ -213,7 +297,7 @@ void ChargeAuPoint(const PointBalayage& p, double charge, double precontrainte, 
         const double rc = 1 / std::fabs(k1);
         const double rCame = 1 / k1 - D / 2;
         if (chargeGalet == 0)
-            return;
+            return false;
         if (regle.convexeSelonRayonCame ? rCame >= 0 : k1 >= 0) {
             EG.RayonConvexePrimitif = std::min(EG.RayonConvexePrimitif, rc);
             EG.RayonConvexeSommet = std::min(EG.RayonConvexeSommet, rcSommet);
@@ -234,6 +318,7 @@ void ChargeAuPoint(const PointBalayage& p, double charge, double precontrainte, 
         const double tours = p.distance * p.pasCame / D / std::numbers::pi / p.cosPression;
         c.cycles += std::pow(effort, 10.0 / 3) * tours;
     }
+    return chargeGalet > 0;
 }
 
 void CapacitesPasse::GardePlusFaibles(const CapacitesPasse& autre)

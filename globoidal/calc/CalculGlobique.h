@@ -13,6 +13,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -72,6 +73,7 @@ inline constexpr int TexteFichierLoiSansMouvement = 1081;
 // `lignes` rows where 721 are needed.
 Libelle FichierLoiCourt(int lignes);
 
+
 // Rounded to n decimals, an exact half to the even digit.
 double ArrondiGlobique(double valeur, int decimales);
 // A result as the windows show it, "." as decimal point: rounded to `decimales` (halves to
@@ -89,6 +91,22 @@ struct LigneLoiGlobique {
 // character). The refusal, its path named, when the file is missing or unreadable, is no
 // text of that encoding, is shorter, or has a row without two ";" or a value out of range.
 std::optional<Avis> LitFichierLoiGlobique(const QString& chemin, std::vector<LigneLoiGlobique>& lignes);
+// The law of a point file between its rows, at the fractional row `rang` of rows 0..dernier,
+// `pas` the law's abscissa per row: the position and the velocity by their own slopes (the
+// velocity, the acceleration) at both rows, the acceleration through the four rows around.
+// At a whole row, that row.
+LigneLoiGlobique EntreLignesFichier(const std::function<LigneLoiGlobique(int)>& ligne, int dernier, double rang,
+                                    double pas);
+
+// A law point file's velocities and accelerations are per unit of the law's span: x runs
+// from 0 at row 0 to 1 at the row `fin` where the motion ends. RapportEchelleFichier gives
+// what the velocities of rows 0..fin integrate to, per unit of the positions' travel: 1 on
+// that scale. A file off it by more than EcartEchelleFichier is refused, naming the ratio.
+inline constexpr int TexteFichierLoiEchelle = 1700;
+inline constexpr double EcartEchelleFichier = 0.01;
+double RapportEchelleFichier(const std::function<LigneLoiGlobique(int)>& ligne, int fin);
+std::optional<Avis> RefusEchelleFichier(const std::function<LigneLoiGlobique(int)>& ligne, int fin,
+                                        const QString& chemin, EntreeGlobique entree);
 
 // The zone widths of a modified-sine law (zones 1 to 4 of a half motion) and the constants
 // the indexer's law and the oscillator's standard laws both draw from them.
@@ -191,6 +209,15 @@ private:
 // The most extreme value of `g` over [debut, fin] (the largest if `plusGrand`): a scan,
 // then a golden-section search around its best point; never less extreme than the ends.
 double ExtremeAffine(const std::function<double(double)>& g, double debut, double fin, bool plusGrand);
+// The peak of `g` over [debut, fin]: g at n + 1 even points, then refined between the
+// neighbours of its best few. What a figure sized from a motion takes, not its sampled rows.
+double PicEntre(const std::function<double(double)>& g, double debut, double fin, int n);
+// The input shaft's load per unit of the law's at the share f of inertia torque, at its peak
+// over [debut, fin] (n even points, then between them): |v| (1 - f) + f v a / picAcc, `loi`
+// giving v and a. The constant share resists the motion whichever way it runs (|v|), the
+// inertia share takes power v a. Never below 0: a factor that never rises leaves its zone out.
+double PicFacteur(const std::function<std::pair<double, double>(double)>& loi, double f, double picAcc,
+                  double debut, double fin, int n);
 
 // The loads one roller's pass puts on the cam at one share of inertia torque.
 struct ChargesPassage {
@@ -225,9 +252,17 @@ struct RegleRayons {
 double CourbureFlanc(double accRayon, double diviseur, double distance, double pression, double sinGalet);
 
 // Adds the point's load `charge` (per cent of the torque) with the preload to `c` and
-// the radii it meets to EG.
-void ChargeAuPoint(const PointBalayage& p, double charge, double precontrainte, double D, double H,
+// the radii it meets to EG. True when the roller bears a load there.
+bool ChargeAuPoint(const PointBalayage& p, double charge, double precontrainte, double D, double H,
                    const RegleRayons& regle, ChargesPassage& c, ExtremesGeometrie& EG);
+
+// The pressure angle that counts is a roller's, at its pitch radius, while it bears a load:
+// between two rollers, or at a roller its neighbours carry, no flank is pushed.
+inline void NotePression(bool porte, double pression, ExtremesGeometrie& EG)
+{
+    if (porte && std::fabs(pression) > EG.AnglePressionMaxi)
+        EG.AnglePressionMaxi = std::fabs(pression);
+}
 
 // The capacities of a pass, lbf·in: each part's life and limit.
 struct CapacitesPasse {
@@ -325,8 +360,7 @@ struct EntreesIndexeur : EntreesGlobiques {
     std::optional<std::array<double, 3>> CoefsTable;
     // "Fichier": rows 0..720 of the law point file.
     std::vector<LigneLoiGlobique> Fichier;
-    // The model's limits when the model is in the table; no value for a Null limit.
-    bool ModeleTrouve = false;
+    // The housing's limits on the cam, mm, as the window holds them; no value, no limit.
     std::optional<double> CameMaxDiam, CameMaxLong;
 };
 

@@ -26,19 +26,6 @@ ResultatIndexeur Refus(int texte, EntreeGlobique entree) { return Refus(RefusGlo
 
 using E = EntreeGlobique;
 
-// Row p of a law point file spread over the law's span, between half-degree rows.
-LigneLoiGlobique LigneInterpolee(const std::vector<LigneLoiGlobique>& lignes, double rang)
-{
-    const int dernier = static_cast<int>(lignes.size()) - 1;
-    rang = std::clamp(rang, 0.0, static_cast<double>(dernier));
-    const int i = std::min(static_cast<int>(std::floor(rang)), dernier);
-    const int j = std::min(i + 1, dernier);
-    const double f = rang - i;
-    const LigneLoiGlobique& a = lignes[i];
-    const LigneLoiGlobique& b = lignes[j];
-    return {a.s + f * (b.s - a.s), a.v + f * (b.v - a.v), a.a + f * (b.a - a.a)};
-}
-
 } // namespace
 
 bool LoiIndexeurGlobique::Prepare()
@@ -142,27 +129,26 @@ std::optional<Avis> RefusEntrees(const EntreesIndexeur& e)
     return RefusCapacitesGalet(e.CapaciteB10, e.CapaciteLimite);
 }
 
-// Static envelope of the cam and the gaps between rollers, in millimetres; `psi` the angle
-// between rollers in degrees.
-void EnveloppeStatique(const EntreesIndexeur& e, double psi, ResultatsIndexeurGlobique& R)
+// Static envelope of the cam and the gaps between rollers, in millimetres, about the rollers'
+// mid-height at the pitch radius `rp` (mm), where the sweep has them; `psi` the angle between
+// rollers in degrees.
+void EnveloppeStatique(const EntreesIndexeur& e, double psi, double rp, ResultatsIndexeurGlobique& R)
 {
-    const double Dm = e.DiametreGalet, Hm = e.HauteurGalet, Cm = e.Entraxe, Rm = e.RayonTourelle;
-    const double ri = std::hypot(Dm / 2, Rm - Hm / 2);
-    const double gi = std::atan2(Dm / 2, Rm - Hm / 2) * DegresParRadian;
+    const double Dm = e.DiametreGalet, Hm = e.HauteurGalet, Cm = e.Entraxe;
+    const double ri = std::hypot(Dm / 2, rp - Hm / 2);
+    const double gi = std::atan2(Dm / 2, rp - Hm / 2) * DegresParRadian;
     const double Dc = 2 * (Cm - ri * std::cos((psi - gi) * pi / 180));
-    const double ro = std::hypot(Dm / 2, Rm + Hm / 2);
-    const double go = std::atan2(Dm / 2, Rm + Hm / 2) * DegresParRadian;
+    const double ro = std::hypot(Dm / 2, rp + Hm / 2);
+    const double go = std::atan2(Dm / 2, rp + Hm / 2) * DegresParRadian;
     const double Lc = 2 * ro * std::sin((psi - go) * pi / 180);
-    const bool rougeD = e.ModeleTrouve && e.CameMaxDiam && Dc > *e.CameMaxDiam;
-    const bool rougeL = e.ModeleTrouve && e.CameMaxLong && Lc > *e.CameMaxLong;
-    R.DiametreCame = {Dc, rougeD};
-    R.LongueurCame = {Lc, rougeL};
+    R.DiametreCame = {Dc, e.CameMaxDiam && Dc > *e.CameMaxDiam};
+    R.LongueurCame = {Lc, e.CameMaxLong && Lc > *e.CameMaxLong};
     auto ecart = [&](double r) {
         return 2 * (r * std::sin(psi / 2 * pi / 180) - (Dm / 2) * std::cos(psi / 2 * pi / 180));
     };
-    R.EcartPied = ecart(Rm - Hm / 2);
-    R.EcartPrimitif = ecart(Rm);
-    R.EcartSommet = ecart(Rm + Hm / 2);
+    R.EcartPied = ecart(rp - Hm / 2);
+    R.EcartPrimitif = ecart(rp);
+    R.EcartSommet = ecart(rp + Hm / 2);
 }
 
 // The indexer as the sweep sees it, filled step by step.
@@ -273,6 +259,7 @@ std::optional<Avis> CoefficientsDeLoi(const EntreesIndexeur& e, bool fichier, Tr
 struct LoiTabulee {
     std::optional<Avis> refus;
     int P = 60;
+    int intervalles = 60; // of the law's own rows over the P points: the file's rows, or P
     double Ca = 0, Cv = 0;
     // The inertia share of a level is reached at the law's real peak acceleration: for a
     // dissymmetric law that of its shorter part, Ca / (2 min(c, c')).
@@ -307,7 +294,17 @@ LoiTabulee TabuleLoi(const EntreesIndexeur& e, bool fichier, int finLoi, double 
             loi.refus = RefusFichierGlobique(e.CheminFichier, Tx(TexteFichierLoiSansMouvement), E::Aucune);
             return loi;
         }
-        loi.entreLignes = [&f = e.Fichier, finLoi, P](double p) { return LigneInterpolee(f, p * finLoi / P); };
+        if (auto refus = RefusEchelleFichier([&f = e.Fichier](int r) { return f[r]; }, finLoi, e.CheminFichier,
+                                             E::Aucune)) {
+            loi.refus = std::move(refus);
+            return loi;
+        }
+        loi.intervalles = finLoi;
+        // The law over its span, between the half-degree rows too.
+        loi.entreLignes = [&f = e.Fichier, finLoi, P](double p) {
+            return EntreLignesFichier([&f](int r) { return f[r]; }, static_cast<int>(f.size()) - 1, p * finLoi / P,
+                                      1.0 / finLoi);
+        };
         for (int p = 1; p <= P; ++p)
             loi.lignes[p] = loi.entreLignes(p);
     } else {
@@ -335,17 +332,17 @@ LoiTabulee TabuleLoi(const EntreesIndexeur& e, bool fichier, int finLoi, double 
 
 // The input shaft's factors of the law: its peak velocity, then the peak of
 // v (1 - f + f a / peak a) at each share f of inertia torque.
+// The peaks are the law's own, between its points: the shaft's limit is sized from them.
 void FacteursDeLArbre(const LoiTabulee& loi, TravailIndexeur& t)
 {
     t.Facteurs[0] = loi.Cv;
-    for (int p = 1; p <= loi.P; ++p) {
-        const double v = loi.lignes[p].v, a = loi.lignes[p].a;
-        for (int k = 1; k <= 4; ++k) {
-            const double f = v * (1 - k / 4.0 + (k / 4.0) * a / loi.picAcceleration);
-            if (f > t.Facteurs[k])
-                t.Facteurs[k] = f;
-        }
-    }
+    for (int k = 1; k <= 4; ++k)
+        t.Facteurs[k] = PicFacteur(
+            [&loi](double p) {
+                const LigneLoiGlobique l = loi.Au(p);
+                return std::pair{l.v, l.a};
+            },
+            k / 4.0, loi.picAcceleration, 0, loi.P, loi.intervalles);
 }
 
 // The sweep that follows one roller through the cam's engagement window turn by turn,
@@ -371,7 +368,7 @@ struct BalayageIndexeur {
         double theta0 = 0;
         int n = 0, p = 0;
     };
-    CandidatsExtremes<Position> candidats;
+    CandidatsExtremes<Position> candidats{};
 
     void Prepare();
     void Passe(int j);
@@ -468,8 +465,6 @@ bool BalayageIndexeur::Point(double p, ExtremesGeometrie& EG, std::array<Charges
     }
     if (thetaB > thetaW)
         return false;
-    if (alpha > EG.AnglePressionMaxi)
-        EG.AnglePressionMaxi = alpha;
 
     if (!(lambda > 1 && n == 2)) {
         const double re = rp + H / 2 + 0.125;
@@ -498,10 +493,12 @@ bool BalayageIndexeur::Point(double p, ExtremesGeometrie& EG, std::array<Charges
     point.distance = rho;
     point.pasCame = phi - phiPrec;
     const RegleRayons regle{true, false};
+    bool porte = false;
     for (int l = 0; l < NbNiveaux; ++l) {
         const double N = t.Capacites[l].PartInertie;
-        ChargeAuPoint(point, N * a / loi.picAcceleration + 100 - N, precontrainte, D, H, regle, charges[l], EG);
+        porte |= ChargeAuPoint(point, N * a / loi.picAcceleration + 100 - N, precontrainte, D, H, regle, charges[l], EG);
     }
+    NotePression(porte, alpha, EG);
     phiPrec = phi;
     return true;
 }
@@ -569,11 +566,11 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
 
     ResultatIndexeur res;
     ResultatsIndexeurGlobique& R = res.resultats;
-    EnveloppeStatique(e, 360 / e.NbGalets, R);
     Indexeur x = IndexeurDe(e);
     if (x.rp <= 0)
         return Refus(RefusGeometrieGlobique(E::RayonTourelle));
     R.RayonPrimitif = x.rp * PouceMm;
+    EnveloppeStatique(e, 360 / e.NbGalets, R.RayonPrimitif, R);
 
     // The law.
     const bool fichier = e.NomLoi == QStringLiteral("Fichier");
@@ -593,6 +590,8 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
             c = 0.5;
     }
     x.psi = 360 / x.Ng / DegresParRadian;
+    if (x.beta <= 0)
+        return Refus(69, E::AngleIndexage);
     if (const auto refus = CoefficientsDeLoi(e, fichier, t))
         return Refus(*refus);
     const LoiTabulee loi = TabuleLoi(e, fichier, finLoi, c, t);
@@ -603,8 +602,6 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     FacteursDeLArbre(loi, t);
 
     t.Extremes = ExtremesGeometrie{};
-    if (x.beta <= 0)
-        return Refus(69, E::AngleIndexage);
     Balaie(e, x, loi, t);
     // Back to N·m by the same factor: the shaft's limit is the typed torque carried over.
     CapacitesDuMecanisme(x, e.CapaciteArbreEntree / NmParLbfPouceGlobique, t);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <numbers>
 
 namespace {
@@ -221,21 +223,17 @@ struct LoiFichierOscillateur {
     double acc[2] = {0, 0};
     double rapportA = 0, rapportC = 0;
 
-    // Law values of a file row, in the conventions of the sampled laws (zone C comes back).
+    // The law at cam angle `point` (degrees; row 2 x), in the conventions of the sampled laws
+    // (zone C comes back): between the half-degree rows too.
     LigneLoiGlobique Valeurs(const std::vector<PointCinematique>& pts, int zone, double point) const
     {
-        // Row 2x is the cam angle x itself; the next row would lag half a degree. Between
-        // two rows, the straight line between them.
-        const double rang = std::clamp(2 * point, 0.0, 720.0);
-        const int r = static_cast<int>(rang);
-        const int r2 = std::min(r + 1, 720);
-        const double f = rang - r;
-        const auto entre = [f](double a, double b) { return f == 0 ? a : a + f * (b - a); };
+        const LigneLoiGlobique l = EntreLignesFichier(
+            [&pts](int r) { return LigneLoiGlobique{pts[r].Position, pts[r].Vitesse, pts[r].Acceleration}; }, 720,
+            2 * point, pasLigne);
         const double k = zone == 0 ? rapportA : rapportC;
-        return LigneLoiGlobique{entre(pts[r].Position, pts[r2].Position) - zone,
-                                entre(pts[r].Vitesse, pts[r2].Vitesse) * k,
-                                entre(pts[r].Acceleration, pts[r2].Acceleration) * k * k};
+        return {l.s - zone, l.v * k, l.a * k * k};
     }
+    double pasLigne = 0; // the law's abscissa per row: its span is rows 0 to the motion's end
 };
 
 LoiFichierOscillateur LitLoiFichier(const std::vector<PointCinematique>& pts, const QString& chemin)
@@ -255,6 +253,13 @@ LoiFichierOscillateur LitLoiFichier(const std::vector<PointCinematique>& pts, co
     // the swing needs its way back.
     if (std::fabs(pts[720].Position - pts[0].Position) > EcartLoiFichier)
         return refus(Tx(TexteFichierLoiSansRetour));
+    const auto ligne = [&pts](int r) {
+        return LigneLoiGlobique{pts[r].Position, pts[r].Vitesse, pts[r].Acceleration};
+    };
+    if (auto r = RefusEchelleFichier(ligne, std::min(2 * finZoneC, 720), chemin, E::LoiA)) {
+        f.refus = std::move(r);
+        return f;
+    }
     const int A = z.A, Bz = z.B, Cz = z.C;
     const int borne = std::min(2 * finZoneC, 720);
     for (int r = 0; r <= std::min(2 * A, 720); ++r)
@@ -262,6 +267,7 @@ LoiFichierOscillateur LitLoiFichier(const std::vector<PointCinematique>& pts, co
     for (int r = 2 * (A + Bz); r <= borne; ++r)
         f.acc[1] = std::min(f.acc[1], pts[r].Acceleration);
     f.acc[1] = -f.acc[1];
+    f.pasLigne = 1.0 / (2 * finZoneC);
     f.rapportA = static_cast<double>(A) / finZoneC;
     f.rapportC = static_cast<double>(Cz) / finZoneC;
     f.acc[0] *= f.rapportA * f.rapportA;
@@ -382,23 +388,20 @@ std::optional<LoiZoneOscillateur> EchantillonneLoi(int zone, int code, bool miro
     L.w4 = ligne.CoefD;
     if (!L.Prepare())
         return std::nullopt;
-    ligne.Facteurs[0] = L.Cv;
-    for (int k = 1; k < NbNiveaux; ++k)
-        ligne.Facteurs[k] = 0;
     for (int i = 0; i <= 60; ++i) {
         LigneLoiGlobique r = L.Evalue(i / 60.0);
         if (zone == 1)
             r = {-r.s, -r.v, -r.a};
         t.EchantillonsLois[zone][i] = r;
-        for (int k = 1; k <= 4; ++k) {
-            // One load model in both zones: the constant share resists the motion
-            // whichever way it runs (|v|), the inertia share takes power v a.
-            const double f = k / 4.0;
-            const double F = std::fabs(r.v) * (1 - f) + f * r.v * r.a / L.PicAcceleration();
-            if (ligne.Facteurs[k] < F)
-                ligne.Facteurs[k] = F;
-        }
     }
+    ligne.Facteurs[0] = L.Cv;
+    for (int k = 1; k < NbNiveaux; ++k)
+        ligne.Facteurs[k] = PicFacteur(
+            [&L](double x) {
+                const LigneLoiGlobique r = L.Evalue(x);
+                return std::pair{r.v, r.a};
+            },
+            k / 4.0, L.PicAcceleration(), 0, 1, 60);
     return L;
 }
 
@@ -408,16 +411,15 @@ void FacteursDuFichier(const std::vector<PointCinematique>& pts, const LoiFichie
 {
     for (int zone = 0; zone <= 1; ++zone) {
         FacteursArbre& facteurs = t.TableLoisZones[zone][0].Facteurs;
-        facteurs.fill(0);
-        for (int x = debutZone[zone]; x <= finZone[zone]; ++x) {
-            const LigneLoiGlobique r = fichier.Valeurs(pts, zone, x);
-            for (int k = 0; k <= 4; ++k) {
-                const double f = k / 4.0;
-                const double F = std::fabs(r.v) * (1 - f) + f * r.v * r.a / fichier.acc[zone];
-                if (facteurs[k] < F)
-                    facteurs[k] = F;
-            }
-        }
+        // Every half-degree row of the zone, and between them.
+        const int debut = debutZone[zone], fin = finZone[zone];
+        for (int k = 0; k <= 4; ++k)
+            facteurs[k] = PicFacteur(
+                [&](double x) {
+                    const LigneLoiGlobique r = fichier.Valeurs(pts, zone, x);
+                    return std::pair{r.v, r.a};
+                },
+                k / 4.0, fichier.acc[zone], debut, fin, std::max(2 * (fin - debut), 1));
     }
 }
 
@@ -450,7 +452,7 @@ struct BalayageOscillateur {
     struct Position {
         int galet = 0, zone = 0, point = 0;
     };
-    CandidatsExtremes<Position> candidats;
+    CandidatsExtremes<Position> candidats{};
 
     // Every roller, from no extremes and no capacities found yet.
     void Balaie();
@@ -483,8 +485,6 @@ void BalayageOscillateur::EpaisseursEntreGalets(double entreDeux, double v, doub
         {rayonGalets, &ExtremesGeometrie::EpaisseurPrimitive}};
     for (const auto& [rayon, epaisseur] : rayons) {
         const double pression = AnglePression(entreDeux, rayon, v, angleZone).pression;
-        if (epaisseur == &ExtremesGeometrie::EpaisseurPrimitive && std::fabs(pression) > EG.AnglePressionMaxi)
-            EG.AnglePressionMaxi = std::fabs(pression);
         const double ep = m.angleEntreGalets * rayon * std::cos(pression) - m.D;
         if (ep < EG.*epaisseur)
             EG.*epaisseur = ep;
@@ -531,8 +531,7 @@ void BalayageOscillateur::Point(Passe& passe, int zone, double point, ExtremesGe
         passe.angleCamePrecedent = angleCame;
         return;
     }
-    if (std::fabs(p.pression) > EG.AnglePressionMaxi)
-        EG.AnglePressionMaxi = std::fabs(p.pression);
+    const double pressionGalet = p.pression;
 
     const double S = std::sin(angleGalet);
     auto courbure = [&](double rayon) {
@@ -542,8 +541,6 @@ void BalayageOscillateur::Point(Passe& passe, int zone, double point, ExtremesGe
     PointBalayage pb;
     pb.courbureSommet = courbure(rayonGalets + H / 2 + 0.125);
     pb.courbureMilieu = courbure(rayonGalets);
-    if (std::fabs(p.pression) > EG.AnglePressionMaxi)
-        EG.AnglePressionMaxi = std::fabs(p.pression);
 
     pb.flancRecul = passe.galet != m.nbGalets && !(bordAvant > -limiteAngle + m.angleEntreGalets);
     pb.flancAvance = passe.galet != 1 && !(bordArriere < limiteAngle - m.angleEntreGalets);
@@ -553,11 +550,13 @@ void BalayageOscillateur::Point(Passe& passe, int zone, double point, ExtremesGe
     pb.pasCame = angleCame - passe.angleCamePrecedent;
     const double accMax = fichier ? loiFichier.acc[zone] : lois[zone].PicAcceleration();
     const RegleRayons regle{false, true};
+    bool porte = false;
     for (int l = 0; l < NbNiveaux; ++l) {
         const double part = t.Capacites[l].PartInertie;
-        ChargeAuPoint(pb, part * loi.a / accMax + (100 - part) * (1 - 2 * zone), e.Precontrainte, D, H, regle,
-                      passe.charges[l], EG);
+        porte |= ChargeAuPoint(pb, part * loi.a / accMax + (100 - part) * (1 - 2 * zone), e.Precontrainte, D, H,
+                               regle, passe.charges[l], EG);
     }
+    NotePression(porte, pressionGalet, EG);
     passe.angleCamePrecedent = angleCame;
 }
 

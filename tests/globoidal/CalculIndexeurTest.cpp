@@ -85,14 +85,20 @@ TEST(CalculIndexeur, EnveloppeRayonPrimitifEtInertie)
     TravailIndexeur t;
     const ResultatIndexeur r = CalculaCapaciteIndexador(IndexeurReference(), t);
     ASSERT_TRUE(r.accepte) << Message(r);
-    // ri = 85 mm, gi = 8.797 deg: 2 (125 - 85 cos 36.203 deg).
-    EXPECT_NEAR(Nombre(r, "Label16"), 112.820, 0.002);
-    // Gap at the turret radius: 2 (90 sin 22.5 - 13 cos 22.5).
-    EXPECT_NEAR(Nombre(r, "Label52"), 44.862, 0.002);
+    // The rollers' mid-height at the pitch radius 90 + 12/2 = 96 mm for every figure: the
+    // inner corner at 90 mm, 13 mm off the roller's axis, ri = sqrt(13² + 90²), 8 rollers
+    // 45 degrees apart: 2 (125 - ri cos(45 deg - atan(13/90))) = 104.336 (the turret radius
+    // taken as the mid-height gave 112.820).
+    const double deg = std::numbers::pi / 180;
+    const double diametre = 2 * (125 - std::hypot(13, 90) * std::cos(45 * deg - std::atan(13.0 / 90)));
+    EXPECT_NEAR(Nombre(r, "Label16"), diametre, 0.0005);
+    // Gap at the pitch radius: 2 (96 sin 22.5 - 13 cos 22.5) = 49.454.
+    const double ecart = 2 * (96 * std::sin(22.5 * deg) - 13 * std::cos(22.5 * deg));
+    EXPECT_NEAR(Nombre(r, "Label52"), ecart, 0.0005);
     EXPECT_NEAR(Nombre(r, "Text17"), 96, 1e-9);
     EXPECT_DOUBLE_EQ(r.resultats.RayonPrimitif, 96);
-    EXPECT_NEAR(r.resultats.EcartPrimitif, 44.862, 0.002);
-    EXPECT_NEAR(r.resultats.DiametreCame.valeur, 112.820, 0.002);
+    EXPECT_NEAR(r.resultats.EcartPrimitif, ecart, 1e-9);
+    EXPECT_NEAR(r.resultats.DiametreCame.valeur, diametre, 1e-9);
     // 8 x 6.30168e-5 x D^2 H (rp^2 + D^2/8 + H^2/12) + 0.06, in inches.
     EXPECT_NEAR(Nombre(r, "Text18"), 0.0636, 1e-9);
     EXPECT_EQ(Champs(r).at(QStringLiteral("Label53")).texte, QStringLiteral("1"));

@@ -162,14 +162,16 @@ namespace {
 // straight return over 120; no acceleration but `acceleration1` on row 1.
 std::vector<PointCinematique> AllerRetourDroit(double acceleration1)
 {
+    // The motion spans rows 0 to 600: a rise of 1 over 240 of them is a velocity of 2.5 per
+    // unit of that span, the file's own scale.
     std::vector<PointCinematique> pts(722);
     for (int r = 0; r <= 721; ++r) {
         if (r <= 240)
-            pts[r] = {r / 240.0, 1, 0};
+            pts[r] = {r / 240.0, 2.5, 0};
         else if (r <= 360)
             pts[r] = {1, 0, 0};
         else if (r <= 600)
-            pts[r] = {1 - (r - 360) / 240.0, -1, 0};
+            pts[r] = {1 - (r - 360) / 240.0, -2.5, 0};
     }
     pts[1].Acceleration = acceleration1;
     return pts;

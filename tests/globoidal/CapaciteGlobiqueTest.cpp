@@ -2,6 +2,7 @@
 // Each expected value was worked out independently of the program, from the rating rules:
 // loads point by point along the sweep, capacities at the end of each pass, combination.
 #include "BalayageFin.h"
+#include "LoisFermees.h"
 #include "RangeesGlobiques.h"
 #include "globoidal/calc/CalculGlobique.h"
 #include "globoidal/FenetreGlobique.h"
@@ -71,12 +72,15 @@ TEST_F(CapaciteGlobique, CasDeReference)
     ASSERT_TRUE(Calcule(Reference()));
     // D = 1.023622 in, H = 0.472441 in, r_p = 90/25.4 + H/2 = 3.779528 in.
     // Law: K4 = 0.25/pi + 0.75/pi = 0.318310, K7 = -0.068076 -> Ca = 1/(K4 + 2 K7) = 5.527957,
-    // Cv = Ca K4 = 1.759603; peaks of v (1 - k/4 + k/2 a/Ca): 1.403661, 1.196843, 1.071076, 0.986897.
+    // Cv = Ca K4 = 1.759603; the peaks of v (1 - k/4 + k/4 a/Ca) are the law's own, between
+    // its tabulated points (1.403772, 1.196852, 1.071449, 0.987300; the 60 points gave
+    // 1.403661, 1.196843, 1.071076, 0.986897).
     EXPECT_REL(t.Ca, 5.52795707054409);
-    const double F[6] = {0, 1.7596033859537703, 1.4036614810886132, 1.1968428541687153, 1.0710764354481523,
-                         0.9868974645529861};
+    double F[6] = {0, 1.7596033859537703};
+    for (int l = 2; l <= 5; ++l)
+        F[l] = FacteurArbreFin(SinusModifieFerme(), (l - 1) / 4.0);
     for (int l = 1; l <= 5; ++l)
-        EXPECT_REL(t.Facteurs[l - 1], F[l]) << l;
+        EXPECT_NEAR(t.Facteurs[l - 1], F[l], 1e-9) << l;
 
     // Level 0 %, one pass: S = 827387, TG1 = 2002.85 lbf/in2, TG2 = 63.5624 lbf, TG5 = 70.6585 lbf.
     //  TC6  = 4900/4.44822 x 100 / (24 x 827387 / 8)^0.3 = 110156 / 82.88    = 1329.11
@@ -108,7 +112,7 @@ TEST_F(CapaciteGlobique, CasDeReference)
     };
     for (int l = 1; l <= 5; ++l)
         for (int f = 6; f <= 18; ++f)
-            EXPECT_NEAR(TC(l, f), attendu[l][f - 6], 5e-10 * std::fabs(attendu[l][f - 6]) + 1e-6)
+            EXPECT_NEAR(TC(l, f), attendu[l][f - 6], 2e-9 * std::fabs(attendu[l][f - 6]) + 1e-6)
                 << "level " << l << " field " << f;
 
     // Geometry extremes (in, rad), the cam's own between the sampled points: the sampled
@@ -302,9 +306,11 @@ TEST_F(CapaciteGlobique, EgalitesDansLaCombinaison)
 
     // P% = 3e-4: TG1 = 5.55e-4, TG5 = 1.18e-4: TC8 = 115500 / 5.55e-4 = 2.08e8, every other
     // part capacity is 9^9, so TC12 = TC11 (= TC10). TC12 is not below TC11: TC15 takes the
-    // hardened-cam B10 TC7 (9^9), not TC8. X = TC11 = 9^9 and TC17 = 9^9. No shaft factor at
-    // 100 % (the law's acceleration is 0), so TC18 = 0 and is ignored. The nitrided cam's
+    // hardened-cam B10 TC7 (9^9), not TC8. X = TC11 = 9^9 and TC17 = 9^9. The shaft's
+    // capacity of 0 sets no limit (TC18 = 0, ignored): the law's narrow flanks, which the
+    // shaft sees between the tabulated points, would govern otherwise. The nitrided cam's
     // B10 is its contact limit's (TC8) in the share X / TC11 = 1.
+    e.CapaciteArbreEntree = 0;
     e.Precontrainte = 3e-4;
     ASSERT_TRUE(Calcule(e));
     EXPECT_EQ(TC(5, 11), Depart);
@@ -425,14 +431,15 @@ TEST_F(CapaciteGlobique, ChargeRameneeAuPicReelDeLaLoi)
         double pic = 0;
         for (int i = 0; i <= 100000; ++i)
             pic = std::max(pic, std::fabs(loi.Evalue(i / 100000.0).a));
+        // The factors are the law's peaks between its tabulated points too.
         for (int k = 1; k <= 4; ++k) {
             const double f = k / 4.0;
             double facteur = 0;
-            for (int p = 1; p <= 60; ++p) {
-                const LigneLoiGlobique l = loi.Evalue(p / 60.0);
+            for (int p = 1; p <= 200000; ++p) {
+                const LigneLoiGlobique l = loi.Evalue(p / 200000.0);
                 facteur = std::max(facteur, l.v * (1 - f + f * l.a / pic));
             }
-            EXPECT_NEAR(t.Facteurs[k], facteur, 1e-6 * facteur) << k;
+            EXPECT_NEAR(t.Facteurs[k], facteur, 1e-8 * facteur) << k;
         }
     }
 }

@@ -2,10 +2,13 @@
 // independently of the program, from the rating rules: flank angles, the two zone laws and
 // their samples, the sweep of every roller through zones A and C, the capacities per roller
 // and their combination.
+#include "LoisFermees.h"
+#include "PressionOscillateurFine.h"
 #include "RangeesGlobiques.h"
 #include "globoidal/calc/CalculGlobique.h"
 #include "study/EntreesOscillateurEtat.h"
 #include "globoidal/FenetreGlobique.h"
+#include "platform/Nombres.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "state/Etat.h"
 #include "support/EtudesGlobiques.h"
@@ -112,13 +115,15 @@ TEST_F(CapaciteOscillateur, CasDeReference)
     // Back (second family, a = 0.25, c = 0.75): N = 0.313209, M = 0.262346 -> Ca = 5.214566,
     // Cv = 1.659848. Zone C is stored negated; its factors take the load model of zone A: the
     // constant share resists the return as it resists the swing out.
-    const double facteurs[2][5] = {{1.7596033859537703, 1.4036614810886132, 1.1968428541687153, 1.0710764354481523,
-                                    0.9868974645529861},
-                                   {1.6598479303800204, 1.3240850881155901, 1.1289914251928197, 1.0103549577416726,
-                                    0.9309482620412514}};
+    // The factors at 25 to 100 % are the laws' own peaks, between their 61 samples too.
+    double facteurs[2][5] = {{1.7596033859537703}, {1.6598479303800204}};
+    for (int k = 1; k < 5; ++k) {
+        facteurs[0][k] = FacteurArbreFin(SinusModifieFerme(), k / 4.0);
+        facteurs[1][k] = FacteurArbreFin(SinusModifieHarmoniqueFerme(), k / 4.0);
+    }
     for (int z = 0; z <= 1; ++z)
         for (int k = 0; k < 5; ++k)
-            EXPECT_NEAR(t.TableLoisZones[z][z == 0 ? 5 : 9].Facteurs[k], facteurs[z][k], 1e-12) << z << " " << k;
+            EXPECT_NEAR(t.TableLoisZones[z][z == 0 ? 5 : 9].Facteurs[k], facteurs[z][k], 1e-9) << z << " " << k;
 
     // Shaft ratio, 0.9 x zone / 60 / factor, the smaller zone:
     //  0 %: out 1.8/1.759603 = 1.022958, back 1.5/1.659848 = 0.903697 -> back;
@@ -132,8 +137,12 @@ TEST_F(CapaciteOscillateur, CasDeReference)
     // Each cell keeps its own weakest roller: row 6 and row 9 are the second roller's, row 10
     // at 0 % the third's; row 12 is the second's at 0 % and the third's at 100 %.
     const int rangees[] = {0, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18};
+    double rapports[5];
+    for (int k = 0; k < 5; ++k)
+        rapports[k] = std::min(0.9 * 120 / 60 / facteurs[0][k], 0.9 * 100 / 60 / facteurs[1][k]);
+    const auto arbre = [&](int k) { return 400 / 0.112985 * rapports[k]; };
     const double attendu[][5] = {
-        {0.9036972439, 1.132857709, 1.328619480, 1.484626753, 1.611260326},
+        {rapports[0], rapports[1], rapports[2], rapports[3], rapports[4]},
         {685.7518113, 869.2814863, 1089.917744, 1299.479734, 1253.332482},
         {45.95438685, 90.91541375, 3594.904395, 4212.493944, 4635.525345},
         {8.10959768, 16.04389654, 634.3948932, 743.3812842, 818.0338845},
@@ -145,19 +154,27 @@ TEST_F(CapaciteOscillateur, CasDeReference)
         {45.95438685, 90.91541375, 634.3948932, 743.3812842, 818.0338845},
         {119.3620438, 236.1439318, 3599.563934, 3943.063791, 4219.974336},
         {119.3620438, 236.1439318, 1647.778943, 1930.860478, 2124.763336},
-        {3199.35299, 4010.648172, 4703.702190, 5256.013640, 5704.333587},
+        {arbre(0), arbre(1), arbre(2), arbre(3), arbre(4)},
     };
     for (int i = 0; i < 13; ++i)
         for (int l = 1; l <= 5; ++l)
-            EXPECT_NEAR(TC(rangees[i], l), attendu[i][l - 1], 5e-10 * std::fabs(attendu[i][l - 1]) + 1e-9)
+            EXPECT_NEAR(TC(rangees[i], l), attendu[i][l - 1], 2e-9 * std::fabs(attendu[i][l - 1]) + 1e-9)
                 << "row " << rangees[i] << " level " << l;
 
     // Geometry extremes (in, rad), the cam's own between the sampled points: the sampled
-    // rows alone gave -0.145549, 0.194269, 0.069093, 1.227157, 0.438079 and 0.305073.
+    // rows alone gave -0.145549, 0.194269, 0.069093, 0.438079 and 0.305073.
     const double eg[10] = {0, -0.14603524799141221, 0.19382995873597442, 0.068539617324749225, 0.3445534589,
-                           1.227338371528037, 0.2032408218, 0, 0.40278313468537658, 0.26744827998316689};
-    for (int i : {1, 2, 3, 4, 5, 6, 8, 9})
+                           0, 0.2032408218, 0, 0.40278313468537658, 0.26744827998316689};
+    for (int i : {1, 2, 3, 4, 6, 8, 9})
         EXPECT_NEAR(ExtremeNumero(t.Extremes, i), eg[i], 1e-9) << i;
+    // The largest pressure angle is a bearing roller's (70.32 degrees midway between two
+    // rollers, where none touches the cam): the rollers' mid-height at 118 mm, the cam
+    // covering +-(30 degrees - D/(2 x 118 mm) + 0.01 rad) of the turret.
+    OscillateurFin o{160, 118, 26, 4, 40, 60, 120, 100, 30 * Pi / 180 - 13.0 / 118 + 0.01, 15,
+                     SinusModifieFerme(), SinusModifieHarmoniqueFerme()};
+    const PressionsFines fines = PressionsParBalayageFin(o);
+    EXPECT_NEAR(t.Extremes.AnglePressionMaxi * 180 / Pi, fines.auxGalets, 1e-6);
+    EXPECT_GT(fines.entreGalets, fines.auxGalets + 1);
 
     // Thickness: tip 0.1938 in (below D/4 = 0.2559), centre 0.0685, root -0.1460: all red.
     EXPECT_EQ(Champ("Label24").texte, QStringLiteral("4.923"));
@@ -166,7 +183,7 @@ TEST_F(CapaciteOscillateur, CasDeReference)
     EXPECT_TRUE(Champ("Label25").rouge);
     EXPECT_EQ(Champ("Label26").texte, QStringLiteral("-3.709"));
     EXPECT_TRUE(Champ("Label26").rouge);
-    EXPECT_EQ(Champ("Label63").texte, QStringLiteral("70.32")); // 1.227338 rad
+    EXPECT_EQ(Champ("Label63").texte, TexteResultat(fines.auxGalets, 2));
     EXPECT_TRUE(Champ("Label63").rouge);
     // (min(0.402783, 0.344553) - D/2) x 25.4 = -4.248; (0.203241 - D/2) x 25.4 = -7.838.
     EXPECT_EQ(Champ("Label29").texte, QStringLiteral("-4.248"));
@@ -281,13 +298,13 @@ TEST_F(CapaciteOscillateur, SymetrieNulleOuNegative)
         double p15, v15, a15, p45, a45, f25;
     } cas[] = {
         {0, 0.11717848461460692, 1.0997521162211064, 4.787351254120988, 0.8828215153853931, -4.787351254120988,
-         1.4036614810886132},
+         FacteurArbreFin(SinusModifieFerme(), 0.25)},
         {-0.3, 0.11717848461460692, 1.0997521162211064, 4.787351254120988, 0.8828215153853931, -4.787351254120988,
-         1.4036614810886132},
+         FacteurArbreFin(SinusModifieFerme(), 0.25)},
         // The shorter first part holds the law's peak: with the load taken from that peak, its
         // 25 % factor is the symmetric law's.
         {0.3, 0.21335170511887244, 1.680015584456435, 3.1511211159427237, 0.9279747158687148, -3.8495426038687857,
-         1.4036614810886132},
+         FacteurArbreFin(SinusModifieFerme(), 0.25)},
     };
     for (const auto& k : cas) {
         Reference();
@@ -298,7 +315,7 @@ TEST_F(CapaciteOscillateur, SymetrieNulleOuNegative)
         EXPECT_NEAR(Ech(0, 15, 2), k.a15, 1e-12) << k.s;
         EXPECT_NEAR(Ech(0, 45, 0), k.p45, 1e-12) << k.s;
         EXPECT_NEAR(Ech(0, 45, 2), k.a45, 1e-12) << k.s;
-        EXPECT_NEAR(t.TableLoisZones[0][5].Facteurs[1], k.f25, 1e-12) << k.s;
+        EXPECT_NEAR(t.TableLoisZones[0][5].Facteurs[1], k.f25, 1e-9) << k.s;
     }
 }
 
@@ -357,16 +374,19 @@ TEST_F(CapaciteOscillateur, FinDeCourseEtRetourNegatif)
 TEST_F(CapaciteOscillateur, SecondeFamilleEnMiroir)
 {
     // Second-family law (0.25, 0, 0.75) at x = 1/6: straight 0.040654 / 0.631134 / 5.135345;
-    // mirrored (1 - P(5/6), V(5/6), -Acc(5/6)) 0.070785 / 0.829924 / 4.515947.
+    // mirrored (1 - P(5/6), V(5/6), -Acc(5/6)) 0.070785 / 0.829924 / 4.515947. The 100 %
+    // factor is the peak of v a / A: straight, the law's own; mirrored, that of its harmonic
+    // part (A/pi) sin w A cos w / A, A / (2 pi) at w = pi/4.
+    const double droit = FacteurArbreFin(SinusModifieHarmoniqueFerme(), 1);
     const struct {
         int a, b, c, zone;
         double p, v, acc, f100;
     } cas[] = {
-        {120, 60, 120, 0, 0.04065375926591993, 0.6311341588310424, 5.135345088577247, 0.9309482620412514},
+        {120, 60, 120, 0, 0.04065375926591993, 0.6311341588310424, 5.135345088577247, droit},
         {120, 60, 180, 0, 0.07078494278938263, 0.82992396519001, 4.515946681273145, 0.82992396519001},   // D = 0
         {120, 0, 120, 1, -0.07078494278938263, -0.82992396519001, -4.515946681273145, 0.82992396519001}, // B = 0
-        {120, 0, 120, 0, 0.04065375926591993, 0.6311341588310424, 5.135345088577247, 0.9309482620412514},
-        {120, 60, 120, 1, -0.04065375926591993, -0.6311341588310424, -5.135345088577247, 0.9309482620412514},
+        {120, 0, 120, 0, 0.04065375926591993, 0.6311341588310424, 5.135345088577247, droit},
+        {120, 60, 120, 1, -0.04065375926591993, -0.6311341588310424, -5.135345088577247, droit},
     };
     for (const auto& k : cas) {
         Reference();
@@ -376,57 +396,60 @@ TEST_F(CapaciteOscillateur, SecondeFamilleEnMiroir)
         EXPECT_NEAR(Ech(k.zone, 10, 0), k.p, 1e-12) << k.b << " " << k.c << " zone " << k.zone;
         EXPECT_NEAR(Ech(k.zone, 10, 1), k.v, 1e-12) << k.b << " " << k.c << " zone " << k.zone;
         EXPECT_NEAR(Ech(k.zone, 10, 2), k.acc, 1e-12) << k.b << " " << k.c << " zone " << k.zone;
-        EXPECT_NEAR(t.TableLoisZones[k.zone][9].Facteurs[4], k.f100, 1e-12) << k.b << " " << k.c << " zone " << k.zone;
+        EXPECT_NEAR(t.TableLoisZones[k.zone][9].Facteurs[4], k.f100, 1e-9) << k.b << " " << k.c << " zone " << k.zone;
     }
 }
 
 TEST_F(CapaciteOscillateur, FichierSansPalier)
 {
-    // Cycloid out over 0..120 degrees, cycloid back over 120..250, nothing after; signs kept.
-    // The highest position is at row 240 (120 degrees): A = 120, no dwell, C = 250 - 120 = 130.
-    // Ratios 120/250 and 130/250; peak accelerations 2 pi x ratio². Cam angle x reads row 2x.
+    // Cycloid out over 0..120 degrees, cycloid back over 120..250, nothing after; signs kept,
+    // velocities and accelerations per unit of the motion's 250 degrees (the format's scale:
+    // 250/120 and (250/120)² times the zone's own). The highest position is at row 240
+    // (120 degrees): A = 120, no dwell, C = 250 - 120 = 130.
     Zones(120, 0, 130);
     auto& pts = Etat.Indexeurs->PointsFichierOscillateur;
     pts.assign(722, PointCinematique{});
     for (int r = 0; r <= 720; ++r) {
         const double angle = r / 2.0;
         if (angle <= 120) {
-            const double x = angle / 120;
-            pts[r] = {x - std::sin(2 * Pi * x) / (2 * Pi), 1 - std::cos(2 * Pi * x), 2 * Pi * std::sin(2 * Pi * x)};
+            const double x = angle / 120, k = 250.0 / 120;
+            pts[r] = {x - std::sin(2 * Pi * x) / (2 * Pi), k * (1 - std::cos(2 * Pi * x)),
+                      k * k * 2 * Pi * std::sin(2 * Pi * x)};
         } else if (angle <= 250) {
-            const double x = (angle - 120) / 130;
-            pts[r] = {1 - (x - std::sin(2 * Pi * x) / (2 * Pi)), -(1 - std::cos(2 * Pi * x)),
-                      -2 * Pi * std::sin(2 * Pi * x)};
+            const double x = (angle - 120) / 130, k = 250.0 / 130;
+            pts[r] = {1 - (x - std::sin(2 * Pi * x) / (2 * Pi)), -k * (1 - std::cos(2 * Pi * x)),
+                      -k * k * 2 * Pi * std::sin(2 * Pi * x)};
         }
     }
     Etat.LoiEdition[1].NomLoi = QStringLiteral("Fichier");
     Etat.LoiEdition[1].CodeMan = 13;
     ASSERT_TRUE(Calcule());
-    // 0 %, zone A: largest velocity 1 - cos(pi) = 2 at 60 degrees, x 120/250 = 0.96.
-    EXPECT_NEAR(t.TableLoisZones[0][0].Facteurs[0], 0.96, 1e-9);
-    // 100 %: ratio x max((1 - cos) sin) = ratio x 1.5 x sqrt(3)/2, reached at 40 degrees in zone A;
-    // zone C's 120-degree point of its cycle falls between whole degrees, just below.
-    EXPECT_NEAR(t.TableLoisZones[0][0].Facteurs[4], 0.48 * 1.5 * std::sqrt(3.0) / 2, 1e-9);
-    EXPECT_NEAR(t.TableLoisZones[1][0].Facteurs[4], 0.6753250400973847, 1e-9);
-    EXPECT_LT(t.TableLoisZones[1][0].Facteurs[4], 0.52 * 1.5 * std::sqrt(3.0) / 2);
-    // Both zones read the factors of code 0: min(0.9 x 120/60/0.623538, 0.9 x 130/60/0.675325).
-    EXPECT_NEAR(TC(0, 5), 0.9 * 2 / (0.48 * 1.5 * std::sqrt(3.0) / 2), 1e-9);
+    // 0 %, zone A: largest velocity per unit of the zone 1 - cos(pi) = 2, at 60 degrees.
+    EXPECT_NEAR(t.TableLoisZones[0][0].Facteurs[0], 2, 1e-9);
+    // 100 %: max((1 - cos) sin) = 1.5 x sqrt(3)/2 in both zones, at a third of each: 40
+    // degrees, on a row, in zone A; 163.33 degrees, between rows, in zone C.
+    const double pic = 1.5 * std::sqrt(3.0) / 2;
+    EXPECT_NEAR(t.TableLoisZones[0][0].Facteurs[4], pic, 1e-9);
+    EXPECT_NEAR(t.TableLoisZones[1][0].Facteurs[4], pic, 1e-7);
+    // Both zones read the factors of code 0: min(0.9 x 120/60/pic, 0.9 x 130/60/pic).
+    EXPECT_NEAR(TC(0, 5), 0.9 * 2 / pic, 1e-9);
 }
 
 TEST_F(CapaciteOscillateur, DeuxCalculsDeSuite)
 {
-    // A cycloid first (25 % factor 1.632772), then the milder modified sine in the same window.
+    // A cycloid first, then the milder modified sine in the same window.
     Etat.LoiEdition[1] = Loi("MS_Spe", 0, 0.5, 0, 0.5);
     Etat.LoiEdition[2] = Loi("MS_Spe", 0, 0.5, 0, 0.5);
     ASSERT_TRUE(Calcule());
-    EXPECT_NEAR(t.TableLoisZones[0][0].Facteurs[1], 1.632772228311384, 1e-12);
+    EXPECT_NEAR(t.TableLoisZones[0][0].Facteurs[1], FacteurArbreFin(Cycloide(), 0.25), 1e-9);
     Etat.LoiEdition[1] = Loi("MS_Spe", 0, 0.25, 0, 0.75);
     Etat.LoiEdition[2] = Loi("MS_Spe", 0, 0.25, 0, 0.75);
     ASSERT_TRUE(Calcule());
-    const double F[5] = {1.7596033859537703, 1.4036614810886132, 1.1968428541687153, 1.0710764354481523,
-                         0.9868974645529861};
+    double F[5] = {1.7596033859537703};
+    for (int k = 1; k < 5; ++k)
+        F[k] = FacteurArbreFin(SinusModifieFerme(), k / 4.0);
     for (int k = 0; k < 5; ++k)
-        EXPECT_NEAR(t.TableLoisZones[0][0].Facteurs[k], F[k], 1e-12) << k;
+        EXPECT_NEAR(t.TableLoisZones[0][0].Facteurs[k], F[k], 1e-9) << k;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -548,15 +571,20 @@ TEST_F(CapaciteOscillateur, CoucheNitrureeEntreSesBornes)
 
 TEST_F(CapaciteOscillateur, ArbreGouverne)
 {
-    // 50 Nm: row 18 = 442.53 x ratio; from 50 % on it is below rows 9 and 11, and both limits
-    // of the mechanism are row 18. At 0 and 25 % row 10 (X) is lower still.
+    // 50 Nm: row 18 = 442.53 x ratio, the ratio the lesser zone's 0.9 zone / 60 / factor;
+    // from 50 % on it is below rows 9 and 11, and both limits of the mechanism are row 18.
+    // At 0 and 25 % row 10 (X) is lower still.
     Etat.Indexeurs->DonneesOscillateurGlobique.CapaciteArbreEntree = 50;
     ASSERT_TRUE(Calcule());
-    const double r18[5] = {399.9191237, 501.3310216, 587.9627737, 657.0017050, 713.0416984};
+    double r18[5] = {399.9191237};
+    for (int l = 2; l <= 5; ++l)
+        r18[l - 1] = 50 / 0.112985
+                     * std::min(0.9 * 120 / 60 / FacteurArbreFin(SinusModifieFerme(), (l - 1) / 4.0),
+                                0.9 * 100 / 60 / FacteurArbreFin(SinusModifieHarmoniqueFerme(), (l - 1) / 4.0));
     for (int l = 1; l <= 5; ++l) {
-        EXPECT_REL(TC(18, l), r18[l - 1]) << l;
-        EXPECT_REL(TC(16, l), l <= 2 ? TC(10, l) : r18[l - 1]) << l;
-        EXPECT_REL(TC(17, l), l <= 2 ? TC(10, l) : r18[l - 1]) << l;
+        EXPECT_NEAR(TC(18, l), r18[l - 1], 1e-8 * r18[l - 1]) << l;
+        EXPECT_NEAR(TC(16, l), l <= 2 ? TC(10, l) : r18[l - 1], 1e-8 * r18[l - 1]) << l;
+        EXPECT_NEAR(TC(17, l), l <= 2 ? TC(10, l) : r18[l - 1], 1e-8 * r18[l - 1]) << l;
     }
     Etat.Indexeurs->DonneesOscillateurGlobique.CapaciteArbreEntree = 0;
     ASSERT_TRUE(Calcule());
@@ -614,4 +642,93 @@ TEST_F(CapaciteOscillateur, UnSeulModeleDeChargeDansLesDeuxZones)
     }
     for (int l = 1; l <= 5; ++l)
         EXPECT_NEAR(TC(0, l), 0.9 * 100 / 60 / t.TableLoisZones[0][code].Facteurs[l - 1], 1e-12) << l;
+}
+
+// ---------------------------------------------------------------------------------------
+// Figures sized from the motion: the input shaft's limit from the laws' peaks, and the
+// pressure angle where a roller bears.
+
+namespace {
+
+// GLO 250 (250 / 175 mm, a housing that reads the turret radius at the rollers' mid-height,
+// 1400 Nm shaft), two KR 52 rollers 60 degrees apart, a 76 degree swing over zones
+// 100 / 80 / 80, modified trapezoid out and modified sine back.
+void DeuxGaletsGLO250()
+{
+    OscillateurReferenceEtat(80, DefinitionLoi{}, DefinitionLoi{});
+    auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
+    d.Boitier = 0;
+    d.Entraxe = 250;
+    d.RayonTourelle = 175;
+    d.InertieTourelle = 0.95;
+    d.CapaciteArbreEntree = 1400;
+    d.NbGalets = 2;
+    d.AngleEntreGalets = 60;
+    d.AngleSortie = 76;
+    Zones(100, 80, 80);
+    Etat.Indexeurs->GaletChoisi = {QStringLiteral("KR 52"), 52, 24, 22000, 34000, 10};
+    Etat.LoiEdition[1] = Loi("MT", 3, 0.25, 0.5, 0.25);
+    Etat.LoiEdition[2] = LoiMS();
+    TextesNumerotes(800);
+}
+
+} // namespace
+
+TEST_F(CapaciteOscillateur, ArbreParBilanDePuissance)
+{
+    // At the rated output torque T of each share f of inertia torque, the input torque
+    // T ((1 - f) + f a / peak a) (swing / zone) v / 0.9 reaches the shaft's capacity at its
+    // largest over both zones, and nowhere exceeds it (61 samples of each law gave 1006.93
+    // N·m at 100 %, 0.52 % over what the shaft carries).
+    DeuxGaletsGLO250();
+    ASSERT_TRUE(Calcule());
+    const double capacite = 1400 / 0.112985; // lbf·in
+    const LoiFermee lois[2] = {TrapezeModifieFerme(), SinusModifieFerme()};
+    const double zones[2] = {100, 80};
+    for (int l = 1; l <= 5; ++l) {
+        const double f = (l - 1) / 4.0, T = TC(18, l);
+        double entree = 0;
+        for (int z = 0; z <= 1; ++z)
+            for (int i = 0; i <= 400000; ++i) {
+                const VitesseAcceleration p = lois[z].va(i / 400000.0);
+                entree = std::max(entree, T * ((1 - f) + f * p.a / lois[z].picA) * (76 / zones[z]) * p.v / 0.9);
+            }
+        EXPECT_NEAR(entree / capacite, 1, 1e-8) << "level " << l;
+    }
+    EXPECT_EQ(Champ("Label123").texte, QStringLiteral("1001.73"));
+}
+
+TEST_F(CapaciteOscillateur, CourburesDesFlancsParLaTrajectoireDansLEspace)
+{
+    // The flank's radius at the roller's middle and 0.125 in beyond its tip, where a roller
+    // bears on both flanks: the path of those points of the turret on the turning cam,
+    // worked in space apart from the program's formula (4 rollers, the reference study).
+    ASSERT_TRUE(Calcule());
+    OscillateurFin o{160, 118, 26, 4, 40, 60, 120, 100, 30 * Pi / 180 - 13.0 / 118 + 0.01, 15,
+                     SinusModifieFerme(), SinusModifieHarmoniqueFerme(), 12};
+    const PressionsFines fines = PressionsParBalayageFin(o);
+    ASSERT_LT(fines.rayonSommet, 100); // rollers bear on both flanks somewhere
+    // The least lies where a roller's neighbour starts to bear: within the scan's step there,
+    // 1e-4 in (a 0.1 % error in the flank's curvature would be 2.7e-4 in).
+    EXPECT_NEAR(t.Extremes.RayonMiniSommet, fines.rayonSommet, 1e-4);
+    EXPECT_NEAR(t.Extremes.RayonMiniPrimitif, fines.rayonMilieu, 1e-4);
+    // As the window shows the tip's: less the roller's radius, in mm.
+    EXPECT_NEAR(Val(Champ("Label30").texte), (std::min(fines.rayonSommet, t.Extremes.RayonConvexeSommet) - 13 / 25.4) * 25.4,
+                0.003);
+}
+
+TEST_F(CapaciteOscillateur, PressionLaOuLeGaletPorte)
+{
+    // The angle counts at the rollers while they bear, not midway between two rollers
+    // where no roller touches the cam (larger here). The flanks: 60 (3 - 2)/2 + 38 = 68
+    // degrees, the cam covering +-(68 degrees - 52/(2 x 175) + 0.01 rad).
+    DeuxGaletsGLO250();
+    ASSERT_TRUE(Calcule());
+    OscillateurFin o{250, 175, 52, 2, 60, 76, 100, 80, 68 * Pi / 180 - 26.0 / 175 + 0.01, 15,
+                     TrapezeModifieFerme(), SinusModifieFerme()};
+    const PressionsFines fines = PressionsParBalayageFin(o);
+    EXPECT_NEAR(t.Extremes.AnglePressionMaxi * 180 / Pi, fines.auxGalets, 1e-6);
+    EXPECT_GT(fines.entreGalets, fines.auxGalets + 1);
+    EXPECT_EQ(Champ("Label63").texte, TexteResultat(fines.auxGalets, 2));
+    EXPECT_EQ(Champ("Label63").rouge, fines.auxGalets > 53);
 }

@@ -16,6 +16,7 @@
 #include "platform/Placement.h"
 #include "support/ZoneDeTravail.h"
 #include "BalayageFin.h"
+#include "LoisFermees.h"
 #include "support/EtudesGlobiques.h"
 #include "support/Pdf.h"
 #include "support/Evenements.h"
@@ -170,7 +171,9 @@ TEST_F(FenetresGlobiques, IndexeurControlesEtCalcul)
     EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
     EXPECT_TRUE(f->Frame8->isEnabled());
     EXPECT_EQ(f->SSTab1->currentIndex(), 1);
-    EXPECT_NEAR(f->findChild<QLabel*>(QStringLiteral("Label16"))->text().toDouble(), 112.82, 0.002);
+    // The cam about the rollers' mid-height at the pitch radius 96 mm: 2 (125 - sqrt(13² + 90²)
+    // cos(45 deg - atan(13/90))).
+    EXPECT_NEAR(f->findChild<QLabel*>(QStringLiteral("Label16"))->text().toDouble(), 104.336, 0.0005);
     EXPECT_EQ(f->Text17->text(), QStringLiteral("96"));
     // Captions follow the working language, the third tab keeps its own.
     EXPECT_EQ(f->SSTab1->tabText(1), T(553));
@@ -1172,4 +1175,408 @@ TEST_F(FenetresGlobiques, LIndexeurLaisseLEtudeDeCameTelleQuelle)
     EXPECT_TRUE(Messages().empty());
     ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
     EXPECT_TRUE(*Etat.Came == avant);
+}
+
+// ---------------------------------------------------------------------------------------
+// Figures sized from the indexer's motion and geometry, by every path: the calculation
+// handed the law or the file's rows, and the window with a catalogue model and a law
+// chosen in its list or read from a file.
+
+namespace {
+
+// A cycloidal rise over `angle` degrees, two rows per degree, velocities and accelerations
+// per unit of the rise times `echelle`, then the rest at 1.
+QByteArray FichierCycloide(double angle, double echelle = 1)
+{
+    const double pi = std::numbers::pi;
+    QByteArray loi;
+    const int fin = static_cast<int>(2 * angle);
+    for (int r = 0; r <= 720; ++r) {
+        const double x = std::min(static_cast<double>(r) / fin, 1.0);
+        const bool mouvement = r < fin;
+        const double s = mouvement ? x - std::sin(2 * pi * x) / (2 * pi) : 1;
+        const double v = mouvement ? echelle * (1 - std::cos(2 * pi * x)) : 0;
+        const double a = mouvement ? echelle * 2 * pi * std::sin(2 * pi * x) : 0;
+        loi += QByteArray::number(s, 'g', 17) + ';' + QByteArray::number(v, 'g', 17) + ';'
+               + QByteArray::number(a, 'g', 17) + "\r\n";
+    }
+    return loi;
+}
+
+std::vector<LigneLoiGlobique> LignesDe(const QByteArray& contenu)
+{
+    std::vector<LigneLoiGlobique> lignes;
+    for (const QByteArray& l : contenu.split('\n')) {
+        const QList<QByteArray> v = l.trimmed().split(';');
+        if (v.size() == 3)
+            lignes.push_back({v[0].toDouble(), v[1].toDouble(), v[2].toDouble()});
+    }
+    return lignes;
+}
+
+// GLB 250 (250 / 185 mm, 1550 N·m shaft), KR 47 (47 x 24 mm), 12 stations, 8 rollers, 180
+// degrees, as the calculation is handed them.
+EntreesIndexeur IndexeurGLB250()
+{
+    EntreesIndexeur e;
+    e.Entraxe = 250;
+    e.RayonTourelle = 185;
+    e.InertieTourelle = 1.1;
+    e.Precontrainte = 15;
+    e.DiametreGalet = 47;
+    e.HauteurGalet = 24;
+    e.CapaciteB10 = 20500;
+    e.CapaciteLimite = 30500;
+    e.CapaciteArbreEntree = 1550;
+    e.Boitier = 10;
+    e.CodeGalet = 9;
+    e.NbArrets = 12;
+    e.NbGalets = 8;
+    e.AngleIndexage = 180;
+    e.Symetrie = 0.5;
+    e.NomLoi = QStringLiteral("CYC");
+    e.CoefsTable = std::array<double, 3>{0.5, 0, 0.5};
+    return e;
+}
+
+// The same through the window shown: the model, the roller and the law picked with the
+// mouse in their lists, the counts and the angle typed.
+GlobiqueIndexeur* FenetreGLB(const char* modele, int arrets, int galets, int angle, const QString& loi)
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, QString::fromLatin1(modele));
+    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 47"));
+    Saisit(f->Text5, QString::number(arrets));
+    Saisit(f->Text6, QString::number(galets));
+    Saisit(f->Text7, QString::number(angle));
+    ChoisitALaSouris(f->DerouleLois, loi);
+    return f;
+}
+
+} // namespace
+
+// The input shaft's limit is the output torque at which the input torque, by the power
+// balance T_out dtheta/dphi / 0.9 with the cycloid's load (1 - f + f a / 2 pi) at each
+// share f of inertia torque, reaches the shaft's 1550 N·m at its largest over the index.
+// 12 stations on 8 rollers: the turret moves a station, 2 pi / 12, while the cam turns
+// 180 x 8 / 12 = 120 degrees, the span of a law file of the same law. 60 samples of the
+// law gave 3835.66 at 50 % (balance 3829.51).
+TEST_F(FenetresGlobiques, ArbreDeLIndexeurParBilanDePuissanceParChaqueChemin)
+{
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/cyc120.Lmi"));
+    EcritFichier(chemin, FichierCycloide(120));
+    const LoiFermee cyc = Cycloide();
+    const double pi = std::numbers::pi, beta = 120 * pi / 180;
+    double attendu[5];
+    for (int l = 0; l < 5; ++l) {
+        const double f = l / 4.0;
+        double entree = 0; // input torque per unit of output torque, at its largest
+        for (int i = 0; i <= 400000; ++i) {
+            const VitesseAcceleration p = cyc.va(i / 400000.0);
+            entree = std::max(entree, (1 - f + f * p.a / cyc.picA) * p.v * (2 * pi / 12) / beta / 0.9);
+        }
+        attendu[l] = 1550 / entree;
+    }
+    EXPECT_NEAR(attendu[2], 3829.51, 0.005);
+
+    const struct {
+        const char* chemin;
+        std::function<std::array<double, 5>()> limites;
+        double tolerance; // N·m
+    } chemins[] = {
+        {"calcul, loi de la table",
+         [] {
+             TravailIndexeur t;
+             const ResultatIndexeur r = CalculaCapaciteIndexador(IndexeurGLB250(), t);
+             EXPECT_TRUE(r.accepte);
+             return r.resultats.ArbreEntree;
+         },
+         1e-6},
+        {"calcul, lignes du fichier",
+         [&] {
+             EntreesIndexeur e = IndexeurGLB250();
+             e.NomLoi = QStringLiteral("Fichier");
+             e.Fichier = LignesDe(FichierCycloide(120));
+             TravailIndexeur t;
+             const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+             EXPECT_TRUE(r.accepte);
+             return r.resultats.ArbreEntree;
+         },
+         1e-3},
+        {"fenetre, loi de la liste",
+         [this] {
+             GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, QStringLiteral("CYC"));
+             Clique(f->Calculer);
+             EXPECT_TRUE(Messages().empty());
+             std::array<double, 5> a{};
+             for (int l = 0; l < 5; ++l)
+                 a[l] = Val(f->Legende(QStringLiteral("Label%1").arg(119 + l)));
+             return a;
+         },
+         0.006},
+        {"fenetre, fichier de loi",
+         [&] {
+             DialoguesScriptes::AjouteFichier(chemin);
+             GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, T(755));
+             Clique(f->Calculer);
+             EXPECT_TRUE(Messages().empty());
+             std::array<double, 5> a{};
+             for (int l = 0; l < 5; ++l)
+                 a[l] = Val(f->Legende(QStringLiteral("Label%1").arg(119 + l)));
+             return a;
+         },
+         0.006},
+    };
+    for (const auto& c : chemins) {
+        SCOPED_TRACE(c.chemin);
+        const std::array<double, 5> limites = c.limites();
+        for (int l = 0; l < 5; ++l)
+            EXPECT_NEAR(limites[l], attendu[l], c.tolerance) << "level " << l;
+        GlobiqueIndexeur::Decharge();
+    }
+}
+
+// One roller position for every figure: the rollers' mid-height at the pitch radius, the
+// turret radius + H/2 of a catalogue housing that reads it at their base, for the envelope
+// as for the sweep. Width 2 sqrt((D/2)² + (rp + H/2)²) sin(psi - atan((D/2)/(rp + H/2))).
+// The width is judged against the limit the window holds, picked with the model or typed,
+// on screen and on paper.
+TEST_F(FenetresGlobiques, LargeurDeCameALaPositionDesGaletsContreLaLimiteAffichee)
+{
+    const double pi = std::numbers::pi;
+    const auto largeur = [pi](double R, double D, double H, int galets) {
+        const double rp = R + H / 2, re = rp + H / 2;
+        return 2 * std::hypot(D / 2, re) * std::sin(2 * pi / galets - std::atan(D / 2 / re));
+    };
+    const struct {
+        const char* quoi;
+        const char* modele;
+        double rayon;
+        const char* limiteTapee; // typed over the model's, or none
+        bool rouge;
+    } cas[] = {
+        {"GLB 160 du catalogue, 158", "GLB 160", 118, nullptr, true},  // 167.58 (150.61 at the turret radius)
+        {"GLB 250 du catalogue, 248", "GLB 250", 185, nullptr, true},  // 262.34 (245.37)
+        {"GLB 160, 170 tape", "GLB 160", 118, "170", false},
+        {"GLB 160, 167.5 tape", "GLB 160", 118, "167.5", true},
+        {"GLB 160, sans limite", "GLB 160", 118, "", false},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        GlobiqueIndexeur* f = FenetreGLB(k.modele, 8, 8, 90, QStringLiteral("MS"));
+        if (k.limiteTapee)
+            Saisit(f->Text21, QString::fromLatin1(k.limiteTapee));
+        Clique(f->Calculer);
+        ASSERT_TRUE(Messages().empty());
+        const double attendu = largeur(k.rayon, 47, 24, 8);
+        EXPECT_NEAR(Val(f->Legende(QStringLiteral("Label17"))), attendu, 0.0005);
+        EXPECT_EQ(f->EnRouge(QStringLiteral("Label17")), k.rouge);
+        // The paper: the limit the window holds, the width, marked as the screen marks it.
+        ImpressionPdf pdf;
+        f->ImprimeCapacites_Click();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+        const int limite = LigneAvec(lignes, {T(666)});
+        ASSERT_GE(limite, 0);
+        EXPECT_DOUBLE_EQ(Val(lignes[limite].section(QLatin1Char(':'), 1).trimmed()), Val(f->Text21->text()));
+        const int ligne = LigneAvec(lignes, {T(576)});
+        ASSERT_GE(ligne, 0);
+        const QString valeur = lignes[ligne].section(QLatin1Char(':'), 1).trimmed();
+        EXPECT_NEAR(Val(valeur), attendu, 0.0005) << valeur.toStdString();
+        EXPECT_EQ(valeur.contains(QStringLiteral("??")), k.rouge) << valeur.toStdString();
+        GlobiqueIndexeur::Decharge();
+    }
+}
+
+// A housing typed by hand, then saved: the diameter is judged against the limit typed, not
+// against the catalogue row (none at first, then the one saved).
+TEST_F(FenetresGlobiques, DiametreDeCameContreLaLimiteTapeePuisGardee)
+{
+    GlobiqueIndexeur* f = FenetreGLB("GLB 160", 8, 8, 90, QStringLiteral("MS"));
+    // A name of no model empties the housing's figures: they are typed, as GLB 160's.
+    SaisitListe(f->DerouleModeles, QStringLiteral("Boitier essai"));
+    for (const auto& [champ, valeur] : {std::pair{f->Text1, "160"}, {f->Text2, "118"}, {f->Text3, "0.18"},
+                                        {f->Text12, "480"}, {f->Text20, "100"}, {f->Text21, ""}})
+        Saisit(champ, QString::fromLatin1(valeur));
+    Clique(f->Calculer);
+    ASSERT_TRUE(Messages().empty());
+    const double diametre = Val(f->Legende(QStringLiteral("Label16")));
+    ASSERT_GT(diametre, 100);
+    EXPECT_TRUE(f->EnRouge(QStringLiteral("Label16")));
+    Clique(f->GardeModele);
+    EXPECT_EQ(Messages().size(), 1u); // saved
+    for (const auto& [limite, rouge] : {std::pair{"300", false}, std::pair{"100", true}}) {
+        Saisit(f->Text20, QString::fromLatin1(limite));
+        Clique(f->Calculer);
+        ASSERT_TRUE(Messages().empty());
+        EXPECT_EQ(f->EnRouge(QStringLiteral("Label16")), rouge) << limite;
+    }
+}
+
+namespace {
+
+// The oscillator's cycloid out over 120 degrees and back over 130, velocities and
+// accelerations per unit of the motion's 250 degrees times `echelle`.
+std::vector<PointCinematique> AllerRetourCycloide(double echelle)
+{
+    const double pi = std::numbers::pi;
+    std::vector<PointCinematique> pts(722);
+    for (int r = 0; r <= 720; ++r) {
+        const double angle = r / 2.0;
+        if (angle <= 120) {
+            const double x = angle / 120, k = echelle * 250 / 120;
+            pts[r] = {x - std::sin(2 * pi * x) / (2 * pi), k * (1 - std::cos(2 * pi * x)),
+                      k * 250 / 120 * 2 * pi * std::sin(2 * pi * x)};
+        } else if (angle <= 250) {
+            const double x = (angle - 120) / 130, k = echelle * 250 / 130;
+            pts[r] = {1 - (x - std::sin(2 * pi * x) / (2 * pi)), -k * (1 - std::cos(2 * pi * x)),
+                      -k * 250 / 130 * 2 * pi * std::sin(2 * pi * x)};
+        }
+    }
+    return pts;
+}
+
+QByteArray ContenuLoi(const std::vector<PointCinematique>& pts)
+{
+    QByteArray b;
+    for (int r = 0; r <= 720; ++r)
+        b += QByteArray::number(pts[r].Position, 'g', 17) + ';' + QByteArray::number(pts[r].Vitesse, 'g', 17) + ';'
+             + QByteArray::number(pts[r].Acceleration, 'g', 17) + "\r\n";
+    return b;
+}
+
+} // namespace
+
+// A law point file's velocities are per unit of its motion's angle, for the indexer and the
+// oscillator alike: velocities that integrate to another multiple of the stroke are
+// refused, naming the file and that multiple, by the calculation and by the window.
+TEST_F(FenetresGlobiques, FichierDeLoiHorsDeSonEchelleRefuseParChaqueChemin)
+{
+    Etat.LangueTravail = QStringLiteral("English");
+    ChargeTextes();
+    const struct {
+        double echelle;
+        bool refuse;
+    } cas[] = {{1, false}, {1.005, false}, {1.02, true}, {0.5, true}, {2.4, true}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.echelle);
+        const QString indexeur = dossier->Fichier(QStringLiteral("Profils/indexeur.Lmi"));
+        const QString oscillateur = dossier->Fichier(QStringLiteral("Profils/oscillateur.Lmi"));
+        EcritFichier(indexeur, FichierCycloide(120, k.echelle));
+        EcritFichier(oscillateur, ContenuLoi(AllerRetourCycloide(k.echelle)));
+        const struct {
+            const char* chemin;
+            QString fichier;
+            std::function<std::optional<QString>()> refus; // the message, when refused
+        } chemins[] = {
+            {"calcul de l'indexeur", indexeur,
+             [&] {
+                 EntreesIndexeur e = IndexeurGLB250();
+                 e.NomLoi = QStringLiteral("Fichier");
+                 e.CheminFichier = indexeur;
+                 e.Fichier = LignesDe(FichierCycloide(120, k.echelle));
+                 TravailIndexeur t;
+                 const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+                 return r.accepte ? std::nullopt : std::optional<QString>(r.refus->Texte());
+             }},
+            {"calcul de l'oscillateur", oscillateur,
+             [&] {
+                 // GLO 160, 4 KR 26 rollers 40 degrees apart, a 60 degree swing over 120 / 0 / 130.
+                 EntreesOscillateur x;
+                 x.Entraxe = 160;
+                 x.RayonTourelle = 112;
+                 x.InertieTourelle = 0.15;
+                 x.Precontrainte = 15;
+                 x.DiametreGalet = 26;
+                 x.HauteurGalet = 12;
+                 x.CapaciteB10 = 4900;
+                 x.CapaciteLimite = 7100;
+                 x.CapaciteArbreEntree = 420;
+                 x.CodeGalet = 4;
+                 x.NbGalets = 4;
+                 x.AngleEntreGalets = 40;
+                 x.AngleSortie = 60;
+                 x.AngleA = 120;
+                 x.AngleC = 130;
+                 x.AngleD = 110;
+                 x.LoisDefinies = true;
+                 x.LoiA.NomLoi = QStringLiteral("Fichier");
+                 x.LoiA.CodeMan = 13;
+                 x.Points = AllerRetourCycloide(k.echelle);
+                 x.CheminFichier = oscillateur;
+                 TravailOscillateur t;
+                 const ResultatOscillateur r = CalculeOscillateur(x, t);
+                 return r.accepte ? std::nullopt : std::optional<QString>(r.refus->Texte());
+             }},
+            {"fenetre de l'indexeur", indexeur,
+             [&]() -> std::optional<QString> {
+                 DialoguesScriptes::AjouteFichier(indexeur);
+                 GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, Texte(755));
+                 Clique(f->Calculer);
+                 const auto m = Messages();
+                 GlobiqueIndexeur::Decharge();
+                 return m.empty() ? std::nullopt : std::optional<QString>(m[0]);
+             }},
+            {"fenetre de l'oscillateur", oscillateur,
+             [&]() -> std::optional<QString> {
+                 GlobiqueOscillateur* f = OscillateurRempli();
+                 MontreActive(f);
+                 SaisitEtQuitte({{f->Text7, "120"}, {f->Text19, "0"}, {f->Text22, "130"}});
+                 ChoisitALaSouris(f->DerouleLois1, Texte(755));
+                 DialoguesScriptes::AjouteFichier(oscillateur);
+                 Clique(f->Calculer);
+                 const auto m = Messages();
+                 GlobiqueOscillateur::Decharge();
+                 return m.empty() ? std::nullopt : std::optional<QString>(m[0]);
+             }},
+        };
+        for (const auto& c : chemins) {
+            SCOPED_TRACE(c.chemin);
+            const std::optional<QString> refus = c.refus();
+            ASSERT_EQ(refus.has_value(), k.refuse) << (refus ? refus->toStdString() : std::string());
+            if (refus) {
+                EXPECT_TRUE(refus->contains(c.fichier)) << refus->toStdString();
+                EXPECT_TRUE(refus->contains(Texte(1700).arg(QString::number(k.echelle, 'g', 4))))
+                    << refus->toStdString();
+            }
+        }
+    }
+}
+
+// Both sheets print the total inertia (turret and rollers) under the caption of the total,
+// not under the turret's own, in each language (PDF read back).
+TEST_F(FenetresGlobiques, LesFeuillesNommentLInertieTotale)
+{
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        const std::function<FenetreGlobique*()> fenetres[2] = {
+            [] {
+                GlobiqueIndexeur* f = IndexeurRempli();
+                f->Calculer_Click();
+                return static_cast<FenetreGlobique*>(f);
+            },
+            [] {
+                GlobiqueOscillateur* f = OscillateurRempli();
+                f->Calculer_Click();
+                return static_cast<FenetreGlobique*>(f);
+            }};
+        for (const auto& ouvre : fenetres) {
+            FenetreGlobique* f = ouvre();
+            ASSERT_TRUE(Messages().empty());
+            ImpressionPdf pdf;
+            f->ImprimeCapacites->click();
+            ASSERT_EQ(pdf.Fichiers().size(), 1);
+            const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+            const int totale = LigneAvec(lignes, {Texte(559)});
+            ASSERT_GE(totale, 0);
+            EXPECT_DOUBLE_EQ(Val(lignes[totale].section(QLatin1Char(':'), 1).trimmed()), Val(f->Text18->text()));
+            EXPECT_GT(Val(f->Text18->text()), Val(f->Text3->text())); // the rollers' inertia added
+            EXPECT_EQ(LigneAvec(lignes, {Texte(557)}), -1);
+            GlobiqueIndexeur::Decharge();
+            GlobiqueOscillateur::Decharge();
+        }
+    }
 }
