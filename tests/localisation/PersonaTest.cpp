@@ -476,7 +476,13 @@ TEST_F(EditeurLangues, DefileeALaSourisGardeSesControlesEnPlaceEtMontreLesTextes
     MontreActive(fenetre.get());
     CliqueElement(fenetre->List2, QStringLiteral("English"));
     ASSERT_TRUE(fenetre->HScroll1->isEnabled());
-    fenetre->HScroll1->setValue(std::max(1, plusLong - 4));
+    // The bar counts texts, not numbers: the numbers have gaps. Eight clicks forward from a
+    // little before it, wherever it stands in the table.
+    int rang = 0;
+    for (int n = 1; n <= plusLong; ++n)
+        if (!TexteEnBase(base, QStringLiteral("English"), n).isNull())
+            ++rang;
+    fenetre->HScroll1->setValue(std::clamp(rang - 4, 1, std::max(1, fenetre->HScroll1->maximum() - 8)));
     QApplication::processEvents();
 
     QList<QWidget*> controles = {fenetre->Label7, fenetre->HScroll1, fenetre->Text3, fenetre->Text4,
@@ -517,7 +523,7 @@ TEST_F(EditeurLangues, DefileeALaSourisGardeSesControlesEnPlaceEtMontreLesTextes
         EXPECT_EQ(places(), avant) << "after text " << n + 1;
         entiers();
     }
-    EXPECT_GT(barre->value(), plusLong);
+    EXPECT_GT(barre->value(), rang);
     // A click in the trough pages on, and the controls still stay put.
     QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, QPoint(barre->width() / 4, barre->height() / 2));
     QApplication::processEvents();
