@@ -1,5 +1,6 @@
 // The drum-cam study the window and printing tests type in: housing CI 100, roller KR 19, 8 stops and
-// rollers, 90 degrees, law MS, filled in as a designer fills them.
+// rollers, 150 degrees (the MS law within its pressure angle from 139.3 degrees), law MS,
+// filled in as a designer fills them.
 #pragma once
 
 #include "indexers/CylindriqueIndexeur.h"
@@ -19,7 +20,7 @@ inline void TambourRempli(CylindriqueIndexeur* f)
     f->DerouleGalets_LostFocus();
     f->Text5->setText("8");
     f->Text6->setText("8");
-    f->Text7->setText("90");
+    f->Text7->setText("150");
     f->DerouleLois->setCurrentText("MS");
     f->DerouleLois_LostFocus();
 }
@@ -34,7 +35,7 @@ inline void TambourTape(CylindriqueIndexeur* f)
     f->DerouleGalets_LostFocus();
     Saisit(f->Text5, QStringLiteral("8"));
     Saisit(f->Text6, QStringLiteral("8"));
-    Saisit(f->Text7, QStringLiteral("90"));
+    Saisit(f->Text7, QStringLiteral("150"));
     f->DerouleLois->setCurrentText(QStringLiteral("MS"));
     f->DerouleLois_LostFocus();
 }
