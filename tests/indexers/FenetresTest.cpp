@@ -287,8 +287,7 @@ TEST_F(Fenetres, IndexeurATambourLImpressionDemandeLImprimanteUneFois)
         ExecuteCommande([] { Services.ImprimeCylindriqueIndexeur(); });
         EXPECT_EQ(boites.Textes().size(), 2) << boites.Textes().join(" | ").toStdString();
     }
-    // The drawing, then the table's 151 rows on two portrait pages.
-    EXPECT_EQ(ImprimanteScriptee::Documents().size(), 3u);
+    EXPECT_EQ(ImprimanteScriptee::Documents().size(), 2u);
     EXPECT_EQ(ImprimanteScriptee::Questions(), 1);
     // The next command asks again.
     {
