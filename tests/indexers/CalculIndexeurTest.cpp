@@ -1100,3 +1100,61 @@ TEST_F(Calcul, LesCentresSontCeuxDeLaTourelleDansLEspace)
         EXPECT_EQ(fichier.size(), 1 + 1 + 151 + 1); // heading, column headings, rows 0 to 150, the end
     }
 }
+
+// The report's case: CI 100 with a typed roller Ø 49.55 / Ht 12, 4 stations, 8 rollers, CYC,
+// 200°. Worked here over the motion: two neighbouring rollers both in the band, their
+// centres' distance along the cam's axis less a diameter. The rows of the grid keep it
+// above 0; the motion goes to −0.972 mm where a roller reaches the band's edge (θ = 47.44°)
+// and is refused there; a roller 1 mm thinner leaves material and passes.
+TEST_F(Calcul, LeProfilLePlusMinceEstCeluiDuMouvement)
+{
+    DonneTexte(822, QStringLiteral("e %1 a %2"));
+    D().Entraxe = 100;
+    D().RayonTourelle = 70;
+    D().CameDiam = 95;
+    D().CapaciteArbreEntree = 140;
+    D().NbArrets = 4;
+    D().NbGalets = 8;
+    D().DureeLoi = 200;
+    D().NomLoi = QStringLiteral("CYC");
+    for (double diametre : {49.55, 48.55}) {
+        SCOPED_TRACE(diametre);
+        G() = Galet{QStringLiteral("typed"), diametre, 12, 4350, 5900, 0};
+        ASSERT_FALSE(ControleDonneesIndexeur());
+        ASSERT_TRUE(PrepareLoiStandard({}));
+        const double P = 45 * std::numbers::pi / 180, I = 90 * std::numbers::pi / 180;
+        const double demiBande = 70 * std::sin(P / 2) + diametre / 2;
+        double mince = 1e300, instant = 0;
+        for (int k = 0; k <= 400000; ++k) {
+            const double u = k / 400000.0, p = u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
+            for (int j = 1; j < 4; ++j) {
+                const double t1 = P / 2 - P * (j - 1) + I * p, t2 = t1 - P;
+                if (std::fabs(70 * std::sin(t1)) <= demiBande && std::fabs(70 * std::sin(t2)) <= demiBande
+                    && 70 * (std::sin(t1) - std::sin(t2)) - diametre < mince) {
+                    mince = 70 * (std::sin(t1) - std::sin(t2)) - diametre;
+                    instant = u;
+                }
+            }
+        }
+        const EpaisseurMinimale mini = EpaisseurMiniTambour(D(), G(), loi);
+        EXPECT_NEAR(mini.Epaisseur, mince, 1e-3);
+        EXPECT_NEAR(mini.AngleCame, instant * 200, 0.05);
+        CalculePositionsGalets(grille, 1);
+        double lignes = 1e300;
+        for (int r = 1; r <= 360; ++r)
+            if (!grille.Cellule(r, D().NbGaletsUtilises + 1).isEmpty())
+                lignes = std::min(lignes, Val(grille.Cellule(r, D().NbGaletsUtilises + 1)));
+        EXPECT_GE(lignes, mini.Epaisseur - 1e-9);
+        const auto refus = ControleEpaisseur();
+        if (diametre == 49.55) {
+            EXPECT_NEAR(mince, -0.972, 1e-3);
+            ASSERT_TRUE(refus);
+            EXPECT_EQ(refus->message, QStringLiteral("e %1 a %2")
+                                          .arg(TexteNombre(ArrondiPair(mini.Epaisseur, 3)))
+                                          .arg(TexteNombre(ArrondiPair(mini.AngleCame, 2))));
+        } else {
+            EXPECT_GT(mince, 0);
+            EXPECT_FALSE(refus) << refus->message.toStdString();
+        }
+    }
+}
