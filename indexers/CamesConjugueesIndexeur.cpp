@@ -1,6 +1,6 @@
 #include "CamesConjugueesIndexeur.h"
 
-#include "CalculIndexeur.h"
+#include "indexers/calc/CalculIndexeur.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"

@@ -3,6 +3,8 @@
 #include "platform/Sablier.h"
 
 #include "DessinDeveloppee.h"
+#include "GrilleIndexeur.h"
+#include "camdesign/calc/FichierLoi.h"
 #include "Galets.h"
 #include "ImpressionIndexeur.h"
 #include "Modeles.h"
@@ -523,12 +525,12 @@ void CylindriqueIndexeur::Focus(ChampIndexeur champ)
     w->setFocus(Qt::OtherFocusReason);
 }
 
-bool CylindriqueIndexeur::Refuse(const std::optional<RefusIndexeur>& refus)
+bool CylindriqueIndexeur::Refuse(const std::optional<Avis>& refus)
 {
     if (!refus)
         return false;
-    MsgBox(refus->message, Icone::Information);
-    Focus(refus->champ);
+    MsgBox(refus->Texte(), refus->icone);
+    Focus(refus->Champ<ChampIndexeur>());
     return true;
 }
 
@@ -624,14 +626,20 @@ void CylindriqueIndexeur::GardeModele_Click()
         RefuseChamp(Text2, Texte(890).arg(TexteNombre(rayon), TexteNombre(entraxe)), Icone::Information);
         return;
     }
-    // A housing whose turret holds the rollers clear of its own cam: with the roller and the
-    // roller count of the window (a roller of no height, at mid-index, when they are not given).
-    // A cam diameter not given is asked by the calculation.
+    // A housing whose rollers clear the input shaft and bear on its own cam, by the
+    // calculation's rules and words: with the roller and the roller count of the window (a
+    // roller of no height, at mid-index, when they are not given). A cam diameter not given
+    // is asked by the calculation.
+    const double hauteur = std::max(0.0, Val(Text9->text()));
+    if (const auto arbre = ControleArbreEntree(entraxe, rayon, hauteur, std::max(0.0, Val(Text12->text())))) {
+        RefuseChamp(Text2, arbre->Texte(), Icone::Information);
+        return;
+    }
     if (const double cameDiam = Val(Text20->text()); cameDiam > 0) {
         const double galets = Val(Text6->text());
-        if (const auto portee = ControlePorteeGalets(entraxe, rayon, cameDiam, std::max(0.0, Val(Text9->text())),
+        if (const auto portee = ControlePorteeGalets(entraxe, rayon, cameDiam, hauteur,
                                                      galets >= 2 && galets <= 1000 ? CInt(galets) : 0)) {
-            RefuseChamp(Text2, *portee, Icone::Information);
+            RefuseChamp(Text2, portee->Texte(), Icone::Information);
             return;
         }
     }
@@ -674,7 +682,7 @@ bool CylindriqueIndexeur::ControleGalet()
         g.CapaciteB10 = Val(Text10->text());
         g.CapaciteLimite = Val(Text11->text());
     }
-    return !Refuse(ControleGaletChoisi());
+    return !Refuse(ControleGaletChoisi(g));
 }
 
 bool CylindriqueIndexeur::LitDonnees()
@@ -692,15 +700,16 @@ bool CylindriqueIndexeur::LitDonnees()
     d.DureeLoi = Val(Text7->text());
     d.NomLoi = CleLoi(DerouleLois);
     d.CoefS = Val(Text13->text());
-    if (Refuse(ControleDonneesIndexeur()))
+    const Galet& g = Etat.Indexeurs->GaletChoisi;
+    if (Refuse(ControleDonneesIndexeur(d, g)))
         return false;
     Label15->setText(NombreEcran(ArrondiPair(d.LargeurBande, 3), QStringLiteral("#.###")));
     Label16->setText(QString::number(d.NbGaletsUtilises));
     Label20->setText(NombreEcran(d.NbEntrees, QStringLiteral("#.######")));
-    Label21->setText(NombreEcran(ArrondiPair(EpaisseurZoneArret(), 3), QStringLiteral("#.###")));
-    Text18->setText(NombreChamp(InertieTotaleIndexeur(), QStringLiteral("#.#####")));
-    if (const std::optional<QString> avertissement = AvertissementIndexeur())
-        MsgBox(*avertissement, Icone::Exclamation);
+    Label21->setText(NombreEcran(ArrondiPair(EpaisseurZoneArret(d, g), 3), QStringLiteral("#.###")));
+    Text18->setText(NombreChamp(InertieTotaleIndexeur(d, g), QStringLiteral("#.#####")));
+    if (const std::optional<Avis> avertissement = AvertissementIndexeur(d))
+        MsgBox(avertissement->Texte(), avertissement->icone);
     return true;
 }
 
@@ -735,25 +744,31 @@ void CylindriqueIndexeur::Calculer_Click()
     }
 
     Sablier sablier;
+    EntreesIndexeurCylindrique entrees;
+    entrees.Mecanisme = Etat.Indexeurs->DonneesIndexeurCylindrique;
+    entrees.GaletChoisi = Etat.Indexeurs->GaletChoisi;
+    entrees.Cote = CoteCame;
+    entrees.Speciale = CoefSpe;
+    entrees.LoiFichier = fichier;
     if (fichier) {
-        if (Refuse(PrepareLoiFichier(Etat.NomFichier)))
+        // Read apart: a file that does not give a law leaves everything as it was, and the
+        // cam study's own law file is not this one.
+        DefinitionLoi loiLue;
+        if (const std::optional<Avis> refus = ChargeFichierLoi(Etat.NomFichier, entrees.LignesFichier, loiLue)) {
+            Refuse(Avis(*refus).Sur(ChampIndexeur::DerouleLois));
             return;
-        Text7->setText(NombreChamp(Etat.Indexeurs->DonneesIndexeurCylindrique.DureeLoi, QStringLiteral("#.#")));
-    } else if (!MontreAvisDe([this] { return PrepareLoiStandard(CoefSpe); })) {
-        return;
+        }
     }
-    // A track that would run back over itself cannot be cut, whatever gave the law.
-    if (Refuse(ControleAvanceGalets()))
+    ResultatsIndexeurCylindrique r;
+    if (Refuse(CalculeIndexeurCylindrique(entrees, *Etat.Lois, r)))
         return;
+    Etat.Indexeurs->DonneesIndexeurCylindrique = r.Mecanisme;
+    Etat.Indexeurs->PointsLoiCylindrique = r.Loi.ParDegre;
+    if (fichier)
+        Text7->setText(NombreChamp(r.Mecanisme.DureeLoi, QStringLiteral("#.#")));
     ModeleGrille& grille = *Grille1->Modele();
-    OrdonneeMaxi = CalculePositionsGalets(grille, CoteCame);
-    EpaisseurProfil(grille, CoteCame);
-    // A profile that leaves no material between two rollers at some angle cannot be made.
-    if (Refuse(ControleEpaisseurProfil(grille))) {
-        grille.Redimensionne(1, 1);
-        Graphe->Dessine(grille, 0);
-        return;
-    }
+    OrdonneeMaxi = r.Positions.OrdonneeMaxi;
+    RemplitGrilleIndexeur(grille, r.Positions, r.Mecanisme.NbGaletsUtilises);
     Graphe->Dessine(grille, OrdonneeMaxi);
     // The headings in the working language (the point file writes its own, fixed ones),
     // then every column as wide as its heading and values.
@@ -795,6 +810,9 @@ void CylindriqueIndexeur::ActiveSaisie(bool oui)
     Frame1->setEnabled(oui);
     Frame4->setEnabled(oui);
     Text13->setEnabled(oui);
+    // The catalogue buttons save what the greyed frames hold: greyed with them.
+    GardeModele->setEnabled(oui);
+    GardeGalets->setEnabled(oui);
 }
 
 QWidget* CylindriqueIndexeur::Cadre()

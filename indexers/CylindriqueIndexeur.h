@@ -3,7 +3,7 @@
 // development, its printout and its files.
 #pragma once
 
-#include "CalculIndexeur.h"
+#include "indexers/calc/CalculIndexeur.h"
 #include "FichiersIndexeur.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "state/CalculGardeFenetre.h"
@@ -91,7 +91,7 @@ private:
     void Branche();
     void Charge();
     void Focus(ChampIndexeur champ);
-    bool Refuse(const std::optional<RefusIndexeur>& refus);
+    bool Refuse(const std::optional<Avis>& refus);
     // Every field within the range of its quantity (message and focus on the first that is not).
     bool ControlePlages();
     bool ControleGalet();

@@ -1,6 +1,6 @@
 #include "DessinDeveloppee.h"
 
-#include "CalculIndexeur.h"
+#include "GrilleIndexeur.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
@@ -80,8 +80,11 @@ CadreDeveloppee CadreEcran(double Wd, double Hd, const ModeleGrille& grille, con
     const double R = std::fabs(g.rayonTourelle);
     const double rg = std::fabs(g.diametreGalet) / 2;
     const double h = g.angleEntreGalets * std::numbers::pi / 180 / 2;
-    // Extent in cam millimetres, x from the turret's axis, y upward.
-    double gauche = -R, droite = std::max(R, R * std::cos(h) + rg);
+    // Extent in cam millimetres, x from the development's origin, y upward. The turret is
+    // shown folded into the development, its two rollers at rest on the origin where the
+    // grid has them: its axis R·cos(P/2) before it.
+    const double axe = -R * std::cos(h);
+    double gauche = axe - R, droite = std::max(axe + R, rg);
     double haut = std::max({R, std::fabs(R * std::sin(h)) + rg, ordonneeMaxi});
     double bas = -haut;
     for (int c = 1; c < grille.Colonnes(); ++c)
@@ -129,10 +132,12 @@ void DessineDeveloppee(SurfaceDeveloppee& s, const ModeleGrille& grille, const G
     for (double y = 2; y <= Hd - 2; y += 3)
         s.Trait(x0, y, x0, y + 2, noir, 1);
 
-    s.Cercle(x0, m, k * R, rouge, 1);
-    const double xg = x0 + k * R * std::cos(h), dy = k * R * std::sin(h);
-    s.Trait(x0, m, xg, m + dy, noir, 1);
-    s.Trait(x0, m, xg, m - dy, noir, 1);
+    // The turret folded into the development: its rollers at rest where the grid has them,
+    // on the origin, its axis half a pitch's cosine before it.
+    const double xt = x0 - k * R * std::cos(h), xg = x0, dy = k * R * std::sin(h);
+    s.Cercle(xt, m, k * R, rouge, 1);
+    s.Trait(xt, m, xg, m + dy, noir, 1);
+    s.Trait(xt, m, xg, m - dy, noir, 1);
     s.Cercle(xg, m + dy, rho, rouge, 5);
     s.Cercle(xg, m - dy, rho, rouge, 5);
 

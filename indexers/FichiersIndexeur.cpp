@@ -1,6 +1,5 @@
 #include "FichiersIndexeur.h"
 
-#include "CalculIndexeur.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
@@ -18,11 +17,13 @@
 
 namespace {
 
-QByteArray Lignes(const QStringList& lignes)
+// The description and the point file in UTF-8, as the programs' other text files, so that
+// every language reads back; the script in 8 bits, as AutoCAD reads its French commands.
+QByteArray Lignes(const QStringList& lignes, bool utf8 = true)
 {
     QByteArray o;
     for (const QString& l : lignes) {
-        o += l.toLatin1();
+        o += utf8 ? l.toUtf8() : l.toLatin1();
         o += "\r\n";
     }
     return o;
@@ -103,16 +104,19 @@ QByteArray TexteScriptDessin(const ModeleGrille& grille)
     const double D = Etat.Indexeurs->GaletChoisi.DiametreGalet;
     const double a = std::numbers::pi * d.AngleEntreGalets / 360;
     const double x = ArrondiPair(R * std::cos(a), 3), y = ArrondiPair(R * std::sin(a), 3);
+    // The turret folded into the development: its two rollers at rest on the origin, where
+    // the roller centres of the first row stand, its axis R·cos(P/2) before it.
+    const QString axe = N(-x) + QStringLiteral(",0");
     QStringList l;
     l << QStringLiteral("LIGNE 0,0 ") + N(L) + QStringLiteral(",0") << QString();
     l << QStringLiteral("LIGNE 0,") + N(-w / 2) + ' ' + N(L) + ',' + N(-w / 2) << QString();
     l << QStringLiteral("LIGNE 0,") + N(w / 2) + ' ' + N(L) + ',' + N(w / 2) << QString();
     l << QStringLiteral("LIGNE 0,-10 0,10") << QString();
-    l << QStringLiteral("LIGNE 0,0 ") + N(x) + ',' + N(y) << QString();
-    l << QStringLiteral("LIGNE 0,0 ") + N(x) + ',' + N(-y) << QString();
-    l << QStringLiteral("_cercle 0,0 d ") + N(2 * R);
-    l << QStringLiteral("_cercle ") + N(x) + ',' + N(y) + QStringLiteral(" d ") + N(D);
-    l << QStringLiteral("_cercle ") + N(x) + ',' + N(-y) + QStringLiteral(" d ") + N(D);
+    l << QStringLiteral("LIGNE ") + axe + QStringLiteral(" 0,") + N(y) << QString();
+    l << QStringLiteral("LIGNE ") + axe + QStringLiteral(" 0,") + N(-y) << QString();
+    l << QStringLiteral("_cercle ") + axe + QStringLiteral(" d ") + N(2 * R);
+    l << QStringLiteral("_cercle 0,") + N(y) + QStringLiteral(" d ") + N(D);
+    l << QStringLiteral("_cercle 0,") + N(-y) + QStringLiteral(" d ") + N(D);
     const int derniereColonneGalet = d.NbGaletsUtilises;
     for (int r = 1; r < grille.Lignes(); ++r) {
         for (int c = 1; c <= derniereColonneGalet && c < grille.Colonnes(); ++c) {
@@ -123,7 +127,7 @@ QByteArray TexteScriptDessin(const ModeleGrille& grille)
             l << QStringLiteral("_cercle ") + cellule.left(s) + ',' + cellule.mid(s + 3) + QStringLiteral(" d ") + N(D);
         }
     }
-    return Lignes(l);
+    return Lignes(l, false);
 }
 
 namespace {

@@ -190,7 +190,8 @@ void Tornavel(const char* colonne, const char* langue, bool readme)
     Prend(Trouve<QuelLoi>(), {Aide(langue, "lois.png")});
     FermeFenetres();
 
-    // The drum-cam indexer of a catalogue housing, computed, on its developed cam.
+    // The drum-cam indexer of a catalogue housing, computed, on its developed cam (16 stops
+    // on 16 rollers: MS over 90° stays within the rollers' pressure angle).
     Services.AfficheCylindriqueIndexeur();
     if (CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee()) {
         f->DerouleModeles->setEditText(QStringLiteral("CI 100"));
@@ -198,8 +199,8 @@ void Tornavel(const char* colonne, const char* langue, bool readme)
         f->DerouleModeles_LostFocus();
         f->DerouleGalets->setEditText(QStringLiteral("KR 19"));
         f->DerouleGalets_LostFocus();
-        f->Text5->setText(QStringLiteral("8"));
-        f->Text6->setText(QStringLiteral("8"));
+        f->Text5->setText(QStringLiteral("16"));
+        f->Text6->setText(QStringLiteral("16"));
         f->Text7->setText(QStringLiteral("90"));
         f->DerouleLois->setCurrentText(QStringLiteral("MS"));
         f->DerouleLois_LostFocus();

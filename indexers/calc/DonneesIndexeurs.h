@@ -76,10 +76,6 @@ struct DonneesIndexeurs {
     MecanismeOscillateurGlobique DonneesOscillateurGlobique;
     // The drum indexer's law, one point a degree of its span (rows 0 to DureeLoi).
     std::vector<PointCinematique> PointsLoiCylindrique;
-    // The same law on a finer step of its span, evenly from its start to its end: position
-    // and slope (position per unit of the span), what the track's advance between the whole
-    // degrees is judged on.
-    std::vector<PointCinematique> LoiFineCylindrique;
     // The globoidal oscillator's law point file as read, rows 0 to 721, signs kept.
     std::vector<PointCinematique> PointsFichierOscillateur;
 };

@@ -2,7 +2,10 @@
 #include "Outils.h"
 
 #include "camdesign/calc/EtudeCame.h"
-#include "indexers/CalculIndexeur.h"
+#include "camdesign/calc/FichierLoi.h"
+#include "indexers/FichiersIndexeur.h"
+#include "indexers/GrilleIndexeur.h"
+#include "indexers/calc/CalculIndexeur.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "laws/Lois.h"
 #include "platform/Grille.h"
@@ -44,30 +47,83 @@ protected:
         d.CoefS = 0.5;
     }
     MecanismeIndexeurCylindrique& D() { return Etat.Indexeurs->DonneesIndexeurCylindrique; }
+    static Galet& G() { return Etat.Indexeurs->GaletChoisi; }
     void Calcule(int cote)
     {
         ASSERT_FALSE(ControleDonneesIndexeur());
         ASSERT_TRUE(PrepareLoiStandard({}));
         CalculePositionsGalets(grille, cote);
-        EpaisseurProfil(grille, cote);
+    }
+
+    // The calculation's steps on the mechanism and roller of the fixture, their refusals
+    // as worded.
+    struct Refus {
+        QString message;
+        ChampIndexeur champ = ChampIndexeur::Aucun;
+    };
+    static std::optional<Refus> Vu(const std::optional<Avis>& a)
+    {
+        if (!a)
+            return std::nullopt;
+        return Refus{a->Texte(), a->Champ<ChampIndexeur>()};
+    }
+    static std::optional<QString> Texte(const std::optional<Avis>& a)
+    {
+        return a ? std::optional<QString>(a->Texte()) : std::nullopt;
+    }
+    static QString Texte(int n) { return ::Texte(n); }
+    LoiTambour loi;
+    std::optional<Refus> ControleDonneesIndexeur() { return Vu(::ControleDonneesIndexeur(D(), G())); }
+    static std::optional<QString> ControlePorteeGalets(double e, double r, double c, double h, int n)
+    {
+        return Texte(::ControlePorteeGalets(e, r, c, h, n));
+    }
+    std::optional<QString> AvertissementIndexeur() { return Texte(::AvertissementIndexeur(D())); }
+    double EpaisseurZoneArret() { return ::EpaisseurZoneArret(D(), G()); }
+    double InertieTotaleIndexeur() { return ::InertieTotaleIndexeur(D(), G()); }
+    bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale)
+    {
+        const bool ok = !::PrepareLoiStandard(D(), speciale, *Etat.Lois, loi);
+        if (ok)
+            Etat.Indexeurs->PointsLoiCylindrique = loi.ParDegre;
+        return ok;
+    }
+    std::optional<Refus> PrepareLoiFichier(const QString& chemin)
+    {
+        std::vector<PointCinematique> lignes;
+        DefinitionLoi lue;
+        if (const auto refus = ChargeFichierLoi(chemin, lignes, lue))
+            return Vu(Avis(*refus).Sur(ChampIndexeur::DerouleLois));
+        const auto refus = ::PrepareLoiFichier(lignes, D(), loi);
+        if (!refus)
+            Etat.Indexeurs->PointsLoiCylindrique = loi.ParDegre;
+        return Vu(refus);
+    }
+    // The grid as the window fills it; the band becomes twice the largest offset.
+    double CalculePositionsGalets(ModeleGrille& g, int cote)
+    {
+        const PositionsGalets p = ::CalculePositionsGalets(D(), G(), loi, cote);
+        RemplitGrilleIndexeur(g, p, D().NbGaletsUtilises);
+        D().LargeurBande = 2 * p.OrdonneeMaxi;
+        return p.OrdonneeMaxi;
+    }
+    std::optional<Refus> ControleEpaisseur()
+    {
+        return Vu(::ControleEpaisseurProfil(D(), G(), EpaisseurMiniTambour(D(), G(), loi)));
     }
 };
 
-// The thinnest profile is named as the fields take numbers: "-0.771 mm", never "-.771".
+// The thinnest profile is named as the fields take numbers: "-0.771 mm", never "-.771";
+// zero is refused, the least material passes.
 TEST_F(Calcul, LEpaisseurRefuseeGardeSonZeroDevantLeSeparateur)
 {
     Etat.Textes[822] = QStringLiteral("%1 mm at %2°");
-    D().NbGaletsUtilises = 2;
-    ModeleGrille g;
-    g.Redimensionne(4, 4);
-    const char* epaisseurs[] = {"003.000", "-000.771", "001.500"};
-    for (int k = 1; k <= 3; ++k) {
-        g.DefinitCellule(k, 0, QString::number(k - 1));
-        g.DefinitCellule(k, 3, QString::fromLatin1(epaisseurs[k - 1]));
-    }
-    const auto refus = ControleEpaisseurProfil(g);
+    const auto refus = Vu(::ControleEpaisseurProfil(D(), G(), {-0.7712, 1.004}));
     ASSERT_TRUE(refus);
     EXPECT_EQ(refus->message, QStringLiteral("-0.771 mm at 1°"));
+    EXPECT_EQ(refus->champ, ChampIndexeur::DerouleGalets);
+    EXPECT_TRUE(::ControleEpaisseurProfil(D(), G(), {0, 12}));
+    EXPECT_FALSE(::ControleEpaisseurProfil(D(), G(), {1e-9, 12}));
 }
 
 TEST_F(Calcul, ChaqueEntreeRefuseeNommeSonTexteEtSonChamp)
@@ -184,24 +240,36 @@ TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
                     ASSERT_FALSE(refus) << refus->message.toStdString();
                     EXPECT_GT(EpaisseurZoneArret(), 0);
                     ASSERT_TRUE(PrepareLoiStandard({}));
-                    CalculePositionsGalets(grille, 1);
-                    EpaisseurProfil(grille, 1);
-                    // Every row, indexing and dwell: the two rollers in mesh frame cam
-                    // material, or the cam is refused at its thinnest row.
-                    int mince = -1;
-                    for (int k = 1; k <= 361; ++k) {
-                        const QString e = grille.Cellule(k, D().NbGaletsUtilises + 1);
-                        if (!e.isEmpty() && (mince < 0 || Val(e) < Val(grille.Cellule(mince, D().NbGaletsUtilises + 1))))
-                            mince = k;
+                    // Every instant, indexing and dwell: two neighbouring rollers in the band
+                    // frame cam material along the axis, or the cam is refused at its
+                    // thinnest. Worked here from the turret: roller j at θ = P/2 − P(j − 1) + I·p.
+                    const double P = 360.0 / galets, I = 360.0 / galets;
+                    const double demiBande = rayon * std::sin(std::numbers::pi / galets) + diametre / 2;
+                    double epaisseur = 1e300;
+                    for (int k = 0; k <= 20000; ++k) {
+                        const double p = loi.Continue(k / 20000.0).Position;
+                        for (int j = 1; j < D().NbGaletsUtilises; ++j) {
+                            const double t1 = (P / 2 - P * (j - 1) + I * p) * std::numbers::pi / 180;
+                            const double t2 = t1 - P * std::numbers::pi / 180;
+                            const auto dedans = [&](double t) {
+                                return std::fabs(t) <= std::numbers::pi / 2 && std::fabs(rayon * std::sin(t)) <= demiBande;
+                            };
+                            if (dedans(t1) && dedans(t2))
+                                epaisseur = std::min(epaisseur, rayon * (std::sin(t1) - std::sin(t2)) - diametre);
+                        }
                     }
-                    ASSERT_GT(mince, 0);
-                    const double epaisseur = Val(grille.Cellule(mince, D().NbGaletsUtilises + 1));
-                    const auto refusEpaisseur = ControleEpaisseurProfil(grille);
+                    const EpaisseurMinimale mini = EpaisseurMiniTambour(D(), G(), loi);
+                    // The sampled instants miss the band edge by up to a step: the least lies at or below them.
+                    EXPECT_NEAR(mini.Epaisseur, epaisseur, 1e-2);
+                    EXPECT_LE(mini.Epaisseur, epaisseur + 1e-9);
+                    const auto refusEpaisseur = ControleEpaisseur();
+                    if (std::fabs(epaisseur) < 2e-3)
+                        continue;
                     if (epaisseur <= 0) {
                         ASSERT_TRUE(refusEpaisseur);
                         EXPECT_EQ(refusEpaisseur->message, QStringLiteral("e %1 a %2 D %3 R %4 n %5")
-                                                               .arg(TexteNombre(epaisseur))
-                                                               .arg(mince - 1)
+                                                               .arg(TexteNombre(ArrondiPair(mini.Epaisseur, 3)))
+                                                               .arg(TexteNombre(ArrondiPair(mini.AngleCame, 2)))
                                                                .arg(diametre)
                                                                .arg(rayon)
                                                                .arg(galets));
@@ -336,16 +404,23 @@ TEST_F(Calcul, CentresDesGaletsDeLaCameDeveloppee)
     EXPECT_EQ(grille.Cellule(1, 0), "0");
     EXPECT_EQ(grille.Cellule(1, 1), "000.000 , 038.268");
     EXPECT_EQ(grille.Cellule(1, 2), "000.000 , -038.268");
-    // Mid-index: the turret has turned by I/2, roller 2 on the centre line.
+    // Mid-index: the turret has turned by I/2, roller 2 on the centre line; every roller
+    // of the row where the cam has turned, in the plane through its axis.
     const double x45 = D().CameDiam * 45 * std::numbers::pi / 360;
-    EXPECT_EQ(grille.Cellule(46, 2), Format(x45 + 100 - 100 * std::cos(std::numbers::pi / 8), "000.000") + " , 000.000");
+    EXPECT_EQ(grille.Cellule(46, 2), Format(x45, "000.000") + " , 000.000");
+    for (int r = 1; r <= 361; ++r)
+        for (int c = 1; c <= 3; ++c)
+            if (!grille.Cellule(r, c).isEmpty())
+                EXPECT_EQ(grille.Cellule(r, c).left(7), Format(D().CameDiam * (r - 1) * std::numbers::pi / 360, "000.000"))
+                    << r << "," << c;
     // Dwell rows: only the two last rollers, at +-R sin(P/2); the row of 360 has no thickness.
     for (int i : {90, 200, 360}) {
         EXPECT_TRUE(grille.Cellule(i + 1, 1).isEmpty()) << i;
         EXPECT_TRUE(grille.Cellule(i + 1, 2).endsWith(" , 038.268")) << i;
         EXPECT_TRUE(grille.Cellule(i + 1, 3).endsWith(" , -038.268")) << i;
     }
-    EXPECT_EQ(grille.Cellule(201, 4), "056.536");
+    // From the values, not the cells: 2·100·sin 22.5° − 20.
+    EXPECT_EQ(grille.Cellule(201, 4), "056.537");
     EXPECT_TRUE(grille.Cellule(361, 4).isEmpty());
 }
 
@@ -464,7 +539,7 @@ TEST_F(Calcul, UneLoiAllerRetourEstRefuseeAvecSaPositionDeFin)
     EcritFichier(chemin, b);
     Etat.Indexeurs->PointsLoiCylindrique.assign(5, PointCinematique{0.25, 0, 0});
     D().DureeLoi = 45;
-    const std::optional<RefusIndexeur> refus = PrepareLoiFichier(chemin);
+    const auto refus = PrepareLoiFichier(chemin);
     ASSERT_TRUE(refus);
     EXPECT_EQ(refus->message, Texte(811).arg(TexteNombre(0)).arg(TexteNombre(120)));
     EXPECT_EQ(refus->champ, ChampIndexeur::DerouleLois);
@@ -503,7 +578,6 @@ TEST_F(Calcul, UneLoiAuDemiDegreGardeLaGrilleDansSesBornes)
     ASSERT_FALSE(PrepareLoiFichier(chemin));
     EXPECT_EQ(D().DureeLoi, 90.5);
     CalculePositionsGalets(grille, 1);
-    EpaisseurProfil(grille, 1);
     EXPECT_EQ(grille.Cellule(92, 0), "91");
     EXPECT_FALSE(grille.Cellule(92, 2).isEmpty());
 }
@@ -530,9 +604,9 @@ TEST_F(Calcul, LaLoiDeLIndexeurNeToucheNiLEtudeNiLOscillateur)
     const struct {
         const char* nom;
         std::function<bool()> prepare;
-    } chemins[] = {{"law of the table", [] { return PrepareLoiStandard({}); }},
+    } chemins[] = {{"law of the table", [this] { return PrepareLoiStandard({}); }},
                    {"special law", [this] { D().NomLoi = QStringLiteral("MS_Spe"); return PrepareLoiStandard({0.2, 0.2, 0.5, 0.1}); }},
-                   {"law point file", [&chemin] { return !PrepareLoiFichier(chemin); }}};
+                   {"law point file", [this, &chemin] { return !PrepareLoiFichier(chemin); }}};
     for (const auto& c : chemins) {
         SCOPED_TRACE(c.nom);
         D().NomLoi = QStringLiteral("MS");
@@ -691,147 +765,396 @@ TEST_F(Calcul, LeBoutDuGaletResteHorsDeLArbreDEntree)
 } // namespace
 
 namespace {
-// A roller's track on the developed cam, worked here from the geometry: CI 100 (E 100,
-// R 70, cam Ø 95), KR 22, 4 stations on 8 rollers, the cycloidal law over L degrees. Roller j
-// stands at θ = P/2 − P·(j − 1) + I·p(u); along the development its centre runs at
-// dX/dα = D/2 − R·sin θ · I · p′(u) / L (mm per radian of cam), p′ = 1 − cos 2πu.
-struct PisteCycloidale {
-    double R = 70, Dc = 95, P = 45, I = 90, bande = 70 * std::sin(std::numbers::pi / 8) + 11;
-    double Theta(int j, double u) const
+// The pressure angle where a roller bears, worked here from the turret: roller j stands at
+// θ = P/2 − P·(j − 1) + I·p(u), its centre Q − R·cos θ from the cam's axis and R·sin θ along
+// it. The turret moves it square to its radius at R·dθ/dα = R·I·p′(u)/L while the cam's
+// surface runs under it at Q − R·cos θ (per radian of cam): tan φ = R·I·p′/(L·(Q − R·cos θ)),
+// while it lies in the band. The cycloidal law, p′ = 1 − cos 2πu.
+struct PressionCycloidale {
+    double Q = 100, R = 70, Dg = 22;
+    int arrets = 8, galets = 8;
+    double P() const { return 360.0 / galets; }
+    double I() const { return 360.0 / arrets; }
+    int EnPrise() const { return std::max(arrets, galets) / std::min(arrets, galets) + 2; }
+    // tan φ × L at roller j and instant u; below 0 off the band.
+    double Facteur(int j, double u) const
     {
         const double p = u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
-        return (P / 2 - P * (j - 1) + I * p) * std::numbers::pi / 180;
+        const double t = (P() / 2 - P() * (j - 1) + I() * p) * std::numbers::pi / 180;
+        const double bande = R * std::sin(P() / 2 * std::numbers::pi / 180) + Dg / 2;
+        if (std::fabs(t) > std::numbers::pi / 2 || std::fabs(R * std::sin(t)) > bande)
+            return -1;
+        return R * I() * (1 - std::cos(2 * std::numbers::pi * u)) / (Q - R * std::cos(t));
     }
-    bool EnPrise(int j, double u) const
+    // The largest, on a fine step then refined: its value, roller and instant.
+    double Maxi(int& galet, double& instant) const
     {
-        const double t = Theta(j, u);
-        return std::fabs(t) <= std::numbers::pi / 2 && std::fabs(R * std::sin(t)) <= bande;
-    }
-    // R·sin θ · I · p′: the roller's push back along the development, times L.
-    double Pousse(int j, double u) const
-    {
-        return R * std::sin(Theta(j, u)) * I * (1 - std::cos(2 * std::numbers::pi * u));
+        double f = -1;
+        for (int k = 0; k <= 200000; ++k)
+            for (int j = 1; j <= EnPrise(); ++j)
+                if (const double v = Facteur(j, k / 200000.0); v > f) {
+                    f = v;
+                    galet = j;
+                    instant = k / 200000.0;
+                }
+        for (double h = 5e-6; h > 1e-13; h /= 2)
+            for (double u : {instant - h, instant + h})
+                if (u >= 0 && u <= 1 && Facteur(galet, u) > f) {
+                    f = Facteur(galet, u);
+                    instant = u;
+                }
+        return f;
     }
 };
+
+QByteArray FichierCycloidal(double duree)
+{
+    QByteArray b;
+    const int fin = static_cast<int>(std::lround(2 * duree));
+    for (int i = 0; i <= 721; ++i) {
+        const double u = std::min(1.0, static_cast<double>(i) / fin);
+        b += QByteArray::number(u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi), 'g', 15) + ";0;0\r\n";
+    }
+    return b;
+}
 } // namespace
 
-// The report's track that runs backward: at 20° roller 2 rises to 11.686 mm at 8° and
-// falls back to 4.180 mm at 11°. Refused naming the roller, where it turns back and the
-// shortest indexing angle at which every roller advances; on either side of that angle,
-// refused and accepted, and the accepted grid runs forward in every roller column.
-TEST_F(Calcul, UnePisteQuiReculeEstRefuseeAvecSonGaletSonAngleEtLAngleLePlusCourt)
+// No track runs back in this geometry: the cam runs under every roller at its own radius.
+// The design is held by the pressure angle at the rollers, refused past 53° naming the
+// roller, the angle, the cam angle and the shortest indexing angle at which the same law
+// passes; on either side of that angle refused and accepted, by the table law and by a
+// law file of the same law alike (the advice holds for both).
+TEST_F(Calcul, UnAngleDePressionTropGrandEstRefuseAvecLAngleLePlusCourtQuiPasse)
 {
-    Etat.Indexeurs->GaletChoisi = Galet{QStringLiteral("KR 22"), 22, 12, 4350, 5900, 3};
+    DonneTexte(1650, QStringLiteral("galet %1 angle %2 came %3 limite %4"));
+    DonneTexte(1651, QStringLiteral("limite %1 court %2"));
+    DonneTexte(1652, QStringLiteral("limite %1 aucun"));
+    G() = Galet{QStringLiteral("KR 22"), 22, 12, 4350, 5900, 3};
+    D().Entraxe = 100;
+    D().RayonTourelle = 70;
+    D().CameDiam = 95;
+    D().CapaciteArbreEntree = 140;
+    D().NomLoi = QStringLiteral("CYC");
+    const double limite = std::tan(53 * std::numbers::pi / 180);
+    for (int arrets : {8, 4, 3}) {
+        SCOPED_TRACE(arrets);
+        PressionCycloidale g;
+        g.arrets = arrets;
+        g.galets = arrets == 3 ? 6 : 8;
+        D().NbArrets = g.arrets;
+        D().NbGalets = g.galets;
+        int galet = 0;
+        double instant = 0;
+        const double f = g.Maxi(galet, instant);
+        const double plusCourt = std::ceil(f / limite * 10) / 10;
+        if (arrets == 3) {
+            // Past a turn: no angle passes.
+            ASSERT_GT(f / limite, 360);
+            D().DureeLoi = 360;
+            ASSERT_FALSE(ControleDonneesIndexeur());
+            ASSERT_TRUE(PrepareLoiStandard({}));
+            const auto refus = Vu(ControlePressionGalets(D(), G(), loi));
+            ASSERT_TRUE(refus);
+            EXPECT_TRUE(refus->message.endsWith(QStringLiteral("limite 53 limite 53 aucun"))) << refus->message.toStdString();
+            continue;
+        }
+        // 8 stations at 158.3°, 4 stations at 291.1°: the report's 138.7° is refused.
+        EXPECT_NEAR(plusCourt, arrets == 8 ? 158.3 : 291.1, 1e-9);
+        for (double duree : {20.0, 138.7, plusCourt - 0.1, plusCourt, plusCourt + 10}) {
+            SCOPED_TRACE(duree);
+            const bool refuse = f / duree > limite;
+            ASSERT_EQ(refuse, duree < plusCourt);
+            D().DureeLoi = duree;
+            ASSERT_FALSE(ControleDonneesIndexeur());
+            ASSERT_TRUE(PrepareLoiStandard({}));
+            PressionGalets pression;
+            const auto refus = Vu(ControlePressionGalets(D(), G(), loi, &pression));
+            EXPECT_NEAR(pression.Angle, std::atan(f / duree) * 180 / std::numbers::pi, 1e-6);
+            EXPECT_EQ(pression.Galet, galet);
+            EXPECT_NEAR(pression.AngleCame, instant * duree, 1e-3 * duree);
+            if (!refuse) {
+                EXPECT_FALSE(refus) << refus->message.toStdString();
+            } else {
+                ASSERT_TRUE(refus);
+                EXPECT_EQ(refus->champ, ChampIndexeur::Text7);
+                EXPECT_TRUE(refus->message.startsWith(
+                    QStringLiteral("galet %1 angle %2 came ")
+                        .arg(galet)
+                        .arg(TexteNombre(ArrondiPair(std::atan(f / duree) * 180 / std::numbers::pi, 2)))))
+                    << refus->message.toStdString();
+                EXPECT_TRUE(refus->message.endsWith(QStringLiteral(" limite 53 limite 53 court %1").arg(TexteNombre(plusCourt))))
+                    << refus->message.toStdString();
+            }
+            // The same law from a file, two rows a degree: the same answer on both sides.
+            if (duree == plusCourt - 0.1 || duree == plusCourt || duree == 20) {
+                const QString chemin = dossier->Fichier("cyc.Lmi");
+                EcritFichier(chemin, FichierCycloidal(duree));
+                D().DureeLoi = 1;
+                ASSERT_FALSE(ControleDonneesIndexeur());
+                ASSERT_FALSE(PrepareLoiFichier(chemin));
+                ASSERT_NEAR(D().DureeLoi, std::lround(2 * duree) / 2.0, 1e-12);
+                const auto parFichier = Vu(ControlePressionGalets(D(), G(), loi));
+                const bool refuseFichier = f / D().DureeLoi > limite;
+                ASSERT_EQ(parFichier.has_value(), refuseFichier);
+                if (parFichier)
+                    EXPECT_TRUE(parFichier->message.endsWith(QStringLiteral(" court %1").arg(TexteNombre(plusCourt))))
+                        << parFichier->message.toStdString();
+            }
+        }
+    }
+}
+
+// One rule for every law path: CI 315, KR 40, 12 stations on 12 rollers, MSC80 at 30°
+// needs no count of points (the drum has none); the table law, the same zone widths as the
+// special law and the same law from a file are refused alike by their pressure angle, with
+// the same shortest angle, and all three compute at that angle.
+TEST_F(Calcul, LesCheminsDeLaLoiSuiventUneRegle)
+{
+    G() = Galet{QStringLiteral("KR 40"), 40, 20, 14300, 19300, 8};
+    D() = MecanismeIndexeurCylindrique{};
+    D().Modele = QStringLiteral("CI 315");
+    D().Entraxe = 315;
+    D().RayonTourelle = 224;
+    D().InertieTourelle = 1.9;
+    D().CapaciteArbreEntree = 4400;
+    D().CameDiam = 300;
+    D().CameMaxLarg = 275;
+    D().NbArrets = 12;
+    D().NbGalets = 12;
+    D().CoefS = 0.5;
+    const CoefficientsSpeciaux msc80{0.05, 0, 0.15, 0.8};
+    // MSC80 from the law engine at any point, to write its file.
+    EvaluationLoi e;
+    SegmentLoi s;
+    s.NomLoi = QStringLiteral("MSC80");
+    s.CoefS = 0.5;
+    s.Duree = 1;
+    ASSERT_FALSE(CalculeSegment(*Etat.Lois, e, s, false));
+    const auto fichier = [&](double duree) {
+        QByteArray b;
+        const int fin = static_cast<int>(std::lround(2 * duree));
+        for (int i = 0; i <= 721; ++i)
+            b += QByteArray::number(CalculePointDissymetrique(e, std::min(1.0, static_cast<double>(i) / fin)).Position, 'g', 17)
+                 + ";0;0\r\n";
+        const QString chemin = dossier->Fichier("msc80.Lmi");
+        EcritFichier(chemin, b);
+        return chemin;
+    };
+    const auto calcule = [&](int chemin, double duree) {
+        D().DureeLoi = duree;
+        D().NomLoi = QString::fromLatin1(chemin == 1 ? "MS_Spe" : chemin == 2 ? "Fichier" : "MSC80");
+        EntreesIndexeurCylindrique entrees;
+        entrees.Mecanisme = D();
+        entrees.GaletChoisi = G();
+        entrees.Speciale = msc80;
+        entrees.LoiFichier = chemin == 2;
+        if (chemin == 2) {
+            DefinitionLoi lue;
+            EXPECT_FALSE(ChargeFichierLoi(fichier(duree), entrees.LignesFichier, lue));
+        }
+        ResultatsIndexeurCylindrique r;
+        return Vu(CalculeIndexeurCylindrique(entrees, *Etat.Lois, r));
+    };
+    DonneTexte(1650, QStringLiteral("pression %1 %2 %3 %4"));
+    DonneTexte(1651, QStringLiteral("limite %1 court %2"));
+    QString conseil;
+    for (int chemin : {0, 1, 2}) {
+        SCOPED_TRACE(chemin);
+        const auto refus = calcule(chemin, 30);
+        ASSERT_TRUE(refus);
+        EXPECT_TRUE(refus->message.startsWith(QStringLiteral("pression 2 "))) << refus->message.toStdString();
+        EXPECT_EQ(refus->champ, ChampIndexeur::Text7);
+        const QString court = refus->message.section(QLatin1Char(' '), -1);
+        if (conseil.isEmpty())
+            conseil = court;
+        EXPECT_EQ(court, conseil);
+    }
+    const double angle = Val(conseil);
+    ASSERT_GT(angle, 30);
+    for (int chemin : {0, 1, 2}) {
+        SCOPED_TRACE(chemin);
+        const auto refus = calcule(chemin, angle);
+        EXPECT_FALSE(refus) << refus->message.toStdString();
+    }
+}
+
+namespace {
+// A point turned about a unit axis through the origin (Rodrigues).
+struct Point3 {
+    double x = 0, y = 0, z = 0;
+};
+Point3 Tourne(const Point3& v, const Point3& k, double angle)
+{
+    const double c = std::cos(angle), s = std::sin(angle), kv = k.x * v.x + k.y * v.y + k.z * v.z;
+    const Point3 kxv{k.y * v.z - k.z * v.y, k.z * v.x - k.x * v.z, k.x * v.y - k.y * v.x};
+    return {v.x * c + kxv.x * s + k.x * kv * (1 - c), v.y * c + kxv.y * s + k.y * kv * (1 - c),
+            v.z * c + kxv.z * s + k.z * kv * (1 - c)};
+}
+} // namespace
+
+// The mechanism built in space: the cam's axis is z; the turret's axis runs along y through
+// (Q, 0, 0), square to the cam's; a roller stands on the turret at R towards the cam's axis
+// when θ = 0 and the law turns it by θ = P/2 − P·(j − 1) + I·p about the turret's axis;
+// the cam turns by α about z. In the cam's own frame the roller centre is found by turning
+// it back by α; the developed cam unrolls the angle round the drum at the cam's radius and
+// keeps the height along z. For two housings of the catalogue, every grid cell (roller
+// centres and thickness) and every row of the point file are those of this mechanism.
+TEST_F(Calcul, LesCentresSontCeuxDeLaTourelleDansLEspace)
+{
+    const struct {
+        const char* modele;
+        double Q, R, came, capacite;
+        Galet galet;
+        int cote;
+    } boitiers[] = {{"CI 100", 100, 70, 95, 140, Galet{QStringLiteral("KR 19"), 19, 11, 3650, 4600, 2}, 1},
+                    {"CI 160", 160, 112, 150, 560, Galet{QStringLiteral("KR 30"), 30, 14, 7500, 9800, 5}, -1}};
+    for (const auto& b : boitiers) {
+        SCOPED_TRACE(b.modele);
+        EntreesIndexeurCylindrique e;
+        MecanismeIndexeurCylindrique& m = e.Mecanisme;
+        m.Modele = QString::fromLatin1(b.modele);
+        m.Entraxe = b.Q;
+        m.RayonTourelle = b.R;
+        m.InertieTourelle = 0.1;
+        m.CapaciteArbreEntree = b.capacite;
+        m.CameDiam = b.came;
+        m.CameMaxLarg = 300;
+        m.NbArrets = 8;
+        m.NbGalets = 8;
+        m.DureeLoi = 150;
+        m.NomLoi = QStringLiteral("MS");
+        m.CoefS = 0.5;
+        e.GaletChoisi = b.galet;
+        e.Cote = b.cote;
+        ResultatsIndexeurCylindrique r;
+        const auto refus = CalculeIndexeurCylindrique(e, *Etat.Lois, r);
+        ASSERT_FALSE(refus) << refus->Texte().toStdString();
+        const int N = r.Mecanisme.NbGaletsUtilises;
+        ASSERT_EQ(N, 3);
+        ModeleGrille g;
+        RemplitGrilleIndexeur(g, r.Positions, N);
+        D() = r.Mecanisme;
+        const QList<QByteArray> fichier = TexteFichierPoints(g).split('\n');
+
+        // The law at each whole degree, as the engine gives it.
+        EvaluationLoi loiMs;
+        SegmentLoi s;
+        s.NomLoi = QStringLiteral("MS");
+        s.CoefS = 0.5;
+        s.Duree = 150;
+        ASSERT_FALSE(CalculeSegment(*Etat.Lois, loiMs, s));
+        const double P = 45, I = 45, rad = std::numbers::pi / 180;
+        const double demiBande = b.R * std::sin(P / 2 * rad) + b.galet.DiametreGalet / 2;
+        for (int i = 0; i <= 360; ++i) {
+            const double alpha = i * rad;
+            std::vector<std::optional<Point3>> centres(static_cast<size_t>(N) + 1);
+            for (int j = 1; j <= N; ++j) {
+                const bool indexage = i <= 150;
+                if (!indexage && j < N - 1)
+                    continue;
+                const double p = indexage ? loiMs.PointsNormalises[static_cast<size_t>(i)].Position : 1;
+                const double theta = (P / 2 - P * (j - 1) + I * p) * rad;
+                if (indexage && (std::fabs(theta) > std::numbers::pi / 2 || std::fabs(b.R * std::sin(theta)) > demiBande))
+                    continue;
+                const Point3 roue = Tourne({-b.R, 0, 0}, {0, 1, 0}, theta);
+                const Point3 monde{b.Q + roue.x, roue.y, roue.z};
+                const Point3 surCame = Tourne(monde, {0, 0, 1}, -alpha);
+                // Its depth in the cam changes with θ, its place round the drum does not.
+                EXPECT_NEAR(std::hypot(surCame.x, surCame.y), b.Q - b.R * std::cos(theta), 1e-9);
+                centres[static_cast<size_t>(j)] = surCame;
+            }
+            QStringList ligne{QString::number(i)};
+            std::optional<double> mince;
+            for (int j = 1; j <= N; ++j) {
+                const QString cellule = g.Cellule(i + 1, j);
+                const auto& c = centres[static_cast<size_t>(j)];
+                ASSERT_EQ(cellule.isEmpty(), !c.has_value()) << i << " roller " << j << ": " << cellule.toStdString();
+                if (!c) {
+                    ligne << QString();
+                    continue;
+                }
+                double tour = -std::atan2(c->y, c->x);
+                tour += 2 * std::numbers::pi * std::round((alpha - tour) / (2 * std::numbers::pi));
+                const double X = b.came / 2 * tour, Y = b.cote * c->z;
+                EXPECT_NEAR(AbscisseCellule(cellule), X, 5.001e-4) << i << " roller " << j;
+                EXPECT_NEAR(OrdonneeCellule(cellule), Y, 5.001e-4) << i << " roller " << j;
+                ligne << cellule;
+                if (j > 1 && centres[static_cast<size_t>(j - 1)]) {
+                    const double e = centres[static_cast<size_t>(j - 1)]->z - c->z - b.galet.DiametreGalet;
+                    mince = mince ? std::min(*mince, e) : e;
+                }
+            }
+            const QString epaisseur = g.Cellule(i + 1, N + 1);
+            if (i == 360 || !mince) {
+                EXPECT_TRUE(epaisseur.isEmpty()) << i;
+            } else {
+                EXPECT_NEAR(Val(epaisseur), *mince, 5.001e-4) << i;
+            }
+            ligne << epaisseur;
+            // The point file's row of this angle: the same cells, over the indexing.
+            if (i <= 150) {
+                ASSERT_LT(i + 2, fichier.size());
+                EXPECT_EQ(fichier[i + 2], (ligne.join(QLatin1Char(';')) + QStringLiteral("\r")).toUtf8()) << i;
+            }
+        }
+        EXPECT_EQ(fichier.size(), 1 + 1 + 151 + 1); // heading, column headings, rows 0 to 150, the end
+    }
+}
+
+// The report's case: CI 100 with a typed roller Ø 49.55 / Ht 12, 4 stations, 8 rollers, CYC,
+// 200°. Worked here over the motion: two neighbouring rollers both in the band, their
+// centres' distance along the cam's axis less a diameter. The rows of the grid keep it
+// above 0; the motion goes to −0.972 mm where a roller reaches the band's edge (θ = 47.44°)
+// and is refused there; a roller 1 mm thinner leaves material and passes.
+TEST_F(Calcul, LeProfilLePlusMinceEstCeluiDuMouvement)
+{
+    DonneTexte(822, QStringLiteral("e %1 a %2"));
     D().Entraxe = 100;
     D().RayonTourelle = 70;
     D().CameDiam = 95;
     D().CapaciteArbreEntree = 140;
     D().NbArrets = 4;
     D().NbGalets = 8;
+    D().DureeLoi = 200;
     D().NomLoi = QStringLiteral("CYC");
-    const PisteCycloidale g;
-    // The fastest push of a roller in mesh over the indexing, on a fine step and refined.
-    double pire = 0, uPire = 0;
-    int jPire = 0;
-    for (int k = 0; k <= 200000; ++k)
-        for (int j = 1; j <= 4; ++j)
-            if (const double u = k / 200000.0; g.EnPrise(j, u) && g.Pousse(j, u) > pire) {
-                pire = g.Pousse(j, u);
-                uPire = u;
-                jPire = j;
-            }
-    for (double h = 5e-6; h > 1e-12; h /= 2)
-        for (double u : {uPire - h, uPire + h})
-            if (g.EnPrise(jPire, u) && g.Pousse(jPire, u) > pire) {
-                pire = g.Pousse(jPire, u);
-                uPire = u;
-            }
-    const double plusCourt = 2 * pire / g.Dc;
-    // Reached where roller 1 enters the band at its edge, at the law's peak.
-    ASSERT_NEAR(plusCourt, 138.634, 1e-3);
-    const QString court = TexteNombre(std::ceil(plusCourt * 10) / 10);
-
-    // Where the 20° track turns back: the first instant a roller in mesh stops advancing.
-    const auto retour = [&](double L, int& galet) {
-        for (int k = 1; k <= 100000; ++k) {
-            const double u = k / 100000.0;
-            for (int j = 1; j <= 4; ++j) {
-                if (!g.EnPrise(j, u) || g.Dc / 2 - g.Pousse(j, u) / L > 0)
-                    continue;
-                double a = (k - 1) / 100000.0, b = u;
-                for (int n = 0; n < 60; ++n) {
-                    const double m = (a + b) / 2;
-                    (g.Dc / 2 - g.Pousse(j, m) / L > 0 ? a : b) = m;
-                }
-                galet = j;
-                return b * L;
-            }
-        }
-        return -1.0;
-    };
-    Etat.Textes[1280] = QStringLiteral("galet %1 angle %2");
-    Etat.Textes[1284] = QStringLiteral("court %1");
-    const struct {
-        double duree;
-        bool refuse;
-    } cas[] = {{20, true}, {40, true}, {138.6, true}, {138.7, false}, {150, false}};
-    for (const auto& k : cas) {
-        SCOPED_TRACE(k.duree);
-        D().DureeLoi = k.duree;
+    for (double diametre : {49.55, 48.55}) {
+        SCOPED_TRACE(diametre);
+        G() = Galet{QStringLiteral("typed"), diametre, 12, 4350, 5900, 0};
         ASSERT_FALSE(ControleDonneesIndexeur());
         ASSERT_TRUE(PrepareLoiStandard({}));
-        const auto refus = ControleAvanceGalets();
-        int galet = 0;
-        const double angle = retour(k.duree, galet);
-        ASSERT_EQ(k.refuse, angle >= 0);
-        if (k.refuse) {
-            ASSERT_TRUE(refus);
-            EXPECT_EQ(refus->message, QStringLiteral("galet %1 angle %2 court %3")
-                                          .arg(galet)
-                                          .arg(TexteNombre(ArrondiPair(angle, 1)))
-                                          .arg(court));
-            EXPECT_EQ(refus->champ, ChampIndexeur::Text7);
-            if (k.duree == 20) {
-                // Roller 1 turns back first, at 2.8°, before it leaves the band; roller 2
-                // after it, as the report found: 11.686 mm at 8°, back to 4.180 mm at 11°.
-                EXPECT_EQ(galet, 1);
-                EXPECT_NEAR(angle, 2.83, 0.01);
-                CalculePositionsGalets(grille, 1);
-                EXPECT_EQ(grille.Cellule(9, 2).left(7), "011.686");
-                EXPECT_EQ(grille.Cellule(12, 2).left(7), "004.180");
+        const double P = 45 * std::numbers::pi / 180, I = 90 * std::numbers::pi / 180;
+        const double demiBande = 70 * std::sin(P / 2) + diametre / 2;
+        double mince = 1e300, instant = 0;
+        for (int k = 0; k <= 400000; ++k) {
+            const double u = k / 400000.0, p = u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
+            for (int j = 1; j < 4; ++j) {
+                const double t1 = P / 2 - P * (j - 1) + I * p, t2 = t1 - P;
+                if (std::fabs(70 * std::sin(t1)) <= demiBande && std::fabs(70 * std::sin(t2)) <= demiBande
+                    && 70 * (std::sin(t1) - std::sin(t2)) - diametre < mince) {
+                    mince = 70 * (std::sin(t1) - std::sin(t2)) - diametre;
+                    instant = u;
+                }
             }
-            continue;
         }
-        ASSERT_FALSE(refus) << refus->message.toStdString();
-        // The rows of the grid run forward in every roller column.
+        const EpaisseurMinimale mini = EpaisseurMiniTambour(D(), G(), loi);
+        EXPECT_NEAR(mini.Epaisseur, mince, 1e-3);
+        EXPECT_NEAR(mini.AngleCame, instant * 200, 0.05);
         CalculePositionsGalets(grille, 1);
-        for (int c = 1; c <= D().NbGaletsUtilises; ++c)
-            for (int r = 2; r <= CInt(k.duree) + 1; ++r) {
-                const QString a = grille.Cellule(r - 1, c), b = grille.Cellule(r, c);
-                if (!a.isEmpty() && !b.isEmpty())
-                    EXPECT_GT(AbscisseCellule(b), AbscisseCellule(a)) << "roller " << c << " row " << r;
-            }
+        double lignes = 1e300;
+        for (int r = 1; r <= 360; ++r)
+            if (!grille.Cellule(r, D().NbGaletsUtilises + 1).isEmpty())
+                lignes = std::min(lignes, Val(grille.Cellule(r, D().NbGaletsUtilises + 1)));
+        EXPECT_GE(lignes, mini.Epaisseur - 1e-9);
+        const auto refus = ControleEpaisseur();
+        if (diametre == 49.55) {
+            EXPECT_NEAR(mince, -0.972, 1e-3);
+            ASSERT_TRUE(refus);
+            EXPECT_EQ(refus->message, QStringLiteral("e %1 a %2")
+                                          .arg(TexteNombre(ArrondiPair(mini.Epaisseur, 3)))
+                                          .arg(TexteNombre(ArrondiPair(mini.AngleCame, 2))));
+        } else {
+            EXPECT_GT(mince, 0);
+            EXPECT_FALSE(refus) << refus->message.toStdString();
+        }
     }
-    // The same law read from a file folds the same way: a 90° cycloidal file is refused,
-    // with the same shortest angle.
-    QByteArray b;
-    for (int i = 0; i <= 721; ++i) {
-        const double u = std::min(1.0, i / 180.0);
-        b += QByteArray::number(u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi), 'g', 15) + ";0;0\r\n";
-    }
-    const QString chemin = dossier->Fichier("cyc90.Lmi");
-    EcritFichier(chemin, b);
-    D().DureeLoi = 90;
-    ASSERT_FALSE(ControleDonneesIndexeur());
-    ASSERT_FALSE(PrepareLoiFichier(chemin));
-    const auto refus = ControleAvanceGalets();
-    ASSERT_TRUE(refus);
-    int galet = 0;
-    const double angle = retour(90, galet);
-    // The file's rows lie half a degree apart: the angle within that step, the shortest
-    // angle within the tenth the slopes between rows allow.
-    EXPECT_TRUE(refus->message.startsWith(QStringLiteral("galet %1 angle ").arg(galet))) << refus->message.toStdString();
-    const double lu = Val(refus->message.section(QLatin1Char(' '), 3, 3));
-    EXPECT_NEAR(lu, angle, 0.5);
-    EXPECT_NEAR(Val(refus->message.section(QLatin1Char(' '), 5, 5)), plusCourt, 0.5);
 }

@@ -1,7 +1,6 @@
 // The developed cam's framing: the page and the window's picture hold the whole drawing.
 #include "Outils.h"
 
-#include "indexers/CalculIndexeur.h"
 #include "indexers/DessinDeveloppee.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "laws/Lois.h"
@@ -51,9 +50,7 @@ protected:
         d.DureeLoi = 90;
         d.NomLoi = QStringLiteral("MS");
         d.CoefS = 0.5;
-        ASSERT_FALSE(ControleDonneesIndexeur());
-        ASSERT_TRUE(PrepareLoiStandard({}));
-        ordonneeMaxi = CalculePositionsGalets(grille, cote);
+        ordonneeMaxi = CalculeGrilleIndexeur(grille, cote);
     }
 };
 
@@ -96,8 +93,9 @@ TEST_F(Dessin, LaPageTientTouteLaTourelleAuDessusDeSaLegende)
     DessineDeveloppee(s, grille, ordonneeMaxi, true);
     ASSERT_FALSE(s.cercles.empty());
     const CadreDeveloppee c = CadreEcran(l, h - LegendePageMm, grille, GeometrieCalcul(ordonneeMaxi));
-    // The turret first, centred on the origin line, then every circle inside the page.
-    EXPECT_DOUBLE_EQ(s.cercles[0].x, c.origine);
+    // The turret first, folded into the development with its rollers at rest on the origin
+    // line (its axis R·cos 22.5° before it), then every circle inside the page.
+    EXPECT_DOUBLE_EQ(s.cercles[0].x, c.origine - c.echelle * 100 * std::cos(std::numbers::pi / 8));
     EXPECT_DOUBLE_EQ(s.cercles[0].y, c.milieu);
     EXPECT_DOUBLE_EQ(s.cercles[0].r, c.echelle * 100);
     for (const auto& k : s.cercles) {

@@ -1,7 +1,7 @@
 // The two indexer windows, offscreen: wiring of their controls to the calculations.
 #include "Outils.h"
 
-#include "indexers/CalculIndexeur.h"
+#include "indexers/calc/CalculIndexeur.h"
 #include "indexers/CamesConjugueesIndexeur.h"
 #include "support/EtudeTambour.h"
 #include "support/Pdf.h"
@@ -87,7 +87,7 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     EXPECT_EQ(f->Text8->text(), "19");
     f->Text5->setText("8");
     f->Text6->setText("8");
-    f->Text7->setText("90");
+    f->Text7->setText("150");
 
     f->Calculer_Click(); // no law chosen
     EXPECT_EQ(DernierMessage(), Texte(538));
@@ -146,6 +146,10 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     f->DerouleLois->setCurrentText("MS_Spe");
     f->DerouleLois_LostFocus();
     EXPECT_FALSE(f->Calculer->isEnabled());
+    // The catalogue buttons grey with the frames whose values they would save.
+    ASSERT_TRUE(f->Frame8->isEnabled());
+    EXPECT_FALSE(f->GardeModele->isEnabled());
+    EXPECT_FALSE(f->GardeGalets->isEnabled());
     f->Text14->setText("0.4");
     f->Text15->setText("0.4");
     f->Text16->setText("0.4");
@@ -155,6 +159,8 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     f->Text16->setText("0.1");
     f->Ok_Click();
     EXPECT_TRUE(f->Calculer->isEnabled());
+    EXPECT_TRUE(f->GardeModele->isEnabled());
+    EXPECT_TRUE(f->GardeGalets->isEnabled());
 
     FermeFenetres();
     EXPECT_FALSE(CylindriqueIndexeur::Chargee());
@@ -246,7 +252,7 @@ TEST_F(Fenetres, IndexeurATambourModeleChoisiALaSouris)
     EXPECT_EQ(f->Text2->text(), "90");
     EXPECT_EQ(f->Text3->text(), "0.03");
     EXPECT_EQ(f->Text12->text(), "280");
-    for (auto [champ, valeur] : {std::pair{f->Text5, "8"}, {f->Text6, "8"}, {f->Text7, "90"}}) {
+    for (auto [champ, valeur] : {std::pair{f->Text5, "8"}, {f->Text6, "8"}, {f->Text7, "160"}}) {
         Clique(champ);
         champ->selectAll();
         Tape(valeur);
@@ -727,12 +733,14 @@ TEST_F(Fenetres, IndexeurParalleleRefuseLesValeursAbsurdes)
 
 namespace {
 // A law point file as the law windows write it: a cycloidal rise over 90 degrees, then at rest.
-void EcritLoiCycloidale(const QString& chemin)
+// A cycloidal law point file over `duree` whole degrees, two rows a degree.
+void EcritLoiCycloidale(const QString& chemin, int duree = 90)
 {
     QByteArray loi;
     for (int r = 0; r <= 720; ++r) {
-        const double x = std::min(r / 180.0, 1.0);
-        loi += QByteArray::number(r < 180 ? x - std::sin(2 * std::numbers::pi * x) / (2 * std::numbers::pi) : 1, 'g', 15) + ";0;0\r\n";
+        const double x = std::min(r / (2.0 * duree), 1.0);
+        loi += QByteArray::number(r < 2 * duree ? x - std::sin(2 * std::numbers::pi * x) / (2 * std::numbers::pi) : 1, 'g', 15)
+               + ";0;0\r\n";
     }
     QFile f(chemin);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -750,8 +758,9 @@ TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemi
     Etat.Textes[890] = QStringLiteral("R %1 >= E %2");
     Etat.Textes[1282] = QStringLiteral("bout %1 E %2 R %3 H/2 %4 arbre %5 C %6");
     Etat.Textes[892] = QStringLiteral("garde %1");
-    const QString loi = dossier->Fichier("Profils/cyclo90.Lmi");
-    EcritLoiCycloidale(loi);
+    // 16 stations on 16 rollers over 150°: within the pressure angle at every radius below.
+    const QString loi = dossier->Fichier("Profils/cyclo150.Lmi");
+    EcritLoiCycloidale(loi, 150);
     Services.AfficheCylindriqueIndexeur();
     CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
     ASSERT_TRUE(f);
@@ -760,9 +769,9 @@ TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemi
     ASSERT_EQ(f->Text1->text(), "160");
     ChoisitALaSouris(f->DerouleGalets, "KR 40");
     ASSERT_EQ(f->Text9->text(), "20");
-    TapeDans(f->Text5, "8");
-    TapeDans(f->Text6, "8");
-    TapeDans(f->Text7, "90");
+    TapeDans(f->Text5, "16");
+    TapeDans(f->Text6, "16");
+    TapeDans(f->Text7, "150");
     // CI 160's input shaft carries 560 N·m: at 41.4 N/mm² its radius is ½·∛(16·T / (π·τ)).
     const QString arbre = TexteNombre(ArrondiPair(std::cbrt(16 * 560e3 / (std::numbers::pi * 41.4)) / 2, 3));
     ASSERT_EQ(arbre, "20.497");
@@ -807,16 +816,11 @@ TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemi
                 } else {
                     EXPECT_TRUE(m.empty()) << m[0].toStdString();
                     EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
-                    EXPECT_EQ(f->Text7->text(), "90");
+                    EXPECT_EQ(f->Text7->text(), "150");
                 }
                 continue;
             }
-            // A roller that reaches the shaft is a matter of the roller: the catalogue keeps the housing.
-            if (chemin == Catalogue && k.message.startsWith("bout")) {
-                ASSERT_EQ(m.size(), 1u);
-                EXPECT_TRUE(ModeleExiste(modele));
-                continue;
-            }
+            // The catalogue keeps only what computes: the shaft rule in the calculation's words.
             ASSERT_EQ(m.size(), 1u);
             QString raison;
             if (chemin == Catalogue)
@@ -849,8 +853,9 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiNePortentPasSurToutesLeurHaut
 {
     Etat.Textes[1283] = QStringLiteral("porte %1 H %2 ext %3 E %4 R %5 a %6 H/2 %7 came %8");
     Etat.Textes[892] = QStringLiteral("garde %1");
-    const QString loi = dossier->Fichier("Profils/cyclo90.Lmi");
-    EcritLoiCycloidale(loi);
+    // Over 180°, within the pressure angle on CI 100 (from 158.3°).
+    const QString loi = dossier->Fichier("Profils/cyclo180.Lmi");
+    EcritLoiCycloidale(loi, 180);
     Services.AfficheCylindriqueIndexeur();
     CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
     ASSERT_TRUE(f);
@@ -884,7 +889,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiNePortentPasSurToutesLeurHaut
             TapeDans(f->Text1, k.entraxe);
             TapeDans(f->Text2, k.rayon);
             TapeDans(f->Text20, k.came);
-            TapeDans(f->Text7, "120");
+            TapeDans(f->Text7, "180");
             DialoguesScriptes::Efface();
             Etat.CalculCylindriqueIndexeurFait = false;
             const QString modele = QStringLiteral("Petit %1").arg(++n);
@@ -940,7 +945,7 @@ TEST_F(Fenetres, IndexeurATambourLaFeuillePorteLaLargeurEtLEpaisseurDArret)
         ASSERT_TRUE(f);
         f->Text5->setText("8");
         f->Text6->setText("8");
-        f->Text7->setText("90");
+        f->Text7->setText("150");
         Clique(f->Calculer);
         ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
         const QString largeur = TexteNombre(ArrondiPair(corde + 19, 3)), epaisseur = TexteNombre(ArrondiPair(corde - 19, 3));
@@ -1010,7 +1015,7 @@ TEST_F(Fenetres, IndexeurATambourLePanneauDeLoiSpecialeNEcraseRien)
         ChoisitALaSouris(f->DerouleGalets, "KR 22");
         TapeDans(f->Text5, "8");
         TapeDans(f->Text6, "8");
-        TapeDans(f->Text7, "120");
+        TapeDans(f->Text7, "150");
         QApplication::processEvents();
         ASSERT_EQ(ControlesCoupes(f).join(" | ").toStdString(), "");
         ChoisitALaSouris(f->DerouleLois, "MS_Spe");
@@ -1039,7 +1044,7 @@ TEST_F(Fenetres, IndexeurATambourUnCatalogueQuiNePeutEcrireNommeLaBase)
     ASSERT_EQ(f->Text8->text(), "19");
     f->Text5->setText("8");
     f->Text6->setText("8");
-    f->Text7->setText("90");
+    f->Text7->setText("150");
     ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
     Clique(f->Calculer);
     ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
@@ -1089,7 +1094,7 @@ TEST_F(Fenetres, IndexeurATambourLePanneauFermeRendSaPlaceAuxChamps)
     QApplication::processEvents();
     ChoisitALaSouris(f->DerouleModeles, "CI 100");
     ChoisitALaSouris(f->DerouleGalets, "KR 22");
-    TapeDans(f->Text5, "4");
+    TapeDans(f->Text5, "8");
     TapeDans(f->Text6, "8");
     TapeDans(f->Text7, "150");
     ChoisitALaSouris(f->DerouleLois, "MS");
@@ -1135,16 +1140,16 @@ TEST_F(Fenetres, IndexeurATambourLePanneauFermeRendSaPlaceAuxChamps)
     FermeFenetres();
 }
 
-// The report's track that runs backward (CI 100, KR 22, 4 stations, 8 rollers, cycloidal,
-// 20°) entered by every way into the calculation: the catalogue's model with the law of the
-// table, the same housing typed under a new name, a law point file of the same law over
-// 90°. Each is refused naming the roller that turns back first and the shortest angle
-// (138.7°), the focus on the
-// indexing angle, nothing computed; 140° computes.
+// The report's design (CI 100, KR 22, 4 stations, 8 rollers, cycloidal) entered by every way
+// into the calculation: the catalogue's model with the law of the table, the same housing
+// typed under a new name, a law point file of the same law over 90°. At 20° (and 90° from
+// the file) roller 2 bears past the 53° pressure angle: refused naming it and the shortest
+// angle that passes (291.1°: R·I·p′/(Q − R·cos θ) peaks at 386.29 for this turret), the focus
+// on the indexing angle, nothing computed; 291.1° computes.
 TEST_F(Fenetres, IndexeurATambourRefuseUnePisteQuiReculeParChaqueChemin)
 {
-    Etat.Textes[1280] = QStringLiteral("galet %1 angle %2");
-    Etat.Textes[1284] = QStringLiteral("court %1");
+    DonneTexte(1650, QStringLiteral("galet %1 angle %2 came %3 limite %4"));
+    DonneTexte(1651, QStringLiteral("limite %1 court %2"));
     const QString loi = dossier->Fichier("Profils/cyclo90.Lmi");
     EcritLoiCycloidale(loi);
     Services.AfficheCylindriqueIndexeur();
@@ -1156,7 +1161,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseUnePisteQuiReculeParChaqueChemin)
     TapeDans(f->Text6, "8");
     enum Chemin { Catalogue, Tape, FichierDeLoi };
     for (Chemin chemin : {Catalogue, Tape, FichierDeLoi}) {
-        for (const char* angle : {"20", "140"}) {
+        for (const char* angle : {"20", "291.1"}) {
             SCOPED_TRACE(std::to_string(chemin) + " " + angle);
             if (chemin == Catalogue) {
                 ChoisitALaSouris(f->DerouleModeles, "CI 100");
@@ -1177,16 +1182,17 @@ TEST_F(Fenetres, IndexeurATambourRefuseUnePisteQuiReculeParChaqueChemin)
                 DialoguesScriptes::AjouteFichier(loi);
             Clique(f->Calculer);
             const std::vector<QString> m = Messages();
-            if (!fichier && QString::fromLatin1(angle) == "140") {
+            if (!fichier && QString::fromLatin1(angle) == "291.1") {
                 EXPECT_TRUE(m.empty()) << m[0].toStdString();
                 EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
                 continue;
             }
             ASSERT_EQ(m.size(), 1u);
-            EXPECT_TRUE(m[0].startsWith(fichier ? "galet " : "galet 1 angle 2.8 ")) << m[0].toStdString();
-            // A file's slopes come from its rows half a degree apart.
-            EXPECT_TRUE(m[0].endsWith(fichier ? " court 138.6" : " court 138.7") || (fichier && m[0].endsWith(" court 138.7")))
+            // Rollers 2 and 3 bear alike either side of mid-index: the law is symmetric.
+            EXPECT_TRUE(m[0].startsWith("galet 2 angle ") || (fichier && m[0].startsWith("galet 3 angle ")))
                 << m[0].toStdString();
+            // A file's rows give the same law between them: the same advice.
+            EXPECT_TRUE(m[0].endsWith(" limite 53 court 291.1")) << m[0].toStdString();
             EXPECT_EQ(Focus(), f->Text7);
             EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
             if (fichier)
@@ -1212,7 +1218,7 @@ TEST_F(Fenetres, IndexeurATambourLaDescriptionSpecialeSeRelitDansLaLangue)
         ChoisitALaSouris(f->DerouleGalets, "KR 22");
         TapeDans(f->Text5, "8");
         TapeDans(f->Text6, "8");
-        TapeDans(f->Text7, "120");
+        TapeDans(f->Text7, "150");
         ChoisitALaSouris(f->DerouleLois, "MS_Spe");
         TapeDans(f->Text14, "0.2");
         TapeDans(f->Text15, "0.2");
@@ -1228,7 +1234,8 @@ TEST_F(Fenetres, IndexeurATambourLaDescriptionSpecialeSeRelitDansLaLangue)
         DialoguesScriptes::AjouteFichier(dossier->Fichier(nom + ".Tam"));
         DialoguesScriptes::AjouteFichier(dossier->Fichier(nom + ".Pnt"));
         Services.SauvegardeCylindriqueIndexeur();
-        const QStringList tam = QString::fromLatin1(LitFichier(dossier->Fichier(nom + ".Tam"))).split("\r\n");
+        // UTF-8 in every language, as the programs' other text files.
+        const QStringList tam = QString::fromUtf8(LitFichier(dossier->Fichier(nom + ".Tam"))).split("\r\n");
         ASSERT_GE(tam.size(), 23);
         EXPECT_EQ(tam[0], Texte(664));
         const auto ligne = [&](const QString& etiquette) {
@@ -1247,7 +1254,7 @@ TEST_F(Fenetres, IndexeurATambourLaDescriptionSpecialeSeRelitDansLaLangue)
         if (langue == QStringLiteral("Español"))
             for (const char* mot : {"Came", "Hauteur", "gauche", "Type"})
                 EXPECT_FALSE(tam.join('\n').contains(QString::fromLatin1(mot))) << mot;
-        const QStringList pnt = QString::fromLatin1(LitFichier(dossier->Fichier(nom + ".Pnt"))).split("\r\n");
+        const QStringList pnt = QString::fromUtf8(LitFichier(dossier->Fichier(nom + ".Pnt"))).split("\r\n");
         ASSERT_GE(pnt.size(), 3);
         EXPECT_EQ(pnt[0], Texte(669));
         EXPECT_EQ(pnt[1], Texte(770) + ";" + Texte(289) + " 1;" + Texte(289) + " 2;" + Texte(289) + " 3;" + Texte(771) + " (mm)");

@@ -1,7 +1,6 @@
 // The drum-cam printout through the recording printer.
 #include "Outils.h"
 
-#include "indexers/CalculIndexeur.h"
 #include "indexers/DessinDeveloppee.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "indexers/ImpressionIndexeur.h"
@@ -36,10 +35,7 @@ protected:
         d.DureeLoi = 90;
         d.NomLoi = QStringLiteral("MS");
         d.CoefS = 0.5;
-        ASSERT_FALSE(ControleDonneesIndexeur());
-        ASSERT_TRUE(PrepareLoiStandard({}));
-        ordonneeMaxi = CalculePositionsGalets(grille, 1);
-        EpaisseurProfil(grille, 1);
+        ordonneeMaxi = CalculeGrilleIndexeur(grille, 1);
     }
     static const std::vector<DocumentImprime>& Documents() { return ImprimanteScriptee::Documents(); }
     static int Rangees(const DocumentImprime& d)

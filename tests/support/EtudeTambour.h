@@ -1,5 +1,6 @@
-// The drum-cam study the window and printing tests type in: housing CI 100, roller KR 19, 8 stops and
-// rollers, 90 degrees, law MS, filled in as a designer fills them.
+// The drum-cam study the window and printing tests type in: housing CI 100, roller KR 19, 16 stops and
+// rollers (the MS law within its pressure angle from 69.6 degrees), 90 degrees, law MS, filled in as a
+// designer fills them.
 #pragma once
 
 #include "indexers/CylindriqueIndexeur.h"
@@ -17,8 +18,8 @@ inline void TambourRempli(CylindriqueIndexeur* f)
     f->DerouleModeles_LostFocus();
     f->DerouleGalets->setEditText("KR 19");
     f->DerouleGalets_LostFocus();
-    f->Text5->setText("8");
-    f->Text6->setText("8");
+    f->Text5->setText("16");
+    f->Text6->setText("16");
     f->Text7->setText("90");
     f->DerouleLois->setCurrentText("MS");
     f->DerouleLois_LostFocus();
@@ -32,8 +33,8 @@ inline void TambourTape(CylindriqueIndexeur* f)
     f->DerouleModeles_LostFocus();
     f->DerouleGalets->setEditText(QStringLiteral("KR 19"));
     f->DerouleGalets_LostFocus();
-    Saisit(f->Text5, QStringLiteral("8"));
-    Saisit(f->Text6, QStringLiteral("8"));
+    Saisit(f->Text5, QStringLiteral("16"));
+    Saisit(f->Text6, QStringLiteral("16"));
     Saisit(f->Text7, QStringLiteral("90"));
     f->DerouleLois->setCurrentText(QStringLiteral("MS"));
     f->DerouleLois_LostFocus();

@@ -1,0 +1,561 @@
+#include "indexers/calc/CalculIndexeur.h"
+
+#include "laws/Lois.h"
+#include "platform/Nombres.h"
+#include "platform/Plages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+constexpr double Rad = Pi / 180;
+
+Avis Refus(const Libelle& texte, ChampIndexeur champ) { return Avis(texte).Sur(champ); }
+Avis Refus(int texte, ChampIndexeur champ) { return Refus(Tx(texte), champ); }
+Libelle Nombre(double valeur) { return Libelle(TexteNombre(valeur)); }
+
+// Half the roller pitch, radians.
+double DemiPas(const MecanismeIndexeurCylindrique& d) { return d.AngleEntreGalets * Rad / 2; }
+
+// The band the rollers bear in, as the check of the data gives it: the chord between two
+// rollers plus a roller. A roller beyond it is off the cam's ends.
+double DemiBande(const MecanismeIndexeurCylindrique& d, const Galet& g)
+{
+    return d.RayonTourelle * std::sin(DemiPas(d)) + g.DiametreGalet / 2;
+}
+
+// Turret angle of roller j (1 for the first in mesh) at law position p, radians.
+double AngleGalet(const MecanismeIndexeurCylindrique& d, int j, double p)
+{
+    return Rad * (d.AngleEntreGalets / 2 - d.AngleEntreGalets * (j - 1) + d.AngleIndexage * p);
+}
+
+bool DansLaBande(const MecanismeIndexeurCylindrique& d, double demiBande, double theta)
+{
+    return std::fabs(theta) <= Pi / 2 && std::fabs(d.RayonTourelle * std::sin(theta)) <= demiBande;
+}
+
+// Steps of the span on which the law is searched before a refinement.
+constexpr int PasRecherche = 3600;
+
+// Shaft that carries a torque (N·m) at the allowable shear stress of commercial steel
+// shafting with a keyway, 41.4 N/mm² (6,000 psi): its radius in mm, from τ = 16·T / (π·d³).
+constexpr double CisaillementArbre = 41.4;
+double RayonArbre(double couple)
+{
+    return std::cbrt(16 * std::max(0.0, couple) * 1000 / (Pi * CisaillementArbre)) / 2;
+}
+
+// The law's lowest and highest positions over its span (a law may overshoot).
+void BornesLoi(const LoiTambour& loi, double& bas, double& haut)
+{
+    bas = 0;
+    haut = 1;
+    for (int k = 0; k <= PasRecherche; ++k) {
+        const double p = loi.Continue(static_cast<double>(k) / PasRecherche).Position;
+        bas = std::min(bas, p);
+        haut = std::max(haut, p);
+    }
+}
+
+// The first fraction of the span where the law reaches p, from the search steps.
+double FractionAtteinte(const LoiTambour& loi, double p)
+{
+    double avant = loi.Continue(0).Position;
+    if (avant == p)
+        return 0;
+    for (int k = 1; k <= PasRecherche; ++k) {
+        const double a = static_cast<double>(k - 1) / PasRecherche, b = static_cast<double>(k) / PasRecherche;
+        const double apres = loi.Continue(b).Position;
+        if ((avant - p) * (apres - p) <= 0) {
+            double u0 = a, u1 = b;
+            const bool montee = apres >= avant;
+            for (int n = 0; n < 60; ++n) {
+                const double m = (u0 + u1) / 2;
+                ((loi.Continue(m).Position < p) == montee ? u0 : u1) = m;
+            }
+            return (u0 + u1) / 2;
+        }
+        avant = apres;
+    }
+    return 1;
+}
+
+} // namespace
+
+std::optional<Avis> ControleGaletChoisi(const Galet& g)
+{
+    if (g.ReferenceGalet.isEmpty())
+        return Refus(682, ChampIndexeur::DerouleGalets);
+    if (!(g.HauteurGalet * g.DiametreGalet * g.CapaciteB10 * g.CapaciteLimite > 0))
+        return Refus(683, ChampIndexeur::Aucun);
+    return std::nullopt;
+}
+
+std::optional<Avis> ControleDonneesIndexeur(MecanismeIndexeurCylindrique& d, const Galet& g)
+{
+    using C = ChampIndexeur;
+    if (d.Modele.isEmpty())
+        return Refus(546, C::DerouleModeles);
+    if (!(d.Entraxe > 0))
+        return Refus(547, C::Text1);
+    if (!(d.RayonTourelle > 0))
+        return Refus(548, C::Text2);
+    if (!(d.InertieTourelle > 0))
+        return Refus(549, C::Text3);
+    if (!(d.CapaciteArbreEntree > 0))
+        return Refus(678, C::Text12);
+    if (!(d.CameDiam > 0))
+        return Refus(679, C::Text20);
+    if (!(d.CameMaxLarg > 0))
+        return Refus(680, C::Text21);
+    if (!(d.NbArrets > 0))
+        return Refus(681, C::Text5);
+    if (d.NbGalets < 5)
+        return Refus(539, C::Text6);
+    if (!(d.DureeLoi > 0) || d.DureeLoi > 360)
+        return Refus(1285, C::Text7);
+    if (d.NomLoi.isEmpty())
+        return Refus(538, C::DerouleLois);
+    if (!(d.CoefS >= 0.1 && d.CoefS <= 0.9))
+        return Refus(717, C::Text13);
+
+    // At mid-index the roller centre stands at Q - R from the cam's axis: a turret as wide
+    // as the centre distance puts it on the axis.
+    if (d.RayonTourelle >= d.Entraxe)
+        return Refus(Tx(890).arg({Nombre(d.RayonTourelle), Nombre(d.Entraxe)}), C::Text2);
+    if (auto arbre = ControleArbreEntree(d.Entraxe, d.RayonTourelle, g.HauteurGalet, d.CapaciteArbreEntree))
+        return arbre;
+    if (auto portee = ControlePorteeGalets(d.Entraxe, d.RayonTourelle, d.CameDiam, g.HauteurGalet, d.NbGalets))
+        return portee;
+    d.AngleEntreGalets = 360.0 / d.NbGalets;
+    // Two neighbouring rollers must leave cam material between them for the dwell.
+    const double corde = 2 * d.RayonTourelle * std::sin(DemiPas(d));
+    if (g.DiametreGalet >= corde)
+        return Refus(Tx(805).arg({Nombre(g.DiametreGalet), Nombre(d.RayonTourelle), Libelle(QString::number(d.NbGalets)),
+                                  Nombre(ArrondiPair(corde, 3))}),
+                     C::DerouleGalets);
+    d.AngleIndexage = 360 / d.NbArrets;
+    d.LargeurBande = 2 * DemiBande(d, g);
+    d.NbEntrees = d.NbArrets / d.NbGalets;
+    if (d.NbEntrees < 1)
+        d.NbEntrees = 1 / d.NbEntrees;
+    // The ratio of two whole numbers: whole up to the rounding of the division.
+    if (std::fabs(d.NbEntrees - std::round(d.NbEntrees)) > 1e-9)
+        return Refus(Tx(677) + Libelle("\n") + Tx(509), C::Aucun);
+    d.NbEntrees = std::round(d.NbEntrees);
+    // An index of a fraction of the roller pitch leaves the turret at rest with no roller
+    // pair on either side of the dwell zone: the developed cam has no sound dwell.
+    if (d.NbArrets > d.NbGalets)
+        return Refus(709, C::Text5);
+    d.NbGaletsUtilises = CInt(d.NbEntrees + 2);
+    return std::nullopt;
+}
+
+std::optional<Avis> ControleArbreEntree(double entraxe, double rayonTourelle, double hauteurGalet, double capaciteArbre)
+{
+    const double bout = entraxe - rayonTourelle - hauteurGalet / 2;
+    const double arbre = RayonArbre(capaciteArbre);
+    if (bout > arbre)
+        return std::nullopt;
+    return Refus(Tx(1282).arg({Nombre(ArrondiPair(bout, 3)), Nombre(entraxe), Nombre(rayonTourelle),
+                               Nombre(hauteurGalet / 2), Nombre(ArrondiPair(arbre, 3)), Nombre(capaciteArbre)}),
+                 ChampIndexeur::Text2);
+}
+
+std::optional<Avis> ControlePorteeGalets(double entraxe, double rayonTourelle, double cameDiam, double hauteurGalet,
+                                         int nbGalets)
+{
+    // At rest the two rollers stand at half a pitch each side, the farthest from the cam's
+    // axis any roller that holds the turret stands: the whole height must lie on the cam.
+    const double demiPas = nbGalets >= 2 ? 180.0 / nbGalets : 0;
+    const double centre = entraxe - rayonTourelle * std::cos(demiPas * Rad);
+    const double rayonCame = cameDiam / 2;
+    if (centre + hauteurGalet / 2 <= rayonCame)
+        return std::nullopt;
+    const double porte = std::max(0.0, std::min(hauteurGalet, rayonCame - (centre - hauteurGalet / 2)));
+    return Refus(Tx(1283).arg({Nombre(ArrondiPair(porte, 3)), Nombre(hauteurGalet),
+                               Nombre(ArrondiPair(centre + hauteurGalet / 2, 3)), Nombre(entraxe),
+                               Nombre(rayonTourelle), Nombre(ArrondiPair(demiPas, 3)), Nombre(hauteurGalet / 2),
+                               Nombre(rayonCame)}),
+                 ChampIndexeur::Text2);
+}
+
+std::optional<Avis> AvertissementIndexeur(const MecanismeIndexeurCylindrique& d)
+{
+    if (d.LargeurBande > d.CameMaxLarg)
+        return Avis(Tx(806).arg({Nombre(ArrondiPair(d.LargeurBande, 3)), Nombre(d.CameMaxLarg)}), Icone::Exclamation);
+    return std::nullopt;
+}
+
+double EpaisseurZoneArret(const MecanismeIndexeurCylindrique& d, const Galet& g)
+{
+    return 2 * d.RayonTourelle * std::sin(DemiPas(d)) - g.DiametreGalet;
+}
+
+double InertieTotaleIndexeur(const MecanismeIndexeurCylindrique& d, const Galet& g)
+{
+    // Steel rollers, kgm² per in⁵; lengths in inches.
+    constexpr double FacteurGalet = 6.30168e-05;
+    constexpr double MmParPouce = 25.4;
+    const double Dg = g.DiametreGalet / MmParPouce;
+    const double Hg = g.HauteurGalet / MmParPouce;
+    const double R = d.RayonTourelle / MmParPouce;
+    return d.NbGalets * FacteurGalet * Dg * Dg * Hg * (R * R + Dg * Dg / 8 + Hg * Hg / 12) + d.InertieTourelle;
+}
+
+std::optional<Avis> PrepareLoiStandard(const MecanismeIndexeurCylindrique& d, const CoefficientsSpeciaux& speciale,
+                                       const CatalogueLois& lois, LoiTambour& loi)
+{
+    EvaluationLoi m;
+    if (d.NomLoi != QStringLiteral("MS_Spe")) {
+        SegmentLoi s;
+        s.NomLoi = d.NomLoi;
+        s.CoefS = d.CoefS;
+        s.Duree = d.DureeLoi;
+        // The law as the engine finds and prepares it; its points are taken here, so that
+        // no count of points refuses what the drum's continuous check accepts.
+        if (std::optional<Avis> refus = CalculeSegment(lois, m, s, false))
+            return refus.value().Sur(ChampIndexeur::DerouleLois);
+    } else {
+        // The special law of the frame: its four zone widths, on the catalogue's empty row,
+        // under the same guard as a law of the table.
+        if (!(speciale.a >= 0 && speciale.b >= 0 && speciale.c >= 0 && speciale.d >= 0
+              && speciale.a + speciale.b + speciale.c > 0))
+            return Refus(551, ChampIndexeur::DerouleLois);
+        if (!(d.CoefS > 0 && d.CoefS < 1))
+            return Refus(779, ChampIndexeur::Text13);
+        m.Loi = lois.TableLois.empty() ? DefinitionLoi{} : lois.TableLois[0];
+        m.Loi.CoefA = speciale.a;
+        m.Loi.CoefB = speciale.b;
+        m.Loi.CoefC = speciale.c;
+        m.Loi.CoefD = speciale.d;
+        m.Dissymetrie = d.CoefS;
+        m.ComplementDissymetrie = 1 - d.CoefS;
+        PrepareLoi(m.Loi);
+    }
+    m.PointsNormalises.clear();
+    const double L = d.DureeLoi;
+    const int n = CInt(L);
+    loi.ParDegre.assign(static_cast<size_t>(n) + 1, PointCinematique{});
+    for (int i = 0; i <= n && i <= L; ++i)
+        loi.ParDegre[static_cast<size_t>(i)] = CalculePointDissymetrique(m, i == L ? 1.0 : i / L);
+    loi.Continue = [m](double u) { return CalculePointDissymetrique(m, std::clamp(u, 0.0, 1.0)); };
+    return std::nullopt;
+}
+
+std::optional<Avis> PrepareLoiFichier(const std::vector<PointCinematique>& lignes, MecanismeIndexeurCylindrique& d,
+                                      LoiTambour& loi)
+{
+    if (lignes.empty())
+        return Refus(623, ChampIndexeur::DerouleLois);
+    // The motion ends where the rows stop changing: a law may pass through 1 and go on.
+    int k = static_cast<int>(lignes.size()) - 1;
+    while (k > 0 && std::fabs(lignes[static_cast<size_t>(k - 1)].Position - lignes.back().Position) <= EcartLoiFichier)
+        --k;
+    const double duree = k / 2.0;
+    // No motion, or no end within one turn: no indexing angle to compute with.
+    if (!(duree > 0) || duree > 360)
+        return Refus(623, ChampIndexeur::DerouleLois);
+    if (std::fabs(lignes[static_cast<size_t>(k)].Position - 1) > EcartLoiFichier) {
+        // An out-and-back law leaves the turret where it started: it indexes nothing.
+        const double fin = lignes[static_cast<size_t>(k)].Position;
+        return Refus(Tx(811).arg(Nombre(fin)).arg(Nombre(duree)), ChampIndexeur::DerouleLois);
+    }
+    d.DureeLoi = duree;
+    const int n = CInt(duree);
+    std::vector<double> y(static_cast<size_t>(k) + 1);
+    for (int r = 1; r <= k; ++r)
+        y[static_cast<size_t>(r)] = lignes[static_cast<size_t>(r)].Position;
+    loi.ParDegre.assign(static_cast<size_t>(n) + 1, PointCinematique{});
+    for (int m = 1; m <= n && m <= duree; ++m)
+        loi.ParDegre[static_cast<size_t>(m)].Position = y[static_cast<size_t>(2 * m)];
+    // Between the rows, the cubic through the four nearest: its slope follows the law's own
+    // to the cube of the row step, where a difference of two rows falls short at a peak.
+    loi.Continue = [y, k](double u) {
+        const double t = std::clamp(u, 0.0, 1.0) * k;
+        if (k < 3) {
+            const int a = std::min(k - 1, static_cast<int>(t));
+            const double pente = (y[static_cast<size_t>(a + 1)] - y[static_cast<size_t>(a)]) * k;
+            return PointCinematique{y[static_cast<size_t>(a)] + (t - a) * pente / k, pente, 0};
+        }
+        const int a = std::clamp(static_cast<int>(std::floor(t)) - 1, 0, k - 3);
+        double p = 0, v = 0;
+        for (int i = 0; i < 4; ++i) {
+            double li = 1, dli = 0;
+            for (int j = 0; j < 4; ++j) {
+                if (j == i)
+                    continue;
+                const double den = static_cast<double>(i - j);
+                double produit = 1 / den;
+                for (int l = 0; l < 4; ++l)
+                    if (l != i && l != j)
+                        produit *= (t - (a + l)) / (i - l);
+                dli += produit;
+                li *= (t - (a + j)) / den;
+            }
+            p += y[static_cast<size_t>(a + i)] * li;
+            v += y[static_cast<size_t>(a + i)] * dli;
+        }
+        return PointCinematique{p, v * k, 0};
+    };
+    return std::nullopt;
+}
+
+PressionGalets PressionMaxiGaletsTambour(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi)
+{
+    PressionGalets r;
+    if (!loi.Continue || !(d.DureeLoi > 0))
+        return r;
+    const double R = d.RayonTourelle, Q = d.Entraxe, I = d.AngleIndexage;
+    const double demiBande = DemiBande(d, g);
+    // tan φ × L at roller j and fraction u; below 0 where the roller is off the band.
+    const auto facteur = [&](int j, double u) {
+        const PointCinematique p = loi.Continue(u);
+        const double theta = AngleGalet(d, j, p.Position);
+        if (!DansLaBande(d, demiBande, theta))
+            return -1.0;
+        return R * I * std::fabs(p.Vitesse) / (Q - R * std::cos(theta));
+    };
+    double meilleur = -1, uMeilleur = 0;
+    int jMeilleur = 0;
+    const auto retient = [&](int j, double u, double f) {
+        if (f > meilleur) {
+            meilleur = f;
+            uMeilleur = u;
+            jMeilleur = j;
+        }
+    };
+    for (int j = 1; j <= d.NbGaletsUtilises; ++j) {
+        double avant = -1;
+        for (int k = 0; k <= PasRecherche; ++k) {
+            const double u = static_cast<double>(k) / PasRecherche;
+            const double f = facteur(j, u);
+            retient(j, u, f);
+            // Entering or leaving the band between two steps: the edge itself.
+            if (k > 0 && (f < 0) != (avant < 0)) {
+                double dehors = f < 0 ? u : u - 1.0 / PasRecherche, dedans = f < 0 ? u - 1.0 / PasRecherche : u;
+                for (int n = 0; n < 60; ++n) {
+                    const double m = (dehors + dedans) / 2;
+                    (facteur(j, m) < 0 ? dehors : dedans) = m;
+                }
+                retient(j, dedans, facteur(j, dedans));
+            }
+            avant = f;
+        }
+    }
+    if (jMeilleur == 0)
+        return r;
+    // The peak between the steps around the best one (golden section).
+    double a = std::max(0.0, uMeilleur - 1.0 / PasRecherche), b = std::min(1.0, uMeilleur + 1.0 / PasRecherche);
+    const double ig = (std::sqrt(5.0) - 1) / 2;
+    double c = b - ig * (b - a), e = a + ig * (b - a);
+    double fc = facteur(jMeilleur, c), fe = facteur(jMeilleur, e);
+    for (int n = 0; n < 80; ++n) {
+        if (fc > fe) {
+            b = e;
+            e = c;
+            fe = fc;
+            c = b - ig * (b - a);
+            fc = facteur(jMeilleur, c);
+        } else {
+            a = c;
+            c = e;
+            fc = fe;
+            e = a + ig * (b - a);
+            fe = facteur(jMeilleur, e);
+        }
+    }
+    retient(jMeilleur, c, fc);
+    retient(jMeilleur, e, fe);
+    r.Facteur = meilleur;
+    r.Galet = jMeilleur;
+    r.AngleCame = uMeilleur * d.DureeLoi;
+    r.Angle = std::atan(meilleur / d.DureeLoi) / Rad;
+    return r;
+}
+
+std::optional<Avis> ControlePressionGalets(const MecanismeIndexeurCylindrique& d, const Galet& g,
+                                           const LoiTambour& loi, PressionGalets* pression)
+{
+    const PressionGalets p = PressionMaxiGaletsTambour(d, g, loi);
+    if (pression)
+        *pression = p;
+    const double limite = std::tan(AnglePressionLimite * Rad);
+    if (!(p.Facteur / d.DureeLoi > limite))
+        return std::nullopt;
+    // tan φ falls as 1 / L: the same law over a longer span, to the tenth of a degree above
+    // (with room for a law file of the same law at that span, whose rows fall elsewhere).
+    const double plusCourt = std::ceil(p.Facteur / limite * (1 + 1e-5) * 10) / 10;
+    const Libelle debut = Tx(1650).arg({Libelle(QString::number(p.Galet)), Nombre(ArrondiPair(p.Angle, 2)),
+                                        Nombre(ArrondiPair(p.AngleCame, 2)), Nombre(AnglePressionLimite)});
+    const Libelle suite = plusCourt <= 360 ? Tx(1651).arg({Nombre(AnglePressionLimite), Nombre(plusCourt)})
+                                           : Tx(1652).arg(Nombre(AnglePressionLimite));
+    return Refus(debut + Libelle(" ") + suite, ChampIndexeur::Text7);
+}
+
+EpaisseurMinimale EpaisseurMiniTambour(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi)
+{
+    EpaisseurMinimale r;
+    const double R = d.RayonTourelle, P = d.AngleEntreGalets, I = d.AngleIndexage;
+    const double sinBord = std::min(1.0, DemiBande(d, g) / R);
+    // Two neighbours a pitch apart lie in the band together while their mid-angle m stays
+    // within the band's edge less half a pitch; their centres are 2R·sin(P/2)·cos m apart
+    // along the cam's axis, least where m is widest.
+    const double bord = std::asin(sinBord) / Rad - P / 2;
+    double bas = 0, haut = 1;
+    if (loi.Continue)
+        BornesLoi(loi, bas, haut);
+    bool trouve = false;
+    double pCible = 1;
+    for (int j = 1; j < d.NbGaletsUtilises; ++j) {
+        const double lo = std::max(-bord, P * (1 - j) + I * bas), hi = std::min(bord, P * (1 - j) + I * haut);
+        if (lo > hi)
+            continue;
+        const double m = std::fabs(lo) > std::fabs(hi) ? lo : hi;
+        const double e = 2 * R * std::sin(P / 2 * Rad) * std::cos(m * Rad) - g.DiametreGalet;
+        if (!trouve || e < r.Epaisseur) {
+            trouve = true;
+            r.Epaisseur = e;
+            pCible = I > 0 ? (m - P * (1 - j)) / I : 1;
+        }
+    }
+    if (!trouve) {
+        r.Epaisseur = EpaisseurZoneArret(d, g);
+        r.AngleCame = d.DureeLoi;
+        return r;
+    }
+    r.AngleCame = loi.Continue ? FractionAtteinte(loi, pCible) * d.DureeLoi : d.DureeLoi;
+    return r;
+}
+
+std::optional<Avis> ControleEpaisseurProfil(const MecanismeIndexeurCylindrique& d, const Galet& g,
+                                            const EpaisseurMinimale& mini)
+{
+    // As at rest: rollers that touch or overlap leave no cam between them.
+    if (mini.Epaisseur > 0)
+        return std::nullopt;
+    return Refus(Tx(822).arg({Nombre(ArrondiPair(mini.Epaisseur, 3)), Nombre(ArrondiPair(mini.AngleCame, 2)),
+                              Nombre(g.DiametreGalet), Nombre(d.RayonTourelle),
+                              Libelle(QString::number(d.NbGalets))}),
+                 ChampIndexeur::DerouleGalets);
+}
+
+PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi,
+                                       int cote)
+{
+    PositionsGalets r;
+    const double Dc = d.CameDiam, R = d.RayonTourelle, P = d.AngleEntreGalets, I = d.AngleIndexage;
+    const double L = d.DureeLoi, W = d.LargeurBande;
+    const int N = d.NbGaletsUtilises;
+    const double s = cote;
+    r.Lignes.resize(361);
+    for (int i = 0; i <= 360; ++i) {
+        r.Lignes[static_cast<size_t>(i)].Angle = i;
+        r.Lignes[static_cast<size_t>(i)].Galets.assign(static_cast<size_t>(std::max(0, N)), std::nullopt);
+    }
+    // The rollers' axial offsets as on the right-hand cam, for the thickness between them.
+    std::vector<double> decalage(static_cast<size_t>(std::max(0, N)) + 1, 0);
+    const auto epaisseurLigne = [&](LigneDeveloppee& ligne) {
+        if (ligne.Angle >= 360)
+            return;
+        for (int c = 1; c < N; ++c) {
+            if (!ligne.Galets[static_cast<size_t>(c - 1)] || !ligne.Galets[static_cast<size_t>(c)])
+                continue;
+            const double e = decalage[static_cast<size_t>(c)] - decalage[static_cast<size_t>(c + 1)] - g.DiametreGalet;
+            if (!ligne.Epaisseur || e < *ligne.Epaisseur)
+                ligne.Epaisseur = e;
+        }
+    };
+    const auto& p = loi.ParDegre;
+    for (int i = 0; i <= L && i <= 360; ++i) {
+        // Every roller in mesh stands in the plane through the cam's axis: along the
+        // development, where the cam has turned.
+        const double x = Dc * i * Pi / 360;
+        const double position = static_cast<size_t>(i) < p.size() ? p[static_cast<size_t>(i)].Position : 0;
+        LigneDeveloppee& ligne = r.Lignes[static_cast<size_t>(i)];
+        for (int j = 1; j <= N; ++j) {
+            const double theta = AngleGalet(d, j, position);
+            if (theta < -Pi / 2 || theta > Pi / 2)
+                continue;
+            const double Y = R * std::sin(theta);
+            if (std::fabs(Y) > W / 2)
+                continue;
+            r.OrdonneeMaxi = std::max(r.OrdonneeMaxi, std::fabs(Y));
+            decalage[static_cast<size_t>(j)] = Y;
+            ligne.Galets[static_cast<size_t>(j - 1)] = CentreGalet{x, s * Y};
+        }
+        epaisseurLigne(ligne);
+    }
+    // The largest offset is the mechanism's own, not the nearest whole degree's: each roller
+    // sweeps its angle without a break between the law's lowest and highest positions, so
+    // within the band it reaches R·sin of its widest angle, or the band's edge if it crosses it.
+    double bas = 0, haut = 1;
+    if (loi.Continue)
+        BornesLoi(loi, bas, haut);
+    for (int j = 1; j <= N; ++j) {
+        const double debut = AngleGalet(d, j, 0);
+        const double a = std::max(debut + Rad * I * bas, -Pi / 2);
+        const double b = std::min(debut + Rad * I * haut, Pi / 2);
+        if (a > b)
+            continue;
+        const double plusPres = a <= 0 && b >= 0 ? 0 : std::min(std::fabs(a), std::fabs(b));
+        if (R * std::sin(plusPres) > W / 2)
+            continue; // never in the band
+        r.OrdonneeMaxi = std::max(r.OrdonneeMaxi, std::min(W / 2, R * std::sin(std::max(std::fabs(a), std::fabs(b)))));
+    }
+
+    // The dwell: the turret has turned by I, the two last rollers frame the dwell zone.
+    for (int i = static_cast<int>(std::ceil(L)); i <= 360; ++i) {
+        const double x = Dc * i * Pi / 360;
+        LigneDeveloppee& ligne = r.Lignes[static_cast<size_t>(i)];
+        std::fill(ligne.Galets.begin(), ligne.Galets.end(), std::nullopt);
+        ligne.Epaisseur.reset();
+        for (int j = std::max(1, N - 1); j <= N; ++j) {
+            const double Y = R * std::sin(Rad * (P / 2 - P * (j - 1)) + Rad * I);
+            decalage[static_cast<size_t>(j)] = Y;
+            ligne.Galets[static_cast<size_t>(j - 1)] = CentreGalet{x, s * Y};
+        }
+        epaisseurLigne(ligne);
+    }
+    return r;
+}
+
+std::optional<Avis> CalculeIndexeurCylindrique(const EntreesIndexeurCylindrique& e, const CatalogueLois& lois,
+                                               ResultatsIndexeurCylindrique& r)
+{
+    MecanismeIndexeurCylindrique d = e.Mecanisme;
+    const Galet& g = e.GaletChoisi;
+    if (auto refus = ControleGaletChoisi(g))
+        return refus;
+    if (auto refus = ControleDonneesIndexeur(d, g))
+        return refus;
+    std::optional<Avis> avertissement = AvertissementIndexeur(d);
+    LoiTambour loi;
+    if (e.LoiFichier) {
+        if (auto refus = PrepareLoiFichier(e.LignesFichier, d, loi))
+            return refus;
+    } else if (auto refus = PrepareLoiStandard(d, e.Speciale, lois, loi)) {
+        return refus;
+    }
+    // Rollers that overlap somewhere cannot be made at any indexing angle: said first.
+    const EpaisseurMinimale mini = EpaisseurMiniTambour(d, g, loi);
+    if (auto refus = ControleEpaisseurProfil(d, g, mini))
+        return refus;
+    // One rule for every law, whatever gave it: the pressure angle at the rollers.
+    PressionGalets pression;
+    if (auto refus = ControlePressionGalets(d, g, loi, &pression))
+        return refus;
+    PositionsGalets positions = CalculePositionsGalets(d, g, loi, e.Cote);
+    d.LargeurBande = 2 * positions.OrdonneeMaxi;
+    r.Mecanisme = d;
+    r.Loi = std::move(loi);
+    r.Positions = std::move(positions);
+    r.Pression = pression;
+    r.EpaisseurMini = mini;
+    r.Avertissement = std::move(avertissement);
+    return std::nullopt;
+}

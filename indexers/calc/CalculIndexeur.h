@@ -1,0 +1,156 @@
+// Drum-cam indexer calculation: input checks, the turret geometry, the normalised law (law
+// table or law point file), the roller centres on the developed cam, the pressure angle at
+// the rollers and the profile thickness. A function of its inputs: it reads no window, no
+// grid and no program state, and says a refusal as an Avis naming the input at fault.
+//
+// The mechanism: the turret's axis is square to the cam's and passes at the centre
+// distance Q from it; the rollers stand radially on the turret at radius R, in the plane
+// through the cam's axis. A roller at turret angle θ (0 on the line of centres) has its
+// centre at Q − R·cos θ from the cam's axis and R·sin θ along it, always in that plane:
+// on the developed cam every roller of a row stands at the cam's own arc, x = D·α/2.
+#pragma once
+
+#include "indexers/calc/DonneesIndexeurs.h"
+#include "laws/TypesLois.h"
+#include "platform/Avis.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The input a refusal sends its user back to (Avis::Champ).
+enum class ChampIndexeur {
+    Aucun, // the focus stays where it is
+    DerouleModeles, Text1, Text2, Text3, Text12, Text20, Text21, Text5, Text6, Text7, DerouleLois, Text13,
+    DerouleGalets
+};
+
+// The zone widths a, b, c, d of the special law "MS_Spe".
+struct CoefficientsSpeciaux {
+    double a = 0, b = 0, c = 0, d = 0;
+};
+
+// The drum's law: one point a degree of its span (rows 0 to DureeLoi), and the law itself
+// at any fraction u of the span, its position and slope (position per unit of the span).
+struct LoiTambour {
+    std::vector<PointCinematique> ParDegre;
+    std::function<PointCinematique(double)> Continue;
+};
+
+// The largest pressure angle at a roller while it bears, degrees: above it the drive
+// pushes the rollers more across than round. The globoidal indexers hold the same limit.
+inline constexpr double AnglePressionLimite = 53;
+
+// Roller check: refused when the reference is empty (text 682) or the product of the
+// measures is not positive (text 683).
+std::optional<Avis> ControleGaletChoisi(const Galet& g);
+
+// Data check of the mechanism as read from the window, then its derived values: roller
+// pitch, indexing angle, band width, starts, rollers in mesh (written into d). More stops
+// than rollers is refused: the turret would come to rest between two poses; so are a
+// turret radius not below the centre distance, a roller whose end reaches the input shaft
+// or does not bear on the cam over its whole height, and a roller as wide as the chord
+// between two rollers, each with its values.
+std::optional<Avis> ControleDonneesIndexeur(MecanismeIndexeurCylindrique& d, const Galet& g);
+
+// The rollers at rest hold the dwell and stand farthest from the cam's axis of any roller
+// that holds the turret, at centre distance − turret radius·cos(half the pitch): a roller
+// bears over its whole height only when its outer end, half its height further out, lies
+// within the cam's radius (text 1283, naming the height that bears and every value).
+// Fewer than two rollers: the roller at mid-index is taken.
+std::optional<Avis> ControlePorteeGalets(double entraxe, double rayonTourelle, double cameDiam,
+                                         double hauteurGalet, int nbGalets);
+// A roller square to the cam's axis on the line of centres, at mid-index, has its inner end
+// at centre distance − turret radius − half its height: it must stay clear of the input
+// shaft, as thick as the torque it carries needs (text 1282).
+std::optional<Avis> ControleArbreEntree(double entraxe, double rayonTourelle, double hauteurGalet,
+                                        double capaciteArbre);
+
+// After ControleDonneesIndexeur: the catalogue limit the mechanism passes (a band wider
+// than the housing's maximum cam width), to be said before the results.
+std::optional<Avis> AvertissementIndexeur(const MecanismeIndexeurCylindrique& d);
+
+// Thickness of the dwell zone between two rollers at rest, mm.
+double EpaisseurZoneArret(const MecanismeIndexeurCylindrique& d, const Galet& g);
+
+// Inertia of the turret with its rollers, kgm²: the turret inertia typed plus every roller
+// about the turret axis at the turret radius, as the globoidal indexers count it.
+double InertieTotaleIndexeur(const MecanismeIndexeurCylindrique& d, const Galet& g);
+
+// The chosen law of the law table over DureeLoi degrees ("MS_Spe" with the zone widths of
+// the special-law frame). The law's own closed form: no count of points bounds it, the
+// pressure angle does.
+std::optional<Avis> PrepareLoiStandard(const MecanismeIndexeurCylindrique& d, const CoefficientsSpeciaux& speciale,
+                                       const CatalogueLois& lois, LoiTambour& loi);
+
+// A law point file as read (two rows a degree): its rows up to where they stop changing
+// become the law, DureeLoi = half that row's index (written into d); between the rows the
+// law runs on the cubic through the four nearest. Refused (nothing changes) when it ends
+// beyond one turn or does not end at 1.
+std::optional<Avis> PrepareLoiFichier(const std::vector<PointCinematique>& lignes, MecanismeIndexeurCylindrique& d,
+                                      LoiTambour& loi);
+
+// The pressure angle at roller j (1 to NbGaletsUtilises) while it lies in the band:
+// tan φ = R·dθ/dα / (Q − R·cos θ), the turret's speed at the roller over the cam's.
+struct PressionGalets {
+    double Angle = 0;      // largest, degrees
+    int Galet = 0;         // the roller where it is
+    double AngleCame = 0;  // cam angle, degrees
+    double Facteur = 0;    // largest R·I·p′/(Q − R·cos θ): tan φ × indexing angle
+};
+PressionGalets PressionMaxiGaletsTambour(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi);
+// Refused (text 1650, then 1651 with the shortest indexing angle that passes, or 1652)
+// when the largest pressure angle is over the limit.
+std::optional<Avis> ControlePressionGalets(const MecanismeIndexeurCylindrique& d, const Galet& g,
+                                           const LoiTambour& loi, PressionGalets* pression = nullptr);
+
+// The thinnest profile between two neighbouring rollers that both lie in the band, over
+// the whole motion (indexing and dwell): thickness mm and the cam angle where it is first.
+struct EpaisseurMinimale {
+    double Epaisseur = 0;
+    double AngleCame = 0;
+};
+EpaisseurMinimale EpaisseurMiniTambour(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi);
+// Refused (text 822) when it leaves no material between two rollers.
+std::optional<Avis> ControleEpaisseurProfil(const MecanismeIndexeurCylindrique& d, const Galet& g,
+                                            const EpaisseurMinimale& mini);
+
+// A roller centre on the developed cam, mm.
+struct CentreGalet {
+    double X = 0, Y = 0;
+};
+// One row of the development: cam angle i degrees, the roller centres of the rollers in
+// mesh (columns 1 to NbGaletsUtilises) and the thinnest profile between two of them.
+struct LigneDeveloppee {
+    int Angle = 0;
+    std::vector<std::optional<CentreGalet>> Galets;
+    std::optional<double> Epaisseur;
+};
+// The rows 0 to 360, cote 1 for a right-hand cam and -1 for a left-hand one; the largest
+// roller offset of the indexing phase, its own between the degrees too.
+struct PositionsGalets {
+    std::vector<LigneDeveloppee> Lignes;
+    double OrdonneeMaxi = 0;
+};
+PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi,
+                                       int cote);
+
+// The whole calculation, from the mechanism as read from the window.
+struct EntreesIndexeurCylindrique {
+    MecanismeIndexeurCylindrique Mecanisme;
+    Galet GaletChoisi;
+    int Cote = 1;
+    CoefficientsSpeciaux Speciale;
+    bool LoiFichier = false;
+    std::vector<PointCinematique> LignesFichier; // the law point file as read
+};
+struct ResultatsIndexeurCylindrique {
+    MecanismeIndexeurCylindrique Mecanisme; // with its derived values; LargeurBande the band's own
+    LoiTambour Loi;
+    PositionsGalets Positions;
+    PressionGalets Pression;
+    EpaisseurMinimale EpaisseurMini;
+    std::optional<Avis> Avertissement;
+};
+std::optional<Avis> CalculeIndexeurCylindrique(const EntreesIndexeurCylindrique& e, const CatalogueLois& lois,
+                                               ResultatsIndexeurCylindrique& r);
