@@ -235,7 +235,8 @@ std::optional<Avis> PrepareLoiStandard(const MecanismeIndexeurCylindrique& d, co
         m.Loi.CoefD = speciale.d;
         m.Dissymetrie = d.CoefS;
         m.ComplementDissymetrie = 1 - d.CoefS;
-        PrepareLoi(m.Loi);
+        if (std::optional<Avis> refus = PrepareLoi(m.Loi))
+            return refus.value().Sur(ChampIndexeur::DerouleLois);
     }
     m.PointsNormalises.clear();
     const double L = d.DureeLoi;
