@@ -361,8 +361,8 @@ TEST_F(DemarrageProgramme, LesOptionsDImpressionSurviventAUnRedemarrage)
 
 namespace {
 
-// What saves killed in the study folder left (a pair half renamed, a temporary) is gone
-// after the next start: the pair completed, the temporary removed.
+// What saves killed in the study folder left (a pair half renamed) is gone after the next
+// start: the pair completed; a file that merely looks like a temporary of ours stays.
 TEST_F(DemarrageProgramme, LeDemarrageRangeCeQueDesSauvegardesTueesOntLaisse)
 {
     const QString profils = dossier->Fichier(QStringLiteral("Profils"));
@@ -380,14 +380,14 @@ TEST_F(DemarrageProgramme, LeDemarrageRangeCeQueDesSauvegardesTueesOntLaisse)
     int statut = 0;
     ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
     ASSERT_TRUE(WIFSIGNALED(statut));
-    // And the temporary a save killed before its commit leaves.
-    EcritFichier(profils + QStringLiteral("/.0123abcd~k3Xq9Z"), "neuve");
+    // And a file of the user's named like a temporary.
+    EcritFichier(profils + QStringLiteral("/.0123abcd~k3Xq9Z"), "a l'utilisateur");
     const auto caches = [&] { return QDir(profils).entryList(QStringList{QStringLiteral(".*")}, QDir::Files | QDir::Hidden); };
     ASSERT_EQ(caches().size(), 4) << caches().join(' ').toStdString(); // two temporaries, a backup, the record
     EXPECT_EQ(LitFichier(etude), QByteArray("ancienne"));
 
     ASSERT_TRUE(Demarre());
-    EXPECT_TRUE(caches().isEmpty()) << caches().join(' ').toStdString();
+    EXPECT_EQ(caches(), QStringList{QStringLiteral(".0123abcd~k3Xq9Z")}) << caches().join(' ').toStdString();
     EXPECT_EQ(LitFichier(etude), QByteArray("nouvelle"));
     EXPECT_EQ(LitFichier(etude + QStringLiteral(".Lmi")), QByteArray("loi"));
 }
