@@ -124,18 +124,18 @@ const QByteArray FinProjet = ".projet";
 const QByteArray FinJournal = ".paire";
 const QByteArray FinRetour = ".retour";
 // The first and last fields of a record: a record cut short is no record.
-const QByteArray EnteteRecord = "sauvegarde 2";
-const QByteArray FinRecord = "fin";
+const QByteArray EnteteJournal = "sauvegarde 2";
+const QByteArray DernierChampJournal = "fin";
 
-enum class EtatRecord { Aucun, Projet, Valide, Retour };
+enum class EtatJournal { Aucun, Projet, Valide, Retour };
 
-EtatRecord EtatNomme(const QByteArray& nom)
+EtatJournal EtatNomme(const QByteArray& nom)
 {
-    for (const auto& [fin, etat] : {std::pair{FinProjet, EtatRecord::Projet}, std::pair{FinJournal, EtatRecord::Valide},
-                                    std::pair{FinRetour, EtatRecord::Retour}})
+    for (const auto& [fin, etat] : {std::pair{FinProjet, EtatJournal::Projet}, std::pair{FinJournal, EtatJournal::Valide},
+                                    std::pair{FinRetour, EtatJournal::Retour}})
         if (nom.endsWith(fin) && EstTemporaire(nom.left(nom.size() - fin.size())))
             return etat;
-    return EtatRecord::Aucun;
+    return EtatJournal::Aucun;
 }
 
 QByteArray Dossier(const QByteArray& chemin)
@@ -193,7 +193,7 @@ QByteArray CheminDansDossier(const QByteArray& champ, const QByteArray& dossier)
 // name twice. False for a record that is not ours to follow (made by hand, cut short, or
 // naming anything elsewhere). Records hold plain names; those of the previous form full
 // paths, taken only where they lead into the record's own folder.
-bool LitRecord(const QByteArray& contenu, const QByteArray& dossier, std::vector<Entree>& entrees)
+bool LitJournal(const QByteArray& contenu, const QByteArray& dossier, std::vector<Entree>& entrees)
 {
     entrees.clear();
     QList<QByteArray> champs = contenu.split('\0');
@@ -201,8 +201,8 @@ bool LitRecord(const QByteArray& contenu, const QByteArray& dossier, std::vector
         return false;
     champs.removeLast();
     std::vector<std::array<QByteArray, 3>> lus;
-    if (champs.front() == EnteteRecord) {
-        if (champs.size() < 2 || champs.back() != FinRecord || (champs.size() - 2) % 3 != 0)
+    if (champs.front() == EnteteJournal) {
+        if (champs.size() < 2 || champs.back() != DernierChampJournal || (champs.size() - 2) % 3 != 0)
             return false;
         for (qsizetype i = 1; i + 2 < champs.size(); i += 3)
             lus.push_back({champs[i], champs[i + 1], champs[i + 2]});
@@ -225,7 +225,7 @@ bool LitRecord(const QByteArray& contenu, const QByteArray& dossier, std::vector
                  sauvegarde.isEmpty() ? QByteArray() : CheminDansDossier(sauvegarde, dossier)};
         const QByteArray prefixe = PrefixeTemporaire(Nom(e.cible));
         if (!nouveau(e.cible) || !nouveau(e.temporaire) || EstTemporaire(Nom(e.cible))
-            || EtatNomme(Nom(e.cible)) != EtatRecord::Aucun || !EstTemporaire(Nom(e.temporaire))
+            || EtatNomme(Nom(e.cible)) != EtatJournal::Aucun || !EstTemporaire(Nom(e.temporaire))
             || !Nom(e.temporaire).startsWith(prefixe))
             return false;
         if (!sauvegarde.isEmpty()
@@ -240,25 +240,25 @@ bool LitRecord(const QByteArray& contenu, const QByteArray& dossier, std::vector
 // old files come back where a new one had taken their name; not yet committed, its
 // temporaries go. Its second names of old files go in every case, and the record last.
 // A record that is not ours to follow is left as it is, and nothing it names is touched.
-void AcheveRecord(const QByteArray& dossier, const QByteArray& nom, EtatRecord etat)
+void AcheveJournal(const QByteArray& dossier, const QByteArray& nom, EtatJournal etat)
 {
-    const QByteArray record = dossier + '/' + nom;
-    if (!FichierOrdinaireANous(record))
+    const QByteArray journal = dossier + '/' + nom;
+    if (!FichierOrdinaireANous(journal))
         return;
     QByteArray contenu;
     {
-        QFile f(QFile::decodeName(record));
+        QFile f(QFile::decodeName(journal));
         if (!f.open(QIODevice::ReadOnly))
             return;
         contenu = f.read(1 << 16);
     }
     std::vector<Entree> entrees;
-    if (!LitRecord(contenu, dossier, entrees))
+    if (!LitJournal(contenu, dossier, entrees))
         return;
     for (const Entree& e : entrees) {
         const QByteArray& temporaire = e.temporaire;
         const QByteArray& cible = e.cible;
-        if (etat == EtatRecord::Valide && FichierOrdinaireANous(temporaire))
+        if (etat == EtatJournal::Valide && FichierOrdinaireANous(temporaire))
             ::rename(temporaire.constData(), cible.constData());
         else if (FichierOrdinaireANous(temporaire))
             ::unlink(temporaire.constData());
@@ -269,7 +269,7 @@ void AcheveRecord(const QByteArray& dossier, const QByteArray& nom, EtatRecord e
         if (!FichierOrdinaire(sauvegarde, &ancien))
             continue;
         // Undone half way: a file whose name the new contents took gets its old ones back.
-        if (etat == EtatRecord::Retour
+        if (etat == EtatJournal::Retour
             && (::lstat(cible.constData(), &actuel) != 0 || actuel.st_ino != ancien.st_ino
                 || actuel.st_dev != ancien.st_dev))
             ::rename(sauvegarde.constData(), cible.constData());
@@ -277,7 +277,7 @@ void AcheveRecord(const QByteArray& dossier, const QByteArray& nom, EtatRecord e
             ::unlink(sauvegarde.constData());
     }
     SynchroniseDossier(dossier);
-    ::unlink(record.constData());
+    ::unlink(journal.constData());
     SynchroniseDossier(dossier);
 }
 
@@ -290,12 +290,12 @@ void RangeDossierOctets(const QByteArray& dossier, const std::vector<QByteArray>
     DIR* d = ::opendir(dossier.constData());
     if (!d)
         return;
-    std::vector<std::pair<QByteArray, EtatRecord>> records;
+    std::vector<std::pair<QByteArray, EtatJournal>> journaux;
     std::vector<QByteArray> abandonnes;
     while (const dirent* e = ::readdir(d)) {
         const QByteArray f(e->d_name);
-        if (const EtatRecord etat = EtatNomme(f); etat != EtatRecord::Aucun) {
-            records.emplace_back(f, etat);
+        if (const EtatJournal etat = EtatNomme(f); etat != EtatJournal::Aucun) {
+            journaux.emplace_back(f, etat);
             continue;
         }
         for (const QByteArray& nom : noms)
@@ -304,8 +304,8 @@ void RangeDossierOctets(const QByteArray& dossier, const std::vector<QByteArray>
                 abandonnes.push_back(f);
     }
     ::closedir(d);
-    for (const auto& [nom, etat] : records)
-        AcheveRecord(dossier, nom, etat);
+    for (const auto& [nom, etat] : journaux)
+        AcheveJournal(dossier, nom, etat);
     for (const QByteArray& f : abandonnes) {
         const QByteArray chemin = dossier + '/' + f;
         if (FichierOrdinaireANous(chemin))
@@ -478,25 +478,25 @@ int EcritTemporaire(Cible& c, const QByteArray& contenu, EchecEcriture& echec, Q
 struct Groupe {
     QByteArray dossier;
     std::vector<size_t> fichiers;
-    QByteArray record; // its current name, empty once gone
+    QByteArray journal; // its current name, empty once gone
 };
 
-QByteArray ContenuRecord(const std::vector<Cible>& cibles, const Groupe& g)
+QByteArray ContenuJournal(const std::vector<Cible>& cibles, const Groupe& g)
 {
-    QByteArray contenu = EnteteRecord + '\0';
+    QByteArray contenu = EnteteJournal + '\0';
     for (size_t i : g.fichiers)
         contenu += Nom(cibles[i].temporaire) + '\0' + Nom(cibles[i].fichier) + '\0' + Nom(cibles[i].sauvegarde) + '\0';
-    return contenu + FinRecord + '\0';
+    return contenu + DernierChampJournal + '\0';
 }
 
 // The record takes the ending of its new state; false when the system refuses.
 bool ChangeEtat(Groupe& g, const QByteArray& fin)
 {
-    const qsizetype point = g.record.lastIndexOf('.');
-    const QByteArray nouveau = g.record.left(point) + fin;
-    if (::rename(g.record.constData(), nouveau.constData()) != 0)
+    const qsizetype point = g.journal.lastIndexOf('.');
+    const QByteArray nouveau = g.journal.left(point) + fin;
+    if (::rename(g.journal.constData(), nouveau.constData()) != 0)
         return false;
-    g.record = nouveau;
+    g.journal = nouveau;
     SynchroniseDossier(g.dossier);
     return true;
 }
@@ -512,8 +512,8 @@ void Oublie(std::vector<Cible>& cibles, std::vector<Groupe>& groupes)
             ::unlink(c.sauvegarde.constData());
     }
     for (Groupe& g : groupes) {
-        if (!g.record.isEmpty())
-            ::unlink(g.record.constData());
+        if (!g.journal.isEmpty())
+            ::unlink(g.journal.constData());
         SynchroniseDossier(g.dossier);
     }
 }
@@ -603,7 +603,7 @@ EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers,
         const QByteArray nom = NomLibre(g.dossier, PrefixeTemporaire(Nom(premier.fichier)), FinProjet, pris);
         int erreur = nom.isEmpty() ? EEXIST : EchecEtape(EtapeSauvegarde::Projet);
         if (!erreur)
-            erreur = EcritNouveau(g.dossier + '/' + nom, ContenuRecord(cibles, g), 0600);
+            erreur = EcritNouveau(g.dossier + '/' + nom, ContenuJournal(cibles, g), 0600);
         if (erreur) {
             fautif = g.fichiers.front();
             const EchecEcriture cause = CauseCreation(erreur, g.dossier, detail);
@@ -612,7 +612,7 @@ EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers,
             Oublie(cibles, groupes);
             return cause;
         }
-        g.record = g.dossier + '/' + nom;
+        g.journal = g.dossier + '/' + nom;
         SynchroniseDossier(g.dossier);
     }
     for (size_t i = 0; i < cibles.size(); ++i) {

@@ -179,7 +179,7 @@ TEST(SauvegardesInterrompues, EchecAChaqueEtapeDitCeQuiEstFait)
 // Records that no save of ours made, and files that merely look like ours: the look at
 // the folder (at start-up, or by a save of another file there) moves and removes nothing,
 // in that folder or any other.
-TEST(SauvegardesInterrompues, UnRecordFaitALaMainNeToucheQueSonDossierEtRien)
+TEST(SauvegardesInterrompues, UnJournalFaitALaMainNeToucheQueSonDossierEtRien)
 {
     QTemporaryDir racine;
     const QString profils = racine.filePath(QStringLiteral("Profils")), ailleurs = racine.filePath(QStringLiteral("Ailleurs"));
@@ -194,7 +194,7 @@ TEST(SauvegardesInterrompues, UnRecordFaitALaMainNeToucheQueSonDossierEtRien)
     const QByteArray nomTempEtude = QFile::encodeName(QFileInfo(tempEtude).fileName());
     const struct {
         const char* cas;
-        QByteArray record;
+        QByteArray journal;
     } cas[] = {
         // The form of full paths: a temporary and its file in another folder.
         {"chemins complets vers un autre dossier", Champs({QFile::encodeName(temporaire), QFile::encodeName(cible)})},
@@ -204,7 +204,7 @@ TEST(SauvegardesInterrompues, UnRecordFaitALaMainNeToucheQueSonDossierEtRien)
          Champs({"sauvegarde 2", QFile::encodeName(temporaire), "cible.Ang", "", "fin"})},
         // In the folder itself, but naming a file of the user's as the temporary.
         {"fichier de l'utilisateur comme temporaire", Champs({"sauvegarde 2", ".deadbeef~notes1", "etude.Ang", "", "fin"})},
-        {"record coupe", Champs({"sauvegarde 2", nomTempEtude, "etude.Ang"})},
+        {"journal coupe", Champs({"sauvegarde 2", nomTempEtude, "etude.Ang"})},
     };
     for (const char* fin : {".paire", ".projet", ".retour"}) {
         for (const auto& c : cas) {
@@ -214,8 +214,8 @@ TEST(SauvegardesInterrompues, UnRecordFaitALaMainNeToucheQueSonDossierEtRien)
             EcritFichier(etude, "etude");
             EcritFichier(tempEtude, "remplacant de l'etude");
             EcritFichier(aLui, "notes");
-            const QString record = profils + QStringLiteral("/.89abcdef~QWERTY") + QLatin1String(fin);
-            EcritFichier(record, c.record);
+            const QString journal = profils + QStringLiteral("/.89abcdef~QWERTY") + QLatin1String(fin);
+            EcritFichier(journal, c.journal);
             const QStringList avant = Caches(profils);
 
             RangeDossier(profils);
@@ -231,7 +231,7 @@ TEST(SauvegardesInterrompues, UnRecordFaitALaMainNeToucheQueSonDossierEtRien)
             EXPECT_EQ(LitFichier(cible), QByteArray("a l'autre dossier"));
             EXPECT_EQ(LitFichier(etude), QByteArray("etude"));
             EXPECT_EQ(Caches(profils), avant);
-            QFile::remove(record);
+            QFile::remove(journal);
         }
     }
     // A save of the study itself removes what a save of it provably left (its own
@@ -243,7 +243,7 @@ TEST(SauvegardesInterrompues, UnRecordFaitALaMainNeToucheQueSonDossierEtRien)
 
 // A save of ours killed in its commit, its record in the previous form (full paths, in its
 // own folder): completed as before.
-TEST(SauvegardesInterrompues, UnRecordDeLaFormePrecedenteDansSonDossierEstAcheve)
+TEST(SauvegardesInterrompues, UnJournalDeLaFormePrecedenteDansSonDossierEstAcheve)
 {
     QTemporaryDir d;
     const QString etude = d.filePath(QStringLiteral("e.Ang")), loi = d.filePath(QStringLiteral("e.Ang.Lmi"));
@@ -258,6 +258,31 @@ TEST(SauvegardesInterrompues, UnRecordDeLaFormePrecedenteDansSonDossierEstAcheve
     RangeDossier(d.path());
     EXPECT_EQ(LitFichier(etude), QByteArray("etude nouvelle"));
     EXPECT_EQ(LitFichier(loi), QByteArray("loi nouvelle"));
+    EXPECT_EQ(Caches(d.path()), QStringList());
+}
+
+// A save killed while it put the old files back after a refused renaming: a file the new
+// contents had taken gets its old contents back; one not yet replaced keeps its own.
+TEST(SauvegardesInterrompues, UnRetourInterrompuRemetLesAnciensFichiers)
+{
+    QTemporaryDir d;
+    const QString loi = d.filePath(QStringLiteral("e.Ang.Lmi")), etude = d.filePath(QStringLiteral("e.Ang"));
+    const QString gardeLoi = NomTemporaire(QStringLiteral("e.Ang.Lmi"), "Garde1");
+    const QString gardeEtude = NomTemporaire(QStringLiteral("e.Ang"), "Garde2");
+    EcritFichier(loi, "loi nouvelle");                    // renamed, not yet put back
+    EcritFichier(d.filePath(gardeLoi), "loi ancienne");   // its old contents
+    EcritFichier(etude, "etude ancienne");                // never replaced
+    // Its second name, the same file.
+    ASSERT_EQ(::link(QFile::encodeName(etude).constData(), QFile::encodeName(d.filePath(gardeEtude)).constData()), 0);
+    EcritFichier(d.filePath(NomTemporaire(QStringLiteral("e.Ang"), "Temp02")), "etude nouvelle");
+    EcritFichier(d.filePath(NomTemporaire(QStringLiteral("e.Ang.Lmi"), "Projet") + QStringLiteral(".retour")),
+                 Champs({"sauvegarde 2", QFile::encodeName(NomTemporaire(QStringLiteral("e.Ang.Lmi"), "Temp01")),
+                         "e.Ang.Lmi", QFile::encodeName(gardeLoi),
+                         QFile::encodeName(NomTemporaire(QStringLiteral("e.Ang"), "Temp02")), "e.Ang",
+                         QFile::encodeName(gardeEtude), "fin"}));
+    RangeDossier(d.path());
+    EXPECT_EQ(LitFichier(loi), QByteArray("loi ancienne"));
+    EXPECT_EQ(LitFichier(etude), QByteArray("etude ancienne"));
     EXPECT_EQ(Caches(d.path()), QStringList());
 }
 
