@@ -371,7 +371,7 @@ struct BalayageIndexeur {
         double theta0 = 0;
         int n = 0, p = 0;
     };
-    CandidatsExtremes<Position> candidats;
+    CandidatsExtremes<Position> candidats{};
 
     void Prepare();
     void Passe(int j);

@@ -450,7 +450,7 @@ struct BalayageOscillateur {
     struct Position {
         int galet = 0, zone = 0, point = 0;
     };
-    CandidatsExtremes<Position> candidats;
+    CandidatsExtremes<Position> candidats{};
 
     // Every roller, from no extremes and no capacities found yet.
     void Balaie();
